@@ -1,0 +1,20 @@
+# pexum_library(NAME SOURCES... DEPS ...): one static library per folder.
+function(pexum_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# pexum_test(NAME SOURCES... DEPS ...): one GoogleTest executable per folder.
+function(pexum_test name)
+  if(NOT PEXUM_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} pexum_testsupport GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE PEXUM_TEST_DATA_DIR="${PEXUM_TEST_DATA_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "PEXUM_RESOURCES=${PEXUM_RESOURCE_DIR};QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,36 @@
+#pragma once
+#include "module/shell/Pexum.h"
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// What the host does around the module: the database, the settings, the start and stop
+// sequences. The desktop program and the headless start share it.
+class T_PexumHost {
+public:
+    struct Options {
+        std::filesystem::path database;   // empty: the default under the XDG data folder
+        std::filesystem::path settings;   // empty: the default under the XDG config folder
+        std::filesystem::path installBase; // empty: the folder above the executable's
+    };
+    static std::filesystem::path DefaultDatabasePath();
+    static std::filesystem::path DefaultSettingsPath();
+
+    // Opens (and on first start creates, with the demo catalogue) the database.
+    bool Open(const Options& o, std::string& error);
+    // Constructs the main component and runs the start sequence.
+    bool StartModule();
+    // Runs the stop hooks and destroys the module.
+    void StopModule();
+    T_Pac_ALU_Pexum* GetMain() const { return m_main.get(); }
+    bool IsNewDatabase() const { return m_created; }
+    // The widget tree of the main window as indented text.
+    std::string Describe() const;
+    ~T_PexumHost();
+private:
+    std::unique_ptr<T_Pac_ALU_Pexum> m_main;
+    bool m_created = false;
+};
+
+// Writes the demo catalogue into a new database.
+bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err);

@@ -1,0 +1,87 @@
+#include "module/shell/Children.h"
+
+namespace {
+using Mode = T_ALU_ChildRow::Mode;
+using Area = T_ALU_ChildRow::Area;
+
+const std::vector<T_ALU_ChildRow> kChildren = {
+    {L"T_Pac_ALU_AuswahlBaum", Mode::SubPac, Area::Left, 2150, nullptr},  // 1
+    {L"T_Pac_ALU_ListeAusfPalette", Mode::SubPac, Area::Right, 3000, nullptr},  // 2
+    {L"T_Pac_ALU_ListeAusfGruppe", Mode::SubPac, Area::Right, 3100, nullptr},  // 3
+    {L"T_Pac_ALU_Hersteller_bearbeiten", Mode::SubPac, Area::Right, 3250, nullptr},  // 4
+    {L"T_Pac_ALU_Profilgruppe_bearbeiten", Mode::SubPac, Area::Right, 3300, nullptr},  // 5 (an empty text)
+    {L"T_Pac_ALU_ListeKomponentenPreisgruppe", Mode::SubPac, Area::Right, 4550, nullptr},  // 6
+    {L"T_Pac_ALU_ListePreisgruppe", Mode::SubPac, Area::Right, 3350, nullptr},  // 7
+    {L"T_Pac_ALU_ListePreisgr_Besch", Mode::SubPac, Area::Right, 4250, nullptr},  // 8
+    {L"T_Pac_ALU_ListeAusfpal_Besch", Mode::SubPac, Area::Right, 4300, nullptr},  // 9
+    {L"T_Pac_ALU_ListeAusfTab2f", Mode::SubPac, Area::Right, 3200, nullptr},  // 10
+    {L"T_Pac_ALU_ListeAusfTabSonst", Mode::SubPac, Area::Right, 3400, nullptr},  // 11
+    {L"T_Pac_ALU_ListeFalzkennzeichen", Mode::SubPac, Area::Right, 3450, nullptr},  // 12
+    {L"T_Pac_ALU_ListeVglasvar", Mode::SubPac, Area::Right, 3500, nullptr},  // 13
+    {L"T_Pac_ALU_ListeVglastabelle", Mode::SubPac, Area::Right, 3550, nullptr},  // 14
+    {L"T_Pac_ALU_ListeProfile", Mode::SubPac, Area::Right, 3750, nullptr},  // 15
+    {L"T_Pac_ALU_ListeZusatzProfile", Mode::SubPac, Area::Right, 3775, nullptr},  // 16
+    {L"T_Pac_ALU_ListeSysteme", Mode::SubPac, Area::Right, 3800, nullptr},  // 17
+    {L"T_Pac_ALU_ListeSprossenvar", Mode::SubPac, Area::Right, 3850, nullptr},  // 18
+    {L"T_Pac_ALU_ListeSerieBlendr", Mode::SubPac, Area::Right, 3900, nullptr},  // 19
+    {L"T_Pac_ALU_ListeSerieFluegelr", Mode::SubPac, Area::Right, 3950, nullptr},  // 20
+    {L"T_Pac_ALU_ListeVerweistab", Mode::SubPac, Area::Right, 4050, nullptr},  // 21
+    {L"T_Pac_ALU_Standardtexte", Mode::MainPac, Area::Right, 4000, nullptr},  // 22
+    {L"T_Pac_ALU_ListeRabattgruppe", Mode::MainPac, Area::Right, 4100, nullptr},  // 23
+    {L"T_Pac_ALU_ListeRabgrupBeschichter", Mode::MainPac, Area::Right, 4200, nullptr},  // 24
+    {L"T_Pac_ALU_Falzkennzeichen", Mode::MainPac, Area::Right, 4850, nullptr},  // 25
+    {L"T_Pac_ALU_FalzkzDetail", Mode::SubPac, Area::Left, 2250, nullptr},  // 26
+    {L"T_Pac_ALU_DichtungsSystem", Mode::MainPac, Area::Right, 7400, nullptr},  // 27
+    {L"T_Pac_ALU_ListeBedingungAttribut", Mode::SubPac, Area::Right, 4400, nullptr},  // 28
+    {L"T_Pac_ALU_ListeProfilGewichtsKlasse", Mode::SubPac, Area::Right, 4350, nullptr},  // 29
+    {L"T_Pac_ALU_ListeProfilDaemmzone", Mode::SubPac, Area::Right, 4800, nullptr},  // 30
+    {L"T_Pac_ALU_ListeLiefervarianten", Mode::SubPac, Area::Right, 4650, nullptr},  // 31
+    {L"T_Pac_ALU_ListeStangenlaenge", Mode::SubPac, Area::Right, 4500, nullptr},  // 32
+    {L"T_Pac_ALU_ListeVerbinderkennzeichen", Mode::SubPac, Area::Right, 4450, nullptr},  // 33
+    {L"T_Pac_ALU_ListeVerbinderSets", Mode::SubPac, Area::Right, 4475, nullptr},  // 34
+    {L"T_Pac_ALU_ListeBearbeitungsMakro", Mode::SubPac, Area::Right, 4700, nullptr},  // 35
+    {L"T_Pac_ALU_ListeBearbeitungsSystem", Mode::SubPac, Area::Right, 4750, nullptr},  // 36
+    {L"T_Pac_ALU_VerglTabAllgBearbeiten", Mode::MainPac, Area::Right, 5900, nullptr},  // 37 (an invalid (default) identifier and an empty text)
+    {L"T_Pac_ALU_VerglTabTree", Mode::MainPac, Area::Left, 2200, nullptr},  // 38
+    {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, nullptr},  // 39
+    {L"T_Pac_ALU_SerienAllg", Mode::SubPac, Area::Right, 8000, nullptr},  // 40 (false)
+    {L"T_Pac_ALU_FensterKopp", Mode::MainPac, Area::Right, 8100, nullptr},  // 41
+    {L"T_Pac_ALU_ProfileBearbeitenBasis", Mode::MainPac, Area::Right, 8700, nullptr},  // 42
+    {L"T_Pac_ALU_ProfileDetail", Mode::SubPac, Area::Left, 2350, nullptr},  // 43
+    {L"T_Pac_ALU_DichtSysDetail", Mode::SubPac, Area::Left, 2300, nullptr},  // 44
+    {L"T_Pac_ALU_FensterKoppDetail", Mode::SubPac, Area::Left, 2400, nullptr},  // 45
+    {L"T_Pac_ALU_SerieZulHauptProfile", Mode::MainPac, Area::Right, 8800, nullptr},  // 46
+    {L"T_Pac_ALU_SerZulZusatzprofile", Mode::SubPac, Area::Right, 9200, nullptr},  // 47
+    {L"T_Pac_ALU_ListeUfProfilkombination", Mode::SubPac, Area::Right, 62500, nullptr},  // 48
+    {L"T_Pac_ALU_ListeUfBtBDiagramm", Mode::SubPac, Area::Right, 62550, nullptr},  // 49
+    {L"T_Pac_ALU_Vorbelegung", Mode::MainPac, Area::Right, 9350, nullptr},  // 50
+    {L"T_Pac_ALU_SprossvarDetail", Mode::SubPac, Area::Left, 2450, nullptr},  // 51
+    {L"T_Pac_ALU_Sprossenvariante", Mode::MainPac, Area::Right, 40100, nullptr},  // 52
+    {L"T_Pac_ALU_BlendrahmenSystem", Mode::MainPac, Area::Right, 46100, nullptr},  // 53
+    {L"T_Pac_ALU_BlendrahmenSysDetail", Mode::SubPac, Area::Left, 2550, nullptr},  // 54
+    {L"T_Pac_ALU_FluegelrahmenSystem", Mode::MainPac, Area::Right, 48050, nullptr},  // 55
+    {L"T_Pac_ALU_FlgrahmenSysDetail", Mode::MainPac, Area::Left, 2600, nullptr},  // 56
+    {L"T_Pac_ALU_VbFluegelrahmenSystem", Mode::MainPac, Area::Right, 49050, nullptr},  // 57
+    {L"T_Pac_ALU_VbFlgrahmenSysDetail", Mode::MainPac, Area::Left, 2650, nullptr},  // 58
+    {L"T_Pac_ALU_SerVerweisTabelleDetail", Mode::MainPac, Area::Left, 2700, nullptr},  // 59
+    {L"T_Pac_ALU_FibrahmenSystem", Mode::MainPac, Area::Right, 60050, nullptr},  // 60
+    {L"T_Pac_ALU_FibrahmenSysDetail", Mode::SubPac, Area::Left, 2750, nullptr},  // 61
+    {L"T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll", Mode::SubPac, Area::Right, 62000, nullptr},  // 62
+    {L"T_Pac_ALU_Beschichter_Bearbeiten", Mode::SubPac, Area::Right, 4150, nullptr},  // 63
+};
+
+const std::vector<int> kRightPanels = {
+    3000, 3100, 3200, 3400, 3250, 3300, 4550, 3350, 3450, 3500, 3550, 3750, 3775, 3800, 3850, 3900, 3950,
+    4000, 4100, 4200, 4250, 4400, 4300, 4350, 4650, 4500, 4450, 4475, 4800, 4700, 4750, 4850, 5900, 6000,
+    7400, 8000, 8100, 8700, 8800, 9200, 9350, 40100, 46100, 48050, 49050, 4050, 60050, 62000, 62500, 62550, 4150};
+}  // namespace
+
+const std::vector<T_ALU_ChildRow>& ALU_ChildTable() { return kChildren; }
+
+const T_ALU_ChildRow* ALU_FindChild(const T_LStringW& className) {
+    for (const auto& row : kChildren)
+        if (className == row.className) return &row;
+    return nullptr;
+}
+
+const std::vector<int>& ALU_RightPanelIds() { return kRightPanels; }

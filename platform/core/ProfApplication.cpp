@@ -1,0 +1,20 @@
+#include "platform/core/ProfApplication.h"
+#include "platform/data/WorkSpace.h"
+#include <unistd.h>
+#include <cstdlib>
+
+T_ProfApplication& TGetProfApplication() {
+    static T_ProfApplication app = [] {
+        T_ProfApplication a;
+        const char* u = std::getenv("USER");
+        a.SetUserName(T_LStringW::FromUtf8(u && *u ? u : "user"));
+        char host[256] = {0};
+        if (gethostname(host, sizeof host - 1) != 0) host[0] = 0;
+        a.SetHostName(T_LStringW::FromUtf8(host[0] ? host : "localhost"));
+        return a;
+    }();
+    return app;
+}
+
+void T_ProfApplication::SetWorkSpace(std::unique_ptr<IWorkSpace> ws) { m_ws = std::move(ws); }
+std::unique_ptr<IWorkSpace> T_ProfApplication::ReleaseWorkSpace() { return std::move(m_ws); }

@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/data/TableDef.h"
+#include <utility>
+
+// One row of any declared table. Every value holds its field's type; ID null means "not yet stored".
+class T_Record {
+public:
+    explicit T_Record(const T_TableDef& def);
+    virtual ~T_Record() = default;
+    T_Record(const T_Record&) = default;
+    T_Record& operator=(const T_Record&) = default;
+
+    const T_TableDef& Def() const { return *m_def; }
+    int GetFieldCount() const { return static_cast<int>(m_values.size()); }
+    const T_Value& Get(int i) const { return m_values.at(i); }
+    // Converts to the field's type; NULL becomes the type default.
+    void Set(int i, T_Value v);
+
+    T_ID GetID() const;
+    void SetID(T_ID id);
+
+    template <class T> const T& GetAs(int i) const { return std::get<T>(m_values.at(i)); }
+
+    friend bool operator==(const T_Record& a, const T_Record& b) {
+        return a.m_def == b.m_def && a.m_values == b.m_values;
+    }
+
+private:
+    const T_TableDef* m_def;
+    std::vector<T_Value> m_values;
+};
+
+// A value as the given field type holds it: numbers convert among each other and from text,
+// text from numbers, NULL and anything else becomes the type default.
+T_Value ToFieldType(T_FieldType type, const T_Value& v);

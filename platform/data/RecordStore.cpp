@@ -1,0 +1,173 @@
+#include "platform/data/RecordStore.h"
+
+namespace {
+// Names come from the declarations only; quoting keeps even a bad one from breaking the statement.
+std::string Quote(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string KeyColumn(const T_TableDef& def) { return Quote(def.fields[def.keyIndex].column); }
+
+bool HasKey(const T_TableDef& def, T_Error& err) {
+    if (def.keyIndex >= 0) return true;
+    err.AddTailDetailError(L"Table has no key field", T_LStringW::FromUtf8(def.name));
+    return false;
+}
+
+int ResolveField(const T_TableDef& def, const std::string& field, T_Error& err) {
+    int i = def.Resolve(field);
+    if (i < 0) err.AddTailDetailError(L"Unknown field", T_LStringW::FromUtf8(std::string(def.name) + "." + field));
+    return i;
+}
+
+// LIKE's % and _ as GLOB wildcards: GLOB compares case-sensitively, as every string comparison here.
+T_LStringW LikeToGlob(const T_LStringW& like) {
+    T_LStringW glob;
+    for (wchar_t c : like) {
+        switch (c) {
+        case L'%': glob += L'*'; break;
+        case L'_': glob += L'?'; break;
+        case L'*': glob += L"[*]"; break;
+        case L'?': glob += L"[?]"; break;
+        case L'[': glob += L"[[]"; break;
+        default: glob += c;
+        }
+    }
+    return glob;
+}
+
+bool AppendWhere(const T_TableDef& def, const std::vector<T_Filter>& where, std::string& sql,
+                 std::vector<T_Value>& params, T_Error& err) {
+    static const char* const kOps[] = {" IS ?", " IS NOT ?", " < ?", " <= ?", " > ?", " >= ?", " GLOB ?"};
+    for (size_t i = 0; i < where.size(); ++i) {
+        const T_Filter& f = where[i];
+        int field = ResolveField(def, f.field, err);
+        if (field < 0) return false;
+        bool null = std::holds_alternative<std::monostate>(f.value);
+        if ((null && f.op != T_Filter::Eq && f.op != T_Filter::Ne) ||
+            (f.op == T_Filter::Like && !std::holds_alternative<T_LStringW>(f.value))) {
+            err.AddTailDetailError(L"Filter value does not fit its comparison", T_LStringW::FromUtf8(f.field));
+            return false;
+        }
+        sql += i ? " AND " : " WHERE ";
+        sql += Quote(def.fields[field].column);
+        sql += kOps[f.op];
+        params.push_back(f.op == T_Filter::Like ? T_Value(LikeToGlob(std::get<T_LStringW>(f.value))) : f.value);
+    }
+    return true;
+}
+
+std::string ColumnList(const T_TableDef& def) {
+    std::string out;
+    for (const T_FieldDef& f : def.fields) out += (out.empty() ? "" : ", ") + Quote(f.column);
+    return out;
+}
+
+bool NotFoundIfUntouched(IWorkSpace& ws, T_Error& err) {
+    if (ws.Changes() > 0) return true;
+    err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+    return false;
+}
+}
+
+bool T_RecordStore::Insert(IWorkSpace& ws, T_Record& rec, T_Error& err) {
+    const T_TableDef& def = rec.Def();
+    if (!HasKey(def, err)) return false;
+    if (rec.GetID().IsNull()) rec.SetID(T_KidFactory::GetNewKid());
+    if (rec.GetID().IsNull()) {
+        err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
+        return false;
+    }
+    std::string marks;
+    std::vector<T_Value> params;
+    for (int i = 0; i < rec.GetFieldCount(); ++i) {
+        marks += i ? ", ?" : "?";
+        params.push_back(rec.Get(i));
+    }
+    return ws.Execute("INSERT INTO " + Quote(def.table) + " (" + ColumnList(def) + ") VALUES (" + marks + ")", params, err);
+}
+
+bool T_RecordStore::Update(IWorkSpace& ws, const T_Record& rec, T_Error& err) {
+    const T_TableDef& def = rec.Def();
+    if (!HasKey(def, err)) return false;
+    std::string sets;
+    std::vector<T_Value> params;
+    for (int i = 0; i < rec.GetFieldCount(); ++i) {
+        if (i == def.keyIndex) continue;
+        sets += (sets.empty() ? "" : ", ") + Quote(def.fields[i].column) + " = ?";
+        params.push_back(rec.Get(i));
+    }
+    // A table of a key alone still gets a valid statement.
+    if (sets.empty()) sets = KeyColumn(def) + " = " + KeyColumn(def);
+    params.emplace_back(rec.GetID());
+    return ws.Execute("UPDATE " + Quote(def.table) + " SET " + sets + " WHERE " + KeyColumn(def) + " = ?", params, err) &&
+           NotFoundIfUntouched(ws, err);
+}
+
+bool T_RecordStore::Delete(IWorkSpace& ws, const T_Record& rec, T_Error& err) {
+    const T_TableDef& def = rec.Def();
+    return HasKey(def, err) &&
+           ws.Execute("DELETE FROM " + Quote(def.table) + " WHERE " + KeyColumn(def) + " = ?", {rec.GetID()}, err) &&
+           NotFoundIfUntouched(ws, err);
+}
+
+T_Filter T_RecordStore::KeyFilter(const T_TableDef& def, T_ID id) {
+    return {def.keyIndex < 0 ? std::string() : def.fields[def.keyIndex].name, id};
+}
+
+bool T_RecordStore::Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+                          const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err) {
+    if (!HasKey(def, err)) return false;
+    std::string sql = "SELECT " + ColumnList(def) + " FROM " + Quote(def.table);
+    std::vector<T_Value> params;
+    if (!AppendWhere(def, where, sql, params, err)) return false;
+    sql += " ORDER BY ";
+    for (const T_Order& o : order) {
+        int field = ResolveField(def, o.field, err);
+        if (field < 0) return false;
+        sql += Quote(def.fields[field].column) + (o.descending ? " DESC, " : ", ");
+    }
+    sql += KeyColumn(def);
+    std::vector<T_Row> rows;
+    if (!ws.Query(sql, params, rows, err)) return false;
+    for (T_Row& row : rows) {
+        T_Record& rec = next();
+        for (int i = 0; i < rec.GetFieldCount(); ++i) rec.Set(i, std::move(row[i]));
+    }
+    return true;
+}
+
+std::unique_ptr<T_Record> T_RecordStore::Load(IWorkSpace& ws, const T_TableDef& def, T_ID id, T_Error& err) {
+    if (!HasKey(def, err)) return nullptr;
+    auto rows = Select(ws, def, {KeyFilter(def, id)}, {}, err);
+    return rows.empty() ? nullptr : std::move(rows.front());
+}
+
+std::vector<std::unique_ptr<T_Record>> T_RecordStore::Select(IWorkSpace& ws, const T_TableDef& def,
+    const std::vector<T_Filter>& where, const std::vector<T_Order>& order, T_Error& err) {
+    std::vector<std::unique_ptr<T_Record>> out;
+    if (!Fetch(ws, def, where, order, [&]() -> T_Record& { return *out.emplace_back(std::make_unique<T_Record>(def)); }, err))
+        out.clear();
+    return out;
+}
+
+bool T_RecordStore::Count(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+                          int64_t& count, T_Error& err) {
+    std::string sql = "SELECT count(*) FROM " + Quote(def.table);
+    std::vector<T_Value> params;
+    std::vector<T_Row> rows;
+    if (!AppendWhere(def, where, sql, params, err) || !ws.Query(sql, params, rows, err)) return false;
+    count = std::get<int64_t>(rows.at(0).at(0));
+    return true;
+}
+
+bool T_RecordStore::DeleteWhere(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+                                int64_t& deleted, T_Error& err) {
+    std::string sql = "DELETE FROM " + Quote(def.table);
+    std::vector<T_Value> params;
+    if (!AppendWhere(def, where, sql, params, err) || !ws.Execute(sql, params, err)) return false;
+    deleted = ws.Changes();
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/data/Record.h"
+#include "platform/data/WorkSpace.h"
+#include <functional>
+#include <memory>
+#include <string>
+
+// field: a field's C++ name ("Kurzbezeichnung") or its column ("KURZBEZ").
+// A NULL value with Eq means IS NULL, with Ne IS NOT NULL. Like takes % and _ and, as every
+// string comparison here, is case-sensitive.
+struct T_Filter {
+    enum Op { Eq, Ne, Lt, Le, Gt, Ge, Like };
+    std::string field;
+    T_Value value;
+    Op op = Eq;
+};
+
+struct T_Order {
+    std::string field;
+    bool descending = false;
+};
+
+// Insert, update, delete and select of any declared record. Results are ordered by the given
+// fields, then by key.
+class T_RecordStore {
+public:
+    // Draws a key from T_KidFactory when the record's ID is null.
+    static bool Insert(IWorkSpace& ws, T_Record& rec, T_Error& err);
+    // Both fail with "TDI32_RECORD_NOT_FOUND" when no row has the record's ID.
+    static bool Update(IWorkSpace& ws, const T_Record& rec, T_Error& err);
+    static bool Delete(IWorkSpace& ws, const T_Record& rec, T_Error& err);
+
+    // Null when absent or on failure (then err says why).
+    static std::unique_ptr<T_Record> Load(IWorkSpace& ws, const T_TableDef& def, T_ID id, T_Error& err);
+    static std::vector<std::unique_ptr<T_Record>> Select(IWorkSpace& ws, const T_TableDef& def,
+        const std::vector<T_Filter>& where, const std::vector<T_Order>& order, T_Error& err);
+    static bool Count(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+        int64_t& count, T_Error& err);
+    // deleted: rows removed.
+    static bool DeleteWhere(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+        int64_t& deleted, T_Error& err);
+
+    // The same for a declared record class R (T_Velmar_...).
+    template <class R> static std::unique_ptr<R> LoadAs(IWorkSpace& ws, T_ID id, T_Error& err) {
+        auto rows = SelectAs<R>(ws, {KeyFilter(R::StaticDef(), id)}, {}, err);
+        return rows.empty() ? nullptr : std::move(rows.front());
+    }
+    template <class R> static std::vector<std::unique_ptr<R>> SelectAs(IWorkSpace& ws,
+        const std::vector<T_Filter>& where, const std::vector<T_Order>& order, T_Error& err) {
+        std::vector<std::unique_ptr<R>> out;
+        if (!Fetch(ws, R::StaticDef(), where, order,
+                [&out]() -> T_Record& { return *out.emplace_back(std::make_unique<R>()); }, err))
+            out.clear();
+        return out;
+    }
+
+private:
+    static T_Filter KeyFilter(const T_TableDef& def, T_ID id);
+    // Runs the select and fills one record from next() per row.
+    static bool Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+        const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err);
+};

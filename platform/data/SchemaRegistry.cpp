@@ -1,0 +1,95 @@
+#include "platform/data/SchemaRegistry.h"
+#include <cctype>
+#include <string>
+
+namespace {
+bool IsIdentifier(std::string_view s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+bool Check(const T_TableDef& def, T_Error& err) {
+    bool ok = IsIdentifier(def.table) && def.keyIndex >= 0 &&
+              def.fields[def.keyIndex].type == T_FieldType::Id && std::string_view(def.fields[def.keyIndex].column) == "ID";
+    int keys = 0;
+    for (const T_FieldDef& f : def.fields) {
+        ok = ok && IsIdentifier(f.column) && def.FieldIndex(f.column) == &f - def.fields.data();
+        keys += f.role == PX_KEY;
+    }
+    if (!ok || keys != 1)
+        err.AddTailDetailError(L"Invalid table declaration", T_LStringW::FromUtf8(def.name));
+    return ok && keys == 1;
+}
+
+const char* SqlType(T_FieldType t) {
+    switch (t) {
+    case T_FieldType::Double: return "REAL";
+    case T_FieldType::String: return "TEXT";
+    case T_FieldType::Blob: return "BLOB";
+    default: return "INTEGER";
+    }
+}
+
+const char* SqlDefault(T_FieldType t) {
+    switch (t) {
+    case T_FieldType::Double: return "0.0";
+    case T_FieldType::String: return "''";
+    case T_FieldType::Blob: return "X''";
+    default: return "0";
+    }
+}
+
+std::string ColumnDecl(const T_FieldDef& f) {
+    return std::string("\"") + f.column + "\" " + SqlType(f.type) +
+           (f.role == PX_KEY ? " PRIMARY KEY" : std::string(" DEFAULT ") + SqlDefault(f.type));
+}
+
+bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
+    const std::string table = std::string("\"") + def.table + "\"";
+    std::vector<T_Row> existing;
+    if (!ws.Query("SELECT name FROM pragma_table_info(?)", {T_LStringW::FromUtf8(def.table)}, existing, err))
+        return false;
+    if (existing.empty()) {
+        std::string cols;
+        for (const T_FieldDef& f : def.fields) cols += (cols.empty() ? "" : ", ") + ColumnDecl(f);
+        if (!ws.Execute("CREATE TABLE " + table + " (" + cols + ")", {}, err)) return false;
+    } else {
+        std::vector<bool> present(def.fields.size());
+        for (const T_Row& row : existing) {
+            int i = def.FieldIndex(std::get<T_LStringW>(row.at(0)).ToUtf8());
+            if (i >= 0) present[i] = true;
+        }
+        if (!present[def.keyIndex]) {
+            err.AddTailDetailError(L"Existing table has no key column", T_LStringW::FromUtf8(def.table));
+            return false;
+        }
+        for (size_t i = 0; i < def.fields.size(); ++i)
+            if (!present[i] && !ws.Execute("ALTER TABLE " + table + " ADD COLUMN " + ColumnDecl(def.fields[i]), {}, err))
+                return false;
+    }
+    for (const T_FieldDef& f : def.fields) {
+        if (f.role != PX_OWNER && f.role != PX_REF) continue;
+        std::string index = std::string("\"IX_") + def.table + "_" + f.column + "\"";
+        if (!ws.Execute("CREATE INDEX IF NOT EXISTS " + index + " ON " + table + " (\"" + f.column + "\")", {}, err))
+            return false;
+    }
+    return true;
+}
+}
+
+bool T_SchemaRegistry::RegisterTables(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs, T_Error& err) {
+    for (const T_TableDef* def : defs)
+        if (!Check(*def, err)) return false;
+    bool own = !ws.IsInTransaction();
+    T_LockList locks;
+    if (own && !ws.Begin(locks, err)) return false;
+    for (const T_TableDef* def : defs) {
+        if (!RegisterTable(ws, *def, err)) {
+            if (own) ws.Rollback();
+            return false;
+        }
+    }
+    return !own || ws.Commit(err);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/data/TableDef.h"
+#include "platform/data/WorkSpace.h"
+
+// Creates the declared tables, or upgrades them: a column the declaration has and the table lacks
+// is added with its type default; columns the declaration no longer has are kept as they are.
+// Every owner and reference column gets an index. Runs in one transaction unless one is open.
+class T_SchemaRegistry {
+public:
+    static bool RegisterTables(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs, T_Error& err);
+};

@@ -1,0 +1,241 @@
+#include "platform/data/SqliteWorkSpace.h"
+#include <sqlite3.h>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace {
+constexpr int kBusyTimeoutMs = 5000;
+
+// Keys start above the small numbers some lists use as markers.
+const std::string kCreateSequence =
+    "CREATE TABLE IF NOT EXISTS PX_KID_SEQUENCE (ID INTEGER PRIMARY KEY CHECK (ID = 1), NEXT_KID INTEGER NOT NULL)";
+const std::string kReserve =
+    "INSERT INTO PX_KID_SEQUENCE (ID, NEXT_KID) VALUES (1, 1000001 + ?1) "
+    "ON CONFLICT (ID) DO UPDATE SET NEXT_KID = NEXT_KID + ?1 RETURNING NEXT_KID - ?1";
+const std::string kKeep =
+    "INSERT INTO PX_KID_SEQUENCE (ID, NEXT_KID) VALUES (1, ?1) "
+    "ON CONFLICT (ID) DO UPDATE SET NEXT_KID = max(NEXT_KID, excluded.NEXT_KID)";
+
+void AddSqliteError(sqlite3* db, const std::string& sql, T_Error& err) {
+    err.AddTailDetailError(T_LStringW::FromUtf8(db ? sqlite3_errmsg(db) : "out of memory"),
+                           T_LStringW::FromUtf8(sql));
+}
+
+int Bind(sqlite3_stmt* st, int i, const T_Value& v) {
+    struct V {
+        sqlite3_stmt* st;
+        int i;
+        int operator()(std::monostate) const { return sqlite3_bind_null(st, i); }
+        int operator()(const T_ID& x) const { return sqlite3_bind_int64(st, i, x.GetValue()); }
+        int operator()(int32_t x) const { return sqlite3_bind_int(st, i, x); }
+        int operator()(int64_t x) const { return sqlite3_bind_int64(st, i, x); }
+        int operator()(double x) const { return sqlite3_bind_double(st, i, x); }
+        int operator()(bool x) const { return sqlite3_bind_int(st, i, x ? 1 : 0); }
+        int operator()(const T_LStringW& x) const {
+            std::string u = x.ToUtf8();
+            return sqlite3_bind_text64(st, i, u.data(), u.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        int operator()(const std::vector<uint8_t>& x) const {
+            // An empty blob is still a blob, not NULL.
+            return x.empty() ? sqlite3_bind_zeroblob(st, i, 0)
+                             : sqlite3_bind_blob64(st, i, x.data(), x.size(), SQLITE_TRANSIENT);
+        }
+    };
+    return std::visit(V{st, i}, v);
+}
+
+T_Value Column(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(st, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(st, i);
+    case SQLITE_TEXT: {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        return T_LStringW::FromUtf8(std::string_view(text, sqlite3_column_bytes(st, i)));
+    }
+    case SQLITE_BLOB: {
+        auto p = static_cast<const uint8_t*>(sqlite3_column_blob(st, i));
+        return std::vector<uint8_t>(p, p + sqlite3_column_bytes(st, i));
+    }
+    default: return {};
+    }
+}
+}
+
+std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& path, T_Error& err) {
+    std::filesystem::path file(path.ToUtf8());
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        err.AddTailDetailError(T_LStringW::FromUtf8(ec.message()), path);
+        return nullptr;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        err.AddTailDetailError(T_LStringW::FromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), path);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    return std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
+}
+
+T_SqliteWorkSpace::T_SqliteWorkSpace(sqlite3* db, T_LStringW path) : m_db(db), m_path(std::move(path)) {}
+
+T_SqliteWorkSpace::~T_SqliteWorkSpace() {
+    std::lock_guard<std::mutex> l(m_mutex);
+    RollbackLocked();
+    for (auto& [sql, st] : m_statements) sqlite3_finalize(st);
+    sqlite3_close_v2(m_db);
+}
+
+sqlite3_stmt* T_SqliteWorkSpace::Prepare(const std::string& sql, T_Error& err) {
+    if (auto it = m_statements.find(sql); it != m_statements.end()) return it->second;
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, &tail) != SQLITE_OK) {
+        AddSqliteError(m_db, sql, err);
+        return nullptr;
+    }
+    // A second statement would run unseen, so it is refused.
+    const char* end = sql.c_str() + sql.size();
+    if (!st || std::any_of(tail, end, [](char c) { return !std::isspace(static_cast<unsigned char>(c)) && c != ';'; })) {
+        sqlite3_finalize(st);
+        err.AddTailDetailError(L"Exactly one SQL statement expected", T_LStringW::FromUtf8(sql));
+        return nullptr;
+    }
+    m_statements.emplace(sql, st);
+    return st;
+}
+
+bool T_SqliteWorkSpace::Run(const std::string& sql, const std::vector<T_Value>& params, std::vector<T_Row>* rows, T_Error& err) {
+    sqlite3_stmt* st = Prepare(sql, err);
+    if (!st) return false;
+    if (sqlite3_bind_parameter_count(st) != static_cast<int>(params.size())) {
+        err.AddTailDetailError(L"Wrong number of statement parameters", T_LStringW::FromUtf8(sql));
+        return false;
+    }
+    int rc = SQLITE_OK;
+    for (size_t i = 0; i < params.size() && rc == SQLITE_OK; ++i) rc = Bind(st, static_cast<int>(i + 1), params[i]);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (!rows) continue;
+            T_Row& row = rows->emplace_back();
+            for (int c = 0, n = sqlite3_column_count(st); c < n; ++c) row.push_back(Column(st, c));
+        }
+    }
+    if (rc != SQLITE_DONE) AddSqliteError(m_db, sql, err);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc == SQLITE_DONE;
+}
+
+bool T_SqliteWorkSpace::Begin(T_LockList&, T_Error& err) {
+    std::lock_guard<std::mutex> l(m_mutex);
+    if (m_inTransaction) {
+        err.AddTailErrKey(L"TDI32_TRANSACTION_OPEN");
+        return false;
+    }
+    // The write lock is taken now: a deferred transaction could find it taken at its first write,
+    // where waiting cannot help. The savepoint lets a rollback keep the reserved keys.
+    if (!Run("BEGIN IMMEDIATE", {}, nullptr, err)) return false;
+    if (!Run("SAVEPOINT PX_WORK", {}, nullptr, err)) {
+        T_Error ignored;
+        Run("ROLLBACK", {}, nullptr, ignored);
+        return false;
+    }
+    m_inTransaction = true;
+    return true;
+}
+
+bool T_SqliteWorkSpace::Commit(T_Error& err) {
+    std::lock_guard<std::mutex> l(m_mutex);
+    if (!m_inTransaction) {
+        err.AddTailErrKey(L"TDI32_NO_TRANSACTION");
+        return false;
+    }
+    T_Error reason;
+    if (Run("COMMIT", {}, nullptr, reason)) {
+        m_inTransaction = false;
+        m_reservedEnd = 0;
+        return true;
+    }
+    err.AddTailErrKey(L"TDI32_COMMIT_ERROR");
+    err.Append(reason);
+    RollbackLocked();
+    return false;
+}
+
+void T_SqliteWorkSpace::Rollback() {
+    std::lock_guard<std::mutex> l(m_mutex);
+    RollbackLocked();
+}
+
+bool T_SqliteWorkSpace::KeepReservedKeys(T_Error& err) {
+    return Run(kCreateSequence, {}, nullptr, err) && Run(kKeep, {m_reservedEnd}, nullptr, err);
+}
+
+void T_SqliteWorkSpace::RollbackLocked() {
+    if (!m_inTransaction) return;
+    m_inTransaction = false;
+    // Failures here go to the active error log: the caller has nothing left to decide.
+    T_Error err;
+    err.MitSammelModus(false);
+    bool open = !sqlite3_get_autocommit(m_db);
+    if (m_reservedEnd == 0) {
+        if (open) Run("ROLLBACK", {}, nullptr, err);
+        return;
+    }
+    // Undo the work but commit the key reservations, still under the write lock, so no other
+    // connection can reserve the same keys in between.
+    bool kept = open && Run("ROLLBACK TO PX_WORK", {}, nullptr, err) && KeepReservedKeys(err) &&
+                Run("COMMIT", {}, nullptr, err);
+    if (!kept && !sqlite3_get_autocommit(m_db)) Run("ROLLBACK", {}, nullptr, err);
+    // SQLite already dropped the transaction (I/O error, full disk): keep the keys in a new one.
+    if (!kept && Run("BEGIN IMMEDIATE", {}, nullptr, err)) {
+        if (!KeepReservedKeys(err) || !Run("COMMIT", {}, nullptr, err)) Run("ROLLBACK", {}, nullptr, err);
+    }
+    m_reservedEnd = 0;
+}
+
+bool T_SqliteWorkSpace::IsInTransaction() const {
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_inTransaction;
+}
+
+bool T_SqliteWorkSpace::Execute(const std::string& sql, const std::vector<T_Value>& params, T_Error& err) {
+    std::lock_guard<std::mutex> l(m_mutex);
+    if (!Run(sql, params, nullptr, err)) return false;
+    m_changes = sqlite3_changes64(m_db);
+    return true;
+}
+
+bool T_SqliteWorkSpace::Query(const std::string& sql, const std::vector<T_Value>& params, std::vector<T_Row>& rows, T_Error& err) {
+    std::lock_guard<std::mutex> l(m_mutex);
+    rows.clear();
+    return Run(sql, params, &rows, err);
+}
+
+int64_t T_SqliteWorkSpace::Changes() const {
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_changes;
+}
+
+T_LStringW T_SqliteWorkSpace::GetPath() const { return m_path; }
+
+bool T_SqliteWorkSpace::ReserveKeys(int64_t count, int64_t& first, T_Error& err) {
+    std::lock_guard<std::mutex> l(m_mutex);
+    if (count < 1) {
+        err.AddTailDetailError(L"Key reservation needs a positive count", T_LStringW::Number(count));
+        return false;
+    }
+    std::vector<T_Row> rows;
+    if (!Run(kCreateSequence, {}, nullptr, err) || !Run(kReserve, {count}, &rows, err)) return false;
+    first = std::get<int64_t>(rows.at(0).at(0));
+    if (m_inTransaction) m_reservedEnd = std::max(m_reservedEnd, first + count);
+    return true;
+}

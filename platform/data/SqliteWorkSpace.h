@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/data/WorkSpace.h"
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The workspace over one SQLite file. Worker threads share it with the user-interface thread;
+// every call holds the workspace's lock. WAL journal and a busy timeout let several processes
+// work on one file; a transaction takes the write lock when it begins.
+class T_SqliteWorkSpace : public IWorkSpace {
+public:
+    // Creates the file and its folders when missing.
+    static std::unique_ptr<T_SqliteWorkSpace> Open(const T_LStringW& path, T_Error& err);
+    ~T_SqliteWorkSpace() override;
+    T_SqliteWorkSpace(const T_SqliteWorkSpace&) = delete;
+    T_SqliteWorkSpace& operator=(const T_SqliteWorkSpace&) = delete;
+
+    bool Begin(T_LockList& locks, T_Error& err) override;
+    bool Commit(T_Error& err) override;
+    void Rollback() override;
+    bool IsInTransaction() const override;
+    bool Execute(const std::string& sql, const std::vector<T_Value>& params, T_Error& err) override;
+    bool Query(const std::string& sql, const std::vector<T_Value>& params, std::vector<T_Row>& rows,
+               T_Error& err) override;
+    int64_t Changes() const override;
+    T_LStringW GetPath() const override;
+    bool ReserveKeys(int64_t count, int64_t& first, T_Error& err) override;
+
+    // For the data layer's own use (backup and the like); take Lock() around it.
+    sqlite3* Handle() { return m_db; }
+    std::unique_lock<std::mutex> Lock() const { return std::unique_lock<std::mutex>(m_mutex); }
+
+private:
+    T_SqliteWorkSpace(sqlite3* db, T_LStringW path);
+    sqlite3_stmt* Prepare(const std::string& sql, T_Error& err);
+    bool Run(const std::string& sql, const std::vector<T_Value>& params, std::vector<T_Row>* rows, T_Error& err);
+    bool KeepReservedKeys(T_Error& err);
+    void RollbackLocked();
+
+    mutable std::mutex m_mutex;
+    sqlite3* m_db;
+    T_LStringW m_path;
+    bool m_inTransaction = false;
+    int64_t m_changes = 0;
+    int64_t m_reservedEnd = 0;  // end of the keys reserved inside the open transaction
+    std::unordered_map<std::string, sqlite3_stmt*> m_statements;
+};

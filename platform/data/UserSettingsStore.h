@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/data/SqliteWorkSpace.h"
+#include "platform/runtime/Archive.h"
+#include <memory>
+
+// One user's settings in a small SQLite file of their own: an archive per (section, key).
+// Database failures go to the active error log.
+class T_UserSettingsStore {
+public:
+    static std::unique_ptr<T_UserSettingsStore> Open(const T_LStringW& path, T_Error& err);
+    // Replaces what was stored under (section, key).
+    bool Write(const T_LStringW& section, const T_LStringW& key, const T_Archive& archive);
+    // False when nothing is stored there; out is then unchanged.
+    bool Read(const T_LStringW& section, const T_LStringW& key, T_Archive& out) const;
+    // False when nothing was stored there.
+    bool Remove(const T_LStringW& section, const T_LStringW& key);
+
+private:
+    explicit T_UserSettingsStore(std::unique_ptr<T_SqliteWorkSpace> ws) : m_ws(std::move(ws)) {}
+    std::unique_ptr<T_SqliteWorkSpace> m_ws;
+};

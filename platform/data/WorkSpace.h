@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Values.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Record locks a write job holds; empty for now.
+class T_LockList {
+public:
+    bool IsEmpty() const { return true; }
+};
+
+using T_Row = std::vector<T_Value>;
+
+// The database all use cases share. One transaction at a time.
+class IWorkSpace {
+public:
+    virtual ~IWorkSpace() = default;
+    // Fails with "TDI32_TRANSACTION_OPEN" while a transaction is open.
+    virtual bool Begin(T_LockList& locks, T_Error& err) = 0;
+    // A failed commit adds "TDI32_COMMIT_ERROR", rolls back and returns false; earlier commits stay.
+    virtual bool Commit(T_Error& err) = 0;
+    virtual void Rollback() = 0;
+    virtual bool IsInTransaction() const = 0;
+
+    // Statement primitives for the data layer only (module code never writes SQL). One statement
+    // per call; params bind to ?1, ?2, ... in order. Outside a transaction each call autocommits.
+    virtual bool Execute(const std::string& sql, const std::vector<T_Value>& params, T_Error& err) = 0;
+    // Rows hold INTEGER as int64_t, REAL as double, TEXT as T_LStringW, BLOB as bytes, NULL as monostate.
+    virtual bool Query(const std::string& sql, const std::vector<T_Value>& params,
+                       std::vector<T_Row>& rows, T_Error& err) = 0;
+    virtual int64_t Changes() const = 0;  // rows touched by the last Execute
+    virtual T_LStringW GetPath() const = 0;
+
+    // Reserves count consecutive keys from the database's key sequence and returns the first.
+    // A reserved key is never reserved again, by any connection, even when the open transaction
+    // is rolled back or its commit fails.
+    virtual bool ReserveKeys(int64_t count, int64_t& first, T_Error& err) = 0;
+};

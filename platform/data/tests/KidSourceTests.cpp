@@ -1,0 +1,83 @@
+#include "TestDb.h"
+#include <set>
+
+TEST(DbKidSource, KeysStartAboveAMillionAndNeverRepeatAcrossReopening) {
+    T_TempDir dir;
+    std::set<int64_t> seen;
+    for (int session = 0; session < 3; ++session) {
+        auto ws = OpenWorkSpace(dir.File("tenant.db"));
+        T_DbKidSource source(*ws, 10);
+        for (int i = 0; i < 25; ++i) {
+            T_ID id = source.NextKid();
+            if (session == 0 && i == 0) {
+                EXPECT_EQ(id.GetValue(), 1000001);
+            }
+            EXPECT_GT(id.GetValue(), 1000000);
+            EXPECT_TRUE(seen.insert(id.GetValue()).second) << "repeated " << id.GetValue();
+        }
+    }
+}
+
+TEST(DbKidSource, TwoConnectionsOnOneFileDrawDistinctKeys) {
+    T_TempDir dir;
+    auto ws1 = OpenWorkSpace(dir.File("tenant.db"));
+    auto ws2 = OpenWorkSpace(dir.File("tenant.db"));
+    T_DbKidSource a(*ws1, 7), b(*ws2, 3);
+    std::set<int64_t> seen;
+    for (int i = 0; i < 2000; ++i)
+        for (T_DbKidSource* source : {&a, &b}) {
+            T_ID id = source->NextKid();
+            ASSERT_GT(id.GetValue(), 1000000);
+            ASSERT_TRUE(seen.insert(id.GetValue()).second) << "repeated " << id.GetValue() << " after " << i;
+        }
+}
+
+// Keys handed out inside a transaction stay taken however it ends, and drawing them neither
+// commits nor undoes the caller's work.
+TEST_F(DataTest, KeysDrawnInATransactionThatFailsAreNotHandedOutAgain) {
+    ArmCommitFailure();
+    auto other = OpenWorkSpace(ws->GetPath());
+    ASSERT_TRUE(other);
+    const struct {
+        const char* label;
+        bool failCommit;
+    } cases[] = {{"rolled back", false}, {"commit failed", true}};
+    for (const auto& c : cases) {
+        T_DbKidSource inside(*ws, 1000), outside(*other, 1000);
+        T_LockList locks;
+        T_Error err;
+        ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
+        T_Velmar_Muster m;
+        ASSERT_TRUE(T_RecordStore::Insert(*ws, m, err)) << Describe(err);
+        T_ID drawn = inside.NextKid();
+        ASSERT_TRUE(drawn.IsValid());
+        EXPECT_TRUE(ws->IsInTransaction()) << c.label;
+        EXPECT_EQ(CountMuster(), 1) << c.label;
+        if (c.failCommit) {
+            InsertOrphan();
+            EXPECT_FALSE(ws->Commit(err)) << c.label;
+        } else {
+            ws->Rollback();
+        }
+        EXPECT_EQ(CountMuster(), 0) << c.label;
+
+        T_ID next = outside.NextKid();
+        EXPECT_GE(next.GetValue(), drawn.GetValue() + 1000) << c.label << ": the whole block stays reserved";
+        EXPECT_EQ(inside.NextKid().GetValue(), drawn.GetValue() + 1) << c.label;
+    }
+}
+
+TEST_F(DataTest, AKeyDrawnInACommittedTransactionIsCommittedWithIt) {
+    T_LockList locks;
+    T_Error err;
+    ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
+    T_DbKidSource inside(*ws, 5);
+    T_ID drawn = inside.NextKid();
+    T_Velmar_Muster m;
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, m, err)) << Describe(err);
+    ASSERT_TRUE(ws->Commit(err)) << Describe(err);
+    Reopen();
+    EXPECT_EQ(CountMuster(), 1);
+    T_DbKidSource after(*ws, 5);
+    EXPECT_GE(after.NextKid().GetValue(), drawn.GetValue() + 5);
+}

@@ -1,0 +1,253 @@
+#include "TestDb.h"
+#include <climits>
+#include <cmath>
+
+namespace {
+struct T_MusterValues {
+    const char* label;
+    T_ID owner;
+    int32_t nummer;
+    int64_t menge;
+    double mass;
+    bool aktiv;
+    T_LStringW name;
+    std::vector<uint8_t> daten;
+};
+
+T_Velmar_Muster MakeMuster(const T_MusterValues& v) {
+    T_Velmar_Muster m;
+    m.SetHersteller(v.owner);
+    m.SetNummer(v.nummer);
+    m.SetMenge(v.menge);
+    m.SetMass(v.mass);
+    m.SetAktiv(v.aktiv);
+    m.SetName(v.name);
+    m.SetDaten(v.daten);
+    return m;
+}
+
+T_Velmar_Muster Muster(const char* name, int32_t nummer = 0, double mass = 0, bool aktiv = false) {
+    return MakeMuster({"", T_ID(), nummer, 0, mass, aktiv, W(name), {}});
+}
+}
+
+TEST_F(DataTest, EveryFieldTypeSurvivesAStoreAndARestart) {
+    const T_MusterValues cases[] = {
+        {"type defaults", T_ID(), 0, 0, 0.0, false, L"", {}},
+        {"extremes", T_ID(1234567), INT32_MIN, INT64_MAX, -1e300, true, W("x"), {0x00, 0xFF, 0x00}},
+        {"negative and fractions", T_ID(LLONG_MAX), -1, INT64_MIN, 0.1 + 0.2, true, W("Größe Ä Ö Ü ä ö ü ß \U0001F600"), {1}},
+        {"statement text in a value", T_ID(), 7, 7, 7.5, false, W("'); DROP TABLE PX_TEST_MUSTER;--"), {'\'', ';'}},
+        {"quotes and semicolons", T_ID(), 1, 2, 3, false, W("a\"b;c'd''e\\f\nzeile"), {}},
+    };
+    std::vector<std::pair<T_ID, const T_MusterValues*>> stored;
+    for (const auto& c : cases) {
+        T_Velmar_Muster m = MakeMuster(c);
+        T_Error err;
+        ASSERT_TRUE(T_RecordStore::Insert(*ws, m, err)) << c.label << Describe(err);
+        stored.push_back({m.GetID(), &c});
+    }
+    Reopen();
+    for (const auto& [id, c] : stored) {
+        T_Error err;
+        auto m = T_RecordStore::LoadAs<T_Velmar_Muster>(*ws, id, err);
+        ASSERT_TRUE(m) << c->label << Describe(err);
+        EXPECT_EQ(m->GetID(), id) << c->label;
+        EXPECT_EQ(m->GetHersteller(), c->owner) << c->label;
+        EXPECT_EQ(m->GetNummer(), c->nummer) << c->label;
+        EXPECT_EQ(m->GetMenge(), c->menge) << c->label;
+        EXPECT_EQ(m->GetMass(), c->mass) << c->label;
+        EXPECT_EQ(m->GetAktiv(), c->aktiv) << c->label;
+        EXPECT_EQ(m->GetName(), c->name) << c->label;
+        EXPECT_EQ(m->GetDaten(), c->daten) << c->label;
+        // Stored in the column types other tools expect, text as UTF-8.
+        T_Error qerr;
+        std::vector<T_Row> rows;
+        ASSERT_TRUE(ws->Query("SELECT typeof(ID), typeof(HERSTELLER_ID), typeof(NUMMER), typeof(MENGE), typeof(MASS), "
+                              "typeof(AKTIV), typeof(NAME), typeof(DATEN), length(CAST(NAME AS BLOB)) "
+                              "FROM PX_TEST_MUSTER WHERE ID = ?", {id}, rows, qerr)) << Describe(qerr);
+        ASSERT_EQ(rows.size(), 1u);
+        const T_Row expected = {W("integer"), W("integer"), W("integer"), W("integer"), W("real"),
+                                W("integer"), W("text"), W("blob"), int64_t(c->name.ToUtf8().size())};
+        EXPECT_EQ(rows[0], expected) << c->label;
+    }
+    EXPECT_EQ(CountMuster(), static_cast<int64_t>(std::size(cases)));
+}
+
+TEST_F(DataTest, NullColumnsReadBackAsTypeDefaults) {
+    T_Error err;
+    ASSERT_TRUE(ws->Execute("INSERT INTO PX_TEST_MUSTER (ID, HERSTELLER_ID, NUMMER, MENGE, MASS, AKTIV, NAME, DATEN) "
+                            "VALUES (?, NULL, NULL, NULL, NULL, NULL, NULL, NULL)", {T_ID(5000000)}, err)) << Describe(err);
+    auto m = T_RecordStore::LoadAs<T_Velmar_Muster>(*ws, T_ID(5000000), err);
+    ASSERT_TRUE(m) << Describe(err);
+    T_Velmar_Muster defaults;
+    defaults.SetID(T_ID(5000000));
+    EXPECT_EQ(*m, defaults);
+}
+
+TEST_F(DataTest, InsertDrawsAKeyOnlyWhenNoneIsSet) {
+    T_Velmar_Muster drawn = Muster("neu"), given = Muster("vorgegeben");
+    given.SetID(T_ID(4242));
+    T_Error err;
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, drawn, err)) << Describe(err);
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, given, err)) << Describe(err);
+    EXPECT_GT(drawn.GetID().GetValue(), 1000000);
+    EXPECT_EQ(given.GetID(), T_ID(4242));
+
+    T_Velmar_Muster twin = Muster("doppelt");
+    twin.SetID(T_ID(4242));
+    EXPECT_FALSE(T_RecordStore::Insert(*ws, twin, err));
+    ASSERT_FALSE(err.IsEmpty());
+    EXPECT_NE(err.GetEntries().back().text.ToUtf8().find("UNIQUE"), std::string::npos) << Describe(err);
+    EXPECT_EQ(CountMuster(), 2);
+
+    T_KidFactory::SetSource(nullptr);
+    T_Velmar_Muster keyless = Muster("ohne Quelle");
+    T_Error noKey;
+    EXPECT_FALSE(T_RecordStore::Insert(*ws, keyless, noKey));
+    EXPECT_TRUE(noKey.ContainsKey(L"TDI32_NO_NEW_KEY"));
+    EXPECT_EQ(CountMuster(), 2);
+}
+
+TEST_F(DataTest, UpdateAndDeleteTouchOnlyTheirRowAndReportAMissingOne) {
+    T_Velmar_Muster a = Muster("a", 1), b = Muster("b", 2);
+    T_Error err;
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, a, err) && T_RecordStore::Insert(*ws, b, err)) << Describe(err);
+    a.SetName(W("a geändert"));
+    a.SetDaten({9, 8});
+    ASSERT_TRUE(T_RecordStore::Update(*ws, a, err)) << Describe(err);
+    EXPECT_EQ(*T_RecordStore::LoadAs<T_Velmar_Muster>(*ws, a.GetID(), err), a);
+    EXPECT_EQ(*T_RecordStore::LoadAs<T_Velmar_Muster>(*ws, b.GetID(), err), b);
+
+    ASSERT_TRUE(T_RecordStore::Delete(*ws, a, err)) << Describe(err);
+    EXPECT_FALSE(T_RecordStore::LoadAs<T_Velmar_Muster>(*ws, a.GetID(), err));
+    EXPECT_TRUE(err.IsEmpty()) << "an absent record is no error: " << Describe(err);
+    EXPECT_EQ(CountMuster(), 1);
+
+    for (auto op : {&T_RecordStore::Update, &T_RecordStore::Delete}) {
+        T_Error missing;
+        EXPECT_FALSE(op(*ws, a, missing));
+        EXPECT_TRUE(missing.ContainsKey(L"TDI32_RECORD_NOT_FOUND")) << Describe(missing);
+    }
+    EXPECT_EQ(CountMuster(), 1);
+}
+
+TEST_F(DataTest, GenericRecordsWorkFromTheDeclarationAlone) {
+    const T_TableDef* def = FindTableDef("Hersteller");
+    ASSERT_TRUE(def);
+    T_Record rec(*def);
+    const int kurz = def->Resolve("Kurzbezeichnung"), gesperrt = def->Resolve("GESPERRT");
+    ASSERT_GE(kurz, 0);
+    ASSERT_GE(gesperrt, 0);
+    rec.Set(kurz, W("ALU"));
+    rec.Set(gesperrt, int64_t(1));  // as a bulk edit might hand it over
+    T_Error err;
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, rec, err)) << Describe(err);
+
+    auto typed = T_RecordStore::LoadAs<T_Velmar_Hersteller>(*ws, rec.GetID(), err);
+    ASSERT_TRUE(typed) << Describe(err);
+    EXPECT_EQ(typed->GetKurzbezeichnung(), W("ALU"));
+    EXPECT_TRUE(typed->GetGesperrt());
+    auto generic = T_RecordStore::Load(*ws, *def, rec.GetID(), err);
+    ASSERT_TRUE(generic) << Describe(err);
+    EXPECT_EQ(*generic, rec);
+}
+
+class FilterTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        owner = T_ID(77);
+        T_Velmar_Muster rows[] = {Muster("Fenster", 3, 2.5, true), Muster("fenster", 1, 2.5),  Muster("Fassade", 2, 9.0, true),
+                                  Muster("Zarge", 5, 1.0),         Muster("Ärmel", 4, 1.0),    Muster("100*[a]", 6, 0.5)};
+        rows[2].SetHersteller(owner);
+        rows[3].SetHersteller(owner);
+        T_Error err;
+        for (auto& r : rows) ASSERT_TRUE(T_RecordStore::Insert(*ws, r, err)) << Describe(err);
+        ASSERT_TRUE(ws->Execute("INSERT INTO PX_TEST_MUSTER (ID, NAME, NUMMER) VALUES (?, NULL, 7)", {T_ID(9000000)}, err));
+    }
+    std::vector<std::string> Names(const std::vector<T_Filter>& where, const std::vector<T_Order>& order) {
+        T_Error err;
+        std::vector<std::string> out;
+        for (auto& m : T_RecordStore::SelectAs<T_Velmar_Muster>(*ws, where, order, err))
+            out.push_back(m->GetNummer() == 7 ? "<null>" : m->GetName().ToUtf8());
+        EXPECT_TRUE(err.IsEmpty()) << Describe(err);
+        return out;
+    }
+    T_ID owner;
+};
+
+TEST_F(FilterTest, SelectAndCountFilterAndOrder) {
+    using F = T_Filter;
+    const std::vector<T_Order> byNummer = {{"Nummer"}};
+    const struct {
+        const char* label;
+        std::vector<F> where;
+        std::vector<T_Order> order;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"equal by field name", {{"Nummer", int32_t(3)}}, {}, {"Fenster"}},
+        {"equal by column name", {{"NUMMER", int32_t(3)}}, {}, {"Fenster"}},
+        {"strings compare case-sensitively", {{"Name", W("fenster")}}, {}, {"fenster"}},
+        {"not equal keeps NULLs", {{"Name", W("Fenster"), F::Ne}}, byNummer, {"fenster", "Fassade", "Ärmel", "Zarge", "100*[a]", "<null>"}},
+        {"range", {{"Nummer", int32_t(2), F::Ge}, {"Nummer", int32_t(5), F::Lt}}, byNummer, {"Fassade", "Fenster", "Ärmel"}},
+        {"range, other bounds", {{"Nummer", int32_t(2), F::Gt}, {"Nummer", int32_t(5), F::Le}}, byNummer, {"Fenster", "Ärmel", "Zarge"}},
+        {"like with %", {{"Name", W("F%"), F::Like}}, byNummer, {"Fassade", "Fenster"}},
+        {"like with _", {{"Name", W("_enster"), F::Like}}, byNummer, {"fenster", "Fenster"}},
+        {"like takes * and [ literally", {{"Name", W("%*[a]"), F::Like}}, {}, {"100*[a]"}},
+        {"like star is no wildcard", {{"Name", W("F*"), F::Like}}, {}, {}},
+        {"NULL means IS NULL", {{"Name", std::monostate{}}}, {}, {"<null>"}},
+        {"NULL with Ne means IS NOT NULL", {{"Name", std::monostate{}, F::Ne}, {"Nummer", int32_t(2), F::Le}}, byNummer, {"fenster", "Fassade"}},
+        {"bool", {{"Aktiv", true}}, byNummer, {"Fassade", "Fenster"}},
+        {"owner", {{"Hersteller", owner}}, byNummer, {"Fassade", "Zarge"}},
+        {"binary order: capitals, small letters, umlauts", {{"Nummer", int32_t(7), F::Ne}}, {{"Name"}}, {"100*[a]", "Fassade", "Fenster", "Zarge", "fenster", "Ärmel"}},
+        {"descending, then ascending", {{"Nummer", int32_t(7), F::Ne}}, {{"Mass", true}, {"Name"}}, {"Fassade", "Fenster", "fenster", "Zarge", "Ärmel", "100*[a]"}},
+        {"ties keep the order of insertion", {{"Mass", 1.0}}, {}, {"Zarge", "Ärmel"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Names(c.where, c.order), c.expected) << c.label;
+        T_Error err;
+        int64_t n = -1;
+        EXPECT_TRUE(T_RecordStore::Count(*ws, T_Velmar_Muster::StaticDef(), c.where, n, err)) << c.label << Describe(err);
+        EXPECT_EQ(n, static_cast<int64_t>(c.expected.size())) << c.label;
+    }
+}
+
+TEST_F(FilterTest, DeleteWhereRemovesExactlyTheMatches) {
+    T_Error err;
+    int64_t deleted = -1;
+    ASSERT_TRUE(T_RecordStore::DeleteWhere(*ws, T_Velmar_Muster::StaticDef(), {{"Name", W("F%"), T_Filter::Like}}, deleted, err))
+        << Describe(err);
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(Names({}, {{"Nummer"}}), (std::vector<std::string>{"fenster", "Ärmel", "Zarge", "100*[a]", "<null>"}));
+}
+
+TEST_F(FilterTest, UnknownFieldsAndUnfitValuesAreRefused) {
+    const T_TableDef& def = T_Velmar_Muster::StaticDef();
+    const struct {
+        const char* label;
+        std::vector<T_Filter> where;
+        std::vector<T_Order> order;
+        const char* detail;
+    } cases[] = {
+        {"unknown filter field", {{"Farbe", W("rot")}}, {}, "Muster.Farbe"},
+        {"filter field spliced with SQL", {{"NAME = NAME OR 1", int32_t(1)}}, {}, "Muster.NAME = NAME OR 1"},
+        {"unknown order field", {}, {{"NAME; DROP TABLE PX_TEST_MUSTER"}}, "Muster.NAME; DROP TABLE PX_TEST_MUSTER"},
+        {"like on a number", {{"Nummer", int32_t(1), T_Filter::Like}}, {}, "Nummer"},
+        {"NULL with less-than", {{"Name", std::monostate{}, T_Filter::Lt}}, {}, "Name"},
+    };
+    for (const auto& c : cases) {
+        T_Error err;
+        EXPECT_TRUE(T_RecordStore::Select(*ws, def, c.where, c.order, err).empty()) << c.label;
+        ASSERT_EQ(err.GetCount(), 1) << c.label;
+        EXPECT_EQ(err.GetEntries()[0].kind, T_Error::Kind::Detail) << c.label;
+        EXPECT_EQ(err.GetEntries()[0].detail, W(c.detail)) << c.label;
+        if (c.order.empty()) {
+            T_Error countErr, deleteErr;
+            int64_t n = -1;
+            EXPECT_FALSE(T_RecordStore::Count(*ws, def, c.where, n, countErr)) << c.label;
+            EXPECT_FALSE(T_RecordStore::DeleteWhere(*ws, def, c.where, n, deleteErr)) << c.label;
+            EXPECT_FALSE(countErr.IsEmpty() || deleteErr.IsEmpty()) << c.label;
+        }
+    }
+    EXPECT_EQ(CountMuster(), 7);
+}

@@ -1,0 +1,177 @@
+#include "TestDb.h"
+#include <atomic>
+#include <set>
+#include <thread>
+
+namespace {
+T_Velmar_Muster Named(const char* name) {
+    T_Velmar_Muster m;
+    m.SetName(W(name));
+    return m;
+}
+
+bool HasDetail(const T_Error& err, const char* part) {
+    for (const auto& e : err.GetEntries())
+        if (e.kind == T_Error::Kind::Detail && e.text.ToUtf8().find(part) != std::string::npos) return true;
+    return false;
+}
+}
+
+TEST(SqliteWorkSpace, OpenCreatesTheFoldersAndAWalDatabase) {
+    T_TempDir dir;
+    const T_LStringW path = dir.File("neu/mandant/tenant.db");
+    auto ws = OpenWorkSpace(path);
+    ASSERT_TRUE(ws);
+    EXPECT_TRUE(std::filesystem::exists(path.ToUtf8()));
+    EXPECT_EQ(ws->GetPath(), path);
+    T_Error err;
+    std::vector<T_Row> rows;
+    ASSERT_TRUE(ws->Query("PRAGMA journal_mode", {}, rows, err)) << Describe(err);
+    EXPECT_EQ(rows, (std::vector<T_Row>{{W("wal")}}));
+    ASSERT_TRUE(ws->Query("PRAGMA foreign_keys", {}, rows, err)) << Describe(err);
+    EXPECT_EQ(rows, (std::vector<T_Row>{{int64_t(0)}}));
+}
+
+TEST(SqliteWorkSpace, OpenReportsAPathItCannotCreate) {
+    T_TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "datei");
+    T_Error err;
+    EXPECT_FALSE(T_SqliteWorkSpace::Open(dir.File("datei"), err));
+    EXPECT_FALSE(err.IsEmpty());
+}
+
+TEST_F(DataTest, RollbackLeavesNothingOfTheTransaction) {
+    T_Velmar_Muster kept = Named("alt");
+    T_Error err;
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, kept, err)) << Describe(err);
+
+    T_LockList locks;
+    ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
+    EXPECT_TRUE(ws->IsInTransaction());
+    for (const char* name : {"x", "y", "z"}) {
+        T_Velmar_Muster m = Named(name);
+        ASSERT_TRUE(T_RecordStore::Insert(*ws, m, err)) << Describe(err);
+    }
+    T_Velmar_Muster changed = kept;
+    changed.SetName(W("neu"));
+    ASSERT_TRUE(T_RecordStore::Update(*ws, changed, err)) << Describe(err);
+    EXPECT_EQ(CountMuster(), 4);
+    ws->Rollback();
+
+    EXPECT_FALSE(ws->IsInTransaction());
+    EXPECT_EQ(CountMuster(), 1);
+    EXPECT_EQ(*T_RecordStore::LoadAs<T_Velmar_Muster>(*ws, kept.GetID(), err), kept);
+}
+
+TEST_F(DataTest, OnlyOneTransactionAtATime) {
+    T_LockList locks;
+    T_Error err;
+    ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
+    T_Velmar_Muster m = Named("innen");
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, m, err)) << Describe(err);
+
+    T_Error second;
+    EXPECT_FALSE(ws->Begin(locks, second));
+    EXPECT_TRUE(second.ContainsKey(L"TDI32_TRANSACTION_OPEN"));
+    EXPECT_TRUE(ws->IsInTransaction()) << "the first transaction goes on";
+    ASSERT_TRUE(ws->Commit(err)) << Describe(err);
+    EXPECT_EQ(CountMuster(), 1);
+
+    T_Error none;
+    EXPECT_FALSE(ws->Commit(none));
+    EXPECT_TRUE(none.ContainsKey(L"TDI32_NO_TRANSACTION"));
+}
+
+TEST_F(DataTest, AFailedCommitRollsBackAndKeepsWhatWasCommittedBefore) {
+    ArmCommitFailure();
+    T_LockList locks;
+    T_Error err;
+    T_Velmar_Muster before = Named("vorher"), lost = Named("verloren"), after = Named("danach");
+    ASSERT_TRUE(ws->Begin(locks, err) && T_RecordStore::Insert(*ws, before, err) && ws->Commit(err)) << Describe(err);
+
+    ASSERT_TRUE(ws->Begin(locks, err) && T_RecordStore::Insert(*ws, lost, err)) << Describe(err);
+    InsertOrphan();
+    T_Error commitErr;
+    EXPECT_FALSE(ws->Commit(commitErr));
+    EXPECT_TRUE(commitErr.ContainsKey(L"TDI32_COMMIT_ERROR")) << Describe(commitErr);
+    EXPECT_TRUE(HasDetail(commitErr, "FOREIGN KEY")) << Describe(commitErr);
+    EXPECT_FALSE(ws->IsInTransaction());
+    EXPECT_EQ(Scalar("SELECT count(*) FROM PX_TEST_CHILD"), 0);
+
+    ASSERT_TRUE(ws->Begin(locks, err) && T_RecordStore::Insert(*ws, after, err) && ws->Commit(err)) << Describe(err);
+    Reopen();
+    std::vector<std::string> names;
+    for (auto& m : T_RecordStore::SelectAs<T_Velmar_Muster>(*ws, {}, {}, err)) names.push_back(m->GetName().ToUtf8());
+    EXPECT_EQ(names, (std::vector<std::string>{"vorher", "danach"}));
+}
+
+TEST_F(DataTest, ASecondConnectionSeesOnlyCommittedWorkAndWaitsForTheWriteLock) {
+    auto other = OpenWorkSpace(ws->GetPath());
+    ASSERT_TRUE(other);
+    T_LockList locks;
+    T_Error err;
+    T_Velmar_Muster first = Named("erster");
+    ASSERT_TRUE(ws->Begin(locks, err) && T_RecordStore::Insert(*ws, first, err)) << Describe(err);
+    int64_t seen = -1;
+    ASSERT_TRUE(T_RecordStore::Count(*other, T_Velmar_Muster::StaticDef(), {}, seen, err)) << Describe(err);
+    EXPECT_EQ(seen, 0);
+
+    std::atomic<bool> done{false};
+    bool wrote = false;
+    T_Error otherErr;
+    std::thread writer([&] {
+        T_LockList otherLocks;
+        T_Velmar_Muster second = Named("zweiter");
+        second.SetID(T_ID(8000000));
+        wrote = other->Begin(otherLocks, otherErr) && T_RecordStore::Insert(*other, second, otherErr) &&
+                other->Commit(otherErr);
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(done) << "the second writer waits while the first holds the write lock";
+    EXPECT_TRUE(ws->Commit(err)) << Describe(err);
+    writer.join();
+    EXPECT_TRUE(wrote) << Describe(otherErr);
+    EXPECT_EQ(CountMuster(), 2);
+}
+
+TEST_F(DataTest, MalformedStatementsAreRefusedWhole) {
+    const struct {
+        const char* label;
+        const char* sql;
+        std::vector<T_Value> params;
+    } cases[] = {
+        {"a second statement", "INSERT INTO PX_TEST_MUSTER (ID) VALUES (?); DROP TABLE PX_TEST_MUSTER", {T_ID(1)}},
+        {"a parameter too few", "INSERT INTO PX_TEST_MUSTER (ID, NAME) VALUES (?, ?)", {T_ID(1)}},
+        {"a parameter too many", "INSERT INTO PX_TEST_MUSTER (ID) VALUES (?)", {T_ID(1), W("x")}},
+        {"a syntax error", "INSERT INTO PX_TEST_MUSTER VALUES", {}},
+    };
+    for (const auto& c : cases) {
+        T_Error err;
+        EXPECT_FALSE(ws->Execute(c.sql, c.params, err)) << c.label;
+        ASSERT_EQ(err.GetCount(), 1) << c.label;
+        EXPECT_EQ(err.GetEntries()[0].kind, T_Error::Kind::Detail) << c.label;
+        EXPECT_EQ(err.GetEntries()[0].detail, W(c.sql)) << c.label;
+    }
+    EXPECT_EQ(CountMuster(), 0);
+    T_Error err;
+    EXPECT_TRUE(ws->Execute("DELETE FROM PX_TEST_MUSTER;", {}, err)) << "a closing semicolon is fine: " << Describe(err);
+}
+
+TEST_F(DataTest, ThreadsShareOneWorkSpace) {
+    constexpr int kThreads = 4, kEach = 100;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i) {
+                T_Velmar_Muster m = Named("parallel");
+                T_Error err;
+                if (!T_RecordStore::Insert(*ws, m, err)) ++failures;
+            }
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(CountMuster(), kThreads * kEach);
+    EXPECT_EQ(Scalar("SELECT count(DISTINCT ID) FROM PX_TEST_MUSTER"), kThreads * kEach);
+}

@@ -1,0 +1,70 @@
+#include "platform/framework/CommandManager.h"
+#include "platform/framework/Component.h"
+#include <algorithm>
+
+T_CommandManager& TGetCommandManager() {
+    static T_CommandManager m;
+    return m;
+}
+
+T_Pac_Basis* T_CommandManager::FocusedPac() {
+    T_Widget* focus = T_Widget::GetFocused();
+    if (!focus) return nullptr;
+    T_Pac_Basis* best = nullptr;
+    T_Widget* bestBase = nullptr;
+    for (T_Pac_Basis* p : T_Pac_Basis::AllPacs()) {
+        T_View_Basis* v = p->GetViewBasis();
+        T_Widget* base = v ? v->GetBaseWidget() : nullptr;
+        if (!base || !base->IsAncestorOf(focus)) continue;
+        // The deepest base wins; on a shared base the younger (child) component wins.
+        if (!best || (bestBase != base && bestBase->IsAncestorOf(base)) || bestBase == base) {
+            best = p;
+            bestBase = base;
+        }
+    }
+    return best;
+}
+
+namespace {
+bool Ask(T_Pac_Basis* p, int id, bool& enabled) {
+    T_View_Basis* v = p ? p->GetViewBasis() : nullptr;
+    if (!v) return false;
+    bool handled = false, en = false;
+    v->UpdateCommand(id, handled, en);
+    if (handled) enabled = en;
+    return handled;
+}
+}
+
+bool T_CommandManager::IsCommandEnabled(int id) {
+    bool enabled = false;
+    std::vector<T_Pac_Basis*> asked;
+    for (T_Pac_Basis* p = FocusedPac(); p; p = p->GetParent()) {
+        if (Ask(p, id, enabled)) return enabled;
+        asked.push_back(p);
+    }
+    for (T_Pac_Basis* p : T_Pac_Basis::AllPacs()) {
+        if (std::find(asked.begin(), asked.end(), p) != asked.end()) continue;
+        // Hidden pages do not answer: a list nobody sees must not enable its commands.
+        T_View_Basis* v = p->GetViewBasis();
+        if (!v || !v->GetBaseWidget() || (!v->GetBaseWidget()->IsShown() && p != m_main)) continue;
+        if (Ask(p, id, enabled)) return enabled;
+    }
+    return false;
+}
+
+bool T_CommandManager::ExecuteCommand(int id) {
+    if (!IsCommandEnabled(id)) return false;
+    bool handled = false;
+    auto tryPac = [&](T_Pac_Basis* p) {
+        T_Ctrl_Basis* c = p ? p->GetCtrlBasis() : nullptr;
+        if (!c || handled) return;
+        if (!c->PreDispatchCommand(id)) return;
+        c->DispatchCommand(id, handled, false);
+    };
+    tryPac(m_main);
+    for (T_Pac_Basis* p = FocusedPac(); p && !handled; p = p->GetParent())
+        if (p != m_main) tryPac(p);
+    if (afterCommand) afterCommand();
+    return handled;
+}

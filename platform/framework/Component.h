@@ -1,0 +1,143 @@
+#pragma once
+#include "platform/framework/RunMode.h"
+#include "platform/framework/UseCase.h"
+#include "platform/widgets/Widgets.h"
+#include <memory>
+#include <vector>
+
+class T_View_Basis;
+class T_Ctrl_Basis;
+
+// An agent: owns its run mode, view, controller and sub-components.
+class T_Pac_Basis {
+    PX_CLASS_ROOT(T_Pac_Basis)
+public:
+    T_Pac_Basis(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    virtual ~T_Pac_Basis();
+    T_Pac_Basis(const T_Pac_Basis&) = delete;
+    T_Pac_Basis& operator=(const T_Pac_Basis&) = delete;
+
+    // Where a child's view goes; none by default.
+    virtual T_WidgetContainer* GetPacBaseWidget(const T_LStringW& className, int) { (void)className; return nullptr; }
+    virtual T_WidgetContainer* GetPacBaseWidget(const T_LStringW& className) { return GetPacBaseWidget(className, 0); }
+    virtual bool InitSubPacs() { return true; }
+    // Sub-pages and main panels: starts the children. Dialogs: runs the dialog protocol and
+    // returns true when the user confirmed.
+    virtual bool Start();
+    virtual bool Stop();
+    virtual void Destroy() {}
+
+    // The container this agent's view is created on: from the parent for sub-pages and main
+    // panels, the dialog window for dialogs, the host's client area for the host's component.
+    T_WidgetContainer* GetBaseWidgetForMyView(T_Pac_Basis* self);
+
+    T_PacRunMode* GetRunMode() const { return m_runMode.get(); }
+    bool IsDialog() const { return m_runMode && m_runMode->GetKind() == T_PacRunMode::Dialog; }
+    T_DialogWindow* GetDialogWindow() const;
+    T_Pac_Basis* GetParent() const { return m_parent; }
+    const std::vector<std::unique_ptr<T_Pac_Basis>>& GetSubPacs() const { return m_subPacs; }
+    T_Pac_Basis* AddSubPac(T_Pac_Basis* child);
+    template <class P> P* FindSubPac() const {
+        for (auto& c : m_subPacs)
+            if (auto* p = dynamic_cast<P*>(c.get())) return p;
+        return nullptr;
+    }
+    T_View_Basis* GetViewBasis() const { return m_view.get(); }
+    T_Ctrl_Basis* GetCtrlBasis() const { return m_ctrl.get(); }
+
+    // Takes view and controller over, links them, builds the view's widgets (Create), registers
+    // its events and initialises the controller. False when the view could not be created.
+    bool InstallViewAndCtrl(T_View_Basis* view, T_Ctrl_Basis* ctrl);
+
+    // Every live agent, oldest first (command routing looks for the focused one).
+    static const std::vector<T_Pac_Basis*>& AllPacs();
+
+protected:
+    std::unique_ptr<T_PacRunMode> m_runMode;
+    T_Pac_Basis* m_parent;
+    std::vector<std::unique_ptr<T_Pac_Basis>> m_subPacs;
+    std::unique_ptr<T_View_Basis> m_view;
+    std::unique_ptr<T_Ctrl_Basis> m_ctrl;
+};
+
+// A view: widgets of one component, built from its panel resource, observing its model.
+class T_View_Basis : public T_Observer {
+    PX_CLASS_ROOT(T_View_Basis)
+public:
+    T_View_Basis(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+    ~T_View_Basis() override;
+
+    virtual bool Create() { return m_base != nullptr; }
+    virtual void CreatePacCommands() {}
+    virtual void CreateMenuAndToolBar() {}
+    virtual void CreateContextMenu() {}
+    virtual void RegisterEvents() {}
+    virtual void UnRegisterEvents();
+    virtual void InitEnumData() {}
+    virtual void LoadUserData() {}
+    virtual void SaveUserData() {}
+    virtual void UpdateModelData() {}
+    virtual void Refresh() {}
+    virtual void SetFocusOnPacWidget() {}
+    // 0 editable, 1 read-only.
+    virtual void SetPacWidgetAccessState(int state);
+    virtual void BlockDataRequest(bool) {}
+    // handled and enabled both start false; a view that answers sets handled.
+    virtual void UpdateCommand(int id, bool& handled, bool& enabled) { (void)id; (void)handled; (void)enabled; }
+    void Update(T_Observable* source, IMvcMsg* msg) override { (void)source; (void)msg; }
+
+    T_WidgetContainer* GetBaseWidget() const { return m_base; }
+    T_Widget* GetWidget(int id) const { return m_base ? m_base->FindById(id) : nullptr; }
+    template <class W> W* Get(int id) const { return dynamic_cast<W*>(GetWidget(id)); }
+    T_WidgetContainer* GetPanel(int id) const { return dynamic_cast<T_WidgetContainer*>(GetWidget(id)); }
+    // Loads the panel of a key onto the base widget; false when there is none.
+    bool LoadPanel(const T_LStringW& key);
+
+    void SetCtrl(T_Ctrl_Basis* c) { m_ctrl = c; }
+    T_Ctrl_Basis* GetCtrl() const { return m_ctrl; }
+    T_Pac_Basis* GetPac() const { return m_pac; }
+    T_Model_Basis* GetModel() const { return m_model; }
+
+    // Listens on a widget and forgets the listener in UnRegisterEvents.
+    void Listen(T_Widget* w, int type, int id, T_EventHandler h);
+    void Listen(int widgetId, int type, int id, T_EventHandler h) { Listen(GetWidget(widgetId), type, id, std::move(h)); }
+
+protected:
+    T_Pac_Basis* m_pac;
+    T_Model_Basis* m_model;
+    T_WidgetContainer* m_base;
+    T_Ctrl_Basis* m_ctrl = nullptr;
+private:
+    struct Registration { T_Widget* widget; int token; };
+    std::vector<Registration> m_registrations;
+};
+
+// A controller: carries out commands and the save protocol of its component.
+class T_Ctrl_Basis : public T_Observer {
+    PX_CLASS_ROOT(T_Ctrl_Basis)
+public:
+    T_Ctrl_Basis(T_Uc_Basis* uc, T_Model_Basis* model, T_View_Basis* view, T_Pac_Basis* pac)
+        : m_uc(uc), m_model(model), m_view(view), m_pac(pac) {}
+    virtual bool Init() { return true; }
+    virtual bool PreDispatchCommand(int id) { (void)id; return true; }
+    virtual void DispatchCommand(int id, bool& handled, bool flag) { (void)id; (void)handled; (void)flag; }
+    virtual bool ValidateData() { return true; }
+    virtual bool SaveData() { return true; }
+    virtual bool RejectData() { return true; }
+    virtual bool RefreshData() { return true; }
+    virtual T_LStringW GetProcessName() const { return {}; }
+    // Start and stop hooks of the component.
+    virtual bool DoStart() { return true; }
+    virtual bool DoStop() { return true; }
+    void Update(T_Observable* source, IMvcMsg* msg) override { (void)source; (void)msg; }
+
+    T_Uc_Basis* GetUcBasis() const { return m_uc; }
+    T_Model_Basis* GetModel() const { return m_model; }
+    T_View_Basis* GetViewBasis() const { return m_view; }
+    T_Pac_Basis* GetPac() const { return m_pac; }
+protected:
+    T_Uc_Basis* m_uc;
+    T_Model_Basis* m_model;
+    T_View_Basis* m_view;
+    T_Pac_Basis* m_pac;
+};

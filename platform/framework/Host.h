@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/widgets/MainWindow.h"
+
+// The host's main window, one per process. The host renders it; tests drive it headless.
+T_MainWindow& TGetMainWindow();
+inline T_WidgetContainer* TGetMainPanel() { return &TGetMainWindow(); }
+// A fresh window (tests start every case on a clean one).
+void TResetMainWindow();

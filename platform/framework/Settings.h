@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/runtime/Archive.h"
+#include <map>
+#include <memory>
+
+class T_UserSettingsStore;
+
+// Per-user settings: archives by section and key, kept in the user's settings file.
+class T_UserSettings {
+public:
+    T_UserSettings();
+    ~T_UserSettings();
+    // Opens the file; without one the settings live in memory only.
+    bool Open(const T_LStringW& path);
+    bool WriteArchive(const T_LStringW& section, const T_LStringW& key, const T_Archive& a);
+    bool ReadArchive(const T_LStringW& section, const T_LStringW& key, T_Archive& a);
+    bool Remove(const T_LStringW& section, const T_LStringW& key);
+    // Forgets the file and everything held in memory.
+    void Close();
+    // The layout convention: the archive's size under "SIZEOF_<NAME>", then the archive under NAME.
+    bool WriteSized(const T_LStringW& section, const T_LStringW& name, const T_Archive& a);
+    bool ReadSized(const T_LStringW& section, const T_LStringW& name, T_Archive& a);
+private:
+    std::unique_ptr<T_UserSettingsStore> m_store;
+    std::map<std::pair<T_LStringW, T_LStringW>, std::vector<uint8_t>> m_memory;
+};
+
+// System settings the host gives: install base, user-data folder, language, tenant, flags.
+class ISystemSettings {
+public:
+    virtual ~ISystemSettings() = default;
+    virtual bool GetBool(const T_LStringW& key) const = 0;
+    virtual T_LStringW GetBaseFolder() const = 0;
+    virtual T_LStringW GetUserDataFolder() const = 0;
+    virtual T_LStringW GetLanguage() const = 0;
+    virtual T_LStringW GetMandant() const = 0;
+    virtual T_UserSettings& GetUserSettings() = 0;
+};
+
+class T_SystemSettings : public ISystemSettings {
+public:
+    bool GetBool(const T_LStringW& key) const override;
+    T_LStringW GetBaseFolder() const override { return m_base; }
+    T_LStringW GetUserDataFolder() const override { return m_userData; }
+    T_LStringW GetLanguage() const override { return m_language; }
+    T_LStringW GetMandant() const override { return m_mandant; }
+    T_UserSettings& GetUserSettings() override { return m_user; }
+
+    void SetBool(const T_LStringW& key, bool v) { m_flags[key] = v; }
+    void SetBaseFolder(const T_LStringW& f) { m_base = f; }
+    void SetUserDataFolder(const T_LStringW& f) { m_userData = f; }
+    void SetLanguage(const T_LStringW& l) { m_language = l; }
+    void SetMandant(const T_LStringW& m) { m_mandant = m; }
+    // Back to the values of a fresh start.
+    void Reset();
+private:
+    std::map<T_LStringW, bool> m_flags;
+    T_LStringW m_base, m_userData, m_language = L"de", m_mandant = L"1";
+    T_UserSettings m_user;
+};
+
+T_SystemSettings& TGetSettings();

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/runtime/String.h"
+#include "platform/runtime/Memory.h"
+#include <new>
+
+// Class identity and allocation of one class, written once:
+//   class T_Foo : public T_Base { PX_CLASS(T_Foo) ... };
+// Classes with a virtual ClassName somewhere above them get it overridden.
+#define PX_CLASS_STATIC(Name)                                                        \
+public:                                                                              \
+    static const T_LStringW& StaticClassName() {                                     \
+        static const T_LStringW n(L## #Name);                                        \
+        return n;                                                                    \
+    }                                                                                \
+    static const T_LStringW& StaticClassString() { return StaticClassName(); }       \
+    static const T_LStringW& StaticLowerClassName() {                                \
+        static const T_LStringW n = StaticClassName().Lower();                       \
+        return n;                                                                    \
+    }                                                                                \
+    static void* operator new(std::size_t s) { return GetMemory(s); }                \
+    static void operator delete(void* p) noexcept { ReleaseMemory(p); }              \
+    static void* operator new(std::size_t, void* where) noexcept { return where; }   \
+    static void operator delete(void*, void*) noexcept {}
+
+#define PX_CLASS(Name)                                                               \
+    PX_CLASS_STATIC(Name)                                                            \
+    const T_LStringW& ClassName() const override { return StaticClassName(); }      \
+    const T_LStringW& LowerClassName() const override { return StaticLowerClassName(); } \
+private:
+
+// For the root of a hierarchy: declares the virtuals the macro above overrides.
+#define PX_CLASS_ROOT(Name)                                                          \
+    PX_CLASS_STATIC(Name)                                                            \
+    virtual const T_LStringW& ClassName() const { return StaticClassName(); }       \
+    virtual const T_LStringW& LowerClassName() const { return StaticLowerClassName(); } \
+private:
+
+// Non-polymorphic classes: identity without virtuals.
+#define PX_CLASS_PLAIN(Name)                                                         \
+    PX_CLASS_STATIC(Name)                                                            \
+    const T_LStringW& ClassName() const { return StaticClassName(); }               \
+    const T_LStringW& LowerClassName() const { return StaticLowerClassName(); }     \
+private:

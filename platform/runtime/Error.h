@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/runtime/String.h"
+#include <vector>
+#include <functional>
+
+// Error collector: keyed entries (a text key the resource service resolves), plain texts and
+// detailed entries. In collecting mode ("Sammelmodus") the entries are kept for one display;
+// otherwise the first entry is handed to the active error handler at once.
+class T_Error {
+public:
+    enum class Kind { Key, Text, Detail };
+    struct Entry {
+        Kind kind = Kind::Text;
+        T_LStringW text;    // key for Kind::Key, the message otherwise
+        T_LStringW detail;  // Kind::Detail only
+        T_LStringW value;   // "@(1)" of a keyed entry
+    };
+
+    void AddTailErrKey(const T_LStringW& key, const T_LStringW& value = {});
+    void AddTailError(const T_LStringW& text);
+    void AddTailDetailError(const T_LStringW& text, const T_LStringW& detail);
+    void MitSammelModus(bool on) { m_collect = on; }
+    bool IsSammelModus() const { return m_collect; }
+
+    bool IsEmpty() const { return m_entries.empty(); }
+    bool HasErrors() const { return !m_entries.empty(); }
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    const std::vector<Entry>& GetEntries() const { return m_entries; }
+    bool ContainsKey(const T_LStringW& key) const;
+    void Clear() { m_entries.clear(); }
+    void Append(const T_Error& other);
+
+private:
+    void Added();
+    std::vector<Entry> m_entries;
+    bool m_collect = true;
+};
+
+// Receives errors that a component reports without showing them itself.
+class T_ErrorLog {
+public:
+    virtual ~T_ErrorLog() = default;
+    virtual void Report(const T_Error::Entry& e) { m_entries.push_back(e); }
+    const std::vector<T_Error::Entry>& GetEntries() const { return m_entries; }
+    void Clear() { m_entries.clear(); }
+    // The log that is active now (the innermost cookie's), or a process-wide default.
+    static T_ErrorLog& Active();
+private:
+    std::vector<T_Error::Entry> m_entries;
+};
+
+// Makes a log the active error handler for its lifetime; cookies nest.
+class T_ErrorHandlerCookie {
+public:
+    explicit T_ErrorHandlerCookie(T_ErrorLog& log);
+    ~T_ErrorHandlerCookie();
+    T_ErrorHandlerCookie(const T_ErrorHandlerCookie&) = delete;
+    T_ErrorHandlerCookie& operator=(const T_ErrorHandlerCookie&) = delete;
+private:
+    T_ErrorLog* m_previous;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/runtime/String.h"
+#include <map>
+#include <memory>
+#include <mutex>
+
+// Process-wide objects registered under a module's process name; freed together at the end.
+class T_SingletonManager {
+public:
+    struct Holder { virtual ~Holder() = default; };
+    static T_SingletonManager& Get();
+
+    // Returns the object registered under (module, key), creating it with make() on first use.
+    template <class T, class Make>
+    T& Obtain(const T_LStringW& module, const T_LStringW& key, Make make) {
+        std::lock_guard<std::mutex> l(m_mutex);
+        auto& slot = m_objects[{module, key}];
+        if (!slot) slot = std::make_unique<Typed<T>>(make());
+        return *static_cast<Typed<T>*>(slot.get())->object;
+    }
+    bool Contains(const T_LStringW& module, const T_LStringW& key) const;
+    // Frees every object of one module (the module is unloaded).
+    void ReleaseModule(const T_LStringW& module);
+    void ReleaseAll();
+
+private:
+    template <class T> struct Typed : Holder {
+        explicit Typed(std::unique_ptr<T> o) : object(std::move(o)) {}
+        std::unique_ptr<T> object;
+    };
+    mutable std::mutex m_mutex;
+    std::map<std::pair<T_LStringW, T_LStringW>, std::unique_ptr<Holder>> m_objects;
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+#include <cstdint>
+
+// The system's wide string. One code point per unit on Linux; UTF-8 only at the edges.
+class T_LStringW : public std::wstring {
+public:
+    using std::wstring::wstring;
+    T_LStringW() = default;
+    T_LStringW(const std::wstring& s) : std::wstring(s) {}
+    T_LStringW(std::wstring&& s) : std::wstring(std::move(s)) {}
+    T_LStringW(std::wstring_view s) : std::wstring(s) {}
+
+    static T_LStringW FromUtf8(std::string_view utf8);
+    std::string ToUtf8() const;
+
+    bool IsEmpty() const { return empty(); }
+    int GetLength() const { return static_cast<int>(size()); }
+    // Case folding with German rules (ß stays one letter, umlauts fold to their capitals).
+    T_LStringW Upper() const;
+    T_LStringW Lower() const;
+    T_LStringW Trimmed() const;
+    bool EqualsNoCase(const T_LStringW& other) const { return Upper() == other.Upper(); }
+    // "@(1)", "@(2)" ... replaced by the given values.
+    T_LStringW Replaced(const T_LStringW& what, const T_LStringW& with) const;
+    static T_LStringW Number(long long v);
+    static T_LStringW Number(double v, int decimals);
+    // Parses a whole-string integer; false leaves out unchanged.
+    bool ToInt(long long& out) const;
+};
+
+struct T_LStringWHash {
+    size_t operator()(const T_LStringW& s) const { return std::hash<std::wstring>()(s); }
+};
+
+using T_String_Array = std::vector<T_LStringW>;
+
+// Shorthand for literals: L"..."_w is not needed; T_LStringW(L"...") converts implicitly.
+inline T_LStringW W(std::string_view utf8) { return T_LStringW::FromUtf8(utf8); }
+
+// Folds one character with German rules: the one helper every short-name comparison uses.
+wchar_t FoldUpperGerman(wchar_t c);
+wchar_t FoldLowerGerman(wchar_t c);

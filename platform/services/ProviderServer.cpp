@@ -1,0 +1,50 @@
+#include "platform/services/ProviderServer.h"
+#include <cstdlib>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+class T_Path6Svc : public IPath6Svc {
+public:
+    T_LStringW GetTempPath() override {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        fs::path base = runtime && *runtime ? fs::path(runtime) : fs::temp_directory_path();
+        fs::path dir = base / ("pexum-" + std::to_string(getuid()));
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        // Whoever made it, it must be ours and private.
+        struct stat st{};
+        if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) return {};
+        chmod(dir.c_str(), 0700);
+        return T_LStringW::FromUtf8(dir.string());
+    }
+    T_LStringW MakeUniqueFile(const T_LStringW& prefix, const T_LStringW& extension) override {
+        T_LStringW dir = GetTempPath();
+        if (dir.empty()) return {};
+        std::string pattern = (fs::path(dir.ToUtf8()) / (prefix.ToUtf8() + "-XXXXXX")).string();
+        std::string suffix = extension.empty() ? "" : "." + extension.ToUtf8();
+        pattern += suffix;
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back(0);
+        int fd = mkstemps(buf.data(), static_cast<int>(suffix.size()));
+        if (fd < 0) return {};
+        close(fd);
+        return T_LStringW::FromUtf8(buf.data());
+    }
+};
+}
+
+T_ProviderServer& T_ProviderServer::Get() {
+    static T_ProviderServer s;
+    return s;
+}
+
+IPath6Svc* T_ProviderServer::GetService(const T_LStringW& name) {
+    static T_Path6Svc path;
+    if (name == L"IPath6Svc") return &path;
+    return nullptr;
+}

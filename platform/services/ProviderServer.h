@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/runtime/String.h"
+
+// Named services of the product; "IPath6Svc" gives the private temporary folder.
+class IPath6Svc {
+public:
+    virtual ~IPath6Svc() = default;
+    // A per-user folder only the user can enter (mode 0700); created on first use.
+    virtual T_LStringW GetTempPath() = 0;
+    // A new file name in that folder that no other file has (the file is created empty).
+    virtual T_LStringW MakeUniqueFile(const T_LStringW& prefix, const T_LStringW& extension) = 0;
+};
+
+class T_ProviderServer {
+public:
+    static T_ProviderServer& Get();
+    // "IPath6Svc", or null for a name this server does not provide.
+    IPath6Svc* GetService(const T_LStringW& name);
+};

@@ -1,0 +1,84 @@
+#pragma once
+#include "platform/framework/Component.h"
+#include "platform/framework/Settings.h"
+#include "platform/core/ProfApplication.h"
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+class T_ALU_ViewBasis;
+
+// The user's working state in the module, one per process.
+class T_TSTUserSettings {
+public:
+    static T_TSTUserSettings& GetUserSettings();
+
+    // A new dialog run mode for the dialog the key names; the dialog takes it over.
+    T_PacRunMode* GetDlgRunMode(const T_LStringW& key);
+
+    void SetUserExclusiv(bool e) { m_exclusive = e; }
+    bool IsUserExclusiv() const { return m_exclusive; }
+    void SetReadOnly(bool r) { m_readOnly = r; }
+    bool IsReadOnly() const { return m_readOnly; }
+    // 0 editable, 1 read-only: handed to every registered view.
+    void SetPacAccess(int state);
+    int GetPacAccess() const { return m_access; }
+    void RegisterView(T_ALU_ViewBasis* v);
+    void UnRegisterView(T_ALU_ViewBasis* v);
+
+    void SetBenutzerberechtigung(int level) { m_rights = level; }
+    int GetBenutzerberechtigung() const { return m_rights; }
+    void SetzeAktuelleKurzbezeichnung(const T_LStringW& k) { m_currentShortName = k; }
+    const T_LStringW& GibAktuelleKurzbezeichnung() const { return m_currentShortName; }
+
+    void SetTarvoIntern(bool v) { m_tarvoIntern = v; }
+    bool IsTarvo_Intern() const { return m_tarvoIntern; }
+    void SetOrbaltIntern(bool v) { m_orbaltIntern = v; }
+    bool IsOrbaltIntern() const { return m_orbaltIntern; }
+
+    // Progress of the worker thread under the progress dialog (shared with the UI thread).
+    void SetzeAnzahlProgressStep(int n);
+    // Reports one step done with a text; false when the user asked to stop.
+    bool ReportProgress_CheckAbort(const T_LStringW& text);
+    int GetProgressSteps() const { return m_steps; }
+    int GetProgressDone() const { return m_done; }
+    T_LStringW GetProgressText() const;
+    void RequestAbort() { m_abort = true; }
+    bool IsAbortRequested() const { return m_abort; }
+
+    // The persistent per-user store (section, key, archive).
+    T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+
+    // Back to the state of a fresh start (tests).
+    void Reset();
+
+private:
+    bool m_exclusive = false, m_readOnly = false, m_tarvoIntern = false, m_orbaltIntern = false;
+    int m_access = 1;
+    int m_rights = 0;
+    T_LStringW m_currentShortName;
+    std::vector<T_ALU_ViewBasis*> m_views;
+    std::atomic<int> m_steps{0}, m_done{0};
+    std::atomic<bool> m_abort{false};
+    mutable std::mutex m_textMutex;
+    T_LStringW m_progressText;
+};
+
+// Base of nearly every view of the module: follows the module's access state.
+class T_ALU_ViewBasis : public T_Prof_View_Basis {
+    PX_CLASS(T_ALU_ViewBasis)
+public:
+    T_ALU_ViewBasis(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+    ~T_ALU_ViewBasis() override;
+    // Builds the widgets and takes the module's current access state.
+    bool Create() override;
+    // Loads and stores a list layout by the "SIZEOF_<NAME>"/"<NAME>" convention of "VELMAR".
+    bool SaveListLayout(const T_LStringW& name, const T_ListView& list);
+    bool LoadListLayout(const T_LStringW& name, T_ListView& list);
+};
+
+// Binds push buttons and menu entries to command ids.
+class T_TSTCommandFactory {
+public:
+    static void Bind(T_Widget* w, int commandId) { if (w) w->SetCommandId(commandId); }
+};

@@ -1,0 +1,69 @@
+#include "platform/testsupport/TestEnvironment.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/data/BoFactory.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/framework/Host.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Resource.h"
+#include <atomic>
+#include <unistd.h>
+
+#ifndef PEXUM_TEST_DATA_DIR
+#define PEXUM_TEST_DATA_DIR "/tmp"
+#endif
+
+namespace fs = std::filesystem;
+
+void ResetProcessServices() {
+    TGetUcServer().Clear();
+    T_ALUBoFactory::GetBoFactory().Release();
+    TResetMainWindow();
+    T_TSTUserSettings::GetUserSettings().Reset();
+    TGetCommandManager().SetMainPac(nullptr);
+    ICommandTarget::SetActive(&TGetCommandManager());
+    TGetSettings().Reset();
+    TGetResource().SetLanguage(L"de");
+}
+
+T_TestEnvironment::T_TestEnvironment() {
+    static std::atomic<int> counter{0};
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "env";
+    for (char& c : name)
+        if (c == '/') c = '_';
+    m_folder = fs::path(PEXUM_TEST_DATA_DIR) / (name + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+
+    ResetProcessServices();
+    TGetSettings().SetBaseFolder(T_LStringW::FromUtf8((m_folder / "install").string()));
+    TGetSettings().SetUserDataFolder(T_LStringW::FromUtf8((m_folder / "userdata").string()));
+    TGetSettings().GetUserSettings().Open(T_LStringW::FromUtf8((m_folder / "settings.db").string()));
+
+    T_Error err;
+    auto ws = T_SqliteWorkSpace::Open(DatabasePath(), err);
+    EXPECT_TRUE(ws) << "cannot open the test database";
+    TGetProfApplication().SetWorkSpace(std::move(ws));
+
+    m_modal = std::make_unique<T_ScriptedModalDriver>();
+    m_modal->onUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+}
+
+T_TestEnvironment::~T_TestEnvironment() {
+    EXPECT_TRUE(m_modal->AllAnswered()) << "script steps left: " << (m_modal->Pending().empty() ? "" : m_modal->Pending().front());
+    ResetProcessServices();
+    m_modal.reset();
+    TGetProfApplication().SetWorkSpace(nullptr);
+    std::error_code ec;
+    if (!::testing::Test::HasFailure()) fs::remove_all(m_folder, ec);
+}
+
+T_LStringW T_TestEnvironment::DatabasePath() const { return T_LStringW::FromUtf8((m_folder / "pexum.db").string()); }
+
+IWorkSpace& T_TestEnvironment::WorkSpace() { return *TGetProfApplication().GetWorkSpace(); }
+
+std::unique_ptr<T_SqliteWorkSpace> T_TestEnvironment::OpenSecondConnection() {
+    T_Error err;
+    return T_SqliteWorkSpace::Open(DatabasePath(), err);
+}

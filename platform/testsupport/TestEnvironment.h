@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/testsupport/ScriptedModal.h"
+#include "platform/data/SqliteWorkSpace.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <memory>
+
+// One test's world: a fresh database file and settings file in a folder of its own, a clean
+// main window, the process-wide services reset, and a modal script that fails the test on
+// anything it did not expect.
+class T_TestEnvironment {
+public:
+    T_TestEnvironment();
+    ~T_TestEnvironment();
+    std::filesystem::path Folder() const { return m_folder; }
+    T_LStringW DatabasePath() const;
+    IWorkSpace& WorkSpace();
+    T_ScriptedModalDriver& Modal() { return *m_modal; }
+    // A second connection to the same database file (another process, as far as SQLite knows).
+    std::unique_ptr<T_SqliteWorkSpace> OpenSecondConnection();
+private:
+    std::filesystem::path m_folder;
+    std::unique_ptr<T_ScriptedModalDriver> m_modal;
+};
+
+// Resets the process-wide services between tests (use-case server, main window, settings).
+void ResetProcessServices();

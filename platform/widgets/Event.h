@@ -1,0 +1,71 @@
+#pragma once
+#include "platform/runtime/String.h"
+#include <functional>
+
+class T_Widget;
+
+// Event types as the widget library numbers them.
+enum : int { EVT_NOTIFY = 3, EVT_REQUEST = 4 };
+
+// Event ids the gestures raise. Components use ids from 1000 up for their own events.
+enum T_EventId : int {
+    EV_CLICKED = 1,
+    EV_DBLCLICKED = 2,
+    EV_SELCHANGED = 3,
+    EV_TEXTCHANGED = 4,      // every keystroke
+    EV_EDITFINISHED = 5,     // the field lost focus or the user pressed enter
+    EV_CHECKCHANGED = 6,
+    EV_TABCHANGE = 7,        // request before, notify after the active tab changes
+    EV_CONTEXTMENU = 8,
+    EV_FOCUSIN = 9,
+    EV_ITEMEXPANDED = 10,
+    EV_COMBOCHANGED = 11,
+    EV_SORTCHANGED = 12,
+    EV_CELLCHANGED = 13,     // a list or grid cell was edited in place
+    EV_ITEMACTIVATED = 14,   // enter or double click on a row: the second form of a double click
+    EV_KEYPRESSED = 15,
+};
+
+// One event: raised at a widget, handled by its listeners, bubbled to its ancestors until a
+// listener marks it processed. A request event can be blocked to refuse what it asks.
+class T_Event {
+public:
+    T_Event(int type, int id, T_Widget* source) : m_type(type), m_id(id), m_source(source) {}
+    virtual ~T_Event() = default;
+    int GetType() const { return m_type; }
+    int GetId() const { return m_id; }
+    T_Widget* GetSource() const { return m_source; }
+    bool IsProcessed() const { return m_processed; }
+    void SetProcessed(bool p = true) { m_processed = p; }
+    bool IsRequest() const { return m_type == EVT_REQUEST; }
+
+    // Payload of the gesture: row, column, tab, item, text as the event id gives them.
+    int row = -1;
+    int column = -1;
+    int tab = -1;
+    void* item = nullptr;
+    T_LStringW text;
+    int key = 0;
+
+protected:
+    int m_type;
+    int m_id;
+    T_Widget* m_source;
+    bool m_processed = false;
+};
+
+class T_NotifyEvent : public T_Event {
+public:
+    T_NotifyEvent(T_Widget* source, int id) : T_Event(EVT_NOTIFY, id, source) {}
+};
+
+class T_RequestEvent : public T_Event {
+public:
+    T_RequestEvent(T_Widget* source, int id) : T_Event(EVT_REQUEST, id, source) {}
+    void BlockEvent() { m_blocked = true; }
+    bool IsEventBlocked() const { return m_blocked; }
+private:
+    bool m_blocked = false;
+};
+
+using T_EventHandler = std::function<void(T_Event&)>;

@@ -1,0 +1,115 @@
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include "platform/runtime/Error.h"
+#include <cstdio>
+#include <thread>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+T_DialogWindow::T_DialogWindow(const T_LStringW& key, const T_LStringW& captionKey)
+    : T_WidgetContainer(nullptr, 0), m_key(key) {
+    SetCaptionKey(captionKey);
+    SetVisible(false);
+}
+
+namespace {
+// Without a desktop: boxes go to the console and take the answer that changes nothing.
+class T_ConsoleModalDriver : public T_ModalDriver {
+public:
+    int RunMessageBox(const T_MessageBoxData& b) override {
+        std::fprintf(stderr, "[%s] %s\n", b.caption.ToUtf8().c_str(), b.text.ToUtf8().c_str());
+        if (b.buttons == 2) return T_MessageBox::ResNo;
+        if (b.buttons == 1) return T_MessageBox::ResCancel;
+        return T_MessageBox::ResOk;
+    }
+    bool RunDialog(T_DialogWindow& d) override {
+        d.Cancel();
+        return false;
+    }
+    int RunPopupMenu(const T_PopupMenu&, const std::function<bool(int)>&) override { return 0; }
+    bool RunFileDialog(T_FileDialogData&) override { return false; }
+    bool RunColorDialog(T_ColorDialogData&) override { return false; }
+    void RunProgress(T_ProgressData& p) override {
+        std::thread t([&] { if (p.work) p.work(); });
+        t.join();
+    }
+    bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment) override {
+        return SpawnViewer(path, fragment);
+    }
+    static bool SpawnViewer(const T_LStringW& path, const T_LStringW& fragment);
+};
+
+T_ConsoleModalDriver g_console;
+T_ModalDriver* g_active = nullptr;
+
+bool T_ConsoleModalDriver::SpawnViewer(const T_LStringW& path, const T_LStringW& fragment) {
+    // An argument vector, never a shell line: the path cannot become a command.
+    std::string target = path.ToUtf8();
+    if (!fragment.empty()) target = "file://" + target + fragment.ToUtf8();
+    const char* argv[] = {"xdg-open", target.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+}  // namespace
+
+T_ModalDriver& T_ModalDriver::Active() { return g_active ? *g_active : g_console; }
+void T_ModalDriver::SetActive(T_ModalDriver* d) { g_active = d; }
+
+T_MessageBox::T_MessageBox(const T_LStringW& textKey, const T_LStringW& captionKey, int icon, int buttons) {
+    m_data.textKey = textKey;
+    m_data.captionKey = captionKey;
+    m_data.icon = icon;
+    m_data.buttons = buttons;
+    m_data.text = textKey.empty() ? T_LStringW() : TGetResource().GetText(textKey);
+    m_data.caption = captionKey.empty() ? T_LStringW() : TGetResource().GetText(captionKey);
+}
+
+T_MessageBox& T_MessageBox::With(const T_LStringW& value) {
+    ++m_values;
+    m_data.text = m_data.text.Replaced(L"@(" + T_LStringW::Number(m_values) + L")", value);
+    return *this;
+}
+
+T_MessageBox T_MessageBox::Literal(const T_LStringW& text, const T_LStringW& caption, int icon, int buttons) {
+    T_MessageBox b(L"", L"", icon, buttons);
+    b.m_data.text = text;
+    b.m_data.caption = caption;
+    return b;
+}
+
+int T_MessageBox::RunModal() { return T_ModalDriver::Active().RunMessageBox(m_data); }
+
+T_LStringW ErrorText(const T_Error& err) {
+    T_LStringW all;
+    for (const auto& e : err.GetEntries()) {
+        T_LStringW line;
+        switch (e.kind) {
+        case T_Error::Kind::Key: line = TGetResource().GetText(e.text, e.value); break;
+        case T_Error::Kind::Text: line = e.text; break;
+        case T_Error::Kind::Detail: line = e.text + L": " + e.detail; break;
+        }
+        if (!all.empty()) all += L"\n";
+        all += line;
+    }
+    return all;
+}
+
+void ShowErrors(const T_Error& err, const T_LStringW& captionKey) {
+    if (err.IsEmpty()) return;
+    T_MessageBox b(L"", captionKey, T_MessageBox::Error, T_MessageBox::Ok);
+    T_MessageBoxData& d = const_cast<T_MessageBoxData&>(b.GetData());
+    d.text = ErrorText(err);
+    // The first key names the box, so a caller (and a test) can tell which refusal it was.
+    for (const auto& e : err.GetEntries())
+        if (e.kind == T_Error::Kind::Key) { d.textKey = e.text; break; }
+    b.RunModal();
+}
+
+bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment) {
+    return T_ModalDriver::Active().OpenDocument(path, fragment);
+}

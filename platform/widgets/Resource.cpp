@@ -1,0 +1,252 @@
+#include "platform/widgets/Resource.h"
+#include <nlohmann/json.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+bool ReadJson(const fs::path& p, json& out) {
+    std::ifstream in(p);
+    if (!in) return false;
+    out = json::parse(in, nullptr, false);
+    return !out.is_discarded();
+}
+
+fs::path ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+T_LStringW Str(const json& j, const char* name) {
+    auto it = j.find(name);
+    return it != j.end() && it->is_string() ? T_LStringW::FromUtf8(it->get<std::string>()) : T_LStringW();
+}
+int Int(const json& j, const char* name, int def) {
+    auto it = j.find(name);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : def;
+}
+bool Bool(const json& j, const char* name, bool def) {
+    auto it = j.find(name);
+    return it != j.end() && it->is_boolean() ? it->get<bool>() : def;
+}
+
+void ReadMenuItems(const json& arr, std::vector<T_MenuItem>& out) {
+    if (!arr.is_array()) return;
+    for (const auto& j : arr) {
+        T_MenuItem m;
+        m.separator = Bool(j, "separator", false);
+        m.commandId = Int(j, "command", 0);
+        m.textKey = Str(j, "text");
+        m.pictureKey = Str(j, "picture");
+        if (j.contains("items")) ReadMenuItems(j["items"], m.children);
+        out.push_back(std::move(m));
+    }
+}
+}  // namespace
+
+std::unique_ptr<T_Widget> CreateWidgetByType(const std::string& type, T_Widget* parent, int id) {
+    if (type == "Panel") return std::make_unique<T_Panel>(parent, id);
+    if (type == "GroupBox") return std::make_unique<T_GroupBox>(parent, id);
+    if (type == "ScrollablePanel") return std::make_unique<T_ScrollablePanel>(parent, id);
+    if (type == "Label") return std::make_unique<T_Label>(parent, id);
+    if (type == "Edit") return std::make_unique<T_Edit>(parent, id);
+    if (type == "CheckBox") return std::make_unique<T_CheckBox>(parent, id);
+    if (type == "ComboBox") return std::make_unique<T_ComboBox>(parent, id);
+    if (type == "PushButton") return std::make_unique<T_PushButton>(parent, id);
+    if (type == "ListView") return std::make_unique<T_ListView>(parent, id);
+    if (type == "TreeView") return std::make_unique<T_TreeView>(parent, id);
+    if (type == "TabContainer") return std::make_unique<T_TabContainer>(parent, id);
+    if (type == "PictureViewer") return std::make_unique<T_PictureViewer>(parent, id);
+    return nullptr;
+}
+
+T_ResourceService& T_ResourceService::Get() {
+    static T_ResourceService s;
+    return s;
+}
+
+void T_ResourceService::SetRoot(const fs::path& root) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    m_root = root;
+    m_loaded = false;
+    m_texts.clear();
+    m_panels.clear();
+}
+
+const fs::path& T_ResourceService::GetRoot() {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    if (m_root.empty()) {
+        std::vector<fs::path> candidates;
+        if (const char* env = std::getenv("PEXUM_RESOURCES"); env && *env) candidates.push_back(env);
+        fs::path exe = ExecutableDir();
+        if (!exe.empty()) {
+            candidates.push_back(exe / "../share/pexum/resources");
+            candidates.push_back(exe / "resources");
+        }
+#ifdef PEXUM_DEFAULT_RESOURCE_DIR
+        candidates.push_back(PEXUM_DEFAULT_RESOURCE_DIR);
+#endif
+        std::error_code ec;
+        for (const auto& c : candidates)
+            if (fs::is_directory(c / "texts", ec)) { m_root = fs::weakly_canonical(c, ec); break; }
+    }
+    return m_root;
+}
+
+void T_ResourceService::SetLanguage(const T_LStringW& lang) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    m_language = lang.Lower();
+}
+
+void T_ResourceService::EnsureLoaded() {
+    if (m_loaded) return;
+    m_loaded = true;
+    const fs::path& root = GetRoot();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(root / "texts", ec)) {
+        if (entry.path().extension() != ".json") continue;
+        json j;
+        if (!ReadJson(entry.path(), j) || !j.is_object()) continue;
+        auto& table = m_texts[T_LStringW::FromUtf8(entry.path().stem().string())];
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it->is_string()) table[T_LStringW::FromUtf8(it.key())] = T_LStringW::FromUtf8(it->get<std::string>());
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(root / "panels", ec))
+        if (entry.path().extension() == ".json")
+            m_panels[T_LStringW::FromUtf8(entry.path().stem().string())] = entry.path();
+}
+
+T_LStringW T_ResourceService::GetText(const T_LStringW& key) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    EnsureLoaded();
+    for (const T_LStringW& lang : {m_language, T_LStringW(L"de")}) {
+        auto t = m_texts.find(lang);
+        if (t == m_texts.end()) continue;
+        auto it = t->second.find(key);
+        if (it != t->second.end()) return it->second;
+    }
+    return key;
+}
+
+T_LStringW T_ResourceService::GetText(const T_LStringW& key, const T_LStringW& value) {
+    return GetText(key).Replaced(L"@(1)", value);
+}
+
+T_LStringW T_ResourceService::GetText(const T_LStringW& key, const std::vector<T_LStringW>& values) {
+    T_LStringW t = GetText(key);
+    for (size_t i = 0; i < values.size(); ++i)
+        t = t.Replaced(L"@(" + T_LStringW::Number(static_cast<long long>(i + 1)) + L")", values[i]);
+    return t;
+}
+
+bool T_ResourceService::HasText(const T_LStringW& key) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    EnsureLoaded();
+    for (auto& [lang, table] : m_texts)
+        if (table.count(key)) return true;
+    return false;
+}
+
+fs::path T_ResourceService::FindPanelFile(const T_LStringW& key) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    EnsureLoaded();
+    auto it = m_panels.find(key);
+    return it == m_panels.end() ? fs::path() : it->second;
+}
+
+bool T_ResourceService::HasPanel(const T_LStringW& key) { return !FindPanelFile(key).empty(); }
+
+namespace {
+void BuildWidgets(const json& arr, T_Widget& parent);
+
+void ApplyCommon(const json& j, T_Widget& w) {
+    T_LStringW caption = Str(j, "caption");
+    if (!caption.empty()) {
+        w.SetCaptionKey(caption);
+        w.SetText(TGetResource().GetText(caption));
+    }
+    T_LStringW text = Str(j, "text");
+    if (!text.empty()) w.SetText(text);
+    w.SetName(Str(j, "name"));
+    w.SetVisible(Bool(j, "visible", true));
+    w.SetEnabled(Bool(j, "enabled", true));
+    w.SetReadOnly(Bool(j, "readOnly", false));
+    w.SetCommandId(Int(j, "command", 0));
+    w.width = Int(j, "width", 0);
+    w.height = Int(j, "height", 0);
+    if (auto* e = dynamic_cast<T_Edit*>(&w)) {
+        e->SetMaxLength(Int(j, "maxLength", 0));
+        e->SetMultiLine(Bool(j, "multiLine", false));
+    }
+    if (auto* lv = dynamic_cast<T_ListView*>(&w)) {
+        lv->SetMultiSelect(Bool(j, "multiSelect", false));
+        std::vector<T_ListView::Column> cols;
+        if (j.contains("columns"))
+            for (const auto& c : j["columns"]) {
+                T_ListView::Column col;
+                T_LStringW key = c.is_string() ? T_LStringW::FromUtf8(c.get<std::string>()) : Str(c, "caption");
+                col.caption = TGetResource().GetText(key);
+                if (c.is_object()) {
+                    col.width = Int(c, "width", 100);
+                    col.numeric = Bool(c, "numeric", false);
+                }
+                cols.push_back(col);
+            }
+        lv->SetColumns(std::move(cols));
+    }
+}
+
+void BuildWidgets(const json& arr, T_Widget& parent) {
+    if (!arr.is_array()) return;
+    if (!parent.GetLayout()) parent.SetLayout(std::make_unique<T_GridLayout>(1, 1));
+    for (const auto& j : arr) {
+        std::string type = j.value("type", "");
+        int id = Int(j, "id", 0);
+        auto w = CreateWidgetByType(type, &parent, id);
+        if (!w) continue;
+        T_Widget* raw = parent.AddChild(std::move(w));
+        ApplyCommon(j, *raw);
+        parent.GetLayout()->Add(raw, Int(j, "row", 0), Int(j, "col", 0), Int(j, "rowspan", 1), Int(j, "colspan", 1));
+        if (j.contains("widgets")) BuildWidgets(j["widgets"], *raw);
+        if (auto* tabs = dynamic_cast<T_TabContainer*>(raw); tabs && j.contains("tabs")) {
+            for (const auto& t : j["tabs"]) {
+                auto page = std::make_unique<T_Panel>(tabs, Int(t, "page", 0));
+                T_Widget* p = tabs->AddChild(std::move(page));
+                tabs->AddTab(p, TGetResource().GetText(Str(t, "caption")));
+                if (t.contains("widgets")) BuildWidgets(t["widgets"], *p);
+            }
+            for (int i = 1; i <= tabs->GetTabCount(); ++i) tabs->GetPage(i)->SetVisible(i == tabs->GetActiveTab());
+        }
+    }
+}
+}  // namespace
+
+bool T_ResourceService::LoadPanel(const T_LStringW& key, T_WidgetContainer& parent) {
+    fs::path file = FindPanelFile(key);
+    json j;
+    if (file.empty() || !ReadJson(file, j) || !j.is_object()) return false;
+    if (parent.GetCaptionKey().empty()) parent.SetCaptionKey(Str(j, "caption"));
+    if (j.contains("widgets")) BuildWidgets(j["widgets"], parent);
+    return true;
+}
+
+bool T_ResourceService::LoadMenu(const T_LStringW& key, T_Menu& out) {
+    json j;
+    if (!ReadJson(GetRoot() / "menus" / (key.ToUtf8() + ".json"), j) || !j.is_object()) return false;
+    out.items.clear();
+    ReadMenuItems(j["items"], out.items);
+    return true;
+}
+
+fs::path T_ResourceService::PicturePath(const T_LStringW& key) {
+    std::error_code ec;
+    for (const char* ext : {".png", ".svg"}) {
+        fs::path p = GetRoot() / "pictures" / (key.ToUtf8() + ext);
+        if (fs::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}

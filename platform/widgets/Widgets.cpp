@@ -1,0 +1,429 @@
+#include "platform/widgets/Widgets.h"
+#include "platform/widgets/Resource.h"
+#include <algorithm>
+#include <cwchar>
+
+// ---- grid layout
+void T_GridLayout::Add(T_Widget* w, int row, int col, int rowSpan, int colSpan) {
+    Remove(w);
+    m_cells.push_back({w, row, col, rowSpan, colSpan});
+    m_rows = std::max(m_rows, row + rowSpan);
+    m_cols = std::max(m_cols, col + colSpan);
+}
+void T_GridLayout::Remove(T_Widget* w) {
+    m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(), [&](const Cell& c) { return c.widget == w; }), m_cells.end());
+}
+std::vector<T_Widget*> T_GridLayout::At(int row, int col) const {
+    std::vector<T_Widget*> r;
+    for (const auto& c : m_cells)
+        if (c.row == row && c.col == col) r.push_back(c.widget);
+    return r;
+}
+
+// ---- pictures
+int T_PictureList::Load(const T_LStringW& key) {
+    if (!TGetResource().HasPicture(key)) return -1;
+    int i = IndexOf(key);
+    if (i >= 0) return i;
+    m_keys.push_back(key);
+    return static_cast<int>(m_keys.size()) - 1;
+}
+const T_LStringW& T_PictureList::KeyAt(int index) const {
+    static const T_LStringW none;
+    return index >= 0 && index < GetCount() ? m_keys[index] : none;
+}
+int T_PictureList::IndexOf(const T_LStringW& key) const {
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_keys[i] == key) return i;
+    return -1;
+}
+
+// ---- tabs
+int T_TabContainer::AddTab(T_Widget* page, const T_LStringW& text, int picture) {
+    m_tabs.push_back({page, text, picture, false});
+    if (m_active == 0) m_active = 1;
+    Changed();
+    return static_cast<int>(m_tabs.size());
+}
+const T_TabContainer::Tab* T_TabContainer::GetTab(int n) const {
+    return n >= 1 && n <= GetTabCount() ? &m_tabs[n - 1] : nullptr;
+}
+T_Widget* T_TabContainer::GetPage(int n) const {
+    const Tab* t = GetTab(n);
+    return t ? t->page : nullptr;
+}
+int T_TabContainer::TabOfPage(const T_Widget* page) const {
+    for (int i = 0; i < GetTabCount(); ++i)
+        if (m_tabs[i].page == page) return i + 1;
+    return 0;
+}
+void T_TabContainer::HideTab(int n) {
+    if (!GetTab(n) || m_tabs[n - 1].hidden) return;
+    m_tabs[n - 1].hidden = true;
+    if (m_tabs[n - 1].page) m_tabs[n - 1].page->SetVisible(false);
+    Changed();
+    // Like any tab bar: hiding the active tab activates the first visible one.
+    if (m_active == n)
+        for (int i = 1; i <= GetTabCount(); ++i)
+            if (!m_tabs[i - 1].hidden) { SetActiveTab(i); break; }
+}
+void T_TabContainer::ShowTab(int n) {
+    if (!GetTab(n) || !m_tabs[n - 1].hidden) return;
+    m_tabs[n - 1].hidden = false;
+    if (m_tabs[n - 1].page) m_tabs[n - 1].page->SetVisible(n == m_active);
+    Changed();
+}
+bool T_TabContainer::IsTabHidden(int n) const {
+    const Tab* t = GetTab(n);
+    return !t || t->hidden;
+}
+bool T_TabContainer::SetActiveTab(int n) {
+    if (IsTabHidden(n)) return false;
+    if (n == m_active) return true;
+    T_RequestEvent req(this, EV_TABCHANGE);
+    req.tab = n;
+    HandleEvent(req);
+    if (req.IsEventBlocked()) return false;
+    int old = m_active;
+    m_active = n;
+    for (int i = 1; i <= GetTabCount(); ++i)
+        if (m_tabs[i - 1].page) m_tabs[i - 1].page->SetVisible(i == n);
+    Changed();
+    T_NotifyEvent note(this, EV_TABCHANGE);
+    note.tab = n;
+    note.row = old;
+    HandleEvent(note);
+    return true;
+}
+bool T_TabContainer::ChooseTab(int n) {
+    if (!UserMayAct()) return false;
+    return SetActiveTab(n);
+}
+
+// ---- buttons and fields
+bool T_PushButton::Click() {
+    if (!UserMayAct()) return false;
+    SetFocus();
+    T_NotifyEvent e(this, EV_CLICKED);
+    HandleEvent(e);
+    if (GetCommandId() != 0)
+        if (ICommandTarget* t = ICommandTarget::Active())
+            if (t->IsCommandEnabled(GetCommandId())) t->ExecuteCommand(GetCommandId());
+    return true;
+}
+
+bool T_Edit::Type(const T_LStringW& text) {
+    if (!UserMayAct()) return false;
+    if (m_maxLength > 0 && text.GetLength() > m_maxLength) return false;
+    if (m_validator && !text.empty() && !m_validator->IsAcceptable(text)) return false;
+    SetFocus();
+    if (text != GetText()) {
+        SetText(text);
+        m_modified = true;
+        T_NotifyEvent changed(this, EV_TEXTCHANGED);
+        changed.text = text;
+        HandleEvent(changed);
+    }
+    T_NotifyEvent done(this, EV_EDITFINISHED);
+    done.text = text;
+    HandleEvent(done);
+    return true;
+}
+
+bool T_CheckBox::Check(bool c) {
+    if (!UserMayAct()) return false;
+    SetFocus();
+    if (c == m_checked) return true;
+    SetChecked(c);
+    T_NotifyEvent e(this, EV_CHECKCHANGED);
+    e.row = c ? 1 : 0;
+    HandleEvent(e);
+    return true;
+}
+
+int T_ComboBox::AddEntry(const T_LStringW& text, int64_t data) {
+    m_entries.push_back({text, data});
+    Changed();
+    return static_cast<int>(m_entries.size()) - 1;
+}
+void T_ComboBox::SetCurrent(int index) {
+    m_current = (index >= 0 && index < static_cast<int>(m_entries.size())) ? index : -1;
+    SetText(m_current >= 0 ? m_entries[m_current].text : T_LStringW());
+    Changed();
+}
+bool T_ComboBox::SelectByData(int64_t data) {
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].data == data) { SetCurrent(static_cast<int>(i)); return true; }
+    return false;
+}
+bool T_ComboBox::Choose(int index) {
+    if (!UserMayAct() || index < 0 || index >= static_cast<int>(m_entries.size())) return false;
+    SetFocus();
+    if (index == m_current) return true;
+    SetCurrent(index);
+    T_NotifyEvent e(this, EV_COMBOCHANGED);
+    e.row = index;
+    HandleEvent(e);
+    T_NotifyEvent s(this, EV_SELCHANGED);
+    s.row = index;
+    HandleEvent(s);
+    return true;
+}
+
+// ---- list view
+const T_LStringW& T_ListItem::Text(int col) const {
+    static const T_LStringW none;
+    return col >= 0 && col < static_cast<int>(texts.size()) ? texts[col] : none;
+}
+
+void T_ListView::SetColumnWidth(int col, int width) {
+    if (col >= 0 && col < static_cast<int>(m_columns.size())) m_columns[col].width = width;
+    Changed();
+}
+void T_ListView::Clear() {
+    m_rows.clear();
+    m_selection.clear();
+    Changed();
+}
+int T_ListView::AddRow(T_ListItem item) {
+    m_rows.push_back(std::move(item));
+    Changed();
+    return static_cast<int>(m_rows.size()) - 1;
+}
+void T_ListView::SetRows(T_ListItemList rows) {
+    m_rows = std::move(rows);
+    m_selection.clear();
+    Changed();
+}
+void T_ListView::RemoveRow(int row) {
+    if (row < 0 || row >= GetRowCount()) return;
+    m_rows.erase(m_rows.begin() + row);
+    std::set<int> sel;
+    for (int r : m_selection)
+        if (r < row) sel.insert(r);
+        else if (r > row) sel.insert(r - 1);
+    m_selection = sel;
+    Changed();
+}
+void T_ListView::SetCellText(int row, int col, const T_LStringW& text) {
+    if (row < 0 || row >= GetRowCount() || col < 0) return;
+    auto& t = m_rows[row].texts;
+    if (static_cast<int>(t.size()) <= col) t.resize(col + 1);
+    t[col] = text;
+    Changed();
+}
+int T_ListView::FindRowById(const T_ID& id) const {
+    for (int i = 0; i < GetRowCount(); ++i)
+        if (m_rows[i].data.id == id) return i;
+    return -1;
+}
+int T_ListView::FindRowByText(int col, const T_LStringW& text) const {
+    for (int i = 0; i < GetRowCount(); ++i)
+        if (m_rows[i].Text(col) == text) return i;
+    return -1;
+}
+void T_ListView::SetSelection(const std::vector<int>& rows) {
+    m_selection.clear();
+    for (int r : rows)
+        if (r >= 0 && r < GetRowCount()) {
+            m_selection.insert(r);
+            if (!m_multi) break;
+        }
+    Changed();
+}
+void T_ListView::SortByColumn(int col, bool ascending) {
+    if (col < 0 || col >= static_cast<int>(m_columns.size())) return;
+    // Sort indexes so the selection follows its rows.
+    std::vector<int> order(m_rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    bool numeric = m_columns[col].numeric;
+    auto key = [&](int i) -> const T_LStringW& { return m_rows[i].Text(col); };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        int c;
+        if (numeric) {
+            double x = std::wcstod(key(a).c_str(), nullptr), y = std::wcstod(key(b).c_str(), nullptr);
+            c = x < y ? -1 : (x > y ? 1 : 0);
+        } else {
+            c = key(a).Upper().compare(key(b).Upper());
+        }
+        return ascending ? c < 0 : c > 0;
+    });
+    T_ListItemList rows;
+    std::set<int> sel;
+    for (size_t i = 0; i < order.size(); ++i) {
+        rows.push_back(std::move(m_rows[order[i]]));
+        if (m_selection.count(order[i])) sel.insert(static_cast<int>(i));
+    }
+    m_rows = std::move(rows);
+    m_selection = sel;
+    m_sortColumn = col;
+    m_sortAscending = ascending;
+    Changed();
+}
+bool T_ListView::SelectRows(const std::vector<int>& rows) {
+    if (!IsEnabled() || !IsShown()) return false;
+    for (int r : rows)
+        if (r < 0 || r >= GetRowCount()) return false;
+    SetFocus();
+    SetSelection(rows);
+    T_NotifyEvent e(this, EV_SELCHANGED);
+    e.row = GetFirstSelected();
+    HandleEvent(e);
+    return true;
+}
+bool T_ListView::DoubleClickRow(int row) {
+    if (!IsEnabled() || !IsShown() || row < 0 || row >= GetRowCount()) return false;
+    SelectRows({row});
+    T_NotifyEvent e(this, EV_DBLCLICKED);
+    e.row = row;
+    HandleEvent(e);
+    T_NotifyEvent a(this, EV_ITEMACTIVATED);
+    a.row = row;
+    HandleEvent(a);
+    return true;
+}
+bool T_ListView::CheckRow(int row, bool checked) {
+    if (!UserMayAct() || row < 0 || row >= GetRowCount() || !m_rows[row].checkable) return false;
+    SetFocus();
+    m_rows[row].checked = checked;
+    Changed();
+    T_NotifyEvent e(this, EV_CHECKCHANGED);
+    e.row = row;
+    HandleEvent(e);
+    return true;
+}
+bool T_ListView::ClickColumnHeader(int col) {
+    if (!IsEnabled() || col < 0 || col >= static_cast<int>(m_columns.size())) return false;
+    bool asc = !(m_sortColumn == col && m_sortAscending);
+    SortByColumn(col, asc);
+    T_NotifyEvent e(this, EV_SORTCHANGED);
+    e.column = col;
+    HandleEvent(e);
+    return true;
+}
+bool T_ListView::RightClickRow(int row) {
+    if (!IsEnabled() || !IsShown()) return false;
+    if (row >= 0 && row < GetRowCount() && !IsSelected(row)) SelectRows({row});
+    OpenContextMenu();
+    return true;
+}
+
+// ---- tree
+T_TreeItem* T_TreeItem::AddChild(std::unique_ptr<T_TreeItem> child) {
+    return InsertChild(static_cast<int>(m_children.size()), std::move(child));
+}
+T_TreeItem* T_TreeItem::InsertChild(int index, std::unique_ptr<T_TreeItem> child) {
+    child->m_parent = this;
+    T_TreeItem* raw = child.get();
+    index = std::clamp(index, 0, static_cast<int>(m_children.size()));
+    m_children.insert(m_children.begin() + index, std::move(child));
+    return raw;
+}
+std::unique_ptr<T_TreeItem> T_TreeItem::TakeChild(T_TreeItem* child) {
+    for (auto it = m_children.begin(); it != m_children.end(); ++it)
+        if (it->get() == child) {
+            auto p = std::move(*it);
+            m_children.erase(it);
+            p->m_parent = nullptr;
+            return p;
+        }
+    return nullptr;
+}
+int T_TreeItem::IndexInParent() const {
+    if (!m_parent) return -1;
+    for (size_t i = 0; i < m_parent->m_children.size(); ++i)
+        if (m_parent->m_children[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+T_TreeItem* T_TreeItem::FindFirst(const std::function<bool(const T_TreeItem&)>& pred) {
+    if (pred(*this)) return this;
+    for (auto& c : m_children)
+        if (T_TreeItem* f = c->FindFirst(pred)) return f;
+    return nullptr;
+}
+void T_TreeItem::ForEach(const std::function<void(T_TreeItem&)>& f) {
+    f(*this);
+    for (auto& c : m_children) c->ForEach(f);
+}
+
+void T_TreeView::Clear() {
+    m_selected = nullptr;
+    m_roots.clear();
+    Changed();
+}
+T_TreeItem* T_TreeView::AddRoot(std::unique_ptr<T_TreeItem> item) {
+    T_TreeItem* raw = item.get();
+    m_roots.push_back(std::move(item));
+    Changed();
+    return raw;
+}
+void T_TreeView::RemoveItem(T_TreeItem* item) {
+    if (!item) return;
+    if (m_selected && (m_selected == item || item->FindFirst([&](const T_TreeItem& i) { return &i == m_selected; })))
+        m_selected = nullptr;
+    if (T_TreeItem* p = item->GetParent()) {
+        p->TakeChild(item);
+    } else {
+        m_roots.erase(std::remove_if(m_roots.begin(), m_roots.end(), [&](auto& r) { return r.get() == item; }), m_roots.end());
+    }
+    Changed();
+}
+void T_TreeView::SetSelected(T_TreeItem* item) {
+    m_selected = item;
+    for (T_TreeItem* p = item ? item->GetParent() : nullptr; p; p = p->GetParent()) p->SetExpanded(true);
+    Changed();
+}
+T_TreeItem* T_TreeView::FindFirst(const std::function<bool(const T_TreeItem&)>& pred) const {
+    for (auto& r : m_roots)
+        if (T_TreeItem* f = r->FindFirst(pred)) return f;
+    return nullptr;
+}
+void T_TreeView::ForEach(const std::function<void(T_TreeItem&)>& f) const {
+    for (auto& r : m_roots) r->ForEach(f);
+}
+int T_TreeView::CountItems() const {
+    int n = 0;
+    ForEach([&](T_TreeItem&) { ++n; });
+    return n;
+}
+bool T_TreeView::SelectItem(T_TreeItem* item) {
+    if (!IsEnabled() || !IsShown() || !item) return false;
+    SetFocus();
+    SetSelected(item);
+    T_NotifyEvent e(this, EV_SELCHANGED);
+    e.item = item;
+    HandleEvent(e);
+    return true;
+}
+bool T_TreeView::DoubleClickItem(T_TreeItem* item) {
+    if (!IsEnabled() || !IsShown() || !item) return false;
+    if (m_selected != item) SelectItem(item);
+    T_NotifyEvent e(this, EV_DBLCLICKED);
+    e.item = item;
+    HandleEvent(e);
+    T_NotifyEvent a(this, EV_ITEMACTIVATED);
+    a.item = item;
+    HandleEvent(a);
+    return true;
+}
+bool T_TreeView::ExpandItem(T_TreeItem* item, bool expand) {
+    if (!IsEnabled() || !item) return false;
+    item->SetExpanded(expand);
+    Changed();
+    T_NotifyEvent e(this, EV_ITEMEXPANDED);
+    e.item = item;
+    e.row = expand ? 1 : 0;
+    HandleEvent(e);
+    return true;
+}
+bool T_TreeView::RightClickItem(T_TreeItem* item) {
+    if (!IsEnabled() || !IsShown()) return false;
+    if (item && m_selected != item) SelectItem(item);
+    OpenContextMenu();
+    return true;
+}
+
+#include "platform/widgets/MainWindow.h"
+T_MainWindow::T_MainWindow() : T_WidgetContainer(nullptr, 0) {
+    m_client = AddChild(std::make_unique<T_Panel>(this, CLIENT_ID));
+}

@@ -1,0 +1,329 @@
+#pragma once
+#include "platform/widgets/Widget.h"
+#include "platform/runtime/Id.h"
+#include <functional>
+#include <map>
+#include <set>
+
+// Cells of a container's grid. Several widgets may share one cell; then only the visible
+// one shows (the right-hand panels of the main window do that).
+class T_GridLayout {
+public:
+    struct Cell { T_Widget* widget; int row, col, rowSpan, colSpan; };
+    struct Stretch { int value = 0; int alignment = 0; };
+    T_GridLayout(int rows, int cols) : m_rows(rows), m_cols(cols) {}
+    void SetColumn(int col, int value, int alignment) { m_colInfo[col] = {value, alignment}; }
+    void SetRow(int row, int value, int alignment) { m_rowInfo[row] = {value, alignment}; }
+    void Add(T_Widget* w, int row, int col, int rowSpan = 1, int colSpan = 1);
+    void Remove(T_Widget* w);
+    const std::vector<Cell>& GetCells() const { return m_cells; }
+    std::vector<T_Widget*> At(int row, int col) const;
+    int GetRows() const { return m_rows; }
+    int GetCols() const { return m_cols; }
+    Stretch GetColumnInfo(int c) const { auto it = m_colInfo.find(c); return it == m_colInfo.end() ? Stretch{} : it->second; }
+    Stretch GetRowInfo(int r) const { auto it = m_rowInfo.find(r); return it == m_rowInfo.end() ? Stretch{} : it->second; }
+private:
+    int m_rows, m_cols;
+    std::vector<Cell> m_cells;
+    std::map<int, Stretch> m_colInfo, m_rowInfo;
+};
+
+class T_Panel : public T_WidgetContainer {
+    PX_CLASS(T_Panel)
+public:
+    using T_WidgetContainer::T_WidgetContainer;
+};
+
+class T_ScrollablePanel : public T_WidgetContainer {
+    PX_CLASS(T_ScrollablePanel)
+public:
+    using T_WidgetContainer::T_WidgetContainer;
+};
+
+class T_GroupBox : public T_WidgetContainer {
+    PX_CLASS(T_GroupBox)
+public:
+    using T_WidgetContainer::T_WidgetContainer;
+};
+
+class T_OutlookBar : public T_WidgetContainer {
+    PX_CLASS(T_OutlookBar)
+public:
+    using T_WidgetContainer::T_WidgetContainer;
+};
+
+// Pictures loaded by resource key, addressed by the index the load returned.
+class T_PictureList {
+public:
+    T_PictureList(int width, int height, int flags) : m_width(width), m_height(height), m_flags(flags) {}
+    // Returns the index of the picture, -1 when the key has no picture.
+    int Load(const T_LStringW& resourceKey);
+    const T_LStringW& KeyAt(int index) const;
+    int IndexOf(const T_LStringW& key) const;
+    int GetCount() const { return static_cast<int>(m_keys.size()); }
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    int GetFlags() const { return m_flags; }
+private:
+    int m_width, m_height, m_flags;
+    std::vector<T_LStringW> m_keys;
+};
+
+class T_PictureViewer : public T_Widget {
+    PX_CLASS(T_PictureViewer)
+public:
+    using T_Widget::T_Widget;
+    struct DrawOptions { int stretchMode = 0; };
+    void SetDrawOptions(DrawOptions o) { m_options = o; Changed(); }
+    DrawOptions GetDrawOptions() const { return m_options; }
+    // The picture as a file path or a resource key; empty shows nothing.
+    void SetPicture(const T_LStringW& source) { m_picture = source; Changed(); }
+    const T_LStringW& GetPicture() const { return m_picture; }
+private:
+    DrawOptions m_options;
+    T_LStringW m_picture;
+};
+
+// Pages with captions and pictures; tabs can be hidden. Changing the tab by a user gesture
+// raises a request (which a listener may block) and then a notify event, both EV_TABCHANGE.
+class T_TabContainer : public T_WidgetContainer {
+    PX_CLASS(T_TabContainer)
+public:
+    using T_WidgetContainer::T_WidgetContainer;
+    struct Tab { T_Widget* page; T_LStringW text; int picture; bool hidden; };
+    void SetPictureList(std::unique_ptr<T_PictureList> p) { m_pictures = std::move(p); Changed(); }
+    T_PictureList* GetPictureList() const { return m_pictures.get(); }
+    // Tabs are numbered from 1.
+    int AddTab(T_Widget* page, const T_LStringW& text, int picture = -1);
+    int GetTabCount() const { return static_cast<int>(m_tabs.size()); }
+    const Tab* GetTab(int number) const;
+    T_Widget* GetPage(int number) const;
+    int TabOfPage(const T_Widget* page) const;
+    void HideTab(int number);
+    void ShowTab(int number);
+    bool IsTabHidden(int number) const;
+    int GetActiveTab() const { return m_active; }
+    // Programmatic change: raises the same events as a user's, so the pages learn of it.
+    bool SetActiveTab(int number);
+    // Gesture: the user clicks a tab. Returns false when the change was refused.
+    bool ChooseTab(int number);
+private:
+    std::vector<Tab> m_tabs;
+    int m_active = 0;
+    std::unique_ptr<T_PictureList> m_pictures;
+};
+
+class T_OutlookTabContainer : public T_TabContainer {
+    PX_CLASS(T_OutlookTabContainer)
+public:
+    using T_TabContainer::T_TabContainer;
+};
+
+class T_Label : public T_Widget {
+    PX_CLASS(T_Label)
+public:
+    using T_Widget::T_Widget;
+};
+
+class T_PushButton : public T_Widget {
+    PX_CLASS(T_PushButton)
+public:
+    using T_Widget::T_Widget;
+    // Gesture: raises EV_CLICKED and issues the bound command. False when the button is off.
+    bool Click();
+};
+
+// Checks a text as the user types it; false refuses the text.
+class T_Validator {
+public:
+    virtual ~T_Validator() = default;
+    virtual bool IsAcceptable(const T_LStringW& text) const = 0;
+};
+
+class T_Edit : public T_Widget {
+    PX_CLASS(T_Edit)
+public:
+    using T_Widget::T_Widget;
+    void SetValidator(std::shared_ptr<T_Validator> v) { m_validator = std::move(v); }
+    T_Validator* GetValidator() const { return m_validator.get(); }
+    void SetMaxLength(int n) { m_maxLength = n; }
+    int GetMaxLength() const { return m_maxLength; }
+    void SetMultiLine(bool m) { m_multiLine = m; }
+    bool IsMultiLine() const { return m_multiLine; }
+    bool IsModified() const { return m_modified; }
+    void SetModified(bool m) { m_modified = m; }
+    // Gesture: the user replaces the text and leaves the field. Refused when the field does not
+    // take input or the validator rejects the text (then nothing changes).
+    bool Type(const T_LStringW& text);
+private:
+    std::shared_ptr<T_Validator> m_validator;
+    int m_maxLength = 0;
+    bool m_multiLine = false;
+    bool m_modified = false;
+};
+
+class T_CheckBox : public T_Widget {
+    PX_CLASS(T_CheckBox)
+public:
+    using T_Widget::T_Widget;
+    bool IsChecked() const { return m_checked; }
+    void SetChecked(bool c) { m_checked = c; Changed(); }
+    bool Check(bool c);
+private:
+    bool m_checked = false;
+};
+
+class T_ComboBox : public T_Widget {
+    PX_CLASS(T_ComboBox)
+public:
+    using T_Widget::T_Widget;
+    struct Entry { T_LStringW text; int64_t data; };
+    void Clear() { m_entries.clear(); m_current = -1; Changed(); }
+    int AddEntry(const T_LStringW& text, int64_t data = 0);
+    const std::vector<Entry>& GetEntries() const { return m_entries; }
+    int GetCurrent() const { return m_current; }
+    int64_t GetCurrentData() const { return m_current >= 0 ? m_entries[m_current].data : 0; }
+    void SetCurrent(int index);
+    bool SelectByData(int64_t data);
+    // Gesture: the user picks an entry.
+    bool Choose(int index);
+private:
+    std::vector<Entry> m_entries;
+    int m_current = -1;
+};
+
+// A row's payload: a record id or an integer.
+struct T_ListItemData {
+    T_ID id;
+    int64_t value = 0;
+};
+
+// Any object a tree or list row carries for its owner.
+class T_ItemDataBase {
+public:
+    virtual ~T_ItemDataBase() = default;
+};
+
+class T_ListItem {
+public:
+    T_ListItem() = default;
+    explicit T_ListItem(std::vector<T_LStringW> texts, T_ListItemData data = {})
+        : texts(std::move(texts)), data(data) {}
+    std::vector<T_LStringW> texts;
+    T_ListItemData data;
+    int picture = -1;
+    bool checkable = false;
+    bool checked = false;
+    std::shared_ptr<T_ItemDataBase> object;
+    const T_LStringW& Text(int col) const;
+};
+using T_CheckableListItem = T_ListItem;
+using T_ListItemList = std::vector<T_ListItem>;
+
+class T_ListView : public T_Widget {
+    PX_CLASS(T_ListView)
+public:
+    using T_Widget::T_Widget;
+    struct Column { T_LStringW caption; int width = 100; bool numeric = false; };
+    void SetColumns(std::vector<Column> cols) { m_columns = std::move(cols); Changed(); }
+    const std::vector<Column>& GetColumns() const { return m_columns; }
+    void SetColumnWidth(int col, int width);
+    void SetMultiSelect(bool m) { m_multi = m; }
+    bool IsMultiSelect() const { return m_multi; }
+
+    void Clear();
+    int AddRow(T_ListItem item);
+    void SetRows(T_ListItemList rows);
+    void RemoveRow(int row);
+    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    const T_ListItem& GetRow(int row) const { return m_rows.at(row); }
+    T_ListItem& RowRef(int row) { return m_rows.at(row); }
+    void SetCellText(int row, int col, const T_LStringW& text);
+    int FindRowById(const T_ID& id) const;
+    int FindRowByText(int col, const T_LStringW& text) const;
+
+    // Selection (no events): views use it to restore a selection.
+    void SetSelection(const std::vector<int>& rows);
+    std::vector<int> GetSelection() const { return {m_selection.begin(), m_selection.end()}; }
+    int GetFirstSelected() const { return m_selection.empty() ? -1 : *m_selection.begin(); }
+    bool IsSelected(int row) const { return m_selection.count(row) != 0; }
+
+    void SortByColumn(int col, bool ascending);
+    int GetSortColumn() const { return m_sortColumn; }
+    bool IsSortAscending() const { return m_sortAscending; }
+
+    // Gestures.
+    bool SelectRows(const std::vector<int>& rows);
+    bool DoubleClickRow(int row);
+    bool CheckRow(int row, bool checked);
+    bool ClickColumnHeader(int col);
+    bool RightClickRow(int row);
+
+private:
+    std::vector<Column> m_columns;
+    T_ListItemList m_rows;
+    std::set<int> m_selection;
+    bool m_multi = false;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
+};
+
+class T_TreeItem {
+public:
+    explicit T_TreeItem(const T_LStringW& text, int picture = -1) : m_text(text), m_picture(picture) {}
+    const T_LStringW& GetText() const { return m_text; }
+    void SetText(const T_LStringW& t) { m_text = t; }
+    int GetPicture() const { return m_picture; }
+    void SetPicture(int p) { m_picture = p; }
+    T_TreeItem* GetParent() const { return m_parent; }
+    T_TreeItem* AddChild(std::unique_ptr<T_TreeItem> child);
+    T_TreeItem* InsertChild(int index, std::unique_ptr<T_TreeItem> child);
+    std::unique_ptr<T_TreeItem> TakeChild(T_TreeItem* child);
+    const std::vector<std::unique_ptr<T_TreeItem>>& GetChildren() const { return m_children; }
+    int IndexInParent() const;
+    bool IsExpanded() const { return m_expanded; }
+    void SetExpanded(bool e) { m_expanded = e; }
+    T_ItemDataBase* GetData() const { return m_data.get(); }
+    void SetData(std::unique_ptr<T_ItemDataBase> d) { m_data = std::move(d); }
+    // Depth-first search below and including this item.
+    T_TreeItem* FindFirst(const std::function<bool(const T_TreeItem&)>& pred);
+    void ForEach(const std::function<void(T_TreeItem&)>& f);
+private:
+    T_LStringW m_text;
+    int m_picture;
+    T_TreeItem* m_parent = nullptr;
+    std::vector<std::unique_ptr<T_TreeItem>> m_children;
+    bool m_expanded = false;
+    std::unique_ptr<T_ItemDataBase> m_data;
+};
+
+class T_TreeView : public T_Widget {
+    PX_CLASS(T_TreeView)
+public:
+    using T_Widget::T_Widget;
+    void Clear();
+    T_TreeItem* AddRoot(std::unique_ptr<T_TreeItem> item);
+    const std::vector<std::unique_ptr<T_TreeItem>>& GetRoots() const { return m_roots; }
+    // Removes an item (and its children) wherever it stands.
+    void RemoveItem(T_TreeItem* item);
+    void SetPictureList(std::unique_ptr<T_PictureList> p) { m_pictures = std::move(p); Changed(); }
+    T_PictureList* GetPictureList() const { return m_pictures.get(); }
+    T_TreeItem* GetSelected() const { return m_selected; }
+    // Selection without events (restoring a state).
+    void SetSelected(T_TreeItem* item);
+    T_TreeItem* FindFirst(const std::function<bool(const T_TreeItem&)>& pred) const;
+    void ForEach(const std::function<void(T_TreeItem&)>& f) const;
+    int CountItems() const;
+    // The tree was rebuilt or items changed: tell the rendering.
+    void ItemsChanged() { Changed(); }
+
+    // Gestures.
+    bool SelectItem(T_TreeItem* item);
+    bool DoubleClickItem(T_TreeItem* item);
+    bool ExpandItem(T_TreeItem* item, bool expand);
+    bool RightClickItem(T_TreeItem* item);
+private:
+    std::vector<std::unique_ptr<T_TreeItem>> m_roots;
+    T_TreeItem* m_selected = nullptr;
+    std::unique_ptr<T_PictureList> m_pictures;
+};

@@ -1,0 +1,204 @@
+#include "platform/testsupport/ScriptedModal.h"
+#include "platform/widgets/Resource.h"
+#include "platform/widgets/Widgets.h"
+#include <gtest/gtest.h>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+// A resources folder of the test's own, so the cases do not depend on the product's panels.
+class ResourceFolder {
+public:
+    ResourceFolder() {
+        root = fs::temp_directory_path() / ("pexum-res-" + std::to_string(::getpid()));
+        fs::create_directories(root / "texts");
+        fs::create_directories(root / "panels" / "TEST");
+        fs::create_directories(root / "pictures");
+        Write("texts/de.json", R"J({"T_NAME":"Name","T_HELLO":"Hallo @(1), du hast @(2)","T_ONLY_DE":"nur deutsch"})J");
+        Write("texts/en.json", R"J({"T_NAME":"Name (en)","T_HELLO":"Hello @(1), you have @(2)"})J");
+        Write("panels/TEST/T_PANEL.json", R"J({"caption":"T_NAME","widgets":[
+            {"id":10,"type":"Label","caption":"T_NAME","row":0,"col":0},
+            {"id":11,"type":"Edit","row":0,"col":1,"maxLength":5},
+            {"id":12,"type":"ListView","row":1,"col":0,"colspan":2,"columns":[{"caption":"T_NAME","width":80},"T_NAME"]},
+            {"id":13,"type":"PushButton","command":1200,"row":2,"col":0},
+            {"id":20,"type":"GroupBox","row":3,"col":0,"widgets":[{"id":21,"type":"CheckBox","row":0,"col":0}]},
+            {"id":30,"type":"TabContainer","row":4,"col":0,"tabs":[{"page":31,"caption":"T_NAME"},{"page":32,"caption":"T_NAME"}]}
+        ]})J");
+        Write("pictures/P1.png", "not really a png");
+        TGetResource().SetRoot(root);
+        TGetResource().SetLanguage(L"de");
+    }
+    ~ResourceFolder() {
+        TGetResource().SetRoot({});
+        fs::remove_all(root);
+    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+    fs::path root;
+};
+}  // namespace
+
+TEST(Resources, TextsByKeyWithPlaceholdersAndGermanFallback) {
+    ResourceFolder res;
+    EXPECT_EQ(TGetResource().GetText(L"T_HELLO", std::vector<T_LStringW>{L"Anna", L"3"}), T_LStringW(L"Hallo Anna, du hast 3"));
+    TGetResource().SetLanguage(L"en");
+    EXPECT_EQ(TGetResource().GetText(L"T_NAME"), T_LStringW(L"Name (en)"));
+    EXPECT_EQ(TGetResource().GetText(L"T_ONLY_DE"), T_LStringW(L"nur deutsch"));
+    EXPECT_EQ(TGetResource().GetText(L"T_MISSING"), T_LStringW(L"T_MISSING"));
+}
+
+TEST(Resources, PanelLoadsByKeyAndWidgetsAreFoundTyped) {
+    ResourceFolder res;
+    T_Panel root(nullptr, 1);
+    ASSERT_TRUE(TGetResource().LoadPanel(L"T_PANEL", root));
+    EXPECT_FALSE(TGetResource().LoadPanel(L"NO_SUCH_PANEL", root));
+    EXPECT_NE(root.Find<T_Edit>(11), nullptr);
+    EXPECT_EQ(root.Find<T_Edit>(10), nullptr) << "a label is not an edit";
+    EXPECT_EQ(root.Find<T_Edit>(99), nullptr);
+    EXPECT_EQ(root.Find<T_Label>(10)->GetText(), T_LStringW(L"Name"));
+    EXPECT_NE(root.Find<T_CheckBox>(21), nullptr) << "nested containers are built";
+    auto* list = root.Find<T_ListView>(12);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetColumns().size(), 2u);
+    EXPECT_EQ(list->GetColumns()[0].width, 80);
+    EXPECT_EQ(root.Find<T_PushButton>(13)->GetCommandId(), 1200);
+    auto* tabs = root.Find<T_TabContainer>(30);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->GetTabCount(), 2);
+    EXPECT_TRUE(tabs->GetPage(1)->IsVisible());
+    EXPECT_FALSE(tabs->GetPage(2)->IsVisible());
+    EXPECT_EQ(root.GetLayout()->At(1, 0).size(), 1u);
+    EXPECT_TRUE(TGetResource().HasPicture(L"P1"));
+    EXPECT_FALSE(TGetResource().HasPicture(L"P2"));
+}
+
+TEST(Events, BubbleUntilProcessedAndRequestsCanBeBlocked) {
+    T_Panel root(nullptr, 1);
+    auto* mid = root.AddChild(std::make_unique<T_Panel>(&root, 2));
+    auto* leaf = mid->AddChild(std::make_unique<T_PushButton>(mid, 3));
+    std::vector<int> seen;
+    root.AddListener(EVT_NOTIFY, EV_CLICKED, [&](T_Event&) { seen.push_back(1); });
+    int midToken = mid->AddListener(EVT_NOTIFY, EV_CLICKED, [&](T_Event& e) { seen.push_back(2); e.SetProcessed(); });
+    leaf->AddListener(EVT_NOTIFY, -1, [&](T_Event& e) { if (e.GetId() == EV_CLICKED) seen.push_back(3); });
+    leaf->Click();
+    EXPECT_EQ(seen, (std::vector<int>{3, 2})) << "processed at the middle: the root does not hear it";
+    seen.clear();
+    mid->RemoveListener(midToken);
+    leaf->Click();
+    EXPECT_EQ(seen, (std::vector<int>{3, 1}));
+
+    root.AddListener(EVT_REQUEST, 77, [](T_Event& e) { static_cast<T_RequestEvent&>(e).BlockEvent(); });
+    EXPECT_FALSE(leaf->RaiseRequest(77));
+    EXPECT_TRUE(leaf->RaiseRequest(78));
+}
+
+TEST(Events, ListenerMayRemoveItselfAndAddOthersWhileRunning) {
+    T_PushButton b(nullptr, 1);
+    int calls = 0, later = 0;
+    int token = 0;
+    token = b.AddListener(EVT_NOTIFY, EV_CLICKED, [&](T_Event&) {
+        ++calls;
+        b.RemoveListener(token);
+        b.AddListener(EVT_NOTIFY, EV_CLICKED, [&](T_Event&) { ++later; });
+    });
+    b.Click();
+    b.Click();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(later, 2);
+}
+
+TEST(Tabs, BlockedChangeKeepsTheTabAndHiddenTabsCannotBeChosen) {
+    T_TabContainer tabs(nullptr, 1);
+    for (int id : {10, 20, 30}) tabs.AddTab(tabs.AddChild(std::make_unique<T_Panel>(&tabs, id)), L"t");
+    tabs.HideTab(3);
+    std::vector<std::pair<int, int>> events;
+    bool block = true;
+    tabs.AddListener(EVT_REQUEST, EV_TABCHANGE, [&](T_Event& e) {
+        events.push_back({EVT_REQUEST, e.tab});
+        if (block) static_cast<T_RequestEvent&>(e).BlockEvent();
+    });
+    tabs.AddListener(EVT_NOTIFY, EV_TABCHANGE, [&](T_Event& e) { events.push_back({EVT_NOTIFY, e.tab}); });
+    EXPECT_FALSE(tabs.ChooseTab(2));
+    EXPECT_EQ(tabs.GetActiveTab(), 1);
+    block = false;
+    EXPECT_TRUE(tabs.ChooseTab(2));
+    EXPECT_EQ(tabs.GetActiveTab(), 2);
+    EXPECT_FALSE(tabs.GetPage(1)->IsVisible());
+    EXPECT_TRUE(tabs.GetPage(2)->IsVisible());
+    EXPECT_FALSE(tabs.ChooseTab(3));
+    EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{EVT_REQUEST, 2}, {EVT_REQUEST, 2}, {EVT_NOTIFY, 2}}));
+}
+
+TEST(Gestures, DisabledOrReadOnlyWidgetsIgnoreTheUser) {
+    T_Panel page(nullptr, 1);
+    auto* edit = page.AddChild(std::make_unique<T_Edit>(&page, 2));
+    auto* check = page.AddChild(std::make_unique<T_CheckBox>(&page, 3));
+    int changes = 0;
+    page.AddListener(EVT_NOTIFY, -1, [&](T_Event& e) { if (e.GetId() != EV_FOCUSIN) ++changes; });
+    page.SetReadOnly(true);
+    EXPECT_FALSE(edit->Type(L"abc"));
+    EXPECT_FALSE(check->Check(true));
+    page.SetReadOnly(false);
+    page.SetEnabled(false);
+    EXPECT_FALSE(edit->Type(L"abc"));
+    EXPECT_EQ(changes, 0);
+    page.SetEnabled(true);
+    EXPECT_TRUE(edit->Type(L"abc"));
+    EXPECT_EQ(edit->GetText(), T_LStringW(L"abc"));
+    EXPECT_TRUE(edit->IsModified());
+    EXPECT_EQ(changes, 2) << "text changed, then edit finished";
+}
+
+TEST(Gestures, EditRefusesTextItsValidatorOrLengthRejects) {
+    struct Digits : T_Validator {
+        bool IsAcceptable(const T_LStringW& t) const override {
+            for (wchar_t c : t) if (c < L'0' || c > L'9') return false;
+            return true;
+        }
+    };
+    T_Edit e(nullptr, 1);
+    e.SetValidator(std::make_shared<Digits>());
+    e.SetMaxLength(4);
+    EXPECT_TRUE(e.Type(L"123"));
+    EXPECT_FALSE(e.Type(L"12a"));
+    EXPECT_FALSE(e.Type(L"12345"));
+    EXPECT_EQ(e.GetText(), T_LStringW(L"123"));
+}
+
+TEST(Gestures, ListSelectionDoubleClickAndSortKeepRowsTogether) {
+    T_ListView list(nullptr, 1);
+    list.SetColumns({{L"Name"}, {L"Nr", 50, true}});
+    list.AddRow(T_ListItem({L"b", L"10"}, {T_ID(2)}));
+    list.AddRow(T_ListItem({L"a", L"9"}, {T_ID(1)}));
+    list.AddRow(T_ListItem({L"c", L"100"}, {T_ID(3)}));
+    std::vector<int> ids;
+    list.AddListener(EVT_NOTIFY, EV_DBLCLICKED, [&](T_Event& e) { ids.push_back(e.row); });
+    int activations = 0;
+    list.AddListener(EVT_NOTIFY, EV_ITEMACTIVATED, [&](T_Event&) { ++activations; });
+    EXPECT_FALSE(list.SelectRows({5}));
+    EXPECT_TRUE(list.SelectRows({0}));
+    list.ClickColumnHeader(1);  // numeric: 9, 10, 100
+    EXPECT_EQ(list.GetRow(0).data.id, T_ID(1));
+    EXPECT_EQ(list.GetRow(2).data.id, T_ID(3));
+    EXPECT_EQ(list.GetRow(list.GetFirstSelected()).data.id, T_ID(2)) << "the selection follows its row";
+    list.ClickColumnHeader(1);
+    EXPECT_EQ(list.GetRow(0).data.id, T_ID(3));
+    EXPECT_TRUE(list.DoubleClickRow(2));
+    EXPECT_EQ(ids, std::vector<int>{2});
+    EXPECT_EQ(activations, 1) << "both forms of a double click are raised";
+}
+
+TEST(Modal, ScriptedMessageBoxesAnswerInOrderAndReportSurprises) {
+    ResourceFolder res;
+    T_ScriptedModalDriver script;
+    std::vector<std::string> surprises;
+    script.onUnexpected = [&](const std::string& s) { surprises.push_back(s); };
+    script.AnswerMessage(L"T_HELLO", T_MessageBox::ResYes);
+    int r = T_MessageBox(L"T_HELLO", L"T_NAME", T_MessageBox::Question, T_MessageBox::YesNo).With(L"Anna").With(L"2").RunModal();
+    EXPECT_EQ(r, T_MessageBox::ResYes);
+    EXPECT_EQ(script.Messages().back().text, T_LStringW(L"Hallo Anna, du hast 2"));
+    EXPECT_TRUE(surprises.empty());
+    r = T_MessageBox(L"T_NAME", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal();
+    EXPECT_EQ(r, T_MessageBox::ResNo) << "an unexpected question is answered with no";
+    EXPECT_EQ(surprises.size(), 1u);
+}

@@ -1,0 +1,22 @@
+# Shared by the two set-up commands: install what is missing, configure and build.
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${PEXUM_BUILD_DIR:-$top/build}"
+
+pexum_install_missing() {
+  local missing=()
+  for p in $(cat "$top/.ci/packages"); do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo_cmd apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+pexum_build() {
+  cmake -S "$top" -B "$build" -G Ninja "$@"
+  cmake --build "$build" -j "$(nproc)"
+}
