@@ -6,6 +6,7 @@ template <class BO> using T_VelmarBOList = std::vector<std::unique_ptr<BO>>;
 // A business object holds one record of its table R; Self is the generated T_VelmarBO_<Name>.
 template <class R, class Self>
 class T_VelmarBO {
+    PX_CLASS_ROOT(T_VelmarBO)
 public:
     T_VelmarBO() = default;
     explicit T_VelmarBO(R rec) : m_rec(std::move(rec)) {}

@@ -28,8 +28,9 @@ T_Number AsNumber(const T_Value& v) {
     };
     return std::visit(V{}, v);
 }
-}
 
+// Numbers convert among each other and from text, text from numbers; NULL and anything else
+// becomes the type default.
 T_Value ToFieldType(T_FieldType type, const T_Value& v) {
     switch (type) {
     case T_FieldType::String:
@@ -56,6 +57,7 @@ T_Value ToFieldType(T_FieldType type, const T_Value& v) {
     case T_FieldType::Bool: return n.d != 0;
     default: return DefaultValue(type);
     }
+}
 }
 
 T_Record::T_Record(const T_TableDef& def) : m_def(&def) {

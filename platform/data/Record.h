@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/data/TableDef.h"
+#include "platform/runtime/ClassIdentity.h"
 #include <utility>
 
 // One row of any declared table. Every value holds its field's type; ID null means "not yet stored".
 class T_Record {
+    PX_CLASS_ROOT(T_Record)
 public:
     explicit T_Record(const T_TableDef& def);
     virtual ~T_Record() = default;
@@ -29,7 +31,3 @@ private:
     const T_TableDef* m_def;
     std::vector<T_Value> m_values;
 };
-
-// A value as the given field type holds it: numbers convert among each other and from text,
-// text from numbers, NULL and anything else becomes the type default.
-T_Value ToFieldType(T_FieldType type, const T_Value& v);

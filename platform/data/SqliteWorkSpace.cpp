@@ -165,7 +165,7 @@ bool T_SqliteWorkSpace::Commit(T_Error& err) {
         return true;
     }
     err.AddTailErrKey(L"TDI32_COMMIT_ERROR");
-    err.Append(reason);
+    for (const auto& e : reason.GetEntries()) err.AddTailDetailError(e.text, e.detail);
     RollbackLocked();
     return false;
 }

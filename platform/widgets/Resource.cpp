@@ -107,13 +107,19 @@ void T_ResourceService::EnsureLoaded() {
     m_loaded = true;
     const fs::path& root = GetRoot();
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(root / "texts", ec)) {
-        if (entry.path().extension() != ".json") continue;
+    // texts/<lang>.json, and texts/<lang>/<area>.json for the texts of one area.
+    auto readTexts = [&](const fs::path& file, const std::string& lang) {
         json j;
-        if (!ReadJson(entry.path(), j) || !j.is_object()) continue;
-        auto& table = m_texts[T_LStringW::FromUtf8(entry.path().stem().string())];
+        if (!ReadJson(file, j) || !j.is_object()) return;
+        auto& table = m_texts[T_LStringW::FromUtf8(lang)];
         for (auto it = j.begin(); it != j.end(); ++it)
             if (it->is_string()) table[T_LStringW::FromUtf8(it.key())] = T_LStringW::FromUtf8(it->get<std::string>());
+    };
+    for (const auto& entry : fs::directory_iterator(root / "texts", ec)) {
+        if (entry.is_directory())
+            for (const auto& area : fs::directory_iterator(entry.path(), ec))
+                if (area.path().extension() == ".json") readTexts(area.path(), entry.path().filename().string());
+        if (entry.path().extension() == ".json") readTexts(entry.path(), entry.path().stem().string());
     }
     for (const auto& entry : fs::recursive_directory_iterator(root / "panels", ec))
         if (entry.path().extension() == ".json")
