@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-data/data/tests/pexum_data_tests[1]_tests.cmake")
-  include("/work/main/build-data/data/tests/pexum_data_tests[1]_tests.cmake")
-else()
-  add_test(pexum_data_tests_NOT_BUILT pexum_data_tests_NOT_BUILT)
-endif()
