@@ -1,19 +1,59 @@
 #pragma once
 #include "platform/data/RecordStore.h"
 
+#include <unordered_map>
+
 template <class BO> using T_VelmarBOList = std::vector<std::unique_ptr<BO>>;
+
+// What every business object offers whatever its table: the copy machinery and generic
+// editors work through it.
+class T_VelmarBOBase {
+    PX_CLASS_ROOT(T_VelmarBOBase)
+public:
+    virtual ~T_VelmarBOBase() = default;
+    virtual T_Record& GetRecordBase() = 0;
+    virtual const T_Record& GetRecordBase() const = 0;
+    // A new object with the same field values (and the same key, until SetKid).
+    virtual std::unique_ptr<T_VelmarBOBase> CreateObjCopy() const = 0;
+
+    T_ID GetKid() const { return GetRecordBase().GetID(); }
+    void SetKid(T_ID id) { GetRecordBase().SetID(id); }
+    // Every owner or reference field that holds oldId is pointed at newOwner; returns how many.
+    int ReplaceReferences(T_ID oldId, const T_VelmarBOBase& newOwner);
+    // Every owner or reference field whose value the map holds is pointed at the mapped key.
+    int RemapReferences(const std::unordered_map<T_ID, T_ID>& newKeys);
+    // Two texts that name the row for a person (short name and description where it has them).
+    void GetDescription(T_LStringW& first, T_LStringW& second) const;
+    bool InsertBase(IWorkSpace& ws, T_Error& err) { return T_RecordStore::Insert(ws, GetRecordBase(), err); }
+};
+
+// A business object of a table known only at run time (generic tools).
+class T_VelmarBOGeneric : public T_VelmarBOBase {
+    PX_CLASS(T_VelmarBOGeneric)
+public:
+    explicit T_VelmarBOGeneric(std::unique_ptr<T_Record> rec) : m_rec(std::move(rec)) {}
+    T_Record& GetRecordBase() override { return *m_rec; }
+    const T_Record& GetRecordBase() const override { return *m_rec; }
+    std::unique_ptr<T_VelmarBOBase> CreateObjCopy() const override {
+        return std::make_unique<T_VelmarBOGeneric>(std::make_unique<T_Record>(*m_rec));
+    }
+private:
+    std::unique_ptr<T_Record> m_rec;
+};
 
 // A business object holds one record of its table R; Self is the generated T_VelmarBO_<Name>.
 template <class R, class Self>
-class T_VelmarBO {
-    PX_CLASS_ROOT(T_VelmarBO)
+class T_VelmarBO : public T_VelmarBOBase {
+    PX_CLASS(T_VelmarBO)
 public:
     T_VelmarBO() = default;
     explicit T_VelmarBO(R rec) : m_rec(std::move(rec)) {}
-    virtual ~T_VelmarBO() = default;
 
     const R& GetRecord() const { return m_rec; }
     R& Rec() { return m_rec; }
+    T_Record& GetRecordBase() override { return m_rec; }
+    const T_Record& GetRecordBase() const override { return m_rec; }
+    std::unique_ptr<T_VelmarBOBase> CreateObjCopy() const override { return std::make_unique<Self>(m_rec); }
 
     bool Insert(IWorkSpace& ws, T_Error& err) { return T_RecordStore::Insert(ws, m_rec, err); }
     bool Update(IWorkSpace& ws, T_Error& err) { return T_RecordStore::Update(ws, m_rec, err); }

@@ -12,3 +12,5 @@ template <class T> using T_SList = std::list<T>;
 template <class T> using T_DList = std::list<T>;
 template <class K, class V> using T_Map = std::map<K, V>;
 template <class T> using T_ScalarObjArray = std::vector<T>;
+#include <unordered_map>
+template <class K, class V> using T_KeyValue_Map = std::unordered_map<K, V>;

@@ -25,35 +25,13 @@ void T_TSTUserSettings::UnRegisterView(T_ALU_ViewBasis* v) {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), v), m_views.end());
 }
 
-void T_TSTUserSettings::SetzeAnzahlProgressStep(int n) {
-    m_steps = n;
-    m_done = 0;
-    m_abort = false;
-}
-
-bool T_TSTUserSettings::ReportProgress_CheckAbort(const T_LStringW& text) {
-    {
-        std::lock_guard<std::mutex> l(m_textMutex);
-        m_progressText = text;
-    }
-    ++m_done;
-    return !m_abort;
-}
-
-T_LStringW T_TSTUserSettings::GetProgressText() const {
-    std::lock_guard<std::mutex> l(m_textMutex);
-    return m_progressText;
-}
-
 void T_TSTUserSettings::Reset() {
     m_exclusive = m_readOnly = m_tarvoIntern = m_orbaltIntern = false;
     m_access = 1;
     m_rights = 0;
     m_currentShortName.clear();
     m_views.clear();
-    m_steps = 0;
-    m_done = 0;
-    m_abort = false;
+    T_ProgressState::Get().Reset();
 }
 
 T_ALU_ViewBasis::T_ALU_ViewBasis(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base)

@@ -2,6 +2,7 @@
 #include "platform/framework/Component.h"
 #include "platform/framework/Settings.h"
 #include "platform/core/ProfApplication.h"
+#include "platform/framework/ThreadProgressDlg.h"
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -37,14 +38,12 @@ public:
     bool IsOrbaltIntern() const { return m_orbaltIntern; }
 
     // Progress of the worker thread under the progress dialog (shared with the UI thread).
-    void SetzeAnzahlProgressStep(int n);
+    void SetzeAnzahlProgressStep(int n) { T_ProgressState::Get().Start(n); }
     // Reports one step done with a text; false when the user asked to stop.
-    bool ReportProgress_CheckAbort(const T_LStringW& text);
-    int GetProgressSteps() const { return m_steps; }
-    int GetProgressDone() const { return m_done; }
-    T_LStringW GetProgressText() const;
-    void RequestAbort() { m_abort = true; }
-    bool IsAbortRequested() const { return m_abort; }
+    bool ReportProgress_CheckAbort(const T_LStringW& text) { return T_ProgressState::Get().Step(text); }
+    int GetProgressSteps() const { return T_ProgressState::Get().GetSteps(); }
+    int GetProgressDone() const { return T_ProgressState::Get().GetDone(); }
+    T_LStringW GetProgressText() const { return T_ProgressState::Get().GetText(); }
 
     // The persistent per-user store (section, key, archive).
     T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
@@ -58,10 +57,6 @@ private:
     int m_rights = 0;
     T_LStringW m_currentShortName;
     std::vector<T_ALU_ViewBasis*> m_views;
-    std::atomic<int> m_steps{0}, m_done{0};
-    std::atomic<bool> m_abort{false};
-    mutable std::mutex m_textMutex;
-    T_LStringW m_progressText;
 };
 
 // Base of nearly every view of the module: follows the module's access state.

@@ -5,6 +5,7 @@
 #include "platform/testsupport/ScriptedModal.h"
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <thread>
 
 namespace {
 struct Recorder : T_Observer {
@@ -197,4 +198,33 @@ TEST(Settings, LayoutsUnderSizeAndNameSurviveReopeningTheFile) {
     EXPECT_EQ(s, T_LStringW(L"Spalte ä"));
     EXPECT_FALSE(us.ReadSized(L"VELMAR", L"NOTHING", layout));
     std::filesystem::remove(file);
+}
+
+#include "platform/framework/ThreadProgressDlg.h"
+
+TEST(ProgressDialog, WorkerRunsOnItsOwnThreadAndSeesTheUsersAbort) {
+    T_ScriptedModalDriver script;
+    script.onUnexpected = [](const std::string& s) { ADD_FAILURE() << s; };
+    struct Job : T_WorkerThread {
+        std::thread::id ran;
+        bool sawAbort = false;
+        bool Work() override {
+            ran = std::this_thread::get_id();
+            T_ProgressState::Get().Start(2);
+            sawAbort = !T_ProgressState::Get().Step(L"one");
+            return !sawAbort;
+        }
+    };
+    Job plain;
+    EXPECT_TRUE(T_ThreadProgressDlg::RunThread(plain, L""));
+    EXPECT_NE(plain.ran, std::this_thread::get_id());
+    EXPECT_EQ(T_ProgressState::Get().GetDone(), 1);
+    EXPECT_EQ(T_ProgressState::Get().GetText(), T_LStringW(L"one"));
+
+    script.AbortProgress();
+    Job aborted;
+    EXPECT_FALSE(T_ThreadProgressDlg::RunThread(aborted, L""));
+    EXPECT_TRUE(aborted.sawAbort);
+    EXPECT_TRUE(aborted.IsAbortRequested());
+    EXPECT_EQ(script.ProgressRuns(), 2);
 }

@@ -1,0 +1,103 @@
+#include "module/shell/SaveAsCopyTree.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Resource.h"
+
+bool TST_SaveAsComp::AddInArray(TST_SaveAsComp* child) {
+    // A leaf takes no children; the caller keeps ownership of what it handed in.
+    (void)child;
+    return true;
+}
+
+void TST_SaveAsComp::LoadAndCopyAlleBO(TST_CopyMap& map) {
+    if (!m_bo) return;
+    T_ID id = m_bo->GetKid();
+    if (map.count(id)) return;
+    TST_IStorable_Struct& entry = map[id];
+    entry.source = m_bo;
+    entry.copy = m_bo->CreateObjCopy();
+}
+
+void TST_SaveAsComp::DumpAnzeigen() {
+    if (!m_bo) return;
+    T_LStringW a, b;
+    m_bo->GetDescription(a, b);
+}
+
+bool TST_SaveAsCompContainer::AddInArray(TST_SaveAsComp* child) {
+    if (child) m_children.emplace_back(child);
+    return true;
+}
+
+void TST_SaveAsCompContainer::LoadAndCopyAlleBO(TST_CopyMap& map) {
+    TST_SaveAsComp::LoadAndCopyAlleBO(map);
+    for (auto& c : m_children) c->LoadAndCopyAlleBO(map);
+}
+
+void TST_SaveAsCompContainer::DumpAnzeigen() {
+    TST_SaveAsComp::DumpAnzeigen();
+    for (auto& c : m_children) c->DumpAnzeigen();
+}
+
+TST_SaveAsCompContainer* TST_SaveAsCompContainer::AddContainer(T_VelmarBOBase* bo) {
+    auto* node = new TST_SaveAsCompContainer(this, bo);
+    AddInArray(node);
+    return node;
+}
+
+namespace {
+bool CreateAndSwapNeueKID(TST_CopyMap& map, std::unordered_map<T_ID, T_ID>& newKeys, T_Error& err) {
+    T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
+    T_LStringW copied = TGetResource().GetText(L"TST_DATEN_KOPIERT");
+    us.ReportProgress_CheckAbort(copied);
+    us.SetzeAnzahlProgressStep(static_cast<int>(map.size()) * 3);
+    newKeys.reserve(map.size());
+    for (auto& [oldId, entry] : map) {
+        us.ReportProgress_CheckAbort(copied);
+        T_ID fresh = T_KidFactory::GetNewKid();
+        if (fresh.IsNull()) {
+            err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
+            return false;
+        }
+        entry.copy->SetKid(fresh);
+        newKeys[oldId] = fresh;
+    }
+    for (size_t i = 0; i < map.size(); ++i) us.ReportProgress_CheckAbort(copied);
+    // Every reference to a copied row points at its copy, owners or not; rows that were not
+    // copied (profiles, codes) keep their keys.
+    for (auto& [oldId, entry] : map) {
+        us.ReportProgress_CheckAbort(copied);
+        entry.copy->RemapReferences(newKeys);
+    }
+    return true;
+}
+
+bool InsertNeueBOinDB(IWorkSpace& ws, TST_CopyMap& map, T_Error& err) {
+    T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
+    us.SetzeAnzahlProgressStep(static_cast<int>(map.size()));
+    const T_LStringW text(L"In Datenbank einfügen");
+    for (auto& [oldId, entry] : map) {
+        us.ReportProgress_CheckAbort(text);
+        if (!entry.copy->InsertBase(ws, err)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool T_ALU_SaveAsCopy::Run(IWorkSpace& ws, const Steps& steps, std::unordered_map<T_ID, T_ID>* keys, T_Error& err) {
+    T_LockList locks;
+    if (!ws.Begin(locks, err)) return false;
+    TST_SaveAsCompContainer root;
+    TST_CopyMap map;
+    std::unordered_map<T_ID, T_ID> newKeys;
+    bool ok = steps.buildTree && steps.buildTree(root, err);
+    if (ok) {
+        map.reserve(static_cast<size_t>(steps.buckets));
+        root.LoadAndCopyAlleBO(map);
+        if (steps.prepareCopies) steps.prepareCopies(map);
+        ok = CreateAndSwapNeueKID(map, newKeys, err) && InsertNeueBOinDB(ws, map, err);
+    }
+    if (ok) ok = ws.Commit(err);
+    else ws.Rollback();
+    if (ok && keys) *keys = std::move(newKeys);
+    return ok;
+}

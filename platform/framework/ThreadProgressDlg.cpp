@@ -1,0 +1,52 @@
+#include "platform/framework/ThreadProgressDlg.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+
+T_ProgressState& T_ProgressState::Get() {
+    static T_ProgressState s;
+    return s;
+}
+
+void T_ProgressState::Start(int steps) {
+    m_steps = steps;
+    m_done = 0;
+}
+
+bool T_ProgressState::Step(const T_LStringW& text) {
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_text = text;
+    }
+    ++m_done;
+    return !m_abort;
+}
+
+T_LStringW T_ProgressState::GetText() const {
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_text;
+}
+
+void T_ProgressState::Reset() {
+    m_steps = 0;
+    m_done = 0;
+    m_abort = false;
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_text.clear();
+}
+
+bool T_ThreadProgressDlg::RunThread(T_WorkerThread& worker, const T_LStringW& titleKey) {
+    T_ProgressState& state = T_ProgressState::Get();
+    state.Reset();
+    T_ProgressData data;
+    data.title = titleKey.empty() ? T_LStringW() : TGetResource().GetText(titleKey);
+    data.work = [&worker] { worker.SetResult(worker.Work()); };
+    data.steps = [&state] { return state.GetSteps(); };
+    data.done = [&state] { return state.GetDone(); };
+    data.text = [&state] { return state.GetText(); };
+    data.abort = [&state, &worker] {
+        state.RequestAbort();
+        worker.RequestAbort();
+    };
+    T_ModalDriver::Active().RunProgress(data);
+    return worker.GetResult();
+}

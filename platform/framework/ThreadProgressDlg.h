@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/widgets/WorkerThread.h"
+#include "platform/runtime/String.h"
+#include <atomic>
+#include <mutex>
+
+// Progress of the running worker: steps announced, steps done, the last text, abort wish.
+// Written by the worker thread, read by the dialog on the user-interface thread.
+class T_ProgressState {
+public:
+    static T_ProgressState& Get();
+    void Start(int steps);
+    void SetSteps(int steps) { m_steps = steps; }
+    // One step done; false when the user asked to stop.
+    bool Step(const T_LStringW& text);
+    int GetSteps() const { return m_steps; }
+    int GetDone() const { return m_done; }
+    T_LStringW GetText() const;
+    void RequestAbort() { m_abort = true; }
+    bool IsAbortRequested() const { return m_abort; }
+    void Reset();
+private:
+    std::atomic<int> m_steps{0}, m_done{0};
+    std::atomic<bool> m_abort{false};
+    mutable std::mutex m_mutex;
+    T_LStringW m_text;
+};
+
+// The framework's modal progress dialog: runs a worker on its own thread while the user waits.
+class T_ThreadProgressDlg {
+public:
+    // Returns the worker's result once its thread has ended.
+    static bool RunThread(T_WorkerThread& worker, const T_LStringW& titleKey);
+};
