@@ -32,7 +32,19 @@ public:
     bool ReloadData() override { return true; }
     void RefreshData() override {}
 
+    // Manufacturer lock. The password is kept only as a salted hash; it cannot be read back,
+    // only checked. An empty password is refused.
+    bool Hersteller_Sperren(const T_LStringW& kurzbez, bool lock, const T_LStringW& password);
+    bool Hersteller_PasswortPruefen(const T_LStringW& kurzbez, const T_LStringW& password);
+    bool Ist_Hersteller_Gesperrt(const T_LStringW& kurzbez);
+    // The password dialog's fields; cleared once the dialog's command has used them.
+    void Set_Passwort(const T_LStringW& password, const T_LStringW& confirmation) { m_passwort = password; m_passwortB = confirmation; }
+    const T_LStringW& Get_Passwort() const { return m_passwort; }
+    const T_LStringW& Get_Passwort_B() const { return m_passwortB; }
+    void ClearPasswort();
+
 private:
+    T_LStringW m_passwort, m_passwortB;
     T_LStringW m_hersteller, m_profilgruppe, m_serie;
     TST::AT_Auswahlbaum m_kennung = 0;
     int m_kennungPreisgruppe = 0, m_kennungAusfTab = 0;
