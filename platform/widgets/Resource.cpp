@@ -187,6 +187,7 @@ void ApplyCommon(const json& j, T_Widget& w) {
     if (auto* e = dynamic_cast<T_Edit*>(&w)) {
         e->SetMaxLength(Int(j, "maxLength", 0));
         e->SetMultiLine(Bool(j, "multiLine", false));
+        e->SetPassword(Bool(j, "password", false));
     }
     if (auto* lv = dynamic_cast<T_ListView*>(&w)) {
         lv->SetMultiSelect(Bool(j, "multiSelect", false));

@@ -150,6 +150,9 @@ public:
     int GetMaxLength() const { return m_maxLength; }
     void SetMultiLine(bool m) { m_multiLine = m; }
     bool IsMultiLine() const { return m_multiLine; }
+    // The rendering hides what is typed.
+    void SetPassword(bool p) { m_password = p; }
+    bool IsPassword() const { return m_password; }
     bool IsModified() const { return m_modified; }
     void SetModified(bool m) { m_modified = m; }
     // Gesture: the user replaces the text and leaves the field. Refused when the field does not
@@ -159,6 +162,7 @@ private:
     std::shared_ptr<T_Validator> m_validator;
     int m_maxLength = 0;
     bool m_multiLine = false;
+    bool m_password = false;
     bool m_modified = false;
 };
 

@@ -1,0 +1,81 @@
+#include "module/shell/tests/ModuleFixture.h"
+#include "module/shell/Passwort.h"
+#include "platform/data/Records.h"
+#include <optional>
+
+namespace {
+class ManufacturerLock : public ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        T_Error err;
+        maker.Rec().SetKurzbezeichnung(L"ALUTEC");
+        ASSERT_TRUE(maker.Insert(WorkSpace(), err));
+        StartModule();
+        MainModel().SetzeAktivenHersteller(L"ALUTEC");
+    }
+    // Answers the password dialog with the given texts; confirm false cancels.
+    void Answer(const T_LStringW& password, const T_LStringW* confirmation, bool confirm = true) {
+        T_LStringW p = password;
+        std::optional<T_LStringW> c;
+        if (confirmation) c = *confirmation;
+        Modal().AnswerDialog(L"TST_PASSWORT", [p, c, confirm](T_DialogWindow& w) {
+            auto* second = w.Find<T_Edit>(T_Pac_View_ALU_Passwort::ID_PASSWORT_B);
+            EXPECT_EQ(second->IsShown(), c.has_value()) << "the confirmation shows only when locking";
+            EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Passwort::ID_PASSWORT)->Type(p));
+            if (c) EXPECT_TRUE(second->Type(*c));
+            return confirm;
+        });
+    }
+    bool Lock(bool lock) { return ALU_HerstellerSperren(main.get(), MainModel(), lock); }
+    T_LStringW StoredHash() {
+        T_Error err;
+        return T_VelmarBO_Hersteller::Load(WorkSpace(), maker.GetKid(), err)->GetRecord().GetPasswortHash();
+    }
+    T_VelmarBO_Hersteller maker;
+};
+}  // namespace
+
+TEST_F(ManufacturerLock, LockStoresAHashAndOnlyTheRightPasswordUnlocks) {
+    T_LStringW same = L"Geheim 1";
+    Answer(L"  Geheim 1 ", &same);
+    EXPECT_TRUE(Lock(true));
+    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    T_LStringW hash = StoredHash();
+    EXPECT_FALSE(hash.empty());
+    EXPECT_EQ(hash.find(L"Geheim"), T_LStringW::npos) << "the password is never stored as typed";
+    EXPECT_TRUE(MainModel().Get_Passwort().empty()) << "the typed password is not kept";
+
+    Answer(L"geheim 1", nullptr);
+    Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
+    EXPECT_FALSE(Lock(false));
+    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+
+    Answer(L"Geheim1", nullptr);  // blanks inside count
+    Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
+    EXPECT_FALSE(Lock(false));
+
+    Answer(L" Geheim 1  ", nullptr);  // blanks around do not
+    EXPECT_TRUE(Lock(false));
+    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_TRUE(StoredHash().empty());
+}
+
+TEST_F(ManufacturerLock, DifferingOrEmptyPasswordsKeepTheDialogOpen) {
+    T_LStringW other = L"abd", empty;
+    Answer(L"abc", &other);
+    Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
+    Answer(L"", &empty);
+    Modal().AnswerMessage(L"TST_PASSWORT_LEER", T_MessageBox::ResOk);
+    Answer(L"", &empty, false);
+    EXPECT_FALSE(Lock(true));
+    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TST_PASSWORT_NICHTOK", L"TST_PASSWORT_LEER"}));
+}
+
+TEST_F(ManufacturerLock, TheModelRefusesAnEmptyPasswordAndAnUnknownManufacturer) {
+    EXPECT_FALSE(MainModel().Hersteller_Sperren(L"ALUTEC", true, L""));
+    EXPECT_TRUE(MainModel().GetErrors().ContainsKey(L"TST_PASSWORT_LEER"));
+    EXPECT_FALSE(MainModel().Hersteller_Sperren(L"NOBODY", true, L"x"));
+    EXPECT_FALSE(MainModel().Hersteller_PasswortPruefen(L"ALUTEC", L"x")) << "an unlocked manufacturer has no password";
+}
