@@ -51,7 +51,7 @@ class T_Pac_View_ALU_Pexum : public T_Prof_View_Basis {
 public:
     enum {
         ID_SCROLLPANEL = 100, ID_NAVIGATION = 101, ID_TABCONTAINER = 2100,
-        ID_USERBITMAP = 45000, ID_PICTUREVIEWER = 45001, ID_TABCHANGED = 6001
+        ID_USERBITMAP = 45000, ID_PICTUREVIEWER = 45001, ID_TABCHANGED = EVC_TABCHANGE
     };
     T_Pac_View_ALU_Pexum(T_Pac_ALU_Pexum* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_Pexum() override;

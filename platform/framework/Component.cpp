@@ -123,3 +123,20 @@ void T_View_Basis::Listen(T_Widget* w, int type, int id, T_EventHandler h) {
     if (!w) return;
     m_registrations.push_back({w, w->AddListener(type, id, std::move(h))});
 }
+
+void T_View_Basis::ForwardTabChanges(T_TabContainer* tabs) {
+    if (!tabs) return;
+    Listen(tabs, EVT_REQUEST, EV_TABCHANGE, [tabs](T_Event& e) {
+        T_Widget* page = tabs->GetPage(tabs->GetActiveTab());
+        if (!page) return;
+        T_RequestEvent ask(tabs, EVC_TABCHANGE);
+        page->HandleEvent(ask);
+        if (ask.IsEventBlocked()) static_cast<T_RequestEvent&>(e).BlockEvent();
+    });
+    Listen(tabs, EVT_NOTIFY, EV_TABCHANGE, [tabs](T_Event&) {
+        T_Widget* page = tabs->GetPage(tabs->GetActiveTab());
+        if (!page) return;
+        T_NotifyEvent tell(tabs, EVC_TABCHANGE);
+        page->HandleEvent(tell);
+    });
+}

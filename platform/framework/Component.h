@@ -101,6 +101,10 @@ public:
     // Listens on a widget and forgets the listener in UnRegisterEvents.
     void Listen(T_Widget* w, int type, int id, T_EventHandler h);
     void Listen(int widgetId, int type, int id, T_EventHandler h) { Listen(GetWidget(widgetId), type, id, std::move(h)); }
+    // Tells the pages of a tab container of this view about page changes in the second form:
+    // a request 6001 to the page being left (it may refuse) and a notify 6001 to the new page,
+    // both sent by the tab container.
+    void ForwardTabChanges(T_TabContainer* tabs);
 
 protected:
     T_Pac_Basis* m_pac;

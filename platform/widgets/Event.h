@@ -7,6 +7,19 @@ class T_Widget;
 // Event types as the widget library numbers them.
 enum : int { EVT_NOTIFY = 3, EVT_REQUEST = 4 };
 
+// The second form some components listen to for the same gestures: the event type 5 for focus,
+// and the ids below. Gestures raise both forms.
+enum : int { EVT_FOCUS = 5 };
+enum T_ClassicEventId : int {
+    EVC_FOCUS = 301,            // type 5: an input field gained the focus
+    EVC_BUTTON = 12001,         // type 3: a push button was clicked
+    EVC_LIST = 3002,            // type 3: a list notification; key holds its code:
+    EVC_LIST_DBLCLICK = 3001,   //   a double click on a row
+    EVC_LIST_SELECT = 3002,     //   a row was selected
+    EVC_CONTEXTMENU = 800,      // type 3: the context menu was asked for
+    EVC_TABCHANGE = 6001,       // type 4 before, type 3 after a page change
+};
+
 // Event ids the gestures raise. Components use ids from 1000 up for their own events.
 enum T_EventId : int {
     EV_CLICKED = 1,

@@ -96,6 +96,8 @@ void T_Widget::SetFocus() {
     s_focused = this;
     T_NotifyEvent e(this, EV_FOCUSIN);
     HandleEvent(e);
+    T_Event classic(EVT_FOCUS, EVC_FOCUS, this);
+    HandleEvent(classic);
 }
 
 void T_Widget::SetLayout(std::unique_ptr<T_GridLayout> l) {
@@ -108,6 +110,8 @@ void T_Widget::SetContextMenu(std::unique_ptr<T_PopupMenu> m) { m_contextMenu = 
 int T_Widget::OpenContextMenu() {
     T_NotifyEvent e(this, EV_CONTEXTMENU);
     HandleEvent(e);
+    T_NotifyEvent classic(this, EVC_CONTEXTMENU);
+    HandleEvent(classic);
     if (!m_contextMenu || m_contextMenu->items.empty()) return 0;
     ICommandTarget* target = ICommandTarget::Active();
     auto enabled = [target](int id) { return target && target->IsCommandEnabled(id); };

@@ -106,6 +106,8 @@ bool T_PushButton::Click() {
     SetFocus();
     T_NotifyEvent e(this, EV_CLICKED);
     HandleEvent(e);
+    T_NotifyEvent classic(this, EVC_BUTTON);
+    HandleEvent(classic);
     if (GetCommandId() != 0)
         if (ICommandTarget* t = ICommandTarget::Active())
             if (t->IsCommandEnabled(GetCommandId())) t->ExecuteCommand(GetCommandId());
@@ -269,6 +271,10 @@ bool T_ListView::SelectRows(const std::vector<int>& rows) {
     T_NotifyEvent e(this, EV_SELCHANGED);
     e.row = GetFirstSelected();
     HandleEvent(e);
+    T_NotifyEvent classic(this, EVC_LIST);
+    classic.key = EVC_LIST_SELECT;
+    classic.row = e.row;
+    HandleEvent(classic);
     return true;
 }
 bool T_ListView::DoubleClickRow(int row) {
@@ -280,6 +286,10 @@ bool T_ListView::DoubleClickRow(int row) {
     T_NotifyEvent a(this, EV_ITEMACTIVATED);
     a.row = row;
     HandleEvent(a);
+    T_NotifyEvent classic(this, EVC_LIST);
+    classic.key = EVC_LIST_DBLCLICK;
+    classic.row = row;
+    HandleEvent(classic);
     return true;
 }
 bool T_ListView::CheckRow(int row, bool checked) {

@@ -202,3 +202,23 @@ TEST(Modal, ScriptedMessageBoxesAnswerInOrderAndReportSurprises) {
     EXPECT_EQ(r, T_MessageBox::ResNo) << "an unexpected question is answered with no";
     EXPECT_EQ(surprises.size(), 1u);
 }
+
+TEST(Gestures, TheSecondEventFormIsRaisedToo) {
+    T_Panel page(nullptr, 1);
+    auto* button = page.AddChild(std::make_unique<T_PushButton>(&page, 2));
+    auto* list = page.AddChild(std::make_unique<T_ListView>(&page, 3));
+    list->SetColumns({{L"A"}});
+    list->AddRow(T_ListItem({L"x"}));
+    std::vector<std::pair<int, int>> classic;  // (id, code)
+    page.AddListener(EVT_NOTIFY, -1, [&](T_Event& e) {
+        if (e.GetId() >= 300) classic.push_back({e.GetId(), e.key});
+    });
+    int focus = 0;
+    page.AddListener(EVT_FOCUS, EVC_FOCUS, [&](T_Event&) { ++focus; });
+    button->Click();
+    list->SelectRows({0});
+    list->DoubleClickRow(0);
+    EXPECT_EQ(classic, (std::vector<std::pair<int, int>>{{EVC_BUTTON, 0}, {EVC_LIST, EVC_LIST_SELECT},
+                                                          {EVC_LIST, EVC_LIST_SELECT}, {EVC_LIST, EVC_LIST_DBLCLICK}}));
+    EXPECT_EQ(focus, 2) << "the button, then the list gained the focus";
+}
