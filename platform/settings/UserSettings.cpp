@@ -37,6 +37,11 @@ void T_TSTUserSettings::Reset() {
 T_ALU_ViewBasis::T_ALU_ViewBasis(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base)
     : T_Prof_View_Basis(pac, model, base) {
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
+    // A value a field refuses is told to the user; the field keeps what it had.
+    Listen(m_base, EVT_NOTIFY, EV_INPUTREFUSED, [](T_Event& e) {
+        e.SetProcessed();
+        T_MessageBox(L"TST_EINGABE_UNGUELTIG", L"", T_MessageBox::Error, T_MessageBox::Ok).With(e.text).RunModal();
+    });
 }
 
 T_ALU_ViewBasis::~T_ALU_ViewBasis() { T_TSTUserSettings::GetUserSettings().UnRegisterView(this); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/framework/Component.h"
+#include "platform/widgets/Menu.h"
 #include "platform/framework/Settings.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/framework/ThreadProgressDlg.h"
@@ -76,4 +77,8 @@ public:
 class T_TSTCommandFactory {
 public:
     static void Bind(T_Widget* w, int commandId) { if (w) w->SetCommandId(commandId); }
+    // Appends a command to a popup menu with its text, the key "TST_BEFEHL_<id>".
+    static void AddCommandToPopupmenu(T_PopupMenu& menu, int commandId) {
+        menu.AppendCommand(commandId, L"TST_BEFEHL_" + T_LStringW::Number(commandId));
+    }
 };

@@ -1,4 +1,5 @@
 #include "platform/settings/Validators.h"
+#include <cmath>
 #include <cwctype>
 
 namespace {
@@ -14,9 +15,40 @@ public:
         return true;
     }
 };
+
+std::shared_ptr<T_Validator> Number(T_NumberFormat f, double min, double max, bool integer = false) {
+    return std::make_shared<T_NumberValidator>(f, min, max, integer);
+}
+}  // namespace
+
+bool T_NumberValidator::IsAcceptable(const T_LStringW& text) const {
+    double v = 0;
+    if (!m_format.Parse(text, v)) return false;
+    if (m_integer && std::floor(v) != v) return false;
+    return v >= m_min && v <= m_max;
+}
+
+T_TSTValidatorFactory& T_TSTValidatorFactory::GetValidatorFactory() {
+    static T_TSTValidatorFactory f;
+    return f;
 }
 
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetErlaubteZeichenFuerSerienName() {
     static auto v = std::make_shared<T_CharSetValidator>();
     return v;
 }
+
+using F = T_TSTFormatFactory;
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetMass_DoubleValidator(double a, double b) { return Number(F::GetMass_DoubleFormat(), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetDoubleValidator(double a, double b) { return Number(F::GetIntFormatWith(6), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetGewicht_DoubleValidator(double a, double b) { return Number(F::GetGewicht_DoubleFormat(), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetCm4_DoubleValidator(double a, double b) { return Number(F::GetIntFormatWith(3), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetWaehrung_DoubleValidator(double a, double b) { return Number(F::GetWaehrung_DoubleFormat(), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetPercent_DoubleValidator(double a, double b) { return Number(F::GetPercent_DoubleFormat(), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetStangenlaenge_DoubleValidator(double a, double b) { return Number(F::GetStangenlaenge_DoubleFormat(), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetZeit_DoubleValidator(double a, double b) { return Number(F::GetZeit_DoubleFormat(), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetWinkel_DoubleValidator(double a, double b) { return Number(F::GetWinkel_DoubleFormat(), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetIntValidator(long long a, long long b) {
+    return Number(F::GetMass_IntFormat(), static_cast<double>(a), static_cast<double>(b), true);
+}
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetMass_IntValidator(long long a, long long b) { return GetIntValidator(a, b); }

@@ -1,10 +1,37 @@
 #pragma once
+#include "platform/settings/Formats.h"
 #include "platform/widgets/Widgets.h"
 #include <memory>
+
+// A number field: the text must be a number in the format and within the bounds.
+class T_NumberValidator : public T_Validator {
+public:
+    T_NumberValidator(T_NumberFormat format, double min, double max, bool integer)
+        : m_format(format), m_min(min), m_max(max), m_integer(integer) {}
+    bool IsAcceptable(const T_LStringW& text) const override;
+    const T_NumberFormat& GetFormat() const { return m_format; }
+private:
+    T_NumberFormat m_format;
+    double m_min, m_max;
+    bool m_integer;
+};
 
 // Validators the module's input fields take.
 class T_TSTValidatorFactory {
 public:
+    static T_TSTValidatorFactory& GetValidatorFactory();
+    static wchar_t GetDecimalSeparator() { return UserDecimalSeparator(); }
     // Letters (umlauts and ß too), digits, blanks and - _ . / + for series and similar short names.
     static std::shared_ptr<T_Validator> GetErlaubteZeichenFuerSerienName();
+    static std::shared_ptr<T_Validator> GetMass_DoubleValidator(double min, double max);
+    static std::shared_ptr<T_Validator> GetDoubleValidator(double min, double max);
+    static std::shared_ptr<T_Validator> GetGewicht_DoubleValidator(double min, double max);
+    static std::shared_ptr<T_Validator> GetCm4_DoubleValidator(double min, double max);
+    static std::shared_ptr<T_Validator> GetWaehrung_DoubleValidator(double min, double max);
+    static std::shared_ptr<T_Validator> GetPercent_DoubleValidator(double min, double max);
+    static std::shared_ptr<T_Validator> GetStangenlaenge_DoubleValidator(double min, double max);
+    static std::shared_ptr<T_Validator> GetZeit_DoubleValidator(double min, double max);
+    static std::shared_ptr<T_Validator> GetWinkel_DoubleValidator(double min, double max);
+    static std::shared_ptr<T_Validator> GetIntValidator(long long min, long long max);
+    static std::shared_ptr<T_Validator> GetMass_IntValidator(long long min, long long max);
 };

@@ -18,6 +18,7 @@ enum T_ClassicEventId : int {
     EVC_LIST_SELECT = 3002,     //   a row was selected
     EVC_CONTEXTMENU = 800,      // type 3: the context menu was asked for
     EVC_TABCHANGE = 6001,       // type 4 before, type 3 after a page change
+    EVC_TREE_CLICK = 4001,      // type 3: a tree node was clicked; item holds the node
 };
 
 // Event ids the gestures raise. Components use ids from 1000 up for their own events.
@@ -37,6 +38,7 @@ enum T_EventId : int {
     EV_CELLCHANGED = 13,     // a list or grid cell was edited in place
     EV_ITEMACTIVATED = 14,   // enter or double click on a row: the second form of a double click
     EV_KEYPRESSED = 15,
+    EV_INPUTREFUSED = 16,    // a field refused what the user typed; text holds it
 };
 
 // One event: raised at a widget, handled by its listeners, bubbled to its ancestors until a

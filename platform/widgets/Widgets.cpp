@@ -116,8 +116,13 @@ bool T_PushButton::Click() {
 
 bool T_Edit::Type(const T_LStringW& text) {
     if (!UserMayAct()) return false;
-    if (m_maxLength > 0 && text.GetLength() > m_maxLength) return false;
-    if (m_validator && !text.empty() && !m_validator->IsAcceptable(text)) return false;
+    if ((m_maxLength > 0 && text.GetLength() > m_maxLength) ||
+        (m_validator && !text.empty() && !m_validator->IsAcceptable(text))) {
+        T_NotifyEvent refused(this, EV_INPUTREFUSED);
+        refused.text = text;
+        HandleEvent(refused);
+        return false;
+    }
     SetFocus();
     if (text != GetText()) {
         SetText(text);
@@ -322,7 +327,14 @@ bool T_ListView::RightClickRow(int row) {
 T_TreeItem* T_TreeItem::AddChild(std::unique_ptr<T_TreeItem> child) {
     return InsertChild(static_cast<int>(m_children.size()), std::move(child));
 }
+void T_TreeItem::FillDeferred() const {
+    if (!m_filler) return;
+    const T_TreeItemFiller* filler = m_filler;
+    m_filler = nullptr;  // first, so that the filler's own inserts do not ask again
+    filler->FillChildren(const_cast<T_TreeItem&>(*this));
+}
 T_TreeItem* T_TreeItem::InsertChild(int index, std::unique_ptr<T_TreeItem> child) {
+    FillDeferred();
     child->m_parent = this;
     T_TreeItem* raw = child.get();
     index = std::clamp(index, 0, static_cast<int>(m_children.size()));
@@ -330,6 +342,7 @@ T_TreeItem* T_TreeItem::InsertChild(int index, std::unique_ptr<T_TreeItem> child
     return raw;
 }
 std::unique_ptr<T_TreeItem> T_TreeItem::TakeChild(T_TreeItem* child) {
+    FillDeferred();
     for (auto it = m_children.begin(); it != m_children.end(); ++it)
         if (it->get() == child) {
             auto p = std::move(*it);
@@ -347,13 +360,13 @@ int T_TreeItem::IndexInParent() const {
 }
 T_TreeItem* T_TreeItem::FindFirst(const std::function<bool(const T_TreeItem&)>& pred) {
     if (pred(*this)) return this;
-    for (auto& c : m_children)
+    for (auto& c : GetChildren())
         if (T_TreeItem* f = c->FindFirst(pred)) return f;
     return nullptr;
 }
 void T_TreeItem::ForEach(const std::function<void(T_TreeItem&)>& f) {
     f(*this);
-    for (auto& c : m_children) c->ForEach(f);
+    for (auto& c : GetChildren()) c->ForEach(f);
 }
 
 void T_TreeView::Clear() {
@@ -403,6 +416,9 @@ bool T_TreeView::SelectItem(T_TreeItem* item) {
     T_NotifyEvent e(this, EV_SELCHANGED);
     e.item = item;
     HandleEvent(e);
+    T_NotifyEvent classic(this, EVC_TREE_CLICK);
+    classic.item = item;
+    HandleEvent(classic);
     return true;
 }
 bool T_TreeView::DoubleClickItem(T_TreeItem* item) {

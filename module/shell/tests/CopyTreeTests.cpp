@@ -206,11 +206,13 @@ TEST_F(SaveAsDialog, RefusesCharactersNotAllowedInShortNamesAndKeepsThePlacement
     env->Modal().AnswerDialog(L"TST_Serien_anlegen", [](T_DialogWindow& w) {
         auto* kurz = w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_KURZBEZ);
         EXPECT_FALSE(kurz->Type(L"A;B"));
+        EXPECT_EQ(kurz->GetText(), T_LStringW());
         EXPECT_TRUE(kurz->Type(L"Größe-1"));
         w.geometryWidth = 420;
         w.geometryHeight = 180;
         return true;
     });
+    env->Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);  // told while the first dialog runs
     env->Modal().AnswerDialog(L"TST_Serien_anlegen", [](T_DialogWindow& w) {
         EXPECT_EQ(w.geometryWidth, 420) << "the placement of the last use comes back";
         EXPECT_EQ(w.geometryHeight, 180);

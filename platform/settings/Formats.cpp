@@ -1,0 +1,74 @@
+#include "platform/settings/Formats.h"
+#include "platform/framework/Settings.h"
+#include "platform/widgets/Resource.h"
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+wchar_t UserDecimalSeparator() {
+    T_LStringW lang = TGetSettings().GetLanguage().Lower();
+    return lang.rfind(L"de", 0) == 0 || lang.empty() ? L',' : L'.';
+}
+
+T_LStringW T_NumberFormat::Format(double v) const {
+    if (std::isnan(v) || std::isinf(v)) return T_LStringW();
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", m_decimals, v);
+    T_LStringW s = T_LStringW::FromUtf8(buf);
+    if (s == L"-0" || (s.rfind(L"-0.", 0) == 0 && s.find_first_not_of(L"-0.") == T_LStringW::npos)) s.erase(0, 1);
+    for (auto& c : s)
+        if (c == L'.') c = m_sep;
+    return s;
+}
+
+bool T_NumberFormat::Parse(const T_LStringW& text, double& out) const {
+    T_LStringW t = text.Trimmed();
+    if (t.empty()) return false;
+    std::string ascii;
+    bool digits = false, sep = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        wchar_t c = t[i];
+        if (c >= L'0' && c <= L'9') { ascii.push_back(static_cast<char>(c)); digits = true; }
+        else if (c == m_sep && !sep) { ascii.push_back('.'); sep = true; }
+        else if ((c == L'-' || c == L'+') && i == 0) ascii.push_back(static_cast<char>(c));
+        else return false;
+    }
+    if (!digits) return false;
+    char* end = nullptr;
+    double v = std::strtod(ascii.c_str(), &end);
+    if (!end || *end || std::isinf(v)) return false;
+    out = v;
+    return true;
+}
+
+T_TSTFormatFactory& T_TSTFormatFactory::GetFormatFactory() {
+    static T_TSTFormatFactory f;
+    return f;
+}
+
+T_NumberFormat T_TSTFormatFactory::GetMass_DoubleFormat() { return T_NumberFormat(2, UserDecimalSeparator()); }
+T_NumberFormat T_TSTFormatFactory::GetMass_IntFormat() { return T_NumberFormat(0, UserDecimalSeparator()); }
+T_NumberFormat T_TSTFormatFactory::GetStangenlaenge_DoubleFormat() { return T_NumberFormat(1, UserDecimalSeparator()); }
+T_NumberFormat T_TSTFormatFactory::GetWaehrung_DoubleFormat() { return T_NumberFormat(2, UserDecimalSeparator()); }
+T_NumberFormat T_TSTFormatFactory::GetPercent_DoubleFormat() { return T_NumberFormat(2, UserDecimalSeparator()); }
+T_NumberFormat T_TSTFormatFactory::GetZeit_DoubleFormat() { return T_NumberFormat(2, UserDecimalSeparator()); }
+T_NumberFormat T_TSTFormatFactory::GetWinkel_DoubleFormat() { return T_NumberFormat(1, UserDecimalSeparator()); }
+T_NumberFormat T_TSTFormatFactory::GetGewicht_DoubleFormat() { return T_NumberFormat(3, UserDecimalSeparator()); }
+T_NumberFormat T_TSTFormatFactory::GetIntFormatWith(int decimals) { return T_NumberFormat(decimals, UserDecimalSeparator()); }
+
+T_LStringW T_TSTFormatFactory::GibAktivText(int aktiv) {
+    return TGetResource().GetText(aktiv ? L"TST_AKTIV_JA" : L"TST_AKTIV_NEIN");
+}
+
+T_LStringW T_TSTFormatFactory::GibTextfuerZuordnung(int position) {
+    switch (position) {
+    case 0: return TGetResource().GetText(L"TST_PROFILNUMMER");
+    case 1: return TGetResource().GetText(L"TST_INNENSEITE");
+    case 2: return TGetResource().GetText(L"TST_AUSSENSEITE");
+    default: return T_LStringW();
+    }
+}
+
+T_LStringW T_TSTFormatFactory::GibWinkelText(double degrees) {
+    return GetWinkel_DoubleFormat().Format(degrees) + L"°";
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/runtime/String.h"
+#include <memory>
+
+// A number as the user reads and types it: the decimal separator of the user's language
+// (a comma in German), a fixed number of decimals, no thousands separators.
+class T_NumberFormat {
+public:
+    T_NumberFormat(int decimals, wchar_t decimalSeparator) : m_decimals(decimals), m_sep(decimalSeparator) {}
+    T_LStringW Format(double v) const;
+    T_LStringW FormatInt(long long v) const { return T_LStringW::Number(v); }
+    // The whole text must be a number in this format (blanks around are allowed).
+    bool Parse(const T_LStringW& text, double& out) const;
+    int GetDecimals() const { return m_decimals; }
+    wchar_t GetDecimalSeparator() const { return m_sep; }
+private:
+    int m_decimals;
+    wchar_t m_sep;
+};
+
+// Number formats and fixed texts of the module's fields and columns.
+class T_TSTFormatFactory {
+public:
+    static T_TSTFormatFactory& GetFormatFactory();
+    // Dimensions in mm, bar lengths, prices, percentages, times, angles, weights.
+    static T_NumberFormat GetMass_DoubleFormat();
+    static T_NumberFormat GetMass_IntFormat();
+    static T_NumberFormat GetStangenlaenge_DoubleFormat();
+    static T_NumberFormat GetWaehrung_DoubleFormat();
+    static T_NumberFormat GetPercent_DoubleFormat();
+    static T_NumberFormat GetZeit_DoubleFormat();
+    static T_NumberFormat GetWinkel_DoubleFormat();
+    static T_NumberFormat GetGewicht_DoubleFormat();
+    static T_NumberFormat GetIntFormatWith(int decimals);
+    // "active"/"inactive" for an active flag.
+    static T_LStringW GibAktivText(int aktiv);
+    // The side a position refers to: 0 profile number, 1 inside, 2 outside.
+    static T_LStringW GibTextfuerZuordnung(int position);
+    static T_LStringW GibWinkelText(double degrees);
+};
+
+// The decimal separator of the user's language.
+wchar_t UserDecimalSeparator();

@@ -1,0 +1,36 @@
+#include "platform/settings/Validators.h"
+#include "platform/framework/Settings.h"
+#include <gtest/gtest.h>
+
+TEST(NumberFormat, TheUsersLanguageDecidesTheDecimalSeparator) {
+    struct Case { const wchar_t* lang; const wchar_t* text; bool ok; double value; };
+    for (Case c : {Case{L"de", L"12,5", true, 12.5}, Case{L"de", L"12.5", false, 0}, Case{L"de", L" -0,25 ", true, -0.25},
+                   Case{L"en", L"12.5", true, 12.5}, Case{L"en", L"12,5", false, 0}, Case{L"de", L"1,2,3", false, 0},
+                   Case{L"de", L"", false, 0}, Case{L"de", L"abc", false, 0}, Case{L"de", L"1e5", false, 0},
+                   Case{L"de", L",", false, 0}, Case{L"de", L"3", true, 3}}) {
+        TGetSettings().SetLanguage(c.lang);
+        double v = -99;
+        EXPECT_EQ(T_TSTFormatFactory::GetMass_DoubleFormat().Parse(c.text, v), c.ok) << T_LStringW(c.text).ToUtf8();
+        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value);
+    }
+    TGetSettings().SetLanguage(L"de");
+    EXPECT_EQ(T_TSTFormatFactory::GetMass_DoubleFormat().Format(1234.5), T_LStringW(L"1234,50"));
+    EXPECT_EQ(T_TSTFormatFactory::GetMass_DoubleFormat().Format(-0.001), T_LStringW(L"0,00"));
+    TGetSettings().SetLanguage(L"en");
+    EXPECT_EQ(T_TSTFormatFactory::GetStangenlaenge_DoubleFormat().Format(6500), T_LStringW(L"6500.0"));
+    TGetSettings().SetLanguage(L"de");
+}
+
+TEST(Validators, NumbersWithinBoundsAndWholeNumbersOnlyWhereAsked) {
+    TGetSettings().SetLanguage(L"de");
+    auto mass = T_TSTValidatorFactory::GetMass_DoubleValidator(-1.7976931348623157e308, 1.7976931348623157e308);
+    EXPECT_TRUE(mass->IsAcceptable(L"-12,75"));
+    EXPECT_FALSE(mass->IsAcceptable(L"12;5"));
+    auto pct = T_TSTValidatorFactory::GetPercent_DoubleValidator(0, 100);
+    EXPECT_TRUE(pct->IsAcceptable(L"100"));
+    EXPECT_FALSE(pct->IsAcceptable(L"100,01"));
+    auto whole = T_TSTValidatorFactory::GetIntValidator(0, 10);
+    EXPECT_TRUE(whole->IsAcceptable(L"7"));
+    EXPECT_FALSE(whole->IsAcceptable(L"7,5"));
+    EXPECT_FALSE(whole->IsAcceptable(L"11"));
+}
