@@ -39,6 +39,8 @@ public:
     // Path of a picture, empty when the key has none.
     std::filesystem::path PicturePath(const T_LStringW& key);
     bool HasPicture(const T_LStringW& key) { return !PicturePath(key).empty(); }
+    // The folder of the picture files; pictures may also be named by their file there.
+    std::filesystem::path GetResourcePath() { return GetRoot() / "pictures"; }
 
 private:
     void EnsureLoaded();

@@ -272,6 +272,17 @@ private:
     bool m_sortAscending = true;
 };
 
+class T_TreeItem;
+
+// Makes an item's children the first time anybody asks for them, so that a large tree builds
+// its fixed folders only where they are looked at. The item does not own it: it must outlive
+// the items it was given to.
+class T_TreeItemFiller {
+public:
+    virtual ~T_TreeItemFiller() = default;
+    virtual void FillChildren(T_TreeItem& item) const = 0;
+};
+
 class T_TreeItem {
 public:
     explicit T_TreeItem(const T_LStringW& text, int picture = -1) : m_text(text), m_picture(picture) {}
@@ -279,11 +290,19 @@ public:
     void SetText(const T_LStringW& t) { m_text = t; }
     int GetPicture() const { return m_picture; }
     void SetPicture(int p) { m_picture = p; }
+    // The picture shown while the item is selected; -1 keeps the normal one.
+    int GetSelectedPicture() const { return m_selectedPicture; }
+    void SetSelectedPicture(int p) { m_selectedPicture = p; }
+    // The picture the item shows now.
+    int GetShownPicture(bool selected) const { return selected && m_selectedPicture >= 0 ? m_selectedPicture : m_picture; }
     T_TreeItem* GetParent() const { return m_parent; }
     T_TreeItem* AddChild(std::unique_ptr<T_TreeItem> child);
     T_TreeItem* InsertChild(int index, std::unique_ptr<T_TreeItem> child);
     std::unique_ptr<T_TreeItem> TakeChild(T_TreeItem* child);
-    const std::vector<std::unique_ptr<T_TreeItem>>& GetChildren() const { return m_children; }
+    const std::vector<std::unique_ptr<T_TreeItem>>& GetChildren() const { FillDeferred(); return m_children; }
+    // The children come from filler on first demand (a renderer can show an expander for them).
+    void SetDeferredChildren(const T_TreeItemFiller* filler) { m_filler = filler; }
+    bool HasDeferredChildren() const { return m_filler != nullptr; }
     int IndexInParent() const;
     bool IsExpanded() const { return m_expanded; }
     void SetExpanded(bool e) { m_expanded = e; }
@@ -293,10 +312,14 @@ public:
     T_TreeItem* FindFirst(const std::function<bool(const T_TreeItem&)>& pred);
     void ForEach(const std::function<void(T_TreeItem&)>& f);
 private:
+    void FillDeferred() const;
     T_LStringW m_text;
     int m_picture;
+    int m_selectedPicture = -1;
     T_TreeItem* m_parent = nullptr;
-    std::vector<std::unique_ptr<T_TreeItem>> m_children;
+    // Filled on first demand, also through const access.
+    mutable std::vector<std::unique_ptr<T_TreeItem>> m_children;
+    mutable const T_TreeItemFiller* m_filler = nullptr;
     bool m_expanded = false;
     std::unique_ptr<T_ItemDataBase> m_data;
 };
