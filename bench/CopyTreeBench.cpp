@@ -1,6 +1,8 @@
 #include "bench/BenchSupport.h"
 #include "module/shell/SaveAsCopyTree.h"
+#include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
+#include "platform/settings/UserSettings.h"
 #include "platform/data/DeclareRecords.h"
 #include "platform/data/Records.h"
 #include "platform/data/SchemaRegistry.h"
@@ -18,7 +20,7 @@ constexpr int kRows = 10000;
 
 struct Catalogue {
     std::filesystem::path dir;
-    std::unique_ptr<T_SqliteWorkSpace> ws;
+    T_SqliteWorkSpace* ws = nullptr;
     T_VelmarBO_CopyOwner owner;
     std::vector<std::unique_ptr<T_VelmarBO_CopyChild>> rows;
 
@@ -27,8 +29,12 @@ struct Catalogue {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         T_Error err;
-        ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8((dir / "bench.db").string()), err);
+        TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8((dir / "bench.db").string()), err));
+        ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
         T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err);
+        // Copies write master data: they need the exclusive edit access.
+        TGetProfUserManager().SetExclusiveAccess(true);
+        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
         T_SchemaRegistry::RegisterTables(*ws, {&T_Velmar_CopyOwner::StaticDef(), &T_Velmar_CopyChild::StaticDef(),
                                                &T_Velmar_CopyLeaf::StaticDef()}, err);
         T_LockList locks;
@@ -46,7 +52,8 @@ struct Catalogue {
     }
     ~Catalogue() {
         T_ALUBoFactory::GetBoFactory().Release();
-        ws.reset();
+        TGetProfUserManager().Reset();
+        TGetProfApplication().SetWorkSpace(nullptr);
         std::filesystem::remove_all(dir);
     }
 };

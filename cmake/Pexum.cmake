@@ -16,5 +16,5 @@ function(pexum_test name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} pexum_testsupport GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE PEXUM_TEST_DATA_DIR="${PEXUM_TEST_DATA_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "PEXUM_RESOURCES=${PEXUM_RESOURCE_DIR};QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "PEXUM_RESOURCES=${PEXUM_RESOURCE_DIR}")
 endfunction()

@@ -1,19 +1,94 @@
 #include "host/HostApp.h"
 #include "platform/data/Records.h"
+#include <map>
+#include <vector>
 
-// A small catalogue so that a new user sees real data at once.
+// A small catalogue so that a new user sees real data at once: coaters, and manufacturers with
+// profile groups, their series and their profiles.
 bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
+    struct Group { const wchar_t* kurz; const wchar_t* name; std::vector<const wchar_t*> series; };
+    struct Maker { const wchar_t* kurz; const wchar_t* name; std::vector<Group> groups; };
+    struct Coater { const wchar_t* kurz; const wchar_t* name; const wchar_t* maker; };
+    const std::vector<Maker> makers = {
+        {L"ALUTEC", L"Alutec Systeme GmbH",
+         {{L"AT-FENSTER", L"Fenstersysteme", {L"AT 65", L"AT 75 HI", L"AT 90 SG"}},
+          {L"AT-TUEREN", L"Türsysteme", {L"AT 75 T"}}}},
+        {L"NORDPROFIL", L"Nordprofil AG", {{L"NP-SYSTEM", L"Systemprofile", {L"NP 60", L"NP 72"}}}},
+    };
+    const std::vector<Coater> coaters = {
+        {L"ELOXAL-NORD", L"Eloxalwerk Nord KG", L"NORDPROFIL"},
+        {L"PULVERTEC", L"Pulvertec Beschichtungen GmbH", nullptr},
+    };
+    // Profiles of every kind (1 main profile ... 8 roller-shutter profile), each with its base variant.
+    struct Profile { const wchar_t* kurz; const wchar_t* name; int art; bool artikel; double laenge; };
+    const std::map<std::wstring, std::vector<Profile>> profiles = {
+        {L"AT-FENSTER",
+         {{L"AT65-100", L"Blendrahmen 65 mm", 1, false, 0}, {L"AT65-200", L"Flügelrahmen 65 mm", 1, false, 0},
+          {L"AT65-300", L"Pfosten 65 mm", 1, false, 0}, {L"GL-24", L"Glasleiste 24 mm", 2, false, 0},
+          {L"DI-AUSSEN", L"Außendichtung EPDM", 3, false, 0}, {L"BG-65", L"Baugruppe Blendrahmen mit Dämmung", 4, false, 0},
+          {L"ZP-ABDECK", L"Abdeckprofil", 5, false, 0}, {L"ZA-SCHRAUBE", L"Befestigungsschraube", 5, true, 0},
+          {L"VK-STEG", L"Isoliersteg 24 mm", 6, false, 0}, {L"VB-ECK", L"Eckverbinder", 7, false, 85.0},
+          {L"RL-PANZER", L"Rollladenpanzerprofil", 8, false, 0}}},
+        {L"NP-SYSTEM", {{L"NP60-10", L"Blendrahmen 60 mm", 1, false, 0}, {L"NP-GL20", L"Glasleiste 20 mm", 2, false, 0}}},
+    };
     T_LockList locks;
     if (!ws.Begin(locks, err)) return false;
-    struct Maker { const wchar_t* kurz; const wchar_t* name; };
-    for (const Maker& m : {Maker{L"ALUTEC", L"Alutec Systeme GmbH"}, Maker{L"NORDPROFIL", L"Nordprofil AG"}}) {
-        T_VelmarBO_Hersteller bo;
-        bo.Rec().SetKurzbezeichnung(m.kurz);
-        bo.Rec().SetBezeichnung(m.name);
-        if (!bo.Insert(ws, err)) {
-            ws.Rollback();
-            return false;
+    auto fail = [&] {
+        ws.Rollback();
+        return false;
+    };
+    std::map<std::wstring, T_ID> makerIds;
+    for (const Maker& m : makers) {
+        T_VelmarBO_Hersteller maker;
+        maker.Rec().SetKurzbezeichnung(m.kurz);
+        maker.Rec().SetBezeichnung(m.name);
+        if (!maker.Insert(ws, err)) return fail();
+        makerIds[m.kurz] = maker.GetKid();
+        for (const Group& g : m.groups) {
+            T_VelmarBO_Profilgruppen group;
+            group.Rec().SetHersteller(maker.GetKid());
+            group.Rec().SetKurzbezeichnung(g.kurz);
+            group.Rec().SetBezeichnung(g.name);
+            group.Rec().SetAktiv(1);
+            if (!group.Insert(ws, err)) return fail();
+            for (const wchar_t* s : g.series) {
+                T_VelmarBO_SerienAllg serie;
+                serie.Rec().SetProfilgruppe(group.GetKid());
+                serie.Rec().SetKurzbezeichnung(s);
+                serie.Rec().SetBezeichnung(T_LStringW(L"Serie ") + s);
+                serie.Rec().SetAktiv(1);
+                if (!serie.Insert(ws, err)) return fail();
+            }
+            auto own = profiles.find(g.kurz);
+            for (const Profile& pr : own == profiles.end() ? std::vector<Profile>() : own->second) {
+                T_VelmarBO_ProfileAllg profil;
+                profil.Rec().SetProfilgruppe(group.GetKid());
+                profil.Rec().SetKurzbezeichnung(pr.kurz);
+                profil.Rec().SetBezeichnung(pr.name);
+                profil.Rec().SetProfilArt(pr.art);
+                profil.Rec().SetAktiv(1);
+                profil.Rec().SetZusatzprofilArtikel(pr.artikel ? 1 : 0);
+                if (!profil.Insert(ws, err)) return fail();
+                T_VelmarBO_ProfilVarianten basis;
+                basis.Rec().SetProfil(profil.GetKid());
+                basis.Rec().SetKurzBez(pr.kurz);
+                basis.Rec().SetBezeichnung(pr.name);
+                if (!basis.Insert(ws, err)) return fail();
+                if (pr.laenge > 0) {
+                    T_VelmarBO_ProfilMasse masse;
+                    masse.Rec().SetProfil(profil.GetKid());
+                    masse.Rec().SetLaengeVerbinder(pr.laenge);
+                    if (!masse.Insert(ws, err)) return fail();
+                }
+            }
         }
+    }
+    for (const Coater& c : coaters) {
+        T_VelmarBO_Beschichter coater;
+        coater.Rec().SetKurzbezeichnung(c.kurz);
+        coater.Rec().SetBezeichnung(c.name);
+        if (c.maker) coater.Rec().SetHerstellerRefKey(makerIds[c.maker]);
+        if (!coater.Insert(ws, err)) return fail();
     }
     return ws.Commit(err);
 }

@@ -81,7 +81,6 @@ bool T_PexumHost::StartModule() {
     ICommandTarget::SetActive(&TGetCommandManager());
     m_main = std::make_unique<T_Pac_ALU_Pexum>(new T_PacRunAsMainPac, nullptr);
     TGetCommandManager().SetMainPac(m_main.get());
-    TGetMainWindow().SetTitle(TGetResource().GetText(L"ALU_TITEL"));
     m_main->InitSubPacs();
     m_main->Start();
     m_main->Initialize();
@@ -97,6 +96,16 @@ void T_PexumHost::StopModule() {
     m_main->Stop();
     TGetCommandManager().SetMainPac(nullptr);
     m_main.reset();
+}
+
+bool T_PexumHost::LoadWindowState() {
+    if (!m_main || !m_main->GetView()) return false;
+    m_main->GetView()->LoadUserData();
+    return !TGetMainWindow().GetRect().IsEmpty();
+}
+
+void T_PexumHost::SaveWindowState() {
+    if (m_main && m_main->GetView()) m_main->GetView()->SaveUserData();
 }
 
 std::string T_PexumHost::Describe() const {

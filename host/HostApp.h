@@ -24,6 +24,10 @@ public:
     void StopModule();
     T_Pac_ALU_Pexum* GetMain() const { return m_main.get(); }
     bool IsNewDatabase() const { return m_created; }
+    // The main window's place in the user settings ("VELMAR", "VELMAR_XMAINPANEL_STATES"): the
+    // main view keeps it; the host asks it to. Load is false when no place is known.
+    bool LoadWindowState();
+    void SaveWindowState();
     // The widget tree of the main window as indented text.
     std::string Describe() const;
     ~T_PexumHost();

@@ -1,15 +1,18 @@
 #include "module/shell/Children.h"
+#include "module/choosers/Children.h"
+#include "module/shell/AuswahlBaum.h"
+#include "module/profiles/ProfileChildren.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
 using Area = T_ALU_ChildRow::Area;
 
 const std::vector<T_ALU_ChildRow> kChildren = {
-    {L"T_Pac_ALU_AuswahlBaum", Mode::SubPac, Area::Left, 2150, nullptr},  // 1
+    {L"T_Pac_ALU_AuswahlBaum", Mode::SubPac, Area::Left, 2150, &ALU_CreateAuswahlBaum},  // 1
     {L"T_Pac_ALU_ListeAusfPalette", Mode::SubPac, Area::Right, 3000, nullptr},  // 2
     {L"T_Pac_ALU_ListeAusfGruppe", Mode::SubPac, Area::Right, 3100, nullptr},  // 3
-    {L"T_Pac_ALU_Hersteller_bearbeiten", Mode::SubPac, Area::Right, 3250, nullptr},  // 4
-    {L"T_Pac_ALU_Profilgruppe_bearbeiten", Mode::SubPac, Area::Right, 3300, nullptr},  // 5 (an empty text)
+    {L"T_Pac_ALU_Hersteller_bearbeiten", Mode::SubPac, Area::Right, 3250, &ALU_CreateHerstellerBearbeiten},  // 4
+    {L"T_Pac_ALU_Profilgruppe_bearbeiten", Mode::SubPac, Area::Right, 3300, &ALU_CreateProfilgruppeBearbeiten},  // 5 (an empty text)
     {L"T_Pac_ALU_ListeKomponentenPreisgruppe", Mode::SubPac, Area::Right, 4550, nullptr},  // 6
     {L"T_Pac_ALU_ListePreisgruppe", Mode::SubPac, Area::Right, 3350, nullptr},  // 7
     {L"T_Pac_ALU_ListePreisgr_Besch", Mode::SubPac, Area::Right, 4250, nullptr},  // 8
@@ -19,14 +22,14 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeFalzkennzeichen", Mode::SubPac, Area::Right, 3450, nullptr},  // 12
     {L"T_Pac_ALU_ListeVglasvar", Mode::SubPac, Area::Right, 3500, nullptr},  // 13
     {L"T_Pac_ALU_ListeVglastabelle", Mode::SubPac, Area::Right, 3550, nullptr},  // 14
-    {L"T_Pac_ALU_ListeProfile", Mode::SubPac, Area::Right, 3750, nullptr},  // 15
-    {L"T_Pac_ALU_ListeZusatzProfile", Mode::SubPac, Area::Right, 3775, nullptr},  // 16
+    {L"T_Pac_ALU_ListeProfile", Mode::SubPac, Area::Right, 3750, &ALU_CreateListeProfile},  // 15
+    {L"T_Pac_ALU_ListeZusatzProfile", Mode::SubPac, Area::Right, 3775, &ALU_CreateListeZusatzProfile},  // 16
     {L"T_Pac_ALU_ListeSysteme", Mode::SubPac, Area::Right, 3800, nullptr},  // 17
     {L"T_Pac_ALU_ListeSprossenvar", Mode::SubPac, Area::Right, 3850, nullptr},  // 18
     {L"T_Pac_ALU_ListeSerieBlendr", Mode::SubPac, Area::Right, 3900, nullptr},  // 19
     {L"T_Pac_ALU_ListeSerieFluegelr", Mode::SubPac, Area::Right, 3950, nullptr},  // 20
     {L"T_Pac_ALU_ListeVerweistab", Mode::SubPac, Area::Right, 4050, nullptr},  // 21
-    {L"T_Pac_ALU_Standardtexte", Mode::MainPac, Area::Right, 4000, nullptr},  // 22
+    {L"T_Pac_ALU_Standardtexte", Mode::MainPac, Area::Right, 4000, &ALU_CreateStandardtexte},  // 22
     {L"T_Pac_ALU_ListeRabattgruppe", Mode::MainPac, Area::Right, 4100, nullptr},  // 23
     {L"T_Pac_ALU_ListeRabgrupBeschichter", Mode::MainPac, Area::Right, 4200, nullptr},  // 24
     {L"T_Pac_ALU_Falzkennzeichen", Mode::MainPac, Area::Right, 4850, nullptr},  // 25
@@ -46,8 +49,8 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, nullptr},  // 39
     {L"T_Pac_ALU_SerienAllg", Mode::SubPac, Area::Right, 8000, nullptr},  // 40 (false)
     {L"T_Pac_ALU_FensterKopp", Mode::MainPac, Area::Right, 8100, nullptr},  // 41
-    {L"T_Pac_ALU_ProfileBearbeitenBasis", Mode::MainPac, Area::Right, 8700, nullptr},  // 42
-    {L"T_Pac_ALU_ProfileDetail", Mode::SubPac, Area::Left, 2350, nullptr},  // 43
+    {L"T_Pac_ALU_ProfileBearbeitenBasis", Mode::MainPac, Area::Right, 8700, &ALU_CreateProfileBearbeitenBasis},  // 42
+    {L"T_Pac_ALU_ProfileDetail", Mode::SubPac, Area::Left, 2350, &ALU_CreateProfileDetail},  // 43
     {L"T_Pac_ALU_DichtSysDetail", Mode::SubPac, Area::Left, 2300, nullptr},  // 44
     {L"T_Pac_ALU_FensterKoppDetail", Mode::SubPac, Area::Left, 2400, nullptr},  // 45
     {L"T_Pac_ALU_SerieZulHauptProfile", Mode::MainPac, Area::Right, 8800, nullptr},  // 46

@@ -41,24 +41,11 @@ void T_Pac_View_ALU_Passwort::ClearFields() {
 }
 
 void T_Pac_View_ALU_Passwort::LoadUserData() {
-    T_Archive a;
-    auto* w = dynamic_cast<T_DialogWindow*>(m_base);
-    int32_t width = 0, height = 0;
-    if (w && TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"DLG_PASSWORT", a) && a.ReadInt32(width) && a.ReadInt32(height)) {
-        w->geometryWidth = width;
-        w->geometryHeight = height;
-    }
+    LoadDialogPlacement(L"DLG_PASSWORT");
     SetFocusOnPacWidget();
 }
 
-void T_Pac_View_ALU_Passwort::SaveUserData() {
-    auto* w = dynamic_cast<T_DialogWindow*>(m_base);
-    if (!w) return;
-    T_Archive a;
-    a.WriteInt32(w->geometryWidth);
-    a.WriteInt32(w->geometryHeight);
-    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"DLG_PASSWORT", a);
-}
+void T_Pac_View_ALU_Passwort::SaveUserData() { SaveDialogPlacement(L"DLG_PASSWORT"); }
 
 bool T_Pac_Ctrl_ALU_Passwort::ValidateData() {
     if (m_mainModel->Get_Passwort() != m_mainModel->Get_Passwort_B()) {
@@ -89,6 +76,7 @@ bool ALU_HerstellerSperren(T_Pac_Basis* treeAgent, T_Pac_Model_ALU_Pexum& model,
                 T_MessageBox(L"TST_PASSWORT_NICHTOK", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
             } else {
                 changed = model.Hersteller_Sperren(kurzbez, false, T_LStringW());
+                if (!changed) model.ShowErrors();
             }
         }
     }

@@ -2,9 +2,11 @@
 #include "module/shell/Children.h"
 #include "platform/business/common/MultilanguageRTF.h"
 #include "platform/business/common/StubUseCases.h"
+#include "platform/business/choosers/Hersteller.h"
 #include "platform/data/BoFactory.h"
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/Host.h"
+#include "platform/framework/Settings.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 
@@ -27,6 +29,11 @@ T_Pac_ALU_Pexum::T_Pac_ALU_Pexum(T_PacRunMode* runMode, T_Pac_Basis* parent) : T
             m_ctrlPexum = nullptr;
             m_view.reset();
             m_ctrl.reset();
+        } else {
+            // The menu and tool bar look the commands up: they are registered first.
+            m_viewPexum->CreatePacCommands();
+            m_viewPexum->CreateMenuAndToolBar();
+            m_viewPexum->LoadUserData();
         }
     }
     RegistriereDbTabellen();
@@ -82,6 +89,7 @@ T_WidgetContainer* T_Pac_ALU_Pexum::GetPacBaseWidget(const T_LStringW& className
 
 bool T_Pac_ALU_Pexum::Start() {
     T_Pac_ProfBasis::Start();
+    if (m_viewPexum) m_viewPexum->Refresh();
     return true;
 }
 
@@ -111,7 +119,11 @@ const int kTabPages[] = {2150, 2200, 2250, 2300, 2350, 2400, 2450, 2550, 2600, 2
 T_Pac_View_ALU_Pexum::T_Pac_View_ALU_Pexum(T_Pac_ALU_Pexum* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
     : T_Prof_View_Basis(pac, model, base), m_mainModel(model) {}
 
-T_Pac_View_ALU_Pexum::~T_Pac_View_ALU_Pexum() = default;
+T_Pac_View_ALU_Pexum::~T_Pac_View_ALU_Pexum() {
+    // The navigation bar lives on the host's window, which outlives the module: take it along.
+    UnRegisterEvents();
+    if (m_navigation) TGetMainPanel()->RemoveChild(m_navigation);
+}
 
 bool T_Pac_View_ALU_Pexum::Create() {
     if (!m_base) return false;
@@ -121,6 +133,9 @@ bool T_Pac_View_ALU_Pexum::Create() {
     m_navigation->SetName(L"Navigation");
     TabContainerLinksAnlegen(m_navigation);
     PanelRechtsAnlegen(m_scroll);
+    CreateStatusbar(10, mainPanel);
+    TGetMainWindow().SetTitle(L"[" + TGetSettings().GetMandant() + L"] - " + TGetResource().GetText(L"ALU_STAMMDATEN_ORBALT") +
+                              L" - [" + TGetProfApplication().GetUserName() + L"]");
     return true;
 }
 
@@ -143,12 +158,20 @@ void T_Pac_View_ALU_Pexum::TabContainerLinksAnlegen(T_WidgetContainer* navigatio
     navigation->SetVisible(true);
 }
 
-void T_Pac_View_ALU_Pexum::PanelRechtsAnlegen(T_WidgetContainer* scroll) {
+namespace {
+// The 2 by 2 grid both right-hand containers use: everything in cell (0, 0).
+std::unique_ptr<T_GridLayout> RightHandGrid() {
     auto grid = std::make_unique<T_GridLayout>(2, 2);
     grid->SetColumn(0, 0, 0);
     grid->SetColumn(1, 0, 1);
     grid->SetRow(0, 0, 0);
     grid->SetRow(1, 0, 2);
+    return grid;
+}
+}  // namespace
+
+void T_Pac_View_ALU_Pexum::PanelRechtsAnlegen(T_WidgetContainer* scroll) {
+    auto grid = RightHandGrid();
     for (int id : ALU_RightPanelIds()) {
         T_Panel* p = scroll->AddChild(std::make_unique<T_Panel>(scroll, id));
         grid->Add(p, 0, 0, 1, 1);
@@ -161,11 +184,7 @@ void T_Pac_View_ALU_Pexum::PanelRechtsAnlegen(T_WidgetContainer* scroll) {
 }
 
 void T_Pac_View_ALU_Pexum::PanelUserBitmap_Anlegen(T_WidgetContainer* panel) {
-    auto grid = std::make_unique<T_GridLayout>(2, 2);
-    grid->SetColumn(0, 0, 0);
-    grid->SetColumn(1, 0, 1);
-    grid->SetRow(0, 0, 0);
-    grid->SetRow(1, 0, 2);
+    auto grid = RightHandGrid();
     auto* viewer = panel->AddChild(std::make_unique<T_PictureViewer>(panel, ID_PICTUREVIEWER));
     viewer->SetDrawOptions({2});
     viewer->SetVisible(true);
@@ -189,6 +208,10 @@ void T_Pac_View_ALU_Pexum::RegisterEvents() {
     Listen(tabs, EVT_REQUEST, EV_TABCHANGE, [this](T_Event& e) { OnEventTabChangeRequest(e); });
     Listen(tabs, EVT_NOTIFY, EV_TABCHANGE, [this](T_Event& e) { OnEventTabChange(e); });
     Listen(tabs, EVT_NOTIFY, ID_TABCHANGED, [this](T_Event& e) { OnNotifyTabChanged(e); });
+    Listen(tabs, EVT_NOTIFY, EV_HELP, [this](T_Event& e) {
+        if (auto* ctrl = dynamic_cast<T_Pac_Ctrl_ALU_Pexum*>(m_ctrl)) ctrl->OnCmd_ShowHelpContent();
+        e.SetProcessed();
+    });
 }
 
 void T_Pac_View_ALU_Pexum::OnEventTabChangeRequest(T_Event& e) {

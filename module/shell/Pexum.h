@@ -53,11 +53,26 @@ public:
         ID_SCROLLPANEL = 100, ID_NAVIGATION = 101, ID_TABCONTAINER = 2100,
         ID_USERBITMAP = 45000, ID_PICTUREVIEWER = 45001, ID_TABCHANGED = EVC_TABCHANGE
     };
+    enum { ID_TOOLBAR = 1300, EV_HELP = 802 };
     T_Pac_View_ALU_Pexum(T_Pac_ALU_Pexum* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_Pexum() override;
     bool Create() override;
     void RegisterEvents() override;
     void SetPacWidgetAccessState(int) override {}  // the pages follow the access state themselves
+
+    // ---- main commands: registration, menu bar, tool bar, enabling
+    void CreatePacCommands() override { CreatePacCommandsChecked(); }
+    bool CreatePacCommandsChecked();
+    void CreateMenuAndToolBar() override { CreateMenuBar(); CreateToolbar(); }
+    bool CreateMenuBar();
+    bool CreateToolbar();
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    bool IsUpdateWarningShown() const { return m_updateWarningShown; }
 
     T_TabContainer* GetTabContainer() const;
     T_WidgetContainer* GetTabBaseWidget(int tab) const;
@@ -75,17 +90,89 @@ private:
     T_Pac_Model_ALU_Pexum* m_mainModel;
     T_ScrollablePanel* m_scroll = nullptr;
     T_OutlookBar* m_navigation = nullptr;
+    bool m_updateWarningShown = false;
 };
 
 class T_Pac_Ctrl_ALU_Pexum : public T_Ctrl_Basis {
     PX_CLASS(T_Pac_Ctrl_ALU_Pexum)
 public:
     T_Pac_Ctrl_ALU_Pexum(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_Pac_View_ALU_Pexum* view, T_Pac_ALU_Pexum* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_mainModel(model) {}
+        : T_Ctrl_Basis(uc, model, view, pac), m_mainModel(model), m_mainUc(uc), m_mainView(view) {}
     T_LStringW GetProcessName() const override { return GetModuleProcessName(); }
     bool DoStartCommands() { return true; }
     bool DoBeforeShowMainPanel();
     bool DoAfterShowMainPanel();
+
+    // ---- main commands (MainCommands.cpp)
+    bool IsInValid() const { return !m_mainUc || !m_mainView || !m_mainModel; }
+    bool PreDispatchCommand(int) override { return true; }
+    // Both flags start false; handled tells whether the command was carried out here.
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override;
+    bool RefreshData() override;
+    void ShowView(bool show);
+    // The framework's start and stop hooks.
+    bool DoStart() override { return DoAfterStart(); }
+    bool DoStop() override { return DoBeforeStop(); }
+    bool DoAfterStart();
+    bool DoBeforeStop();
+
+    // Exclusive edit access (1214) and the system-entry check of the start.
+    void OnChangeData();
+    void SetzePacAccessReadonly();
+    bool CheckAndStartSystemEntryImport();
+
+    void OnCmd_ShowHelpContent();
+    void OnCmd_ExitModule();
+    bool VelmarDataBaseBackup();
+    void OnCmd_CheckDataAssociations();
+    void OnCmd_DatenpaketErstellen();
+    void OnCmd_DatenpaketEinspielen();
+    void OnCmd_DeleteComplete();
+    void OnCmd_Export(bool binaer);
+    void OnCmd_Import(bool binaer);
+    void OnCmd_RenameData();
+    void OnCmd_SystemExport();
+    // true when the system entries were imported.
+    bool OnCmd_SystemImport();
+    void OnCmd_Export_AbDatum();
+    void OnCmd_ExportBinaer_AbDatum();
+    void OnCmd_Export_Drucktexte();
+    void OnCmd_Import_Drucktexte();
+    void OnCmd_Renew_T3Tec();
+    void OnCmd_SystemWerte();
+    void OnCmd_TestUpgrade();
+    void KonstruktionsTest() {}
+    void System_Farbe();
+    void System_Einstellung(const T_LStringW& boClassName) { System_Vorbehandlung(boClassName); }
+    void System_Vorbehandlung(const T_LStringW& boClassName);
+
+    // Comparison and translation.
+    void OnCmd_StarteDifferenzErmittlung();
+    bool OnCmd_StarteDiffViewer(bool& unused);
+    void OnCmd_StarteDifferenzAbgleich();
+    bool OnCmd_StarteDiffViewerUpdate(bool& unused);
+    void OnCmd_StarteTransferUpdate();
+    void OnCmd_CreateDiff_ConfigFile();
+    void OnCmd_StarteUpdateEinspielen();
+    void OnCmd_UpdateBereinigen();
+    bool OnCmd_ImportVorgaben(bool& unused);
+    void OnCmd_Translation_Update();
+    void OnCmd_Translation_Export();
+    void OnCmd_Translation_Import();
+    void OnCmd_Translation_Transfer();
+    bool OnCmd_Translation_Settings(bool& unused);
+
 private:
+    void ResetExportTime();
+    void RunDrucktextWorker(bool exportieren, const T_LStringW& titleKey);
+    bool RunTranslation(int command);
+    // Takes the access from the user manager; refused: the other users are named.
+    bool RequestExclusiveAccess();
+    void SetCheck1214(bool on);
+
     T_Pac_Model_ALU_Pexum* m_mainModel;
+    T_Uc_ALU_Pexum* m_mainUc;
+    T_Pac_View_ALU_Pexum* m_mainView;
 };

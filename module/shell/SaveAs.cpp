@@ -40,25 +40,9 @@ void T_Pac_View_ALU_SaveAs::Update(T_Observable* source, IMvcMsg*) {
     if (source == m_saveAsModel) Refresh();
 }
 
-void T_Pac_View_ALU_SaveAs::LoadUserData() {
-    T_Archive a;
-    auto* w = dynamic_cast<T_DialogWindow*>(m_base);
-    if (!w || !TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"DLG_SAVEASALLGEMEIN", a)) return;
-    int32_t width = 0, height = 0;
-    if (a.ReadInt32(width) && a.ReadInt32(height)) {
-        w->geometryWidth = width;
-        w->geometryHeight = height;
-    }
-}
+void T_Pac_View_ALU_SaveAs::LoadUserData() { LoadDialogPlacement(L"DLG_SAVEASALLGEMEIN"); }
 
-void T_Pac_View_ALU_SaveAs::SaveUserData() {
-    auto* w = dynamic_cast<T_DialogWindow*>(m_base);
-    if (!w) return;
-    T_Archive a;
-    a.WriteInt32(w->geometryWidth);
-    a.WriteInt32(w->geometryHeight);
-    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"DLG_SAVEASALLGEMEIN", a);
-}
+void T_Pac_View_ALU_SaveAs::SaveUserData() { SaveDialogPlacement(L"DLG_SAVEASALLGEMEIN"); }
 
 bool T_Pac_Ctrl_ALU_SaveAs::DoAfterStart() {
     if (IsInValid()) return false;

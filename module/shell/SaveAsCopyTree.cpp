@@ -1,4 +1,5 @@
 #include "module/shell/SaveAsCopyTree.h"
+#include "platform/business/common/WriteAccess.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 
@@ -84,6 +85,7 @@ bool InsertNeueBOinDB(IWorkSpace& ws, TST_CopyMap& map, T_Error& err) {
 }  // namespace
 
 bool T_ALU_SaveAsCopy::Run(IWorkSpace& ws, const Steps& steps, std::unordered_map<T_ID, T_ID>* keys, T_Error& err) {
+    if (!ALU_CheckWriteAccess(err)) return false;
     T_LockList locks;
     if (!ws.Begin(locks, err)) return false;
     TST_SaveAsCompContainer root;

@@ -1,4 +1,5 @@
 #include "platform/core/ProfApplication.h"
+#include "platform/core/UserManager.h"
 #include "platform/data/WorkSpace.h"
 #include <unistd.h>
 #include <cstdlib>
@@ -18,3 +19,9 @@ T_ProfApplication& TGetProfApplication() {
 
 void T_ProfApplication::SetWorkSpace(std::unique_ptr<IWorkSpace> ws) { m_ws = std::move(ws); }
 std::unique_ptr<IWorkSpace> T_ProfApplication::ReleaseWorkSpace() { return std::move(m_ws); }
+
+T_Pac_ProfBasis::T_Pac_ProfBasis(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    TGetProfUserManager().EnterModule();
+}
+
+T_Pac_ProfBasis::~T_Pac_ProfBasis() { TGetProfUserManager().LeaveModule(); }

@@ -22,11 +22,13 @@ private:
 
 T_ProfApplication& TGetProfApplication();
 
-// Base of the module's main component: the host's start hooks.
+// Base of the module's main component: the host's start hooks. While it lives, the user works
+// in the module as far as the user manager is concerned.
 class T_Pac_ProfBasis : public T_Pac_Basis {
     PX_CLASS(T_Pac_ProfBasis)
 public:
-    using T_Pac_Basis::T_Pac_Basis;
+    T_Pac_ProfBasis(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ProfBasis() override;
     virtual bool Initialize() { return true; }
     virtual bool DoStartCommands() { return true; }
     virtual bool DoBeforeShowMainPanel() { return true; }

@@ -66,8 +66,9 @@ public:
     static T_VelmarBOList<Self> Select(IWorkSpace& ws, const std::vector<T_Filter>& where,
                                        const std::vector<T_Order>& order, T_Error& err) {
         T_VelmarBOList<Self> out;
-        for (auto& rec : T_RecordStore::SelectAs<R>(ws, where, order, err))
-            out.push_back(std::make_unique<Self>(std::move(*rec)));
+        if (!T_RecordStore::Fetch(ws, R::StaticDef(), where, order,
+                                  [&out]() -> T_Record& { return out.emplace_back(std::make_unique<Self>())->Rec(); }, err))
+            out.clear();
         return out;
     }
 

@@ -70,6 +70,25 @@ void T_Record::Set(int i, T_Value v) {
     m_values.at(i) = v.index() == DefaultValue(type).index() ? std::move(v) : ToFieldType(type, v);
 }
 
+void T_Record::TakeRow(std::vector<T_Value>& row) {
+    if (row.size() != m_values.size()) {
+        for (size_t i = 0; i < row.size() && i < m_values.size(); ++i) Set(static_cast<int>(i), std::move(row[i]));
+        return;
+    }
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (row[i].index() == m_values[i].index()) continue;
+        T_FieldType type = m_def->fields[i].type;
+        // The database gives every whole number as int64: the common cases without a detour.
+        if (const int64_t* n = std::get_if<int64_t>(&row[i])) {
+            if (type == T_FieldType::Id) { row[i] = T_ID(*n); continue; }
+            if (type == T_FieldType::Int32) { row[i] = static_cast<int32_t>(*n); continue; }
+            if (type == T_FieldType::Bool) { row[i] = *n != 0; continue; }
+        }
+        row[i] = ToFieldType(type, row[i]);
+    }
+    m_values.swap(row);
+}
+
 T_ID T_Record::GetID() const {
     return m_def->keyIndex < 0 ? T_ID() : GetAs<T_ID>(m_def->keyIndex);
 }

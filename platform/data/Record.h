@@ -17,6 +17,9 @@ public:
     const T_Value& Get(int i) const { return m_values.at(i); }
     // Converts to the field's type; NULL becomes the type default.
     void Set(int i, T_Value v);
+    // Takes the values of a whole row over, each converted to its field's type; the row is left
+    // with the values the record held (a reader reuses it for the next row).
+    void TakeRow(std::vector<T_Value>& row);
 
     T_ID GetID() const;
     void SetID(T_ID id);

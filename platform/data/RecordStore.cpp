@@ -130,13 +130,9 @@ bool T_RecordStore::Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vect
         sql += Quote(def.fields[field].column) + (o.descending ? " DESC, " : ", ");
     }
     sql += KeyColumn(def);
-    std::vector<T_Row> rows;
-    if (!ws.Query(sql, params, rows, err)) return false;
-    for (T_Row& row : rows) {
-        T_Record& rec = next();
-        for (int i = 0; i < rec.GetFieldCount(); ++i) rec.Set(i, std::move(row[i]));
-    }
-    return true;
+    return ws.QueryEach(sql, params, [&next](T_Row& row) {
+        next().TakeRow(row);
+    }, err);
 }
 
 std::unique_ptr<T_Record> T_RecordStore::Load(IWorkSpace& ws, const T_TableDef& def, T_ID id, T_Error& err) {

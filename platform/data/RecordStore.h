@@ -54,9 +54,10 @@ public:
         return out;
     }
 
-private:
-    static T_Filter KeyFilter(const T_TableDef& def, T_ID id);
-    // Runs the select and fills one record from next() per row.
+    // Runs the select and fills one record from next() per row (business objects hand their own).
     static bool Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
         const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err);
+
+private:
+    static T_Filter KeyFilter(const T_TableDef& def, T_ID id);
 };

@@ -113,6 +113,13 @@ sqlite3_stmt* T_SqliteWorkSpace::Prepare(const std::string& sql, T_Error& err) {
 }
 
 bool T_SqliteWorkSpace::Run(const std::string& sql, const std::vector<T_Value>& params, std::vector<T_Row>* rows, T_Error& err) {
+    if (!rows) return RunEach(sql, params, nullptr, err);
+    const std::function<void(T_Row&)> keep = [rows](T_Row& row) { rows->push_back(std::move(row)); };
+    return RunEach(sql, params, &keep, err);
+}
+
+bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Value>& params,
+                                const std::function<void(T_Row&)>* each, T_Error& err) {
     sqlite3_stmt* st = Prepare(sql, err);
     if (!st) return false;
     if (sqlite3_bind_parameter_count(st) != static_cast<int>(params.size())) {
@@ -122,10 +129,14 @@ bool T_SqliteWorkSpace::Run(const std::string& sql, const std::vector<T_Value>& 
     int rc = SQLITE_OK;
     for (size_t i = 0; i < params.size() && rc == SQLITE_OK; ++i) rc = Bind(st, static_cast<int>(i + 1), params[i]);
     if (rc == SQLITE_OK) {
+        T_Row row;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            if (!rows) continue;
-            T_Row& row = rows->emplace_back();
-            for (int c = 0, n = sqlite3_column_count(st); c < n; ++c) row.push_back(Column(st, c));
+            if (!each) continue;
+            int n = sqlite3_column_count(st);
+            row.clear();
+            row.reserve(n);
+            for (int c = 0; c < n; ++c) row.push_back(Column(st, c));
+            (*each)(row);
         }
     }
     if (rc != SQLITE_DONE) AddSqliteError(m_db, sql, err);
@@ -218,6 +229,22 @@ bool T_SqliteWorkSpace::Query(const std::string& sql, const std::vector<T_Value>
     std::lock_guard<std::mutex> l(m_mutex);
     rows.clear();
     return Run(sql, params, &rows, err);
+}
+
+bool T_SqliteWorkSpace::QueryEach(const std::string& sql, const std::vector<T_Value>& params,
+                                  const std::function<void(T_Row&)>& each, T_Error& err) {
+    std::lock_guard<std::mutex> l(m_mutex);
+    return RunEach(sql, params, &each, err);
+}
+
+int64_t T_SqliteWorkSpace::GetDataVersion() {
+    std::lock_guard<std::mutex> l(m_mutex);
+    // Both only grow: the rows this connection wrote, and the commits of other connections.
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!Run("PRAGMA data_version", {}, &rows, err) || rows.empty() || rows[0].empty()) return -1;
+    const int64_t* others = std::get_if<int64_t>(&rows[0][0]);
+    return others ? *others + sqlite3_total_changes64(m_db) : -1;
 }
 
 int64_t T_SqliteWorkSpace::Changes() const {

@@ -25,7 +25,10 @@ public:
     bool Execute(const std::string& sql, const std::vector<T_Value>& params, T_Error& err) override;
     bool Query(const std::string& sql, const std::vector<T_Value>& params, std::vector<T_Row>& rows,
                T_Error& err) override;
+    bool QueryEach(const std::string& sql, const std::vector<T_Value>& params,
+                   const std::function<void(T_Row&)>& each, T_Error& err) override;
     int64_t Changes() const override;
+    int64_t GetDataVersion() override;
     T_LStringW GetPath() const override;
     bool ReserveKeys(int64_t count, int64_t& first, T_Error& err) override;
 
@@ -37,6 +40,9 @@ private:
     T_SqliteWorkSpace(sqlite3* db, T_LStringW path);
     sqlite3_stmt* Prepare(const std::string& sql, T_Error& err);
     bool Run(const std::string& sql, const std::vector<T_Value>& params, std::vector<T_Row>* rows, T_Error& err);
+    // One row buffer for every row, handed to each (null: the rows are stepped over).
+    bool RunEach(const std::string& sql, const std::vector<T_Value>& params, const std::function<void(T_Row&)>* each,
+                 T_Error& err);
     bool KeepReservedKeys(T_Error& err);
     void RollbackLocked();
 

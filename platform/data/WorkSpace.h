@@ -2,6 +2,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Values.h"
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,19 @@ public:
     // Rows hold INTEGER as int64_t, REAL as double, TEXT as T_LStringW, BLOB as bytes, NULL as monostate.
     virtual bool Query(const std::string& sql, const std::vector<T_Value>& params,
                        std::vector<T_Row>& rows, T_Error& err) = 0;
+    // The same, one row at a time: each is handed the row, whose values it may move away. The
+    // workspace may stay locked meanwhile, so each must not use it.
+    virtual bool QueryEach(const std::string& sql, const std::vector<T_Value>& params,
+                           const std::function<void(T_Row&)>& each, T_Error& err) {
+        std::vector<T_Row> rows;
+        if (!Query(sql, params, rows, err)) return false;
+        for (T_Row& r : rows) each(r);
+        return true;
+    }
     virtual int64_t Changes() const = 0;  // rows touched by the last Execute
+    // Changes whenever rows may have changed since, by this connection or another; a reader may
+    // keep what it read while the number stays the same. Negative: not known, read again.
+    virtual int64_t GetDataVersion() { return -1; }
     virtual T_LStringW GetPath() const = 0;
 
     // Reserves count consecutive keys from the database's key sequence and returns the first.

@@ -1,5 +1,6 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Component.h"
+#include "platform/framework/Host.h"
 #include <algorithm>
 
 T_CommandManager& TGetCommandManager() {
@@ -36,11 +37,42 @@ bool Ask(T_Pac_Basis* p, int id, bool& enabled) {
 }
 }
 
+bool T_CommandManager::Find(int id, T_Command*& out) const {
+    out = TGetMainWindow().FindCommand(id);
+    return out != nullptr;
+}
+
 bool T_CommandManager::IsCommandEnabled(int id) {
+    if (id == CMD_CONFIRM_DIALOG) return T_Pac_Basis::RunningDialog() != nullptr;
+    // Registered without updates: always available, no view is asked.
+    if (T_Command* c = TGetMainWindow().FindCommand(id); c && c->GetUpdateMethod() == 0) return true;
     bool enabled = false;
+    if (AskViews(id, enabled)) return enabled;
+    if (id == CMD_SAVE_PAGE || id == CMD_REJECT_PAGE) return ChangedPage() != nullptr;
+    return false;
+}
+
+T_Pac_Basis* T_CommandManager::ChangedPage() const {
+    auto isPage = [this](T_Pac_Basis* p) { return p && p != m_main && !p->IsDialog(); };
+    T_Pac_Basis* found = nullptr;
+    for (T_Pac_Basis* p = FocusedPac(); isPage(p); p = p->GetParent())
+        if (p->HasChangedContent()) found = p;
+    if (found) return found;
+    for (T_Pac_Basis* p : T_Pac_Basis::AllPacs()) {
+        if (!isPage(p) || !p->HasChangedContent()) continue;
+        T_View_Basis* v = p->GetViewBasis();
+        if (!v || !v->GetBaseWidget() || !v->GetBaseWidget()->IsShown()) continue;
+        // The outermost changed page: climb while the parent is a changed page too.
+        while (isPage(p->GetParent()) && p->GetParent()->HasChangedContent()) p = p->GetParent();
+        return p;
+    }
+    return nullptr;
+}
+
+bool T_CommandManager::AskViews(int id, bool& enabled) {
     std::vector<T_Pac_Basis*> asked;
     for (T_Pac_Basis* p = FocusedPac(); p; p = p->GetParent()) {
-        if (Ask(p, id, enabled)) return enabled;
+        if (Ask(p, id, enabled)) return true;
         asked.push_back(p);
     }
     for (T_Pac_Basis* p : T_Pac_Basis::AllPacs()) {
@@ -48,13 +80,18 @@ bool T_CommandManager::IsCommandEnabled(int id) {
         // Hidden pages do not answer: a list nobody sees must not enable its commands.
         T_View_Basis* v = p->GetViewBasis();
         if (!v || !v->GetBaseWidget() || (!v->GetBaseWidget()->IsShown() && p != m_main)) continue;
-        if (Ask(p, id, enabled)) return enabled;
+        if (Ask(p, id, enabled)) return true;
     }
     return false;
 }
 
 bool T_CommandManager::ExecuteCommand(int id) {
     if (!IsCommandEnabled(id)) return false;
+    if (id == CMD_CONFIRM_DIALOG) {
+        T_Pac_Basis::RunningDialog()->RequestClose(true);
+        if (afterCommand) afterCommand();
+        return true;
+    }
     bool handled = false;
     auto tryPac = [&](T_Pac_Basis* p) {
         T_Ctrl_Basis* c = p ? p->GetCtrlBasis() : nullptr;
@@ -65,6 +102,12 @@ bool T_CommandManager::ExecuteCommand(int id) {
     tryPac(m_main);
     for (T_Pac_Basis* p = FocusedPac(); p && !handled; p = p->GetParent())
         if (p != m_main) tryPac(p);
+    if (!handled && (id == CMD_SAVE_PAGE || id == CMD_REJECT_PAGE))
+        if (T_Pac_Basis* page = ChangedPage()) {
+            handled = true;
+            if (id == CMD_SAVE_PAGE) page->SaveChanges();
+            else page->RejectChanges();
+        }
     if (afterCommand) afterCommand();
     return handled;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/MainWindow.h"
 #include <functional>
 
 class T_Pac_Basis;
@@ -10,16 +11,26 @@ class T_Pac_Basis;
 // it; a disabled command is never dispatched.
 class T_CommandManager : public ICommandTarget {
 public:
+    // The framework's own commands: save and reject the changed page (tool bar), confirm the
+    // running dialog (a double click on a chooser row emits it). A view may answer the first two.
+    enum { CMD_SAVE_PAGE = 52560, CMD_REJECT_PAGE = 52561, CMD_CONFIRM_DIALOG = 52563 };
     void SetMainPac(T_Pac_Basis* pac) { m_main = pac; }
     T_Pac_Basis* GetMainPac() const { return m_main; }
     bool IsCommandEnabled(int id) override;
+    // The command object registered on the main window; false (and null) when there is none.
+    bool Find(int id, T_Command*& out) const;
     bool ExecuteCommand(int id) override;
     // The component whose view holds the focused widget (deepest), or null.
     static T_Pac_Basis* FocusedPac();
+    // The page the save and reject commands work on: the outermost page around the focus with
+    // unsaved changes, else any shown page with changes; never the main component or a dialog.
+    T_Pac_Basis* ChangedPage() const;
     // Called after each dispatch (the rendering refreshes tool bar states).
     std::function<void()> afterCommand;
 private:
+    bool AskViews(int id, bool& enabled);
     T_Pac_Basis* m_main = nullptr;
 };
 
 T_CommandManager& TGetCommandManager();
+inline T_CommandManager& TGetActiveCommandManager() { return TGetCommandManager(); }

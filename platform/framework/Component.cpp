@@ -49,7 +49,60 @@ T_WidgetContainer* T_Pac_Basis::GetBaseWidgetForMyView(T_Pac_Basis* self) {
 
 T_Pac_Basis* T_Pac_Basis::AddSubPac(T_Pac_Basis* child) {
     m_subPacs.emplace_back(child);
+    if (child) child->InitSubPacsOnce();
     return child;
+}
+
+bool T_Pac_Basis::InitSubPacsOnce() {
+    if (m_subPacsInitialised) return true;
+    m_subPacsInitialised = true;
+    return InitSubPacs();
+}
+
+namespace {
+std::vector<T_DialogWindow*>& Running() {
+    static std::vector<T_DialogWindow*> running;
+    return running;
+}
+// Depth first over an agent and its children.
+void ForTree(T_Pac_Basis* p, const std::function<void(T_View_Basis&)>& f) {
+    if (!p) return;
+    if (T_View_Basis* v = p->GetViewBasis()) f(*v);
+    for (auto& c : p->GetSubPacs()) ForTree(c.get(), f);
+}
+}
+
+T_DialogWindow* T_Pac_Basis::RunningDialog() { return Running().empty() ? nullptr : Running().back(); }
+
+bool T_Pac_Basis::HasChangedContent() const {
+    if (m_view && m_view->IsContentChanged()) return true;
+    for (auto& c : m_subPacs)
+        if (!c->IsDialog() && c->HasChangedContent()) return true;
+    return false;
+}
+
+bool T_Pac_Basis::SaveChanges() {
+    if (m_view && m_view->IsContentChanged()) {
+        m_view->UpdateModelData();
+        if (m_ctrl && !m_ctrl->ValidateData()) return false;
+        if (m_ctrl && !m_ctrl->SaveData()) return false;
+        m_view->SetContentChanged(false);
+    }
+    bool ok = true;
+    for (auto& c : m_subPacs)
+        if (!c->IsDialog() && c->HasChangedContent()) ok = c->SaveChanges() && ok;
+    return ok;
+}
+
+bool T_Pac_Basis::RejectChanges() {
+    if (m_view && m_view->IsContentChanged()) {
+        if (m_ctrl) m_ctrl->RejectData();
+        m_view->Refresh();
+        m_view->SetContentChanged(false);
+    }
+    for (auto& c : m_subPacs)
+        if (!c->IsDialog() && c->HasChangedContent()) c->RejectChanges();
+    return true;
 }
 
 bool T_Pac_Basis::InstallViewAndCtrl(T_View_Basis* view, T_Ctrl_Basis* ctrl) {
@@ -58,6 +111,7 @@ bool T_Pac_Basis::InstallViewAndCtrl(T_View_Basis* view, T_Ctrl_Basis* ctrl) {
     if (!m_view) return false;
     m_view->SetCtrl(m_ctrl.get());
     if (!m_view->Create()) return false;
+    m_view->WatchContentChanges();
     m_view->InitEnumData();
     m_view->RegisterEvents();
     if (m_ctrl) m_ctrl->Init();
@@ -72,8 +126,11 @@ bool T_Pac_Basis::Start() {
     }
     T_DialogWindow* window = GetDialogWindow();
     if (!m_view || !window) return false;
-    m_view->LoadUserData();
-    m_view->Refresh();
+    InitSubPacsOnce();
+    ForTree(this, [](T_View_Basis& v) { v.LoadUserData(); });
+    if (m_ctrl) m_ctrl->RefreshData();
+    ForTree(this, [](T_View_Basis& v) { v.Refresh(); });
+    m_view->SetFocusOnPacWidget();
     window->SetHooks(
         [this] {
             m_view->UpdateModelData();
@@ -86,9 +143,11 @@ bool T_Pac_Basis::Start() {
         });
     window->ResetClose();
     window->SetVisible(true);
+    Running().push_back(window);
     bool confirmed = T_ModalDriver::Active().RunDialog(*window);
+    Running().pop_back();
     window->SetVisible(false);
-    m_view->SaveUserData();
+    ForTree(this, [](T_View_Basis& v) { v.SaveUserData(); });
     return confirmed;
 }
 
@@ -103,7 +162,11 @@ bool T_Pac_Basis::Stop() {
 T_View_Basis::T_View_Basis(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base)
     : m_pac(pac), m_model(model), m_base(base) {}
 
-T_View_Basis::~T_View_Basis() { T_View_Basis::UnRegisterEvents(); }
+T_View_Basis::~T_View_Basis() {
+    T_View_Basis::UnRegisterEvents();
+    for (auto& r : m_changeWatch)
+        if (r.widget) r.widget->RemoveListener(r.token);
+}
 
 void T_View_Basis::UnRegisterEvents() {
     for (auto& r : m_registrations)
@@ -117,6 +180,32 @@ void T_View_Basis::SetPacWidgetAccessState(int state) {
 
 bool T_View_Basis::LoadPanel(const T_LStringW& key) {
     return m_base && TGetResource().LoadPanel(key, *m_base);
+}
+
+bool T_View_Basis::InitSysCommands() {
+    T_MainWindow& w = TGetMainWindow();
+    w.RegisterCommand(52510, 0);  // leave the module
+    w.RegisterCommand(52560, 2);  // save the changed page
+    w.RegisterCommand(52561, 2);  // reject the changes of the page
+    w.RegisterCommand(52563, 2);  // confirm the running dialog
+    return true;
+}
+
+void T_View_Basis::RegisterCommand(int id, int updateMethod) { TGetMainWindow().RegisterCommand(id, updateMethod); }
+
+void T_View_Basis::CreateStatusbar(int parts, T_WidgetContainer* mainPanel) {
+    if (auto* w = dynamic_cast<T_MainWindow*>(mainPanel)) w->SetStatusBarParts(parts);
+}
+
+void T_View_Basis::WatchContentChanges() {
+    if (!m_base || !m_changeWatch.empty()) return;
+    for (int id : {EV_TEXTCHANGED, EV_CHECKCHANGED, EV_COMBOCHANGED, EV_CELLCHANGED})
+        m_changeWatch.push_back({m_base, m_base->AddListener(EVT_NOTIFY, id, [this](T_Event& e) {
+                                     // The edit is the innermost view's, not that of the pages around it.
+                                     if (e.changeCounted) return;
+                                     e.changeCounted = true;
+                                     if (m_reportChanges) m_contentChanged = true;
+                                 })});
 }
 
 void T_View_Basis::Listen(T_Widget* w, int type, int id, T_EventHandler h) {

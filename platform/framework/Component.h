@@ -36,7 +36,10 @@ public:
     T_DialogWindow* GetDialogWindow() const;
     T_Pac_Basis* GetParent() const { return m_parent; }
     const std::vector<std::unique_ptr<T_Pac_Basis>>& GetSubPacs() const { return m_subPacs; }
+    // Takes a child over and lets it create its own children (InitSubPacs, once).
     T_Pac_Basis* AddSubPac(T_Pac_Basis* child);
+    // Runs InitSubPacs unless it ran already; the framework calls it for children and dialogs.
+    bool InitSubPacsOnce();
     template <class P> P* FindSubPac() const {
         for (auto& c : m_subPacs)
             if (auto* p = dynamic_cast<P*>(c.get())) return p;
@@ -51,6 +54,16 @@ public:
 
     // Every live agent, oldest first (command routing looks for the focused one).
     static const std::vector<T_Pac_Basis*>& AllPacs();
+    // The window of the innermost dialog being run, or null.
+    static T_DialogWindow* RunningDialog();
+
+    // The framework's save and reject of a page (not of a dialog): the page and every child
+    // whose content changed take their fields into the model, validate and save; false keeps
+    // the changes (a refusal was shown by the component). Reject restores the models.
+    bool SaveChanges();
+    bool RejectChanges();
+    // Content changed here or in a child.
+    bool HasChangedContent() const;
 
 protected:
     std::unique_ptr<T_PacRunMode> m_runMode;
@@ -58,6 +71,8 @@ protected:
     std::vector<std::unique_ptr<T_Pac_Basis>> m_subPacs;
     std::unique_ptr<T_View_Basis> m_view;
     std::unique_ptr<T_Ctrl_Basis> m_ctrl;
+private:
+    bool m_subPacsInitialised = false;
 };
 
 // A view: widgets of one component, built from its panel resource, observing its model.
@@ -93,6 +108,14 @@ public:
     // Loads the panel of a key onto the base widget; false when there is none.
     bool LoadPanel(const T_LStringW& key);
 
+    // The framework's own commands on the main window (leave the module, save and reject the
+    // changed page, confirm the running dialog); run before a view registers its own.
+    bool InitSysCommands();
+    // Registers a command id on the main window; update method 0: always enabled.
+    void RegisterCommand(int id, int updateMethod);
+    // The main window's status bar with that many parts.
+    void CreateStatusbar(int parts, T_WidgetContainer* mainPanel);
+
     void SetCtrl(T_Ctrl_Basis* c) { m_ctrl = c; }
     T_Ctrl_Basis* GetCtrl() const { return m_ctrl; }
     T_Pac_Basis* GetPac() const { return m_pac; }
@@ -106,6 +129,15 @@ public:
     // both sent by the tab container.
     void ForwardTabChanges(T_TabContainer* tabs);
 
+    // Unsaved user edits: a user's change to a field of the view (typing, checking, choosing,
+    // editing a cell, picking a picture) sets it; saving, rejecting or reloading clears it.
+    bool IsContentChanged() const { return m_contentChanged; }
+    void SetContentChanged(bool c) { m_contentChanged = c; }
+    // Off: user changes are not counted (a chooser's search field is no edit).
+    void EnableContentChangeReports(bool on) { m_reportChanges = on; }
+    // Called by the framework once the view's widgets exist.
+    void WatchContentChanges();
+
 protected:
     T_Pac_Basis* m_pac;
     T_Model_Basis* m_model;
@@ -114,6 +146,9 @@ protected:
 private:
     struct Registration { T_Widget* widget; int token; };
     std::vector<Registration> m_registrations;
+    std::vector<Registration> m_changeWatch;
+    bool m_contentChanged = false;
+    bool m_reportChanges = true;
 };
 
 // A controller: carries out commands and the save protocol of its component.

@@ -33,9 +33,11 @@ int T_Observable::CountObservers() const {
 
 void T_Observable::SetChanged(IMvcMsg* raw) {
     std::unique_ptr<IMvcMsg> msg(raw);
-    if (!msg) return;
-    m_sent.push_back(msg->GetCode());
-    if (m_sent.size() > 256) m_sent.erase(m_sent.begin(), m_sent.begin() + 128);
+    // Without a message the observers are told all the same, with a null message.
+    if (msg) {
+        m_sent.push_back(msg->GetCode());
+        if (m_sent.size() > 256) m_sent.erase(m_sent.begin(), m_sent.begin() + 128);
+    }
     // Observers added while telling are told from the next message on.
     size_t n = m_observers.size();
     ++m_depth;

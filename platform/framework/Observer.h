@@ -35,7 +35,8 @@ public:
     void RemoveObserver(T_Observer* o);
     bool HasObserver(const T_Observer* o) const;
     int CountObservers() const;
-    // Tells every observer and takes the message over.
+    // Tells every observer and takes the message over; a null message tells them that
+    // something changed without saying what.
     void SetChanged(IMvcMsg* msg);
     void SetChanged(std::unique_ptr<IMvcMsg> msg) { SetChanged(msg.release()); }
     void SetChanged(const T_LStringW& code) { SetChanged(new IMvcMsg(code)); }

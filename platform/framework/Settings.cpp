@@ -1,6 +1,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/data/UserSettingsStore.h"
 #include "platform/runtime/Error.h"
+#include <filesystem>
 
 T_UserSettings::T_UserSettings() = default;
 T_UserSettings::~T_UserSettings() = default;
@@ -53,6 +54,7 @@ void T_SystemSettings::Reset() {
     m_flags.clear();
     m_base.clear();
     m_userData.clear();
+    m_libraries.clear();
     m_language = L"de";
     m_mandant = L"1";
     m_user.Close();
@@ -66,4 +68,12 @@ bool T_SystemSettings::GetBool(const T_LStringW& key) const {
 T_SystemSettings& TGetSettings() {
     static T_SystemSettings s;
     return s;
+}
+
+T_LStringW T_SystemSettings::GetLibraryFolder() const {
+    if (!m_libraries.empty()) return m_libraries;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return T_LStringW::FromUtf8((exe.parent_path() / ".." / "lib" / "pexum").lexically_normal().string());
 }

@@ -30,23 +30,33 @@ class ISystemSettings {
 public:
     virtual ~ISystemSettings() = default;
     virtual bool GetBool(const T_LStringW& key) const = 0;
+    // A flag of a section ("test", "konstruktion"); kept under "section.key".
+    bool GetBool(const T_LStringW& section, const T_LStringW& key) const { return GetBool(section + L"." + key); }
     virtual T_LStringW GetBaseFolder() const = 0;
     virtual T_LStringW GetUserDataFolder() const = 0;
     virtual T_LStringW GetLanguage() const = 0;
     virtual T_LStringW GetMandant() const = 0;
     virtual T_UserSettings& GetUserSettings() = 0;
+    // Where the pictures of manufacturers, profile groups and series lie.
+    virtual T_LStringW GetPictureFolder() const { return GetBaseFolder() + L"/pictures"; }
+    // Where the libraries loaded at run time lie; by default "../lib/pexum" beside the program.
+    virtual T_LStringW GetLibraryFolder() const = 0;
 };
 
 class T_SystemSettings : public ISystemSettings {
 public:
+    using ISystemSettings::GetBool;
     bool GetBool(const T_LStringW& key) const override;
     T_LStringW GetBaseFolder() const override { return m_base; }
     T_LStringW GetUserDataFolder() const override { return m_userData; }
     T_LStringW GetLanguage() const override { return m_language; }
     T_LStringW GetMandant() const override { return m_mandant; }
     T_UserSettings& GetUserSettings() override { return m_user; }
+    T_LStringW GetLibraryFolder() const override;
 
     void SetBool(const T_LStringW& key, bool v) { m_flags[key] = v; }
+    void SetBool(const T_LStringW& section, const T_LStringW& key, bool v) { m_flags[section + L"." + key] = v; }
+    void SetLibraryFolder(const T_LStringW& f) { m_libraries = f; }
     void SetBaseFolder(const T_LStringW& f) { m_base = f; }
     void SetUserDataFolder(const T_LStringW& f) { m_userData = f; }
     void SetLanguage(const T_LStringW& l) { m_language = l; }
@@ -55,7 +65,7 @@ public:
     void Reset();
 private:
     std::map<T_LStringW, bool> m_flags;
-    T_LStringW m_base, m_userData, m_language = L"de", m_mandant = L"1";
+    T_LStringW m_base, m_userData, m_libraries, m_language = L"de", m_mandant = L"1";
     T_UserSettings m_user;
 };
 

@@ -1,6 +1,23 @@
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Modal.h"
 
+namespace {
+class T_KeyValidator : public T_Validator {
+public:
+    explicit T_KeyValidator(int maxLength) : m_max(maxLength) {}
+    bool IsAcceptable(const T_LStringW& text) const override {
+        if (m_max > 0 && text.GetLength() > m_max) return false;
+        for (wchar_t c : text)
+            if (c < 0x20 || c == 0x7f) return false;
+        return true;
+    }
+private:
+    int m_max;
+};
+}  // namespace
+
+std::shared_ptr<T_Validator> T_Uc_Basis::CreateKeyValidator(int maxLength) { return std::make_shared<T_KeyValidator>(maxLength); }
+
 void T_Model_Basis::ShowErrors() {
     ::ShowErrors(m_errors);
     m_errors.Clear();

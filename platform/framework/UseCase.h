@@ -5,6 +5,7 @@
 #include <vector>
 
 class IWorkSpace;
+class T_Validator;
 
 class T_Uc_Basis {
     PX_CLASS_ROOT(T_Uc_Basis)
@@ -13,6 +14,9 @@ public:
     virtual ~T_Uc_Basis() = default;
     IWorkSpace* GetWorkSpace() const { return m_ws; }
     virtual T_Model_Basis* GetModelBasis() { return nullptr; }
+    // The input check of a key field (a short name): at most maxLength characters, none of them a
+    // control character.
+    static std::shared_ptr<T_Validator> CreateKeyValidator(int maxLength);
 protected:
     IWorkSpace* m_ws;
 };

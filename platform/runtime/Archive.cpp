@@ -1,4 +1,5 @@
 #include "platform/runtime/Archive.h"
+#include "platform/runtime/Error.h"
 #include <cstring>
 
 void T_Archive::Put(const void* p, size_t n) {
@@ -67,4 +68,12 @@ bool T_Archive::ReadId(T_ID& v) {
     if (!ReadInt64(x)) return false;
     v = T_ID(x);
     return true;
+}
+
+void T_Archive::VersionError(const T_LStringW& className) {
+    T_Error::Entry e;
+    e.kind = T_Error::Kind::Key;
+    e.text = L"TRL_ARCHIVE_VERSION";
+    e.value = className;
+    T_ErrorLog::Active().Report(e);
 }

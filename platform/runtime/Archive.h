@@ -34,6 +34,9 @@ public:
     bool IsOk() const { return m_ok; }
     bool AtEnd() const { return m_pos >= m_data.size(); }
     void Clear() { m_data.clear(); m_pos = 0; m_ok = true; }
+    // Reports a stored version the reader does not know ("TRL_ARCHIVE_VERSION", the reader's
+    // class name) through the active error log.
+    static void VersionError(const T_LStringW& className);
 
 private:
     enum Tag : uint8_t { TInt32 = 1, TInt64, TDouble, TBool, TString, TBlob };

@@ -39,6 +39,11 @@ T_ErrorLog& T_ErrorLog::Active() {
     return g_active ? *g_active : g_defaultLog;
 }
 
+bool T_ErrorLog::IsCookieActive() {
+    std::lock_guard<std::mutex> l(g_mutex);
+    return g_active != nullptr;
+}
+
 T_ErrorHandlerCookie::T_ErrorHandlerCookie(T_ErrorLog& log) {
     std::lock_guard<std::mutex> l(g_mutex);
     m_previous = g_active;

@@ -45,6 +45,8 @@ public:
     void Clear() { m_entries.clear(); }
     // The log that is active now (the innermost cookie's), or a process-wide default.
     static T_ErrorLog& Active();
+    // True while a cookie has made a log the active handler (not the process-wide default).
+    static bool IsCookieActive();
 private:
     std::vector<T_Error::Entry> m_entries;
 };

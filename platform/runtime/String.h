@@ -36,6 +36,7 @@ struct T_LStringWHash {
 };
 
 using T_String_Array = std::vector<T_LStringW>;
+using T_String_List = std::vector<T_LStringW>;
 
 // Shorthand for literals: L"..."_w is not needed; T_LStringW(L"...") converts implicitly.
 inline T_LStringW W(std::string_view utf8) { return T_LStringW::FromUtf8(utf8); }

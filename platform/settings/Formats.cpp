@@ -60,6 +60,9 @@ T_LStringW T_TSTFormatFactory::GibAktivText(int aktiv) {
     return TGetResource().GetText(aktiv ? L"TST_AKTIV_JA" : L"TST_AKTIV_NEIN");
 }
 
+T_LStringW T_TSTFormatFactory::GibMasseinheit_Meter() { return TGetResource().GetText(L"TST_MASSEINHEIT_METER"); }
+T_LStringW T_TSTFormatFactory::GibMasseinheit_Stueck() { return TGetResource().GetText(L"TST_MASSEINHEIT_STUECK"); }
+
 T_LStringW T_TSTFormatFactory::GibTextfuerZuordnung(int position) {
     switch (position) {
     case 0: return TGetResource().GetText(L"TST_PROFILNUMMER");

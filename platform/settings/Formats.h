@@ -34,9 +34,14 @@ public:
     static T_NumberFormat GetIntFormatWith(int decimals);
     // "active"/"inactive" for an active flag.
     static T_LStringW GibAktivText(int aktiv);
+    // The quantity units of a profile: metre (0) and piece (1).
+    static T_LStringW GibMasseinheit_Meter();
+    static T_LStringW GibMasseinheit_Stueck();
     // The side a position refers to: 0 profile number, 1 inside, 2 outside.
     static T_LStringW GibTextfuerZuordnung(int position);
     static T_LStringW GibWinkelText(double degrees);
+    // The number of a finish as a chooser shows it.
+    static T_LStringW GetFormatAusfuehrungsNr(int nummer) { return T_LStringW::Number(static_cast<long long>(nummer)); }
 };
 
 // The decimal separator of the user's language.

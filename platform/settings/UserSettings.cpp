@@ -26,7 +26,7 @@ void T_TSTUserSettings::UnRegisterView(T_ALU_ViewBasis* v) {
 }
 
 void T_TSTUserSettings::Reset() {
-    m_exclusive = m_readOnly = m_tarvoIntern = m_orbaltIntern = false;
+    m_exclusive = m_readOnly = m_tarvoIntern = m_orbaltIntern = m_konstruktionsicherheit = false;
     m_access = 1;
     m_rights = 0;
     m_currentShortName.clear();
@@ -74,5 +74,61 @@ bool T_ALU_ViewBasis::LoadListLayout(const T_LStringW& name, T_ListView& list) {
     if (!a.ReadInt32(sortCol) || !a.ReadBool(asc)) return false;
     for (int i = 0; i < n; ++i) list.SetColumnWidth(i, widths[i]);
     if (sortCol >= 0) list.SortByColumn(sortCol, asc);
+    return true;
+}
+
+void T_ALU_ViewBasis::SaveDialogPlacement(const T_LStringW& key) {
+    auto* w = dynamic_cast<T_DialogWindow*>(m_base);
+    if (!w) return;
+    T_Archive a;
+    a.WriteInt32(w->geometryWidth);
+    a.WriteInt32(w->geometryHeight);
+    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", key, a);
+}
+
+void T_ALU_ViewBasis::LoadDialogPlacement(const T_LStringW& key) {
+    auto* w = dynamic_cast<T_DialogWindow*>(m_base);
+    T_Archive a;
+    int32_t width = 0, height = 0;
+    if (!w || !TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", key, a)) return;
+    if (!a.ReadInt32(width) || !a.ReadInt32(height)) return;
+    w->geometryWidth = width;
+    w->geometryHeight = height;
+}
+
+bool T_ALU_ViewBasis::AskUserForSaveChanges() {
+    T_Pac_Basis* pac = GetPac();
+    if (!pac || !pac->HasChangedContent()) return true;
+    int answer = T_MessageBox(L"TAF_AENDERUNGEN_SPEICHERN", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal();
+    if (answer == T_MessageBox::ResYes) return pac->SaveChanges();
+    pac->RejectChanges();
+    return true;
+}
+
+bool T_ALU_ViewBasis::SelektiereItemByStringColumn(const T_LStringW& text, T_ListView& list, int column) {
+    int row = list.FindRowByText(column, text);
+    if (row < 0) return false;
+    list.SetSelection({row});
+    return true;
+}
+
+bool T_ALU_ViewBasis::SelektiereItemByKid(const T_ID& id, T_ListView& list) {
+    int row = id.IsValid() ? list.FindRowById(id) : -1;
+    if (row < 0) return false;
+    list.SetSelection({row});
+    return true;
+}
+
+bool T_ALU_ViewBasis::GetIDForSelektItems(T_SList<T_ID>& ids, const T_ListView& list) const {
+    ids.clear();
+    for (int row : list.GetSelection())
+        if (list.GetRow(row).data.id.IsValid()) ids.push_back(list.GetRow(row).data.id);
+    return !ids.empty();
+}
+
+bool T_ALU_ViewBasis::EntferneItemAusListe(const T_ID& id, T_ListView& list) {
+    int row = id.IsValid() ? list.FindRowById(id) : -1;
+    if (row < 0) return false;
+    list.RemoveRow(row);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/framework/ThreadProgressDlg.h"
+#include "platform/runtime/Containers.h"
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     bool IsTarvo_Intern() const { return m_tarvoIntern; }
     void SetOrbaltIntern(bool v) { m_orbaltIntern = v; }
     bool IsOrbaltIntern() const { return m_orbaltIntern; }
+    // Construction safety: usage positions are chosen one by one, not only by category.
+    void SetKonstruktionsicherheit(bool v) { m_konstruktionsicherheit = v; }
+    bool IsKonstruktionsicherheit() const { return m_konstruktionsicherheit; }
 
     // Progress of the worker thread under the progress dialog (shared with the UI thread).
     void SetzeAnzahlProgressStep(int n) { T_ProgressState::Get().Start(n); }
@@ -54,6 +58,7 @@ public:
 
 private:
     bool m_exclusive = false, m_readOnly = false, m_tarvoIntern = false, m_orbaltIntern = false;
+    bool m_konstruktionsicherheit = false;
     int m_access = 1;
     int m_rights = 0;
     T_LStringW m_currentShortName;
@@ -71,6 +76,19 @@ public:
     // Loads and stores a list layout by the "SIZEOF_<NAME>"/"<NAME>" convention of "VELMAR".
     bool SaveListLayout(const T_LStringW& name, const T_ListView& list);
     bool LoadListLayout(const T_LStringW& name, T_ListView& list);
+    // The placement of a dialog window under "VELMAR"/key (e.g. "DLG_PASSWORT").
+    void SaveDialogPlacement(const T_LStringW& key);
+    void LoadDialogPlacement(const T_LStringW& key);
+    // Before the view's content is replaced (another record is loaded, another page is chosen):
+    // asks whether the unsaved changes of its component are to be saved. Yes saves them (false
+    // when the save was refused, so the user stays), no drops them; true when nothing is pending.
+    bool AskUserForSaveChanges();
+    // Rows of a list view found by a column's text (exact) or by their key: selected (no event),
+    // listed, removed. False when there is no such row or none is selected.
+    bool SelektiereItemByStringColumn(const T_LStringW& text, T_ListView& list, int column = 0);
+    bool SelektiereItemByKid(const T_ID& id, T_ListView& list);
+    bool GetIDForSelektItems(T_SList<T_ID>& ids, const T_ListView& list) const;
+    bool EntferneItemAusListe(const T_ID& id, T_ListView& list);
 };
 
 // Binds push buttons and menu entries to command ids.
@@ -80,5 +98,12 @@ public:
     // Appends a command to a popup menu with its text, the key "TST_BEFEHL_<id>".
     static void AddCommandToPopupmenu(T_PopupMenu& menu, int commandId) {
         menu.AppendCommand(commandId, L"TST_BEFEHL_" + T_LStringW::Number(commandId));
+    }
+    // Binds a push button to a command; the button follows the command's enabling.
+    static void CreatePushButtonCommand(T_PushButton* button, int commandId, bool) { Bind(button, commandId); }
+    // Issues a command as a menu entry would: only when it is enabled. True when handled.
+    static bool SendCommand(int commandId) {
+        ICommandTarget* t = ICommandTarget::Active();
+        return t && t->IsCommandEnabled(commandId) && t->ExecuteCommand(commandId);
     }
 };

@@ -1,5 +1,6 @@
 #include "platform/testsupport/TestEnvironment.h"
 #include "platform/core/ProfApplication.h"
+#include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
@@ -12,10 +13,14 @@
 #ifndef PEXUM_TEST_DATA_DIR
 #define PEXUM_TEST_DATA_DIR "/tmp"
 #endif
+#ifndef PEXUM_PLUGIN_DIR
+#define PEXUM_PLUGIN_DIR ""
+#endif
 
 namespace fs = std::filesystem;
 
 void ResetProcessServices() {
+    TGetProfUserManager().Reset();
     TGetUcServer().Clear();
     T_ALUBoFactory::GetBoFactory().Release();
     TResetMainWindow();
@@ -39,6 +44,8 @@ T_TestEnvironment::T_TestEnvironment() {
     ResetProcessServices();
     TGetSettings().SetBaseFolder(T_LStringW::FromUtf8((m_folder / "install").string()));
     TGetSettings().SetUserDataFolder(T_LStringW::FromUtf8((m_folder / "userdata").string()));
+    // The run-time libraries of the build tree.
+    TGetSettings().SetLibraryFolder(T_LStringW::FromUtf8(PEXUM_PLUGIN_DIR));
     TGetSettings().GetUserSettings().Open(T_LStringW::FromUtf8((m_folder / "settings.db").string()));
 
     T_Error err;
@@ -57,6 +64,13 @@ T_TestEnvironment::~T_TestEnvironment() {
     TGetProfApplication().SetWorkSpace(nullptr);
     std::error_code ec;
     if (!::testing::Test::HasFailure()) fs::remove_all(m_folder, ec);
+}
+
+bool T_TestEnvironment::GrantExclusiveAccess() {
+    if (!TGetProfUserManager().SetExclusiveAccess(true)) return false;
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    T_TSTUserSettings::GetUserSettings().SetPacAccess(0);
+    return true;
 }
 
 T_LStringW T_TestEnvironment::DatabasePath() const { return T_LStringW::FromUtf8((m_folder / "pexum.db").string()); }

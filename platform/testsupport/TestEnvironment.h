@@ -18,6 +18,9 @@ public:
     T_ScriptedModalDriver& Modal() { return *m_modal; }
     // A second connection to the same database file (another process, as far as SQLite knows).
     std::unique_ptr<T_SqliteWorkSpace> OpenSecondConnection();
+    // Takes the module's exclusive edit access as command 1214 does, for tests that write master
+    // data without driving the command; false when another session holds the module.
+    bool GrantExclusiveAccess();
 private:
     std::filesystem::path m_folder;
     std::unique_ptr<T_ScriptedModalDriver> m_modal;

@@ -19,6 +19,7 @@ enum T_ClassicEventId : int {
     EVC_CONTEXTMENU = 800,      // type 3: the context menu was asked for
     EVC_TABCHANGE = 6001,       // type 4 before, type 3 after a page change
     EVC_TREE_CLICK = 4001,      // type 3: a tree node was clicked; item holds the node
+    EVC_GRID_DBLCLICK = 11008,  // type 4: a grid cell was double-clicked
 };
 
 // Event ids the gestures raise. Components use ids from 1000 up for their own events.
@@ -61,6 +62,8 @@ public:
     void* item = nullptr;
     T_LStringW text;
     int key = 0;
+    // Set by the first (innermost) view that counted this change as an unsaved edit.
+    bool changeCounted = false;
 
 protected:
     int m_type;

@@ -1,7 +1,29 @@
 #pragma once
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/Menu.h"
+#include "platform/widgets/Rect.h"
+#include <map>
 #include <set>
+
+// A command registered on the main window. Update method 0: always enabled (the views are not
+// asked); otherwise the active command manager asks the views. The check mark and a text of its
+// own (which wins over the menu entry's key) are shown wherever the command appears.
+class T_Command {
+public:
+    T_Command(int id, int updateMethod) : m_id(id), m_updateMethod(updateMethod) {}
+    int GetId() const { return m_id; }
+    int GetUpdateMethod() const { return m_updateMethod; }
+    // 1 on, 0 off.
+    void SetCheck(int c) { m_check = c; }
+    int GetCheck() const { return m_check; }
+    void SetText(const T_LStringW& t) { m_text = t; }
+    const T_LStringW& GetText() const { return m_text; }
+private:
+    int m_id;
+    int m_updateMethod;
+    int m_check = 0;
+    T_LStringW m_text;
+};
 
 // The host's main window: menu bar, tool bar, status line and the client area the main
 // component's view lives on. Navigation bars are its direct children (docked on the left).
@@ -17,8 +39,29 @@ public:
     void SetTitle(const T_LStringW& t) { SetText(t); }
     void SetStatusText(const T_LStringW& t) { m_status = t; Changed(); }
     const T_LStringW& GetStatusText() const { return m_status; }
+    // Where the window stands; the rendering keeps it in step with the real window.
+    const T_Rect& GetRect() const { return m_rect; }
+    void SetRect(const T_Rect& r) { if (r == m_rect) return; m_rect = r; Changed(); }
     // Commands the module registered on the window; only these reach the module.
-    void RegisterCommand(int id) { m_commands.insert(id); }
+    // A command registered again keeps its first registration.
+    void RegisterCommand(int id, int updateMethod = 2) {
+        m_commands.insert(id);
+        m_commandObjects.try_emplace(id, id, updateMethod);
+    }
+    // Null when the command is not registered.
+    T_Command* FindCommand(int id) {
+        auto it = m_commandObjects.find(id);
+        return it == m_commandObjects.end() ? nullptr : &it->second;
+    }
+    void CommandChanged() { Changed(); }
+    // The docked standard tool bar: its caption; shown once the module has built it.
+    void SetToolBarCaption(const T_LStringW& c) { m_toolBarCaption = c; Changed(); }
+    const T_LStringW& GetToolBarCaption() const { return m_toolBarCaption; }
+    void ShowToolBar(bool s) { m_toolBarShown = s; Changed(); }
+    bool IsToolBarShown() const { return m_toolBarShown; }
+    // Parts of the status bar (0: none).
+    void SetStatusBarParts(int n) { m_statusParts = n; Changed(); }
+    int GetStatusBarParts() const { return m_statusParts; }
     bool IsCommandRegistered(int id) const { return m_commands.count(id) != 0; }
     const std::set<int>& GetRegisteredCommands() const { return m_commands; }
     // The module asks the host to close the window (the exit command).
@@ -29,6 +72,11 @@ private:
     T_MenuBar m_menuBar;
     T_ToolBar m_toolBar;
     T_LStringW m_status;
+    T_Rect m_rect;
     std::set<int> m_commands;
+    std::map<int, T_Command> m_commandObjects;
+    T_LStringW m_toolBarCaption;
+    bool m_toolBarShown = false;
+    int m_statusParts = 0;
     bool m_closeRequested = false;
 };

@@ -21,6 +21,7 @@ public:
     int RunMessageBox(const T_MessageBoxData& b) override {
         std::fprintf(stderr, "[%s] %s\n", b.caption.ToUtf8().c_str(), b.text.ToUtf8().c_str());
         if (b.buttons == 2) return T_MessageBox::ResNo;
+        if (b.buttons == 3) return T_MessageBox::ResCancel;
         if (b.buttons == 1) return T_MessageBox::ResCancel;
         return T_MessageBox::ResOk;
     }
@@ -108,6 +109,16 @@ void ShowErrors(const T_Error& err, const T_LStringW& captionKey) {
     for (const auto& e : err.GetEntries())
         if (e.kind == T_Error::Kind::Key) { d.textKey = e.text; break; }
     b.RunModal();
+}
+
+void ReportErrors(const T_Error& err) {
+    if (err.IsEmpty()) return;
+    if (!T_ErrorLog::IsCookieActive()) {
+        ShowErrors(err);
+        return;
+    }
+    T_ErrorLog& log = T_ErrorLog::Active();
+    for (const auto& e : err.GetEntries()) log.Report(e);
 }
 
 bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment) {

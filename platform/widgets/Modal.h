@@ -19,7 +19,7 @@ public:
         m_onCancel = std::move(onCancel);
     }
     // A view may end its dialog itself (a double click that chooses a row): the driver sees it.
-    void RequestClose(bool confirmed) { m_closeRequested = true; m_closeConfirmed = confirmed; }
+    void RequestClose(bool confirmed) { m_closeRequested = true; m_closeConfirmed = confirmed; Changed(); }
     bool IsCloseRequested() const { return m_closeRequested; }
     bool IsCloseConfirmed() const { return m_closeConfirmed; }
     void ResetClose() { m_closeRequested = false; m_closeConfirmed = false; }
@@ -38,7 +38,7 @@ struct T_MessageBoxData {
     T_LStringW caption;
     T_LStringW detail;     // detail box: the longer part
     int icon = 1;          // 1 information, 2 question, 3 error
-    int buttons = 0;       // 0 OK, 1 OK and cancel, 2 yes and no
+    int buttons = 0;       // 0 OK, 1 OK and cancel, 2 yes and no, 3 yes, no and cancel
 };
 
 struct T_FileDialogData {
@@ -68,7 +68,7 @@ class T_ModalDriver {
 public:
     virtual ~T_ModalDriver() = default;
     // Returns what the button the user chose reports: 1 OK; with buttons 1: 0 confirm, 1 cancel;
-    // with buttons 2: 2 yes, 3 no.
+    // with buttons 2: 2 yes, 3 no; with buttons 3: 2 yes, 3 no, 1 cancel.
     virtual int RunMessageBox(const T_MessageBoxData& box) = 0;
     // Runs a component dialog until it is confirmed (TryConfirm true) or cancelled.
     virtual bool RunDialog(T_DialogWindow& dialog) = 0;
@@ -89,11 +89,13 @@ public:
 class T_MessageBox {
 public:
     enum Icon { Information = 1, Question = 2, Error = 3 };
-    enum Buttons { Ok = 0, OkCancel = 1, YesNo = 2 };
+    enum Buttons { Ok = 0, OkCancel = 1, YesNo = 2, YesNoCancel = 3 };
     enum Result { ResConfirm = 0, ResCancel = 1, ResOk = 1, ResYes = 2, ResNo = 3 };
     T_MessageBox(const T_LStringW& textKey, const T_LStringW& captionKey, int icon, int buttons);
     // Replaces "@(1)" (and "@(2)"...) in the message.
     T_MessageBox& With(const T_LStringW& value);
+    // Adds text after the key's text (lists of names, further keys' texts).
+    T_MessageBox& Append(const T_LStringW& more) { m_data.text += more; return *this; }
     // A text given directly instead of a key (the few literal texts of the system).
     static T_MessageBox Literal(const T_LStringW& text, const T_LStringW& caption, int icon, int buttons);
     int RunModal();
@@ -113,6 +115,10 @@ public:
 class T_Error;
 void ShowErrors(const T_Error& err, const T_LStringW& captionKey = {});
 T_LStringW ErrorText(const T_Error& err);
+
+// Hands a collector to the active error handler: the log a cookie made active takes every entry;
+// without one the user sees them together in a message box.
+void ReportErrors(const T_Error& err);
 
 // Gives the user a document (help) through the active driver.
 bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment);

@@ -1,4 +1,7 @@
 #include "platform/widgets/Resource.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/PicturePicker.h"
+#include "platform/widgets/SplitBar.h"
 #include <nlohmann/json.hpp>
 #include <cstdlib>
 #include <fstream>
@@ -61,6 +64,9 @@ std::unique_ptr<T_Widget> CreateWidgetByType(const std::string& type, T_Widget* 
     if (type == "TreeView") return std::make_unique<T_TreeView>(parent, id);
     if (type == "TabContainer") return std::make_unique<T_TabContainer>(parent, id);
     if (type == "PictureViewer") return std::make_unique<T_PictureViewer>(parent, id);
+    if (type == "PicturePicker") return std::make_unique<T_PicturePicker>(parent, id);
+    if (type == "Grid") return std::make_unique<T_Grid>(parent, id);
+    if (type == "SplitBar") return std::make_unique<T_SplitBar>(parent, id);
     return nullptr;
 }
 

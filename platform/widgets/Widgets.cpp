@@ -319,6 +319,8 @@ bool T_ListView::ClickColumnHeader(int col) {
 bool T_ListView::RightClickRow(int row) {
     if (!IsEnabled() || !IsShown()) return false;
     if (row >= 0 && row < GetRowCount() && !IsSelected(row)) SelectRows({row});
+    // A right click takes the focus, so the menu's commands reach the list's component.
+    SetFocus();
     OpenContextMenu();
     return true;
 }

@@ -228,7 +228,8 @@ class T_ListView : public T_Widget {
     PX_CLASS(T_ListView)
 public:
     using T_Widget::T_Widget;
-    struct Column { T_LStringW caption; int width = 100; bool numeric = false; };
+    // A hidden column carries data the user does not see (a layout never shows it).
+    struct Column { T_LStringW caption; int width = 100; bool numeric = false; bool hidden = false; };
     void SetColumns(std::vector<Column> cols) { m_columns = std::move(cols); Changed(); }
     const std::vector<Column>& GetColumns() const { return m_columns; }
     void SetColumnWidth(int col, int width);

@@ -28,6 +28,7 @@ protected:
         ASSERT_TRUE(T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(ws(), err));
         ASSERT_TRUE(T_SchemaRegistry::RegisterTables(ws(), {&T_Velmar_CopyOwner::StaticDef(), &T_Velmar_CopyChild::StaticDef(),
                                                             &T_Velmar_CopyLeaf::StaticDef()}, err));
+        ASSERT_TRUE(env->GrantExclusiveAccess());
         maker.Rec().SetKurzbezeichnung(L"OUTSIDE");
         ASSERT_TRUE(maker.Insert(ws(), err));
         owner.Rec().SetKurzbezeichnung(L"SRC");

@@ -12,6 +12,7 @@ protected:
         maker.Rec().SetKurzbezeichnung(L"ALUTEC");
         ASSERT_TRUE(maker.Insert(WorkSpace(), err));
         StartModule();
+        ASSERT_TRUE(env->GrantExclusiveAccess());
         MainModel().SetzeAktivenHersteller(L"ALUTEC");
     }
     // Answers the password dialog with the given texts; confirm false cancels.

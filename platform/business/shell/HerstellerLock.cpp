@@ -1,4 +1,5 @@
 #include "platform/business/shell/MainModel.h"
+#include "platform/business/common/WriteAccess.h"
 #include "platform/data/Records.h"
 #include <sodium.h>
 #include <algorithm>
@@ -18,6 +19,7 @@ void Wipe(std::string& s) {
 
 bool T_Pac_Model_ALU_Pexum::Hersteller_Sperren(const T_LStringW& kurzbez, bool lock, const T_LStringW& password) {
     m_errors.Clear();
+    if (!ALU_CheckWriteAccess(m_errors)) return false;
     if (lock && password.empty()) {
         m_errors.AddTailErrKey(L"TST_PASSWORT_LEER");
         return false;

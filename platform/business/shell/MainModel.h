@@ -1,10 +1,20 @@
 #pragma once
 #include "platform/framework/UseCase.h"
+#include "platform/business/shell/ExpListItemData.h"
+#include "platform/data/Records.h"
+#include "platform/data/DynamicData.h"
+#include "platform/widgets/Widgets.h"
+#include "platform/widgets/WorkerThread.h"
+#include <functional>
+#include <map>
 
-namespace TST {
-// Selection kind of a node of the selection tree (0..96).
-using AT_Auswahlbaum = int;
-}
+using T_VelmarBO_BeschichterListe = T_VelmarBOList<T_VelmarBO_Beschichter>;
+using T_VelmarBO_HerstellerListe = T_VelmarBOList<T_VelmarBO_Hersteller>;
+using T_VelmarBO_ProfilgruppenListe = T_VelmarBOList<T_VelmarBO_Profilgruppen>;
+using T_VelmarBO_SerienAllgListe = T_VelmarBOList<T_VelmarBO_SerienAllg>;
+
+// The state of the master-data comparison (2 determined, 3 reconciled, 4 transferred, 5 installed).
+using AT_Technik2D_DiffStateDef = int;
 
 // The main model: the navigation state the selection tree sets and every list reads.
 class T_Pac_Model_ALU_Pexum : public T_Model_Basis {
@@ -43,11 +53,90 @@ public:
     const T_LStringW& Get_Passwort_B() const { return m_passwortB; }
     void ClearPasswort();
 
+    // ---- the selection tree's content, each list by short name
+    // Every coater; the caller owns the list.
+    std::unique_ptr<T_VelmarBO_BeschichterListe> GibListeBeschichter();
+    // Kept by the model until it is asked again for the same owner, or until the data changes.
+    const T_VelmarBO_HerstellerListe& GibListeHersteller();
+    const T_VelmarBO_ProfilgruppenListe& GibListeProfilgruppen(const T_LStringW& hersteller);
+    const T_VelmarBO_SerienAllgListe& GibListeSerien(const T_ID& profilgruppe);
+    // The same list, shared: it stays as it was for the holder when the model reads again.
+    std::shared_ptr<const T_VelmarBO_SerienAllgListe> TeileListeSerien(const T_ID& profilgruppe);
+    // Reads every manufacturer, profile group and series at once for a walk over all of them
+    // (the tree's build): the three lists above answer from it while the data stays unchanged.
+    void LadeBaumdaten();
+    // Picture file names of the active manufacturer, profile group and series; empty for none.
+    T_LStringW GibBildausHersteller();
+    T_LStringW GibBildausProfilgruppe();
+    T_LStringW GibBildausSerieAllg();
+    // The model of the profile-group page.
+    T_Model_Basis* GibModelProfilgruppeBearbeiten();
+    // The profile kind (1 to 8) of the profile with that short name in the group, -1 for none.
+    int GibProfilArtByKurzbezeichnung(const T_ID& profilgruppe, const T_LStringW& kurzbez);
+    // ---- the profile lists (defined with the profiles' business area)
+    // The profiles of a manufacturer's group of one kind (0 every kind), by short name; with
+    // nurKurzbez only those with that short name. Fields "P01_ID", "P01_KURZBEZEICHNUNG",
+    // "P01_BEZEICHNUNG", "P01_AKTIV". Never null.
+    std::unique_ptr<T_DynamicDataObjectSequence> GibDynamicListeProfile(const T_LStringW& hersteller,
+        const T_LStringW& profilgruppe, int sort, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez);
+    std::unique_ptr<T_VelmarBOList<T_VelmarBO_ProfileAllg>> GibListeProfile(const T_LStringW& hersteller,
+        const T_LStringW& profilgruppe, int sort, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez);
+    // The length of a connector profile (its dimensions), 0 when it has none.
+    double GetLaengeVerbinder(const T_ID& profil);
+
+    // Keys by short name; null when there is none. A profile group is looked for under its
+    // manufacturer, a series under its profile group.
+    T_ID GibIDHerstellerKurzbez(const T_LStringW& hersteller);
+    T_ID GibIDProfilgruppeKurzbez(const T_LStringW& hersteller, const T_LStringW& profilgruppe);
+    T_ID GibIDSerieKurzbez(const T_ID& profilgruppe, const T_LStringW& serie);
+
+    // Deletions with what belongs to the record, in one transaction; true when deleted. The
+    // navigation state then points at the folder the record stood in, never at the deleted one.
+    bool LoescheBeschichter(const T_LStringW& beschichter);
+    bool LoescheHersteller(const T_LStringW& hersteller);
+    // The profile group of the active manufacturer.
+    bool LoescheProfilgruppe(const T_LStringW& profilgruppe);
+    bool LoescheSerie(const T_LStringW& serie, const T_LStringW& hersteller, const T_LStringW& profilgruppe);
+
 private:
+    bool BaumdatenGueltig();
+    bool RunDeletion(const std::function<bool(IWorkSpace&, T_Error&)>& work);
+
+    T_VelmarBO_HerstellerListe m_herstellerListe;
+    std::map<T_LStringW, T_VelmarBO_ProfilgruppenListe> m_profilgruppenListen;
+    std::map<T_ID, std::shared_ptr<T_VelmarBO_SerienAllgListe>> m_serienListen;
+    int64_t m_baumdatenVersion = -1;  // the data version LadeBaumdaten read at, -1 for none
     T_LStringW m_passwort, m_passwortB;
     T_LStringW m_hersteller, m_profilgruppe, m_serie;
     TST::AT_Auswahlbaum m_kennung = 0;
     int m_kennungPreisgruppe = 0, m_kennungAusfTab = 0;
+
+    // ---- main commands: comparison state, print texts, lists for the module's commands
+public:
+    // The comparison state (2 to 5; 0 before any determination), kept across starts.
+    AT_Technik2D_DiffStateDef GetMaster2D_DiffState();
+    void SetDiffStateToSection(AT_Technik2D_DiffStateDef state);
+    // The kind of the client the module works in, from the system settings ("MASTER2D").
+    bool GetMaster2D_IsStammdatenMandant() const;
+    bool GetMaster2D_IsArbeitsMandant() const;
+    // The supplier's client of the comparison, as the determination recorded it.
+    static T_LStringW GetMaster2D_Mandant2();
+    static void SetMaster2D_Mandant2(const T_LStringW& mandant);
+    // The comparison's work tables in the database.
+    bool IsTmpTableAvailable();
+    bool IsBAKTableAvailable();
+    // The tables the module reads exist (the views of the database); false when one is missing.
+    bool Check_DBViews();
+    // Every manufacturer as a list row (short name, designation; the key in the row data).
+    T_ListItemList GetHerstellerListe();
+    T_ID GibIDHersteller(const T_LStringW& kurzbez) { return GibIDHerstellerKurzbez(kurzbez); }
+    // Print texts: the file the export or import dialog chose; the workers work on it.
+    void SetDrucktextDatei(const T_LStringW& file) { m_drucktextDatei = file; }
+    const T_LStringW& GetDrucktextDatei() const { return m_drucktextDatei; }
+    std::unique_ptr<T_WorkerThread> CreateWorkerThread_Export_Drucktext();
+    std::unique_ptr<T_WorkerThread> CreateWorkerThread_Import_Drucktext();
+private:
+    T_LStringW m_drucktextDatei;
 };
 
 class T_Uc_ALU_Pexum : public T_Uc_Basis {
@@ -60,11 +149,44 @@ public:
     const T_LStringW& GibAktivenHersteller() const { return m_model.GibAktivenHersteller(); }
     const T_LStringW& GibAktiveProfilgruppe() const { return m_model.GibAktiveProfilgruppe(); }
     const T_LStringW& GibAktiveSerie() const { return m_model.GibAktiveSerie(); }
+    // Keys of the active selection and by short name; null when there is none.
+    T_ID GibIDAktiverHersteller() { return m_model.GibIDHerstellerKurzbez(m_model.GibAktivenHersteller()); }
+    T_ID GibIDAktiveProfilgruppe() {
+        return m_model.GibIDProfilgruppeKurzbez(m_model.GibAktivenHersteller(), m_model.GibAktiveProfilgruppe());
+    }
+    T_ID GetAktiveSerienID() { return m_model.GibIDSerieKurzbez(GibIDAktiveProfilgruppe(), m_model.GibAktiveSerie()); }
+    bool GibIDProfilgruppe(const T_LStringW& hersteller, const T_LStringW& profilgruppe, T_ID& id) {
+        id = m_model.GibIDProfilgruppeKurzbez(hersteller, profilgruppe);
+        return id.IsValid();
+    }
+    T_ID GibIDSerie(const T_ID& profilgruppe, const T_LStringW& serie) { return m_model.GibIDSerieKurzbez(profilgruppe, serie); }
+    // Every coater; the caller owns the list.
+    std::unique_ptr<T_VelmarBO_BeschichterListe> GibListeBeschichter() { return m_model.GibListeBeschichter(); }
     void SetzeKurzbezProfil(const T_LStringW& k) { m_kurzbezProfil = k; }
     const T_LStringW& GibKurzbezProfil() const { return m_kurzbezProfil; }
+    // ---- the profile lists (defined with the profiles' business area); each needs the module's
+    // exclusive edit access and leaves its reasons in the model's errors when it refuses.
+    // Deletes a profile with everything it owns; true when it was deleted.
+    bool LoescheProfile(const T_ID& profil);
+    // The print texts of the profile and its variants become their designations.
+    bool SyncDruckTextWithBezeichnung_ProfileAllg(const T_ID& profil);
 private:
     T_Pac_Model_ALU_Pexum m_model;
     T_LStringW m_kurzbezProfil;
+
+    // ---- main commands
+public:
+    // Every manufacturer; the caller owns the list.
+    std::unique_ptr<T_VelmarBO_HerstellerListe> GibListeAllerHersteller();
+    // Deletes data sets whose owner is gone (after an import or a data package); with
+    // clearReferences also empties references to rows that are gone. False when refused or failed
+    // (the reasons in the model's errors).
+    bool CheckTarvoIDsAndDeleteInvalidDataSets(bool clearReferences);
+    // Not available in this installation: false, the reason in the model's errors.
+    bool Ersetze_Attribut_durchSystemwert();
+    bool Renew_T3Tec();
+    // The comparison's temporary table is gone (its flag is read from the database anew).
+    void ResetIsTmpTableAvailabe() {}
 };
 
 // The user's rights in the product.

@@ -1,0 +1,38 @@
+#pragma once
+#include "host/HostApp.h"
+#include "host/qt/QtModalDriver.h"
+#include "host/qt/QtRenderer.h"
+#include <QPointer>
+#include <functional>
+
+class QMainWindow;
+
+// The desktop program around the module: the main window's peers, the desktop's modal
+// driver, the start sequence, the window geometry in the user settings and the stop sequence.
+// RunDesktop runs it in the event loop; tests drive it step by step.
+class T_Desktop {
+public:
+    explicit T_Desktop(T_PexumHost& host);
+    ~T_Desktop();
+    // Builds the peers, runs the start sequence, restores the geometry and shows the window.
+    bool Start();
+    // Saves the geometry and runs the stop sequence; the window is gone afterwards. Once only.
+    void Finish();
+    QMainWindow* Window() const { return m_window; }
+    T_QtRenderer& Renderer() { return m_renderer; }
+    T_QtModalDriver& Modal() { return m_modal; }
+    // Runs when the user closed the window (or the module asked for it).
+    std::function<void()> onClosed;
+
+private:
+    void PlaceWindow();
+    T_PexumHost& m_host;
+    T_QtRenderer m_renderer;
+    T_QtModalDriver m_modal;
+    T_ModalDriver* m_previousModal = nullptr;
+    std::function<void()> m_previousAfterCommand;
+    QPointer<QMainWindow> m_window;
+    bool m_started = false, m_finished = false;
+};
+
+int RunDesktop(T_PexumHost& host, int argc, char** argv);

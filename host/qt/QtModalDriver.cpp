@@ -1,0 +1,300 @@
+#include "host/qt/QtModalDriver.h"
+#include "platform/widgets/Resource.h"
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <atomic>
+#include <thread>
+
+namespace {
+// Modal things asked for on a worker thread are shown by the user-interface thread, which
+// waits for the worker in an event loop of its own.
+template <class F> auto OnGui(F f) -> decltype(f()) {
+    if (!qApp || QThread::currentThread() == qApp->thread()) return f();
+    decltype(f()) result{};
+    QMetaObject::invokeMethod(qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+QString Text(const T_LStringW& key) { return ToQt(TGetResource().GetText(key)); }
+
+QString ItemText(const T_MenuItem& item) { return ToQt(item.text.empty() ? TGetResource().GetText(item.textKey) : item.text); }
+
+class T_ComponentDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    std::function<void()> onReject;
+    void reject() override {
+        if (onReject) onReject();
+        QDialog::reject();
+    }
+};
+
+// Shows the progress of a worker; the user's cancel only asks the worker to stop, the
+// dialog stays until its thread has ended.
+class T_ProgressDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    std::function<void()> onCancel;
+    void reject() override {
+        if (onCancel) onCancel();
+    }
+};
+}  // namespace
+
+QWidget* T_QtModalDriver::Parent() const {
+    if (QWidget* active = QApplication::activeModalWidget()) return active;
+    if (m_parent && m_parent->isVisible()) return m_parent;
+    return QApplication::activeWindow();
+}
+
+int T_QtModalDriver::ResultOf(int buttons, int standardButton) {
+    switch (standardButton) {
+    case QMessageBox::Ok: return buttons == 1 ? T_MessageBox::ResConfirm : T_MessageBox::ResOk;
+    case QMessageBox::Cancel: return T_MessageBox::ResCancel;
+    case QMessageBox::Yes: return T_MessageBox::ResYes;
+    case QMessageBox::No: return T_MessageBox::ResNo;
+    default: return buttons == 2 ? T_MessageBox::ResNo : T_MessageBox::ResCancel;
+    }
+}
+
+int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
+    return OnGui([&]() -> int {
+        QWidget* parent = Parent();
+        QMessageBox box(parent);
+        switch (data.icon) {
+        case 1: box.setIcon(QMessageBox::Information); break;
+        case 2: box.setIcon(QMessageBox::Question); break;
+        case 3: box.setIcon(QMessageBox::Critical); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        QString caption = ToQt(data.caption);
+        if (caption.isEmpty()) caption = parent && !parent->window()->windowTitle().isEmpty() ? parent->window()->windowTitle() : QStringLiteral("Pexum");
+        box.setWindowTitle(caption);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(ToQt(data.text));
+        if (!data.detail.empty()) box.setDetailedText(ToQt(data.detail));
+        switch (data.buttons) {
+        case 1:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Cancel);
+            box.button(QMessageBox::Ok)->setText(Text(L"TST_OK"));
+            box.button(QMessageBox::Cancel)->setText(Text(L"TST_ABBRECHEN"));
+            break;
+        case 2:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+            box.button(QMessageBox::Yes)->setText(Text(L"TST_JA"));
+            box.button(QMessageBox::No)->setText(Text(L"TST_NEIN"));
+            break;
+        case 3:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::Cancel);
+            box.button(QMessageBox::Yes)->setText(Text(L"TST_JA"));
+            box.button(QMessageBox::No)->setText(Text(L"TST_NEIN"));
+            box.button(QMessageBox::Cancel)->setText(Text(L"TST_ABBRECHEN"));
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
+            box.button(QMessageBox::Ok)->setText(Text(L"TST_OK"));
+            break;
+        }
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        return ResultOf(data.buttons, clicked ? static_cast<int>(box.standardButton(clicked)) : 0);
+    });
+}
+
+bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
+    return OnGui([&]() -> bool {
+        T_ComponentDialog dlg(Parent());
+        T_LStringW title = d.GetText();
+        if (title.empty() && !d.GetCaptionKey().empty()) title = TGetResource().GetText(d.GetCaptionKey());
+        dlg.setWindowTitle(title.empty() ? QStringLiteral("Pexum") : ToQt(title));
+        dlg.setObjectName(ToQt(d.GetKey()));
+        auto* layout = new QVBoxLayout(&dlg);
+
+        bool closing = false, confirmed = false;
+        auto finishCancel = [&] {
+            if (closing) return;
+            closing = true;
+            // Peers go first, so that fields losing the focus write nothing after the cancel.
+            m_r.DetachRoot(d);
+            d.Cancel();
+        };
+        auto tryConfirm = [&] {
+            if (closing) return;
+            // A field still being typed in is finished first, as leaving it would.
+            QPointer<QWidget> focus = QApplication::focusWidget();
+            if (focus && dlg.isAncestorOf(focus)) focus->clearFocus();
+            bool ok = false;
+            m_r.Gesture(&d, [&] { ok = d.TryConfirm(); });
+            if (!ok) {
+                d.ResetClose();
+                if (focus) focus->setFocus();
+                return;
+            }
+            closing = true;
+            confirmed = true;
+            m_r.DetachRoot(d);
+            dlg.done(QDialog::Accepted);
+        };
+        auto rootChanged = [&] {
+            if (closing || !d.IsCloseRequested()) return;
+            bool confirm = d.IsCloseConfirmed();
+            d.ResetClose();
+            if (confirm) tryConfirm();
+            else dlg.reject();
+        };
+        QWidget* body = m_r.AttachRoot(d, &dlg, rootChanged);
+        if (body) layout->addWidget(body, 1);
+        auto* buttons = new QDialogButtonBox(&dlg);
+        QPushButton* ok = buttons->addButton(Text(L"TST_OK"), QDialogButtonBox::AcceptRole);
+        QPushButton* cancel = buttons->addButton(Text(L"TST_ABBRECHEN"), QDialogButtonBox::RejectRole);
+        ok->setDefault(true);
+        layout->addWidget(buttons);
+        QObject::connect(ok, &QPushButton::clicked, &dlg, tryConfirm);
+        QObject::connect(cancel, &QPushButton::clicked, &dlg, [&] { dlg.reject(); });
+        dlg.onReject = finishCancel;
+
+        if (d.geometryWidth > 0 && d.geometryHeight > 0) dlg.resize(d.geometryWidth, d.geometryHeight);
+        else {
+            dlg.adjustSize();
+            dlg.resize(std::max(dlg.width(), 380), dlg.height());
+        }
+        dlg.exec();
+        d.geometryWidth = dlg.width();
+        d.geometryHeight = dlg.height();
+        finishCancel();
+        return confirmed;
+    });
+}
+
+int T_QtModalDriver::RunPopupMenu(const T_PopupMenu& menu, const std::function<bool(int)>& enabled) {
+    return OnGui([&]() -> int {
+        QMenu popup(Parent());
+        std::function<void(QMenu*, const std::vector<T_MenuItem>&)> add = [&](QMenu* m, const std::vector<T_MenuItem>& items) {
+            for (const auto& item : items) {
+                if (item.separator) {
+                    m->addSeparator();
+                } else if (item.IsSubMenu()) {
+                    add(m->addMenu(m_r.Icon(item.pictureKey), ItemText(item)), item.children);
+                } else if (item.commandId != 0) {
+                    QAction* a = m->addAction(m_r.Icon(item.pictureKey), ItemText(item));
+                    a->setData(item.commandId);
+                    a->setEnabled(enabled && enabled(item.commandId));
+                }
+            }
+        };
+        add(&popup, menu.items);
+        QAction* chosen = popup.exec(QCursor::pos());
+        return chosen ? chosen->data().toInt() : 0;
+    });
+}
+
+bool T_QtModalDriver::RunFileDialog(T_FileDialogData& data) {
+    return OnGui([&]() -> bool {
+        QFileDialog dlg(Parent(), ToQt(data.title), ToQt(data.folder), ToQt(data.filter));
+        dlg.setAcceptMode(data.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dlg.setFileMode(data.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+        data.chosen = FromQt(dlg.selectedFiles().first());
+        return !data.chosen.empty();
+    });
+}
+
+bool T_QtModalDriver::RunColorDialog(T_ColorDialogData& data) {
+    return OnGui([&]() -> bool {
+        QColor c = QColorDialog::getColor(QColor::fromRgb(data.color & 0xFFFFFF), Parent());
+        if (!c.isValid()) return false;
+        data.color = c.rgb() & 0xFFFFFF;
+        return true;
+    });
+}
+
+void T_QtModalDriver::RunProgress(T_ProgressData& data) {
+    if (qApp && QThread::currentThread() != qApp->thread()) {
+        // A worker does not start another under a dialog of its own.
+        if (data.work) data.work();
+        return;
+    }
+    T_ProgressDialog dlg(Parent());
+    dlg.setWindowTitle(data.title.empty() ? QStringLiteral("Pexum") : ToQt(data.title));
+    dlg.setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* label = new QLabel(&dlg);
+    label->setMinimumWidth(360);
+    auto* bar = new QProgressBar(&dlg);
+    auto* buttons = new QDialogButtonBox(&dlg);
+    QPushButton* cancel = buttons->addButton(Text(L"TST_ABBRECHEN"), QDialogButtonBox::RejectRole);
+    layout->addWidget(label);
+    layout->addWidget(bar);
+    layout->addWidget(buttons);
+    bool aborted = false;
+    dlg.onCancel = [&] {
+        if (aborted) return;
+        aborted = true;
+        cancel->setEnabled(false);
+        if (data.abort) data.abort();
+    };
+    QObject::connect(cancel, &QPushButton::clicked, &dlg, [&] { dlg.onCancel(); });
+
+    std::atomic<bool> finished{false};
+    QEventLoop loop;
+    std::thread worker([&] {
+        if (data.work) data.work();
+        finished = true;
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    QTimer poll;
+    auto update = [&] {
+        int steps = data.steps ? data.steps() : 0;
+        int done = data.done ? data.done() : 0;
+        bar->setRange(0, steps > 0 ? steps : 0);
+        if (steps > 0) bar->setValue(std::min(done, steps));
+        if (data.text) label->setText(ToQt(data.text()));
+        if (finished) loop.quit();
+    };
+    QObject::connect(&poll, &QTimer::timeout, &dlg, update);
+    poll.start(100);
+    update();
+    dlg.show();
+    if (!finished) loop.exec();
+    poll.stop();
+    worker.join();
+    dlg.hide();
+}
+
+QString T_QtModalDriver::DocumentUrl(const T_LStringW& path, const T_LStringW& fragment) {
+    QString p = ToQt(path);
+    QUrl url = p.contains(QStringLiteral("://")) ? QUrl(p) : QUrl::fromLocalFile(p);
+    QString f = ToQt(fragment);
+    if (f.startsWith('#')) f.remove(0, 1);
+    if (!f.isEmpty()) url.setFragment(f);
+    return url.isLocalFile() && f.isEmpty() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+}
+
+bool T_QtModalDriver::OpenDocument(const T_LStringW& path, const T_LStringW& fragment) {
+    return OnGui([&]() -> bool {
+        // An argument vector, never a shell line: the path cannot become a command.
+        return QProcess::startDetached(QStringLiteral("xdg-open"), {DocumentUrl(path, fragment)});
+    });
+}

@@ -1,0 +1,1224 @@
+#include "host/qt/QtPeers.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <sstream>
+
+#if __has_include("platform/widgets/Grid.h")
+#include "platform/widgets/Grid.h"
+#define PEXUM_HAVE_GRID 1
+#endif
+#if __has_include("platform/widgets/SplitBar.h")
+#include "platform/widgets/SplitBar.h"
+#define PEXUM_HAVE_SPLITBAR 1
+#endif
+#if __has_include("platform/widgets/PicturePicker.h")
+#include "platform/widgets/PicturePicker.h"
+#define PEXUM_HAVE_PICTUREPICKER 1
+#endif
+
+namespace {
+
+bool IsContainer(const T_Widget& w) {
+    return dynamic_cast<const T_WidgetContainer*>(&w) && !dynamic_cast<const T_TabContainer*>(&w);
+}
+
+}  // namespace
+
+// Widths are given in characters and heights in lines; the least sizes they make stay within
+// what a small screen has room for.
+void ApplyPanelSize(T_Widget& model, QWidget* w) {
+    const int maxWidth = 480, maxHeight = 360;
+    QFontMetrics fm = w->fontMetrics();
+    bool field = dynamic_cast<T_Edit*>(&model) || dynamic_cast<T_ComboBox*>(&model);
+    auto* edit = dynamic_cast<T_Edit*>(&model);
+    if (model.width > 0) {
+        int px = std::min(fm.averageCharWidth() * model.width + 16, maxWidth);
+        if (field) w->setFixedWidth(px);
+        else w->setMinimumWidth(px);
+    } else {
+        w->setMinimumWidth(0);
+        if (field) w->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    bool tall = (edit && edit->IsMultiLine()) || !(field || dynamic_cast<T_Label*>(&model) || dynamic_cast<T_CheckBox*>(&model) ||
+                                                   dynamic_cast<T_PushButton*>(&model));
+    if (tall && model.height > 0) {
+        // Lists and grids have a header line above their rows.
+        bool header = dynamic_cast<T_ListView*>(&model) != nullptr;
+#ifdef PEXUM_HAVE_GRID
+        header = header || dynamic_cast<T_Grid*>(&model) != nullptr;
+#endif
+        int lines = model.height + (header ? 1 : 0);
+        w->setMinimumHeight(std::min(fm.lineSpacing() * lines + 12, maxHeight));
+    }
+}
+
+namespace {
+
+// ---- simple widgets
+
+class T_LabelPeer : public T_QtPeer {
+public:
+    T_LabelPeer(T_QtRenderer& r, T_Label* m, QWidget* parent) : T_QtPeer(r, m) {
+        m_label = new QLabel(parent);
+        m_label->setTextFormat(Qt::PlainText);
+        SetWidget(m_label);
+    }
+    void Sync() override {
+        T_QtPeer::Sync();
+        if (m_label && m_model) m_label->setText(ToQt(m_model->GetText()));
+    }
+private:
+    QPointer<QLabel> m_label;
+};
+
+class T_ButtonPeer : public T_QtPeer {
+public:
+    T_ButtonPeer(T_QtRenderer& r, T_PushButton* m, QWidget* parent) : T_QtPeer(r, m) {
+        m_button = new QPushButton(parent);
+        // Enter in a field confirms the dialog, it does not press some button of the panel.
+        m_button->setAutoDefault(false);
+        SetWidget(m_button);
+        connect(m_button, &QPushButton::clicked, this, [this] {
+            T_PushButton* b = static_cast<T_PushButton*>(m_model);
+            Gesture([b] { b->Click(); });
+        });
+    }
+    void Sync() override {
+        T_QtPeer::Sync();
+        if (!m_button || !m_model) return;
+        m_button->setText(ToQt(m_model->GetText()));
+        m_button->setEnabled(m_model->IsEnabled() && m_model->AcceptsInput());
+    }
+private:
+    QPointer<QPushButton> m_button;
+};
+
+class T_EditPeer : public T_QtPeer {
+public:
+    T_EditPeer(T_QtRenderer& r, T_Edit* m, QWidget* parent) : T_QtPeer(r, m) {
+        if (m->IsMultiLine()) {
+            m_multi = new QPlainTextEdit(parent);
+            m_multi->setTabChangesFocus(true);
+            SetWidget(m_multi);
+        } else {
+            m_line = new QLineEdit(parent);
+            SetWidget(m_line);
+            connect(m_line, &QLineEdit::editingFinished, this, [this] { Commit(); });
+        }
+    }
+    void Sync() override {
+        T_QtPeer::Sync();
+        T_Edit* e = Edit();
+        if (!e || !m_widget) return;
+        bool readOnly = !e->AcceptsInput();
+        if (m_first || e->GetText() != m_lastText) {
+            m_lastText = e->GetText();
+            SetQtText(ToQt(m_lastText));
+        }
+        m_first = false;
+        if (m_line) {
+            m_line->setReadOnly(readOnly);
+            m_line->setMaxLength(e->GetMaxLength() > 0 ? e->GetMaxLength() : 32767);
+            m_line->setEchoMode(e->IsPassword() ? QLineEdit::Password : QLineEdit::Normal);
+        } else if (m_multi) {
+            m_multi->setReadOnly(readOnly);
+        }
+    }
+    // What the user typed goes to the headless field; a refused text is replaced by the
+    // field's own again.
+    void Commit() {
+        T_Edit* e = Edit();
+        if (Quiet() || !e) return;
+        T_LStringW typed = FromQt(QtText());
+        if (typed == e->GetText()) return;
+        bool accepted = false;
+        Gesture([&] { accepted = e->Type(typed); });
+        if (!accepted && m_model) {
+            m_lastText = Edit()->GetText();
+            SetQtText(ToQt(m_lastText));
+        }
+    }
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        if (o == m_widget && ev->type() == QEvent::FocusOut && m_multi) Commit();
+        return T_QtPeer::eventFilter(o, ev);
+    }
+private:
+    T_Edit* Edit() const { return static_cast<T_Edit*>(m_model); }
+    QString QtText() const { return m_line ? m_line->text() : m_multi ? m_multi->toPlainText() : QString(); }
+    void SetQtText(const QString& t) {
+        if (m_line && m_line->text() != t) {
+            m_line->setText(t);
+            // A long text shows its beginning, as it is read.
+            m_line->setCursorPosition(0);
+        }
+        if (m_multi && m_multi->toPlainText() != t) m_multi->setPlainText(t);
+    }
+    QPointer<QLineEdit> m_line;
+    QPointer<QPlainTextEdit> m_multi;
+    T_LStringW m_lastText;
+    bool m_first = true;
+};
+
+class T_CheckPeer : public T_QtPeer {
+public:
+    T_CheckPeer(T_QtRenderer& r, T_CheckBox* m, QWidget* parent) : T_QtPeer(r, m) {
+        m_check = new QCheckBox(parent);
+        SetWidget(m_check);
+        connect(m_check, &QCheckBox::clicked, this, [this](bool checked) {
+            T_CheckBox* c = static_cast<T_CheckBox*>(m_model);
+            Gesture([c, checked] { c->Check(checked); });
+        });
+    }
+    void Sync() override {
+        T_QtPeer::Sync();
+        auto* c = static_cast<T_CheckBox*>(m_model);
+        if (!m_check || !c) return;
+        m_check->setText(ToQt(c->GetText()));
+        m_check->setChecked(c->IsChecked());
+        m_check->setEnabled(c->IsEnabled() && c->AcceptsInput());
+    }
+private:
+    QPointer<QCheckBox> m_check;
+};
+
+class T_ComboPeer : public T_QtPeer {
+public:
+    T_ComboPeer(T_QtRenderer& r, T_ComboBox* m, QWidget* parent) : T_QtPeer(r, m) {
+        m_combo = new QComboBox(parent);
+        m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_combo->setMinimumContentsLength(12);
+        SetWidget(m_combo);
+        connect(m_combo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+            T_ComboBox* c = static_cast<T_ComboBox*>(m_model);
+            Gesture([c, index] { c->Choose(index); });
+        });
+    }
+    void Sync() override {
+        T_QtPeer::Sync();
+        auto* c = static_cast<T_ComboBox*>(m_model);
+        if (!m_combo || !c) return;
+        std::vector<T_LStringW> texts;
+        for (const auto& e : c->GetEntries()) texts.push_back(e.text);
+        if (texts != m_texts) {
+            m_texts = texts;
+            m_combo->clear();
+            for (const auto& t : texts) m_combo->addItem(ToQt(t));
+        }
+        m_combo->setCurrentIndex(c->GetCurrent());
+        m_combo->setEnabled(c->IsEnabled() && c->AcceptsInput());
+    }
+private:
+    QPointer<QComboBox> m_combo;
+    std::vector<T_LStringW> m_texts;
+};
+
+// Draws its picture into the room it has: 1 stretched to fill it; otherwise at its own size,
+// made smaller to fit where the room is short (never larger: a small bitmap would blur).
+class T_QtPictureWidget : public QFrame {
+public:
+    using QFrame::QFrame;
+    void SetPicture(const QString& file, int mode) {
+        if (file != m_file) {
+            m_file = file;
+            m_pixmap = file.isEmpty() ? QPixmap() : QPixmap(file);
+        }
+        m_mode = mode;
+        update();
+    }
+    QSize sizeHint() const override { return m_pixmap.isNull() ? QSize(64, 64) : m_pixmap.size().boundedTo(QSize(400, 300)); }
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QFrame::paintEvent(e);
+        if (m_pixmap.isNull()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QSize room = contentsRect().size();
+        QSize s = m_pixmap.size();
+        if (m_mode == 1) s = room;
+        else if (s.width() > room.width() || s.height() > room.height()) s = s.scaled(room, Qt::KeepAspectRatio);
+        QRect target(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+        p.drawPixmap(target, m_pixmap);
+    }
+private:
+    QString m_file;
+    QPixmap m_pixmap;
+    int m_mode = 0;
+};
+
+class T_PicturePeer : public T_QtPeer {
+public:
+    T_PicturePeer(T_QtRenderer& r, T_PictureViewer* m, QWidget* parent) : T_QtPeer(r, m) {
+        m_picture = new T_QtPictureWidget(parent);
+        m_picture->setMinimumSize(32, 32);
+        SetWidget(m_picture);
+    }
+    void Sync() override {
+        T_QtPeer::Sync();
+        auto* v = static_cast<T_PictureViewer*>(m_model);
+        if (m_picture && v) m_picture->SetPicture(m_r.PictureFile(v->GetPicture()), v->GetDrawOptions().stretchMode);
+    }
+private:
+    QPointer<T_QtPictureWidget> m_picture;
+};
+
+// ---- list view
+
+class T_ListPeer : public T_QtPeer {
+public:
+    T_ListPeer(T_QtRenderer& r, T_ListView* m, QWidget* parent) : T_QtPeer(r, m) {
+        m_tree = new QTreeWidget(parent);
+        m_tree->setRootIsDecorated(false);
+        m_tree->setUniformRowHeights(true);
+        m_tree->setAllColumnsShowFocus(true);
+        m_tree->setSortingEnabled(false);
+        m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        m_tree->header()->setSectionsClickable(true);
+        m_tree->header()->setStretchLastSection(true);
+        m_tree->setMinimumHeight(120);
+        SetWidget(m_tree);
+        connect(m_tree->header(), &QHeaderView::sectionClicked, this, [this](int col) {
+            T_ListView* lv = List();
+            Gesture([lv, col] { lv->ClickColumnHeader(col); });
+        });
+        connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+            // Not a gesture: the width is kept for the list's layout in the user settings.
+            // The last column follows the list's width; that is no choice of the user.
+            if (!Quiet() && m_tree->header()->isVisible() && col < m_tree->columnCount() - 1) List()->SetColumnWidth(col, size);
+        });
+        connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
+            if (Quiet()) return;
+            std::vector<int> rows;
+            for (QTreeWidgetItem* i : m_tree->selectedItems()) rows.push_back(m_tree->indexOfTopLevelItem(i));
+            std::sort(rows.begin(), rows.end());
+            T_ListView* lv = List();
+            if (rows == lv->GetSelection()) return;
+            Gesture([lv, rows] { lv->SelectRows(rows); });
+        });
+        connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
+            int row = m_tree->indexOfTopLevelItem(item);
+            T_ListView* lv = List();
+            Gesture([lv, row] { lv->DoubleClickRow(row); });
+        });
+        connect(m_tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+            QTreeWidgetItem* item = m_tree->itemAt(pos);
+            int row = item ? m_tree->indexOfTopLevelItem(item) : -1;
+            T_ListView* lv = List();
+            Gesture([lv, row] { lv->RightClickRow(row); });
+        });
+        connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int col) {
+            if (Quiet() || col != 0) return;
+            int row = m_tree->indexOfTopLevelItem(item);
+            T_ListView* lv = List();
+            if (row < 0 || row >= lv->GetRowCount() || !lv->GetRow(row).checkable) return;
+            bool checked = item->checkState(0) == Qt::Checked;
+            if (checked == lv->GetRow(row).checked) return;
+            Gesture([lv, row, checked] { lv->CheckRow(row, checked); });
+        });
+    }
+
+    void Sync() override {
+        T_QtPeer::Sync();
+        T_ListView* lv = List();
+        if (!m_tree || !lv) return;
+        const auto& cols = lv->GetColumns();
+        std::vector<T_LStringW> captions;
+        for (const auto& c : cols) captions.push_back(c.caption);
+        if (captions != m_captions || m_first) {
+            m_captions = captions;
+            m_tree->setColumnCount(std::max<int>(1, static_cast<int>(cols.size())));
+            QStringList labels;
+            for (const auto& c : cols) labels << ToQt(c.caption);
+            m_tree->setHeaderLabels(labels);
+            m_tree->setHeaderHidden(cols.empty());
+            m_rows.clear();
+            m_first = false;
+        }
+        for (size_t c = 0; c < cols.size(); ++c) {
+            int col = static_cast<int>(c);
+            if (m_tree->isColumnHidden(col) != cols[c].hidden) m_tree->setColumnHidden(col, cols[c].hidden);
+            if (!cols[c].hidden && cols[c].width > 0 && m_tree->header()->sectionSize(col) != cols[c].width)
+                m_tree->header()->resizeSection(col, cols[c].width);
+        }
+
+        bool rowsChanged = m_rows.size() != static_cast<size_t>(lv->GetRowCount());
+        for (int i = 0; !rowsChanged && i < lv->GetRowCount(); ++i) {
+            const T_ListItem& r = lv->GetRow(i);
+            const Row& c = m_rows[i];
+            rowsChanged = r.texts != c.texts || r.checkable != c.checkable || r.checked != c.checked;
+        }
+        if (rowsChanged) {
+            m_tree->setUpdatesEnabled(false);
+            m_tree->clear();
+            m_rows.clear();
+            QList<QTreeWidgetItem*> items;
+            for (int i = 0; i < lv->GetRowCount(); ++i) {
+                const T_ListItem& r = lv->GetRow(i);
+                m_rows.push_back({r.texts, r.checkable, r.checked});
+                auto* q = new QTreeWidgetItem;
+                for (size_t c = 0; c < std::max(r.texts.size(), cols.size()); ++c) {
+                    q->setText(static_cast<int>(c), ToQt(r.Text(static_cast<int>(c))));
+                    if (c < cols.size() && cols[c].numeric) q->setTextAlignment(static_cast<int>(c), Qt::AlignRight | Qt::AlignVCenter);
+                }
+                if (r.checkable) q->setCheckState(0, r.checked ? Qt::Checked : Qt::Unchecked);
+                items << q;
+            }
+            m_tree->addTopLevelItems(items);
+            m_tree->setUpdatesEnabled(true);
+        }
+        m_tree->setSelectionMode(lv->IsMultiSelect() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+        std::vector<int> sel = lv->GetSelection();
+        std::vector<int> shown;
+        for (QTreeWidgetItem* i : m_tree->selectedItems()) shown.push_back(m_tree->indexOfTopLevelItem(i));
+        std::sort(shown.begin(), shown.end());
+        if (shown != sel) {
+            m_tree->clearSelection();
+            for (int r : sel)
+                if (QTreeWidgetItem* q = m_tree->topLevelItem(r)) q->setSelected(true);
+            if (!sel.empty())
+                if (QTreeWidgetItem* q = m_tree->topLevelItem(sel.front())) {
+                    m_tree->setCurrentItem(q, 0, QItemSelectionModel::NoUpdate);
+                    m_tree->scrollToItem(q);
+                }
+        }
+        m_tree->header()->setSortIndicatorShown(lv->GetSortColumn() >= 0);
+        if (lv->GetSortColumn() >= 0)
+            m_tree->header()->setSortIndicator(lv->GetSortColumn(), lv->IsSortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Enter on a row opens it, as a double click does.
+        if (o == m_widget && e->type() == QEvent::KeyPress && !Quiet()) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m_tree->currentItem()) {
+                int row = m_tree->indexOfTopLevelItem(m_tree->currentItem());
+                T_ListView* lv = List();
+                Gesture([lv, row] { lv->DoubleClickRow(row); });
+                return true;
+            }
+        }
+        return T_QtPeer::eventFilter(o, e);
+    }
+
+private:
+    T_ListView* List() const { return static_cast<T_ListView*>(m_model); }
+    struct Row {
+        std::vector<T_LStringW> texts;
+        bool checkable, checked;
+    };
+    QPointer<QTreeWidget> m_tree;
+    std::vector<T_LStringW> m_captions;
+    std::vector<Row> m_rows;
+    bool m_first = true;
+};
+
+// ---- containers
+
+class T_GroupBoxPeer : public T_ContainerPeer {
+public:
+    T_GroupBoxPeer(T_QtRenderer& r, T_GroupBox* m, QWidget* parent) : T_ContainerPeer(r, m, new QGroupBox(parent)) {}
+    void Sync() override {
+        if (auto* g = qobject_cast<QGroupBox*>(m_widget.data()); g && m_model) g->setTitle(ToQt(m_model->GetText()));
+        T_ContainerPeer::Sync();
+    }
+};
+
+class T_ScrollPeer : public T_ContainerPeer {
+public:
+    T_ScrollPeer(T_QtRenderer& r, T_ScrollablePanel* m, QWidget* parent) : T_ContainerPeer(r, m, MakeArea(parent), nullptr) {
+        m_container = static_cast<QScrollArea*>(m_widget.data())->widget();
+    }
+private:
+    static QScrollArea* MakeArea(QWidget* parent) {
+        auto* area = new QScrollArea(parent);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(new QWidget);
+        return area;
+    }
+};
+
+class T_TabPeer : public T_QtPeer {
+public:
+    T_TabPeer(T_QtRenderer& r, T_TabContainer* m, QWidget* parent) : T_QtPeer(r, m) {
+        m_tabs = new QTabWidget(parent);
+        if (dynamic_cast<T_OutlookTabContainer*>(m)) {
+            // The navigation bar's buttons sit below its pages.
+            m_tabs->setTabPosition(QTabWidget::South);
+            m_tabs->setDocumentMode(true);
+        }
+        SetWidget(m_tabs);
+        connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+            if (Quiet() || index < 0 || index >= static_cast<int>(m_pages.size())) return;
+            T_TabContainer* t = Tabs();
+            int number = m_pages[index].second;
+            if (number == t->GetActiveTab()) return;
+            // A refused change comes back with the sync after the gesture.
+            Gesture([t, number] { t->ChooseTab(number); });
+        });
+    }
+    bool PlacesChildren() const override { return true; }
+    void Sync() override {
+        T_QtPeer::Sync();
+        T_TabContainer* t = Tabs();
+        if (!m_tabs || !t) return;
+        std::vector<std::pair<QWidget*, int>> pages;
+        for (int n = 1; n <= t->GetTabCount(); ++n) {
+            T_QtPeer* p = m_r.FindPeer(t->GetPage(n));
+            if (p && p->Widget()) {
+                p->placedByParent = true;
+                pages.push_back({p->Widget(), n});
+            }
+        }
+        if (pages != m_pages) {
+            while (m_tabs->count() > 0) m_tabs->removeTab(0);
+            m_pages = pages;
+            for (auto& [w, n] : pages) m_tabs->addTab(w, QString());
+        }
+        // Children that are no tab's page are not shown.
+        for (const auto& c : t->GetChildren())
+            if (t->TabOfPage(c.get()) == 0)
+                if (QWidget* w = m_r.PeerOf(c.get())) w->hide();
+        T_PictureList* pictures = t->GetPictureList();
+        if (pictures) m_tabs->setIconSize(QSize(pictures->GetWidth(), pictures->GetHeight()));
+        for (size_t i = 0; i < m_pages.size(); ++i) {
+            const T_TabContainer::Tab* tab = t->GetTab(m_pages[i].second);
+            int index = static_cast<int>(i);
+            m_tabs->setTabText(index, ToQt(tab->text));
+            m_tabs->setTabIcon(index, pictures ? m_r.Icon(pictures->KeyAt(tab->picture)) : QIcon());
+            m_tabs->setTabVisible(index, !tab->hidden);
+        }
+        for (size_t i = 0; i < m_pages.size(); ++i)
+            if (m_pages[i].second == t->GetActiveTab()) m_tabs->setCurrentIndex(static_cast<int>(i));
+    }
+private:
+    T_TabContainer* Tabs() const { return static_cast<T_TabContainer*>(m_model); }
+    QPointer<QTabWidget> m_tabs;
+    std::vector<std::pair<QWidget*, int>> m_pages;
+};
+
+#ifdef PEXUM_HAVE_SPLITBAR
+class T_SplitPeer : public T_QtPeer {
+public:
+    T_SplitPeer(T_QtRenderer& r, T_SplitBar* m, QWidget* parent) : T_QtPeer(r, m) {
+        m_split = new QSplitter(Qt::Horizontal, parent);
+        m_split->setChildrenCollapsible(false);
+        SetWidget(m_split);
+        connect(m_split, &QSplitter::splitterMoved, this, [this](int, int) {
+            T_SplitBar* s = static_cast<T_SplitBar*>(m_model);
+            int first = m_split->sizes().value(0);
+            Gesture([s, first] { s->DragSplitter(first); });
+        });
+    }
+    bool PlacesChildren() const override { return true; }
+    void Sync() override {
+        T_QtPeer::Sync();
+        auto* s = static_cast<T_SplitBar*>(m_model);
+        if (!m_split || !s) return;
+        T_Widget* panes[2] = {s->GetFirstPane(), s->GetSecondPane()};
+        for (int i = 0; i < 2; ++i)
+            if (T_QtPeer* p = m_r.FindPeer(panes[i]); p && p->Widget()) {
+                p->placedByParent = true;
+                if (m_split->indexOf(p->Widget()) != i) m_split->insertWidget(i, p->Widget());
+                p->Widget()->setVisible(panes[i]->IsVisible());
+            }
+        for (const auto& c : s->GetChildren())
+            if (c.get() != panes[0] && c.get() != panes[1])
+                if (QWidget* w = m_r.PeerOf(c.get())) w->hide();
+        if (s->GetSize(0) > 0 || s->GetSize(1) > 0) {
+            QList<int> sizes{s->GetSize(0), s->GetSize(1)};
+            if (m_split->sizes().mid(0, 2) != sizes) m_split->setSizes(sizes);
+        }
+    }
+private:
+    QPointer<QSplitter> m_split;
+};
+#endif
+
+#ifdef PEXUM_HAVE_GRID
+class T_GridPeer : public T_QtPeer {
+public:
+    T_GridPeer(T_QtRenderer& r, T_Grid* m, QWidget* parent) : T_QtPeer(r, m) {
+        m_table = new QTableWidget(parent);
+        m_table->setMinimumHeight(120);
+        SetWidget(m_table);
+        connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+            if (Quiet()) return;
+            T_Grid* g = Grid();
+            int row = item->row() + 1, col = item->column() + 1;
+            T_LStringW text = FromQt(item->text());
+            if (text == g->GetCellText(row, col)) return;
+            Gesture([g, row, col, text] { g->EditCell(row, col, text); });
+            // A refused edit shows the cell's own text again.
+            m_signature.clear();
+        });
+        connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+            if (!Quiet()) Grid()->SetColumnWidth(col + 1, size);
+        });
+        // The rows the user selects and the cell double-clicked (a grid dialog chooses by them).
+        connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
+            if (Quiet()) return;
+            std::vector<int> rows;
+            for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes())
+                if (std::find(rows.begin(), rows.end(), i.row() + 1) == rows.end()) rows.push_back(i.row() + 1);
+            T_Grid* g = Grid();
+            Gesture([g, rows] { g->SelectRows(rows); });
+        });
+        connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+            if (Quiet()) return;
+            T_Grid* g = Grid();
+            Gesture([g, row, col] { g->DoubleClickCell(row + 1, col + 1); });
+        });
+    }
+    void Sync() override {
+        T_QtPeer::Sync();
+        T_Grid* g = Grid();
+        if (!m_table || !g) return;
+        int rows = g->GetDataRowCount(), cols = std::max(g->GetColCount() - 1, 0);
+        std::ostringstream sig;
+        sig << rows << 'x' << cols << '|' << g->AcceptsInput();
+        for (int r = 0; r < g->GetRowCount(); ++r)
+            for (int c = 0; c < g->GetColCount(); ++c) {
+                const auto& s = g->GetCellStyle(r, c);
+                sig << g->GetCellText(r, c).ToUtf8() << '\x1f' << s.widgetStyle << s.enabled << s.background << '\x1e';
+            }
+        sig << g->GetBackground();
+        if (sig.str() != m_signature) {
+            m_signature = sig.str();
+            m_table->setRowCount(rows);
+            m_table->setColumnCount(cols);
+            QStringList colHeads, rowHeads;
+            for (int c = 1; c <= cols; ++c) colHeads << ToQt(g->GetCellText(0, c));
+            for (int r = 1; r <= rows; ++r) rowHeads << ToQt(g->GetCellText(r, 0));
+            m_table->setHorizontalHeaderLabels(colHeads);
+            m_table->setVerticalHeaderLabels(rowHeads);
+            for (int r = 1; r <= rows; ++r)
+                for (int c = 1; c <= cols; ++c) {
+                    auto* item = new QTableWidgetItem(ToQt(g->GetCellText(r, c)));
+                    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                    if (g->IsCellEditable(r, c)) f |= Qt::ItemIsEditable;
+                    if (!g->GetCellStyle(r, c).enabled) f &= ~Qt::ItemIsEnabled;
+                    item->setFlags(f);
+                    uint32_t bg = g->GetCellStyle(r, c).background ? g->GetCellStyle(r, c).background : g->GetBackground();
+                    if (bg) item->setBackground(QColor::fromRgb(bg));
+                    m_table->setItem(r - 1, c - 1, item);
+                }
+        }
+        for (int c = 1; c <= cols; ++c)
+            if (g->GetColumnWidth(c) > 0 && m_table->columnWidth(c - 1) != g->GetColumnWidth(c))
+                m_table->setColumnWidth(c - 1, g->GetColumnWidth(c));
+    }
+private:
+    T_Grid* Grid() const { return static_cast<T_Grid*>(m_model); }
+    QPointer<QTableWidget> m_table;
+    std::string m_signature;
+};
+#endif
+
+#ifdef PEXUM_HAVE_PICTUREPICKER
+class T_PickerPeer : public T_QtPeer {
+public:
+    T_PickerPeer(T_QtRenderer& r, T_PicturePicker* m, QWidget* parent) : T_QtPeer(r, m) {
+        auto* box = new QWidget(parent);
+        auto* lay = new QGridLayout(box);
+        lay->setContentsMargins(0, 0, 0, 0);
+        m_picture = new T_QtPictureWidget(box);
+        // The place of the picture shows also while there is none.
+        m_picture->setFrameShape(QFrame::StyledPanel);
+        m_picture->setMinimumSize(96, 72);
+        m_choose = new QToolButton(box);
+        m_choose->setIcon(box->style()->standardIcon(QStyle::SP_DialogOpenButton));
+        m_clear = new QToolButton(box);
+        m_clear->setIcon(box->style()->standardIcon(QStyle::SP_DialogDiscardButton));
+        lay->addWidget(m_picture, 0, 0, 3, 1);
+        lay->addWidget(m_choose, 0, 1);
+        lay->addWidget(m_clear, 1, 1);
+        lay->setRowStretch(2, 1);
+        lay->setColumnStretch(0, 1);
+        SetWidget(box);
+        connect(m_choose, &QToolButton::clicked, this, [this] {
+            auto* p = static_cast<T_PicturePicker*>(m_model);
+            Gesture([p] { p->ChoosePicture(); });
+        });
+        connect(m_clear, &QToolButton::clicked, this, [this] {
+            auto* p = static_cast<T_PicturePicker*>(m_model);
+            Gesture([p] { p->ClearPicture(); });
+        });
+    }
+    void Sync() override {
+        T_QtPeer::Sync();
+        auto* p = static_cast<T_PicturePicker*>(m_model);
+        if (!m_picture || !p) return;
+        m_picture->SetPicture(m_r.PictureFile(p->GetPicture().ToString()), 2);
+        m_choose->setEnabled(p->AcceptsInput());
+        m_clear->setEnabled(p->AcceptsInput());
+    }
+private:
+    QPointer<T_QtPictureWidget> m_picture;
+    QPointer<QToolButton> m_choose, m_clear;
+};
+#endif
+
+}  // namespace
+
+// ---- layout rules
+
+bool ExpandsHorizontally(const T_Widget& w) {
+    if (dynamic_cast<const T_Edit*>(&w) || dynamic_cast<const T_ComboBox*>(&w)) return w.width <= 0;
+#ifdef PEXUM_HAVE_PICTUREPICKER
+    if (dynamic_cast<const T_PicturePicker*>(&w)) return false;
+#endif
+    if (dynamic_cast<const T_Label*>(&w) || dynamic_cast<const T_CheckBox*>(&w) || dynamic_cast<const T_PushButton*>(&w))
+        return false;
+    if (IsContainer(w)) {
+        for (const auto& c : w.GetChildren())
+            if (c->IsVisible() && ExpandsHorizontally(*c)) return true;
+        return dynamic_cast<const T_ScrollablePanel*>(&w) != nullptr;
+    }
+    return true;
+}
+
+bool ExpandsVertically(const T_Widget& w) {
+    if (auto* e = dynamic_cast<const T_Edit*>(&w)) return e->IsMultiLine();
+    if (dynamic_cast<const T_ListView*>(&w) || dynamic_cast<const T_TreeView*>(&w) || dynamic_cast<const T_TabContainer*>(&w) ||
+        dynamic_cast<const T_PictureViewer*>(&w) || dynamic_cast<const T_ScrollablePanel*>(&w))
+        return true;
+#ifdef PEXUM_HAVE_GRID
+    if (dynamic_cast<const T_Grid*>(&w)) return true;
+#endif
+#ifdef PEXUM_HAVE_SPLITBAR
+    if (dynamic_cast<const T_SplitBar*>(&w)) return true;
+#endif
+    if (IsContainer(w))
+        for (const auto& c : w.GetChildren())
+            if (c->IsVisible() && ExpandsVertically(*c)) return true;
+    return false;
+}
+
+// ---- container
+
+T_ContainerPeer::T_ContainerPeer(T_QtRenderer& r, T_Widget* model, QWidget* widget, QWidget* container) : T_QtPeer(r, model) {
+    SetWidget(widget);
+    m_container = container ? container : widget;
+}
+
+void T_ContainerPeer::Sync() {
+    T_QtPeer::Sync();
+    if (!m_model) return;
+    // A page made read-only or disabled changes what every field on it takes.
+    if (m_model->IsEnabled() != m_enabledSeen || m_model->IsReadOnly() != m_readOnlySeen) {
+        m_enabledSeen = m_model->IsEnabled();
+        m_readOnlySeen = m_model->IsReadOnly();
+        std::function<void(T_Widget&)> mark = [&](T_Widget& w) {
+            for (const auto& c : w.GetChildren()) {
+                m_r.MarkDirty(c.get());
+                mark(*c);
+            }
+        };
+        mark(*m_model);
+    }
+    if (m_model->GetContextMenu()) {
+        if (m_widget->contextMenuPolicy() != Qt::CustomContextMenu) {
+            m_widget->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(m_widget, &QWidget::customContextMenuRequested, this, [this] {
+                T_Widget* w = m_model;
+                Gesture([w] { w->OpenContextMenu(); });
+            });
+        }
+    }
+    Relayout();
+}
+
+void T_ContainerPeer::Relayout() {
+    if (!m_container || !m_model) return;
+    std::vector<Placement> want;
+    std::vector<T_Widget*> models;
+    T_GridLayout* gl = m_model->GetLayout();
+    int rows = gl ? gl->GetRows() : 0, cols = gl ? std::max(gl->GetCols(), 1) : 1;
+    std::set<const T_Widget*> placed;
+    auto place = [&](T_Widget* w, int r, int c, int rs, int cs) {
+        T_QtPeer* p = m_r.FindPeer(w);
+        if (!p || !p->Widget() || p->placedByParent || placed.count(w)) return;
+        placed.insert(w);
+        want.push_back({p->Widget(), r, c, std::max(rs, 1), std::max(cs, 1), 0});
+        models.push_back(w);
+    };
+    if (gl)
+        for (const auto& cell : gl->GetCells())
+            if (cell.widget && cell.widget->GetParent() == m_model) place(cell.widget, cell.row, cell.col, cell.rowSpan, cell.colSpan);
+    for (const auto& c : m_model->GetChildren())
+        if (!placed.count(c.get())) place(c.get(), rows++, 0, 1, cols);
+    for (const auto& p : want) {
+        rows = std::max(rows, p.row + p.rowSpan);
+        cols = std::max(cols, p.col + p.colSpan);
+    }
+
+    // Rows and columns stretch where something visible wants the room; otherwise the content
+    // keeps its natural size at the top left.
+    std::vector<int> rowStretch(rows, 0), colStretch(cols, 0);
+    for (size_t i = 0; i < want.size(); ++i) {
+        const T_Widget& w = *models[i];
+        if (!w.IsVisible()) continue;
+        if (want[i].rowSpan == 1 && ExpandsVertically(w)) rowStretch[want[i].row] = 1;
+        if (want[i].colSpan == 1 && ExpandsHorizontally(w)) colStretch[want[i].col] = 1;
+    }
+    if (gl) {
+        for (int c = 0; c < cols; ++c)
+            if (gl->GetColumnInfo(c).value > 0) colStretch[c] = gl->GetColumnInfo(c).value;
+        for (int r = 0; r < rows; ++r)
+            if (gl->GetRowInfo(r).value > 0) rowStretch[r] = gl->GetRowInfo(r).value;
+    }
+    // A widget spanning several rows or columns that wants the room gets it in its last one.
+    for (size_t i = 0; i < want.size(); ++i) {
+        const T_Widget& w = *models[i];
+        const Placement& p = want[i];
+        if (!w.IsVisible()) continue;
+        if (p.colSpan > 1 && ExpandsHorizontally(w) &&
+            std::none_of(colStretch.begin() + p.col, colStretch.begin() + p.col + p.colSpan, [](int v) { return v > 0; }))
+            colStretch[p.col + p.colSpan - 1] = 1;
+        if (p.rowSpan > 1 && ExpandsVertically(w) &&
+            std::none_of(rowStretch.begin() + p.row, rowStretch.begin() + p.row + p.rowSpan, [](int v) { return v > 0; }))
+            rowStretch[p.row + p.rowSpan - 1] = 1;
+    }
+    bool anyRow = std::any_of(rowStretch.begin(), rowStretch.end(), [](int s) { return s > 0; });
+    bool anyCol = std::any_of(colStretch.begin(), colStretch.end(), [](int s) { return s > 0; });
+    for (size_t i = 0; i < want.size(); ++i) {
+        const T_Widget& w = *models[i];
+        int align = 0;
+        if (!ExpandsHorizontally(w)) align |= Qt::AlignLeft;
+        if (!ExpandsVertically(w)) align |= rowStretch[want[i].row] > 0 && want[i].rowSpan == 1 ? Qt::AlignTop : Qt::AlignVCenter;
+        want[i].align = align;
+    }
+    std::vector<int> stretch = rowStretch;
+    stretch.push_back(-1);
+    stretch.insert(stretch.end(), colStretch.begin(), colStretch.end());
+
+    if (want == m_applied && stretch == m_appliedStretch && m_grid) return;
+    m_applied = want;
+    m_appliedStretch = stretch;
+    delete m_grid.data();
+    auto* grid = new QGridLayout(m_container);
+    m_grid = grid;
+    // Containers of containers add no margin of their own, so nested pages do not drift inwards.
+    bool onlyContainers = !m_model->GetChildren().empty();
+    for (const auto& c : m_model->GetChildren()) onlyContainers = onlyContainers && IsContainer(*c);
+    int margin = onlyContainers || dynamic_cast<T_ScrollablePanel*>(m_model) ? 0 : 8;
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    for (const auto& p : want) grid->addWidget(p.widget, p.row, p.col, p.rowSpan, p.colSpan, Qt::Alignment(p.align));
+    for (int r = 0; r < rows; ++r) grid->setRowStretch(r, rowStretch[r]);
+    for (int c = 0; c < cols; ++c) grid->setColumnStretch(c, colStretch[c]);
+    if (!anyRow) {
+        grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), rows, 0);
+        grid->setRowStretch(rows, 1);
+    }
+    if (!anyCol) {
+        grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, cols);
+        grid->setColumnStretch(cols, 1);
+    }
+}
+
+// ---- tree view
+
+T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPeer(r, m) {
+    auto* tree = new QTreeWidget(parent);
+    tree->setHeaderHidden(true);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree->setUniformRowHeights(true);
+    tree->setMinimumHeight(120);
+    SetWidget(tree);
+    // Selection, not the current item: a tree that gains the focus makes its first item current
+    // without anybody having chosen it.
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (Quiet() || Tree()->selectedItems().isEmpty()) return;
+        T_TreeItem* item = ItemOf(Tree()->selectedItems().first());
+        T_TreeView* v = View();
+        if (!item || item == v->GetSelected()) return;
+        Gesture([v, item] { v->SelectItem(item); });
+    });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* q, int) {
+        if (T_TreeItem* item = ItemOf(q)) {
+            T_TreeView* v = View();
+            Gesture([v, item] { v->DoubleClickItem(item); });
+        }
+    });
+    auto expand = [this](QTreeWidgetItem* q, bool open) {
+        T_TreeItem* item = ItemOf(q);
+        if (Quiet() || !item || item->IsExpanded() == open) return;
+        T_TreeView* v = View();
+        Gesture([v, item, open] { v->ExpandItem(item, open); });
+    };
+    connect(tree, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* q) { expand(q, true); });
+    connect(tree, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* q) { expand(q, false); });
+    connect(tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        T_TreeItem* item = ItemOf(Tree()->itemAt(pos));
+        T_TreeView* v = View();
+        Gesture([v, item] { v->RightClickItem(item); });
+    });
+}
+
+QTreeWidget* T_TreePeer::Tree() const { return static_cast<QTreeWidget*>(m_widget.data()); }
+
+bool T_TreePeer::Contains(const T_TreeItem* p) const {
+    // Walks only what exists: items whose children are still to come are not filled here.
+    std::function<bool(const T_TreeItem&)> in = [&](const T_TreeItem& i) {
+        if (&i == p) return true;
+        if (i.HasDeferredChildren()) return false;
+        for (const auto& c : i.GetChildren())
+            if (in(*c)) return true;
+        return false;
+    };
+    if (!m_model) return false;
+    for (const auto& r : View()->GetRoots())
+        if (in(*r)) return true;
+    return false;
+}
+
+T_TreeItem* T_TreePeer::ItemOf(QTreeWidgetItem* q) const {
+    if (!q || !m_model) return nullptr;
+    auto* item = reinterpret_cast<T_TreeItem*>(q->data(0, Qt::UserRole).value<quintptr>());
+    return item && Contains(item) ? item : nullptr;
+}
+
+QTreeWidgetItem* T_TreePeer::QtItemOf(const T_TreeItem* item) const {
+    auto it = m_items.find(item);
+    return it == m_items.end() ? nullptr : it->second;
+}
+
+void T_TreePeer::Sync() {
+    T_QtPeer::Sync();
+    QTreeWidget* tree = Tree();
+    T_TreeView* v = View();
+    if (!tree || !v) return;
+    if (T_PictureList* pl = v->GetPictureList()) tree->setIconSize(QSize(pl->GetWidth(), pl->GetHeight()));
+    m_items.clear();
+    SyncItems(nullptr, v->GetRoots(), true);
+    QTreeWidgetItem* sel = QtItemOf(v->GetSelected());
+    if (sel != tree->currentItem()) {
+        if (sel) {
+            tree->setCurrentItem(sel);
+            tree->scrollToItem(sel);
+        } else {
+            tree->setCurrentItem(nullptr);
+            tree->clearSelection();
+        }
+    }
+}
+
+void T_TreePeer::SyncItems(QTreeWidgetItem* parent, const std::vector<std::unique_ptr<T_TreeItem>>& items, bool top) {
+    QTreeWidget* tree = Tree();
+    int have = top ? tree->topLevelItemCount() : parent->childCount();
+    for (size_t i = 0; i < items.size(); ++i) {
+        QTreeWidgetItem* q;
+        if (static_cast<int>(i) < have) {
+            q = top ? tree->topLevelItem(static_cast<int>(i)) : parent->child(static_cast<int>(i));
+        } else {
+            q = new QTreeWidgetItem;
+            if (top) tree->addTopLevelItem(q);
+            else parent->addChild(q);
+        }
+        SyncItem(q, *items[i]);
+    }
+    for (int i = have - 1; i >= static_cast<int>(items.size()); --i)
+        delete (top ? tree->takeTopLevelItem(i) : parent->takeChild(i));
+}
+
+void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
+    m_items[&item] = q;
+    q->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&item)));
+    if (q->text(0) != ToQt(item.GetText())) q->setText(0, ToQt(item.GetText()));
+    T_PictureList* pl = View()->GetPictureList();
+    int picture = item.GetShownPicture(View()->GetSelected() == &item);
+    q->setIcon(0, pl && picture >= 0 ? m_r.Icon(pl->KeyAt(picture)) : QIcon());
+    if (item.IsExpanded()) {
+        // Only an opened item fills its children; a closed one only shows that it has some.
+        SyncItems(q, item.GetChildren(), false);
+        q->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        if (!q->isExpanded()) q->setExpanded(true);
+    } else {
+        bool hasChildren = item.HasDeferredChildren() || !item.GetChildren().empty();
+        if (q->isExpanded()) q->setExpanded(false);
+        qDeleteAll(q->takeChildren());
+        q->setChildIndicatorPolicy(hasChildren ? QTreeWidgetItem::ShowIndicator : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    }
+}
+
+// ---- main window
+
+class T_QtMainWindow : public QMainWindow {
+public:
+    explicit T_QtMainWindow(T_MainWindowPeer* peer) : m_peer(peer) {}
+    T_MainWindowPeer* m_peer;
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->accept();
+        if (m_peer && m_peer->onClosed) QTimer::singleShot(0, this, [p = m_peer] { if (p->onClosed) p->onClosed(); });
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QMainWindow::moveEvent(e);
+        if (m_peer) m_peer->GeometryChanged();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QMainWindow::resizeEvent(e);
+        if (m_peer) m_peer->GeometryChanged();
+    }
+};
+
+T_MainWindowPeer::T_MainWindowPeer(T_QtRenderer& r, T_MainWindow* model) : T_QtPeer(r, model) {
+    m_window = new T_QtMainWindow(this);
+    m_window->setObjectName("PexumMainWindow");
+    m_central = new QWidget(m_window);
+    m_centralLayout = new QVBoxLayout(m_central);
+    m_centralLayout->setContentsMargins(0, 0, 0, 0);
+    m_window->setCentralWidget(m_central);
+    m_toolBar = m_window->addToolBar(QString());
+    m_toolBar->setObjectName("PexumToolBar");
+    m_toolBar->setMovable(false);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_window->setDockOptions(QMainWindow::AnimatedDocks);
+    SetWidget(m_window);
+}
+
+T_MainWindowPeer::~T_MainWindowPeer() {
+    if (m_window) {
+        m_window->m_peer = nullptr;
+        m_window->deleteLater();
+    }
+}
+
+QMainWindow* T_MainWindowPeer::Window() const { return m_window; }
+QWidget* T_MainWindowPeer::Container() const { return m_central; }
+
+void T_MainWindowPeer::GeometryChanged() {
+    if (Quiet() || !m_window || !m_window->isVisible()) return;
+    if (m_window->isMaximized() || m_window->isMinimized() || m_window->isFullScreen()) return;
+    QRect g = m_window->geometry();
+    Main()->SetRect({g.x(), g.y(), g.width(), g.height()});
+}
+
+void T_MainWindowPeer::Sync() {
+    T_MainWindow* w = Main();
+    if (!m_window || !w) return;
+    QString title = ToQt(w->GetText());
+    m_window->setWindowTitle(title.isEmpty() ? QStringLiteral("Pexum") : title);
+    // The status line shows once the module made one (or has something to say).
+    m_window->statusBar()->setVisible(w->GetStatusBarParts() > 0 || !w->GetStatusText().empty());
+    m_window->statusBar()->showMessage(ToQt(w->GetStatusText()));
+    const T_Rect& r = w->GetRect();
+    if (!r.IsEmpty() && m_window->geometry() != QRect(r.left, r.top, r.width, r.height))
+        m_window->setGeometry(r.left, r.top, r.width, r.height);
+    BuildMenus();
+    m_toolBar->setVisible(w->IsToolBarShown() && !w->GetToolBar().items.empty());
+    // Check marks are cheap to show; the enabling is asked for when it can have changed.
+    RefreshChecks();
+    Relayout();
+    if (w->IsCloseRequested() && m_window->isVisible() && !m_closing) {
+        m_closing = true;
+        QTimer::singleShot(0, m_window, [win = m_window] { if (win) win->close(); });
+    }
+}
+
+void T_MainWindowPeer::Relayout() {
+    T_MainWindow* w = Main();
+    std::vector<QWidget*> placed;
+    for (const auto& c : w->GetChildren()) {
+        T_QtPeer* p = m_r.FindPeer(c.get());
+        if (!p || !p->Widget()) continue;
+        placed.push_back(p->Widget());
+    }
+    if (placed == m_placed) return;
+    m_placed = placed;
+    for (const auto& c : w->GetChildren()) {
+        T_QtPeer* p = m_r.FindPeer(c.get());
+        if (!p || !p->Widget()) continue;
+        QWidget* qw = p->Widget();
+        if (dynamic_cast<T_OutlookBar*>(c.get())) {
+            bool docked = false;
+            for (auto& d : m_docks)
+                if (d && d->widget() == qw) docked = true;
+            if (docked) continue;
+            auto* dock = new QDockWidget(m_window);
+            dock->setObjectName(QStringLiteral("PexumDock%1").arg(c->GetId()));
+            dock->setWindowTitle(ToQt(c->GetName()));
+            dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+            dock->setTitleBarWidget(new QWidget(dock));
+            dock->setWidget(qw);
+            m_window->addDockWidget(Qt::LeftDockWidgetArea, dock);
+            m_window->resizeDocks({dock}, {c->width > 0 ? c->width : 340}, Qt::Horizontal);
+            m_docks.push_back(dock);
+        } else if (m_centralLayout->indexOf(qw) < 0) {
+            m_centralLayout->addWidget(qw, 1);
+        }
+    }
+}
+
+bool T_MainWindowPeer::Offered(const T_MenuItem& item) const {
+    // Commands the module did not register on the window do not reach it; while it registered
+    // none, the menu resource is offered as it stands.
+    const auto& registered = Main()->GetRegisteredCommands();
+    if (item.separator || item.IsSubMenu() || item.commandId == 0 || registered.empty()) return true;
+    return Main()->IsCommandRegistered(item.commandId);
+}
+
+QAction* T_MainWindowPeer::MakeAction(const T_MenuItem& item, QObject* owner) {
+    QString text = ToQt(item.text.empty() ? TGetResource().GetText(item.textKey) : item.text);
+    // A command's own text wins wherever the command appears.
+    if (T_Command* cmd = Main()->FindCommand(item.commandId); cmd && !cmd->GetText().empty()) text = ToQt(cmd->GetText());
+    auto* a = new QAction(m_r.Icon(item.pictureKey), text, owner);
+    a->setToolTip(QString(text).remove('&'));
+    int id = item.commandId;
+    connect(a, &QAction::triggered, this, [this, id] {
+        if (Quiet()) return;
+        m_r.Gesture(m_model, [id] {
+            if (ICommandTarget* t = ICommandTarget::Active()) t->ExecuteCommand(id);
+        });
+    });
+    m_actions.push_back({a, id});
+    return a;
+}
+
+void T_MainWindowPeer::AddMenuItems(QMenu* menu, const std::vector<T_MenuItem>& items) {
+    for (const auto& item : items) {
+        if (!Offered(item)) continue;
+        if (item.separator) {
+            menu->addSeparator();
+        } else if (item.IsSubMenu()) {
+            QMenu* sub = menu->addMenu(m_r.Icon(item.pictureKey), ToQt(item.text.empty() ? TGetResource().GetText(item.textKey) : item.text));
+            AddMenuItems(sub, item.children);
+            connect(sub, &QMenu::aboutToShow, this, [this] { RefreshCommands(); });
+        } else if (item.commandId != 0) {
+            menu->addAction(MakeAction(item, menu));
+        }
+    }
+}
+
+namespace {
+void Describe(const std::vector<T_MenuItem>& items, std::ostringstream& out) {
+    for (const auto& i : items) {
+        out << i.commandId << ',' << i.textKey.ToUtf8() << ',' << i.text.ToUtf8() << ',' << i.pictureKey.ToUtf8() << ',' << i.separator << '[';
+        Describe(i.children, out);
+        out << ']';
+    }
+}
+}  // namespace
+
+void T_MainWindowPeer::BuildMenus() {
+    T_MainWindow* w = Main();
+    std::ostringstream sig;
+    Describe(w->GetMenuBar().items, sig);
+    sig << '|';
+    Describe(w->GetToolBar().items, sig);
+    sig << '|';
+    for (int id : w->GetRegisteredCommands()) {
+        T_Command* cmd = w->FindCommand(id);
+        sig << id << ':' << (cmd ? cmd->GetText().ToUtf8() : std::string()) << ',';
+    }
+    if (sig.str() == m_menuSignature) return;
+    m_menuSignature = sig.str();
+
+    for (auto& [a, id] : m_actions)
+        if (a) a->deleteLater();
+    m_actions.clear();
+    m_window->menuBar()->clear();
+    for (auto& m : m_menus)
+        if (m) m->deleteLater();
+    m_menus.clear();
+    for (const auto& top : w->GetMenuBar().items) {
+        if (!Offered(top) || top.separator) continue;
+        QString text = ToQt(top.text.empty() ? TGetResource().GetText(top.textKey) : top.text);
+        if (top.IsSubMenu()) {
+            auto* menu = new QMenu(text, m_window->menuBar());
+            AddMenuItems(menu, top.children);
+            connect(menu, &QMenu::aboutToShow, this, [this] { RefreshCommands(); });
+            m_window->menuBar()->addMenu(menu);
+            m_menus.push_back(menu);
+        } else if (top.commandId != 0) {
+            m_window->menuBar()->addAction(MakeAction(top, m_window->menuBar()));
+        }
+    }
+    m_toolBar->clear();
+    m_toolBar->setWindowTitle(ToQt(w->GetToolBarCaption()));
+    for (const auto& item : w->GetToolBar().items) {
+        if (!Offered(item)) continue;
+        if (item.separator) m_toolBar->addSeparator();
+        else if (item.commandId != 0) m_toolBar->addAction(MakeAction(item, m_toolBar));
+    }
+    RefreshCommands();
+}
+
+void T_MainWindowPeer::RefreshCommands(bool toolBarOnly) {
+    ICommandTarget* t = ICommandTarget::Active();
+    for (auto& [a, id] : m_actions)
+        if (a && (!toolBarOnly || a->parent() == m_toolBar)) a->setEnabled(t && t->IsCommandEnabled(id));
+    RefreshChecks();
+}
+
+void T_MainWindowPeer::RefreshChecks() {
+    // A command with a check mark shows it wherever it appears.
+    for (auto& [a, id] : m_actions) {
+        if (!a) continue;
+        T_Command* cmd = Main()->FindCommand(id);
+        bool checked = cmd && cmd->GetCheck() == 1;
+        if (a->isCheckable() != checked) a->setCheckable(checked);
+        if (a->isChecked() != checked) a->setChecked(checked);
+    }
+}
+
+// ---- factory
+
+std::unique_ptr<T_QtPeer> CreatePeer(T_QtRenderer& r, T_Widget& w, QWidget* parent) {
+    if (auto* t = dynamic_cast<T_TabContainer*>(&w)) return std::make_unique<T_TabPeer>(r, t, parent);
+#ifdef PEXUM_HAVE_SPLITBAR
+    if (auto* s = dynamic_cast<T_SplitBar*>(&w)) return std::make_unique<T_SplitPeer>(r, s, parent);
+#endif
+    if (auto* s = dynamic_cast<T_ScrollablePanel*>(&w)) return std::make_unique<T_ScrollPeer>(r, s, parent);
+    if (auto* g = dynamic_cast<T_GroupBox*>(&w)) return std::make_unique<T_GroupBoxPeer>(r, g, parent);
+    if (auto* l = dynamic_cast<T_Label*>(&w)) return std::make_unique<T_LabelPeer>(r, l, parent);
+    if (auto* b = dynamic_cast<T_PushButton*>(&w)) return std::make_unique<T_ButtonPeer>(r, b, parent);
+    if (auto* e = dynamic_cast<T_Edit*>(&w)) return std::make_unique<T_EditPeer>(r, e, parent);
+    if (auto* c = dynamic_cast<T_CheckBox*>(&w)) return std::make_unique<T_CheckPeer>(r, c, parent);
+    if (auto* c = dynamic_cast<T_ComboBox*>(&w)) return std::make_unique<T_ComboPeer>(r, c, parent);
+    if (auto* l = dynamic_cast<T_ListView*>(&w)) return std::make_unique<T_ListPeer>(r, l, parent);
+    if (auto* t = dynamic_cast<T_TreeView*>(&w)) return std::make_unique<T_TreePeer>(r, t, parent);
+    if (auto* p = dynamic_cast<T_PictureViewer*>(&w)) return std::make_unique<T_PicturePeer>(r, p, parent);
+#ifdef PEXUM_HAVE_GRID
+    if (auto* g = dynamic_cast<T_Grid*>(&w)) return std::make_unique<T_GridPeer>(r, g, parent);
+#endif
+#ifdef PEXUM_HAVE_PICTUREPICKER
+    if (auto* p = dynamic_cast<T_PicturePicker*>(&w)) return std::make_unique<T_PickerPeer>(r, p, parent);
+#endif
+    // Panels, navigation bars, dialog windows and any widget of a kind not known here: a
+    // container, so that what lies on it still shows.
+    return std::make_unique<T_ContainerPeer>(r, &w, new QWidget(parent));
+}

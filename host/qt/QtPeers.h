@@ -1,0 +1,97 @@
+#pragma once
+#include "host/qt/QtRenderer.h"
+#include <QMainWindow>
+#include <vector>
+
+class QAction;
+class QDockWidget;
+class QGridLayout;
+class QMenu;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+
+// Makes the peer of one headless widget as a child of parent (the peer's own children are
+// made by the renderer).
+std::unique_ptr<T_QtPeer> CreatePeer(T_QtRenderer& r, T_Widget& w, QWidget* parent);
+
+// The least size of a widget from its panel attributes (width in characters, height in lines).
+void ApplyPanelSize(T_Widget& model, QWidget* w);
+
+// Whether a widget wants the room its row or column offers (lists, trees, fields, pages).
+bool ExpandsHorizontally(const T_Widget& w);
+bool ExpandsVertically(const T_Widget& w);
+
+// A container: its children in a grid as the headless layout places them; children the
+// layout does not place follow below, one per row.
+class T_ContainerPeer : public T_QtPeer {
+public:
+    T_ContainerPeer(T_QtRenderer& r, T_Widget* model, QWidget* widget, QWidget* container = nullptr);
+    QWidget* Container() const override { return m_container; }
+    void Sync() override;
+protected:
+    void Relayout();
+    struct Placement {
+        QWidget* widget;
+        int row, col, rowSpan, colSpan, align;
+        bool operator==(const Placement&) const = default;
+    };
+    QPointer<QWidget> m_container;
+    QPointer<QGridLayout> m_grid;
+    std::vector<Placement> m_applied;
+    std::vector<int> m_appliedStretch;
+    bool m_enabledSeen = true, m_readOnlySeen = false;
+};
+
+class T_QtMainWindow;
+
+// The host's window: menu bar and tool bar from the headless ones, status bar, title,
+// navigation bars docked on the left, everything else in the middle.
+class T_MainWindowPeer : public T_QtPeer {
+public:
+    T_MainWindowPeer(T_QtRenderer& r, T_MainWindow* model);
+    ~T_MainWindowPeer() override;
+    QMainWindow* Window() const;
+    QWidget* Container() const override;
+    void Sync() override;
+    // Asks the command target which commands are enabled now (the menus do when they open).
+    void RefreshCommands(bool toolBarOnly = false);
+    void RefreshChecks();
+    // The window moved or was resized by the user.
+    void GeometryChanged();
+    std::function<void()> onClosed;
+private:
+    void Relayout();
+    void BuildMenus();
+    void AddMenuItems(QMenu* menu, const std::vector<T_MenuItem>& items);
+    QAction* MakeAction(const T_MenuItem& item, QObject* owner);
+    bool Offered(const T_MenuItem& item) const;
+    T_MainWindow* Main() const { return static_cast<T_MainWindow*>(m_model); }
+    QPointer<T_QtMainWindow> m_window;
+    QPointer<QWidget> m_central;
+    QPointer<QVBoxLayout> m_centralLayout;
+    QPointer<QToolBar> m_toolBar;
+    std::vector<QPointer<QDockWidget>> m_docks;
+    std::vector<QPointer<QMenu>> m_menus;
+    std::vector<std::pair<QPointer<QAction>, int>> m_actions;
+    std::string m_menuSignature;
+    std::vector<QWidget*> m_placed;
+    bool m_closing = false;
+};
+
+class T_TreePeer : public T_QtPeer {
+public:
+    T_TreePeer(T_QtRenderer& r, T_TreeView* model, QWidget* parent);
+    void Sync() override;
+    QTreeWidget* Tree() const;
+    // The headless item a Qt item shows, null when it is no longer in the tree.
+    T_TreeItem* ItemOf(QTreeWidgetItem* q) const;
+    QTreeWidgetItem* QtItemOf(const T_TreeItem* item) const;
+private:
+    T_TreeView* View() const { return static_cast<T_TreeView*>(m_model); }
+    void SyncItems(QTreeWidgetItem* parent, const std::vector<std::unique_ptr<T_TreeItem>>& items, bool top);
+    void SyncItem(QTreeWidgetItem* q, T_TreeItem& item);
+    bool Contains(const T_TreeItem* p) const;
+    std::map<const T_TreeItem*, QTreeWidgetItem*> m_items;
+};

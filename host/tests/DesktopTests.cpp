@@ -1,0 +1,923 @@
+#include "host/qt/Desktop.h"
+#include "host/qt/QtPeers.h"
+#include "module/shell/Children.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/framework/Host.h"
+#include "platform/framework/Settings.h"
+#include "platform/testsupport/TestEnvironment.h"
+#include "platform/widgets/Resource.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#ifndef PEXUM_BINARY_DIR
+#define PEXUM_BINARY_DIR "."
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& App() {
+    // These tests never need a display (CTest's environment may not reach the program).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "pexum_host_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Runs steps one after the other while a modal loop runs (the test's user at the keyboard).
+// Each step gets the active modal or popup widget; a step that returns false is tried again.
+class T_User : public QObject {
+public:
+    using Step = std::function<bool(QWidget*)>;
+    explicit T_User(std::vector<Step> steps) : m_steps(std::move(steps)) {
+        connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
+        m_timer.start(30);
+    }
+    bool Done() const { return m_next >= m_steps.size(); }
+private:
+    void Tick() {
+        if (Done() || ++m_ticks > 300) {
+            m_timer.stop();
+            // Nobody answers a modal that is still open: close it, so that a failing test ends.
+            if (!Done())
+                if (QWidget* m = QApplication::activeModalWidget()) QTest::keyClick(m, Qt::Key_Escape);
+            return;
+        }
+        QWidget* w = QApplication::activePopupWidget();
+        if (!w) w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (m_steps[m_next](w)) ++m_next;
+    }
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    int m_ticks = 0;
+    QTimer m_timer;
+};
+
+template <class W> W* FindWidget(T_Widget& root, const std::function<bool(W&)>& pred = {}) {
+    if (auto* w = dynamic_cast<W*>(&root); w && (!pred || pred(*w))) return w;
+    for (const auto& c : root.GetChildren())
+        if (W* f = FindWidget<W>(*c, pred)) return f;
+    return nullptr;
+}
+
+void ForEachWidget(T_Widget& root, const std::function<void(T_Widget&)>& f) {
+    f(root);
+    for (const auto& c : root.GetChildren()) ForEachWidget(*c, f);
+}
+
+// The active driver for one test, given back afterwards.
+class T_DriverScope {
+public:
+    explicit T_DriverScope(T_ModalDriver* d) : m_previous(&T_ModalDriver::Active()) { T_ModalDriver::SetActive(d); }
+    ~T_DriverScope() { T_ModalDriver::SetActive(m_previous); }
+private:
+    T_ModalDriver* m_previous;
+};
+
+class T_FakeTarget : public ICommandTarget {
+public:
+    std::set<int> enabled;
+    std::vector<int> executed;
+    bool IsCommandEnabled(int id) override { return enabled.count(id) != 0; }
+    bool ExecuteCommand(int id) override {
+        if (!IsCommandEnabled(id)) return false;
+        executed.push_back(id);
+        return true;
+    }
+};
+
+class T_DigitsOnly : public T_Validator {
+public:
+    bool IsAcceptable(const T_LStringW& t) const override {
+        return std::all_of(t.begin(), t.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    }
+};
+
+}  // namespace
+
+// ---- widget peers on a tree of their own
+
+class QtPeers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        env = std::make_unique<T_TestEnvironment>();
+        root = std::make_unique<T_Panel>(nullptr, 0);
+        host = std::make_unique<QWidget>();
+        host->resize(640, 480);
+    }
+    void TearDown() override {
+        renderer.DetachRoot(*root);
+        root.reset();
+        host.reset();
+        Settle();
+        env.reset();
+    }
+    // Shows the root in the host widget.
+    void Show() {
+        QWidget* body = renderer.AttachRoot(*root, host.get());
+        ASSERT_NE(body, nullptr);
+        body->setGeometry(0, 0, 640, 480);
+        host->show();
+        Settle();
+    }
+    template <class Q = QWidget> Q* Peer(const T_Widget* w) { return qobject_cast<Q*>(renderer.PeerOf(w)); }
+    std::unique_ptr<T_TestEnvironment> env;
+    std::unique_ptr<T_Panel> root;
+    std::unique_ptr<QWidget> host;
+    T_QtRenderer renderer;
+};
+
+TEST_F(QtPeers, EditRefusedByItsValidatorShowsTheFieldsOwnTextAgain) {
+    auto* label = root->AddChild(std::make_unique<T_Label>(root.get(), 1));
+    auto* edit = root->AddChild(std::make_unique<T_Edit>(root.get(), 2));
+    auto grid = std::make_unique<T_GridLayout>(1, 2);
+    grid->Add(label, 0, 0);
+    grid->Add(edit, 0, 1);
+    root->SetLayout(std::move(grid));
+    label->SetText(L"Nummer");
+    edit->SetValidator(std::make_shared<T_DigitsOnly>());
+    std::vector<T_LStringW> finished, refused;
+    edit->AddListener(EVT_NOTIFY, EV_EDITFINISHED, [&](T_Event& e) { finished.push_back(e.text); });
+    edit->AddListener(EVT_NOTIFY, EV_INPUTREFUSED, [&](T_Event& e) { refused.push_back(e.text); });
+    Show();
+    auto* line = Peer<QLineEdit>(edit);
+    ASSERT_NE(line, nullptr);
+    // Captions beside their fields: same row, caption on the left.
+    QLabel* caption = Peer<QLabel>(label);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QString("Nummer"));
+    EXPECT_LT(caption->geometry().right(), line->geometry().left());
+    EXPECT_NEAR(caption->geometry().center().y(), line->geometry().center().y(), 4);
+
+    line->setFocus();
+    QTest::keyClicks(line, "12");
+    QTest::keyClick(line, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(edit->GetText(), T_LStringW(L"12"));
+    EXPECT_TRUE(edit->IsModified());
+    ASSERT_EQ(finished.size(), 1u);
+
+    line->selectAll();
+    QTest::keyClicks(line, "ab");
+    QTest::keyClick(line, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(edit->GetText(), T_LStringW(L"12")) << "the validator refused";
+    EXPECT_EQ(line->text(), QString("12")) << "the refused text is replaced by the field's own";
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0], T_LStringW(L"ab"));
+
+    edit->SetText(L"34");
+    renderer.Flush();
+    EXPECT_EQ(line->text(), QString("34"));
+    root->SetReadOnly(true);
+    renderer.Flush();
+    EXPECT_TRUE(line->isReadOnly()) << "a read-only page makes its fields read-only";
+}
+
+TEST_F(QtPeers, ListViewFollowsAndDrivesTheHeadlessList) {
+    auto* list = root->AddChild(std::make_unique<T_ListView>(root.get(), 5));
+    list->SetColumns({{L"Name", 150, false}, {L"Nr", 80, true}});
+    list->SetRows({T_ListItem({L"Beta", L"10"}), T_ListItem({L"alpha", L"9"}), T_ListItem({L"Gamma", L"100"})});
+    std::vector<int> selected, opened;
+    list->AddListener(EVT_NOTIFY, EV_SELCHANGED, [&](T_Event& e) { selected.push_back(e.row); });
+    list->AddListener(EVT_NOTIFY, EV_DBLCLICKED, [&](T_Event& e) { opened.push_back(e.row); });
+    Show();
+    auto* tree = Peer<QTreeWidget>(list);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(tree->headerItem()->text(1), QString("Nr"));
+    EXPECT_EQ(tree->header()->sectionSize(0), 150);
+    EXPECT_GT(tree->height(), 300) << "a list fills its area";
+
+    // Sorting by a header click: numeric columns compare as numbers.
+    QHeaderView* header = tree->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 10, header->height() / 2));
+    Settle();
+    EXPECT_EQ(list->GetSortColumn(), 1);
+    EXPECT_TRUE(list->IsSortAscending());
+    EXPECT_EQ(list->GetRow(0).Text(0), T_LStringW(L"alpha"));
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QString("alpha"));
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), QString("Gamma"));
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+
+    QRect second = tree->visualItemRect(tree->topLevelItem(1));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, second.center());
+    Settle();
+    EXPECT_EQ(list->GetSelection(), std::vector<int>{1});
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(selected.back(), 1);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, second.center());
+    Settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], 1);
+
+    // Headless changes come over: new rows, a selection set by a view.
+    list->SetRows({T_ListItem({L"Delta", L"1"})});
+    list->SetSelection({0});
+    renderer.Flush();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QString("Delta"));
+    EXPECT_TRUE(tree->topLevelItem(0)->isSelected());
+}
+
+TEST_F(QtPeers, RightClickOnARowOffersTheContextMenuWithItsEnabling) {
+    auto* list = root->AddChild(std::make_unique<T_ListView>(root.get(), 5));
+    list->SetColumns({{L"Name", 150, false}});
+    list->SetRows({T_ListItem({L"eins"}), T_ListItem({L"zwei"})});
+    auto menu = std::make_unique<T_PopupMenu>();
+    T_MenuItem a, b;
+    a.commandId = 1200;
+    a.text = L"Neu";
+    b.commandId = 1201;
+    b.text = L"Löschen";
+    menu->Append(a);
+    menu->Append(b);
+    list->SetContextMenu(std::move(menu));
+    T_FakeTarget target;
+    target.enabled = {1200};
+    ICommandTarget::SetActive(&target);
+    T_QtModalDriver driver(renderer);
+    T_DriverScope scope(&driver);
+    Show();
+    auto* tree = Peer<QTreeWidget>(list);
+    ASSERT_NE(tree, nullptr);
+
+    bool deleteWasOffered = true;
+    T_User user({[&](QWidget* w) {
+        auto* popup = qobject_cast<QMenu*>(w);
+        if (!popup) return false;
+        for (QAction* act : popup->actions())
+            if (act->text() == QString("Löschen")) deleteWasOffered = act->isEnabled();
+        for (QAction* act : popup->actions())
+            if (act->text() == QString("Neu")) QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(act).center());
+        return true;
+    }});
+    QRect second = tree->visualItemRect(tree->topLevelItem(1));
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, second.center(), tree->viewport()->mapToGlobal(second.center()));
+    QApplication::sendEvent(tree->viewport(), &ev);
+    Settle();
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(list->GetSelection(), std::vector<int>{1}) << "a right click selects its row";
+    EXPECT_FALSE(deleteWasOffered) << "a disabled command is shown disabled";
+    EXPECT_EQ(target.executed, std::vector<int>{1200});
+    ICommandTarget::SetActive(&TGetCommandManager());
+}
+
+TEST_F(QtPeers, TabChangeRefusedByThePageKeepsTheTab) {
+    auto* tabs = root->AddChild(std::make_unique<T_TabContainer>(root.get(), 10));
+    for (int i = 0; i < 4; ++i) {
+        T_Widget* page = tabs->AddChild(std::make_unique<T_Panel>(tabs, 11 + i));
+        tabs->AddTab(page, T_LStringW(L"Seite ") + T_LStringW::Number(i + 1));
+    }
+    tabs->HideTab(4);
+    tabs->AddListener(EVT_REQUEST, EV_TABCHANGE, [](T_Event& e) {
+        if (e.tab == 2) static_cast<T_RequestEvent&>(e).BlockEvent();
+    });
+    Show();
+    auto* qt = Peer<QTabWidget>(tabs);
+    ASSERT_NE(qt, nullptr);
+    ASSERT_EQ(qt->count(), 4);
+    EXPECT_EQ(qt->tabText(1), QString("Seite 2"));
+    EXPECT_FALSE(qt->isTabVisible(3)) << "a hidden tab is hidden";
+    EXPECT_EQ(qt->currentIndex(), 0);
+
+    QTabBar* bar = qt->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    Settle();
+    EXPECT_EQ(tabs->GetActiveTab(), 1);
+    EXPECT_EQ(qt->currentIndex(), 0) << "the refused change goes back";
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    Settle();
+    EXPECT_EQ(tabs->GetActiveTab(), 3);
+    EXPECT_EQ(qt->currentIndex(), 2);
+
+    tabs->ShowTab(4);
+    tabs->SetActiveTab(4);
+    renderer.Flush();
+    EXPECT_TRUE(qt->isTabVisible(3));
+    EXPECT_EQ(qt->currentIndex(), 3);
+}
+
+TEST_F(QtPeers, OnlyTheVisibleWidgetOfASharedCellShows) {
+    auto* a = root->AddChild(std::make_unique<T_Panel>(root.get(), 1));
+    auto* b = root->AddChild(std::make_unique<T_Panel>(root.get(), 2));
+    auto grid = std::make_unique<T_GridLayout>(1, 1);
+    grid->Add(a, 0, 0);
+    grid->Add(b, 0, 0);
+    root->SetLayout(std::move(grid));
+    auto* listA = a->AddChild(std::make_unique<T_ListView>(a, 3));
+    auto* labelB = b->AddChild(std::make_unique<T_Label>(b, 4));
+    labelB->SetText(L"B");
+    b->SetVisible(false);
+    Show();
+    EXPECT_TRUE(Peer(a)->isVisible());
+    EXPECT_FALSE(Peer(b)->isVisible());
+    EXPECT_GT(Peer(listA)->height(), 300) << "the shown panel has the whole cell";
+
+    a->SetVisible(false);
+    b->SetVisible(true);
+    Settle();
+    EXPECT_FALSE(Peer(a)->isVisible());
+    EXPECT_TRUE(Peer(b)->isVisible());
+    EXPECT_LT(Peer(labelB)->y(), 40) << "fields keep to the top of the panel";
+
+    // Widgets added later (a view loading its panel) get peers at once.
+    auto* edit = b->AddChild(std::make_unique<T_Edit>(b, 5));
+    b->GetLayout() ? void() : b->SetLayout(std::make_unique<T_GridLayout>(1, 1));
+    b->GetLayout()->Add(edit, 1, 0);
+    edit->SetText(L"später");
+    Settle();
+    ASSERT_NE(Peer<QLineEdit>(edit), nullptr);
+    EXPECT_EQ(Peer<QLineEdit>(edit)->text(), QString("später"));
+    EXPECT_TRUE(Peer(edit)->isVisible());
+    // And a removed widget takes its peer with it.
+    b->RemoveChild(edit);
+    Settle();
+    EXPECT_EQ(renderer.PeerOf(edit), nullptr);
+}
+
+namespace {
+class T_CountingFiller : public T_TreeItemFiller {
+public:
+    mutable int calls = 0;
+    void FillChildren(T_TreeItem& item) const override {
+        ++calls;
+        item.AddChild(std::make_unique<T_TreeItem>(L"Kind 1", 1));
+        item.AddChild(std::make_unique<T_TreeItem>(L"Kind 2", 1));
+    }
+};
+}  // namespace
+
+TEST_F(QtPeers, TreeOpensDeferredChildrenAndSelectsThroughQt) {
+    auto* tree = root->AddChild(std::make_unique<T_TreeView>(root.get(), 7));
+    auto pictures = std::make_unique<T_PictureList>(16, 16, 2);
+    pictures->Load(L"GP_EXP_TREE");
+    pictures->Load(L"GP_SHEET1");
+    tree->SetPictureList(std::move(pictures));
+    T_CountingFiller filler;
+    T_TreeItem* folder = tree->AddRoot(std::make_unique<T_TreeItem>(L"Ordner", 0));
+    folder->SetDeferredChildren(&filler);
+    tree->AddRoot(std::make_unique<T_TreeItem>(L"Blatt", 1));
+    std::vector<void*> chosen;
+    tree->AddListener(EVT_NOTIFY, EV_SELCHANGED, [&](T_Event& e) { chosen.push_back(e.item); });
+    Show();
+    auto* qt = Peer<QTreeWidget>(tree);
+    ASSERT_NE(qt, nullptr);
+    ASSERT_EQ(qt->topLevelItemCount(), 2);
+    QTreeWidgetItem* qFolder = qt->topLevelItem(0);
+    EXPECT_EQ(qFolder->text(0), QString("Ordner"));
+    EXPECT_FALSE(qFolder->icon(0).isNull()) << "pictures come from the tree's picture list";
+    EXPECT_EQ(qFolder->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_EQ(filler.calls, 0) << "a closed item is not filled";
+
+    qt->expandItem(qFolder);
+    Settle();
+    EXPECT_EQ(filler.calls, 1);
+    EXPECT_TRUE(folder->IsExpanded());
+    ASSERT_EQ(qFolder->childCount(), 2);
+    QTreeWidgetItem* qChild = qFolder->child(1);
+    EXPECT_EQ(qChild->text(0), QString("Kind 2"));
+
+    QTest::mouseClick(qt->viewport(), Qt::LeftButton, {}, qt->visualItemRect(qChild).center());
+    Settle();
+    ASSERT_EQ(tree->GetSelected(), folder->GetChildren()[1].get());
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0], folder->GetChildren()[1].get());
+
+    // The tree rebuilt headless: no Qt item may point at the items that are gone.
+    tree->Clear();
+    tree->AddRoot(std::make_unique<T_TreeItem>(L"Neu", 1));
+    renderer.Flush();
+    ASSERT_EQ(qt->topLevelItemCount(), 1);
+    EXPECT_EQ(qt->topLevelItem(0)->text(0), QString("Neu"));
+    EXPECT_EQ(qt->topLevelItem(0)->childCount(), 0);
+}
+
+TEST_F(QtPeers, CheckBoxAndComboBoxGoThroughTheirGestures) {
+    auto* check = root->AddChild(std::make_unique<T_CheckBox>(root.get(), 1));
+    auto* combo = root->AddChild(std::make_unique<T_ComboBox>(root.get(), 2));
+    check->SetText(L"Aktiv");
+    combo->AddEntry(L"eins", 1);
+    combo->AddEntry(L"zwei", 2);
+    combo->SetCurrent(0);
+    std::vector<int> changed;
+    check->AddListener(EVT_NOTIFY, EV_CHECKCHANGED, [&](T_Event& e) { changed.push_back(e.row); });
+    Show();
+    auto* qCheck = Peer<QCheckBox>(check);
+    ASSERT_NE(qCheck, nullptr);
+    QTest::mouseClick(qCheck, Qt::LeftButton, {}, QPoint(4, qCheck->height() / 2));
+    Settle();
+    EXPECT_TRUE(check->IsChecked());
+    EXPECT_EQ(changed, std::vector<int>{1});
+
+    auto* qCombo = Peer<QComboBox>(combo);
+    ASSERT_NE(qCombo, nullptr);
+    EXPECT_EQ(qCombo->count(), 2);
+    emit qCombo->activated(1);
+    Settle();
+    EXPECT_EQ(combo->GetCurrent(), 1);
+    EXPECT_EQ(combo->GetCurrentData(), 2);
+
+    // A read-only page refuses them: the Qt widgets are off.
+    root->SetReadOnly(true);
+    renderer.Flush();
+    EXPECT_FALSE(qCheck->isEnabled());
+    EXPECT_FALSE(qCombo->isEnabled());
+}
+
+// ---- menus and commands
+
+TEST_F(QtPeers, MenuOffersRegisteredCommandsEnabledByTheTarget) {
+    T_MainWindow& main = TGetMainWindow();
+    T_MenuItem file;
+    file.text = L"Datei";
+    for (int id : {10, 11, 12}) {
+        T_MenuItem m;
+        m.commandId = id;
+        m.text = T_LStringW(L"Befehl ") + T_LStringW::Number(id);
+        file.children.push_back(m);
+    }
+    main.GetMenuBar().Append(file);
+    T_MenuItem tool;
+    tool.commandId = 10;
+    tool.text = L"Befehl 10";
+    tool.pictureKey = L"GP_SHEET1";
+    main.GetToolBar().Append(tool);
+    main.RegisterCommand(10);
+    main.RegisterCommand(11);
+    main.FindCommand(11)->SetText(L"Umbenannt");
+    main.ShowToolBar(true);
+    T_FakeTarget target;
+    target.enabled = {10};
+    ICommandTarget::SetActive(&target);
+    QMainWindow* window = renderer.AttachMainWindow(main);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    Settle();
+
+    ASSERT_EQ(window->menuBar()->actions().size(), 1);
+    QMenu* menu = window->menuBar()->actions()[0]->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QString("Datei"));
+    QStringList offered;
+    for (QAction* a : menu->actions()) offered << a->text();
+    EXPECT_EQ(offered, QStringList({"Befehl 10", "Umbenannt"})) << "12 is not registered on the window; 11 has a text of its own";
+    emit menu->aboutToShow();
+    EXPECT_TRUE(menu->actions()[0]->isEnabled());
+    EXPECT_FALSE(menu->actions()[1]->isEnabled());
+
+    QToolBar* bar = window->findChild<QToolBar*>("PexumToolBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_FALSE(bar->actions()[0]->icon().isNull());
+    bar->actions()[0]->trigger();
+    EXPECT_EQ(target.executed, std::vector<int>{10});
+
+    // The enabling follows the target when the menu opens again, and so does a check mark.
+    target.enabled = {11};
+    main.FindCommand(11)->SetCheck(1);
+    emit menu->aboutToShow();
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    EXPECT_TRUE(menu->actions()[1]->isEnabled());
+    EXPECT_TRUE(menu->actions()[1]->isChecked());
+    renderer.DetachRoot(main);
+    ICommandTarget::SetActive(&TGetCommandManager());
+}
+
+// ---- the desktop's modal driver
+
+TEST_F(QtPeers, MessageBoxesAnswerAsTheModuleExpects) {
+    T_QtModalDriver driver(renderer);
+    T_DriverScope scope(&driver);
+    struct Case { int icon, buttons; int press; int expected; QMessageBox::Icon qtIcon; const char* text; };
+    const int Esc = -1;
+    for (Case c : {Case{1, 0, QMessageBox::Ok, 1, QMessageBox::Information, "OK"},
+                   Case{1, 0, Esc, 1, QMessageBox::Information, nullptr},
+                   Case{3, 1, QMessageBox::Ok, 0, QMessageBox::Critical, "OK"},
+                   Case{3, 1, QMessageBox::Cancel, 1, QMessageBox::Critical, "Abbrechen"},
+                   Case{2, 1, Esc, 1, QMessageBox::Question, nullptr},
+                   Case{2, 2, QMessageBox::Yes, 2, QMessageBox::Question, "Ja"},
+                   Case{2, 2, QMessageBox::No, 3, QMessageBox::Question, "Nein"},
+                   Case{2, 2, Esc, 3, QMessageBox::Question, nullptr},
+                   Case{2, 3, QMessageBox::Yes, 2, QMessageBox::Question, "Ja"},
+                   Case{2, 3, QMessageBox::No, 3, QMessageBox::Question, "Nein"},
+                   Case{2, 3, QMessageBox::Cancel, 1, QMessageBox::Question, "Abbrechen"},
+                   Case{2, 3, Esc, 1, QMessageBox::Question, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << "icon " << c.icon << " buttons " << c.buttons << " press " << c.press);
+        QString shownText, shownTitle, buttonText;
+        QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+        T_User user({[&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) return false;
+            shownText = box->text();
+            shownTitle = box->windowTitle();
+            shownIcon = box->icon();
+            if (c.press == Esc) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                QAbstractButton* b = box->button(static_cast<QMessageBox::StandardButton>(c.press));
+                if (!b) return false;
+                buttonText = b->text();
+                b->click();
+            }
+            return true;
+        }});
+        int result = T_MessageBox(L"TDI32_COMMIT_ERROR", L"TST_DETAILS", c.icon, c.buttons).RunModal();
+        EXPECT_TRUE(user.Done());
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(shownText, ToQt(TGetResource().GetText(L"TDI32_COMMIT_ERROR")));
+        EXPECT_EQ(shownTitle, ToQt(TGetResource().GetText(L"TST_DETAILS")));
+        EXPECT_EQ(shownIcon, c.qtIcon);
+        if (c.text) {
+            EXPECT_EQ(buttonText, QString(c.text));
+        }
+    }
+}
+
+TEST_F(QtPeers, ComponentDialogClosesOnlyWhenItsComponentAgrees) {
+    T_QtModalDriver driver(renderer);
+    T_DriverScope scope(&driver);
+    T_DialogWindow dialog(L"ALU_SAVE_AS", L"ALU_SAVE_AS");
+    ASSERT_TRUE(TGetResource().LoadPanel(L"ALU_SAVE_AS", dialog));
+    T_Edit* kurz = dialog.Find<T_Edit>(3);
+    ASSERT_NE(kurz, nullptr);
+    int asked = 0, cancelled = 0;
+    dialog.SetHooks([&] { ++asked; return !kurz->GetText().empty(); }, [&] { ++cancelled; });
+    dialog.SetVisible(true);
+
+    auto okButton = [](QWidget* w) -> QPushButton* {
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == ToQt(TGetResource().GetText(L"TST_OK"))) return b;
+        return nullptr;
+    };
+    auto line = [&](QWidget*) { return qobject_cast<QLineEdit*>(renderer.PeerOf(kurz)); };
+    bool stayedOpen = false;
+    T_User user({
+        [&](QWidget* w) {
+            if (!qobject_cast<QDialog*>(w) || !okButton(w)) return false;
+            okButton(w)->click();  // nothing typed: the component refuses
+            return true;
+        },
+        [&](QWidget* w) {
+            stayedOpen = w->isVisible() && asked == 1;
+            line(w)->setFocus();
+            QTest::keyClicks(line(w), "NEU");
+            QTest::mouseClick(okButton(w), Qt::LeftButton);
+            return true;
+        },
+    });
+    bool confirmed = driver.RunDialog(dialog);
+    EXPECT_TRUE(user.Done());
+    EXPECT_TRUE(stayedOpen) << "a refused confirmation keeps the dialog open";
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(kurz->GetText(), T_LStringW(L"NEU")) << "the field was finished before the component was asked";
+    EXPECT_GT(dialog.geometryWidth, 0) << "the dialog's size is there for its layout";
+
+    // Escape cancels; what was typed and not finished does not reach the component.
+    T_User escape({[&](QWidget* w) {
+        if (!qobject_cast<QDialog*>(w) || !line(w)) return false;
+        line(w)->setFocus();
+        QTest::keyClicks(line(w), "XY");
+        QTest::keyClick(w, Qt::Key_Escape);
+        return true;
+    }});
+    EXPECT_FALSE(driver.RunDialog(dialog));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(kurz->GetText(), T_LStringW(L"NEU"));
+
+    // The view may end the dialog itself (a double click on a chooser row).
+    auto* choose = dialog.AddChild(std::make_unique<T_PushButton>(&dialog, 20));
+    choose->SetText(L"Wählen");
+    choose->AddListener(EVT_NOTIFY, EV_CLICKED, [&](T_Event&) { dialog.RequestClose(true); });
+    T_User view({[&](QWidget* w) {
+        auto* b = qobject_cast<QPushButton*>(renderer.PeerOf(choose));
+        if (!qobject_cast<QDialog*>(w) || !b) return false;
+        b->click();
+        return true;
+    }});
+    EXPECT_TRUE(driver.RunDialog(dialog));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(renderer.PeerOf(kurz), nullptr) << "the dialog's peers are gone with it";
+}
+
+TEST_F(QtPeers, ProgressDialogWaitsForTheWorkerAndPassesTheCancelOn) {
+    T_QtModalDriver driver(renderer);
+    T_DriverScope scope(&driver);
+    std::atomic<bool> abort{false}, ran{false};
+    std::atomic<int> done{0};
+    T_ProgressData data;
+    data.title = L"Kopieren";
+    data.work = [&] {
+        ran = true;
+        for (int i = 0; i < 500 && !abort; ++i) {
+            done = std::min(i, 9);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    data.steps = [] { return 10; };
+    data.done = [&] { return done.load(); };
+    data.text = [] { return T_LStringW(L"Serie 1"); };
+    data.abort = [&] { abort = true; };
+    QString label;
+    T_User user({[&](QWidget* w) {
+        auto* bar = w->findChild<QProgressBar*>();
+        if (!bar || bar->maximum() != 10 || done < 2) return false;
+        if (auto* l = w->findChild<QLabel*>()) label = l->text();
+        QTest::keyClick(w, Qt::Key_Escape);
+        return true;
+    }});
+    auto start = std::chrono::steady_clock::now();
+    driver.RunProgress(data);
+    EXPECT_TRUE(user.Done());
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(abort) << "cancel asks the worker to stop";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(label, QString("Serie 1"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(QtPeers, MessageBoxFromTheWorkerThreadIsShownByTheUserInterfaceThread) {
+    T_QtModalDriver driver(renderer);
+    T_DriverScope scope(&driver);
+    std::atomic<int> answer{-1};
+    T_ProgressData data;
+    data.work = [&] { answer = T_MessageBox(L"TDI32_COMMIT_ERROR", L"", 2, 2).RunModal(); };
+    bool onGuiThread = false;
+    T_User user({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        onGuiThread = box->thread() == QApplication::instance()->thread();
+        box->button(QMessageBox::Yes)->click();
+        return true;
+    }});
+    driver.RunProgress(data);
+    EXPECT_TRUE(onGuiThread);
+    EXPECT_EQ(answer, 2);
+}
+
+TEST(QtDocuments, DocumentsOpenAsOneUrlArgument) {
+    struct Case { const wchar_t* path; const wchar_t* fragment; const char* url; };
+    for (Case c : {Case{L"/opt/pexum/help/de/STD_PEXUMSTOFF.pdf", L"#page=2", "file:///opt/pexum/help/de/STD_PEXUMSTOFF.pdf#page=2"},
+                   Case{L"/opt/pexum/help/de/STD_PEXUMSTOFF.pdf", L"", "/opt/pexum/help/de/STD_PEXUMSTOFF.pdf"},
+                   // Characters a shell would act on stay part of the one argument.
+                   Case{L"/tmp/a b;rm -rf ~/x.pdf", L"#page=2", "file:///tmp/a%20b;rm%20-rf%20~/x.pdf#page=2"},
+                   Case{L"https://example.org/hilfe.pdf", L"#page=3", "https://example.org/hilfe.pdf#page=3"}}) {
+        EXPECT_EQ(T_QtModalDriver::DocumentUrl(c.path, c.fragment), QString(c.url));
+    }
+}
+
+// ---- the desktop program
+
+class DesktopProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        env = std::make_unique<T_TestEnvironment>();
+        options.database = env->Folder() / "desktop.db";
+        options.settings = env->Folder() / "desktop-settings.db";
+        options.installBase = env->Folder() / "install";
+        std::string error;
+        ASSERT_TRUE(host.Open(options, error)) << error;
+        ASSERT_TRUE(host.IsNewDatabase());
+        desktop = std::make_unique<T_Desktop>(host);
+    }
+    void TearDown() override {
+        desktop.reset();
+        host.StopModule();
+        Settle();
+        env.reset();
+    }
+    T_TreeView* SelectionTree() {
+        T_TabContainer* tabs = TGetMainWindow().Find<T_TabContainer>(2100);
+        T_Widget* page = tabs ? tabs->GetPage(1) : nullptr;
+        return page ? FindWidget<T_TreeView>(*page) : nullptr;
+    }
+    template <class Q = QWidget> Q* Peer(const T_Widget* w) { return qobject_cast<Q*>(desktop->Renderer().PeerOf(w)); }
+
+    std::unique_ptr<T_TestEnvironment> env;
+    T_PexumHost::Options options;
+    T_PexumHost host;
+    std::unique_ptr<T_Desktop> desktop;
+};
+
+TEST_F(DesktopProgram, StartsOnAFreshDatabaseAndShowsTheTree) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    QMainWindow* window = desktop->Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), ToQt(TGetMainWindow().GetText()));
+    EXPECT_FALSE(window->windowTitle().isEmpty());
+
+    // The navigation bar docked on the left, holding the left tab container.
+    T_TabContainer* tabs = TGetMainWindow().Find<T_TabContainer>(2100);
+    ASSERT_NE(tabs, nullptr);
+    auto* qtTabs = Peer<QTabWidget>(tabs);
+    ASSERT_NE(qtTabs, nullptr);
+    EXPECT_TRUE(qtTabs->isVisible());
+    auto* dock = qobject_cast<QDockWidget*>(Peer(TGetMainWindow().Find<T_OutlookBar>(101))->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    ASSERT_EQ(qtTabs->count(), 12);
+    EXPECT_TRUE(qtTabs->isTabVisible(0));
+    EXPECT_EQ(qtTabs->tabText(0), ToQt(TGetResource().GetText(L"TST_ORDNER")));
+    EXPECT_FALSE(qtTabs->tabIcon(0).isNull());
+    for (int i = 1; i < 12; ++i) EXPECT_FALSE(qtTabs->isTabVisible(i)) << i;
+    // The right-hand area scrolls in the middle of the window.
+    auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(window->centralWidget()->isAncestorOf(right));
+    EXPECT_GT(right->width(), 400);
+
+    T_TreeView* tree = SelectionTree();
+    if (!tree) GTEST_SKIP() << "the selection tree is not built yet";
+    auto* qtTree = Peer<QTreeWidget>(tree);
+    ASSERT_NE(qtTree, nullptr);
+    EXPECT_TRUE(qtTree->isVisible());
+    ASSERT_GT(tree->GetRoots().size(), 0u);
+    ASSERT_EQ(qtTree->topLevelItemCount(), static_cast<int>(tree->GetRoots().size()));
+    for (int i = 0; i < qtTree->topLevelItemCount(); ++i)
+        EXPECT_EQ(qtTree->topLevelItem(i)->text(0), ToQt(tree->GetRoots()[i]->GetText()));
+    EXPECT_GT(qtTree->height(), 300) << "the tree fills its page";
+}
+
+TEST_F(DesktopProgram, ClickOnAManufacturerShowsItsPageWithItsDesignation) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    T_TreeView* tree = SelectionTree();
+    if (!tree) GTEST_SKIP() << "the selection tree is not built yet";
+    auto* qtTree = Peer<QTreeWidget>(tree);
+    ASSERT_NE(qtTree, nullptr);
+    T_TreeItem* maker = tree->FindFirst([](const T_TreeItem& i) { return i.GetText() == T_LStringW(L"ALUTEC"); });
+    ASSERT_NE(maker, nullptr) << "the demo catalogue's manufacturer is in the tree";
+    auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
+    ASSERT_NE(treePeer, nullptr);
+    // Open its folders as a user does, then click it.
+    std::vector<T_TreeItem*> path;
+    for (T_TreeItem* p = maker->GetParent(); p; p = p->GetParent()) path.insert(path.begin(), p);
+    for (T_TreeItem* p : path) {
+        QTreeWidgetItem* q = treePeer->QtItemOf(p);
+        ASSERT_NE(q, nullptr) << p->GetText().ToUtf8();
+        qtTree->expandItem(q);
+        Settle();
+    }
+    QTreeWidgetItem* qMaker = treePeer->QtItemOf(maker);
+    ASSERT_NE(qMaker, nullptr);
+    qtTree->scrollToItem(qMaker);
+    QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, qtTree->visualItemRect(qMaker).center());
+    Settle();
+    EXPECT_EQ(tree->GetSelected(), maker);
+    EXPECT_TRUE(qMaker->isSelected());
+
+    // What the tree switched on headless is what the window shows.
+    T_ScrollablePanel* right = TGetMainWindow().Find<T_ScrollablePanel>(100);
+    ASSERT_NE(right, nullptr);
+    for (const auto& panel : right->GetChildren())
+        EXPECT_EQ(Peer(panel.get())->isVisible(), panel->IsVisible()) << panel->GetId();
+
+    const T_ALU_ChildRow* page = ALU_FindChild(L"T_Pac_ALU_Hersteller_bearbeiten");
+    if (!page || !page->create) GTEST_SKIP() << "the manufacturer page is not built yet";
+    T_Widget* shown = nullptr;
+    ForEachWidget(TGetMainWindow(), [&](T_Widget& w) {
+        if (!shown && w.IsShown() && w.GetText() == T_LStringW(L"Alutec Systeme GmbH") && !dynamic_cast<T_MainWindow*>(&w)) shown = &w;
+    });
+    ASSERT_NE(shown, nullptr) << "the page shows the manufacturer's designation";
+    QWidget* q = Peer(shown);
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(q->isVisible());
+    if (auto* line = qobject_cast<QLineEdit*>(q)) {
+        EXPECT_EQ(line->text(), QString("Alutec Systeme GmbH"));
+    }
+}
+
+TEST_F(DesktopProgram, ClosingSavesTheGeometryAndStopsTheModule) {
+    ASSERT_TRUE(desktop->Start());
+    bool closed = false;
+    desktop->onClosed = [&] { closed = true; };
+    QMainWindow* window = desktop->Window();
+    window->setGeometry(60, 50, 1000, 700);
+    Settle();
+    EXPECT_EQ(TGetMainWindow().GetRect(), (T_Rect{60, 50, 1000, 700})) << "the headless window follows the real one";
+    window->close();
+    Settle();
+    EXPECT_TRUE(closed);
+    desktop->Finish();
+    EXPECT_EQ(host.GetMain(), nullptr) << "the stop sequence ran";
+
+    T_Archive a;
+    ASSERT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"VELMAR_XMAINPANEL_STATES", a));
+    T_Rect stored;
+    ASSERT_TRUE(stored.LoadFromArchive(a));
+    EXPECT_EQ(stored, (T_Rect{60, 50, 1000, 700}));
+}
+
+TEST_F(DesktopProgram, StoredGeometryComesBack) {
+    QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    T_Rect inside{avail.x() + 20, avail.y() + 10, 760, 600};
+    T_Archive a;
+    inside.StoreToArchive(a);
+    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"VELMAR_XMAINPANEL_STATES", a);
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    EXPECT_EQ(desktop->Window()->geometry(), QRect(inside.left, inside.top, inside.width, inside.height));
+}
+
+TEST_F(DesktopProgram, GeometryOfAScreenThatIsGoneComesToTheMiddle) {
+    QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    T_Archive a;
+    T_Rect{avail.right() + 5000, avail.bottom() + 5000, 760, 600}.StoreToArchive(a);
+    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"VELMAR_XMAINPANEL_STATES", a);
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    QRect g = desktop->Window()->geometry();
+    EXPECT_EQ(g.size(), QSize(760, 600)) << "the size stays";
+    EXPECT_TRUE(avail.contains(g.center()));
+}
+
+TEST_F(DesktopProgram, TheModulesCloseRequestClosesTheWindow) {
+    ASSERT_TRUE(desktop->Start());
+    bool closed = false;
+    desktop->onClosed = [&] { closed = true; };
+    Settle();
+    TGetMainWindow().RequestClose();
+    Settle();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(desktop->Window()->isVisible());
+}
+
+TEST_F(DesktopProgram, AMessageBoxOfTheRunningProgramIsAnswered) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    T_User user({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        box->button(QMessageBox::No)->click();
+        return true;
+    }});
+    int answer = T_MessageBox(L"TDI32_COMMIT_ERROR", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal();
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(answer, T_MessageBox::ResNo);
+}
+
+TEST_F(DesktopProgram, ScreenshotOfTheMainWindow) {
+    ASSERT_TRUE(desktop->Start());
+    QMainWindow* window = desktop->Window();
+    window->resize(1280, 800);
+    Settle();
+    if (T_TreeView* tree = SelectionTree()) {
+        // Show a manufacturer's page, as a user would see it after the first click.
+        if (T_TreeItem* maker = tree->FindFirst([](const T_TreeItem& i) { return i.GetText() == T_LStringW(L"ALUTEC"); })) {
+            tree->SelectItem(maker);
+            Settle();
+        }
+    }
+    QImage shot = window->grab().toImage();
+    fs::path file = fs::path(PEXUM_BINARY_DIR) / "pexum-main-window.png";
+    ASSERT_TRUE(shot.save(QString::fromStdString(file.string())));
+    EXPECT_GT(fs::file_size(file), 5000u);
+    EXPECT_EQ(shot.width(), window->width() * shot.devicePixelRatio());
+    // Not a blank picture: the window draws text and frames.
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 7)
+        for (int x = 0; x < shot.width(); x += 7) colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 10u);
+}

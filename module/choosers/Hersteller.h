@@ -1,0 +1,178 @@
+#pragma once
+#include "platform/business/choosers/Hersteller.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/PicturePicker.h"
+
+class T_Pac_View_ALU_Hersteller_anlegen;
+class T_Pac_View_ALU_Hersteller_bearbeiten;
+class T_Pac_View_ALU_Bestelltabelle;
+
+// ---- creating a manufacturer (a modal dialog on a private manufacturer model)
+
+class T_Pac_ALU_Hersteller_anlegen : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_Hersteller_anlegen)
+public:
+    T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_Hersteller_anlegen() override;
+    // The short name of the manufacturer just created.
+    T_LStringW GibNeuenHersteller() const { return m_model ? m_model->GetKurzBez() : T_LStringW(); }
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+    void Destroy() override;
+    T_Pac_Model_ALU_Hersteller* GetModel() const { return m_model.get(); }
+private:
+    T_Uc_ALU_Hersteller* m_uc = nullptr;
+    std::unique_ptr<T_Pac_Model_ALU_Hersteller> m_model;
+};
+
+class T_Pac_View_ALU_Hersteller_anlegen : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Hersteller_anlegen)
+public:
+    enum { ID_BEZEICHNUNG = 3, ID_KURZBEZ = 4, ID_BILD = 6, ID_TRANSLATION = 8 };
+    T_Pac_View_ALU_Hersteller_anlegen(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    bool Create() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    bool IsInValid() const { return !m_herstellerModel || !GetCtrl(); }
+private:
+    T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+};
+
+class T_Pac_Ctrl_ALU_Hersteller_anlegen : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_Hersteller_anlegen)
+public:
+    T_Pac_Ctrl_ALU_Hersteller_anlegen(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model, T_View_Basis* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model) {}
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RefreshData() override { return !IsInValid() && m_herstellerModel->ReloadData(); }
+    bool RejectData() override { m_herstellerModel->RefreshData(); return true; }
+    bool IsInValid() const { return !m_uc || !m_view; }
+private:
+    T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+};
+
+// ---- editing a manufacturer (the right-hand page 3250, on the shared manufacturer model)
+
+class T_Pac_ALU_Hersteller_bearbeiten : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_Hersteller_bearbeiten)
+public:
+    T_Pac_ALU_Hersteller_bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return T_Pac_Basis::Stop(); }
+    T_Pac_View_ALU_Hersteller_bearbeiten* GetView() const { return m_viewH; }
+    T_Pac_Model_ALU_Hersteller* GetModel() const { return m_model; }
+private:
+    T_Uc_ALU_Hersteller* m_uc = nullptr;
+    T_Pac_Model_ALU_Hersteller* m_model = nullptr;
+    T_Pac_View_ALU_Hersteller_bearbeiten* m_viewH = nullptr;
+};
+
+class T_Pac_View_ALU_Hersteller_bearbeiten : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Hersteller_bearbeiten)
+public:
+    enum {
+        ID_BEZEICHNUNG = 4, ID_KURZBEZ = 5, ID_BILD = 7, ID_TRANSLATION = 9, ID_VERSION = 10, ID_VERSION_LABEL = 11,
+        ID_LOESCHEN = 14, ID_BEARBEITEN = 15, ID_NEU = 16, ID_LISTE = 17,
+        CMD_NEU = 1206, CMD_LOESCHEN = 1207, CMD_BEARBEITEN = 1210, CMD_EXKLUSIV = 1214
+    };
+    T_Pac_View_ALU_Hersteller_bearbeiten(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    bool Create() override;
+    void CreateMenuAndToolBar() override { CreateContextMenu(); }
+    void CreateContextMenu() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+
+    void ListeBestellInfo_Fuellen();
+    static T_LStringW GetAusftabellen(int ausftabelle);
+    // Identifiers of every selected row; true when there is any.
+    bool GibIDFuerSelektItems(std::vector<T_ID>& ids) const;
+    // The identifier of the selected row; true only when exactly one row is selected.
+    bool GibKIDForSelektItem(T_ID& id) const;
+    const T_LStringW& GetHersteller() const { return m_hersteller; }
+    T_ListView* GetListView() const { return m_liste; }
+    bool IsInValid() const { return !m_herstellerModel || !GetCtrl(); }
+private:
+    T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+    T_LStringW m_hersteller;
+    T_ListView* m_liste = nullptr;
+};
+
+class T_Pac_Ctrl_ALU_Hersteller_bearbeiten : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_Hersteller_bearbeiten)
+public:
+    T_Pac_Ctrl_ALU_Hersteller_bearbeiten(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model,
+                                         T_Pac_View_ALU_Hersteller_bearbeiten* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model), m_viewH(view) {}
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool ValidateData() override { return !IsInValid(); }
+    bool SaveData() override;
+    bool RefreshData() override { return !IsInValid() && m_herstellerModel->ReloadData(); }
+    bool RejectData() override { m_herstellerModel->RefreshData(); return true; }
+    void Neue_BestellInfo();
+    void BestellInfo_Bearbeiten();
+    void BestellInfo_Loeschen();
+    bool IsInValid() const { return !m_uc || !m_view; }
+private:
+    void StarteBestelltabelle();
+    T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+    T_Pac_View_ALU_Hersteller_bearbeiten* m_viewH;
+};
+
+// ---- one order-number table of the manufacturer (a modal dialog on the shared model)
+
+class T_Pac_ALU_Bestelltabelle : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_Bestelltabelle)
+public:
+    T_Pac_ALU_Bestelltabelle(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+private:
+    T_Uc_ALU_Hersteller* m_uc = nullptr;
+    T_Pac_Model_ALU_Hersteller* m_model = nullptr;
+};
+
+class T_Pac_View_ALU_Bestelltabelle : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Bestelltabelle)
+public:
+    enum { ID_AUSFTABELLE = 2, ID_BEZEICHNUNG = 4 };
+    T_Pac_View_ALU_Bestelltabelle(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    bool Create() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+private:
+    T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+};
+
+class T_Pac_Ctrl_ALU_Bestelltabelle : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_Bestelltabelle)
+public:
+    T_Pac_Ctrl_ALU_Bestelltabelle(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model, T_View_Basis* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model) {}
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RefreshData() override;
+    bool RejectData() override { return true; }
+private:
+    T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+};

@@ -1,0 +1,300 @@
+#include "module/choosers/Standardtexte.h"
+#include "module/choosers/ChooserSupport.h"
+
+using ALU_Chooser::Text;
+
+namespace {
+struct Tab {
+    int page;
+    const wchar_t* caption;
+    const wchar_t* child;
+    const wchar_t* useCase;
+};
+const Tab kTabs[] = {
+    {T_Pac_View_ALU_Standardtexte::ID_TAB1, L"TST_Text_Rahmendichtungen", L"T_Pac_ALU_Rahmendichtungen", L"T_Uc_ALU_TexteDichtRahmenFlg"},
+    {T_Pac_View_ALU_Standardtexte::ID_TAB2, L"TST_Text_Fluegeldichtungen", L"T_Pac_ALU_Fluegeldichtungen", L"T_Uc_ALU_TexteDichtRahmenFlg"},
+    {T_Pac_View_ALU_Standardtexte::ID_TAB3, L"ALU_ECKVB_HAUPTPROFIL", L"T_Pac_ALU_ListeEckVbHauptprofil", L"T_Uc_ALU_EckVbHauptprofil"},
+    {T_Pac_View_ALU_Standardtexte::ID_TAB4, L"ALU_ECKVB_GLASLEI&DICHTUNGEN", L"T_Pac_ALU_ListeEckVbGlasleistenDichtungen",
+     L"T_Uc_ALU_EckVbGlasleistenDichtungen"},
+    {T_Pac_View_ALU_Standardtexte::ID_TAB5, L"ALU_VERGLASUNGSKENNUNG", L"T_Pac_ALU_Verglasungskennung", L"T_Uc_ALU_TextVerglasungskennung"},
+};
+}  // namespace
+
+// ======== the page
+
+T_Pac_ALU_Standardtexte::T_Pac_ALU_Standardtexte(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    m_uc = TGetUcServer().Get<T_Uc_ALU_Standardtexte>(L"T_Uc_ALU_Standardtexte");
+    m_model = m_uc ? m_uc->GetModel() : nullptr;
+    if (!m_model) return;
+    m_viewS = new T_Pac_View_ALU_Standardtexte(m_model, GetBaseWidgetForMyView(this), this);
+    if (!InstallViewAndCtrl(m_viewS, new T_Pac_Ctrl_ALU_Standardtexte(m_uc, m_model, m_viewS, this))) m_viewS = nullptr;
+}
+
+bool T_Pac_ALU_Standardtexte::InitSubPacs() {
+    AddSubPac(new T_Pac_ALU_Rahmendichtungen(new T_PacRunAsSubPac, this));
+    AddSubPac(new T_Pac_ALU_Fluegeldichtungen(new T_PacRunAsSubPac, this));
+    AddSubPac(new T_Pac_ALU_ListeEckVbHauptprofil(new T_PacRunAsSubPac, this));
+    AddSubPac(new T_Pac_ALU_ListeEckVbGlasleistenDichtungen(new T_PacRunAsSubPac, this));
+    AddSubPac(new T_Pac_ALU_Verglasungskennung(new T_PacRunAsSubPac, this));
+    return true;
+}
+
+T_WidgetContainer* T_Pac_ALU_Standardtexte::GetPacBaseWidget(const T_LStringW& className) {
+    if (!m_viewS) return nullptr;
+    for (int i = 0; i < 5; ++i)
+        if (className.EqualsNoCase(kTabs[i].child)) return m_viewS->GetTabBaseWidget(i + 1);
+    return nullptr;
+}
+
+T_WidgetContainer* T_Pac_ALU_Standardtexte::GetPacBaseWidget(int id) {
+    switch (id) {
+    case 5000100: case 5000200: case 5000300: case 5000400: case 5000500:
+        return m_viewS ? m_viewS->GetTabBaseWidget(id) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+T_Pac_View_ALU_Standardtexte::T_Pac_View_ALU_Standardtexte(T_Pac_Model_ALU_Standardtexte* model, T_WidgetContainer* base,
+                                                           T_Pac_Basis* pac)
+    : T_ALU_ViewBasis(pac, model, base), m_textModel(model) {
+    if (m_textModel) m_textModel->AddObserver(this);
+}
+
+bool T_Pac_View_ALU_Standardtexte::Create() {
+    if (!m_base) return false;
+    auto grid = std::make_unique<T_GridLayout>(2, 2);
+    grid->SetColumn(0, 10, 0);
+    grid->SetColumn(1, -10, 1);
+    grid->SetRow(0, 10, 0);
+    grid->SetRow(1, -5, 2);
+    auto* tabs = m_base->AddChild(std::make_unique<T_TabContainer>(m_base, ID_TABS));
+    tabs->SetVisible(true);
+    for (const Tab& t : kTabs) {
+        T_Widget* page = tabs->AddChild(std::make_unique<T_Panel>(tabs, t.page));
+        tabs->AddTab(page, Text(t.caption));
+    }
+    grid->Add(tabs, 0, 0, 1, 1);
+    m_base->SetLayout(std::move(grid));
+    m_base->SetVisible(false);
+    tabs->SetActiveTab(1);
+    // Only the current tab's page shows.
+    for (int i = 1; i <= tabs->GetTabCount(); ++i) tabs->GetPage(i)->SetVisible(i == tabs->GetActiveTab());
+    return true;
+}
+
+T_WidgetContainer* T_Pac_View_ALU_Standardtexte::GetTabBaseWidget(int tab) const {
+    T_TabContainer* tabs = GetTabContainer();
+    if (!tabs || tab < 1 || tab > 5) return nullptr;
+    return dynamic_cast<T_WidgetContainer*>(tabs->FindById(kTabs[tab - 1].page));
+}
+
+void T_Pac_View_ALU_Standardtexte::RegisterEvents() {
+    T_TabContainer* tabs = GetTabContainer();
+    if (!tabs) return;
+    ForwardTabChanges(tabs);
+    Listen(tabs, EVT_NOTIFY, EVC_TABCHANGE, [this, tabs](T_Event& e) {
+        if (e.GetSource() != tabs) return;
+        e.SetProcessed();
+        SwitchTabViewTo(tabs->GetActiveTab());
+    });
+    Listen(tabs, EVT_REQUEST, EVC_TABCHANGE, [](T_Event&) {});
+}
+
+void T_Pac_View_ALU_Standardtexte::UnRegisterEvents() { T_ALU_ViewBasis::UnRegisterEvents(); }
+
+void T_Pac_View_ALU_Standardtexte::SwitchTabViewTo(int tab) {
+    T_TabContainer* tabs = GetTabContainer();
+    if (!tabs) return;
+    tabs->SetActiveTab(tab);
+    if (tab < 1 || tab > 5) return;
+    if (T_Uc_Basis* uc = TGetUcServer().GetUseCase(kTabs[tab - 1].useCase))
+        if (T_Model_Basis* model = uc->GetModelBasis()) model->SetChanged(L"X");
+}
+
+void T_Pac_View_ALU_Standardtexte::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_textModel || !msg) return;
+    T_TabContainer* tabs = GetTabContainer();
+    // Back on tab 1: a change of the tab tells its page itself; an unchanged tab is told here.
+    if (tabs && tabs->GetActiveTab() != 1) tabs->SetActiveTab(1);
+    else SwitchTabViewTo(1);
+}
+
+void T_Pac_View_ALU_Standardtexte::UpdateCommand(int id, bool& handled, bool& enabled) {
+    if (id != 1200 && id != 1212) return;
+    handled = true;
+    enabled = false;
+}
+
+// ======== the text pages
+
+T_Pac_ALU_TextTabelle::T_Pac_ALU_TextTabelle(T_PacRunMode* runMode, T_Pac_Basis* parent, Zugriff zugriff)
+    : T_Pac_Basis(runMode, parent), m_zugriff(std::move(zugriff)) {}
+
+void T_Pac_ALU_TextTabelle::Build() {
+    m_uc = TGetUcServer().GetUseCase(m_zugriff.useCase);
+    T_Model_Basis* model = m_uc ? m_uc->GetModelBasis() : nullptr;
+    if (!model) return;
+    m_viewT = new T_Pac_View_ALU_TextTabelle(model, GetBaseWidgetForMyView(this), this, m_zugriff);
+    if (!InstallViewAndCtrl(m_viewT, new T_Pac_Ctrl_ALU_TextTabelle(m_uc, model, m_viewT, this))) m_viewT = nullptr;
+}
+
+namespace {
+template <class Model> Model& As(T_Model_Basis& m) { return static_cast<Model&>(m); }
+using Z = T_Pac_ALU_TextTabelle::Zugriff;
+
+Z Dichtungen(const wchar_t* art) {
+    T_LStringW a(art);
+    return {L"T_Uc_ALU_TexteDichtRahmenFlg", L"TST_POSITION",
+            [a](T_Model_Basis& m, const T_ID& g) { return As<T_Pac_Model_ALU_TexteDichtRahmenFlg>(m).GetTexteDichtRahmenFlg(g, a); },
+            [a](T_Model_Basis& m, const T_ID& g, const T_ALU_TextZeilen& r, T_Error& e) {
+                return As<T_Pac_Model_ALU_TexteDichtRahmenFlg>(m).SpeichereTexteDichtRahmenFlg(g, a, r, e);
+            }};
+}
+}  // namespace
+
+T_Pac_ALU_Rahmendichtungen::T_Pac_ALU_Rahmendichtungen(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_ALU_TextTabelle(runMode, parent, Dichtungen(L"R")) { Build(); }
+
+T_Pac_ALU_Fluegeldichtungen::T_Pac_ALU_Fluegeldichtungen(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_ALU_TextTabelle(runMode, parent, Dichtungen(L"F")) { Build(); }
+
+T_Pac_ALU_ListeEckVbHauptprofil::T_Pac_ALU_ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_ALU_TextTabelle(runMode, parent,
+                            {L"T_Uc_ALU_EckVbHauptprofil", L"TST_BEZUGKENNUNG",
+                             [](T_Model_Basis& m, const T_ID& g) {
+                                 auto& model = As<T_Pac_Model_ALU_EckVbHauptprofil>(m);
+                                 model.SetProfilgruppe(model.GetAktiveProfilgruppe());
+                                 return model.GibEckVbHauptprofil(g);
+                             },
+                             [](T_Model_Basis& m, const T_ID& g, const T_ALU_TextZeilen& r, T_Error& e) {
+                                 return As<T_Pac_Model_ALU_EckVbHauptprofil>(m).SpeichereEckVbHauptprofil(g, r, e);
+                             }}) {
+    Build();
+}
+
+T_Pac_ALU_ListeEckVbGlasleistenDichtungen::T_Pac_ALU_ListeEckVbGlasleistenDichtungen(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_ALU_TextTabelle(runMode, parent,
+                            {L"T_Uc_ALU_EckVbGlasleistenDichtungen", L"TST_BEZUGKENNUNG",
+                             [](T_Model_Basis& m, const T_ID& g) {
+                                 return As<T_Pac_Model_ALU_EckVbGlasleistenDichtungen>(m).GibEckVbGlasleistenDichtungen(g);
+                             },
+                             [](T_Model_Basis& m, const T_ID& g, const T_ALU_TextZeilen& r, T_Error& e) {
+                                 return As<T_Pac_Model_ALU_EckVbGlasleistenDichtungen>(m).SpeichereEckVbGlasleistenDichtungen(g, r, e);
+                             }}) {
+    Build();
+}
+
+T_Pac_ALU_Verglasungskennung::T_Pac_ALU_Verglasungskennung(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_ALU_TextTabelle(runMode, parent,
+                            {L"T_Uc_ALU_TextVerglasungskennung", L"TST_VERGLASUNGSKENNUNG",
+                             [](T_Model_Basis& m, const T_ID& g) {
+                                 return As<T_Pac_Model_ALU_TextVerglasungskennung>(m).GetTextVerglasungskennung(g);
+                             },
+                             [](T_Model_Basis& m, const T_ID& g, const T_ALU_TextZeilen& r, T_Error& e) {
+                                 return As<T_Pac_Model_ALU_TextVerglasungskennung>(m).SpeichereTextVerglasungskennung(g, r, e);
+                             }}) {
+    Build();
+}
+
+T_Pac_View_ALU_TextTabelle::T_Pac_View_ALU_TextTabelle(T_Model_Basis* model, T_WidgetContainer* base, T_Pac_Basis* pac,
+                                                       const T_Pac_ALU_TextTabelle::Zugriff& z)
+    : T_ALU_ViewBasis(pac, model, base), m_zugriff(z) {
+    if (m_model) m_model->AddObserver(this);
+}
+
+bool T_Pac_View_ALU_TextTabelle::Create() {
+    return m_base && LoadPanel(L"ALU_STDTEXT_TABELLE") && GetGrid() && T_ALU_ViewBasis::Create();
+}
+
+void T_Pac_View_ALU_TextTabelle::InitEnumData() {
+    T_Grid* grid = GetGrid();
+    if (!grid) return;
+    grid->SetSize(2, 3);
+    grid->SetColumnWidth(0, 30);
+    grid->SetColumnWidth(COL_SCHLUESSEL, 120);
+    grid->SetColumnWidth(COL_TEXT, 400);
+    grid->SetCellText(0, COL_SCHLUESSEL, Text(m_zugriff.schluesselSpalte));
+    grid->SetCellText(0, COL_TEXT, Text(L"TST_TEXT"));
+}
+
+void T_Pac_View_ALU_TextTabelle::RegisterEvents() {
+    T_Grid* grid = GetGrid();
+    Listen(grid, EVT_NOTIFY, EV_CELLCHANGED, [this, grid](T_Event& e) {
+        // Typing into the empty last row makes room for one more text.
+        if (e.row == grid->GetRowCount() - 1) {
+            grid->SetSize(grid->GetRowCount() + 1, grid->GetColCount());
+            grid->SetCellText(grid->GetRowCount() - 1, 0, T_LStringW::Number(static_cast<long long>(grid->GetRowCount() - 1)));
+        }
+    });
+}
+
+void T_Pac_View_ALU_TextTabelle::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_model || !msg) return;
+    // Unsaved edits are the user's: a reload waits until they are saved or rejected.
+    if (IsContentChanged()) return;
+    Laden();
+}
+
+void T_Pac_View_ALU_TextTabelle::Laden() {
+    auto* model = dynamic_cast<T_Pac_Model_ALU_TextTabelle*>(m_model);
+    if (!model) return;
+    T_ID group = model->GetAktiveProfilgruppe();
+    m_zeilen = m_zugriff.laden(*model, group);
+    m_profilgruppe = group;
+    model->SetProfilGrID(group);
+    Anzeigen();
+    SetContentChanged(false);
+}
+
+void T_Pac_View_ALU_TextTabelle::Refresh() { Anzeigen(); }
+
+void T_Pac_View_ALU_TextTabelle::Anzeigen() {
+    T_Grid* grid = GetGrid();
+    if (!grid) return;
+    int rows = static_cast<int>(m_zeilen.size());
+    grid->SetSize(1, 3);
+    grid->SetSize(rows + 2, 3);
+    for (int i = 0; i <= rows; ++i) {
+        grid->SetCellText(i + 1, 0, T_LStringW::Number(static_cast<long long>(i + 1)));
+        if (i < rows) {
+            grid->SetCellText(i + 1, COL_SCHLUESSEL, m_zeilen[i].schluessel);
+            grid->SetCellText(i + 1, COL_TEXT, m_zeilen[i].text);
+        }
+    }
+}
+
+void T_Pac_View_ALU_TextTabelle::UpdateModelData() {
+    T_Grid* grid = GetGrid();
+    if (!grid) return;
+    T_ALU_TextZeilen rows;
+    for (int r = 1; r < grid->GetRowCount(); ++r) {
+        T_ALU_TextZeile z;
+        if (r - 1 < static_cast<int>(m_zeilen.size())) z.id = m_zeilen[r - 1].id;
+        z.schluessel = grid->GetCellText(r, COL_SCHLUESSEL);
+        z.text = grid->GetCellText(r, COL_TEXT);
+        if (z.id.IsNull() && z.schluessel.Trimmed().empty() && z.text.Trimmed().empty()) continue;
+        rows.push_back(z);
+    }
+    m_zeilen = rows;
+}
+
+bool T_Pac_View_ALU_TextTabelle::Speichern() {
+    T_Error err;
+    if (!m_zugriff.speichern(*m_model, m_profilgruppe, m_zeilen, err)) {
+        ShowErrors(err);
+        return false;
+    }
+    SetContentChanged(false);
+    Laden();
+    return true;
+}
+
+void T_Pac_View_ALU_TextTabelle::UpdateCommand(int id, bool& handled, bool& enabled) {
+    if (id != 1214) return;
+    handled = true;
+    enabled = !IsContentChanged();
+}
+
+#include "module/choosers/Children.h"
+T_Pac_Basis* ALU_CreateStandardtexte(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_Standardtexte(runMode, parent); }

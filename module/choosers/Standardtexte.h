@@ -1,0 +1,130 @@
+#pragma once
+#include "platform/business/choosers/Standardtexte.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Grid.h"
+#include <functional>
+
+class T_Pac_View_ALU_Standardtexte;
+class T_Pac_View_ALU_TextTabelle;
+
+// The standard-texts page (right-hand panel 4000): five tabs, each the page of another area's
+// texts; a tab that becomes current has its component reload through the component's model.
+class T_Pac_ALU_Standardtexte : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_Standardtexte)
+public:
+    T_Pac_ALU_Standardtexte(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    bool InitSubPacs() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW& className) override;
+    // The numbers 5000100 to 5000500 are looked up as tab numbers, which they are not: none.
+    T_WidgetContainer* GetPacBaseWidget(int id);
+    T_Pac_View_ALU_Standardtexte* GetView() const { return m_viewS; }
+    T_Pac_Model_ALU_Standardtexte* GetModel() const { return m_model; }
+private:
+    T_Uc_ALU_Standardtexte* m_uc = nullptr;
+    T_Pac_Model_ALU_Standardtexte* m_model = nullptr;
+    T_Pac_View_ALU_Standardtexte* m_viewS = nullptr;
+};
+
+class T_Pac_View_ALU_Standardtexte : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Standardtexte)
+public:
+    enum { ID_TABS = 10000, ID_TAB1 = 11000, ID_TAB2 = 12000, ID_TAB3 = 13000, ID_TAB4 = 14000, ID_TAB5 = 15000 };
+    T_Pac_View_ALU_Standardtexte(T_Pac_Model_ALU_Standardtexte* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    bool Create() override;
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+    void SetPacWidgetAccessState(int) override {}
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    T_TabContainer* GetTabContainer() const { return Get<T_TabContainer>(ID_TABS); }
+    T_WidgetContainer* GetTabBaseWidget(int tab) const;
+    void SwitchTabViewTo(int tab);
+private:
+    T_Pac_Model_ALU_Standardtexte* m_textModel;
+};
+
+class T_Pac_Ctrl_ALU_Standardtexte : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_Standardtexte)
+public:
+    T_Pac_Ctrl_ALU_Standardtexte(T_Uc_ALU_Standardtexte* uc, T_Pac_Model_ALU_Standardtexte* model, T_View_Basis* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac) {}
+    bool SaveData() override { return m_uc && m_view; }
+    bool RefreshData() override { return m_model && m_model->ReloadData(); }
+    bool RejectData() override { if (m_model) m_model->RefreshData(); return true; }
+    bool Start() const { return m_uc && m_view; }
+};
+
+// A page of a profile group's texts (a standard-texts tab): a grid of key and text, one empty
+// row at the end for a new text. It loads the active profile group's texts on every message
+// of its model, unless it holds unsaved edits (they are kept until saved or rejected).
+class T_Pac_ALU_TextTabelle : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_TextTabelle)
+public:
+    struct Zugriff {
+        const wchar_t* useCase;
+        const wchar_t* schluesselSpalte;  // header key of the key column
+        std::function<T_ALU_TextZeilen(T_Model_Basis&, const T_ID& group)> laden;
+        std::function<bool(T_Model_Basis&, const T_ID& group, const T_ALU_TextZeilen&, T_Error&)> speichern;
+    };
+    T_Pac_ALU_TextTabelle(T_PacRunMode* runMode, T_Pac_Basis* parent, Zugriff zugriff);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_Pac_View_ALU_TextTabelle* GetView() const { return m_viewT; }
+    // Builds the view once the most-derived class (and so its class name) exists.
+    void Build();
+private:
+    Zugriff m_zugriff;
+    T_Uc_Basis* m_uc = nullptr;
+    T_Pac_View_ALU_TextTabelle* m_viewT = nullptr;
+};
+
+class T_Pac_View_ALU_TextTabelle : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_TextTabelle)
+public:
+    enum { ID_GRID = 1, COL_SCHLUESSEL = 1, COL_TEXT = 2 };
+    T_Pac_View_ALU_TextTabelle(T_Model_Basis* model, T_WidgetContainer* base, T_Pac_Basis* pac, const T_Pac_ALU_TextTabelle::Zugriff& z);
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    // Loads the texts of the active profile group.
+    void Laden();
+    bool Speichern();
+    T_Grid* GetGrid() const { return Get<T_Grid>(ID_GRID); }
+    const T_ID& GetProfilgruppe() const { return m_profilgruppe; }
+private:
+    void Anzeigen();
+    const T_Pac_ALU_TextTabelle::Zugriff& m_zugriff;
+    T_ID m_profilgruppe;
+    T_ALU_TextZeilen m_zeilen;
+};
+
+class T_Pac_Ctrl_ALU_TextTabelle : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_TextTabelle)
+public:
+    T_Pac_Ctrl_ALU_TextTabelle(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_TextTabelle* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_viewT(view) {}
+    bool SaveData() override { return m_viewT && m_viewT->Speichern(); }
+    bool RejectData() override { if (m_viewT) m_viewT->Laden(); return true; }
+    bool RefreshData() override { if (m_viewT) m_viewT->Laden(); return true; }
+private:
+    T_Pac_View_ALU_TextTabelle* m_viewT;
+};
+
+// The five text pages, each with its own class name (the standard-texts page places them by it).
+#define PX_ALU_TEXT_PAGE(Name)                                                       \
+    class Name : public T_Pac_ALU_TextTabelle {                                      \
+        PX_CLASS(Name)                                                               \
+    public:                                                                          \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent);                            \
+    };
+PX_ALU_TEXT_PAGE(T_Pac_ALU_Rahmendichtungen)
+PX_ALU_TEXT_PAGE(T_Pac_ALU_Fluegeldichtungen)
+PX_ALU_TEXT_PAGE(T_Pac_ALU_ListeEckVbHauptprofil)
+PX_ALU_TEXT_PAGE(T_Pac_ALU_ListeEckVbGlasleistenDichtungen)
+PX_ALU_TEXT_PAGE(T_Pac_ALU_Verglasungskennung)
+#undef PX_ALU_TEXT_PAGE

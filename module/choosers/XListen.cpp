@@ -1,0 +1,416 @@
+#include "module/choosers/XListen.h"
+#include "module/choosers/ChooserSupport.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/MultiLanguageText.h"
+#include "platform/widgets/Report.h"
+
+using ALU_Chooser::Text;
+
+// ---- agent
+
+T_Pac_ALU_XListen::T_Pac_ALU_XListen(T_PacRunMode* runMode, T_Pac_Basis* parent, int filter, int listenart, const T_ID& id1,
+                                     const T_ID& id2, const T_LStringW& text, const bool& aktiv)
+    : T_Pac_Basis(runMode, parent) {
+    m_uc = TGetUcServer().Get<T_Uc_ALU_Listen>(L"T_Uc_ALU_Listen");
+    m_model = m_uc ? m_uc->GetModel() : nullptr;
+    if (!m_model) return;
+    m_viewX = new T_Pac_View_ALU_XListen(m_model, GetBaseWidgetForMyView(this), filter, listenart, id1, id2, text, aktiv, this);
+    m_ctrlX = new T_Pac_Ctrl_ALU_XListen(m_uc, m_model, m_viewX, this);
+    if (InstallViewAndCtrl(m_viewX, m_ctrlX)) m_viewX->CreateMenuAndToolBar();
+}
+
+T_LStringW T_Pac_ALU_XListen::GetNewKurzbez() const { return m_viewX ? m_viewX->getKurzbez() : T_LStringW(); }
+T_LStringW T_Pac_ALU_XListen::GetNewBezeichnung() const { return m_viewX ? m_viewX->getBezeichnung() : T_LStringW(); }
+T_LStringW T_Pac_ALU_XListen::GetNewBasiskey() const { return m_viewX ? m_viewX->getBasiskey() : T_LStringW(); }
+T_ID T_Pac_ALU_XListen::GetSelectID() const { return m_viewX ? m_viewX->GetID() : T_ID(); }
+void T_Pac_ALU_XListen::SetHersteller(const T_LStringW& h) { if (m_viewX) m_viewX->SetHersteller(h); }
+T_ListItemList T_Pac_ALU_XListen::GetListProfilgruppeImportV6() const {
+    return m_viewX ? m_viewX->GetListProfilgruppeImportV6() : T_ListItemList();
+}
+
+// ---- controller
+
+void T_Pac_Ctrl_ALU_XListen::DispatchCommand(int id, bool& handled, bool) {
+    if (id != T_Pac_View_ALU_XListen::CMD_REPORT || IsInValid()) return;
+    m_viewX->ContentToReport();
+    handled = true;
+}
+
+bool T_Pac_Ctrl_ALU_XListen::RejectData() {
+    if (IsInValid()) return false;
+    m_listenModel->RefreshData();
+    return true;
+}
+
+// ---- view
+
+T_Pac_View_ALU_XListen::T_Pac_View_ALU_XListen(T_Pac_Model_ALU_Listen* model, T_WidgetContainer* base, int filter, int listenart,
+                                               const T_ID& id1, const T_ID& id2, const T_LStringW& text, const bool& aktiv,
+                                               T_Pac_Basis* pac)
+    : T_ALU_ViewBasis(pac, model, base), m_listenModel(model), m_kurzbez(Text(L"TST_KeinEintrag")), m_filter(filter),
+      m_listenart(listenart), m_id1(id1), m_id2(id2), m_text(text), m_aktiv(aktiv) {
+    if (m_listenModel) m_listenModel->AddObserver(this);
+}
+
+bool T_Pac_View_ALU_XListen::Create() {
+    if (!m_base || !LoadPanel(L"ALU_VERGL_PROFILE")) return false;
+    EnableContentChangeReports(false);
+    m_liste = Get<T_ListView>(ID_LISTE);
+    return m_liste != nullptr;
+}
+
+int T_Pac_View_ALU_XListen::SpaltenAnzahl() const {
+    int n = 2;
+    switch (m_listenart) {
+    case 0: case 5: case 6: case 7: case 9: case 10: case 19: case 22: case 24:
+    case 29: case 32: case 33: case 34: n = 3; break;
+    case 25: case 26: case 27: n = 4; break;
+    default: break;
+    }
+    if (m_listenart == 0 && m_aktiv) ++n;
+    return n;
+}
+
+void T_Pac_View_ALU_XListen::InitEnumData() {
+    if (IsInValid() || !m_liste) return;
+    std::vector<T_ListView::Column> cols;
+    cols.push_back({Text(L"TST_KurzBez"), 100});
+    cols.push_back({Text(m_listenart == 17 ? L"TST_AUSFUEHRUNG" : L"TST_Bezeichnung"), 370});
+    switch (m_listenart) {
+    case 0: case 5: case 6: case 7: case 9: case 10: case 19: case 22: case 24:
+        cols.push_back({Text(L"TST_DRUCKTEXT"), 370});
+        break;
+    case 29: case 32: case 33: case 34:
+        cols.push_back({T_LStringW(), 100, false, true});
+        break;
+    case 25: case 26: case 27:
+        cols.push_back({Text(L"TST_DRUCKTEXT"), 370});
+        cols.push_back({T_LStringW(), 100, false, true});
+        break;
+    default: break;
+    }
+    if (m_listenart == 0 && m_aktiv) cols.push_back({Text(L"TST_AKTIV"), 100});
+    m_liste->SetColumns(std::move(cols));
+}
+
+void T_Pac_View_ALU_XListen::CreateMenuAndToolBar() {
+    if (!m_aktiv || !m_liste) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_REPORT);
+    m_liste->SetContextMenu(std::move(menu));
+}
+
+void T_Pac_View_ALU_XListen::RegisterEvents() {
+    if (!m_liste) return;
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        // A double click confirms the chooser with the clicked row.
+        e.SetProcessed();
+        T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
+    });
+    if (m_aktiv)
+        Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [](T_Event& e) { e.SetProcessed(); });
+}
+
+void T_Pac_View_ALU_XListen::UnRegisterEvents() { T_ALU_ViewBasis::UnRegisterEvents(); }
+
+void T_Pac_View_ALU_XListen::UpdateCommand(int id, bool& handled, bool& enabled) {
+    if (id != CMD_REPORT) return;
+    handled = true;
+    enabled = m_aktiv;
+}
+
+void T_Pac_View_ALU_XListen::SetFocusOnPacWidget() {
+    if (m_liste) m_liste->SetFocus();
+}
+
+void T_Pac_View_ALU_XListen::LayoutKeys(T_LStringW& sizeKey, T_LStringW& layoutKey) const {
+    int n = m_liste ? static_cast<int>(m_liste->GetColumns().size()) : 0;
+    if (n == 2) { sizeKey = L"SIZEOF_ALU_XLISTEN"; layoutKey = L"TST_XLISTEN"; }
+    else if (n == 4) { sizeKey = L"SIZEOF_ALU_XLISTENDTUNDAKTIV"; layoutKey = L"ALU_XLISTENDTUNDAKTIV"; }
+    else { sizeKey = L"SIZEOF_ALU_XLISTENDT"; layoutKey = L"TST_XLISTENDT"; }
+}
+
+void T_Pac_View_ALU_XListen::SaveUserData() {
+    T_LStringW sizeKey, layoutKey;
+    LayoutKeys(sizeKey, layoutKey);
+    ALU_Chooser::SaveListLayout(m_liste, sizeKey, layoutKey);
+}
+
+void T_Pac_View_ALU_XListen::LoadUserData() {
+    T_LStringW sizeKey, layoutKey;
+    LayoutKeys(sizeKey, layoutKey);
+    ALU_Chooser::LoadListLayout(m_liste, sizeKey, layoutKey);
+}
+
+void T_Pac_View_ALU_XListen::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_listenModel || !msg) return;
+    if (msg->Find(L"300")) {
+        UpdateModelData();
+        return;
+    }
+    if (msg->Find(L"IF")) return;
+    m_suchmuster = m_listenModel->GetSuchmuster();
+    // A new pattern filters the rows the model gave; anything else reads them again.
+    if (!msg->Find(L"SUCH")) m_quelleGeladen = false;
+    ListeFuellen();
+}
+
+void T_Pac_View_ALU_XListen::UpdateModelData() {
+    if (!m_liste) return;
+    std::vector<int> selected = m_liste->GetSelection();
+    if (selected.size() == 1) {
+        const T_ListItem& row = m_liste->GetRow(selected.front());
+        m_kurzbez = row.Text(0);
+        m_bezeichnung = row.Text(1);
+        m_id = row.data.id;
+        switch (m_listenart) {
+        case 29: case 32: case 33: case 34: m_basiskey = row.Text(2); break;
+        case 25: case 26: case 27: m_basiskey = row.Text(3); break;
+        default: break;
+        }
+    } else {
+        m_kurzbez.clear();
+        m_bezeichnung.clear();
+        m_id = T_ID();
+    }
+    m_listenModel->SetKurzbez(m_kurzbez);
+}
+
+bool T_Pac_View_ALU_XListen::ContentToReport() {
+    if (!m_liste) return false;
+    T_Report report;
+    ListViewToReport(*m_liste, report);
+    return T_ReportViewer::ViewReport(report, Text(L"TST_PROFIL"), nullptr, 2, nullptr, nullptr);
+}
+
+T_LStringW T_Pac_View_ALU_XListen::Druckentext(const std::vector<uint8_t>& blob) const {
+    T_MultiLanguageRTFText rtf(2);
+    if (!rtf.SetFromMultiLanguageText(blob)) return {};
+    return rtf.GetText(TGetSettings().GetLanguage());
+}
+
+void T_Pac_View_ALU_XListen::QuelleLaden() {
+    m_quelle.clear();
+    m_keineListe = false;
+    m_quelleGeladen = true;
+    auto add = [this](std::vector<T_LStringW> texte, const T_ID& id, int aktiv = -1) {
+        m_quelle.push_back({std::move(texte), id, true, aktiv});
+    };
+    T_Pac_Model_ALU_Listen& m = *m_listenModel;
+    switch (m_listenart) {
+    case 0:
+        if (auto list = m.GibListeProfile(m_sortierung, m_filter, m_aktiv ? 0 : 1, m_id1, m_id2))
+            for (const auto& bo : *list) {
+                const auto& r = bo->GetRecord();
+                std::vector<T_LStringW> t{r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())};
+                if (m_aktiv) add(std::move(t), bo->GetKid(), r.GetAktiv() != 0 ? 1 : 0);
+                else add(std::move(t), bo->GetKid());
+            }
+        break;
+    case 1:
+        if (auto list = m.GibListeFalzkz(m_sortierung, 1))
+            for (const auto& bo : *list) add({bo->GetRecord().GetKurzbezeichnung(), bo->GetRecord().GetBezeichnung()}, bo->GetKid());
+        break;
+    case 2: case 3: {
+        if (T_VelmarBO_AusfGruppe* stern = m.GetAusfGruppeSterneintrag())
+            add({stern->GetRecord().GetKurzbezeichnung(), stern->GetRecord().GetBezeichnung()}, stern->GetKid());
+        auto list = m_listenart == 2 ? m.GibListeAusfGruppen(m_sortierung) : m.GibListeAusfGruppen_Farbkz(m_sortierung, m.GetFarbkz());
+        if (list)
+            for (const auto& bo : *list) add({bo->GetRecord().GetKurzbezeichnung(), bo->GetRecord().GetBezeichnung()}, bo->GetKid());
+        break;
+    }
+    case 4: case 17:
+        if (auto list = m.GibListeAusfTabellen(m_filter))
+            for (const auto& bo : *list) {
+                const auto& r = bo->GetRecord();
+                T_LStringW p1 = m.GetAusfPalette(r.GetPalette1()), p2 = m.GetAusfPalette(r.GetPalette2());
+                T_LStringW bez = p1;
+                if (m_filter == 1) {
+                    T_LStringW s = m.GibTrennzeichen_Ausfgruppe(r.GetAusfGruppe());
+                    bez = m_listenart == 4 ? p1 + s + p2 : p2 + s + p1;
+                }
+                add({T_TSTFormatFactory::GetFormatAusfuehrungsNr(r.GetAusfNr()), bez}, bo->GetKid());
+            }
+        break;
+    case 8:
+        add({L"G", Text(L"TST_AS_VST_G")}, {});
+        add({L"V", Text(L"TST_AS_VST_V")}, {});
+        break;
+    case 9:
+        if (auto list = m.GibListeVglasTabellen())
+            for (const auto& bo : *list) {
+                const auto& r = bo->GetRecord();
+                if (r.GetTyp() != 1) continue;
+                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())}, bo->GetKid());
+            }
+        break;
+    case 10:
+        if (auto list = m.GibListeAktiverVglasVarianten())
+            for (const auto& bo : *list) {
+                const auto& r = bo->GetRecord();
+                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())}, bo->GetKid());
+            }
+        break;
+    case 12: {
+        int n = m_filter != 0 ? 8 : 1;
+        for (int i = 1; i <= n; ++i)
+            add({T_LStringW::Number(static_cast<long long>(i)), Text(L"TST_ProfAusfGr_SteuerCode_" + T_LStringW::Number(static_cast<long long>(i)))}, {});
+        break;
+    }
+    case 13:
+        add({L"1", Text(L"TST_PROFAUSFGR_STEUERCODE_1")}, {});
+        break;
+    case 14:
+        add({L"a", Text(L"TST_FalzAussen")}, {});
+        add({L"i", Text(L"TST_FalzInnen")}, {});
+        add({L"F", Text(L"TST_FalzBereich")}, {});
+        break;
+    case 15:
+        add({L"E", Text(L"TST_Einheit")}, {});
+        break;
+    case 16:
+        for (int i = 1; i <= 8; ++i)
+            add({T_LStringW::Number(static_cast<long long>(i)), Text(L"TST_Bezug_Kammer_" + T_LStringW::Number(static_cast<long long>(i)))}, {});
+        break;
+    case 19: {
+        auto list = m.GibListeAllerProfilgruppen(m_hersteller);
+        if (!list) m_keineListe = true;
+        else
+            for (const auto& bo : *list) {
+                const auto& r = bo->GetRecord();
+                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())}, bo->GetKid());
+            }
+        break;
+    }
+    case 21:
+        if (auto list = m.GibListePreisGruppen(m_filter, m_sortierung))
+            for (const auto& bo : *list) add({bo->GetRecord().GetKurzbezeichnung(), bo->GetRecord().GetBezeichnung()}, bo->GetKid());
+        break;
+    case 22:
+        // The series asked from is left out; without one no series is offered.
+        if (m_id2.IsNull()) break;
+        if (auto list = m.GibListeAllerAktivenSerien(m_id1))
+            for (const auto& bo : *list) {
+                if (bo->GetKid() == m_id2) continue;
+                const auto& r = bo->GetRecord();
+                add({r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())}, bo->GetKid());
+            }
+        break;
+    case 23:
+        if (auto list = m.GibListeAusPaletten())
+            for (const auto& bo : *list) add({bo->GetRecord().GetAttribut(), bo->GetRecord().GetAusftext()}, bo->GetKid());
+        break;
+    case 24:
+        if (auto list = m.GetSystemFarbenListe())
+            for (const auto& bo : *list) {
+                const auto& r = bo->GetRecord();
+                add({r.GetKurzBez(), r.GetLangBez(), Druckentext(m.GetSystemFarbenDruckText(T_Archive(r.GetDruckText())))}, bo->GetKid());
+            }
+        break;
+    case 25: case 26: case 27: case 32: case 33: {
+        T_ALU_BOListPtr<T_VelmarBO_SystemVorPalOb> list;
+        switch (m_listenart) {
+        case 25: list = m.GetSystemVorbehandlungListe(); break;
+        case 26: list = m.GetSystemPaletteListe(); break;
+        case 27: list = m.GetSystemOberflaecheListe(); break;
+        case 32: list = m.GetSystemWerteDefinitionListe(); break;
+        default: list = m.GetSystemBearbKennungListe(); break;
+        }
+        if (list)
+            for (const auto& bo : *list) {
+                const auto& r = bo->GetRecord();
+                if (m_listenart >= 32) add({r.GetKurzBez(), r.GetLangBez(), r.GetBasisKey()}, bo->GetKid());
+                else add({r.GetKurzBez(), r.GetLangBez(), Druckentext(m.GetSystemFarbenDruckText(T_Archive(r.GetDruckText()))), r.GetBasisKey()},
+                         bo->GetKid());
+            }
+        break;
+    }
+    case 28:
+        if (auto list = m.GetBeschichterListe())
+            for (const auto& bo : *list) add({bo->GetRecord().GetKurzbezeichnung(), bo->GetRecord().GetBezeichnung()}, bo->GetKid());
+        break;
+    case 29:
+        if (auto attr = m.GetBedingungAttribut(m_text, m_id1))
+            for (const auto& w : attr->werte)
+                add({m.GetKurzbezSystemVorPalOb_Basiskey(w.GetBasisKey()), w.GetWert(), w.GetBasisKey()}, {});
+        break;
+    case 30:
+        if (auto list = m.GibAktiveListeVerbinderKz())
+            for (const auto& bo : *list) add({bo->GetRecord().GetKurzBez(), bo->GetRecord().GetBezeichnung()}, bo->GetKid());
+        break;
+    case 31:
+        if (auto list = m.GibEckVbHauptprofil())
+            for (const auto& bo : *list) add({bo->GetRecord().GetBezugkennung(), bo->GetRecord().GetBezeichnung()}, {});
+        break;
+    case 34:
+        if (auto list = m.GetBearbeitungsMakroListe(m_id2))
+            for (const auto& bo : *list) add({bo->GetRecord().GetKurzBez(), bo->GetRecord().GetBezeichnung(), T_LStringW()}, bo->GetKid());
+        break;
+    default:
+        break;
+    }
+}
+
+void T_Pac_View_ALU_XListen::ZeileHinzufuegen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const {
+    if (z.gefiltert && !muster.IsEmpty() && muster.Match(z.texte.front()) < 0) return;
+    T_ListItem item(z.texte, T_ListItemData{z.id, index});
+    if (z.aktiv >= 0) item.texts.push_back(index == 0 ? T_LStringW() : Text(z.aktiv ? L"TST_Ja" : L"TST_Nein"));
+    rows.push_back(std::move(item));
+    ++index;
+}
+
+void T_Pac_View_ALU_XListen::ListeFuellen() {
+    if (!m_liste || !m_listenModel) return;
+    if (!m_quelleGeladen) QuelleLaden();
+    // Blanks around the pattern do not count; only blanks is no pattern.
+    T_LStringW pattern = m_suchmuster.Trimmed();
+    T_RegExp muster(pattern, false, true);
+    bool literal = muster.IsLiteral();
+    bool first = m_listenart != 2 && m_listenart != 3 && m_listenart != 5 && m_listenart != 21 && m_listenart != 29;
+    T_ListItemList rows;
+    for (int pass = 0; pass < 2; ++pass) {
+        rows.clear();
+        int index = 0;
+        if (first) {
+            Zeile z{{Text(L"TST_KeinEintrag"), T_LStringW()}, T_ID(), false, -1};
+            z.texte.resize(m_listenart == 0 && m_aktiv ? SpaltenAnzahl() - 1 : SpaltenAnzahl());
+            if (m_listenart == 0 && m_aktiv) z.aktiv = 0;
+            ZeileHinzufuegen(z, index, muster, rows);
+        }
+        for (const Zeile& z : m_quelle) ZeileHinzufuegen(z, index, muster, rows);
+        // A pattern that ran out of steps halfway is taken as text from then on: judge every
+        // row alike by going over the rows once more.
+        if (literal == muster.IsLiteral()) break;
+        literal = true;
+    }
+    int count = static_cast<int>(rows.size());
+    m_liste->SetRows(std::move(rows));
+
+    int select = -1;
+    switch (m_listenart) {
+    case 0: case 1: case 4: case 9: case 12: case 13: case 23: case 24: case 25: case 26: case 27: case 28:
+    case 30: case 32: case 33: case 34:
+        select = count > 1 ? 1 : 0;
+        break;
+    case 8: case 17:
+        select = count > 2 ? 1 : 0;
+        break;
+    case 19:
+        select = m_keineListe ? -1 : (count > 2 ? 1 : 0);
+        break;
+    case 2: case 3: case 10: case 21: case 22:
+        select = 0;
+        break;
+    case 14: case 15: case 16:
+        select = 1;
+        break;
+    default:
+        break;
+    }
+    // A row the list does not have is not selected (kinds 14 to 16 with every fixed row filtered,
+    // kinds without a first row and no rows).
+    if (select >= 0 && select < m_liste->GetRowCount()) m_liste->SetSelection({select});
+    else m_liste->SetSelection({});
+}

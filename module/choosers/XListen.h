@@ -1,0 +1,115 @@
+#pragma once
+#include "platform/business/choosers/Listen.h"
+#include "platform/runtime/RegExp.h"
+#include "platform/settings/UserSettings.h"
+
+class T_Pac_View_ALU_XListen;
+class T_Pac_Ctrl_ALU_XListen;
+
+// The list half of the split-bar chooser: one list filled by list kind from the chooser model,
+// narrowed by the model's search pattern; keeps the confirmed row.
+class T_Pac_ALU_XListen : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_XListen)
+public:
+    T_Pac_ALU_XListen(T_PacRunMode* runMode, T_Pac_Basis* parent, int filter, int listenart, const T_ID& id1,
+                      const T_ID& id2, const T_LStringW& text, const bool& aktiv);
+    T_LStringW GetNewKurzbez() const;
+    T_LStringW GetNewBezeichnung() const;
+    T_LStringW GetNewBasiskey() const;
+    T_ID GetSelectID() const;
+    void SetHersteller(const T_LStringW& hersteller);
+    T_ListItemList GetListProfilgruppeImportV6() const;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&, int) override { return nullptr; }
+    bool Stop() override { return true; }
+    void RegisterUseCase() {}
+    bool IsInValid() const { return !m_uc || !m_model || !m_viewX || !m_ctrlX; }
+    T_Pac_View_ALU_XListen* GetView() const { return m_viewX; }
+private:
+    T_Uc_ALU_Listen* m_uc = nullptr;
+    T_Pac_Model_ALU_Listen* m_model = nullptr;
+    T_Pac_View_ALU_XListen* m_viewX = nullptr;
+    T_Pac_Ctrl_ALU_XListen* m_ctrlX = nullptr;
+};
+
+class T_Pac_View_ALU_XListen : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_XListen)
+public:
+    enum { ID_LISTE = 1, CMD_REPORT = 50450 };
+    T_Pac_View_ALU_XListen(T_Pac_Model_ALU_Listen* model, T_WidgetContainer* base, int filter, int listenart, const T_ID& id1,
+                           const T_ID& id2, const T_LStringW& text, const bool& aktiv, T_Pac_Basis* pac);
+    bool Create() override;
+    void InitEnumData() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    // Choosing is no editing: the list takes input whatever the access state.
+    void SetPacWidgetAccessState(int) override {}
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    bool CreateTableViewColumnDef() const { return !IsInValid(); }
+    bool ContentToReport();
+    void ListeFuellen();
+
+    const T_LStringW& getKurzbez() const { return m_kurzbez; }
+    const T_LStringW& getBezeichnung() const { return m_bezeichnung; }
+    const T_LStringW& getBasiskey() const { return m_basiskey; }
+    const T_ID& GetID() const { return m_id; }
+    void SetHersteller(const T_LStringW& h) { m_hersteller = h; }
+    const T_ListItemList& GetListProfilgruppeImportV6() const { return m_importV6; }
+    T_ListView* GetListView() const { return m_liste; }
+    int GetListenart() const { return m_listenart; }
+    bool IsInValid() const { return !m_listenModel || !GetCtrl(); }
+
+private:
+    // One row as the model gave it; the search pattern decides which are shown.
+    struct Zeile {
+        std::vector<T_LStringW> texte;
+        T_ID id;
+        bool gefiltert = true;
+        int aktiv = -1;  // the active form: -1 none, 0 inactive, 1 active
+    };
+    void QuelleLaden();
+    void ZeileHinzufuegen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const;
+    int SpaltenAnzahl() const;
+    void LayoutKeys(T_LStringW& sizeKey, T_LStringW& layoutKey) const;
+    T_LStringW Druckentext(const std::vector<uint8_t>& blob) const;
+
+    T_Pac_Model_ALU_Listen* m_listenModel;
+    T_ListView* m_liste = nullptr;
+    T_LStringW m_hersteller;
+    T_LStringW m_kurzbez, m_bezeichnung, m_basiskey;
+    int m_filter, m_listenart;
+    T_ID m_id1, m_id2;
+    T_LStringW m_text;
+    T_ID m_id;
+    bool m_aktiv;
+    TST::AT_Sortierung m_sortierung = 1;
+    T_ListItemList m_importV6;
+    T_LStringW m_suchmuster;
+    std::vector<Zeile> m_quelle;
+    bool m_quelleGeladen = false;
+    bool m_keineListe = false;  // the model returned no list (kind 19)
+};
+
+class T_Pac_Ctrl_ALU_XListen : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_XListen)
+public:
+    T_Pac_Ctrl_ALU_XListen(T_Uc_ALU_Listen* uc, T_Pac_Model_ALU_Listen* model, T_Pac_View_ALU_XListen* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_listenModel(model), m_viewX(view) {}
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool PreDispatchCommand(int) override { return true; }
+    bool RefreshData() override { return !IsInValid() && m_listenModel->ReloadData(); }
+    bool RejectData() override;
+    bool SaveData() override { return !IsInValid(); }
+    bool Start() const { return !IsInValid(); }
+    bool IsInValid() const { return !m_uc || !m_viewX; }
+private:
+    T_Pac_Model_ALU_Listen* m_listenModel;
+    T_Pac_View_ALU_XListen* m_viewX;
+};

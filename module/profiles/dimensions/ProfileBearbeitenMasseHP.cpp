@@ -1,0 +1,210 @@
+#include "module/profiles/dimensions/ProfileBearbeitenMasseHP.h"
+#include "platform/core/UserManager.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Report.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+using V = T_Pac_View_ALU_ProfileBearbeitenMasseHP;
+T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(key); }
+
+const T_ALU_ProfilMasseAsymView::Ids kIds = {V::ID_FALZKZ_INN, V::ID_FALZKZ_AUS, V::ID_VERWENDUNG, V::ID_LABEL_VERWENDUNG,
+                                             V::ID_BILD_VERWENDUNG, 33, 37, 36, 38, 34, 40, 39, 41, 35, 42};
+
+// The explanation pictures by offset, and the field whose focus shows each.
+const std::vector<std::pair<int, const wchar_t*>> kBilder = {
+    {51, L"TST_Prf01"}, {52, L"TST_Prf02"}, {53, L"TST_Prf03"}, {54, L"TST_Prf04"}, {55, L"TST_Prf05"},
+    {56, L"TST_PrfGewicht"}, {57, L"TST_PrfFkz01"}, {58, L"TST_PrfFkz02"}, {59, L"TST_GFalzGlashalte"},
+    {60, L"ALU_TUERBANDMASS_INNEN"}, {61, L"ALU_TUERBANDMASS_AUSSEN"}, {62, L"ALU_FLGAUFDECK_VERSATZMASS_INNEN"},
+    {63, L"ALU_FLGAUFDECK_VERSATZMASS_AUSSEN"}, {64, L"ALU_FLGAUFDECKMASS"}, {65, L"ALU_PROFILDAEMMZONE"}};
+int BildZuFeld(int id) {
+    switch (id) {
+    case 9: return 51; case 10: return 52; case 11: return 53; case 12: return 54; case 13: return 55;
+    case 14: return 56; case 15: return 57; case 16: return 58; case 18: return 59; case 36: return 60;
+    case 38: return 61; case 39: return 62; case 41: return 63; case 42: return 64; case 32: return 65;
+    default: return 0;  // the moments of inertia have no picture
+    }
+}
+const int kEingaben[] = {9, 10, 11, 12, 13, 14, 18, 26, 28, 32, 36, 38, 39, 41, 42};
+}  // namespace
+
+// ---- agent
+
+T_Pac_ALU_ProfileBearbeitenMasseHP::T_Pac_ALU_ProfileBearbeitenMasseHP(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    m_viewHP = new T_Pac_View_ALU_ProfileBearbeitenMasseHP(this, model, GetBaseWidgetForMyView(this));
+    m_ctrlHP = new T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP(uc, model, m_viewHP, this);
+    if (!InstallViewAndCtrl(m_viewHP, m_ctrlHP)) {
+        m_viewHP = nullptr;
+        m_ctrlHP = nullptr;
+    }
+}
+
+// ---- controller
+
+T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP::T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP(T_Uc_ALU_ProfileAllg* uc,
+                                                                                 T_Pac_Model_ALU_ProfAllg* model,
+                                                                                 T_Pac_View_ALU_ProfileBearbeitenMasseHP* view,
+                                                                                 T_Pac_Basis* pac)
+    : T_ALU_ProfilMasseAsymCtrl(uc, model, view, pac), m_viewHP(view) {}
+
+void T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP::OnVerbinderkz(T_Event&) {
+    if (IsInValid()) return;
+    T_LStringW kurzbez;
+    T_ID code;
+    if (Waehle(L"ALU_VERBINDERKZ", 30, kurzbez, code)) m_viewHP->SetChooseButton_Verbinderkz(kurzbez);
+}
+
+bool T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP::OnCmd_GenerateReport(bool& flag) {
+    flag = true;
+    return m_viewHP && m_viewHP->ContentToReport();
+}
+
+// ---- view
+
+T_Pac_View_ALU_ProfileBearbeitenMasseHP::T_Pac_View_ALU_ProfileBearbeitenMasseHP(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
+                                                                                 T_WidgetContainer* base)
+    : T_ALU_ProfilMasseAsymView(pac, model, base, kIds) {}
+
+bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::Create() {
+    if (!m_base || !LoadPanel(L"ALU_HAUPTPROFIL_MASSE")) return false;
+    T_TSTUserSettings::GetUserSettings().RegisterView(this);
+    SetPacWidgetAccessState(1);
+    ErzeugeBilder(kBilder, 6, 2, 10, 7, 1);
+    if (!GetAbwicklungen()) return false;
+    if (auto* bild = Get<T_PictureViewer>(m_baseId + ID_BILD_VERWENDUNG)) bild->SetDrawOptions({3});
+    using VF = T_TSTValidatorFactory;
+    for (int id : {9, 10, 11, 12, 13}) SetValidator(VF::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
+    SetValidator(VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax), Feld(ID_GEWICHT));
+    SetValidator(VF::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(ID_GLASEINSTAND));
+    for (int id : {ID_IX, ID_IY}) SetValidator(VF::GetCm4_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
+    for (int id : {32, 36, 38, 39, 41, 42}) SetValidator(VF::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
+    return true;
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::InitEnumData() {
+    if (IsInValid()) return;
+    m_reduzText = Text(L"TST_REDUZ_GLASEINSTAND");
+    m_glasstaerkeText = Text(L"TST_GLASSTAERKENEINSTAND");
+    InitVerwendungen();
+    if (T_ListView* list = GetAbwicklungen()) {
+        list->Clear();
+        list->SetColumns({{Text(L"ALU_ABWICKLUNG"), 200}, {Text(L"TST_INNEN"), 100, true}, {Text(L"TST_AUSSEN"), 100, true}});
+    }
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::RegisterEvents() {
+    auto* ctrl = dynamic_cast<T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP*>(GetCtrl());
+    for (int id : kEingaben) Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnEditGetFocus(e); });
+    for (int id : {ID_FALZKZ_INN, ID_FALZKZ_AUS}) {
+        Listen(Element(id), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
+            if (ctrl) ctrl->OnButtonSelectFalzkz(e);
+        });
+        Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnEditGetFocus(e); });
+    }
+    Listen(Element(ID_VERWENDUNG), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
+        if (ctrl) ctrl->OnButtonSelectVerwendung(e);
+    });
+    Listen(Element(ID_VERBINDERKZ), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
+        if (ctrl) ctrl->OnVerbinderkz(e);
+    });
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::Update(T_Observable* source, IMvcMsg* msg) {
+    if (!msg || !m_profil) return;
+    if ((msg->Find(L"180") || msg->Find(L"183") || msg->Find(L"TST_ProfileBearbeitenMasseHP")) && IstFuerProfil()) {
+        m_faellig = true;
+        if (source == m_profil) Refresh();
+    }
+    if (msg->Find(L"182")) ZeigeBild(51);
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::OnEditGetFocus(T_Event& e) { ZeigeBild(BildZuFeld(SmallId(e))); }
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::ZeigeFelder() {
+    if (IsInValid()) return;
+    if (auto* l = Get<T_Label>(m_baseId + ID_LABEL_GLASEINSTAND))
+        l->SetText(m_profil->GetMaterialArt_AusProfilgruppe() == L"U" ? m_glasstaerkeText : m_reduzText);
+    ZeigeZahl(ID_BREITE, m_profil->GetProfBreite());
+    ZeigeZahl(ID_INNBREITE, m_profil->GetInnBreite());
+    ZeigeZahl(ID_STAERKE, m_profil->GetProfStaerke());
+    ZeigeZahl(ID_TECHN, m_profil->GetTechnAbwickl());
+    ZeigeZahl(ID_MECH, m_profil->GetMechAbwickl());
+    ZeigeZahl(ID_GEWICHT, m_profil->GetGewicht());
+    ZeigeZahl(ID_GLASEINSTAND, m_profil->GetRedGlaseinstand());
+    ZeigeZahl(ID_IX, m_profil->GetThmomentIx());
+    ZeigeZahl(ID_IY, m_profil->GetThmomentIy());
+    ZeigeZahl(ID_DAEMMZONE, m_profil->GetBreiteProfilDaemmzone());
+    ZeigeAsymFelder();
+    T_ID kz = m_profil->GetVerbinderKz();
+    ZeigeKnopf(ID_VERBINDERKZ, kz.IsNull() ? Text(L"TST_KeinEintrag") : m_profil->GetKurzbezVerbinderKz(kz));
+    if (T_ListView* list = GetAbwicklungen()) {
+        auto cols = list->GetColumns();
+        if (cols.size() == 3) {
+            bool zweifarbig = m_profil->GetFarbkennzeichen() == 1;
+            cols[2].hidden = !zweifarbig;
+            cols[1].caption = zweifarbig ? Text(L"TST_INNEN") : T_LStringW();
+            list->SetColumns(cols);
+        }
+    }
+    ListeFuellen();
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::ListeFuellen() {
+    if (IsInValid()) return;
+    ALU_FuelleAbwicklungen(GetAbwicklungen(), *m_profil, m_profil->GetFarbkennzeichen() == 1);
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::UpdateModelData() {
+    if (IsInValid()) return;
+    T_Pac_Model_ALU_ProfAllg& m = *m_profil;
+    NimmZahl(ID_BREITE, [&](double v) { m.SetProfBreite(v); });
+    NimmZahl(ID_INNBREITE, [&](double v) { m.SetInnBreite(v); });
+    NimmZahl(ID_STAERKE, [&](double v) { m.SetProfStaerke(v); });
+    NimmZahl(ID_TECHN, [&](double v) { m.SetTechnAbwickl(v); });
+    NimmZahl(ID_MECH, [&](double v) { m.SetMechAbwickl(v); });
+    NimmZahl(ID_GEWICHT, [&](double v) { m.SetGewicht(v); });
+    NimmZahl(ID_GLASEINSTAND, [&](double v) { m.SetRedGlaseinstand(v); });
+    NimmAsymFelder();
+    NimmZahl(ID_IX, [&](double v) { m.SetThmomentIx(v); });
+    NimmZahl(ID_IY, [&](double v) { m.SetThmomentIy(v); });
+    NimmZahl(ID_DAEMMZONE, [&](double v) { m.SetBreiteProfilDaemmzone(v); });
+    if (KnopfGeaendert(ID_VERBINDERKZ)) m.SetVerbinderKz(m.GibIDVerbinderKz(KnopfKurzbez(ID_VERBINDERKZ)));
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::SetChooseButton_Verbinderkz(const T_LStringW& text) {
+    if (T_Widget* b = Element(ID_VERBINDERKZ)) b->SetText(text);
+    SetContentChanged(true);
+}
+
+bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::ContentToReport() {
+    T_ListView* list = GetAbwicklungen();
+    if (!list) return false;
+    T_Report report;
+    ListViewToReport(*list, report);
+    T_LStringW titel = Text(L"TST_BAUGRUPPEN_AUFLOESEUNG");
+    report.SetTitle(titel);
+    T_ReportViewer::ViewReport(report, titel, nullptr, 2);
+    return true;
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::LoadUserData() {
+    if (T_ListView* list = GetAbwicklungen()) LoadListLayout(L"PROFILEBEARBEITEN_MASSE_HP", *list);
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::SaveUserData() {
+    if (T_ListView* list = GetAbwicklungen()) SaveListLayout(L"PROFILEBEARBEITEN_MASSE_HP", *list);
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::SetFocusOnPacWidget() {
+    if (TGetProfUserManager().IsExclusiveAccess())
+        if (T_Edit* e = Feld(ID_BREITE)) e->SetFocus();
+}
+
+void T_Pac_View_ALU_ProfileBearbeitenMasseHP::SetPacWidgetAccessState(int state) {
+    bool nurLesen = state == 1;
+    for (int id : {12, 13, 14, 18, 20, 30, 26, 28, 32}) NurLesen(id, nurLesen);
+}

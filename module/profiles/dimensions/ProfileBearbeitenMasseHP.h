@@ -1,0 +1,64 @@
+#pragma once
+#include "module/profiles/dimensions/ProfileMasseAsym.h"
+
+class T_Pac_View_ALU_ProfileBearbeitenMasseHP;
+class T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP;
+
+// The dimensions tab of main profiles: cross-section, developments, weight, moments of inertia,
+// insulation zone, rebate codes, connector code, the usage variant of asymmetric profiles and the
+// development list.
+class T_Pac_ALU_ProfileBearbeitenMasseHP : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ProfileBearbeitenMasseHP)
+public:
+    T_Pac_ALU_ProfileBearbeitenMasseHP(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return T_Pac_Basis::Stop(); }
+    T_Pac_View_ALU_ProfileBearbeitenMasseHP* GetView() const { return m_viewHP; }
+    T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP* GetCtrl() const { return m_ctrlHP; }
+private:
+    T_Pac_View_ALU_ProfileBearbeitenMasseHP* m_viewHP = nullptr;
+    T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP* m_ctrlHP = nullptr;
+};
+
+class T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP : public T_ALU_ProfilMasseAsymCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP)
+public:
+    T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
+                                            T_Pac_View_ALU_ProfileBearbeitenMasseHP* view, T_Pac_Basis* pac);
+    void OnVerbinderkz(T_Event& e);
+    bool OnCmd_GenerateReport(bool& flag) override;
+private:
+    T_Pac_View_ALU_ProfileBearbeitenMasseHP* m_viewHP;
+};
+
+class T_Pac_View_ALU_ProfileBearbeitenMasseHP : public T_ALU_ProfilMasseAsymView {
+    PX_CLASS(T_Pac_View_ALU_ProfileBearbeitenMasseHP)
+public:
+    enum {
+        ID_BREITE = 9, ID_INNBREITE = 10, ID_STAERKE = 11, ID_TECHN = 12, ID_MECH = 13, ID_GEWICHT = 14,
+        ID_FALZKZ_INN = 15, ID_FALZKZ_AUS = 16, ID_LABEL_GLASEINSTAND = 17, ID_GLASEINSTAND = 18,
+        ID_LABEL_VERWENDUNG = 19, ID_VERWENDUNG = 20, ID_BILD_VERWENDUNG = 21, ID_ABWICKLUNGEN = 24,
+        ID_IX = 26, ID_IY = 28, ID_VERBINDERKZ = 30, ID_DAEMMZONE = 32
+    };
+    T_Pac_View_ALU_ProfileBearbeitenMasseHP(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void UpdateModelData() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    bool IstFuerProfil() const override { return m_profil && m_profil->GetProfilArt() == 1; }
+    void ZeigeFelder() override;
+    void ListeFuellen() override;
+    void SetChooseButton_Verbinderkz(const T_LStringW& text);
+    // The development list as a report, shown in the report viewer.
+    bool ContentToReport();
+    T_ListView* GetAbwicklungen() const { return Get<T_ListView>(m_baseId + ID_ABWICKLUNGEN); }
+private:
+    void OnEditGetFocus(T_Event& e);
+    T_LStringW m_reduzText, m_glasstaerkeText;
+};

@@ -1,0 +1,157 @@
+#include "module/profiles/dimensions/ProfileMasseBasis.h"
+#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+T_NumberFormat FormatDes(const T_Edit* e) {
+    if (auto* v = e ? dynamic_cast<T_NumberValidator*>(e->GetValidator()) : nullptr) return v->GetFormat();
+    return T_TSTFormatFactory::GetMass_DoubleFormat();
+}
+}  // namespace
+
+T_ALU_ProfilMasseView::T_ALU_ProfilMasseView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_profil(model) {
+    if (m_profil) m_profil->AddObserver(this);
+}
+
+T_ALU_ProfilMasseView::~T_ALU_ProfilMasseView() {
+    if (m_profil) m_profil->RemoveObserver(this);
+}
+
+void T_ALU_ProfilMasseView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    if (id == 1200) handled = true;
+    if (id == 1214) {
+        handled = true;
+        enabled = !IsContentChanged();
+    }
+}
+
+void T_ALU_ProfilMasseView::Update(T_Observable* source, IMvcMsg* msg) {
+    if (!msg || !(msg->Find(L"180") || msg->Find(L"183"))) return;
+    if (!m_profil || !IstFuerProfil()) return;
+    m_faellig = true;
+    if (source == m_profil) Refresh();
+}
+
+void T_ALU_ProfilMasseView::Refresh() {
+    if (IsInValid()) return;
+    if (m_faellig) {
+        m_faellig = false;
+        ZeigeFelder();
+        // What was shown comes from the model: nothing is unsaved.
+        SetContentChanged(false);
+    } else {
+        ListeFuellen();
+    }
+}
+
+void T_ALU_ProfilMasseView::SetValidator(std::shared_ptr<T_Validator> validator, T_Edit* edit) {
+    if (!validator || !edit) return;
+    edit->SetValidator(std::move(validator));
+}
+
+void T_ALU_ProfilMasseView::ZeigeZahl(int id, double wert) {
+    T_Edit* e = Feld(id);
+    if (!e) return;
+    T_LStringW text = FormatDes(e).Format(wert);
+    e->SetText(text);
+    e->SetModified(false);
+    m_gezeigt[id] = text;
+}
+
+void T_ALU_ProfilMasseView::NimmZahl(int id, const std::function<void(double)>& set) const {
+    T_Edit* e = Feld(id);
+    if (!e) return;
+    auto it = m_gezeigt.find(id);
+    if (it != m_gezeigt.end() && it->second == e->GetText()) return;
+    double wert = 0.0;
+    // An emptied field means 0; a text the format does not read (the validator refused it) is
+    // never stored.
+    if (e->GetText().Trimmed().empty()) set(0.0);
+    else if (FormatDes(e).Parse(e->GetText(), wert)) set(wert);
+}
+
+void T_ALU_ProfilMasseView::ErzeugeBilder(const std::vector<std::pair<int, const wchar_t*>>& bilder, int row, int col,
+                                         int rowSpan, int colSpan, int stretch) {
+    if (!m_base) return;
+    T_GridLayout* grid = m_base->GetLayout();
+    for (const auto& [offset, key] : bilder) {
+        auto* v = m_base->AddChild(std::make_unique<T_PictureViewer>(m_base, m_baseId + offset));
+        v->SetPicture(key);
+        m_bildOffsets.push_back(offset);
+    }
+    for (int offset : m_bildOffsets) {
+        T_PictureViewer* v = Bild(offset);
+        if (grid) grid->Add(v, row, col, rowSpan, colSpan);
+        v->SetVisible(false);
+        v->SetDrawOptions({stretch});
+    }
+}
+
+T_PictureViewer* T_ALU_ProfilMasseView::Bild(int offset) const {
+    // Only the viewers the view made itself; the panel's own pictures have ids below 51.
+    if (std::find(m_bildOffsets.begin(), m_bildOffsets.end(), offset) == m_bildOffsets.end()) return nullptr;
+    return Get<T_PictureViewer>(m_baseId + offset);
+}
+
+void T_ALU_ProfilMasseView::ZeigeBild(int offset) {
+    for (int o : m_bildOffsets)
+        if (T_PictureViewer* v = Bild(o)) v->SetVisible(o == offset);
+}
+
+int T_ALU_ProfilMasseView::GezeigtesBild() const {
+    for (int o : m_bildOffsets)
+        if (T_PictureViewer* v = Bild(o); v && v->IsVisible()) return o;
+    return 0;
+}
+
+void ALU_FuelleAbwicklungen(T_ListView* list, const T_Pac_Model_ALU_ProfAllg& m, bool aussen) {
+    if (!list) return;
+    T_NumberFormat f = T_TSTFormatFactory::GetMass_DoubleFormat();
+    struct Zeile { const wchar_t* key; double innen, aussen; };
+    const Zeile zeilen[] = {
+        {L"ALU_TECHN_ABWICKL_BESCHICHTUNG", m.GetAbwTechBeschInside(), m.GetAbwTechBeschOutside()},
+        {L"ALU_TECHN_ABWICKL_ELOXAL", m.GetAbwTechEloxInside(), m.GetAbwTechEloxOutside()},
+        {L"TST_MECHABWICKLUNG", m.GetAbwMechInside(), m.GetAbwMechOutside()},
+    };
+    T_ListItemList rows;
+    int i = 0;
+    for (const Zeile& z : zeilen) {
+        std::vector<T_LStringW> texts = {TGetResource().GetText(z.key), f.Format(z.innen)};
+        if (list->GetColumns().size() > 2) texts.push_back(f.Format(aussen ? z.aussen : 0.0));
+        rows.emplace_back(texts, T_ListItemData{T_ID(), i++});
+    }
+    list->SetRows(std::move(rows));
+}
+
+void T_ALU_ProfilMasseCtrl::DispatchCommand(int id, bool& handled, bool) {
+    if (id != 1212) return;
+    handled = true;
+    ProfilSpeichernUnter();
+}
+
+bool T_ALU_ProfilMasseCtrl::SaveData() {
+    if (IsInValid()) return false;
+    if (!m_profil->UpdateProfilMasse()) {
+        m_profil->ShowErrors();
+        return false;
+    }
+    m_viewM->Refresh();
+    return true;
+}
+
+bool T_ALU_ProfilMasseCtrl::RefreshData() {
+    if (IsInValid()) return false;
+    return m_profil->ReloadData();
+}
+
+void T_ALU_ProfilMasseCtrl::ProfilSpeichernUnter() {
+    if (IsInValid()) return;
+    auto dialog = ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::SpeichernUnter);
+    if (!dialog) return;
+    T_LStringW neu;
+    dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac, neu);
+}

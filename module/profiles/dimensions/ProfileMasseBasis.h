@@ -1,0 +1,97 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/settings/Validators.h"
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <vector>
+
+// What the dimension tabs of the profile editor share: number fields in the user's format, one
+// explanation picture per field of which the focused field's is shown, the redisplay after a
+// reload message, and the editor's commands.
+class T_ALU_ProfilMasseView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_ProfilMasseView)
+public:
+    T_ALU_ProfilMasseView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
+    ~T_ALU_ProfilMasseView() override;
+
+    // 1200 is known and off, 1214 is on while nothing is unsaved.
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    // A reload message for the tab: the next Refresh redisplays every field.
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void Refresh() override;
+    bool IsInValid() const { return !m_profil || !GetCtrl(); }
+
+    // The panel's widgets carry their small ids; events are told apart by them.
+    int GetBaseId() const { return m_baseId; }
+    int SmallId(const T_Event& e) const { return e.GetSource() ? e.GetSource()->GetId() - m_baseId : -1; }
+    T_Edit* Feld(int id) const { return Get<T_Edit>(m_baseId + id); }
+    T_Widget* Element(int id) const { return GetWidget(m_baseId + id); }
+    void Zeige(int id, bool sichtbar) {
+        if (T_Widget* w = Element(id)) w->SetVisible(sichtbar);
+    }
+    void NurLesen(int id, bool nurLesen) {
+        if (T_Widget* w = Element(id)) w->SetReadOnly(nurLesen);
+    }
+
+    // Attaches the validator to the field; a null validator does nothing.
+    void SetValidator(std::shared_ptr<T_Validator> validator, T_Edit* edit);
+    // Shows a number in the field's format and remembers the text shown.
+    void ZeigeZahl(int id, double wert);
+    // Hands the field's number to set unless its text is still the one shown: a value the
+    // format rounds for display is not rounded by a save.
+    void NimmZahl(int id, const std::function<void(double)>& set) const;
+
+    // The explanation pictures, created as viewers with the ids base + offsets, stacked in one
+    // cell of the panel's grid and hidden.
+    void ErzeugeBilder(const std::vector<std::pair<int, const wchar_t*>>& bilder, int row, int col, int rowSpan,
+                       int colSpan, int stretch);
+    // Hides every picture and shows the one of that offset (none for 0).
+    void ZeigeBild(int offset);
+    T_PictureViewer* Bild(int offset) const;
+    // The offset of the picture shown, 0 for none.
+    int GezeigtesBild() const;
+
+    // Everything every field shows again; each tab fills its own.
+    virtual void ZeigeFelder() = 0;
+    // Whether a reload message is for this tab (by the profile kind).
+    virtual bool IstFuerProfil() const { return true; }
+    // What the tab refreshes when no redisplay is due (the development list).
+    virtual void ListeFuellen() {}
+
+protected:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    int m_baseId = 0;
+    bool m_faellig = false;
+    std::vector<int> m_bildOffsets;
+    std::map<int, T_LStringW> m_gezeigt;
+};
+
+// Fills the three development rows into a list view: coating, anodising, mechanical, inside and
+// (when outside is given) outside.
+void ALU_FuelleAbwicklungen(T_ListView* list, const T_Pac_Model_ALU_ProfAllg& model, bool aussen);
+
+// The controller part the dimension tabs share: save, refresh, save as.
+class T_ALU_ProfilMasseCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_ProfilMasseCtrl)
+public:
+    T_ALU_ProfilMasseCtrl(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_ALU_ProfilMasseView* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_ucProfil(uc), m_viewM(view), m_profil(model) {}
+    bool PreDispatchCommand(int) override { return true; }
+    // 1212 save as; any other command is not this tab's.
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    // Writes the dimension record; a refusal shows the model's errors.
+    bool SaveData() override;
+    bool RefreshData() override;
+    void ProfilSpeichernUnter();
+    bool IsInValid() const { return !m_ucProfil || !m_viewM || !m_profil; }
+protected:
+    T_Uc_ALU_ProfileAllg* m_ucProfil;
+    T_ALU_ProfilMasseView* m_viewM;
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+};
+
+// The dimension fields accept every double: the validators check the format, ValidateData the bounds.
+constexpr double kMasseMin = -1.7976931348623157e308;
+constexpr double kMasseMax = 1.7976931348623157e308;

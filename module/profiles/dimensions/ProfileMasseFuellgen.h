@@ -1,0 +1,44 @@
+#pragma once
+#include "module/profiles/dimensions/ProfileMasseBasis.h"
+
+class T_Pac_View_ALU_ProfileMasseFuellgen;
+
+// The filling-generator tab of main profiles and assemblies: the sash deductions for sash usages,
+// the frame deduction for frame usages, and the insert and add-on fillings for either.
+class T_Pac_ALU_ProfileMasseFuellgen : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ProfileMasseFuellgen)
+public:
+    T_Pac_ALU_ProfileMasseFuellgen(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_Pac_View_ALU_ProfileMasseFuellgen* GetView() const { return m_viewF; }
+private:
+    T_Pac_View_ALU_ProfileMasseFuellgen* m_viewF = nullptr;
+};
+
+class T_Pac_Ctrl_ALU_ProfileMasseFuellgen : public T_ALU_ProfilMasseCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_ProfileMasseFuellgen)
+public:
+    using T_ALU_ProfilMasseCtrl::T_ALU_ProfilMasseCtrl;
+    // Shows the model's values again; the tab does not reload the dimensions itself.
+    bool RejectData() override;
+};
+
+class T_Pac_View_ALU_ProfileMasseFuellgen : public T_ALU_ProfilMasseView {
+    PX_CLASS(T_Pac_View_ALU_ProfileMasseFuellgen)
+public:
+    enum { ID_EINSATZ = 17, ID_AUFSATZ1 = 18, ID_AUFSATZ2 = 19, ID_ABZUG_BLD = 28, ID_BILD = 29 };
+    T_Pac_View_ALU_ProfileMasseFuellgen(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
+    bool Create() override;
+    void RegisterEvents() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void ZeigeFelder() override;
+    void Refresh() override;
+    bool HatFluegelVerwendung() const;
+    bool HatRahmenVerwendung() const;
+    T_PictureViewer* GetBild() const { return Get<T_PictureViewer>(m_baseId + ID_BILD); }
+private:
+    void OnEditGetFocus(T_Event& e);
+};

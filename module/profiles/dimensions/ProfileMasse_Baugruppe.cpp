@@ -1,0 +1,145 @@
+#include "module/profiles/dimensions/ProfileMasse_Baugruppe.h"
+#include "platform/core/UserManager.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+using V = T_Pac_View_ALU_ProfileMasse_Baugruppe;
+T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(key); }
+
+const T_ALU_ProfilMasseAsymView::Ids kIds = {V::ID_FALZKZ_INN, V::ID_FALZKZ_AUS, V::ID_VERWENDUNG, V::ID_LABEL_VERWENDUNG,
+                                             V::ID_BILD_VERWENDUNG, 20, 24, 23, 25, 21, 27, 26, 28, 22, 29};
+
+const std::vector<std::pair<int, const wchar_t*>> kBilder = {
+    {51, L"TST_Prf01"}, {52, L"TST_Prf02"}, {53, L"TST_Prf03"}, {54, L"TST_PrfFkz01"}, {55, L"TST_PrfFkz02"},
+    {56, L"TST_GFalzGlashalte"}, {57, L"ALU_TUERBANDMASS_INNEN"}, {58, L"ALU_TUERBANDMASS_AUSSEN"},
+    {59, L"ALU_FLGAUFDECK_VERSATZMASS_INNEN"}, {60, L"ALU_FLGAUFDECK_VERSATZMASS_AUSSEN"}, {61, L"ALU_FLGAUFDECKMASS"},
+    {62, L"ALU_PROFILDAEMMZONE"}};
+int BildZuFeld(int id) {
+    switch (id) {
+    case 6: return 51; case 7: return 52; case 8: return 53; case 9: return 54; case 10: return 55; case 12: return 56;
+    case 23: return 57; case 25: return 58; case 26: return 59; case 28: return 60; case 29: return 61; case 19: return 62;
+    default: return 0;
+    }
+}
+const int kEingaben[] = {6, 7, 8, 12, 19, 23, 25, 26, 28, 29};
+}  // namespace
+
+// ---- agent
+
+T_Pac_ALU_ProfileMasse_Baugruppe::T_Pac_ALU_ProfileMasse_Baugruppe(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    m_viewBG = new T_Pac_View_ALU_ProfileMasse_Baugruppe(this, model, GetBaseWidgetForMyView(this));
+    m_ctrlBG = new T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe(uc, model, m_viewBG, this);
+    if (!InstallViewAndCtrl(m_viewBG, m_ctrlBG)) {
+        m_viewBG = nullptr;
+        m_ctrlBG = nullptr;
+    }
+}
+
+// ---- controller
+
+T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe::T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe(T_Uc_ALU_ProfileAllg* uc,
+                                                                             T_Pac_Model_ALU_ProfAllg* model,
+                                                                             T_Pac_View_ALU_ProfileMasse_Baugruppe* view,
+                                                                             T_Pac_Basis* pac)
+    : T_ALU_ProfilMasseAsymCtrl(uc, model, view, pac), m_viewBG(view) {}
+
+void T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe::OnButtonSelectVGT(T_Event&) {
+    if (IsInValid()) return;
+    T_LStringW kurzbez;
+    T_ID id;
+    if (Waehle(L"TST_Verglasungstabellen", 9, kurzbez, id)) m_viewBG->SetChooseButtonVGT(id, kurzbez);
+}
+
+// ---- view
+
+T_Pac_View_ALU_ProfileMasse_Baugruppe::T_Pac_View_ALU_ProfileMasse_Baugruppe(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
+                                                                             T_WidgetContainer* base)
+    : T_ALU_ProfilMasseAsymView(pac, model, base, kIds) {}
+
+bool T_Pac_View_ALU_ProfileMasse_Baugruppe::Create() {
+    if (!m_base || !LoadPanel(L"ALU_PROFILBAUGRUPPE_MASSE")) return false;
+    T_TSTUserSettings::GetUserSettings().RegisterView(this);
+    SetPacWidgetAccessState(1);
+    ErzeugeBilder(kBilder, 6, 2, 10, 7, 1);
+    if (auto* bild = Get<T_PictureViewer>(m_baseId + ID_BILD_VERWENDUNG)) bild->SetDrawOptions({1});
+    for (int id : kEingaben) SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
+    return true;
+}
+
+void T_Pac_View_ALU_ProfileMasse_Baugruppe::InitEnumData() {
+    if (IsInValid()) return;
+    m_reduzText = Text(L"TST_REDUZ_GLASEINSTAND");
+    InitVerwendungen();
+}
+
+void T_Pac_View_ALU_ProfileMasse_Baugruppe::RegisterEvents() {
+    auto* ctrl = dynamic_cast<T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe*>(GetCtrl());
+    for (int id : kEingaben) Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnEditGetFocus(e); });
+    for (int id : {ID_FALZKZ_INN, ID_FALZKZ_AUS}) {
+        Listen(Element(id), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
+            if (ctrl) ctrl->OnButtonSelectFalzkz(e);
+        });
+        Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnEditGetFocus(e); });
+    }
+    Listen(Element(ID_VGT), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
+        if (ctrl) ctrl->OnButtonSelectVGT(e);
+    });
+    Listen(Element(ID_VERWENDUNG), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
+        if (ctrl) ctrl->OnButtonSelectVerwendung(e);
+    });
+}
+
+void T_Pac_View_ALU_ProfileMasse_Baugruppe::Update(T_Observable* source, IMvcMsg* msg) {
+    if (!msg || !m_profil) return;
+    if ((msg->Find(L"180") || msg->Find(L"TST_ProfileBearbeitenMasseHP") || msg->Find(L"183")) && IstFuerProfil()) {
+        m_faellig = true;
+        if (source == m_profil) Refresh();
+    }
+    if (msg->Find(L"182")) ZeigeBild(51);
+}
+
+void T_Pac_View_ALU_ProfileMasse_Baugruppe::OnEditGetFocus(T_Event& e) { ZeigeBild(BildZuFeld(SmallId(e))); }
+
+void T_Pac_View_ALU_ProfileMasse_Baugruppe::ZeigeFelder() {
+    if (IsInValid()) return;
+    if (auto* l = Get<T_Label>(m_baseId + ID_LABEL_GLASEINSTAND)) l->SetText(m_reduzText);
+    ZeigeZahl(ID_BREITE, m_profil->GetProfBreite());
+    ZeigeZahl(ID_INNBREITE, m_profil->GetInnBreite());
+    ZeigeZahl(ID_STAERKE, m_profil->GetProfStaerke());
+    ZeigeZahl(ID_GLASEINSTAND, m_profil->GetRedGlaseinstand());
+    ZeigeZahl(ID_DAEMMZONE, m_profil->GetBreiteProfilDaemmzone());
+    m_vgt = m_profil->GetVerGlasTabelle();
+    ZeigeKnopf(ID_VGT, m_vgt.IsNull() ? Text(L"TST_KeinEintrag") : m_profil->GetVglasTabelle(m_vgt));
+    ZeigeAsymFelder();
+}
+
+void T_Pac_View_ALU_ProfileMasse_Baugruppe::SetChooseButtonVGT(const T_ID& id, const T_LStringW& text) {
+    m_vgt = id;
+    if (T_Widget* b = Element(ID_VGT)) b->SetText(text);
+    SetContentChanged(true);
+}
+
+void T_Pac_View_ALU_ProfileMasse_Baugruppe::UpdateModelData() {
+    if (IsInValid()) return;
+    T_Pac_Model_ALU_ProfAllg& m = *m_profil;
+    NimmZahl(ID_BREITE, [&](double v) { m.SetProfBreite(v); });
+    NimmZahl(ID_INNBREITE, [&](double v) { m.SetInnBreite(v); });
+    NimmZahl(ID_STAERKE, [&](double v) { m.SetProfStaerke(v); });
+    NimmZahl(ID_GLASEINSTAND, [&](double v) { m.SetRedGlaseinstand(v); });
+    NimmZahl(ID_DAEMMZONE, [&](double v) { m.SetBreiteProfilDaemmzone(v); });
+    NimmAsymFelder();
+    m.SetVerGlastabelle(m_vgt);
+}
+
+void T_Pac_View_ALU_ProfileMasse_Baugruppe::SetFocusOnPacWidget() {
+    if (TGetProfUserManager().IsExclusiveAccess())
+        if (T_Edit* e = Feld(ID_BREITE)) e->SetFocus();
+}
+
+void T_Pac_View_ALU_ProfileMasse_Baugruppe::SetPacWidgetAccessState(int state) {
+    for (int id : {ID_GLASEINSTAND, ID_DAEMMZONE, ID_VGT}) NurLesen(id, state == 1);
+}

@@ -1,0 +1,295 @@
+#include "module/profiles/editor/GlasleisteDichtBearb.h"
+#include "module/profiles/editor/ProfilTabSupport.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/settings/Formats.h"
+#include "platform/settings/Validators.h"
+#include <climits>
+
+using namespace ALU_Profil;
+using Ctrl = T_Pac_Ctrl_ALU_GlasleisteDichtBearb;
+using View = T_Pac_View_ALU_GlasleisteDichtBearb;
+
+// ---- agent
+
+T_Pac_ALU_GlasleisteDichtBearb::T_Pac_ALU_GlasleisteDichtBearb(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new View(this, model, GetBaseWidgetForMyView(this));
+    if (InstallViewAndCtrl(view, new Ctrl(uc, model, view, this))) view->CreateMenuAndToolBar();
+}
+
+View* T_Pac_ALU_GlasleisteDichtBearb::GetView() const { return dynamic_cast<View*>(m_view.get()); }
+Ctrl* T_Pac_ALU_GlasleisteDichtBearb::GetCtrl() const { return dynamic_cast<Ctrl*>(m_ctrl.get()); }
+
+// ---- controller
+
+bool Ctrl::ValidateData() {
+    if (IsInValid()) return false;
+    T_LStringW neu = m_modelProfil->GetKurzbez().Upper();
+    if (neu == m_viewEinfach->GetOrgKurzbezeichnung()) return true;
+    auto bo = m_ucProfil->GibProfilNachKurzbez(m_modelProfil->GetAktiveProfilgruppe(), neu);
+    if (bo && bo->GetKid() != m_modelProfil->GetProfilRecord().GetID()) {
+        T_MessageBox(L"TST_MSG_Profil_vorhanden", L"TST_Profil", T_MessageBox::Information, T_MessageBox::Ok)
+            .With(Text(L"TST_Profil"))
+            .With(neu)
+            .RunModal();
+        return false;
+    }
+    return true;
+}
+
+bool Ctrl::SaveData() {
+    if (IsInValid()) return false;
+    if (!m_modelProfil->UpdateProfilAllg(m_modelProfil->m_OptKalkAnzeige)) {
+        m_modelProfil->ShowErrors();
+        return false;
+    }
+    if (m_modelProfil->GetProfilArt() == 7 && !m_modelProfil->UpdateProfilZulVw()) m_modelProfil->ShowErrors();
+    if (m_viewEinfach->IstUpdateMasse()) {
+        if (!m_modelProfil->UpdateProfilMasse_Import(m_viewEinfach->GetImport3D())) m_modelProfil->ShowErrors();
+        m_viewEinfach->ResetUpdateMasse();
+    }
+    if (auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")) main->SetzeKurzbezProfil(m_modelProfil->GetKurzbez());
+    // Compared in capitals, as the display keeps the short name: small letters are no rename.
+    T_LStringW neu = m_modelProfil->GetKurzbez();
+    if (neu.Upper() != m_viewEinfach->GetOrgKurzbezeichnung()) {
+        T_LStringW alt = m_viewEinfach->GetOrgKurzbezeichnung();
+        m_viewEinfach->SetContentChanged();
+        m_modelProfil->SetChanged(new IMvcMsg(L"PROFIL"));
+        m_modelProfil->TauscheProfil_MapSerRahmenSystemen(alt, neu);
+    }
+    return true;
+}
+
+bool Ctrl::RejectData() {
+    if (IsInValid()) return false;
+    m_viewEinfach->ZeigeFelder();
+    return true;
+}
+
+bool Ctrl::RefreshData() {
+    if (IsInValid()) return false;
+    return m_modelProfil->ReloadData();
+}
+
+void Ctrl::OnEdit_3DVorlage(T_Event&) {
+    if (IsInValid()) return;
+    int art = 0;
+    switch (m_modelProfil->GetAktiveProfilart()) {
+    case 2: art = 3; break;
+    case 3: art = 4; break;
+    case 5: art = 5; break;
+    case 7: art = 9; break;
+    case 8: art = 10; break;
+    default: return;
+    }
+    X_Blob vorlage = m_viewEinfach->GetT3TecBlob();
+    if (vorlage.empty()) return;
+    ProfilImport3D param;
+    param.Init();
+    param.vorlagenArt = art;
+    param.vorlage = vorlage;
+    param.profilgruppe = m_modelProfil->GibAktiveProfilgruppe_Bez();
+    param.kurzbez = m_viewEinfach->GetKurzbezeichnung();
+    if (!m_modelProfil->Edit3DVorlage(art, vorlage, false, &param)) return;
+    m_viewEinfach->GetImport3D()->Set(param);
+    m_viewEinfach->SetT3TecBlob(param.vorlage, m_modelProfil->GetT3PictureBlob());
+}
+
+// ---- view
+
+View::T_Pac_View_ALU_GlasleisteDichtBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model), m_import(std::make_unique<ProfilImport3D>()) {
+    m_import->Init();
+    if (m_modelProfil) m_modelProfil->AddObserver(this);
+}
+
+View::~T_Pac_View_ALU_GlasleisteDichtBearb() {
+    if (m_modelProfil) m_modelProfil->RemoveObserver(this);
+}
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_EINFACHPROFIL_ALLGEMEIN")) return false;
+    if (auto* bild = Get<T_PictureViewer>(ID_BILD)) bild->SetDrawOptions({0});
+    if (!T_ALU_ViewBasis::Create()) return false;
+    SetPacWidgetAccessState(1);
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetReadOnly(true);
+    SetFormatAndValidator();
+    return true;
+}
+
+void View::SetFormatAndValidator() {
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    if (auto* e = Get<T_Edit>(ID_TYPNR)) e->SetValidator(T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX));
+}
+
+void View::CreateMenuAndToolBar() {
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int command : {1298, 1200, 1202, 1201, 1288, 1203, 1204}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
+    // Offered on no widget: the simple profiles have no variant list.
+    m_contextMenu = std::move(menu);
+}
+
+void View::RegisterEvents() {
+    Listen(ID_3DVORLAGE, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+        e.SetProcessed();
+        if (auto* ctrl = dynamic_cast<Ctrl*>(GetCtrl())) ctrl->OnEdit_3DVorlage(e);
+    });
+    Listen(ID_OPTKALK, EVT_NOTIFY, EV_COMBOCHANGED, [this](T_Event& e) { OnChangeCheckBoxOptimierteKalkulation(e); });
+    Listen(ID_VERBINDERSET, EVT_NOTIFY, EV_CHECKCHANGED, [this](T_Event& e) { OnChangeCheckBoxVerbinderSet(e); });
+}
+
+void View::InitEnumData() {
+    if (IsInValid()) return;
+    if (auto* c = Get<T_ComboBox>(ID_MENGENEINHEIT)) {
+        c->Clear();
+        c->AddEntry(T_TSTFormatFactory::GibMasseinheit_Meter(), 0);
+        c->AddEntry(T_TSTFormatFactory::GibMasseinheit_Stueck(), 1);
+        c->SetCurrent(0);
+    }
+    FuelleCombo(Get<T_ComboBox>(ID_OPTKALK), m_modelProfil->GetListeOptimiertKalkulation(), false);
+}
+
+void View::SetPacWidgetAccessState(int state) {
+    bool readOnly = state == 1;
+    for (int id : {ID_BEZEICHNUNG, ID_ONLINE, ID_KENNUNG, ID_TYPNR, ID_BESTELLCODE, ID_EANCODE, ID_AKTIV, ID_VERBINDERSET,
+                   ID_OPTKALK, ID_GEWICHTSKLASSE, ID_MENGENEINHEIT, ID_BILD, ID_3DVORLAGE, ID_DRUCKTEXT})
+        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(readOnly);
+}
+
+void View::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_modelProfil) return;
+    if (msg && (msg->Find(L"180") || msg->Find(L"183"))) m_felderFaellig = true;
+    if (!msg || msg->Find(L"180") || msg->Find(L"183")) Refresh();
+}
+
+void View::Refresh() {
+    if (IsInValid() || !m_felderFaellig) return;
+    m_felderFaellig = false;
+    ZeigeFelder();
+}
+
+void View::SetFocusOnPacWidget() {
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
+}
+
+void View::ZeigeFelder() {
+    if (IsInValid()) return;
+    m_modelProfil->SetData();
+    const T_Velmar_ProfilVariante* basis = m_modelProfil->GetListeProfilVarianten().GetBasis();
+    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_modelProfil->GetKurzbez());
+    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelProfil->GetBezeichnung());
+    SetzeEdit(Get<T_Edit>(ID_ONLINE), m_modelProfil->GetOnline());
+    SetzeEdit(Get<T_Edit>(ID_KENNUNG), m_modelProfil->GetKennung());
+    SetzeEdit(Get<T_Edit>(ID_TYPNR), T_LStringW::Number(static_cast<long long>(m_modelProfil->GetTypNr())));
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_modelProfil->GetAktivPassiv() == 1);
+    SetzeEdit(Get<T_Edit>(ID_BESTELLCODE), basis ? basis->GetBestellcode() : T_LStringW());
+    SetzeEdit(Get<T_Edit>(ID_EANCODE), basis ? basis->GetEANcode() : T_LStringW());
+    if (auto* c = Get<T_ComboBox>(ID_OPTKALK)) c->SelectByData(m_modelProfil->GetOptimierteKalkulation());
+    m_modelProfil->m_OptKalkAnzeige = m_modelProfil->GetOptimierteKalkulation();
+    if (IstVerbinder())
+        if (auto* c = Get<T_CheckBox>(ID_VERBINDERSET)) c->SetChecked(m_modelProfil->GetVerbinderSet() == 1);
+    if (auto* c = Get<T_ComboBox>(ID_GEWICHTSKLASSE)) {
+        FuelleCombo(c, m_modelProfil->GetListeProfilgewichtsklasse(), true);
+        c->SelectByData(m_modelProfil->GetProfilgewichtsklasse().GetValue());
+    }
+    m_druckText = basis ? basis->GetDrucktext() : T_MultiLanguageRTFText(2);
+    SetzeEdit(Get<T_Edit>(ID_DRUCKTEXT), m_druckText.GetText(Sprache()));
+    m_orgKurzbez = m_modelProfil->GetKurzbez().Upper();
+
+    bool artikel = m_modelProfil->GetZusatzprofil_Artikel();
+    for (int id : {ID_LABEL_GEWICHTSKLASSE, ID_GEWICHTSKLASSE, ID_3DVORLAGE, ID_BILD})
+        if (T_Widget* w = GetWidget(id)) w->SetVisible(!artikel);
+    // An article keeps its quantity unit; the connector set is for connector profiles only.
+    for (int id : {ID_LABEL_MENGENEINHEIT, ID_MENGENEINHEIT})
+        if (T_Widget* w = GetWidget(id)) w->SetVisible(artikel || IstVerbinder());
+    if (T_Widget* w = GetWidget(ID_VERBINDERSET)) w->SetVisible(!artikel && IstVerbinder());
+
+    if (auto* c = Get<T_ComboBox>(ID_MENGENEINHEIT)) c->SelectByData(m_modelProfil->GetMengeneinheit());
+    m_vorlage = m_modelProfil->GetT3TecBlob();
+    m_bild = m_modelProfil->GetT3PictureBlob();
+    m_import->Init();
+    m_updateMasse = false;
+    ZeigeBild();
+}
+
+void View::ZeigeBild() { ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_bild); }
+
+void View::UpdateModelData() {
+    if (IsInValid()) return;
+    T_LStringW kurz = EditText(Get<T_Edit>(ID_KURZBEZ));
+    T_LStringW bez = EditText(Get<T_Edit>(ID_BEZEICHNUNG));
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) m_modelProfil->SetAktivPassiv(c->IsChecked() ? 1 : 0);
+    T_LStringW online = EditText(Get<T_Edit>(ID_ONLINE));
+    T_LStringW kennung = EditText(Get<T_Edit>(ID_KENNUNG));
+    int typNr = EditInt(Get<T_Edit>(ID_TYPNR));
+    if (auto* c = Get<T_ComboBox>(ID_OPTKALK); c && c->GetCurrent() >= 0)
+        m_modelProfil->SetOptimierteKalkulation(static_cast<int>(c->GetCurrentData()));
+    if (IstVerbinder())
+        if (auto* c = Get<T_CheckBox>(ID_VERBINDERSET)) m_modelProfil->SetVerbinderSet(c->IsChecked() ? 1 : 0);
+    T_ID gewichtsklasse = ComboId(Get<T_ComboBox>(ID_GEWICHTSKLASSE));
+    m_modelProfil->SetKurzbez(kurz);
+    m_modelProfil->SetBezeichnung(bez);
+    m_modelProfil->SetOnline(online);
+    m_modelProfil->SetKennung(kennung);
+    m_modelProfil->SetTypNr(typNr);
+    m_modelProfil->SetProfilgewichtsklasse(gewichtsklasse);
+    if (T_Velmar_ProfilVariante* basis = m_modelProfil->GetListeProfilVarianten().GetBasis()) {
+        m_druckText.SetText(Sprache(), EditText(Get<T_Edit>(ID_DRUCKTEXT)));
+        basis->SetDrucktext(m_druckText);
+        basis->SetBestellcode(EditText(Get<T_Edit>(ID_BESTELLCODE)));
+        basis->SetEANcode(EditText(Get<T_Edit>(ID_EANCODE)));
+    }
+    auto* einheit = Get<T_ComboBox>(ID_MENGENEINHEIT);
+    m_modelProfil->SetMengeneinheit(einheit && einheit->GetCurrent() >= 0 ? static_cast<int>(einheit->GetCurrentData()) : 0);
+    m_modelProfil->SetT3TecBlob(m_vorlage);
+    m_modelProfil->SetT3PictureBlob(m_bild);
+}
+
+void View::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    if (id == 1200) handled = true;
+    if (id == 1214) {
+        handled = true;
+        enabled = !IsContentChanged();
+    }
+}
+
+void View::OnChangeCheckBoxOptimierteKalkulation(T_Event&) {
+    if (!IstVerbinder()) return;
+    auto* combo = Get<T_ComboBox>(ID_OPTKALK);
+    auto* set = Get<T_CheckBox>(ID_VERBINDERSET);
+    if (combo && set && combo->GetCurrent() >= 0 && combo->GetCurrentData() != 0 && set->IsChecked()) set->SetChecked(false);
+}
+
+void View::OnChangeCheckBoxVerbinderSet(T_Event&) {
+    if (!IstVerbinder()) return;
+    auto* combo = Get<T_ComboBox>(ID_OPTKALK);
+    auto* set = Get<T_CheckBox>(ID_VERBINDERSET);
+    if (combo && set && set->IsChecked() && combo->GetCurrent() >= 0 && combo->GetCurrentData() != 0) combo->SelectByData(0);
+}
+
+T_LStringW View::GetKurzbezeichnung() const { return EditText(Get<T_Edit>(ID_KURZBEZ)); }
+
+void View::SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild) {
+    m_vorlage = vorlage;
+    m_bild = bild;
+    m_updateMasse = true;
+    T_View_Basis::SetContentChanged(true);
+    ZeigeBild();
+}
+
+void View::EntferneSkizze() {
+    m_bild.clear();
+    if (auto* b = Get<T_PictureViewer>(ID_BILD)) b->SetPicture(T_LStringW());
+    T_View_Basis::SetContentChanged(true);
+}
+
+void View::Bezeichnung_Aktualisieren() { SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelProfil->GetBezeichnung()); }
+
+T_Pac_Ctrl_ALU_GlasleisteDichtBearb::T_Pac_Ctrl_ALU_GlasleisteDichtBearb(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
+    T_Pac_View_ALU_GlasleisteDichtBearb* view, T_Pac_Basis* pac)
+    : T_Ctrl_Basis(uc, model, view, pac), m_ucProfil(uc), m_viewEinfach(view), m_modelProfil(model) {}

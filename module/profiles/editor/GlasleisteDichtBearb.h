@@ -1,0 +1,95 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/UserSettings.h"
+#include <memory>
+
+class T_Pac_View_ALU_GlasleisteDichtBearb;
+class T_Pac_Ctrl_ALU_GlasleisteDichtBearb;
+
+// The general tab of the simple profile kinds (glazing beads, seals, additional profiles and
+// articles, connector and roller-shutter profiles): master fields and the base variant's codes
+// and print text.
+class T_Pac_ALU_GlasleisteDichtBearb : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_GlasleisteDichtBearb)
+public:
+    T_Pac_ALU_GlasleisteDichtBearb(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+    T_Pac_View_ALU_GlasleisteDichtBearb* GetView() const;
+    T_Pac_Ctrl_ALU_GlasleisteDichtBearb* GetCtrl() const;
+};
+
+class T_Pac_Ctrl_ALU_GlasleisteDichtBearb : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_GlasleisteDichtBearb)
+public:
+    T_Pac_Ctrl_ALU_GlasleisteDichtBearb(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
+                                        T_Pac_View_ALU_GlasleisteDichtBearb* view, T_Pac_Basis* pac);
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override;
+    void OnEdit_3DVorlage(T_Event& e);
+    bool IsInValid() const { return !m_ucProfil || !m_viewEinfach || !m_modelProfil; }
+    void Destroy() { m_ucProfil = nullptr; m_viewEinfach = nullptr; m_modelProfil = nullptr; }
+
+private:
+    T_Uc_ALU_ProfileAllg* m_ucProfil;
+    T_Pac_View_ALU_GlasleisteDichtBearb* m_viewEinfach;
+    T_Pac_Model_ALU_ProfAllg* m_modelProfil;
+};
+
+class T_Pac_View_ALU_GlasleisteDichtBearb : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_GlasleisteDichtBearb)
+public:
+    enum {
+        ID_KURZBEZ = 3, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_BILD = 7, ID_ONLINE = 9, ID_KENNUNG = 11, ID_TYPNR = 15,
+        ID_LABEL_GEWICHTSKLASSE = 16, ID_GEWICHTSKLASSE = 17, ID_3DVORLAGE = 18, ID_BESTELLCODE = 20, ID_EANCODE = 22,
+        ID_DRUCKTEXT = 24, ID_LABEL_MENGENEINHEIT = 27, ID_MENGENEINHEIT = 28, ID_VERBINDERSET = 30, ID_OPTKALK = 31
+    };
+    T_Pac_View_ALU_GlasleisteDichtBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_GlasleisteDichtBearb() override;
+
+    bool Create() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void UpdateModelData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+
+    void ZeigeFelder();
+    void ZeigeBild();
+    T_LStringW GetKurzbezeichnung() const;
+    const T_LStringW& GetOrgKurzbezeichnung() const { return m_orgKurzbez; }
+    const X_Blob& GetT3TecBlob() const { return m_vorlage; }
+    void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
+    ProfilImport3D* GetImport3D() { return m_import.get(); }
+    bool IstUpdateMasse() const { return m_updateMasse; }
+    void ResetUpdateMasse() { m_updateMasse = false; }
+    void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
+    void EntferneSkizze();
+    void Bezeichnung_Aktualisieren();
+    bool IsInValid() const { return !m_base || !m_modelProfil || !GetCtrl(); }
+
+private:
+    void OnChangeCheckBoxOptimierteKalkulation(T_Event& e);
+    void OnChangeCheckBoxVerbinderSet(T_Event& e);
+    void SetFormatAndValidator();
+    bool IstVerbinder() const { return m_modelProfil && m_modelProfil->GetProfilArt() == 7; }
+
+    T_Pac_Model_ALU_ProfAllg* m_modelProfil;
+    T_LStringW m_orgKurzbez;
+    bool m_felderFaellig = false;
+    std::unique_ptr<ProfilImport3D> m_import;
+    X_Blob m_vorlage, m_bild;
+    bool m_updateMasse = false;
+    // The base variant's print text in every language; the field shows the user's language.
+    T_MultiLanguageRTFText m_druckText{2};
+    // The tab's context menu; the simple profiles have no list to offer it on.
+    std::unique_ptr<T_PopupMenu> m_contextMenu;
+};

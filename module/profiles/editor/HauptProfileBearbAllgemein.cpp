@@ -1,0 +1,614 @@
+#include "module/profiles/editor/HauptProfileBearbAllgemein.h"
+#include "module/profiles/editor/ProfilTabSupport.h"
+#include "module/profiles/editor/Profilvariante.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/framework/ChooseMemberList.h"
+#include "platform/settings/Validators.h"
+#include <climits>
+
+using namespace ALU_Profil;
+using Ctrl = T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein;
+using View = T_Pac_View_ALU_HauptProfileBearbAllgemein;
+
+// ---- agent
+
+T_Pac_ALU_HauptProfileBearbAllgemein::T_Pac_ALU_HauptProfileBearbAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new View(this, model, GetBaseWidgetForMyView(this));
+    auto* ctrl = new Ctrl(uc, model, view, this);
+    if (InstallViewAndCtrl(view, ctrl)) {
+        view->CreatePacCommands();
+        view->CreateMenuAndToolBar();
+    }
+}
+
+View* T_Pac_ALU_HauptProfileBearbAllgemein::GetView() const { return dynamic_cast<View*>(m_view.get()); }
+Ctrl* T_Pac_ALU_HauptProfileBearbAllgemein::GetCtrl() const { return dynamic_cast<Ctrl*>(m_ctrl.get()); }
+
+// ---- controller
+
+void Ctrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = true;
+    bool changed = false;
+    switch (id) {
+    case CMD_NEU:
+    case CMD_VARIANTE_NEU: Profilvariante_Anlegen(changed); break;
+    case CMD_BEARBEITEN: Profilvariante_Bearbeiten(changed); break;
+    case CMD_HOCH: MoveElement(true, changed); break;
+    case CMD_RUNTER: MoveElement(false, changed); break;
+    case CMD_LOESCHEN: Profilvariante_Loeschen(changed); break;
+    case CMD_DUPLIZIEREN: Profilvariante_Dublizieren(changed); break;
+    case CMD_BEDINGUNGEN: ChooseBedingungen(changed); break;
+    // The framework's tool-bar ids stand for delete, new, edit and duplicate here.
+    case 50040: Profilvariante_Loeschen(changed); break;
+    case 50041: Profilvariante_Anlegen(changed); break;
+    case 50042: Profilvariante_Bearbeiten(changed); break;
+    case 50043: Profilvariante_Dublizieren(changed); break;
+    default: handled = false;
+    }
+}
+
+bool Ctrl::StarteVariantenDialog(bool duplizieren, bool neu) {
+    T_Pac_ALU_Profilvariante dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_PROFILVARIANTE"), m_pac,
+                                 duplizieren, neu);
+    return dlg.Start();
+}
+
+void Ctrl::SetzeBedingungen_NeuAnlegen(T_Velmar_ProfilVariante& neu) {
+    neu.GetBedingungen().clear();
+    const T_Velmar_ProfilVariante* basis = m_modelProfil->GetListeProfilVarianten().GetBasis();
+    if (!basis) return;
+    for (const auto& b : basis->GetBedingungen()) {
+        T_Velmar_AttributEntry e;
+        e.SetAttributKey(b.GetAttributKey());
+        e.SetAttributNummer(b.GetAttributNummer());
+        e.SetOperator(0);
+        e.SetSystemWert(T_LStringW());
+        neu.GetBedingungen().push_back(e);
+    }
+}
+
+void Ctrl::Profilvariante_Anlegen(bool& changed) {
+    if (IsInValid()) return;
+    m_uebernahme = false;
+    m_modelProfil->SetAktuelleKurzbez(m_viewAllg->GetKurzbezeichnung());
+    m_modelProfil->m_DuplizierQuelle = -1;
+    T_Velmar_ProfilVarianteListe& liste = m_modelProfil->GetListeProfilVarianten();
+    auto neu = std::make_unique<T_Velmar_ProfilVariante>();
+    neu->SetVariantenNummer(liste.GetNextVariantenNummer());
+    neu->SetID(T_KidFactory::GetNewKid());
+    T_Velmar_ProfilVariante* v = liste.AddTail(std::move(neu));
+    m_modelProfil->SetIndexProfilvariante(liste.GetCount() - 1);
+    SetzeBedingungen_NeuAnlegen(*v);
+    if (StarteVariantenDialog(false, true)) {
+        changed = true;
+        m_viewAllg->ListeFuellen(true);
+        m_viewAllg->SelektNeuesItem();
+    } else {
+        liste.RemoveLast();
+    }
+}
+
+void Ctrl::Profilvariante_Bearbeiten(bool& changed) {
+    if (IsInValid()) return;
+    m_uebernahme = false;
+    int index = -1;
+    if (!m_viewAllg->GibIndexForSelektItem(index)) return;
+    m_modelProfil->SetAktuelleKurzbez(m_viewAllg->GetKurzbezeichnung());
+    m_modelProfil->m_DuplizierQuelle = -1;
+    m_modelProfil->SetIndexProfilvariante(index);
+    if (!StarteVariantenDialog(false, false)) return;
+    if (index == 0) m_viewAllg->Bezeichnung_Aktualisieren();
+    changed = true;
+    m_viewAllg->ListeFuellen(true);
+    m_viewAllg->SetzeSelektItem(index);
+}
+
+void Ctrl::Profilvariante_Dublizieren(bool& changed) {
+    if (IsInValid()) return;
+    int index = -1;
+    if (!m_viewAllg->GibIndexForSelektItem(index)) return;
+    m_modelProfil->SetAktuelleKurzbez(m_viewAllg->GetKurzbezeichnung());
+    T_Velmar_ProfilVarianteListe& liste = m_modelProfil->GetListeProfilVarianten();
+    const T_Velmar_ProfilVariante* quelle = liste.GetAt(index);
+    if (!quelle) return;
+    int nummer = liste.GetNextVariantenNummer();
+    m_modelProfil->m_DuplizierQuelle = quelle->GetVariantenNummer();
+    auto kopie = quelle->CreateCopy();
+    kopie->SetKurzBez(T_LStringW());
+    kopie->SetID(T_KidFactory::GetNewKid());
+    kopie->SetVariantenNummer(nummer);
+    // The copy's conditions and components are rows of their own.
+    for (auto& b : kopie->GetBedingungen()) b.SetID(T_ID());
+    for (auto& k : kopie->GetVbKomponenten()) k.SetID(T_ID());
+    T_ID quelleID = quelle->GetID(), kopieID = kopie->GetID();
+    liste.AddTail(std::move(kopie));
+    m_modelProfil->SetIndexProfilvariante(liste.GetCount() - 1);
+    m_uebernahme = true;
+    m_quelleID = quelleID;
+    m_kopieID = kopieID;
+    if (StarteVariantenDialog(true, true)) {
+        m_viewAllg->ListeFuellen(true);
+        m_viewAllg->SelektNeuesItem();
+        changed = true;
+    } else {
+        liste.RemoveLast();
+        m_uebernahme = false;
+    }
+}
+
+void Ctrl::Profilvariante_Loeschen(bool& changed) {
+    if (IsInValid()) return;
+    m_uebernahme = false;
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+        T_MessageBox::ResYes)
+        return;
+    T_Velmar_ProfilVarianteListe& liste = m_modelProfil->GetListeProfilVarianten();
+    T_ListItemList rows = m_viewAllg->GibSelektItemListe();
+    bool entfernt = false;
+    int letzter = -1;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        int i = static_cast<int>(it->data.value);
+        letzter = i;
+        // The base variant stays.
+        if (i > 0 && i < liste.GetCount()) {
+            liste.RemoveAt(i);
+            entfernt = true;
+        }
+    }
+    changed = true;
+    m_viewAllg->ListeFuellen(true);
+    if (liste.GetCount() > 0) {
+        int auswahl = letzter >= liste.GetCount() ? letzter - 1 : letzter;
+        if (auswahl > 0) m_viewAllg->SetzeSelektItem(auswahl);
+    }
+    if (entfernt) {
+        int ohne = -1;
+        // A refused write keeps the variants in the editor; the user learns why.
+        if (!m_modelProfil->UpdateProfilAllg(ohne)) m_modelProfil->ShowErrors();
+    }
+}
+
+void Ctrl::MoveElement(bool up, bool& changed) {
+    if (IsInValid()) return;
+    m_uebernahme = false;
+    int index = -1;
+    if (!m_viewAllg->GibIndexForSelektItem(index)) return;
+    if (!m_modelProfil->GetListeProfilVarianten().MoveElement(index, up)) return;
+    m_viewAllg->ListeFuellen(true);
+    m_viewAllg->SetzeSelektItem(index);
+    changed = true;
+}
+
+void Ctrl::ChooseBedingungen(bool& changed) {
+    if (IsInValid()) return;
+    T_ID gruppe = m_modelProfil->GetProfilgrID_Allg();
+    T_Velmar_ProfilVarianteListe& liste = m_modelProfil->GetListeProfilVarianten();
+    T_ListItemList gewaehlt, pool;
+    if (const T_Velmar_ProfilVariante* basis = liste.GetBasis())
+        for (const auto& b : basis->GetBedingungen())
+            gewaehlt.emplace_back(
+                std::vector<T_LStringW>{m_modelProfil->GetAttribut_nachKey(b.GetAttributKey(), b.GetAttributNummer(), gruppe)});
+    m_modelProfil->GetBedingungsPool(gruppe, pool);
+    T_Pac_Model_ChooseMemberList auswahl;
+    auswahl.SetMemberPool(pool);
+    auswahl.SetMemberSet(gewaehlt);
+    T_LStringW schluessel = T_LStringW(L"PRFI_CHOOSE") + L'\x1F' + L"_BEDINGUNG";
+    bool ok = false;
+    {
+        T_Pac_ChooseMemberList dlg(new T_PacRunAsDlg(schluessel, L"ALU_BEDINGUNGEN"), m_pac, &auswahl);
+        ok = dlg.Start();
+    }
+    if (!ok) {
+        m_viewAllg->ListeFuellen(false);
+        return;
+    }
+    auswahl.GetMemberSet(gewaehlt);
+    changed = true;
+    // Every variant carries the chosen conditions; one that stays keeps its operator and value.
+    for (int i = 0; i < liste.GetCount(); ++i) {
+        T_Velmar_ProfilVariante& v = *liste.GetAt(i);
+        auto vorher = v.GetBedingungen().CreateCopy();
+        v.GetBedingungen().clear();
+        for (const T_ListItem& row : gewaehlt) {
+            int nummer = 0;
+            T_LStringW key = m_modelProfil->GetKey_nachAttribut(row.Text(0), gruppe, nummer);
+            T_Velmar_AttributEntry neu;
+            neu.SetAttributKey(key);
+            neu.SetAttributNummer(nummer);
+            neu.SetOperator(0);
+            for (const auto& alt : *vorher)
+                if (alt.GetAttributKey() == key && alt.GetAttributNummer() == nummer) {
+                    neu.SetOperator(alt.GetOperator());
+                    neu.SetSystemWert(alt.GetSystemWert());
+                    break;
+                }
+            v.GetBedingungen().push_back(neu);
+        }
+    }
+    m_viewAllg->ListeFuellen(true);
+}
+
+void Ctrl::OnEdit_3DVorlage(T_Event&) {
+    if (IsInValid()) return;
+    X_Blob vorlage = m_viewAllg->GetT3TecBlob();
+    if (vorlage.empty()) return;
+    ProfilImport3D param;
+    param.Init();
+    param.vorlagenArt = 2;
+    param.vorlage = vorlage;
+    param.profilgruppe = m_modelProfil->GibAktiveProfilgruppe_Bez();
+    param.kurzbez = m_viewAllg->GetKurzbezeichnung();
+    param.falzkzInn = m_modelProfil->GetFalzkzInn();
+    param.falzkzAus = m_modelProfil->GetFalzkzAus();
+    const auto& liste = m_modelProfil->GetListeProfilVarianten();
+    for (int i = 0; i < liste.GetCount(); ++i) param.variantenNummern.push_back(liste.GetAt(i)->GetVariantenNummer());
+    if (!m_modelProfil->Edit3DVorlage(2, vorlage, false, &param)) return;
+    m_viewAllg->GetImport3D()->Set(param);
+    m_viewAllg->SetT3TecBlob(param.vorlage, m_modelProfil->GetT3PictureBlob());
+    m_modelProfil->SetFalzkzInn(param.falzkzInn);
+    m_modelProfil->SetFalzkzAus(param.falzkzAus);
+}
+
+bool Ctrl::ValidateData() {
+    if (IsInValid()) return false;
+    T_LStringW neu = m_modelProfil->GetKurzbez().Upper();
+    if (neu == m_viewAllg->GetOrgKurzbezeichnung()) return true;
+    // The profile itself is no other profile of the group: a short name written already by the
+    // variant dialog passes.
+    auto bo = m_ucProfil->GibProfilNachKurzbez(m_modelProfil->GetAktiveProfilgruppe(), neu);
+    if (bo && bo->GetKid() != m_modelProfil->GetProfilRecord().GetID()) {
+        T_MessageBox(L"TST_MSG_Profil_vorhanden", L"TST_Profil", T_MessageBox::Information, T_MessageBox::Ok)
+            .With(Text(L"TST_Profil"))
+            .With(neu)
+            .RunModal();
+        return false;
+    }
+    return true;
+}
+
+bool Ctrl::SaveData() {
+    if (IsInValid()) return false;
+    if (!m_modelProfil->UpdateProfilAllg(m_modelProfil->m_OptKalkAnzeige)) {
+        m_modelProfil->ShowErrors();
+        return false;
+    }
+    if (m_viewAllg->IstUpdateMasse()) {
+        if (!m_modelProfil->UpdateProfilMasse_Import(m_viewAllg->GetImport3D())) m_modelProfil->ShowErrors();
+        m_viewAllg->ResetUpdateMasse();
+    }
+    if (m_uebernahme) {
+        if (!m_modelProfil->Tabellen_ausVariante_Uebernehmen(m_quelleID, m_kopieID)) m_modelProfil->ShowErrors();
+        m_uebernahme = false;
+    }
+    if (auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")) main->SetzeKurzbezProfil(m_modelProfil->GetKurzbez());
+    // Compared as the display keeps it (in capitals): a short name held in small letters is no
+    // rename.
+    T_LStringW neu = m_modelProfil->GetKurzbez();
+    if (neu.Upper() != m_viewAllg->GetOrgKurzbezeichnung()) {
+        T_LStringW alt = m_viewAllg->GetOrgKurzbezeichnung();
+        m_viewAllg->SetContentChanged();
+        m_modelProfil->SetChanged(new IMvcMsg(L"PROFIL"));
+        m_modelProfil->TauscheProfil_MapSerRahmenSystemen(alt, neu);
+    }
+    m_viewAllg->ListeFuellen(false);
+    return true;
+}
+
+bool Ctrl::RejectData() {
+    if (IsInValid()) return false;
+    m_uebernahme = false;
+    m_viewAllg->ProfilVarianten_FromArchive();
+    int ohne = -1;
+    // What the variant dialog or a deletion wrote since the display goes back too.
+    if (!m_modelProfil->UpdateProfilAllg(ohne)) m_modelProfil->ShowErrors();
+    m_modelProfil->ResetFalzkzInnAus();
+    m_viewAllg->ZeigeFelder();
+    return true;
+}
+
+// ---- view
+
+View::T_Pac_View_ALU_HauptProfileBearbAllgemein(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model), m_import(std::make_unique<ProfilImport3D>()) {
+    m_import->Init();
+    if (m_modelProfil) m_modelProfil->AddObserver(this);
+}
+
+View::~T_Pac_View_ALU_HauptProfileBearbAllgemein() {
+    if (m_modelProfil) m_modelProfil->RemoveObserver(this);
+}
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_HAUPTPROFIL_ALLGEMEIN")) return false;
+    if (auto* bild = Get<T_PictureViewer>(ID_BILD)) bild->SetDrawOptions({0});
+    m_liste = Get<T_ListView>(ID_VARIANTEN);
+    if (!m_liste) return false;
+    m_liste->SetMultiSelect(true);
+    if (!T_ALU_ViewBasis::Create()) return false;
+    SetPacWidgetAccessState(1);
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetReadOnly(true);
+    SetFormatAndValidator();
+    return true;
+}
+
+void View::SetFormatAndValidator() {
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    if (auto* e = Get<T_Edit>(ID_TYPNR)) e->SetValidator(T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX));
+}
+
+void View::CreatePacCommands() {
+    const std::pair<int, int> buttons[] = {{ID_BTN_NEU, Ctrl::CMD_VARIANTE_NEU}, {ID_BTN_BEARBEITEN, Ctrl::CMD_BEARBEITEN},
+                                           {ID_BTN_LOESCHEN, Ctrl::CMD_LOESCHEN}, {ID_BTN_DUPLIZIEREN, Ctrl::CMD_DUPLIZIEREN},
+                                           {ID_BTN_HOCH, Ctrl::CMD_HOCH}, {ID_BTN_RUNTER, Ctrl::CMD_RUNTER},
+                                           {ID_BTN_BEDINGUNGEN, Ctrl::CMD_BEDINGUNGEN}};
+    for (const auto& [button, command] : buttons)
+        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+}
+
+void View::CreateMenuAndToolBar() {
+    if (!m_liste) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int command : {Ctrl::CMD_BEDINGUNGEN, Ctrl::CMD_VARIANTE_NEU, Ctrl::CMD_BEARBEITEN, Ctrl::CMD_LOESCHEN,
+                        Ctrl::CMD_DUPLIZIEREN, Ctrl::CMD_HOCH, Ctrl::CMD_RUNTER})
+        T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
+    m_liste->SetContextMenu(std::move(menu));
+}
+
+void View::RegisterEvents() {
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClicked(e); });
+    Listen(ID_3DVORLAGE, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+        e.SetProcessed();
+        if (auto* ctrl = dynamic_cast<Ctrl*>(GetCtrl())) ctrl->OnEdit_3DVorlage(e);
+    });
+}
+
+void View::OnListviewDblClicked(T_Event& e) {
+    if (e.key != EVC_LIST_DBLCLICK) return;
+    if (m_liste && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(Ctrl::CMD_BEARBEITEN);
+    e.SetProcessed();
+}
+
+void View::InitEnumData() {
+    if (IsInValid()) return;
+    m_liste->SetColumns({{Text(L"TST_KURZBEZ"), 150}, {Text(L"TST_BEZEICHNUNG"), 150}});
+    FuelleCombo(Get<T_ComboBox>(ID_OPTKALK), m_modelProfil->GetListeOptimiertKalkulation(), false);
+}
+
+void View::SetPacWidgetAccessState(int state) {
+    bool readOnly = state == 1;
+    for (int id : {ID_BEZEICHNUNG, ID_ONLINE, ID_KENNUNG, ID_TYPNR, ID_AKTIV, ID_OPTKALK, ID_GEWICHTSKLASSE, ID_BILD, ID_3DVORLAGE})
+        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(readOnly);
+}
+
+void View::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_modelProfil) return;
+    if (msg && (msg->Find(L"180") || msg->Find(L"183"))) m_felderFaellig = true;
+    // Only a message the tab knows redraws it; other messages of the shared model pass by.
+    if (!msg || msg->Find(L"180") || msg->Find(L"183")) Refresh();
+}
+
+void View::Refresh() {
+    if (IsInValid()) return;
+    if (m_felderFaellig) {
+        m_felderFaellig = false;
+        ZeigeFelder();
+    } else {
+        ListeFuellen(false);
+    }
+}
+
+void View::SetFocusOnPacWidget() {
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
+}
+
+void View::ProfilVarianten_ToArchive() {
+    m_snapshot = std::make_unique<T_Archive>();
+    m_modelProfil->GetListeProfilVarianten().Store(*m_snapshot);
+}
+
+void View::ProfilVarianten_FromArchive() {
+    if (m_snapshot) {
+        m_snapshot->Rewind();
+        m_modelProfil->GetListeProfilVarianten().Load(*m_snapshot);
+    }
+    m_modelProfil->SetT3TecBlob(m_anzeigeVorlage);
+    m_modelProfil->SetT3PictureBlob(m_anzeigeBild);
+    m_modelProfil->SetKurzbez(m_anzeigeKurzbez);
+    m_modelProfil->SetBezeichnung(m_anzeigeBezeichnung);
+    m_modelProfil->SetAktivPassiv(m_anzeigeAktiv);
+    m_modelProfil->SetOnline(m_anzeigeOnline);
+    m_modelProfil->SetKennung(m_anzeigeKennung);
+    m_modelProfil->SetTypNr(m_anzeigeTypNr);
+    m_modelProfil->SetProfilgewichtsklasse(m_anzeigeGewichtsklasse);
+}
+
+void View::ZeigeFelder() {
+    if (IsInValid()) return;
+    m_modelProfil->SetData();
+    ProfilVarianten_ToArchive();
+    m_anzeigeVorlage = m_modelProfil->GetT3TecBlob();
+    m_anzeigeBild = m_modelProfil->GetT3PictureBlob();
+    m_anzeigeKurzbez = m_modelProfil->GetKurzbez();
+    m_anzeigeBezeichnung = m_modelProfil->GetBezeichnung();
+    m_anzeigeAktiv = m_modelProfil->GetAktivPassiv();
+    m_anzeigeOnline = m_modelProfil->GetOnline();
+    m_anzeigeKennung = m_modelProfil->GetKennung();
+    m_anzeigeTypNr = m_modelProfil->GetTypNr();
+    m_anzeigeGewichtsklasse = m_modelProfil->GetProfilgewichtsklasse();
+
+    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_anzeigeKurzbez);
+    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_anzeigeBezeichnung);
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_anzeigeAktiv == 1);
+    SetzeEdit(Get<T_Edit>(ID_ONLINE), m_anzeigeOnline);
+    SetzeEdit(Get<T_Edit>(ID_KENNUNG), m_anzeigeKennung);
+    SetzeEdit(Get<T_Edit>(ID_TYPNR), T_LStringW::Number(static_cast<long long>(m_anzeigeTypNr)));
+    if (auto* c = Get<T_ComboBox>(ID_OPTKALK)) c->SelectByData(m_modelProfil->GetOptimierteKalkulation());
+    m_modelProfil->m_OptKalkAnzeige = m_modelProfil->GetOptimierteKalkulation();
+    if (auto* c = Get<T_ComboBox>(ID_GEWICHTSKLASSE)) {
+        FuelleCombo(c, m_modelProfil->GetListeProfilgewichtsklasse(), true);
+        c->SelectByData(m_anzeigeGewichtsklasse.GetValue());
+    }
+    m_orgKurzbez = m_anzeigeKurzbez.Upper();
+    m_import->Init();
+    m_updateMasse = false;
+    ZeigeBild();
+    ListeFuellen(false);
+}
+
+void View::ZeigeBild() { ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_modelProfil->GetT3PictureBlob()); }
+
+void View::ListeFuellen(bool changed) {
+    if (IsInValid()) return;
+    const T_Velmar_ProfilVarianteListe& liste = m_modelProfil->GetListeProfilVarianten();
+    const T_Velmar_ProfilVariante* basis = liste.GetBasis();
+    T_ID gruppe = m_modelProfil->GetProfilgrID_Allg();
+    std::vector<T_ListView::Column> cols;
+    size_t n = basis ? basis->GetBedingungen().size() : 0;
+    for (size_t j = 0; j < n; ++j) {
+        const auto& b = basis->GetBedingungen()[j];
+        cols.push_back({m_modelProfil->GetAttribut_nachKey(b.GetAttributKey(), b.GetAttributNummer(), gruppe), 100});
+    }
+    for (const wchar_t* key : {L"TST_KURZBEZ", L"TST_BEZEICHNUNG", L"ALU_BESTELLCODE", L"ALU_VERBUNDKOMPONENTEN"})
+        cols.push_back({Text(key), 150});
+    T_ListItemList rows;
+    for (int i = 0; i < liste.GetCount(); ++i) {
+        const T_Velmar_ProfilVariante& v = *liste.GetAt(i);
+        std::vector<T_LStringW> texts;
+        for (size_t j = 0; j < n; ++j) {
+            if (j < v.GetBedingungen().size()) {
+                const auto& b = v.GetBedingungen()[j];
+                texts.push_back(m_modelProfil->GetOperatorSymbol(b.GetOperator()) + L" " +
+                                m_modelProfil->GetKurzbezSystemVorPalOb_Basiskey(b.GetSystemWert()));
+            } else {
+                texts.emplace_back();
+            }
+        }
+        texts.push_back(v.GetKurzBez());
+        texts.push_back(v.GetBezeichnung());
+        texts.push_back(v.GetBestellcode());
+        texts.push_back(Text(v.GetVbKomponenten().empty() ? L"TST_NEIN" : L"TST_JA"));
+        T_ListItem row(std::move(texts));
+        row.data.value = i;
+        rows.push_back(std::move(row));
+    }
+    m_liste->SetColumns(std::move(cols));
+    m_liste->SetRows(std::move(rows));
+    if (changed) OnEnterDataChangedState();
+}
+
+void View::UpdateModelData() {
+    if (IsInValid()) return;
+    T_LStringW kurz = EditText(Get<T_Edit>(ID_KURZBEZ));
+    T_LStringW bez = EditText(Get<T_Edit>(ID_BEZEICHNUNG));
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) m_modelProfil->SetAktivPassiv(c->IsChecked() ? 1 : 0);
+    T_LStringW online = EditText(Get<T_Edit>(ID_ONLINE));
+    T_LStringW kennung = EditText(Get<T_Edit>(ID_KENNUNG));
+    int typNr = EditInt(Get<T_Edit>(ID_TYPNR));
+    if (auto* c = Get<T_ComboBox>(ID_OPTKALK); c && c->GetCurrent() >= 0)
+        m_modelProfil->SetOptimierteKalkulation(static_cast<int>(c->GetCurrentData()));
+    m_modelProfil->SetKurzbez(kurz);
+    m_modelProfil->SetBezeichnung(bez);
+    m_modelProfil->SetOnline(online);
+    m_modelProfil->SetKennung(kennung);
+    m_modelProfil->SetTypNr(typNr);
+    m_modelProfil->SetProfilgewichtsklasse(ComboId(Get<T_ComboBox>(ID_GEWICHTSKLASSE)));
+}
+
+void View::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    bool eins = false, loeschbar = false, hoch = false, runter = false;
+    if (m_liste && m_liste->IsEnabled()) {
+        std::vector<int> sel = m_liste->GetSelection();
+        int count = m_liste->GetRowCount();
+        int first = sel.empty() ? -1 : static_cast<int>(m_liste->GetRow(sel.front()).data.value);
+        eins = sel.size() == 1;
+        loeschbar = !sel.empty() && first != 0;
+        hoch = eins && first > 1;
+        runter = eins && first != 0 && first < count - 1;
+    }
+    bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+    switch (id) {
+    case Ctrl::CMD_BEARBEITEN: handled = true; enabled = eins; return;
+    case Ctrl::CMD_EXKLUSIV: handled = true; enabled = !IsContentChanged(); return;
+    default: break;
+    }
+    if (!exklusiv) return;
+    switch (id) {
+    case Ctrl::CMD_HOCH: handled = true; enabled = hoch; return;
+    case Ctrl::CMD_RUNTER: handled = true; enabled = runter; return;
+    case Ctrl::CMD_VARIANTE_NEU: handled = true; enabled = true; return;
+    case Ctrl::CMD_LOESCHEN: handled = true; enabled = loeschbar; return;
+    case Ctrl::CMD_DUPLIZIEREN: handled = true; enabled = eins; return;
+    case Ctrl::CMD_BEDINGUNGEN: handled = true; enabled = true; return;
+    default: return;
+    }
+}
+
+bool View::GibIndexForSelektItem(int& index) const {
+    if (!m_liste) return false;
+    std::vector<int> sel = m_liste->GetSelection();
+    if (sel.size() != 1) return false;
+    index = static_cast<int>(m_liste->GetRow(sel.front()).data.value);
+    return true;
+}
+
+T_ListItemList View::GibSelektItemListe() const {
+    T_ListItemList out;
+    if (!m_liste) return out;
+    for (int r : m_liste->GetSelection()) out.push_back(m_liste->GetRow(r));
+    return out;
+}
+
+void View::SetzeSelektItem(int index) {
+    if (!m_liste) return;
+    for (int r = 0; r < m_liste->GetRowCount(); ++r)
+        if (m_liste->GetRow(r).data.value == index) {
+            m_liste->SetSelection({r});
+            return;
+        }
+}
+
+void View::SelektNeuesItem() {
+    if (m_liste && m_liste->GetRowCount() > 0) m_liste->SetSelection({m_liste->GetRowCount() - 1});
+}
+
+void View::Bezeichnung_Aktualisieren() {
+    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelProfil->GetBezeichnung());
+    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_modelProfil->GetKurzbez());
+    ZeigeBild();
+}
+
+T_LStringW View::GetKurzbezeichnung() const { return EditText(Get<T_Edit>(ID_KURZBEZ)); }
+
+X_Blob View::GetT3TecBlob() const { return m_modelProfil ? m_modelProfil->GetT3TecBlob() : X_Blob(); }
+
+void View::SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild) {
+    m_updateMasse = true;
+    m_modelProfil->SetT3TecBlob(vorlage);
+    m_modelProfil->SetT3PictureBlob(bild);
+    ZeigeBild();
+    OnEnterDataChangedState();
+}
+
+void View::EntferneSkizze() {
+    if (auto* b = Get<T_PictureViewer>(ID_BILD)) b->SetPicture(T_LStringW());
+    OnEnterDataChangedState();
+}
+
+T_LStringW View::GetTextLiefervariante(int art) const {
+    switch (art) {
+    case 0: return Text(L"ALU_WERKSKUNDENVERBUND");
+    case 1: return Text(L"ALU_WERKSVERBUND");
+    case 2: return Text(L"ALU_KUNDENVERBUND");
+    default: return {};
+    }
+}
+
+T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein::T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
+    T_Pac_View_ALU_HauptProfileBearbAllgemein* view, T_Pac_Basis* pac)
+    : T_Ctrl_Basis(uc, model, view, pac), m_ucProfil(uc), m_viewAllg(view), m_modelProfil(model) {}

@@ -1,0 +1,128 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/UserSettings.h"
+#include <memory>
+
+class T_Pac_View_ALU_HauptProfileBearbAllgemein;
+class T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein;
+
+// The general tab of main profiles: master fields, picture, 3D template and the variants.
+class T_Pac_ALU_HauptProfileBearbAllgemein : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_HauptProfileBearbAllgemein)
+public:
+    T_Pac_ALU_HauptProfileBearbAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+    T_Pac_View_ALU_HauptProfileBearbAllgemein* GetView() const;
+    T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein* GetCtrl() const;
+};
+
+class T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein)
+public:
+    enum {
+        CMD_NEU = 1200, CMD_BEARBEITEN = 1202, CMD_HOCH = 1203, CMD_RUNTER = 1204, CMD_VARIANTE_NEU = 1206,
+        CMD_LOESCHEN = 1207, CMD_SPEICHERN_UNTER = 1212, CMD_EXKLUSIV = 1214, CMD_DUPLIZIEREN = 1288,
+        CMD_BEDINGUNGEN = 1298
+    };
+    T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
+                                              T_Pac_View_ALU_HauptProfileBearbAllgemein* view, T_Pac_Basis* pac);
+
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid(); }
+
+    void Profilvariante_Anlegen(bool& changed);
+    void Profilvariante_Bearbeiten(bool& changed);
+    void Profilvariante_Dublizieren(bool& changed);
+    void Profilvariante_Loeschen(bool& changed);
+    void MoveElement(bool up, bool& changed);
+    void ChooseBedingungen(bool& changed);
+    void SetzeBedingungen_NeuAnlegen(T_Velmar_ProfilVariante& neu);
+    void OnEdit_3DVorlage(T_Event& e);
+
+    // A duplicated variant waits for the save to get the source's variant tables.
+    bool IsUebernahmeOffen() const { return m_uebernahme; }
+    bool IsInValid() const { return !m_ucProfil || !m_viewAllg || !m_modelProfil; }
+    void Destroy() { m_ucProfil = nullptr; m_viewAllg = nullptr; m_modelProfil = nullptr; }
+
+private:
+    // Runs the variant dialog on the model's chosen variant; true when it was confirmed.
+    bool StarteVariantenDialog(bool duplizieren, bool neu);
+
+    T_Uc_ALU_ProfileAllg* m_ucProfil;
+    T_Pac_View_ALU_HauptProfileBearbAllgemein* m_viewAllg;
+    T_Pac_Model_ALU_ProfAllg* m_modelProfil;
+    bool m_uebernahme = false;
+    T_ID m_quelleID, m_kopieID;
+};
+
+class T_Pac_View_ALU_HauptProfileBearbAllgemein : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_HauptProfileBearbAllgemein)
+public:
+    enum {
+        ID_KURZBEZ = 3, ID_BEZEICHNUNG = 5, ID_AKTIV = 15, ID_ONLINE = 21, ID_KENNUNG = 23, ID_TYPNR = 27,
+        ID_OPTKALK = 32, ID_GEWICHTSKLASSE = 29, ID_BILD = 18, ID_VARIANTEN = 14, ID_3DVORLAGE = 30,
+        ID_BTN_NEU = 6, ID_BTN_BEARBEITEN = 8, ID_BTN_LOESCHEN = 9, ID_BTN_DUPLIZIEREN = 7, ID_BTN_HOCH = 10,
+        ID_BTN_RUNTER = 11, ID_BTN_BEDINGUNGEN = 19
+    };
+    T_Pac_View_ALU_HauptProfileBearbAllgemein(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_HauptProfileBearbAllgemein() override;
+
+    bool Create() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void UpdateModelData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+
+    void ZeigeFelder();
+    void ZeigeBild();
+    void ListeFuellen(bool changed);
+    bool GibIndexForSelektItem(int& index) const;
+    T_ListItemList GibSelektItemListe() const;
+    void SetzeSelektItem(int index);
+    void SelektNeuesItem();
+    void ProfilVarianten_ToArchive();
+    void ProfilVarianten_FromArchive();
+    void Bezeichnung_Aktualisieren();
+    T_LStringW GetKurzbezeichnung() const;
+    const T_LStringW& GetOrgKurzbezeichnung() const { return m_orgKurzbez; }
+    X_Blob GetT3TecBlob() const;
+    void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
+    ProfilImport3D* GetImport3D() { return m_import.get(); }
+    bool IstUpdateMasse() const { return m_updateMasse; }
+    void ResetUpdateMasse() { m_updateMasse = false; }
+    // Out of the data-changed state (a save that renamed the profile).
+    void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
+    void OnEnterDataChangedState() { T_View_Basis::SetContentChanged(true); }
+    void EntferneSkizze();
+    T_LStringW GetTextLiefervariante(int art) const;
+    T_ListView* GetVariantenListe() const { return m_liste; }
+    bool IsInValid() const { return !m_base || !m_modelProfil || !GetCtrl(); }
+
+private:
+    void OnListviewDblClicked(T_Event& e);
+    void SetFormatAndValidator();
+
+    T_Pac_Model_ALU_ProfAllg* m_modelProfil;
+    T_LStringW m_orgKurzbez;
+    bool m_felderFaellig = true;
+    T_ListView* m_liste = nullptr;
+    std::unique_ptr<ProfilImport3D> m_import;
+    bool m_updateMasse = false;
+    std::unique_ptr<T_Archive> m_snapshot;
+    // What the last display showed, put back by a reject.
+    X_Blob m_anzeigeVorlage, m_anzeigeBild;
+    T_LStringW m_anzeigeKurzbez, m_anzeigeBezeichnung, m_anzeigeOnline, m_anzeigeKennung;
+    int m_anzeigeAktiv = 0, m_anzeigeTypNr = 0;
+    T_ID m_anzeigeGewichtsklasse;
+};

@@ -1,0 +1,60 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/framework/Settings.h"
+#include "platform/services/ProviderServer.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Resource.h"
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+// What the profile editor's tabs share: texts, choices in combo boxes, the picture of a blob,
+// the print text of the user's language.
+namespace ALU_Profil {
+
+inline T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(key); }
+
+// Rows of a model's choice list into a combo box; data is the row's integer or its key.
+inline void FuelleCombo(T_ComboBox* box, const T_ListItemList& rows, bool nachId) {
+    if (!box) return;
+    box->Clear();
+    for (const auto& r : rows) box->AddEntry(r.Text(0), nachId ? r.data.id.GetValue() : r.data.value);
+}
+
+inline T_ID ComboId(const T_ComboBox* box) {
+    return box && box->GetCurrent() >= 0 ? T_ID(box->GetCurrentData()) : T_ID();
+}
+
+// Shows a picture kept as a blob: the viewer is given a file in the user's private temporary
+// folder, named after the content, so that one picture is written once.
+inline void ZeigeBildBlob(T_PictureViewer* viewer, const X_Blob& blob) {
+    if (!viewer) return;
+    if (blob.empty()) {
+        viewer->SetPicture(T_LStringW());
+        return;
+    }
+    IPath6Svc* svc = T_ProviderServer::Get().GetService(L"IPath6Svc");
+    if (!svc) return;
+    std::string content(blob.begin(), blob.end());
+    std::filesystem::path file = std::filesystem::path(svc->GetTempPath().ToUtf8()) /
+                                 ("profilbild_" + std::to_string(std::hash<std::string>()(content)) + ".png");
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        std::ofstream out(file, std::ios::binary);
+        if (!out.write(content.data(), static_cast<std::streamsize>(content.size()))) return;
+    }
+    viewer->SetPicture(T_LStringW::FromUtf8(file.string()));
+}
+
+inline T_LStringW Sprache() { return TGetSettings().GetLanguage(); }
+
+inline void SetzeEdit(T_Edit* e, const T_LStringW& text) {
+    if (e) e->SetText(text);
+}
+inline T_LStringW EditText(const T_Edit* e) { return e ? e->GetText() : T_LStringW(); }
+inline int EditInt(const T_Edit* e) {
+    long long v = 0;
+    return e && e->GetText().Trimmed().ToInt(v) ? static_cast<int>(v) : 0;
+}
+
+}  // namespace ALU_Profil

@@ -1,0 +1,229 @@
+#include "module/profiles/groups/Profilgruppe.h"
+#include "module/profiles/ProfileChildren.h"
+#include "module/profiles/editor/ProfilTabSupport.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/PicturePicker.h"
+
+using namespace ALU_Profil;
+
+namespace {
+T_Uc_ALU_Profilgruppe* GruppenUseCase() { return TGetUcServer().Get<T_Uc_ALU_Profilgruppe>(L"T_Uc_ALU_Profilgruppe"); }
+
+// The group's print text in the user's language into the field, and back.
+void ZeigeDruckText(T_Edit* feld, const T_MultiLanguageRTFText& text) { SetzeEdit(feld, text.GetText(Sprache())); }
+void UebernimmDruckText(const T_Edit* feld, T_Pac_Model_ALU_Profilgruppe_bearbeiten& model) {
+    if (!feld) return;
+    model.GetDruckTextForChange().SetText(Sprache(), feld->GetText());
+    model.SetDruckText();
+}
+}  // namespace
+
+T_Pac_Basis* ALU_CreateProfilgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    return new T_Pac_ALU_Profilgruppe_bearbeiten(runMode, parent, T_LStringW());
+}
+
+// ---- creation dialog
+
+T_Pac_ALU_Profilgruppe_anlegen::T_Pac_ALU_Profilgruppe_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID hersteller)
+    : T_Pac_Basis(runMode, parent) {
+    m_uc = GruppenUseCase();
+    if (!m_uc) return;
+    m_uc->m_herstellerID = hersteller;
+    m_model = m_uc->GetModel();
+    m_model->SetNeu(true);
+    // The dialog starts from an empty group, whatever the page showed last.
+    m_model->InitProfilgruppe();
+    auto* view = new T_Pac_View_ALU_Profilgruppe_anlegen(this, m_model, GetBaseWidgetForMyView(this));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_Profilgruppe_anlegen(m_uc, m_model, view, this));
+}
+
+T_LStringW T_Pac_ALU_Profilgruppe_anlegen::GibNeueProfilgruppe() const { return m_model ? m_model->GetKurzBez() : T_LStringW(); }
+
+bool T_Pac_Ctrl_ALU_Profilgruppe_anlegen::ValidateData() {
+    if (IsInValid()) return false;
+    if (m_modelGruppe->KurzBezeichnungFehlt()) {
+        T_MessageBox(L"TST_PG_Kurzbezfehlt", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
+        return false;
+    }
+    if (m_modelGruppe->ProfilGruppeVorhanden()) {
+        T_MessageBox(L"TST_PG_Schonvorhanden", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
+        return false;
+    }
+    return true;
+}
+
+bool T_Pac_Ctrl_ALU_Profilgruppe_anlegen::SaveData() {
+    if (IsInValid()) return false;
+    T_Error err;
+    if (!m_modelGruppe->AnlegenProfilGruppe(err)) {
+        ShowErrors(err);
+        return false;
+    }
+    return true;
+}
+
+bool T_Pac_Ctrl_ALU_Profilgruppe_anlegen::RejectData() {
+    if (IsInValid()) return false;
+    m_modelGruppe->RefreshData();
+    return true;
+}
+
+bool T_Pac_Ctrl_ALU_Profilgruppe_anlegen::RefreshData() { return !IsInValid() && m_modelGruppe->ReloadData(); }
+
+T_Pac_View_ALU_Profilgruppe_anlegen::T_Pac_View_ALU_Profilgruppe_anlegen(T_Pac_Basis* pac, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model,
+                                                                         T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modelGruppe(model) {
+    if (m_modelGruppe) m_modelGruppe->AddObserver(this);
+}
+
+T_Pac_View_ALU_Profilgruppe_anlegen::~T_Pac_View_ALU_Profilgruppe_anlegen() {
+    if (m_modelGruppe) m_modelGruppe->RemoveObserver(this);
+}
+
+bool T_Pac_View_ALU_Profilgruppe_anlegen::Create() {
+    if (!m_base || !LoadPanel(L"ALU_PROFILGRUPPE_ANLEGEN")) return false;
+    if (!T_ALU_ViewBasis::Create()) return false;
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_TSTValidatorFactory::GetErlaubteZeichenFuerSerienName());
+    return true;
+}
+
+void T_Pac_View_ALU_Profilgruppe_anlegen::Refresh() {
+    if (IsInValid()) return;
+    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_modelGruppe->GetKurzBez());
+    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelGruppe->GetBezeichnung());
+    SetzeEdit(Get<T_Edit>(ID_ONLINE), m_modelGruppe->GetOnline());
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_modelGruppe->GetAktivPassiv() == 1);
+    ZeigeDruckText(Get<T_Edit>(ID_DRUCKTEXT), m_modelGruppe->GetDruckText());
+}
+
+void T_Pac_View_ALU_Profilgruppe_anlegen::UpdateModelData() {
+    if (IsInValid()) return;
+    T_Velmar_Profilgruppen rec;
+    m_modelGruppe->InitProfilgruppe();
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) {
+        T_LStringW kurz = e->GetText().Trimmed();
+        e->SetText(kurz);
+        rec.SetKurzbezeichnung(kurz);
+    }
+    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) rec.SetBezeichnung(e->GetText());
+    rec.SetAktiv(0);
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV); c && c->IsChecked()) rec.SetAktiv(1);
+    if (auto* e = Get<T_Edit>(ID_ONLINE)) rec.SetOnline(e->GetText());
+    if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_modelGruppe->SetBildresource(p->GetPicture().ToString());
+    m_modelGruppe->UpdateModelProfilgruppe(rec);
+    UebernimmDruckText(Get<T_Edit>(ID_DRUCKTEXT), *m_modelGruppe);
+}
+
+void T_Pac_View_ALU_Profilgruppe_anlegen::SetFocusOnPacWidget() {
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
+}
+
+void T_Pac_View_ALU_Profilgruppe_anlegen::Update(T_Observable* source, IMvcMsg*) {
+    if (source != m_modelGruppe || IsInValid()) return;
+    m_modelGruppe->InitProfilgruppe();
+    Refresh();
+}
+
+// ---- page
+
+T_Pac_ALU_Profilgruppe_bearbeiten::T_Pac_ALU_Profilgruppe_bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, T_LStringW)
+    : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_Profilgruppe* uc = GruppenUseCase();
+    if (!uc) return;
+    T_Pac_Model_ALU_Profilgruppe_bearbeiten* model = uc->GetModel();
+    model->SetNeu(false);
+    auto* view = new T_Pac_View_ALU_Profilgruppe_bearbeiten(this, model, GetBaseWidgetForMyView(this));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten(uc, model, view, this));
+}
+
+bool T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten::SaveData() {
+    if (IsInValid()) return false;
+    T_Error err;
+    if (!m_modelGruppe->UpdateProfilGruppe(err)) {
+        ShowErrors(err);
+        return false;
+    }
+    return true;
+}
+
+bool T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten::RejectData() {
+    if (IsInValid()) return false;
+    m_modelGruppe->RefreshData();
+    return true;
+}
+
+bool T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten::RefreshData() { return !IsInValid() && m_modelGruppe->ReloadData(); }
+
+T_Pac_View_ALU_Profilgruppe_bearbeiten::T_Pac_View_ALU_Profilgruppe_bearbeiten(T_Pac_Basis* pac,
+                                                                               T_Pac_Model_ALU_Profilgruppe_bearbeiten* model,
+                                                                               T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modelGruppe(model) {
+    if (m_modelGruppe) m_modelGruppe->AddObserver(this);
+}
+
+T_Pac_View_ALU_Profilgruppe_bearbeiten::~T_Pac_View_ALU_Profilgruppe_bearbeiten() {
+    if (m_modelGruppe) m_modelGruppe->RemoveObserver(this);
+}
+
+bool T_Pac_View_ALU_Profilgruppe_bearbeiten::Create() {
+    if (!m_base || !LoadPanel(L"ALU_PROFILGRUPPE_BEARBEITEN")) return false;
+    if (!T_ALU_ViewBasis::Create()) return false;
+    SetPacWidgetAccessState(1);
+    return true;
+}
+
+void T_Pac_View_ALU_Profilgruppe_bearbeiten::SetPacWidgetAccessState(int state) {
+    for (int id : {ID_BEZEICHNUNG, ID_AKTIV, ID_ONLINE, ID_BILD, ID_DRUCKTEXT})
+        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(state == 1);
+}
+
+void T_Pac_View_ALU_Profilgruppe_bearbeiten::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    if (id == 1200 || id == 1212) handled = true;
+    if (id == 1214) {
+        handled = true;
+        enabled = !IsContentChanged();
+    }
+}
+
+void T_Pac_View_ALU_Profilgruppe_bearbeiten::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_modelGruppe || IsInValid()) return;
+    if (!msg) {
+        Refresh();
+        return;
+    }
+    if (!msg->Find(L"PROFILGRBEARB")) return;
+    // What was typed for the group shown so far is saved or dropped before the next comes in.
+    T_LStringW naechste = m_modelGruppe->GetAktuelleProfilgruppe();
+    // A refused save keeps the page on its group with what was typed.
+    if (!AskUserForSaveChanges()) return;
+    m_modelGruppe->GetProfilGruppe(naechste);
+    Refresh();
+    T_View_Basis::SetContentChanged(false);
+}
+
+void T_Pac_View_ALU_Profilgruppe_bearbeiten::Refresh() {
+    if (IsInValid()) return;
+    m_gezeigteGruppe = m_modelGruppe->GetRecord().GetID();
+    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_modelGruppe->GetKurzBez());
+    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelGruppe->GetBezeichnung());
+    SetzeEdit(Get<T_Edit>(ID_ONLINE), m_modelGruppe->GetOnline());
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_modelGruppe->GetAktivPassiv() == 1);
+    if (auto* p = Get<T_PicturePicker>(ID_BILD)) p->SetPicture(T_UniversalPictureName::FromString(m_modelGruppe->GetBildresource()));
+    ZeigeDruckText(Get<T_Edit>(ID_DRUCKTEXT), m_modelGruppe->GetDruckText());
+}
+
+void T_Pac_View_ALU_Profilgruppe_bearbeiten::UpdateModelData() {
+    if (IsInValid()) return;
+    if (m_modelGruppe->GetRecord().GetID() != m_gezeigteGruppe) m_modelGruppe->GetProfilGruppe_ByKid(m_gezeigteGruppe);
+    T_Velmar_Profilgruppen rec;
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) rec.SetKurzbezeichnung(e->GetText());
+    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) rec.SetBezeichnung(e->GetText());
+    rec.SetAktiv(0);
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV); c && c->IsChecked()) rec.SetAktiv(1);
+    if (auto* e = Get<T_Edit>(ID_ONLINE)) rec.SetOnline(e->GetText());
+    if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_modelGruppe->SetBildresource(p->GetPicture().ToString());
+    m_modelGruppe->UpdateModelProfilgruppe(rec);
+    UebernimmDruckText(Get<T_Edit>(ID_DRUCKTEXT), *m_modelGruppe);
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/UserSettings.h"
+
+// The dialogs that create a profile and save one as a copy, as far as the lists need them: a
+// short name and a designation. Both work on the shared profile model; what the user changed in
+// the editor is saved or dropped first.
+class T_ALU_ProfilNameDialog : public T_Pac_Basis {
+    PX_CLASS(T_ALU_ProfilNameDialog)
+public:
+    enum class Modus { Anlegen, SpeichernUnter };
+    T_ALU_ProfilNameDialog(T_PacRunMode* runMode, T_Pac_Basis* parent, Modus modus, int profilArt, bool artikel);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    // True when the profile was created or copied.
+    bool Start() override;
+    // The short name the model holds: after a confirmed creation, that of the new profile.
+    T_LStringW GetNewKurzbezeichnung() const;
+    // The new short name entered (save as).
+    T_LStringW GibKurzbezeichnung() const { return m_eingabe; }
+    Modus GetModus() const { return m_modus; }
+    void SetEingabe(const T_LStringW& k) { m_eingabe = k; }
+
+private:
+    T_Pac_Model_ALU_ProfAllg* m_model = nullptr;
+    Modus m_modus;
+    int m_profilArt;
+    bool m_artikel;
+    T_LStringW m_eingabe;
+};
+
+class T_Pac_Ctrl_ALU_ProfilNameDialog : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_ProfilNameDialog)
+public:
+    T_Pac_Ctrl_ALU_ProfilNameDialog(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_View_Basis* view,
+                                    T_ALU_ProfilNameDialog* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_modelProfil(model), m_dialog(pac) {}
+    bool ValidateData() override;
+    bool SaveData() override;
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    T_LStringW m_kurzbez, m_bezeichnung;
+private:
+    T_Pac_Model_ALU_ProfAllg* m_modelProfil;
+    T_ALU_ProfilNameDialog* m_dialog;
+};
+
+class T_Pac_View_ALU_ProfilNameDialog : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_ProfilNameDialog)
+public:
+    enum { ID_KURZBEZ = 2, ID_BEZEICHNUNG = 4 };
+    using T_ALU_ViewBasis::T_ALU_ViewBasis;
+    bool Create() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+};
+
+#define PX_PROFIL_DIALOG(Name, Was, Art, Artikel)                                            \
+    class Name : public T_ALU_ProfilNameDialog {                                               \
+        PX_CLASS(Name)                                                                         \
+    public:                                                                                    \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent)                                       \
+            : T_ALU_ProfilNameDialog(runMode, parent, T_ALU_ProfilNameDialog::Modus::Was, Art, Artikel) {} \
+    };
+PX_PROFIL_DIALOG(T_Pac_ALU_HauptProfileAnlegen, Anlegen, 1, false)
+// Glazing beads, seals, additional and roller-shutter profiles: the kind of the tree's list node.
+PX_PROFIL_DIALOG(T_Pac_ALU_GlasDichtProfileAnlegen, Anlegen, 0, false)
+PX_PROFIL_DIALOG(T_Pac_ALU_ProfilbaugruppeAnlegen, Anlegen, 4, false)
+PX_PROFIL_DIALOG(T_Pac_ALU_VerbundkomponenteAnlegen, Anlegen, 6, false)
+PX_PROFIL_DIALOG(T_Pac_ALU_VerbinderAnlegen, Anlegen, 7, false)
+PX_PROFIL_DIALOG(T_Pac_ALU_ProfilZusArtikelAnlegen, Anlegen, 5, true)
+PX_PROFIL_DIALOG(T_Pac_ALU_HpProfSaveAs, SpeichernUnter, 0, false)
+PX_PROFIL_DIALOG(T_Pac_ALU_ProfilSaveAs, SpeichernUnter, 0, false)
+#undef PX_PROFIL_DIALOG

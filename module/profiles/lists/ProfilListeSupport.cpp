@@ -1,0 +1,167 @@
+#include "module/profiles/lists/ProfilListeSupport.h"
+#include "module/profiles/lists/ProfileDetail.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Report.h"
+#include "platform/widgets/Resource.h"
+#include <set>
+
+namespace ALU_ProfilListe {
+
+T_Uc_ALU_Pexum* MainUseCase() { return TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum"); }
+
+T_Pac_Model_ALU_ProfAllg* ProfilModel() {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(T_Uc_ALU_ProfileAllg::StaticClassName());
+    return uc ? uc->GetModel() : nullptr;
+}
+
+namespace {
+T_LStringW Laenge(double v) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(v); }
+
+T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& bez, int aktiv, double laenge,
+                    bool mitLaenge, int index) {
+    std::vector<T_LStringW> texts = {kurz, bez, T_TSTFormatFactory::GibAktivText(aktiv)};
+    if (mitLaenge) texts.push_back(Laenge(laenge));
+    T_ListItem row(std::move(texts));
+    row.data.id = id;
+    row.data.value = index;
+    return row;
+}
+}  // namespace
+
+T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
+    T_ListItemList rows;
+    auto seq = model.GibDynamicListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), 1, profilArt, false,
+                                            T_LStringW());
+    for (int i = 0; i < seq->GetCount(); ++i) {
+        const T_DynamicDataObject& e = seq->GetElement(i);
+        T_ID id;
+        T_LStringW kurz, bez;
+        int aktiv = 1;
+        T_Value v;
+        if (e.GetValue("P01_ID", v) && std::holds_alternative<T_ID>(v)) id = std::get<T_ID>(v);
+        if (e.GetValue("P01_KURZBEZEICHNUNG", v) && std::holds_alternative<T_LStringW>(v)) kurz = std::get<T_LStringW>(v);
+        if (e.GetValue("P01_BEZEICHNUNG", v) && std::holds_alternative<T_LStringW>(v)) bez = std::get<T_LStringW>(v);
+        if (e.GetValue("P01_AKTIV", v) && std::holds_alternative<int32_t>(v)) aktiv = std::get<int32_t>(v);
+        if (id.IsNull()) continue;
+        double laenge = profilArt == 7 ? model.GetLaengeVerbinder(id) : 0.0;
+        rows.push_back(ZeileAus(id, kurz, bez, aktiv, laenge, mitLaenge, static_cast<int>(rows.size())));
+    }
+    return rows;
+}
+
+T_ListItem Zeile(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index) {
+    double laenge = profilArt == 7 ? model.GetLaengeVerbinder(rec.GetID()) : 0.0;
+    return ZeileAus(rec.GetID(), rec.GetKurzbezeichnung(), rec.GetBezeichnung(), rec.GetAktiv(), laenge, mitLaenge, index);
+}
+
+void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
+    list.Clear();
+    T_ListItemList rows = Zeilen(model, profilArt, mitLaenge);
+    bool any = !rows.empty();
+    list.SetRows(std::move(rows));
+    T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
+    if (any && !us.GibAktuelleKurzbezeichnung().empty()) view.SelektiereItemByStringColumn(us.GibAktuelleKurzbezeichnung(), list);
+    list.SortByColumn(0, true);
+    us.SetzeAktuelleKurzbezeichnung(T_LStringW());
+}
+
+void Aktualisieren(T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
+    for (const T_ListItem& neu : Zeilen(model, profilArt, mitLaenge)) {
+        int row = list.FindRowById(neu.data.id);
+        if (row < 0) continue;
+        for (int c = 0; c < static_cast<int>(neu.texts.size()); ++c) list.SetCellText(row, c, neu.texts[c]);
+    }
+}
+
+void Anhaengen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
+               const T_LStringW& kurzbez) {
+    auto found = model.GibListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), 1, profilArt, true, kurzbez);
+    if (found->size() != 1) return;
+    const T_Velmar_ProfileAllg& rec = found->front()->GetRecord();
+    list.AddRow(Zeile(model, rec, profilArt, mitLaenge, list.GetRowCount()));
+    if (list.GetSortColumn() < 0) list.SortByColumn(0, true);
+    else list.SortByColumn(list.GetSortColumn(), list.IsSortAscending());
+    view.SelektiereItemByKid(rec.GetID(), list);
+}
+
+T_LStringW KurzbezZumOeffnen(const T_ListView& list) {
+    T_LStringW kurz;
+    if (EineZeile(list, kurz)) return kurz;
+    return list.GetRowCount() > 0 ? list.GetRow(0).Text(0) : T_LStringW();
+}
+
+bool EineZeile(const T_ListView& list, T_LStringW& kurzbez) {
+    std::vector<int> sel = list.GetSelection();
+    if (sel.size() != 1) return false;
+    kurzbez = list.GetRow(sel.front()).Text(0);
+    return true;
+}
+
+void Loeschen(T_ALU_ViewBasis& view, T_ListView& list) {
+    T_SList<T_ID> ids;
+    T_Uc_ALU_Pexum* uc = MainUseCase();
+    if (!uc || !view.GetIDForSelektItems(ids, list)) return;
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"TST_PROFILELOESCHEN", T_MessageBox::Question, T_MessageBox::YesNo)
+            .RunModal() != T_MessageBox::ResYes)
+        return;
+    T_Error verweigert;
+    for (const T_ID& id : ids) {
+        T_Pac_Model_ALU_ProfAllg* profil = ProfilModel();
+        bool imEditor = profil && profil->GetProfilRecord().GetID() == id;
+        if (uc->LoescheProfile(id)) {
+            view.EntferneItemAusListe(id, list);
+            if (imEditor) ALU_VergissProfilEditorAenderungen();
+        } else {
+            verweigert.Append(uc->GetModel()->GetErrors());
+        }
+    }
+    // The rows of refused deletions stay; the user learns why.
+    if (verweigert.HasErrors()) ShowErrors(verweigert);
+}
+
+void DruckTexte(T_ALU_ViewBasis& view, T_ListView& list) {
+    T_SList<T_ID> ids;
+    T_Uc_ALU_Pexum* uc = MainUseCase();
+    if (!uc || !view.GetIDForSelektItems(ids, list)) return;
+    if (T_MessageBox(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", L"TST_DRUCKTEXT", T_MessageBox::Question, T_MessageBox::YesNo)
+            .RunModal() != T_MessageBox::ResYes)
+        return;
+    T_Error fehler;
+    for (const T_ID& id : ids)
+        if (!uc->SyncDruckTextWithBezeichnung_ProfileAllg(id)) fehler.Append(uc->GetModel()->GetErrors());
+    // Done is said only when it is.
+    if (fehler.HasErrors()) ShowErrors(fehler);
+    else T_MessageBox(L"FRM_AUFTRSTATUS_FERTIG", L"TST_DRUCKTEXT", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+}
+
+bool MassenaenderungVorhanden(int command) { return ALU_ProfilDialoge::Massenaenderung(command) != nullptr; }
+
+void Massenaenderung(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Basis* parent, int command, int profilArt) {
+    ALU_ProfilDialoge::AufProfilen dialog = ALU_ProfilDialoge::Massenaenderung(command);
+    T_SList<T_ID> ids;
+    if (!dialog || !view.GetIDForSelektItems(ids, list)) return;
+    dialog(new T_PacRunAsDlg(ALU_ProfilDialoge::Dialogschluessel(command), ALU_ProfilDialoge::Dialogschluessel(command)),
+           parent, profilArt, ids);
+}
+
+bool MassenbearbeitungVorhanden() { return TGetUcServer().IsRegistered(L"T_Uc_ProfileMassData"); }
+
+bool Bericht(const T_ListView* list) {
+    if (!list) return false;
+    T_Report report;
+    ListViewToReport(*list, report);
+    return T_ReportViewer::ViewReport(report, TGetResource().GetText(L"TST_PROFIL"), nullptr, 2, nullptr, nullptr);
+}
+
+void Kontextmenue(T_ListView* list, const std::vector<std::vector<int>>& gruppen) {
+    if (!list) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (size_t g = 0; g < gruppen.size(); ++g) {
+        if (g > 0) menu->AppendSeparator();
+        for (int command : gruppen[g]) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
+    }
+    list->SetContextMenu(std::move(menu));
+}
+
+}  // namespace ALU_ProfilListe

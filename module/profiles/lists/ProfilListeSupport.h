@@ -1,0 +1,51 @@
+#pragma once
+#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/settings/UserSettings.h"
+
+// What the profile list and the additional-profile list share: their rows from the main model's
+// profile query, deletion, print texts, the bulk dialogs and the report.
+namespace ALU_ProfilListe {
+
+enum {
+    CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_DATEN_UEBERNEHMEN = 1209,
+    CMD_SPEICHERN_UNTER = 1212, CMD_RABATTE = 1235, CMD_AUSFGRUPPEN = 1240, CMD_FORMELN = 1241,
+    CMD_DRUCKTEXTE = 1247, CMD_MASSENBEARBEITUNG = 1299, CMD_STUETZWEITEN = 1388, CMD_PREISDATEN = 1939,
+    CMD_PREISE_UMRECHNEN = 1940, CMD_BERICHT = 50450, CMD_ZUSATZPROFIL_NEU = 1370, CMD_ZUSATZARTIKEL_NEU = 1371
+};
+
+T_Uc_ALU_Pexum* MainUseCase();
+T_Pac_Model_ALU_ProfAllg* ProfilModel();
+
+// The rows of the shown kind; with the length column for connector profiles (kind 7).
+T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge);
+// A row of one profile.
+T_ListItem Zeile(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index);
+// Fills the list anew, selects the profile opened last and ends sorted by short name.
+void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge);
+// The rows of the list take the query's content again, the selection stays.
+void Aktualisieren(T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge);
+// Appends the profile of that short name when the query finds exactly one of the shown kind.
+void Anhaengen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
+               const T_LStringW& kurzbez);
+
+// The short name of the one selected row, else of the first row; empty for an empty list.
+T_LStringW KurzbezZumOeffnen(const T_ListView& list);
+bool EineZeile(const T_ListView& list, T_LStringW& kurzbez);
+
+// Asks, deletes the selected profiles one by one and removes the rows of those deleted.
+void Loeschen(T_ALU_ViewBasis& view, T_ListView& list);
+// Print texts from the designations of the selected profiles.
+void DruckTexte(T_ALU_ViewBasis& view, T_ListView& list);
+// A bulk dialog on the selected profiles (commands of ALU_ProfilDialoge::Massenaenderung).
+void Massenaenderung(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Basis* parent, int command, int profilArt);
+bool MassenaenderungVorhanden(int command);
+// Bulk editing; only when the bulk-editing use case is there.
+bool MassenbearbeitungVorhanden();
+bool Bericht(const T_ListView* list);
+
+// The list's context menu and its layout in the user settings.
+void Kontextmenue(T_ListView* list, const std::vector<std::vector<int>>& gruppen);
+
+}  // namespace ALU_ProfilListe

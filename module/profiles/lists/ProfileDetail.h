@@ -1,0 +1,92 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/settings/UserSettings.h"
+
+class T_Pac_View_ALU_ProfileDetail;
+class T_Pac_Ctrl_ALU_ProfileDetail;
+
+// The explorer list beside the profile editor: the profiles of the active kind by short name.
+// Picking one loads it into the shared profile model and opens it in the editor.
+class T_Pac_ALU_ProfileDetail : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ProfileDetail)
+public:
+    T_Pac_ALU_ProfileDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+    T_Pac_View_ALU_ProfileDetail* GetView() const;
+    T_Pac_Ctrl_ALU_ProfileDetail* GetCtrl() const;
+};
+
+class T_Pac_Ctrl_ALU_ProfileDetail : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_ProfileDetail)
+public:
+    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_SPEICHERN_UNTER = 1212 };
+    T_Pac_Ctrl_ALU_ProfileDetail(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_Pac_View_ALU_ProfileDetail* view,
+                                 T_Pac_Basis* pac);
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override;
+    bool RefreshData() override;
+
+    void NeuesProfilAnlegen();
+    void ProfilBearbeiten();
+    void ProfilLoeschen();
+    void ProfilSpeichernUnter();
+    bool IsInValid() const { return !m_ucProfil || !m_viewDetail; }
+    void Destroy() { m_viewDetail = nullptr; m_modelProfil = nullptr; }
+
+private:
+    void Anlegen(ALU_ProfilDialoge::Art art, const wchar_t* runModeKey, bool nachAbbruchWaehlen);
+
+    T_Uc_ALU_ProfileAllg* m_ucProfil;
+    T_Pac_View_ALU_ProfileDetail* m_viewDetail;
+    T_Pac_Model_ALU_ProfAllg* m_modelProfil;
+};
+
+class T_Pac_View_ALU_ProfileDetail : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_ProfileDetail)
+public:
+    enum { ID_UEBERSCHRIFT = 1, ID_LISTE = 2 };
+    T_Pac_View_ALU_ProfileDetail(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_ProfileDetail() override;
+
+    bool Create() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void SetFocusOnPacWidget() override;
+    // The explorer follows no access state: picking a profile is no edit.
+    void SetPacWidgetAccessState(int) override {}
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+
+    bool GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const;
+    T_ListView* GibProfilListe() const { return m_liste; }
+    void EntferneSelektItem();
+    // Selects the row of that index or short name as a user's pick would: the profile is loaded.
+    void SelektItembyIndex(const int& index);
+    void SelektiereEintrag(const T_LStringW& kurzbez);
+    // Selects the row of the profile the editor holds, without loading it again.
+    void ZeigeGeladenesProfil();
+    void ListeFuellen();
+    void AnListeAnhaengen();
+    bool IsInValid() const { return !m_base || !m_modelProfil || !GetCtrl(); }
+
+private:
+    void OnEventListviewItemDblClicked(T_Event& e);
+    void MeldeAuswahl(int row);
+
+    T_ListView* m_liste = nullptr;
+    T_Pac_Model_ALU_ProfAllg* m_modelProfil;
+};
+
+// The profile editor's page, if the module has one (for the explorer's question about unsaved
+// changes before it loads another profile).
+T_Pac_Basis* ALU_FindeProfilEditor();
+// Before another profile comes into the shared model: the editor's open changes are saved or
+// dropped as the user says; false when the user stays with them (a refused save).
+bool ALU_FrageProfilEditorAenderungen();
+// The profile the editor shows is gone: its open changes are dropped without a question.
+void ALU_VergissProfilEditorAenderungen();

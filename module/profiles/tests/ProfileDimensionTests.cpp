@@ -1,0 +1,442 @@
+#include "module/profiles/tests/ProfileTabFixture.h"
+#include "module/choosers/XListen.h"
+#include "module/profiles/dimensions/VerwAsymProfil.h"
+#include "platform/widgets/Grid.h"
+
+namespace {
+
+using M = T_Velmar_ProfilMasse;
+
+class ProfileDimensions : public ProfileTabTest {
+protected:
+    // A field the user types into; false when the field refused it.
+    static bool Tippe(T_ALU_ProfilMasseView* view, int id, const T_LStringW& text) {
+        T_Edit* e = view->Feld(id);
+        return e && e->Type(text);
+    }
+    static T_LStringW Anzeige(T_ALU_ProfilMasseView* view, int id) {
+        T_Edit* e = view->Feld(id);
+        return e ? e->GetText() : T_LStringW(L"<none>");
+    }
+    static bool Sichtbar(T_ALU_ProfilMasseView* view, int id) {
+        T_Widget* w = view->Element(id);
+        return w && w->IsVisible();
+    }
+    // The split-bar chooser: the user picks the row of that short name.
+    void WaehleImChooser(const T_LStringW& dialogKey, const T_LStringW& kurz) {
+        Modal().AnswerDialog(dialogKey, [kurz](T_DialogWindow& w) {
+            T_ListView* list = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+            int row = list ? list->FindRowByText(0, kurz) : -1;
+            EXPECT_GE(row, 0);
+            return row >= 0 && list->SelectRows({row});
+        });
+    }
+    void VerwendungsDialog(std::function<bool(T_Grid&)> act) {
+        Modal().AnswerDialog(L"TST_FORMEL", [act](T_DialogWindow& w) {
+            T_Grid* grid = w.Find<T_Grid>(T_Pac_View_ALU_VerwAsymProfil::ID_GRID);
+            EXPECT_NE(grid, nullptr);
+            return grid && act(*grid);
+        });
+    }
+};
+
+// ---- every tab round trips its fields per kind
+
+struct Feld {
+    int id;
+    const wchar_t* eingabe;  // what the user types (German number format)
+    double (M::*gespeichert)() const;
+    double wert;
+};
+
+struct Fall {
+    const char* name;
+    int art;
+    int tab;
+    std::vector<int> verwendung;
+    std::vector<Feld> felder;
+    bool artikel = false;
+    int einheit = 0;
+};
+
+class ProfileDimensionRoundTrip : public ProfileDimensions {
+public:
+    T_ALU_ProfilMasseView* View(int tab) {
+        switch (tab) {
+        case 12: return MasseHP();
+        case 4: return MasseEinfach();
+        case 17: return MasseRoll();
+        case 16: return MasseBaugruppe();
+        case 13: return Fuellgen();
+        default: return nullptr;
+        }
+    }
+};
+
+TEST_F(ProfileDimensionRoundTrip, EveryTabWritesWhatTheUserTypedAndShowsItAgain) {
+    using F = T_VelmarFields_ProfilZulVw;
+    const std::vector<Fall> faelle = {
+        {"main profile", 1, 12, {F::F_Blendrahmenl},
+         {{9, L"60,5", &M::GetProfBreite, 60.5}, {10, L"40", &M::GetInnBreite, 40.0}, {11, L"2,25", &M::GetProfStaerke, 2.25},
+          {12, L"180,4", &M::GetTechnAbwickl, 180.4}, {13, L"170,1", &M::GetMechAbwickl, 170.1},
+          {14, L"1,234", &M::GetGewicht, 1.234}, {18, L"-3,5", &M::GetRedGlaseinstand, -3.5},
+          {26, L"12,125", &M::GetThmomentIx, 12.125}, {28, L"8,5", &M::GetThmomentIy, 8.5},
+          {32, L"24", &M::GetBreiteProfilDaemmzone, 24.0}}},
+        // The cross-section of a simple profile is shown only; an article's is edited.
+        {"glazing bead", 2, 4, {F::F_Glaslinnen, F::F_Glasfalzpro},
+         {{10, L"50", &M::GetTechnAbwickl, 50.0}, {11, L"45", &M::GetMechAbwickl, 45.0}, {12, L"0,3", &M::GetGewicht, 0.3},
+          {20, L"3,25", &M::GetEinstandGlasdichtung, 3.25}}},
+        {"article", 5, 4, {F::F_Dichtecke},
+         {{7, L"20", &M::GetProfBreite, 20.0}, {8, L"18", &M::GetInnBreite, 18.0}, {9, L"15,5", &M::GetProfStaerke, 15.5},
+          {12, L"0,125", &M::GetGewicht, 0.125}}, true},
+        // A connector sold by the piece edits its length.
+        {"connector", 7, 4, {}, {{12, L"0,2", &M::GetGewicht, 0.2}, {17, L"250,5", &M::GetLaengeVerbinder, 250.5}}, false, 1},
+        {"compound component", 6, 4, {}, {{10, L"14", &M::GetTechnAbwickl, 14.0}, {11, L"13", &M::GetMechAbwickl, 13.0}}},
+        {"seal", 3, 4, {F::F_DichtGlas},
+         {{10, L"30", &M::GetTechnAbwickl, 30.0}, {12, L"0,05", &M::GetGewicht, 0.05},
+          {20, L"1,5", &M::GetEinstandOffsetDichtung, 1.5}}},
+        {"additional profile", 5, 4, {F::F_Trittprofil},
+         {{10, L"12", &M::GetTechnAbwickl, 12.0}, {11, L"11", &M::GetMechAbwickl, 11.0}, {12, L"2", &M::GetGewicht, 2.0}}},
+        {"roller shutter", 8, 17, {F::F_Rolladenprofil},
+         {{10, L"90", &M::GetTechnAbwickl, 90.0}, {11, L"80", &M::GetMechAbwickl, 80.0}, {12, L"0,9", &M::GetGewicht, 0.9},
+          {17, L"8,5", &M::GetNutbreite, 8.5}, {19, L"6", &M::GetNuttiefe, 6.0}}},
+        {"assembly", 4, 16, {F::F_Fluegel1l},
+         {{6, L"77", &M::GetProfBreite, 77.0}, {7, L"60", &M::GetInnBreite, 60.0}, {8, L"3", &M::GetProfStaerke, 3.0},
+          {12, L"4,5", &M::GetRedGlaseinstand, 4.5}, {19, L"30", &M::GetBreiteProfilDaemmzone, 30.0}}},
+        {"filling generator", 1, 13, {F::F_Fluegel1l, F::F_Blendrahmenl},
+         {{20, L"1", &M::GetAbzugFlgLOR_Aus, 1.0}, {21, L"2", &M::GetAbzugFlgU_Aus, 2.0}, {22, L"3", &M::GetAbzugStulp1_Aus, 3.0},
+          {23, L"4", &M::GetAbzugStulp2_Aus, 4.0}, {24, L"5,5", &M::GetAbzugFlgLOR_Inn, 5.5}, {25, L"6", &M::GetAbzugFlgU_Inn, 6.0},
+          {26, L"7", &M::GetAbzugStulp1_Inn, 7.0}, {27, L"8", &M::GetAbzugStulp2_Inn, 8.0}, {28, L"9,75", &M::GetAbzugBld, 9.75}}},
+    };
+    Exklusiv();
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        T_ID id = AddProfil(L"R" + T_LStringW::Number(static_cast<long long>(n++)), f.art, f.artikel);
+        SetzeVerwendung(id, f.verwendung);
+        SetzeProfil(id, [&](T_Velmar_ProfileAllg& p) { p.SetMengeneinheit(f.einheit); });
+        Oeffne(id);
+        ASSERT_TRUE(WaehleTab(f.tab));
+        T_ALU_ProfilMasseView* view = View(f.tab);
+        ASSERT_NE(view, nullptr);
+        for (const Feld& feld : f.felder) EXPECT_TRUE(Tippe(view, feld.id, feld.eingabe)) << feld.id;
+        ASSERT_TRUE(Speichern());
+        T_Velmar_ProfilMasse rec = GespeicherteMasse(id);
+        for (const Feld& feld : f.felder) EXPECT_DOUBLE_EQ((rec.*feld.gespeichert)(), feld.wert) << feld.id;
+        // Opened again, every field shows the stored number in the user's format.
+        Oeffne(id);
+        ASSERT_TRUE(WaehleTab(f.tab));
+        for (const Feld& feld : f.felder) {
+            T_Edit* e = view->Feld(feld.id);
+            double gelesen = 0;
+            ASSERT_TRUE(dynamic_cast<T_NumberValidator*>(e->GetValidator())->GetFormat().Parse(e->GetText(), gelesen));
+            EXPECT_DOUBLE_EQ(gelesen, feld.wert) << feld.id;
+        }
+        EXPECT_FALSE(view->IsContentChanged());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// ---- hidden and read-only fields keep what is stored
+
+TEST_F(ProfileDimensions, FieldsTheUsagesHideKeepTheirStoredValues) {
+    using F = T_VelmarFields_ProfilZulVw;
+    Exklusiv();
+    // A sash: the frame deduction is shown as 0 and read-only; a frame profile without a usage
+    // variant; a glazing bead without glass rebate profile.
+    T_ID fluegel = AddProfil(L"FL", 1);
+    SetzeVerwendung(fluegel, {F::F_Fluegel1o});
+    SetzeMasse(fluegel, [](M& m) {
+        m.SetAbzugBld(7.5);
+        m.SetVerwendung(2);
+        m.SetProfBreite(12.345);
+        m.SetTuerBandMassLeft(4.4);
+    });
+    Oeffne(fluegel);
+    ASSERT_TRUE(WaehleTab(13));
+    EXPECT_EQ(Anzeige(Fuellgen(), 28), Zahl(0));
+    EXPECT_FALSE(Fuellgen()->Feld(28)->AcceptsInput());
+    EXPECT_TRUE(Tippe(Fuellgen(), 20, L"2,5"));
+    ASSERT_TRUE(Fuellgen()->Get<T_CheckBox>(17)->Check(true));
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeicherteMasse(fluegel).GetAbzugBld(), 7.5);
+    EXPECT_EQ(GespeicherteMasse(fluegel).GetAbzugFlgLOR_Aus(), 2.5);
+    EXPECT_TRUE(GespeicherteMasse(fluegel).GetEinsatzfuellung());
+
+    ASSERT_TRUE(WaehleTab(12));
+    EXPECT_FALSE(Sichtbar(MasseHP(), 20));
+    EXPECT_EQ(Anzeige(MasseHP(), 9), Zahl(12.345));
+    EXPECT_TRUE(Sichtbar(MasseHP(), 36));
+    EXPECT_FALSE(MasseHP()->Feld(36)->AcceptsInput());
+    EXPECT_TRUE(Tippe(MasseHP(), 10, L"33"));
+    ASSERT_TRUE(Speichern());
+    T_Velmar_ProfilMasse rec = GespeicherteMasse(fluegel);
+    // Neither the variant nor the width the display rounds is lost.
+    EXPECT_EQ(rec.GetVerwendung(), 2);
+    EXPECT_EQ(rec.GetProfBreite(), 12.345);
+    EXPECT_EQ(rec.GetInnBreite(), 33.0);
+    EXPECT_EQ(rec.GetTuerBandMassLeft(), 4.4);
+
+    T_ID glas = AddProfil(L"GL", 2);
+    SetzeVerwendung(glas, {F::F_Glaslinnen});
+    SetzeMasse(glas, [](M& m) { m.SetRedGlaseinstand(3.3); });
+    Oeffne(glas);
+    ASSERT_TRUE(WaehleTab(4));
+    EXPECT_FALSE(Sichtbar(MasseEinfach(), 19));
+    EXPECT_TRUE(Sichtbar(MasseEinfach(), 23));
+    EXPECT_TRUE(Tippe(MasseEinfach(), 10, L"44"));
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeicherteMasse(glas).GetRedGlaseinstand(), 3.3);
+    EXPECT_EQ(GespeicherteMasse(glas).GetTechnAbwickl(), 44.0);
+}
+
+// ---- refused numbers
+
+TEST_F(ProfileDimensions, ANumberTheFormatCannotReadIsRefusedAndNothingChanges) {
+    T_ID hp = AddProfil(L"HP", 1);
+    SetzeMasse(hp, [](M& m) { m.SetTechnAbwickl(10.0); m.SetGewicht(1.5); });
+    Exklusiv();
+    Oeffne(hp);
+    ASSERT_TRUE(WaehleTab(12));
+    const wchar_t* falsch[] = {L"12,3x", L"12.5", L"1,2,3", L"abc"};
+    for (const wchar_t* text : falsch) {
+        Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+        EXPECT_FALSE(Tippe(MasseHP(), 12, text)) << T_LStringW(text).ToUtf8();
+        EXPECT_EQ(Anzeige(MasseHP(), 12), Zahl(10.0));
+    }
+    EXPECT_EQ(Modal().Messages().size(), 4u);
+    EXPECT_TRUE(Modal().Messages().back().text.find(L"abc") != T_LStringW::npos);
+    EXPECT_FALSE(MasseHP()->IsContentChanged());
+    // A valid entry next to the refused ones is all that is saved.
+    Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+    EXPECT_FALSE(Tippe(MasseHP(), 14, L"x"));
+    EXPECT_TRUE(Tippe(MasseHP(), 13, L"7,5"));
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeicherteMasse(hp).GetTechnAbwickl(), 10.0);
+    EXPECT_EQ(GespeicherteMasse(hp).GetGewicht(), 1.5);
+    EXPECT_EQ(GespeicherteMasse(hp).GetMechAbwickl(), 7.5);
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// ---- usage variant of asymmetric profiles
+
+TEST_F(ProfileDimensions, TheVariantDialogReturnsRowAndTextAndTheTabStoresTheIndex) {
+    using F = T_VelmarFields_ProfilZulVw;
+    T_ID pfosten = AddProfil(L"PF", 1);
+    SetzeVerwendung(pfosten, {F::F_Pfosten});
+    Exklusiv();
+    Oeffne(pfosten);
+    ASSERT_TRUE(WaehleTab(12));
+    auto* knopf = MasseHP()->Get<T_PushButton>(T_Pac_View_ALU_ProfileBearbeitenMasseHP::ID_VERWENDUNG);
+    auto* bild = MasseHP()->Get<T_PictureViewer>(T_Pac_View_ALU_ProfileBearbeitenMasseHP::ID_BILD_VERWENDUNG);
+    ASSERT_TRUE(knopf->IsVisible());
+    EXPECT_EQ(knopf->GetText(), Text(L"TST_FLG+FIB_FLG+FIB"));
+
+    // Seven variants for a mullion; the third confirmed.
+    VerwendungsDialog([&](T_Grid& grid) {
+        EXPECT_EQ(grid.GetDataRowCount(), 7);
+        EXPECT_EQ(grid.GetCellText(0, 1), Text(L"TST_SEITE1_VERWENDBAR"));
+        EXPECT_EQ(grid.GetCellText(7, 0), Text(L"TST_NURFIB_NURFIB_GLASLEISTEAUSSEN"));
+        EXPECT_EQ(grid.GetCellStyle(5, 2).picture, T_LStringW(L"TST_WECHSEL07"));
+        return grid.SelectRows({3});
+    });
+    ASSERT_TRUE(knopf->Click());
+    EXPECT_EQ(knopf->GetText(), Text(L"TST_FLG+FIB_FLG+FIBAUSSEN"));
+    EXPECT_EQ(bild->GetPicture(), T_LStringW(L"TST_WECHSEL04"));
+    EXPECT_TRUE(MasseHP()->IsContentChanged());
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeicherteMasse(pfosten).GetVerwendung(), 2);
+
+    // Confirming without a row is refused: the index is never -1. A double click confirms.
+    VerwendungsDialog([](T_Grid&) { return true; });
+    Modal().AnswerMessage(L"TST_MSG_VERWENDUNG_WAEHLEN", T_MessageBox::ResOk);
+    VerwendungsDialog([](T_Grid& grid) {
+        grid.DoubleClickCell(6, 2);
+        return false;
+    });
+    ASSERT_TRUE(knopf->Click());
+    EXPECT_EQ(knopf->GetText(), Text(L"TST_NURFIB_FLG+FIBAUSSEN"));
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeicherteMasse(pfosten).GetVerwendung(), 5);
+
+    // Cancelled: nothing changes.
+    VerwendungsDialog([](T_Grid& grid) {
+        grid.SelectRows({1});
+        return false;
+    });
+    ASSERT_TRUE(knopf->Click());
+    EXPECT_FALSE(MasseHP()->IsContentChanged());
+    EXPECT_EQ(knopf->GetText(), Text(L"TST_NURFIB_FLG+FIBAUSSEN"));
+
+    // An insert gets the three variants; an empty row or several rows count as none.
+    T_ID einleger = AddProfil(L"EI", 4);
+    SetzeVerwendung(einleger, {F::F_BldEinlegerl});
+    Oeffne(einleger);
+    ASSERT_TRUE(WaehleTab(16));
+    auto* knopfBg = MasseBaugruppe()->Get<T_PushButton>(T_Pac_View_ALU_ProfileMasse_Baugruppe::ID_VERWENDUNG);
+    VerwendungsDialog([](T_Grid& grid) {
+        EXPECT_EQ(grid.GetDataRowCount(), 7);
+        EXPECT_EQ(grid.GetCellText(0, 1), Text(L"TST_FALZKZ_AUSSEN"));
+        EXPECT_TRUE(grid.GetCellText(4, 0).empty());
+        return grid.SelectRows({5});
+    });
+    Modal().AnswerMessage(L"TST_MSG_VERWENDUNG_WAEHLEN", T_MessageBox::ResOk);
+    VerwendungsDialog([](T_Grid& grid) { return grid.SelectRows({1, 2}); });
+    Modal().AnswerMessage(L"TST_MSG_VERWENDUNG_WAEHLEN", T_MessageBox::ResOk);
+    VerwendungsDialog([](T_Grid& grid) { return grid.SelectRows({2}); });
+    ASSERT_TRUE(knopfBg->Click());
+    EXPECT_EQ(knopfBg->GetText(), Text(L"TST_MIT_ARW"));
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeicherteMasse(einleger).GetVerwendung(), 1);
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// ---- rebate codes
+
+TEST_F(ProfileDimensions, RebateCodesAreChosenSavedAndMustMatchWhereTheProfileIsSymmetric) {
+    using F = T_VelmarFields_ProfilZulVw;
+    T_ID a = AddFalzkz(L"FA"), b = AddFalzkz(L"FB");
+    T_ID pfosten = AddProfil(L"PF", 1);
+    SetzeVerwendung(pfosten, {F::F_Pfosten});
+    Exklusiv();
+    Oeffne(pfosten);
+    ASSERT_TRUE(WaehleTab(12));
+    auto* inn = MasseHP()->Get<T_PushButton>(T_Pac_View_ALU_ProfileBearbeitenMasseHP::ID_FALZKZ_INN);
+    auto* aus = MasseHP()->Get<T_PushButton>(T_Pac_View_ALU_ProfileBearbeitenMasseHP::ID_FALZKZ_AUS);
+    EXPECT_EQ(inn->GetText(), Text(L"TST_KeinEintrag"));
+
+    WaehleImChooser(L"TST_FALZKENNZEICHEN_INNEN", L"FA");
+    ASSERT_TRUE(inn->Click());
+    EXPECT_EQ(inn->GetText(), T_LStringW(L"FA"));
+    // Symmetric mullion (variant 0) with different codes: refused, nothing written.
+    Modal().AnswerMessage(L"TST_FALZKZ_INN_AUS_GLEICH", T_MessageBox::ResOk);
+    Speichern();
+    EXPECT_TRUE(GespeichertesProfil(pfosten).GetFalzkzInn().IsNull());
+    EXPECT_TRUE(MasseHP()->IsContentChanged());
+
+    WaehleImChooser(L"TST_FALZKENNZEICHEN_AUSSEN", L"FA");
+    ASSERT_TRUE(aus->Click());
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeichertesProfil(pfosten).GetFalzkzInn(), a);
+    EXPECT_EQ(GespeichertesProfil(pfosten).GetFalzkzAus(), a);
+
+    // An asymmetric variant takes different codes; a muntin never does.
+    SetzeMasse(pfosten, [](M& m) { m.SetVerwendung(1); });
+    Oeffne(pfosten);
+    ASSERT_TRUE(WaehleTab(12));
+    WaehleImChooser(L"TST_FALZKENNZEICHEN_AUSSEN", L"FB");
+    ASSERT_TRUE(aus->Click());
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeichertesProfil(pfosten).GetFalzkzAus(), b);
+
+    SetzeVerwendung(pfosten, {F::F_SprosTyp4});
+    Oeffne(pfosten);
+    ASSERT_TRUE(WaehleTab(12));
+    EXPECT_TRUE(Tippe(MasseHP(), 10, L"1"));
+    Modal().AnswerMessage(L"TST_FALZKZ_INN_AUS_GLEICH_SPROSSE", T_MessageBox::ResOk);
+    Speichern();
+    EXPECT_EQ(GespeicherteMasse(pfosten).GetInnBreite(), 0.0);
+    // Rejecting reloads what is stored.
+    ASSERT_TRUE(Verwerfen());
+    EXPECT_EQ(Anzeige(MasseHP(), 10), Zahl(0));
+    EXPECT_EQ(aus->GetText(), T_LStringW(L"FB"));
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(ProfileDimensions, TheAssemblyTakesItsGlazingTableOnlyFromTheChooser) {
+    T_VelmarBO_VglasTabAllg vgt;
+    vgt.Rec().SetProfilgruppe(gruppe);
+    vgt.Rec().SetKurzbezeichnung(L"VT-24");
+    vgt.Rec().SetTyp(1);
+    T_Error err;
+    ASSERT_TRUE(vgt.Insert(WorkSpace(), err));
+    T_ID bg = AddProfil(L"BG", 4);
+    Exklusiv();
+    Oeffne(bg);
+    ASSERT_TRUE(WaehleTab(16));
+    auto* knopf = MasseBaugruppe()->Get<T_PushButton>(T_Pac_View_ALU_ProfileMasse_Baugruppe::ID_VGT);
+    EXPECT_EQ(knopf->GetText(), Text(L"TST_KeinEintrag"));
+    EXPECT_FALSE(Sichtbar(MasseBaugruppe(), T_Pac_View_ALU_ProfileMasse_Baugruppe::ID_VERWENDUNG));
+    WaehleImChooser(L"TST_Verglasungstabellen", L"VT-24");
+    ASSERT_TRUE(knopf->Click());
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeicherteMasse(bg).GetVerGlasTabelle(), vgt.GetKid());
+    Oeffne(bg);
+    EXPECT_EQ(knopf->GetText(), T_LStringW(L"VT-24"));
+}
+
+// ---- simple and roller-shutter profiles
+
+TEST_F(ProfileDimensions, TheWidthOfAProfileWithAMainProfileUsageIsAtLeastHalfAMillimetre) {
+    using F = T_VelmarFields_ProfilZulVw;
+    T_ID zp = AddProfil(L"ZP", 5);
+    SetzeVerwendung(zp, {F::F_SprosTyp2});
+    SetzeMasse(zp, [](M& m) { m.SetProfBreite(0.49); });
+    Exklusiv();
+    Oeffne(zp);
+    ASSERT_TRUE(WaehleTab(4));
+    EXPECT_FALSE(MasseEinfach()->Feld(7)->AcceptsInput());
+    EXPECT_TRUE(Tippe(MasseEinfach(), 10, L"5"));
+    Modal().AnswerMessage(L"TST_MSG_ProfilBreiteGroesser", T_MessageBox::ResOk);
+    Speichern();
+    EXPECT_EQ(GespeicherteMasse(zp).GetTechnAbwickl(), 0.0);
+    ASSERT_TRUE(Verwerfen());
+    SetzeMasse(zp, [](M& m) { m.SetProfBreite(0.5); });
+    Oeffne(zp);
+    EXPECT_TRUE(Tippe(MasseEinfach(), 10, L"5"));
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeicherteMasse(zp).GetTechnAbwickl(), 5.0);
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(ProfileDimensions, EachKindShowsItsFieldsAndPictures) {
+    using F = T_VelmarFields_ProfilZulVw;
+    T_ID verbinder = AddProfil(L"VB", 7);
+    T_ID dichtung = AddProfil(L"DI", 3);
+    SetzeVerwendung(dichtung, {F::F_Glasfalzdaemmung});
+    SetzeMasse(verbinder, [](M& m) { m.SetLaengeVerbinder(120.5); });
+    Exklusiv();
+
+    Oeffne(verbinder);
+    ASSERT_TRUE(WaehleTab(4));
+    T_Pac_View_ALU_ProfileBearbeitenMasse* v = MasseEinfach();
+    EXPECT_EQ(Anzeige(v, 17), Zahl(120.5));
+    // Quantity unit metre: the connector length stays read-only with the edit access.
+    EXPECT_FALSE(v->Feld(17)->AcceptsInput());
+    EXPECT_FALSE(Sichtbar(v, 10));
+    EXPECT_FALSE(Sichtbar(v, 15));
+    v->Feld(17)->SetFocus();
+    EXPECT_EQ(v->GezeigtesBild(), 76);
+
+    Oeffne(dichtung);
+    ASSERT_TRUE(WaehleTab(4));
+    EXPECT_TRUE(Sichtbar(v, 19));
+    EXPECT_FALSE(v->Feld(19)->AcceptsInput());
+    EXPECT_EQ(v->Element(21)->GetText(), Text(L"ALU_EINSTAND_OFF_DICHTUNG"));
+    v->Feld(8)->SetFocus();
+    EXPECT_EQ(v->GezeigtesBild(), 62);
+    // Field 20 has no picture: the one shown stays.
+    v->Feld(20)->SetFocus();
+    EXPECT_EQ(v->GezeigtesBild(), 62);
+
+    T_ID rolle = AddProfil(L"RL", 8);
+    SetzeVerwendung(rolle, {F::F_Panzerprofil});
+    Oeffne(rolle);
+    ASSERT_TRUE(WaehleTab(17));
+    T_Pac_View_ALU_ProfileBearbMasseRoll* r = MasseRoll();
+    EXPECT_EQ(r->Element(21)->GetText(), Text(L"ROLL_DECKBREITE"));
+    EXPECT_EQ(r->GetAbwicklungen()->GetColumns().size(), 2u);
+    // Field 23 is read-only after a display and follows the next change of the access state.
+    EXPECT_FALSE(r->Feld(23)->AcceptsInput());
+    Exklusiv();
+    EXPECT_TRUE(r->Feld(23)->AcceptsInput());
+    EXPECT_TRUE(r->Feld(17)->AcceptsInput());
+    EXPECT_FALSE(r->Feld(20)->AcceptsInput());
+    r->Feld(8)->SetFocus();
+    EXPECT_EQ(r->GezeigtesBild(), 52);
+    // A reload makes field 23 read-only again.
+    Profil().SetChanged(new IMvcMsg(L"180"));
+    EXPECT_FALSE(r->Feld(23)->AcceptsInput());
+}
+
+}  // namespace

@@ -1,0 +1,520 @@
+#include "module/profiles/tests/ProfileFixture.h"
+#include "module/profiles/editor/ProfileKinds.h"
+#include <set>
+
+namespace {
+
+using Strings = std::vector<T_LStringW>;
+using namespace ALU_ProfilTabs;
+
+class ProfileEditor : public ProfileTest {
+protected:
+    std::set<int> SichtbareTabs() {
+        std::set<int> out;
+        for (int tab = 1; tab <= kAnzahlTabs; ++tab)
+            if (Editor()->GetView()->IstTabSichtbar(tab)) out.insert(tab);
+        return out;
+    }
+    T_ListView* Varianten() { return Tab1()->GetVariantenListe(); }
+    // The user clicks a button of the general tab of main profiles.
+    bool Knopf(int id) { return Tab1()->Get<T_PushButton>(id)->Click(); }
+    // The variant dialog, filled with what the user types (empty: left as it is).
+    void VarianteDialog(const T_LStringW& kurz, const T_LStringW& bez, bool bestaetigen) {
+        Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [=](T_DialogWindow& w) {
+            if (!kurz.empty()) {
+                EXPECT_TRUE(w.Find<T_Edit>(2)->Type(kurz));
+            }
+            if (!bez.empty()) {
+                EXPECT_TRUE(w.Find<T_Edit>(4)->Type(bez));
+            }
+            return bestaetigen;
+        });
+    }
+    std::vector<T_LStringW> GespeicherteKurzbez(const T_ID& profil) {
+        std::vector<T_LStringW> out;
+        for (const auto& v : GespeicherteVarianten(profil)) out.push_back(v.GetKurzBez());
+        return out;
+    }
+};
+
+// ---- tabs per kind
+
+TEST_F(ProfileEditor, EveryKindShowsItsTabsAsTheTableSays) {
+    const std::vector<std::set<int>> table = {
+        {1, 3, 5, 8, 9, 10, 11, 12, 13}, {2, 3, 4, 6, 8, 9, 10, 11}, {2, 3, 4, 7, 8, 9, 11}, {3, 5, 10, 11, 13, 14, 16},
+        {2, 3, 4, 8, 9, 11},             {4, 8, 9, 15},              {2, 4, 8, 9, 10, 11},   {2, 3, 8, 9, 10, 11, 17}};
+    for (int art = 1; art <= 8; ++art)
+        for (int tab = 1; tab <= kAnzahlTabs; ++tab)
+            EXPECT_EQ(ZeigtTab(art, tab), table[art - 1].count(tab) == 1) << "kind " << art << " tab " << tab;
+
+    Start();
+    const std::pair<int, const wchar_t*> profile[] = {{1, L"HP-100"}, {2, L"GL-10"}, {3, L"DI-20"}, {4, L"BG-1"},
+                                                      {5, L"ZP-1"},   {6, L"VK-1"},  {7, L"VB-1"},  {8, L"RL-1"}};
+    for (const auto& [art, kurz] : profile) {
+        SCOPED_TRACE(art);
+        Oeffne(art, kurz);
+        std::set<int> erwartet;
+        // Tabs whose areas are not built stay hidden.
+        for (int tab : table[art - 1])
+            if (FindeTab(tab)->create) erwartet.insert(tab);
+        EXPECT_EQ(SichtbareTabs(), erwartet);
+        if (!erwartet.empty()) {
+            EXPECT_EQ(erwartet.count(Editor()->GetView()->GetAktivenTab()), 1u);
+        }
+        EXPECT_EQ(Editor()->GetView()->Get<T_Label>(3)->GetText(), T_LStringW(kurz));
+    }
+}
+
+TEST_F(ProfileEditor, HiddenTabsAreReplacedByTheTabOfTheKind) {
+    struct Case { int art, vorher, danach; };
+    const Case cases[] = {{1, 6, 5}, {2, 12, 4}, {6, 3, 15}, {6, 9, 9}, {3, 10, 2}, {7, 3, 2},
+                          {8, 5, 2}, {8, 12, 17}, {4, 9, 14}, {1, 1, 1}, {0, 6, 0}, {9, 2, 0}};
+    for (const Case& c : cases) EXPECT_EQ(AuswahlTab(c.art, c.vorher), c.danach) << c.art << "/" << c.vorher;
+}
+
+TEST_F(ProfileEditor, TabsAreCreatedOnceOnTheFirstOpenedProfile) {
+    Start();
+    EXPECT_TRUE(Editor()->GetSubPacs().empty());
+    Oeffne(1, L"HP-100");
+    size_t n = Editor()->GetSubPacs().size();
+    size_t gebaut = 0;
+    for (const Tab& t : TabsInAddOrder()) gebaut += t.create != nullptr;
+    EXPECT_EQ(n, gebaut);
+    Oeffne(2, L"GL-10");
+    EXPECT_EQ(Editor()->GetSubPacs().size(), n);
+    EXPECT_EQ(Editor()->GetView()->GetAktivenTab(), 2);
+    Oeffne(1, L"HP-200");
+    EXPECT_EQ(Editor()->GetView()->GetAktivenTab(), 1);
+}
+
+// ---- general data of main profiles
+
+TEST_F(ProfileEditor, MainProfileGeneralDataIsSavedAndShownAgain) {
+    Start();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    auto* tab = Tab1();
+    EXPECT_TRUE(tab->Get<T_Edit>(3)->IsReadOnly());
+    ASSERT_TRUE(tab->Get<T_Edit>(5)->Type(L"Blendrahmen 200 neu"));
+    ASSERT_TRUE(tab->Get<T_Edit>(21)->Type(L"online"));
+    ASSERT_TRUE(tab->Get<T_Edit>(23)->Type(L"K7"));
+    ASSERT_TRUE(tab->Get<T_Edit>(27)->Type(L"42"));
+    ASSERT_TRUE(tab->Get<T_CheckBox>(15)->Check(false));
+    ASSERT_TRUE(tab->Get<T_ComboBox>(32)->Choose(1));
+    ASSERT_TRUE(Enabled(T_CommandManager::CMD_SAVE_PAGE));
+    EXPECT_FALSE(Enabled(1214)) << "the edit access stays while changes are open";
+    ASSERT_TRUE(Speichern());
+    EXPECT_FALSE(Enabled(T_CommandManager::CMD_SAVE_PAGE));
+
+    T_Velmar_ProfileAllg rec = Gespeichert(ids[L"HP-200"]);
+    EXPECT_EQ(rec.GetBezeichnung(), L"Blendrahmen 200 neu");
+    EXPECT_EQ(rec.GetOnline(), L"online");
+    EXPECT_EQ(rec.GetKennung(), L"K7");
+    EXPECT_EQ(rec.GetTypNr(), 42);
+    EXPECT_EQ(rec.GetAktiv(), 0);
+    EXPECT_EQ(rec.GetOptimierteKalkulation(), 1);
+
+    // Another profile and back: the stored values are shown.
+    Oeffne(1, L"HP-100");
+    EXPECT_EQ(Tab1()->Get<T_Edit>(5)->GetText(), L"Blendrahmen 100");
+    Oeffne(1, L"HP-200");
+    EXPECT_EQ(Tab1()->Get<T_Edit>(5)->GetText(), L"Blendrahmen 200 neu");
+    EXPECT_EQ(Tab1()->Get<T_Edit>(27)->GetText(), L"42");
+    EXPECT_FALSE(Tab1()->Get<T_CheckBox>(15)->IsChecked());
+    EXPECT_EQ(Tab1()->Get<T_ComboBox>(32)->GetCurrentData(), 1);
+}
+
+TEST_F(ProfileEditor, FieldsAreReadOnlyWithoutTheEditAccess) {
+    Start();
+    Oeffne(1, L"HP-200");
+    EXPECT_FALSE(Tab1()->Get<T_Edit>(5)->Type(L"x"));
+    EXPECT_FALSE(Enabled(1206));
+    EXPECT_FALSE(Enabled(1207));
+    Exklusiv();
+    EXPECT_TRUE(Tab1()->Get<T_Edit>(5)->Type(L"x"));
+}
+
+TEST_F(ProfileEditor, TypeNumberRefusesWhatIsNoNumber) {
+    Start();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+    EXPECT_FALSE(Tab1()->Get<T_Edit>(27)->Type(L"zwölf"));
+    EXPECT_EQ(Tab1()->Get<T_Edit>(27)->GetText(), L"0");
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(ProfileEditor, UnsavedChangesAreAskedForBeforeAnotherProfileComesIn) {
+    Start();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    T_ListView* explorer = Explorer()->GibProfilListe();
+    int hp100 = explorer->FindRowByText(0, L"HP-100");
+
+    ASSERT_TRUE(Tab1()->Get<T_Edit>(5)->Type(L"verworfen"));
+    Modal().AnswerMessage(L"TAF_AENDERUNGEN_SPEICHERN", T_MessageBox::ResNo);
+    ASSERT_TRUE(explorer->SelectRows({hp100}));
+    EXPECT_EQ(Profil().GetKurzbez(), L"HP-100");
+    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetBezeichnung(), L"Blendrahmen 200");
+
+    ASSERT_TRUE(Tab1()->Get<T_Edit>(5)->Type(L"behalten"));
+    Modal().AnswerMessage(L"TAF_AENDERUNGEN_SPEICHERN", T_MessageBox::ResYes);
+    ASSERT_TRUE(explorer->SelectRows({explorer->FindRowByText(0, L"HP-200")}));
+    EXPECT_EQ(Profil().GetKurzbez(), L"HP-200");
+    EXPECT_EQ(Gespeichert(ids[L"HP-100"]).GetBezeichnung(), L"behalten");
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(ProfileEditor, LeavingATabWithChangesAsksAndAChangeAnnouncesItself) {
+    Start();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    T_TabContainer* tabs = Editor()->GetView()->GetTabContainer();
+    int verwendung = tabs->TabOfPage(Editor()->GetView()->GetTabBaseWidget(3));
+    ASSERT_FALSE(tabs->IsTabHidden(verwendung));
+    ASSERT_TRUE(Tab1()->Get<T_Edit>(5)->Type(L"vor dem Wechsel"));
+    Modal().AnswerMessage(L"TAF_AENDERUNGEN_SPEICHERN", T_MessageBox::ResYes);
+    Profil().ClearSentCodes();
+    ASSERT_TRUE(tabs->ChooseTab(verwendung));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Editor()->GetView()->GetAktivenTab(), 3);
+    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetBezeichnung(), L"vor dem Wechsel");
+    auto codes = Profil().GetSentCodes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), L"183"), codes.end());
+}
+
+// ---- refused saves
+
+TEST_F(ProfileEditor, ShortNameOfAnotherProfileIsRefusedAndNothingChanges) {
+    Start();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    ASSERT_TRUE(Varianten()->SelectRows({0}));
+    // The base variant names the profile: another profile's short name (in any case) is refused.
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"hp-100"); });
+    Modal().AnswerMessage(L"TST_MSG_Profil_vorhanden", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(Knopf(8));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_NE(Modal().Messages().back().text.find(L"HP-100"), T_LStringW::npos);
+    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-200");
+    EXPECT_EQ(Profil().GetKurzbez(), L"HP-200") << "a cancelled dialog leaves the model as it was";
+    EXPECT_FALSE(Tab1()->IsContentChanged());
+}
+
+TEST_F(ProfileEditor, EmptyShortNameIsRefused) {
+    Start();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    ASSERT_TRUE(Varianten()->SelectRows({0}));
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"   "); });
+    Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(Knopf(8));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-200");
+}
+
+TEST_F(ProfileEditor, RenamingThroughTheBaseVariantRefillsTheLists) {
+    Start();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    ASSERT_TRUE(Varianten()->SelectRows({0}));
+    VarianteDialog(L"HP-300", L"Blendrahmen 300", true);
+    ASSERT_TRUE(Knopf(8));
+    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-300");
+    EXPECT_EQ(Tab1()->Get<T_Edit>(3)->GetText(), L"HP-300");
+    Profil().ClearSentCodes();
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(Spalte(Explorer()->GibProfilListe()), (Strings{L"HP-100", L"HP-300"}));
+    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetBezeichnung(), L"Blendrahmen 300");
+    auto codes = Profil().GetSentCodes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), L"PROFIL"), codes.end());
+}
+
+TEST_F(ProfileEditor, ShortNameInSmallLettersIsNoRenameOnEverySave) {
+    Catalogue();
+    AddProfil(gr1, L"hp-klein", 1);
+    StartModule();
+    Exklusiv();
+    Oeffne(1, L"hp-klein");
+    ASSERT_TRUE(Tab1()->Get<T_Edit>(5)->Type(L"klein"));
+    Profil().ClearSentCodes();
+    ASSERT_TRUE(Speichern());
+    auto codes = Profil().GetSentCodes();
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), L"PROFIL"), codes.end());
+    EXPECT_TRUE(Profil().GetUmbenennungen().empty());
+    EXPECT_EQ(Gespeichert(ids[L"hp-klein"]).GetBezeichnung(), L"klein");
+}
+
+// ---- variants
+
+TEST_F(ProfileEditor, NewVariantIsWrittenAndACancelledOneLeavesNothing) {
+    Start();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"HP-200"}));
+    VarianteDialog(L"HP-200-A", L"Anschlag", false);
+    ASSERT_TRUE(Knopf(6));
+    EXPECT_EQ(Varianten()->GetRowCount(), 1);
+    EXPECT_EQ(GespeicherteKurzbez(ids[L"HP-200"]), (Strings{L"HP-200"}));
+
+    VarianteDialog(L"HP-200-A", L"Anschlag", true);
+    ASSERT_TRUE(Knopf(6));
+    EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"HP-200", L"HP-200-A"}));
+    EXPECT_EQ(Varianten()->GetSelection(), (std::vector<int>{1}));
+    EXPECT_EQ(GespeicherteKurzbez(ids[L"HP-200"]), (Strings{L"HP-200", L"HP-200-A"}));
+    EXPECT_EQ(GespeicherteVarianten(ids[L"HP-200"]).at(1).GetVariantenNummer(), 1);
+    EXPECT_TRUE(Tab1()->IsContentChanged());
+}
+
+TEST_F(ProfileEditor, DuplicateHasNoShortNameANewNumberAndTheSourcesConditions) {
+    Catalogue();
+    T_VelmarBO_BedingungAttribut attr;
+    attr.Rec().SetProfilgruppe(gr1);
+    attr.Rec().SetAttribut(L"Farbe");
+    T_Error err;
+    ASSERT_TRUE(attr.Insert(WorkSpace(), err));
+    T_ID basis = GespeicherteVarianten(ids[L"HP-200"]).at(0).GetID();
+    T_VelmarBO_ProfilVarBedingung b;
+    b.Rec().SetVariante(basis);
+    b.Rec().SetAttributKey(T_LStringW::Number(static_cast<long long>(attr.GetKid().GetValue())));
+    b.Rec().SetOperator(1);
+    b.Rec().SetSystemWert(L"RAL9016");
+    ASSERT_TRUE(b.Insert(WorkSpace(), err));
+    StartModule();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    // One column per condition of the base variant comes first.
+    EXPECT_EQ(Varianten()->GetColumns().at(0).caption, L"Farbe");
+    EXPECT_EQ(Varianten()->GetRow(0).Text(0), L"<> RAL9016");
+
+    ASSERT_TRUE(Varianten()->SelectRows({0}));
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"");
+        return w.Find<T_Edit>(2)->Type(L"HP-200-D");
+    });
+    ASSERT_TRUE(Knopf(7));
+    ASSERT_EQ(Varianten()->GetRowCount(), 2);
+    EXPECT_EQ(Varianten()->GetRow(1).Text(0), L"<> RAL9016");
+    EXPECT_EQ(Varianten()->GetRow(1).Text(1), L"HP-200-D");
+    auto stored = GespeicherteVarianten(ids[L"HP-200"]);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1].GetVariantenNummer(), 1);
+    EXPECT_NE(stored[1].GetID(), stored[0].GetID());
+    auto conditions = T_VelmarBO_ProfilVarBedingung::Select(WorkSpace(), {{"Variante", stored[1].GetID()}}, {}, err);
+    ASSERT_EQ(conditions.size(), 1u);
+    EXPECT_EQ(conditions[0]->GetRecord().GetSystemWert(), L"RAL9016");
+    EXPECT_NE(conditions[0]->GetKid(), b.GetKid());
+}
+
+TEST_F(ProfileEditor, ChosenConditionsFollowInEveryVariantAndKeepTheirValues) {
+    Catalogue();
+    T_Error err;
+    auto attribut = [&](const wchar_t* text) {
+        T_VelmarBO_BedingungAttribut a;
+        a.Rec().SetProfilgruppe(gr1);
+        a.Rec().SetAttribut(text);
+        EXPECT_TRUE(a.Insert(WorkSpace(), err));
+        return T_LStringW::Number(static_cast<long long>(a.GetKid().GetValue()));
+    };
+    T_LStringW farbe = attribut(L"Farbe");
+    attribut(L"Glas");
+    auto bedingung = [&](const T_ID& variante, const T_LStringW& key, const wchar_t* wert) {
+        T_VelmarBO_ProfilVarBedingung b;
+        b.Rec().SetVariante(variante);
+        b.Rec().SetAttributKey(key);
+        b.Rec().SetOperator(2);
+        b.Rec().SetSystemWert(wert);
+        EXPECT_TRUE(b.Insert(WorkSpace(), err));
+    };
+    bedingung(GespeicherteVarianten(ids[L"HP-200"]).at(0).GetID(), farbe, L"WEISS");
+    bedingung(AddVariante(ids[L"HP-200"], 1, 1, L"A"), farbe, L"GRAU");
+    StartModule();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    const T_LStringW key = T_LStringW(L"PRFI_CHOOSE") + L'\x1F' + L"_BEDINGUNG";
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) {
+        T_ListView* pool = w.Find<T_ListView>(1);
+        EXPECT_EQ(pool->GetRowCount(), 1) << "Farbe is chosen already";
+        EXPECT_TRUE(pool->SelectRows({0}));
+        EXPECT_TRUE(w.Find<T_PushButton>(3)->Click());
+        return true;
+    });
+    ASSERT_TRUE(Knopf(19));
+    EXPECT_EQ(Varianten()->GetColumns().at(0).caption, L"Farbe");
+    EXPECT_EQ(Varianten()->GetColumns().at(1).caption, L"Glas");
+    EXPECT_EQ(Varianten()->GetRow(0).Text(0), L"< WEISS");
+    EXPECT_EQ(Varianten()->GetRow(1).Text(0), L"< GRAU");
+    EXPECT_EQ(Varianten()->GetRow(1).Text(1), L"= ");
+    ASSERT_TRUE(Speichern());
+    auto a = GespeicherteVarianten(ids[L"HP-200"]).at(1).GetID();
+    EXPECT_EQ(T_VelmarBO_ProfilVarBedingung::Select(WorkSpace(), {{"Variante", a}}, {}, err).size(), 2u);
+
+    // Farbe taken out: it goes from every variant with its values.
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) {
+        T_ListView* set = w.Find<T_ListView>(2);
+        EXPECT_TRUE(set->SelectRows({set->FindRowByText(0, L"Farbe")}));
+        EXPECT_TRUE(w.Find<T_PushButton>(4)->Click());
+        return true;
+    });
+    ASSERT_TRUE(Knopf(19));
+    ASSERT_EQ(Varianten()->GetColumns().at(0).caption, L"Glas");
+    EXPECT_EQ(Varianten()->GetColumns().size(), 5u) << "one condition column and the four of the variant";
+    EXPECT_EQ(Varianten()->GetRow(1).Text(0), L"= ");
+    // A cancelled chooser changes nothing.
+    Modal().AnswerDialog(key, [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(Knopf(19));
+    EXPECT_EQ(Varianten()->GetColumns().at(0).caption, L"Glas");
+}
+
+TEST_F(ProfileEditor, VariantsMoveButNeverOntoTheBaseVariant) {
+    Catalogue();
+    AddVariante(ids[L"HP-200"], 1, 1, L"A");
+    AddVariante(ids[L"HP-200"], 2, 2, L"B");
+    StartModule();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"HP-200", L"A", L"B"}));
+    struct Case { int row; bool hoch, runter, loeschen; };
+    const Case cases[] = {{0, false, false, false}, {1, false, true, true}, {2, true, false, true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Varianten()->SelectRows({c.row}));
+        EXPECT_EQ(Enabled(1203), c.hoch) << c.row;
+        EXPECT_EQ(Enabled(1204), c.runter) << c.row;
+        EXPECT_EQ(Enabled(1207), c.loeschen) << c.row;
+        EXPECT_TRUE(Enabled(1202));
+        EXPECT_TRUE(Enabled(1288));
+    }
+    ASSERT_TRUE(Varianten()->SelectRows({2}));
+    ASSERT_TRUE(Knopf(10));
+    EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"HP-200", L"B", L"A"}));
+    EXPECT_EQ(Varianten()->GetSelection(), (std::vector<int>{1}));
+    EXPECT_FALSE(Enabled(1203));
+    ASSERT_TRUE(Knopf(11));
+    EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"HP-200", L"A", L"B"}));
+    // The order is stored with the page.
+    ASSERT_TRUE(Knopf(10));
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeicherteKurzbez(ids[L"HP-200"]), (Strings{L"HP-200", L"B", L"A"}));
+}
+
+TEST_F(ProfileEditor, DeletingVariantsAsksSkipsTheBaseAndWrites) {
+    Catalogue();
+    AddVariante(ids[L"HP-200"], 1, 1, L"A");
+    AddVariante(ids[L"HP-200"], 2, 2, L"B");
+    AddVariante(ids[L"HP-200"], 3, 3, L"C");
+    StartModule();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    ASSERT_TRUE(Varianten()->SelectRows({1, 2}));
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
+    ASSERT_TRUE(Knopf(9));
+    EXPECT_EQ(Varianten()->GetRowCount(), 4);
+
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    ASSERT_TRUE(Knopf(9));
+    EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"HP-200", L"C"}));
+    EXPECT_EQ(Varianten()->GetSelection(), (std::vector<int>{1}));
+    EXPECT_EQ(GespeicherteKurzbez(ids[L"HP-200"]), (Strings{L"HP-200", L"C"}));
+
+    // Rejecting the page brings the deleted variants back, in the database too.
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_REJECT_PAGE));
+    EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"HP-200", L"A", L"B", L"C"}));
+    EXPECT_EQ(GespeicherteKurzbez(ids[L"HP-200"]), (Strings{L"HP-200", L"A", L"B", L"C"}));
+}
+
+TEST_F(ProfileEditor, EditingAVariantChangesItsRow) {
+    Catalogue();
+    AddVariante(ids[L"HP-200"], 1, 1, L"A");
+    StartModule();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    // A double click on a row edits it.
+    VarianteDialog(L"A2", L"geändert", true);
+    ASSERT_TRUE(Varianten()->DoubleClickRow(1));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Varianten()->GetRow(1).Text(0), L"A2");
+    EXPECT_EQ(Varianten()->GetRow(1).Text(1), L"geändert");
+    EXPECT_EQ(GespeicherteKurzbez(ids[L"HP-200"]), (Strings{L"HP-200", L"A2"}));
+}
+
+TEST_F(ProfileEditor, ProfileWithoutBaseVariantOpensAndGetsOneOnSave) {
+    Catalogue();
+    T_ID ohne = AddProfil(gr1, L"GL-OHNE", 2, L"ohne Basis", true);
+    T_ID hpOhne = AddProfil(gr1, L"HP-OHNE", 1, L"ohne Basis", true);
+    StartModule();
+    Exklusiv();
+    Oeffne(2, L"GL-OHNE");
+    EXPECT_EQ(Tab2()->Get<T_Edit>(20)->GetText(), L"");
+    ASSERT_TRUE(Tab2()->Get<T_Edit>(20)->Type(L"B-1"));
+    ASSERT_TRUE(Speichern());
+    auto stored = GespeicherteVarianten(ohne);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].GetBestellcode(), L"B-1");
+
+    Oeffne(1, L"HP-OHNE");
+    EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"HP-OHNE"}));
+    EXPECT_TRUE(GespeicherteVarianten(hpOhne).empty()) << "opening writes nothing";
+}
+
+// ---- simple profiles
+
+TEST_F(ProfileEditor, SimpleProfileKeepsCodesAndPrintTextInItsBaseVariant) {
+    Start();
+    Exklusiv();
+    Oeffne(3, L"DI-20");
+    auto* tab = Tab2();
+    EXPECT_TRUE(tab->Get<T_ComboBox>(17)->IsVisible());
+    EXPECT_FALSE(tab->Get<T_ComboBox>(28)->IsVisible()) << "a seal shows no quantity unit";
+    EXPECT_FALSE(tab->Get<T_CheckBox>(30)->IsVisible());
+    ASSERT_TRUE(tab->Get<T_Edit>(5)->Type(L"Dichtung neu"));
+    ASSERT_TRUE(tab->Get<T_Edit>(20)->Type(L"BC-20"));
+    ASSERT_TRUE(tab->Get<T_Edit>(22)->Type(L"4006381333931"));
+    ASSERT_TRUE(tab->Get<T_Edit>(24)->Type(L"Dichtung grau"));
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(Gespeichert(ids[L"DI-20"]).GetBezeichnung(), L"Dichtung neu");
+    auto basis = GespeicherteVarianten(ids[L"DI-20"]).at(0);
+    EXPECT_EQ(basis.GetBestellcode(), L"BC-20");
+    EXPECT_EQ(basis.GetEANcode(), L"4006381333931");
+    T_MultiLanguageRTFText text;
+    ASSERT_TRUE(text.SetFromMultiLanguageText(basis.GetDruckText()));
+    EXPECT_EQ(text.GetText(L"de"), L"Dichtung grau");
+
+    Oeffne(2, L"GL-10");
+    Oeffne(3, L"DI-20");
+    EXPECT_EQ(Tab2()->Get<T_Edit>(24)->GetText(), L"Dichtung grau");
+    EXPECT_EQ(Tab2()->Get<T_Edit>(20)->GetText(), L"BC-20");
+}
+
+TEST_F(ProfileEditor, ConnectorSetAndOptimisedCalculationExcludeEachOther) {
+    Start();
+    Exklusiv();
+    Oeffne(7, L"VB-1");
+    auto* tab = Tab2();
+    auto* set = tab->Get<T_CheckBox>(30);
+    auto* kalk = tab->Get<T_ComboBox>(31);
+    EXPECT_TRUE(set->IsVisible());
+    EXPECT_TRUE(tab->Get<T_ComboBox>(28)->IsVisible());
+    ASSERT_TRUE(kalk->Choose(1));
+    ASSERT_TRUE(set->Check(true));
+    EXPECT_EQ(kalk->GetCurrentData(), 0);
+    ASSERT_TRUE(kalk->Choose(1));
+    EXPECT_FALSE(set->IsChecked());
+    ASSERT_TRUE(tab->Get<T_ComboBox>(28)->Choose(1));
+    ASSERT_TRUE(Speichern());
+    T_Velmar_ProfileAllg rec = Gespeichert(ids[L"VB-1"]);
+    EXPECT_EQ(rec.GetOptimierteKalkulation(), 1);
+    EXPECT_EQ(rec.GetVerbinderSet(), 0);
+    EXPECT_EQ(rec.GetMengeneinheit(), 1);
+}
+
+TEST_F(ProfileEditor, AnArticleHidesWeightClassPictureAndTemplate) {
+    Start();
+    Oeffne(5, L"ZA-1");
+    for (int id : {16, 17, 18, 7}) EXPECT_FALSE(Tab2()->GetWidget(id)->IsVisible()) << id;
+    Oeffne(5, L"ZP-1");
+    for (int id : {16, 17, 18, 7}) EXPECT_TRUE(Tab2()->GetWidget(id)->IsVisible()) << id;
+}
+
+}  // namespace

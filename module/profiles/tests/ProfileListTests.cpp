@@ -1,0 +1,267 @@
+#include "module/profiles/tests/ProfileFixture.h"
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+
+using Strings = std::vector<T_LStringW>;
+
+class ProfileLists : public ProfileTest {
+protected:
+    T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+    bool Shown(T_Pac_Basis* pac) { return pac && pac->GetViewBasis()->GetBaseWidget()->IsShown(); }
+};
+
+TEST_F(ProfileLists, EveryKindNodeListsItsProfilesByShortName) {
+    Start();
+    struct Case { int art; Strings rows; const wchar_t* title; bool laenge; };
+    const Case cases[] = {
+        {1, {L"HP-100", L"HP-200"}, L"TST_InhaltvonHauptprofile", false},
+        {2, {L"GL-10"}, L"TST_InhaltvonGlasleistenprofile", false},
+        {3, {L"DI-20"}, L"TST_InhaltvonDichtungsprofile", false},
+        {4, {L"BG-1"}, L"ALU_INHALT_PROFILBAUGRUPPE", false},
+        {6, {L"VK-1"}, L"ALU_INHALT_VERBUNDKOMPONENTE", false},
+        {7, {L"VB-1"}, L"ALU_INHALT_VERBINDER", true},
+        {8, {L"RL-1"}, L"ALU_INHALT_ROLLPROFILE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.art);
+        Click(Knoten(c.art));
+        T_ListView* list = Liste()->GetListe();
+        EXPECT_TRUE(list->IsShown());
+        EXPECT_EQ(Spalte(list), c.rows);
+        EXPECT_EQ(Liste()->Get<T_Label>(4)->GetText(), Text(c.title));
+        EXPECT_EQ(list->GetColumns().at(3).hidden, !c.laenge);
+        EXPECT_EQ(list->GetRow(0).Text(2), T_TSTFormatFactory::GibAktivText(1));
+        if (c.laenge) {
+            EXPECT_EQ(list->GetRow(0).Text(3), T_TSTFormatFactory::GetMass_DoubleFormat().Format(120.5));
+        }
+    }
+    // The additional profiles and articles have their list; the profile list's codes leave it alone.
+    Click(Knoten(5));
+    EXPECT_EQ(Spalte(ZusatzListe()->GetListe()), (Strings{L"ZA-1", L"ZP-1"}));
+    Click(Knoten(1));
+    EXPECT_EQ(Spalte(ZusatzListe()->GetListe()), (Strings{L"ZA-1", L"ZP-1"}));
+}
+
+TEST_F(ProfileLists, DoubleClickOpensTheProfileInTheEditor) {
+    Start();
+    Oeffne(1, L"HP-200");
+    EXPECT_EQ(Profil().GetKurzbez(), L"HP-200");
+    // The detail page with the explorer list and the editor is in front.
+    T_TabContainer* left = main->GetView()->GetTabContainer();
+    EXPECT_EQ(left->GetActiveTab(), 5);
+    EXPECT_TRUE(Shown(Editor()));
+    EXPECT_EQ(Spalte(Explorer()->GibProfilListe()), (Strings{L"HP-100", L"HP-200"}));
+    T_LStringW selected;
+    ASSERT_TRUE(Explorer()->GibKurzbezeichnungFuerSelektItem(selected));
+    EXPECT_EQ(selected, L"HP-200");
+    EXPECT_EQ(Explorer()->Get<T_Label>(1)->GetText(), Text(L"TST_Hauptprofile"));
+    EXPECT_EQ(Editor()->GetView()->Get<T_Label>(3)->GetText(), L"HP-200");
+    EXPECT_EQ(Editor()->GetView()->Get<T_Label>(4)->GetText(), L"Blendrahmen 200");
+    EXPECT_EQ(Tab1()->Get<T_Edit>(5)->GetText(), L"Blendrahmen 200");
+
+    // Picking another row in the explorer loads that profile.
+    T_ListView* explorer = Explorer()->GibProfilListe();
+    ASSERT_TRUE(explorer->SelectRows({explorer->FindRowByText(0, L"HP-100")}));
+    EXPECT_EQ(Profil().GetKurzbez(), L"HP-100");
+    EXPECT_EQ(Tab1()->Get<T_Edit>(5)->GetText(), L"Blendrahmen 100");
+
+    // Back on the list, the profile opened last is selected again.
+    Click(Knoten(1));
+    T_LStringW again;
+    ASSERT_TRUE(Liste()->GibKurzbezeichnungFuerSelektItem(again));
+    EXPECT_EQ(again, L"HP-100");
+}
+
+TEST_F(ProfileLists, OpeningTakesTheFirstRowAndAnEmptyListSaysSo) {
+    Start();
+    Click(Knoten(1));
+    // Nothing selected: the open command of the tree's detail tab opens the first row.
+    main->GetModel()->SetChanged(new IMvcMsg(L"175"));
+    EXPECT_EQ(Profil().GetKurzbez(), L"HP-100");
+
+    Click(Knoten(1), L"GR2");
+    EXPECT_TRUE(Liste()->GetListe()->GetRowCount() == 0);
+    Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
+    main->GetModel()->SetChanged(new IMvcMsg(L"175"));
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(ProfileLists, AdditionalProfileOpensThroughItsOwnCodes) {
+    Start();
+    Oeffne(5, L"ZP-1");
+    EXPECT_EQ(Profil().GetKurzbez(), L"ZP-1");
+    EXPECT_EQ(Explorer()->Get<T_Label>(1)->GetText(), Text(L"TST_Zusatzprofile"));
+    EXPECT_EQ(Tab2()->Get<T_Edit>(3)->GetText(), L"ZP-1");
+}
+
+TEST_F(ProfileLists, DeleteAsksAndRemovesOnlyWhatTheModelDeleted) {
+    Start();
+    Exklusiv();
+    Click(Knoten(1));
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, L"HP-100")}));
+    ASSERT_TRUE(Enabled(1201));
+
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1201));
+    EXPECT_EQ(Spalte(list), (Strings{L"HP-100", L"HP-200"}));
+    EXPECT_TRUE(Gespeichert(ids[L"HP-100"]).GetID().IsValid());
+
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1201));
+    EXPECT_EQ(Spalte(list), (Strings{L"HP-200"}));
+    EXPECT_TRUE(Gespeichert(ids[L"HP-100"]).GetID().IsNull());
+    EXPECT_TRUE(GespeicherteVarianten(ids[L"HP-100"]).empty()) << "the variants go with the profile";
+
+    // A profile that another session deleted meanwhile: the deletion is refused, its row stays
+    // and the user learns why.
+    auto other = env->OpenSecondConnection();
+    T_Error err;
+    int64_t n = 0;
+    ASSERT_TRUE(T_RecordStore::DeleteWhere(*other, T_Velmar_ProfileAllg::StaticDef(), {{"ID", ids[L"HP-200"]}}, n, err));
+    ASSERT_TRUE(list->SelectRows({0}));
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"", T_MessageBox::ResOk);
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1201));
+    EXPECT_EQ(Spalte(list), (Strings{L"HP-200"}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Modal().Messages().back().textKey, L"TDI32_RECORD_NOT_FOUND");
+}
+
+TEST_F(ProfileLists, ExplorerDeleteSelectsTheNeighbourAndAnEmptyListLeaves) {
+    Start();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    T_ListView* explorer = Explorer()->GibProfilListe();
+    ASSERT_TRUE(explorer->SelectRows({1}));
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1201));
+    EXPECT_EQ(Spalte(explorer), (Strings{L"HP-100"}));
+    EXPECT_EQ(Profil().GetKurzbez(), L"HP-100") << "the remaining row is selected and loaded";
+
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1201));
+    EXPECT_TRUE(Spalte(explorer).empty());
+    EXPECT_EQ(main->GetView()->GetTabContainer()->GetActiveTab(), 1);
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(ProfileLists, CommandsFollowTheExclusiveAccessAndTheSelection) {
+    Start();
+    Click(Knoten(1));
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->SelectRows({0}));
+    struct Case { int command; bool ohne; bool mit; };
+    // Dialogs of areas not built yet (data take-over, bulk changes, bulk editing) stay off.
+    const Case cases[] = {{1202, true, true}, {1201, false, true}, {1247, false, true}, {50450, true, true},
+                          {1212, false, true}, {1200, false, true}, {1209, false, false}, {1241, false, false},
+                          {1299, false, false}, {1388, false, false}};
+    for (const Case& c : cases) EXPECT_EQ(Enabled(c.command), c.ohne) << c.command;
+    Exklusiv();
+    for (const Case& c : cases) EXPECT_EQ(Enabled(c.command), c.mit) << c.command;
+    ASSERT_TRUE(list->SelectRows({}));
+    EXPECT_FALSE(Enabled(1202));
+    EXPECT_FALSE(Enabled(1201));
+}
+
+TEST_F(ProfileLists, PrintTextsComeFromTheDesignations) {
+    Start();
+    Exklusiv();
+    Click(Knoten(1));
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->SelectRows({0, 1}));
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1247));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_MultiLanguageRTFText text;
+    ASSERT_TRUE(text.SetFromMultiLanguageText(Gespeichert(ids[L"HP-200"]).GetDruckText()));
+    EXPECT_EQ(text.GetText(L"de"), L"Blendrahmen 200");
+    T_MultiLanguageRTFText variante;
+    ASSERT_TRUE(variante.SetFromMultiLanguageText(GespeicherteVarianten(ids[L"HP-100"]).at(0).GetDruckText()));
+    EXPECT_EQ(variante.GetText(L"de"), L"Variante HP-100");
+}
+
+TEST_F(ProfileLists, ReportShowsTheListContent) {
+    Start();
+    Click(Knoten(1));
+    ASSERT_TRUE(Liste()->GetListe()->SelectRows({0}));
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(50450));
+    ASSERT_EQ(Modal().OpenedDocuments().size(), 1u);
+}
+
+TEST_F(ProfileLists, NewProfileIsCheckedCreatedAndAppended) {
+    Start();
+    Exklusiv();
+    Click(Knoten(1));
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow&) { return true; });
+    Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"hp-100"); });
+    Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(2)->Type(L"HP-150") && w.Find<T_Edit>(4)->Type(L"Blendrahmen 150");
+    });
+    ASSERT_TRUE(Liste()->Get<T_PushButton>(3)->Click());
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_ListView* list = Liste()->GetListe();
+    EXPECT_EQ(Spalte(list), (Strings{L"HP-100", L"HP-150", L"HP-200"}));
+    T_LStringW selected;
+    ASSERT_TRUE(Liste()->GibKurzbezeichnungFuerSelektItem(selected));
+    EXPECT_EQ(selected, L"HP-150");
+    T_ID id = list->GetRow(1).data.id;
+    T_Velmar_ProfileAllg rec = Gespeichert(id);
+    EXPECT_EQ(rec.GetProfilArt(), 1);
+    EXPECT_EQ(rec.GetProfilgruppe(), gr1);
+    EXPECT_EQ(rec.GetAktiv(), 1);
+    EXPECT_EQ(GespeicherteVarianten(id).size(), 1u) << "a new profile has its base variant";
+}
+
+TEST_F(ProfileLists, ExplorerCreationSelectsTheNewProfileAndACancelTheOldOne) {
+    Start();
+    Exklusiv();
+    Oeffne(2, L"GL-10");
+    T_ListView* explorer = Explorer()->GibProfilListe();
+    ASSERT_TRUE(explorer->SelectRows({0}));
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+    EXPECT_EQ(Profil().GetKurzbez(), L"GL-10") << "the profile shown before is loaded again";
+
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"GL-12"); });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+    EXPECT_EQ(Spalte(explorer), (Strings{L"GL-10", L"GL-12"}));
+    EXPECT_EQ(Profil().GetKurzbez(), L"GL-12");
+    EXPECT_EQ(Profil().GetProfilArt(), 2) << "the kind of the list node";
+    EXPECT_EQ(Tab2()->Get<T_Edit>(3)->GetText(), L"GL-12");
+}
+
+TEST_F(ProfileLists, SaveAsCopiesTheProfileWithItsVariants) {
+    Catalogue();
+    AddVariante(ids[L"HP-200"], 1, 1, L"HP-200-A");
+    StartModule();
+    Exklusiv();
+    Click(Knoten(1));
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, L"HP-200")}));
+    Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(4)->GetText(), L"Blendrahmen 200");
+        return w.Find<T_Edit>(2)->Type(L"HP-200");
+    });
+    Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"HP-210"); });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(list), (Strings{L"HP-100", L"HP-200", L"HP-210"}));
+    T_ID kopie = list->GetRow(2).data.id;
+    EXPECT_NE(kopie, ids[L"HP-200"]);
+    EXPECT_EQ(Gespeichert(kopie).GetBezeichnung(), L"Blendrahmen 200");
+    std::vector<T_LStringW> varianten;
+    for (const auto& v : GespeicherteVarianten(kopie)) varianten.push_back(v.GetKurzBez());
+    EXPECT_EQ(varianten, (Strings{L"HP-210", L"HP-200-A"}));
+    EXPECT_EQ(GespeicherteVarianten(ids[L"HP-200"]).size(), 2u) << "the source keeps its variants";
+}
+
+}  // namespace

@@ -1,0 +1,635 @@
+#include "module/shell/AuswahlBaum.h"
+#include "platform/business/choosers/Hersteller.h"
+#include "platform/business/profiles/Profilgruppe.h"
+#include "platform/framework/Host.h"
+#include "platform/framework/Settings.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include <climits>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace ALU_Auswahlbaum;
+
+namespace {
+const ALU_ExpListItemData* DataOf(const T_TreeItem* item) {
+    return item ? dynamic_cast<const ALU_ExpListItemData*>(item->GetData()) : nullptr;
+}
+T_TreeItem* ChildOfKind(T_TreeItem* node, TST::AT_Auswahlbaum kennung) {
+    for (const auto& c : node->GetChildren())
+        if (const ALU_ExpListItemData* d = DataOf(c.get()); d && d->GetKennung() == kennung) return c.get();
+    return nullptr;
+}
+// A series folder whose series were read with the tree: their nodes are made when somebody
+// looks, from the names read then.
+class T_ALU_SerienOrdner : public ALU_ExpListItemData {
+public:
+    T_ALU_SerienOrdner(NamesPtr names, std::shared_ptr<const T_VelmarBO_SerienAllgListe> serien)
+        : ALU_ExpListItemData(60, std::move(names)), m_serien(std::move(serien)) {}
+    std::shared_ptr<const T_VelmarBO_SerienAllgListe> TakeSerien() { return std::move(m_serien); }
+private:
+    std::shared_ptr<const T_VelmarBO_SerienAllgListe> m_serien;
+};
+const wchar_t* const kEditCodes[] = {L"82", L"176", L"201", L"221", L"103", L"231", L"247",
+                                     L"255BEARB", L"VB255BEARB", L"FIB255BEARB", L"VERWEISBEARB"};
+}  // namespace
+
+T_Pac_Basis* ALU_CreateAuswahlBaum(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    return new T_Pac_ALU_AuswahlBaum(runMode, parent);
+}
+
+// ---- agent
+
+T_Pac_ALU_AuswahlBaum::T_Pac_ALU_AuswahlBaum(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    m_uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    m_model = m_uc ? m_uc->GetModel() : nullptr;
+    if (!m_model) return;
+    auto* view = new T_Pac_View_ALU_AuswahlBaum(this, m_model, GetBaseWidgetForMyView(this));
+    auto* ctrl = new T_Pac_Ctrl_ALU_AuswahlBaum(m_uc, m_model, view, this);
+    if (InstallViewAndCtrl(view, ctrl)) view->CreateMenuAndToolBar();
+}
+
+bool T_Pac_ALU_AuswahlBaum::Start() {
+    if (m_view) m_view->LoadUserData();
+    return T_Pac_Basis::Start();
+}
+
+T_Pac_View_ALU_AuswahlBaum* T_Pac_ALU_AuswahlBaum::GetView() const { return dynamic_cast<T_Pac_View_ALU_AuswahlBaum*>(m_view.get()); }
+T_Pac_Ctrl_ALU_AuswahlBaum* T_Pac_ALU_AuswahlBaum::GetCtrl() const { return dynamic_cast<T_Pac_Ctrl_ALU_AuswahlBaum*>(m_ctrl.get()); }
+
+// ---- view: creation
+
+T_Pac_View_ALU_AuswahlBaum::T_Pac_View_ALU_AuswahlBaum(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_mainModel(model), m_filler(*this) {
+    if (m_mainModel) m_mainModel->AddObserver(this);
+}
+
+T_Pac_View_ALU_AuswahlBaum::~T_Pac_View_ALU_AuswahlBaum() {
+    // The nodes go first: their folders are filled by this view.
+    if (m_tree) m_tree->Clear();
+    if (m_mainModel) m_mainModel->RemoveObserver(this);
+}
+
+bool T_Pac_View_ALU_AuswahlBaum::Create() {
+    if (!m_base) return false;
+    if (!LoadPanel(L"ALU_PEXUMTREE")) return false;
+    if (!T_ALU_ViewBasis::Create()) return false;
+    if (auto* label = Get<T_Label>(ID_LABEL)) label->SetText(TGetResource().GetText(L"ALU_STAMMDATEN_ORBALT"));
+    m_tree = Get<T_TreeView>(ID_TREEVIEW);
+    if (!m_tree) return false;
+    auto pictures = std::make_unique<T_PictureList>(16, 16, 4);
+    const wchar_t* keys[PIC_COUNT] = {L"FOLDER", L"FOLDER_OPEN", L"FOLDER_NOT_ALLOWED", L"FOLDER_OPEN_NOT_ALLOWED"};
+    for (int i = 0; i < PIC_COUNT; ++i) m_pictures[i] = pictures->Load(keys[i]);
+    m_tree->SetPictureList(std::move(pictures));
+    SchaltePanelRechteSeite(6);
+    return true;
+}
+
+void T_Pac_View_ALU_AuswahlBaum::CreateContextMenu() {
+    if (!m_tree) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    const auto& groups = KontextMenue();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        // The master-data IDs are the last group, for the maker's own staff only.
+        if (g + 1 == groups.size() && !T_TSTUserSettings::GetUserSettings().IsOrbaltIntern()) break;
+        if (g > 0) menu->AppendSeparator();
+        for (int id : groups[g]) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+    }
+    m_tree->SetContextMenu(std::move(menu));
+}
+
+void T_Pac_View_ALU_AuswahlBaum::RegisterEvents() {
+    if (!m_tree) return;
+    Listen(m_tree, EVT_NOTIFY, EVC_TREE_CLICK, [this](T_Event& e) { OnEventTreeviewItemClicked(e); });
+    Listen(m_tree, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventContextMenu(e); });
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SetFocusOnPacWidget() {
+    if (m_tree) m_tree->SetFocus();
+}
+
+// ---- view: the last selection
+
+void T_Pac_View_ALU_AuswahlBaum::SaveUserData() {
+    const ALU_ExpListItemData* data = m_tree ? DataOf(m_tree->GetSelected()) : nullptr;
+    if (!data) return;
+    m_letzteAuswahlGelesen = true;
+    m_letzteKennung = T_LStringW::Number(data->GetKennung());
+    m_letzterHersteller = data->GetHersteller();
+    m_letzteProfilgruppe = data->GetProfilgruppe();
+    m_letzteSerie = data->GetSerie();
+    T_Archive a;
+    a.WriteInt32(1);
+    a.WriteString(m_letzteKennung);
+    a.WriteString(m_letzterHersteller);
+    a.WriteString(m_letzteProfilgruppe);
+    a.WriteString(m_letzteSerie);
+    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"EXP_TREE", a);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::LoadUserData() {
+    T_Archive a;
+    if (!TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"EXP_TREE", a)) return;
+    int32_t version = 0;
+    if (!a.ReadInt32(version)) return;
+    if (version != 1) {
+        T_Archive::VersionError(ClassName());
+        return;
+    }
+    T_LStringW kennung, hersteller, profilgruppe, serie;
+    if (!a.ReadString(kennung) || !a.ReadString(hersteller) || !a.ReadString(profilgruppe) || !a.ReadString(serie)) return;
+    m_letzteAuswahlGelesen = true;
+    m_letzteKennung = kennung;
+    m_letzterHersteller = hersteller;
+    m_letzteProfilgruppe = profilgruppe;
+    m_letzteSerie = serie;
+}
+
+// ---- view: building
+
+const T_LStringW& T_Pac_View_ALU_AuswahlBaum::Text(const wchar_t* key) {
+    auto it = m_texts.find(key);
+    if (it == m_texts.end()) it = m_texts.emplace(key, TGetResource().GetText(key)).first;
+    return it->second;
+}
+
+T_TreeItem* T_Pac_View_ALU_AuswahlBaum::InsertKnoten(T_TreeItem* parent, const T_LStringW& text, TST::AT_Auswahlbaum kennung,
+                                                     const T_LStringW& hersteller, const T_LStringW& profilgruppe,
+                                                     const T_LStringW& serie) {
+    return InsertKnoten(parent, text, kennung, ALU_ExpListItemData::MakeNames(hersteller, profilgruppe, serie));
+}
+
+T_TreeItem* T_Pac_View_ALU_AuswahlBaum::InsertKnoten(T_TreeItem* parent, const T_LStringW& text, TST::AT_Auswahlbaum kennung,
+                                                     Names names) {
+    auto item = std::make_unique<T_TreeItem>(text, m_pictures[PIC_FOLDER]);
+    item->SetSelectedPicture(m_pictures[PIC_FOLDER_OPEN]);
+    item->SetData(std::make_unique<ALU_ExpListItemData>(kennung, std::move(names)));
+    return parent ? parent->AddChild(std::move(item)) : m_tree->AddRoot(std::move(item));
+}
+
+T_Pac_View_ALU_AuswahlBaum::Names T_Pac_View_ALU_AuswahlBaum::NamesFor(const T_TreeItem* node, const T_LStringW& hersteller,
+                                                                      const T_LStringW& profilgruppe, const T_LStringW& serie) {
+    const ALU_ExpListItemData* d = DataOf(node);
+    return d && d->HasNames(hersteller, profilgruppe, serie) ? d->GetNames()
+                                                             : ALU_ExpListItemData::MakeNames(hersteller, profilgruppe, serie);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::FesteKinder(T_TreeItem* node, TST::AT_Auswahlbaum kennung, const Names& names) {
+    for (const Knoten* k : KinderVon(kennung)) {
+        T_TreeItem* child = InsertKnoten(node, Text(k->textKey), k->kennung, names);
+        if (HatFesteKinder(k->kennung)) child->SetDeferredChildren(&m_filler);
+    }
+}
+
+void T_Pac_View_ALU_AuswahlBaum::Filler::FillChildren(T_TreeItem& item) const {
+    if (auto* ordner = dynamic_cast<T_ALU_SerienOrdner*>(item.GetData())) {
+        auto serien = ordner->TakeSerien();
+        if (!serien) return;
+        for (const auto& bo : *serien) {
+            const T_LStringW& name = bo->GetRecord().GetKurzbezeichnung();
+            T_TreeItem* serie =
+                m_view.InsertKnoten(&item, name, 61, ALU_ExpListItemData::Extend(ordner->GetNames(), ALU_ExpListItemData::SERIE, name));
+            m_view.SerieStandardBelegung(serie, name, ordner->GetHersteller(), ordner->GetProfilgruppe());
+        }
+        return;
+    }
+    if (const ALU_ExpListItemData* d = DataOf(&item)) m_view.FesteKinder(&item, d->GetKennung(), d->GetNames());
+}
+
+void T_Pac_View_ALU_AuswahlBaum::StandardBelegung_Beschichter(T_TreeItem* node, const T_LStringW& beschichter,
+                                                              const T_LStringW& profilgruppe) {
+    const ALU_ExpListItemData* d = DataOf(node);
+    // The folders carry the node's own names: they wait until somebody looks.
+    if (d && d->GetKennung() == 1 && d->HasNames(beschichter, profilgruppe, {})) {
+        node->SetDeferredChildren(&m_filler);
+        return;
+    }
+    FesteKinder(node, 1, ALU_ExpListItemData::MakeNames(beschichter, profilgruppe, {}));
+}
+
+void T_Pac_View_ALU_AuswahlBaum::StandardBelegung(T_TreeItem* node, const T_LStringW& hersteller, const T_LStringW& profilgruppe) {
+    FesteKinder(node, 7, NamesFor(node, hersteller, profilgruppe, {}));
+    T_TreeItem* folder = ChildOfKind(node, 9);
+    if (!folder) return;
+    Names herstellerNames = NamesFor(node, hersteller, {}, {});
+    for (const auto& bo : m_mainModel->GibListeProfilgruppen(hersteller)) {
+        const T_LStringW& name = bo->GetRecord().GetKurzbezeichnung();
+        T_TreeItem* group =
+            InsertKnoten(folder, name, 10, ALU_ExpListItemData::Extend(herstellerNames, ALU_ExpListItemData::PROFILGRUPPE, name));
+        ProfilgruppenBelegung(group, hersteller, name, bo->GetKid());
+    }
+}
+
+void T_Pac_View_ALU_AuswahlBaum::ProfilgruppenBelegung(T_TreeItem* node, const T_LStringW& hersteller,
+                                                       const T_LStringW& profilgruppe, const T_ID& id) {
+    Names names = NamesFor(node, hersteller, profilgruppe, {});
+    FesteKinder(node, 10, names);
+    if (!id.IsValid()) return;
+    T_TreeItem* folder = ChildOfKind(node, 60);
+    if (!folder) return;
+    std::shared_ptr<const T_VelmarBO_SerienAllgListe> serien = m_mainModel->TeileListeSerien(id);
+    if (!serien || serien->empty()) return;
+    folder->SetData(std::make_unique<T_ALU_SerienOrdner>(names, std::move(serien)));
+    folder->SetDeferredChildren(&m_filler);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SerieStandardBelegung(T_TreeItem* node, const T_LStringW& serie, const T_LStringW& hersteller,
+                                                       const T_LStringW& profilgruppe) {
+    const ALU_ExpListItemData* d = DataOf(node);
+    if (d && d->GetKennung() == 61 && d->HasNames(hersteller, profilgruppe, serie)) {
+        node->SetDeferredChildren(&m_filler);
+        return;
+    }
+    FesteKinder(node, 61, ALU_ExpListItemData::MakeNames(hersteller, profilgruppe, serie));
+}
+
+void T_Pac_View_ALU_AuswahlBaum::ErstelleBaum() {
+    if (!m_tree || !m_mainModel) return;
+    m_tree->Clear();
+    m_texts.clear();
+    m_mainModel->LadeBaumdaten();
+    T_TreeItem* beschichter = InsertKnoten(nullptr, Text(L"ALU_BESCHICHTER"), 0, {}, {}, {});
+    std::unique_ptr<T_VelmarBO_BeschichterListe> coaters = m_mainModel->GibListeBeschichter();
+    for (const auto& bo : *coaters) {
+        const T_LStringW& name = bo->GetRecord().GetKurzbezeichnung();
+        StandardBelegung_Beschichter(InsertKnoten(beschichter, name, 1, name, {}, {}), name, {});
+    }
+    T_TreeItem* hersteller = InsertKnoten(nullptr, Text(L"TST_Hersteller"), 6, {}, {}, {});
+    for (const auto& bo : m_mainModel->GibListeHersteller()) {
+        const T_LStringW& name = bo->GetRecord().GetKurzbezeichnung();
+        StandardBelegung(InsertKnoten(hersteller, name, 7, name, {}, {}), name, {});
+    }
+    m_tree->ItemsChanged();
+}
+
+// ---- view: extending and shrinking
+
+void T_Pac_View_ALU_AuswahlBaum::HerstellerAnhaengen(const T_LStringW& name) {
+    T_TreeItem* selected = m_tree ? m_tree->GetSelected() : nullptr;
+    if (!selected) return;
+    T_TreeItem* node = InsertKnoten(selected, name, 7, name, {}, {});
+    StandardBelegung(node, name, {});
+    m_tree->SetSelected(node);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::BeschichterAnhaengen(const T_LStringW& name, bool nachSaveAs) {
+    T_TreeItem* parent = m_tree ? m_tree->GetSelected() : nullptr;
+    if (!parent) return;
+    if (nachSaveAs) {
+        parent = parent->GetParent();
+        if (!parent) return;
+        m_tree->SetSelected(parent);
+    }
+    T_TreeItem* node = InsertKnoten(parent, name, 1, name, {}, {});
+    StandardBelegung_Beschichter(node, name, {});
+    m_tree->SetSelected(node);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::ProfilgruppeAnhaengen(const T_LStringW& name) {
+    T_TreeItem* selected = m_tree ? m_tree->GetSelected() : nullptr;
+    if (!selected) return;
+    const ALU_ExpListItemData* d = DataOf(selected);
+    T_LStringW hersteller = d ? d->GetHersteller() : T_LStringW();
+    T_TreeItem* node =
+        InsertKnoten(selected, name, 10, ALU_ExpListItemData::Extend(NamesFor(selected, hersteller, {}, {}), ALU_ExpListItemData::PROFILGRUPPE, name));
+    ProfilgruppenBelegung(node, hersteller, name, T_ID());
+    m_tree->ItemsChanged();
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SerieAnhaengen(const T_LStringW& name) {
+    T_TreeItem* selected = m_tree ? m_tree->GetSelected() : nullptr;
+    if (!selected) return;
+    const ALU_ExpListItemData* d = DataOf(selected);
+    T_LStringW hersteller = d ? d->GetHersteller() : T_LStringW();
+    T_LStringW profilgruppe = d ? d->GetProfilgruppe() : T_LStringW();
+    T_TreeItem* node = InsertKnoten(
+        selected, name, 61, ALU_ExpListItemData::Extend(NamesFor(selected, hersteller, profilgruppe, {}), ALU_ExpListItemData::SERIE, name));
+    SerieStandardBelegung(node, name, hersteller, profilgruppe);
+    m_tree->SetSelected(node);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SerieNachSaveAsAnhaengen(const T_LStringW& name) {
+    T_TreeItem* selected = m_tree ? m_tree->GetSelected() : nullptr;
+    if (!selected || !selected->GetParent()) return;
+    m_tree->SetSelected(selected->GetParent());
+    SerieAnhaengen(name);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::EntferneSelektItem() {
+    T_TreeItem* selected = m_tree ? m_tree->GetSelected() : nullptr;
+    if (!selected) return;
+    T_TreeItem* parent = selected->GetParent();
+    m_tree->RemoveItem(selected);
+    // The deleted record is shown no more: its folder takes over, as if it had been clicked.
+    if (!parent) return;
+    m_tree->SetSelected(parent);
+    ZeigeKnoten(DataOf(parent));
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SetzeStatus_Hersteller_gesperrt(bool gesperrt) {
+    m_herstellerGesperrt = gesperrt;
+    T_TreeItem* selected = m_tree ? m_tree->GetSelected() : nullptr;
+    if (!selected) return;
+    selected->SetPicture(m_pictures[gesperrt ? PIC_LOCKED : PIC_FOLDER]);
+    selected->SetSelectedPicture(m_pictures[gesperrt ? PIC_LOCKED_OPEN : PIC_FOLDER_OPEN]);
+    m_tree->ItemsChanged();
+}
+
+// ---- view: pictures
+
+bool T_Pac_View_ALU_AuswahlBaum::BildAusDatei(T_PictureViewer* viewer, const T_LStringW& name) {
+    if (name.empty()) return false;
+    fs::path file = fs::path(TGetSettings().GetPictureFolder().ToUtf8()) / name.ToUtf8();
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    viewer->SetPicture(T_LStringW::FromUtf8(file.string()));
+    return true;
+}
+
+bool T_Pac_View_ALU_AuswahlBaum::BildTarvologo(T_PictureViewer* viewer) {
+    fs::path file = TGetResource().GetResourcePath() / "tarvoprofil.bmp";
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    viewer->SetPicture(T_LStringW::FromUtf8(file.string()));
+    return true;
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SetzeUserBitmap(TST::AT_Auswahlbaum kennung) {
+    T_Widget* panel = RechtesPanel(ID_USERBITMAP);
+    auto* viewer = panel ? panel->Find<T_PictureViewer>(ID_PICTUREVIEWER) : nullptr;
+    if (!viewer) return;
+    // Each link of the chain falls back to the next.
+    bool ok = false;
+    switch (BildKette(kennung)) {
+    case Bild::Serie:
+        if ((ok = BildAusDatei(viewer, m_mainModel->GibBildausSerieAllg()))) break;
+        [[fallthrough]];
+    case Bild::Profilgruppe:
+        if ((ok = BildAusDatei(viewer, m_mainModel->GibBildausProfilgruppe()))) break;
+        [[fallthrough]];
+    case Bild::Hersteller:
+        if ((ok = BildAusDatei(viewer, m_mainModel->GibBildausHersteller()))) break;
+        [[fallthrough]];
+    case Bild::Logo:
+        ok = BildTarvologo(viewer);
+        break;
+    case Bild::Keins:
+        break;
+    }
+    if (ok) panel->SetVisible(true);
+}
+
+// ---- view: navigation
+
+T_TabContainer* T_Pac_View_ALU_AuswahlBaum::TabContainer() const {
+    return TGetMainPanel()->Find<T_TabContainer>(ID_TABCONTAINER);
+}
+
+T_Widget* T_Pac_View_ALU_AuswahlBaum::RechtesPanel(int id) const {
+    // The right-hand panels stand side by side in the main view's scroll panel.
+    if (T_Widget* scroll = TGetMainWindow().GetClientPanel()->FindById(100))
+        for (const auto& c : scroll->GetChildren())
+            if (c->GetId() == id) return c.get();
+    return TGetMainPanel()->FindById(id);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::PanelRechtsAn(int panelId) {
+    if (T_Widget* p = RechtesPanel(panelId)) p->SetVisible(true);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::AllePanelRechtsAusschalten() {
+    for (int id : RechtePanels())
+        if (T_Widget* p = RechtesPanel(id)) p->SetVisible(false);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::Post(T_Model_Basis* target, const wchar_t* code) {
+    if (target && code) target->SetChanged(new IMvcMsg(code));
+}
+
+void T_Pac_View_ALU_AuswahlBaum::ZusatzEinstellen(const Art& art, T_Model_Basis* target) {
+    switch (art.zusatz) {
+    case ALU_Auswahlbaum::Zusatz::Hersteller:
+        if (auto* m = dynamic_cast<T_Pac_Model_ALU_Hersteller*>(target)) m->SetAktuellenHersteller(m_mainModel->GibAktivenHersteller());
+        if (T_TSTUserSettings::GetUserSettings().IsTarvo_Intern())
+            m_herstellerGesperrt = m_mainModel->Ist_Hersteller_Gesperrt(m_mainModel->GibAktivenHersteller());
+        break;
+    case ALU_Auswahlbaum::Zusatz::Preisgruppe: m_mainModel->SetzeKennungPreisgruppe(art.zusatzWert); break;
+    case ALU_Auswahlbaum::Zusatz::AusfTab: m_mainModel->SetzeKennungAusfTab(art.zusatzWert); break;
+    case ALU_Auswahlbaum::Zusatz::SerieOhneMeldung:
+        if (target) target->SetChanged(static_cast<IMvcMsg*>(nullptr));
+        break;
+    case ALU_Auswahlbaum::Zusatz::Profilgruppe:
+        if (auto* m = dynamic_cast<T_Pac_Model_ALU_Profilgruppe_bearbeiten*>(target))
+            m->SetAktuelleProfilgruppe(m_mainModel->GibAktiveProfilgruppe());
+        break;
+    // The coater and component price-group models choose their element here once their areas
+    // are built; until then their pages read the main model's navigation state.
+    case ALU_Auswahlbaum::Zusatz::Beschichter:
+    case ALU_Auswahlbaum::Zusatz::KomponentenPreisgruppe:
+    case ALU_Auswahlbaum::Zusatz::Keine:
+        break;
+    }
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SchaltePanelRechteSeite(TST::AT_Auswahlbaum kennung) {
+    int gruppe = PanelGruppe(kennung);
+    if (gruppe != m_letztePanelGruppe) {
+        m_letztePanelGruppe = gruppe;
+        AllePanelRechtsAusschalten();
+    }
+    const Art* art = FindeArt(kennung);
+    if (!art) return;
+    if (art->bild != Bild::Keins) {
+        SetzeUserBitmap(kennung);
+        return;
+    }
+    PanelRechtsAn(art->panel);
+    T_Model_Basis* target = m_mainModel;
+    if (art->zusatz == ALU_Auswahlbaum::Zusatz::Profilgruppe) {
+        target = m_mainModel->GibModelProfilgruppeBearbeiten();
+    } else if (art->useCase) {
+        T_Uc_Basis* uc = TGetUcServer().GetUseCase(art->useCase);
+        target = uc ? uc->GetModelBasis() : nullptr;
+    }
+    ZusatzEinstellen(*art, target);
+    Post(target, art->code);
+    if (art->zusatz == ALU_Auswahlbaum::Zusatz::Profilgruppe && m_tree) m_tree->SetFocus();
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SchalteDetailpageSichtbar(TST::AT_Auswahlbaum kennung) {
+    if (T_TabContainer* tabs = TabContainer()) {
+        for (int tab : DetailPages()) tabs->HideTab(tab);
+        if (const DetailTab* d = FindeDetailTab(kennung)) tabs->ShowTab(d->tab);
+    }
+    if (m_tree) m_tree->SetFocus();
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SchalteDetailAnsicht(TST::AT_Auswahlbaum kennung) {
+    const DetailTab* d = FindeDetailTab(kennung);
+    T_TabContainer* tabs = TabContainer();
+    if (!d || !tabs) return;
+    tabs->ShowTab(d->tab);
+    tabs->SetActiveTab(d->tab);
+    for (int tab : DetailPages())
+        if (tab != d->tab) tabs->HideTab(tab);
+    if (m_tree) m_tree->SetFocus();
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SchaltePanelNachAktivierungListenpage(TST::AT_Auswahlbaum kennung) {
+    AllePanelRechtsAusschalten();
+    const DetailTab* d = FindeDetailTab(kennung);
+    if (!d) return;
+    if (d->panelNachCode) {
+        Post(m_mainModel, d->code);
+        PanelRechtsAn(d->editorPanel);
+        return;
+    }
+    if (d->editorPanel) PanelRechtsAn(d->editorPanel);
+    Post(m_mainModel, d->code);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SchalteAufOrdnerpage() {
+    if (T_TabContainer* tabs = TabContainer()) {
+        tabs->ShowTab(1);
+        tabs->SetActiveTab(1);
+    }
+}
+
+void T_Pac_View_ALU_AuswahlBaum::ZeigeKnoten(const ALU_ExpListItemData* data) {
+    TST::AT_Auswahlbaum kennung = 0;
+    if (data) {
+        m_mainModel->SetzeAktivenHersteller(data->GetHersteller());
+        m_mainModel->SetzeAktiveProfilgruppe(data->GetProfilgruppe());
+        m_mainModel->SetzeAktiveSerie(data->GetSerie());
+        kennung = data->GetKennung();
+    } else {
+        m_mainModel->SetzeAktivenHersteller({});
+        m_mainModel->SetzeAktiveProfilgruppe({});
+        m_mainModel->SetzeAktiveSerie({});
+    }
+    m_mainModel->SetzeKennungAuswahl(kennung);
+    SchaltePanelRechteSeite(kennung);
+    SchalteDetailpageSichtbar(kennung);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::OnEventTreeviewItemClicked(T_Event& e) {
+    e.SetProcessed();
+    auto* tree = dynamic_cast<T_TreeView*>(e.GetSource());
+    auto* item = static_cast<T_TreeItem*>(e.item);
+    if (!tree || !item || !m_mainModel) return;
+    ZeigeKnoten(DataOf(item));
+}
+
+void T_Pac_View_ALU_AuswahlBaum::OnEventContextMenu(T_Event& e) {
+    // The tree view runs its context menu itself once the event is through.
+    e.SetProcessed();
+}
+
+T_TreeItem* T_Pac_View_ALU_AuswahlBaum::FindeKnotenUnter(T_TreeItem* item, const ALU_ExpListItemData& data) const {
+    const ALU_ExpListItemData* d = DataOf(item);
+    if (d) {
+        if (*d == data) return item;
+        // Below a node every name it holds stays the same: other names cannot match further down.
+        if ((!d->GetHersteller().empty() && d->GetHersteller() != data.GetHersteller()) ||
+            (!d->GetProfilgruppe().empty() && d->GetProfilgruppe() != data.GetProfilgruppe()) ||
+            (!d->GetSerie().empty() && d->GetSerie() != data.GetSerie()))
+            return nullptr;
+    }
+    for (const auto& c : item->GetChildren())
+        if (T_TreeItem* found = FindeKnotenUnter(c.get(), data)) return found;
+    return nullptr;
+}
+
+T_TreeItem* T_Pac_View_ALU_AuswahlBaum::FindeKnoten(const ALU_ExpListItemData& data) const {
+    if (!m_tree) return nullptr;
+    for (const auto& r : m_tree->GetRoots())
+        if (T_TreeItem* found = FindeKnotenUnter(r.get(), data)) return found;
+    return nullptr;
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SelectLastBaumItem() {
+    if (!m_tree || !m_mainModel) return;
+    // Nothing stored yet: the empty data would find the coaters root and switch the start
+    // page's logo off.
+    if (!m_letzteAuswahlGelesen) {
+        if (!m_tree->GetRoots().empty()) m_tree->SetSelected(m_tree->GetRoots().front().get());
+        return;
+    }
+    long long number = 0;
+    TST::AT_Auswahlbaum kennung =
+        m_letzteKennung.ToInt(number) && number >= INT_MIN && number <= INT_MAX ? static_cast<int>(number) : 0;
+    ALU_ExpListItemData data(kennung, m_letzterHersteller, m_letzteProfilgruppe, m_letzteSerie);
+    if (T_TreeItem* item = FindeKnoten(data)) {
+        m_tree->SetSelected(item);
+        ZeigeKnoten(&data);
+        return;
+    }
+    if (!m_tree->GetRoots().empty()) m_tree->SetSelected(m_tree->GetRoots().front().get());
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SelectProfilart(const T_ID&, const T_ID& profilgruppeId, const T_LStringW& hersteller,
+                                                 const T_LStringW& profilgruppe, const T_LStringW& kurzbez) {
+    if (!m_tree || !m_mainModel) return;
+    int art = m_mainModel->GibProfilArtByKurzbezeichnung(profilgruppeId, kurzbez);
+    TST::AT_Auswahlbaum kennung = KennungZuProfilArt(art);
+    if (!kennung) return;
+    if (T_TreeItem* item = FindeKnoten(ALU_ExpListItemData(kennung, hersteller, profilgruppe, {}))) m_tree->SetSelected(item);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::SetzeStartseiteNeu() {
+    AllePanelRechtsAusschalten();
+    SetzeUserBitmap(6);
+    SchalteAufOrdnerpage();
+}
+
+void T_Pac_View_ALU_AuswahlBaum::Update(T_Observable* source, IMvcMsg* msg) {
+    if (!msg || source != m_mainModel) return;
+    for (const wchar_t* code : kEditCodes)
+        if (msg->Find(code)) {
+            AllePanelRechtsAusschalten();
+            SchalteDetailAnsicht(m_mainModel->GibKennungAuswahl());
+            return;
+        }
+    if (msg->Find(L"500")) {
+        AllePanelRechtsAusschalten();
+        SchaltePanelRechteSeite(m_mainModel->GibKennungAuswahl());
+    } else if (msg->Find(L"510")) {
+        SchaltePanelNachAktivierungListenpage(m_mainModel->GibKennungAuswahl());
+    } else if (msg->Find(L"520")) {
+        T_MessageBox(L"TST_KeineEintraegevorhanden", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        SchalteAufOrdnerpage();
+    } else if (msg->Find(L"STARTSEITE")) {
+        SetzeStartseiteNeu();
+    } else if (msg->Find(L"ERSTELLEBAUM ")) {
+        ErstelleBaum();
+    } else if (msg->Find(TGetResource().GetText(L"TST_MSG_SETFOCUS"))) {
+        SelectLastBaumItem();
+        SetFocusOnPacWidget();
+    }
+}
+
+// ---- view: command enabling
+
+void T_Pac_View_ALU_AuswahlBaum::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    if (!m_mainModel) return;
+    const T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
+    TST::AT_Auswahlbaum kennung = m_mainModel->GibKennungAuswahl();
+    switch (BefehlsArt(id)) {
+    case Befehl::NichtImBaum:
+        return;
+    case Befehl::Sperren:
+    case Befehl::Entsperren:
+        handled = true;
+        enabled = BefehlAufArt(id, kennung) && us.IsTarvo_Intern() &&
+                  m_herstellerGesperrt == (BefehlsArt(id) == Befehl::Entsperren);
+        return;
+    case Befehl::Exklusiv:
+    case Befehl::OrbaltExklusiv:
+        if (!us.IsUserExclusiv()) return;
+        handled = true;
+        enabled = BefehlAufArt(id, kennung) && (BefehlsArt(id) == Befehl::Exklusiv || us.IsOrbaltIntern());
+        return;
+    }
+}

@@ -1,0 +1,152 @@
+#pragma once
+#include "module/shell/AuswahlBaumKinds.h"
+#include "platform/settings/UserSettings.h"
+#include <map>
+#include <memory>
+
+class T_Pac_View_ALU_AuswahlBaum;
+class T_Pac_Ctrl_ALU_AuswahlBaum;
+
+// The selection tree on the first page of the left tab container: coaters and manufacturers
+// with their folders, profile groups and series. A click makes a node the navigation state of
+// the main model and switches the right-hand side of the main window.
+class T_Pac_ALU_AuswahlBaum : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_AuswahlBaum)
+public:
+    T_Pac_ALU_AuswahlBaum(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&, int) override { return nullptr; }
+    // Reads the last selection before the children start.
+    bool Start() override;
+    void Destroy() override {}
+
+    T_Uc_ALU_Pexum* GetUseCase() const { return m_uc; }
+    T_Pac_Model_ALU_Pexum* GetModel() const { return m_model; }
+    T_Pac_View_ALU_AuswahlBaum* GetView() const;
+    T_Pac_Ctrl_ALU_AuswahlBaum* GetCtrl() const;
+
+private:
+    T_Uc_ALU_Pexum* m_uc = nullptr;
+    T_Pac_Model_ALU_Pexum* m_model = nullptr;
+};
+
+class T_Pac_View_ALU_AuswahlBaum : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_AuswahlBaum)
+public:
+    enum { ID_TREEVIEW = 1, ID_LABEL = 2, ID_USERBITMAP = 45000, ID_PICTUREVIEWER = 45001, ID_TABCONTAINER = 2100 };
+    // Node pictures, in the order they are loaded.
+    enum { PIC_FOLDER, PIC_FOLDER_OPEN, PIC_LOCKED, PIC_LOCKED_OPEN, PIC_COUNT };
+
+    T_Pac_View_ALU_AuswahlBaum(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_AuswahlBaum() override;
+
+    bool Create() override;
+    void CreateMenuAndToolBar() override { CreateContextMenu(); }
+    void CreateContextMenu() override;
+    void RegisterEvents() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    // The tree stays usable in every access state.
+    void SetPacWidgetAccessState(int) override {}
+    void BlockDataRequest(bool) override {}
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    bool IsInValid() const { return !m_base || !m_mainModel || !GetCtrl(); }
+
+    T_TreeView* GetTreeView() const { return m_tree; }
+    bool IsHerstellerGesperrt() const { return m_herstellerGesperrt; }
+
+    // Building, extending and shrinking; the extenders act on the one selected node.
+    void ErstelleBaum();
+    void HerstellerAnhaengen(const T_LStringW& name);
+    void BeschichterAnhaengen(const T_LStringW& name, bool nachSaveAs);
+    void ProfilgruppeAnhaengen(const T_LStringW& name);
+    void SerieAnhaengen(const T_LStringW& name);
+    void SerieNachSaveAsAnhaengen(const T_LStringW& name);
+    void EntferneSelektItem();
+    void SetzeStatus_Hersteller_gesperrt(bool gesperrt);
+    void SetzeUserBitmap(TST::AT_Auswahlbaum kennung);
+
+    // Navigation.
+    void OnEventTreeviewItemClicked(T_Event& e);
+    void OnEventContextMenu(T_Event& e);
+    void SchaltePanelRechteSeite(TST::AT_Auswahlbaum kennung);
+    void SchalteAufOrdnerpage();
+    void SelectLastBaumItem();
+    void SelectProfilart(const T_ID& herstellerId, const T_ID& profilgruppeId, const T_LStringW& hersteller,
+                         const T_LStringW& profilgruppe, const T_LStringW& kurzbez);
+    void SetzeStartseiteNeu();
+    // The node with this data, null when there is none.
+    T_TreeItem* FindeKnoten(const ALU_ExpListItemData& data) const;
+
+protected:
+    void SchalteDetailpageSichtbar(TST::AT_Auswahlbaum kennung);
+    void SchalteDetailAnsicht(TST::AT_Auswahlbaum kennung);
+    void SchaltePanelNachAktivierungListenpage(TST::AT_Auswahlbaum kennung);
+    void AllePanelRechtsAusschalten();
+    void PanelRechtsAn(int panelId);
+
+private:
+    using Names = ALU_ExpListItemData::NamesPtr;
+    // Fills the fixed folders of a node the first time they are looked at.
+    class Filler : public T_TreeItemFiller {
+    public:
+        explicit Filler(T_Pac_View_ALU_AuswahlBaum& view) : m_view(view) {}
+        void FillChildren(T_TreeItem& item) const override;
+    private:
+        T_Pac_View_ALU_AuswahlBaum& m_view;
+    };
+
+    T_TreeItem* InsertKnoten(T_TreeItem* parent, const T_LStringW& text, TST::AT_Auswahlbaum kennung,
+                             const T_LStringW& hersteller, const T_LStringW& profilgruppe, const T_LStringW& serie);
+    T_TreeItem* InsertKnoten(T_TreeItem* parent, const T_LStringW& text, TST::AT_Auswahlbaum kennung, Names names);
+    // The node's own names when they are those given, so that its folders share them.
+    static Names NamesFor(const T_TreeItem* node, const T_LStringW& hersteller, const T_LStringW& profilgruppe,
+                          const T_LStringW& serie);
+    // The fixed nodes right below a node of that kind; folders with fixed children wait for a look.
+    void FesteKinder(T_TreeItem* node, TST::AT_Auswahlbaum kennung, const Names& names);
+    void StandardBelegung_Beschichter(T_TreeItem* node, const T_LStringW& beschichter, const T_LStringW& profilgruppe);
+    void StandardBelegung(T_TreeItem* node, const T_LStringW& hersteller, const T_LStringW& profilgruppe);
+    void ProfilgruppenBelegung(T_TreeItem* node, const T_LStringW& hersteller, const T_LStringW& profilgruppe, const T_ID& id);
+    void SerieStandardBelegung(T_TreeItem* node, const T_LStringW& serie, const T_LStringW& hersteller,
+                               const T_LStringW& profilgruppe);
+    // The node with this data below (and including) item; walks only where the names can match.
+    T_TreeItem* FindeKnotenUnter(T_TreeItem* item, const ALU_ExpListItemData& data) const;
+    // Makes the node's data the navigation state and shows its kind, as a click does.
+    void ZeigeKnoten(const ALU_ExpListItemData* data);
+    void ZusatzEinstellen(const ALU_Auswahlbaum::Art& art, T_Model_Basis* target);
+    void Post(T_Model_Basis* target, const wchar_t* code);
+    bool BildAusDatei(T_PictureViewer* viewer, const T_LStringW& name);
+    bool BildTarvologo(T_PictureViewer* viewer);
+    const T_LStringW& Text(const wchar_t* key);
+    T_TabContainer* TabContainer() const;
+    T_Widget* RechtesPanel(int id) const;
+
+    T_Pac_Model_ALU_Pexum* m_mainModel;
+    T_TreeView* m_tree = nullptr;
+    Filler m_filler;
+    int m_pictures[PIC_COUNT] = {-1, -1, -1, -1};
+    std::map<const wchar_t*, T_LStringW> m_texts;
+    bool m_herstellerGesperrt = false;
+    T_LStringW m_letzterHersteller, m_letzteProfilgruppe, m_letzteSerie, m_letzteKennung;
+    bool m_letzteAuswahlGelesen = false;
+    int m_letztePanelGruppe = -1;
+};
+
+// The tree's commands are carried out here.
+class T_Pac_Ctrl_ALU_AuswahlBaum : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_AuswahlBaum)
+public:
+    T_Pac_Ctrl_ALU_AuswahlBaum(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_Pac_View_ALU_AuswahlBaum* view,
+                               T_Pac_ALU_AuswahlBaum* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_mainUc(uc), m_mainModel(model), m_treeView(view) {}
+    T_Pac_View_ALU_AuswahlBaum* GetTreeView() const { return m_treeView; }
+
+protected:
+    T_Uc_ALU_Pexum* m_mainUc;
+    T_Pac_Model_ALU_Pexum* m_mainModel;
+    T_Pac_View_ALU_AuswahlBaum* m_treeView;
+};
+
+T_Pac_Basis* ALU_CreateAuswahlBaum(T_PacRunMode* runMode, T_Pac_Basis* parent);

@@ -1,0 +1,231 @@
+#include "module/shell/MainDialogs.h"
+#include "platform/framework/UseCase.h"
+#include "platform/widgets/Resource.h"
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+class T_ALU_PanelDialogView : public T_Prof_View_Basis {
+    PX_CLASS(T_ALU_PanelDialogView)
+public:
+    T_ALU_PanelDialogView(T_ALU_PanelDialog* pac, T_Model_Basis* model, T_WidgetContainer* base, T_LStringW panel)
+        : T_Prof_View_Basis(pac, model, base), m_dialog(pac), m_panel(std::move(panel)) {}
+    bool Create() override { return LoadPanel(m_panel); }
+    void RegisterEvents() override {
+        Listen(m_base, EVT_NOTIFY, EV_CLICKED, [this](T_Event& e) {
+            if (!e.GetSource()) return;
+            e.SetProcessed();
+            m_dialog->OnClick(*this, e.GetSource()->GetId());
+        });
+    }
+    void Refresh() override { m_dialog->Fill(*this); }
+private:
+    T_ALU_PanelDialog* m_dialog;
+    T_LStringW m_panel;
+};
+
+class T_ALU_PanelDialogCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_PanelDialogCtrl)
+public:
+    T_ALU_PanelDialogCtrl(T_ALU_PanelDialog* pac, T_Model_Basis* model, T_View_Basis* view)
+        : T_Ctrl_Basis(nullptr, model, view, pac), m_dialog(pac) {}
+    bool ValidateData() override { return m_dialog->Accept(*m_view); }
+private:
+    T_ALU_PanelDialog* m_dialog;
+};
+
+T_LStringW EditText(T_View_Basis& v, int id) {
+    auto* e = v.Get<T_Edit>(id);
+    return e ? e->GetText().Trimmed() : T_LStringW();
+}
+void SetEdit(T_View_Basis& v, int id, const T_LStringW& t) {
+    if (auto* e = v.Get<T_Edit>(id)) e->SetText(t);
+}
+void Refuse(const T_LStringW& key, const T_LStringW& value = {}) {
+    T_MessageBox b(key, L"", T_MessageBox::Error, T_MessageBox::Ok);
+    if (!value.empty()) b.With(value);
+    b.RunModal();
+}
+
+// "TT.MM.JJJJ" or "JJJJ-MM-TT"; endOfDay gives the day's last second. Null for anything else.
+T_DateTime ParseDate(const T_LStringW& text, bool endOfDay) {
+    std::string s = text.ToUtf8();
+    int d = 0, m = 0, y = 0, used = 0;
+    char iso[32];
+    if (std::sscanf(s.c_str(), "%2d.%2d.%4d%n", &d, &m, &y, &used) == 3 && used == static_cast<int>(s.size()))
+        std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00", y, m, d);
+    else if (std::sscanf(s.c_str(), "%4d-%2d-%2d%n", &y, &m, &d, &used) == 3 && used == static_cast<int>(s.size()))
+        std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00", y, m, d);
+    else
+        return {};
+    T_DateTime t = T_DateTime::FromIso(T_LStringW::FromUtf8(iso));
+    // A day the month does not have (31.02.) comes back as another day: refused.
+    if (t.IsNull() || t.ToIso().ToUtf8().substr(0, 10) != std::string(iso).substr(0, 10)) return {};
+    return endOfDay ? T_DateTime::FromSeconds(t.GetSeconds() + 86399) : t;
+}
+}  // namespace
+
+T_ALU_PanelDialog::T_ALU_PanelDialog(T_PacRunMode* mode, T_Pac_Basis* parent, T_Model_Basis* model, const T_LStringW& panelKey)
+    : T_Pac_Basis(mode, parent) {
+    auto* view = new T_ALU_PanelDialogView(this, model, GetBaseWidgetForMyView(this), panelKey);
+    InstallViewAndCtrl(view, new T_ALU_PanelDialogCtrl(this, model, view));
+}
+
+// ---- export by date
+
+T_Pac_ALU_Exportvonbis::T_Pac_ALU_Exportvonbis(T_PacRunMode* mode, T_Pac_Basis* parent)
+    : T_ALU_PanelDialog(mode, parent, TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")
+                                          ? TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")->GetModel() : nullptr,
+                        L"ALU_EXPORT_VONBIS") {}
+
+bool T_Pac_ALU_Exportvonbis::Accept(T_View_Basis& v) {
+    T_LStringW vonText = EditText(v, ID_VON), bisText = EditText(v, ID_BIS);
+    T_DateTime von = ParseDate(vonText, false), bis = ParseDate(bisText, true);
+    if ((!vonText.empty() && von.IsNull()) || (!bisText.empty() && bis.IsNull())) {
+        Refuse(L"TST_DATUM_UNGUELTIG", von.IsNull() && !vonText.empty() ? vonText : bisText);
+        return false;
+    }
+    if (!von.IsNull() && !bis.IsNull() && bis < von) {
+        Refuse(L"TST_ZEITRAUM_UNGUELTIG");
+        return false;
+    }
+    T_VelmarExportStringKeyResolver::GetStdPexumExportStringKeyResolver()->SetExportTime(!von.IsNull(), !bis.IsNull(), von, bis);
+    return true;
+}
+
+// ---- print texts
+
+T_ALU_DrucktextDialog::T_ALU_DrucktextDialog(T_PacRunMode* mode, T_Pac_Basis* parent, bool exportieren)
+    : T_ALU_PanelDialog(mode, parent,
+                        TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum") ? TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")->GetModel() : nullptr,
+                        L"TST_DRUCKTEXTE_DATEI"),
+      m_main(dynamic_cast<T_Pac_Model_ALU_Pexum*>(GetViewBasis() ? GetViewBasis()->GetModel() : nullptr)),
+      m_export(exportieren) {}
+
+void T_ALU_DrucktextDialog::Fill(T_View_Basis& v) {
+    if (m_main) SetEdit(v, ID_DATEI, m_main->GetDrucktextDatei());
+}
+
+void T_ALU_DrucktextDialog::OnClick(T_View_Basis& v, int id) {
+    if (id != ID_WAEHLEN) return;
+    T_FileDialogData d;
+    d.save = m_export;
+    d.title = TGetResource().GetText(m_export ? L"STDRU_DRUCKTEXTE_EXPORTIEREN" : L"STDRU_DRUCKTEXTE_IMPORTIEREN");
+    d.filter = L"Text (*.txt)";
+    if (T_ModalDriver::Active().RunFileDialog(d)) SetEdit(v, ID_DATEI, d.chosen);
+}
+
+bool T_ALU_DrucktextDialog::Accept(T_View_Basis& v) {
+    T_LStringW file = EditText(v, ID_DATEI);
+    std::error_code ec;
+    if (file.empty()) {
+        Refuse(L"TST_DATEI_FEHLT");
+        return false;
+    }
+    if (!m_export && !std::filesystem::is_regular_file(file.ToUtf8(), ec)) {
+        Refuse(L"TST_DATEI_NICHT_LESBAR", file);
+        return false;
+    }
+    if (m_main) m_main->SetDrucktextDatei(file);
+    return true;
+}
+
+// ---- comparison
+
+namespace {
+T_Pac_Model_VelmarDiff* DiffModel() {
+    auto* uc = TGetUcServer().Get<T_Uc_VelmarDiff>(T_Uc_VelmarDiff::StaticClassString());
+    return uc ? uc->GetModel() : nullptr;
+}
+}
+
+T_Pac_VelmarDiff_SelectData::T_Pac_VelmarDiff_SelectData(T_PacRunMode* mode, T_Pac_Basis* parent, int diffViewMode)
+    : T_ALU_PanelDialog(mode, parent, DiffModel(), L"TST_DIFF_SELECT_DATA"), m_diff(DiffModel()) {
+    if (m_diff) m_diff->SetDiffViewMode(diffViewMode);
+}
+
+void T_Pac_VelmarDiff_SelectData::Fill(T_View_Basis& v) {
+    if (!m_diff) return;
+    SetEdit(v, ID_MANDANT, m_diff->GetCurrentMandant());
+    SetEdit(v, ID_HERSTELLER, m_diff->GetCurrentHersteller());
+}
+
+bool T_Pac_VelmarDiff_SelectData::Accept(T_View_Basis& v) {
+    T_LStringW mandant = EditText(v, ID_MANDANT), hersteller = EditText(v, ID_HERSTELLER);
+    if (mandant.empty() || hersteller.empty()) {
+        Refuse(L"TST_DIFF_KEINE_AUSWAHL");
+        return false;
+    }
+    if (m_diff) m_diff->SetSelection(mandant, hersteller);
+    return true;
+}
+
+T_Pac_VelmarDiffViewer::T_Pac_VelmarDiffViewer(T_PacRunMode* mode, T_Pac_Basis* parent, int diffViewMode)
+    : T_ALU_PanelDialog(mode, parent, DiffModel(), L"TST_DIFF_VIEWER") {
+    if (T_Pac_Model_VelmarDiff* m = DiffModel()) m->SetDiffViewMode(diffViewMode);
+}
+
+void T_Pac_VelmarDiffViewer::Fill(T_View_Basis& v) {
+    if (auto* l = v.Get<T_Label>(ID_SEITEN)) l->SetText(m_first + L"  \u2194  " + m_second);
+}
+
+T_Pac_VelmarDiffImportVorgaben::T_Pac_VelmarDiffImportVorgaben(T_PacRunMode* mode, T_Pac_Basis* parent)
+    : T_ALU_PanelDialog(mode, parent, DiffModel(), L"TST_DIFF_IMPORTVORGABEN"), m_diff(DiffModel()) {}
+
+void T_Pac_VelmarDiffImportVorgaben::Fill(T_View_Basis& v) {
+    if (auto* c = v.Get<T_CheckBox>(ID_UEBERSCHREIBEN); c && m_diff) c->SetChecked(m_diff->GetVorgabeUeberschreiben());
+}
+
+bool T_Pac_VelmarDiffImportVorgaben::Accept(T_View_Basis& v) {
+    if (auto* c = v.Get<T_CheckBox>(ID_UEBERSCHREIBEN); c && m_diff) m_diff->SetVorgabeUeberschreiben(c->IsChecked());
+    return true;
+}
+
+// ---- system lists
+
+namespace {
+void FillList(T_View_Basis& v, int id, T_ListItemList rows) {
+    auto* list = v.Get<T_ListView>(id);
+    if (!list) return;
+    list->SetColumns({{TGetResource().GetText(L"TST_KURZBEZ"), 120}, {TGetResource().GetText(L"TST_BEZEICHNUNG"), 240}});
+    list->SetRows(std::move(rows));
+}
+}
+
+T_Pac_SystemFarbeListe::T_Pac_SystemFarbeListe(T_PacRunMode* mode, T_Pac_Basis* parent)
+    : T_ALU_PanelDialog(mode, parent,
+                        TGetUcServer().Get<T_Uc_ALU_SystemFarbe>(L"T_Uc_ALU_SystemFarbe")
+                            ? TGetUcServer().Get<T_Uc_ALU_SystemFarbe>(L"T_Uc_ALU_SystemFarbe")->GetModel() : nullptr,
+                        L"ALU_SYSTEMLISTE"),
+      m_list(dynamic_cast<T_Pac_Model_ALU_SystemFarbe*>(GetViewBasis() ? GetViewBasis()->GetModel() : nullptr)) {}
+
+void T_Pac_SystemFarbeListe::Fill(T_View_Basis& v) {
+    T_ListItemList rows;
+    if (m_list)
+        for (const auto& f : m_list->GibListe()) {
+            T_ListItemData d;
+            d.id = f->GetKid();
+            rows.emplace_back(std::vector<T_LStringW>{f->GetRecord().GetKurzBez(), f->GetRecord().GetLangBez()}, d);
+        }
+    FillList(v, ID_LISTE, std::move(rows));
+}
+
+T_Pac_SystemVorPalListe::T_Pac_SystemVorPalListe(T_PacRunMode* mode, T_Pac_Basis* parent, T_LStringW boClassName)
+    : T_ALU_PanelDialog(mode, parent,
+                        TGetUcServer().Get<T_Uc_ALU_SystemVorPalOb>(L"T_Uc_ALU_SystemVorPalOb")
+                            ? TGetUcServer().Get<T_Uc_ALU_SystemVorPalOb>(L"T_Uc_ALU_SystemVorPalOb")->GetModel() : nullptr,
+                        L"ALU_SYSTEMLISTE"),
+      m_list(dynamic_cast<T_Pac_Model_ALU_SystemVorPalOb*>(GetViewBasis() ? GetViewBasis()->GetModel() : nullptr)) {
+    if (m_list) m_list->SetBoClassname(boClassName);
+}
+
+void T_Pac_SystemVorPalListe::Fill(T_View_Basis& v) {
+    T_ListItemList rows;
+    if (m_list)
+        for (const auto& f : m_list->GibListe()) {
+            T_ListItemData d;
+            d.id = f->GetKid();
+            rows.emplace_back(std::vector<T_LStringW>{f->GetRecord().GetKurzBez(), f->GetRecord().GetLangBez()}, d);
+        }
+    FillList(v, ID_LISTE, std::move(rows));
+}

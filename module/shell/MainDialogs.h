@@ -1,0 +1,106 @@
+#pragma once
+#include "platform/business/tools/Tools.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/core/ProfApplication.h"
+
+// A modal dialog of one panel, the base of the main commands' dialogs: Fill puts the model into
+// the widgets when the dialog starts, Accept takes them back on confirming (false keeps the
+// dialog open), OnClick hears the panel's buttons.
+class T_ALU_PanelDialog : public T_Pac_Basis {
+    PX_CLASS(T_ALU_PanelDialog)
+public:
+    T_ALU_PanelDialog(T_PacRunMode* mode, T_Pac_Basis* parent, T_Model_Basis* model, const T_LStringW& panelKey);
+    virtual void Fill(T_View_Basis&) {}
+    virtual bool Accept(T_View_Basis&) { return true; }
+    virtual void OnClick(T_View_Basis&, int) {}
+};
+
+// Export by date: the time window of the export (two dates, each optional).
+class T_Pac_ALU_Exportvonbis : public T_ALU_PanelDialog {
+    PX_CLASS(T_Pac_ALU_Exportvonbis)
+public:
+    enum { ID_VON = 2, ID_BIS = 4 };
+    T_Pac_ALU_Exportvonbis(T_PacRunMode* mode, T_Pac_Basis* parent);
+    bool Accept(T_View_Basis& v) override;
+};
+
+// Print texts: the file of the export or the import.
+class T_ALU_DrucktextDialog : public T_ALU_PanelDialog {
+    PX_CLASS(T_ALU_DrucktextDialog)
+public:
+    enum { ID_DATEI = 2, ID_WAEHLEN = 3 };
+    T_ALU_DrucktextDialog(T_PacRunMode* mode, T_Pac_Basis* parent, bool exportieren);
+    void Fill(T_View_Basis& v) override;
+    bool Accept(T_View_Basis& v) override;
+    void OnClick(T_View_Basis& v, int id) override;
+private:
+    T_Pac_Model_ALU_Pexum* m_main;
+    bool m_export;
+};
+class T_Pac_Tst_Expcsv : public T_ALU_DrucktextDialog {
+    PX_CLASS(T_Pac_Tst_Expcsv)
+public:
+    T_Pac_Tst_Expcsv(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_DrucktextDialog(mode, parent, true) {}
+};
+class T_Pac_Tst_Impcsv : public T_ALU_DrucktextDialog {
+    PX_CLASS(T_Pac_Tst_Impcsv)
+public:
+    T_Pac_Tst_Impcsv(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_DrucktextDialog(mode, parent, false) {}
+};
+
+// The comparison's data selection: the supplier's client and manufacturer.
+class T_Pac_VelmarDiff_SelectData : public T_ALU_PanelDialog {
+    PX_CLASS(T_Pac_VelmarDiff_SelectData)
+public:
+    enum { ID_MANDANT = 2, ID_HERSTELLER = 4 };
+    T_Pac_VelmarDiff_SelectData(T_PacRunMode* mode, T_Pac_Basis* parent, int diffViewMode);
+    void Fill(T_View_Basis& v) override;
+    bool Accept(T_View_Basis& v) override;
+private:
+    T_Pac_Model_VelmarDiff* m_diff;
+};
+
+// The comparison viewer: the two sides compared and the differences found.
+class T_Pac_VelmarDiffViewer : public T_ALU_PanelDialog {
+    PX_CLASS(T_Pac_VelmarDiffViewer)
+public:
+    enum { ID_SEITEN = 1, ID_LISTE = 2 };
+    T_Pac_VelmarDiffViewer(T_PacRunMode* mode, T_Pac_Basis* parent, int diffViewMode);
+    void SetSeiten(const T_LStringW& first, const T_LStringW& second) { m_first = first; m_second = second; }
+    void Fill(T_View_Basis& v) override;
+private:
+    T_LStringW m_first, m_second;
+};
+
+// The comparison's import presets.
+class T_Pac_VelmarDiffImportVorgaben : public T_ALU_PanelDialog {
+    PX_CLASS(T_Pac_VelmarDiffImportVorgaben)
+public:
+    enum { ID_UEBERSCHREIBEN = 1 };
+    T_Pac_VelmarDiffImportVorgaben(T_PacRunMode* mode, T_Pac_Basis* parent);
+    void Fill(T_View_Basis& v) override;
+    bool Accept(T_View_Basis& v) override;
+private:
+    T_Pac_Model_VelmarDiff* m_diff;
+};
+
+// The lists of system colours and of one kind of system entries.
+class T_Pac_SystemFarbeListe : public T_ALU_PanelDialog {
+    PX_CLASS(T_Pac_SystemFarbeListe)
+public:
+    enum { ID_LISTE = 1 };
+    T_Pac_SystemFarbeListe(T_PacRunMode* mode, T_Pac_Basis* parent);
+    void Fill(T_View_Basis& v) override;
+private:
+    T_Pac_Model_ALU_SystemFarbe* m_list;
+};
+
+class T_Pac_SystemVorPalListe : public T_ALU_PanelDialog {
+    PX_CLASS(T_Pac_SystemVorPalListe)
+public:
+    enum { ID_LISTE = 1 };
+    T_Pac_SystemVorPalListe(T_PacRunMode* mode, T_Pac_Basis* parent, T_LStringW boClassName);
+    void Fill(T_View_Basis& v) override;
+private:
+    T_Pac_Model_ALU_SystemVorPalOb* m_list;
+};

@@ -1,0 +1,987 @@
+#include "module/shell/tests/ModuleFixture.h"
+#include "module/shell/AuswahlBaum.h"
+#include "platform/business/choosers/Hersteller.h"
+#include "platform/business/common/StubUseCases.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/framework/Host.h"
+#include "platform/widgets/Resource.h"
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace {
+
+// Catches what an observable tells, with or without a message.
+struct Listener : T_Observer {
+    std::vector<T_LStringW> codes;
+    int withoutMessage = 0;
+    std::function<void(const T_LStringW&)> also;
+    void Update(T_Observable*, IMvcMsg* m) override {
+        if (!m) {
+            ++withoutMessage;
+            return;
+        }
+        codes.push_back(m->GetCode());
+        if (also) also(m->GetCode());
+    }
+};
+
+class SelectionTree : public ModuleTest {
+protected:
+    T_ID AddHersteller(const T_LStringW& kurz) {
+        T_VelmarBO_Hersteller bo;
+        bo.Rec().SetKurzbezeichnung(kurz);
+        bo.Rec().SetBezeichnung(kurz + L" GmbH");
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    T_ID AddGruppe(const T_ID& hersteller, const T_LStringW& kurz) {
+        T_VelmarBO_Profilgruppen bo;
+        bo.Rec().SetHersteller(hersteller);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    T_ID AddSerie(const T_ID& gruppe, const T_LStringW& kurz) {
+        T_VelmarBO_SerienAllg bo;
+        bo.Rec().SetProfilgruppe(gruppe);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    T_ID AddBeschichter(const T_LStringW& kurz, const T_ID& hersteller = {}) {
+        T_VelmarBO_Beschichter bo;
+        bo.Rec().SetKurzbezeichnung(kurz);
+        bo.Rec().SetHerstellerRefKey(hersteller);
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    T_ID AddProfil(const T_ID& gruppe, const T_LStringW& kurz, int art) {
+        T_VelmarBO_ProfileAllg bo;
+        bo.Rec().SetProfilgruppe(gruppe);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        bo.Rec().SetProfilArt(art);
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    void Sperre(const T_ID& hersteller) {
+        T_Error err;
+        auto bo = T_VelmarBO_Hersteller::Load(WorkSpace(), hersteller, err);
+        ASSERT_TRUE(bo);
+        bo->Rec().SetGesperrt(true);
+        ASSERT_TRUE(bo->Update(WorkSpace(), err));
+    }
+    // ALUTEC with GR1 (series S1, S2) and GR2 (no series); coater BESCH; manufacturer LEER.
+    void Catalogue() {
+        alutec = AddHersteller(L"ALUTEC");
+        gr1 = AddGruppe(alutec, L"GR1");
+        gr2 = AddGruppe(alutec, L"GR2");
+        s1 = AddSerie(gr1, L"S1");
+        AddSerie(gr1, L"S2");
+        AddHersteller(L"LEER");
+        AddBeschichter(L"BESCH", alutec);
+        // Something for the profile lists to open.
+        AddProfil(gr1, L"HP1", 1);
+        AddProfil(gr1, L"ZP1", 5);
+    }
+
+    T_Pac_View_ALU_AuswahlBaum* View() {
+        auto* pac = main->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+        return pac ? pac->GetView() : nullptr;
+    }
+    T_TreeView* Tree() { return View()->GetTreeView(); }
+    T_TreeItem* Node(int kind, const T_LStringW& h = {}, const T_LStringW& p = {}, const T_LStringW& s = {}) {
+        return View()->FindeKnoten(ALU_ExpListItemData(kind, h, p, s));
+    }
+    const ALU_ExpListItemData* Data(const T_TreeItem* item) {
+        return item ? dynamic_cast<const ALU_ExpListItemData*>(item->GetData()) : nullptr;
+    }
+    // The user clicks the node.
+    void Click(int kind, const T_LStringW& h = {}, const T_LStringW& p = {}, const T_LStringW& s = {}) {
+        T_TreeItem* item = Node(kind, h, p, s);
+        ASSERT_NE(item, nullptr) << "no node of kind " << kind;
+        ASSERT_TRUE(Tree()->SelectItem(item));
+    }
+    // The right-hand panels shown now.
+    std::set<int> ShownPanels() {
+        std::set<int> out;
+        for (int id : ALU_Auswahlbaum::RechtePanels())
+            if (T_Widget* w = main->GetView()->GetScrollPanel()->FindById(id); w && w->IsVisible()) out.insert(id);
+        return out;
+    }
+    T_TabContainer* Tabs() { return main->GetView()->GetTabContainer(); }
+    std::set<int> OfferedTabs() {
+        std::set<int> out;
+        for (int t = 2; t <= 12; ++t)
+            if (!Tabs()->IsTabHidden(t)) out.insert(t);
+        return out;
+    }
+    T_PictureViewer* Viewer() { return main->GetView()->GetScrollPanel()->Find<T_PictureViewer>(45001); }
+    std::vector<T_LStringW> CodesOf(const wchar_t* useCase) {
+        T_Model_Basis* m = TGetUcServer().GetUseCase(useCase)->GetModelBasis();
+        std::vector<T_LStringW> codes = m->GetSentCodes();
+        m->ClearSentCodes();
+        return codes;
+    }
+    void Post(const T_LStringW& code) { MainModel().SetChanged(new IMvcMsg(code)); }
+    // The first codes sent through the main model since the last call: the tree's come first,
+    // the pages that react to them may send more after them.
+    std::vector<T_LStringW> FirstCodes(size_t n) {
+        std::vector<T_LStringW> codes = TakeMainCodes();
+        if (codes.size() > n) codes.resize(n);
+        return codes;
+    }
+    static bool Holds(const std::vector<T_LStringW>& codes, const T_LStringW& code) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    }
+    // Every node below item as "kind text [names]" lines, depth first.
+    std::vector<std::string> Shape(const T_TreeItem& item, int depth = 0) {
+        std::vector<std::string> out;
+        const ALU_ExpListItemData* d = Data(&item);
+        out.push_back(std::string(depth * 2, ' ') + std::to_string(d ? d->GetKennung() : -1) + " " + item.GetText().ToUtf8() +
+                      " [" + (d ? T_LStringW(d->GetHersteller() + L"|" + d->GetProfilgruppe() + L"|" + d->GetSerie()).ToUtf8() : "") + "]");
+        for (const auto& c : item.GetChildren())
+            for (auto& line : Shape(*c, depth + 1)) out.push_back(line);
+        return out;
+    }
+
+    T_ID alutec, gr1, gr2, s1;
+};
+
+TEST_F(SelectionTree, AnEmptyDatabaseGivesTheTwoRootsAndTheLogo) {
+    StartModule();
+    ASSERT_NE(View(), nullptr);
+    const auto& roots = Tree()->GetRoots();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(Data(roots[0].get())->GetKennung(), 0);
+    EXPECT_EQ(roots[0]->GetText(), TGetResource().GetText(L"ALU_BESCHICHTER"));
+    EXPECT_EQ(Data(roots[1].get())->GetKennung(), 6);
+    EXPECT_EQ(roots[1]->GetText(), TGetResource().GetText(L"TST_Hersteller"));
+    EXPECT_TRUE(roots[0]->GetChildren().empty());
+    EXPECT_TRUE(roots[1]->GetChildren().empty());
+    EXPECT_EQ(Tree()->GetSelected(), roots[0].get()) << "no last selection: the first root";
+    EXPECT_EQ(ShownPanels(), (std::set<int>{45000})) << "the start shows the logo";
+    EXPECT_NE(Viewer()->GetPicture().find(L"tarvoprofil.bmp"), std::wstring::npos);
+    EXPECT_EQ(View()->Get<T_Label>(2)->GetText(), TGetResource().GetText(L"ALU_STAMMDATEN_ORBALT"));
+}
+
+// What a click on each kind does: navigation state, right-hand side, offered tab, posted code.
+TEST_F(SelectionTree, EveryKindSetsTheStateShowsItsPanelOffersItsTabAndPostsItsCode) {
+    Catalogue();
+    StartModule();
+    constexpr int PIC = 45000;
+    enum Level { Root, Coater, Maker, Group, Series };
+    struct Case { int kind; Level level; int panel; const wchar_t* code; const wchar_t* model; int tab; };
+    const Case cases[] = {
+        {0, Root, 0, nullptr, nullptr, 0},
+        {1, Coater, 4150, L"BESCHICHTERBEARBEIT", L"T_Uc_ALU_Beschichter", 0},
+        {3, Coater, 4200, L"70B", L"T_Uc_ALU_BeschichterRabatt", 0},
+        {4, Coater, 4250, L"40B", L"T_Uc_ALU_BeschichterPreisgruppe", 0},
+        {5, Coater, 4300, L"20B", L"T_Uc_ALU_BeschichterAusfpal", 0},
+        {6, Root, PIC, nullptr, nullptr, 0},
+        {7, Maker, 3250, L"HERSTELLERBEARBEIT", L"T_Uc_ALU_Hersteller", 0},
+        {8, Maker, PIC, nullptr, nullptr, 0},
+        {9, Maker, PIC, nullptr, nullptr, 0},
+        {10, Group, 3300, L"PROFILGRBEARB", L"T_Uc_ALU_Profilgruppe", 0},
+        {11, Group, PIC, nullptr, nullptr, 0},
+        {13, Maker, 3000, L"20", nullptr, 0},
+        {14, Maker, 3100, L"30", nullptr, 0},
+        {15, Maker, PIC, nullptr, nullptr, 0},
+        {16, Maker, 3350, L"40", nullptr, 0},
+        {17, Maker, 3350, L"40", nullptr, 0},
+        {18, Maker, 3350, L"40", nullptr, 0},
+        {19, Maker, 3350, L"40", nullptr, 0},
+        {20, Maker, 3350, L"40", nullptr, 0},
+        {21, Maker, PIC, nullptr, nullptr, 0},
+        {22, Maker, 3200, L"50", nullptr, 0},
+        {23, Maker, 3400, L"60", nullptr, 0},
+        {24, Maker, 3400, L"60", nullptr, 0},
+        {26, Maker, 3400, L"60", nullptr, 0},
+        {27, Group, 3450, L"80", nullptr, 3},
+        {28, Group, 4400, L"98", nullptr, 0},
+        {29, Group, 4350, L"99", nullptr, 0},
+        {30, Group, 4650, L"88", nullptr, 0},
+        {31, Group, 4500, L"91", nullptr, 0},
+        {32, Group, 4450, L"105", nullptr, 0},
+        {33, Group, 4475, L"114", nullptr, 0},
+        {34, Group, 4800, L"112", nullptr, 0},
+        {35, Group, 0, nullptr, nullptr, 0},
+        {36, Group, 4700, L"110", nullptr, 0},
+        {37, Group, 4750, L"111", nullptr, 0},
+        {38, Group, PIC, nullptr, nullptr, 0},
+        {39, Group, 3500, L"90", nullptr, 0},
+        {40, Group, 3550, L"100", nullptr, 2},
+        {42, Group, PIC, nullptr, nullptr, 5},
+        {43, Group, 3750, L"145", nullptr, 5},
+        {44, Group, 3750, L"150", nullptr, 5},
+        {45, Group, 3750, L"155", nullptr, 5},
+        {46, Group, 3750, L"106", nullptr, 5},
+        {47, Group, 3775, L"165", nullptr, 5},
+        {48, Group, 3750, L"107", nullptr, 5},
+        {49, Group, 3750, L"108", nullptr, 5},
+        {50, Group, 3750, L"109", nullptr, 5},
+        {55, Group, PIC, nullptr, nullptr, 0},
+        {56, Group, 3800, L"200", nullptr, 4},
+        {57, Group, 3800, L"220", nullptr, 6},
+        {58, Group, 3850, L"230", nullptr, 7},
+        {59, Group, 9350, L"300", L"T_Uc_ALU_Vorbelegung", 0},
+        {60, Group, PIC, nullptr, nullptr, 0},
+        {61, Series, 8000, nullptr, L"T_Uc_ALU_SerienAllg", 0},
+        {62, Series, PIC, nullptr, nullptr, 0},
+        {63, Series, PIC, nullptr, nullptr, 0},
+        {64, Series, 8800, L"SERZULHAUPTALLEPROFILE", L"T_Uc_ALU_SerieZulHauptProfile", 0},
+        {68, Series, 9200, L"5", L"T_Uc_ALU_SerieZulProfile", 0},
+        {69, Series, 4050, L"VERWEIS", nullptr, 11},
+        {70, Series, 0, nullptr, nullptr, 0},
+        {71, Series, 62500, L"UF_RAHMEN_FIB", nullptr, 0},
+        {72, Series, 62500, L"UF_RAHMEN_FLG", nullptr, 0},
+        {73, Series, 62500, L"UF_AUFD_RAHMEN_FIB", nullptr, 0},
+        {74, Series, 62500, L"UF_AUFD_RAHMEN_FLG", nullptr, 0},
+        {75, Series, 62500, L"UF_FLG_RAHMEN_FLG", nullptr, 0},
+        {76, Series, 62500, L"UF_FIB_RAHMEN_FIB", nullptr, 0},
+        {77, Series, 62500, L"UF_FIB_RAHMEN_FLG", nullptr, 0},
+        {78, Series, 62500, L"UF_FLG_STULP_FLG", nullptr, 0},
+        {79, Series, 62500, L"UF_SPROSSE", nullptr, 0},
+        {80, Series, 62500, L"UF_KOPPLUNG", nullptr, 0},
+        {81, Series, PIC, nullptr, nullptr, 0},
+        {82, Series, 3900, L"240", nullptr, 8},
+        {83, Series, 3950, L"255", nullptr, 9},
+        {84, Series, 3950, L"260", nullptr, 10},
+        {85, Series, 3950, L"270", nullptr, 12},
+        {86, Group, 4000, L"STANDARDTEXT", L"T_Uc_ALU_Standardtexte", 0},
+        {87, Group, 4100, L"70", nullptr, 0},
+        {88, Maker, 4550, L"35", nullptr, 0},
+        {89, Series, 0, nullptr, nullptr, 0},
+        {90, Series, 62550, L"UF_BT_B_DIAGRAMM_RAHMEN_FIB", nullptr, 0},
+        {91, Series, 62550, L"UF_BT_B_DIAGRAMM_RAHMEN_FLG", nullptr, 0},
+        {92, Series, 62550, L"UF_BT_B_DIAGRAMM_FLG_PFO_FLG", nullptr, 0},
+        {93, Series, 62550, L"UF_BT_B_DIAGRAMM_FIB_PFO_FIB", nullptr, 0},
+        {94, Series, 62550, L"UF_BT_B_DIAGRAMM_FIB_PFO_FLG", nullptr, 0},
+        {95, Series, 62550, L"UF_BT_B_DIAGRAMM_SPROSSE", nullptr, 0},
+        {96, Series, 62550, L"UF_BT_B_DIAGRAMM_FLG_STULP_FLG", nullptr, 0},
+    };
+    Listener serien;
+    TGetUcServer().GetUseCase(L"T_Uc_ALU_SerienAllg")->GetModelBasis()->AddObserver(&serien);
+    std::set<int> built;
+    Tree()->ForEach([&](T_TreeItem& i) { built.insert(Data(&i)->GetKennung()); });
+    std::set<int> tested;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        tested.insert(c.kind);
+        T_LStringW h = c.level == Coater ? L"BESCH" : c.level >= Maker ? L"ALUTEC" : L"";
+        T_LStringW p = c.level >= Group ? L"GR1" : L"";
+        T_LStringW s = c.level == Series ? L"S1" : L"";
+        TakeMainCodes();
+        if (c.model) CodesOf(c.model);
+        serien.withoutMessage = 0;
+        Viewer()->SetPicture({});
+
+        Click(c.kind, h, p, s);
+
+        EXPECT_EQ(MainModel().GibKennungAuswahl(), c.kind);
+        EXPECT_EQ(MainModel().GibAktivenHersteller(), h);
+        EXPECT_EQ(MainModel().GibAktiveProfilgruppe(), p);
+        EXPECT_EQ(MainModel().GibAktiveSerie(), s);
+        EXPECT_EQ(ShownPanels(), c.panel ? std::set<int>{c.panel} : std::set<int>{});
+        if (c.panel == PIC) {
+            EXPECT_NE(Viewer()->GetPicture().find(L"tarvoprofil.bmp"), std::wstring::npos);
+        }
+        EXPECT_EQ(OfferedTabs(), c.tab ? std::set<int>{c.tab} : std::set<int>{});
+        EXPECT_EQ(Tabs()->GetActiveTab(), 1) << "an offered tab does not come to the front";
+        std::vector<T_LStringW> expected;
+        if (c.code) expected.push_back(c.code);
+        if (c.model) {
+            EXPECT_EQ(CodesOf(c.model), expected) << "through " << T_LStringW(c.model).ToUtf8();
+            if (c.code) {
+                EXPECT_FALSE(Holds(TakeMainCodes(), c.code)) << "not through the main model";
+            }
+        } else if (c.code) {
+            EXPECT_EQ(FirstCodes(1), expected);
+        } else {
+            EXPECT_TRUE(TakeMainCodes().empty());
+        }
+        EXPECT_EQ(serien.withoutMessage, c.kind == 61 ? 1 : 0);
+        EXPECT_TRUE(Tree()->HasFocus());
+    }
+    EXPECT_EQ(tested, built) << "every kind the tree builds is in the table";
+    TGetUcServer().GetUseCase(L"T_Uc_ALU_SerienAllg")->GetModelBasis()->RemoveObserver(&serien);
+}
+
+TEST_F(SelectionTree, KindsSetTheirPriceGroupFinishTableAndManufacturerBeforeTheCode) {
+    Catalogue();
+    StartModule();
+    struct Case { int kind; int preisgruppe; int ausfTab; };
+    for (Case c : {Case{16, 1, -1}, Case{17, 2, -1}, Case{18, 3, -1}, Case{19, 5, -1}, Case{20, 0, -1},
+                   Case{23, -1, 2}, Case{24, -1, 3}, Case{26, -1, 5}}) {
+        SCOPED_TRACE(c.kind);
+        MainModel().SetzeKennungPreisgruppe(-7);
+        MainModel().SetzeKennungAusfTab(-7);
+        int seenPreisgruppe = -9, seenAusfTab = -9;
+        Listener l;
+        l.also = [&](const T_LStringW&) {
+            seenPreisgruppe = MainModel().GibKennungPreisgruppe();
+            seenAusfTab = MainModel().GibKennungAusfTab();
+        };
+        MainModel().AddObserver(&l);
+        Click(c.kind, L"ALUTEC");
+        MainModel().RemoveObserver(&l);
+        EXPECT_EQ(seenPreisgruppe, c.preisgruppe >= 0 ? c.preisgruppe : -7);
+        EXPECT_EQ(seenAusfTab, c.ausfTab >= 0 ? c.ausfTab : -7);
+    }
+    auto* hersteller = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller")->GetModel();
+    Listener l;
+    T_LStringW seen;
+    l.also = [&](const T_LStringW&) { seen = hersteller->GetAktuellenHersteller(); };
+    hersteller->AddObserver(&l);
+    Click(7, L"ALUTEC");
+    hersteller->RemoveObserver(&l);
+    EXPECT_EQ(l.codes, (std::vector<T_LStringW>{L"HERSTELLERBEARBEIT"}));
+    EXPECT_EQ(seen, L"ALUTEC") << "the current manufacturer is set before the code";
+}
+
+TEST_F(SelectionTree, KindsOfOnePanelGroupKeepThePanelsOnAnotherGroupSwitchesThemOff) {
+    Catalogue();
+    StartModule();
+    auto* other = main->GetView()->GetScrollPanel()->FindById(3000);
+    Click(43, L"ALUTEC", L"GR1");
+    other->SetVisible(true);  // something else shown beside the list
+    TakeMainCodes();
+    Click(44, L"ALUTEC", L"GR1");
+    EXPECT_TRUE(other->IsVisible()) << "43 and 44 share a panel group";
+    EXPECT_EQ(FirstCodes(1), (std::vector<T_LStringW>{L"150"}));
+    Click(48, L"ALUTEC", L"GR1");
+    EXPECT_FALSE(other->IsVisible()) << "48 is a group of its own: everything went off first";
+    EXPECT_EQ(ShownPanels(), (std::set<int>{3750}));
+    EXPECT_EQ(FirstCodes(1), (std::vector<T_LStringW>{L"107"}));
+}
+
+TEST_F(SelectionTree, AnEditCodeBringsTheDetailTabAndItsEditorAndTheTreeTabBringsTheListBack) {
+    Catalogue();
+    StartModule();
+    Click(47, L"ALUTEC", L"GR1");
+    TakeMainCodes();
+    Post(L"176");
+    EXPECT_EQ(Tabs()->GetActiveTab(), 5);
+    EXPECT_EQ(OfferedTabs(), (std::set<int>{5}));
+    EXPECT_EQ(ShownPanels(), (std::set<int>{8700}));
+    EXPECT_EQ(FirstCodes(3), (std::vector<T_LStringW>{L"176", L"510", L"175Z"}));
+
+    // Back on the tree tab: the list of the kind comes back and reloads.
+    ASSERT_TRUE(Tabs()->ChooseTab(1));
+    EXPECT_EQ(ShownPanels(), (std::set<int>{3775}));
+    EXPECT_EQ(FirstCodes(2), (std::vector<T_LStringW>{L"500", L"165"}));
+    EXPECT_EQ(OfferedTabs(), (std::set<int>{5})) << "the detail tab stays offered";
+
+    // The profiles folder has the profile detail tab too; its editor opens with "175" (the
+    // profile overview left the list with the main profiles).
+    Click(43, L"ALUTEC", L"GR1");
+    Click(42, L"ALUTEC", L"GR1");
+    TakeMainCodes();
+    Post(L"176");
+    EXPECT_EQ(ShownPanels(), (std::set<int>{8700}));
+    EXPECT_EQ(FirstCodes(3), (std::vector<T_LStringW>{L"176", L"510", L"175"}));
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 42);
+}
+
+TEST_F(SelectionTree, EditCodesOfTheListsOpenTheirKindsTab) {
+    Catalogue();
+    StartModule();
+    struct Case { int kind; const wchar_t* edit; int tab; int editor; const wchar_t* code; };
+    for (Case c : {Case{27, L"82", 3, 4850, L"84"}, Case{56, L"201", 4, 7400, L"202"}, Case{57, L"221", 6, 8100, L"202"},
+                   Case{58, L"231", 7, 40100, L"232"}, Case{82, L"247", 8, 46100, L"250"},
+                   Case{83, L"255BEARB", 9, 48050, L"275"}, Case{84, L"VB255BEARB", 10, 49050, L"275VB"},
+                   Case{85, L"FIB255BEARB", 12, 60050, L"275FIB"}}) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(Tabs()->ChooseTab(1));
+        T_LStringW s = c.kind >= 61 ? L"S1" : L"";
+        Click(c.kind, L"ALUTEC", L"GR1", s);
+        TakeMainCodes();
+        Post(c.edit);
+        EXPECT_EQ(Tabs()->GetActiveTab(), c.tab);
+        EXPECT_EQ(OfferedTabs(), (std::set<int>{c.tab}));
+        EXPECT_EQ(ShownPanels(), (std::set<int>{c.editor}));
+        EXPECT_EQ(FirstCodes(3), (std::vector<T_LStringW>{c.edit, L"510", c.code}));
+    }
+}
+
+TEST_F(SelectionTree, TabActivationOfGlazingTablesAndReferenceTablesFollowsTheirOwnOrder) {
+    Catalogue();
+    StartModule();
+    // Glazing tables: every panel goes off and only "104" is posted.
+    Click(40, L"ALUTEC", L"GR1");
+    TakeMainCodes();
+    Post(L"103");
+    EXPECT_EQ(Tabs()->GetActiveTab(), 2);
+    EXPECT_TRUE(ShownPanels().empty());
+    EXPECT_EQ(FirstCodes(3), (std::vector<T_LStringW>{L"103", L"510", L"104"}));
+
+    // Reference table: "VWAKTUAL" first, the editor after it.
+    ASSERT_TRUE(Tabs()->ChooseTab(1));
+    Click(69, L"ALUTEC", L"GR1", L"S1");
+    bool editorShownAtCode = true;
+    Listener l;
+    l.also = [&](const T_LStringW& code) {
+        if (code == L"VWAKTUAL") editorShownAtCode = main->GetView()->GetScrollPanel()->FindById(62000)->IsVisible();
+    };
+    MainModel().AddObserver(&l);
+    Post(L"VERWEISBEARB");
+    MainModel().RemoveObserver(&l);
+    EXPECT_FALSE(editorShownAtCode);
+    EXPECT_EQ(ShownPanels(), (std::set<int>{62000}));
+    EXPECT_EQ(Tabs()->GetActiveTab(), 11);
+}
+
+TEST_F(SelectionTree, AnEditCodeOnAKindWithoutDetailTabOnlySwitchesThePanelsOff) {
+    Catalogue();
+    StartModule();
+    Click(13, L"ALUTEC");
+    TakeMainCodes();
+    Post(L"176");
+    EXPECT_TRUE(ShownPanels().empty());
+    EXPECT_EQ(Tabs()->GetActiveTab(), 1);
+    EXPECT_TRUE(OfferedTabs().empty());
+    auto codes = TakeMainCodes();
+    EXPECT_EQ(codes.front(), L"176");
+    EXPECT_FALSE(Holds(codes, L"510"));
+}
+
+TEST_F(SelectionTree, AnEmptyListBringsTheTreeBackWithAMessage) {
+    Catalogue();
+    StartModule();
+    Click(43, L"ALUTEC", L"GR1");
+    Post(L"176");
+    ASSERT_EQ(Tabs()->GetActiveTab(), 5);
+    TakeMainCodes();
+    Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
+    Post(L"520");
+    EXPECT_EQ(Tabs()->GetActiveTab(), 1);
+    ASSERT_EQ(Modal().Messages().size(), 1u);
+    EXPECT_EQ(Modal().Messages()[0].icon, 1);
+    EXPECT_EQ(Modal().Messages()[0].buttons, 0);
+    EXPECT_EQ(FirstCodes(3), (std::vector<T_LStringW>{L"520", L"500", L"145"}));
+    EXPECT_EQ(ShownPanels(), (std::set<int>{3750}));
+}
+
+TEST_F(SelectionTree, TheStartPageShowsTheLogoAndTheTreeTab) {
+    Catalogue();
+    StartModule();
+    Click(43, L"ALUTEC", L"GR1");
+    TakeMainCodes();
+    Post(L"STARTSEITE");
+    EXPECT_EQ(ShownPanels(), (std::set<int>{45000}));
+    EXPECT_NE(Viewer()->GetPicture().find(L"tarvoprofil.bmp"), std::wstring::npos);
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 43) << "the kind stays";
+    auto codes = TakeMainCodes();
+    EXPECT_EQ(codes.front(), L"STARTSEITE");
+    EXPECT_FALSE(Holds(codes, L"500")) << "the tree tab was active already";
+
+    // From a detail tab the tree tab comes back, and with it the kind's list.
+    Post(L"176");
+    TakeMainCodes();
+    Post(L"STARTSEITE");
+    EXPECT_EQ(Tabs()->GetActiveTab(), 1);
+    EXPECT_EQ(FirstCodes(3), (std::vector<T_LStringW>{L"STARTSEITE", L"500", L"145"}));
+}
+
+TEST_F(SelectionTree, OnlyTheBuildCodeWithItsBlankRebuildsTheTree) {
+    Catalogue();
+    StartModule();
+    AddHersteller(L"NEU");
+    Post(L"ERSTELLEBAUM");
+    EXPECT_EQ(Node(7, L"NEU"), nullptr);
+    Post(L"ERSTELLEBAUM ");
+    EXPECT_NE(Node(7, L"NEU"), nullptr);
+    EXPECT_NE(Node(61, L"ALUTEC", L"GR1", L"S2"), nullptr);
+}
+
+TEST_F(SelectionTree, TheNodeTableBelowAManufacturerAGroupAndASeries) {
+    Catalogue();
+    StartModule();
+    auto kindsBelow = [&](T_TreeItem* item) {
+        std::vector<int> out;
+        for (const auto& c : item->GetChildren()) out.push_back(Data(c.get())->GetKennung());
+        return out;
+    };
+    using V = std::vector<int>;
+    EXPECT_EQ(kindsBelow(Node(1, L"BESCH")), (V{3, 4, 5}));
+    EXPECT_EQ(kindsBelow(Node(7, L"ALUTEC")), (V{8, 9}));
+    EXPECT_EQ(kindsBelow(Node(8, L"ALUTEC")), (V{13, 14, 15, 88, 21}));
+    EXPECT_EQ(kindsBelow(Node(15, L"ALUTEC")), (V{16, 17, 18, 19, 20}));
+    EXPECT_EQ(kindsBelow(Node(21, L"ALUTEC")), (V{22, 23, 24, 26}));
+    EXPECT_EQ(kindsBelow(Node(10, L"ALUTEC", L"GR1")), (V{11, 42, 55, 60}));
+    EXPECT_EQ(kindsBelow(Node(11, L"ALUTEC", L"GR1")), (V{87, 86, 28, 29, 30, 31, 27, 32, 33, 34, 38, 35}));
+    EXPECT_EQ(kindsBelow(Node(42, L"ALUTEC", L"GR1")), (V{43, 46, 44, 45, 47, 48, 49, 50}));
+    EXPECT_EQ(kindsBelow(Node(55, L"ALUTEC", L"GR1")), (V{59, 56, 57, 58}));
+    EXPECT_EQ(kindsBelow(Node(60, L"ALUTEC", L"GR1")), (V{61, 61}));
+    EXPECT_EQ(kindsBelow(Node(61, L"ALUTEC", L"GR1", L"S1")), (V{62, 81}));
+    EXPECT_EQ(kindsBelow(Node(62, L"ALUTEC", L"GR1", L"S1")), (V{63, 69, 70, 89}));
+    EXPECT_EQ(kindsBelow(Node(70, L"ALUTEC", L"GR1", L"S1")), (V{71, 72, 73, 74, 75, 76, 77, 78, 79, 80}));
+    EXPECT_EQ(kindsBelow(Node(89, L"ALUTEC", L"GR1", L"S1")), (V{90, 91, 92, 93, 94, 96, 95}));
+    EXPECT_EQ(kindsBelow(Node(81, L"ALUTEC", L"GR1", L"S1")), (V{82, 83, 84, 85}));
+    // Records in the order of their short names; a group without series and a manufacturer
+    // without groups keep their empty folders.
+    EXPECT_EQ(Node(60, L"ALUTEC", L"GR1")->GetChildren()[0]->GetText(), L"S1");
+    EXPECT_TRUE(Node(60, L"ALUTEC", L"GR2")->GetChildren().empty());
+    EXPECT_TRUE(Node(9, L"LEER")->GetChildren().empty());
+    EXPECT_EQ(kindsBelow(Node(8, L"LEER")), (V{13, 14, 15, 88, 21}));
+    EXPECT_EQ(Node(89, L"ALUTEC", L"GR1", L"S1")->GetChildren()[5]->GetText(),
+              TGetResource().GetText(L"ALU_UF_PROFILKOMBINATION_FLG_STULP_FLG"));
+    // Every node carries the normal pictures.
+    int folder = Tree()->GetPictureList()->IndexOf(L"FOLDER"), open = Tree()->GetPictureList()->IndexOf(L"FOLDER_OPEN");
+    Tree()->ForEach([&](T_TreeItem& i) {
+        EXPECT_EQ(i.GetPicture(), folder);
+        EXPECT_EQ(i.GetSelectedPicture(), open);
+    });
+    EXPECT_EQ(Tree()->CountItems(), 2 + 4 + 2 * 17 + 2 * 33 + 2 * 30);
+}
+
+TEST_F(SelectionTree, NodesAppendedAfterACreateLookAsAfterARebuild) {
+    Catalogue();
+    StartModule();
+    // A manufacturer, created while the manufacturers root is selected.
+    Click(6);
+    T_ID neu = AddHersteller(L"NEU");
+    AddGruppe(neu, L"NG");
+    View()->HerstellerAnhaengen(L"NEU");
+    ASSERT_NE(Node(7, L"NEU"), nullptr);
+    EXPECT_EQ(Tree()->GetSelected(), Node(7, L"NEU"));
+    auto appended = Shape(*Node(7, L"NEU"));
+    // A profile group, created while the profile-groups folder is selected: its series folder
+    // stays empty although the database gives the name a series.
+    Click(9, L"ALUTEC");
+    T_ID gx = AddGruppe(alutec, L"GX");
+    AddSerie(gx, L"SX");
+    View()->ProfilgruppeAnhaengen(L"GX");
+    ASSERT_NE(Node(10, L"ALUTEC", L"GX"), nullptr);
+    EXPECT_TRUE(Node(60, L"ALUTEC", L"GX")->GetChildren().empty());
+    EXPECT_EQ(Node(11, L"ALUTEC", L"GX")->GetChildren().size(), 12u);
+    EXPECT_EQ(Tree()->GetSelected(), Node(9, L"ALUTEC")) << "the selection stays";
+    // A series, created while the series folder is selected.
+    Click(60, L"ALUTEC", L"GR2");
+    AddSerie(gr2, L"S9");
+    View()->SerieAnhaengen(L"S9");
+    EXPECT_EQ(Tree()->GetSelected(), Node(61, L"ALUTEC", L"GR2", L"S9"));
+    auto appendedSerie = Shape(*Node(61, L"ALUTEC", L"GR2", L"S9"));
+    // A series saved as a copy: beside its source.
+    Click(61, L"ALUTEC", L"GR1", L"S1");
+    AddSerie(gr1, L"S1KOPIE");
+    View()->SerieNachSaveAsAnhaengen(L"S1KOPIE");
+    T_TreeItem* kopie = Node(61, L"ALUTEC", L"GR1", L"S1KOPIE");
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(kopie->GetParent(), Node(60, L"ALUTEC", L"GR1"));
+    EXPECT_EQ(Node(60, L"ALUTEC", L"GR1")->GetChildren().size(), 3u) << "the copy once, beside S1 and S2";
+    EXPECT_EQ(Tree()->GetSelected(), kopie);
+    // A coater, created on the root and saved as a copy of another.
+    Click(0);
+    AddBeschichter(L"B2");
+    View()->BeschichterAnhaengen(L"B2", false);
+    EXPECT_EQ(Tree()->GetSelected(), Node(1, L"B2"));
+    AddBeschichter(L"B3");
+    View()->BeschichterAnhaengen(L"B3", true);
+    ASSERT_NE(Node(1, L"B3"), nullptr);
+    EXPECT_EQ(Node(1, L"B3")->GetParent(), Tree()->GetRoots()[0].get());
+    auto appendedCoater = Shape(*Node(1, L"B3"));
+
+    Post(L"ERSTELLEBAUM ");
+    EXPECT_EQ(Shape(*Node(7, L"NEU")), appended) << "the stored selection finds the same nodes after a rebuild";
+    EXPECT_EQ(Shape(*Node(61, L"ALUTEC", L"GR2", L"S9")), appendedSerie);
+    EXPECT_EQ(Shape(*Node(1, L"B3")), appendedCoater);
+    EXPECT_EQ(Node(60, L"ALUTEC", L"GX")->GetChildren().size(), 1u) << "the rebuild lists the group's series";
+}
+
+TEST_F(SelectionTree, ExtendingAndShrinkingDoNothingWithoutASelectedNode) {
+    Catalogue();
+    StartModule();
+    Tree()->SetSelected(nullptr);
+    int before = Tree()->CountItems();
+    View()->HerstellerAnhaengen(L"X");
+    View()->ProfilgruppeAnhaengen(L"X");
+    View()->SerieAnhaengen(L"X");
+    View()->SerieNachSaveAsAnhaengen(L"X");
+    View()->BeschichterAnhaengen(L"X", false);
+    View()->BeschichterAnhaengen(L"X", true);
+    View()->EntferneSelektItem();
+    View()->SetzeStatus_Hersteller_gesperrt(true);
+    EXPECT_EQ(Tree()->CountItems(), before);
+    EXPECT_TRUE(View()->IsHerstellerGesperrt()) << "the lock state is kept all the same";
+}
+
+TEST_F(SelectionTree, DeletingARecordRemovesItsRowsItsNodeAndTheNavigationStateOnIt) {
+    Catalogue();
+    T_ID p1 = AddProfil(gr1, L"P1", 1);
+    StartModule();
+    T_Error err;
+
+    // A series: the navigation state moves to the series folder, whose picture is shown.
+    Click(64, L"ALUTEC", L"GR1", L"S1");
+    Click(61, L"ALUTEC", L"GR1", L"S1");
+    ASSERT_TRUE(MainModel().LoescheSerie(L"S1", L"ALUTEC", L"GR1"));
+    View()->EntferneSelektItem();
+    EXPECT_EQ(Node(61, L"ALUTEC", L"GR1", L"S1"), nullptr);
+    EXPECT_EQ(T_VelmarBO_SerienAllg::Load(WorkSpace(), s1, err), nullptr);
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 60);
+    EXPECT_EQ(MainModel().GibAktiveSerie(), L"");
+    EXPECT_EQ(MainModel().GibAktiveProfilgruppe(), L"GR1");
+    EXPECT_EQ(Tree()->GetSelected(), Node(60, L"ALUTEC", L"GR1"));
+    EXPECT_EQ(ShownPanels(), (std::set<int>{45000}));
+
+    // A profile group takes its series and profiles with it.
+    Click(10, L"ALUTEC", L"GR1");
+    ASSERT_TRUE(MainModel().LoescheProfilgruppe(L"GR1"));
+    View()->EntferneSelektItem();
+    EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gr1, err), nullptr);
+    EXPECT_EQ(T_VelmarBO_ProfileAllg::Load(WorkSpace(), p1, err), nullptr);
+    EXPECT_TRUE(T_VelmarBO_SerienAllg::Select(WorkSpace(), {{"Profilgruppe", gr1}}, {}, err).empty());
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 9);
+    EXPECT_EQ(MainModel().GibAktiveProfilgruppe(), L"");
+
+    // A manufacturer: its groups go, its coater stays without it.
+    Click(7, L"ALUTEC");
+    ASSERT_TRUE(MainModel().LoescheHersteller(L"ALUTEC"));
+    View()->EntferneSelektItem();
+    EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gr2, err), nullptr);
+    auto coaters = T_VelmarBO_Beschichter::Select(WorkSpace(), {}, {}, err);
+    ASSERT_EQ(coaters.size(), 1u);
+    EXPECT_FALSE(coaters[0]->GetRecord().GetHerstellerRefKey().IsValid());
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 6);
+    EXPECT_EQ(MainModel().GibAktivenHersteller(), L"");
+    EXPECT_EQ(Node(7, L"ALUTEC"), nullptr);
+
+    // A coater.
+    Click(4, L"BESCH");
+    ASSERT_TRUE(MainModel().LoescheBeschichter(L"BESCH"));
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 0);
+    EXPECT_EQ(MainModel().GibAktivenHersteller(), L"");
+    EXPECT_TRUE(T_VelmarBO_Beschichter::Select(WorkSpace(), {}, {}, err).empty());
+
+    // A record that is not there any more is not deleted twice.
+    EXPECT_FALSE(MainModel().LoescheHersteller(L"ALUTEC"));
+    EXPECT_TRUE(MainModel().GetErrors().ContainsKey(L"TDI32_RECORD_NOT_FOUND"));
+    EXPECT_FALSE(MainModel().LoescheSerie(L"S2", L"ALUTEC", L"GR1"));
+}
+
+TEST_F(SelectionTree, ADeletionThatFailsChangesNothing) {
+    Catalogue();
+    StartModule();
+    Click(7, L"ALUTEC");
+    T_LockList locks;
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Begin(locks, err));  // somebody else's change is open
+    EXPECT_FALSE(MainModel().LoescheHersteller(L"ALUTEC"));
+    WorkSpace().Rollback();
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 7);
+    EXPECT_EQ(MainModel().GibAktivenHersteller(), L"ALUTEC");
+    EXPECT_NE(T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err), nullptr);
+    EXPECT_EQ(T_VelmarBO_Profilgruppen::Select(WorkSpace(), {{"Hersteller", alutec}}, {}, err).size(), 2u);
+}
+
+TEST_F(SelectionTree, ALockedManufacturerShowsItsLockOnlyOnceItIsLocked) {
+    Catalogue();
+    StartModule();
+    Sperre(alutec);
+    Post(L"ERSTELLEBAUM ");
+    T_PictureList* pics = Tree()->GetPictureList();
+    T_TreeItem* node = Node(7, L"ALUTEC");
+    EXPECT_EQ(pics->KeyAt(node->GetPicture()), L"FOLDER") << "a rebuild shows no lock";
+    Click(7, L"ALUTEC");
+    View()->SetzeStatus_Hersteller_gesperrt(true);
+    EXPECT_EQ(pics->KeyAt(node->GetPicture()), L"FOLDER_NOT_ALLOWED");
+    EXPECT_EQ(pics->KeyAt(node->GetShownPicture(true)), L"FOLDER_OPEN_NOT_ALLOWED");
+    View()->SetzeStatus_Hersteller_gesperrt(false);
+    EXPECT_EQ(pics->KeyAt(node->GetPicture()), L"FOLDER");
+    EXPECT_EQ(pics->KeyAt(node->GetShownPicture(true)), L"FOLDER_OPEN");
+}
+
+TEST_F(SelectionTree, TheLockCommandsFollowTheMakersModeAndTheLockState) {
+    Catalogue();
+    StartModule();
+    Sperre(alutec);
+    auto state = [&](int id) {
+        bool handled = false, enabled = false;
+        View()->UpdateCommand(id, handled, enabled);
+        return std::pair<bool, bool>(handled, enabled);
+    };
+    using P = std::pair<bool, bool>;
+    Click(7, L"ALUTEC");
+    EXPECT_FALSE(View()->IsHerstellerGesperrt()) << "outside the maker's mode the click leaves the field";
+    EXPECT_EQ(state(1272), (P{true, false}));
+    EXPECT_EQ(state(1273), (P{true, false}));
+    T_TSTUserSettings::GetUserSettings().SetTarvoIntern(true);
+    Click(7, L"ALUTEC");
+    EXPECT_TRUE(View()->IsHerstellerGesperrt());
+    EXPECT_EQ(state(1272), (P{true, false}));
+    EXPECT_EQ(state(1273), (P{true, true})) << "no exclusive access needed";
+    Click(7, L"LEER");
+    EXPECT_EQ(state(1272), (P{true, true}));
+    EXPECT_EQ(state(1273), (P{true, false}));
+    Click(9, L"LEER");
+    EXPECT_EQ(state(1272), (P{true, false}));
+}
+
+TEST_F(SelectionTree, TheLastSelectionIsRestoredAtTheNextStart) {
+    Catalogue();
+    StartModule();
+    Click(43, L"ALUTEC", L"GR1");
+    StopModule();
+    TResetMainWindow();
+
+    T_Archive stored;
+    ASSERT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"EXP_TREE", stored));
+    int32_t version = 0;
+    T_LStringW kind, h, p, s;
+    ASSERT_TRUE(stored.ReadInt32(version) && stored.ReadString(kind) && stored.ReadString(h) && stored.ReadString(p) &&
+                stored.ReadString(s));
+    EXPECT_EQ(version, 1);
+    EXPECT_EQ(kind, L"43");
+    EXPECT_EQ(h, L"ALUTEC");
+    EXPECT_EQ(p, L"GR1");
+    EXPECT_EQ(s, L"");
+    T_Archive size;
+    EXPECT_FALSE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"SIZEOF_EXP_TREE", size)) << "no size entry";
+
+    StartModule();
+    EXPECT_EQ(Tree()->GetSelected(), Node(43, L"ALUTEC", L"GR1"));
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 43);
+    EXPECT_EQ(MainModel().GibAktiveProfilgruppe(), L"GR1");
+    EXPECT_EQ(ShownPanels(), (std::set<int>{3750}));
+    EXPECT_EQ(OfferedTabs(), (std::set<int>{5}));
+    EXPECT_TRUE(Tree()->HasFocus());
+    auto codes = TakeMainCodes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), T_LStringW(L"145")), codes.end()) << "the list reloads";
+}
+
+TEST_F(SelectionTree, ALastSelectionThatIsGoneOrUnreadableSelectsTheFirstRoot) {
+    Catalogue();
+    auto store = [&](int32_t version, const T_LStringW& kind, const T_LStringW& h) {
+        T_Archive a;
+        a.WriteInt32(version);
+        a.WriteString(kind);
+        a.WriteString(h);
+        a.WriteString(L"");
+        a.WriteString(L"");
+        TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"EXP_TREE", a);
+    };
+    struct Case { int32_t version; const wchar_t* kind; const wchar_t* h; bool versionError; };
+    for (Case c : {Case{1, L"7", L"WEG", false}, Case{2, L"7", L"ALUTEC", true}, Case{1, L"sieben", L"ALUTEC", false}}) {
+        SCOPED_TRACE(T_LStringW(c.kind).ToUtf8() + " " + T_LStringW(c.h).ToUtf8());
+        store(c.version, c.kind, c.h);
+        T_ErrorLog log;
+        {
+            T_ErrorHandlerCookie cookie(log);
+            TResetMainWindow();
+            StartModule();
+        }
+        EXPECT_EQ(Tree()->GetSelected(), Tree()->GetRoots()[0].get());
+        EXPECT_EQ(MainModel().GibKennungAuswahl(), 0);
+        EXPECT_EQ(ShownPanels(), (std::set<int>{45000})) << "nothing else changes";
+        bool reported = false;
+        for (const auto& e : log.GetEntries())
+            if (e.text == L"TRL_ARCHIVE_VERSION" && e.value == L"T_Pac_View_ALU_AuswahlBaum") reported = true;
+        EXPECT_EQ(reported, c.versionError);
+        // With nothing selected the stored entry stays.
+        Tree()->SetSelected(nullptr);
+        StopModule();
+        T_Archive a;
+        ASSERT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"EXP_TREE", a));
+        int32_t v = 0;
+        ASSERT_TRUE(a.ReadInt32(v));
+        EXPECT_EQ(v, c.version);
+    }
+}
+
+TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
+    Catalogue();
+    StartModule();
+    auto state = [&](int id) {
+        bool handled = false, enabled = false;
+        View()->UpdateCommand(id, handled, enabled);
+        return std::pair<bool, bool>(handled, enabled);
+    };
+    struct Case { int kind; std::vector<int> on; };
+    const std::vector<int> all = {1200, 1201, 1212, 1231, 1393, 1394, 1958, 1256, 1276, 1295, 1254, 1270,
+                                  1296, 1331, 1255, 1297, 1391, 1962, 1954};
+    const Case cases[] = {
+        {0, {1200}},
+        {1, {1201, 1212, 1391}},
+        {3, {1200}},
+        {6, {1200}},
+        {7, {1201, 1256, 1276, 1295}},
+        {8, {}},
+        {9, {1200}},
+        {10, {1201, 1254, 1270, 1296, 1331}},
+        {11, {}},
+        {15, {}},
+        {16, {1200}},
+        {27, {1200}},
+        {38, {}},
+        {42, {1231, 1393, 1394, 1958}},
+        {43, {1200, 1231, 1393, 1394, 1958}},
+        {46, {1200, 1958}},
+        {47, {1200, 1231, 1393, 1394, 1958}},
+        {55, {}},
+        {59, {}},
+        {60, {1200}},
+        {61, {1201, 1212, 1255, 1297}},
+        {62, {}},
+        {64, {}},
+        {70, {1962}},
+        {75, {1962}},
+        {81, {}},
+        {82, {1200}},
+        {86, {}},
+        {87, {1200}},
+        {88, {}},
+        {89, {1200}},
+        {96, {1200}},
+    };
+    for (bool orbalt : {false, true}) {
+        T_TSTUserSettings::GetUserSettings().SetOrbaltIntern(orbalt);
+        for (const Case& c : cases) {
+            SCOPED_TRACE("kind " + std::to_string(c.kind) + (orbalt ? " orbalt" : ""));
+            T_LStringW h = c.kind >= 1 && c.kind <= 5 ? L"BESCH" : c.kind >= 7 ? L"ALUTEC" : L"";
+            T_LStringW p = c.kind >= 10 && !(c.kind >= 13 && c.kind <= 26) && c.kind != 88 ? L"GR1" : L"";
+            T_LStringW s = (c.kind >= 61 && c.kind <= 85) || c.kind >= 89 ? L"S1" : L"";
+            Click(c.kind, h, p, s);
+            T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
+            for (int id : all) EXPECT_EQ(state(id), (std::pair<bool, bool>{false, false})) << id << " without exclusive access";
+            T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+            for (int id : all) {
+                bool on = std::find(c.on.begin(), c.on.end(), id) != c.on.end() || (id == 1954 && c.kind == 7 && orbalt);
+                EXPECT_EQ(state(id), (std::pair<bool, bool>{true, on})) << id;
+            }
+            EXPECT_FALSE(state(1202).first) << "edit is not the tree's";
+            EXPECT_FALSE(state(1214).first);
+        }
+    }
+    // The command manager asks the tree first while it has the focus.
+    Click(61, L"ALUTEC", L"GR1", L"S1");
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1212));
+    Click(60, L"ALUTEC", L"GR1");
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1212));
+}
+
+TEST_F(SelectionTree, TheContextMenuEndsWithTheMasterDataIdsOnlyForTheMakersStaff) {
+    auto commands = [&](const T_PopupMenu& m) {
+        std::vector<int> out;
+        for (const auto& i : m.items) out.push_back(i.separator ? 0 : i.commandId);
+        return out;
+    };
+    const std::vector<int> base = {1200, 1202, 1201, 1212, 0, 1958, 1231, 1393, 1394, 0, 1256, 1254, 1255, 0,
+                                   1295, 1296, 1297, 0, 1276, 1391, 0, 1331, 0, 1270, 1962};
+    StartModule();
+    ASSERT_NE(Tree()->GetContextMenu(), nullptr);
+    EXPECT_EQ(commands(*Tree()->GetContextMenu()), base);
+    for (const auto& i : Tree()->GetContextMenu()->items)
+        if (!i.separator) {
+            EXPECT_TRUE(TGetResource().HasText(i.textKey)) << i.textKey.ToUtf8();
+        }
+    StopModule();
+    TResetMainWindow();
+    T_TSTUserSettings::GetUserSettings().SetOrbaltIntern(true);
+    StartModule();
+    auto with = base;
+    with.push_back(0);
+    with.push_back(1954);
+    EXPECT_EQ(commands(*Tree()->GetContextMenu()), with);
+}
+
+TEST_F(SelectionTree, ARightClickOffersTheMenuAndOnlyAnEnabledEntryCanBeChosen) {
+    Catalogue();
+    StartModule();
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    Modal().ChoosePopup(1201).ChoosePopup(1200);
+    Click(7, L"ALUTEC");
+    EXPECT_EQ(Tree()->OpenContextMenu(), 1201);
+    EXPECT_EQ(Tree()->OpenContextMenu(), 0) << "new is off on a manufacturer";
+}
+
+TEST_F(SelectionTree, TheProfileOverviewSelectsTheNodeOfTheProfilesKind) {
+    Catalogue();
+    AddProfil(gr1, L"ZP", 5);
+    AddProfil(gr1, L"HP", 1);
+    AddProfil(gr2, L"ZP2", 5);
+    StartModule();
+    Click(42, L"ALUTEC", L"GR1");
+    TakeMainCodes();
+    View()->SelectProfilart(alutec, gr1, L"ALUTEC", L"GR1", L"ZP");
+    EXPECT_EQ(Tree()->GetSelected(), Node(47, L"ALUTEC", L"GR1"));
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 42) << "the state is left to the messages that follow";
+    EXPECT_TRUE(TakeMainCodes().empty());
+    View()->SelectProfilart(alutec, gr1, L"ALUTEC", L"GR1", L"HP");
+    EXPECT_EQ(Tree()->GetSelected(), Node(43, L"ALUTEC", L"GR1"));
+    for (const wchar_t* missing : {L"ZP2", L"NIX"}) {
+        View()->SelectProfilart(alutec, gr1, L"ALUTEC", L"GR1", missing);
+        EXPECT_EQ(Tree()->GetSelected(), Node(43, L"ALUTEC", L"GR1")) << "a profile of another group selects nothing";
+    }
+}
+
+TEST_F(SelectionTree, FolderPicturesFallBackFromSeriesToGroupToManufacturerToLogo) {
+    Catalogue();
+    std::filesystem::path folder = std::filesystem::path(TGetSettings().GetPictureFolder().ToUtf8());
+    std::filesystem::create_directories(folder);
+    for (const char* f : {"serie.png", "gruppe.png", "hersteller.png"}) std::ofstream(folder / f) << "png";
+    auto setBild = [&](auto bo) {
+        T_Error err;
+        ASSERT_TRUE(bo->Update(WorkSpace(), err));
+    };
+    T_Error err;
+    auto h = T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err);
+    h->Rec().SetBildresource(L"hersteller.png");
+    setBild(h.get());
+    auto g = T_VelmarBO_Profilgruppen::Load(WorkSpace(), gr1, err);
+    g->Rec().SetBildresource(L"gruppe.png");
+    setBild(g.get());
+    auto sr = T_VelmarBO_SerienAllg::Load(WorkSpace(), s1, err);
+    sr->Rec().SetBildresource(L"serie.png");
+    setBild(sr.get());
+    auto g2 = T_VelmarBO_Profilgruppen::Load(WorkSpace(), gr2, err);
+    g2->Rec().SetBildresource(L"fehlt.png");  // named, but not there
+    setBild(g2.get());
+    StartModule();
+    struct Case { int kind; const wchar_t* p; const wchar_t* s; const char* picture; };
+    for (Case c : {Case{62, L"GR1", L"S1", "serie.png"}, Case{81, L"GR1", L"S2", "gruppe.png"},
+                   Case{11, L"GR1", L"", "gruppe.png"}, Case{60, L"GR2", L"", "hersteller.png"},
+                   Case{42, L"GR1", L"", "hersteller.png"}, Case{6, L"", L"", "tarvoprofil.bmp"}}) {
+        SCOPED_TRACE(c.kind);
+        Click(c.kind, c.kind == 6 ? L"" : L"ALUTEC", c.p, c.s);
+        EXPECT_EQ(std::filesystem::path(Viewer()->GetPicture().ToUtf8()).filename().string(), c.picture);
+        EXPECT_EQ(ShownPanels(), (std::set<int>{45000}));
+    }
+    Click(8, L"LEER");
+    EXPECT_EQ(std::filesystem::path(Viewer()->GetPicture().ToUtf8()).filename().string(), "tarvoprofil.bmp");
+}
+
+TEST_F(SelectionTree, TheListsReadWithTheTreeFollowEveryWriteAfterIt) {
+    Catalogue();
+    StartModule();
+    T_Pac_Model_ALU_Pexum& m = MainModel();
+    m.LadeBaumdaten();
+    EXPECT_EQ(m.GibListeSerien(gr1).size(), 2u);
+    EXPECT_EQ(m.GibListeProfilgruppen(L"ALUTEC").size(), 2u);
+    // A write of this connection.
+    AddSerie(gr1, L"S0");
+    const auto& serien = m.GibListeSerien(gr1);
+    ASSERT_EQ(serien.size(), 3u);
+    EXPECT_EQ(serien[0]->GetRecord().GetKurzbezeichnung(), L"S0") << "by short name";
+    // A commit of another connection (another user's process).
+    m.LadeBaumdaten();
+    auto other = env->OpenSecondConnection();
+    ASSERT_TRUE(other);
+    T_VelmarBO_Profilgruppen bo;
+    bo.Rec().SetHersteller(alutec);
+    bo.Rec().SetKurzbezeichnung(L"GR0");
+    T_Error err;
+    ASSERT_TRUE(bo.Insert(*other, err));
+    EXPECT_EQ(m.GibListeProfilgruppen(L"ALUTEC").size(), 3u);
+    EXPECT_EQ(m.GibListeHersteller().size(), 2u);
+    Post(L"ERSTELLEBAUM ");
+    EXPECT_NE(Node(10, L"ALUTEC", L"GR0"), nullptr);
+    EXPECT_EQ(Node(60, L"ALUTEC", L"GR1")->GetChildren().size(), 3u);
+}
+
+}  // namespace

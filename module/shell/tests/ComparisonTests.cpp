@@ -1,0 +1,207 @@
+#include "module/shell/tests/MainCommandFixture.h"
+#include "module/shell/MainDialogs.h"
+#include "platform/business/common/MultilanguageRTF.h"
+#include "platform/framework/Host.h"
+#include "platform/framework/Settings.h"
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+class Comparison : public MainCommandTest {
+protected:
+    void SetUp() override {
+        MainCommandTest::SetUp();
+        TGetSettings().SetBool(L"MASTER2D", L"stammdatenmandant", true);
+        StartModule();
+        TakeAccess();
+    }
+    // Answers a data-selection dialog; empty texts cancel it.
+    void Select(const wchar_t* key, const T_LStringW& mandant, const T_LStringW& hersteller) {
+        Modal().AnswerDialog(key, [mandant, hersteller](T_DialogWindow& w) {
+            if (mandant.empty()) return false;
+            EXPECT_TRUE(w.Find<T_Edit>(T_Pac_VelmarDiff_SelectData::ID_MANDANT)->Type(mandant));
+            EXPECT_TRUE(w.Find<T_Edit>(T_Pac_VelmarDiff_SelectData::ID_HERSTELLER)->Type(hersteller));
+            return true;
+        });
+    }
+    int State() { return MainModel().GetMaster2D_DiffState(); }
+};
+}  // namespace
+
+TEST_F(Comparison, TheStepsLeadFromDeterminationToTheInstall) {
+    Select(L"TST_DIFF_SELECT_DATA", L"", L"");
+    Exec(1770);
+    EXPECT_EQ(State(), 0) << "cancelled: no state";
+
+    Select(L"TST_DIFF_SELECT_DATA", L"2", L"LIEFERANT");
+    Exec(1770);
+    EXPECT_EQ(State(), 2);
+    EXPECT_EQ(MainModel().GetMaster2D_Mandant2(), T_LStringW(L"2"));
+
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Label>(T_Pac_VelmarDiffViewer::ID_SEITEN)->GetText().find(L"1."), 0u);
+        return true;
+    });
+    Exec(1771);
+
+    Select(L"TST_DIFF_ABGLEICH_DATA", L"2", L"LIEFERANT");
+    Exec(1773);
+    EXPECT_EQ(State(), 3);
+    T_LStringW supplier;
+    EXPECT_TRUE(GetMaster2D_ActiveDatengeber(supplier));
+    EXPECT_EQ(supplier, T_LStringW(L"LIEFERANT"));
+
+    Select(L"TST_DIFF_STDUPDATEUEBERTRAGEN", L"", L"");
+    Exec(1775);
+    EXPECT_EQ(State(), 3) << "cancelled transfer";
+    Select(L"TST_DIFF_STDUPDATEUEBERTRAGEN", L"2", L"LIEFERANT");
+    Exec(1775);
+    EXPECT_EQ(State(), 4);
+    EXPECT_TRUE(MainModel().IsTmpTableAvailable());
+
+    TGetSettings().SetBool(L"MASTER2D", L"arbeitsmandant", true);
+    Modal().AnswerMessage(L"TST_DIFF_UPDATEINSERT_MESSAGE1", T_MessageBox::ResCancel);
+    Exec(1782);
+    EXPECT_EQ(State(), 4) << "only the first button goes ahead";
+    EXPECT_EQ(Modal().Messages().back().text,
+              TGetResource().GetText(L"TST_DIFF_UPDATEINSERT_MESSAGE1") + TGetResource().GetText(L"TST_DIFF_UPDATEINSERT_MESSAGE2") +
+                  TGetResource().GetText(L"TST_DIFF_UPDATEINSERT_MESSAGE3"));
+
+    Modal().AnswerMessage(L"TST_DIFF_UPDATEINSERT_MESSAGE1", T_MessageBox::ResConfirm);
+    Modal().AnswerMessage(L"TST_DIFF_UPDATE_RESTARTMODUL", T_MessageBox::ResOk);
+    Exec(1782);
+    EXPECT_EQ(State(), 5);
+    EXPECT_TRUE(TGetMainWindow().IsCloseRequested());
+    EXPECT_TRUE(MainModel().IsBAKTableAvailable());
+
+    Modal().AnswerMessage(L"TST_DIFF_RESET_RESTARTMODUL", T_MessageBox::ResOk);
+    Exec(1783);
+    EXPECT_EQ(State(), 2);
+    EXPECT_FALSE(MainModel().IsBAKTableAvailable() || MainModel().IsTmpTableAvailable());
+}
+
+TEST_F(Comparison, AFailedStepLeavesTheStateAsItWas) {
+    MainModel().SetDiffStateToSection(2);
+    // No determination was made in this database: the reconciliation fails.
+    Select(L"TST_DIFF_ABGLEICH_DATA", L"2", L"LIEFERANT");
+    Modal().AnswerMessage(L"TST_DIFF_KEINE_ERMITTLUNG", T_MessageBox::ResOk);
+    Exec(1773);
+    EXPECT_EQ(State(), 2);
+
+    // The transfer without settings of the supplier stops before its dialog.
+    MainModel().SetDiffStateToSection(3);
+    Modal().AnswerMessage(L"TST_DIFF_KEINE_EINSTELLUNGEN", T_MessageBox::ResOk);
+    Exec(1775);
+    EXPECT_EQ(State(), 3);
+}
+
+TEST_F(Comparison, TheImportPresetsAndTheConfigurationFileAreKept) {
+    Modal().AnswerDialog(L"STDT_DIFF_IMPORTVORGABEN_EDIT", [](T_DialogWindow& w) {
+        return w.Find<T_CheckBox>(T_Pac_VelmarDiffImportVorgaben::ID_UEBERSCHREIBEN)->Check(true);
+    });
+    Exec(1800);
+    EXPECT_TRUE(TGetUcServer().Get<T_Uc_VelmarDiff>()->GetModel()->GetVorgabeUeberschreiben());
+    Exec(1776);
+    EXPECT_TRUE(fs::exists(UserData() / "VelmarDiff.xml"));
+}
+
+// ---- translations
+
+namespace {
+class Translation : public MainCommandTest {
+protected:
+    void SetUp() override {
+        MainCommandTest::SetUp();
+        alutec = AddHersteller(L"ALUTEC", L"Alutec GmbH");
+        AddProfilgruppe(alutec, L"AT70");
+        StartModule();
+        T_MultilanguageRTF::SetAvailableLanguages({L"de", L"en"}, {L"Deutsch", L"Englisch"});
+        MainModel().SetzeAktivenHersteller(L"ALUTEC");
+        TakeAccess();
+    }
+    // Chooses the languages of a translation dialog's list by code.
+    static void ChooseLanguages(T_DialogWindow& w, std::vector<T_LStringW> codes) {
+        auto* list = w.Find<T_ListView>(T_Pac_StdTranslationDialog::ID_SPRACHEN);
+        ASSERT_NE(list, nullptr);
+        for (int r = 0; r < list->GetRowCount(); ++r)
+            EXPECT_TRUE(list->CheckRow(r, std::find(codes.begin(), codes.end(), list->GetRow(r).Text(1)) != codes.end()));
+    }
+    int64_t Rows() { return Count(T_Velmar_Uebersetzung::StaticDef()); }
+    T_ID alutec;
+};
+}  // namespace
+
+TEST_F(Translation, UpdateExportImportAndTransferWorkOnTheManufacturersTexts) {
+    Modal().AnswerDialog(L"TST_TRANSLATION_TABELLE_AKTUALISIEREN", [](T_DialogWindow& w) {
+        ChooseLanguages(w, {L"en"});
+        return true;
+    });
+    Exec(1830);
+    EXPECT_EQ(Rows(), 2) << "manufacturer and profile group, in English";
+
+    // An export confirmed without choosing a language exports nothing.
+    Modal().AnswerDialog(L"TST_TRANSLATION_EXPORT", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_StdTranslationDialog::ID_DATEI)->Type(Path("leer.txt"));
+    });
+    Exec(1831);
+    EXPECT_FALSE(fs::exists(File("leer.txt")));
+
+    Modal().AnswerDialog(L"TST_TRANSLATION_EXPORT", [this](T_DialogWindow& w) {
+        ChooseLanguages(w, {L"en"});
+        return w.Find<T_Edit>(T_Pac_StdTranslationDialog::ID_DATEI)->Type(Path("en.txt"));
+    });
+    Exec(1831);
+    std::ifstream in(File("en.txt"));
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_NE(all.find("\ten\tAlutec GmbH\t\n"), std::string::npos) << all;
+
+    std::string done = all;
+    const std::string open = "\ten\tAlutec GmbH\t\n";
+    done.replace(done.find(open), open.size(), "\ten\tAlutec GmbH\tAlutec Ltd\n");
+    std::ofstream(File("en2.txt")) << done;
+    Modal().AnswerDialog(L"TST_TRANSLATION_IMPORT", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_StdTranslationDialog::ID_DATEI)->Type(Path("en2.txt"));
+    });
+    Exec(1832);
+    T_Error err;
+    auto rows = T_VelmarBO_Uebersetzung::Select(WorkSpace(), {{"Text", T_LStringW(L"Alutec Ltd")}}, {}, err);
+    ASSERT_EQ(rows.size(), 1u);
+
+    // A second manufacturer with the same original takes the text over.
+    T_ID zweiter = AddHersteller(L"ZWEI", L"Alutec GmbH");
+    MainModel().SetzeAktivenHersteller(L"ZWEI");
+    Modal().AnswerDialog(L"TST_TRANSLATION_TABELLE_AKTUALISIEREN", [](T_DialogWindow& w) {
+        ChooseLanguages(w, {L"en"});
+        return true;
+    });
+    Exec(1830);
+    Modal().AnswerDialog(L"TST_TRANSLATION_UEBERNEHMEN", [](T_DialogWindow&) { return true; });
+    Exec(1833);
+    auto taken = T_VelmarBO_Uebersetzung::Select(WorkSpace(), {{"Hersteller", zweiter}}, {}, err);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0]->GetRecord().GetText(), T_LStringW(L"Alutec Ltd"));
+}
+
+TEST_F(Translation, ABadImportLineTakesNothingAndTheSettingsAreKept) {
+    std::ofstream(File("schlecht.txt")) << "TABELLE\tDATENSATZ\tFELD\tSPRACHE\tORIGINAL\tTEXT\nHersteller\t1\tBezeichnung\ten\tx\ty\n";
+    Modal().AnswerDialog(L"TST_TRANSLATION_IMPORT", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_StdTranslationDialog::ID_DATEI)->Type(Path("schlecht.txt"));
+    });
+    Modal().AnswerMessage(L"TST_TRANSLATION_ZEILE", T_MessageBox::ResOk);
+    Exec(1832);
+
+    Modal().AnswerDialog(L"TST_TRANSLATION_SPALTENEINSTELLUNGEN", [](T_DialogWindow& w) {
+        ChooseLanguages(w, {L"en"});
+        return true;
+    });
+    Exec(1834);
+    // The next dialog starts with the kept choice.
+    Modal().AnswerDialog(L"TST_TRANSLATION_SPALTENEINSTELLUNGEN", [](T_DialogWindow& w) {
+        auto* list = w.Find<T_ListView>(T_Pac_StdTranslationDialog::ID_SPRACHEN);
+        EXPECT_FALSE(list->GetRow(0).checked);
+        EXPECT_TRUE(list->GetRow(1).checked);
+        return false;
+    });
+    Exec(1834);
+}

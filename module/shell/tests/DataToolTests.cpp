@@ -1,0 +1,247 @@
+#include "module/shell/tests/MainCommandFixture.h"
+#include "module/shell/MainDialogs.h"
+#include "platform/data/RecordStore.h"
+#include "platform/framework/Settings.h"
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+class DataTools : public MainCommandTest {
+protected:
+    void SetUp() override {
+        MainCommandTest::SetUp();
+        alutec = AddHersteller(L"ALUTEC", L"Alutec GmbH");
+        gruppe = AddProfilgruppe(alutec, L"AT70");
+        T_Error err;
+        T_VelmarBO_SerienAllg s;
+        s.Rec().SetProfilgruppe(gruppe);
+        s.Rec().SetKurzbezeichnung(L"AT70-HI");
+        ASSERT_TRUE(s.Insert(WorkSpace(), err));
+        T_VelmarBO_Hersteller h;
+        h.Rec().SetKurzbezeichnung(L"FREMD");
+        h.Rec().SetBild({0, 255, 10});
+        ASSERT_TRUE(h.Insert(WorkSpace(), err));
+        fremd = h.GetKid();
+        StartModule();
+        TakeAccess();
+        TakeMainCodes();
+    }
+    bool TreeRebuilt() {
+        auto codes = TakeMainCodes();
+        return std::find(codes.begin(), codes.end(), T_LStringW(L"ERSTELLEBAUM ")) != codes.end();
+    }
+    std::vector<T_LStringW> ShortNames() {
+        T_Error err;
+        std::vector<T_LStringW> out;
+        for (auto& h : T_VelmarBO_Hersteller::Select(WorkSpace(), {}, {{"Kurzbezeichnung"}}, err))
+            out.push_back(h->GetRecord().GetKurzbezeichnung());
+        return out;
+    }
+    // Answers the backup question of imports and data checks: 3 without backup.
+    void NoBackup() { Modal().AnswerMessage(L"TST_SICHERUNG_VOR_AENDERUNG", T_MessageBox::ResNo); }
+    void DeleteEverything() {
+        Modal().AnswerMessage(L"TST_ALLES_LOESCHEN", T_MessageBox::ResYes);
+        Exec(1895);
+        ASSERT_EQ(Count(T_Velmar_Hersteller::StaticDef()), 0);
+        ASSERT_TRUE(TreeRebuilt());
+    }
+    T_ID alutec, gruppe, fremd;
+};
+}  // namespace
+
+TEST_F(DataTools, BinaryAndTextExportReadBackWholeAfterACompleteDeletion) {
+    for (bool binaer : {true, false}) {
+        SCOPED_TRACE(binaer ? "binary" : "text");
+        std::string name = binaer ? "alles.pxdb" : "alles.json";
+        Modal().AnswerFile(Path(name)).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(binaer ? 1294 : 1252);
+        ASSERT_TRUE(fs::exists(File(name)));
+
+        DeleteEverything();
+
+        NoBackup();
+        Modal().AnswerFile(Path(name)).AnswerMessage(L"TST_IMPORT_ERSETZT_ALLES", T_MessageBox::ResYes);
+        Modal().AnswerMessage(L"TST_IMPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(binaer ? 1293 : 1251);
+        EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUTEC", L"FREMD"}));
+        EXPECT_EQ(Count(T_Velmar_SerienAllg::StaticDef()), 1);
+        EXPECT_TRUE(TreeRebuilt());
+        // The rows came with new keys; their owners point at the new keys too.
+        T_Error err;
+        auto h = T_VelmarBO_Hersteller::Select(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"FREMD")}}, {}, err);
+        ASSERT_EQ(h.size(), 1u);
+        EXPECT_EQ(h[0]->GetRecord().GetBild(), (std::vector<uint8_t>{0, 255, 10}));
+        std::vector<T_DanglingReference> dangling;
+        ASSERT_TRUE(ALU_FindDanglingReferences(WorkSpace(), dangling, err));
+        EXPECT_TRUE(dangling.empty());
+    }
+}
+
+TEST_F(DataTools, AnImportOfAFileWithoutMasterDataChangesNothing) {
+    std::ofstream(File("kaputt.pxdb")) << "not a database";
+    std::ofstream(File("kaputt.json")) << "{\"format\": \"pexum\", \"tables\": {\"Unbekannt\": []}}";
+    struct Case { int command; const char* file; const wchar_t* key; };
+    for (Case c : {Case{1293, "kaputt.pxdb", L"TST_KEINE_STAMMDATENDATEI"}, Case{1251, "kaputt.json", L"TST_IMPORT_UNBEKANNTE_TABELLE"},
+                   Case{1293, "fehlt.pxdb", L"TST_KEINE_STAMMDATENDATEI"}}) {
+        NoBackup();
+        Modal().AnswerFile(Path(c.file)).AnswerMessage(c.key, T_MessageBox::ResOk);
+        Exec(c.command);
+        EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUTEC", L"FREMD"})) << c.file;
+        EXPECT_FALSE(TreeRebuilt());
+    }
+}
+
+TEST_F(DataTools, TheBackupQuestionCanStopTheImportOrBackUpFirst) {
+    Modal().AnswerMessage(L"TST_SICHERUNG_VOR_AENDERUNG", T_MessageBox::ResCancel);
+    Exec(1293);  // abandoned: no file is asked for
+    EXPECT_TRUE(Modal().AllAnswered());
+
+    Modal().AnswerMessage(L"TST_SICHERUNG_VOR_AENDERUNG", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_SICHERUNG_ERSTELLT", T_MessageBox::ResOk);
+    Modal().AnswerFile(L"");  // the import itself is cancelled
+    Exec(1293);
+    ASSERT_TRUE(fs::exists(UserData() / "Sicherung"));
+    auto it = fs::directory_iterator(UserData() / "Sicherung");
+    ASSERT_NE(it, fs::directory_iterator());
+    // The backup is a whole database: it reads back as one.
+    T_RecordList rows;
+    T_Error err;
+    auto copy = ALU_OpenDatabaseCopy(T_LStringW::FromUtf8(it->path().string()), Path("kopie.db"), err);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(ALU_ReadAllRows(*copy, rows, err));
+    EXPECT_EQ(rows.size(), 4u);
+}
+
+TEST_F(DataTools, ADataPackageOfAllManufacturersInstallsOverTheData) {
+    Modal().AnswerFile(Path("paket.pxpaket")).AnswerMessage(L"TST_DATENPAKET_ERSTELLT", T_MessageBox::ResOk);
+    Exec(1274);
+    ASSERT_TRUE(fs::exists(File("paket.pxpaket")));
+
+    // Changed after the package: the package's data replace it when the user agrees.
+    T_Error err;
+    auto h = T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err);
+    h->Rec().SetBezeichnung(L"geändert");
+    ASSERT_TRUE(h->Update(WorkSpace(), err));
+    Modal().AnswerFile(Path("paket.pxpaket")).AnswerMessage(L"TST_DATENPAKET_ERSETZEN", T_MessageBox::ResNo);
+    Exec(1275);
+    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err)->GetRecord().GetBezeichnung(), T_LStringW(L"geändert"));
+    EXPECT_FALSE(TreeRebuilt());
+
+    Modal().AnswerFile(Path("paket.pxpaket")).AnswerMessage(L"TST_DATENPAKET_ERSETZEN", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_DATENPAKET_EINGESPIELT", T_MessageBox::ResOk);
+    Exec(1275);
+    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUTEC", L"FREMD"}));
+    auto again = T_VelmarBO_Hersteller::Select(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"ALUTEC")}}, {}, err);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]->GetRecord().GetBezeichnung(), T_LStringW(L"Alutec GmbH"));
+    EXPECT_EQ(Count(T_Velmar_Profilgruppen::StaticDef()), 1);
+    EXPECT_EQ(Count(T_Velmar_SerienAllg::StaticDef()), 1);
+    EXPECT_TRUE(TreeRebuilt());
+}
+
+TEST_F(DataTools, ThePackageOfNoManufacturerAndNoCoaterCallsNoOperation) {
+    DeleteEverything();
+    Exec(1274);  // nothing to package: no file dialog, no message
+    EXPECT_TRUE(ALU_DataBaseProxy().IsReady()) << "the library is loaded all the same";
+}
+
+TEST_F(DataTools, TheAssociationCheckNamesReferencesToMissingRows) {
+    NoBackup();
+    Modal().AnswerMessage(L"TST_DATENZUORDNUNG_OK", T_MessageBox::ResOk);
+    Exec(1271);
+
+    T_Error err;
+    T_VelmarBO_Profilgruppen verwaist;
+    verwaist.Rec().SetHersteller(T_ID(4242));
+    verwaist.Rec().SetKurzbezeichnung(L"WAISE");
+    ASSERT_TRUE(verwaist.Insert(WorkSpace(), err));
+    NoBackup();
+    Modal().AnswerMessage(L"TST_DATENZUORDNUNG_FEHLER", T_MessageBox::ResOk);
+    Exec(1271);
+    const T_MessageBoxData& box = Modal().Messages().back();
+    EXPECT_EQ(box.text, TGetResource().GetText(L"TST_DATENZUORDNUNG_FEHLER", L"1"));
+    EXPECT_NE(box.detail.find(L"Profilgruppen " + T_LStringW::Number(verwaist.GetKid().GetValue())), T_LStringW::npos);
+    EXPECT_NE(box.detail.find(L"4242"), T_LStringW::npos);
+    EXPECT_EQ(Count(T_Velmar_Profilgruppen::StaticDef()), 2) << "the check changes nothing";
+}
+
+TEST_F(DataTools, CompleteDeletionAsksFirstAndLosesNothingWhenDeclined) {
+    Modal().AnswerMessage(L"TST_ALLES_LOESCHEN", T_MessageBox::ResNo);
+    Exec(1895);
+    EXPECT_EQ(Count(T_Velmar_Hersteller::StaticDef()), 2);
+    EXPECT_FALSE(TreeRebuilt());
+}
+
+TEST_F(DataTools, RenamingAManufacturerRefusesUnknownAndTakenNames) {
+    auto rename = [this](const T_LStringW& alt, const T_LStringW& neu) {
+        Modal().AnswerDialog(L"TST_DATEN_UMBENENNEN", [alt, neu](T_DialogWindow& w) {
+            EXPECT_TRUE(w.Find<T_Edit>(2)->Type(alt));
+            EXPECT_TRUE(w.Find<T_Edit>(4)->Type(neu));
+            return true;
+        });
+    };
+    rename(L"GIBTSNICHT", L"X");
+    Modal().AnswerMessage(L"TST_UMBENENNEN_UNBEKANNT", T_MessageBox::ResOk);
+    rename(L"ALUTEC", L"FREMD");
+    Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+    rename(L"ALUTEC", L"ALUTEC2");
+    Exec(1262);
+    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUTEC2", L"FREMD"}));
+}
+
+TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
+    });
+    Exec(1322);
+    EXPECT_EQ(Modal().ProgressRuns(), 1);
+    std::ifstream in(File("texte.txt"));
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_NE(all.find("Hersteller\t" + std::to_string(alutec.GetValue()) + "\tALUTEC\tAlutec GmbH\n"), std::string::npos) << all;
+
+    std::string changed = all;
+    changed.replace(changed.find("Alutec GmbH"), 11, "Alutec AG\\tNord");
+    std::ofstream(File("neu.txt")) << changed;
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("neu.txt"));
+    });
+    Exec(1323);
+    T_Error err;
+    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Alutec AG\tNord"));
+
+    std::ofstream(File("schlecht.txt")) << "TABELLE\tID\tKURZBEZ\tTEXT\nHersteller\t" << alutec.GetValue()
+                                        << "\tALUTEC\tWieder anders\nHersteller\t999\tX\tY\n";
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("schlecht.txt"));
+    });
+    Modal().AnswerMessage(L"TST_DRUCKTEXT_ZEILE", T_MessageBox::ResOk);
+    Exec(1323);
+    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Alutec AG\tNord"));
+    EXPECT_NE(LastText().find(L"3"), T_LStringW::npos) << "the line is named";
+}
+
+TEST_F(DataTools, ExportByDateChecksTheDatesAndSaysTheExportHoldsEverything) {
+    Modal().AnswerDialog(L"TST_EXPORT", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_VON)->Type(L"31.02.2024"));
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_DATUM_UNGUELTIG", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_EXPORT", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_VON)->Type(L"01.02.2024"));
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_BIS)->Type(L"2024-02-29"));
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_EXPORT_ALLE_DATENSAETZE", T_MessageBox::ResOk);
+    Modal().AnswerFile(Path("ab.json")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+    Exec(1332);
+    auto* window = T_VelmarExportStringKeyResolver::GetStdPexumExportStringKeyResolver();
+    EXPECT_TRUE(window->UsesFrom() && window->UsesTo());
+    EXPECT_EQ(window->GetTo().ToIso(), T_LStringW(L"2024-02-29T23:59:59Z"));
+    EXPECT_TRUE(fs::exists(File("ab.json")));
+
+    // The plain export clears the window first.
+    Modal().AnswerFile(Path("alles.json")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+    Exec(1252);
+    EXPECT_FALSE(window->HasWindow());
+}

@@ -1,0 +1,140 @@
+#include "module/shell/tests/MainCommandFixture.h"
+#include "platform/core/UserManager.h"
+#include "platform/framework/Settings.h"
+#include "platform/runtime/ExchangeItem.h"
+#include "platform/settings/UserSettings.h"
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+class SystemEntries : public MainCommandTest {
+protected:
+    fs::path Shipped() const { return Base() / "INSTALL" / "T2D" / "VELMAR" / "SYSDATA" / "TarvoAluSystem.xml"; }
+    fs::path Recorded() const { return UserData() / "LastAluSystemData.xml"; }
+    void Ship(const T_LStringW& stamp, const T_LStringW& table = {}) {
+        T_ExchangeItem root(L"TarvoAluSystem");
+        root.SetValue(T_ExchangeValue(L"Export_Timestamp", T_DateTime::FromIso(stamp)));
+        if (!table.empty()) root.AddItem(table).AddItem(L"Row").AddValue({L"KurzBez", T_ExchangeValue::Type::String, L"RAL9016"});
+        T_Error err;
+        ASSERT_TRUE(T_ExchangeItemXMLFileWriterByFileName(T_FileName(Shipped()), true).Write(root, err));
+    }
+    void Record(const T_LStringW& stamp) {
+        T_Error err;
+        ASSERT_TRUE(T_ExchangeItemXMLFileWriterByFileName(T_FileName(Recorded()), true)
+                        .Write(T_ExchangeValue(L"Export_Timestamp", T_DateTime::FromIso(stamp)), err));
+    }
+    T_LStringW RecordedStamp() {
+        T_Error err;
+        T_XMLDOMDocument doc;
+        T_ExchangeItem item;
+        if (!doc.Load(T_FileName(Recorded()), err) || !T_ExchangeItem::CreateFromXML(doc, item, err)) return {};
+        EXPECT_EQ(item.GetName(), T_LStringW(L"Export_Timestamp"));
+        return item.GetDateTime().ToIso();
+    }
+    std::string RecordedFile() {
+        std::ifstream f(Recorded());
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+};
+const wchar_t* kOld = L"2024-01-10T08:00:00Z";
+const wchar_t* kNew = L"2024-03-01T12:30:00Z";
+}  // namespace
+
+// The four cases of the start: a newer stamp answered yes or no, none recorded, none shipped.
+TEST_F(SystemEntries, TheStartOffersNewerEntriesAndRecordsTheStamp) {
+    struct Case { const wchar_t* shipped; const wchar_t* recorded; bool asked; int answer; const wchar_t* after; };
+    const Case cases[] = {
+        {kNew, kOld, true, T_MessageBox::ResYes, kNew},
+        {kNew, kOld, true, T_MessageBox::ResNo, kNew},
+        {kNew, nullptr, true, T_MessageBox::ResNo, kNew},
+        {nullptr, kOld, false, 0, kOld},
+        {nullptr, nullptr, false, 0, nullptr},
+        {kNew, kNew, false, 0, kNew},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shipped " << (c.shipped ? T_LStringW(c.shipped).ToUtf8() : "none") << ", recorded "
+                                        << (c.recorded ? T_LStringW(c.recorded).ToUtf8() : "none") << ", answer " << c.answer);
+        fs::remove(Shipped());
+        fs::remove(Recorded());
+        if (c.shipped) Ship(c.shipped);
+        if (c.recorded) Record(c.recorded);
+        if (c.asked) Modal().AnswerMessage(L"ALU_NEW_SYSTEMENTRYS_AVAILABLE", c.answer);
+        if (c.answer == T_MessageBox::ResYes) Modal().AnswerMessage(L"TST_SYSTEMIMPORT_FERTIG", T_MessageBox::ResOk);
+        size_t before = Modal().Messages().size();
+        StartModule();
+        EXPECT_EQ(Modal().Messages().size() - before, (c.asked ? 1u : 0u) + (c.answer == T_MessageBox::ResYes ? 1u : 0u));
+        EXPECT_EQ(RecordedStamp(), c.after ? T_LStringW(c.after) : T_LStringW());
+        EXPECT_FALSE(T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) << "the import's access is given back";
+        StopModule();
+    }
+}
+
+TEST_F(SystemEntries, ALaterRecordIsNotRewrittenAndTheNextStartAsksNothing) {
+    Ship(kOld);
+    Record(kNew);
+    std::string before = RecordedFile();
+    StartModule();
+    EXPECT_EQ(RecordedFile(), before);
+    StopModule();
+
+    fs::remove(Recorded());
+    Modal().AnswerMessage(L"ALU_NEW_SYSTEMENTRYS_AVAILABLE", T_MessageBox::ResNo);
+    StartModule();
+    StopModule();
+    StartModule();  // answered no: asked only once
+    EXPECT_EQ(RecordedStamp(), T_LStringW(kOld));
+}
+
+TEST_F(SystemEntries, AFailedImportLeavesTheStampUnrecordedSoItIsOfferedAgain) {
+    Ship(kNew, L"Unbekannt");
+    Record(kOld);
+    Modal().AnswerMessage(L"ALU_NEW_SYSTEMENTRYS_AVAILABLE", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_IMPORT_UNBEKANNTE_TABELLE", T_MessageBox::ResOk);
+    StartModule();
+    EXPECT_EQ(RecordedStamp(), T_LStringW(kOld));
+    StopModule();
+    Modal().AnswerMessage(L"ALU_NEW_SYSTEMENTRYS_AVAILABLE", T_MessageBox::ResNo);
+    StartModule();
+    EXPECT_EQ(RecordedStamp(), T_LStringW(kNew));
+}
+
+TEST_F(SystemEntries, WhileAnotherUserWorksTheImportIsRefusedAndOfferedAgain) {
+    Ship(kNew, L"SystemFarbe");
+    T_ProfUserManager bob(env->DatabasePath(), L"bob", L"werkbank");
+    bob.EnterModule();
+    Modal().AnswerMessage(L"ALU_NEW_SYSTEMENTRYS_AVAILABLE", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"STDPEXUM_MSG_USER_IM_PROGRAMM", T_MessageBox::ResOk);
+    StartModule();
+    EXPECT_FALSE(fs::exists(Recorded()));
+    EXPECT_EQ(Count(T_Velmar_SystemFarbe::StaticDef()), 0);
+}
+
+TEST_F(SystemEntries, ExportedEntriesComeBackThroughTheCheckOfTheNextStart) {
+    TGetSettings().SetBool(L"VELMAR", L"editsystementries", true);
+    T_Error err;
+    T_VelmarBO_SystemFarbe farbe;
+    farbe.Rec().SetKurzBez(L"RAL9016");
+    farbe.Rec().SetLangBez(L"Verkehrsweiß");
+    farbe.Rec().SetDruckText({1, 2, 3, 250});
+    ASSERT_TRUE(farbe.Insert(WorkSpace(), err));
+    StartModule();
+    TakeAccess();
+    Modal().AnswerMessage(L"TST_SYSTEMEXPORT_FERTIG", T_MessageBox::ResOk);
+    Exec(1885);
+    ASSERT_TRUE(fs::exists(Shipped()));
+    // Changed here after the export: the import brings the shipped entry back under its key.
+    farbe.Rec().SetLangBez(L"geändert");
+    ASSERT_TRUE(farbe.Update(WorkSpace(), err));
+    StopModule();
+
+    Modal().AnswerMessage(L"ALU_NEW_SYSTEMENTRYS_AVAILABLE", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_SYSTEMIMPORT_FERTIG", T_MessageBox::ResOk);
+    StartModule();
+    auto back = T_VelmarBO_SystemFarbe::Load(WorkSpace(), farbe.GetKid(), err);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetRecord().GetLangBez(), T_LStringW(L"Verkehrsweiß"));
+    EXPECT_EQ(back->GetRecord().GetDruckText(), (std::vector<uint8_t>{1, 2, 3, 250}));
+    EXPECT_EQ(Count(T_Velmar_SystemFarbe::StaticDef()), 1);
+    EXPECT_FALSE(RecordedStamp().empty());
+}

@@ -1,0 +1,195 @@
+#include "platform/business/choosers/Hersteller.h"
+#include "platform/settings/UserSettings.h"
+#include <filesystem>
+#include <fstream>
+
+namespace {
+T_Value Int(int v) { return T_Value(std::in_place_type<int32_t>, v); }
+
+// The picture files a manufacturer may carry: PNG or SVG, at most a few megabytes.
+bool ReadPictureFile(const T_LStringW& name, std::vector<uint8_t>& bytes) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(name.ToUtf8());
+    if (!p.is_absolute() || !fs::is_regular_file(p, ec)) return false;
+    std::string ext = p.extension().string();
+    for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != ".png" && ext != ".svg") return false;
+    auto size = fs::file_size(p, ec);
+    if (ec || size > 8u * 1024 * 1024) return false;
+    std::ifstream in(p, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return static_cast<bool>(in) || in.eof();
+}
+}  // namespace
+
+T_Pac_Model_ALU_Hersteller::T_Pac_Model_ALU_Hersteller(IWorkSpace* ws) : T_Model_Basis(ws) {}
+
+T_Pac_Model_ALU_Hersteller::T_Pac_Model_ALU_Hersteller(T_Pac_Basis*, T_Uc_ALU_Hersteller* uc)
+    : T_Model_Basis(uc ? uc->GetWorkSpace() : nullptr) {}
+
+void T_Pac_Model_ALU_Hersteller::SetNeu(bool neu) {
+    m_neu = neu;
+    if (neu) InitHersteller();
+}
+
+void T_Pac_Model_ALU_Hersteller::InitHersteller() {
+    m_rec = T_Velmar_Hersteller();
+    m_loaded = m_rec;
+}
+
+bool T_Pac_Model_ALU_Hersteller::GetHersteller(const T_LStringW& kurzbez) {
+    InitHersteller();
+    if (!m_ws || kurzbez.empty()) return false;
+    T_Error err;
+    auto list = T_VelmarBO_Hersteller::Select(*m_ws, {{"Kurzbezeichnung", kurzbez}}, {}, err);
+    if (list.empty()) return false;
+    m_rec = list.front()->GetRecord();
+    m_loaded = m_rec;
+    return true;
+}
+
+void T_Pac_Model_ALU_Hersteller::UpdateModelHersteller(const T_LStringW& kurzbez, const T_LStringW& bezeichnung) {
+    SetKurzBez(kurzbez);
+    SetBezeichnung(bezeichnung);
+}
+
+bool T_Pac_Model_ALU_Hersteller::HerstellerVorhanden() {
+    if (!m_ws || KurzBezeichnungFehlt()) return false;
+    T_Error err;
+    T_LStringW kurz = GetKurzBez();
+    for (const auto& bo : T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, err))
+        if (bo->GetKid() != m_rec.GetID() && bo->GetRecord().GetKurzbezeichnung().Trimmed().EqualsNoCase(kurz)) return true;
+    return false;
+}
+
+bool T_Pac_Model_ALU_Hersteller::MayWrite(T_Error& err) const {
+    if (!m_ws) return false;
+    if (!T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) {
+        err.AddTailErrKey(L"TST_KEIN_EXKLUSIVZUGRIFF");
+        return false;
+    }
+    return true;
+}
+
+void T_Pac_Model_ALU_Hersteller::TakePicture() {
+    std::vector<uint8_t> bytes;
+    if (GetBildresource().empty()) m_rec.SetBild({});
+    else if (ReadPictureFile(GetBildresource(), bytes)) m_rec.SetBild(bytes);
+}
+
+bool T_Pac_Model_ALU_Hersteller::AnlegenHersteller(T_Error& err) {
+    if (!MayWrite(err)) return false;
+    if (KurzBezeichnungFehlt()) {
+        err.AddTailErrKey(L"TST_PG_Kurzbezfehlt");
+        return false;
+    }
+    if (HerstellerVorhanden()) {
+        err.AddTailErrKey(L"TST_PG_Schonvorhanden");
+        return false;
+    }
+    TakePicture();
+    T_VelmarBO_Hersteller bo(m_rec);
+    bo.Rec().SetID(T_ID());
+    if (!bo.Insert(*m_ws, err)) return false;
+    m_rec = bo.GetRecord();
+    m_loaded = m_rec;
+    return true;
+}
+
+bool T_Pac_Model_ALU_Hersteller::UpdateHersteller(T_Error& err) {
+    if (!MayWrite(err)) return false;
+    if (m_rec.GetID().IsNull()) {
+        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    // Only the page's fields are written: what others changed meanwhile (lock, IDs) stays.
+    auto current = T_VelmarBO_Hersteller::Load(*m_ws, m_rec.GetID(), err);
+    if (!current) {
+        if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    TakePicture();
+    T_Velmar_Hersteller& r = current->Rec();
+    r.SetBezeichnung(m_rec.GetBezeichnung());
+    r.SetBildresource(m_rec.GetBildresource());
+    r.SetBild(m_rec.GetBild());
+    r.SetTranslation(m_rec.GetTranslation());
+    if (!current->Update(*m_ws, err)) return false;
+    m_rec = current->GetRecord();
+    m_loaded = m_rec;
+    return true;
+}
+
+bool T_Pac_Model_ALU_Hersteller::ReloadData() {
+    if (m_neu) return true;
+    if (m_loaded.GetID().IsValid()) return GetHersteller(m_loaded.GetKurzbezeichnung());
+    return true;
+}
+
+void T_Pac_Model_ALU_Hersteller::RefreshData() {
+    m_rec = m_loaded;
+    if (m_neu) InitHersteller();
+}
+
+// ---- order numbers
+std::unique_ptr<T_VelmarBO_BestellnummerListe> T_Pac_Model_ALU_Hersteller::GibListeBestellnummer() {
+    auto list = std::make_unique<T_VelmarBO_BestellnummerListe>();
+    if (!m_ws || m_rec.GetID().IsNull()) return list;
+    T_Error err;
+    *list = T_VelmarBO_Bestellnummer::Select(*m_ws, {{"Hersteller", m_rec.GetID()}}, {{"AUSFTABELLE"}}, err);
+    return list;
+}
+
+void T_Pac_Model_ALU_Hersteller::InitBestellNummer() {
+    m_bestellnr = T_Velmar_Bestellnummer();
+    m_bestellnr.SetHersteller(m_rec.GetID());
+}
+
+bool T_Pac_Model_ALU_Hersteller::LoadBestellNummer() {
+    InitBestellNummer();
+    if (!m_ws || m_aktuelleBestellnr.IsNull()) return false;
+    T_Error err;
+    auto bo = T_VelmarBO_Bestellnummer::Load(*m_ws, m_aktuelleBestellnr, err);
+    // Only a table of this manufacturer is edited here.
+    if (!bo || bo->GetRecord().GetHersteller() != m_rec.GetID()) return false;
+    m_bestellnr = bo->GetRecord();
+    return true;
+}
+
+bool T_Pac_Model_ALU_Hersteller::IstAusTabelleVorhanden(int ausftabelle) {
+    if (!m_ws || m_rec.GetID().IsNull()) return false;
+    T_Error err;
+    for (const auto& bo : T_VelmarBO_Bestellnummer::Select(*m_ws, {{"Hersteller", m_rec.GetID()}, {"Ausftabelle", Int(ausftabelle)}}, {}, err))
+        if (m_neueBestellinfo || bo->GetKid() != m_bestellnr.GetID()) return true;
+    return false;
+}
+
+bool T_Pac_Model_ALU_Hersteller::InsertBestellNummer(T_Error& err) {
+    if (!MayWrite(err)) return false;
+    if (m_rec.GetID().IsNull()) {
+        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    T_VelmarBO_Bestellnummer bo(m_bestellnr);
+    bo.Rec().SetID(T_ID());
+    bo.Rec().SetHersteller(m_rec.GetID());
+    if (!bo.Insert(*m_ws, err)) return false;
+    m_bestellnr = bo.GetRecord();
+    m_aktuelleBestellnr = m_bestellnr.GetID();
+    return true;
+}
+
+bool T_Pac_Model_ALU_Hersteller::UpdateBestellNummer(T_Error& err) {
+    if (!MayWrite(err)) return false;
+    T_VelmarBO_Bestellnummer bo(m_bestellnr);
+    return bo.Update(*m_ws, err);
+}
+
+bool T_Pac_Model_ALU_Hersteller::DeleteBestellNummer(const T_ID& id) {
+    T_Error err;
+    if (!MayWrite(err)) return false;
+    auto bo = T_VelmarBO_Bestellnummer::Load(*m_ws, id, err);
+    if (!bo || bo->GetRecord().GetHersteller() != m_rec.GetID()) return false;
+    return bo->Delete(*m_ws, err);
+}

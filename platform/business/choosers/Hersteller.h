@@ -1,0 +1,100 @@
+#pragma once
+#include "platform/data/Records.h"
+#include "platform/framework/UseCase.h"
+
+class T_Pac_Basis;
+class T_Uc_ALU_Hersteller;
+
+using T_VelmarBO_BestellnummerListe = T_VelmarBOList<T_VelmarBO_Bestellnummer>;
+
+// The manufacturer model. The use case holds one shared instance: the selection tree makes a
+// manufacturer current (SetAktuellenHersteller) and the edit page loads it (GetHersteller); the
+// order-number table dialog works on the same instance. The creation dialog builds a private
+// instance in new mode.
+//
+// Short names are compared without regard to case (German rules) and kept without blanks
+// around them. Writes need the user's exclusive edit access.
+class T_Pac_Model_ALU_Hersteller : public T_Model_Basis {
+    PX_CLASS(T_Pac_Model_ALU_Hersteller)
+public:
+    explicit T_Pac_Model_ALU_Hersteller(IWorkSpace* ws);
+    // A private instance of an agent.
+    T_Pac_Model_ALU_Hersteller(T_Pac_Basis* agent, T_Uc_ALU_Hersteller* uc);
+
+    void SetNeu(bool neu);
+    bool IsNeu() const { return m_neu; }
+    // Empties the fields for a new manufacturer.
+    void InitHersteller();
+
+    void SetAktuellenHersteller(const T_LStringW& kurzbez) { m_aktuell = kurzbez; }
+    const T_LStringW& GetAktuellenHersteller() const { return m_aktuell; }
+    // Loads the manufacturer with that short name; false (fields emptied) when there is none.
+    bool GetHersteller(const T_LStringW& kurzbez);
+
+    T_ID GetHerstellerID() const { return m_rec.GetID(); }
+    T_LStringW GetKurzBez() const { return m_rec.GetKurzbezeichnung(); }
+    void SetKurzBez(const T_LStringW& k) { m_rec.SetKurzbezeichnung(k.Trimmed()); }
+    T_LStringW GetBezeichnung() const { return m_rec.GetBezeichnung(); }
+    void SetBezeichnung(const T_LStringW& b) { m_rec.SetBezeichnung(b); }
+    T_LStringW GetBildresource() const { return m_rec.GetBildresource(); }
+    void SetBildresource(const T_LStringW& b) { m_rec.SetBildresource(b); }
+    bool GetTranslation() const { return m_rec.GetTranslation(); }
+    void SetTranslation(bool t) { m_rec.SetTranslation(t); }
+    T_LStringW GetStdUpdateVersion() const { return m_rec.GetStdUpdateVersion(); }
+    void UpdateModelHersteller(const T_LStringW& kurzbez, const T_LStringW& bezeichnung);
+
+    bool KurzBezeichnungFehlt() const { return GetKurzBez().empty(); }
+    // Another manufacturer already has this short name.
+    bool HerstellerVorhanden();
+    // Inserts the manufacturer of the fields; false with the reasons in err.
+    bool AnlegenHersteller(T_Error& err);
+    // Writes designation, picture and translation flag of the loaded manufacturer.
+    bool UpdateHersteller(T_Error& err);
+
+    // ---- order-number tables of the loaded manufacturer
+    // A new list, by finish table; the caller owns it.
+    std::unique_ptr<T_VelmarBO_BestellnummerListe> GibListeBestellnummer();
+    void SetNeueBestellinfo(bool neu) { m_neueBestellinfo = neu; }
+    bool IsNeueBestellinfo() const { return m_neueBestellinfo; }
+    void SetAktuelleBestellnrID(const T_ID& id) { m_aktuelleBestellnr = id; }
+    const T_ID& GetAktuelleBestellnrID() const { return m_aktuelleBestellnr; }
+    // The table being edited in the order-number dialog.
+    bool LoadBestellNummer();
+    void InitBestellNummer();
+    int GetBestellAusftabelle() const { return m_bestellnr.GetAusftabelle(); }
+    void SetBestellAusftabelle(int t) { m_bestellnr.SetAusftabelle(t); }
+    T_LStringW GetBestellBezeichnung() const { return m_bestellnr.GetBezeichnung(); }
+    void SetBestellBezeichnung(const T_LStringW& b) { m_bestellnr.SetBezeichnung(b); }
+    // The manufacturer has a table for that finish table other than the one being edited.
+    bool IstAusTabelleVorhanden(int ausftabelle);
+    bool InsertBestellNummer(T_Error& err);
+    bool UpdateBestellNummer(T_Error& err);
+    bool DeleteBestellNummer(const T_ID& id);
+
+    bool ReloadData() override;
+    // Back to the manufacturer as last loaded (or empty in new mode).
+    void RefreshData() override;
+
+private:
+    bool MayWrite(T_Error& err) const;
+    // Keeps the bytes of a picture file in the record so that the database carries it.
+    void TakePicture();
+    T_Velmar_Hersteller m_rec;
+    T_Velmar_Hersteller m_loaded;
+    T_Velmar_Bestellnummer m_bestellnr;
+    T_LStringW m_aktuell;
+    T_ID m_aktuelleBestellnr;
+    bool m_neu = false;
+    bool m_neueBestellinfo = false;
+};
+
+class T_Uc_ALU_Hersteller : public T_Uc_Basis {
+    PX_CLASS(T_Uc_ALU_Hersteller)
+    PX_UC_CREATE(T_Uc_ALU_Hersteller)
+public:
+    explicit T_Uc_ALU_Hersteller(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
+    T_Pac_Model_ALU_Hersteller* GetModel() { return &m_model; }
+    T_Model_Basis* GetModelBasis() override { return &m_model; }
+private:
+    T_Pac_Model_ALU_Hersteller m_model;
+};

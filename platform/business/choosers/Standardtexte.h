@@ -1,0 +1,103 @@
+#pragma once
+#include "platform/data/Records.h"
+#include "platform/framework/UseCase.h"
+
+// The standard-texts page's model: the tree sends "STANDARDTEXT" through it.
+class T_Pac_Model_ALU_Standardtexte : public T_Model_Basis {
+    PX_CLASS(T_Pac_Model_ALU_Standardtexte)
+public:
+    using T_Model_Basis::T_Model_Basis;
+};
+
+class T_Uc_ALU_Standardtexte : public T_Uc_Basis {
+    PX_CLASS(T_Uc_ALU_Standardtexte)
+    PX_UC_CREATE(T_Uc_ALU_Standardtexte)
+public:
+    explicit T_Uc_ALU_Standardtexte(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
+    T_Pac_Model_ALU_Standardtexte* GetModel() { return &m_model; }
+    T_Model_Basis* GetModelBasis() override { return &m_model; }
+private:
+    T_Pac_Model_ALU_Standardtexte m_model;
+};
+
+// One text of a profile group's text table: its key (a seal position, a reference code or a
+// glazing identifier) and its text. A row without id is new.
+struct T_ALU_TextZeile {
+    T_ID id;
+    T_LStringW schluessel;
+    T_LStringW text;
+    friend bool operator==(const T_ALU_TextZeile&, const T_ALU_TextZeile&) = default;
+};
+using T_ALU_TextZeilen = std::vector<T_ALU_TextZeile>;
+
+// What the text models share: the profile group the texts belong to, and the save of a page's
+// rows in one transaction. A row whose key and text are both emptied is deleted; a new row
+// with a key is inserted; the rows not given stay as they are. Keys are unique per table
+// (blanks around them do not count). Writes need the exclusive edit access.
+class T_Pac_Model_ALU_TextTabelle : public T_Model_Basis {
+    PX_CLASS(T_Pac_Model_ALU_TextTabelle)
+public:
+    using T_Model_Basis::T_Model_Basis;
+    // The main model's active profile group; null when none is active.
+    T_ID GetAktiveProfilgruppe();
+    void SetProfilGrID(const T_ID& id) { m_profilgruppe = id; }
+    const T_ID& GetProfilGrID() const { return m_profilgruppe; }
+protected:
+    bool MayWrite(const T_ID& group, T_Error& err);
+    T_ID m_profilgruppe;
+};
+
+// Position texts of frame seals (art "R") and sash seals ("F"); the key is the position, a
+// whole number from 1.
+class T_Pac_Model_ALU_TexteDichtRahmenFlg : public T_Pac_Model_ALU_TextTabelle {
+    PX_CLASS(T_Pac_Model_ALU_TexteDichtRahmenFlg)
+public:
+    using T_Pac_Model_ALU_TextTabelle::T_Pac_Model_ALU_TextTabelle;
+    T_ALU_TextZeilen GetTexteDichtRahmenFlg(const T_ID& profilgruppe, const T_LStringW& art);
+    bool SpeichereTexteDichtRahmenFlg(const T_ID& profilgruppe, const T_LStringW& art, const T_ALU_TextZeilen& rows, T_Error& err);
+};
+
+// Corner-connection texts of main profiles; the key is the reference code.
+class T_Pac_Model_ALU_EckVbHauptprofil : public T_Pac_Model_ALU_TextTabelle {
+    PX_CLASS(T_Pac_Model_ALU_EckVbHauptprofil)
+public:
+    using T_Pac_Model_ALU_TextTabelle::T_Pac_Model_ALU_TextTabelle;
+    void SetProfilgruppe(const T_ID& id) { SetProfilGrID(id); }
+    T_ALU_TextZeilen GibEckVbHauptprofil(const T_ID& profilgruppe);
+    bool SpeichereEckVbHauptprofil(const T_ID& profilgruppe, const T_ALU_TextZeilen& rows, T_Error& err);
+};
+
+// Corner-connection texts of glazing beads and seals; the key is the reference code.
+class T_Pac_Model_ALU_EckVbGlasleistenDichtungen : public T_Pac_Model_ALU_TextTabelle {
+    PX_CLASS(T_Pac_Model_ALU_EckVbGlasleistenDichtungen)
+public:
+    using T_Pac_Model_ALU_TextTabelle::T_Pac_Model_ALU_TextTabelle;
+    T_ALU_TextZeilen GibEckVbGlasleistenDichtungen(const T_ID& profilgruppe);
+    bool SpeichereEckVbGlasleistenDichtungen(const T_ID& profilgruppe, const T_ALU_TextZeilen& rows, T_Error& err);
+};
+
+// Glazing-identifier texts; the key is the identifier.
+class T_Pac_Model_ALU_TextVerglasungskennung : public T_Pac_Model_ALU_TextTabelle {
+    PX_CLASS(T_Pac_Model_ALU_TextVerglasungskennung)
+public:
+    using T_Pac_Model_ALU_TextTabelle::T_Pac_Model_ALU_TextTabelle;
+    T_ALU_TextZeilen GetTextVerglasungskennung(const T_ID& profilgruppe);
+    bool SpeichereTextVerglasungskennung(const T_ID& profilgruppe, const T_ALU_TextZeilen& rows, T_Error& err);
+};
+
+#define PX_ALU_TEXT_USECASE(Uc, Model)                                                     \
+    class Uc : public T_Uc_Basis {                                                         \
+        PX_CLASS(Uc)                                                                       \
+        PX_UC_CREATE(Uc)                                                                   \
+    public:                                                                                \
+        explicit Uc(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}                       \
+        Model* GetModel() { return &m_model; }                                             \
+        T_Model_Basis* GetModelBasis() override { return &m_model; }                       \
+    private:                                                                               \
+        Model m_model;                                                                     \
+    };
+PX_ALU_TEXT_USECASE(T_Uc_ALU_TexteDichtRahmenFlg, T_Pac_Model_ALU_TexteDichtRahmenFlg)
+PX_ALU_TEXT_USECASE(T_Uc_ALU_EckVbHauptprofil, T_Pac_Model_ALU_EckVbHauptprofil)
+PX_ALU_TEXT_USECASE(T_Uc_ALU_EckVbGlasleistenDichtungen, T_Pac_Model_ALU_EckVbGlasleistenDichtungen)
+PX_ALU_TEXT_USECASE(T_Uc_ALU_TextVerglasungskennung, T_Pac_Model_ALU_TextVerglasungskennung)
+#undef PX_ALU_TEXT_USECASE

@@ -1,0 +1,655 @@
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/data/DataTools.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Resource.h"
+#include <algorithm>
+#include <set>
+
+namespace {
+T_Uc_ALU_Pexum* MainUseCase() { return TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum"); }
+
+T_Value Int(int v) { return T_Value(std::in_place_type<int32_t>, v); }
+
+template <class R> std::vector<std::unique_ptr<R>> Rows(IWorkSpace& ws, const std::vector<T_Filter>& where,
+                                                      const std::vector<T_Order>& order, T_Error& err) {
+    return T_RecordStore::SelectAs<R>(ws, where, order, err);
+}
+
+// Inserts a row whose key the database does not hold yet, else updates it.
+template <class R> bool Store(IWorkSpace& ws, R& rec, const std::set<T_ID>& existing, T_Error& err) {
+    if (rec.GetID().IsNull()) rec.SetID(T_KidFactory::GetNewKid());
+    return existing.count(rec.GetID()) ? T_RecordStore::Update(ws, rec, err) : T_RecordStore::Insert(ws, rec, err);
+}
+
+// The variants of a profile with their conditions and components, in their order.
+bool LadeVarianten(IWorkSpace& ws, const T_ID& profil, T_Velmar_ProfilVarianteListe& out, T_Error& err) {
+    out.RemoveAll();
+    auto rows = Rows<T_Velmar_ProfilVarianten>(ws, {{"Profil", profil}}, {{"Reihenfolge"}}, err);
+    if (err.HasErrors()) return false;
+    for (auto& r : rows) {
+        auto v = std::make_unique<T_Velmar_ProfilVariante>();
+        static_cast<T_Velmar_ProfilVarianten&>(*v) = *r;
+        for (auto& b : Rows<T_Velmar_AttributEntry>(ws, {{"Variante", r->GetID()}}, {{"Reihenfolge"}}, err))
+            v->GetBedingungen().push_back(*b);
+        for (auto& k : Rows<T_Velmar_ProfilVarVbKomponente>(ws, {{"Variante", r->GetID()}}, {{"Reihenfolge"}}, err))
+            v->GetVbKomponenten().push_back(*k);
+        if (err.HasErrors()) return false;
+        out.AddTail(std::move(v));
+    }
+    return true;
+}
+
+// Writes the variant list of a profile: variants no longer in the list go with what they own,
+// the others are written in list order with their conditions and components.
+bool SchreibeVarianten(IWorkSpace& ws, const T_ID& profil, T_Velmar_ProfilVarianteListe& liste, T_Error& err) {
+    auto vorhanden = Rows<T_Velmar_ProfilVarianten>(ws, {{"Profil", profil}}, {}, err);
+    if (err.HasErrors()) return false;
+    std::set<T_ID> existing;
+    std::vector<T_ID> weg;
+    for (auto& r : vorhanden) {
+        existing.insert(r->GetID());
+        if (liste.IndexOf(r->GetID()) < 0) weg.push_back(r->GetID());
+    }
+    if (!weg.empty()) {
+        T_RecordList rows;
+        if (!ALU_CollectWithOwned(ws, T_Velmar_ProfilVarianten::StaticDef(), weg, rows, err)) return false;
+        if (!ALU_DeleteRows(ws, rows, err)) return false;
+    }
+    for (int i = 0; i < liste.GetCount(); ++i) {
+        T_Velmar_ProfilVariante& v = *liste.GetAt(i);
+        v.SetProfil(profil);
+        v.SetReihenfolge(i);
+        T_Velmar_ProfilVarianten rec = v;
+        if (!Store(ws, rec, existing, err)) return false;
+        v.SetID(rec.GetID());
+        int64_t n = 0;
+        if (!T_RecordStore::DeleteWhere(ws, T_Velmar_AttributEntry::StaticDef(), {{"Variante", v.GetID()}}, n, err) ||
+            !T_RecordStore::DeleteWhere(ws, T_Velmar_ProfilVarVbKomponente::StaticDef(), {{"Variante", v.GetID()}}, n, err))
+            return false;
+        int j = 0;
+        for (auto& b : v.GetBedingungen()) {
+            b.SetVariante(v.GetID());
+            b.SetReihenfolge(j++);
+            if (b.GetID().IsNull()) b.SetID(T_KidFactory::GetNewKid());
+            if (!T_RecordStore::Insert(ws, b, err)) return false;
+        }
+        j = 0;
+        for (auto& k : v.GetVbKomponenten()) {
+            k.SetVariante(v.GetID());
+            k.SetReihenfolge(j++);
+            if (k.GetID().IsNull()) k.SetID(T_KidFactory::GetNewKid());
+            if (!T_RecordStore::Insert(ws, k, err)) return false;
+        }
+    }
+    return true;
+}
+
+// The one record of a profile in a table of one row per profile; a fresh one when it has none.
+template <class R> bool LadeEinzel(IWorkSpace& ws, const T_ID& profil, R& out, T_Error& err) {
+    out = R();
+    out.SetProfil(profil);
+    if (profil.IsNull()) return true;
+    auto rows = Rows<R>(ws, {{"Profil", profil}}, {}, err);
+    if (err.HasErrors()) return false;
+    if (!rows.empty()) out = *rows.front();
+    return true;
+}
+
+template <class R> bool SchreibeEinzel(IWorkSpace& ws, const T_ID& profil, R& rec, T_Error& err) {
+    rec.SetProfil(profil);
+    std::set<T_ID> existing;
+    if (rec.GetID().IsValid()) {
+        auto rows = Rows<R>(ws, {{"ID", rec.GetID()}}, {}, err);
+        if (err.HasErrors()) return false;
+        if (!rows.empty()) existing.insert(rec.GetID());
+    }
+    return Store(ws, rec, existing, err);
+}
+
+bool SameKurzbez(const T_LStringW& a, const T_LStringW& b) { return a.Trimmed().EqualsNoCase(b.Trimmed()); }
+}  // namespace
+
+bool ALU_DarfStammdatenSchreiben(T_Error& err) {
+    if (T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return true;
+    err.AddTailErrKey(L"TST_KEIN_EXKLUSIVZUGRIFF");
+    return false;
+}
+
+bool ALU_LoescheProfilMitAbhaengigen(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
+    T_RecordList rows;
+    if (!ALU_CollectWithOwned(ws, T_Velmar_ProfileAllg::StaticDef(), {profil}, rows, err)) return false;
+    if (rows.empty()) {
+        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    // Rows elsewhere that name a deleted row keep no dangling key.
+    for (const auto& gone : rows)
+        for (const T_TableDef* other : AllTableDefs())
+            for (int f = 0; f < static_cast<int>(other->fields.size()); ++f) {
+                const T_FieldDef& field = other->fields[f];
+                if (field.role != PX_REF || std::string_view(field.refTable) != gone->Def().name) continue;
+                for (auto& r : T_RecordStore::Select(ws, *other, {{field.name, gone->GetID()}}, {}, err)) {
+                    r->Set(f, T_Value(T_ID()));
+                    if (!T_RecordStore::Update(ws, *r, err)) return false;
+                }
+                if (err.HasErrors()) return false;
+            }
+    return ALU_DeleteRows(ws, rows, err);
+}
+
+// ---- model
+
+T_Pac_Model_ALU_ProfAllg::T_Pac_Model_ALU_ProfAllg(IWorkSpace* ws) : T_Model_Basis(ws) {}
+
+T_ID T_Pac_Model_ALU_ProfAllg::GetAktiveProfilgruppe() const {
+    T_Uc_ALU_Pexum* uc = MainUseCase();
+    if (!uc || uc->GibAktiveProfilgruppe().empty()) return {};
+    return uc->GibIDAktiveProfilgruppe();
+}
+
+int T_Pac_Model_ALU_ProfAllg::GetAktiveProfilart() const {
+    T_Uc_ALU_Pexum* uc = MainUseCase();
+    if (!uc) return 0;
+    // The list nodes of the profile kinds are the tree's kinds 43 to 50.
+    int kennung = uc->GetModel()->GibKennungAuswahl();
+    return kennung >= 43 && kennung <= 50 ? kennung - 42 : 0;
+}
+
+T_LStringW T_Pac_Model_ALU_ProfAllg::GibAktiveProfilgruppe_Bez() const {
+    T_ID id = GetAktiveProfilgruppe();
+    if (!m_ws || id.IsNull()) return {};
+    T_Error err;
+    auto bo = T_VelmarBO_Profilgruppen::Load(*m_ws, id, err);
+    return bo ? bo->GetRecord().GetBezeichnung() : T_LStringW();
+}
+
+std::unique_ptr<T_VelmarBO_ProfileAllgListe> T_Pac_Model_ALU_ProfAllg::GibListeProfile(const T_ID& profilgruppe,
+                                                                                     TST::AT_Sortierung,
+                                                                                     int profilArt) const {
+    auto list = std::make_unique<T_VelmarBO_ProfileAllgListe>();
+    if (!m_ws || profilgruppe.IsNull()) return list;
+    std::vector<T_Filter> where = {{"Profilgruppe", profilgruppe}};
+    if (profilArt >= 1 && profilArt <= 8) where.push_back({"ProfilArt", Int(profilArt)});
+    T_Error err;
+    *list = T_VelmarBO_ProfileAllg::Select(*m_ws, where, {{"Kurzbezeichnung"}}, err);
+    return list;
+}
+
+T_ID T_Pac_Model_ALU_ProfAllg::GetProfilIDNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez) const {
+    if (!m_ws || profilgruppe.IsNull() || kurzbez.Trimmed().empty()) return {};
+    T_Error err;
+    auto rows = T_VelmarBO_ProfileAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, err);
+    for (const auto& bo : rows)
+        if (bo->GetRecord().GetKurzbezeichnung() == kurzbez) return bo->GetKid();
+    for (const auto& bo : rows)
+        if (SameKurzbez(bo->GetRecord().GetKurzbezeichnung(), kurzbez)) return bo->GetKid();
+    return {};
+}
+
+T_ListItemList T_Pac_Model_ALU_ProfAllg::GetListeOptimiertKalkulation() const {
+    T_ListItemList rows;
+    rows.emplace_back(std::vector<T_LStringW>{TGetResource().GetText(L"TST_OPTKALK_KEINE")}, T_ListItemData{T_ID(), 0});
+    rows.emplace_back(std::vector<T_LStringW>{TGetResource().GetText(L"TST_OPTIMIERUNG_STANGEN")}, T_ListItemData{T_ID(), 1});
+    return rows;
+}
+
+T_ListItemList T_Pac_Model_ALU_ProfAllg::GetListeProfilgewichtsklasse() const {
+    T_ListItemList rows;
+    // The first row stands for no weight class.
+    rows.emplace_back(std::vector<T_LStringW>{T_LStringW()}, T_ListItemData{});
+    T_ID group = HatProfil() ? GetProfilgrID_Allg() : GetAktiveProfilgruppe();
+    if (!m_ws || group.IsNull()) return rows;
+    T_Error err;
+    for (const auto& bo : T_VelmarBO_ProfilGewichtsklasse::Select(*m_ws, {{"Profilgruppe", group}}, {{"Kurzbezeichnung"}}, err))
+        rows.emplace_back(std::vector<T_LStringW>{bo->GetRecord().GetKurzbezeichnung()}, T_ListItemData{bo->GetKid(), 0});
+    return rows;
+}
+
+// ---- loading
+
+void T_Pac_Model_ALU_ProfAllg::Clear() {
+    m_profil = T_Velmar_ProfileAllg();
+    m_varianten.RemoveAll();
+    m_zulVw = T_Velmar_ProfilZulVw();
+    m_masse = T_Velmar_ProfilMasse();
+    m_indexVariante = -1;
+    TakeSnapshot();
+}
+
+void T_Pac_Model_ALU_ProfAllg::TakeSnapshot() {
+    m_profilGeladen = m_profil;
+    m_variantenGeladen = m_varianten;
+    m_zulVwGeladen = m_zulVw;
+    m_masseGeladen = m_masse;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg(const T_ID& profilgruppe, const T_LStringW& kurzbez) {
+    T_ID id = GetProfilIDNachKurzbez(profilgruppe, kurzbez);
+    if (id.IsNull()) {
+        Clear();
+        return false;
+    }
+    return LoadProfilAllg_ByKid(id);
+}
+
+bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg_ByKid(const T_ID& id) {
+    m_errors.Clear();
+    auto bo = m_ws && id.IsValid() ? T_VelmarBO_ProfileAllg::Load(*m_ws, id, m_errors) : nullptr;
+    if (!bo) {
+        Clear();
+        return false;
+    }
+    T_Velmar_ProfilVarianteListe varianten;
+    if (!LadeVarianten(*m_ws, id, varianten, m_errors)) {
+        Clear();
+        return false;
+    }
+    m_profil = bo->GetRecord();
+    m_varianten = varianten;
+    // The usage and the dimensions are read by their own loads; until then they are empty.
+    m_zulVw = T_Velmar_ProfilZulVw();
+    m_zulVw.SetProfil(id);
+    m_masse = T_Velmar_ProfilMasse();
+    m_masse.SetProfil(id);
+    m_profilID = id;
+    m_profilbez = m_profil.GetKurzbezeichnung();
+    m_indexVariante = -1;
+    TakeSnapshot();
+    return true;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::LoadProfilZulVw(const T_ID&, const T_ID& profil) {
+    if (!m_ws) return false;
+    m_errors.Clear();
+    if (!LadeEinzel(*m_ws, profil, m_zulVw, m_errors)) return false;
+    m_zulVwGeladen = m_zulVw;
+    return true;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::LoadProfilMasse(const T_ID&, const T_ID& profil) {
+    if (!m_ws) return false;
+    m_errors.Clear();
+    if (!LadeEinzel(*m_ws, profil, m_masse, m_errors)) return false;
+    m_masseGeladen = m_masse;
+    return true;
+}
+
+void T_Pac_Model_ALU_ProfAllg::SetData() {
+    // Every profile is shown with its base variant, also one stored without any.
+    if (!HatProfil() || !m_varianten.IsEmpty()) return;
+    auto basis = std::make_unique<T_Velmar_ProfilVariante>();
+    basis->SetID(T_KidFactory::GetNewKid());
+    basis->SetProfil(m_profil.GetID());
+    basis->SetVariantenNummer(0);
+    basis->SetKurzBez(m_profil.GetKurzbezeichnung());
+    basis->SetBezeichnung(m_profil.GetBezeichnung());
+    m_varianten.AddTail(std::move(basis));
+}
+
+void T_Pac_Model_ALU_ProfAllg::ResetFalzkzInnAus() {
+    m_profil.SetFalzkzInn(m_profilGeladen.GetFalzkzInn());
+    m_profil.SetFalzkzAus(m_profilGeladen.GetFalzkzAus());
+}
+
+T_ID T_Pac_Model_ALU_ProfAllg::GetIDFalzkennzeichen(const T_LStringW& kurzbez) const {
+    if (!m_ws || kurzbez.empty()) return {};
+    T_Error err;
+    for (const auto& bo : T_VelmarBO_FalzkzAllg::Select(*m_ws, {{"Profilgruppe", GetProfilgrID_Allg()}}, {}, err))
+        if (SameKurzbez(bo->GetRecord().GetKurzbezeichnung(), kurzbez)) return bo->GetKid();
+    return {};
+}
+
+// ---- conditions
+
+T_LStringW T_Pac_Model_ALU_ProfAllg::GetAttribut_nachKey(const T_LStringW& key, int, const T_ID& profilgruppe) const {
+    long long value = 0;
+    if (!m_ws || !key.ToInt(value)) return {};
+    T_Error err;
+    auto bo = T_VelmarBO_BedingungAttribut::Load(*m_ws, T_ID(value), err);
+    if (!bo || bo->GetRecord().GetProfilgruppe() != profilgruppe) return {};
+    return bo->GetRecord().GetAttribut();
+}
+
+T_LStringW T_Pac_Model_ALU_ProfAllg::GetKey_nachAttribut(const T_LStringW& attribut, const T_ID& profilgruppe,
+                                                         int& nummer) const {
+    nummer = 0;
+    if (!m_ws) return {};
+    T_Error err;
+    for (const auto& bo : T_VelmarBO_BedingungAttribut::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, err))
+        if (bo->GetRecord().GetAttribut() == attribut) return T_LStringW::Number(static_cast<long long>(bo->GetKid().GetValue()));
+    return {};
+}
+
+void T_Pac_Model_ALU_ProfAllg::GetBedingungsPool(const T_ID& profilgruppe, T_ListItemList& out) const {
+    out.clear();
+    if (!m_ws) return;
+    T_Error err;
+    for (const auto& bo : T_VelmarBO_BedingungAttribut::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {{"Attribut"}}, err))
+        out.emplace_back(std::vector<T_LStringW>{bo->GetRecord().GetAttribut()}, T_ListItemData{bo->GetKid(), 0});
+}
+
+T_LStringW T_Pac_Model_ALU_ProfAllg::GetOperatorSymbol(int op) const {
+    static const wchar_t* const symbols[] = {L"=", L"<>", L"<", L"<=", L">", L">="};
+    return op >= 0 && op < 6 ? T_LStringW(symbols[op]) : T_LStringW();
+}
+
+T_LStringW T_Pac_Model_ALU_ProfAllg::GetKurzbezSystemVorPalOb_Basiskey(const T_LStringW& basisKey) const {
+    if (!m_ws || basisKey.empty()) return {};
+    T_Error err;
+    auto rows = T_VelmarBO_SystemVorPalOb::Select(*m_ws, {{"BasisKey", basisKey}}, {}, err);
+    return rows.empty() ? basisKey : rows.front()->GetRecord().GetKurzBez();
+}
+
+// ---- usage positions
+
+namespace {
+using F = T_VelmarFields_ProfilZulVw;
+const std::vector<int>& KategorieFelder(T_ALU_VerwendungsKategorie k) {
+    static const std::vector<std::vector<int>> felder = {
+        {F::F_Aufdoppl, F::F_Aufdoppo, F::F_Aufdoppr, F::F_Aufdoppu, F::F_Basisprofil},
+        {F::F_Blendrahmenl, F::F_Blendrahmeno, F::F_Blendrahmenr, F::F_Blendrahmenu},
+        {F::F_BldEinlegerl, F::F_BldEinlegerr, F::F_BldEinlegero, F::F_BldEinlegeru},
+        {F::F_BldKonterl, F::F_BldKontero, F::F_BldKonterr, F::F_BldKonteru},
+        {F::F_Fluegel1l, F::F_Fluegel1o, F::F_Fluegel1r, F::F_Fluegel1u},
+        {F::F_Fluegel2l, F::F_Fluegel2o, F::F_Fluegel2r, F::F_Fluegel2u},
+        {F::F_FlgEinll, F::F_FlgEinlo, F::F_FlgEinlr, F::F_FlgEinlu},
+        {F::F_KoppEckProf, F::F_KoppProfsenk, F::F_KoppProfwaag},
+        {F::F_Pfosten, F::F_Riegel},
+        {F::F_SprosTyp1, F::F_SprosTyp2, F::F_SprosTyp3, F::F_SprosTyp4, F::F_SprosTyp5, F::F_SprosTyp6},
+        {F::F_SprosRahmen, F::F_StegKombiSpros, F::F_Stulpprof},
+        {F::F_Glaslinnen, F::F_Glaslaussen, F::F_Glasfalzpro},
+        {F::F_Rolladenprofil, F::F_Panzerprofil, F::F_RollKasten},
+        {F::F_DichtBld, F::F_DichtFlg, F::F_DichtGlas, F::F_DichtSonst, F::F_Glasfalzdaemmung},
+        {F::F_Verstaerkungws},
+        {F::F_AbdeckEndkappe, F::F_Dichtecke, F::F_NippelSchraube, F::F_Stulpleiste, F::F_Trittprofil,
+         F::F_Verleistung, F::F_Wetterprofil, F::F_ZusProfBldrSys, F::F_ZusProfFlgSys, F::F_ZusProfFlgVerb,
+         F::F_ZusProfFibSys, F::F_ZusProfKoppl, F::F_ZusProfTritts, F::F_ZusProfWetters, F::F_ZusProfzuProf,
+         F::F_ZusProfAufdopp},
+    };
+    return felder.at(static_cast<size_t>(k));
+}
+}  // namespace
+
+bool T_Pac_Model_ALU_ProfAllg::IsKategorie(T_ALU_VerwendungsKategorie k) const {
+    for (int f : KategorieFelder(k))
+        if (m_zulVw.GetAs<int32_t>(f) == 1) return true;
+    return false;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::VerwendungAngewaehlt() const {
+    for (int k = 0; k < static_cast<int>(T_ALU_VerwendungsKategorie::Anzahl); ++k)
+        if (IsKategorie(static_cast<T_ALU_VerwendungsKategorie>(k))) return true;
+    return false;
+}
+
+// ---- writing
+
+bool T_Pac_Model_ALU_ProfAllg::MayWrite() {
+    if (!m_ws) {
+        m_errors.AddTailErrKey(L"TDI32_NO_WORKSPACE");
+        return false;
+    }
+    return ALU_DarfStammdatenSchreiben(m_errors);
+}
+
+bool T_Pac_Model_ALU_ProfAllg::CheckKurzbez(const T_ID& profilgruppe, const T_ID& self) {
+    T_LStringW kurz = GetKurzbez().Trimmed();
+    if (kurz.empty()) {
+        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
+        return false;
+    }
+    T_Error err;
+    for (const auto& bo : T_VelmarBO_ProfileAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, err))
+        if (bo->GetKid() != self && SameKurzbez(bo->GetRecord().GetKurzbezeichnung(), kurz)) {
+            m_errors.AddTailErrKey(L"TST_MSG_vorhanden", kurz);
+            return false;
+        }
+    if (err.HasErrors()) {
+        m_errors.Append(err);
+        return false;
+    }
+    return true;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::RunWrite(const std::function<bool(IWorkSpace&, T_Error&)>& work) {
+    T_LockList locks;
+    if (!m_ws->Begin(locks, m_errors)) return false;
+    if (!work(*m_ws, m_errors)) {
+        m_ws->Rollback();
+        return false;
+    }
+    return m_ws->Commit(m_errors);
+}
+
+bool T_Pac_Model_ALU_ProfAllg::UpdateProfilAllg(const int&) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (!HatProfil()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    if (!CheckKurzbez(m_profil.GetProfilgruppe(), m_profil.GetID())) return false;
+    T_Velmar_ProfilVarianteListe varianten = m_varianten;
+    bool ok = RunWrite([&](IWorkSpace& ws, T_Error& err) {
+        return T_RecordStore::Update(ws, m_profil, err) && SchreibeVarianten(ws, m_profil.GetID(), varianten, err);
+    });
+    if (!ok) return false;
+    // The written list carries the keys the new variants got.
+    m_varianten = varianten;
+    m_profilbez = m_profil.GetKurzbezeichnung();
+    m_profilGeladen = m_profil;
+    m_variantenGeladen = m_varianten;
+    return true;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::UpdateProfilZulVw() {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (!HatProfil()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    T_Velmar_ProfilZulVw rec = m_zulVw;
+    if (!RunWrite([&](IWorkSpace& ws, T_Error& err) { return SchreibeEinzel(ws, m_profil.GetID(), rec, err); })) return false;
+    m_zulVw = rec;
+    m_zulVwGeladen = rec;
+    return true;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::UpdateProfilMasse() {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (!HatProfil()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    T_Velmar_ProfilMasse rec = m_masse;
+    if (!RunWrite([&](IWorkSpace& ws, T_Error& err) {
+            return SchreibeEinzel(ws, m_profil.GetID(), rec, err) && SchreibeFalzkzDesProfils(ws, err);
+        }))
+        return false;
+    m_masse = rec;
+    m_masseGeladen = rec;
+    return true;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::UpdateProfilMasse_Import(const ProfilImport3D* import) {
+    // Only an edited template brings dimensions; without one there is nothing to take over.
+    if (!import || import->vorlage.empty()) return true;
+    return UpdateProfilMasse();
+}
+
+bool T_Pac_Model_ALU_ProfAllg::InsertData() {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (m_profil.GetProfilgruppe().IsNull()) m_profil.SetProfilgruppe(GetAktiveProfilgruppe());
+    if (m_profil.GetProfilgruppe().IsNull()) {
+        m_errors.AddTailErrKey(L"TST_KEINE_PROFILGRUPPE");
+        return false;
+    }
+    if (!CheckKurzbez(m_profil.GetProfilgruppe(), T_ID())) return false;
+    T_Velmar_ProfileAllg profil = m_profil;
+    profil.SetID(T_ID());
+    profil.SetKurzbezeichnung(profil.GetKurzbezeichnung().Trimmed());
+    T_Velmar_ProfilVarianteListe varianten = m_varianten;
+    T_Velmar_ProfilZulVw zulVw = m_zulVw;
+    T_Velmar_ProfilMasse masse = m_masse;
+    bool ok = RunWrite([&](IWorkSpace& ws, T_Error& err) {
+        if (!T_RecordStore::Insert(ws, profil, err)) return false;
+        if (varianten.IsEmpty()) {
+            auto basis = std::make_unique<T_Velmar_ProfilVariante>();
+            basis->SetKurzBez(profil.GetKurzbezeichnung());
+            basis->SetBezeichnung(profil.GetBezeichnung());
+            varianten.AddTail(std::move(basis));
+        }
+        for (int i = 0; i < varianten.GetCount(); ++i) varianten.GetAt(i)->SetID(T_ID());
+        zulVw.SetID(T_ID());
+        masse.SetID(T_ID());
+        return SchreibeVarianten(ws, profil.GetID(), varianten, err) && SchreibeEinzel(ws, profil.GetID(), zulVw, err) &&
+               SchreibeEinzel(ws, profil.GetID(), masse, err);
+    });
+    if (!ok) return false;
+    m_profil = profil;
+    m_varianten = varianten;
+    m_zulVw = zulVw;
+    m_masse = masse;
+    m_profilID = profil.GetID();
+    m_profilbez = profil.GetKurzbezeichnung();
+    m_newKurzbez = profil.GetKurzbezeichnung();
+    TakeSnapshot();
+    return true;
+}
+
+void T_Pac_Model_ALU_ProfAllg::InitNeuesProfil(int profilArt, bool artikel) {
+    Clear();
+    m_profil.SetProfilgruppe(GetAktiveProfilgruppe());
+    m_profil.SetProfilArt(profilArt);
+    m_profil.SetAktiv(1);
+    m_profil.SetZusatzprofilArtikel(artikel ? 1 : 0);
+    m_profilbez.clear();
+    m_profilID = T_ID();
+    TakeSnapshot();
+}
+
+bool T_Pac_Model_ALU_ProfAllg::SaveAs(const T_LStringW& kurzbez, const T_LStringW& bezeichnung) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (!HatProfil()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    const T_LStringW kurz = kurzbez.Trimmed();
+    const T_ID quelle = m_profil.GetID();
+    const T_LStringW vorher = m_profil.GetKurzbezeichnung();
+    m_profil.SetKurzbezeichnung(kurz);
+    bool frei = CheckKurzbez(m_profil.GetProfilgruppe(), T_ID());
+    m_profil.SetKurzbezeichnung(vorher);
+    if (!frei) return false;
+    bool ok = RunWrite([&](IWorkSpace& ws, T_Error& err) {
+        T_RecordList rows;
+        if (!ALU_CollectWithOwned(ws, T_Velmar_ProfileAllg::StaticDef(), {quelle}, rows, err)) return false;
+        for (auto& r : rows) {
+            if (&r->Def() == &T_Velmar_ProfileAllg::StaticDef() && r->GetID() == quelle) {
+                r->Set(T_Velmar_ProfileAllg::F_Kurzbezeichnung, T_Value(kurz));
+                r->Set(T_Velmar_ProfileAllg::F_Bezeichnung, T_Value(bezeichnung));
+            } else if (&r->Def() == &T_Velmar_ProfilVarianten::StaticDef() &&
+                       r->GetAs<int32_t>(T_Velmar_ProfilVarianten::F_Reihenfolge) == 0) {
+                r->Set(T_Velmar_ProfilVarianten::F_KurzBez, T_Value(kurz));
+            }
+        }
+        return ALU_InsertAsCopies(ws, rows, err);
+    });
+    if (!ok) return false;
+    m_newKurzbez = kurz;
+    return true;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::DeleteProfilAllg(const T_ID& id) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (!RunWrite([&](IWorkSpace& ws, T_Error& err) { return ALU_LoescheProfilMitAbhaengigen(ws, id, err); })) return false;
+    if (m_profil.GetID() == id) Clear();
+    return true;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::Tabellen_ausVariante_Uebernehmen(const T_ID& quelle, const T_ID& kopie) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (quelle.IsNull() || kopie.IsNull() || quelle == kopie) return true;
+    return RunWrite([&](IWorkSpace& ws, T_Error& err) {
+        T_RecordList rows;
+        if (!ALU_CollectWithOwned(ws, T_Velmar_ProfilVarianten::StaticDef(), {quelle}, rows, err)) return false;
+        // The variant itself, its conditions and its components the copy has already.
+        const T_TableDef* carried[] = {&T_Velmar_ProfilVarianten::StaticDef(), &T_Velmar_AttributEntry::StaticDef(),
+                                       &T_Velmar_ProfilVarVbKomponente::StaticDef()};
+        std::erase_if(rows, [&](const std::unique_ptr<T_Record>& r) {
+            return std::find(std::begin(carried), std::end(carried), &r->Def()) != std::end(carried);
+        });
+        for (auto& r : rows)
+            for (int f = 0; f < r->GetFieldCount(); ++f) {
+                const T_FieldDef& field = r->Def().fields[f];
+                if (field.role == PX_OWNER && std::string_view(field.refTable) == "ProfilVarianten" &&
+                    std::holds_alternative<T_ID>(r->Get(f)) && std::get<T_ID>(r->Get(f)) == quelle)
+                    r->Set(f, T_Value(kopie));
+            }
+        return ALU_InsertAsCopies(ws, rows, err);
+    });
+}
+
+void T_Pac_Model_ALU_ProfAllg::TauscheProfil_MapSerRahmenSystemen(const T_LStringW& alt, const T_LStringW& neu) {
+    if (alt != neu) m_umbenennungen.emplace_back(alt, neu);
+}
+
+bool T_Pac_Model_ALU_ProfAllg::Edit3DVorlage(int, const X_Blob&, bool, ProfilImport3D*) {
+    // The 3D template editor is a tool of its own, not installed here.
+    return false;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::ReloadData() {
+    if (!HatProfil()) return true;
+    T_ID id = m_profil.GetID();
+    T_ID group = m_profil.GetProfilgruppe();
+    if (!LoadProfilAllg_ByKid(id)) return false;
+    return LoadProfilZulVw(group, id) && LoadProfilMasse(group, id);
+}
+
+void T_Pac_Model_ALU_ProfAllg::RefreshData() {
+    m_profil = m_profilGeladen;
+    m_varianten = m_variantenGeladen;
+    m_zulVw = m_zulVwGeladen;
+    m_masse = m_masseGeladen;
+}
+
+// ---- lookups
+
+bool T_Pac_Model_ALU_ProfAllg::GetProfilBezeichnArt_byKID(const T_ID& id, T_LStringW& nummer, T_LStringW& bezeichnung, int& art) {
+    nummer.clear();
+    bezeichnung.clear();
+    art = 0;
+    if (!m_ws || id.IsNull()) return false;
+    T_Error err;
+    auto bo = T_VelmarBO_ProfileAllg::Load(*m_ws, id, err);
+    if (!bo) return false;
+    nummer = bo->GetRecord().GetKurzbezeichnung();
+    bezeichnung = bo->GetRecord().GetBezeichnung();
+    art = bo->GetRecord().GetProfilArt();
+    return true;
+}
+
+double T_Pac_Model_ALU_ProfAllg::GetZusatzprofilBreite(const T_ID& id) {
+    if (!m_ws || id.IsNull()) return 0.0;
+    T_Error err;
+    auto bo = T_VelmarBO_ProfileAllg::Load(*m_ws, id, err);
+    return bo ? bo->GetRecord().GetBreite() : 0.0;
+}
+
+// ---- use case
+
+std::unique_ptr<T_VelmarBO_ProfileAllg> T_Uc_ALU_ProfileAllg::GibProfilNachKurzbez(const T_ID& profilgruppe,
+                                                                                    const T_LStringW& kurzbez) {
+    T_ID id = m_model.GetProfilIDNachKurzbez(profilgruppe, kurzbez);
+    if (!m_ws || id.IsNull()) return nullptr;
+    T_Error err;
+    return T_VelmarBO_ProfileAllg::Load(*m_ws, id, err);
+}

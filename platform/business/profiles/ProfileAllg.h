@@ -1,0 +1,281 @@
+#pragma once
+#include "platform/business/profiles/ProfilVariante.h"
+#include "platform/framework/UseCase.h"
+#include "platform/widgets/Widgets.h"
+#include <memory>
+
+namespace TST {
+// Sort order of the sorted list operations: 1 by short name.
+using AT_Sortierung = int;
+}
+
+using T_VelmarBO_ProfileAllgListe = T_VelmarBOList<T_VelmarBO_ProfileAllg>;
+
+// What the 3D template editor is given and gives back: the template kind, the template, the
+// profile group's designation, the short name, the rebate codes and the variant numbers.
+class ProfilImport3D {
+public:
+    void Init() { *this = ProfilImport3D(); }
+    void Set(const ProfilImport3D& other) { *this = other; }
+    int vorlagenArt = 0;
+    X_Blob vorlage;
+    T_LStringW profilgruppe;
+    T_LStringW kurzbez;
+    T_ID falzkzInn, falzkzAus;
+    std::vector<int> variantenNummern;
+};
+
+// The usage categories of a profile (groups of usage positions).
+enum class T_ALU_VerwendungsKategorie {
+    Aufdopplungen, Rahmenprofile, Einleger, Konterprofile, Fluegel1, Fluegel2, FluegelEinleger,
+    Kopplungsprofile, Kaempfer, Sprossen, SonstigeProfile, Glasleisten, Rolladen, Dichtungen,
+    Verstaerkungen, Zusatzprofile, Anzahl
+};
+
+// Getter and setter of every plain field of a record the model holds (usage positions and
+// dimensions): a tab adds a field to the table declaration and finds it here.
+#define PX_PROFMODEL_FWD_PX_PLAIN(rec, Field, Type)                                         \
+    PX_CPP_##Type Get##Field() const { return rec.Get##Field(); }                           \
+    void Set##Field(PX_ARG_##Type v) { rec.Set##Field(v); }
+#define PX_PROFMODEL_FWD_PX_KEY(rec, Field, Type)
+#define PX_PROFMODEL_FWD_PX_OWNER(rec, Field, Type)
+#define PX_PROFMODEL_FWD_PX_REF(rec, Field, Type) PX_PROFMODEL_FWD_PX_PLAIN(rec, Field, Type)
+
+// The shared profile model: the one profile open in the editor with its general data, its
+// variants (index 0 the base variant), its usage positions and its dimensions. The explorer
+// list, the editor frame and every tab of the editor observe it.
+class T_Pac_Model_ALU_ProfAllg : public T_Model_Basis {
+    PX_CLASS(T_Pac_Model_ALU_ProfAllg)
+public:
+    explicit T_Pac_Model_ALU_ProfAllg(IWorkSpace* ws = nullptr);
+
+    // ---- the navigation state of the selection tree
+    // The active profile group of the main model; null when none is active.
+    T_ID GetAktiveProfilgruppe() const;
+    // The profile kind of the list node chosen in the tree (1 to 8), 0 for none.
+    int GetAktiveProfilart() const;
+    T_LStringW GibAktiveProfilgruppe_Bez() const;
+
+    // ---- lists
+    // The profiles of a group of one kind (0: every kind), by short name; never null.
+    std::unique_ptr<T_VelmarBO_ProfileAllgListe> GibListeProfile(const T_ID& profilgruppe, TST::AT_Sortierung sort,
+                                                                 int profilArt) const;
+    // The profile of that short name in the group (compared without case); null when none.
+    T_ID GetProfilIDNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez) const;
+    // Choices of the general tabs: text and data (value: optimised calculation; id: weight class).
+    T_ListItemList GetListeOptimiertKalkulation() const;
+    T_ListItemList GetListeProfilgewichtsklasse() const;
+
+    // ---- choosing and loading the profile
+    void SetProfilbez(const T_LStringW& k) { m_profilbez = k; }
+    const T_LStringW& GetProfilbez() const { return m_profilbez; }
+    void SetProfilID(const T_ID& id) { m_profilID = id; }
+    const T_ID& GetProfilID() const { return m_profilID; }
+    // The general data and variants; false (and no profile held) when there is none.
+    bool LoadProfilAllg(const T_ID& profilgruppe, const T_LStringW& kurzbez);
+    bool LoadProfilAllg_ByKid(const T_ID& id);
+    bool LoadProfilZulVw(const T_ID& profilgruppe, const T_ID& profil);
+    bool LoadProfilMasse(const T_ID& profilgruppe, const T_ID& profil);
+    bool HatProfil() const { return m_profil.GetID().IsValid(); }
+    // Prepares the loaded profile for display: a profile without variants gets its base variant.
+    void SetData();
+
+    // ---- general data
+    int GetProfilArt() const { return m_profil.GetProfilArt(); }
+    void SetProfilArt(int art) { m_profil.SetProfilArt(art); }
+    T_LStringW GetKurzbez() const { return m_profil.GetKurzbezeichnung(); }
+    void SetKurzbez(const T_LStringW& k) { m_profil.SetKurzbezeichnung(k); }
+    T_LStringW GetBezeichnung() const { return m_profil.GetBezeichnung(); }
+    void SetBezeichnung(const T_LStringW& b) { m_profil.SetBezeichnung(b); }
+    int GetAktivPassiv() const { return m_profil.GetAktiv(); }
+    void SetAktivPassiv(int a) { m_profil.SetAktiv(a); }
+    T_LStringW GetOnline() const { return m_profil.GetOnline(); }
+    void SetOnline(const T_LStringW& o) { m_profil.SetOnline(o); }
+    T_LStringW GetKennung() const { return m_profil.GetKennung(); }
+    void SetKennung(const T_LStringW& k) { m_profil.SetKennung(k); }
+    int GetTypNr() const { return m_profil.GetTypNr(); }
+    void SetTypNr(int t) { m_profil.SetTypNr(t); }
+    int GetOptimierteKalkulation() const { return m_profil.GetOptimierteKalkulation(); }
+    void SetOptimierteKalkulation(int o) { m_profil.SetOptimierteKalkulation(o); }
+    T_ID GetProfilgewichtsklasse() const { return m_profil.GetProfilgewichtsklasse(); }
+    void SetProfilgewichtsklasse(const T_ID& id) { m_profil.SetProfilgewichtsklasse(id); }
+    int GetMengeneinheit() const { return m_profil.GetMengeneinheit(); }
+    void SetMengeneinheit(int m) { m_profil.SetMengeneinheit(m); }
+    int GetVerbinderSet() const { return m_profil.GetVerbinderSet(); }
+    void SetVerbinderSet(int v) { m_profil.SetVerbinderSet(v); }
+    bool GetZusatzprofil_Artikel() const { return m_profil.GetZusatzprofilArtikel() == 1; }
+    void SetZusatzprofil_Artikel(bool a) { m_profil.SetZusatzprofilArtikel(a ? 1 : 0); }
+    X_Blob GetT3TecBlob() const { return m_profil.GetT3TecBlob(); }
+    void SetT3TecBlob(const X_Blob& b) { m_profil.SetT3TecBlob(b); }
+    X_Blob GetT3PictureBlob() const { return m_profil.GetT3PictureBlob(); }
+    void SetT3PictureBlob(const X_Blob& b) { m_profil.SetT3PictureBlob(b); }
+    T_ID GetFalzkzInn() const { return m_profil.GetFalzkzInn(); }
+    void SetFalzkzInn(const T_ID& id) { m_profil.SetFalzkzInn(id); }
+    T_ID GetFalzkzAus() const { return m_profil.GetFalzkzAus(); }
+    void SetFalzkzAus(const T_ID& id) { m_profil.SetFalzkzAus(id); }
+    // Both rebate codes back to the values last loaded or written.
+    void ResetFalzkzInnAus();
+    // The rebate code of that short name in the profile's group; null when none.
+    T_ID GetIDFalzkennzeichen(const T_LStringW& kurzbez) const;
+    // The group the loaded profile belongs to.
+    T_ID GetProfilgrID_Allg() const { return m_profil.GetProfilgruppe(); }
+    const T_Velmar_ProfileAllg& GetProfilRecord() const { return m_profil; }
+
+    // ---- variants
+    T_Velmar_ProfilVarianteListe& GetListeProfilVarianten() { return m_varianten; }
+    const T_Velmar_ProfilVarianteListe& GetListeProfilVarianten() const { return m_varianten; }
+    // The variant the variant dialog edits.
+    void SetIndexProfilvariante(int index) { m_indexVariante = index; }
+    int GetIndexProfilvariante() const { return m_indexVariante; }
+    // The short name the variant dialog works with.
+    void SetAktuelleKurzbez(const T_LStringW& k) { m_aktuelleKurzbez = k; }
+    const T_LStringW& GetAktuelleKurzbez() const { return m_aktuelleKurzbez; }
+    // The optimised calculation as the general tab showed it, handed to UpdateProfilAllg.
+    int m_OptKalkAnzeige = -1;
+    // The variant number a duplicated variant was copied from; -1 for a new or edited variant.
+    int m_DuplizierQuelle = -1;
+
+    // ---- conditions of the variants
+    // Key of a condition attribute: its record key as text; its number is 0.
+    T_LStringW GetAttribut_nachKey(const T_LStringW& key, int nummer, const T_ID& profilgruppe) const;
+    T_LStringW GetKey_nachAttribut(const T_LStringW& attribut, const T_ID& profilgruppe, int& nummer) const;
+    // The attributes the group offers, one row each with the attribute text in column 0.
+    void GetBedingungsPool(const T_ID& profilgruppe, T_ListItemList& out) const;
+    T_LStringW GetOperatorSymbol(int op) const;
+    T_LStringW GetKurzbezSystemVorPalOb_Basiskey(const T_LStringW& basisKey) const;
+
+    // ---- usage positions
+#define PX_TABLE(Name, Table)
+#define PX_FIELD(Name, Field, Type, Column, Role, Ref) PX_PROFMODEL_FWD_##Role(m_zulVw, Field, Type)
+#define PX_TABLE_END(Name)
+#include "platform/data/tables/ProfilZulVw.def"
+#undef PX_TABLE
+#undef PX_FIELD
+#undef PX_TABLE_END
+    // A category counts as used when one of its positions is set.
+    bool IsKategorie(T_ALU_VerwendungsKategorie k) const;
+    bool GetKategorieChecked(T_ALU_VerwendungsKategorie k) const { return m_checked[static_cast<int>(k)]; }
+    void SetKategorieChecked(T_ALU_VerwendungsKategorie k, bool c) { m_checked[static_cast<int>(k)] = c; }
+#define PX_PROFMODEL_KATEGORIE(Kat, IsName, CheckedName)                                     \
+    bool IsName() const { return IsKategorie(T_ALU_VerwendungsKategorie::Kat); }             \
+    bool Get##CheckedName##Checked() const { return GetKategorieChecked(T_ALU_VerwendungsKategorie::Kat); } \
+    void Set##CheckedName##Checked(bool c) { SetKategorieChecked(T_ALU_VerwendungsKategorie::Kat, c); }
+    PX_PROFMODEL_KATEGORIE(Aufdopplungen, IsHauptprofilAufdopplungen, HauptprofilAufdopplungen)
+    PX_PROFMODEL_KATEGORIE(Rahmenprofile, IsHauptprofilRahmenprofile, HauptprofilRahmenprofile)
+    PX_PROFMODEL_KATEGORIE(Einleger, IsHauptprofilEinleger, HauptprofilEinleger)
+    PX_PROFMODEL_KATEGORIE(Konterprofile, IsHauptprofilKonterprofile, HauptprofilKonterprofile)
+    PX_PROFMODEL_KATEGORIE(Fluegel1, IsHauptprofilFluegel1Profile, HauptprofilFluegel1profile)
+    PX_PROFMODEL_KATEGORIE(Fluegel2, IsHauptprofilFluegel2Profile, HauptprofilFluegel2profile)
+    PX_PROFMODEL_KATEGORIE(FluegelEinleger, IsHauptprofilFluegelEinleger, HauptprofilFluegelEinleger)
+    PX_PROFMODEL_KATEGORIE(Kopplungsprofile, IsHauptprofilKopplungsprofile, HauptprofilKopplungsprofile)
+    PX_PROFMODEL_KATEGORIE(Kaempfer, IsHauptprofilKaempfer, HauptprofilKaempfer)
+    PX_PROFMODEL_KATEGORIE(Sprossen, IsHauptprofilSprossen, HauptprofilSprossen)
+    PX_PROFMODEL_KATEGORIE(SonstigeProfile, IsHauptprofilSonstigeProfile, HauptprofilSonstigeProfile)
+    PX_PROFMODEL_KATEGORIE(Glasleisten, IsGlasleistenprofile, Glasleisten)
+    PX_PROFMODEL_KATEGORIE(Rolladen, IsRolladenprofil, Rolladenprofile)
+    PX_PROFMODEL_KATEGORIE(Dichtungen, IsDichtungsprofile, Dichtungen)
+    PX_PROFMODEL_KATEGORIE(Verstaerkungen, IsVerstaerkungsprofile, Verstaerkungen)
+    PX_PROFMODEL_KATEGORIE(Zusatzprofile, IsZusatzprofile, Zusatzprofile)
+#undef PX_PROFMODEL_KATEGORIE
+    // At least one usage position is set.
+    bool VerwendungAngewaehlt() const;
+    const T_Velmar_ProfilZulVw& GetZulVwRecord() const { return m_zulVw; }
+
+    // ---- dimensions
+#define PX_TABLE(Name, Table)
+#define PX_FIELD(Name, Field, Type, Column, Role, Ref) PX_PROFMODEL_FWD_##Role(m_masse, Field, Type)
+#define PX_TABLE_END(Name)
+#include "platform/data/tables/ProfilMasse.def"
+#undef PX_TABLE
+#undef PX_FIELD
+#undef PX_TABLE_END
+    const T_Velmar_ProfilMasse& GetMasseRecord() const { return m_masse; }
+#include "platform/business/profiles/ProfileAllgVerwendungMasse.inc"
+
+    // ---- writing (every write needs the module's exclusive edit access; a refusal leaves the
+    // database as it was and its reasons in GetErrors())
+    // The general data and the whole variant list, in one transaction.
+    bool UpdateProfilAllg(const int& optKalkAnzeige);
+    bool UpdateProfilZulVw();
+    bool UpdateProfilMasse();
+    // The dimensions an edited 3D template gives.
+    bool UpdateProfilMasse_Import(const ProfilImport3D* import);
+    // The profile held (with a null key) as a new profile of the active group, with its variants.
+    bool InsertData();
+    // Starts a new profile of a kind in the active group (nothing stored yet): active, no variants.
+    void InitNeuesProfil(int profilArt, bool artikel);
+    // A copy of the stored profile the model holds, under a new short name, with everything it
+    // owns (variants, conditions, usage, dimensions); the copy's base variant takes the new
+    // short name. The copy's short name becomes the new short name (GetNewKurzbezeichnung).
+    bool SaveAs(const T_LStringW& kurzbez, const T_LStringW& bezeichnung);
+    // Deletes a profile with everything it owns; references to it are cleared.
+    bool DeleteProfilAllg(const T_ID& id);
+    // Copies the rows that belong to a variant (beyond its conditions and components) to another.
+    bool Tabellen_ausVariante_Uebernehmen(const T_ID& quelle, const T_ID& kopie);
+    // A renamed profile: series frame systems name profiles by key, so nothing is to be renamed
+    // there; the pair is kept for the frame-system editors.
+    void TauscheProfil_MapSerRahmenSystemen(const T_LStringW& alt, const T_LStringW& neu);
+    const std::vector<std::pair<T_LStringW, T_LStringW>>& GetUmbenennungen() const { return m_umbenennungen; }
+    // Runs the 3D template editor; false when none is installed or the user cancelled.
+    bool Edit3DVorlage(int vorlagenArt, const X_Blob& vorlage, bool flag, ProfilImport3D* import);
+
+    // The short name a creation or a save as gave the new profile.
+    void SetNewKurzbezeichnung(const T_LStringW& k) { m_newKurzbez = k; }
+    const T_LStringW& GetNewKurzbezeichnung() const { return m_newKurzbez; }
+    // The profiles a list chose for a bulk operation.
+    void SetSelectIDs(const T_Kid_Array& ids) { m_selectIDs = ids; }
+    const T_Kid_Array& GetSelectIDs() const { return m_selectIDs; }
+
+    // Reads the held profile again from the database; RefreshData restores what was last read.
+    bool ReloadData() override;
+    void RefreshData() override;
+
+    // ---- lookups of other components
+    // Profile number (short name), designation and profile kind of a profile; false when
+    // there is no such profile.
+    bool GetProfilBezeichnArt_byKID(const T_ID& id, T_LStringW& nummer, T_LStringW& bezeichnung, int& art);
+    // The profile's width in mm; 0 when there is no such profile.
+    double GetZusatzprofilBreite(const T_ID& id);
+
+private:
+    bool MayWrite();
+    bool CheckKurzbez(const T_ID& profilgruppe, const T_ID& self);
+    bool RunWrite(const std::function<bool(IWorkSpace&, T_Error&)>& work);
+    void Clear();
+    void TakeSnapshot();
+
+    T_Velmar_ProfileAllg m_profil;
+    T_Velmar_ProfilVarianteListe m_varianten;
+    T_Velmar_ProfilZulVw m_zulVw;
+    T_Velmar_ProfilMasse m_masse;
+    // What was last read or written, for RefreshData.
+    T_Velmar_ProfileAllg m_profilGeladen;
+    T_Velmar_ProfilVarianteListe m_variantenGeladen;
+    T_Velmar_ProfilZulVw m_zulVwGeladen;
+    T_Velmar_ProfilMasse m_masseGeladen;
+
+    T_LStringW m_profilbez, m_aktuelleKurzbez, m_newKurzbez;
+    T_ID m_profilID;
+    int m_indexVariante = -1;
+    bool m_checked[static_cast<int>(T_ALU_VerwendungsKategorie::Anzahl)] = {};
+    T_Kid_Array m_selectIDs;
+    std::vector<std::pair<T_LStringW, T_LStringW>> m_umbenennungen;
+};
+
+class T_Uc_ALU_ProfileAllg : public T_Uc_Basis {
+    PX_CLASS(T_Uc_ALU_ProfileAllg)
+    PX_UC_CREATE(T_Uc_ALU_ProfileAllg)
+public:
+    explicit T_Uc_ALU_ProfileAllg(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
+    T_Pac_Model_ALU_ProfAllg* GetModel() { return &m_model; }
+    T_Model_Basis* GetModelBasis() override { return &m_model; }
+    // The profile of that short name in the group (compared without case); null when none.
+    std::unique_ptr<T_VelmarBO_ProfileAllg> GibProfilNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez);
+private:
+    T_Pac_Model_ALU_ProfAllg m_model;
+};
+
+// Deletes a profile with what it owns in the caller's transaction; references to it are cleared.
+bool ALU_LoescheProfilMitAbhaengigen(IWorkSpace& ws, const T_ID& profil, T_Error& err);
+// Checks the module's exclusive edit access for a master-data write ("TST_KEIN_EXKLUSIVZUGRIFF").
+bool ALU_DarfStammdatenSchreiben(T_Error& err);

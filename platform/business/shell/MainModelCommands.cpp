@@ -1,0 +1,281 @@
+#include "platform/business/shell/MainModel.h"
+#include "platform/business/common/WriteAccess.h"
+#include "platform/data/DataTools.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/UserSettings.h"
+#include <fstream>
+#include <sstream>
+
+namespace {
+const wchar_t* kSection = L"MASTER2D";
+const char* kTmpTable = "PX_DIFF_TMP";
+const char* kBakTable = "PX_DIFF_BAK";
+
+T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+
+bool TableExists(IWorkSpace* ws, const char* name) {
+    bool exists = false;
+    T_Error err;
+    return ws && ALU_TableExists(*ws, name, exists, err) && exists;
+}
+
+// The field that holds a row's print text and its short name, by the usual names; -1 for none.
+int TextField(const T_TableDef& def) {
+    for (const char* n : {"Bezeichnung", "LangBez"})
+        if (int i = def.Resolve(n); i >= 0 && def.fields[i].type == T_FieldType::String) return i;
+    return -1;
+}
+int ShortNameField(const T_TableDef& def) {
+    for (const char* n : {"Kurzbezeichnung", "KurzBez"})
+        if (int i = def.Resolve(n); i >= 0 && def.fields[i].type == T_FieldType::String) return i;
+    return -1;
+}
+
+std::string Escape(const T_LStringW& t) {
+    std::string out;
+    for (char c : t.ToUtf8()) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+bool Unescape(const std::string& in, T_LStringW& out) {
+    std::string s;
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (in[i] != '\\') {
+            s += in[i];
+            continue;
+        }
+        if (++i == in.size()) return false;
+        switch (in[i]) {
+        case '\\': s += '\\'; break;
+        case 't': s += '\t'; break;
+        case 'n': s += '\n'; break;
+        case 'r': s += '\r'; break;
+        default: return false;
+        }
+    }
+    out = T_LStringW::FromUtf8(s);
+    return true;
+}
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : line) {
+        if (c == '\t') {
+            parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    parts.push_back(cur);
+    return parts;
+}
+
+const char* kHeader = "TABELLE\tID\tKURZBEZ\tTEXT";
+
+// Writes the print texts of every table that has them, one row a line, tab separated.
+class T_DrucktextExport : public T_WorkerThread {
+public:
+    T_DrucktextExport(IWorkSpace* ws, T_LStringW file) : m_ws(ws), m_file(std::move(file)) {}
+    bool Work() override {
+        T_Error err;
+        err.MitSammelModus(false);  // every entry goes to the active error log of the run
+        if (!m_ws) return false;
+        std::ostringstream out;
+        out << kHeader << "\n";
+        T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
+        us.SetzeAnzahlProgressStep(static_cast<int>(AllTableDefs().size()));
+        for (const T_TableDef* def : AllTableDefs()) {
+            if (!us.ReportProgress_CheckAbort(T_LStringW::FromUtf8(def->name))) return false;
+            int text = TextField(*def), shortName = ShortNameField(*def);
+            if (text < 0 || def->keyIndex < 0) continue;
+            T_Error e;
+            auto rows = T_RecordStore::Select(*m_ws, *def, {}, {}, e);
+            if (e.HasErrors()) {
+                for (const auto& x : e.GetEntries()) err.AddTailDetailError(x.text, x.detail);
+                return false;
+            }
+            for (const auto& r : rows)
+                out << def->name << "\t" << r->GetID().GetValue() << "\t"
+                    << (shortName >= 0 ? Escape(r->GetAs<T_LStringW>(shortName)) : std::string()) << "\t"
+                    << Escape(r->GetAs<T_LStringW>(text)) << "\n";
+        }
+        std::ofstream f(m_file.ToUtf8(), std::ios::binary | std::ios::trunc);
+        f << out.str();
+        f.close();
+        if (!f) {
+            err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", m_file);
+            return false;
+        }
+        return true;
+    }
+private:
+    IWorkSpace* m_ws;
+    T_LStringW m_file;
+};
+
+// Reads such a file back into the texts, all lines or none.
+class T_DrucktextImport : public T_WorkerThread {
+public:
+    T_DrucktextImport(IWorkSpace* ws, T_LStringW file) : m_ws(ws), m_file(std::move(file)) {}
+    bool Work() override {
+        T_Error err;
+        err.MitSammelModus(false);
+        if (!m_ws || !ALU_CheckWriteAccess(err)) return false;
+        std::ifstream f(m_file.ToUtf8(), std::ios::binary);
+        if (!f) {
+            err.AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", m_file);
+            return false;
+        }
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(f, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        if (lines.empty() || lines[0] != kHeader) {
+            err.AddTailErrKey(L"TST_DRUCKTEXT_FORMAT", m_file);
+            return false;
+        }
+        T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
+        us.SetzeAnzahlProgressStep(static_cast<int>(lines.size() - 1));
+        T_LockList locks;
+        if (!m_ws->Begin(locks, err)) return false;
+        bool ok = true;
+        for (size_t n = 1; n < lines.size() && ok; ++n) {
+            if (lines[n].empty()) continue;
+            if (!us.ReportProgress_CheckAbort(m_file)) {
+                ok = false;
+                break;
+            }
+            ok = ImportLine(lines[n], static_cast<long long>(n + 1), err);
+        }
+        if (ok) ok = m_ws->Commit(err);
+        else m_ws->Rollback();
+        return ok;
+    }
+private:
+    bool ImportLine(const std::string& line, long long number, T_Error& err) {
+        auto parts = SplitTabs(line);
+        T_LStringW text;
+        long long id = 0;
+        const T_TableDef* def = parts.size() == 4 ? FindTableDef(parts[0]) : nullptr;
+        int field = def ? TextField(*def) : -1;
+        if (!def || field < 0 || !T_LStringW::FromUtf8(parts[1]).ToInt(id) || !Unescape(parts[3], text)) {
+            err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(number));
+            return false;
+        }
+        T_Error e;
+        auto rec = T_RecordStore::Load(*m_ws, *def, T_ID(id), e);
+        if (!rec) {
+            err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(number));
+            return false;
+        }
+        rec->Set(field, text);
+        if (!T_RecordStore::Update(*m_ws, *rec, e)) {
+            err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(number));
+            return false;
+        }
+        return true;
+    }
+    IWorkSpace* m_ws;
+    T_LStringW m_file;
+};
+}  // namespace
+
+AT_Technik2D_DiffStateDef T_Pac_Model_ALU_Pexum::GetMaster2D_DiffState() {
+    T_Archive a;
+    int32_t state = 0;
+    if (!Store().ReadArchive(kSection, L"DIFFSTATE", a) || !a.ReadInt32(state)) return 0;
+    return state;
+}
+
+void T_Pac_Model_ALU_Pexum::SetDiffStateToSection(AT_Technik2D_DiffStateDef state) {
+    T_Archive a;
+    a.WriteInt32(state);
+    Store().WriteArchive(kSection, L"DIFFSTATE", a);
+}
+
+bool T_Pac_Model_ALU_Pexum::GetMaster2D_IsStammdatenMandant() const { return TGetSettings().GetBool(kSection, L"stammdatenmandant"); }
+bool T_Pac_Model_ALU_Pexum::GetMaster2D_IsArbeitsMandant() const { return TGetSettings().GetBool(kSection, L"arbeitsmandant"); }
+
+T_LStringW T_Pac_Model_ALU_Pexum::GetMaster2D_Mandant2() {
+    T_Archive a;
+    T_LStringW m;
+    if (!Store().ReadArchive(kSection, L"MANDANT2", a) || !a.ReadString(m)) return {};
+    return m;
+}
+
+void T_Pac_Model_ALU_Pexum::SetMaster2D_Mandant2(const T_LStringW& mandant) {
+    T_Archive a;
+    a.WriteString(mandant);
+    Store().WriteArchive(kSection, L"MANDANT2", a);
+}
+
+bool T_Pac_Model_ALU_Pexum::IsTmpTableAvailable() { return TableExists(m_ws, kTmpTable); }
+bool T_Pac_Model_ALU_Pexum::IsBAKTableAvailable() { return TableExists(m_ws, kBakTable); }
+
+bool T_Pac_Model_ALU_Pexum::Check_DBViews() {
+    if (!m_ws) return false;
+    for (const T_TableDef* def : AllTableDefs())
+        if (!TableExists(m_ws, def->table)) return false;
+    return true;
+}
+
+T_ListItemList T_Pac_Model_ALU_Pexum::GetHerstellerListe() {
+    T_ListItemList rows;
+    if (!m_ws) return rows;
+    T_Error err;
+    for (auto& h : T_VelmarBO_Hersteller::Select(*m_ws, {}, {{"Kurzbezeichnung"}}, err)) {
+        T_ListItemData data;
+        data.id = h->GetKid();
+        rows.emplace_back(std::vector<T_LStringW>{h->GetRecord().GetKurzbezeichnung(), h->GetRecord().GetBezeichnung()}, data);
+    }
+    return rows;
+}
+
+std::unique_ptr<T_WorkerThread> T_Pac_Model_ALU_Pexum::CreateWorkerThread_Export_Drucktext() {
+    return std::make_unique<T_DrucktextExport>(m_ws, m_drucktextDatei);
+}
+
+std::unique_ptr<T_WorkerThread> T_Pac_Model_ALU_Pexum::CreateWorkerThread_Import_Drucktext() {
+    return std::make_unique<T_DrucktextImport>(m_ws, m_drucktextDatei);
+}
+
+std::unique_ptr<T_VelmarBO_HerstellerListe> T_Uc_ALU_Pexum::GibListeAllerHersteller() {
+    auto list = std::make_unique<T_VelmarBO_HerstellerListe>();
+    if (!m_ws) return list;
+    T_Error err;
+    *list = T_VelmarBO_Hersteller::Select(*m_ws, {}, {{"Kurzbezeichnung"}}, err);
+    return list;
+}
+
+bool T_Uc_ALU_Pexum::CheckTarvoIDsAndDeleteInvalidDataSets(bool clearReferences) {
+    T_Error& err = m_model.GetErrors();
+    err.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(err)) return false;
+    T_LockList locks;
+    if (!m_ws->Begin(locks, err)) return false;
+    int64_t changed = 0;
+    if (!ALU_CleanInvalidRows(*m_ws, clearReferences, changed, err)) {
+        m_ws->Rollback();
+        return false;
+    }
+    return m_ws->Commit(err);
+}
+
+bool T_Uc_ALU_Pexum::Ersetze_Attribut_durchSystemwert() {
+    m_model.GetErrors().Clear();
+    m_model.GetErrors().AddTailErrKey(L"TST_FUNKTION_NICHT_VERFUEGBAR");
+    return false;
+}
+
+bool T_Uc_ALU_Pexum::Renew_T3Tec() {
+    m_model.GetErrors().Clear();
+    m_model.GetErrors().AddTailErrKey(L"TST_FUNKTION_NICHT_VERFUEGBAR");
+    return false;
+}

@@ -1,0 +1,321 @@
+// The main model's content for the selection tree: its lists, pictures, lookups and deletions.
+#include "platform/business/shell/MainModel.h"
+#include "platform/data/TableDef.h"
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+namespace {
+// The lists come by key and are ordered here: a query ordered by short name needs SQLite's
+// sorter, which costs more than the rows themselves for the many small lists of a tree.
+template <class BO> void SortByShortName(T_VelmarBOList<BO>& list) {
+    using R = std::remove_cvref_t<decltype(std::declval<BO>().GetRecord())>;
+    // The names by reference: the getter hands out copies.
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        int c = a->GetRecord().template GetAs<T_LStringW>(R::F_Kurzbezeichnung)
+                    .compare(b->GetRecord().template GetAs<T_LStringW>(R::F_Kurzbezeichnung));
+        return c != 0 ? c < 0 : a->GetKid() < b->GetKid();
+    });
+}
+template <class BO> T_VelmarBOList<BO> ByShortName(T_VelmarBOList<BO> list) {
+    SortByShortName(list);
+    return list;
+}
+
+// Every row of the table, in key order (no sort in the database), each handed to place once
+// it is filled. The objects of an earlier read that nobody holds any more are filled again.
+template <class BO> bool ReadAll(IWorkSpace& ws, T_VelmarBOList<BO>& spare,
+                                 const std::function<void(std::unique_ptr<BO>)>& place, T_Error& err) {
+    using R = std::remove_cvref_t<decltype(std::declval<BO>().GetRecord())>;
+    std::unique_ptr<BO> filled;
+    bool ok = T_RecordStore::Fetch(ws, R::StaticDef(), {}, {}, [&]() -> T_Record& {
+        if (filled) place(std::move(filled));
+        if (spare.empty()) {
+            filled = std::make_unique<BO>();
+        } else {
+            filled = std::move(spare.back());
+            spare.pop_back();
+        }
+        return filled->Rec();
+    }, err);
+    if (ok && filled) place(std::move(filled));
+    return ok;
+}
+
+// Deletes the rows with the given keys and, first, every row they own (the field tables say
+// who owns what); references to a deleted row are cleared. Runs inside the caller's transaction.
+bool DeleteWithDependants(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_Error& err) {
+    if (ids.empty()) return true;
+    for (const T_TableDef* other : AllTableDefs()) {
+        for (int f = 0; f < static_cast<int>(other->fields.size()); ++f) {
+            const T_FieldDef& field = other->fields[f];
+            if ((field.role != PX_OWNER && field.role != PX_REF) || std::string_view(field.refTable) != def.name) continue;
+            for (const T_ID& id : ids) {
+                auto rows = T_RecordStore::Select(ws, *other, {{field.name, id}}, {}, err);
+                if (err.HasErrors()) return false;
+                if (field.role == PX_OWNER) {
+                    std::vector<T_ID> owned;
+                    for (auto& r : rows) owned.push_back(r->GetID());
+                    if (!DeleteWithDependants(ws, *other, owned, err)) return false;
+                    continue;
+                }
+                for (auto& r : rows) {
+                    r->Set(f, T_Value(T_ID()));
+                    if (!T_RecordStore::Update(ws, *r, err)) return false;
+                }
+            }
+        }
+    }
+    for (const T_ID& id : ids) {
+        int64_t deleted = 0;
+        if (!T_RecordStore::DeleteWhere(ws, def, {{def.fields[def.keyIndex].name, id}}, deleted, err)) return false;
+    }
+    return true;
+}
+
+template <class BO> std::vector<T_ID> Keys(const T_VelmarBOList<BO>& list) {
+    std::vector<T_ID> ids;
+    for (const auto& bo : list) ids.push_back(bo->GetKid());
+    return ids;
+}
+}  // namespace
+
+// ---- lists
+
+std::unique_ptr<T_VelmarBO_BeschichterListe> T_Pac_Model_ALU_Pexum::GibListeBeschichter() {
+    auto list = std::make_unique<T_VelmarBO_BeschichterListe>();
+    if (m_ws) *list = ByShortName(T_VelmarBO_Beschichter::Select(*m_ws, {}, {}, m_errors));
+    return list;
+}
+
+bool T_Pac_Model_ALU_Pexum::BaumdatenGueltig() {
+    return m_ws && m_baumdatenVersion >= 0 && m_ws->GetDataVersion() == m_baumdatenVersion;
+}
+
+void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
+    m_baumdatenVersion = -1;
+    if (!m_ws) return;
+    int64_t version = m_ws->GetDataVersion();
+    if (version < 0) return;
+    // One read per table in key order, each row put straight into its owner's list; the short
+    // lists are sorted here, cheaper than one big sort in the database.
+    T_Error err;
+    auto hersteller = ByShortName(T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, err));
+    if (err.HasErrors()) return;
+    // The objects of the last read are filled again: a big catalogue is read without freeing and
+    // allocating every row anew.
+    T_VelmarBO_ProfilgruppenListe alteGruppen;
+    for (auto& [name, list] : m_profilgruppenListen)
+        for (auto& g : list) alteGruppen.push_back(std::move(g));
+    T_VelmarBO_SerienAllgListe alteSerien;
+    for (auto& [id, list] : m_serienListen)
+        if (list && list.use_count() == 1)
+            for (auto& bo : *list) alteSerien.push_back(std::move(bo));
+    m_profilgruppenListen.clear();
+    m_serienListen.clear();
+    // A short name stands for its first manufacturer, as GibIDHerstellerKurzbez finds it.
+    std::unordered_map<T_ID, T_VelmarBO_ProfilgruppenListe*> gruppenVon;
+    std::set<T_LStringW> vergeben;
+    for (const auto& h : hersteller) {
+        const T_LStringW& name = h->GetRecord().GetKurzbezeichnung();
+        if (vergeben.insert(name).second) gruppenVon[h->GetKid()] = &m_profilgruppenListen[name];
+    }
+    m_herstellerListe = std::move(hersteller);
+    std::unordered_map<T_ID, T_VelmarBO_SerienAllgListe*> serienVon;
+    bool ok = ReadAll<T_VelmarBO_Profilgruppen>(*m_ws, alteGruppen, [&](std::unique_ptr<T_VelmarBO_Profilgruppen> g) {
+        auto serien = std::make_shared<T_VelmarBO_SerienAllgListe>();
+        serienVon[g->GetKid()] = serien.get();
+        m_serienListen.emplace(g->GetKid(), std::move(serien));
+        auto it = gruppenVon.find(g->GetRecord().GetHersteller());
+        if (it != gruppenVon.end()) it->second->push_back(std::move(g));
+    }, err);
+    ok = ok && ReadAll<T_VelmarBO_SerienAllg>(*m_ws, alteSerien, [&](std::unique_ptr<T_VelmarBO_SerienAllg> s) {
+        auto it = serienVon.find(s->GetRecord().GetProfilgruppe());
+        if (it != serienVon.end()) it->second->push_back(std::move(s));
+    }, err);
+    if (!ok) return;
+    for (auto& [name, list] : m_profilgruppenListen) SortByShortName(list);
+    for (auto& [id, list] : serienVon) SortByShortName(*list);
+    m_baumdatenVersion = version;
+}
+
+const T_VelmarBO_HerstellerListe& T_Pac_Model_ALU_Pexum::GibListeHersteller() {
+    if (BaumdatenGueltig()) return m_herstellerListe;
+    m_herstellerListe.clear();
+    if (m_ws) m_herstellerListe = ByShortName(T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, m_errors));
+    return m_herstellerListe;
+}
+
+const T_VelmarBO_ProfilgruppenListe& T_Pac_Model_ALU_Pexum::GibListeProfilgruppen(const T_LStringW& hersteller) {
+    if (BaumdatenGueltig()) return m_profilgruppenListen[hersteller];
+    auto& list = m_profilgruppenListen[hersteller];
+    list.clear();
+    T_ID id = GibIDHerstellerKurzbez(hersteller);
+    if (m_ws && id.IsValid()) list = ByShortName(T_VelmarBO_Profilgruppen::Select(*m_ws, {{"Hersteller", id}}, {}, m_errors));
+    return list;
+}
+
+const T_VelmarBO_SerienAllgListe& T_Pac_Model_ALU_Pexum::GibListeSerien(const T_ID& profilgruppe) {
+    return *TeileListeSerien(profilgruppe);
+}
+
+std::shared_ptr<const T_VelmarBO_SerienAllgListe> T_Pac_Model_ALU_Pexum::TeileListeSerien(const T_ID& profilgruppe) {
+    auto& list = m_serienListen[profilgruppe];
+    if (list && BaumdatenGueltig()) return list;
+    // A new list: whoever shares the old one keeps it as it was.
+    list = std::make_shared<T_VelmarBO_SerienAllgListe>();
+    if (m_ws && profilgruppe.IsValid())
+        *list = ByShortName(T_VelmarBO_SerienAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, m_errors));
+    return list;
+}
+
+// ---- lookups
+
+T_ID T_Pac_Model_ALU_Pexum::GibIDHerstellerKurzbez(const T_LStringW& hersteller) {
+    if (!m_ws || hersteller.empty()) return {};
+    T_Error err;
+    auto list = T_VelmarBO_Hersteller::Select(*m_ws, {{"Kurzbezeichnung", hersteller}}, {}, err);
+    return list.empty() ? T_ID() : list.front()->GetKid();
+}
+
+T_ID T_Pac_Model_ALU_Pexum::GibIDProfilgruppeKurzbez(const T_LStringW& hersteller, const T_LStringW& profilgruppe) {
+    T_ID owner = GibIDHerstellerKurzbez(hersteller);
+    if (!owner.IsValid() || profilgruppe.empty()) return {};
+    T_Error err;
+    auto list = T_VelmarBO_Profilgruppen::Select(*m_ws, {{"Hersteller", owner}, {"Kurzbezeichnung", profilgruppe}}, {}, err);
+    return list.empty() ? T_ID() : list.front()->GetKid();
+}
+
+T_ID T_Pac_Model_ALU_Pexum::GibIDSerieKurzbez(const T_ID& profilgruppe, const T_LStringW& serie) {
+    if (!m_ws || !profilgruppe.IsValid() || serie.empty()) return {};
+    T_Error err;
+    auto list = T_VelmarBO_SerienAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}, {"Kurzbezeichnung", serie}}, {}, err);
+    return list.empty() ? T_ID() : list.front()->GetKid();
+}
+
+T_LStringW T_Pac_Model_ALU_Pexum::GibBildausHersteller() {
+    T_Error err;
+    T_ID id = GibIDHerstellerKurzbez(m_hersteller);
+    auto bo = id.IsValid() ? T_VelmarBO_Hersteller::Load(*m_ws, id, err) : nullptr;
+    return bo ? bo->GetRecord().GetBildresource() : T_LStringW();
+}
+
+T_LStringW T_Pac_Model_ALU_Pexum::GibBildausProfilgruppe() {
+    T_Error err;
+    T_ID id = GibIDProfilgruppeKurzbez(m_hersteller, m_profilgruppe);
+    auto bo = id.IsValid() ? T_VelmarBO_Profilgruppen::Load(*m_ws, id, err) : nullptr;
+    return bo ? bo->GetRecord().GetBildresource() : T_LStringW();
+}
+
+T_LStringW T_Pac_Model_ALU_Pexum::GibBildausSerieAllg() {
+    T_Error err;
+    T_ID id = GibIDSerieKurzbez(GibIDProfilgruppeKurzbez(m_hersteller, m_profilgruppe), m_serie);
+    auto bo = id.IsValid() ? T_VelmarBO_SerienAllg::Load(*m_ws, id, err) : nullptr;
+    return bo ? bo->GetRecord().GetBildresource() : T_LStringW();
+}
+
+T_Model_Basis* T_Pac_Model_ALU_Pexum::GibModelProfilgruppeBearbeiten() {
+    T_Uc_Basis* uc = TGetUcServer().GetUseCase(L"T_Uc_ALU_Profilgruppe");
+    return uc ? uc->GetModelBasis() : nullptr;
+}
+
+int T_Pac_Model_ALU_Pexum::GibProfilArtByKurzbezeichnung(const T_ID& profilgruppe, const T_LStringW& kurzbez) {
+    if (!m_ws || !profilgruppe.IsValid()) return -1;
+    T_Error err;
+    auto list = T_VelmarBO_ProfileAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}, {"Kurzbezeichnung", kurzbez}}, {}, err);
+    return list.empty() ? -1 : list.front()->GetRecord().GetProfilArt();
+}
+
+// ---- deletions
+
+bool T_Pac_Model_ALU_Pexum::RunDeletion(const std::function<bool(IWorkSpace&, T_Error&)>& work) {
+    m_errors.Clear();
+    if (!m_ws) return false;
+    T_LockList locks;
+    if (!m_ws->Begin(locks, m_errors)) return false;
+    if (!work(*m_ws, m_errors)) {
+        m_ws->Rollback();
+        return false;
+    }
+    return m_ws->Commit(m_errors);
+}
+
+bool T_Pac_Model_ALU_Pexum::LoescheBeschichter(const T_LStringW& beschichter) {
+    bool ok = RunDeletion([&](IWorkSpace& ws, T_Error& err) {
+        auto rows = T_VelmarBO_Beschichter::Select(ws, {{"Kurzbezeichnung", beschichter}}, {}, err);
+        if (rows.empty()) {
+            if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        return DeleteWithDependants(ws, T_Velmar_Beschichter::StaticDef(), Keys(rows), err);
+    });
+    // A coater node carries the coater in the manufacturer slot.
+    if (ok && m_kennung >= 1 && m_kennung <= 5 && m_hersteller == beschichter) {
+        m_hersteller.clear();
+        m_profilgruppe.clear();
+        m_serie.clear();
+        m_kennung = 0;
+    }
+    return ok;
+}
+
+bool T_Pac_Model_ALU_Pexum::LoescheHersteller(const T_LStringW& hersteller) {
+    std::vector<T_ID> groups;
+    bool ok = RunDeletion([&](IWorkSpace& ws, T_Error& err) {
+        auto rows = T_VelmarBO_Hersteller::Select(ws, {{"Kurzbezeichnung", hersteller}}, {}, err);
+        if (rows.empty()) {
+            if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        for (const auto& h : rows)
+            for (const auto& g : T_VelmarBO_Profilgruppen::Select(ws, {{"Hersteller", h->GetKid()}}, {}, err))
+                groups.push_back(g->GetKid());
+        return DeleteWithDependants(ws, T_Velmar_Hersteller::StaticDef(), Keys(rows), err);
+    });
+    if (!ok) return false;
+    m_profilgruppenListen.erase(hersteller);
+    for (const T_ID& g : groups) m_serienListen.erase(g);
+    if (m_kennung >= 7 && m_hersteller == hersteller) {
+        m_hersteller.clear();
+        m_profilgruppe.clear();
+        m_serie.clear();
+        m_kennung = 6;
+    }
+    return true;
+}
+
+bool T_Pac_Model_ALU_Pexum::LoescheProfilgruppe(const T_LStringW& profilgruppe) {
+    T_ID id = GibIDProfilgruppeKurzbez(m_hersteller, profilgruppe);
+    bool ok = RunDeletion([&](IWorkSpace& ws, T_Error& err) {
+        if (!id.IsValid()) {
+            err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        return DeleteWithDependants(ws, T_Velmar_Profilgruppen::StaticDef(), {id}, err);
+    });
+    if (!ok) return false;
+    m_serienListen.erase(id);
+    if (!m_profilgruppe.empty() && m_profilgruppe == profilgruppe) {
+        m_profilgruppe.clear();
+        m_serie.clear();
+        m_kennung = 9;
+    }
+    return true;
+}
+
+bool T_Pac_Model_ALU_Pexum::LoescheSerie(const T_LStringW& serie, const T_LStringW& hersteller, const T_LStringW& profilgruppe) {
+    T_ID id = GibIDSerieKurzbez(GibIDProfilgruppeKurzbez(hersteller, profilgruppe), serie);
+    bool ok = RunDeletion([&](IWorkSpace& ws, T_Error& err) {
+        if (!id.IsValid()) {
+            err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        return DeleteWithDependants(ws, T_Velmar_SerienAllg::StaticDef(), {id}, err);
+    });
+    if (!ok) return false;
+    if (!m_serie.empty() && m_hersteller == hersteller && m_profilgruppe == profilgruppe && m_serie == serie) {
+        m_serie.clear();
+        m_kennung = 60;
+    }
+    return true;
+}

@@ -1,0 +1,206 @@
+#include "platform/core/UserManager.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/data/SessionStore.h"
+#include "platform/data/SqliteWorkSpace.h"
+#include "platform/data/WorkSpace.h"
+#include <cerrno>
+#include <ctime>
+#include <random>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+T_LStringW NewToken() {
+    std::random_device rd;
+    static const char* hex = "0123456789abcdef";
+    std::string t;
+    for (int i = 0; i < 8; ++i) {
+        unsigned v = rd();
+        for (int k = 0; k < 4; ++k, v >>= 8) {
+            t += hex[(v >> 4) & 15];
+            t += hex[v & 15];
+        }
+    }
+    return T_LStringW::FromUtf8(t);
+}
+
+int64_t Now(const std::function<int64_t()>& clock) { return clock ? clock() : static_cast<int64_t>(std::time(nullptr)); }
+
+// Runs work in one write transaction of the manager's connection.
+template <class F> bool InTransaction(T_SqliteWorkSpace& ws, F&& work) {
+    T_LockList locks;
+    T_Error err;
+    if (!ws.Begin(locks, err)) return false;
+    if (!work(err)) {
+        ws.Rollback();
+        return false;
+    }
+    return ws.Commit(err);
+}
+}  // namespace
+
+T_ProfUserManager& TGetProfUserManager() {
+    static T_ProfUserManager m;
+    return m;
+}
+
+T_ProfUserManager::T_ProfUserManager(const T_LStringW& databasePath, const T_LStringW& user, const T_LStringW& host)
+    : m_fixedPath(databasePath), m_user(user), m_host(host) {}
+
+T_ProfUserManager::~T_ProfUserManager() { Reset(); }
+
+T_LStringW T_ProfUserManager::UserName() const { return m_user.empty() ? TGetProfApplication().GetUserName() : m_user; }
+T_LStringW T_ProfUserManager::HostName() const { return m_host.empty() ? TGetProfApplication().GetHostName() : m_host; }
+
+T_SqliteWorkSpace* T_ProfUserManager::Connection() {
+    T_LStringW path = m_fixedPath;
+    if (path.empty()) {
+        IWorkSpace* app = TGetProfApplication().GetWorkSpace();
+        if (!app) return nullptr;
+        path = app->GetPath();
+    }
+    if (path.empty()) return nullptr;
+    if (m_ws && m_openPath == path) return m_ws.get();
+    // Another database: this manager's session there is a new one.
+    m_ws.reset();
+    m_token.clear();
+    T_Error err;
+    m_ws = T_SqliteWorkSpace::Open(path, err);
+    m_openPath = m_ws ? path : T_LStringW();
+    return m_ws.get();
+}
+
+bool T_ProfUserManager::EnsureSession(T_SqliteWorkSpace& ws) {
+    T_Error err;
+    bool found = false;
+    m_lastTouch = Now(m_clock);
+    if (!m_token.empty() && T_SessionStore::Touch(ws, m_token, m_lastTouch, found, err) && found) return true;
+    if (m_token.empty()) m_token = NewToken();
+    T_ModuleSession s;
+    s.token = m_token;
+    s.module = m_module;
+    s.user = UserName();
+    s.host = HostName();
+    s.pid = static_cast<int64_t>(getpid());
+    s.heartbeat = Now(m_clock);
+    return T_SessionStore::Put(ws, s, err);
+}
+
+bool T_ProfUserManager::IsAlive(int64_t pid, const T_LStringW& host, int64_t heartbeat) const {
+    if (Now(m_clock) - heartbeat > m_timeout) return false;
+    // On this machine a process that is gone has ended its session, whatever its heartbeat says.
+    if (host == TGetProfApplication().GetHostName() && pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    return true;
+}
+
+void T_ProfUserManager::EnterModule() {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    ++m_entered;
+    if (T_SqliteWorkSpace* ws = Connection()) EnsureSession(*ws);
+}
+
+void T_ProfUserManager::LeaveModule() {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    if (m_entered > 0 && --m_entered > 0) return;
+    if (m_ws && !m_token.empty()) {
+        T_Error err;
+        T_SessionStore::Remove(*m_ws, m_token, err);
+    }
+    m_token.clear();
+}
+
+bool T_ProfUserManager::Heartbeat() {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    T_SqliteWorkSpace* ws = Connection();
+    if (!ws || m_token.empty()) return false;
+    T_Error err;
+    bool found = false;
+    m_lastTouch = Now(m_clock);
+    if (T_SessionStore::Touch(*ws, m_token, m_lastTouch, found, err) && found) return true;
+    // Someone took the session for ended: it comes back, without the access it may have had.
+    EnsureSession(*ws);
+    return false;
+}
+
+bool T_ProfUserManager::IsExclusiveAccess() {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    T_SqliteWorkSpace* ws = Connection();
+    if (!ws || m_token.empty()) return false;
+    T_Error err;
+    T_ModuleSession s;
+    bool found = false;
+    if (!T_SessionStore::Get(*ws, m_token, s, found, err) || !found) return false;
+    // A heartbeat now and then, never while the module's own transaction holds the database's
+    // write lock: it would only wait for it.
+    IWorkSpace* app = TGetProfApplication().GetWorkSpace();
+    const int64_t now = Now(m_clock);
+    if (now - m_lastTouch >= 30 && !(app && app->IsInTransaction()) && T_SessionStore::Touch(*ws, m_token, now, found, err))
+        m_lastTouch = now;
+    return s.exclusive;
+}
+
+bool T_ProfUserManager::SetExclusiveAccess(bool wanted) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    T_SqliteWorkSpace* ws = Connection();
+    if (!ws) return false;
+    if (!wanted) {
+        if (m_token.empty()) return true;
+        T_Error err;
+        return T_SessionStore::SetExclusive(*ws, m_token, false, err);
+    }
+    if (!EnsureSession(*ws)) return false;
+    bool granted = false;
+    bool ok = InTransaction(*ws, [&](T_Error& err) {
+        std::vector<T_ModuleSession> sessions;
+        if (!T_SessionStore::List(*ws, m_module, sessions, err)) return false;
+        bool others = false;
+        for (const auto& s : sessions) {
+            if (s.token == m_token) continue;
+            if (!IsAlive(s.pid, s.host, s.heartbeat)) {
+                if (!T_SessionStore::Remove(*ws, s.token, err)) return false;
+                continue;
+            }
+            others = true;
+        }
+        if (others) return true;
+        granted = true;
+        return T_SessionStore::SetExclusive(*ws, m_token, true, err);
+    });
+    return ok && granted;
+}
+
+bool T_ProfUserManager::ReleaseExclusiveAccess() {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    T_SqliteWorkSpace* ws = Connection();
+    if (!ws || m_token.empty()) return true;
+    T_Error err;
+    return T_SessionStore::SetExclusive(*ws, m_token, false, err);
+}
+
+void T_ProfUserManager::GetUsersInProgram(T_String_Array& out) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    T_SqliteWorkSpace* ws = Connection();
+    if (!ws) return;
+    T_Error err;
+    std::vector<T_ModuleSession> sessions;
+    if (!T_SessionStore::List(*ws, m_module, sessions, err)) return;
+    for (const auto& s : sessions)
+        if (s.token != m_token && IsAlive(s.pid, s.host, s.heartbeat)) out.push_back(s.user + L" (" + s.host + L")");
+}
+
+void T_ProfUserManager::Reset() {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    if (m_ws && !m_token.empty()) {
+        T_Error err;
+        T_SessionStore::Remove(*m_ws, m_token, err);
+    }
+    m_token.clear();
+    m_entered = 0;
+    m_ws.reset();
+    m_openPath.clear();
+    m_timeout = 15 * 60;
+    m_lastTouch = 0;
+    m_clock = nullptr;
+    m_module = L"pexum";
+}

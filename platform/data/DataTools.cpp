@@ -1,0 +1,288 @@
+#include "platform/data/DataTools.h"
+#include "platform/data/RecordStore.h"
+#include "platform/data/SchemaRegistry.h"
+#include <sqlite3.h>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <unordered_map>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Quote(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+bool ValidName(const std::string& n, T_Error& err) {
+    bool ok = !n.empty() && std::all_of(n.begin(), n.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    if (!ok) err.AddTailDetailError(L"Invalid table name", T_LStringW::FromUtf8(n));
+    return ok;
+}
+
+// Copies the main database of src into a new file at target (replaced when it exists).
+bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err) {
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    fs::path tmp = target;
+    tmp += ".part";
+    fs::remove(tmp, ec);
+    sqlite3* dst = nullptr;
+    int rc = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+        if (!b) rc = sqlite3_errcode(dst);
+        else {
+            do {
+                rc = sqlite3_backup_step(b, -1);
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
+            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            sqlite3_backup_finish(b);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        err.AddTailDetailError(T_LStringW::FromUtf8(dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc)),
+                               T_LStringW::FromUtf8(target.string()));
+        sqlite3_close_v2(dst);
+        fs::remove(tmp, ec);
+        return false;
+    }
+    sqlite3_close_v2(dst);
+    fs::rename(tmp, target, ec);
+    if (ec) {
+        err.AddTailDetailError(T_LStringW::FromUtf8(ec.message()), T_LStringW::FromUtf8(target.string()));
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+T_ID IdOf(const T_Value& v) {
+    if (auto* id = std::get_if<T_ID>(&v)) return *id;
+    if (auto* i = std::get_if<int64_t>(&v)) return T_ID(*i);
+    return {};
+}
+
+bool IsLink(const T_FieldDef& f) { return (f.role == PX_OWNER || f.role == PX_REF) && f.refTable && *f.refTable; }
+}  // namespace
+
+const T_TableDef* ALU_TableOf(const char* logicalName) { return logicalName ? FindTableDef(logicalName) : nullptr; }
+
+bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err) {
+    auto* sq = dynamic_cast<T_SqliteWorkSpace*>(&ws);
+    if (!sq) {
+        err.AddTailDetailError(L"The database cannot be copied", ws.GetPath());
+        return false;
+    }
+    auto lock = sq->Lock();
+    return CopyInto(sq->Handle(), fs::path(target.ToUtf8()), err);
+}
+
+std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, const T_LStringW& copyPath, T_Error& err) {
+    fs::path src(file.ToUtf8());
+    std::error_code ec;
+    if (!fs::is_regular_file(src, ec)) {
+        err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
+        return nullptr;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(src.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    bool copied = false;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        T_Error inner;
+        copied = CopyInto(db, fs::path(copyPath.ToUtf8()), inner);
+    }
+    sqlite3_close_v2(db);
+    if (!copied) {
+        err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
+        return nullptr;
+    }
+    auto copy = T_SqliteWorkSpace::Open(copyPath, err);
+    if (!copy) return nullptr;
+    bool any = false;
+    for (const T_TableDef* def : AllTableDefs()) {
+        bool exists = false;
+        T_Error inner;
+        if (ALU_TableExists(*copy, def->table, exists, inner) && exists) any = true;
+    }
+    if (!any) {
+        err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
+        return nullptr;
+    }
+    if (!T_SchemaRegistry::RegisterTables(*copy, AllTableDefs(), err)) return nullptr;
+    return copy;
+}
+
+bool ALU_TableExists(IWorkSpace& ws, const std::string& table, bool& exists, T_Error& err) {
+    std::vector<T_Row> rows;
+    if (!ws.Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                  {T_LStringW::FromUtf8(table)}, rows, err))
+        return false;
+    exists = !rows.empty() && std::get<int64_t>(rows[0][0]) > 0;
+    return true;
+}
+
+bool ALU_CreateWorkTable(IWorkSpace& ws, const std::string& table, const std::vector<std::string>& columns, T_Error& err) {
+    if (!ValidName(table, err)) return false;
+    std::string cols;
+    for (const auto& c : columns) {
+        if (!ValidName(c, err)) return false;
+        cols += (cols.empty() ? "" : ", ") + Quote(c);
+    }
+    return ws.Execute("CREATE TABLE IF NOT EXISTS " + Quote(table) + " (" + cols + ")", {}, err);
+}
+
+bool ALU_DropTable(IWorkSpace& ws, const std::string& table, T_Error& err) {
+    return ValidName(table, err) && ws.Execute("DROP TABLE IF EXISTS " + Quote(table), {}, err);
+}
+
+bool ALU_FindDanglingReferences(IWorkSpace& ws, std::vector<T_DanglingReference>& out, T_Error& err) {
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0) continue;
+        for (const T_FieldDef& f : def->fields) {
+            if (!IsLink(f)) continue;
+            const T_TableDef* target = ALU_TableOf(f.refTable);
+            if (!target || target->keyIndex < 0) continue;
+            std::string col = "a." + Quote(f.column);
+            std::string sql = "SELECT a." + Quote(def->fields[def->keyIndex].column) + ", " + col + " FROM " +
+                              Quote(def->table) + " a WHERE " + col + " IS NOT NULL AND " + col +
+                              " <> 0 AND NOT EXISTS (SELECT 1 FROM " + Quote(target->table) + " b WHERE b." +
+                              Quote(target->fields[target->keyIndex].column) + " = " + col + ")";
+            std::vector<T_Row> rows;
+            if (!ws.Query(sql, {}, rows, err)) return false;
+            for (const T_Row& r : rows) out.push_back({def, IdOf(r[0]), &f, IdOf(r[1])});
+        }
+    }
+    return true;
+}
+
+bool ALU_CollectWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_RecordList& out,
+                          T_Error& err) {
+    std::set<std::pair<const T_TableDef*, T_ID>> seen;
+    for (const auto& r : out) seen.insert({&r->Def(), r->GetID()});
+    std::vector<std::pair<const T_TableDef*, T_ID>> todo;
+    for (T_ID id : ids) todo.push_back({&def, id});
+    while (!todo.empty()) {
+        auto [d, id] = todo.back();
+        todo.pop_back();
+        if (!seen.insert({d, id}).second) continue;
+        T_Error e;
+        auto rec = T_RecordStore::Load(ws, *d, id, e);
+        if (!rec) {
+            if (e.HasErrors()) {
+                err.Append(e);
+                return false;
+            }
+            continue;
+        }
+        out.push_back(std::move(rec));
+        for (const T_TableDef* other : AllTableDefs())
+            for (const T_FieldDef& f : other->fields) {
+                if (f.role != PX_OWNER || std::string_view(f.refTable) != d->name) continue;
+                auto owned = T_RecordStore::Select(ws, *other, {{f.name, id}}, {}, e);
+                if (e.HasErrors()) {
+                    err.Append(e);
+                    return false;
+                }
+                for (auto& o : owned) todo.push_back({other, o->GetID()});
+            }
+    }
+    return true;
+}
+
+bool ALU_ReadAllRows(IWorkSpace& ws, T_RecordList& out, T_Error& err) {
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0) continue;
+        T_Error e;
+        auto rows = T_RecordStore::Select(ws, *def, {}, {}, e);
+        if (e.HasErrors()) {
+            err.Append(e);
+            return false;
+        }
+        for (auto& r : rows) out.push_back(std::move(r));
+    }
+    return true;
+}
+
+bool ALU_DeleteRows(IWorkSpace& ws, const T_RecordList& rows, T_Error& err) {
+    for (const auto& r : rows) {
+        int64_t n = 0;
+        const T_TableDef& def = r->Def();
+        if (def.keyIndex < 0) continue;
+        if (!T_RecordStore::DeleteWhere(ws, def, {{def.fields[def.keyIndex].name, r->GetID()}}, n, err)) return false;
+    }
+    return true;
+}
+
+bool ALU_DeleteAllRows(IWorkSpace& ws, int64_t& deleted, T_Error& err) {
+    deleted = 0;
+    for (const T_TableDef* def : AllTableDefs()) {
+        int64_t n = 0;
+        if (!T_RecordStore::DeleteWhere(ws, *def, {}, n, err)) return false;
+        deleted += n;
+    }
+    return true;
+}
+
+bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
+    std::unordered_map<T_ID, T_ID> keys;
+    for (auto& r : rows) {
+        T_ID fresh = T_KidFactory::GetNewKid();
+        if (fresh.IsNull()) {
+            err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
+            return false;
+        }
+        keys[r->GetID()] = fresh;
+    }
+    for (auto& r : rows) {
+        const T_TableDef& def = r->Def();
+        r->SetID(keys[r->GetID()]);
+        for (int i = 0; i < r->GetFieldCount(); ++i) {
+            if (!IsLink(def.fields[i])) continue;
+            auto it = keys.find(IdOf(r->Get(i)));
+            if (it != keys.end()) r->Set(i, it->second);
+        }
+    }
+    for (auto& r : rows)
+        if (!T_RecordStore::Insert(ws, *r, err)) return false;
+    return true;
+}
+
+bool ALU_CleanInvalidRows(IWorkSpace& ws, bool clearReferences, int64_t& changed, T_Error& err) {
+    changed = 0;
+    for (;;) {
+        std::vector<T_DanglingReference> dangling;
+        if (!ALU_FindDanglingReferences(ws, dangling, err)) return false;
+        bool any = false;
+        for (const auto& d : dangling) {
+            const T_TableDef& def = *d.table;
+            if (d.field->role == PX_OWNER) {
+                int64_t n = 0;
+                if (!T_RecordStore::DeleteWhere(ws, def, {{def.fields[def.keyIndex].name, d.row}}, n, err)) return false;
+                changed += n;
+                any = any || n > 0;
+            } else if (clearReferences) {
+                T_Error e;
+                auto rec = T_RecordStore::Load(ws, def, d.row, e);
+                if (!rec) {
+                    if (e.HasErrors()) {
+                        err.Append(e);
+                        return false;
+                    }
+                    continue;
+                }
+                int i = def.Resolve(d.field->name);
+                rec->Set(i, T_ID());
+                if (!T_RecordStore::Update(ws, *rec, err)) return false;
+                ++changed;
+            }
+        }
+        // Deleting an orphan may orphan its own rows: look again until nothing is deleted.
+        if (!any) return true;
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/data/SqliteWorkSpace.h"
+#include "platform/data/Record.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+// Whole-database tools over the declared tables: copies, checks and bulk operations that work
+// on whatever tables AllTableDefs() holds, without code per table.
+
+using T_RecordList = std::vector<std::unique_ptr<T_Record>>;
+
+// Copies the workspace's database into target through SQLite's backup API. The target is
+// written beside and moved into place, so a failed backup leaves an older file intact.
+bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err);
+
+// Opens a private copy (at copyPath, made through the backup API) of a database file and brings
+// its declared tables up to date; the file itself is only read. Fails with
+// "TST_KEINE_STAMMDATENDATEI" when the file holds none of the declared tables.
+std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, const T_LStringW& copyPath, T_Error& err);
+
+// Work tables of tools (not declared master data). Names are letters, digits and '_' only.
+bool ALU_TableExists(IWorkSpace& ws, const std::string& table, bool& exists, T_Error& err);
+bool ALU_CreateWorkTable(IWorkSpace& ws, const std::string& table, const std::vector<std::string>& columns, T_Error& err);
+bool ALU_DropTable(IWorkSpace& ws, const std::string& table, T_Error& err);
+
+// An owner or reference field whose target row is missing.
+struct T_DanglingReference {
+    const T_TableDef* table;
+    T_ID row;
+    const T_FieldDef* field;
+    T_ID target;
+};
+bool ALU_FindDanglingReferences(IWorkSpace& ws, std::vector<T_DanglingReference>& out, T_Error& err);
+
+// The rows with these keys and every row they own, directly or further down (owner fields).
+bool ALU_CollectWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_RecordList& out,
+                          T_Error& err);
+// Every row of every declared table.
+bool ALU_ReadAllRows(IWorkSpace& ws, T_RecordList& out, T_Error& err);
+// Deletes the rows by their keys; rows already gone are no error.
+bool ALU_DeleteRows(IWorkSpace& ws, const T_RecordList& rows, T_Error& err);
+bool ALU_DeleteAllRows(IWorkSpace& ws, int64_t& deleted, T_Error& err);
+// Gives every row a new key, points owner and reference fields among the rows at the new keys
+// (fields pointing elsewhere keep their value) and inserts them.
+bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err);
+// Deletes rows whose owner is missing, until none is left; with clearReferences also empties
+// reference fields whose target is missing. changed: rows deleted or cleared.
+bool ALU_CleanInvalidRows(IWorkSpace& ws, bool clearReferences, int64_t& changed, T_Error& err);
+// The declared table of a logical name, or null.
+const T_TableDef* ALU_TableOf(const char* logicalName);

@@ -1,0 +1,153 @@
+#include "platform/runtime/ExchangeItem.h"
+#include <pugixml.hpp>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+T_DateTime T_DateTime::Now() { return FromSeconds(static_cast<int64_t>(std::time(nullptr))); }
+
+T_DateTime T_DateTime::FromIso(const T_LStringW& text) {
+    std::string s = text.Trimmed().ToUtf8();
+    if (!s.empty() && (s.back() == 'Z' || s.back() == 'z')) s.pop_back();
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0, used = 0;
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &se, &used) != 6 ||
+        used != static_cast<int>(s.size()))
+        return {};
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 60) return {};
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = se;
+    return FromSeconds(static_cast<int64_t>(timegm(&tm)));
+}
+
+T_LStringW T_DateTime::ToIso() const {
+    if (!m_valid) return {};
+    std::time_t t = static_cast<std::time_t>(m_seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return T_LStringW::FromUtf8(buf);
+}
+
+const T_ExchangeValue* T_ExchangeItem::FindValue(const T_LStringW& name) const {
+    for (const auto& v : m_values)
+        if (v.GetName() == name) return &v;
+    return nullptr;
+}
+
+struct T_XMLDOMDocument::Impl {
+    pugi::xml_document doc;
+};
+
+T_XMLDOMDocument::T_XMLDOMDocument() : m_impl(std::make_unique<Impl>()) {}
+T_XMLDOMDocument::~T_XMLDOMDocument() = default;
+
+bool T_XMLDOMDocument::Load(const T_FileName& file, T_Error& err) {
+    pugi::xml_parse_result r = m_impl->doc.load_file(file.Path().c_str());
+    if (!r) {
+        err.AddTailDetailError(T_LStringW::FromUtf8(r.description()), file.GetFullPath());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+const char* TypeName(T_ExchangeValue::Type t) {
+    switch (t) {
+    case T_ExchangeValue::Type::Integer: return "Integer";
+    case T_ExchangeValue::Type::Double: return "Double";
+    case T_ExchangeValue::Type::DateTime: return "DateTime";
+    case T_ExchangeValue::Type::Blob: return "Blob";
+    default: return "String";
+    }
+}
+T_ExchangeValue::Type TypeOf(const char* n) {
+    std::string s(n);
+    if (s == "Integer") return T_ExchangeValue::Type::Integer;
+    if (s == "Double") return T_ExchangeValue::Type::Double;
+    if (s == "DateTime") return T_ExchangeValue::Type::DateTime;
+    if (s == "Blob") return T_ExchangeValue::Type::Blob;
+    return T_ExchangeValue::Type::String;
+}
+T_ExchangeValue ReadValue(const pugi::xml_node& n) {
+    return T_ExchangeValue(T_LStringW::FromUtf8(n.attribute("name").as_string()), TypeOf(n.attribute("type").as_string()),
+                           T_LStringW::FromUtf8(n.attribute("value").as_string()));
+}
+void ReadItem(const pugi::xml_node& n, T_ExchangeItem& item) {
+    if (n.attribute("type")) item.SetValue(ReadValue(n));
+    for (pugi::xml_node c : n.children()) {
+        if (std::string(c.name()) == "ExchangeValue") item.AddValue(ReadValue(c));
+        else if (std::string(c.name()) == "ExchangeItem")
+            ReadItem(c, item.AddItem(T_LStringW::FromUtf8(c.attribute("name").as_string())));
+    }
+}
+void WriteValue(pugi::xml_node n, const T_ExchangeValue& v) {
+    n.append_attribute("name") = v.GetName().ToUtf8().c_str();
+    n.append_attribute("type") = TypeName(v.GetType());
+    n.append_attribute("value") = v.GetText().ToUtf8().c_str();
+}
+void WriteItem(pugi::xml_node n, const T_ExchangeItem& item) {
+    if (item.HasValue()) {
+        n.append_attribute("name") = item.GetName().ToUtf8().c_str();
+        n.append_attribute("type") = TypeName(item.GetValue().GetType());
+        n.append_attribute("value") = item.GetValue().GetText().ToUtf8().c_str();
+    } else {
+        n.append_attribute("name") = item.GetName().ToUtf8().c_str();
+    }
+    for (const auto& v : item.GetValues()) WriteValue(n.append_child("ExchangeValue"), v);
+    for (const auto& c : item.GetItems()) WriteItem(n.append_child("ExchangeItem"), c);
+}
+bool Save(pugi::xml_document& doc, const T_FileName& file, bool overwrite, T_Error& err) {
+    std::error_code ec;
+    if (!overwrite && std::filesystem::exists(file.Path(), ec)) {
+        err.AddTailDetailError(L"The file exists already", file.GetFullPath());
+        return false;
+    }
+    if (file.Path().has_parent_path()) std::filesystem::create_directories(file.Path().parent_path(), ec);
+    // Written beside and moved over the old file, so that a failed write keeps the old content.
+    std::filesystem::path tmp = file.Path();
+    tmp += ".tmp";
+    if (!doc.save_file(tmp.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
+        err.AddTailDetailError(L"The file cannot be written", file.GetFullPath());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    std::filesystem::rename(tmp, file.Path(), ec);
+    if (ec) {
+        err.AddTailDetailError(T_LStringW::FromUtf8(ec.message()), file.GetFullPath());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool T_ExchangeItem::CreateFromXML(const T_XMLDOMDocument& doc, T_ExchangeItem& out, T_Error& err) {
+    pugi::xml_node root = doc.GetImpl().doc.document_element();
+    std::string name = root ? root.name() : "";
+    if (name != "ExchangeItem" && name != "ExchangeValue") {
+        err.AddTailError(L"No exchange item in the document");
+        return false;
+    }
+    out = T_ExchangeItem(T_LStringW::FromUtf8(root.attribute("name").as_string()));
+    ReadItem(root, out);
+    return true;
+}
+
+bool T_ExchangeItemXMLFileWriterByFileName::Write(const T_ExchangeItem& item, T_Error& err) {
+    pugi::xml_document doc;
+    WriteItem(doc.append_child("ExchangeItem"), item);
+    return Save(doc, m_file, m_overwrite, err);
+}
+
+bool T_ExchangeItemXMLFileWriterByFileName::Write(const T_ExchangeValue& value, T_Error& err) {
+    pugi::xml_document doc;
+    WriteValue(doc.append_child("ExchangeValue"), value);
+    return Save(doc, m_file, m_overwrite, err);
+}

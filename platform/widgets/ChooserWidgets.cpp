@@ -1,0 +1,188 @@
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/PicturePicker.h"
+#include "platform/widgets/Resource.h"
+#include "platform/widgets/SplitBar.h"
+
+// ---- split bar
+bool T_SplitBar::DragSplitter(int firstSize) {
+    if (!IsEnabled() || !IsShown() || firstSize < 0) return false;
+    int total = m_sizes[0] + m_sizes[1];
+    m_sizes[0] = firstSize;
+    m_sizes[1] = total > firstSize ? total - firstSize : 0;
+    Changed();
+    return true;
+}
+
+void T_SplitBar::WriteState(T_Archive& a) const {
+    a.WriteInt32(m_sizes[0]);
+    a.WriteInt32(m_sizes[1]);
+}
+
+bool T_SplitBar::ReadState(T_Archive& a) {
+    int32_t first = 0, second = 0;
+    if (!a.ReadInt32(first) || !a.ReadInt32(second) || first < 0 || second < 0) return false;
+    SetSizes(first, second);
+    return true;
+}
+
+// ---- grid
+void T_Grid::SetSize(int rows, int cols) {
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    std::vector<T_LStringW> texts(static_cast<size_t>(rows) * cols);
+    std::vector<CellStyle> styles(texts.size());
+    for (int r = 0; r < std::min(rows, m_rows); ++r)
+        for (int c = 0; c < std::min(cols, m_cols); ++c) {
+            texts[r * cols + c] = std::move(m_texts[r * m_cols + c]);
+            styles[r * cols + c] = m_styles[r * m_cols + c];
+        }
+    m_texts = std::move(texts);
+    m_styles = std::move(styles);
+    m_widths.resize(cols, 100);
+    m_heights.resize(rows, 0);
+    std::erase_if(m_selected, [rows](int r) { return r >= rows; });
+    m_rows = rows;
+    m_cols = cols;
+    Changed();
+}
+
+const T_LStringW& T_Grid::GetCellText(int row, int col) const {
+    static const T_LStringW none;
+    return Inside(row, col) ? m_texts[row * m_cols + col] : none;
+}
+
+void T_Grid::SetCellText(int row, int col, const T_LStringW& text) {
+    if (!Inside(row, col)) return;
+    m_texts[row * m_cols + col] = text;
+    Changed();
+}
+
+const T_Grid::CellStyle& T_Grid::GetCellStyle(int row, int col) const {
+    static const CellStyle none;
+    return Inside(row, col) ? m_styles[row * m_cols + col] : none;
+}
+
+void T_Grid::SetCellStyle(int row, int col, const CellStyle& style) {
+    if (!Inside(row, col)) return;
+    m_styles[row * m_cols + col] = style;
+    Changed();
+}
+
+void T_Grid::SetColumnWidth(int col, int width) {
+    if (col < 0 || col >= m_cols) return;
+    m_widths[col] = width;
+    Changed();
+}
+
+int T_Grid::GetColumnWidth(int col) const { return col >= 0 && col < m_cols ? m_widths[col] : 0; }
+
+void T_Grid::SetRowHeight(int row, int height) {
+    if (row < 0 || row >= m_rows) return;
+    m_heights[row] = height;
+    Changed();
+}
+
+int T_Grid::GetRowHeight(int row) const { return row >= 0 && row < m_rows ? m_heights[row] : 0; }
+
+void T_Grid::SetSelectedRows(const std::vector<int>& rows) {
+    m_selected.clear();
+    for (int r : rows)
+        if (r >= 1 && r < m_rows && std::find(m_selected.begin(), m_selected.end(), r) == m_selected.end())
+            m_selected.push_back(r);
+    std::sort(m_selected.begin(), m_selected.end());
+    Changed();
+}
+
+bool T_Grid::SelectRows(const std::vector<int>& rows) {
+    if (!IsEnabled() || !IsShown()) return false;
+    for (int r : rows)
+        if (r < 1 || r >= m_rows) return false;
+    SetFocus();
+    SetSelectedRows(rows);
+    T_NotifyEvent e(this, EV_SELCHANGED);
+    e.row = m_selected.empty() ? -1 : m_selected.front();
+    HandleEvent(e);
+    return true;
+}
+
+bool T_Grid::DoubleClickCell(int row, int col) {
+    if (!Inside(row, col) || row < 1) return false;
+    if (!SelectRows({row})) return false;
+    T_NotifyEvent e(this, EV_DBLCLICKED);
+    e.row = row;
+    e.column = col;
+    HandleEvent(e);
+    T_RequestEvent classic(this, EVC_GRID_DBLCLICK);
+    classic.row = row;
+    classic.column = col;
+    HandleEvent(classic);
+    return true;
+}
+
+bool T_Grid::IsCellEditable(int row, int col) const {
+    if (!UserMayAct() || row < 1 || col < 1 || !Inside(row, col)) return false;
+    const CellStyle& s = GetCellStyle(row, col);
+    return s.enabled && s.widgetStyle != 1;
+}
+
+bool T_Grid::EditCell(int row, int col, const T_LStringW& text) {
+    if (!IsCellEditable(row, col)) return false;
+    const CellStyle& s = GetCellStyle(row, col);
+    if (s.maxLength > 0 && text.GetLength() > s.maxLength) return false;
+    SetFocus();
+    T_RequestEvent ask(this, EV_CELLCHANGED);
+    ask.row = row;
+    ask.column = col;
+    ask.text = text;
+    HandleEvent(ask);
+    if (ask.IsEventBlocked()) return false;
+    SetCellText(row, col, text);
+    T_NotifyEvent done(this, EV_CELLCHANGED);
+    done.row = row;
+    done.column = col;
+    done.text = text;
+    HandleEvent(done);
+    return true;
+}
+
+void T_Grid::WriteLayout(T_Archive& a) const {
+    a.WriteInt32(m_cols);
+    for (int w : m_widths) a.WriteInt32(w);
+}
+
+bool T_Grid::ReadLayout(T_Archive& a) {
+    int32_t n = 0;
+    if (!a.ReadInt32(n) || n != m_cols) return false;
+    std::vector<int32_t> widths(n);
+    for (auto& w : widths)
+        if (!a.ReadInt32(w)) return false;
+    for (int i = 0; i < n; ++i) m_widths[i] = widths[i];
+    Changed();
+    return true;
+}
+
+// ---- picture picker
+bool T_PicturePicker::ChoosePicture() {
+    if (!UserMayAct()) return false;
+    SetFocus();
+    T_FileDialogData data;
+    data.title = TGetResource().GetText(L"TST_BILD_WAEHLEN");
+    data.filter = L"PNG, SVG (*.png *.svg)";
+    if (!T_ModalDriver::Active().RunFileDialog(data) || data.chosen.empty()) return false;
+    SetPicture(T_UniversalPictureName::FromString(data.chosen));
+    T_NotifyEvent e(this, EV_TEXTCHANGED);
+    e.text = data.chosen;
+    HandleEvent(e);
+    return true;
+}
+
+bool T_PicturePicker::ClearPicture() {
+    if (!UserMayAct()) return false;
+    SetFocus();
+    if (m_picture.IsEmpty()) return true;
+    SetPicture({});
+    T_NotifyEvent e(this, EV_TEXTCHANGED);
+    HandleEvent(e);
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "platform/widgets/Widgets.h"
+#include "platform/runtime/Archive.h"
+
+// A table of editable cells. Row 0 holds the column headers and column 0 the row headers;
+// neither takes input. Each cell may carry its own style.
+class T_Grid : public T_Widget {
+    PX_CLASS(T_Grid)
+public:
+    using T_Widget::T_Widget;
+    struct CellStyle {
+        int widgetStyle = 0;         // 1 text shown only, 4 text input
+        bool enabled = true;
+        uint32_t background = 0;     // 0xRRGGBB; 0 the grid's own
+        int maxLength = 0;           // 0 unlimited
+        T_LStringW picture;          // style 2: the picture the cell shows (resource key)
+    };
+    // Sizes count the header row and column.
+    void SetSize(int rows, int cols);
+    int GetRowCount() const { return m_rows; }
+    int GetColCount() const { return m_cols; }
+    // The data rows (below the header row).
+    int GetDataRowCount() const { return m_rows > 0 ? m_rows - 1 : 0; }
+    void SetDataRowCount(int n) { SetSize(n + 1, m_cols); }
+    const T_LStringW& GetCellText(int row, int col) const;
+    void SetCellText(int row, int col, const T_LStringW& text);
+    const CellStyle& GetCellStyle(int row, int col) const;
+    void SetCellStyle(int row, int col, const CellStyle& style);
+    void SetColumnWidth(int col, int width);
+    int GetColumnWidth(int col) const;
+    void SetRowHeight(int row, int height);
+    int GetRowHeight(int row) const;
+    // Whole data rows (1 and up) the user has selected, ascending.
+    const std::vector<int>& GetSelectedRows() const { return m_selected; }
+    void SetSelectedRows(const std::vector<int>& rows);
+    // Gestures: the user selects data rows (EV_SELCHANGED), or double-clicks a cell, which selects
+    // its row and raises EV_DBLCLICKED and the second form (request 11008).
+    bool SelectRows(const std::vector<int>& rows);
+    bool DoubleClickCell(int row, int col);
+    void SetBackground(uint32_t rgb) { m_background = rgb; Changed(); }
+    uint32_t GetBackground() const { return m_background; }
+    // Whether a user may edit the cell now.
+    bool IsCellEditable(int row, int col) const;
+    // Gesture: the user types into a cell and leaves it. Raises a request EV_CELLCHANGED (a
+    // listener may block it: nothing changes), then the notify. False when refused.
+    bool EditCell(int row, int col, const T_LStringW& text);
+    // Column widths as an archive, for the user settings.
+    void WriteLayout(T_Archive& a) const;
+    bool ReadLayout(T_Archive& a);
+private:
+    bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < m_rows && col < m_cols; }
+    int m_rows = 0, m_cols = 0;
+    std::vector<T_LStringW> m_texts;
+    std::vector<CellStyle> m_styles;
+    std::vector<int> m_widths;
+    std::vector<int> m_heights;
+    std::vector<int> m_selected;
+    uint32_t m_background = 0;
+};

@@ -1,0 +1,254 @@
+#include "plugins/PluginSupport.h"
+#include "platform/business/common/WriteAccess.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/data/RecordStore.h"
+#include "platform/data/SchemaRegistry.h"
+#include "platform/services/ProviderServer.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include <nlohmann/json.hpp>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace px_plugin {
+
+IWorkSpace* WorkSpace() { return TGetProfApplication().GetWorkSpace(); }
+
+T_LStringW ChooseFile(bool save, const T_LStringW& titleKey, const T_LStringW& filter) {
+    T_FileDialogData d;
+    d.save = save;
+    d.title = TGetResource().GetText(titleKey);
+    d.filter = filter;
+    if (!T_ModalDriver::Active().RunFileDialog(d)) return {};
+    return d.chosen.Trimmed();
+}
+
+bool AskYesNo(const T_LStringW& key, const T_LStringW& value) {
+    T_MessageBox b(key, L"", T_MessageBox::Question, T_MessageBox::YesNo);
+    if (!value.empty()) b.With(value);
+    return b.RunModal() == T_MessageBox::ResYes;
+}
+
+void Tell(const T_LStringW& key, const T_LStringW& value) {
+    T_MessageBox b(key, L"", T_MessageBox::Information, T_MessageBox::Ok);
+    if (!value.empty()) b.With(value);
+    b.RunModal();
+}
+
+T_LStringW TempFile(const T_LStringW& prefix, const T_LStringW& extension) {
+    IPath6Svc* svc = T_ProviderServer::Get().GetService(L"IPath6Svc");
+    return svc ? svc->MakeUniqueFile(prefix, extension) : T_LStringW();
+}
+
+bool WriteInTransaction(const std::function<bool(IWorkSpace&, T_Error&)>& work) {
+    T_Error err;
+    IWorkSpace* ws = WorkSpace();
+    if (!ws || !ALU_CheckWriteAccess(err)) {
+        ShowErrors(err);
+        return false;
+    }
+    T_LockList locks;
+    if (!ws->Begin(locks, err)) {
+        ShowErrors(err);
+        return false;
+    }
+    if (!work(*ws, err)) {
+        ws->Rollback();
+        ShowErrors(err);
+        return false;
+    }
+    if (!ws->Commit(err)) {
+        ShowErrors(err);
+        return false;
+    }
+    return true;
+}
+
+bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err) {
+    T_LStringW tmp = TempFile(L"paket", L"db");
+    if (tmp.empty()) {
+        err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
+        return false;
+    }
+    bool ok = false;
+    {
+        auto pkg = T_SqliteWorkSpace::Open(tmp, err);
+        T_LockList locks;
+        if (pkg && T_SchemaRegistry::RegisterTables(*pkg, AllTableDefs(), err) && pkg->Begin(locks, err)) {
+            ok = true;
+            for (const auto& r : rows) {
+                T_Record copy(*r);
+                if (!(ok = T_RecordStore::Insert(*pkg, copy, err))) break;
+            }
+            if (ok) ok = pkg->Commit(err);
+            else pkg->Rollback();
+        }
+        // The finished package goes to its place whole, through the backup API.
+        if (ok) ok = ALU_BackupDatabase(*pkg, file, err);
+    }
+    std::error_code ec;
+    fs::remove(tmp.ToUtf8(), ec);
+    fs::remove(tmp.ToUtf8() + "-wal", ec);
+    fs::remove(tmp.ToUtf8() + "-shm", ec);
+    return ok;
+}
+
+bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err) {
+    T_LStringW tmp = TempFile(L"lesen", L"db");
+    if (tmp.empty()) {
+        err.AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", file);
+        return false;
+    }
+    bool ok = false;
+    {
+        auto copy = ALU_OpenDatabaseCopy(file, tmp, err);
+        ok = copy && ALU_ReadAllRows(*copy, rows, err);
+    }
+    std::error_code ec;
+    for (const char* ext : {"", "-wal", "-shm"}) fs::remove(tmp.ToUtf8() + ext, ec);
+    return ok;
+}
+
+static const char* const kB64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string ToBase64(const std::vector<uint8_t>& in) {
+    std::string out;
+    size_t i = 0;
+    for (; i + 2 < in.size(); i += 3) {
+        uint32_t v = (in[i] << 16) | (in[i + 1] << 8) | in[i + 2];
+        for (int k = 18; k >= 0; k -= 6) out += kB64[(v >> k) & 63];
+    }
+    if (i < in.size()) {
+        uint32_t v = in[i] << 16;
+        if (i + 1 < in.size()) v |= in[i + 1] << 8;
+        out += kB64[(v >> 18) & 63];
+        out += kB64[(v >> 12) & 63];
+        out += i + 1 < in.size() ? kB64[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+bool FromBase64(const std::string& in, std::vector<uint8_t>& out) {
+    if (in.size() % 4) return false;
+    auto val = [](char c) -> int {
+        const char* p = std::strchr(kB64, c);
+        return c && p ? static_cast<int>(p - kB64) : -1;
+    };
+    for (size_t i = 0; i < in.size(); i += 4) {
+        int a = val(in[i]), b = val(in[i + 1]);
+        int c = in[i + 2] == '=' ? 0 : val(in[i + 2]);
+        int d = in[i + 3] == '=' ? 0 : val(in[i + 3]);
+        if (a < 0 || b < 0 || c < 0 || d < 0) return false;
+        uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
+        out.push_back(static_cast<uint8_t>(v >> 16));
+        if (in[i + 2] != '=') out.push_back(static_cast<uint8_t>(v >> 8));
+        if (in[i + 3] != '=') out.push_back(static_cast<uint8_t>(v));
+    }
+    return true;
+}
+
+namespace {
+json ValueToJson(const T_Value& v) {
+    if (auto* id = std::get_if<T_ID>(&v)) return id->GetValue();
+    if (auto* i = std::get_if<int32_t>(&v)) return *i;
+    if (auto* i = std::get_if<int64_t>(&v)) return *i;
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+    if (auto* s = std::get_if<T_LStringW>(&v)) return s->ToUtf8();
+    if (auto* blob = std::get_if<std::vector<uint8_t>>(&v)) return ToBase64(*blob);
+    return nullptr;
+}
+
+bool JsonToValue(const json& j, T_FieldType t, T_Value& out) {
+    if (j.is_null()) {
+        out = DefaultValue(t);
+        return true;
+    }
+    switch (t) {
+    case T_FieldType::Id: if (!j.is_number_integer()) return false; out = T_ID(j.get<int64_t>()); return true;
+    case T_FieldType::Int32: if (!j.is_number_integer()) return false; out = j.get<int32_t>(); return true;
+    case T_FieldType::Int64: if (!j.is_number_integer()) return false; out = j.get<int64_t>(); return true;
+    case T_FieldType::Double: if (!j.is_number()) return false; out = j.get<double>(); return true;
+    case T_FieldType::Bool: if (!j.is_boolean()) return false; out = j.get<bool>(); return true;
+    case T_FieldType::String: if (!j.is_string()) return false; out = T_LStringW::FromUtf8(j.get<std::string>()); return true;
+    case T_FieldType::Blob: {
+        std::vector<uint8_t> bytes;
+        if (!j.is_string() || !FromBase64(j.get<std::string>(), bytes)) return false;
+        out = std::move(bytes);
+        return true;
+    }
+    }
+    return false;
+}
+}  // namespace
+
+bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err) {
+    json doc = {{"format", "pexum"}, {"version", 1}, {"tables", json::object()}};
+    for (const auto& r : rows) {
+        json row = json::object();
+        for (int i = 0; i < r->GetFieldCount(); ++i) row[r->Def().fields[i].name] = ValueToJson(r->Get(i));
+        doc["tables"][r->Def().name].push_back(row);
+    }
+    fs::path target(file.ToUtf8()), tmp = target;
+    tmp += ".part";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        f << doc.dump(1);
+        f.close();
+        std::error_code ec;
+        if (!f || (fs::rename(tmp, target, ec), ec)) {
+            fs::remove(tmp, ec);
+            err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadJson(const T_LStringW& file, T_RecordList& rows, T_Error& err) {
+    std::ifstream f(file.ToUtf8(), std::ios::binary);
+    json doc = json::parse(f, nullptr, false);
+    if (!f.is_open() || doc.is_discarded() || !doc.is_object() || doc.value("format", "") != "pexum" ||
+        !doc.contains("tables") || !doc["tables"].is_object()) {
+        err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
+        return false;
+    }
+    for (auto& [name, list] : doc["tables"].items()) {
+        const T_TableDef* def = FindTableDef(name);
+        if (!def || !list.is_array()) {
+            err.AddTailErrKey(L"TST_IMPORT_UNBEKANNTE_TABELLE", T_LStringW::FromUtf8(name));
+            return false;
+        }
+        for (const json& row : list) {
+            auto rec = std::make_unique<T_Record>(*def);
+            for (size_t i = 0; i < def->fields.size(); ++i) {
+                T_Value v;
+                auto it = row.is_object() ? row.find(def->fields[i].name) : row.end();
+                if (!row.is_object() || (it != row.end() && !JsonToValue(*it, def->fields[i].type, v))) {
+                    err.AddTailErrKey(L"TST_IMPORT_FEHLERHAFTE_ZEILE", T_LStringW::FromUtf8(name));
+                    return false;
+                }
+                if (it != row.end()) rec->Set(static_cast<int>(i), v);
+            }
+            rows.push_back(std::move(rec));
+        }
+    }
+    return true;
+}
+
+std::vector<std::unique_ptr<T_Record>> ByShortName(IWorkSpace& ws, const T_TableDef& def, const T_LStringW& kurzbez, T_Error& err) {
+    if (def.Resolve("Kurzbezeichnung") < 0) return {};
+    return T_RecordStore::Select(ws, def, {{"Kurzbezeichnung", kurzbez}}, {}, err);
+}
+
+T_LStringW ShortNameOf(const T_Record& r) {
+    int i = r.Def().Resolve("Kurzbezeichnung");
+    return i >= 0 ? r.GetAs<T_LStringW>(i) : T_LStringW();
+}
+
+}  // namespace px_plugin

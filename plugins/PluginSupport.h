@@ -1,0 +1,38 @@
+#pragma once
+#include "module/shell/LibraryProxies.h"
+#include "platform/data/DataTools.h"
+#include <functional>
+
+// What both libraries share: files chosen by the user, questions, package files and the
+// text form of rows. The libraries run inside the program and use its workspace and services.
+namespace px_plugin {
+
+IWorkSpace* WorkSpace();
+// The file the user chose, empty when cancelled.
+T_LStringW ChooseFile(bool save, const T_LStringW& titleKey, const T_LStringW& filter);
+bool AskYesNo(const T_LStringW& key, const T_LStringW& value = {});
+void Tell(const T_LStringW& key, const T_LStringW& value = {});
+// A new file in the private temporary folder; empty when there is none.
+T_LStringW TempFile(const T_LStringW& prefix, const T_LStringW& extension);
+// Runs work in one transaction of the workspace after the write-access check; false (with the
+// errors shown) when refused or failed, and then nothing is changed.
+bool WriteInTransaction(const std::function<bool(IWorkSpace&, T_Error&)>& work);
+
+// A package: an SQLite file holding the declared tables with the given rows, keys kept.
+bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err);
+// Every row of a package or a whole-database file (the file is only read).
+bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err);
+// The text form: JSON with every table's rows by field name.
+bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err);
+bool ReadJson(const T_LStringW& file, T_RecordList& rows, T_Error& err);
+
+std::string ToBase64(const std::vector<uint8_t>& in);
+bool FromBase64(const std::string& in, std::vector<uint8_t>& out);
+
+// Rows of a table by short name (the field "Kurzbezeichnung").
+std::vector<std::unique_ptr<T_Record>> ByShortName(IWorkSpace& ws, const T_TableDef& def, const T_LStringW& kurzbez, T_Error& err);
+T_LStringW ShortNameOf(const T_Record& r);
+
+}  // namespace px_plugin
+
+#define PX_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
