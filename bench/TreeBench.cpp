@@ -89,7 +89,7 @@ void TreeBuild(benchmark::State& state) {
         c.main->GetModel()->SetChanged(new IMvcMsg(L"ERSTELLEBAUM "));
         benchmark::DoNotOptimize(c.tree->GetTreeView()->GetRoots().size());
     }
-    state.counters["series"] = static_cast<double>(c.tree->GetTreeView()->GetRoots()[1]->GetChildren().size());
+    state.counters["manufacturers"] = static_cast<double>(c.tree->GetTreeView()->GetRoots()[1]->GetChildren().size());
 }
 
 // The rows the tree reads, each column touched, straight from SQLite.
@@ -124,8 +124,8 @@ void BareQuery(benchmark::State& state) {
 BENCHMARK(TreeBuild)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(7);
 BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(7);
 
-// The two run interleaved, and each counts with its fastest repetition: on a busy machine the
-// ratio then compares like with like.
+// Each counts with its fastest repetition: on a busy machine the ratio then compares like with
+// like.
 int main(int argc, char** argv) {
     struct Fastest : benchmark::ConsoleReporter {
         std::map<std::string, double> ms;
@@ -139,11 +139,7 @@ int main(int argc, char** argv) {
             ConsoleReporter::ReportRuns(runs);
         }
     } reporter;
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.push_back(interleave);
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
+    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (!reporter.ms.count("TreeBuild") || !reporter.ms.count("BareQuery") || reporter.ms["BareQuery"] <= 0) {
         std::printf("missing results for TreeBuild / BareQuery\n");

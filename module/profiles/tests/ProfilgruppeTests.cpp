@@ -75,14 +75,14 @@ TEST_F(ProfileGroups, WritesNeedTheEditAccessAlsoWhenNoPageAsks) {
     model->UpdateModelProfilgruppe(rec);
     T_Error err;
     EXPECT_FALSE(model->UpdateProfilGruppe(err));
-    EXPECT_TRUE(err.ContainsKey(L"TST_KEIN_EXKLUSIVZUGRIFF"));
+    EXPECT_TRUE(err.ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
     model->SetNeu(true);
     model->InitProfilgruppe();
     rec.SetKurzbezeichnung(L"GR9");
     model->UpdateModelProfilgruppe(rec);
     err.Clear();
     EXPECT_FALSE(model->AnlegenProfilGruppe(err));
-    EXPECT_TRUE(err.ContainsKey(L"TST_KEIN_EXKLUSIVZUGRIFF"));
+    EXPECT_TRUE(err.ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
     EXPECT_EQ(Gruppen().size(), 2u);
     EXPECT_EQ(Gruppen()[0].GetBezeichnung(), L"Gruppe GR1");
 
@@ -91,7 +91,7 @@ TEST_F(ProfileGroups, WritesNeedTheEditAccessAlsoWhenNoPageAsks) {
     profil.SetBezeichnung(L"ohne Zugriff");
     int ohne = -1;
     EXPECT_FALSE(profil.UpdateProfilAllg(ohne));
-    EXPECT_TRUE(profil.GetErrors().ContainsKey(L"TST_KEIN_EXKLUSIVZUGRIFF"));
+    EXPECT_TRUE(profil.GetErrors().ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
     EXPECT_FALSE(profil.DeleteProfilAllg(ids[L"HP-200"]));
     EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetBezeichnung(), L"Blendrahmen 200");
 }

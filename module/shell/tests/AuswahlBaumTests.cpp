@@ -156,6 +156,9 @@ protected:
 TEST_F(SelectionTree, AnEmptyDatabaseGivesTheTwoRootsAndTheLogo) {
     StartModule();
     ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->ClassName(), L"T_Pac_View_ALU_AuswahlBaum");
+    EXPECT_EQ(main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->LowerClassName(), L"t_pac_alu_auswahlbaum");
+    EXPECT_EQ(View()->GetBaseWidget(), main->GetPacBaseWidget(L"T_Pac_ALU_AuswahlBaum")) << "page 1 of the left tabs";
     const auto& roots = Tree()->GetRoots();
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(Data(roots[0].get())->GetKennung(), 0);
@@ -617,6 +620,14 @@ TEST_F(SelectionTree, DeletingARecordRemovesItsRowsItsNodeAndTheNavigationStateO
     StartModule();
     T_Error err;
 
+    // Without the exclusive edit access nothing is deleted and nothing moves.
+    Click(61, L"ALUTEC", L"GR1", L"S1");
+    EXPECT_FALSE(MainModel().LoescheSerie(L"S1", L"ALUTEC", L"GR1"));
+    EXPECT_TRUE(MainModel().GetErrors().ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
+    EXPECT_NE(T_VelmarBO_SerienAllg::Load(WorkSpace(), s1, err), nullptr);
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 61);
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+
     // A series: the navigation state moves to the series folder, whose picture is shown.
     Click(64, L"ALUTEC", L"GR1", L"S1");
     Click(61, L"ALUTEC", L"GR1", L"S1");
@@ -668,6 +679,7 @@ TEST_F(SelectionTree, DeletingARecordRemovesItsRowsItsNodeAndTheNavigationStateO
 TEST_F(SelectionTree, ADeletionThatFailsChangesNothing) {
     Catalogue();
     StartModule();
+    ASSERT_TRUE(env->GrantExclusiveAccess());
     Click(7, L"ALUTEC");
     T_LockList locks;
     T_Error err;

@@ -1,3 +1,4 @@
+#include "platform/business/common/WriteAccess.h"
 #include "platform/business/choosers/Hersteller.h"
 #include "platform/settings/UserSettings.h"
 #include <filesystem>
@@ -64,12 +65,7 @@ bool T_Pac_Model_ALU_Hersteller::HerstellerVorhanden() {
 }
 
 bool T_Pac_Model_ALU_Hersteller::MayWrite(T_Error& err) const {
-    if (!m_ws) return false;
-    if (!T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) {
-        err.AddTailErrKey(L"TST_KEIN_EXKLUSIVZUGRIFF");
-        return false;
-    }
-    return true;
+    return m_ws && ALU_CheckWriteAccess(err);
 }
 
 void T_Pac_Model_ALU_Hersteller::TakePicture() {

@@ -1,3 +1,4 @@
+#include "platform/business/common/WriteAccess.h"
 #include "platform/business/choosers/Standardtexte.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/settings/UserSettings.h"
@@ -119,11 +120,7 @@ T_ID T_Pac_Model_ALU_TextTabelle::GetAktiveProfilgruppe() {
 
 bool T_Pac_Model_ALU_TextTabelle::MayWrite(const T_ID& group, T_Error& err) {
     m_errors.Clear();
-    if (!m_ws) return false;
-    if (!T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) {
-        err.AddTailErrKey(L"TST_KEIN_EXKLUSIVZUGRIFF");
-        return false;
-    }
+    if (!m_ws || !ALU_CheckWriteAccess(err)) return false;
     if (group.IsNull()) {
         err.AddTailErrKey(L"TST_STDTEXT_KEINE_PROFILGRUPPE");
         return false;

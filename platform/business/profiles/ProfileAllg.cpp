@@ -1,3 +1,4 @@
+#include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/data/DataTools.h"
@@ -110,11 +111,6 @@ template <class R> bool SchreibeEinzel(IWorkSpace& ws, const T_ID& profil, R& re
 bool SameKurzbez(const T_LStringW& a, const T_LStringW& b) { return a.Trimmed().EqualsNoCase(b.Trimmed()); }
 }  // namespace
 
-bool ALU_DarfStammdatenSchreiben(T_Error& err) {
-    if (T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return true;
-    err.AddTailErrKey(L"TST_KEIN_EXKLUSIVZUGRIFF");
-    return false;
-}
 
 bool ALU_LoescheProfilMitAbhaengigen(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
     T_RecordList rows;
@@ -390,7 +386,7 @@ bool T_Pac_Model_ALU_ProfAllg::MayWrite() {
         m_errors.AddTailErrKey(L"TDI32_NO_WORKSPACE");
         return false;
     }
-    return ALU_DarfStammdatenSchreiben(m_errors);
+    return ALU_CheckWriteAccess(m_errors);
 }
 
 bool T_Pac_Model_ALU_ProfAllg::CheckKurzbez(const T_ID& profilgruppe, const T_ID& self) {

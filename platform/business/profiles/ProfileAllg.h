@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfilVariante.h"
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Widgets.h"
@@ -277,5 +278,3 @@ private:
 
 // Deletes a profile with what it owns in the caller's transaction; references to it are cleared.
 bool ALU_LoescheProfilMitAbhaengigen(IWorkSpace& ws, const T_ID& profil, T_Error& err);
-// Checks the module's exclusive edit access for a master-data write ("TST_KEIN_EXKLUSIVZUGRIFF").
-bool ALU_DarfStammdatenSchreiben(T_Error& err);

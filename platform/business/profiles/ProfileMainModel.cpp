@@ -50,7 +50,7 @@ double T_Pac_Model_ALU_Pexum::GetLaengeVerbinder(const T_ID& profil) {
 bool T_Uc_ALU_Pexum::LoescheProfile(const T_ID& profil) {
     T_Error& err = m_model.GetErrors();
     err.Clear();
-    if (!m_ws || !ALU_DarfStammdatenSchreiben(err)) return false;
+    if (!m_ws || !ALU_CheckWriteAccess(err)) return false;
     T_LockList locks;
     if (!m_ws->Begin(locks, err)) return false;
     if (!ALU_LoescheProfilMitAbhaengigen(*m_ws, profil, err)) {
@@ -67,7 +67,7 @@ bool T_Uc_ALU_Pexum::LoescheProfile(const T_ID& profil) {
 bool T_Uc_ALU_Pexum::SyncDruckTextWithBezeichnung_ProfileAllg(const T_ID& profil) {
     T_Error& err = m_model.GetErrors();
     err.Clear();
-    if (!m_ws || !ALU_DarfStammdatenSchreiben(err)) return false;
+    if (!m_ws || !ALU_CheckWriteAccess(err)) return false;
     auto bo = T_VelmarBO_ProfileAllg::Load(*m_ws, profil, err);
     if (!bo) {
         if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");

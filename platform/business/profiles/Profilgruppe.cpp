@@ -79,7 +79,7 @@ bool T_Pac_Model_ALU_Profilgruppe_bearbeiten::Pruefe(T_Error& err) const {
         err.AddTailErrKey(L"TDI32_NO_WORKSPACE");
         return false;
     }
-    if (!ALU_DarfStammdatenSchreiben(err)) return false;
+    if (!ALU_CheckWriteAccess(err)) return false;
     if (KurzBezeichnungFehlt()) {
         err.AddTailErrKey(L"TST_PG_Kurzbezfehlt");
         return false;

@@ -1,5 +1,6 @@
 // The main model's content for the selection tree: its lists, pictures, lookups and deletions.
 #include "platform/business/shell/MainModel.h"
+#include "platform/business/common/WriteAccess.h"
 #include "platform/data/TableDef.h"
 #include <algorithm>
 #include <set>
@@ -230,7 +231,7 @@ int T_Pac_Model_ALU_Pexum::GibProfilArtByKurzbezeichnung(const T_ID& profilgrupp
 
 bool T_Pac_Model_ALU_Pexum::RunDeletion(const std::function<bool(IWorkSpace&, T_Error&)>& work) {
     m_errors.Clear();
-    if (!m_ws) return false;
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
     T_LockList locks;
     if (!m_ws->Begin(locks, m_errors)) return false;
     if (!work(*m_ws, m_errors)) {
