@@ -26,18 +26,7 @@ Ctrl* T_Pac_ALU_GlasleisteDichtBearb::GetCtrl() const { return dynamic_cast<Ctrl
 // ---- controller
 
 bool Ctrl::ValidateData() {
-    if (IsInValid()) return false;
-    T_LStringW neu = m_modelProfil->GetKurzbez().Upper();
-    if (neu == m_viewEinfach->GetOrgKurzbezeichnung()) return true;
-    auto bo = m_ucProfil->GibProfilNachKurzbez(m_modelProfil->GetAktiveProfilgruppe(), neu);
-    if (bo && bo->GetKid() != m_modelProfil->GetProfilRecord().GetID()) {
-        T_MessageBox(L"TST_MSG_Profil_vorhanden", L"TST_Profil", T_MessageBox::Information, T_MessageBox::Ok)
-            .With(Text(L"TST_Profil"))
-            .With(neu)
-            .RunModal();
-        return false;
-    }
-    return true;
+    return !IsInValid() && ALU_Profil::KurzbezFrei(*m_modelProfil, *m_ucProfil, m_viewEinfach->GetOrgKurzbezeichnung());
 }
 
 bool Ctrl::SaveData() {

@@ -254,20 +254,7 @@ void Ctrl::OnEdit_3DVorlage(T_Event&) {
 }
 
 bool Ctrl::ValidateData() {
-    if (IsInValid()) return false;
-    T_LStringW neu = m_modelProfil->GetKurzbez().Upper();
-    if (neu == m_viewAllg->GetOrgKurzbezeichnung()) return true;
-    // The profile itself is no other profile of the group: a short name written already by the
-    // variant dialog passes.
-    auto bo = m_ucProfil->GibProfilNachKurzbez(m_modelProfil->GetAktiveProfilgruppe(), neu);
-    if (bo && bo->GetKid() != m_modelProfil->GetProfilRecord().GetID()) {
-        T_MessageBox(L"TST_MSG_Profil_vorhanden", L"TST_Profil", T_MessageBox::Information, T_MessageBox::Ok)
-            .With(Text(L"TST_Profil"))
-            .With(neu)
-            .RunModal();
-        return false;
-    }
-    return true;
+    return !IsInValid() && ALU_Profil::KurzbezFrei(*m_modelProfil, *m_ucProfil, m_viewAllg->GetOrgKurzbezeichnung());
 }
 
 bool Ctrl::SaveData() {

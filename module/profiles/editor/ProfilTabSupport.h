@@ -3,6 +3,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/services/ProviderServer.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,21 @@ inline void FuelleCombo(T_ComboBox* box, const T_ListItemList& rows, bool nachId
     if (!box) return;
     box->Clear();
     for (const auto& r : rows) box->AddEntry(r.Text(0), nachId ? r.data.id.GetValue() : r.data.value);
+}
+
+// A general tab may save its short name when it is unchanged or no other profile of the group
+// has it (the profile itself does not count: the variant dialog may have written the name
+// already); otherwise the user is told and false keeps the page.
+inline bool KurzbezFrei(T_Pac_Model_ALU_ProfAllg& model, T_Uc_ALU_ProfileAllg& uc, const T_LStringW& shownKurzbez) {
+    T_LStringW neu = model.GetKurzbez().Upper();
+    if (neu == shownKurzbez) return true;
+    auto bo = uc.GibProfilNachKurzbez(model.GetAktiveProfilgruppe(), neu);
+    if (!bo || bo->GetKid() == model.GetProfilRecord().GetID()) return true;
+    T_MessageBox(L"TST_MSG_Profil_vorhanden", L"TST_Profil", T_MessageBox::Information, T_MessageBox::Ok)
+        .With(Text(L"TST_Profil"))
+        .With(neu)
+        .RunModal();
+    return false;
 }
 
 inline T_ID ComboId(const T_ComboBox* box) {
