@@ -19,20 +19,11 @@ T_Pac_Basis* ALU_CreateListeZusatzProfile(T_PacRunMode* runMode, T_Pac_Basis* pa
 // ---- agent
 
 T_Pac_ALU_ListeZusatzProfile::T_Pac_ALU_ListeZusatzProfile(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
-    T_Pac_Model_ALU_Pexum* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new View(this, model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new Ctrl(uc, model, view, this))) {
+    : T_ALU_ProfilListePac(runMode, parent) {
+    if (View* view = InstalliereListe<View, Ctrl>()) {
         view->CreatePacCommands();
         view->CreateMenuAndToolBar();
     }
-}
-
-bool T_Pac_ALU_ListeZusatzProfile::Start() {
-    if (m_view) m_view->LoadUserData();
-    return T_Pac_Basis::Start();
 }
 
 View* T_Pac_ALU_ListeZusatzProfile::GetView() const { return dynamic_cast<View*>(m_view.get()); }
@@ -41,101 +32,32 @@ Ctrl* T_Pac_ALU_ListeZusatzProfile::GetCtrl() const { return dynamic_cast<Ctrl*>
 // ---- controller
 
 Ctrl::T_Pac_Ctrl_ALU_ListeZusatzProfile(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, View* view, T_Pac_Basis* pac)
-    : T_Ctrl_Basis(uc, model, view, pac), m_mainUc(uc), m_viewListe(view), m_mainModel(model) {
-    if (m_mainModel) m_mainModel->AddObserver(this);
-}
+    : T_ALU_ProfilListeCtrl(uc, model, view, pac, {L"175Z", L"PROFILZUS"}) {}
 
-Ctrl::~T_Pac_Ctrl_ALU_ListeZusatzProfile() { Destroy(); }
-
-void Ctrl::Destroy() {
-    if (m_mainModel) m_mainModel->RemoveObserver(this);
-    m_mainUc = nullptr;
-    m_viewListe = nullptr;
-    m_mainModel = nullptr;
-}
-
-void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
-    if (!msg || source != m_mainModel || IsInValid()) return;
-    if (msg->Find(L"170Z")) ProfilAnlegen();
-    else if (msg->Find(L"175Z")) ProfileBearbeitenAktualisieren();
-}
-
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_mainModel->RefreshData();
+bool Ctrl::AnlegenNachricht(const IMvcMsg& msg) {
+    if (!msg.Find(L"170Z")) return false;
+    ProfilAnlegen();
     return true;
 }
 
-bool Ctrl::RefreshData() { return !IsInValid() && m_mainModel->ReloadData(); }
-
-void Ctrl::DispatchCommand(int id, bool& handled, bool) {
-    handled = true;
-    bool changed = false;
-    T_ListView* list = m_viewListe ? m_viewListe->GetListe() : nullptr;
-    if (IsInValid() || !list) {
-        handled = false;
-        return;
-    }
+bool Ctrl::AnlegenBefehl(int id) {
     switch (id) {
     case CMD_NEU:
     case CMD_ZUSATZPROFIL_NEU:
-    case 50041: ProfilAnlegen(); break;
-    case CMD_ZUSATZARTIKEL_NEU: ProfilArtikelAnlegen(); break;
-    case CMD_LOESCHEN:
-    case 50040: ProfilLoeschen(); break;
-    case CMD_BEARBEITEN:
-    case 50042: ProfileBearbeiten(); break;
-    case CMD_SPEICHERN_UNTER:
-    case 50043: ProfileKopieren(); break;
-    case CMD_DATEN_UEBERNEHMEN:
-    case CMD_RABATTE:
-    case CMD_AUSFGRUPPEN:
-    case CMD_FORMELN:
-    case CMD_PREISDATEN:
-    case CMD_PREISE_UMRECHNEN: Massenaenderung(*m_viewListe, *list, m_pac, id, kZusatzprofil); break;
-    case CMD_DRUCKTEXTE: DruckTexte(*m_viewListe, *list); break;
-    case CMD_BERICHT: OnCmd_GenerateReport(changed); break;
-    default: handled = false;
+    case 50041: ProfilAnlegen(); return true;
+    case CMD_ZUSATZARTIKEL_NEU: ProfilArtikelAnlegen(); return true;
+    default: return false;
     }
 }
 
-void Ctrl::Anlegen(int art) {
-    ALU_ProfilDialoge::Anlegen dialog = ALU_ProfilDialoge::Dialog(static_cast<ALU_ProfilDialoge::Art>(art));
-    if (!dialog) return;
-    T_LStringW neu;
-    bool ok = dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Anlegen"), m_pac, neu);
-    if (ok && !neu.empty()) m_viewListe->AnListeAnhaengen(neu);
-}
+int Ctrl::MassenaenderungsArt() const { return kZusatzprofil; }
 
 void Ctrl::ProfilAnlegen() {
-    if (!IsInValid()) Anlegen(static_cast<int>(ALU_ProfilDialoge::Art::GlasDichtProfil));
+    if (!IsInValid()) Anlegen(ALU_ProfilDialoge::Art::GlasDichtProfil, L"TST_Profil_Anlegen");
 }
 
 void Ctrl::ProfilArtikelAnlegen() {
-    if (!IsInValid()) Anlegen(static_cast<int>(ALU_ProfilDialoge::Art::ZusatzArtikel));
-}
-
-void Ctrl::ProfilLoeschen() {
-    if (IsInValid() || !m_viewListe->GetListe()) return;
-    Loeschen(*m_viewListe, *m_viewListe->GetListe());
-}
-
-void Ctrl::ProfileBearbeiten() {
-    if (IsInValid()) return;
-    m_mainModel->SetChanged(new IMvcMsg(L"175Z"));
-    m_mainModel->SetChanged(new IMvcMsg(L"176"));
-}
-
-void Ctrl::ProfileBearbeitenAktualisieren() {
-    if (IsInValid() || !m_viewListe->GetListe()) return;
-    T_LStringW kurzbez = KurzbezZumOeffnen(*m_viewListe->GetListe());
-    if (kurzbez.empty()) {
-        m_mainModel->SetChanged(new IMvcMsg(L"520"));
-        return;
-    }
-    T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurzbez);
-    m_mainUc->SetzeKurzbezProfil(kurzbez);
-    if (T_Pac_Model_ALU_ProfAllg* profile = ProfilModel()) profile->SetChanged(new IMvcMsg(L"PROFILZUS"));
+    if (!IsInValid()) Anlegen(ALU_ProfilDialoge::Art::ZusatzArtikel, L"TST_Profil_Anlegen");
 }
 
 void Ctrl::ProfileKopieren() {
@@ -153,40 +75,23 @@ void Ctrl::ProfileKopieren() {
         m_viewListe->AnListeAnhaengen(neu);
 }
 
-bool Ctrl::OnCmd_GenerateReport(bool& changed) {
-    changed = true;
-    return m_viewListe && m_viewListe->ContentToReport();
-}
-
 // ---- view
 
 View::T_Pac_View_ALU_ListeZusatzProfile(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_mainModel(model) {
-    if (m_mainModel) m_mainModel->AddObserver(this);
-}
-
-View::~T_Pac_View_ALU_ListeZusatzProfile() {
-    if (m_mainModel) m_mainModel->RemoveObserver(this);
-    if (m_liste) m_liste->Clear();
-}
+    : T_ALU_ProfilListeView(pac, model, base, L"ZUSATZPROFILE", false) {}
 
 bool View::Create() {
-    if (!m_base || !LoadPanel(L"ALU_ZUSATZPROF_LISTERECHTS")) return false;
-    if (!T_ALU_ViewBasis::Create()) return false;
+    if (!PanelLaden(L"ALU_ZUSATZPROF_LISTERECHTS")) return false;
     if (auto* l = Get<T_Label>(ID_TITEL)) l->SetText(Text(L"TST_InhaltvonZusatzprofile"));
-    m_liste = Get<T_ListView>(ID_LISTE);
-    if (m_liste) m_liste->SetMultiSelect(true);
-    return m_liste != nullptr;
+    return ListeUebernehmen(ID_LISTE);
 }
 
 void View::CreatePacCommands() {
     // Button 9 takes the print texts: of its two bindings the last holds.
-    const std::pair<int, int> buttons[] = {{ID_BTN_BEARBEITEN, CMD_BEARBEITEN}, {ID_BTN_LOESCHEN, CMD_LOESCHEN},
-                                           {ID_BTN_SPEICHERN_UNTER, CMD_SPEICHERN_UNTER}, {ID_BTN_RABATTE, CMD_RABATTE},
-                                           {ID_BTN_DRUCKTEXTE, CMD_DATEN_UEBERNEHMEN}, {ID_BTN_DATEN, CMD_DATEN_UEBERNEHMEN},
-                                           {ID_BTN_DRUCKTEXTE, CMD_DRUCKTEXTE}};
-    for (const auto& [button, command] : buttons)
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+    KnoepfeBinden({{ID_BTN_BEARBEITEN, CMD_BEARBEITEN}, {ID_BTN_LOESCHEN, CMD_LOESCHEN},
+                   {ID_BTN_SPEICHERN_UNTER, CMD_SPEICHERN_UNTER}, {ID_BTN_RABATTE, CMD_RABATTE},
+                   {ID_BTN_DRUCKTEXTE, CMD_DATEN_UEBERNEHMEN}, {ID_BTN_DATEN, CMD_DATEN_UEBERNEHMEN},
+                   {ID_BTN_DRUCKTEXTE, CMD_DRUCKTEXTE}});
     if (auto* neu = Get<T_PushButton>(ID_BTN_NEU)) {
         T_TSTCommandFactory::CreatePushButtonCommand(neu, CMD_NEU, false);
         auto menu = std::make_unique<T_PopupMenu>();
@@ -202,93 +107,23 @@ void View::CreateMenuAndToolBar() {
                            {CMD_BERICHT}});
 }
 
-void View::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClicked(e); });
-}
-
-void View::OnListviewDblClicked(T_Event& e) {
-    if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-    e.SetProcessed();
-    if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
-}
-
-void View::InitEnumData() {
-    if (!m_liste) return;
-    m_liste->SetColumns({{Text(L"TST_Kurzbezeichnung"), 150}, {Text(L"TST_Bezeichnung"), 150}, {Text(L"TST_Aktiv"), 150}});
-}
-
-void View::SaveUserData() {
-    if (m_liste) SaveListLayout(L"ZUSATZPROFILE", *m_liste);
-}
-
-void View::LoadUserData() {
-    if (m_liste && LoadListLayout(L"ZUSATZPROFILE", *m_liste)) m_liste->SortByColumn(0, true);
-}
-
-void View::SetFocusOnPacWidget() {
-    if (m_liste) m_liste->SetFocus();
-}
-
 void View::Update(T_Observable* source, IMvcMsg* msg) {
     if (source != m_mainModel || !msg || !msg->Find(L"165")) return;
     m_profilArt = kZusatzprofil;
     ListeFuellen();
 }
 
-void View::ListeFuellen() {
-    if (IsInValid() || !m_liste) return;
-    Fuellen(*this, *m_liste, *m_mainModel, m_profilArt, false);
-}
-
-void View::ListeUpdaten() {
-    if (IsInValid() || !m_liste) return;
-    Aktualisieren(*m_liste, *m_mainModel, m_profilArt, false);
-}
-
-void View::AnListeAnhaengen(const T_LStringW& kurzbez) {
-    if (IsInValid() || !m_liste) return;
-    Anhaengen(*this, *m_liste, *m_mainModel, m_profilArt, false, kurzbez);
-}
-
-bool View::GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const { return m_liste && EineZeile(*m_liste, kurzbez); }
-
-T_LStringW View::GibKurzbezFirstItem() const {
-    return m_liste && m_liste->GetRowCount() > 0 ? m_liste->GetRow(0).Text(0) : T_LStringW();
-}
-
-bool View::ContentToReport() const { return Bericht(m_liste); }
-
-void View::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    size_t n = m_liste ? m_liste->GetSelection().size() : 0;
-    bool eine = n == 1, zeilen = n >= 1;
-    bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
-    int art = m_profilArt;
-    auto set = [&](bool h, bool e) {
-        handled = h;
-        enabled = h && e;
-    };
+std::pair<bool, bool> View::Befehlszustand(int id, const Lage& lage) const {
+    const auto [eine, zeilen, exklusiv, art] = lage;
     switch (id) {
-    case CMD_BEARBEITEN: set(true, eine); break;
-    case CMD_SPEICHERN_UNTER: set(exklusiv && ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::SpeichernUnter), eine); break;
-    case CMD_LOESCHEN:
-    case CMD_DRUCKTEXTE: set(exklusiv, zeilen); break;
+    case CMD_SPEICHERN_UNTER: return {exklusiv && ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::SpeichernUnter), eine};
     case CMD_RABATTE:
     case CMD_PREISDATEN:
-    case CMD_PREISE_UMRECHNEN: set(exklusiv && MassenaenderungVorhanden(id), zeilen); break;
-    case CMD_DATEN_UEBERNEHMEN:
-    case CMD_AUSFGRUPPEN: set(exklusiv && art != 0 && MassenaenderungVorhanden(id), zeilen); break;
-    // Main-profile formulas: this list never shows kind 1.
-    case CMD_FORMELN: set(exklusiv && art == 1 && MassenaenderungVorhanden(id), zeilen); break;
-    case CMD_MASSENBEARBEITUNG: set(exklusiv && art == kZusatzprofil && MassenbearbeitungVorhanden(), zeilen); break;
-    case CMD_ZUSATZPROFIL_NEU:
-        set(true, exklusiv && ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::GlasDichtProfil));
-        break;
-    case CMD_ZUSATZARTIKEL_NEU:
-        set(true, exklusiv && ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::ZusatzArtikel));
-        break;
-    case CMD_BERICHT: set(true, true); break;
-    default: break;
+    case CMD_PREISE_UMRECHNEN: return {exklusiv && MassenaenderungVorhanden(id), zeilen};
+    case CMD_AUSFGRUPPEN: return {exklusiv && art != 0 && MassenaenderungVorhanden(id), zeilen};
+    case CMD_MASSENBEARBEITUNG: return {exklusiv && art == kZusatzprofil && MassenbearbeitungVorhanden(), zeilen};
+    case CMD_ZUSATZPROFIL_NEU: return {true, exklusiv && ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::GlasDichtProfil)};
+    case CMD_ZUSATZARTIKEL_NEU: return {true, exklusiv && ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::ZusatzArtikel)};
+    default: return {false, false};
     }
 }

@@ -1,57 +1,38 @@
 #pragma once
-#include "platform/business/shell/MainModel.h"
-#include "platform/settings/UserSettings.h"
+#include "module/profiles/lists/ProfileListBase.h"
 
 class T_Pac_View_ALU_ListeZusatzProfile;
 class T_Pac_Ctrl_ALU_ListeZusatzProfile;
 
 // The list of the additional profiles and additional articles (kind 5) of the active profile
 // group, the twin of the profile list with its own creation commands and codes.
-class T_Pac_ALU_ListeZusatzProfile : public T_Pac_Basis {
+class T_Pac_ALU_ListeZusatzProfile : public T_ALU_ProfilListePac {
     PX_CLASS(T_Pac_ALU_ListeZusatzProfile)
 public:
     T_Pac_ALU_ListeZusatzProfile(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    // Reads the list's layout before the list starts.
-    bool Start() override;
     T_Pac_View_ALU_ListeZusatzProfile* GetView() const;
     T_Pac_Ctrl_ALU_ListeZusatzProfile* GetCtrl() const;
 };
 
-class T_Pac_Ctrl_ALU_ListeZusatzProfile : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_ListeZusatzProfile : public T_ALU_ProfilListeCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ListeZusatzProfile)
 public:
     T_Pac_Ctrl_ALU_ListeZusatzProfile(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_Pac_View_ALU_ListeZusatzProfile* view,
                                 T_Pac_Basis* pac);
-    ~T_Pac_Ctrl_ALU_ListeZusatzProfile() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
 
     void ProfilAnlegen();
     void ProfilArtikelAnlegen();
     // Does what ProfilAnlegen does; no command leads here.
     void GlasleisteAnlegen(bool) { ProfilAnlegen(); }
-    void ProfilLoeschen();
-    void ProfileBearbeiten();
-    void ProfileBearbeitenAktualisieren();
-    void ProfileKopieren();
-    bool OnCmd_GenerateReport(bool& changed);
-    bool IsInValid() const { return !m_mainUc || !m_viewListe; }
-    void Destroy();
+    void ProfileKopieren() override;
 
-private:
-    void Anlegen(int art);
-
-    T_Uc_ALU_Pexum* m_mainUc;
-    T_Pac_View_ALU_ListeZusatzProfile* m_viewListe;
-    T_Pac_Model_ALU_Pexum* m_mainModel;
+protected:
+    bool AnlegenNachricht(const IMvcMsg& msg) override;
+    bool AnlegenBefehl(int id) override;
+    int MassenaenderungsArt() const override;
 };
 
-class T_Pac_View_ALU_ListeZusatzProfile : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ListeZusatzProfile : public T_ALU_ProfilListeView {
     PX_CLASS(T_Pac_View_ALU_ListeZusatzProfile)
 public:
     enum {
@@ -59,38 +40,14 @@ public:
         ID_BTN_RABATTE = 7, ID_BTN_DATEN = 8, ID_BTN_DRUCKTEXTE = 9, ID_BTN_NEU = 10
     };
     T_Pac_View_ALU_ListeZusatzProfile(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_ListeZusatzProfile() override;
 
     bool Create() override;
     void CreatePacCommands() override;
     void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void SaveUserData() override;
-    void LoadUserData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
 
-    void ListeFuellen();
-    void ListeUpdaten();
-    void AnListeAnhaengen(const T_LStringW& kurzbez);
-    bool GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const;
-    T_LStringW GibKurzbezFirstItem() const;
-    int GetKennungProfil() const { return m_profilArt; }
-    int GetKennungProfilArt() const { return m_profilArt; }
-    bool ContentToReport() const;
-    T_ListView* GetListe() const { return m_liste; }
-    bool IsInValid() const { return !m_base || !m_mainModel || !GetCtrl(); }
-
-private:
-    void OnListviewDblClicked(T_Event& e);
-
-    int m_sortierung = 1;
-    int m_profilArt = 0;
-    T_ListView* m_liste = nullptr;
-    T_Pac_Model_ALU_Pexum* m_mainModel;
+protected:
+    std::pair<bool, bool> Befehlszustand(int id, const Lage& lage) const override;
 };
 
 T_Pac_Basis* ALU_CreateListeZusatzProfile(T_PacRunMode* runMode, T_Pac_Basis* parent);

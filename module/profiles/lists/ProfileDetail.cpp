@@ -193,14 +193,7 @@ void Ctrl::ProfilSpeichernUnter() {
 // ---- view
 
 View::T_Pac_View_ALU_ProfileDetail(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model) {
-    if (m_modelProfil) m_modelProfil->AddObserver(this);
-}
-
-View::~T_Pac_View_ALU_ProfileDetail() {
-    if (m_modelProfil) m_modelProfil->RemoveObserver(this);
-    if (m_liste) m_liste->Clear();
-}
+    : T_ALU_ListenViewBasis(pac, model, base, model), m_modelProfil(model) {}
 
 bool View::Create() {
     if (!m_base || !LoadPanel(L"ALU_EXPLORER_LIST")) return false;

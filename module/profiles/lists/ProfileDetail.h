@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
 #include "module/profiles/lists/ProfilDialoge.h"
+#include "module/profiles/lists/ProfileListBase.h"
 #include "platform/settings/UserSettings.h"
 
 class T_Pac_View_ALU_ProfileDetail;
@@ -45,12 +46,11 @@ private:
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
 };
 
-class T_Pac_View_ALU_ProfileDetail : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ProfileDetail : public T_ALU_ListenViewBasis {
     PX_CLASS(T_Pac_View_ALU_ProfileDetail)
 public:
     enum { ID_UEBERSCHRIFT = 1, ID_LISTE = 2 };
     T_Pac_View_ALU_ProfileDetail(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_ProfileDetail() override;
 
     bool Create() override;
     void CreateMenuAndToolBar() override;
@@ -78,7 +78,6 @@ private:
     void OnEventListviewItemDblClicked(T_Event& e);
     void MeldeAuswahl(int row);
 
-    T_ListView* m_liste = nullptr;
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
 };
 
