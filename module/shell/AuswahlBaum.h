@@ -1,6 +1,7 @@
 #pragma once
 #include "module/shell/AuswahlBaumKinds.h"
 #include "platform/settings/UserSettings.h"
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -143,7 +144,41 @@ public:
         : T_Ctrl_Basis(uc, model, view, pac), m_mainUc(uc), m_mainModel(model), m_treeView(view) {}
     T_Pac_View_ALU_AuswahlBaum* GetTreeView() const { return m_treeView; }
 
+    // Carries out the command on the node selected last; see Befehle() for what runs where.
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override;
+    bool RefreshData() override;
+    bool IsInValid() const { return !m_pac || !m_mainUc || !m_treeView || !m_mainModel; }
+
+    // One row of the command table: the kinds from..to, the command, what it does, and whether
+    // the command counts as handled afterwards (rows of dialogs not built yet leave it false).
+    struct BefehlsZeile {
+        TST::AT_Auswahlbaum from, to;
+        int command;
+        std::function<void(T_Pac_Ctrl_ALU_AuswahlBaum&, TST::AT_Auswahlbaum)> run;
+        bool handled = true;
+    };
+    static const std::vector<BefehlsZeile>& Befehle();
+    static const BefehlsZeile* FindeBefehl(TST::AT_Auswahlbaum kennung, int command);
+
 protected:
+    void Melden(TST::AT_Auswahlbaum kennung, const wchar_t* code, const wchar_t* useCase = nullptr);
+    void ErstelleNeuenBeschichter();
+    void ErstelleNeuenHersteller();
+    void ErstelleNeueProfilgruppe();
+    void ErstelleNeueSerie();
+    void Loesche(TST::AT_Auswahlbaum kennung);
+    void BeschichterSaveAs();
+    void SerieSaveAs();
+    void Hersteller_Sperren(bool lock);
+    void DatenpaketErstellen();
+    void BeschichterDatenpaketErstellen();
+    void Exportieren(bool unterHersteller, bool serie, bool drittes);
+    void Export_Webshop();
+    void StammdatenIDsBearbeiten();
+    void OnCmd_ProfilUebersicht(const int& profilArt);
+
     T_Uc_ALU_Pexum* m_mainUc;
     T_Pac_Model_ALU_Pexum* m_mainModel;
     T_Pac_View_ALU_AuswahlBaum* m_treeView;

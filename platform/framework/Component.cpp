@@ -144,6 +144,7 @@ bool T_Pac_Basis::Start() {
     window->ResetClose();
     window->SetVisible(true);
     Running().push_back(window);
+    T_FocusKeeper focus;  // the page that opened the dialog has the focus again afterwards
     bool confirmed = T_ModalDriver::Active().RunDialog(*window);
     Running().pop_back();
     window->SetVisible(false);

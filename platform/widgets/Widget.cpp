@@ -15,8 +15,26 @@ void ICommandTarget::SetActive(ICommandTarget* t) { g_commandTarget = t; }
 
 T_Widget::T_Widget(T_Widget* parent, int id) : m_id(id), m_parent(parent) {}
 
+namespace {
+std::vector<T_FocusKeeper*>& Keepers() {
+    static std::vector<T_FocusKeeper*> k;
+    return k;
+}
+}
+
+T_FocusKeeper::T_FocusKeeper() : m_widget(T_Widget::GetFocused()) { Keepers().push_back(this); }
+
+T_FocusKeeper::~T_FocusKeeper() {
+    auto& k = Keepers();
+    k.erase(std::remove(k.begin(), k.end(), this), k.end());
+    // Returning focus is no gesture of the user: no event.
+    if (m_widget) T_Widget::s_focused = m_widget;
+}
+
 T_Widget::~T_Widget() {
     if (s_focused == this) s_focused = nullptr;
+    for (T_FocusKeeper* k : Keepers())
+        if (k->m_widget == this) k->m_widget = nullptr;
     if (IWidgetObserver* o = GetObserver()) o->WidgetDestroyed(*this);
     // Children go first, while the parent chain is still whole.
     while (!m_children.empty()) m_children.pop_back();

@@ -117,6 +117,20 @@ private:
     std::unique_ptr<T_PopupMenu> m_contextMenu;
     IWidgetObserver* m_observer = nullptr;
     static T_Widget* s_focused;
+    friend class T_FocusKeeper;
+};
+
+// Gives the focus back, when it goes out of scope, to the widget that had it when it was made
+// (a modal dialog took the focus meanwhile). A widget destroyed meanwhile gets nothing.
+class T_FocusKeeper {
+public:
+    T_FocusKeeper();
+    ~T_FocusKeeper();
+    T_FocusKeeper(const T_FocusKeeper&) = delete;
+    T_FocusKeeper& operator=(const T_FocusKeeper&) = delete;
+private:
+    friend class T_Widget;
+    T_Widget* m_widget;
 };
 
 // A widget that holds others; views are created on containers.

@@ -906,10 +906,12 @@ TEST_F(SelectionTree, ARightClickOffersTheMenuAndOnlyAnEnabledEntryCanBeChosen) 
     Catalogue();
     StartModule();
     T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
-    Modal().ChoosePopup(1201).ChoosePopup(1200);
+    // The chosen delete asks first; no keeps the manufacturer.
+    Modal().ChoosePopup(1201).AnswerMessage(L"TST_Herstellerloeschen", T_MessageBox::ResNo).ChoosePopup(1200);
     Click(7, L"ALUTEC");
     EXPECT_EQ(Tree()->OpenContextMenu(), 1201);
     EXPECT_EQ(Tree()->OpenContextMenu(), 0) << "new is off on a manufacturer";
+    EXPECT_NE(Node(7, L"ALUTEC"), nullptr);
 }
 
 TEST_F(SelectionTree, TheProfileOverviewSelectsTheNodeOfTheProfilesKind) {

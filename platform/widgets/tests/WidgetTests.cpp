@@ -222,3 +222,21 @@ TEST(Gestures, TheSecondEventFormIsRaisedToo) {
                                                           {EVC_LIST, EVC_LIST_SELECT}, {EVC_LIST, EVC_LIST_DBLCLICK}}));
     EXPECT_EQ(focus, 2) << "the button, then the list gained the focus";
 }
+
+TEST(Focus, AKeeperGivesTheFocusBackUnlessItsWidgetIsGone) {
+    T_Panel page(nullptr, 1);
+    auto* a = page.AddChild(std::make_unique<T_Edit>(&page, 2));
+    auto* b = page.AddChild(std::make_unique<T_Edit>(&page, 3));
+    a->SetFocus();
+    {
+        T_FocusKeeper keep;
+        b->SetFocus();
+    }
+    EXPECT_TRUE(a->HasFocus());
+    {
+        T_FocusKeeper keep;
+        b->SetFocus();
+        page.RemoveChild(a);
+    }
+    EXPECT_TRUE(b->HasFocus()) << "a destroyed widget does not get the focus";
+}

@@ -1,0 +1,234 @@
+#include "module/shell/TreeRecords.h"
+#include "module/shell/Pexum.h"
+#include "module/shell/SaveAsCopyTree.h"
+#include "platform/business/common/WriteAccess.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/data/Records.h"
+#include "platform/framework/ThreadProgressDlg.h"
+#include "platform/runtime/SingletonManager.h"
+#include <atomic>
+
+namespace {
+
+IWorkSpace* Ws() { return TGetProfApplication().GetWorkSpace(); }
+
+T_Uc_ALU_Pexum* MainUc() { return TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum"); }
+
+void Refuse(const wchar_t* key, const T_LStringW& value = {}) {
+    T_MessageBox box(key, L"", T_MessageBox::Error, T_MessageBox::Ok);
+    if (!value.empty()) box.With(value);
+    box.RunModal();
+}
+
+template <class BO> std::unique_ptr<BO> FirstWith(const std::vector<T_Filter>& where) {
+    IWorkSpace* ws = Ws();
+    if (!ws) return nullptr;
+    T_Error err;
+    auto list = BO::Select(*ws, where, {}, err);
+    if (list.empty()) return nullptr;
+    return std::move(list.front());
+}
+
+bool BeschichterVorhanden(const T_LStringW& kurzbez) {
+    return FirstWith<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", kurzbez}}) != nullptr;
+}
+
+// Inserts one new record under the write access, in its own transaction.
+template <class BO> bool InsertOne(BO& bo, T_Error& err) {
+    IWorkSpace* ws = Ws();
+    if (!ws || !ALU_CheckWriteAccess(err)) return false;
+    T_LockList locks;
+    if (!ws->Begin(locks, err)) return false;
+    if (!bo.Insert(*ws, err)) {
+        ws->Rollback();
+        return false;
+    }
+    return ws->Commit(err);
+}
+
+class T_Pac_Ctrl_ALU_KurzbezAnlegen : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_KurzbezAnlegen)
+public:
+    T_Pac_Ctrl_ALU_KurzbezAnlegen(T_Pac_ALU_KurzbezAnlegen* pac, T_View_Basis* view)
+        : T_Ctrl_Basis(nullptr, &pac->GetParams(), view, pac), m_dlg(pac) {}
+    bool ValidateData() override {
+        T_LStringW kurz = m_dlg->GetParams().GetKurzBez().Trimmed();
+        if (kurz.empty()) {
+            Refuse(m_dlg->KurzbezFehltKey());
+            return false;
+        }
+        if (m_dlg->Vorhanden(kurz)) {
+            Refuse(L"TST_MSG_vorhanden", kurz);
+            return false;
+        }
+        return true;
+    }
+    bool SaveData() override {
+        T_LStringW kurz = m_dlg->GetParams().GetKurzBez().Trimmed();
+        T_Error err;
+        if (!m_dlg->Anlegen(kurz, m_dlg->GetParams().GetBez(), err)) {
+            ShowErrors(err);
+            return false;
+        }
+        m_dlg->SetzeNeueKurzbez(kurz);
+        return true;
+    }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+private:
+    T_Pac_ALU_KurzbezAnlegen* m_dlg;
+};
+
+}  // namespace
+
+T_Pac_ALU_KurzbezAnlegen::T_Pac_ALU_KurzbezAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_Basis(runMode, parent) {}
+
+void T_Pac_ALU_KurzbezAnlegen::Install() {
+    auto* view = new T_Pac_View_ALU_SaveAs(&m_params, GetBaseWidgetForMyView(this), this);
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_KurzbezAnlegen(this, view));
+}
+
+T_Pac_ALU_Beschichter_anlegen::T_Pac_ALU_Beschichter_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_ALU_KurzbezAnlegen(runMode, parent) {
+    Install();
+}
+
+bool T_Pac_ALU_Beschichter_anlegen::Vorhanden(const T_LStringW& kurzbez) { return BeschichterVorhanden(kurzbez); }
+
+bool T_Pac_ALU_Beschichter_anlegen::Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) {
+    T_VelmarBO_Beschichter bo;
+    bo.Rec().SetKurzbezeichnung(kurzbez);
+    bo.Rec().SetBezeichnung(bez);
+    return InsertOne(bo, err);
+}
+
+T_Pac_ALU_SerienAllg::T_Pac_ALU_SerienAllg(T_PacRunMode* runMode, T_Pac_Basis* parent, bool)
+    : T_Pac_ALU_KurzbezAnlegen(runMode, parent) {
+    if (T_Uc_ALU_Pexum* uc = MainUc()) m_profilgruppe = uc->GibIDAktiveProfilgruppe();
+    Install();
+}
+
+bool T_Pac_ALU_SerienAllg::Vorhanden(const T_LStringW& kurzbez) {
+    return FirstWith<T_VelmarBO_SerienAllg>({{"Profilgruppe", m_profilgruppe}, {"Kurzbezeichnung", kurzbez}}) != nullptr;
+}
+
+bool T_Pac_ALU_SerienAllg::Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) {
+    if (!m_profilgruppe.IsValid()) {
+        err.AddTailErrKey(L"TST_MSG_KEINE_PROFILGRUPPE");
+        return false;
+    }
+    T_VelmarBO_SerienAllg bo;
+    bo.Rec().SetProfilgruppe(m_profilgruppe);
+    bo.Rec().SetKurzbezeichnung(kurzbez);
+    bo.Rec().SetBezeichnung(bez);
+    bo.Rec().SetAktiv(1);
+    return InsertOne(bo, err);
+}
+
+// ---- copies
+
+namespace {
+
+std::atomic<int> g_beschichterCopies{0}, g_serieCopies{0};
+
+// Copies one owner row (no table depends on a coater or a series yet) under the progress dialog.
+class T_CopyWorker : public T_WorkerThread {
+public:
+    T_CopyWorker(T_VelmarBOBase& source, std::function<void(T_VelmarBOBase&)> rename)
+        : m_source(source), m_rename(std::move(rename)) {}
+    bool Work() override {
+        IWorkSpace* ws = Ws();
+        if (!ws) return false;
+        T_ALU_SaveAsCopy::Steps steps;
+        steps.buildTree = [this](TST_SaveAsCompContainer& root, T_Error&) {
+            root.AddContainer(&m_source);
+            return true;
+        };
+        steps.prepareCopies = [this](TST_CopyMap& map) {
+            auto it = map.find(m_source.GetKid());
+            if (it != map.end() && it->second.copy) m_rename(*it->second.copy);
+        };
+        bool ok = T_ALU_SaveAsCopy::Run(*ws, steps, nullptr, m_err);
+        SetResult(ok);
+        return ok;
+    }
+    const T_Error& Errors() const { return m_err; }
+private:
+    T_VelmarBOBase& m_source;
+    std::function<void(T_VelmarBOBase&)> m_rename;
+    T_Error m_err;
+};
+
+bool RunCopy(T_CopyWorker& worker, const wchar_t* titleKey) {
+    bool ok = T_ThreadProgressDlg::RunThread(worker, titleKey);
+    if (!ok && worker.Errors().HasErrors()) ShowErrors(worker.Errors());
+    return ok;
+}
+
+}  // namespace
+
+T_ALU_BeschichterSaveAsControler::T_ALU_BeschichterSaveAsControler() { ++g_beschichterCopies; }
+int T_ALU_BeschichterSaveAsControler::Constructions() { return g_beschichterCopies; }
+
+T_ALU_BeschichterSaveAsControler& T_ALU_BeschichterSaveAsControler::Instance() {
+    return T_SingletonManager::Get().Obtain<T_ALU_BeschichterSaveAsControler>(
+        L"dovizi32", StaticClassName(), [] { return std::make_unique<T_ALU_BeschichterSaveAsControler>(); });
+}
+
+bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAs(const T_LStringW& kurzbez, T_LStringW& neu) {
+    T_LStringW bez;
+    if (!ALU_RunSaveAsDialog(L"ALU_BESCHICHTERDUPLIZIEREN", kurzbez, neu, bez)) return false;
+    neu = neu.Trimmed();
+    if (neu.empty()) {
+        Refuse(L"ALU_MSG_Kurzbez_Fehlt");
+        return false;
+    }
+    if (BeschichterVorhanden(neu)) {
+        Refuse(L"TST_MSG_vorhanden", neu);
+        return false;
+    }
+    auto source = FirstWith<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", kurzbez}});
+    if (!source) return false;
+    T_CopyWorker worker(*source, [&](T_VelmarBOBase& copy) {
+        auto& c = static_cast<T_VelmarBO_Beschichter&>(copy);
+        c.Rec().SetKurzbezeichnung(neu);
+        c.Rec().SetBezeichnung(bez);
+    });
+    return RunCopy(worker, L"ALU_BESCHICHTERDUPLIZIEREN");
+}
+
+T_ALU_SerieSaveAsControler::T_ALU_SerieSaveAsControler() { ++g_serieCopies; }
+int T_ALU_SerieSaveAsControler::Constructions() { return g_serieCopies; }
+
+T_ALU_SerieSaveAsControler& T_ALU_SerieSaveAsControler::Instance() {
+    return T_SingletonManager::Get().Obtain<T_ALU_SerieSaveAsControler>(
+        L"dovizi32", StaticClassName(), [] { return std::make_unique<T_ALU_SerieSaveAsControler>(); });
+}
+
+bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez,
+                                             T_LStringW& neu) {
+    (void)profilgruppe;
+    T_LStringW bez;
+    if (!ALU_RunSaveAsDialog(L"TST_Serien_anlegen", kurzbez, neu, bez)) return false;
+    neu = neu.Trimmed();
+    if (neu.empty()) {
+        Refuse(L"TST_MSG_Kurzbez_Fehlt");
+        return false;
+    }
+    // A series short name is unique over every profile group.
+    if (FirstWith<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", neu}})) {
+        Refuse(L"TST_MSG_vorhanden", neu);
+        return false;
+    }
+    IWorkSpace* ws = Ws();
+    if (!ws || !serie.IsValid()) return false;
+    T_Error err;
+    auto source = T_VelmarBO_SerienAllg::Load(*ws, serie, err);
+    if (!source) return false;
+    T_CopyWorker worker(*source, [&](T_VelmarBOBase& copy) {
+        auto& c = static_cast<T_VelmarBO_SerienAllg&>(copy);
+        c.Rec().SetKurzbezeichnung(neu);
+        c.Rec().SetBezeichnung(bez);
+    });
+    return RunCopy(worker, L"TST_SERIENKOPIEREN");
+}

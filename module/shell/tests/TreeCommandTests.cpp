@@ -1,0 +1,393 @@
+#include "module/shell/tests/ModuleFixture.h"
+#include "module/choosers/Hersteller.h"
+#include "module/choosers/XListen.h"
+#include "module/shell/AuswahlBaum.h"
+#include "module/shell/LibraryProxies.h"
+#include "module/shell/Passwort.h"
+#include "module/shell/TreeRecords.h"
+#include "platform/core/UserManager.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/runtime/SingletonManager.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+
+class TreeCommands : public ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        alutec = Add<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"ALUTEC"); });
+        gr1 = Add<T_VelmarBO_Profilgruppen>([&](auto& r) { r.SetHersteller(alutec); r.SetKurzbezeichnung(L"GR1"); });
+        gr2 = Add<T_VelmarBO_Profilgruppen>([&](auto& r) { r.SetHersteller(alutec); r.SetKurzbezeichnung(L"GR2"); });
+        s1 = Add<T_VelmarBO_SerienAllg>([&](auto& r) { r.SetProfilgruppe(gr1); r.SetKurzbezeichnung(L"S1"); r.SetBezeichnung(L"Serie 1"); });
+        Add<T_VelmarBO_SerienAllg>([&](auto& r) { r.SetProfilgruppe(gr2); r.SetKurzbezeichnung(L"S9"); });
+        besch = Add<T_VelmarBO_Beschichter>([&](auto& r) { r.SetKurzbezeichnung(L"BESCH"); r.SetBezeichnung(L"Beschichtung"); r.SetHerstellerRefKey(alutec); });
+        Add<T_VelmarBO_ProfileAllg>([&](auto& r) { r.SetProfilgruppe(gr1); r.SetKurzbezeichnung(L"HP1"); r.SetProfilArt(1); });
+        StartModule();
+        ASSERT_TRUE(env->GrantExclusiveAccess());
+        TakeMainCodes();
+    }
+    template <class BO, class F> T_ID Add(F fill) {
+        BO bo;
+        fill(bo.Rec());
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    template <class BO> std::vector<std::unique_ptr<BO>> Rows(const std::vector<T_Filter>& where = {}) {
+        T_Error err;
+        return BO::Select(WorkSpace(), where, {}, err);
+    }
+    T_Pac_View_ALU_AuswahlBaum* View() { return main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView(); }
+    T_Pac_Ctrl_ALU_AuswahlBaum* Ctrl() { return main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetCtrl(); }
+    T_TreeItem* Node(int kind, const T_LStringW& h = {}, const T_LStringW& p = {}, const T_LStringW& s = {}) {
+        return View()->FindeKnoten(ALU_ExpListItemData(kind, h, p, s));
+    }
+    // The user clicks the node and gives the tree the focus.
+    void Click(int kind, const T_LStringW& h = {}, const T_LStringW& p = {}, const T_LStringW& s = {}) {
+        T_TreeItem* item = Node(kind, h, p, s);
+        ASSERT_NE(item, nullptr) << "no node of kind " << kind;
+        ASSERT_TRUE(View()->GetTreeView()->SelectItem(item));
+        View()->GetTreeView()->SetFocus();
+        TakeMainCodes();
+    }
+    // The user issues the command in the tree (the focus is back there after a dialog).
+    bool Exec(int id) {
+        View()->GetTreeView()->SetFocus();
+        return TGetCommandManager().ExecuteCommand(id);
+    }
+    // The controller's own answer, also for commands no view enables.
+    bool Dispatch(int id) {
+        bool handled = true;
+        Ctrl()->DispatchCommand(id, handled, false);
+        return handled;
+    }
+    static void Type(T_DialogWindow& w, int id, const T_LStringW& text) {
+        T_Edit* e = w.Find<T_Edit>(id);
+        ASSERT_NE(e, nullptr);
+        e->SetText(L"");
+        EXPECT_TRUE(e->Type(text));
+    }
+    // Answers a short-name dialog (creation or save-as) with the texts given.
+    void AnswerName(const T_LStringW& key, const T_LStringW& kurz, const T_LStringW& bez = {}, bool confirm = true) {
+        Modal().AnswerDialog(key, [kurz, bez, confirm](T_DialogWindow& w) {
+            Type(w, T_Pac_View_ALU_SaveAs::ID_KURZBEZ, kurz);
+            if (!bez.empty()) Type(w, T_Pac_View_ALU_SaveAs::ID_BEZ, bez);
+            return confirm;
+        });
+    }
+    std::vector<T_LStringW> CodesOf(const wchar_t* useCase) {
+        T_Model_Basis* m = TGetUcServer().GetUseCase(useCase)->GetModelBasis();
+        std::vector<T_LStringW> codes = m->GetSentCodes();
+        m->ClearSentCodes();
+        return codes;
+    }
+    T_ID alutec, gr1, gr2, s1, besch;
+};
+
+}  // namespace
+
+TEST_F(TreeCommands, NewOnAListNodePostsItsCodeAndLeavesTheTreeAlone) {
+    // listDialog: the creation dialog the observing list opens (cancelled here).
+    struct Case { int kind; std::vector<T_LStringW> names; const wchar_t* code; const wchar_t* useCase; const wchar_t* listDialog; };
+    const std::vector<Case> cases = {
+        {3, {L"BESCH"}, L"73B", L"T_Uc_ALU_BeschichterRabatt", nullptr},
+        {4, {L"BESCH"}, L"41B", L"T_Uc_ALU_BeschichterPreisgruppe", nullptr},
+        {5, {L"BESCH"}, L"23B", L"T_Uc_ALU_BeschichterAusfpal", nullptr},
+        {44, {L"ALUTEC", L"GR1"}, L"170", nullptr, L"TST_Profil_Anlegen"},
+        {43, {L"ALUTEC", L"GR1"}, L"170", nullptr, L"TST_Profil_Anlegen"},
+        {47, {L"ALUTEC", L"GR1"}, L"170Z", nullptr, L"TST_Profil_Anlegen"},
+        {48, {L"ALUTEC", L"GR1"}, L"170V", nullptr, L"ALU_VERBUNDKOMP_ANLEGEN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        T_LStringW h = c.names.size() > 0 ? c.names[0] : T_LStringW();
+        T_LStringW p = c.names.size() > 1 ? c.names[1] : T_LStringW();
+        Click(c.kind, h, p);
+        if (c.useCase) CodesOf(c.useCase);
+        size_t children = Node(c.kind, h, p)->GetChildren().size();
+        auto cancelList = [&] {
+            if (c.listDialog) Modal().AnswerDialog(c.listDialog, [](T_DialogWindow&) { return false; });
+        };
+        cancelList();
+        EXPECT_TRUE(Exec(1200));
+        std::vector<T_LStringW> codes = c.useCase ? CodesOf(c.useCase) : TakeMainCodes();
+        ASSERT_FALSE(codes.empty());
+        EXPECT_EQ(codes.front(), T_LStringW(c.code));
+        EXPECT_EQ(Node(c.kind, h, p)->GetChildren().size(), children) << "the list creates the record, not the tree";
+        // The tool bar's new is the same command where the tree carries it out.
+        cancelList();
+        EXPECT_TRUE(Dispatch(50041));
+        codes = c.useCase ? CodesOf(c.useCase) : TakeMainCodes();
+        ASSERT_FALSE(codes.empty());
+        EXPECT_EQ(codes.front(), T_LStringW(c.code));
+        EXPECT_TRUE(Modal().AllAnswered());
+    }
+    EXPECT_TRUE(Modal().Messages().empty());
+}
+
+TEST_F(TreeCommands, CommandsOutsideTheTableAndUnbuiltDialogsStayUnhandled) {
+    Click(70, L"ALUTEC", L"GR1", L"S1");
+    EXPECT_FALSE(Dispatch(50041)) << "no new on the Uf folder";
+    EXPECT_FALSE(Dispatch(1200));
+    EXPECT_FALSE(Dispatch(1962)) << "the take-over dialog is not built: the command stays off";
+    Click(43, L"ALUTEC", L"GR1");
+    for (int id : {1231, 1393, 1394, 50040, 50043, 1201}) EXPECT_FALSE(Dispatch(id)) << id;
+    Click(10, L"ALUTEC", L"GR1");
+    EXPECT_FALSE(Dispatch(1270));
+    EXPECT_FALSE(Dispatch(50043)) << "copy is for coaters and series";
+    EXPECT_TRUE(Modal().Messages().empty()) << "nothing was asked";
+    EXPECT_EQ(Rows<T_VelmarBO_Profilgruppen>().size(), 2u);
+}
+
+TEST_F(TreeCommands, DeleteAsksAndDeletesOnlyOnYes) {
+    struct Case { int kind; std::vector<T_LStringW> names; const wchar_t* question; std::function<size_t()> count; };
+    const std::vector<Case> cases = {
+        {61, {L"ALUTEC", L"GR1", L"S1"}, L"TST_SOLLSERIELOESCHEN", [&] { return Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", T_LStringW(L"S1")}}).size(); }},
+        {10, {L"ALUTEC", L"GR2"}, L"TST_PROFILGRUPPELOESCHEN", [&] { return Rows<T_VelmarBO_Profilgruppen>({{"Kurzbezeichnung", T_LStringW(L"GR2")}}).size(); }},
+        {1, {L"BESCH"}, L"ALU_BESCHICHTERLOESCHEN", [&] { return Rows<T_VelmarBO_Beschichter>().size(); }},
+        {7, {L"ALUTEC"}, L"TST_Herstellerloeschen", [&] { return Rows<T_VelmarBO_Hersteller>().size(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto name = [&](size_t i) { return c.names.size() > i ? c.names[i] : T_LStringW(); };
+        Click(c.kind, name(0), name(1), name(2));
+        Modal().AnswerMessage(c.question, T_MessageBox::ResNo);
+        EXPECT_TRUE(Exec(1201));
+        EXPECT_EQ(c.count(), 1u) << "no: nothing deleted";
+        EXPECT_NE(Node(c.kind, name(0), name(1), name(2)), nullptr);
+        // The tool bar's delete asks the same question.
+        Modal().AnswerMessage(c.question, T_MessageBox::ResYes);
+        EXPECT_TRUE(Dispatch(50040));
+        EXPECT_EQ(c.count(), 0u);
+        EXPECT_EQ(Node(c.kind, name(0), name(1), name(2)), nullptr);
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(TreeCommands, NewCoaterAndSeriesRefuseEmptyAndExistingNamesThenAppendTheNode) {
+    struct Case { int kind; std::vector<T_LStringW> names; const wchar_t* key; const wchar_t* missing; T_LStringW existing; };
+    const std::vector<Case> cases = {
+        {0, {}, L"ALU_BESCHICHTER_ANLEGEN", L"ALU_MSG_Kurzbez_Fehlt", L"BESCH"},
+        {60, {L"ALUTEC", L"GR1"}, L"TST_Serien_anlegen", L"TST_MSG_Kurzbez_Fehlt", L"S1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto name = [&](size_t i) { return c.names.size() > i ? c.names[i] : T_LStringW(); };
+        Click(c.kind, name(0), name(1));
+        AnswerName(c.key, L"X", {}, false);
+        EXPECT_TRUE(Exec(1200));
+        AnswerName(c.key, L"   ");
+        Modal().AnswerMessage(c.missing, T_MessageBox::ResOk);
+        AnswerName(c.key, c.existing);
+        Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+        AnswerName(c.key, L"NEU", L"Neu angelegt");
+        EXPECT_TRUE(Exec(1200));
+        EXPECT_TRUE(Modal().AllAnswered());
+        ASSERT_FALSE(Modal().Messages().empty());
+        EXPECT_NE(Modal().Messages().back().text.find(c.existing), T_LStringW::npos) << "the message names the short name";
+        T_TreeItem* added = c.kind == 0 ? Node(1, L"NEU") : Node(61, L"ALUTEC", L"GR1", L"NEU");
+        EXPECT_NE(added, nullptr);
+        EXPECT_EQ(View()->GetTreeView()->GetSelected(), added) << "the new node is selected";
+    }
+    auto coaters = Rows<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", T_LStringW(L"NEU")}});
+    ASSERT_EQ(coaters.size(), 1u);
+    EXPECT_EQ(coaters[0]->GetRecord().GetBezeichnung(), L"Neu angelegt");
+    auto series = Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", T_LStringW(L"NEU")}});
+    ASSERT_EQ(series.size(), 1u);
+    EXPECT_EQ(series[0]->GetRecord().GetProfilgruppe(), gr1);
+    EXPECT_EQ(Rows<T_VelmarBO_Beschichter>().size(), 2u) << "the cancelled and the refused inserted nothing";
+}
+
+TEST_F(TreeCommands, NewManufacturerAndProfileGroupGoThroughTheirDialogs) {
+    Click(6);
+    Modal().AnswerDialog(L"TST_Hersteller_anlegen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_KURZBEZ)->Type(L"NORDAL"));
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_BEZEICHNUNG)->Type(L"Nordal AG"));
+        return true;
+    });
+    EXPECT_TRUE(Exec(1200));
+    EXPECT_NE(Node(7, L"NORDAL"), nullptr);
+    EXPECT_EQ(Rows<T_VelmarBO_Hersteller>({{"Kurzbezeichnung", T_LStringW(L"NORDAL")}}).size(), 1u);
+
+    Click(9, L"ALUTEC");
+    Modal().AnswerDialog(L"TST_Profilgruppe_anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"GR3"); });
+    EXPECT_TRUE(Exec(1200));
+    EXPECT_NE(Node(10, L"ALUTEC", L"GR3"), nullptr);
+    auto groups = Rows<T_VelmarBO_Profilgruppen>({{"Kurzbezeichnung", T_LStringW(L"GR3")}});
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->GetRecord().GetHersteller(), alutec);
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(TreeCommands, CopyingACoaterAppendsTheCopyAndUsesOneControllerPerProcess) {
+    int before = T_ALU_BeschichterSaveAsControler::Constructions();
+    Click(1, L"BESCH");
+    // An existing short name is refused without asking again.
+    Modal().AnswerDialog(L"ALU_BESCHICHTERDUPLIZIEREN", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_KURZBEZ)->GetText(), L"") << "the short name starts empty";
+        EXPECT_EQ(w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_BEZ)->GetText(), L"");
+        return w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_KURZBEZ)->Type(L"BESCH");
+    });
+    Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+    EXPECT_TRUE(Exec(1212));
+    AnswerName(L"ALU_BESCHICHTERDUPLIZIEREN", L"  ");
+    Modal().AnswerMessage(L"ALU_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
+    EXPECT_TRUE(Exec(1212));
+    EXPECT_EQ(Rows<T_VelmarBO_Beschichter>().size(), 1u);
+
+    AnswerName(L"ALU_BESCHICHTERDUPLIZIEREN", L"KOPIE1", L"Erste Kopie");
+    EXPECT_TRUE(Exec(1212));
+    EXPECT_EQ(View()->GetTreeView()->GetSelected(), Node(1, L"KOPIE1")) << "the copy is selected";
+    Click(1, L"BESCH");
+    AnswerName(L"ALU_BESCHICHTERDUPLIZIEREN", L"KOPIE2");
+    EXPECT_TRUE(Dispatch(50043));
+    EXPECT_NE(Node(1, L"KOPIE2"), nullptr);
+    EXPECT_TRUE(Modal().AllAnswered());
+
+    EXPECT_EQ(T_ALU_BeschichterSaveAsControler::Constructions() - before, 1) << "one instance for both copies";
+    EXPECT_TRUE(T_SingletonManager::Get().Contains(L"dovizi32", L"T_ALU_BeschichterSaveAsControler"));
+    auto copies = Rows<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", T_LStringW(L"KOPIE1")}});
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(copies[0]->GetKid(), besch);
+    EXPECT_EQ(copies[0]->GetRecord().GetBezeichnung(), L"Erste Kopie");
+    EXPECT_EQ(copies[0]->GetRecord().GetHerstellerRefKey(), alutec) << "the manufacturer is not copied";
+    T_Error err;
+    auto source = T_VelmarBO_Beschichter::Load(WorkSpace(), besch, err);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetRecord().GetKurzbezeichnung(), L"BESCH") << "the source keeps its name";
+    EXPECT_EQ(source->GetRecord().GetBezeichnung(), L"Beschichtung");
+}
+
+TEST_F(TreeCommands, CopyingASeriesRefusesANameOfAnyGroupAndAppendsTheCopy) {
+    Click(61, L"ALUTEC", L"GR1", L"S1");
+    AnswerName(L"TST_Serien_anlegen", L"S9");  // a series of GR2
+    Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+    EXPECT_TRUE(Exec(1212));
+    AnswerName(L"TST_Serien_anlegen", L"S1K", L"", false);
+    EXPECT_TRUE(Exec(1212));
+    EXPECT_EQ(Rows<T_VelmarBO_SerienAllg>().size(), 2u);
+
+    AnswerName(L"TST_Serien_anlegen", L"S1K", L"Kopie von S1");
+    EXPECT_TRUE(Exec(1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_NE(Node(61, L"ALUTEC", L"GR1", L"S1K"), nullptr);
+    auto copies = Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", T_LStringW(L"S1K")}});
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(copies[0]->GetKid(), s1);
+    EXPECT_EQ(copies[0]->GetRecord().GetProfilgruppe(), gr1);
+    EXPECT_EQ(copies[0]->GetRecord().GetBezeichnung(), L"Kopie von S1");
+    EXPECT_TRUE(T_SingletonManager::Get().Contains(L"dovizi32", L"T_ALU_SerieSaveAsControler"));
+}
+
+TEST_F(TreeCommands, ACopyWithoutWriteAccessAppendsNothing) {
+    // The lease in the database is gone while the user still thinks he holds it.
+    TGetProfUserManager().SetExclusiveAccess(false);
+    Click(1, L"BESCH");
+    bool handled = true;
+    AnswerName(L"ALU_BESCHICHTERDUPLIZIEREN", L"KOPIE");
+    Modal().AnswerMessage(L"", T_MessageBox::ResOk);  // the refusal of the write
+    Ctrl()->DispatchCommand(1212, handled, false);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(Node(1, L"KOPIE"), nullptr);
+    EXPECT_EQ(Rows<T_VelmarBO_Beschichter>().size(), 1u);
+}
+
+TEST_F(TreeCommands, LockAndUnlockThroughTheTree) {
+    T_TSTUserSettings::GetUserSettings().SetTarvoIntern(true);
+    Click(7, L"ALUTEC");
+    T_PictureList* pics = View()->GetTreeView()->GetPictureList();
+    auto answer = [&](const T_LStringW& p, bool twice) {
+        Modal().AnswerDialog(L"TST_PASSWORT", [p, twice](T_DialogWindow& w) {
+            EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Passwort::ID_PASSWORT)->Type(p));
+            if (twice) {
+                EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Passwort::ID_PASSWORT_B)->Type(p));
+            }
+            return true;
+        });
+    };
+    answer(L"geheim", true);
+    EXPECT_FALSE(Exec(1272)) << "lock leaves the command unhandled";
+    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_TRUE(View()->IsHerstellerGesperrt());
+    EXPECT_EQ(pics->KeyAt(Node(7, L"ALUTEC")->GetPicture()), L"FOLDER_NOT_ALLOWED");
+
+    answer(L"falsch", false);
+    Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
+    EXPECT_FALSE(Exec(1273));
+    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_EQ(pics->KeyAt(Node(7, L"ALUTEC")->GetPicture()), L"FOLDER_NOT_ALLOWED");
+
+    answer(L"geheim", false);
+    EXPECT_FALSE(Exec(1273));
+    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_FALSE(View()->IsHerstellerGesperrt());
+    EXPECT_EQ(pics->KeyAt(Node(7, L"ALUTEC")->GetPicture()), L"FOLDER");
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(TreeCommands, TheProfileOverviewOpensTheChosenProfile) {
+    Click(43, L"ALUTEC", L"GR1");
+    // Cancelled, and the row for no entry: nothing is posted.
+    Modal().AnswerDialog(L"TST_Hauptprofile", [](T_DialogWindow&) { return false; });
+    EXPECT_TRUE(Exec(1958));
+    Modal().AnswerDialog(L"TST_Hauptprofile", [](T_DialogWindow& w) {
+        w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE)->SelectRows({0});
+        return true;
+    });
+    EXPECT_TRUE(Exec(1958));
+    EXPECT_TRUE(TakeMainCodes().empty());
+
+    CodesOf(L"T_Uc_ALU_ProfileAllg");
+    Modal().AnswerDialog(L"TST_Hauptprofile", [](T_DialogWindow& w) {
+        T_ListView* list = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+        for (int r = 0; r < list->GetRowCount(); ++r)
+            if (list->GetRow(r).Text(0) == L"HP1") list->SelectRows({r});
+        return true;
+    });
+    EXPECT_TRUE(Exec(1958));
+    std::vector<T_LStringW> codes = TakeMainCodes();
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[0], L"175");
+    EXPECT_EQ(codes[1], L"176");
+    EXPECT_EQ(T_TSTUserSettings::GetUserSettings().GibAktuelleKurzbezeichnung(), L"HP1");
+    EXPECT_EQ(main->GetUseCase()->GibKurzbezProfil(), L"HP1");
+    auto profileCodes = CodesOf(L"T_Uc_ALU_ProfileAllg");
+    EXPECT_NE(std::find(profileCodes.begin(), profileCodes.end(), T_LStringW(L"PROFIL")), profileCodes.end());
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(TreeCommands, ExportsAndDataPackagesGoThroughTheLibraries) {
+    ALU_DataBaseProxy().Unload();
+    ALU_ImportExportProxy().Unload();
+    auto file = [&](const char* name) { return env->Folder() / name; };
+    auto path = [&](const char* name) { return T_LStringW::FromUtf8(file(name).string()); };
+    struct Case { int kind; std::vector<T_LStringW> names; int command; const char* file; const wchar_t* done; bool handled; };
+    const std::vector<Case> cases = {
+        {61, {L"ALUTEC", L"GR1", L"S1"}, 1255, "serie.pxpaket", L"TST_EXPORT_FERTIG", true},
+        {10, {L"ALUTEC", L"GR1"}, 1296, "gruppe.json", L"TST_EXPORT_FERTIG", true},
+        {7, {L"ALUTEC"}, 1276, "hersteller.pxpaket", L"TST_DATENPAKET_ERSTELLT", false},
+        {1, {L"BESCH"}, 1391, "beschichter.pxpaket", L"TST_DATENPAKET_ERSTELLT", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        auto name = [&](size_t i) { return c.names.size() > i ? c.names[i] : T_LStringW(); };
+        Click(c.kind, name(0), name(1), name(2));
+        Modal().AnswerFile(path(c.file)).AnswerMessage(c.done, T_MessageBox::ResOk);
+        EXPECT_EQ(Exec(c.command), c.handled);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_TRUE(std::filesystem::exists(file(c.file)));
+    }
+    ALU_DataBaseProxy().Unload();
+    ALU_ImportExportProxy().Unload();
+}
+
+TEST_F(TreeCommands, ADeletionTheModelRefusesKeepsTheNode) {
+    TGetProfUserManager().SetExclusiveAccess(false);  // the lease is gone
+    Click(61, L"ALUTEC", L"GR1", L"S1");
+    Modal().AnswerMessage(L"TST_SOLLSERIELOESCHEN", T_MessageBox::ResYes);
+    EXPECT_TRUE(Exec(1201));
+    EXPECT_NE(Node(61, L"ALUTEC", L"GR1", L"S1"), nullptr);
+    EXPECT_EQ(Rows<T_VelmarBO_SerienAllg>().size(), 2u);
+    EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TST_SOLLSERIELOESCHEN"})) << "the tree adds no message";
+}
