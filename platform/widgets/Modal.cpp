@@ -102,13 +102,16 @@ T_LStringW ErrorText(const T_Error& err) {
 
 void ShowErrors(const T_Error& err, const T_LStringW& captionKey) {
     if (err.IsEmpty()) return;
-    T_MessageBox b(L"", captionKey, T_MessageBox::Error, T_MessageBox::Ok);
-    T_MessageBoxData& d = const_cast<T_MessageBoxData&>(b.GetData());
+    T_MessageBoxData d;
+    d.icon = T_MessageBox::Error;
+    d.buttons = T_MessageBox::Ok;
+    d.captionKey = captionKey;
+    d.caption = captionKey.empty() ? T_LStringW() : TGetResource().GetText(captionKey);
     d.text = ErrorText(err);
     // The first key names the box, so a caller (and a test) can tell which refusal it was.
     for (const auto& e : err.GetEntries())
         if (e.kind == T_Error::Kind::Key) { d.textKey = e.text; break; }
-    b.RunModal();
+    T_ModalDriver::Active().RunMessageBox(d);
 }
 
 void ReportErrors(const T_Error& err) {
