@@ -10,14 +10,14 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     struct Maker { const wchar_t* kurz; const wchar_t* name; std::vector<Group> groups; };
     struct Coater { const wchar_t* kurz; const wchar_t* name; const wchar_t* maker; };
     const std::vector<Maker> makers = {
-        {L"ALUTEC", L"Alutec Systeme GmbH",
+        {L"ALUMUSTER", L"Alumuster Systeme GmbH",
          {{L"AT-FENSTER", L"Fenstersysteme", {L"AT 65", L"AT 75 HI", L"AT 90 SG"}},
           {L"AT-TUEREN", L"Türsysteme", {L"AT 75 T"}}}},
-        {L"NORDPROFIL", L"Nordprofil AG", {{L"NP-SYSTEM", L"Systemprofile", {L"NP 60", L"NP 72"}}}},
+        {L"BEISPIELPROFIL", L"Beispiel Profilsysteme GmbH", {{L"NP-SYSTEM", L"Systemprofile", {L"NP 60", L"NP 72"}}}},
     };
     const std::vector<Coater> coaters = {
-        {L"ELOXAL-NORD", L"Eloxalwerk Nord KG", L"NORDPROFIL"},
-        {L"PULVERTEC", L"Pulvertec Beschichtungen GmbH", nullptr},
+        {L"MUSTER-ELOXAL", L"Muster Eloxalwerk KG", L"BEISPIELPROFIL"},
+        {L"MUSTERPULVER", L"Musterpulver Beschichtungen GmbH", nullptr},
     };
     // Profiles of every kind (1 main profile ... 8 roller-shutter profile), each with its base variant.
     struct Profile { const wchar_t* kurz; const wchar_t* name; int art; bool artikel; double laenge; };

@@ -4,6 +4,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
+#include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <cstdlib>
@@ -45,6 +46,22 @@ fs::path T_PexumHost::DefaultSettingsPath() { return XdgFolder("XDG_CONFIG_HOME"
 
 T_PexumHost::~T_PexumHost() { StopModule(); }
 
+bool T_PexumHost::ReadSystemSettings(const fs::path& file) {
+    T_SystemSettings& sys = TGetSettings();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        fs::create_directories(file.parent_path(), ec);
+        if (!T_SystemSettings::WriteTemplate(file))
+            std::fprintf(stderr, "pexum: system settings %s cannot be written\n", file.c_str());
+    }
+    std::vector<std::string> problems;
+    bool read = sys.LoadFile(file, problems);
+    if (!read && fs::exists(file, ec)) std::fprintf(stderr, "pexum: system settings %s cannot be read\n", file.c_str());
+    for (const auto& p : problems) std::fprintf(stderr, "pexum: system settings %s, %s (skipped)\n", file.c_str(), p.c_str());
+    T_TSTUserSettings::GetUserSettings().ReadSystemSettings(sys);
+    return read && problems.empty();
+}
+
 bool T_PexumHost::Open(const Options& o, std::string& error) {
     fs::path db = o.database.empty() ? DefaultDatabasePath() : o.database;
     fs::path settings = o.settings.empty() ? DefaultSettingsPath() : o.settings;
@@ -52,6 +69,7 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     m_created = !fs::exists(db, ec);
 
     T_SystemSettings& sys = TGetSettings();
+    ReadSystemSettings(o.systemSettings.empty() ? settings.parent_path() / "system.conf" : o.systemSettings);
     fs::path base = o.installBase;
     if (base.empty()) base = fs::weakly_canonical(TGetResource().GetRoot() / "..", ec);
     sys.SetBaseFolder(T_LStringW::FromUtf8(base.string()));

@@ -11,10 +11,14 @@ public:
     struct Options {
         std::filesystem::path database;   // empty: the default under the XDG data folder
         std::filesystem::path settings;   // empty: the default under the XDG config folder
+        std::filesystem::path systemSettings; // empty: "system.conf" beside the user settings
         std::filesystem::path installBase; // empty: the folder above the executable's
     };
     static std::filesystem::path DefaultDatabasePath();
     static std::filesystem::path DefaultSettingsPath();
+    // The system settings file read at start; a first start writes it with every key at its
+    // default. Problems of a line are told on the standard error and the line is skipped.
+    static bool ReadSystemSettings(const std::filesystem::path& file);
 
     // Opens (and on first start creates, with the demo catalogue) the database.
     bool Open(const Options& o, std::string& error);

@@ -1,7 +1,10 @@
 #pragma once
 #include "platform/runtime/Archive.h"
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 class T_UserSettingsStore;
 
@@ -63,6 +66,21 @@ public:
     void SetMandant(const T_LStringW& m) { m_mandant = m; }
     // Back to the values of a fresh start.
     void Reset();
+
+    // The system settings file, read at start: lines "[section]" and "key = value"; a flag takes
+    // true or false (also yes/no, ja/nein, 1/0), "system.language" and "system.mandant" a text; "#"
+    // and ";" begin a comment. A line it cannot read, or one naming a key the system does not
+    // read, is skipped and described in problems. False when the file cannot be opened.
+    bool LoadFile(const std::filesystem::path& file, std::vector<std::string>& problems);
+    // Writes the file with every key the system reads, each at its default and explained.
+    static bool WriteTemplate(const std::filesystem::path& file);
+    // The flags the system reads: section (empty for none), key and what it switches.
+    struct Flag {
+        const wchar_t* section;
+        const wchar_t* key;
+        const char* meaning;
+    };
+    static const std::vector<Flag>& Flags();
 private:
     std::map<T_LStringW, bool> m_flags;
     T_LStringW m_base, m_userData, m_libraries, m_language = L"de", m_mandant = L"1";
