@@ -1,0 +1,130 @@
+#include "host/HostApp.h"
+#include "module/shell/AuswahlBaum.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/framework/Host.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/testsupport/TestEnvironment.h"
+#include "platform/widgets/Resource.h"
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The host started as the program starts it, with a system settings file of the test's own.
+class SystemSettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env = std::make_unique<T_TestEnvironment>();
+        options.database = env->Folder() / "program.db";
+        options.settings = env->Folder() / "config" / "settings.db";
+        options.installBase = env->Folder() / "install";
+        file = env->Folder() / "config" / "system.conf";
+    }
+    void TearDown() override {
+        host.StopModule();
+        env.reset();
+    }
+    void Write(const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    void Open() {
+        std::string error;
+        ASSERT_TRUE(host.Open(options, error)) << error;
+    }
+    bool Enabled(int id) { return TGetCommandManager().IsCommandEnabled(id); }
+
+    std::unique_ptr<T_TestEnvironment> env;
+    T_PexumHost::Options options;
+    T_PexumHost host;
+    fs::path file;
+};
+}  // namespace
+
+// Every flag the system reads can be set in the file, and each reaches what it switches.
+TEST_F(SystemSettingsFile, EveryFlagIsReadAtStart) {
+    Write("# set by the administrator\n"
+          "USER_ACCESS_ADMIN = true\n"
+          "[module]\n"
+          "readonly = ja\n"
+          "tarvointern = yes\n"
+          "orbaltintern = 1\n"
+          "konstruktionsicherheit = TRUE\n"
+          "[VELMAR]\n"
+          "editsystementries = true\n"
+          "[MASTER2D]\n"
+          "  stammdatenmandant   =   true  \n"
+          "arbeitsmandant = true\n"
+          "[test]\n"
+          "konstruktion = true\n"
+          "system = true\n"
+          "[system]\n"
+          "language = EN\n"
+          "mandant = Werk 2\n");
+    Open();
+    const T_SystemSettings& sys = TGetSettings();
+    for (const T_SystemSettings::Flag& f : T_SystemSettings::Flags())
+        EXPECT_TRUE(*f.section ? sys.GetBool(f.section, f.key) : sys.GetBool(f.key)) << T_LStringW(f.key).ToUtf8();
+    EXPECT_EQ(sys.GetLanguage(), L"en");
+    EXPECT_EQ(sys.GetMandant(), L"Werk 2");
+    const T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
+    EXPECT_TRUE(us.IsReadOnly());
+    EXPECT_TRUE(us.IsTarvo_Intern());
+    EXPECT_TRUE(us.IsOrbaltIntern());
+    EXPECT_TRUE(us.IsKonstruktionsicherheit());
+
+    // What the user sees of them once the module runs.
+    ASSERT_TRUE(host.StartModule());
+    EXPECT_NE(TGetMainWindow().GetText().find(L"[Werk 2]"), T_LStringW::npos);
+    EXPECT_EQ(TGetMainWindow().FindCommand(1251)->GetText(), T_LStringW(L"Test Konstruktion"));
+    ASSERT_GE(TGetMainWindow().GetMenuBar().items.size(), 4u);
+    bool systemExport = false;
+    for (const auto& i : TGetMainWindow().GetMenuBar().items[3].children) systemExport |= i.commandId == 1885;
+    EXPECT_TRUE(systemExport) << "the system export joins the fourth menu";
+    // The read-only working mode never grants the access.
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1214));
+    EXPECT_FALSE(us.IsUserExclusiv());
+    // The maker-internal mode offers the lock on a manufacturer.
+    auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    T_TreeItem* maker = nullptr;
+    for (auto& root : tree->GetTreeView()->GetRoots())
+        for (auto& child : root->GetChildren())
+            if (!maker && dynamic_cast<const ALU_ExpListItemData*>(child->GetData())->GetKennung() == 7) maker = child.get();
+    ASSERT_NE(maker, nullptr) << "the demo catalogue has manufacturers";
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(maker));
+    tree->GetTreeView()->SetFocus();
+    EXPECT_TRUE(Enabled(1272));
+}
+
+// A first start writes the file with every key at its default; a line the system cannot use is
+// skipped and the others still count.
+TEST_F(SystemSettingsFile, AFirstStartWritesItAndABadLineIsSkipped) {
+    Open();
+    ASSERT_TRUE(fs::exists(file));
+    std::vector<std::string> problems;
+    T_SystemSettings fresh;
+    ASSERT_TRUE(fresh.LoadFile(file, problems));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    for (const T_SystemSettings::Flag& f : T_SystemSettings::Flags()) {
+        EXPECT_FALSE(*f.section ? fresh.GetBool(f.section, f.key) : fresh.GetBool(f.key));
+        std::ifstream in(file);
+        std::string all((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(all.find(T_LStringW(f.key).ToUtf8() + " = false"), std::string::npos) << "the file names every key";
+    }
+
+    struct Case { const char* line; const char* problem; };
+    for (Case c : {Case{"tarvointern = vielleicht", "takes true or false"}, Case{"tarvointrn = true", "not a setting"},
+                   Case{"tarvointern", "expected key = value"}, Case{"[module", "closing ]"}}) {
+        SCOPED_TRACE(c.line);
+        Write(std::string("[module]\norbaltintern = true\n") + c.line + "\n");
+        T_SystemSettings sys;
+        problems.clear();
+        ASSERT_TRUE(sys.LoadFile(file, problems));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find("line 3"), std::string::npos) << problems[0];
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        EXPECT_TRUE(sys.GetBool(L"module", L"orbaltintern")) << "the good lines count";
+        EXPECT_FALSE(sys.GetBool(L"module", L"tarvointern"));
+    }
+}
