@@ -73,6 +73,12 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     fs::path base = o.installBase;
     if (base.empty()) base = fs::weakly_canonical(TGetResource().GetRoot() / "..", ec);
     sys.SetBaseFolder(T_LStringW::FromUtf8(base.string()));
+    // An installation keeps its help documents below its base; the build tree has its own.
+    fs::path help = base / "help";
+#ifdef PEXUM_BUILD_HELP_DIR
+    if (!fs::is_directory(help, ec)) help = PEXUM_BUILD_HELP_DIR;
+#endif
+    sys.SetHelpFolder(T_LStringW::FromUtf8(help.string()));
     sys.SetUserDataFolder(T_LStringW::FromUtf8(settings.parent_path().string()));
     fs::create_directories(settings.parent_path(), ec);
     if (!sys.GetUserSettings().Open(T_LStringW::FromUtf8(settings.string())))

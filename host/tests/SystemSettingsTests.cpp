@@ -95,6 +95,8 @@ TEST_F(SystemSettingsFile, EveryFlagIsReadAtStart) {
     ASSERT_TRUE(tree->GetTreeView()->SelectItem(maker));
     tree->GetTreeView()->SetFocus();
     EXPECT_TRUE(Enabled(1272));
+    EXPECT_NE(TGetMainWindow().GetMenuBar().FindCommand(1272), nullptr) << "the menu offers it";
+    EXPECT_NE(TGetMainWindow().GetMenuBar().FindCommand(1273), nullptr);
 }
 
 // A first start writes the file with every key at its default; a line the system cannot use is
@@ -126,5 +128,35 @@ TEST_F(SystemSettingsFile, AFirstStartWritesItAndABadLineIsSkipped) {
         EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
         EXPECT_TRUE(sys.GetBool(L"module", L"orbaltintern")) << "the good lines count";
         EXPECT_FALSE(sys.GetBool(L"module", L"tarvointern"));
+    }
+}
+
+// Help opens the guide built from its text, in the language the system settings name; the guide
+// begins on its second page, where the program opens it.
+TEST_F(SystemSettingsFile, HelpOpensTheBuiltGuideOfTheLanguage) {
+    struct Case { const char* language; const char* heading; };
+    for (Case c : {Case{"de", "(Exklusiver Zugriff)"}, Case{"en", "(Exclusive access)"}}) {
+        SCOPED_TRACE(c.language);
+        host.StopModule();
+        env.reset();
+        SetUp();
+        Write(std::string("[system]\nlanguage = ") + c.language + "\n");
+        Open();
+        ASSERT_TRUE(host.StartModule());
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(32));
+        EXPECT_TRUE(env->Modal().Messages().empty()) << "no missing help file";
+        ASSERT_EQ(env->Modal().OpenedDocuments().size(), 1u);
+        const std::string opened = env->Modal().OpenedDocuments()[0].ToUtf8();
+        const std::string suffix = std::string("/") + c.language + "/STD_PEXUMSTOFF.pdf#page=2";
+        ASSERT_GT(opened.size(), suffix.size());
+        EXPECT_EQ(opened.substr(opened.size() - suffix.size()), suffix);
+        std::ifstream in(opened.substr(0, opened.size() - std::string("#page=2").size()), std::ios::binary);
+        std::string pdf((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(pdf.rfind("%PDF-1.4", 0), 0u);
+        EXPECT_NE(pdf.find(c.heading), std::string::npos) << "the guide's own text";
+        size_t count = pdf.find("/Count ");
+        ASSERT_NE(count, std::string::npos);
+        EXPECT_GE(std::stoi(pdf.substr(count + 7)), 3) << "a title page and the guide";
+        EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
     }
 }

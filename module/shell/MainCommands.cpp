@@ -385,9 +385,9 @@ bool T_Pac_Ctrl_ALU_Pexum::CheckAndStartSystemEntryImport() {
 // ---------------------------------------------------------------- help and leaving
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_ShowHelpContent() {
-    // Below the install folder rather than the process's current folder, which on this system
-    // is wherever the program was started from.
-    const fs::path doc = FolderOf(TGetSettings().GetBaseFolder()) / "help" / TGetSettings().GetLanguage().ToUtf8() /
+    // The help folder of the system settings (below the install folder) rather than the
+    // process's current folder, which on this system is wherever the program was started from.
+    const fs::path doc = FolderOf(TGetSettings().GetHelpFolder()) / TGetSettings().GetLanguage().ToUtf8() /
                          "STD_PEXUMSTOFF.pdf";
     std::error_code ec;
     if (!fs::is_regular_file(doc, ec)) {

@@ -56,6 +56,7 @@ void T_SystemSettings::Reset() {
     m_base.clear();
     m_userData.clear();
     m_libraries.clear();
+    m_help.clear();
     m_language = L"de";
     m_mandant = L"1";
     m_user.Close();

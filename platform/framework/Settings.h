@@ -42,6 +42,8 @@ public:
     virtual T_UserSettings& GetUserSettings() = 0;
     // Where the pictures of manufacturers, profile groups and series lie.
     virtual T_LStringW GetPictureFolder() const { return GetBaseFolder() + L"/pictures"; }
+    // Where the help documents lie, one folder per language; by default "help" below the base.
+    virtual T_LStringW GetHelpFolder() const { return GetBaseFolder() + L"/help"; }
     // Where the libraries loaded at run time lie; by default "../lib/pexum" beside the program.
     virtual T_LStringW GetLibraryFolder() const = 0;
 };
@@ -56,6 +58,8 @@ public:
     T_LStringW GetMandant() const override { return m_mandant; }
     T_UserSettings& GetUserSettings() override { return m_user; }
     T_LStringW GetLibraryFolder() const override;
+    T_LStringW GetHelpFolder() const override { return m_help.empty() ? ISystemSettings::GetHelpFolder() : m_help; }
+    void SetHelpFolder(const T_LStringW& f) { m_help = f; }
 
     void SetBool(const T_LStringW& key, bool v) { m_flags[key] = v; }
     void SetBool(const T_LStringW& section, const T_LStringW& key, bool v) { m_flags[section + L"." + key] = v; }
@@ -83,7 +87,7 @@ public:
     static const std::vector<Flag>& Flags();
 private:
     std::map<T_LStringW, bool> m_flags;
-    T_LStringW m_base, m_userData, m_libraries, m_language = L"de", m_mandant = L"1";
+    T_LStringW m_base, m_userData, m_libraries, m_help, m_language = L"de", m_mandant = L"1";
     T_UserSettings m_user;
 };
 
