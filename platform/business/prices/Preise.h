@@ -37,8 +37,14 @@ public:
 
     void SetEmpty();
     int GetKennung() const { return m_rec.GetFarbkz(); }
-    void SetKennung(int k) { m_rec.SetFarbkz(k); }
-    void SetHersteller(const T_ID& h) { m_rec.SetHersteller(h); }
+    void SetKennung(int k) {
+        m_rec.SetFarbkz(k);
+        m_geladen.SetFarbkz(k);
+    }
+    void SetHersteller(const T_ID& h) {
+        m_rec.SetHersteller(h);
+        m_geladen.SetHersteller(h);
+    }
     const T_LStringW& GetPreisgruppenBez() const { return m_angefragt; }
     void SetPreisgruppenBez(const T_LStringW& k) { m_angefragt = k; }
     const T_LStringW& GetOrgKurzBez() const { return m_org; }
