@@ -285,8 +285,8 @@ TEST_F(TreeCommands, ACopyThatFailsInTheDatabaseIsReportedAndLeavesItUnchanged) 
     struct Case { int kind; T_LStringW h, p, s; const wchar_t* dialog; T_Fault fault; };
     for (const Case& c : {Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::FullDisk()},
                           Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::NthCommit(1)},
-                          Case{61, L"ALUTEC", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::FullDisk()},
-                          Case{61, L"ALUTEC", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthCommit(1)}}) {
+                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::FullDisk()},
+                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthCommit(1)}}) {
         Click(c.kind, c.h, c.p, c.s);
         AnswerName(c.dialog, L"KOPIE");
         Modal().AnswerMessage(L"", T_MessageBox::ResOk);  // the database's refusal
