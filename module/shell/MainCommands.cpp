@@ -32,7 +32,7 @@ const int kCommands[] = {
     1944, 1945, 1946, 1947, 1941, 1942, 1948, 1949, 1950, 1953, 1954, 1962};
 
 // The data-changing commands of the main window: enabled only with the exclusive access.
-const int kExclusiveCommands[] = {1200, 1250, 1253, 1252, 1262, 1271, 1274, 1275, 1293, 1294, 1322, 1323, 1332,
+const int kExclusiveCommands[] = {1200, 1250, 1253, 1252, 1262, 1271, 1274, 1275, 1294, 1322, 1323, 1332,
                                   1333, 1770, 1771, 1776, 1778, 1779, 1780, 1781, 1800, 1830, 1831, 1832, 1833, 1834,
                                   1884, 1887, 1894, 1895};
 
@@ -159,7 +159,8 @@ void T_Pac_View_ALU_Pexum::UpdateCommand(int id, bool& handled, bool& enabled) {
         enabled = !m_mainModel->IsTmpTableAvailable() && !US().HatUngespeicherteAenderungen();
         return;
     case 1251:
-        // In the test modes the import gives way to work this installation has nothing for (the
+    case 1293:
+        // In the test modes both imports give way to work this installation has nothing for (the
         // construction test does nothing, the system values have no rule to replace by).
         handled = true;
         enabled = ex && !TGetSettings().GetBool(L"test", L"konstruktion") && !TGetSettings().GetBool(L"test", L"system");

@@ -141,8 +141,8 @@ TEST_F(MainCommands, ImportIsRelabelledInTheTestModesKonstruktionFirst) {
     }
 }
 
-// In the test modes the import gives way to work this installation has nothing for: the
-// command is offered under its test label and disabled, so nothing is asked and nothing changes.
+// In the test modes both imports give way to work this installation has nothing for: they are
+// offered (1251 under its test label) and disabled, so nothing is asked and nothing changes.
 TEST_F(MainCommands, ImportIsDisabledInTheTestModes) {
     struct Case { bool konstruktion, system, enabled; };
     for (Case c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, false}, Case{false, false, true}}) {
@@ -151,11 +151,13 @@ TEST_F(MainCommands, ImportIsDisabledInTheTestModes) {
         TGetSettings().SetBool(L"test", L"system", c.system);
         StartModule();
         TakeAccess();
-        EXPECT_EQ(Enabled(1251), c.enabled);
-        EXPECT_EQ(Enabled(1293), true) << "the binary import stays";
-        if (!c.enabled) {
-            EXPECT_FALSE(Exec(1251));
+        for (int id : {1251, 1293}) {
+            EXPECT_EQ(Enabled(id), c.enabled) << id;
+            if (!c.enabled) {
+                EXPECT_FALSE(Exec(id)) << id;
+            }
         }
+        EXPECT_TRUE(Enabled(1252)) << "the export stays";
         EXPECT_TRUE(Modal().Messages().empty());
         StopModule();
         TResetMainWindow();
