@@ -172,6 +172,7 @@ bool T_SystemSettings::WriteTemplate(const std::filesystem::path& file) {
     out << "\n[system]\n# language of the texts and of the help: de or en\nlanguage = de\n"
            "# the client (tenant) named in the window title\nmandant = 1\n";
     return static_cast<bool>(out);
+}
 
 wchar_t LanguageDecimalSeparator() {
     T_LStringW lang = TGetSettings().GetLanguage().Lower();
