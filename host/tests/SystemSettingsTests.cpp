@@ -60,13 +60,11 @@ TEST_F(SystemSettingsFile, EveryFlagIsReadAtStart) {
           "konstruktion = true\n"
           "system = true\n"
           "[system]\n"
-          "language = EN\n"
           "mandant = Werk 2\n");
     Open();
     const T_SystemSettings& sys = TGetSettings();
     for (const T_SystemSettings::Flag& f : T_SystemSettings::Flags())
         EXPECT_TRUE(*f.section ? sys.GetBool(f.section, f.key) : sys.GetBool(f.key)) << T_LStringW(f.key).ToUtf8();
-    EXPECT_EQ(sys.GetLanguage(), L"en");
     EXPECT_EQ(sys.GetMandant(), L"Werk 2");
     const T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
     EXPECT_TRUE(us.IsReadOnly());
@@ -77,7 +75,7 @@ TEST_F(SystemSettingsFile, EveryFlagIsReadAtStart) {
     // What the user sees of them once the module runs.
     ASSERT_TRUE(host.StartModule());
     EXPECT_NE(TGetMainWindow().GetText().find(L"[Werk 2]"), T_LStringW::npos);
-    EXPECT_EQ(TGetMainWindow().FindCommand(1251)->GetText(), T_LStringW(L"Test Konstruktion"));
+    EXPECT_EQ(TGetMainWindow().FindCommand(1251)->GetText(), TGetResource().GetText(L"TST_TEST_KONSTRUKTION"));
     ASSERT_GE(TGetMainWindow().GetMenuBar().items.size(), 4u);
     bool systemExport = false;
     for (const auto& i : TGetMainWindow().GetMenuBar().items[3].children) systemExport |= i.commandId == 1885;
@@ -131,8 +129,8 @@ TEST_F(SystemSettingsFile, AFirstStartWritesItAndABadLineIsSkipped) {
     }
 }
 
-// Help opens the guide built from its text, in the language the system settings name; the guide
-// begins on its second page, where the program opens it.
+// Help opens the guide built from its text, in the language of the texts; the guide begins on its
+// second page, where the program opens it.
 TEST_F(SystemSettingsFile, HelpOpensTheBuiltGuideOfTheLanguage) {
     struct Case { const char* language; const char* heading; };
     for (Case c : {Case{"de", "(Exklusiver Zugriff)"}, Case{"en", "(Exclusive access)"}}) {
@@ -140,7 +138,7 @@ TEST_F(SystemSettingsFile, HelpOpensTheBuiltGuideOfTheLanguage) {
         host.StopModule();
         env.reset();
         SetUp();
-        Write(std::string("[system]\nlanguage = ") + c.language + "\n");
+        options.language = c.language;
         Open();
         ASSERT_TRUE(host.StartModule());
         ASSERT_TRUE(TGetCommandManager().ExecuteCommand(32));

@@ -130,9 +130,8 @@ bool T_SystemSettings::LoadFile(const std::filesystem::path& file, std::vector<s
         }
         const std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
         const T_LStringW wsection = T_LStringW::FromUtf8(section), wkey = T_LStringW::FromUtf8(key);
-        if (Lower(section) == "system" && (key == "language" || key == "mandant")) {
+        if (section == "system" && key == "mandant") {
             if (value.empty()) problem(key + " needs a value");
-            else if (key == "language") m_language = T_LStringW::FromUtf8(Lower(value));
             else m_mandant = T_LStringW::FromUtf8(value);
             continue;
         }
@@ -169,8 +168,7 @@ bool T_SystemSettings::WriteTemplate(const std::filesystem::path& file) {
         }
         out << "# " << f.meaning << "\n" << T_LStringW(f.key).ToUtf8() << " = false\n";
     }
-    out << "\n[system]\n# language of the texts and of the help: de or en\nlanguage = de\n"
-           "# the client (tenant) named in the window title\nmandant = 1\n";
+    out << "\n[system]\n# the client (tenant) named in the window title\nmandant = 1\n";
     return static_cast<bool>(out);
 }
 

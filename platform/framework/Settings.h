@@ -72,7 +72,7 @@ public:
     void Reset();
 
     // The system settings file, read at start: lines "[section]" and "key = value"; a flag takes
-    // true or false (also yes/no, ja/nein, 1/0), "system.language" and "system.mandant" a text; "#"
+    // true or false (also yes/no, ja/nein, 1/0), "system.mandant" a text; "#"
     // and ";" begin a comment. A line it cannot read, or one naming a key the system does not
     // read, is skipped and described in problems. False when the file cannot be opened.
     bool LoadFile(const std::filesystem::path& file, std::vector<std::string>& problems);
