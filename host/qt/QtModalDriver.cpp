@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -186,6 +188,23 @@ bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
         QObject::connect(ok, &QPushButton::clicked, &dlg, tryConfirm);
         QObject::connect(cancel, &QPushButton::clicked, &dlg, [&] { dlg.reject(); });
         dlg.onReject = finishCancel;
+        // Find goes to the dialog's search field: the field beside its panel's default button.
+        auto* find = new QShortcut(QKeySequence::Find, &dlg);
+        QObject::connect(find, &QShortcut::activated, &dlg, [&] {
+            std::function<T_Edit*(T_Widget&)> search = [&](T_Widget& w) -> T_Edit* {
+                if (auto* b = dynamic_cast<T_PushButton*>(&w); b && b->IsDefault() && b->IsShown() && b->GetParent())
+                    for (const auto& c : b->GetParent()->GetChildren())
+                        if (auto* e = dynamic_cast<T_Edit*>(c.get()); e && e->IsShown()) return e;
+                for (const auto& c : w.GetChildren())
+                    if (T_Edit* e = search(*c)) return e;
+                return nullptr;
+            };
+            if (T_Edit* e = search(d))
+                if (auto* line = qobject_cast<QLineEdit*>(m_r.PeerOf(e))) {
+                    line->setFocus(Qt::ShortcutFocusReason);
+                    line->selectAll();
+                }
+        });
 
         if (d.geometryWidth > 0 && d.geometryHeight > 0) dlg.resize(d.geometryWidth, d.geometryHeight);
         else {

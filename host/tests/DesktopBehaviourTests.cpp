@@ -309,6 +309,9 @@ TEST_F(QtPeers, EnterInASearchFieldSearchesAndDoesNotConfirmTheDialog) {
     T_User user({[&](QWidget* w) {
         auto* line = qobject_cast<QLineEdit*>(renderer.PeerOf(dialog.Find<T_Edit>(3)));
         if (!qobject_cast<QDialog*>(w) || !line) return false;
+        // Find takes the user to the search field.
+        QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(line->hasFocus());
         line->setFocus();
         QTest::keyClicks(line, "AT65*");
         QTest::keyClick(line, Qt::Key_Return);
@@ -442,4 +445,35 @@ TEST(HostStart, ADatabaseInAMissingFolderOrABrokenFileIsRefusedWithItsName) {
         }
     }
     EXPECT_FALSE(fs::exists(env.Folder() / "tippfehler")) << "no folder was made for a mistyped name";
+}
+
+TEST_F(DesktopProgram, TheMainPagesFitTheDefaultWindow) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    ASSERT_NE(right, nullptr);
+    struct Case { const char* page; std::function<T_TreeItem*()> node; };
+    for (const Case& c : {Case{"manufacturer", [&] { return Node(L"ALUTEC"); }},
+                          Case{"main profiles", [&] { return KindNode(43, L"AT-FENSTER"); }},
+                          Case{"additional profiles", [&] { return KindNode(47, L"AT-FENSTER"); }},
+                          Case{"standard texts", [&] { return Node(TGetResource().GetText(L"TST_STANDARDTEXTE")); }}}) {
+        SCOPED_TRACE(c.page);
+        T_TreeItem* node = c.node();
+        ASSERT_NE(node, nullptr);
+        ClickNode(node);
+        ASSERT_EQ(SelectionTree()->GetSelected(), node);
+        EXPECT_EQ(right->horizontalScrollBar()->maximum(), 0)
+            << "content " << right->widget()->minimumSizeHint().width() << " in " << right->viewport()->width();
+        // Every tab of a tabbed page fits too.
+        for (QTabWidget* tabs : right->widget()->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible()) continue;
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i)) continue;
+                tabs->setCurrentIndex(i);
+                Settle();
+                EXPECT_EQ(right->horizontalScrollBar()->maximum(), 0) << "tab " << tabs->tabText(i).toStdString();
+            }
+        }
+    }
 }

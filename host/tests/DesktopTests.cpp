@@ -617,19 +617,9 @@ TEST_F(DesktopProgram, ClickOnAManufacturerShowsItsPageWithItsDesignation) {
     auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
     ASSERT_NE(treePeer, nullptr);
     // Open its folders as a user does, then click it.
-    std::vector<T_TreeItem*> path;
-    for (T_TreeItem* p = maker->GetParent(); p; p = p->GetParent()) path.insert(path.begin(), p);
-    for (T_TreeItem* p : path) {
-        QTreeWidgetItem* q = treePeer->QtItemOf(p);
-        ASSERT_NE(q, nullptr) << p->GetText().ToUtf8();
-        qtTree->expandItem(q);
-        Settle();
-    }
+    ClickNode(maker);
     QTreeWidgetItem* qMaker = treePeer->QtItemOf(maker);
     ASSERT_NE(qMaker, nullptr);
-    qtTree->scrollToItem(qMaker);
-    QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, qtTree->visualItemRect(qMaker).center());
-    Settle();
     EXPECT_EQ(tree->GetSelected(), maker);
     EXPECT_TRUE(qMaker->isSelected());
 
