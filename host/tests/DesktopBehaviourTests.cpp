@@ -221,6 +221,7 @@ TEST_F(DesktopProgram, StandardShortcutsTriggerTheirCommands) {
     ICommandTarget::SetActive(&target);
     desktop->Renderer().afterGesture();
     window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "shortcuts reach the active window";
     QTest::keyClick(window, Qt::Key_F1);
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     Settle();
@@ -309,6 +310,11 @@ TEST_F(QtPeers, EnterInASearchFieldSearchesAndDoesNotConfirmTheDialog) {
     T_User user({[&](QWidget* w) {
         auto* line = qobject_cast<QLineEdit*>(renderer.PeerOf(dialog.Find<T_Edit>(3)));
         if (!qobject_cast<QDialog*>(w) || !line) return false;
+        // Focus needs the dialog to be the active window (it may take a moment to become it).
+        if (!w->isActiveWindow()) {
+            w->activateWindow();
+            return false;
+        }
         // Find takes the user to the search field.
         QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
         EXPECT_TRUE(line->hasFocus());
