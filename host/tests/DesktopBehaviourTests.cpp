@@ -168,6 +168,22 @@ TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {
     EXPECT_TRUE(noIsDefault);
     EXPECT_EQ(StoredDesignation(*env, L"NORDPROFIL"), T_LStringW(L"Nordprofil AG")) << "enter kept the manufacturer";
     EXPECT_NE(Node(L"NORDPROFIL"), nullptr);
+    EXPECT_NE(desktop->Window()->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GELOESCHT")))
+        << "nothing was deleted, so nothing is told";
+
+    // Yes deletes, and the status bar says so.
+    for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+    T_User yes({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        box->button(QMessageBox::Yes)->click();
+        return true;
+    }});
+    del->trigger();
+    Settle();
+    EXPECT_TRUE(yes.Done());
+    EXPECT_EQ(StoredDesignation(*env, L"NORDPROFIL"), T_LStringW(L"?")) << "the manufacturer is gone";
+    EXPECT_EQ(desktop->Window()->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GELOESCHT")));
 }
 
 // ---- read-only, access and title
