@@ -757,6 +757,35 @@ TEST_F(DesktopProgram, TourWritesScreenshotsOfTheMainPages) {
                 shoot(names[shown++]);
             }
     }
+    // A chooser, opened from the dimension tab's rebate-code button with the edit access.
+    TakeAccess();
+    if (auto* tabs = FindWidget<T_TabContainer>(*TGetMainWindow().Find<T_ScrollablePanel>(100),
+                                                [](T_TabContainer& t) { return t.IsShown() && t.GetTabCount() > 3; })) {
+        auto* qtTabs = Peer<QTabWidget>(tabs);
+        for (int i = 0; i < qtTabs->count(); ++i)
+            if (qtTabs->tabText(i) == ToQt(TGetResource().GetText(L"TST_Masse"))) qtTabs->setCurrentIndex(i);
+        Settle();
+        QPushButton* chooser = nullptr;
+        for (QPushButton* b : qtTabs->currentWidget()->findChildren<QPushButton*>())
+            if (!chooser && b->isVisible() && b->isEnabled() && b->text().startsWith('<')) chooser = b;
+        if (chooser) {
+            bool shot = false;
+            T_User user({[&](QWidget* w) {
+                auto* list = w->findChild<QTreeWidget*>();
+                if (!qobject_cast<QDialog*>(w) || !list) return false;
+                Settle();
+                QImage picture = w->grab().toImage();
+                shot = picture.save(QString::fromStdString((folder / QStringLiteral("%1-chooser.png").arg(++number, 2, 10, QChar('0')).toStdString()).string()));
+                EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the chooser's columns fit";
+                QTest::keyClick(w, Qt::Key_Escape);
+                return true;
+            }});
+            chooser->click();
+            Settle();
+            EXPECT_TRUE(user.Done());
+            EXPECT_TRUE(shot);
+        }
+    }
     ClickNode(Node(L"NORDPROFIL"));
     shoot("second-manufacturer");
     EXPECT_GE(number, 6);
