@@ -145,6 +145,43 @@ TEST_F(DesktopProgram, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(StoredDesignation(*env, L"ALUTEC"), T_LStringW(L"Alutec Neu"));
 }
 
+TEST_F(DesktopProgram, ClosingWithAPendingProfileEditAsks) {
+    ASSERT_TRUE(desktop->Start());
+    bool closed = false;
+    desktop->onClosed = [&] { closed = true; };
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    OpenMainProfile(L"AT65-200");
+    QLineEdit* line = ShownLine(QStringLiteral("Flügelrahmen 65 mm"));
+    ASSERT_NE(line, nullptr) << "the general tab shows the designation";
+    ASSERT_FALSE(line->isReadOnly());
+    Retype(line, QStringLiteral("Fluegelrahmen neu"));
+    ASSERT_NE(TGetCommandManager().ChangedPage(), nullptr);
+
+    bool asked = false;
+    T_User escape({Answer(QMessageBox::Escape, &asked)});
+    desktop->Window()->close();
+    Settle();
+    EXPECT_TRUE(escape.Done());
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(line->text(), QStringLiteral("Fluegelrahmen neu"));
+
+    // No drops the edit and closes.
+    T_User no({Answer(QMessageBox::No, &asked)});
+    desktop->Window()->close();
+    Settle();
+    EXPECT_TRUE(no.Done());
+    EXPECT_TRUE(closed);
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_PROFILEALLG WHERE KURZBEZ = ?", {T_Value(T_LStringW(L"AT65-200"))},
+                                       rows, err));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<T_LStringW>(rows[0][0]), T_LStringW(L"Flügelrahmen 65 mm"));
+}
+
 TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {
     ASSERT_TRUE(desktop->Start());
     Settle();
