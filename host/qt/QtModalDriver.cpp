@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QShortcut>
 #include <QMenu>
 #include <QMessageBox>
@@ -36,6 +37,22 @@ template <class F> auto OnGui(F f) -> decltype(f()) {
 }
 
 QString Text(const T_LStringW& key) { return ToQt(TGetResource().GetText(key)); }
+
+// Buttons answer to Alt and a letter: the first letter of each text that no button before it took.
+void GiveMnemonics(const QList<QAbstractButton*>& buttons) {
+    QSet<QChar> used;
+    for (QAbstractButton* b : buttons) {
+        QString t = b->text();
+        if (t.contains('&')) continue;
+        for (int i = 0; i < t.size(); ++i) {
+            QChar c = t.at(i).toLower();
+            if (!c.isLetterOrNumber() || used.contains(c)) continue;
+            used.insert(c);
+            b->setText(t.insert(i, '&'));
+            break;
+        }
+    }
+}
 
 QString ItemText(const T_MenuItem& item) { return ToQt(item.text.empty() ? TGetResource().GetText(item.textKey) : item.text); }
 
@@ -131,6 +148,7 @@ int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
             box.button(QMessageBox::Ok)->setText(Text(L"TST_OK"));
             break;
         }
+        GiveMnemonics(box.buttons());
         box.exec();
         QAbstractButton* clicked = box.clickedButton();
         return ResultOf(data.buttons, clicked ? static_cast<int>(box.standardButton(clicked)) : 0);
@@ -184,6 +202,7 @@ bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
         QPushButton* ok = buttons->addButton(Text(L"TST_OK"), QDialogButtonBox::AcceptRole);
         QPushButton* cancel = buttons->addButton(Text(L"TST_ABBRECHEN"), QDialogButtonBox::RejectRole);
         ok->setDefault(true);
+        GiveMnemonics({ok, cancel});
         layout->addWidget(buttons);
         QObject::connect(ok, &QPushButton::clicked, &dlg, tryConfirm);
         QObject::connect(cancel, &QPushButton::clicked, &dlg, [&] { dlg.reject(); });

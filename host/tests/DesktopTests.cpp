@@ -410,7 +410,8 @@ TEST_F(QtPeers, MessageBoxesAnswerAsTheModuleExpects) {
             } else {
                 QAbstractButton* b = box->button(static_cast<QMessageBox::StandardButton>(c.press));
                 if (!b) return false;
-                buttonText = b->text();
+                buttonText = QString(b->text()).remove('&');
+                EXPECT_TRUE(b->text().contains('&')) << "the button has a mnemonic";
                 b->click();
             }
             return true;
@@ -440,7 +441,7 @@ TEST_F(QtPeers, ComponentDialogClosesOnlyWhenItsComponentAgrees) {
 
     auto okButton = [](QWidget* w) -> QPushButton* {
         for (QPushButton* b : w->findChildren<QPushButton*>())
-            if (b->text() == ToQt(TGetResource().GetText(L"TST_OK"))) return b;
+            if (QString(b->text()).remove('&') == ToQt(TGetResource().GetText(L"TST_OK"))) return b;
         return nullptr;
     };
     auto line = [&](QWidget*) { return qobject_cast<QLineEdit*>(renderer.PeerOf(kurz)); };
