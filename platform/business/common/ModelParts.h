@@ -93,6 +93,7 @@ public:
     R& Rec() { return m_rec; }
     const R& Rec() const { return m_rec; }
     const R& Loaded() const { return m_loaded; }
+    R& Snapshot() { return m_loaded; }
     bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         R rec;
         rec.Set(m_owner, T_Value(root));
