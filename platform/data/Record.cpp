@@ -1,4 +1,5 @@
 #include "platform/data/Record.h"
+#include <algorithm>
 #include <cwchar>
 
 namespace {
@@ -87,6 +88,48 @@ void T_Record::TakeRow(std::vector<T_Value>& row) {
         row[i] = ToFieldType(type, row[i]);
     }
     m_values.swap(row);
+}
+
+void T_Record::ReadRow(const IRowReader& row) {
+    const int n = std::min(row.Columns(), GetFieldCount());
+    for (int i = 0; i < n; ++i) {
+        const IRowReader::Type t = row.TypeOf(i);
+        T_Value& v = m_values[i];
+        switch (m_def->fields[i].type) {
+        case T_FieldType::Id:
+            if (t == IRowReader::Integer) { v = T_ID(row.Int(i)); continue; }
+            break;
+        case T_FieldType::Int32:
+            if (t == IRowReader::Integer) { v = static_cast<int32_t>(row.Int(i)); continue; }
+            break;
+        case T_FieldType::Int64:
+            if (t == IRowReader::Integer) { v = row.Int(i); continue; }
+            break;
+        case T_FieldType::Bool:
+            if (t == IRowReader::Integer) { v = row.Int(i) != 0; continue; }
+            break;
+        case T_FieldType::Double:
+            if (t == IRowReader::Real || t == IRowReader::Integer) { v = row.Float(i); continue; }
+            break;
+        case T_FieldType::String:
+            if (t == IRowReader::Text) {
+                if (auto s = std::get_if<T_LStringW>(&v)) s->AssignUtf8(row.Utf8(i));
+                else v = T_LStringW::FromUtf8(row.Utf8(i));
+                continue;
+            }
+            break;
+        case T_FieldType::Blob:
+            if (t == IRowReader::Blob) {
+                auto bytes = row.Bytes(i);
+                if (auto b = std::get_if<std::vector<uint8_t>>(&v)) b->assign(bytes.begin(), bytes.end());
+                else v = std::vector<uint8_t>(bytes.begin(), bytes.end());
+                continue;
+            }
+            break;
+        }
+        // NULL and values of another type convert as Set does.
+        v = ToFieldType(m_def->fields[i].type, row.Value(i));
+    }
 }
 
 T_ID T_Record::GetID() const {
