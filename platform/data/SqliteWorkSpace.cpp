@@ -151,7 +151,9 @@ sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF", nullptr, nullptr, nullptr);
+        // A page cache of 32 MiB keeps a large catalogue's lists in memory between reads.
+        rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF; PRAGMA cache_size = -32768", nullptr,
+                          nullptr, nullptr);
     }
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "PX_FOLD", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
