@@ -88,9 +88,18 @@ T_Filter T_RecordStore::KeyFilter(const T_TableDef& def, T_ID id) {
 }
 
 bool T_RecordStore::Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
-                          const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err) {
+                          const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err,
+                          const std::vector<std::string>& fields) {
     if (!HasKey(def, err)) return false;
-    std::string sql = "SELECT " + def.columnList + " FROM " + Quote(def.table);
+    std::vector<int> only;
+    std::string columns;
+    for (const std::string& f : fields) {
+        int i = ResolveField(def, f, err);
+        if (i < 0) return false;
+        only.push_back(i);
+        columns += (columns.empty() ? "" : ", ") + Quote(def.fields[i].column);
+    }
+    std::string sql = "SELECT " + (only.empty() ? def.columnList : columns) + " FROM " + Quote(def.table);
     std::vector<T_Value> params;
     if (!AppendWhere(def, where, sql, params, err)) return false;
     sql += " ORDER BY ";
@@ -100,7 +109,8 @@ bool T_RecordStore::Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vect
         sql += Quote(def.fields[field].column) + (o.descending ? " DESC, " : ", ");
     }
     sql += KeyColumn(def);
-    return ws.QueryRows(sql, params, [&next](const IRowReader& row) { next().ReadRow(row); }, err);
+    const std::vector<int>* map = only.empty() ? nullptr : &only;
+    return ws.QueryRows(sql, params, [&next, map](const IRowReader& row) { next().ReadRow(row, map); }, err);
 }
 
 std::unique_ptr<T_Record> T_RecordStore::Load(IWorkSpace& ws, const T_TableDef& def, T_ID id, T_Error& err) {

@@ -57,8 +57,10 @@ public:
     }
 
     // Runs the select and fills one record from next() per row (business objects hand their own).
+    // With fields (names or columns), only those are read; the others keep their type defaults.
     static bool Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
-        const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err);
+        const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err,
+        const std::vector<std::string>& fields = {});
 
 private:
     static T_Filter KeyFilter(const T_TableDef& def, T_ID id);

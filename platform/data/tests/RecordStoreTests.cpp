@@ -212,6 +212,24 @@ TEST_F(FilterTest, SelectAndCountFilterAndOrder) {
     }
 }
 
+// A list that shows a few columns reads only those: the rows are the same, the other fields
+// keep their type defaults, and an unknown field is refused.
+TEST_F(FilterTest, SelectOfSomeFieldsReadsOnlyThose) {
+    T_Error err;
+    auto rows = T_VelmarBO_Muster::Select(*ws, {{"Hersteller", owner}}, {{"Nummer"}}, err, {"ID", "Name", "MASS"});
+    ASSERT_TRUE(err.IsEmpty()) << Describe(err);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& first = rows[0]->GetRecord();
+    EXPECT_EQ(first.GetName(), L"Fassade");
+    EXPECT_EQ(first.GetMass(), 9.0);
+    EXPECT_TRUE(first.GetID().IsValid());
+    EXPECT_EQ(first.GetNummer(), 0) << "a field not asked for keeps its default";
+    EXPECT_FALSE(first.GetAktiv());
+    EXPECT_EQ(rows[1]->GetRecord().GetName(), L"Zarge");
+    EXPECT_TRUE(T_VelmarBO_Muster::Select(*ws, {}, {}, err, {"Name", "Unbekannt"}).empty());
+    EXPECT_TRUE(err.HasErrors());
+}
+
 TEST_F(FilterTest, DeleteWhereRemovesExactlyTheMatches) {
     T_Error err;
     int64_t deleted = -1;
