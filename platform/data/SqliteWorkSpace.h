@@ -33,6 +33,7 @@ public:
                    const std::function<void(const IRowReader&)>& each, T_Error& err) override;
     int64_t Changes() const override;
     int64_t GetDataVersion() override;
+    int64_t GetCommittedWrites() const override;
     T_LStringW GetPath() const override;
     bool ReserveKeys(int64_t count, int64_t& first, T_Error& err) override;
 
@@ -69,6 +70,7 @@ private:
     int64_t m_poolBlock = 4096;  // grows when a transaction runs the pool dry
     int64_t m_drawnInTransaction = 0;
     std::string m_text;  // the UTF-8 of a text being bound
+    int64_t m_changesAtBegin = 0, m_committedWrites = 0;  // what the status bar reports
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
     std::function<int(const std::string&, int)> m_statementHook;
 };
