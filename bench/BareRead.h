@@ -48,4 +48,10 @@ inline size_t ReadAll(sqlite3* db, const char* sql, std::vector<T_BareRow>& rows
     return n;
 }
 
+// The four tables the selection tree shows, every row in key order, as the tree reads them.
+inline void ReadTreeTables(sqlite3* db, std::vector<T_BareRow>& rows) {
+    for (const char* table : {"ALU_BESCHICHTER", "ALU_HERSTELLER", "ALU_PROFILGRUPPEN", "ALU_SERIENALLG"})
+        ReadAll(db, (std::string("SELECT * FROM ") + table + " ORDER BY ID").c_str(), rows);
+}
+
 }  // namespace pexum_bench

@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
     g.baseline = [&] {
         start("empty.db");
         rows.clear();
-        for (const char* table : {"ALU_BESCHICHTER", "ALU_HERSTELLER", "ALU_PROFILGRUPPEN", "ALU_SERIENALLG"})
-            ReadAll(bare, (std::string("SELECT * FROM ") + table + " ORDER BY ID").c_str(), rows);
+        ReadTreeTables(bare, rows);
     };
     int rc = RunAll({g}, options);
     g.prepare();

@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
         // The last result goes first, as the tree drops its last build.
         rows.clear();
         auto lock = ws->Lock();
-        for (const char* table : {"ALU_BESCHICHTER", "ALU_HERSTELLER", "ALU_PROFILGRUPPEN", "ALU_SERIENALLG"})
-            ReadAll(ws->Handle(), (std::string("SELECT * FROM ") + table + " ORDER BY ID").c_str(), rows);
+        ReadTreeTables(ws->Handle(), rows);
     };
     int rc = RunAll({g}, options);
     if (tree->GetRoots().size() < 2 || tree->GetRoots()[1]->GetChildren().size() != static_cast<size_t>(size.hersteller)) {
