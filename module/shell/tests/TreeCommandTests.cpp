@@ -280,6 +280,29 @@ TEST_F(TreeCommands, CopyingASeriesRefusesANameOfAnyGroupAndAppendsTheCopy) {
     EXPECT_TRUE(T_SingletonManager::Get().Contains(L"dovizi32", L"T_ALU_SerieSaveAsControler"));
 }
 
+TEST_F(TreeCommands, ACancelledCopyStoresNothingAndAppendsNoNode) {
+    struct Case { int kind; std::vector<T_LStringW> path; const wchar_t* key; std::function<size_t()> rows; };
+    const std::vector<Case> cases = {
+        {1, {L"BESCH"}, L"ALU_BESCHICHTERDUPLIZIEREN", [&] { return Rows<T_VelmarBO_Beschichter>().size(); }},
+        {61, {L"ALUTEC", L"GR1", L"S1"}, L"TST_Serien_anlegen", [&] { return Rows<T_VelmarBO_SerienAllg>().size(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        size_t before = c.rows();
+        auto at = [&](size_t i) { return i < c.path.size() ? c.path[i] : T_LStringW(); };
+        Click(c.kind, at(0), at(1), at(2));
+        AnswerName(c.key, L"KOPIEX");
+        Modal().AbortProgress();  // the user cancels the running copy
+        int runs = Modal().ProgressRuns();
+        EXPECT_TRUE(Exec(1212));
+        EXPECT_EQ(Modal().ProgressRuns(), runs + 1) << "the copy runs under the progress dialog";
+        EXPECT_EQ(c.rows(), before);
+        EXPECT_FALSE(WorkSpace().IsInTransaction());
+    }
+    EXPECT_EQ(Node(1, L"KOPIEX"), nullptr);
+    EXPECT_EQ(Node(61, L"ALUTEC", L"GR1", L"KOPIEX"), nullptr);
+}
+
 TEST_F(TreeCommands, ACopyWithoutWriteAccessAppendsNothing) {
     // The lease in the database is gone while the user still thinks he holds it.
     TGetProfUserManager().SetExclusiveAccess(false);
