@@ -130,11 +130,13 @@ namespace {
 
 std::atomic<int> g_beschichterCopies{0}, g_serieCopies{0};
 
-// Copies one owner row (no table depends on a coater or a series yet) as a background job.
-bool RunCopy(T_VelmarBOBase& source, const std::function<void(T_VelmarBOBase&)>& rename, const wchar_t* titleKey) {
+// Copies one owner row and the rows it owns (a series: its permitted profiles) as a background job.
+bool RunCopy(T_VelmarBOBase& source, const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
+             const std::function<void(T_VelmarBOBase&)>& rename, const wchar_t* titleKey) {
     T_ALU_SaveAsCopy::Steps steps;
-    steps.buildTree = [&source](TST_SaveAsCompContainer& root, T_Error&) {
-        root.AddContainer(&source);
+    steps.buildTree = [&source, &owned](TST_SaveAsCompContainer& root, T_Error&) {
+        TST_SaveAsCompContainer* node = root.AddContainer(&source);
+        for (const auto& row : owned) node->AddContainer(row.get());
         return true;
     };
     steps.prepareCopies = [&source, &rename](TST_CopyMap& map) {
@@ -174,7 +176,7 @@ bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAs(const T_LStringW& kurzb
     }
     auto source = FirstWith<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", kurzbez}});
     if (!source) return false;
-    return RunCopy(*source, [&](T_VelmarBOBase& copy) {
+    return RunCopy(*source, {}, [&](T_VelmarBOBase& copy) {
         auto& c = static_cast<T_VelmarBO_Beschichter&>(copy);
         c.Rec().SetKurzbezeichnung(neu);
         c.Rec().SetBezeichnung(bez);
@@ -209,7 +211,13 @@ bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_I
     T_Error err;
     auto source = T_VelmarBO_SerienAllg::Load(*ws, serie, err);
     if (!source) return false;
-    return RunCopy(*source, [&](T_VelmarBOBase& copy) {
+    std::vector<std::unique_ptr<T_VelmarBOBase>> owned;
+    for (auto& row : T_VelmarBO_SerZulProf::Select(*ws, {{"Serie", serie}}, {}, err)) owned.push_back(std::move(row));
+    if (err.HasErrors()) {
+        ShowErrors(err);
+        return false;
+    }
+    return RunCopy(*source, owned, [&](T_VelmarBOBase& copy) {
         auto& c = static_cast<T_VelmarBO_SerienAllg&>(copy);
         c.Rec().SetKurzbezeichnung(neu);
         c.Rec().SetBezeichnung(bez);

@@ -280,6 +280,33 @@ TEST_F(TreeCommands, CopyingASeriesRefusesANameOfAnyGroupAndAppendsTheCopy) {
     EXPECT_TRUE(T_SingletonManager::Get().Contains(L"dovizi32", L"T_ALU_SerieSaveAsControler"));
 }
 
+TEST_F(TreeCommands, ACopiedSeriesPermitsTheSameProfilesAsItsSource) {
+    T_Error err;
+    T_VelmarBO_ProfileAllg profil;
+    profil.Rec().SetProfilgruppe(gr1);
+    profil.Rec().SetKurzbezeichnung(L"HP-1");
+    profil.Rec().SetProfilArt(1);
+    ASSERT_TRUE(profil.Insert(WorkSpace(), err));
+    T_VelmarBO_SerZulProf zul;
+    zul.Rec().SetSerie(s1);
+    zul.Rec().SetProfil(profil.GetKid());
+    zul.Rec().SetProfilArt(1);
+    zul.Rec().SetAktiv(1);
+    ASSERT_TRUE(zul.Insert(WorkSpace(), err));
+
+    Click(61, L"ALUTEC", L"GR1", L"S1");
+    AnswerName(L"TST_Serien_anlegen", L"S1K");
+    EXPECT_TRUE(Exec(1212));
+    auto copies = Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", T_LStringW(L"S1K")}});
+    ASSERT_EQ(copies.size(), 1u);
+    auto rows = Rows<T_VelmarBO_SerZulProf>({{"Serie", copies[0]->GetKid()}});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0]->GetKid(), zul.GetKid());
+    EXPECT_EQ(rows[0]->GetRecord().GetProfil(), profil.GetKid());
+    EXPECT_EQ(rows[0]->GetRecord().GetAktiv(), 1);
+    EXPECT_EQ(Rows<T_VelmarBO_SerZulProf>({{"Serie", s1}}).size(), 1u) << "the source keeps its row";
+}
+
 TEST_F(TreeCommands, ACancelledCopyStoresNothingAndAppendsNoNode) {
     struct Case { int kind; std::vector<T_LStringW> path; const wchar_t* key; std::function<size_t()> rows; };
     const std::vector<Case> cases = {
