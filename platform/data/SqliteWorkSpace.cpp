@@ -120,6 +120,12 @@ bool T_SqliteWorkSpace::Run(const std::string& sql, const std::vector<T_Value>& 
 
 bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Value>& params,
                                 const std::function<void(T_Row&)>* each, T_Error& err) {
+    if (m_statementHook) {
+        if (int rc = m_statementHook(sql, -1)) {
+            err.AddTailDetailError(T_LStringW::FromUtf8(sqlite3_errstr(rc)), T_LStringW::FromUtf8(sql));
+            return false;
+        }
+    }
     sqlite3_stmt* st = Prepare(sql, err);
     if (!st) return false;
     if (sqlite3_bind_parameter_count(st) != static_cast<int>(params.size())) {
@@ -140,6 +146,7 @@ bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Valu
         }
     }
     if (rc != SQLITE_DONE) AddSqliteError(m_db, sql, err);
+    if (m_statementHook) m_statementHook(sql, rc);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     return rc == SQLITE_DONE;
@@ -250,6 +257,11 @@ int64_t T_SqliteWorkSpace::GetDataVersion() {
 int64_t T_SqliteWorkSpace::Changes() const {
     std::lock_guard<std::mutex> l(m_mutex);
     return m_changes;
+}
+
+void T_SqliteWorkSpace::SetStatementHook(std::function<int(const std::string& sql, int result)> hook) {
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_statementHook = std::move(hook);
 }
 
 T_LStringW T_SqliteWorkSpace::GetPath() const { return m_path; }

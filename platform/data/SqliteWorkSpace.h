@@ -35,6 +35,10 @@ public:
     // For the data layer's own use (backup and the like); take Lock() around it.
     sqlite3* Handle() { return m_db; }
     std::unique_lock<std::mutex> Lock() const { return std::unique_lock<std::mutex>(m_mutex); }
+    // Told of every statement (under the lock) before it runs, with result -1, and after it ran,
+    // with its SQLite result code. A non-zero answer before it runs makes the statement fail with
+    // that code instead. The tests' fault injection uses it.
+    void SetStatementHook(std::function<int(const std::string& sql, int result)> hook);
 
 private:
     T_SqliteWorkSpace(sqlite3* db, T_LStringW path);
@@ -53,4 +57,5 @@ private:
     int64_t m_changes = 0;
     int64_t m_reservedEnd = 0;  // end of the keys reserved inside the open transaction
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
+    std::function<int(const std::string&, int)> m_statementHook;
 };

@@ -4,6 +4,7 @@
 #include "platform/data/Records.h"
 #include "platform/data/SchemaRegistry.h"
 #include "platform/data/BoFactory.h"
+#include "platform/testsupport/FaultInjection.h"
 #include "platform/testsupport/TestEnvironment.h"
 
 #define PX_TABLES_FILE "module/shell/tests/CopyTables.def"
@@ -130,6 +131,18 @@ TEST_F(CopyTree, AFailingInsertLeavesTheDatabaseExactlyAsBefore) {
     EXPECT_FALSE(ws().IsInTransaction());
     EXPECT_EQ(CountRows(ws(), T_Velmar_CopyOwner::StaticDef()), owners);
     EXPECT_EQ(CountRows(ws(), T_Velmar_CopyChild::StaticDef()), kids);
+}
+
+TEST_F(CopyTree, AnInjectedFailureLeavesTheDatabaseUnchanged) {
+    for (T_Fault fault : {T_Fault::NthStatement(1), T_Fault::NthStatement(4), T_Fault::NthCommit(1),
+                          T_Fault::FullDisk(), T_Fault::FullDisk(3)}) {
+        T_Error err;
+        EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(ws(), fault, [&] { return T_ALU_SaveAsCopy::Run(ws(), Steps(L"DST"), nullptr, err); }));
+        EXPECT_FALSE(err.IsEmpty()) << fault.Describe() << ": the failure is reported";
+    }
+    T_Error err;
+    EXPECT_TRUE(AllOrNothingAtEveryStatement(ws(), [&] { return T_ALU_SaveAsCopy::Run(ws(), Steps(L"DST"), nullptr, err); }));
+    EXPECT_EQ(CountRows(ws(), T_Velmar_CopyOwner::StaticDef()), 2) << "the run without a fault copied";
 }
 
 TEST_F(CopyTree, ProgressIsReportedForEveryCopiedRow) {

@@ -8,6 +8,7 @@
 #include "platform/core/UserManager.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/runtime/SingletonManager.h"
+#include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/Resource.h"
 
 namespace {
@@ -328,6 +329,25 @@ TEST_F(TreeCommands, ACancelledCopyStoresNothingAndAppendsNoNode) {
     }
     EXPECT_EQ(Node(1, L"KOPIEX"), nullptr);
     EXPECT_EQ(Node(61, L"ALUTEC", L"GR1", L"KOPIEX"), nullptr);
+}
+
+TEST_F(TreeCommands, ACopyThatFailsInTheDatabaseIsReportedAndLeavesItUnchanged) {
+    struct Case { int kind; T_LStringW h, p, s; const wchar_t* dialog; T_Fault fault; };
+    for (const Case& c : {Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::FullDisk()},
+                          Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::NthCommit(1)},
+                          Case{61, L"ALUTEC", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::FullDisk()},
+                          Case{61, L"ALUTEC", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthCommit(1)}}) {
+        Click(c.kind, c.h, c.p, c.s);
+        AnswerName(c.dialog, L"KOPIE");
+        Modal().AnswerMessage(L"", T_MessageBox::ResOk);  // the database's refusal
+        size_t shown = Modal().Messages().size();
+        EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), c.fault, [&] {
+            Exec(1212);
+            return Modal().Messages().size() == shown;
+        })) << c.dialog;
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Node(c.kind, c.kind == 1 ? L"KOPIE" : c.h, c.p, c.kind == 1 ? T_LStringW() : L"KOPIE"), nullptr) << c.dialog;
+    }
 }
 
 TEST_F(TreeCommands, ACopyWithoutWriteAccessAppendsNothing) {

@@ -1,0 +1,185 @@
+#include "platform/testsupport/FaultInjection.h"
+#include "platform/data/SqliteWorkSpace.h"
+#include <sqlite3.h>
+#include <algorithm>
+#include <vector>
+
+struct T_InjectedFault::State {
+    std::atomic<int> left{0};
+    std::atomic<bool> fired{false};
+    std::string struck;  // the statement that failed
+};
+
+namespace {
+T_SqliteWorkSpace& Sqlite(IWorkSpace& ws) {
+    auto* s = dynamic_cast<T_SqliteWorkSpace*>(&ws);
+    if (!s) throw std::logic_error("fault injection needs a SQLite workspace");
+    return *s;
+}
+
+bool Writes(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK || !st) return false;
+    bool writes = !sqlite3_stmt_readonly(st);
+    sqlite3_finalize(st);
+    return writes;
+}
+
+std::string Text(const T_Value& v) {
+    struct V {
+        std::string operator()(std::monostate) const { return "NULL"; }
+        std::string operator()(const T_ID& x) const { return std::to_string(x.GetValue()); }
+        std::string operator()(int32_t x) const { return std::to_string(x); }
+        std::string operator()(int64_t x) const { return std::to_string(x); }
+        std::string operator()(double x) const { char b[40]; snprintf(b, sizeof b, "%.17g", x); return b; }
+        std::string operator()(bool x) const { return x ? "1" : "0"; }
+        std::string operator()(const T_LStringW& x) const { return "'" + x.ToUtf8() + "'"; }
+        std::string operator()(const std::vector<uint8_t>& x) const {
+            std::string s = "x'";
+            static const char* hex = "0123456789abcdef";
+            for (uint8_t b : x) { s += hex[b >> 4]; s += hex[b & 15]; }
+            return s + "'";
+        }
+    };
+    return std::visit(V{}, v);
+}
+}  // namespace
+
+std::string T_Fault::Describe() const {
+    switch (kind) {
+    case Kind::Statement: return "statement " + std::to_string(n) + " fails";
+    case Kind::Commit: return "commit " + std::to_string(n) + " fails";
+    case Kind::FullDisk: return "the disk is full";
+    }
+    return "?";
+}
+
+T_InjectedFault::T_InjectedFault(IWorkSpace& ws, T_Fault fault)
+    : m_ws(ws), m_fault(fault), m_state(std::make_shared<State>()) {
+    T_SqliteWorkSpace& s = Sqlite(ws);
+    m_state->left = fault.n;
+    std::shared_ptr<State> st = m_state;
+    switch (fault.kind) {
+    case T_Fault::Kind::Statement:
+        s.SetStatementHook([st](const std::string& sql, int result) {
+            if (result != -1 || st->left <= 0 || --st->left > 0) return SQLITE_OK;
+            st->struck = sql;
+            st->fired = true;
+            return SQLITE_IOERR;
+        });
+        break;
+    case T_Fault::Kind::Commit: {
+        auto lock = s.Lock();
+        // The hook's non-zero answer makes SQLite roll the transaction back instead.
+        sqlite3_commit_hook(s.Handle(), [](void* p) -> int {
+            auto* st = static_cast<State*>(p);
+            if (st->left <= 0 || --st->left > 0) return 0;
+            st->fired = true;
+            return 1;
+        }, st.get());
+        break;
+    }
+    case T_Fault::Kind::FullDisk: {
+        // From the nth on, every statement that would write is refused as SQLite refuses it when
+        // the file cannot grow; reading, beginning and ending transactions go on.
+        sqlite3* db = s.Handle();
+        s.SetStatementHook([st, db](const std::string& sql, int result) {
+            if (result != -1 || !Writes(db, sql)) return SQLITE_OK;
+            if (st->left > 1) {
+                --st->left;
+                return SQLITE_OK;
+            }
+            if (!st->fired) st->struck = sql;
+            st->fired = true;
+            return SQLITE_FULL;
+        });
+        break;
+    }
+    }
+}
+
+T_InjectedFault::~T_InjectedFault() {
+    T_SqliteWorkSpace& s = Sqlite(m_ws);
+    switch (m_fault.kind) {
+    case T_Fault::Kind::Statement:
+    case T_Fault::Kind::FullDisk: s.SetStatementHook(nullptr); break;
+    case T_Fault::Kind::Commit: {
+        auto lock = s.Lock();
+        sqlite3_commit_hook(s.Handle(), nullptr, nullptr);
+        break;
+    }
+    }
+}
+
+bool T_InjectedFault::Fired() const { return m_state->fired; }
+
+std::string T_InjectedFault::Struck() const { return m_state->struck; }
+
+std::string DatabaseContent(IWorkSpace& ws) {
+    std::vector<T_Row> tables;
+    T_Error err;
+    std::string out;
+    if (!ws.Query("SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' "
+                  "AND name NOT IN ('PX_KID_SEQUENCE', 'PX_MODULE_SESSION') ORDER BY type, name",
+                  {}, tables, err))
+        return "cannot read the schema";
+    for (const T_Row& t : tables) {
+        out += Text(t[0]) + " " + Text(t[1]) + " " + Text(t[2]) + "\n";
+        if (Text(t[0]) != "'table'") continue;
+        std::string name = std::get<T_LStringW>(t[1]).ToUtf8();
+        std::vector<T_Row> rows;
+        if (!ws.Query("SELECT * FROM \"" + name + "\"", {}, rows, err)) return "cannot read " + name;
+        std::vector<std::string> lines;
+        for (const T_Row& r : rows) {
+            std::string line;
+            for (const T_Value& v : r) line += Text(v) + "|";
+            lines.push_back(line);
+        }
+        std::sort(lines.begin(), lines.end());
+        for (const std::string& l : lines) out += "  " + l + "\n";
+    }
+    return out;
+}
+
+namespace {
+// Runs the action under the fault; fired tells whether it struck.
+::testing::AssertionResult RunFailing(IWorkSpace& ws, T_Fault fault, const std::function<bool()>& action, bool& fired,
+                                      bool& ok) {
+    const std::string before = DatabaseContent(ws);
+    std::string struck;
+    {
+        T_InjectedFault armed(ws, fault);
+        ok = action();
+        fired = armed.Fired();
+        struck = armed.Struck();
+    }
+    if (!fired) return ::testing::AssertionFailure() << "the fault never struck (" << fault.Describe() << ")";
+    std::string what = fault.Describe() + (struck.empty() ? "" : " (" + struck + ")");
+    if (ok) return ::testing::AssertionFailure() << "the action reported success though " << what;
+    if (ws.IsInTransaction()) return ::testing::AssertionFailure() << "a transaction was left open after " << what;
+    const std::string after = DatabaseContent(ws);
+    if (after != before)
+        return ::testing::AssertionFailure() << "the database changed though " << what << "\nbefore:\n" << before
+                                             << "after:\n" << after;
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+::testing::AssertionResult FailsAndLeavesDatabaseUnchanged(IWorkSpace& ws, T_Fault fault,
+                                                           const std::function<bool()>& action) {
+    bool fired, ok;
+    return RunFailing(ws, fault, action, fired, ok);
+}
+
+::testing::AssertionResult AllOrNothingAtEveryStatement(IWorkSpace& ws, const std::function<bool()>& action) {
+    for (int n = 1;; ++n) {
+        bool fired, ok;
+        ::testing::AssertionResult r = RunFailing(ws, T_Fault::NthStatement(n), action, fired, ok);
+        if (!fired) {
+            // Nothing was left to fail: this run went through untouched.
+            if (!ok) return ::testing::AssertionFailure() << "the action failed with no fault injected";
+            return ::testing::AssertionSuccess();
+        }
+        if (!r) return r;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/data/WorkSpace.h"
+#include <gtest/gtest.h>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+// A failure to inject into a workspace: the nth statement from now fails with an I/O error, the
+// nth commit from now is turned into a rollback, or the disk is full from the nth writing
+// statement on (each is refused with SQLite's "database or disk is full").
+struct T_Fault {
+    enum class Kind { Statement, Commit, FullDisk };
+    Kind kind = Kind::Statement;
+    int n = 1;
+    static T_Fault NthStatement(int n) { return {Kind::Statement, n}; }
+    static T_Fault NthCommit(int n) { return {Kind::Commit, n}; }
+    static T_Fault FullDisk(int fromWrite = 1) { return {Kind::FullDisk, fromWrite}; }
+    std::string Describe() const;
+};
+
+// Arms a fault on a SQLite workspace for as long as it lives.
+class T_InjectedFault {
+public:
+    T_InjectedFault(IWorkSpace& ws, T_Fault fault);
+    ~T_InjectedFault();
+    T_InjectedFault(const T_InjectedFault&) = delete;
+    T_InjectedFault& operator=(const T_InjectedFault&) = delete;
+    // True once the fault struck.
+    bool Fired() const;
+    // The statement the fault struck first (empty for a commit).
+    std::string Struck() const;
+
+private:
+    struct State;
+    IWorkSpace& m_ws;
+    T_Fault m_fault;
+    std::shared_ptr<State> m_state;
+};
+
+// Every table's definition and rows, in a stable order; the key sequence (reserved keys are never
+// handed back) and the session table (heartbeats) are left out.
+std::string DatabaseContent(IWorkSpace& ws);
+
+// The one line of a write test: under the fault the action reports failure, the fault struck, no
+// transaction is left open and the database holds exactly what it held before.
+::testing::AssertionResult FailsAndLeavesDatabaseUnchanged(IWorkSpace& ws, T_Fault fault,
+                                                           const std::function<bool()>& action);
+
+// The action run with its 1st, 2nd, ... statement failing until it runs through untouched: each
+// failing run must leave the database unchanged. The last run succeeds and its work stays.
+::testing::AssertionResult AllOrNothingAtEveryStatement(IWorkSpace& ws, const std::function<bool()>& action);
