@@ -29,7 +29,7 @@ protected:
         EXPECT_TRUE(bo.Insert(WorkSpace(), err));
         return bo.GetKid();
     }
-    static T_ALU_Vorlage3D Vorlage(int art, const T_LStringW& name, std::vector<int> farbkz = {}) {
+    static T_ALU_Vorlage3D NeueVorlage(int art, const T_LStringW& name, std::vector<int> farbkz = {}) {
         T_ALU_Vorlage3D v;
         v.art = art;
         v.name = name;
@@ -57,7 +57,7 @@ protected:
 }  // namespace
 
 TEST_F(Creation, ATemplateDocumentReadsBackOrIsRefusedWithItsCause) {
-    T_ALU_Vorlage3D voll = Vorlage(7, L"Baugruppe \"Ecke\" <1>", {1, 2});
+    T_ALU_Vorlage3D voll = NeueVorlage(7, L"Baugruppe \"Ecke\" <1>", {1, 2});
     voll.bild = {0x89, 'P', 'N', 'G', 0, 255, 7};
     voll.falzkzInn = L"FK-IN";
     voll.falzkzAus = L"FK-AUS";
@@ -110,10 +110,10 @@ TEST_F(Creation, ATemplateDocumentReadsBackOrIsRefusedWithItsCause) {
 }
 
 TEST_F(Creation, TheChooserListsTheTemplatesOfAKindThatServeTheColourCode) {
-    Speichere(Vorlage(2, L"Rahmen B", {1}));
-    Speichere(Vorlage(2, L"Rahmen A"));  // every colour code
-    Speichere(Vorlage(2, L"Rahmen C", {2, 0}));
-    Speichere(Vorlage(3, L"Glasleiste"));
+    Speichere(NeueVorlage(2, L"Rahmen B", {1}));
+    Speichere(NeueVorlage(2, L"Rahmen A"));  // every colour code
+    Speichere(NeueVorlage(2, L"Rahmen C", {2, 0}));
+    Speichere(NeueVorlage(3, L"Glasleiste"));
     // A row whose document does not read is left out, not shown broken.
     T_VelmarBO_Vorlage3D kaputt;
     kaputt.Rec().SetVorlagenArt(2);
@@ -144,7 +144,7 @@ TEST_F(Creation, AProfileMadeFromATemplateKeepsItsDocumentPictureAndRebateCodes)
     Exklusiv();
     T_ID fkIn = AddFalzkz(gr1, L"FK-IN");
     AddFalzkz(gr2, L"FK-AUS");  // of another group: not taken
-    T_ALU_Vorlage3D v = Vorlage(2, L"Rahmen", {1});
+    T_ALU_Vorlage3D v = NeueVorlage(2, L"Rahmen", {1});
     v.bild = {'<', 's', 'v', 'g', '/', '>'};
     v.falzkzInn = L"fk-in";
     v.falzkzAus = L"FK-AUS";
@@ -277,4 +277,150 @@ TEST_F(Creation, ActivationSetsTheSeriesRowsItIsGivenAndMakesNoNewOnes) {
     ASSERT_TRUE(env->WorkSpace().Execute("DELETE FROM ALU_SERZULPROF WHERE SERIE_ID = ?1", {c}, err));
     ASSERT_TRUE(ALU_Platzierung::AktivInSerien(WorkSpace(), neu, {{a, 1}, {b, 0}, {c, 1}}, err));
     EXPECT_EQ(SerienZeilen(neu), (std::map<T_LStringW, int>{{L"S-A", 1}, {L"S-B", 0}}));
+}
+
+namespace {
+T_Velmar_ProfilZulVw GespeicherteVerwendung(IWorkSpace& ws, const T_ID& profil) {
+    T_Error err;
+    auto rows = T_VelmarBO_ProfilZulVw::Select(ws, {{"Profil", profil}}, {}, err);
+    return rows.empty() ? T_Velmar_ProfilZulVw() : rows.front()->GetRecord();
+}
+std::vector<T_LStringW> GesetzteFlags(const T_Velmar_ProfilZulVw& z) {
+    std::vector<T_LStringW> out;
+    for (const auto& p : ALU_Verwendung::Positionen()) {
+        const T_Value& v = z.Get(p.feld);
+        if (std::holds_alternative<int32_t>(v) && std::get<int32_t>(v) == 1) out.emplace_back(p.flag);
+    }
+    return out;
+}
+}  // namespace
+
+// Every creation dialog, as the user opens it from the lists: the kind it offers, the template
+// kind its chooser lists, the colour codes, and what is stored.
+TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
+    Exklusiv();
+    struct Case {
+        const char* name;
+        int knoten;             // list node kind
+        int befehl;             // command of the list
+        const wchar_t* key;     // dialog key
+        int vorlagenArt;        // 0: the dialog chooses none
+        int idVorlage, idArt, artZeile, idFarbe, farbZeile;
+        int art, farbkz;
+        std::vector<T_LStringW> flags;
+        bool artikel;
+    };
+    const std::vector<Case> cases = {
+        {"main profile, coupling, one colour", 1, 1200, L"TST_Profil_Anlegen", 2, 9, 12, 7, 14, 1, 1, 2,
+         {L"KoppEckProf", L"KoppProfsenk", L"KoppProfwaag"}, false},
+        {"main profile, doubling, untouched colour", 1, 1200, L"TST_Profil_Anlegen", 2, 9, 12, 0, 14, -1, 1, 1,
+         {L"Aufdoppl", L"Aufdoppo", L"Aufdoppr", L"Aufdoppu", L"Basisprofil"}, false},
+        {"glazing bead", 2, 1200, L"TST_Profil_Anlegen", 3, 9, 0, -1, 14, -1, 2, 2,
+         {L"Glaslinnen", L"Glaslaussen", L"Glasfalzpro"}, false},
+        {"seal, colour-neutral", 3, 1200, L"TST_Profil_Anlegen", 4, 9, 0, -1, 14, 1, 3, 0,
+         {L"DichtBld", L"DichtFlg", L"DichtGlas", L"DichtSonst"}, false},
+        {"roller-shutter profile", 8, 1200, L"TST_Profil_Anlegen", 10, 9, 0, -1, 14, -1, 8, 2, {L"Rolladenprofil"}, false},
+        {"additional profile, special part", 5, 1370, L"TST_Profil_Anlegen", 5, 9, 0, -1, 14, 3, 5, 5,
+         {L"AbdeckEndkappe", L"Dichtecke", L"NippelSchraube", L"Stulpleiste", L"Trittprofil", L"Verleistung",
+          L"Wetterprofil", L"ZusProfBldrSys", L"ZusProfFlgSys", L"ZusProfFlgVerb", L"ZusProfFibSys", L"ZusProfKoppl",
+          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, false},
+        {"assembly as roller shutter", 4, 1200, L"ALU_PROFILBAUGRUPPE_ANGELEGEN", 7, 8, 11, 11, 0, -1, 4, 0,
+         {L"Rolladenprofil"}, false},
+        {"compound component", 6, 1200, L"ALU_VERBUNDKOMP_ANLEGEN", 6, 8, 0, -1, 12, -1, 6, 2, {}, false},
+        {"additional article", 5, 1371, L"TST_Profil_Anlegen", 0, 0, 0, -1, 10, 4, 5, 0,
+         {L"AbdeckEndkappe", L"Dichtecke", L"NippelSchraube", L"Stulpleiste", L"Trittprofil", L"Verleistung",
+          L"Wetterprofil", L"ZusProfBldrSys", L"ZusProfFlgSys", L"ZusProfFlgVerb", L"ZusProfFibSys", L"ZusProfKoppl",
+          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, true},
+    };
+    for (int art : {2, 3, 4, 5, 6, 7, 10}) Vorlage(art, L"Vorlage " + T_LStringW::Number(art));
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const T_LStringW kurz = L"NEU-" + T_LStringW::Number(++n);
+        Click(Knoten(c.knoten));
+        Modal().AnswerDialog(c.key, [&](T_DialogWindow& w) {
+            if (c.artZeile >= 0) EXPECT_TRUE(w.Find<T_ComboBox>(c.idArt)->Choose(c.artZeile));
+            if (c.farbZeile >= 0) EXPECT_TRUE(w.Find<T_ComboBox>(c.idFarbe)->Choose(c.farbZeile));
+            bool ok = w.Find<T_Edit>(4)->Type(kurz);
+            if (c.idVorlage) ok = ok && w.Find<T_PushButton>(c.idVorlage)->Click();
+            if (c.idVorlage) EXPECT_EQ(w.Find<T_PushButton>(c.idVorlage)->GetText(), L"Vorlage " + T_LStringW::Number(c.vorlagenArt));
+            return ok;
+        });
+        if (c.vorlagenArt) {
+            Modal().AnswerDialog(L"ALU_3DVORLAGE_WAEHLEN", [&](T_DialogWindow& w) {
+                auto* liste = w.Find<T_ListView>(1);
+                // Only the templates of the dialog's kind are offered.
+                EXPECT_EQ(liste->GetRowCount(), 1);
+                return liste->GetRowCount() == 1 && liste->GetRow(0).Text(0) == L"Vorlage " + T_LStringW::Number(c.vorlagenArt);
+            });
+        }
+        // The user works in the node's list.
+        (c.knoten == 5 ? ZusatzListe()->GetListe() : Liste()->GetListe())->SetFocus();
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(c.befehl));
+        EXPECT_TRUE(Modal().AllAnswered());
+        T_ID id = Profil().GetProfilIDNachKurzbez(gr1, kurz);
+        ASSERT_TRUE(id.IsValid());
+        T_Velmar_ProfileAllg rec = Gespeichert(id);
+        EXPECT_EQ(rec.GetProfilArt(), c.art);
+        EXPECT_EQ(rec.GetFarbkennzeichen(), c.farbkz);
+        EXPECT_EQ(rec.GetZusatzprofilArtikel(), c.artikel ? 1 : 0);
+        EXPECT_EQ(rec.GetAktiv(), 1);
+        EXPECT_EQ(rec.GetT3TecBlob().empty(), c.vorlagenArt == 0) << "the template document is kept";
+        auto flags = GesetzteFlags(GespeicherteVerwendung(WorkSpace(), id));
+        auto soll = c.flags;
+        std::sort(flags.begin(), flags.end());
+        std::sort(soll.begin(), soll.end());
+        EXPECT_EQ(flags, soll);
+    }
+}
+
+TEST_F(Creation, ARefusedConfirmationKeepsTheDialogOpenAndStoresOneKindsUsage) {
+    Exklusiv();
+    Vorlage(2, L"Zweifarbig", {1});
+    Vorlage(2, L"Einfarbig", {2});
+    AddSerie(gr1, L"S-A");
+    Click(Knoten(1));
+    // Confirmed without a short name, with a taken one, without a template, with a template the
+    // colour code then dropped, and at last as it should be (another kind than at first).
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_ComboBox>(12)->Choose(1); });
+    Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(4)->Type(L"hp-200 "); });
+    Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(4)->Type(L"HP-NEU"); });
+    Modal().AnswerMessage(L"ALU_KEINE_VORLAGE", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(9)->Click());
+        EXPECT_EQ(w.Find<T_PushButton>(9)->GetText(), L"Zweifarbig");
+        EXPECT_TRUE(w.Find<T_ComboBox>(14)->Choose(1));  // one colour: the two-colour template goes
+        EXPECT_EQ(w.Find<T_PushButton>(9)->GetText(), L"");
+        return true;
+    });
+    WaehleVorlage(L"Zweifarbig");
+    Modal().AnswerMessage(L"ALU_KEINE_VORLAGE", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_ComboBox>(12)->Choose(8));  // mullion and transom
+        EXPECT_TRUE(w.Find<T_ComboBox>(14)->Choose(1));
+        return w.Find<T_PushButton>(9)->Click();
+    });
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_WAEHLEN", [](T_DialogWindow& w) {
+        auto* liste = w.Find<T_ListView>(1);
+        EXPECT_EQ(liste->GetRowCount(), 1) << "only the template of the colour code";
+        return liste->GetRowCount() == 1 && liste->GetFirstSelected() == 0;
+    });
+    // The group has a series: the activation dialog follows; the user confirms it as it opens.
+    Modal().AnswerDialog(L"TST_Profil_Aktivieren", [](T_DialogWindow& w) {
+        auto* serien = w.Find<T_ListView>(4);
+        EXPECT_EQ(serien->GetRowCount(), 1);
+        EXPECT_TRUE(serien->GetRow(0).checked) << "every series starts ticked";
+        EXPECT_FALSE(w.Find<T_ListView>(3)->IsShown()) << "no systems without construction safety";
+        return true;
+    });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_ID id = Profil().GetProfilIDNachKurzbez(gr1, L"HP-NEU");
+    ASSERT_TRUE(id.IsValid());
+    EXPECT_EQ(Gespeichert(id).GetFarbkennzeichen(), 2);
+    EXPECT_EQ(GesetzteFlags(GespeicherteVerwendung(WorkSpace(), id)), (std::vector<T_LStringW>{L"Pfosten", L"Riegel"}))
+        << "only the last chosen kind's flags, not those of the first confirmation";
+    EXPECT_EQ(SerienZeilen(id), (std::map<T_LStringW, int>{{L"S-A", 1}})) << "placed inactive, then activated";
 }

@@ -228,6 +228,9 @@ public:
     // there; the pair is kept for the frame-system editors.
     void TauscheProfil_MapSerRahmenSystemen(const T_LStringW& alt, const T_LStringW& neu);
     const std::vector<std::pair<T_LStringW, T_LStringW>>& GetUmbenennungen() const { return m_umbenennungen; }
+    // The template chooser: lists the templates of the kind that serve import->farbkennzeichen
+    // (-1: any); true when the user chose one, which then stands in import.
+    bool Choose3DVorlage(int vorlagenArt, ProfilImport3D* import);
     // Runs the 3D template editor; false when none is installed or the user cancelled.
     bool Edit3DVorlage(int vorlagenArt, const X_Blob& vorlage, bool flag, ProfilImport3D* import);
 
