@@ -958,6 +958,11 @@ void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
     m_items[&item] = q;
     q->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&item)));
     if (q->text(0) != ToQt(item.GetText())) q->setText(0, ToQt(item.GetText()));
+    if (q->font(0).bold() != item.IsBold()) {
+        QFont f = q->font(0);
+        f.setBold(item.IsBold());
+        q->setFont(0, f);
+    }
     T_PictureList* pl = View()->GetPictureList();
     int picture = item.GetShownPicture(View()->GetSelected() == &item);
     q->setIcon(0, pl && picture >= 0 ? m_r.Icon(pl->KeyAt(picture)) : QIcon());

@@ -7,11 +7,11 @@ T_SingletonManager& T_SingletonManager::Get() {
     return m;
 }
 bool T_SingletonManager::Contains(const T_LStringW& module, const T_LStringW& key) const {
-    std::lock_guard<std::mutex> l(m_mutex);
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
     return m_objects.count({module, key}) != 0;
 }
 void T_SingletonManager::Report(const T_LStringW& module, T_Report& report) const {
-    std::lock_guard<std::mutex> l(m_mutex);
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
     for (const auto& [key, holder] : m_objects) {
         if (key.first != module) continue;
         char address[32];
@@ -24,7 +24,7 @@ void T_SingletonManager::Report(const T_LStringW& module, T_Report& report) cons
 void T_SingletonManager::ReleaseModule(const T_LStringW& module) {
     std::map<std::pair<T_LStringW, T_LStringW>, std::unique_ptr<Holder>> doomed;
     {
-        std::lock_guard<std::mutex> l(m_mutex);
+        std::lock_guard<std::recursive_mutex> l(m_mutex);
         for (auto it = m_objects.begin(); it != m_objects.end();) {
             if (it->first.first == module) {
                 doomed.insert(std::move(*it));
@@ -35,6 +35,6 @@ void T_SingletonManager::ReleaseModule(const T_LStringW& module) {
 }
 void T_SingletonManager::ReleaseAll() {
     std::map<std::pair<T_LStringW, T_LStringW>, std::unique_ptr<Holder>> doomed;
-    std::lock_guard<std::mutex> l(m_mutex);
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
     doomed.swap(m_objects);
 }

@@ -307,6 +307,8 @@ public:
     int IndexInParent() const;
     bool IsExpanded() const { return m_expanded; }
     void SetExpanded(bool e) { m_expanded = e; }
+    bool IsBold() const { return m_bold; }
+    void SetBold(bool b) { m_bold = b; }
     T_ItemDataBase* GetData() const { return m_data.get(); }
     void SetData(std::unique_ptr<T_ItemDataBase> d) { m_data = std::move(d); }
     // Depth-first search below and including this item.
@@ -322,6 +324,7 @@ private:
     mutable std::vector<std::unique_ptr<T_TreeItem>> m_children;
     mutable const T_TreeItemFiller* m_filler = nullptr;
     bool m_expanded = false;
+    bool m_bold = false;
     std::unique_ptr<T_ItemDataBase> m_data;
 };
 
