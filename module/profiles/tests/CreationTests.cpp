@@ -1,8 +1,11 @@
 #include "module/profiles/tests/ProfileFixture.h"
+#include "module/profiles/creation/ProfilDatenUebernehmen.h"
+#include "platform/testsupport/FaultInjection.h"
 #include "platform/business/profiles/ProfilPlatzierung.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/core/UserManager.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/widgets/Resource.h"
 
 namespace {
 
@@ -423,4 +426,91 @@ TEST_F(Creation, ARefusedConfirmationKeepsTheDialogOpenAndStoresOneKindsUsage) {
     EXPECT_EQ(GesetzteFlags(GespeicherteVerwendung(WorkSpace(), id)), (std::vector<T_LStringW>{L"Pfosten", L"Riegel"}))
         << "only the last chosen kind's flags, not those of the first confirmation";
     EXPECT_EQ(SerienZeilen(id), (std::map<T_LStringW, int>{{L"S-A", 1}})) << "placed inactive, then activated";
+}
+
+namespace {
+T_Velmar_ProfilMasse GespeicherteMasse(IWorkSpace& ws, const T_ID& profil) {
+    T_Error err;
+    auto rows = T_VelmarBO_ProfilMasse::Select(ws, {{"Profil", profil}}, {}, err);
+    return rows.empty() ? T_Velmar_ProfilMasse() : rows.front()->GetRecord();
+}
+T_ID MitMasse(IWorkSpace& ws, const T_ID& profil, double breite, double abzug, bool einsatz) {
+    T_VelmarBO_ProfilMasse m;
+    m.Rec().SetProfil(profil);
+    m.Rec().SetProfBreite(breite);
+    m.Rec().SetAbzugBld(abzug);
+    m.Rec().SetEinsatzfuellung(einsatz);
+    T_Error err;
+    EXPECT_TRUE(m.Insert(ws, err));
+    return m.GetKid();
+}
+}  // namespace
+
+// Each data group onto two targets (and the source, which is skipped): what the targets hold after.
+TEST_F(Creation, TheTransferCopiesEachChosenDataGroupOntoEveryTarget) {
+    Exklusiv();
+    Click(Knoten(1));
+    T_ID quelle = ids[L"HP-100"], z1 = ids[L"HP-200"], z2 = AddProfil(gr1, L"HP-300", 1);
+    MitMasse(WorkSpace(), quelle, 70.0, 4.5, true);
+    T_ID k1 = MitMasse(WorkSpace(), z1, 60.0, 1.0, false);
+    MitMasse(WorkSpace(), z2, 50.0, 2.0, false);
+    struct Case { const char* name; std::vector<const wchar_t*> gruppen; double breite1; double abzug1; bool einsatz1; };
+    const Case cases[] = {
+        {"nothing chosen", {}, 60.0, 1.0, false},
+        {"dimensions", {L"Masse"}, 70.0, 1.0, false},
+        {"infill generation", {L"MasseFuellGen"}, 60.0, 4.5, true},
+        {"both", {L"Masse", L"MasseFuellGen"}, 70.0, 4.5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        T_Error err;
+        ASSERT_TRUE(env->WorkSpace().Execute("UPDATE ALU_PROFILMASSE SET PROFBREITE = 60, ABZUG_BLD = 1, EINSATZFUELLUNG = 0 WHERE PROFIL_ID = ?1", {z1}, err));
+        T_ALU_ProfilDatenUebernehmen job(1, {quelle, z1, z2, T_ID(999)}, L"HP-100", c.gruppen);
+        T_JobResult res;
+        ASSERT_TRUE(job.ProfilDatenUebernehmen(&res));
+        T_Velmar_ProfilMasse m = GespeicherteMasse(WorkSpace(), z1);
+        EXPECT_EQ(m.GetID(), k1) << "the target keeps its own record";
+        EXPECT_EQ(m.GetProfil(), z1);
+        EXPECT_DOUBLE_EQ(m.GetProfBreite(), c.breite1);
+        EXPECT_DOUBLE_EQ(m.GetAbzugBld(), c.abzug1);
+        EXPECT_EQ(m.GetEinsatzfuellung(), c.einsatz1);
+        EXPECT_DOUBLE_EQ(GespeicherteMasse(WorkSpace(), quelle).GetProfBreite(), 70.0) << "the source is unchanged";
+        ASSERT_FALSE(res.lines.empty());
+        EXPECT_EQ(res.lines[0].text, TGetResource().GetText(L"TST_DATENUEBERNEHMEN"));
+        EXPECT_EQ(res.lines[1].text, TGetResource().GetText(L"TST_VONPROFIL") + L": HP-100");
+        EXPECT_EQ(std::filesystem::path(res.logFile.ToUtf8()).filename().string().rfind("VELMAR_profildaten_uebernehmen", 0), 0u);
+    }
+}
+
+TEST_F(Creation, ATransferThatFailsOnTheLastTargetOrIsCancelledChangesNoTarget) {
+    Exklusiv();
+    Click(Knoten(1));
+    T_ID quelle = ids[L"HP-100"], z1 = ids[L"HP-200"], z2 = AddProfil(gr1, L"HP-300", 1);
+    MitMasse(WorkSpace(), quelle, 70.0, 4.5, true);
+    MitMasse(WorkSpace(), z1, 60.0, 1.0, false);
+    T_ALU_ProfilDatenUebernehmen job(1, {z1, z2}, L"HP-100", {L"Masse"});
+    // The last target has no dimensions: the run is rolled back and the log says why.
+    const std::string vorher = DatabaseContent(WorkSpace());
+    T_JobResult res;
+    EXPECT_FALSE(job.ProfilDatenUebernehmen(&res));
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    bool genannt = false;
+    for (const auto& l : res.lines)
+        genannt = genannt || (l.kind == T_ErrorLog::LineKind::Error &&
+                              l.text == TGetResource().GetText(L"TST_MSG_PROFDATENUEBERNEHMEN_KEINE_MASSE", L"HP-300"));
+    EXPECT_TRUE(genannt) << "the rolled-back run names its cause";
+
+    MitMasse(WorkSpace(), z2, 50.0, 2.0, false);
+    // The database refuses the last target's update.
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(2), [&] { return job.ProfilDatenUebernehmen(); }));
+    // The user cancels.
+    env->Modal().AbortProgress();
+    const std::string davor = DatabaseContent(WorkSpace());
+    EXPECT_FALSE(job.ProfilDatenUebernehmen(&res));
+    EXPECT_TRUE(res.cancelled);
+    EXPECT_EQ(DatabaseContent(WorkSpace()), davor);
+    // Without the source in the group nothing is logged and nothing is written.
+    T_ALU_ProfilDatenUebernehmen ohne(1, {z1}, L"GIBT-ES-NICHT", {L"Masse"});
+    EXPECT_FALSE(ohne.ProfilDatenUebernehmen(&res));
+    EXPECT_TRUE(res.lines.empty());
 }
