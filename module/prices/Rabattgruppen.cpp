@@ -2,6 +2,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
+#include "module/prices/KurzbezSaveAs.h"
 #include "platform/widgets/Modal.h"
 
 namespace {
@@ -83,34 +84,10 @@ private:
     bool m_neu;
 };
 
-class SaveAsView : public T_ALU_ViewBasis {
-    PX_CLASS(SaveAsView)
-public:
-    enum { ID_KURZBEZ = 2 };
-    SaveAsView(T_Pac_ALU_RabattGrSaveAs* pac, M* m, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, m, base), m_dlg(pac) {}
-    bool Create() override {
-        if (!m_base || !LoadPanel(L"ALU_PREISGRUPPE_SAVEAS") || !T_ALU_ViewBasis::Create()) return false;
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-        SetPacWidgetAccessState(Zugriff());
-        return true;
-    }
-    void UpdateModelData() override {
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) m_dlg->SetzeKurzbezeichnung(e->GetText());
-    }
-    void SetFocusOnPacWidget() override {
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
-    }
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_RabattGrSaveAs"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_RabattGrSaveAs"); }
-
-private:
-    T_Pac_ALU_RabattGrSaveAs* m_dlg;
-};
-
 class SaveAsCtrl : public T_Ctrl_Basis {
     PX_CLASS(SaveAsCtrl)
 public:
-    SaveAsCtrl(T_Uc_ALU_Rabattgruppe* uc, M* m, SaveAsView* v, T_Pac_ALU_RabattGrSaveAs* pac, T_ID quelle)
+    SaveAsCtrl(T_Uc_ALU_Rabattgruppe* uc, M* m, T_ALU_KurzbezSaveAsView* v, T_Pac_ALU_RabattGrSaveAs* pac, T_ID quelle)
         : T_Ctrl_Basis(uc, m, v, pac), m_model(m), m_dlg(pac), m_quelle(quelle) {}
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     // A name of blanks only is as missing as an empty one.
@@ -176,7 +153,8 @@ T_Pac_ALU_RabattGrSaveAs::T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_
     : T_Pac_Basis(runMode, parent) {
     T_Uc_ALU_Rabattgruppe* uc = UseCase();
     if (!uc) return;
-    auto* view = new SaveAsView(this, uc->GetModel(), GetBaseWidgetForMyView(this));
+    auto* view = new T_ALU_KurzbezSaveAsView(this, uc->GetModel(), GetBaseWidgetForMyView(this), L"DLG_RabattGrSaveAs",
+                                             [this](const T_LStringW& k) { SetzeKurzbezeichnung(k); });
     InstallViewAndCtrl(view, new SaveAsCtrl(uc, uc->GetModel(), view, this, quelle));
 }
 

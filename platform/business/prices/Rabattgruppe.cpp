@@ -32,31 +32,22 @@ bool Model::RabattgruppeVorhanden() {
     return false;
 }
 
-bool Model::InsertRabattgruppe() {
+bool Model::NameGeht() {
     m_errors.Clear();
-    if (GetKurzbezeichnung().empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    if (RabattgruppeVorhanden()) {
-        m_errors.AddTailErrKey(L"TST_MSG_RABATTGRUPPE_VORHANDEN");
-        return false;
-    }
+    if (GetKurzbezeichnung().empty()) m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
+    else if (RabattgruppeVorhanden()) m_errors.AddTailErrKey(L"TST_MSG_RABATTGRUPPE_VORHANDEN");
+    return !m_errors.HasErrors();
+}
+
+bool Model::InsertRabattgruppe() {
+    if (!NameGeht()) return false;
     if (!m_parts.Insert(m_ws, m_gruppe.Rec(), m_errors)) return false;
     m_id = m_gruppe.Rec().GetID();
     return true;
 }
 
 bool Model::UpdateRabattgruppe() {
-    m_errors.Clear();
-    if (GetKurzbezeichnung().empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    if (RabattgruppeVorhanden()) {
-        m_errors.AddTailErrKey(L"TST_MSG_RABATTGRUPPE_VORHANDEN");
-        return false;
-    }
+    if (!NameGeht()) return false;
     return m_parts.Write(m_ws, m_gruppe.Rec(), {}, true, m_errors);
 }
 

@@ -41,6 +41,8 @@ public:
     void RefreshData() override { m_parts.Restore(); }
 
 private:
+    // The short name is there and no other group of the profile group has it (reasons in m_errors).
+    bool NameGeht();
     T_Uc_ALU_Rabattgruppe* m_uc = nullptr;
     T_RootPart<T_Velmar_Rabattgruppen> m_gruppe;
     T_ModelParts m_parts{m_gruppe};

@@ -169,6 +169,7 @@ public:
 #define PX_PART_DEF "platform/data/tables/ProfilZulVw.def"
 #define PX_PART_PREFIX
 #define PX_PART_RECORD m_zulVwPart.Rec()
+#define PX_PART_YIELD
 #include "platform/business/common/ModelPartFields.inc"
     // A category counts as used when one of its positions is set.
     bool IsKategorie(T_ALU_VerwendungsKategorie k) const;
@@ -203,6 +204,7 @@ public:
 #define PX_PART_DEF "platform/data/tables/ProfilMasse.def"
 #define PX_PART_PREFIX
 #define PX_PART_RECORD m_massePart.Rec()
+#define PX_PART_YIELD
 #include "platform/business/common/ModelPartFields.inc"
     const T_Velmar_ProfilMasse& GetMasseRecord() const { return m_masse; }
 #include "platform/business/profiles/ProfileAllgVerwendungMasse.inc"
