@@ -3,6 +3,7 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfilVariante.h"
 #include "platform/framework/UseCase.h"
+#include "platform/runtime/FileName.h"
 #include "platform/widgets/Widgets.h"
 #include <memory>
 
@@ -256,6 +257,9 @@ public:
     bool GetProfilBezeichnArt_byKID(const T_ID& id, T_LStringW& nummer, T_LStringW& bezeichnung, int& art);
     // The profile's width in mm; 0 when there is no such profile.
     double GetZusatzprofilBreite(const T_ID& id);
+
+    // ---- prices (ProfilPreiseModel.cpp)
+#include "platform/business/profiles/ProfileAllgPreise.inc"
 
 private:
     bool MayWrite();
