@@ -150,9 +150,13 @@ public:
     // ---- variants
     T_Velmar_ProfilVarianteListe& GetListeProfilVarianten() { return m_varianten; }
     const T_Velmar_ProfilVarianteListe& GetListeProfilVarianten() const { return m_varianten; }
-    // The variant the variant dialog edits.
-    void SetIndexProfilvariante(int index) { m_indexVariante = index; }
-    int GetIndexProfilvariante() const { return m_indexVariante; }
+    // The variant the variant dialog edits, kept by its key: after a reload the index is where
+    // that variant stands now, -1 when it is gone.
+    void SetIndexProfilvariante(int index) {
+        const T_Velmar_ProfilVariante* v = m_varianten.GetAt(index);
+        m_variante = v ? T_RowRef{v->GetID()} : T_RowRef{};
+    }
+    int GetIndexProfilvariante() const { return m_variante.IsNull() ? -1 : m_varianten.IndexOf(m_variante.key); }
     // The short name the variant dialog works with.
     void SetAktuelleKurzbez(const T_LStringW& k) { m_aktuelleKurzbez = k; }
     const T_LStringW& GetAktuelleKurzbez() const { return m_aktuelleKurzbez; }
@@ -292,7 +296,7 @@ private:
 
     T_LStringW m_profilbez, m_aktuelleKurzbez, m_newKurzbez;
     T_ID m_profilID;
-    int m_indexVariante = -1;
+    T_RowRef m_variante;
     bool m_checked[static_cast<int>(T_ALU_VerwendungsKategorie::Anzahl)] = {};
     T_Kid_Array m_selectIDs;
     std::vector<std::pair<T_LStringW, T_LStringW>> m_umbenennungen;
