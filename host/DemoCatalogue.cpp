@@ -13,14 +13,14 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     struct Maker { const wchar_t* kurz; const wchar_t* name; std::vector<Group> groups; };
     struct Coater { const wchar_t* kurz; const wchar_t* name; const wchar_t* maker; };
     const std::vector<Maker> makers = {
-        {L"ALUTEC", L"Alutec Systeme GmbH",
+        {L"ALUMUSTER", L"Alumuster Systeme GmbH",
          {{L"AT-FENSTER", L"Fenstersysteme", {L"AT 65", L"AT 75 HI", L"AT 90 SG"}},
           {L"AT-TUEREN", L"Türsysteme", {L"AT 75 T"}}}},
-        {L"NORDPROFIL", L"Nordprofil AG", {{L"NP-SYSTEM", L"Systemprofile", {L"NP 60", L"NP 72"}}}},
+        {L"BEISPIELPROFIL", L"Beispiel Profilsysteme GmbH", {{L"NP-SYSTEM", L"Systemprofile", {L"NP 60", L"NP 72"}}}},
     };
     const std::vector<Coater> coaters = {
-        {L"ELOXAL-NORD", L"Eloxalwerk Nord KG", L"NORDPROFIL"},
-        {L"PULVERTEC", L"Pulvertec Beschichtungen GmbH", nullptr},
+        {L"MUSTER-ELOXAL", L"Muster Eloxalwerk KG", L"BEISPIELPROFIL"},
+        {L"MUSTERPULVER", L"Musterpulver Beschichtungen GmbH", nullptr},
     };
     // Profiles of every kind (1 main profile ... 8 roller-shutter profile), each with its base
     // variant, plausible dimensions (mm, kg/m, cm^4) and the positions it is used in.
@@ -128,14 +128,14 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
             }
         }
     }
-    // Prices of the window profiles of ALUTEC.
+    // Prices of the window profiles of ALUMUSTER.
     struct PriceGroup { const wchar_t* kurz; const wchar_t* name; int farbkz; };
     const std::vector<PriceGroup> priceGroups = {{L"PG-2F-A", L"Zweifarbig Standard", 1}, {L"PG-2F-B", L"Zweifarbig Sonderfarben", 1},
                                                  {L"PG-1F-A", L"Einfarbig Standard", 2}, {L"PG-NEUTRAL", L"Farbneutral", 0}};
     std::map<std::wstring, T_ID> priceGroupIds;
     for (const PriceGroup& pg : priceGroups) {
         T_VelmarBO_Preisgruppe bo;
-        bo.Rec().SetHersteller(makerIds[L"ALUTEC"]);
+        bo.Rec().SetHersteller(makerIds[L"ALUMUSTER"]);
         bo.Rec().SetKurzbezeichnung(pg.kurz);
         bo.Rec().SetBezeichnung(pg.name);
         bo.Rec().SetFarbkz(pg.farbkz);
@@ -153,7 +153,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         discountIds[kurz] = bo.GetKid();
     }
     T_VelmarBO_Komponentenpreisgruppe basis;
-    basis.Rec().SetHersteller(makerIds[L"ALUTEC"]);
+    basis.Rec().SetHersteller(makerIds[L"ALUMUSTER"]);
     basis.Rec().SetBezug(0);
     basis.Rec().SetBezeichnung(L"Basisgruppe");
     basis.Rec().SetPreisgruppeEinfarbigProfil(priceGroupIds[L"PG-NEUTRAL"]);
