@@ -78,6 +78,15 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                 serie.Rec().SetAktiv(1);
                 if (!serie.Insert(ws, err)) return fail();
             }
+            // Rebate codes the profiles' dimension tabs choose from.
+            for (auto [kurz, name] : {std::pair{L"FZ-20", L"Falz 20 mm"}, std::pair{L"FZ-24", L"Falz 24 mm"}}) {
+                T_VelmarBO_FalzkzAllg falz;
+                falz.Rec().SetProfilgruppe(group.GetKid());
+                falz.Rec().SetKurzbezeichnung(kurz);
+                falz.Rec().SetBezeichnung(name);
+                falz.Rec().SetAktiv(1);
+                if (!falz.Insert(ws, err)) return fail();
+            }
             auto own = profiles.find(g.kurz);
             for (const Profile& pr : own == profiles.end() ? std::vector<Profile>() : own->second) {
                 T_VelmarBO_ProfileAllg profil;
