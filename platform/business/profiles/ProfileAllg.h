@@ -26,6 +26,11 @@ public:
     T_LStringW kurzbez;
     T_ID falzkzInn, falzkzAus;
     std::vector<int> variantenNummern;
+    // The chooser's side: the colour code it lists templates for; the chosen template.
+    int farbkennzeichen = -1;
+    bool gewaehlt = false;
+    T_LStringW name;
+    T_ID vorlageID;
 };
 
 // The usage categories of a profile (groups of usage positions).
@@ -219,6 +224,12 @@ public:
     bool UpdateProfilMasse_Import(const ProfilImport3D* import);
     // The profile held (with a null key) as a new profile of the active group, with its variants.
     bool InsertData();
+    // The same with a chosen 3D template: the profile keeps its document and picture and takes
+    // its rebate codes (by short name in the group). A template that does not read is refused.
+    bool InsertData(const ProfilImport3D* import);
+    // False for a short name a new profile or a copy may not take (empty after trimming, or one
+    // the active group has already); the reason is in GetErrors() for ShowErrors.
+    bool CheckExistProfilNr(const T_LStringW& kurzbez);
     // Starts a new profile of a kind in the active group (nothing stored yet): active, no variants.
     void InitNeuesProfil(int profilArt, bool artikel);
     // A copy of the stored profile the model holds, under a new short name, with everything it
@@ -233,6 +244,9 @@ public:
     // there; the pair is kept for the frame-system editors.
     void TauscheProfil_MapSerRahmenSystemen(const T_LStringW& alt, const T_LStringW& neu);
     const std::vector<std::pair<T_LStringW, T_LStringW>>& GetUmbenennungen() const { return m_umbenennungen; }
+    // The template chooser: lists the templates of the kind that serve import->farbkennzeichen
+    // (-1: any); true when the user chose one, which then stands in import.
+    bool Choose3DVorlage(int vorlagenArt, ProfilImport3D* import);
     // Runs the 3D template editor; false when none is installed or the user cancelled.
     bool Edit3DVorlage(int vorlagenArt, const X_Blob& vorlage, bool flag, ProfilImport3D* import);
 
