@@ -7,6 +7,7 @@
 #include "module/profiles/dimensions/ProfileMasse_Baugruppe.h"
 #include "module/profiles/usage/ProfileBearbeitenVerwendung.h"
 #include "module/formulas/FormelTab.h"
+#include "module/formulas/ProfilZeiten.h"
 #include <algorithm>
 #include <map>
 
@@ -31,7 +32,7 @@ const std::vector<Tab> kTabs = {
     {8, L"T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen", 34500, L"TST_AUSFUEHRUNGEN", nullptr},
     {9, L"T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen", 35000, L"TST_Preisgruppen", nullptr},
     {10, L"T_Pac_ALU_ProfileBearbeitenZusatzprofile", 36000, L"TST_Zusatzprofile", nullptr},
-    {11, L"T_Pac_ALU_ProfileBearbeitenZeiten", 36500, L"TST_Zeiten", nullptr},
+    {11, L"T_Pac_ALU_ProfileBearbeitenZeiten", 36500, L"TST_Zeiten", &Create<T_Pac_ALU_ProfileBearbeitenZeiten>},
     {13, L"T_Pac_ALU_ProfileMasseFuellgen", 37500, L"TST_FUELLUNGSGENERATOR", &Create<T_Pac_ALU_ProfileMasseFuellgen>},
 };
 
