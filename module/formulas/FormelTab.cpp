@@ -1,5 +1,6 @@
 #include "module/formulas/FormelTab.h"
 #include "module/formulas/FormelnHpBearb.h"
+#include "module/formulas/FormelnEckeBearb.h"
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/settings/Formats.h"
@@ -49,7 +50,66 @@ const T_ALU_FormelTabArt kHauptprofil = {
     },
 };
 
+// The rows of glazing beads and seals come finished from the model, the row's key as data.
+template <class Dialog>
+bool EckeBearbeiten(const wchar_t* runMode, T_Pac_Basis* tab, const T_ListItem& row, int index) {
+    Dialog dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(runMode), tab, row.Text(0), row.Text(1), row.data.id, index);
+    return dialog.Start();
+}
+
+const T_ALU_FormelTabArt kGlasleiste = {
+    L"ALU_PROFILE_FORMELNHP",
+    L"PROFILEBEARBEITEN_FORMELNGLAS",
+    {2},
+    [] {
+        return std::vector<T_ListView::Column>{{Text(L"TST_VERBINDUNG"), 150},    {Text(L"ALU_VERBINDUNGSKENNUNG"), 60},
+                                               {Text(L"TST_FORMEL"), 150},        {Text(L"ALU_GUSSECKE"), 60},
+                                               {Text(L"ALU_KORREKTURMASS"), 60, true}, {Text(L"ALU_ANSCHLUSS_WAAG"), 60},
+                                               {Text(L"GRD_ONLINE"), 60},         {Text(L"ALU_KORREKTURMASS"), 60, true},
+                                               {Text(L"ALU_ANSCHLUSS_SENK"), 60}, {Text(L"GRD_ONLINE"), 60}};
+    },
+    [](T_Pac_Model_ALU_ProfAllg& m) {
+        T_ListItemList rows;
+        m.GibListeProfilFormelGlasleiste(rows);
+        return rows;
+    },
+    [](T_Pac_Basis* tab, const T_ListItem& row, int index) {
+        return EckeBearbeiten<T_Pac_ALU_DialogFormelnGlasBearbeiten>(L"TST_FORMEL_GLASLEISTE", tab, row, index);
+    },
+};
+
+const T_ALU_FormelTabArt kDichtung = {
+    L"ALU_PROFILE_FORMELNDICHT",
+    L"PROFILEBEARBEITEN_FORMELNDICHT",
+    {3},
+    [] {
+        return std::vector<T_ListView::Column>{{Text(L"TST_VERBINDUNG"), 150},    {Text(L"ALU_VERBINDUNGSKENNUNG"), 40},
+                                               {Text(L"TST_FORMEL"), 120},        {Text(L"TST_DICHTUNGSECKE"), 120},
+                                               {Text(L"ALU_KORREKTURMASS"), 40, true}, {Text(L"ALU_ANSCHLUSS_WAAG"), 40},
+                                               {Text(L"ALU_AKTIV_WAAG"), 40},     {Text(L"ALU_KORREKTURMASS"), 40, true},
+                                               {Text(L"ALU_ANSCHLUSS_SENK"), 40}, {Text(L"ALU_AKTIV_SENK"), 40}};
+    },
+    [](T_Pac_Model_ALU_ProfAllg& m) {
+        T_ListItemList rows;
+        m.GibListeProfilFormelDichtung(rows);
+        return rows;
+    },
+    [](T_Pac_Basis* tab, const T_ListItem& row, int index) {
+        return EckeBearbeiten<T_Pac_ALU_DialogFromelnDichtBearb>(L"TST_FormelDichtung", tab, row, index);
+    },
+};
+
 }  // namespace
+
+T_Pac_ALU_ProfileBearbeitenFormelnGlas::T_Pac_ALU_ProfileBearbeitenFormelnGlas(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_ALU_FormelTab(runMode, parent) {
+    Installiere(kGlasleiste);
+}
+
+T_Pac_ALU_ProfileBearbeitenFormelnDicht::T_Pac_ALU_ProfileBearbeitenFormelnDicht(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_ALU_FormelTab(runMode, parent) {
+    Installiere(kDichtung);
+}
 
 // ---- agents
 

@@ -87,3 +87,17 @@ class T_Pac_ALU_ProfileBearbeitenFormelnHp : public T_ALU_FormelTab {
 public:
     T_Pac_ALU_ProfileBearbeitenFormelnHp(T_PacRunMode* runMode, T_Pac_Basis* parent);
 };
+
+// The formulas of glazing beads per connection.
+class T_Pac_ALU_ProfileBearbeitenFormelnGlas : public T_ALU_FormelTab {
+    PX_CLASS(T_Pac_ALU_ProfileBearbeitenFormelnGlas)
+public:
+    T_Pac_ALU_ProfileBearbeitenFormelnGlas(T_PacRunMode* runMode, T_Pac_Basis* parent);
+};
+
+// The formulas of seals per connection.
+class T_Pac_ALU_ProfileBearbeitenFormelnDicht : public T_ALU_FormelTab {
+    PX_CLASS(T_Pac_ALU_ProfileBearbeitenFormelnDicht)
+public:
+    T_Pac_ALU_ProfileBearbeitenFormelnDicht(T_PacRunMode* runMode, T_Pac_Basis* parent);
+};

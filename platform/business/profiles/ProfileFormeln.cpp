@@ -206,3 +206,89 @@ bool T_Pac_Model_ALU_ProfAllg::DeleteProfilZeit(const T_ID& id) {
     }
     return RunWrite([&](IWorkSpace& ws, T_Error& e) { return bo->Delete(ws, e); });
 }
+
+// ---- glazing beads and seals
+
+namespace {
+const wchar_t* const kEckenGlasDicht[] = {L"GS", L"SD", L"SZ", L"SL", L"US"};
+}
+
+void T_Pac_Model_ALU_ProfAllg::GibListeProfilFormelEcke(int art, T_ListItemList& out) {
+    out.clear();
+    std::map<int, std::unique_ptr<T_Record>> zeilen;
+    T_Error err;
+    if (m_ws && HatProfil()) {
+        if (art == 3) {
+            for (auto& bo : T_VelmarBO_ProfFormelDicht::Select(*m_ws, {{"Profil", m_profil.GetID()}}, {}, err))
+                zeilen[bo->GetRecord().GetVerbindungIndex()] = std::make_unique<T_Velmar_ProfFormelDicht>(bo->GetRecord());
+        } else {
+            for (auto& bo : T_VelmarBO_ProfFormelGlas::Select(*m_ws, {{"Profil", m_profil.GetID()}}, {}, err))
+                zeilen[bo->GetRecord().GetVerbindungIndex()] = std::make_unique<T_Velmar_ProfFormelGlas>(bo->GetRecord());
+        }
+    }
+    std::map<T_LStringW, T_LStringW> eigene;
+    if (m_ws && GetAktiveProfilgruppe().IsValid())
+        for (auto& bo : T_VelmarBO_TexteEckVbGlasleistenDichtungen::Select(*m_ws, {{"Profilgruppe", GetAktiveProfilgruppe()}}, {}, err))
+            eigene[bo->GetRecord().GetBezugkennung().Trimmed()] = bo->GetRecord().GetBezeichnung();
+    for (int i = 0; i < static_cast<int>(std::size(kEckenGlasDicht)); ++i) {
+        T_LStringW code = kEckenGlasDicht[i];
+        auto it = eigene.find(code);
+        T_LStringW bez = it != eigene.end() && !it->second.empty() ? it->second : Text(L"ALU_ECKVB_GL_" + code);
+        T_ListItem row;
+        if (art == 3) {
+            T_Velmar_ProfFormelDicht r = zeilen[i] ? static_cast<T_Velmar_ProfFormelDicht&>(*zeilen[i]) : T_Velmar_ProfFormelDicht();
+            row = T_ListItem({bez, code, r.GetFormel(), GetProfilKurzbezNachKID(r.GetDichtungsecke()), Laenge(r.GetDiffMassWaag()),
+                              r.GetVerbindungWaag(), T_TSTFormatFactory::GibAktivText(r.GetDichtWaagAktiv() == 1 ? 1 : 0),
+                              Laenge(r.GetDiffMassSenk()), r.GetVerbindungSenk(),
+                              T_TSTFormatFactory::GibAktivText(r.GetDichtSenkAktiv() == 1 ? 1 : 0)});
+            row.data.id = r.GetID();
+        } else {
+            T_Velmar_ProfFormelGlas r = zeilen[i] ? static_cast<T_Velmar_ProfFormelGlas&>(*zeilen[i]) : T_Velmar_ProfFormelGlas();
+            row = T_ListItem({bez, code, r.GetFormel(), GetProfilKurzbezNachKID(r.GetGussecke()), Laenge(r.GetKorrmassWaag()),
+                              r.GetAnschlussWaag(), r.GetOnlineInfoWaag(), Laenge(r.GetKorrmassSenk()), r.GetAnschlussSenk(),
+                              r.GetOnlineInfoSenk()});
+            row.data.id = r.GetID();
+        }
+        out.push_back(std::move(row));
+    }
+}
+
+bool T_Pac_Model_ALU_ProfAllg::LoadProfilFormelEcke(int art, const T_ID& id, int index) {
+    T_Error err;
+    if (art == 3) {
+        auto bo = m_ws && id.IsValid() ? T_VelmarBO_ProfFormelDicht::Load(*m_ws, id, err) : nullptr;
+        m_formelDicht = bo ? bo->GetRecord() : T_Velmar_ProfFormelDicht();
+        if (!bo) {
+            m_formelDicht.SetProfil(m_profil.GetID());
+            m_formelDicht.SetVerbindungIndex(index);
+        }
+        return bo != nullptr;
+    }
+    auto bo = m_ws && id.IsValid() ? T_VelmarBO_ProfFormelGlas::Load(*m_ws, id, err) : nullptr;
+    m_formelGlas = bo ? bo->GetRecord() : T_Velmar_ProfFormelGlas();
+    if (!bo) {
+        m_formelGlas.SetProfil(m_profil.GetID());
+        m_formelGlas.SetVerbindungIndex(index);
+    }
+    return bo != nullptr;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::UpdateProfilFormelEcke(int art) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    T_Record& rec = GetFormelEcke(art);
+    if (!HatProfil()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    return RunWrite([&](IWorkSpace& ws, T_Error& err) {
+        return rec.GetID().IsValid() ? T_RecordStore::Update(ws, rec, err) : T_RecordStore::Insert(ws, rec, err);
+    });
+}
+
+T_LStringW T_Pac_Model_ALU_ProfAllg::GetProfilKurzbezNachKID(const T_ID& id) const {
+    if (!m_ws || id.IsNull()) return {};
+    T_Error err;
+    auto bo = T_VelmarBO_ProfileAllg::Load(*m_ws, id, err);
+    return bo ? bo->GetRecord().GetKurzbezeichnung() : T_LStringW();
+}
