@@ -131,6 +131,12 @@ public:
     using T_Widget::T_Widget;
     // Gesture: raises EV_CLICKED and issues the bound command. False when the button is off.
     bool Click();
+    // The panel's default button: enter in a field of its panel presses it (a search), instead
+    // of confirming the dialog around it.
+    void SetDefault(bool d) { m_default = d; }
+    bool IsDefault() const { return m_default; }
+private:
+    bool m_default = false;
 };
 
 // Checks a text as the user types it; false refuses the text.
