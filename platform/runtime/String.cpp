@@ -4,17 +4,28 @@
 
 T_LStringW T_LStringW::FromUtf8(std::string_view s) {
     T_LStringW out;
-    out.reserve(s.size());
+    out.AssignUtf8(s);
+    return out;
+}
+
+void T_LStringW::AssignUtf8(std::string_view s) {
+    clear();
+    reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
+        // Most stored text is ASCII: one unit per byte.
+        if (c < 0x80) {
+            push_back(static_cast<wchar_t>(c));
+            ++i;
+            continue;
+        }
         char32_t cp = 0;
         int extra = 0;
-        if (c < 0x80) { cp = c; extra = 0; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
+        if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
         else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
         else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-        else { out.push_back(0xFFFD); ++i; continue; }
+        else { push_back(0xFFFD); ++i; continue; }
         bool bad = false;
         for (int k = 1; k <= extra; ++k) {
             if (i + k >= s.size()) { bad = true; break; }
@@ -22,11 +33,10 @@ T_LStringW T_LStringW::FromUtf8(std::string_view s) {
             if ((cc & 0xC0) != 0x80) { bad = true; break; }
             cp = (cp << 6) | (cc & 0x3F);
         }
-        if (bad) { out.push_back(0xFFFD); ++i; continue; }
-        out.push_back(static_cast<wchar_t>(cp));
+        if (bad) { push_back(0xFFFD); ++i; continue; }
+        push_back(static_cast<wchar_t>(cp));
         i += extra + 1;
     }
-    return out;
 }
 
 std::string T_LStringW::ToUtf8() const {

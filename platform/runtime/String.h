@@ -14,6 +14,8 @@ public:
     T_LStringW(std::wstring_view s) : std::wstring(s) {}
 
     static T_LStringW FromUtf8(std::string_view utf8);
+    // The same into this string, keeping its storage (readers fill one string row after row).
+    void AssignUtf8(std::string_view utf8);
     std::string ToUtf8() const;
 
     bool IsEmpty() const { return empty(); }
