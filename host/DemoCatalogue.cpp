@@ -106,6 +106,38 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                 basis.Rec().SetKurzBez(pr.kurz);
                 basis.Rec().SetBezeichnung(pr.name);
                 if (!basis.Insert(ws, err)) return fail();
+                // Formulas of the first connections, and a machining time of the main profiles.
+                if (pr.art == 1) {
+                    for (auto [index, formel] : {std::pair{0, L"LM+EP"}, std::pair{4, L"LM+GP"}}) {
+                        T_VelmarBO_ProfFormelHp f;
+                        f.Rec().SetProfil(profil.GetKid());
+                        f.Rec().SetVerbindungIndex(index);
+                        f.Rec().SetFormel(formel);
+                        f.Rec().SetKorrmass(index == 4 ? -1.5 : 0);
+                        if (!f.Insert(ws, err)) return fail();
+                    }
+                    T_VelmarBO_ProfZeiten zeit;
+                    zeit.Rec().SetProfil(profil.GetKid());
+                    zeit.Rec().SetVariante(basis.GetKid());
+                    zeit.Rec().SetFormel(L"E*2");
+                    zeit.Rec().SetZeit(1.5);
+                    zeit.Rec().SetPlatz(1);
+                    if (!zeit.Insert(ws, err)) return fail();
+                }
+                if (pr.art == 2) {
+                    T_VelmarBO_ProfFormelGlas f;
+                    f.Rec().SetProfil(profil.GetKid());
+                    f.Rec().SetFormel(L"GS/GS");
+                    if (!f.Insert(ws, err)) return fail();
+                }
+                if (pr.art == 3) {
+                    T_VelmarBO_ProfFormelDicht f;
+                    f.Rec().SetProfil(profil.GetKid());
+                    f.Rec().SetFormel(L"GS/GS");
+                    f.Rec().SetDichtWaagAktiv(1);
+                    f.Rec().SetDichtSenkAktiv(1);
+                    if (!f.Insert(ws, err)) return fail();
+                }
                 if (pr.laenge > 0 || pr.masse.breite > 0) {
                     T_VelmarBO_ProfilMasse masse;
                     masse.Rec().SetProfil(profil.GetKid());
@@ -127,6 +159,12 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                 }
             }
         }
+    }
+    for (auto [nr, bez] : {std::pair{L"1", L"Zuschnitt"}, std::pair{L"2", L"Bearbeitungszentrum"}}) {
+        T_VelmarBO_Arbeitsplatz platz;
+        platz.Rec().SetLfdNr(nr);
+        platz.Rec().SetBezeichnung(bez);
+        if (!platz.Insert(ws, err)) return fail();
     }
     // Prices of the window profiles of ALUMUSTER.
     struct PriceGroup { const wchar_t* kurz; const wchar_t* name; int farbkz; };
