@@ -20,12 +20,12 @@ fs::path XdgFolder(const char* var, const char* fallback) {
 
 void DescribeWidget(const T_Widget& w, int depth, std::ostringstream& out) {
     if (!w.IsVisible()) return;
-    out << std::string(depth * 2, ' ') << w.ClassName().ToUtf8() << " " << w.GetId();
-    if (!w.GetText().empty()) out << " \"" << w.GetText().ToUtf8() << "\"";
+    out << std::string(depth * 2, ' ') << w.ClassName().ToTerminal() << " " << w.GetId();
+    if (!w.GetText().empty()) out << " \"" << w.GetText().ToTerminal() << "\"";
     out << "\n";
     if (auto* tree = dynamic_cast<const T_TreeView*>(&w)) {
         std::function<void(const T_TreeItem&, int)> item = [&](const T_TreeItem& i, int d) {
-            out << std::string(d * 2, ' ') << "- " << i.GetText().ToUtf8() << "\n";
+            out << std::string(d * 2, ' ') << "- " << i.GetText().ToTerminal() << "\n";
             for (auto& c : i.GetChildren()) item(*c, d + 1);
         };
         for (auto& r : tree->GetRoots()) item(*r, depth + 1);
@@ -33,7 +33,7 @@ void DescribeWidget(const T_Widget& w, int depth, std::ostringstream& out) {
     if (auto* list = dynamic_cast<const T_ListView*>(&w))
         for (int r = 0; r < list->GetRowCount(); ++r) {
             out << std::string(depth * 2 + 2, ' ') << "|";
-            for (const auto& t : list->GetRow(r).texts) out << " " << t.ToUtf8() << " |";
+            for (const auto& t : list->GetRow(r).texts) out << " " << t.ToTerminal() << " |";
             out << "\n";
         }
     for (const auto& c : w.GetChildren()) DescribeWidget(*c, depth + 1, out);
@@ -64,7 +64,7 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     T_Error err;
     auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err);
     if (!ws) {
-        error = "cannot open database " + db.string() + ": " + ErrorText(err).ToUtf8();
+        error = "cannot open database " + T_LStringW::FromUtf8(db.string()).ToTerminal() + ": " + ErrorText(err).ToTerminal(true);
         return false;
     }
     if (m_created) {
@@ -73,6 +73,10 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
             return false;
         }
     }
+    if (ws->IsReadOnly())
+        T_MessageBox(L"TST_MSG_DB_NUR_LESEN", L"", T_MessageBox::Information, T_MessageBox::Ok)
+            .With(T_LStringW::FromUtf8(db.string()))
+            .RunModal();
     TGetProfApplication().SetWorkSpace(std::move(ws));
     return true;
 }

@@ -1,8 +1,10 @@
 #include "platform/data/SqliteWorkSpace.h"
+#include "platform/data/DatabaseCheck.h"
 #include <sqlite3.h>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 constexpr int kBusyTimeoutMs = 5000;
@@ -18,8 +20,7 @@ const std::string kKeep =
     "ON CONFLICT (ID) DO UPDATE SET NEXT_KID = max(NEXT_KID, excluded.NEXT_KID)";
 
 void AddSqliteError(sqlite3* db, const std::string& sql, T_Error& err) {
-    err.AddTailDetailError(T_LStringW::FromUtf8(db ? sqlite3_errmsg(db) : "out of memory"),
-                           T_LStringW::FromUtf8(sql));
+    ALU_AddSqliteError(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, db ? sqlite3_errmsg(db) : nullptr, sql, err);
 }
 
 int Bind(sqlite3_stmt* st, int i, const T_Value& v) {
@@ -65,23 +66,40 @@ T_Value Column(sqlite3_stmt* st, int i) {
 std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& path, T_Error& err) {
     std::filesystem::path file(path.ToUtf8());
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const bool exists = std::filesystem::exists(file, ec);
+    if (!exists && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {
         err.AddTailDetailError(T_LStringW::FromUtf8(ec.message()), path);
         return nullptr;
     }
+    if (exists && !std::filesystem::is_regular_file(file, ec)) {
+        err.AddTailErrKey(L"TST_MSG_FREMDE_DATENBANK", path);
+        return nullptr;
+    }
+    // Only a missing file is created; an existing one we may not write is opened for reading.
+    const bool readOnly = exists && access(file.c_str(), W_OK) != 0;
+    const int flags = SQLITE_OPEN_FULLMUTEX | (readOnly ? SQLITE_OPEN_READONLY
+                                                        : SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE));
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF", nullptr, nullptr, nullptr);
+        ALU_LimitConnection(db);
+        if (!ALU_CheckDatabase(db, path, readOnly, err)) {
+            sqlite3_close_v2(db);
+            return nullptr;
+        }
+        rc = sqlite3_exec(db, readOnly ? "PRAGMA foreign_keys = OFF" : "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF",
+                          nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
-        err.AddTailDetailError(T_LStringW::FromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), path);
+        ALU_AddSqliteError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), "opening " + path.ToUtf8(), err);
         sqlite3_close_v2(db);
         return nullptr;
     }
-    return std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
+    auto ws = std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
+    ws->m_readOnly = readOnly;
+    return ws;
 }
 
 T_SqliteWorkSpace::T_SqliteWorkSpace(sqlite3* db, T_LStringW path) : m_db(db), m_path(std::move(path)) {}
@@ -105,7 +123,7 @@ sqlite3_stmt* T_SqliteWorkSpace::Prepare(const std::string& sql, T_Error& err) {
     const char* end = sql.c_str() + sql.size();
     if (!st || std::any_of(tail, end, [](char c) { return !std::isspace(static_cast<unsigned char>(c)) && c != ';'; })) {
         sqlite3_finalize(st);
-        err.AddTailDetailError(L"Exactly one SQL statement expected", T_LStringW::FromUtf8(sql));
+        ALU_AddSqliteError(SQLITE_MISUSE, "exactly one SQL statement expected", sql, err);
         return nullptr;
     }
     m_statements.emplace(sql, st);
@@ -122,14 +140,14 @@ bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Valu
                                 const std::function<void(T_Row&)>* each, T_Error& err) {
     if (m_statementHook) {
         if (int rc = m_statementHook(sql, -1)) {
-            err.AddTailDetailError(T_LStringW::FromUtf8(sqlite3_errstr(rc)), T_LStringW::FromUtf8(sql));
+            ALU_AddSqliteError(rc, nullptr, sql, err);
             return false;
         }
     }
     sqlite3_stmt* st = Prepare(sql, err);
     if (!st) return false;
     if (sqlite3_bind_parameter_count(st) != static_cast<int>(params.size())) {
-        err.AddTailDetailError(L"Wrong number of statement parameters", T_LStringW::FromUtf8(sql));
+        ALU_AddSqliteError(SQLITE_MISUSE, "wrong number of statement parameters", sql, err);
         return false;
     }
     int rc = SQLITE_OK;
@@ -183,7 +201,7 @@ bool T_SqliteWorkSpace::Commit(T_Error& err) {
         return true;
     }
     err.AddTailErrKey(L"TDI32_COMMIT_ERROR");
-    for (const auto& e : reason.GetEntries()) err.AddTailDetailError(e.text, e.detail);
+    err.Append(reason);
     RollbackLocked();
     return false;
 }
