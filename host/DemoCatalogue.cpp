@@ -19,17 +19,33 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         {L"ELOXAL-NORD", L"Eloxalwerk Nord KG", L"NORDPROFIL"},
         {L"PULVERTEC", L"Pulvertec Beschichtungen GmbH", nullptr},
     };
-    // Profiles of every kind (1 main profile ... 8 roller-shutter profile), each with its base variant.
-    struct Profile { const wchar_t* kurz; const wchar_t* name; int art; bool artikel; double laenge; };
+    // Profiles of every kind (1 main profile ... 8 roller-shutter profile), each with its base
+    // variant, plausible dimensions (mm, kg/m, cm^4) and the positions it is used in.
+    using Usage = void (T_Velmar_ProfilZulVw::*)(int32_t);
+    using R = T_Velmar_ProfilZulVw;
+    struct Size { double breite, staerke, gewicht, ix, iy, abwicklung; };
+    struct Profile {
+        const wchar_t* kurz; const wchar_t* name; int art; bool artikel; double laenge;
+        Size masse; std::vector<Usage> verwendung;
+    };
+    const std::vector<Usage> rahmen = {&R::SetBlendrahmenl, &R::SetBlendrahmeno, &R::SetBlendrahmenr, &R::SetBlendrahmenu};
+    const std::vector<Usage> fluegel = {&R::SetFluegel1l, &R::SetFluegel1o, &R::SetFluegel1r, &R::SetFluegel1u};
     const std::map<std::wstring, std::vector<Profile>> profiles = {
         {L"AT-FENSTER",
-         {{L"AT65-100", L"Blendrahmen 65 mm", 1, false, 0}, {L"AT65-200", L"Flügelrahmen 65 mm", 1, false, 0},
-          {L"AT65-300", L"Pfosten 65 mm", 1, false, 0}, {L"GL-24", L"Glasleiste 24 mm", 2, false, 0},
-          {L"DI-AUSSEN", L"Außendichtung EPDM", 3, false, 0}, {L"BG-65", L"Baugruppe Blendrahmen mit Dämmung", 4, false, 0},
-          {L"ZP-ABDECK", L"Abdeckprofil", 5, false, 0}, {L"ZA-SCHRAUBE", L"Befestigungsschraube", 5, true, 0},
-          {L"VK-STEG", L"Isoliersteg 24 mm", 6, false, 0}, {L"VB-ECK", L"Eckverbinder", 7, false, 85.0},
-          {L"RL-PANZER", L"Rollladenpanzerprofil", 8, false, 0}}},
-        {L"NP-SYSTEM", {{L"NP60-10", L"Blendrahmen 60 mm", 1, false, 0}, {L"NP-GL20", L"Glasleiste 20 mm", 2, false, 0}}},
+         {{L"AT65-100", L"Blendrahmen 65 mm", 1, false, 0, {65, 52, 1.42, 18.5, 9.7, 245}, rahmen},
+          {L"AT65-200", L"Flügelrahmen 65 mm", 1, false, 0, {75, 80, 1.58, 24.1, 12.3, 268}, fluegel},
+          {L"AT65-300", L"Pfosten 65 mm", 1, false, 0, {65, 84, 1.96, 41.2, 14.8, 310}, {&R::SetPfosten, &R::SetRiegel}},
+          {L"GL-24", L"Glasleiste 24 mm", 2, false, 0, {24, 18, 0.21, 0.4, 0.2, 62}, {&R::SetGlaslinnen}},
+          {L"DI-AUSSEN", L"Außendichtung EPDM", 3, false, 0, {9, 7, 0.06, 0, 0, 0}, {&R::SetDichtBld, &R::SetDichtGlas}},
+          {L"BG-65", L"Baugruppe Blendrahmen mit Dämmung", 4, false, 0, {65, 52, 1.61, 19.8, 10.2, 245}, rahmen},
+          {L"ZP-ABDECK", L"Abdeckprofil", 5, false, 0, {40, 12, 0.32, 0.9, 0.3, 96}, {&R::SetZusProfBldrSys}},
+          {L"ZA-SCHRAUBE", L"Befestigungsschraube", 5, true, 0, {}, {}},
+          {L"VK-STEG", L"Isoliersteg 24 mm", 6, false, 0, {24, 2, 0.09, 0, 0, 0}, {}},
+          {L"VB-ECK", L"Eckverbinder", 7, false, 85.0, {40, 20, 0.55, 0, 0, 0}, {}},
+          {L"RL-PANZER", L"Rollladenpanzerprofil", 8, false, 0, {39, 9, 0.48, 0, 0, 0}, {&R::SetPanzerprofil}}}},
+        {L"NP-SYSTEM",
+         {{L"NP60-10", L"Blendrahmen 60 mm", 1, false, 0, {60, 50, 1.31, 16.9, 8.8, 232}, rahmen},
+          {L"NP-GL20", L"Glasleiste 20 mm", 2, false, 0, {20, 16, 0.18, 0.3, 0.2, 54}, {&R::SetGlaslinnen}}}},
     };
     T_LockList locks;
     if (!ws.Begin(locks, err)) return false;
@@ -74,11 +90,24 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                 basis.Rec().SetKurzBez(pr.kurz);
                 basis.Rec().SetBezeichnung(pr.name);
                 if (!basis.Insert(ws, err)) return fail();
-                if (pr.laenge > 0) {
+                if (pr.laenge > 0 || pr.masse.breite > 0) {
                     T_VelmarBO_ProfilMasse masse;
                     masse.Rec().SetProfil(profil.GetKid());
-                    masse.Rec().SetLaengeVerbinder(pr.laenge);
+                    if (pr.laenge > 0) masse.Rec().SetLaengeVerbinder(pr.laenge);
+                    masse.Rec().SetProfBreite(pr.masse.breite);
+                    masse.Rec().SetProfStaerke(pr.masse.staerke);
+                    masse.Rec().SetGewicht(pr.masse.gewicht);
+                    masse.Rec().SetThmomentIx(pr.masse.ix);
+                    masse.Rec().SetThmomentIy(pr.masse.iy);
+                    masse.Rec().SetTechnAbwickl(pr.masse.abwicklung);
+                    masse.Rec().SetMechAbwickl(pr.masse.abwicklung > 0 ? pr.masse.abwicklung + 35 : 0);
                     if (!masse.Insert(ws, err)) return fail();
+                }
+                if (!pr.verwendung.empty()) {
+                    T_VelmarBO_ProfilZulVw verwendung;
+                    verwendung.Rec().SetProfil(profil.GetKid());
+                    for (Usage set : pr.verwendung) (verwendung.Rec().*set)(1);
+                    if (!verwendung.Insert(ws, err)) return fail();
                 }
             }
         }

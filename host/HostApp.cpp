@@ -18,6 +18,22 @@ fs::path XdgFolder(const char* var, const char* fallback) {
     return fs::path(home && *home ? home : "/tmp") / fallback;
 }
 
+// The errors of opening a file, without the file's name where the message already gives it.
+std::string ErrorWithout(const T_Error& err, const fs::path& file) {
+    std::string all;
+    T_LStringW name = T_LStringW::FromUtf8(file.string());
+    for (const auto& e : err.GetEntries()) {
+        T_Error one;
+        if (e.kind == T_Error::Kind::Detail && e.detail == name) one.AddTailError(e.text);
+        else if (e.kind == T_Error::Kind::Detail) one.AddTailDetailError(e.text, e.detail);
+        else if (e.kind == T_Error::Kind::Key) one.AddTailErrKey(e.text, e.value);
+        else one.AddTailError(e.text);
+        if (!all.empty()) all += "; ";
+        all += ErrorText(one).ToUtf8();
+    }
+    return all;
+}
+
 void DescribeWidget(const T_Widget& w, int depth, std::ostringstream& out) {
     if (!w.IsVisible()) return;
     out << std::string(depth * 2, ' ') << w.ClassName().ToTerminal() << " " << w.GetId();
@@ -45,10 +61,43 @@ fs::path T_PexumHost::DefaultSettingsPath() { return XdgFolder("XDG_CONFIG_HOME"
 
 T_PexumHost::~T_PexumHost() { StopModule(); }
 
+T_LStringW T_PexumHost::ChooseLanguage(T_UserSettings& settings, const std::string& option) {
+    const T_LStringW section = L"PEXUM", key = L"SPRACHE";
+    if (option == "auto") settings.Remove(section, key);
+    if (option == "de" || option == "en") {
+        T_Archive a;
+        a.WriteString(T_LStringW::FromUtf8(option));
+        settings.WriteArchive(section, key, a);
+    }
+    T_Archive kept;
+    T_LStringW chosen;
+    if (settings.ReadArchive(section, key, kept) && kept.ReadString(chosen) && (chosen == L"de" || chosen == L"en")) return chosen;
+    std::string locale;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) {
+            locale = v;
+            break;
+        }
+    return locale.rfind("de", 0) == 0 ? L"de" : L"en";
+}
+
 bool T_PexumHost::Open(const Options& o, std::string& error) {
     fs::path db = o.database.empty() ? DefaultDatabasePath() : o.database;
     fs::path settings = o.settings.empty() ? DefaultSettingsPath() : o.settings;
     std::error_code ec;
+    if (!o.database.empty()) {
+        // A database the user names is opened, or created in a folder that exists: a mistyped
+        // folder must not quietly become a new demo catalogue.
+        fs::path folder = fs::absolute(db, ec).parent_path();
+        if (fs::is_directory(db, ec)) {
+            error = "the database " + db.string() + " is a folder";
+            return false;
+        }
+        if (!fs::is_directory(folder, ec)) {
+            error = "the folder " + folder.string() + " of the database does not exist";
+            return false;
+        }
+    }
     m_created = !fs::exists(db, ec);
 
     T_SystemSettings& sys = TGetSettings();
@@ -59,12 +108,17 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     fs::create_directories(settings.parent_path(), ec);
     if (!sys.GetUserSettings().Open(T_LStringW::FromUtf8(settings.string())))
         std::fprintf(stderr, "pexum: user settings %s cannot be opened; they are kept in memory\n", settings.c_str());
-    TGetResource().SetLanguage(sys.GetLanguage());
+    if (!o.language.empty() && o.language != "auto" && o.language != "de" && o.language != "en") {
+        error = "unknown language " + o.language + " (de, en or auto)";
+        return false;
+    }
+    TGetResource().SetLanguage(ChooseLanguage(sys.GetUserSettings(), o.language));
 
     T_Error err;
     auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err);
     if (!ws) {
-        error = "cannot open database " + T_LStringW::FromUtf8(db.string()).ToTerminal() + ": " + ErrorText(err).ToTerminal(true);
+        error = "cannot open database " + T_LStringW::FromUtf8(db.string()).ToTerminal() + ": " +
+                T_LStringW::FromUtf8(ErrorWithout(err, db)).ToTerminal(true);
         return false;
     }
     if (m_created) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "module/shell/Pexum.h"
+#include "platform/framework/Settings.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,7 +13,13 @@ public:
         std::filesystem::path database;   // empty: the default under the XDG data folder
         std::filesystem::path settings;   // empty: the default under the XDG config folder
         std::filesystem::path installBase; // empty: the folder above the executable's
+        // The language of the texts: "de" or "en" is kept in the user settings and wins over
+        // the locale; "auto" forgets it; empty: what was kept, else the locale.
+        std::string language;
     };
+    // The language the texts are shown in: the kept choice, else the locale's (LC_ALL,
+    // LC_MESSAGES, LANG): German for a German locale, English for any other.
+    static T_LStringW ChooseLanguage(T_UserSettings& settings, const std::string& option);
     static std::filesystem::path DefaultDatabasePath();
     static std::filesystem::path DefaultSettingsPath();
 

@@ -9,9 +9,10 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv);
 
 namespace {
 void Usage() {
-    std::printf("usage: pexum [--headless] [--database FILE]\n"
+    std::printf("usage: pexum [--headless] [--database FILE] [--language de|en|auto]\n"
                 "  --headless       start the module without a window, print what it built, exit\n"
-                "  --database FILE  open FILE instead of the default database\n");
+                "  --database FILE  open FILE instead of the default database\n"
+                "  --language LANG  show the texts in German or English from now on (auto: as the locale)\n");
 }
 }
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--headless")) headless = true;
         else if (!std::strcmp(argv[i], "--database") && i + 1 < argc) options.database = argv[++i];
+        else if (!std::strcmp(argv[i], "--language") && i + 1 < argc) options.language = argv[++i];
         else if (!std::strcmp(argv[i], "--help")) { Usage(); return 0; }
 #ifdef PEXUM_WITH_QT
         else if (argv[i][0] == '-' && argv[i][1] == '-') { Usage(); return 2; }

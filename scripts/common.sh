@@ -1,7 +1,6 @@
 # Shared by the two set-up commands: install what is missing, configure and build.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${PEXUM_BUILD_DIR:-$top/build}"
 
 pexum_install_missing() {
   local missing=()
@@ -16,7 +15,11 @@ pexum_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# pexum_build FOLDER OPTIONS...: every option the caller depends on is given each time, so a
+# cache left by an earlier configuration never decides what is built.
 pexum_build() {
-  cmake -S "$top" -B "$build" -G Ninja "$@"
-  cmake --build "$build" -j "$(nproc)"
+  local folder="$1"
+  shift
+  cmake -S "$top" -B "$folder" -G Ninja "$@"
+  cmake --build "$folder" -j "$(nproc)"
 }

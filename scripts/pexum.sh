@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the editor and starts it on its embedded default database.
+# Builds the editor and starts it on its embedded default database. It builds in a folder of its
+# own, so that it never changes what the test command builds and runs.
 source "$(dirname "$0")/common.sh"
+build="${PEXUM_APP_BUILD_DIR:-$top/build-app}"
 pexum_install_missing
-pexum_build -DPEXUM_BUILD_TESTS=OFF -DPEXUM_BUILD_BENCH=OFF
+pexum_build "$build" -DPEXUM_BUILD_TESTS=OFF -DPEXUM_BUILD_BENCH=OFF
 exec "$build/host/pexum" "$@"

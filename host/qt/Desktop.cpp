@@ -2,10 +2,15 @@
 #include "platform/core/UserManager.h"
 #include <QTimer>
 #include "host/qt/QtPeers.h"
+#include "host/qt/DesktopCommands.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/settings/UserSettings.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/framework/Component.h"
 #include "platform/framework/Host.h"
 #include "platform/widgets/Resource.h"
 #include <QApplication>
+#include <QIcon>
 #include <QMainWindow>
 #include <QScreen>
 #include <cstdio>
@@ -27,19 +32,34 @@ bool T_Desktop::Start() {
     m_previousModal = &T_ModalDriver::Active();
     T_ModalDriver::SetActive(&m_modal);
 
-    auto refresh = [this] {
-        if (T_MainWindowPeer* p = MainPeer(m_renderer)) p->RefreshCommands(true);
-    };
     m_previousAfterCommand = TGetCommandManager().afterCommand;
-    TGetCommandManager().afterCommand = [this, refresh] {
+    TGetCommandManager().afterCommand = [this] {
         if (m_previousAfterCommand) m_previousAfterCommand();
-        refresh();
+        if (T_MainWindowPeer* p = MainPeer(m_renderer)) p->RefreshCommands(true);
+        UpdateState(TGetCommandManager().LastExecuted());
     };
-    m_renderer.afterGesture = refresh;
-    if (T_MainWindowPeer* p = MainPeer(m_renderer))
+    m_renderer.afterGesture = [this] {
+        if (T_MainWindowPeer* p = MainPeer(m_renderer)) p->RefreshCommands(true);
+        UpdateState(0);
+    };
+    m_renderer.readOnlyTyped = [this] {
+        if (T_MainWindowPeer* p = MainPeer(m_renderer)) p->ShowMessage(ToQt(TGetResource().GetText(L"TST_STATUS_SCHREIBGESCHUETZT")));
+    };
+    if (T_MainWindowPeer* p = MainPeer(m_renderer)) {
         p->onClosed = [this] {
             if (onClosed) onClosed();
         };
+        // Unsaved edits are never lost without a question: closing asks, cancel keeps the window.
+        p->canClose = [] { return TGetCommandManager().ResolveChangedPages(); };
+    }
+    // The same on leaving a page through the navigation on the left (not a tree of a dialog or
+    // of a page, which stays where it is).
+    m_renderer.beforeNavigation = [](T_Widget* tree) {
+        if (T_Pac_Basis::RunningDialog()) return true;
+        for (T_Widget* w = tree; w; w = w->GetParent())
+            if (dynamic_cast<T_OutlookBar*>(w)) return TGetCommandManager().ResolveChangedPages();
+        return true;
+    };
 
     if (!m_host.StartModule()) return false;
     T_MainWindow& main = TGetMainWindow();
@@ -51,7 +71,40 @@ bool T_Desktop::Start() {
     if (m_window) m_window->show();
     m_renderer.Flush();
     if (T_MainWindowPeer* p = MainPeer(m_renderer)) p->RefreshCommands();
+    UpdateState(0);
     return true;
+}
+
+void T_Desktop::UpdateState(int command) {
+    T_MainWindowPeer* p = MainPeer(m_renderer);
+    if (!p || !m_host.GetMain()) return;
+    // The record: the node chosen in the navigation.
+    QString record;
+    std::function<T_TreeView*(T_Widget&)> tree = [&](T_Widget& w) -> T_TreeView* {
+        if (auto* t = dynamic_cast<T_TreeView*>(&w)) return t;
+        for (const auto& c : w.GetChildren())
+            if (T_TreeView* t = tree(*c)) return t;
+        return nullptr;
+    };
+    for (const auto& c : TGetMainWindow().GetChildren())
+        if (dynamic_cast<T_OutlookBar*>(c.get()))
+            if (T_TreeView* t = tree(*c); t && t->GetSelected()) record = ToQt(t->GetSelected()->GetText());
+    p->ShowDocument(record, TGetCommandManager().ChangedPage() != nullptr);
+
+    bool exclusive = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+    p->ShowAccess(ToQt(TGetResource().GetText(exclusive ? L"TST_STATUS_EXKLUSIV" : L"TST_STATUS_NUR_LESEN")));
+    IWorkSpace* ws = TGetProfApplication().GetWorkSpace();
+    int64_t writes = ws ? ws->GetCommittedWrites() : -1;
+    if (m_exclusiveSeen >= 0 && m_exclusiveSeen != static_cast<int>(exclusive)) {
+        p->ShowMessage(ToQt(TGetResource().GetText(exclusive ? L"TST_STATUS_ZUGRIFF_ERHALTEN" : L"TST_STATUS_ZUGRIFF_ABGEGEBEN")));
+    } else if (m_writesSeen >= 0 && writes > m_writesSeen) {
+        // Only what reached the database is reported: a cancelled or refused action says nothing.
+        const T_DesktopCommand* c = command ? FindDesktopCommand(command) : nullptr;
+        T_DesktopCommand::Outcome o = c && c->outcome != T_DesktopCommand::Outcome::None ? c->outcome : T_DesktopCommand::Outcome::Saved;
+        p->ShowMessage(ToQt(TGetResource().GetText(OutcomeKey(o))));
+    }
+    m_exclusiveSeen = exclusive;
+    m_writesSeen = writes;
 }
 
 void T_Desktop::PlaceWindow() {
@@ -83,10 +136,23 @@ void T_Desktop::Finish() {
     if (m_started) {
         TGetCommandManager().afterCommand = m_previousAfterCommand;
         m_renderer.afterGesture = nullptr;
+        m_renderer.beforeNavigation = nullptr;
         if (m_window) m_window->hide();
         m_renderer.DetachRoot(TGetMainWindow());
         if (&T_ModalDriver::Active() == &m_modal) T_ModalDriver::SetActive(m_previousModal);
     }
+}
+
+void T_Desktop::PrepareApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("pexum"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PEXUM_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pexum"));
+    // The freedesktop icons of the standard actions: the desktop's own theme, else Adwaita.
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) QIcon::setThemeName(QStringLiteral("Adwaita"));
+    QString icon = QString::fromStdString((TGetResource().GetRoot() / "pictures" / "pexum.svg").string());
+    QIcon own = QIcon::fromTheme(QStringLiteral("pexum"), QIcon(icon));
+    QGuiApplication::setWindowIcon(own);
 }
 
 int RunDesktop(T_PexumHost& host, int argc, char** argv) {
@@ -96,7 +162,7 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv) {
     }
     int qtArgc = argc;
     QApplication app(qtArgc, argv);
-    app.setApplicationName(QStringLiteral("pexum"));
+    T_Desktop::PrepareApplication();
     // The event loop ends with the main window, not with the last message box.
     app.setQuitOnLastWindowClosed(false);
     int rc = 0;

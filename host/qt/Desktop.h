@@ -24,8 +24,16 @@ public:
     // Runs when the user closed the window (or the module asked for it).
     std::function<void()> onClosed;
 
+    // Title and status bar after a user's action: the record shown, unsaved edits, the edit
+    // access, and what the action changed; command is the one that ran (0: a gesture).
+    void UpdateState(int command);
+    // What a QApplication of the program is given before any window (tests too).
+    static void PrepareApplication();
+
 private:
     void PlaceWindow();
+    int64_t m_writesSeen = -1;
+    int m_exclusiveSeen = -1;
     T_PexumHost& m_host;
     T_QtRenderer m_renderer;
     T_QtModalDriver m_modal;

@@ -21,6 +21,9 @@
 #include <thread>
 
 namespace {
+// How long work runs before its progress dialog appears.
+constexpr int kProgressDelayMs = 500;
+
 // Modal things asked for on a worker thread are shown by the user-interface thread, which
 // waits for the worker in an event loop of its own.
 template <class F> auto OnGui(F f) -> decltype(f()) {
@@ -74,6 +77,13 @@ int T_QtModalDriver::ResultOf(int buttons, int standardButton) {
 
 int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
     return OnGui([&]() -> int {
+        // One action that meets the same thing twice (no entries in a list and in its
+        // explorer) tells it once: a plain information is not repeated within a gesture.
+        if (data.buttons == 0 && m_r.InGesture()) {
+            if (data.text == m_lastInfo && m_lastInfoGesture == m_r.GestureSerial()) return T_MessageBox::ResOk;
+            m_lastInfo = data.text;
+            m_lastInfoGesture = m_r.GestureSerial();
+        }
         QWidget* parent = Parent();
         QMessageBox box(parent);
         switch (data.icon) {
@@ -97,8 +107,10 @@ int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
             box.button(QMessageBox::Cancel)->setText(Text(L"TST_ABBRECHEN"));
             break;
         case 2:
+            // A yes/no question asks before something is done that cannot be undone (a delete):
+            // Enter answers no.
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
+            box.setDefaultButton(QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
             box.button(QMessageBox::Yes)->setText(Text(L"TST_JA"));
             box.button(QMessageBox::No)->setText(Text(L"TST_NEIN"));
@@ -270,14 +282,28 @@ void T_QtModalDriver::RunProgress(T_ProgressData& data) {
         int done = data.done ? data.done() : 0;
         bar->setRange(0, steps > 0 ? steps : 0);
         if (steps > 0) bar->setValue(std::min(done, steps));
-        if (data.text) label->setText(ToQt(data.text()));
+        // The label says what is done; before the work names a step, the work's own title.
+        QString text = data.text ? ToQt(data.text()) : QString();
+        if (text.isEmpty()) text = data.title.empty() ? Text(L"TST_BITTE_WARTEN") : ToQt(data.title);
+        label->setText(text);
         if (finished) loop.quit();
     };
     QObject::connect(&poll, &QTimer::timeout, &dlg, update);
     poll.start(100);
     update();
-    dlg.show();
-    if (!finished) loop.exec();
+    // Short work shows no dialog: it appears after half a second. Until then the user's input
+    // waits, as it would behind the modal dialog.
+    QTimer delay;
+    delay.setSingleShot(true);
+    QObject::connect(&delay, &QTimer::timeout, &loop, [&] { loop.quit(); });
+    delay.start(kProgressDelayMs);
+    if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    delay.stop();
+    if (!finished) {
+        update();
+        dlg.show();
+        loop.exec();
+    }
     poll.stop();
     worker.join();
     dlg.hide();

@@ -31,4 +31,7 @@ private:
     QWidget* Parent() const;
     T_QtRenderer& m_r;
     QPointer<QWidget> m_parent;
+    // The information last shown and the gesture it came with.
+    T_LStringW m_lastInfo;
+    int m_lastInfoGesture = -1;
 };

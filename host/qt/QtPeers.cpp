@@ -1,4 +1,5 @@
 #include "host/qt/QtPeers.h"
+#include "host/qt/DesktopCommands.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <QApplication>
@@ -15,13 +16,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -83,6 +88,20 @@ void ApplyPanelSize(T_Widget& model, QWidget* w) {
 
 namespace {
 
+// A field that takes no input looks it: the window's colour behind its text, as Qt shows
+// disabled fields, while its text stays readable and can be copied.
+void ShowReadOnly(QWidget* w, bool readOnly) {
+    if (!w || w->property("pexumReadOnly").toBool() == readOnly) return;
+    w->setProperty("pexumReadOnly", readOnly);
+    if (readOnly) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Window));
+        w->setPalette(p);
+    } else {
+        w->setPalette(QPalette());
+    }
+}
+
 // ---- simple widgets
 
 class T_LabelPeer : public T_QtPeer {
@@ -100,10 +119,37 @@ private:
     QPointer<QLabel> m_label;
 };
 
+// A button that may become narrower than its text when its row is short of room: the text
+// is elided, and the tooltip gives it whole. Rows of many buttons so never push a page wider
+// than its window.
+class T_ElidingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QSize minimumSizeHint() const override {
+        QSize s = QPushButton::minimumSizeHint();
+        int least = fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM")) + 16;
+        return {std::min(s.width(), least), s.height()};
+    }
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (width() >= sizeHint().width()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width() - 4;
+        option.text = fontMetrics().elidedText(QString(text()).remove('&'), Qt::ElideRight, std::max(room, 0));
+        p.drawControl(QStyle::CE_PushButton, option);
+    }
+};
+
 class T_ButtonPeer : public T_QtPeer {
 public:
     T_ButtonPeer(T_QtRenderer& r, T_PushButton* m, QWidget* parent) : T_QtPeer(r, m) {
-        m_button = new QPushButton(parent);
+        m_button = new T_ElidingButton(parent);
+        m_button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         // Enter in a field confirms the dialog, it does not press some button of the panel.
         m_button->setAutoDefault(false);
         SetWidget(m_button);
@@ -116,6 +162,7 @@ public:
         T_QtPeer::Sync();
         if (!m_button || !m_model) return;
         m_button->setText(ToQt(m_model->GetText()));
+        m_button->setToolTip(QString(m_button->text()).remove('&'));
         m_button->setEnabled(m_model->IsEnabled() && m_model->AcceptsInput());
     }
 private:
@@ -152,6 +199,7 @@ public:
         } else if (m_multi) {
             m_multi->setReadOnly(readOnly);
         }
+        ShowReadOnly(m_widget, readOnly);
     }
     // What the user typed goes to the headless field; a refused text is replaced by the
     // field's own again.
@@ -170,10 +218,35 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* ev) override {
         if (o == m_widget && ev->type() == QEvent::FocusOut && m_multi) Commit();
+        // Enter in a field whose panel has a default button (a search) presses that button;
+        // the dialog around it is not confirmed.
+        if (o == m_widget && m_line && ev->type() == QEvent::KeyPress && !Quiet()) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+                if (T_PushButton* b = DefaultButton()) {
+                    Commit();
+                    if (m_model && b->IsEnabled() && b->AcceptsInput()) Gesture([b] { b->Click(); });
+                    return true;
+                }
+        }
+        // Typing into a field that takes nothing: the user is told how to get the access.
+        if (o == m_widget && ev->type() == QEvent::KeyPress && Edit() && !Edit()->AcceptsInput() && m_r.readOnlyTyped) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            bool typing = !k->text().isEmpty() && k->text().at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            if (typing || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) m_r.readOnlyTyped();
+        }
         return T_QtPeer::eventFilter(o, ev);
     }
 private:
     T_Edit* Edit() const { return static_cast<T_Edit*>(m_model); }
+    T_PushButton* DefaultButton() const {
+        if (!m_model) return nullptr;
+        T_Widget* panel = m_model->GetParent();
+        if (!panel) return nullptr;
+        for (const auto& c : panel->GetChildren())
+            if (auto* b = dynamic_cast<T_PushButton*>(c.get()); b && b->IsDefault() && b->IsVisible()) return b;
+        return nullptr;
+    }
     QString QtText() const { return m_line ? m_line->text() : m_multi ? m_multi->toPlainText() : QString(); }
     void SetQtText(const QString& t) {
         if (m_line && m_line->text() != t) {
@@ -865,6 +938,14 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
         T_TreeItem* item = ItemOf(Tree()->selectedItems().first());
         T_TreeView* v = View();
         if (!item || item == v->GetSelected()) return;
+        if (m_r.beforeNavigation && !m_r.beforeNavigation(v)) {
+            // The user stays: the tree shows the node it had again.
+            if (m_model) {
+                m_r.MarkDirty(m_model);
+                m_r.Flush();
+            }
+            return;
+        }
         Gesture([v, item] { v->SelectItem(item); });
     });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* q, int) {
@@ -958,6 +1039,11 @@ void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
     m_items[&item] = q;
     q->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&item)));
     if (q->text(0) != ToQt(item.GetText())) q->setText(0, ToQt(item.GetText()));
+    if (q->font(0).bold() != item.IsBold()) {
+        QFont f = q->font(0);
+        f.setBold(item.IsBold());
+        q->setFont(0, f);
+    }
     T_PictureList* pl = View()->GetPictureList();
     int picture = item.GetShownPicture(View()->GetSelected() == &item);
     q->setIcon(0, pl && picture >= 0 ? m_r.Icon(pl->KeyAt(picture)) : QIcon());
@@ -982,6 +1068,11 @@ public:
     T_MainWindowPeer* m_peer;
 protected:
     void closeEvent(QCloseEvent* e) override {
+        if (m_peer && m_peer->canClose && !m_peer->canClose()) {
+            e->ignore();
+            m_peer->CloseCancelled();
+            return;
+        }
         e->accept();
         if (m_peer && m_peer->onClosed) QTimer::singleShot(0, this, [p = m_peer] { if (p->onClosed) p->onClosed(); });
     }
@@ -1020,6 +1111,46 @@ T_MainWindowPeer::~T_MainWindowPeer() {
 QMainWindow* T_MainWindowPeer::Window() const { return m_window; }
 QWidget* T_MainWindowPeer::Container() const { return m_central; }
 
+void T_MainWindowPeer::ApplyTitle() {
+    // "record[*] - module title - Pexum": what is open first, as desktop programs do.
+    QString title = ToQt(Main()->GetText());
+    QStringList parts;
+    if (!m_record.isEmpty()) parts << m_record + QStringLiteral("[*]");
+    if (!title.isEmpty()) parts << (m_record.isEmpty() ? title + QStringLiteral("[*]") : title);
+    parts << (parts.isEmpty() ? QStringLiteral("Pexum[*]") : QStringLiteral("Pexum"));
+    QString full = parts.join(QStringLiteral(" - "));
+    if (m_window->windowTitle() != full) m_window->setWindowTitle(full);
+    if (m_window->isWindowModified() != m_modified) m_window->setWindowModified(m_modified);
+}
+
+void T_MainWindowPeer::ShowDocument(const QString& record, bool modified) {
+    m_record = record;
+    m_modified = modified;
+    if (m_window) ApplyTitle();
+}
+
+void T_MainWindowPeer::ShowAccess(const QString& text) {
+    if (!m_window) return;
+    if (!m_access) {
+        m_access = new QLabel(m_window->statusBar());
+        m_access->setObjectName(QStringLiteral("PexumAccessState"));
+        m_window->statusBar()->addPermanentWidget(m_access);
+    }
+    m_access->setText(text);
+    m_window->statusBar()->setVisible(true);
+}
+
+void T_MainWindowPeer::ShowMessage(const QString& text) {
+    if (!m_window) return;
+    m_window->statusBar()->setVisible(true);
+    m_window->statusBar()->showMessage(text, 8000);
+}
+
+void T_MainWindowPeer::CloseCancelled() {
+    m_closing = false;
+    if (Main()) Main()->CancelClose();
+}
+
 void T_MainWindowPeer::GeometryChanged() {
     if (Quiet() || !m_window || !m_window->isVisible()) return;
     if (m_window->isMaximized() || m_window->isMinimized() || m_window->isFullScreen()) return;
@@ -1030,11 +1161,13 @@ void T_MainWindowPeer::GeometryChanged() {
 void T_MainWindowPeer::Sync() {
     T_MainWindow* w = Main();
     if (!m_window || !w) return;
-    QString title = ToQt(w->GetText());
-    m_window->setWindowTitle(title.isEmpty() ? QStringLiteral("Pexum") : title);
+    ApplyTitle();
     // The status line shows once the module made one (or has something to say).
-    m_window->statusBar()->setVisible(w->GetStatusBarParts() > 0 || !w->GetStatusText().empty());
-    m_window->statusBar()->showMessage(ToQt(w->GetStatusText()));
+    m_window->statusBar()->setVisible(w->GetStatusBarParts() > 0 || !w->GetStatusText().empty() || m_access);
+    if (w->GetStatusText() != m_statusSeen) {
+        m_statusSeen = w->GetStatusText();
+        m_window->statusBar()->showMessage(ToQt(m_statusSeen));
+    }
     const T_Rect& r = w->GetRect();
     if (!r.IsEmpty() && m_window->geometry() != QRect(r.left, r.top, r.width, r.height))
         m_window->setGeometry(r.left, r.top, r.width, r.height);
@@ -1091,13 +1224,28 @@ bool T_MainWindowPeer::Offered(const T_MenuItem& item) const {
     return Main()->IsCommandRegistered(item.commandId);
 }
 
-QAction* T_MainWindowPeer::MakeAction(const T_MenuItem& item, QObject* owner) {
+QAction* T_MainWindowPeer::MakeAction(const T_MenuItem& item, QObject* owner, bool withShortcut) {
     QString text = ToQt(item.text.empty() ? TGetResource().GetText(item.textKey) : item.text);
     // A command's own text wins wherever the command appears.
     if (T_Command* cmd = Main()->FindCommand(item.commandId); cmd && !cmd->GetText().empty()) text = ToQt(cmd->GetText());
-    auto* a = new QAction(m_r.Icon(item.pictureKey), text, owner);
-    a->setToolTip(QString(text).remove('&'));
     int id = item.commandId;
+    const T_DesktopCommand* desktop = FindDesktopCommand(id);
+    // The theme's picture where a standard action fits; the module's own otherwise.
+    QIcon own = m_r.Icon(item.pictureKey.empty() ? T_LStringW(L"GP_BEFEHL_" + T_LStringW::Number(id)) : item.pictureKey);
+    QIcon icon = desktop && desktop->themeIcon ? QIcon::fromTheme(QString::fromLatin1(desktop->themeIcon), own) : own;
+    auto* a = new QAction(icon, text, owner);
+    a->setData(id);
+    // Only one action of a command carries its shortcut (two would cancel each other out).
+    if (withShortcut && desktop && desktop->shortcut != QKeySequence::UnknownKey) {
+        a->setShortcuts(desktop->shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    QString tip = QString(text).remove('&');
+    T_LStringW tipKey = FromQt(TooltipKey(id));
+    if (TGetResource().HasText(tipKey)) tip = ToQt(TGetResource().GetText(tipKey));
+    if (!a->shortcut().isEmpty()) tip += QStringLiteral(" (%1)").arg(a->shortcut().toString(QKeySequence::NativeText));
+    a->setToolTip(tip);
+    a->setStatusTip(tip);
     connect(a, &QAction::triggered, this, [this, id] {
         if (Quiet()) return;
         m_r.Gesture(m_model, [id] {
@@ -1118,12 +1266,35 @@ void T_MainWindowPeer::AddMenuItems(QMenu* menu, const std::vector<T_MenuItem>& 
             AddMenuItems(sub, item.children);
             connect(sub, &QMenu::aboutToShow, this, [this] { RefreshCommands(); });
         } else if (item.commandId != 0) {
-            menu->addAction(MakeAction(item, menu));
+            menu->addAction(MakeAction(item, menu, true));
+        }
+    }
+    AddMnemonics(menu);
+}
+
+namespace {
+// Gives every entry of a menu without one a mnemonic: the first letter of its text that no
+// entry before it took.
+void AddMnemonicsTo(const QList<QAction*>& actions) {
+    QSet<QChar> used;
+    for (QAction* a : actions) {
+        int amp = a->text().indexOf('&');
+        if (amp >= 0 && amp + 1 < a->text().size()) used.insert(a->text().at(amp + 1).toLower());
+    }
+    for (QAction* a : actions) {
+        QString t = a->text();
+        if (a->isSeparator() || t.isEmpty() || t.contains('&')) continue;
+        for (int i = 0; i < t.size(); ++i) {
+            QChar c = t.at(i).toLower();
+            if (!c.isLetterOrNumber() || used.contains(c)) continue;
+            used.insert(c);
+            t.insert(i, '&');
+            a->setText(t);
+            break;
         }
     }
 }
 
-namespace {
 void Describe(const std::vector<T_MenuItem>& items, std::ostringstream& out) {
     for (const auto& i : items) {
         out << i.commandId << ',' << i.textKey.ToUtf8() << ',' << i.text.ToUtf8() << ',' << i.pictureKey.ToUtf8() << ',' << i.separator << '[';
@@ -1132,6 +1303,33 @@ void Describe(const std::vector<T_MenuItem>& items, std::ostringstream& out) {
     }
 }
 }  // namespace
+
+void T_MainWindowPeer::AddMnemonics(QWidget* menu) { AddMnemonicsTo(menu->actions()); }
+
+void T_MainWindowPeer::AddAbout() {
+    // The program's name and version, at the end of the menu that holds the help (a menu bar
+    // without the help command has none).
+    QMenu* help = nullptr;
+    for (QMenu* m : std::as_const(m_menus))
+        for (auto& [a, id] : m_actions)
+            if (m && id == 32 && a && m->actions().contains(a.data())) help = m;
+    if (!help) return;
+    help->addSeparator();
+    QAction* about = help->addAction(QIcon::fromTheme(QStringLiteral("help-about")), ToQt(TGetResource().GetText(L"TST_UEBER_PEXUM")));
+    about->setObjectName(QStringLiteral("PexumAbout"));
+    about->setMenuRole(QAction::AboutRole);
+    connect(about, &QAction::triggered, this, [this] {
+        QString version = QCoreApplication::applicationVersion();
+        QMessageBox box(m_window);
+        box.setWindowTitle(ToQt(TGetResource().GetText(L"TST_UEBER_PEXUM")).remove('&'));
+        box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+        box.setTextFormat(Qt::PlainText);
+        box.setText(ToQt(TGetResource().GetText(L"TST_UEBER_PEXUM_TEXT", FromQt(version))));
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(ToQt(TGetResource().GetText(L"TST_OK")));
+        box.exec();
+    });
+}
 
 void T_MainWindowPeer::BuildMenus() {
     T_MainWindow* w = Main();
@@ -1164,23 +1362,26 @@ void T_MainWindowPeer::BuildMenus() {
             m_window->menuBar()->addMenu(menu);
             m_menus.push_back(menu);
         } else if (top.commandId != 0) {
-            m_window->menuBar()->addAction(MakeAction(top, m_window->menuBar()));
+            m_window->menuBar()->addAction(MakeAction(top, m_window->menuBar(), true));
         }
     }
+    AddAbout();
+    AddMnemonics(m_window->menuBar());
     m_toolBar->clear();
     m_toolBar->setWindowTitle(ToQt(w->GetToolBarCaption()));
     for (const auto& item : w->GetToolBar().items) {
         if (!Offered(item)) continue;
         if (item.separator) m_toolBar->addSeparator();
-        else if (item.commandId != 0) m_toolBar->addAction(MakeAction(item, m_toolBar));
+        else if (item.commandId != 0) m_toolBar->addAction(MakeAction(item, m_toolBar, false));
     }
     RefreshCommands();
 }
 
 void T_MainWindowPeer::RefreshCommands(bool toolBarOnly) {
     ICommandTarget* t = ICommandTarget::Active();
+    // Actions with a shortcut are kept up to date too: a disabled one would not hear its keys.
     for (auto& [a, id] : m_actions)
-        if (a && (!toolBarOnly || a->parent() == m_toolBar)) a->setEnabled(t && t->IsCommandEnabled(id));
+        if (a && (!toolBarOnly || a->parent() == m_toolBar || !a->shortcut().isEmpty())) a->setEnabled(t && t->IsCommandEnabled(id));
     RefreshChecks();
 }
 

@@ -5,6 +5,7 @@
 
 class QAction;
 class QDockWidget;
+class QLabel;
 class QGridLayout;
 class QMenu;
 class QToolBar;
@@ -61,11 +62,22 @@ public:
     // The window moved or was resized by the user.
     void GeometryChanged();
     std::function<void()> onClosed;
+    // Asked when the window is to close; false keeps it open.
+    std::function<bool()> canClose;
+    void CloseCancelled();
+    // The title names the record shown and marks unsaved edits.
+    void ShowDocument(const QString& record, bool modified);
+    // The status bar: whether the user holds the edit access (always shown), and short news.
+    void ShowAccess(const QString& text);
+    void ShowMessage(const QString& text);
 private:
+    void ApplyTitle();
     void Relayout();
     void BuildMenus();
     void AddMenuItems(QMenu* menu, const std::vector<T_MenuItem>& items);
-    QAction* MakeAction(const T_MenuItem& item, QObject* owner);
+    QAction* MakeAction(const T_MenuItem& item, QObject* owner, bool withShortcut);
+    void AddMnemonics(QWidget* menu);
+    void AddAbout();
     bool Offered(const T_MenuItem& item) const;
     T_MainWindow* Main() const { return static_cast<T_MainWindow*>(m_model); }
     QPointer<T_QtMainWindow> m_window;
@@ -78,6 +90,10 @@ private:
     std::string m_menuSignature;
     std::vector<QWidget*> m_placed;
     bool m_closing = false;
+    QString m_record;
+    bool m_modified = false;
+    QPointer<QLabel> m_access;
+    T_LStringW m_statusSeen;
 };
 
 class T_TreePeer : public T_QtPeer {

@@ -165,7 +165,10 @@ void T_QtRenderer::Flush() {
 }
 
 void T_QtRenderer::Gesture(T_Widget* origin, const std::function<void()>& gesture) {
+    ++m_gestureSerial;
+    ++m_gestureDepth;
     gesture();
+    --m_gestureDepth;
     // The origin comes back to the headless state: that undoes what the headless side refused.
     if (FindPeer(origin)) MarkDirty(origin);
     // Trees are re-read after every gesture: a component may have changed items in place.

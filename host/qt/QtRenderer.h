@@ -44,8 +44,15 @@ public:
 
     // Runs a user's gesture on the headless widget of origin, then brings the peers up to date.
     void Gesture(T_Widget* origin, const std::function<void()>& gesture);
+    // Counts the user's gestures: what one gesture shows twice, the driver shows once.
+    int GestureSerial() const { return m_gestureSerial; }
+    bool InGesture() const { return m_gestureDepth > 0; }
     // Runs after every gesture (the desktop refreshes the tool bar's enabling).
     std::function<void()> afterGesture;
+    // Asked before a user's choice in a tree changes what is shown; false keeps the selection.
+    std::function<bool(T_Widget* tree)> beforeNavigation;
+    // The user typed into a field that takes no input (a read-only page).
+    std::function<void()> readOnlyTyped;
 
     QIcon Icon(const T_LStringW& pictureKey);
     // A picture given as a file path or as a resource key; empty when there is none.
@@ -74,6 +81,7 @@ private:
     std::map<T_Widget*, std::function<void()>> m_rootChanged;
     std::map<T_LStringW, QIcon> m_icons;
     int m_syncing = 0;
+    int m_gestureSerial = 0, m_gestureDepth = 0;
     bool m_flushScheduled = false;
 };
 

@@ -1,37 +1,4 @@
-#include "host/qt/Desktop.h"
-#include "host/qt/QtPeers.h"
-#include "module/shell/Children.h"
-#include "platform/framework/CommandManager.h"
-#include "platform/framework/Host.h"
-#include "platform/framework/Settings.h"
-#include "platform/testsupport/TestEnvironment.h"
-#include "platform/widgets/Resource.h"
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
-#include <QDockWidget>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTest>
-#include <QTimer>
-#include <QToolBar>
-#include <QTreeWidget>
-#include <atomic>
-#include <chrono>
-#include <thread>
-
+#include "host/tests/DesktopTestSupport.h"
 #ifndef PEXUM_BINARY_DIR
 #define PEXUM_BINARY_DIR "."
 #endif
@@ -39,86 +6,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-QApplication& App() {
-    // These tests never need a display (CTest's environment may not reach the program).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "pexum_host_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// Runs steps one after the other while a modal loop runs (the test's user at the keyboard).
-// Each step gets the active modal or popup widget; a step that returns false is tried again.
-class T_User : public QObject {
-public:
-    using Step = std::function<bool(QWidget*)>;
-    explicit T_User(std::vector<Step> steps) : m_steps(std::move(steps)) {
-        connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
-        m_timer.start(30);
-    }
-    bool Done() const { return m_next >= m_steps.size(); }
-private:
-    void Tick() {
-        if (Done() || ++m_ticks > 300) {
-            m_timer.stop();
-            // Nobody answers a modal that is still open: close it, so that a failing test ends.
-            if (!Done())
-                if (QWidget* m = QApplication::activeModalWidget()) QTest::keyClick(m, Qt::Key_Escape);
-            return;
-        }
-        QWidget* w = QApplication::activePopupWidget();
-        if (!w) w = QApplication::activeModalWidget();
-        if (!w) return;
-        if (m_steps[m_next](w)) ++m_next;
-    }
-    std::vector<Step> m_steps;
-    size_t m_next = 0;
-    int m_ticks = 0;
-    QTimer m_timer;
-};
-
-template <class W> W* FindWidget(T_Widget& root, const std::function<bool(W&)>& pred = {}) {
-    if (auto* w = dynamic_cast<W*>(&root); w && (!pred || pred(*w))) return w;
-    for (const auto& c : root.GetChildren())
-        if (W* f = FindWidget<W>(*c, pred)) return f;
-    return nullptr;
-}
-
-void ForEachWidget(T_Widget& root, const std::function<void(T_Widget&)>& f) {
-    f(root);
-    for (const auto& c : root.GetChildren()) ForEachWidget(*c, f);
-}
-
-// The active driver for one test, given back afterwards.
-class T_DriverScope {
-public:
-    explicit T_DriverScope(T_ModalDriver* d) : m_previous(&T_ModalDriver::Active()) { T_ModalDriver::SetActive(d); }
-    ~T_DriverScope() { T_ModalDriver::SetActive(m_previous); }
-private:
-    T_ModalDriver* m_previous;
-};
-
-class T_FakeTarget : public ICommandTarget {
-public:
-    std::set<int> enabled;
-    std::vector<int> executed;
-    bool IsCommandEnabled(int id) override { return enabled.count(id) != 0; }
-    bool ExecuteCommand(int id) override {
-        if (!IsCommandEnabled(id)) return false;
-        executed.push_back(id);
-        return true;
-    }
-};
 
 class T_DigitsOnly : public T_Validator {
 public:
@@ -131,36 +18,6 @@ public:
 
 // ---- widget peers on a tree of their own
 
-class QtPeers : public ::testing::Test {
-protected:
-    void SetUp() override {
-        App();
-        env = std::make_unique<T_TestEnvironment>();
-        root = std::make_unique<T_Panel>(nullptr, 0);
-        host = std::make_unique<QWidget>();
-        host->resize(640, 480);
-    }
-    void TearDown() override {
-        renderer.DetachRoot(*root);
-        root.reset();
-        host.reset();
-        Settle();
-        env.reset();
-    }
-    // Shows the root in the host widget.
-    void Show() {
-        QWidget* body = renderer.AttachRoot(*root, host.get());
-        ASSERT_NE(body, nullptr);
-        body->setGeometry(0, 0, 640, 480);
-        host->show();
-        Settle();
-    }
-    template <class Q = QWidget> Q* Peer(const T_Widget* w) { return qobject_cast<Q*>(renderer.PeerOf(w)); }
-    std::unique_ptr<T_TestEnvironment> env;
-    std::unique_ptr<T_Panel> root;
-    std::unique_ptr<QWidget> host;
-    T_QtRenderer renderer;
-};
 
 TEST_F(QtPeers, EditRefusedByItsValidatorShowsTheFieldsOwnTextAgain) {
     auto* label = root->AddChild(std::make_unique<T_Label>(root.get(), 1));
@@ -494,9 +351,9 @@ TEST_F(QtPeers, MenuOffersRegisteredCommandsEnabledByTheTarget) {
     ASSERT_EQ(window->menuBar()->actions().size(), 1);
     QMenu* menu = window->menuBar()->actions()[0]->menu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), QString("Datei"));
+    EXPECT_EQ(menu->title(), QString("&Datei")) << "with a mnemonic";
     QStringList offered;
-    for (QAction* a : menu->actions()) offered << a->text();
+    for (QAction* a : menu->actions()) offered << QString(a->text()).remove('&');
     EXPECT_EQ(offered, QStringList({"Befehl 10", "Umbenannt"})) << "12 is not registered on the window; 11 has a text of its own";
     emit menu->aboutToShow();
     EXPECT_TRUE(menu->actions()[0]->isEnabled());
@@ -706,38 +563,6 @@ TEST(QtDocuments, DocumentsOpenAsOneUrlArgument) {
 
 // ---- the desktop program
 
-class DesktopProgram : public ::testing::Test {
-protected:
-    void SetUp() override {
-        App();
-        env = std::make_unique<T_TestEnvironment>();
-        options.database = env->Folder() / "desktop.db";
-        options.settings = env->Folder() / "desktop-settings.db";
-        options.installBase = env->Folder() / "install";
-        std::string error;
-        ASSERT_TRUE(host.Open(options, error)) << error;
-        ASSERT_TRUE(host.IsNewDatabase());
-        desktop = std::make_unique<T_Desktop>(host);
-    }
-    void TearDown() override {
-        desktop.reset();
-        host.StopModule();
-        Settle();
-        env.reset();
-    }
-    T_TreeView* SelectionTree() {
-        T_TabContainer* tabs = TGetMainWindow().Find<T_TabContainer>(2100);
-        T_Widget* page = tabs ? tabs->GetPage(1) : nullptr;
-        return page ? FindWidget<T_TreeView>(*page) : nullptr;
-    }
-    template <class Q = QWidget> Q* Peer(const T_Widget* w) { return qobject_cast<Q*>(desktop->Renderer().PeerOf(w)); }
-
-    std::unique_ptr<T_TestEnvironment> env;
-    T_PexumHost::Options options;
-    T_PexumHost host;
-    std::unique_ptr<T_Desktop> desktop;
-};
-
 TEST_F(DesktopProgram, StartsOnAFreshDatabaseAndShowsTheTree) {
     ASSERT_TRUE(desktop->Start());
     desktop->Window()->resize(1280, 800);
@@ -745,8 +570,8 @@ TEST_F(DesktopProgram, StartsOnAFreshDatabaseAndShowsTheTree) {
     QMainWindow* window = desktop->Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), ToQt(TGetMainWindow().GetText()));
-    EXPECT_FALSE(window->windowTitle().isEmpty());
+    EXPECT_TRUE(window->windowTitle().contains(ToQt(TGetMainWindow().GetText()))) << "the module's title";
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("Pexum"))) << "and the program's name";
 
     // The navigation bar docked on the left, holding the left tab container.
     T_TabContainer* tabs = TGetMainWindow().Find<T_TabContainer>(2100);
@@ -898,26 +723,51 @@ TEST_F(DesktopProgram, AMessageBoxOfTheRunningProgramIsAnswered) {
     EXPECT_EQ(answer, T_MessageBox::ResNo);
 }
 
-TEST_F(DesktopProgram, ScreenshotOfTheMainWindow) {
+// The tour: screenshots of the main pages, so that the look can be checked by eye after a
+// change (scripts/tour.sh). They go to PEXUM_TOUR_DIR, else to "tour" in the build folder.
+TEST_F(DesktopProgram, TourWritesScreenshotsOfTheMainPages) {
     ASSERT_TRUE(desktop->Start());
     QMainWindow* window = desktop->Window();
     window->resize(1280, 800);
     Settle();
-    if (T_TreeView* tree = SelectionTree()) {
-        // Show a manufacturer's page, as a user would see it after the first click.
-        if (T_TreeItem* maker = tree->FindFirst([](const T_TreeItem& i) { return i.GetText() == T_LStringW(L"ALUTEC"); })) {
-            tree->SelectItem(maker);
-            Settle();
-        }
+    fs::path folder = qEnvironmentVariableIsEmpty("PEXUM_TOUR_DIR") ? fs::path(PEXUM_BINARY_DIR) / "tour"
+                                                                   : fs::path(qEnvironmentVariable("PEXUM_TOUR_DIR").toStdString());
+    fs::create_directories(folder);
+    int number = 0;
+    auto shoot = [&](const char* name) {
+        Settle();
+        QImage shot = window->grab().toImage();
+        fs::path file = folder / (QStringLiteral("%1-%2.png").arg(++number, 2, 10, QChar('0')).arg(name).toStdString());
+        ASSERT_TRUE(shot.save(QString::fromStdString(file.string()))) << file;
+        EXPECT_GT(fs::file_size(file), 5000u) << file;
+        EXPECT_EQ(shot.width(), window->width() * shot.devicePixelRatio());
+        // Not a blank picture: the window draws text and frames.
+        std::set<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 7)
+            for (int x = 0; x < shot.width(); x += 7) colours.insert(shot.pixel(x, y));
+        EXPECT_GT(colours.size(), 10u) << file;
+    };
+    shoot("start");
+    ClickNode(Node(L"ALUTEC"));
+    shoot("manufacturer");
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    shoot("main-profiles");
+    OpenMainProfile(L"AT65-100");
+    shoot("profile-general");
+    if (auto* tabs = FindWidget<T_TabContainer>(*TGetMainWindow().Find<T_ScrollablePanel>(100), [](T_TabContainer& t) {
+            return t.IsShown() && t.GetTabCount() > 3;
+        })) {
+        auto* qtTabs = Peer<QTabWidget>(tabs);
+        ASSERT_NE(qtTabs, nullptr);
+        const char* names[] = {"profile-tab-1", "profile-tab-2", "profile-tab-3", "profile-tab-4"};
+        int shown = 0;
+        for (int i = 1; i < qtTabs->count() && shown < 4; ++i)
+            if (qtTabs->isTabVisible(i)) {
+                qtTabs->setCurrentIndex(i);
+                shoot(names[shown++]);
+            }
     }
-    QImage shot = window->grab().toImage();
-    fs::path file = fs::path(PEXUM_BINARY_DIR) / "pexum-main-window.png";
-    ASSERT_TRUE(shot.save(QString::fromStdString(file.string())));
-    EXPECT_GT(fs::file_size(file), 5000u);
-    EXPECT_EQ(shot.width(), window->width() * shot.devicePixelRatio());
-    // Not a blank picture: the window draws text and frames.
-    std::set<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 7)
-        for (int x = 0; x < shot.width(); x += 7) colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 10u);
+    ClickNode(Node(L"NORDPROFIL"));
+    shoot("second-manufacturer");
+    EXPECT_GE(number, 6);
 }

@@ -2,6 +2,7 @@
 #include "module/choosers/Children.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/profiles/ProfileChildren.h"
+#include "module/prices/Preisgruppen.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -14,7 +15,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_Hersteller_bearbeiten", Mode::SubPac, Area::Right, 3250, &ALU_CreateHerstellerBearbeiten},  // 4
     {L"T_Pac_ALU_Profilgruppe_bearbeiten", Mode::SubPac, Area::Right, 3300, &ALU_CreateProfilgruppeBearbeiten},  // 5 (an empty text)
     {L"T_Pac_ALU_ListeKomponentenPreisgruppe", Mode::SubPac, Area::Right, 4550, nullptr},  // 6
-    {L"T_Pac_ALU_ListePreisgruppe", Mode::SubPac, Area::Right, 3350, nullptr},  // 7
+    {L"T_Pac_ALU_ListePreisgruppe", Mode::SubPac, Area::Right, 3350, &ALU_CreateListePreisgruppe},  // 7
     {L"T_Pac_ALU_ListePreisgr_Besch", Mode::SubPac, Area::Right, 4250, nullptr},  // 8
     {L"T_Pac_ALU_ListeAusfpal_Besch", Mode::SubPac, Area::Right, 4300, nullptr},  // 9
     {L"T_Pac_ALU_ListeAusfTab2f", Mode::SubPac, Area::Right, 3200, nullptr},  // 10

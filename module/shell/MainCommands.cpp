@@ -83,8 +83,8 @@ bool T_Pac_View_ALU_Pexum::CreatePacCommandsChecked() {
     }
     T_Command* imp = nullptr;
     if (cm.Find(1251, imp)) {
-        if (TGetSettings().GetBool(L"test", L"konstruktion")) imp->SetText(L"Test Konstruktion");
-        else if (TGetSettings().GetBool(L"test", L"system")) imp->SetText(L"System Wertedefinition");
+        if (TGetSettings().GetBool(L"test", L"konstruktion")) imp->SetText(TGetResource().GetText(L"TST_TEST_KONSTRUKTION"));
+        else if (TGetSettings().GetBool(L"test", L"system")) imp->SetText(TGetResource().GetText(L"TST_SYSTEM_WERTEDEFINITION"));
     }
     return true;
 }

@@ -60,6 +60,10 @@ T_Value ToFieldType(T_FieldType type, const T_Value& v) {
 }
 }
 
+T_Value ALU_ConvertValue(T_FieldType type, const T_Value& v) {
+    return v.index() == DefaultValue(type).index() ? v : ToFieldType(type, v);
+}
+
 T_Record::T_Record(const T_TableDef& def) : m_def(&def) {
     m_values.reserve(def.fields.size());
     for (const T_FieldDef& f : def.fields) m_values.push_back(DefaultValue(f.type));

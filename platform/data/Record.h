@@ -3,6 +3,10 @@
 #include "platform/runtime/ClassIdentity.h"
 #include <utility>
 
+// A value converted to a field type as a record's setter converts it (numbers among each other
+// and from text, text from numbers; anything else becomes the type's default).
+T_Value ALU_ConvertValue(T_FieldType type, const T_Value& v);
+
 // One row of any declared table. Every value holds its field's type; ID null means "not yet stored".
 class T_Record {
     PX_CLASS_ROOT(T_Record)

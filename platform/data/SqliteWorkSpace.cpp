@@ -185,6 +185,7 @@ bool T_SqliteWorkSpace::Begin(T_LockList&, T_Error& err) {
         return false;
     }
     m_inTransaction = true;
+    m_changesAtBegin = sqlite3_total_changes64(m_db);
     return true;
 }
 
@@ -196,6 +197,7 @@ bool T_SqliteWorkSpace::Commit(T_Error& err) {
     }
     T_Error reason;
     if (Run("COMMIT", {}, nullptr, reason)) {
+        if (sqlite3_total_changes64(m_db) > m_changesAtBegin) ++m_committedWrites;
         m_inTransaction = false;
         m_reservedEnd = 0;
         return true;
@@ -245,8 +247,10 @@ bool T_SqliteWorkSpace::IsInTransaction() const {
 
 bool T_SqliteWorkSpace::Execute(const std::string& sql, const std::vector<T_Value>& params, T_Error& err) {
     std::lock_guard<std::mutex> l(m_mutex);
+    int64_t before = sqlite3_total_changes64(m_db);
     if (!Run(sql, params, nullptr, err)) return false;
     m_changes = sqlite3_changes64(m_db);
+    if (!m_inTransaction && sqlite3_total_changes64(m_db) > before) ++m_committedWrites;
     return true;
 }
 
@@ -260,6 +264,11 @@ bool T_SqliteWorkSpace::QueryEach(const std::string& sql, const std::vector<T_Va
                                   const std::function<void(T_Row&)>& each, T_Error& err) {
     std::lock_guard<std::mutex> l(m_mutex);
     return RunEach(sql, params, &each, err);
+}
+
+int64_t T_SqliteWorkSpace::GetCommittedWrites() const {
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_committedWrites;
 }
 
 int64_t T_SqliteWorkSpace::GetDataVersion() {

@@ -31,6 +31,7 @@ public:
                    const std::function<void(T_Row&)>& each, T_Error& err) override;
     int64_t Changes() const override;
     int64_t GetDataVersion() override;
+    int64_t GetCommittedWrites() const override;
     T_LStringW GetPath() const override;
     bool ReserveKeys(int64_t count, int64_t& first, T_Error& err) override;
 
@@ -59,6 +60,7 @@ private:
     bool m_readOnly = false;
     int64_t m_changes = 0;
     int64_t m_reservedEnd = 0;  // end of the keys reserved inside the open transaction
+    int64_t m_changesAtBegin = 0, m_committedWrites = 0;  // what the status bar reports
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
     std::function<int(const std::string&, int)> m_statementHook;
 };

@@ -44,6 +44,9 @@ public:
     // Changes whenever rows may have changed since, by this connection or another; a reader may
     // keep what it read while the number stays the same. Negative: not known, read again.
     virtual int64_t GetDataVersion() { return -1; }
+    // How often this connection has committed changed rows (a transaction counts once); what
+    // was rolled back does not count. Negative: not known.
+    virtual int64_t GetCommittedWrites() const { return -1; }
     virtual T_LStringW GetPath() const = 0;
     // Opened for reading only (the file may not be written): every write fails.
     virtual bool IsReadOnly() const { return false; }

@@ -2,6 +2,7 @@
 #include "platform/framework/Guard.h"
 #include "platform/framework/Component.h"
 #include "platform/framework/Host.h"
+#include "platform/widgets/Modal.h"
 #include <algorithm>
 
 T_CommandManager& TGetCommandManager() {
@@ -94,6 +95,7 @@ bool T_CommandManager::ExecuteCommand(int id) {
 
 bool T_CommandManager::ExecuteUnguarded(int id) {
     if (!IsCommandEnabled(id)) return false;
+    m_lastExecuted = id;
     if (id == CMD_CONFIRM_DIALOG) {
         T_Pac_Basis::RunningDialog()->RequestClose(true);
         if (afterCommand) afterCommand();
@@ -117,4 +119,23 @@ bool T_CommandManager::ExecuteUnguarded(int id) {
         }
     if (afterCommand) afterCommand();
     return handled;
+}
+
+bool T_CommandManager::ResolveChangedPages() {
+    // Each answer settles one page; a page that stays changed after its save is asked again,
+    // but never without end.
+    for (int asked = 0; asked < 16; ++asked) {
+        T_Pac_Basis* page = ChangedPage();
+        if (!page) return true;
+        int answer = T_MessageBox(L"TAF_AENDERUNGEN_SPEICHERN", L"", T_MessageBox::Question, T_MessageBox::YesNoCancel).RunModal();
+        if (answer == T_MessageBox::ResYes) {
+            if (!page->SaveChanges()) return false;
+        } else if (answer == T_MessageBox::ResNo) {
+            page->RejectChanges();
+        } else {
+            return false;
+        }
+        if (afterCommand) afterCommand();
+    }
+    return ChangedPage() == nullptr;
 }

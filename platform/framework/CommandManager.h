@@ -26,12 +26,19 @@ public:
     // The page the save and reject commands work on: the outermost page around the focus with
     // unsaved changes, else any shown page with changes; never the main component or a dialog.
     T_Pac_Basis* ChangedPage() const;
+    // Before the user leaves what is shown (another node of the navigation, the window's close):
+    // each changed page is saved (yes), dropped (no) or kept (cancel) as the user answers.
+    // False when the user cancelled or a save was refused: the page and its edits stay.
+    bool ResolveChangedPages();
+    // The command dispatched last (0 before the first).
+    int LastExecuted() const { return m_lastExecuted; }
     // Called after each dispatch (the rendering refreshes tool bar states).
     std::function<void()> afterCommand;
 private:
     bool ExecuteUnguarded(int id);
     bool AskViews(int id, bool& enabled);
     T_Pac_Basis* m_main = nullptr;
+    int m_lastExecuted = 0;
 };
 
 T_CommandManager& TGetCommandManager();

@@ -77,3 +77,8 @@ T_LStringW T_SystemSettings::GetLibraryFolder() const {
     if (ec) return {};
     return T_LStringW::FromUtf8((exe.parent_path() / ".." / "lib" / "pexum").lexically_normal().string());
 }
+
+wchar_t LanguageDecimalSeparator() {
+    T_LStringW lang = TGetSettings().GetLanguage().Lower();
+    return lang.rfind(L"de", 0) == 0 || lang.empty() ? L',' : L'.';
+}

@@ -70,3 +70,6 @@ private:
 };
 
 T_SystemSettings& TGetSettings();
+
+// The decimal separator of the user's language: a comma in German, else a point.
+wchar_t LanguageDecimalSeparator();

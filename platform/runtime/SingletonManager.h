@@ -13,7 +13,7 @@ public:
     // Returns the object registered under (module, key), creating it with make() on first use.
     template <class T, class Make>
     T& Obtain(const T_LStringW& module, const T_LStringW& key, Make make) {
-        std::lock_guard<std::mutex> l(m_mutex);
+        std::lock_guard<std::recursive_mutex> l(m_mutex);
         auto& slot = m_objects[{module, key}];
         if (!slot) slot = std::make_unique<Typed<T>>(make());
         return *static_cast<Typed<T>*>(slot.get())->object;
@@ -28,6 +28,7 @@ private:
         explicit Typed(std::unique_ptr<T> o) : object(std::move(o)) {}
         std::unique_ptr<T> object;
     };
-    mutable std::mutex m_mutex;
+    // Recursive: an object made on first use may itself ask for others while it is built.
+    mutable std::recursive_mutex m_mutex;
     std::map<std::pair<T_LStringW, T_LStringW>, std::unique_ptr<Holder>> m_objects;
 };

@@ -5,10 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-wchar_t UserDecimalSeparator() {
-    T_LStringW lang = TGetSettings().GetLanguage().Lower();
-    return lang.rfind(L"de", 0) == 0 || lang.empty() ? L',' : L'.';
-}
+wchar_t UserDecimalSeparator() { return LanguageDecimalSeparator(); }
 
 T_LStringW T_NumberFormat::Format(double v) const {
     if (std::isnan(v) || std::isinf(v)) return T_LStringW();

@@ -99,8 +99,10 @@ void T_ALU_ViewBasis::LoadDialogPlacement(const T_LStringW& key) {
 bool T_ALU_ViewBasis::AskUserForSaveChanges() {
     T_Pac_Basis* pac = GetPac();
     if (!pac || !pac->HasChangedContent()) return true;
-    int answer = T_MessageBox(L"TAF_AENDERUNGEN_SPEICHERN", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal();
+    // Cancel keeps the edits and the page: the caller stays where it is.
+    int answer = T_MessageBox(L"TAF_AENDERUNGEN_SPEICHERN", L"", T_MessageBox::Question, T_MessageBox::YesNoCancel).RunModal();
     if (answer == T_MessageBox::ResYes) return pac->SaveChanges();
+    if (answer != T_MessageBox::ResNo) return false;
     pac->RejectChanges();
     return true;
 }

@@ -81,7 +81,8 @@ public:
     void LoadDialogPlacement(const T_LStringW& key);
     // Before the view's content is replaced (another record is loaded, another page is chosen):
     // asks whether the unsaved changes of its component are to be saved. Yes saves them (false
-    // when the save was refused, so the user stays), no drops them; true when nothing is pending.
+    // when the save was refused, so the user stays), no drops them, cancel keeps them and
+    // gives false; true when nothing is pending.
     bool AskUserForSaveChanges();
     // Rows of a list view found by a column's text (exact) or by their key: selected (no event),
     // listed, removed. False when there is no such row or none is selected.

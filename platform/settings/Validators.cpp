@@ -23,9 +23,24 @@ std::shared_ptr<T_Validator> Number(T_NumberFormat f, double min, double max, bo
 
 bool T_NumberValidator::IsAcceptable(const T_LStringW& text) const {
     double v = 0;
+    return Read(text, v);
+}
+
+bool T_NumberValidator::Read(const T_LStringW& text, double& out) const {
+    double v = 0;
     if (!m_format.Parse(text, v)) return false;
     if (m_integer && std::floor(v) != v) return false;
-    return v >= m_min && v <= m_max;
+    if (v < m_min || v > m_max) return false;
+    out = v;
+    return true;
+}
+
+bool ALU_ReadNumber(const T_Edit* e, double& out) { return ALU_ReadNumber(e, out, T_TSTFormatFactory::GetMass_IntFormat()); }
+
+bool ALU_ReadNumber(const T_Edit* e, double& out, const T_NumberFormat& fallback) {
+    if (!e) return false;
+    if (auto* v = dynamic_cast<const T_NumberValidator*>(e->GetValidator())) return v->Read(e->GetText(), out);
+    return fallback.Parse(e->GetText(), out);
 }
 
 T_TSTValidatorFactory& T_TSTValidatorFactory::GetValidatorFactory() {

@@ -9,7 +9,11 @@ public:
     T_NumberValidator(T_NumberFormat format, double min, double max, bool integer)
         : m_format(format), m_min(min), m_max(max), m_integer(integer) {}
     bool IsAcceptable(const T_LStringW& text) const override;
+    // The one reading of a number field, for the validator and for whoever takes the value:
+    // the format's parse, whole numbers only where the field is whole, within the bounds.
+    bool Read(const T_LStringW& text, double& out) const;
     const T_NumberFormat& GetFormat() const { return m_format; }
+    bool IsInteger() const { return m_integer; }
 private:
     T_NumberFormat m_format;
     double m_min, m_max;
@@ -35,3 +39,9 @@ public:
     static std::shared_ptr<T_Validator> GetIntValidator(long long min, long long max);
     static std::shared_ptr<T_Validator> GetMass_IntValidator(long long min, long long max);
 };
+
+// The number of a field as its validator reads it; a field without a number validator reads in
+// the fallback format (whole numbers in the user's language when none is given). False for an
+// empty text or one the validator refuses.
+bool ALU_ReadNumber(const T_Edit* e, double& out);
+bool ALU_ReadNumber(const T_Edit* e, double& out, const T_NumberFormat& fallback);

@@ -67,6 +67,8 @@ public:
     // The module asks the host to close the window (the exit command).
     void RequestClose() { m_closeRequested = true; Changed(); }
     bool IsCloseRequested() const { return m_closeRequested; }
+    // The user kept the window open after all (unsaved edits he did not want to lose).
+    void CancelClose() { m_closeRequested = false; }
 private:
     T_WidgetContainer* m_client;
     T_MenuBar m_menuBar;

@@ -190,6 +190,7 @@ void ApplyCommon(const json& j, T_Widget& w) {
     w.SetCommandId(Int(j, "command", 0));
     w.width = Int(j, "width", 0);
     w.height = Int(j, "height", 0);
+    if (auto* b = dynamic_cast<T_PushButton*>(&w)) b->SetDefault(Bool(j, "default", false));
     if (auto* e = dynamic_cast<T_Edit*>(&w)) {
         e->SetMaxLength(Int(j, "maxLength", 0));
         e->SetMultiLine(Bool(j, "multiLine", false));

@@ -131,6 +131,12 @@ public:
     using T_Widget::T_Widget;
     // Gesture: raises EV_CLICKED and issues the bound command. False when the button is off.
     bool Click();
+    // The panel's default button: enter in a field of its panel presses it (a search), instead
+    // of confirming the dialog around it.
+    void SetDefault(bool d) { m_default = d; }
+    bool IsDefault() const { return m_default; }
+private:
+    bool m_default = false;
 };
 
 // Checks a text as the user types it; false refuses the text.
@@ -307,6 +313,8 @@ public:
     int IndexInParent() const;
     bool IsExpanded() const { return m_expanded; }
     void SetExpanded(bool e) { m_expanded = e; }
+    bool IsBold() const { return m_bold; }
+    void SetBold(bool b) { m_bold = b; }
     T_ItemDataBase* GetData() const { return m_data.get(); }
     void SetData(std::unique_ptr<T_ItemDataBase> d) { m_data = std::move(d); }
     // Depth-first search below and including this item.
@@ -322,6 +330,7 @@ private:
     mutable std::vector<std::unique_ptr<T_TreeItem>> m_children;
     mutable const T_TreeItemFiller* m_filler = nullptr;
     bool m_expanded = false;
+    bool m_bold = false;
     std::unique_ptr<T_ItemDataBase> m_data;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/framework/Settings.h"
 #include "platform/services/ProviderServer.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/settings/Validators.h"
+#include <cmath>
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <filesystem>
@@ -68,9 +70,10 @@ inline void SetzeEdit(T_Edit* e, const T_LStringW& text) {
     if (e) e->SetText(text);
 }
 inline T_LStringW EditText(const T_Edit* e) { return e ? e->GetText() : T_LStringW(); }
+// Read as the field's validator reads it ("1,0" is 1), so that what the field accepts is stored.
 inline int EditInt(const T_Edit* e) {
-    long long v = 0;
-    return e && e->GetText().Trimmed().ToInt(v) ? static_cast<int>(v) : 0;
+    double v = 0;
+    return ALU_ReadNumber(e, v) ? static_cast<int>(std::lround(v)) : 0;
 }
 
 }  // namespace ALU_Profil

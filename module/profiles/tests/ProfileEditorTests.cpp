@@ -89,6 +89,17 @@ TEST_F(ProfileEditor, TabsAreCreatedOnceOnTheFirstOpenedProfile) {
 
 // ---- general data of main profiles
 
+// The type number field accepts what its validator reads as a whole number; that number is
+// what is stored (a "1,0" the field took was once stored as 0).
+TEST_F(ProfileEditor, TypeNumberIsStoredAsTheFieldReadsIt) {
+    Start();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    ASSERT_TRUE(Tab1()->Get<T_Edit>(27)->Type(L"1,0"));
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetTypNr(), 1);
+}
+
 TEST_F(ProfileEditor, MainProfileGeneralDataIsSavedAndShownAgain) {
     Start();
     Exklusiv();

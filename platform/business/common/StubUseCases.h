@@ -4,6 +4,7 @@
 #include "platform/business/choosers/Choosers.h"
 #include "platform/business/profiles/Profiles.h"
 #include "platform/business/tools/Tools.h"
+#include "platform/business/prices/Preise.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
@@ -12,7 +13,6 @@ PX_STUB_USECASE(T_Uc_ALU_AusfGruppe)
 PX_STUB_USECASE(T_Uc_ALU_AusfPalTech)
 PX_STUB_USECASE(T_Uc_ALU_AusfTabelle)
 PX_STUB_USECASE(T_Uc_ALU_Falzkennzeichen)
-PX_STUB_USECASE(T_Uc_ALU_Preisgruppe)
 PX_STUB_USECASE(T_Uc_ALU_VerglVarianten)
 PX_STUB_USECASE(T_Uc_ALU_DichtungsSystem)
 PX_STUB_USECASE(T_Uc_ALU_FormelnAuswaehlen)

@@ -187,6 +187,10 @@ public:
     bool Renew_T3Tec();
     // The comparison's temporary table is gone (its flag is read from the database anew).
     void ResetIsTmpTableAvailabe() {}
+    // ---- formulas
+    // The corner-connection texts of main profiles, by code: the active profile group's while
+    // one is active, else every group's. The caller owns the list (empty when the read failed).
+    std::unique_ptr<T_VelmarBOList<T_VelmarBO_TexteEckVbHauptprofil>> GibListeEckverbindungen();
 };
 
 // The user's rights in the product.

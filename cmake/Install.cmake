@@ -1,0 +1,19 @@
+# The installation: the program, the module library, the run-time libraries beside it where the
+# program looks for them (<bin>/../lib/pexum), the resources and help (<bin>/../share/pexum), and
+# the desktop entry and icon in the XDG folders. Everything is found relative to the program.
+include(GNUInstallDirs)
+set(PEXUM_INSTALL_LIBDIR lib)
+set_target_properties(pexum PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(pexum_app PROPERTIES INSTALL_RPATH "$ORIGIN/../${PEXUM_INSTALL_LIBDIR}")
+install(TARGETS pexum_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS pexum LIBRARY DESTINATION ${PEXUM_INSTALL_LIBDIR})
+foreach(plugin velmar_db velmar_ie)
+  set_target_properties(${plugin} PROPERTIES INSTALL_RPATH "$ORIGIN/..")
+  install(TARGETS ${plugin} LIBRARY DESTINATION ${PEXUM_INSTALL_LIBDIR}/pexum)
+endforeach()
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pexum/resources)
+# The manual, where the build made one.
+set(PEXUM_HELP_DIR "${CMAKE_BINARY_DIR}/help" CACHE PATH "The help documents to install")
+install(DIRECTORY ${PEXUM_HELP_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pexum/help OPTIONAL)
+install(FILES ${CMAKE_SOURCE_DIR}/host/pexum.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/pictures/pexum.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -1,0 +1,35 @@
+#include "host/qt/DesktopCommands.h"
+#include <iterator>
+
+namespace {
+using O = T_DesktopCommand::Outcome;
+const T_DesktopCommand kCommands[] = {
+    {1200, "document-new", QKeySequence::New, O::Saved},
+    {1202, "document-open", QKeySequence::Open, O::None},
+    {1201, "edit-delete", QKeySequence::Delete, O::Deleted},
+    {1212, "document-save-as", QKeySequence::SaveAs, O::Copied},
+    {52560, "document-save", QKeySequence::Save, O::Saved},
+    {52561, "document-revert", QKeySequence::UnknownKey, O::None},
+    {52510, "application-exit", QKeySequence::Quit, O::None},
+    {32, "help-contents", QKeySequence::HelpContents, O::None},
+    {1284, "edit-find", QKeySequence::UnknownKey, O::None},
+};
+}  // namespace
+
+const T_DesktopCommand* FindDesktopCommand(int id) {
+    for (const auto& c : kCommands)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+QString TooltipKey(int id) { return QStringLiteral("TST_TOOLTIP_%1").arg(id); }
+
+const wchar_t* OutcomeKey(T_DesktopCommand::Outcome o) {
+    switch (o) {
+    case O::Saved: return L"TST_STATUS_GESPEICHERT";
+    case O::Deleted: return L"TST_STATUS_GELOESCHT";
+    case O::Copied: return L"TST_STATUS_KOPIERT";
+    case O::None: break;
+    }
+    return L"TST_STATUS_GESPEICHERT";
+}

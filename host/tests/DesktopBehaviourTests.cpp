@@ -1,0 +1,445 @@
+#include "host/tests/DesktopTestSupport.h"
+#include "platform/data/WorkSpace.h"
+#include "platform/settings/UserSettings.h"
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The manufacturer's designation as stored.
+T_LStringW StoredDesignation(T_TestEnvironment& env, const wchar_t* kurz) {
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!env.WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_HERSTELLER WHERE KURZBEZ = ?", {T_Value(T_LStringW(kurz))}, rows, err) ||
+        rows.empty())
+        return L"?";
+    const T_LStringW* s = std::get_if<T_LStringW>(&rows[0][0]);
+    return s ? *s : T_LStringW();
+}
+
+// The user answers the unsaved-edits question: a button, or escape.
+T_User::Step Answer(QMessageBox::StandardButton button, bool* asked, bool* defaultYes = nullptr) {
+    return [=](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        *asked = box->text() == ToQt(TGetResource().GetText(L"TAF_AENDERUNGEN_SPEICHERN")) && box->button(QMessageBox::Cancel);
+        if (defaultYes) *defaultYes = box->defaultButton() == box->button(QMessageBox::Yes);
+        if (button == QMessageBox::Escape) QTest::keyClick(box, Qt::Key_Escape);
+        else box->button(button)->click();
+        return true;
+    };
+}
+
+// Sets an environment variable for one test and gives the old value back.
+class T_EnvScope {
+public:
+    T_EnvScope(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~T_EnvScope() {
+        if (m_old) setenv(m_name, m_old->c_str(), 1);
+        else unsetenv(m_name);
+    }
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+}  // namespace
+
+// ---- edits are never lost without a question
+
+TEST_F(DesktopProgram, LeavingAPageWithUnsavedEditsAsksAndCancelKeepsEditAndPage) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    T_TreeItem* maker = Node(L"ALUTEC");
+    T_TreeItem* other = Node(L"NORDPROFIL");
+    ASSERT_NE(maker, nullptr);
+    ASSERT_NE(other, nullptr);
+    ClickNode(maker);
+    TakeAccess();
+
+    struct Case { QMessageBox::StandardButton answer; const char* typed; bool leaves; const wchar_t* stored; };
+    for (Case c : {Case{QMessageBox::Escape, "Alutec Eins", false, L"Alutec Systeme GmbH"},
+                   Case{QMessageBox::Cancel, "Alutec Zwei", false, L"Alutec Systeme GmbH"},
+                   Case{QMessageBox::No, "Alutec Drei", true, L"Alutec Systeme GmbH"},
+                   Case{QMessageBox::Yes, "Alutec Vier", true, L"Alutec Vier"}}) {
+        SCOPED_TRACE(c.typed);
+        if (SelectionTree()->GetSelected() != maker) ClickNode(maker);
+        ASSERT_EQ(SelectionTree()->GetSelected(), maker);
+        QLineEdit* line = ShownLine(ToQt(StoredDesignation(*env, L"ALUTEC")));
+        ASSERT_NE(line, nullptr) << "the manufacturer's page shows its designation";
+        ASSERT_FALSE(line->isReadOnly());
+        Retype(line, c.typed);
+        EXPECT_TRUE(desktop->Window()->isWindowModified()) << "the title marks the edit";
+
+        bool asked = false;
+        T_User user({Answer(c.answer, &asked)});
+        ClickNode(other);
+        EXPECT_TRUE(user.Done());
+        EXPECT_TRUE(asked) << "the question offers yes, no and cancel";
+        if (c.leaves) {
+            EXPECT_EQ(SelectionTree()->GetSelected(), other);
+            EXPECT_FALSE(desktop->Window()->isWindowModified());
+        } else {
+            EXPECT_EQ(SelectionTree()->GetSelected(), maker) << "cancel keeps the page";
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(line->text(), QString(c.typed)) << "cancel keeps the edit";
+            EXPECT_NE(TGetCommandManager().ChangedPage(), nullptr);
+            auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(SelectionTree()));
+            EXPECT_TRUE(treePeer->QtItemOf(maker)->isSelected()) << "the tree shows the node it stays on";
+            // The next case types afresh.
+            TGetCommandManager().ChangedPage()->RejectChanges();
+            Settle();
+        }
+        EXPECT_EQ(StoredDesignation(*env, L"ALUTEC"), T_LStringW(c.stored));
+    }
+    EXPECT_EQ(desktop->Window()->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GESPEICHERT")))
+        << "the save tells in the status bar";
+}
+
+TEST_F(DesktopProgram, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
+    ASSERT_TRUE(desktop->Start());
+    bool closed = false;
+    desktop->onClosed = [&] { closed = true; };
+    Settle();
+    ClickNode(Node(L"ALUTEC"));
+    TakeAccess();
+    QLineEdit* line = ShownLine(QStringLiteral("Alutec Systeme GmbH"));
+    ASSERT_NE(line, nullptr);
+    Retype(line, QStringLiteral("Alutec Neu"));
+
+    // The window's close button, then escape on the question.
+    bool asked = false, defaultYes = false;
+    T_User escape({Answer(QMessageBox::Escape, &asked, &defaultYes)});
+    desktop->Window()->close();
+    Settle();
+    EXPECT_TRUE(escape.Done());
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(defaultYes) << "enter saves, it does not drop the edit";
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(desktop->Window()->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("Alutec Neu"));
+
+    // The module's own leave command asks the same; the user keeps the window again.
+    T_User cancel({Answer(QMessageBox::Cancel, &asked)});
+    TGetMainWindow().RequestClose();
+    Settle();
+    Settle();
+    EXPECT_TRUE(cancel.Done());
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(TGetMainWindow().IsCloseRequested());
+    EXPECT_TRUE(desktop->Window()->isVisible());
+
+    // Yes saves and closes.
+    T_User yes({Answer(QMessageBox::Yes, &asked)});
+    desktop->Window()->close();
+    Settle();
+    EXPECT_TRUE(yes.Done());
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(StoredDesignation(*env, L"ALUTEC"), T_LStringW(L"Alutec Neu"));
+}
+
+TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    ClickNode(Node(L"NORDPROFIL"));
+    TakeAccess();
+    QAction* del = Action(1201);
+    ASSERT_NE(del, nullptr);
+    for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+    ASSERT_TRUE(del->isEnabled());
+    bool noIsDefault = false;
+    T_User user({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return);
+        return true;
+    }});
+    del->trigger();
+    Settle();
+    EXPECT_TRUE(user.Done());
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_EQ(StoredDesignation(*env, L"NORDPROFIL"), T_LStringW(L"Nordprofil AG")) << "enter kept the manufacturer";
+    EXPECT_NE(Node(L"NORDPROFIL"), nullptr);
+}
+
+// ---- read-only, access and title
+
+TEST_F(DesktopProgram, ReadOnlyFieldsAreReadOnlyInQtAndTellHowToGetAccess) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    ClickNode(Node(L"ALUTEC"));
+    QMainWindow* window = desktop->Window();
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("ALUTEC"))) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Pexum")));
+    auto* access = window->findChild<QLabel*>(QStringLiteral("PexumAccessState"));
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->text(), ToQt(TGetResource().GetText(L"TST_STATUS_NUR_LESEN")));
+
+    QLineEdit* line = ShownLine(QStringLiteral("Alutec Systeme GmbH"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isReadOnly());
+    EXPECT_EQ(line->palette().color(QPalette::Base), line->palette().color(QPalette::Window)) << "it looks read-only";
+    line->setFocus();
+    QTest::keyClicks(line, "x");
+    Settle();
+    EXPECT_EQ(line->text(), QStringLiteral("Alutec Systeme GmbH"));
+    EXPECT_EQ(window->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_SCHREIBGESCHUETZT")));
+
+    TakeAccess();
+    EXPECT_EQ(access->text(), ToQt(TGetResource().GetText(L"TST_STATUS_EXKLUSIV")));
+    EXPECT_EQ(window->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_ZUGRIFF_ERHALTEN")));
+    EXPECT_FALSE(line->isReadOnly());
+    EXPECT_NE(line->palette().color(QPalette::Base), line->palette().color(QPalette::Window)) << "editable again";
+}
+
+// ---- keyboard
+
+TEST_F(DesktopProgram, StandardShortcutsTriggerTheirCommands) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    QMainWindow* window = desktop->Window();
+    struct Case { int command; QKeySequence::StandardKey key; };
+    for (Case c : {Case{52560, QKeySequence::Save}, Case{1201, QKeySequence::Delete}, Case{32, QKeySequence::HelpContents},
+                   Case{52510, QKeySequence::Quit}, Case{1200, QKeySequence::New}}) {
+        SCOPED_TRACE(c.command);
+        QAction* a = Action(c.command);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->shortcut(), QKeySequence(c.key));
+        EXPECT_TRUE(a->toolTip().contains(a->shortcut().toString(QKeySequence::NativeText)));
+    }
+    // F1 on the window runs the help command; the desktop's viewer is not started by the test.
+    T_FakeTarget target;
+    target.enabled = {32, 52560};
+    ICommandTarget::SetActive(&target);
+    desktop->Renderer().afterGesture();
+    window->activateWindow();
+    QTest::keyClick(window, Qt::Key_F1);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(target.executed, (std::vector<int>{32, 52560}));
+    ICommandTarget::SetActive(&TGetCommandManager());
+
+    // Every top menu has a mnemonic, and none is taken twice.
+    QSet<QChar> seen;
+    for (QAction* m : window->menuBar()->actions()) {
+        int amp = m->text().indexOf('&');
+        ASSERT_GE(amp, 0) << m->text().toStdString();
+        QChar c = m->text().at(amp + 1).toLower();
+        EXPECT_FALSE(seen.contains(c)) << m->text().toStdString();
+        seen.insert(c);
+    }
+}
+
+TEST_F(DesktopProgram, AboutShowsTheProgramsNameAndVersion) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    auto* about = desktop->Window()->menuBar()->findChild<QAction*>(QStringLiteral("PexumAbout"));
+    ASSERT_NE(about, nullptr);
+    QString text;
+    T_User user({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    }});
+    about->trigger();
+    EXPECT_TRUE(user.Done());
+    EXPECT_TRUE(text.contains(QStringLiteral("Pexum")));
+    EXPECT_TRUE(text.contains(QCoreApplication::applicationVersion()));
+    EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
+}
+
+// ---- language
+
+TEST_F(DesktopProgram, TheLocalePicksTheLanguageAndTheSettingOverridesIt) {
+    T_EnvScope all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr);
+    struct Case { const char* lang; const char* option; const wchar_t* expected; };
+    for (Case c : {Case{"en_US.UTF-8", "", L"en"}, Case{"de_DE.UTF-8", "", L"de"}, Case{"C", "", L"en"},
+                   Case{"en_US.UTF-8", "de", L"de"},
+                   // The kept choice holds on the next start, until it is given back to the locale.
+                   Case{"en_US.UTF-8", "", L"de"}, Case{"en_US.UTF-8", "auto", L"en"}}) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.option);
+        T_EnvScope lang("LANG", c.lang);
+        EXPECT_EQ(T_PexumHost::ChooseLanguage(TGetSettings().GetUserSettings(), c.option), T_LStringW(c.expected));
+    }
+
+    // Started under an English locale, the window reads English.
+    T_EnvScope lang("LANG", "en_US.UTF-8");
+    T_PexumHost::Options english = options;
+    english.database = env->Folder() / "english.db";
+    std::string error;
+    desktop.reset();
+    host.StopModule();
+    ASSERT_TRUE(host.Open(english, error)) << error;
+    desktop = std::make_unique<T_Desktop>(host);
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    QStringList menus;
+    for (QAction* m : desktop->Window()->menuBar()->actions()) menus << QString(m->text()).remove('&');
+    EXPECT_EQ(menus.value(0), QStringLiteral("File"));
+    EXPECT_TRUE(menus.contains(QStringLiteral("Help")));
+    QAction* save = Action(52560);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(QString(save->text()).remove('&'), QStringLiteral("Save"));
+}
+
+// ---- modal behaviour
+
+TEST_F(QtPeers, EnterInASearchFieldSearchesAndDoesNotConfirmTheDialog) {
+    T_QtModalDriver driver(renderer);
+    T_DriverScope scope(&driver);
+    T_DialogWindow dialog(L"ALU_SUCHMUSTER", L"");
+    ASSERT_TRUE(TGetResource().LoadPanel(L"ALU_SUCHMUSTER", dialog));
+    auto* button = dialog.Find<T_PushButton>(2);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsDefault());
+    int searched = 0, confirmed = 0;
+    button->AddListener(EVT_NOTIFY, EV_CLICKED, [&](T_Event&) { ++searched; });
+    dialog.SetHooks([&] { ++confirmed; return true; }, [] {});
+    dialog.SetVisible(true);
+    T_User user({[&](QWidget* w) {
+        auto* line = qobject_cast<QLineEdit*>(renderer.PeerOf(dialog.Find<T_Edit>(3)));
+        if (!qobject_cast<QDialog*>(w) || !line) return false;
+        line->setFocus();
+        QTest::keyClicks(line, "AT65*");
+        QTest::keyClick(line, Qt::Key_Return);
+        return true;
+    },
+                 [&](QWidget* w) {
+                     EXPECT_TRUE(w->isVisible()) << "the dialog stays open";
+                     QTest::keyClick(w, Qt::Key_Escape);
+                     return true;
+                 }});
+    EXPECT_FALSE(driver.RunDialog(dialog));
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(searched, 1);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(dialog.Find<T_Edit>(3)->GetText(), T_LStringW(L"AT65*")) << "the pattern was taken before the search";
+}
+
+TEST_F(QtPeers, OneActionShowsTheSameInformationOnce) {
+    T_QtModalDriver driver(renderer);
+    T_DriverScope scope(&driver);
+    root->SetVisible(true);
+    auto* button = root->AddChild(std::make_unique<T_PushButton>(root.get(), 5));
+    button->SetVisible(true);
+    button->AddListener(EVT_NOTIFY, EV_CLICKED, [](T_Event&) {
+        // A list and its explorer both find nothing.
+        T_MessageBox(L"TST_KeineEintraegevorhanden", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        T_MessageBox(L"TST_KeineEintraegevorhanden", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    });
+    Show();
+    int shown = 0;
+    auto ok = [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        ++shown;
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    };
+    for (int click = 1; click <= 2; ++click) {
+        T_User user({ok});
+        Peer<QPushButton>(button)->click();
+        Settle();
+        EXPECT_TRUE(user.Done());
+        EXPECT_EQ(shown, click) << "once per click, not twice";
+    }
+}
+
+TEST_F(QtPeers, ShortWorkShowsNoProgressDialog) {
+    T_QtModalDriver driver(renderer);
+    T_DriverScope scope(&driver);
+    bool dialogSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { dialogSeen = dialogSeen || QApplication::activeModalWidget(); });
+    watch.start(10);
+    T_ProgressData data;
+    data.title = L"Kopieren";
+    data.work = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
+    driver.RunProgress(data);
+    EXPECT_FALSE(dialogSeen);
+
+    // Long work shows the dialog with its label: the title until a step is named.
+    QString label;
+    data.work = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1200)); };
+    T_User user({[&](QWidget* w) {
+        if (!w->findChild<QProgressBar*>()) return false;
+        if (auto* l = w->findChild<QLabel*>()) label = l->text();
+        return true;
+    }});
+    driver.RunProgress(data);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(label, QStringLiteral("Kopieren"));
+}
+
+// ---- fits the default window
+
+TEST_F(DesktopProgram, TheProfileEditorFitsTheDefaultWindow) {
+    ASSERT_TRUE(desktop->Start());
+    QMainWindow* window = desktop->Window();
+    window->resize(1280, 800);
+    Settle();
+    OpenMainProfile(L"AT65-100");
+    auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling; content " << right->widget()->minimumSizeHint().width()
+                                                          << " in " << right->viewport()->width();
+    QWidget* viewport = right->viewport();
+    auto inView = [&](QWidget* w) {
+        QRect r(w->mapTo(viewport, QPoint(0, 0)), w->size());
+        return w->isVisible() && viewport->rect().contains(r);
+    };
+    // The header names the profile.
+    QLabel* header = nullptr;
+    for (QLabel* l : viewport->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == QStringLiteral("AT65-100")) header = l;
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(inView(header));
+    // The variant buttons of the general tab.
+    int buttons = 0;
+    for (const char* key : {"TST_BEFEHL_1206", "TST_BEFEHL_1207", "TST_BEFEHL_1203", "TST_BEFEHL_1204"}) {
+        QPushButton* found = nullptr;
+        for (QPushButton* b : viewport->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == ToQt(TGetResource().GetText(T_LStringW::FromUtf8(key)))) found = b;
+        ASSERT_NE(found, nullptr) << key;
+        EXPECT_TRUE(inView(found)) << key;
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 4);
+}
+
+// ---- the command line's database
+
+TEST(HostStart, ADatabaseInAMissingFolderOrABrokenFileIsRefusedWithItsName) {
+    App();
+    T_TestEnvironment env;
+    fs::path broken = env.Folder() / "kaputt.db";
+    std::ofstream(broken) << "this is no database, it only has its name";
+    struct Case { fs::path db; const char* says; };
+    for (Case c : {Case{env.Folder() / "tippfehler" / "pexum.db", "does not exist"}, Case{env.Folder(), "is a folder"},
+                   Case{broken, "not a database"}}) {
+        SCOPED_TRACE(c.db.string());
+        T_PexumHost host;
+        T_PexumHost::Options o;
+        o.database = c.db;
+        o.settings = env.Folder() / "settings.db";
+        std::string error;
+        EXPECT_FALSE(host.Open(o, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        size_t first = error.find(c.db.parent_path().string());
+        EXPECT_NE(first, std::string::npos) << error;
+        if (c.db == broken) {
+            EXPECT_EQ(error.find(broken.string(), error.find(broken.string()) + 1), std::string::npos) << "the path once: " << error;
+        }
+    }
+    EXPECT_FALSE(fs::exists(env.Folder() / "tippfehler")) << "no folder was made for a mistyped name";
+}

@@ -1,0 +1,271 @@
+#pragma once
+#include "host/qt/Desktop.h"
+#include "host/qt/QtPeers.h"
+#include "module/profiles/lists/ListeProfile.h"
+#include "module/shell/AuswahlBaum.h"
+#include "module/shell/Children.h"
+#include "platform/business/shell/ExpListItemData.h"
+#include "platform/core/UserManager.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/framework/Host.h"
+#include "platform/framework/Settings.h"
+#include "platform/testsupport/TestEnvironment.h"
+#include "platform/widgets/Resource.h"
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+// What the desktop tests share: the application, the user at the keyboard while a modal loop
+// runs, and the program started on a fresh demo database.
+
+inline QApplication& App() {
+    // These tests never need a display (CTest's environment may not reach the program).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "pexum_host_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        T_Desktop::PrepareApplication();
+        return a;
+    }();
+    return *app;
+}
+
+inline void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Runs steps one after the other while a modal loop runs (the test's user at the keyboard).
+// Each step gets the active modal or popup widget; a step that returns false is tried again.
+class T_User : public QObject {
+public:
+    using Step = std::function<bool(QWidget*)>;
+    explicit T_User(std::vector<Step> steps) : m_steps(std::move(steps)) {
+        connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
+        m_timer.start(30);
+    }
+    bool Done() const { return m_next >= m_steps.size(); }
+private:
+    void Tick() {
+        if (Done() || ++m_ticks > 300) {
+            m_timer.stop();
+            // Nobody answers a modal that is still open: close it, so that a failing test ends.
+            if (!Done())
+                if (QWidget* m = QApplication::activeModalWidget()) QTest::keyClick(m, Qt::Key_Escape);
+            return;
+        }
+        QWidget* w = QApplication::activePopupWidget();
+        if (!w) w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (m_steps[m_next](w)) ++m_next;
+    }
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    int m_ticks = 0;
+    QTimer m_timer;
+};
+
+template <class W> W* FindWidget(T_Widget& root, const std::function<bool(W&)>& pred = {}) {
+    if (auto* w = dynamic_cast<W*>(&root); w && (!pred || pred(*w))) return w;
+    for (const auto& c : root.GetChildren())
+        if (W* f = FindWidget<W>(*c, pred)) return f;
+    return nullptr;
+}
+
+inline void ForEachWidget(T_Widget& root, const std::function<void(T_Widget&)>& f) {
+    f(root);
+    for (const auto& c : root.GetChildren()) ForEachWidget(*c, f);
+}
+
+// The active driver for one test, given back afterwards.
+class T_DriverScope {
+public:
+    explicit T_DriverScope(T_ModalDriver* d) : m_previous(&T_ModalDriver::Active()) { T_ModalDriver::SetActive(d); }
+    ~T_DriverScope() { T_ModalDriver::SetActive(m_previous); }
+private:
+    T_ModalDriver* m_previous;
+};
+
+class T_FakeTarget : public ICommandTarget {
+public:
+    std::set<int> enabled;
+    std::vector<int> executed;
+    bool IsCommandEnabled(int id) override { return enabled.count(id) != 0; }
+    bool ExecuteCommand(int id) override {
+        if (!IsCommandEnabled(id)) return false;
+        executed.push_back(id);
+        return true;
+    }
+};
+
+
+// Widget peers on a tree of their own.
+class QtPeers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        env = std::make_unique<T_TestEnvironment>();
+        root = std::make_unique<T_Panel>(nullptr, 0);
+        host = std::make_unique<QWidget>();
+        host->resize(640, 480);
+    }
+    void TearDown() override {
+        renderer.DetachRoot(*root);
+        root.reset();
+        host.reset();
+        Settle();
+        env.reset();
+    }
+    // Shows the root in the host widget.
+    void Show() {
+        QWidget* body = renderer.AttachRoot(*root, host.get());
+        ASSERT_NE(body, nullptr);
+        body->setGeometry(0, 0, 640, 480);
+        host->show();
+        Settle();
+    }
+    template <class Q = QWidget> Q* Peer(const T_Widget* w) { return qobject_cast<Q*>(renderer.PeerOf(w)); }
+    std::unique_ptr<T_TestEnvironment> env;
+    std::unique_ptr<T_Panel> root;
+    std::unique_ptr<QWidget> host;
+    T_QtRenderer renderer;
+};
+
+class DesktopProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        env = std::make_unique<T_TestEnvironment>();
+        options.database = env->Folder() / "desktop.db";
+        options.settings = env->Folder() / "desktop-settings.db";
+        options.installBase = env->Folder() / "install";
+        std::string error;
+        ASSERT_TRUE(host.Open(options, error)) << error;
+        ASSERT_TRUE(host.IsNewDatabase());
+        desktop = std::make_unique<T_Desktop>(host);
+    }
+    void TearDown() override {
+        desktop.reset();
+        host.StopModule();
+        Settle();
+        env.reset();
+    }
+    T_TreeView* SelectionTree() {
+        T_TabContainer* tabs = TGetMainWindow().Find<T_TabContainer>(2100);
+        T_Widget* page = tabs ? tabs->GetPage(1) : nullptr;
+        return page ? FindWidget<T_TreeView>(*page) : nullptr;
+    }
+    template <class Q = QWidget> Q* Peer(const T_Widget* w) { return qobject_cast<Q*>(desktop->Renderer().PeerOf(w)); }
+    T_TreeItem* Node(const T_LStringW& text) {
+        T_TreeView* tree = SelectionTree();
+        return tree ? tree->FindFirst([&](const T_TreeItem& i) { return i.GetText() == text; }) : nullptr;
+    }
+    // The user opens the node's folders and clicks it in the Qt tree.
+    void ClickNode(T_TreeItem* node) {
+        T_TreeView* tree = SelectionTree();
+        ASSERT_NE(tree, nullptr);
+        ASSERT_NE(node, nullptr);
+        auto* qtTree = Peer<QTreeWidget>(tree);
+        auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
+        ASSERT_NE(treePeer, nullptr);
+        std::vector<T_TreeItem*> path;
+        for (T_TreeItem* p = node->GetParent(); p; p = p->GetParent()) path.insert(path.begin(), p);
+        for (T_TreeItem* p : path) {
+            QTreeWidgetItem* q = treePeer->QtItemOf(p);
+            ASSERT_NE(q, nullptr) << p->GetText().ToUtf8();
+            if (!q->isExpanded()) qtTree->expandItem(q);
+            Settle();
+        }
+        QTreeWidgetItem* q = treePeer->QtItemOf(node);
+        ASSERT_NE(q, nullptr);
+        qtTree->scrollToItem(q);
+        QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, qtTree->visualItemRect(q).center());
+        Settle();
+    }
+    // The node of a tree kind below ALUTEC and a profile group of it.
+    T_TreeItem* KindNode(int kind, const T_LStringW& group) {
+        auto* pac = host.GetMain() ? host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>() : nullptr;
+        return pac && pac->GetView() ? pac->GetView()->FindeKnoten(ALU_ExpListItemData(kind, L"ALUTEC", group, {})) : nullptr;
+    }
+    // The user opens a main profile of AT-FENSTER from its list with a double click.
+    void OpenMainProfile(const T_LStringW& kurz) {
+        ClickNode(KindNode(43, L"AT-FENSTER"));
+        auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_ListeProfile>();
+        ASSERT_TRUE(pac && pac->GetView());
+        T_ListView* list = pac->GetView()->GetListe();
+        int row = list->FindRowByText(0, kurz);
+        ASSERT_GE(row, 0);
+        ASSERT_NE(Peer<QTreeWidget>(list), nullptr);
+        // What the list's peer does on a double click or enter on the row.
+        desktop->Renderer().Gesture(list, [&] { list->DoubleClickRow(row); });
+        Settle();
+    }
+    // The menu entry of a command (the one that carries its shortcut).
+    QAction* Action(int id) {
+        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>())
+            for (QAction* a : m->actions())
+                if (!a->menu() && a->data().toInt() == id) return a;
+        return nullptr;
+    }
+    // The user takes the exclusive edit access from the menu.
+    void TakeAccess() {
+        QAction* a = Action(1214);
+        ASSERT_NE(a, nullptr);
+        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        Settle();
+        ASSERT_TRUE(TGetProfUserManager().IsExclusiveAccess());
+    }
+    // The shown line edit holding text, null when there is none.
+    QLineEdit* ShownLine(const QString& text) {
+        for (QLineEdit* l : desktop->Window()->findChildren<QLineEdit*>())
+            if (l->isVisible() && l->text() == text) return l;
+        return nullptr;
+    }
+    // The user replaces a field's text and leaves the field.
+    static void Retype(QLineEdit* line, const QString& text) {
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        emit line->editingFinished();
+        Settle();
+    }
+
+    std::unique_ptr<T_TestEnvironment> env;
+    T_PexumHost::Options options;
+    T_PexumHost host;
+    std::unique_ptr<T_Desktop> desktop;
+};
+

@@ -1,0 +1,12 @@
+#pragma once
+#include "module/formulas/FormelKlassen.h"
+#include "platform/framework/Component.h"
+
+namespace ALU_FormelEditor {
+// The validator of a formula field of a class, for the user's decimal separator.
+std::shared_ptr<T_Validator> Validator(const T_ALU_FormelKlasse& klasse);
+// The formula button of a formula field: runs the formula editor of the class on the field's
+// text. When the user confirms, formel becomes the edited formula in one line, in upper case,
+// and the result is true; otherwise formel stays as it was.
+bool Bearbeiten(const T_ALU_FormelKlasse& klasse, T_Pac_Basis* parent, T_LStringW& formel);
+}  // namespace ALU_FormelEditor

@@ -1,0 +1,252 @@
+#include "module/prices/ListeRechts.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Report.h"
+#include "platform/widgets/Resource.h"
+
+using View = T_ALU_ListeRechtsView;
+using Ctrl = T_ALU_ListeRechtsCtrl;
+
+namespace {
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+
+// The tool-bar commands stand for the page's own.
+int Eigener(int id) {
+    switch (id) {
+    case 50040: return View::CMD_LOESCHEN;
+    case 50041: return View::CMD_NEU;
+    case 50042: return View::CMD_BEARBEITEN;
+    case 50043: return View::CMD_SPEICHERN_UNTER;
+    default: return id;
+    }
+}
+}  // namespace
+
+T_ListItem ALU_ListenZeile(const T_ID& id, std::vector<T_LStringW> texte, int index) {
+    T_ListItem row(std::move(texte));
+    row.data.id = id;
+    row.data.value = index;
+    return row;
+}
+
+// ---- agent
+
+T_ALU_ListeRechts::T_ALU_ListeRechts(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_ListeRechtsArt& art)
+    : T_Pac_Basis(runMode, parent), m_name(art.klasse), m_lower(m_name.Lower()) {
+    T_Uc_ALU_Pexum* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (!uc) return;
+    auto* view = new View(this, uc, GetBaseWidgetForMyView(this), art);
+    if (InstallViewAndCtrl(view, new Ctrl(uc, view, this))) view->CreateMenuAndToolBar();
+}
+
+View* T_ALU_ListeRechts::GetView() const { return dynamic_cast<View*>(m_view.get()); }
+
+// ---- view
+
+View::T_ALU_ListeRechtsView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_ListeRechtsArt& art)
+    : T_ALU_ViewBasis(pac, uc->GetModel(), base), m_uc(uc), m_model(uc->GetModel()), m_art(art) {
+    m_model->AddObserver(this);
+}
+
+View::~T_ALU_ListeRechtsView() {
+    m_model->RemoveObserver(this);
+    if (m_liste) m_liste->Clear();
+}
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_ALLELISTENRECHTS") || !T_ALU_ViewBasis::Create()) return false;
+    T_TSTUserSettings::GetUserSettings().RegisterView(this);
+    for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN},
+                                   {ID_SPEICHERN_UNTER, CMD_SPEICHERN_UNTER}})
+        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+    TitelUpdaten();
+    m_liste = Get<T_ListView>(ID_LISTE);
+    if (m_liste) m_liste->SetMultiSelect(true);
+    return m_liste != nullptr;
+}
+
+void View::InitEnumData() {
+    if (!m_liste) return;
+    std::vector<T_ListView::Column> cols;
+    for (const auto& s : m_art.spalten) cols.push_back({Text(s.key), s.breite, s.numerisch});
+    m_liste->SetColumns(std::move(cols));
+}
+
+void View::RegisterEvents() {
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
+        e.SetProcessed();
+        if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+    });
+}
+
+void View::CreateMenuAndToolBar() {
+    if (!m_liste) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_SPEICHERN_UNTER}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
+    menu->AppendSeparator();
+    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
+    m_liste->SetContextMenu(std::move(menu));
+}
+
+void View::LoadUserData() {
+    if (m_liste) LoadListLayout(m_art.layout, *m_liste);
+}
+
+void View::SaveUserData() {
+    if (m_liste) SaveListLayout(m_art.layout, *m_liste);
+}
+
+void View::SetFocusOnPacWidget() {
+    if (m_liste) m_liste->SetFocus();
+}
+
+void View::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_model || !msg || !msg->Find(m_art.zeigen)) return;
+    TitelUpdaten();
+    ListeFuellen();
+}
+
+void View::TitelUpdaten() {
+    if (auto* l = Get<T_Label>(ID_TITEL)) l->SetText(Text(m_art.titel(*m_model)));
+}
+
+void View::ListeFuellen() {
+    if (!m_liste) return;
+    m_liste->Clear();
+    T_ListItemList rows = m_art.zeilen(*m_uc);
+    bool any = !rows.empty();
+    m_liste->SetRows(std::move(rows));
+    if (any) m_liste->SetSelection({0});
+}
+
+void View::ListeUpdaten() {
+    if (!m_liste) return;
+    for (const T_ListItem& neu : m_art.zeilen(*m_uc)) {
+        int row = m_liste->FindRowById(neu.data.id);
+        if (row < 0) continue;
+        for (int c = 0; c < static_cast<int>(neu.texts.size()); ++c) m_liste->SetCellText(row, c, neu.texts[c]);
+    }
+}
+
+void View::AnListeAnhaengen(const T_LStringW& kurzbez) {
+    if (!m_liste || !m_art.zeile) return;
+    std::optional<T_ListItem> row = m_art.zeile(*m_uc, kurzbez);
+    if (!row) return;
+    T_ID id = row->data.id;
+    row->data.value = m_liste->GetRowCount();
+    m_liste->AddRow(std::move(*row));
+    if (m_liste->GetSortColumn() < 0) m_liste->SortByColumn(0, true);
+    else m_liste->SortByColumn(m_liste->GetSortColumn(), m_liste->IsSortAscending());
+    SelektiereItemByKid(id, *m_liste);
+}
+
+const T_ListItem* View::EineZeile() const {
+    if (!m_liste) return nullptr;
+    std::vector<int> sel = m_liste->GetSelection();
+    return sel.size() == 1 ? &m_liste->GetRow(sel.front()) : nullptr;
+}
+
+bool View::ContentToReport() const {
+    if (!m_liste) return false;
+    T_Report report;
+    ListViewToReport(*m_liste, report);
+    return T_ReportViewer::ViewReport(report, Text(m_art.berichtTitel), nullptr, 2, nullptr, nullptr);
+}
+
+void View::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
+    const bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+    auto set = [&](bool vorhanden, bool darf) {
+        handled = vorhanden;
+        enabled = vorhanden && darf;
+    };
+    switch (Eigener(id)) {
+    // Creating writes a record: it needs the exclusive access like every other write.
+    case CMD_NEU: set(static_cast<bool>(m_art.neu), exklusiv); break;
+    case CMD_LOESCHEN: set(static_cast<bool>(m_art.loeschen), exklusiv && n >= 1); break;
+    case CMD_BEARBEITEN: set(static_cast<bool>(m_art.bearbeiten), n == 1); break;
+    case CMD_SPEICHERN_UNTER: set(static_cast<bool>(m_art.kopieren), exklusiv && n == 1); break;
+    case CMD_BERICHT: set(true, true); break;
+    default: break;
+    }
+}
+
+// ---- controller
+
+Ctrl::T_ALU_ListeRechtsCtrl(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
+    : T_Ctrl_Basis(uc, uc->GetModel(), view, pac), m_uc(uc), m_liste(view) {
+    m_uc->GetModel()->AddObserver(this);
+}
+
+Ctrl::~T_ALU_ListeRechtsCtrl() {
+    if (m_uc) m_uc->GetModel()->RemoveObserver(this);
+}
+
+void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
+    if (IsInValid() || !msg || source != m_uc->GetModel()) return;
+    const wchar_t* code = m_liste->Art().anlegen;
+    if (code && msg->Find(code)) Neu();
+}
+
+bool Ctrl::RejectData() {
+    if (IsInValid()) return false;
+    m_uc->GetModel()->RefreshData();
+    return true;
+}
+
+bool Ctrl::RefreshData() { return !IsInValid() && m_uc->GetModel()->ReloadData(); }
+
+void Ctrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = !IsInValid();
+    if (!handled) return;
+    const T_ALU_ListeRechtsArt& art = m_liste->Art();
+    switch (Eigener(id)) {
+    case View::CMD_NEU: handled = static_cast<bool>(art.neu); if (handled) Neu(); break;
+    case View::CMD_LOESCHEN: handled = static_cast<bool>(art.loeschen); if (handled) Loeschen(); break;
+    case View::CMD_BEARBEITEN: handled = static_cast<bool>(art.bearbeiten); if (handled) Bearbeiten(); break;
+    case View::CMD_SPEICHERN_UNTER: handled = static_cast<bool>(art.kopieren); if (handled) SpeichernUnter(); break;
+    case View::CMD_BERICHT: m_liste->ContentToReport(); break;
+    default: handled = false;
+    }
+}
+
+void Ctrl::Neu() {
+    if (IsInValid() || !m_liste->Art().neu) return;
+    T_LStringW neu;
+    if (m_liste->Art().neu(m_pac, *m_uc, neu) && !neu.empty()) m_liste->AnListeAnhaengen(neu);
+}
+
+void Ctrl::Bearbeiten() {
+    const T_ListItem* row = IsInValid() ? nullptr : m_liste->EineZeile();
+    if (!row || !m_liste->Art().bearbeiten) return;
+    T_ListItem zeile = *row;
+    T_LStringW neu;
+    if (m_liste->Art().bearbeiten(m_pac, *m_uc, zeile, neu)) m_liste->ListeUpdaten();
+}
+
+void Ctrl::SpeichernUnter() {
+    const T_ListItem* row = IsInValid() ? nullptr : m_liste->EineZeile();
+    if (!row || !m_liste->Art().kopieren) return;
+    T_ListItem zeile = *row;
+    T_LStringW neu;
+    if (m_liste->Art().kopieren(m_pac, *m_uc, zeile, neu) && !neu.empty()) m_liste->AnListeAnhaengen(neu);
+}
+
+void Ctrl::Loeschen() {
+    T_SList<T_ID> ids;
+    if (IsInValid() || !m_liste->Art().loeschen || !m_liste->GetIDForSelektItems(ids, *m_liste->GetListe())) return;
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", m_liste->Art().loeschenTitel, T_MessageBox::Question,
+                     T_MessageBox::YesNo)
+            .RunModal() != T_MessageBox::ResYes)
+        return;
+    T_Error verweigert;
+    for (const T_ID& id : ids) {
+        T_Error err;
+        if (m_liste->Art().loeschen(*m_uc, id, err)) m_liste->EntferneItemAusListe(id, *m_liste->GetListe());
+        else verweigert.Append(err);
+    }
+    // The rows of refused deletions stay; the user learns why.
+    if (verweigert.HasErrors()) ShowErrors(verweigert);
+}

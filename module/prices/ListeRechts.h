@@ -1,0 +1,123 @@
+#pragma once
+#include "platform/business/shell/MainModel.h"
+#include "platform/framework/Component.h"
+#include "platform/settings/UserSettings.h"
+#include <functional>
+#include <optional>
+#include <vector>
+
+// A right-hand list page of the panel "ALU_ALLELISTENRECHTS": a title, one list and the push
+// buttons new, edit, delete and save as. Each page is one row of this kind; the page itself is
+// one class for all of them.
+struct T_ALU_ListeRechtsArt {
+    struct Spalte {
+        const wchar_t* key;
+        int breite;
+        bool numerisch = false;
+    };
+    using Zeilen = std::function<T_ListItemList(T_Uc_ALU_Pexum&)>;
+    // The row of a record just written, found by its short name.
+    using Zeile = std::function<std::optional<T_ListItem>(T_Uc_ALU_Pexum&, const T_LStringW&)>;
+    // A dialog run from the page; true when it wrote. neu: the short name of a new record.
+    using Neu = std::function<bool(T_Pac_Basis*, T_Uc_ALU_Pexum&, T_LStringW& neu)>;
+    using AufZeile = std::function<bool(T_Pac_Basis*, T_Uc_ALU_Pexum&, const T_ListItem&, T_LStringW& neu)>;
+    using Loeschen = std::function<bool(T_Uc_ALU_Pexum&, const T_ID&, T_Error&)>;
+
+    const wchar_t* klasse;        // the component's class name
+    const wchar_t* layout;        // the list layout's key in the user settings
+    const wchar_t* zeigen;        // main-model code on which the page sets its title and refills
+    const wchar_t* anlegen;       // main-model code on which it creates a record; null: none
+    const wchar_t* berichtTitel;  // title key of the report
+    const wchar_t* loeschenTitel; // caption key of the delete question
+    std::vector<Spalte> spalten;
+    std::function<const wchar_t*(T_Pac_Model_ALU_Pexum&)> titel;  // title key of the label
+    Zeilen zeilen;
+    Zeile zeile;
+    // A missing dialog keeps its command disabled.
+    Neu neu;
+    AufZeile bearbeiten;
+    AufZeile kopieren;
+    Loeschen loeschen;
+};
+
+class T_ALU_ListeRechtsView;
+
+// The agent: one class for every page, named by its row.
+class T_ALU_ListeRechts : public T_Pac_Basis {
+    PX_CLASS_STATIC(T_ALU_ListeRechts)
+public:
+    T_ALU_ListeRechts(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_ListeRechtsArt& art);
+    // The page's own name: the parent places it by that name.
+    const T_LStringW& ClassName() const override { return m_name; }
+    const T_LStringW& LowerClassName() const override { return m_lower; }
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_ALU_ListeRechtsView* GetView() const;
+
+private:
+    T_LStringW m_name, m_lower;
+};
+
+class T_ALU_ListeRechtsView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_ListeRechtsView)
+public:
+    enum { ID_BEARBEITEN = 1, ID_LOESCHEN = 2, ID_NEU = 3, ID_TITEL = 4, ID_LISTE = 5, ID_SPEICHERN_UNTER = 6 };
+    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_SPEICHERN_UNTER = 1212, CMD_BERICHT = 50450 };
+
+    T_ALU_ListeRechtsView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_ListeRechtsArt& art);
+    ~T_ALU_ListeRechtsView() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void CreateMenuAndToolBar() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int) override {}
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+
+    void TitelUpdaten();
+    void ListeFuellen();
+    // Renews the rows' texts in place.
+    void ListeUpdaten();
+    // Appends the record of that short name in sorted place and selects it.
+    void AnListeAnhaengen(const T_LStringW& kurzbez);
+    // The one selected row; null when not exactly one is selected.
+    const T_ListItem* EineZeile() const;
+    bool ContentToReport() const;
+    T_ListView* GetListe() const { return m_liste; }
+    const T_ALU_ListeRechtsArt& Art() const { return m_art; }
+
+private:
+    T_Uc_ALU_Pexum* m_uc;
+    T_Pac_Model_ALU_Pexum* m_model;
+    const T_ALU_ListeRechtsArt& m_art;
+    T_ListView* m_liste = nullptr;
+};
+
+class T_ALU_ListeRechtsCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_ListeRechtsCtrl)
+public:
+    T_ALU_ListeRechtsCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListeRechtsView* view, T_Pac_Basis* pac);
+    ~T_ALU_ListeRechtsCtrl() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override;
+    bool RefreshData() override;
+
+    void Neu();
+    void Bearbeiten();
+    void SpeichernUnter();
+    void Loeschen();
+    bool IsInValid() const { return !m_uc || !m_liste; }
+
+private:
+    T_Uc_ALU_Pexum* m_uc;
+    T_ALU_ListeRechtsView* m_liste;
+};
+
+// The row of a record for these pages: key as data, texts in column order, index its position.
+T_ListItem ALU_ListenZeile(const T_ID& id, std::vector<T_LStringW> texte, int index);

@@ -1,0 +1,232 @@
+#include "module/prices/Preisgruppen.h"
+#include "platform/widgets/Modal.h"
+
+namespace {
+
+T_Pac_Model_ALU_Preisgruppen_bearbeiten* Modell() {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Preisgruppe>(L"T_Uc_ALU_Preisgruppe");
+    return uc ? static_cast<T_Pac_Model_ALU_Preisgruppen_bearbeiten*>(uc->GetModel()) : nullptr;
+}
+
+bool Fehler(const wchar_t* key) {
+    T_MessageBox(key, L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
+    return false;
+}
+
+int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1; }
+
+// ---- editor
+
+class View : public T_ALU_ViewBasis {
+    PX_CLASS(View)
+public:
+    enum { ID_KURZBEZ = 3, ID_BEZ = 4 };
+    View(T_Pac_Basis* pac, T_Pac_Model_ALU_Preisgruppen_bearbeiten* m, T_WidgetContainer* base)
+        : T_ALU_ViewBasis(pac, m, base), m_model(m) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_PREISGRUPPEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
+        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+        SetPacWidgetAccessState(Zugriff());
+        return true;
+    }
+    void Refresh() override {
+        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetText(m_model->GetKurzBez());
+        if (auto* e = Get<T_Edit>(ID_BEZ)) e->SetText(m_model->GetBezeichnung());
+    }
+    void UpdateModelData() override {
+        T_VelmarBO_Preisgruppen bo;
+        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) {
+            bo.Rec().SetKurzbezeichnung(e->GetText().Trimmed());
+            e->SetText(bo.GetRecord().GetKurzbezeichnung());
+        }
+        if (auto* e = Get<T_Edit>(ID_BEZ)) bo.Rec().SetBezeichnung(e->GetText());
+        m_model->UpdateModelPreisgruppe(bo);
+    }
+    void SetFocusOnPacWidget() override {
+        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
+    }
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_PREISGRUPPEN"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_PREISGRUPPEN"); }
+
+private:
+    T_Pac_Model_ALU_Preisgruppen_bearbeiten* m_model;
+};
+
+class Ctrl : public T_Ctrl_Basis {
+    PX_CLASS(Ctrl)
+public:
+    Ctrl(T_Pac_Model_ALU_Preisgruppen_bearbeiten* m, View* v, T_Pac_Basis* pac) : T_Ctrl_Basis(nullptr, m, v, pac), m_model(m) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    // Every check is here, so that a refused name keeps what the user typed.
+    bool SaveData() override {
+        auto& m = *m_model;
+        T_Error err;
+        if (m.GetNeu()) {
+            if (m.KurzBezeichnungFehlt()) return Fehler(L"TST_Preisgruppefehlt");
+            if (m.PreisgruppeVorhanden()) return Fehler(L"TST_PreisgruppeSchonvorhanden");
+            if (m.AnlegenPreisgruppe(err)) return true;
+        } else {
+            // A name changed only in case is still the group's own.
+            if (!m.GetKurzBez().EqualsNoCase(m.GetOrgKurzBez())) {
+                if (m.KurzBezeichnungFehlt()) return Fehler(L"TST_Preisgruppefehlt");
+                if (m.PreisgruppeVorhanden()) return Fehler(L"TST_PreisgruppeSchonvorhanden");
+            }
+            if (m.UpdatePreisgruppe(err)) return true;
+        }
+        ShowErrors(err);
+        return false;
+    }
+    bool RejectData() override {
+        m_model->RefreshData();
+        return true;
+    }
+    bool RefreshData() override { return m_model->ReloadData(); }
+
+private:
+    T_Pac_Model_ALU_Preisgruppen_bearbeiten* m_model;
+};
+
+// ---- copy
+
+class SaveAsView : public T_ALU_ViewBasis {
+    PX_CLASS(SaveAsView)
+public:
+    enum { ID_KURZBEZ = 2 };
+    SaveAsView(T_Pac_ALU_PreisGrSaveAs* pac, T_Model_Basis* m, T_WidgetContainer* base)
+        : T_ALU_ViewBasis(pac, m, base), m_dlg(pac) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_PREISGRUPPE_SAVEAS") || !T_ALU_ViewBasis::Create()) return false;
+        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+        SetPacWidgetAccessState(Zugriff());
+        return true;
+    }
+    void UpdateModelData() override {
+        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) m_dlg->SetzeKurzbezeichnung(e->GetText());
+    }
+    void SetFocusOnPacWidget() override {
+        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
+    }
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_PreisGrSaveAs"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_PreisGrSaveAs"); }
+
+private:
+    T_Pac_ALU_PreisGrSaveAs* m_dlg;
+};
+
+class SaveAsCtrl : public T_Ctrl_Basis {
+    PX_CLASS(SaveAsCtrl)
+public:
+    SaveAsCtrl(T_Pac_Model_ALU_Preisgruppen_bearbeiten* m, SaveAsView* v, T_Pac_ALU_PreisGrSaveAs* pac, const T_ID& hersteller,
+               int farbkz, const T_LStringW& quelle)
+        : T_Ctrl_Basis(nullptr, m, v, pac), m_model(m), m_dlg(pac), m_hersteller(hersteller), m_farbkz(farbkz), m_quelle(quelle) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override {
+        const T_LStringW neu = m_dlg->GibKurzbezeichnung();
+        if (neu.Trimmed().empty()) return Fehler(L"TST_Preisgruppefehlt");
+        if (m_model->PreisGruppeVorhanden(m_hersteller, m_farbkz, neu)) return Fehler(L"TST_PreisgruppeSchonvorhanden");
+        return true;
+    }
+    bool SaveData() override { return m_model->PreisgruppeSaveAs(m_hersteller, m_farbkz, m_quelle, m_dlg->GibKurzbezeichnung()); }
+    bool RejectData() override {
+        m_model->RefreshData();
+        return true;
+    }
+
+private:
+    T_Pac_Model_ALU_Preisgruppen_bearbeiten* m_model;
+    T_Pac_ALU_PreisGrSaveAs* m_dlg;
+    T_ID m_hersteller;
+    int m_farbkz;
+    T_LStringW m_quelle;
+};
+
+const wchar_t* Titel(T_Pac_Model_ALU_Pexum& m) {
+    switch (m.GibKennungPreisgruppe()) {
+    case 0: return L"TST_INHALTPREISGRUPPEFARBNEUTRAL";
+    case 1: return L"TST_InhaltPreisgruppe2farbig";
+    case 2: return L"TST_InhaltPreisgruppe1farbig";
+    case 3: return L"TST_InhaltPreisgruppeDichtungen";
+    case 5: return L"TST_InhaltPreisgruppeSonderteile";
+    default: return L"TST_UNBEKANNTEAUSFUEHRUNG";
+    }
+}
+
+T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+    T_ListItemList rows;
+    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
+    if (!ws) return rows;
+    for (const auto& bo : ALU_Preise::Preisgruppen(*ws, uc.GibIDAktiverHersteller(), uc.GetModel()->GibKennungPreisgruppe(), kurzbez))
+        rows.push_back(ALU_ListenZeile(bo->GetKid(), {bo->GetRecord().GetKurzbezeichnung(), bo->GetRecord().GetBezeichnung()},
+                                       static_cast<int>(rows.size())));
+    return rows;
+}
+
+}  // namespace
+
+T_Pac_ALU_Preisgruppen_bearbeiten::T_Pac_ALU_Preisgruppen_bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, int farbkz,
+                                                                     const T_ID& hersteller, const T_LStringW& kurzbez)
+    : T_Pac_Basis(runMode, parent), m_model(Modell()) {
+    if (!m_model) return;
+    m_model->SetEmpty();
+    m_model->SetKennung(farbkz);
+    m_model->SetHersteller(hersteller);
+    m_model->SetPreisgruppenBez(kurzbez);
+    if (!kurzbez.empty()) {
+        m_model->SetOrgKurzbez(kurzbez);
+        m_model->SetNeu(false);
+        m_model->GetPreisgruppe(hersteller, farbkz, kurzbez);
+    }
+    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this));
+    InstallViewAndCtrl(view, new Ctrl(m_model, view, this));
+}
+
+T_Pac_ALU_PreisGrSaveAs::T_Pac_ALU_PreisGrSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller, int farbkz,
+                                                 const T_LStringW& quelle)
+    : T_Pac_Basis(runMode, parent) {
+    T_Pac_Model_ALU_Preisgruppen_bearbeiten* model = Modell();
+    if (!model) return;
+    auto* view = new SaveAsView(this, model, GetBaseWidgetForMyView(this));
+    InstallViewAndCtrl(view, new SaveAsCtrl(model, view, this, hersteller, farbkz, quelle));
+}
+
+const T_ALU_ListeRechtsArt& ALU_ListePreisgruppeArt() {
+    using U = T_TSTUserSettings;
+    static const T_ALU_ListeRechtsArt art{
+        L"T_Pac_ALU_ListePreisgruppe", L"PREISGRUPPE", L"40", L"41", L"TST_PREISGRUPPEN", L"TST_Preisgruppe_loeschen",
+        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}},
+        &Titel,
+        [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
+        [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz) -> std::optional<T_ListItem> {
+            T_ListItemList rows = Zeilen(uc, kurz);
+            if (rows.size() != 1) return std::nullopt;
+            return std::move(rows.front());
+        },
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+            T_Pac_ALU_Preisgruppen_bearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_PREISGRUPPEN_ANLEGEN"), pac,
+                                                  uc.GetModel()->GibKennungPreisgruppe(), uc.GibIDAktiverHersteller(), {});
+            if (!dlg.Start()) return false;
+            neu = dlg.GibNeuePreisgruppe();
+            return true;
+        },
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW&) {
+            T_Pac_ALU_Preisgruppen_bearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_Preisgruppen_bearbeiten"), pac,
+                                                  uc.GetModel()->GibKennungPreisgruppe(), uc.GibIDAktiverHersteller(), row.Text(0));
+            return dlg.Start();
+        },
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+            T_Pac_ALU_PreisGrSaveAs dlg(U::GetUserSettings().GetDlgRunMode(L"TST_PREISGRUPPE_SAVEAS"), pac,
+                                        uc.GibIDAktiverHersteller(), uc.GetModel()->GibKennungPreisgruppe(), row.Text(0));
+            if (!dlg.Start()) return false;
+            neu = dlg.GibKurzbezeichnung();
+            return true;
+        },
+        [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
+            return ALU_Preise::LoeschePreisgruppe(uc.GetModel()->GetWorkSpace(), id, err);
+        },
+    };
+    return art;
+}
+
+T_Pac_Basis* ALU_CreateListePreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    return new T_ALU_ListeRechts(runMode, parent, ALU_ListePreisgruppeArt());
+}

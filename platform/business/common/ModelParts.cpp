@@ -1,0 +1,178 @@
+#include "platform/business/common/ModelParts.h"
+
+bool ALU_InTransaction(IWorkSpace& ws, T_Error& err, const std::function<bool(IWorkSpace&, T_Error&)>& work) {
+    T_LockList locks;
+    if (!ws.Begin(locks, err)) return false;
+    if (!work(ws, err)) {
+        ws.Rollback();
+        return false;
+    }
+    return ws.Commit(err);
+}
+
+bool ALU_DeleteWithOwned(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, T_Error& err) {
+    T_RecordList rows;
+    if (!ALU_CollectWithOwned(ws, def, {id}, rows, err)) return false;
+    return ALU_DeleteCollected(ws, rows, err);
+}
+
+bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err) {
+    if (rows.empty()) {
+        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    // Rows elsewhere that name a deleted row keep no dangling key.
+    for (const auto& gone : rows)
+        for (const T_TableDef* other : AllTableDefs())
+            for (int f = 0; f < static_cast<int>(other->fields.size()); ++f) {
+                const T_FieldDef& field = other->fields[f];
+                if (field.role != PX_REF || std::string_view(field.refTable) != gone->Def().name) continue;
+                for (auto& r : T_RecordStore::Select(ws, *other, {{field.name, gone->GetID()}}, {}, err)) {
+                    r->Set(f, T_Value(T_ID()));
+                    if (!T_RecordStore::Update(ws, *r, err)) return false;
+                }
+                if (err.HasErrors()) return false;
+            }
+    return ALU_DeleteRows(ws, rows, err);
+}
+
+namespace ALU_Parts {
+bool Exists(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, bool& exists, T_Error& err) {
+    exists = false;
+    if (id.IsNull()) return true;
+    int64_t n = 0;
+    if (!T_RecordStore::Count(ws, def, {{def.fields[def.keyIndex].name, id}}, n, err)) return false;
+    exists = n > 0;
+    return true;
+}
+
+bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err) {
+    bool exists = false;
+    if (!Exists(ws, rec.Def(), rec.GetID(), exists, err)) return false;
+    return exists ? T_RecordStore::Update(ws, rec, err) : T_RecordStore::Insert(ws, rec, err);
+}
+
+bool Upsert(IWorkSpace& ws, T_Record& rec, const std::set<T_ID>& stored, T_Error& err) {
+    return rec.GetID().IsValid() && stored.count(rec.GetID()) ? T_RecordStore::Update(ws, rec, err)
+                                                              : T_RecordStore::Insert(ws, rec, err);
+}
+bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err) {
+    if (owner.IsNull()) return true;
+    std::vector<T_ID> ids;
+    for (const auto& r : T_RecordStore::Select(ws, def, {{def.fields[ownerField].name, owner}}, {}, err)) ids.push_back(r->GetID());
+    if (err.HasErrors()) return false;
+    return ids.empty() || ALU_CollectWithOwned(ws, def, ids, out, err);
+}
+}  // namespace ALU_Parts
+
+bool T_ModelPart::Collect(IWorkSpace&, const T_ID&, T_RecordList&, T_Error&) const { return true; }
+
+namespace {
+bool HaveWorkSpace(IWorkSpace* ws, T_Error& err) {
+    if (ws) return true;
+    err.AddTailErrKey(L"TDI32_NO_WORKSPACE");
+    return false;
+}
+}  // namespace
+
+std::vector<T_ModelPart*> T_ModelParts::All() const {
+    std::vector<T_ModelPart*> all = {&m_root};
+    all.insert(all.end(), m_parts.begin(), m_parts.end());
+    return all;
+}
+
+bool T_ModelParts::Load(IWorkSpace* ws, const T_ID& root, T_Error& err) {
+    bool ok = HaveWorkSpace(ws, err);
+    for (T_ModelPart* p : All()) {
+        if (!ok) break;
+        ok = p->Load(*ws, root, err);
+    }
+    if (!ok) Clear();
+    TakeSnapshot();
+    return ok;
+}
+
+bool T_ModelParts::LoadPart(IWorkSpace* ws, T_ModelPart& part, const T_ID& root, T_Error& err) {
+    if (!HaveWorkSpace(ws, err) || !part.Load(*ws, root, err)) return false;
+    part.TakeSnapshot();
+    return true;
+}
+
+bool T_ModelParts::Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_list<T_ModelPart*> parts, bool withRoot,
+                         T_Error& err) {
+    if (!HaveWorkSpace(ws, err) || !ALU_CheckWriteAccess(err)) return false;
+    std::vector<T_ModelPart*> list(parts);
+    if (list.empty()) list = m_parts;
+    if (withRoot) list.insert(list.begin(), &m_root);
+    bool ok = ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
+        if (rootRec.GetID().IsNull()) rootRec.SetID(T_KidFactory::GetNewKid());
+        for (T_ModelPart* p : list)
+            if (!p->Store(w, rootRec.GetID(), e)) return false;
+        return true;
+    });
+    if (ok)
+        for (T_ModelPart* p : list) p->TakeSnapshot();
+    return ok;
+}
+
+bool T_ModelParts::Insert(IWorkSpace* ws, T_Record& rootRec, T_Error& err) {
+    if (!HaveWorkSpace(ws, err) || !ALU_CheckWriteAccess(err)) return false;
+    T_ID before = rootRec.GetID();
+    for (T_ModelPart* p : All()) p->ForgetKeys();
+    if (Write(ws, rootRec, {}, true, err)) return true;
+    // Nothing was stored: the root is as it was.
+    rootRec.SetID(before);
+    return false;
+}
+
+bool T_ModelParts::Delete(IWorkSpace* ws, const T_ID& id, T_Error& err) {
+    if (!HaveWorkSpace(ws, err) || !ALU_CheckWriteAccess(err)) return false;
+    return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
+        T_RecordList rows;
+        return Collect(w, id, rows, e) && ALU_DeleteCollected(w, rows, e);
+    });
+}
+
+bool T_ModelParts::CopyStored(IWorkSpace* ws, const T_TableDef& rootDef, const T_ID& id,
+                              const std::function<void(T_Record&)>& adjust, T_ID& newRoot, T_Error& err) {
+    newRoot = T_ID();
+    if (!HaveWorkSpace(ws, err) || !ALU_CheckWriteAccess(err)) return false;
+    T_RecordList rows;
+    return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
+        if (!Collect(w, id, rows, e)) return false;
+        if (rows.empty()) {
+            e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        if (adjust)
+            for (auto& r : rows) adjust(*r);
+        // The root row comes first in what was collected; remember which row it is.
+        T_Record* rootRow = nullptr;
+        for (auto& r : rows)
+            if (&r->Def() == &rootDef && r->GetID() == id) rootRow = r.get();
+        if (!ALU_InsertAsCopies(w, rows, e)) return false;
+        if (rootRow) newRoot = rootRow->GetID();
+        return true;
+    });
+}
+
+bool T_ModelParts::Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const {
+    for (T_ModelPart* p : All())
+        if (!p->Collect(ws, root, out, err)) return false;
+    return true;
+}
+
+void T_ModelParts::Clear() {
+    for (T_ModelPart* p : All()) p->Clear();
+}
+void T_ModelParts::TakeSnapshot() {
+    for (T_ModelPart* p : All()) p->TakeSnapshot();
+}
+void T_ModelParts::Restore() {
+    for (T_ModelPart* p : All()) p->Restore();
+}
+bool T_ModelParts::IsChanged() const {
+    for (T_ModelPart* p : All())
+        if (p->IsChanged()) return true;
+    return false;
+}

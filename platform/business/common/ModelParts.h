@@ -1,0 +1,388 @@
+#pragma once
+#include "platform/business/common/WriteAccess.h"
+#include "platform/data/DataTools.h"
+#include "platform/data/RecordStore.h"
+#include "platform/runtime/Id.h"
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <vector>
+
+// A model declares its data once as parts: the root record, records of one row per root, and
+// child collections (rows of an owner, in an order, with a current row). Loading, snapshot and
+// restore, clearing, the change state and writing in one transaction follow from the parts;
+// deletion and copies follow the owner fields of the table declarations.
+
+// Runs work inside one transaction of ws: commit when it succeeds, roll back when it fails.
+bool ALU_InTransaction(IWorkSpace& ws, T_Error& err, const std::function<bool(IWorkSpace&, T_Error&)>& work);
+// Deletes a row with every row it owns (owner fields, further down too) in the caller's
+// transaction; reference fields elsewhere that name a deleted row are cleared.
+// "TDI32_RECORD_NOT_FOUND" when the row does not exist.
+bool ALU_DeleteWithOwned(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, T_Error& err);
+// The same for rows already collected (a row and what it owns).
+bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err);
+
+class T_ModelPart {
+public:
+    virtual ~T_ModelPart() = default;
+    virtual const T_TableDef& Def() const = 0;
+    // Reads the part of the root row; a part without stored rows is left fresh (empty).
+    virtual bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) = 0;
+    // Writes the part under the root in the caller's transaction; rows whose key the database
+    // does not hold are inserted, the others updated; child rows gone from the list are deleted
+    // with what they own.
+    virtual bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) = 0;
+    virtual void Clear() = 0;
+    // The state last read or written (for RefreshData and reject) is the current one.
+    virtual void TakeSnapshot() = 0;
+    virtual void Restore() = 0;
+    virtual bool IsChanged() const = 0;
+    // Drops every key, so that the next Store writes the part as new rows (insert, save as).
+    virtual void ForgetKeys() = 0;
+    // Adds the stored rows of the part under the root, with what they own, to out (rows there
+    // already are skipped): what a deletion or a copy of the root takes along.
+    virtual bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const;
+};
+
+namespace ALU_Parts {
+bool Exists(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, bool& exists, T_Error& err);
+// Inserts the record when its key is null or not stored yet, else updates it.
+bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err);
+bool Upsert(IWorkSpace& ws, T_Record& rec, const std::set<T_ID>& stored, T_Error& err);
+// The rows of def whose field ownerField holds owner, with what they own, into out.
+bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err);
+}  // namespace ALU_Parts
+
+// The root record of a model: one row, found by its key.
+template <class R> class T_RootPart : public T_ModelPart {
+public:
+    const T_TableDef& Def() const override { return R::StaticDef(); }
+    R& Rec() { return m_rec; }
+    const R& Rec() const { return m_rec; }
+    const R& Loaded() const { return m_loaded; }
+    bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
+        auto rec = root.IsValid() ? T_RecordStore::LoadAs<R>(ws, root, err) : nullptr;
+        if (!rec) {
+            if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        m_rec = std::move(*rec);
+        return true;
+    }
+    bool Store(IWorkSpace& ws, const T_ID&, T_Error& err) override { return ALU_Parts::Upsert(ws, m_rec, err); }
+    void Clear() override { m_rec = R(); }
+    void TakeSnapshot() override { m_loaded = m_rec; }
+    void Restore() override { m_rec = m_loaded; }
+    bool IsChanged() const override { return !(m_rec == m_loaded); }
+    void ForgetKeys() override { m_rec.SetID(T_ID()); }
+    bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const override {
+        return ALU_CollectWithOwned(ws, Def(), {root}, out, err);
+    }
+private:
+    R m_rec, m_loaded;
+};
+
+// A record of at most one row per root, linked by its owner field.
+template <class R> class T_OnePart : public T_ModelPart {
+public:
+    explicit T_OnePart(int ownerField) : m_owner(ownerField) {}
+    const T_TableDef& Def() const override { return R::StaticDef(); }
+    R& Rec() { return m_rec; }
+    const R& Rec() const { return m_rec; }
+    const R& Loaded() const { return m_loaded; }
+    bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
+        R rec;
+        rec.Set(m_owner, T_Value(root));
+        if (root.IsValid()) {
+            auto rows = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, root}}, {}, err);
+            if (err.HasErrors()) return false;
+            if (!rows.empty()) rec = std::move(*rows.front());
+        }
+        m_rec = std::move(rec);
+        return true;
+    }
+    bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
+        m_rec.Set(m_owner, T_Value(root));
+        return ALU_Parts::Upsert(ws, m_rec, err);
+    }
+    // A fresh record for the root (nothing read).
+    void Reset(const T_ID& root) {
+        m_rec = R();
+        m_rec.Set(m_owner, T_Value(root));
+    }
+    void Clear() override { m_rec = R(); }
+    void TakeSnapshot() override { m_loaded = m_rec; }
+    void Restore() override { m_rec = m_loaded; }
+    bool IsChanged() const override { return !(m_rec == m_loaded); }
+    void ForgetKeys() override { m_rec.SetID(T_ID()); }
+    bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const override {
+        return ALU_Parts::CollectOwned(ws, Def(), m_owner, root, out, err);
+    }
+private:
+    int m_owner;
+    R m_rec, m_loaded;
+};
+
+// Where a dialog on a child row keeps its row: the key, never a pointer. A reload under the
+// open dialog finds the row again by its key, or finds that it is gone.
+struct T_RowRef {
+    T_ID key;
+    bool IsNull() const { return key.IsNull(); }
+};
+
+// Rows of a table nested in each row of a child collection (a variant's conditions): read,
+// written, copied and compared with the row.
+template <class R> struct T_NestedRows {
+    std::function<bool(IWorkSpace&, R&, T_Error&)> load, store;
+    // The nested rows of a row that is deleted.
+    std::function<bool(IWorkSpace&, const T_ID& row, T_Error&)> drop;
+    std::function<bool(IWorkSpace&, const T_ID& row, T_RecordList& out, T_Error&)> collect;
+    std::function<void(R&)> forgetKeys;
+    std::function<bool(const R&, const R&)> same;
+};
+
+// The nested list a row returns from its member function get; the rows' ownerField names the
+// row, orderField (-1 none) is written as their position.
+template <class R, class N>
+T_NestedRows<R> ALU_Nested(std::vector<N>& (R::*get)(), const std::vector<N>& (R::*cget)() const, int ownerField,
+                           int orderField) {
+    T_NestedRows<R> n;
+    n.load = [=](IWorkSpace& ws, R& row, T_Error& err) {
+        std::vector<T_Order> order;
+        if (orderField >= 0) order.push_back({N::StaticDef().fields[orderField].name});
+        auto rows = T_RecordStore::SelectAs<N>(ws, {{N::StaticDef().fields[ownerField].name, row.GetID()}}, order, err);
+        if (err.HasErrors()) return false;
+        auto& list = (row.*get)();
+        list.clear();
+        for (auto& r : rows) list.push_back(std::move(*r));
+        return true;
+    };
+    // The nested rows are written anew with the row: their set is small and has no identity
+    // of its own outside the row.
+    n.store = [=](IWorkSpace& ws, R& row, T_Error& err) {
+        int64_t gone = 0;
+        if (!T_RecordStore::DeleteWhere(ws, N::StaticDef(), {{N::StaticDef().fields[ownerField].name, row.GetID()}}, gone, err))
+            return false;
+        int i = 0;
+        for (auto& r : (row.*get)()) {
+            r.Set(ownerField, T_Value(row.GetID()));
+            if (orderField >= 0) r.Set(orderField, T_Value(std::in_place_type<int32_t>, i));
+            ++i;
+            if (r.GetID().IsNull()) r.SetID(T_KidFactory::GetNewKid());
+            if (!T_RecordStore::Insert(ws, r, err)) return false;
+        }
+        return true;
+    };
+    n.drop = [=](IWorkSpace& ws, const T_ID& row, T_Error& err) {
+        int64_t gone = 0;
+        return T_RecordStore::DeleteWhere(ws, N::StaticDef(), {{N::StaticDef().fields[ownerField].name, row}}, gone, err);
+    };
+    n.collect = [=](IWorkSpace& ws, const T_ID& row, T_RecordList& out, T_Error& err) {
+        return ALU_Parts::CollectOwned(ws, N::StaticDef(), ownerField, row, out, err);
+    };
+    n.forgetKeys = [=](R& row) {
+        for (auto& r : (row.*get)()) r.SetID(T_ID());
+    };
+    n.same = [=](const R& a, const R& b) { return (a.*cget)() == (b.*cget)(); };
+    return n;
+}
+
+// The rows of one table a root owns, in their order, with a current row chosen by index or key.
+// R is the record class or a class derived from it that carries nested rows.
+template <class R> class T_ChildPart : public T_ModelPart {
+public:
+    // orderField -1: rows keep the order of their keys and no position is written.
+    // fixedHead: that many leading rows never move and are never deleted (a base variant).
+    T_ChildPart(int ownerField, int orderField, int fixedHead = 0)
+        : m_owner(ownerField), m_order(orderField), m_fixed(fixedHead) {}
+    void AddNested(T_NestedRows<R> n) { m_nested.push_back(std::move(n)); }
+
+    const T_TableDef& Def() const override { return R::StaticDef(); }
+    int Count() const { return static_cast<int>(m_rows.size()); }
+    bool IsEmpty() const { return m_rows.empty(); }
+    // Null outside the list.
+    R* At(int i) { return i >= 0 && i < Count() ? m_rows[i].get() : nullptr; }
+    const R* At(int i) const { return i >= 0 && i < Count() ? m_rows[i].get() : nullptr; }
+    int IndexOf(const T_ID& key) const {
+        for (int i = 0; i < Count(); ++i)
+            if (key.IsValid() && m_rows[i]->GetID() == key) return i;
+        return -1;
+    }
+    T_RowRef RefAt(int i) const { return At(i) ? T_RowRef{At(i)->GetID()} : T_RowRef{}; }
+    R* Find(const T_RowRef& ref) { return At(IndexOf(ref.key)); }
+
+    // The current row, by index or key; -1 or a key not in the list: none.
+    void SetCurrent(int i) { m_current = At(i) ? At(i)->GetID() : T_ID(); }
+    void SetCurrentKey(const T_ID& key) { m_current = IndexOf(key) >= 0 ? key : T_ID(); }
+    int CurrentIndex() const { return IndexOf(m_current); }
+    R* Current() { return At(CurrentIndex()); }
+
+    // A new row at the end with a key of its own; it becomes the current row.
+    R& Add(R row = R()) {
+        row.SetID(T_KidFactory::GetNewKid());
+        m_rows.push_back(std::make_unique<R>(std::move(row)));
+        m_current = m_rows.back()->GetID();
+        return *m_rows.back();
+    }
+    // A copy of the row right after it, with new keys; it becomes the current row. -1: no such row.
+    int Duplicate(int i) {
+        if (!At(i)) return -1;
+        auto copy = std::make_unique<R>(*m_rows[i]);
+        for (auto& n : m_nested) n.forgetKeys(*copy);
+        copy->SetID(T_KidFactory::GetNewKid());
+        m_current = copy->GetID();
+        m_rows.insert(m_rows.begin() + i + 1, std::move(copy));
+        return i + 1;
+    }
+    // Rows of the fixed head are not deleted.
+    bool Delete(int i) {
+        if (!At(i) || i < m_fixed) return false;
+        if (m_rows[i]->GetID() == m_current) m_current = T_ID();
+        m_rows.erase(m_rows.begin() + i);
+        return true;
+    }
+    // Moves the row by delta places; nothing moves into or out of the fixed head.
+    bool Move(int i, int delta) {
+        int to = i + delta;
+        if (!At(i) || !At(to) || i < m_fixed || to < m_fixed) return false;
+        auto row = std::move(m_rows[i]);
+        m_rows.erase(m_rows.begin() + i);
+        m_rows.insert(m_rows.begin() + to, std::move(row));
+        return true;
+    }
+    void RemoveAll() { m_rows.clear(); m_current = T_ID(); }
+
+    bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
+        std::vector<std::unique_ptr<R>> rows;
+        if (root.IsValid()) {
+            std::vector<T_Order> order;
+            if (m_order >= 0) order.push_back({Def().fields[m_order].name});
+            rows = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, root}}, order, err);
+            if (err.HasErrors()) return false;
+            for (auto& r : rows)
+                for (auto& n : m_nested)
+                    if (!n.load(ws, *r, err)) return false;
+        }
+        m_rows = std::move(rows);
+        // The current row stays current when the reload still has it.
+        SetCurrentKey(m_current);
+        return true;
+    }
+    bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
+        auto stored = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, root}}, {}, err);
+        if (err.HasErrors()) return false;
+        std::set<T_ID> keys;
+        std::vector<T_ID> gone;
+        for (auto& r : stored) {
+            keys.insert(r->GetID());
+            if (IndexOf(r->GetID()) < 0) gone.push_back(r->GetID());
+        }
+        for (const T_ID& id : gone)
+            for (auto& n : m_nested)
+                if (!n.drop(ws, id, err)) return false;
+        if (!gone.empty()) {
+            T_RecordList rows;
+            if (!ALU_CollectWithOwned(ws, Def(), gone, rows, err) || !ALU_DeleteRows(ws, rows, err)) return false;
+        }
+        for (int i = 0; i < Count(); ++i) {
+            R& row = *m_rows[i];
+            row.Set(m_owner, T_Value(root));
+            if (m_order >= 0) row.Set(m_order, T_Value(std::in_place_type<int32_t>, i));
+            if (!ALU_Parts::Upsert(ws, row, keys, err)) return false;
+            for (auto& n : m_nested)
+                if (!n.store(ws, row, err)) return false;
+        }
+        return true;
+    }
+    void Clear() override { RemoveAll(); }
+    void TakeSnapshot() override { m_loaded = CopyRows(m_rows); }
+    void Restore() override {
+        m_rows = CopyRows(m_loaded);
+        SetCurrentKey(m_current);
+    }
+    bool IsChanged() const override {
+        if (m_rows.size() != m_loaded.size()) return true;
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            if (!(static_cast<const T_Record&>(*m_rows[i]) == static_cast<const T_Record&>(*m_loaded[i]))) return true;
+            for (auto& n : m_nested)
+                if (!n.same(*m_rows[i], *m_loaded[i])) return true;
+        }
+        return false;
+    }
+    void ForgetKeys() override {
+        // New keys at once, so that the current row and open dialogs keep finding their rows.
+        for (auto& r : m_rows) {
+            bool current = r->GetID() == m_current;
+            for (auto& n : m_nested) n.forgetKeys(*r);
+            r->SetID(T_KidFactory::GetNewKid());
+            if (current) m_current = r->GetID();
+        }
+    }
+
+    bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const override {
+        size_t from = out.size();
+        if (!ALU_Parts::CollectOwned(ws, Def(), m_owner, root, out, err)) return false;
+        std::vector<T_ID> rows;
+        for (size_t i = from; i < out.size(); ++i)
+            if (&out[i]->Def() == &Def()) rows.push_back(out[i]->GetID());
+        for (const T_ID& row : rows)
+            for (auto& n : m_nested)
+                if (!n.collect(ws, row, out, err)) return false;
+        return true;
+    }
+
+private:
+    static std::vector<std::unique_ptr<R>> CopyRows(const std::vector<std::unique_ptr<R>>& from) {
+        std::vector<std::unique_ptr<R>> out;
+        for (auto& r : from) out.push_back(std::make_unique<R>(*r));
+        return out;
+    }
+    int m_owner, m_order, m_fixed;
+    std::vector<std::unique_ptr<R>> m_rows, m_loaded;
+    std::vector<T_NestedRows<R>> m_nested;
+    T_ID m_current;
+};
+
+// The parts of one model: the root first, then the parts it owns in their order.
+class T_ModelParts {
+public:
+    explicit T_ModelParts(T_ModelPart& root) : m_root(root) {}
+    void Add(T_ModelPart& part) { m_parts.push_back(&part); }
+
+    // Reads the root row and every part; on failure everything is cleared. The state read is
+    // the snapshot.
+    bool Load(IWorkSpace* ws, const T_ID& root, T_Error& err);
+    // Reads one part again for the root held (its snapshot follows).
+    bool LoadPart(IWorkSpace* ws, T_ModelPart& part, const T_ID& root, T_Error& err);
+    // Writes the root and the parts listed (none listed: every part) in one transaction, after
+    // the write-access check; the snapshot of what was written follows only when it committed.
+    // withRoot false: the root row is not written (a tab writing its own record).
+    bool Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_list<T_ModelPart*> parts, bool withRoot, T_Error& err);
+    // The whole model as new rows: every key is dropped first, the root gets a new one.
+    bool Insert(IWorkSpace* ws, T_Record& rootRec, T_Error& err);
+    // The stored root with every row of its parts and everything they own.
+    bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const;
+    // Deletes the stored root with everything it owns; references to deleted rows are cleared.
+    bool Delete(IWorkSpace* ws, const T_ID& id, T_Error& err);
+    // Copies the stored root with everything it owns under new keys; adjust changes the rows
+    // before they are inserted (the new short name). newRoot: the copy's key.
+    bool CopyStored(IWorkSpace* ws, const T_TableDef& rootDef, const T_ID& id,
+                    const std::function<void(T_Record&)>& adjust, T_ID& newRoot, T_Error& err);
+
+    void Clear();
+    void TakeSnapshot();
+    void Restore();
+    bool IsChanged() const;
+
+private:
+    std::vector<T_ModelPart*> All() const;
+    T_ModelPart& m_root;
+    std::vector<T_ModelPart*> m_parts;
+};
+
+// Accessors by prefix: before including ModelPartFields.inc, define PX_PART_DEF (the .def file),
+// PX_PART_PREFIX (may be empty) and PX_PART_RECORD (an expression giving the record); every
+// plain and reference field gets Get<Prefix><Field>() and Set<Prefix><Field>(v).
+#define PX_PART_CAT3_(a, b, c) a##b##c
+#define PX_PART_CAT3(a, b, c) PX_PART_CAT3_(a, b, c)

@@ -1,0 +1,150 @@
+#include "platform/business/common/tests/TestGeraetModel.h"
+#include "platform/core/UserManager.h"
+#include "platform/settings/UserSettings.h"
+
+// Parts written, read back in a fresh model, reordered, duplicated and deleted, and read again:
+// the order, the nested notes and the deletions reach the database.
+TEST_F(GeraetTest, ChildCollectionRoundTripWithReorder) {
+    T_ID id = Stored(L"G1", {L"A", L"B", L"C"});
+    ASSERT_TRUE(model->Load(id));
+    EXPECT_EQ(Names(*model), (std::vector<T_LStringW>{L"Basis", L"A", L"B", L"C"}));
+    ASSERT_EQ(model->Teile().At(2)->Notizen().size(), 1u);
+    EXPECT_EQ(model->Teile().At(2)->Notizen()[0].GetText(), L"Notiz B");
+    EXPECT_EQ(model->Masse().GetHoehe(), 40.0);
+    EXPECT_FALSE(model->Parts().IsChanged());
+
+    // The base part never moves and is never deleted; the others do.
+    EXPECT_FALSE(model->Teile().Move(1, -1));
+    EXPECT_FALSE(model->Teile().Delete(0));
+    EXPECT_TRUE(model->Teile().Move(3, -2));   // C before A
+    EXPECT_TRUE(model->Teile().Delete(3));     // B goes with its note
+    int dup = model->Teile().Duplicate(1);     // a copy of C right after it
+    ASSERT_EQ(dup, 2);
+    model->Teile().At(dup)->SetName(L"C2");
+    model->Teile().At(dup)->Notizen()[0].SetText(L"Notiz C2");
+    EXPECT_TRUE(model->Parts().IsChanged());
+    ASSERT_TRUE(model->Update()) << ErrorsOf(model->GetErrors());
+    EXPECT_FALSE(model->Parts().IsChanged());
+
+    T_TestGeraetModel fresh(&ws());
+    ASSERT_TRUE(fresh.Load(id));
+    EXPECT_EQ(Names(fresh), (std::vector<T_LStringW>{L"Basis", L"C", L"C2", L"A"}));
+    EXPECT_EQ(fresh.Teile().At(1)->Notizen()[0].GetText(), L"Notiz C");
+    EXPECT_EQ(fresh.Teile().At(2)->Notizen()[0].GetText(), L"Notiz C2");
+    EXPECT_NE(fresh.Teile().At(1)->GetID(), fresh.Teile().At(2)->GetID());
+    EXPECT_NE(fresh.Teile().At(1)->Notizen()[0].GetID(), fresh.Teile().At(2)->Notizen()[0].GetID());
+    EXPECT_EQ(Count(T_Velmar_TestGeraetTeil::StaticDef()), 4);
+    EXPECT_EQ(Count(T_Velmar_TestTeilNotiz::StaticDef()), 4) << "the deleted part's note is gone with it";
+    EXPECT_EQ(Count(T_Velmar_TestTeilNotiz::StaticDef(), {{"Text", T_Value(T_LStringW(L"Notiz B"))}}), 0);
+}
+
+// A dialog on a part holds its key. The model is read again under the open dialog (another
+// page saved): confirming edits the row the reload made, cancelling restores what was read;
+// a row that the reload no longer has is not found, so nothing is written into a stale row.
+TEST_F(GeraetTest, ReloadUnderAnOpenRowDialogThenConfirmAndCancel) {
+    T_ID id = Stored(L"G1", {L"A", L"B"});
+    ASSERT_TRUE(model->Load(id));
+    model->Teile().SetCurrent(2);
+    const T_RowRef dialog = model->Teile().RefAt(model->Teile().CurrentIndex());
+    const T_TestTeil* before = model->Teile().Find(dialog);
+    ASSERT_NE(before, nullptr);
+
+    // Someone else renames B and moves it first.
+    {
+        T_TestGeraetModel other(&ws());
+        ASSERT_TRUE(other.Load(id));
+        other.Teile().At(2)->SetName(L"B neu");
+        ASSERT_TRUE(other.Teile().Move(2, -1));
+        ASSERT_TRUE(other.Update());
+    }
+    ASSERT_TRUE(model->ReloadData());
+    EXPECT_EQ(model->Teile().CurrentIndex(), 1) << "the current row follows its key";
+
+    // Confirm: the dialog writes into the row it finds by its key.
+    T_TestTeil* row = model->Teile().Find(dialog);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetName(), L"B neu");
+    row->SetName(L"B bestaetigt");
+    ASSERT_TRUE(model->Update());
+    T_TestGeraetModel check(&ws());
+    ASSERT_TRUE(check.Load(id));
+    EXPECT_EQ(Names(check), (std::vector<T_LStringW>{L"Basis", L"B bestaetigt", L"A"}));
+
+    // Cancel: the edit goes, what was last read or written comes back.
+    model->Teile().Find(dialog)->SetName(L"verworfen");
+    model->RefreshData();
+    EXPECT_EQ(model->Teile().Find(dialog)->GetName(), L"B bestaetigt");
+    EXPECT_FALSE(model->Parts().IsChanged());
+
+    // The row is deleted elsewhere: after the reload the dialog finds nothing.
+    {
+        T_TestGeraetModel other(&ws());
+        ASSERT_TRUE(other.Load(id));
+        ASSERT_TRUE(other.Teile().Delete(other.Teile().IndexOf(dialog.key)));
+        ASSERT_TRUE(other.Update());
+    }
+    ASSERT_TRUE(model->ReloadData());
+    EXPECT_EQ(model->Teile().Find(dialog), nullptr);
+    EXPECT_EQ(model->Teile().Current(), nullptr);
+}
+
+// Writes need the exclusive access and are all or nothing: a refused or failed write leaves
+// the database and the snapshot as they were.
+TEST_F(GeraetTest, WritesAreCheckedAndAllOrNothing) {
+    T_ID id = Stored(L"G1", {L"A"});
+    ASSERT_TRUE(model->Load(id));
+    model->Geraet().SetKurzbez(L"G2");
+    model->Teile().Add().SetName(L"neu");
+    TGetProfUserManager().SetExclusiveAccess(false);
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
+    EXPECT_FALSE(model->Update());
+    EXPECT_TRUE(model->GetErrors().ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
+    EXPECT_EQ(Count(T_Velmar_TestGeraetTeil::StaticDef()), 2);
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+
+    // The second part fails (its table is gone): the root's change is rolled back too.
+    T_Error err;
+    ASSERT_TRUE(ws().Execute("DROP TABLE PX_TEST_GERAET_TEIL", {}, err));
+    model->GetErrors().Clear();
+    EXPECT_FALSE(model->Update());
+    EXPECT_TRUE(model->GetErrors().HasErrors());
+    auto stored = T_RecordStore::LoadAs<T_Velmar_TestGeraet>(ws(), id, err);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetKurzbez(), L"G1");
+    EXPECT_TRUE(model->Parts().IsChanged()) << "the snapshot is still what was read";
+    model->RefreshData();
+    EXPECT_EQ(model->Geraet().GetKurzbez(), L"G1");
+}
+
+// Delete and copy follow the owner fields: the copy has every part under new keys, the
+// deletion takes every part with the root and clears references to it.
+TEST_F(GeraetTest, CopyAndDeleteFollowTheOwners) {
+    T_ID id = Stored(L"G1", {L"A"});
+    T_ID copy;
+    ASSERT_TRUE(model->Parts().CopyStored(&ws(), T_Velmar_TestGeraet::StaticDef(), id, [&](T_Record& r) {
+        if (&r.Def() == &T_Velmar_TestGeraet::StaticDef()) r.Set(T_Velmar_TestGeraet::F_Kurzbez, T_Value(T_LStringW(L"G1 Kopie")));
+    }, copy, model->GetErrors()));
+    ASSERT_TRUE(copy.IsValid());
+    ASSERT_TRUE(model->Load(copy));
+    EXPECT_EQ(model->Geraet().GetKurzbez(), L"G1 Kopie");
+    EXPECT_EQ(Names(*model), (std::vector<T_LStringW>{L"Basis", L"A"}));
+    EXPECT_EQ(model->Masse().GetHoehe(), 40.0);
+    EXPECT_EQ(Count(T_Velmar_TestGeraetMass::StaticDef()), 2);
+
+    ASSERT_TRUE(model->Parts().Delete(&ws(), id, model->GetErrors()));
+    EXPECT_EQ(Count(T_Velmar_TestGeraet::StaticDef()), 1);
+    EXPECT_EQ(Count(T_Velmar_TestGeraetMass::StaticDef()), 1);
+    EXPECT_EQ(Count(T_Velmar_TestGeraetTeil::StaticDef()), 2);
+    EXPECT_FALSE(model->Parts().Delete(&ws(), id, model->GetErrors()));
+    EXPECT_TRUE(model->GetErrors().ContainsKey(L"TDI32_RECORD_NOT_FOUND"));
+}
+
+// Accessors by part and by prefix live side by side although two records share a field name.
+TEST_F(GeraetTest, AccessorsOfTwoRecordsWithOneFieldName) {
+    model->SetBreite(1.0);
+    model->SetMasseBreite(2.0);
+    EXPECT_EQ(model->Geraet().GetBreite(), 1.0);
+    EXPECT_EQ(model->Masse().GetBreite(), 2.0);
+    EXPECT_EQ(model->GetMasseBreite(), 2.0);
+    EXPECT_EQ(model->GetBreite(), 1.0);
+}

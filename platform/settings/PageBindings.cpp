@@ -1,0 +1,168 @@
+#include "platform/settings/PageBindings.h"
+
+namespace {
+double AsDouble(const T_Value& v) {
+    T_Value d = ALU_ConvertValue(T_FieldType::Double, v);
+    const double* p = std::get_if<double>(&d);
+    return p ? *p : 0.0;
+}
+
+bool AsBool(const T_Value& v) {
+    T_Value b = ALU_ConvertValue(T_FieldType::Bool, v);
+    const bool* p = std::get_if<bool>(&b);
+    return p && *p;
+}
+
+// The combo data a value has: its key or its number.
+int64_t ComboData(const T_Value& v, bool byId) {
+    if (byId) {
+        T_Value id = ALU_ConvertValue(T_FieldType::Id, v);
+        const T_ID* p = std::get_if<T_ID>(&id);
+        return p ? p->GetValue() : 0;
+    }
+    T_Value n = ALU_ConvertValue(T_FieldType::Int64, v);
+    const int64_t* p = std::get_if<int64_t>(&n);
+    return p ? *p : 0;
+}
+
+T_NumberFormat FormatOf(const T_PageBinder::Row& r) {
+    return r.number ? r.number->GetFormat() : T_TSTFormatFactory::GetMass_DoubleFormat();
+}
+}  // namespace
+
+T_PageBinder::T_PageBinder(T_View_Basis& view, int baseId, std::vector<Row> rows, Model model)
+    : m_view(view), m_baseId(baseId), m_rows(std::move(rows)), m_model(std::move(model)), m_shown(m_rows.size()) {}
+
+void T_PageBinder::Attach() {
+    for (const Row& r : m_rows)
+        if (r.kind == T_BindKind::Number && r.number)
+            if (auto* e = dynamic_cast<T_Edit*>(WidgetOf(r.id))) e->SetValidator(r.number);
+}
+
+void T_PageBinder::Refresh() {
+    m_access = T_TSTUserSettings::GetUserSettings().GetPacAccess();
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) ShowRow(i);
+    SetAccessState(m_access);
+}
+
+void T_PageBinder::ShowRow(int i) {
+    const Row& r = m_rows[i];
+    Shown& s = m_shown[i];
+    s = Shown();
+    T_Widget* w = WidgetOf(r.id);
+    if (!w) return;
+    s.visible = m_model.visible(i);
+    w->SetVisible(s.visible);
+    s.value = m_model.get(i);
+    switch (r.kind) {
+    case T_BindKind::Text:
+        s.text = ValueToText(s.value);
+        w->SetText(s.text);
+        break;
+    case T_BindKind::Number: {
+        const double v = AsDouble(s.value);
+        s.text = r.number && r.number->IsInteger() ? FormatOf(r).FormatInt(static_cast<long long>(v)) : FormatOf(r).Format(v);
+        w->SetText(s.text);
+        break;
+    }
+    case T_BindKind::Combo:
+        if (auto* box = dynamic_cast<T_ComboBox*>(w)) {
+            box->Clear();
+            for (const auto& row : m_model.rows(i))
+                box->AddEntry(row.texts.empty() ? T_LStringW() : row.texts[0], r.byId ? row.data.id.GetValue() : row.data.value);
+            // A stored value without a row selects nothing (never the previous record's row).
+            if (!box->SelectByData(ComboData(s.value, r.byId))) box->SetCurrent(-1);
+            s.combo = box->GetCurrent();
+        }
+        break;
+    case T_BindKind::Check:
+        s.check = AsBool(s.value);
+        if (auto* c = dynamic_cast<T_CheckBox*>(w)) c->SetChecked(s.check);
+        break;
+    case T_BindKind::Choose:
+        s.text = m_model.text(i, s.value);
+        w->SetText(s.text);
+        break;
+    }
+    if (auto* e = dynamic_cast<T_Edit*>(w)) e->SetModified(false);
+}
+
+bool T_PageBinder::RowChanged(int i) const {
+    const Row& r = m_rows[i];
+    const Shown& s = m_shown[i];
+    T_Widget* w = WidgetOf(r.id);
+    if (!w || !s.visible) return false;
+    switch (r.kind) {
+    case T_BindKind::Text:
+    case T_BindKind::Number: return w->GetText() != s.text;
+    case T_BindKind::Combo: {
+        auto* box = dynamic_cast<T_ComboBox*>(w);
+        return box && box->GetCurrent() >= 0 && box->GetCurrent() != s.combo;
+    }
+    case T_BindKind::Check: {
+        auto* c = dynamic_cast<T_CheckBox*>(w);
+        return c && c->IsChecked() != s.check;
+    }
+    case T_BindKind::Choose: return s.chosen;
+    }
+    return false;
+}
+
+void T_PageBinder::UpdateModelData() {
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+        const Row& r = m_rows[i];
+        if (!r.writable || r.access == T_BindAccess::Never || !RowChanged(i)) continue;
+        T_Widget* w = WidgetOf(r.id);
+        switch (r.kind) {
+        case T_BindKind::Text: m_model.set(i, T_Value(w->GetText())); break;
+        case T_BindKind::Number: {
+            double v = 0.0;
+            // An emptied field means 0; a text that does not read as the field's number
+            // (the validator refused it) is never stored.
+            if (w->GetText().Trimmed().empty()) m_model.set(i, T_Value(0.0));
+            else if (ALU_ReadNumber(dynamic_cast<T_Edit*>(w), v, FormatOf(r))) m_model.set(i, T_Value(v));
+            break;
+        }
+        case T_BindKind::Combo: {
+            auto* box = static_cast<T_ComboBox*>(w);
+            const int64_t data = box->GetCurrentData();
+            m_model.set(i, r.byId ? T_Value(T_ID(data)) : T_Value(data));
+            break;
+        }
+        case T_BindKind::Check: m_model.set(i, T_Value(static_cast<T_CheckBox*>(w)->IsChecked())); break;
+        case T_BindKind::Choose: m_model.set(i, m_shown[i].value); break;
+        }
+    }
+}
+
+void T_PageBinder::SetAccessState(int state) {
+    m_access = state;
+    for (const Row& r : m_rows) {
+        T_Widget* w = WidgetOf(r.id);
+        if (!w) continue;
+        const bool readOnly = r.access == T_BindAccess::Never || (r.access == T_BindAccess::Exclusive && state != 0) ||
+                              !r.writable;
+        w->SetReadOnly(readOnly);
+    }
+}
+
+bool T_PageBinder::IsChanged() const {
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+        if (RowChanged(i)) return true;
+    return false;
+}
+
+bool T_PageBinder::SetChosen(int id, const T_Value& value, const T_LStringW& text) {
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+        const Row& r = m_rows[i];
+        if (r.id != id || r.kind != T_BindKind::Choose) continue;
+        T_Widget* w = WidgetOf(id);
+        if (!w || !w->AcceptsInput() || !w->IsShown()) return false;
+        m_shown[i].value = value;
+        m_shown[i].chosen = true;
+        w->SetText(text);
+        m_view.SetContentChanged(true);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,216 @@
+#pragma once
+#include "platform/data/Record.h"
+#include "platform/framework/Component.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/settings/Validators.h"
+#include <functional>
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+// A page declares its widgets once, as a table: widget id -> model value, kind, access rule and
+// visibility. Showing (Refresh), writing back (UpdateModelData), the access state and the changed
+// state follow from the table. What the user did not change is never written back: a number
+// whose text is still the one shown, a combo or choose button still on what it showed (also a
+// stored value that no combo row has, which is kept as it is).
+
+enum class T_BindKind {
+    Text,    // an edit (or a label): the value as text
+    Number,  // an edit with a number validator: the value in the validator's format
+    Combo,   // a combo box whose rows carry the values as their data
+    Check,   // a check box: true or a number other than 0
+    Choose,  // a button showing the chosen value's text; a choose dialog gives the new value
+};
+
+enum class T_BindAccess {
+    Exclusive,  // read-only without the module's exclusive edit access
+    Always,     // editable whatever the access (a page that says so)
+    Never,      // shown only
+};
+
+// The model side of a binding.
+template <class M> struct T_BindValue {
+    std::function<T_Value(M&)> get;
+    std::function<void(M&, const T_Value&)> set;  // null: shown only
+};
+
+namespace ALU_Bind {
+template <class T> constexpr T_FieldType FieldTypeOf() {
+    using D = std::decay_t<T>;
+    if constexpr (std::is_same_v<D, T_ID>) return T_FieldType::Id;
+    else if constexpr (std::is_same_v<D, bool>) return T_FieldType::Bool;
+    else if constexpr (std::is_same_v<D, int32_t>) return T_FieldType::Int32;
+    else if constexpr (std::is_same_v<D, int64_t>) return T_FieldType::Int64;
+    else if constexpr (std::is_same_v<D, double>) return T_FieldType::Double;
+    else if constexpr (std::is_same_v<D, T_LStringW>) return T_FieldType::String;
+    else return T_FieldType::Blob;
+}
+template <class T> std::decay_t<T> As(const T_Value& v) {
+    using D = std::decay_t<T>;
+    T_Value c = ALU_ConvertValue(FieldTypeOf<D>(), v);
+    const D* p = std::get_if<D>(&c);
+    return p ? *p : D();
+}
+}  // namespace ALU_Bind
+
+// A field of a record the model holds: part is the model's accessor of the record (a model part).
+template <class M, class R> T_BindValue<M> ALU_Field(R& (M::*part)(), int field) {
+    return {[=](M& m) { return static_cast<const T_Record&>((m.*part)()).Get(field); },
+            [=](M& m, const T_Value& v) { static_cast<T_Record&>((m.*part)()).Set(field, v); }};
+}
+// A getter and setter pair of the model (a thin named function of its own).
+template <class M, class G, class S> T_BindValue<M> ALU_GetSet(G (M::*get)() const, void (M::*set)(S)) {
+    return {[=](M& m) { return T_Value(std::in_place_type<std::decay_t<G>>, (m.*get)()); },
+            [=](M& m, const T_Value& v) { (m.*set)(ALU_Bind::As<S>(v)); }};
+}
+template <class M, class G> T_BindValue<M> ALU_Get(G (M::*get)() const) {
+    return {[=](M& m) { return T_Value(std::in_place_type<std::decay_t<G>>, (m.*get)()); }, nullptr};
+}
+
+// One row of a page's table.
+template <class M> struct T_Binding {
+    int id = 0;
+    T_BindKind kind = T_BindKind::Text;
+    T_BindValue<M> value;
+    T_BindAccess access = T_BindAccess::Exclusive;
+    // Number: the field's validator; its format shows and its Read reads the number.
+    std::shared_ptr<T_NumberValidator> number;
+    // Combo: the rows (text in column 0, the value in the data: the key when byId, else value).
+    std::function<T_ListItemList(M&)> rows;
+    bool byId = false;
+    // Choose: the text a value shows on the button.
+    std::function<T_LStringW(M&, const T_Value&)> text;
+    // Null: always shown. A hidden widget writes nothing back.
+    std::function<bool(M&)> visible;
+
+    T_Binding& ReadOnly() { access = T_BindAccess::Never; return *this; }
+    T_Binding& Editable() { access = T_BindAccess::Always; return *this; }
+    T_Binding& ShownWhen(std::function<bool(M&)> v) { visible = std::move(v); return *this; }
+};
+
+// The rows of a table, one function per kind.
+namespace ALU_Bind {
+template <class M> T_Binding<M> Text(int id, T_BindValue<M> v) {
+    T_Binding<M> b;
+    b.id = id;
+    b.kind = T_BindKind::Text;
+    b.value = std::move(v);
+    return b;
+}
+template <class M> T_Binding<M> Number(int id, T_BindValue<M> v, std::shared_ptr<T_Validator> validator) {
+    T_Binding<M> b = Text(id, std::move(v));
+    b.kind = T_BindKind::Number;
+    b.number = std::dynamic_pointer_cast<T_NumberValidator>(validator);
+    return b;
+}
+template <class M> T_Binding<M> Combo(int id, T_BindValue<M> v, std::function<T_ListItemList(M&)> rows, bool byId) {
+    T_Binding<M> b = Text(id, std::move(v));
+    b.kind = T_BindKind::Combo;
+    b.rows = std::move(rows);
+    b.byId = byId;
+    return b;
+}
+template <class M> T_Binding<M> Check(int id, T_BindValue<M> v) {
+    T_Binding<M> b = Text(id, std::move(v));
+    b.kind = T_BindKind::Check;
+    return b;
+}
+template <class M> T_Binding<M> Choose(int id, T_BindValue<M> v, std::function<T_LStringW(M&, const T_Value&)> text) {
+    T_Binding<M> b = Text(id, std::move(v));
+    b.kind = T_BindKind::Choose;
+    b.text = std::move(text);
+    return b;
+}
+}  // namespace ALU_Bind
+
+// The loop that applies a page's table; untyped over the model (the typed table is below).
+class T_PageBinder {
+public:
+    struct Row {
+        int id;
+        T_BindKind kind;
+        T_BindAccess access;
+        std::shared_ptr<T_NumberValidator> number;
+        bool byId;
+        bool writable;
+    };
+    struct Model {
+        std::function<T_Value(int row)> get;
+        std::function<void(int row, const T_Value&)> set;
+        std::function<T_ListItemList(int row)> rows;
+        std::function<T_LStringW(int row, const T_Value&)> text;
+        std::function<bool(int row)> visible;
+    };
+    T_PageBinder(T_View_Basis& view, int baseId, std::vector<Row> rows, Model model);
+
+    // Attaches the number validators (once the widgets exist).
+    void Attach();
+    // Shows every value; what is shown is what a later write-back compares with. Takes the
+    // module's access state as well.
+    void Refresh();
+    // Writes back what the user changed and nothing else.
+    void UpdateModelData();
+    // 0 editable, 1 read-only (the module's access state).
+    void SetAccessState(int state);
+    // A widget of the table differs from what was shown.
+    bool IsChanged() const;
+    // What a choose dialog gave for a button: shown, written back by UpdateModelData, and the
+    // page counts as changed. False when the button may not be used now.
+    bool SetChosen(int id, const T_Value& value, const T_LStringW& text);
+    T_Widget* WidgetOf(int id) const { return m_view.GetWidget(m_baseId + id); }
+
+private:
+    struct Shown {
+        T_LStringW text;
+        int combo = -1;
+        bool check = false;
+        bool chosen = false;
+        T_Value value;
+        bool visible = true;
+    };
+    void ShowRow(int i);
+    bool RowChanged(int i) const;
+    T_View_Basis& m_view;
+    int m_baseId;
+    std::vector<Row> m_rows;
+    Model m_model;
+    std::vector<Shown> m_shown;
+    int m_access = 1;
+};
+
+// A page's table over its model M. The model is asked each time (pages whose model comes later).
+template <class M> class T_PageBindings {
+public:
+    T_PageBindings(T_View_Basis& view, std::function<M*()> model, std::vector<T_Binding<M>> table, int baseId = 0)
+        : m_table(std::move(table)), m_modelOf(std::move(model)),
+          m_binder(view, baseId, Rows(m_table), Accessors()) {}
+    void Attach() { m_binder.Attach(); }
+    void Refresh() { if (m_modelOf()) m_binder.Refresh(); }
+    void UpdateModelData() { if (m_modelOf()) m_binder.UpdateModelData(); }
+    void SetAccessState(int state) { m_binder.SetAccessState(state); }
+    bool IsChanged() const { return m_binder.IsChanged(); }
+    bool SetChosen(int id, const T_Value& value, const T_LStringW& text) { return m_binder.SetChosen(id, value, text); }
+    const std::vector<T_Binding<M>>& Table() const { return m_table; }
+
+private:
+    static std::vector<T_PageBinder::Row> Rows(const std::vector<T_Binding<M>>& table) {
+        std::vector<T_PageBinder::Row> rows;
+        for (const auto& b : table) rows.push_back({b.id, b.kind, b.access, b.number, b.byId, b.value.set != nullptr});
+        return rows;
+    }
+    T_PageBinder::Model Accessors() {
+        T_PageBinder::Model m;
+        m.get = [this](int i) { return m_table[i].value.get(*m_modelOf()); };
+        m.set = [this](int i, const T_Value& v) { m_table[i].value.set(*m_modelOf(), v); };
+        m.rows = [this](int i) { return m_table[i].rows ? m_table[i].rows(*m_modelOf()) : T_ListItemList(); };
+        m.text = [this](int i, const T_Value& v) {
+            return m_table[i].text ? m_table[i].text(*m_modelOf(), v) : ValueToText(v);
+        };
+        m.visible = [this](int i) { return !m_table[i].visible || m_table[i].visible(*m_modelOf()); };
+        return m;
+    }
+    std::vector<T_Binding<M>> m_table;
+    std::function<M*()> m_modelOf;
+    T_PageBinder m_binder;
+};
