@@ -117,8 +117,12 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     T_Error err;
     auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err);
     if (!ws) {
-        error = "cannot open database " + T_LStringW::FromUtf8(db.string()).ToTerminal() + ": " +
-                T_LStringW::FromUtf8(ErrorWithout(err, db)).ToTerminal(true);
+        // The message names the file itself where it can.
+        const std::string why = ErrorWithout(err, db);
+        error = why.find(db.string()) != std::string::npos
+                    ? "cannot open database: " + T_LStringW::FromUtf8(why).ToTerminal(true)
+                    : "cannot open database " + T_LStringW::FromUtf8(db.string()).ToTerminal() + ": " +
+                          T_LStringW::FromUtf8(why).ToTerminal(true);
         return false;
     }
     if (m_created) {

@@ -48,7 +48,8 @@ T_Run Start(const fs::path& folder, const fs::path& db) {
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string program = PEXUM_PROGRAM, dbArg = db.string();
-    char* argv[] = {program.data(), const_cast<char*>("--headless"), const_cast<char*>("--database"), dbArg.data(), nullptr};
+    char* argv[] = {program.data(), const_cast<char*>("--headless"), const_cast<char*>("--language"), const_cast<char*>("de"),
+                    const_cast<char*>("--database"), dbArg.data(), nullptr};
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
