@@ -17,3 +17,8 @@ set(PEXUM_HELP_DIR "${CMAKE_BINARY_DIR}/help" CACHE PATH "The help documents to 
 install(DIRECTORY ${PEXUM_HELP_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pexum/help OPTIONAL)
 install(FILES ${CMAKE_SOURCE_DIR}/host/pexum.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/pictures/pexum.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+if(PEXUM_BUILD_TESTS)
+  add_test(NAME InstalledProgramStartsFromItsFolder
+           COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
+                   -P ${CMAKE_SOURCE_DIR}/cmake/InstallCheck.cmake)
+endif()

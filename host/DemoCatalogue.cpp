@@ -1,10 +1,12 @@
 #include "host/HostApp.h"
 #include "platform/data/Records.h"
 #include <map>
+#include <tuple>
 #include <vector>
 
 // A small catalogue so that a new user sees real data at once: coaters, and manufacturers with
-// profile groups, their series and their profiles.
+// profile groups, their series and their profiles, price groups, discount groups, a component
+// price group and prices.
 bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     struct Group { const wchar_t* kurz; const wchar_t* name; std::vector<const wchar_t*> series; };
     struct Maker { const wchar_t* kurz; const wchar_t* name; std::vector<Group> groups; };
@@ -53,7 +55,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         ws.Rollback();
         return false;
     };
-    std::map<std::wstring, T_ID> makerIds;
+    std::map<std::wstring, T_ID> makerIds, groupIds, profileIds;
     for (const Maker& m : makers) {
         T_VelmarBO_Hersteller maker;
         maker.Rec().SetKurzbezeichnung(m.kurz);
@@ -67,6 +69,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
             group.Rec().SetBezeichnung(g.name);
             group.Rec().SetAktiv(1);
             if (!group.Insert(ws, err)) return fail();
+            groupIds[g.kurz] = group.GetKid();
             for (const wchar_t* s : g.series) {
                 T_VelmarBO_SerienAllg serie;
                 serie.Rec().SetProfilgruppe(group.GetKid());
@@ -74,6 +77,15 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                 serie.Rec().SetBezeichnung(T_LStringW(L"Serie ") + s);
                 serie.Rec().SetAktiv(1);
                 if (!serie.Insert(ws, err)) return fail();
+            }
+            // Rebate codes the profiles' dimension tabs choose from.
+            for (auto [kurz, name] : {std::pair{L"FZ-20", L"Falz 20 mm"}, std::pair{L"FZ-24", L"Falz 24 mm"}}) {
+                T_VelmarBO_FalzkzAllg falz;
+                falz.Rec().SetProfilgruppe(group.GetKid());
+                falz.Rec().SetKurzbezeichnung(kurz);
+                falz.Rec().SetBezeichnung(name);
+                falz.Rec().SetAktiv(1);
+                if (!falz.Insert(ws, err)) return fail();
             }
             auto own = profiles.find(g.kurz);
             for (const Profile& pr : own == profiles.end() ? std::vector<Profile>() : own->second) {
@@ -84,7 +96,10 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                 profil.Rec().SetProfilArt(pr.art);
                 profil.Rec().SetAktiv(1);
                 profil.Rec().SetZusatzprofilArtikel(pr.artikel ? 1 : 0);
+                // Main profiles are priced in two colours.
+                profil.Rec().SetFarbkennzeichen(pr.art == 1 ? 1 : 0);
                 if (!profil.Insert(ws, err)) return fail();
+                profileIds[pr.kurz] = profil.GetKid();
                 T_VelmarBO_ProfilVarianten basis;
                 basis.Rec().SetProfil(profil.GetKid());
                 basis.Rec().SetKurzBez(pr.kurz);
@@ -111,6 +126,49 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                 }
             }
         }
+    }
+    // Prices of the window profiles of ALUTEC.
+    struct PriceGroup { const wchar_t* kurz; const wchar_t* name; int farbkz; };
+    const std::vector<PriceGroup> priceGroups = {{L"PG-2F-A", L"Zweifarbig Standard", 1}, {L"PG-2F-B", L"Zweifarbig Sonderfarben", 1},
+                                                 {L"PG-1F-A", L"Einfarbig Standard", 2}, {L"PG-NEUTRAL", L"Farbneutral", 0}};
+    std::map<std::wstring, T_ID> priceGroupIds;
+    for (const PriceGroup& pg : priceGroups) {
+        T_VelmarBO_Preisgruppe bo;
+        bo.Rec().SetHersteller(makerIds[L"ALUTEC"]);
+        bo.Rec().SetKurzbezeichnung(pg.kurz);
+        bo.Rec().SetBezeichnung(pg.name);
+        bo.Rec().SetFarbkz(pg.farbkz);
+        if (!bo.Insert(ws, err)) return fail();
+        priceGroupIds[pg.kurz] = bo.GetKid();
+    }
+    std::map<std::wstring, T_ID> discountIds;
+    for (auto [kurz, name, prozent] : {std::tuple{L"RG-STD", L"Standardrabatt", 12.5}, {L"RG-AKTION", L"Aktionsrabatt", 20.0}}) {
+        T_VelmarBO_Rabattgruppen bo;
+        bo.Rec().SetProfilgruppe(groupIds[L"AT-FENSTER"]);
+        bo.Rec().SetKurzBez(kurz);
+        bo.Rec().SetBezeichnung(name);
+        bo.Rec().SetProzent(prozent);
+        if (!bo.Insert(ws, err)) return fail();
+        discountIds[kurz] = bo.GetKid();
+    }
+    T_VelmarBO_Komponentenpreisgruppe basis;
+    basis.Rec().SetHersteller(makerIds[L"ALUTEC"]);
+    basis.Rec().SetBezug(0);
+    basis.Rec().SetBezeichnung(L"Basisgruppe");
+    basis.Rec().SetPreisgruppeEinfarbigProfil(priceGroupIds[L"PG-NEUTRAL"]);
+    basis.Rec().SetPreisgruppeZweifarbigProfil(priceGroupIds[L"PG-1F-A"]);
+    if (!basis.Insert(ws, err)) return fail();
+    struct Price { const wchar_t* profil; const wchar_t* gruppe; double preis; const wchar_t* rabatt; };
+    for (const Price& p : {Price{L"AT65-100", L"PG-2F-A", 18.40, L"RG-STD"}, Price{L"AT65-100", L"PG-2F-B", 21.90, L"RG-STD"},
+                           Price{L"AT65-200", L"PG-2F-A", 22.15, L"RG-AKTION"}, Price{L"AT65-300", L"PG-2F-A", 16.80, L"RG-STD"}}) {
+        T_VelmarBO_ProfPreisgruppen bo;
+        bo.Rec().SetProfil(profileIds[p.profil]);
+        bo.Rec().SetProfilgruppe(groupIds[L"AT-FENSTER"]);
+        bo.Rec().SetPreisgruppe(priceGroupIds[p.gruppe]);
+        bo.Rec().SetAusfArt(1);
+        bo.Rec().SetPreis(p.preis);
+        bo.Rec().SetRabattgruppe(discountIds[p.rabatt]);
+        if (!bo.Insert(ws, err)) return fail();
     }
     for (const Coater& c : coaters) {
         T_VelmarBO_Beschichter coater;

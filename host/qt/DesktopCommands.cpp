@@ -12,7 +12,6 @@ const T_DesktopCommand kCommands[] = {
     {52561, "document-revert", QKeySequence::UnknownKey, O::None},
     {52510, "application-exit", QKeySequence::Quit, O::None},
     {32, "help-contents", QKeySequence::HelpContents, O::None},
-    {1284, "edit-find", QKeySequence::UnknownKey, O::None},
 };
 }  // namespace
 

@@ -8,6 +8,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QShortcut>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -34,6 +37,22 @@ template <class F> auto OnGui(F f) -> decltype(f()) {
 }
 
 QString Text(const T_LStringW& key) { return ToQt(TGetResource().GetText(key)); }
+
+// Buttons answer to Alt and a letter: the first letter of each text that no button before it took.
+void GiveMnemonics(const QList<QAbstractButton*>& buttons) {
+    QSet<QChar> used;
+    for (QAbstractButton* b : buttons) {
+        QString t = b->text();
+        if (t.contains('&')) continue;
+        for (int i = 0; i < t.size(); ++i) {
+            QChar c = t.at(i).toLower();
+            if (!c.isLetterOrNumber() || used.contains(c)) continue;
+            used.insert(c);
+            b->setText(t.insert(i, '&'));
+            break;
+        }
+    }
+}
 
 QString ItemText(const T_MenuItem& item) { return ToQt(item.text.empty() ? TGetResource().GetText(item.textKey) : item.text); }
 
@@ -129,6 +148,7 @@ int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
             box.button(QMessageBox::Ok)->setText(Text(L"TST_OK"));
             break;
         }
+        GiveMnemonics(box.buttons());
         box.exec();
         QAbstractButton* clicked = box.clickedButton();
         return ResultOf(data.buttons, clicked ? static_cast<int>(box.standardButton(clicked)) : 0);
@@ -182,10 +202,28 @@ bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
         QPushButton* ok = buttons->addButton(Text(L"TST_OK"), QDialogButtonBox::AcceptRole);
         QPushButton* cancel = buttons->addButton(Text(L"TST_ABBRECHEN"), QDialogButtonBox::RejectRole);
         ok->setDefault(true);
+        GiveMnemonics({ok, cancel});
         layout->addWidget(buttons);
         QObject::connect(ok, &QPushButton::clicked, &dlg, tryConfirm);
         QObject::connect(cancel, &QPushButton::clicked, &dlg, [&] { dlg.reject(); });
         dlg.onReject = finishCancel;
+        // Find goes to the dialog's search field: the field beside its panel's default button.
+        auto* find = new QShortcut(QKeySequence::Find, &dlg);
+        QObject::connect(find, &QShortcut::activated, &dlg, [&] {
+            std::function<T_Edit*(T_Widget&)> search = [&](T_Widget& w) -> T_Edit* {
+                if (auto* b = dynamic_cast<T_PushButton*>(&w); b && b->IsDefault() && b->IsShown() && b->GetParent())
+                    for (const auto& c : b->GetParent()->GetChildren())
+                        if (auto* e = dynamic_cast<T_Edit*>(c.get()); e && e->IsShown()) return e;
+                for (const auto& c : w.GetChildren())
+                    if (T_Edit* e = search(*c)) return e;
+                return nullptr;
+            };
+            if (T_Edit* e = search(d))
+                if (auto* line = qobject_cast<QLineEdit*>(m_r.PeerOf(e))) {
+                    line->setFocus(Qt::ShortcutFocusReason);
+                    line->selectAll();
+                }
+        });
 
         if (d.geometryWidth > 0 && d.geometryHeight > 0) dlg.resize(d.geometryWidth, d.geometryHeight);
         else {

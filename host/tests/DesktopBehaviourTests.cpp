@@ -145,6 +145,43 @@ TEST_F(DesktopProgram, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(StoredDesignation(*env, L"ALUTEC"), T_LStringW(L"Alutec Neu"));
 }
 
+TEST_F(DesktopProgram, ClosingWithAPendingProfileEditAsks) {
+    ASSERT_TRUE(desktop->Start());
+    bool closed = false;
+    desktop->onClosed = [&] { closed = true; };
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    OpenMainProfile(L"AT65-200");
+    QLineEdit* line = ShownLine(QStringLiteral("Flügelrahmen 65 mm"));
+    ASSERT_NE(line, nullptr) << "the general tab shows the designation";
+    ASSERT_FALSE(line->isReadOnly());
+    Retype(line, QStringLiteral("Fluegelrahmen neu"));
+    ASSERT_NE(TGetCommandManager().ChangedPage(), nullptr);
+
+    bool asked = false;
+    T_User escape({Answer(QMessageBox::Escape, &asked)});
+    desktop->Window()->close();
+    Settle();
+    EXPECT_TRUE(escape.Done());
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(line->text(), QStringLiteral("Fluegelrahmen neu"));
+
+    // No drops the edit and closes.
+    T_User no({Answer(QMessageBox::No, &asked)});
+    desktop->Window()->close();
+    Settle();
+    EXPECT_TRUE(no.Done());
+    EXPECT_TRUE(closed);
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_PROFILEALLG WHERE KURZBEZ = ?", {T_Value(T_LStringW(L"AT65-200"))},
+                                       rows, err));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<T_LStringW>(rows[0][0]), T_LStringW(L"Flügelrahmen 65 mm"));
+}
+
 TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {
     ASSERT_TRUE(desktop->Start());
     Settle();
@@ -168,6 +205,22 @@ TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {
     EXPECT_TRUE(noIsDefault);
     EXPECT_EQ(StoredDesignation(*env, L"NORDPROFIL"), T_LStringW(L"Nordprofil AG")) << "enter kept the manufacturer";
     EXPECT_NE(Node(L"NORDPROFIL"), nullptr);
+    EXPECT_NE(desktop->Window()->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GELOESCHT")))
+        << "nothing was deleted, so nothing is told";
+
+    // Yes deletes, and the status bar says so.
+    for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+    T_User yes({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        box->button(QMessageBox::Yes)->click();
+        return true;
+    }});
+    del->trigger();
+    Settle();
+    EXPECT_TRUE(yes.Done());
+    EXPECT_EQ(StoredDesignation(*env, L"NORDPROFIL"), T_LStringW(L"?")) << "the manufacturer is gone";
+    EXPECT_EQ(desktop->Window()->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GELOESCHT")));
 }
 
 // ---- read-only, access and title
@@ -221,6 +274,7 @@ TEST_F(DesktopProgram, StandardShortcutsTriggerTheirCommands) {
     ICommandTarget::SetActive(&target);
     desktop->Renderer().afterGesture();
     window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "shortcuts reach the active window";
     QTest::keyClick(window, Qt::Key_F1);
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     Settle();
@@ -309,6 +363,14 @@ TEST_F(QtPeers, EnterInASearchFieldSearchesAndDoesNotConfirmTheDialog) {
     T_User user({[&](QWidget* w) {
         auto* line = qobject_cast<QLineEdit*>(renderer.PeerOf(dialog.Find<T_Edit>(3)));
         if (!qobject_cast<QDialog*>(w) || !line) return false;
+        // Focus needs the dialog to be the active window (it may take a moment to become it).
+        if (!w->isActiveWindow()) {
+            w->activateWindow();
+            return false;
+        }
+        // Find takes the user to the search field.
+        QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(line->hasFocus());
         line->setFocus();
         QTest::keyClicks(line, "AT65*");
         QTest::keyClick(line, Qt::Key_Return);
@@ -442,4 +504,35 @@ TEST(HostStart, ADatabaseInAMissingFolderOrABrokenFileIsRefusedWithItsName) {
         }
     }
     EXPECT_FALSE(fs::exists(env.Folder() / "tippfehler")) << "no folder was made for a mistyped name";
+}
+
+TEST_F(DesktopProgram, TheMainPagesFitTheDefaultWindow) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    ASSERT_NE(right, nullptr);
+    struct Case { const char* page; std::function<T_TreeItem*()> node; };
+    for (const Case& c : {Case{"manufacturer", [&] { return Node(L"ALUTEC"); }},
+                          Case{"main profiles", [&] { return KindNode(43, L"AT-FENSTER"); }},
+                          Case{"additional profiles", [&] { return KindNode(47, L"AT-FENSTER"); }},
+                          Case{"standard texts", [&] { return Node(TGetResource().GetText(L"TST_STANDARDTEXTE")); }}}) {
+        SCOPED_TRACE(c.page);
+        T_TreeItem* node = c.node();
+        ASSERT_NE(node, nullptr);
+        ClickNode(node);
+        ASSERT_EQ(SelectionTree()->GetSelected(), node);
+        EXPECT_EQ(right->horizontalScrollBar()->maximum(), 0)
+            << "content " << right->widget()->minimumSizeHint().width() << " in " << right->viewport()->width();
+        // Every tab of a tabbed page fits too.
+        for (QTabWidget* tabs : right->widget()->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible()) continue;
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i)) continue;
+                tabs->setCurrentIndex(i);
+                Settle();
+                EXPECT_EQ(right->horizontalScrollBar()->maximum(), 0) << "tab " << tabs->tabText(i).toStdString();
+            }
+        }
+    }
 }

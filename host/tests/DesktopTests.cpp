@@ -410,7 +410,8 @@ TEST_F(QtPeers, MessageBoxesAnswerAsTheModuleExpects) {
             } else {
                 QAbstractButton* b = box->button(static_cast<QMessageBox::StandardButton>(c.press));
                 if (!b) return false;
-                buttonText = b->text();
+                buttonText = QString(b->text()).remove('&');
+                EXPECT_TRUE(b->text().contains('&')) << "the button has a mnemonic";
                 b->click();
             }
             return true;
@@ -440,7 +441,7 @@ TEST_F(QtPeers, ComponentDialogClosesOnlyWhenItsComponentAgrees) {
 
     auto okButton = [](QWidget* w) -> QPushButton* {
         for (QPushButton* b : w->findChildren<QPushButton*>())
-            if (b->text() == ToQt(TGetResource().GetText(L"TST_OK"))) return b;
+            if (QString(b->text()).remove('&') == ToQt(TGetResource().GetText(L"TST_OK"))) return b;
         return nullptr;
     };
     auto line = [&](QWidget*) { return qobject_cast<QLineEdit*>(renderer.PeerOf(kurz)); };
@@ -617,19 +618,9 @@ TEST_F(DesktopProgram, ClickOnAManufacturerShowsItsPageWithItsDesignation) {
     auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
     ASSERT_NE(treePeer, nullptr);
     // Open its folders as a user does, then click it.
-    std::vector<T_TreeItem*> path;
-    for (T_TreeItem* p = maker->GetParent(); p; p = p->GetParent()) path.insert(path.begin(), p);
-    for (T_TreeItem* p : path) {
-        QTreeWidgetItem* q = treePeer->QtItemOf(p);
-        ASSERT_NE(q, nullptr) << p->GetText().ToUtf8();
-        qtTree->expandItem(q);
-        Settle();
-    }
+    ClickNode(maker);
     QTreeWidgetItem* qMaker = treePeer->QtItemOf(maker);
     ASSERT_NE(qMaker, nullptr);
-    qtTree->scrollToItem(qMaker);
-    QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, qtTree->visualItemRect(qMaker).center());
-    Settle();
     EXPECT_EQ(tree->GetSelected(), maker);
     EXPECT_TRUE(qMaker->isSelected());
 
@@ -766,6 +757,35 @@ TEST_F(DesktopProgram, TourWritesScreenshotsOfTheMainPages) {
                 qtTabs->setCurrentIndex(i);
                 shoot(names[shown++]);
             }
+    }
+    // A chooser, opened from the dimension tab's rebate-code button with the edit access.
+    TakeAccess();
+    if (auto* tabs = FindWidget<T_TabContainer>(*TGetMainWindow().Find<T_ScrollablePanel>(100),
+                                                [](T_TabContainer& t) { return t.IsShown() && t.GetTabCount() > 3; })) {
+        auto* qtTabs = Peer<QTabWidget>(tabs);
+        for (int i = 0; i < qtTabs->count(); ++i)
+            if (qtTabs->tabText(i) == ToQt(TGetResource().GetText(L"TST_Masse"))) qtTabs->setCurrentIndex(i);
+        Settle();
+        QPushButton* chooser = nullptr;
+        for (QPushButton* b : qtTabs->currentWidget()->findChildren<QPushButton*>())
+            if (!chooser && b->isVisible() && b->isEnabled() && b->text().startsWith('<')) chooser = b;
+        if (chooser) {
+            bool shot = false;
+            T_User user({[&](QWidget* w) {
+                auto* list = w->findChild<QTreeWidget*>();
+                if (!qobject_cast<QDialog*>(w) || !list) return false;
+                Settle();
+                QImage picture = w->grab().toImage();
+                shot = picture.save(QString::fromStdString((folder / QStringLiteral("%1-chooser.png").arg(++number, 2, 10, QChar('0')).toStdString()).string()));
+                EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the chooser's columns fit";
+                QTest::keyClick(w, Qt::Key_Escape);
+                return true;
+            }});
+            chooser->click();
+            Settle();
+            EXPECT_TRUE(user.Done());
+            EXPECT_TRUE(shot);
+        }
     }
     ClickNode(Node(L"NORDPROFIL"));
     shoot("second-manufacturer");

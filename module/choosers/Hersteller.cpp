@@ -127,6 +127,14 @@ T_Pac_View_ALU_Hersteller_bearbeiten::T_Pac_View_ALU_Hersteller_bearbeiten(T_Pac
                                                                            T_Pac_Basis* pac)
     : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
+    using M = T_Pac_Model_ALU_Hersteller;
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_herstellerModel; }, std::vector<T_Binding<M>>{
+        ALU_Bind::Text<M>(ID_KURZBEZ, ALU_Get(&M::GetKurzBez)),
+        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
+        ALU_Bind::Check<M>(ID_TRANSLATION, ALU_GetSet(&M::GetTranslation, &M::SetTranslation)),
+        ALU_Bind::Text<M>(ID_VERSION, ALU_Get(&M::GetStdUpdateVersion)),
+        // The picture: shown and taken below.
+        ALU_Bind::Access<M>(ID_BILD)});
 }
 
 bool T_Pac_View_ALU_Hersteller_bearbeiten::Create() {
@@ -172,15 +180,9 @@ void T_Pac_View_ALU_Hersteller_bearbeiten::Update(T_Observable* source, IMvcMsg*
 
 void T_Pac_View_ALU_Hersteller_bearbeiten::Refresh() {
     if (IsInValid()) return;
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetText(m_herstellerModel->GetKurzBez());
-    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) e->SetText(m_herstellerModel->GetBezeichnung());
+    m_bind->Refresh();
     if (auto* p = Get<T_PicturePicker>(ID_BILD)) p->SetPicture(T_UniversalPictureName::FromString(m_herstellerModel->GetBildresource()));
-    if (auto* c = Get<T_CheckBox>(ID_TRANSLATION)) c->SetChecked(m_herstellerModel->GetTranslation());
     if (auto* l = GetWidget(ID_VERSION_LABEL)) l->SetVisible(true);
-    if (auto* e = Get<T_Edit>(ID_VERSION)) {
-        e->SetVisible(true);
-        e->SetText(m_herstellerModel->GetStdUpdateVersion());
-    }
     ListeBestellInfo_Fuellen();
 }
 
@@ -204,16 +206,11 @@ void T_Pac_View_ALU_Hersteller_bearbeiten::ListeBestellInfo_Fuellen() {
 
 void T_Pac_View_ALU_Hersteller_bearbeiten::UpdateModelData() {
     if (IsInValid()) return;
-    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) m_herstellerModel->SetBezeichnung(e->GetText());
+    m_bind->UpdateModelData();
     if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_herstellerModel->SetBildresource(p->GetPicture().ToString());
-    auto* c = Get<T_CheckBox>(ID_TRANSLATION);
-    m_herstellerModel->SetTranslation(c && c->IsChecked());
 }
 
-void T_Pac_View_ALU_Hersteller_bearbeiten::SetPacWidgetAccessState(int state) {
-    for (int id : {ID_BEZEICHNUNG, ID_BILD, ID_TRANSLATION})
-        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(state == 1);
-}
+void T_Pac_View_ALU_Hersteller_bearbeiten::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }
 
 bool T_Pac_View_ALU_Hersteller_bearbeiten::GibIDFuerSelektItems(std::vector<T_ID>& ids) const {
     ids.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/choosers/Hersteller.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/PicturePicker.h"
 
@@ -110,6 +111,7 @@ public:
 private:
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     T_LStringW m_hersteller;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_Hersteller>> m_bind;
     T_ListView* m_liste = nullptr;
 };
 

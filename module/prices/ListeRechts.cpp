@@ -162,12 +162,13 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
         handled = vorhanden;
         enabled = vorhanden && darf;
     };
+    // A page answers for its four commands also where it has no dialog: they stay off there.
     switch (Eigener(id)) {
     // Creating writes a record: it needs the exclusive access like every other write.
-    case CMD_NEU: set(static_cast<bool>(m_art.neu), exklusiv); break;
-    case CMD_LOESCHEN: set(static_cast<bool>(m_art.loeschen), exklusiv && n >= 1); break;
-    case CMD_BEARBEITEN: set(static_cast<bool>(m_art.bearbeiten), n == 1); break;
-    case CMD_SPEICHERN_UNTER: set(static_cast<bool>(m_art.kopieren), exklusiv && n == 1); break;
+    case CMD_NEU: set(true, m_art.neu && exklusiv); break;
+    case CMD_LOESCHEN: set(true, m_art.loeschen && exklusiv && n >= 1); break;
+    case CMD_BEARBEITEN: set(true, m_art.bearbeiten && n == 1); break;
+    case CMD_SPEICHERN_UNTER: set(true, m_art.kopieren && exklusiv && n == 1); break;
     case CMD_BERICHT: set(true, true); break;
     default: break;
     }

@@ -1,4 +1,5 @@
 #include "module/prices/Preisgruppen.h"
+#include "module/prices/KurzbezSaveAs.h"
 #include "platform/widgets/Modal.h"
 
 namespace {
@@ -88,35 +89,10 @@ private:
 
 // ---- copy
 
-class SaveAsView : public T_ALU_ViewBasis {
-    PX_CLASS(SaveAsView)
-public:
-    enum { ID_KURZBEZ = 2 };
-    SaveAsView(T_Pac_ALU_PreisGrSaveAs* pac, T_Model_Basis* m, T_WidgetContainer* base)
-        : T_ALU_ViewBasis(pac, m, base), m_dlg(pac) {}
-    bool Create() override {
-        if (!m_base || !LoadPanel(L"ALU_PREISGRUPPE_SAVEAS") || !T_ALU_ViewBasis::Create()) return false;
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-        SetPacWidgetAccessState(Zugriff());
-        return true;
-    }
-    void UpdateModelData() override {
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) m_dlg->SetzeKurzbezeichnung(e->GetText());
-    }
-    void SetFocusOnPacWidget() override {
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
-    }
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_PreisGrSaveAs"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_PreisGrSaveAs"); }
-
-private:
-    T_Pac_ALU_PreisGrSaveAs* m_dlg;
-};
-
 class SaveAsCtrl : public T_Ctrl_Basis {
     PX_CLASS(SaveAsCtrl)
 public:
-    SaveAsCtrl(T_Pac_Model_ALU_Preisgruppen_bearbeiten* m, SaveAsView* v, T_Pac_ALU_PreisGrSaveAs* pac, const T_ID& hersteller,
+    SaveAsCtrl(T_Pac_Model_ALU_Preisgruppen_bearbeiten* m, T_ALU_KurzbezSaveAsView* v, T_Pac_ALU_PreisGrSaveAs* pac, const T_ID& hersteller,
                int farbkz, const T_LStringW& quelle)
         : T_Ctrl_Basis(nullptr, m, v, pac), m_model(m), m_dlg(pac), m_hersteller(hersteller), m_farbkz(farbkz), m_quelle(quelle) {}
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
@@ -185,7 +161,8 @@ T_Pac_ALU_PreisGrSaveAs::T_Pac_ALU_PreisGrSaveAs(T_PacRunMode* runMode, T_Pac_Ba
     : T_Pac_Basis(runMode, parent) {
     T_Pac_Model_ALU_Preisgruppen_bearbeiten* model = Modell();
     if (!model) return;
-    auto* view = new SaveAsView(this, model, GetBaseWidgetForMyView(this));
+    auto* view = new T_ALU_KurzbezSaveAsView(this, model, GetBaseWidgetForMyView(this), L"DLG_PreisGrSaveAs",
+                                             [this](const T_LStringW& k) { SetzeKurzbezeichnung(k); });
     InstallViewAndCtrl(view, new SaveAsCtrl(model, view, this, hersteller, farbkz, quelle));
 }
 

@@ -2,6 +2,7 @@
 #include "module/choosers/Hersteller.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/choosers/VerwaltungID.h"
+#include "module/prices/PreislisteDialoge.h"
 #include "module/profiles/groups/Profilgruppe.h"
 #include "module/shell/LibraryProxies.h"
 #include "module/shell/Passwort.h"
@@ -85,8 +86,8 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {47, 47, 1200, post(L"170Z")},
         {48, 48, 1200, post(L"170V")},
         {42, 50, 1231, offen, false},  // profile price conversion
-        {42, 50, 1393, offen, false},  // profile prices from a delimited file
-        {42, 50, 1394, offen, false},  // profile prices into a delimited file
+        {42, 50, 1393, [](C& c, K k) { ALU_PreislisteDialogStarten(c.GetPac(), true, k - 42); }},
+        {42, 50, 1394, [](C& c, K k) { ALU_PreislisteDialogStarten(c.GetPac(), false, k - 42); }},
         {42, 50, 1958, profil(&C::OnCmd_ProfilUebersicht)},
         {56, 57, 1200, post(L"203")},
         {58, 58, 1200, post(L"234")},

@@ -3,6 +3,8 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/profiles/ProfileChildren.h"
 #include "module/prices/Preisgruppen.h"
+#include "module/prices/Rabattgruppen.h"
+#include "module/prices/KomponentenPreisgruppen.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -14,7 +16,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeAusfGruppe", Mode::SubPac, Area::Right, 3100, nullptr},  // 3
     {L"T_Pac_ALU_Hersteller_bearbeiten", Mode::SubPac, Area::Right, 3250, &ALU_CreateHerstellerBearbeiten},  // 4
     {L"T_Pac_ALU_Profilgruppe_bearbeiten", Mode::SubPac, Area::Right, 3300, &ALU_CreateProfilgruppeBearbeiten},  // 5 (an empty text)
-    {L"T_Pac_ALU_ListeKomponentenPreisgruppe", Mode::SubPac, Area::Right, 4550, nullptr},  // 6
+    {L"T_Pac_ALU_ListeKomponentenPreisgruppe", Mode::SubPac, Area::Right, 4550, &ALU_CreateListeKomponentenPreisgruppe},  // 6
     {L"T_Pac_ALU_ListePreisgruppe", Mode::SubPac, Area::Right, 3350, &ALU_CreateListePreisgruppe},  // 7
     {L"T_Pac_ALU_ListePreisgr_Besch", Mode::SubPac, Area::Right, 4250, nullptr},  // 8
     {L"T_Pac_ALU_ListeAusfpal_Besch", Mode::SubPac, Area::Right, 4300, nullptr},  // 9
@@ -31,7 +33,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeSerieFluegelr", Mode::SubPac, Area::Right, 3950, nullptr},  // 20
     {L"T_Pac_ALU_ListeVerweistab", Mode::SubPac, Area::Right, 4050, nullptr},  // 21
     {L"T_Pac_ALU_Standardtexte", Mode::MainPac, Area::Right, 4000, &ALU_CreateStandardtexte},  // 22
-    {L"T_Pac_ALU_ListeRabattgruppe", Mode::MainPac, Area::Right, 4100, nullptr},  // 23
+    {L"T_Pac_ALU_ListeRabattgruppe", Mode::MainPac, Area::Right, 4100, &ALU_CreateListeRabattgruppe},  // 23
     {L"T_Pac_ALU_ListeRabgrupBeschichter", Mode::MainPac, Area::Right, 4200, nullptr},  // 24
     {L"T_Pac_ALU_Falzkennzeichen", Mode::MainPac, Area::Right, 4850, nullptr},  // 25
     {L"T_Pac_ALU_FalzkzDetail", Mode::SubPac, Area::Left, 2250, nullptr},  // 26

@@ -126,6 +126,9 @@ bool T_Pac_Basis::Start() {
     }
     T_DialogWindow* window = GetDialogWindow();
     if (!m_view || !window) return false;
+    // Taken before the dialog sets its own first focus: the page that opened the dialog has the
+    // focus again afterwards.
+    T_FocusKeeper focus;
     InitSubPacsOnce();
     ForTree(this, [](T_View_Basis& v) { v.LoadUserData(); });
     if (m_ctrl) m_ctrl->RefreshData();
@@ -144,7 +147,6 @@ bool T_Pac_Basis::Start() {
     window->ResetClose();
     window->SetVisible(true);
     Running().push_back(window);
-    T_FocusKeeper focus;  // the page that opened the dialog has the focus again afterwards
     bool confirmed = T_ModalDriver::Active().RunDialog(*window);
     Running().pop_back();
     window->SetVisible(false);

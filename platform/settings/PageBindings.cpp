@@ -50,7 +50,7 @@ void T_PageBinder::ShowRow(int i) {
     Shown& s = m_shown[i];
     s = Shown();
     T_Widget* w = WidgetOf(r.id);
-    if (!w) return;
+    if (!w || r.kind == T_BindKind::Access) return;
     s.visible = m_model.visible(i);
     w->SetVisible(s.visible);
     s.value = m_model.get(i);
@@ -104,6 +104,7 @@ bool T_PageBinder::RowChanged(int i) const {
         return c && c->IsChecked() != s.check;
     }
     case T_BindKind::Choose: return s.chosen;
+    case T_BindKind::Access: return false;
     }
     return false;
 }
@@ -131,6 +132,7 @@ void T_PageBinder::UpdateModelData() {
         }
         case T_BindKind::Check: m_model.set(i, T_Value(static_cast<T_CheckBox*>(w)->IsChecked())); break;
         case T_BindKind::Choose: m_model.set(i, m_shown[i].value); break;
+        case T_BindKind::Access: break;
         }
     }
 }

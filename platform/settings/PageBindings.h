@@ -21,6 +21,7 @@ enum class T_BindKind {
     Combo,   // a combo box whose rows carry the values as their data
     Check,   // a check box: true or a number other than 0
     Choose,  // a button showing the chosen value's text; a choose dialog gives the new value
+    Access,  // only the access rule: the page shows and takes the widget's value itself
 };
 
 enum class T_BindAccess {
@@ -116,6 +117,13 @@ template <class M> T_Binding<M> Check(int id, T_BindValue<M> v) {
     b.kind = T_BindKind::Check;
     return b;
 }
+// A widget the page fills and reads itself, under the table's access rule.
+template <class M> T_Binding<M> Access(int id) {
+    T_Binding<M> b;
+    b.id = id;
+    b.kind = T_BindKind::Access;
+    return b;
+}
 template <class M> T_Binding<M> Choose(int id, T_BindValue<M> v, std::function<T_LStringW(M&, const T_Value&)> text) {
     T_Binding<M> b = Text(id, std::move(v));
     b.kind = T_BindKind::Choose;
@@ -196,7 +204,8 @@ public:
 private:
     static std::vector<T_PageBinder::Row> Rows(const std::vector<T_Binding<M>>& table) {
         std::vector<T_PageBinder::Row> rows;
-        for (const auto& b : table) rows.push_back({b.id, b.kind, b.access, b.number, b.byId, b.value.set != nullptr});
+        for (const auto& b : table)
+            rows.push_back({b.id, b.kind, b.access, b.number, b.byId, b.kind == T_BindKind::Access || b.value.set != nullptr});
         return rows;
     }
     T_PageBinder::Model Accessors() {

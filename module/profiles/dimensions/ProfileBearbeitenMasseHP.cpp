@@ -72,16 +72,24 @@ T_Pac_View_ALU_ProfileBearbeitenMasseHP::T_Pac_View_ALU_ProfileBearbeitenMasseHP
 bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::Create() {
     if (!m_base || !LoadPanel(L"ALU_HAUPTPROFIL_MASSE")) return false;
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    SetPacWidgetAccessState(1);
     ErzeugeBilder(kBilder, 6, 2, 10, 7, 1);
     if (!GetAbwicklungen()) return false;
     if (auto* bild = Get<T_PictureViewer>(m_baseId + ID_BILD_VERWENDUNG)) bild->SetDrawOptions({3});
     using VF = T_TSTValidatorFactory;
-    for (int id : {9, 10, 11, 12, 13}) SetValidator(VF::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
-    SetValidator(VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax), Feld(ID_GEWICHT));
-    SetValidator(VF::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(ID_GLASEINSTAND));
-    for (int id : {ID_IX, ID_IY}) SetValidator(VF::GetCm4_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
-    for (int id : {32, 36, 38, 39, 41, 42}) SetValidator(VF::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
+    using MF = T_Velmar_ProfilMasse;
+    using M = T_Pac_Model_ALU_ProfAllg;
+    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    Binde({mass(ID_BREITE, MF::F_ProfBreite), mass(ID_INNBREITE, MF::F_InnBreite), mass(ID_STAERKE, MF::F_ProfStaerke),
+           mass(ID_TECHN, MF::F_TechnAbwickl), mass(ID_MECH, MF::F_MechAbwickl),
+           ALU_MassFeld(ID_GEWICHT, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)),
+           mass(ID_GLASEINSTAND, MF::F_RedGlaseinstand),
+           ALU_MassFeld(ID_IX, MF::F_ThmomentIx, VF::GetCm4_DoubleValidator(kMasseMin, kMasseMax)),
+           ALU_MassFeld(ID_IY, MF::F_ThmomentIy, VF::GetCm4_DoubleValidator(kMasseMin, kMasseMax)),
+           mass(ID_DAEMMZONE, MF::F_BreiteProfilDaemmzone),
+           // The choose buttons: the controller chooses, the tab writes.
+           ALU_Bind::Access<M>(ID_FALZKZ_INN), ALU_Bind::Access<M>(ID_FALZKZ_AUS), ALU_Bind::Access<M>(ID_VERWENDUNG),
+           ALU_Bind::Access<M>(ID_VERBINDERKZ)});
+    for (int id : {36, 38, 39, 41, 42}) SetValidator(VF::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
     return true;
 }
 
@@ -128,16 +136,7 @@ void T_Pac_View_ALU_ProfileBearbeitenMasseHP::ZeigeFelder() {
     if (IsInValid()) return;
     if (auto* l = Get<T_Label>(m_baseId + ID_LABEL_GLASEINSTAND))
         l->SetText(m_profil->GetMaterialArt_AusProfilgruppe() == L"U" ? m_glasstaerkeText : m_reduzText);
-    ZeigeZahl(ID_BREITE, m_profil->GetProfBreite());
-    ZeigeZahl(ID_INNBREITE, m_profil->GetInnBreite());
-    ZeigeZahl(ID_STAERKE, m_profil->GetProfStaerke());
-    ZeigeZahl(ID_TECHN, m_profil->GetTechnAbwickl());
-    ZeigeZahl(ID_MECH, m_profil->GetMechAbwickl());
-    ZeigeZahl(ID_GEWICHT, m_profil->GetGewicht());
-    ZeigeZahl(ID_GLASEINSTAND, m_profil->GetRedGlaseinstand());
-    ZeigeZahl(ID_IX, m_profil->GetThmomentIx());
-    ZeigeZahl(ID_IY, m_profil->GetThmomentIy());
-    ZeigeZahl(ID_DAEMMZONE, m_profil->GetBreiteProfilDaemmzone());
+    Bindungen()->Refresh();
     ZeigeAsymFelder();
     T_ID kz = m_profil->GetVerbinderKz();
     ZeigeKnopf(ID_VERBINDERKZ, kz.IsNull() ? Text(L"TST_KeinEintrag") : m_profil->GetKurzbezVerbinderKz(kz));
@@ -161,17 +160,8 @@ void T_Pac_View_ALU_ProfileBearbeitenMasseHP::ListeFuellen() {
 void T_Pac_View_ALU_ProfileBearbeitenMasseHP::UpdateModelData() {
     if (IsInValid()) return;
     T_Pac_Model_ALU_ProfAllg& m = *m_profil;
-    NimmZahl(ID_BREITE, [&](double v) { m.SetProfBreite(v); });
-    NimmZahl(ID_INNBREITE, [&](double v) { m.SetInnBreite(v); });
-    NimmZahl(ID_STAERKE, [&](double v) { m.SetProfStaerke(v); });
-    NimmZahl(ID_TECHN, [&](double v) { m.SetTechnAbwickl(v); });
-    NimmZahl(ID_MECH, [&](double v) { m.SetMechAbwickl(v); });
-    NimmZahl(ID_GEWICHT, [&](double v) { m.SetGewicht(v); });
-    NimmZahl(ID_GLASEINSTAND, [&](double v) { m.SetRedGlaseinstand(v); });
+    Bindungen()->UpdateModelData();
     NimmAsymFelder();
-    NimmZahl(ID_IX, [&](double v) { m.SetThmomentIx(v); });
-    NimmZahl(ID_IY, [&](double v) { m.SetThmomentIy(v); });
-    NimmZahl(ID_DAEMMZONE, [&](double v) { m.SetBreiteProfilDaemmzone(v); });
     if (KnopfGeaendert(ID_VERBINDERKZ)) m.SetVerbinderKz(m.GibIDVerbinderKz(KnopfKurzbez(ID_VERBINDERKZ)));
 }
 
@@ -202,9 +192,4 @@ void T_Pac_View_ALU_ProfileBearbeitenMasseHP::SaveUserData() {
 void T_Pac_View_ALU_ProfileBearbeitenMasseHP::SetFocusOnPacWidget() {
     if (TGetProfUserManager().IsExclusiveAccess())
         if (T_Edit* e = Feld(ID_BREITE)) e->SetFocus();
-}
-
-void T_Pac_View_ALU_ProfileBearbeitenMasseHP::SetPacWidgetAccessState(int state) {
-    bool nurLesen = state == 1;
-    for (int id : {12, 13, 14, 18, 20, 30, 26, 28, 32}) NurLesen(id, nurLesen);
 }

@@ -49,7 +49,6 @@ public:
     void LoadUserData() override;
     void SaveUserData() override;
     void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
     bool IstFuerProfil() const override { return m_profil && m_profil->GetProfilArt() == 1; }
     void ZeigeFelder() override;

@@ -48,6 +48,16 @@ void T_ALU_ProfilMasseView::Refresh() {
     }
 }
 
+void T_ALU_ProfilMasseView::Binde(std::vector<T_ALU_ProfilBindung> table) {
+    m_bind = std::make_unique<T_PageBindings<T_Pac_Model_ALU_ProfAllg>>(*this, [this] { return m_profil; }, std::move(table), m_baseId);
+    m_bind->Attach();
+    m_bind->SetAccessState(T_TSTUserSettings::GetUserSettings().GetPacAccess());
+}
+
+void T_ALU_ProfilMasseView::SetPacWidgetAccessState(int state) {
+    if (m_bind) m_bind->SetAccessState(state);
+}
+
 void T_ALU_ProfilMasseView::SetValidator(std::shared_ptr<T_Validator> validator, T_Edit* edit) {
     if (!validator || !edit) return;
     edit->SetValidator(std::move(validator));

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/settings/Validators.h"
 #include <algorithm>
@@ -10,6 +11,8 @@
 // What the dimension tabs of the profile editor share: number fields in the user's format, one
 // explanation picture per field of which the focused field's is shown, the redisplay after a
 // reload message, and the editor's commands.
+using T_ALU_ProfilBindung = T_Binding<T_Pac_Model_ALU_ProfAllg>;
+
 class T_ALU_ProfilMasseView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_ProfilMasseView)
 public:
@@ -53,6 +56,12 @@ public:
     // The offset of the picture shown, 0 for none.
     int GezeigtesBild() const;
 
+    // The tab's table of bound fields (once the panel is loaded): shown by ZeigeFelder, taken by
+    // UpdateModelData, read-only without the exclusive access.
+    void Binde(std::vector<T_ALU_ProfilBindung> table);
+    T_PageBindings<T_Pac_Model_ALU_ProfAllg>* Bindungen() const { return m_bind.get(); }
+    void SetPacWidgetAccessState(int state) override;
+
     // Everything every field shows again; each tab fills its own.
     virtual void ZeigeFelder() = 0;
     // Whether a reload message is for this tab (by the profile kind).
@@ -66,7 +75,14 @@ protected:
     bool m_faellig = false;
     std::vector<int> m_bildOffsets;
     std::map<int, T_LStringW> m_gezeigt;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
 };
+
+// A dimension field of the profile: a number of the dimension record in the validator's format.
+inline T_ALU_ProfilBindung ALU_MassFeld(int id, int field, std::shared_ptr<T_Validator> validator) {
+    using M = T_Pac_Model_ALU_ProfAllg;
+    return ALU_Bind::Number<M>(id, ALU_Field(&M::Masse, field), std::move(validator));
+}
 
 // Fills the three development rows into a list view: coating, anodising, mechanical, inside and
 // (when outside is given) outside.

@@ -63,10 +63,23 @@ T_Pac_View_ALU_ProfileMasse_Baugruppe::T_Pac_View_ALU_ProfileMasse_Baugruppe(T_P
 bool T_Pac_View_ALU_ProfileMasse_Baugruppe::Create() {
     if (!m_base || !LoadPanel(L"ALU_PROFILBAUGRUPPE_MASSE")) return false;
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    SetPacWidgetAccessState(1);
     ErzeugeBilder(kBilder, 6, 2, 10, 7, 1);
     if (auto* bild = Get<T_PictureViewer>(m_baseId + ID_BILD_VERWENDUNG)) bild->SetDrawOptions({1});
     for (int id : kEingaben) SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
+    using MF = T_Velmar_ProfilMasse;
+    using M = T_Pac_Model_ALU_ProfAllg;
+    auto mass = [](int id, int field) {
+        return ALU_MassFeld(id, field, T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax));
+    };
+    Binde({mass(ID_BREITE, MF::F_ProfBreite), mass(ID_INNBREITE, MF::F_InnBreite), mass(ID_STAERKE, MF::F_ProfStaerke),
+           mass(ID_GLASEINSTAND, MF::F_RedGlaseinstand), mass(ID_DAEMMZONE, MF::F_BreiteProfilDaemmzone),
+           ALU_Bind::Choose<M>(ID_VGT, ALU_Field(&M::Masse, MF::F_VerGlasTabelle),
+                               [](M& m, const T_Value& v) {
+                                   const T_ID id = ALU_Bind::As<T_ID>(v);
+                                   return id.IsNull() ? Text(L"TST_KeinEintrag") : m.GetVglasTabelle(id);
+                               }),
+           // The controller chooses these, the tab writes them.
+           ALU_Bind::Access<M>(ID_FALZKZ_INN), ALU_Bind::Access<M>(ID_FALZKZ_AUS), ALU_Bind::Access<M>(ID_VERWENDUNG)});
     return true;
 }
 
@@ -107,39 +120,21 @@ void T_Pac_View_ALU_ProfileMasse_Baugruppe::OnEditGetFocus(T_Event& e) { ZeigeBi
 void T_Pac_View_ALU_ProfileMasse_Baugruppe::ZeigeFelder() {
     if (IsInValid()) return;
     if (auto* l = Get<T_Label>(m_baseId + ID_LABEL_GLASEINSTAND)) l->SetText(m_reduzText);
-    ZeigeZahl(ID_BREITE, m_profil->GetProfBreite());
-    ZeigeZahl(ID_INNBREITE, m_profil->GetInnBreite());
-    ZeigeZahl(ID_STAERKE, m_profil->GetProfStaerke());
-    ZeigeZahl(ID_GLASEINSTAND, m_profil->GetRedGlaseinstand());
-    ZeigeZahl(ID_DAEMMZONE, m_profil->GetBreiteProfilDaemmzone());
-    m_vgt = m_profil->GetVerGlasTabelle();
-    ZeigeKnopf(ID_VGT, m_vgt.IsNull() ? Text(L"TST_KeinEintrag") : m_profil->GetVglasTabelle(m_vgt));
+    Bindungen()->Refresh();
     ZeigeAsymFelder();
 }
 
 void T_Pac_View_ALU_ProfileMasse_Baugruppe::SetChooseButtonVGT(const T_ID& id, const T_LStringW& text) {
-    m_vgt = id;
-    if (T_Widget* b = Element(ID_VGT)) b->SetText(text);
-    SetContentChanged(true);
+    Bindungen()->SetChosen(ID_VGT, T_Value(id), text);
 }
 
 void T_Pac_View_ALU_ProfileMasse_Baugruppe::UpdateModelData() {
     if (IsInValid()) return;
-    T_Pac_Model_ALU_ProfAllg& m = *m_profil;
-    NimmZahl(ID_BREITE, [&](double v) { m.SetProfBreite(v); });
-    NimmZahl(ID_INNBREITE, [&](double v) { m.SetInnBreite(v); });
-    NimmZahl(ID_STAERKE, [&](double v) { m.SetProfStaerke(v); });
-    NimmZahl(ID_GLASEINSTAND, [&](double v) { m.SetRedGlaseinstand(v); });
-    NimmZahl(ID_DAEMMZONE, [&](double v) { m.SetBreiteProfilDaemmzone(v); });
+    Bindungen()->UpdateModelData();
     NimmAsymFelder();
-    m.SetVerGlastabelle(m_vgt);
 }
 
 void T_Pac_View_ALU_ProfileMasse_Baugruppe::SetFocusOnPacWidget() {
     if (TGetProfUserManager().IsExclusiveAccess())
         if (T_Edit* e = Feld(ID_BREITE)) e->SetFocus();
-}
-
-void T_Pac_View_ALU_ProfileMasse_Baugruppe::SetPacWidgetAccessState(int state) {
-    for (int id : {ID_GLASEINSTAND, ID_DAEMMZONE, ID_VGT}) NurLesen(id, state == 1);
 }

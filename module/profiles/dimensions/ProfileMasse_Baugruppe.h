@@ -43,15 +43,12 @@ public:
     void RegisterEvents() override;
     void UpdateModelData() override;
     void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
     bool IstFuerProfil() const override { return m_profil && m_profil->GetProfilArt() == 4; }
     void ZeigeFelder() override;
     // The glazing table a chooser gave: kept by key, its short name on the button.
     void SetChooseButtonVGT(const T_ID& id, const T_LStringW& text);
-    const T_ID& GetVerglasungstabelle() const { return m_vgt; }
 private:
     void OnEditGetFocus(T_Event& e);
     T_LStringW m_reduzText;
-    T_ID m_vgt;
 };

@@ -93,6 +93,22 @@ View::T_Pac_View_ALU_GlasleisteDichtBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_Prof
     : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model), m_import(std::make_unique<ProfilImport3D>()) {
     m_import->Init();
     if (m_modelProfil) m_modelProfil->AddObserver(this);
+    using M = T_Pac_Model_ALU_ProfAllg;
+    auto einheiten = [](M&) {
+        T_ListItemList rows;
+        rows.emplace_back(std::vector<T_LStringW>{T_TSTFormatFactory::GibMasseinheit_Meter()}, T_ListItemData{T_ID(), 0});
+        rows.emplace_back(std::vector<T_LStringW>{T_TSTFormatFactory::GibMasseinheit_Stueck()}, T_ListItemData{T_ID(), 1});
+        return rows;
+    };
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelProfil; }, std::vector<T_Binding<M>>{
+        ALU_Bind::Combo<M>(ID_OPTKALK, ALU_GetSet(&M::GetOptimierteKalkulation, &M::SetOptimierteKalkulation),
+                           [](M& m) { return m.GetListeOptimiertKalkulation(); }, false),
+        // An article has no weight class; only articles and connectors keep a quantity unit.
+        ALU_Bind::Combo<M>(ID_GEWICHTSKLASSE, ALU_Field(&M::Allg, T_Velmar_ProfileAllg::F_Profilgewichtsklasse),
+                           [](M& m) { return m.GetListeProfilgewichtsklasse(); }, true)
+            .ShownWhen([](M& m) { return !m.GetZusatzprofil_Artikel(); }),
+        ALU_Bind::Combo<M>(ID_MENGENEINHEIT, ALU_GetSet(&M::GetMengeneinheit, &M::SetMengeneinheit), einheiten, false)
+            .ShownWhen([this](M& m) { return m.GetZusatzprofil_Artikel() || IstVerbinder(); })});
 }
 
 View::~T_Pac_View_ALU_GlasleisteDichtBearb() {
@@ -132,20 +148,14 @@ void View::RegisterEvents() {
 
 void View::InitEnumData() {
     if (IsInValid()) return;
-    if (auto* c = Get<T_ComboBox>(ID_MENGENEINHEIT)) {
-        c->Clear();
-        c->AddEntry(T_TSTFormatFactory::GibMasseinheit_Meter(), 0);
-        c->AddEntry(T_TSTFormatFactory::GibMasseinheit_Stueck(), 1);
-        c->SetCurrent(0);
-    }
-    FuelleCombo(Get<T_ComboBox>(ID_OPTKALK), m_modelProfil->GetListeOptimiertKalkulation(), false);
 }
 
 void View::SetPacWidgetAccessState(int state) {
     bool readOnly = state == 1;
     for (int id : {ID_BEZEICHNUNG, ID_ONLINE, ID_KENNUNG, ID_TYPNR, ID_BESTELLCODE, ID_EANCODE, ID_AKTIV, ID_VERBINDERSET,
-                   ID_OPTKALK, ID_GEWICHTSKLASSE, ID_MENGENEINHEIT, ID_BILD, ID_3DVORLAGE, ID_DRUCKTEXT})
+                   ID_BILD, ID_3DVORLAGE, ID_DRUCKTEXT})
         if (T_Widget* w = GetWidget(id)) w->SetReadOnly(readOnly);
+    m_bind->SetAccessState(state);
 }
 
 void View::Update(T_Observable* source, IMvcMsg* msg) {
@@ -176,27 +186,20 @@ void View::ZeigeFelder() {
     if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_modelProfil->GetAktivPassiv() == 1);
     SetzeEdit(Get<T_Edit>(ID_BESTELLCODE), basis ? basis->GetBestellcode() : T_LStringW());
     SetzeEdit(Get<T_Edit>(ID_EANCODE), basis ? basis->GetEANcode() : T_LStringW());
-    if (auto* c = Get<T_ComboBox>(ID_OPTKALK)) c->SelectByData(m_modelProfil->GetOptimierteKalkulation());
     m_modelProfil->m_OptKalkAnzeige = m_modelProfil->GetOptimierteKalkulation();
     if (IstVerbinder())
         if (auto* c = Get<T_CheckBox>(ID_VERBINDERSET)) c->SetChecked(m_modelProfil->GetVerbinderSet() == 1);
-    if (auto* c = Get<T_ComboBox>(ID_GEWICHTSKLASSE)) {
-        FuelleCombo(c, m_modelProfil->GetListeProfilgewichtsklasse(), true);
-        c->SelectByData(m_modelProfil->GetProfilgewichtsklasse().GetValue());
-    }
     m_druckText = basis ? basis->GetDrucktext() : T_MultiLanguageRTFText(2);
     SetzeEdit(Get<T_Edit>(ID_DRUCKTEXT), m_druckText.GetText(Sprache()));
     m_orgKurzbez = m_modelProfil->GetKurzbez().Upper();
 
     bool artikel = m_modelProfil->GetZusatzprofil_Artikel();
-    for (int id : {ID_LABEL_GEWICHTSKLASSE, ID_GEWICHTSKLASSE, ID_3DVORLAGE, ID_BILD})
+    for (int id : {ID_LABEL_GEWICHTSKLASSE, ID_3DVORLAGE, ID_BILD})
         if (T_Widget* w = GetWidget(id)) w->SetVisible(!artikel);
     // An article keeps its quantity unit; the connector set is for connector profiles only.
-    for (int id : {ID_LABEL_MENGENEINHEIT, ID_MENGENEINHEIT})
-        if (T_Widget* w = GetWidget(id)) w->SetVisible(artikel || IstVerbinder());
+    if (T_Widget* w = GetWidget(ID_LABEL_MENGENEINHEIT)) w->SetVisible(artikel || IstVerbinder());
     if (T_Widget* w = GetWidget(ID_VERBINDERSET)) w->SetVisible(!artikel && IstVerbinder());
-
-    if (auto* c = Get<T_ComboBox>(ID_MENGENEINHEIT)) c->SelectByData(m_modelProfil->GetMengeneinheit());
+    m_bind->Refresh();
     m_vorlage = m_modelProfil->GetT3TecBlob();
     m_bild = m_modelProfil->GetT3PictureBlob();
     m_import->Init();
@@ -214,25 +217,20 @@ void View::UpdateModelData() {
     T_LStringW online = EditText(Get<T_Edit>(ID_ONLINE));
     T_LStringW kennung = EditText(Get<T_Edit>(ID_KENNUNG));
     int typNr = EditInt(Get<T_Edit>(ID_TYPNR));
-    if (auto* c = Get<T_ComboBox>(ID_OPTKALK); c && c->GetCurrent() >= 0)
-        m_modelProfil->SetOptimierteKalkulation(static_cast<int>(c->GetCurrentData()));
+    m_bind->UpdateModelData();
     if (IstVerbinder())
         if (auto* c = Get<T_CheckBox>(ID_VERBINDERSET)) m_modelProfil->SetVerbinderSet(c->IsChecked() ? 1 : 0);
-    T_ID gewichtsklasse = ComboId(Get<T_ComboBox>(ID_GEWICHTSKLASSE));
     m_modelProfil->SetKurzbez(kurz);
     m_modelProfil->SetBezeichnung(bez);
     m_modelProfil->SetOnline(online);
     m_modelProfil->SetKennung(kennung);
     m_modelProfil->SetTypNr(typNr);
-    m_modelProfil->SetProfilgewichtsklasse(gewichtsklasse);
     if (T_Velmar_ProfilVariante* basis = m_modelProfil->GetListeProfilVarianten().GetBasis()) {
         m_druckText.SetText(Sprache(), EditText(Get<T_Edit>(ID_DRUCKTEXT)));
         basis->SetDrucktext(m_druckText);
         basis->SetBestellcode(EditText(Get<T_Edit>(ID_BESTELLCODE)));
         basis->SetEANcode(EditText(Get<T_Edit>(ID_EANCODE)));
     }
-    auto* einheit = Get<T_ComboBox>(ID_MENGENEINHEIT);
-    m_modelProfil->SetMengeneinheit(einheit && einheit->GetCurrent() >= 0 ? static_cast<int>(einheit->GetCurrentData()) : 0);
     m_modelProfil->SetT3TecBlob(m_vorlage);
     m_modelProfil->SetT3PictureBlob(m_bild);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
 
@@ -85,6 +86,8 @@ private:
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
     T_LStringW m_orgKurzbez;
     bool m_felderFaellig = false;
+    // The combo boxes, bound by table.
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
     std::unique_ptr<ProfilImport3D> m_import;
     X_Blob m_vorlage, m_bild;
     bool m_updateMasse = false;

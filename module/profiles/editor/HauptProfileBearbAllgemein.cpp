@@ -303,6 +303,12 @@ View::T_Pac_View_ALU_HauptProfileBearbAllgemein(T_Pac_Basis* pac, T_Pac_Model_AL
     : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model), m_import(std::make_unique<ProfilImport3D>()) {
     m_import->Init();
     if (m_modelProfil) m_modelProfil->AddObserver(this);
+    using M = T_Pac_Model_ALU_ProfAllg;
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelProfil; }, std::vector<T_Binding<M>>{
+        ALU_Bind::Combo<M>(ID_OPTKALK, ALU_GetSet(&M::GetOptimierteKalkulation, &M::SetOptimierteKalkulation),
+                           [](M& m) { return m.GetListeOptimiertKalkulation(); }, false),
+        ALU_Bind::Combo<M>(ID_GEWICHTSKLASSE, ALU_Field(&M::Allg, T_Velmar_ProfileAllg::F_Profilgewichtsklasse),
+                           [](M& m) { return m.GetListeProfilgewichtsklasse(); }, true)});
 }
 
 View::~T_Pac_View_ALU_HauptProfileBearbAllgemein() {
@@ -362,13 +368,13 @@ void View::OnListviewDblClicked(T_Event& e) {
 void View::InitEnumData() {
     if (IsInValid()) return;
     m_liste->SetColumns({{Text(L"TST_KURZBEZ"), 150}, {Text(L"TST_BEZEICHNUNG"), 150}});
-    FuelleCombo(Get<T_ComboBox>(ID_OPTKALK), m_modelProfil->GetListeOptimiertKalkulation(), false);
 }
 
 void View::SetPacWidgetAccessState(int state) {
     bool readOnly = state == 1;
-    for (int id : {ID_BEZEICHNUNG, ID_ONLINE, ID_KENNUNG, ID_TYPNR, ID_AKTIV, ID_OPTKALK, ID_GEWICHTSKLASSE, ID_BILD, ID_3DVORLAGE})
+    for (int id : {ID_BEZEICHNUNG, ID_ONLINE, ID_KENNUNG, ID_TYPNR, ID_AKTIV, ID_BILD, ID_3DVORLAGE})
         if (T_Widget* w = GetWidget(id)) w->SetReadOnly(readOnly);
+    m_bind->SetAccessState(state);
 }
 
 void View::Update(T_Observable* source, IMvcMsg* msg) {
@@ -433,12 +439,8 @@ void View::ZeigeFelder() {
     SetzeEdit(Get<T_Edit>(ID_ONLINE), m_anzeigeOnline);
     SetzeEdit(Get<T_Edit>(ID_KENNUNG), m_anzeigeKennung);
     SetzeEdit(Get<T_Edit>(ID_TYPNR), T_LStringW::Number(static_cast<long long>(m_anzeigeTypNr)));
-    if (auto* c = Get<T_ComboBox>(ID_OPTKALK)) c->SelectByData(m_modelProfil->GetOptimierteKalkulation());
+    m_bind->Refresh();
     m_modelProfil->m_OptKalkAnzeige = m_modelProfil->GetOptimierteKalkulation();
-    if (auto* c = Get<T_ComboBox>(ID_GEWICHTSKLASSE)) {
-        FuelleCombo(c, m_modelProfil->GetListeProfilgewichtsklasse(), true);
-        c->SelectByData(m_anzeigeGewichtsklasse.GetValue());
-    }
     m_orgKurzbez = m_anzeigeKurzbez.Upper();
     m_import->Init();
     m_updateMasse = false;
@@ -495,14 +497,12 @@ void View::UpdateModelData() {
     T_LStringW online = EditText(Get<T_Edit>(ID_ONLINE));
     T_LStringW kennung = EditText(Get<T_Edit>(ID_KENNUNG));
     int typNr = EditInt(Get<T_Edit>(ID_TYPNR));
-    if (auto* c = Get<T_ComboBox>(ID_OPTKALK); c && c->GetCurrent() >= 0)
-        m_modelProfil->SetOptimierteKalkulation(static_cast<int>(c->GetCurrentData()));
+    m_bind->UpdateModelData();
     m_modelProfil->SetKurzbez(kurz);
     m_modelProfil->SetBezeichnung(bez);
     m_modelProfil->SetOnline(online);
     m_modelProfil->SetKennung(kennung);
     m_modelProfil->SetTypNr(typNr);
-    m_modelProfil->SetProfilgewichtsklasse(ComboId(Get<T_ComboBox>(ID_GEWICHTSKLASSE)));
 }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
 
@@ -116,6 +117,8 @@ private:
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
     T_LStringW m_orgKurzbez;
     bool m_felderFaellig = true;
+    // The combo boxes, bound by table.
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
     T_ListView* m_liste = nullptr;
     std::unique_ptr<ProfilImport3D> m_import;
     bool m_updateMasse = false;

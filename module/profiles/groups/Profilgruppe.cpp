@@ -159,6 +159,15 @@ T_Pac_View_ALU_Profilgruppe_bearbeiten::T_Pac_View_ALU_Profilgruppe_bearbeiten(T
                                                                                T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_modelGruppe(model) {
     if (m_modelGruppe) m_modelGruppe->AddObserver(this);
+    using M = T_Pac_Model_ALU_Profilgruppe_bearbeiten;
+    using G = T_Velmar_Profilgruppen;
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelGruppe; }, std::vector<T_Binding<M>>{
+        ALU_Bind::Text<M>(ID_KURZBEZ, ALU_Field(&M::Rec, G::F_Kurzbezeichnung)).ReadOnly(),
+        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_Field(&M::Rec, G::F_Bezeichnung)),
+        ALU_Bind::Check<M>(ID_AKTIV, ALU_Field(&M::Rec, G::F_Aktiv)),
+        ALU_Bind::Text<M>(ID_ONLINE, ALU_Field(&M::Rec, G::F_Online)),
+        // The picture and the print text of the user's language: shown and taken below.
+        ALU_Bind::Access<M>(ID_BILD), ALU_Bind::Access<M>(ID_DRUCKTEXT)});
 }
 
 T_Pac_View_ALU_Profilgruppe_bearbeiten::~T_Pac_View_ALU_Profilgruppe_bearbeiten() {
@@ -172,10 +181,7 @@ bool T_Pac_View_ALU_Profilgruppe_bearbeiten::Create() {
     return true;
 }
 
-void T_Pac_View_ALU_Profilgruppe_bearbeiten::SetPacWidgetAccessState(int state) {
-    for (int id : {ID_BEZEICHNUNG, ID_AKTIV, ID_ONLINE, ID_BILD, ID_DRUCKTEXT})
-        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(state == 1);
-}
+void T_Pac_View_ALU_Profilgruppe_bearbeiten::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }
 
 void T_Pac_View_ALU_Profilgruppe_bearbeiten::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
@@ -206,10 +212,7 @@ void T_Pac_View_ALU_Profilgruppe_bearbeiten::Update(T_Observable* source, IMvcMs
 void T_Pac_View_ALU_Profilgruppe_bearbeiten::Refresh() {
     if (IsInValid()) return;
     m_gezeigteGruppe = m_modelGruppe->GetRecord().GetID();
-    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_modelGruppe->GetKurzBez());
-    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelGruppe->GetBezeichnung());
-    SetzeEdit(Get<T_Edit>(ID_ONLINE), m_modelGruppe->GetOnline());
-    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_modelGruppe->GetAktivPassiv() == 1);
+    m_bind->Refresh();
     if (auto* p = Get<T_PicturePicker>(ID_BILD)) p->SetPicture(T_UniversalPictureName::FromString(m_modelGruppe->GetBildresource()));
     ZeigeDruckText(Get<T_Edit>(ID_DRUCKTEXT), m_modelGruppe->GetDruckText());
 }
@@ -217,13 +220,7 @@ void T_Pac_View_ALU_Profilgruppe_bearbeiten::Refresh() {
 void T_Pac_View_ALU_Profilgruppe_bearbeiten::UpdateModelData() {
     if (IsInValid()) return;
     if (m_modelGruppe->GetRecord().GetID() != m_gezeigteGruppe) m_modelGruppe->GetProfilGruppe_ByKid(m_gezeigteGruppe);
-    T_Velmar_Profilgruppen rec;
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) rec.SetKurzbezeichnung(e->GetText());
-    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) rec.SetBezeichnung(e->GetText());
-    rec.SetAktiv(0);
-    if (auto* c = Get<T_CheckBox>(ID_AKTIV); c && c->IsChecked()) rec.SetAktiv(1);
-    if (auto* e = Get<T_Edit>(ID_ONLINE)) rec.SetOnline(e->GetText());
+    m_bind->UpdateModelData();
     if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_modelGruppe->SetBildresource(p->GetPicture().ToString());
-    m_modelGruppe->UpdateModelProfilgruppe(rec);
     UebernimmDruckText(Get<T_Edit>(ID_DRUCKTEXT), *m_modelGruppe);
 }

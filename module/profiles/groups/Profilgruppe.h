@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/settings/PageBindings.h"
 #include "platform/business/profiles/Profilgruppe.h"
 #include "platform/settings/UserSettings.h"
 
@@ -92,6 +93,7 @@ private:
     // The group the fields show: the shared model may have moved on to another (the creation
     // dialog works on it too) before the fields are taken over.
     T_ID m_gezeigteGruppe;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_Profilgruppe_bearbeiten>> m_bind;
 };
 
 T_Pac_Basis* ALU_CreateProfilgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);

@@ -1,4 +1,5 @@
 #include "module/profiles/tests/ProfileTabFixture.h"
+#include "platform/core/UserManager.h"
 #include "module/choosers/XListen.h"
 #include "module/profiles/dimensions/VerwAsymProfil.h"
 #include "platform/widgets/Grid.h"
@@ -135,6 +136,48 @@ TEST_F(ProfileDimensionRoundTrip, EveryTabWritesWhatTheUserTypedAndShowsItAgain)
         EXPECT_FALSE(view->IsContentChanged());
     }
     EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// ---- the exclusive access
+
+// Without the exclusive access no bound field takes typing and no choose button opens its
+// chooser, and the tab stays unchanged; with it, every one takes input again.
+TEST_F(ProfileDimensionRoundTrip, WithoutTheAccessNoFieldOrChooseButtonTakesInput) {
+    using F = T_VelmarFields_ProfilZulVw;
+    using HP = T_Pac_View_ALU_ProfileBearbeitenMasseHP;
+    using BG = T_Pac_View_ALU_ProfileMasse_Baugruppe;
+    struct Tab {
+        int art, tab;
+        std::vector<int> verwendung, felder, knoepfe;
+    };
+    const Tab tabs[] = {
+        {1, 12, {F::F_Pfosten},
+         {HP::ID_BREITE, HP::ID_INNBREITE, HP::ID_STAERKE, HP::ID_TECHN, HP::ID_MECH, HP::ID_GEWICHT, HP::ID_GLASEINSTAND,
+          HP::ID_IX, HP::ID_IY, HP::ID_DAEMMZONE},
+         {HP::ID_FALZKZ_INN, HP::ID_FALZKZ_AUS, HP::ID_VERWENDUNG, HP::ID_VERBINDERKZ}},
+        {4, 16, {F::F_Pfosten},
+         {BG::ID_BREITE, BG::ID_INNBREITE, BG::ID_STAERKE, BG::ID_GLASEINSTAND, BG::ID_DAEMMZONE},
+         {BG::ID_FALZKZ_INN, BG::ID_FALZKZ_AUS, BG::ID_VERWENDUNG, BG::ID_VGT}},
+    };
+    int n = 0;
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        T_ID id = AddProfil(L"Z" + T_LStringW::Number(static_cast<long long>(n++)), t.art);
+        SetzeVerwendung(id, t.verwendung);
+        Oeffne(id);
+        ASSERT_TRUE(WaehleTab(t.tab));
+        T_ALU_ProfilMasseView* view = View(t.tab);
+        ASSERT_NE(view, nullptr);
+        for (int f : t.felder) EXPECT_FALSE(Tippe(view, f, L"5")) << f;
+        for (int k : t.knoepfe) EXPECT_FALSE(view->Get<T_PushButton>(k)->Click()) << k;
+        EXPECT_FALSE(view->IsContentChanged());
+        Exklusiv();
+        for (int f : t.felder) EXPECT_TRUE(view->Feld(f)->AcceptsInput()) << f;
+        for (int k : t.knoepfe) EXPECT_TRUE(view->Element(k)->AcceptsInput()) << k;
+        TGetProfUserManager().SetExclusiveAccess(false);
+        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
+        T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
+    }
 }
 
 // ---- hidden and read-only fields keep what is stored

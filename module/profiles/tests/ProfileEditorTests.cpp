@@ -87,6 +87,59 @@ TEST_F(ProfileEditor, TabsAreCreatedOnceOnTheFirstOpenedProfile) {
     EXPECT_EQ(Editor()->GetView()->GetAktivenTab(), 1);
 }
 
+// ---- stored values that no combo row shows
+
+// A profile whose stored choice has no row, opened after one whose choice has a row: the combo
+// selects nothing, and saving another change keeps the stored value (it was once replaced by
+// the previous profile's row). Both general tabs, every combo.
+TEST_F(ProfileEditor, AStoredChoiceWithoutARowSurvivesASave) {
+    struct Fall {
+        int art;
+        const wchar_t* mitZeile;
+        const wchar_t* ohneZeile;
+        std::vector<int> combos;
+    };
+    Catalogue();
+    const T_ID fehlt(987654);
+    for (const wchar_t* k : {L"HP-A", L"HP-B"}) AddProfil(gr1, k, 1);
+    for (const wchar_t* k : {L"VB-A", L"VB-B"}) AddProfil(gr1, k, 7);
+    auto setze = [&](const wchar_t* kurz, int optKalk, int einheit, const T_ID& klasse) {
+        T_Error err;
+        auto bo = T_VelmarBO_ProfileAllg::Load(WorkSpace(), ids[kurz], err);
+        ASSERT_TRUE(bo);
+        bo->Rec().SetOptimierteKalkulation(optKalk);
+        bo->Rec().SetMengeneinheit(einheit);
+        bo->Rec().SetProfilgewichtsklasse(klasse);
+        ASSERT_TRUE(bo->Update(WorkSpace(), err));
+    };
+    setze(L"HP-A", 1, 0, T_ID());
+    setze(L"HP-B", 7, 0, fehlt);
+    setze(L"VB-A", 1, 1, T_ID());
+    setze(L"VB-B", 7, 5, fehlt);
+    StartModule();
+    Exklusiv();
+    using T1 = T_Pac_View_ALU_HauptProfileBearbAllgemein;
+    using T2 = T_Pac_View_ALU_GlasleisteDichtBearb;
+    const Fall faelle[] = {{1, L"HP-A", L"HP-B", {T1::ID_OPTKALK, T1::ID_GEWICHTSKLASSE}},
+                           {7, L"VB-A", L"VB-B", {T2::ID_OPTKALK, T2::ID_GEWICHTSKLASSE, T2::ID_MENGENEINHEIT}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        Oeffne(f.art, f.mitZeile);
+        T_ALU_ViewBasis* tab = f.art == 1 ? static_cast<T_ALU_ViewBasis*>(Tab1()) : Tab2();
+        for (int id : f.combos) EXPECT_GE(tab->Get<T_ComboBox>(id)->GetCurrent(), 0) << id;
+        Oeffne(f.art, f.ohneZeile);
+        tab = f.art == 1 ? static_cast<T_ALU_ViewBasis*>(Tab1()) : Tab2();
+        EXPECT_EQ(tab->Get<T_ComboBox>(f.combos[0])->GetCurrent(), -1);
+        ASSERT_TRUE(tab->Get<T_Edit>(5)->Type(L"nur die Bezeichnung"));
+        ASSERT_TRUE(Speichern());
+        const T_Velmar_ProfileAllg rec = Gespeichert(ids[f.ohneZeile]);
+        EXPECT_EQ(rec.GetBezeichnung(), L"nur die Bezeichnung");
+        EXPECT_EQ(rec.GetOptimierteKalkulation(), 7);
+        EXPECT_EQ(rec.GetProfilgewichtsklasse(), fehlt);
+        if (f.art == 7) EXPECT_EQ(rec.GetMengeneinheit(), 5);
+    }
+}
+
 // ---- general data of main profiles
 
 // The type number field accepts what its validator reads as a whole number; that number is

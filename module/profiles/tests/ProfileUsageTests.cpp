@@ -1,3 +1,4 @@
+#include "platform/testsupport/FaultInjection.h"
 #include "module/profiles/tests/ProfileTabFixture.h"
 #include "platform/framework/ChooseMemberList.h"
 
@@ -329,6 +330,26 @@ TEST_F(ProfileUsage, SavingDropsTheUsageVariantOnlyOfProfilesThatHaveNone) {
         EXPECT_EQ(GespeicherteMasse(id).GetVerwendung(), f.erwartet);
         EXPECT_EQ(GespeicherteMasse(id).GetProfBreite(), 60.0);
     }
+}
+
+// The usage record and the dropped usage variant are written together: when the dimension
+// write fails, the user is told, nothing is stored and the page keeps its change for a retry.
+TEST_F(ProfileUsage, AFailedDimensionWriteIsShownAndStoresNothing) {
+    Exklusiv();
+    T_ID id = AddProfil(L"V", 1);
+    SetzeVerwendung(id, {F::F_Blendrahmenl});
+    SetzeMasse(id, [](T_Velmar_ProfilMasse& m) { m.SetVerwendung(5); });
+    const T_Velmar_ProfilZulVw vorher = GespeicherteVerwendung(id);
+    Oeffnen(id);
+    ASSERT_TRUE(Kategorien()->CheckRow(9, !Kategorien()->GetRow(9).checked));
+    // The usage record takes the first write, the dimension record's usage variant the second.
+    Modal().AnswerMessage({}, T_MessageBox::ResOk);
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(2), [&] { return Speichern() && !Verwendung()->IsContentChanged(); }));
+    EXPECT_TRUE(Verwendung()->IsContentChanged());
+    EXPECT_EQ(GespeicherteMasse(id).GetVerwendung(), 5);
+    ASSERT_TRUE(Speichern());
+    EXPECT_EQ(GespeicherteMasse(id).GetVerwendung(), 0);
+    EXPECT_FALSE(GespeicherteVerwendung(id) == vorher);
 }
 
 TEST_F(ProfileUsage, TheActivationIsOfferedAfterASaveWhenTheGroupHasSeries) {

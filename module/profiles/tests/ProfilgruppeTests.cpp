@@ -130,6 +130,23 @@ TEST_F(ProfileGroups, PageShowsTheChosenGroupAndSavesItsFields) {
     EXPECT_FALSE(seite->Get<T_CheckBox>(4)->IsChecked());
 }
 
+// Every field of the page's table refuses the user without the exclusive access and leaves the
+// page unchanged; the short name never takes input.
+TEST_F(ProfileGroups, EveryFieldOfThePageIsReadOnlyWithoutTheAccess) {
+    Start();
+    Click(10);
+    auto* seite = Seite();
+    ASSERT_NE(seite, nullptr);
+    for (int id : {5, 6, 7, 10}) EXPECT_FALSE(seite->Get<T_Edit>(id)->Type(L"x")) << id;
+    EXPECT_FALSE(seite->Get<T_CheckBox>(4)->Check(false));
+    EXPECT_FALSE(seite->GetWidget(8)->AcceptsInput());
+    EXPECT_FALSE(seite->IsContentChanged());
+    Exklusiv();
+    for (int id : {6, 7, 10}) EXPECT_TRUE(seite->Get<T_Edit>(id)->AcceptsInput()) << id;
+    EXPECT_TRUE(seite->GetWidget(8)->AcceptsInput());
+    EXPECT_FALSE(seite->Get<T_Edit>(5)->AcceptsInput());
+}
+
 TEST_F(ProfileGroups, PageKeepsItsGroupWhenTheDialogCreatesAnother) {
     Start();
     Exklusiv();

@@ -148,16 +148,13 @@ bool T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung::SaveData() {
         T_MessageBox(L"TST_MSG_FarbkzAendern", L"TST_DatenSpeichern", T_MessageBox::Information, T_MessageBox::YesNo).RunModal() ==
             T_MessageBox::ResNo)
         return false;
-    if (!m_profil->UpdateProfilZulVw() || !m_profil->UpdateProfilEinheitFarbzuordnung()) {
+    // The usage variant belongs to mullions, transoms and inserts; a profile that is none of them
+    // keeps none. All of it is written together, and a refusal is shown.
+    const bool ohneVariante = m_profil->GetPfosten() == 0 && m_profil->GetRiegel() == 0 &&
+                              !m_profil->IsHauptprofilEinleger() && !m_profil->IsHauptprofilKonterprofile();
+    if (!m_profil->UpdateProfilVerwendung(ohneVariante)) {
         m_profil->ShowErrors();
         return false;
-    }
-    // The usage variant belongs to mullions, transoms and inserts; a profile that is none of them
-    // keeps none.
-    if (m_profil->GetPfosten() == 0 && m_profil->GetRiegel() == 0 && !m_profil->IsHauptprofilEinleger() &&
-        !m_profil->IsHauptprofilKonterprofile()) {
-        m_profil->SetVerwendung(0);
-        m_profil->UpdateProfilMasse();
     }
     if (geladen != m_profil->GetFarbkennzeichen()) {
         if (!m_profil->NeueAusfuehrungsdatenSchreiben(geladen)) {

@@ -99,7 +99,7 @@ bool T_ModelParts::LoadPart(IWorkSpace* ws, T_ModelPart& part, const T_ID& root,
 }
 
 bool T_ModelParts::Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_list<T_ModelPart*> parts, bool withRoot,
-                         T_Error& err) {
+                         T_Error& err, const std::function<bool(IWorkSpace&, T_Error&)>& also) {
     if (!HaveWorkSpace(ws, err) || !ALU_CheckWriteAccess(err)) return false;
     std::vector<T_ModelPart*> list(parts);
     if (list.empty()) list = m_parts;
@@ -108,7 +108,7 @@ bool T_ModelParts::Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_lis
         if (rootRec.GetID().IsNull()) rootRec.SetID(T_KidFactory::GetNewKid());
         for (T_ModelPart* p : list)
             if (!p->Store(w, rootRec.GetID(), e)) return false;
-        return true;
+        return !also || also(w, e);
     });
     if (ok)
         for (T_ModelPart* p : list) p->TakeSnapshot();

@@ -61,6 +61,8 @@ public:
     R& Rec() { return m_rec; }
     const R& Rec() const { return m_rec; }
     const R& Loaded() const { return m_loaded; }
+    // The snapshot itself, for a write of some of its fields only.
+    R& Snapshot() { return m_loaded; }
     bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         auto rec = root.IsValid() ? T_RecordStore::LoadAs<R>(ws, root, err) : nullptr;
         if (!rec) {
@@ -91,6 +93,7 @@ public:
     R& Rec() { return m_rec; }
     const R& Rec() const { return m_rec; }
     const R& Loaded() const { return m_loaded; }
+    R& Snapshot() { return m_loaded; }
     bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         R rec;
         rec.Set(m_owner, T_Value(root));
@@ -358,7 +361,9 @@ public:
     // Writes the root and the parts listed (none listed: every part) in one transaction, after
     // the write-access check; the snapshot of what was written follows only when it committed.
     // withRoot false: the root row is not written (a tab writing its own record).
-    bool Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_list<T_ModelPart*> parts, bool withRoot, T_Error& err);
+    // also: more work of the same transaction (a few fields of another record).
+    bool Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_list<T_ModelPart*> parts, bool withRoot, T_Error& err,
+               const std::function<bool(IWorkSpace&, T_Error&)>& also = nullptr);
     // The whole model as new rows: every key is dropped first, the root gets a new one.
     bool Insert(IWorkSpace* ws, T_Record& rootRec, T_Error& err);
     // The stored root with every row of its parts and everything they own.

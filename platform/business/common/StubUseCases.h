@@ -5,6 +5,8 @@
 #include "platform/business/profiles/Profiles.h"
 #include "platform/business/tools/Tools.h"
 #include "platform/business/prices/Preise.h"
+#include "platform/business/prices/Rabattgruppe.h"
+#include "platform/business/prices/KomponentenPreisgruppe.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
@@ -32,7 +34,6 @@ PX_STUB_USECASE(T_Uc_ALU_3DObjekte)
 PX_STUB_USECASE(T_Uc_ALU_VerglTabAllg)
 PX_STUB_USECASE(T_Uc_ALU_VerglTab)
 PX_STUB_USECASE(T_Uc_ALU_VerglVariantenAllg)
-PX_STUB_USECASE(T_Uc_ALU_Rabattgruppe)
 PX_STUB_USECASE(T_Uc_ALU_Art2Mawi)
 PX_STUB_USECASE(T_Uc_ALU_SQLDirect)
 PX_STUB_USECASE(T_Uc_ALU_Beschichter)
@@ -48,5 +49,4 @@ PX_STUB_USECASE(T_Uc_ALU_Verbinderkennzeichen)
 PX_STUB_USECASE(T_Uc_ALU_VerbinderSets)
 PX_STUB_USECASE(T_Uc_ALU_BearbeitungsMakro)
 PX_STUB_USECASE(T_Uc_ALU_BearbeitungsSystem)
-PX_STUB_USECASE(T_Uc_ALU_KomponentenPreisgruppe)
 PX_STUB_USECASE(T_Uc_ALU_Konstruktion)

@@ -1,4 +1,5 @@
 #include "platform/business/prices/Preise.h"
+#include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/DataTools.h"
 #include <algorithm>
@@ -6,14 +7,7 @@
 namespace ALU_Preise {
 
 bool Schreiben(IWorkSpace* ws, T_Error& err, const std::function<bool(IWorkSpace&, T_Error&)>& fn) {
-    if (!ws || !ALU_CheckWriteAccess(err)) return false;
-    T_LockList locks;
-    if (!ws->Begin(locks, err)) return false;
-    if (!fn(*ws, err)) {
-        ws->Rollback();
-        return false;
-    }
-    return ws->Commit(err);
+    return ws && ALU_CheckWriteAccess(err) && ALU_InTransaction(*ws, err, fn);
 }
 
 namespace {

@@ -17,12 +17,6 @@ template <class R> std::vector<std::unique_ptr<R>> Rows(IWorkSpace& ws, const st
     return T_RecordStore::SelectAs<R>(ws, where, order, err);
 }
 
-// Inserts a row whose key the database does not hold yet, else updates it.
-template <class R> bool Store(IWorkSpace& ws, R& rec, const std::set<T_ID>& existing, T_Error& err) {
-    if (rec.GetID().IsNull()) rec.SetID(T_KidFactory::GetNewKid());
-    return existing.count(rec.GetID()) ? T_RecordStore::Update(ws, rec, err) : T_RecordStore::Insert(ws, rec, err);
-}
-
 // The variants of a profile with their conditions and components, in their order.
 bool LadeVarianten(IWorkSpace& ws, const T_ID& profil, T_Velmar_ProfilVarianteListe& out, T_Error& err) {
     out.RemoveAll();
@@ -62,7 +56,7 @@ bool SchreibeVarianten(IWorkSpace& ws, const T_ID& profil, T_Velmar_ProfilVarian
         v.SetProfil(profil);
         v.SetReihenfolge(i);
         T_Velmar_ProfilVarianten rec = v;
-        if (!Store(ws, rec, existing, err)) return false;
+        if (!ALU_Parts::Upsert(ws, rec, existing, err)) return false;
         v.SetID(rec.GetID());
         int64_t n = 0;
         if (!T_RecordStore::DeleteWhere(ws, T_Velmar_AttributEntry::StaticDef(), {{"Variante", v.GetID()}}, n, err) ||
@@ -86,57 +80,55 @@ bool SchreibeVarianten(IWorkSpace& ws, const T_ID& profil, T_Velmar_ProfilVarian
     return true;
 }
 
-// The one record of a profile in a table of one row per profile; a fresh one when it has none.
-template <class R> bool LadeEinzel(IWorkSpace& ws, const T_ID& profil, R& out, T_Error& err) {
-    out = R();
-    out.SetProfil(profil);
-    if (profil.IsNull()) return true;
-    auto rows = Rows<R>(ws, {{"Profil", profil}}, {}, err);
-    if (err.HasErrors()) return false;
-    if (!rows.empty()) out = *rows.front();
-    return true;
-}
-
-template <class R> bool SchreibeEinzel(IWorkSpace& ws, const T_ID& profil, R& rec, T_Error& err) {
-    rec.SetProfil(profil);
-    std::set<T_ID> existing;
-    if (rec.GetID().IsValid()) {
-        auto rows = Rows<R>(ws, {{"ID", rec.GetID()}}, {}, err);
-        if (err.HasErrors()) return false;
-        if (!rows.empty()) existing.insert(rec.GetID());
-    }
-    return Store(ws, rec, existing, err);
-}
-
 bool SameKurzbez(const T_LStringW& a, const T_LStringW& b) { return a.Trimmed().EqualsNoCase(b.Trimmed()); }
 }  // namespace
 
 
 bool ALU_LoescheProfilMitAbhaengigen(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
-    T_RecordList rows;
-    if (!ALU_CollectWithOwned(ws, T_Velmar_ProfileAllg::StaticDef(), {profil}, rows, err)) return false;
-    if (rows.empty()) {
-        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
+    return ALU_DeleteWithOwned(ws, T_Velmar_ProfileAllg::StaticDef(), profil, err);
+}
+
+// ---- the variants as a part
+
+bool T_ALU_VariantenPart::Load(IWorkSpace& ws, const T_ID& root, T_Error& err) {
+    if (root.IsNull()) {
+        m_list.RemoveAll();
+        return true;
     }
-    // Rows elsewhere that name a deleted row keep no dangling key.
-    for (const auto& gone : rows)
-        for (const T_TableDef* other : AllTableDefs())
-            for (int f = 0; f < static_cast<int>(other->fields.size()); ++f) {
-                const T_FieldDef& field = other->fields[f];
-                if (field.role != PX_REF || std::string_view(field.refTable) != gone->Def().name) continue;
-                for (auto& r : T_RecordStore::Select(ws, *other, {{field.name, gone->GetID()}}, {}, err)) {
-                    r->Set(f, T_Value(T_ID()));
-                    if (!T_RecordStore::Update(ws, *r, err)) return false;
-                }
-                if (err.HasErrors()) return false;
-            }
-    return ALU_DeleteRows(ws, rows, err);
+    return LadeVarianten(ws, root, m_list, err);
+}
+
+bool T_ALU_VariantenPart::Store(IWorkSpace& ws, const T_ID& root, T_Error& err) {
+    return SchreibeVarianten(ws, root, m_list, err);
+}
+
+bool T_ALU_VariantenPart::IsChanged() const {
+    if (m_list.GetCount() != m_loaded.GetCount()) return true;
+    for (int i = 0; i < m_list.GetCount(); ++i) {
+        const T_Velmar_ProfilVariante &a = *m_list.GetAt(i), &b = *m_loaded.GetAt(i);
+        if (!(static_cast<const T_Record&>(a) == static_cast<const T_Record&>(b)) || a.GetBedingungen() != b.GetBedingungen() ||
+            a.GetVbKomponenten() != b.GetVbKomponenten())
+            return true;
+    }
+    return false;
+}
+
+void T_ALU_VariantenPart::ForgetKeys() {
+    for (int i = 0; i < m_list.GetCount(); ++i) {
+        T_Velmar_ProfilVariante& v = *m_list.GetAt(i);
+        v.SetID(T_ID());
+        for (auto& b : v.GetBedingungen()) b.SetID(T_ID());
+        for (auto& k : v.GetVbKomponenten()) k.SetID(T_ID());
+    }
 }
 
 // ---- model
 
-T_Pac_Model_ALU_ProfAllg::T_Pac_Model_ALU_ProfAllg(IWorkSpace* ws) : T_Model_Basis(ws) {}
+T_Pac_Model_ALU_ProfAllg::T_Pac_Model_ALU_ProfAllg(IWorkSpace* ws) : T_Model_Basis(ws) {
+    m_parts.Add(m_variantenPart);
+    m_parts.Add(m_zulVwPart);
+    m_parts.Add(m_massePart);
+}
 
 T_ID T_Pac_Model_ALU_ProfAllg::GetAktiveProfilgruppe() const {
     T_Uc_ALU_Pexum* uc = MainUseCase();
@@ -205,19 +197,9 @@ T_ListItemList T_Pac_Model_ALU_ProfAllg::GetListeProfilgewichtsklasse() const {
 // ---- loading
 
 void T_Pac_Model_ALU_ProfAllg::Clear() {
-    m_profil = T_Velmar_ProfileAllg();
-    m_varianten.RemoveAll();
-    m_zulVw = T_Velmar_ProfilZulVw();
-    m_masse = T_Velmar_ProfilMasse();
+    m_parts.Clear();
     m_indexVariante = -1;
-    TakeSnapshot();
-}
-
-void T_Pac_Model_ALU_ProfAllg::TakeSnapshot() {
-    m_profilGeladen = m_profil;
-    m_variantenGeladen = m_varianten;
-    m_zulVwGeladen = m_zulVw;
-    m_masseGeladen = m_masse;
+    m_parts.TakeSnapshot();
 }
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg(const T_ID& profilgruppe, const T_LStringW& kurzbez) {
@@ -231,44 +213,28 @@ bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg(const T_ID& profilgruppe, const T_
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg_ByKid(const T_ID& id) {
     m_errors.Clear();
-    auto bo = m_ws && id.IsValid() ? T_VelmarBO_ProfileAllg::Load(*m_ws, id, m_errors) : nullptr;
-    if (!bo) {
+    if (!m_ws || !m_allgPart.Load(*m_ws, id, m_errors) || !m_variantenPart.Load(*m_ws, id, m_errors)) {
         Clear();
         return false;
     }
-    T_Velmar_ProfilVarianteListe varianten;
-    if (!LadeVarianten(*m_ws, id, varianten, m_errors)) {
-        Clear();
-        return false;
-    }
-    m_profil = bo->GetRecord();
-    m_varianten = varianten;
     // The usage and the dimensions are read by their own loads; until then they are empty.
-    m_zulVw = T_Velmar_ProfilZulVw();
-    m_zulVw.SetProfil(id);
-    m_masse = T_Velmar_ProfilMasse();
-    m_masse.SetProfil(id);
+    m_zulVwPart.Reset(id);
+    m_massePart.Reset(id);
     m_profilID = id;
     m_profilbez = m_profil.GetKurzbezeichnung();
     m_indexVariante = -1;
-    TakeSnapshot();
+    m_parts.TakeSnapshot();
     return true;
 }
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilZulVw(const T_ID&, const T_ID& profil) {
-    if (!m_ws) return false;
     m_errors.Clear();
-    if (!LadeEinzel(*m_ws, profil, m_zulVw, m_errors)) return false;
-    m_zulVwGeladen = m_zulVw;
-    return true;
+    return m_parts.LoadPart(m_ws, m_zulVwPart, profil, m_errors);
 }
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilMasse(const T_ID&, const T_ID& profil) {
-    if (!m_ws) return false;
     m_errors.Clear();
-    if (!LadeEinzel(*m_ws, profil, m_masse, m_errors)) return false;
-    m_masseGeladen = m_masse;
-    return true;
+    return m_parts.LoadPart(m_ws, m_massePart, profil, m_errors);
 }
 
 void T_Pac_Model_ALU_ProfAllg::SetData() {
@@ -409,13 +375,7 @@ bool T_Pac_Model_ALU_ProfAllg::CheckKurzbez(const T_ID& profilgruppe, const T_ID
 }
 
 bool T_Pac_Model_ALU_ProfAllg::RunWrite(const std::function<bool(IWorkSpace&, T_Error&)>& work) {
-    T_LockList locks;
-    if (!m_ws->Begin(locks, m_errors)) return false;
-    if (!work(*m_ws, m_errors)) {
-        m_ws->Rollback();
-        return false;
-    }
-    return m_ws->Commit(m_errors);
+    return ALU_InTransaction(*m_ws, m_errors, work);
 }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilAllg(const int&) {
@@ -426,16 +386,8 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilAllg(const int&) {
         return false;
     }
     if (!CheckKurzbez(m_profil.GetProfilgruppe(), m_profil.GetID())) return false;
-    T_Velmar_ProfilVarianteListe varianten = m_varianten;
-    bool ok = RunWrite([&](IWorkSpace& ws, T_Error& err) {
-        return T_RecordStore::Update(ws, m_profil, err) && SchreibeVarianten(ws, m_profil.GetID(), varianten, err);
-    });
-    if (!ok) return false;
-    // The written list carries the keys the new variants got.
-    m_varianten = varianten;
+    if (!m_parts.Write(m_ws, m_profil, {&m_variantenPart}, true, m_errors)) return false;
     m_profilbez = m_profil.GetKurzbezeichnung();
-    m_profilGeladen = m_profil;
-    m_variantenGeladen = m_varianten;
     return true;
 }
 
@@ -446,11 +398,7 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilZulVw() {
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    T_Velmar_ProfilZulVw rec = m_zulVw;
-    if (!RunWrite([&](IWorkSpace& ws, T_Error& err) { return SchreibeEinzel(ws, m_profil.GetID(), rec, err); })) return false;
-    m_zulVw = rec;
-    m_zulVwGeladen = rec;
-    return true;
+    return m_parts.Write(m_ws, m_profil, {&m_zulVwPart}, false, m_errors);
 }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilMasse() {
@@ -460,14 +408,8 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilMasse() {
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    T_Velmar_ProfilMasse rec = m_masse;
-    if (!RunWrite([&](IWorkSpace& ws, T_Error& err) {
-            return SchreibeEinzel(ws, m_profil.GetID(), rec, err) && SchreibeFalzkzDesProfils(ws, err);
-        }))
-        return false;
-    m_masse = rec;
-    m_masseGeladen = rec;
-    return true;
+    return m_parts.Write(m_ws, m_profil, {&m_massePart}, false, m_errors,
+                         [this](IWorkSpace& ws, T_Error& err) { return SchreibeFalzkzDesProfils(ws, err); });
 }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilMasse_Import(const ProfilImport3D* import) {
@@ -485,35 +427,18 @@ bool T_Pac_Model_ALU_ProfAllg::InsertData() {
         return false;
     }
     if (!CheckKurzbez(m_profil.GetProfilgruppe(), T_ID())) return false;
-    T_Velmar_ProfileAllg profil = m_profil;
-    profil.SetID(T_ID());
-    profil.SetKurzbezeichnung(profil.GetKurzbezeichnung().Trimmed());
-    T_Velmar_ProfilVarianteListe varianten = m_varianten;
-    T_Velmar_ProfilZulVw zulVw = m_zulVw;
-    T_Velmar_ProfilMasse masse = m_masse;
-    bool ok = RunWrite([&](IWorkSpace& ws, T_Error& err) {
-        if (!T_RecordStore::Insert(ws, profil, err)) return false;
-        if (varianten.IsEmpty()) {
-            auto basis = std::make_unique<T_Velmar_ProfilVariante>();
-            basis->SetKurzBez(profil.GetKurzbezeichnung());
-            basis->SetBezeichnung(profil.GetBezeichnung());
-            varianten.AddTail(std::move(basis));
-        }
-        for (int i = 0; i < varianten.GetCount(); ++i) varianten.GetAt(i)->SetID(T_ID());
-        zulVw.SetID(T_ID());
-        masse.SetID(T_ID());
-        return SchreibeVarianten(ws, profil.GetID(), varianten, err) && SchreibeEinzel(ws, profil.GetID(), zulVw, err) &&
-               SchreibeEinzel(ws, profil.GetID(), masse, err);
-    });
-    if (!ok) return false;
-    m_profil = profil;
-    m_varianten = varianten;
-    m_zulVw = zulVw;
-    m_masse = masse;
-    m_profilID = profil.GetID();
-    m_profilbez = profil.GetKurzbezeichnung();
-    m_newKurzbez = profil.GetKurzbezeichnung();
-    TakeSnapshot();
+    m_profil.SetKurzbezeichnung(m_profil.GetKurzbezeichnung().Trimmed());
+    // Every profile is stored with its base variant.
+    if (m_varianten.IsEmpty()) {
+        auto basis = std::make_unique<T_Velmar_ProfilVariante>();
+        basis->SetKurzBez(m_profil.GetKurzbezeichnung());
+        basis->SetBezeichnung(m_profil.GetBezeichnung());
+        m_varianten.AddTail(std::move(basis));
+    }
+    if (!m_parts.Insert(m_ws, m_profil, m_errors)) return false;
+    m_profilID = m_profil.GetID();
+    m_profilbez = m_profil.GetKurzbezeichnung();
+    m_newKurzbez = m_profil.GetKurzbezeichnung();
     return true;
 }
 
@@ -525,7 +450,7 @@ void T_Pac_Model_ALU_ProfAllg::InitNeuesProfil(int profilArt, bool artikel) {
     m_profil.SetZusatzprofilArtikel(artikel ? 1 : 0);
     m_profilbez.clear();
     m_profilID = T_ID();
-    TakeSnapshot();
+    m_parts.TakeSnapshot();
 }
 
 bool T_Pac_Model_ALU_ProfAllg::SaveAs(const T_LStringW& kurzbez, const T_LStringW& bezeichnung) {
@@ -610,12 +535,7 @@ bool T_Pac_Model_ALU_ProfAllg::ReloadData() {
     return LoadProfilZulVw(group, id) && LoadProfilMasse(group, id);
 }
 
-void T_Pac_Model_ALU_ProfAllg::RefreshData() {
-    m_profil = m_profilGeladen;
-    m_varianten = m_variantenGeladen;
-    m_zulVw = m_zulVwGeladen;
-    m_masse = m_masseGeladen;
-}
+void T_Pac_Model_ALU_ProfAllg::RefreshData() { m_parts.Restore(); }
 
 // ---- lookups
 

@@ -1,7 +1,9 @@
 #pragma once
+#include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfilVariante.h"
 #include "platform/framework/UseCase.h"
+#include "platform/runtime/FileName.h"
 #include "platform/widgets/Widgets.h"
 #include <memory>
 
@@ -33,14 +35,26 @@ enum class T_ALU_VerwendungsKategorie {
     Verstaerkungen, Zusatzprofile, Anzahl
 };
 
-// Getter and setter of every plain field of a record the model holds (usage positions and
-// dimensions): a tab adds a field to the table declaration and finds it here.
-#define PX_PROFMODEL_FWD_PX_PLAIN(rec, Field, Type)                                         \
-    PX_CPP_##Type Get##Field() const { return rec.Get##Field(); }                           \
-    void Set##Field(PX_ARG_##Type v) { rec.Set##Field(v); }
-#define PX_PROFMODEL_FWD_PX_KEY(rec, Field, Type)
-#define PX_PROFMODEL_FWD_PX_OWNER(rec, Field, Type)
-#define PX_PROFMODEL_FWD_PX_REF(rec, Field, Type) PX_PROFMODEL_FWD_PX_PLAIN(rec, Field, Type)
+// The variants of a profile as a part of the model: the list the variant operations work on,
+// read and written with each variant's conditions and components.
+class T_ALU_VariantenPart : public T_ModelPart {
+public:
+    const T_TableDef& Def() const override { return T_Velmar_ProfilVarianten::StaticDef(); }
+    bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override;
+    bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override;
+    void Clear() override { m_list.RemoveAll(); }
+    void TakeSnapshot() override { m_loaded = m_list; }
+    void Restore() override { m_list = m_loaded; }
+    bool IsChanged() const override;
+    void ForgetKeys() override;
+    bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const override {
+        return ALU_Parts::CollectOwned(ws, Def(), T_Velmar_ProfilVarianten::F_Profil, root, out, err);
+    }
+    T_Velmar_ProfilVarianteListe& List() { return m_list; }
+    const T_Velmar_ProfilVarianteListe& List() const { return m_list; }
+private:
+    T_Velmar_ProfilVarianteListe m_list, m_loaded;
+};
 
 // The shared profile model: the one profile open in the editor with its general data, its
 // variants (index 0 the base variant), its usage positions and its dimensions. The explorer
@@ -121,6 +135,12 @@ public:
     // The group the loaded profile belongs to.
     T_ID GetProfilgrID_Allg() const { return m_profil.GetProfilgruppe(); }
     const T_Velmar_ProfileAllg& GetProfilRecord() const { return m_profil; }
+    // The model's records, each with its generated accessors (no name can clash across them).
+    T_Velmar_ProfileAllg& Allg() { return m_profil; }
+    T_Velmar_ProfilZulVw& ZulVw() { return m_zulVw; }
+    T_Velmar_ProfilMasse& Masse() { return m_masse; }
+    // Whether the model holds changes not yet written.
+    bool IsChanged() const { return m_parts.IsChanged(); }
 
     // ---- variants
     T_Velmar_ProfilVarianteListe& GetListeProfilVarianten() { return m_varianten; }
@@ -145,14 +165,12 @@ public:
     T_LStringW GetOperatorSymbol(int op) const;
     T_LStringW GetKurzbezSystemVorPalOb_Basiskey(const T_LStringW& basisKey) const;
 
-    // ---- usage positions
-#define PX_TABLE(Name, Table)
-#define PX_FIELD(Name, Field, Type, Column, Role, Ref) PX_PROFMODEL_FWD_##Role(m_zulVw, Field, Type)
-#define PX_TABLE_END(Name)
-#include "platform/data/tables/ProfilZulVw.def"
-#undef PX_TABLE
-#undef PX_FIELD
-#undef PX_TABLE_END
+    // ---- usage positions (every field of the usage record; also as ZulVw().Get...)
+#define PX_PART_DEF "platform/data/tables/ProfilZulVw.def"
+#define PX_PART_PREFIX
+#define PX_PART_RECORD m_zulVwPart.Rec()
+#define PX_PART_YIELD
+#include "platform/business/common/ModelPartFields.inc"
     // A category counts as used when one of its positions is set.
     bool IsKategorie(T_ALU_VerwendungsKategorie k) const;
     bool GetKategorieChecked(T_ALU_VerwendungsKategorie k) const { return m_checked[static_cast<int>(k)]; }
@@ -182,14 +200,12 @@ public:
     bool VerwendungAngewaehlt() const;
     const T_Velmar_ProfilZulVw& GetZulVwRecord() const { return m_zulVw; }
 
-    // ---- dimensions
-#define PX_TABLE(Name, Table)
-#define PX_FIELD(Name, Field, Type, Column, Role, Ref) PX_PROFMODEL_FWD_##Role(m_masse, Field, Type)
-#define PX_TABLE_END(Name)
-#include "platform/data/tables/ProfilMasse.def"
-#undef PX_TABLE
-#undef PX_FIELD
-#undef PX_TABLE_END
+    // ---- dimensions (every field of the dimension record; also as Masse().Get...)
+#define PX_PART_DEF "platform/data/tables/ProfilMasse.def"
+#define PX_PART_PREFIX
+#define PX_PART_RECORD m_massePart.Rec()
+#define PX_PART_YIELD
+#include "platform/business/common/ModelPartFields.inc"
     const T_Velmar_ProfilMasse& GetMasseRecord() const { return m_masse; }
 #include "platform/business/profiles/ProfileAllgVerwendungMasse.inc"
 
@@ -238,22 +254,27 @@ public:
     // The profile's width in mm; 0 when there is no such profile.
     double GetZusatzprofilBreite(const T_ID& id);
 
+    // ---- prices (ProfilPreiseModel.cpp)
+#include "platform/business/profiles/ProfileAllgPreise.inc"
+
 private:
     bool MayWrite();
     bool CheckKurzbez(const T_ID& profilgruppe, const T_ID& self);
     bool RunWrite(const std::function<bool(IWorkSpace&, T_Error&)>& work);
     void Clear();
-    void TakeSnapshot();
 
-    T_Velmar_ProfileAllg m_profil;
-    T_Velmar_ProfilVarianteListe m_varianten;
-    T_Velmar_ProfilZulVw m_zulVw;
-    T_Velmar_ProfilMasse m_masse;
-    // What was last read or written, for RefreshData.
-    T_Velmar_ProfileAllg m_profilGeladen;
-    T_Velmar_ProfilVarianteListe m_variantenGeladen;
-    T_Velmar_ProfilZulVw m_zulVwGeladen;
-    T_Velmar_ProfilMasse m_masseGeladen;
+    // The parts: the general record, its variants, the usage and the dimension record.
+    T_RootPart<T_Velmar_ProfileAllg> m_allgPart;
+    T_ALU_VariantenPart m_variantenPart;
+    T_OnePart<T_Velmar_ProfilZulVw> m_zulVwPart{T_Velmar_ProfilZulVw::F_Profil};
+    T_OnePart<T_Velmar_ProfilMasse> m_massePart{T_Velmar_ProfilMasse::F_Profil};
+    T_ModelParts m_parts{m_allgPart};
+    T_Velmar_ProfileAllg& m_profil = m_allgPart.Rec();
+    T_Velmar_ProfilVarianteListe& m_varianten = m_variantenPart.List();
+    T_Velmar_ProfilZulVw& m_zulVw = m_zulVwPart.Rec();
+    T_Velmar_ProfilMasse& m_masse = m_massePart.Rec();
+    // What was last read or written of the general record, for RefreshData.
+    T_Velmar_ProfileAllg& m_profilGeladen = m_allgPart.Snapshot();
 
     T_LStringW m_profilbez, m_aktuelleKurzbez, m_newKurzbez;
     T_ID m_profilID;

@@ -256,6 +256,19 @@ bool T_Pac_Model_ALU_ProfAllg::NeueAusfuehrungsdatenSchreiben(int) {
     return true;
 }
 
+bool T_Pac_Model_ALU_ProfAllg::SchreibeEinheitFarbzuordnung(IWorkSpace& ws, T_Error& err) {
+    auto bo = T_VelmarBO_ProfileAllg::Load(ws, m_profil.GetID(), err);
+    if (!bo) {
+        if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    const int einheit = m_profil.GetMengeneinheit(), zuordnung = m_profil.GetFarbZuordnung();
+    if (bo->GetRecord().GetMengeneinheit() == einheit && bo->GetRecord().GetFarbZuordnung() == zuordnung) return true;
+    bo->Rec().SetMengeneinheit(einheit);
+    bo->Rec().SetFarbZuordnung(zuordnung);
+    return bo->Update(ws, err);
+}
+
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilEinheitFarbzuordnung() {
     m_errors.Clear();
     if (!MayWrite()) return false;
@@ -263,21 +276,40 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilEinheitFarbzuordnung() {
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    int einheit = m_profil.GetMengeneinheit(), zuordnung = m_profil.GetFarbZuordnung();
-    bool ok = RunWrite([&](IWorkSpace& ws, T_Error& err) {
-        auto bo = T_VelmarBO_ProfileAllg::Load(ws, m_profil.GetID(), err);
-        if (!bo) {
-            if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-            return false;
+    if (!RunWrite([this](IWorkSpace& ws, T_Error& err) { return SchreibeEinheitFarbzuordnung(ws, err); })) return false;
+    m_profilGeladen.SetMengeneinheit(m_profil.GetMengeneinheit());
+    m_profilGeladen.SetFarbZuordnung(m_profil.GetFarbZuordnung());
+    return true;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::UpdateProfilVerwendung(bool ohneVerwendungsvariante) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (!HatProfil()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    // Only the usage variant of the stored dimensions: the rest is the dimension tab's to write.
+    auto ohneVariante = [this](IWorkSpace& ws, T_Error& err) {
+        auto rows = T_RecordStore::SelectAs<T_Velmar_ProfilMasse>(ws, {{"Profil", m_profil.GetID()}}, {}, err);
+        if (err.HasErrors()) return false;
+        for (auto& r : rows) {
+            if (r->GetVerwendung() == 0) continue;
+            r->SetVerwendung(0);
+            if (!T_RecordStore::Update(ws, *r, err)) return false;
         }
-        if (bo->GetRecord().GetMengeneinheit() == einheit && bo->GetRecord().GetFarbZuordnung() == zuordnung) return true;
-        bo->Rec().SetMengeneinheit(einheit);
-        bo->Rec().SetFarbZuordnung(zuordnung);
-        return bo->Update(ws, err);
-    });
-    if (!ok) return false;
-    m_profilGeladen.SetMengeneinheit(einheit);
-    m_profilGeladen.SetFarbZuordnung(zuordnung);
+        return true;
+    };
+    if (!m_parts.Write(m_ws, m_profil, {&m_zulVwPart}, false, m_errors, [&](IWorkSpace& ws, T_Error& err) {
+            return SchreibeEinheitFarbzuordnung(ws, err) && (!ohneVerwendungsvariante || ohneVariante(ws, err));
+        }))
+        return false;
+    m_profilGeladen.SetMengeneinheit(m_profil.GetMengeneinheit());
+    m_profilGeladen.SetFarbZuordnung(m_profil.GetFarbZuordnung());
+    if (ohneVerwendungsvariante) {
+        m_masse.SetVerwendung(0);
+        m_massePart.Snapshot().SetVerwendung(0);
+    }
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
     T_LStringW GetBildresource() const { return m_rec.GetBildresource(); }
     const T_MultiLanguageRTFText& GetDruckText() const { return m_druckText; }
     const T_Velmar_Profilgruppen& GetRecord() const { return m_rec; }
+    // The group's record, for the page's table.
+    T_Velmar_Profilgruppen& Rec() { return m_rec; }
 
     // Creating: a fresh group of the use case's manufacturer, unless one is being entered.
     void InitProfilgruppe();

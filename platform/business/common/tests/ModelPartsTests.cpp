@@ -147,4 +147,6 @@ TEST_F(GeraetTest, AccessorsOfTwoRecordsWithOneFieldName) {
     EXPECT_EQ(model->Masse().GetBreite(), 2.0);
     EXPECT_EQ(model->GetMasseBreite(), 2.0);
     EXPECT_EQ(model->GetBreite(), 1.0);
+    model->SetHoehe(3.0);
+    EXPECT_EQ(model->Masse().GetHoehe(), 3.0);
 }

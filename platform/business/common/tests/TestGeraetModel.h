@@ -50,6 +50,12 @@ public:
 #define PX_PART_PREFIX Masse
 #define PX_PART_RECORD m_mass.Rec()
 #include "platform/business/common/ModelPartFields.inc"
+    // And without a prefix, yielding: GetHoehe() is the dimensions', GetBreite() stays the root's.
+#define PX_PART_DEF "platform/business/common/tests/TestGeraetMass.def"
+#define PX_PART_PREFIX
+#define PX_PART_RECORD m_mass.Rec()
+#define PX_PART_YIELD
+#include "platform/business/common/ModelPartFields.inc"
 
     bool Load(const T_ID& id) { return m_parts.Load(m_ws, id, m_errors); }
     bool ReloadData() override { return Load(Geraet().GetID()); }

@@ -1,0 +1,30 @@
+# Installs the build into a fresh prefix and starts the installed program headless there: it
+# must find its module library, resources and run-time libraries relative to itself.
+# cmake -DBUILD=<build folder> -DPREFIX=<empty folder> -P InstallCheck.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+foreach(f bin/pexum lib/libpexum.so lib/pexum/velmar_db32U.DLL lib/pexum/velmar_ie32U.DLL
+        share/pexum/resources/texts/de.json share/pexum/resources/menus/ALU_MENU_ORBALT.json
+        share/applications/pexum.desktop share/icons/hicolor/scalable/apps/pexum.svg)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+file(STRINGS ${PREFIX}/share/applications/pexum.desktop exec REGEX "^Exec=")
+if(NOT exec STREQUAL "Exec=pexum")
+  message(FATAL_ERROR "the desktop entry starts ${exec}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PEXUM_RESOURCES XDG_DATA_HOME=${PREFIX}/home/data
+                        XDG_CONFIG_HOME=${PREFIX}/home/config ${PREFIX}/bin/pexum --headless
+                WORKING_DIRECTORY ${PREFIX} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "T_TreeView")
+  message(FATAL_ERROR "the installed program did not start (${rc}): ${err}")
+endif()
+# The texts came from the installation: a key shows itself only where its text is missing.
+if(out MATCHES "ALU_STAMMDATEN_ORBALT")
+  message(FATAL_ERROR "the installed program found no texts")
+endif()
+message(STATUS "installed program started from ${PREFIX}")

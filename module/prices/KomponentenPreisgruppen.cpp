@@ -1,0 +1,275 @@
+#include "module/prices/KomponentenPreisgruppen.h"
+#include "platform/settings/PageBindings.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+
+using M = T_Pac_Model_ALU_KomponentenPreisgruppe;
+using R = T_Velmar_Komponentenpreisgruppe;
+
+M* Modell() {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_KomponentenPreisgruppe>(L"T_Uc_ALU_KomponentenPreisgruppe");
+    return uc ? uc->GetModel() : nullptr;
+}
+
+int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1; }
+
+// ---- the group
+
+class View : public T_ALU_ViewBasis {
+    PX_CLASS(View)
+public:
+    View(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ID& hersteller, int bezug)
+        : T_ALU_ViewBasis(pac, m, base), m_model(m), m_hersteller(hersteller), m_bezug(bezug),
+          m_bind(*this, [m] { return m; }, Tabelle(hersteller, bezug)) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(m_bezug == 0 ? L"ALU_KOMPONENTENPREISGRUPPE_00" : L"ALU_KOMPONENTENPREISGRUPPE_01") ||
+            !T_ALU_ViewBasis::Create())
+            return false;
+        m_bind.Attach();
+        SetPacWidgetAccessState(Zugriff());
+        return true;
+    }
+    void SetPacWidgetAccessState(int state) override {
+        m_bind.SetAccessState(state);
+        for (int id : {5, 6})
+            if (m_bezug != 0)
+                if (auto* b = Get<T_PushButton>(id)) b->SetEnabled(state == 0);
+    }
+    // Loads once; a failed load is tried again at the next refresh.
+    void Refresh() override {
+        if (m_laden && m_model->LoadKomponentenPreisgruppe(m_hersteller, m_bezug)) m_laden = false;
+        if (!m_laden) m_bind.Refresh();
+    }
+    void UpdateModelData() override { m_bind.UpdateModelData(); }
+    void SetFocusOnPacWidget() override {
+        if (auto* e = Get<T_Edit>(3)) e->SetFocus();
+    }
+    void LoadUserData() override { LoadDialogPlacement(m_bezug == 0 ? L"DLG_KOMPPREISGRUPPE_0" : L"DLG_KOMPPREISGRUPPE"); }
+    void SaveUserData() override { SaveDialogPlacement(m_bezug == 0 ? L"DLG_KOMPPREISGRUPPE_0" : L"DLG_KOMPPREISGRUPPE"); }
+    const T_ID& GetHersteller() const { return m_hersteller; }
+    bool LadenOffen() const { return m_laden; }
+
+private:
+    static std::vector<T_Binding<M>> Tabelle(const T_ID& hersteller, int bezug) {
+        auto pg = [hersteller](int id, int feld, int farbkz) {
+            return ALU_Bind::Combo<M>(id, ALU_Field(&M::Gruppe, feld), [hersteller, farbkz](M& m) {
+                T_ListItemList rows;
+                m.GetListeAllerPreisGruppen(rows, hersteller, farbkz);
+                return rows;
+            }, true);
+        };
+        auto text = [](int id, int feld) { return ALU_Bind::Text<M>(id, ALU_Field(&M::Gruppe, feld)); };
+        auto nummer = [](int id) { return ALU_Bind::Text<M>(id, ALU_Get(&M::GetBezug)).ReadOnly(); };
+        if (bezug == 0)
+            return {text(3, R::F_Bezeichnung), nummer(5),
+                    pg(10, R::F_PreisgruppeEinfarbigProfil, 0), pg(14, R::F_PreisgruppeEinfarbigProfilPF, 0),
+                    ALU_Bind::Combo<M>(11, ALU_Field(&M::Gruppe, R::F_Ausfuehrungsgruppe), [hersteller](M& m) {
+                        T_ListItemList rows;
+                        m.GetListeAllerAusfuehrungsgruppen(rows, hersteller);
+                        return rows;
+                    }, true),
+                    text(17, R::F_BestellcodeEinfarbigOberfl),
+                    pg(18, R::F_PreisgruppeZweifarbigProfil, 2), pg(20, R::F_PreisgruppeZweifarbigProfilPF, 2),
+                    text(21, R::F_BestellcodeZweifarbigOberfl)};
+        return {text(3, R::F_Bezeichnung), nummer(4),
+                pg(21, R::F_PreisgruppeEinfarbigProfil, 2), pg(25, R::F_PreisgruppeEinfarbigProfilPF, 2),
+                pg(23, R::F_PreisgruppeEinfarbigOberfl, 2), pg(27, R::F_PreisgruppeEinfarbigOberflPF, 2),
+                text(29, R::F_BestellcodeEinfarbigOberfl),
+                pg(11, R::F_PreisgruppeZweifarbigProfil, 1), pg(15, R::F_PreisgruppeZweifarbigProfilPF, 1),
+                pg(12, R::F_PreisgruppeZweifarbigOberfl, 1), pg(16, R::F_PreisgruppeZweifarbigOberflPF, 1),
+                text(31, R::F_BestellcodeZweifarbigOberfl), text(33, R::F_BestellcodeZweifarbigOberflAussen)};
+    }
+    M* m_model;
+    T_ID m_hersteller;
+    int m_bezug;
+    bool m_laden = true;
+    T_PageBindings<M> m_bind;
+};
+
+class Ctrl : public T_Ctrl_Basis {
+    PX_CLASS(Ctrl)
+public:
+    Ctrl(M* m, View* v, T_Pac_Basis* pac, int bezug) : T_Ctrl_Basis(nullptr, m, v, pac), m_model(m), m_view(v), m_bezug(bezug) {}
+    bool Init() override {
+        if (m_bezug == 0) return true;
+        for (auto [id, oberflaeche] : {std::pair{5, false}, {6, true}})
+            m_view->Listen(m_view->Get<T_PushButton>(id), EVT_NOTIFY, EVC_BUTTON, [this, ob = oberflaeche](T_Event& e) {
+                e.SetProcessed();
+                Aussen(ob);
+            });
+        return true;
+    }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override {
+        T_Error err;
+        if (m_model->Update_KomponentenPreisgruppe(err)) return true;
+        ShowErrors(err);
+        return false;
+    }
+    bool RejectData() override {
+        m_model->RefreshData();
+        return true;
+    }
+    void Aussen(bool oberflaeche) {
+        // The map editor needs the group loaded: a failed load offers nothing to map.
+        if (m_view->LadenOffen()) return;
+        T_Pac_ALU_KomponentenPreisgruppeBearbeiten dlg(
+            T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_KOMPONENTENPREISGRUPPE_A"), m_pac, m_view->GetHersteller(),
+            oberflaeche);
+        dlg.Start();
+    }
+
+private:
+    M* m_model;
+    View* m_view;
+    int m_bezug;
+};
+
+// ---- an outside map
+
+// The widgets of row n (1 to 20): name field, first and second combo box.
+std::array<int, 3> Reihe(int n) {
+    if (n <= 9) return {10 + n, 20 + n, 33 + n};
+    if (n == 10) return {31, 32, 43};
+    return {43 + n, 53 + n, 63 + n};
+}
+
+class MapView : public T_ALU_ViewBasis {
+    PX_CLASS(MapView)
+public:
+    MapView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ID& hersteller, bool oberflaeche)
+        : T_ALU_ViewBasis(pac, m, base), m_model(m), m_hersteller(hersteller), m_karte(m->Aussen(oberflaeche)) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_KOMPONENTENPREISGRUPPEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
+        if (auto* w = dynamic_cast<T_DialogWindow*>(m_base))
+            w->SetText(TGetResource().GetText(L"ALU_KOMPONENTENPREISGRUPPE_A") + L" [" +
+                       T_LStringW::Number(static_cast<long long>(m_model->GetBezug())) + L" / " + m_model->GetBezeichnung() + L"]");
+        SetPacWidgetAccessState(Zugriff());
+        return true;
+    }
+    void InitEnumData() override {
+        T_ListItemList rows;
+        m_model->GetListeAllerPreisGruppen(rows, m_hersteller, 1);
+        for (int n = 1; n <= 20; ++n)
+            for (int i : {1, 2})
+                if (auto* c = Get<T_ComboBox>(Reihe(n)[i])) {
+                    c->Clear();
+                    for (const T_ListItem& r : rows) c->AddEntry(r.Text(0), r.data.id.GetValue());
+                }
+    }
+    void SetPacWidgetAccessState(int state) override {
+        for (int n = 1; n <= 20; ++n)
+            for (int i : {1, 2})
+                if (auto* c = Get<T_ComboBox>(Reihe(n)[i])) c->SetReadOnly(state == 1);
+    }
+    // Row n stands for the component price group numbered n, labelled with its name.
+    void Refresh() override {
+        T_String_Array names;
+        m_model->GetListeKomponentenPreisGruppenByHersteller(names, m_hersteller);
+        for (int n = 1; n <= 20; ++n) {
+            const auto ids = Reihe(n);
+            if (auto* l = GetWidget(ids[0])) l->SetText(n <= static_cast<int>(names.size()) ? names[n - 1] : T_LStringW());
+            auto it = m_karte.find(n);
+            T_ID erste = it == m_karte.end() ? T_ID() : it->second.GetPreisgruppe1();
+            T_ID zweite = it == m_karte.end() ? T_ID() : it->second.GetPreisgruppe2();
+            if (auto* c = Get<T_ComboBox>(ids[1])) c->SelectByData(erste.GetValue());
+            if (auto* c = Get<T_ComboBox>(ids[2])) c->SelectByData(zweite.GetValue());
+        }
+    }
+    void UpdateModelData() override {
+        for (int n = 1; n <= 20; ++n) {
+            const auto ids = Reihe(n);
+            auto wert = [this](int id) {
+                auto* c = Get<T_ComboBox>(id);
+                return c && c->GetCurrent() >= 0 ? T_ID(c->GetCurrentData()) : T_ID();
+            };
+            T_Velmar_KomponentenPreisgruppenAussen e;
+            e.SetBezugAussen(n);
+            e.SetPreisgruppe1(wert(ids[1]));
+            e.SetPreisgruppe2(wert(ids[2]));
+            m_karte[n] = e;
+        }
+    }
+    void SetFocusOnPacWidget() override {
+        if (auto* c = Get<T_ComboBox>(21)) c->SetFocus();
+    }
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_KOMPPREISLISTE"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_KOMPPREISLISTE"); }
+
+private:
+    M* m_model;
+    T_ID m_hersteller;
+    T_KomponentenPreisgruppenAussenMap& m_karte;
+};
+
+class MapCtrl : public T_Ctrl_Basis {
+    PX_CLASS(MapCtrl)
+public:
+    MapCtrl(M* m, MapView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(nullptr, m, v, pac) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+};
+
+T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc) {
+    T_ListItemList rows;
+    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
+    if (!ws) return rows;
+    T_Error err;
+    for (auto& r : T_RecordStore::SelectAs<T_Velmar_Komponentenpreisgruppe>(*ws, {{"Hersteller", uc.GibIDAktiverHersteller()}},
+                                                                              {{"Bezug"}}, err)) {
+        T_ListItem row = ALU_ListenZeile(r->GetID(),
+                                         {TGetResource().GetText(L"ALU_PREISGRUPPE") + L" " +
+                                              T_LStringW::Number(static_cast<long long>(r->GetBezug())),
+                                          r->GetBezeichnung()},
+                                         static_cast<int>(rows.size()));
+        row.data.value = r->GetBezug();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+T_Pac_ALU_KomponentenPreisgruppe::T_Pac_ALU_KomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                   const T_ID& hersteller, const int& bezug)
+    : T_Pac_Basis(runMode, parent) {
+    M* model = Modell();
+    if (!model) return;
+    auto* view = new View(this, model, GetBaseWidgetForMyView(this), hersteller, bezug);
+    InstallViewAndCtrl(view, new Ctrl(model, view, this, bezug));
+}
+
+T_Pac_ALU_KomponentenPreisgruppeBearbeiten::T_Pac_ALU_KomponentenPreisgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                                       const T_ID& hersteller,
+                                                                                       const bool& oberflaeche)
+    : T_Pac_Basis(runMode, parent) {
+    M* model = Modell();
+    if (!model) return;
+    auto* view = new MapView(this, model, GetBaseWidgetForMyView(this), hersteller, oberflaeche);
+    InstallViewAndCtrl(view, new MapCtrl(model, view, this));
+}
+
+const T_ALU_ListeRechtsArt& ALU_ListeKomponentenPreisgruppeArt() {
+    static const T_ALU_ListeRechtsArt art{
+        L"T_Pac_ALU_ListeKomponentenPreisgruppe", L"LISTEKOMPPREISGRUPPE", L"35", nullptr, L"ALU_KOMPONENTENPREISGRUPPEN",
+        L"", {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}},
+        [](T_Pac_Model_ALU_Pexum&) { return L"ALU_KOMPONENTENPREISGRUPPEN"; },
+        &Zeilen,
+        nullptr,
+        nullptr,
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW&) {
+            const int bezug = static_cast<int>(row.data.value);
+            T_Pac_ALU_KomponentenPreisgruppe dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_KOMPONENTENPREISGRUPPE"),
+                                                 pac, uc.GibIDAktiverHersteller(), bezug);
+            return dlg.Start();
+        },
+        nullptr,
+        nullptr,
+    };
+    return art;
+}
+
+T_Pac_Basis* ALU_CreateListeKomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    return new T_ALU_ListeRechts(runMode, parent, ALU_ListeKomponentenPreisgruppeArt());
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "module/prices/ListeRechts.h"
+#include "platform/business/prices/KomponentenPreisgruppe.h"
+
+// The component price-group list's row: the groups of the active manufacturer; edit only.
+const T_ALU_ListeRechtsArt& ALU_ListeKomponentenPreisgruppeArt();
+T_Pac_Basis* ALU_CreateListeKomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent);
+
+// Edits one component price group; number 0 and the other numbers have layouts of their own.
+class T_Pac_ALU_KomponentenPreisgruppe : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_KomponentenPreisgruppe)
+public:
+    T_Pac_ALU_KomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller, const int& bezug);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+};
+
+// Edits one outside map (profiles or surfaces) of the loaded component price group; the map is
+// stored when that group is saved.
+class T_Pac_ALU_KomponentenPreisgruppeBearbeiten : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_KomponentenPreisgruppeBearbeiten)
+public:
+    T_Pac_ALU_KomponentenPreisgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller,
+                                                const bool& oberflaeche);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+};

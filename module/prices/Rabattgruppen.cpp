@@ -1,0 +1,201 @@
+#include "module/prices/Rabattgruppen.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
+#include "platform/settings/PageBindings.h"
+#include "module/prices/KurzbezSaveAs.h"
+#include "platform/widgets/Modal.h"
+
+namespace {
+
+using M = T_Pac_Model_ALU_Rabattgruppe;
+
+T_Uc_ALU_Rabattgruppe* UseCase() { return TGetUcServer().Get<T_Uc_ALU_Rabattgruppe>(L"T_Uc_ALU_Rabattgruppe"); }
+
+bool Nein(const wchar_t* key) {
+    T_MessageBox(key, L"TST_RABATTGRUPPE_ANLEGEN", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    return false;
+}
+
+int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1; }
+
+// The short name of a stored group is kept unless the installation allows renaming.
+bool KurzbezAenderbar(bool neu) { return neu || TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
+
+class View : public T_ALU_ViewBasis {
+    PX_CLASS(View)
+public:
+    enum { ID_KURZBEZ = 4, ID_BEZ = 5, ID_PROZENT = 6 };
+    View(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, bool neu)
+        : T_ALU_ViewBasis(pac, m, base), m_model(m), m_neu(neu), m_bind(*this, [m] { return m; }, Tabelle(neu)) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_RABATTGRUPPE") || !T_ALU_ViewBasis::Create()) return false;
+        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+        m_bind.Attach();
+        SetPacWidgetAccessState(Zugriff());
+        return true;
+    }
+    void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
+    void Refresh() override {
+        if (!m_neu) m_model->LadeRabattgruppe();
+        m_bind.Refresh();
+    }
+    void UpdateModelData() override { m_bind.UpdateModelData(); }
+    void SetFocusOnPacWidget() override {
+        if (auto* e = Get<T_Edit>(m_neu ? ID_KURZBEZ : ID_BEZ)) e->SetFocus();
+    }
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_RABGR_BEARBEITEN"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_RABGR_BEARBEITEN"); }
+
+private:
+    static std::vector<T_Binding<M>> Tabelle(bool neu) {
+        auto kurz = ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbezeichnung, &M::SetKurzbezeichnung));
+        if (!KurzbezAenderbar(neu)) kurz.ReadOnly();
+        return {kurz, ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
+                ALU_Bind::Number<M>(ID_PROZENT, ALU_GetSet(&M::GetProzentsatz, &M::SetProzentsatz),
+                                    T_TSTValidatorFactory::GetPercent_DoubleValidator(-100000.0, 99.99))};
+    }
+    M* m_model;
+    bool m_neu;
+    T_PageBindings<M> m_bind;
+};
+
+class Ctrl : public T_Ctrl_Basis {
+    PX_CLASS(Ctrl)
+public:
+    Ctrl(T_Uc_ALU_Rabattgruppe* uc, M* m, View* v, T_Pac_Basis* pac, bool neu)
+        : T_Ctrl_Basis(uc, m, v, pac), m_model(m), m_neu(neu) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    // A stored group whose short name may change is checked like a new one: an empty or taken
+    // name never reaches the database.
+    bool ValidateData() override {
+        if (!KurzbezAenderbar(m_neu)) return true;
+        if (m_model->GetKurzbezeichnung().empty()) return Nein(L"TST_MSG_Kurzbez_Fehlt");
+        if (m_model->RabattgruppeVorhanden()) return Nein(L"TST_MSG_RABATTGRUPPE_VORHANDEN");
+        return true;
+    }
+    bool SaveData() override {
+        if (m_neu ? m_model->InsertRabattgruppe() : m_model->UpdateRabattgruppe()) return true;
+        m_model->ShowErrors();
+        return false;
+    }
+
+private:
+    M* m_model;
+    bool m_neu;
+};
+
+class SaveAsCtrl : public T_Ctrl_Basis {
+    PX_CLASS(SaveAsCtrl)
+public:
+    SaveAsCtrl(T_Uc_ALU_Rabattgruppe* uc, M* m, T_ALU_KurzbezSaveAsView* v, T_Pac_ALU_RabattGrSaveAs* pac, T_ID quelle)
+        : T_Ctrl_Basis(uc, m, v, pac), m_model(m), m_dlg(pac), m_quelle(quelle) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    // A name of blanks only is as missing as an empty one.
+    bool ValidateData() override {
+        const T_LStringW neu = m_dlg->GibKurzbezeichnung();
+        if (neu.Trimmed().empty()) return Nein(L"TST_MSG_Kurzbez_Fehlt");
+        if (m_model->IsRabattgruppeVorhanden(m_model->GibIDAktiveProfilgruppe(), neu)) return Nein(L"TST_MSG_RABATTGRUPPE_VORHANDEN");
+        return true;
+    }
+    bool SaveData() override {
+        if (m_model->RabattgruppeSaveAs(m_quelle, m_dlg->GibKurzbezeichnung())) return true;
+        m_model->ShowErrors();
+        return false;
+    }
+    bool RejectData() override {
+        m_model->RefreshData();
+        return true;
+    }
+
+private:
+    M* m_model;
+    T_Pac_ALU_RabattGrSaveAs* m_dlg;
+    T_ID m_quelle;
+};
+
+T_ListItem Zeile(const T_VelmarBO_Rabattgruppen& bo, int index) {
+    const T_Velmar_Rabattgruppen& r = bo.GetRecord();
+    return ALU_ListenZeile(bo.GetKid(), {r.GetKurzBez(), r.GetBezeichnung(), T_TSTFormatFactory::GetPercent_DoubleFormat().Format(r.GetProzent())},
+                           index);
+}
+
+T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+    T_ListItemList rows;
+    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
+    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+    if (!ws || !gruppe.IsValid()) return rows;
+    for (const auto& bo : ALU_Preise::Rabattgruppen(*ws, gruppe, kurzbez)) rows.push_back(Zeile(*bo, static_cast<int>(rows.size())));
+    return rows;
+}
+
+}  // namespace
+
+T_Pac_ALU_RabattgruppeBearbeiten::T_Pac_ALU_RabattgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                   const T_ID& profilgruppe, const T_ID& rabattgruppe)
+    : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_Rabattgruppe* uc = UseCase();
+    if (!uc) return;
+    m_model = std::make_unique<M>(this, uc);
+    if (profilgruppe.IsValid()) {
+        uc->SetzeIDProfilgruppe(profilgruppe);
+        m_model->Init();
+    }
+    const bool neu = !rabattgruppe.IsValid();
+    if (!neu) m_model->SetRabattgruppeID(rabattgruppe);
+    auto* view = new View(this, m_model.get(), GetBaseWidgetForMyView(this), neu);
+    InstallViewAndCtrl(view, new Ctrl(uc, m_model.get(), view, this, neu));
+}
+
+// The view and controller go first: they know the model.
+T_Pac_ALU_RabattgruppeBearbeiten::~T_Pac_ALU_RabattgruppeBearbeiten() { InstallViewAndCtrl(nullptr, nullptr); }
+
+T_Pac_ALU_RabattGrSaveAs::T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID quelle)
+    : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_Rabattgruppe* uc = UseCase();
+    if (!uc) return;
+    auto* view = new T_ALU_KurzbezSaveAsView(this, uc->GetModel(), GetBaseWidgetForMyView(this), L"DLG_RabattGrSaveAs",
+                                             [this](const T_LStringW& k) { SetzeKurzbezeichnung(k); });
+    InstallViewAndCtrl(view, new SaveAsCtrl(uc, uc->GetModel(), view, this, quelle));
+}
+
+const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt() {
+    using U = T_TSTUserSettings;
+    static const T_ALU_ListeRechtsArt art{
+        L"T_Pac_ALU_ListeRabattgruppe", L"LISTERABATTGRUPPE", L"70", L"73", L"TST_RABATTGRUPPEN", L"TST_RABATTGRUPPE",
+        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}, {L"TST_WERT", 150, true}},
+        [](T_Pac_Model_ALU_Pexum&) { return L"TST_INHALTVONRABATTGRUPPEN"; },
+        [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
+        [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz) -> std::optional<T_ListItem> {
+            T_ListItemList rows = Zeilen(uc, kurz);
+            if (rows.size() != 1) return std::nullopt;
+            return std::move(rows.front());
+        },
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+            const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+            if (!gruppe.IsValid()) return false;
+            T_Pac_ALU_RabattgruppeBearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_RABATTGRUPPE_ANLEGEN"), pac, gruppe, T_ID());
+            if (!dlg.Start()) return false;
+            neu = dlg.GebeKurzbezeichnung();
+            return true;
+        },
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW&) {
+            T_Pac_ALU_RabattgruppeBearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_RABATTGRUPPE_BEARBEITEN"), pac, T_ID(),
+                                                 row.data.id);
+            return dlg.Start();
+        },
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+            T_Pac_ALU_RabattGrSaveAs dlg(U::GetUserSettings().GetDlgRunMode(L"TST_RABATTGRUPPE_SAVEAS"), pac, row.data.id);
+            if (!dlg.Start()) return false;
+            neu = dlg.GibKurzbezeichnung();
+            return true;
+        },
+        [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
+            return ALU_Preise::LoescheRabattgruppe(uc.GetModel()->GetWorkSpace(), id, err);
+        },
+    };
+    return art;
+}
+
+T_Pac_Basis* ALU_CreateListeRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    return new T_ALU_ListeRechts(runMode, parent, ALU_ListeRabattgruppeArt());
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/business/common/ModelParts.h"
+#include "platform/data/Records.h"
+#include "platform/framework/UseCase.h"
+#include "platform/widgets/Widgets.h"
+#include <map>
+
+using T_VelmarBO_KomponentenpreisgruppeListe = T_VelmarBOList<T_VelmarBO_Komponentenpreisgruppe>;
+// An outside map: per number of the outside component price group, its two price groups.
+using T_KomponentenPreisgruppenAussenMap = std::map<int, T_Velmar_KomponentenPreisgruppenAussen>;
+
+// One component price group of a manufacturer, loaded by its number, with its two outside maps.
+class T_Pac_Model_ALU_KomponentenPreisgruppe : public T_Model_Basis {
+    PX_CLASS(T_Pac_Model_ALU_KomponentenPreisgruppe)
+public:
+    explicit T_Pac_Model_ALU_KomponentenPreisgruppe(IWorkSpace* ws) : T_Model_Basis(ws) {}
+
+    bool LoadKomponentenPreisgruppe(const T_ID& hersteller, int bezug);
+    bool IsGeladen() const { return m_gruppe.Rec().GetID().IsValid(); }
+    T_Velmar_Komponentenpreisgruppe& Gruppe() { return m_gruppe.Rec(); }
+    int GetBezug() const { return m_gruppe.Rec().GetBezug(); }
+    T_LStringW GetBezeichnung() const { return m_gruppe.Rec().GetBezeichnung(); }
+    void SetBezeichnung(const T_LStringW& b) { m_gruppe.Rec().SetBezeichnung(b); }
+    // The map of surfaces (true) or of profiles (false).
+    T_KomponentenPreisgruppenAussenMap& Aussen(bool oberflaeche) { return oberflaeche ? m_oberflaeche : m_profile; }
+
+    // Rows of the manufacturer's price groups of a colour code (data: the key), an empty row first.
+    bool GetListeAllerPreisGruppen(T_ListItemList& rows, const T_ID& hersteller, int farbkz);
+    // Rows of the finish groups, an empty row first.
+    bool GetListeAllerAusfuehrungsgruppen(T_ListItemList& rows, const T_ID& hersteller);
+    // The names of the manufacturer's groups by number (position n: number n; empty where none).
+    bool GetListeKomponentenPreisGruppenByHersteller(T_String_Array& names, const T_ID& hersteller);
+    bool IsBezeichnungVorhanden(const T_ID& hersteller, const T_LStringW& name);
+    // Writes the loaded group and both maps in one transaction; refused when none is loaded.
+    bool Update_KomponentenPreisgruppe(T_Error& err);
+
+    bool ReloadData() override;
+    void RefreshData() override;
+
+private:
+    bool LadeKarten(IWorkSpace& ws, T_Error& err);
+    T_RootPart<T_Velmar_Komponentenpreisgruppe> m_gruppe;
+    T_ModelParts m_parts{m_gruppe};
+    T_KomponentenPreisgruppenAussenMap m_profile, m_oberflaeche, m_profileGeladen, m_oberflaecheGeladen;
+};
+
+class T_Uc_ALU_KomponentenPreisgruppe : public T_Uc_Basis {
+    PX_CLASS(T_Uc_ALU_KomponentenPreisgruppe)
+    PX_UC_CREATE(T_Uc_ALU_KomponentenPreisgruppe)
+public:
+    explicit T_Uc_ALU_KomponentenPreisgruppe(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
+    T_Pac_Model_ALU_KomponentenPreisgruppe* GetModel() { return &m_model; }
+    T_Model_Basis* GetModelBasis() override { return &m_model; }
+    // The manufacturer the tree made current.
+    void SetHersteller(const T_ID& h) { m_hersteller = h; }
+    const T_ID& GetHersteller() const { return m_hersteller; }
+
+private:
+    T_Pac_Model_ALU_KomponentenPreisgruppe m_model;
+    T_ID m_hersteller;
+};

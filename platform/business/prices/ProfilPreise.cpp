@@ -1,0 +1,227 @@
+#include "platform/business/prices/ProfilPreise.h"
+#include "platform/business/prices/Preise.h"
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+namespace ALU_ProfilPreise {
+namespace {
+
+struct Profil {
+    T_ID id;
+    T_LStringW kurz;
+    int farbkz = 0;
+};
+struct Variante {
+    T_ID profil, id;
+    T_LStringW kurz;
+    int reihenfolge = 0;
+};
+
+// The profiles of the kind in the group and their variants other than the base.
+struct Katalog {
+    std::vector<Profil> profile;
+    std::vector<Variante> varianten;
+    std::map<T_ID, T_Velmar_Preisgruppe> preisgruppen;
+    std::map<T_ID, T_Velmar_Rabattgruppen> rabattgruppen;
+};
+
+bool Laden(IWorkSpace& ws, const T_ID& profilgruppe, int profilArt, Katalog& k, T_Error& err) {
+    auto gruppe = T_RecordStore::LoadAs<T_Velmar_Profilgruppen>(ws, profilgruppe, err);
+    if (!gruppe) {
+        if (!err.HasErrors()) err.AddTailErrKey(L"TST_MSG_KEINE_PROFILGRUPPE");
+        return false;
+    }
+    // Kind 0 is every kind of the group.
+    std::vector<T_Filter> wo{{"Profilgruppe", profilgruppe}};
+    if (profilArt > 0) wo.push_back({"ProfilArt", profilArt});
+    for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(ws, wo, {{"Kurzbezeichnung"}}, err))
+        k.profile.push_back({p->GetID(), p->GetKurzbezeichnung(), p->GetFarbkennzeichen()});
+    for (const Profil& p : k.profile)
+        for (auto& v : T_RecordStore::SelectAs<T_Velmar_ProfilVarianten>(ws, {{"Profil", p.id}}, {{"Reihenfolge"}}, err))
+            if (v->GetReihenfolge() > 0) k.varianten.push_back({p.id, v->GetID(), v->GetKurzBez(), v->GetReihenfolge()});
+    for (auto& pg : T_RecordStore::SelectAs<T_Velmar_Preisgruppe>(ws, {{"Hersteller", gruppe->GetHersteller()}}, {}, err))
+        k.preisgruppen[pg->GetID()] = *pg;
+    for (auto& r : T_RecordStore::SelectAs<T_Velmar_Rabattgruppen>(ws, {{"Profilgruppe", profilgruppe}}, {}, err))
+        k.rabattgruppen[r->GetID()] = *r;
+    return !err.HasErrors();
+}
+
+bool Preise(IWorkSpace& ws, const Katalog& k, std::vector<T_Velmar_ProfPreisgruppen>& out, T_Error& err) {
+    for (const Profil& p : k.profile)
+        for (auto& r : T_RecordStore::SelectAs<T_Velmar_ProfPreisgruppen>(ws, {{"Profil", p.id}}, {}, err)) out.push_back(*r);
+    return !err.HasErrors();
+}
+
+}  // namespace
+
+std::vector<ALU_Preisliste::Eintrag> Eintraege(IWorkSpace& ws, const T_ID& profilgruppe, int profilArt) {
+    std::vector<ALU_Preisliste::Eintrag> out;
+    Katalog k;
+    T_Error err;
+    std::vector<T_Velmar_ProfPreisgruppen> preise;
+    if (!Laden(ws, profilgruppe, profilArt, k, err) || !Preise(ws, k, preise, err)) return out;
+    std::map<T_ID, std::pair<int, int>> rang;  // variant → (profile position, variant order)
+    std::map<T_ID, int> profilRang;
+    for (size_t i = 0; i < k.profile.size(); ++i) profilRang[k.profile[i].id] = static_cast<int>(i);
+    std::map<T_ID, T_LStringW> namen;
+    for (const Profil& p : k.profile) namen[p.id] = p.kurz;
+    for (const Variante& v : k.varianten) namen[v.id] = v.kurz, rang[v.id] = {profilRang[v.profil], v.reihenfolge};
+    struct Zeile {
+        int profil, variante;
+        T_LStringW preisgruppe;
+        ALU_Preisliste::Eintrag e;
+    };
+    std::vector<Zeile> zeilen;
+    for (const auto& r : preise) {
+        auto pg = k.preisgruppen.find(r.GetPreisgruppe());
+        if (pg == k.preisgruppen.end()) continue;
+        const bool mitVariante = r.GetVariante().IsValid() && rang.count(r.GetVariante());
+        ALU_Preisliste::Eintrag e;
+        e.profil = namen[mitVariante ? r.GetVariante() : r.GetProfil()];
+        e.preisgruppe = pg->second.GetKurzbezeichnung();
+        e.preis = r.GetPreis();
+        auto rg = k.rabattgruppen.find(r.GetRabattgruppe());
+        if (rg != k.rabattgruppen.end()) e.rabattgruppe = rg->second.GetKurzBez();
+        zeilen.push_back({profilRang[r.GetProfil()], mitVariante ? rang[r.GetVariante()].second : 0, e.preisgruppe.Upper(), e});
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) {
+        return std::tie(a.profil, a.variante, a.preisgruppe) < std::tie(b.profil, b.variante, b.preisgruppe);
+    });
+    for (auto& z : zeilen) out.push_back(std::move(z.e));
+    return out;
+}
+
+bool Exportieren(IWorkSpace& ws, const T_ID& profilgruppe, int profilArt, const T_FileName& datei, int trennzeichen,
+                 T_Error& err) {
+    if (!ALU_Preisliste::Zeichen(trennzeichen)) {
+        err.AddTailErrKey(L"ALU_MSG_PREISLISTE_TRENNZEICHEN");
+        return false;
+    }
+    const std::string text = ALU_Preisliste::Schreiben(Eintraege(ws, profilgruppe, profilArt), trennzeichen);
+    std::ofstream out(datei.Path(), std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        err.AddTailErrKey(L"ALU_MSG_PREISLISTE_NICHT_SCHREIBBAR", datei.GetFullPath());
+        return false;
+    }
+    return true;
+}
+
+bool Importieren(IWorkSpace* ws, const T_ID& profilgruppe, int profilArt, const T_FileName& datei,
+                 const ALU_Preisliste::Aufbau& aufbau, T_Error& err, int* geschrieben) {
+    if (geschrieben) *geschrieben = 0;
+    if (!ws) return false;
+    std::ifstream in(datei.Path(), std::ios::binary);
+    if (!in) {
+        err.AddTailErrKey(L"ALU_MSG_PROFILPREISE_CSV_FILENOTEXISTS");
+        return false;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    ALU_Preisliste::Gelesen g = ALU_Preisliste::Lesen(bytes.str(), aufbau);
+
+    Katalog k;
+    if (!Laden(*ws, profilgruppe, profilArt, k, err)) return false;
+    // Names as the user writes them, without regard to case.
+    struct Ziel {
+        T_ID profil, variante;
+        int farbkz = 0;
+    };
+    std::unordered_map<T_LStringW, Ziel, T_LStringWHash> ziele;
+    for (const Variante& v : k.varianten) {
+        auto p = std::find_if(k.profile.begin(), k.profile.end(), [&](const Profil& x) { return x.id == v.profil; });
+        ziele[v.kurz.Upper()] = {v.profil, v.id, p->farbkz};
+    }
+    for (const Profil& p : k.profile) ziele[p.kurz.Upper()] = {p.id, T_ID(), p.farbkz};
+    std::unordered_map<T_LStringW, std::vector<const T_Velmar_Preisgruppe*>, T_LStringWHash> preisgruppen;
+    for (const auto& [id, pg] : k.preisgruppen) preisgruppen[pg.GetKurzbezeichnung().Upper()].push_back(&pg);
+    std::unordered_map<T_LStringW, T_ID, T_LStringWHash> rabatte;
+    for (const auto& [id, r] : k.rabattgruppen) rabatte[r.GetKurzBez().Upper()] = id;
+
+    struct Aenderung {
+        int zeile;
+        Ziel ziel;
+        const T_Velmar_Preisgruppe* preisgruppe;
+        std::optional<double> preis;
+        std::optional<T_ID> rabatt;
+    };
+    std::vector<Aenderung> aenderungen;
+    std::vector<ALU_Preisliste::Fehler> fehler = g.fehler;
+    std::map<std::tuple<T_ID, T_ID, T_ID>, int> gesehen;
+    for (const ALU_Preisliste::Zeile& z : g.zeilen) {
+        auto ziel = ziele.find(z.profil.Upper());
+        if (ziel == ziele.end()) {
+            fehler.push_back({z.zeile, L"ALU_MSG_PREISLISTE_PROFIL_UNBEKANNT"});
+            continue;
+        }
+        // A short name may stand in several colour codes: the profile's own decides.
+        const T_Velmar_Preisgruppe* pg = nullptr;
+        if (auto it = preisgruppen.find(z.preisgruppe.Upper()); it != preisgruppen.end()) {
+            for (const auto* c : it->second)
+                if (c->GetFarbkz() == ziel->second.farbkz) pg = c;
+            if (!pg && it->second.size() == 1) pg = it->second.front();
+        }
+        if (!pg) {
+            fehler.push_back({z.zeile, L"ALU_MSG_PREISLISTE_PREISGRUPPE_UNBEKANNT"});
+            continue;
+        }
+        std::optional<T_ID> rabatt;
+        if (z.rabattgruppe) {
+            if (z.rabattgruppe->empty()) rabatt = T_ID();
+            else if (auto r = rabatte.find(z.rabattgruppe->Upper()); r != rabatte.end()) rabatt = r->second;
+            else {
+                fehler.push_back({z.zeile, L"ALU_MSG_PREISLISTE_RABATTGRUPPE_UNBEKANNT"});
+                continue;
+            }
+        }
+        if (!gesehen.emplace(std::tuple{ziel->second.profil, ziel->second.variante, pg->GetID()}, z.zeile).second) {
+            fehler.push_back({z.zeile, L"ALU_MSG_PREISLISTE_DOPPELT"});
+            continue;
+        }
+        aenderungen.push_back({z.zeile, ziel->second, pg, z.preis, rabatt});
+    }
+    if (!fehler.empty()) {
+        std::stable_sort(fehler.begin(), fehler.end(), [](const auto& a, const auto& b) { return a.zeile < b.zeile; });
+        err.AddTailErrKey(L"ALU_MSG_PREISLISTE_ABGELEHNT", datei.GetFullPath());
+        for (const auto& f : fehler) err.AddTailErrKey(f.key, T_LStringW::Number(static_cast<long long>(f.zeile)));
+        return false;
+    }
+
+    int n = 0;
+    bool ok = ALU_Preise::Schreiben(ws, err, [&](IWorkSpace& w, T_Error& e) {
+        std::vector<T_Velmar_ProfPreisgruppen> preise;
+        if (!Preise(w, k, preise, e)) return false;
+        std::map<std::tuple<T_ID, T_ID, T_ID, int>, T_Velmar_ProfPreisgruppen*> vorhanden;
+        for (auto& p : preise) vorhanden[{p.GetProfil(), p.GetVariante(), p.GetPreisgruppe(), p.GetAusfArt()}] = &p;
+        for (const Aenderung& a : aenderungen) {
+            auto it = vorhanden.find({a.ziel.profil, a.ziel.variante, a.preisgruppe->GetID(), a.preisgruppe->GetFarbkz()});
+            if (it != vorhanden.end()) {
+                T_Velmar_ProfPreisgruppen& r = *it->second;
+                bool anders = false;
+                if (a.preis && *a.preis != r.GetPreis()) r.SetPreis(*a.preis), anders = true;
+                if (a.rabatt && *a.rabatt != r.GetRabattgruppe()) r.SetRabattgruppe(*a.rabatt), anders = true;
+                if (anders && !T_RecordStore::Update(w, r, e)) return false;
+                n += anders;
+                continue;
+            }
+            T_Velmar_ProfPreisgruppen neu;
+            neu.SetProfil(a.ziel.profil);
+            neu.SetProfilgruppe(profilgruppe);
+            neu.SetVariante(a.ziel.variante);
+            neu.SetPreisgruppe(a.preisgruppe->GetID());
+            neu.SetAusfArt(a.preisgruppe->GetFarbkz());
+            neu.SetPreis(a.preis.value_or(0.0));
+            if (a.rabatt) neu.SetRabattgruppe(*a.rabatt);
+            if (!T_RecordStore::Insert(w, neu, e)) return false;
+            ++n;
+        }
+        return true;
+    });
+    if (ok && geschrieben) *geschrieben = n;
+    return ok;
+}
+
+}  // namespace ALU_ProfilPreise

@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/business/common/ModelParts.h"
+#include "platform/business/prices/Preise.h"
+
+class T_Pac_Basis;
+class T_Uc_ALU_Rabattgruppe;
+
+// One discount group of a profile group: created (Init after the use case was given the
+// profile group) or loaded by key. Short names are unique in the profile group, compared
+// without regard to case.
+class T_Pac_Model_ALU_Rabattgruppe : public T_Model_Basis {
+    PX_CLASS(T_Pac_Model_ALU_Rabattgruppe)
+public:
+    explicit T_Pac_Model_ALU_Rabattgruppe(IWorkSpace* ws);
+    // A private instance of an agent, on the use case's profile group.
+    T_Pac_Model_ALU_Rabattgruppe(T_Pac_Basis* agent, T_Uc_ALU_Rabattgruppe* uc);
+
+    // A new group of the use case's profile group, percentage 0.
+    void Init();
+    void SetRabattgruppeID(const T_ID& id) { m_id = id; }
+    bool LadeRabattgruppe();
+
+    T_Velmar_Rabattgruppen& Gruppe() { return m_gruppe.Rec(); }
+    T_LStringW GetKurzbezeichnung() const { return m_gruppe.Rec().GetKurzBez(); }
+    void SetKurzbezeichnung(const T_LStringW& k) { m_gruppe.Rec().SetKurzBez(k.Trimmed()); }
+    T_LStringW GetBezeichnung() const { return m_gruppe.Rec().GetBezeichnung(); }
+    void SetBezeichnung(const T_LStringW& b) { m_gruppe.Rec().SetBezeichnung(b); }
+    double GetProzentsatz() const { return m_gruppe.Rec().GetProzent(); }
+    void SetProzentsatz(double p) { m_gruppe.Rec().SetProzent(p); }
+
+    // Another group of the profile group has the model's short name.
+    bool RabattgruppeVorhanden();
+    bool IsRabattgruppeVorhanden(const T_ID& profilgruppe, const T_LStringW& kurzbez);
+    bool InsertRabattgruppe();
+    bool UpdateRabattgruppe();
+    // Copies the stored group under the new short name.
+    bool RabattgruppeSaveAs(const T_ID& quelle, const T_LStringW& neu);
+    T_ID GibIDAktiveProfilgruppe() const;
+
+    bool ReloadData() override;
+    void RefreshData() override { m_parts.Restore(); }
+
+private:
+    // The short name is there and no other group of the profile group has it (reasons in m_errors).
+    bool NameGeht();
+    T_Uc_ALU_Rabattgruppe* m_uc = nullptr;
+    T_RootPart<T_Velmar_Rabattgruppen> m_gruppe;
+    T_ModelParts m_parts{m_gruppe};
+    T_ID m_id;
+};
+
+class T_Uc_ALU_Rabattgruppe : public T_Uc_Basis {
+    PX_CLASS(T_Uc_ALU_Rabattgruppe)
+    PX_UC_CREATE(T_Uc_ALU_Rabattgruppe)
+public:
+    explicit T_Uc_ALU_Rabattgruppe(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
+    T_Pac_Model_ALU_Rabattgruppe* GetModel() { return &m_model; }
+    T_Model_Basis* GetModelBasis() override { return &m_model; }
+    void SetzeIDProfilgruppe(const T_ID& id) { m_profilgruppe = id; }
+    const T_ID& GibIDProfilgruppe() const { return m_profilgruppe; }
+
+private:
+    T_Pac_Model_ALU_Rabattgruppe m_model;
+    T_ID m_profilgruppe;
+};
