@@ -1,33 +1,114 @@
 #pragma once
-#include <benchmark/benchmark.h>
+// The benchmarks' own harness: each goal compares the system's way with a bare baseline doing
+// the same work (same rows, same order, same result kept). Both sides run in turn, repetition
+// after repetition, the order swapped every time, so a busy machine slows both alike; the table
+// shows the fastest and the median run of each and their ratios. A goal passes when the
+// median ratio keeps its limit (and the median time its limit in milliseconds, where it has one).
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
-// Runs the registered benchmarks and compares two of them: exits non-zero when the first takes
-// more than limit times the second.
-inline int RunAndCompare(int argc, char** argv, const std::string& subject, const std::string& baseline, double limit) {
-    struct Capture : benchmark::ConsoleReporter {
-        std::map<std::string, double> seconds;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto find = [&](const std::string& prefix) {
-        for (auto& [name, t] : reporter.seconds)
-            if (name.rfind(prefix, 0) == 0) return t;
-        return -1.0;
-    };
-    double a = find(subject), b = find(baseline);
-    if (a < 0 || b <= 0) {
-        std::printf("missing results for %s / %s\n", subject.c_str(), baseline.c_str());
-        return 1;
+namespace pexum_bench {
+
+// --scale F multiplies the catalogue's rows (1: the large catalogue); --reps N the repetitions.
+struct T_Options {
+    double scale = 1.0;
+    int reps = 9;
+};
+
+inline T_Options ParseOptions(int argc, char** argv) {
+    T_Options o;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (!std::strcmp(argv[i], "--scale")) o.scale = std::max(0.001, std::atof(argv[++i]));
+        else if (!std::strcmp(argv[i], "--reps")) o.reps = std::max(1, std::atoi(argv[++i]));
     }
-    double ratio = a / b;
-    std::printf("ratio %s / %s = %.2f (limit %.1f): %s\n", subject.c_str(), baseline.c_str(), ratio, limit,
-                ratio <= limit ? "PASS" : "FAIL");
-    return ratio <= limit ? 0 : 1;
+    return o;
 }
+
+inline int Scaled(int rows, double scale) { return std::max(1, static_cast<int>(rows * scale + 0.5)); }
+
+struct T_Stats {
+    double min = 0, median = 0;
+};
+
+inline T_Stats Summarise(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    T_Stats s;
+    if (ms.empty()) return s;
+    s.min = ms.front();
+    s.median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+    return s;
+}
+
+inline double TimeMs(const std::function<void()>& f) {
+    auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct T_Goal {
+    std::string name;       // what is measured, as the table shows it
+    double ratioLimit = 0;  // subject / baseline at the median; 0: none
+    double msLimit = 0;     // the subject's median in milliseconds; 0: none
+    std::function<void()> subject, baseline;
+    // Run before each repetition of either side, not timed (resetting what a run changed).
+    std::function<void()> prepare;
+};
+
+// One line per goal: "RESULT|goal|subject min|median|baseline min|median|ratio min|median|limits|PASS"
+// (scripts/bench.sh makes the table from these lines).
+inline bool Run(const T_Goal& g, const T_Options& o) {
+    std::vector<double> a, b;
+    // One run of each first, untimed: caches and lazily built state as a user meets them
+    // after the first use.
+    if (g.prepare) g.prepare();
+    g.subject();
+    if (g.prepare) g.prepare();
+    if (g.baseline) g.baseline();
+    auto one = [&](bool subject) {
+        if (g.prepare) g.prepare();
+        (subject ? a : b).push_back(TimeMs(subject ? g.subject : g.baseline));
+    };
+    for (int r = 0; r < o.reps; ++r) {
+        if (!g.baseline) {
+            one(true);
+            continue;
+        }
+        bool subjectFirst = r % 2 == 0;
+        one(subjectFirst);
+        one(!subjectFirst);
+    }
+    T_Stats s = Summarise(a), base = Summarise(b);
+    double rmin = base.min > 0 ? s.min / base.min : 0, rmed = base.median > 0 ? s.median / base.median : 0;
+    bool pass = true;
+    std::string limits;
+    if (g.ratioLimit > 0) {
+        pass = pass && g.baseline && rmed <= g.ratioLimit;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "<= %.1fx", g.ratioLimit);
+        limits += buf;
+    }
+    if (g.msLimit > 0) {
+        pass = pass && s.median <= g.msLimit;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%s<= %.0f ms", limits.empty() ? "" : ", ", g.msLimit);
+        limits += buf;
+    }
+    std::printf("RESULT|%s|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%s|%s\n", g.name.c_str(), s.min, s.median, base.min, base.median,
+                rmin, rmed, limits.c_str(), pass ? "PASS" : "FAIL");
+    std::fflush(stdout);
+    return pass;
+}
+
+inline int RunAll(const std::vector<T_Goal>& goals, const T_Options& o) {
+    bool all = true;
+    for (const T_Goal& g : goals) all = Run(g, o) && all;
+    return all ? 0 : 1;
+}
+
+}  // namespace pexum_bench

@@ -1,109 +1,117 @@
+// Copying a profile group with its profiles through the copy tree (production tables, one
+// transaction), beside a bare prepared insert of the same rows in one transaction.
 #include "bench/BenchSupport.h"
+#include "bench/Catalogue.h"
 #include "module/shell/SaveAsCopyTree.h"
 #include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
-#include "platform/settings/UserSettings.h"
-#include "platform/data/DeclareRecords.h"
 #include "platform/data/Records.h"
-#include "platform/data/SchemaRegistry.h"
-#include "platform/data/SqliteWorkSpace.h"
+#include "platform/settings/UserSettings.h"
 #include <sqlite3.h>
-#include <filesystem>
-#include <unistd.h>
 
-#define PX_TABLES_FILE "module/shell/tests/CopyTables.def"
-#include "platform/data/DeclareRecords.inc"
-#undef PX_TABLES_FILE
+using namespace pexum_bench;
 
 namespace {
-constexpr int kRows = 10000;
-
-struct Catalogue {
-    std::filesystem::path dir;
-    T_SqliteWorkSpace* ws = nullptr;
-    T_VelmarBO_CopyOwner owner;
-    std::vector<std::unique_ptr<T_VelmarBO_CopyChild>> rows;
-
-    Catalogue() {
-        dir = std::filesystem::temp_directory_path() / ("pexum-bench-copy-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        T_Error err;
-        TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8((dir / "bench.db").string()), err));
-        ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-        T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err);
-        // Copies write master data: they need the exclusive edit access.
-        TGetProfUserManager().SetExclusiveAccess(true);
-        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
-        T_SchemaRegistry::RegisterTables(*ws, {&T_Velmar_CopyOwner::StaticDef(), &T_Velmar_CopyChild::StaticDef(),
-                                               &T_Velmar_CopyLeaf::StaticDef()}, err);
-        T_LockList locks;
-        ws->Begin(locks, err);
-        owner.Rec().SetKurzbezeichnung(L"SRC");
-        owner.Insert(*ws, err);
-        for (int i = 0; i < kRows; ++i) {
-            auto c = std::make_unique<T_VelmarBO_CopyChild>();
-            c->Rec().SetOwner(owner.GetKid());
-            c->Rec().SetName(L"Zeile " + T_LStringW::Number(i));
-            c->Insert(*ws, err);
-            rows.push_back(std::move(c));
-        }
-        ws->Commit(err);
-    }
-    ~Catalogue() {
-        T_ALUBoFactory::GetBoFactory().Release();
-        TGetProfUserManager().Reset();
-        TGetProfApplication().SetWorkSpace(nullptr);
-        std::filesystem::remove_all(dir);
-    }
-};
-
-Catalogue& Data() {
-    static Catalogue c;
-    return c;
-}
-
-void CopyThroughTree(benchmark::State& state) {
-    Catalogue& c = Data();
-    for (auto _ : state) {
-        T_ALU_SaveAsCopy::Steps steps;
-        steps.buckets = kRows;
-        steps.buildTree = [&](TST_SaveAsCompContainer& root, T_Error&) {
-            root.AddContainer(&c.owner);
-            for (auto& r : c.rows) root.AddContainer(r.get());
-            return true;
-        };
-        T_Error err;
-        if (!T_ALU_SaveAsCopy::Run(*c.ws, steps, nullptr, err)) state.SkipWithError("copy failed");
-    }
-}
-
-void BarePreparedInsert(benchmark::State& state) {
-    Catalogue& c = Data();
-    sqlite3* db = c.ws->Handle();
-    int64_t key = 900000000;
-    for (auto _ : state) {
-        auto lock = c.ws->Lock();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO PX_TEST_COPY_CHILD (ID, OWNER_ID, PARTNER_ID, HERSTELLER_ID, NAME) VALUES (?,?,?,?,?)", -1, &st, nullptr);
-        for (int i = 0; i <= kRows; ++i) {
-            sqlite3_bind_int64(st, 1, ++key);
-            sqlite3_bind_int64(st, 2, 1);
-            sqlite3_bind_int64(st, 3, 0);
-            sqlite3_bind_int64(st, 4, 0);
-            std::string name = "Zeile " + std::to_string(i);
-            sqlite3_bind_text(st, 5, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
+// The values as SQLite takes them, each bound by its type.
+void BindValue(sqlite3_stmt* st, int i, const T_Value& v) {
+    if (auto x = std::get_if<T_ID>(&v)) sqlite3_bind_int64(st, i, x->GetValue());
+    else if (auto x = std::get_if<int32_t>(&v)) sqlite3_bind_int(st, i, *x);
+    else if (auto x = std::get_if<int64_t>(&v)) sqlite3_bind_int64(st, i, *x);
+    else if (auto x = std::get_if<double>(&v)) sqlite3_bind_double(st, i, *x);
+    else if (auto x = std::get_if<bool>(&v)) sqlite3_bind_int(st, i, *x);
+    else if (auto x = std::get_if<T_LStringW>(&v)) {
+        std::string u = x->ToUtf8();
+        sqlite3_bind_text64(st, i, u.data(), u.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else if (auto x = std::get_if<std::vector<uint8_t>>(&v)) sqlite3_bind_blob64(st, i, x->data(), x->size(), SQLITE_TRANSIENT);
+    else sqlite3_bind_null(st, i);
 }
 }  // namespace
 
-BENCHMARK(CopyThroughTree)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BarePreparedInsert)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-int main(int argc, char** argv) { return RunAndCompare(argc, argv, "CopyThroughTree", "BarePreparedInsert", 3.0); }
+int main(int argc, char** argv) {
+    T_Options options = ParseOptions(argc, argv);
+    T_BenchFolder folder("copy");
+    T_CatalogueSize size;
+    size.hersteller = size.gruppen = size.serien = 1;
+    size.profile = Scaled(10000, options.scale);
+    T_Error err;
+    TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err));
+    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    if (!ws || !GenerateCatalogue(*ws, size, err)) {
+        std::fprintf(stderr, "the catalogue could not be written\n");
+        return 2;
+    }
+    // Copies write master data: they need the exclusive edit access.
+    TGetProfUserManager().SetExclusiveAccess(true);
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    auto groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
+    auto profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {}, err);
+    if (groups.empty() || static_cast<int>(profiles.size()) != size.profile) {
+        std::fprintf(stderr, "the source rows could not be read\n");
+        return 2;
+    }
+    T_VelmarBO_Profilgruppen& group = *groups.front();
+    int copies = 0;
+    bool copied = true;
+    T_Goal g;
+    g.name = "copy tree, " + std::to_string(size.profile + 1) + " rows / bare prepared insert in one transaction";
+    g.ratioLimit = 2.0;
+    g.subject = [&] {
+        T_ALU_SaveAsCopy::Steps steps;
+        steps.buckets = size.profile;
+        steps.buildTree = [&](TST_SaveAsCompContainer& root, T_Error&) {
+            TST_SaveAsCompContainer* owner = root.AddContainer(&group);
+            for (auto& p : profiles) owner->AddContainer(p.get());
+            return true;
+        };
+        steps.prepareCopies = [&](TST_CopyMap& map) {
+            auto it = map.find(group.GetKid());
+            if (it != map.end() && it->second.copy)
+                static_cast<T_VelmarBO_Profilgruppen*>(it->second.copy.get())
+                    ->Rec()
+                    .SetKurzbezeichnung(L"KOPIE" + T_LStringW::Number(static_cast<long long>(++copies)));
+        };
+        T_Error e;
+        copied = T_ALU_SaveAsCopy::Run(*ws, steps, nullptr, e) && copied;
+    };
+    const T_TableDef& groupDef = T_Velmar_Profilgruppen::StaticDef();
+    const T_TableDef& profileDef = T_Velmar_ProfileAllg::StaticDef();
+    int64_t key = 4000000000;
+    g.baseline = [&] {
+        auto lock = ws->Lock();
+        sqlite3* db = ws->Handle();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* ins = nullptr;
+        sqlite3_prepare_v2(db, groupDef.insertSql.c_str(), -1, &ins, nullptr);
+        const auto& gv = group.GetRecord().Values();
+        int64_t groupKey = ++key;
+        for (size_t i = 0; i < gv.size(); ++i) BindValue(ins, static_cast<int>(i + 1), gv[i]);
+        sqlite3_bind_int64(ins, groupDef.keyIndex + 1, groupKey);
+        sqlite3_bind_text(ins, groupDef.FieldIndex("KURZBEZ") + 1, "BARE", -1, SQLITE_STATIC);
+        sqlite3_step(ins);
+        sqlite3_finalize(ins);
+        sqlite3_prepare_v2(db, profileDef.insertSql.c_str(), -1, &ins, nullptr);
+        const int owner = profileDef.FieldIndex("PROFILGRUPPE_ID") + 1;
+        for (const auto& p : profiles) {
+            const auto& v = p->GetRecord().Values();
+            for (size_t i = 0; i < v.size(); ++i) BindValue(ins, static_cast<int>(i + 1), v[i]);
+            sqlite3_bind_int64(ins, profileDef.keyIndex + 1, ++key);
+            sqlite3_bind_int64(ins, owner, groupKey);
+            sqlite3_step(ins);
+            sqlite3_reset(ins);
+        }
+        sqlite3_finalize(ins);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    int rc = RunAll({g}, options);
+    int64_t rows = 0;
+    T_RecordStore::Count(*ws, profileDef, {}, rows, err);
+    // The source, every copy and every bare insert.
+    if (!copied || rows != static_cast<int64_t>(size.profile) * (2 * options.reps + 3)) {
+        std::fprintf(stderr, "the copies are incomplete (%lld profile rows)\n", static_cast<long long>(rows));
+        rc = 2;
+    }
+    T_ALUBoFactory::GetBoFactory().Release();
+    TGetProfUserManager().Reset();
+    TGetProfApplication().SetWorkSpace(nullptr);
+    return rc;
+}

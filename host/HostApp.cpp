@@ -42,6 +42,8 @@ void DescribeWidget(const T_Widget& w, int depth, std::ostringstream& out) {
     if (auto* tree = dynamic_cast<const T_TreeView*>(&w)) {
         std::function<void(const T_TreeItem&, int)> item = [&](const T_TreeItem& i, int d) {
             out << std::string(d * 2, ' ') << "- " << i.GetText().ToTerminal() << "\n";
+            // What nobody opened is not built: the print, as the desktop, leaves it so.
+            if (i.HasDeferredChildren()) return;
             for (auto& c : i.GetChildren()) item(*c, d + 1);
         };
         for (auto& r : tree->GetRoots()) item(*r, depth + 1);

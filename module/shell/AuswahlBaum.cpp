@@ -247,7 +247,7 @@ void T_Pac_View_ALU_AuswahlBaum::ErstelleBaum() {
     if (!m_tree || !m_mainModel) return;
     m_tree->Clear();
     m_texts.clear();
-    m_mainModel->LadeBaumdaten();
+    T_Pac_Model_ALU_Pexum::T_Baumaufbau aufbau(*m_mainModel);
     T_TreeItem* beschichter = InsertKnoten(nullptr, Text(L"ALU_BESCHICHTER"), 0, {}, {}, {});
     std::unique_ptr<T_VelmarBO_BeschichterListe> coaters = m_mainModel->GibListeBeschichter();
     for (const auto& bo : *coaters) {

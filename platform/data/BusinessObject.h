@@ -63,11 +63,14 @@ public:
         auto rec = T_RecordStore::LoadAs<R>(ws, id, err);
         return rec ? std::make_unique<Self>(std::move(*rec)) : nullptr;
     }
+    // With fields, only those are read (lists that show a few columns of a large table).
     static T_VelmarBOList<Self> Select(IWorkSpace& ws, const std::vector<T_Filter>& where,
-                                       const std::vector<T_Order>& order, T_Error& err) {
+                                       const std::vector<T_Order>& order, T_Error& err,
+                                       const std::vector<std::string>& fields = {}) {
         T_VelmarBOList<Self> out;
         if (!T_RecordStore::Fetch(ws, R::StaticDef(), where, order,
-                                  [&out]() -> T_Record& { return out.emplace_back(std::make_unique<Self>())->Rec(); }, err))
+                                  [&out]() -> T_Record& { return out.emplace_back(std::make_unique<Self>())->Rec(); }, err,
+                                  fields))
             out.clear();
         return out;
     }

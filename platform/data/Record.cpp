@@ -1,4 +1,5 @@
 #include "platform/data/Record.h"
+#include <algorithm>
 #include <cwchar>
 
 namespace {
@@ -91,6 +92,49 @@ void T_Record::TakeRow(std::vector<T_Value>& row) {
         row[i] = ToFieldType(type, row[i]);
     }
     m_values.swap(row);
+}
+
+void T_Record::ReadRow(const IRowReader& row, const std::vector<int>* fields) {
+    const int n = std::min(row.Columns(), fields ? static_cast<int>(fields->size()) : GetFieldCount());
+    for (int c = 0; c < n; ++c) {
+        const int i = fields ? (*fields)[c] : c;
+        const IRowReader::Type t = row.TypeOf(c);
+        T_Value& v = m_values[i];
+        switch (m_def->fields[i].type) {
+        case T_FieldType::Id:
+            if (t == IRowReader::Integer) { v = T_ID(row.Int(c)); continue; }
+            break;
+        case T_FieldType::Int32:
+            if (t == IRowReader::Integer) { v = static_cast<int32_t>(row.Int(c)); continue; }
+            break;
+        case T_FieldType::Int64:
+            if (t == IRowReader::Integer) { v = row.Int(c); continue; }
+            break;
+        case T_FieldType::Bool:
+            if (t == IRowReader::Integer) { v = row.Int(c) != 0; continue; }
+            break;
+        case T_FieldType::Double:
+            if (t == IRowReader::Real || t == IRowReader::Integer) { v = row.Float(c); continue; }
+            break;
+        case T_FieldType::String:
+            if (t == IRowReader::Text) {
+                if (auto s = std::get_if<T_LStringW>(&v)) s->AssignUtf8(row.Utf8(c));
+                else v = T_LStringW::FromUtf8(row.Utf8(c));
+                continue;
+            }
+            break;
+        case T_FieldType::Blob:
+            if (t == IRowReader::Blob) {
+                auto bytes = row.Bytes(c);
+                if (auto b = std::get_if<std::vector<uint8_t>>(&v)) b->assign(bytes.begin(), bytes.end());
+                else v = std::vector<uint8_t>(bytes.begin(), bytes.end());
+                continue;
+            }
+            break;
+        }
+        // NULL and values of another type convert as Set does.
+        v = ToFieldType(m_def->fields[i].type, row.Value(c));
+    }
 }
 
 T_ID T_Record::GetID() const {

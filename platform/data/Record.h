@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/TableDef.h"
+#include "platform/data/WorkSpace.h"
 #include "platform/runtime/ClassIdentity.h"
 #include <utility>
 
@@ -24,6 +25,11 @@ public:
     // Takes the values of a whole row over, each converted to its field's type; the row is left
     // with the values the record held (a reader reuses it for the next row).
     void TakeRow(std::vector<T_Value>& row);
+    // The same straight from a statement's row, reusing the storage of the values held; with
+    // fields, column i fills field fields[i] and the other fields keep their values.
+    void ReadRow(const IRowReader& row, const std::vector<int>* fields = nullptr);
+    // Every value in field order, as the table's statements bind them.
+    const std::vector<T_Value>& Values() const { return m_values; }
 
     T_ID GetID() const;
     void SetID(T_ID id);

@@ -1,12 +1,7 @@
 #include "platform/data/RecordStore.h"
 
 namespace {
-// Names come from the declarations only; quoting keeps even a bad one from breaking the statement.
-std::string Quote(std::string_view name) {
-    std::string out = "\"";
-    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
+std::string Quote(std::string_view name) { return QuoteName(name); }
 
 std::string KeyColumn(const T_TableDef& def) { return Quote(def.fields[def.keyIndex].column); }
 
@@ -40,29 +35,24 @@ T_LStringW LikeToGlob(const T_LStringW& like) {
 
 bool AppendWhere(const T_TableDef& def, const std::vector<T_Filter>& where, std::string& sql,
                  std::vector<T_Value>& params, T_Error& err) {
-    static const char* const kOps[] = {" IS ?", " IS NOT ?", " < ?", " <= ?", " > ?", " >= ?", " GLOB ?"};
+    static const char* const kOps[] = {" IS ?", " IS NOT ?", " < ?", " <= ?", " > ?", " >= ?", " GLOB ?", ") = PX_FOLD(?)"};
     for (size_t i = 0; i < where.size(); ++i) {
         const T_Filter& f = where[i];
         int field = ResolveField(def, f.field, err);
         if (field < 0) return false;
         bool null = std::holds_alternative<std::monostate>(f.value);
         if ((null && f.op != T_Filter::Eq && f.op != T_Filter::Ne) ||
-            (f.op == T_Filter::Like && !std::holds_alternative<T_LStringW>(f.value))) {
+            ((f.op == T_Filter::Like || f.op == T_Filter::SameShortName) && !std::holds_alternative<T_LStringW>(f.value))) {
             err.AddTailDetailError(L"Filter value does not fit its comparison", T_LStringW::FromUtf8(f.field));
             return false;
         }
         sql += i ? " AND " : " WHERE ";
+        if (f.op == T_Filter::SameShortName) sql += "PX_FOLD(";
         sql += Quote(def.fields[field].column);
         sql += kOps[f.op];
         params.push_back(f.op == T_Filter::Like ? T_Value(LikeToGlob(std::get<T_LStringW>(f.value))) : f.value);
     }
     return true;
-}
-
-std::string ColumnList(const T_TableDef& def) {
-    std::string out;
-    for (const T_FieldDef& f : def.fields) out += (out.empty() ? "" : ", ") + Quote(f.column);
-    return out;
 }
 
 bool NotFoundIfUntouched(IWorkSpace& ws, T_Error& err) {
@@ -80,37 +70,17 @@ bool T_RecordStore::Insert(IWorkSpace& ws, T_Record& rec, T_Error& err) {
         err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
         return false;
     }
-    std::string marks;
-    std::vector<T_Value> params;
-    for (int i = 0; i < rec.GetFieldCount(); ++i) {
-        marks += i ? ", ?" : "?";
-        params.push_back(rec.Get(i));
-    }
-    return ws.Execute("INSERT INTO " + Quote(def.table) + " (" + ColumnList(def) + ") VALUES (" + marks + ")", params, err);
+    return ws.Execute(def.insertSql, rec.Values(), err);
 }
 
 bool T_RecordStore::Update(IWorkSpace& ws, const T_Record& rec, T_Error& err) {
     const T_TableDef& def = rec.Def();
-    if (!HasKey(def, err)) return false;
-    std::string sets;
-    std::vector<T_Value> params;
-    for (int i = 0; i < rec.GetFieldCount(); ++i) {
-        if (i == def.keyIndex) continue;
-        sets += (sets.empty() ? "" : ", ") + Quote(def.fields[i].column) + " = ?";
-        params.push_back(rec.Get(i));
-    }
-    // A table of a key alone still gets a valid statement.
-    if (sets.empty()) sets = KeyColumn(def) + " = " + KeyColumn(def);
-    params.emplace_back(rec.GetID());
-    return ws.Execute("UPDATE " + Quote(def.table) + " SET " + sets + " WHERE " + KeyColumn(def) + " = ?", params, err) &&
-           NotFoundIfUntouched(ws, err);
+    return HasKey(def, err) && ws.Execute(def.updateSql, rec.Values(), err) && NotFoundIfUntouched(ws, err);
 }
 
 bool T_RecordStore::Delete(IWorkSpace& ws, const T_Record& rec, T_Error& err) {
     const T_TableDef& def = rec.Def();
-    return HasKey(def, err) &&
-           ws.Execute("DELETE FROM " + Quote(def.table) + " WHERE " + KeyColumn(def) + " = ?", {rec.GetID()}, err) &&
-           NotFoundIfUntouched(ws, err);
+    return HasKey(def, err) && ws.Execute(def.deleteSql, {rec.GetID()}, err) && NotFoundIfUntouched(ws, err);
 }
 
 T_Filter T_RecordStore::KeyFilter(const T_TableDef& def, T_ID id) {
@@ -118,9 +88,18 @@ T_Filter T_RecordStore::KeyFilter(const T_TableDef& def, T_ID id) {
 }
 
 bool T_RecordStore::Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
-                          const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err) {
+                          const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err,
+                          const std::vector<std::string>& fields) {
     if (!HasKey(def, err)) return false;
-    std::string sql = "SELECT " + ColumnList(def) + " FROM " + Quote(def.table);
+    std::vector<int> only;
+    std::string columns;
+    for (const std::string& f : fields) {
+        int i = ResolveField(def, f, err);
+        if (i < 0) return false;
+        only.push_back(i);
+        columns += (columns.empty() ? "" : ", ") + Quote(def.fields[i].column);
+    }
+    std::string sql = "SELECT " + (only.empty() ? def.columnList : columns) + " FROM " + Quote(def.table);
     std::vector<T_Value> params;
     if (!AppendWhere(def, where, sql, params, err)) return false;
     sql += " ORDER BY ";
@@ -130,9 +109,8 @@ bool T_RecordStore::Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vect
         sql += Quote(def.fields[field].column) + (o.descending ? " DESC, " : ", ");
     }
     sql += KeyColumn(def);
-    return ws.QueryEach(sql, params, [&next](T_Row& row) {
-        next().TakeRow(row);
-    }, err);
+    const std::vector<int>* map = only.empty() ? nullptr : &only;
+    return ws.QueryRows(sql, params, [&next, map](const IRowReader& row) { next().ReadRow(row, map); }, err);
 }
 
 std::unique_ptr<T_Record> T_RecordStore::Load(IWorkSpace& ws, const T_TableDef& def, T_ID id, T_Error& err) {

@@ -7,9 +7,11 @@
 
 // field: a field's C++ name ("Kurzbezeichnung") or its column ("KURZBEZ").
 // A NULL value with Eq means IS NULL, with Ne IS NOT NULL. Like takes % and _ and, as every
-// string comparison here, is case-sensitive.
+// string comparison here but SameShortName, is case-sensitive. SameShortName compares as users
+// compare short names: trimmed, without regard to case (German rules); an index on the column's
+// PX_FOLD key makes it one probe.
 struct T_Filter {
-    enum Op { Eq, Ne, Lt, Le, Gt, Ge, Like };
+    enum Op { Eq, Ne, Lt, Le, Gt, Ge, Like, SameShortName };
     std::string field;
     T_Value value;
     Op op = Eq;
@@ -55,8 +57,10 @@ public:
     }
 
     // Runs the select and fills one record from next() per row (business objects hand their own).
+    // With fields (names or columns), only those are read; the others keep their type defaults.
     static bool Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
-        const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err);
+        const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err,
+        const std::vector<std::string>& fields = {});
 
 private:
     static T_Filter KeyFilter(const T_TableDef& def, T_ID id);

@@ -46,6 +46,21 @@ std::string ColumnDecl(const T_FieldDef& f) {
            (f.role == PX_KEY ? " PRIMARY KEY" : std::string(" DEFAULT ") + SqlDefault(f.type));
 }
 
+// Indexes beyond the owner and reference columns: what large lists are sorted by and looked up
+// by. PX_FOLD is the short-name key every connection of the workspace knows (trimmed, folded
+// with the German rules), so a lookup without regard to case is one index probe.
+struct T_ExtraIndex {
+    const char* table;
+    const char* name;
+    const char* columns;
+};
+const T_ExtraIndex kExtraIndexes[] = {
+    {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_KURZKEY", "\"PROFILGRUPPE_ID\", PX_FOLD(\"KURZBEZ\")"},
+    {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_KURZBEZ", "\"PROFILGRUPPE_ID\", \"KURZBEZ\""},
+    {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_ARTKURZ", "\"PROFILGRUPPE_ID\", \"PROFILART\", \"KURZBEZ\""},
+    {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_SORT", "\"KURZBEZ\""},
+};
+
 bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
     const std::string table = std::string("\"") + def.table + "\"";
     std::vector<T_Row> existing;
@@ -73,6 +88,11 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
         if (f.role != PX_OWNER && f.role != PX_REF) continue;
         std::string index = std::string("\"IX_") + def.table + "_" + f.column + "\"";
         if (!ws.Execute("CREATE INDEX IF NOT EXISTS " + index + " ON " + table + " (\"" + f.column + "\")", {}, err))
+            return false;
+    }
+    for (const T_ExtraIndex& ix : kExtraIndexes) {
+        if (std::string_view(ix.table) != def.table) continue;
+        if (!ws.Execute(std::string("CREATE INDEX IF NOT EXISTS \"") + ix.name + "\" ON " + table + " (" + ix.columns + ")", {}, err))
             return false;
     }
     return true;

@@ -23,10 +23,11 @@ void AddSqliteError(sqlite3* db, const std::string& sql, T_Error& err) {
     ALU_AddSqliteError(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, db ? sqlite3_errmsg(db) : nullptr, sql, err);
 }
 
-int Bind(sqlite3_stmt* st, int i, const T_Value& v) {
+int Bind(sqlite3_stmt* st, int i, const T_Value& v, std::string& text) {
     struct V {
         sqlite3_stmt* st;
         int i;
+        std::string& text;
         int operator()(std::monostate) const { return sqlite3_bind_null(st, i); }
         int operator()(const T_ID& x) const { return sqlite3_bind_int64(st, i, x.GetValue()); }
         int operator()(int32_t x) const { return sqlite3_bind_int(st, i, x); }
@@ -34,8 +35,8 @@ int Bind(sqlite3_stmt* st, int i, const T_Value& v) {
         int operator()(double x) const { return sqlite3_bind_double(st, i, x); }
         int operator()(bool x) const { return sqlite3_bind_int(st, i, x ? 1 : 0); }
         int operator()(const T_LStringW& x) const {
-            std::string u = x.ToUtf8();
-            return sqlite3_bind_text64(st, i, u.data(), u.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+            text = x.ToUtf8();
+            return sqlite3_bind_text64(st, i, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         }
         int operator()(const std::vector<uint8_t>& x) const {
             // An empty blob is still a blob, not NULL.
@@ -43,7 +44,7 @@ int Bind(sqlite3_stmt* st, int i, const T_Value& v) {
                              : sqlite3_bind_blob64(st, i, x.data(), x.size(), SQLITE_TRANSIENT);
         }
     };
-    return std::visit(V{st, i}, v);
+    return std::visit(V{st, i, text}, v);
 }
 
 T_Value Column(sqlite3_stmt* st, int i) {
@@ -61,6 +62,125 @@ T_Value Column(sqlite3_stmt* st, int i) {
     default: return {};
     }
 }
+
+class T_StatementRow : public IRowReader {
+public:
+    explicit T_StatementRow(sqlite3_stmt* st) : m_st(st), m_columns(sqlite3_column_count(st)) {}
+    int Columns() const override { return m_columns; }
+    Type TypeOf(int i) const override {
+        switch (sqlite3_column_type(m_st, i)) {
+        case SQLITE_INTEGER: return Integer;
+        case SQLITE_FLOAT: return Real;
+        case SQLITE_TEXT: return Text;
+        case SQLITE_BLOB: return Blob;
+        default: return Null;
+        }
+    }
+    int64_t Int(int i) const override { return sqlite3_column_int64(m_st, i); }
+    double Float(int i) const override { return sqlite3_column_double(m_st, i); }
+    std::string_view Utf8(int i) const override {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(m_st, i));
+        return text ? std::string_view(text, sqlite3_column_bytes(m_st, i)) : std::string_view();
+    }
+    std::basic_string_view<uint8_t> Bytes(int i) const override {
+        auto p = static_cast<const uint8_t*>(sqlite3_column_blob(m_st, i));
+        return p ? std::basic_string_view<uint8_t>(p, sqlite3_column_bytes(m_st, i)) : std::basic_string_view<uint8_t>();
+    }
+    T_Value Value(int i) const override { return Column(m_st, i); }
+
+private:
+    sqlite3_stmt* m_st;
+    int m_columns;
+};
+
+// A row of values read as a statement row (for workspaces that only have Query).
+class T_ValuesRow : public IRowReader {
+public:
+    explicit T_ValuesRow(const T_Row& row) : m_row(row) {}
+    int Columns() const override { return static_cast<int>(m_row.size()); }
+    Type TypeOf(int i) const override {
+        const T_Value& v = m_row[i];
+        if (std::holds_alternative<std::monostate>(v)) return Null;
+        if (std::holds_alternative<double>(v)) return Real;
+        if (std::holds_alternative<T_LStringW>(v)) return Text;
+        if (std::holds_alternative<std::vector<uint8_t>>(v)) return Blob;
+        return Integer;
+    }
+    int64_t Int(int i) const override {
+        const T_Value& v = m_row[i];
+        if (auto n = std::get_if<int64_t>(&v)) return *n;
+        if (auto n = std::get_if<int32_t>(&v)) return *n;
+        if (auto n = std::get_if<T_ID>(&v)) return n->GetValue();
+        if (auto n = std::get_if<bool>(&v)) return *n;
+        return 0;
+    }
+    double Float(int i) const override {
+        auto d = std::get_if<double>(&m_row[i]);
+        return d ? *d : static_cast<double>(Int(i));
+    }
+    std::string_view Utf8(int i) const override {
+        auto s = std::get_if<T_LStringW>(&m_row[i]);
+        m_text = s ? s->ToUtf8() : std::string();
+        return m_text;
+    }
+    std::basic_string_view<uint8_t> Bytes(int i) const override {
+        auto b = std::get_if<std::vector<uint8_t>>(&m_row[i]);
+        return b ? std::basic_string_view<uint8_t>(b->data(), b->size()) : std::basic_string_view<uint8_t>();
+    }
+    T_Value Value(int i) const override { return m_row[i]; }
+
+private:
+    const T_Row& m_row;
+    mutable std::string m_text;
+};
+
+// The short-name key: trimmed and folded with the German rules, as users compare short names.
+void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    auto text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    std::string key = T_LStringW::FromUtf8(std::string_view(text ? text : "", sqlite3_value_bytes(argv[0])))
+                          .Trimmed().Upper().ToUtf8();
+    sqlite3_result_text64(ctx, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// create: the file is new and made here; check: an existing file is checked first (ALU_CheckDatabase).
+sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T_LStringW& path, bool readOnly = false,
+                        bool create = false, bool check = false) {
+    sqlite3* db = nullptr;
+    // The workspace's own lock guards each connection: SQLite's would only be taken twice.
+    const int flags = SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY
+                                                      : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+    int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        ALU_LimitConnection(db);
+        if (check && !ALU_CheckDatabase(db, path, readOnly, err)) {
+            sqlite3_close_v2(db);
+            return nullptr;
+        }
+        // A page cache of 32 MiB keeps a large catalogue's lists in memory between reads.
+        rc = sqlite3_exec(db, readOnly ? "PRAGMA foreign_keys = OFF; PRAGMA cache_size = -32768"
+                                       : "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF; PRAGMA cache_size = -32768",
+                          nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "PX_FOLD", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                        &FoldFunction, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        ALU_AddSqliteError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), "opening " + path.ToUtf8(), err);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    return db;
+}
+}
+
+bool IWorkSpace::QueryRows(const std::string& sql, const std::vector<T_Value>& params,
+                           const std::function<void(const IRowReader&)>& each, T_Error& err) {
+    return QueryEach(sql, params, [&each](T_Row& row) { each(T_ValuesRow(row)); }, err);
 }
 
 std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& path, T_Error& err) {
@@ -78,25 +198,8 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     }
     // Only a missing file is created; an existing one we may not write is opened for reading.
     const bool readOnly = exists && access(file.c_str(), W_OK) != 0;
-    const int flags = SQLITE_OPEN_FULLMUTEX | (readOnly ? SQLITE_OPEN_READONLY
-                                                        : SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE));
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        ALU_LimitConnection(db);
-        if (!ALU_CheckDatabase(db, path, readOnly, err)) {
-            sqlite3_close_v2(db);
-            return nullptr;
-        }
-        rc = sqlite3_exec(db, readOnly ? "PRAGMA foreign_keys = OFF" : "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF",
-                          nullptr, nullptr, nullptr);
-    }
-    if (rc != SQLITE_OK) {
-        ALU_AddSqliteError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), "opening " + path.ToUtf8(), err);
-        sqlite3_close_v2(db);
-        return nullptr;
-    }
+    sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true);
+    if (!db) return nullptr;
     auto ws = std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
     ws->m_readOnly = readOnly;
     return ws;
@@ -109,6 +212,7 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
     RollbackLocked();
     for (auto& [sql, st] : m_statements) sqlite3_finalize(st);
     sqlite3_close_v2(m_db);
+    sqlite3_close_v2(m_keyDb);
 }
 
 sqlite3_stmt* T_SqliteWorkSpace::Prepare(const std::string& sql, T_Error& err) {
@@ -132,12 +236,16 @@ sqlite3_stmt* T_SqliteWorkSpace::Prepare(const std::string& sql, T_Error& err) {
 
 bool T_SqliteWorkSpace::Run(const std::string& sql, const std::vector<T_Value>& params, std::vector<T_Row>* rows, T_Error& err) {
     if (!rows) return RunEach(sql, params, nullptr, err);
-    const std::function<void(T_Row&)> keep = [rows](T_Row& row) { rows->push_back(std::move(row)); };
+    const std::function<void(const IRowReader&)> keep = [rows](const IRowReader& r) {
+        T_Row& row = rows->emplace_back();
+        row.reserve(r.Columns());
+        for (int c = 0; c < r.Columns(); ++c) row.push_back(r.Value(c));
+    };
     return RunEach(sql, params, &keep, err);
 }
 
 bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Value>& params,
-                                const std::function<void(T_Row&)>* each, T_Error& err) {
+                                const std::function<void(const IRowReader&)>* each, T_Error& err) {
     if (m_statementHook) {
         if (int rc = m_statementHook(sql, -1)) {
             ALU_AddSqliteError(rc, nullptr, sql, err);
@@ -151,17 +259,11 @@ bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Valu
         return false;
     }
     int rc = SQLITE_OK;
-    for (size_t i = 0; i < params.size() && rc == SQLITE_OK; ++i) rc = Bind(st, static_cast<int>(i + 1), params[i]);
+    for (size_t i = 0; i < params.size() && rc == SQLITE_OK; ++i) rc = Bind(st, static_cast<int>(i + 1), params[i], m_text);
     if (rc == SQLITE_OK) {
-        T_Row row;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            if (!each) continue;
-            int n = sqlite3_column_count(st);
-            row.clear();
-            row.reserve(n);
-            for (int c = 0; c < n; ++c) row.push_back(Column(st, c));
-            (*each)(row);
-        }
+        T_StatementRow row(st);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            if (each) (*each)(row);
     }
     if (rc != SQLITE_DONE) AddSqliteError(m_db, sql, err);
     if (m_statementHook) m_statementHook(sql, rc);
@@ -176,15 +278,12 @@ bool T_SqliteWorkSpace::Begin(T_LockList&, T_Error& err) {
         err.AddTailErrKey(L"TDI32_TRANSACTION_OPEN");
         return false;
     }
+    FillKeyPool();
     // The write lock is taken now: a deferred transaction could find it taken at its first write,
-    // where waiting cannot help. The savepoint lets a rollback keep the reserved keys.
+    // where waiting cannot help.
     if (!Run("BEGIN IMMEDIATE", {}, nullptr, err)) return false;
-    if (!Run("SAVEPOINT PX_WORK", {}, nullptr, err)) {
-        T_Error ignored;
-        Run("ROLLBACK", {}, nullptr, ignored);
-        return false;
-    }
     m_inTransaction = true;
+    m_drawnInTransaction = 0;
     m_changesAtBegin = sqlite3_total_changes64(m_db);
     return true;
 }
@@ -228,13 +327,10 @@ void T_SqliteWorkSpace::RollbackLocked() {
         if (open) Run("ROLLBACK", {}, nullptr, err);
         return;
     }
-    // Undo the work but commit the key reservations, still under the write lock, so no other
-    // connection can reserve the same keys in between.
-    bool kept = open && Run("ROLLBACK TO PX_WORK", {}, nullptr, err) && KeepReservedKeys(err) &&
-                Run("COMMIT", {}, nullptr, err);
-    if (!kept && !sqlite3_get_autocommit(m_db)) Run("ROLLBACK", {}, nullptr, err);
-    // SQLite already dropped the transaction (I/O error, full disk): keep the keys in a new one.
-    if (!kept && Run("BEGIN IMMEDIATE", {}, nullptr, err)) {
+    // The transaction outran the key pool and reserved keys of its own: they are written again
+    // at once after the rollback.
+    if (open) Run("ROLLBACK", {}, nullptr, err);
+    if (Run("BEGIN IMMEDIATE", {}, nullptr, err)) {
         if (!KeepReservedKeys(err) || !Run("COMMIT", {}, nullptr, err)) Run("ROLLBACK", {}, nullptr, err);
     }
     m_reservedEnd = 0;
@@ -262,6 +358,19 @@ bool T_SqliteWorkSpace::Query(const std::string& sql, const std::vector<T_Value>
 
 bool T_SqliteWorkSpace::QueryEach(const std::string& sql, const std::vector<T_Value>& params,
                                   const std::function<void(T_Row&)>& each, T_Error& err) {
+    std::lock_guard<std::mutex> l(m_mutex);
+    T_Row row;
+    const std::function<void(const IRowReader&)> values = [&](const IRowReader& r) {
+        row.clear();
+        row.reserve(r.Columns());
+        for (int c = 0; c < r.Columns(); ++c) row.push_back(r.Value(c));
+        each(row);
+    };
+    return RunEach(sql, params, &values, err);
+}
+
+bool T_SqliteWorkSpace::QueryRows(const std::string& sql, const std::vector<T_Value>& params,
+                                  const std::function<void(const IRowReader&)>& each, T_Error& err) {
     std::lock_guard<std::mutex> l(m_mutex);
     return RunEach(sql, params, &each, err);
 }
@@ -293,15 +402,61 @@ void T_SqliteWorkSpace::SetStatementHook(std::function<int(const std::string& sq
 
 T_LStringW T_SqliteWorkSpace::GetPath() const { return m_path; }
 
+bool T_SqliteWorkSpace::ReserveOnKeyConnection(int64_t count, int64_t& first, T_Error& err) {
+    if (!m_keyDb) {
+        m_keyDb = OpenConnection(std::filesystem::path(m_path.ToUtf8()), err, m_path, m_readOnly);
+        if (!m_keyDb) return false;
+    }
+    if (sqlite3_exec(m_keyDb, kCreateSequence.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        AddSqliteError(m_keyDb, kCreateSequence, err);
+        return false;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_keyDb, kReserve.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        AddSqliteError(m_keyDb, kReserve, err);
+        return false;
+    }
+    sqlite3_bind_int64(st, 1, count);
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) first = sqlite3_column_int64(st, 0);
+    if (rc == SQLITE_ROW) rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) AddSqliteError(m_keyDb, kReserve, err);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+void T_SqliteWorkSpace::FillKeyPool() {
+    if (m_poolEnd - m_poolNext >= m_poolBlock) return;
+    int64_t first = 0;
+    // Without a pool a transaction reserves inside itself (below): nothing is lost, so the reason
+    // is not shown.
+    T_Error err;
+    if (ReserveOnKeyConnection(m_poolBlock, first, err)) {
+        m_poolNext = first;
+        m_poolEnd = first + m_poolBlock;
+    }
+}
+
 bool T_SqliteWorkSpace::ReserveKeys(int64_t count, int64_t& first, T_Error& err) {
     std::lock_guard<std::mutex> l(m_mutex);
     if (count < 1) {
         err.AddTailDetailError(L"Key reservation needs a positive count", T_LStringW::Number(count));
         return false;
     }
+    if (m_poolEnd - m_poolNext >= count) {
+        first = m_poolNext;
+        m_poolNext += count;
+        if (m_inTransaction) m_drawnInTransaction += count;
+        return true;
+    }
+    if (!m_inTransaction) return ReserveOnKeyConnection(count, first, err);
+    // The pool is dry and this connection holds the write lock: reserve inside the transaction,
+    // and give the next transactions a pool large enough for this one.
+    m_drawnInTransaction += count;
+    m_poolBlock = std::min<int64_t>(std::max(m_poolBlock, m_drawnInTransaction) * 2, int64_t(1) << 24);
     std::vector<T_Row> rows;
     if (!Run(kCreateSequence, {}, nullptr, err) || !Run(kReserve, {count}, &rows, err)) return false;
     first = std::get<int64_t>(rows.at(0).at(0));
-    if (m_inTransaction) m_reservedEnd = std::max(m_reservedEnd, first + count);
+    m_reservedEnd = std::max(m_reservedEnd, first + count);
     return true;
 }

@@ -8,8 +8,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The workspace over one SQLite file. Worker threads share it with the user-interface thread;
-// every call holds the workspace's lock. WAL journal and a busy timeout let several processes
-// work on one file; a transaction takes the write lock when it begins.
+// every call holds the workspace's lock (the only one: SQLite's own is off). WAL journal and a
+// busy timeout let several processes work on one file; a transaction takes the write lock when
+// it begins. Keys are reserved on a second connection of the workspace's own, before a
+// transaction takes the write lock, so a rollback cannot give them back.
 class T_SqliteWorkSpace : public IWorkSpace {
 public:
     // Creates the file and its folders when missing. An existing file must be one of ours
@@ -29,6 +31,8 @@ public:
                T_Error& err) override;
     bool QueryEach(const std::string& sql, const std::vector<T_Value>& params,
                    const std::function<void(T_Row&)>& each, T_Error& err) override;
+    bool QueryRows(const std::string& sql, const std::vector<T_Value>& params,
+                   const std::function<void(const IRowReader&)>& each, T_Error& err) override;
     int64_t Changes() const override;
     int64_t GetDataVersion() override;
     int64_t GetCommittedWrites() const override;
@@ -47,11 +51,15 @@ private:
     T_SqliteWorkSpace(sqlite3* db, T_LStringW path);
     sqlite3_stmt* Prepare(const std::string& sql, T_Error& err);
     bool Run(const std::string& sql, const std::vector<T_Value>& params, std::vector<T_Row>* rows, T_Error& err);
-    // One row buffer for every row, handed to each (null: the rows are stepped over).
-    bool RunEach(const std::string& sql, const std::vector<T_Value>& params, const std::function<void(T_Row&)>* each,
-                 T_Error& err);
+    // Binds, steps and hands each row to each (null: the rows are stepped over).
+    bool RunEach(const std::string& sql, const std::vector<T_Value>& params,
+                 const std::function<void(const IRowReader&)>* each, T_Error& err);
     bool KeepReservedKeys(T_Error& err);
     void RollbackLocked();
+    // Reserves on the key connection, which needs the write lock for a moment.
+    bool ReserveOnKeyConnection(int64_t count, int64_t& first, T_Error& err);
+    // Before a transaction: enough keys in the pool for what the last ones used.
+    void FillKeyPool();
 
     mutable std::mutex m_mutex;
     sqlite3* m_db;
@@ -60,6 +68,11 @@ private:
     bool m_readOnly = false;
     int64_t m_changes = 0;
     int64_t m_reservedEnd = 0;  // end of the keys reserved inside the open transaction
+    sqlite3* m_keyDb = nullptr;  // opened on the first reservation
+    int64_t m_poolNext = 0, m_poolEnd = 0;  // reserved and committed, not handed out yet
+    int64_t m_poolBlock = 4096;  // grows when a transaction runs the pool dry
+    int64_t m_drawnInTransaction = 0;
+    std::string m_text;  // the UTF-8 of a text being bound
     int64_t m_changesAtBegin = 0, m_committedWrites = 0;  // what the status bar reports
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
     std::function<int(const std::string&, int)> m_statementHook;

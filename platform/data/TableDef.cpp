@@ -16,6 +16,28 @@ T_TableDef::T_TableDef(const char* name_, const char* table_, std::vector<T_Fiel
     : name(name_), table(table_), fields(std::move(fields_)), keyIndex(-1) {
     for (size_t i = 0; i < fields.size(); ++i)
         if (fields[i].role == PX_KEY) keyIndex = static_cast<int>(i);
+    const std::string quotedTable = QuoteName(table);
+    std::string marks, sets;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        columnList += (i ? ", " : "") + QuoteName(fields[i].column);
+        marks += (i ? ", ?" : "?") + n;
+        if (static_cast<int>(i) != keyIndex) sets += (sets.empty() ? "" : ", ") + QuoteName(fields[i].column) + " = ?" + n;
+    }
+    if (keyIndex < 0) return;
+    const std::string key = QuoteName(fields[keyIndex].column);
+    const std::string keyMark = "?" + std::to_string(keyIndex + 1);
+    // A table of a key alone still gets a valid update.
+    if (sets.empty()) sets = key + " = " + keyMark;
+    insertSql = "INSERT INTO " + quotedTable + " (" + columnList + ") VALUES (" + marks + ")";
+    updateSql = "UPDATE " + quotedTable + " SET " + sets + " WHERE " + key + " = " + keyMark;
+    deleteSql = "DELETE FROM " + quotedTable + " WHERE " + key + " = ?1";
+}
+
+std::string QuoteName(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
 }
 
 int T_TableDef::FieldIndex(std::string_view column) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Record locks a write job holds; empty for now.
@@ -13,6 +14,22 @@ public:
 };
 
 using T_Row = std::vector<T_Value>;
+
+// The current row of a running statement, read column by column in the type the reader wants:
+// records fill themselves from it without a value per column in between.
+class IRowReader {
+public:
+    enum Type { Null, Integer, Real, Text, Blob };
+    virtual ~IRowReader() = default;
+    virtual int Columns() const = 0;
+    virtual Type TypeOf(int i) const = 0;
+    virtual int64_t Int(int i) const = 0;
+    virtual double Float(int i) const = 0;
+    virtual std::string_view Utf8(int i) const = 0;
+    virtual std::basic_string_view<uint8_t> Bytes(int i) const = 0;
+    // The column as Query gives it.
+    virtual T_Value Value(int i) const = 0;
+};
 
 // The database all use cases share. One transaction at a time.
 class IWorkSpace {
@@ -40,6 +57,9 @@ public:
         for (T_Row& r : rows) each(r);
         return true;
     }
+    // The same, the row read in place (valid only during the call).
+    virtual bool QueryRows(const std::string& sql, const std::vector<T_Value>& params,
+                           const std::function<void(const IRowReader&)>& each, T_Error& err);
     virtual int64_t Changes() const = 0;  // rows touched by the last Execute
     // Changes whenever rows may have changed since, by this connection or another; a reader may
     // keep what it read while the number stays the same. Negative: not known, read again.

@@ -6,22 +6,33 @@ namespace {
 bool IsScalar(char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
 }
 
+T_LStringW T_LStringW::FromUtf8(std::string_view s) {
+    T_LStringW out;
+    out.AssignUtf8(s);
+    return out;
+}
+
 // Strict: an overlong form, a surrogate, a code point above U+10FFFF, a stray or missing
 // continuation byte each become one U+FFFD, so no invalid text enters the program.
-T_LStringW T_LStringW::FromUtf8(std::string_view s) {
+void T_LStringW::AssignUtf8(std::string_view s) {
     static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
-    T_LStringW out;
-    out.reserve(s.size());
+    clear();
+    reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
+        // Most stored text is ASCII: one unit per byte.
+        if (c < 0x80) {
+            push_back(static_cast<wchar_t>(c));
+            ++i;
+            continue;
+        }
         char32_t cp = 0;
         int extra = 0;
-        if (c < 0x80) { cp = c; extra = 0; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
+        if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
         else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
         else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-        else { out.push_back(0xFFFD); ++i; continue; }
+        else { push_back(0xFFFD); ++i; continue; }
         int taken = 0;
         for (int k = 1; k <= extra; ++k) {
             if (i + k >= s.size()) break;
@@ -32,14 +43,13 @@ T_LStringW T_LStringW::FromUtf8(std::string_view s) {
         }
         if (taken < extra) {
             // The bytes read so far are one bad sequence; the next byte starts afresh.
-            out.push_back(0xFFFD);
+            push_back(0xFFFD);
             i += taken + 1;
             continue;
         }
-        out.push_back(cp < kLeast[extra] || !IsScalar(cp) ? 0xFFFD : static_cast<wchar_t>(cp));
+        push_back(cp < kLeast[extra] || !IsScalar(cp) ? 0xFFFD : static_cast<wchar_t>(cp));
         i += extra + 1;
     }
-    return out;
 }
 
 T_LStringW T_LStringW::ValidCodePoints(std::wstring s) {

@@ -14,6 +14,8 @@ public:
     T_LStringW(std::wstring_view s) : std::wstring(s) {}
 
     static T_LStringW FromUtf8(std::string_view utf8);
+    // The same into this string, keeping its storage (readers fill one string row after row).
+    void AssignUtf8(std::string_view utf8);
     // Invalid code points (surrogates, above U+10FFFF) become U+FFFD, also when written out.
     std::string ToUtf8() const;
     // UTF-8 for a terminal: control characters (C0, DEL, C1; line feeds unless kept) are written

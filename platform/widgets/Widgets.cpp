@@ -244,15 +244,17 @@ void T_ListView::SortByColumn(int col, bool ascending) {
     std::vector<int> order(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     bool numeric = m_columns[col].numeric;
-    auto key = [&](int i) -> const T_LStringW& { return m_rows[i].Text(col); };
+    // Each row's key once: a large list would fold every text at every comparison.
+    std::vector<T_LStringW> texts(numeric ? 0 : m_rows.size());
+    std::vector<double> numbers(numeric ? m_rows.size() : 0);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (numeric) numbers[i] = std::wcstod(m_rows[i].Text(col).c_str(), nullptr);
+        else texts[i] = m_rows[i].Text(col).Upper();
+    }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         int c;
-        if (numeric) {
-            double x = std::wcstod(key(a).c_str(), nullptr), y = std::wcstod(key(b).c_str(), nullptr);
-            c = x < y ? -1 : (x > y ? 1 : 0);
-        } else {
-            c = key(a).Upper().compare(key(b).Upper());
-        }
+        if (numeric) c = numbers[a] < numbers[b] ? -1 : (numbers[a] > numbers[b] ? 1 : 0);
+        else c = texts[a].compare(texts[b]);
         return ascending ? c < 0 : c > 0;
     });
     T_ListItemList rows;

@@ -102,7 +102,9 @@ void Ctrl::ProfilBearbeiten() {
     m_modelProfil->SetProfilbez(kurzbez);
     T_ID id = m_modelProfil->GetProfilIDNachKurzbez(gruppe, kurzbez);
     m_modelProfil->SetProfilID(id);
-    m_modelProfil->LoadProfilAllg(gruppe, m_modelProfil->GetProfilbez());
+    // The key found once is passed on: a group may hold a great many profiles.
+    if (id.IsValid()) m_modelProfil->LoadProfilAllg_ByKid(id);
+    else m_modelProfil->LoadProfilAllg(gruppe, kurzbez);
     m_modelProfil->LoadProfilZulVw(gruppe, id);
     T_Pac_Model_ALU_ProfAllg& m = *m_modelProfil;
     m.SetHauptprofilAufdopplungenChecked(m.IsHauptprofilAufdopplungen());

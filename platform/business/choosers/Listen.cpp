@@ -5,10 +5,11 @@
 
 namespace {
 template <class BO>
-T_ALU_BOListPtr<BO> Query(IWorkSpace* ws, std::vector<T_Filter> where, std::vector<T_Order> order) {
+T_ALU_BOListPtr<BO> Query(IWorkSpace* ws, std::vector<T_Filter> where, std::vector<T_Order> order,
+                          const std::vector<std::string>& fields = {}) {
     if (!ws) return nullptr;
     T_Error err;
-    auto list = std::make_unique<T_VelmarBOList<BO>>(BO::Select(*ws, where, order, err));
+    auto list = std::make_unique<T_VelmarBOList<BO>>(BO::Select(*ws, where, order, err, fields));
     if (err.HasErrors()) {
         // A damaged page or an I/O error: the user learns why the list stays empty.
         ReportErrors(err);
@@ -57,7 +58,9 @@ T_ALU_BOListPtr<T_VelmarBO_ProfileAllg> T_Pac_Model_ALU_Listen::GibListeProfile(
     if (nurAktive == 1) where.push_back({"Aktiv", Int(1)});
     std::vector<int> kinds = ProfilArtenFuerFilter(filter);
     if (kinds.size() == 1) where.push_back({"ProfilArt", Int(kinds.front())});
-    auto list = Query<T_VelmarBO_ProfileAllg>(m_ws, where, ByShortName(sort));
+    // The fields the choosers show and filter by: the large tables are read without the rest.
+    auto list = Query<T_VelmarBO_ProfileAllg>(m_ws, where, ByShortName(sort),
+                                              {"ID", "Profilgruppe", "Kurzbezeichnung", "Bezeichnung", "ProfilArt", "Aktiv", "DruckText"});
     if (list && kinds.size() > 1)
         std::erase_if(*list, [&](const auto& bo) {
             return std::find(kinds.begin(), kinds.end(), bo->GetRecord().GetProfilArt()) == kinds.end();

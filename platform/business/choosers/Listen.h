@@ -60,7 +60,9 @@ public:
     // ---- lists
     // Profiles for a selection code: 0 and 10 every kind, 1 to 8 that profile kind, the codes of
     // the system pages the kind they ask for (main profiles, glazing beads, seals, additional
-    // profiles). nurAktive 1 leaves inactive profiles out.
+    // profiles). nurAktive 1 leaves inactive profiles out. The records hold what the choosers
+    // show and filter by (key, group, short name, designation, kind, active flag, print text);
+    // their other fields keep the type defaults.
     T_ALU_BOListPtr<T_VelmarBO_ProfileAllg> GibListeProfile(TST::AT_Sortierung sort, int filter, int nurAktive,
                                                             const T_ID& id1, const T_ID& id2);
     T_ALU_BOListPtr<T_VelmarBO_FalzkzAllg> GibListeFalzkz(TST::AT_Sortierung sort, int nurAktive);

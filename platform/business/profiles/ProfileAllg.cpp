@@ -167,12 +167,13 @@ std::unique_ptr<T_VelmarBO_ProfileAllgListe> T_Pac_Model_ALU_ProfAllg::GibListeP
 T_ID T_Pac_Model_ALU_ProfAllg::GetProfilIDNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez) const {
     if (!m_ws || profilgruppe.IsNull() || kurzbez.Trimmed().empty()) return {};
     T_Error err;
-    auto rows = T_VelmarBO_ProfileAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, err);
+    // The index on the group's short-name keys finds the few rows that compare equal; the one
+    // written exactly so wins.
+    auto rows = T_VelmarBO_ProfileAllg::Select(
+        *m_ws, {{"Profilgruppe", profilgruppe}, {"Kurzbezeichnung", kurzbez, T_Filter::SameShortName}}, {}, err);
     for (const auto& bo : rows)
         if (bo->GetRecord().GetKurzbezeichnung() == kurzbez) return bo->GetKid();
-    for (const auto& bo : rows)
-        if (SameKurzbez(bo->GetRecord().GetKurzbezeichnung(), kurzbez)) return bo->GetKid();
-    return {};
+    return rows.empty() ? T_ID() : rows.front()->GetKid();
 }
 
 T_ListItemList T_Pac_Model_ALU_ProfAllg::GetListeOptimiertKalkulation() const {
@@ -362,8 +363,9 @@ bool T_Pac_Model_ALU_ProfAllg::CheckKurzbez(const T_ID& profilgruppe, const T_ID
         return false;
     }
     T_Error err;
-    for (const auto& bo : T_VelmarBO_ProfileAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, err))
-        if (bo->GetKid() != self && SameKurzbez(bo->GetRecord().GetKurzbezeichnung(), kurz)) {
+    for (const auto& bo : T_VelmarBO_ProfileAllg::Select(
+             *m_ws, {{"Profilgruppe", profilgruppe}, {"Kurzbezeichnung", kurz, T_Filter::SameShortName}}, {}, err))
+        if (bo->GetKid() != self) {
             m_errors.AddTailErrKey(L"TST_MSG_vorhanden", kurz);
             return false;
         }

@@ -65,6 +65,18 @@ public:
     // Reads every manufacturer, profile group and series at once for a walk over all of them
     // (the tree's build): the three lists above answer from it while the data stays unchanged.
     void LadeBaumdaten();
+    // Reads as LadeBaumdaten and, while it lives, lets the lists answer from what was read
+    // without asking the database whether it changed: one check for a whole build.
+    class T_Baumaufbau {
+    public:
+        explicit T_Baumaufbau(T_Pac_Model_ALU_Pexum& model);
+        ~T_Baumaufbau();
+        T_Baumaufbau(const T_Baumaufbau&) = delete;
+        T_Baumaufbau& operator=(const T_Baumaufbau&) = delete;
+
+    private:
+        T_Pac_Model_ALU_Pexum& m_model;
+    };
     // Picture file names of the active manufacturer, profile group and series; empty for none.
     T_LStringW GibBildausHersteller();
     T_LStringW GibBildausProfilgruppe();
@@ -106,6 +118,7 @@ private:
     std::map<T_LStringW, T_VelmarBO_ProfilgruppenListe> m_profilgruppenListen;
     std::map<T_ID, std::shared_ptr<T_VelmarBO_SerienAllgListe>> m_serienListen;
     int64_t m_baumdatenVersion = -1;  // the data version LadeBaumdaten read at, -1 for none
+    bool m_imBaumaufbau = false;      // a T_Baumaufbau lives and its read succeeded
     T_LStringW m_passwort, m_passwortB;
     T_LStringW m_hersteller, m_profilgruppe, m_serie;
     TST::AT_Auswahlbaum m_kennung = 0;

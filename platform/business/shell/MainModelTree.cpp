@@ -96,7 +96,15 @@ std::unique_ptr<T_VelmarBO_BeschichterListe> T_Pac_Model_ALU_Pexum::GibListeBesc
     return list;
 }
 
+T_Pac_Model_ALU_Pexum::T_Baumaufbau::T_Baumaufbau(T_Pac_Model_ALU_Pexum& model) : m_model(model) {
+    m_model.LadeBaumdaten();
+    m_model.m_imBaumaufbau = m_model.m_baumdatenVersion >= 0;
+}
+
+T_Pac_Model_ALU_Pexum::T_Baumaufbau::~T_Baumaufbau() { m_model.m_imBaumaufbau = false; }
+
 bool T_Pac_Model_ALU_Pexum::BaumdatenGueltig() {
+    if (m_imBaumaufbau) return true;
     return m_ws && m_baumdatenVersion >= 0 && m_ws->GetDataVersion() == m_baumdatenVersion;
 }
 

@@ -81,3 +81,29 @@ TEST_F(DataTest, AKeyDrawnInACommittedTransactionIsCommittedWithIt) {
     T_DbKidSource after(*ws, 5);
     EXPECT_GE(after.NextKid().GetValue(), drawn.GetValue() + 5);
 }
+
+// A transaction that draws more keys than were set aside before it began reserves them itself;
+// rolled back, it still leaves them taken, and its work is gone.
+TEST_F(DataTest, KeysBeyondThePoolOfARolledBackTransactionStayTaken) {
+    auto other = OpenWorkSpace(ws->GetPath());
+    ASSERT_TRUE(other);
+    T_DbKidSource large(*ws, 100000), outside(*other, 10);
+    T_LockList locks;
+    T_Error err;
+    ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
+    T_Velmar_Muster m;
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, m, err)) << Describe(err);
+    T_ID first = large.NextKid();
+    ASSERT_TRUE(first.IsValid());
+    ws->Rollback();
+    EXPECT_EQ(CountMuster(), 0);
+    EXPECT_FALSE(ws->IsInTransaction());
+    EXPECT_GE(outside.NextKid().GetValue(), first.GetValue() + 100000);
+    // The next transaction finds a pool large enough and the sequence is not written inside it.
+    ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
+    int64_t before = Scalar("SELECT NEXT_KID FROM PX_KID_SEQUENCE");
+    T_DbKidSource again(*ws, 100000);
+    EXPECT_TRUE(again.NextKid().IsValid());
+    EXPECT_EQ(Scalar("SELECT NEXT_KID FROM PX_KID_SEQUENCE"), before);
+    ws->Rollback();
+}

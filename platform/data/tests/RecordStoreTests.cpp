@@ -212,6 +212,24 @@ TEST_F(FilterTest, SelectAndCountFilterAndOrder) {
     }
 }
 
+// A list that shows a few columns reads only those: the rows are the same, the other fields
+// keep their type defaults, and an unknown field is refused.
+TEST_F(FilterTest, SelectOfSomeFieldsReadsOnlyThose) {
+    T_Error err;
+    auto rows = T_VelmarBO_Muster::Select(*ws, {{"Hersteller", owner}}, {{"Nummer"}}, err, {"ID", "Name", "MASS"});
+    ASSERT_TRUE(err.IsEmpty()) << Describe(err);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& first = rows[0]->GetRecord();
+    EXPECT_EQ(first.GetName(), L"Fassade");
+    EXPECT_EQ(first.GetMass(), 9.0);
+    EXPECT_TRUE(first.GetID().IsValid());
+    EXPECT_EQ(first.GetNummer(), 0) << "a field not asked for keeps its default";
+    EXPECT_FALSE(first.GetAktiv());
+    EXPECT_EQ(rows[1]->GetRecord().GetName(), L"Zarge");
+    EXPECT_TRUE(T_VelmarBO_Muster::Select(*ws, {}, {}, err, {"Name", "Unbekannt"}).empty());
+    EXPECT_TRUE(err.HasErrors());
+}
+
 TEST_F(FilterTest, DeleteWhereRemovesExactlyTheMatches) {
     T_Error err;
     int64_t deleted = -1;
@@ -250,4 +268,44 @@ TEST_F(FilterTest, UnknownFieldsAndUnfitValuesAreRefused) {
         }
     }
     EXPECT_EQ(CountMuster(), 7);
+}
+
+// Short names compare as users compare them (trimmed, German case folding), and the lookup is an
+// index probe however many rows the group holds.
+TEST_F(DataTest, ShortNameLookupFoldsCaseAndUsesTheIndex) {
+    T_Error err;
+    const T_TableDef& def = T_Velmar_ProfileAllg::StaticDef();
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+    const T_ID gruppe(42), andere(43);
+    auto add = [&](const T_ID& g, const wchar_t* kurz) {
+        T_Velmar_ProfileAllg p;
+        p.SetProfilgruppe(g);
+        p.SetKurzbezeichnung(kurz);
+        EXPECT_TRUE(T_RecordStore::Insert(*ws, p, err)) << Describe(err);
+        return p.GetID();
+    };
+    const T_ID umlaut = add(gruppe, L"Prüf-Ä1"), spaces = add(gruppe, L" rahmen 70 "), sz = add(gruppe, L"Maß");
+    add(andere, L"PRÜF-Ä1");
+    const struct {
+        const wchar_t* search;
+        T_ID found;
+    } cases[] = {
+        {L"PRÜF-Ä1", umlaut}, {L"prüf-ä1", umlaut}, {L"  Prüf-ä1\t", umlaut}, {L"RAHMEN 70", spaces},
+        {L"MAß", sz},         {L"MASS", T_ID()},    {L"Prüf-Ä", T_ID()},      {L"rahmen  70", T_ID()},
+    };
+    for (const auto& c : cases) {
+        auto rows = T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(
+            *ws, {{"Profilgruppe", gruppe}, {"Kurzbezeichnung", T_LStringW(c.search), T_Filter::SameShortName}}, {}, err);
+        ASSERT_FALSE(err.HasErrors()) << Describe(err);
+        EXPECT_EQ(rows.empty() ? T_ID() : rows.front()->GetID(), c.found) << T_LStringW(c.search).ToUtf8();
+        EXPECT_LE(rows.size(), 1u) << T_LStringW(c.search).ToUtf8();
+    }
+    std::vector<T_Row> plan;
+    ASSERT_TRUE(ws->Query("EXPLAIN QUERY PLAN SELECT * FROM ALU_PROFILEALLG WHERE \"PROFILGRUPPE_ID\" IS ?1 AND "
+                          "PX_FOLD(\"KURZBEZ\") = PX_FOLD(?2) ORDER BY \"ID\"",
+                          {gruppe, T_LStringW(L"x")}, plan, err))
+        << Describe(err);
+    std::string steps;
+    for (const T_Row& r : plan) steps += std::get<T_LStringW>(r.back()).ToUtf8() + "\n";
+    EXPECT_NE(steps.find("IX_ALU_PROFILEALLG_KURZKEY"), std::string::npos) << steps;
 }

@@ -1,0 +1,57 @@
+#pragma once
+// The bare side of the read benchmarks: rows straight from SQLite into plain structs, every
+// column kept (texts as wide strings, as the system holds them), nothing else.
+#include "platform/runtime/String.h"
+#include <sqlite3.h>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace pexum_bench {
+
+using T_BareValue = std::variant<std::monostate, int64_t, double, std::wstring, std::vector<uint8_t>>;
+using T_BareRow = std::vector<T_BareValue>;
+
+inline void ReadColumns(sqlite3_stmt* st, T_BareRow& row) {
+    int n = sqlite3_column_count(st);
+    row.resize(n);
+    for (int i = 0; i < n; ++i) {
+        switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER: row[i] = static_cast<int64_t>(sqlite3_column_int64(st, i)); break;
+        case SQLITE_FLOAT: row[i] = sqlite3_column_double(st, i); break;
+        case SQLITE_TEXT:
+            row[i] = std::wstring(T_LStringW::FromUtf8(std::string_view(
+                reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i))));
+            break;
+        case SQLITE_BLOB: {
+            auto p = static_cast<const uint8_t*>(sqlite3_column_blob(st, i));
+            row[i] = std::vector<uint8_t>(p, p + sqlite3_column_bytes(st, i));
+            break;
+        }
+        default: row[i] = std::monostate();
+        }
+    }
+}
+
+// Every row of the query, bound to the given integer parameters, into rows (appended).
+inline size_t ReadAll(sqlite3* db, const char* sql, std::vector<T_BareRow>& rows, std::vector<int64_t> params = {}) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return 0;
+    for (size_t i = 0; i < params.size(); ++i) sqlite3_bind_int64(st, static_cast<int>(i + 1), params[i]);
+    size_t n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ReadColumns(st, rows.emplace_back());
+        ++n;
+    }
+    sqlite3_finalize(st);
+    return n;
+}
+
+// The four tables the selection tree shows, every row in key order, as the tree reads them.
+inline void ReadTreeTables(sqlite3* db, std::vector<T_BareRow>& rows) {
+    for (const char* table : {"ALU_BESCHICHTER", "ALU_HERSTELLER", "ALU_PROFILGRUPPEN", "ALU_SERIENALLG"})
+        ReadAll(db, (std::string("SELECT * FROM ") + table + " ORDER BY ID").c_str(), rows);
+}
+
+}  // namespace pexum_bench

@@ -1,0 +1,38 @@
+#pragma once
+// The benchmarks' catalogue: manufacturers with their profile groups and series, and one profile
+// group holding a great many profiles, as a real supplier's catalogue has. Invented names only.
+#include "platform/data/SqliteWorkSpace.h"
+#include <filesystem>
+#include <memory>
+
+namespace pexum_bench {
+
+struct T_CatalogueSize {
+    int hersteller = 500, gruppen = 20, serien = 20;  // series per group, groups per manufacturer
+    int profile = 100000;                             // all in the first group of the first manufacturer
+};
+
+// The large catalogue times scale (at least one of each).
+T_CatalogueSize CatalogueSize(double scale);
+
+// Short names as the generator writes them.
+T_LStringW HerstellerName(int h);
+T_LStringW GruppenName(int h, int g);
+T_LStringW ProfilName(int p);
+
+// Creates the tables and writes the catalogue in one transaction; keys come from the workspace.
+bool GenerateCatalogue(IWorkSpace& ws, const T_CatalogueSize& size, T_Error& err);
+
+// A private folder for one benchmark's files, removed at the end.
+class T_BenchFolder {
+public:
+    explicit T_BenchFolder(const char* name);
+    ~T_BenchFolder();
+    std::filesystem::path File(const char* name) const { return m_path / name; }
+    T_LStringW WFile(const char* name) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace pexum_bench

@@ -1,0 +1,20 @@
+// Writes the benchmarks' large catalogue into a new database file: pexum_bench_catalogue FILE [--scale F].
+#include "bench/BenchSupport.h"
+#include "bench/Catalogue.h"
+#include "platform/data/BoFactory.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: pexum_bench_catalogue FILE [--scale F]\n");
+        return 2;
+    }
+    pexum_bench::T_Options options = pexum_bench::ParseOptions(argc, argv);
+    std::error_code ec;
+    std::filesystem::remove(argv[1], ec);
+    T_Error err;
+    auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(argv[1]), err);
+    bool ok = ws && pexum_bench::GenerateCatalogue(*ws, pexum_bench::CatalogueSize(options.scale), err);
+    T_ALUBoFactory::GetBoFactory().Release();
+    if (!ok) std::fprintf(stderr, "the catalogue could not be written\n");
+    return ok ? 0 : 1;
+}
