@@ -37,12 +37,12 @@ std::string ErrorWithout(const T_Error& err, const fs::path& file) {
 
 void DescribeWidget(const T_Widget& w, int depth, std::ostringstream& out) {
     if (!w.IsVisible()) return;
-    out << std::string(depth * 2, ' ') << w.ClassName().ToUtf8() << " " << w.GetId();
-    if (!w.GetText().empty()) out << " \"" << w.GetText().ToUtf8() << "\"";
+    out << std::string(depth * 2, ' ') << w.ClassName().ToTerminal() << " " << w.GetId();
+    if (!w.GetText().empty()) out << " \"" << w.GetText().ToTerminal() << "\"";
     out << "\n";
     if (auto* tree = dynamic_cast<const T_TreeView*>(&w)) {
         std::function<void(const T_TreeItem&, int)> item = [&](const T_TreeItem& i, int d) {
-            out << std::string(d * 2, ' ') << "- " << i.GetText().ToUtf8() << "\n";
+            out << std::string(d * 2, ' ') << "- " << i.GetText().ToTerminal() << "\n";
             // What nobody opened is not built: the print, as the desktop, leaves it so.
             if (i.HasDeferredChildren()) return;
             for (auto& c : i.GetChildren()) item(*c, d + 1);
@@ -52,7 +52,7 @@ void DescribeWidget(const T_Widget& w, int depth, std::ostringstream& out) {
     if (auto* list = dynamic_cast<const T_ListView*>(&w))
         for (int r = 0; r < list->GetRowCount(); ++r) {
             out << std::string(depth * 2 + 2, ' ') << "|";
-            for (const auto& t : list->GetRow(r).texts) out << " " << t.ToUtf8() << " |";
+            for (const auto& t : list->GetRow(r).texts) out << " " << t.ToTerminal() << " |";
             out << "\n";
         }
     for (const auto& c : w.GetChildren()) DescribeWidget(*c, depth + 1, out);
@@ -145,7 +145,12 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     T_Error err;
     auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err);
     if (!ws) {
-        error = "cannot open database " + db.string() + ": " + ErrorWithout(err, db);
+        // The message names the file itself where it can.
+        const std::string why = ErrorWithout(err, db);
+        error = why.find(db.string()) != std::string::npos
+                    ? "cannot open database: " + T_LStringW::FromUtf8(why).ToTerminal(true)
+                    : "cannot open database " + T_LStringW::FromUtf8(db.string()).ToTerminal() + ": " +
+                          T_LStringW::FromUtf8(why).ToTerminal(true);
         return false;
     }
     if (m_created) {
@@ -154,6 +159,10 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
             return false;
         }
     }
+    if (ws->IsReadOnly())
+        T_MessageBox(L"TST_MSG_DB_NUR_LESEN", L"", T_MessageBox::Information, T_MessageBox::Ok)
+            .With(T_LStringW::FromUtf8(db.string()))
+            .RunModal();
     TGetProfApplication().SetWorkSpace(std::move(ws));
     return true;
 }

@@ -16,7 +16,7 @@ class QMainWindow;
 class T_QtPeer;
 
 inline QString ToQt(const T_LStringW& s) { return QString::fromStdWString(s); }
-inline T_LStringW FromQt(const QString& s) { return T_LStringW(s.toStdWString()); }
+inline T_LStringW FromQt(const QString& s) { return T_LStringW::ValidCodePoints(s.toStdWString()); }
 
 // Gives every headless widget a Qt peer and keeps both in step. The headless tree is the truth:
 // headless changes mark the peer, which is brought up to date on the next flush; a user's

@@ -220,6 +220,8 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::SerieSaveAs() {
     m_mainUc->GibIDProfilgruppe(m_mainUc->GibAktivenHersteller(), m_mainUc->GibAktiveProfilgruppe(), profilgruppeId);
     const T_LStringW serie = m_mainUc->GibAktiveSerie();
     T_ID serieId = m_mainUc->GibIDSerie(profilgruppeId, serie);
+    // Not found (or not readable, which the lookup has said): nothing to copy.
+    if (!serieId.IsValid()) return;
     T_LStringW neu;
     if (T_ALU_SerieSaveAsControler::Instance().SerieSaveAs(profilgruppeId, serieId, serie, neu))
         m_treeView->SerieNachSaveAsAnhaengen(neu);

@@ -306,6 +306,10 @@ void T_Pac_Ctrl_ALU_Pexum::SetCheck1214(bool on) {
 
 bool T_Pac_Ctrl_ALU_Pexum::RequestExclusiveAccess() {
     T_ProfUserManager& um = TGetProfUserManager();
+    if (IWorkSpace* ws = TGetProfApplication().GetWorkSpace(); ws && ws->IsReadOnly()) {
+        T_MessageBox(L"STDPEXUM_MSG_NUR_LESEN", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
     if (um.SetExclusiveAccess(true)) return true;
     T_String_Array users;
     um.GetUsersInProgram(users);

@@ -19,17 +19,37 @@ void Refuse(const wchar_t* key, const T_LStringW& value = {}) {
     box.RunModal();
 }
 
-template <class BO> std::unique_ptr<BO> FirstWith(const std::vector<T_Filter>& where) {
+// A failed read adds its reason to err and counts as found, so nothing is written on a guess.
+template <class BO> std::unique_ptr<BO> FirstWith(const std::vector<T_Filter>& where, T_Error& err) {
     IWorkSpace* ws = Ws();
     if (!ws) return nullptr;
-    T_Error err;
     auto list = BO::Select(*ws, where, {}, err);
     if (list.empty()) return nullptr;
     return std::move(list.front());
 }
 
-bool BeschichterVorhanden(const T_LStringW& kurzbez) {
-    return FirstWith<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", kurzbez}}) != nullptr;
+// Short names of coaters and series are unique over the whole table, without regard to case.
+template <class BO> bool KurzbezVergeben(const T_LStringW& kurzbez, T_Error& err) {
+    IWorkSpace* ws = Ws();
+    if (!ws) return false;
+    T_Error read;
+    auto list = BO::Select(*ws, {}, {}, read);
+    if (read.HasErrors()) {
+        err.Append(read);
+        return true;
+    }
+    for (const auto& bo : list)
+        if (bo->GetRecord().GetKurzbezeichnung().Trimmed().EqualsNoCase(kurzbez)) return true;
+    return false;
+}
+
+// Refuses a taken name (or a failed read) with its message; true when the name is free.
+template <class BO> bool KurzbezFrei(const T_LStringW& kurzbez) {
+    T_Error err;
+    if (!KurzbezVergeben<BO>(kurzbez, err)) return true;
+    if (err.HasErrors()) ShowErrors(err);
+    else Refuse(L"TST_MSG_vorhanden", kurzbez);
+    return false;
 }
 
 // Inserts one new record under the write access, in its own transaction.
@@ -56,8 +76,10 @@ public:
             Refuse(m_dlg->KurzbezFehltKey());
             return false;
         }
-        if (m_dlg->Vorhanden(kurz)) {
-            Refuse(L"TST_MSG_vorhanden", kurz);
+        T_Error err;
+        if (m_dlg->Vorhanden(kurz, err)) {
+            if (err.HasErrors()) ShowErrors(err);
+            else Refuse(L"TST_MSG_vorhanden", kurz);
             return false;
         }
         return true;
@@ -92,7 +114,9 @@ T_Pac_ALU_Beschichter_anlegen::T_Pac_ALU_Beschichter_anlegen(T_PacRunMode* runMo
     Install();
 }
 
-bool T_Pac_ALU_Beschichter_anlegen::Vorhanden(const T_LStringW& kurzbez) { return BeschichterVorhanden(kurzbez); }
+bool T_Pac_ALU_Beschichter_anlegen::Vorhanden(const T_LStringW& kurzbez, T_Error& err) {
+    return KurzbezVergeben<T_VelmarBO_Beschichter>(kurzbez, err);
+}
 
 bool T_Pac_ALU_Beschichter_anlegen::Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) {
     T_VelmarBO_Beschichter bo;
@@ -107,8 +131,9 @@ T_Pac_ALU_SerienAllg::T_Pac_ALU_SerienAllg(T_PacRunMode* runMode, T_Pac_Basis* p
     Install();
 }
 
-bool T_Pac_ALU_SerienAllg::Vorhanden(const T_LStringW& kurzbez) {
-    return FirstWith<T_VelmarBO_SerienAllg>({{"Profilgruppe", m_profilgruppe}, {"Kurzbezeichnung", kurzbez}}) != nullptr;
+// Unique over every profile group, as the copy checks it.
+bool T_Pac_ALU_SerienAllg::Vorhanden(const T_LStringW& kurzbez, T_Error& err) {
+    return KurzbezVergeben<T_VelmarBO_SerienAllg>(kurzbez, err);
 }
 
 bool T_Pac_ALU_SerienAllg::Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) {
@@ -170,12 +195,13 @@ bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAs(const T_LStringW& kurzb
         Refuse(L"ALU_MSG_Kurzbez_Fehlt");
         return false;
     }
-    if (BeschichterVorhanden(neu)) {
-        Refuse(L"TST_MSG_vorhanden", neu);
+    if (!KurzbezFrei<T_VelmarBO_Beschichter>(neu)) return false;
+    T_Error err;
+    auto source = FirstWith<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", kurzbez}}, err);
+    if (!source) {
+        ShowErrors(err);
         return false;
     }
-    auto source = FirstWith<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", kurzbez}});
-    if (!source) return false;
     return RunCopy(*source, {}, [&](T_VelmarBOBase& copy) {
         auto& c = static_cast<T_VelmarBO_Beschichter&>(copy);
         c.Rec().SetKurzbezeichnung(neu);
@@ -202,15 +228,15 @@ bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_I
         return false;
     }
     // A series short name is unique over every profile group.
-    if (FirstWith<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", neu}})) {
-        Refuse(L"TST_MSG_vorhanden", neu);
-        return false;
-    }
+    if (!KurzbezFrei<T_VelmarBO_SerienAllg>(neu)) return false;
     IWorkSpace* ws = Ws();
     if (!ws || !serie.IsValid()) return false;
     T_Error err;
     auto source = T_VelmarBO_SerienAllg::Load(*ws, serie, err);
-    if (!source) return false;
+    if (!source) {
+        ShowErrors(err);
+        return false;
+    }
     std::vector<std::unique_ptr<T_VelmarBOBase>> owned;
     for (auto& row : T_VelmarBO_SerZulProf::Select(*ws, {{"Serie", serie}}, {}, err)) owned.push_back(std::move(row));
     if (err.HasErrors()) {

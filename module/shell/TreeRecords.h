@@ -11,7 +11,7 @@ public:
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     // Whether a record with that short name exists where the new one would go.
-    virtual bool Vorhanden(const T_LStringW& kurzbez) = 0;
+    virtual bool Vorhanden(const T_LStringW& kurzbez, T_Error& err) = 0;
     // Inserts the record; false (reasons in err) when it was not written.
     virtual bool Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) = 0;
     // The message key of a missing short name.
@@ -32,7 +32,7 @@ class T_Pac_ALU_Beschichter_anlegen : public T_Pac_ALU_KurzbezAnlegen {
 public:
     T_Pac_ALU_Beschichter_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent);
     T_LStringW GibNeuenBeschichter() const { return GibNeueKurzbez(); }
-    bool Vorhanden(const T_LStringW& kurzbez) override;
+    bool Vorhanden(const T_LStringW& kurzbez, T_Error& err) override;
     bool Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) override;
     const wchar_t* KurzbezFehltKey() const override { return L"ALU_MSG_Kurzbez_Fehlt"; }
 };
@@ -43,7 +43,7 @@ class T_Pac_ALU_SerienAllg : public T_Pac_ALU_KurzbezAnlegen {
 public:
     T_Pac_ALU_SerienAllg(T_PacRunMode* runMode, T_Pac_Basis* parent, bool neu);
     T_LStringW GibNeueSerie() const { return GibNeueKurzbez(); }
-    bool Vorhanden(const T_LStringW& kurzbez) override;
+    bool Vorhanden(const T_LStringW& kurzbez, T_Error& err) override;
     bool Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) override;
     const wchar_t* KurzbezFehltKey() const override { return L"TST_MSG_Kurzbez_Fehlt"; }
 private:

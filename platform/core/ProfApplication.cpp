@@ -1,6 +1,7 @@
 #include "platform/core/ProfApplication.h"
 #include "platform/core/UserManager.h"
 #include "platform/data/WorkSpace.h"
+#include "platform/framework/Guard.h"
 #include <unistd.h>
 #include <cstdlib>
 
@@ -14,6 +15,15 @@ T_ProfApplication& TGetProfApplication() {
         a.SetHostName(T_LStringW::FromUtf8(host[0] ? host : "localhost"));
         return a;
     }();
+    // Work cut short by an exception leaves no transaction open.
+    static const bool recovery = [] {
+        ALU_Guard::SetRecovery([] {
+            IWorkSpace* ws = app.GetWorkSpace();
+            if (ws && ws->IsInTransaction()) ws->Rollback();
+        });
+        return true;
+    }();
+    (void)recovery;
     return app;
 }
 

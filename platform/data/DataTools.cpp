@@ -1,4 +1,8 @@
 #include "platform/data/DataTools.h"
+#include "platform/data/DatabaseCheck.h"
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 #include "platform/data/RecordStore.h"
 #include "platform/data/SchemaRegistry.h"
 #include <sqlite3.h>
@@ -27,11 +31,18 @@ bool ValidName(const std::string& n, T_Error& err) {
 bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err) {
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    fs::path tmp = target;
-    tmp += ".part";
-    fs::remove(tmp, ec);
+    // Made here, exclusively and under a unique name beside the target: never a file or link
+    // that was there before.
+    std::string name = target.string() + ".XXXXXX";
+    int fd = mkstemp(name.data());
+    if (fd < 0) {
+        err.AddTailDetailError(T_LStringW::FromUtf8(std::strerror(errno)), T_LStringW::FromUtf8(target.string()));
+        return false;
+    }
+    close(fd);
+    fs::path tmp = name;
     sqlite3* dst = nullptr;
-    int rc = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
         if (!b) rc = sqlite3_errcode(dst);
@@ -45,8 +56,7 @@ bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err) {
         }
     }
     if (rc != SQLITE_OK) {
-        err.AddTailDetailError(T_LStringW::FromUtf8(dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc)),
-                               T_LStringW::FromUtf8(target.string()));
+        ALU_AddSqliteError(rc, dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc), "copying into " + target.string(), err);
         sqlite3_close_v2(dst);
         fs::remove(tmp, ec);
         return false;
@@ -92,14 +102,16 @@ std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(src.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     bool copied = false;
+    T_Error inner;
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, 5000);
-        T_Error inner;
         copied = CopyInto(db, fs::path(copyPath.ToUtf8()), inner);
     }
     sqlite3_close_v2(db);
     if (!copied) {
-        err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
+        // A full disk or a failed write of the copy is no fault of the file: say what happened.
+        if (inner.ContainsKey(L"TDI32_DISK_FULL") || inner.ContainsKey(L"TDI32_DB_FEHLER")) err.Append(inner);
+        else err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
         return nullptr;
     }
     auto copy = T_SqliteWorkSpace::Open(copyPath, err);

@@ -1,8 +1,10 @@
 #include "platform/data/SqliteWorkSpace.h"
+#include "platform/data/DatabaseCheck.h"
 #include <sqlite3.h>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 constexpr int kBusyTimeoutMs = 5000;
@@ -18,8 +20,7 @@ const std::string kKeep =
     "ON CONFLICT (ID) DO UPDATE SET NEXT_KID = max(NEXT_KID, excluded.NEXT_KID)";
 
 void AddSqliteError(sqlite3* db, const std::string& sql, T_Error& err) {
-    err.AddTailDetailError(T_LStringW::FromUtf8(db ? sqlite3_errmsg(db) : "out of memory"),
-                           T_LStringW::FromUtf8(sql));
+    ALU_AddSqliteError(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, db ? sqlite3_errmsg(db) : nullptr, sql, err);
 }
 
 int Bind(sqlite3_stmt* st, int i, const T_Value& v, std::string& text) {
@@ -145,21 +146,31 @@ void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text64(ctx, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T_LStringW& path) {
+// create: the file is new and made here; check: an existing file is checked first (ALU_CheckDatabase).
+sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T_LStringW& path, bool readOnly = false,
+                        bool create = false, bool check = false) {
     sqlite3* db = nullptr;
     // The workspace's own lock guards each connection: SQLite's would only be taken twice.
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int flags = SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY
+                                                      : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+    int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        ALU_LimitConnection(db);
+        if (check && !ALU_CheckDatabase(db, path, readOnly, err)) {
+            sqlite3_close_v2(db);
+            return nullptr;
+        }
         // A page cache of 32 MiB keeps a large catalogue's lists in memory between reads.
-        rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF; PRAGMA cache_size = -32768", nullptr,
-                          nullptr, nullptr);
+        rc = sqlite3_exec(db, readOnly ? "PRAGMA foreign_keys = OFF; PRAGMA cache_size = -32768"
+                                       : "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF; PRAGMA cache_size = -32768",
+                          nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "PX_FOLD", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                         &FoldFunction, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        err.AddTailDetailError(T_LStringW::FromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), path);
+        ALU_AddSqliteError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), "opening " + path.ToUtf8(), err);
         sqlite3_close_v2(db);
         return nullptr;
     }
@@ -175,14 +186,23 @@ bool IWorkSpace::QueryRows(const std::string& sql, const std::vector<T_Value>& p
 std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& path, T_Error& err) {
     std::filesystem::path file(path.ToUtf8());
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const bool exists = std::filesystem::exists(file, ec);
+    if (!exists && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {
         err.AddTailDetailError(T_LStringW::FromUtf8(ec.message()), path);
         return nullptr;
     }
-    sqlite3* db = OpenConnection(file, err, path);
+    if (exists && !std::filesystem::is_regular_file(file, ec)) {
+        err.AddTailErrKey(L"TST_MSG_FREMDE_DATENBANK", path);
+        return nullptr;
+    }
+    // Only a missing file is created; an existing one we may not write is opened for reading.
+    const bool readOnly = exists && access(file.c_str(), W_OK) != 0;
+    sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true);
     if (!db) return nullptr;
-    return std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
+    auto ws = std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
+    ws->m_readOnly = readOnly;
+    return ws;
 }
 
 T_SqliteWorkSpace::T_SqliteWorkSpace(sqlite3* db, T_LStringW path) : m_db(db), m_path(std::move(path)) {}
@@ -207,7 +227,7 @@ sqlite3_stmt* T_SqliteWorkSpace::Prepare(const std::string& sql, T_Error& err) {
     const char* end = sql.c_str() + sql.size();
     if (!st || std::any_of(tail, end, [](char c) { return !std::isspace(static_cast<unsigned char>(c)) && c != ';'; })) {
         sqlite3_finalize(st);
-        err.AddTailDetailError(L"Exactly one SQL statement expected", T_LStringW::FromUtf8(sql));
+        ALU_AddSqliteError(SQLITE_MISUSE, "exactly one SQL statement expected", sql, err);
         return nullptr;
     }
     m_statements.emplace(sql, st);
@@ -228,14 +248,14 @@ bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Valu
                                 const std::function<void(const IRowReader&)>* each, T_Error& err) {
     if (m_statementHook) {
         if (int rc = m_statementHook(sql, -1)) {
-            err.AddTailDetailError(T_LStringW::FromUtf8(sqlite3_errstr(rc)), T_LStringW::FromUtf8(sql));
+            ALU_AddSqliteError(rc, nullptr, sql, err);
             return false;
         }
     }
     sqlite3_stmt* st = Prepare(sql, err);
     if (!st) return false;
     if (sqlite3_bind_parameter_count(st) != static_cast<int>(params.size())) {
-        err.AddTailDetailError(L"Wrong number of statement parameters", T_LStringW::FromUtf8(sql));
+        ALU_AddSqliteError(SQLITE_MISUSE, "wrong number of statement parameters", sql, err);
         return false;
     }
     int rc = SQLITE_OK;
@@ -282,7 +302,7 @@ bool T_SqliteWorkSpace::Commit(T_Error& err) {
         return true;
     }
     err.AddTailErrKey(L"TDI32_COMMIT_ERROR");
-    for (const auto& e : reason.GetEntries()) err.AddTailDetailError(e.text, e.detail);
+    err.Append(reason);
     RollbackLocked();
     return false;
 }
@@ -384,7 +404,7 @@ T_LStringW T_SqliteWorkSpace::GetPath() const { return m_path; }
 
 bool T_SqliteWorkSpace::ReserveOnKeyConnection(int64_t count, int64_t& first, T_Error& err) {
     if (!m_keyDb) {
-        m_keyDb = OpenConnection(std::filesystem::path(m_path.ToUtf8()), err, m_path);
+        m_keyDb = OpenConnection(std::filesystem::path(m_path.ToUtf8()), err, m_path, m_readOnly);
         if (!m_keyDb) return false;
     }
     if (sqlite3_exec(m_keyDb, kCreateSequence.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {

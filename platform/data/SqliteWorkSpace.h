@@ -14,8 +14,10 @@ struct sqlite3_stmt;
 // transaction takes the write lock, so a rollback cannot give them back.
 class T_SqliteWorkSpace : public IWorkSpace {
 public:
-    // Creates the file and its folders when missing.
+    // Creates the file and its folders when missing. An existing file must be one of ours
+    // (ALU_CheckDatabase); one that cannot be written is opened read-only.
     static std::unique_ptr<T_SqliteWorkSpace> Open(const T_LStringW& path, T_Error& err);
+    bool IsReadOnly() const override { return m_readOnly; }
     ~T_SqliteWorkSpace() override;
     T_SqliteWorkSpace(const T_SqliteWorkSpace&) = delete;
     T_SqliteWorkSpace& operator=(const T_SqliteWorkSpace&) = delete;
@@ -63,6 +65,7 @@ private:
     sqlite3* m_db;
     T_LStringW m_path;
     bool m_inTransaction = false;
+    bool m_readOnly = false;
     int64_t m_changes = 0;
     int64_t m_reservedEnd = 0;  // end of the keys reserved inside the open transaction
     sqlite3* m_keyDb = nullptr;  // opened on the first reservation

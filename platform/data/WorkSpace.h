@@ -68,6 +68,8 @@ public:
     // was rolled back does not count. Negative: not known.
     virtual int64_t GetCommittedWrites() const { return -1; }
     virtual T_LStringW GetPath() const = 0;
+    // Opened for reading only (the file may not be written): every write fails.
+    virtual bool IsReadOnly() const { return false; }
 
     // Reserves count consecutive keys from the database's key sequence and returns the first.
     // A reserved key is never reserved again, by any connection, even when the open transaction

@@ -1,4 +1,5 @@
 #include "platform/framework/CommandManager.h"
+#include "platform/framework/Guard.h"
 #include "platform/framework/Component.h"
 #include "platform/framework/Host.h"
 #include "platform/widgets/Modal.h"
@@ -87,6 +88,12 @@ bool T_CommandManager::AskViews(int id, bool& enabled) {
 }
 
 bool T_CommandManager::ExecuteCommand(int id) {
+    bool handled = false;
+    if (!ALU_Guard::RunShowing([&] { handled = ExecuteUnguarded(id); })) handled = true;
+    return handled;
+}
+
+bool T_CommandManager::ExecuteUnguarded(int id) {
     if (!IsCommandEnabled(id)) return false;
     m_lastExecuted = id;
     if (id == CMD_CONFIRM_DIALOG) {

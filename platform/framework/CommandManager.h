@@ -19,6 +19,7 @@ public:
     bool IsCommandEnabled(int id) override;
     // The command object registered on the main window; false (and null) when there is none.
     bool Find(int id, T_Command*& out) const;
+    // An exception escaping the command is shown and counts as handled.
     bool ExecuteCommand(int id) override;
     // The component whose view holds the focused widget (deepest), or null.
     static T_Pac_Basis* FocusedPac();
@@ -34,6 +35,7 @@ public:
     // Called after each dispatch (the rendering refreshes tool bar states).
     std::function<void()> afterCommand;
 private:
+    bool ExecuteUnguarded(int id);
     bool AskViews(int id, bool& enabled);
     T_Pac_Basis* m_main = nullptr;
     int m_lastExecuted = 0;

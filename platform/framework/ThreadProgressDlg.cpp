@@ -1,4 +1,5 @@
 #include "platform/framework/ThreadProgressDlg.h"
+#include "platform/framework/Guard.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
@@ -48,7 +49,10 @@ bool T_ThreadProgressDlg::RunThread(T_WorkerThread& worker, const T_LStringW& ti
     state.Reset();
     T_ProgressData data;
     data.title = titleKey.empty() ? T_LStringW() : TGetResource().GetText(titleKey);
-    data.work = [&worker] { worker.SetResult(worker.Work()); };
+    T_Error escaped;  // filled on the worker thread, shown here once it has ended
+    data.work = [&worker, &escaped] {
+        if (!ALU_Guard::Run([&worker] { worker.SetResult(worker.Work()); }, escaped)) worker.SetResult(false);
+    };
     data.steps = [&state] { return state.GetSteps(); };
     data.done = [&state] { return state.GetDone(); };
     data.text = [&state] { return state.GetText(); };
@@ -57,5 +61,6 @@ bool T_ThreadProgressDlg::RunThread(T_WorkerThread& worker, const T_LStringW& ti
         worker.RequestAbort();
     };
     T_ModalDriver::Active().RunProgress(data);
+    ShowErrors(escaped);
     return worker.GetResult();
 }

@@ -1,5 +1,6 @@
 #include "platform/runtime/ExchangeItem.h"
 #include <pugixml.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -79,6 +80,39 @@ T_ExchangeValue ReadValue(const pugi::xml_node& n) {
     return T_ExchangeValue(T_LStringW::FromUtf8(n.attribute("name").as_string()), TypeOf(n.attribute("type").as_string()),
                            T_LStringW::FromUtf8(n.attribute("value").as_string()));
 }
+// Deeper files are refused before they are read: the reading, copying and freeing of items
+// recurse once per level.
+constexpr int kMaxDepth = 100;
+
+pugi::xml_node ElementFrom(pugi::xml_node n) {
+    while (n && n.type() != pugi::node_element) n = n.next_sibling();
+    return n;
+}
+
+// The depth of the deepest element below root (root is 1), counted without recursion; stops
+// counting past limit.
+int Depth(pugi::xml_node root, int limit) {
+    int depth = 1, deepest = 1;
+    pugi::xml_node n = root;
+    for (;;) {
+        if (pugi::xml_node c = ElementFrom(n.first_child())) {
+            n = c;
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+            continue;
+        }
+        while (n != root) {
+            if (pugi::xml_node next = ElementFrom(n.next_sibling())) {
+                n = next;
+                break;
+            }
+            n = n.parent();
+            --depth;
+        }
+        if (n == root) return deepest;
+    }
+}
+
 void ReadItem(const pugi::xml_node& n, T_ExchangeItem& item) {
     if (n.attribute("type")) item.SetValue(ReadValue(n));
     for (pugi::xml_node c : n.children()) {
@@ -103,6 +137,37 @@ void WriteItem(pugi::xml_node n, const T_ExchangeItem& item) {
     for (const auto& v : item.GetValues()) WriteValue(n.append_child("ExchangeValue"), v);
     for (const auto& c : item.GetItems()) WriteItem(n.append_child("ExchangeItem"), c);
 }
+// XML cannot hold NUL, and the writer would cut the text at it: such a text is refused.
+bool FindNul(const T_ExchangeValue& v, T_LStringW& where) {
+    bool nul = v.GetName().find(L'\0') != T_LStringW::npos || v.GetText().find(L'\0') != T_LStringW::npos;
+    if (nul) where = v.GetName();
+    return nul;
+}
+bool FindNul(const T_ExchangeItem& item, T_LStringW& where) {
+    if (item.GetName().find(L'\0') != T_LStringW::npos) {
+        where = item.GetName();
+        return true;
+    }
+    if (item.HasValue() && FindNul(item.GetValue(), where)) return true;
+    for (const auto& v : item.GetValues())
+        if (FindNul(v, where)) return true;
+    for (const auto& c : item.GetItems())
+        if (FindNul(c, where)) {
+            if (!item.GetName().empty()) where = item.GetName() + L"/" + where;
+            return true;
+        }
+    return false;
+}
+template <class T> bool RefuseNul(const T& what, T_Error& err) {
+    T_LStringW where;
+    if (!FindNul(what, where)) return false;
+    // The name may hold the NUL itself.
+    for (wchar_t& c : where)
+        if (c == L'\0') c = L'?';
+    err.AddTailErrKey(L"TST_MSG_NUL_IM_TEXT", where);
+    return true;
+}
+
 bool Save(pugi::xml_document& doc, const T_FileName& file, bool overwrite, T_Error& err) {
     std::error_code ec;
     if (!overwrite && std::filesystem::exists(file.Path(), ec)) {
@@ -135,18 +200,24 @@ bool T_ExchangeItem::CreateFromXML(const T_XMLDOMDocument& doc, T_ExchangeItem& 
         err.AddTailError(L"No exchange item in the document");
         return false;
     }
+    if (Depth(root, kMaxDepth) > kMaxDepth) {
+        err.AddTailErrKey(L"TST_MSG_XML_ZU_TIEF", T_LStringW::Number(kMaxDepth));
+        return false;
+    }
     out = T_ExchangeItem(T_LStringW::FromUtf8(root.attribute("name").as_string()));
     ReadItem(root, out);
     return true;
 }
 
 bool T_ExchangeItemXMLFileWriterByFileName::Write(const T_ExchangeItem& item, T_Error& err) {
+    if (RefuseNul(item, err)) return false;
     pugi::xml_document doc;
     WriteItem(doc.append_child("ExchangeItem"), item);
     return Save(doc, m_file, m_overwrite, err);
 }
 
 bool T_ExchangeItemXMLFileWriterByFileName::Write(const T_ExchangeValue& value, T_Error& err) {
+    if (RefuseNul(value, err)) return false;
     pugi::xml_document doc;
     WriteValue(doc.append_child("ExchangeValue"), value);
     return Save(doc, m_file, m_overwrite, err);

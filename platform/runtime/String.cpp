@@ -2,13 +2,20 @@
 #include <cwctype>
 #include <cstdio>
 
+namespace {
+bool IsScalar(char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
+}
+
 T_LStringW T_LStringW::FromUtf8(std::string_view s) {
     T_LStringW out;
     out.AssignUtf8(s);
     return out;
 }
 
+// Strict: an overlong form, a surrogate, a code point above U+10FFFF, a stray or missing
+// continuation byte each become one U+FFFD, so no invalid text enters the program.
 void T_LStringW::AssignUtf8(std::string_view s) {
+    static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
     clear();
     reserve(s.size());
     size_t i = 0;
@@ -26,17 +33,29 @@ void T_LStringW::AssignUtf8(std::string_view s) {
         else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
         else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
         else { push_back(0xFFFD); ++i; continue; }
-        bool bad = false;
+        int taken = 0;
         for (int k = 1; k <= extra; ++k) {
-            if (i + k >= s.size()) { bad = true; break; }
+            if (i + k >= s.size()) break;
             unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) { bad = true; break; }
+            if ((cc & 0xC0) != 0x80) break;
             cp = (cp << 6) | (cc & 0x3F);
+            ++taken;
         }
-        if (bad) { push_back(0xFFFD); ++i; continue; }
-        push_back(static_cast<wchar_t>(cp));
+        if (taken < extra) {
+            // The bytes read so far are one bad sequence; the next byte starts afresh.
+            push_back(0xFFFD);
+            i += taken + 1;
+            continue;
+        }
+        push_back(cp < kLeast[extra] || !IsScalar(cp) ? 0xFFFD : static_cast<wchar_t>(cp));
         i += extra + 1;
     }
+}
+
+T_LStringW T_LStringW::ValidCodePoints(std::wstring s) {
+    for (wchar_t& c : s)
+        if (!IsScalar(static_cast<char32_t>(c))) c = 0xFFFD;
+    return T_LStringW(std::move(s));
 }
 
 std::string T_LStringW::ToUtf8() const {
@@ -44,6 +63,7 @@ std::string T_LStringW::ToUtf8() const {
     out.reserve(size());
     for (wchar_t wc : *this) {
         char32_t c = static_cast<char32_t>(wc);
+        if (!IsScalar(c)) c = 0xFFFD;  // never write what a strict reader refuses
         if (c < 0x80) out.push_back(static_cast<char>(c));
         else if (c < 0x800) {
             out.push_back(static_cast<char>(0xC0 | (c >> 6)));
@@ -59,6 +79,29 @@ std::string T_LStringW::ToUtf8() const {
             out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
         }
     }
+    return out;
+}
+
+std::string T_LStringW::ToTerminal(bool keepNewlines) const {
+    std::string out;
+    T_LStringW run;
+    auto flush = [&] {
+        out += run.ToUtf8();
+        run.clear();
+    };
+    for (wchar_t c : *this) {
+        const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029;
+        if (!control || (keepNewlines && c == L'\n')) {
+            run.push_back(c);
+            continue;
+        }
+        flush();
+        char buf[16];
+        if (c < 0x100) std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned>(c));
+        else std::snprintf(buf, sizeof buf, "\\u{%04X}", static_cast<unsigned>(c));
+        out += buf;
+    }
+    flush();
     return out;
 }
 
@@ -122,8 +165,12 @@ T_LStringW T_LStringW::Replaced(const T_LStringW& what, const T_LStringW& with) 
 T_LStringW T_LStringW::Number(long long v) { return T_LStringW(std::to_wstring(v)); }
 
 T_LStringW T_LStringW::Number(double v, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    // Every digit: 1e300 has 301 of them before the point.
+    int n = std::snprintf(nullptr, 0, "%.*f", decimals, v);
+    if (n <= 0) return {};
+    std::string buf(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(buf.data(), buf.size(), "%.*f", decimals, v);
+    buf.resize(static_cast<size_t>(n));
     return FromUtf8(buf);
 }
 

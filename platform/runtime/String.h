@@ -16,7 +16,13 @@ public:
     static T_LStringW FromUtf8(std::string_view utf8);
     // The same into this string, keeping its storage (readers fill one string row after row).
     void AssignUtf8(std::string_view utf8);
+    // Invalid code points (surrogates, above U+10FFFF) become U+FFFD, also when written out.
     std::string ToUtf8() const;
+    // UTF-8 for a terminal: control characters (C0, DEL, C1; line feeds unless kept) are written
+    // as \xNN or \u{NNNN}, so text from a file can never steer the terminal.
+    std::string ToTerminal(bool keepNewlines = false) const;
+    // The same for text from outside that arrives as code units (the desktop, archives).
+    static T_LStringW ValidCodePoints(std::wstring s);
 
     bool IsEmpty() const { return empty(); }
     int GetLength() const { return static_cast<int>(size()); }

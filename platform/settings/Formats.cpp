@@ -9,9 +9,7 @@ wchar_t UserDecimalSeparator() { return LanguageDecimalSeparator(); }
 
 T_LStringW T_NumberFormat::Format(double v) const {
     if (std::isnan(v) || std::isinf(v)) return T_LStringW();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", m_decimals, v);
-    T_LStringW s = T_LStringW::FromUtf8(buf);
+    T_LStringW s = T_LStringW::Number(v, m_decimals);
     if (s == L"-0" || (s.rfind(L"-0.", 0) == 0 && s.find_first_not_of(L"-0.") == T_LStringW::npos)) s.erase(0, 1);
     for (auto& c : s)
         if (c == L'.') c = m_sep;

@@ -19,7 +19,7 @@ namespace {
 class T_ConsoleModalDriver : public T_ModalDriver {
 public:
     int RunMessageBox(const T_MessageBoxData& b) override {
-        std::fprintf(stderr, "[%s] %s\n", b.caption.ToUtf8().c_str(), b.text.ToUtf8().c_str());
+        std::fprintf(stderr, "[%s] %s\n", b.caption.ToTerminal().c_str(), b.text.ToTerminal(true).c_str());
         if (b.buttons == 2) return T_MessageBox::ResNo;
         if (b.buttons == 3) return T_MessageBox::ResCancel;
         if (b.buttons == 1) return T_MessageBox::ResCancel;

@@ -40,8 +40,8 @@ protected:
         Profil(L"P-300", 1, false);
         T_ID other = Insert<T_VelmarBO_Profilgruppen>([this](auto& r) { r.SetHersteller(maker); r.SetKurzbezeichnung(L"PG2"); });
         Insert<T_VelmarBO_ProfileAllg>([&](auto& r) { r.SetProfilgruppe(other); r.SetKurzbezeichnung(L"X-1"); r.SetProfilArt(1); r.SetAktiv(1); });
-        for (auto [k, a] : {std::pair{L"FK2", 1}, {L"FK1", 1}, {L"FK3", 0}})
-            Insert<T_VelmarBO_FalzkzAllg>([&](auto& r) { r.SetProfilgruppe(group); r.SetKurzbezeichnung(k); r.SetAktiv(a); });
+        for (auto fk : {std::pair{L"FK2", 1}, {L"FK1", 1}, {L"FK3", 0}})
+            Insert<T_VelmarBO_FalzkzAllg>([&](auto& r) { r.SetProfilgruppe(group); r.SetKurzbezeichnung(fk.first); r.SetAktiv(fk.second); });
         Insert<T_VelmarBO_AusfGruppe>([](auto& r) { r.SetKurzbezeichnung(L"*"); r.SetStern(true); });
         T_ID ag1 = Insert<T_VelmarBO_AusfGruppe>([](auto& r) { r.SetKurzbezeichnung(L"AG1"); r.SetFarbkz(1); r.SetTrennzeichen(L"/"); });
         Insert<T_VelmarBO_AusfGruppe>([](auto& r) { r.SetKurzbezeichnung(L"AG2"); r.SetFarbkz(2); });

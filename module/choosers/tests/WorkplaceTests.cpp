@@ -7,8 +7,8 @@ class Workplaces : public ChooserTest {
 protected:
     void SetUp() override {
         ChooserTest::SetUp();
-        for (auto [nr, bez] : {std::pair{L" 10 ", L"  Säge "}, {L"2", L"Fräse"}, {L"1", L"Bohrwerk"}})
-            Insert<T_VelmarBO_Arbeitsplatz>([&](auto& r) { r.SetLfdNr(nr); r.SetBezeichnung(bez); });
+        for (auto platz : {std::pair{L" 10 ", L"  Säge "}, {L"2", L"Fräse"}, {L"1", L"Bohrwerk"}})
+            Insert<T_VelmarBO_Arbeitsplatz>([&](auto& r) { r.SetLfdNr(platz.first); r.SetBezeichnung(platz.second); });
     }
     struct Choice { bool ok; T_LStringW nr, bez; };
     Choice Run(std::function<bool(T_DialogWindow&)> act) {

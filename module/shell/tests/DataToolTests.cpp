@@ -3,6 +3,8 @@
 #include "platform/data/RecordStore.h"
 #include "platform/framework/Settings.h"
 #include <fstream>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -250,4 +252,23 @@ TEST_F(DataTools, ExportByDateChecksTheDatesAndSaysTheExportHoldsEverything) {
     Modal().AnswerFile(Path("alles.json")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
     Exec(1252);
     EXPECT_FALSE(window->HasWindow());
+}
+
+TEST_F(DataTools, AFailedWriteOfTheImportsCopySaysSoAndChangesNothing) {
+    Modal().AnswerFile(Path("alles.pxdb")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+    Exec(1294);
+    ASSERT_TRUE(fs::exists(File("alles.pxdb")));
+    // No file may grow beyond 16 KiB: writing the import's copy of the file fails.
+    struct rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    NoBackup();
+    Modal().AnswerFile(Path("alles.pxdb")).AnswerMessage(L"TDI32_DB_FEHLER", T_MessageBox::ResOk);
+    Exec(1293);
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUTEC", L"FREMD"}));
 }

@@ -138,3 +138,50 @@ TEST_F(SystemEntries, ExportedEntriesComeBackThroughTheCheckOfTheNextStart) {
     EXPECT_EQ(Count(T_Velmar_SystemFarbe::StaticDef()), 1);
     EXPECT_FALSE(RecordedStamp().empty());
 }
+
+TEST_F(SystemEntries, AHostileSystemFileIsRefusedWithAMessageAndTheStartGoesOn) {
+    TGetSettings().SetBool(L"VELMAR", L"editsystementries", true);
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += "<ExchangeItem name=\"x\">";
+    for (int i = 0; i < 50000; ++i) deep += "</ExchangeItem>";
+    std::string wide = "<ExchangeItem name=\"TarvoAluSystem\" type=\"DateTime\" value=\"2024-03-01T12:30:00Z\">";
+    for (int i = 0; i < 99; ++i) wide += "<ExchangeItem name=\"x\">";  // as deep as allowed
+    for (int i = 0; i < 99; ++i) wide += "</ExchangeItem>";
+    wide += "</ExchangeItem>";
+    struct Case { const char* what; std::string content; const wchar_t* key; };
+    for (const Case& c : {Case{"nested 50,000 deep", deep, L"TST_MSG_XML_ZU_TIEF"},
+                          Case{"cut off", "<ExchangeItem name=\"TarvoAluSystem\"><Exchange", L""},
+                          Case{"as deep as allowed", wide, L"TST_IMPORT_UNBEKANNTE_TABELLE"}}) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(Shipped().parent_path());
+        std::ofstream(Shipped(), std::ios::binary | std::ios::trunc) << c.content;
+        Record(kNew);
+        StartModule();  // reads the file's stamp: no crash, nothing asked
+        TakeAccess();
+        Modal().AnswerMessage(c.key, T_MessageBox::ResOk);
+        Exec(1884);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Count(T_Velmar_SystemFarbe::StaticDef()), 0);
+        StopModule();
+    }
+}
+
+TEST_F(SystemEntries, AnExportOfATextWithANulCharacterIsRefusedAndWritesNothing) {
+    TGetSettings().SetBool(L"VELMAR", L"editsystementries", true);
+    T_Error err;
+    T_VelmarBO_SystemFarbe farbe;
+    farbe.Rec().SetKurzBez(L"RAL9016");
+    farbe.Rec().SetLangBez(T_LStringW(L"Verkehrs\0weiß", 13));
+    ASSERT_TRUE(farbe.Insert(WorkSpace(), err));
+    Ship(kOld);
+    Record(kOld);
+    std::ifstream f(Shipped());
+    const std::string before(std::istreambuf_iterator<char>(f), {});
+    StartModule();
+    TakeAccess();
+    Modal().AnswerMessage(L"TST_MSG_NUL_IM_TEXT", T_MessageBox::ResOk);
+    Exec(1885);
+    EXPECT_TRUE(Modal().AllAnswered());
+    std::ifstream g(Shipped());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(g), {}), before) << "the shipped file is left as it was";
+}

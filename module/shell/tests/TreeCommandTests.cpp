@@ -332,13 +332,17 @@ TEST_F(TreeCommands, ACancelledCopyStoresNothingAndAppendsNoNode) {
 }
 
 TEST_F(TreeCommands, ACopyThatFailsInTheDatabaseIsReportedAndLeavesItUnchanged) {
-    struct Case { int kind; T_LStringW h, p, s; const wchar_t* dialog; T_Fault fault; };
-    for (const Case& c : {Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::FullDisk()},
-                          Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::NthCommit(1)},
-                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::FullDisk()},
-                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthCommit(1)}}) {
+    // A failed read before the dialog (the series' group) stops the copy before it asks anything.
+    struct Case { int kind; T_LStringW h, p, s; const wchar_t* dialog; T_Fault fault; bool asks; };
+    for (const Case& c : {Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::FullDisk(), true},
+                          Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::NthCommit(1), true},
+                          Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::NthStatement(1), true},
+                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::FullDisk(), true},
+                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthCommit(1), true},
+                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthStatement(2), false}}) {
+        SCOPED_TRACE(c.fault.Describe());
         Click(c.kind, c.h, c.p, c.s);
-        AnswerName(c.dialog, L"KOPIE");
+        if (c.asks) AnswerName(c.dialog, L"KOPIE");
         Modal().AnswerMessage(L"", T_MessageBox::ResOk);  // the database's refusal
         size_t shown = Modal().Messages().size();
         EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), c.fault, [&] {
@@ -348,6 +352,29 @@ TEST_F(TreeCommands, ACopyThatFailsInTheDatabaseIsReportedAndLeavesItUnchanged) 
         EXPECT_TRUE(Modal().AllAnswered());
         EXPECT_EQ(Node(c.kind, c.kind == 1 ? L"KOPIE" : c.h, c.p, c.kind == 1 ? T_LStringW() : L"KOPIE"), nullptr) << c.dialog;
     }
+}
+
+TEST_F(TreeCommands, NamesTakenInAnotherCaseOrAnotherGroupAreRefusedOnCreationAndCopy) {
+    struct Case { int kind; T_LStringW h, p, s; int command; const wchar_t* dialog; const wchar_t* name; };
+    const Case cases[] = {
+        {0, {}, {}, {}, 1200, L"ALU_BESCHICHTER_ANLEGEN", L"besch"},
+        {60, L"ALUTEC", L"GR1", {}, 1200, L"TST_Serien_anlegen", L"s1"},
+        {60, L"ALUTEC", L"GR1", {}, 1200, L"TST_Serien_anlegen", L"S9"},  // a series of GR2
+        {1, L"BESCH", {}, {}, 1212, L"ALU_BESCHICHTERDUPLIZIEREN", L"Besch"},
+        {61, L"ALUTEC", L"GR1", L"S1", 1212, L"TST_Serien_anlegen", L"s9"},
+    };
+    const size_t coaters = Rows<T_VelmarBO_Beschichter>().size(), series = Rows<T_VelmarBO_SerienAllg>().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(T_LStringW(c.name).ToUtf8());
+        Click(c.kind, c.h, c.p, c.s);
+        AnswerName(c.dialog, c.name);
+        Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+        if (c.command == 1200) AnswerName(c.dialog, L"", {}, false);  // the creation dialog stays open: cancelled
+        EXPECT_TRUE(Exec(c.command));
+        EXPECT_TRUE(Modal().AllAnswered());
+    }
+    EXPECT_EQ(Rows<T_VelmarBO_Beschichter>().size(), coaters);
+    EXPECT_EQ(Rows<T_VelmarBO_SerienAllg>().size(), series);
 }
 
 TEST_F(TreeCommands, ACopyWithoutWriteAccessAppendsNothing) {

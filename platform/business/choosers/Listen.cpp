@@ -1,5 +1,6 @@
 #include "platform/business/choosers/Listen.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/widgets/Modal.h"
 #include <algorithm>
 
 namespace {
@@ -9,7 +10,11 @@ T_ALU_BOListPtr<BO> Query(IWorkSpace* ws, std::vector<T_Filter> where, std::vect
     if (!ws) return nullptr;
     T_Error err;
     auto list = std::make_unique<T_VelmarBOList<BO>>(BO::Select(*ws, where, order, err, fields));
-    if (err.HasErrors()) return nullptr;
+    if (err.HasErrors()) {
+        // A damaged page or an I/O error: the user learns why the list stays empty.
+        ReportErrors(err);
+        return nullptr;
+    }
     return list;
 }
 

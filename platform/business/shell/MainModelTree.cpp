@@ -1,4 +1,5 @@
 // The main model's content for the selection tree: its lists, pictures, lookups and deletions.
+#include "platform/widgets/Modal.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/TableDef.h"
@@ -25,6 +26,12 @@ template <class BO> T_VelmarBOList<BO> ByShortName(T_VelmarBOList<BO> list) {
 
 // Every row of the table, in key order (no sort in the database), each handed to place once
 // it is filled. The objects of an earlier read that nobody holds any more are filled again.
+// A read the database refused (a damaged page, an I/O error) is told to the user: a tree or a
+// lookup that silently misses rows would look complete.
+void MeldeLesefehler(const T_Error& err) {
+    if (err.HasErrors()) ReportErrors(err);
+}
+
 template <class BO> bool ReadAll(IWorkSpace& ws, T_VelmarBOList<BO>& spare,
                                  const std::function<void(std::unique_ptr<BO>)>& place, T_Error& err) {
     using R = std::remove_cvref_t<decltype(std::declval<BO>().GetRecord())>;
@@ -110,7 +117,10 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     // lists are sorted here, cheaper than one big sort in the database.
     T_Error err;
     auto hersteller = ByShortName(T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, err));
-    if (err.HasErrors()) return;
+    if (err.HasErrors()) {
+        MeldeLesefehler(err);
+        return;
+    }
     // The objects of the last read are filled again: a big catalogue is read without freeing and
     // allocating every row anew.
     T_VelmarBO_ProfilgruppenListe alteGruppen;
@@ -142,7 +152,10 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
         auto it = serienVon.find(s->GetRecord().GetProfilgruppe());
         if (it != serienVon.end()) it->second->push_back(std::move(s));
     }, err);
-    if (!ok) return;
+    if (!ok) {
+        MeldeLesefehler(err);
+        return;
+    }
     for (auto& [name, list] : m_profilgruppenListen) SortByShortName(list);
     for (auto& [id, list] : serienVon) SortByShortName(*list);
     m_baumdatenVersion = version;
@@ -151,7 +164,9 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
 const T_VelmarBO_HerstellerListe& T_Pac_Model_ALU_Pexum::GibListeHersteller() {
     if (BaumdatenGueltig()) return m_herstellerListe;
     m_herstellerListe.clear();
-    if (m_ws) m_herstellerListe = ByShortName(T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, m_errors));
+    T_Error err;
+    if (m_ws) m_herstellerListe = ByShortName(T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, err));
+    MeldeLesefehler(err);
     return m_herstellerListe;
 }
 
@@ -160,7 +175,9 @@ const T_VelmarBO_ProfilgruppenListe& T_Pac_Model_ALU_Pexum::GibListeProfilgruppe
     auto& list = m_profilgruppenListen[hersteller];
     list.clear();
     T_ID id = GibIDHerstellerKurzbez(hersteller);
-    if (m_ws && id.IsValid()) list = ByShortName(T_VelmarBO_Profilgruppen::Select(*m_ws, {{"Hersteller", id}}, {}, m_errors));
+    T_Error err;
+    if (m_ws && id.IsValid()) list = ByShortName(T_VelmarBO_Profilgruppen::Select(*m_ws, {{"Hersteller", id}}, {}, err));
+    MeldeLesefehler(err);
     return list;
 }
 
@@ -173,8 +190,10 @@ std::shared_ptr<const T_VelmarBO_SerienAllgListe> T_Pac_Model_ALU_Pexum::TeileLi
     if (list && BaumdatenGueltig()) return list;
     // A new list: whoever shares the old one keeps it as it was.
     list = std::make_shared<T_VelmarBO_SerienAllgListe>();
+    T_Error err;
     if (m_ws && profilgruppe.IsValid())
-        *list = ByShortName(T_VelmarBO_SerienAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, m_errors));
+        *list = ByShortName(T_VelmarBO_SerienAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, err));
+    MeldeLesefehler(err);
     return list;
 }
 
@@ -184,6 +203,7 @@ T_ID T_Pac_Model_ALU_Pexum::GibIDHerstellerKurzbez(const T_LStringW& hersteller)
     if (!m_ws || hersteller.empty()) return {};
     T_Error err;
     auto list = T_VelmarBO_Hersteller::Select(*m_ws, {{"Kurzbezeichnung", hersteller}}, {}, err);
+    MeldeLesefehler(err);
     return list.empty() ? T_ID() : list.front()->GetKid();
 }
 
@@ -192,6 +212,7 @@ T_ID T_Pac_Model_ALU_Pexum::GibIDProfilgruppeKurzbez(const T_LStringW& herstelle
     if (!owner.IsValid() || profilgruppe.empty()) return {};
     T_Error err;
     auto list = T_VelmarBO_Profilgruppen::Select(*m_ws, {{"Hersteller", owner}, {"Kurzbezeichnung", profilgruppe}}, {}, err);
+    MeldeLesefehler(err);
     return list.empty() ? T_ID() : list.front()->GetKid();
 }
 
@@ -199,6 +220,7 @@ T_ID T_Pac_Model_ALU_Pexum::GibIDSerieKurzbez(const T_ID& profilgruppe, const T_
     if (!m_ws || !profilgruppe.IsValid() || serie.empty()) return {};
     T_Error err;
     auto list = T_VelmarBO_SerienAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}, {"Kurzbezeichnung", serie}}, {}, err);
+    MeldeLesefehler(err);
     return list.empty() ? T_ID() : list.front()->GetKid();
 }
 

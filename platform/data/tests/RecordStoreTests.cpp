@@ -97,7 +97,7 @@ TEST_F(DataTest, InsertDrawsAKeyOnlyWhenNoneIsSet) {
     twin.SetID(T_ID(4242));
     EXPECT_FALSE(T_RecordStore::Insert(*ws, twin, err));
     ASSERT_FALSE(err.IsEmpty());
-    EXPECT_NE(err.GetEntries().back().text.ToUtf8().find("UNIQUE"), std::string::npos) << Describe(err);
+    EXPECT_NE(err.GetEntries().back().value.ToUtf8().find("UNIQUE"), std::string::npos) << Describe(err);
     EXPECT_EQ(CountMuster(), 2);
 
     T_KidFactory::SetSource(nullptr);

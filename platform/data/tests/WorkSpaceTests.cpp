@@ -1,4 +1,5 @@
 #include "TestDb.h"
+#include "platform/widgets/Modal.h"
 #include <atomic>
 #include <set>
 #include <thread>
@@ -10,9 +11,10 @@ T_Velmar_Muster Named(const char* name) {
     return m;
 }
 
+// The database's own reason travels as the value of a keyed entry; the statement is only logged.
 bool HasDetail(const T_Error& err, const char* part) {
     for (const auto& e : err.GetEntries())
-        if (e.kind == T_Error::Kind::Detail && e.text.ToUtf8().find(part) != std::string::npos) return true;
+        if (e.kind == T_Error::Kind::Key && e.value.ToUtf8().find(part) != std::string::npos) return true;
     return false;
 }
 }
@@ -150,8 +152,9 @@ TEST_F(DataTest, MalformedStatementsAreRefusedWhole) {
         T_Error err;
         EXPECT_FALSE(ws->Execute(c.sql, c.params, err)) << c.label;
         ASSERT_EQ(err.GetCount(), 1) << c.label;
-        EXPECT_EQ(err.GetEntries()[0].kind, T_Error::Kind::Detail) << c.label;
-        EXPECT_EQ(err.GetEntries()[0].detail, W(c.sql)) << c.label;
+        EXPECT_EQ(err.GetEntries()[0].kind, T_Error::Kind::Key) << c.label;
+        EXPECT_EQ(err.GetEntries()[0].text, W("TDI32_DB_FEHLER")) << c.label;
+        EXPECT_EQ(ErrorText(err).find(L"PX_TEST_MUSTER"), T_LStringW::npos) << c.label << ": the user is not shown the statement";
     }
     EXPECT_EQ(CountMuster(), 0);
     T_Error err;

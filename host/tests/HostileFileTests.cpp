@@ -1,0 +1,151 @@
+// The program started on files it did not write: each is refused (or opened read-only) with a
+// clear message and exit code, and the file is left as it was.
+#include "platform/testsupport/TestEnvironment.h"
+#include <sqlite3.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <fstream>
+#include <cstring>
+#include <functional>
+#include <sstream>
+
+extern char** environ;
+namespace fs = std::filesystem;
+
+namespace {
+std::string Read(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void Sql(const fs::path& db, const std::string& sql) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    char* msg = nullptr;
+    EXPECT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
+    sqlite3_free(msg);
+    sqlite3_close(h);
+}
+
+// Runs the program headless on the database; its exit code, stdout and stderr.
+struct T_Run {
+    int code = -1;
+    std::string out, err;
+};
+T_Run Start(const fs::path& folder, const fs::path& db) {
+    T_Run r;
+    fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
+    std::string data = "XDG_DATA_HOME=" + (folder / "data").string(), config = "XDG_CONFIG_HOME=" + (folder / "config").string();
+    std::vector<std::string> env{data, config, "LANG=C.UTF-8"};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "XDG_", 4) != 0) env.push_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = PEXUM_PROGRAM, dbArg = db.string();
+    char* argv[] = {program.data(), const_cast<char*>("--headless"), const_cast<char*>("--language"), const_cast<char*>("de"),
+                    const_cast<char*>("--database"), dbArg.data(), nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv, envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    r.out = Read(out);
+    r.err = Read(err);
+    return r;
+}
+
+// Not writable, also for root (who ignores the mode): the immutable flag where the file system has it.
+void MakeReadOnly(const fs::path& p, bool on) {
+    chmod(p.c_str(), on ? 0444 : 0644);
+    if (geteuid() != 0) return;
+    int fd = open(p.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    int flags = 0;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    close(fd);
+}
+
+class HostileFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::path(PEXUM_TEST_DATA_DIR) / ("hostile-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ours = folder / "ours.db";
+        T_Run created = Start(folder, ours);
+        ASSERT_EQ(created.code, 0) << created.err;
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+    // A copy of our own database, changed by how.
+    fs::path Variant(const std::string& name, const std::function<void(const fs::path&)>& how) {
+        fs::path p = folder / name;
+        fs::copy_file(ours, p, fs::copy_options::overwrite_existing);
+        how(p);
+        return p;
+    }
+    fs::path folder, ours;
+};
+}  // namespace
+
+TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
+    std::string bytes40k;
+    for (int i = 0; i < 40000; ++i) bytes40k += "<ExchangeItem>";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"foreign", [](const fs::path& p) { fs::remove(p); Sql(p, "CREATE TABLE kunden (name TEXT); INSERT INTO kunden VALUES ('Muster')"); },
+         1, "keine Pexum-Datenbank"},
+        {"foreign with an id of its own", [](const fs::path& p) { fs::remove(p); Sql(p, "PRAGMA application_id = 42; CREATE TABLE t (x)"); },
+         1, "keine Pexum-Datenbank"},
+        {"recursive view", [](const fs::path& p) {
+             Sql(p, "CREATE VIEW unendlich AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n"); },
+         1, "Sichten, Trigger"},
+        {"master-data table as a view", [](const fs::path& p) {
+             Sql(p, "DROP TABLE ALU_HERSTELLER; CREATE VIEW ALU_HERSTELLER AS SELECT 1 AS ID"); },
+         1, "Sichten, Trigger"},
+        {"trigger", [](const fs::path& p) {
+             Sql(p, "CREATE TRIGGER t AFTER INSERT ON ALU_HERSTELLER BEGIN DELETE FROM ALU_HERSTELLER; END"); },
+         1, "Sichten, Trigger"},
+        {"newer schema", [](const fs::path& p) { Sql(p, "PRAGMA user_version = 99"); }, 1, "neueren Programmversion"},
+        {"text, not a database", [&](const fs::path& p) { std::ofstream(p, std::ios::trunc) << bytes40k; }, 1, "keine Pexum-Datenbank"},
+        {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }, 1, "beschädigt"},
+        {"damaged pages", [](const fs::path& p) {
+             std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(4096 * 2);
+             for (int i = 0; i < 4096 * 3; ++i) f.put(static_cast<char>(i * 7));
+         }, 1, "beschädigt"},
+        {"read-only", [](const fs::path& p) { MakeReadOnly(p, true); }, 0, "nur zum Lesen geöffnet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path db = Variant(std::string(c.what) + ".db", c.make);
+        const std::string before = Read(db);
+        T_Run r = Start(folder, db);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("\x1b"), std::string::npos);
+        EXPECT_TRUE(Read(db) == before) << "the file is left as it was";
+        MakeReadOnly(db, false);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/runtime/Error.h"
+#include <string>
+
+struct sqlite3;
+
+// Our own databases carry this application id and a schema version in their header.
+constexpr int kPexumApplicationId = 0x5058554D;  // "PXUM"
+constexpr int kPexumSchemaVersion = 1;
+
+// Every database file is untrusted until checked: a new or empty file becomes ours; a file of
+// ours (or of an older version without the id, holding our tables) must be undamaged, not newer
+// than we are, and hold no views, triggers, virtual tables or computed columns that reading
+// would run. The check itself runs on a bounded budget. False with the reason in err.
+bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Error& err);
+
+// Limits every connection to an opened file keeps (statement and value sizes, no attached files, no extensions).
+void ALU_LimitConnection(sqlite3* db);
+
+// The error of a failed SQLite call as the user sees it (a text key by kind; the statement and
+// SQLite's own text go to the log).
+void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_Error& err);
