@@ -1,4 +1,5 @@
 #include "host/HostApp.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "platform/data/Records.h"
 #include <map>
 #include <tuple>
@@ -196,6 +197,22 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         coater.Rec().SetBezeichnung(c.name);
         if (c.maker) coater.Rec().SetHerstellerRefKey(makerIds[c.maker]);
         if (!coater.Insert(ws, err)) return fail();
+    }
+    // 3D templates new profiles are made from, one or two per template kind.
+    struct Template { int art; const wchar_t* name; std::vector<int> farbkz; };
+    const std::vector<Template> templates = {
+        {2, L"Blendrahmen 65 (zweifarbig)", {1}}, {2, L"Blendrahmen 65 (einfarbig)", {2, 0}},
+        {2, L"Flügelrahmen 65", {}}, {3, L"Glasleiste eckig", {}}, {4, L"Dichtung Anschlag", {}},
+        {5, L"Abdeckprofil flach", {}}, {6, L"Isoliersteg", {}}, {7, L"Baugruppe Rahmen mit Dämmung", {}},
+        {10, L"Rollladenstab 37", {}},
+    };
+    for (const Template& t : templates) {
+        T_ALU_Vorlage3D v;
+        v.art = t.art;
+        v.name = t.name;
+        v.farbkennzeichen = t.farbkz;
+        T_ID id;
+        if (!T_ALU_Vorlagen3D::Speichern(ws, id, v, err)) return fail();
     }
     return ws.Commit(err);
 }

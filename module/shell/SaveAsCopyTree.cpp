@@ -84,22 +84,45 @@ bool InsertNeueBOinDB(IWorkSpace& ws, TST_CopyMap& map, T_Error& err) {
 }
 }  // namespace
 
-bool T_ALU_SaveAsCopy::Run(IWorkSpace& ws, const Steps& steps, std::unordered_map<T_ID, T_ID>* keys, T_Error& err) {
-    if (!ALU_CheckWriteAccess(err)) return false;
-    T_LockList locks;
-    if (!ws.Begin(locks, err)) return false;
+namespace {
+struct T_CopyState {
+    T_ALU_SaveAsCopy::Steps steps;
     TST_SaveAsCompContainer root;
     TST_CopyMap map;
-    std::unordered_map<T_ID, T_ID> newKeys;
-    bool ok = steps.buildTree && steps.buildTree(root, err);
-    if (ok) {
-        map.reserve(static_cast<size_t>(steps.buckets));
-        root.LoadAndCopyAlleBO(map);
-        if (steps.prepareCopies) steps.prepareCopies(map);
-        ok = CreateAndSwapNeueKID(map, newKeys, err) && InsertNeueBOinDB(ws, map, err);
-    }
-    if (ok) ok = ws.Commit(err);
-    else ws.Rollback();
-    if (ok && keys) *keys = std::move(newKeys);
+    T_ALU_SaveAsCopy::KeyMap newKeys;
+};
+}  // namespace
+
+std::shared_ptr<const T_ALU_SaveAsCopy::KeyMap> T_ALU_SaveAsCopy::AddTo(T_BackgroundJob& job, const Steps& steps) {
+    auto state = std::make_shared<T_CopyState>();
+    state->steps = steps;
+    auto before = job.prepare;
+    job.prepare = [before](T_JobStep& step) {
+        return (!before || before(step)) && ALU_CheckWriteAccess(step.Errors());
+    };
+    const T_LStringW copied = TGetResource().GetText(L"TST_DATEN_KOPIERT");
+    job.items.push_back({copied, [state](T_JobStep& step) {
+        if (!state->steps.buildTree || !state->steps.buildTree(state->root, step.Errors())) return false;
+        state->map.reserve(static_cast<size_t>(state->steps.buckets));
+        state->root.LoadAndCopyAlleBO(state->map);
+        if (state->steps.prepareCopies) state->steps.prepareCopies(state->map);
+        return true;
+    }});
+    job.items.push_back({copied, [state](T_JobStep& step) {
+        return CreateAndSwapNeueKID(state->map, state->newKeys, step.Errors());
+    }});
+    job.items.push_back({L"In Datenbank einfügen", [state](T_JobStep& step) {
+        return InsertNeueBOinDB(step.WorkSpace(), state->map, step.Errors());
+    }});
+    return std::shared_ptr<const KeyMap>(state, &state->newKeys);
+}
+
+bool T_ALU_SaveAsCopy::Run(IWorkSpace& ws, const Steps& steps, KeyMap* keys, T_Error& err) {
+    T_BackgroundJob job;
+    auto newKeys = AddTo(job, steps);
+    T_JobResult res;
+    bool ok = T_BackgroundJobRunner::RunHere(job, ws, &res);
+    err.Append(res.errors);
+    if (ok && keys) *keys = *newKeys;
     return ok;
 }

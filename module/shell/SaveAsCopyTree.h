@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/BusinessObject.h"
+#include "platform/framework/BackgroundJob.h"
 #include "platform/runtime/Containers.h"
 #include <functional>
 #include <memory>
@@ -53,7 +54,7 @@ public:
     using TST_SaveAsComp::TST_SaveAsComp;
 };
 
-// The copy protocol the series and coater copies share, run on the worker thread: in one
+// The copy protocol the series and coater copies share, run as a background job: in one
 // transaction, build the tree, copy every distinct row once, give every copy a new key, point
 // every reference to a copied row at its copy, insert all copies; commit, or roll back on the
 // first failure so that nothing of the copy remains.
@@ -66,6 +67,12 @@ public:
         std::function<void(TST_CopyMap& map)> prepareCopies;
         int buckets = 20;
     };
+    using KeyMap = std::unordered_map<T_ID, T_ID>;
+    // The copy as items of a background job (tree and copies, new keys and references, inserts)
+    // behind the write-access check. The map returned holds source key -> copy key once the
+    // items have run.
+    static std::shared_ptr<const KeyMap> AddTo(T_BackgroundJob& job, const Steps& steps);
+    // Runs the copy on the calling thread in a transaction of its own.
     // keys (optional) receives source key -> copy key when the copy succeeded.
-    static bool Run(IWorkSpace& ws, const Steps& steps, std::unordered_map<T_ID, T_ID>* keys, T_Error& err);
+    static bool Run(IWorkSpace& ws, const Steps& steps, KeyMap* keys, T_Error& err);
 };

@@ -4,7 +4,6 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/Records.h"
-#include "platform/framework/ThreadProgressDlg.h"
 #include "platform/runtime/SingletonManager.h"
 #include <atomic>
 
@@ -131,37 +130,25 @@ namespace {
 
 std::atomic<int> g_beschichterCopies{0}, g_serieCopies{0};
 
-// Copies one owner row (no table depends on a coater or a series yet) under the progress dialog.
-class T_CopyWorker : public T_WorkerThread {
-public:
-    T_CopyWorker(T_VelmarBOBase& source, std::function<void(T_VelmarBOBase&)> rename)
-        : m_source(source), m_rename(std::move(rename)) {}
-    bool Work() override {
-        IWorkSpace* ws = Ws();
-        if (!ws) return false;
-        T_ALU_SaveAsCopy::Steps steps;
-        steps.buildTree = [this](TST_SaveAsCompContainer& root, T_Error&) {
-            root.AddContainer(&m_source);
-            return true;
-        };
-        steps.prepareCopies = [this](TST_CopyMap& map) {
-            auto it = map.find(m_source.GetKid());
-            if (it != map.end() && it->second.copy) m_rename(*it->second.copy);
-        };
-        bool ok = T_ALU_SaveAsCopy::Run(*ws, steps, nullptr, m_err);
-        SetResult(ok);
-        return ok;
-    }
-    const T_Error& Errors() const { return m_err; }
-private:
-    T_VelmarBOBase& m_source;
-    std::function<void(T_VelmarBOBase&)> m_rename;
-    T_Error m_err;
-};
-
-bool RunCopy(T_CopyWorker& worker, const wchar_t* titleKey) {
-    bool ok = T_ThreadProgressDlg::RunThread(worker, titleKey);
-    if (!ok && worker.Errors().HasErrors()) ShowErrors(worker.Errors());
+// Copies one owner row and the rows it owns (a series: its permitted profiles) as a background job.
+bool RunCopy(T_VelmarBOBase& source, const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
+             const std::function<void(T_VelmarBOBase&)>& rename, const wchar_t* titleKey) {
+    T_ALU_SaveAsCopy::Steps steps;
+    steps.buildTree = [&source, &owned](TST_SaveAsCompContainer& root, T_Error&) {
+        TST_SaveAsCompContainer* node = root.AddContainer(&source);
+        for (const auto& row : owned) node->AddContainer(row.get());
+        return true;
+    };
+    steps.prepareCopies = [&source, &rename](TST_CopyMap& map) {
+        auto it = map.find(source.GetKid());
+        if (it != map.end() && it->second.copy) rename(*it->second.copy);
+    };
+    T_BackgroundJob job;
+    job.titleKey = titleKey;
+    T_ALU_SaveAsCopy::AddTo(job, steps);
+    T_JobResult res;
+    bool ok = T_BackgroundJobRunner::Run(job, Ws(), &res);
+    if (!ok && res.errors.HasErrors()) ShowErrors(res.errors);
     return ok;
 }
 
@@ -189,12 +176,11 @@ bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAs(const T_LStringW& kurzb
     }
     auto source = FirstWith<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", kurzbez}});
     if (!source) return false;
-    T_CopyWorker worker(*source, [&](T_VelmarBOBase& copy) {
+    return RunCopy(*source, {}, [&](T_VelmarBOBase& copy) {
         auto& c = static_cast<T_VelmarBO_Beschichter&>(copy);
         c.Rec().SetKurzbezeichnung(neu);
         c.Rec().SetBezeichnung(bez);
-    });
-    return RunCopy(worker, L"ALU_BESCHICHTERDUPLIZIEREN");
+    }, L"ALU_BESCHICHTERDUPLIZIEREN");
 }
 
 T_ALU_SerieSaveAsControler::T_ALU_SerieSaveAsControler() { ++g_serieCopies; }
@@ -225,10 +211,15 @@ bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_I
     T_Error err;
     auto source = T_VelmarBO_SerienAllg::Load(*ws, serie, err);
     if (!source) return false;
-    T_CopyWorker worker(*source, [&](T_VelmarBOBase& copy) {
+    std::vector<std::unique_ptr<T_VelmarBOBase>> owned;
+    for (auto& row : T_VelmarBO_SerZulProf::Select(*ws, {{"Serie", serie}}, {}, err)) owned.push_back(std::move(row));
+    if (err.HasErrors()) {
+        ShowErrors(err);
+        return false;
+    }
+    return RunCopy(*source, owned, [&](T_VelmarBOBase& copy) {
         auto& c = static_cast<T_VelmarBO_SerienAllg&>(copy);
         c.Rec().SetKurzbezeichnung(neu);
         c.Rec().SetBezeichnung(bez);
-    });
-    return RunCopy(worker, L"TST_SERIENKOPIEREN");
+    }, L"TST_SERIENKOPIEREN");
 }

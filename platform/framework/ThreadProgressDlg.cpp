@@ -21,6 +21,15 @@ bool T_ProgressState::Step(const T_LStringW& text) {
     return !m_abort;
 }
 
+void T_ProgressState::Report(const T_LStringW& text, int step, int total) {
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_text = text;
+    }
+    m_steps = total;
+    m_done = step;
+}
+
 T_LStringW T_ProgressState::GetText() const {
     std::lock_guard<std::mutex> l(m_mutex);
     return m_text;

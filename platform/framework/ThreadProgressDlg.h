@@ -11,6 +11,8 @@ public:
     static T_ProgressState& Get();
     void Start(int steps);
     void SetSteps(int steps) { m_steps = steps; }
+    // Shows text and step of total (a job's item being worked).
+    void Report(const T_LStringW& text, int step, int total);
     // One step done; false when the user asked to stop.
     bool Step(const T_LStringW& text);
     int GetSteps() const { return m_steps; }

@@ -34,6 +34,28 @@ void T_Error::Append(const T_Error& other) {
     for (const auto& e : other.m_entries) m_entries.push_back(e);
 }
 
+void T_ErrorLog::Report(const T_Error::Entry& e) {
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_entries.push_back(e);
+}
+std::vector<T_Error::Entry> T_ErrorLog::GetEntries() const {
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_entries;
+}
+void T_ErrorLog::Clear() {
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_entries.clear();
+    m_lines.clear();
+}
+void T_ErrorLog::AddLine(LineKind kind, const T_LStringW& text) {
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_lines.push_back({kind, text});
+}
+std::vector<T_ErrorLog::Line> T_ErrorLog::GetLines() const {
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_lines;
+}
+
 T_ErrorLog& T_ErrorLog::Active() {
     std::lock_guard<std::mutex> l(g_mutex);
     return g_active ? *g_active : g_defaultLog;

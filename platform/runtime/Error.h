@@ -2,6 +2,7 @@
 #include "platform/runtime/String.h"
 #include <vector>
 #include <functional>
+#include <mutex>
 
 // Error collector: keyed entries (a text key the resource service resolves), plain texts and
 // detailed entries. In collecting mode ("Sammelmodus") the entries are kept for one display;
@@ -36,20 +37,37 @@ private:
     bool m_collect = true;
 };
 
-// Receives errors that a component reports without showing them itself.
+// Receives errors that a component reports without showing them itself, and the lines of a
+// job's log (heading, ordinary lines, error lines). A worker thread writes while the user-interface
+// thread may read, so every member is guarded.
 class T_ErrorLog {
 public:
+    enum class LineKind { Headline, Message, Error };
+    struct Line {
+        LineKind kind = LineKind::Message;
+        T_LStringW text;
+    };
     virtual ~T_ErrorLog() = default;
-    virtual void Report(const T_Error::Entry& e) { m_entries.push_back(e); }
-    const std::vector<T_Error::Entry>& GetEntries() const { return m_entries; }
-    void Clear() { m_entries.clear(); }
+    virtual void Report(const T_Error::Entry& e);
+    std::vector<T_Error::Entry> GetEntries() const;
+    void Clear();
+    void ReportHeadline(const T_LStringW& text) { AddLine(LineKind::Headline, text); }
+    void ReportMessage(const T_LStringW& text) { AddLine(LineKind::Message, text); }
+    void ReportError(const T_LStringW& text) { AddLine(LineKind::Error, text); }
+    std::vector<Line> GetLines() const;
     // The log that is active now (the innermost cookie's), or a process-wide default.
     static T_ErrorLog& Active();
     // True while a cookie has made a log the active handler (not the process-wide default).
     static bool IsCookieActive();
 private:
+    void AddLine(LineKind kind, const T_LStringW& text);
+    mutable std::mutex m_mutex;
     std::vector<T_Error::Entry> m_entries;
+    std::vector<Line> m_lines;
 };
+
+// The active error handler, as the components ask for it.
+inline T_ErrorLog& TGetActiveErrorHandler() { return T_ErrorLog::Active(); }
 
 // Makes a log the active error handler for its lifetime; cookies nest.
 class T_ErrorHandlerCookie {

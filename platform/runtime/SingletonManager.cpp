@@ -1,4 +1,6 @@
 #include "platform/runtime/SingletonManager.h"
+#include <cstdint>
+#include <cstdio>
 
 T_SingletonManager& T_SingletonManager::Get() {
     static T_SingletonManager m;
@@ -8,6 +10,17 @@ bool T_SingletonManager::Contains(const T_LStringW& module, const T_LStringW& ke
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     return m_objects.count({module, key}) != 0;
 }
+void T_SingletonManager::Report(const T_LStringW& module, T_Report& report) const {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    for (const auto& [key, holder] : m_objects) {
+        if (key.first != module) continue;
+        char address[32];
+        std::snprintf(address, sizeof address, "0x%llx",
+                      static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(holder->Address())));
+        report.AddRow({key.second.empty() ? T_LStringW(L"<empty>") : key.second, T_LStringW::FromUtf8(address)});
+    }
+}
+
 void T_SingletonManager::ReleaseModule(const T_LStringW& module) {
     std::map<std::pair<T_LStringW, T_LStringW>, std::unique_ptr<Holder>> doomed;
     {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/Report.h"
 #include "platform/runtime/String.h"
 #include <map>
 #include <memory>
@@ -7,7 +8,10 @@
 // Process-wide objects registered under a module's process name; freed together at the end.
 class T_SingletonManager {
 public:
-    struct Holder { virtual ~Holder() = default; };
+    struct Holder {
+        virtual ~Holder() = default;
+        virtual const void* Address() const = 0;
+    };
     static T_SingletonManager& Get();
 
     // Returns the object registered under (module, key), creating it with make() on first use.
@@ -19,6 +23,8 @@ public:
         return *static_cast<Typed<T>*>(slot.get())->object;
     }
     bool Contains(const T_LStringW& module, const T_LStringW& key) const;
+    // One row per object of a module: its key (the class name) and its address ("0x…").
+    void Report(const T_LStringW& module, T_Report& report) const;
     // Frees every object of one module (the module is unloaded).
     void ReleaseModule(const T_LStringW& module);
     void ReleaseAll();
@@ -26,6 +32,7 @@ public:
 private:
     template <class T> struct Typed : Holder {
         explicit Typed(std::unique_ptr<T> o) : object(std::move(o)) {}
+        const void* Address() const override { return object.get(); }
         std::unique_ptr<T> object;
     };
     // Recursive: an object made on first use may itself ask for others while it is built.

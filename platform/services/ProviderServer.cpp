@@ -1,4 +1,5 @@
 #include "platform/services/ProviderServer.h"
+#include "platform/runtime/SingletonManager.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fcntl.h>
@@ -39,8 +40,8 @@ public:
 }
 
 T_ProviderServer& T_ProviderServer::Get() {
-    static T_ProviderServer s;
-    return s;
+    return T_SingletonManager::Get().Obtain<T_ProviderServer>(L"dovizi32", L"T_ProviderServer",
+                                                              [] { return std::make_unique<T_ProviderServer>(); });
 }
 
 IPath6Svc* T_ProviderServer::GetService(const T_LStringW& name) {

@@ -13,7 +13,12 @@ public:
 
 class T_ProviderServer {
 public:
+    // The one server of the process: made on first use by whichever thread asks first (the
+    // singleton manager guards the making), registered under the module's process name and
+    // freed with the module.
     static T_ProviderServer& Get();
     // "IPath6Svc", or null for a name this server does not provide.
     IPath6Svc* GetService(const T_LStringW& name);
 };
+
+inline T_ProviderServer& GibProviderServer() { return T_ProviderServer::Get(); }

@@ -85,17 +85,20 @@ T_MessageBox T_MessageBox::Literal(const T_LStringW& text, const T_LStringW& cap
 
 int T_MessageBox::RunModal() { return T_ModalDriver::Active().RunMessageBox(m_data); }
 
+T_LStringW ErrorEntryText(const T_Error::Entry& e) {
+    switch (e.kind) {
+    case T_Error::Kind::Key: return TGetResource().GetText(e.text, e.value);
+    case T_Error::Kind::Text: return e.text;
+    case T_Error::Kind::Detail: return e.text + L": " + e.detail;
+    }
+    return e.text;
+}
+
 T_LStringW ErrorText(const T_Error& err) {
     T_LStringW all;
     for (const auto& e : err.GetEntries()) {
-        T_LStringW line;
-        switch (e.kind) {
-        case T_Error::Kind::Key: line = TGetResource().GetText(e.text, e.value); break;
-        case T_Error::Kind::Text: line = e.text; break;
-        case T_Error::Kind::Detail: line = e.text + L": " + e.detail; break;
-        }
         if (!all.empty()) all += L"\n";
-        all += line;
+        all += ErrorEntryText(e);
     }
     return all;
 }

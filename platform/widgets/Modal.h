@@ -112,9 +112,11 @@ public:
 };
 
 // Shows the collected errors of one operation together (one box, every entry).
-class T_Error;
+#include "platform/runtime/Error.h"
 void ShowErrors(const T_Error& err, const T_LStringW& captionKey = {});
 T_LStringW ErrorText(const T_Error& err);
+// One entry as the user reads it (a key's text with its value).
+T_LStringW ErrorEntryText(const T_Error::Entry& e);
 
 // Hands a collector to the active error handler: the log a cookie made active takes every entry;
 // without one the user sees them together in a message box.

@@ -54,6 +54,7 @@ public:
     void SetFocusOnPacWidget() override;
 };
 
+// The connector profiles (their area comes later) and the save-as dialogs.
 #define PX_PROFIL_DIALOG(Name, Was, Art, Artikel)                                            \
     class Name : public T_ALU_ProfilNameDialog {                                               \
         PX_CLASS(Name)                                                                         \
@@ -61,13 +62,7 @@ public:
         Name(T_PacRunMode* runMode, T_Pac_Basis* parent)                                       \
             : T_ALU_ProfilNameDialog(runMode, parent, T_ALU_ProfilNameDialog::Modus::Was, Art, Artikel) {} \
     };
-PX_PROFIL_DIALOG(T_Pac_ALU_HauptProfileAnlegen, Anlegen, 1, false)
-// Glazing beads, seals, additional and roller-shutter profiles: the kind of the tree's list node.
-PX_PROFIL_DIALOG(T_Pac_ALU_GlasDichtProfileAnlegen, Anlegen, 0, false)
-PX_PROFIL_DIALOG(T_Pac_ALU_ProfilbaugruppeAnlegen, Anlegen, 4, false)
-PX_PROFIL_DIALOG(T_Pac_ALU_VerbundkomponenteAnlegen, Anlegen, 6, false)
 PX_PROFIL_DIALOG(T_Pac_ALU_VerbinderAnlegen, Anlegen, 7, false)
-PX_PROFIL_DIALOG(T_Pac_ALU_ProfilZusArtikelAnlegen, Anlegen, 5, true)
 PX_PROFIL_DIALOG(T_Pac_ALU_HpProfSaveAs, SpeichernUnter, 0, false)
 PX_PROFIL_DIALOG(T_Pac_ALU_ProfilSaveAs, SpeichernUnter, 0, false)
 #undef PX_PROFIL_DIALOG

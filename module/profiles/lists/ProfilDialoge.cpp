@@ -1,5 +1,6 @@
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "module/profiles/lists/ProfilAnlegen.h"
+#include "module/profiles/creation/ProfilAnlegen.h"
 
 namespace ALU_ProfilDialoge {
 namespace {

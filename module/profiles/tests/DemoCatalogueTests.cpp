@@ -1,5 +1,6 @@
 #include "module/profiles/tests/ProfileFixture.h"
 #include "host/HostApp.h"
+#include "platform/business/profiles/Vorlage3D.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ TEST_F(DemoCatalogue, HasProfilesOfEveryKindThatOpenInTheEditor) {
         EXPECT_EQ(Profil().GetProfilArt(), art);
         EXPECT_EQ(Profil().GetListeProfilVarianten().GetCount(), 1);
     }
+}
+
+TEST_F(DemoCatalogue, ShipsATemplateForEveryKindTheCreationDialogsChooseFrom) {
+    T_Error err;
+    ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err));
+    for (int art : {2, 3, 4, 5, 6, 7, 10}) {
+        SCOPED_TRACE(art);
+        EXPECT_FALSE(T_ALU_Vorlagen3D::Liste(WorkSpace(), art, -1, err).empty());
+    }
+    // The main profiles' templates serve every colour code the dialog offers.
+    for (int farbkz : {1, 2, 0}) EXPECT_FALSE(T_ALU_Vorlagen3D::Liste(WorkSpace(), 2, farbkz, err).empty());
 }
 
 }  // namespace

@@ -503,6 +503,46 @@ TEST_F(ProfileEditor, EditingAVariantChangesItsRow) {
     EXPECT_EQ(GespeicherteKurzbez(ids[L"HP-200"]), (Strings{L"HP-200", L"A2"}));
 }
 
+// The variant dialog holds its variant by key. Another page's save reloads the profile under
+// the open dialog and the variants come back in another order: confirming renames the variant
+// the dialog was opened on, cancelling leaves it as it was.
+TEST_F(ProfileEditor, AReloadUnderTheOpenVariantDialogKeepsItsVariant) {
+    Catalogue();
+    const T_ID a = AddVariante(ids[L"HP-200"], 1, 1, L"A");
+    const T_ID b = AddVariante(ids[L"HP-200"], 2, 2, L"B");
+    StartModule();
+    Exklusiv();
+    Oeffne(1, L"HP-200");
+    auto tauscheInDerDatenbank = [&] {
+        T_Error err;
+        auto va = T_VelmarBO_ProfilVarianten::Load(WorkSpace(), a, err);
+        auto vb = T_VelmarBO_ProfilVarianten::Load(WorkSpace(), b, err);
+        ASSERT_TRUE(va && vb);
+        const int ra = va->GetRecord().GetReihenfolge();
+        va->Rec().SetReihenfolge(vb->GetRecord().GetReihenfolge());
+        vb->Rec().SetReihenfolge(ra);
+        ASSERT_TRUE(va->Update(WorkSpace(), err) && vb->Update(WorkSpace(), err));
+        ASSERT_TRUE(Profil().ReloadData());
+    };
+    for (bool bestaetigen : {true, false}) {
+        SCOPED_TRACE(bestaetigen);
+        const int zeileB = Varianten()->FindRowByText(0, bestaetigen ? L"B" : L"B2");
+        ASSERT_GE(zeileB, 1);
+        Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [&](T_DialogWindow& w) {
+            tauscheInDerDatenbank();
+            EXPECT_TRUE(w.Find<T_Edit>(2)->Type(bestaetigen ? L"B2" : L"B3"));
+            return bestaetigen;
+        });
+        ASSERT_TRUE(Varianten()->SelectRows({zeileB}));
+        ASSERT_TRUE(Varianten()->DoubleClickRow(zeileB));
+        EXPECT_TRUE(Modal().AllAnswered());
+        T_Error err;
+        EXPECT_EQ(T_VelmarBO_ProfilVarianten::Load(WorkSpace(), b, err)->GetRecord().GetKurzBez(), L"B2");
+        EXPECT_EQ(T_VelmarBO_ProfilVarianten::Load(WorkSpace(), a, err)->GetRecord().GetKurzBez(), L"A");
+        EXPECT_EQ(Profil().GetListeProfilVarianten().GetAt(Profil().GetListeProfilVarianten().IndexOf(b))->GetKurzBez(), L"B2");
+    }
+}
+
 TEST_F(ProfileEditor, ProfileWithoutBaseVariantOpensAndGetsOneOnSave) {
     Catalogue();
     T_ID ohne = AddProfil(gr1, L"GL-OHNE", 2, L"ohne Basis", true);

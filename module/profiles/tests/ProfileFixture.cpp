@@ -1,4 +1,26 @@
 #include "module/profiles/tests/ProfileFixture.h"
+#include "platform/business/profiles/Vorlage3D.h"
+
+T_ID ProfileTest::Vorlage(int art, const T_LStringW& name, std::vector<int> farbkz) {
+    T_ALU_Vorlage3D v;
+    v.art = art;
+    v.name = name;
+    v.farbkennzeichen = std::move(farbkz);
+    T_ID id;
+    T_Error err;
+    EXPECT_TRUE(T_ALU_Vorlagen3D::Speichern(WorkSpace(), id, v, err));
+    return id;
+}
+
+void ProfileTest::WaehleVorlage(const T_LStringW& name) {
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_WAEHLEN", [name](T_DialogWindow& w) {
+        auto* liste = w.Find<T_ListView>(1);
+        int row = liste ? liste->FindRowByText(0, name) : -1;
+        if (row < 0) return false;
+        liste->SelectRows({row});
+        return liste->GetFirstSelected() == row;
+    });
+}
 
 T_ID ProfileTest::AddHersteller(const T_LStringW& kurz) {
     T_VelmarBO_Hersteller bo;

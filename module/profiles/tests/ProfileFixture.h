@@ -22,6 +22,10 @@ protected:
     // A profile with its base variant (unless ohneBasis) named like the profile.
     T_ID AddProfil(const T_ID& gruppe, const T_LStringW& kurz, int art, const T_LStringW& bez = {}, bool ohneBasis = false);
     T_ID AddVariante(const T_ID& profil, int reihenfolge, int nummer, const T_LStringW& kurz);
+    // A 3D template of a kind (for every colour code unless given).
+    T_ID Vorlage(int art, const T_LStringW& name, std::vector<int> farbkz = {});
+    // The template chooser the creation dialog opens: the user picks the template by its name.
+    void WaehleVorlage(const T_LStringW& name);
     // ALUTEC/GR1 with two main profiles and one of every other kind; GR2 empty.
     void Catalogue();
     void Start() {

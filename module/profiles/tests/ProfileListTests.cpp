@@ -197,14 +197,17 @@ TEST_F(ProfileLists, ReportShowsTheListContent) {
 TEST_F(ProfileLists, NewProfileIsCheckedCreatedAndAppended) {
     Start();
     Exklusiv();
+    Vorlage(2, L"Rahmen");
     Click(Knoten(1));
     Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow&) { return true; });
     Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
-    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"hp-100"); });
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(4)->Type(L"hp-100"); });
     Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) {
-        return w.Find<T_Edit>(2)->Type(L"HP-150") && w.Find<T_Edit>(4)->Type(L"Blendrahmen 150");
+        return w.Find<T_Edit>(4)->Type(L"HP-150") && w.Find<T_Edit>(5)->Type(L"Blendrahmen 150") &&
+               w.Find<T_PushButton>(9)->Click();
     });
+    WaehleVorlage(L"Rahmen");
     ASSERT_TRUE(Liste()->Get<T_PushButton>(3)->Click());
     EXPECT_TRUE(Modal().AllAnswered());
     T_ListView* list = Liste()->GetListe();
@@ -223,6 +226,7 @@ TEST_F(ProfileLists, NewProfileIsCheckedCreatedAndAppended) {
 TEST_F(ProfileLists, ExplorerCreationSelectsTheNewProfileAndACancelTheOldOne) {
     Start();
     Exklusiv();
+    Vorlage(3, L"Glasleiste");
     Oeffne(2, L"GL-10");
     T_ListView* explorer = Explorer()->GibProfilListe();
     ASSERT_TRUE(explorer->SelectRows({0}));
@@ -230,7 +234,10 @@ TEST_F(ProfileLists, ExplorerCreationSelectsTheNewProfileAndACancelTheOldOne) {
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
     EXPECT_EQ(Profil().GetKurzbez(), L"GL-10") << "the profile shown before is loaded again";
 
-    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"GL-12"); });
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(4)->Type(L"GL-12") && w.Find<T_PushButton>(9)->Click();
+    });
+    WaehleVorlage(L"Glasleiste");
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
     EXPECT_EQ(Spalte(explorer), (Strings{L"GL-10", L"GL-12"}));
     EXPECT_EQ(Profil().GetKurzbez(), L"GL-12");

@@ -281,6 +281,56 @@ TEST_F(TreeCommands, CopyingASeriesRefusesANameOfAnyGroupAndAppendsTheCopy) {
     EXPECT_TRUE(T_SingletonManager::Get().Contains(L"dovizi32", L"T_ALU_SerieSaveAsControler"));
 }
 
+TEST_F(TreeCommands, ACopiedSeriesPermitsTheSameProfilesAsItsSource) {
+    T_Error err;
+    T_VelmarBO_ProfileAllg profil;
+    profil.Rec().SetProfilgruppe(gr1);
+    profil.Rec().SetKurzbezeichnung(L"HP-1");
+    profil.Rec().SetProfilArt(1);
+    ASSERT_TRUE(profil.Insert(WorkSpace(), err));
+    T_VelmarBO_SerZulProf zul;
+    zul.Rec().SetSerie(s1);
+    zul.Rec().SetProfil(profil.GetKid());
+    zul.Rec().SetProfilArt(1);
+    zul.Rec().SetAktiv(1);
+    ASSERT_TRUE(zul.Insert(WorkSpace(), err));
+
+    Click(61, L"ALUTEC", L"GR1", L"S1");
+    AnswerName(L"TST_Serien_anlegen", L"S1K");
+    EXPECT_TRUE(Exec(1212));
+    auto copies = Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", T_LStringW(L"S1K")}});
+    ASSERT_EQ(copies.size(), 1u);
+    auto rows = Rows<T_VelmarBO_SerZulProf>({{"Serie", copies[0]->GetKid()}});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0]->GetKid(), zul.GetKid());
+    EXPECT_EQ(rows[0]->GetRecord().GetProfil(), profil.GetKid());
+    EXPECT_EQ(rows[0]->GetRecord().GetAktiv(), 1);
+    EXPECT_EQ(Rows<T_VelmarBO_SerZulProf>({{"Serie", s1}}).size(), 1u) << "the source keeps its row";
+}
+
+TEST_F(TreeCommands, ACancelledCopyStoresNothingAndAppendsNoNode) {
+    struct Case { int kind; std::vector<T_LStringW> path; const wchar_t* key; std::function<size_t()> rows; };
+    const std::vector<Case> cases = {
+        {1, {L"BESCH"}, L"ALU_BESCHICHTERDUPLIZIEREN", [&] { return Rows<T_VelmarBO_Beschichter>().size(); }},
+        {61, {L"ALUTEC", L"GR1", L"S1"}, L"TST_Serien_anlegen", [&] { return Rows<T_VelmarBO_SerienAllg>().size(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        size_t before = c.rows();
+        auto at = [&](size_t i) { return i < c.path.size() ? c.path[i] : T_LStringW(); };
+        Click(c.kind, at(0), at(1), at(2));
+        AnswerName(c.key, L"KOPIEX");
+        Modal().AbortProgress();  // the user cancels the running copy
+        int runs = Modal().ProgressRuns();
+        EXPECT_TRUE(Exec(1212));
+        EXPECT_EQ(Modal().ProgressRuns(), runs + 1) << "the copy runs under the progress dialog";
+        EXPECT_EQ(c.rows(), before);
+        EXPECT_FALSE(WorkSpace().IsInTransaction());
+    }
+    EXPECT_EQ(Node(1, L"KOPIEX"), nullptr);
+    EXPECT_EQ(Node(61, L"ALUTEC", L"GR1", L"KOPIEX"), nullptr);
+}
+
 TEST_F(TreeCommands, ACopyThatFailsInTheDatabaseIsReportedAndLeavesItUnchanged) {
     struct Case { int kind; T_LStringW h, p, s; const wchar_t* dialog; T_Fault fault; };
     for (const Case& c : {Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::FullDisk()},

@@ -199,7 +199,7 @@ T_ListItemList T_Pac_Model_ALU_ProfAllg::GetListeProfilgewichtsklasse() const {
 
 void T_Pac_Model_ALU_ProfAllg::Clear() {
     m_parts.Clear();
-    m_indexVariante = -1;
+    m_variante = T_RowRef{};
     m_parts.TakeSnapshot();
 }
 
@@ -223,7 +223,7 @@ bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg_ByKid(const T_ID& id) {
     m_massePart.Reset(id);
     m_profilID = id;
     m_profilbez = m_profil.GetKurzbezeichnung();
-    m_indexVariante = -1;
+    m_variante = T_RowRef{};
     m_parts.TakeSnapshot();
     return true;
 }
@@ -533,7 +533,10 @@ bool T_Pac_Model_ALU_ProfAllg::ReloadData() {
     if (!HatProfil()) return true;
     T_ID id = m_profil.GetID();
     T_ID group = m_profil.GetProfilgruppe();
+    // A variant dialog open under the reload keeps its variant (by key).
+    const T_RowRef variante = m_variante;
     if (!LoadProfilAllg_ByKid(id)) return false;
+    m_variante = variante;
     return LoadProfilZulVw(group, id) && LoadProfilMasse(group, id);
 }
 

@@ -26,6 +26,11 @@ public:
     T_LStringW kurzbez;
     T_ID falzkzInn, falzkzAus;
     std::vector<int> variantenNummern;
+    // The chooser's side: the colour code it lists templates for; the chosen template.
+    int farbkennzeichen = -1;
+    bool gewaehlt = false;
+    T_LStringW name;
+    T_ID vorlageID;
 };
 
 // The usage categories of a profile (groups of usage positions).
@@ -145,9 +150,13 @@ public:
     // ---- variants
     T_Velmar_ProfilVarianteListe& GetListeProfilVarianten() { return m_varianten; }
     const T_Velmar_ProfilVarianteListe& GetListeProfilVarianten() const { return m_varianten; }
-    // The variant the variant dialog edits.
-    void SetIndexProfilvariante(int index) { m_indexVariante = index; }
-    int GetIndexProfilvariante() const { return m_indexVariante; }
+    // The variant the variant dialog edits, kept by its key: after a reload the index is where
+    // that variant stands now, -1 when it is gone.
+    void SetIndexProfilvariante(int index) {
+        const T_Velmar_ProfilVariante* v = m_varianten.GetAt(index);
+        m_variante = v ? T_RowRef{v->GetID()} : T_RowRef{};
+    }
+    int GetIndexProfilvariante() const { return m_variante.IsNull() ? -1 : m_varianten.IndexOf(m_variante.key); }
     // The short name the variant dialog works with.
     void SetAktuelleKurzbez(const T_LStringW& k) { m_aktuelleKurzbez = k; }
     const T_LStringW& GetAktuelleKurzbez() const { return m_aktuelleKurzbez; }
@@ -219,6 +228,12 @@ public:
     bool UpdateProfilMasse_Import(const ProfilImport3D* import);
     // The profile held (with a null key) as a new profile of the active group, with its variants.
     bool InsertData();
+    // The same with a chosen 3D template: the profile keeps its document and picture and takes
+    // its rebate codes (by short name in the group). A template that does not read is refused.
+    bool InsertData(const ProfilImport3D* import);
+    // False for a short name a new profile or a copy may not take (empty after trimming, or one
+    // the active group has already); the reason is in GetErrors() for ShowErrors.
+    bool CheckExistProfilNr(const T_LStringW& kurzbez);
     // Starts a new profile of a kind in the active group (nothing stored yet): active, no variants.
     void InitNeuesProfil(int profilArt, bool artikel);
     // A copy of the stored profile the model holds, under a new short name, with everything it
@@ -233,6 +248,9 @@ public:
     // there; the pair is kept for the frame-system editors.
     void TauscheProfil_MapSerRahmenSystemen(const T_LStringW& alt, const T_LStringW& neu);
     const std::vector<std::pair<T_LStringW, T_LStringW>>& GetUmbenennungen() const { return m_umbenennungen; }
+    // The template chooser: lists the templates of the kind that serve import->farbkennzeichen
+    // (-1: any); true when the user chose one, which then stands in import.
+    bool Choose3DVorlage(int vorlagenArt, ProfilImport3D* import);
     // Runs the 3D template editor; false when none is installed or the user cancelled.
     bool Edit3DVorlage(int vorlagenArt, const X_Blob& vorlage, bool flag, ProfilImport3D* import);
 
@@ -278,7 +296,7 @@ private:
 
     T_LStringW m_profilbez, m_aktuelleKurzbez, m_newKurzbez;
     T_ID m_profilID;
-    int m_indexVariante = -1;
+    T_RowRef m_variante;
     bool m_checked[static_cast<int>(T_ALU_VerwendungsKategorie::Anzahl)] = {};
     T_Kid_Array m_selectIDs;
     std::vector<std::pair<T_LStringW, T_LStringW>> m_umbenennungen;

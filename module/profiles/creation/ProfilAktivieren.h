@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/business/profiles/ProfilPlatzierung.h"
+#include "platform/settings/UserSettings.h"
+
+// Decides in which series of the active profile group the profile the shared model holds is
+// active: every series starts ticked; confirming writes every row's tick, cancelling nothing.
+class T_Pac_ALU_ProfilAktivieren : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ProfilAktivieren)
+public:
+    T_Pac_ALU_ProfilAktivieren(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+};
+
+class T_Pac_View_ALU_ProfilAktivieren : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_ProfilAktivieren)
+public:
+    enum { ID_SYSTEME_TEXT = 1, ID_SYSTEME = 3, ID_SERIEN = 4, ID_SYSTEME_IN_SERIEN = 5, ID_SYS_AN = 6, ID_SYS_AUS = 7,
+           ID_SERIEN_AN = 8, ID_SERIEN_AUS = 9 };
+    T_Pac_View_ALU_ProfilAktivieren(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_ProfilAktivieren() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void Refresh() override { ListeFuellenSerien(); }
+    void SetPacWidgetAccessState(int state) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    T_ListView* GetListViewSerienAktivieren() const { return Get<T_ListView>(ID_SERIEN); }
+    T_ListView* GetListViewSystemeAktivieren() const { return Get<T_ListView>(ID_SYSTEME); }
+    // Refills the series; a series listed before keeps the user's tick.
+    void ListeFuellenSerien();
+    void SetCheckAllgSerien(bool checked);
+    void SetCheckAllgSys(bool checked);
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+};
+
+class T_Pac_Ctrl_ALU_ProfilAktivieren : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_ProfilAktivieren)
+public:
+    T_Pac_Ctrl_ALU_ProfilAktivieren(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
+                                    T_Pac_View_ALU_ProfilAktivieren* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_view(view) {}
+    bool SaveData() override;
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    // Writes the ticks of the series rows; a refusal is shown.
+    bool ProfileInSerienUpdaten();
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    T_Pac_View_ALU_ProfilAktivieren* m_view;
+};
+
+// After a profile was stored: its rows in the series of its group (one transaction; a refusal is
+// shown), then the activation dialog where the variant says so.
+void ALU_ProfilInSystemenUndSerienAnlegen(T_Pac_Model_ALU_ProfAllg& model, T_Pac_Basis* agent,
+                                          const ALU_Platzierung::Variante& variante);

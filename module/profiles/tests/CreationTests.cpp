@@ -1,0 +1,516 @@
+#include "module/profiles/tests/ProfileFixture.h"
+#include "module/profiles/creation/ProfilDatenUebernehmen.h"
+#include "platform/testsupport/FaultInjection.h"
+#include "platform/business/profiles/ProfilPlatzierung.h"
+#include "platform/business/profiles/Vorlage3D.h"
+#include "platform/core/UserManager.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+
+class Creation : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        Start();
+    }
+    T_ID AddSerie(const T_ID& gruppe, const T_LStringW& kurz) {
+        T_VelmarBO_SerienAllg bo;
+        bo.Rec().SetProfilgruppe(gruppe);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        bo.Rec().SetAktiv(1);
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    T_ID AddFalzkz(const T_ID& gruppe, const T_LStringW& kurz) {
+        T_VelmarBO_FalzkzAllg bo;
+        bo.Rec().SetProfilgruppe(gruppe);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    static T_ALU_Vorlage3D NeueVorlage(int art, const T_LStringW& name, std::vector<int> farbkz = {}) {
+        T_ALU_Vorlage3D v;
+        v.art = art;
+        v.name = name;
+        v.farbkennzeichen = std::move(farbkz);
+        return v;
+    }
+    T_ID Speichere(const T_ALU_Vorlage3D& v) {
+        T_ID id;
+        T_Error err;
+        EXPECT_TRUE(T_ALU_Vorlagen3D::Speichern(WorkSpace(), id, v, err));
+        return id;
+    }
+    // The rows of the profile in the series of a group: series short name -> active.
+    std::map<T_LStringW, int> SerienZeilen(const T_ID& profil) {
+        std::map<T_LStringW, int> out;
+        T_Error err;
+        for (auto& z : T_VelmarBO_SerZulProf::Select(WorkSpace(), {{"Profil", profil}}, {}, err)) {
+            auto serie = T_VelmarBO_SerienAllg::Load(WorkSpace(), z->GetRecord().GetSerie(), err);
+            out[serie->GetRecord().GetKurzbezeichnung()] = z->GetRecord().GetAktiv();
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(Creation, ATemplateDocumentReadsBackOrIsRefusedWithItsCause) {
+    T_ALU_Vorlage3D voll = NeueVorlage(7, L"Baugruppe \"Ecke\" <1>", {1, 2});
+    voll.bild = {0x89, 'P', 'N', 'G', 0, 255, 7};
+    voll.falzkzInn = L"FK-IN";
+    voll.falzkzAus = L"FK-AUS";
+    for (int i = 0; i < T_ALU_Vorlage3D::kMaxGlieder; ++i) voll.glieder.push_back({L"HP-" + T_LStringW::Number(i), i * 1.5, -i * 2.0});
+    T_ALU_Vorlage3D gelesen;
+    T_Error err;
+    ASSERT_TRUE(T_ALU_Vorlage3D::FromJson(voll.ToJson(), gelesen, err));
+    EXPECT_EQ(gelesen.art, 7);
+    EXPECT_EQ(gelesen.name, voll.name);
+    EXPECT_EQ(gelesen.farbkennzeichen, voll.farbkennzeichen);
+    EXPECT_EQ(gelesen.bild, voll.bild) << "every byte of the picture, zero and 255 included";
+    EXPECT_EQ(gelesen.falzkzInn, L"FK-IN");
+    EXPECT_EQ(gelesen.falzkzAus, L"FK-AUS");
+    ASSERT_EQ(gelesen.glieder.size(), 10u);
+    EXPECT_EQ(gelesen.glieder[9].profil, L"HP-9");
+    EXPECT_DOUBLE_EQ(gelesen.glieder[9].y, -18.0);
+
+    struct Case { const char* doc; const char* cause; };
+    const Case refused[] = {
+        {"{ not json", "JSON"},
+        {"[1, 2]", "JSON"},
+        {R"({"format":"other","version":1,"kind":2,"name":"X"})", "format"},
+        {R"({"format":"pexum-3d-template","version":2,"kind":2,"name":"X"})", "version"},
+        {R"({"format":"pexum-3d-template","version":1,"kind":8,"name":"X"})", "kind"},
+        {R"({"format":"pexum-3d-template","version":1,"kind":2,"name":""})", "name"},
+        {R"({"format":"pexum-3d-template","version":1,"kind":2,"name":"X","picture":"!!"})", "picture"},
+        {R"({"format":"pexum-3d-template","version":1,"kind":2,"name":"X","colourCodes":"1"})", "colourCodes"},
+        {R"({"format":"pexum-3d-template","version":1,"kind":2,"name":"X","rebateCodes":{"inner":5}})", "rebateCodes"},
+        {R"({"format":"pexum-3d-template","version":1,"kind":2,"name":"X","members":[{"x":1}]})", "members"},
+        {R"({"format":"pexum-3d-template","version":1,"kind":2,"name":"X","members":[{"profile":"a"},{"profile":"a"},
+            {"profile":"a"},{"profile":"a"},{"profile":"a"},{"profile":"a"},{"profile":"a"},{"profile":"a"},
+            {"profile":"a"},{"profile":"a"},{"profile":"a"}]})", "members"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.doc);
+        T_Error e;
+        T_ALU_Vorlage3D out = voll;
+        EXPECT_FALSE(T_ALU_Vorlage3D::FromJson(c.doc, out, e));
+        ASSERT_EQ(e.GetCount(), 1);
+        EXPECT_EQ(e.GetEntries()[0].text, L"ALU_VORLAGE_UNGUELTIG");
+        EXPECT_EQ(e.GetEntries()[0].value, T_LStringW::FromUtf8(c.cause));
+        EXPECT_EQ(out.name, voll.name) << "a refused document changes nothing";
+    }
+    // Eleven members cannot be stored either.
+    voll.glieder.push_back({L"HP-10"});
+    T_ID id;
+    T_Error e;
+    EXPECT_FALSE(T_ALU_Vorlagen3D::Speichern(WorkSpace(), id, voll, e));
+    EXPECT_TRUE(id.IsNull());
+}
+
+TEST_F(Creation, TheChooserListsTheTemplatesOfAKindThatServeTheColourCode) {
+    Speichere(NeueVorlage(2, L"Rahmen B", {1}));
+    Speichere(NeueVorlage(2, L"Rahmen A"));  // every colour code
+    Speichere(NeueVorlage(2, L"Rahmen C", {2, 0}));
+    Speichere(NeueVorlage(3, L"Glasleiste"));
+    // A row whose document does not read is left out, not shown broken.
+    T_VelmarBO_Vorlage3D kaputt;
+    kaputt.Rec().SetVorlagenArt(2);
+    kaputt.Rec().SetName(L"Kaputt");
+    std::string text = "{\"format\":";
+    kaputt.Rec().SetDokument(X_Blob(text.begin(), text.end()));
+    T_Error err;
+    ASSERT_TRUE(kaputt.Insert(WorkSpace(), err));
+
+    struct Case { int art; int farbkz; std::vector<T_LStringW> names; };
+    const Case cases[] = {
+        {2, -1, {L"Rahmen A", L"Rahmen B", L"Rahmen C"}},
+        {2, 1, {L"Rahmen A", L"Rahmen B"}},
+        {2, 2, {L"Rahmen A", L"Rahmen C"}},
+        {2, 0, {L"Rahmen A", L"Rahmen C"}},
+        {3, 1, {L"Glasleiste"}},
+        {7, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.art << "/" << c.farbkz);
+        std::vector<T_LStringW> names;
+        for (const auto& e : T_ALU_Vorlagen3D::Liste(WorkSpace(), c.art, c.farbkz, err)) names.push_back(e.vorlage.name);
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+TEST_F(Creation, AProfileMadeFromATemplateKeepsItsDocumentPictureAndRebateCodes) {
+    Exklusiv();
+    T_ID fkIn = AddFalzkz(gr1, L"FK-IN");
+    AddFalzkz(gr2, L"FK-AUS");  // of another group: not taken
+    T_ALU_Vorlage3D v = NeueVorlage(2, L"Rahmen", {1});
+    v.bild = {'<', 's', 'v', 'g', '/', '>'};
+    v.falzkzInn = L"fk-in";
+    v.falzkzAus = L"FK-AUS";
+    T_ID vid = Speichere(v);
+    Click(Knoten(1));
+    T_Error listErr;
+    auto liste = T_ALU_Vorlagen3D::Liste(WorkSpace(), 2, 1, listErr);
+    ASSERT_EQ(liste.size(), 1u);
+    ProfilImport3D import;
+    import.Init();
+    T_ALU_Vorlagen3D::Waehle(liste[0], import);
+    EXPECT_TRUE(import.gewaehlt);
+    EXPECT_EQ(import.name, L"Rahmen");
+    EXPECT_EQ(import.vorlageID, vid);
+
+    Profil().InitNeuesProfil(1, false);
+    Profil().SetKurzbez(L"HP-300");
+    ASSERT_TRUE(Profil().InsertData(&import));
+    T_Velmar_ProfileAllg neu = Gespeichert(Profil().GetProfilID());
+    EXPECT_EQ(neu.GetKurzbezeichnung(), L"HP-300");
+    EXPECT_EQ(neu.GetFalzkzInn(), fkIn) << "found by short name without regard to case";
+    EXPECT_TRUE(neu.GetFalzkzAus().IsNull()) << "a rebate code of another group is not taken";
+    EXPECT_EQ(neu.GetT3PictureBlob(), v.bild);
+    T_ALU_Vorlage3D gespeichert;
+    T_Error err;
+    const X_Blob& doc = neu.GetT3TecBlob();
+    ASSERT_TRUE(T_ALU_Vorlage3D::FromJson(std::string(doc.begin(), doc.end()), gespeichert, err));
+    EXPECT_EQ(gespeichert.name, L"Rahmen");
+
+    // A document that does not read is refused before anything is written.
+    import.vorlage = {'x'};
+    Profil().InitNeuesProfil(1, false);
+    Profil().SetKurzbez(L"HP-301");
+    EXPECT_FALSE(Profil().InsertData(&import));
+    EXPECT_TRUE(Profil().GetErrors().ContainsKey(L"ALU_VORLAGE_UNGUELTIG"));
+    EXPECT_TRUE(Profil().GetProfilIDNachKurzbez(gr1, L"HP-301").IsNull());
+}
+
+TEST_F(Creation, AShortNameANewProfileMayNotTakeIsToldByTheModel) {
+    Click(Knoten(1));
+    struct Case { const wchar_t* kurz; const wchar_t* key; };
+    const Case cases[] = {{L"", L"TST_MSG_Kurzbez_Fehlt"}, {L"   ", L"TST_MSG_Kurzbez_Fehlt"},
+                          {L"hp-100", L"TST_MSG_vorhanden"}, {L" HP-200 ", L"TST_MSG_vorhanden"},
+                          {L"GL-10", L"TST_MSG_vorhanden"}, {L"HP-999", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << T_LStringW(c.kurz).ToUtf8() << "'");
+        if (c.key) env->Modal().AnswerMessage(c.key, T_MessageBox::ResOk);
+        EXPECT_EQ(Profil().CheckExistProfilNr(c.kurz), c.key == nullptr);
+        EXPECT_TRUE(env->Modal().AllAnswered());
+    }
+}
+
+// Creation and save as, with and without construction safety: which series rows are written
+// and whether they are active.
+TEST_F(Creation, PlacementWritesOneRowPerSeriesOfTheGroupByTheVariantTable) {
+    Exklusiv();
+    AddSerie(gr1, L"S-B");
+    AddSerie(gr1, L"S-A");
+    AddSerie(gr2, L"S-X");
+    T_ID neu = AddProfil(gr1, L"HP-NEU", 1);
+    auto& us = T_TSTUserSettings::GetUserSettings();
+    struct Case { const char* name; const ALU_Platzierung::Variante* variante; bool sicherheit; int aktiv; };
+    const Case cases[] = {
+        {"creation", &ALU_Platzierung::kAnlegen, false, 0},
+        {"creation, construction safety", &ALU_Platzierung::kAnlegen, true, 0},
+        {"save as", &ALU_Platzierung::kSpeichernUnter, false, 1},
+        {"save as, construction safety", &ALU_Platzierung::kSpeichernUnter, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        us.SetKonstruktionsicherheit(c.sicherheit);
+        T_Error err;
+        ASSERT_TRUE(ALU_Platzierung::Platzieren(WorkSpace(), gr1, neu, 1, *c.variante, us.IsKonstruktionsicherheit(), err));
+        EXPECT_EQ(SerienZeilen(neu), (std::map<T_LStringW, int>{{L"S-A", c.aktiv}, {L"S-B", c.aktiv}}))
+            << "one row per series of the group, also when placed again";
+    }
+    us.SetKonstruktionsicherheit(false);
+
+    // A group without series gets nothing; without the write access nothing is written.
+    T_ID einsam = AddProfil(gr2, L"HP-2", 1);
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Execute("DELETE FROM ALU_SERIENALLG WHERE KURZBEZ = 'S-X'", {}, err));
+    EXPECT_TRUE(ALU_Platzierung::Platzieren(WorkSpace(), gr2, einsam, 1, ALU_Platzierung::kSpeichernUnter, false, err));
+    EXPECT_TRUE(SerienZeilen(einsam).empty());
+    T_ID ohne = AddProfil(gr1, L"HP-3", 1);
+    TGetProfUserManager().SetExclusiveAccess(false);
+    EXPECT_FALSE(ALU_Platzierung::Platzieren(WorkSpace(), gr1, ohne, 1, ALU_Platzierung::kSpeichernUnter, false, err));
+    EXPECT_TRUE(err.ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
+    EXPECT_TRUE(SerienZeilen(ohne).empty());
+    EXPECT_FALSE(WorkSpace().IsInTransaction());
+}
+
+TEST_F(Creation, PermissionsFollowTheUsagePositions) {
+    using Z = ALU_Platzierung::Zulassung;
+    struct Case { const char* name; std::function<void(T_Velmar_ProfilZulVw&)> set; std::vector<Z> yes; };
+    const std::vector<Case> cases = {
+        {"nothing", [](T_Velmar_ProfilZulVw&) {}, {}},
+        {"frame", [](T_Velmar_ProfilZulVw& z) { z.SetBlendrahmenl(1); }, {Z::Blendrahmen}},
+        {"coupling", [](T_Velmar_ProfilZulVw& z) { z.SetKoppProfwaag(1); }, {Z::Kopplung}},
+        {"additional coupling", [](T_Velmar_ProfilZulVw& z) { z.SetZusProfKoppl(1); }, {Z::Kopplung}},
+        {"muntin 4", [](T_Velmar_ProfilZulVw& z) { z.SetSprosTyp4(1); }, {Z::Sprossentyp4}},
+        {"sash 1", [](T_Velmar_ProfilZulVw& z) { z.SetFluegel1u(1); }, {Z::Fluegel, Z::VerbundFluegel}},
+        {"fixed-glazing insert", [](T_Velmar_ProfilZulVw& z) { z.SetBldKontero(1); }, {Z::FIB}},
+        {"mullion", [](T_Velmar_ProfilZulVw& z) { z.SetPfosten(1); }, {Z::Blendrahmen, Z::Fluegel, Z::FIB}},
+        {"meeting stile", [](T_Velmar_ProfilZulVw& z) { z.SetStulpprof(1); }, {Z::Fluegel}},
+    };
+    const Z all[] = {Z::Kopplung, Z::Sprossentyp1, Z::Sprossentyp2, Z::Sprossentyp3, Z::Sprossentyp4, Z::Sprossentyp5,
+                     Z::Sprossentyp6, Z::Blendrahmen, Z::Fluegel, Z::FIB, Z::VerbundFluegel};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        T_Velmar_ProfilZulVw z;
+        for (int i = 0; i < z.GetFieldCount(); ++i)
+            if (std::holds_alternative<int32_t>(z.Get(i))) z.Set(i, T_Value(int32_t(0)));
+        c.set(z);
+        std::vector<Z> yes;
+        for (Z q : all)
+            if (ALU_Platzierung::IstZugelassen(z, q)) yes.push_back(q);
+        EXPECT_EQ(yes, c.yes);
+    }
+}
+
+TEST_F(Creation, ActivationSetsTheSeriesRowsItIsGivenAndMakesNoNewOnes) {
+    Exklusiv();
+    T_ID a = AddSerie(gr1, L"S-A");
+    T_ID b = AddSerie(gr1, L"S-B");
+    T_ID c = AddSerie(gr1, L"S-C");
+    T_ID neu = AddProfil(gr1, L"HP-NEU", 1);
+    T_Error err;
+    ASSERT_TRUE(ALU_Platzierung::Platzieren(WorkSpace(), gr1, neu, 1, ALU_Platzierung::kAnlegen, false, err));
+    ASSERT_TRUE(env->WorkSpace().Execute("DELETE FROM ALU_SERZULPROF WHERE SERIE_ID = ?1", {c}, err));
+    ASSERT_TRUE(ALU_Platzierung::AktivInSerien(WorkSpace(), neu, {{a, 1}, {b, 0}, {c, 1}}, err));
+    EXPECT_EQ(SerienZeilen(neu), (std::map<T_LStringW, int>{{L"S-A", 1}, {L"S-B", 0}}));
+}
+
+namespace {
+T_Velmar_ProfilZulVw GespeicherteVerwendung(IWorkSpace& ws, const T_ID& profil) {
+    T_Error err;
+    auto rows = T_VelmarBO_ProfilZulVw::Select(ws, {{"Profil", profil}}, {}, err);
+    return rows.empty() ? T_Velmar_ProfilZulVw() : rows.front()->GetRecord();
+}
+std::vector<T_LStringW> GesetzteFlags(const T_Velmar_ProfilZulVw& z) {
+    std::vector<T_LStringW> out;
+    for (const auto& p : ALU_Verwendung::Positionen()) {
+        const T_Value& v = z.Get(p.feld);
+        if (std::holds_alternative<int32_t>(v) && std::get<int32_t>(v) == 1) out.emplace_back(p.flag);
+    }
+    return out;
+}
+}  // namespace
+
+// Every creation dialog, as the user opens it from the lists: the kind it offers, the template
+// kind its chooser lists, the colour codes, and what is stored.
+TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
+    Exklusiv();
+    struct Case {
+        const char* name;
+        int knoten;             // list node kind
+        int befehl;             // command of the list
+        const wchar_t* key;     // dialog key
+        int vorlagenArt;        // 0: the dialog chooses none
+        int idVorlage, idArt, artZeile, idFarbe, farbZeile;
+        int art, farbkz;
+        std::vector<T_LStringW> flags;
+        bool artikel;
+    };
+    const std::vector<Case> cases = {
+        {"main profile, coupling, one colour", 1, 1200, L"TST_Profil_Anlegen", 2, 9, 12, 7, 14, 1, 1, 2,
+         {L"KoppEckProf", L"KoppProfsenk", L"KoppProfwaag"}, false},
+        {"main profile, doubling, untouched colour", 1, 1200, L"TST_Profil_Anlegen", 2, 9, 12, 0, 14, -1, 1, 1,
+         {L"Aufdoppl", L"Aufdoppo", L"Aufdoppr", L"Aufdoppu", L"Basisprofil"}, false},
+        {"glazing bead", 2, 1200, L"TST_Profil_Anlegen", 3, 9, 0, -1, 14, -1, 2, 2,
+         {L"Glaslinnen", L"Glaslaussen", L"Glasfalzpro"}, false},
+        {"seal, colour-neutral", 3, 1200, L"TST_Profil_Anlegen", 4, 9, 0, -1, 14, 1, 3, 0,
+         {L"DichtBld", L"DichtFlg", L"DichtGlas", L"DichtSonst"}, false},
+        {"roller-shutter profile", 8, 1200, L"TST_Profil_Anlegen", 10, 9, 0, -1, 14, -1, 8, 2, {L"Rolladenprofil"}, false},
+        {"additional profile, special part", 5, 1370, L"TST_Profil_Anlegen", 5, 9, 0, -1, 14, 3, 5, 5,
+         {L"AbdeckEndkappe", L"Dichtecke", L"NippelSchraube", L"Stulpleiste", L"Trittprofil", L"Verleistung",
+          L"Wetterprofil", L"ZusProfBldrSys", L"ZusProfFlgSys", L"ZusProfFlgVerb", L"ZusProfFibSys", L"ZusProfKoppl",
+          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, false},
+        {"assembly as roller shutter", 4, 1200, L"ALU_PROFILBAUGRUPPE_ANGELEGEN", 7, 8, 11, 11, 0, -1, 4, 0,
+         {L"Rolladenprofil"}, false},
+        {"compound component", 6, 1200, L"ALU_VERBUNDKOMP_ANLEGEN", 6, 8, 0, -1, 12, -1, 6, 2, {}, false},
+        {"additional article", 5, 1371, L"TST_Profil_Anlegen", 0, 0, 0, -1, 10, 4, 5, 0,
+         {L"AbdeckEndkappe", L"Dichtecke", L"NippelSchraube", L"Stulpleiste", L"Trittprofil", L"Verleistung",
+          L"Wetterprofil", L"ZusProfBldrSys", L"ZusProfFlgSys", L"ZusProfFlgVerb", L"ZusProfFibSys", L"ZusProfKoppl",
+          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, true},
+    };
+    for (int art : {2, 3, 4, 5, 6, 7, 10}) Vorlage(art, L"Vorlage " + T_LStringW::Number(art));
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const T_LStringW kurz = L"NEU-" + T_LStringW::Number(++n);
+        Click(Knoten(c.knoten));
+        Modal().AnswerDialog(c.key, [&](T_DialogWindow& w) {
+            if (c.artZeile >= 0) EXPECT_TRUE(w.Find<T_ComboBox>(c.idArt)->Choose(c.artZeile));
+            if (c.farbZeile >= 0) EXPECT_TRUE(w.Find<T_ComboBox>(c.idFarbe)->Choose(c.farbZeile));
+            bool ok = w.Find<T_Edit>(4)->Type(kurz);
+            if (c.idVorlage) ok = ok && w.Find<T_PushButton>(c.idVorlage)->Click();
+            if (c.idVorlage) EXPECT_EQ(w.Find<T_PushButton>(c.idVorlage)->GetText(), L"Vorlage " + T_LStringW::Number(c.vorlagenArt));
+            return ok;
+        });
+        if (c.vorlagenArt) {
+            Modal().AnswerDialog(L"ALU_3DVORLAGE_WAEHLEN", [&](T_DialogWindow& w) {
+                auto* liste = w.Find<T_ListView>(1);
+                // Only the templates of the dialog's kind are offered.
+                EXPECT_EQ(liste->GetRowCount(), 1);
+                return liste->GetRowCount() == 1 && liste->GetRow(0).Text(0) == L"Vorlage " + T_LStringW::Number(c.vorlagenArt);
+            });
+        }
+        // The user works in the node's list.
+        (c.knoten == 5 ? ZusatzListe()->GetListe() : Liste()->GetListe())->SetFocus();
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(c.befehl));
+        EXPECT_TRUE(Modal().AllAnswered());
+        T_ID id = Profil().GetProfilIDNachKurzbez(gr1, kurz);
+        ASSERT_TRUE(id.IsValid());
+        T_Velmar_ProfileAllg rec = Gespeichert(id);
+        EXPECT_EQ(rec.GetProfilArt(), c.art);
+        EXPECT_EQ(rec.GetFarbkennzeichen(), c.farbkz);
+        EXPECT_EQ(rec.GetZusatzprofilArtikel(), c.artikel ? 1 : 0);
+        EXPECT_EQ(rec.GetAktiv(), 1);
+        EXPECT_EQ(rec.GetT3TecBlob().empty(), c.vorlagenArt == 0) << "the template document is kept";
+        auto flags = GesetzteFlags(GespeicherteVerwendung(WorkSpace(), id));
+        auto soll = c.flags;
+        std::sort(flags.begin(), flags.end());
+        std::sort(soll.begin(), soll.end());
+        EXPECT_EQ(flags, soll);
+    }
+}
+
+TEST_F(Creation, ARefusedConfirmationKeepsTheDialogOpenAndStoresOneKindsUsage) {
+    Exklusiv();
+    Vorlage(2, L"Zweifarbig", {1});
+    Vorlage(2, L"Einfarbig", {2});
+    AddSerie(gr1, L"S-A");
+    Click(Knoten(1));
+    // Confirmed without a short name, with a taken one, without a template, with a template the
+    // colour code then dropped, and at last as it should be (another kind than at first).
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_ComboBox>(12)->Choose(1); });
+    Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(4)->Type(L"hp-200 "); });
+    Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(4)->Type(L"HP-NEU"); });
+    Modal().AnswerMessage(L"ALU_KEINE_VORLAGE", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(9)->Click());
+        EXPECT_EQ(w.Find<T_PushButton>(9)->GetText(), L"Zweifarbig");
+        EXPECT_TRUE(w.Find<T_ComboBox>(14)->Choose(1));  // one colour: the two-colour template goes
+        EXPECT_EQ(w.Find<T_PushButton>(9)->GetText(), L"");
+        return true;
+    });
+    WaehleVorlage(L"Zweifarbig");
+    Modal().AnswerMessage(L"ALU_KEINE_VORLAGE", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Profil_Anlegen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_ComboBox>(12)->Choose(8));  // mullion and transom
+        EXPECT_TRUE(w.Find<T_ComboBox>(14)->Choose(1));
+        return w.Find<T_PushButton>(9)->Click();
+    });
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_WAEHLEN", [](T_DialogWindow& w) {
+        auto* liste = w.Find<T_ListView>(1);
+        EXPECT_EQ(liste->GetRowCount(), 1) << "only the template of the colour code";
+        return liste->GetRowCount() == 1 && liste->GetFirstSelected() == 0;
+    });
+    // The group has a series: the activation dialog follows; the user confirms it as it opens.
+    Modal().AnswerDialog(L"TST_Profil_Aktivieren", [](T_DialogWindow& w) {
+        auto* serien = w.Find<T_ListView>(4);
+        EXPECT_EQ(serien->GetRowCount(), 1);
+        EXPECT_TRUE(serien->GetRow(0).checked) << "every series starts ticked";
+        EXPECT_FALSE(w.Find<T_ListView>(3)->IsShown()) << "no systems without construction safety";
+        return true;
+    });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_ID id = Profil().GetProfilIDNachKurzbez(gr1, L"HP-NEU");
+    ASSERT_TRUE(id.IsValid());
+    EXPECT_EQ(Gespeichert(id).GetFarbkennzeichen(), 2);
+    EXPECT_EQ(GesetzteFlags(GespeicherteVerwendung(WorkSpace(), id)), (std::vector<T_LStringW>{L"Pfosten", L"Riegel"}))
+        << "only the last chosen kind's flags, not those of the first confirmation";
+    EXPECT_EQ(SerienZeilen(id), (std::map<T_LStringW, int>{{L"S-A", 1}})) << "placed inactive, then activated";
+}
+
+namespace {
+T_Velmar_ProfilMasse GespeicherteMasse(IWorkSpace& ws, const T_ID& profil) {
+    T_Error err;
+    auto rows = T_VelmarBO_ProfilMasse::Select(ws, {{"Profil", profil}}, {}, err);
+    return rows.empty() ? T_Velmar_ProfilMasse() : rows.front()->GetRecord();
+}
+T_ID MitMasse(IWorkSpace& ws, const T_ID& profil, double breite, double abzug, bool einsatz) {
+    T_VelmarBO_ProfilMasse m;
+    m.Rec().SetProfil(profil);
+    m.Rec().SetProfBreite(breite);
+    m.Rec().SetAbzugBld(abzug);
+    m.Rec().SetEinsatzfuellung(einsatz);
+    T_Error err;
+    EXPECT_TRUE(m.Insert(ws, err));
+    return m.GetKid();
+}
+}  // namespace
+
+// Each data group onto two targets (and the source, which is skipped): what the targets hold after.
+TEST_F(Creation, TheTransferCopiesEachChosenDataGroupOntoEveryTarget) {
+    Exklusiv();
+    Click(Knoten(1));
+    T_ID quelle = ids[L"HP-100"], z1 = ids[L"HP-200"], z2 = AddProfil(gr1, L"HP-300", 1);
+    MitMasse(WorkSpace(), quelle, 70.0, 4.5, true);
+    T_ID k1 = MitMasse(WorkSpace(), z1, 60.0, 1.0, false);
+    MitMasse(WorkSpace(), z2, 50.0, 2.0, false);
+    struct Case { const char* name; std::vector<const wchar_t*> gruppen; double breite1; double abzug1; bool einsatz1; };
+    const Case cases[] = {
+        {"nothing chosen", {}, 60.0, 1.0, false},
+        {"dimensions", {L"Masse"}, 70.0, 1.0, false},
+        {"infill generation", {L"MasseFuellGen"}, 60.0, 4.5, true},
+        {"both", {L"Masse", L"MasseFuellGen"}, 70.0, 4.5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        T_Error err;
+        ASSERT_TRUE(env->WorkSpace().Execute("UPDATE ALU_PROFILMASSE SET PROFBREITE = 60, ABZUG_BLD = 1, EINSATZFUELLUNG = 0 WHERE PROFIL_ID = ?1", {z1}, err));
+        T_ALU_ProfilDatenUebernehmen job(1, {quelle, z1, z2, T_ID(999)}, L"HP-100", c.gruppen);
+        T_JobResult res;
+        ASSERT_TRUE(job.ProfilDatenUebernehmen(&res));
+        T_Velmar_ProfilMasse m = GespeicherteMasse(WorkSpace(), z1);
+        EXPECT_EQ(m.GetID(), k1) << "the target keeps its own record";
+        EXPECT_EQ(m.GetProfil(), z1);
+        EXPECT_DOUBLE_EQ(m.GetProfBreite(), c.breite1);
+        EXPECT_DOUBLE_EQ(m.GetAbzugBld(), c.abzug1);
+        EXPECT_EQ(m.GetEinsatzfuellung(), c.einsatz1);
+        EXPECT_DOUBLE_EQ(GespeicherteMasse(WorkSpace(), quelle).GetProfBreite(), 70.0) << "the source is unchanged";
+        ASSERT_FALSE(res.lines.empty());
+        EXPECT_EQ(res.lines[0].text, TGetResource().GetText(L"TST_DATENUEBERNEHMEN"));
+        EXPECT_EQ(res.lines[1].text, TGetResource().GetText(L"TST_VONPROFIL") + L": HP-100");
+        EXPECT_EQ(std::filesystem::path(res.logFile.ToUtf8()).filename().string().rfind("VELMAR_profildaten_uebernehmen", 0), 0u);
+    }
+}
+
+TEST_F(Creation, ATransferThatFailsOnTheLastTargetOrIsCancelledChangesNoTarget) {
+    Exklusiv();
+    Click(Knoten(1));
+    T_ID quelle = ids[L"HP-100"], z1 = ids[L"HP-200"], z2 = AddProfil(gr1, L"HP-300", 1);
+    MitMasse(WorkSpace(), quelle, 70.0, 4.5, true);
+    MitMasse(WorkSpace(), z1, 60.0, 1.0, false);
+    T_ALU_ProfilDatenUebernehmen job(1, {z1, z2}, L"HP-100", {L"Masse"});
+    // The last target has no dimensions: the run is rolled back and the log says why.
+    const std::string vorher = DatabaseContent(WorkSpace());
+    T_JobResult res;
+    EXPECT_FALSE(job.ProfilDatenUebernehmen(&res));
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    bool genannt = false;
+    for (const auto& l : res.lines)
+        genannt = genannt || (l.kind == T_ErrorLog::LineKind::Error &&
+                              l.text == TGetResource().GetText(L"TST_MSG_PROFDATENUEBERNEHMEN_KEINE_MASSE", L"HP-300"));
+    EXPECT_TRUE(genannt) << "the rolled-back run names its cause";
+
+    MitMasse(WorkSpace(), z2, 50.0, 2.0, false);
+    // The database refuses the last target's update.
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(2), [&] { return job.ProfilDatenUebernehmen(); }));
+    // The user cancels.
+    env->Modal().AbortProgress();
+    const std::string davor = DatabaseContent(WorkSpace());
+    EXPECT_FALSE(job.ProfilDatenUebernehmen(&res));
+    EXPECT_TRUE(res.cancelled);
+    EXPECT_EQ(DatabaseContent(WorkSpace()), davor);
+    // Without the source in the group nothing is logged and nothing is written.
+    T_ALU_ProfilDatenUebernehmen ohne(1, {z1}, L"GIBT-ES-NICHT", {L"Masse"});
+    EXPECT_FALSE(ohne.ProfilDatenUebernehmen(&res));
+    EXPECT_TRUE(res.lines.empty());
+}

@@ -1,0 +1,132 @@
+#include "platform/business/profiles/ProfilPlatzierung.h"
+#include "platform/business/common/WriteAccess.h"
+#include <algorithm>
+#include <cwchar>
+#include <functional>
+
+namespace ALU_Platzierung {
+
+using K = T_ALU_VerwendungsKategorie;
+
+const std::vector<Regel>& Regeln() {
+    static const std::vector<Regel> regeln = {
+        {Zulassung::Kopplung, {K::Kopplungsprofile}, {L"ZusProfKoppl"}},
+        {Zulassung::Sprossentyp1, {}, {L"SprosTyp1"}},
+        {Zulassung::Sprossentyp2, {}, {L"SprosTyp2"}},
+        {Zulassung::Sprossentyp3, {}, {L"SprosTyp3"}},
+        {Zulassung::Sprossentyp4, {}, {L"SprosTyp4"}},
+        {Zulassung::Sprossentyp5, {}, {L"SprosTyp5"}},
+        {Zulassung::Sprossentyp6, {}, {L"SprosTyp6"}},
+        {Zulassung::Blendrahmen, {K::Aufdopplungen, K::Rahmenprofile, K::Einleger, K::Kaempfer}, {L"ZusProfBldrSys"}},
+        {Zulassung::Fluegel, {K::Fluegel1, K::Fluegel2, K::FluegelEinleger, K::Kaempfer}, {L"Stulpprof", L"ZusProfFlgSys"}},
+        {Zulassung::FIB, {K::Konterprofile, K::Kaempfer}, {L"ZusProfFibSys"}},
+        {Zulassung::VerbundFluegel, {K::Fluegel1, K::Fluegel2}, {L"ZusProfFlgVerb"}},
+    };
+    return regeln;
+}
+
+namespace {
+bool Gesetzt(const T_Velmar_ProfilZulVw& zulVw, int feld) {
+    const T_Value& v = zulVw.Get(feld);
+    return std::holds_alternative<int32_t>(v) && std::get<int32_t>(v) == 1;
+}
+}  // namespace
+
+bool IstZugelassen(const T_Velmar_ProfilZulVw& zulVw, Zulassung was) {
+    for (const Regel& r : Regeln()) {
+        if (r.was != was) continue;
+        for (const auto& p : ALU_Verwendung::Positionen()) {
+            bool trifft = std::find(r.kategorien.begin(), r.kategorien.end(), p.kategorie) != r.kategorien.end();
+            for (const wchar_t* f : r.flags) trifft = trifft || std::wcscmp(f, p.flag) == 0;
+            if (trifft && Gesetzt(zulVw, p.feld)) return true;
+        }
+    }
+    return false;
+}
+
+bool IstSprossenZugelassen(const T_Velmar_ProfilZulVw& zulVw) {
+    for (Zulassung z : {Zulassung::Sprossentyp1, Zulassung::Sprossentyp2, Zulassung::Sprossentyp3,
+                        Zulassung::Sprossentyp4, Zulassung::Sprossentyp5, Zulassung::Sprossentyp6})
+        if (IstZugelassen(zulVw, z)) return true;
+    return false;
+}
+
+bool IstFluegelZugelassen(const T_Velmar_ProfilZulVw& zulVw) {
+    return IstZugelassen(zulVw, Zulassung::Fluegel) || IstZugelassen(zulVw, Zulassung::FIB) ||
+           IstZugelassen(zulVw, Zulassung::VerbundFluegel);
+}
+
+const Variante kAnlegen{false, true, true, true};
+const Variante kSpeichernUnter{true, false, false, false};
+
+int AktivWert(bool konstruktionssicherheit) { return konstruktionssicherheit ? 0 : 1; }
+
+T_VelmarBO_SerienAllgListe Serien(IWorkSpace& ws, const T_ID& gruppe, T_Error& err) {
+    return T_VelmarBO_SerienAllg::Select(ws, {{"Profilgruppe", gruppe}}, {{"Kurzbezeichnung"}}, err);
+}
+
+bool SerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, T_Velmar_SerZulProf& out) {
+    T_Error err;
+    auto rows = T_VelmarBO_SerZulProf::Select(ws, {{"Serie", serie}, {"Profil", profil}}, {}, err);
+    if (rows.empty()) return false;
+    out = rows.front()->GetRecord();
+    return true;
+}
+
+namespace {
+bool InTransaktion(IWorkSpace& ws, T_Error& err, const std::function<bool()>& work) {
+    if (!ALU_CheckWriteAccess(err)) return false;
+    T_LockList locks;
+    if (!ws.Begin(locks, err)) return false;
+    if (!work()) {
+        ws.Rollback();
+        return false;
+    }
+    return ws.Commit(err);
+}
+
+// One row per series and profile: an existing one is rewritten.
+bool SchreibeSerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int art, int aktiv, T_Error& err) {
+    T_VelmarBO_SerZulProf bo;
+    bool vorhanden = SerienZeile(ws, serie, profil, bo.Rec());
+    bo.Rec().SetSerie(serie);
+    bo.Rec().SetProfil(profil);
+    bo.Rec().SetProfilArt(art);
+    bo.Rec().SetAktiv(aktiv);
+    return vorhanden ? bo.Update(ws, err) : bo.Insert(ws, err);
+}
+}  // namespace
+
+bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art, const Variante& variante,
+                bool konstruktionssicherheit, T_Error& err) {
+    if (profil.IsNull()) {
+        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    // The coupling systems, muntin variants and frame systems of the group take their rows here
+    // once their tables exist (permissions: Regeln()).
+    return InTransaktion(ws, err, [&] {
+        auto serien = Serien(ws, gruppe, err);
+        if (err.HasErrors()) return false;
+        for (const auto& serie : serien) {
+            int aktiv = variante.serieAktiv ? AktivWert(konstruktionssicherheit) : 0;
+            if (!SchreibeSerienZeile(ws, serie->GetKid(), profil, art, aktiv, err)) return false;
+        }
+        return true;
+    });
+}
+
+bool AktivInSerien(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSerie, T_Error& err) {
+    return InTransaktion(ws, err, [&] {
+        for (const auto& [serie, aktiv] : aktivJeSerie) {
+            T_VelmarBO_SerZulProf bo;
+            // A series that does not list the profile is not made to list it here.
+            if (!SerienZeile(ws, serie, profil, bo.Rec())) continue;
+            bo.Rec().SetAktiv(aktiv);
+            if (!bo.Update(ws, err)) return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace ALU_Platzierung

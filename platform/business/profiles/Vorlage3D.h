@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/data/Records.h"
+#include "platform/runtime/Error.h"
+#include <string>
+#include <vector>
+
+class IWorkSpace;
+class ProfilImport3D;
+
+// One 3D template as its JSON document describes it (format in ARCHITECTURE.md, "3D templates").
+struct T_ALU_Vorlage3D {
+    static constexpr int kMaxGlieder = 10;
+    struct Glied {
+        T_LStringW profil;  // short name of the member profile in the new profile's group
+        double x = 0, y = 0;
+    };
+    int art = 0;                  // template kind
+    T_LStringW name;              // display name
+    std::vector<int> farbkennzeichen;  // colour codes it serves; empty: every colour code
+    X_Blob bild;                  // PNG or SVG bytes, may be empty
+    T_LStringW falzkzInn, falzkzAus;   // rebate codes by short name, may be empty
+    std::vector<Glied> glieder;   // at most kMaxGlieder
+
+    bool PasstZu(int farbkz) const;
+    std::string ToJson() const;
+    // False (reason "ALU_VORLAGE_UNGUELTIG" with the cause) for a document that is not a template
+    // of this format: bad JSON, another format or version, a kind out of range, too many members.
+    static bool FromJson(const std::string& json, T_ALU_Vorlage3D& out, T_Error& err);
+};
+
+class T_ALU_Vorlagen3D {
+public:
+    struct Eintrag {
+        T_ID id;
+        T_ALU_Vorlage3D vorlage;
+    };
+    // The templates of one kind that serve the colour code (-1: any), by name. A stored document
+    // that does not parse is left out.
+    static std::vector<Eintrag> Liste(IWorkSpace& ws, int art, int farbkz, T_Error& err);
+    static bool Laden(IWorkSpace& ws, const T_ID& id, T_ALU_Vorlage3D& out, T_Error& err);
+    // Inserts (null id) or updates the template in the caller's transaction or on its own.
+    static bool Speichern(IWorkSpace& ws, T_ID& id, const T_ALU_Vorlage3D& vorlage, T_Error& err);
+    // Puts a chosen template into the parameters the creation dialogs hand to the model.
+    static void Waehle(const Eintrag& eintrag, ProfilImport3D& import);
+};

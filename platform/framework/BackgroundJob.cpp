@@ -1,0 +1,171 @@
+#include "platform/framework/BackgroundJob.h"
+#include "platform/data/WorkSpace.h"
+#include "platform/framework/ThreadProgressDlg.h"
+#include "platform/runtime/Report.h"
+#include "platform/services/ProviderServer.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include <fstream>
+
+T_LStringW T_JobStep::Text(const T_LStringW& key, const T_LStringW& value) {
+    return TGetResource().GetText(key, value);
+}
+
+T_LStringW T_JobStep::Parameter(const T_LStringW& labelKey, const T_LStringW& value) {
+    return TGetResource().GetText(labelKey) + L": " + value;
+}
+
+T_LStringW GetTempVerzeichnis() {
+    IPath6Svc* paths = GibProviderServer().GetService(L"IPath6Svc");
+    return paths ? paths->GetTempPath() : T_LStringW();
+}
+
+namespace {
+
+// The walk of one run. abort() is asked before every item and before the commit.
+bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResult& res,
+          const std::function<bool()>& abort, bool progress) {
+    T_Error& err = res.errors;
+    const int count = static_cast<int>(job.items.size());
+    T_JobStep step(ws, err, log, count);
+    if (job.prepare && !job.prepare(step)) return false;
+
+    log.ReportHeadline(T_JobStep::Text(job.titleKey));
+    for (const auto& line : job.parameterLines) log.ReportMessage(line);
+    log.ReportMessage(T_LStringW());
+
+    T_LockList locks;
+    if (!ws.Begin(locks, err)) {
+        for (const auto& e : err.GetEntries()) log.ReportError(ErrorEntryText(e));
+        return false;
+    }
+    auto rollBack = [&](const wchar_t* causeKey) {
+        ws.Rollback();
+        log.ReportError(T_JobStep::Text(causeKey));
+        return false;
+    };
+    for (int i = 0; i < count; ++i) {
+        if (abort()) {
+            res.cancelled = true;
+            return rollBack(L"TST_JOB_ABGEBROCHEN");
+        }
+        const auto& item = job.items[static_cast<size_t>(i)];
+        if (progress) T_ProgressState::Get().Report(item.text, i + 1, count);
+        step.SetIndex(i);
+        bool ok = false;
+        try {
+            ok = item.work && item.work(step);
+        } catch (const std::exception& e) {
+            // Nothing may leave the worker thread; the run fails like any refused write.
+            err.AddTailError(T_LStringW::FromUtf8(e.what()));
+        }
+        if (!ok) {
+            // The cause goes into the log before the rollback line, so the user reads why.
+            for (const auto& e : err.GetEntries()) log.ReportError(ErrorEntryText(e));
+            return rollBack(L"TST_JOB_ZURUECKGESETZT");
+        }
+    }
+    if (abort()) {
+        res.cancelled = true;
+        return rollBack(L"TST_JOB_ABGEBROCHEN");
+    }
+    log.ReportMessage(T_LStringW());
+    log.ReportMessage(T_JobStep::Text(L"TST_DATENBANKCOMMIT"));
+    if (!ws.Commit(err)) {
+        log.ReportError(T_JobStep::Text(L"TDI32_COMMIT_ERROR"));
+        return false;
+    }
+    return true;
+}
+
+class T_JobWorker : public T_WorkerThread {
+public:
+    T_JobWorker(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResult& res)
+        : m_job(job), m_ws(ws), m_log(log), m_res(res) {}
+    bool Work() override {
+        bool ok = false;
+        try {
+            ok = Walk(m_job, m_ws, m_log, m_res,
+                      [this] { return IsAbortRequested() || T_ProgressState::Get().IsAbortRequested(); }, true);
+        } catch (const std::exception& e) {
+            if (m_ws.IsInTransaction()) m_ws.Rollback();
+            m_res.errors.AddTailError(T_LStringW::FromUtf8(e.what()));
+        }
+        m_res.committed = ok;
+        return ok;
+    }
+private:
+    const T_BackgroundJob& m_job;
+    IWorkSpace& m_ws;
+    T_ErrorLog& m_log;
+    T_JobResult& m_res;
+};
+
+bool WriteLog(const T_BackgroundJob& job, T_JobResult& res) {
+    IPath6Svc* paths = GibProviderServer().GetService(L"IPath6Svc");
+    T_LStringW file = paths ? paths->MakeUniqueFile(job.logName, L"html") : T_LStringW();
+    if (file.empty()) return false;
+    std::ofstream out(file.ToUtf8(), std::ios::binary | std::ios::trunc);
+    out << T_BackgroundJobRunner::LogToHtml(res.lines);
+    out.close();
+    if (!out) return false;
+    res.logFile = file;
+    return true;
+}
+
+}  // namespace
+
+std::string T_BackgroundJobRunner::LogToHtml(const std::vector<T_ErrorLog::Line>& lines) {
+    T_LStringW title;
+    for (const auto& l : lines)
+        if (l.kind == T_ErrorLog::LineKind::Headline) { title = l.text; break; }
+    std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + T_Report::Escape(title) +
+                       "</title>\n<style>.error { color: #b00020; font-weight: bold; }</style></head><body>\n";
+    for (const auto& l : lines) {
+        switch (l.kind) {
+        case T_ErrorLog::LineKind::Headline: html += "<h1>" + T_Report::Escape(l.text) + "</h1>\n"; break;
+        case T_ErrorLog::LineKind::Message:
+            html += l.text.empty() ? std::string("<p>&nbsp;</p>\n") : "<p>" + T_Report::Escape(l.text) + "</p>\n";
+            break;
+        case T_ErrorLog::LineKind::Error: html += "<p class=\"error\">" + T_Report::Escape(l.text) + "</p>\n"; break;
+        }
+    }
+    return html + "</body></html>\n";
+}
+
+bool T_BackgroundJobRunner::Run(const T_BackgroundJob& job, IWorkSpace* ws, T_JobResult* result) {
+    T_JobResult local;
+    T_JobResult& res = result ? *result : local;
+    res = T_JobResult();
+    if (!ws) return false;
+    // The temporary folder and its server are made here, on the user-interface thread.
+    GetTempVerzeichnis();
+    bool ok = false;
+    {
+        T_ErrorLog log;
+        T_ErrorHandlerCookie cookie(log);
+        T_JobWorker worker(job, *ws, log, res);
+        ok = T_ThreadProgressDlg::RunThread(worker, job.titleKey) && res.committed;
+        res.lines = log.GetLines();
+    }
+    res.committed = ok;
+    if (!job.logName.empty() && !res.lines.empty()) {
+        if (WriteLog(job, res))
+            OpenDocument(res.logFile, T_LStringW());
+        else
+            T_MessageBox(L"TST_PROTOKOLL_NICHT_GESCHRIEBEN", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
+    }
+    return ok;
+}
+
+bool T_BackgroundJobRunner::RunHere(const T_BackgroundJob& job, IWorkSpace& ws, T_JobResult* result) {
+    T_JobResult local;
+    T_JobResult& res = result ? *result : local;
+    res = T_JobResult();
+    T_ErrorLog log;
+    T_ErrorHandlerCookie cookie(log);
+    bool ok = Walk(job, ws, log, res, [] { return false; }, false);
+    res.lines = log.GetLines();
+    res.committed = ok;
+    return ok;
+}
