@@ -89,10 +89,10 @@ void PriceTest::Catalogue() {
     AddPreis(ids[L"HP-2"], ids[L"PG-A/1"], 7.25);
 }
 
-void PriceTest::Click(int kind, const T_LStringW& gruppe) {
+void PriceTest::Click(int kind, const T_LStringW& gruppe, const T_LStringW& hersteller) {
     auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
     if (!tree->GetTreeView()->IsShown()) ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
-    T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(kind, L"ACME", gruppe, {}));
+    T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(kind, hersteller, gruppe, {}));
     ASSERT_NE(item, nullptr) << "no node of kind " << kind;
     if (tree->GetTreeView()->GetSelected() == item) return;
     ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));

@@ -21,7 +21,7 @@ protected:
     void Exklusiv() { ASSERT_TRUE(env->GrantExclusiveAccess()); }
 
     // The user clicks the tree node of that kind below ACME (and group, where it has one).
-    void Click(int kind, const T_LStringW& gruppe = {});
+    void Click(int kind, const T_LStringW& gruppe = {}, const T_LStringW& hersteller = L"ACME");
     template <class V> V* Seite(const wchar_t* klasse) {
         for (auto& c : main->GetSubPacs())
             if (c->ClassName() == klasse) return dynamic_cast<V*>(c->GetViewBasis());
