@@ -209,6 +209,26 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         bo.Rec().SetRabattgruppe(discountIds[p.rabatt]);
         if (!bo.Insert(ws, err)) return fail();
     }
+    // The order numbers of ALUMUSTER's one-colour standard finishes: profile number, colour code, fill.
+    T_VelmarBO_Bestellnummer bestell;
+    bestell.Rec().SetHersteller(makerIds[L"ALUMUSTER"]);
+    bestell.Rec().SetAusftabelle(3);
+    bestell.Rec().SetBezeichnung(L"Einfarbig Standard");
+    if (!bestell.Insert(ws, err)) return fail();
+    struct Segment { int laenge; const wchar_t* text; int ausrichtung, marke, von, bis; };
+    int position = 0;
+    for (const Segment& s : {Segment{8, L"", 1, 0, 1, 8}, Segment{1, L"-", 0, 13, 0, 0}, Segment{4, L"0000", 1, 7, 1, 4}}) {
+        T_VelmarBO_BestellSegment bo;
+        bo.Rec().SetBestellnummer(bestell.GetKid());
+        bo.Rec().SetReihenfolge(position++);
+        bo.Rec().SetLaenge(s.laenge);
+        bo.Rec().SetHintergrundtext(s.text);
+        bo.Rec().SetAusrichtung(s.ausrichtung);
+        bo.Rec().SetMarke(s.marke);
+        bo.Rec().SetVon(s.von);
+        bo.Rec().SetBis(s.bis);
+        if (!bo.Insert(ws, err)) return fail();
+    }
     for (const Coater& c : coaters) {
         T_VelmarBO_Beschichter coater;
         coater.Rec().SetKurzbezeichnung(c.kurz);

@@ -187,11 +187,7 @@ void T_Pac_View_ALU_Hersteller_bearbeiten::Refresh() {
 }
 
 T_LStringW T_Pac_View_ALU_Hersteller_bearbeiten::GetAusftabellen(int ausftabelle) {
-    static const wchar_t* const keys[] = {
-        L"ALU_AUSFTAB2FARBIG_STANDARD", L"ALU_AUSFTAB2FARBIG_SONDER", L"ALU_AUSFTAB2FARBIG_FREMD",
-        L"ALU_AUSFTAB1FARBIG_STANDARD", L"ALU_AUSFTAB1FARBIG_SONDER", L"ALU_AUSFTAB1FARBIG_FREMD",
-        L"TST_AUSFUEHRUNGSTABELLE_DICHTUNGEN", L"TST_AUSFUEHRUNGSTABELLE_SONDERTEILE", L"TST_FARBNEUTRAL"};
-    return Text(ausftabelle >= 0 && ausftabelle <= 8 ? keys[ausftabelle] : L"TST_UNBEKANNTEAUSFUEHRUNG");
+    return Text(ALU_Bestellnummer::AusftabelleKey(ausftabelle));
 }
 
 void T_Pac_View_ALU_Hersteller_bearbeiten::ListeBestellInfo_Fuellen() {
@@ -312,69 +308,219 @@ bool T_Pac_Ctrl_ALU_Hersteller_bearbeiten::SaveData() {
 
 // ======== order-number table
 
+namespace {
+T_ListItemList AusftabellenZeilen(T_Pac_Model_ALU_Hersteller&) {
+    T_ListItemList rows;
+    for (const auto& t : ALU_Bestellnummer::Ausftabellen()) rows.emplace_back(std::vector<T_LStringW>{Text(t.key)}, T_ListItemData{T_ID(), t.wert});
+    return rows;
+}
+T_LStringW Zahl(int v) { return T_LStringW(std::to_wstring(v)); }
+}  // namespace
+
 T_Pac_ALU_Bestelltabelle::T_Pac_ALU_Bestelltabelle(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
     m_uc = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller");
     m_model = m_uc ? m_uc->GetModel() : nullptr;
     if (!m_model) return;
     auto* view = new T_Pac_View_ALU_Bestelltabelle(m_model, GetBaseWidgetForMyView(this), this);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_Bestelltabelle(m_uc, m_model, view, this));
+    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_Bestelltabelle(m_uc, m_model, view, this))) view->CreateMenuAndToolBar();
 }
 
 T_Pac_View_ALU_Bestelltabelle::T_Pac_View_ALU_Bestelltabelle(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac)
-    : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {}
+    : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
+    if (m_herstellerModel) m_herstellerModel->AddObserver(this);
+    using M = T_Pac_Model_ALU_Hersteller;
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_herstellerModel; }, std::vector<T_Binding<M>>{
+        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Bestellnummer, &M::SetBezeichnung_Bestellnummer)),
+        ALU_Bind::Combo<M>(ID_AUSFTABELLE, ALU_GetSet(&M::GetAusftabelle_Bestellnummer, &M::SetAusftabelle_Bestellnummer),
+                           AusftabellenZeilen, false)});
+}
 
 bool T_Pac_View_ALU_Bestelltabelle::Create() {
     if (!m_base || !LoadPanel(L"ALU_BESTELLTABELLE")) return false;
+    m_liste = Get<T_ListView>(ID_LISTE);
+    if (!m_liste) return false;
+    m_liste->SetMultiSelect(true);
+    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), CMD_BEARBEITEN, false);
+    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_NEU), CMD_NEU, false);
+    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_LOESCHEN), CMD_LOESCHEN, false);
+    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_HOCH), CMD_HOCH, false);
+    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_RUNTER), CMD_RUNTER, false);
     SetPacWidgetAccessState(IsExclusive() ? 0 : 1);
     return true;
 }
 
+void T_Pac_View_ALU_Bestelltabelle::CreateMenuAndToolBar() {
+    if (!m_liste) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int id : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+    m_liste->SetContextMenu(std::move(menu));
+}
+
 void T_Pac_View_ALU_Bestelltabelle::InitEnumData() {
-    auto* combo = Get<T_ComboBox>(ID_AUSFTABELLE);
-    if (!combo) return;
-    combo->Clear();
-    for (int i = 0; i <= 8; ++i) combo->AddEntry(T_Pac_View_ALU_Hersteller_bearbeiten::GetAusftabellen(i), i);
+    if (!m_liste) return;
+    m_liste->SetColumns({{Text(L"TST_SEGMENTLAENGE"), 40}, {Text(L"TST_MARKE"), 100}, {Text(L"TST_HINTERGRUNDTEXT"), 100},
+                         {Text(L"TST_AUSRICHTUNG"), 100}, {Text(L"TST_VON"), 40}, {Text(L"TST_BIS"), 40}});
+}
+
+void T_Pac_View_ALU_Bestelltabelle::RegisterEvents() {
+    Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [](T_Event& e) { e.SetProcessed(); });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+        e.SetProcessed();
+    });
 }
 
 void T_Pac_View_ALU_Bestelltabelle::Refresh() {
-    if (auto* combo = Get<T_ComboBox>(ID_AUSFTABELLE)) {
-        // A table whose finish table is unknown shows none chosen; saving asks for one.
-        if (!combo->SelectByData(m_herstellerModel->GetBestellAusftabelle())) combo->SetCurrent(-1);
+    if (IsInValid() || m_loaded) return;
+    m_loaded = true;
+    if (m_herstellerModel->GetNeueBestellinfo()) m_herstellerModel->ClearBestellSegmentliste();
+    else m_herstellerModel->LoadBestellNummer(m_herstellerModel->GetAktuelleBestellnrID());
+    m_bind->Refresh();
+    SetPacWidgetAccessState(IsExclusive() ? 0 : 1);
+    ListeFuellen();
+}
+
+void T_Pac_View_ALU_Bestelltabelle::SetPacWidgetAccessState(int state) {
+    m_bind->SetAccessState(state);
+    // The kind of a saved table stays as it was saved.
+    if (auto* combo = Get<T_ComboBox>(ID_AUSFTABELLE); combo && m_loaded && !m_herstellerModel->GetNeueBestellinfo())
+        combo->SetReadOnly(true);
+}
+
+void T_Pac_View_ALU_Bestelltabelle::ListeFuellen() {
+    if (!m_liste) return;
+    T_ListItemList rows;
+    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
+    for (int i = 0; i < list.Anzahl(); ++i) {
+        const T_BestellSegment& s = *list.pElement(i);
+        rows.emplace_back(std::vector<T_LStringW>{Zahl(s.GetLaenge()), T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentMarke(s.GetMarke()),
+                                                  s.GetHintergrundtext(),
+                                                  T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentAusrichtung(s.GetAusrichtung()),
+                                                  Zahl(s.GetVon()), Zahl(s.GetBis())},
+                          T_ListItemData{s.GetID(), i});
     }
-    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) e->SetText(m_herstellerModel->GetBestellBezeichnung());
+    m_liste->SetRows(std::move(rows));
+}
+
+int T_Pac_View_ALU_Bestelltabelle::GibIndexForSelektItem() const {
+    if (!m_liste || m_liste->GetSelection().size() != 1) return -1;
+    return static_cast<int>(m_liste->GetRow(m_liste->GetFirstSelected()).data.value);
 }
 
 void T_Pac_View_ALU_Bestelltabelle::UpdateModelData() {
-    if (auto* combo = Get<T_ComboBox>(ID_AUSFTABELLE))
-        m_herstellerModel->SetBestellAusftabelle(combo->GetCurrent() >= 0 ? static_cast<int>(combo->GetCurrentData()) : -1);
-    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) m_herstellerModel->SetBestellBezeichnung(e->GetText());
+    if (!IsInValid()) m_bind->UpdateModelData();
+}
+
+void T_Pac_View_ALU_Bestelltabelle::UpdateCommand(int id, bool& handled, bool& enabled) {
+    size_t selected = m_liste ? m_liste->GetSelection().size() : 0;
+    int index = GibIndexForSelektItem();
+    int rows = m_liste ? m_liste->GetRowCount() : 0;
+    // Changing the segments needs the exclusive edit access, as the table's write does.
+    bool exclusive = IsExclusive();
+    handled = true;
+    switch (id) {
+    case CMD_HOCH: enabled = exclusive && index > 0; break;
+    case CMD_RUNTER: enabled = exclusive && index >= 0 && index < rows - 1; break;
+    case CMD_NEU: case 50041: enabled = exclusive; break;
+    case CMD_LOESCHEN: case 50040: enabled = exclusive && selected > 0; break;
+    case CMD_BEARBEITEN: case 50042: enabled = exclusive && index >= 0; break;
+    default: handled = false; break;
+    }
 }
 
 void T_Pac_View_ALU_Bestelltabelle::SetFocusOnPacWidget() {
-    if (auto* combo = Get<T_ComboBox>(ID_AUSFTABELLE)) combo->SetFocus();
+    if (m_herstellerModel->GetNeueBestellinfo()) {
+        if (auto* combo = Get<T_ComboBox>(ID_AUSFTABELLE)) combo->SetFocus();
+    } else if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) {
+        e->SetFocus();
+    }
+}
+
+void T_Pac_View_ALU_Bestelltabelle::Update(T_Observable* source, IMvcMsg*) {
+    if (source == m_herstellerModel && m_loaded) ListeFuellen();
 }
 
 void T_Pac_View_ALU_Bestelltabelle::LoadUserData() {
-    ALU_Chooser::LoadGeometry(dynamic_cast<T_DialogWindow*>(m_base), L"DLG_BESTELLTABELLE");
+    if (ALU_Chooser::LoadGeometry(dynamic_cast<T_DialogWindow*>(m_base), L"DLG_BESTELLTABELLE"))
+        ALU_Chooser::LoadListLayout(m_liste, L"SIZEOF_BESTELLTABELLE", L"BESTELLTABELLE");
 }
 
 void T_Pac_View_ALU_Bestelltabelle::SaveUserData() {
-    ALU_Chooser::SaveGeometry(dynamic_cast<T_DialogWindow*>(m_base), L"DLG_BESTELLTABELLE");
+    auto* window = dynamic_cast<T_DialogWindow*>(m_base);
+    if (!window) return;
+    ALU_Chooser::SaveGeometry(window, L"DLG_BESTELLTABELLE");
+    ALU_Chooser::SaveListLayout(m_liste, L"SIZEOF_BESTELLTABELLE", L"BESTELLTABELLE");
 }
 
-bool T_Pac_Ctrl_ALU_Bestelltabelle::RefreshData() {
-    if (m_herstellerModel->IsNeueBestellinfo()) m_herstellerModel->InitBestellNummer();
-    else m_herstellerModel->LoadBestellNummer();
-    return true;
+void T_Pac_Ctrl_ALU_Bestelltabelle::DispatchCommand(int id, bool& handled, bool) {
+    using V = T_Pac_View_ALU_Bestelltabelle;
+    switch (id) {
+    case V::CMD_NEU: case 50041: handled = true; Neues_BestellSegment(); break;
+    case V::CMD_BEARBEITEN: case 50042: handled = true; BestellSegment_Bearbeiten(); break;
+    case V::CMD_LOESCHEN: case 50040: handled = true; BestellSegment_Loeschen(); break;
+    case V::CMD_HOCH: handled = true; BestellSegment_MoveElement(true); break;
+    case V::CMD_RUNTER: handled = true; BestellSegment_MoveElement(false); break;
+    default: break;
+    }
+}
+
+bool T_Pac_Ctrl_ALU_Bestelltabelle::StarteSegment(int index) {
+    if (IsInValid() || !IsExclusive()) return false;
+    m_herstellerModel->SetIndexBestelltabelle(index);
+    // The segment dialog offers the marks of the kind chosen at this moment.
+    m_viewB->UpdateModelData();
+    T_Pac_ALU_BestellSegment dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_BESTELLNUMMERSEGMENT"), m_pac);
+    return dlg.Start();
+}
+
+void T_Pac_Ctrl_ALU_Bestelltabelle::Neues_BestellSegment() {
+    if (!StarteSegment(-1)) return;
+    m_viewB->ListeFuellen();
+    if (T_ListView* l = m_viewB->GetListView(); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
+}
+
+void T_Pac_Ctrl_ALU_Bestelltabelle::BestellSegment_Bearbeiten() {
+    int index = m_viewB ? m_viewB->GibIndexForSelektItem() : -1;
+    if (index < 0) return;
+    if (StarteSegment(index)) m_viewB->ListeFuellen();
+}
+
+void T_Pac_Ctrl_ALU_Bestelltabelle::BestellSegment_Loeschen() {
+    T_ListView* l = m_viewB ? m_viewB->GetListView() : nullptr;
+    if (IsInValid() || !l || !IsExclusive()) return;
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
+        return;
+    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
+    std::vector<int> rows = l->GetSelection();
+    int last = -1;
+    // From the last row back, so that the rows still to go keep their index.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        int index = static_cast<int>(l->GetRow(*it).data.value);
+        last = index;
+        list.RemoveAt(index);
+    }
+    m_viewB->ListeFuellen();
+    if (last < 0 || list.Anzahl() == 0) return;
+    if (last >= list.Anzahl()) last = list.Anzahl() - 1;
+    l->SetSelection({last});
+}
+
+void T_Pac_Ctrl_ALU_Bestelltabelle::BestellSegment_MoveElement(bool up) {
+    int index = m_viewB ? m_viewB->GibIndexForSelektItem() : -1;
+    if (index < 0 || !IsExclusive() || !m_herstellerModel->GetBestellSegmentListe()->MoveElement(index, up)) return;
+    m_viewB->ListeFuellen();
+    m_viewB->GetListView()->SetSelection({up ? index - 1 : index + 1});
 }
 
 bool T_Pac_Ctrl_ALU_Bestelltabelle::ValidateData() {
-    int table = m_herstellerModel->GetBestellAusftabelle();
+    if (IsInValid()) return false;
+    if (!m_herstellerModel->GetNeueBestellinfo()) return true;
+    int table = m_herstellerModel->GetAusftabelle_Bestellnummer();
     if (table < 0 || table > 8) {
         T_MessageBox(L"TST_AUSFTABELLE_WAEHLEN", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
         return false;
     }
-    // One table per finish table: also an edited table may not take another's finish table.
     if (m_herstellerModel->IstAusTabelleVorhanden(table)) {
         T_MessageBox(L"TST_AUSFTABELLE_VORHANDEN", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
         return false;
@@ -383,11 +529,144 @@ bool T_Pac_Ctrl_ALU_Bestelltabelle::ValidateData() {
 }
 
 bool T_Pac_Ctrl_ALU_Bestelltabelle::SaveData() {
+    if (IsInValid()) return false;
     T_Error err;
-    bool ok = m_herstellerModel->IsNeueBestellinfo() ? m_herstellerModel->InsertBestellNummer(err)
-                                                    : m_herstellerModel->UpdateBestellNummer(err);
+    bool ok = m_herstellerModel->GetNeueBestellinfo() ? m_herstellerModel->InsertBestellNummer(err)
+                                                      : m_herstellerModel->UpdateBestellNummer(err);
+    // A refused write is reported, so that the user knows the table is not stored.
     if (!ok) ShowErrors(err);
     return ok;
+}
+
+bool T_Pac_Ctrl_ALU_Bestelltabelle::RejectData() {
+    if (IsInValid()) return false;
+    m_herstellerModel->RestoreBestellNummer();
+    return true;
+}
+
+// ======== order-number segment
+
+T_ListItemList T_ALU_SegmentEntwurf::MarkenZeilen() {
+    T_ListItemList rows;
+    for (int mark : ALU_Bestellnummer::MarkenDerAusftabelle(m_ausftabelle))
+        rows.emplace_back(std::vector<T_LStringW>{T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentMarke(mark)}, T_ListItemData{T_ID(), mark});
+    return rows;
+}
+
+T_ListItemList T_ALU_SegmentEntwurf::AusrichtungZeilen() {
+    T_ListItemList rows;
+    for (int a : {0, 1})
+        rows.emplace_back(std::vector<T_LStringW>{T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentAusrichtung(a)}, T_ListItemData{T_ID(), a});
+    return rows;
+}
+
+T_Pac_ALU_BestellSegment::T_Pac_ALU_BestellSegment(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    m_uc = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller");
+    m_model = m_uc ? m_uc->GetModel() : nullptr;
+    if (!m_model) return;
+    auto* view = new T_Pac_View_ALU_BestellSegment(m_model, GetBaseWidgetForMyView(this), this);
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_BestellSegment(m_uc, m_model, view, this));
+}
+
+T_Pac_View_ALU_BestellSegment::T_Pac_View_ALU_BestellSegment(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac)
+    : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
+    if (m_herstellerModel) m_herstellerModel->AddObserver(this);
+    using M = T_ALU_SegmentEntwurf;
+    using S = T_BestellSegment;
+    // The segment's fields stay editable: the table dialog opens this one only with the access.
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return &m_entwurf; }, std::vector<T_Binding<M>>{
+        ALU_Bind::Number<M>(ID_LAENGE, ALU_Field(&M::Segment, S::F_Laenge), T_TSTValidatorFactory::GetIntValidator(1, 100)).Editable(),
+        ALU_Bind::Text<M>(ID_HINTERGRUNDTEXT, ALU_Field(&M::Segment, S::F_Hintergrundtext)).Editable(),
+        ALU_Bind::Number<M>(ID_VON, ALU_Field(&M::Segment, S::F_Von), T_TSTValidatorFactory::GetIntValidator(0, 100)).Editable(),
+        ALU_Bind::Number<M>(ID_BIS, ALU_Field(&M::Segment, S::F_Bis), T_TSTValidatorFactory::GetIntValidator(0, 100)).Editable(),
+        ALU_Bind::Combo<M>(ID_AUSRICHTUNG, ALU_Field(&M::Segment, S::F_Ausrichtung), [](M& m) { return m.AusrichtungZeilen(); }, false)
+            .Editable(),
+        ALU_Bind::Combo<M>(ID_MARKE, ALU_Field(&M::Segment, S::F_Marke), [](M& m) { return m.MarkenZeilen(); }, false).Editable()});
+}
+
+bool T_Pac_View_ALU_BestellSegment::Create() {
+    return m_base && LoadPanel(L"ALU_BSTELLSEGMENT");
+}
+
+void T_Pac_View_ALU_BestellSegment::InitEnumData() { m_bind->Attach(); }
+
+void T_Pac_View_ALU_BestellSegment::Refresh() {
+    if (IsInValid()) return;
+    int index = m_herstellerModel->GetIndexBestelltabelle();
+    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
+    m_entwurf.m_ausftabelle = m_herstellerModel->GetAusftabelle_Bestellnummer();
+    if (const T_BestellSegment* s = list.pElement(index)) {
+        m_entwurf.Segment() = *s;
+    } else {
+        // A new segment: the kind's first mark, aligned as most segments are.
+        T_BestellSegment neu;
+        const auto& marks = ALU_Bestellnummer::MarkenDerAusftabelle(m_entwurf.m_ausftabelle);
+        neu.SetMarke(marks.empty() ? 0 : marks.front());
+        neu.SetAusrichtung(1);
+        m_entwurf.Segment() = neu;
+    }
+    m_bind->Refresh();
+    if (!list.pElement(index))
+        for (int id : {ID_LAENGE, ID_VON, ID_BIS})
+            if (auto* e = Get<T_Edit>(id)) e->SetText(T_LStringW());
+}
+
+void T_Pac_View_ALU_BestellSegment::UpdateModelData() {
+    if (!IsInValid()) m_bind->UpdateModelData();
+}
+
+void T_Pac_View_ALU_BestellSegment::SetFocusOnPacWidget() {
+    if (auto* e = Get<T_Edit>(ID_LAENGE)) e->SetFocus();
+}
+
+void T_Pac_View_ALU_BestellSegment::Update(T_Observable*, IMvcMsg*) {}
+
+void T_Pac_View_ALU_BestellSegment::LoadUserData() {
+    ALU_Chooser::LoadGeometry(dynamic_cast<T_DialogWindow*>(m_base), L"DLG_BESTELLSEGMENT");
+}
+
+void T_Pac_View_ALU_BestellSegment::SaveUserData() {
+    ALU_Chooser::SaveGeometry(dynamic_cast<T_DialogWindow*>(m_base), L"DLG_BESTELLSEGMENT");
+}
+
+bool T_Pac_Ctrl_ALU_BestellSegment::ValidateData() {
+    if (IsInValid()) return false;
+    auto refuse = [](const wchar_t* key) {
+        T_MessageBox(key, L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    };
+    const T_BestellSegment& s = m_viewS->Entwurf().Segment();
+    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
+    int index = m_herstellerModel->GetIndexBestelltabelle();
+    // An empty length would store a segment that takes no place.
+    if (s.GetLaenge() < 1 || s.GetLaenge() > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGE_UNGUELTIG");
+    int total = s.GetLaenge();
+    for (int i = 0; i < list.Anzahl(); ++i)
+        if (i != index) total += list.pElement(i)->GetLaenge();
+    if (total > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGEN_ZUGROSS");
+    if (s.GetMarke() == ALU_Bestellnummer::MARKE_KEINE_FUELLMARKE) return true;
+    if (s.GetVon() == 0) return refuse(L"TST_WERTVON_GTNULL");
+    if (s.GetBis() == 0) return refuse(L"TST_WERTBIS_GTNULL");
+    if (s.GetVon() > s.GetBis()) return refuse(L"TST_WERTVON_GT_BIS");
+    return true;
+}
+
+bool T_Pac_Ctrl_ALU_BestellSegment::SaveData() {
+    if (IsInValid()) return false;
+    const T_BestellSegment& s = m_viewS->Entwurf().Segment();
+    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
+    int index = m_herstellerModel->GetIndexBestelltabelle();
+    T_BestellSegment* target = nullptr;
+    if (index == -1) target = &list.Add();
+    else target = list.pElement(index);
+    if (!target) return true;
+    target->SetLaenge(s.GetLaenge());
+    target->SetHintergrundtext(s.GetHintergrundtext());
+    target->SetAusrichtung(s.GetAusrichtung());
+    target->SetMarke(s.GetMarke());
+    target->SetVon(s.GetVon());
+    target->SetBis(s.GetBis());
+    return true;
 }
 
 #include "module/choosers/Children.h"

@@ -153,8 +153,92 @@ private:
 class T_Pac_View_ALU_Bestelltabelle : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_Bestelltabelle)
 public:
-    enum { ID_AUSFTABELLE = 2, ID_BEZEICHNUNG = 4 };
+    enum {
+        ID_LOESCHEN = 3, ID_BEARBEITEN = 4, ID_NEU = 5, ID_LISTE = 6, ID_BEZEICHNUNG = 8, ID_RUNTER = 9, ID_HOCH = 10,
+        ID_AUSFTABELLE = 11,
+        CMD_HOCH = 1203, CMD_RUNTER = 1204, CMD_NEU = 1206, CMD_LOESCHEN = 1207, CMD_BEARBEITEN = 1210
+    };
     T_Pac_View_ALU_Bestelltabelle(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    bool Create() override;
+    void CreateMenuAndToolBar() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+
+    void ListeFuellen();
+    // The index of the selected row; -1 unless exactly one row is selected.
+    int GibIndexForSelektItem() const;
+    T_ListView* GetListView() const { return m_liste; }
+    bool IsInValid() const { return !m_herstellerModel || !GetCtrl(); }
+private:
+    T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_Hersteller>> m_bind;
+    T_ListView* m_liste = nullptr;
+    bool m_loaded = false;
+};
+
+class T_Pac_Ctrl_ALU_Bestelltabelle : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_Bestelltabelle)
+public:
+    T_Pac_Ctrl_ALU_Bestelltabelle(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model, T_Pac_View_ALU_Bestelltabelle* view,
+                                  T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model), m_viewB(view) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RefreshData() override { return !IsInValid(); }
+    // A cancelled dialog leaves the shared model's table as it was opened.
+    bool RejectData() override;
+    bool IsInValid() const { return !m_uc || !m_view; }
+
+    void Neues_BestellSegment();
+    void BestellSegment_Bearbeiten();
+    void BestellSegment_Loeschen();
+    void BestellSegment_MoveElement(bool up);
+private:
+    bool StarteSegment(int index);
+    T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+    T_Pac_View_ALU_Bestelltabelle* m_viewB;
+};
+
+// ---- one segment of the order-number table (a modal dialog over the shared model's segments)
+
+// What the segment dialog shows and the user changes, before it goes into the table's list.
+class T_ALU_SegmentEntwurf {
+public:
+    T_BestellSegment& Segment() { return m_segment; }
+    T_ListItemList MarkenZeilen();
+    T_ListItemList AusrichtungZeilen();
+    int m_ausftabelle = 0;
+private:
+    T_BestellSegment m_segment;
+};
+
+class T_Pac_ALU_BestellSegment : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_BestellSegment)
+public:
+    T_Pac_ALU_BestellSegment(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+private:
+    T_Uc_ALU_Hersteller* m_uc = nullptr;
+    T_Pac_Model_ALU_Hersteller* m_model = nullptr;
+};
+
+class T_Pac_View_ALU_BestellSegment : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_BestellSegment)
+public:
+    enum { ID_LAENGE = 7, ID_HINTERGRUNDTEXT = 8, ID_VON = 9, ID_BIS = 10, ID_AUSRICHTUNG = 11, ID_MARKE = 12 };
+    T_Pac_View_ALU_BestellSegment(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
     bool Create() override;
     void InitEnumData() override;
     void Refresh() override;
@@ -162,19 +246,29 @@ public:
     void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    T_ALU_SegmentEntwurf& Entwurf() { return m_entwurf; }
+    bool IsInValid() const { return !m_herstellerModel || !GetCtrl(); }
 private:
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+    T_ALU_SegmentEntwurf m_entwurf;
+    std::unique_ptr<T_PageBindings<T_ALU_SegmentEntwurf>> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_Bestelltabelle : public T_Ctrl_Basis {
-    PX_CLASS(T_Pac_Ctrl_ALU_Bestelltabelle)
+class T_Pac_Ctrl_ALU_BestellSegment : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_BestellSegment)
 public:
-    T_Pac_Ctrl_ALU_Bestelltabelle(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model, T_View_Basis* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model) {}
+    T_Pac_Ctrl_ALU_BestellSegment(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model, T_Pac_View_ALU_BestellSegment* view,
+                                  T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model), m_viewS(view) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int, bool&, bool) override {}
     bool ValidateData() override;
     bool SaveData() override;
-    bool RefreshData() override;
-    bool RejectData() override { return true; }
+    bool RefreshData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+    bool IsInValid() const { return !m_uc || !m_view; }
 private:
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+    T_Pac_View_ALU_BestellSegment* m_viewS;
 };

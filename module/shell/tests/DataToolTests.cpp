@@ -270,5 +270,5 @@ TEST_F(DataTools, AFailedWriteOfTheImportsCopySaysSoAndChangesNothing) {
     Exec(1293);
     setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUTEC", L"FREMD"}));
+    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
 }

@@ -358,10 +358,10 @@ TEST_F(TreeCommands, NamesTakenInAnotherCaseOrAnotherGroupAreRefusedOnCreationAn
     struct Case { int kind; T_LStringW h, p, s; int command; const wchar_t* dialog; const wchar_t* name; };
     const Case cases[] = {
         {0, {}, {}, {}, 1200, L"ALU_BESCHICHTER_ANLEGEN", L"besch"},
-        {60, L"ALUTEC", L"GR1", {}, 1200, L"TST_Serien_anlegen", L"s1"},
-        {60, L"ALUTEC", L"GR1", {}, 1200, L"TST_Serien_anlegen", L"S9"},  // a series of GR2
+        {60, L"ALUMUSTER", L"GR1", {}, 1200, L"TST_Serien_anlegen", L"s1"},
+        {60, L"ALUMUSTER", L"GR1", {}, 1200, L"TST_Serien_anlegen", L"S9"},  // a series of GR2
         {1, L"BESCH", {}, {}, 1212, L"ALU_BESCHICHTERDUPLIZIEREN", L"Besch"},
-        {61, L"ALUTEC", L"GR1", L"S1", 1212, L"TST_Serien_anlegen", L"s9"},
+        {61, L"ALUMUSTER", L"GR1", L"S1", 1212, L"TST_Serien_anlegen", L"s9"},
     };
     const size_t coaters = Rows<T_VelmarBO_Beschichter>().size(), series = Rows<T_VelmarBO_SerienAllg>().size();
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include "platform/business/choosers/Hersteller.h"
 #include "platform/business/shell/HerstellerName.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/widgets/Resource.h"
 #include <filesystem>
 #include <fstream>
 
@@ -134,27 +135,38 @@ std::unique_ptr<T_VelmarBO_BestellnummerListe> T_Pac_Model_ALU_Hersteller::GibLi
     return list;
 }
 
-void T_Pac_Model_ALU_Hersteller::InitBestellNummer() {
-    m_bestellnr = T_Velmar_Bestellnummer();
-    m_bestellnr.SetHersteller(m_rec.GetID());
+void T_Pac_Model_ALU_Hersteller::ClearBestellSegmentliste() {
+    m_bestell.parts.Clear();
+    m_bestell.kopf.Rec().SetHersteller(m_rec.GetID());
+    m_bestell.parts.TakeSnapshot();
 }
 
-bool T_Pac_Model_ALU_Hersteller::LoadBestellNummer() {
-    InitBestellNummer();
-    if (!m_ws || m_aktuelleBestellnr.IsNull()) return false;
+bool T_Pac_Model_ALU_Hersteller::LoadBestellNummer(const T_ID& id) {
+    ClearBestellSegmentliste();
+    if (!m_ws || id.IsNull()) return false;
     T_Error err;
-    auto bo = T_VelmarBO_Bestellnummer::Load(*m_ws, m_aktuelleBestellnr, err);
     // Only a table of this manufacturer is edited here.
-    if (!bo || bo->GetRecord().GetHersteller() != m_rec.GetID()) return false;
-    m_bestellnr = bo->GetRecord();
+    if (!m_bestell.parts.Load(m_ws, id, err) || m_bestell.kopf.Rec().GetHersteller() != m_rec.GetID()) {
+        ClearBestellSegmentliste();
+        return false;
+    }
     return true;
+}
+
+T_LStringW T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentMarke(int mark) {
+    const wchar_t* key = ALU_Bestellnummer::MarkeKey(mark);
+    return key ? TGetResource().GetText(key) : T_LStringW(std::to_wstring(mark));
+}
+
+T_LStringW T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentAusrichtung(int alignment) {
+    return TGetResource().GetText(ALU_Bestellnummer::AusrichtungKey(alignment));
 }
 
 bool T_Pac_Model_ALU_Hersteller::IstAusTabelleVorhanden(int ausftabelle) {
     if (!m_ws || m_rec.GetID().IsNull()) return false;
     T_Error err;
     for (const auto& bo : T_VelmarBO_Bestellnummer::Select(*m_ws, {{"Hersteller", m_rec.GetID()}, {"Ausftabelle", Int(ausftabelle)}}, {}, err))
-        if (m_neueBestellinfo || bo->GetKid() != m_bestellnr.GetID()) return true;
+        if (m_neueBestellinfo || bo->GetKid() != m_bestell.kopf.Rec().GetID()) return true;
     return false;
 }
 
@@ -164,19 +176,15 @@ bool T_Pac_Model_ALU_Hersteller::InsertBestellNummer(T_Error& err) {
         err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    T_VelmarBO_Bestellnummer bo(m_bestellnr);
-    bo.Rec().SetID(T_ID());
-    bo.Rec().SetHersteller(m_rec.GetID());
-    if (!bo.Insert(*m_ws, err)) return false;
-    m_bestellnr = bo.GetRecord();
-    m_aktuelleBestellnr = m_bestellnr.GetID();
+    m_bestell.kopf.Rec().SetHersteller(m_rec.GetID());
+    if (!m_bestell.parts.Insert(m_ws, m_bestell.kopf.Rec(), err)) return false;
+    m_aktuelleBestellnr = m_bestell.kopf.Rec().GetID();
     return true;
 }
 
 bool T_Pac_Model_ALU_Hersteller::UpdateBestellNummer(T_Error& err) {
     if (!MayWrite(err)) return false;
-    T_VelmarBO_Bestellnummer bo(m_bestellnr);
-    return bo.Update(*m_ws, err);
+    return m_bestell.parts.Write(m_ws, m_bestell.kopf.Rec(), {}, true, err);
 }
 
 bool T_Pac_Model_ALU_Hersteller::DeleteBestellNummer(const T_ID& id) {
@@ -184,5 +192,6 @@ bool T_Pac_Model_ALU_Hersteller::DeleteBestellNummer(const T_ID& id) {
     if (!MayWrite(err)) return false;
     auto bo = T_VelmarBO_Bestellnummer::Load(*m_ws, id, err);
     if (!bo || bo->GetRecord().GetHersteller() != m_rec.GetID()) return false;
-    return bo->Delete(*m_ws, err);
+    // The table goes with its segments.
+    return m_bestell.parts.Delete(m_ws, id, err);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/choosers/Bestellnummer.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 
@@ -55,18 +56,28 @@ public:
     // A new list, by finish table; the caller owns it.
     std::unique_ptr<T_VelmarBO_BestellnummerListe> GibListeBestellnummer();
     void SetNeueBestellinfo(bool neu) { m_neueBestellinfo = neu; }
-    bool IsNeueBestellinfo() const { return m_neueBestellinfo; }
+    bool GetNeueBestellinfo() const { return m_neueBestellinfo; }
     void SetAktuelleBestellnrID(const T_ID& id) { m_aktuelleBestellnr = id; }
     const T_ID& GetAktuelleBestellnrID() const { return m_aktuelleBestellnr; }
-    // The table being edited in the order-number dialog.
-    bool LoadBestellNummer();
-    void InitBestellNummer();
-    int GetBestellAusftabelle() const { return m_bestellnr.GetAusftabelle(); }
-    void SetBestellAusftabelle(int t) { m_bestellnr.SetAusftabelle(t); }
-    T_LStringW GetBestellBezeichnung() const { return m_bestellnr.GetBezeichnung(); }
-    void SetBestellBezeichnung(const T_LStringW& b) { m_bestellnr.SetBezeichnung(b); }
+    // The table being edited in the order-number dialog, with its segments.
+    bool LoadBestellNummer(const T_ID& id);
+    // Starts a new table: no name, kind 0, no segments.
+    void ClearBestellSegmentliste();
+    // Back to the segments, name and kind as loaded or started (a cancelled dialog).
+    void RestoreBestellNummer() { m_bestell.parts.Restore(); }
+    int GetAusftabelle_Bestellnummer() const { return m_bestell.kopf.Rec().GetAusftabelle(); }
+    void SetAusftabelle_Bestellnummer(int t) { m_bestell.kopf.Rec().SetAusftabelle(t); }
+    T_LStringW GetBezeichnung_Bestellnummer() const { return m_bestell.kopf.Rec().GetBezeichnung(); }
+    void SetBezeichnung_Bestellnummer(const T_LStringW& b) { m_bestell.kopf.Rec().SetBezeichnung(b); }
+    T_BestellSegmentListe* GetBestellSegmentListe() { return &m_bestell.segmente; }
+    // The segment the segment dialog edits; -1: a new one.
+    void SetIndexBestelltabelle(int i) { m_indexBestelltabelle = i; }
+    int GetIndexBestelltabelle() const { return m_indexBestelltabelle; }
+    static T_LStringW GetTextBestellsegmentMarke(int mark);
+    static T_LStringW GetTextBestellsegmentAusrichtung(int alignment);
     // The manufacturer has a table for that finish table other than the one being edited.
     bool IstAusTabelleVorhanden(int ausftabelle);
+    // Name, kind and every segment in list order, in one transaction.
     bool InsertBestellNummer(T_Error& err);
     bool UpdateBestellNummer(T_Error& err);
     bool DeleteBestellNummer(const T_ID& id);
@@ -81,7 +92,8 @@ private:
     void TakePicture();
     T_Velmar_Hersteller m_rec;
     T_Velmar_Hersteller m_loaded;
-    T_Velmar_Bestellnummer m_bestellnr;
+    T_ALU_Bestelltabelle m_bestell;
+    int m_indexBestelltabelle = -1;
     T_LStringW m_aktuell;
     T_ID m_aktuelleBestellnr;
     bool m_neu = false;
