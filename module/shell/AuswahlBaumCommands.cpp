@@ -49,9 +49,9 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {1, 1, 1201, [](C& c, K k) { c.Loesche(k); }},
         {1, 1, 1212, [](C& c, K) { c.BeschichterSaveAs(); }},
         {1, 1, 1391, [](C& c, K) { c.BeschichterDatenpaketErstellen(); }, false},
-        {3, 3, 1200, post(L"73B", L"T_Uc_ALU_BeschichterRabatt")},
-        {4, 4, 1200, post(L"41B", L"T_Uc_ALU_BeschichterPreisgruppe")},
-        {5, 5, 1200, post(L"23B", L"T_Uc_ALU_BeschichterAusfpal")},
+        {3, 3, 1200, offen},  // its list posts "73B" through T_Uc_ALU_BeschichterRabatt once it is built
+        {4, 4, 1200, offen},  // its list posts "41B" through T_Uc_ALU_BeschichterPreisgruppe once it is built
+        {5, 5, 1200, offen},  // its list posts "23B" through T_Uc_ALU_BeschichterAusfpal once it is built
         {6, 6, 1200, [](C& c, K) { c.ErstelleNeuenHersteller(); }},
         {7, 7, 1201, [](C& c, K k) { c.Loesche(k); }},
         {7, 7, 1256, exportieren(false, false, false)},
@@ -66,22 +66,22 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {10, 10, 1296, exportieren(true, false, true)},
         {10, 10, 1270, offen, false},  // corner-connection texts
         {10, 10, 1331, [](C& c, K) { c.Export_Webshop(); }},
-        {13, 13, 1200, post(L"23")},
-        {14, 14, 1200, post(L"33")},
+        {13, 13, 1200, offen},  // its list posts "23" once it is built
+        {14, 14, 1200, offen},  // its list posts "33" once it is built
         {16, 19, 1200, post(L"41")},
-        {22, 22, 1200, post(L"53")},
-        {23, 24, 1200, post(L"63")},
-        {26, 26, 1200, post(L"63")},
-        {27, 27, 1200, post(L"83")},
-        {28, 28, 1200, post(L"96")},
-        {29, 29, 1200, post(L"97")},
-        {30, 30, 1200, post(L"89")},
-        {31, 31, 1200, post(L"93")},
-        {32, 32, 1200, post(L"101")},
-        {33, 33, 1200, post(L"114N")},
-        {34, 34, 1200, post(L"113")},
-        {39, 39, 1200, post(L"92")},
-        {40, 40, 1200, post(L"102")},
+        {22, 22, 1200, offen},  // its list posts "53" once it is built
+        {23, 24, 1200, offen},  // its list posts "63" once it is built
+        {26, 26, 1200, offen},  // its list posts "63" once it is built
+        {27, 27, 1200, offen},  // its list posts "83" once it is built
+        {28, 28, 1200, offen},  // its list posts "96" once it is built
+        {29, 29, 1200, offen},  // its list posts "97" once it is built
+        {30, 30, 1200, offen},  // its list posts "89" once it is built
+        {31, 31, 1200, offen},  // its list posts "93" once it is built
+        {32, 32, 1200, offen},  // its list posts "101" once it is built
+        {33, 33, 1200, offen},  // its list posts "114N" once it is built
+        {34, 34, 1200, offen},  // its list posts "113" once it is built
+        {39, 39, 1200, offen},  // its list posts "92" once it is built
+        {40, 40, 1200, offen},  // its list posts "102" once it is built
         {42, 46, 1200, post(L"170")},
         {49, 50, 1200, post(L"170")},
         {47, 47, 1200, post(L"170Z")},
@@ -90,19 +90,19 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {42, 50, 1393, [](C& c, K k) { ALU_PreislisteDialogStarten(c.GetPac(), true, k - 42); }},
         {42, 50, 1394, [](C& c, K k) { ALU_PreislisteDialogStarten(c.GetPac(), false, k - 42); }},
         {42, 50, 1958, profil(&C::OnCmd_ProfilUebersicht)},
-        {56, 57, 1200, post(L"203")},
-        {58, 58, 1200, post(L"234")},
+        {56, 57, 1200, offen},  // its list posts "203" once it is built
+        {58, 58, 1200, offen},  // its list posts "234" once it is built
         {60, 60, 1200, [](C& c, K) { c.ErstelleNeueSerie(); }},
         {61, 61, 1201, [](C& c, K k) { c.Loesche(k); }},
         {61, 61, 1212, [](C& c, K) { c.SerieSaveAs(); }},
         {61, 61, 1255, exportieren(true, true, false)},
         {61, 61, 1297, exportieren(true, true, true)},
         {70, 80, 1962, offen, false},  // Uf profile combinations take-over
-        {71, 80, 1200, post(L"235")},
-        {82, 82, 1200, post(L"245")},
-        {83, 85, 1200, post(L"258")},
+        {71, 80, 1200, offen},  // its list posts "235" once it is built
+        {82, 82, 1200, offen},  // its list posts "245" once it is built
+        {83, 85, 1200, offen},  // its list posts "258" once it is built
         {87, 87, 1200, post(L"73")},
-        {90, 96, 1200, post(L"236")},
+        {90, 96, 1200, offen},  // its list posts "236" once it is built
     };
     return table;
 }
@@ -115,8 +115,9 @@ const T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile* T_Pac_Ctrl_ALU_AuswahlBaum::Find
 }
 
 bool T_Pac_Ctrl_ALU_AuswahlBaum::KannAusfuehren(TST::AT_Auswahlbaum kennung, int command) {
+    // Enabled only where a row does the work: a node whose list or dialog is not built stays off.
     const BefehlsZeile* z = FindeBefehl(kennung, command);
-    return !z || z->run;
+    return z && z->run;
 }
 
 void T_Pac_Ctrl_ALU_AuswahlBaum::DispatchCommand(int id, bool& handled, bool flag) {

@@ -820,17 +820,18 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
     const Case cases[] = {
         {0, {1200}},
         {1, {1201, 1212, 1391}},
-        {3, {1200}},
+        {3, {}},
         {6, {1200}},
         {7, {1201, 1256, 1276, 1295}},
         {8, {}},
         {9, {1200}},
-        // 1270, 1231 and 1962 wait for dialogs not built yet: offered, never enabled.
+        // 1270, 1231 and 1962 wait for dialogs not built yet, 1200 on kinds 3, 27, 82, 89 and 96 for
+        // their lists: offered, never enabled.
         {10, {1201, 1254, 1296, 1331}},
         {11, {}},
         {15, {}},
         {16, {1200}},
-        {27, {1200}},
+        {27, {}},
         {38, {}},
         {42, {1393, 1394, 1958}},
         {43, {1200, 1393, 1394, 1958}},
@@ -846,12 +847,12 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         {71, {}},
         {75, {}},
         {81, {}},
-        {82, {1200}},
+        {82, {}},
         {86, {}},
         {87, {1200}},
         {88, {}},
-        {89, {1200}},
-        {96, {1200}},
+        {89, {}},
+        {96, {}},
     };
     for (bool orbalt : {false, true}) {
         T_TSTUserSettings::GetUserSettings().SetOrbaltIntern(orbalt);

@@ -92,9 +92,6 @@ TEST_F(TreeCommands, NewOnAListNodePostsItsCodeAndLeavesTheTreeAlone) {
     // listDialog: the creation dialog the observing list opens (cancelled here).
     struct Case { int kind; std::vector<T_LStringW> names; const wchar_t* code; const wchar_t* useCase; const wchar_t* listDialog; };
     const std::vector<Case> cases = {
-        {3, {L"BESCH"}, L"73B", L"T_Uc_ALU_BeschichterRabatt", nullptr},
-        {4, {L"BESCH"}, L"41B", L"T_Uc_ALU_BeschichterPreisgruppe", nullptr},
-        {5, {L"BESCH"}, L"23B", L"T_Uc_ALU_BeschichterAusfpal", nullptr},
         {44, {L"ALUMUSTER", L"GR1"}, L"170", nullptr, L"TST_Profil_Anlegen"},
         {43, {L"ALUMUSTER", L"GR1"}, L"170", nullptr, L"TST_Profil_Anlegen"},
         {47, {L"ALUMUSTER", L"GR1"}, L"170Z", nullptr, L"TST_Profil_Anlegen"},
@@ -137,6 +134,12 @@ TEST_F(TreeCommands, CommandsOutsideTheTableAndUnbuiltDialogsStayUnhandled) {
     Click(10, L"ALUMUSTER", L"GR1");
     EXPECT_FALSE(Dispatch(1270));
     EXPECT_FALSE(Dispatch(50043)) << "copy is for coaters and series";
+    // The coaters' discount, price-group and palette lists are not built: their new stays off.
+    for (int kind : {3, 4, 5}) {
+        Click(kind, L"BESCH");
+        EXPECT_FALSE(Dispatch(1200)) << kind;
+        EXPECT_FALSE(Dispatch(50041)) << kind;
+    }
     EXPECT_TRUE(Modal().Messages().empty()) << "nothing was asked";
     EXPECT_EQ(Rows<T_VelmarBO_Profilgruppen>().size(), 2u);
 }
