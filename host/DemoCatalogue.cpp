@@ -13,14 +13,14 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     struct Maker { const wchar_t* kurz; const wchar_t* name; std::vector<Group> groups; };
     struct Coater { const wchar_t* kurz; const wchar_t* name; const wchar_t* maker; };
     const std::vector<Maker> makers = {
-        {L"ALUTEC", L"Alutec Systeme GmbH",
+        {L"ALUMUSTER", L"Alumuster Systeme GmbH",
          {{L"AT-FENSTER", L"Fenstersysteme", {L"AT 65", L"AT 75 HI", L"AT 90 SG"}},
           {L"AT-TUEREN", L"Türsysteme", {L"AT 75 T"}}}},
-        {L"NORDPROFIL", L"Nordprofil AG", {{L"NP-SYSTEM", L"Systemprofile", {L"NP 60", L"NP 72"}}}},
+        {L"BEISPIELPROFIL", L"Beispiel Profilsysteme GmbH", {{L"NP-SYSTEM", L"Systemprofile", {L"NP 60", L"NP 72"}}}},
     };
     const std::vector<Coater> coaters = {
-        {L"ELOXAL-NORD", L"Eloxalwerk Nord KG", L"NORDPROFIL"},
-        {L"PULVERTEC", L"Pulvertec Beschichtungen GmbH", nullptr},
+        {L"MUSTER-ELOXAL", L"Muster Eloxalwerk KG", L"BEISPIELPROFIL"},
+        {L"MUSTERPULVER", L"Musterpulver Beschichtungen GmbH", nullptr},
     };
     // Profiles of every kind (1 main profile ... 8 roller-shutter profile), each with its base
     // variant, plausible dimensions (mm, kg/m, cm^4) and the positions it is used in.
@@ -106,6 +106,38 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                 basis.Rec().SetKurzBez(pr.kurz);
                 basis.Rec().SetBezeichnung(pr.name);
                 if (!basis.Insert(ws, err)) return fail();
+                // Formulas of the first connections, and a machining time of the main profiles.
+                if (pr.art == 1) {
+                    for (auto [index, formel] : {std::pair{0, L"LM+EP"}, std::pair{4, L"LM+GP"}}) {
+                        T_VelmarBO_ProfFormelHp f;
+                        f.Rec().SetProfil(profil.GetKid());
+                        f.Rec().SetVerbindungIndex(index);
+                        f.Rec().SetFormel(formel);
+                        f.Rec().SetKorrmass(index == 4 ? -1.5 : 0);
+                        if (!f.Insert(ws, err)) return fail();
+                    }
+                    T_VelmarBO_ProfZeiten zeit;
+                    zeit.Rec().SetProfil(profil.GetKid());
+                    zeit.Rec().SetVariante(basis.GetKid());
+                    zeit.Rec().SetFormel(L"E*2");
+                    zeit.Rec().SetZeit(1.5);
+                    zeit.Rec().SetPlatz(1);
+                    if (!zeit.Insert(ws, err)) return fail();
+                }
+                if (pr.art == 2) {
+                    T_VelmarBO_ProfFormelGlas f;
+                    f.Rec().SetProfil(profil.GetKid());
+                    f.Rec().SetFormel(L"GS/GS");
+                    if (!f.Insert(ws, err)) return fail();
+                }
+                if (pr.art == 3) {
+                    T_VelmarBO_ProfFormelDicht f;
+                    f.Rec().SetProfil(profil.GetKid());
+                    f.Rec().SetFormel(L"GS/GS");
+                    f.Rec().SetDichtWaagAktiv(1);
+                    f.Rec().SetDichtSenkAktiv(1);
+                    if (!f.Insert(ws, err)) return fail();
+                }
                 if (pr.laenge > 0 || pr.masse.breite > 0) {
                     T_VelmarBO_ProfilMasse masse;
                     masse.Rec().SetProfil(profil.GetKid());
@@ -128,14 +160,20 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
             }
         }
     }
-    // Prices of the window profiles of ALUTEC.
+    for (auto [nr, bez] : {std::pair{L"1", L"Zuschnitt"}, std::pair{L"2", L"Bearbeitungszentrum"}}) {
+        T_VelmarBO_Arbeitsplatz platz;
+        platz.Rec().SetLfdNr(nr);
+        platz.Rec().SetBezeichnung(bez);
+        if (!platz.Insert(ws, err)) return fail();
+    }
+    // Prices of the window profiles of ALUMUSTER.
     struct PriceGroup { const wchar_t* kurz; const wchar_t* name; int farbkz; };
     const std::vector<PriceGroup> priceGroups = {{L"PG-2F-A", L"Zweifarbig Standard", 1}, {L"PG-2F-B", L"Zweifarbig Sonderfarben", 1},
                                                  {L"PG-1F-A", L"Einfarbig Standard", 2}, {L"PG-NEUTRAL", L"Farbneutral", 0}};
     std::map<std::wstring, T_ID> priceGroupIds;
     for (const PriceGroup& pg : priceGroups) {
         T_VelmarBO_Preisgruppe bo;
-        bo.Rec().SetHersteller(makerIds[L"ALUTEC"]);
+        bo.Rec().SetHersteller(makerIds[L"ALUMUSTER"]);
         bo.Rec().SetKurzbezeichnung(pg.kurz);
         bo.Rec().SetBezeichnung(pg.name);
         bo.Rec().SetFarbkz(pg.farbkz);
@@ -153,7 +191,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         discountIds[kurz] = bo.GetKid();
     }
     T_VelmarBO_Komponentenpreisgruppe basis;
-    basis.Rec().SetHersteller(makerIds[L"ALUTEC"]);
+    basis.Rec().SetHersteller(makerIds[L"ALUMUSTER"]);
     basis.Rec().SetBezug(0);
     basis.Rec().SetBezeichnung(L"Basisgruppe");
     basis.Rec().SetPreisgruppeEinfarbigProfil(priceGroupIds[L"PG-NEUTRAL"]);

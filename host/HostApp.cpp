@@ -4,6 +4,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
+#include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <cstdlib>
@@ -63,6 +64,22 @@ fs::path T_PexumHost::DefaultSettingsPath() { return XdgFolder("XDG_CONFIG_HOME"
 
 T_PexumHost::~T_PexumHost() { StopModule(); }
 
+bool T_PexumHost::ReadSystemSettings(const fs::path& file) {
+    T_SystemSettings& sys = TGetSettings();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        fs::create_directories(file.parent_path(), ec);
+        if (!T_SystemSettings::WriteTemplate(file))
+            std::fprintf(stderr, "pexum: system settings %s cannot be written\n", file.c_str());
+    }
+    std::vector<std::string> problems;
+    bool read = sys.LoadFile(file, problems);
+    if (!read && fs::exists(file, ec)) std::fprintf(stderr, "pexum: system settings %s cannot be read\n", file.c_str());
+    for (const auto& p : problems) std::fprintf(stderr, "pexum: system settings %s, %s (skipped)\n", file.c_str(), p.c_str());
+    T_TSTUserSettings::GetUserSettings().ReadSystemSettings(sys);
+    return read && problems.empty();
+}
+
 T_LStringW T_PexumHost::ChooseLanguage(T_UserSettings& settings, const std::string& option) {
     const T_LStringW section = L"PEXUM", key = L"SPRACHE";
     if (option == "auto") settings.Remove(section, key);
@@ -103,9 +120,16 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     m_created = !fs::exists(db, ec);
 
     T_SystemSettings& sys = TGetSettings();
+    ReadSystemSettings(o.systemSettings.empty() ? settings.parent_path() / "system.conf" : o.systemSettings);
     fs::path base = o.installBase;
     if (base.empty()) base = fs::weakly_canonical(TGetResource().GetRoot() / "..", ec);
     sys.SetBaseFolder(T_LStringW::FromUtf8(base.string()));
+    // An installation keeps its help documents below its base; the build tree has its own.
+    fs::path help = base / "help";
+#ifdef PEXUM_BUILD_HELP_DIR
+    if (!fs::is_directory(help, ec)) help = PEXUM_BUILD_HELP_DIR;
+#endif
+    sys.SetHelpFolder(T_LStringW::FromUtf8(help.string()));
     sys.SetUserDataFolder(T_LStringW::FromUtf8(settings.parent_path().string()));
     fs::create_directories(settings.parent_path(), ec);
     if (!sys.GetUserSettings().Open(T_LStringW::FromUtf8(settings.string())))
@@ -114,7 +138,9 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
         error = "unknown language " + o.language + " (de, en or auto)";
         return false;
     }
-    TGetResource().SetLanguage(ChooseLanguage(sys.GetUserSettings(), o.language));
+    // The help opens in the language of the texts.
+    sys.SetLanguage(ChooseLanguage(sys.GetUserSettings(), o.language));
+    TGetResource().SetLanguage(sys.GetLanguage());
 
     T_Error err;
     auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err);

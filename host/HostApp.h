@@ -16,12 +16,16 @@ public:
         // The language of the texts: "de" or "en" is kept in the user settings and wins over
         // the locale; "auto" forgets it; empty: what was kept, else the locale.
         std::string language;
+        std::filesystem::path systemSettings; // empty: "system.conf" beside the user settings
     };
     // The language the texts are shown in: the kept choice, else the locale's (LC_ALL,
     // LC_MESSAGES, LANG): German for a German locale, English for any other.
     static T_LStringW ChooseLanguage(T_UserSettings& settings, const std::string& option);
     static std::filesystem::path DefaultDatabasePath();
     static std::filesystem::path DefaultSettingsPath();
+    // The system settings file read at start; a first start writes it with every key at its
+    // default. Problems of a line are told on the standard error and the line is skipped.
+    static bool ReadSystemSettings(const std::filesystem::path& file);
 
     // Opens (and on first start creates, with the demo catalogue) the database.
     bool Open(const Options& o, std::string& error);

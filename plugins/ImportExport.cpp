@@ -2,6 +2,7 @@
 // SQLite's backup API, or JSON), the system entries as an exchange-item file in the system-data
 // folder, the selection tree's exports and the renaming of a manufacturer.
 #include "plugins/PluginSupport.h"
+#include "platform/business/shell/HerstellerName.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/business/tools/Tools.h"
 #include "platform/data/RecordStore.h"
@@ -276,7 +277,9 @@ private:
             Tell(L"ALU_MSG_Kurzbez_Fehlt");
             return false;
         }
-        if (neu != alt && !ByShortName(ws, def, neu, err).empty()) {
+        // The rule of creation: no other manufacturer may have the name in any case of its letters;
+        // the manufacturer itself may change the case of its own.
+        if (ALU_HerstellerKurzbezVergeben(ws, neu, found.front()->GetID())) {
             Tell(L"TST_MSG_vorhanden", neu);
             return false;
         }

@@ -57,22 +57,22 @@ TEST_F(DesktopProgram, LeavingAPageWithUnsavedEditsAsksAndCancelKeepsEditAndPage
     ASSERT_TRUE(desktop->Start());
     desktop->Window()->resize(1280, 800);
     Settle();
-    T_TreeItem* maker = Node(L"ALUTEC");
-    T_TreeItem* other = Node(L"NORDPROFIL");
+    T_TreeItem* maker = Node(L"ALUMUSTER");
+    T_TreeItem* other = Node(L"BEISPIELPROFIL");
     ASSERT_NE(maker, nullptr);
     ASSERT_NE(other, nullptr);
     ClickNode(maker);
     TakeAccess();
 
     struct Case { QMessageBox::StandardButton answer; const char* typed; bool leaves; const wchar_t* stored; };
-    for (Case c : {Case{QMessageBox::Escape, "Alutec Eins", false, L"Alutec Systeme GmbH"},
-                   Case{QMessageBox::Cancel, "Alutec Zwei", false, L"Alutec Systeme GmbH"},
-                   Case{QMessageBox::No, "Alutec Drei", true, L"Alutec Systeme GmbH"},
-                   Case{QMessageBox::Yes, "Alutec Vier", true, L"Alutec Vier"}}) {
+    for (Case c : {Case{QMessageBox::Escape, "Alumuster Eins", false, L"Alumuster Systeme GmbH"},
+                   Case{QMessageBox::Cancel, "Alumuster Zwei", false, L"Alumuster Systeme GmbH"},
+                   Case{QMessageBox::No, "Alumuster Drei", true, L"Alumuster Systeme GmbH"},
+                   Case{QMessageBox::Yes, "Alumuster Vier", true, L"Alumuster Vier"}}) {
         SCOPED_TRACE(c.typed);
         if (SelectionTree()->GetSelected() != maker) ClickNode(maker);
         ASSERT_EQ(SelectionTree()->GetSelected(), maker);
-        QLineEdit* line = ShownLine(ToQt(StoredDesignation(*env, L"ALUTEC")));
+        QLineEdit* line = ShownLine(ToQt(StoredDesignation(*env, L"ALUMUSTER")));
         ASSERT_NE(line, nullptr) << "the manufacturer's page shows its designation";
         ASSERT_FALSE(line->isReadOnly());
         Retype(line, c.typed);
@@ -97,7 +97,7 @@ TEST_F(DesktopProgram, LeavingAPageWithUnsavedEditsAsksAndCancelKeepsEditAndPage
             TGetCommandManager().ChangedPage()->RejectChanges();
             Settle();
         }
-        EXPECT_EQ(StoredDesignation(*env, L"ALUTEC"), T_LStringW(c.stored));
+        EXPECT_EQ(StoredDesignation(*env, L"ALUMUSTER"), T_LStringW(c.stored));
     }
     EXPECT_EQ(desktop->Window()->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GESPEICHERT")))
         << "the save tells in the status bar";
@@ -108,11 +108,11 @@ TEST_F(DesktopProgram, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
     bool closed = false;
     desktop->onClosed = [&] { closed = true; };
     Settle();
-    ClickNode(Node(L"ALUTEC"));
+    ClickNode(Node(L"ALUMUSTER"));
     TakeAccess();
-    QLineEdit* line = ShownLine(QStringLiteral("Alutec Systeme GmbH"));
+    QLineEdit* line = ShownLine(QStringLiteral("Alumuster Systeme GmbH"));
     ASSERT_NE(line, nullptr);
-    Retype(line, QStringLiteral("Alutec Neu"));
+    Retype(line, QStringLiteral("Alumuster Neu"));
 
     // The window's close button, then escape on the question.
     bool asked = false, defaultYes = false;
@@ -124,7 +124,7 @@ TEST_F(DesktopProgram, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
     EXPECT_TRUE(defaultYes) << "enter saves, it does not drop the edit";
     EXPECT_FALSE(closed);
     EXPECT_TRUE(desktop->Window()->isVisible());
-    EXPECT_EQ(line->text(), QStringLiteral("Alutec Neu"));
+    EXPECT_EQ(line->text(), QStringLiteral("Alumuster Neu"));
 
     // The module's own leave command asks the same; the user keeps the window again.
     T_User cancel({Answer(QMessageBox::Cancel, &asked)});
@@ -142,7 +142,7 @@ TEST_F(DesktopProgram, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
     Settle();
     EXPECT_TRUE(yes.Done());
     EXPECT_TRUE(closed);
-    EXPECT_EQ(StoredDesignation(*env, L"ALUTEC"), T_LStringW(L"Alutec Neu"));
+    EXPECT_EQ(StoredDesignation(*env, L"ALUMUSTER"), T_LStringW(L"Alumuster Neu"));
 }
 
 TEST_F(DesktopProgram, ClosingWithAPendingProfileEditAsks) {
@@ -185,7 +185,7 @@ TEST_F(DesktopProgram, ClosingWithAPendingProfileEditAsks) {
 TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {
     ASSERT_TRUE(desktop->Start());
     Settle();
-    ClickNode(Node(L"NORDPROFIL"));
+    ClickNode(Node(L"BEISPIELPROFIL"));
     TakeAccess();
     QAction* del = Action(1201);
     ASSERT_NE(del, nullptr);
@@ -203,8 +203,8 @@ TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {
     Settle();
     EXPECT_TRUE(user.Done());
     EXPECT_TRUE(noIsDefault);
-    EXPECT_EQ(StoredDesignation(*env, L"NORDPROFIL"), T_LStringW(L"Nordprofil AG")) << "enter kept the manufacturer";
-    EXPECT_NE(Node(L"NORDPROFIL"), nullptr);
+    EXPECT_EQ(StoredDesignation(*env, L"BEISPIELPROFIL"), T_LStringW(L"Beispiel Profilsysteme GmbH")) << "enter kept the manufacturer";
+    EXPECT_NE(Node(L"BEISPIELPROFIL"), nullptr);
     EXPECT_NE(desktop->Window()->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GELOESCHT")))
         << "nothing was deleted, so nothing is told";
 
@@ -219,7 +219,7 @@ TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {
     del->trigger();
     Settle();
     EXPECT_TRUE(yes.Done());
-    EXPECT_EQ(StoredDesignation(*env, L"NORDPROFIL"), T_LStringW(L"?")) << "the manufacturer is gone";
+    EXPECT_EQ(StoredDesignation(*env, L"BEISPIELPROFIL"), T_LStringW(L"?")) << "the manufacturer is gone";
     EXPECT_EQ(desktop->Window()->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GELOESCHT")));
 }
 
@@ -228,22 +228,22 @@ TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {
 TEST_F(DesktopProgram, ReadOnlyFieldsAreReadOnlyInQtAndTellHowToGetAccess) {
     ASSERT_TRUE(desktop->Start());
     Settle();
-    ClickNode(Node(L"ALUTEC"));
+    ClickNode(Node(L"ALUMUSTER"));
     QMainWindow* window = desktop->Window();
-    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("ALUTEC"))) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("ALUMUSTER"))) << window->windowTitle().toStdString();
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Pexum")));
     auto* access = window->findChild<QLabel*>(QStringLiteral("PexumAccessState"));
     ASSERT_NE(access, nullptr);
     EXPECT_EQ(access->text(), ToQt(TGetResource().GetText(L"TST_STATUS_NUR_LESEN")));
 
-    QLineEdit* line = ShownLine(QStringLiteral("Alutec Systeme GmbH"));
+    QLineEdit* line = ShownLine(QStringLiteral("Alumuster Systeme GmbH"));
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->isReadOnly());
     EXPECT_EQ(line->palette().color(QPalette::Base), line->palette().color(QPalette::Window)) << "it looks read-only";
     line->setFocus();
     QTest::keyClicks(line, "x");
     Settle();
-    EXPECT_EQ(line->text(), QStringLiteral("Alutec Systeme GmbH"));
+    EXPECT_EQ(line->text(), QStringLiteral("Alumuster Systeme GmbH"));
     EXPECT_EQ(window->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_SCHREIBGESCHUETZT")));
 
     TakeAccess();
@@ -513,7 +513,7 @@ TEST_F(DesktopProgram, TheMainPagesFitTheDefaultWindow) {
     auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
     ASSERT_NE(right, nullptr);
     struct Case { const char* page; std::function<T_TreeItem*()> node; };
-    for (const Case& c : {Case{"manufacturer", [&] { return Node(L"ALUTEC"); }},
+    for (const Case& c : {Case{"manufacturer", [&] { return Node(L"ALUMUSTER"); }},
                           Case{"main profiles", [&] { return KindNode(43, L"AT-FENSTER"); }},
                           Case{"additional profiles", [&] { return KindNode(47, L"AT-FENSTER"); }},
                           Case{"standard texts", [&] { return Node(TGetResource().GetText(L"TST_STANDARDTEXTE")); }}}) {

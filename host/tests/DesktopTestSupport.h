@@ -213,10 +213,10 @@ protected:
         QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, qtTree->visualItemRect(q).center());
         Settle();
     }
-    // The node of a tree kind below ALUTEC and a profile group of it.
+    // The node of a tree kind below ALUMUSTER and a profile group of it.
     T_TreeItem* KindNode(int kind, const T_LStringW& group) {
         auto* pac = host.GetMain() ? host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>() : nullptr;
-        return pac && pac->GetView() ? pac->GetView()->FindeKnoten(ALU_ExpListItemData(kind, L"ALUTEC", group, {})) : nullptr;
+        return pac && pac->GetView() ? pac->GetView()->FindeKnoten(ALU_ExpListItemData(kind, L"ALUMUSTER", group, {})) : nullptr;
     }
     // The user opens a main profile of AT-FENSTER from its list with a double click.
     void OpenMainProfile(const T_LStringW& kurz) {

@@ -613,7 +613,7 @@ TEST_F(DesktopProgram, ClickOnAManufacturerShowsItsPageWithItsDesignation) {
     if (!tree) GTEST_SKIP() << "the selection tree is not built yet";
     auto* qtTree = Peer<QTreeWidget>(tree);
     ASSERT_NE(qtTree, nullptr);
-    T_TreeItem* maker = tree->FindFirst([](const T_TreeItem& i) { return i.GetText() == T_LStringW(L"ALUTEC"); });
+    T_TreeItem* maker = tree->FindFirst([](const T_TreeItem& i) { return i.GetText() == T_LStringW(L"ALUMUSTER"); });
     ASSERT_NE(maker, nullptr) << "the demo catalogue's manufacturer is in the tree";
     auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
     ASSERT_NE(treePeer, nullptr);
@@ -634,14 +634,14 @@ TEST_F(DesktopProgram, ClickOnAManufacturerShowsItsPageWithItsDesignation) {
     if (!page || !page->create) GTEST_SKIP() << "the manufacturer page is not built yet";
     T_Widget* shown = nullptr;
     ForEachWidget(TGetMainWindow(), [&](T_Widget& w) {
-        if (!shown && w.IsShown() && w.GetText() == T_LStringW(L"Alutec Systeme GmbH") && !dynamic_cast<T_MainWindow*>(&w)) shown = &w;
+        if (!shown && w.IsShown() && w.GetText() == T_LStringW(L"Alumuster Systeme GmbH") && !dynamic_cast<T_MainWindow*>(&w)) shown = &w;
     });
     ASSERT_NE(shown, nullptr) << "the page shows the manufacturer's designation";
     QWidget* q = Peer(shown);
     ASSERT_NE(q, nullptr);
     EXPECT_TRUE(q->isVisible());
     if (auto* line = qobject_cast<QLineEdit*>(q)) {
-        EXPECT_EQ(line->text(), QString("Alutec Systeme GmbH"));
+        EXPECT_EQ(line->text(), QString("Alumuster Systeme GmbH"));
     }
 }
 
@@ -739,7 +739,7 @@ TEST_F(DesktopProgram, TourWritesScreenshotsOfTheMainPages) {
         EXPECT_GT(colours.size(), 10u) << file;
     };
     shoot("start");
-    ClickNode(Node(L"ALUTEC"));
+    ClickNode(Node(L"ALUMUSTER"));
     shoot("manufacturer");
     ClickNode(KindNode(43, L"AT-FENSTER"));
     shoot("main-profiles");
@@ -787,7 +787,7 @@ TEST_F(DesktopProgram, TourWritesScreenshotsOfTheMainPages) {
             EXPECT_TRUE(shot);
         }
     }
-    ClickNode(Node(L"NORDPROFIL"));
+    ClickNode(Node(L"BEISPIELPROFIL"));
     shoot("second-manufacturer");
     EXPECT_GE(number, 6);
 }

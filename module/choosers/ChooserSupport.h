@@ -10,6 +10,14 @@ namespace ALU_Chooser {
 
 inline T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(key); }
 
+// A search pattern too costly to match as an expression over the whole list was matched as text:
+// the user is told, so that an empty or short list is not taken for the answer to the expression.
+inline void SuchmusterAlsText(const T_LStringW& pattern) {
+    T_MessageBox(L"TST_SUCHMUSTER_ALS_TEXT", L"TST_SUCHMUSTER", T_MessageBox::Information, T_MessageBox::Ok)
+        .With(pattern)
+        .RunModal();
+}
+
 inline bool WriteArchive(const T_LStringW& key, const T_Archive& a) {
     return TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", key, a);
 }

@@ -88,17 +88,26 @@ void T_Pac_View_ALU_Auswahl3DProfil::ListeFuellen() {
     auto list = m_listenModel->GibListeProfile(m_sortierung, m_auswahl, 1, T_ID(), T_ID());
     if (!list) return;
     T_RegExp muster(m_suchmuster.Trimmed(), false, true);
+    muster.SetBudget(T_RegExp::kFillBudget);
     T_LStringW language = TGetSettings().GetLanguage();
     T_ListItemList rows;
-    for (const auto& bo : *list) {
-        const auto& r = bo->GetRecord();
-        if (!muster.IsEmpty() && muster.Match(r.GetKurzbezeichnung()) < 0) continue;
-        T_MultiLanguageRTFText text(2);
-        T_LStringW druck = text.SetFromMultiLanguageText(r.GetDruckText()) ? text.GetText(language) : T_LStringW();
-        rows.emplace_back(std::vector<T_LStringW>{r.GetKurzbezeichnung(), r.GetBezeichnung(), druck},
-                          T_ListItemData{bo->GetKid(), static_cast<int64_t>(rows.size())});
+    // A pattern that ran out of its budget halfway is text from then on: every row is judged
+    // again by that one rule.
+    for (bool literal = muster.IsLiteral();;) {
+        rows.clear();
+        for (const auto& bo : *list) {
+            const auto& r = bo->GetRecord();
+            if (!muster.IsEmpty() && muster.Match(r.GetKurzbezeichnung()) < 0) continue;
+            T_MultiLanguageRTFText text(2);
+            T_LStringW druck = text.SetFromMultiLanguageText(r.GetDruckText()) ? text.GetText(language) : T_LStringW();
+            rows.emplace_back(std::vector<T_LStringW>{r.GetKurzbezeichnung(), r.GetBezeichnung(), druck},
+                              T_ListItemData{bo->GetKid(), static_cast<int64_t>(rows.size())});
+        }
+        if (literal == muster.IsLiteral()) break;
+        literal = true;
     }
     m_liste->SetRows(std::move(rows));
+    if (muster.IsBudgetExhausted()) ALU_Chooser::SuchmusterAlsText(muster.GetPattern());
     if (!list->empty() && m_liste->GetRowCount() > 0) m_liste->SetSelection({0});
 }
 

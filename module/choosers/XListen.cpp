@@ -367,6 +367,7 @@ void T_Pac_View_ALU_XListen::ListeFuellen() {
     // Blanks around the pattern do not count; only blanks is no pattern.
     T_LStringW pattern = m_suchmuster.Trimmed();
     T_RegExp muster(pattern, false, true);
+    muster.SetBudget(T_RegExp::kFillBudget);
     bool literal = muster.IsLiteral();
     bool first = m_listenart != 2 && m_listenart != 3 && m_listenart != 5 && m_listenart != 21 && m_listenart != 29;
     T_ListItemList rows;
@@ -387,6 +388,7 @@ void T_Pac_View_ALU_XListen::ListeFuellen() {
     }
     int count = static_cast<int>(rows.size());
     m_liste->SetRows(std::move(rows));
+    if (muster.IsBudgetExhausted()) ALU_Chooser::SuchmusterAlsText(pattern);
 
     int select = -1;
     switch (m_listenart) {

@@ -629,7 +629,8 @@ void T_Pac_View_ALU_AuswahlBaum::UpdateCommand(int id, bool& handled, bool& enab
     case Befehl::OrbaltExklusiv:
         if (!us.IsUserExclusiv()) return;
         handled = true;
-        enabled = BefehlAufArt(id, kennung) && (BefehlsArt(id) == Befehl::Exklusiv || us.IsOrbaltIntern());
+        enabled = BefehlAufArt(id, kennung) && (BefehlsArt(id) == Befehl::Exklusiv || us.IsOrbaltIntern()) &&
+                  T_Pac_Ctrl_ALU_AuswahlBaum::KannAusfuehren(kennung, id);
         return;
     }
 }

@@ -152,15 +152,18 @@ public:
     bool IsInValid() const { return !m_pac || !m_mainUc || !m_treeView || !m_mainModel; }
 
     // One row of the command table: the kinds from..to, the command, what it does, and whether
-    // the command counts as handled afterwards (rows of dialogs not built yet leave it false).
+    // the command counts as handled afterwards. A row of a dialog not built yet has no function.
+    using Ausfuehrung = std::function<void(T_Pac_Ctrl_ALU_AuswahlBaum&, TST::AT_Auswahlbaum)>;
     struct BefehlsZeile {
         TST::AT_Auswahlbaum from, to;
         int command;
-        std::function<void(T_Pac_Ctrl_ALU_AuswahlBaum&, TST::AT_Auswahlbaum)> run;
+        Ausfuehrung run;
         bool handled = true;
     };
     static const std::vector<BefehlsZeile>& Befehle();
     static const BefehlsZeile* FindeBefehl(TST::AT_Auswahlbaum kennung, int command);
+    // False only when the command's row on that kind waits for a dialog not built yet.
+    static bool KannAusfuehren(TST::AT_Auswahlbaum kennung, int command);
 
 protected:
     void Melden(TST::AT_Auswahlbaum kennung, const wchar_t* code, const wchar_t* useCase = nullptr);

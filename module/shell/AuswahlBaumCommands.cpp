@@ -41,8 +41,9 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
     };
     auto exportieren = [](bool a, bool b, bool d) { return [a, b, d](C& c, K) { c.Exportieren(a, b, d); }; };
     auto profil = [](void (C::*f)(const int&)) { return [f](C& c, K k) { (c.*f)(k - 42); }; };
-    // A dialog of an area not built yet: the row is kept, the command stays unhandled.
-    auto offen = [](C&, K) {};
+    // A dialog of an area not built yet: the row is kept without a function, so the view
+    // disables the command and the dispatch leaves it unhandled.
+    const Ausfuehrung offen;
     static const std::vector<BefehlsZeile> table = {
         {0, 0, 1200, [](C& c, K) { c.ErstelleNeuenBeschichter(); }},
         {1, 1, 1201, [](C& c, K k) { c.Loesche(k); }},
@@ -113,6 +114,11 @@ const T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile* T_Pac_Ctrl_ALU_AuswahlBaum::Find
     return nullptr;
 }
 
+bool T_Pac_Ctrl_ALU_AuswahlBaum::KannAusfuehren(TST::AT_Auswahlbaum kennung, int command) {
+    const BefehlsZeile* z = FindeBefehl(kennung, command);
+    return !z || z->run;
+}
+
 void T_Pac_Ctrl_ALU_AuswahlBaum::DispatchCommand(int id, bool& handled, bool flag) {
     (void)flag;
     handled = false;
@@ -125,7 +131,7 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::DispatchCommand(int id, bool& handled, bool fla
             return;
         }
     const BefehlsZeile* z = FindeBefehl(kennung, id);
-    if (!z) return;
+    if (!z || !z->run) return;
     z->run(*this, kennung);
     handled = z->handled;
 }

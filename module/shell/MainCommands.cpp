@@ -32,9 +32,9 @@ const int kCommands[] = {
     1944, 1945, 1946, 1947, 1941, 1942, 1948, 1949, 1950, 1953, 1954, 1962};
 
 // The data-changing commands of the main window: enabled only with the exclusive access.
-const int kExclusiveCommands[] = {1200, 1250, 1253, 1251, 1252, 1262, 1271, 1274, 1275, 1293, 1294, 1322, 1323, 1332,
+const int kExclusiveCommands[] = {1200, 1250, 1253, 1252, 1262, 1271, 1274, 1275, 1294, 1322, 1323, 1332,
                                   1333, 1770, 1771, 1776, 1778, 1779, 1780, 1781, 1800, 1830, 1831, 1832, 1833, 1834,
-                                  1884, 1886, 1887, 1894, 1895};
+                                  1884, 1887, 1894, 1895};
 
 T_LStringW ItemText(const T_MenuItem& item) { return !item.text.empty() ? item.text : TGetResource().GetText(item.textKey); }
 
@@ -154,8 +154,20 @@ void T_Pac_View_ALU_Pexum::UpdateCommand(int id, bool& handled, bool& enabled) {
         }
     switch (id) {
     case 1214:
+        // Giving the access up would leave a page's unsaved changes with no way to save them.
         handled = true;
-        enabled = !m_mainModel->IsTmpTableAvailable();
+        enabled = !m_mainModel->IsTmpTableAvailable() && !US().HatUngespeicherteAenderungen();
+        return;
+    case 1251:
+    case 1293:
+        // In the test modes both imports give way to work this installation has nothing for (the
+        // construction test does nothing, the system values have no rule to replace by).
+        handled = true;
+        enabled = ex && !TGetSettings().GetBool(L"test", L"konstruktion") && !TGetSettings().GetBool(L"test", L"system");
+        return;
+    case 1886:
+        // The T3Tec renewal has no work in this installation: shown, never offered.
+        handled = true;
         return;
     case 1772:
     case 1773:
@@ -374,9 +386,9 @@ bool T_Pac_Ctrl_ALU_Pexum::CheckAndStartSystemEntryImport() {
 // ---------------------------------------------------------------- help and leaving
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_ShowHelpContent() {
-    // Below the install folder rather than the process's current folder, which on this system
-    // is wherever the program was started from.
-    const fs::path doc = FolderOf(TGetSettings().GetBaseFolder()) / "help" / TGetSettings().GetLanguage().ToUtf8() /
+    // The help folder of the system settings (below the install folder) rather than the
+    // process's current folder, which on this system is wherever the program was started from.
+    const fs::path doc = FolderOf(TGetSettings().GetHelpFolder()) / TGetSettings().GetLanguage().ToUtf8() /
                          "STD_PEXUMSTOFF.pdf";
     std::error_code ec;
     if (!fs::is_regular_file(doc, ec)) {

@@ -192,6 +192,8 @@ bool T_Formel::SetFormelByTranslation(const T_LStringW& formel, wchar_t decimal,
 
 T_LStringW T_Formel::GetFormelByTranslation(wchar_t decimal) const { return Rewrite(m_formel, L'.', decimal, GetFormelVars(), false); }
 
+T_LStringW T_Formel::Anzeige(const T_LStringW& stored, wchar_t decimal) { return Rewrite(stored, L'.', decimal, nullptr, false); }
+
 bool T_Formel::IsValid() const {
     T_LStringW stored;
     T_Error err;

@@ -104,6 +104,9 @@ public:
     static bool Translate(const T_LStringW& display, wchar_t decimalSeparator, const T_FormularValueVarList* vars,
                           T_LStringW& stored, T_Error& err);
 
+    // A stored form as the user reads it with that decimal separator.
+    static T_LStringW Anzeige(const T_LStringW& stored, wchar_t decimalSeparator);
+
 private:
     T_LStringW m_formel;
     wchar_t m_separator = L'.';

@@ -2,6 +2,7 @@
 #include "platform/data/UserSettingsStore.h"
 #include "platform/runtime/Error.h"
 #include <filesystem>
+#include <fstream>
 
 T_UserSettings::T_UserSettings() = default;
 T_UserSettings::~T_UserSettings() = default;
@@ -55,6 +56,7 @@ void T_SystemSettings::Reset() {
     m_base.clear();
     m_userData.clear();
     m_libraries.clear();
+    m_help.clear();
     m_language = L"de";
     m_mandant = L"1";
     m_user.Close();
@@ -76,6 +78,98 @@ T_LStringW T_SystemSettings::GetLibraryFolder() const {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
     return T_LStringW::FromUtf8((exe.parent_path() / ".." / "lib" / "pexum").lexically_normal().string());
+}
+
+const std::vector<T_SystemSettings::Flag>& T_SystemSettings::Flags() {
+    static const std::vector<Flag> flags = {
+        {L"", L"USER_ACCESS_ADMIN", "the user has the administrator's rights level"},
+        {L"module", L"readonly", "read-only working mode: the exclusive edit access is never granted"},
+        {L"module", L"tarvointern", "maker-internal mode: manufacturers can be locked with a password"},
+        {L"module", L"orbaltintern", "maker-internal mode: the master-data identifiers of a manufacturer"},
+        {L"module", L"konstruktionsicherheit", "construction safety: usage positions one by one"},
+        {L"VELMAR", L"editsystementries", "system entries are edited here: the system export"},
+        {L"MASTER2D", L"stammdatenmandant", "this database is the master-data client of the comparison"},
+        {L"MASTER2D", L"arbeitsmandant", "this database is the working client of the comparison"},
+        {L"test", L"konstruktion", "construction test mode"},
+        {L"test", L"system", "system-values test mode"},
+    };
+    return flags;
+}
+
+namespace {
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+std::string Lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+bool T_SystemSettings::LoadFile(const std::filesystem::path& file, std::vector<std::string>& problems) {
+    std::ifstream in(file);
+    if (!in) return false;
+    std::string line, section;
+    for (int number = 1; std::getline(in, line); ++number) {
+        line = Trim(line);
+        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        auto problem = [&](const std::string& what) { problems.push_back("line " + std::to_string(number) + ": " + what); };
+        if (line.front() == '[') {
+            if (line.back() != ']') {
+                problem("a section needs its closing ]");
+                continue;
+            }
+            section = Trim(line.substr(1, line.size() - 2));
+            continue;
+        }
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) {
+            problem("expected key = value");
+            continue;
+        }
+        const std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
+        const T_LStringW wsection = T_LStringW::FromUtf8(section), wkey = T_LStringW::FromUtf8(key);
+        if (section == "system" && key == "mandant") {
+            if (value.empty()) problem(key + " needs a value");
+            else m_mandant = T_LStringW::FromUtf8(value);
+            continue;
+        }
+        const Flag* flag = nullptr;
+        for (const Flag& f : Flags())
+            if (wsection == f.section && wkey == f.key) flag = &f;
+        if (!flag) {
+            problem("[" + section + "] " + key + " is not a setting of this system");
+            continue;
+        }
+        const std::string v = Lower(value);
+        bool on = false;
+        if (v == "true" || v == "yes" || v == "ja" || v == "1") on = true;
+        else if (v == "false" || v == "no" || v == "nein" || v == "0") on = false;
+        else {
+            problem(key + " takes true or false, not \"" + value + "\"");
+            continue;
+        }
+        m_flags[wsection.empty() ? wkey : T_LStringW(wsection + L"." + wkey)] = on;
+    }
+    return true;
+}
+
+bool T_SystemSettings::WriteTemplate(const std::filesystem::path& file) {
+    std::ofstream out(file);
+    if (!out) return false;
+    out << "# Pexum system settings, read at every start. A flag takes true or false.\n"
+           "# Changed settings take effect at the next start.\n";
+    std::wstring section = L"-";
+    for (const Flag& f : Flags()) {
+        if (section != f.section) {
+            section = f.section;
+            if (!section.empty()) out << "\n[" << T_LStringW(section).ToUtf8() << "]\n";
+        }
+        out << "# " << f.meaning << "\n" << T_LStringW(f.key).ToUtf8() << " = false\n";
+    }
+    out << "\n[system]\n# the client (tenant) named in the window title\nmandant = 1\n";
+    return static_cast<bool>(out);
 }
 
 wchar_t LanguageDecimalSeparator() {

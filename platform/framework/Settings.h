@@ -1,7 +1,10 @@
 #pragma once
 #include "platform/runtime/Archive.h"
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 class T_UserSettingsStore;
 
@@ -39,6 +42,8 @@ public:
     virtual T_UserSettings& GetUserSettings() = 0;
     // Where the pictures of manufacturers, profile groups and series lie.
     virtual T_LStringW GetPictureFolder() const { return GetBaseFolder() + L"/pictures"; }
+    // Where the help documents lie, one folder per language; by default "help" below the base.
+    virtual T_LStringW GetHelpFolder() const { return GetBaseFolder() + L"/help"; }
     // Where the libraries loaded at run time lie; by default "../lib/pexum" beside the program.
     virtual T_LStringW GetLibraryFolder() const = 0;
 };
@@ -53,6 +58,8 @@ public:
     T_LStringW GetMandant() const override { return m_mandant; }
     T_UserSettings& GetUserSettings() override { return m_user; }
     T_LStringW GetLibraryFolder() const override;
+    T_LStringW GetHelpFolder() const override { return m_help.empty() ? ISystemSettings::GetHelpFolder() : m_help; }
+    void SetHelpFolder(const T_LStringW& f) { m_help = f; }
 
     void SetBool(const T_LStringW& key, bool v) { m_flags[key] = v; }
     void SetBool(const T_LStringW& section, const T_LStringW& key, bool v) { m_flags[section + L"." + key] = v; }
@@ -63,9 +70,24 @@ public:
     void SetMandant(const T_LStringW& m) { m_mandant = m; }
     // Back to the values of a fresh start.
     void Reset();
+
+    // The system settings file, read at start: lines "[section]" and "key = value"; a flag takes
+    // true or false (also yes/no, ja/nein, 1/0), "system.mandant" a text; "#"
+    // and ";" begin a comment. A line it cannot read, or one naming a key the system does not
+    // read, is skipped and described in problems. False when the file cannot be opened.
+    bool LoadFile(const std::filesystem::path& file, std::vector<std::string>& problems);
+    // Writes the file with every key the system reads, each at its default and explained.
+    static bool WriteTemplate(const std::filesystem::path& file);
+    // The flags the system reads: section (empty for none), key and what it switches.
+    struct Flag {
+        const wchar_t* section;
+        const wchar_t* key;
+        const char* meaning;
+    };
+    static const std::vector<Flag>& Flags();
 private:
     std::map<T_LStringW, bool> m_flags;
-    T_LStringW m_base, m_userData, m_libraries, m_language = L"de", m_mandant = L"1";
+    T_LStringW m_base, m_userData, m_libraries, m_help, m_language = L"de", m_mandant = L"1";
     T_UserSettings m_user;
 };
 

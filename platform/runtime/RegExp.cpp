@@ -24,7 +24,8 @@ T_RegExp::T_RegExp(const T_LStringW& pattern, bool caseSensitive, bool search)
 T_RegExp::~T_RegExp() = default;
 
 T_RegExp::T_RegExp(const T_RegExp& other)
-    : m_pattern(other.m_pattern), m_caseSensitive(other.m_caseSensitive), m_search(other.m_search) {
+    : m_pattern(other.m_pattern), m_caseSensitive(other.m_caseSensitive), m_search(other.m_search),
+      m_budget(other.m_budget), m_spent(other.m_spent), m_budgetExhausted(other.m_budgetExhausted) {
     if (!m_pattern.empty()) Compile(other.IsLiteral());
 }
 
@@ -33,6 +34,9 @@ T_RegExp& T_RegExp::operator=(const T_RegExp& other) {
     m_pattern = other.m_pattern;
     m_caseSensitive = other.m_caseSensitive;
     m_search = other.m_search;
+    m_budget = other.m_budget;
+    m_spent = other.m_spent;
+    m_budgetExhausted = other.m_budgetExhausted;
     m_impl.reset();
     if (!m_pattern.empty()) Compile(other.IsLiteral());
     return *this;
@@ -66,11 +70,29 @@ void T_RegExp::Compile(bool literal) const {
     m_impl = std::move(impl);
 }
 
+void T_RegExp::SetBudget(std::chrono::milliseconds total) {
+    m_budget = total;
+    m_spent = std::chrono::nanoseconds(0);
+    m_budgetExhausted = false;
+}
+
 int T_RegExp::Match(const T_LStringW& text) const {
     if (m_pattern.empty()) return 0;
     if (!m_impl || !m_impl->code || !m_impl->data || !m_impl->context) return -1;
+    const bool timed = m_budget.count() > 0 && !m_impl->literal;
+    const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     int rc = pcre2_match(m_impl->code, reinterpret_cast<PCRE2_SPTR32>(text.data()), text.size(), 0, 0,
                          m_impl->data, m_impl->context);
+    if (timed) {
+        m_spent += std::chrono::steady_clock::now() - start;
+        if (m_spent > m_budget) {
+            // Too costly over many texts, though each one stayed within its steps: from this text
+            // on the user's pattern is the text itself.
+            m_budgetExhausted = true;
+            Compile(true);
+            return Match(text);
+        }
+    }
     if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT) {
         if (m_impl->literal) return -1;
         Compile(true);

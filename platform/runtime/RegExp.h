@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/runtime/ClassIdentity.h"
+#include <chrono>
 #include <memory>
 
 // A regular expression over wide strings (PCRE2, 32-bit code units). Patterns come from users,
@@ -31,6 +32,15 @@ public:
     static constexpr unsigned kMatchLimit = 20000;
     static constexpr unsigned kDepthLimit = 2000;
 
+    // A budget for many matches, such as the rows of one list: once the matches together have
+    // taken longer, the pattern is matched as literal text from then on. Each single match stays
+    // under the step limit, so the budget is overrun by one match at most.
+    void SetBudget(std::chrono::milliseconds total);
+    // The budget ran out (the pattern is literal since).
+    bool IsBudgetExhausted() const { return m_budgetExhausted; }
+    // What one filling of a chooser list may spend on matching its rows.
+    static constexpr std::chrono::milliseconds kFillBudget{250};
+
 private:
     struct Impl;
     void Compile(bool literal) const;
@@ -38,4 +48,7 @@ private:
     bool m_caseSensitive;
     bool m_search;
     mutable std::unique_ptr<Impl> m_impl;
+    std::chrono::nanoseconds m_budget{0};  // zero: no budget
+    mutable std::chrono::nanoseconds m_spent{0};
+    mutable bool m_budgetExhausted = false;
 };

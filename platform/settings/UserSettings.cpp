@@ -25,6 +25,17 @@ void T_TSTUserSettings::UnRegisterView(T_ALU_ViewBasis* v) {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), v), m_views.end());
 }
 
+bool T_TSTUserSettings::HatUngespeicherteAenderungen() const {
+    return std::any_of(m_views.begin(), m_views.end(), [](const T_ALU_ViewBasis* v) { return v->IsContentChanged(); });
+}
+
+void T_TSTUserSettings::ReadSystemSettings(const ISystemSettings& sys) {
+    m_readOnly = sys.GetBool(L"module", L"readonly");
+    m_tarvoIntern = sys.GetBool(L"module", L"tarvointern");
+    m_orbaltIntern = sys.GetBool(L"module", L"orbaltintern");
+    m_konstruktionsicherheit = sys.GetBool(L"module", L"konstruktionsicherheit");
+}
+
 void T_TSTUserSettings::Reset() {
     m_exclusive = m_readOnly = m_tarvoIntern = m_orbaltIntern = m_konstruktionsicherheit = false;
     m_access = 1;

@@ -28,6 +28,8 @@ public:
     int GetPacAccess() const { return m_access; }
     void RegisterView(T_ALU_ViewBasis* v);
     void UnRegisterView(T_ALU_ViewBasis* v);
+    // A registered view holds changes not saved yet (wherever the focus is).
+    bool HatUngespeicherteAenderungen() const;
 
     void SetBenutzerberechtigung(int level) { m_rights = level; }
     int GetBenutzerberechtigung() const { return m_rights; }
@@ -52,6 +54,10 @@ public:
 
     // The persistent per-user store (section, key, archive).
     T_UserSettings& Store() { return TGetSettings().GetUserSettings(); }
+
+    // Takes the working modes from the system settings (section "module": "readonly",
+    // "tarvointern", "orbaltintern", "konstruktionsicherheit"); the host calls it at start.
+    void ReadSystemSettings(const ISystemSettings& sys);
 
     // Back to the state of a fresh start (tests).
     void Reset();

@@ -5,16 +5,16 @@
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Resource.h"
 
-// The module started on a database with one manufacturer "ALUTEC" and its profile group "PG1",
+// The module started on a database with one manufacturer "ALUMUSTER" and its profile group "PG1",
 // both active in the main model.
 class ChooserTest : public ModuleTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        maker = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"ALUTEC"); r.SetBezeichnung(L"Alutec GmbH"); });
+        maker = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"ALUMUSTER"); r.SetBezeichnung(L"Alumuster GmbH"); });
         group = Insert<T_VelmarBO_Profilgruppen>([this](auto& r) { r.SetHersteller(maker); r.SetKurzbezeichnung(L"PG1"); });
         StartModule();
-        MainModel().SetzeAktivenHersteller(L"ALUTEC");
+        MainModel().SetzeAktivenHersteller(L"ALUMUSTER");
         MainModel().SetzeAktiveProfilgruppe(L"PG1");
     }
     template <class BO, class F> T_ID Insert(F fill) {

@@ -239,6 +239,53 @@ TEST_F(ChooserList, SearchPatternsNarrowTheListAndNeverHurtIt) {
     });
 }
 
+// A pattern that costs little on each name but much over many names: the filling stops matching
+// it as an expression once its budget is spent, takes it as text for every row and says so.
+TEST_F(ChooserList, ACostlyPatternOverManyNamesEndsWithinTheBudget) {
+    constexpr int kNames = 100000;
+    {
+        T_Error err;
+        T_LockList locks;
+        ASSERT_TRUE(WorkSpace().Begin(locks, err));
+        for (int i = 0; i < kNames; ++i) {
+            T_VelmarBO_ProfileAllg p;
+            wchar_t name[16];
+            std::swprintf(name, 16, L"P-%07d", i);
+            p.Rec().SetProfilgruppe(group);
+            p.Rec().SetKurzbezeichnung(name);
+            p.Rec().SetProfilArt(1);
+            p.Rec().SetAktiv(1);
+            ASSERT_TRUE(p.Insert(WorkSpace(), err));
+        }
+        ASSERT_TRUE(WorkSpace().Commit(err));
+    }
+    const T_LStringW costly = L"(.*)(.*)(.*)(.*)(.*)(.*)(.*)\\D$";
+    using Clock = std::chrono::steady_clock;
+    Open(0, [&](T_DialogWindow& w) {
+        T_ListView& list = List(w);
+        EXPECT_EQ(list.GetRowCount(), kNames + 1);
+        // What one filling of these rows costs with a pattern that is cheap to match.
+        auto start = Clock::now();
+        Search(w, L"P-00999");
+        const auto cheap = Clock::now() - start;
+        EXPECT_EQ(list.GetRowCount(), 1 + 100);
+        EXPECT_TRUE(Modal().Messages().empty());
+
+        Modal().AnswerMessage(L"TST_SUCHMUSTER_ALS_TEXT", T_MessageBox::ResOk);
+        start = Clock::now();
+        Search(w, costly);
+        const auto took = Clock::now() - start;
+        EXPECT_TRUE(Modal().AllAnswered()) << "the user is told";
+        EXPECT_LT(took, T_RegExp::kFillBudget + 3 * cheap + std::chrono::milliseconds(250))
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_EQ(Column(list, 0), std::vector<T_LStringW>{KeinEintrag()}) << "as text it is in no name";
+        // The next pattern is an expression again.
+        Search(w, L"^P-000000[0-4]$");
+        EXPECT_EQ(list.GetRowCount(), 1 + 5);
+        return false;
+    });
+}
+
 TEST_F(ChooserList, ConfirmingNeedsExactlyOneRow) {
     Bestand();
     // Several rows, then none: the dialog stays open without a message; then the first row.

@@ -55,7 +55,7 @@ TEST_F(Manufacturer, CreationRefusesEmptyAndDuplicateShortNamesThenInserts) {
     });
     Modal().AnswerMessage(L"TST_PG_Kurzbezfehlt", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"TST_Hersteller_anlegen", [](T_DialogWindow& w) {
-        Fill(w, L"alutec", L"Doppelt", false);
+        Fill(w, L"alumuster", L"Doppelt", false);
         return true;
     });
     Modal().AnswerMessage(L"TST_PG_Schonvorhanden", T_MessageBox::ResOk);
@@ -106,10 +106,10 @@ TEST_F(Manufacturer, CancelInsertsNothingAndWithoutAccessTheDialogIsReadOnly) {
 
 TEST_F(Manufacturer, ThePageShowsTheTreesManufacturerAndSavesItsFields) {
     Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"NORDAL"); r.SetBezeichnung(L"Nordal AG"); r.SetStdUpdateVersion(L"7.2"); });
-    ShowManufacturer(L"ALUTEC");
+    ShowManufacturer(L"ALUMUSTER");
     auto& v = View();
-    EXPECT_EQ(v.Get<T_Edit>(5)->GetText(), T_LStringW(L"ALUTEC"));
-    EXPECT_EQ(v.Get<T_Edit>(4)->GetText(), T_LStringW(L"Alutec GmbH"));
+    EXPECT_EQ(v.Get<T_Edit>(5)->GetText(), T_LStringW(L"ALUMUSTER"));
+    EXPECT_EQ(v.Get<T_Edit>(4)->GetText(), T_LStringW(L"Alumuster GmbH"));
     EXPECT_FALSE(v.Get<T_Edit>(5)->AcceptsInput());
     EXPECT_FALSE(v.Get<T_Edit>(4)->Type(L"x")) << "read-only without exclusive access";
     ShowManufacturer(L"NORDAL");
@@ -143,19 +143,19 @@ TEST_F(Manufacturer, ThePageShowsTheTreesManufacturerAndSavesItsFields) {
 
 TEST_F(Manufacturer, APictureFileIsKeptInTheDatabase) {
     ASSERT_TRUE(env->GrantExclusiveAccess());
-    ShowManufacturer(L"ALUTEC");
+    ShowManufacturer(L"ALUMUSTER");
     std::string png = (env->Folder() / "logo.png").string();
     std::ofstream(png, std::ios::binary) << "\x89PNG\r\n\x1a\nlogo";
     Modal().AnswerFile(T_LStringW::FromUtf8(png));
     EXPECT_TRUE(View().Get<T_PicturePicker>(7)->ChoosePicture());
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
-    auto stored = Stored(L"ALUTEC");
+    auto stored = Stored(L"ALUMUSTER");
     EXPECT_EQ(stored->GetRecord().GetBildresource(), T_LStringW::FromUtf8(png));
     EXPECT_EQ(stored->GetRecord().GetBild().size(), 12u);
 }
 
 TEST_F(Manufacturer, OrderNumberTablesAreCreatedEditedAndDeletedFromThePage) {
-    ShowManufacturer(L"ALUTEC");
+    ShowManufacturer(L"ALUMUSTER");
     auto& v = View();
     T_ListView* list = v.GetListView();
     EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1206)) << "new needs exclusive access";
@@ -195,7 +195,7 @@ TEST_F(Manufacturer, OrderNumberTablesAreCreatedEditedAndDeletedFromThePage) {
 
     // A stored table with an unknown finish table value.
     Insert<T_VelmarBO_Bestellnummer>([this](auto& r) { r.SetHersteller(maker); r.SetAusftabelle(42); r.SetBezeichnung(L"Alt"); });
-    ShowManufacturer(L"ALUTEC");
+    ShowManufacturer(L"ALUMUSTER");
     ASSERT_EQ(list->GetRowCount(), 3);
     EXPECT_EQ(list->GetRow(2).Text(0), TGetResource().GetText(L"TST_UNBEKANNTEAUSFUEHRUNG"));
 

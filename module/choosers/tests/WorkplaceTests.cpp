@@ -46,3 +46,16 @@ TEST_F(Workplaces, NothingChosenGivesEmptyTextsAndCancelGivesNothing) {
     auto* model = TGetUcServer().Get<T_Uc_ALU_Arbeitsplatz>()->GetModel();
     EXPECT_TRUE(model->GetLfdNr().empty()) << "cancelling leaves the model as it was";
 }
+
+TEST_F(Workplaces, NumbersComeFirstByValueThenTheOtherTexts) {
+    // Among numbers, texts and both mixed the order stays one order: "2" before "10", both
+    // before "1a", and "1a" never before "2" again.
+    for (const wchar_t* nr : {L"1a", L"B7", L"02", L"100", L"1b", L"A", L"3", L"20", L"1a0", L"7"})
+        Insert<T_VelmarBO_Arbeitsplatz>([&](auto& r) { r.SetLfdNr(nr); r.SetBezeichnung(L"Platz"); });
+    Run([](T_DialogWindow& w) {
+        EXPECT_EQ(Column(Liste(w), 0),
+                  (std::vector<T_LStringW>{L"1", L"02", L"2", L"3", L"7", L" 10 ", L"20", L"100", L"1a", L"1a0",
+                                           L"1b", L"A", L"B7"}));
+        return false;
+    });
+}

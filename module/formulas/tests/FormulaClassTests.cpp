@@ -10,18 +10,18 @@ namespace {
 
 T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(key); }
 
-// The module on a group GR1 of ALUTEC with two corner-connection texts of its main profiles.
+// The module on a group GR1 of ALUMUSTER with two corner-connection texts of its main profiles.
 class FormulaClasses : public ModuleTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        T_ID maker = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"ALUTEC"); });
+        T_ID maker = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"ALUMUSTER"); });
         group = Insert<T_VelmarBO_Profilgruppen>([&](auto& r) { r.SetHersteller(maker); r.SetKurzbezeichnung(L"GR1"); });
         // A code stored with blanks around it, and one that is no variable of any class.
         Insert<T_VelmarBO_TexteEckVbHauptprofil>([&](auto& r) { r.SetProfilgruppe(group); r.SetBezugkennung(L" GS "); r.SetBezeichnung(L"Gehrung"); });
         Insert<T_VelmarBO_TexteEckVbHauptprofil>([&](auto& r) { r.SetProfilgruppe(group); r.SetBezugkennung(L"XQ"); r.SetBezeichnung(L"Sonder"); });
         StartModule();
-        MainModel().SetzeAktivenHersteller(L"ALUTEC");
+        MainModel().SetzeAktivenHersteller(L"ALUMUSTER");
         MainModel().SetzeAktiveProfilgruppe(L"GR1");
     }
     void TearDown() override {

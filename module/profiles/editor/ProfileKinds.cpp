@@ -6,6 +6,8 @@
 #include "module/profiles/dimensions/ProfileMasseFuellgen.h"
 #include "module/profiles/dimensions/ProfileMasse_Baugruppe.h"
 #include "module/profiles/usage/ProfileBearbeitenVerwendung.h"
+#include "module/formulas/FormelTab.h"
+#include "module/formulas/ProfilZeiten.h"
 #include <algorithm>
 #include <map>
 
@@ -24,13 +26,13 @@ const std::vector<Tab> kTabs = {
     {4, L"T_Pac_ALU_ProfileBearbeitenMasse", 31500, L"TST_Masse", &Create<T_Pac_ALU_ProfileBearbeitenMasse>},
     {16, L"T_Pac_ALU_ProfileMasse_Baugruppe", 38500, L"TST_Masse", &Create<T_Pac_ALU_ProfileMasse_Baugruppe>},
     {17, L"T_Pac_ALU_ProfileBearbMasseRoll", 39000, L"TST_Masse", &Create<T_Pac_ALU_ProfileBearbMasseRoll>},
-    {5, L"T_Pac_ALU_ProfileBearbeitenFormelnHp", 32000, L"TST_Formel", nullptr},
-    {6, L"T_Pac_ALU_ProfileBearbeitenFormelnGlas", 32500, L"TST_Formel", nullptr},
-    {7, L"T_Pac_ALU_ProfileBearbeitenFormelnDicht", 33000, L"TST_Formel", nullptr},
+    {5, L"T_Pac_ALU_ProfileBearbeitenFormelnHp", 32000, L"TST_Formel", &Create<T_Pac_ALU_ProfileBearbeitenFormelnHp>},
+    {6, L"T_Pac_ALU_ProfileBearbeitenFormelnGlas", 32500, L"TST_Formel", &Create<T_Pac_ALU_ProfileBearbeitenFormelnGlas>},
+    {7, L"T_Pac_ALU_ProfileBearbeitenFormelnDicht", 33000, L"TST_Formel", &Create<T_Pac_ALU_ProfileBearbeitenFormelnDicht>},
     {8, L"T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen", 34500, L"TST_AUSFUEHRUNGEN", nullptr},
     {9, L"T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen", 35000, L"TST_Preisgruppen", nullptr},
     {10, L"T_Pac_ALU_ProfileBearbeitenZusatzprofile", 36000, L"TST_Zusatzprofile", nullptr},
-    {11, L"T_Pac_ALU_ProfileBearbeitenZeiten", 36500, L"TST_Zeiten", nullptr},
+    {11, L"T_Pac_ALU_ProfileBearbeitenZeiten", 36500, L"TST_Zeiten", &Create<T_Pac_ALU_ProfileBearbeitenZeiten>},
     {13, L"T_Pac_ALU_ProfileMasseFuellgen", 37500, L"TST_FUELLUNGSGENERATOR", &Create<T_Pac_ALU_ProfileMasseFuellgen>},
 };
 

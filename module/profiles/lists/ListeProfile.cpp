@@ -27,7 +27,7 @@ Ctrl* T_Pac_ALU_ListeProfile::GetCtrl() const { return dynamic_cast<Ctrl*>(m_ctr
 // ---- controller
 
 Ctrl::T_Pac_Ctrl_ALU_ListeProfile(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, View* view, T_Pac_Basis* pac)
-    : T_ALU_ProfilListeCtrl(uc, model, view, pac, {L"175", L"PROFIL"}) {}
+    : T_ALU_ProfilListeCtrl(uc, model, view, pac, {L"175", L"PROFIL", [](int k) { return k >= 43 && k <= 50 && k != 47; }}) {}
 
 bool Ctrl::AnlegenNachricht(const IMvcMsg& msg) {
     if (msg.Find(L"170V")) VerbundkomponenteAnlegen();

@@ -32,7 +32,7 @@ Ctrl* T_Pac_ALU_ListeZusatzProfile::GetCtrl() const { return dynamic_cast<Ctrl*>
 // ---- controller
 
 Ctrl::T_Pac_Ctrl_ALU_ListeZusatzProfile(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, View* view, T_Pac_Basis* pac)
-    : T_ALU_ProfilListeCtrl(uc, model, view, pac, {L"175Z", L"PROFILZUS"}) {}
+    : T_ALU_ProfilListeCtrl(uc, model, view, pac, {L"175Z", L"PROFILZUS", [](int k) { return k == 47; }}) {}
 
 bool Ctrl::AnlegenNachricht(const IMvcMsg& msg) {
     if (!msg.Find(L"170Z")) return false;

@@ -49,7 +49,9 @@ void Ctrl::Destroy() {
 void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
     if (!msg || source != m_mainModel || IsInValid()) return;
     if (AnlegenNachricht(*msg)) return;
-    if (msg->Find(m_codes.bearbeiten)) ProfileBearbeitenAktualisieren();
+    // Only the list of the kind chosen in the tree opens a profile: on the profiles folder the
+    // chooser of the tree's profile overview has chosen it, and the explorer list opens it.
+    if (msg->Find(m_codes.bearbeiten) && m_codes.zeigt(m_mainModel->GibKennungAuswahl())) ProfileBearbeitenAktualisieren();
 }
 
 bool Ctrl::RejectData() {

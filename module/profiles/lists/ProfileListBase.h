@@ -52,6 +52,7 @@ public:
     struct Codes {
         const wchar_t* bearbeiten;  // asks the list to open the chosen profile
         const wchar_t* profil;      // tells the profile model which editor takes the profile
+        bool (*zeigt)(int kennung); // the tree kinds whose profiles the list shows
     };
     T_ALU_ProfilListeCtrl(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_ALU_ProfilListeView* view, T_Pac_Basis* pac,
                           Codes codes);

@@ -1,5 +1,8 @@
 #include "module/profiles/tests/ProfileFixture.h"
 #include "module/profiles/editor/ProfileKinds.h"
+#include "module/profiles/groups/Profilgruppe.h"
+#include "platform/settings/UserSettings.h"
+#include <functional>
 #include <set>
 
 namespace {
@@ -85,6 +88,44 @@ TEST_F(ProfileEditor, TabsAreCreatedOnceOnTheFirstOpenedProfile) {
     EXPECT_EQ(Editor()->GetView()->GetAktivenTab(), 2);
     Oeffne(1, L"HP-200");
     EXPECT_EQ(Editor()->GetView()->GetAktivenTab(), 1);
+}
+
+// Giving the access up would leave unsaved changes with no way to save them: a page with changes
+// keeps 1214 disabled wherever the focus is, and once saved it is offered again.
+TEST_F(ProfileEditor, UnsavedChangesKeepTheAccessWhereverTheFocusIs) {
+    Start();
+    Exklusiv();
+    auto gruppenSeite = [&]() -> T_View_Basis* {
+        auto* pac = main->FindSubPac<T_Pac_ALU_Profilgruppe_bearbeiten>();
+        return pac ? pac->GetViewBasis() : nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::function<T_Edit*()> edit;   // opens the page and gives the field to change
+        std::function<void()> focus;     // where the user goes next
+    };
+    const std::vector<Case> cases = {
+        {"profile editor, focus in the field", [&] { Oeffne(1, L"HP-200"); return Tab1()->Get<T_Edit>(5); }, [] {}},
+        {"profile editor, focus on the explorer list", [&] { Oeffne(1, L"HP-200"); return Tab1()->Get<T_Edit>(5); },
+         [&] { Explorer()->GibProfilListe()->SetFocus(); }},
+        {"profile-group page, focus on the tree", [&] { Click(10); return gruppenSeite()->Get<T_Edit>(6); },
+         [&] { TreeView()->GetTreeView()->SetFocus(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        T_Edit* field = c.edit();
+        ASSERT_NE(field, nullptr);
+        field->SetFocus();
+        ASSERT_TRUE(field->Type(field->GetText() + L" neu"));
+        c.focus();
+        EXPECT_FALSE(Enabled(1214));
+        EXPECT_FALSE(TGetCommandManager().ExecuteCommand(1214));
+        EXPECT_TRUE(T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) << "the access is kept";
+        field->SetFocus();
+        ASSERT_TRUE(Speichern());
+        c.focus();
+        EXPECT_TRUE(Enabled(1214)) << "nothing unsaved any more";
+    }
 }
 
 // ---- stored values that no combo row shows

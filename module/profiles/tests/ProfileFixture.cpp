@@ -69,9 +69,9 @@ T_ID ProfileTest::AddVariante(const T_ID& profil, int reihenfolge, int nummer, c
 }
 
 void ProfileTest::Catalogue() {
-    alutec = AddHersteller(L"ALUTEC");
-    gr1 = AddGruppe(alutec, L"GR1");
-    gr2 = AddGruppe(alutec, L"GR2");
+    alumuster = AddHersteller(L"ALUMUSTER");
+    gr1 = AddGruppe(alumuster, L"GR1");
+    gr2 = AddGruppe(alumuster, L"GR2");
     AddProfil(gr1, L"HP-200", 1, L"Blendrahmen 200");
     AddProfil(gr1, L"HP-100", 1, L"Blendrahmen 100");
     AddProfil(gr1, L"GL-10", 2);
@@ -102,7 +102,7 @@ void ProfileTest::Click(int kind, const T_LStringW& gruppe) {
     if (!TreeView()->GetTreeView()->IsShown()) {
         ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
     }
-    T_TreeItem* item = TreeView()->FindeKnoten(ALU_ExpListItemData(kind, L"ALUTEC", kind == 9 ? T_LStringW() : gruppe, {}));
+    T_TreeItem* item = TreeView()->FindeKnoten(ALU_ExpListItemData(kind, L"ALUMUSTER", kind == 9 ? T_LStringW() : gruppe, {}));
     ASSERT_NE(item, nullptr) << "no node of kind " << kind;
     // Back on the folder page the chosen node shows again; a second click would refill once more.
     if (TreeView()->GetTreeView()->GetSelected() == item) return;

@@ -10,7 +10,7 @@
 #include "platform/framework/CommandManager.h"
 #include <map>
 
-// A catalogue with profiles of every kind in the group GR1 of ALUTEC, the module started on
+// A catalogue with profiles of every kind in the group GR1 of ALUMUSTER, the module started on
 // it, and the gestures the profile tests need.
 class ProfileTest : public ModuleTest {
 protected:
@@ -26,7 +26,7 @@ protected:
     T_ID Vorlage(int art, const T_LStringW& name, std::vector<int> farbkz = {});
     // The template chooser the creation dialog opens: the user picks the template by its name.
     void WaehleVorlage(const T_LStringW& name);
-    // ALUTEC/GR1 with two main profiles and one of every other kind; GR2 empty.
+    // ALUMUSTER/GR1 with two main profiles and one of every other kind; GR2 empty.
     void Catalogue();
     void Start() {
         Catalogue();
@@ -35,7 +35,7 @@ protected:
     void Exklusiv() { ASSERT_TRUE(env->GrantExclusiveAccess()); }
 
     T_Pac_View_ALU_AuswahlBaum* TreeView();
-    // The user clicks the node of that kind below ALUTEC/GR1.
+    // The user clicks the node of that kind below ALUMUSTER/GR1.
     void Click(int kind, const T_LStringW& gruppe = L"GR1");
     T_Pac_View_ALU_ListeProfile* Liste();
     T_Pac_View_ALU_ListeZusatzProfile* ZusatzListe();
@@ -53,6 +53,6 @@ protected:
     bool Speichern() { return TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE); }
     bool Enabled(int command) { return TGetCommandManager().IsCommandEnabled(command); }
 
-    T_ID alutec, gr1, gr2;
+    T_ID alumuster, gr1, gr2;
     std::map<T_LStringW, T_ID> ids;
 };

@@ -1,4 +1,5 @@
 #include "module/profiles/tests/ProfileFixture.h"
+#include "module/choosers/XListen.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
@@ -87,6 +88,37 @@ TEST_F(ProfileLists, OpeningTakesTheFirstRowAndAnEmptyListSaysSo) {
     Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
     main->GetModel()->SetChanged(new IMvcMsg(L"175"));
     EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// The tree's profile overview opens the chosen profile from the profiles folder as from a kind's
+// node: no "no entries" box, the editor in front with the profile loaded.
+TEST_F(ProfileLists, TheProfileOverviewOpensTheChosenProfileFromEveryProfileNode) {
+    Start();
+    Exklusiv();
+    struct Case { int kind; const wchar_t* caption; const wchar_t* profil; int selectedKind; };
+    for (const Case& c : {Case{42, L"TST_Profile", L"GL-10", 44}, Case{43, L"TST_Hauptprofile", L"HP-200", 43},
+                          Case{47, L"TST_Zusatzprofile", L"ZA-1", 47}, Case{42, L"TST_Profile", L"ZP-1", 47}}) {
+        SCOPED_TRACE(T_LStringW(c.profil).ToUtf8());
+        Click(c.kind);
+        TreeView()->GetTreeView()->SetFocus();
+        Modal().AnswerDialog(c.caption, [&](T_DialogWindow& w) {
+            T_ListView* list = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+            int row = list->FindRowByText(0, c.profil);
+            EXPECT_GE(row, 0);
+            list->SelectRows({row});
+            return true;
+        });
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1958));
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_TRUE(Modal().Messages().empty()) << "no box about an empty list";
+        EXPECT_EQ(Profil().GetKurzbez(), T_LStringW(c.profil));
+        EXPECT_EQ(main->GetView()->GetTabContainer()->GetActiveTab(), 5);
+        EXPECT_TRUE(Shown(Editor()));
+        const auto* data = dynamic_cast<const ALU_ExpListItemData*>(TreeView()->GetTreeView()->GetSelected()->GetData());
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->GetKennung(), c.selectedKind) << "the node of the profile's kind";
+        EXPECT_EQ(MainModel().GibKennungAuswahl(), c.kind);
+    }
 }
 
 TEST_F(ProfileLists, AdditionalProfileOpensThroughItsOwnCodes) {

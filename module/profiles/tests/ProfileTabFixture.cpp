@@ -8,17 +8,17 @@ void ProfileTabTest::SetUp() {
     ModuleTest::SetUp();
     T_Error err;
     T_VelmarBO_Hersteller h;
-    h.Rec().SetKurzbezeichnung(L"ALUTEC");
+    h.Rec().SetKurzbezeichnung(L"ALUMUSTER");
     ASSERT_TRUE(h.Insert(WorkSpace(), err));
-    alutec = h.GetKid();
+    alumuster = h.GetKid();
     T_VelmarBO_Profilgruppen g;
-    g.Rec().SetHersteller(alutec);
+    g.Rec().SetHersteller(alumuster);
     g.Rec().SetKurzbezeichnung(L"GR1");
     g.Rec().SetAktiv(1);
     ASSERT_TRUE(g.Insert(WorkSpace(), err));
     gruppe = g.GetKid();
     StartModule();
-    MainModel().SetzeAktivenHersteller(L"ALUTEC");
+    MainModel().SetzeAktivenHersteller(L"ALUMUSTER");
     MainModel().SetzeAktiveProfilgruppe(L"GR1");
 }
 
@@ -103,7 +103,7 @@ void ProfileTabTest::Oeffne(const T_ID& profil) {
     // and double-clicks the profile's row; the explorer list then loads it into the editor.
     auto* baum = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
     if (!baum->GetTreeView()->IsShown()) ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
-    T_TreeItem* item = baum->FindeKnoten(ALU_ExpListItemData(static_cast<TST::AT_Auswahlbaum>(42 + art), L"ALUTEC", L"GR1", {}));
+    T_TreeItem* item = baum->FindeKnoten(ALU_ExpListItemData(static_cast<TST::AT_Auswahlbaum>(42 + art), L"ALUMUSTER", L"GR1", {}));
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(baum->GetTreeView()->SelectItem(item));
     T_ListView* list = art == 5 ? main->FindSubPac<T_Pac_ALU_ListeZusatzProfile>()->GetView()->GetListe()

@@ -11,7 +11,7 @@
 #include "platform/widgets/Resource.h"
 #include <functional>
 
-// The module on a group GR1 of ALUTEC, with the profile editor opened on one profile at a time
+// The module on a group GR1 of ALUMUSTER, with the profile editor opened on one profile at a time
 // as the explorer list opens it (the profile loaded, then "175" and "180" through the model).
 class ProfileTabTest : public ModuleTest {
 protected:
@@ -48,5 +48,5 @@ protected:
     static T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(key); }
     static T_LStringW Zahl(double v) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(v); }
 
-    T_ID alutec, gruppe;
+    T_ID alumuster, gruppe;
 };

@@ -19,7 +19,7 @@ protected:
     std::vector<T_Velmar_Profilgruppen> Gruppen() {
         T_Error err;
         std::vector<T_Velmar_Profilgruppen> out;
-        for (auto& bo : T_VelmarBO_Profilgruppen::Select(WorkSpace(), {{"Hersteller", alutec}}, {{"Kurzbezeichnung"}}, err))
+        for (auto& bo : T_VelmarBO_Profilgruppen::Select(WorkSpace(), {{"Hersteller", alumuster}}, {{"Kurzbezeichnung"}}, err))
             out.push_back(bo->GetRecord());
         return out;
     }

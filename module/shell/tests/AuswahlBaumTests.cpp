@@ -76,15 +76,15 @@ protected:
         bo->Rec().SetGesperrt(true);
         ASSERT_TRUE(bo->Update(WorkSpace(), err));
     }
-    // ALUTEC with GR1 (series S1, S2) and GR2 (no series); coater BESCH; manufacturer LEER.
+    // ALUMUSTER with GR1 (series S1, S2) and GR2 (no series); coater BESCH; manufacturer LEER.
     void Catalogue() {
-        alutec = AddHersteller(L"ALUTEC");
-        gr1 = AddGruppe(alutec, L"GR1");
-        gr2 = AddGruppe(alutec, L"GR2");
+        alumuster = AddHersteller(L"ALUMUSTER");
+        gr1 = AddGruppe(alumuster, L"GR1");
+        gr2 = AddGruppe(alumuster, L"GR2");
         s1 = AddSerie(gr1, L"S1");
         AddSerie(gr1, L"S2");
         AddHersteller(L"LEER");
-        AddBeschichter(L"BESCH", alutec);
+        AddBeschichter(L"BESCH", alumuster);
         // Something for the profile lists to open.
         AddProfil(gr1, L"HP1", 1);
         AddProfil(gr1, L"ZP1", 5);
@@ -150,7 +150,7 @@ protected:
         return out;
     }
 
-    T_ID alutec, gr1, gr2, s1;
+    T_ID alumuster, gr1, gr2, s1;
 };
 
 TEST_F(SelectionTree, AnEmptyDatabaseGivesTheTwoRootsAndTheLogo) {
@@ -276,7 +276,7 @@ TEST_F(SelectionTree, EveryKindSetsTheStateShowsItsPanelOffersItsTabAndPostsItsC
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         tested.insert(c.kind);
-        T_LStringW h = c.level == Coater ? L"BESCH" : c.level >= Maker ? L"ALUTEC" : L"";
+        T_LStringW h = c.level == Coater ? L"BESCH" : c.level >= Maker ? L"ALUMUSTER" : L"";
         T_LStringW p = c.level >= Group ? L"GR1" : L"";
         T_LStringW s = c.level == Series ? L"S1" : L"";
         TakeMainCodes();
@@ -331,7 +331,7 @@ TEST_F(SelectionTree, KindsSetTheirPriceGroupFinishTableAndManufacturerBeforeThe
             seenAusfTab = MainModel().GibKennungAusfTab();
         };
         MainModel().AddObserver(&l);
-        Click(c.kind, L"ALUTEC");
+        Click(c.kind, L"ALUMUSTER");
         MainModel().RemoveObserver(&l);
         EXPECT_EQ(seenPreisgruppe, c.preisgruppe >= 0 ? c.preisgruppe : -7);
         EXPECT_EQ(seenAusfTab, c.ausfTab >= 0 ? c.ausfTab : -7);
@@ -341,23 +341,23 @@ TEST_F(SelectionTree, KindsSetTheirPriceGroupFinishTableAndManufacturerBeforeThe
     T_LStringW seen;
     l.also = [&](const T_LStringW&) { seen = hersteller->GetAktuellenHersteller(); };
     hersteller->AddObserver(&l);
-    Click(7, L"ALUTEC");
+    Click(7, L"ALUMUSTER");
     hersteller->RemoveObserver(&l);
     EXPECT_EQ(l.codes, (std::vector<T_LStringW>{L"HERSTELLERBEARBEIT"}));
-    EXPECT_EQ(seen, L"ALUTEC") << "the current manufacturer is set before the code";
+    EXPECT_EQ(seen, L"ALUMUSTER") << "the current manufacturer is set before the code";
 }
 
 TEST_F(SelectionTree, KindsOfOnePanelGroupKeepThePanelsOnAnotherGroupSwitchesThemOff) {
     Catalogue();
     StartModule();
     auto* other = main->GetView()->GetScrollPanel()->FindById(3000);
-    Click(43, L"ALUTEC", L"GR1");
+    Click(43, L"ALUMUSTER", L"GR1");
     other->SetVisible(true);  // something else shown beside the list
     TakeMainCodes();
-    Click(44, L"ALUTEC", L"GR1");
+    Click(44, L"ALUMUSTER", L"GR1");
     EXPECT_TRUE(other->IsVisible()) << "43 and 44 share a panel group";
     EXPECT_EQ(FirstCodes(1), (std::vector<T_LStringW>{L"150"}));
-    Click(48, L"ALUTEC", L"GR1");
+    Click(48, L"ALUMUSTER", L"GR1");
     EXPECT_FALSE(other->IsVisible()) << "48 is a group of its own: everything went off first";
     EXPECT_EQ(ShownPanels(), (std::set<int>{3750}));
     EXPECT_EQ(FirstCodes(1), (std::vector<T_LStringW>{L"107"}));
@@ -366,7 +366,7 @@ TEST_F(SelectionTree, KindsOfOnePanelGroupKeepThePanelsOnAnotherGroupSwitchesThe
 TEST_F(SelectionTree, AnEditCodeBringsTheDetailTabAndItsEditorAndTheTreeTabBringsTheListBack) {
     Catalogue();
     StartModule();
-    Click(47, L"ALUTEC", L"GR1");
+    Click(47, L"ALUMUSTER", L"GR1");
     TakeMainCodes();
     Post(L"176");
     EXPECT_EQ(Tabs()->GetActiveTab(), 5);
@@ -382,8 +382,8 @@ TEST_F(SelectionTree, AnEditCodeBringsTheDetailTabAndItsEditorAndTheTreeTabBring
 
     // The profiles folder has the profile detail tab too; its editor opens with "175" (the
     // profile overview left the list with the main profiles).
-    Click(43, L"ALUTEC", L"GR1");
-    Click(42, L"ALUTEC", L"GR1");
+    Click(43, L"ALUMUSTER", L"GR1");
+    Click(42, L"ALUMUSTER", L"GR1");
     TakeMainCodes();
     Post(L"176");
     EXPECT_EQ(ShownPanels(), (std::set<int>{8700}));
@@ -402,7 +402,7 @@ TEST_F(SelectionTree, EditCodesOfTheListsOpenTheirKindsTab) {
         SCOPED_TRACE(c.kind);
         ASSERT_TRUE(Tabs()->ChooseTab(1));
         T_LStringW s = c.kind >= 61 ? L"S1" : L"";
-        Click(c.kind, L"ALUTEC", L"GR1", s);
+        Click(c.kind, L"ALUMUSTER", L"GR1", s);
         TakeMainCodes();
         Post(c.edit);
         EXPECT_EQ(Tabs()->GetActiveTab(), c.tab);
@@ -416,7 +416,7 @@ TEST_F(SelectionTree, TabActivationOfGlazingTablesAndReferenceTablesFollowsTheir
     Catalogue();
     StartModule();
     // Glazing tables: every panel goes off and only "104" is posted.
-    Click(40, L"ALUTEC", L"GR1");
+    Click(40, L"ALUMUSTER", L"GR1");
     TakeMainCodes();
     Post(L"103");
     EXPECT_EQ(Tabs()->GetActiveTab(), 2);
@@ -425,7 +425,7 @@ TEST_F(SelectionTree, TabActivationOfGlazingTablesAndReferenceTablesFollowsTheir
 
     // Reference table: "VWAKTUAL" first, the editor after it.
     ASSERT_TRUE(Tabs()->ChooseTab(1));
-    Click(69, L"ALUTEC", L"GR1", L"S1");
+    Click(69, L"ALUMUSTER", L"GR1", L"S1");
     bool editorShownAtCode = true;
     Listener l;
     l.also = [&](const T_LStringW& code) {
@@ -442,7 +442,7 @@ TEST_F(SelectionTree, TabActivationOfGlazingTablesAndReferenceTablesFollowsTheir
 TEST_F(SelectionTree, AnEditCodeOnAKindWithoutDetailTabOnlySwitchesThePanelsOff) {
     Catalogue();
     StartModule();
-    Click(13, L"ALUTEC");
+    Click(13, L"ALUMUSTER");
     TakeMainCodes();
     Post(L"176");
     EXPECT_TRUE(ShownPanels().empty());
@@ -456,7 +456,7 @@ TEST_F(SelectionTree, AnEditCodeOnAKindWithoutDetailTabOnlySwitchesThePanelsOff)
 TEST_F(SelectionTree, AnEmptyListBringsTheTreeBackWithAMessage) {
     Catalogue();
     StartModule();
-    Click(43, L"ALUTEC", L"GR1");
+    Click(43, L"ALUMUSTER", L"GR1");
     Post(L"176");
     ASSERT_EQ(Tabs()->GetActiveTab(), 5);
     TakeMainCodes();
@@ -473,7 +473,7 @@ TEST_F(SelectionTree, AnEmptyListBringsTheTreeBackWithAMessage) {
 TEST_F(SelectionTree, TheStartPageShowsTheLogoAndTheTreeTab) {
     Catalogue();
     StartModule();
-    Click(43, L"ALUTEC", L"GR1");
+    Click(43, L"ALUMUSTER", L"GR1");
     TakeMainCodes();
     Post(L"STARTSEITE");
     EXPECT_EQ(ShownPanels(), (std::set<int>{45000}));
@@ -499,7 +499,7 @@ TEST_F(SelectionTree, OnlyTheBuildCodeWithItsBlankRebuildsTheTree) {
     EXPECT_EQ(Node(7, L"NEU"), nullptr);
     Post(L"ERSTELLEBAUM ");
     EXPECT_NE(Node(7, L"NEU"), nullptr);
-    EXPECT_NE(Node(61, L"ALUTEC", L"GR1", L"S2"), nullptr);
+    EXPECT_NE(Node(61, L"ALUMUSTER", L"GR1", L"S2"), nullptr);
 }
 
 TEST_F(SelectionTree, TheNodeTableBelowAManufacturerAGroupAndASeries) {
@@ -512,27 +512,27 @@ TEST_F(SelectionTree, TheNodeTableBelowAManufacturerAGroupAndASeries) {
     };
     using V = std::vector<int>;
     EXPECT_EQ(kindsBelow(Node(1, L"BESCH")), (V{3, 4, 5}));
-    EXPECT_EQ(kindsBelow(Node(7, L"ALUTEC")), (V{8, 9}));
-    EXPECT_EQ(kindsBelow(Node(8, L"ALUTEC")), (V{13, 14, 15, 88, 21}));
-    EXPECT_EQ(kindsBelow(Node(15, L"ALUTEC")), (V{16, 17, 18, 19, 20}));
-    EXPECT_EQ(kindsBelow(Node(21, L"ALUTEC")), (V{22, 23, 24, 26}));
-    EXPECT_EQ(kindsBelow(Node(10, L"ALUTEC", L"GR1")), (V{11, 42, 55, 60}));
-    EXPECT_EQ(kindsBelow(Node(11, L"ALUTEC", L"GR1")), (V{87, 86, 28, 29, 30, 31, 27, 32, 33, 34, 38, 35}));
-    EXPECT_EQ(kindsBelow(Node(42, L"ALUTEC", L"GR1")), (V{43, 46, 44, 45, 47, 48, 49, 50}));
-    EXPECT_EQ(kindsBelow(Node(55, L"ALUTEC", L"GR1")), (V{59, 56, 57, 58}));
-    EXPECT_EQ(kindsBelow(Node(60, L"ALUTEC", L"GR1")), (V{61, 61}));
-    EXPECT_EQ(kindsBelow(Node(61, L"ALUTEC", L"GR1", L"S1")), (V{62, 81}));
-    EXPECT_EQ(kindsBelow(Node(62, L"ALUTEC", L"GR1", L"S1")), (V{63, 69, 70, 89}));
-    EXPECT_EQ(kindsBelow(Node(70, L"ALUTEC", L"GR1", L"S1")), (V{71, 72, 73, 74, 75, 76, 77, 78, 79, 80}));
-    EXPECT_EQ(kindsBelow(Node(89, L"ALUTEC", L"GR1", L"S1")), (V{90, 91, 92, 93, 94, 96, 95}));
-    EXPECT_EQ(kindsBelow(Node(81, L"ALUTEC", L"GR1", L"S1")), (V{82, 83, 84, 85}));
+    EXPECT_EQ(kindsBelow(Node(7, L"ALUMUSTER")), (V{8, 9}));
+    EXPECT_EQ(kindsBelow(Node(8, L"ALUMUSTER")), (V{13, 14, 15, 88, 21}));
+    EXPECT_EQ(kindsBelow(Node(15, L"ALUMUSTER")), (V{16, 17, 18, 19, 20}));
+    EXPECT_EQ(kindsBelow(Node(21, L"ALUMUSTER")), (V{22, 23, 24, 26}));
+    EXPECT_EQ(kindsBelow(Node(10, L"ALUMUSTER", L"GR1")), (V{11, 42, 55, 60}));
+    EXPECT_EQ(kindsBelow(Node(11, L"ALUMUSTER", L"GR1")), (V{87, 86, 28, 29, 30, 31, 27, 32, 33, 34, 38, 35}));
+    EXPECT_EQ(kindsBelow(Node(42, L"ALUMUSTER", L"GR1")), (V{43, 46, 44, 45, 47, 48, 49, 50}));
+    EXPECT_EQ(kindsBelow(Node(55, L"ALUMUSTER", L"GR1")), (V{59, 56, 57, 58}));
+    EXPECT_EQ(kindsBelow(Node(60, L"ALUMUSTER", L"GR1")), (V{61, 61}));
+    EXPECT_EQ(kindsBelow(Node(61, L"ALUMUSTER", L"GR1", L"S1")), (V{62, 81}));
+    EXPECT_EQ(kindsBelow(Node(62, L"ALUMUSTER", L"GR1", L"S1")), (V{63, 69, 70, 89}));
+    EXPECT_EQ(kindsBelow(Node(70, L"ALUMUSTER", L"GR1", L"S1")), (V{71, 72, 73, 74, 75, 76, 77, 78, 79, 80}));
+    EXPECT_EQ(kindsBelow(Node(89, L"ALUMUSTER", L"GR1", L"S1")), (V{90, 91, 92, 93, 94, 96, 95}));
+    EXPECT_EQ(kindsBelow(Node(81, L"ALUMUSTER", L"GR1", L"S1")), (V{82, 83, 84, 85}));
     // Records in the order of their short names; a group without series and a manufacturer
     // without groups keep their empty folders.
-    EXPECT_EQ(Node(60, L"ALUTEC", L"GR1")->GetChildren()[0]->GetText(), L"S1");
-    EXPECT_TRUE(Node(60, L"ALUTEC", L"GR2")->GetChildren().empty());
+    EXPECT_EQ(Node(60, L"ALUMUSTER", L"GR1")->GetChildren()[0]->GetText(), L"S1");
+    EXPECT_TRUE(Node(60, L"ALUMUSTER", L"GR2")->GetChildren().empty());
     EXPECT_TRUE(Node(9, L"LEER")->GetChildren().empty());
     EXPECT_EQ(kindsBelow(Node(8, L"LEER")), (V{13, 14, 15, 88, 21}));
-    EXPECT_EQ(Node(89, L"ALUTEC", L"GR1", L"S1")->GetChildren()[5]->GetText(),
+    EXPECT_EQ(Node(89, L"ALUMUSTER", L"GR1", L"S1")->GetChildren()[5]->GetText(),
               TGetResource().GetText(L"ALU_UF_PROFILKOMBINATION_FLG_STULP_FLG"));
     // Every node carries the normal pictures.
     int folder = Tree()->GetPictureList()->IndexOf(L"FOLDER"), open = Tree()->GetPictureList()->IndexOf(L"FOLDER_OPEN");
@@ -556,28 +556,28 @@ TEST_F(SelectionTree, NodesAppendedAfterACreateLookAsAfterARebuild) {
     auto appended = Shape(*Node(7, L"NEU"));
     // A profile group, created while the profile-groups folder is selected: its series folder
     // stays empty although the database gives the name a series.
-    Click(9, L"ALUTEC");
-    T_ID gx = AddGruppe(alutec, L"GX");
+    Click(9, L"ALUMUSTER");
+    T_ID gx = AddGruppe(alumuster, L"GX");
     AddSerie(gx, L"SX");
     View()->ProfilgruppeAnhaengen(L"GX");
-    ASSERT_NE(Node(10, L"ALUTEC", L"GX"), nullptr);
-    EXPECT_TRUE(Node(60, L"ALUTEC", L"GX")->GetChildren().empty());
-    EXPECT_EQ(Node(11, L"ALUTEC", L"GX")->GetChildren().size(), 12u);
-    EXPECT_EQ(Tree()->GetSelected(), Node(9, L"ALUTEC")) << "the selection stays";
+    ASSERT_NE(Node(10, L"ALUMUSTER", L"GX"), nullptr);
+    EXPECT_TRUE(Node(60, L"ALUMUSTER", L"GX")->GetChildren().empty());
+    EXPECT_EQ(Node(11, L"ALUMUSTER", L"GX")->GetChildren().size(), 12u);
+    EXPECT_EQ(Tree()->GetSelected(), Node(9, L"ALUMUSTER")) << "the selection stays";
     // A series, created while the series folder is selected.
-    Click(60, L"ALUTEC", L"GR2");
+    Click(60, L"ALUMUSTER", L"GR2");
     AddSerie(gr2, L"S9");
     View()->SerieAnhaengen(L"S9");
-    EXPECT_EQ(Tree()->GetSelected(), Node(61, L"ALUTEC", L"GR2", L"S9"));
-    auto appendedSerie = Shape(*Node(61, L"ALUTEC", L"GR2", L"S9"));
+    EXPECT_EQ(Tree()->GetSelected(), Node(61, L"ALUMUSTER", L"GR2", L"S9"));
+    auto appendedSerie = Shape(*Node(61, L"ALUMUSTER", L"GR2", L"S9"));
     // A series saved as a copy: beside its source.
-    Click(61, L"ALUTEC", L"GR1", L"S1");
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
     AddSerie(gr1, L"S1KOPIE");
     View()->SerieNachSaveAsAnhaengen(L"S1KOPIE");
-    T_TreeItem* kopie = Node(61, L"ALUTEC", L"GR1", L"S1KOPIE");
+    T_TreeItem* kopie = Node(61, L"ALUMUSTER", L"GR1", L"S1KOPIE");
     ASSERT_NE(kopie, nullptr);
-    EXPECT_EQ(kopie->GetParent(), Node(60, L"ALUTEC", L"GR1"));
-    EXPECT_EQ(Node(60, L"ALUTEC", L"GR1")->GetChildren().size(), 3u) << "the copy once, beside S1 and S2";
+    EXPECT_EQ(kopie->GetParent(), Node(60, L"ALUMUSTER", L"GR1"));
+    EXPECT_EQ(Node(60, L"ALUMUSTER", L"GR1")->GetChildren().size(), 3u) << "the copy once, beside S1 and S2";
     EXPECT_EQ(Tree()->GetSelected(), kopie);
     // A coater, created on the root and saved as a copy of another.
     Click(0);
@@ -592,9 +592,9 @@ TEST_F(SelectionTree, NodesAppendedAfterACreateLookAsAfterARebuild) {
 
     Post(L"ERSTELLEBAUM ");
     EXPECT_EQ(Shape(*Node(7, L"NEU")), appended) << "the stored selection finds the same nodes after a rebuild";
-    EXPECT_EQ(Shape(*Node(61, L"ALUTEC", L"GR2", L"S9")), appendedSerie);
+    EXPECT_EQ(Shape(*Node(61, L"ALUMUSTER", L"GR2", L"S9")), appendedSerie);
     EXPECT_EQ(Shape(*Node(1, L"B3")), appendedCoater);
-    EXPECT_EQ(Node(60, L"ALUTEC", L"GX")->GetChildren().size(), 1u) << "the rebuild lists the group's series";
+    EXPECT_EQ(Node(60, L"ALUMUSTER", L"GX")->GetChildren().size(), 1u) << "the rebuild lists the group's series";
 }
 
 TEST_F(SelectionTree, ExtendingAndShrinkingDoNothingWithoutASelectedNode) {
@@ -621,28 +621,28 @@ TEST_F(SelectionTree, DeletingARecordRemovesItsRowsItsNodeAndTheNavigationStateO
     T_Error err;
 
     // Without the exclusive edit access nothing is deleted and nothing moves.
-    Click(61, L"ALUTEC", L"GR1", L"S1");
-    EXPECT_FALSE(MainModel().LoescheSerie(L"S1", L"ALUTEC", L"GR1"));
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
+    EXPECT_FALSE(MainModel().LoescheSerie(L"S1", L"ALUMUSTER", L"GR1"));
     EXPECT_TRUE(MainModel().GetErrors().ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
     EXPECT_NE(T_VelmarBO_SerienAllg::Load(WorkSpace(), s1, err), nullptr);
     EXPECT_EQ(MainModel().GibKennungAuswahl(), 61);
     ASSERT_TRUE(env->GrantExclusiveAccess());
 
     // A series: the navigation state moves to the series folder, whose picture is shown.
-    Click(64, L"ALUTEC", L"GR1", L"S1");
-    Click(61, L"ALUTEC", L"GR1", L"S1");
-    ASSERT_TRUE(MainModel().LoescheSerie(L"S1", L"ALUTEC", L"GR1"));
+    Click(64, L"ALUMUSTER", L"GR1", L"S1");
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
+    ASSERT_TRUE(MainModel().LoescheSerie(L"S1", L"ALUMUSTER", L"GR1"));
     View()->EntferneSelektItem();
-    EXPECT_EQ(Node(61, L"ALUTEC", L"GR1", L"S1"), nullptr);
+    EXPECT_EQ(Node(61, L"ALUMUSTER", L"GR1", L"S1"), nullptr);
     EXPECT_EQ(T_VelmarBO_SerienAllg::Load(WorkSpace(), s1, err), nullptr);
     EXPECT_EQ(MainModel().GibKennungAuswahl(), 60);
     EXPECT_EQ(MainModel().GibAktiveSerie(), L"");
     EXPECT_EQ(MainModel().GibAktiveProfilgruppe(), L"GR1");
-    EXPECT_EQ(Tree()->GetSelected(), Node(60, L"ALUTEC", L"GR1"));
+    EXPECT_EQ(Tree()->GetSelected(), Node(60, L"ALUMUSTER", L"GR1"));
     EXPECT_EQ(ShownPanels(), (std::set<int>{45000}));
 
     // A profile group takes its series and profiles with it.
-    Click(10, L"ALUTEC", L"GR1");
+    Click(10, L"ALUMUSTER", L"GR1");
     ASSERT_TRUE(MainModel().LoescheProfilgruppe(L"GR1"));
     View()->EntferneSelektItem();
     EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gr1, err), nullptr);
@@ -652,8 +652,8 @@ TEST_F(SelectionTree, DeletingARecordRemovesItsRowsItsNodeAndTheNavigationStateO
     EXPECT_EQ(MainModel().GibAktiveProfilgruppe(), L"");
 
     // A manufacturer: its groups go, its coater stays without it.
-    Click(7, L"ALUTEC");
-    ASSERT_TRUE(MainModel().LoescheHersteller(L"ALUTEC"));
+    Click(7, L"ALUMUSTER");
+    ASSERT_TRUE(MainModel().LoescheHersteller(L"ALUMUSTER"));
     View()->EntferneSelektItem();
     EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gr2, err), nullptr);
     auto coaters = T_VelmarBO_Beschichter::Select(WorkSpace(), {}, {}, err);
@@ -661,7 +661,7 @@ TEST_F(SelectionTree, DeletingARecordRemovesItsRowsItsNodeAndTheNavigationStateO
     EXPECT_FALSE(coaters[0]->GetRecord().GetHerstellerRefKey().IsValid());
     EXPECT_EQ(MainModel().GibKennungAuswahl(), 6);
     EXPECT_EQ(MainModel().GibAktivenHersteller(), L"");
-    EXPECT_EQ(Node(7, L"ALUTEC"), nullptr);
+    EXPECT_EQ(Node(7, L"ALUMUSTER"), nullptr);
 
     // A coater.
     Click(4, L"BESCH");
@@ -671,36 +671,36 @@ TEST_F(SelectionTree, DeletingARecordRemovesItsRowsItsNodeAndTheNavigationStateO
     EXPECT_TRUE(T_VelmarBO_Beschichter::Select(WorkSpace(), {}, {}, err).empty());
 
     // A record that is not there any more is not deleted twice.
-    EXPECT_FALSE(MainModel().LoescheHersteller(L"ALUTEC"));
+    EXPECT_FALSE(MainModel().LoescheHersteller(L"ALUMUSTER"));
     EXPECT_TRUE(MainModel().GetErrors().ContainsKey(L"TDI32_RECORD_NOT_FOUND"));
-    EXPECT_FALSE(MainModel().LoescheSerie(L"S2", L"ALUTEC", L"GR1"));
+    EXPECT_FALSE(MainModel().LoescheSerie(L"S2", L"ALUMUSTER", L"GR1"));
 }
 
 TEST_F(SelectionTree, ADeletionThatFailsChangesNothing) {
     Catalogue();
     StartModule();
     ASSERT_TRUE(env->GrantExclusiveAccess());
-    Click(7, L"ALUTEC");
+    Click(7, L"ALUMUSTER");
     T_LockList locks;
     T_Error err;
     ASSERT_TRUE(WorkSpace().Begin(locks, err));  // somebody else's change is open
-    EXPECT_FALSE(MainModel().LoescheHersteller(L"ALUTEC"));
+    EXPECT_FALSE(MainModel().LoescheHersteller(L"ALUMUSTER"));
     WorkSpace().Rollback();
     EXPECT_EQ(MainModel().GibKennungAuswahl(), 7);
-    EXPECT_EQ(MainModel().GibAktivenHersteller(), L"ALUTEC");
-    EXPECT_NE(T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err), nullptr);
-    EXPECT_EQ(T_VelmarBO_Profilgruppen::Select(WorkSpace(), {{"Hersteller", alutec}}, {}, err).size(), 2u);
+    EXPECT_EQ(MainModel().GibAktivenHersteller(), L"ALUMUSTER");
+    EXPECT_NE(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err), nullptr);
+    EXPECT_EQ(T_VelmarBO_Profilgruppen::Select(WorkSpace(), {{"Hersteller", alumuster}}, {}, err).size(), 2u);
 }
 
 TEST_F(SelectionTree, ALockedManufacturerShowsItsLockOnlyOnceItIsLocked) {
     Catalogue();
     StartModule();
-    Sperre(alutec);
+    Sperre(alumuster);
     Post(L"ERSTELLEBAUM ");
     T_PictureList* pics = Tree()->GetPictureList();
-    T_TreeItem* node = Node(7, L"ALUTEC");
+    T_TreeItem* node = Node(7, L"ALUMUSTER");
     EXPECT_EQ(pics->KeyAt(node->GetPicture()), L"FOLDER") << "a rebuild shows no lock";
-    Click(7, L"ALUTEC");
+    Click(7, L"ALUMUSTER");
     View()->SetzeStatus_Hersteller_gesperrt(true);
     EXPECT_EQ(pics->KeyAt(node->GetPicture()), L"FOLDER_NOT_ALLOWED");
     EXPECT_EQ(pics->KeyAt(node->GetShownPicture(true)), L"FOLDER_OPEN_NOT_ALLOWED");
@@ -712,19 +712,19 @@ TEST_F(SelectionTree, ALockedManufacturerShowsItsLockOnlyOnceItIsLocked) {
 TEST_F(SelectionTree, TheLockCommandsFollowTheMakersModeAndTheLockState) {
     Catalogue();
     StartModule();
-    Sperre(alutec);
+    Sperre(alumuster);
     auto state = [&](int id) {
         bool handled = false, enabled = false;
         View()->UpdateCommand(id, handled, enabled);
         return std::pair<bool, bool>(handled, enabled);
     };
     using P = std::pair<bool, bool>;
-    Click(7, L"ALUTEC");
+    Click(7, L"ALUMUSTER");
     EXPECT_FALSE(View()->IsHerstellerGesperrt()) << "outside the maker's mode the click leaves the field";
     EXPECT_EQ(state(1272), (P{true, false}));
     EXPECT_EQ(state(1273), (P{true, false}));
     T_TSTUserSettings::GetUserSettings().SetTarvoIntern(true);
-    Click(7, L"ALUTEC");
+    Click(7, L"ALUMUSTER");
     EXPECT_TRUE(View()->IsHerstellerGesperrt());
     EXPECT_EQ(state(1272), (P{true, false}));
     EXPECT_EQ(state(1273), (P{true, true})) << "no exclusive access needed";
@@ -738,7 +738,7 @@ TEST_F(SelectionTree, TheLockCommandsFollowTheMakersModeAndTheLockState) {
 TEST_F(SelectionTree, TheLastSelectionIsRestoredAtTheNextStart) {
     Catalogue();
     StartModule();
-    Click(43, L"ALUTEC", L"GR1");
+    Click(43, L"ALUMUSTER", L"GR1");
     StopModule();
     TResetMainWindow();
 
@@ -750,14 +750,14 @@ TEST_F(SelectionTree, TheLastSelectionIsRestoredAtTheNextStart) {
                 stored.ReadString(s));
     EXPECT_EQ(version, 1);
     EXPECT_EQ(kind, L"43");
-    EXPECT_EQ(h, L"ALUTEC");
+    EXPECT_EQ(h, L"ALUMUSTER");
     EXPECT_EQ(p, L"GR1");
     EXPECT_EQ(s, L"");
     T_Archive size;
     EXPECT_FALSE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"SIZEOF_EXP_TREE", size)) << "no size entry";
 
     StartModule();
-    EXPECT_EQ(Tree()->GetSelected(), Node(43, L"ALUTEC", L"GR1"));
+    EXPECT_EQ(Tree()->GetSelected(), Node(43, L"ALUMUSTER", L"GR1"));
     EXPECT_EQ(MainModel().GibKennungAuswahl(), 43);
     EXPECT_EQ(MainModel().GibAktiveProfilgruppe(), L"GR1");
     EXPECT_EQ(ShownPanels(), (std::set<int>{3750}));
@@ -779,7 +779,7 @@ TEST_F(SelectionTree, ALastSelectionThatIsGoneOrUnreadableSelectsTheFirstRoot) {
         TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"EXP_TREE", a);
     };
     struct Case { int32_t version; const wchar_t* kind; const wchar_t* h; bool versionError; };
-    for (Case c : {Case{1, L"7", L"WEG", false}, Case{2, L"7", L"ALUTEC", true}, Case{1, L"sieben", L"ALUTEC", false}}) {
+    for (Case c : {Case{1, L"7", L"WEG", false}, Case{2, L"7", L"ALUMUSTER", true}, Case{1, L"sieben", L"ALUMUSTER", false}}) {
         SCOPED_TRACE(T_LStringW(c.kind).ToUtf8() + " " + T_LStringW(c.h).ToUtf8());
         store(c.version, c.kind, c.h);
         T_ErrorLog log;
@@ -825,24 +825,26 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         {7, {1201, 1256, 1276, 1295}},
         {8, {}},
         {9, {1200}},
-        {10, {1201, 1254, 1270, 1296, 1331}},
+        // 1270, 1231 and 1962 wait for dialogs not built yet: offered, never enabled.
+        {10, {1201, 1254, 1296, 1331}},
         {11, {}},
         {15, {}},
         {16, {1200}},
         {27, {1200}},
         {38, {}},
-        {42, {1231, 1393, 1394, 1958}},
-        {43, {1200, 1231, 1393, 1394, 1958}},
+        {42, {1393, 1394, 1958}},
+        {43, {1200, 1393, 1394, 1958}},
         {46, {1200, 1958}},
-        {47, {1200, 1231, 1393, 1394, 1958}},
+        {47, {1200, 1393, 1394, 1958}},
         {55, {}},
         {59, {}},
         {60, {1200}},
         {61, {1201, 1212, 1255, 1297}},
         {62, {}},
         {64, {}},
-        {70, {1962}},
-        {75, {1962}},
+        {70, {}},
+        {71, {}},
+        {75, {}},
         {81, {}},
         {82, {1200}},
         {86, {}},
@@ -855,7 +857,7 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         T_TSTUserSettings::GetUserSettings().SetOrbaltIntern(orbalt);
         for (const Case& c : cases) {
             SCOPED_TRACE("kind " + std::to_string(c.kind) + (orbalt ? " orbalt" : ""));
-            T_LStringW h = c.kind >= 1 && c.kind <= 5 ? L"BESCH" : c.kind >= 7 ? L"ALUTEC" : L"";
+            T_LStringW h = c.kind >= 1 && c.kind <= 5 ? L"BESCH" : c.kind >= 7 ? L"ALUMUSTER" : L"";
             T_LStringW p = c.kind >= 10 && !(c.kind >= 13 && c.kind <= 26) && c.kind != 88 ? L"GR1" : L"";
             T_LStringW s = (c.kind >= 61 && c.kind <= 85) || c.kind >= 89 ? L"S1" : L"";
             Click(c.kind, h, p, s);
@@ -871,10 +873,14 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         }
     }
     // The command manager asks the tree first while it has the focus.
-    Click(61, L"ALUTEC", L"GR1", L"S1");
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
     EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1212));
-    Click(60, L"ALUTEC", L"GR1");
+    Click(60, L"ALUMUSTER", L"GR1");
     EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1212));
+    // The price conversion of the tool bar is the tree's too: no other component enables it.
+    Click(43, L"ALUMUSTER", L"GR1");
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1231));
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1958));
 }
 
 TEST_F(SelectionTree, TheContextMenuEndsWithTheMasterDataIdsOnlyForTheMakersStaff) {
@@ -908,10 +914,10 @@ TEST_F(SelectionTree, ARightClickOffersTheMenuAndOnlyAnEnabledEntryCanBeChosen) 
     T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
     // The chosen delete asks first; no keeps the manufacturer.
     Modal().ChoosePopup(1201).AnswerMessage(L"TST_Herstellerloeschen", T_MessageBox::ResNo).ChoosePopup(1200);
-    Click(7, L"ALUTEC");
+    Click(7, L"ALUMUSTER");
     EXPECT_EQ(Tree()->OpenContextMenu(), 1201);
     EXPECT_EQ(Tree()->OpenContextMenu(), 0) << "new is off on a manufacturer";
-    EXPECT_NE(Node(7, L"ALUTEC"), nullptr);
+    EXPECT_NE(Node(7, L"ALUMUSTER"), nullptr);
 }
 
 TEST_F(SelectionTree, TheProfileOverviewSelectsTheNodeOfTheProfilesKind) {
@@ -920,17 +926,17 @@ TEST_F(SelectionTree, TheProfileOverviewSelectsTheNodeOfTheProfilesKind) {
     AddProfil(gr1, L"HP", 1);
     AddProfil(gr2, L"ZP2", 5);
     StartModule();
-    Click(42, L"ALUTEC", L"GR1");
+    Click(42, L"ALUMUSTER", L"GR1");
     TakeMainCodes();
-    View()->SelectProfilart(alutec, gr1, L"ALUTEC", L"GR1", L"ZP");
-    EXPECT_EQ(Tree()->GetSelected(), Node(47, L"ALUTEC", L"GR1"));
+    View()->SelectProfilart(alumuster, gr1, L"ALUMUSTER", L"GR1", L"ZP");
+    EXPECT_EQ(Tree()->GetSelected(), Node(47, L"ALUMUSTER", L"GR1"));
     EXPECT_EQ(MainModel().GibKennungAuswahl(), 42) << "the state is left to the messages that follow";
     EXPECT_TRUE(TakeMainCodes().empty());
-    View()->SelectProfilart(alutec, gr1, L"ALUTEC", L"GR1", L"HP");
-    EXPECT_EQ(Tree()->GetSelected(), Node(43, L"ALUTEC", L"GR1"));
+    View()->SelectProfilart(alumuster, gr1, L"ALUMUSTER", L"GR1", L"HP");
+    EXPECT_EQ(Tree()->GetSelected(), Node(43, L"ALUMUSTER", L"GR1"));
     for (const wchar_t* missing : {L"ZP2", L"NIX"}) {
-        View()->SelectProfilart(alutec, gr1, L"ALUTEC", L"GR1", missing);
-        EXPECT_EQ(Tree()->GetSelected(), Node(43, L"ALUTEC", L"GR1")) << "a profile of another group selects nothing";
+        View()->SelectProfilart(alumuster, gr1, L"ALUMUSTER", L"GR1", missing);
+        EXPECT_EQ(Tree()->GetSelected(), Node(43, L"ALUMUSTER", L"GR1")) << "a profile of another group selects nothing";
     }
 }
 
@@ -944,7 +950,7 @@ TEST_F(SelectionTree, FolderPicturesFallBackFromSeriesToGroupToManufacturerToLog
         ASSERT_TRUE(bo->Update(WorkSpace(), err));
     };
     T_Error err;
-    auto h = T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err);
+    auto h = T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err);
     h->Rec().SetBildresource(L"hersteller.png");
     setBild(h.get());
     auto g = T_VelmarBO_Profilgruppen::Load(WorkSpace(), gr1, err);
@@ -962,7 +968,7 @@ TEST_F(SelectionTree, FolderPicturesFallBackFromSeriesToGroupToManufacturerToLog
                    Case{11, L"GR1", L"", "gruppe.png"}, Case{60, L"GR2", L"", "hersteller.png"},
                    Case{42, L"GR1", L"", "hersteller.png"}, Case{6, L"", L"", "tarvoprofil.bmp"}}) {
         SCOPED_TRACE(c.kind);
-        Click(c.kind, c.kind == 6 ? L"" : L"ALUTEC", c.p, c.s);
+        Click(c.kind, c.kind == 6 ? L"" : L"ALUMUSTER", c.p, c.s);
         EXPECT_EQ(std::filesystem::path(Viewer()->GetPicture().ToUtf8()).filename().string(), c.picture);
         EXPECT_EQ(ShownPanels(), (std::set<int>{45000}));
     }
@@ -976,7 +982,7 @@ TEST_F(SelectionTree, TheListsReadWithTheTreeFollowEveryWriteAfterIt) {
     T_Pac_Model_ALU_Pexum& m = MainModel();
     m.LadeBaumdaten();
     EXPECT_EQ(m.GibListeSerien(gr1).size(), 2u);
-    EXPECT_EQ(m.GibListeProfilgruppen(L"ALUTEC").size(), 2u);
+    EXPECT_EQ(m.GibListeProfilgruppen(L"ALUMUSTER").size(), 2u);
     // A write of this connection.
     AddSerie(gr1, L"S0");
     const auto& serien = m.GibListeSerien(gr1);
@@ -987,15 +993,15 @@ TEST_F(SelectionTree, TheListsReadWithTheTreeFollowEveryWriteAfterIt) {
     auto other = env->OpenSecondConnection();
     ASSERT_TRUE(other);
     T_VelmarBO_Profilgruppen bo;
-    bo.Rec().SetHersteller(alutec);
+    bo.Rec().SetHersteller(alumuster);
     bo.Rec().SetKurzbezeichnung(L"GR0");
     T_Error err;
     ASSERT_TRUE(bo.Insert(*other, err));
-    EXPECT_EQ(m.GibListeProfilgruppen(L"ALUTEC").size(), 3u);
+    EXPECT_EQ(m.GibListeProfilgruppen(L"ALUMUSTER").size(), 3u);
     EXPECT_EQ(m.GibListeHersteller().size(), 2u);
     Post(L"ERSTELLEBAUM ");
-    EXPECT_NE(Node(10, L"ALUTEC", L"GR0"), nullptr);
-    EXPECT_EQ(Node(60, L"ALUTEC", L"GR1")->GetChildren().size(), 3u);
+    EXPECT_NE(Node(10, L"ALUMUSTER", L"GR0"), nullptr);
+    EXPECT_EQ(Node(60, L"ALUMUSTER", L"GR1")->GetChildren().size(), 3u);
 }
 
 }  // namespace

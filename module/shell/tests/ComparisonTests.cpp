@@ -113,11 +113,11 @@ class Translation : public MainCommandTest {
 protected:
     void SetUp() override {
         MainCommandTest::SetUp();
-        alutec = AddHersteller(L"ALUTEC", L"Alutec GmbH");
-        AddProfilgruppe(alutec, L"AT70");
+        alumuster = AddHersteller(L"ALUMUSTER", L"Alumuster GmbH");
+        AddProfilgruppe(alumuster, L"AT70");
         StartModule();
         T_MultilanguageRTF::SetAvailableLanguages({L"de", L"en"}, {L"Deutsch", L"Englisch"});
-        MainModel().SetzeAktivenHersteller(L"ALUTEC");
+        MainModel().SetzeAktivenHersteller(L"ALUMUSTER");
         TakeAccess();
     }
     // Chooses the languages of a translation dialog's list by code.
@@ -128,7 +128,7 @@ protected:
             EXPECT_TRUE(list->CheckRow(r, std::find(codes.begin(), codes.end(), list->GetRow(r).Text(1)) != codes.end()));
     }
     int64_t Rows() { return Count(T_Velmar_Uebersetzung::StaticDef()); }
-    T_ID alutec;
+    T_ID alumuster;
 };
 }  // namespace
 
@@ -154,22 +154,22 @@ TEST_F(Translation, UpdateExportImportAndTransferWorkOnTheManufacturersTexts) {
     Exec(1831);
     std::ifstream in(File("en.txt"));
     std::string all((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_NE(all.find("\ten\tAlutec GmbH\t\n"), std::string::npos) << all;
+    ASSERT_NE(all.find("\ten\tAlumuster GmbH\t\n"), std::string::npos) << all;
 
     std::string done = all;
-    const std::string open = "\ten\tAlutec GmbH\t\n";
-    done.replace(done.find(open), open.size(), "\ten\tAlutec GmbH\tAlutec Ltd\n");
+    const std::string open = "\ten\tAlumuster GmbH\t\n";
+    done.replace(done.find(open), open.size(), "\ten\tAlumuster GmbH\tAlumuster Ltd\n");
     std::ofstream(File("en2.txt")) << done;
     Modal().AnswerDialog(L"TST_TRANSLATION_IMPORT", [this](T_DialogWindow& w) {
         return w.Find<T_Edit>(T_Pac_StdTranslationDialog::ID_DATEI)->Type(Path("en2.txt"));
     });
     Exec(1832);
     T_Error err;
-    auto rows = T_VelmarBO_Uebersetzung::Select(WorkSpace(), {{"Text", T_LStringW(L"Alutec Ltd")}}, {}, err);
+    auto rows = T_VelmarBO_Uebersetzung::Select(WorkSpace(), {{"Text", T_LStringW(L"Alumuster Ltd")}}, {}, err);
     ASSERT_EQ(rows.size(), 1u);
 
     // A second manufacturer with the same original takes the text over.
-    T_ID zweiter = AddHersteller(L"ZWEI", L"Alutec GmbH");
+    T_ID zweiter = AddHersteller(L"ZWEI", L"Alumuster GmbH");
     MainModel().SetzeAktivenHersteller(L"ZWEI");
     Modal().AnswerDialog(L"TST_TRANSLATION_TABELLE_AKTUALISIEREN", [](T_DialogWindow& w) {
         ChooseLanguages(w, {L"en"});
@@ -180,7 +180,7 @@ TEST_F(Translation, UpdateExportImportAndTransferWorkOnTheManufacturersTexts) {
     Exec(1833);
     auto taken = T_VelmarBO_Uebersetzung::Select(WorkSpace(), {{"Hersteller", zweiter}}, {}, err);
     ASSERT_EQ(taken.size(), 1u);
-    EXPECT_EQ(taken[0]->GetRecord().GetText(), T_LStringW(L"Alutec Ltd"));
+    EXPECT_EQ(taken[0]->GetRecord().GetText(), T_LStringW(L"Alumuster Ltd"));
 }
 
 TEST_F(Translation, ABadImportLineTakesNothingAndTheSettingsAreKept) {

@@ -11,8 +11,8 @@ class DataTools : public MainCommandTest {
 protected:
     void SetUp() override {
         MainCommandTest::SetUp();
-        alutec = AddHersteller(L"ALUTEC", L"Alutec GmbH");
-        gruppe = AddProfilgruppe(alutec, L"AT70");
+        alumuster = AddHersteller(L"ALUMUSTER", L"Alumuster GmbH");
+        gruppe = AddProfilgruppe(alumuster, L"AT70");
         T_Error err;
         T_VelmarBO_SerienAllg s;
         s.Rec().SetProfilgruppe(gruppe);
@@ -46,7 +46,7 @@ protected:
         ASSERT_EQ(Count(T_Velmar_Hersteller::StaticDef()), 0);
         ASSERT_TRUE(TreeRebuilt());
     }
-    T_ID alutec, gruppe, fremd;
+    T_ID alumuster, gruppe, fremd;
 };
 }  // namespace
 
@@ -64,7 +64,7 @@ TEST_F(DataTools, BinaryAndTextExportReadBackWholeAfterACompleteDeletion) {
         Modal().AnswerFile(Path(name)).AnswerMessage(L"TST_IMPORT_ERSETZT_ALLES", T_MessageBox::ResYes);
         Modal().AnswerMessage(L"TST_IMPORT_FERTIG", T_MessageBox::ResOk);
         Exec(binaer ? 1293 : 1251);
-        EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUTEC", L"FREMD"}));
+        EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
         EXPECT_EQ(Count(T_Velmar_SerienAllg::StaticDef()), 1);
         EXPECT_TRUE(TreeRebuilt());
         // The rows came with new keys; their owners point at the new keys too.
@@ -87,7 +87,7 @@ TEST_F(DataTools, AnImportOfAFileWithoutMasterDataChangesNothing) {
         NoBackup();
         Modal().AnswerFile(Path(c.file)).AnswerMessage(c.key, T_MessageBox::ResOk);
         Exec(c.command);
-        EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUTEC", L"FREMD"})) << c.file;
+        EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"})) << c.file;
         EXPECT_FALSE(TreeRebuilt());
     }
 }
@@ -120,21 +120,21 @@ TEST_F(DataTools, ADataPackageOfAllManufacturersInstallsOverTheData) {
 
     // Changed after the package: the package's data replace it when the user agrees.
     T_Error err;
-    auto h = T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err);
+    auto h = T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err);
     h->Rec().SetBezeichnung(L"geändert");
     ASSERT_TRUE(h->Update(WorkSpace(), err));
     Modal().AnswerFile(Path("paket.pxpaket")).AnswerMessage(L"TST_DATENPAKET_ERSETZEN", T_MessageBox::ResNo);
     Exec(1275);
-    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err)->GetRecord().GetBezeichnung(), T_LStringW(L"geändert"));
+    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err)->GetRecord().GetBezeichnung(), T_LStringW(L"geändert"));
     EXPECT_FALSE(TreeRebuilt());
 
     Modal().AnswerFile(Path("paket.pxpaket")).AnswerMessage(L"TST_DATENPAKET_ERSETZEN", T_MessageBox::ResYes);
     Modal().AnswerMessage(L"TST_DATENPAKET_EINGESPIELT", T_MessageBox::ResOk);
     Exec(1275);
-    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUTEC", L"FREMD"}));
-    auto again = T_VelmarBO_Hersteller::Select(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"ALUTEC")}}, {}, err);
+    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
+    auto again = T_VelmarBO_Hersteller::Select(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"ALUMUSTER")}}, {}, err);
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_EQ(again[0]->GetRecord().GetBezeichnung(), T_LStringW(L"Alutec GmbH"));
+    EXPECT_EQ(again[0]->GetRecord().GetBezeichnung(), T_LStringW(L"Alumuster GmbH"));
     EXPECT_EQ(Count(T_Velmar_Profilgruppen::StaticDef()), 1);
     EXPECT_EQ(Count(T_Velmar_SerienAllg::StaticDef()), 1);
     EXPECT_TRUE(TreeRebuilt());
@@ -183,11 +183,17 @@ TEST_F(DataTools, RenamingAManufacturerRefusesUnknownAndTakenNames) {
     };
     rename(L"GIBTSNICHT", L"X");
     Modal().AnswerMessage(L"TST_UMBENENNEN_UNBEKANNT", T_MessageBox::ResOk);
-    rename(L"ALUTEC", L"FREMD");
-    Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
-    rename(L"ALUTEC", L"ALUTEC2");
+    // Another manufacturer's name is taken in any case of its letters, as when creating one.
+    for (const wchar_t* taken : {L"FREMD", L"fremd", L"Fremd"}) {
+        rename(L"ALUMUSTER", taken);
+        Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+    }
+    rename(L"ALUMUSTER", L"Alumuster");  // its own name in other letters is not taken
     Exec(1262);
-    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUTEC2", L"FREMD"}));
+    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"Alumuster", L"FREMD"}));
+    rename(L"Alumuster", L"ALUMUSTER2");
+    Exec(1262);
+    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER2", L"FREMD"}));
 }
 
 TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
@@ -198,26 +204,26 @@ TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
     EXPECT_EQ(Modal().ProgressRuns(), 1);
     std::ifstream in(File("texte.txt"));
     std::string all((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_NE(all.find("Hersteller\t" + std::to_string(alutec.GetValue()) + "\tALUTEC\tAlutec GmbH\n"), std::string::npos) << all;
+    ASSERT_NE(all.find("Hersteller\t" + std::to_string(alumuster.GetValue()) + "\tALUMUSTER\tAlumuster GmbH\n"), std::string::npos) << all;
 
     std::string changed = all;
-    changed.replace(changed.find("Alutec GmbH"), 11, "Alutec AG\\tNord");
+    changed.replace(changed.find("Alumuster GmbH"), std::string("Alumuster GmbH").size(), "Alumuster AG\\tNord");
     std::ofstream(File("neu.txt")) << changed;
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
         return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("neu.txt"));
     });
     Exec(1323);
     T_Error err;
-    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Alutec AG\tNord"));
+    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Alumuster AG\tNord"));
 
-    std::ofstream(File("schlecht.txt")) << "TABELLE\tID\tKURZBEZ\tTEXT\nHersteller\t" << alutec.GetValue()
-                                        << "\tALUTEC\tWieder anders\nHersteller\t999\tX\tY\n";
+    std::ofstream(File("schlecht.txt")) << "TABELLE\tID\tKURZBEZ\tTEXT\nHersteller\t" << alumuster.GetValue()
+                                        << "\tALUMUSTER\tWieder anders\nHersteller\t999\tX\tY\n";
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
         return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("schlecht.txt"));
     });
     Modal().AnswerMessage(L"TST_DRUCKTEXT_ZEILE", T_MessageBox::ResOk);
     Exec(1323);
-    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alutec, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Alutec AG\tNord"));
+    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Alumuster AG\tNord"));
     EXPECT_NE(LastText().find(L"3"), T_LStringW::npos) << "the line is named";
 }
 

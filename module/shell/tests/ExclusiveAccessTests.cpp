@@ -129,13 +129,13 @@ TEST_F(ExclusiveAccess, AnExpiredHolderCanNoLongerWrite) {
 }
 
 TEST_F(ExclusiveAccess, WritesOfTheModelsAreRefusedWithoutTheAccess) {
-    AddHersteller(L"ALUTEC");
+    AddHersteller(L"ALUMUSTER");
     StartModule();
-    EXPECT_FALSE(MainModel().Hersteller_Sperren(L"ALUTEC", true, L"geheim"));
+    EXPECT_FALSE(MainModel().Hersteller_Sperren(L"ALUMUSTER", true, L"geheim"));
     EXPECT_TRUE(MainModel().GetErrors().ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
-    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
     TakeAccess();
-    EXPECT_TRUE(MainModel().Hersteller_Sperren(L"ALUTEC", true, L"geheim"));
+    EXPECT_TRUE(MainModel().Hersteller_Sperren(L"ALUMUSTER", true, L"geheim"));
 }
 
 TEST_F(ExclusiveAccess, StoppingTheModuleReleasesTheAccess) {

@@ -9,11 +9,11 @@ protected:
     void SetUp() override {
         ModuleTest::SetUp();
         T_Error err;
-        maker.Rec().SetKurzbezeichnung(L"ALUTEC");
+        maker.Rec().SetKurzbezeichnung(L"ALUMUSTER");
         ASSERT_TRUE(maker.Insert(WorkSpace(), err));
         StartModule();
         ASSERT_TRUE(env->GrantExclusiveAccess());
-        MainModel().SetzeAktivenHersteller(L"ALUTEC");
+        MainModel().SetzeAktivenHersteller(L"ALUMUSTER");
     }
     // Answers the password dialog with the given texts; confirm false cancels.
     void Answer(const T_LStringW& password, const T_LStringW* confirmation, bool confirm = true) {
@@ -41,7 +41,7 @@ TEST_F(ManufacturerLock, LockStoresAHashAndOnlyTheRightPasswordUnlocks) {
     T_LStringW same = L"Geheim 1";
     Answer(L"  Geheim 1 ", &same);
     EXPECT_TRUE(Lock(true));
-    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
     T_LStringW hash = StoredHash();
     EXPECT_FALSE(hash.empty());
     EXPECT_EQ(hash.find(L"Geheim"), T_LStringW::npos) << "the password is never stored as typed";
@@ -50,7 +50,7 @@ TEST_F(ManufacturerLock, LockStoresAHashAndOnlyTheRightPasswordUnlocks) {
     Answer(L"geheim 1", nullptr);
     Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
     EXPECT_FALSE(Lock(false));
-    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
 
     Answer(L"Geheim1", nullptr);  // blanks inside count
     Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
@@ -58,7 +58,7 @@ TEST_F(ManufacturerLock, LockStoresAHashAndOnlyTheRightPasswordUnlocks) {
 
     Answer(L" Geheim 1  ", nullptr);  // blanks around do not
     EXPECT_TRUE(Lock(false));
-    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
     EXPECT_TRUE(StoredHash().empty());
 }
 
@@ -70,13 +70,13 @@ TEST_F(ManufacturerLock, DifferingOrEmptyPasswordsKeepTheDialogOpen) {
     Modal().AnswerMessage(L"TST_PASSWORT_LEER", T_MessageBox::ResOk);
     Answer(L"", &empty, false);
     EXPECT_FALSE(Lock(true));
-    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
     EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TST_PASSWORT_NICHTOK", L"TST_PASSWORT_LEER"}));
 }
 
 TEST_F(ManufacturerLock, TheModelRefusesAnEmptyPasswordAndAnUnknownManufacturer) {
-    EXPECT_FALSE(MainModel().Hersteller_Sperren(L"ALUTEC", true, L""));
+    EXPECT_FALSE(MainModel().Hersteller_Sperren(L"ALUMUSTER", true, L""));
     EXPECT_TRUE(MainModel().GetErrors().ContainsKey(L"TST_PASSWORT_LEER"));
     EXPECT_FALSE(MainModel().Hersteller_Sperren(L"NOBODY", true, L"x"));
-    EXPECT_FALSE(MainModel().Hersteller_PasswortPruefen(L"ALUTEC", L"x")) << "an unlocked manufacturer has no password";
+    EXPECT_FALSE(MainModel().Hersteller_PasswortPruefen(L"ALUMUSTER", L"x")) << "an unlocked manufacturer has no password";
 }

@@ -35,7 +35,7 @@ TEST_F(MainCommands, EnablingOfTheMainCommandsReadOnlyAndExclusive) {
         {1772, false, false}, {1773, false, false}, {1774, false, false}, {1775, false, false}, {1776, false, true},
         {1778, false, true},  {1779, false, true},  {1780, false, true},  {1781, false, true},  {1782, false, false},
         {1783, false, false}, {1800, false, true},  {1830, false, true},  {1831, false, true},  {1832, false, true},
-        {1833, false, true},  {1834, false, true},  {1884, false, true},  {1885, false, false}, {1886, false, true},
+        {1833, false, true},  {1834, false, true},  {1884, false, true},  {1885, false, false}, {1886, false, false},
         {1887, false, true},  {1894, false, true},  {1895, false, true},
     };
     for (const Case& c : cases) EXPECT_EQ(Enabled(c.id), c.readOnly) << "read-only: " << c.id;
@@ -141,15 +141,27 @@ TEST_F(MainCommands, ImportIsRelabelledInTheTestModesKonstruktionFirst) {
     }
 }
 
-TEST_F(MainCommands, ImportInTheTestModesAsksNoBackupQuestion) {
-    TGetSettings().SetBool(L"test", L"konstruktion", true);
-    StartModule();
-    TakeAccess();
-    EXPECT_TRUE(Exec(1251)) << "nothing is asked, nothing changes";
-    TGetSettings().SetBool(L"test", L"konstruktion", false);
-    TGetSettings().SetBool(L"test", L"system", true);
-    Modal().AnswerMessage(L"TST_FUNKTION_NICHT_VERFUEGBAR", T_MessageBox::ResOk);
-    EXPECT_TRUE(Exec(1251));
+// In the test modes both imports give way to work this installation has nothing for: they are
+// offered (1251 under its test label) and disabled, so nothing is asked and nothing changes.
+TEST_F(MainCommands, ImportIsDisabledInTheTestModes) {
+    struct Case { bool konstruktion, system, enabled; };
+    for (Case c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, false}, Case{false, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.konstruktion) + std::to_string(c.system));
+        TGetSettings().SetBool(L"test", L"konstruktion", c.konstruktion);
+        TGetSettings().SetBool(L"test", L"system", c.system);
+        StartModule();
+        TakeAccess();
+        for (int id : {1251, 1293}) {
+            EXPECT_EQ(Enabled(id), c.enabled) << id;
+            if (!c.enabled) {
+                EXPECT_FALSE(Exec(id)) << id;
+            }
+        }
+        EXPECT_TRUE(Enabled(1252)) << "the export stays";
+        EXPECT_TRUE(Modal().Messages().empty());
+        StopModule();
+        TResetMainWindow();
+    }
 }
 
 TEST_F(MainCommands, HelpOpensTheDocumentOfTheLanguageOrSaysItIsMissing) {
@@ -212,7 +224,7 @@ TEST_F(MainCommands, BothProxiesLoadOurLibrariesOnceAndHandOutTheirControllers) 
 TEST_F(MainCommands, AMissingLibraryIsReportedEveryTimeAndTheCommandDoesNothingMore) {
     fs::create_directories(File("empty"));
     TGetSettings().SetLibraryFolder(Path("empty"));
-    AddHersteller(L"ALUTEC");
+    AddHersteller(L"ALUMUSTER");
     StartModule();
     TakeAccess();
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -17,12 +17,12 @@ class TreeCommands : public ModuleTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        alutec = Add<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"ALUTEC"); });
-        gr1 = Add<T_VelmarBO_Profilgruppen>([&](auto& r) { r.SetHersteller(alutec); r.SetKurzbezeichnung(L"GR1"); });
-        gr2 = Add<T_VelmarBO_Profilgruppen>([&](auto& r) { r.SetHersteller(alutec); r.SetKurzbezeichnung(L"GR2"); });
+        alumuster = Add<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"ALUMUSTER"); });
+        gr1 = Add<T_VelmarBO_Profilgruppen>([&](auto& r) { r.SetHersteller(alumuster); r.SetKurzbezeichnung(L"GR1"); });
+        gr2 = Add<T_VelmarBO_Profilgruppen>([&](auto& r) { r.SetHersteller(alumuster); r.SetKurzbezeichnung(L"GR2"); });
         s1 = Add<T_VelmarBO_SerienAllg>([&](auto& r) { r.SetProfilgruppe(gr1); r.SetKurzbezeichnung(L"S1"); r.SetBezeichnung(L"Serie 1"); });
         Add<T_VelmarBO_SerienAllg>([&](auto& r) { r.SetProfilgruppe(gr2); r.SetKurzbezeichnung(L"S9"); });
-        besch = Add<T_VelmarBO_Beschichter>([&](auto& r) { r.SetKurzbezeichnung(L"BESCH"); r.SetBezeichnung(L"Beschichtung"); r.SetHerstellerRefKey(alutec); });
+        besch = Add<T_VelmarBO_Beschichter>([&](auto& r) { r.SetKurzbezeichnung(L"BESCH"); r.SetBezeichnung(L"Beschichtung"); r.SetHerstellerRefKey(alumuster); });
         Add<T_VelmarBO_ProfileAllg>([&](auto& r) { r.SetProfilgruppe(gr1); r.SetKurzbezeichnung(L"HP1"); r.SetProfilArt(1); });
         StartModule();
         ASSERT_TRUE(env->GrantExclusiveAccess());
@@ -83,7 +83,7 @@ protected:
         m->ClearSentCodes();
         return codes;
     }
-    T_ID alutec, gr1, gr2, s1, besch;
+    T_ID alumuster, gr1, gr2, s1, besch;
 };
 
 }  // namespace
@@ -95,10 +95,10 @@ TEST_F(TreeCommands, NewOnAListNodePostsItsCodeAndLeavesTheTreeAlone) {
         {3, {L"BESCH"}, L"73B", L"T_Uc_ALU_BeschichterRabatt", nullptr},
         {4, {L"BESCH"}, L"41B", L"T_Uc_ALU_BeschichterPreisgruppe", nullptr},
         {5, {L"BESCH"}, L"23B", L"T_Uc_ALU_BeschichterAusfpal", nullptr},
-        {44, {L"ALUTEC", L"GR1"}, L"170", nullptr, L"TST_Profil_Anlegen"},
-        {43, {L"ALUTEC", L"GR1"}, L"170", nullptr, L"TST_Profil_Anlegen"},
-        {47, {L"ALUTEC", L"GR1"}, L"170Z", nullptr, L"TST_Profil_Anlegen"},
-        {48, {L"ALUTEC", L"GR1"}, L"170V", nullptr, L"ALU_VERBUNDKOMP_ANLEGEN"},
+        {44, {L"ALUMUSTER", L"GR1"}, L"170", nullptr, L"TST_Profil_Anlegen"},
+        {43, {L"ALUMUSTER", L"GR1"}, L"170", nullptr, L"TST_Profil_Anlegen"},
+        {47, {L"ALUMUSTER", L"GR1"}, L"170Z", nullptr, L"TST_Profil_Anlegen"},
+        {48, {L"ALUMUSTER", L"GR1"}, L"170V", nullptr, L"ALU_VERBUNDKOMP_ANLEGEN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -128,13 +128,13 @@ TEST_F(TreeCommands, NewOnAListNodePostsItsCodeAndLeavesTheTreeAlone) {
 }
 
 TEST_F(TreeCommands, CommandsOutsideTheTableAndUnbuiltDialogsStayUnhandled) {
-    Click(70, L"ALUTEC", L"GR1", L"S1");
+    Click(70, L"ALUMUSTER", L"GR1", L"S1");
     EXPECT_FALSE(Dispatch(50041)) << "no new on the Uf folder";
     EXPECT_FALSE(Dispatch(1200));
     EXPECT_FALSE(Dispatch(1962)) << "the take-over dialog is not built: the command stays off";
-    Click(43, L"ALUTEC", L"GR1");
+    Click(43, L"ALUMUSTER", L"GR1");
     for (int id : {1231, 50040, 50043, 1201}) EXPECT_FALSE(Dispatch(id)) << id;
-    Click(10, L"ALUTEC", L"GR1");
+    Click(10, L"ALUMUSTER", L"GR1");
     EXPECT_FALSE(Dispatch(1270));
     EXPECT_FALSE(Dispatch(50043)) << "copy is for coaters and series";
     EXPECT_TRUE(Modal().Messages().empty()) << "nothing was asked";
@@ -144,10 +144,10 @@ TEST_F(TreeCommands, CommandsOutsideTheTableAndUnbuiltDialogsStayUnhandled) {
 TEST_F(TreeCommands, DeleteAsksAndDeletesOnlyOnYes) {
     struct Case { int kind; std::vector<T_LStringW> names; const wchar_t* question; std::function<size_t()> count; };
     const std::vector<Case> cases = {
-        {61, {L"ALUTEC", L"GR1", L"S1"}, L"TST_SOLLSERIELOESCHEN", [&] { return Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", T_LStringW(L"S1")}}).size(); }},
-        {10, {L"ALUTEC", L"GR2"}, L"TST_PROFILGRUPPELOESCHEN", [&] { return Rows<T_VelmarBO_Profilgruppen>({{"Kurzbezeichnung", T_LStringW(L"GR2")}}).size(); }},
+        {61, {L"ALUMUSTER", L"GR1", L"S1"}, L"TST_SOLLSERIELOESCHEN", [&] { return Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", T_LStringW(L"S1")}}).size(); }},
+        {10, {L"ALUMUSTER", L"GR2"}, L"TST_PROFILGRUPPELOESCHEN", [&] { return Rows<T_VelmarBO_Profilgruppen>({{"Kurzbezeichnung", T_LStringW(L"GR2")}}).size(); }},
         {1, {L"BESCH"}, L"ALU_BESCHICHTERLOESCHEN", [&] { return Rows<T_VelmarBO_Beschichter>().size(); }},
-        {7, {L"ALUTEC"}, L"TST_Herstellerloeschen", [&] { return Rows<T_VelmarBO_Hersteller>().size(); }},
+        {7, {L"ALUMUSTER"}, L"TST_Herstellerloeschen", [&] { return Rows<T_VelmarBO_Hersteller>().size(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -170,7 +170,7 @@ TEST_F(TreeCommands, NewCoaterAndSeriesRefuseEmptyAndExistingNamesThenAppendTheN
     struct Case { int kind; std::vector<T_LStringW> names; const wchar_t* key; const wchar_t* missing; T_LStringW existing; };
     const std::vector<Case> cases = {
         {0, {}, L"ALU_BESCHICHTER_ANLEGEN", L"ALU_MSG_Kurzbez_Fehlt", L"BESCH"},
-        {60, {L"ALUTEC", L"GR1"}, L"TST_Serien_anlegen", L"TST_MSG_Kurzbez_Fehlt", L"S1"},
+        {60, {L"ALUMUSTER", L"GR1"}, L"TST_Serien_anlegen", L"TST_MSG_Kurzbez_Fehlt", L"S1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -187,7 +187,7 @@ TEST_F(TreeCommands, NewCoaterAndSeriesRefuseEmptyAndExistingNamesThenAppendTheN
         EXPECT_TRUE(Modal().AllAnswered());
         ASSERT_FALSE(Modal().Messages().empty());
         EXPECT_NE(Modal().Messages().back().text.find(c.existing), T_LStringW::npos) << "the message names the short name";
-        T_TreeItem* added = c.kind == 0 ? Node(1, L"NEU") : Node(61, L"ALUTEC", L"GR1", L"NEU");
+        T_TreeItem* added = c.kind == 0 ? Node(1, L"NEU") : Node(61, L"ALUMUSTER", L"GR1", L"NEU");
         EXPECT_NE(added, nullptr);
         EXPECT_EQ(View()->GetTreeView()->GetSelected(), added) << "the new node is selected";
     }
@@ -211,13 +211,13 @@ TEST_F(TreeCommands, NewManufacturerAndProfileGroupGoThroughTheirDialogs) {
     EXPECT_NE(Node(7, L"NORDAL"), nullptr);
     EXPECT_EQ(Rows<T_VelmarBO_Hersteller>({{"Kurzbezeichnung", T_LStringW(L"NORDAL")}}).size(), 1u);
 
-    Click(9, L"ALUTEC");
+    Click(9, L"ALUMUSTER");
     Modal().AnswerDialog(L"TST_Profilgruppe_anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"GR3"); });
     EXPECT_TRUE(Exec(1200));
-    EXPECT_NE(Node(10, L"ALUTEC", L"GR3"), nullptr);
+    EXPECT_NE(Node(10, L"ALUMUSTER", L"GR3"), nullptr);
     auto groups = Rows<T_VelmarBO_Profilgruppen>({{"Kurzbezeichnung", T_LStringW(L"GR3")}});
     ASSERT_EQ(groups.size(), 1u);
-    EXPECT_EQ(groups[0]->GetRecord().GetHersteller(), alutec);
+    EXPECT_EQ(groups[0]->GetRecord().GetHersteller(), alumuster);
     EXPECT_TRUE(Modal().AllAnswered());
 }
 
@@ -252,7 +252,7 @@ TEST_F(TreeCommands, CopyingACoaterAppendsTheCopyAndUsesOneControllerPerProcess)
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_NE(copies[0]->GetKid(), besch);
     EXPECT_EQ(copies[0]->GetRecord().GetBezeichnung(), L"Erste Kopie");
-    EXPECT_EQ(copies[0]->GetRecord().GetHerstellerRefKey(), alutec) << "the manufacturer is not copied";
+    EXPECT_EQ(copies[0]->GetRecord().GetHerstellerRefKey(), alumuster) << "the manufacturer is not copied";
     T_Error err;
     auto source = T_VelmarBO_Beschichter::Load(WorkSpace(), besch, err);
     ASSERT_NE(source, nullptr);
@@ -261,7 +261,7 @@ TEST_F(TreeCommands, CopyingACoaterAppendsTheCopyAndUsesOneControllerPerProcess)
 }
 
 TEST_F(TreeCommands, CopyingASeriesRefusesANameOfAnyGroupAndAppendsTheCopy) {
-    Click(61, L"ALUTEC", L"GR1", L"S1");
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
     AnswerName(L"TST_Serien_anlegen", L"S9");  // a series of GR2
     Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
     EXPECT_TRUE(Exec(1212));
@@ -272,7 +272,7 @@ TEST_F(TreeCommands, CopyingASeriesRefusesANameOfAnyGroupAndAppendsTheCopy) {
     AnswerName(L"TST_Serien_anlegen", L"S1K", L"Kopie von S1");
     EXPECT_TRUE(Exec(1212));
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_NE(Node(61, L"ALUTEC", L"GR1", L"S1K"), nullptr);
+    EXPECT_NE(Node(61, L"ALUMUSTER", L"GR1", L"S1K"), nullptr);
     auto copies = Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", T_LStringW(L"S1K")}});
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_NE(copies[0]->GetKid(), s1);
@@ -295,7 +295,7 @@ TEST_F(TreeCommands, ACopiedSeriesPermitsTheSameProfilesAsItsSource) {
     zul.Rec().SetAktiv(1);
     ASSERT_TRUE(zul.Insert(WorkSpace(), err));
 
-    Click(61, L"ALUTEC", L"GR1", L"S1");
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
     AnswerName(L"TST_Serien_anlegen", L"S1K");
     EXPECT_TRUE(Exec(1212));
     auto copies = Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", T_LStringW(L"S1K")}});
@@ -312,7 +312,7 @@ TEST_F(TreeCommands, ACancelledCopyStoresNothingAndAppendsNoNode) {
     struct Case { int kind; std::vector<T_LStringW> path; const wchar_t* key; std::function<size_t()> rows; };
     const std::vector<Case> cases = {
         {1, {L"BESCH"}, L"ALU_BESCHICHTERDUPLIZIEREN", [&] { return Rows<T_VelmarBO_Beschichter>().size(); }},
-        {61, {L"ALUTEC", L"GR1", L"S1"}, L"TST_Serien_anlegen", [&] { return Rows<T_VelmarBO_SerienAllg>().size(); }},
+        {61, {L"ALUMUSTER", L"GR1", L"S1"}, L"TST_Serien_anlegen", [&] { return Rows<T_VelmarBO_SerienAllg>().size(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -328,15 +328,15 @@ TEST_F(TreeCommands, ACancelledCopyStoresNothingAndAppendsNoNode) {
         EXPECT_FALSE(WorkSpace().IsInTransaction());
     }
     EXPECT_EQ(Node(1, L"KOPIEX"), nullptr);
-    EXPECT_EQ(Node(61, L"ALUTEC", L"GR1", L"KOPIEX"), nullptr);
+    EXPECT_EQ(Node(61, L"ALUMUSTER", L"GR1", L"KOPIEX"), nullptr);
 }
 
 TEST_F(TreeCommands, ACopyThatFailsInTheDatabaseIsReportedAndLeavesItUnchanged) {
     struct Case { int kind; T_LStringW h, p, s; const wchar_t* dialog; T_Fault fault; };
     for (const Case& c : {Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::FullDisk()},
                           Case{1, L"BESCH", {}, {}, L"ALU_BESCHICHTERDUPLIZIEREN", T_Fault::NthCommit(1)},
-                          Case{61, L"ALUTEC", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::FullDisk()},
-                          Case{61, L"ALUTEC", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthCommit(1)}}) {
+                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::FullDisk()},
+                          Case{61, L"ALUMUSTER", L"GR1", L"S1", L"TST_Serien_anlegen", T_Fault::NthCommit(1)}}) {
         Click(c.kind, c.h, c.p, c.s);
         AnswerName(c.dialog, L"KOPIE");
         Modal().AnswerMessage(L"", T_MessageBox::ResOk);  // the database's refusal
@@ -365,7 +365,7 @@ TEST_F(TreeCommands, ACopyWithoutWriteAccessAppendsNothing) {
 
 TEST_F(TreeCommands, LockAndUnlockThroughTheTree) {
     T_TSTUserSettings::GetUserSettings().SetTarvoIntern(true);
-    Click(7, L"ALUTEC");
+    Click(7, L"ALUMUSTER");
     T_PictureList* pics = View()->GetTreeView()->GetPictureList();
     auto answer = [&](const T_LStringW& p, bool twice) {
         Modal().AnswerDialog(L"TST_PASSWORT", [p, twice](T_DialogWindow& w) {
@@ -378,26 +378,26 @@ TEST_F(TreeCommands, LockAndUnlockThroughTheTree) {
     };
     answer(L"geheim", true);
     EXPECT_FALSE(Exec(1272)) << "lock leaves the command unhandled";
-    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
     EXPECT_TRUE(View()->IsHerstellerGesperrt());
-    EXPECT_EQ(pics->KeyAt(Node(7, L"ALUTEC")->GetPicture()), L"FOLDER_NOT_ALLOWED");
+    EXPECT_EQ(pics->KeyAt(Node(7, L"ALUMUSTER")->GetPicture()), L"FOLDER_NOT_ALLOWED");
 
     answer(L"falsch", false);
     Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
     EXPECT_FALSE(Exec(1273));
-    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
-    EXPECT_EQ(pics->KeyAt(Node(7, L"ALUTEC")->GetPicture()), L"FOLDER_NOT_ALLOWED");
+    EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
+    EXPECT_EQ(pics->KeyAt(Node(7, L"ALUMUSTER")->GetPicture()), L"FOLDER_NOT_ALLOWED");
 
     answer(L"geheim", false);
     EXPECT_FALSE(Exec(1273));
-    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUTEC"));
+    EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
     EXPECT_FALSE(View()->IsHerstellerGesperrt());
-    EXPECT_EQ(pics->KeyAt(Node(7, L"ALUTEC")->GetPicture()), L"FOLDER");
+    EXPECT_EQ(pics->KeyAt(Node(7, L"ALUMUSTER")->GetPicture()), L"FOLDER");
     EXPECT_TRUE(Modal().AllAnswered());
 }
 
 TEST_F(TreeCommands, TheProfileOverviewOpensTheChosenProfile) {
-    Click(43, L"ALUTEC", L"GR1");
+    Click(43, L"ALUMUSTER", L"GR1");
     // Cancelled, and the row for no entry: nothing is posted.
     Modal().AnswerDialog(L"TST_Hauptprofile", [](T_DialogWindow&) { return false; });
     EXPECT_TRUE(Exec(1958));
@@ -434,9 +434,9 @@ TEST_F(TreeCommands, ExportsAndDataPackagesGoThroughTheLibraries) {
     auto path = [&](const char* name) { return T_LStringW::FromUtf8(file(name).string()); };
     struct Case { int kind; std::vector<T_LStringW> names; int command; const char* file; const wchar_t* done; bool handled; };
     const std::vector<Case> cases = {
-        {61, {L"ALUTEC", L"GR1", L"S1"}, 1255, "serie.pxpaket", L"TST_EXPORT_FERTIG", true},
-        {10, {L"ALUTEC", L"GR1"}, 1296, "gruppe.json", L"TST_EXPORT_FERTIG", true},
-        {7, {L"ALUTEC"}, 1276, "hersteller.pxpaket", L"TST_DATENPAKET_ERSTELLT", false},
+        {61, {L"ALUMUSTER", L"GR1", L"S1"}, 1255, "serie.pxpaket", L"TST_EXPORT_FERTIG", true},
+        {10, {L"ALUMUSTER", L"GR1"}, 1296, "gruppe.json", L"TST_EXPORT_FERTIG", true},
+        {7, {L"ALUMUSTER"}, 1276, "hersteller.pxpaket", L"TST_DATENPAKET_ERSTELLT", false},
         {1, {L"BESCH"}, 1391, "beschichter.pxpaket", L"TST_DATENPAKET_ERSTELLT", false},
     };
     for (const Case& c : cases) {
@@ -454,10 +454,10 @@ TEST_F(TreeCommands, ExportsAndDataPackagesGoThroughTheLibraries) {
 
 TEST_F(TreeCommands, ADeletionTheModelRefusesKeepsTheNode) {
     TGetProfUserManager().SetExclusiveAccess(false);  // the lease is gone
-    Click(61, L"ALUTEC", L"GR1", L"S1");
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
     Modal().AnswerMessage(L"TST_SOLLSERIELOESCHEN", T_MessageBox::ResYes);
     EXPECT_TRUE(Exec(1201));
-    EXPECT_NE(Node(61, L"ALUTEC", L"GR1", L"S1"), nullptr);
+    EXPECT_NE(Node(61, L"ALUMUSTER", L"GR1", L"S1"), nullptr);
     EXPECT_EQ(Rows<T_VelmarBO_SerienAllg>().size(), 2u);
     EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TST_SOLLSERIELOESCHEN"})) << "the tree adds no message";
 }

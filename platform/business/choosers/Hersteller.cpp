@@ -1,5 +1,6 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/choosers/Hersteller.h"
+#include "platform/business/shell/HerstellerName.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 #include <filesystem>
@@ -58,11 +59,7 @@ void T_Pac_Model_ALU_Hersteller::UpdateModelHersteller(const T_LStringW& kurzbez
 
 bool T_Pac_Model_ALU_Hersteller::HerstellerVorhanden() {
     if (!m_ws || KurzBezeichnungFehlt()) return false;
-    T_Error err;
-    T_LStringW kurz = GetKurzBez();
-    for (const auto& bo : T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, err))
-        if (bo->GetKid() != m_rec.GetID() && bo->GetRecord().GetKurzbezeichnung().Trimmed().EqualsNoCase(kurz)) return true;
-    return false;
+    return ALU_HerstellerKurzbezVergeben(*m_ws, GetKurzBez(), m_rec.GetID());
 }
 
 bool T_Pac_Model_ALU_Hersteller::MayWrite(T_Error& err) const {

@@ -2,6 +2,7 @@
 #include "platform/business/common/StubUseCase.h"
 // The use cases of the areas that have landed.
 #include "platform/business/choosers/Choosers.h"
+#include "platform/business/formulas/Formulas.h"
 #include "platform/business/profiles/Profiles.h"
 #include "platform/business/tools/Tools.h"
 #include "platform/business/prices/Preise.h"
@@ -17,7 +18,6 @@ PX_STUB_USECASE(T_Uc_ALU_AusfTabelle)
 PX_STUB_USECASE(T_Uc_ALU_Falzkennzeichen)
 PX_STUB_USECASE(T_Uc_ALU_VerglVarianten)
 PX_STUB_USECASE(T_Uc_ALU_DichtungsSystem)
-PX_STUB_USECASE(T_Uc_ALU_FormelnAuswaehlen)
 PX_STUB_USECASE(T_Uc_ALU_FensterKopp)
 PX_STUB_USECASE(T_Uc_ALU_SerieZulProfile)
 PX_STUB_USECASE(T_Uc_ALU_SerBlendrahmenSystem)

@@ -217,6 +217,7 @@ public:
 #include "platform/business/common/ModelPartFields.inc"
     const T_Velmar_ProfilMasse& GetMasseRecord() const { return m_masse; }
 #include "platform/business/profiles/ProfileAllgVerwendungMasse.inc"
+#include "platform/business/profiles/ProfileFormeln.inc"
 
     // ---- writing (every write needs the module's exclusive edit access; a refusal leaves the
     // database as it was and its reasons in GetErrors())

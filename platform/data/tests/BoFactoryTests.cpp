@@ -21,8 +21,8 @@ TEST_F(BoFactoryTest, RegisteredTablesWorkThroughTheirBusinessObjects) {
     ASSERT_TRUE(T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err)) << Describe(err);
 
     T_VelmarBO_Hersteller bo;
-    bo.Rec().SetKurzbezeichnung(W("SCHÜCO"));
-    bo.Rec().SetBezeichnung(W("Schüco Fenstersysteme"));
+    bo.Rec().SetKurzbezeichnung(W("MUSTERTÜR"));
+    bo.Rec().SetBezeichnung(W("Mustertür Fenstersysteme"));
     bo.Rec().SetBild({0x89, 'P', 'N', 'G'});
     bo.Rec().SetGesperrt(true);
     bo.Rec().SetPasswortHash(W("$argon2id$v=19$m=65536"));
@@ -38,7 +38,7 @@ TEST_F(BoFactoryTest, RegisteredTablesWorkThroughTheirBusinessObjects) {
     ASSERT_TRUE(loaded->Update(*ws, err)) << Describe(err);
     auto list = T_VelmarBO_Hersteller::Select(*ws, {{"Gesperrt", false}}, {}, err);
     ASSERT_EQ(list.size(), 1u) << Describe(err);
-    EXPECT_EQ(list[0]->GetRecord().GetKurzbezeichnung(), W("SCHÜCO"));
+    EXPECT_EQ(list[0]->GetRecord().GetKurzbezeichnung(), W("MUSTERTÜR"));
 
     ASSERT_TRUE(list[0]->Delete(*ws, err)) << Describe(err);
     EXPECT_TRUE(T_VelmarBO_Hersteller::Select(*ws, {}, {}, err).empty());

@@ -1,0 +1,272 @@
+#include "module/formulas/FormelTab.h"
+#include "module/formulas/FormelnHpBearb.h"
+#include "module/formulas/FormelnEckeBearb.h"
+#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Resource.h"
+#include <algorithm>
+
+namespace {
+
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+
+const T_ALU_FormelTabArt kHauptprofil = {
+    L"ALU_PROFILE_FORMELNHP",
+    L"PROFILEBEARBEITEN_FORMELNHP",
+    {1, 4},
+    [] {
+        std::vector<T_ListView::Column> c = {{Text(L"TST_VERBINDUNG"), 150}, {Text(L"ALU_VERBINDUNGSKENNUNG"), 60},
+                                             {Text(L"TST_FORMEL"), 150}, {Text(L"TST_KORREKTURMASS"), 60, true},
+                                             {Text(L"TST_ANSCHNITT"), 60}, {Text(L"TST_ABSCHNITT"), 60}};
+        // The thickness check belongs to construction safety.
+        if (T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit()) {
+            c.push_back({Text(L"TST_PROFILSTAERKEN_KONTROLLE"), 60});
+            c.push_back({Text(L"TST_MAX_DIFFERENZMASS"), 60, true});
+            c.push_back({Text(L"TST_GLEICHE_ANSCHLUESSE"), 60});
+        }
+        return c;
+    },
+    [](T_Pac_Model_ALU_ProfAllg& m) {
+        T_ListItemList model;
+        m.GibListeEckverbindungenFuerHp(&model);
+        bool sicherheit = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
+        T_ListItemList rows;
+        for (size_t i = 0; i < model.size(); ++i) {
+            const T_ListItem& r = model[i];
+            std::vector<T_LStringW> t = {r.Text(2).empty() ? r.Text(0) : r.Text(2), r.Text(1), r.Text(3), r.Text(4), r.Text(5), r.Text(6)};
+            if (sicherheit) t.insert(t.end(), {r.Text(7), r.Text(8), r.Text(9)});
+            T_ListItem row(std::move(t));
+            row.data.value = static_cast<int64_t>(i);
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    },
+    [](T_Pac_Basis* tab, const T_ListItem& row, int index) {
+        T_Pac_ALU_DialogFromelnHpBearb dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_FormelHp_Bearbeiten"), tab,
+                                              row.Text(0), row.Text(1), static_cast<int>(row.data.value));
+        (void)index;
+        return dialog.Start();
+    },
+};
+
+// The rows of glazing beads and seals come finished from the model, the row's key as data.
+template <class Dialog>
+bool EckeBearbeiten(const wchar_t* runMode, T_Pac_Basis* tab, const T_ListItem& row, int index) {
+    Dialog dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(runMode), tab, row.Text(0), row.Text(1), row.data.id, index);
+    return dialog.Start();
+}
+
+const T_ALU_FormelTabArt kGlasleiste = {
+    L"ALU_PROFILE_FORMELNHP",
+    L"PROFILEBEARBEITEN_FORMELNGLAS",
+    {2},
+    [] {
+        return std::vector<T_ListView::Column>{{Text(L"TST_VERBINDUNG"), 150},    {Text(L"ALU_VERBINDUNGSKENNUNG"), 60},
+                                               {Text(L"TST_FORMEL"), 150},        {Text(L"ALU_GUSSECKE"), 60},
+                                               {Text(L"ALU_KORREKTURMASS"), 60, true}, {Text(L"ALU_ANSCHLUSS_WAAG"), 60},
+                                               {Text(L"GRD_ONLINE"), 60},         {Text(L"ALU_KORREKTURMASS"), 60, true},
+                                               {Text(L"ALU_ANSCHLUSS_SENK"), 60}, {Text(L"GRD_ONLINE"), 60}};
+    },
+    [](T_Pac_Model_ALU_ProfAllg& m) {
+        T_ListItemList rows;
+        m.GibListeProfilFormelGlasleiste(rows);
+        return rows;
+    },
+    [](T_Pac_Basis* tab, const T_ListItem& row, int index) {
+        return EckeBearbeiten<T_Pac_ALU_DialogFormelnGlasBearbeiten>(L"TST_FORMEL_GLASLEISTE", tab, row, index);
+    },
+};
+
+const T_ALU_FormelTabArt kDichtung = {
+    L"ALU_PROFILE_FORMELNDICHT",
+    L"PROFILEBEARBEITEN_FORMELNDICHT",
+    {3},
+    [] {
+        return std::vector<T_ListView::Column>{{Text(L"TST_VERBINDUNG"), 150},    {Text(L"ALU_VERBINDUNGSKENNUNG"), 40},
+                                               {Text(L"TST_FORMEL"), 120},        {Text(L"TST_DICHTUNGSECKE"), 120},
+                                               {Text(L"ALU_KORREKTURMASS"), 40, true}, {Text(L"ALU_ANSCHLUSS_WAAG"), 40},
+                                               {Text(L"ALU_AKTIV_WAAG"), 40},     {Text(L"ALU_KORREKTURMASS"), 40, true},
+                                               {Text(L"ALU_ANSCHLUSS_SENK"), 40}, {Text(L"ALU_AKTIV_SENK"), 40}};
+    },
+    [](T_Pac_Model_ALU_ProfAllg& m) {
+        T_ListItemList rows;
+        m.GibListeProfilFormelDichtung(rows);
+        return rows;
+    },
+    [](T_Pac_Basis* tab, const T_ListItem& row, int index) {
+        return EckeBearbeiten<T_Pac_ALU_DialogFromelnDichtBearb>(L"TST_FormelDichtung", tab, row, index);
+    },
+};
+
+}  // namespace
+
+T_Pac_ALU_ProfileBearbeitenFormelnGlas::T_Pac_ALU_ProfileBearbeitenFormelnGlas(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_ALU_FormelTab(runMode, parent) {
+    Installiere(kGlasleiste);
+}
+
+T_Pac_ALU_ProfileBearbeitenFormelnDicht::T_Pac_ALU_ProfileBearbeitenFormelnDicht(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_ALU_FormelTab(runMode, parent) {
+    Installiere(kDichtung);
+}
+
+// ---- agents
+
+void T_ALU_FormelTab::Installiere(const T_ALU_FormelTabArt& art) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new T_ALU_FormelTabView(this, model, GetBaseWidgetForMyView(this), art);
+    if (InstallViewAndCtrl(view, new T_ALU_FormelTabCtrl(uc, model, view, this))) {
+        view->CreatePacCommands();
+        view->CreateMenuAndToolBar();
+    }
+}
+
+T_Pac_ALU_ProfileBearbeitenFormelnHp::T_Pac_ALU_ProfileBearbeitenFormelnHp(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_ALU_FormelTab(runMode, parent) {
+    Installiere(kHauptprofil);
+}
+
+// ---- view
+
+T_ALU_FormelTabView::T_ALU_FormelTabView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base,
+                                         const T_ALU_FormelTabArt& art)
+    : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_art(art) {
+    if (m_profil) m_profil->AddObserver(this);
+}
+
+T_ALU_FormelTabView::~T_ALU_FormelTabView() {
+    if (m_profil) m_profil->RemoveObserver(this);
+}
+
+bool T_ALU_FormelTabView::Create() {
+    if (!m_base || !LoadPanel(m_art.panel)) return false;
+    m_liste = Get<T_ListView>(ID_LISTE);
+    if (!m_liste || !T_ALU_ViewBasis::Create()) return false;
+    // The tab edits nothing itself: each row is saved by its dialog.
+    EnableContentChangeReports(false);
+    return true;
+}
+
+void T_ALU_FormelTabView::CreatePacCommands() {
+    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), 1202, false);
+}
+
+void T_ALU_FormelTabView::CreateMenuAndToolBar() {
+    if (!m_liste) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, 1202);
+    m_liste->SetContextMenu(std::move(menu));
+}
+
+void T_ALU_FormelTabView::InitEnumData() {
+    if (m_liste) m_liste->SetColumns(m_art.spalten());
+}
+
+void T_ALU_FormelTabView::RegisterEvents() {
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+        if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
+        e.SetProcessed();
+    });
+}
+
+bool T_ALU_FormelTabView::IstFuerProfil() const {
+    return m_profil && std::find(m_art.profilArten.begin(), m_art.profilArten.end(), m_profil->GetProfilArt()) != m_art.profilArten.end();
+}
+
+void T_ALU_FormelTabView::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_profil || !msg) return;
+    if (!(msg->Find(L"180") || msg->Find(L"183")) || !IstFuerProfil()) return;
+    m_fuellen = true;
+    Refresh();
+}
+
+void T_ALU_FormelTabView::Refresh() {
+    if (!m_liste || !GetCtrl() || !m_fuellen) return;
+    m_fuellen = false;
+    ListeFuellen();
+}
+
+void T_ALU_FormelTabView::ListeFuellen() {
+    // Another kind keeps what the list shows.
+    if (!m_liste || !IstFuerProfil()) return;
+    // The columns follow construction safety as it is now.
+    if (m_liste->GetColumns().size() != m_art.spalten().size()) m_liste->SetColumns(m_art.spalten());
+    T_ListItemList rows = m_art.zeilen(*m_profil);
+    bool leer = rows.empty();
+    m_liste->SetRows(std::move(rows));
+    m_liste->SetSelection(leer ? std::vector<int>{} : std::vector<int>{0});
+}
+
+void T_ALU_FormelTabView::ListeUpdaten(int row) {
+    ListeFuellen();
+    if (m_liste && row >= 0 && row < m_liste->GetRowCount()) m_liste->SetSelection({row});
+}
+
+bool T_ALU_FormelTabView::GibDatenFuerSelektItem(T_ListItem& row, int& index) const {
+    if (!m_liste || m_liste->GetSelection().size() != 1) return false;
+    index = m_liste->GetFirstSelected();
+    row = m_liste->GetRow(index);
+    return true;
+}
+
+void T_ALU_FormelTabView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    if (id == 1200) handled = true;
+    if (id == 1202) {
+        handled = true;
+        enabled = m_liste && m_liste->GetSelection().size() == 1;
+    }
+}
+
+void T_ALU_FormelTabView::LoadUserData() {
+    if (m_liste) LoadListLayout(m_art.layout, *m_liste);
+}
+
+void T_ALU_FormelTabView::SaveUserData() {
+    if (m_liste) SaveListLayout(m_art.layout, *m_liste);
+}
+
+// ---- controller
+
+void T_ALU_FormelTabCtrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = false;
+    if (IsInValid()) return;
+    switch (id) {
+    case 50042:
+    case 1202:
+        FormelBearbeiten();
+        handled = true;
+        break;
+    case 50043:
+    case 1212:
+        ProfilSpeichernUnter();
+        // Left to the other receivers of the command as well.
+        handled = id == 50043;
+        break;
+    default: break;
+    }
+}
+
+bool T_ALU_FormelTabCtrl::RejectData() {
+    if (IsInValid()) return false;
+    m_profil->RefreshData();
+    return true;
+}
+
+void T_ALU_FormelTabCtrl::FormelBearbeiten() {
+    T_ListItem row;
+    int index = 0;
+    // Without exactly one selected row there is nothing to edit.
+    if (!m_tab->GibDatenFuerSelektItem(row, index)) return;
+    if (m_tab->GetArt().bearbeiten(m_pac, row, index)) m_tab->ListeUpdaten(index);
+}
+
+void T_ALU_FormelTabCtrl::ProfilSpeichernUnter() {
+    ALU_ProfilDialoge::Anlegen dialog = ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::SpeichernUnter);
+    T_LStringW neu;
+    if (dialog) dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac, neu);
+}

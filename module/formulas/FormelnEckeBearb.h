@@ -1,0 +1,93 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/UserSettings.h"
+
+// A field of a glazing-bead or seal formula row as its dialog shows it.
+struct T_ALU_EckeFeld {
+    enum Art { Text, Laenge, Aktiv, Ecke };
+    int widget;
+    int feld;  // field index of the row's record
+    Art art;
+};
+
+// What the glazing-bead and the seal formula dialogs differ in.
+struct T_ALU_EckeDialogArt {
+    int profilArt;                 // 2 glazing bead, 3 seal
+    const wchar_t* panel;
+    const wchar_t* layout;         // dialog geometry
+    int formelArt;                 // formula kind of the chooser
+    const wchar_t* ohneEcke;       // text key shown for no corner; null: empty
+    std::vector<T_ALU_EckeFeld> felder;
+};
+
+// The formula row of one connection of the open glazing bead or seal: formula (typed or from the
+// formula chooser), corner (a profile from the split-bar chooser) and the fields per direction.
+// The row is loaded when the dialog opens; confirming writes it, cancelling writes nothing.
+class T_ALU_EckeDialog : public T_Pac_Basis {
+    PX_CLASS(T_ALU_EckeDialog)
+public:
+    ~T_ALU_EckeDialog() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&, int) override { return nullptr; }
+    bool Stop() override { return true; }
+protected:
+    using T_Pac_Basis::T_Pac_Basis;
+    void Installiere(const T_ALU_EckeDialogArt& art, const T_LStringW& verbindung, const T_LStringW& code, const T_ID& id, int index);
+};
+
+class T_Pac_ALU_DialogFormelnGlasBearbeiten : public T_ALU_EckeDialog {
+    PX_CLASS(T_Pac_ALU_DialogFormelnGlasBearbeiten)
+public:
+    T_Pac_ALU_DialogFormelnGlasBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_LStringW& verbindung,
+                                          const T_LStringW& code, const T_ID& id, const int& index);
+};
+
+class T_Pac_ALU_DialogFromelnDichtBearb : public T_ALU_EckeDialog {
+    PX_CLASS(T_Pac_ALU_DialogFromelnDichtBearb)
+public:
+    T_Pac_ALU_DialogFromelnDichtBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_LStringW& verbindung,
+                                      const T_LStringW& code, const T_ID& id, const int& index);
+};
+
+class T_ALU_EckeDialogView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_EckeDialogView)
+public:
+    enum { ID_VERBINDUNG = 7, ID_CODE = 8, ID_FORMEL = 9, ID_FORMEL_WAEHLEN = 109 };
+    T_ALU_EckeDialogView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, const T_ALU_EckeDialogArt& art,
+                         const T_LStringW& verbindung, const T_LStringW& code, const T_ID& id, int index);
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(m_art.layout); }
+    void SaveUserData() override { SaveDialogPlacement(m_art.layout); }
+    void SetzeFormel(const T_LStringW& formel);
+    void SetzeEcke(const T_LStringW& kurzbez, const T_ID& id);
+    int GetIndexVerbindung() const { return m_index; }
+    const T_ALU_EckeDialogArt& GetArt() const { return m_art; }
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    const T_ALU_EckeDialogArt& m_art;
+    T_LStringW m_verbindung, m_code;
+    T_ID m_id, m_ecke;
+    int m_index;
+    bool m_geladen = false;
+};
+
+class T_ALU_EckeDialogCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_EckeDialogCtrl)
+public:
+    T_ALU_EckeDialogCtrl(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_ALU_EckeDialogView* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {}
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
+    bool IsInValid() const { return !m_uc || !m_view; }
+    void OnButtonSelectFormel();
+    void OnButtonSelectEcke();
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    T_ALU_EckeDialogView* m_dlg;
+};

@@ -1,0 +1,60 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/UserSettings.h"
+
+// The formula row of one corner connection of the open main profile: cut formula (typed or
+// taken from the formula chooser), correction, cut-in, cut-off and, under construction safety,
+// the thickness check. Confirming writes the row.
+class T_Pac_ALU_DialogFromelnHpBearb : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_DialogFromelnHpBearb)
+public:
+    T_Pac_ALU_DialogFromelnHpBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_LStringW& bezeichnung,
+                                   const T_LStringW& code, int index);
+    ~T_Pac_ALU_DialogFromelnHpBearb() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&, int) override { return nullptr; }
+    bool Stop() override { return true; }
+};
+
+class T_Pac_View_ALU_DialogFormelnHpBearb : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_DialogFormelnHpBearb)
+public:
+    enum {
+        ID_BEZEICHNUNG = 7, ID_CODE = 8, ID_FORMEL = 9, ID_KORREKTUR = 10, ID_ANSCHNITT = 11, ID_ABSCHNITT = 12,
+        ID_PSK = 13, ID_PSK_LABEL = 14, ID_DIFFMASS = 15, ID_GLEICHE = 16, ID_GLEICHE_LABEL = 17, ID_FORMEL_WAEHLEN = 109
+    };
+    T_Pac_View_ALU_DialogFormelnHpBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base,
+                                        const T_LStringW& bezeichnung, const T_LStringW& code, int index);
+    ~T_Pac_View_ALU_DialogFormelnHpBearb() override;
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_FROMELNHPBEARB"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_FROMELNHPBEARB"); }
+    void FormelUebernhemen(const T_LStringW& formel);
+    int GetZeile() const { return m_index; }
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    T_LStringW m_bezeichnung, m_code;
+    int m_index;
+    bool m_geladen = false;
+};
+
+class T_Pac_Ctrl_ALU_DialogFormelnHpBearb : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_DialogFormelnHpBearb)
+public:
+    T_Pac_Ctrl_ALU_DialogFormelnHpBearb(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
+                                        T_Pac_View_ALU_DialogFormelnHpBearb* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {}
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
+    bool IsInValid() const { return !m_uc || !m_view; }
+    void OnButtonSelectFormel(T_Event& e);
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    T_Pac_View_ALU_DialogFormelnHpBearb* m_dlg;
+};

@@ -1,0 +1,119 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/UserSettings.h"
+
+// The machining times of the open profile: one row per entry (variant, formula, time,
+// workplace); new, edit and delete through the time dialog.
+class T_Pac_ALU_ProfileBearbeitenZeiten : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ProfileBearbeitenZeiten)
+public:
+    T_Pac_ALU_ProfileBearbeitenZeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    class T_Pac_View_ALU_ProfileBearbeitenZeiten* GetView() const;
+    bool Stop() override { return true; }
+};
+
+class T_Pac_View_ALU_ProfileBearbeitenZeiten : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_ProfileBearbeitenZeiten)
+public:
+    enum { ID_LISTE = 1, ID_NEU = 2, ID_BEARBEITEN = 3, ID_LOESCHEN = 4 };
+    T_Pac_View_ALU_ProfileBearbeitenZeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_ProfileBearbeitenZeiten() override;
+    bool Create() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetPacWidgetAccessState(int) override {}
+    void ListeFuellen();
+    void ListeUpdaten(int row);
+    void NeuenEintragSelektieren();
+    bool GibDatenFuerSelektItem(T_ID& id, int& row) const;
+    std::vector<T_ID> GibListeSelektierterProfile() const;
+    T_ListView* GetListe() const { return m_liste; }
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    T_ListView* m_liste = nullptr;
+    bool m_fuellen = false;
+};
+
+class T_Pac_Ctrl_ALU_ProfileBearbeitenZeiten : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_ProfileBearbeitenZeiten)
+public:
+    T_Pac_Ctrl_ALU_ProfileBearbeitenZeiten(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
+                                          T_Pac_View_ALU_ProfileBearbeitenZeiten* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_liste(view) {}
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
+    bool IsInValid() const { return !m_uc || !m_view; }
+    void ZeitenBearbeiten(bool neu);
+    void ZeitenLoeschen();
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    T_Pac_View_ALU_ProfileBearbeitenZeiten* m_liste;
+};
+
+// Creates or edits one machining time: formula (in the formula editor of the machining times),
+// time, workplace (workplace chooser) and, for main profiles, the variant; a new entry of a main
+// profile may be made for every variant at once.
+class T_Pac_ALU_DialogProfilZeitenBearbeiten : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_DialogProfilZeitenBearbeiten)
+public:
+    T_Pac_ALU_DialogProfilZeitenBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID id, bool neu);
+    ~T_Pac_ALU_DialogProfilZeitenBearbeiten() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&, int) override { return nullptr; }
+    bool Stop() override { return true; }
+};
+
+class T_Pac_View_ALU_DialogProfilZeitenBearbeiten : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_DialogProfilZeitenBearbeiten)
+public:
+    enum { ID_ZEIT = 4, ID_FORMEL = 5, ID_PLATZ = 6, ID_VARIANTE_LABEL = 7, ID_VARIANTE = 8, ID_ALLE = 10, ID_FORMEL_EDITOR = 105 };
+    T_Pac_View_ALU_DialogProfilZeitenBearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, T_ID id, bool neu);
+    ~T_Pac_View_ALU_DialogProfilZeitenBearbeiten() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_PROFILZEITENBEARB"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_PROFILZEITENBEARB"); }
+    void FormelUebernhemen(const T_LStringW& formel);
+    void ArbeitsplatzUebernehmen(const T_LStringW& lfdNr, const T_LStringW& bezeichnung);
+    T_LStringW GetFormel() const;
+    bool IsNew() const { return m_neu; }
+    bool AlleVarianten() const;
+    const T_LStringW& GetNewFormel() const { return m_neueFormel; }
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    T_ID m_id;
+    bool m_neu;
+    bool m_geladen = false;
+    T_LStringW m_neueFormel;
+};
+
+class T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten)
+public:
+    T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
+                                               T_Pac_View_ALU_DialogProfilZeitenBearbeiten* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {}
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
+    bool IsInValid() const { return !m_uc || !m_view; }
+    void OnButtonSelectFormel(T_Event& e);
+    void OnButtonSelectArbeitsplatz(T_Event& e);
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    T_Pac_View_ALU_DialogProfilZeitenBearbeiten* m_dlg;
+};

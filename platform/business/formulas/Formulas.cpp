@@ -1,0 +1,1 @@
+#include "platform/business/formulas/Formulas.h"
