@@ -23,7 +23,7 @@ protected:
     void ShowManufacturer() {
         if (T_Widget* panel = main->GetView()->GetPanel(3250)) panel->SetVisible(true);
         auto& shared = *TGetUcServer().Get<T_Uc_ALU_Hersteller>()->GetModel();
-        shared.SetAktuellenHersteller(L"ALUTEC");
+        shared.SetAktuellenHersteller(L"ALUMUSTER");
         shared.SetChanged(L"HERSTELLERBEARBEIT");
     }
     // A stored table of that kind with segments of these lengths (mark 0, range 1 to 2).
