@@ -26,8 +26,9 @@ bool T_Pac_View_ALU_Passwort::Create() {
 void T_Pac_View_ALU_Passwort::UpdateModelData() {
     auto* a = Get<T_Edit>(ID_PASSWORT);
     auto* b = Get<T_Edit>(ID_PASSWORT_B);
-    T_LStringW password = a ? a->GetText().Trimmed() : T_LStringW();
-    T_LStringW confirmation = m_lock && b ? b->GetText().Trimmed() : password;
+    // Taken as typed: blanks are part of a password.
+    T_LStringW password = a ? a->GetText() : T_LStringW();
+    T_LStringW confirmation = m_lock && b ? b->GetText() : password;
     m_mainModel->Set_Passwort(password, confirmation);
 }
 

@@ -38,8 +38,8 @@ protected:
 }  // namespace
 
 TEST_F(ManufacturerLock, LockStoresAHashAndOnlyTheRightPasswordUnlocks) {
-    T_LStringW same = L"Geheim 1";
-    Answer(L"  Geheim 1 ", &same);
+    T_LStringW same = L" Geheim 1 ";
+    Answer(L" Geheim 1 ", &same);
     EXPECT_TRUE(Lock(true));
     EXPECT_TRUE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
     T_LStringW hash = StoredHash();
@@ -56,7 +56,11 @@ TEST_F(ManufacturerLock, LockStoresAHashAndOnlyTheRightPasswordUnlocks) {
     Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
     EXPECT_FALSE(Lock(false));
 
-    Answer(L" Geheim 1  ", nullptr);  // blanks around do not
+    Answer(L"Geheim 1", nullptr);  // and around it: a password is taken as typed
+    Modal().AnswerMessage(L"TST_PASSWORT_NICHTOK", T_MessageBox::ResOk);
+    EXPECT_FALSE(Lock(false));
+
+    Answer(L" Geheim 1 ", nullptr);
     EXPECT_TRUE(Lock(false));
     EXPECT_FALSE(MainModel().Ist_Hersteller_Gesperrt(L"ALUMUSTER"));
     EXPECT_TRUE(StoredHash().empty());
