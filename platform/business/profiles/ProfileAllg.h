@@ -194,6 +194,7 @@ public:
     const T_Velmar_ProfilMasse& GetMasseRecord() const { return m_masse; }
 #include "platform/business/profiles/ProfileAllgVerwendungMasse.inc"
 #include "platform/business/profiles/ProfileFormeln.inc"
+#include "platform/business/profiles/ProfileVarianten.inc"
 
     // ---- writing (every write needs the module's exclusive edit access; a refusal leaves the
     // database as it was and its reasons in GetErrors())
