@@ -1,6 +1,6 @@
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
-#include "module/profiles/editor/Profilvariante.h"
+#include "module/profiles/variants/Profilvariante.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/ChooseMemberList.h"
 #include "platform/settings/Validators.h"
