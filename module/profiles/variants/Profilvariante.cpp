@@ -514,8 +514,10 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     case Ctrl::CMD_IX_LOESCHEN: break;
     default: enabled = true; return;
     }
-    if (!Exklusiv()) return;
+    // The dialog answers its list commands itself also without the access (all off): left
+    // unanswered, the page behind the dialog would answer its own commands of the same ids.
     handled = true;
+    if (!Exklusiv()) return;
     int vk = -1;
     const bool einVk = GibIndexForSelektItem(vk), einIx = [this] { int i; return GibIndexForSelektItemIxWert(i); }();
     const int anzahlVk = m_komponenten ? m_komponenten->GetRowCount() : 0;
