@@ -145,11 +145,12 @@ template <class R> struct T_NestedRows {
     std::function<bool(const R&, const R&)> same;
 };
 
-// The nested list a row returns from its member function get; the rows' ownerField names the
-// row, orderField (-1 none) is written as their position.
-template <class R, class N>
-T_NestedRows<R> ALU_Nested(std::vector<N>& (R::*get)(), const std::vector<N>& (R::*cget)() const, int ownerField,
-                           int orderField) {
+// The nested list a row returns from its member function get (a vector of records, or a class
+// derived from one); the rows' ownerField names the row, orderField (-1 none) is written as
+// their position.
+template <class R, class L>
+T_NestedRows<R> ALU_Nested(L& (R::*get)(), const L& (R::*cget)() const, int ownerField, int orderField) {
+    using N = typename L::value_type;
     T_NestedRows<R> n;
     n.load = [=](IWorkSpace& ws, R& row, T_Error& err) {
         std::vector<T_Order> order;
@@ -257,6 +258,20 @@ public:
         return true;
     }
     void RemoveAll() { m_rows.clear(); m_current = T_ID(); }
+    // A row at the end as it is: its key is kept (a new one only when it has none) and the
+    // current row stays.
+    R& Append(R row) {
+        if (row.GetID().IsNull()) row.SetID(T_KidFactory::GetNewKid());
+        m_rows.push_back(std::make_unique<R>(std::move(row)));
+        return *m_rows.back();
+    }
+    // Takes a row out whatever the fixed head: a prepared row the user gave up.
+    bool Remove(int i) {
+        if (!At(i)) return false;
+        if (m_rows[i]->GetID() == m_current) m_current = T_ID();
+        m_rows.erase(m_rows.begin() + i);
+        return true;
+    }
 
     bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         std::vector<std::unique_ptr<R>> rows;
