@@ -198,8 +198,10 @@ template <class R> class T_ChildPart : public T_ModelPart {
 public:
     // orderField -1: rows keep the order of their keys and no position is written.
     // fixedHead: that many leading rows never move and are never deleted (a base variant).
-    T_ChildPart(int ownerField, int orderField, int fixedHead = 0)
-        : m_owner(ownerField), m_order(orderField), m_fixed(fixedHead) {}
+    // only: further field values that mark the part's rows among the owner's (a kind column);
+    // a deletion or copy of the owner still takes every owned row.
+    T_ChildPart(int ownerField, int orderField, int fixedHead = 0, std::vector<T_Filter> only = {})
+        : m_owner(ownerField), m_order(orderField), m_fixed(fixedHead), m_only(std::move(only)) {}
     void AddNested(T_NestedRows<R> n) { m_nested.push_back(std::move(n)); }
 
     const T_TableDef& Def() const override { return R::StaticDef(); }
@@ -276,7 +278,7 @@ public:
         if (root.IsValid()) {
             std::vector<T_Order> order;
             if (m_order >= 0) order.push_back({Def().fields[m_order].name});
-            rows = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, root}}, order, err);
+            rows = T_RecordStore::SelectAs<R>(ws, Where(root), order, err);
             if (err.HasErrors()) return false;
             for (auto& r : rows)
                 for (auto& n : m_nested)
@@ -288,7 +290,7 @@ public:
         return true;
     }
     bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
-        auto stored = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, root}}, {}, err);
+        auto stored = T_RecordStore::SelectAs<R>(ws, Where(root), {}, err);
         if (err.HasErrors()) return false;
         std::set<T_ID> keys;
         std::vector<T_ID> gone;
@@ -306,6 +308,7 @@ public:
         for (int i = 0; i < Count(); ++i) {
             R& row = *m_rows[i];
             row.Set(m_owner, T_Value(root));
+            for (const T_Filter& f : m_only) row.Set(Def().Resolve(f.field), f.value);
             if (m_order >= 0) row.Set(m_order, T_Value(std::in_place_type<int32_t>, i));
             if (!ALU_Parts::Upsert(ws, row, keys, err)) return false;
             for (auto& n : m_nested)
@@ -351,12 +354,18 @@ public:
     }
 
 private:
+    std::vector<T_Filter> Where(const T_ID& root) const {
+        std::vector<T_Filter> where = m_only;
+        where.insert(where.begin(), T_Filter{Def().fields[m_owner].name, T_Value(root)});
+        return where;
+    }
     static std::vector<std::unique_ptr<R>> CopyRows(const std::vector<std::unique_ptr<R>>& from) {
         std::vector<std::unique_ptr<R>> out;
         for (auto& r : from) out.push_back(std::make_unique<R>(*r));
         return out;
     }
     int m_owner, m_order, m_fixed;
+    std::vector<T_Filter> m_only;
     std::vector<std::unique_ptr<R>> m_rows, m_loaded;
     std::vector<T_NestedRows<R>> m_nested;
     T_ID m_current;
