@@ -193,14 +193,7 @@ void Ctrl::Edit_3DVorlage() {
     if (IsInValid()) return;
     X_Blob vorlage = m_modelProfil->GetT3TecBlob();
     if (vorlage.empty()) return;
-    ProfilImport3D param;
-    param.Init();
-    param.vorlagenArt = 2;
-    param.vorlage = vorlage;
-    param.profilgruppe = m_modelProfil->GibAktiveProfilgruppe_Bez();
-    param.kurzbez = m_modelProfil->GetAktuelleKurzbez();
-    const auto& liste = m_modelProfil->GetListeProfilVarianten();
-    for (int i = 0; i < liste.GetCount(); ++i) param.variantenNummern.push_back(liste.GetAt(i)->GetVariantenNummer());
+    ProfilImport3D param = m_modelProfil->GibImport3DHauptprofil(vorlage, m_modelProfil->GetAktuelleKurzbez());
     if (!m_modelProfil->Edit3DVorlage(2, vorlage, false, &param)) return;
     m_viewVar->SetT3TecBlob(param.vorlage, m_viewVar->GetBild());
     m_modelProfil->SetT3TecBlob(param.vorlage);
@@ -208,30 +201,21 @@ void Ctrl::Edit_3DVorlage() {
 
 // ---- the two lists
 
+bool Ctrl::StarteKomponente(int index) {
+    m_modelProfil->SetIndexVerbundkomponent(index);
+    T_Pac_ALU_Verbundkomponente dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_VERBUNDKOMPONENTE"), m_pac, &Variante());
+    return dlg.Start();
+}
+
 void Ctrl::OnCmd_Verbundkomponente_Anlegen() {
-    m_modelProfil->SetIndexVerbundkomponent(-1);
-    bool ok;
-    {
-        T_Pac_ALU_Verbundkomponente dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_VERBUNDKOMPONENTE"), m_pac,
-                                        &Variante());
-        ok = dlg.Start();
-    }
-    if (!ok) return;
+    if (!StarteKomponente(-1)) return;
     m_viewVar->ListeFuellen();
     m_viewVar->SelektNeuesItem();
 }
 
 void Ctrl::OnCmd_Verbundkomponente_Bearbeiten() {
     int index = -1;
-    if (!m_viewVar->GibIndexForSelektItem(index)) return;
-    m_modelProfil->SetIndexVerbundkomponent(index);
-    bool ok;
-    {
-        T_Pac_ALU_Verbundkomponente dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_VERBUNDKOMPONENTE"), m_pac,
-                                        &Variante());
-        ok = dlg.Start();
-    }
-    if (!ok) return;
+    if (!m_viewVar->GibIndexForSelektItem(index) || !StarteKomponente(index)) return;
     m_viewVar->ListeFuellen();
     m_viewVar->SetzeSelektItem(index);
 }
@@ -271,36 +255,29 @@ void Ctrl::OnCmd_Verbundkomponente_Loeschen() {
     if (letzter >= 0) m_viewVar->SetzeSelektItem(letzter);
 }
 
-void Ctrl::OnCmd_IxWerte_Anlegen() {
-    // A new value: no value of the variant is the one being changed.
-    m_modelProfil->SetIndexIxWert(-1);
-    int stuetzweite = 0;
+bool Ctrl::StarteIxWert(int index) {
+    // A new value (-1): no value of the variant is the one being changed.
+    m_modelProfil->SetIndexIxWert(index);
     bool ok;
+    int stuetzweite = 0;
     {
-        T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten dlg(new T_PacRunAsDlg(L"ALU_IXWERTE_JE_LAENGE", L"ALU_IX_STUETZWEITEN"), m_pac, m_modelProfil, &Variante(), true);
+        T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten dlg(new T_PacRunAsDlg(L"ALU_IXWERTE_JE_LAENGE", L"ALU_IX_STUETZWEITEN"), m_pac,
+                                                      m_modelProfil, &Variante(), index < 0);
         ok = dlg.Start();
         stuetzweite = dlg.GetMass();
     }
-    if (!ok) return;
+    m_modelProfil->SetIndexIxWert(-1);
+    if (!ok) return false;
     m_viewVar->ListeFuellenIxWerte();
     m_viewVar->SelektNeuesItemIxWert(stuetzweite);
+    return true;
 }
+
+void Ctrl::OnCmd_IxWerte_Anlegen() { StarteIxWert(-1); }
 
 void Ctrl::OnCmd_IxWerte_Bearbeiten() {
     int index = -1;
-    if (!m_viewVar->GibIndexForSelektItemIxWert(index)) return;
-    m_modelProfil->SetIndexIxWert(index);
-    int stuetzweite = 0;
-    bool ok;
-    {
-        T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten dlg(new T_PacRunAsDlg(L"ALU_IXWERTE_JE_LAENGE", L"ALU_IX_STUETZWEITEN"), m_pac, m_modelProfil, &Variante(), false);
-        ok = dlg.Start();
-        stuetzweite = dlg.GetMass();
-    }
-    m_modelProfil->SetIndexIxWert(-1);
-    if (!ok) return;
-    m_viewVar->ListeFuellenIxWerte();
-    m_viewVar->SelektNeuesItemIxWert(stuetzweite);
+    if (m_viewVar->GibIndexForSelektItemIxWert(index)) StarteIxWert(index);
 }
 
 void Ctrl::OnCmd_IxWerte_Loeschen() {

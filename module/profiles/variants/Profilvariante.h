@@ -69,6 +69,9 @@ public:
 private:
     T_Velmar_ProfilVariante& Variante() { return m_agent->Element().Draft(); }
     void StelleProfilHer();
+    // The component or Ix value dialog on the element at index (-1 a new one); true when confirmed.
+    bool StarteKomponente(int index);
+    bool StarteIxWert(int index);
 
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
     T_Pac_View_ALU_Profilvariante* m_viewVar;
