@@ -1,6 +1,7 @@
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "module/profiles/lists/ProfilAnlegen.h"
 #include "module/profiles/creation/ProfilAnlegen.h"
+#include "module/prices/PreiseAufProfilen.h"
 
 namespace ALU_ProfilDialoge {
 namespace {
@@ -28,7 +29,14 @@ Anlegen Dialog(Art art) {
 
 // The bulk changes belong to the creation, formula, price and finish areas; their entries are
 // filled in as those areas land.
-AufProfilen Massenaenderung(int) { return nullptr; }
+AufProfilen Massenaenderung(int command) {
+    switch (command) {
+    case 1235: return &ALU_PreiseAufProfilen::RabattErsetzen;
+    case 1939: return &ALU_PreiseAufProfilen::Uebernehmen;
+    case 1940: return &ALU_PreiseAufProfilen::Umrechnen;
+    default: return nullptr;
+    }
+}
 
 const wchar_t* Dialogschluessel(int command) {
     switch (command) {
