@@ -1,6 +1,7 @@
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "module/profiles/lists/ProfilAnlegen.h"
 #include "module/profiles/creation/ProfilAnlegen.h"
+#include "module/formulas/FormelnAendern.h"
 #include "module/prices/PreiseAufProfilen.h"
 
 namespace ALU_ProfilDialoge {
@@ -31,6 +32,11 @@ Anlegen Dialog(Art art) {
 // filled in as those areas land.
 AufProfilen Massenaenderung(int command) {
     switch (command) {
+    case 1241:
+        return [](T_PacRunMode* runMode, T_Pac_Basis* parent, int, T_SList<T_ID>& profile) {
+            T_Pac_ALU_HauptprofilFormelnAendern dialog(runMode, parent, profile);
+            dialog.Start();
+        };
     case 1235: return &ALU_PreiseAufProfilen::RabattErsetzen;
     case 1939: return &ALU_PreiseAufProfilen::Uebernehmen;
     case 1940: return &ALU_PreiseAufProfilen::Umrechnen;
