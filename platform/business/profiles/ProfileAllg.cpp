@@ -299,15 +299,7 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilAllg(const int&) {
     return true;
 }
 
-bool T_Pac_Model_ALU_ProfAllg::UpdateProfilZulVw() {
-    m_errors.Clear();
-    if (!MayWrite()) return false;
-    if (!HatProfil()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    return m_parts.Write(m_ws, m_profil, {&m_zulVwPart}, false, m_errors);
-}
+bool T_Pac_Model_ALU_ProfAllg::UpdateProfilZulVw() { return SchreibeTeil(m_zulVwPart); }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilMasse() {
     m_errors.Clear();
