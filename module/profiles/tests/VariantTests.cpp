@@ -471,4 +471,63 @@ TEST_F(VariantDialog, AReloadUnderEachOpenDialogLosesNothing) {
     EXPECT_EQ(GespeicherteVarianten(ids[L"HP-200"]).size(), 2u);
 }
 
+// A condition row: the label names the attribute, the value button opens the chooser of the
+// attribute's values; the chosen value and operator are stored with the variant, a cancelled
+// chooser changes nothing.
+TEST_F(VariantDialog, AConditionValueIsChosenFromTheAttributesValues) {
+    T_Error err;
+    T_VelmarBO_BedingungAttribut attr;
+    attr.Rec().SetProfilgruppe(gr1);
+    attr.Rec().SetAttribut(L"Farbe");
+    ASSERT_TRUE(attr.Insert(WorkSpace(), err));
+    int n = 0;
+    for (auto [wert, key] : {std::pair{L"weiß", L"RAL9016"}, std::pair{L"anthrazit", L"RAL7016"}}) {
+        T_VelmarBO_SystemVorPalOb sys;
+        sys.Rec().SetArt(L"WERTEDEFINITION");
+        sys.Rec().SetKurzBez(key);
+        sys.Rec().SetBasisKey(key);
+        ASSERT_TRUE(sys.Insert(WorkSpace(), err));
+        T_VelmarBO_BedingungWert w;
+        w.Rec().SetAttribut(attr.GetKid());
+        w.Rec().SetWert(wert);
+        w.Rec().SetBasisKey(key);
+        w.Rec().SetReihenfolge(n++);
+        ASSERT_TRUE(w.Insert(WorkSpace(), err));
+    }
+    const T_ID v = AddVariante(ids[L"HP-200"], 1, 1, L"HP-200-C");
+    T_VelmarBO_ProfilVarBedingung b;
+    b.Rec().SetVariante(v);
+    b.Rec().SetAttributKey(T_LStringW::Number(static_cast<long long>(attr.GetKid().GetValue())));
+    b.Rec().SetSystemWert(L"RAL9016");
+    ASSERT_TRUE(b.Insert(WorkSpace(), err));
+    Offen();
+    auto chooser = [this](const wchar_t* kurz) {
+        Modal().AnswerDialog(L"PRFI_BEDINGUNGSDATEN", [kurz](T_DialogWindow& c) {
+            T_ListView* list = c.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+            EXPECT_EQ(list->GetRowCount(), 2) << "the attribute's values, no empty row";
+            if (!kurz) return false;
+            return list->SelectRows({list->FindRowByText(0, kurz)});
+        });
+    };
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [&](T_DialogWindow& w) {
+        EXPECT_EQ(w.FindById(7)->GetText(), L"Farbe");
+        EXPECT_EQ(w.FindById(40)->GetText(), L"RAL9016");
+        EXPECT_FALSE(w.FindById(8)->IsVisible()) << "one condition, one row";
+        chooser(nullptr);
+        EXPECT_TRUE(Klick(w, 40));
+        EXPECT_EQ(w.FindById(40)->GetText(), L"RAL9016") << "a cancelled chooser changes nothing";
+        chooser(L"RAL7016");
+        EXPECT_TRUE(Klick(w, 40));
+        EXPECT_EQ(w.FindById(40)->GetText(), L"RAL7016");
+        return w.Find<T_ComboBox>(16)->Choose(1);
+    });
+    ASSERT_TRUE(Varianten()->SelectRows({Varianten()->FindRowByText(0, L"HP-200-C")}));
+    ASSERT_TRUE(Knopf(8));
+    EXPECT_TRUE(Modal().AllAnswered());
+    auto rows = T_VelmarBO_ProfilVarBedingung::Select(WorkSpace(), {{"Variante", v}}, {}, err);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->GetRecord().GetSystemWert(), L"RAL7016");
+    EXPECT_EQ(rows[0]->GetRecord().GetOperator(), 1);
+}
+
 }  // namespace
