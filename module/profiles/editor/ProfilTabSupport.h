@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/framework/Settings.h"
+#include "platform/runtime/FileName.h"
 #include "platform/services/ProviderServer.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/settings/Validators.h"
@@ -52,14 +53,21 @@ inline void ZeigeBildBlob(T_PictureViewer* viewer, const X_Blob& blob) {
         return;
     }
     IPath6Svc* svc = T_ProviderServer::Get().GetService(L"IPath6Svc");
-    if (!svc) return;
+    T_LStringW folder = svc ? svc->GetTempPath() : T_LStringW();
+    // Without the private folder there is no picture: never a file in the current folder.
+    if (folder.empty()) {
+        viewer->SetPicture(T_LStringW());
+        return;
+    }
     std::string content(blob.begin(), blob.end());
-    std::filesystem::path file = std::filesystem::path(svc->GetTempPath().ToUtf8()) /
+    std::filesystem::path file = std::filesystem::path(folder.ToUtf8()) /
                                  ("profilbild_" + std::to_string(std::hash<std::string>()(content)) + ".png");
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        std::ofstream out(file, std::ios::binary);
-        if (!out.write(content.data(), static_cast<std::streamsize>(content.size()))) return;
+    std::string why;
+    // Written whole or not at all, so a file of that name is always a whole picture.
+    if (!std::filesystem::exists(file, ec) && !ALU_ReplaceFile(file, content, why)) {
+        viewer->SetPicture(T_LStringW());
+        return;
     }
     viewer->SetPicture(T_LStringW::FromUtf8(file.string()));
 }
