@@ -1,5 +1,8 @@
 #include "module/profiles/tests/ProfileTabFixture.h"
+#include "module/profiles/variants/BaugruppeEckvb.h"
+#include "module/profiles/variants/BaugruppeProfil.h"
 #include "module/profiles/variants/ProfilAllgTab.h"
+#include "platform/testsupport/FaultInjection.h"
 #include "platform/framework/Settings.h"
 
 namespace {
@@ -91,6 +94,30 @@ protected:
         });
     }
     T_LStringW Zelle(V* tab, int row, int col) { return tab->GetListe()->GetRow(row).Text(col); }
+    V* OeffneBaugruppe(const T_ID& bg) {
+        Oeffne(bg);
+        EXPECT_TRUE(WaehleTab(14));
+        V* tab = Tab<T_Pac_ALU_ProfilbaugruppeBearb>();
+        if (tab) tab->GetListe()->SetFocus();
+        return tab;
+    }
+    // The user edits the member of a row in the member dialog.
+    // danach: what the dialog opens or shows in turn, queued after its first answer.
+    bool GliedBearbeiten(V* tab, int row, std::function<bool(T_DialogWindow&)> act, std::function<void()> danach = {}) {
+        if (!tab->GetListe()->SelectRows({row})) return false;
+        Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", std::move(act));
+        if (danach) danach();
+        return tab->GetListe()->DoubleClickRow(row);
+    }
+    static bool Setze(T_DialogWindow& w, int id, bool an) {
+        auto* c = w.Find<T_CheckBox>(id);
+        return c && c->Check(an);
+    }
+    static std::vector<int64_t> Zeilen(T_DialogWindow& w, int id) {
+        std::vector<int64_t> out;
+        for (const auto& e : w.Find<T_ComboBox>(id)->GetEntries()) out.push_back(e.data);
+        return out;
+    }
 
     T_ID falzInnen, falzAussen, hpZweifarbig, hpEinfarbig, glas;
 };
@@ -257,6 +284,204 @@ TEST_F(AssemblyTabs, TheGeneralTabsWriteTheirFields) {
         ASSERT_TRUE(Speichern());
         for (const Feld& feld : f.felder) EXPECT_EQ(feld.gespeichert(ids[i]), T_LStringW(feld.text)) << feld.id;
         EXPECT_EQ(GespeichertesProfil(ids[i]).GetAktiv(), 0);
+    }
+}
+
+using G = T_Pac_View_ALU_Baugruppe_ProfilBearb;
+
+// The colour rows follow the member profile's colour code and kind; the main-profile fields are
+// there for main profiles only, and other members keep their stored identification and flags.
+TEST_F(AssemblyTabs, TheMemberDialogOffersWhatTheMembersProfileAllows) {
+    Exklusiv();
+    T_ID glasEin = AddProfil(L"GL-EIN", 2);
+    SetzeProfil(glasEin, [](T_Velmar_ProfileAllg& p) { p.SetFarbkennzeichen(2); });
+    T_ID bg = Baugruppe(L"BG2", {{L"A", hpZweifarbig, 3, {}}, {L"B", hpEinfarbig, 4, {}}, {L"C", glas, 0, {}}, {L"D", glasEin, 1, {}}});
+    const struct { const char* name; std::vector<int64_t> farben; bool hauptprofil; int waehle; } faelle[] = {
+        {"two-coloured main profile", {3}, true, 0},
+        {"one-coloured main profile", {1, 2, 4}, true, 1},
+        {"colour-neutral glazing bead", {0}, false, 0},
+        {"one-coloured glazing bead", {1, 2}, false, 1},
+    };
+    V* tab = OeffneBaugruppe(bg);
+    ASSERT_NE(tab, nullptr);
+    for (int row = 0; row < 4; ++row) {
+        const auto& f = faelle[row];
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(GliedBearbeiten(tab, row, [&](T_DialogWindow& w) {
+            EXPECT_EQ(Zeilen(w, G::ID_FARBE), f.farben);
+            for (int id : {G::ID_VERBINDERKZ, G::ID_LABEL_KENNUNG, G::ID_KENNUNG, G::ID_LABEL_KENNZ, G::ID_KENNZ1, G::ID_KENNZ2})
+                EXPECT_EQ(w.FindById(id)->IsVisible(), f.hauptprofil) << id;
+            EXPECT_TRUE(w.Find<T_ComboBox>(G::ID_FARBE)->Choose(f.waehle));
+            EXPECT_TRUE(Setze(w, G::ID_AUSWERTEN, true));
+            if (f.hauptprofil) {
+                EXPECT_TRUE(Setze(w, G::ID_VERBINDERKZ, true));
+                EXPECT_TRUE(w.Find<T_ComboBox>(G::ID_KENNUNG)->Choose(1));
+                EXPECT_TRUE(Setze(w, G::ID_KENNZ2, true));
+            }
+            return true;
+        }));
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(tab->GetListe()->GetSelection(), std::vector<int>{row});
+        auto g = Glieder(bg).at(static_cast<size_t>(row)).glied;
+        EXPECT_EQ(g.GetFarbzuordnung(), f.farben[static_cast<size_t>(f.waehle)]);
+        EXPECT_EQ(g.GetVerbinderkzAuswerten(), 1);
+        EXPECT_EQ(g.GetProfilkennung(), f.hauptprofil ? 1 : 2);
+        EXPECT_EQ(g.GetHpKennz2(), f.hauptprofil ? 1 : 0);
+        // Every member carried the insulation zone; the first confirmed keeps it, the others lost it.
+        EXPECT_EQ(g.GetDaemmzone(), row == 0 ? 1 : 0);
+    }
+    // The connector code went from A to B, which was ticked last.
+    EXPECT_EQ(Glieder(bg)[0].glied.GetMassgebVerbinderkz(), 0);
+    EXPECT_EQ(Glieder(bg)[1].glied.GetMassgebVerbinderkz(), 1);
+}
+
+// Ticked on one member, the connector code and the insulation zone leave the others on confirm;
+// a refused save then cancel gives them back; the only main member that carries the code cannot
+// give it up.
+TEST_F(AssemblyTabs, TheConnectorCodeAndInsulationZoneMoveBetweenMembers) {
+    Exklusiv();
+    T_ID bg = Baugruppe(L"BG3", {{L"A", hpZweifarbig, 3, {}}, {L"B", hpEinfarbig, 1, {}}});
+    {
+        T_Error err;
+        auto rows = T_VelmarBO_BaugruppenProfil::Select(WorkSpace(), {{"Baugruppe", bg}}, {{"Reihenfolge"}}, err);
+        rows[0]->Rec().SetMassgebVerbinderkz(1);
+        rows[1]->Rec().SetDaemmzone(0);
+        ASSERT_TRUE(rows[0]->Update(WorkSpace(), err) && rows[1]->Update(WorkSpace(), err));
+    }
+    V* tab = OeffneBaugruppe(bg);
+    ASSERT_NE(tab, nullptr);
+    auto flags = [&] {
+        std::vector<int> out;
+        for (const auto& g : Glieder(bg)) out.insert(out.end(), {g.glied.GetMassgebVerbinderkz(), g.glied.GetDaemmzone()});
+        return out;
+    };
+    auto imModell = [&] {
+        std::vector<int> out;
+        auto& liste = Profil().GetListeBaugruppen();
+        for (int i = 0; i < liste.Count(); ++i) out.insert(out.end(), {liste.At(i)->GetMassgebVerbinderkz(), liste.At(i)->GetDaemmzone()});
+        return out;
+    };
+    auto tickeB = [](T_DialogWindow& w) { return Setze(w, G::ID_VERBINDERKZ, true) && Setze(w, G::ID_DAEMMZONE, true); };
+
+    // The write fails: the error is shown, the dialog stays, the user cancels.
+    auto abbrechen = [this] { Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow&) { return false; }); };
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(1), [&] {
+        return GliedBearbeiten(tab, 1, tickeB, [&] {
+                   Modal().AnswerMessage({}, T_MessageBox::ResOk);
+                   abbrechen();
+               }) &&
+               flags() != std::vector<int>{1, 1, 0, 0};
+    }));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(imModell(), (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(Zelle(tab, 0, 7), T_LStringW(L"X"));
+
+    ASSERT_TRUE(GliedBearbeiten(tab, 1, tickeB));
+    EXPECT_EQ(flags(), (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(Zelle(tab, 0, 7), T_LStringW());
+    EXPECT_EQ(Zelle(tab, 1, 7), T_LStringW(L"X"));
+
+    ASSERT_TRUE(GliedBearbeiten(tab, 1, [](T_DialogWindow& w) { return Setze(w, G::ID_VERBINDERKZ, false); }, [&] {
+        Modal().AnswerMessage(L"ALU_MASS_VBKZ_FEHLT", T_MessageBox::ResOk);
+        abbrechen();
+    }));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(flags(), (std::vector<int>{0, 0, 1, 1}));
+}
+
+// New, edit and delete of a member's corner connections; written with the member on confirm,
+// dropped on cancel; a connection without the group profile's type is refused.
+TEST_F(AssemblyTabs, TheCornerConnectionsOfAMember) {
+    Exklusiv();
+    T_ID bg = Baugruppe(L"BG4", {{L"A", glas, 0, {L"EV-1", L"EV-2"}}});
+    V* tab = OeffneBaugruppe(bg);
+    ASSERT_NE(tab, nullptr);
+    using E = T_Pac_View_ALU_Baugruppe_Eckvb;
+    auto liste = [](T_DialogWindow& w) { return w.Find<T_ListView>(G::ID_LISTE); };
+    const struct { const char* name; bool bestaetigen; std::vector<T_LStringW> danach; } faelle[] = {
+        {"cancel drops every change", false, {L"EV-1", L"EV-2"}},
+        {"confirm writes them", true, {L"EV-1B", L"EV-9"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(GliedBearbeiten(tab, 0, [&](T_DialogWindow& w) {
+            T_ListView* l = liste(w);
+            EXPECT_EQ(l->GetRowCount(), 2);
+            l->SetFocus();
+            EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+            EXPECT_EQ(l->GetRowCount(), 3);
+            EXPECT_EQ(l->GetSelection(), std::vector<int>{2});
+            EXPECT_EQ(l->GetRow(2).Text(3), Zahl(2.5));
+            EXPECT_TRUE(l->DoubleClickRow(0));
+            EXPECT_EQ(l->GetRow(0).Text(0), T_LStringW(L"EV-1B"));
+            // Two rows selected: edit is off.
+            EXPECT_TRUE(l->SelectRows({1, 2}));
+            EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1202));
+            EXPECT_TRUE(l->SelectRows({1}));
+            EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1201));
+            EXPECT_EQ(l->GetRowCount(), 3);
+            EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1201));
+            EXPECT_EQ(l->GetRowCount(), 2);
+            EXPECT_EQ(l->GetSelection(), std::vector<int>{1});
+            return f.bestaetigen;
+        }, [&] {
+            // The new connection: refused without the group profile's type, then given one.
+            Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(E::ID_GRUPPENPROFIL + 13)->Type(L"2,5"); });
+            Modal().AnswerMessage(L"ALU_MSG_ECKVB_BAUGRUPPE_EMPTY", T_MessageBox::ResOk);
+            Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(E::ID_GRUPPENPROFIL)->Type(L"EV-9"); });
+            Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) {
+                EXPECT_EQ(w.Find<T_Edit>(E::ID_GRUPPENPROFIL)->GetText(), T_LStringW(L"EV-1"));
+                return w.Find<T_Edit>(E::ID_GRUPPENPROFIL)->Type(L"EV-1B");
+            });
+            Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
+            Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+        }));
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Glieder(bg).at(0).ecken, f.danach);
+        EXPECT_EQ(Profil().GetListeBaugruppen().At(0)->GetEckVerb().size(), 2u);
+    }
+}
+
+// A reload of the profile under the open member dialog: confirming writes the member by key;
+// a member deleted meanwhile is reported and nothing is written.
+TEST_F(AssemblyTabs, AReloadUnderTheOpenMemberDialogLosesNothing) {
+    Exklusiv();
+    T_ID bg = Baugruppe(L"BG5", {{L"A", glas, 0, {L"EV-1"}}, {L"B", hpZweifarbig, 3, {}}});
+    V* tab = OeffneBaugruppe(bg);
+    ASSERT_NE(tab, nullptr);
+    const struct { const char* name; bool loeschen; size_t glieder; } faelle[] = {
+        {"the member is still there", false, 2},
+        {"the member was deleted", true, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(GliedBearbeiten(tab, 0, [&](T_DialogWindow& w) {
+            if (f.loeschen) {
+                T_Error err;
+                auto rows = T_VelmarBO_BaugruppenProfil::Select(WorkSpace(), {{"Baugruppe", bg}}, {{"Reihenfolge"}}, err);
+                EXPECT_TRUE(ALU_InTransaction(WorkSpace(), err, [&](IWorkSpace& ws, T_Error& e) {
+                    return ALU_DeleteWithOwned(ws, T_Velmar_BaugruppenProfil::StaticDef(), rows[0]->GetKid(), e);
+                }));
+            }
+            EXPECT_TRUE(Profil().ReloadData());
+            Profil().SetChanged(new IMvcMsg(L"180"));
+            EXPECT_TRUE(Setze(w, G::ID_AUSWERTEN, true));
+            EXPECT_EQ(w.Find<T_ListView>(G::ID_LISTE)->GetRowCount(), 1);
+            return true;
+        }, [&] {
+            if (!f.loeschen) return;
+            Modal().AnswerMessage(L"TDI32_RECORD_NOT_FOUND", T_MessageBox::ResOk);
+            Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow&) { return false; });
+        }));
+        EXPECT_TRUE(Modal().AllAnswered());
+        auto glieder = Glieder(bg);
+        ASSERT_EQ(glieder.size(), f.glieder);
+        if (!f.loeschen) {
+            EXPECT_EQ(glieder[0].glied.GetVerbinderkzAuswerten(), 1);
+            EXPECT_EQ(glieder[0].ecken, std::vector<T_LStringW>{L"EV-1"});
+            // B, the main profile, lost nothing it had.
+            EXPECT_EQ(glieder[1].glied.GetFarbzuordnung(), 3);
+        }
     }
 }
 

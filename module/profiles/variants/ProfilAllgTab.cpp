@@ -1,6 +1,7 @@
 #include "module/profiles/variants/ProfilAllgTab.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "module/profiles/lists/ProfilDialoge.h"
+#include "module/profiles/variants/BaugruppeProfil.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/settings/Formats.h"
 #include <climits>
@@ -152,7 +153,12 @@ void Ctrl::OnEdit_3DVorlage() {
 }
 
 void Ctrl::Baugruppe_ProfilBearbeiten() {
-    // The member dialog is not built yet: its command stays disabled.
+    int index = -1;
+    if (!m_tab->GibIndexForSelektItem(index)) return;
+    T_Pac_ALU_Baugruppe_ProfilBearb dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac, index);
+    if (!dialog.Start()) return;
+    m_tab->ListeFuellen();
+    m_tab->SetzeSelektItem(index);
 }
 
 void Ctrl::ProfilSpeichernUnter() {
@@ -228,6 +234,8 @@ void View::SetPacWidgetAccessState(int state) {
     m_bind.SetAccessState(state);
     for (int id : {m_art.idBild, m_art.idVorlage})
         if (T_Widget* w = GetWidget(id)) w->SetReadOnly(state == 1);
+    // Without a 3D editor installed the sketch button has nothing to open.
+    if (T_Widget* w = GetWidget(m_art.idVorlage)) w->SetEnabled(M::Hat3DEditor());
 }
 
 void View::Update(T_Observable* source, IMvcMsg* msg) {
@@ -260,6 +268,7 @@ void View::ZeigeFelder() {
     // A fresh parameter object takes no dimensions over: the take-over goes with it.
     m_import->Init();
     m_updateMasse = false;
+    if (T_Widget* w = GetWidget(m_art.idVorlage)) w->SetEnabled(M::Hat3DEditor());
     ZeigeBild();
     ListeFuellen();
 }
@@ -315,8 +324,10 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     enabled = false;
     switch (id) {
     case 1200: handled = true; break;
-    // The member dialog is not built yet.
-    case 1202: handled = m_liste != nullptr; break;
+    case 1202:
+        handled = m_liste != nullptr;
+        enabled = handled && m_liste->IsEnabled() && m_liste->GetSelection().size() == 1;
+        break;
     case 1214:
         handled = !m_liste;
         enabled = handled && !IsContentChanged();

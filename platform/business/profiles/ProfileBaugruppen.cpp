@@ -9,6 +9,7 @@ T_Pac_Model_ALU_ProfAllg::T_Edit3DVorlage& Edit3DHook() {
 }  // namespace
 
 void T_Pac_Model_ALU_ProfAllg::SetEdit3DVorlageHook(T_Edit3DVorlage hook) { Edit3DHook() = std::move(hook); }
+bool T_Pac_Model_ALU_ProfAllg::Hat3DEditor() { return static_cast<bool>(Edit3DHook()); }
 
 bool T_Pac_Model_ALU_ProfAllg::Edit3DVorlage(int vorlagenArt, const X_Blob& vorlage, bool flag, ProfilImport3D* import) {
     // The 3D template editor is a tool of its own, not installed here.
