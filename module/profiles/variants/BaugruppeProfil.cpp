@@ -73,7 +73,7 @@ bool Ctrl::ValidateData() {
     const T_Velmar_Baugruppen_ProfilListe& glieder = m_profil->GetListeBaugruppen();
     for (int i = 0; i < glieder.Count(); ++i) {
         const T_Velmar_Baugruppen_Profil& g = *glieder.At(i);
-        if (g.GetID() == m_dlg->GetGlied().key) continue;
+        if (g.GetID() == m_dlg->GetGlied().Key()) continue;
         andererVerbinderkz = andererVerbinderkz || g.GetMassgebVerbinderkz() == 1;
         andereDaemmzone = andereDaemmzone || g.GetDaemmzone() == 1;
     }
@@ -90,7 +90,7 @@ bool Ctrl::ValidateData() {
 bool Ctrl::SaveData() {
     if (IsInValid()) return false;
     T_Velmar_Baugruppen_ProfilListe& glieder = m_profil->GetListeBaugruppen();
-    T_Velmar_Baugruppen_Profil* glied = glieder.Find(m_dlg->GetGlied());
+    T_Velmar_Baugruppen_Profil* glied = m_dlg->GetGlied().Get();
     if (!glied) {
         // Deleted under the open dialog (a reload): there is nothing to write into.
         T_Error err;
@@ -104,7 +104,7 @@ bool Ctrl::SaveData() {
         if (m_uebernehmenVerbinderkz) g.SetMassgebVerbinderkz(0);
         if (m_uebernehmenDaemmzone) g.SetDaemmzone(0);
     }
-    *glied = m_dlg->GetBaugruppenProfil();
+    m_dlg->GetGlied().Commit();
     int ohne = -1;
     if (!m_profil->UpdateProfilAllg(ohne)) {
         m_profil->ShowErrors();
@@ -117,15 +117,12 @@ bool Ctrl::SaveData() {
 bool Ctrl::RejectData() {
     if (IsInValid()) return false;
     // What a refused save changed goes back: the member itself and the flags of the others.
+    m_dlg->GetGlied().Restore();
     T_Velmar_Baugruppen_ProfilListe& glieder = m_profil->GetListeBaugruppen();
     for (int i = 0; i < glieder.Count(); ++i) {
         T_Velmar_Baugruppen_Profil& g = *glieder.At(i);
         auto it = m_vorher.find(g.GetID());
-        if (it == m_vorher.end()) continue;
-        if (g.GetID() == m_dlg->GetGlied().key) {
-            g = it->second;
-            continue;
-        }
+        if (it == m_vorher.end() || g.GetID() == m_dlg->GetGlied().Key()) continue;
         g.SetMassgebVerbinderkz(it->second.GetMassgebVerbinderkz());
         g.SetDaemmzone(it->second.GetDaemmzone());
     }
@@ -180,8 +177,8 @@ void Ctrl::Baugruppe_Eckvb_Loeschen() {
 // ---- view
 
 View::T_Pac_View_ALU_Baugruppe_ProfilBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, int index)
-    : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_glied(model->GetListeBaugruppen().RefAt(index)),
-      m_entwurf(*model->GetListeBaugruppen().At(index)) {
+    : T_ALU_ViewBasis(pac, model, base), m_profil(model),
+      m_glied(T_ALU_Element<T_Velmar_Baugruppen_Profil>::InPart(model->GetListeBaugruppen(), index)) {
     m_profil->AddObserver(this);
 }
 
@@ -264,23 +261,23 @@ void View::Refresh() {
     m_gezeigt = true;
     T_LStringW kurz;
     int farbkz = 0;
-    m_profil->GetProfilKurz_FarbkzNachKID(m_entwurf.GetProfil(), kurz, farbkz, m_art);
+    m_profil->GetProfilKurz_FarbkzNachKID(m_glied.Draft().GetProfil(), kurz, farbkz, m_art);
     if (auto* e = Get<T_Edit>(ID_PROFIL)) e->SetText(kurz);
-    if (auto* e = Get<T_Edit>(ID_EINSTAND)) e->SetText(Laenge(m_entwurf.GetEinstandsmass()));
-    if (auto* box = Get<T_ComboBox>(ID_EINFUEGEPUNKT)) box->SetCurrent(m_entwurf.GetEinfuegepunkt());
+    if (auto* e = Get<T_Edit>(ID_EINSTAND)) e->SetText(Laenge(m_glied.Draft().GetEinstandsmass()));
+    if (auto* box = Get<T_ComboBox>(ID_EINFUEGEPUNKT)) box->SetCurrent(m_glied.Draft().GetEinfuegepunkt());
     InitFarbzuordnung(farbkz, m_art);
-    if (auto* box = Get<T_ComboBox>(ID_FARBE)) box->SelectByData(m_entwurf.GetFarbzuordnung());
+    if (auto* box = Get<T_ComboBox>(ID_FARBE)) box->SelectByData(m_glied.Draft().GetFarbzuordnung());
     bool hauptprofil = m_art == 1;
     for (int id : {ID_LABEL_KENNUNG, ID_LABEL_KENNZ, ID_KENNUNG, ID_KENNZ1, ID_KENNZ2, ID_VERBINDERKZ})
         if (T_Widget* w = GetWidget(id)) w->SetVisible(hauptprofil);
     if (hauptprofil) {
-        if (auto* c = Get<T_CheckBox>(ID_VERBINDERKZ)) c->SetChecked(m_entwurf.GetMassgebVerbinderkz() == 1);
-        if (auto* box = Get<T_ComboBox>(ID_KENNUNG)) box->SelectByData(m_entwurf.GetProfilkennung());
-        if (auto* c = Get<T_CheckBox>(ID_KENNZ1)) c->SetChecked(m_entwurf.GetHpKennz1() == 1);
-        if (auto* c = Get<T_CheckBox>(ID_KENNZ2)) c->SetChecked(m_entwurf.GetHpKennz2() == 1);
+        if (auto* c = Get<T_CheckBox>(ID_VERBINDERKZ)) c->SetChecked(m_glied.Draft().GetMassgebVerbinderkz() == 1);
+        if (auto* box = Get<T_ComboBox>(ID_KENNUNG)) box->SelectByData(m_glied.Draft().GetProfilkennung());
+        if (auto* c = Get<T_CheckBox>(ID_KENNZ1)) c->SetChecked(m_glied.Draft().GetHpKennz1() == 1);
+        if (auto* c = Get<T_CheckBox>(ID_KENNZ2)) c->SetChecked(m_glied.Draft().GetHpKennz2() == 1);
     }
-    if (auto* c = Get<T_CheckBox>(ID_AUSWERTEN)) c->SetChecked(m_entwurf.GetVerbinderkzAuswerten() == 1);
-    if (auto* c = Get<T_CheckBox>(ID_DAEMMZONE)) c->SetChecked(m_entwurf.GetDaemmzone() == 1);
+    if (auto* c = Get<T_CheckBox>(ID_AUSWERTEN)) c->SetChecked(m_glied.Draft().GetVerbinderkzAuswerten() == 1);
+    if (auto* c = Get<T_CheckBox>(ID_DAEMMZONE)) c->SetChecked(m_glied.Draft().GetDaemmzone() == 1);
     ListeFuellen();
     SetContentChanged(false);
 }
@@ -292,22 +289,22 @@ void View::UpdateModelData() {
     };
     // A stored colour assignment the member's colour code does not offer stays as it is.
     if (auto* box = Get<T_ComboBox>(ID_FARBE); box && box->GetCurrent() >= 0)
-        m_entwurf.SetFarbzuordnung(static_cast<int>(box->GetCurrentData()));
-    m_entwurf.SetVerbinderkzAuswerten(gesetzt(ID_AUSWERTEN));
-    m_entwurf.SetDaemmzone(gesetzt(ID_DAEMMZONE));
+        m_glied.Draft().SetFarbzuordnung(static_cast<int>(box->GetCurrentData()));
+    m_glied.Draft().SetVerbinderkzAuswerten(gesetzt(ID_AUSWERTEN));
+    m_glied.Draft().SetDaemmzone(gesetzt(ID_DAEMMZONE));
     // The main-profile fields are hidden for other members, which keep what they have stored.
     if (m_art != 1) return;
-    m_entwurf.SetMassgebVerbinderkz(gesetzt(ID_VERBINDERKZ));
+    m_glied.Draft().SetMassgebVerbinderkz(gesetzt(ID_VERBINDERKZ));
     if (auto* box = Get<T_ComboBox>(ID_KENNUNG); box && box->GetCurrent() >= 0)
-        m_entwurf.SetProfilkennung(static_cast<int>(box->GetCurrentData()));
-    m_entwurf.SetHpKennz1(gesetzt(ID_KENNZ1));
-    m_entwurf.SetHpKennz2(gesetzt(ID_KENNZ2));
+        m_glied.Draft().SetProfilkennung(static_cast<int>(box->GetCurrentData()));
+    m_glied.Draft().SetHpKennz1(gesetzt(ID_KENNZ1));
+    m_glied.Draft().SetHpKennz2(gesetzt(ID_KENNZ2));
 }
 
 void View::GetProfilart_ProfilID(int& art, bool& verbinderkz, bool& daemmzone) const {
     art = m_art;
-    verbinderkz = m_art == 1 && m_entwurf.GetMassgebVerbinderkz() == 1;
-    daemmzone = m_entwurf.GetDaemmzone() == 1;
+    verbinderkz = m_art == 1 && m_glied.Draft().GetMassgebVerbinderkz() == 1;
+    daemmzone = m_glied.Draft().GetDaemmzone() == 1;
 }
 
 void View::SetFocusOnPacWidget() {
@@ -318,7 +315,7 @@ void View::ListeFuellen() {
     if (!m_liste) return;
     T_ListItemList rows;
     int i = 0;
-    for (const T_Velmar_Baugruppen_EckVerb& e : m_entwurf.GetEckVerb()) {
+    for (const T_Velmar_Baugruppen_EckVerb& e : m_glied.Draft().GetEckVerb()) {
         T_ListItem row({e.GetVerbindungsartGruppenprofil(), e.GetWaagVerbindungsartProfil(), e.GetWaagFormel(), Laenge(e.GetKorrekturmass1()),
                         e.GetSenkVerbindungsartProfil(), e.GetSenkFormel(), Laenge(e.GetKorrekturmass2())});
         row.data.value = i++;

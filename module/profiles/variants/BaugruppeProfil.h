@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ElementDialog.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 #include <map>
@@ -50,8 +51,8 @@ public:
     void SaveUserData() override;
 
     // The member as the dialog edits it (a copy; the model's member is found by its key).
-    T_Velmar_Baugruppen_Profil& GetBaugruppenProfil() { return m_entwurf; }
-    const T_RowRef& GetGlied() const { return m_glied; }
+    T_Velmar_Baugruppen_Profil& GetBaugruppenProfil() { return m_glied.Draft(); }
+    T_ALU_Element<T_Velmar_Baugruppen_Profil>& GetGlied() { return m_glied; }
     // Kind of the member profile; whether it determines the connector code and carries the
     // insulation zone as ticked.
     void GetProfilart_ProfilID(int& art, bool& verbinderkz, bool& daemmzone) const;
@@ -62,8 +63,7 @@ public:
     void InitFarbzuordnung(int farbkz, int art);
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_RowRef m_glied;
-    T_Velmar_Baugruppen_Profil m_entwurf;
+    T_ALU_Element<T_Velmar_Baugruppen_Profil> m_glied;
     T_ListView* m_liste = nullptr;
     int m_art = 0;
     bool m_gezeigt = false;
@@ -87,8 +87,8 @@ public:
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_Pac_View_ALU_Baugruppe_ProfilBearb* m_dlg;
-    // Every member as the dialog found it, by key: a cancel puts back what a refused save
-    // changed (this member and the flags taken from the others).
+    // Every member as the dialog found it, by key: a cancel puts back the flags a refused save
+    // took from the others.
     std::map<T_ID, T_Velmar_Baugruppen_Profil> m_vorher;
     bool m_geschrieben = false;
     bool m_uebernehmenVerbinderkz = false, m_uebernehmenDaemmzone = false;
