@@ -80,13 +80,6 @@ std::unique_ptr<T_VelmarBO_ProfZusatzprofil> T_Pac_Model_ALU_ProfAllg::EigenerEi
     return bo;
 }
 
-T_ListItemList T_Pac_Model_ALU_ProfAllg::GetOperatorenBedingung() const {
-    T_ListItemList rows;
-    for (int op = 0; op < 2; ++op)
-        rows.emplace_back(std::vector<T_LStringW>{GetOperatorSymbol(op)}, T_ListItemData{T_ID(), op});
-    return rows;
-}
-
 T_LStringW T_Pac_Model_ALU_ProfAllg::GetZusatzprofilKurzbez(const T_ID& id) const { return GetProfilKurzbezNachKID(id); }
 
 T_LStringW T_Pac_Model_ALU_ProfAllg::GetZusatzprofilEinheit(const T_ID& id) const {
