@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/shell/MainModel.h"
 #include "platform/framework/Settings.h"
 #include "platform/runtime/FileName.h"
 #include "platform/services/ProviderServer.h"
@@ -38,6 +39,25 @@ inline bool KurzbezFrei(T_Pac_Model_ALU_ProfAllg& model, T_Uc_ALU_ProfileAllg& u
         .With(neu)
         .RunModal();
     return false;
+}
+
+// What a general tab does after the model wrote its general data: the dimensions of an edited
+// 3D template are taken over, the main use case learns the short name, and a renamed profile is
+// announced ("PROFIL") and handed to the series' frame systems.
+template <class V> void NachAllgemeinSpeichern(T_Pac_Model_ALU_ProfAllg& model, V& view) {
+    if (view.IstUpdateMasse()) {
+        if (!model.UpdateProfilMasse_Import(view.GetImport3D())) model.ShowErrors();
+        view.ResetUpdateMasse();
+    }
+    if (auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")) main->SetzeKurzbezProfil(model.GetKurzbez());
+    // Compared in capitals, as the display keeps the short name: small letters are no rename.
+    T_LStringW neu = model.GetKurzbez();
+    if (neu.Upper() != view.GetOrgKurzbezeichnung()) {
+        T_LStringW alt = view.GetOrgKurzbezeichnung();
+        view.SetContentChanged();
+        model.SetChanged(new IMvcMsg(L"PROFIL"));
+        model.TauscheProfil_MapSerRahmenSystemen(alt, neu);
+    }
 }
 
 inline T_ID ComboId(const T_ComboBox* box) {
