@@ -288,7 +288,11 @@ TEST_F(VariantDialog, IxValueDialogKeepsTheListSortedAndRefusesZeroAndRepeatedDi
                 Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
                 IxDialog(L"", L"", false);
             }
-            EXPECT_TRUE(Klick(w, f.zeile >= 0 ? 50 : 49));
+            // A change by its button, or by a double click on the row (the distance change).
+            if (f.zeile == 0 && T_LStringW(f.sw) == L"3000")
+                EXPECT_TRUE(ix->DoubleClickRow(0));
+            else
+                EXPECT_TRUE(Klick(w, f.zeile >= 0 ? 50 : 49));
             EXPECT_TRUE(Modal().AllAnswered());
             if (f.meldung && T_LStringW(f.meldung) == L"ALU_MSG_STUETZWEITENRASTER_VORHANDEN" && !Modal().Messages().empty())
                 EXPECT_NE(Modal().Messages().back().text.find(L"2000"), T_LStringW::npos) << "the message names the distance";
