@@ -1,5 +1,8 @@
 #include "bench/Catalogue.h"
+#include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
+#include "platform/settings/UserSettings.h"
+#include <cstdio>
 #include "platform/data/Records.h"
 #include <algorithm>
 #include <cwchar>
@@ -76,6 +79,25 @@ bool GenerateCatalogue(IWorkSpace& ws, const T_CatalogueSize& size, T_Error& err
         return false;
     }
     return ws.Commit(err);
+}
+
+T_SqliteWorkSpace* OpenWritableCatalogue(const T_BenchFolder& folder, const T_CatalogueSize& size) {
+    T_Error err;
+    TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err));
+    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    if (!ws || !GenerateCatalogue(*ws, size, err)) {
+        std::fprintf(stderr, "the catalogue could not be written\n");
+        return nullptr;
+    }
+    TGetProfUserManager().SetExclusiveAccess(true);
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    return ws;
+}
+
+void CloseWritableCatalogue() {
+    T_ALUBoFactory::GetBoFactory().Release();
+    TGetProfUserManager().Reset();
+    TGetProfApplication().SetWorkSpace(nullptr);
 }
 
 T_BenchFolder::T_BenchFolder(const char* name) {

@@ -23,6 +23,15 @@ T_LStringW ProfilName(int p);
 // Creates the tables and writes the catalogue in one transaction; keys come from the workspace.
 bool GenerateCatalogue(IWorkSpace& ws, const T_CatalogueSize& size, T_Error& err);
 
+class T_BenchFolder;
+
+// A new database "bench.db" in the folder with the catalogue written, installed as the
+// application's workspace, the exclusive edit access taken (goals that write master data need
+// it). Null, with a line on stderr, when the catalogue could not be written.
+T_SqliteWorkSpace* OpenWritableCatalogue(const T_BenchFolder& folder, const T_CatalogueSize& size);
+// Releases what OpenWritableCatalogue set up.
+void CloseWritableCatalogue();
+
 // A private folder for one benchmark's files, removed at the end.
 class T_BenchFolder {
 public:

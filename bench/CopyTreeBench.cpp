@@ -34,15 +34,8 @@ int main(int argc, char** argv) {
     size.hersteller = size.gruppen = size.serien = 1;
     size.profile = Scaled(10000, options.scale);
     T_Error err;
-    TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err));
-    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    if (!ws || !GenerateCatalogue(*ws, size, err)) {
-        std::fprintf(stderr, "the catalogue could not be written\n");
-        return 2;
-    }
-    // Copies write master data: they need the exclusive edit access.
-    TGetProfUserManager().SetExclusiveAccess(true);
-    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    T_SqliteWorkSpace* ws = OpenWritableCatalogue(folder, size);
+    if (!ws) return 2;
     auto groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
     auto profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {}, err);
     if (groups.empty() || static_cast<int>(profiles.size()) != size.profile) {
@@ -110,8 +103,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the copies are incomplete (%lld profile rows)\n", static_cast<long long>(rows));
         rc = 2;
     }
-    T_ALUBoFactory::GetBoFactory().Release();
-    TGetProfUserManager().Reset();
-    TGetProfApplication().SetWorkSpace(nullptr);
+    CloseWritableCatalogue();
     return rc;
 }

@@ -22,14 +22,8 @@ int main(int argc, char** argv) {
     size.profile = Scaled(10000, options.scale);
     constexpr int kGruppen = 10;
     T_Error err;
-    TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err));
-    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    if (!ws || !GenerateCatalogue(*ws, size, err)) {
-        std::fprintf(stderr, "the catalogue could not be written\n");
-        return 2;
-    }
-    TGetProfUserManager().SetExclusiveAccess(true);
-    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    T_SqliteWorkSpace* ws = OpenWritableCatalogue(folder, size);
+    if (!ws) return 2;
     auto groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
     auto profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {{"Kurzbezeichnung"}}, err);
     if (groups.empty() || static_cast<int>(profiles.size()) != size.profile) {
@@ -112,8 +106,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the import is incomplete (%lld price rows)\n", static_cast<long long>(rows));
         rc = 2;
     }
-    T_ALUBoFactory::GetBoFactory().Release();
-    TGetProfUserManager().Reset();
-    TGetProfApplication().SetWorkSpace(nullptr);
+    CloseWritableCatalogue();
     return rc;
 }

@@ -6,6 +6,7 @@
 # (default 9), and shows the fastest and the median run of each side and their ratios; a goal
 # passes on its median. Exits non-zero when a goal fails.
 source "$(dirname "$0")/common.sh"
+build="${PEXUM_BUILD_DIR:-$top/build}"
 scale=1
 reps=9
 while [ $# -gt 0 ]; do
