@@ -219,7 +219,6 @@ T_ALU_SerieSaveAsControler& T_ALU_SerieSaveAsControler::Instance() {
 
 bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez,
                                              T_LStringW& neu) {
-    (void)profilgruppe;
     T_LStringW bez;
     if (!ALU_RunSaveAsDialog(L"TST_Serien_anlegen", kurzbez, neu, bez)) return false;
     neu = neu.Trimmed();
@@ -229,6 +228,12 @@ bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_I
     }
     // A series short name is unique over every profile group.
     if (!KurzbezFrei<T_VelmarBO_SerienAllg>(neu)) return false;
+    return SerieSpeichernUnter(profilgruppe, serie, neu, bez);
+}
+
+bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu,
+                                                     const T_LStringW& bez) {
+    (void)profilgruppe;
     IWorkSpace* ws = Ws();
     if (!ws || !serie.IsValid()) return false;
     T_Error err;

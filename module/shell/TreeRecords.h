@@ -69,6 +69,9 @@ public:
     virtual ~T_ALU_SerieSaveAsControler() = default;
     static T_ALU_SerieSaveAsControler& Instance();
     bool SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez, T_LStringW& neu);
+    // The copy itself, after the names were checked: the series with every permitted-profile row
+    // under new keys, in one job of the runner. True when it was committed.
+    bool SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu, const T_LStringW& bez);
     static int Constructions();
     T_ALU_SerieSaveAsControler();
 };
