@@ -2,7 +2,7 @@
 #include "module/shell/SaveAs.h"
 #include "platform/runtime/Id.h"
 
-// The creation dialogs of a coater and a series, started from the selection tree: short name
+// The creation dialog of a coater, started from the selection tree: short name
 // and description; an empty or existing short name is refused and the dialog stays open.
 class T_Pac_ALU_KurzbezAnlegen : public T_Pac_Basis {
     PX_CLASS(T_Pac_ALU_KurzbezAnlegen)
@@ -35,19 +35,6 @@ public:
     bool Vorhanden(const T_LStringW& kurzbez, T_Error& err) override;
     bool Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) override;
     const wchar_t* KurzbezFehltKey() const override { return L"ALU_MSG_Kurzbez_Fehlt"; }
-};
-
-// The series page in creation mode: a new series of the active profile group.
-class T_Pac_ALU_SerienAllg : public T_Pac_ALU_KurzbezAnlegen {
-    PX_CLASS(T_Pac_ALU_SerienAllg)
-public:
-    T_Pac_ALU_SerienAllg(T_PacRunMode* runMode, T_Pac_Basis* parent, bool neu);
-    T_LStringW GibNeueSerie() const { return GibNeueKurzbez(); }
-    bool Vorhanden(const T_LStringW& kurzbez, T_Error& err) override;
-    bool Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) override;
-    const wchar_t* KurzbezFehltKey() const override { return L"TST_MSG_Kurzbez_Fehlt"; }
-private:
-    T_ID m_profilgruppe;
 };
 
 // Copies of a coater and of a series under a new short name, one instance each per process
