@@ -1,6 +1,10 @@
 #include "bench/Catalogue.h"
 #include "platform/data/BoFactory.h"
 #include "platform/data/Records.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/core/UserManager.h"
+#include "platform/settings/UserSettings.h"
+#include <cstdio>
 #include <algorithm>
 #include <cwchar>
 #include <unistd.h>
@@ -90,5 +94,22 @@ T_BenchFolder::~T_BenchFolder() {
 }
 
 T_LStringW T_BenchFolder::WFile(const char* name) const { return T_LStringW::FromUtf8(File(name).string()); }
+
+T_SqliteWorkSpace* OpenOneGroupCatalogue(const T_BenchFolder& folder, int profiles) {
+    T_CatalogueSize size;
+    size.hersteller = size.gruppen = size.serien = 1;
+    size.profile = profiles;
+    T_Error err;
+    TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err));
+    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    if (!ws || !GenerateCatalogue(*ws, size, err)) {
+        std::fprintf(stderr, "the catalogue could not be written\n");
+        return nullptr;
+    }
+    // These benchmarks write master data: they need the exclusive edit access.
+    TGetProfUserManager().SetExclusiveAccess(true);
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    return ws;
+}
 
 }  // namespace pexum_bench

@@ -23,6 +23,12 @@ T_LStringW ProfilName(int p);
 // Creates the tables and writes the catalogue in one transaction; keys come from the workspace.
 bool GenerateCatalogue(IWorkSpace& ws, const T_CatalogueSize& size, T_Error& err);
 
+class T_BenchFolder;
+// One manufacturer with one profile group and one series holding `profiles` profiles, written
+// into a new file of the folder, made the application's workspace, with the exclusive edit access
+// granted (the benchmarks that write). Null when it could not be written (a message on stderr).
+T_SqliteWorkSpace* OpenOneGroupCatalogue(const T_BenchFolder& folder, int profiles);
+
 // A private folder for one benchmark's files, removed at the end.
 class T_BenchFolder {
 public:

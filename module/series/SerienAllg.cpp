@@ -145,15 +145,7 @@ void View::SaveUserData() {
     if (m_model->IsNew()) SaveDialogPlacement(L"DLG_SERIENALLG");
 }
 
-void View::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    if (id == 1200 || id == 1212) handled = true;
-    if (id == 1214) {
-        handled = true;
-        enabled = !IsContentChanged();
-    }
-}
+void View::UpdateCommand(int id, bool& handled, bool& enabled) { UpdateCommandDatenseite(id, handled, enabled); }
 
 // The tree chose a series: what was typed for the one shown is saved or dropped first.
 void View::Update(T_Observable* source, IMvcMsg*) {
