@@ -4,6 +4,10 @@
 #include "platform/settings/UserSettings.h"
 #include <cstdio>
 #include "platform/data/Records.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/core/UserManager.h"
+#include "platform/settings/UserSettings.h"
+#include <cstdio>
 #include <algorithm>
 #include <cwchar>
 #include <unistd.h>
@@ -112,5 +116,12 @@ T_BenchFolder::~T_BenchFolder() {
 }
 
 T_LStringW T_BenchFolder::WFile(const char* name) const { return T_LStringW::FromUtf8(File(name).string()); }
+
+T_SqliteWorkSpace* OpenOneGroupCatalogue(const T_BenchFolder& folder, int profiles) {
+    T_CatalogueSize size;
+    size.hersteller = size.gruppen = size.serien = 1;
+    size.profile = profiles;
+    return OpenWritableCatalogue(folder, size);
+}
 
 }  // namespace pexum_bench

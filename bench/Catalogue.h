@@ -31,6 +31,10 @@ class T_BenchFolder;
 T_SqliteWorkSpace* OpenWritableCatalogue(const T_BenchFolder& folder, const T_CatalogueSize& size);
 // Releases what OpenWritableCatalogue set up.
 void CloseWritableCatalogue();
+// One manufacturer with one profile group and one series holding `profiles` profiles, written
+// into a new file of the folder, made the application's workspace, with the exclusive edit access
+// granted (the benchmarks that write). Null when it could not be written (a message on stderr).
+T_SqliteWorkSpace* OpenOneGroupCatalogue(const T_BenchFolder& folder, int profiles);
 
 // A private folder for one benchmark's files, removed at the end.
 class T_BenchFolder {

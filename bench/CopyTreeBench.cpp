@@ -31,11 +31,10 @@ int main(int argc, char** argv) {
     T_Options options = ParseOptions(argc, argv);
     T_BenchFolder folder("copy");
     T_CatalogueSize size;
-    size.hersteller = size.gruppen = size.serien = 1;
     size.profile = Scaled(10000, options.scale);
-    T_Error err;
-    T_SqliteWorkSpace* ws = OpenWritableCatalogue(folder, size);
+    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, size.profile);
     if (!ws) return 2;
+    T_Error err;
     auto groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
     auto profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {}, err);
     if (groups.empty() || static_cast<int>(profiles.size()) != size.profile) {

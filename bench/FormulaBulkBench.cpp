@@ -35,17 +35,10 @@ int main(int argc, char** argv) {
     T_Options options = ParseOptions(argc, argv);
     T_BenchFolder folder("formulas");
     T_CatalogueSize size;
-    size.hersteller = size.gruppen = size.serien = 1;
     size.profile = Scaled(10000, options.scale);
+    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, size.profile);
+    if (!ws) return 2;
     T_Error err;
-    TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err));
-    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    if (!ws || !GenerateCatalogue(*ws, size, err)) {
-        std::fprintf(stderr, "the catalogue could not be written\n");
-        return 2;
-    }
-    TGetProfUserManager().SetExclusiveAccess(true);
-    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
     T_BenchDriver driver;
     T_ModalDriver::SetActive(&driver);
 

@@ -18,12 +18,11 @@ int main(int argc, char** argv) {
     T_Options options = ParseOptions(argc, argv);
     T_BenchFolder folder("prices");
     T_CatalogueSize size;
-    size.hersteller = size.gruppen = size.serien = 1;
     size.profile = Scaled(10000, options.scale);
     constexpr int kGruppen = 10;
-    T_Error err;
-    T_SqliteWorkSpace* ws = OpenWritableCatalogue(folder, size);
+    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, size.profile);
     if (!ws) return 2;
+    T_Error err;
     auto groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
     auto profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {{"Kurzbezeichnung"}}, err);
     if (groups.empty() || static_cast<int>(profiles.size()) != size.profile) {

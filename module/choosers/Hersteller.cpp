@@ -323,14 +323,6 @@ T_ListItemList AusftabellenZeilen(T_Pac_Model_ALU_Hersteller&) {
 T_LStringW Zahl(int v) { return T_LStringW(std::to_wstring(v)); }
 }  // namespace
 
-T_Pac_ALU_Bestelltabelle::T_Pac_ALU_Bestelltabelle(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    m_uc = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller");
-    m_model = m_uc ? m_uc->GetModel() : nullptr;
-    if (!m_model) return;
-    auto* view = new T_Pac_View_ALU_Bestelltabelle(m_model, GetBaseWidgetForMyView(this), this);
-    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_Bestelltabelle(m_uc, m_model, view, this))) view->CreateMenuAndToolBar();
-}
-
 T_Pac_View_ALU_Bestelltabelle::T_Pac_View_ALU_Bestelltabelle(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac)
     : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
@@ -564,14 +556,6 @@ T_ListItemList T_ALU_SegmentEntwurf::AusrichtungZeilen() {
     for (int a : {0, 1})
         rows.emplace_back(std::vector<T_LStringW>{T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentAusrichtung(a)}, T_ListItemData{T_ID(), a});
     return rows;
-}
-
-T_Pac_ALU_BestellSegment::T_Pac_ALU_BestellSegment(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    m_uc = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller");
-    m_model = m_uc ? m_uc->GetModel() : nullptr;
-    if (!m_model) return;
-    auto* view = new T_Pac_View_ALU_BestellSegment(m_model, GetBaseWidgetForMyView(this), this);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_BestellSegment(m_uc, m_model, view, this));
 }
 
 T_Pac_View_ALU_BestellSegment::T_Pac_View_ALU_BestellSegment(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac)

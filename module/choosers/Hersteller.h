@@ -143,16 +143,31 @@ private:
 
 // ---- one order-number table of the manufacturer (a modal dialog on the shared model)
 
-class T_Pac_ALU_Bestelltabelle : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_Bestelltabelle)
+// A dialog of the manufacturer editor on the shared manufacturer model: its view and its
+// controller are all that tell one from another.
+template <class View, class Ctrl> class T_ALU_HerstellerDialog : public T_Pac_Basis {
 public:
-    T_Pac_ALU_Bestelltabelle(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    T_ALU_HerstellerDialog(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+        m_uc = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller");
+        m_model = m_uc ? m_uc->GetModel() : nullptr;
+        if (!m_model) return;
+        auto* view = new View(m_model, GetBaseWidgetForMyView(this), this);
+        if (InstallViewAndCtrl(view, new Ctrl(m_uc, m_model, view, this))) view->CreateMenuAndToolBar();
+    }
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     bool Stop() override { return true; }
 private:
     T_Uc_ALU_Hersteller* m_uc = nullptr;
     T_Pac_Model_ALU_Hersteller* m_model = nullptr;
+};
+
+class T_Pac_View_ALU_Bestelltabelle;
+class T_Pac_Ctrl_ALU_Bestelltabelle;
+class T_Pac_ALU_Bestelltabelle : public T_ALU_HerstellerDialog<T_Pac_View_ALU_Bestelltabelle, T_Pac_Ctrl_ALU_Bestelltabelle> {
+    PX_CLASS(T_Pac_ALU_Bestelltabelle)
+public:
+    using T_ALU_HerstellerDialog::T_ALU_HerstellerDialog;
 };
 
 class T_Pac_View_ALU_Bestelltabelle : public T_ALU_ViewBasis {
@@ -227,16 +242,12 @@ private:
     T_BestellSegment m_segment;
 };
 
-class T_Pac_ALU_BestellSegment : public T_Pac_Basis {
+class T_Pac_View_ALU_BestellSegment;
+class T_Pac_Ctrl_ALU_BestellSegment;
+class T_Pac_ALU_BestellSegment : public T_ALU_HerstellerDialog<T_Pac_View_ALU_BestellSegment, T_Pac_Ctrl_ALU_BestellSegment> {
     PX_CLASS(T_Pac_ALU_BestellSegment)
 public:
-    T_Pac_ALU_BestellSegment(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-private:
-    T_Uc_ALU_Hersteller* m_uc = nullptr;
-    T_Pac_Model_ALU_Hersteller* m_model = nullptr;
+    using T_ALU_HerstellerDialog::T_ALU_HerstellerDialog;
 };
 
 class T_Pac_View_ALU_BestellSegment : public T_ALU_ViewBasis {

@@ -8,6 +8,7 @@
 #include "module/shell/LibraryProxies.h"
 #include "module/shell/Passwort.h"
 #include "module/shell/TreeRecords.h"
+#include "module/series/SerienAllg.h"
 #include "platform/widgets/Resource.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "module/prices/Rabattgruppen.h"
 #include "module/prices/KomponentenPreisgruppen.h"
 #include "module/prices/Stammsaetze.h"
+#include "module/series/SerienAllg.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -51,7 +52,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_VerglTabAllgBearbeiten", Mode::MainPac, Area::Right, 5900, nullptr},  // 37 (an invalid (default) identifier and an empty text)
     {L"T_Pac_ALU_VerglTabTree", Mode::MainPac, Area::Left, 2200, nullptr},  // 38
     {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, nullptr},  // 39
-    {L"T_Pac_ALU_SerienAllg", Mode::SubPac, Area::Right, 8000, nullptr},  // 40 (false)
+    {L"T_Pac_ALU_SerienAllg", Mode::SubPac, Area::Right, 8000, &ALU_CreateSerienAllg},  // 40 (false)
     {L"T_Pac_ALU_FensterKopp", Mode::MainPac, Area::Right, 8100, nullptr},  // 41
     {L"T_Pac_ALU_ProfileBearbeitenBasis", Mode::MainPac, Area::Right, 8700, &ALU_CreateProfileBearbeitenBasis},  // 42
     {L"T_Pac_ALU_ProfileDetail", Mode::SubPac, Area::Left, 2350, &ALU_CreateProfileDetail},  // 43

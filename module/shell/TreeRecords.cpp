@@ -11,7 +11,6 @@ namespace {
 
 IWorkSpace* Ws() { return TGetProfApplication().GetWorkSpace(); }
 
-T_Uc_ALU_Pexum* MainUc() { return TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum"); }
 
 void Refuse(const wchar_t* key, const T_LStringW& value = {}) {
     T_MessageBox box(key, L"", T_MessageBox::Error, T_MessageBox::Ok);
@@ -125,30 +124,6 @@ bool T_Pac_ALU_Beschichter_anlegen::Anlegen(const T_LStringW& kurzbez, const T_L
     return InsertOne(bo, err);
 }
 
-T_Pac_ALU_SerienAllg::T_Pac_ALU_SerienAllg(T_PacRunMode* runMode, T_Pac_Basis* parent, bool)
-    : T_Pac_ALU_KurzbezAnlegen(runMode, parent) {
-    if (T_Uc_ALU_Pexum* uc = MainUc()) m_profilgruppe = uc->GibIDAktiveProfilgruppe();
-    Install();
-}
-
-// Unique over every profile group, as the copy checks it.
-bool T_Pac_ALU_SerienAllg::Vorhanden(const T_LStringW& kurzbez, T_Error& err) {
-    return KurzbezVergeben<T_VelmarBO_SerienAllg>(kurzbez, err);
-}
-
-bool T_Pac_ALU_SerienAllg::Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) {
-    if (!m_profilgruppe.IsValid()) {
-        err.AddTailErrKey(L"TST_MSG_KEINE_PROFILGRUPPE");
-        return false;
-    }
-    T_VelmarBO_SerienAllg bo;
-    bo.Rec().SetProfilgruppe(m_profilgruppe);
-    bo.Rec().SetKurzbezeichnung(kurzbez);
-    bo.Rec().SetBezeichnung(bez);
-    bo.Rec().SetAktiv(1);
-    return InsertOne(bo, err);
-}
-
 // ---- copies
 
 namespace {
@@ -219,7 +194,6 @@ T_ALU_SerieSaveAsControler& T_ALU_SerieSaveAsControler::Instance() {
 
 bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez,
                                              T_LStringW& neu) {
-    (void)profilgruppe;
     T_LStringW bez;
     if (!ALU_RunSaveAsDialog(L"TST_Serien_anlegen", kurzbez, neu, bez)) return false;
     neu = neu.Trimmed();
@@ -229,6 +203,12 @@ bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_I
     }
     // A series short name is unique over every profile group.
     if (!KurzbezFrei<T_VelmarBO_SerienAllg>(neu)) return false;
+    return SerieSpeichernUnter(profilgruppe, serie, neu, bez);
+}
+
+bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu,
+                                                     const T_LStringW& bez) {
+    (void)profilgruppe;
     IWorkSpace* ws = Ws();
     if (!ws || !serie.IsValid()) return false;
     T_Error err;

@@ -2,7 +2,7 @@
 #include "module/shell/SaveAs.h"
 #include "platform/runtime/Id.h"
 
-// The creation dialogs of a coater and a series, started from the selection tree: short name
+// The creation dialog of a coater, started from the selection tree: short name
 // and description; an empty or existing short name is refused and the dialog stays open.
 class T_Pac_ALU_KurzbezAnlegen : public T_Pac_Basis {
     PX_CLASS(T_Pac_ALU_KurzbezAnlegen)
@@ -37,19 +37,6 @@ public:
     const wchar_t* KurzbezFehltKey() const override { return L"ALU_MSG_Kurzbez_Fehlt"; }
 };
 
-// The series page in creation mode: a new series of the active profile group.
-class T_Pac_ALU_SerienAllg : public T_Pac_ALU_KurzbezAnlegen {
-    PX_CLASS(T_Pac_ALU_SerienAllg)
-public:
-    T_Pac_ALU_SerienAllg(T_PacRunMode* runMode, T_Pac_Basis* parent, bool neu);
-    T_LStringW GibNeueSerie() const { return GibNeueKurzbez(); }
-    bool Vorhanden(const T_LStringW& kurzbez, T_Error& err) override;
-    bool Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) override;
-    const wchar_t* KurzbezFehltKey() const override { return L"TST_MSG_Kurzbez_Fehlt"; }
-private:
-    T_ID m_profilgruppe;
-};
-
 // Copies of a coater and of a series under a new short name, one instance each per process
 // (registered with the singleton manager under the module's process name).
 class T_ALU_BeschichterSaveAsControler {
@@ -69,6 +56,9 @@ public:
     virtual ~T_ALU_SerieSaveAsControler() = default;
     static T_ALU_SerieSaveAsControler& Instance();
     bool SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez, T_LStringW& neu);
+    // The copy itself, after the names were checked: the series with every permitted-profile row
+    // under new keys, in one job of the runner. True when it was committed.
+    bool SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu, const T_LStringW& bez);
     static int Constructions();
     T_ALU_SerieSaveAsControler();
 };

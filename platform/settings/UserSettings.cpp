@@ -107,6 +107,11 @@ void T_ALU_ViewBasis::LoadDialogPlacement(const T_LStringW& key) {
     w->geometryHeight = height;
 }
 
+void T_ALU_ViewBasis::UpdateCommandDatenseite(int id, bool& handled, bool& enabled) const {
+    handled = id == 1200 || id == 1212 || id == 1214;
+    enabled = id == 1214 && !IsContentChanged();
+}
+
 bool T_ALU_ViewBasis::AskUserForSaveChanges() {
     T_Pac_Basis* pac = GetPac();
     if (!pac || !pac->HasChangedContent()) return true;

@@ -1,5 +1,6 @@
 #include "module/prices/Stammsaetze.h"
 #include "module/prices/ListeRechts.h"
+#include "module/prices/ChooserStangenlaenge.h"
 #include "module/prices/tests/PriceFixture.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
@@ -305,6 +306,70 @@ TEST_F(SmallRecords, DeletingAWeightClassClearsTheProfilesReference) {
     auto danach = T_VelmarBO_ProfileAllg::Load(WorkSpace(), ids[L"HP-1"], err);
     ASSERT_TRUE(danach);
     EXPECT_FALSE(danach->GetRecord().GetProfilgewichtsklasse().IsValid());
+}
+
+}  // namespace
+
+namespace {
+
+// The bar-length chooser as the finish-group dialog runs it, on a list the test hands in.
+TEST_F(SmallRecords, TheBarLengthChooserHandsBackTheActiveRowsChosen) {
+    Catalogue();
+    auto add = [&](double laenge, const wchar_t* code, int aktiv, int verwendung) {
+        T_VelmarBO_Stangenlaenge bo;
+        bo.Rec().SetProfilgruppe(p1);
+        bo.Rec().SetLaenge(laenge);
+        bo.Rec().SetBestellcode(code);
+        bo.Rec().SetAktiv(aktiv);
+        bo.Rec().SetVerwendung(verwendung);
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+    };
+    add(6000.25, L"S60", 1, 0);
+    add(3000, L"F30", 1, 1);
+    add(6500, L"S65", 0, 0);  // inactive: not offered
+    StartModule();
+    Click(31, L"P1");
+    struct Fall {
+        const char* name;
+        std::function<bool(T_ListView&)> geste;  // false: cancel
+        std::vector<std::pair<double, int>> erwartet;  // length, fixed
+    };
+    const std::vector<Fall> faelle = {
+        {"confirmed at once: the first row", [](T_ListView&) { return true; }, {{3000, 1}}},
+        {"two rows", [](T_ListView& l) { return l.SelectRows({1, 0}); }, {{3000, 1}, {6000.25, 0}}},
+        {"nothing selected", [](T_ListView& l) { return l.SelectRows({}) || true; }, {}},
+        {"cancelled", [](T_ListView&) { return false; }, {{-1, -1}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        T_StangenlaengeAuswahl auswahl;
+        auswahl.push_back(std::make_unique<InfoStangenlaenge>(InfoStangenlaenge{-1, L"alt", -1, -1}));
+        Modal().AnswerDialog(L"ALU_STGLAENGE_UEBERNEHMEN", [&](T_DialogWindow& w) {
+            T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_ChooserStangenlaenge::ID_LISTE);
+            EXPECT_EQ(l->GetRowCount(), 2) << "only the active bar lengths";
+            return f.geste(*l);
+        });
+        T_Pac_ALU_ChooserStangenlaenge dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_STGLAENGE_UEBERNEHMEN"), main.get(),
+                                           auswahl);
+        dlg.Start();
+        EXPECT_TRUE(Modal().AllAnswered());
+        std::vector<std::pair<double, int>> got;
+        for (auto& i : auswahl) got.push_back({i->laenge, i->fix});
+        EXPECT_EQ(got, f.erwartet);
+    }
+    // A double click confirms with the row clicked.
+    T_StangenlaengeAuswahl auswahl;
+    Modal().AnswerDialog(L"ALU_STGLAENGE_UEBERNEHMEN", [](T_DialogWindow& w) {
+        w.Find<T_ListView>(T_Pac_View_ALU_ChooserStangenlaenge::ID_LISTE)->DoubleClickRow(1);
+        return false;  // never reached when the double click confirmed
+    });
+    T_Pac_ALU_ChooserStangenlaenge dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_STGLAENGE_UEBERNEHMEN"), main.get(), auswahl);
+    EXPECT_TRUE(dlg.Start());
+    ASSERT_EQ(auswahl.size(), 1u);
+    EXPECT_EQ(auswahl[0]->laenge, 6000.25);
+    EXPECT_EQ(auswahl[0]->bestellcode, L"S60");
+    EXPECT_EQ(auswahl[0]->aktiv, 1);
 }
 
 }  // namespace

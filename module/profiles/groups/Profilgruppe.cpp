@@ -182,15 +182,7 @@ bool T_Pac_View_ALU_Profilgruppe_bearbeiten::Create() {
 
 void T_Pac_View_ALU_Profilgruppe_bearbeiten::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }
 
-void T_Pac_View_ALU_Profilgruppe_bearbeiten::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    if (id == 1200 || id == 1212) handled = true;
-    if (id == 1214) {
-        handled = true;
-        enabled = !IsContentChanged();
-    }
-}
+void T_Pac_View_ALU_Profilgruppe_bearbeiten::UpdateCommand(int id, bool& handled, bool& enabled) { UpdateCommandDatenseite(id, handled, enabled); }
 
 void T_Pac_View_ALU_Profilgruppe_bearbeiten::Update(T_Observable* source, IMvcMsg* msg) {
     if (source != m_modelGruppe || IsInValid()) return;

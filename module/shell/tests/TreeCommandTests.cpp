@@ -5,6 +5,7 @@
 #include "module/shell/LibraryProxies.h"
 #include "module/shell/Passwort.h"
 #include "module/shell/TreeRecords.h"
+#include "module/series/SerienAllg.h"
 #include "platform/core/UserManager.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/runtime/SingletonManager.h"
@@ -72,8 +73,11 @@ protected:
     // Answers a short-name dialog (creation or save-as) with the texts given.
     void AnswerName(const T_LStringW& key, const T_LStringW& kurz, const T_LStringW& bez = {}, bool confirm = true) {
         Modal().AnswerDialog(key, [kurz, bez, confirm](T_DialogWindow& w) {
-            Type(w, T_Pac_View_ALU_SaveAs::ID_KURZBEZ, kurz);
-            if (!bez.empty()) Type(w, T_Pac_View_ALU_SaveAs::ID_BEZ, bez);
+            // A new series is created on the series page's own fields.
+            using S = T_Pac_View_ALU_SerienAllg;
+            const bool serie = w.Find<T_Edit>(S::ID_ONLINE) != nullptr;
+            Type(w, serie ? int(S::ID_KURZBEZ) : int(T_Pac_View_ALU_SaveAs::ID_KURZBEZ), kurz);
+            if (!bez.empty()) Type(w, serie ? int(S::ID_BEZEICHNUNG) : int(T_Pac_View_ALU_SaveAs::ID_BEZ), bez);
             return confirm;
         });
     }

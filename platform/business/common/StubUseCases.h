@@ -9,6 +9,7 @@
 #include "platform/business/prices/Rabattgruppe.h"
 #include "platform/business/prices/KomponentenPreisgruppe.h"
 #include "platform/business/prices/Stammsatz.h"
+#include "platform/business/series/SerienAllg.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
@@ -23,7 +24,6 @@ PX_STUB_USECASE(T_Uc_ALU_FensterKopp)
 PX_STUB_USECASE(T_Uc_ALU_SerieZulProfile)
 PX_STUB_USECASE(T_Uc_ALU_SerBlendrahmenSystem)
 PX_STUB_USECASE(T_Uc_ALU_SerFluegelrahmen)
-PX_STUB_USECASE(T_Uc_ALU_SerienAllg)
 PX_STUB_USECASE(T_Uc_ALU_SerieZulHauptProfile)
 PX_STUB_USECASE(T_Uc_ALU_SerVerweisTabelle)
 PX_STUB_USECASE(T_Uc_ALU_UfProfilkombination)

@@ -1,0 +1,122 @@
+// Saving a series under a new name with 10,000 permitted-profile rows (the save-as's copy job:
+// read the series and its rows, new keys, one transaction), beside a bare prepared read of the same
+// rows and a prepared insert of their copies in one transaction.
+#include "bench/BenchSupport.h"
+#include "bench/Catalogue.h"
+#include "module/shell/TreeRecords.h"
+#include "platform/core/UserManager.h"
+#include "platform/data/BoFactory.h"
+#include "platform/data/Records.h"
+#include "platform/settings/UserSettings.h"
+#include <sqlite3.h>
+
+using namespace pexum_bench;
+
+namespace {
+// Copies the current row of sel into ins column by column, as SQLite holds it.
+void CopyColumns(sqlite3_stmt* sel, sqlite3_stmt* ins) {
+    for (int c = 0; c < sqlite3_column_count(sel); ++c) sqlite3_bind_value(ins, c + 1, sqlite3_column_value(sel, c));
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    T_Options options = ParseOptions(argc, argv);
+    T_BenchFolder folder("seriescopy");
+    T_CatalogueSize size;
+    size.profile = Scaled(10000, options.scale);
+    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, size.profile);
+    if (!ws) return 2;
+    T_Error err;
+    auto groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
+    auto series = T_VelmarBO_SerienAllg::Select(*ws, {}, {}, err);
+    auto profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {}, err);
+    if (groups.empty() || series.empty() || static_cast<int>(profiles.size()) != size.profile) {
+        std::fprintf(stderr, "the source rows could not be read\n");
+        return 2;
+    }
+    const T_ID group = groups.front()->GetKid();
+    const T_ID serie = series.front()->GetKid();
+    // Every profile permitted in the series, main and additional kinds alike.
+    T_LockList locks;
+    ws->Begin(locks, err);
+    for (const auto& p : profiles) {
+        T_VelmarBO_SerZulProf z;
+        z.Rec().SetSerie(serie);
+        z.Rec().SetProfil(p->GetKid());
+        z.Rec().SetProfilArt(p->GetRecord().GetProfilArt());
+        z.Rec().SetAktiv(1);
+        if (!z.Insert(*ws, err)) {
+            std::fprintf(stderr, "the permitted profiles could not be written\n");
+            return 2;
+        }
+    }
+    if (!ws->Commit(err)) return 2;
+
+    int copies = 0;
+    bool copied = true;
+    T_Goal g;
+    g.name = "series save-as, " + std::to_string(size.profile) + " permitted profiles / bare read and prepared insert";
+    g.ratioLimit = 3.0;
+    g.subject = [&] {
+        const T_LStringW neu = L"KOPIE" + T_LStringW::Number(static_cast<long long>(++copies));
+        copied = T_ALU_SerieSaveAsControler::Instance().SerieSpeichernUnter(group, serie, neu, L"") && copied;
+    };
+    const T_TableDef& serieDef = T_Velmar_SerienAllg::StaticDef();
+    const T_TableDef& zulDef = T_Velmar_SerZulProf::StaticDef();
+    int64_t key = 4000000000;
+    int bare = 0;
+    g.baseline = [&] {
+        auto lock = ws->Lock();
+        sqlite3* db = ws->Handle();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* sel = nullptr;
+        sqlite3_stmt* ins = nullptr;
+        const std::string selSerie = "SELECT " + serieDef.columnList + " FROM " + QuoteName(serieDef.table) + " WHERE " +
+                                     QuoteName(serieDef.fields[serieDef.keyIndex].column) + " = ?1";
+        sqlite3_prepare_v2(db, selSerie.c_str(), -1, &sel, nullptr);
+        sqlite3_bind_int64(sel, 1, serie.GetValue());
+        sqlite3_prepare_v2(db, serieDef.insertSql.c_str(), -1, &ins, nullptr);
+        const int64_t serieKey = ++key;
+        if (sqlite3_step(sel) == SQLITE_ROW) {
+            CopyColumns(sel, ins);
+            sqlite3_bind_int64(ins, serieDef.keyIndex + 1, serieKey);
+            const std::string name = "BARE" + std::to_string(++bare);
+            sqlite3_bind_text(ins, serieDef.FieldIndex("KURZBEZ") + 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(ins, serieDef.FieldIndex("BEZEICHNUNG") + 1, "", -1, SQLITE_STATIC);
+            sqlite3_step(ins);
+        }
+        sqlite3_finalize(sel);
+        sqlite3_finalize(ins);
+        const std::string selZul = "SELECT " + zulDef.columnList + " FROM " + QuoteName(zulDef.table) + " WHERE " +
+                                   QuoteName("SERIE_ID") + " = ?1 ORDER BY " + QuoteName(zulDef.fields[zulDef.keyIndex].column);
+        sqlite3_prepare_v2(db, selZul.c_str(), -1, &sel, nullptr);
+        sqlite3_bind_int64(sel, 1, serie.GetValue());
+        sqlite3_prepare_v2(db, zulDef.insertSql.c_str(), -1, &ins, nullptr);
+        const int owner = zulDef.FieldIndex("SERIE_ID") + 1;
+        while (sqlite3_step(sel) == SQLITE_ROW) {
+            CopyColumns(sel, ins);
+            sqlite3_bind_int64(ins, zulDef.keyIndex + 1, ++key);
+            sqlite3_bind_int64(ins, owner, serieKey);
+            sqlite3_step(ins);
+            sqlite3_reset(ins);
+        }
+        sqlite3_finalize(sel);
+        sqlite3_finalize(ins);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    int rc = RunAll({g}, options);
+    int64_t rows = 0, serien = 0;
+    T_RecordStore::Count(*ws, zulDef, {}, rows, err);
+    T_RecordStore::Count(*ws, serieDef, {}, serien, err);
+    // The source, every copy and every bare insert (one untimed run of each side first).
+    const int64_t runs = 2 * options.reps + 2;
+    if (!copied || rows != static_cast<int64_t>(size.profile) * (runs + 1) || serien != runs + 1) {
+        std::fprintf(stderr, "the copies are incomplete (%lld rows, %lld series)\n", static_cast<long long>(rows),
+                     static_cast<long long>(serien));
+        rc = 2;
+    }
+    T_ALUBoFactory::GetBoFactory().Release();
+    TGetProfUserManager().Reset();
+    TGetProfApplication().SetWorkSpace(nullptr);
+    return rc;
+}

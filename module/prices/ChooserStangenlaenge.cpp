@@ -1,0 +1,109 @@
+#include "module/prices/ChooserStangenlaenge.h"
+#include "platform/business/prices/Stammsatz.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+using View = T_Pac_View_ALU_ChooserStangenlaenge;
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+
+class Ctrl : public T_Ctrl_Basis {
+    PX_CLASS(Ctrl)
+public:
+    using T_Ctrl_Basis::T_Ctrl_Basis;
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+};
+}  // namespace
+
+T_Pac_ALU_ChooserStangenlaenge::T_Pac_ALU_ChooserStangenlaenge(T_PacRunMode* runMode, T_Pac_Basis* parent, T_StangenlaengeAuswahl& auswahl)
+    : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_Pexum* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (!uc) return;
+    auto* view = new View(this, uc, GetBaseWidgetForMyView(this), auswahl);
+    InstallViewAndCtrl(view, new Ctrl(uc, uc->GetModel(), view, this));
+}
+
+View::T_Pac_View_ALU_ChooserStangenlaenge(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, T_StangenlaengeAuswahl& auswahl)
+    : T_ALU_ViewBasis(pac, uc->GetModel(), base), m_uc(uc), m_auswahl(auswahl) {}
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_MULTICHOOSER") || !T_ALU_ViewBasis::Create()) return false;
+    EnableContentChangeReports(false);
+    m_liste = Get<T_ListView>(ID_LISTE);
+    if (m_liste) m_liste->SetMultiSelect(true);
+    return m_liste != nullptr;
+}
+
+void View::InitEnumData() {
+    if (!m_liste) return;
+    m_liste->SetColumns({{Text(L"ALU_LAENGE"), 150, true}, {Text(L"ALU_BEZEICHNUNG"), 150}, {Text(L"ALU_BESTELLCODE"), 150},
+                         {Text(L"ALU_AKTIV"), 150}, {Text(L"ALU_FIX_STANGENLAENGE"), 150}});
+}
+
+void View::RegisterEvents() {
+    // A double click confirms the chooser with the selection it leaves.
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        e.SetProcessed();
+        T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
+    });
+}
+
+void View::Refresh() { ListeFuellen(); }
+
+void View::ListeFuellen() {
+    if (!m_liste) return;
+    const T_LStringW ja = Text(L"TST_JA"), nein = Text(L"TST_NEIN");
+    T_ListItemList rows;
+    IWorkSpace* ws = m_uc->GetModel()->GetWorkSpace();
+    const T_ID gruppe = m_uc->GibIDAktiveProfilgruppe();
+    if (ws && gruppe.IsValid()) {
+        for (const auto& r : ALU_Stammsatz::Liste<T_Velmar_Stangenlaenge>(*ws, gruppe, ALU_ArtStangenlaenge())) {
+            if (r->GetAktiv() != 1) continue;
+            T_ListItem row({T_TSTFormatFactory::GetStangenlaenge_DoubleFormat().Format(r->GetLaenge()), r->GetBezeichnung(),
+                            r->GetBestellcode(), ja, r->GetVerwendung() == 1 ? ja : T_LStringW()});
+            row.data.id = r->GetID();
+            row.data.value = static_cast<int64_t>(rows.size());
+            rows.push_back(std::move(row));
+        }
+    }
+    m_liste->SetRows(std::move(rows));
+    if (m_liste->GetRowCount() > 0) m_liste->SetSelection({0});
+}
+
+// The lengths come from the records, not from the shown text, so no rounding of the display
+// reaches the caller.
+void View::UpdateModelData() {
+    m_auswahl.clear();
+    IWorkSpace* ws = m_uc->GetModel()->GetWorkSpace();
+    if (!m_liste || !ws) return;
+    const T_LStringW ja = Text(L"TST_JA");
+    for (int i : m_liste->GetSelection()) {
+        const T_ListItem& row = m_liste->GetRow(i);
+        T_Error err;
+        auto rec = T_RecordStore::LoadAs<T_Velmar_Stangenlaenge>(*ws, row.data.id, err);
+        if (!rec) continue;
+        auto info = std::make_unique<InfoStangenlaenge>();
+        info->laenge = rec->GetLaenge();
+        info->bestellcode = row.Text(2);
+        info->aktiv = row.Text(3) == ja ? 1 : 0;
+        info->fix = row.Text(4) == ja ? 1 : 0;
+        m_auswahl.push_back(std::move(info));
+    }
+}
+
+void View::LoadUserData() {
+    LoadDialogPlacement(L"DLG_CHOOSERSTANGE");
+    if (m_liste) LoadListLayout(L"CHOOSERSTANGELIST", *m_liste);
+}
+
+void View::SaveUserData() {
+    SaveDialogPlacement(L"DLG_CHOOSERSTANGE");
+    if (m_liste) SaveListLayout(L"CHOOSERSTANGELIST", *m_liste);
+}
+
+void View::SetFocusOnPacWidget() {
+    if (m_liste) m_liste->SetFocus();
+}
