@@ -33,6 +33,7 @@ T_Pac_Model_ALU_ProfAllg::T_Pac_Model_ALU_ProfAllg(IWorkSpace* ws) : T_Model_Bas
     m_parts.Add(m_massePart);
     for (T_ModelPart* p : std::initializer_list<T_ModelPart*>{&m_formelHpPart, &m_formelGlasPart, &m_formelDichtPart, &m_zeitenPart})
         m_parts.Add(*p);
+    AddBaugruppenPart();
 }
 
 T_ID T_Pac_Model_ALU_ProfAllg::GetAktiveProfilgruppe() const {
@@ -119,7 +120,8 @@ bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg(const T_ID& profilgruppe, const T_
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg_ByKid(const T_ID& id) {
     m_errors.Clear();
-    if (!m_ws || !m_allgPart.Load(*m_ws, id, m_errors) || !m_varianten.Load(*m_ws, id, m_errors)) {
+    if (!m_ws || !m_allgPart.Load(*m_ws, id, m_errors) || !m_varianten.Load(*m_ws, id, m_errors) ||
+        !m_baugruppenPart.Load(*m_ws, id, m_errors)) {
         Clear();
         return false;
     }
@@ -295,7 +297,7 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilAllg(const int&) {
         return false;
     }
     if (!CheckKurzbez(m_profil.GetProfilgruppe(), m_profil.GetID())) return false;
-    if (!m_parts.Write(m_ws, m_profil, {&m_varianten}, true, m_errors)) return false;
+    if (!m_parts.Write(m_ws, m_profil, {&m_varianten, &m_baugruppenPart}, true, m_errors)) return false;
     m_profilbez = m_profil.GetKurzbezeichnung();
     return true;
 }
@@ -421,11 +423,6 @@ bool T_Pac_Model_ALU_ProfAllg::Tabellen_ausVariante_Uebernehmen(const T_ID& quel
 
 void T_Pac_Model_ALU_ProfAllg::TauscheProfil_MapSerRahmenSystemen(const T_LStringW& alt, const T_LStringW& neu) {
     if (alt != neu) m_umbenennungen.emplace_back(alt, neu);
-}
-
-bool T_Pac_Model_ALU_ProfAllg::Edit3DVorlage(int, const X_Blob&, bool, ProfilImport3D*) {
-    // The 3D template editor is a tool of its own, not installed here.
-    return false;
 }
 
 bool T_Pac_Model_ALU_ProfAllg::ReloadData() {
