@@ -5,6 +5,7 @@
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/core/UserManager.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/Resource.h"
 
 namespace {
@@ -426,6 +427,136 @@ TEST_F(Creation, ARefusedConfirmationKeepsTheDialogOpenAndStoresOneKindsUsage) {
     EXPECT_EQ(GesetzteFlags(GespeicherteVerwendung(WorkSpace(), id)), (std::vector<T_LStringW>{L"Pfosten", L"Riegel"}))
         << "only the last chosen kind's flags, not those of the first confirmation";
     EXPECT_EQ(SerienZeilen(id), (std::map<T_LStringW, int>{{L"S-A", 1}})) << "placed inactive, then activated";
+}
+
+namespace {
+// What the shared profile model announces.
+struct Meldungen : T_Observer {
+    explicit Meldungen(T_Observable& o) : quelle(o) { o.AddObserver(this); }
+    ~Meldungen() override { quelle.RemoveObserver(this); }
+    void Update(T_Observable*, IMvcMsg* m) override {
+        if (m) codes.push_back(m->GetCode());
+    }
+    bool Hat(const T_LStringW& code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+    T_Observable& quelle;
+    std::vector<T_LStringW> codes;
+};
+}  // namespace
+
+// The main profile's save-as from its list: every refusal keeps the dialog open with the grid as
+// the user left it; the copy then has the typed names and is placed, the source is untouched.
+TEST_F(Creation, TheMainProfileSaveAsNamesEveryVariantAndRefusesWhatMayNotBeStored) {
+    Exklusiv();
+    const T_ID quelle = ids[L"HP-200"];
+    AddVariante(quelle, 1, 1, L"HP-200-A");
+    AddVariante(quelle, 2, 2, L"HP-200-B");
+    AddSerie(gr1, L"S-A");
+    Click(Knoten(1));
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, L"HP-200")}));
+    struct Schritt { const char* name; T_LStringW kurz, zweite, dritte; const wchar_t* meldung; };
+    const std::vector<Schritt> refused = {
+        {"no short name", L"", L"A", L"B", L"TST_MSG_Kurzbez_Fehlt"},
+        {"blanks only", L"   ", L"A", L"B", L"TST_MSG_Kurzbez_Fehlt"},
+        {"a variant without a new name", L" HP-210 ", L"HP-210-A", L"", L"ALU_ALLE_FELDER_FIILLED"},
+        {"a variant named as the profile", L"HP-210", L"HP-210-A", L" HP-210", L"ALU_ARIANTE_NOTGLEICH"},
+        {"two variants alike after trimming", L"HP-210", L"X", L"X ", L"ALU_ARIANTE_NOTGLEICH"},
+        {"the profile's name is taken", L"hp-100", L"HP-210-A", L"HP-210-B", L"TST_MSG_vorhanden"},
+        {"a variant's name is a profile's", L"HP-210", L"GL-10", L"HP-210-B", L"TST_MSG_vorhanden"},
+        {"a variant of blanks only", L"HP-210", L"HP-210-A", L"  ", L"TST_MSG_Kurzbez_Fehlt"},
+    };
+    Meldungen meldungen(Profil());
+    for (const auto& s : refused) {
+        Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [&s](T_DialogWindow& w) {
+            SCOPED_TRACE(s.name);
+            auto* grid = w.Find<T_Grid>(3);
+            EXPECT_EQ(grid->GetDataRowCount(), 3);
+            EXPECT_EQ(grid->GetCellText(2, 1), L"HP-200-A");
+            EXPECT_FALSE(grid->IsCellEditable(1, 2)) << "the first variant is named as the profile";
+            EXPECT_FALSE(grid->IsCellEditable(2, 1));
+            bool ok = w.Find<T_Edit>(2)->Type(s.kurz) && grid->EditCell(2, 2, s.zweite) && grid->EditCell(3, 2, s.dritte);
+            EXPECT_EQ(grid->GetCellText(1, 2), s.kurz.Trimmed()) << "mirrored as typed, trimmed";
+            return ok;
+        });
+        Modal().AnswerMessage(s.meldung, T_MessageBox::ResOk);
+    }
+    Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) {
+        auto* grid = w.Find<T_Grid>(3);
+        EXPECT_EQ(grid->GetCellText(2, 2), L"HP-210-A") << "the grid keeps what the user typed";
+        return w.Find<T_Edit>(2)->Type(L" HP-210 ") && grid->EditCell(3, 2, L"HP-210-B");
+    });
+    // The copy is offered for activation: by then the model holds it.
+    Modal().AnswerDialog(L"TST_Profil_Aktivieren", [this](T_DialogWindow&) {
+        EXPECT_EQ(Profil().GetKurzbez(), L"HP-210");
+        EXPECT_EQ(Profil().GetListeProfilVarianten().GetCount(), 3);
+        return true;
+    });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(list), (std::vector<T_LStringW>{L"HP-100", L"HP-200", L"HP-210"}));
+    const T_ID kopie = Profil().GetProfilIDNachKurzbez(gr1, L"HP-210");
+    ASSERT_TRUE(kopie.IsValid());
+    std::vector<T_LStringW> namen, quellNamen;
+    for (const auto& v : GespeicherteVarianten(kopie)) namen.push_back(v.GetKurzBez());
+    for (const auto& v : GespeicherteVarianten(quelle)) quellNamen.push_back(v.GetKurzBez());
+    EXPECT_EQ(namen, (std::vector<T_LStringW>{L"HP-210", L"HP-210-A", L"HP-210-B"}));
+    EXPECT_EQ(quellNamen, (std::vector<T_LStringW>{L"HP-200", L"HP-200-A", L"HP-200-B"})) << "the source is untouched";
+    EXPECT_EQ(Gespeichert(kopie).GetBezeichnung(), L"Blendrahmen 200");
+    EXPECT_EQ(Profil().GetNewKurzbezeichnung(), L"HP-210");
+    EXPECT_EQ(SerienZeilen(kopie), (std::map<T_LStringW, int>{{L"S-A", 1}}));
+    EXPECT_TRUE(meldungen.Hat(L"170"));
+}
+
+// The plain save-as of every other kind, from the lists: trimmed name, placed unless a
+// connector profile, "170" sent; a cancel writes nothing.
+TEST_F(Creation, ThePlainSaveAsCopiesAnyKindAndPlacesAllButConnectors) {
+    Exklusiv();
+    AddSerie(gr1, L"S-A");
+    struct Case { const char* name; int art; T_LStringW quelle, getippt, neu; bool platziert; };
+    const std::vector<Case> cases = {
+        {"glazing bead", 2, L"GL-10", L"  GL-11 ", L"GL-11", true},
+        {"connector profile", 7, L"VB-1", L"VB-2", L"VB-2", false},
+        {"roller-shutter profile", 8, L"RL-1", L"RL-2", L"RL-2", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(Knoten(c.art));
+        T_ListView* list = Liste()->GetListe();
+        ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, c.quelle)}));
+        Meldungen meldungen(Profil());
+        // Cancelled first: nothing is written, nothing announced.
+        const std::string vorher = DatabaseContent(WorkSpace());
+        Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [&c](T_DialogWindow& w) {
+            EXPECT_EQ(w.Find<T_Grid>(3), nullptr) << "no variant grid";
+            w.Find<T_Edit>(2)->Type(c.getippt);
+            return false;
+        });
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+        EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+        EXPECT_FALSE(meldungen.Hat(L"170"));
+        Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"   "); });
+        Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [&c](T_DialogWindow& w) {
+            EXPECT_FALSE(w.Find<T_Edit>(2)->IsReadOnly());
+            EXPECT_FALSE(w.Find<T_Edit>(2)->Type(L"ABCDEFGHIJKLMNOPQRSTU")) << "at most 20 characters";
+            return w.Find<T_Edit>(2)->Type(c.getippt);
+        });
+        Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+        if (c.platziert)
+            Modal().AnswerDialog(L"TST_Profil_Aktivieren", [this, &c](T_DialogWindow&) {
+                EXPECT_EQ(Profil().GetKurzbez(), c.neu) << "the model holds the copy";
+                return true;
+            });
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+        EXPECT_TRUE(Modal().AllAnswered());
+        const T_ID kopie = Profil().GetProfilIDNachKurzbez(gr1, c.neu);
+        ASSERT_TRUE(kopie.IsValid());
+        EXPECT_EQ(Gespeichert(kopie).GetProfilArt(), c.art);
+        EXPECT_TRUE(Profil().GetProfilIDNachKurzbez(gr1, c.quelle).IsValid()) << "the source stays";
+        EXPECT_EQ(Spalte(list).back(), c.neu) << "the list row without the blanks";
+        EXPECT_EQ(SerienZeilen(kopie).size(), c.platziert ? 1u : 0u);
+        EXPECT_TRUE(meldungen.Hat(L"170"));
+    }
 }
 
 namespace {

@@ -238,9 +238,19 @@ public:
     // Starts a new profile of a kind in the active group (nothing stored yet): active, no variants.
     void InitNeuesProfil(int profilArt, bool artikel);
     // A copy of the stored profile the model holds, under a new short name, with everything it
-    // owns (variants, conditions, usage, dimensions); the copy's base variant takes the new
-    // short name. The copy's short name becomes the new short name (GetNewKurzbezeichnung).
-    bool SaveAs(const T_LStringW& kurzbez, const T_LStringW& bezeichnung);
+    // owns (variants, conditions, usage, dimensions), written in one transaction; the source is
+    // left as it is. The variants take the names handed by SetVariantenListe (trimmed, by their
+    // order; none handed: the base variant takes the new short name, the others keep theirs).
+    // With mitBezeichnung the copy's designation is the text, else the source's. On success the
+    // model holds the copy and its short name is the new short name (GetNewKurzbezeichnung);
+    // a refused name or write leaves the model on the source, reasons in GetErrors().
+    bool SaveAs(const T_LStringW& kurzbez, const T_LStringW& bezeichnung = {}, bool mitBezeichnung = false);
+    // The short names of the held profile's variants, in the order of its variant list.
+    std::vector<T_LStringW> GetVariantenListe() const;
+    // The new short names of the variants for the next SaveAs, as typed (one per variant).
+    void SetVariantenListe(const std::vector<T_LStringW>& neu) { m_neueVarianten = neu; }
+    // Those names trimmed: what must pass CheckExistProfilNr.
+    std::vector<T_LStringW> GetVarianten_ToCheck() const;
     // Deletes a profile with everything it owns; references to it are cleared.
     bool DeleteProfilAllg(const T_ID& id);
     // Copies the rows that belong to a variant (beyond its conditions and components) to another.
@@ -300,6 +310,7 @@ private:
     T_RowRef m_variante;
     bool m_checked[static_cast<int>(T_ALU_VerwendungsKategorie::Anzahl)] = {};
     T_Kid_Array m_selectIDs;
+    std::vector<T_LStringW> m_neueVarianten;
     std::vector<std::pair<T_LStringW, T_LStringW>> m_umbenennungen;
 };
 
