@@ -229,6 +229,48 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         bo.Rec().SetBis(s.bis);
         if (!bo.Insert(ws, err)) return fail();
     }
+    // Bar lengths, delivery variants, weight classes and insulation zones of AT-FENSTER.
+    const T_ID fenster = groupIds[L"AT-FENSTER"];
+    for (auto [laenge, name, code, verwendung] : {std::tuple{6000.0, L"Standardstange", L"S60", 0}, {6500.0, L"Langstange", L"S65", 0},
+                                                  {3000.0, L"Kurzstange fix", L"F30", 1}}) {
+        T_VelmarBO_Stangenlaenge bo;
+        bo.Rec().SetProfilgruppe(fenster);
+        bo.Rec().SetLaenge(laenge);
+        bo.Rec().SetBezeichnung(name);
+        bo.Rec().SetBestellcode(code);
+        bo.Rec().SetAktiv(1);
+        bo.Rec().SetVerwendung(verwendung);
+        if (!bo.Insert(ws, err)) return fail();
+    }
+    for (auto [kurz, name, std1, fremd1] : {std::tuple{L"LV-WERK", L"Werksverbund", 2, 1}, {L"LV-KUNDE", L"Kundenverbund", 4, 3}}) {
+        T_VelmarBO_Liefervarianten bo;
+        bo.Rec().SetProfilgruppe(fenster);
+        bo.Rec().SetKurzBezeichnung(kurz);
+        bo.Rec().SetBezeichnung(name);
+        bo.Rec().SetStandardBeschichtung_1_Farbig(std1);
+        bo.Rec().SetStandardBeschichtung_2_Farbig(std1);
+        bo.Rec().SetSonderBeschichtung_1_Farbig(std1);
+        bo.Rec().SetSonderBeschichtung_2_Farbig(std1);
+        bo.Rec().SetFremdBeschichtung_1_Farbig(fremd1);
+        bo.Rec().SetFremdBeschichtung_2_Farbig(fremd1);
+        if (!bo.Insert(ws, err)) return fail();
+    }
+    for (auto [kurz, name] : {std::pair{L"GK-LEICHT", L"Leicht"}, std::pair{L"GK-SCHWER", L"Schwer"}}) {
+        T_VelmarBO_ProfilGewichtsklasse bo;
+        bo.Rec().SetProfilgruppe(fenster);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        bo.Rec().SetBezeichnung(name);
+        bo.Rec().SetAktiv(1);
+        if (!bo.Insert(ws, err)) return fail();
+    }
+    for (auto [kurz, name] : {std::pair{L"DZ-24", L"Dämmzone 24 mm"}, std::pair{L"DZ-34", L"Dämmzone 34 mm"}}) {
+        T_VelmarBO_ProfilDaemmzone bo;
+        bo.Rec().SetProfilgruppe(fenster);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        bo.Rec().SetBezeichnung(name);
+        bo.Rec().SetAktiv(1);
+        if (!bo.Insert(ws, err)) return fail();
+    }
     for (const Coater& c : coaters) {
         T_VelmarBO_Beschichter coater;
         coater.Rec().SetKurzbezeichnung(c.kurz);

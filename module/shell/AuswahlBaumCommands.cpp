@@ -74,12 +74,12 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {26, 26, 1200, offen},  // its list posts "63" once it is built
         {27, 27, 1200, offen},  // its list posts "83" once it is built
         {28, 28, 1200, offen},  // its list posts "96" once it is built
-        {29, 29, 1200, offen},  // its list posts "97" once it is built
-        {30, 30, 1200, offen},  // its list posts "89" once it is built
-        {31, 31, 1200, offen},  // its list posts "93" once it is built
+        {29, 29, 1200, post(L"97")},
+        {30, 30, 1200, post(L"89")},
+        {31, 31, 1200, post(L"93")},
         {32, 32, 1200, offen},  // its list posts "101" once it is built
         {33, 33, 1200, offen},  // its list posts "114N" once it is built
-        {34, 34, 1200, offen},  // its list posts "113" once it is built
+        {34, 34, 1200, post(L"113")},
         {39, 39, 1200, offen},  // its list posts "92" once it is built
         {40, 40, 1200, offen},  // its list posts "102" once it is built
         {42, 46, 1200, post(L"170")},

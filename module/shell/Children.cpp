@@ -5,6 +5,7 @@
 #include "module/prices/Preisgruppen.h"
 #include "module/prices/Rabattgruppen.h"
 #include "module/prices/KomponentenPreisgruppen.h"
+#include "module/prices/Stammsaetze.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -39,10 +40,10 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_FalzkzDetail", Mode::SubPac, Area::Left, 2250, nullptr},  // 26
     {L"T_Pac_ALU_DichtungsSystem", Mode::MainPac, Area::Right, 7400, nullptr},  // 27
     {L"T_Pac_ALU_ListeBedingungAttribut", Mode::SubPac, Area::Right, 4400, nullptr},  // 28
-    {L"T_Pac_ALU_ListeProfilGewichtsKlasse", Mode::SubPac, Area::Right, 4350, nullptr},  // 29
-    {L"T_Pac_ALU_ListeProfilDaemmzone", Mode::SubPac, Area::Right, 4800, nullptr},  // 30
-    {L"T_Pac_ALU_ListeLiefervarianten", Mode::SubPac, Area::Right, 4650, nullptr},  // 31
-    {L"T_Pac_ALU_ListeStangenlaenge", Mode::SubPac, Area::Right, 4500, nullptr},  // 32
+    {L"T_Pac_ALU_ListeProfilGewichtsKlasse", Mode::SubPac, Area::Right, 4350, &ALU_CreateListeProfilGewichtsKlasse},  // 29
+    {L"T_Pac_ALU_ListeProfilDaemmzone", Mode::SubPac, Area::Right, 4800, &ALU_CreateListeProfilDaemmzone},  // 30
+    {L"T_Pac_ALU_ListeLiefervarianten", Mode::SubPac, Area::Right, 4650, &ALU_CreateListeLiefervarianten},  // 31
+    {L"T_Pac_ALU_ListeStangenlaenge", Mode::SubPac, Area::Right, 4500, &ALU_CreateListeStangenlaenge},  // 32
     {L"T_Pac_ALU_ListeVerbinderkennzeichen", Mode::SubPac, Area::Right, 4450, nullptr},  // 33
     {L"T_Pac_ALU_ListeVerbinderSets", Mode::SubPac, Area::Right, 4475, nullptr},  // 34
     {L"T_Pac_ALU_ListeBearbeitungsMakro", Mode::SubPac, Area::Right, 4700, nullptr},  // 35

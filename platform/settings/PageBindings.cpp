@@ -112,7 +112,7 @@ bool T_PageBinder::RowChanged(int i) const {
 void T_PageBinder::UpdateModelData() {
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
         const Row& r = m_rows[i];
-        if (!r.writable || r.access == T_BindAccess::Never || !RowChanged(i)) continue;
+        if (!r.writable || r.access == T_BindAccess::Never || Locked(i) || !RowChanged(i)) continue;
         T_Widget* w = WidgetOf(r.id);
         switch (r.kind) {
         case T_BindKind::Text: m_model.set(i, T_Value(w->GetText())); break;
@@ -139,14 +139,17 @@ void T_PageBinder::UpdateModelData() {
 
 void T_PageBinder::SetAccessState(int state) {
     m_access = state;
-    for (const Row& r : m_rows) {
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+        const Row& r = m_rows[i];
         T_Widget* w = WidgetOf(r.id);
         if (!w) continue;
         const bool readOnly = r.access == T_BindAccess::Never || (r.access == T_BindAccess::Exclusive && state != 0) ||
-                              !r.writable;
+                              !r.writable || Locked(i);
         w->SetReadOnly(readOnly);
     }
 }
+
+bool T_PageBinder::Locked(int i) const { return m_model.locked && m_model.locked(i); }
 
 bool T_PageBinder::IsChanged() const {
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)

@@ -84,10 +84,13 @@ template <class M> struct T_Binding {
     std::function<T_LStringW(M&, const T_Value&)> text;
     // Null: always shown. A hidden widget writes nothing back.
     std::function<bool(M&)> visible;
+    // Read-only whatever the access while this holds (the kind of record decides); writes nothing.
+    std::function<bool(M&)> lockedWhen;
 
     T_Binding& ReadOnly() { access = T_BindAccess::Never; return *this; }
     T_Binding& Editable() { access = T_BindAccess::Always; return *this; }
     T_Binding& ShownWhen(std::function<bool(M&)> v) { visible = std::move(v); return *this; }
+    T_Binding& ReadOnlyWhen(std::function<bool(M&)> p) { lockedWhen = std::move(p); return *this; }
 };
 
 // The rows of a table, one function per kind.
@@ -149,6 +152,7 @@ public:
         std::function<T_ListItemList(int row)> rows;
         std::function<T_LStringW(int row, const T_Value&)> text;
         std::function<bool(int row)> visible;
+        std::function<bool(int row)> locked;
     };
     T_PageBinder(T_View_Basis& view, int baseId, std::vector<Row> rows, Model model);
 
@@ -179,6 +183,7 @@ private:
     };
     void ShowRow(int i);
     bool RowChanged(int i) const;
+    bool Locked(int i) const;
     T_View_Basis& m_view;
     int m_baseId;
     std::vector<Row> m_rows;
@@ -217,6 +222,10 @@ private:
             return m_table[i].text ? m_table[i].text(*m_modelOf(), v) : ValueToText(v);
         };
         m.visible = [this](int i) { return !m_table[i].visible || m_table[i].visible(*m_modelOf()); };
+        m.locked = [this](int i) {
+            M* model = m_modelOf();
+            return model && m_table[i].lockedWhen && m_table[i].lockedWhen(*model);
+        };
         return m;
     }
     std::vector<T_Binding<M>> m_table;

@@ -84,6 +84,14 @@ inline T_ALU_ProfilBindung ALU_MassFeld(int id, int field, std::shared_ptr<T_Val
     return ALU_Bind::Number<M>(id, ALU_Field(&M::Masse, field), std::move(validator));
 }
 
+// A field that holds one dimension on profiles of that kind and another on every other kind.
+inline T_BindValue<T_Pac_Model_ALU_ProfAllg> ALU_MasseJeArt(int art, int feldBeiArt, int feldSonst) {
+    using M = T_Pac_Model_ALU_ProfAllg;
+    auto feld = [=](M& m) { return m.GetProfilArt() == art ? feldBeiArt : feldSonst; };
+    return {[=](M& m) { return static_cast<const T_Record&>(m.Masse()).Get(feld(m)); },
+            [=](M& m, const T_Value& v) { static_cast<T_Record&>(m.Masse()).Set(feld(m), v); }};
+}
+
 // Fills the three development rows into a list view: coating, anodising, mechanical, inside and
 // (when outside is given) outside.
 void ALU_FuelleAbwicklungen(T_ListView* list, const T_Pac_Model_ALU_ProfAllg& model, bool aussen);

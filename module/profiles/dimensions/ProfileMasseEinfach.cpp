@@ -5,6 +5,7 @@
 namespace {
 T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(key); }
 using VF = T_TSTValidatorFactory;
+using M = T_Pac_Model_ALU_ProfAllg;
 
 template <class View, class Ctrl>
 View* Installiere(T_Pac_Basis* pac) {
@@ -106,12 +107,35 @@ T_Pac_View_ALU_ProfileBearbeitenMasse::T_Pac_View_ALU_ProfileBearbeitenMasse(T_P
 bool T_Pac_View_ALU_ProfileBearbeitenMasse::Create() {
     if (!m_base || !LoadPanel(L"ALU_EINFACHPROFIL_MASSE")) return false;
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    SetPacWidgetAccessState(1);
     if (!GetAbwicklungen()) return false;
     if (T_Widget* l = Element(21)) m_label21 = l->GetText();
     ErzeugeBilder(kBilderEinfach, 5, 2, 10, 6, 1);
-    for (int id : {7, 8, 9, 10, 11, 17, 19, 20, 23}) SetValidator(VF::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
-    SetValidator(VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax), Feld(12));
+    using MF = T_Velmar_ProfilMasse;
+    auto art = [](const M& m) { return m.GetProfilArt(); };
+    auto artikel = [](const M& m) { return m.GetZusatzprofil_Artikel(); };
+    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    auto massJeArt = [](int id, int artMitFeld, int feld, int sonst) {
+        return ALU_Bind::Number<M>(id, ALU_MasseJeArt(artMitFeld, feld, sonst), VF::GetMass_DoubleValidator(kMasseMin, kMasseMax));
+    };
+    // The cross-section is shown only, except on articles.
+    auto querschnitt = [=](int id, int field) { return mass(id, field).ReadOnlyWhen([=](M& m) { return !artikel(m); }); };
+    Binde({querschnitt(7, MF::F_ProfBreite), querschnitt(8, MF::F_InnBreite), querschnitt(9, MF::F_ProfStaerke),
+           mass(10, MF::F_TechnAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
+           mass(11, MF::F_MechAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
+           ALU_MassFeld(12, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)),
+           // A connector's length (read-only when sold by the metre), a glazing bead's correction.
+           massJeArt(17, 7, MF::F_LaengeVerbinder, MF::F_KorrEinGlasleiste)
+               .ShownWhen([=](M& m) { return art(m) == 7 || art(m) == 2; })
+               .ReadOnlyWhen([=](M& m) { return !artikel(m) && (art(m) == 2 || (art(m) == 7 && m.GetMengeneinheit() == 0)); }),
+           mass(19, MF::F_RedGlaseinstand)
+               .ShownWhen([=](M& m) {
+                   return (art(m) == 3 && m.GetGlasfalzdaemmung() == 1) || (art(m) == 2 && m.GetGlasfalzpro() == 1);
+               })
+               .ReadOnlyWhen([=](M& m) { return !artikel(m); }),
+           // A seal's engagement offset, a glazing bead's glass-seal engagement.
+           massJeArt(20, 3, MF::F_EinstandOffsetDichtung, MF::F_EinstandGlasdichtung)
+               .ShownWhen([=](M& m) { return art(m) == 2 || art(m) == 3; }),
+           mass(23, MF::F_EinstandOffsetGlasleiste).ShownWhen([=](M& m) { return art(m) == 2; }).ReadOnly()});
     return true;
 }
 
@@ -138,75 +162,21 @@ void T_Pac_View_ALU_ProfileBearbeitenMasse::ZeigeFelder() {
     if (IsInValid()) return;
     T_Pac_Model_ALU_ProfAllg& m = *m_profil;
     int art = m.GetProfilArt();
-    ZeigeZahl(7, m.GetProfBreite());
-    ZeigeZahl(8, m.GetInnBreite());
-    ZeigeZahl(9, m.GetProfStaerke());
-    ZeigeZahl(10, m.GetTechnAbwickl());
-    ZeigeZahl(11, m.GetMechAbwickl());
-    ZeigeZahl(12, m.GetGewicht());
-    for (int id : {7, 8, 9}) NurLesen(id, true);
-    Zeige(20, false);
-    Zeige(21, false);
-    for (int id : {10, 11, 12, 19}) NurLesenAusserEditierbar(id);
-    Zeige(23, false);
-    Zeige(22, false);
+    Bindungen()->Refresh();
+    // The captions follow the fields the table shows.
     auto setzeLabel = [this](int id, const T_LStringW& text) {
         if (T_Widget* l = Element(id)) l->SetText(text);
     };
-    if (art == 7) {
-        ZeigeZahl(17, m.GetLaengeVerbinder());
-        Zeige(17, true);
-        setzeLabel(16, Text(L"TST_LAENGE"));
-        Zeige(16, true);
-        Zeige(19, false);
-        Zeige(18, false);
-        if (m.GetMengeneinheit() == 0) NurLesen(17, true);
-        else NurLesenAusserEditierbar(17);
-    } else if (art == 3) {
-        Zeige(20, true);
-        setzeLabel(21, Text(L"ALU_EINSTAND_OFF_DICHTUNG"));
-        Zeige(21, true);
-        ZeigeZahl(20, m.GetEinstandOffsetDichtung());
-        for (int id : {17, 16, 19, 18}) Zeige(id, false);
-        ZeigeZahl(19, m.GetRedGlaseinstand());
-        if (m.GetGlasfalzdaemmung() == 1) {
-            Zeige(19, true);
-            Zeige(18, true);
-            NurLesen(19, true);
-        }
-    } else if (art == 2) {
-        Zeige(20, true);
-        setzeLabel(21, m_label21);
-        Zeige(21, true);
-        ZeigeZahl(17, m.GetKorrEinGlasleiste());
-        ZeigeZahl(20, m.GetEinstandGlasdichtung());
-        Zeige(17, true);
-        Zeige(16, true);
-        setzeLabel(16, Text(L"TST_KORR_EINSTAND_GLASLEISTE"));
-        bool glasfalz = m.GetGlasfalzpro() == 1;
-        if (glasfalz) ZeigeZahl(19, m.GetRedGlaseinstand());
-        Zeige(19, glasfalz);
-        Zeige(18, glasfalz);
-        NurLesen(17, true);
-        NurLesen(19, true);
-        Zeige(23, true);
-        Zeige(22, true);
-        ZeigeZahl(23, m.GetEinstandOffsetGlasleiste());
-        NurLesen(23, true);
-    } else {
-        for (int id : {17, 16, 19, 18}) Zeige(id, false);
-    }
-    // Field 20 is written back (see UpdateModelData), so it follows the access state.
-    NurLesenAusserEditierbar(20);
-    if (m.GetZusatzprofil_Artikel()) {
-        for (int id : {15, 14, 13}) Zeige(id, false);
-        for (int id : {7, 8, 9}) NurLesenAusserEditierbar(id);
-        ZeigeBild(0);
-    } else {
-        bool liste = art != 3 && art != 7;
-        for (int id : {15, 14, 13}) Zeige(id, liste);
-    }
-    for (int id : {4, 5, 10, 11}) Zeige(id, art != 7);
+    Zeige(16, art == 7 || art == 2);
+    setzeLabel(16, Text(art == 7 ? L"TST_LAENGE" : L"TST_KORR_EINSTAND_GLASLEISTE"));
+    Zeige(18, Element(19) && Element(19)->IsVisible());
+    Zeige(21, art == 2 || art == 3);
+    setzeLabel(21, art == 3 ? Text(L"ALU_EINSTAND_OFF_DICHTUNG") : m_label21);
+    Zeige(22, art == 2);
+    bool liste = !m.GetZusatzprofil_Artikel() && art != 3 && art != 7;
+    for (int id : {15, 14, 13}) Zeige(id, liste);
+    if (m.GetZusatzprofil_Artikel()) ZeigeBild(0);
+    for (int id : {4, 5}) Zeige(id, art != 7);
     if (T_ListView* list = GetAbwicklungen()) {
         auto cols = list->GetColumns();
         if (cols.size() == 3) {
@@ -219,48 +189,9 @@ void T_Pac_View_ALU_ProfileBearbeitenMasse::ZeigeFelder() {
     ListeFuellen();
 }
 
-void T_Pac_View_ALU_ProfileBearbeitenMasse::SetPacWidgetAccessState(int state) {
-    m_editierbar = state != 1;
-    if (!m_profil) return;
-    int art = m_profil->GetProfilArt();
-    if (m_profil->GetZusatzprofil_Artikel()) {
-        for (int id : {7, 8, 9, 10, 11, 12, 17, 19, 20}) NurLesenAusserEditierbar(id);
-        return;
-    }
-    if (art == 2) {
-        for (int id : {10, 11, 12}) NurLesenAusserEditierbar(id);
-        if (m_profil->GetGlasfalzpro() == 1) {
-            NurLesen(17, true);
-            NurLesen(19, true);
-        }
-        NurLesen(23, true);
-    } else {
-        for (int id : {10, 11, 12, 17, 19}) NurLesenAusserEditierbar(id);
-        if (art == 7 && m_profil->GetMengeneinheit() == 0) NurLesen(17, true);
-    }
-    if (art == 3 && m_profil->GetGlasfalzdaemmung() == 1) NurLesen(19, true);
-    NurLesenAusserEditierbar(20);
-}
-
 void T_Pac_View_ALU_ProfileBearbeitenMasse::UpdateModelData() {
     if (IsInValid()) return;
-    T_Pac_Model_ALU_ProfAllg& m = *m_profil;
-    int art = m.GetProfilArt();
-    NimmZahl(7, [&](double v) { m.SetProfBreite(v); });
-    NimmZahl(8, [&](double v) { m.SetInnBreite(v); });
-    NimmZahl(9, [&](double v) { m.SetProfStaerke(v); });
-    NimmZahl(10, [&](double v) { m.SetTechnAbwickl(v); });
-    NimmZahl(11, [&](double v) { m.SetMechAbwickl(v); });
-    NimmZahl(12, [&](double v) { m.SetGewicht(v); });
-    if (art == 7) NimmZahl(17, [&](double v) { m.SetLaengeVerbinder(v); });
-    if (art == 2) {
-        NimmZahl(17, [&](double v) { m.SetKorrEinGlasleiste(v); });
-        if (m.GetGlasfalzpro() == 1) NimmZahl(19, [&](double v) { m.SetRedGlaseinstand(v); });
-        NimmZahl(23, [&](double v) { m.SetEinstandOffsetGlasleiste(v); });
-        // The engagement of the glass seal is shown for editing; it is kept.
-        NimmZahl(20, [&](double v) { m.SetEinstandGlasdichtung(v); });
-    }
-    if (art == 3) NimmZahl(20, [&](double v) { m.SetEinstandOffsetDichtung(v); });
+    Bindungen()->UpdateModelData();
 }
 
 // ---- roller-shutter profiles
@@ -277,11 +208,14 @@ T_Pac_View_ALU_ProfileBearbMasseRoll::T_Pac_View_ALU_ProfileBearbMasseRoll(T_Pac
 bool T_Pac_View_ALU_ProfileBearbMasseRoll::Create() {
     if (!m_base || !LoadPanel(L"ALU_ROLLPROF_MASSE")) return false;
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    SetPacWidgetAccessState(1);
     if (!GetAbwicklungen()) return false;
     ErzeugeBilder(kBilderRoll, 17, 2, 10, 6, 1);
-    for (int id : {7, 8, 9, 10, 11, 20, 17, 19, 23}) SetValidator(VF::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
-    SetValidator(VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax), Feld(12));
+    using MF = T_Velmar_ProfilMasse;
+    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    Binde({mass(7, MF::F_ProfBreite).ReadOnly(), mass(8, MF::F_InnBreite).ReadOnly(), mass(9, MF::F_ProfStaerke).ReadOnly(),
+           mass(20, MF::F_Nippelmass).ReadOnly(), mass(10, MF::F_TechnAbwickl), mass(11, MF::F_MechAbwickl),
+           ALU_MassFeld(12, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)), mass(17, MF::F_Nutbreite),
+           mass(19, MF::F_Nuttiefe), mass(23, MF::F_EinstandMass)});
     return true;
 }
 
@@ -302,37 +236,15 @@ void T_Pac_View_ALU_ProfileBearbMasseRoll::OnEditGetFocus(T_Event& e) { ZeigeBil
 void T_Pac_View_ALU_ProfileBearbMasseRoll::ZeigeFelder() {
     if (IsInValid()) return;
     T_Pac_Model_ALU_ProfAllg& m = *m_profil;
-    ZeigeZahl(7, m.GetProfBreite());
-    ZeigeZahl(8, m.GetInnBreite());
-    ZeigeZahl(9, m.GetProfStaerke());
-    ZeigeZahl(20, m.GetNippelmass());
-    ZeigeZahl(10, m.GetTechnAbwickl());
-    ZeigeZahl(11, m.GetMechAbwickl());
-    ZeigeZahl(12, m.GetGewicht());
-    ZeigeZahl(17, m.GetNutbreite());
-    ZeigeZahl(19, m.GetNuttiefe());
-    ZeigeZahl(23, m.GetEinstandMass());
-    for (int id : {7, 8, 9, 20, 23}) NurLesen(id, true);
+    Bindungen()->Refresh();
+    // The engagement is editable only after a change of the access state, never right after a display.
+    NurLesen(23, true);
     if (T_Widget* l = Element(21))
         l->SetText(Text(m.GetRolladenprofil() == 0 && m.GetPanzerprofil() == 1 ? L"ROLL_DECKBREITE" : L"ROLL_NIPPELMASS"));
     ListeFuellen();
 }
 
-void T_Pac_View_ALU_ProfileBearbMasseRoll::SetPacWidgetAccessState(int state) {
-    for (int id : {10, 11, 12, 17, 19, 23}) NurLesen(id, state == 1);
-}
-
 void T_Pac_View_ALU_ProfileBearbMasseRoll::UpdateModelData() {
     if (IsInValid()) return;
-    T_Pac_Model_ALU_ProfAllg& m = *m_profil;
-    NimmZahl(7, [&](double v) { m.SetProfBreite(v); });
-    NimmZahl(8, [&](double v) { m.SetInnBreite(v); });
-    NimmZahl(9, [&](double v) { m.SetProfStaerke(v); });
-    NimmZahl(10, [&](double v) { m.SetTechnAbwickl(v); });
-    NimmZahl(11, [&](double v) { m.SetMechAbwickl(v); });
-    NimmZahl(12, [&](double v) { m.SetGewicht(v); });
-    NimmZahl(20, [&](double v) { m.SetNippelmass(v); });
-    NimmZahl(17, [&](double v) { m.SetNutbreite(v); });
-    NimmZahl(19, [&](double v) { m.SetNuttiefe(v); });
-    NimmZahl(23, [&](double v) { m.SetEinstandMass(v); });
+    Bindungen()->UpdateModelData();
 }

@@ -68,14 +68,9 @@ public:
     void InitEnumData() override;
     void RegisterEvents() override;
     void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
     void ZeigeFelder() override;
-    bool IstEditierbar() const { return m_editierbar; }
 private:
     void OnEditGetFocus(T_Event& e);
-    // Read-only unless the access state makes the tab editable.
-    void NurLesenAusserEditierbar(int id) { NurLesen(id, !m_editierbar); }
-    bool m_editierbar = true;
     T_LStringW m_label21;  // the panel's own caption of field 20 (glazing beads)
 };
 
@@ -105,7 +100,6 @@ public:
     void InitEnumData() override;
     void RegisterEvents() override;
     void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
     void ZeigeFelder() override;
 protected:
     bool MitAussen() const override { return false; }

@@ -6,16 +6,28 @@ namespace {
 struct Abzug {
     int id;
     const wchar_t* bild;
-    double (T_Pac_Model_ALU_ProfAllg::*get)() const;
-    void (T_Pac_Model_ALU_ProfAllg::*set)(double);
+    int feld;
 };
 using M = T_Pac_Model_ALU_ProfAllg;
+using MF = T_Velmar_ProfilMasse;
 const Abzug kFluegel[] = {
-    {20, L"FG_PEXUM5", &M::GetAbzugFlgLOR_Aus, &M::SetAbzugFlgLOR_Aus}, {21, L"FG_PEXUM6", &M::GetAbzugFlgU_Aus, &M::SetAbzugFlgU_Aus},
-    {22, L"FG_PEXUM1", &M::GetAbzugStulp1_Aus, &M::SetAbzugStulp1_Aus}, {23, L"FG_PEXUM2", &M::GetAbzugStulp2_Aus, &M::SetAbzugStulp2_Aus},
-    {24, L"FG_PEXUM7", &M::GetAbzugFlgLOR_Inn, &M::SetAbzugFlgLOR_Inn}, {25, L"FG_PEXUM8", &M::GetAbzugFlgU_Inn, &M::SetAbzugFlgU_Inn},
-    {26, L"FG_PEXUM3", &M::GetAbzugStulp1_Inn, &M::SetAbzugStulp1_Inn}, {27, L"FG_PEXUM4", &M::GetAbzugStulp2_Inn, &M::SetAbzugStulp2_Inn},
+    {20, L"FG_PEXUM5", MF::F_AbzugFlgLOR_Aus}, {21, L"FG_PEXUM6", MF::F_AbzugFlgU_Aus},
+    {22, L"FG_PEXUM1", MF::F_AbzugStulp1_Aus}, {23, L"FG_PEXUM2", MF::F_AbzugStulp2_Aus},
+    {24, L"FG_PEXUM7", MF::F_AbzugFlgLOR_Inn}, {25, L"FG_PEXUM8", MF::F_AbzugFlgU_Inn},
+    {26, L"FG_PEXUM3", MF::F_AbzugStulp1_Inn}, {27, L"FG_PEXUM4", MF::F_AbzugStulp2_Inn},
 };
+
+bool Fluegel(const M& m) { return m.IsHauptprofilFluegelEinleger() || m.IsHauptprofilFluegel1Profile() || m.IsHauptprofilFluegel2Profile(); }
+bool Rahmen(const M& m) { return m.IsHauptprofilRahmenprofile() || m.IsHauptprofilEinleger() || m.IsHauptprofilKonterprofile(); }
+
+// Where the usages do not apply, the field shows 0 (unchecked) and is read-only; the stored
+// value stays as it is.
+T_ALU_ProfilBindung NurBei(T_ALU_ProfilBindung b, bool (*gilt)(const M&)) {
+    auto get = b.value.get;
+    b.value.get = [=](M& m) { return gilt(m) ? get(m) : T_Value(0.0); };
+    return b.ReadOnlyWhen([=](M& m) { return !gilt(m); });
+}
+bool FluegelOderRahmen(const M& m) { return Fluegel(m) || Rahmen(m); }
 }  // namespace
 
 T_Pac_ALU_ProfileMasseFuellgen::T_Pac_ALU_ProfileMasseFuellgen(T_PacRunMode* runMode, T_Pac_Basis* parent)
@@ -40,8 +52,14 @@ T_Pac_View_ALU_ProfileMasseFuellgen::T_Pac_View_ALU_ProfileMasseFuellgen(T_Pac_B
 bool T_Pac_View_ALU_ProfileMasseFuellgen::Create() {
     if (!m_base || !LoadPanel(L"ALU_PROFILE_FUELLGEN")) return false;
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    SetPacWidgetAccessState(1);
-    for (int id = 20; id <= 28; ++id) SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
+    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    std::vector<T_ALU_ProfilBindung> table;
+    for (const Abzug& a : kFluegel) table.push_back(NurBei(mass(a.id, a.feld), Fluegel));
+    table.push_back(NurBei(mass(ID_ABZUG_BLD, MF::F_AbzugBld), Rahmen));
+    for (auto [id, feld] : {std::pair{ID_EINSATZ, MF::F_Einsatzfuellung}, {ID_AUFSATZ1, MF::F_Aufsatzfuellung1},
+                            {ID_AUFSATZ2, MF::F_Aufsatzfuellung2}})
+        table.push_back(NurBei(ALU_Bind::Check<M>(id, ALU_Field(&M::Masse, feld)), FluegelOderRahmen));
+    Binde(std::move(table));
     return true;
 }
 
@@ -61,16 +79,6 @@ void T_Pac_View_ALU_ProfileMasseFuellgen::OnEditGetFocus(T_Event& e) {
         if (a.id == id) bild->SetPicture(a.bild);
 }
 
-bool T_Pac_View_ALU_ProfileMasseFuellgen::HatFluegelVerwendung() const {
-    return m_profil && (m_profil->IsHauptprofilFluegelEinleger() || m_profil->IsHauptprofilFluegel1Profile() ||
-                        m_profil->IsHauptprofilFluegel2Profile());
-}
-
-bool T_Pac_View_ALU_ProfileMasseFuellgen::HatRahmenVerwendung() const {
-    return m_profil && (m_profil->IsHauptprofilRahmenprofile() || m_profil->IsHauptprofilEinleger() ||
-                        m_profil->IsHauptprofilKonterprofile());
-}
-
 void T_Pac_View_ALU_ProfileMasseFuellgen::Refresh() {
     // Only a reload message redisplays; there is no list to refill.
     if (IsInValid() || !m_faellig) return;
@@ -79,65 +87,12 @@ void T_Pac_View_ALU_ProfileMasseFuellgen::Refresh() {
 
 void T_Pac_View_ALU_ProfileMasseFuellgen::ZeigeFelder() {
     if (IsInValid()) return;
-    for (int id = 20; id <= 28; ++id) {
-        ZeigeZahl(id, 0.0);
-        NurLesen(id, true);
-    }
-    for (int id : {ID_EINSATZ, ID_AUFSATZ1, ID_AUFSATZ2}) {
-        if (auto* c = Get<T_CheckBox>(m_baseId + id)) c->SetChecked(false);
-        NurLesen(id, true);
-    }
-    bool fluegel = HatFluegelVerwendung(), rahmen = HatRahmenVerwendung();
-    if (fluegel)
-        for (const Abzug& a : kFluegel) {
-            ZeigeZahl(a.id, (m_profil->*a.get)());
-            NurLesen(a.id, false);
-        }
-    if (rahmen) {
-        ZeigeZahl(ID_ABZUG_BLD, m_profil->GetAbzugBld());
-        NurLesen(ID_ABZUG_BLD, false);
-    }
-    if (fluegel || rahmen) {
-        const std::pair<int, bool> boxen[] = {{ID_EINSATZ, m_profil->GetEinsatzfuellung()},
-                                              {ID_AUFSATZ1, m_profil->GetAufsatzfuellung1()},
-                                              {ID_AUFSATZ2, m_profil->GetAufsatzfuellung2()}};
-        for (auto [id, an] : boxen) {
-            NurLesen(id, false);
-            if (auto* c = Get<T_CheckBox>(m_baseId + id)) c->SetChecked(an);
-        }
-    }
-    if (!TGetProfUserManager().IsExclusiveAccess()) SetPacWidgetAccessState(1);
-}
-
-void T_Pac_View_ALU_ProfileMasseFuellgen::SetPacWidgetAccessState(int state) {
-    for (int id = 20; id <= 28; ++id) NurLesen(id, true);
-    for (int id : {ID_EINSATZ, ID_AUFSATZ1, ID_AUFSATZ2}) NurLesen(id, true);
-    if (state == 1) return;
-    bool fluegel = HatFluegelVerwendung(), rahmen = HatRahmenVerwendung();
-    if (fluegel)
-        for (int id = 20; id <= 27; ++id) NurLesen(id, false);
-    if (rahmen) NurLesen(ID_ABZUG_BLD, false);
-    if (fluegel || rahmen)
-        for (int id : {ID_EINSATZ, ID_AUFSATZ1, ID_AUFSATZ2}) NurLesen(id, false);
+    Bindungen()->Refresh();
 }
 
 void T_Pac_View_ALU_ProfileMasseFuellgen::UpdateModelData() {
     if (IsInValid()) return;
-    // Only what the usages let the user edit is written: a deduction shown as 0 because the
-    // profile has no such usage keeps its stored value.
-    bool fluegel = HatFluegelVerwendung(), rahmen = HatRahmenVerwendung();
-    if (fluegel)
-        for (const Abzug& a : kFluegel) NimmZahl(a.id, [&](double v) { (m_profil->*a.set)(v); });
-    if (rahmen) NimmZahl(ID_ABZUG_BLD, [&](double v) { m_profil->SetAbzugBld(v); });
-    if (fluegel || rahmen) {
-        auto an = [this](int id) {
-            auto* c = Get<T_CheckBox>(m_baseId + id);
-            return c && c->IsChecked();
-        };
-        m_profil->SetEinsatzfuellung(an(ID_EINSATZ));
-        m_profil->SetAufsatzfuellung1(an(ID_AUFSATZ1));
-        m_profil->SetAufsatzfuellung2(an(ID_AUFSATZ2));
-    }
+    Bindungen()->UpdateModelData();
 }
 
 void T_Pac_View_ALU_ProfileMasseFuellgen::SetFocusOnPacWidget() {

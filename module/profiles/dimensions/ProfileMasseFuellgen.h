@@ -33,11 +33,8 @@ public:
     void RegisterEvents() override;
     void UpdateModelData() override;
     void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
     void ZeigeFelder() override;
     void Refresh() override;
-    bool HatFluegelVerwendung() const;
-    bool HatRahmenVerwendung() const;
     T_PictureViewer* GetBild() const { return Get<T_PictureViewer>(m_baseId + ID_BILD); }
 private:
     void OnEditGetFocus(T_Event& e);

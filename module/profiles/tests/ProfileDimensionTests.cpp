@@ -180,6 +180,93 @@ TEST_F(ProfileDimensionRoundTrip, WithoutTheAccessNoFieldOrChooseButtonTakesInpu
     }
 }
 
+// ---- every row of every tab's table
+
+// Walks each tab's own binding table, so a field added to a table is covered here without a new
+// test: without the access nothing takes input; with it exactly the rows the table makes editable
+// for that kind do, and what the user typed or ticked there is stored and shown again.
+TEST_F(ProfileDimensionRoundTrip, EveryBoundFieldFollowsTheAccessAndRoundTrips) {
+    struct Tab {
+        const char* name;
+        int art, tab;
+        std::vector<int> verwendung;
+        bool artikel = false;
+        int einheit = 0;
+        bool nichtsEditierbar = false;
+    };
+    const Tab tabs[] = {
+        {"main profile", 1, 12, {F::F_Blendrahmenl}},
+        {"glazing bead", 2, 4, {F::F_Glaslinnen, F::F_Glasfalzpro}},
+        {"seal", 3, 4, {F::F_DichtGlas, F::F_Glasfalzdaemmung}},
+        {"article", 5, 4, {F::F_Dichtecke}, true},
+        {"connector by the piece", 7, 4, {}, false, 1},
+        {"connector by the metre", 7, 4, {}, false, 0},
+        {"roller shutter", 8, 17, {F::F_Rolladenprofil}},
+        {"assembly", 4, 16, {F::F_Fluegel1l}},
+        {"filling generator, sash", 1, 13, {F::F_Fluegel1l}},
+        {"filling generator, frame", 1, 13, {F::F_Blendrahmenl}},
+        {"filling generator, neither", 1, 13, {F::F_Pfosten}, false, 0, true},
+    };
+    int n = 0;
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(t.name);
+        T_ID id = AddProfil(L"B" + T_LStringW::Number(static_cast<long long>(n++)), t.art, t.artikel);
+        SetzeVerwendung(id, t.verwendung);
+        SetzeProfil(id, [&](T_Velmar_ProfileAllg& p) { p.SetMengeneinheit(t.einheit); });
+        Oeffne(id);
+        ASSERT_TRUE(WaehleTab(t.tab));
+        T_ALU_ProfilMasseView* view = View(t.tab);
+        ASSERT_TRUE(view && view->Bindungen());
+        const auto& table = view->Bindungen()->Table();
+        auto shown = [&](const T_ALU_ProfilBindung& b) {
+            T_Widget* w = view->Element(b.id);
+            return w && w->IsVisible() && b.kind != T_BindKind::Access;
+        };
+        for (const auto& b : table)
+            if (shown(b)) EXPECT_FALSE(view->Element(b.id)->AcceptsInput()) << "without the access: " << b.id;
+
+        Exklusiv();
+        std::map<int, double> erwartet;
+        int editierbar = 0;
+        for (const auto& b : table) {
+            if (!shown(b)) continue;
+            const bool soll = b.access != T_BindAccess::Never && b.value.set && !(b.lockedWhen && b.lockedWhen(Profil()));
+            T_Widget* w = view->Element(b.id);
+            EXPECT_EQ(w->AcceptsInput(), soll) << b.id;
+            if (!soll) continue;
+            ++editierbar;
+            if (b.kind == T_BindKind::Number) {
+                double wert = 10.0 + b.id + 0.25;
+                EXPECT_TRUE(view->Feld(b.id)->Type(Zahl(wert))) << b.id;
+                erwartet[b.id] = wert;
+            } else if (b.kind == T_BindKind::Check) {
+                auto* c = dynamic_cast<T_CheckBox*>(w);
+                ASSERT_NE(c, nullptr);
+                bool neu = !c->IsChecked();
+                EXPECT_TRUE(c->Check(neu)) << b.id;
+                erwartet[b.id] = neu ? 1.0 : 0.0;
+            }
+        }
+        EXPECT_EQ(editierbar == 0, t.nichtsEditierbar);
+        if (editierbar > 0) ASSERT_TRUE(Speichern());
+        Oeffne(id);
+        ASSERT_TRUE(WaehleTab(t.tab));
+        for (const auto& b : table) {
+            auto it = erwartet.find(b.id);
+            if (it == erwartet.end()) continue;
+            T_Value v = ALU_ConvertValue(T_FieldType::Double, b.value.get(Profil()));
+            const double* d = std::get_if<double>(&v);
+            ASSERT_NE(d, nullptr) << b.id;
+            EXPECT_DOUBLE_EQ(*d, it->second) << "stored: " << b.id;
+        }
+        EXPECT_FALSE(view->IsContentChanged());
+        TGetProfUserManager().SetExclusiveAccess(false);
+        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
+        T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
 // ---- hidden and read-only fields keep what is stored
 
 TEST_F(ProfileDimensions, FieldsTheUsagesHideKeepTheirStoredValues) {

@@ -8,6 +8,7 @@
 #include "platform/business/prices/Preise.h"
 #include "platform/business/prices/Rabattgruppe.h"
 #include "platform/business/prices/KomponentenPreisgruppe.h"
+#include "platform/business/prices/Stammsatz.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
@@ -41,10 +42,6 @@ PX_STUB_USECASE(T_Uc_ALU_BeschichterRabatt)
 PX_STUB_USECASE(T_Uc_ALU_BeschichterPreisgruppe)
 PX_STUB_USECASE(T_Uc_ALU_BeschichterAusfpal)
 PX_STUB_USECASE(T_Uc_ALU_BedingungsAttribut)
-PX_STUB_USECASE(T_Uc_ALU_ProfilGewichtsKlasse)
-PX_STUB_USECASE(T_Uc_ALU_ProfilDaemmzone)
-PX_STUB_USECASE(T_Uc_ALU_Liefervarianten)
-PX_STUB_USECASE(T_Uc_ALU_Stangenlaenge)
 PX_STUB_USECASE(T_Uc_ALU_Verbinderkennzeichen)
 PX_STUB_USECASE(T_Uc_ALU_VerbinderSets)
 PX_STUB_USECASE(T_Uc_ALU_BearbeitungsMakro)
