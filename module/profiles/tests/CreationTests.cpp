@@ -645,3 +645,93 @@ TEST_F(Creation, ATransferThatFailsOnTheLastTargetOrIsCancelledChangesNoTarget) 
     EXPECT_FALSE(ohne.ProfilDatenUebernehmen(&res));
     EXPECT_TRUE(res.lines.empty());
 }
+
+// The template editor from the general tab of a main profile: refusals keep it open; what the
+// user confirms is the tab's new template with its rebate codes and members, stored on saving.
+TEST_F(Creation, TheTemplateEditorChangesNameRebateCodesAndMembersOfTheProfilesTemplate) {
+    Exklusiv();
+    const T_ID fkI = AddFalzkz(gr1, L"FK-I"), fkA = AddFalzkz(gr1, L"FK-A"), fkB = AddFalzkz(gr1, L"FK-B");
+    (void)fkA;
+    T_ALU_Vorlage3D v = NeueVorlage(2, L"Rahmen alt");
+    v.falzkzInn = L"FK-I";
+    v.falzkzAus = L"FK-A";
+    v.glieder.push_back({L"HP-200", 0, 0, L"M1", 60.0, 2, 1.5, false});
+    const std::string doc = v.ToJson();
+    T_Error err;
+    auto bo = T_VelmarBO_ProfileAllg::Load(WorkSpace(), ids[L"HP-100"], err);
+    bo->Rec().SetT3TecBlob(X_Blob(doc.begin(), doc.end()));
+    ASSERT_TRUE(bo->Update(WorkSpace(), err));
+    Oeffne(1, L"HP-100");
+    const T_LStringW komma(1, T_TSTValidatorFactory::GetDecimalSeparator());
+    struct Schritt { const char* name; int row, col; T_LStringW text; T_LStringW name_; const wchar_t* meldung; };
+    const std::vector<Schritt> refused = {
+        {"no designation", 0, 0, L"", L"   ", L"ALU_VORLAGE_NAME_FEHLT"},
+        {"a width that does not read", 1, 3, L"breit", L"Rahmen neu", L"TST_EINGABE_UNGUELTIG"},
+        {"rotated is 1 or nothing", 1, 6, L"ja", L"Rahmen neu", L"TST_EINGABE_UNGUELTIG"},
+        {"a member profile the group does not have", 2, 2, L"XX-9", L"Rahmen neu", L"ALU_VORLAGE_PROFIL_FEHLT"},
+    };
+    // A cancel leaves the tab's template as it was.
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"Rahmen alt");
+        EXPECT_EQ(w.Find<T_ComboBox>(4)->GetCurrent(), 3) << "FK-I, after none, FK-A and FK-B";
+        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 2), L"HP-200");
+        EXPECT_TRUE(w.Find<T_Edit>(2)->Type(L"Verworfen"));
+        return false;
+    });
+    ASSERT_TRUE(Tab1()->Get<T_PushButton>(30)->Click());
+    EXPECT_EQ(Tab1()->GetT3TecBlob(), X_Blob(doc.begin(), doc.end()));
+    for (const auto& s : refused) {
+        Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [&s](T_DialogWindow& w) {
+            SCOPED_TRACE(s.name);
+            auto* grid = w.Find<T_Grid>(7);
+            // Only this step's cell is wrong.
+            bool ok = w.Find<T_Edit>(2)->Type(s.name_) && grid->EditCell(1, 3, L"60") && grid->EditCell(1, 6, L"") &&
+                      grid->EditCell(2, 2, L"");
+            if (s.row) ok = ok && grid->EditCell(s.row, s.col, s.text);
+            return ok;
+        });
+        Modal().AnswerMessage(s.meldung, T_MessageBox::ResOk);
+    }
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [&komma](T_DialogWindow& w) {
+        auto* grid = w.Find<T_Grid>(7);
+        bool ok = grid->EditCell(1, 3, L"62" + komma + L"5") && grid->EditCell(1, 6, L"") &&
+                  grid->EditCell(2, 1, L"M2") && grid->EditCell(2, 2, L"GL-10") && grid->EditCell(2, 4, L"3") &&
+                  grid->EditCell(2, 6, L"1");
+        return ok && w.Find<T_ComboBox>(6)->Choose(2);  // FK-B
+    });
+    ASSERT_TRUE(Tab1()->Get<T_PushButton>(30)->Click());
+    EXPECT_TRUE(Modal().AllAnswered());
+    // What the assembly tab rebuilds its members from.
+    const ProfilImport3D& p = *Tab1()->GetImport3D();
+    EXPECT_EQ(p.falzkzInnKurz, L"FK-I");
+    EXPECT_EQ(p.falzkzAusKurz, L"FK-B");
+    EXPECT_EQ(p.falzkzAus, fkB);
+    EXPECT_EQ(p.glieder[1].kennung, L"M2");
+    EXPECT_EQ(p.glieder[1].profil, L"GL-10");
+    EXPECT_EQ(p.glieder[1].einfuegepunkt, 3);
+    EXPECT_TRUE(p.glieder[1].gedreht);
+    EXPECT_TRUE(p.glieder[2].profil.empty()) << "unused entries stay empty";
+    ASSERT_TRUE(Speichern());
+    const T_Velmar_ProfileAllg rec = Gespeichert(ids[L"HP-100"]);
+    EXPECT_EQ(rec.GetFalzkzInn(), fkI);
+    EXPECT_EQ(rec.GetFalzkzAus(), fkB);
+    const X_Blob& gespeichert = rec.GetT3TecBlob();
+    T_ALU_Vorlage3D neu;
+    ASSERT_TRUE(T_ALU_Vorlage3D::FromJson(std::string(gespeichert.begin(), gespeichert.end()), neu, err));
+    EXPECT_EQ(neu.name, L"Rahmen neu");
+    EXPECT_EQ(neu.falzkzAus, L"FK-B");
+    ASSERT_EQ(neu.glieder.size(), 2u);
+    EXPECT_DOUBLE_EQ(neu.glieder[0].breite, 62.5);
+    EXPECT_DOUBLE_EQ(neu.glieder[0].einstand, 1.5) << "what the user left stays";
+    EXPECT_FALSE(neu.glieder[0].gedreht);
+    EXPECT_EQ(neu.glieder[1].profil, L"GL-10");
+
+    // A document that does not read is refused with its cause; nothing is edited.
+    ProfilImport3D import;
+    Modal().AnswerMessage(L"ALU_VORLAGE_UNGUELTIG", T_MessageBox::ResOk);
+    const std::string kaputt = "{\"format\": \"pexum-3d-template\", \"version\": 1, \"kind\": 2, \"name\": \"X\", "
+                               "\"members\": [{\"profile\": \"HP-1\", \"x\": \"links\"}]}";
+    EXPECT_FALSE(Profil().Edit3DVorlage(2, X_Blob(kaputt.begin(), kaputt.end()), false, &import));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(import.vorlage.empty());
+}

@@ -569,11 +569,6 @@ void T_Pac_Model_ALU_ProfAllg::TauscheProfil_MapSerRahmenSystemen(const T_LStrin
     if (alt != neu) m_umbenennungen.emplace_back(alt, neu);
 }
 
-bool T_Pac_Model_ALU_ProfAllg::Edit3DVorlage(int, const X_Blob&, bool, ProfilImport3D*) {
-    // The 3D template editor is a tool of its own, not installed here.
-    return false;
-}
-
 bool T_Pac_Model_ALU_ProfAllg::ReloadData() {
     if (!HatProfil()) return true;
     T_ID id = m_profil.GetID();

@@ -2,9 +2,11 @@
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfilVariante.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "platform/framework/UseCase.h"
 #include "platform/runtime/FileName.h"
 #include "platform/widgets/Widgets.h"
+#include <array>
 #include <memory>
 
 namespace TST {
@@ -31,6 +33,12 @@ public:
     bool gewaehlt = false;
     T_LStringW name;
     T_ID vorlageID;
+    // What the template editor leaves besides the template itself: its picture, the rebate
+    // codes by short name (falzkzInn/falzkzAus hold their keys) and the ten member entries (an
+    // entry without a profile short name is unused).
+    X_Blob bild;
+    T_LStringW falzkzInnKurz, falzkzAusKurz;
+    std::array<T_ALU_Vorlage3D::Glied, T_ALU_Vorlage3D::kMaxGlieder> glieder{};
 };
 
 // The usage categories of a profile (groups of usage positions).
@@ -262,7 +270,10 @@ public:
     // The template chooser: lists the templates of the kind that serve import->farbkennzeichen
     // (-1: any); true when the user chose one, which then stands in import.
     bool Choose3DVorlage(int vorlagenArt, ProfilImport3D* import);
-    // Runs the 3D template editor; false when none is installed or the user cancelled.
+    // The 3D template editor on a template document: its name, the rebate codes (of the
+    // profile's group) and the member entries. True when the user confirmed; import then holds
+    // the new document, its picture, the rebate codes (keys and short names) and the entries.
+    // A document that does not read is refused with its cause. The flag has no meaning here.
     bool Edit3DVorlage(int vorlagenArt, const X_Blob& vorlage, bool flag, ProfilImport3D* import);
 
     // The short name a creation or a save as gave the new profile.
