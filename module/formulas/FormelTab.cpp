@@ -6,6 +6,7 @@
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -15,7 +16,7 @@ const T_ALU_FormelTabArt kHauptprofil = {
     L"ALU_PROFILE_FORMELNHP",
     L"PROFILEBEARBEITEN_FORMELNHP",
     {1, 4},
-    [] {
+    [](T_Pac_Model_ALU_ProfAllg&) {
         std::vector<T_ListView::Column> c = {{Text(L"TST_VERBINDUNG"), 150}, {Text(L"ALU_VERBINDUNGSKENNUNG"), 60},
                                              {Text(L"TST_FORMEL"), 150}, {Text(L"TST_KORREKTURMASS"), 60, true},
                                              {Text(L"TST_ANSCHNITT"), 60}, {Text(L"TST_ABSCHNITT"), 60}};
@@ -61,7 +62,7 @@ const T_ALU_FormelTabArt kGlasleiste = {
     L"ALU_PROFILE_FORMELNHP",
     L"PROFILEBEARBEITEN_FORMELNGLAS",
     {2},
-    [] {
+    [](T_Pac_Model_ALU_ProfAllg&) {
         return std::vector<T_ListView::Column>{{Text(L"TST_VERBINDUNG"), 150},    {Text(L"ALU_VERBINDUNGSKENNUNG"), 60},
                                                {Text(L"TST_FORMEL"), 150},        {Text(L"ALU_GUSSECKE"), 60},
                                                {Text(L"ALU_KORREKTURMASS"), 60, true}, {Text(L"ALU_ANSCHLUSS_WAAG"), 60},
@@ -82,7 +83,7 @@ const T_ALU_FormelTabArt kDichtung = {
     L"ALU_PROFILE_FORMELNDICHT",
     L"PROFILEBEARBEITEN_FORMELNDICHT",
     {3},
-    [] {
+    [](T_Pac_Model_ALU_ProfAllg&) {
         return std::vector<T_ListView::Column>{{Text(L"TST_VERBINDUNG"), 150},    {Text(L"ALU_VERBINDUNGSKENNUNG"), 40},
                                                {Text(L"TST_FORMEL"), 120},        {Text(L"TST_DICHTUNGSECKE"), 120},
                                                {Text(L"ALU_KORREKTURMASS"), 40, true}, {Text(L"ALU_ANSCHLUSS_WAAG"), 40},
@@ -145,24 +146,25 @@ bool T_ALU_FormelTabView::Create() {
     if (!m_base || !LoadPanel(m_art.panel)) return false;
     m_liste = Get<T_ListView>(ID_LISTE);
     if (!m_liste || !T_ALU_ViewBasis::Create()) return false;
+    m_liste->SetMultiSelect(m_art.mehrfach);
     // The tab edits nothing itself: each row is saved by its dialog.
     EnableContentChangeReports(false);
     return true;
 }
 
 void T_ALU_FormelTabView::CreatePacCommands() {
-    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), 1202, false);
+    for (auto [knopf, befehl] : m_art.knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(knopf), befehl, false);
 }
 
 void T_ALU_FormelTabView::CreateMenuAndToolBar() {
     if (!m_liste) return;
     auto menu = std::make_unique<T_PopupMenu>();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, 1202);
+    for (int befehl : m_art.menue) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, befehl);
     m_liste->SetContextMenu(std::move(menu));
 }
 
 void T_ALU_FormelTabView::InitEnumData() {
-    if (m_liste) m_liste->SetColumns(m_art.spalten());
+    if (m_liste) m_liste->SetColumns(m_art.spalten(*m_profil));
 }
 
 void T_ALU_FormelTabView::RegisterEvents() {
@@ -173,7 +175,8 @@ void T_ALU_FormelTabView::RegisterEvents() {
 }
 
 bool T_ALU_FormelTabView::IstFuerProfil() const {
-    return m_profil && std::find(m_art.profilArten.begin(), m_art.profilArten.end(), m_profil->GetProfilArt()) != m_art.profilArten.end();
+    return m_profil && (m_art.profilArten.empty() ||
+                        std::find(m_art.profilArten.begin(), m_art.profilArten.end(), m_profil->GetProfilArt()) != m_art.profilArten.end());
 }
 
 void T_ALU_FormelTabView::Update(T_Observable* source, IMvcMsg* msg) {
@@ -192,8 +195,19 @@ void T_ALU_FormelTabView::Refresh() {
 void T_ALU_FormelTabView::ListeFuellen() {
     // Another kind keeps what the list shows.
     if (!m_liste || !IstFuerProfil()) return;
-    // The columns follow construction safety as it is now.
-    if (m_liste->GetColumns().size() != m_art.spalten().size()) m_liste->SetColumns(m_art.spalten());
+    // The columns follow the open profile and construction safety as they are now; the widths
+    // the user gave stay.
+    std::vector<T_ListView::Column> spalten = m_art.spalten(*m_profil), jetzt = m_liste->GetColumns();
+    if (jetzt.size() != spalten.size()) {
+        m_liste->SetColumns(std::move(spalten));
+    } else {
+        bool anders = false;
+        for (size_t i = 0; i < jetzt.size(); ++i) {
+            anders = anders || jetzt[i].hidden != spalten[i].hidden;
+            jetzt[i].hidden = spalten[i].hidden;
+        }
+        if (anders) m_liste->SetColumns(std::move(jetzt));
+    }
     T_ListItemList rows = m_art.zeilen(*m_profil);
     bool leer = rows.empty();
     m_liste->SetRows(std::move(rows));
@@ -202,7 +216,7 @@ void T_ALU_FormelTabView::ListeFuellen() {
 
 void T_ALU_FormelTabView::ListeUpdaten(int row) {
     ListeFuellen();
-    if (m_liste && row >= 0 && row < m_liste->GetRowCount()) m_liste->SetSelection({row});
+    if (m_liste && m_liste->GetRowCount() > 0) m_liste->SetSelection({std::clamp(row, 0, m_liste->GetRowCount() - 1)});
 }
 
 bool T_ALU_FormelTabView::GibDatenFuerSelektItem(T_ListItem& row, int& index) const {
@@ -212,13 +226,24 @@ bool T_ALU_FormelTabView::GibDatenFuerSelektItem(T_ListItem& row, int& index) co
     return true;
 }
 
+T_ListItemList T_ALU_FormelTabView::GibSelektierteZeilen() const {
+    T_ListItemList rows;
+    if (m_liste)
+        for (int r : m_liste->GetSelection()) rows.push_back(m_liste->GetRow(r));
+    return rows;
+}
+
 void T_ALU_FormelTabView::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;
-    if (id == 1200) handled = true;
-    if (id == 1202) {
-        handled = true;
-        enabled = m_liste && m_liste->GetSelection().size() == 1;
+    const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
+    const bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+    switch (id) {
+    case 1200: handled = true; break;
+    case 1202: handled = true; enabled = n == 1; break;
+    case 1206: handled = enabled = m_art.neu && exklusiv; break;
+    case 1207: handled = m_art.loeschen && exklusiv; enabled = handled && n >= 1; break;
+    default: break;
     }
 }
 
@@ -235,10 +260,23 @@ void T_ALU_FormelTabView::SaveUserData() {
 void T_ALU_FormelTabCtrl::DispatchCommand(int id, bool& handled, bool) {
     handled = false;
     if (IsInValid()) return;
+    const T_ALU_FormelTabArt& art = m_tab->GetArt();
     switch (id) {
+    case 50041:
+    case 1206:
+        if (!art.neu) return;
+        ZeileNeu();
+        handled = true;
+        break;
     case 50042:
     case 1202:
         FormelBearbeiten();
+        handled = true;
+        break;
+    case 50040:
+    case 1207:
+        if (!art.loeschen) return;
+        ZeilenLoeschen();
         handled = true;
         break;
     case 50043:
@@ -263,6 +301,17 @@ void T_ALU_FormelTabCtrl::FormelBearbeiten() {
     // Without exactly one selected row there is nothing to edit.
     if (!m_tab->GibDatenFuerSelektItem(row, index)) return;
     if (m_tab->GetArt().bearbeiten(m_pac, row, index)) m_tab->ListeUpdaten(index);
+}
+
+void T_ALU_FormelTabCtrl::ZeileNeu() {
+    // The new row is the last one.
+    if (m_tab->GetArt().neu(m_pac)) m_tab->ListeUpdaten(std::numeric_limits<int>::max());
+}
+
+void T_ALU_FormelTabCtrl::ZeilenLoeschen() {
+    T_ListItemList rows = m_tab->GibSelektierteZeilen();
+    if (rows.empty()) return;
+    m_tab->GetArt().loeschen(*m_tab, *m_profil, rows);
 }
 
 void T_ALU_FormelTabCtrl::ProfilSpeichernUnter() {

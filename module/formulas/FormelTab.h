@@ -3,22 +3,33 @@
 #include "platform/settings/UserSettings.h"
 #include <functional>
 
-// What one formula tab of the profile editor is; the tabs differ only in this row.
+class T_ALU_FormelTabView;
+
+// What one tab of the profile editor's formula and time tabs is; the tabs differ only in this row.
 struct T_ALU_FormelTabArt {
     const wchar_t* panel;
     const wchar_t* layout;            // list layout under "SIZEOF_<layout>"/"<layout>"
-    std::vector<int> profilArten;     // the kinds whose "180" and "183" refill the list
-    // The list's columns (read when the columns are created).
-    std::function<std::vector<T_ListView::Column>()> spalten;
+    std::vector<int> profilArten;     // the kinds whose "180" and "183" refill the list; empty: every kind
+    // The list's columns for the open profile (read when the columns are created and at each refill).
+    std::function<std::vector<T_ListView::Column>(T_Pac_Model_ALU_ProfAllg&)> spalten;
     // The model's rows as the list shows them.
     std::function<T_ListItemList(T_Pac_Model_ALU_ProfAllg&)> zeilen;
     // Opens the dialog of a row (its position in the list); true when the row was saved.
     std::function<bool(T_Pac_Basis* tab, const T_ListItem& row, int index)> bearbeiten;
+    // The push buttons of the panel by command, and the context menu.
+    std::vector<std::pair<int, int>> knoepfe = {{2, 1202}};
+    std::vector<int> menue = {1202};
+    bool mehrfach = false;  // several rows may be selected
+    // New row (1206) and deletion of the selected rows (1207), with the exclusive edit access;
+    // null: the tab has no such command. New is true when a row was saved; deletion refills the
+    // list itself.
+    std::function<bool(T_Pac_Basis* tab)> neu;
+    std::function<void(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg&, const T_ListItemList& rows)> loeschen;
 };
 
-// A formula tab: one row per connection of the open profile; a double click, the push button
-// or the context menu opens the row's dialog (command 1202), which saves the row. Rows cannot be
-// added here (1200 is known and off).
+// A formula or time tab: the rows of the open profile; a double click, the push button or the
+// context menu opens the row's dialog (command 1202), which saves the row. 1200 is known and off;
+// a tab with new rows (1206) and deletion (1207) offers them with the exclusive edit access.
 class T_ALU_FormelTabView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_FormelTabView)
 public:
@@ -37,10 +48,11 @@ public:
     void SaveUserData() override;
     void SetPacWidgetAccessState(int) override {}
     void ListeFuellen();
-    // Refills the list and selects the row at that position again.
+    // Refills the list and selects the row at that position again (the last one past the end).
     void ListeUpdaten(int row);
     // The one selected row and its position; false unless exactly one row is selected.
     bool GibDatenFuerSelektItem(T_ListItem& row, int& index) const;
+    T_ListItemList GibSelektierteZeilen() const;
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_FormelTabArt& GetArt() const { return m_art; }
 private:
@@ -62,6 +74,8 @@ public:
     bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
     bool IsInValid() const { return !m_uc || !m_view; }
     void FormelBearbeiten();
+    void ZeileNeu();
+    void ZeilenLoeschen();
     void ProfilSpeichernUnter();
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;

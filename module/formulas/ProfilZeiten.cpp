@@ -1,207 +1,68 @@
 #include "module/formulas/ProfilZeiten.h"
 #include "module/choosers/Arbeitsplatz.h"
 #include "module/formulas/FormelEditor.h"
-#include "module/profiles/lists/ProfilDialoge.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Resource.h"
 #include <limits>
 
-using TabView = T_Pac_View_ALU_ProfileBearbeitenZeiten;
-using TabCtrl = T_Pac_Ctrl_ALU_ProfileBearbeitenZeiten;
 using DlgView = T_Pac_View_ALU_DialogProfilZeitenBearbeiten;
 using DlgCtrl = T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten;
 
 namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
-bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
 wchar_t Trenner() { return T_TSTValidatorFactory::GetValidatorFactory().GetDecimalSeparator(); }
 }  // namespace
 
 // ---- tab
 
+namespace {
+const T_ALU_FormelTabArt kZeiten = {
+    L"ALU_PROFILE_LISTE_ZEITEN",
+    L"PROFILEBEARBEITEN_ZEITEN",
+    {},
+    [](T_Pac_Model_ALU_ProfAllg& m) {
+        // The variant column belongs to main profiles.
+        return std::vector<T_ListView::Column>{{Text(L"ALU_PROFILVARIANTE"), 250, false, m.GetProfilArt() != 1},
+                                               {Text(L"TST_Formel"), 250},
+                                               {Text(L"TST_Zeit"), 50, true},
+                                               {Text(L"TST_Platz"), 50, true}};
+    },
+    [](T_Pac_Model_ALU_ProfAllg& m) {
+        T_ListItemList rows;
+        m.GibListeZeiten(rows, 1);
+        return rows;
+    },
+    [](T_Pac_Basis* tab, const T_ListItem& row, int) {
+        T_Pac_ALU_DialogProfilZeitenBearbeiten dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_ZeitBearbeiten"), tab,
+                                                      row.data.id, false);
+        return dialog.Start();
+    },
+    {{2, 1206}, {3, 1202}, {4, 1207}},
+    {1206, 1202, 1207},
+    true,
+    [](T_Pac_Basis* tab) {
+        T_Pac_ALU_DialogProfilZeitenBearbeiten dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_ZeitBearbeiten"), tab,
+                                                      T_ID(), true);
+        return dialog.Start();
+    },
+    [](T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg& m, const T_ListItemList& rows) {
+        if (T_MessageBox(L"TST_ZeileLoeschen", L"TST_VerglProfile_loeschen", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+            T_MessageBox::ResYes)
+            return;
+        // A refused deletion is told to the user; the others still go.
+        T_Error abgelehnt;
+        for (const T_ListItem& r : rows)
+            if (!m.DeleteProfilZeit(r.data.id)) abgelehnt.Append(m.GetErrors());
+        tab.ListeUpdaten(0);
+        if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_VerglProfile_loeschen");
+    },
+};
+}  // namespace
+
 T_Pac_ALU_ProfileBearbeitenZeiten::T_Pac_ALU_ProfileBearbeitenZeiten(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new TabView(this, model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new TabCtrl(uc, model, view, this))) {
-        view->CreatePacCommands();
-        view->CreateMenuAndToolBar();
-    }
-}
-
-TabView* T_Pac_ALU_ProfileBearbeitenZeiten::GetView() const { return dynamic_cast<TabView*>(m_view.get()); }
-
-TabView::T_Pac_View_ALU_ProfileBearbeitenZeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_profil(model) {
-    if (m_profil) m_profil->AddObserver(this);
-}
-
-TabView::~T_Pac_View_ALU_ProfileBearbeitenZeiten() {
-    if (m_profil) m_profil->RemoveObserver(this);
-}
-
-bool TabView::Create() {
-    if (!m_base || !LoadPanel(L"ALU_PROFILE_LISTE_ZEITEN")) return false;
-    m_liste = Get<T_ListView>(ID_LISTE);
-    if (!m_liste || !T_ALU_ViewBasis::Create()) return false;
-    m_liste->SetMultiSelect(true);
-    EnableContentChangeReports(false);
-    return true;
-}
-
-void TabView::CreatePacCommands() {
-    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_NEU), 1206, false);
-    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), 1202, false);
-    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_LOESCHEN), 1207, false);
-}
-
-void TabView::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : {1206, 1202, 1207}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    m_liste->SetContextMenu(std::move(menu));
-}
-
-void TabView::InitEnumData() {
-    if (!m_liste) return;
-    m_liste->SetColumns({{Text(L"ALU_PROFILVARIANTE"), 250}, {Text(L"TST_Formel"), 250}, {Text(L"TST_Zeit"), 50, true},
-                         {Text(L"TST_Platz"), 50, true}});
-}
-
-void TabView::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-        if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
-        e.SetProcessed();
-    });
-}
-
-void TabView::Update(T_Observable* source, IMvcMsg* msg) {
-    if (source != m_profil || !msg || !(msg->Find(L"180") || msg->Find(L"183"))) return;
-    m_fuellen = true;
-    Refresh();
-}
-
-void TabView::Refresh() {
-    if (!m_liste || !GetCtrl() || !m_fuellen) return;
-    m_fuellen = false;
-    // The variant column belongs to main profiles.
-    auto spalten = m_liste->GetColumns();
-    if (!spalten.empty()) {
-        spalten[0].hidden = m_profil->GetProfilArt() != 1;
-        m_liste->SetColumns(spalten);
-    }
-    ListeFuellen();
-}
-
-void TabView::ListeFuellen() {
-    if (!m_liste) return;
-    T_ListItemList rows;
-    m_profil->GibListeZeiten(rows, 1);
-    bool leer = rows.empty();
-    m_liste->SetRows(std::move(rows));
-    m_liste->SetSelection(leer ? std::vector<int>{} : std::vector<int>{0});
-}
-
-void TabView::ListeUpdaten(int row) {
-    ListeFuellen();
-    if (m_liste->GetRowCount() > 0) m_liste->SetSelection({std::clamp(row, 0, m_liste->GetRowCount() - 1)});
-}
-
-void TabView::NeuenEintragSelektieren() {
-    ListeFuellen();
-    if (m_liste->GetRowCount() > 0) m_liste->SetSelection({m_liste->GetRowCount() - 1});
-}
-
-bool TabView::GibDatenFuerSelektItem(T_ID& id, int& row) const {
-    if (!m_liste || m_liste->GetSelection().size() != 1) return false;
-    row = m_liste->GetFirstSelected();
-    id = m_liste->GetRow(row).data.id;
-    return true;
-}
-
-std::vector<T_ID> TabView::GibListeSelektierterProfile() const {
-    std::vector<T_ID> ids;
-    if (m_liste)
-        for (int r : m_liste->GetSelection()) ids.push_back(m_liste->GetRow(r).data.id);
-    return ids;
-}
-
-void TabView::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    size_t n = m_liste ? m_liste->GetSelection().size() : 0;
-    switch (id) {
-    case 1200: handled = true; break;
-    case 1202: handled = true; enabled = n == 1; break;
-    case 1206: handled = enabled = Exklusiv(); break;
-    case 1207: handled = Exklusiv(); enabled = handled && n >= 1; break;
-    default: break;
-    }
-}
-
-void TabView::LoadUserData() {
-    if (m_liste) LoadListLayout(L"PROFILEBEARBEITEN_ZEITEN", *m_liste);
-}
-
-void TabView::SaveUserData() {
-    if (m_liste) SaveListLayout(L"PROFILEBEARBEITEN_ZEITEN", *m_liste);
-}
-
-void TabCtrl::DispatchCommand(int id, bool& handled, bool) {
-    handled = false;
-    if (IsInValid()) return;
-    switch (id) {
-    case 50041:
-    case 1206: ZeitenBearbeiten(true); handled = true; break;
-    case 50042:
-    case 1202: ZeitenBearbeiten(false); handled = true; break;
-    case 50040:
-    case 1207: ZeitenLoeschen(); handled = true; break;
-    case 50043:
-    case 1212: {
-        ALU_ProfilDialoge::Anlegen dialog = ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::SpeichernUnter);
-        T_LStringW neu;
-        if (dialog) dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac, neu);
-        // The save as stays for the other receivers of 1212.
-        handled = id == 50043;
-        break;
-    }
-    default: break;
-    }
-}
-
-bool TabCtrl::RejectData() {
-    if (IsInValid()) return false;
-    m_profil->RefreshData();
-    return true;
-}
-
-void TabCtrl::ZeitenBearbeiten(bool neu) {
-    T_ID id;
-    int row = 0;
-    if (!m_liste->GibDatenFuerSelektItem(id, row) && !neu) return;
-    T_Pac_ALU_DialogProfilZeitenBearbeiten dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_ZeitBearbeiten"), m_pac,
-                                                  neu ? T_ID() : id, neu);
-    if (!dialog.Start()) return;
-    if (neu) m_liste->NeuenEintragSelektieren();
-    else m_liste->ListeUpdaten(row);
-}
-
-void TabCtrl::ZeitenLoeschen() {
-    std::vector<T_ID> ids = m_liste->GibListeSelektierterProfile();
-    if (ids.empty()) return;
-    if (T_MessageBox(L"TST_ZeileLoeschen", L"TST_VerglProfile_loeschen", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
-        T_MessageBox::ResYes)
-        return;
-    // A refused deletion is told to the user; the others still go.
-    T_Error abgelehnt;
-    for (const T_ID& id : ids)
-        if (!m_profil->DeleteProfilZeit(id)) abgelehnt.Append(m_profil->GetErrors());
-    m_liste->ListeUpdaten(0);
-    if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_VerglProfile_loeschen");
+    : T_ALU_FormelTab(runMode, parent) {
+    Installiere(kZeiten);
 }
 
 // ---- dialog

@@ -1,61 +1,14 @@
 #pragma once
+#include "module/formulas/FormelTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 
 // The machining times of the open profile: one row per entry (variant, formula, time,
-// workplace); new, edit and delete through the time dialog.
-class T_Pac_ALU_ProfileBearbeitenZeiten : public T_Pac_Basis {
+// workplace); new, edit and delete through the time dialog. One row of the formula tabs' base.
+class T_Pac_ALU_ProfileBearbeitenZeiten : public T_ALU_FormelTab {
     PX_CLASS(T_Pac_ALU_ProfileBearbeitenZeiten)
 public:
     T_Pac_ALU_ProfileBearbeitenZeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    class T_Pac_View_ALU_ProfileBearbeitenZeiten* GetView() const;
-    bool Stop() override { return true; }
-};
-
-class T_Pac_View_ALU_ProfileBearbeitenZeiten : public T_ALU_ViewBasis {
-    PX_CLASS(T_Pac_View_ALU_ProfileBearbeitenZeiten)
-public:
-    enum { ID_LISTE = 1, ID_NEU = 2, ID_BEARBEITEN = 3, ID_LOESCHEN = 4 };
-    T_Pac_View_ALU_ProfileBearbeitenZeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_ProfileBearbeitenZeiten() override;
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetPacWidgetAccessState(int) override {}
-    void ListeFuellen();
-    void ListeUpdaten(int row);
-    void NeuenEintragSelektieren();
-    bool GibDatenFuerSelektItem(T_ID& id, int& row) const;
-    std::vector<T_ID> GibListeSelektierterProfile() const;
-    T_ListView* GetListe() const { return m_liste; }
-private:
-    T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_ListView* m_liste = nullptr;
-    bool m_fuellen = false;
-};
-
-class T_Pac_Ctrl_ALU_ProfileBearbeitenZeiten : public T_Ctrl_Basis {
-    PX_CLASS(T_Pac_Ctrl_ALU_ProfileBearbeitenZeiten)
-public:
-    T_Pac_Ctrl_ALU_ProfileBearbeitenZeiten(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
-                                          T_Pac_View_ALU_ProfileBearbeitenZeiten* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_liste(view) {}
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
-    bool IsInValid() const { return !m_uc || !m_view; }
-    void ZeitenBearbeiten(bool neu);
-    void ZeitenLoeschen();
-private:
-    T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_Pac_View_ALU_ProfileBearbeitenZeiten* m_liste;
 };
 
 // Creates or edits one machining time: formula (in the formula editor of the machining times),

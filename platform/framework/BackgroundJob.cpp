@@ -11,6 +11,8 @@ T_LStringW T_JobStep::Text(const T_LStringW& key, const T_LStringW& value) {
     return TGetResource().GetText(key, value);
 }
 
+void T_JobStep::Progress(const T_LStringW& text) const { T_ProgressState::Get().Report(text, m_index + 1, m_count); }
+
 T_LStringW T_JobStep::Parameter(const T_LStringW& labelKey, const T_LStringW& value) {
     return TGetResource().GetText(labelKey) + L": " + value;
 }
@@ -30,7 +32,7 @@ bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResu
     T_JobStep step(ws, err, log, count);
     if (job.prepare && !job.prepare(step)) return false;
 
-    log.ReportHeadline(T_JobStep::Text(job.titleKey));
+    log.ReportHeadline(T_JobStep::Text(job.headingKey.empty() ? job.titleKey : job.headingKey));
     for (const auto& line : job.parameterLines) log.ReportMessage(line);
     log.ReportMessage(T_LStringW());
 

@@ -19,6 +19,8 @@ public:
     int Count() const { return m_count; }
     void SetIndex(int i) { m_index = i; }
     void Message(const T_LStringW& text) const { m_log.ReportMessage(text); }
+    // The progress dialog shows this text for the item (one it learns while it runs).
+    void Progress(const T_LStringW& text) const;
     void Error(const T_LStringW& text) const { m_log.ReportError(text); }
     // The text of a key with "@(1)" replaced by value.
     static T_LStringW Text(const T_LStringW& key, const T_LStringW& value = {});
@@ -37,6 +39,7 @@ private:
 // write of the run back.
 struct T_BackgroundJob {
     T_LStringW titleKey;  // title of the progress dialog and heading of the log
+    T_LStringW headingKey;  // a heading of the log other than the title; empty: the title
     T_LStringW logName;   // base name of the log file; empty: the run writes no log file
     std::vector<T_LStringW> parameterLines;  // below the heading, followed by an empty line
     struct Item {

@@ -18,7 +18,7 @@ protected:
             EXPECT_TRUE(p.Insert(WorkSpace(), err));
         }
     }
-    T_Pac_View_ALU_ProfileBearbeitenZeiten* Tab() {
+    T_ALU_FormelTabView* Tab() {
         auto* p = TabPac<T_Pac_ALU_ProfileBearbeitenZeiten>();
         return p ? p->GetView() : nullptr;
     }

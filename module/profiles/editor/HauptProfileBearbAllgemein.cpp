@@ -124,6 +124,7 @@ void Ctrl::Profilvariante_Dublizieren(bool& changed) {
     // The copy's conditions and components are rows of their own.
     for (auto& b : kopie->GetBedingungen()) b.SetID(T_ID());
     for (auto& k : kopie->GetVbKomponenten()) k.SetID(T_ID());
+    for (auto& w : kopie->GetIxWerte()) w.SetID(T_ID());
     T_ID quelleID = quelle->GetID(), kopieID = kopie->GetID();
     liste.AddTail(std::move(kopie));
     m_modelProfil->SetIndexProfilvariante(liste.GetCount() - 1);

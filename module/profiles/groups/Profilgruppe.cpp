@@ -16,6 +16,22 @@ void UebernimmDruckText(const T_Edit* feld, T_Pac_Model_ALU_Profilgruppe_bearbei
     model.GetDruckTextForChange().SetText(Sprache(), feld->GetText());
     model.SetDruckText();
 }
+
+using M = T_Pac_Model_ALU_Profilgruppe_bearbeiten;
+using G = T_Velmar_Profilgruppen;
+// The group's fields, for the page and the creation dialog (their panels number them apart).
+// The creation dialog types the short name and is editable as a whole; the page shows the short
+// name only. The picture and the print text of the user's language are shown and taken by hand.
+std::vector<T_Binding<M>> GruppenFelder(bool anlegen, int kurz, int bez, int aktiv, int online, int bild, int druck) {
+    std::vector<T_Binding<M>> t = {ALU_Bind::Text<M>(kurz, ALU_Field(&M::Rec, G::F_Kurzbezeichnung)).ReadOnly(),
+                                   ALU_Bind::Text<M>(bez, ALU_Field(&M::Rec, G::F_Bezeichnung)),
+                                   ALU_Bind::Check<M>(aktiv, ALU_Field(&M::Rec, G::F_Aktiv)),
+                                   ALU_Bind::Text<M>(online, ALU_Field(&M::Rec, G::F_Online)), ALU_Bind::Access<M>(bild),
+                                   ALU_Bind::Access<M>(druck)};
+    if (anlegen)
+        for (auto& b : t) b.Editable();
+    return t;
+}
 }  // namespace
 
 T_Pac_Basis* ALU_CreateProfilgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) {
@@ -82,35 +98,25 @@ T_Pac_View_ALU_Profilgruppe_anlegen::~T_Pac_View_ALU_Profilgruppe_anlegen() {
 
 bool T_Pac_View_ALU_Profilgruppe_anlegen::Create() {
     if (!m_base || !LoadPanel(L"ALU_PROFILGRUPPE_ANLEGEN")) return false;
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelGruppe; },
+                                                 GruppenFelder(true, ID_KURZBEZ, ID_BEZEICHNUNG, ID_AKTIV, ID_ONLINE, ID_BILD, ID_DRUCKTEXT));
     if (!T_ALU_ViewBasis::Create()) return false;
     if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_TSTValidatorFactory::GetErlaubteZeichenFuerSerienName());
     return true;
 }
 
 void T_Pac_View_ALU_Profilgruppe_anlegen::Refresh() {
-    if (IsInValid()) return;
-    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_modelGruppe->GetKurzBez());
-    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelGruppe->GetBezeichnung());
-    SetzeEdit(Get<T_Edit>(ID_ONLINE), m_modelGruppe->GetOnline());
-    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_modelGruppe->GetAktivPassiv() == 1);
+    if (IsInValid() || !m_bind) return;
+    m_bind->Refresh();
     ZeigeDruckText(Get<T_Edit>(ID_DRUCKTEXT), m_modelGruppe->GetDruckText());
 }
 
 void T_Pac_View_ALU_Profilgruppe_anlegen::UpdateModelData() {
-    if (IsInValid()) return;
-    T_Velmar_Profilgruppen rec;
+    if (IsInValid() || !m_bind) return;
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetText(e->GetText().Trimmed());
     m_modelGruppe->InitProfilgruppe();
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) {
-        T_LStringW kurz = e->GetText().Trimmed();
-        e->SetText(kurz);
-        rec.SetKurzbezeichnung(kurz);
-    }
-    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) rec.SetBezeichnung(e->GetText());
-    rec.SetAktiv(0);
-    if (auto* c = Get<T_CheckBox>(ID_AKTIV); c && c->IsChecked()) rec.SetAktiv(1);
-    if (auto* e = Get<T_Edit>(ID_ONLINE)) rec.SetOnline(e->GetText());
+    m_bind->UpdateModelData();
     if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_modelGruppe->SetBildresource(p->GetPicture().ToString());
-    m_modelGruppe->UpdateModelProfilgruppe(rec);
     UebernimmDruckText(Get<T_Edit>(ID_DRUCKTEXT), *m_modelGruppe);
 }
 
@@ -159,15 +165,8 @@ T_Pac_View_ALU_Profilgruppe_bearbeiten::T_Pac_View_ALU_Profilgruppe_bearbeiten(T
                                                                                T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_modelGruppe(model) {
     if (m_modelGruppe) m_modelGruppe->AddObserver(this);
-    using M = T_Pac_Model_ALU_Profilgruppe_bearbeiten;
-    using G = T_Velmar_Profilgruppen;
-    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelGruppe; }, std::vector<T_Binding<M>>{
-        ALU_Bind::Text<M>(ID_KURZBEZ, ALU_Field(&M::Rec, G::F_Kurzbezeichnung)).ReadOnly(),
-        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_Field(&M::Rec, G::F_Bezeichnung)),
-        ALU_Bind::Check<M>(ID_AKTIV, ALU_Field(&M::Rec, G::F_Aktiv)),
-        ALU_Bind::Text<M>(ID_ONLINE, ALU_Field(&M::Rec, G::F_Online)),
-        // The picture and the print text of the user's language: shown and taken below.
-        ALU_Bind::Access<M>(ID_BILD), ALU_Bind::Access<M>(ID_DRUCKTEXT)});
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelGruppe; },
+                                                 GruppenFelder(false, ID_KURZBEZ, ID_BEZEICHNUNG, ID_AKTIV, ID_ONLINE, ID_BILD, ID_DRUCKTEXT));
 }
 
 T_Pac_View_ALU_Profilgruppe_bearbeiten::~T_Pac_View_ALU_Profilgruppe_bearbeiten() {

@@ -49,6 +49,7 @@ public:
     bool IsInValid() const { return !m_base || !m_modelGruppe || !GetCtrl(); }
 private:
     T_Pac_Model_ALU_Profilgruppe_bearbeiten* m_modelGruppe;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_Profilgruppe_bearbeiten>> m_bind;
 };
 
 // The page on which the profile group chosen in the tree is edited.

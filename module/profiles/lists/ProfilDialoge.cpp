@@ -2,6 +2,7 @@
 #include "module/profiles/lists/ProfilAnlegen.h"
 #include "module/profiles/creation/ProfilAnlegen.h"
 #include "module/profiles/creation/ProfilSaveAs.h"
+#include "module/formulas/FormelnAendern.h"
 
 namespace ALU_ProfilDialoge {
 namespace {
@@ -29,7 +30,16 @@ Anlegen Dialog(Art art) {
 
 // The bulk changes belong to the creation, formula, price and finish areas; their entries are
 // filled in as those areas land.
-AufProfilen Massenaenderung(int) { return nullptr; }
+AufProfilen Massenaenderung(int command) {
+    switch (command) {
+    case 1241:
+        return [](T_PacRunMode* runMode, T_Pac_Basis* parent, int, T_SList<T_ID>& profile) {
+            T_Pac_ALU_HauptprofilFormelnAendern dialog(runMode, parent, profile);
+            dialog.Start();
+        };
+    default: return nullptr;
+    }
+}
 
 const wchar_t* Dialogschluessel(int command) {
     switch (command) {

@@ -1,3 +1,4 @@
+#include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/choosers/Standardtexte.h"
 #include "platform/business/shell/MainModel.h"
@@ -5,21 +6,19 @@
 #include <set>
 
 namespace {
-// How one text table maps onto T_ALU_TextZeile.
+// How one text table maps onto T_ALU_TextZeile: the profile group's rows (of one kind, where
+// the table holds several) as a child part of the group.
 template <class R> struct T_TextTable {
-    std::vector<T_Filter> where;                              // the rows the page shows
+    std::vector<T_Filter> only;  // the kind of text
     T_LStringW (*key)(const R&);
     T_LStringW (*text)(const R&);
-    void (*fill)(R&, const T_ALU_TextZeile&);                 // key and text into a record
-    std::function<void(R&)> owner;                            // profile group (and kind) of a new row
+    void (*fill)(R&, const T_ALU_TextZeile&);  // key and text into a record
+    T_ChildPart<R> Part() const { return T_ChildPart<R>(R::F_Profilgruppe, -1, 0, only); }
 };
 
-template <class R> T_ALU_TextZeilen Load(IWorkSpace* ws, const T_TextTable<R>& t) {
+template <class R> T_ALU_TextZeilen Zeilen(const T_TextTable<R>& t, T_ChildPart<R>& part) {
     T_ALU_TextZeilen out;
-    if (!ws) return out;
-    T_Error err;
-    for (auto& rec : T_RecordStore::SelectAs<R>(*ws, t.where, {}, err))
-        out.push_back({rec->GetID(), t.key(*rec), t.text(*rec)});
+    for (int i = 0; i < part.Count(); ++i) out.push_back({part.At(i)->GetID(), t.key(*part.At(i)), t.text(*part.At(i))});
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
         long long x = 0, y = 0;
         if (a.schluessel.ToInt(x) && b.schluessel.ToInt(y)) return x < y;
@@ -28,7 +27,15 @@ template <class R> T_ALU_TextZeilen Load(IWorkSpace* ws, const T_TextTable<R>& t
     return out;
 }
 
-template <class R> bool Save(IWorkSpace* ws, const T_TextTable<R>& t, const T_ALU_TextZeilen& rows, T_Error& err) {
+template <class R> T_ALU_TextZeilen Load(IWorkSpace* ws, const T_TextTable<R>& t, const T_ID& group) {
+    if (!ws) return {};
+    T_Error err;
+    T_ChildPart<R> part = t.Part();
+    part.Load(*ws, group, err);
+    return Zeilen(t, part);
+}
+
+template <class R> bool Save(IWorkSpace* ws, const T_TextTable<R>& t, const T_ID& group, const T_ALU_TextZeilen& rows, T_Error& err) {
     std::set<T_LStringW> keys;
     for (const auto& r : rows) {
         T_LStringW k = r.schluessel.Trimmed();
@@ -44,46 +51,38 @@ template <class R> bool Save(IWorkSpace* ws, const T_TextTable<R>& t, const T_AL
             return false;
         }
     }
+    T_ChildPart<R> part = t.Part();
+    if (!part.Load(*ws, group, err)) return false;
     // Keys must stay unique with the rows the page did not give too.
     std::set<T_ID> given;
     for (const auto& r : rows)
         if (r.id.IsValid()) given.insert(r.id);
-    for (const auto& stored : Load(ws, t))
+    for (const auto& stored : Zeilen(t, part))
         if (!given.count(stored.id) && keys.count(stored.schluessel.Trimmed().Upper())) {
             err.AddTailErrKey(L"TST_STDTEXT_DOPPELT", stored.schluessel);
             return false;
         }
-    T_LockList locks;
-    if (!ws->Begin(locks, err)) return false;
-    bool ok = true;
+    // The given rows change the stored ones; a row emptied of key and text goes.
     for (const auto& r : rows) {
         T_ALU_TextZeile row{r.id, r.schluessel.Trimmed(), r.text};
         bool empty = row.schluessel.empty() && row.text.Trimmed().empty();
         if (row.id.IsValid()) {
-            auto rec = T_RecordStore::LoadAs<R>(*ws, row.id, err);
-            if (!rec) { ok = false; break; }
-            if (empty) ok = T_RecordStore::Delete(*ws, *rec, err);
-            else if (t.key(*rec) != row.schluessel || t.text(*rec) != row.text) {
-                t.fill(*rec, row);
-                ok = T_RecordStore::Update(*ws, *rec, err);
+            int i = part.IndexOf(row.id);
+            if (i < 0) {
+                err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+                return false;
             }
+            if (empty) part.Delete(i);
+            else t.fill(*part.At(i), row);
         } else if (!empty) {
-            R rec;
-            t.owner(rec);
-            t.fill(rec, row);
-            ok = T_RecordStore::Insert(*ws, rec, err);
+            t.fill(part.Add(), row);
         }
-        if (!ok) break;
     }
-    if (!ok) {
-        ws->Rollback();
-        return false;
-    }
-    return ws->Commit(err);
+    return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) { return part.Store(w, group, e); });
 }
 
-T_TextTable<T_Velmar_TexteDichtRahmenFlg> DichtTable(const T_ID& group, const T_LStringW& art) {
-    return {{{"Profilgruppe", group}, {"Art", art}},
+T_TextTable<T_Velmar_TexteDichtRahmenFlg> DichtTable(const T_LStringW& art) {
+    return {{{"Art", art}},
             [](const T_Velmar_TexteDichtRahmenFlg& r) { return T_LStringW::Number(static_cast<long long>(r.GetPosition())); },
             [](const T_Velmar_TexteDichtRahmenFlg& r) { return r.GetText(); },
             [](T_Velmar_TexteDichtRahmenFlg& r, const T_ALU_TextZeile& z) {
@@ -91,24 +90,21 @@ T_TextTable<T_Velmar_TexteDichtRahmenFlg> DichtTable(const T_ID& group, const T_
                 z.schluessel.ToInt(pos);
                 r.SetPosition(static_cast<int32_t>(pos));
                 r.SetText(z.text);
-            },
-            [group, art](T_Velmar_TexteDichtRahmenFlg& r) { r.SetProfilgruppe(group); r.SetArt(art); }};
+            }};
 }
 
-template <class R> T_TextTable<R> KeyedTable(const T_ID& group) {
-    return {{{"Profilgruppe", group}},
+template <class R> T_TextTable<R> KeyedTable() {
+    return {{},
             [](const R& r) { return r.GetBezugkennung(); },
             [](const R& r) { return r.GetBezeichnung(); },
-            [](R& r, const T_ALU_TextZeile& z) { r.SetBezugkennung(z.schluessel); r.SetBezeichnung(z.text); },
-            [group](R& r) { r.SetProfilgruppe(group); }};
+            [](R& r, const T_ALU_TextZeile& z) { r.SetBezugkennung(z.schluessel); r.SetBezeichnung(z.text); }};
 }
 
-T_TextTable<T_Velmar_TextVerglasungskennung> KennungTable(const T_ID& group) {
-    return {{{"Profilgruppe", group}},
+T_TextTable<T_Velmar_TextVerglasungskennung> KennungTable() {
+    return {{},
             [](const T_Velmar_TextVerglasungskennung& r) { return r.GetKennung(); },
             [](const T_Velmar_TextVerglasungskennung& r) { return r.GetText(); },
-            [](T_Velmar_TextVerglasungskennung& r, const T_ALU_TextZeile& z) { r.SetKennung(z.schluessel); r.SetText(z.text); },
-            [group](T_Velmar_TextVerglasungskennung& r) { r.SetProfilgruppe(group); }};
+            [](T_Velmar_TextVerglasungskennung& r, const T_ALU_TextZeile& z) { r.SetKennung(z.schluessel); r.SetText(z.text); }};
 }
 }  // namespace
 
@@ -130,7 +126,7 @@ bool T_Pac_Model_ALU_TextTabelle::MayWrite(const T_ID& group, T_Error& err) {
 
 T_ALU_TextZeilen T_Pac_Model_ALU_TexteDichtRahmenFlg::GetTexteDichtRahmenFlg(const T_ID& group, const T_LStringW& art) {
     if (group.IsNull()) return {};
-    return Load(m_ws, DichtTable(group, art));
+    return Load(m_ws, DichtTable(art), group);
 }
 
 bool T_Pac_Model_ALU_TexteDichtRahmenFlg::SpeichereTexteDichtRahmenFlg(const T_ID& group, const T_LStringW& art,
@@ -147,34 +143,34 @@ bool T_Pac_Model_ALU_TexteDichtRahmenFlg::SpeichereTexteDichtRahmenFlg(const T_I
         }
         r.schluessel = T_LStringW::Number(pos);  // "07" and "7" are one position
     }
-    return Save(m_ws, DichtTable(group, art), normalised, err);
+    return Save(m_ws, DichtTable(art), group, normalised, err);
 }
 
 T_ALU_TextZeilen T_Pac_Model_ALU_EckVbHauptprofil::GibEckVbHauptprofil(const T_ID& group) {
     if (group.IsNull()) return {};
-    return Load(m_ws, KeyedTable<T_Velmar_TexteEckVbHauptprofil>(group));
+    return Load(m_ws, KeyedTable<T_Velmar_TexteEckVbHauptprofil>(), group);
 }
 
 bool T_Pac_Model_ALU_EckVbHauptprofil::SpeichereEckVbHauptprofil(const T_ID& group, const T_ALU_TextZeilen& rows, T_Error& err) {
-    return MayWrite(group, err) && Save(m_ws, KeyedTable<T_Velmar_TexteEckVbHauptprofil>(group), rows, err);
+    return MayWrite(group, err) && Save(m_ws, KeyedTable<T_Velmar_TexteEckVbHauptprofil>(), group, rows, err);
 }
 
 T_ALU_TextZeilen T_Pac_Model_ALU_EckVbGlasleistenDichtungen::GibEckVbGlasleistenDichtungen(const T_ID& group) {
     if (group.IsNull()) return {};
-    return Load(m_ws, KeyedTable<T_Velmar_TexteEckVbGlasleistenDichtungen>(group));
+    return Load(m_ws, KeyedTable<T_Velmar_TexteEckVbGlasleistenDichtungen>(), group);
 }
 
 bool T_Pac_Model_ALU_EckVbGlasleistenDichtungen::SpeichereEckVbGlasleistenDichtungen(const T_ID& group, const T_ALU_TextZeilen& rows,
                                                                                      T_Error& err) {
-    return MayWrite(group, err) && Save(m_ws, KeyedTable<T_Velmar_TexteEckVbGlasleistenDichtungen>(group), rows, err);
+    return MayWrite(group, err) && Save(m_ws, KeyedTable<T_Velmar_TexteEckVbGlasleistenDichtungen>(), group, rows, err);
 }
 
 T_ALU_TextZeilen T_Pac_Model_ALU_TextVerglasungskennung::GetTextVerglasungskennung(const T_ID& group) {
     if (group.IsNull()) return {};
-    return Load(m_ws, KennungTable(group));
+    return Load(m_ws, KennungTable(), group);
 }
 
 bool T_Pac_Model_ALU_TextVerglasungskennung::SpeichereTextVerglasungskennung(const T_ID& group, const T_ALU_TextZeilen& rows,
                                                                            T_Error& err) {
-    return MayWrite(group, err) && Save(m_ws, KennungTable(group), rows, err);
+    return MayWrite(group, err) && Save(m_ws, KennungTable(), group, rows, err);
 }

@@ -145,11 +145,12 @@ template <class R> struct T_NestedRows {
     std::function<bool(const R&, const R&)> same;
 };
 
-// The nested list a row returns from its member function get; the rows' ownerField names the
-// row, orderField (-1 none) is written as their position.
-template <class R, class N>
-T_NestedRows<R> ALU_Nested(std::vector<N>& (R::*get)(), const std::vector<N>& (R::*cget)() const, int ownerField,
-                           int orderField) {
+// The nested list a row returns from its member function get (a vector of records, or a class
+// derived from one); the rows' ownerField names the row, orderField (-1 none) is written as
+// their position.
+template <class R, class L>
+T_NestedRows<R> ALU_Nested(L& (R::*get)(), const L& (R::*cget)() const, int ownerField, int orderField) {
+    using N = typename L::value_type;
     T_NestedRows<R> n;
     n.load = [=](IWorkSpace& ws, R& row, T_Error& err) {
         std::vector<T_Order> order;
@@ -197,8 +198,10 @@ template <class R> class T_ChildPart : public T_ModelPart {
 public:
     // orderField -1: rows keep the order of their keys and no position is written.
     // fixedHead: that many leading rows never move and are never deleted (a base variant).
-    T_ChildPart(int ownerField, int orderField, int fixedHead = 0)
-        : m_owner(ownerField), m_order(orderField), m_fixed(fixedHead) {}
+    // only: further field values that mark the part's rows among the owner's (a kind column);
+    // a deletion or copy of the owner still takes every owned row.
+    T_ChildPart(int ownerField, int orderField, int fixedHead = 0, std::vector<T_Filter> only = {})
+        : m_owner(ownerField), m_order(orderField), m_fixed(fixedHead), m_only(std::move(only)) {}
     void AddNested(T_NestedRows<R> n) { m_nested.push_back(std::move(n)); }
 
     const T_TableDef& Def() const override { return R::StaticDef(); }
@@ -255,13 +258,27 @@ public:
         return true;
     }
     void RemoveAll() { m_rows.clear(); m_current = T_ID(); }
+    // A row at the end as it is: its key is kept (a new one only when it has none) and the
+    // current row stays.
+    R& Append(R row) {
+        if (row.GetID().IsNull()) row.SetID(T_KidFactory::GetNewKid());
+        m_rows.push_back(std::make_unique<R>(std::move(row)));
+        return *m_rows.back();
+    }
+    // Takes a row out whatever the fixed head: a prepared row the user gave up.
+    bool Remove(int i) {
+        if (!At(i)) return false;
+        if (m_rows[i]->GetID() == m_current) m_current = T_ID();
+        m_rows.erase(m_rows.begin() + i);
+        return true;
+    }
 
     bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         std::vector<std::unique_ptr<R>> rows;
         if (root.IsValid()) {
             std::vector<T_Order> order;
             if (m_order >= 0) order.push_back({Def().fields[m_order].name});
-            rows = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, root}}, order, err);
+            rows = T_RecordStore::SelectAs<R>(ws, Where(root), order, err);
             if (err.HasErrors()) return false;
             for (auto& r : rows)
                 for (auto& n : m_nested)
@@ -273,7 +290,7 @@ public:
         return true;
     }
     bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
-        auto stored = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, root}}, {}, err);
+        auto stored = T_RecordStore::SelectAs<R>(ws, Where(root), {}, err);
         if (err.HasErrors()) return false;
         std::set<T_ID> keys;
         std::vector<T_ID> gone;
@@ -291,6 +308,7 @@ public:
         for (int i = 0; i < Count(); ++i) {
             R& row = *m_rows[i];
             row.Set(m_owner, T_Value(root));
+            for (const T_Filter& f : m_only) row.Set(Def().Resolve(f.field), f.value);
             if (m_order >= 0) row.Set(m_order, T_Value(std::in_place_type<int32_t>, i));
             if (!ALU_Parts::Upsert(ws, row, keys, err)) return false;
             for (auto& n : m_nested)
@@ -336,12 +354,18 @@ public:
     }
 
 private:
+    std::vector<T_Filter> Where(const T_ID& root) const {
+        std::vector<T_Filter> where = m_only;
+        where.insert(where.begin(), T_Filter{Def().fields[m_owner].name, T_Value(root)});
+        return where;
+    }
     static std::vector<std::unique_ptr<R>> CopyRows(const std::vector<std::unique_ptr<R>>& from) {
         std::vector<std::unique_ptr<R>> out;
         for (auto& r : from) out.push_back(std::make_unique<R>(*r));
         return out;
     }
     int m_owner, m_order, m_fixed;
+    std::vector<T_Filter> m_only;
     std::vector<std::unique_ptr<R>> m_rows, m_loaded;
     std::vector<T_NestedRows<R>> m_nested;
     T_ID m_current;

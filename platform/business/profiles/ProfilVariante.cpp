@@ -53,6 +53,8 @@ void T_Velmar_ProfilVariante::Store(T_Archive& a) const {
     for (const auto& b : m_bedingungen) ALU_StoreRecord(b, a);
     a.WriteInt32(static_cast<int32_t>(m_vbKomponenten.size()));
     for (const auto& k : m_vbKomponenten) ALU_StoreRecord(k, a);
+    a.WriteInt32(static_cast<int32_t>(m_ixWerte.size()));
+    for (const auto& w : m_ixWerte) ALU_StoreRecord(w, a);
 }
 
 bool T_Velmar_ProfilVariante::Load(T_Archive& a) {
@@ -66,80 +68,72 @@ bool T_Velmar_ProfilVariante::Load(T_Archive& a) {
     m_vbKomponenten.assign(static_cast<size_t>(n), T_Velmar_ProfilVarVbKomponente());
     for (auto& k : m_vbKomponenten)
         if (!ALU_LoadRecord(k, a)) return false;
+    if (!a.ReadInt32(n) || n < 0) return false;
+    m_ixWerte.assign(static_cast<size_t>(n), T_Velmar_ProfilvarianteIxWert());
+    for (auto& w : m_ixWerte)
+        if (!ALU_LoadRecord(w, a)) return false;
     return true;
+}
+
+// ---- Ix values
+
+int T_Velmar_ProfilvarianteIxWertListe::AddSorted(const T_Velmar_ProfilvarianteIxWert& wert) {
+    auto at = std::upper_bound(begin(), end(), wert, [](const auto& a, const auto& b) {
+        return a.GetStuetzweite() < b.GetStuetzweite();
+    });
+    return static_cast<int>(insert(at, wert) - begin());
+}
+
+int T_Velmar_ProfilvarianteIxWertListe::IndexOfStuetzweite(int stuetzweite) const {
+    for (size_t i = 0; i < size(); ++i)
+        if ((*this)[i].GetStuetzweite() == stuetzweite) return static_cast<int>(i);
+    return -1;
 }
 
 // ---- list
 
-T_Velmar_ProfilVarianteListe& T_Velmar_ProfilVarianteListe::operator=(const T_Velmar_ProfilVarianteListe& other) {
-    if (this == &other) return *this;
-    m_items.clear();
-    for (const auto& v : other.m_items) m_items.push_back(v->CreateCopy());
-    return *this;
-}
-
-T_Velmar_ProfilVariante* T_Velmar_ProfilVarianteListe::GetAt(int index) {
-    return index >= 0 && index < GetCount() ? m_items[index].get() : nullptr;
-}
-
-const T_Velmar_ProfilVariante* T_Velmar_ProfilVarianteListe::GetAt(int index) const {
-    return index >= 0 && index < GetCount() ? m_items[index].get() : nullptr;
-}
-
-int T_Velmar_ProfilVarianteListe::IndexOf(const T_ID& id) const {
-    for (int i = 0; i < GetCount(); ++i)
-        if (m_items[i]->GetID() == id) return i;
-    return -1;
+T_Velmar_ProfilVarianteListe::T_Velmar_ProfilVarianteListe()
+    : T_ChildPart(T_Velmar_ProfilVarianten::F_Profil, T_Velmar_ProfilVarianten::F_Reihenfolge, 1) {
+    using V = T_Velmar_ProfilVariante;
+    AddNested(ALU_Nested(&V::GetBedingungen, &V::GetBedingungen, T_Velmar_ProfilVarBedingung::F_Variante,
+                         T_Velmar_ProfilVarBedingung::F_Reihenfolge));
+    AddNested(ALU_Nested(&V::GetVbKomponenten, &V::GetVbKomponenten, T_Velmar_ProfilVarVbKomponente::F_Variante,
+                         T_Velmar_ProfilVarVbKomponente::F_Reihenfolge));
+    AddNested(ALU_Nested(&V::GetIxWerte, &V::GetIxWerte, T_Velmar_ProfilvarianteIxWert::F_Variante,
+                         T_Velmar_ProfilvarianteIxWert::F_Reihenfolge));
 }
 
 T_Velmar_ProfilVariante* T_Velmar_ProfilVarianteListe::AddTail(std::unique_ptr<T_Velmar_ProfilVariante> v) {
-    if (!v) return nullptr;
-    m_items.push_back(std::move(v));
-    return m_items.back().get();
-}
-
-void T_Velmar_ProfilVarianteListe::RemoveLast() {
-    if (!m_items.empty()) m_items.pop_back();
-}
-
-void T_Velmar_ProfilVarianteListe::RemoveAt(int index) {
-    if (index >= 0 && index < GetCount()) m_items.erase(m_items.begin() + index);
+    return v ? &Append(std::move(*v)) : nullptr;
 }
 
 int T_Velmar_ProfilVarianteListe::GetNextVariantenNummer() const {
     int next = 0;
-    for (const auto& v : m_items) next = std::max(next, v->GetVariantenNummer() + 1);
+    for (int i = 0; i < Count(); ++i) next = std::max(next, At(i)->GetVariantenNummer() + 1);
     return next;
 }
 
 bool T_Velmar_ProfilVarianteListe::MoveElement(int& index, bool up) {
     int target = up ? index - 1 : index + 1;
-    if (index < 1 || target < 1 || index >= GetCount() || target >= GetCount()) return false;
-    std::swap(m_items[index], m_items[target]);
+    if (!Move(index, target - index)) return false;
     index = target;
     return true;
 }
 
-int64_t T_Velmar_ProfilVarianteListe::GetArchiveSize() const {
-    T_Archive a;
-    Store(a);
-    return a.GetSize();
-}
-
 void T_Velmar_ProfilVarianteListe::Store(T_Archive& a) const {
     a.WriteInt32(GetCount());
-    for (const auto& v : m_items) v->Store(a);
+    for (int i = 0; i < Count(); ++i) At(i)->Store(a);
 }
 
 bool T_Velmar_ProfilVarianteListe::Load(T_Archive& a) {
     int32_t n = 0;
     if (!a.ReadInt32(n) || n < 0) return false;
-    std::vector<std::unique_ptr<T_Velmar_ProfilVariante>> items;
-    for (int32_t i = 0; i < n; ++i) {
-        auto v = std::make_unique<T_Velmar_ProfilVariante>();
-        if (!v->Load(a)) return false;
-        items.push_back(std::move(v));
-    }
-    m_items = std::move(items);
+    std::vector<T_Velmar_ProfilVariante> items(static_cast<size_t>(n));
+    for (auto& v : items)
+        if (!v.Load(a)) return false;
+    const T_RowRef current = RefAt(CurrentIndex());
+    RemoveAll();
+    for (auto& v : items) Append(std::move(v));
+    SetCurrentKey(current.key);
     return true;
 }

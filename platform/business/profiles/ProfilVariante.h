@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include <memory>
@@ -14,7 +15,17 @@ public:
     }
 };
 
+using T_Velmar_VerbundKomponente = T_Velmar_ProfilVarVbKomponente;
 using T_Velmar_VbKomponentenListe = std::vector<T_Velmar_ProfilVarVbKomponente>;
+
+// The Ix values of a variant, kept in ascending support distance.
+class T_Velmar_ProfilvarianteIxWertListe : public std::vector<T_Velmar_ProfilvarianteIxWert> {
+public:
+    // Inserts the value at its place by support distance (after equal ones); its index.
+    int AddSorted(const T_Velmar_ProfilvarianteIxWert& wert);
+    // The index of the value at that support distance; -1 when there is none.
+    int IndexOfStuetzweite(int stuetzweite) const;
+};
 
 // One variant of a profile with what it carries: its conditions and its compound components.
 class T_Velmar_ProfilVariante : public T_Velmar_ProfilVarianten {
@@ -26,6 +37,8 @@ public:
     const T_Velmar_AttributEntryListe& GetBedingungen() const { return m_bedingungen; }
     T_Velmar_VbKomponentenListe& GetVbKomponenten() { return m_vbKomponenten; }
     const T_Velmar_VbKomponentenListe& GetVbKomponenten() const { return m_vbKomponenten; }
+    T_Velmar_ProfilvarianteIxWertListe& GetIxWerte() { return m_ixWerte; }
+    const T_Velmar_ProfilvarianteIxWertListe& GetIxWerte() const { return m_ixWerte; }
 
     // The multilingual print text kept in the variant's print-text field.
     T_MultiLanguageRTFText GetDrucktext() const;
@@ -40,40 +53,38 @@ public:
 private:
     T_Velmar_AttributEntryListe m_bedingungen;
     T_Velmar_VbKomponentenListe m_vbKomponenten;
+    T_Velmar_ProfilvarianteIxWertListe m_ixWerte;
 };
 
-// The variants of a profile in their order; index 0 is the base variant, which never moves.
-class T_Velmar_ProfilVarianteListe {
+// The variants of a profile in their order, a child part of the profile: read and written with
+// each variant's conditions, compound components and Ix values. Index 0 is the base variant,
+// which never moves and is never deleted; rows keep their keys, so a dialog holds a variant by
+// its key (RefAt, Find) and finds it again after a reload.
+class T_Velmar_ProfilVarianteListe : public T_ChildPart<T_Velmar_ProfilVariante> {
 public:
-    T_Velmar_ProfilVarianteListe() = default;
-    T_Velmar_ProfilVarianteListe(const T_Velmar_ProfilVarianteListe& other) { *this = other; }
-    T_Velmar_ProfilVarianteListe& operator=(const T_Velmar_ProfilVarianteListe& other);
+    T_Velmar_ProfilVarianteListe();
 
-    int GetCount() const { return static_cast<int>(m_items.size()); }
-    bool IsEmpty() const { return m_items.empty(); }
-    // Null outside the list.
-    T_Velmar_ProfilVariante* GetAt(int index);
-    const T_Velmar_ProfilVariante* GetAt(int index) const;
-    T_Velmar_ProfilVariante* GetBasis() { return GetAt(0); }
-    const T_Velmar_ProfilVariante* GetBasis() const { return GetAt(0); }
-    int IndexOf(const T_ID& id) const;
+    int GetCount() const { return Count(); }
+    T_Velmar_ProfilVariante* GetAt(int index) { return At(index); }
+    const T_Velmar_ProfilVariante* GetAt(int index) const { return At(index); }
+    T_Velmar_ProfilVariante* GetBasis() { return At(0); }
+    const T_Velmar_ProfilVariante* GetBasis() const { return At(0); }
 
+    // Appends the variant as it is (its key kept, a new one when it has none).
     T_Velmar_ProfilVariante* AddTail(std::unique_ptr<T_Velmar_ProfilVariante> v);
-    void RemoveLast();
-    void RemoveAt(int index);
-    void RemoveAll() { m_items.clear(); }
+    void RemoveLast() { Remove(Count() - 1); }
+    // Any variant, the base one too (the caller decides).
+    void RemoveAt(int index) { Remove(index); }
 
     // One more than the highest variant number (0 for an empty list).
     int GetNextVariantenNummer() const;
     // Moves the variant at index one place; index follows it. Nothing moves onto or off index 0.
     bool MoveElement(int& index, bool up);
 
-    int64_t GetArchiveSize() const;
+    // The whole list into an archive and back (a page's snapshot of the variants).
     void Store(T_Archive& a) const;
     bool Load(T_Archive& a);
-
-private:
-    std::vector<std::unique_ptr<T_Velmar_ProfilVariante>> m_items;
+    using T_ChildPart<T_Velmar_ProfilVariante>::Load;
 };
 
 // A record's field values into an archive and back, tagged by their field type.

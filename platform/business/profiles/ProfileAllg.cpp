@@ -18,69 +18,6 @@ template <class R> std::vector<std::unique_ptr<R>> Rows(IWorkSpace& ws, const st
     return T_RecordStore::SelectAs<R>(ws, where, order, err);
 }
 
-// The variants of a profile with their conditions and components, in their order.
-bool LadeVarianten(IWorkSpace& ws, const T_ID& profil, T_Velmar_ProfilVarianteListe& out, T_Error& err) {
-    out.RemoveAll();
-    auto rows = Rows<T_Velmar_ProfilVarianten>(ws, {{"Profil", profil}}, {{"Reihenfolge"}}, err);
-    if (err.HasErrors()) return false;
-    for (auto& r : rows) {
-        auto v = std::make_unique<T_Velmar_ProfilVariante>();
-        static_cast<T_Velmar_ProfilVarianten&>(*v) = *r;
-        for (auto& b : Rows<T_Velmar_AttributEntry>(ws, {{"Variante", r->GetID()}}, {{"Reihenfolge"}}, err))
-            v->GetBedingungen().push_back(*b);
-        for (auto& k : Rows<T_Velmar_ProfilVarVbKomponente>(ws, {{"Variante", r->GetID()}}, {{"Reihenfolge"}}, err))
-            v->GetVbKomponenten().push_back(*k);
-        if (err.HasErrors()) return false;
-        out.AddTail(std::move(v));
-    }
-    return true;
-}
-
-// Writes the variant list of a profile: variants no longer in the list go with what they own,
-// the others are written in list order with their conditions and components.
-bool SchreibeVarianten(IWorkSpace& ws, const T_ID& profil, T_Velmar_ProfilVarianteListe& liste, T_Error& err) {
-    auto vorhanden = Rows<T_Velmar_ProfilVarianten>(ws, {{"Profil", profil}}, {}, err);
-    if (err.HasErrors()) return false;
-    std::set<T_ID> existing;
-    std::vector<T_ID> weg;
-    for (auto& r : vorhanden) {
-        existing.insert(r->GetID());
-        if (liste.IndexOf(r->GetID()) < 0) weg.push_back(r->GetID());
-    }
-    if (!weg.empty()) {
-        T_RecordList rows;
-        if (!ALU_CollectWithOwned(ws, T_Velmar_ProfilVarianten::StaticDef(), weg, rows, err)) return false;
-        if (!ALU_DeleteRows(ws, rows, err)) return false;
-    }
-    for (int i = 0; i < liste.GetCount(); ++i) {
-        T_Velmar_ProfilVariante& v = *liste.GetAt(i);
-        v.SetProfil(profil);
-        v.SetReihenfolge(i);
-        T_Velmar_ProfilVarianten rec = v;
-        if (!ALU_Parts::Upsert(ws, rec, existing, err)) return false;
-        v.SetID(rec.GetID());
-        int64_t n = 0;
-        if (!T_RecordStore::DeleteWhere(ws, T_Velmar_AttributEntry::StaticDef(), {{"Variante", v.GetID()}}, n, err) ||
-            !T_RecordStore::DeleteWhere(ws, T_Velmar_ProfilVarVbKomponente::StaticDef(), {{"Variante", v.GetID()}}, n, err))
-            return false;
-        int j = 0;
-        for (auto& b : v.GetBedingungen()) {
-            b.SetVariante(v.GetID());
-            b.SetReihenfolge(j++);
-            if (b.GetID().IsNull()) b.SetID(T_KidFactory::GetNewKid());
-            if (!T_RecordStore::Insert(ws, b, err)) return false;
-        }
-        j = 0;
-        for (auto& k : v.GetVbKomponenten()) {
-            k.SetVariante(v.GetID());
-            k.SetReihenfolge(j++);
-            if (k.GetID().IsNull()) k.SetID(T_KidFactory::GetNewKid());
-            if (!T_RecordStore::Insert(ws, k, err)) return false;
-        }
-    }
-    return true;
-}
-
 bool SameKurzbez(const T_LStringW& a, const T_LStringW& b) { return a.Trimmed().EqualsNoCase(b.Trimmed()); }
 }  // namespace
 
@@ -89,44 +26,10 @@ bool ALU_LoescheProfilMitAbhaengigen(IWorkSpace& ws, const T_ID& profil, T_Error
     return ALU_DeleteWithOwned(ws, T_Velmar_ProfileAllg::StaticDef(), profil, err);
 }
 
-// ---- the variants as a part
-
-bool T_ALU_VariantenPart::Load(IWorkSpace& ws, const T_ID& root, T_Error& err) {
-    if (root.IsNull()) {
-        m_list.RemoveAll();
-        return true;
-    }
-    return LadeVarianten(ws, root, m_list, err);
-}
-
-bool T_ALU_VariantenPart::Store(IWorkSpace& ws, const T_ID& root, T_Error& err) {
-    return SchreibeVarianten(ws, root, m_list, err);
-}
-
-bool T_ALU_VariantenPart::IsChanged() const {
-    if (m_list.GetCount() != m_loaded.GetCount()) return true;
-    for (int i = 0; i < m_list.GetCount(); ++i) {
-        const T_Velmar_ProfilVariante &a = *m_list.GetAt(i), &b = *m_loaded.GetAt(i);
-        if (!(static_cast<const T_Record&>(a) == static_cast<const T_Record&>(b)) || a.GetBedingungen() != b.GetBedingungen() ||
-            a.GetVbKomponenten() != b.GetVbKomponenten())
-            return true;
-    }
-    return false;
-}
-
-void T_ALU_VariantenPart::ForgetKeys() {
-    for (int i = 0; i < m_list.GetCount(); ++i) {
-        T_Velmar_ProfilVariante& v = *m_list.GetAt(i);
-        v.SetID(T_ID());
-        for (auto& b : v.GetBedingungen()) b.SetID(T_ID());
-        for (auto& k : v.GetVbKomponenten()) k.SetID(T_ID());
-    }
-}
-
 // ---- model
 
 T_Pac_Model_ALU_ProfAllg::T_Pac_Model_ALU_ProfAllg(IWorkSpace* ws) : T_Model_Basis(ws) {
-    m_parts.Add(m_variantenPart);
+    m_parts.Add(m_varianten);
     m_parts.Add(m_zulVwPart);
     m_parts.Add(m_massePart);
 }
@@ -200,7 +103,6 @@ T_ListItemList T_Pac_Model_ALU_ProfAllg::GetListeProfilgewichtsklasse() const {
 
 void T_Pac_Model_ALU_ProfAllg::Clear() {
     m_parts.Clear();
-    m_variante = T_RowRef{};
     m_parts.TakeSnapshot();
 }
 
@@ -215,7 +117,7 @@ bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg(const T_ID& profilgruppe, const T_
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg_ByKid(const T_ID& id) {
     m_errors.Clear();
-    if (!m_ws || !m_allgPart.Load(*m_ws, id, m_errors) || !m_variantenPart.Load(*m_ws, id, m_errors)) {
+    if (!m_ws || !m_allgPart.Load(*m_ws, id, m_errors) || !m_varianten.Load(*m_ws, id, m_errors)) {
         Clear();
         return false;
     }
@@ -224,7 +126,7 @@ bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg_ByKid(const T_ID& id) {
     m_massePart.Reset(id);
     m_profilID = id;
     m_profilbez = m_profil.GetKurzbezeichnung();
-    m_variante = T_RowRef{};
+    m_varianten.SetCurrent(-1);
     m_parts.TakeSnapshot();
     return true;
 }
@@ -389,7 +291,7 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilAllg(const int&) {
         return false;
     }
     if (!CheckKurzbez(m_profil.GetProfilgruppe(), m_profil.GetID())) return false;
-    if (!m_parts.Write(m_ws, m_profil, {&m_variantenPart}, true, m_errors)) return false;
+    if (!m_parts.Write(m_ws, m_profil, {&m_varianten}, true, m_errors)) return false;
     m_profilbez = m_profil.GetKurzbezeichnung();
     return true;
 }
@@ -574,9 +476,9 @@ bool T_Pac_Model_ALU_ProfAllg::ReloadData() {
     T_ID id = m_profil.GetID();
     T_ID group = m_profil.GetProfilgruppe();
     // A variant dialog open under the reload keeps its variant (by key).
-    const T_RowRef variante = m_variante;
+    const T_RowRef variante = m_varianten.RefAt(m_varianten.CurrentIndex());
     if (!LoadProfilAllg_ByKid(id)) return false;
-    m_variante = variante;
+    m_varianten.SetCurrentKey(variante.key);
     return LoadProfilZulVw(group, id) && LoadProfilMasse(group, id);
 }
 

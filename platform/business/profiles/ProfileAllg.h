@@ -48,27 +48,6 @@ enum class T_ALU_VerwendungsKategorie {
     Verstaerkungen, Zusatzprofile, Anzahl
 };
 
-// The variants of a profile as a part of the model: the list the variant operations work on,
-// read and written with each variant's conditions and components.
-class T_ALU_VariantenPart : public T_ModelPart {
-public:
-    const T_TableDef& Def() const override { return T_Velmar_ProfilVarianten::StaticDef(); }
-    bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override;
-    bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override;
-    void Clear() override { m_list.RemoveAll(); }
-    void TakeSnapshot() override { m_loaded = m_list; }
-    void Restore() override { m_list = m_loaded; }
-    bool IsChanged() const override;
-    void ForgetKeys() override;
-    bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const override {
-        return ALU_Parts::CollectOwned(ws, Def(), T_Velmar_ProfilVarianten::F_Profil, root, out, err);
-    }
-    T_Velmar_ProfilVarianteListe& List() { return m_list; }
-    const T_Velmar_ProfilVarianteListe& List() const { return m_list; }
-private:
-    T_Velmar_ProfilVarianteListe m_list, m_loaded;
-};
-
 // The shared profile model: the one profile open in the editor with its general data, its
 // variants (index 0 the base variant), its usage positions and its dimensions. The explorer
 // list, the editor frame and every tab of the editor observe it.
@@ -160,11 +139,8 @@ public:
     const T_Velmar_ProfilVarianteListe& GetListeProfilVarianten() const { return m_varianten; }
     // The variant the variant dialog edits, kept by its key: after a reload the index is where
     // that variant stands now, -1 when it is gone.
-    void SetIndexProfilvariante(int index) {
-        const T_Velmar_ProfilVariante* v = m_varianten.GetAt(index);
-        m_variante = v ? T_RowRef{v->GetID()} : T_RowRef{};
-    }
-    int GetIndexProfilvariante() const { return m_variante.IsNull() ? -1 : m_varianten.IndexOf(m_variante.key); }
+    void SetIndexProfilvariante(int index) { m_varianten.SetCurrent(index); }
+    int GetIndexProfilvariante() const { return m_varianten.CurrentIndex(); }
     // The short name the variant dialog works with.
     void SetAktuelleKurzbez(const T_LStringW& k) { m_aktuelleKurzbez = k; }
     const T_LStringW& GetAktuelleKurzbez() const { return m_aktuelleKurzbez; }
@@ -226,6 +202,7 @@ public:
     const T_Velmar_ProfilMasse& GetMasseRecord() const { return m_masse; }
 #include "platform/business/profiles/ProfileAllgVerwendungMasse.inc"
 #include "platform/business/profiles/ProfileFormeln.inc"
+#include "platform/business/profiles/ProfileVarianten.inc"
 
     // ---- writing (every write needs the module's exclusive edit access; a refusal leaves the
     // database as it was and its reasons in GetErrors())
@@ -305,12 +282,11 @@ private:
 
     // The parts: the general record, its variants, the usage and the dimension record.
     T_RootPart<T_Velmar_ProfileAllg> m_allgPart;
-    T_ALU_VariantenPart m_variantenPart;
+    T_Velmar_ProfilVarianteListe m_varianten;
     T_OnePart<T_Velmar_ProfilZulVw> m_zulVwPart{T_Velmar_ProfilZulVw::F_Profil};
     T_OnePart<T_Velmar_ProfilMasse> m_massePart{T_Velmar_ProfilMasse::F_Profil};
     T_ModelParts m_parts{m_allgPart};
     T_Velmar_ProfileAllg& m_profil = m_allgPart.Rec();
-    T_Velmar_ProfilVarianteListe& m_varianten = m_variantenPart.List();
     T_Velmar_ProfilZulVw& m_zulVw = m_zulVwPart.Rec();
     T_Velmar_ProfilMasse& m_masse = m_massePart.Rec();
     // What was last read or written of the general record, for RefreshData.
@@ -318,7 +294,6 @@ private:
 
     T_LStringW m_profilbez, m_aktuelleKurzbez, m_newKurzbez;
     T_ID m_profilID;
-    T_RowRef m_variante;
     bool m_checked[static_cast<int>(T_ALU_VerwendungsKategorie::Anzahl)] = {};
     T_Kid_Array m_selectIDs;
     std::vector<T_LStringW> m_neueVarianten;

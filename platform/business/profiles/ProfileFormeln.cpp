@@ -31,6 +31,10 @@ std::map<T_LStringW, T_LStringW> EigeneBezeichnungen(IWorkSpace* ws, const T_ID&
 
 int T_Pac_Model_ALU_ProfAllg::GibAnzahlEckverbindungen() { return static_cast<int>(std::size(kEckverbindungen)); }
 
+T_LStringW T_Pac_Model_ALU_ProfAllg::GibCodeEckverbindung(int n) {
+    return n >= 1 && n <= GibAnzahlEckverbindungen() ? T_LStringW(kEckverbindungen[n - 1]) : T_LStringW();
+}
+
 void T_Pac_Model_ALU_ProfAllg::GetListeEckVerbindungen(T_ListItemList& out) const {
     out.clear();
     auto eigene = EigeneBezeichnungen(m_ws, GetAktiveProfilgruppe());

@@ -32,7 +32,7 @@ public:
     explicit T_TestGeraetModel(IWorkSpace* ws) : T_Model_Basis(ws) {
         m_parts.Add(m_mass);
         m_parts.Add(m_teile);
-        m_teile.AddNested(ALU_Nested<T_TestTeil, T_Velmar_TestTeilNotiz>(
+        m_teile.AddNested(ALU_Nested<T_TestTeil, std::vector<T_Velmar_TestTeilNotiz>>(
             &T_TestTeil::Notizen, &T_TestTeil::Notizen, T_Velmar_TestTeilNotiz::F_Teil, T_Velmar_TestTeilNotiz::F_Reihenfolge));
     }
     T_Velmar_TestGeraet& Geraet() { return m_geraet.Rec(); }

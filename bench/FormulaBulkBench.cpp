@@ -1,0 +1,121 @@
+// The bulk change of one formula field over many main profiles on the job runner (worker thread,
+// one transaction, the log file), beside a bare prepared update of the same rows in one
+// transaction.
+#include "bench/BenchSupport.h"
+#include "bench/Catalogue.h"
+#include "module/formulas/FormelnAendern.h"
+#include "platform/core/UserManager.h"
+#include "platform/data/BoFactory.h"
+#include "platform/data/Records.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Modal.h"
+#include <sqlite3.h>
+#include <thread>
+
+using namespace pexum_bench;
+
+namespace {
+// Runs the progress work on its own thread, as the desktop does; the log is written, not shown.
+class T_BenchDriver : public T_ModalDriver {
+public:
+    int RunMessageBox(const T_MessageBoxData&) override { return 1; }
+    bool RunDialog(T_DialogWindow&) override { return false; }
+    int RunPopupMenu(const T_PopupMenu&, const std::function<bool(int)>&) override { return 0; }
+    bool RunFileDialog(T_FileDialogData&) override { return false; }
+    bool RunColorDialog(T_ColorDialogData&) override { return false; }
+    void RunProgress(T_ProgressData& p) override {
+        std::thread t([&] { if (p.work) p.work(); });
+        t.join();
+    }
+    bool OpenDocument(const T_LStringW&, const T_LStringW&) override { return true; }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    T_Options options = ParseOptions(argc, argv);
+    T_BenchFolder folder("formulas");
+    T_CatalogueSize size;
+    size.hersteller = size.gruppen = size.serien = 1;
+    size.profile = Scaled(10000, options.scale);
+    T_Error err;
+    TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err));
+    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    if (!ws || !GenerateCatalogue(*ws, size, err)) {
+        std::fprintf(stderr, "the catalogue could not be written\n");
+        return 2;
+    }
+    TGetProfUserManager().SetExclusiveAccess(true);
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    T_BenchDriver driver;
+    T_ModalDriver::SetActive(&driver);
+
+    // Every profile gets a formula row for each corner connection.
+    const int verbindungen = T_Pac_Model_ALU_ProfAllg::GibAnzahlEckverbindungen();
+    T_SList<T_ID> profile;
+    for (auto& p : T_VelmarBO_ProfileAllg::Select(*ws, {}, {{"ID"}}, err)) profile.push_back(p->GetKid());
+    bool inserted = ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
+        for (const T_ID& p : profile)
+            for (int i = 0; i < verbindungen; ++i) {
+                T_Velmar_ProfFormelHp r;
+                r.SetProfil(p);
+                r.SetVerbindungIndex(i);
+                r.SetFormel(L"LM+EP");
+                r.SetKorrmass(1.5);
+                if (!T_RecordStore::Insert(w, r, e)) return false;
+            }
+        return true;
+    });
+    if (!inserted || static_cast<int>(profile.size()) != size.profile) {
+        std::fprintf(stderr, "the formula rows could not be written\n");
+        return 2;
+    }
+
+    // Each run writes a cut-in no row holds yet, so every row changes on both sides.
+    int lauf = 0;
+    T_ALU_FormelAenderung aenderung;
+    for (int n = 1; n <= verbindungen; ++n) aenderung.verbindungen.push_back(n);
+    aenderung.anschnittAendern = true;
+    bool ok = true;
+    T_Goal g;
+    g.name = "bulk formula change, 1 field of " + std::to_string(size.profile * verbindungen) + " rows (" +
+             std::to_string(size.profile) + " profiles) / bare prepared update in one transaction";
+    g.ratioLimit = 3.0;
+    g.prepare = [&] { aenderung.anschnitt = L"45/" + T_LStringW::Number(static_cast<long long>(++lauf)); };
+    g.subject = [&] {
+        T_JobResult res;
+        ok = T_BackgroundJobRunner::Run(T_ALU_HauptprofilFormelnAendern(aenderung, &profile).Job(), ws, &res) && ok;
+        ok = ok && static_cast<int>(res.lines.size()) == size.profile * verbindungen + 6;
+    };
+    g.baseline = [&] {
+        auto lock = ws->Lock();
+        sqlite3* db = ws->Handle();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* up = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE ALU_PROFFORMELHP SET ANSCHNITT = ?1 WHERE PROFIL_ID = ?2 AND VERBINDUNG_INDEX = ?3", -1, &up,
+                           nullptr);
+        const std::string wert = aenderung.anschnitt.ToUtf8();
+        for (const T_ID& p : profile)
+            for (int i = 0; i < verbindungen; ++i) {
+                sqlite3_bind_text(up, 1, wert.c_str(), -1, SQLITE_STATIC);
+                sqlite3_bind_int64(up, 2, p.GetValue());
+                sqlite3_bind_int(up, 3, i);
+                sqlite3_step(up);
+                sqlite3_reset(up);
+            }
+        sqlite3_finalize(up);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    int rc = RunAll({g}, options);
+    // The last run's value is in every row.
+    int64_t rows = 0;
+    T_RecordStore::Count(*ws, T_Velmar_ProfFormelHp::StaticDef(), {{"Ansch", aenderung.anschnitt}}, rows, err);
+    if (!ok || rows != static_cast<int64_t>(size.profile) * verbindungen) {
+        std::fprintf(stderr, "the change is incomplete (%lld rows hold the last value)\n", static_cast<long long>(rows));
+        rc = 2;
+    }
+    T_ModalDriver::SetActive(nullptr);
+    T_ALUBoFactory::GetBoFactory().Release();
+    TGetProfUserManager().Reset();
+    TGetProfApplication().SetWorkSpace(nullptr);
+    return rc;
+}

@@ -1,0 +1,83 @@
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/widgets/Resource.h"
+
+bool T_Pac_Model_ALU_ProfAllg::IsValidStuetzweitenraster(const int& stuetzweite, const T_Velmar_ProfilVariante* variante) const {
+    if (!variante) return false;
+    const auto& werte = variante->GetIxWerte();
+    for (int i = 0; i < static_cast<int>(werte.size()); ++i)
+        if (i != m_indexIxWert && werte[static_cast<size_t>(i)].GetStuetzweite() == stuetzweite) return false;
+    return true;
+}
+
+namespace {
+template <class BO, class Kurz>
+T_ListItemList GruppenListe(IWorkSpace* ws, const T_ID& gruppe, const char* sortField, Kurz kurz) {
+    T_ListItemList out;
+    T_ListItem keiner({TGetResource().GetText(L"TST_KeinEintrag")});
+    out.push_back(keiner);
+    if (!ws || gruppe.IsNull()) return out;
+    T_Error err;
+    for (auto& bo : BO::Select(*ws, {{"Profilgruppe", gruppe}}, {{sortField}}, err)) {
+        T_ListItem row({kurz(bo->GetRecord())});
+        row.data.id = bo->GetKid();
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+}  // namespace
+
+T_ListItemList T_Pac_Model_ALU_ProfAllg::GibListeLiefervarianten() const {
+    return GruppenListe<T_VelmarBO_Liefervarianten>(m_ws, GetProfilgrID_Allg(), "KurzBezeichnung",
+                                                    [](const T_Velmar_Liefervarianten& r) { return r.GetKurzBezeichnung(); });
+}
+
+T_ListItemList T_Pac_Model_ALU_ProfAllg::GibListeProfilDaemmzonen() const {
+    return GruppenListe<T_VelmarBO_ProfilDaemmzone>(m_ws, GetProfilgrID_Allg(), "Kurzbezeichnung",
+                                                    [](const T_Velmar_ProfilDaemmzone& r) { return r.GetKurzbezeichnung(); });
+}
+
+T_ListItemList T_Pac_Model_ALU_ProfAllg::GetOperatorenBedingung() const {
+    T_ListItemList out;
+    for (int op = 0; !GetOperatorSymbol(op).empty(); ++op) {
+        T_ListItem row({GetOperatorSymbol(op)});
+        row.data.value = op;
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::GibProfilBezeichnungen(const T_ID& id, T_LStringW& kurz, T_LStringW& bez) const {
+    int farbkz = -1;
+    return GibProfilBezeichFarbkz(id, kurz, bez, farbkz);
+}
+
+bool T_Pac_Model_ALU_ProfAllg::GibProfilBezeichFarbkz(const T_ID& id, T_LStringW& kurz, T_LStringW& bez, int& farbkz) const {
+    kurz.clear();
+    bez.clear();
+    farbkz = -1;
+    if (!m_ws || id.IsNull()) return false;
+    T_Error err;
+    auto bo = T_VelmarBO_ProfileAllg::Load(*m_ws, id, err);
+    if (!bo) return false;
+    kurz = bo->GetRecord().GetKurzbezeichnung();
+    bez = bo->GetRecord().GetBezeichnung();
+    farbkz = bo->GetRecord().GetFarbkennzeichen();
+    return true;
+}
+
+bool T_Pac_Model_ALU_ProfAllg::CheckExistVariantenNr(const T_LStringW& kurzbez, const T_ID& variante) {
+    m_errors.Clear();
+    const T_LStringW kurz = kurzbez.Trimmed();
+    bool vergeben = kurz.empty() || GetProfilIDNachKurzbez(GetProfilgrID_Allg(), kurz).IsValid();
+    for (int i = 0; !vergeben && i < m_varianten.GetCount(); ++i) {
+        const T_Velmar_ProfilVariante& v = *m_varianten.GetAt(i);
+        if (v.GetID() != variante && v.GetKurzBez().Trimmed().EqualsNoCase(kurz)) vergeben = true;
+    }
+    if (!vergeben) return true;
+    if (kurz.empty())
+        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
+    else
+        m_errors.AddTailErrKey(L"TST_MSG_vorhanden", kurz);
+    ShowErrors();
+    return false;
+}
