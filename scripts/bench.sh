@@ -18,7 +18,7 @@ done
 pexum_install_missing
 cmake -S "$top" -B "$build" -G Ninja -DPEXUM_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target pexum_bench_tree pexum_bench_profile pexum_bench_chooser \
-  pexum_bench_copytree pexum_bench_start pexum_bench_formulas pexum_bench_create pexum_bench_catalogue pexum_app >/dev/null
+  pexum_bench_copytree pexum_bench_start pexum_bench_priceimport pexum_bench_formulas pexum_bench_create pexum_bench_catalogue pexum_app >/dev/null
 export PEXUM_RESOURCES="$top/resources"
 export QT_QPA_PLATFORM=offscreen
 work="$(mktemp -d)"
@@ -38,6 +38,7 @@ run "$build/bench/pexum_bench_tree"
 run "$build/bench/pexum_bench_profile"
 run "$build/bench/pexum_bench_chooser"
 run "$build/bench/pexum_bench_copytree"
+run "$build/bench/pexum_bench_priceimport"
 run "$build/bench/pexum_bench_start"
 run "$build/bench/pexum_bench_formulas"
 run "$build/bench/pexum_bench_create"

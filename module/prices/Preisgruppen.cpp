@@ -1,5 +1,6 @@
 #include "module/prices/Preisgruppen.h"
 #include "module/prices/KurzbezSaveAs.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/widgets/Modal.h"
 
 namespace {
@@ -18,31 +19,27 @@ int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0
 
 // ---- editor
 
+using M = T_Pac_Model_ALU_Preisgruppen_bearbeiten;
+
 class View : public T_ALU_ViewBasis {
     PX_CLASS(View)
 public:
     enum { ID_KURZBEZ = 3, ID_BEZ = 4 };
-    View(T_Pac_Basis* pac, T_Pac_Model_ALU_Preisgruppen_bearbeiten* m, T_WidgetContainer* base)
-        : T_ALU_ViewBasis(pac, m, base), m_model(m) {}
+    View(T_Pac_Basis* pac, M* m, T_WidgetContainer* base)
+        : T_ALU_ViewBasis(pac, m, base),
+          m_bind(*this, [m] { return m; },
+                 {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzBez, &M::SetKurzBez)),
+                  ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung))}) {}
     bool Create() override {
         if (!m_base || !LoadPanel(L"ALU_PREISGRUPPEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
         if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+        m_bind.Attach();
         SetPacWidgetAccessState(Zugriff());
         return true;
     }
-    void Refresh() override {
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetText(m_model->GetKurzBez());
-        if (auto* e = Get<T_Edit>(ID_BEZ)) e->SetText(m_model->GetBezeichnung());
-    }
-    void UpdateModelData() override {
-        T_VelmarBO_Preisgruppen bo;
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) {
-            bo.Rec().SetKurzbezeichnung(e->GetText().Trimmed());
-            e->SetText(bo.GetRecord().GetKurzbezeichnung());
-        }
-        if (auto* e = Get<T_Edit>(ID_BEZ)) bo.Rec().SetBezeichnung(e->GetText());
-        m_model->UpdateModelPreisgruppe(bo);
-    }
+    void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
+    void Refresh() override { m_bind.Refresh(); }
+    void UpdateModelData() override { m_bind.UpdateModelData(); }
     void SetFocusOnPacWidget() override {
         if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
     }
@@ -50,7 +47,7 @@ public:
     void SaveUserData() override { SaveDialogPlacement(L"DLG_PREISGRUPPEN"); }
 
 private:
-    T_Pac_Model_ALU_Preisgruppen_bearbeiten* m_model;
+    T_PageBindings<M> m_bind;
 };
 
 class Ctrl : public T_Ctrl_Basis {

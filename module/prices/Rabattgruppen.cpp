@@ -4,6 +4,8 @@
 #include "platform/settings/PageBindings.h"
 #include "module/prices/KurzbezSaveAs.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include "platform/framework/CommandManager.h"
 
 namespace {
 
@@ -198,4 +200,93 @@ const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt() {
 
 T_Pac_Basis* ALU_CreateListeRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent) {
     return new T_ALU_ListeRechts(runMode, parent, ALU_ListeRabattgruppeArt());
+}
+
+// ---- the chooser
+
+namespace {
+
+using V6 = T_Pac_Model_ALU_Version6;
+
+class ChooserView : public T_ALU_ViewBasis {
+    PX_CLASS(ChooserView)
+public:
+    enum { ID_LISTE = 2 };
+    ChooserView(T_Pac_ALU_ChooserRabattgruppe* pac, V6* m, T_WidgetContainer* base)
+        : T_ALU_ViewBasis(pac, m, base), m_model(m), m_agent(pac) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_SPROSSEIMGLAS") || !T_ALU_ViewBasis::Create()) return false;
+        m_liste = Get<T_ListView>(ID_LISTE);
+        if (!m_liste) return false;
+        EnableContentChangeReports(false);
+        m_liste->SetColumns({{TGetResource().GetText(L"TST_RABATTGRUPPE"), 50},
+                             {TGetResource().GetText(L"TST_Bezeichnung"), 100},
+                             {TGetResource().GetText(L"TST_RABATTSATZ"), 50, true}});
+        return true;
+    }
+    void RegisterEvents() override {
+        Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
+            if (e.key != EVC_LIST_DBLCLICK) return;
+            e.SetProcessed();
+            T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
+        });
+    }
+    void SetPacWidgetAccessState(int) override {}
+    void Refresh() override {
+        T_ListItemList rows;
+        m_model->GibListe_RabattGruppen(rows);
+        m_liste->SetRows(std::move(rows));
+    }
+    void UpdateModelData() override {
+        if (m_liste->GetSelection().size() != 1) return;
+        const T_ListItem& row = m_liste->GetRow(m_liste->GetFirstSelected());
+        m_agent->SetzeAuswahl(row.Text(0), row.Text(1));
+    }
+    void SetFocusOnPacWidget() override { m_liste->SetFocus(); }
+    void LoadUserData() override {
+        LoadDialogPlacement(L"DLG_ChooserRabattgruppe");
+        LoadListLayout(L"ChooserRabattgruppe", *m_liste);
+    }
+    void SaveUserData() override {
+        SaveDialogPlacement(L"DLG_ChooserRabattgruppe");
+        SaveListLayout(L"ChooserRabattgruppe", *m_liste);
+    }
+
+private:
+    V6* m_model;
+    T_Pac_ALU_ChooserRabattgruppe* m_agent;
+    T_ListView* m_liste = nullptr;
+};
+
+class ChooserCtrl : public T_Ctrl_Basis {
+    PX_CLASS(ChooserCtrl)
+public:
+    ChooserCtrl(T_Uc_ALU_Version6* uc, V6* m, ChooserView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override { return m_uc && m_view; }
+};
+
+}  // namespace
+
+T_Pac_ALU_ChooserRabattgruppe::T_Pac_ALU_ChooserRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Version6>(L"T_Uc_ALU_Version6");
+    V6* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new ChooserView(this, model, GetBaseWidgetForMyView(this));
+    InstallViewAndCtrl(view, new ChooserCtrl(uc, model, view, this));
+}
+
+T_Pac_ALU_ChooserRabattgruppe::~T_Pac_ALU_ChooserRabattgruppe() { T_Pac_Basis::Stop(); }
+
+void T_Pac_ALU_ChooserRabattgruppe::GibRabattGruppenBezeichnungen(T_LStringW& kurzbez, T_LStringW& bezeichnung) const {
+    kurzbez = m_kurzbez == TGetResource().GetText(L"TST_KeinEintrag") ? T_LStringW() : m_kurzbez;
+    bezeichnung = m_bezeichnung;
+}
+
+bool ALU_RabattgruppeWaehlen(T_Pac_Basis* parent, T_LStringW& kurzbez, T_LStringW& bezeichnung) {
+    T_Pac_ALU_ChooserRabattgruppe dlg(new T_PacRunAsDlg(L"TST_RABATTGRUPPE", L"TST_RABATTGRUPPE"), parent);
+    if (!dlg.Start()) return false;
+    dlg.GibRabattGruppenBezeichnungen(kurzbez, bezeichnung);
+    return true;
 }

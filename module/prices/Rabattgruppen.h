@@ -34,3 +34,28 @@ public:
 private:
     T_LStringW m_neu;
 };
+
+// The modal chooser of the active profile group's discount groups (short name, designation,
+// rate); the first row stands for no discount group.
+class T_Pac_ALU_ChooserRabattgruppe : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ChooserRabattgruppe)
+public:
+    T_Pac_ALU_ChooserRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_ChooserRabattgruppe() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+    // After a confirmed Start: the chosen row's short name (empty for the no-entry row) and
+    // designation; both empty when no single row was selected.
+    void GibRabattGruppenBezeichnungen(T_LStringW& kurzbez, T_LStringW& bezeichnung) const;
+    void SetzeAuswahl(const T_LStringW& kurzbez, const T_LStringW& bezeichnung) {
+        m_kurzbez = kurzbez;
+        m_bezeichnung = bezeichnung;
+    }
+
+private:
+    T_LStringW m_kurzbez, m_bezeichnung;
+};
+
+// Runs the chooser with its key from parent; true with the choice when the user confirmed.
+bool ALU_RabattgruppeWaehlen(T_Pac_Basis* parent, T_LStringW& kurzbez, T_LStringW& bezeichnung);

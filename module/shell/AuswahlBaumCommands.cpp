@@ -2,6 +2,7 @@
 #include "module/choosers/Hersteller.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/choosers/VerwaltungID.h"
+#include "module/prices/PreiseAufProfilen.h"
 #include "module/prices/PreislisteDialoge.h"
 #include "module/profiles/groups/Profilgruppe.h"
 #include "module/shell/LibraryProxies.h"
@@ -86,7 +87,7 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {49, 50, 1200, post(L"170")},
         {47, 47, 1200, post(L"170Z")},
         {48, 48, 1200, post(L"170V")},
-        {42, 50, 1231, offen, false},  // profile price conversion
+        {42, 50, 1231, [](C& c, K k) { ALU_PreiseAufProfilen::ProfilArtUmrechnen(c.GetPac(), k - 42); }},
         {42, 50, 1393, [](C& c, K k) { ALU_PreislisteDialogStarten(c.GetPac(), true, k - 42); }},
         {42, 50, 1394, [](C& c, K k) { ALU_PreislisteDialogStarten(c.GetPac(), false, k - 42); }},
         {42, 50, 1958, profil(&C::OnCmd_ProfilUebersicht)},

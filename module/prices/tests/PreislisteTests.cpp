@@ -1,4 +1,5 @@
 #include "module/prices/tests/PriceFixture.h"
+#include "platform/testsupport/FaultInjection.h"
 #include "platform/framework/Settings.h"
 #include "platform/widgets/Resource.h"
 #include <filesystem>
@@ -228,6 +229,36 @@ TEST_F(PriceFiles, RememberedSettingsOfBothVersionsAreShownAndStoredAsTheLatest)
     std::vector<int> zahlen;
     while (neu.ReadInt32(v)) zahlen.push_back(v);
     EXPECT_EQ(zahlen, (std::vector<int>{1, 2, 3, 4, 0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PriceFiles, AFailedOrCancelledImportChangesNothing) {
+    const T_LStringW pfad = Datei("neu.csv");
+    // Two changed prices and one new: three writes.
+    Schreibe(pfad, "Profil;Preisgruppe;Preis;Rabattgruppe\nHP-1;PG-A;1;R20\nHP-2;PG-A;2;\nHP-2;PG-B;3;R10\n");
+    const std::set<Zeile> vorher = Preise();
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(3), [&] {
+        Einlesen(pfad);
+        Modal().AnswerMessage(L"", T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"ALU_PROFILEPREISE_AUS_CSV_EINLESEN", [](T_DialogWindow&) { return false; });
+        Run(1393);
+        return false;
+    }));
+    EXPECT_TRUE(Modal().AllAnswered());
+    Einlesen(pfad);
+    Modal().AbortProgress();
+    Modal().AnswerDialog(L"ALU_PROFILEPREISE_AUS_CSV_EINLESEN", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(Run(1393));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Preise(), vorher) << "a cancel writes nothing";
+    Einlesen(pfad);
+    ASSERT_TRUE(Run(1393));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Preise().size(), vorher.size() + 1);
+    EXPECT_EQ(Modal().ProgressRuns(), 3);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "module/profiles/usage/ProfileBearbeitenVerwendung.h"
 #include "module/formulas/FormelTab.h"
 #include "module/formulas/ProfilZeiten.h"
+#include "module/prices/PreisTab.h"
 #include <algorithm>
 #include <map>
 
@@ -30,7 +31,7 @@ const std::vector<Tab> kTabs = {
     {6, L"T_Pac_ALU_ProfileBearbeitenFormelnGlas", 32500, L"TST_Formel", &Create<T_Pac_ALU_ProfileBearbeitenFormelnGlas>},
     {7, L"T_Pac_ALU_ProfileBearbeitenFormelnDicht", 33000, L"TST_Formel", &Create<T_Pac_ALU_ProfileBearbeitenFormelnDicht>},
     {8, L"T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen", 34500, L"TST_AUSFUEHRUNGEN", nullptr},
-    {9, L"T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen", 35000, L"TST_Preisgruppen", nullptr},
+    {9, L"T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen", 35000, L"TST_Preisgruppen", &Create<T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen>},
     {10, L"T_Pac_ALU_ProfileBearbeitenZusatzprofile", 36000, L"TST_Zusatzprofile", nullptr},
     {11, L"T_Pac_ALU_ProfileBearbeitenZeiten", 36500, L"TST_Zeiten", &Create<T_Pac_ALU_ProfileBearbeitenZeiten>},
     {13, L"T_Pac_ALU_ProfileMasseFuellgen", 37500, L"TST_FUELLUNGSGENERATOR", &Create<T_Pac_ALU_ProfileMasseFuellgen>},

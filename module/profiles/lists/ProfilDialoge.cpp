@@ -3,6 +3,7 @@
 #include "module/profiles/creation/ProfilAnlegen.h"
 #include "module/profiles/creation/ProfilSaveAs.h"
 #include "module/formulas/FormelnAendern.h"
+#include "module/prices/PreiseAufProfilen.h"
 
 namespace ALU_ProfilDialoge {
 namespace {
@@ -37,6 +38,9 @@ AufProfilen Massenaenderung(int command) {
             T_Pac_ALU_HauptprofilFormelnAendern dialog(runMode, parent, profile);
             dialog.Start();
         };
+    case 1235: return &ALU_PreiseAufProfilen::RabattErsetzen;
+    case 1939: return &ALU_PreiseAufProfilen::Uebernehmen;
+    case 1940: return &ALU_PreiseAufProfilen::Umrechnen;
     default: return nullptr;
     }
 }

@@ -825,7 +825,7 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         {7, {1201, 1256, 1276, 1295}},
         {8, {}},
         {9, {1200}},
-        // 1270, 1231 and 1962 wait for dialogs not built yet, 1200 on kinds 3, 27, 82, 89 and 96 for
+        // 1270 and 1962 wait for dialogs not built yet, 1200 on kinds 3, 27, 82, 89 and 96 for
         // their lists: offered, never enabled.
         {10, {1201, 1254, 1296, 1331}},
         {11, {}},
@@ -833,10 +833,10 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         {16, {1200}},
         {27, {}},
         {38, {}},
-        {42, {1393, 1394, 1958}},
-        {43, {1200, 1393, 1394, 1958}},
+        {42, {1231, 1393, 1394, 1958}},
+        {43, {1200, 1231, 1393, 1394, 1958}},
         {46, {1200, 1958}},
-        {47, {1200, 1393, 1394, 1958}},
+        {47, {1200, 1231, 1393, 1394, 1958}},
         {55, {}},
         {59, {}},
         {60, {1200}},
@@ -878,9 +878,9 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
     EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1212));
     Click(60, L"ALUMUSTER", L"GR1");
     EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1212));
-    // The price conversion of the tool bar is the tree's too: no other component enables it.
+    // The price conversion of the tool bar is the tree's too: enabled on a profile node.
     Click(43, L"ALUMUSTER", L"GR1");
-    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1231));
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1231));
     EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1958));
 }
 

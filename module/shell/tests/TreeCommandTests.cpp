@@ -130,7 +130,7 @@ TEST_F(TreeCommands, CommandsOutsideTheTableAndUnbuiltDialogsStayUnhandled) {
     EXPECT_FALSE(Dispatch(1200));
     EXPECT_FALSE(Dispatch(1962)) << "the take-over dialog is not built: the command stays off";
     Click(43, L"ALUMUSTER", L"GR1");
-    for (int id : {1231, 50040, 50043, 1201}) EXPECT_FALSE(Dispatch(id)) << id;
+    for (int id : {50040, 50043, 1201}) EXPECT_FALSE(Dispatch(id)) << id;
     Click(10, L"ALUMUSTER", L"GR1");
     EXPECT_FALSE(Dispatch(1270));
     EXPECT_FALSE(Dispatch(50043)) << "copy is for coaters and series";

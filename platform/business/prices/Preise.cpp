@@ -76,8 +76,8 @@ bool LoescheRabattgruppe(IWorkSpace* ws, const T_ID& id, T_Error& err) {
 using Model = T_Pac_Model_ALU_Preisgruppen_bearbeiten;
 
 void Model::SetEmpty() {
-    m_rec = T_Velmar_Preisgruppe();
-    m_geladen = m_rec;
+    m_parts.Clear();
+    m_parts.TakeSnapshot();
     m_angefragt.clear();
     m_org.clear();
     m_neu = true;
@@ -87,55 +87,50 @@ bool Model::GetPreisgruppe(const T_ID& hersteller, int farbkz, const T_LStringW&
     if (!m_ws) return false;
     auto list = ALU_Preise::Preisgruppen(*m_ws, hersteller, farbkz, kurzbez);
     if (list.size() != 1) return false;
-    m_rec = list.front()->GetRecord();
-    m_geladen = m_rec;
-    return true;
+    T_Error err;
+    return m_parts.Load(m_ws, list.front()->GetKid(), err);
 }
 
-void Model::UpdateModelPreisgruppe(const T_VelmarBO_Preisgruppen& bo) {
-    m_rec.SetKurzbezeichnung(bo.GetRecord().GetKurzbezeichnung());
-    m_rec.SetBezeichnung(bo.GetRecord().GetBezeichnung());
+bool Model::PreisgruppeVorhanden() {
+    return PreisGruppeVorhanden(m_gruppe.Rec().GetHersteller(), m_gruppe.Rec().GetFarbkz(), GetKurzBez());
 }
-
-bool Model::PreisgruppeVorhanden() { return PreisGruppeVorhanden(m_rec.GetHersteller(), m_rec.GetFarbkz(), GetKurzBez()); }
 
 bool Model::PreisGruppeVorhanden(const T_ID& hersteller, int farbkz, const T_LStringW& kurzbez) {
     return m_ws && !kurzbez.Trimmed().empty() && !ALU_Preise::Preisgruppen(*m_ws, hersteller, farbkz, kurzbez).empty();
 }
+
+namespace {
+// No other group of the manufacturer and colour code has the group's short name (checked in
+// the write's transaction).
+bool NameFrei(IWorkSpace& ws, const T_Velmar_Preisgruppe& g, T_Error& e) {
+    for (const auto& bo : ALU_Preise::Preisgruppen(ws, g.GetHersteller(), g.GetFarbkz(), g.GetKurzbezeichnung()))
+        if (bo->GetKid() != g.GetID()) {
+            e.AddTailErrKey(L"TST_PreisgruppeSchonvorhanden");
+            return false;
+        }
+    return true;
+}
+}  // namespace
 
 bool Model::AnlegenPreisgruppe(T_Error& err) {
     if (KurzBezeichnungFehlt()) {
         err.AddTailErrKey(L"TST_Preisgruppefehlt");
         return false;
     }
-    T_Velmar_Preisgruppe neu = m_rec;
-    neu.SetID(T_ID());
-    bool ok = ALU_Preise::Schreiben(m_ws, err, [&](IWorkSpace& ws, T_Error& e) {
-        if (PreisgruppeVorhanden()) {
-            e.AddTailErrKey(L"TST_PreisgruppeSchonvorhanden");
-            return false;
-        }
-        return T_RecordStore::Insert(ws, neu, e);
-    });
-    if (ok) m_rec = m_geladen = neu;
-    return ok;
+    T_Velmar_Preisgruppe& g = m_gruppe.Rec();
+    g.SetID(T_ID());
+    if (m_parts.Write(m_ws, g, {}, true, err, [&g](IWorkSpace& ws, T_Error& e) { return NameFrei(ws, g, e); })) return true;
+    g.SetID(T_ID());
+    return false;
 }
 
 bool Model::UpdatePreisgruppe(T_Error& err) {
-    if (!m_rec.GetID().IsValid()) {
+    if (!m_gruppe.Rec().GetID().IsValid()) {
         err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    bool ok = ALU_Preise::Schreiben(m_ws, err, [&](IWorkSpace& ws, T_Error& e) {
-        for (const auto& bo : ALU_Preise::Preisgruppen(ws, m_rec.GetHersteller(), m_rec.GetFarbkz(), GetKurzBez()))
-            if (bo->GetKid() != m_rec.GetID()) {
-                e.AddTailErrKey(L"TST_PreisgruppeSchonvorhanden");
-                return false;
-            }
-        return T_RecordStore::Update(ws, m_rec, e);
-    });
-    if (ok) m_geladen = m_rec;
-    return ok;
+    T_Velmar_Preisgruppe& g = m_gruppe.Rec();
+    return m_parts.Write(m_ws, g, {}, true, err, [&g](IWorkSpace& ws, T_Error& e) { return NameFrei(ws, g, e); });
 }
 
 bool Model::PreisgruppeSaveAs(const T_ID& hersteller, int farbkz, const T_LStringW& quelle, const T_LStringW& neu) {
@@ -147,30 +142,30 @@ bool Model::PreisgruppeSaveAs(const T_ID& hersteller, int farbkz, const T_LStrin
         ShowErrors();
         return false;
     }
-    T_ID quellId = source.front()->GetKid();
-    bool ok = ALU_Preise::Schreiben(m_ws, m_errors, [&](IWorkSpace& ws, T_Error& e) {
-        if (!ALU_Preise::Preisgruppen(ws, hersteller, farbkz, neu).empty()) {
-            e.AddTailErrKey(L"TST_PreisgruppeSchonvorhanden");
-            return false;
-        }
-        T_RecordList rows;
-        if (!ALU_CollectWithOwned(ws, T_Velmar_Preisgruppe::StaticDef(), {quellId}, rows, e)) return false;
-        const T_TableDef& def = T_Velmar_Preisgruppe::StaticDef();
-        for (auto& r : rows)
-            if (&r->Def() == &def && r->GetID() == quellId) r->Set(def.Resolve("Kurzbezeichnung"), T_Value(neu));
-        return ALU_InsertAsCopies(ws, rows, e);
-    });
+    // The group with its prices under new keys; the copy takes the new short name.
+    const T_ID quellId = source.front()->GetKid();
+    if (PreisGruppeVorhanden(hersteller, farbkz, neu)) {
+        m_errors.AddTailErrKey(L"TST_PreisgruppeSchonvorhanden");
+        ShowErrors();
+        return false;
+    }
+    const T_TableDef& def = T_Velmar_Preisgruppe::StaticDef();
+    T_ID kopie;
+    bool ok = m_parts.CopyStored(m_ws, def, quellId, [&](T_Record& r) {
+        if (&r.Def() == &def && r.GetID() == quellId) r.Set(def.Resolve("Kurzbezeichnung"), T_Value(neu));
+    }, kopie, m_errors);
     if (!ok) ShowErrors();
     return ok;
 }
 
 bool Model::ReloadData() {
-    if (m_ws && m_geladen.GetID().IsValid()) {
+    const T_ID id = m_gruppe.Snapshot().GetID();
+    if (m_ws && id.IsValid()) {
         T_Error err;
-        if (auto rec = T_RecordStore::LoadAs<T_Velmar_Preisgruppe>(*m_ws, m_geladen.GetID(), err)) m_geladen = *rec;
+        return m_parts.Load(m_ws, id, err);
     }
-    m_rec = m_geladen;
+    m_parts.Restore();
     return true;
 }
 
-void Model::RefreshData() { m_rec = m_geladen; }
+void Model::RefreshData() { m_parts.Restore(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 #include <functional>
@@ -29,21 +30,21 @@ bool LoescheRabattgruppe(IWorkSpace* ws, const T_ID& id, T_Error& err);
 }  // namespace ALU_Preise
 
 // The price-group model of the editor and the copy dialog: one group of a manufacturer and
-// colour code, loaded by short name.
+// colour code (a model part), loaded by short name.
 class T_Pac_Model_ALU_Preisgruppen_bearbeiten : public T_Model_Basis {
     PX_CLASS(T_Pac_Model_ALU_Preisgruppen_bearbeiten)
 public:
     explicit T_Pac_Model_ALU_Preisgruppen_bearbeiten(IWorkSpace* ws) : T_Model_Basis(ws) {}
 
     void SetEmpty();
-    int GetKennung() const { return m_rec.GetFarbkz(); }
+    int GetKennung() const { return m_gruppe.Rec().GetFarbkz(); }
     void SetKennung(int k) {
-        m_rec.SetFarbkz(k);
-        m_geladen.SetFarbkz(k);
+        m_gruppe.Rec().SetFarbkz(k);
+        m_gruppe.Snapshot().SetFarbkz(k);
     }
     void SetHersteller(const T_ID& h) {
-        m_rec.SetHersteller(h);
-        m_geladen.SetHersteller(h);
+        m_gruppe.Rec().SetHersteller(h);
+        m_gruppe.Snapshot().SetHersteller(h);
     }
     const T_LStringW& GetPreisgruppenBez() const { return m_angefragt; }
     void SetPreisgruppenBez(const T_LStringW& k) { m_angefragt = k; }
@@ -51,13 +52,14 @@ public:
     void SetOrgKurzbez(const T_LStringW& k) { m_org = k; }
     bool GetNeu() const { return m_neu; }
     void SetNeu(bool n) { m_neu = n; }
-    T_LStringW GetKurzBez() const { return m_rec.GetKurzbezeichnung(); }
-    T_LStringW GetBezeichnung() const { return m_rec.GetBezeichnung(); }
+    T_Velmar_Preisgruppe& Gruppe() { return m_gruppe.Rec(); }
+    T_LStringW GetKurzBez() const { return m_gruppe.Rec().GetKurzbezeichnung(); }
+    void SetKurzBez(const T_LStringW& k) { m_gruppe.Rec().SetKurzbezeichnung(k.Trimmed()); }
+    T_LStringW GetBezeichnung() const { return m_gruppe.Rec().GetBezeichnung(); }
+    void SetBezeichnung(const T_LStringW& b) { m_gruppe.Rec().SetBezeichnung(b); }
 
     // Loads the group of that short name; false (fields kept) when there is none.
     bool GetPreisgruppe(const T_ID& hersteller, int farbkz, const T_LStringW& kurzbez);
-    // Short name and designation from bo.
-    void UpdateModelPreisgruppe(const T_VelmarBO_Preisgruppen& bo);
     bool KurzBezeichnungFehlt() const { return GetKurzBez().Trimmed().empty(); }
     // A group of the model's manufacturer and colour code has the model's short name.
     bool PreisgruppeVorhanden();
@@ -71,7 +73,8 @@ public:
     void RefreshData() override;
 
 private:
-    T_Velmar_Preisgruppe m_rec, m_geladen;
+    T_RootPart<T_Velmar_Preisgruppe> m_gruppe;
+    T_ModelParts m_parts{m_gruppe};
     T_LStringW m_angefragt, m_org;
     bool m_neu = true;
 };

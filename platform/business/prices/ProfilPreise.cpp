@@ -1,5 +1,8 @@
 #include "platform/business/prices/ProfilPreise.h"
 #include "platform/business/prices/Preise.h"
+#include "platform/business/common/WriteAccess.h"
+#include <memory>
+#include <optional>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -110,21 +113,21 @@ bool Exportieren(IWorkSpace& ws, const T_ID& profilgruppe, int profilArt, const 
     return true;
 }
 
-bool Importieren(IWorkSpace* ws, const T_ID& profilgruppe, int profilArt, const T_FileName& datei,
-                 const ALU_Preisliste::Aufbau& aufbau, T_Error& err, int* geschrieben) {
-    if (geschrieben) *geschrieben = 0;
-    if (!ws) return false;
+std::optional<T_BackgroundJob> ImportJob(IWorkSpace* ws, const T_ID& profilgruppe, int profilArt, const T_FileName& datei,
+                                         const ALU_Preisliste::Aufbau& aufbau, T_Error& err, std::shared_ptr<int> geschrieben) {
+    if (!ws) return std::nullopt;
     std::ifstream in(datei.Path(), std::ios::binary);
     if (!in) {
         err.AddTailErrKey(L"ALU_MSG_PROFILPREISE_CSV_FILENOTEXISTS");
-        return false;
+        return std::nullopt;
     }
     std::stringstream bytes;
     bytes << in.rdbuf();
     ALU_Preisliste::Gelesen g = ALU_Preisliste::Lesen(bytes.str(), aufbau);
 
-    Katalog k;
-    if (!Laden(*ws, profilgruppe, profilArt, k, err)) return false;
+    auto katalog = std::make_shared<Katalog>();
+    Katalog& k = *katalog;
+    if (!Laden(*ws, profilgruppe, profilArt, k, err)) return std::nullopt;
     // Names as the user writes them, without regard to case.
     struct Ziel {
         T_ID profil, variante;
@@ -148,7 +151,8 @@ bool Importieren(IWorkSpace* ws, const T_ID& profilgruppe, int profilArt, const 
         std::optional<double> preis;
         std::optional<T_ID> rabatt;
     };
-    std::vector<Aenderung> aenderungen;
+    auto alle = std::make_shared<std::vector<Aenderung>>();
+    std::vector<Aenderung>& aenderungen = *alle;
     std::vector<ALU_Preisliste::Fehler> fehler = g.fehler;
     std::map<std::tuple<T_ID, T_ID, T_ID>, int> gesehen;
     for (const ALU_Preisliste::Zeile& z : g.zeilen) {
@@ -187,41 +191,77 @@ bool Importieren(IWorkSpace* ws, const T_ID& profilgruppe, int profilArt, const 
         std::stable_sort(fehler.begin(), fehler.end(), [](const auto& a, const auto& b) { return a.zeile < b.zeile; });
         err.AddTailErrKey(L"ALU_MSG_PREISLISTE_ABGELEHNT", datei.GetFullPath());
         for (const auto& f : fehler) err.AddTailErrKey(f.key, T_LStringW::Number(static_cast<long long>(f.zeile)));
-        return false;
+        return std::nullopt;
     }
 
-    int n = 0;
-    bool ok = ALU_Preise::Schreiben(ws, err, [&](IWorkSpace& w, T_Error& e) {
+    // The stored prices, read inside the run's transaction; then the lines in slices, so the
+    // progress moves and a cancel is asked between them.
+    struct Stand {
         std::vector<T_Velmar_ProfPreisgruppen> preise;
-        if (!Preise(w, k, preise, e)) return false;
         std::map<std::tuple<T_ID, T_ID, T_ID, int>, T_Velmar_ProfPreisgruppen*> vorhanden;
-        for (auto& p : preise) vorhanden[{p.GetProfil(), p.GetVariante(), p.GetPreisgruppe(), p.GetAusfArt()}] = &p;
-        for (const Aenderung& a : aenderungen) {
-            auto it = vorhanden.find({a.ziel.profil, a.ziel.variante, a.preisgruppe->GetID(), a.preisgruppe->GetFarbkz()});
-            if (it != vorhanden.end()) {
-                T_Velmar_ProfPreisgruppen& r = *it->second;
-                bool anders = false;
-                if (a.preis && *a.preis != r.GetPreis()) r.SetPreis(*a.preis), anders = true;
-                if (a.rabatt && *a.rabatt != r.GetRabattgruppe()) r.SetRabattgruppe(*a.rabatt), anders = true;
-                if (anders && !T_RecordStore::Update(w, r, e)) return false;
-                n += anders;
-                continue;
-            }
-            T_Velmar_ProfPreisgruppen neu;
-            neu.SetProfil(a.ziel.profil);
-            neu.SetProfilgruppe(profilgruppe);
-            neu.SetVariante(a.ziel.variante);
-            neu.SetPreisgruppe(a.preisgruppe->GetID());
-            neu.SetAusfArt(a.preisgruppe->GetFarbkz());
-            neu.SetPreis(a.preis.value_or(0.0));
-            if (a.rabatt) neu.SetRabattgruppe(*a.rabatt);
-            if (!T_RecordStore::Insert(w, neu, e)) return false;
-            ++n;
-        }
+    };
+    auto stand = std::make_shared<Stand>();
+    if (!geschrieben) geschrieben = std::make_shared<int>(0);
+    *geschrieben = 0;
+    T_BackgroundJob job;
+    job.titleKey = L"TST_PREISLISTE_IMPORT";
+    job.parameterLines = {T_JobStep::Parameter(L"TST_DATEI", datei.GetFullPath())};
+    job.prepare = [katalog, stand](T_JobStep& s) {
+        if (!ALU_CheckWriteAccess(s.Errors()) || !Preise(s.WorkSpace(), *katalog, stand->preise, s.Errors())) return false;
+        for (auto& p : stand->preise) stand->vorhanden[{p.GetProfil(), p.GetVariante(), p.GetPreisgruppe(), p.GetAusfArt()}] = &p;
         return true;
-    });
-    if (ok && geschrieben) *geschrieben = n;
-    return ok;
+    };
+    constexpr size_t kScheibe = 2000;
+    for (size_t von = 0; von < aenderungen.size(); von += kScheibe) {
+        const size_t bis = std::min(aenderungen.size(), von + kScheibe);
+        job.items.push_back({T_LStringW::Number(static_cast<long long>(aenderungen[von].zeile)),
+                             [alle, katalog, stand, von, bis, profilgruppe, geschrieben](T_JobStep& s) {
+                                 IWorkSpace& w = s.WorkSpace();
+                                 T_Error& e = s.Errors();
+                                 int& n = *geschrieben;
+                                 auto& vorhanden = stand->vorhanden;
+                                 for (size_t i = von; i < bis; ++i) {
+                                     const Aenderung& a = (*alle)[i];
+                                     auto it = vorhanden.find({a.ziel.profil, a.ziel.variante, a.preisgruppe->GetID(), a.preisgruppe->GetFarbkz()});
+                                     if (it != vorhanden.end()) {
+                                         T_Velmar_ProfPreisgruppen& r = *it->second;
+                                         bool anders = false;
+                                         if (a.preis && *a.preis != r.GetPreis()) r.SetPreis(*a.preis), anders = true;
+                                         if (a.rabatt && *a.rabatt != r.GetRabattgruppe()) r.SetRabattgruppe(*a.rabatt), anders = true;
+                                         if (anders && !T_RecordStore::Update(w, r, e)) return false;
+                                         n += anders;
+                                         continue;
+                                     }
+                                     T_Velmar_ProfPreisgruppen neu;
+                                     neu.SetProfil(a.ziel.profil);
+                                     neu.SetProfilgruppe(profilgruppe);
+                                     neu.SetVariante(a.ziel.variante);
+                                     neu.SetPreisgruppe(a.preisgruppe->GetID());
+                                     neu.SetAusfArt(a.preisgruppe->GetFarbkz());
+                                     neu.SetPreis(a.preis.value_or(0.0));
+                                     if (a.rabatt) neu.SetRabattgruppe(*a.rabatt);
+                                     if (!T_RecordStore::Insert(w, neu, e)) return false;
+                                     ++n;
+                                 }
+                                 return true;
+                             }});
+    }
+    return job;
+}
+
+bool Importieren(IWorkSpace* ws, const T_ID& profilgruppe, int profilArt, const T_FileName& datei,
+                 const ALU_Preisliste::Aufbau& aufbau, T_Error& err, int* geschrieben) {
+    if (geschrieben) *geschrieben = 0;
+    auto n = std::make_shared<int>(0);
+    auto job = ImportJob(ws, profilgruppe, profilArt, datei, aufbau, err, n);
+    if (!job) return false;
+    T_JobResult res;
+    if (!T_BackgroundJobRunner::Run(*job, ws, &res)) {
+        if (!res.cancelled) err.Append(res.errors);
+        return false;
+    }
+    if (geschrieben) *geschrieben = *n;
+    return true;
 }
 
 }  // namespace ALU_ProfilPreise

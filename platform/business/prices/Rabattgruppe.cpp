@@ -1,5 +1,7 @@
 #include "platform/business/prices/Rabattgruppe.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Resource.h"
 
 using Model = T_Pac_Model_ALU_Rabattgruppe;
 
@@ -80,4 +82,18 @@ T_ID Model::GibIDAktiveProfilgruppe() const {
 bool Model::ReloadData() {
     if (!m_id.IsValid()) return true;
     return LadeRabattgruppe();
+}
+
+void T_Pac_Model_ALU_Version6::GibListe_RabattGruppen(T_ListItemList& rows) const {
+    rows.clear();
+    rows.push_back(T_ListItem({TGetResource().GetText(L"TST_KeinEintrag"), T_LStringW(), T_LStringW()}));
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (!m_ws || !uc) return;
+    const auto fmt = T_TSTFormatFactory::GetPercent_DoubleFormat();
+    for (const auto& bo : ALU_Preise::Rabattgruppen(*m_ws, uc->GibIDAktiveProfilgruppe())) {
+        const T_Velmar_Rabattgruppen& r = bo->GetRecord();
+        T_ListItem row({r.GetKurzBez(), r.GetBezeichnung(), fmt.Format(r.GetProzent())});
+        row.data.id = r.GetID();
+        rows.push_back(std::move(row));
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/prices/Preise.h"
+#include "platform/widgets/Widgets.h"
 
 class T_Pac_Basis;
 class T_Uc_ALU_Rabattgruppe;
@@ -62,4 +63,26 @@ public:
 private:
     T_Pac_Model_ALU_Rabattgruppe m_model;
     T_ID m_profilgruppe;
+};
+
+// The lists of the discount-group chooser: the active profile group's discount groups.
+class T_Pac_Model_ALU_Version6 : public T_Model_Basis {
+    PX_CLASS(T_Pac_Model_ALU_Version6)
+public:
+    explicit T_Pac_Model_ALU_Version6(IWorkSpace* ws) : T_Model_Basis(ws) {}
+    // First the no-entry row ("TST_KeinEintrag"), then short name, designation and rate of each
+    // group by short name.
+    void GibListe_RabattGruppen(T_ListItemList& rows) const;
+};
+
+class T_Uc_ALU_Version6 : public T_Uc_Basis {
+    PX_CLASS(T_Uc_ALU_Version6)
+    PX_UC_CREATE(T_Uc_ALU_Version6)
+public:
+    explicit T_Uc_ALU_Version6(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
+    T_Pac_Model_ALU_Version6* GetModel() { return &m_model; }
+    T_Model_Basis* GetModelBasis() override { return &m_model; }
+
+private:
+    T_Pac_Model_ALU_Version6 m_model;
 };

@@ -1,0 +1,119 @@
+// Reading a price list of 100,000 prices (10,000 profiles × 10 price groups) into a profile group
+// as the import dialog does (file read and checked, then written as one background job), beside
+// a bare prepared insert of the same rows in one transaction. Before every run of either side the
+// group holds no price, so both write every row.
+#include "bench/BenchSupport.h"
+#include "bench/Catalogue.h"
+#include "platform/business/prices/ProfilPreise.h"
+#include "platform/core/UserManager.h"
+#include "platform/data/BoFactory.h"
+#include "platform/data/Records.h"
+#include "platform/settings/UserSettings.h"
+#include <fstream>
+#include <sqlite3.h>
+
+using namespace pexum_bench;
+
+int main(int argc, char** argv) {
+    T_Options options = ParseOptions(argc, argv);
+    T_BenchFolder folder("prices");
+    T_CatalogueSize size;
+    size.hersteller = size.gruppen = size.serien = 1;
+    size.profile = Scaled(10000, options.scale);
+    constexpr int kGruppen = 10;
+    T_Error err;
+    TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err));
+    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    if (!ws || !GenerateCatalogue(*ws, size, err)) {
+        std::fprintf(stderr, "the catalogue could not be written\n");
+        return 2;
+    }
+    TGetProfUserManager().SetExclusiveAccess(true);
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    auto groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
+    auto profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {{"Kurzbezeichnung"}}, err);
+    if (groups.empty() || static_cast<int>(profiles.size()) != size.profile) {
+        std::fprintf(stderr, "the source rows could not be read\n");
+        return 2;
+    }
+    const T_ID gruppe = groups.front()->GetKid();
+    const T_ID hersteller = groups.front()->GetRecord().GetHersteller();
+    std::vector<T_ID> preisgruppen;
+    for (int i = 0; i < kGruppen; ++i) {
+        T_VelmarBO_Preisgruppe pg;
+        pg.Rec().SetHersteller(hersteller);
+        pg.Rec().SetFarbkz(0);
+        pg.Rec().SetKurzbezeichnung(L"PG" + T_LStringW::Number(static_cast<long long>(i)));
+        if (!pg.Insert(*ws, err)) return 2;
+        preisgruppen.push_back(pg.GetKid());
+    }
+    // The file and the same rows in memory, in the file's order.
+    struct Zeile {
+        T_ID profil, preisgruppe;
+        double preis;
+    };
+    std::vector<Zeile> zeilen;
+    const T_LStringW datei = folder.WFile("preise.csv");
+    {
+        std::ofstream out(folder.File("preise.csv"), std::ios::binary);
+        out << "Profil;Preisgruppe;Preis;Rabattgruppe\n";
+        for (const auto& p : profiles)
+            for (int i = 0; i < kGruppen; ++i) {
+                const double preis = 10.0 + static_cast<double>(zeilen.size() % 1000) / 4.0;
+                out << p->GetRecord().GetKurzbezeichnung().ToUtf8() << ";PG" << i << ";" << preis << ";\n";
+                zeilen.push_back({p->GetKid(), preisgruppen[static_cast<size_t>(i)], preis});
+            }
+    }
+    const T_TableDef& def = T_Velmar_ProfPreisgruppen::StaticDef();
+    auto leeren = [&] {
+        int64_t n = 0;
+        T_Error e;
+        T_RecordStore::DeleteWhere(*ws, def, {}, n, e);
+    };
+    bool importiert = true;
+    T_Goal g;
+    g.name = "price-list import, " + std::to_string(zeilen.size()) + " prices / bare prepared insert in one transaction";
+    g.ratioLimit = 2.0;
+    g.prepare = leeren;
+    g.subject = [&] {
+        T_Error e;
+        int n = 0;
+        ALU_Preisliste::Aufbau a{2, 1, 2, 3, 0, 0};
+        importiert = ALU_ProfilPreise::Importieren(ws, gruppe, 0, T_FileName(datei), a, e, &n) &&
+                     n == static_cast<int>(zeilen.size()) && importiert;
+    };
+    int64_t key = 4000000000;
+    g.baseline = [&] {
+        auto lock = ws->Lock();
+        sqlite3* db = ws->Handle();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* ins = nullptr;
+        sqlite3_prepare_v2(db, def.insertSql.c_str(), -1, &ins, nullptr);
+        auto at = [&](const char* column) { return def.FieldIndex(column) + 1; };
+        for (const Zeile& z : zeilen) {
+            sqlite3_bind_int64(ins, def.keyIndex + 1, ++key);
+            sqlite3_bind_int64(ins, at("PROFIL_ID"), z.profil.GetValue());
+            sqlite3_bind_int64(ins, at("PROFILGRUPPE_ID"), gruppe.GetValue());
+            sqlite3_bind_int64(ins, at("PREISGRUPPE_ID"), z.preisgruppe.GetValue());
+            sqlite3_bind_int(ins, at("AUSFART"), 0);
+            sqlite3_bind_null(ins, at("VARIANTE_ID"));
+            sqlite3_bind_double(ins, at("PREIS"), z.preis);
+            sqlite3_bind_null(ins, at("RABATTGRUPPE_ID"));
+            sqlite3_step(ins);
+            sqlite3_reset(ins);
+        }
+        sqlite3_finalize(ins);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    int rc = RunAll({g}, options);
+    int64_t rows = 0;
+    T_RecordStore::Count(*ws, def, {}, rows, err);
+    if (!importiert || rows != static_cast<int64_t>(zeilen.size())) {
+        std::fprintf(stderr, "the import is incomplete (%lld price rows)\n", static_cast<long long>(rows));
+        rc = 2;
+    }
+    T_ALUBoFactory::GetBoFactory().Release();
+    TGetProfUserManager().Reset();
+    TGetProfApplication().SetWorkSpace(nullptr);
+    return rc;
+}

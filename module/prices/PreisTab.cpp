@@ -1,0 +1,525 @@
+#include "module/prices/PreisTab.h"
+#include "module/choosers/ListenSplitbar.h"
+#include "module/prices/Rabattgruppen.h"
+#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
+#include "platform/settings/PageBindings.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include <limits>
+
+namespace {
+
+using M = T_Pac_Model_ALU_ProfAllg;
+
+T_Uc_ALU_ProfileAllg* UseCase() { return TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg"); }
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
+int Zugriff() { return Exklusiv() ? 0 : 1; }
+T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
+std::shared_ptr<T_NumberValidator> PreisValidator() {
+    return std::dynamic_pointer_cast<T_NumberValidator>(T_TSTValidatorFactory::GetWaehrung_DoubleValidator(
+        std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()));
+}
+bool Hinweis(const wchar_t* key, const wchar_t* caption) {
+    T_MessageBox(key, caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    return false;
+}
+
+// Builds view and controller of an agent on the shared profile model.
+template <class V, class C, class... A> void Aufbauen(T_Pac_Basis* pac, A&&... args) {
+    T_Uc_ALU_ProfileAllg* uc = UseCase();
+    M* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new V(pac, model, pac->GetBaseWidgetForMyView(pac), args...);
+    pac->InstallViewAndCtrl(view, new C(uc, model, view, pac));
+}
+
+// ---- the tab
+
+class TabView : public T_ALU_ViewBasis {
+    PX_CLASS(TabView)
+public:
+    enum { ID_LISTE = 1, ID_BEARBEITEN = 2, ID_UEBERNEHMEN = 5 };
+    TabView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, m, base), m_profil(m) {
+        m_profil->AddObserver(this);
+    }
+    ~TabView() override { m_profil->RemoveObserver(this); }
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_PROFILE_AUSFGRUPPEN_2")) return false;
+        m_liste = Get<T_ListView>(ID_LISTE);
+        if (!m_liste || !T_ALU_ViewBasis::Create()) return false;
+        m_liste->SetMultiSelect(true);
+        EnableContentChangeReports(false);
+        return true;
+    }
+    void CreatePacCommands() override {
+        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), 1202, false);
+        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_UEBERNEHMEN), 1209, false);
+    }
+    void CreateMenuAndToolBar() override {
+        auto menu = std::make_unique<T_PopupMenu>();
+        for (int c : {1202, 1209}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
+        m_liste->SetContextMenu(std::move(menu));
+    }
+    void InitEnumData() override {
+        m_liste->SetColumns({{Text(L"ALU_PROFILVARIANTE"), 100}, {Text(L"TST_PREISGRUPPE"), 100}, {Text(L"TST_BEZEICHNUNG"), 200},
+                             {Text(L"TST_PREIS"), 80, true}, {Text(L"TST_RABATTGRUPPE"), 100}});
+    }
+    void RegisterEvents() override {
+        Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+            if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
+            e.SetProcessed();
+        });
+        // The model knows two orders per column: by variant and by price group.
+        Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) {
+            e.SetProcessed();
+            if (e.column == 0 || e.column == 1) {
+                m_spalte = e.column;
+                m_auf = m_liste->IsSortAscending();
+            }
+            Fuellen(0);
+        });
+    }
+    void SetPacWidgetAccessState(int) override {}
+    void Update(T_Observable* source, IMvcMsg* msg) override {
+        if (source != m_profil || !msg) return;
+        if (!(msg->Find(L"180") || msg->Find(L"183") || msg->Find(L"TST_Farbkennzeichen_Geaendert"))) return;
+        if (m_profil->GetProfilArt() == 4) return;
+        m_laden = true;
+        Refresh();
+    }
+    void Refresh() override {
+        if (!m_liste || !GetCtrl() || !m_laden) return;
+        m_laden = false;
+        // The variant column belongs to main profiles.
+        auto spalten = m_liste->GetColumns();
+        spalten[0].hidden = m_profil->GetProfilArt() != 1;
+        m_liste->SetColumns(spalten);
+        m_spalte = spalten[0].hidden ? 1 : 0;
+        m_auf = true;
+        Fuellen(0);
+    }
+    // Refills in the current order and selects the row at index.
+    void Fuellen(int index) {
+        T_ListItemList rows;
+        m_profil->GibListeAusfuehrungenPreisgruppen_Profil(rows, (m_spalte == 0 ? 0 : 10) + (m_auf ? 0 : 1));
+        m_liste->SetRows(std::move(rows));
+        m_liste->SortByColumn(m_spalte, m_auf);
+        const int n = m_liste->GetRowCount();
+        m_liste->SetSelection(n > 0 ? std::vector<int>{std::clamp(index, 0, n - 1)} : std::vector<int>{});
+    }
+    T_ListItemList Selektiert() const {
+        T_ListItemList rows;
+        for (int r : m_liste->GetSelection()) rows.push_back(m_liste->GetRow(r));
+        return rows;
+    }
+    int ErsteSelektierte() const { return m_liste->GetFirstSelected(); }
+    void UpdateCommand(int id, bool& handled, bool& enabled) override {
+        handled = enabled = false;
+        const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
+        switch (id) {
+        case 1200: handled = true; break;
+        case 1202: handled = true; enabled = n >= 1; break;
+        case 1209: handled = true; enabled = n >= 1 && Exklusiv(); break;
+        default: break;
+        }
+    }
+    void LoadUserData() override { LoadListLayout(L"PROFILEBEARBEITEN_PREISGRUPPEN", *m_liste); }
+    void SaveUserData() override { SaveListLayout(L"PROFILEBEARBEITEN_PREISGRUPPEN", *m_liste); }
+
+private:
+    M* m_profil;
+    T_ListView* m_liste = nullptr;
+    bool m_laden = false;
+    int m_spalte = 0;
+    bool m_auf = true;
+};
+
+class TabCtrl : public T_Ctrl_Basis {
+    PX_CLASS(TabCtrl)
+public:
+    TabCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, TabView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac), m_profil(m), m_tab(v) {}
+    void DispatchCommand(int id, bool& handled, bool) override {
+        handled = false;
+        if (!m_uc || !m_view) return;
+        switch (id) {
+        case 50042:
+        case 1202: Bearbeiten(); handled = true; break;
+        case 1209: Uebernehmen(); handled = true; break;
+        case 50043:
+        case 1212: {
+            T_LStringW neu;
+            if (auto dialog = ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::SpeichernUnter))
+                dialog(RunMode(L"TST_Profil_Speichern_Unter"), m_pac, neu);
+            // The save as stays for the other receivers of 1212.
+            handled = id == 50043;
+            break;
+        }
+        default: break;
+        }
+    }
+    bool SaveData() override { return m_uc && m_view; }
+    bool RejectData() override {
+        if (!m_uc || !m_view) return false;
+        m_profil->RefreshData();
+        return true;
+    }
+    bool RefreshData() override { return m_uc && m_view && m_profil->ReloadData(); }
+
+private:
+    void Bearbeiten() {
+        T_ListItemList rows = m_tab->Selektiert();
+        if (rows.empty()) return;
+        if (rows.size() == 1) {
+            const int index = m_tab->ErsteSelektierte();
+            T_Pac_ALU_DialogProfPreisGrBearbeiten dlg(RunMode(L"TST_Preisgruppe_Bearbeiten"), m_pac, rows.front().data.id);
+            if (dlg.Start()) m_tab->Fuellen(index);
+            return;
+        }
+        T_Pac_ALU_GridPreisgruppen dlg(RunMode(L"TST_Preisgruppe_Bearbeiten"), m_pac, rows);
+        if (dlg.Start()) m_tab->Fuellen(0);
+    }
+    void Uebernehmen() {
+        T_ListItemList rows = m_tab->Selektiert();
+        if (rows.empty()) return;
+        T_Pac_ALU_ProfilPreisGruppeUebernehmen dlg(RunMode(L"TST_PREISGRUPPE_UEBERNEHMEN"), m_pac, rows);
+        if (dlg.Start()) m_tab->Fuellen(0);
+    }
+    M* m_profil;
+    TabView* m_tab;
+};
+
+// ---- one price
+
+class EintragView : public T_ALU_ViewBasis {
+    PX_CLASS(EintragView)
+public:
+    enum { ID_VARIANTE_LABEL = 10, ID_VARIANTE = 11, ID_PREISGRUPPE = 4, ID_BEZEICHNUNG = 5, ID_PREIS = 6, ID_RABATT = 8 };
+    EintragView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, T_ID id)
+        : T_ALU_ViewBasis(pac, m, base), m_profil(m), m_id(id), m_bind(*this, [m] { return m; }, Tabelle()) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_HAUPTPROFIL_PREISGRUPPE_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
+        const bool hp = m_profil->GetProfilArt() == 1;
+        for (int id : {ID_VARIANTE_LABEL, ID_VARIANTE})
+            if (auto* w = GetWidget(id)) w->SetVisible(hp);
+        m_bind.Attach();
+        SetPacWidgetAccessState(Zugriff());
+        return true;
+    }
+    void RegisterEvents() override {
+        Listen(ID_RABATT, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+            e.SetProcessed();
+            T_LStringW kurz, bez;
+            if (ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) m_bind.SetChosen(ID_RABATT, T_Value(kurz), kurz);
+        });
+    }
+    void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
+    void Refresh() override {
+        m_profil->LoadProfilPreisgruppen(m_id);
+        m_bind.Refresh();
+    }
+    void UpdateModelData() override { m_bind.UpdateModelData(); }
+    void SetFocusOnPacWidget() override {
+        if (auto* e = Get<T_Edit>(ID_PREIS)) e->SetFocus();
+    }
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_DIALOGPROFPREISGRBEARB"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_DIALOGPROFPREISGRBEARB"); }
+
+private:
+    static std::vector<T_Binding<M>> Tabelle() {
+        return {ALU_Bind::Text<M>(ID_VARIANTE, ALU_Get(&M::GetProfilvariante_Preisgruppe)).ReadOnly(),
+                ALU_Bind::Text<M>(ID_PREISGRUPPE, ALU_Get(&M::GetPreisgruppe)).ReadOnly(),
+                ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_Get(&M::GetPreisgrBezeichnung)).ReadOnly(),
+                ALU_Bind::Number<M>(ID_PREIS, ALU_GetSet(&M::GetPreis, &M::SetPreis), PreisValidator()),
+                ALU_Bind::Choose<M>(ID_RABATT, ALU_GetSet(&M::GetRabattgruppe, &M::SetRabattgruppe),
+                                    [](M&, const T_Value& v) { return ALU_Bind::As<T_LStringW>(v); })};
+    }
+    M* m_profil;
+    T_ID m_id;
+    T_PageBindings<M> m_bind;
+};
+
+class EintragCtrl : public T_Ctrl_Basis {
+    PX_CLASS(EintragCtrl)
+public:
+    EintragCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, EintragView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac), m_profil(m) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override {
+        if (!m_uc || !m_view) return false;
+        if (m_profil->UpdateProfilPreisGruppe()) return true;
+        m_profil->ShowErrors();
+        return false;
+    }
+    bool RejectData() override {
+        if (!m_uc || !m_view) return false;
+        m_profil->RefreshData();
+        return true;
+    }
+    bool RefreshData() override { return m_uc && m_view && m_profil->ReloadData(); }
+
+private:
+    M* m_profil;
+};
+
+// ---- the grid
+
+class GridView : public T_ALU_ViewBasis {
+    PX_CLASS(GridView)
+public:
+    enum { ID_GRID = 2, SP_PREIS = 4, SP_RABATT = 5, SP_KID = 6 };
+    GridView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ListItemList& rows)
+        : T_ALU_ViewBasis(pac, m, base), m_profil(m), m_rows(rows), m_validator(PreisValidator()) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_GRID1") || !T_ALU_ViewBasis::Create()) return false;
+        m_grid = Get<T_Grid>(ID_GRID);
+        return m_grid != nullptr;
+    }
+    void InitEnumData() override {
+        m_grid->SetSize(static_cast<int>(m_rows.size()) + 1, 7);
+        const wchar_t* koepfe[] = {L"TST_PREISGRUPPE", L"ALU_PROFILVARIANTE", L"TST_BEZEICHNUNG", L"TST_PREIS", L"TST_RABATTGRUPPE"};
+        for (int c = 1; c <= 6; ++c) {
+            m_grid->SetColumnWidth(c, 100);
+            m_grid->SetCellText(0, c, c <= 5 ? Text(koepfe[c - 1]) : T_LStringW(L"kid"));
+        }
+        m_grid->SetColumnWidth(0, 0);
+        m_grid->SetColumnWidth(SP_KID, 0);
+        T_Grid::CellStyle grau{1, false, 0xF0F0F0, 0, {}};
+        T_Grid::CellStyle preis{4, true, 0, 15, {}};
+        T_Grid::CellStyle rabatt{4, true, 0, 20, {}};
+        m_gezeigt.clear();
+        for (int r = 1; r <= static_cast<int>(m_rows.size()); ++r) {
+            const T_ListItem& row = m_rows[static_cast<size_t>(r - 1)];
+            // The tab's columns: variant, price group, designation, price, discount group.
+            const T_LStringW texte[] = {row.Text(1), row.Text(0), row.Text(2), row.Text(3), row.Text(4),
+                                        T_LStringW::Number(static_cast<long long>(row.data.id.GetValue()))};
+            for (int c = 1; c <= 6; ++c) {
+                m_grid->SetCellStyle(r, c, c == SP_PREIS ? preis : c == SP_RABATT ? rabatt : grau);
+                m_grid->SetCellText(r, c, texte[c - 1]);
+            }
+            m_gezeigt.push_back({texte[SP_PREIS - 1], texte[SP_RABATT - 1]});
+        }
+    }
+    void RegisterEvents() override {
+        Listen(m_grid, EVT_REQUEST, EV_CELLCHANGED, [this](T_Event& e) {
+            e.SetProcessed();
+            const T_LStringW text = e.text.Trimmed();
+            double wert = 0.0;
+            if (e.column == SP_PREIS && !m_validator->Read(text, wert)) static_cast<T_RequestEvent&>(e).BlockEvent();
+            // A discount group the profile group does not have is refused as it is typed.
+            T_ID id;
+            if (e.column == SP_RABATT && !text.empty() && !m_profil->CheckLoadRabattgruppe(text, id)) {
+                Hinweis(L"SH_KURZBEZ_NOTFOUND", L"");
+                static_cast<T_RequestEvent&>(e).BlockEvent();
+            }
+        });
+        // A double click on a discount-group cell is its choose button.
+        Listen(m_grid, EVT_REQUEST, EVC_GRID_DBLCLICK, [this](T_Event& e) {
+            e.SetProcessed();
+            if (e.column != SP_RABATT || !m_grid->IsCellEditable(e.row, e.column)) return;
+            T_LStringW kurz, bez;
+            if (ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) m_grid->SetCellText(e.row, e.column, kurz);
+        });
+    }
+    void SetPacWidgetAccessState(int state) override {
+        if (m_grid) m_grid->SetEnabled(state == 0);
+    }
+    void Refresh() override { SetPacWidgetAccessState(Zugriff()); }
+    void UpdateModelData() override {}
+    // Only the rows the user changed are written: a row left alone keeps what is stored, also
+    // when it changed elsewhere meanwhile.
+    bool Speichern() {
+        std::vector<M::T_GridPreis> zeilen;
+        for (int r = 1; r <= static_cast<int>(m_rows.size()); ++r) {
+            const auto& [preisText, rabattText] = m_gezeigt[static_cast<size_t>(r - 1)];
+            if (m_grid->GetCellText(r, SP_PREIS) == preisText && m_grid->GetCellText(r, SP_RABATT) == rabattText) continue;
+            M::T_GridPreis z;
+            z.id = m_rows[static_cast<size_t>(r - 1)].data.id;
+            if (!m_validator->Read(m_grid->GetCellText(r, SP_PREIS).Trimmed(), z.preis)) return false;
+            const T_LStringW rabatt = m_grid->GetCellText(r, SP_RABATT).Trimmed();
+            if (!rabatt.empty() && !m_profil->CheckLoadRabattgruppe(rabatt, z.rabattgruppe)) {
+                Hinweis(L"SH_KURZBEZ_NOTFOUND", L"");
+                return false;
+            }
+            zeilen.push_back(z);
+        }
+        if (m_profil->UpdateGridProfilPreisgruppen(zeilen)) return true;
+        m_profil->ShowErrors();
+        return false;
+    }
+    // The grid's layout follows only a stored placement of the dialog.
+    void LoadUserData() override {
+        T_Archive platz, a;
+        if (!TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"DLG_GRIDPROFPREISGRBEARB", platz)) return;
+        LoadDialogPlacement(L"DLG_GRIDPROFPREISGRBEARB");
+        if (TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"GRIDPROFPREISGRBEARB", a)) m_grid->ReadLayout(a);
+    }
+    void SaveUserData() override {
+        SaveDialogPlacement(L"DLG_GRIDPROFPREISGRBEARB");
+        T_Archive a;
+        m_grid->WriteLayout(a);
+        TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"GRIDPROFPREISGRBEARB", a);
+    }
+    T_Grid* GetGrid() const { return m_grid; }
+
+private:
+    M* m_profil;
+    const T_ListItemList& m_rows;
+    std::shared_ptr<T_NumberValidator> m_validator;
+    T_Grid* m_grid = nullptr;
+    std::vector<std::pair<T_LStringW, T_LStringW>> m_gezeigt;
+};
+
+class GridCtrl : public T_Ctrl_Basis {
+    PX_CLASS(GridCtrl)
+public:
+    GridCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, GridView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac), m_profil(m), m_grid(v) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override { return m_uc && m_view && m_grid->Speichern(); }
+    bool RejectData() override {
+        if (!m_uc || !m_view) return false;
+        m_profil->RefreshData();
+        return true;
+    }
+    bool RefreshData() override { return m_uc && m_view && m_profil->ReloadData(); }
+
+private:
+    M* m_profil;
+    GridView* m_grid;
+};
+
+// ---- take-over from another price group of the profile
+
+class UebernahmeView : public T_ALU_ViewBasis {
+    PX_CLASS(UebernahmeView)
+public:
+    enum { ID_PREISGRUPPE = 2, ID_VARIANTE = 4 };
+    UebernahmeView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, m, base), m_profil(m) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_DIALOG_PREISGRUPPE_UEBERNEHMEN") || !T_ALU_ViewBasis::Create()) return false;
+        SetPacWidgetAccessState(Zugriff());
+        return true;
+    }
+    void SetPacWidgetAccessState(int state) override {
+        if (auto* b = Get<T_PushButton>(ID_PREISGRUPPE)) b->SetEnabled(state == 0);
+    }
+    void RegisterEvents() override {
+        Listen(ID_PREISGRUPPE, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+            e.SetProcessed();
+            T_Pac_ALU_ListenSplitbar dlg(RunMode(L"TST_PREISGRUPPE"), m_pac, m_profil->GetFarbkennzeichen(), 21, T_ID(), T_ID(),
+                                         T_LStringW(), false);
+            if (dlg.Start()) SetzeNeuePreisGr(dlg.GetNewKurzbez(), dlg.GetSelectID());
+        });
+    }
+    void Refresh() override {
+        m_variante = T_ID();
+        auto* c = Get<T_ComboBox>(ID_VARIANTE);
+        if (!c) return;
+        c->Clear();
+        for (const T_ListItem& r : m_profil->GetListeVarianten()) c->AddEntry(r.Text(0), r.data.id.GetValue());
+        if (!c->GetEntries().empty()) c->SetCurrent(0);
+    }
+    void UpdateModelData() override {
+        auto* c = Get<T_ComboBox>(ID_VARIANTE);
+        m_variante = c && c->GetCurrent() >= 0 ? T_ID(c->GetCurrentData()) : T_ID();
+    }
+    void SetFocusOnPacWidget() override {
+        if (auto* b = Get<T_PushButton>(ID_PREISGRUPPE)) b->SetFocus();
+    }
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_ProfilPreisGrUebernehmen"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_ProfilPreisGrUebernehmen"); }
+    void SetzeNeuePreisGr(const T_LStringW& kurz, const T_ID& id) {
+        m_kurz = kurz;
+        m_id = id;
+        if (auto* b = Get<T_PushButton>(ID_PREISGRUPPE)) b->SetText(kurz);
+    }
+    const T_LStringW& GibNeuePreisGrBez() const { return m_kurz; }
+    const T_ID& GibNeuePreisGrID() const { return m_id; }
+    const T_ID& GibVariantenID() const { return m_variante; }
+
+private:
+    M* m_profil;
+    T_ID m_variante, m_id;
+    T_LStringW m_kurz;
+};
+
+class UebernahmeCtrl : public T_Ctrl_Basis {
+    PX_CLASS(UebernahmeCtrl)
+public:
+    UebernahmeCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, UebernahmeView* v, T_Pac_Basis* pac, const T_ListItemList& rows)
+        : T_Ctrl_Basis(uc, m, v, pac), m_profil(m), m_dlg(v), m_rows(rows) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override {
+        const wchar_t* caption = L"TST_PREISGRUPPE_UEBERNEHMEN";
+        if (m_dlg->GibNeuePreisGrBez().Trimmed().empty()) return Hinweis(L"TST_MSG_Kurzbez_Fehlt", caption);
+        const T_ID eigen = m_profil->GetProfPreisGrID(m_profil->GetProfilID(), m_dlg->GibNeuePreisGrID());
+        for (const T_ListItem& r : m_rows)
+            if (eigen.IsValid() && r.data.id == eigen) return Hinweis(L"TST_MSG_PREISGRUEBERNEHMEN_GLEICH", caption);
+        if (eigen.IsNull()) return Hinweis(L"TST_MSG_PREISGR_FALSCH", caption);
+        return true;
+    }
+    // One transaction per price as the model writes it; the first refusal stops and is shown.
+    bool SaveData() override {
+        if (!m_uc || !m_view) return false;
+        for (const T_ListItem& r : m_rows)
+            if (!m_profil->ProfilPreisGruppeUebernehmen(r.data.id, m_dlg->GibNeuePreisGrID(), m_dlg->GibVariantenID())) {
+                m_profil->ShowErrors();
+                return false;
+            }
+        return true;
+    }
+    bool RejectData() override {
+        if (!m_uc || !m_view) return false;
+        m_profil->RefreshData();
+        return true;
+    }
+    bool RefreshData() override { return m_uc && m_view && m_profil->ReloadData(); }
+
+private:
+    M* m_profil;
+    UebernahmeView* m_dlg;
+    const T_ListItemList& m_rows;
+};
+
+}  // namespace
+
+T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen::T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen(T_PacRunMode* runMode,
+                                                                                             T_Pac_Basis* parent)
+    : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_ProfileAllg* uc = UseCase();
+    M* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new TabView(this, model, GetBaseWidgetForMyView(this));
+    if (InstallViewAndCtrl(view, new TabCtrl(uc, model, view, this))) {
+        view->CreatePacCommands();
+        view->CreateMenuAndToolBar();
+    }
+}
+
+T_Pac_ALU_DialogProfPreisGrBearbeiten::T_Pac_ALU_DialogProfPreisGrBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                             const T_ID& id)
+    : T_Pac_Basis(runMode, parent) {
+    Aufbauen<EintragView, EintragCtrl>(this, id);
+}
+T_Pac_ALU_DialogProfPreisGrBearbeiten::~T_Pac_ALU_DialogProfPreisGrBearbeiten() { T_Pac_Basis::Stop(); }
+
+T_Pac_ALU_GridPreisgruppen::T_Pac_ALU_GridPreisgruppen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ListItemList& rows)
+    : T_Pac_Basis(runMode, parent) {
+    Aufbauen<GridView, GridCtrl>(this, rows);
+}
+T_Pac_ALU_GridPreisgruppen::~T_Pac_ALU_GridPreisgruppen() { T_Pac_Basis::Stop(); }
+
+T_Pac_ALU_ProfilPreisGruppeUebernehmen::T_Pac_ALU_ProfilPreisGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                               const T_ListItemList& rows)
+    : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_ProfileAllg* uc = UseCase();
+    M* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new UebernahmeView(this, model, GetBaseWidgetForMyView(this));
+    InstallViewAndCtrl(view, new UebernahmeCtrl(uc, model, view, this, rows));
+}
+T_Pac_ALU_ProfilPreisGruppeUebernehmen::~T_Pac_ALU_ProfilPreisGruppeUebernehmen() { T_Pac_Basis::Stop(); }

@@ -1,0 +1,451 @@
+#include "module/prices/PreiseAufProfilen.h"
+#include "module/choosers/ListenSplitbar.h"
+#include "module/prices/Rabattgruppen.h"
+#include "platform/business/prices/PreisAenderung.h"
+#include "platform/settings/Formats.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+
+using M = T_Pac_Model_ALU_ProfAllg;
+using namespace ALU_PreisAenderung;
+
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1; }
+bool Hinweis(const wchar_t* key, const wchar_t* caption) {
+    T_MessageBox(key, caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    return false;
+}
+void Fuellen(T_ComboBox* c, const T_ListItemList& rows, bool nachId) {
+    if (!c) return;
+    c->Clear();
+    for (const T_ListItem& r : rows) c->AddEntry(r.Text(0), nachId ? r.data.id.GetValue() : r.data.value);
+    if (!rows.empty()) c->SetCurrent(0);
+}
+
+// ---- the price-group selection
+
+class AuswahlView : public T_ALU_ViewBasis {
+    PX_CLASS(AuswahlView)
+public:
+    enum { ID_LISTE = 2, ID_ALLE_AN = 3, ID_ALLE_AUS = 4, ID_FARBE = 5 };
+    AuswahlView(T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen* pac, M* m, T_WidgetContainer* base, int farbkz,
+                T_String_Array namen)
+        : T_ALU_ViewBasis(pac, m, base), m_agent(pac), m_profil(m), m_farbkz(farbkz), m_namen(std::move(namen)) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_RABATT_AENDERN_SELECT_PREISGRUPPEN") || !T_ALU_ViewBasis::Create()) return false;
+        m_liste = Get<T_ListView>(ID_LISTE);
+        if (!m_liste) return false;
+        EnableContentChangeReports(false);
+        SetPacWidgetAccessState(Zugriff());
+        return true;
+    }
+    void SetPacWidgetAccessState(int) override {
+        if (auto* e = Get<T_Edit>(ID_FARBE)) e->SetReadOnly(true);
+    }
+    void InitEnumData() override {
+        m_liste->SetColumns({{Text(L"TST_PREISGRUPPE"), 150}, {Text(L"TST_BEZEICHNUNG"), 250}});
+        T_ListItemList rows;
+        m_profil->GibCheckableListePreisgruppen(m_farbkz, rows);
+        if (!m_namen.empty())
+            for (T_ListItem& r : rows) r.checked = std::find(m_namen.begin(), m_namen.end(), r.Text(0)) != m_namen.end();
+        m_liste->SetRows(std::move(rows));
+    }
+    void RegisterEvents() override {
+        for (auto [id, an] : {std::pair{ID_ALLE_AN, true}, {ID_ALLE_AUS, false}})
+            Listen(id, EVT_NOTIFY, EVC_BUTTON, [this, an = an](T_Event& e) {
+                e.SetProcessed();
+                for (int r = 0; r < m_liste->GetRowCount(); ++r) m_liste->RowRef(r).checked = an;
+                m_liste->SetRows(T_ListItemList(ZeilenKopie()));
+            });
+    }
+    void Refresh() override {
+        const int f = m_farbkz;
+        const wchar_t* key = f == 1 || f == 2 || f == 3 || f == 5 ? FarbkennzeichenKey(f) : L"TST_Farbkennzeichen_Farbneutral";
+        if (auto* e = Get<T_Edit>(ID_FARBE)) e->SetText(Text(key));
+    }
+    void UpdateModelData() override {
+        T_String_Array namen;
+        T_Kid_Array ids;
+        for (int r = 0; r < m_liste->GetRowCount(); ++r)
+            if (m_liste->GetRow(r).checked) {
+                namen.push_back(m_liste->GetRow(r).Text(0));
+                ids.push_back(m_liste->GetRow(r).data.id);
+            }
+        const int n = m_liste->GetRowCount();
+        const bool alle = n == 0 || static_cast<int>(ids.size()) == n;
+        T_LStringW text = alle ? Text(L"TST_ALLE") : ids.size() == 1 ? namen.front() : Text(L"TST_SELEKTIERT");
+        m_agent->SetzeErgebnis(std::move(namen), std::move(ids), std::move(text), alle);
+    }
+    void SetFocusOnPacWidget() override { m_liste->SetFocus(); }
+    void LoadUserData() override {
+        LoadDialogPlacement(L"DLG_RABATTAENDERN_SELECT_PREISGR");
+        LoadListLayout(L"RABATTAENDERN_SELECT_PREISGR", *m_liste);
+    }
+    void SaveUserData() override {
+        SaveDialogPlacement(L"DLG_RABATTAENDERN_SELECT_PREISGR");
+        SaveListLayout(L"RABATTAENDERN_SELECT_PREISGR", *m_liste);
+    }
+
+private:
+    T_ListItemList ZeilenKopie() const {
+        T_ListItemList rows;
+        for (int r = 0; r < m_liste->GetRowCount(); ++r) rows.push_back(m_liste->GetRow(r));
+        return rows;
+    }
+    T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen* m_agent;
+    M* m_profil;
+    int m_farbkz;
+    T_String_Array m_namen;
+    T_ListView* m_liste = nullptr;
+};
+
+class AuswahlCtrl : public T_Ctrl_Basis {
+    PX_CLASS(AuswahlCtrl)
+public:
+    AuswahlCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, AuswahlView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac), m_profil(m) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override { return m_uc && m_view; }
+    bool RejectData() override {
+        if (!m_uc || !m_view) return false;
+        m_profil->RefreshData();
+        return true;
+    }
+
+private:
+    M* m_profil;
+};
+
+// ---- the bulk dialogs: one view over a row per dialog
+
+enum class Art { Uebernahme, Umrechnung, Ersetzen, ProfilArt };
+
+// Widget ids of a dialog's panel; 0: the dialog has no such widget.
+struct T_Art {
+    Art art;
+    const wchar_t* panel;
+    const wchar_t* caption;
+    int ziel;          // choose button of the target price groups (summary text)
+    int quelle;        // choose button of the source price group
+    int preis, rabatt; // check boxes: take the price, the discount group over
+    int faktor;        // the factor
+    int rabattCombo;   // the discount key of the conversion
+    int preisCombo;    // one price group or all
+    int neuRabatt;     // choose button of the new discount group
+    bool alleZuerst;   // the colour code for all comes first
+};
+
+const T_Art kArten[] = {
+    {Art::Uebernahme, L"ALU_PREISDATEN_UEBERNEHMEN", L"TST_PREISDATEN_UEBERNEHMEN", 5, 8, 6, 7, 0, 0, 0, 0, false},
+    {Art::Umrechnung, L"ALU_PROFILPREISE_UMRECHNEN", L"TST_PREISE_UMRECHNEN", 9, 0, 0, 0, 5, 8, 0, 0, false},
+    {Art::Ersetzen, L"ALU_PROFILE_RABATTE_ERSETZEN_NEU", L"TST_RABATTGRUPPE_ERSETZEN", 6, 0, 0, 0, 0, 0, 0, 5, true},
+    {Art::ProfilArt, L"ALU_PREISE_UMRECHNEN_2", L"TST_PREISE_UMRECHNEN", 0, 0, 0, 0, 6, 9, 5, 0, true},
+};
+const T_Art& ArtVon(Art a) { return kArten[static_cast<int>(a)]; }
+constexpr int ID_FARBE = 4;
+
+class MassenView : public T_ALU_ViewBasis {
+    PX_CLASS(MassenView)
+public:
+    MassenView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_Art& art, int profilArt)
+        : T_ALU_ViewBasis(pac, m, base), m_profil(m), m_art(art), m_profilArt(profilArt) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(m_art.panel) || !T_ALU_ViewBasis::Create()) return false;
+        EnableContentChangeReports(false);
+        return true;
+    }
+    void InitEnumData() override {
+        T_ListItemList rows;
+        m_profil->GetComboPreisgruppenBereich(rows, m_profilArt, m_art.alleZuerst);
+        Fuellen(Get<T_ComboBox>(ID_FARBE), rows, false);
+        if (m_art.rabattCombo) {
+            m_profil->GetComboRabattgruppen(rows);
+            Fuellen(Get<T_ComboBox>(m_art.rabattCombo), rows, false);
+        }
+        if (auto* e = m_art.faktor ? Get<T_Edit>(m_art.faktor) : nullptr)
+            e->SetValidator(T_TSTValidatorFactory::GetDoubleValidator(0.0, 999.99));
+        // The choice follows the colour code shown.
+        FarbeGewaehlt();
+    }
+    void RegisterEvents() override {
+        Listen(ID_FARBE, EVT_NOTIFY, EV_COMBOCHANGED, [this](T_Event& e) {
+            e.SetProcessed();
+            FarbeGewaehlt();
+            if (m_art.preisCombo) PreisgruppenFuellen();
+        });
+        if (m_art.ziel)
+            Listen(m_art.ziel, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+                e.SetProcessed();
+                ZieleWaehlen();
+            });
+        if (m_art.quelle)
+            Listen(m_art.quelle, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+                e.SetProcessed();
+                T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_PREISGRUPPE"), m_pac, m_farbkz, 21,
+                                             T_ID(), T_ID(), T_LStringW(), false);
+                if (!dlg.Start()) return;
+                m_quelle = dlg.GetSelectID();
+                SetText(m_art.quelle, dlg.GetNewKurzbez());
+            });
+        if (m_art.neuRabatt)
+            Listen(m_art.neuRabatt, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+                e.SetProcessed();
+                T_LStringW kurz, bez;
+                if (ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) SetText(m_art.neuRabatt, kurz);
+            });
+    }
+    void SetPacWidgetAccessState(int) override {}
+    void Refresh() override {
+        if (m_art.neuRabatt) SetText(m_art.neuRabatt, T_LStringW());
+        if (!m_erstes) return;
+        m_erstes = false;
+        for (int id : {m_art.preis, m_art.rabatt})
+            if (auto* c = id ? Get<T_CheckBox>(id) : nullptr) c->SetChecked(false);
+        if (m_art.faktor) SetText(m_art.faktor, T_TSTFormatFactory::GetIntFormatWith(1).Format(1.0));
+        if (m_art.preisCombo) PreisgruppenFuellen();
+    }
+    void UpdateModelData() override {
+        if (auto* c = Get<T_ComboBox>(ID_FARBE); c && c->GetCurrent() >= 0) m_farbkz = static_cast<int>(c->GetCurrentData());
+        m_profil->SetProfilArtPreis(m_profilArt);
+        m_profil->SetFarbKennzeichenPreis(m_farbkz);
+        if (auto* c = m_art.rabattCombo ? Get<T_ComboBox>(m_art.rabattCombo) : nullptr; c && c->GetCurrent() >= 0)
+            m_profil->SetRabattGruppePreisBez(c->GetEntries()[static_cast<size_t>(c->GetCurrent())].text);
+        if (auto* e = m_art.faktor ? Get<T_Edit>(m_art.faktor) : nullptr) {
+            double f = 1.0;
+            if (auto* v = dynamic_cast<T_NumberValidator*>(e->GetValidator()); v && v->Read(e->GetText(), f)) m_profil->SetFaktorPreis(f);
+        }
+        if (auto* c = m_art.preisCombo ? Get<T_ComboBox>(m_art.preisCombo) : nullptr; c && c->GetCurrent() >= 0)
+            m_profil->SetPreisGruppePreis(T_ID(c->GetCurrentData()));
+        if (m_art.neuRabatt) m_neuRabatt = GetWidget(m_art.neuRabatt) ? GetWidget(m_art.neuRabatt)->GetText() : T_LStringW();
+    }
+    void SetFocusOnPacWidget() override {
+        if (auto* c = Get<T_ComboBox>(ID_FARBE)) c->SetFocus();
+    }
+
+    int Farbkz() const { return m_farbkz; }
+    bool Alle() const { return m_alle; }
+    // The target groups; all of the colour code when all are chosen.
+    T_Kid_Array Ziele() const {
+        if (!m_alle) return m_ids;
+        T_ListItemList rows;
+        m_profil->GibCheckableListePreisgruppen(m_farbkz, rows);
+        T_Kid_Array ids;
+        for (const T_ListItem& r : rows) ids.push_back(r.data.id);
+        return ids;
+    }
+    const T_ID& Quelle() const { return m_quelle; }
+    bool Haken(int id) const {
+        auto* c = id ? Get<T_CheckBox>(id) : nullptr;
+        return c && c->IsChecked();
+    }
+    const T_LStringW& NeueRabattgruppe() const { return m_neuRabatt; }
+
+private:
+    void SetText(int id, const T_LStringW& text) {
+        if (auto* w = GetWidget(id)) w->SetText(text);
+    }
+    void FarbeGewaehlt() {
+        auto* c = Get<T_ComboBox>(ID_FARBE);
+        m_farbkz = c && c->GetCurrent() >= 0 ? static_cast<int>(c->GetCurrentData()) : 0;
+        const bool einzeln = m_farbkz != kAlleFarben;
+        m_quelle = T_ID();
+        if (m_art.quelle) {
+            SetText(m_art.quelle, T_LStringW());
+            if (auto* w = GetWidget(m_art.quelle)) w->SetEnabled(einzeln);
+        }
+        m_alle = true;
+        m_namen.clear();
+        m_ids.clear();
+        if (m_art.ziel) {
+            SetText(m_art.ziel, Text(L"TST_ALLE"));
+            if (auto* w = GetWidget(m_art.ziel)) w->SetEnabled(einzeln);
+        }
+    }
+    void PreisgruppenFuellen() {
+        T_ListItemList rows;
+        m_profil->GetComboPreisgruppen(rows, m_farbkz);
+        // The row for all carries no key.
+        if (auto* c = Get<T_ComboBox>(m_art.preisCombo)) {
+            c->Clear();
+            for (const T_ListItem& r : rows) c->AddEntry(r.Text(0), r.data.id.GetValue());
+            if (!rows.empty()) c->SetCurrent(0);
+        }
+    }
+    void ZieleWaehlen() {
+        T_Uc_ALU_ProfileAllg* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+        T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen dlg(
+            T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_SELECT_PREISGRUPPEN"), m_pac, uc, m_profil, m_farbkz, m_namen);
+        if (!dlg.Start()) return;
+        m_namen.clear();
+        m_ids.clear();
+        SetText(m_art.ziel, dlg.GetSelectPreisgruppen(m_namen, m_ids));
+        m_alle = dlg.AlleGewaehlt();
+    }
+
+    M* m_profil;
+    const T_Art& m_art;
+    int m_profilArt;
+    int m_farbkz = 0;
+    bool m_erstes = true;
+    bool m_alle = true;
+    T_String_Array m_namen;
+    T_Kid_Array m_ids;
+    T_ID m_quelle;
+    T_LStringW m_neuRabatt;
+};
+
+class MassenCtrl : public T_Ctrl_Basis {
+    PX_CLASS(MassenCtrl)
+public:
+    MassenCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, MassenView* v, T_Pac_Basis* pac, const T_Art& art, std::vector<T_ID> profile)
+        : T_Ctrl_Basis(uc, m, v, pac), m_profil(m), m_dlg(v), m_art(art), m_profile(std::move(profile)) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override {
+        const wchar_t* c = m_art.caption;
+        switch (m_art.art) {
+        case Art::Uebernahme:
+            if (m_dlg->Quelle().IsNull()) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_1", c);
+            if (m_dlg->Ziele().empty()) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_2", c);
+            if (!m_dlg->Haken(m_art.preis) && !m_dlg->Haken(m_art.rabatt)) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_3", c);
+            return true;
+        case Art::Umrechnung:
+            if (m_dlg->Ziele().empty()) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_2", c);
+            return true;
+        case Art::Ersetzen:
+            if (m_dlg->NeueRabattgruppe().Trimmed().empty()) return Hinweis(L"ALU_MSG_RABATTGRUPPE_EMPTY", c);
+            return true;
+        case Art::ProfilArt: return true;
+        }
+        return true;
+    }
+    bool SaveData() override {
+        if (!m_uc || !m_view) return false;
+        IWorkSpace* ws = m_uc->GetWorkSpace();
+        if (!ws) return false;
+        T_Auswahl a{m_profil->GetAktiveProfilgruppe(), m_profile, m_dlg->Farbkz(), {}};
+        T_Umrechnung u;
+        u.faktor = m_profil->GetFaktorPreis();
+        u.rabattKey = m_profil->GetRabattGruppePreisBez();
+        u.dezimalen = T_TSTFormatFactory::GetWaehrung_DoubleFormat().GetDecimals();
+        T_BackgroundJob job;
+        switch (m_art.art) {
+        case Art::Uebernahme:
+            a.preisgruppen = m_dlg->Ziele();
+            job = Uebernahme(*ws, a, m_dlg->Quelle(), m_dlg->Haken(m_art.preis), m_dlg->Haken(m_art.rabatt));
+            break;
+        case Art::Umrechnung:
+            a.preisgruppen = m_dlg->Ziele();
+            job = Umrechnung(*ws, a, u);
+            break;
+        case Art::Ersetzen:
+            a.preisgruppen = m_dlg->Ziele();
+            job = RabattErsetzen(*ws, a, m_dlg->Alle(), m_dlg->NeueRabattgruppe());
+            break;
+        case Art::ProfilArt: {
+            // Every profile of the kind in the active profile group (0: of every kind).
+            T_Error err;
+            std::vector<T_Filter> wo{{"Profilgruppe", a.profilgruppe}};
+            if (m_profil->GetProfilArtPreis() > 0) wo.push_back({"ProfilArt", m_profil->GetProfilArtPreis()});
+            for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(*ws, wo, {{"Kurzbezeichnung"}}, err)) a.profile.push_back(p->GetID());
+            if (m_profil->GetPreisGruppePreis().IsValid()) a.preisgruppen = {m_profil->GetPreisGruppePreis()};
+            u.eigeneFarbe = false;
+            job = Umrechnung(*ws, a, u);
+            break;
+        }
+        }
+        T_JobResult res;
+        if (T_BackgroundJobRunner::Run(job, ws, &res)) {
+            if (m_art.art == Art::ProfilArt) T_MessageBox(L"FERTIG", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+            return true;
+        }
+        // A logged run tells its cause in the log; a cancel needs no word.
+        if (job.logName.empty() && !res.cancelled && res.errors.HasErrors()) ShowErrors(res.errors);
+        return false;
+    }
+    bool RejectData() override {
+        if (!m_uc || !m_view) return false;
+        m_profil->RefreshData();
+        return true;
+    }
+    bool RefreshData() override { return m_uc && m_view && m_profil->ReloadData(); }
+
+private:
+    M* m_profil;
+    MassenView* m_dlg;
+    const T_Art& m_art;
+    std::vector<T_ID> m_profile;
+};
+
+void Aufbauen(T_Pac_Basis* pac, Art art, int profilArt, const T_SList<T_ID>& profile) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+    M* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new MassenView(pac, model, pac->GetBaseWidgetForMyView(pac), ArtVon(art), profilArt);
+    pac->InstallViewAndCtrl(view, new MassenCtrl(uc, model, view, pac, ArtVon(art), {profile.begin(), profile.end()}));
+}
+
+}  // namespace
+
+T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen::T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen(
+    T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, const int& farbkz,
+    const T_String_Array& namen)
+    : T_Pac_Basis(runMode, parent) {
+    if (!model) return;
+    auto* view = new AuswahlView(this, model, GetBaseWidgetForMyView(this), farbkz, namen);
+    InstallViewAndCtrl(view, new AuswahlCtrl(uc, model, view, this));
+}
+T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen::~T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen() {
+    T_Pac_Basis::Stop();
+}
+
+T_LStringW T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen::GetSelectPreisgruppen(T_String_Array& namen, T_Kid_Array& ids) const {
+    namen = m_namen;
+    ids = m_ids;
+    return m_text;
+}
+
+T_Pac_ALU_PreisdatenUebernehmen::T_Pac_ALU_PreisdatenUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt,
+                                                                 T_SList<T_ID>& profile)
+    : T_Pac_Basis(runMode, parent) {
+    Aufbauen(this, Art::Uebernahme, profilArt, profile);
+}
+T_Pac_ALU_PreisdatenUebernehmen::~T_Pac_ALU_PreisdatenUebernehmen() { T_Pac_Basis::Stop(); }
+
+T_Pac_ALU_PreiseUmrechnenSelectProfile::T_Pac_ALU_PreiseUmrechnenSelectProfile(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                               int profilArt, T_SList<T_ID>& profile)
+    : T_Pac_Basis(runMode, parent) {
+    Aufbauen(this, Art::Umrechnung, profilArt, profile);
+}
+T_Pac_ALU_PreiseUmrechnenSelectProfile::~T_Pac_ALU_PreiseUmrechnenSelectProfile() { T_Pac_Basis::Stop(); }
+
+T_Pac_ALU_ProfilRabattgruppeErsetzen::T_Pac_ALU_ProfilRabattgruppeErsetzen(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                           int profilArt, T_SList<T_ID>& profile)
+    : T_Pac_Basis(runMode, parent) {
+    Aufbauen(this, Art::Ersetzen, profilArt, profile);
+}
+T_Pac_ALU_ProfilRabattgruppeErsetzen::~T_Pac_ALU_ProfilRabattgruppeErsetzen() { T_Pac_Basis::Stop(); }
+
+T_Pac_ALU_ProfilPreiseUmrechnen::T_Pac_ALU_ProfilPreiseUmrechnen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt)
+    : T_Pac_Basis(runMode, parent) {
+    Aufbauen(this, Art::ProfilArt, profilArt, {});
+}
+T_Pac_ALU_ProfilPreiseUmrechnen::~T_Pac_ALU_ProfilPreiseUmrechnen() { T_Pac_Basis::Stop(); }
+
+namespace ALU_PreiseAufProfilen {
+void Uebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, T_SList<T_ID>& profile) {
+    T_Pac_ALU_PreisdatenUebernehmen(runMode, parent, profilArt, profile).Start();
+}
+void Umrechnen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, T_SList<T_ID>& profile) {
+    T_Pac_ALU_PreiseUmrechnenSelectProfile(runMode, parent, profilArt, profile).Start();
+}
+void RabattErsetzen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, T_SList<T_ID>& profile) {
+    if (profile.empty()) return;
+    T_Pac_ALU_ProfilRabattgruppeErsetzen(runMode, parent, profilArt, profile).Start();
+}
+void ProfilArtUmrechnen(T_Pac_Basis* parent, int profilArt) {
+    T_Pac_ALU_ProfilPreiseUmrechnen(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_PREISE_UMRECHNEN"), parent, profilArt)
+        .Start();
+}
+}  // namespace ALU_PreiseAufProfilen

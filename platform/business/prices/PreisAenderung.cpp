@@ -1,0 +1,198 @@
+#include "platform/business/prices/PreisAenderung.h"
+#include "platform/business/common/WriteAccess.h"
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <map>
+#include <memory>
+
+namespace ALU_PreisAenderung {
+namespace {
+
+using Preis = T_Velmar_ProfPreisgruppen;
+
+std::vector<std::unique_ptr<Preis>> Zeilen(IWorkSpace& ws, const T_ID& profilgruppe, const T_ID& profil,
+                                           const T_ID& preisgruppe, std::optional<int> farbkz, T_Error& err) {
+    std::vector<T_Filter> wo{{"Profilgruppe", profilgruppe}, {"Profil", profil}};
+    if (preisgruppe.IsValid()) wo.push_back({"Preisgruppe", preisgruppe});
+    if (farbkz) wo.push_back({"AusfArt", *farbkz});
+    return T_RecordStore::SelectAs<Preis>(ws, wo, {{"Preisgruppe"}, {"Variante"}}, err);
+}
+
+// One item per chosen profile, its short name as the item's text; a profile that is gone keeps
+// an item that changes nothing.
+template <class F> T_BackgroundJob ProProfil(IWorkSpace& ws, const wchar_t* titel, const T_Auswahl& a, F arbeit) {
+    T_BackgroundJob job;
+    job.titleKey = titel;
+    job.prepare = [](T_JobStep& s) { return ALU_CheckWriteAccess(s.Errors()); };
+    for (const T_ID& id : a.profile) {
+        T_Error err;
+        auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(ws, id, err);
+        job.items.push_back({p ? p->GetKurzbezeichnung() : T_LStringW(),
+                             [id, arbeit](T_JobStep& s) { return arbeit(s, id); }});
+    }
+    return job;
+}
+
+}  // namespace
+
+double Runde(double preis, double faktor, int dezimalen) {
+    dezimalen = std::clamp(dezimalen, 0, 4);
+    const long long vier = std::llround(preis * faktor * 10000.0);
+    long long teiler = 1;
+    for (int i = dezimalen; i < 4; ++i) teiler *= 10;
+    const long long rest = vier % teiler;
+    long long n = vier / teiler;
+    if (2 * std::llabs(rest) >= teiler) n += vier < 0 ? -1 : 1;
+    return static_cast<double>(n) / std::pow(10.0, dezimalen);
+}
+
+const wchar_t* FarbkennzeichenKey(int farbkz) {
+    switch (farbkz) {
+    case 1: return L"TST_Farbkennzeichen_2Farbig";
+    case 2: return L"TST_Farbkennzeichen_1Farbig";
+    case 3: return L"TST_Farbkennzeichen_Dichtungen";
+    case 5: return L"TST_Farbkennzeichen_Sonderteile";
+    default: return L"TST_Farbkennzeichen_Farbneutral";
+    }
+}
+
+T_BackgroundJob Uebernahme(IWorkSpace& ws, const T_Auswahl& a, const T_ID& quelle, bool preis, bool rabatt) {
+    auto sa = std::make_shared<const T_Auswahl>(a);
+    return ProProfil(ws, L"TST_PREISDATEN_UEBERNEHMEN", a, [sa, quelle, preis, rabatt](T_JobStep& s, const T_ID& profil) {
+        const T_Auswahl& a = *sa;
+        IWorkSpace& w = s.WorkSpace();
+        T_Error& e = s.Errors();
+        auto quellen = Zeilen(w, a.profilgruppe, profil, quelle, a.farbkz, e);
+        if (e.HasErrors()) return false;
+        for (const T_ID& ziel : a.preisgruppen) {
+            auto ziele = Zeilen(w, a.profilgruppe, profil, ziel, a.farbkz, e);
+            if (e.HasErrors()) return false;
+            for (const auto& q : quellen)
+                for (auto& z : ziele) {
+                    if (z->GetVariante() != q->GetVariante()) continue;
+                    bool anders = false;
+                    if (preis && z->GetPreis() != q->GetPreis()) z->SetPreis(q->GetPreis()), anders = true;
+                    if (rabatt && z->GetRabattgruppe() != q->GetRabattgruppe()) z->SetRabattgruppe(q->GetRabattgruppe()), anders = true;
+                    if (anders && !T_RecordStore::Update(w, *z, e)) return false;
+                }
+        }
+        return true;
+    });
+}
+
+T_BackgroundJob Umrechnung(IWorkSpace& ws, const T_Auswahl& a, const T_Umrechnung& u) {
+    // The discount groups' short names, read once by the first item.
+    auto namen = std::make_shared<std::map<T_ID, T_LStringW>>();
+    auto sa = std::make_shared<const T_Auswahl>(a);
+    auto job = ProProfil(ws, L"TST_PREISE_UMRECHNEN", a, [sa, u, namen](T_JobStep& s, const T_ID& profil) {
+        const T_Auswahl& a = *sa;
+        IWorkSpace& w = s.WorkSpace();
+        T_Error& e = s.Errors();
+        auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(w, profil, e);
+        if (e.HasErrors()) return false;
+        if (!p) return true;
+        const int eigene = p->GetFarbkennzeichen();
+        if (a.farbkz != kAlleFarben && eigene != a.farbkz) return true;
+        std::optional<int> farbe;
+        if (u.eigeneFarbe) farbe = eigene;
+        else if (a.farbkz != kAlleFarben) farbe = a.farbkz;
+        std::vector<T_ID> gruppen = a.preisgruppen;
+        if (gruppen.empty()) gruppen.push_back(T_ID());  // every price group
+        for (const T_ID& g : gruppen) {
+            auto zeilen = Zeilen(w, a.profilgruppe, profil, g, farbe, e);
+            if (e.HasErrors()) return false;
+            for (auto& z : zeilen) {
+                const bool alle = u.rabattKey == kAlleRabatte;
+                if (!alle) {
+                    T_LStringW key;
+                    if (z->GetRabattgruppe().IsValid()) {
+                        auto it = namen->find(z->GetRabattgruppe());
+                        if (it == namen->end()) {
+                            auto r = T_RecordStore::LoadAs<T_Velmar_Rabattgruppen>(w, z->GetRabattgruppe(), e);
+                            if (e.HasErrors()) return false;
+                            it = namen->emplace(z->GetRabattgruppe(), r ? r->GetKurzBez() : T_LStringW()).first;
+                        }
+                        key = it->second;
+                    }
+                    if (key != u.rabattKey) continue;
+                }
+                if (z->GetPreis() == 0.0) continue;
+                z->SetPreis(Runde(z->GetPreis(), u.faktor, u.dezimalen));
+                if (!T_RecordStore::Update(w, *z, e)) return false;
+            }
+        }
+        return true;
+    });
+    job.parameterLines = {T_JobStep::Parameter(L"TST_FAKTOR", T_LStringW::Number(u.faktor, 4))};
+    return job;
+}
+
+T_BackgroundJob RabattErsetzen(IWorkSpace& ws, const T_Auswahl& a, bool allePreisgruppen, const T_LStringW& rabattgruppe) {
+    T_BackgroundJob job;
+    job.titleKey = L"TST_RABATTGRUPPE_ERSETZEN";
+    job.logName = L"VELMAR_rabatt_ersetzen";
+    const wchar_t* farbe = a.farbkz == kAlleFarben ? L"TST_ALLE" : FarbkennzeichenKey(a.farbkz);
+    job.parameterLines = {T_JobStep::Parameter(L"TST_FARBKENNZEICHEN", T_JobStep::Text(farbe))};
+    // The discount group is found once, in the profile group, by its short name.
+    auto neu = std::make_shared<T_ID>();
+    job.prepare = [a, rabattgruppe, neu](T_JobStep& s) {
+        if (!ALU_CheckWriteAccess(s.Errors())) return false;
+        auto r = T_RecordStore::SelectAs<T_Velmar_Rabattgruppen>(
+            s.WorkSpace(), {{"Profilgruppe", a.profilgruppe}, {"KurzBez", rabattgruppe, T_Filter::SameShortName}}, {}, s.Errors());
+        if (r.empty()) {
+            if (!s.Errors().HasErrors()) s.Errors().AddTailErrKey(L"SH_KURZBEZ_NOTFOUND");
+            return false;
+        }
+        *neu = r.front()->GetID();
+        return true;
+    };
+    std::vector<T_ID> paesse = allePreisgruppen ? std::vector<T_ID>{T_ID()} : a.preisgruppen;
+    std::vector<T_LStringW> kurz;
+    for (const T_ID& id : a.profile) {
+        T_Error err;
+        auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(ws, id, err);
+        kurz.push_back(p ? p->GetKurzbezeichnung() : T_LStringW());
+    }
+    for (const T_ID& pass : paesse) {
+        T_LStringW gruppe = T_JobStep::Text(L"TST_ALLE");
+        if (pass.IsValid()) {
+            T_Error err;
+            auto pg = T_RecordStore::LoadAs<T_Velmar_Preisgruppe>(ws, pass, err);
+            gruppe = pg ? pg->GetKurzbezeichnung() + L"|" + pg->GetBezeichnung() : T_LStringW();
+        }
+        for (size_t i = 0; i < a.profile.size(); ++i) {
+            const T_ID profil = a.profile[i];
+            const T_LStringW name = kurz[i];
+            const bool erster = i == 0;
+            job.items.push_back({name, [pg = a.profilgruppe, farbkz = a.farbkz, pass, gruppe, rabattgruppe, neu, profil, name,
+                                        erster](T_JobStep& s) {
+                if (erster) {
+                    s.Message(T_JobStep::Parameter(L"TST_PREISGRUPPE", gruppe));
+                    s.Message(T_JobStep::Parameter(L"TST_RABATTGRUPPE", rabattgruppe));
+                    s.Message(T_LStringW());
+                }
+                IWorkSpace& w = s.WorkSpace();
+                T_Error& e = s.Errors();
+                auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(w, profil, e);
+                if (e.HasErrors()) return false;
+                if (!p) return true;
+                if (farbkz != kAlleFarben && p->GetFarbkennzeichen() != farbkz) {
+                    s.Error(T_JobStep::Text(L"TST_Profil") + L" " + name + T_JobStep::Text(L"TST_ANDERES_FARBKENNZEICHEN"));
+                    return true;
+                }
+                std::optional<int> farbe;
+                if (farbkz != kAlleFarben) farbe = farbkz;
+                for (auto& z : Zeilen(w, pg, profil, pass, farbe, e)) {
+                    if (z->GetRabattgruppe() == *neu) continue;
+                    z->SetRabattgruppe(*neu);
+                    if (!T_RecordStore::Update(w, *z, e)) return false;
+                }
+                return !e.HasErrors();
+            }});
+        }
+    }
+    return job;
+}
+
+}  // namespace ALU_PreisAenderung
