@@ -10,6 +10,15 @@ bool IsExclusive() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(
 
 // ======== creation
 
+std::vector<T_Binding<T_Pac_Model_ALU_Hersteller>> ALU_HerstellerFelder(bool anlegen, int kurz, int bez, int translation, int bild) {
+    using M = T_Pac_Model_ALU_Hersteller;
+    // The short name is typed only when the manufacturer is created; the picture is shown and
+    // taken by the pages themselves.
+    return {anlegen ? ALU_Bind::Text<M>(kurz, ALU_GetSet(&M::GetKurzBez, &M::SetKurzBez)) : ALU_Bind::Text<M>(kurz, ALU_Get(&M::GetKurzBez)),
+            ALU_Bind::Text<M>(bez, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
+            ALU_Bind::Check<M>(translation, ALU_GetSet(&M::GetTranslation, &M::SetTranslation)), ALU_Bind::Access<M>(bild)};
+}
+
 T_Pac_ALU_Hersteller_anlegen::T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
     m_uc = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller");
     if (!m_uc) return;
@@ -32,6 +41,8 @@ T_Pac_View_ALU_Hersteller_anlegen::T_Pac_View_ALU_Hersteller_anlegen(T_Pac_Model
                                                                      T_Pac_Basis* pac)
     : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
+    m_bind = std::make_unique<T_PageBindings<T_Pac_Model_ALU_Hersteller>>(
+        *this, [this] { return m_herstellerModel; }, ALU_HerstellerFelder(true, ID_KURZBEZ, ID_BEZEICHNUNG, ID_TRANSLATION, ID_BILD));
 }
 
 bool T_Pac_View_ALU_Hersteller_anlegen::Create() {
@@ -54,22 +65,22 @@ void T_Pac_View_ALU_Hersteller_anlegen::SetFocusOnPacWidget() {
 
 void T_Pac_View_ALU_Hersteller_anlegen::Refresh() {
     if (IsInValid()) return;
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetText(m_herstellerModel->GetKurzBez());
-    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) e->SetText(m_herstellerModel->GetBezeichnung());
+    m_bind->Refresh();
     if (auto* p = Get<T_PicturePicker>(ID_BILD)) {
         p->SetPicture(T_UniversalPictureName::FromString(m_herstellerModel->GetBildresource()));
         p->SetEnabled(true);
     }
-    if (auto* c = Get<T_CheckBox>(ID_TRANSLATION)) c->SetChecked(m_herstellerModel->GetTranslation());
+}
+
+void T_Pac_View_ALU_Hersteller_anlegen::SetPacWidgetAccessState(int state) {
+    T_ALU_ViewBasis::SetPacWidgetAccessState(state);
+    m_bind->SetAccessState(state);
 }
 
 void T_Pac_View_ALU_Hersteller_anlegen::UpdateModelData() {
-    auto* kurz = Get<T_Edit>(ID_KURZBEZ);
-    auto* bez = Get<T_Edit>(ID_BEZEICHNUNG);
+    if (IsInValid()) return;
+    m_bind->UpdateModelData();
     if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_herstellerModel->SetBildresource(p->GetPicture().ToString());
-    m_herstellerModel->UpdateModelHersteller(kurz ? kurz->GetText() : T_LStringW(), bez ? bez->GetText() : T_LStringW());
-    auto* c = Get<T_CheckBox>(ID_TRANSLATION);
-    m_herstellerModel->SetTranslation(c && c->IsChecked());
 }
 
 void T_Pac_View_ALU_Hersteller_anlegen::Update(T_Observable* source, IMvcMsg*) {
@@ -127,14 +138,9 @@ T_Pac_View_ALU_Hersteller_bearbeiten::T_Pac_View_ALU_Hersteller_bearbeiten(T_Pac
                                                                            T_Pac_Basis* pac)
     : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
-    using M = T_Pac_Model_ALU_Hersteller;
-    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_herstellerModel; }, std::vector<T_Binding<M>>{
-        ALU_Bind::Text<M>(ID_KURZBEZ, ALU_Get(&M::GetKurzBez)),
-        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
-        ALU_Bind::Check<M>(ID_TRANSLATION, ALU_GetSet(&M::GetTranslation, &M::SetTranslation)),
-        ALU_Bind::Text<M>(ID_VERSION, ALU_Get(&M::GetStdUpdateVersion)),
-        // The picture: shown and taken below.
-        ALU_Bind::Access<M>(ID_BILD)});
+    auto felder = ALU_HerstellerFelder(false, ID_KURZBEZ, ID_BEZEICHNUNG, ID_TRANSLATION, ID_BILD);
+    felder.push_back(ALU_Bind::Text<T_Pac_Model_ALU_Hersteller>(ID_VERSION, ALU_Get(&T_Pac_Model_ALU_Hersteller::GetStdUpdateVersion)));
+    m_bind = std::make_unique<T_PageBindings<T_Pac_Model_ALU_Hersteller>>(*this, [this] { return m_herstellerModel; }, std::move(felder));
 }
 
 bool T_Pac_View_ALU_Hersteller_bearbeiten::Create() {

@@ -8,6 +8,9 @@ class T_Pac_View_ALU_Hersteller_anlegen;
 class T_Pac_View_ALU_Hersteller_bearbeiten;
 class T_Pac_View_ALU_Bestelltabelle;
 
+// The manufacturer's fields, for the page and the creation dialog (their panels number them apart).
+std::vector<T_Binding<T_Pac_Model_ALU_Hersteller>> ALU_HerstellerFelder(bool anlegen, int kurz, int bez, int translation, int bild);
+
 // ---- creating a manufacturer (a modal dialog on a private manufacturer model)
 
 class T_Pac_ALU_Hersteller_anlegen : public T_Pac_Basis {
@@ -40,9 +43,11 @@ public:
     void LoadUserData() override;
     void SaveUserData() override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
+    void SetPacWidgetAccessState(int state) override;
     bool IsInValid() const { return !m_herstellerModel || !GetCtrl(); }
 private:
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_Hersteller>> m_bind;
 };
 
 class T_Pac_Ctrl_ALU_Hersteller_anlegen : public T_Ctrl_Basis {

@@ -1,7 +1,6 @@
 #include "module/formulas/FormelnEckeBearb.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/formulas/FormelAuswaehlen.h"
-#include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Resource.h"
 #include <limits>
@@ -26,9 +25,34 @@ const T_ALU_EckeDialogArt kDichtung = {
      {22, S::F_DichtWaagAktiv, F::Aktiv}, {23, S::F_DichtSenkAktiv, F::Aktiv}},
 };
 
-template <class T> T Wert(const T_Value& v, T ersatz = T()) {
-    const T* p = std::get_if<T>(&v);
-    return p ? *p : ersatz;
+using M = T_Pac_Model_ALU_ProfAllg;
+
+// The dialog's table: each field of the kind's current row by its kind of widget.
+std::vector<T_Binding<M>> Bindungen(const T_ALU_EckeDialogArt& art) {
+    std::vector<T_Binding<M>> t = {ALU_Bind::Access<M>(T_ALU_EckeDialogView::ID_FORMEL_WAEHLEN)};
+    const int profilArt = art.profilArt;
+    for (const T_ALU_EckeFeld& f : art.felder) {
+        const int feld = f.feld;
+        T_BindValue<M> wert{[=](M& m) { return m.GetFormelEcke(profilArt).Get(feld); },
+                            [=](M& m, const T_Value& v) { m.GetFormelEcke(profilArt).Set(feld, v); }};
+        switch (f.art) {
+        case F::Text: t.push_back(ALU_Bind::Text<M>(f.widget, wert)); break;
+        case F::Laenge:
+            t.push_back(ALU_Bind::Number<M>(f.widget, wert, T_TSTValidatorFactory::GetMass_DoubleValidator(
+                                                                  std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max())));
+            break;
+        case F::Aktiv: t.push_back(ALU_Bind::Check<M>(f.widget, wert)); break;
+        case F::Ecke: {
+            const wchar_t* ohne = art.ohneEcke;
+            t.push_back(ALU_Bind::Choose<M>(f.widget, wert, [ohne](M& m, const T_Value& v) {
+                const T_LStringW kurz = m.GetProfilKurzbezNachKID(ALU_Bind::As<T_ID>(v));
+                return kurz.empty() && ohne ? TGetResource().GetText(ohne) : kurz;
+            }));
+            break;
+        }
+        }
+    }
+    return t;
 }
 
 }  // namespace
@@ -65,23 +89,17 @@ T_ALU_EckeDialogView::T_ALU_EckeDialogView(T_Pac_Basis* pac, T_Pac_Model_ALU_Pro
                                            const T_ALU_EckeDialogArt& art, const T_LStringW& verbindung, const T_LStringW& code,
                                            const T_ID& id, int index)
     : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_art(art), m_verbindung(verbindung), m_code(code), m_id(id),
-      m_index(index) {}
+      m_index(index), m_bind(std::make_unique<T_PageBindings<M>>(*this, [this] { return m_profil; }, Bindungen(art))) {}
 
 bool T_ALU_EckeDialogView::Create() {
     if (!m_base || !LoadPanel(m_art.panel) || !T_ALU_ViewBasis::Create()) return false;
     for (int id : {ID_VERBINDUNG, ID_CODE})
         if (T_Widget* w = GetWidget(id)) w->SetEnabled(false);
-    double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
-    for (const T_ALU_EckeFeld& f : m_art.felder)
-        if (auto* e = f.art == F::Laenge ? Get<T_Edit>(f.widget) : nullptr) e->SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi));
+    m_bind->Attach();
     return true;
 }
 
-void T_ALU_EckeDialogView::SetPacWidgetAccessState(int state) {
-    for (const T_ALU_EckeFeld& f : m_art.felder)
-        if (T_Widget* w = GetWidget(f.widget)) w->SetReadOnly(state == 1);
-    if (T_Widget* w = GetWidget(ID_FORMEL_WAEHLEN)) w->SetReadOnly(state == 1);
-}
+void T_ALU_EckeDialogView::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }
 
 void T_ALU_EckeDialogView::RegisterEvents() {
     auto* ctrl = dynamic_cast<T_ALU_EckeDialogCtrl*>(GetCtrl());
@@ -106,65 +124,23 @@ void T_ALU_EckeDialogView::Refresh() {
     if (!m_profil || !GetCtrl() || m_geladen) return;
     m_geladen = true;
     m_profil->LoadProfilFormelEcke(m_art.profilArt, m_id, m_index);
-    const T_Record& rec = m_profil->GetFormelEcke(m_art.profilArt);
     if (auto* e = Get<T_Edit>(ID_VERBINDUNG)) e->SetText(m_verbindung);
     if (auto* e = Get<T_Edit>(ID_CODE)) e->SetText(m_code);
-    for (const T_ALU_EckeFeld& f : m_art.felder) {
-        const T_Value& v = rec.Get(f.feld);
-        switch (f.art) {
-        case F::Text:
-            if (auto* e = Get<T_Edit>(f.widget)) e->SetText(Wert<T_LStringW>(v));
-            break;
-        case F::Laenge:
-            if (auto* e = Get<T_Edit>(f.widget)) e->SetText(T_TSTFormatFactory::GetMass_DoubleFormat().Format(Wert<double>(v)));
-            break;
-        case F::Aktiv:
-            if (auto* c = Get<T_CheckBox>(f.widget)) c->SetChecked(Wert<int32_t>(v) == 1);
-            break;
-        case F::Ecke: {
-            T_ID ecke = Wert<T_ID>(v);
-            SetzeEcke(m_profil->GetProfilKurzbezNachKID(ecke), ecke);
-            break;
-        }
-        }
-    }
+    m_bind->Refresh();
     SetContentChanged(false);
 }
 
 void T_ALU_EckeDialogView::SetzeEcke(const T_LStringW& kurzbez, const T_ID& id) {
-    m_ecke = id;
-    T_LStringW text = kurzbez.empty() && m_art.ohneEcke ? TGetResource().GetText(m_art.ohneEcke) : kurzbez;
+    const T_LStringW text = kurzbez.empty() && m_art.ohneEcke ? TGetResource().GetText(m_art.ohneEcke) : kurzbez;
     for (const T_ALU_EckeFeld& f : m_art.felder)
-        if (f.art == F::Ecke)
-            if (T_Widget* w = GetWidget(f.widget)) w->SetText(text);
+        if (f.art == F::Ecke) m_bind->SetChosen(f.widget, T_Value(id), text);
 }
 
 void T_ALU_EckeDialogView::SetzeFormel(const T_LStringW& formel) {
     if (auto* e = Get<T_Edit>(ID_FORMEL)) e->SetText(formel);
 }
 
-void T_ALU_EckeDialogView::UpdateModelData() {
-    T_Record& rec = m_profil->GetFormelEcke(m_art.profilArt);
-    for (const T_ALU_EckeFeld& f : m_art.felder) {
-        switch (f.art) {
-        case F::Text:
-            if (auto* e = Get<T_Edit>(f.widget)) rec.Set(f.feld, T_Value(std::in_place_type<T_LStringW>, e->GetText()));
-            break;
-        case F::Laenge: {
-            double v = Wert<double>(rec.Get(f.feld));
-            if (auto* e = Get<T_Edit>(f.widget)) T_TSTFormatFactory::GetMass_DoubleFormat().Parse(e->GetText(), v);
-            rec.Set(f.feld, T_Value(std::in_place_type<double>, v));
-            break;
-        }
-        case F::Aktiv: {
-            auto* c = Get<T_CheckBox>(f.widget);
-            rec.Set(f.feld, T_Value(std::in_place_type<int32_t>, c && c->IsChecked() ? 1 : 0));
-            break;
-        }
-        case F::Ecke: rec.Set(f.feld, T_Value(std::in_place_type<T_ID>, m_ecke)); break;
-        }
-    }
-}
+void T_ALU_EckeDialogView::UpdateModelData() { m_bind->UpdateModelData(); }
 
 bool T_ALU_EckeDialogCtrl::SaveData() {
     if (IsInValid()) return false;

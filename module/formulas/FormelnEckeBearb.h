@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
+#include <memory>
 
 // A field of a glazing-bead or seal formula row as its dialog shows it.
 struct T_ALU_EckeFeld {
@@ -71,9 +73,10 @@ private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     const T_ALU_EckeDialogArt& m_art;
     T_LStringW m_verbindung, m_code;
-    T_ID m_id, m_ecke;
+    T_ID m_id;
     int m_index;
     bool m_geladen = false;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
 };
 
 class T_ALU_EckeDialogCtrl : public T_Ctrl_Basis {

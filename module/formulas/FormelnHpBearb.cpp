@@ -1,6 +1,5 @@
 #include "module/formulas/FormelnHpBearb.h"
 #include "module/formulas/FormelAuswaehlen.h"
-#include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include <limits>
 
@@ -30,6 +29,22 @@ View::T_Pac_View_ALU_DialogFormelnHpBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_Prof
                                           const T_LStringW& bezeichnung, const T_LStringW& code, int index)
     : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_bezeichnung(bezeichnung), m_code(code), m_index(index) {
     if (m_profil) m_profil->AddObserver(this);
+    using M = T_Pac_Model_ALU_ProfAllg;
+    using F = T_Velmar_ProfFormelHp;
+    auto laenge = [] {
+        return T_TSTValidatorFactory::GetMass_DoubleValidator(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    };
+    // The thickness check belongs to construction safety; hidden, its fields keep their values.
+    auto sicherheit = [](M&) { return Sicherheit(); };
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_profil; }, std::vector<T_Binding<M>>{
+        ALU_Bind::Text<M>(ID_FORMEL, ALU_Field(&M::FormelHp, F::F_Formel)),
+        ALU_Bind::Access<M>(ID_FORMEL_WAEHLEN),
+        ALU_Bind::Number<M>(ID_KORREKTUR, ALU_Field(&M::FormelHp, F::F_Korrmass), laenge()),
+        ALU_Bind::Text<M>(ID_ANSCHNITT, ALU_Field(&M::FormelHp, F::F_Ansch)),
+        ALU_Bind::Text<M>(ID_ABSCHNITT, ALU_Field(&M::FormelHp, F::F_Absch)),
+        ALU_Bind::Check<M>(ID_PSK, ALU_Field(&M::FormelHp, F::F_MitProfilstaerkenkontrolle)).ShownWhen(sicherheit),
+        ALU_Bind::Number<M>(ID_DIFFMASS, ALU_Field(&M::FormelHp, F::F_ProfilstaerkenkontrolleDiffMass), laenge()).ShownWhen(sicherheit),
+        ALU_Bind::Check<M>(ID_GLEICHE, ALU_Field(&M::FormelHp, F::F_MitProfilstaerkenkontrolleNurGleicheAnschluesse)).ShownWhen(sicherheit)});
 }
 
 View::~T_Pac_View_ALU_DialogFormelnHpBearb() {
@@ -41,16 +56,11 @@ bool View::Create() {
     for (int id : {ID_BEZEICHNUNG, ID_CODE})
         if (T_Widget* w = GetWidget(id)) w->SetEnabled(false);
     if (!T_ALU_ViewBasis::Create()) return false;
-    double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
-    for (int id : {ID_KORREKTUR, ID_DIFFMASS})
-        if (auto* e = Get<T_Edit>(id)) e->SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi));
+    m_bind->Attach();
     return true;
 }
 
-void View::SetPacWidgetAccessState(int state) {
-    for (int id : {ID_FORMEL, ID_FORMEL_WAEHLEN, ID_KORREKTUR, ID_ANSCHNITT, ID_ABSCHNITT, ID_PSK, ID_DIFFMASS, ID_GLEICHE})
-        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(state == 1);
-}
+void View::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }
 
 void View::RegisterEvents() {
     auto* ctrl = dynamic_cast<Ctrl*>(GetCtrl());
@@ -66,50 +76,18 @@ void View::SetFocusOnPacWidget() {
 // The row is loaded when the dialog is first shown; later notifications of the model keep what
 // the user typed.
 void View::Refresh() {
-    if (!m_profil || !GetCtrl()) return;
-    if (!m_geladen) {
-        m_geladen = true;
-        m_profil->LoadProfilFormelHauptprofil(m_profil->GetAktiveProfilgruppe(), m_profil->GetProfilID(), m_index);
-        auto zeige = [this](int id, const T_LStringW& t) {
-            if (auto* e = Get<T_Edit>(id)) e->SetText(t);
-        };
-        T_NumberFormat laenge = T_TSTFormatFactory::GetMass_DoubleFormat();
-        zeige(ID_BEZEICHNUNG, m_bezeichnung);
-        zeige(ID_CODE, m_code);
-        zeige(ID_FORMEL, m_profil->GetFormelHp());
-        zeige(ID_ANSCHNITT, m_profil->GetAnschnitt());
-        zeige(ID_ABSCHNITT, m_profil->GetAbschnitt());
-        zeige(ID_KORREKTUR, laenge.Format(m_profil->GetKorrekturmass()));
-        zeige(ID_DIFFMASS, laenge.Format(m_profil->GetProfilstaerkenkontrolleDiffMass()));
-        if (auto* c = Get<T_CheckBox>(ID_PSK)) c->SetChecked(m_profil->GetMitProfilstaerkenkontrolle() == 1);
-        if (auto* c = Get<T_CheckBox>(ID_GLEICHE)) c->SetChecked(m_profil->GetMitProfilstaerkenkontrolleNurGleicheAnschluesse() == 1);
-        SetContentChanged(false);
-    }
-    for (int id : {ID_PSK, ID_PSK_LABEL, ID_DIFFMASS, ID_GLEICHE, ID_GLEICHE_LABEL})
+    if (!m_profil || !GetCtrl() || m_geladen) return;
+    m_geladen = true;
+    m_profil->LoadProfilFormelHauptprofil(m_profil->GetAktiveProfilgruppe(), m_profil->GetProfilID(), m_index);
+    for (auto [id, text] : {std::pair{ID_BEZEICHNUNG, m_bezeichnung}, std::pair{ID_CODE, m_code}})
+        if (T_Widget* w = GetWidget(id)) w->SetText(text);
+    m_bind->Refresh();
+    for (int id : {ID_PSK_LABEL, ID_GLEICHE_LABEL})
         if (T_Widget* w = GetWidget(id)) w->SetVisible(Sicherheit());
+    SetContentChanged(false);
 }
 
-void View::UpdateModelData() {
-    auto text = [this](int id) {
-        auto* e = Get<T_Edit>(id);
-        return e ? e->GetText() : T_LStringW();
-    };
-    auto zahl = [&](int id, double alt) {
-        double v = alt;
-        return T_TSTFormatFactory::GetMass_DoubleFormat().Parse(text(id), v) ? v : alt;
-    };
-    m_profil->SetFormel(text(ID_FORMEL));
-    m_profil->SetKorrekturmass(zahl(ID_KORREKTUR, m_profil->GetKorrekturmass()));
-    m_profil->SetAnschnitt(text(ID_ANSCHNITT));
-    m_profil->SetAbschnitt(text(ID_ABSCHNITT));
-    // Outside construction safety the three fields keep their stored values.
-    if (!Sicherheit()) return;
-    auto* psk = Get<T_CheckBox>(ID_PSK);
-    auto* gleiche = Get<T_CheckBox>(ID_GLEICHE);
-    m_profil->SetMitProfilstaerkenkontrolle(psk && psk->IsChecked() ? 1 : 0);
-    m_profil->SetProfilstaerkenkontrolleDiffMass(zahl(ID_DIFFMASS, m_profil->GetProfilstaerkenkontrolleDiffMass()));
-    m_profil->SetMitProfilstaerkenkontrolleNurGleicheAnschluesse(gleiche && gleiche->IsChecked() ? 1 : 0);
-}
+void View::UpdateModelData() { m_bind->UpdateModelData(); }
 
 void View::FormelUebernhemen(const T_LStringW& formel) {
     if (auto* e = Get<T_Edit>(ID_FORMEL)) e->SetText(formel);

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
+#include <memory>
 
 // The formula row of one corner connection of the open main profile: cut formula (typed or
 // taken from the formula chooser), correction, cut-in, cut-off and, under construction safety,
@@ -41,6 +43,7 @@ private:
     T_LStringW m_bezeichnung, m_code;
     int m_index;
     bool m_geladen = false;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
 };
 
 class T_Pac_Ctrl_ALU_DialogFormelnHpBearb : public T_Ctrl_Basis {

@@ -86,6 +86,37 @@ DlgView::T_Pac_View_ALU_DialogProfilZeitenBearbeiten(T_Pac_Basis* pac, T_Pac_Mod
                                                      T_ID id, bool neu)
     : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_id(id), m_neu(neu) {
     if (m_profil) m_profil->AddObserver(this);
+    using M = T_Pac_Model_ALU_ProfAllg;
+    using F = T_Velmar_ProfZeiten;
+    // The field shows the formula in the display form; the entry keeps the stored form.
+    T_BindValue<M> formel{[](M& m) { return T_Value(T_Formel::Anzeige(m.Zeit().GetFormel(), Trenner())); },
+                          [](M& m, const T_Value& v) {
+                              T_ZeitenFormel f;
+                              T_Error err;
+                              const T_LStringW text = ALU_Bind::As<T_LStringW>(v).Trimmed();
+                              m.Zeit().SetFormel(f.SetFormelByTranslation(text, Trenner(), err) ? f.GetFormel() : text);
+                          }};
+    auto arbeitsplatz = [](M& m, const T_Value& v) {
+        const int platz = ALU_Bind::As<int32_t>(v);
+        if (platz == 0) return T_LStringW();
+        const T_LStringW nr = T_LStringW::Number(static_cast<long long>(platz)), bez = m.GetBezeichnung_ArbeitsPlatz(platz);
+        return bez.empty() ? nr : T_LStringW(nr + L" | " + bez);
+    };
+    auto varianten = [](M& m) {
+        T_ListItemList rows;
+        const T_Velmar_ProfilVarianteListe& l = m.GetListeProfilVarianten();
+        for (int i = 0; i < l.GetCount(); ++i) rows.push_back(T_ListItem({l.GetAt(i)->GetKurzBez() + L"  " + l.GetAt(i)->GetBezeichnung()}, {l.GetAt(i)->GetID()}));
+        return rows;
+    };
+    const double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_profil; }, std::vector<T_Binding<M>>{
+        ALU_Bind::Text<M>(ID_FORMEL, formel),
+        ALU_Bind::Access<M>(ID_FORMEL_EDITOR),
+        ALU_Bind::Number<M>(ID_ZEIT, ALU_Field(&M::Zeit, F::F_Zeit), T_TSTValidatorFactory::GetZeit_DoubleValidator(lo, hi)),
+        ALU_Bind::Choose<M>(ID_PLATZ, ALU_Field(&M::Zeit, F::F_Platz), arbeitsplatz),
+        // The variant belongs to main profiles.
+        ALU_Bind::Combo<M>(ID_VARIANTE, ALU_Field(&M::Zeit, F::F_Variante), varianten, true)
+            .ShownWhen([](M& m) { return m.GetProfilArt() == 1; })});
 }
 
 DlgView::~T_Pac_View_ALU_DialogProfilZeitenBearbeiten() {
@@ -95,30 +126,16 @@ DlgView::~T_Pac_View_ALU_DialogProfilZeitenBearbeiten() {
 bool DlgView::Create() {
     if (!m_base || !LoadPanel(L"ALU_HAUPTPROFIL_ZEITEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
     if (auto* e = Get<T_Edit>(ID_FORMEL)) e->SetValidator(ALU_FormelEditor::Validator(T_ZeitenFormel()));
-    double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
-    if (auto* e = Get<T_Edit>(ID_ZEIT)) e->SetValidator(T_TSTValidatorFactory::GetZeit_DoubleValidator(lo, hi));
+    m_bind->Attach();
     bool hauptprofil = m_profil->GetProfilArt() == 1;
-    for (int id : {ID_VARIANTE_LABEL, ID_VARIANTE, ID_ALLE})
+    for (int id : {ID_VARIANTE_LABEL, ID_ALLE})
         if (T_Widget* w = GetWidget(id)) w->SetVisible(hauptprofil && (id != ID_ALLE || m_neu));
     return true;
 }
 
-void DlgView::SetPacWidgetAccessState(int state) {
-    for (int id : {ID_ZEIT, ID_PLATZ, ID_FORMEL, ID_FORMEL_EDITOR})
-        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(state == 1);
-}
+void DlgView::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }
 
-void DlgView::InitEnumData() {
-    auto* box = Get<T_ComboBox>(ID_VARIANTE);
-    if (!box) return;
-    box->Clear();
-    const T_Velmar_ProfilVarianteListe& varianten = m_profil->GetListeProfilVarianten();
-    for (int i = 0; i < varianten.GetCount(); ++i) {
-        const T_Velmar_ProfilVariante* v = varianten.GetAt(i);
-        box->AddEntry(v->GetKurzBez() + L"  " + v->GetBezeichnung(), v->GetID().GetValue());
-    }
-    if (!box->GetEntries().empty()) box->SetCurrent(0);
-}
+void DlgView::InitEnumData() {}
 
 void DlgView::RegisterEvents() {
     auto* ctrl = dynamic_cast<DlgCtrl*>(GetCtrl());
@@ -134,21 +151,19 @@ void DlgView::SetFocusOnPacWidget() {
     if (T_Widget* w = GetWidget(ID_FORMEL)) w->SetFocus();
 }
 
-// The entry is loaded once, when the dialog opens; later notifications keep what was typed.
+// The entry is loaded once, when the dialog opens; later notifications keep what was typed. A
+// new entry of a main profile is for the first variant unless the user picks another.
 void DlgView::Refresh() {
     if (!m_profil || !GetCtrl() || m_geladen) return;
     m_geladen = true;
+    const T_Velmar_ProfilVarianteListe& varianten = m_profil->GetListeProfilVarianten();
     if (m_neu) {
         m_profil->NeueProfilZeit();
-        return;
+        if (m_profil->GetProfilArt() == 1 && !varianten.IsEmpty()) m_profil->Zeit().SetVariante(varianten.GetAt(0)->GetID());
+    } else {
+        m_profil->LoadProfilZeit(m_id);
     }
-    m_profil->LoadProfilZeit(m_id);
-    FormelUebernhemen(T_Formel::Anzeige(m_profil->GetZeitFormel(), Trenner()));
-    if (auto* e = Get<T_Edit>(ID_ZEIT)) e->SetText(T_TSTFormatFactory::GetZeit_DoubleFormat().Format(m_profil->GetZeit()));
-    int platz = m_profil->GetPlatz();
-    ArbeitsplatzUebernehmen(platz ? T_LStringW::Number(static_cast<long long>(platz)) : T_LStringW(),
-                            platz ? m_profil->GetBezeichnung_ArbeitsPlatz(platz) : T_LStringW());
-    if (auto* box = Get<T_ComboBox>(ID_VARIANTE)) box->SelectByData(m_profil->GetZeitVariante().GetValue());
+    m_bind->Refresh();
     SetContentChanged(false);
 }
 
@@ -157,7 +172,10 @@ void DlgView::FormelUebernhemen(const T_LStringW& formel) {
 }
 
 void DlgView::ArbeitsplatzUebernehmen(const T_LStringW& lfdNr, const T_LStringW& bezeichnung) {
-    if (T_Widget* w = GetWidget(ID_PLATZ)) w->SetText(bezeichnung.empty() || lfdNr.empty() ? lfdNr : T_LStringW(lfdNr + L" | " + bezeichnung));
+    long long platz = 0;
+    lfdNr.Trimmed().ToInt(platz);
+    m_bind->SetChosen(ID_PLATZ, T_Value(std::in_place_type<int32_t>, static_cast<int32_t>(platz)),
+                      bezeichnung.empty() || lfdNr.empty() ? lfdNr : T_LStringW(lfdNr + L" | " + bezeichnung));
 }
 
 T_LStringW DlgView::GetFormel() const {
@@ -170,30 +188,14 @@ bool DlgView::AlleVarianten() const {
     return c && c->IsVisible() && c->IsChecked();
 }
 
-void DlgView::UpdateModelData() {
-    // The field holds the display form; the entry keeps the stored form.
-    T_ZeitenFormel formel;
-    T_Error err;
-    T_LStringW text = GetFormel().Trimmed();
-    m_profil->SetZeitFormel(formel.SetFormelByTranslation(text, Trenner(), err) ? formel.GetFormel() : text);
-    double zeit = 0;
-    auto* e = Get<T_Edit>(ID_ZEIT);
-    if (!e || !T_TSTFormatFactory::GetZeit_DoubleFormat().Parse(e->GetText(), zeit)) zeit = 0;
-    m_profil->SetZeit(zeit);
-    long long platz = 0;
-    T_LStringW platzText = GetWidget(ID_PLATZ) ? GetWidget(ID_PLATZ)->GetText() : T_LStringW();
-    T_LStringW(platzText.substr(0, platzText.find(L'|'))).Trimmed().ToInt(platz);
-    m_profil->SetPlatz(static_cast<int>(platz));
-    auto* box = Get<T_ComboBox>(ID_VARIANTE);
-    m_profil->SetZeitVariante(box && box->GetCurrent() >= 0 && m_profil->GetProfilArt() == 1 ? T_ID(box->GetCurrentData()) : T_ID());
-    if (m_neu) m_neueFormel = m_profil->GetZeitFormel();
-}
+void DlgView::UpdateModelData() { m_bind->UpdateModelData(); }
 
 bool DlgCtrl::ValidateData() {
     const wchar_t* fehler = nullptr;
-    if (m_profil->GetZeitFormel().empty()) fehler = L"TST_MSG_FormelNotwendig";
-    else if (m_profil->GetZeit() == 0) fehler = L"TST_MSG_Zeit_Fehlt";
-    else if (m_profil->GetPlatz() == 0) fehler = L"TST_MSG_Arbeitsplatz_Fehlt";
+    const T_Velmar_ProfZeiten& zeit = m_profil->Zeit();
+    if (zeit.GetFormel().empty()) fehler = L"TST_MSG_FormelNotwendig";
+    else if (zeit.GetZeit() == 0) fehler = L"TST_MSG_Zeit_Fehlt";
+    else if (zeit.GetPlatz() == 0) fehler = L"TST_MSG_Arbeitsplatz_Fehlt";
     if (!fehler) return true;
     T_MessageBox(fehler, L"TST_ZeitBearbeiten", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
     return false;

@@ -1,7 +1,9 @@
 #pragma once
 #include "module/formulas/FormelTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
+#include <memory>
 
 // The machining times of the open profile: one row per entry (variant, formula, time,
 // workplace); new, edit and delete through the time dialog. One row of the formula tabs' base.
@@ -44,13 +46,12 @@ public:
     T_LStringW GetFormel() const;
     bool IsNew() const { return m_neu; }
     bool AlleVarianten() const;
-    const T_LStringW& GetNewFormel() const { return m_neueFormel; }
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_ID m_id;
     bool m_neu;
     bool m_geladen = false;
-    T_LStringW m_neueFormel;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
 };
 
 class T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten : public T_Ctrl_Basis {

@@ -1,5 +1,6 @@
 #include "module/profiles/creation/ProfilDatenUebernehmen.h"
 #include "platform/business/shell/MainModel.h"
+#include <algorithm>
 #include <cwchar>
 #include <memory>
 
@@ -44,13 +45,52 @@ bool MasseFuellGenUebernehmen(IWorkSpace& ws, const T_ID& quelle, const T_ID& zi
     return z->Update(ws, step.Errors());
 }
 
+// The target's rows of a table are replaced by copies of the source's (new keys, the target as
+// their profile). geloescht: the line logged when the target had rows; null: none.
+template <class R>
+bool ZeilenErsetzen(IWorkSpace& ws, const T_ID& quelle, const T_ID& ziel, const T_LStringW& kurz, const wchar_t* geloescht,
+                    T_JobStep& step) {
+    T_Error& err = step.Errors();
+    const std::string profil = R::StaticDef().fields[R::F_Profil].name;
+    auto alt = T_RecordStore::SelectAs<R>(ws, {{profil, ziel}}, {}, err);
+    if (err.HasErrors()) return false;
+    for (auto& r : alt)
+        if (!T_RecordStore::Delete(ws, *r, err)) return false;
+    if (!alt.empty() && geloescht) step.Message(T_JobStep::Text(geloescht, kurz));
+    auto neu = T_RecordStore::SelectAs<R>(ws, {{profil, quelle}}, {}, err);
+    if (err.HasErrors()) return false;
+    for (auto& r : neu) {
+        r->SetID(T_ID());
+        r->SetProfil(ziel);
+        if (!T_RecordStore::Insert(ws, *r, err)) return false;
+    }
+    return true;
+}
+
+bool FormelnHauptprofil(IWorkSpace& ws, const T_ID& q, const T_ID& z, const T_LStringW& kurz, T_JobStep& step) {
+    return ZeilenErsetzen<T_Velmar_ProfFormelHp>(ws, q, z, kurz, L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT", step);
+}
+bool FormelnGlasleiste(IWorkSpace& ws, const T_ID& q, const T_ID& z, const T_LStringW& kurz, T_JobStep& step) {
+    return ZeilenErsetzen<T_Velmar_ProfFormelGlas>(ws, q, z, kurz, nullptr, step);
+}
+bool FormelnDichtung(IWorkSpace& ws, const T_ID& q, const T_ID& z, const T_LStringW& kurz, T_JobStep& step) {
+    return ZeilenErsetzen<T_Velmar_ProfFormelDicht>(ws, q, z, kurz, L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT", step);
+}
+bool Zeiten(IWorkSpace& ws, const T_ID& q, const T_ID& z, const T_LStringW& kurz, T_JobStep& step) {
+    return ZeilenErsetzen<T_Velmar_ProfZeiten>(ws, q, z, kurz, L"TST_MSG_PROFDATENUEBERNEHMEN_ZEITEN_GELOESCHT", step);
+}
+
 }  // namespace
 
 const std::vector<T_ALU_ProfilDatenUebernehmen::Gruppe>& T_ALU_ProfilDatenUebernehmen::Gruppen() {
-    // In the order the steps run; formulas, finish groups, prices, additional profiles and times
-    // join as their areas come.
+    // In the order the steps run; finish groups, prices and additional profiles join as their
+    // areas come. Formulas follow the kind of the job's profiles.
     static const std::vector<Gruppe> gruppen = {
         {L"Masse", &MasseUebernehmen},
+        {L"Formel", &FormelnHauptprofil, {1, 4}},
+        {L"Formel", &FormelnGlasleiste, {2}},
+        {L"Formel", &FormelnDichtung, {3}},
+        {L"Zeiten", &Zeiten},
         {L"MasseFuellGen", &MasseFuellGenUebernehmen},
     };
     return gruppen;
@@ -83,7 +123,9 @@ T_BackgroundJob T_ALU_ProfilDatenUebernehmen::Job() const {
     std::vector<const Gruppe*> schritte;
     for (const Gruppe& g : Gruppen())
         for (const wchar_t* name : m_gruppen)
-            if (std::wcscmp(name, g.name) == 0) schritte.push_back(&g);
+            if (std::wcscmp(name, g.name) == 0 &&
+                (g.profilArten.empty() || std::find(g.profilArten.begin(), g.profilArten.end(), m_profilArt) != g.profilArten.end()))
+                schritte.push_back(&g);
     for (const T_ID& ziel : m_ziele) {
         job.items.push_back({T_LStringW(), [quelle, ziel, schritte](T_JobStep& step) {
             // The source among the targets, and a target that is gone, are skipped.

@@ -12,6 +12,7 @@ public:
     struct Gruppe {
         const wchar_t* name;
         bool (*schritt)(IWorkSpace& ws, const T_ID& quelle, const T_ID& ziel, const T_LStringW& zielKurzbez, T_JobStep& step);
+        std::vector<int> profilArten = {};  // the kinds of the job the step serves; empty: every kind
     };
     static const std::vector<Gruppe>& Gruppen();
 

@@ -613,6 +613,79 @@ TEST_F(Creation, TheTransferCopiesEachChosenDataGroupOntoEveryTarget) {
     }
 }
 
+// Formulas (by the kind of the profiles) and machining times: the target's rows are replaced by
+// copies of the source's; the log says so where the target had rows (not for glazing beads).
+TEST_F(Creation, TheTransferReplacesTheTargetsFormulasAndTimes) {
+    Exklusiv();
+    Click(Knoten(1));
+    T_ID gl = ids[L"GL-10"], gl2 = AddProfil(gr1, L"GL-11", 2), hp = ids[L"HP-100"], hp2 = ids[L"HP-200"];
+    T_ID hp3 = AddProfil(gr1, L"HP-300", 1);
+    auto zeile = [&](auto rec, const T_ID& profil, int index, const T_LStringW& formel) {
+        rec.SetProfil(profil);
+        rec.SetVerbindungIndex(index);
+        rec.SetFormel(formel);
+        T_Error err;
+        EXPECT_TRUE(T_RecordStore::Insert(WorkSpace(), rec, err));
+    };
+    zeile(T_Velmar_ProfFormelHp(), hp, 0, L"LM");
+    zeile(T_Velmar_ProfFormelHp(), hp, 2, L"AM");
+    zeile(T_Velmar_ProfFormelHp(), hp2, 5, L"ALT");
+    zeile(T_Velmar_ProfFormelGlas(), gl, 1, L"SD/SZ");
+    zeile(T_Velmar_ProfFormelGlas(), gl2, 3, L"ALT");
+    T_Velmar_ProfZeiten zeit;
+    zeit.SetProfil(hp);
+    zeit.SetPlatz(3);
+    zeit.SetZeit(2.5);
+    T_Error err;
+    ASSERT_TRUE(T_RecordStore::Insert(WorkSpace(), zeit, err));
+    auto formeln = [&](const T_ID& profil) {
+        std::vector<std::pair<int, T_LStringW>> out;
+        T_Error e;
+        for (auto& r : T_RecordStore::SelectAs<T_Velmar_ProfFormelHp>(WorkSpace(), {{"Profil", profil}}, {}, e))
+            out.push_back({r->GetVerbindungIndex(), r->GetFormel()});
+        for (auto& r : T_RecordStore::SelectAs<T_Velmar_ProfFormelGlas>(WorkSpace(), {{"Profil", profil}}, {}, e))
+            out.push_back({r->GetVerbindungIndex(), r->GetFormel()});
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto zeiten = [&](const T_ID& profil) {
+        int64_t n = 0;
+        T_Error e;
+        T_RecordStore::Count(WorkSpace(), T_Velmar_ProfZeiten::StaticDef(), {{"Profil", profil}}, n, e);
+        return n;
+    };
+    using Rows = std::vector<std::pair<int, T_LStringW>>;
+    const T_LStringW geloescht = TGetResource().GetText(L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT", L"HP-200");
+    struct Case {
+        const char* name;
+        int art;
+        T_LStringW quelle;
+        T_ID ziel;
+        std::vector<const wchar_t*> gruppen;
+        Rows danach;
+        int64_t zeitenDanach;
+        std::vector<T_LStringW> zeilen;  // what the log holds beyond heading, parameter and commit
+    };
+    const Case cases[] = {
+        {"main-profile formulas over a target with rows", 1, L"HP-100", hp2, {L"Formel"}, {{0, L"LM"}, {2, L"AM"}}, 0, {geloescht}},
+        {"main-profile formulas and times onto a target without rows", 1, L"HP-100", hp3, {L"Formel", L"Zeiten"},
+         {{0, L"LM"}, {2, L"AM"}}, 1, {}},
+        {"glazing-bead formulas: no line", 2, L"GL-10", gl2, {L"Formel"}, {{1, L"SD/SZ"}}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        T_ALU_ProfilDatenUebernehmen job(c.art, {c.ziel}, c.quelle, c.gruppen);
+        T_JobResult res;
+        ASSERT_TRUE(job.ProfilDatenUebernehmen(&res));
+        EXPECT_EQ(formeln(c.ziel), c.danach);
+        EXPECT_EQ(zeiten(c.ziel), c.zeitenDanach);
+        std::vector<T_LStringW> zeilen;
+        for (size_t i = 3; i + 2 < res.lines.size(); ++i) zeilen.push_back(res.lines[i].text);
+        EXPECT_EQ(zeilen, c.zeilen);
+    }
+    EXPECT_EQ(formeln(hp), (Rows{{0, L"LM"}, {2, L"AM"}})) << "the source keeps its rows";
+}
+
 TEST_F(Creation, ATransferThatFailsOnTheLastTargetOrIsCancelledChangesNoTarget) {
     Exklusiv();
     Click(Knoten(1));

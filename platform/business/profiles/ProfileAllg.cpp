@@ -32,6 +32,8 @@ T_Pac_Model_ALU_ProfAllg::T_Pac_Model_ALU_ProfAllg(IWorkSpace* ws) : T_Model_Bas
     m_parts.Add(m_varianten);
     m_parts.Add(m_zulVwPart);
     m_parts.Add(m_massePart);
+    for (T_ModelPart* p : std::initializer_list<T_ModelPart*>{&m_formelHpPart, &m_formelGlasPart, &m_formelDichtPart, &m_zeitenPart})
+        m_parts.Add(*p);
 }
 
 T_ID T_Pac_Model_ALU_ProfAllg::GetAktiveProfilgruppe() const {
@@ -124,6 +126,8 @@ bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg_ByKid(const T_ID& id) {
     // The usage and the dimensions are read by their own loads; until then they are empty.
     m_zulVwPart.Reset(id);
     m_massePart.Reset(id);
+    for (T_ModelPart* p : std::initializer_list<T_ModelPart*>{&m_formelHpPart, &m_formelGlasPart, &m_formelDichtPart, &m_zeitenPart})
+        p->Clear();
     m_profilID = id;
     m_profilbez = m_profil.GetKurzbezeichnung();
     m_varianten.SetCurrent(-1);
@@ -296,15 +300,7 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilAllg(const int&) {
     return true;
 }
 
-bool T_Pac_Model_ALU_ProfAllg::UpdateProfilZulVw() {
-    m_errors.Clear();
-    if (!MayWrite()) return false;
-    if (!HatProfil()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    return m_parts.Write(m_ws, m_profil, {&m_zulVwPart}, false, m_errors);
-}
+bool T_Pac_Model_ALU_ProfAllg::UpdateProfilZulVw() { return SchreibeTeil(m_zulVwPart); }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilMasse() {
     m_errors.Clear();

@@ -56,15 +56,31 @@ void T_Pac_Model_ALU_ProfAllg::GibCheckableListeVerbindungen(T_ListItemList& out
     }
 }
 
+bool T_Pac_Model_ALU_ProfAllg::LadeTeil(T_ModelPart& part) {
+    if (!m_ws || !HatProfil()) {
+        part.Clear();
+        return false;
+    }
+    T_Error err;
+    return m_parts.LoadPart(m_ws, part, m_profilID, err);
+}
+
+bool T_Pac_Model_ALU_ProfAllg::SchreibeTeil(T_ModelPart& part) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (!HatProfil()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    return m_parts.Write(m_ws, m_profil, {&part}, false, m_errors);
+}
+
 void T_Pac_Model_ALU_ProfAllg::GibListeEckverbindungenFuerHp(T_ListItemList* out) {
     if (!out) return;
     out->clear();
+    LadeTeil(m_formelHpPart);
     std::map<int, T_Velmar_ProfFormelHp> zeilen;
-    if (m_ws && HatProfil()) {
-        T_Error err;
-        for (auto& bo : T_VelmarBO_ProfFormelHp::Select(*m_ws, {{"Profil", m_profil.GetID()}}, {}, err))
-            zeilen[bo->GetRecord().GetVerbindungIndex()] = bo->GetRecord();
-    }
+    for (int i = 0; i < m_formelHpPart.Count(); ++i) zeilen[m_formelHpPart.At(i)->GetVerbindungIndex()] = *m_formelHpPart.At(i);
     auto eigene = EigeneBezeichnungen(m_ws, GetAktiveProfilgruppe());
     for (int i = 0; i < GibAnzahlEckverbindungen(); ++i) {
         T_LStringW code = kEckverbindungen[i];
@@ -78,70 +94,55 @@ void T_Pac_Model_ALU_ProfAllg::GibListeEckverbindungenFuerHp(T_ListItemList* out
 }
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilFormelHauptprofil(const T_ID&, const T_ID& profil, int index) {
-    m_formelHp = T_Velmar_ProfFormelHp();
-    m_formelHp.SetProfil(profil);
-    m_formelHp.SetVerbindungIndex(index);
-    if (!m_ws || profil.IsNull()) return false;
-    T_Error err;
-    auto rows = T_VelmarBO_ProfFormelHp::Select(*m_ws, {{"Profil", profil}, {"VerbindungIndex", T_Value(std::in_place_type<int32_t>, index)}}, {}, err);
-    if (!rows.empty()) m_formelHp = rows.front()->GetRecord();
+    if (profil != m_profilID || !LadeTeil(m_formelHpPart)) return false;
+    ZeileDerVerbindung(m_formelHpPart, index);
     return true;
 }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilFormelHauptprofil() {
-    m_errors.Clear();
-    if (!MayWrite()) return false;
-    if (m_formelHp.GetProfil().IsNull() || m_formelHp.GetVerbindungIndex() < 0 ||
-        m_formelHp.GetVerbindungIndex() >= GibAnzahlEckverbindungen()) {
+    const int index = m_formelHpPart.Current() ? m_formelHpPart.Current()->GetVerbindungIndex() : -1;
+    if (index < 0 || index >= GibAnzahlEckverbindungen()) {
+        m_errors.Clear();
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    T_Velmar_ProfFormelHp rec = m_formelHp;
-    bool ok = RunWrite([&](IWorkSpace& ws, T_Error& err) {
-        return rec.GetID().IsValid() ? T_RecordStore::Update(ws, rec, err) : T_RecordStore::Insert(ws, rec, err);
-    });
-    if (ok) m_formelHp = rec;
-    return ok;
+    return SchreibeTeil(m_formelHpPart);
 }
 
 // ---- machining times
 
 void T_Pac_Model_ALU_ProfAllg::GibListeZeiten(T_ListItemList& out, TST::AT_Sortierung) {
     out.clear();
-    if (!m_ws || !HatProfil()) return;
-    T_Error err;
-    auto rows = T_VelmarBO_ProfZeiten::Select(*m_ws, {{"Profil", m_profil.GetID()}}, {{"PLATZ"}}, err);
+    LadeTeil(m_zeitenPart);
+    std::vector<const T_Velmar_ProfZeiten*> rows;
+    for (int i = 0; i < m_zeitenPart.Count(); ++i) rows.push_back(m_zeitenPart.At(i));
     // By the variants' order, then by workplace.
-    auto rang = [this](const T_ID& v) {
-        int i = m_varianten.IndexOf(v);
-        return i < 0 ? m_varianten.GetCount() : i;
+    auto rang = [this](const T_Velmar_ProfZeiten* r) {
+        int i = m_varianten.IndexOf(r->GetVariante());
+        return std::make_pair(i < 0 ? m_varianten.GetCount() : i, r->GetPlatz());
     };
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-        return rang(a->GetRecord().GetVariante()) < rang(b->GetRecord().GetVariante());
-    });
-    for (auto& bo : rows) {
-        const T_Velmar_ProfZeiten& r = bo->GetRecord();
-        const T_Velmar_ProfilVariante* v = m_varianten.GetAt(m_varianten.IndexOf(r.GetVariante()));
-        T_ListItem row({v ? v->GetKurzBez() : T_LStringW(), T_Formel::Anzeige(r.GetFormel(), UserDecimalSeparator()), T_TSTFormatFactory::GetZeit_DoubleFormat().Format(r.GetZeit()),
-                        T_LStringW::Number(static_cast<long long>(r.GetPlatz()))});
-        row.data.id = r.GetID();
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto* a, const auto* b) { return rang(a) < rang(b); });
+    for (const T_Velmar_ProfZeiten* r : rows) {
+        const T_Velmar_ProfilVariante* v = m_varianten.GetAt(m_varianten.IndexOf(r->GetVariante()));
+        T_ListItem row({v ? v->GetKurzBez() : T_LStringW(), T_Formel::Anzeige(r->GetFormel(), UserDecimalSeparator()),
+                        T_TSTFormatFactory::GetZeit_DoubleFormat().Format(r->GetZeit()),
+                        T_LStringW::Number(static_cast<long long>(r->GetPlatz()))});
+        row.data.id = r->GetID();
         out.push_back(std::move(row));
     }
 }
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilZeit(const T_ID& id) {
     NeueProfilZeit();
-    if (!m_ws || id.IsNull()) return false;
-    T_Error err;
-    auto bo = T_VelmarBO_ProfZeiten::Load(*m_ws, id, err);
-    if (!bo || bo->GetRecord().GetProfil() != m_profil.GetID()) return false;
-    m_zeit = bo->GetRecord();
-    return true;
+    if (id.IsNull() || !LadeTeil(m_zeitenPart)) return false;
+    m_zeitenPart.SetCurrentKey(id);
+    return m_zeitenPart.Current() != nullptr;
 }
 
 void T_Pac_Model_ALU_ProfAllg::NeueProfilZeit() {
-    m_zeit = T_Velmar_ProfZeiten();
-    m_zeit.SetProfil(m_profil.GetID());
+    m_zeitenPart.SetCurrent(-1);
+    m_neueZeit = T_Velmar_ProfZeiten();
+    m_neueZeit.SetProfil(m_profilID);
 }
 
 T_LStringW T_Pac_Model_ALU_ProfAllg::GetBezeichnung_ArbeitsPlatz(int lfdNr) const {
@@ -155,60 +156,43 @@ T_LStringW T_Pac_Model_ALU_ProfAllg::GetBezeichnung_ArbeitsPlatz(int lfdNr) cons
 }
 
 bool T_Pac_Model_ALU_ProfAllg::InsertProfilZeit() {
-    m_errors.Clear();
-    if (!MayWrite()) return false;
-    if (!HatProfil()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    T_Velmar_ProfZeiten rec = m_zeit;
-    rec.SetID(T_ID());
-    rec.SetProfil(m_profil.GetID());
-    if (!RunWrite([&](IWorkSpace& ws, T_Error& err) { return T_RecordStore::Insert(ws, rec, err); })) return false;
-    m_zeit = rec;
-    return true;
+    m_zeitenPart.Add(m_neueZeit);
+    if (SchreibeTeil(m_zeitenPart)) return true;
+    m_zeitenPart.Restore();
+    return false;
 }
 
 bool T_Pac_Model_ALU_ProfAllg::InsertProfilZeitAlleVarianten() {
-    m_errors.Clear();
-    if (!MayWrite()) return false;
     if (!HatProfil() || m_varianten.IsEmpty()) {
+        m_errors.Clear();
         m_errors.AddTailErrKey(L"TST_MSG_KEINE_VARIANTEN");
         return false;
     }
-    return RunWrite([&](IWorkSpace& ws, T_Error& err) {
-        for (int i = 0; i < m_varianten.GetCount(); ++i) {
-            T_Velmar_ProfZeiten rec = m_zeit;
-            rec.SetID(T_ID());
-            rec.SetProfil(m_profil.GetID());
-            rec.SetVariante(m_varianten.GetAt(i)->GetID());
-            if (!T_RecordStore::Insert(ws, rec, err)) return false;
-        }
-        return true;
-    });
+    const T_Velmar_ProfZeiten neu = m_neueZeit;
+    for (int i = 0; i < m_varianten.GetCount(); ++i) m_zeitenPart.Add(neu).SetVariante(m_varianten.GetAt(i)->GetID());
+    if (SchreibeTeil(m_zeitenPart)) return true;
+    m_zeitenPart.Restore();
+    return false;
 }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilZeit() {
-    m_errors.Clear();
-    if (!MayWrite()) return false;
-    if (m_zeit.GetID().IsNull()) {
+    if (!m_zeitenPart.Current()) {
+        m_errors.Clear();
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    T_Velmar_ProfZeiten rec = m_zeit;
-    return RunWrite([&](IWorkSpace& ws, T_Error& err) { return T_RecordStore::Update(ws, rec, err); });
+    return SchreibeTeil(m_zeitenPart);
 }
 
 bool T_Pac_Model_ALU_ProfAllg::DeleteProfilZeit(const T_ID& id) {
-    m_errors.Clear();
-    if (!MayWrite()) return false;
-    T_Error err;
-    auto bo = m_ws ? T_VelmarBO_ProfZeiten::Load(*m_ws, id, err) : nullptr;
-    if (!bo || bo->GetRecord().GetProfil() != m_profil.GetID()) {
+    if (!m_zeitenPart.Delete(m_zeitenPart.IndexOf(id))) {
+        m_errors.Clear();
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    return RunWrite([&](IWorkSpace& ws, T_Error& e) { return bo->Delete(ws, e); });
+    if (SchreibeTeil(m_zeitenPart)) return true;
+    m_zeitenPart.Restore();
+    return false;
 }
 
 // ---- glazing beads and seals
@@ -219,35 +203,33 @@ const wchar_t* const kEckenGlasDicht[] = {L"GS", L"SD", L"SZ", L"SL", L"US"};
 
 void T_Pac_Model_ALU_ProfAllg::GibListeProfilFormelEcke(int art, T_ListItemList& out) {
     out.clear();
-    std::map<int, std::unique_ptr<T_Record>> zeilen;
+    T_ModelPart& part = art == 3 ? static_cast<T_ModelPart&>(m_formelDichtPart) : m_formelGlasPart;
+    LadeTeil(part);
     T_Error err;
-    if (m_ws && HatProfil()) {
-        if (art == 3) {
-            for (auto& bo : T_VelmarBO_ProfFormelDicht::Select(*m_ws, {{"Profil", m_profil.GetID()}}, {}, err))
-                zeilen[bo->GetRecord().GetVerbindungIndex()] = std::make_unique<T_Velmar_ProfFormelDicht>(bo->GetRecord());
-        } else {
-            for (auto& bo : T_VelmarBO_ProfFormelGlas::Select(*m_ws, {{"Profil", m_profil.GetID()}}, {}, err))
-                zeilen[bo->GetRecord().GetVerbindungIndex()] = std::make_unique<T_Velmar_ProfFormelGlas>(bo->GetRecord());
-        }
-    }
     std::map<T_LStringW, T_LStringW> eigene;
     if (m_ws && GetAktiveProfilgruppe().IsValid())
         for (auto& bo : T_VelmarBO_TexteEckVbGlasleistenDichtungen::Select(*m_ws, {{"Profilgruppe", GetAktiveProfilgruppe()}}, {}, err))
             eigene[bo->GetRecord().GetBezugkennung().Trimmed()] = bo->GetRecord().GetBezeichnung();
+    // The stored row of a connection, or an empty one.
+    auto zeile = [](auto& teil, int index) {
+        for (int i = 0; i < teil.Count(); ++i)
+            if (teil.At(i)->GetVerbindungIndex() == index) return *teil.At(i);
+        return std::decay_t<decltype(*teil.At(0))>();
+    };
     for (int i = 0; i < static_cast<int>(std::size(kEckenGlasDicht)); ++i) {
         T_LStringW code = kEckenGlasDicht[i];
         auto it = eigene.find(code);
         T_LStringW bez = it != eigene.end() && !it->second.empty() ? it->second : Text(L"ALU_ECKVB_GL_" + code);
         T_ListItem row;
         if (art == 3) {
-            T_Velmar_ProfFormelDicht r = zeilen[i] ? static_cast<T_Velmar_ProfFormelDicht&>(*zeilen[i]) : T_Velmar_ProfFormelDicht();
+            T_Velmar_ProfFormelDicht r = zeile(m_formelDichtPart, i);
             row = T_ListItem({bez, code, r.GetFormel(), GetProfilKurzbezNachKID(r.GetDichtungsecke()), Laenge(r.GetDiffMassWaag()),
                               r.GetVerbindungWaag(), T_TSTFormatFactory::GibAktivText(r.GetDichtWaagAktiv() == 1 ? 1 : 0),
                               Laenge(r.GetDiffMassSenk()), r.GetVerbindungSenk(),
                               T_TSTFormatFactory::GibAktivText(r.GetDichtSenkAktiv() == 1 ? 1 : 0)});
             row.data.id = r.GetID();
         } else {
-            T_Velmar_ProfFormelGlas r = zeilen[i] ? static_cast<T_Velmar_ProfFormelGlas&>(*zeilen[i]) : T_Velmar_ProfFormelGlas();
+            T_Velmar_ProfFormelGlas r = zeile(m_formelGlasPart, i);
             row = T_ListItem({bez, code, r.GetFormel(), GetProfilKurzbezNachKID(r.GetGussecke()), Laenge(r.GetKorrmassWaag()),
                               r.GetAnschlussWaag(), r.GetOnlineInfoWaag(), Laenge(r.GetKorrmassSenk()), r.GetAnschlussSenk(),
                               r.GetOnlineInfoSenk()});
@@ -257,37 +239,20 @@ void T_Pac_Model_ALU_ProfAllg::GibListeProfilFormelEcke(int art, T_ListItemList&
     }
 }
 
+// The stored row of that key, else the row of the connection index (a new one when there is none).
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilFormelEcke(int art, const T_ID& id, int index) {
-    T_Error err;
-    if (art == 3) {
-        auto bo = m_ws && id.IsValid() ? T_VelmarBO_ProfFormelDicht::Load(*m_ws, id, err) : nullptr;
-        m_formelDicht = bo ? bo->GetRecord() : T_Velmar_ProfFormelDicht();
-        if (!bo) {
-            m_formelDicht.SetProfil(m_profil.GetID());
-            m_formelDicht.SetVerbindungIndex(index);
-        }
-        return bo != nullptr;
-    }
-    auto bo = m_ws && id.IsValid() ? T_VelmarBO_ProfFormelGlas::Load(*m_ws, id, err) : nullptr;
-    m_formelGlas = bo ? bo->GetRecord() : T_Velmar_ProfFormelGlas();
-    if (!bo) {
-        m_formelGlas.SetProfil(m_profil.GetID());
-        m_formelGlas.SetVerbindungIndex(index);
-    }
-    return bo != nullptr;
+    auto laden = [&](auto& part) {
+        LadeTeil(part);
+        part.SetCurrentKey(id);
+        if (part.Current()) return true;
+        ZeileDerVerbindung(part, index);
+        return false;
+    };
+    return art == 3 ? laden(m_formelDichtPart) : laden(m_formelGlasPart);
 }
 
 bool T_Pac_Model_ALU_ProfAllg::UpdateProfilFormelEcke(int art) {
-    m_errors.Clear();
-    if (!MayWrite()) return false;
-    T_Record& rec = GetFormelEcke(art);
-    if (!HatProfil()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    return RunWrite([&](IWorkSpace& ws, T_Error& err) {
-        return rec.GetID().IsValid() ? T_RecordStore::Update(ws, rec, err) : T_RecordStore::Insert(ws, rec, err);
-    });
+    return SchreibeTeil(art == 3 ? static_cast<T_ModelPart&>(m_formelDichtPart) : m_formelGlasPart);
 }
 
 T_LStringW T_Pac_Model_ALU_ProfAllg::GetProfilKurzbezNachKID(const T_ID& id) const {
