@@ -48,6 +48,39 @@ inline size_t ReadAll(sqlite3* db, const char* sql, std::vector<T_BareRow>& rows
     return n;
 }
 
+// A query prepared once and run again and again, as the leanest reader keeps it: for reads of
+// a few rows, preparing would be most of the work. Parameters are integers or texts.
+class T_BareQuery {
+public:
+    using Param = std::variant<int64_t, std::string>;
+    T_BareQuery(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr); }
+    ~T_BareQuery() { sqlite3_finalize(m_st); }
+    T_BareQuery(const T_BareQuery&) = delete;
+    T_BareQuery& operator=(const T_BareQuery&) = delete;
+    // Every row, appended to rows.
+    size_t Run(std::vector<T_BareRow>& rows, const std::vector<Param>& params) {
+        if (!m_st) return 0;
+        sqlite3_reset(m_st);
+        for (size_t i = 0; i < params.size(); ++i) {
+            int at = static_cast<int>(i + 1);
+            if (const int64_t* v = std::get_if<int64_t>(&params[i])) sqlite3_bind_int64(m_st, at, *v);
+            else {
+                const std::string& t = std::get<std::string>(params[i]);
+                sqlite3_bind_text(m_st, at, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+            }
+        }
+        size_t n = 0;
+        while (sqlite3_step(m_st) == SQLITE_ROW) {
+            ReadColumns(m_st, rows.emplace_back());
+            ++n;
+        }
+        return n;
+    }
+
+private:
+    sqlite3_stmt* m_st = nullptr;
+};
+
 // The four tables the selection tree shows, every row in key order, as the tree reads them.
 inline void ReadTreeTables(sqlite3* db, std::vector<T_BareRow>& rows) {
     for (const char* table : {"ALU_BESCHICHTER", "ALU_HERSTELLER", "ALU_PROFILGRUPPEN", "ALU_SERIENALLG"})

@@ -1,6 +1,8 @@
 // Opening a profile in the editor from the list of a group holding a great many profiles, as a
-// double click does it, beside a bare read of what the open shows: the explorer's list of the
-// group's profiles of that kind (same rows, same order) and the profile's own rows.
+// double click does it, beside a bare read of that profile's rows: found by its short name in
+// the group, then its variants, their conditions, its usages and its dimensions. The explorer
+// beside the editor keeps its rows while nothing changed, so after the first open the system
+// reads no more of the group than that.
 #include "bench/BareRead.h"
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
@@ -70,29 +72,34 @@ int main(int argc, char** argv) {
     T_ID gruppe = profile->GetAktiveProfilgruppe();
     std::vector<T_BareRow> bare;
     auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    // Prepared once, finalised before the workspace closes.
+    auto prepare = [&](const char* sql) {
+        auto lock = ws->Lock();
+        return std::make_unique<T_BareQuery>(ws->Handle(), sql);
+    };
+    auto profil = prepare("SELECT * FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND KURZBEZ = ?2");
+    std::unique_ptr<T_BareQuery> eigene[] = {
+        prepare("SELECT * FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1 ORDER BY REIHENFOLGE, ID"),
+        prepare("SELECT * FROM ALU_PROFILVAR_BEDINGUNG WHERE VARIANTE_ID IN (SELECT ID FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1)"),
+        prepare("SELECT * FROM ALU_PROFILZULVW WHERE PROFIL_ID = ?1"),
+        prepare("SELECT * FROM ALU_PROFILMASSE WHERE PROFIL_ID = ?1"),
+    };
+    const std::string utf8[2] = {names[0].ToUtf8(), names[1].ToUtf8()};
     g.baseline = [&] {
         bare.clear();
         int t = turn++ % 2;
         auto lock = ws->Lock();
-        sqlite3* db = ws->Handle();
-        ReadAll(db, "SELECT * FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND PROFILART = 1 ORDER BY KURZBEZ, ID", bare,
-                {gruppe.GetValue()});
-        std::vector<T_BareRow> own;
-        int64_t id = 0;
-        for (const T_BareRow& r : bare)
-            if (std::get<std::wstring>(r[2]) == names[t]) id = std::get<int64_t>(r[0]);
-        ReadAll(db, "SELECT * FROM ALU_PROFILEALLG WHERE ID = ?1", own, {id});
-        ReadAll(db, "SELECT * FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1 ORDER BY REIHENFOLGE, ID", own, {id});
-        ReadAll(db, "SELECT * FROM ALU_PROFILVAR_BEDINGUNG WHERE VARIANTE_ID IN (SELECT ID FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1)",
-                own, {id});
-        ReadAll(db, "SELECT * FROM ALU_PROFILZULVW WHERE PROFIL_ID = ?1", own, {id});
-        ReadAll(db, "SELECT * FROM ALU_PROFILMASSE WHERE PROFIL_ID = ?1", own, {id});
+        profil->Run(bare, {gruppe.GetValue(), utf8[t]});
+        int64_t id = bare.empty() ? 0 : std::get<int64_t>(bare.front()[0]);
+        for (auto& q : eigene) q->Run(bare, {id});
     };
     int rc = RunAll({g}, options);
     if (!allOpened) {
         std::fprintf(stderr, "a double click did not open its profile\n");
         rc = 2;
     }
+    profil.reset();
+    for (auto& q : eigene) q.reset();
     host.StopModule();
     return rc;
 }

@@ -231,6 +231,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     }
     // Bar lengths, delivery variants, weight classes and insulation zones of AT-FENSTER.
     const T_ID fenster = groupIds[L"AT-FENSTER"];
+    std::map<std::wstring, T_ID> lieferIds, zoneIds;
     for (auto [laenge, name, code, verwendung] : {std::tuple{6000.0, L"Standardstange", L"S60", 0}, {6500.0, L"Langstange", L"S65", 0},
                                                   {3000.0, L"Kurzstange fix", L"F30", 1}}) {
         T_VelmarBO_Stangenlaenge bo;
@@ -254,6 +255,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         bo.Rec().SetFremdBeschichtung_1_Farbig(fremd1);
         bo.Rec().SetFremdBeschichtung_2_Farbig(fremd1);
         if (!bo.Insert(ws, err)) return fail();
+        lieferIds[kurz] = bo.GetKid();
     }
     for (auto [kurz, name] : {std::pair{L"GK-LEICHT", L"Leicht"}, std::pair{L"GK-SCHWER", L"Schwer"}}) {
         T_VelmarBO_ProfilGewichtsklasse bo;
@@ -270,6 +272,36 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         bo.Rec().SetBezeichnung(name);
         bo.Rec().SetAktiv(1);
         if (!bo.Insert(ws, err)) return fail();
+        zoneIds[kurz] = bo.GetKid();
+    }
+    // A second variant of the frame profile in white: delivered as a factory composite, with the
+    // insulation zone, Ix values per support distance and the insulating bar as its compound
+    // component (colour-neutral: position 2).
+    {
+        T_VelmarBO_ProfilVarianten weiss;
+        weiss.Rec().SetProfil(profileIds[L"AT65-100"]);
+        weiss.Rec().SetReihenfolge(1);
+        weiss.Rec().SetVariantenNummer(1);
+        weiss.Rec().SetKurzBez(L"AT65-100-W");
+        weiss.Rec().SetBezeichnung(L"Blendrahmen 65 mm weiß");
+        weiss.Rec().SetBestellcode(L"100-W");
+        weiss.Rec().SetLiefervariante(lieferIds[L"LV-WERK"]);
+        weiss.Rec().SetDaemmzone(zoneIds[L"DZ-24"]);
+        if (!weiss.Insert(ws, err)) return fail();
+        int i = 0;
+        for (auto [stuetzweite, ix] : {std::pair{1000, 18.5}, std::pair{2000, 17.9}, std::pair{3000, 17.2}}) {
+            T_VelmarBO_ProfilvarianteIxWert wert;
+            wert.Rec().SetVariante(weiss.GetKid());
+            wert.Rec().SetReihenfolge(i++);
+            wert.Rec().SetStuetzweite(stuetzweite);
+            wert.Rec().SetIxWert(ix);
+            if (!wert.Insert(ws, err)) return fail();
+        }
+        T_VelmarBO_ProfilVarVbKomponente steg;
+        steg.Rec().SetVariante(weiss.GetKid());
+        steg.Rec().SetKomponente(profileIds[L"VK-STEG"]);
+        steg.Rec().SetLage(2);
+        if (!steg.Insert(ws, err)) return fail();
     }
     for (const Coater& c : coaters) {
         T_VelmarBO_Beschichter coater;

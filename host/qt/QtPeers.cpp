@@ -32,6 +32,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QAbstractTableModel>
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -366,19 +369,98 @@ private:
 
 // ---- list view
 
+// The rows of a headless list as the view asks for them: only the rows drawn are converted, so
+// a list of 100,000 rows opens at once and scrolls smoothly. The counts are those of the last
+// sync; a row the list lost since then reads empty until the next one. The view goes later than
+// the list (it may be the one whose signal runs): the peer detaches the model when it goes.
+class T_QtListModel : public QAbstractTableModel {
+public:
+    T_QtListModel(T_ListView* list, QObject* parent) : QAbstractTableModel(parent), m_list(list) {}
+    void Detach() {
+        m_list = nullptr;
+        onCheck = nullptr;
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!m_list || !index.isValid() || index.row() >= m_list->GetRowCount()) return {};
+        const T_ListItem& r = m_list->GetRow(index.row());
+        const auto& cols = m_list->GetColumns();
+        switch (role) {
+        case Qt::DisplayRole: return ToQt(r.Text(index.column()));
+        case Qt::CheckStateRole:
+            if (index.column() == 0 && r.checkable) return r.checked ? Qt::Checked : Qt::Unchecked;
+            return {};
+        case Qt::TextAlignmentRole:
+            if (index.column() < static_cast<int>(cols.size()) && cols[index.column()].numeric)
+                return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            return {};
+        default: return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (!m_list) return {};
+        const auto& cols = m_list->GetColumns();
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= static_cast<int>(cols.size())) return {};
+        return ToQt(cols[section].caption);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (m_list && index.isValid() && index.column() == 0 && index.row() < m_list->GetRowCount() && m_list->GetRow(index.row()).checkable)
+            f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    // A click on a check box: the list decides (a gesture), the next sync shows what it did.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::CheckStateRole || !index.isValid() || index.column() != 0 || !onCheck) return false;
+        onCheck(index.row(), value.toInt() == Qt::Checked);
+        return false;
+    }
+    // Takes the list as it is now: a changed count resets the view, changed rows are drawn anew.
+    void Take() {
+        if (!m_list) return;
+        int rows = m_list->GetRowCount();
+        int cols = std::max<int>(1, static_cast<int>(m_list->GetColumns().size()));
+        if (rows != m_rows || cols != m_cols) {
+            beginResetModel();
+            m_rows = rows;
+            m_cols = cols;
+            endResetModel();
+        } else if (rows > 0) {
+            emit dataChanged(index(0, 0), index(rows - 1, cols - 1));
+        }
+    }
+    void TakeCaptions() { emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1); }
+    std::function<void(int row, bool checked)> onCheck;
+
+private:
+    T_ListView* m_list;
+    int m_rows = 0, m_cols = 1;
+};
+
 class T_ListPeer : public T_QtPeer {
 public:
     T_ListPeer(T_QtRenderer& r, T_ListView* m, QWidget* parent) : T_QtPeer(r, m) {
-        m_tree = new QTreeWidget(parent);
+        m_tree = new QTreeView(parent);
+        m_data = new T_QtListModel(m, m_tree);
+        m_tree->setModel(m_data);
         m_tree->setRootIsDecorated(false);
+        m_tree->setItemsExpandable(false);
         m_tree->setUniformRowHeights(true);
         m_tree->setAllColumnsShowFocus(true);
         m_tree->setSortingEnabled(false);
+        m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
         m_tree->header()->setSectionsClickable(true);
         m_tree->header()->setStretchLastSection(true);
         m_tree->setMinimumHeight(120);
         SetWidget(m_tree);
+        m_data->onCheck = [this](int row, bool checked) {
+            if (Quiet()) return;
+            T_ListView* lv = List();
+            if (row < 0 || row >= lv->GetRowCount() || !lv->GetRow(row).checkable || checked == lv->GetRow(row).checked) return;
+            Gesture([lv, row, checked] { lv->CheckRow(row, checked); });
+        };
         connect(m_tree->header(), &QHeaderView::sectionClicked, this, [this](int col) {
             T_ListView* lv = List();
             Gesture([lv, col] { lv->ClickColumnHeader(col); });
@@ -386,54 +468,49 @@ public:
         connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
             // Not a gesture: the width is kept for the list's layout in the user settings.
             // The last column follows the list's width; that is no choice of the user.
-            if (!Quiet() && m_tree->header()->isVisible() && col < m_tree->columnCount() - 1) List()->SetColumnWidth(col, size);
+            if (!Quiet() && m_tree->header()->isVisible() && col < m_data->columnCount() - 1) List()->SetColumnWidth(col, size);
         });
-        connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
+        connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
             if (Quiet()) return;
-            std::vector<int> rows;
-            for (QTreeWidgetItem* i : m_tree->selectedItems()) rows.push_back(m_tree->indexOfTopLevelItem(i));
-            std::sort(rows.begin(), rows.end());
+            std::vector<int> rows = ShownSelection();
             T_ListView* lv = List();
             if (rows == lv->GetSelection()) return;
             Gesture([lv, rows] { lv->SelectRows(rows); });
         });
-        connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
-            int row = m_tree->indexOfTopLevelItem(item);
+        connect(m_tree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+            int row = index.row();
             T_ListView* lv = List();
             Gesture([lv, row] { lv->DoubleClickRow(row); });
         });
-        connect(m_tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-            QTreeWidgetItem* item = m_tree->itemAt(pos);
-            int row = item ? m_tree->indexOfTopLevelItem(item) : -1;
+        connect(m_tree, &QTreeView::customContextMenuRequested, this, [this](const QPoint& pos) {
+            QModelIndex index = m_tree->indexAt(pos);
+            int row = index.isValid() ? index.row() : -1;
             T_ListView* lv = List();
             Gesture([lv, row] { lv->RightClickRow(row); });
         });
-        connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int col) {
-            if (Quiet() || col != 0) return;
-            int row = m_tree->indexOfTopLevelItem(item);
-            T_ListView* lv = List();
-            if (row < 0 || row >= lv->GetRowCount() || !lv->GetRow(row).checkable) return;
-            bool checked = item->checkState(0) == Qt::Checked;
-            if (checked == lv->GetRow(row).checked) return;
-            Gesture([lv, row, checked] { lv->CheckRow(row, checked); });
-        });
+    }
+
+    ~T_ListPeer() override {
+        if (m_data) m_data->Detach();
     }
 
     void Sync() override {
         T_QtPeer::Sync();
         T_ListView* lv = List();
-        if (!m_tree || !lv) return;
+        if (!m_tree || !m_data || !lv) return;
         const auto& cols = lv->GetColumns();
         std::vector<T_LStringW> captions;
         for (const auto& c : cols) captions.push_back(c.caption);
-        if (captions != m_captions || m_first) {
+        bool columnsChanged = captions != m_captions || m_first;
+        // Rows are compared by the list's revision, not one by one.
+        if (columnsChanged || lv->GetRevision() != m_revision || lv->GetRowCount() != m_data->rowCount()) {
+            m_revision = lv->GetRevision();
+            m_data->Take();
+        }
+        if (columnsChanged) {
             m_captions = captions;
-            m_tree->setColumnCount(std::max<int>(1, static_cast<int>(cols.size())));
-            QStringList labels;
-            for (const auto& c : cols) labels << ToQt(c.caption);
-            m_tree->setHeaderLabels(labels);
+            m_data->TakeCaptions();
             m_tree->setHeaderHidden(cols.empty());
-            m_rows.clear();
             m_first = false;
         }
         for (size_t c = 0; c < cols.size(); ++c) {
@@ -442,46 +519,24 @@ public:
             if (!cols[c].hidden && cols[c].width > 0 && m_tree->header()->sectionSize(col) != cols[c].width)
                 m_tree->header()->resizeSection(col, cols[c].width);
         }
-
-        bool rowsChanged = m_rows.size() != static_cast<size_t>(lv->GetRowCount());
-        for (int i = 0; !rowsChanged && i < lv->GetRowCount(); ++i) {
-            const T_ListItem& r = lv->GetRow(i);
-            const Row& c = m_rows[i];
-            rowsChanged = r.texts != c.texts || r.checkable != c.checkable || r.checked != c.checked;
-        }
-        if (rowsChanged) {
-            m_tree->setUpdatesEnabled(false);
-            m_tree->clear();
-            m_rows.clear();
-            QList<QTreeWidgetItem*> items;
-            for (int i = 0; i < lv->GetRowCount(); ++i) {
-                const T_ListItem& r = lv->GetRow(i);
-                m_rows.push_back({r.texts, r.checkable, r.checked});
-                auto* q = new QTreeWidgetItem;
-                for (size_t c = 0; c < std::max(r.texts.size(), cols.size()); ++c) {
-                    q->setText(static_cast<int>(c), ToQt(r.Text(static_cast<int>(c))));
-                    if (c < cols.size() && cols[c].numeric) q->setTextAlignment(static_cast<int>(c), Qt::AlignRight | Qt::AlignVCenter);
-                }
-                if (r.checkable) q->setCheckState(0, r.checked ? Qt::Checked : Qt::Unchecked);
-                items << q;
-            }
-            m_tree->addTopLevelItems(items);
-            m_tree->setUpdatesEnabled(true);
-        }
         m_tree->setSelectionMode(lv->IsMultiSelect() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
         std::vector<int> sel = lv->GetSelection();
-        std::vector<int> shown;
-        for (QTreeWidgetItem* i : m_tree->selectedItems()) shown.push_back(m_tree->indexOfTopLevelItem(i));
-        std::sort(shown.begin(), shown.end());
-        if (shown != sel) {
-            m_tree->clearSelection();
-            for (int r : sel)
-                if (QTreeWidgetItem* q = m_tree->topLevelItem(r)) q->setSelected(true);
-            if (!sel.empty())
-                if (QTreeWidgetItem* q = m_tree->topLevelItem(sel.front())) {
-                    m_tree->setCurrentItem(q, 0, QItemSelectionModel::NoUpdate);
-                    m_tree->scrollToItem(q);
-                }
+        if (ShownSelection() != sel) {
+            // Runs of rows as ranges: a selection of many rows is one call, not one per row.
+            QItemSelection selection;
+            int last = m_data->columnCount() - 1;
+            for (size_t i = 0; i < sel.size();) {
+                size_t j = i;
+                while (j + 1 < sel.size() && sel[j + 1] == sel[j] + 1) ++j;
+                if (sel[j] < m_data->rowCount()) selection.select(m_data->index(sel[i], 0), m_data->index(sel[j], last));
+                i = j + 1;
+            }
+            m_tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+            if (!sel.empty() && sel.front() < m_data->rowCount()) {
+                QModelIndex first = m_data->index(sel.front(), 0);
+                m_tree->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+                m_tree->scrollTo(first);
+            }
         }
         m_tree->header()->setSortIndicatorShown(lv->GetSortColumn() >= 0);
         if (lv->GetSortColumn() >= 0)
@@ -493,8 +548,8 @@ protected:
         // Enter on a row opens it, as a double click does.
         if (o == m_widget && e->type() == QEvent::KeyPress && !Quiet()) {
             auto* k = static_cast<QKeyEvent*>(e);
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m_tree->currentItem()) {
-                int row = m_tree->indexOfTopLevelItem(m_tree->currentItem());
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m_tree->currentIndex().isValid()) {
+                int row = m_tree->currentIndex().row();
                 T_ListView* lv = List();
                 Gesture([lv, row] { lv->DoubleClickRow(row); });
                 return true;
@@ -505,13 +560,16 @@ protected:
 
 private:
     T_ListView* List() const { return static_cast<T_ListView*>(m_model); }
-    struct Row {
-        std::vector<T_LStringW> texts;
-        bool checkable, checked;
-    };
-    QPointer<QTreeWidget> m_tree;
+    std::vector<int> ShownSelection() const {
+        std::vector<int> rows;
+        for (const QModelIndex& i : m_tree->selectionModel()->selectedRows()) rows.push_back(i.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    QPointer<QTreeView> m_tree;
+    QPointer<T_QtListModel> m_data;
     std::vector<T_LStringW> m_captions;
-    std::vector<Row> m_rows;
+    uint64_t m_revision = 0;
     bool m_first = true;
 };
 

@@ -226,7 +226,7 @@ protected:
         T_ListView* list = pac->GetView()->GetListe();
         int row = list->FindRowByText(0, kurz);
         ASSERT_GE(row, 0);
-        ASSERT_NE(Peer<QTreeWidget>(list), nullptr);
+        ASSERT_NE(Peer<QTreeView>(list), nullptr);
         // What the list's peer does on a double click or enter on the row.
         desktop->Renderer().Gesture(list, [&] { list->DoubleClickRow(row); });
         Settle();

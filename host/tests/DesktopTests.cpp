@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include <functional>
 #ifndef PEXUM_BINARY_DIR
 #define PEXUM_BINARY_DIR "."
 #endif
@@ -74,10 +75,11 @@ TEST_F(QtPeers, ListViewFollowsAndDrivesTheHeadlessList) {
     list->AddListener(EVT_NOTIFY, EV_SELCHANGED, [&](T_Event& e) { selected.push_back(e.row); });
     list->AddListener(EVT_NOTIFY, EV_DBLCLICKED, [&](T_Event& e) { opened.push_back(e.row); });
     Show();
-    auto* tree = Peer<QTreeWidget>(list);
+    auto* tree = Peer<QTreeView>(list);
     ASSERT_NE(tree, nullptr);
-    ASSERT_EQ(tree->topLevelItemCount(), 3);
-    EXPECT_EQ(tree->headerItem()->text(1), QString("Nr"));
+    auto text = [tree](int row, int col = 0) { return tree->model()->index(row, col).data().toString(); };
+    ASSERT_EQ(tree->model()->rowCount(), 3);
+    EXPECT_EQ(tree->model()->headerData(1, Qt::Horizontal).toString(), QString("Nr"));
     EXPECT_EQ(tree->header()->sectionSize(0), 150);
     EXPECT_GT(tree->height(), 300) << "a list fills its area";
 
@@ -88,11 +90,11 @@ TEST_F(QtPeers, ListViewFollowsAndDrivesTheHeadlessList) {
     EXPECT_EQ(list->GetSortColumn(), 1);
     EXPECT_TRUE(list->IsSortAscending());
     EXPECT_EQ(list->GetRow(0).Text(0), T_LStringW(L"alpha"));
-    EXPECT_EQ(tree->topLevelItem(0)->text(0), QString("alpha"));
-    EXPECT_EQ(tree->topLevelItem(2)->text(0), QString("Gamma"));
+    EXPECT_EQ(text(0), QString("alpha"));
+    EXPECT_EQ(text(2), QString("Gamma"));
     EXPECT_EQ(header->sortIndicatorSection(), 1);
 
-    QRect second = tree->visualItemRect(tree->topLevelItem(1));
+    QRect second = tree->visualRect(tree->model()->index(1, 0));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, second.center());
     Settle();
     EXPECT_EQ(list->GetSelection(), std::vector<int>{1});
@@ -107,9 +109,71 @@ TEST_F(QtPeers, ListViewFollowsAndDrivesTheHeadlessList) {
     list->SetRows({T_ListItem({L"Delta", L"1"})});
     list->SetSelection({0});
     renderer.Flush();
-    ASSERT_EQ(tree->topLevelItemCount(), 1);
-    EXPECT_EQ(tree->topLevelItem(0)->text(0), QString("Delta"));
-    EXPECT_TRUE(tree->topLevelItem(0)->isSelected());
+    ASSERT_EQ(tree->model()->rowCount(), 1);
+    EXPECT_EQ(text(0), QString("Delta"));
+    EXPECT_TRUE(tree->selectionModel()->isRowSelected(0, {}));
+}
+
+// A long list is shown through a model over the headless rows: every change of the rows shows,
+// whatever changed (texts, order, count, check marks), and the user's check reaches the list.
+TEST_F(QtPeers, ALongListShowsEveryChangeOfItsRows) {
+    auto* list = root->AddChild(std::make_unique<T_ListView>(root.get(), 5));
+    list->SetColumns({{L"Name", 150, false}, {L"Nr", 80, true}});
+    list->SetMultiSelect(true);
+    const int n = 100000;
+    T_ListItemList rows;
+    for (int i = 0; i < n; ++i) {
+        T_ListItem r({L"P-" + T_LStringW::Number(static_cast<long long>(i)), T_LStringW::Number(static_cast<long long>(i % 97))});
+        r.checkable = true;
+        rows.push_back(std::move(r));
+    }
+    list->SetRows(std::move(rows));
+    list->SetSelection({n - 2, n - 1});
+    Show();
+    auto* tree = Peer<QTreeView>(list);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(qobject_cast<QTreeWidget*>(tree), nullptr) << "no item per row";
+    QAbstractItemModel* m = tree->model();
+    auto text = [m](int row, int col = 0) { return m->index(row, col).data().toString(); };
+    ASSERT_EQ(m->rowCount(), n);
+    EXPECT_EQ(text(n - 1), QString("P-99999"));
+    EXPECT_TRUE(tree->selectionModel()->isRowSelected(n - 1, {}) && tree->selectionModel()->isRowSelected(n - 2, {}));
+    EXPECT_FALSE(tree->selectionModel()->isRowSelected(0, {}));
+    EXPECT_TRUE(tree->viewport()->rect().intersects(tree->visualRect(m->index(n - 1, 0)))) << "the selection is scrolled to";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int rows;
+        int row;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"a cell's text", [&] { list->SetCellText(5, 0, L"Neu"); }, n, 5, "Neu"},
+        {"the order", [&] { list->SortByColumn(0, false); }, n, 0, "P-99999"},
+        {"a row removed", [&] { list->RemoveRow(0); }, n - 1, 0, "P-99998"},
+        {"a row added", [&] { list->AddRow(T_ListItem({L"Zuletzt", L"1"})); }, n, n - 1, "Zuletzt"},
+        {"a row changed in place", [&] { list->RowRef(1).texts[0] = L"Anders"; }, n, 1, "Anders"},
+        {"all rows anew", [&] { list->SetRows({T_ListItem({L"Einzig", L"2"})}); }, 1, 0, "Einzig"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        renderer.Flush();
+        ASSERT_EQ(m->rowCount(), c.rows);
+        EXPECT_EQ(text(c.row), c.shown);
+    }
+
+    // The user ticks the row with the space key.
+    list->RowRef(0).checkable = true;
+    renderer.Flush();
+    EXPECT_EQ(m->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    tree->setFocus();
+    tree->setCurrentIndex(m->index(0, 0));
+    QTest::keyClick(tree, Qt::Key_Space);
+    Settle();
+    EXPECT_TRUE(list->GetRow(0).checked);
+    EXPECT_EQ(m->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 }
 
 TEST_F(QtPeers, RightClickOnARowOffersTheContextMenuWithItsEnabling) {
@@ -131,7 +195,7 @@ TEST_F(QtPeers, RightClickOnARowOffersTheContextMenuWithItsEnabling) {
     T_QtModalDriver driver(renderer);
     T_DriverScope scope(&driver);
     Show();
-    auto* tree = Peer<QTreeWidget>(list);
+    auto* tree = Peer<QTreeView>(list);
     ASSERT_NE(tree, nullptr);
 
     bool deleteWasOffered = true;
@@ -144,7 +208,7 @@ TEST_F(QtPeers, RightClickOnARowOffersTheContextMenuWithItsEnabling) {
             if (act->text() == QString("Neu")) QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(act).center());
         return true;
     }});
-    QRect second = tree->visualItemRect(tree->topLevelItem(1));
+    QRect second = tree->visualRect(tree->model()->index(1, 0));
     QContextMenuEvent ev(QContextMenuEvent::Mouse, second.center(), tree->viewport()->mapToGlobal(second.center()));
     QApplication::sendEvent(tree->viewport(), &ev);
     Settle();
@@ -772,7 +836,7 @@ TEST_F(DesktopProgram, TourWritesScreenshotsOfTheMainPages) {
         if (chooser) {
             bool shot = false;
             T_User user({[&](QWidget* w) {
-                auto* list = w->findChild<QTreeWidget*>();
+                auto* list = w->findChild<QTreeView*>();
                 if (!qobject_cast<QDialog*>(w) || !list) return false;
                 Settle();
                 QImage picture = w->grab().toImage();

@@ -201,13 +201,13 @@ void T_Pac_View_ALU_XListen::QuelleLaden() {
     T_Pac_Model_ALU_Listen& m = *m_listenModel;
     switch (m_listenart) {
     case 0:
-        if (auto list = m.GibListeProfile(m_sortierung, m_filter, m_aktiv ? 0 : 1, m_id1, m_id2))
-            for (const auto& bo : *list) {
-                const auto& r = bo->GetRecord();
+        // Straight from the rows: a group may hold a great many profiles.
+        if (!m.LiesProfile(m_sortierung, m_filter, m_aktiv ? 0 : 1, [&](const T_Velmar_ProfileAllg& r) {
                 std::vector<T_LStringW> t{r.GetKurzbezeichnung(), r.GetBezeichnung(), Druckentext(r.GetDruckText())};
-                if (m_aktiv) add(std::move(t), bo->GetKid(), r.GetAktiv() != 0 ? 1 : 0);
-                else add(std::move(t), bo->GetKid());
-            }
+                if (m_aktiv) add(std::move(t), r.GetID(), r.GetAktiv() != 0 ? 1 : 0);
+                else add(std::move(t), r.GetID());
+            }))
+            m_quelle.clear();
         break;
     case 1:
         if (auto list = m.GibListeFalzkz(m_sortierung, 1))

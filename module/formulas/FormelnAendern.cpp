@@ -109,7 +109,6 @@ T_BackgroundJob T_ALU_HauptprofilFormelnAendern::Job() const {
                 // A connection without a row is left alone.
                 if (it == zeilen.end()) continue;
                 T_Velmar_ProfFormelHp& rec = *it->second;
-                const T_Velmar_ProfFormelHp vorher = rec;
                 if (a.formelAendern) rec.SetFormel(a.formel);
                 if (a.korrekturAendern && MitKorrektur(n)) rec.SetKorrmass(a.korrektur);
                 if (a.anschnittAendern) rec.SetAnsch(a.anschnitt);
@@ -117,8 +116,8 @@ T_BackgroundJob T_ALU_HauptprofilFormelnAendern::Job() const {
                 if (a.pskAendern) rec.SetMitProfilstaerkenkontrolle(a.psk);
                 if (a.diffMassAendern) rec.SetProfilstaerkenkontrolleDiffMass(a.diffMass);
                 if (a.gleicheAendern) rec.SetMitProfilstaerkenkontrolleNurGleicheAnschluesse(a.gleiche);
-                // The log names only the rows that changed.
-                if (rec == vorher) continue;
+                // Every chosen row that exists is written and logged, also when a ticked field
+                // keeps its value (the correction on a connection that takes none).
                 if (!T_RecordStore::Update(step.WorkSpace(), rec, step.Errors())) return false;
                 step.Message(kurz + L"/" + T_Pac_Model_ALU_ProfAllg::GibCodeEckverbindung(n) + geaendert);
             }

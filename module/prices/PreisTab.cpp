@@ -1,5 +1,6 @@
 #include "module/prices/PreisTab.h"
 #include "module/choosers/ListenSplitbar.h"
+#include "module/prices/PreisCtrl.h"
 #include "module/prices/Rabattgruppen.h"
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "platform/framework/CommandManager.h"
@@ -140,10 +141,10 @@ private:
     bool m_auf = true;
 };
 
-class TabCtrl : public T_Ctrl_Basis {
+class TabCtrl : public T_ALU_PreisCtrl {
     PX_CLASS(TabCtrl)
 public:
-    TabCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, TabView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac), m_profil(m), m_tab(v) {}
+    TabCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, TabView* v, T_Pac_Basis* pac) : T_ALU_PreisCtrl(uc, m, v, pac), m_tab(v) {}
     void DispatchCommand(int id, bool& handled, bool) override {
         handled = false;
         if (!m_uc || !m_view) return;
@@ -164,12 +165,6 @@ public:
         }
     }
     bool SaveData() override { return m_uc && m_view; }
-    bool RejectData() override {
-        if (!m_uc || !m_view) return false;
-        m_profil->RefreshData();
-        return true;
-    }
-    bool RefreshData() override { return m_uc && m_view && m_profil->ReloadData(); }
 
 private:
     void Bearbeiten() {
@@ -190,7 +185,6 @@ private:
         T_Pac_ALU_ProfilPreisGruppeUebernehmen dlg(RunMode(L"TST_PREISGRUPPE_UEBERNEHMEN"), m_pac, rows);
         if (dlg.Start()) m_tab->Fuellen(0);
     }
-    M* m_profil;
     TabView* m_tab;
 };
 
@@ -244,26 +238,17 @@ private:
     T_PageBindings<M> m_bind;
 };
 
-class EintragCtrl : public T_Ctrl_Basis {
+class EintragCtrl : public T_ALU_PreisCtrl {
     PX_CLASS(EintragCtrl)
 public:
-    EintragCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, EintragView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac), m_profil(m) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    EintragCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, EintragView* v, T_Pac_Basis* pac) : T_ALU_PreisCtrl(uc, m, v, pac) {}
     bool SaveData() override {
         if (!m_uc || !m_view) return false;
         if (m_profil->UpdateProfilPreisGruppe()) return true;
         m_profil->ShowErrors();
         return false;
     }
-    bool RejectData() override {
-        if (!m_uc || !m_view) return false;
-        m_profil->RefreshData();
-        return true;
-    }
-    bool RefreshData() override { return m_uc && m_view && m_profil->ReloadData(); }
 
-private:
-    M* m_profil;
 };
 
 // ---- the grid
@@ -374,21 +359,13 @@ private:
     std::vector<std::pair<T_LStringW, T_LStringW>> m_gezeigt;
 };
 
-class GridCtrl : public T_Ctrl_Basis {
+class GridCtrl : public T_ALU_PreisCtrl {
     PX_CLASS(GridCtrl)
 public:
-    GridCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, GridView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac), m_profil(m), m_grid(v) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    GridCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, GridView* v, T_Pac_Basis* pac) : T_ALU_PreisCtrl(uc, m, v, pac), m_grid(v) {}
     bool SaveData() override { return m_uc && m_view && m_grid->Speichern(); }
-    bool RejectData() override {
-        if (!m_uc || !m_view) return false;
-        m_profil->RefreshData();
-        return true;
-    }
-    bool RefreshData() override { return m_uc && m_view && m_profil->ReloadData(); }
 
 private:
-    M* m_profil;
     GridView* m_grid;
 };
 
@@ -447,12 +424,11 @@ private:
     T_LStringW m_kurz;
 };
 
-class UebernahmeCtrl : public T_Ctrl_Basis {
+class UebernahmeCtrl : public T_ALU_PreisCtrl {
     PX_CLASS(UebernahmeCtrl)
 public:
     UebernahmeCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, UebernahmeView* v, T_Pac_Basis* pac, const T_ListItemList& rows)
-        : T_Ctrl_Basis(uc, m, v, pac), m_profil(m), m_dlg(v), m_rows(rows) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+        : T_ALU_PreisCtrl(uc, m, v, pac), m_dlg(v), m_rows(rows) {}
     bool ValidateData() override {
         const wchar_t* caption = L"TST_PREISGRUPPE_UEBERNEHMEN";
         if (m_dlg->GibNeuePreisGrBez().Trimmed().empty()) return Hinweis(L"TST_MSG_Kurzbez_Fehlt", caption);
@@ -462,25 +438,17 @@ public:
         if (eigen.IsNull()) return Hinweis(L"TST_MSG_PREISGR_FALSCH", caption);
         return true;
     }
-    // One transaction per price as the model writes it; the first refusal stops and is shown.
+    // Every selected price in one transaction: a refusal leaves all of them as they were.
     bool SaveData() override {
         if (!m_uc || !m_view) return false;
-        for (const T_ListItem& r : m_rows)
-            if (!m_profil->ProfilPreisGruppeUebernehmen(r.data.id, m_dlg->GibNeuePreisGrID(), m_dlg->GibVariantenID())) {
-                m_profil->ShowErrors();
-                return false;
-            }
-        return true;
+        std::vector<T_ID> ids;
+        for (const T_ListItem& r : m_rows) ids.push_back(r.data.id);
+        if (m_profil->ProfilPreisGruppeUebernehmen(ids, m_dlg->GibNeuePreisGrID(), m_dlg->GibVariantenID())) return true;
+        m_profil->ShowErrors();
+        return false;
     }
-    bool RejectData() override {
-        if (!m_uc || !m_view) return false;
-        m_profil->RefreshData();
-        return true;
-    }
-    bool RefreshData() override { return m_uc && m_view && m_profil->ReloadData(); }
 
 private:
-    M* m_profil;
     UebernahmeView* m_dlg;
     const T_ListItemList& m_rows;
 };

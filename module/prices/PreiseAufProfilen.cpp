@@ -1,5 +1,6 @@
 #include "module/prices/PreiseAufProfilen.h"
 #include "module/choosers/ListenSplitbar.h"
+#include "module/prices/PreisCtrl.h"
 #include "module/prices/Rabattgruppen.h"
 #include "platform/business/prices/PreisAenderung.h"
 #include "platform/settings/Formats.h"
@@ -102,20 +103,11 @@ private:
     T_ListView* m_liste = nullptr;
 };
 
-class AuswahlCtrl : public T_Ctrl_Basis {
+class AuswahlCtrl : public T_ALU_PreisCtrl {
     PX_CLASS(AuswahlCtrl)
 public:
-    AuswahlCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, AuswahlView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac), m_profil(m) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    AuswahlCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, AuswahlView* v, T_Pac_Basis* pac) : T_ALU_PreisCtrl(uc, m, v, pac) {}
     bool SaveData() override { return m_uc && m_view; }
-    bool RejectData() override {
-        if (!m_uc || !m_view) return false;
-        m_profil->RefreshData();
-        return true;
-    }
-
-private:
-    M* m_profil;
 };
 
 // ---- the bulk dialogs: one view over a row per dialog
@@ -296,12 +288,11 @@ private:
     T_LStringW m_neuRabatt;
 };
 
-class MassenCtrl : public T_Ctrl_Basis {
+class MassenCtrl : public T_ALU_PreisCtrl {
     PX_CLASS(MassenCtrl)
 public:
     MassenCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, MassenView* v, T_Pac_Basis* pac, const T_Art& art, std::vector<T_ID> profile)
-        : T_Ctrl_Basis(uc, m, v, pac), m_profil(m), m_dlg(v), m_art(art), m_profile(std::move(profile)) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+        : T_ALU_PreisCtrl(uc, m, v, pac), m_dlg(v), m_art(art), m_profile(std::move(profile)) {}
     bool ValidateData() override {
         const wchar_t* c = m_art.caption;
         switch (m_art.art) {
@@ -364,15 +355,8 @@ public:
         if (job.logName.empty() && !res.cancelled && res.errors.HasErrors()) ShowErrors(res.errors);
         return false;
     }
-    bool RejectData() override {
-        if (!m_uc || !m_view) return false;
-        m_profil->RefreshData();
-        return true;
-    }
-    bool RefreshData() override { return m_uc && m_view && m_profil->ReloadData(); }
 
 private:
-    M* m_profil;
     MassenView* m_dlg;
     const T_Art& m_art;
     std::vector<T_ID> m_profile;

@@ -90,6 +90,24 @@ T_Filter T_RecordStore::KeyFilter(const T_TableDef& def, T_ID id) {
 bool T_RecordStore::Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
                           const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err,
                           const std::vector<std::string>& fields) {
+    return Read(ws, def, where, order, fields, [&next](const IRowReader& row, const std::vector<int>* map) { next().ReadRow(row, map); },
+                err);
+}
+
+bool T_RecordStore::ForEach(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+                            const std::vector<T_Order>& order, T_Record& rec, const std::function<void(const T_Record&)>& each,
+                            T_Error& err, const std::vector<std::string>& fields) {
+    return Read(ws, def, where, order, fields,
+                [&](const IRowReader& row, const std::vector<int>* map) {
+                    rec.ReadRow(row, map);
+                    each(rec);
+                },
+                err);
+}
+
+bool T_RecordStore::Read(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+                         const std::vector<T_Order>& order, const std::vector<std::string>& fields,
+                         const std::function<void(const IRowReader&, const std::vector<int>*)>& each, T_Error& err) {
     if (!HasKey(def, err)) return false;
     std::vector<int> only;
     std::string columns;
@@ -110,7 +128,7 @@ bool T_RecordStore::Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vect
     }
     sql += KeyColumn(def);
     const std::vector<int>* map = only.empty() ? nullptr : &only;
-    return ws.QueryRows(sql, params, [&next, map](const IRowReader& row) { next().ReadRow(row, map); }, err);
+    return ws.QueryRows(sql, params, [&each, map](const IRowReader& row) { each(row, map); }, err);
 }
 
 std::unique_ptr<T_Record> T_RecordStore::Load(IWorkSpace& ws, const T_TableDef& def, T_ID id, T_Error& err) {

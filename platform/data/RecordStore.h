@@ -62,6 +62,16 @@ public:
         const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err,
         const std::vector<std::string>& fields = {});
 
+    // The same select read row after row into the one record rec, handed to each while it holds
+    // the row: a long list is read without an object per row.
+    static bool ForEach(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+        const std::vector<T_Order>& order, T_Record& rec, const std::function<void(const T_Record&)>& each, T_Error& err,
+        const std::vector<std::string>& fields = {});
+
 private:
     static T_Filter KeyFilter(const T_TableDef& def, T_ID id);
+    // Runs the select; each gets the row and the fields its columns fill (null: all, in order).
+    static bool Read(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+        const std::vector<T_Order>& order, const std::vector<std::string>& fields,
+        const std::function<void(const IRowReader&, const std::vector<int>*)>& each, T_Error& err);
 };

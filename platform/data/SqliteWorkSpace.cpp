@@ -319,6 +319,8 @@ bool T_SqliteWorkSpace::KeepReservedKeys(T_Error& err) {
 void T_SqliteWorkSpace::RollbackLocked() {
     if (!m_inTransaction) return;
     m_inTransaction = false;
+    // Rows read inside the transaction are gone again: readers keeping them must see a new version.
+    if (sqlite3_total_changes64(m_db) > m_changesAtBegin) ++m_rolledBackWrites;
     // Failures here go to the active error log: the caller has nothing left to decide.
     T_Error err;
     err.MitSammelModus(false);
@@ -382,12 +384,13 @@ int64_t T_SqliteWorkSpace::GetCommittedWrites() const {
 
 int64_t T_SqliteWorkSpace::GetDataVersion() {
     std::lock_guard<std::mutex> l(m_mutex);
-    // Both only grow: the rows this connection wrote, and the commits of other connections.
+    // All three only grow: the rows this connection wrote, its rollbacks of written rows, and the
+    // commits of other connections.
     std::vector<T_Row> rows;
     T_Error err;
     if (!Run("PRAGMA data_version", {}, &rows, err) || rows.empty() || rows[0].empty()) return -1;
     const int64_t* others = std::get_if<int64_t>(&rows[0][0]);
-    return others ? *others + sqlite3_total_changes64(m_db) : -1;
+    return others ? *others + sqlite3_total_changes64(m_db) + m_rolledBackWrites : -1;
 }
 
 int64_t T_SqliteWorkSpace::Changes() const {

@@ -74,6 +74,7 @@ private:
     int64_t m_drawnInTransaction = 0;
     std::string m_text;  // the UTF-8 of a text being bound
     int64_t m_changesAtBegin = 0, m_committedWrites = 0;  // what the status bar reports
+    int64_t m_rolledBackWrites = 0;  // transactions with changed rows that were rolled back
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
     std::function<int(const std::string&, int)> m_statementHook;
 };

@@ -70,3 +70,5 @@ T_LStringW T_TSTFormatFactory::GibTextfuerZuordnung(int position) {
 T_LStringW T_TSTFormatFactory::GibWinkelText(double degrees) {
     return GetWinkel_DoubleFormat().Format(degrees) + L"°";
 }
+
+T_NumberFormat T_TSTFormatFactory::GetCm4_DoubleFormat() { return GetIntFormatWith(3); }

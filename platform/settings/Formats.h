@@ -31,6 +31,8 @@ public:
     static T_NumberFormat GetZeit_DoubleFormat();
     static T_NumberFormat GetWinkel_DoubleFormat();
     static T_NumberFormat GetGewicht_DoubleFormat();
+    // Second moments of area in cm^4.
+    static T_NumberFormat GetCm4_DoubleFormat();
     static T_NumberFormat GetIntFormatWith(int decimals);
     // "active"/"inactive" for an active flag.
     static T_LStringW GibAktivText(int aktiv);

@@ -188,22 +188,26 @@ void T_ListView::SetColumnWidth(int col, int width) {
     Changed();
 }
 void T_ListView::Clear() {
+    ++m_revision;
     m_rows.clear();
     m_selection.clear();
     Changed();
 }
 int T_ListView::AddRow(T_ListItem item) {
+    ++m_revision;
     m_rows.push_back(std::move(item));
     Changed();
     return static_cast<int>(m_rows.size()) - 1;
 }
 void T_ListView::SetRows(T_ListItemList rows) {
+    ++m_revision;
     m_rows = std::move(rows);
     m_selection.clear();
     Changed();
 }
 void T_ListView::RemoveRow(int row) {
     if (row < 0 || row >= GetRowCount()) return;
+    ++m_revision;
     m_rows.erase(m_rows.begin() + row);
     std::set<int> sel;
     for (int r : m_selection)
@@ -214,6 +218,7 @@ void T_ListView::RemoveRow(int row) {
 }
 void T_ListView::SetCellText(int row, int col, const T_LStringW& text) {
     if (row < 0 || row >= GetRowCount() || col < 0) return;
+    ++m_revision;
     auto& t = m_rows[row].texts;
     if (static_cast<int>(t.size()) <= col) t.resize(col + 1);
     t[col] = text;
@@ -267,6 +272,7 @@ void T_ListView::SortByColumn(int col, bool ascending) {
     m_selection = sel;
     m_sortColumn = col;
     m_sortAscending = ascending;
+    ++m_revision;
     Changed();
 }
 bool T_ListView::SelectRows(const std::vector<int>& rows) {
@@ -302,6 +308,7 @@ bool T_ListView::DoubleClickRow(int row) {
 bool T_ListView::CheckRow(int row, bool checked) {
     if (!UserMayAct() || row < 0 || row >= GetRowCount() || !m_rows[row].checkable) return false;
     SetFocus();
+    ++m_revision;
     m_rows[row].checked = checked;
     Changed();
     T_NotifyEvent e(this, EV_CHECKCHANGED);

@@ -248,7 +248,14 @@ public:
     void RemoveRow(int row);
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     const T_ListItem& GetRow(int row) const { return m_rows.at(row); }
-    T_ListItem& RowRef(int row) { return m_rows.at(row); }
+    // A row to change in place: counts as a change of the rows.
+    T_ListItem& RowRef(int row) {
+        ++m_revision;
+        return m_rows.at(row);
+    }
+    // Grows with every change of the rows, their texts or their order (not of the selection): a
+    // view that filled the list may keep it while the number stays what it was after the fill.
+    uint64_t GetRevision() const { return m_revision; }
     void SetCellText(int row, int col, const T_LStringW& text);
     int FindRowById(const T_ID& id) const;
     int FindRowByText(int col, const T_LStringW& text) const;
@@ -277,6 +284,7 @@ private:
     bool m_multi = false;
     int m_sortColumn = -1;
     bool m_sortAscending = true;
+    uint64_t m_revision = 0;
 };
 
 class T_TreeItem;

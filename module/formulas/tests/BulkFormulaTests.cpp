@@ -123,7 +123,8 @@ TEST_F(BulkFormulas, TheDialogChangesTheTickedFieldsOfEveryChosenProfile) {
 }
 
 // The work over the two profiles, a table: what each row holds afterwards and what the log says.
-TEST_F(BulkFormulas, TheWorkSetsTheTickedFieldsAndLogsTheRowsThatChanged) {
+// Every chosen connection with a row is written and logged, whether or not a value changes.
+TEST_F(BulkFormulas, TheWorkSetsTheTickedFieldsAndLogsEveryChosenRow) {
     Start();
     Exklusiv();
     Zeilen();
@@ -158,8 +159,8 @@ TEST_F(BulkFormulas, TheWorkSetsTheTickedFieldsAndLogsTheRowsThatChanged) {
     keine.verbindungen.clear();
     const Case cases[] = {
         {"correction only where the connection takes one", korrektur, beide,
-         {kopf, zu, Text(L"TST_KORREKTURMASS") + nach + Zahl(-3.0) + L" mm", L"", L"HP-100/GK" + geaendert, L"HP-200/GK" + geaendert,
-          L"", commit},
+         {kopf, zu, Text(L"TST_KORREKTURMASS") + nach + Zahl(-3.0) + L" mm", L"", L"HP-100/GS" + geaendert, L"HP-100/GK" + geaendert,
+          L"HP-100/KS" + geaendert, L"HP-100/LS" + geaendert, L"HP-200/GK" + geaendert, L"", commit},
          {1.0, -3.0, 1.0, 1.0}, L"LM"},
         {"a formula on one connection", formel, beide,
          {kopf, zu, Text(L"TST_FORMEL") + nach + L"AM", L"", L"HP-100/GK" + geaendert, L"HP-200/GK" + geaendert, L"", commit},
@@ -168,8 +169,9 @@ TEST_F(BulkFormulas, TheWorkSetsTheTickedFieldsAndLogsTheRowsThatChanged) {
          {kopf, zu, Text(L"TST_PROFILSTAERKEN_KONTROLLE") + nach + Text(L"TST_JA"),
           Text(L"TST_GLEICHE_ANSCHLUESSE") + nach + Text(L"TST_NEIN"), L"", L"HP-100/GS" + geaendert, L"", commit},
          {1.0, 1.0, 1.0, 1.0}, L"LM"},
-        {"the same value changes no row", unveraendert, beide,
-         {kopf, zu, Text(L"TST_FORMEL") + nach + L"LM", L"", L"", commit}, {1.0, 1.0, 1.0, 1.0}, L"LM"},
+        {"the same value is still written and logged", unveraendert, beide,
+         {kopf, zu, Text(L"TST_FORMEL") + nach + L"LM", L"", L"HP-100/GK" + geaendert, L"HP-200/GK" + geaendert, L"", commit},
+         {1.0, 1.0, 1.0, 1.0}, L"LM"},
         {"no connection", keine, beide, {kopf, zu, Text(L"TST_KORREKTURMASS") + nach + Zahl(-3.0) + L" mm", L"", L"", commit},
          {1.0, 1.0, 1.0, 1.0}, L"LM"},
         {"no profile", korrektur, {}, {kopf, zu, Text(L"TST_KORREKTURMASS") + nach + Zahl(-3.0) + L" mm", L"", L"", commit},

@@ -193,6 +193,31 @@ TEST_F(ProfilePrices, TheTabTakesThePriceDataOfAnotherPriceGroupOver) {
     ASSERT_TRUE(Run(1209));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{12.5, L"R10"}));
+
+    // Two rows from a third group: a failure at the second write leaves both as they were.
+    AddPreisgruppe(acme, 1, L"PG-C");
+    AddPreis(ids[L"HP-1"], ids[L"PG-C/1"], 30.0, ids[L"R20"]);
+    list = PreisTab(L"HP-1");
+    ASSERT_EQ(Spalte(list, 1), (Strings{L"PG-A", L"PG-B", L"PG-C"}));
+    auto uebernehmen = [&](const std::function<void()>& danach) {
+        EXPECT_TRUE(list->SelectRows({0, 1}));
+        Modal().AnswerDialog(L"TST_PREISGRUPPE_UEBERNEHMEN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
+        Modal().AnswerDialog(L"TST_PREISGRUPPE", waehle(L"PG-C"));
+        if (danach) danach();
+        Run(1209);
+    };
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(2), [&] {
+        uebernehmen([this] {
+            Modal().AnswerMessage(L"", T_MessageBox::ResOk);
+            Modal().AnswerDialog(L"TST_PREISGRUPPE_UEBERNEHMEN", [](T_DialogWindow&) { return false; });
+        });
+        return false;
+    }));
+    EXPECT_TRUE(Modal().AllAnswered());
+    uebernehmen({});
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(list, 3), (Strings{Preis(30), Preis(30), Preis(30)}));
+    EXPECT_EQ(Spalte(list, 4), (Strings{L"R20", L"R20", L"R20"}));
 }
 
 // ---- the bulk changes on chosen profiles

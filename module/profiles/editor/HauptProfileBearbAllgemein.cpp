@@ -1,6 +1,6 @@
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
-#include "module/profiles/editor/Profilvariante.h"
+#include "module/profiles/variants/Profilvariante.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/ChooseMemberList.h"
 #include "platform/settings/Validators.h"
@@ -237,16 +237,9 @@ void Ctrl::OnEdit_3DVorlage(T_Event&) {
     if (IsInValid()) return;
     X_Blob vorlage = m_viewAllg->GetT3TecBlob();
     if (vorlage.empty()) return;
-    ProfilImport3D param;
-    param.Init();
-    param.vorlagenArt = 2;
-    param.vorlage = vorlage;
-    param.profilgruppe = m_modelProfil->GibAktiveProfilgruppe_Bez();
-    param.kurzbez = m_viewAllg->GetKurzbezeichnung();
+    ProfilImport3D param = m_modelProfil->GibImport3DHauptprofil(vorlage, m_viewAllg->GetKurzbezeichnung());
     param.falzkzInn = m_modelProfil->GetFalzkzInn();
     param.falzkzAus = m_modelProfil->GetFalzkzAus();
-    const auto& liste = m_modelProfil->GetListeProfilVarianten();
-    for (int i = 0; i < liste.GetCount(); ++i) param.variantenNummern.push_back(liste.GetAt(i)->GetVariantenNummer());
     if (!m_modelProfil->Edit3DVorlage(2, vorlage, false, &param)) return;
     m_viewAllg->GetImport3D()->Set(param);
     m_viewAllg->SetT3TecBlob(param.vorlage, m_modelProfil->GetT3PictureBlob());

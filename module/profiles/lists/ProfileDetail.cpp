@@ -315,8 +315,18 @@ void View::ListeFuellen() {
     if (IsInValid() || !m_liste) return;
     T_ID gruppe = m_modelProfil->GetAktiveProfilgruppe();
     int art = m_modelProfil->GetAktiveProfilart();
-    auto profile = m_modelProfil->GibListeProfile(gruppe, 1, art);
+    if (auto* l = Get<T_Label>(ID_UEBERSCHRIFT)) l->SetText(Text(Ueberschrift(art)));
+    // Every open of a profile comes here: a group may hold a great many profiles, and while
+    // nothing changed the list keeps its rows (the selection goes, as with a new fill).
+    IWorkSpace* ws = m_modelProfil->GetWorkSpace();
+    Fuellung jetzt{ws, gruppe, art, ws ? ws->GetDataVersion() : -1, m_liste->GetRevision()};
+    if (jetzt.datenstand >= 0 && jetzt == m_fuellung) {
+        m_liste->SetSelection({});
+        return;
+    }
+    auto profile = m_modelProfil->GibListeProfile(gruppe, 1, art, {"Kurzbezeichnung"});
     T_ListItemList rows;
+    rows.reserve(profile->size());
     int index = 0;
     for (const auto& bo : *profile) {
         T_ListItem row({bo->GetRecord().GetKurzbezeichnung()});
@@ -325,7 +335,8 @@ void View::ListeFuellen() {
     }
     m_liste->SetRows(std::move(rows));
     if (!profile->empty()) m_liste->SortByColumn(0, true);
-    if (auto* l = Get<T_Label>(ID_UEBERSCHRIFT)) l->SetText(Text(Ueberschrift(art)));
+    jetzt.revision = m_liste->GetRevision();
+    m_fuellung = jetzt;
 }
 
 void View::AnListeAnhaengen() {

@@ -105,12 +105,16 @@ void Ctrl::ProfilLoeschen() {
 
 void Ctrl::ProfileBearbeiten() {
     if (IsInValid()) return;
-    m_mainModel->SetChanged(new IMvcMsg(m_codes.bearbeiten));
+    // The detail page asks for the profile when it comes to the front; asked here as well, every
+    // open would load it twice. Only a page in front already is asked here.
+    int vorher = m_oeffnungen;
     m_mainModel->SetChanged(new IMvcMsg(L"176"));
+    if (m_oeffnungen == vorher && !IsInValid()) m_mainModel->SetChanged(new IMvcMsg(m_codes.bearbeiten));
 }
 
 void Ctrl::ProfileBearbeitenAktualisieren() {
     if (IsInValid() || !m_viewListe->GetListe()) return;
+    ++m_oeffnungen;
     T_LStringW kurzbez = KurzbezZumOeffnen(*m_viewListe->GetListe());
     if (kurzbez.empty()) {
         m_mainModel->SetChanged(new IMvcMsg(L"520"));

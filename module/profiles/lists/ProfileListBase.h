@@ -85,6 +85,7 @@ protected:
 
 private:
     Codes m_codes;
+    int m_oeffnungen = 0;  // how often the list was asked to open its chosen profile
 };
 
 // The view of a right-hand profile list: its rows from the main model's profile query, kept in

@@ -19,8 +19,37 @@ TEST_F(DemoCatalogue, HasProfilesOfEveryKindThatOpenInTheEditor) {
         ASSERT_TRUE(list->DoubleClickRow(0));
         EXPECT_EQ(Profil().GetKurzbez(), kurz);
         EXPECT_EQ(Profil().GetProfilArt(), art);
-        EXPECT_EQ(Profil().GetListeProfilVarianten().GetCount(), 1);
+        ASSERT_GE(Profil().GetListeProfilVarianten().GetCount(), 1);
+        EXPECT_EQ(Profil().GetListeProfilVarianten().GetBasis()->GetKurzBez(), kurz) << "the base variant first";
     }
+}
+
+// The white variant of the frame profile opens in the variant dialog with its delivery variant,
+// insulation zone, Ix values and compound component.
+TEST_F(DemoCatalogue, AVariantCarriesIxValuesAndACompoundComponent) {
+    T_Error err;
+    ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err));
+    StartModule();
+    Click(Knoten(1), L"AT-FENSTER");
+    ASSERT_TRUE(Liste()->GetListe()->DoubleClickRow(Liste()->GetListe()->FindRowByText(0, L"AT65-100")));
+    T_ListView* varianten = Tab1()->GetVariantenListe();
+    const int zeile = varianten->FindRowByText(0, L"AT65-100-W");
+    ASSERT_GE(zeile, 1);
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) {
+        auto text = [&](int id) {
+            auto* c = w.Find<T_ComboBox>(id);
+            return c && c->GetCurrent() >= 0 ? c->GetEntries()[c->GetCurrent()].text : T_LStringW();
+        };
+        EXPECT_EQ(text(28), L"LV-WERK");
+        EXPECT_EQ(text(45), L"DZ-24");
+        EXPECT_EQ(w.Find<T_ListView>(48)->GetRowCount(), 3);
+        EXPECT_EQ(w.Find<T_ListView>(48)->GetRow(0).Text(0), L"1000");
+        EXPECT_EQ(w.Find<T_ListView>(24)->GetRowCount(), 1);
+        EXPECT_EQ(w.Find<T_ListView>(24)->GetRow(0).Text(0), L"VK-STEG");
+        return false;
+    });
+    ASSERT_TRUE(varianten->DoubleClickRow(zeile));
+    EXPECT_TRUE(Modal().AllAnswered());
 }
 
 TEST_F(DemoCatalogue, ShipsATemplateForEveryKindTheCreationDialogsChooseFrom) {

@@ -25,10 +25,10 @@ protected:
     void VarianteDialog(const T_LStringW& kurz, const T_LStringW& bez, bool bestaetigen) {
         Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [=](T_DialogWindow& w) {
             if (!kurz.empty()) {
-                EXPECT_TRUE(w.Find<T_Edit>(2)->Type(kurz));
+                EXPECT_TRUE(w.Find<T_Edit>(36)->Type(kurz));
             }
             if (!bez.empty()) {
-                EXPECT_TRUE(w.Find<T_Edit>(4)->Type(bez));
+                EXPECT_TRUE(w.Find<T_Edit>(2)->Type(bez));
             }
             return bestaetigen;
         });
@@ -296,7 +296,7 @@ TEST_F(ProfileEditor, ShortNameOfAnotherProfileIsRefusedAndNothingChanges) {
     Oeffne(1, L"HP-200");
     ASSERT_TRUE(Varianten()->SelectRows({0}));
     // The base variant names the profile: another profile's short name (in any case) is refused.
-    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"hp-100"); });
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return w.Find<T_Edit>(36)->Type(L"hp-100"); });
     Modal().AnswerMessage(L"TST_MSG_Profil_vorhanden", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow&) { return false; });
     ASSERT_TRUE(Knopf(8));
@@ -312,7 +312,7 @@ TEST_F(ProfileEditor, EmptyShortNameIsRefused) {
     Exklusiv();
     Oeffne(1, L"HP-200");
     ASSERT_TRUE(Varianten()->SelectRows({0}));
-    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"   "); });
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return w.Find<T_Edit>(36)->Type(L"   "); });
     Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow&) { return false; });
     ASSERT_TRUE(Knopf(8));
@@ -396,8 +396,8 @@ TEST_F(ProfileEditor, DuplicateHasNoShortNameANewNumberAndTheSourcesConditions) 
 
     ASSERT_TRUE(Varianten()->SelectRows({0}));
     Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) {
-        EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"");
-        return w.Find<T_Edit>(2)->Type(L"HP-200-D");
+        EXPECT_EQ(w.Find<T_Edit>(36)->GetText(), L"");
+        return w.Find<T_Edit>(36)->Type(L"HP-200-D");
     });
     ASSERT_TRUE(Knopf(7));
     ASSERT_EQ(Varianten()->GetRowCount(), 2);
@@ -535,17 +535,20 @@ TEST_F(ProfileEditor, EditingAVariantChangesItsRow) {
     StartModule();
     Exklusiv();
     Oeffne(1, L"HP-200");
-    // A double click on a row edits it.
-    VarianteDialog(L"A2", L"geändert", true);
+    // A double click on a row edits it; a stored variant keeps its short name.
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) {
+        EXPECT_FALSE(w.Find<T_Edit>(36)->Type(L"A2"));
+        return w.Find<T_Edit>(2)->Type(L"geändert");
+    });
     ASSERT_TRUE(Varianten()->DoubleClickRow(1));
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(Varianten()->GetRow(1).Text(0), L"A2");
+    EXPECT_EQ(Varianten()->GetRow(1).Text(0), L"A");
     EXPECT_EQ(Varianten()->GetRow(1).Text(1), L"geändert");
-    EXPECT_EQ(GespeicherteKurzbez(ids[L"HP-200"]), (Strings{L"HP-200", L"A2"}));
+    EXPECT_EQ(GespeicherteKurzbez(ids[L"HP-200"]), (Strings{L"HP-200", L"A"}));
 }
 
 // The variant dialog holds its variant by key. Another page's save reloads the profile under
-// the open dialog and the variants come back in another order: confirming renames the variant
+// the open dialog and the variants come back in another order: confirming changes the variant
 // the dialog was opened on, cancelling leaves it as it was.
 TEST_F(ProfileEditor, AReloadUnderTheOpenVariantDialogKeepsItsVariant) {
     Catalogue();
@@ -567,10 +570,12 @@ TEST_F(ProfileEditor, AReloadUnderTheOpenVariantDialogKeepsItsVariant) {
     };
     for (bool bestaetigen : {true, false}) {
         SCOPED_TRACE(bestaetigen);
-        const int zeileB = Varianten()->FindRowByText(0, bestaetigen ? L"B" : L"B2");
+        const int zeileB = Varianten()->FindRowByText(0, L"B");
         ASSERT_GE(zeileB, 1);
+        // A stored variant keeps its short name; the designation is what the user changes.
         Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [&](T_DialogWindow& w) {
             tauscheInDerDatenbank();
+            EXPECT_TRUE(w.Find<T_Edit>(36)->IsReadOnly());
             EXPECT_TRUE(w.Find<T_Edit>(2)->Type(bestaetigen ? L"B2" : L"B3"));
             return bestaetigen;
         });
@@ -578,9 +583,9 @@ TEST_F(ProfileEditor, AReloadUnderTheOpenVariantDialogKeepsItsVariant) {
         ASSERT_TRUE(Varianten()->DoubleClickRow(zeileB));
         EXPECT_TRUE(Modal().AllAnswered());
         T_Error err;
-        EXPECT_EQ(T_VelmarBO_ProfilVarianten::Load(WorkSpace(), b, err)->GetRecord().GetKurzBez(), L"B2");
-        EXPECT_EQ(T_VelmarBO_ProfilVarianten::Load(WorkSpace(), a, err)->GetRecord().GetKurzBez(), L"A");
-        EXPECT_EQ(Profil().GetListeProfilVarianten().GetAt(Profil().GetListeProfilVarianten().IndexOf(b))->GetKurzBez(), L"B2");
+        EXPECT_EQ(T_VelmarBO_ProfilVarianten::Load(WorkSpace(), b, err)->GetRecord().GetBezeichnung(), L"B2");
+        EXPECT_NE(T_VelmarBO_ProfilVarianten::Load(WorkSpace(), a, err)->GetRecord().GetBezeichnung(), L"B2");
+        EXPECT_EQ(Profil().GetListeProfilVarianten().GetAt(Profil().GetListeProfilVarianten().IndexOf(b))->GetBezeichnung(), L"B2");
     }
 }
 

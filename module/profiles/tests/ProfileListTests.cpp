@@ -1,9 +1,11 @@
 #include "module/profiles/tests/ProfileFixture.h"
 #include "module/choosers/XListen.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/data/SqliteWorkSpace.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Resource.h"
+#include <functional>
 
 namespace {
 
@@ -181,6 +183,58 @@ TEST_F(ProfileLists, ExplorerDeleteSelectsTheNeighbourAndAnEmptyListLeaves) {
     EXPECT_TRUE(Spalte(explorer).empty());
     EXPECT_EQ(main->GetView()->GetTabContainer()->GetActiveTab(), 1);
     EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// An open keeps the explorer's rows while nothing changed; whatever changed since shows at the
+// next open: the user's own sorting of the list, and what another user wrote meanwhile.
+TEST_F(ProfileLists, EveryOpenShowsTheExplorerAsTheDatabaseHasIt) {
+    Start();
+    T_Error err;
+    auto andere = T_SqliteWorkSpace::Open(WorkSpace().GetPath(), err);
+    ASSERT_TRUE(andere);
+    auto umbenennen = [&](const T_LStringW& alt, const T_LStringW& neu) {
+        T_Velmar_ProfileAllg rec = Gespeichert(ids[alt]);
+        rec.SetKurzbezeichnung(neu);
+        ASSERT_TRUE(T_RecordStore::Update(*andere, rec, err));
+    };
+    auto anlegen = [&](const T_LStringW& kurz) {
+        T_Velmar_ProfileAllg rec;
+        rec.SetID(T_ID(7100000));
+        rec.SetProfilgruppe(gr1);
+        rec.SetKurzbezeichnung(kurz);
+        rec.SetProfilArt(1);
+        rec.SetAktiv(1);
+        ASSERT_TRUE(T_RecordStore::Insert(*andere, rec, err));
+    };
+    auto loeschen = [&](const T_LStringW& kurz) { ASSERT_TRUE(T_RecordStore::Delete(*andere, Gespeichert(ids[kurz]), err)); };
+    T_ListView* explorer = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        Strings rows;
+    };
+    const Case cases[] = {
+        {"the first open", [] {}, {L"HP-100", L"HP-200"}},
+        {"nothing changed", [] {}, {L"HP-100", L"HP-200"}},
+        {"the user sorted the explorer the other way", [&] {
+             ASSERT_TRUE(explorer->ClickColumnHeader(0));
+             ASSERT_EQ(Spalte(explorer), (Strings{L"HP-200", L"HP-100"}));
+         }, {L"HP-100", L"HP-200"}},
+        {"another user renamed a profile", [&] { umbenennen(L"HP-100", L"HP-150"); }, {L"HP-150", L"HP-200"}},
+        {"another user added a profile", [&] { anlegen(L"HP-300"); }, {L"HP-150", L"HP-200", L"HP-300"}},
+        {"another user deleted a profile", [&] { loeschen(L"HP-100"); }, {L"HP-200", L"HP-300"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.meanwhile();
+        Oeffne(1, L"HP-200");
+        explorer = Explorer()->GibProfilListe();
+        EXPECT_EQ(Spalte(explorer), c.rows);
+        T_LStringW selected;
+        EXPECT_TRUE(Explorer()->GibKurzbezeichnungFuerSelektItem(selected));
+        EXPECT_EQ(selected, L"HP-200");
+        EXPECT_EQ(Profil().GetKurzbez(), L"HP-200");
+    }
 }
 
 TEST_F(ProfileLists, CommandsFollowTheExclusiveAccessAndTheSelection) {

@@ -51,21 +51,51 @@ std::vector<int> T_Pac_Model_ALU_Listen::ProfilArtenFuerFilter(int filter) {
     }
 }
 
-T_ALU_BOListPtr<T_VelmarBO_ProfileAllg> T_Pac_Model_ALU_Listen::GibListeProfile(TST::AT_Sortierung sort, int filter, int nurAktive,
-                                                                            const T_ID&, const T_ID&) {
+std::vector<T_Filter> T_Pac_Model_ALU_Listen::ProfilFilter(int filter, int nurAktive, std::vector<int>& kinds) {
     std::vector<T_Filter> where;
     if (T_ID group = AktiveProfilgruppe(); group.IsValid()) where.push_back({"Profilgruppe", group});
     if (nurAktive == 1) where.push_back({"Aktiv", Int(1)});
-    std::vector<int> kinds = ProfilArtenFuerFilter(filter);
+    kinds = ProfilArtenFuerFilter(filter);
     if (kinds.size() == 1) where.push_back({"ProfilArt", Int(kinds.front())});
-    // The fields the choosers show and filter by: the large tables are read without the rest.
-    auto list = Query<T_VelmarBO_ProfileAllg>(m_ws, where, ByShortName(sort),
-                                              {"ID", "Profilgruppe", "Kurzbezeichnung", "Bezeichnung", "ProfilArt", "Aktiv", "DruckText"});
-    if (list && kinds.size() > 1)
-        std::erase_if(*list, [&](const auto& bo) {
-            return std::find(kinds.begin(), kinds.end(), bo->GetRecord().GetProfilArt()) == kinds.end();
-        });
+    return where;
+}
+
+namespace {
+// The fields the choosers show and filter by: the large tables are read without the rest.
+const std::vector<std::string> kProfilFelder = {"ID", "Profilgruppe", "Kurzbezeichnung", "Bezeichnung", "ProfilArt", "Aktiv", "DruckText"};
+
+bool EineDerArten(const std::vector<int>& kinds, const T_Velmar_ProfileAllg& r) {
+    return kinds.size() < 2 || std::find(kinds.begin(), kinds.end(), r.GetProfilArt()) != kinds.end();
+}
+}  // namespace
+
+T_ALU_BOListPtr<T_VelmarBO_ProfileAllg> T_Pac_Model_ALU_Listen::GibListeProfile(TST::AT_Sortierung sort, int filter, int nurAktive,
+                                                                            const T_ID&, const T_ID&) {
+    std::vector<int> kinds;
+    std::vector<T_Filter> where = ProfilFilter(filter, nurAktive, kinds);
+    auto list = Query<T_VelmarBO_ProfileAllg>(m_ws, where, ByShortName(sort), kProfilFelder);
+    if (list) std::erase_if(*list, [&](const auto& bo) { return !EineDerArten(kinds, bo->GetRecord()); });
     return list;
+}
+
+bool T_Pac_Model_ALU_Listen::LiesProfile(TST::AT_Sortierung sort, int filter, int nurAktive,
+                                         const std::function<void(const T_Velmar_ProfileAllg&)>& each) {
+    if (!m_ws) return false;
+    std::vector<int> kinds;
+    std::vector<T_Filter> where = ProfilFilter(filter, nurAktive, kinds);
+    T_Velmar_ProfileAllg rec;
+    T_Error err;
+    bool ok = T_RecordStore::ForEach(*m_ws, T_Velmar_ProfileAllg::StaticDef(), where, ByShortName(sort), rec,
+                                     [&](const T_Record&) {
+                                         if (EineDerArten(kinds, rec)) each(rec);
+                                     },
+                                     err, kProfilFelder);
+    if (!ok || err.HasErrors()) {
+        // A damaged page or an I/O error: the user learns why the list stays empty.
+        ReportErrors(err);
+        return false;
+    }
+    return true;
 }
 
 T_ALU_BOListPtr<T_VelmarBO_FalzkzAllg> T_Pac_Model_ALU_Listen::GibListeFalzkz(TST::AT_Sortierung sort, int nurAktive) {

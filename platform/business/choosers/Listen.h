@@ -2,6 +2,7 @@
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 #include "platform/runtime/Archive.h"
+#include <functional>
 #include <memory>
 
 template <class BO> using T_ALU_BOListPtr = std::unique_ptr<T_VelmarBOList<BO>>;
@@ -65,6 +66,10 @@ public:
     // their other fields keep the type defaults.
     T_ALU_BOListPtr<T_VelmarBO_ProfileAllg> GibListeProfile(TST::AT_Sortierung sort, int filter, int nurAktive,
                                                             const T_ID& id1, const T_ID& id2);
+    // The same profiles in the same order, each read into one record and handed to each while it
+    // holds the row (a chooser over a great many profiles builds no object per row). False, with
+    // the errors shown, when the read failed; the rows handed before then are incomplete.
+    bool LiesProfile(TST::AT_Sortierung sort, int filter, int nurAktive, const std::function<void(const T_Velmar_ProfileAllg&)>& each);
     T_ALU_BOListPtr<T_VelmarBO_FalzkzAllg> GibListeFalzkz(TST::AT_Sortierung sort, int nurAktive);
     // The finish group standing for every group, or null; the model keeps it.
     T_VelmarBO_AusfGruppe* GetAusfGruppeSterneintrag();
@@ -109,6 +114,8 @@ private:
     T_ALU_BOListPtr<T_VelmarBO_SystemVorPalOb> SystemListe(const T_LStringW& art);
     // The active profile group of the main model, null when none is active.
     T_ID AktiveProfilgruppe();
+    // The conditions of a profile list; kinds: the kinds it keeps when more than one.
+    std::vector<T_Filter> ProfilFilter(int filter, int nurAktive, std::vector<int>& kinds);
 
     T_LStringW m_suchmuster, m_kurzbez;
     int m_farbkz = 0;

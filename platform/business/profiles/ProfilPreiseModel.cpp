@@ -186,28 +186,36 @@ T_ID T_Pac_Model_ALU_ProfAllg::GetProfPreisGrID(const T_ID& profil, const T_ID& 
 }
 
 bool T_Pac_Model_ALU_ProfAllg::ProfilPreisGruppeUebernehmen(const T_ID& id, const T_ID& preisgruppe, const T_ID& variante) {
+    return ProfilPreisGruppeUebernehmen(std::vector<T_ID>{id}, preisgruppe, variante);
+}
+
+bool T_Pac_Model_ALU_ProfAllg::ProfilPreisGruppeUebernehmen(const std::vector<T_ID>& ids, const T_ID& preisgruppe,
+                                                           const T_ID& variante) {
     m_errors.Clear();
     if (!MayWrite()) return false;
     return RunWrite([&](IWorkSpace& w, T_Error& e) {
-        auto ziel = T_RecordStore::LoadAs<T_Preis>(w, id, e);
-        if (!ziel) {
-            e.AddTailErrKey(L"TST_MSG_KEIN_PREIS");
-            return false;
+        for (const T_ID& id : ids) {
+            auto ziel = T_RecordStore::LoadAs<T_Preis>(w, id, e);
+            if (!ziel) {
+                e.AddTailErrKey(L"TST_MSG_KEIN_PREIS");
+                return false;
+            }
+            // The source of the same variant; the profile's own price when the variant has none.
+            std::unique_ptr<T_Preis> quelle, eigen;
+            for (auto& p : T_RecordStore::SelectAs<T_Preis>(w, {{"Profil", ziel->GetProfil()}, {"Preisgruppe", preisgruppe}}, {}, e)) {
+                if (p->GetVariante() == variante) quelle = std::move(p);
+                else if (p && p->GetVariante().IsNull()) eigen = std::move(p);
+            }
+            if (!quelle) quelle = std::move(eigen);
+            if (!quelle) {
+                e.AddTailErrKey(L"TST_MSG_PREISGR_FALSCH");
+                return false;
+            }
+            ziel->SetPreis(quelle->GetPreis());
+            ziel->SetRabattgruppe(quelle->GetRabattgruppe());
+            if (!T_RecordStore::Update(w, *ziel, e)) return false;
         }
-        // The source of the same variant; the profile's own price when the variant has none.
-        std::unique_ptr<T_Preis> quelle, eigen;
-        for (auto& p : T_RecordStore::SelectAs<T_Preis>(w, {{"Profil", ziel->GetProfil()}, {"Preisgruppe", preisgruppe}}, {}, e)) {
-            if (p->GetVariante() == variante) quelle = std::move(p);
-            else if (p && p->GetVariante().IsNull()) eigen = std::move(p);
-        }
-        if (!quelle) quelle = std::move(eigen);
-        if (!quelle) {
-            e.AddTailErrKey(L"TST_MSG_PREISGR_FALSCH");
-            return false;
-        }
-        ziel->SetPreis(quelle->GetPreis());
-        ziel->SetRabattgruppe(quelle->GetRabattgruppe());
-        return T_RecordStore::Update(w, *ziel, e);
+        return true;
     });
 }
 

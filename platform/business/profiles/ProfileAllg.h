@@ -64,9 +64,10 @@ public:
     T_LStringW GibAktiveProfilgruppe_Bez() const;
 
     // ---- lists
-    // The profiles of a group of one kind (0: every kind), by short name; never null.
+    // The profiles of a group of one kind (0: every kind), by short name; never null. With
+    // felder, only those fields are read.
     std::unique_ptr<T_VelmarBO_ProfileAllgListe> GibListeProfile(const T_ID& profilgruppe, TST::AT_Sortierung sort,
-                                                                 int profilArt) const;
+                                                                 int profilArt, const std::vector<std::string>& felder = {}) const;
     // The profile of that short name in the group (compared without case); null when none.
     T_ID GetProfilIDNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez) const;
     // Choices of the general tabs: text and data (value: optimised calculation; id: weight class).

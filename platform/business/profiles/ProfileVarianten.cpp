@@ -81,3 +81,14 @@ bool T_Pac_Model_ALU_ProfAllg::CheckExistVariantenNr(const T_LStringW& kurzbez, 
     ShowErrors();
     return false;
 }
+
+ProfilImport3D T_Pac_Model_ALU_ProfAllg::GibImport3DHauptprofil(const X_Blob& vorlage, const T_LStringW& kurzbez) const {
+    ProfilImport3D param;
+    param.Init();
+    param.vorlagenArt = 2;
+    param.vorlage = vorlage;
+    param.profilgruppe = GibAktiveProfilgruppe_Bez();
+    param.kurzbez = kurzbez;
+    for (int i = 0; i < m_varianten.GetCount(); ++i) param.variantenNummern.push_back(m_varianten.GetAt(i)->GetVariantenNummer());
+    return param;
+}

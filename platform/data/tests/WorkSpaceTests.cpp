@@ -1,6 +1,7 @@
 #include "TestDb.h"
 #include "platform/widgets/Modal.h"
 #include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -177,4 +178,50 @@ TEST_F(DataTest, ThreadsShareOneWorkSpace) {
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(CountMuster(), kThreads * kEach);
     EXPECT_EQ(Scalar("SELECT count(DISTINCT ID) FROM PX_TEST_MUSTER"), kThreads * kEach);
+}
+
+// A reader keeps its rows while the data version stays: the version must move with every change
+// of what it may have read, and stay when nothing changed.
+TEST_F(DataTest, TheDataVersionMovesWithEveryChangeAReaderMayHaveSeen) {
+    auto other = OpenWorkSpace(ws->GetPath());
+    ASSERT_TRUE(other);
+    int64_t nextId = 9000000;
+    auto insert = [&](IWorkSpace& on, const char* name) {
+        T_Velmar_Muster m = Named(name);
+        m.SetID(T_ID(nextId++));
+        T_Error err;
+        EXPECT_TRUE(T_RecordStore::Insert(on, m, err)) << Describe(err);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(int64_t& before)> step;  // sets before where a reader reads
+        bool moves;
+    };
+    T_LockList locks;
+    T_Error err;
+    const Case cases[] = {
+        {"a read", [&](int64_t&) { CountMuster(); }, false},
+        {"an empty transaction rolled back", [&](int64_t&) { ASSERT_TRUE(ws->Begin(locks, err)); ws->Rollback(); }, false},
+        {"a write of its own", [&](int64_t&) { insert(*ws, "eigen"); }, true},
+        {"a committed transaction", [&](int64_t&) {
+             ASSERT_TRUE(ws->Begin(locks, err));
+             insert(*ws, "commit");
+             ASSERT_TRUE(ws->Commit(err)) << Describe(err);
+         }, true},
+        {"another connection's write", [&](int64_t&) { insert(*other, "fremd"); }, true},
+        // The reader saw the row inside the transaction; after the rollback it is gone.
+        {"a write read inside its transaction and rolled back", [&](int64_t& before) {
+             ASSERT_TRUE(ws->Begin(locks, err));
+             insert(*ws, "zurueck");
+             before = ws->GetDataVersion();
+             ws->Rollback();
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int64_t before = ws->GetDataVersion();
+        ASSERT_GE(before, 0);
+        c.step(before);
+        EXPECT_EQ(ws->GetDataVersion() != before, c.moves);
+    }
 }

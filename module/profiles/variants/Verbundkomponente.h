@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/business/common/ElementDialog.h"
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/UserSettings.h"
+
+class T_Pac_View_ALU_Verbundkomponente;
+using T_ALU_KomponenteElement = T_ALU_Element<T_Velmar_VerbundKomponente>;
+
+// The dialog of one compound component of the variant the variant dialog edits (its copy of the
+// variant): a new one (model's component index -1), appended on confirmation, or the one at
+// that index, held by its key. The user picks the profile in the profile chooser; the position
+// box offers what the profile's colour code allows. Cancelling writes nothing.
+class T_Pac_ALU_Verbundkomponente : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_Verbundkomponente)
+public:
+    T_Pac_ALU_Verbundkomponente(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_ProfilVariante* variante);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_ALU_KomponenteElement& Element() { return m_element; }
+
+private:
+    T_ALU_KomponenteElement m_element;
+};
+
+class T_Pac_Ctrl_ALU_Verbundkomponente : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_Verbundkomponente)
+public:
+    T_Pac_Ctrl_ALU_Verbundkomponente(T_Uc_Basis* uc, T_Pac_Model_ALU_ProfAllg* model, T_Pac_View_ALU_Verbundkomponente* view,
+                                     T_Pac_ALU_Verbundkomponente* pac);
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool IsInValid() const { return !m_modelProfil || !m_viewVk; }
+    void OnButtonSelectProfil();
+
+private:
+    T_Pac_Model_ALU_ProfAllg* m_modelProfil;
+    T_Pac_View_ALU_Verbundkomponente* m_viewVk;
+    T_Pac_ALU_Verbundkomponente* m_agent;
+};
+
+class T_Pac_View_ALU_Verbundkomponente : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Verbundkomponente)
+public:
+    enum { ID_BEZEICHNUNG = 4, ID_PROFIL = 5, ID_LAGE = 7 };
+    T_Pac_View_ALU_Verbundkomponente(T_Pac_ALU_Verbundkomponente* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override {}
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int) override {}
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_VERBUNDKOMP"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_VERBUNDKOMP"); }
+
+    void SetzeChooseButton(T_LStringW kurzbez, const T_LStringW& bezeichnung, const T_ID& id);
+    bool InitLage(int farbkennzeichen);
+    bool ValidateProfil() const { return m_profil.IsValid(); }
+    bool UpdateCheckModelData();
+
+private:
+    T_Pac_ALU_Verbundkomponente* m_agent;
+    T_Pac_Model_ALU_ProfAllg* m_modelProfil;
+    T_ID m_profil;
+    bool m_gezeigt = false;
+};
