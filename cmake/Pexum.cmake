@@ -1,9 +1,12 @@
-# pexum_library(NAME SOURCES... DEPS ...): one static library per folder.
+# pexum_library(NAME SOURCES... DEPS ...): one static library per folder. Each goes whole into the
+# shared module library (module/CMakeLists.txt), and everything that runs with the module links
+# that one library: each platform library exists once per process.
 function(pexum_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
+  set_property(GLOBAL APPEND PROPERTY PEXUM_PLATFORM_LIBS ${name})
 endfunction()
 
 # pexum_test(NAME SOURCES... DEPS ...): one GoogleTest executable per folder.

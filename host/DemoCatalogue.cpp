@@ -160,6 +160,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
             }
         }
     }
+    if (!CreateDemoBaugruppen(ws, profileIds, err)) return fail();
     for (auto [nr, bez] : {std::pair{L"1", L"Zuschnitt"}, std::pair{L"2", L"Bearbeitungszentrum"}}) {
         T_VelmarBO_Arbeitsplatz platz;
         platz.Rec().SetLfdNr(nr);

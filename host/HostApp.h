@@ -2,6 +2,7 @@
 #include "module/shell/Pexum.h"
 #include "platform/framework/Settings.h"
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -49,3 +50,5 @@ private:
 
 // Writes the demo catalogue into a new database.
 bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err);
+// The demo assembly's members and the demo additional profiles, for the profiles of that short name.
+bool CreateDemoBaugruppen(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);

@@ -3,6 +3,7 @@
 #include "platform/core/ProfApplication.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/SchemaRegistry.h"
+#include "platform/runtime/FileName.h"
 #include "platform/services/ProviderServer.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -194,18 +195,10 @@ bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err) {
         for (int i = 0; i < r->GetFieldCount(); ++i) row[r->Def().fields[i].name] = ValueToJson(r->Get(i));
         doc["tables"][r->Def().name].push_back(row);
     }
-    fs::path target(file.ToUtf8()), tmp = target;
-    tmp += ".part";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        f << doc.dump(1);
-        f.close();
-        std::error_code ec;
-        if (!f || (fs::rename(tmp, target, ec), ec)) {
-            fs::remove(tmp, ec);
-            err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
-            return false;
-        }
+    std::string why;
+    if (!ALU_ReplaceFile(fs::path(file.ToUtf8()), doc.dump(1), why)) {
+        err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
+        return false;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Component.h"
+#include "platform/framework/Guard.h"
 #include "platform/framework/Host.h"
 #include "platform/widgets/Resource.h"
 #include <QApplication>
@@ -50,14 +51,15 @@ bool T_Desktop::Start() {
             if (onClosed) onClosed();
         };
         // Unsaved edits are never lost without a question: closing asks, cancel keeps the window.
-        p->canClose = [] { return TGetCommandManager().ResolveChangedPages(); };
+        p->canClose = [] { return ALU_Guard::AskShowing([] { return TGetCommandManager().ResolveChangedPages(); }, false); };
     }
     // The same on leaving a page through the navigation on the left (not a tree of a dialog or
     // of a page, which stays where it is).
     m_renderer.beforeNavigation = [](T_Widget* tree) {
         if (T_Pac_Basis::RunningDialog()) return true;
         for (T_Widget* w = tree; w; w = w->GetParent())
-            if (dynamic_cast<T_OutlookBar*>(w)) return TGetCommandManager().ResolveChangedPages();
+            if (dynamic_cast<T_OutlookBar*>(w))
+                return ALU_Guard::AskShowing([] { return TGetCommandManager().ResolveChangedPages(); }, false);
         return true;
     };
 
@@ -172,7 +174,7 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv) {
         if (desktop.Start()) {
             // An idle holder keeps the exclusive edit access: its lease is renewed while it runs.
             QTimer heartbeat;
-            QObject::connect(&heartbeat, &QTimer::timeout, [] { TGetProfUserManager().Heartbeat(); });
+            QObject::connect(&heartbeat, &QTimer::timeout, [] { ALU_Guard::RunShowing([] { TGetProfUserManager().Heartbeat(); }); });
             heartbeat.start(60 * 1000);
             app.exec();
         } else {

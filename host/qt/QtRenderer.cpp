@@ -1,5 +1,6 @@
 #include "host/qt/QtRenderer.h"
 #include "host/qt/QtPeers.h"
+#include "platform/framework/Guard.h"
 #include "platform/widgets/Resource.h"
 #include <QApplication>
 #include <QThread>
@@ -167,7 +168,8 @@ void T_QtRenderer::Flush() {
 void T_QtRenderer::Gesture(T_Widget* origin, const std::function<void()>& gesture) {
     ++m_gestureSerial;
     ++m_gestureDepth;
-    gesture();
+    // Nothing the system's code throws may reach Qt's event loop.
+    ALU_Guard::RunShowing(gesture);
     --m_gestureDepth;
     // The origin comes back to the headless state: that undoes what the headless side refused.
     if (FindPeer(origin)) MarkDirty(origin);
@@ -175,7 +177,7 @@ void T_QtRenderer::Gesture(T_Widget* origin, const std::function<void()>& gestur
     for (auto& [w, p] : m_peers)
         if (dynamic_cast<T_TreePeer*>(p.get())) m_dirty.insert(const_cast<T_Widget*>(w));
     Flush();
-    if (afterGesture) afterGesture();
+    if (afterGesture) ALU_Guard::RunShowing(afterGesture);
 }
 
 void T_QtRenderer::WidgetChanged(T_Widget& w) {

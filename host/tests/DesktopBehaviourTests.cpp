@@ -536,3 +536,50 @@ TEST_F(DesktopProgram, TheMainPagesFitTheDefaultWindow) {
         }
     }
 }
+
+// ---- nothing the system's code throws ends the program
+
+// A gesture whose handler throws: the user reads the internal-error message, the window goes on,
+// and the next gesture works.
+TEST_F(DesktopProgram, AnExceptionInAGestureIsShownAndTheProgramGoesOn) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    T_TreeView* tree = SelectionTree();
+    ASSERT_NE(tree, nullptr);
+    T_TreeItem* maker = Node(L"ALUMUSTER");
+    T_TreeItem* other = Node(L"BEISPIELPROFIL");
+    ASSERT_NE(maker, nullptr);
+    ASSERT_NE(other, nullptr);
+    const QString shownPrefix = ToQt(TGetResource().GetText(L"TST_MSG_INTERNER_FEHLER", L"")).left(20);
+    struct Case { const char* name; bool library; };
+    for (Case c : {Case{"a library's exception", true}, Case{"something else thrown", false}}) {
+        SCOPED_TRACE(c.name);
+        T_TreeItem* target = tree->GetSelected() == maker ? other : maker;
+        bool armed = true;
+        int token = tree->AddListener(EVT_NOTIFY, EV_SELCHANGED, [&](T_Event&) {
+            if (!armed) return;
+            armed = false;
+            if (c.library) throw std::runtime_error("broken library");
+            throw 7;
+        });
+        QString shown;
+        T_User user({[&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) return false;
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        }});
+        ClickNode(target);
+        EXPECT_TRUE(user.Done()) << "the user is told";
+        EXPECT_TRUE(shown.startsWith(shownPrefix)) << shown.toStdString();
+        if (c.library) EXPECT_TRUE(shown.contains("broken library")) << shown.toStdString();
+        tree->RemoveListener(token);
+        EXPECT_TRUE(desktop->Window()->isVisible());
+
+        T_TreeItem* next = target == maker ? other : maker;
+        ClickNode(next);
+        EXPECT_EQ(tree->GetSelected(), next) << "the next click works";
+    }
+}

@@ -136,6 +136,13 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
              for (int i = 0; i < 4096 * 3; ++i) f.put(static_cast<char>(i * 7));
          }, 1, "beschädigt"},
         {"read-only", [](const fs::path& p) { MakeReadOnly(p, true); }, 0, "nur zum Lesen geöffnet"},
+        // An overlong form, a lone surrogate and a terminal's colour sequence in a name: shown
+        // replaced and escaped, never passed on (read-only, so that the start writes nothing).
+        {"invalid UTF-8 in a name", [](const fs::path& p) {
+             Sql(p, "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, BEZEICHNUNG) VALUES "
+                    "(4000001, CAST(X'4DC0AF4EEDA0801B5B33316D58' AS TEXT), 'Bezeichnung')");
+             MakeReadOnly(p, true); },
+         0, "M\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,8 +150,8 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
         const std::string before = Read(db);
         T_Run r = Start(folder, db);
         EXPECT_EQ(r.code, c.code) << r.err;
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find("\x1b"), std::string::npos);
+        EXPECT_NE((r.err + r.out).find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ((r.err + r.out).find("\x1b"), std::string::npos);
         EXPECT_TRUE(Read(db) == before) << "the file is left as it was";
         MakeReadOnly(db, false);
     }

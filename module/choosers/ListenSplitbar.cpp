@@ -116,7 +116,11 @@ bool T_Pac_View_ALU_ListenSplitbar::Create() {
     if (!m_base || !LoadPanel(L"ALU_TECHNART_STARTPANEL")) return false;
     auto* bar = m_base->AddChild(std::make_unique<T_SplitBar>(m_base, ID_SPLITBAR));
     EnableContentChangeReports(false);
-    bar->SetPanes(Pane(bar, ID_LINKS, ID_QUERY), Pane(bar, ID_RECHTS, ID_LISTE));
+    // The list's pane is the bar's first child and the query's the second, with every compiler
+    // (both panels use small ids: a search from the dialog meets the list's widgets first).
+    T_Panel* right = Pane(bar, ID_RECHTS, ID_LISTE);
+    T_Panel* left = Pane(bar, ID_LINKS, ID_QUERY);
+    bar->SetPanes(left, right);
     bar->SetVisible(true);
     if (!m_base->GetLayout()) m_base->SetLayout(std::make_unique<T_GridLayout>(4, 4));
     m_base->GetLayout()->Add(bar, 0, 0, 4, 4);

@@ -1,5 +1,6 @@
 #include "platform/data/DataTools.h"
 #include "platform/data/DatabaseCheck.h"
+#include "platform/runtime/FileName.h"
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -33,14 +34,13 @@ bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err) {
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     // Made here, exclusively and under a unique name beside the target: never a file or link
     // that was there before.
-    std::string name = target.string() + ".XXXXXX";
-    int fd = mkstemp(name.data());
+    fs::path tmp;
+    int fd = ALU_CreateFileBeside(target, tmp, 0600);
     if (fd < 0) {
         err.AddTailDetailError(T_LStringW::FromUtf8(std::strerror(errno)), T_LStringW::FromUtf8(target.string()));
         return false;
     }
     close(fd);
-    fs::path tmp = name;
     sqlite3* dst = nullptr;
     int rc = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc == SQLITE_OK) {

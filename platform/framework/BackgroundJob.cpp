@@ -1,5 +1,6 @@
 #include "platform/framework/BackgroundJob.h"
 #include "platform/data/WorkSpace.h"
+#include "platform/framework/Guard.h"
 #include "platform/framework/ThreadProgressDlg.h"
 #include "platform/runtime/Report.h"
 #include "platform/services/ProviderServer.h"
@@ -30,7 +31,8 @@ bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResu
     T_Error& err = res.errors;
     const int count = static_cast<int>(job.items.size());
     T_JobStep step(ws, err, log, count);
-    if (job.prepare && !job.prepare(step)) return false;
+    bool prepared = true;
+    if (job.prepare && !(ALU_Guard::Catch([&] { prepared = job.prepare(step); }, err) && prepared)) return false;
 
     log.ReportHeadline(T_JobStep::Text(job.headingKey.empty() ? job.titleKey : job.headingKey));
     for (const auto& line : job.parameterLines) log.ReportMessage(line);
@@ -55,12 +57,8 @@ bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResu
         if (progress) T_ProgressState::Get().Report(item.text, i + 1, count);
         step.SetIndex(i);
         bool ok = false;
-        try {
-            ok = item.work && item.work(step);
-        } catch (const std::exception& e) {
-            // Nothing may leave the worker thread; the run fails like any refused write.
-            err.AddTailError(T_LStringW::FromUtf8(e.what()));
-        }
+        // Nothing may leave the worker thread; the run fails like any refused write.
+        if (!ALU_Guard::Catch([&] { ok = item.work && item.work(step); }, err)) ok = false;
         if (!ok) {
             // The cause goes into the log before the rollback line, so the user reads why.
             for (const auto& e : err.GetEntries()) log.ReportError(ErrorEntryText(e));
@@ -80,21 +78,23 @@ bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResu
     return true;
 }
 
+// The walk where nothing escapes (the log, say, may throw): the run fails and is rolled back.
+bool GuardedWalk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResult& res,
+                 const std::function<bool()>& abort, bool progress) {
+    bool ok = false;
+    if (ALU_Guard::Catch([&] { ok = Walk(job, ws, log, res, abort, progress); }, res.errors)) return ok;
+    if (ws.IsInTransaction()) ws.Rollback();
+    return false;
+}
+
 class T_JobWorker : public T_WorkerThread {
 public:
     T_JobWorker(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResult& res)
         : m_job(job), m_ws(ws), m_log(log), m_res(res) {}
     bool Work() override {
-        bool ok = false;
-        try {
-            ok = Walk(m_job, m_ws, m_log, m_res,
-                      [this] { return IsAbortRequested() || T_ProgressState::Get().IsAbortRequested(); }, true);
-        } catch (const std::exception& e) {
-            if (m_ws.IsInTransaction()) m_ws.Rollback();
-            m_res.errors.AddTailError(T_LStringW::FromUtf8(e.what()));
-        }
-        m_res.committed = ok;
-        return ok;
+        m_res.committed = GuardedWalk(m_job, m_ws, m_log, m_res,
+                                      [this] { return IsAbortRequested() || T_ProgressState::Get().IsAbortRequested(); }, true);
+        return m_res.committed;
     }
 private:
     const T_BackgroundJob& m_job;
@@ -166,7 +166,7 @@ bool T_BackgroundJobRunner::RunHere(const T_BackgroundJob& job, IWorkSpace& ws, 
     res = T_JobResult();
     T_ErrorLog log;
     T_ErrorHandlerCookie cookie(log);
-    bool ok = Walk(job, ws, log, res, [] { return false; }, false);
+    bool ok = GuardedWalk(job, ws, log, res, [] { return false; }, false);
     res.lines = log.GetLines();
     res.committed = ok;
     return ok;

@@ -167,13 +167,11 @@ T_View_Basis::T_View_Basis(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetConta
 
 T_View_Basis::~T_View_Basis() {
     T_View_Basis::UnRegisterEvents();
-    for (auto& r : m_changeWatch)
-        if (r.widget) r.widget->RemoveListener(r.token);
+    for (auto& r : m_changeWatch) r.Remove();
 }
 
 void T_View_Basis::UnRegisterEvents() {
-    for (auto& r : m_registrations)
-        if (r.widget) r.widget->RemoveListener(r.token);
+    for (auto& r : m_registrations) r.Remove();
     m_registrations.clear();
 }
 
@@ -203,7 +201,7 @@ void T_View_Basis::CreateStatusbar(int parts, T_WidgetContainer* mainPanel) {
 void T_View_Basis::WatchContentChanges() {
     if (!m_base || !m_changeWatch.empty()) return;
     for (int id : {EV_TEXTCHANGED, EV_CHECKCHANGED, EV_COMBOCHANGED, EV_CELLCHANGED})
-        m_changeWatch.push_back({m_base, m_base->AddListener(EVT_NOTIFY, id, [this](T_Event& e) {
+        m_changeWatch.push_back({m_base, m_base->Lifetime(), m_base->AddListener(EVT_NOTIFY, id, [this](T_Event& e) {
                                      // The edit is the innermost view's, not that of the pages around it.
                                      if (e.changeCounted) return;
                                      e.changeCounted = true;
@@ -213,7 +211,7 @@ void T_View_Basis::WatchContentChanges() {
 
 void T_View_Basis::Listen(T_Widget* w, int type, int id, T_EventHandler h) {
     if (!w) return;
-    m_registrations.push_back({w, w->AddListener(type, id, std::move(h))});
+    m_registrations.push_back({w, w->Lifetime(), w->AddListener(type, id, std::move(h))});
 }
 
 void T_View_Basis::ForwardTabChanges(T_TabContainer* tabs) {

@@ -144,7 +144,15 @@ protected:
     T_WidgetContainer* m_base;
     T_Ctrl_Basis* m_ctrl = nullptr;
 private:
-    struct Registration { T_Widget* widget; int token; };
+    // The widgets may go before the view (a page's panel is destroyed with its parent).
+    struct Registration {
+        T_Widget* widget;
+        std::weak_ptr<const void> alive;
+        int token;
+        void Remove() const {
+            if (widget && !alive.expired()) widget->RemoveListener(token);
+        }
+    };
     std::vector<Registration> m_registrations;
     std::vector<Registration> m_changeWatch;
     bool m_contentChanged = false;

@@ -21,7 +21,7 @@ void Recover() {
 }
 }  // namespace
 
-bool ALU_Guard::Run(const std::function<void()>& body, T_Error& err) {
+bool ALU_Guard::Catch(const std::function<void()>& body, T_Error& err) {
     T_LStringW what;
     try {
         body();
@@ -31,8 +31,13 @@ bool ALU_Guard::Run(const std::function<void()>& body, T_Error& err) {
     } catch (...) {
         what = L"?";
     }
-    Recover();
     err.AddTailErrKey(L"TST_MSG_INTERNER_FEHLER", what);
+    return false;
+}
+
+bool ALU_Guard::Run(const std::function<void()>& body, T_Error& err) {
+    if (Catch(body, err)) return true;
+    Recover();
     return false;
 }
 
@@ -41,6 +46,12 @@ bool ALU_Guard::RunShowing(const std::function<void()>& body) {
     if (Run(body, err)) return true;
     ShowErrors(err);
     return false;
+}
+
+bool ALU_Guard::AskShowing(const std::function<bool()>& question, bool fallback) {
+    bool answer = fallback;
+    if (!RunShowing([&] { answer = question(); })) return fallback;
+    return answer;
 }
 
 void ALU_Guard::SetRecovery(std::function<void()> recover) {

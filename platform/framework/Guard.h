@@ -8,7 +8,12 @@
 namespace ALU_Guard {
 // Runs body; false (with the entry added to err) when an exception escaped it.
 bool Run(const std::function<void()>& body, T_Error& err);
+// The same without the recovery, for a caller that rolls its own work back (the job runner).
+bool Catch(const std::function<void()>& body, T_Error& err);
 // The same, showing the error at once.
 bool RunShowing(const std::function<void()>& body);
+// A question a gesture asks (may the window close, may the page be left): when an exception
+// escapes, it is shown and the answer is fallback, the one that loses nothing.
+bool AskShowing(const std::function<bool()>& question, bool fallback);
 void SetRecovery(std::function<void()> recover);
 }

@@ -1,9 +1,11 @@
 #include "platform/runtime/ExchangeItem.h"
+#include "platform/runtime/FileName.h"
 #include <pugixml.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 #include <system_error>
 
 T_DateTime T_DateTime::Now() { return FromSeconds(static_cast<int64_t>(std::time(nullptr))); }
@@ -175,18 +177,11 @@ bool Save(pugi::xml_document& doc, const T_FileName& file, bool overwrite, T_Err
         return false;
     }
     if (file.Path().has_parent_path()) std::filesystem::create_directories(file.Path().parent_path(), ec);
-    // Written beside and moved over the old file, so that a failed write keeps the old content.
-    std::filesystem::path tmp = file.Path();
-    tmp += ".tmp";
-    if (!doc.save_file(tmp.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
-        err.AddTailDetailError(L"The file cannot be written", file.GetFullPath());
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    std::filesystem::rename(tmp, file.Path(), ec);
-    if (ec) {
-        err.AddTailDetailError(T_LStringW::FromUtf8(ec.message()), file.GetFullPath());
-        std::filesystem::remove(tmp, ec);
+    std::ostringstream text;
+    doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    std::string why;
+    if (!ALU_ReplaceFile(file.Path(), text.str(), why)) {
+        err.AddTailDetailError(T_LStringW::FromUtf8(why), file.GetFullPath());
         return false;
     }
     return true;

@@ -1,5 +1,11 @@
 #include "platform/runtime/FileName.h"
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
 #include <system_error>
+#include <unistd.h>
 
 T_FileName::T_FileName(const T_LStringW& folder, const T_LStringW& name, const T_LStringW& ext) {
     std::string file = name.ToUtf8();
@@ -14,4 +20,60 @@ T_LStringW T_FileName::GetExtension() const {
 bool T_FileName::Exists() const {
     std::error_code ec;
     return std::filesystem::is_regular_file(m_path, ec);
+}
+
+int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::path& made, unsigned mode) {
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path p = target;
+        p += "." + std::to_string(getpid()) + "-" + std::to_string(random()) + "-" + std::to_string(++counter) + ".tmp";
+        int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
+        if (fd >= 0) {
+            made = p;
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why) {
+    std::filesystem::path tmp;
+    int fd = ALU_CreateFileBeside(target, tmp);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    const char* p = content.data();
+    size_t left = content.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            ok = false;
+        } else {
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+    }
+    if (ok && fsync(fd) != 0) ok = false;
+    if (!ok) why = std::strerror(errno);
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::rename(tmp, target, ec);
+        if (ec) {
+            ok = false;
+            why = ec.message();
+        }
+    }
+    if (!ok) std::filesystem::remove(tmp, ec);
+    return ok;
 }

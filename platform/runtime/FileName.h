@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/runtime/String.h"
 #include <filesystem>
+#include <string_view>
 
 // A file path with the pieces the components ask for.
 class T_FileName {
@@ -19,3 +20,12 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// A new empty file beside target with a unique name, made exclusively: never a file or link that
+// was there before; mode before the umask. Returns its descriptor (-1 with errno set) and its path
+// in made.
+int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::path& made, unsigned mode = 0666);
+// Replaces target's content: written to a file made exclusively beside it, then moved over it, so a
+// failed write keeps the old content and a file or link planted there is never written through.
+// False with the system's reason in why.
+bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why);

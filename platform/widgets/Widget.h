@@ -91,6 +91,9 @@ public:
 
     void SetObserver(IWidgetObserver* o) { m_observer = o; }
     IWidgetObserver* GetObserver() const;
+    // Expires when the widget is destroyed: whoever keeps a widget's address (a view's listener
+    // registrations) checks it before touching the widget again.
+    std::weak_ptr<const void> Lifetime() const { return m_lifetime; }
 
     // Extra creation values a panel resource gives (width, height, style); kept for the rendering.
     int width = 0;
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<T_GridLayout> m_layout;
     std::unique_ptr<T_PopupMenu> m_contextMenu;
     IWidgetObserver* m_observer = nullptr;
+    std::shared_ptr<const void> m_lifetime = std::make_shared<char>(0);
     static T_Widget* s_focused;
     friend class T_FocusKeeper;
 };

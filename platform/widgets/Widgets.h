@@ -267,6 +267,8 @@ public:
     bool IsSelected(int row) const { return m_selection.count(row) != 0; }
 
     void SortByColumn(int col, bool ascending);
+    // The sort mark alone, for rows a model has put in order already.
+    void SetSortMark(int col, bool ascending) { m_sortColumn = col; m_sortAscending = ascending; Changed(); }
     int GetSortColumn() const { return m_sortColumn; }
     bool IsSortAscending() const { return m_sortAscending; }
 

@@ -36,19 +36,7 @@ bool Ctrl::SaveData() {
         return false;
     }
     if (m_modelProfil->GetProfilArt() == 7 && !m_modelProfil->UpdateProfilZulVw()) m_modelProfil->ShowErrors();
-    if (m_viewEinfach->IstUpdateMasse()) {
-        if (!m_modelProfil->UpdateProfilMasse_Import(m_viewEinfach->GetImport3D())) m_modelProfil->ShowErrors();
-        m_viewEinfach->ResetUpdateMasse();
-    }
-    if (auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")) main->SetzeKurzbezProfil(m_modelProfil->GetKurzbez());
-    // Compared in capitals, as the display keeps the short name: small letters are no rename.
-    T_LStringW neu = m_modelProfil->GetKurzbez();
-    if (neu.Upper() != m_viewEinfach->GetOrgKurzbezeichnung()) {
-        T_LStringW alt = m_viewEinfach->GetOrgKurzbezeichnung();
-        m_viewEinfach->SetContentChanged();
-        m_modelProfil->SetChanged(new IMvcMsg(L"PROFIL"));
-        m_modelProfil->TauscheProfil_MapSerRahmenSystemen(alt, neu);
-    }
+    ALU_Profil::NachAllgemeinSpeichern(*m_modelProfil, *m_viewEinfach);
     return true;
 }
 

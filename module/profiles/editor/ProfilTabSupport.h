@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/shell/MainModel.h"
 #include "platform/framework/Settings.h"
+#include "platform/runtime/FileName.h"
 #include "platform/services/ProviderServer.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/settings/Validators.h"
@@ -39,6 +41,25 @@ inline bool KurzbezFrei(T_Pac_Model_ALU_ProfAllg& model, T_Uc_ALU_ProfileAllg& u
     return false;
 }
 
+// What a general tab does after the model wrote its general data: the dimensions of an edited
+// 3D template are taken over, the main use case learns the short name, and a renamed profile is
+// announced ("PROFIL") and handed to the series' frame systems.
+template <class V> void NachAllgemeinSpeichern(T_Pac_Model_ALU_ProfAllg& model, V& view) {
+    if (view.IstUpdateMasse()) {
+        if (!model.UpdateProfilMasse_Import(view.GetImport3D())) model.ShowErrors();
+        view.ResetUpdateMasse();
+    }
+    if (auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")) main->SetzeKurzbezProfil(model.GetKurzbez());
+    // Compared in capitals, as the display keeps the short name: small letters are no rename.
+    T_LStringW neu = model.GetKurzbez();
+    if (neu.Upper() != view.GetOrgKurzbezeichnung()) {
+        T_LStringW alt = view.GetOrgKurzbezeichnung();
+        view.SetContentChanged();
+        model.SetChanged(new IMvcMsg(L"PROFIL"));
+        model.TauscheProfil_MapSerRahmenSystemen(alt, neu);
+    }
+}
+
 inline T_ID ComboId(const T_ComboBox* box) {
     return box && box->GetCurrent() >= 0 ? T_ID(box->GetCurrentData()) : T_ID();
 }
@@ -52,14 +73,21 @@ inline void ZeigeBildBlob(T_PictureViewer* viewer, const X_Blob& blob) {
         return;
     }
     IPath6Svc* svc = T_ProviderServer::Get().GetService(L"IPath6Svc");
-    if (!svc) return;
+    T_LStringW folder = svc ? svc->GetTempPath() : T_LStringW();
+    // Without the private folder there is no picture: never a file in the current folder.
+    if (folder.empty()) {
+        viewer->SetPicture(T_LStringW());
+        return;
+    }
     std::string content(blob.begin(), blob.end());
-    std::filesystem::path file = std::filesystem::path(svc->GetTempPath().ToUtf8()) /
+    std::filesystem::path file = std::filesystem::path(folder.ToUtf8()) /
                                  ("profilbild_" + std::to_string(std::hash<std::string>()(content)) + ".png");
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        std::ofstream out(file, std::ios::binary);
-        if (!out.write(content.data(), static_cast<std::streamsize>(content.size()))) return;
+    std::string why;
+    // Written whole or not at all, so a file of that name is always a whole picture.
+    if (!std::filesystem::exists(file, ec) && !ALU_ReplaceFile(file, content, why)) {
+        viewer->SetPicture(T_LStringW());
+        return;
     }
     viewer->SetPicture(T_LStringW::FromUtf8(file.string()));
 }

@@ -6,6 +6,8 @@
 #include "module/profiles/dimensions/ProfileMasseFuellgen.h"
 #include "module/profiles/dimensions/ProfileMasse_Baugruppe.h"
 #include "module/profiles/usage/ProfileBearbeitenVerwendung.h"
+#include "module/profiles/variants/ProfilAllgTab.h"
+#include "module/profiles/variants/Zusatzprofile.h"
 #include "module/formulas/FormelTab.h"
 #include "module/formulas/ProfilZeiten.h"
 #include "module/prices/PreisTab.h"
@@ -20,8 +22,8 @@ template <class P> T_Pac_Basis* Create(T_PacRunMode* runMode, T_Pac_Basis* paren
 const std::vector<Tab> kTabs = {
     {1, L"T_Pac_ALU_HauptProfileBearbAllgemein", 30500, L"TST_Allgemein", &Create<T_Pac_ALU_HauptProfileBearbAllgemein>},
     {2, L"T_Pac_ALU_GlasleisteDichtBearb", 33500, L"TST_Allgemein", &Create<T_Pac_ALU_GlasleisteDichtBearb>},
-    {15, L"T_Pac_ALU_ProfilVbKomponenteBearb", 38000, L"TST_Allgemein", nullptr},
-    {14, L"T_Pac_ALU_ProfilbaugruppeBearb", 35500, L"TST_Allgemein", nullptr},
+    {15, L"T_Pac_ALU_ProfilVbKomponenteBearb", 38000, L"TST_Allgemein", &Create<T_Pac_ALU_ProfilVbKomponenteBearb>},
+    {14, L"T_Pac_ALU_ProfilbaugruppeBearb", 35500, L"TST_Allgemein", &Create<T_Pac_ALU_ProfilbaugruppeBearb>},
     {3, L"T_Pac_ALU_ProfileBearbeitenVerwendung", 31000, L"TST_Verwendung", &Create<T_Pac_ALU_ProfileBearbeitenVerwendung>},
     {12, L"T_Pac_ALU_ProfileBearbeitenMasseHP", 37000, L"TST_Masse", &Create<T_Pac_ALU_ProfileBearbeitenMasseHP>},
     {4, L"T_Pac_ALU_ProfileBearbeitenMasse", 31500, L"TST_Masse", &Create<T_Pac_ALU_ProfileBearbeitenMasse>},
@@ -32,7 +34,7 @@ const std::vector<Tab> kTabs = {
     {7, L"T_Pac_ALU_ProfileBearbeitenFormelnDicht", 33000, L"TST_Formel", &Create<T_Pac_ALU_ProfileBearbeitenFormelnDicht>},
     {8, L"T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen", 34500, L"TST_AUSFUEHRUNGEN", nullptr},
     {9, L"T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen", 35000, L"TST_Preisgruppen", &Create<T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen>},
-    {10, L"T_Pac_ALU_ProfileBearbeitenZusatzprofile", 36000, L"TST_Zusatzprofile", nullptr},
+    {10, L"T_Pac_ALU_ProfileBearbeitenZusatzprofile", 36000, L"TST_Zusatzprofile", &Create<T_Pac_ALU_ProfileBearbeitenZusatzprofile>},
     {11, L"T_Pac_ALU_ProfileBearbeitenZeiten", 36500, L"TST_Zeiten", &Create<T_Pac_ALU_ProfileBearbeitenZeiten>},
     {13, L"T_Pac_ALU_ProfileMasseFuellgen", 37500, L"TST_FUELLUNGSGENERATOR", &Create<T_Pac_ALU_ProfileMasseFuellgen>},
 };

@@ -63,4 +63,30 @@ TEST_F(DemoCatalogue, ShipsATemplateForEveryKindTheCreationDialogsChooseFrom) {
     for (int farbkz : {1, 2, 0}) EXPECT_FALSE(T_ALU_Vorlagen3D::Liste(WorkSpace(), 2, farbkz, err).empty());
 }
 
+TEST_F(DemoCatalogue, HasAnAssemblyWithMembersAndAdditionalProfiles) {
+    T_Error err;
+    ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err));
+    StartModule();
+    const struct { int art; const wchar_t* kurz; int glieder; int zusatzprofile; } faelle[] = {
+        {4, L"BG-65", 2, 1},
+        {1, L"AT65-100", 0, 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.art);
+        Click(Knoten(f.art), L"AT-FENSTER");
+        int row = Liste()->GetListe()->FindRowByText(0, f.kurz);
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(Liste()->GetListe()->DoubleClickRow(row));
+        EXPECT_EQ(Profil().GetListeBaugruppen().Count(), f.glieder);
+        T_ListItemList zeilen;
+        Profil().GibListeZusatzprofile(zeilen, 0);
+        EXPECT_EQ(static_cast<int>(zeilen.size()), f.zusatzprofile);
+        // The members carry their corner connections; the main profile determines the connector code.
+        if (f.glieder > 0) {
+            EXPECT_EQ(Profil().GetListeBaugruppen().At(0)->GetEckVerb().size(), 2u);
+            EXPECT_EQ(Profil().GetListeBaugruppen().At(0)->GetMassgebVerbinderkz(), 1);
+        }
+    }
+}
+
 }  // namespace

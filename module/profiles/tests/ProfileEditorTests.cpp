@@ -2,7 +2,11 @@
 #include "module/profiles/editor/ProfileKinds.h"
 #include "module/profiles/groups/Profilgruppe.h"
 #include "platform/settings/UserSettings.h"
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <unistd.h>
 #include <set>
 
 namespace {
@@ -192,6 +196,50 @@ TEST_F(ProfileEditor, TypeNumberIsStoredAsTheFieldReadsIt) {
     ASSERT_TRUE(Tab1()->Get<T_Edit>(27)->Type(L"1,0"));
     ASSERT_TRUE(Speichern());
     EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetTypNr(), 1);
+}
+
+// The stored picture is shown from a file in the user's private folder; without that folder it
+// is not shown, and no file appears in the current folder.
+TEST_F(ProfileEditor, ThePictureIsShownFromThePrivateFolderOnly) {
+    Catalogue();
+    const X_Blob picture = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    {
+        T_Error err;
+        auto bo = T_VelmarBO_ProfileAllg::Load(WorkSpace(), ids[L"HP-200"], err);
+        ASSERT_NE(bo, nullptr);
+        bo->Rec().SetT3PictureBlob(picture);
+        ASSERT_TRUE(bo->Update(WorkSpace(), err));
+    }
+    StartModule();
+    const std::filesystem::path here = env->Folder() / "cwd";
+    std::filesystem::create_directories(here);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(here);
+    const char* oldRuntime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string keptRuntime = oldRuntime ? oldRuntime : "";
+    struct Case { const char* name; bool folderUsable; };
+    for (Case c : {Case{"the private folder is there", true}, Case{"its name is taken by a file", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path runtime = env->Folder() / (std::string("run-") + (c.folderUsable ? "ok" : "blocked"));
+        std::filesystem::create_directories(runtime);
+        if (!c.folderUsable) std::ofstream(runtime / ("pexum-" + std::to_string(getuid()))) << "not a folder";
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        Oeffne(1, L"HP-100");
+        Oeffne(1, L"HP-200");
+        T_LStringW shown = Tab1()->Get<T_PictureViewer>(T_Pac_View_ALU_HauptProfileBearbAllgemein::ID_BILD)->GetPicture();
+        if (c.folderUsable) {
+            std::filesystem::path file(shown.ToUtf8());
+            EXPECT_EQ(file.parent_path(), runtime / ("pexum-" + std::to_string(getuid())));
+            std::ifstream in(file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(picture.begin(), picture.end()));
+        } else {
+            EXPECT_TRUE(shown.empty()) << shown.ToUtf8();
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(here)) << "nothing is written to the current folder";
+    }
+    if (oldRuntime) setenv("XDG_RUNTIME_DIR", keptRuntime.c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
+    std::filesystem::current_path(before);
 }
 
 TEST_F(ProfileEditor, MainProfileGeneralDataIsSavedAndShownAgain) {

@@ -4,6 +4,7 @@
 #include "platform/runtime/ExchangeItem.h"
 #include "platform/settings/UserSettings.h"
 #include <fstream>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,15 @@ protected:
         if (!doc.Load(T_FileName(Recorded()), err) || !T_ExchangeItem::CreateFromXML(doc, item, err)) return {};
         EXPECT_EQ(item.GetName(), T_LStringW(L"Export_Timestamp"));
         return item.GetDateTime().ToIso();
+    }
+    // System entries editable, and one colour stored with that long name.
+    void StoreColour(const T_LStringW& langBez) {
+        TGetSettings().SetBool(L"VELMAR", L"editsystementries", true);
+        T_Error err;
+        T_VelmarBO_SystemFarbe farbe;
+        farbe.Rec().SetKurzBez(L"RAL9016");
+        farbe.Rec().SetLangBez(langBez);
+        ASSERT_TRUE(farbe.Insert(WorkSpace(), err));
     }
     std::string RecordedFile() {
         std::ifstream f(Recorded());
@@ -167,12 +177,7 @@ TEST_F(SystemEntries, AHostileSystemFileIsRefusedWithAMessageAndTheStartGoesOn) 
 }
 
 TEST_F(SystemEntries, AnExportOfATextWithANulCharacterIsRefusedAndWritesNothing) {
-    TGetSettings().SetBool(L"VELMAR", L"editsystementries", true);
-    T_Error err;
-    T_VelmarBO_SystemFarbe farbe;
-    farbe.Rec().SetKurzBez(L"RAL9016");
-    farbe.Rec().SetLangBez(T_LStringW(L"Verkehrs\0weiß", 13));
-    ASSERT_TRUE(farbe.Insert(WorkSpace(), err));
+    StoreColour(T_LStringW(L"Verkehrs\0weiß", 13));
     Ship(kOld);
     Record(kOld);
     std::ifstream f(Shipped());
@@ -184,4 +189,41 @@ TEST_F(SystemEntries, AnExportOfATextWithANulCharacterIsRefusedAndWritesNothing)
     EXPECT_TRUE(Modal().AllAnswered());
     std::ifstream g(Shipped());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(g), {}), before) << "the shipped file is left as it was";
+}
+
+// Files and links planted where a writer could guess its temporary name are never written
+// through; the export lands whole in the shipped file and leaves nothing else beside it.
+TEST_F(SystemEntries, TheExportWritesThroughNoPlantedFileOrLink) {
+    StoreColour(L"Verkehrsweiß");
+    const fs::path victim = env->Folder() / "victim.txt";
+    const fs::path folder = Shipped().parent_path();
+    fs::create_directories(folder);
+    struct Plant { const char* suffix; bool link; };
+    const Plant plants[] = {{".tmp", true}, {".part", true}, {".new", false}};
+    for (const Plant& p : plants) {
+        fs::path at = Shipped();
+        at += p.suffix;
+        fs::remove(at);
+        if (p.link) fs::create_symlink(victim, at);
+        else std::ofstream(at) << "planted";
+    }
+    std::ofstream(victim) << "keep me";
+    StartModule();
+    TakeAccess();
+    Modal().AnswerMessage(L"TST_SYSTEMEXPORT_FERTIG", T_MessageBox::ResOk);
+    Exec(1885);
+    EXPECT_TRUE(Modal().AllAnswered());
+
+    T_Error err;
+    std::ifstream v(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(v), {}), "keep me") << "no link was written through";
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(Shipped())));
+    T_XMLDOMDocument doc;
+    T_ExchangeItem item;
+    EXPECT_TRUE(doc.Load(T_FileName(Shipped()), err) && T_ExchangeItem::CreateFromXML(doc, item, err)) << "the export is whole";
+    std::set<std::string> beside;
+    for (const auto& e : fs::directory_iterator(folder)) beside.insert(e.path().filename().string());
+    EXPECT_EQ(beside, (std::set<std::string>{"TarvoAluSystem.xml", "TarvoAluSystem.xml.tmp", "TarvoAluSystem.xml.part",
+                                             "TarvoAluSystem.xml.new"}))
+        << "nothing else is left beside the file";
 }

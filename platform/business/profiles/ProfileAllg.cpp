@@ -34,6 +34,7 @@ T_Pac_Model_ALU_ProfAllg::T_Pac_Model_ALU_ProfAllg(IWorkSpace* ws) : T_Model_Bas
     m_parts.Add(m_massePart);
     for (T_ModelPart* p : std::initializer_list<T_ModelPart*>{&m_formelHpPart, &m_formelGlasPart, &m_formelDichtPart, &m_zeitenPart})
         m_parts.Add(*p);
+    AddBaugruppenPart();
 }
 
 T_ID T_Pac_Model_ALU_ProfAllg::GetAktiveProfilgruppe() const {
@@ -120,7 +121,8 @@ bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg(const T_ID& profilgruppe, const T_
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg_ByKid(const T_ID& id) {
     m_errors.Clear();
-    if (!m_ws || !m_allgPart.Load(*m_ws, id, m_errors) || !m_varianten.Load(*m_ws, id, m_errors)) {
+    if (!m_ws || !m_allgPart.Load(*m_ws, id, m_errors) || !m_varianten.Load(*m_ws, id, m_errors) ||
+        !m_baugruppenPart.Load(*m_ws, id, m_errors)) {
         Clear();
         return false;
     }
@@ -296,7 +298,7 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilAllg(const int&) {
         return false;
     }
     if (!CheckKurzbez(m_profil.GetProfilgruppe(), m_profil.GetID())) return false;
-    if (!m_parts.Write(m_ws, m_profil, {&m_varianten}, true, m_errors)) return false;
+    if (!m_parts.Write(m_ws, m_profil, {&m_varianten, &m_baugruppenPart}, true, m_errors)) return false;
     m_profilbez = m_profil.GetKurzbezeichnung();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/profiles/ProfilBaugruppe.h"
 #include "platform/business/profiles/ProfilVariante.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/framework/UseCase.h"
@@ -28,6 +29,11 @@ public:
     T_LStringW kurzbez;
     T_ID falzkzInn, falzkzAus;
     std::vector<int> variantenNummern;
+    // What the editor gives back besides the template: its picture, the rebate codes by short
+    // name and the member entries of an assembly.
+    X_Blob bild;
+    T_LStringW falzkzInnKurz, falzkzAusKurz;
+    std::array<T_ALU_Vorlage3DGlied, 10> glieder;
     // The chooser's side: the colour code it lists templates for; the chosen template.
     int farbkennzeichen = -1;
     bool gewaehlt = false;
@@ -204,6 +210,8 @@ public:
 #include "platform/business/profiles/ProfileAllgVerwendungMasse.inc"
 #include "platform/business/profiles/ProfileFormeln.inc"
 #include "platform/business/profiles/ProfileVarianten.inc"
+#include "platform/business/profiles/ProfileBaugruppen.inc"
+#include "platform/business/profiles/ProfileZusatzprofile.inc"
 
     // ---- writing (every write needs the module's exclusive edit access; a refusal leaves the
     // database as it was and its reasons in GetErrors())
@@ -280,6 +288,7 @@ private:
     bool CheckKurzbez(const T_ID& profilgruppe, const T_ID& self);
     bool RunWrite(const std::function<bool(IWorkSpace&, T_Error&)>& work);
     void Clear();
+    void AddBaugruppenPart();
 
     // The parts: the general record, its variants, the usage and the dimension record.
     T_RootPart<T_Velmar_ProfileAllg> m_allgPart;

@@ -1,0 +1,360 @@
+#include "module/profiles/variants/BaugruppeProfil.h"
+#include "module/profiles/variants/BaugruppeEckvb.h"
+#include "platform/settings/Formats.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include <algorithm>
+#include <limits>
+
+using View = T_Pac_View_ALU_Baugruppe_ProfilBearb;
+using Ctrl = T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb;
+
+namespace {
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+T_LStringW Zwei(const wchar_t* a, const wchar_t* b) { return Text(a) + L" " + Text(b); }
+T_LStringW Laenge(double v) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(v); }
+}  // namespace
+
+// ---- agent
+
+T_Pac_ALU_Baugruppe_ProfilBearb::T_Pac_ALU_Baugruppe_ProfilBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, int index)
+    : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+    m_model = uc ? uc->GetModel() : nullptr;
+    if (!m_model || !m_model->GetListeBaugruppen().At(index)) return;
+    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this), index);
+    if (InstallViewAndCtrl(view, new Ctrl(uc, m_model, view, this))) {
+        view->CreatePacCommands();
+        view->CreateMenuAndToolBar();
+    } else {
+        m_view.reset();
+        m_ctrl.reset();
+    }
+}
+
+T_Pac_ALU_Baugruppe_ProfilBearb::~T_Pac_ALU_Baugruppe_ProfilBearb() { T_Pac_Basis::Stop(); }
+
+bool T_Pac_ALU_Baugruppe_ProfilBearb::Start() {
+    auto* ctrl = dynamic_cast<Ctrl*>(m_ctrl.get());
+    return ctrl && T_Pac_Basis::Start() && ctrl->IsGeschrieben();
+}
+
+T_LStringW T_Pac_ALU_Baugruppe_ProfilBearb::GetNewKurzbezeichnung() const { return m_model ? m_model->GetKurzbez() : T_LStringW(); }
+View* T_Pac_ALU_Baugruppe_ProfilBearb::GetView() const { return dynamic_cast<View*>(m_view.get()); }
+
+// ---- controller
+
+Ctrl::T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, View* view, T_Pac_Basis* pac)
+    : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {
+    const T_Velmar_Baugruppen_ProfilListe& glieder = model->GetListeBaugruppen();
+    for (int i = 0; i < glieder.Count(); ++i) m_vorher.emplace(glieder.At(i)->GetID(), *glieder.At(i));
+}
+
+void Ctrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = true;
+    switch (id) {
+    case 50041:
+    case 1200: Baugruppe_EckvbAnlegen(); break;
+    case 50042:
+    case 1202: Baugruppe_EckvbBearbeiten(); break;
+    case 50040:
+    case 1201: Baugruppe_Eckvb_Loeschen(); break;
+    default: handled = false; break;
+    }
+}
+
+bool Ctrl::ValidateData() {
+    if (IsInValid()) return false;
+    int art = 0;
+    bool verbinderkz = false, daemmzone = false;
+    m_dlg->GetProfilart_ProfilID(art, verbinderkz, daemmzone);
+    bool andererVerbinderkz = false, andereDaemmzone = false;
+    const T_Velmar_Baugruppen_ProfilListe& glieder = m_profil->GetListeBaugruppen();
+    for (int i = 0; i < glieder.Count(); ++i) {
+        const T_Velmar_Baugruppen_Profil& g = *glieder.At(i);
+        if (g.GetID() == m_dlg->GetGlied().Key()) continue;
+        andererVerbinderkz = andererVerbinderkz || g.GetMassgebVerbinderkz() == 1;
+        andereDaemmzone = andereDaemmzone || g.GetDaemmzone() == 1;
+    }
+    if (!andererVerbinderkz && !verbinderkz && art == 1) {
+        T_MessageBox(L"ALU_MASS_VBKZ_FEHLT", L"ALU_PROFILE_DER_BAUGRUPPE", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
+    // Ticked here, the connector code and the insulation zone are taken from the other members.
+    m_uebernehmenVerbinderkz = andererVerbinderkz && verbinderkz;
+    m_uebernehmenDaemmzone = andereDaemmzone && daemmzone;
+    return true;
+}
+
+bool Ctrl::SaveData() {
+    if (IsInValid()) return false;
+    T_Velmar_Baugruppen_ProfilListe& glieder = m_profil->GetListeBaugruppen();
+    T_Velmar_Baugruppen_Profil* glied = m_dlg->GetGlied().Get();
+    if (!glied) {
+        // Deleted under the open dialog (a reload): there is nothing to write into.
+        T_Error err;
+        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        ShowErrors(err, L"ALU_BAUGRUPPE_BEARBEITEN");
+        return false;
+    }
+    for (int i = 0; i < glieder.Count(); ++i) {
+        T_Velmar_Baugruppen_Profil& g = *glieder.At(i);
+        if (&g == glied) continue;
+        if (m_uebernehmenVerbinderkz) g.SetMassgebVerbinderkz(0);
+        if (m_uebernehmenDaemmzone) g.SetDaemmzone(0);
+    }
+    m_dlg->GetGlied().Commit();
+    int ohne = -1;
+    if (!m_profil->UpdateProfilAllg(ohne)) {
+        m_profil->ShowErrors();
+        return false;
+    }
+    m_geschrieben = true;
+    return true;
+}
+
+bool Ctrl::RejectData() {
+    if (IsInValid()) return false;
+    // What a refused save changed goes back: the member itself and the flags of the others.
+    m_dlg->GetGlied().Restore();
+    T_Velmar_Baugruppen_ProfilListe& glieder = m_profil->GetListeBaugruppen();
+    for (int i = 0; i < glieder.Count(); ++i) {
+        T_Velmar_Baugruppen_Profil& g = *glieder.At(i);
+        auto it = m_vorher.find(g.GetID());
+        if (it == m_vorher.end() || g.GetID() == m_dlg->GetGlied().Key()) continue;
+        g.SetMassgebVerbinderkz(it->second.GetMassgebVerbinderkz());
+        g.SetDaemmzone(it->second.GetDaemmzone());
+    }
+    return true;
+}
+
+void Ctrl::Baugruppe_EckvbAnlegen() {
+    auto& ecken = m_dlg->GetBaugruppenProfil().GetEckVerb();
+    ecken.emplace_back();
+    ecken.back().SetID(T_KidFactory::GetNewKid());
+    T_Pac_ALU_Baugruppe_Eckvb dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac,
+                                     &ecken.back());
+    if (dialog.Start()) {
+        m_dlg->ListeFuellen();
+        m_dlg->SetzeSelektItem(static_cast<int>(ecken.size()) - 1);
+        m_dlg->SetContentChanged(true);
+    } else {
+        ecken.pop_back();
+    }
+}
+
+void Ctrl::Baugruppe_EckvbBearbeiten() {
+    int index = -1;
+    auto& ecken = m_dlg->GetBaugruppenProfil().GetEckVerb();
+    if (!m_dlg->GibIndexForSelektItem(index) || index < 0 || index >= static_cast<int>(ecken.size())) return;
+    T_Pac_ALU_Baugruppe_Eckvb dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac,
+                                     &ecken[static_cast<size_t>(index)]);
+    if (!dialog.Start()) return;
+    m_dlg->ListeFuellen();
+    m_dlg->SetzeSelektItem(index);
+    m_dlg->SetContentChanged(true);
+}
+
+void Ctrl::Baugruppe_Eckvb_Loeschen() {
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+        T_MessageBox::ResYes)
+        return;
+    std::vector<int> rows = m_dlg->GibSelektItemListe();
+    if (rows.empty()) return;
+    auto& ecken = m_dlg->GetBaugruppenProfil().GetEckVerb();
+    std::sort(rows.begin(), rows.end());
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (*it >= 0 && *it < static_cast<int>(ecken.size())) ecken.erase(ecken.begin() + *it);
+    m_dlg->ListeFuellen();
+    m_dlg->SetContentChanged(true);
+    int zeile = rows.front();
+    if (ecken.empty()) return;
+    if (zeile >= static_cast<int>(ecken.size())) --zeile;
+    if (zeile >= 0) m_dlg->SetzeSelektItem(zeile);
+}
+
+// ---- view
+
+View::T_Pac_View_ALU_Baugruppe_ProfilBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, int index)
+    : T_ALU_ViewBasis(pac, model, base), m_profil(model),
+      m_glied(T_ALU_Element<T_Velmar_Baugruppen_Profil>::InPart(model->GetListeBaugruppen(), index)) {
+    m_profil->AddObserver(this);
+}
+
+View::~T_Pac_View_ALU_Baugruppe_ProfilBearb() { m_profil->RemoveObserver(this); }
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_PROFILBAUGRUPPE_PROFIL")) return false;
+    m_liste = Get<T_ListView>(ID_LISTE);
+    if (!m_liste || !T_ALU_ViewBasis::Create()) return false;
+    m_liste->SetMultiSelect(true);
+    if (T_DialogWindow* w = GetPac() ? GetPac()->GetDialogWindow() : nullptr) w->SetText(Text(L"ALU_BAUGRUPPE_BEARBEITEN"));
+    double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
+    if (auto* e = Get<T_Edit>(ID_EINSTAND)) e->SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi));
+    // Shown, not edited here: the template places the member.
+    for (int id : {ID_EINSTAND, ID_PROFIL, ID_EINFUEGEPUNKT})
+        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(true);
+    return true;
+}
+
+void View::CreatePacCommands() {
+    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_NEU), 1200, false);
+    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), 1202, false);
+    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_LOESCHEN), 1201, false);
+}
+
+void View::CreateMenuAndToolBar() {
+    if (!m_liste) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int c : {1200, 1202, 1201}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
+    m_liste->SetContextMenu(std::move(menu));
+}
+
+void View::InitEnumData() {
+    if (auto* box = Get<T_ComboBox>(ID_EINFUEGEPUNKT)) {
+        box->Clear();
+        box->AddEntry(Text(L"ALU_ECKPUNKT_AUSSEN"), 0);
+        box->AddEntry(Text(L"ALU_ECKPUNKT_INNEN"), 1);
+        box->SetCurrent(0);
+    }
+    if (auto* box = Get<T_ComboBox>(ID_KENNUNG)) {
+        box->Clear();
+        for (const wchar_t* key : {L"TST_PROFILKENNUNG_GRUPPENPROFIL", L"TST_PROFILKENNUNG_SCHALENPROFIL", L"TST_PROFILKENNUNG_SONSTIGES"})
+            box->AddEntry(Text(key), static_cast<int64_t>(box->GetEntries().size()));
+        box->SetCurrent(0);
+    }
+    if (!m_liste) return;
+    m_liste->Clear();
+    m_liste->SetColumns({{Text(L"TST_ECKVERB_GRUPPENPROFIL"), 150}, {Zwei(L"TST_ECKVERB_PROFIL", L"TST_WAAGERECHT"), 150},
+                         {Zwei(L"TST_FORMEL", L"TST_WAAGERECHT"), 150}, {Zwei(L"TST_KORREKTURMASS", L"TST_WAAGERECHT"), 75, true},
+                         {Zwei(L"TST_ECKVERB_PROFIL", L"TST_SENKRECHT"), 150}, {Zwei(L"TST_FORMEL", L"TST_SENKRECHT"), 150},
+                         {Zwei(L"TST_KORREKTURMASS", L"TST_SENKRECHT"), 150, true}});
+}
+
+void View::RegisterEvents() {
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+        if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
+        e.SetProcessed();
+    });
+}
+
+void View::InitFarbzuordnung(int farbkz, int art) {
+    auto* box = Get<T_ComboBox>(ID_FARBE);
+    if (!box) return;
+    box->Clear();
+    auto add = [box](const wchar_t* key, int data) { box->AddEntry(Text(key), data); };
+    if (farbkz == 0) {
+        add(L"TST_FARBNEUTRAL", 0);
+    } else if (farbkz == 1) {
+        add(L"ALU_AUßENPLUSINNENFARBE", 3);
+    } else {
+        add(L"ALU_AUSSENFARBE", 1);
+        add(L"GRD_INNENFARBE", 2);
+        if (art != 2) add(L"TST_FALZBEREICH", 4);
+    }
+}
+
+// The member is shown once: a reload of the model under the open dialog keeps what the user set.
+void View::Refresh() {
+    if (!GetCtrl() || m_gezeigt) return;
+    m_gezeigt = true;
+    T_LStringW kurz;
+    int farbkz = 0;
+    m_profil->GetProfilKurz_FarbkzNachKID(m_glied.Draft().GetProfil(), kurz, farbkz, m_art);
+    if (auto* e = Get<T_Edit>(ID_PROFIL)) e->SetText(kurz);
+    if (auto* e = Get<T_Edit>(ID_EINSTAND)) e->SetText(Laenge(m_glied.Draft().GetEinstandsmass()));
+    if (auto* box = Get<T_ComboBox>(ID_EINFUEGEPUNKT)) box->SetCurrent(m_glied.Draft().GetEinfuegepunkt());
+    InitFarbzuordnung(farbkz, m_art);
+    if (auto* box = Get<T_ComboBox>(ID_FARBE)) box->SelectByData(m_glied.Draft().GetFarbzuordnung());
+    bool hauptprofil = m_art == 1;
+    for (int id : {ID_LABEL_KENNUNG, ID_LABEL_KENNZ, ID_KENNUNG, ID_KENNZ1, ID_KENNZ2, ID_VERBINDERKZ})
+        if (T_Widget* w = GetWidget(id)) w->SetVisible(hauptprofil);
+    if (hauptprofil) {
+        if (auto* c = Get<T_CheckBox>(ID_VERBINDERKZ)) c->SetChecked(m_glied.Draft().GetMassgebVerbinderkz() == 1);
+        if (auto* box = Get<T_ComboBox>(ID_KENNUNG)) box->SelectByData(m_glied.Draft().GetProfilkennung());
+        if (auto* c = Get<T_CheckBox>(ID_KENNZ1)) c->SetChecked(m_glied.Draft().GetHpKennz1() == 1);
+        if (auto* c = Get<T_CheckBox>(ID_KENNZ2)) c->SetChecked(m_glied.Draft().GetHpKennz2() == 1);
+    }
+    if (auto* c = Get<T_CheckBox>(ID_AUSWERTEN)) c->SetChecked(m_glied.Draft().GetVerbinderkzAuswerten() == 1);
+    if (auto* c = Get<T_CheckBox>(ID_DAEMMZONE)) c->SetChecked(m_glied.Draft().GetDaemmzone() == 1);
+    ListeFuellen();
+    SetContentChanged(false);
+}
+
+void View::UpdateModelData() {
+    auto gesetzt = [this](int id) {
+        auto* c = Get<T_CheckBox>(id);
+        return c && c->IsChecked() ? 1 : 0;
+    };
+    // A stored colour assignment the member's colour code does not offer stays as it is.
+    if (auto* box = Get<T_ComboBox>(ID_FARBE); box && box->GetCurrent() >= 0)
+        m_glied.Draft().SetFarbzuordnung(static_cast<int>(box->GetCurrentData()));
+    m_glied.Draft().SetVerbinderkzAuswerten(gesetzt(ID_AUSWERTEN));
+    m_glied.Draft().SetDaemmzone(gesetzt(ID_DAEMMZONE));
+    // The main-profile fields are hidden for other members, which keep what they have stored.
+    if (m_art != 1) return;
+    m_glied.Draft().SetMassgebVerbinderkz(gesetzt(ID_VERBINDERKZ));
+    if (auto* box = Get<T_ComboBox>(ID_KENNUNG); box && box->GetCurrent() >= 0)
+        m_glied.Draft().SetProfilkennung(static_cast<int>(box->GetCurrentData()));
+    m_glied.Draft().SetHpKennz1(gesetzt(ID_KENNZ1));
+    m_glied.Draft().SetHpKennz2(gesetzt(ID_KENNZ2));
+}
+
+void View::GetProfilart_ProfilID(int& art, bool& verbinderkz, bool& daemmzone) const {
+    art = m_art;
+    verbinderkz = m_art == 1 && m_glied.Draft().GetMassgebVerbinderkz() == 1;
+    daemmzone = m_glied.Draft().GetDaemmzone() == 1;
+}
+
+void View::SetFocusOnPacWidget() {
+    if (T_Widget* w = GetWidget(ID_FARBE)) w->SetFocus();
+}
+
+void View::ListeFuellen() {
+    if (!m_liste) return;
+    T_ListItemList rows;
+    int i = 0;
+    for (const T_Velmar_Baugruppen_EckVerb& e : m_glied.Draft().GetEckVerb()) {
+        T_ListItem row({e.GetVerbindungsartGruppenprofil(), e.GetWaagVerbindungsartProfil(), e.GetWaagFormel(), Laenge(e.GetKorrekturmass1()),
+                        e.GetSenkVerbindungsartProfil(), e.GetSenkFormel(), Laenge(e.GetKorrekturmass2())});
+        row.data.value = i++;
+        rows.push_back(std::move(row));
+    }
+    m_liste->SetRows(std::move(rows));
+}
+
+bool View::GibIndexForSelektItem(int& index) const {
+    if (!m_liste || m_liste->GetSelection().size() != 1) return false;
+    index = m_liste->GetFirstSelected();
+    return true;
+}
+
+std::vector<int> View::GibSelektItemListe() const { return m_liste ? m_liste->GetSelection() : std::vector<int>{}; }
+
+void View::SetzeSelektItem(int index) {
+    if (m_liste && index >= 0 && index < m_liste->GetRowCount()) m_liste->SetSelection({index});
+}
+
+void View::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    size_t n = m_liste ? m_liste->GetSelection().size() : 0;
+    switch (id) {
+    case 1200: handled = enabled = true; break;
+    case 1201: handled = true; enabled = n >= 1; break;
+    case 1202: handled = true; enabled = n == 1; break;
+    case 1214: handled = true; enabled = !IsContentChanged(); break;
+    default: break;
+    }
+}
+
+void View::LoadUserData() {
+    LoadDialogPlacement(L"DLG_BAUGR_PROFIL");
+    if (m_liste) LoadListLayout(L"BAUGR_PROFIL", *m_liste);
+}
+
+void View::SaveUserData() {
+    SaveDialogPlacement(L"DLG_BAUGR_PROFIL");
+    if (m_liste) SaveListLayout(L"BAUGR_PROFIL", *m_liste);
+}

@@ -1,0 +1,95 @@
+#pragma once
+#include "platform/business/common/ElementDialog.h"
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/UserSettings.h"
+#include <map>
+
+class T_Pac_View_ALU_Baugruppe_ProfilBearb;
+
+// One member of the assembly the shared model holds: its colour assignment, whether it
+// evaluates the connector code and carries the insulation zone, for a main-profile member
+// whether it determines the connector code, its identification and two flags, and its corner
+// connections. The dialog holds the member by key and edits a copy; confirming writes the copy
+// and the whole profile, cancelling leaves the members as they were when it opened.
+class T_Pac_ALU_Baugruppe_ProfilBearb : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_Baugruppe_ProfilBearb)
+public:
+    T_Pac_ALU_Baugruppe_ProfilBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, int index);
+    ~T_Pac_ALU_Baugruppe_ProfilBearb() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+    // True when the user confirmed and the profile was written.
+    bool Start() override;
+    T_LStringW GetNewKurzbezeichnung() const;
+    T_Pac_View_ALU_Baugruppe_ProfilBearb* GetView() const;
+private:
+    T_Pac_Model_ALU_ProfAllg* m_model = nullptr;
+};
+
+class T_Pac_View_ALU_Baugruppe_ProfilBearb : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Baugruppe_ProfilBearb)
+public:
+    enum {
+        ID_EINSTAND = 3, ID_NEU = 6, ID_BEARBEITEN = 7, ID_LOESCHEN = 8, ID_LISTE = 9, ID_FARBE = 10, ID_EINFUEGEPUNKT = 12,
+        ID_PROFIL = 13, ID_VERBINDERKZ = 15, ID_AUSWERTEN = 16, ID_DAEMMZONE = 17, ID_LABEL_KENNUNG = 18, ID_KENNUNG = 19,
+        ID_LABEL_KENNZ = 20, ID_KENNZ1 = 21, ID_KENNZ2 = 22
+    };
+    T_Pac_View_ALU_Baugruppe_ProfilBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, int index);
+    ~T_Pac_View_ALU_Baugruppe_ProfilBearb() override;
+    bool Create() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int) override {}
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+
+    // The member as the dialog edits it (a copy; the model's member is found by its key).
+    T_Velmar_Baugruppen_Profil& GetBaugruppenProfil() { return m_glied.Draft(); }
+    T_ALU_Element<T_Velmar_Baugruppen_Profil>& GetGlied() { return m_glied; }
+    // Kind of the member profile; whether it determines the connector code and carries the
+    // insulation zone as ticked.
+    void GetProfilart_ProfilID(int& art, bool& verbinderkz, bool& daemmzone) const;
+    bool GibIndexForSelektItem(int& index) const;
+    std::vector<int> GibSelektItemListe() const;
+    void ListeFuellen();
+    void SetzeSelektItem(int index);
+    void InitFarbzuordnung(int farbkz, int art);
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    T_ALU_Element<T_Velmar_Baugruppen_Profil> m_glied;
+    T_ListView* m_liste = nullptr;
+    int m_art = 0;
+    bool m_gezeigt = false;
+};
+
+class T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb)
+public:
+    T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
+                                         T_Pac_View_ALU_Baugruppe_ProfilBearb* view, T_Pac_Basis* pac);
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid(); }
+    bool IsInValid() const { return !m_uc || !m_dlg || !m_profil; }
+    bool IsGeschrieben() const { return m_geschrieben; }
+    void Baugruppe_EckvbAnlegen();
+    void Baugruppe_EckvbBearbeiten();
+    void Baugruppe_Eckvb_Loeschen();
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    T_Pac_View_ALU_Baugruppe_ProfilBearb* m_dlg;
+    // Every member as the dialog found it, by key: a cancel puts back the flags a refused save
+    // took from the others.
+    std::map<T_ID, T_Velmar_Baugruppen_Profil> m_vorher;
+    bool m_geschrieben = false;
+    bool m_uebernehmenVerbinderkz = false, m_uebernehmenDaemmzone = false;
+};

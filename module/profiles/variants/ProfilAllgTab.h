@@ -1,0 +1,127 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/PageBindings.h"
+#include "platform/settings/UserSettings.h"
+#include <memory>
+
+class T_ALU_ProfilAllgTabView;
+class T_ALU_ProfilAllgTabCtrl;
+
+// The general tabs of profile assemblies and compound components: one page, its fields as a
+// table of bindings, the 3D sketch with its picture and, for assemblies, the member list that a
+// sketch edit rebuilds.
+struct T_ALU_ProfilAllgTabArt {
+    using M = T_Pac_Model_ALU_ProfAllg;
+    const wchar_t* panel;
+    int vorlagenArt;            // the 3D editor's template kind
+    int idKurzbez, idBild, idVorlage;
+    int idListe, idBearbeiten;  // the member list and its edit button; 0: the tab has none
+    std::vector<T_Binding<M>> (*felder)();
+};
+
+class T_ALU_ProfilAllgTab : public T_Pac_Basis {
+    PX_CLASS(T_ALU_ProfilAllgTab)
+public:
+    using T_Pac_Basis::T_Pac_Basis;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+    T_ALU_ProfilAllgTabView* GetView() const;
+    T_ALU_ProfilAllgTabCtrl* GetCtrl() const;
+protected:
+    // Called by the tab's own constructor: its page is found by its class name.
+    void Installiere(const T_ALU_ProfilAllgTabArt& art);
+};
+
+// Profile kind 4: master fields, sketch and the members.
+class T_Pac_ALU_ProfilbaugruppeBearb : public T_ALU_ProfilAllgTab {
+    PX_CLASS(T_Pac_ALU_ProfilbaugruppeBearb)
+public:
+    T_Pac_ALU_ProfilbaugruppeBearb(T_PacRunMode* runMode, T_Pac_Basis* parent);
+};
+
+// Profile kind 6: master fields, the first variant's codes and print text, and the sketch.
+class T_Pac_ALU_ProfilVbKomponenteBearb : public T_ALU_ProfilAllgTab {
+    PX_CLASS(T_Pac_ALU_ProfilVbKomponenteBearb)
+public:
+    T_Pac_ALU_ProfilVbKomponenteBearb(T_PacRunMode* runMode, T_Pac_Basis* parent);
+};
+
+class T_ALU_ProfilAllgTabCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_ProfilAllgTabCtrl)
+public:
+    T_ALU_ProfilAllgTabCtrl(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_ALU_ProfilAllgTabView* view,
+                            T_Pac_Basis* pac, const T_ALU_ProfilAllgTabArt& art);
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
+    bool IsInValid() const { return !m_ucProfil || !m_tab || !m_profil; }
+    void OnEdit_3DVorlage();
+    void Baugruppe_ProfilBearbeiten();
+    void ProfilSpeichernUnter();
+private:
+    T_Uc_ALU_ProfileAllg* m_ucProfil;
+    T_ALU_ProfilAllgTabView* m_tab;
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    const T_ALU_ProfilAllgTabArt& m_art;
+};
+
+class T_ALU_ProfilAllgTabView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_ProfilAllgTabView)
+public:
+    T_ALU_ProfilAllgTabView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, const T_ALU_ProfilAllgTabArt& art);
+    ~T_ALU_ProfilAllgTabView() override;
+    bool Create() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void UpdateModelData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+
+    void ZeigeFelder();
+    void ZeigeBild();
+    // The members as the model holds them; rows carry the member's position.
+    void ListeFuellen();
+    // After a sketch edit rebuilt the members: refilled, and the page holds a change.
+    void UpdateBaugruppen();
+    bool GibIndexForSelektItem(int& index) const;
+    void SetzeSelektItem(int index);
+    T_LStringW GetKurzbezeichnung() const;
+    const T_LStringW& GetOrgKurzbezeichnung() const { return m_orgKurzbez; }
+    const X_Blob& GetT3TecBlob() const { return m_vorlage; }
+    // A sketch the editor gave: shown, kept for the save, and its dimensions taken over then.
+    void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
+    ProfilImport3D* GetImport3D() { return m_import.get(); }
+    bool IstUpdateMasse() const { return m_updateMasse; }
+    void ResetUpdateMasse() { m_updateMasse = false; }
+    void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
+    T_ListView* GetListe() const { return m_liste; }
+    const T_ALU_ProfilAllgTabArt& Art() const { return m_art; }
+    bool IsInValid() const { return !m_base || !m_profil || !GetCtrl(); }
+
+    // Cell texts of the member list.
+    static T_LStringW GetProfilart(int art);
+    static T_LStringW GetTextEinfgpunkt(int punkt);
+    static T_LStringW GetTextFarbzuordnung(int zuordnung, int farbkz);
+    static T_LStringW GetTextProfilkennung(int kennung);
+
+private:
+    T_Pac_Model_ALU_ProfAllg* m_profil;
+    const T_ALU_ProfilAllgTabArt& m_art;
+    T_PageBindings<T_Pac_Model_ALU_ProfAllg> m_bind;
+    T_ListView* m_liste = nullptr;
+    T_LStringW m_orgKurzbez;
+    bool m_felderFaellig = false;
+    std::unique_ptr<ProfilImport3D> m_import;
+    X_Blob m_vorlage, m_bild;
+    bool m_updateMasse = false;
+};
