@@ -779,11 +779,11 @@ TEST_F(Creation, TheTemplateEditorChangesNameRebateCodesAndMembersOfTheProfilesT
     EXPECT_EQ(p.falzkzInnKurz, L"FK-I");
     EXPECT_EQ(p.falzkzAusKurz, L"FK-B");
     EXPECT_EQ(p.falzkzAus, fkB);
-    EXPECT_EQ(p.glieder[1].kennung, L"M2");
-    EXPECT_EQ(p.glieder[1].profil, L"GL-10");
+    EXPECT_EQ(p.glieder[1].t3Kennung, L"M2");
+    EXPECT_EQ(p.glieder[1].kurzbez, L"GL-10");
     EXPECT_EQ(p.glieder[1].einfuegepunkt, 3);
     EXPECT_TRUE(p.glieder[1].gedreht);
-    EXPECT_TRUE(p.glieder[2].profil.empty()) << "unused entries stay empty";
+    EXPECT_TRUE(p.glieder[2].kurzbez.empty()) << "unused entries stay empty";
     ASSERT_TRUE(Speichern());
     const T_Velmar_ProfileAllg rec = Gespeichert(ids[L"HP-100"]);
     EXPECT_EQ(rec.GetFalzkzInn(), fkI);

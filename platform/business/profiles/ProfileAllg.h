@@ -39,12 +39,6 @@ public:
     bool gewaehlt = false;
     T_LStringW name;
     T_ID vorlageID;
-    // What the template editor leaves besides the template itself: its picture, the rebate
-    // codes by short name (falzkzInn/falzkzAus hold their keys) and the ten member entries (an
-    // entry without a profile short name is unused).
-    X_Blob bild;
-    T_LStringW falzkzInnKurz, falzkzAusKurz;
-    std::array<T_ALU_Vorlage3D::Glied, T_ALU_Vorlage3D::kMaxGlieder> glieder{};
 };
 
 // The usage categories of a profile (groups of usage positions).

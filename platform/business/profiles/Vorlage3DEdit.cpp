@@ -82,24 +82,26 @@ void Hinweis(const wchar_t* key, const T_LStringW& wert = {}) {
 
 }  // namespace
 
-bool T_Pac_Model_ALU_ProfAllg::Edit3DVorlage(int vorlagenArt, const X_Blob& dokument, bool, ProfilImport3D* import) {
-    if (!import || !m_ws) return false;
+bool ALU_Edit3DVorlageDialog(T_Pac_Model_ALU_ProfAllg& model, int vorlagenArt, const X_Blob& dokument, ProfilImport3D* import) {
+    IWorkSpace* ws = model.GetWorkSpace();
+    if (!import || !ws) return false;
+    T_Error& m_errors = model.GetErrors();
     m_errors.Clear();
     T_ALU_Vorlage3D vorlage;
     if (!T_ALU_Vorlage3D::FromJson(std::string(dokument.begin(), dokument.end()), vorlage, m_errors)) {
-        ShowErrors();
+        model.ShowErrors();
         return false;
     }
     if (vorlagenArt > 0 && vorlage.art != vorlagenArt) {
         m_errors.AddTailErrKey(L"ALU_VORLAGE_UNGUELTIG", L"kind");
-        ShowErrors();
+        model.ShowErrors();
         return false;
     }
     // The rebate codes the profile's group offers; row 0 is "none".
     T_Error err;
-    const T_ID gruppe = GetProfilgrID_Allg().IsValid() ? GetProfilgrID_Allg() : GetAktiveProfilgruppe();
+    const T_ID gruppe = model.GetProfilgrID_Allg().IsValid() ? model.GetProfilgrID_Allg() : model.GetAktiveProfilgruppe();
     std::vector<std::pair<T_ID, T_LStringW>> falz{{T_ID(), T_LStringW()}};
-    for (const auto& bo : T_VelmarBO_FalzkzAllg::Select(*m_ws, {{"Profilgruppe", gruppe}}, {{"Kurzbezeichnung"}}, err))
+    for (const auto& bo : T_VelmarBO_FalzkzAllg::Select(*ws, {{"Profilgruppe", gruppe}}, {{"Kurzbezeichnung"}}, err))
         falz.emplace_back(bo->GetKid(), bo->GetRecord().GetKurzbezeichnung());
 
     T_DialogWindow window(L"ALU_3DVORLAGE_BEARBEITEN", L"ALU_3DVORLAGE");
@@ -159,7 +161,7 @@ bool T_Pac_Model_ALU_ProfAllg::Edit3DVorlage(int vorlagenArt, const X_Blob& doku
                 }
                 // A row without a profile is no member; a named profile must be in the group.
                 if (g.profil.empty()) continue;
-                if (!GetProfilIDNachKurzbez(gruppe, g.profil).IsValid()) {
+                if (!model.GetProfilIDNachKurzbez(gruppe, g.profil).IsValid()) {
                     Hinweis(L"ALU_VORLAGE_PROFIL_FEHLT", g.profil);
                     return false;
                 }
@@ -179,9 +181,12 @@ bool T_Pac_Model_ALU_ProfAllg::Edit3DVorlage(int vorlagenArt, const X_Blob& doku
     import->bild = neu.bild;
     import->falzkzInnKurz = neu.falzkzInn;
     import->falzkzAusKurz = neu.falzkzAus;
-    import->falzkzInn = GetIDFalzkennzeichen(neu.falzkzInn);
-    import->falzkzAus = GetIDFalzkennzeichen(neu.falzkzAus);
+    import->falzkzInn = model.GetIDFalzkennzeichen(neu.falzkzInn);
+    import->falzkzAus = model.GetIDFalzkennzeichen(neu.falzkzAus);
     import->glieder = {};
-    for (size_t i = 0; i < neu.glieder.size() && i < import->glieder.size(); ++i) import->glieder[i] = neu.glieder[i];
+    for (size_t i = 0; i < neu.glieder.size() && i < import->glieder.size(); ++i) {
+        const Glied& g = neu.glieder[i];
+        import->glieder[i] = {g.kennung, g.profil, g.breite, g.einfuegepunkt, g.einstand, g.gedreht};
+    }
     return true;
 }
