@@ -524,21 +524,13 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_ExportBinaer_AbDatum() {
 
 void T_Pac_Ctrl_ALU_Pexum::RunDrucktextWorker(bool exportieren, const T_LStringW& titleKey) {
     if (IsInValid()) return;
-    std::unique_ptr<T_WorkerThread> worker = exportieren ? m_mainModel->CreateWorkerThread_Export_Drucktext()
-                                                         : m_mainModel->CreateWorkerThread_Import_Drucktext();
-    // The run's errors are collected in a log of its own and shown together afterwards.
-    T_ErrorLog log;
-    {
-        T_ErrorHandlerCookie cookie(log);
-        T_ThreadProgressDlg::RunThread(*worker, titleKey);
-    }
-    T_Error err;
-    for (const auto& e : log.GetEntries()) {
-        if (e.kind == T_Error::Kind::Key) err.AddTailErrKey(e.text, e.value);
-        else if (e.kind == T_Error::Kind::Detail) err.AddTailDetailError(e.text, e.detail);
-        else err.AddTailError(e.text);
-    }
-    ShowErrors(err, titleKey);
+    T_BackgroundJob job = exportieren ? m_mainModel->CreateWorkerThread_Export_Drucktext()
+                                      : m_mainModel->CreateWorkerThread_Import_Drucktext();
+    job.titleKey = titleKey;
+    // The run's reasons are shown together afterwards; a cancel says nothing.
+    T_JobResult res;
+    T_BackgroundJobRunner::Run(job, m_mainModel->GetWorkSpace(), &res);
+    ShowErrors(res.errors, titleKey);
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_Export_Drucktexte() {

@@ -2,31 +2,24 @@
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 
-// The dialogs that create a profile and save one as a copy, as far as the lists need them: a
-// short name and a designation. Both work on the shared profile model; what the user changed in
+// The dialog that creates a connector profile, as far as the lists need it (their area comes
+// later): a short name and a designation, on the shared profile model; what the user changed in
 // the editor is saved or dropped first.
 class T_ALU_ProfilNameDialog : public T_Pac_Basis {
     PX_CLASS(T_ALU_ProfilNameDialog)
 public:
-    enum class Modus { Anlegen, SpeichernUnter };
-    T_ALU_ProfilNameDialog(T_PacRunMode* runMode, T_Pac_Basis* parent, Modus modus, int profilArt, bool artikel);
+    T_ALU_ProfilNameDialog(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, bool artikel);
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    // True when the profile was created or copied.
+    // True when the profile was created.
     bool Start() override;
     // The short name the model holds: after a confirmed creation, that of the new profile.
     T_LStringW GetNewKurzbezeichnung() const;
-    // The new short name entered (save as).
-    T_LStringW GibKurzbezeichnung() const { return m_eingabe; }
-    Modus GetModus() const { return m_modus; }
-    void SetEingabe(const T_LStringW& k) { m_eingabe = k; }
 
 private:
     T_Pac_Model_ALU_ProfAllg* m_model = nullptr;
-    Modus m_modus;
     int m_profilArt;
     bool m_artikel;
-    T_LStringW m_eingabe;
 };
 
 class T_Pac_Ctrl_ALU_ProfilNameDialog : public T_Ctrl_Basis {
@@ -54,15 +47,8 @@ public:
     void SetFocusOnPacWidget() override;
 };
 
-// The connector profiles (their area comes later) and the save-as dialogs.
-#define PX_PROFIL_DIALOG(Name, Was, Art, Artikel)                                            \
-    class Name : public T_ALU_ProfilNameDialog {                                               \
-        PX_CLASS(Name)                                                                         \
-    public:                                                                                    \
-        Name(T_PacRunMode* runMode, T_Pac_Basis* parent)                                       \
-            : T_ALU_ProfilNameDialog(runMode, parent, T_ALU_ProfilNameDialog::Modus::Was, Art, Artikel) {} \
-    };
-PX_PROFIL_DIALOG(T_Pac_ALU_VerbinderAnlegen, Anlegen, 7, false)
-PX_PROFIL_DIALOG(T_Pac_ALU_HpProfSaveAs, SpeichernUnter, 0, false)
-PX_PROFIL_DIALOG(T_Pac_ALU_ProfilSaveAs, SpeichernUnter, 0, false)
-#undef PX_PROFIL_DIALOG
+class T_Pac_ALU_VerbinderAnlegen : public T_ALU_ProfilNameDialog {
+    PX_CLASS(T_Pac_ALU_VerbinderAnlegen)
+public:
+    T_Pac_ALU_VerbinderAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_ProfilNameDialog(runMode, parent, 7, false) {}
+};

@@ -1,6 +1,7 @@
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "module/profiles/lists/ProfilAnlegen.h"
 #include "module/profiles/creation/ProfilAnlegen.h"
+#include "module/profiles/creation/ProfilSaveAs.h"
 #include "module/formulas/FormelnAendern.h"
 #include "module/prices/PreiseAufProfilen.h"
 

@@ -5,6 +5,7 @@
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/core/UserManager.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/Resource.h"
 
 namespace {
@@ -429,6 +430,136 @@ TEST_F(Creation, ARefusedConfirmationKeepsTheDialogOpenAndStoresOneKindsUsage) {
 }
 
 namespace {
+// What the shared profile model announces.
+struct Meldungen : T_Observer {
+    explicit Meldungen(T_Observable& o) : quelle(o) { o.AddObserver(this); }
+    ~Meldungen() override { quelle.RemoveObserver(this); }
+    void Update(T_Observable*, IMvcMsg* m) override {
+        if (m) codes.push_back(m->GetCode());
+    }
+    bool Hat(const T_LStringW& code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+    T_Observable& quelle;
+    std::vector<T_LStringW> codes;
+};
+}  // namespace
+
+// The main profile's save-as from its list: every refusal keeps the dialog open with the grid as
+// the user left it; the copy then has the typed names and is placed, the source is untouched.
+TEST_F(Creation, TheMainProfileSaveAsNamesEveryVariantAndRefusesWhatMayNotBeStored) {
+    Exklusiv();
+    const T_ID quelle = ids[L"HP-200"];
+    AddVariante(quelle, 1, 1, L"HP-200-A");
+    AddVariante(quelle, 2, 2, L"HP-200-B");
+    AddSerie(gr1, L"S-A");
+    Click(Knoten(1));
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, L"HP-200")}));
+    struct Schritt { const char* name; T_LStringW kurz, zweite, dritte; const wchar_t* meldung; };
+    const std::vector<Schritt> refused = {
+        {"no short name", L"", L"A", L"B", L"TST_MSG_Kurzbez_Fehlt"},
+        {"blanks only", L"   ", L"A", L"B", L"TST_MSG_Kurzbez_Fehlt"},
+        {"a variant without a new name", L" HP-210 ", L"HP-210-A", L"", L"ALU_ALLE_FELDER_FIILLED"},
+        {"a variant named as the profile", L"HP-210", L"HP-210-A", L" HP-210", L"ALU_ARIANTE_NOTGLEICH"},
+        {"two variants alike after trimming", L"HP-210", L"X", L"X ", L"ALU_ARIANTE_NOTGLEICH"},
+        {"the profile's name is taken", L"hp-100", L"HP-210-A", L"HP-210-B", L"TST_MSG_vorhanden"},
+        {"a variant's name is a profile's", L"HP-210", L"GL-10", L"HP-210-B", L"TST_MSG_vorhanden"},
+        {"a variant of blanks only", L"HP-210", L"HP-210-A", L"  ", L"TST_MSG_Kurzbez_Fehlt"},
+    };
+    Meldungen meldungen(Profil());
+    for (const auto& s : refused) {
+        Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [&s](T_DialogWindow& w) {
+            SCOPED_TRACE(s.name);
+            auto* grid = w.Find<T_Grid>(3);
+            EXPECT_EQ(grid->GetDataRowCount(), 3);
+            EXPECT_EQ(grid->GetCellText(2, 1), L"HP-200-A");
+            EXPECT_FALSE(grid->IsCellEditable(1, 2)) << "the first variant is named as the profile";
+            EXPECT_FALSE(grid->IsCellEditable(2, 1));
+            bool ok = w.Find<T_Edit>(2)->Type(s.kurz) && grid->EditCell(2, 2, s.zweite) && grid->EditCell(3, 2, s.dritte);
+            EXPECT_EQ(grid->GetCellText(1, 2), s.kurz.Trimmed()) << "mirrored as typed, trimmed";
+            return ok;
+        });
+        Modal().AnswerMessage(s.meldung, T_MessageBox::ResOk);
+    }
+    Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) {
+        auto* grid = w.Find<T_Grid>(3);
+        EXPECT_EQ(grid->GetCellText(2, 2), L"HP-210-A") << "the grid keeps what the user typed";
+        return w.Find<T_Edit>(2)->Type(L" HP-210 ") && grid->EditCell(3, 2, L"HP-210-B");
+    });
+    // The copy is offered for activation: by then the model holds it.
+    Modal().AnswerDialog(L"TST_Profil_Aktivieren", [this](T_DialogWindow&) {
+        EXPECT_EQ(Profil().GetKurzbez(), L"HP-210");
+        EXPECT_EQ(Profil().GetListeProfilVarianten().GetCount(), 3);
+        return true;
+    });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(list), (std::vector<T_LStringW>{L"HP-100", L"HP-200", L"HP-210"}));
+    const T_ID kopie = Profil().GetProfilIDNachKurzbez(gr1, L"HP-210");
+    ASSERT_TRUE(kopie.IsValid());
+    std::vector<T_LStringW> namen, quellNamen;
+    for (const auto& v : GespeicherteVarianten(kopie)) namen.push_back(v.GetKurzBez());
+    for (const auto& v : GespeicherteVarianten(quelle)) quellNamen.push_back(v.GetKurzBez());
+    EXPECT_EQ(namen, (std::vector<T_LStringW>{L"HP-210", L"HP-210-A", L"HP-210-B"}));
+    EXPECT_EQ(quellNamen, (std::vector<T_LStringW>{L"HP-200", L"HP-200-A", L"HP-200-B"})) << "the source is untouched";
+    EXPECT_EQ(Gespeichert(kopie).GetBezeichnung(), L"Blendrahmen 200");
+    EXPECT_EQ(Profil().GetNewKurzbezeichnung(), L"HP-210");
+    EXPECT_EQ(SerienZeilen(kopie), (std::map<T_LStringW, int>{{L"S-A", 1}}));
+    EXPECT_TRUE(meldungen.Hat(L"170"));
+}
+
+// The plain save-as of every other kind, from the lists: trimmed name, placed unless a
+// connector profile, "170" sent; a cancel writes nothing.
+TEST_F(Creation, ThePlainSaveAsCopiesAnyKindAndPlacesAllButConnectors) {
+    Exklusiv();
+    AddSerie(gr1, L"S-A");
+    struct Case { const char* name; int art; T_LStringW quelle, getippt, neu; bool platziert; };
+    const std::vector<Case> cases = {
+        {"glazing bead", 2, L"GL-10", L"  GL-11 ", L"GL-11", true},
+        {"connector profile", 7, L"VB-1", L"VB-2", L"VB-2", false},
+        {"roller-shutter profile", 8, L"RL-1", L"RL-2", L"RL-2", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(Knoten(c.art));
+        T_ListView* list = Liste()->GetListe();
+        ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, c.quelle)}));
+        Meldungen meldungen(Profil());
+        // Cancelled first: nothing is written, nothing announced.
+        const std::string vorher = DatabaseContent(WorkSpace());
+        Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [&c](T_DialogWindow& w) {
+            EXPECT_EQ(w.Find<T_Grid>(3), nullptr) << "no variant grid";
+            w.Find<T_Edit>(2)->Type(c.getippt);
+            return false;
+        });
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+        EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+        EXPECT_FALSE(meldungen.Hat(L"170"));
+        Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"   "); });
+        Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [&c](T_DialogWindow& w) {
+            EXPECT_FALSE(w.Find<T_Edit>(2)->IsReadOnly());
+            EXPECT_FALSE(w.Find<T_Edit>(2)->Type(L"ABCDEFGHIJKLMNOPQRSTU")) << "at most 20 characters";
+            return w.Find<T_Edit>(2)->Type(c.getippt);
+        });
+        Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+        if (c.platziert)
+            Modal().AnswerDialog(L"TST_Profil_Aktivieren", [this, &c](T_DialogWindow&) {
+                EXPECT_EQ(Profil().GetKurzbez(), c.neu) << "the model holds the copy";
+                return true;
+            });
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+        EXPECT_TRUE(Modal().AllAnswered());
+        const T_ID kopie = Profil().GetProfilIDNachKurzbez(gr1, c.neu);
+        ASSERT_TRUE(kopie.IsValid());
+        EXPECT_EQ(Gespeichert(kopie).GetProfilArt(), c.art);
+        EXPECT_TRUE(Profil().GetProfilIDNachKurzbez(gr1, c.quelle).IsValid()) << "the source stays";
+        EXPECT_EQ(Spalte(list).back(), c.neu) << "the list row without the blanks";
+        EXPECT_EQ(SerienZeilen(kopie).size(), c.platziert ? 1u : 0u);
+        EXPECT_TRUE(meldungen.Hat(L"170"));
+    }
+}
+
+namespace {
 T_Velmar_ProfilMasse GespeicherteMasse(IWorkSpace& ws, const T_ID& profil) {
     T_Error err;
     auto rows = T_VelmarBO_ProfilMasse::Select(ws, {{"Profil", profil}}, {}, err);
@@ -586,4 +717,94 @@ TEST_F(Creation, ATransferThatFailsOnTheLastTargetOrIsCancelledChangesNoTarget) 
     T_ALU_ProfilDatenUebernehmen ohne(1, {z1}, L"GIBT-ES-NICHT", {L"Masse"});
     EXPECT_FALSE(ohne.ProfilDatenUebernehmen(&res));
     EXPECT_TRUE(res.lines.empty());
+}
+
+// The template editor from the general tab of a main profile: refusals keep it open; what the
+// user confirms is the tab's new template with its rebate codes and members, stored on saving.
+TEST_F(Creation, TheTemplateEditorChangesNameRebateCodesAndMembersOfTheProfilesTemplate) {
+    Exklusiv();
+    const T_ID fkI = AddFalzkz(gr1, L"FK-I"), fkA = AddFalzkz(gr1, L"FK-A"), fkB = AddFalzkz(gr1, L"FK-B");
+    (void)fkA;
+    T_ALU_Vorlage3D v = NeueVorlage(2, L"Rahmen alt");
+    v.falzkzInn = L"FK-I";
+    v.falzkzAus = L"FK-A";
+    v.glieder.push_back({L"HP-200", 0, 0, L"M1", 60.0, 2, 1.5, false});
+    const std::string doc = v.ToJson();
+    T_Error err;
+    auto bo = T_VelmarBO_ProfileAllg::Load(WorkSpace(), ids[L"HP-100"], err);
+    bo->Rec().SetT3TecBlob(X_Blob(doc.begin(), doc.end()));
+    ASSERT_TRUE(bo->Update(WorkSpace(), err));
+    Oeffne(1, L"HP-100");
+    const T_LStringW komma(1, T_TSTValidatorFactory::GetDecimalSeparator());
+    struct Schritt { const char* name; int row, col; T_LStringW text; T_LStringW name_; const wchar_t* meldung; };
+    const std::vector<Schritt> refused = {
+        {"no designation", 0, 0, L"", L"   ", L"ALU_VORLAGE_NAME_FEHLT"},
+        {"a width that does not read", 1, 3, L"breit", L"Rahmen neu", L"TST_EINGABE_UNGUELTIG"},
+        {"rotated is 1 or nothing", 1, 6, L"ja", L"Rahmen neu", L"TST_EINGABE_UNGUELTIG"},
+        {"a member profile the group does not have", 2, 2, L"XX-9", L"Rahmen neu", L"ALU_VORLAGE_PROFIL_FEHLT"},
+    };
+    // A cancel leaves the tab's template as it was.
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"Rahmen alt");
+        EXPECT_EQ(w.Find<T_ComboBox>(4)->GetCurrent(), 3) << "FK-I, after none, FK-A and FK-B";
+        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 2), L"HP-200");
+        EXPECT_TRUE(w.Find<T_Edit>(2)->Type(L"Verworfen"));
+        return false;
+    });
+    ASSERT_TRUE(Tab1()->Get<T_PushButton>(30)->Click());
+    EXPECT_EQ(Tab1()->GetT3TecBlob(), X_Blob(doc.begin(), doc.end()));
+    for (const auto& s : refused) {
+        Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [&s](T_DialogWindow& w) {
+            SCOPED_TRACE(s.name);
+            auto* grid = w.Find<T_Grid>(7);
+            // Only this step's cell is wrong.
+            bool ok = w.Find<T_Edit>(2)->Type(s.name_) && grid->EditCell(1, 3, L"60") && grid->EditCell(1, 6, L"") &&
+                      grid->EditCell(2, 2, L"");
+            if (s.row) ok = ok && grid->EditCell(s.row, s.col, s.text);
+            return ok;
+        });
+        Modal().AnswerMessage(s.meldung, T_MessageBox::ResOk);
+    }
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [&komma](T_DialogWindow& w) {
+        auto* grid = w.Find<T_Grid>(7);
+        bool ok = grid->EditCell(1, 3, L"62" + komma + L"5") && grid->EditCell(1, 6, L"") &&
+                  grid->EditCell(2, 1, L"M2") && grid->EditCell(2, 2, L"GL-10") && grid->EditCell(2, 4, L"3") &&
+                  grid->EditCell(2, 6, L"1");
+        return ok && w.Find<T_ComboBox>(6)->Choose(2);  // FK-B
+    });
+    ASSERT_TRUE(Tab1()->Get<T_PushButton>(30)->Click());
+    EXPECT_TRUE(Modal().AllAnswered());
+    // What the assembly tab rebuilds its members from.
+    const ProfilImport3D& p = *Tab1()->GetImport3D();
+    EXPECT_EQ(p.falzkzInnKurz, L"FK-I");
+    EXPECT_EQ(p.falzkzAusKurz, L"FK-B");
+    EXPECT_EQ(p.falzkzAus, fkB);
+    EXPECT_EQ(p.glieder[1].t3Kennung, L"M2");
+    EXPECT_EQ(p.glieder[1].kurzbez, L"GL-10");
+    EXPECT_EQ(p.glieder[1].einfuegepunkt, 3);
+    EXPECT_TRUE(p.glieder[1].gedreht);
+    EXPECT_TRUE(p.glieder[2].kurzbez.empty()) << "unused entries stay empty";
+    ASSERT_TRUE(Speichern());
+    const T_Velmar_ProfileAllg rec = Gespeichert(ids[L"HP-100"]);
+    EXPECT_EQ(rec.GetFalzkzInn(), fkI);
+    EXPECT_EQ(rec.GetFalzkzAus(), fkB);
+    const X_Blob& gespeichert = rec.GetT3TecBlob();
+    T_ALU_Vorlage3D neu;
+    ASSERT_TRUE(T_ALU_Vorlage3D::FromJson(std::string(gespeichert.begin(), gespeichert.end()), neu, err));
+    EXPECT_EQ(neu.name, L"Rahmen neu");
+    EXPECT_EQ(neu.falzkzAus, L"FK-B");
+    ASSERT_EQ(neu.glieder.size(), 2u);
+    EXPECT_DOUBLE_EQ(neu.glieder[0].breite, 62.5);
+    EXPECT_DOUBLE_EQ(neu.glieder[0].einstand, 1.5) << "what the user left stays";
+    EXPECT_FALSE(neu.glieder[0].gedreht);
+    EXPECT_EQ(neu.glieder[1].profil, L"GL-10");
+
+    // A document that does not read is refused with its cause; nothing is edited.
+    ProfilImport3D import;
+    Modal().AnswerMessage(L"ALU_VORLAGE_UNGUELTIG", T_MessageBox::ResOk);
+    const std::string kaputt = "{\"format\": \"pexum-3d-template\", \"version\": 1, \"kind\": 2, \"name\": \"X\", "
+                               "\"members\": [{\"profile\": \"HP-1\", \"x\": \"links\"}]}";
+    EXPECT_FALSE(Profil().Edit3DVorlage(2, X_Blob(kaputt.begin(), kaputt.end()), false, &import));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(import.vorlage.empty());
 }

@@ -3,6 +3,7 @@
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/settings/Formats.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/Resource.h"
 #include <functional>
 
@@ -339,12 +340,14 @@ TEST_F(ProfileLists, SaveAsCopiesTheProfileWithItsVariants) {
     Click(Knoten(1));
     T_ListView* list = Liste()->GetListe();
     ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, L"HP-200")}));
+    // A main profile: the dialog names every variant anew.
     Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) {
-        EXPECT_EQ(w.Find<T_Edit>(4)->GetText(), L"Blendrahmen 200");
-        return w.Find<T_Edit>(2)->Type(L"HP-200");
+        return w.Find<T_Edit>(2)->Type(L"HP-200") && w.Find<T_Grid>(3)->EditCell(2, 2, L"HP-210-A");
     });
     Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"HP-210"); });
+    // The copy is offered for activation.
+    Modal().AnswerDialog(L"TST_Profil_Aktivieren", [](T_DialogWindow&) { return true; });
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Spalte(list), (Strings{L"HP-100", L"HP-200", L"HP-210"}));
@@ -353,7 +356,7 @@ TEST_F(ProfileLists, SaveAsCopiesTheProfileWithItsVariants) {
     EXPECT_EQ(Gespeichert(kopie).GetBezeichnung(), L"Blendrahmen 200");
     std::vector<T_LStringW> varianten;
     for (const auto& v : GespeicherteVarianten(kopie)) varianten.push_back(v.GetKurzBez());
-    EXPECT_EQ(varianten, (Strings{L"HP-210", L"HP-200-A"}));
+    EXPECT_EQ(varianten, (Strings{L"HP-210", L"HP-210-A"}));
     EXPECT_EQ(GespeicherteVarianten(ids[L"HP-200"]).size(), 2u) << "the source keeps its variants";
 }
 

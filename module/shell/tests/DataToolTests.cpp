@@ -2,6 +2,7 @@
 #include "module/shell/MainDialogs.h"
 #include "platform/data/RecordStore.h"
 #include "platform/framework/Settings.h"
+#include "platform/testsupport/FaultInjection.h"
 #include <fstream>
 #include <csignal>
 #include <sys/resource.h>
@@ -227,6 +228,36 @@ TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
     Exec(1323);
     EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Alumuster AG\tNord"));
     EXPECT_NE(LastText().find(L"3"), T_LStringW::npos) << "the line is named";
+}
+
+// The import runs on the job runner: a refused write of the last line, or a cancel, takes no
+// line at all.
+TEST_F(DataTools, APrintTextImportThatFailsOnItsLastLineOrIsCancelledTakesNoLine) {
+    std::ofstream(File("zwei.txt")) << "TABELLE\tID\tKURZBEZ\tTEXT\nHersteller\t" << alumuster.GetValue()
+                                    << "\tALUMUSTER\tErste Zeile\nHersteller\t" << fremd.GetValue() << "\tFREMD\tZweite Zeile\n";
+    enum Ausgang { Durch, Abgelehnt, Abgebrochen };
+    auto importieren = [this](Ausgang a) {
+        Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
+            return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("zwei.txt"));
+        });
+        if (a == Abgelehnt) Modal().AnswerMessage(L"TDI32_DISK_FULL", T_MessageBox::ResOk);
+        if (a == Abgebrochen) Modal().AbortProgress();
+        Exec(1323);
+        T_Error err;
+        return T_VelmarBO_Hersteller::Load(WorkSpace(), fremd, err)->GetRecord().GetBezeichnung() == L"Zweite Zeile";
+    };
+    // The disk is full at the last line: the first line is not kept either; cause and line are named.
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(3), [&] { return importieren(Abgelehnt); }));
+    EXPECT_NE(LastText().find(L"3"), T_LStringW::npos) << "the line is named";
+    // The user cancels the run: nothing is taken, nothing is said.
+    const std::string vorher = DatabaseContent(WorkSpace());
+    EXPECT_FALSE(importieren(Abgebrochen));
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    EXPECT_TRUE(Modal().AllAnswered());
+    // Then as it should go.
+    EXPECT_TRUE(importieren(Durch));
+    T_Error err;
+    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Erste Zeile"));
 }
 
 TEST_F(DataTools, ExportByDateChecksTheDatesAndSaysTheExportHoldsEverything) {

@@ -5,6 +5,7 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -356,8 +357,11 @@ void T_Pac_Model_ALU_ProfAllg::InitNeuesProfil(int profilArt, bool artikel) {
     m_parts.TakeSnapshot();
 }
 
-bool T_Pac_Model_ALU_ProfAllg::SaveAs(const T_LStringW& kurzbez, const T_LStringW& bezeichnung) {
+bool T_Pac_Model_ALU_ProfAllg::SaveAs(const T_LStringW& kurzbez, const T_LStringW& bezeichnung, bool mitBezeichnung) {
     m_errors.Clear();
+    // The names are for this one copy.
+    const std::vector<T_LStringW> varianten = GetVarianten_ToCheck();
+    m_neueVarianten.clear();
     if (!MayWrite()) return false;
     if (!HatProfil()) {
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
@@ -365,28 +369,69 @@ bool T_Pac_Model_ALU_ProfAllg::SaveAs(const T_LStringW& kurzbez, const T_LString
     }
     const T_LStringW kurz = kurzbez.Trimmed();
     const T_ID quelle = m_profil.GetID();
+    const T_ID gruppe = m_profil.GetProfilgruppe();
     const T_LStringW vorher = m_profil.GetKurzbezeichnung();
     m_profil.SetKurzbezeichnung(kurz);
-    bool frei = CheckKurzbez(m_profil.GetProfilgruppe(), T_ID());
+    bool frei = CheckKurzbez(gruppe, T_ID());
     m_profil.SetKurzbezeichnung(vorher);
     if (!frei) return false;
+    // The variants' new names: the first is the profile's; every other must be free as well.
+    std::map<T_ID, T_LStringW> namen;
+    for (size_t i = 0; i < varianten.size() && static_cast<int>(i) < m_varianten.GetCount(); ++i) {
+        const T_LStringW& name = i == 0 ? kurz : varianten[i];
+        if (name.empty()) {
+            m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
+            return false;
+        }
+        if (i > 0 && GetProfilIDNachKurzbez(gruppe, name).IsValid()) {
+            m_errors.AddTailErrKey(L"TST_MSG_vorhanden", name);
+            return false;
+        }
+        namen[m_varianten.GetAt(static_cast<int>(i))->GetID()] = name;
+    }
+    T_ID kopie;
     bool ok = RunWrite([&](IWorkSpace& ws, T_Error& err) {
         T_RecordList rows;
         if (!ALU_CollectWithOwned(ws, T_Velmar_ProfileAllg::StaticDef(), {quelle}, rows, err)) return false;
+        T_Record* wurzel = nullptr;
         for (auto& r : rows) {
             if (&r->Def() == &T_Velmar_ProfileAllg::StaticDef() && r->GetID() == quelle) {
+                wurzel = r.get();
                 r->Set(T_Velmar_ProfileAllg::F_Kurzbezeichnung, T_Value(kurz));
-                r->Set(T_Velmar_ProfileAllg::F_Bezeichnung, T_Value(bezeichnung));
-            } else if (&r->Def() == &T_Velmar_ProfilVarianten::StaticDef() &&
-                       r->GetAs<int32_t>(T_Velmar_ProfilVarianten::F_Reihenfolge) == 0) {
-                r->Set(T_Velmar_ProfilVarianten::F_KurzBez, T_Value(kurz));
+                if (mitBezeichnung) r->Set(T_Velmar_ProfileAllg::F_Bezeichnung, T_Value(bezeichnung));
+            } else if (&r->Def() == &T_Velmar_ProfilVarianten::StaticDef()) {
+                auto it = namen.find(r->GetID());
+                if (it != namen.end())
+                    r->Set(T_Velmar_ProfilVarianten::F_KurzBez, T_Value(it->second));
+                else if (namen.empty() && r->GetAs<int32_t>(T_Velmar_ProfilVarianten::F_Reihenfolge) == 0)
+                    r->Set(T_Velmar_ProfilVarianten::F_KurzBez, T_Value(kurz));
             }
         }
-        return ALU_InsertAsCopies(ws, rows, err);
+        if (!wurzel) {
+            err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        if (!ALU_InsertAsCopies(ws, rows, err)) return false;
+        kopie = wurzel->GetID();
+        return true;
     });
     if (!ok) return false;
+    // The model goes on with the copy, as after every other write it describes what is stored.
+    if (!LoadProfilAllg_ByKid(kopie) || !LoadProfilZulVw(gruppe, kopie) || !LoadProfilMasse(gruppe, kopie)) return false;
     m_newKurzbez = kurz;
     return true;
+}
+
+std::vector<T_LStringW> T_Pac_Model_ALU_ProfAllg::GetVariantenListe() const {
+    std::vector<T_LStringW> out;
+    for (int i = 0; i < m_varianten.GetCount(); ++i) out.push_back(m_varianten.GetAt(i)->GetKurzBez());
+    return out;
+}
+
+std::vector<T_LStringW> T_Pac_Model_ALU_ProfAllg::GetVarianten_ToCheck() const {
+    std::vector<T_LStringW> out;
+    for (const auto& v : m_neueVarianten) out.push_back(v.Trimmed());
+    return out;
 }
 
 bool T_Pac_Model_ALU_ProfAllg::DeleteProfilAllg(const T_ID& id) {

@@ -3,6 +3,7 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfilBaugruppe.h"
 #include "platform/business/profiles/ProfilVariante.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "platform/framework/UseCase.h"
 #include "platform/runtime/FileName.h"
 #include "platform/widgets/Widgets.h"
@@ -225,9 +226,19 @@ public:
     // Starts a new profile of a kind in the active group (nothing stored yet): active, no variants.
     void InitNeuesProfil(int profilArt, bool artikel);
     // A copy of the stored profile the model holds, under a new short name, with everything it
-    // owns (variants, conditions, usage, dimensions); the copy's base variant takes the new
-    // short name. The copy's short name becomes the new short name (GetNewKurzbezeichnung).
-    bool SaveAs(const T_LStringW& kurzbez, const T_LStringW& bezeichnung);
+    // owns (variants, conditions, usage, dimensions), written in one transaction; the source is
+    // left as it is. The variants take the names handed by SetVariantenListe (trimmed, by their
+    // order; none handed: the base variant takes the new short name, the others keep theirs).
+    // With mitBezeichnung the copy's designation is the text, else the source's. On success the
+    // model holds the copy and its short name is the new short name (GetNewKurzbezeichnung);
+    // a refused name or write leaves the model on the source, reasons in GetErrors().
+    bool SaveAs(const T_LStringW& kurzbez, const T_LStringW& bezeichnung = {}, bool mitBezeichnung = false);
+    // The short names of the held profile's variants, in the order of its variant list.
+    std::vector<T_LStringW> GetVariantenListe() const;
+    // The new short names of the variants for the next SaveAs, as typed (one per variant).
+    void SetVariantenListe(const std::vector<T_LStringW>& neu) { m_neueVarianten = neu; }
+    // Those names trimmed: what must pass CheckExistProfilNr.
+    std::vector<T_LStringW> GetVarianten_ToCheck() const;
     // Deletes a profile with everything it owns; references to it are cleared.
     bool DeleteProfilAllg(const T_ID& id);
     // Copies the rows that belong to a variant (beyond its conditions and components) to another.
@@ -239,7 +250,10 @@ public:
     // The template chooser: lists the templates of the kind that serve import->farbkennzeichen
     // (-1: any); true when the user chose one, which then stands in import.
     bool Choose3DVorlage(int vorlagenArt, ProfilImport3D* import);
-    // Runs the 3D template editor; false when none is installed or the user cancelled.
+    // The 3D template editor on a template document: its name, the rebate codes (of the
+    // profile's group) and the member entries. True when the user confirmed; import then holds
+    // the new document, its picture, the rebate codes (keys and short names) and the entries.
+    // A document that does not read is refused with its cause. The flag has no meaning here.
     bool Edit3DVorlage(int vorlagenArt, const X_Blob& vorlage, bool flag, ProfilImport3D* import);
 
     // The short name a creation or a save as gave the new profile.
@@ -286,6 +300,7 @@ private:
     T_ID m_profilID;
     bool m_checked[static_cast<int>(T_ALU_VerwendungsKategorie::Anzahl)] = {};
     T_Kid_Array m_selectIDs;
+    std::vector<T_LStringW> m_neueVarianten;
     std::vector<std::pair<T_LStringW, T_LStringW>> m_umbenennungen;
 };
 

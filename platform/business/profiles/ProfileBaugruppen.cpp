@@ -9,11 +9,15 @@ T_Pac_Model_ALU_ProfAllg::T_Edit3DVorlage& Edit3DHook() {
 }  // namespace
 
 void T_Pac_Model_ALU_ProfAllg::SetEdit3DVorlageHook(T_Edit3DVorlage hook) { Edit3DHook() = std::move(hook); }
-bool T_Pac_Model_ALU_ProfAllg::Hat3DEditor() { return static_cast<bool>(Edit3DHook()); }
+// The template editor of Vorlage3DEdit.cpp is always there; a hook set in its place wins.
+bool T_Pac_Model_ALU_ProfAllg::Hat3DEditor() { return true; }
+
+bool ALU_Edit3DVorlageDialog(T_Pac_Model_ALU_ProfAllg& model, int vorlagenArt, const X_Blob& dokument, ProfilImport3D* import);
 
 bool T_Pac_Model_ALU_ProfAllg::Edit3DVorlage(int vorlagenArt, const X_Blob& vorlage, bool flag, ProfilImport3D* import) {
-    // The 3D template editor is a tool of its own, not installed here.
-    return Edit3DHook() && import && Edit3DHook()(vorlagenArt, vorlage, flag, import);
+    if (!import) return false;
+    if (Edit3DHook()) return Edit3DHook()(vorlagenArt, vorlage, flag, import);
+    return ALU_Edit3DVorlageDialog(*this, vorlagenArt, vorlage, import);
 }
 
 void T_Pac_Model_ALU_ProfAllg::AddBaugruppenPart() {

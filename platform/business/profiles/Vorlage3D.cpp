@@ -51,6 +51,14 @@ bool Refuse(T_Error& err, const char* cause) {
     return false;
 }
 
+// A number field of a member; missing leaves the default.
+bool Zahl(const json& e, const char* key, double& out) {
+    if (!e.contains(key)) return true;
+    if (!e[key].is_number()) return false;
+    out = e[key].get<double>();
+    return true;
+}
+
 bool IstVorlagenArt(int art) { return (art >= 2 && art <= 7) || art == 9 || art == 10; }
 
 }  // namespace
@@ -66,7 +74,10 @@ std::string T_ALU_Vorlage3D::ToJson() const {
     if (!bild.empty()) doc["picture"] = Base64(bild);
     doc["rebateCodes"] = {{"inner", falzkzInn.ToUtf8()}, {"outer", falzkzAus.ToUtf8()}};
     json members = json::array();
-    for (const auto& g : glieder) members.push_back({{"profile", g.profil.ToUtf8()}, {"x", g.x}, {"y", g.y}});
+    for (const auto& g : glieder)
+        members.push_back({{"profile", g.profil.ToUtf8()}, {"x", g.x}, {"y", g.y}, {"id", g.kennung.ToUtf8()},
+                           {"width", g.breite}, {"insertPoint", g.einfuegepunkt}, {"inset", g.einstand},
+                           {"rotated", g.gedreht}});
     doc["members"] = members;
     return doc.dump(2);
 }
@@ -109,8 +120,21 @@ bool T_ALU_Vorlage3D::FromJson(const std::string& text, T_ALU_Vorlage3D& out, T_
             if (!e.is_object() || !e.contains("profile") || !e["profile"].is_string()) return Refuse(err, "members");
             Glied g;
             g.profil = T_LStringW::FromUtf8(e["profile"].get<std::string>()).Trimmed();
-            g.x = e.value("x", 0.0);
-            g.y = e.value("y", 0.0);
+            // Every other field may be missing; one of another type refuses the document.
+            if (!Zahl(e, "x", g.x) || !Zahl(e, "y", g.y) || !Zahl(e, "width", g.breite) || !Zahl(e, "inset", g.einstand))
+                return Refuse(err, "members");
+            if (e.contains("insertPoint")) {
+                if (!e["insertPoint"].is_number_integer()) return Refuse(err, "members");
+                g.einfuegepunkt = e["insertPoint"].get<int>();
+            }
+            if (e.contains("rotated")) {
+                if (!e["rotated"].is_boolean()) return Refuse(err, "members");
+                g.gedreht = e["rotated"].get<bool>();
+            }
+            if (e.contains("id")) {
+                if (!e["id"].is_string()) return Refuse(err, "members");
+                g.kennung = T_LStringW::FromUtf8(e["id"].get<std::string>()).Trimmed();
+            }
             v.glieder.push_back(g);
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/data/DynamicData.h"
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/WorkerThread.h"
+#include "platform/framework/BackgroundJob.h"
 #include <functional>
 #include <map>
 
@@ -143,11 +144,12 @@ public:
     // Every manufacturer as a list row (short name, designation; the key in the row data).
     T_ListItemList GetHerstellerListe();
     T_ID GibIDHersteller(const T_LStringW& kurzbez) { return GibIDHerstellerKurzbez(kurzbez); }
-    // Print texts: the file the export or import dialog chose; the workers work on it.
+    // Print texts: the file the export or import dialog chose; the jobs work on it (on the one
+    // job runner: progress, cancel, one transaction, all lines of an import or none).
     void SetDrucktextDatei(const T_LStringW& file) { m_drucktextDatei = file; }
     const T_LStringW& GetDrucktextDatei() const { return m_drucktextDatei; }
-    std::unique_ptr<T_WorkerThread> CreateWorkerThread_Export_Drucktext();
-    std::unique_ptr<T_WorkerThread> CreateWorkerThread_Import_Drucktext();
+    T_BackgroundJob CreateWorkerThread_Export_Drucktext();
+    T_BackgroundJob CreateWorkerThread_Import_Drucktext();
 private:
     T_LStringW m_drucktextDatei;
 };

@@ -1,9 +1,11 @@
 #include "platform/business/shell/MainModel.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/DataTools.h"
+#include "platform/framework/BackgroundJob.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/UserSettings.h"
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -78,113 +80,30 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 
 const char* kHeader = "TABELLE\tID\tKURZBEZ\tTEXT";
 
-// Writes the print texts of every table that has them, one row a line, tab separated.
-class T_DrucktextExport : public T_WorkerThread {
-public:
-    T_DrucktextExport(IWorkSpace* ws, T_LStringW file) : m_ws(ws), m_file(std::move(file)) {}
-    bool Work() override {
-        T_Error err;
-        err.MitSammelModus(false);  // every entry goes to the active error log of the run
-        if (!m_ws) return false;
-        std::ostringstream out;
-        out << kHeader << "\n";
-        T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
-        us.SetzeAnzahlProgressStep(static_cast<int>(AllTableDefs().size()));
-        for (const T_TableDef* def : AllTableDefs()) {
-            if (!us.ReportProgress_CheckAbort(T_LStringW::FromUtf8(def->name))) return false;
-            int text = TextField(*def), shortName = ShortNameField(*def);
-            if (text < 0 || def->keyIndex < 0) continue;
-            T_Error e;
-            auto rows = T_RecordStore::Select(*m_ws, *def, {}, {}, e);
-            if (e.HasErrors()) {
-                for (const auto& x : e.GetEntries()) err.AddTailDetailError(x.text, x.detail);
-                return false;
-            }
-            for (const auto& r : rows)
-                out << def->name << "\t" << r->GetID().GetValue() << "\t"
-                    << (shortName >= 0 ? Escape(r->GetAs<T_LStringW>(shortName)) : std::string()) << "\t"
-                    << Escape(r->GetAs<T_LStringW>(text)) << "\n";
-        }
-        std::ofstream f(m_file.ToUtf8(), std::ios::binary | std::ios::trunc);
-        f << out.str();
-        f.close();
-        if (!f) {
-            err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", m_file);
-            return false;
-        }
-        return true;
+// One line of a print-text file back into its record; false (the line named) when it does not
+// read or its record is not there.
+bool ImportLine(IWorkSpace& ws, const std::string& line, long long number, T_Error& err) {
+    auto parts = SplitTabs(line);
+    T_LStringW text;
+    long long id = 0;
+    const T_TableDef* def = parts.size() == 4 ? FindTableDef(parts[0]) : nullptr;
+    int field = def ? TextField(*def) : -1;
+    T_Error e;
+    std::unique_ptr<T_Record> rec;
+    if (def && field >= 0 && T_LStringW::FromUtf8(parts[1]).ToInt(id) && Unescape(parts[3], text))
+        rec = T_RecordStore::Load(ws, *def, T_ID(id), e);
+    if (!rec) {
+        err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(number));
+        return false;
     }
-private:
-    IWorkSpace* m_ws;
-    T_LStringW m_file;
-};
-
-// Reads such a file back into the texts, all lines or none.
-class T_DrucktextImport : public T_WorkerThread {
-public:
-    T_DrucktextImport(IWorkSpace* ws, T_LStringW file) : m_ws(ws), m_file(std::move(file)) {}
-    bool Work() override {
-        T_Error err;
-        err.MitSammelModus(false);
-        if (!m_ws || !ALU_CheckWriteAccess(err)) return false;
-        std::ifstream f(m_file.ToUtf8(), std::ios::binary);
-        if (!f) {
-            err.AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", m_file);
-            return false;
-        }
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(f, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-        }
-        if (lines.empty() || lines[0] != kHeader) {
-            err.AddTailErrKey(L"TST_DRUCKTEXT_FORMAT", m_file);
-            return false;
-        }
-        T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
-        us.SetzeAnzahlProgressStep(static_cast<int>(lines.size() - 1));
-        T_LockList locks;
-        if (!m_ws->Begin(locks, err)) return false;
-        bool ok = true;
-        for (size_t n = 1; n < lines.size() && ok; ++n) {
-            if (lines[n].empty()) continue;
-            if (!us.ReportProgress_CheckAbort(m_file)) {
-                ok = false;
-                break;
-            }
-            ok = ImportLine(lines[n], static_cast<long long>(n + 1), err);
-        }
-        if (ok) ok = m_ws->Commit(err);
-        else m_ws->Rollback();
-        return ok;
+    rec->Set(field, text);
+    if (!T_RecordStore::Update(ws, *rec, e)) {
+        err.Append(e);
+        err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(number));
+        return false;
     }
-private:
-    bool ImportLine(const std::string& line, long long number, T_Error& err) {
-        auto parts = SplitTabs(line);
-        T_LStringW text;
-        long long id = 0;
-        const T_TableDef* def = parts.size() == 4 ? FindTableDef(parts[0]) : nullptr;
-        int field = def ? TextField(*def) : -1;
-        if (!def || field < 0 || !T_LStringW::FromUtf8(parts[1]).ToInt(id) || !Unescape(parts[3], text)) {
-            err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(number));
-            return false;
-        }
-        T_Error e;
-        auto rec = T_RecordStore::Load(*m_ws, *def, T_ID(id), e);
-        if (!rec) {
-            err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(number));
-            return false;
-        }
-        rec->Set(field, text);
-        if (!T_RecordStore::Update(*m_ws, *rec, e)) {
-            err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(number));
-            return false;
-        }
-        return true;
-    }
-    IWorkSpace* m_ws;
-    T_LStringW m_file;
-};
+    return true;
+}
 }  // namespace
 
 AT_Technik2D_DiffStateDef T_Pac_Model_ALU_Pexum::GetMaster2D_DiffState() {
@@ -238,12 +157,76 @@ T_ListItemList T_Pac_Model_ALU_Pexum::GetHerstellerListe() {
     return rows;
 }
 
-std::unique_ptr<T_WorkerThread> T_Pac_Model_ALU_Pexum::CreateWorkerThread_Export_Drucktext() {
-    return std::make_unique<T_DrucktextExport>(m_ws, m_drucktextDatei);
+// The print texts of every table that has them, one row a line, tab separated: one item per
+// table, the file written by the last.
+T_BackgroundJob T_Pac_Model_ALU_Pexum::CreateWorkerThread_Export_Drucktext() {
+    auto out = std::make_shared<std::ostringstream>();
+    const T_LStringW file = m_drucktextDatei;
+    T_BackgroundJob job;
+    job.prepare = [out](T_JobStep&) {
+        out->str(std::string());
+        *out << kHeader << "\n";
+        return true;
+    };
+    for (const T_TableDef* def : AllTableDefs()) {
+        const int text = TextField(*def), shortName = ShortNameField(*def);
+        if (text < 0 || def->keyIndex < 0) continue;
+        job.items.push_back({T_LStringW::FromUtf8(def->name), [out, def, text, shortName](T_JobStep& step) {
+                                 T_Error e;
+                                 auto rows = T_RecordStore::Select(step.WorkSpace(), *def, {}, {}, e);
+                                 if (e.HasErrors()) {
+                                     step.Errors().Append(e);
+                                     return false;
+                                 }
+                                 for (const auto& r : rows)
+                                     *out << def->name << "\t" << r->GetID().GetValue() << "\t"
+                                          << (shortName >= 0 ? Escape(r->GetAs<T_LStringW>(shortName)) : std::string())
+                                          << "\t" << Escape(r->GetAs<T_LStringW>(text)) << "\n";
+                                 return true;
+                             }});
+    }
+    job.items.push_back({file, [out, file](T_JobStep& step) {
+                             std::ofstream f(file.ToUtf8(), std::ios::binary | std::ios::trunc);
+                             f << out->str();
+                             f.close();
+                             if (f) return true;
+                             step.Errors().AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
+                             return false;
+                         }});
+    return job;
 }
 
-std::unique_ptr<T_WorkerThread> T_Pac_Model_ALU_Pexum::CreateWorkerThread_Import_Drucktext() {
-    return std::make_unique<T_DrucktextImport>(m_ws, m_drucktextDatei);
+// Reads such a file back into the texts, all lines or none: one item per line. The file is read
+// here; what it holds is checked on the worker before anything is written.
+T_BackgroundJob T_Pac_Model_ALU_Pexum::CreateWorkerThread_Import_Drucktext() {
+    const T_LStringW file = m_drucktextDatei;
+    auto lines = std::make_shared<std::vector<std::string>>();
+    std::ifstream f(file.ToUtf8(), std::ios::binary);
+    const bool gelesen = static_cast<bool>(f);
+    for (std::string line; gelesen && std::getline(f, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines->push_back(line);
+    }
+    T_BackgroundJob job;
+    job.prepare = [lines, file, gelesen](T_JobStep& step) {
+        if (!ALU_CheckWriteAccess(step.Errors())) return false;
+        if (!gelesen) {
+            step.Errors().AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", file);
+            return false;
+        }
+        if (lines->empty() || (*lines)[0] != kHeader) {
+            step.Errors().AddTailErrKey(L"TST_DRUCKTEXT_FORMAT", file);
+            return false;
+        }
+        return true;
+    };
+    for (size_t n = 1; n < lines->size(); ++n) {
+        if ((*lines)[n].empty()) continue;
+        job.items.push_back({file, [lines, n](T_JobStep& step) {
+                                 return ImportLine(step.WorkSpace(), (*lines)[n], static_cast<long long>(n + 1), step.Errors());
+                             }});
+    }
+    return job;
 }
 
 std::unique_ptr<T_VelmarBO_HerstellerListe> T_Uc_ALU_Pexum::GibListeAllerHersteller() {

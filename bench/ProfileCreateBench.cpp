@@ -1,0 +1,177 @@
+// Creating a main profile through its dialog in a group holding a great many profiles and twenty
+// series (the short-name check, the insert with its own rows, the rows in every series, the
+// activation dialog and the list row appended), beside the bare statements of the same work: the
+// same check and the same rows inserted in one transaction.
+#include "bench/BenchSupport.h"
+#include "bench/Catalogue.h"
+#include "host/HostApp.h"
+#include "module/profiles/lists/ListeProfile.h"
+#include "module/shell/AuswahlBaum.h"
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/profiles/Vorlage3D.h"
+#include "platform/business/shell/ExpListItemData.h"
+#include "platform/core/UserManager.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/framework/UseCase.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Modal.h"
+#include <sqlite3.h>
+
+using namespace pexum_bench;
+
+namespace {
+// The user's answers: the new short name and the first template; the activation as it opens.
+class T_CreateDriver : public T_ModalDriver {
+public:
+    T_LStringW kurz;
+    int messages = 0;
+    int RunMessageBox(const T_MessageBoxData&) override { ++messages; return 1; }
+    bool RunDialog(T_DialogWindow& w) override {
+        if (w.GetKey() == L"TST_Profil_Anlegen") {
+            auto* edit = w.Find<T_Edit>(4);
+            auto* vorlage = w.Find<T_PushButton>(9);
+            if (!edit || !vorlage || !edit->Type(kurz) || !vorlage->Click()) return false;
+        }
+        return w.TryConfirm();
+    }
+    int RunPopupMenu(const T_PopupMenu&, const std::function<bool(int)>&) override { return 0; }
+    bool RunFileDialog(T_FileDialogData&) override { return false; }
+    bool RunColorDialog(T_ColorDialogData&) override { return false; }
+    void RunProgress(T_ProgressData& p) override { if (p.work) p.work(); }
+    bool OpenDocument(const T_LStringW&, const T_LStringW&) override { return true; }
+};
+
+int64_t Zeilen(sqlite3* db) {
+    int64_t n = 0;
+    for (const char* t : {"ALU_PROFILEALLG", "ALU_PROFILVARIANTEN", "ALU_PROFILZULVW", "ALU_PROFILMASSE", "ALU_SERZULPROF"}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, (std::string("SELECT COUNT(*) FROM ") + t).c_str(), -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW) n += sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    return n;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    T_Options options = ParseOptions(argc, argv);
+    T_BenchFolder folder("create");
+    T_CatalogueSize size = CatalogueSize(options.scale);
+    size.hersteller = size.gruppen = 1;
+    size.serien = 20;
+    {
+        T_Error err;
+        auto ws = T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err);
+        T_ALU_Vorlage3D v;
+        v.art = 2;
+        v.name = L"Rahmen Muster";
+        T_ID id;
+        if (!ws || !GenerateCatalogue(*ws, size, err) || !T_ALU_Vorlagen3D::Speichern(*ws, id, v, err)) {
+            std::fprintf(stderr, "the catalogue could not be written\n");
+            return 2;
+        }
+    }
+    T_PexumHost host;
+    std::string error;
+    if (!host.Open({folder.File("bench.db"), folder.File("settings.db"), {}}, error) || !host.StartModule()) {
+        std::fprintf(stderr, "the module did not start: %s\n", error.c_str());
+        return 2;
+    }
+    TGetProfUserManager().SetExclusiveAccess(true);
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    T_CreateDriver driver;
+    T_ModalDriver* before = &T_ModalDriver::Active();
+    T_ModalDriver::SetActive(&driver);
+    T_Pac_ALU_Pexum* main = host.GetMain();
+    auto* treePac = main->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    T_Pac_View_ALU_AuswahlBaum* tree = treePac ? treePac->GetView() : nullptr;
+    T_TreeItem* node = tree ? tree->FindeKnoten(ALU_ExpListItemData(43, HerstellerName(0), GruppenName(0, 0), {})) : nullptr;
+    if (!node || !tree->GetTreeView()->SelectItem(node)) {
+        std::fprintf(stderr, "no list of main profiles in the tree\n");
+        return 2;
+    }
+    auto* listPac = main->FindSubPac<T_Pac_ALU_ListeProfile>();
+    T_ListView* list = listPac && listPac->GetView() ? listPac->GetView()->GetListe() : nullptr;
+    auto* profile = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg")->GetModel();
+    if (!list) {
+        std::fprintf(stderr, "no profile list\n");
+        return 2;
+    }
+    const T_ID gruppe = profile->GetAktiveProfilgruppe();
+    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
+    std::printf("group of %d profiles and %d series\n", size.profile, size.serien);
+
+    int lauf = 0;
+    bool ok = true;
+    int64_t zeilenSystem = -1, zeilenBare = -1;
+    int64_t bareKey = int64_t(1) << 40;
+    T_Goal g;
+    g.name = "create a main profile through its dialog, group of " + std::to_string(size.profile) + ", " +
+             std::to_string(size.serien) + " series / bare check and inserts";
+    g.ratioLimit = 3.0;
+    g.subject = [&] {
+        driver.kurz = L"NEU-" + T_LStringW::Number(static_cast<long long>(++lauf));
+        const int vorher = list->GetRowCount();
+        list->SetFocus();
+        ok = TGetCommandManager().ExecuteCommand(1200) && ok;
+        ok = ok && list->GetRowCount() == vorher + 1 && profile->GetKurzbez() == driver.kurz;
+    };
+    g.baseline = [&] {
+        const std::string kurz = "BARE-" + std::to_string(++lauf);
+        auto lock = ws->Lock();
+        sqlite3* db = ws->Handle();
+        auto exec = [&](const char* sql, std::initializer_list<int64_t> ints, const std::string* text = nullptr) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+            int i = 1;
+            for (int64_t v : ints) sqlite3_bind_int64(st, i++, v);
+            if (text) sqlite3_bind_text(st, i, text->c_str(), -1, SQLITE_STATIC);
+            int rc = sqlite3_step(st);
+            sqlite3_finalize(st);
+            return rc;
+        };
+        // The short name is free in the group (the folded index, as the system probes it).
+        if (exec("SELECT 1 FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND PX_FOLD(KURZBEZ) = PX_FOLD(?2)",
+                 {gruppe.GetValue()}, &kurz) == SQLITE_ROW)
+            ok = false;
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const int64_t p = ++bareKey;
+        exec("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, PROFILART, AKTIV, KURZBEZ) VALUES (?1, ?2, 1, 1, ?3)",
+             {p, gruppe.GetValue()}, &kurz);
+        exec("INSERT INTO ALU_PROFILVARIANTEN (ID, PROFIL_ID, REIHENFOLGE, KURZBEZ) VALUES (?1, ?2, 0, ?3)", {++bareKey, p},
+             &kurz);
+        exec("INSERT INTO ALU_PROFILZULVW (ID, PROFIL_ID, AUFDOPPL) VALUES (?1, ?2, 1)", {++bareKey, p});
+        exec("INSERT INTO ALU_PROFILMASSE (ID, PROFIL_ID) VALUES (?1, ?2)", {++bareKey, p});
+        sqlite3_stmt* serien = nullptr;
+        sqlite3_prepare_v2(db, "SELECT ID FROM ALU_SERIENALLG WHERE PROFILGRUPPE_ID = ?1 ORDER BY KURZBEZ, ID", -1, &serien,
+                           nullptr);
+        sqlite3_bind_int64(serien, 1, gruppe.GetValue());
+        std::vector<int64_t> ids;
+        while (sqlite3_step(serien) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(serien, 0));
+        sqlite3_finalize(serien);
+        for (int64_t s : ids)
+            exec("INSERT INTO ALU_SERZULPROF (ID, SERIE_ID, PROFIL_ID, PROFILART, AKTIV) VALUES (?1, ?2, ?3, 1, 1)",
+                 {++bareKey, s, p});
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    // The same rows on both sides: counted over one run of each.
+    {
+        auto count = [&] { auto lock = ws->Lock(); return Zeilen(ws->Handle()); };
+        int64_t a = count();
+        g.subject();
+        int64_t b = count();
+        g.baseline();
+        int64_t c = count();
+        zeilenSystem = b - a;
+        zeilenBare = c - b;
+    }
+    int rc = RunAll({g}, options);
+    if (!ok || driver.messages != 0 || zeilenSystem != zeilenBare) {
+        std::fprintf(stderr, "the creations differ (rows %lld / %lld, %d messages)\n", static_cast<long long>(zeilenSystem),
+                     static_cast<long long>(zeilenBare), driver.messages);
+        rc = 2;
+    }
+    T_ModalDriver::SetActive(before);
+    host.StopModule();
+    return rc;
+}
