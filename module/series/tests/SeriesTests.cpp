@@ -87,7 +87,8 @@ TEST_F(Series, NewSeriesRefusesEmptyAndUsedNamesAndStoresTheTrimmedOne) {
         const wchar_t* meldung;
     };
     for (const Fall& f : {Fall{L"   ", L"TST_MSG_Kurzbez_Fehlt"}, Fall{L" s2", L"TST_MSG_vorhanden"}, Fall{L"S1 ", L"TST_MSG_vorhanden"}}) {
-        Modal().AnswerDialog(L"TST_Serien_anlegen", [&](T_DialogWindow& w) { return w.Find<T_Edit>(V::ID_KURZBEZ)->Type(f.kurz); });
+        // The answer runs after the loop: it keeps its own copy of the name.
+        Modal().AnswerDialog(L"TST_Serien_anlegen", [kurz = f.kurz](T_DialogWindow& w) { return w.Find<T_Edit>(V::ID_KURZBEZ)->Type(kurz); });
         Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
     }
     Modal().AnswerDialog(L"TST_Serien_anlegen", [](T_DialogWindow& w) {
