@@ -299,6 +299,13 @@ View::T_Pac_View_ALU_HauptProfileBearbAllgemein(T_Pac_Basis* pac, T_Pac_Model_AL
     if (m_modelProfil) m_modelProfil->AddObserver(this);
     using M = T_Pac_Model_ALU_ProfAllg;
     m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelProfil; }, std::vector<T_Binding<M>>{
+        // The short name is changed through the base variant only.
+        ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbez, &M::SetKurzbez)).ReadOnly(),
+        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
+        ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktivPassiv, &M::SetAktivPassiv)),
+        ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet(&M::GetOnline, &M::SetOnline)),
+        ALU_Bind::Text<M>(ID_KENNUNG, ALU_GetSet(&M::GetKennung, &M::SetKennung)),
+        ALU_Bind::Number<M>(ID_TYPNR, ALU_GetSet(&M::GetTypNr, &M::SetTypNr), T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX)),
         ALU_Bind::Combo<M>(ID_OPTKALK, ALU_GetSet(&M::GetOptimierteKalkulation, &M::SetOptimierteKalkulation),
                            [](M& m) { return m.GetListeOptimiertKalkulation(); }, false),
         ALU_Bind::Combo<M>(ID_GEWICHTSKLASSE, ALU_Field(&M::Allg, T_Velmar_ProfileAllg::F_Profilgewichtsklasse),
@@ -317,14 +324,13 @@ bool View::Create() {
     m_liste->SetMultiSelect(true);
     if (!T_ALU_ViewBasis::Create()) return false;
     SetPacWidgetAccessState(1);
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetReadOnly(true);
     SetFormatAndValidator();
     return true;
 }
 
 void View::SetFormatAndValidator() {
     if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-    if (auto* e = Get<T_Edit>(ID_TYPNR)) e->SetValidator(T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX));
+    m_bind->Attach();
 }
 
 void View::CreatePacCommands() {
@@ -366,7 +372,7 @@ void View::InitEnumData() {
 
 void View::SetPacWidgetAccessState(int state) {
     bool readOnly = state == 1;
-    for (int id : {ID_BEZEICHNUNG, ID_ONLINE, ID_KENNUNG, ID_TYPNR, ID_AKTIV, ID_BILD, ID_3DVORLAGE})
+    for (int id : {ID_BILD, ID_3DVORLAGE})
         if (T_Widget* w = GetWidget(id)) w->SetReadOnly(readOnly);
     m_bind->SetAccessState(state);
 }
@@ -427,12 +433,6 @@ void View::ZeigeFelder() {
     m_anzeigeTypNr = m_modelProfil->GetTypNr();
     m_anzeigeGewichtsklasse = m_modelProfil->GetProfilgewichtsklasse();
 
-    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_anzeigeKurzbez);
-    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_anzeigeBezeichnung);
-    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_anzeigeAktiv == 1);
-    SetzeEdit(Get<T_Edit>(ID_ONLINE), m_anzeigeOnline);
-    SetzeEdit(Get<T_Edit>(ID_KENNUNG), m_anzeigeKennung);
-    SetzeEdit(Get<T_Edit>(ID_TYPNR), T_LStringW::Number(static_cast<long long>(m_anzeigeTypNr)));
     m_bind->Refresh();
     m_modelProfil->m_OptKalkAnzeige = m_modelProfil->GetOptimierteKalkulation();
     m_orgKurzbez = m_anzeigeKurzbez.Upper();
@@ -485,18 +485,7 @@ void View::ListeFuellen(bool changed) {
 
 void View::UpdateModelData() {
     if (IsInValid()) return;
-    T_LStringW kurz = EditText(Get<T_Edit>(ID_KURZBEZ));
-    T_LStringW bez = EditText(Get<T_Edit>(ID_BEZEICHNUNG));
-    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) m_modelProfil->SetAktivPassiv(c->IsChecked() ? 1 : 0);
-    T_LStringW online = EditText(Get<T_Edit>(ID_ONLINE));
-    T_LStringW kennung = EditText(Get<T_Edit>(ID_KENNUNG));
-    int typNr = EditInt(Get<T_Edit>(ID_TYPNR));
     m_bind->UpdateModelData();
-    m_modelProfil->SetKurzbez(kurz);
-    m_modelProfil->SetBezeichnung(bez);
-    m_modelProfil->SetOnline(online);
-    m_modelProfil->SetKennung(kennung);
-    m_modelProfil->SetTypNr(typNr);
 }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
