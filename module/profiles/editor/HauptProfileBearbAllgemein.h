@@ -118,6 +118,9 @@ private:
     T_LStringW m_orgKurzbez;
     bool m_felderFaellig = true;
     // The combo boxes, bound by table.
+public:
+    T_PageBindings<T_Pac_Model_ALU_ProfAllg>* Bindungen() const { return m_bind.get(); }
+private:
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
     T_ListView* m_liste = nullptr;
     std::unique_ptr<ProfilImport3D> m_import;

@@ -137,6 +137,75 @@ TEST_F(ProfileEditor, UnsavedChangesKeepTheAccessWhereverTheFocusIs) {
 // A profile whose stored choice has no row, opened after one whose choice has a row: the combo
 // selects nothing, and saving another change keeps the stored value (it was once replaced by
 // the previous profile's row). Both general tabs, every combo.
+// Walks the main-profile general tab's own binding table, so a field added there is covered
+// without a new test: without the access nothing takes input; with it exactly the table's
+// editable rows do, and what the user typed, ticked or chose is stored and shown again.
+TEST_F(ProfileEditor, EveryBoundFieldOfTheGeneralTabFollowsTheAccessAndRoundTrips) {
+    Catalogue();
+    AddProfil(gr1, L"HP-W", 1);
+    StartModule();
+    Oeffne(1, L"HP-W");
+    T_Pac_View_ALU_HauptProfileBearbAllgemein* tab = Tab1();
+    ASSERT_TRUE(tab && tab->Bindungen());
+    const auto& table = tab->Bindungen()->Table();
+    auto shown = [&](const T_Binding<T_Pac_Model_ALU_ProfAllg>& b) {
+        T_Widget* w = tab->GetWidget(b.id);
+        return w && w->IsVisible() && b.kind != T_BindKind::Access;
+    };
+    for (const auto& b : table)
+        if (shown(b)) EXPECT_FALSE(tab->GetWidget(b.id)->AcceptsInput()) << "without the access: " << b.id;
+
+    Exklusiv();
+    std::vector<std::pair<size_t, T_LStringW>> erwartet;  // row, the value as text
+    for (size_t i = 0; i < table.size(); ++i) {
+        const auto& b = table[i];
+        if (!shown(b)) continue;
+        const bool soll = b.access != T_BindAccess::Never && b.value.set;
+        T_Widget* w = tab->GetWidget(b.id);
+        EXPECT_EQ(w->AcceptsInput(), soll) << b.id;
+        if (!soll) continue;
+        switch (b.kind) {
+        case T_BindKind::Text:
+            ASSERT_TRUE(dynamic_cast<T_Edit*>(w)->Type(L"W" + T_LStringW::Number(static_cast<long long>(b.id))));
+            erwartet.push_back({i, L"W" + T_LStringW::Number(static_cast<long long>(b.id))});
+            break;
+        case T_BindKind::Number:
+            ASSERT_TRUE(dynamic_cast<T_Edit*>(w)->Type(T_LStringW::Number(static_cast<long long>(40 + b.id))));
+            erwartet.push_back({i, ValueToText(T_Value(static_cast<double>(40 + b.id)))});
+            break;
+        case T_BindKind::Check: {
+            auto* c = dynamic_cast<T_CheckBox*>(w);
+            const bool neu = !c->IsChecked();
+            ASSERT_TRUE(c->Check(neu));
+            erwartet.push_back({i, ValueToText(T_Value(neu))});
+            break;
+        }
+        case T_BindKind::Combo: {
+            auto* box = dynamic_cast<T_ComboBox*>(w);
+            if (box->GetEntries().size() < 2) continue;  // nothing else to choose in this catalogue
+            const int neu = box->GetCurrent() == 1 ? 0 : 1;
+            ASSERT_TRUE(box->Choose(neu));
+            erwartet.push_back({i, b.byId ? ValueToText(T_Value(T_ID(box->GetCurrentData()))) : ValueToText(T_Value(box->GetCurrentData()))});
+            break;
+        }
+        default: break;
+        }
+    }
+    EXPECT_FALSE(erwartet.empty());
+    ASSERT_TRUE(Speichern());
+    Oeffne(1, L"HP-W");
+    for (const auto& [i, text] : erwartet) {
+        const auto& b = table[i];
+        T_FieldType typ = b.kind == T_BindKind::Text     ? T_FieldType::String
+                          : b.kind == T_BindKind::Number ? T_FieldType::Double
+                          : b.kind == T_BindKind::Check  ? T_FieldType::Bool
+                          : b.byId                       ? T_FieldType::Id
+                                                         : T_FieldType::Int64;
+        EXPECT_EQ(ValueToText(ALU_ConvertValue(typ, b.value.get(Profil()))), text) << "stored: " << b.id;
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
 TEST_F(ProfileEditor, AStoredChoiceWithoutARowSurvivesASave) {
     struct Fall {
         int art;
