@@ -28,35 +28,19 @@ const T_ALU_FormelTabArt kZeiten = {
                                                {Text(L"TST_Zeit"), 50, true},
                                                {Text(L"TST_Platz"), 50, true}};
     },
-    [](T_Pac_Model_ALU_ProfAllg& m) {
+    [](T_Pac_Model_ALU_ProfAllg& m, int) {
         T_ListItemList rows;
         m.GibListeZeiten(rows, 1);
         return rows;
     },
     [](T_Pac_Basis* tab, const T_ListItem& row, int) {
-        T_Pac_ALU_DialogProfilZeitenBearbeiten dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_ZeitBearbeiten"), tab,
-                                                      row.data.id, false);
-        return dialog.Start();
+        return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, row.data.id, false);
     },
     {{2, 1206}, {3, 1202}, {4, 1207}},
     {1206, 1202, 1207},
     true,
-    [](T_Pac_Basis* tab) {
-        T_Pac_ALU_DialogProfilZeitenBearbeiten dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_ZeitBearbeiten"), tab,
-                                                      T_ID(), true);
-        return dialog.Start();
-    },
-    [](T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg& m, const T_ListItemList& rows) {
-        if (T_MessageBox(L"TST_ZeileLoeschen", L"TST_VerglProfile_loeschen", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
-            T_MessageBox::ResYes)
-            return;
-        // A refused deletion is told to the user; the others still go.
-        T_Error abgelehnt;
-        for (const T_ListItem& r : rows)
-            if (!m.DeleteProfilZeit(r.data.id)) abgelehnt.Append(m.GetErrors());
-        tab.ListeUpdaten(0);
-        if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_VerglProfile_loeschen");
-    },
+    [](T_Pac_Basis* tab) { return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, T_ID(), true); },
+    [](T_Pac_Model_ALU_ProfAllg& m, const T_ID& row) { return m.DeleteProfilZeit(row); },
 };
 }  // namespace
 
