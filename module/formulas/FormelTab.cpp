@@ -351,3 +351,20 @@ void T_ALU_FormelTabCtrl::ProfilSpeichernUnter() {
     T_LStringW neu;
     if (dialog) dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac, neu);
 }
+
+// ---- row dialogs
+
+bool T_ALU_ZeilenDialogCtrl::SaveData() {
+    if (IsInValid()) return false;
+    bool ok = !IstNeu()             ? (m_profil->*m_schreiben.aendern)()
+              : FuerAlleVarianten() ? (m_profil->*m_schreiben.einfuegenAlle)()
+                                    : (m_profil->*m_schreiben.einfuegen)();
+    if (!ok) m_profil->ShowErrors();
+    return ok;
+}
+
+bool T_ALU_ZeilenDialogCtrl::RejectData() {
+    if (IsInValid()) return false;
+    m_profil->RefreshData();
+    return true;
+}

@@ -100,6 +100,54 @@ private:
     T_ALU_FormelTabView* m_tab;
 };
 
+// The agent of a list tab's row dialog: view and controller on the profile model, for the row
+// with that key or a new one; built by the derived agent.
+class T_ALU_ZeilenDialog : public T_Pac_Basis {
+    PX_CLASS(T_ALU_ZeilenDialog)
+public:
+    ~T_ALU_ZeilenDialog() override { T_Pac_Basis::Stop(); }
+    bool Stop() override { return true; }
+protected:
+    using T_Pac_Basis::T_Pac_Basis;
+    // View(this, model, base, id, neu) and Ctrl(use case, model, view, this); neither stays when
+    // they do not install.
+    template <class View, class Ctrl> void Installiere(const T_ID& id, bool neu) {
+        auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+        T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
+        if (!model) return;
+        auto* view = new View(this, model, GetBaseWidgetForMyView(this), id, neu);
+        if (!InstallViewAndCtrl(view, new Ctrl(uc, model, view, this))) {
+            m_view.reset();
+            m_ctrl.reset();
+        }
+    }
+};
+
+// The controller of a row dialog: a new row is inserted (once per variant when the dialog says
+// so), another one updated; a refused write is shown and keeps the dialog open; cancel restores
+// the model.
+class T_ALU_ZeilenDialogCtrl : public T_Ctrl_Basis {
+public:
+    using M = T_Pac_Model_ALU_ProfAllg;
+    struct Schreiben {
+        bool (M::*aendern)();
+        bool (M::*einfuegen)();
+        bool (M::*einfuegenAlle)();
+    };
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
+    bool IsInValid() const { return !m_uc || !m_view || !m_profil; }
+protected:
+    T_ALU_ZeilenDialogCtrl(T_Uc_ALU_ProfileAllg* uc, M* model, T_View_Basis* view, T_Pac_Basis* pac, Schreiben schreiben)
+        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_schreiben(schreiben) {}
+    virtual bool IstNeu() const = 0;
+    virtual bool FuerAlleVarianten() const = 0;
+    M* m_profil;
+private:
+    Schreiben m_schreiben;
+};
+
 // The agent of a formula tab of one kind.
 class T_ALU_FormelTab : public T_Pac_Basis {
     PX_CLASS(T_ALU_FormelTab)

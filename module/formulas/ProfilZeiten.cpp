@@ -53,18 +53,9 @@ T_Pac_ALU_ProfileBearbeitenZeiten::T_Pac_ALU_ProfileBearbeitenZeiten(T_PacRunMod
 
 T_Pac_ALU_DialogProfilZeitenBearbeiten::T_Pac_ALU_DialogProfilZeitenBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID id,
                                                                                bool neu)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new DlgView(this, model, GetBaseWidgetForMyView(this), id, neu);
-    if (!InstallViewAndCtrl(view, new DlgCtrl(uc, model, view, this))) {
-        m_view.reset();
-        m_ctrl.reset();
-    }
+    : T_ALU_ZeilenDialog(runMode, parent) {
+    Installiere<DlgView, DlgCtrl>(id, neu);
 }
-
-T_Pac_ALU_DialogProfilZeitenBearbeiten::~T_Pac_ALU_DialogProfilZeitenBearbeiten() { T_Pac_Basis::Stop(); }
 
 DlgView::T_Pac_View_ALU_DialogProfilZeitenBearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base,
                                                      T_ID id, bool neu)
@@ -183,21 +174,6 @@ bool DlgCtrl::ValidateData() {
     if (!fehler) return true;
     T_MessageBox(fehler, L"TST_ZeitBearbeiten", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
     return false;
-}
-
-bool DlgCtrl::SaveData() {
-    if (IsInValid()) return false;
-    bool ok = !m_dlg->IsNew() ? m_profil->UpdateProfilZeit()
-              : m_dlg->AlleVarianten() ? m_profil->InsertProfilZeitAlleVarianten()
-                                       : m_profil->InsertProfilZeit();
-    if (!ok) m_profil->ShowErrors();
-    return ok;
-}
-
-bool DlgCtrl::RejectData() {
-    if (IsInValid()) return false;
-    m_profil->RefreshData();
-    return true;
 }
 
 void DlgCtrl::OnButtonSelectFormel(T_Event&) {

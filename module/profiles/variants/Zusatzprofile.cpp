@@ -81,18 +81,9 @@ T_LStringW T_Pac_ALU_ProfileBearbeitenZusatzprofile::GetNewKurzbezeichnung() con
 
 T_Pac_ALU_DialogZusatzProfilBearbeiten::T_Pac_ALU_DialogZusatzProfilBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                                const T_ID& id, bool neu)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = ProfilUc();
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new DlgView(this, model, GetBaseWidgetForMyView(this), id, neu);
-    if (!InstallViewAndCtrl(view, new DlgCtrl(uc, model, view, this))) {
-        m_view.reset();
-        m_ctrl.reset();
-    }
+    : T_ALU_ZeilenDialog(runMode, parent) {
+    Installiere<DlgView, DlgCtrl>(id, neu);
 }
-
-T_Pac_ALU_DialogZusatzProfilBearbeiten::~T_Pac_ALU_DialogZusatzProfilBearbeiten() { T_Pac_Basis::Stop(); }
 
 DlgView* T_Pac_ALU_DialogZusatzProfilBearbeiten::GetView() const { return dynamic_cast<DlgView*>(m_view.get()); }
 T_LStringW T_Pac_ALU_DialogZusatzProfilBearbeiten::GetNewKurzbezeichnung() const {
@@ -283,21 +274,6 @@ bool DlgCtrl::ValidateData() {
         return false;
     }
     return m_dlg->Bedingung().Pruefen(m_profil->GetEigenschaftKey(), m_profil->GetWertKey());
-}
-
-bool DlgCtrl::SaveData() {
-    if (IsInValid()) return false;
-    bool ok = !m_dlg->IsNew()          ? m_profil->UpdateProfilZusatzProfil()
-              : m_dlg->AlleVarianten() ? m_profil->InsertProfilZusatzProfilAlleVarianten()
-                                       : m_profil->InsertProfilZusatzProfil();
-    if (!ok) m_profil->ShowErrors();
-    return ok;
-}
-
-bool DlgCtrl::RejectData() {
-    if (IsInValid()) return false;
-    m_profil->RefreshData();
-    return true;
 }
 
 void DlgCtrl::OnButtonSelectZusatzprofil() {

@@ -22,14 +22,10 @@ public:
 // profile, its formula, angle, aiF assignment, mounting kind, online data, active flag, the
 // variant of a main profile (a new assignment may be made for every variant at once) and an
 // optional condition.
-class T_Pac_ALU_DialogZusatzProfilBearbeiten : public T_Pac_Basis {
+class T_Pac_ALU_DialogZusatzProfilBearbeiten : public T_ALU_ZeilenDialog {
     PX_CLASS(T_Pac_ALU_DialogZusatzProfilBearbeiten)
 public:
     T_Pac_ALU_DialogZusatzProfilBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& id, bool neu);
-    ~T_Pac_ALU_DialogZusatzProfilBearbeiten() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
     T_LStringW GetNewKurzbezeichnung() const;
     T_Pac_View_ALU_DialogZusatzProfilBearbeiten* GetView() const;
 };
@@ -81,21 +77,20 @@ private:
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_DialogZusatzProfilBearbeiten : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_DialogZusatzProfilBearbeiten : public T_ALU_ZeilenDialogCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_DialogZusatzProfilBearbeiten)
 public:
     T_Pac_Ctrl_ALU_DialogZusatzProfilBearbeiten(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
                                                T_Pac_View_ALU_DialogZusatzProfilBearbeiten* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {}
+        : T_ALU_ZeilenDialogCtrl(uc, model, view, pac,
+                                 {&M::UpdateProfilZusatzProfil, &M::InsertProfilZusatzProfil, &M::InsertProfilZusatzProfilAlleVarianten}),
+          m_dlg(view) {}
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
-    bool IsInValid() const { return !m_uc || !m_view || !m_profil; }
     void OnButtonSelectZusatzprofil();
     void OnButtonSelectFormel();
 private:
-    T_Pac_Model_ALU_ProfAllg* m_profil;
+    bool IstNeu() const override { return m_dlg->IsNew(); }
+    bool FuerAlleVarianten() const override { return m_dlg->AlleVarianten(); }
     T_Pac_View_ALU_DialogZusatzProfilBearbeiten* m_dlg;
 };
