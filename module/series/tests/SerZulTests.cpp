@@ -1,6 +1,7 @@
 #include "module/series/SerieZulProfile.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "host/HostApp.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/settings/Formats.h"
 #include "platform/testsupport/FaultInjection.h"
@@ -347,6 +348,26 @@ TEST_F(PermittedProfiles, AnOutsideTabChangeIsRefusedWhenTheShownTabRefusesIt) {
     EXPECT_EQ(gefragt, 1);
     tabs->GetPage(3)->RemoveListener(token);
     EXPECT_TRUE(frage());
+}
+
+// The demo catalogue's series permit its main and additional profiles, in both states.
+TEST_F(PermittedProfiles, TheDemoSeriesPermitTheirProfiles) {
+    T_Error err;
+    ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err));
+    StartModule();
+    auto click = [&](int kind, const wchar_t* serie) {
+        T_TreeItem* item = Tree()->FindeKnoten(ALU_ExpListItemData(kind, L"ALUMUSTER", L"AT-FENSTER", serie));
+        return item && Tree()->GetTreeView()->SelectItem(item);
+    };
+    ASSERT_TRUE(click(64, L"AT 65"));
+    EXPECT_EQ(Spalte(Page(1), 0), std::vector<T_LStringW>{L"AT65-100"});
+    EXPECT_EQ(Spalte(Page(3), 0), std::vector<T_LStringW>{L"AT65-200"});
+    EXPECT_EQ(Spalte(Page(7), 0), std::vector<T_LStringW>{L"AT65-300"});
+    ASSERT_TRUE(click(68, L"AT 65"));
+    EXPECT_EQ(Spalte(Page(10), 0), (std::vector<T_LStringW>{L"ZA-SCHRAUBE", L"ZP-ABDECK"}));
+    EXPECT_EQ(Spalte(Page(10), 4), (std::vector<T_LStringW>{kAktiv, kAktiv}));
+    ASSERT_TRUE(click(68, L"AT 75 HI"));
+    EXPECT_EQ(Spalte(Page(10), 4), (std::vector<T_LStringW>{kInaktiv, kInaktiv}));
 }
 
 }  // namespace
