@@ -289,6 +289,16 @@ TEST_F(PermittedProfiles, ARefusedSwitchIsShownAndTheRowKeepsTheStoredState) {
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4712));
     EXPECT_EQ(Gespeichert(L"HP-RAHMEN"), 1);
     EXPECT_EQ(Spalte(s, 4), (std::vector<T_LStringW>{kAktiv, kAktiv, kAktiv}));
+
+    // A row another session deleted meanwhile is refused, and not written anew.
+    T_Error err;
+    auto weg = T_VelmarBO_SerZulProf::Load(WorkSpace(), zul[L"HP-RAHMEN3"], err);
+    ASSERT_TRUE(weg && weg->Delete(WorkSpace(), err));
+    ASSERT_TRUE(s->GetListe()->SelectRows({Zeile(s, L"HP-RAHMEN3")}));
+    Modal().AnswerMessage(L"TDI32_RECORD_NOT_FOUND", T_MessageBox::ResOk);
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4713));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(L"HP-RAHMEN3"), -1);
 }
 
 // In a list sorted by the active column the switched rows move to their sorted place, every
