@@ -1,5 +1,6 @@
 #include "host/qt/QtPeers.h"
 #include "host/qt/DesktopCommands.h"
+#include "platform/framework/Guard.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <QApplication>
@@ -394,6 +395,14 @@ public:
         case Qt::CheckStateRole:
             if (index.column() == 0 && r.checkable) return r.checked ? Qt::Checked : Qt::Unchecked;
             return {};
+        case Qt::BackgroundRole: {
+            // Asked while Qt paints: nothing a listener throws may reach it.
+            uint32_t rgb = 0;
+            T_Error err;
+            ALU_Guard::Catch([&] { rgb = m_list->GetRowBackground(index.row()); }, err);
+            if (rgb) return QBrush(QColor::fromRgb(rgb));
+            return {};
+        }
         case Qt::TextAlignmentRole:
             if (index.column() < static_cast<int>(cols.size()) && cols[index.column()].numeric)
                 return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));

@@ -168,6 +168,30 @@ TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
     EXPECT_EQ(table->item(0, 1)->text(), QString("B"));
 }
 
+// A row's background is the one its list's listeners give when Qt draws it.
+TEST_F(QtPeers, ListRowsAreDrawnWithTheBackgroundTheirListGives) {
+    auto* list = root->AddChild(std::make_unique<T_ListView>(root.get(), 5));
+    list->SetColumns({{L"Name", 150, false}, {L"Nr", 80, true}});
+    list->SetRows({T_ListItem({L"a", L"1"}, {T_ID(), 0}), T_ListItem({L"b", L"2"}, {T_ID(), 1})});
+    list->AddListener(EVT_REQUEST, EVC_LIST_BACKGROUND, [list](T_Event& e) {
+        e.SetProcessed();
+        if (list->GetRow(e.row).data.value == 1) e.colour = 0xE1FFE1;
+    });
+    Show();
+    auto* tree = Peer<QTreeView>(list);
+    ASSERT_NE(tree, nullptr);
+    auto background = [tree](int row, int col) { return tree->model()->index(row, col).data(Qt::BackgroundRole); };
+    EXPECT_FALSE(background(0, 0).isValid()) << "the list's own colours";
+    ASSERT_TRUE(background(1, 1).canConvert<QBrush>());
+    EXPECT_EQ(background(1, 1).value<QBrush>().color(), QColor(225, 255, 225));
+    // The mark follows the row's data, not its place.
+    list->RowRef(0).data.value = 1;
+    list->RowRef(1).data.value = 0;
+    renderer.Flush();
+    EXPECT_EQ(background(0, 0).value<QBrush>().color(), QColor(225, 255, 225));
+    EXPECT_FALSE(background(1, 0).isValid());
+}
+
 // A long list is shown through a model over the headless rows: every change of the rows shows,
 // whatever changed (texts, order, count, check marks), and the user's check reaches the list.
 TEST_F(QtPeers, ALongListShowsEveryChangeOfItsRows) {

@@ -76,6 +76,13 @@ public:
             if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
             e.SetProcessed();
         });
+        // A main profile's own prices stand out from those of its variants.
+        Listen(m_liste, EVT_REQUEST, EVC_LIST_BACKGROUND, [this](T_Event& e) {
+            e.SetProcessed();
+            constexpr uint32_t hellgruen = 0xE1FFE1;
+            if (m_profil->GetProfilArt() != 1 || e.row < 0 || e.row >= m_liste->GetRowCount()) return;
+            if (m_liste->GetRow(e.row).data.value == 0 && e.colour != hellgruen) e.colour = hellgruen;
+        });
         // The model knows two orders per column: by variant and by price group.
         Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) {
             e.SetProcessed();

@@ -240,6 +240,30 @@ TEST_F(ProfilePrices, ConfirmingTheGridChecksTheCellBeingTyped) {
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), (std::pair<double, T_LStringW>{8.0, L"R10"}));
 }
 
+// A main profile's own prices are drawn light green, those of its variants in the list's colours.
+TEST_F(ProfilePrices, AMainProfilesOwnPricesStandOutFromThoseOfItsVariants) {
+    T_VelmarBO_ProfilVarianten v;
+    v.Rec().SetProfil(ids[L"HP-1"]);
+    v.Rec().SetReihenfolge(1);
+    v.Rec().SetVariantenNummer(1);
+    v.Rec().SetKurzBez(L"HP-1-V");
+    T_Error err;
+    ASSERT_TRUE(v.Insert(WorkSpace(), err));
+    AddPreis(ids[L"HP-1"], ids[L"PG-A/1"], 13.75, {}, v.GetKid());
+    T_ListView* list = PreisTab(L"HP-1");
+    ASSERT_NE(list, nullptr);
+    auto farben = [list] {
+        std::vector<std::pair<T_LStringW, uint32_t>> r;
+        for (int i = 0; i < list->GetRowCount(); ++i) r.push_back({list->GetRow(i).Text(0), list->GetRowBackground(i)});
+        return r;
+    };
+    using F = std::vector<std::pair<T_LStringW, uint32_t>>;
+    EXPECT_EQ(farben(), (F{{L"HP-1", 0xE1FFE1}, {L"HP-1", 0xE1FFE1}, {L"HP-1-V", 0}}));
+    // The colour follows its row through a re-sort.
+    ASSERT_TRUE(list->ClickColumnHeader(0));
+    EXPECT_EQ(farben(), (F{{L"HP-1-V", 0}, {L"HP-1", 0xE1FFE1}, {L"HP-1", 0xE1FFE1}}));
+}
+
 TEST_F(ProfilePrices, TheTabTakesThePriceDataOfAnotherPriceGroupOver) {
     T_ListView* list = PreisTab(L"HP-1");
     ASSERT_NE(list, nullptr);
