@@ -2,7 +2,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
-#include "module/prices/KurzbezSaveAs.h"
+#include "module/prices/PreisDialogView.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include "platform/framework/CommandManager.h"
@@ -18,48 +18,19 @@ bool Nein(const wchar_t* key) {
     return false;
 }
 
-int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1; }
-
 // The short name of a stored group is kept unless the installation allows renaming.
 bool KurzbezAenderbar(bool neu) { return neu || TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 
-class View : public T_ALU_ViewBasis {
-    PX_CLASS(View)
-public:
-    enum { ID_KURZBEZ = 4, ID_BEZ = 5, ID_PROZENT = 6 };
-    View(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, bool neu)
-        : T_ALU_ViewBasis(pac, m, base), m_model(m), m_neu(neu), m_bind(*this, [m] { return m; }, Tabelle(neu)) {}
-    bool Create() override {
-        if (!m_base || !LoadPanel(L"ALU_RABATTGRUPPE") || !T_ALU_ViewBasis::Create()) return false;
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-        m_bind.Attach();
-        SetPacWidgetAccessState(Zugriff());
-        return true;
-    }
-    void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
-    void Refresh() override {
-        if (!m_neu) m_model->LadeRabattgruppe();
-        m_bind.Refresh();
-    }
-    void UpdateModelData() override { m_bind.UpdateModelData(); }
-    void SetFocusOnPacWidget() override {
-        if (auto* e = Get<T_Edit>(m_neu ? ID_KURZBEZ : ID_BEZ)) e->SetFocus();
-    }
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_RABGR_BEARBEITEN"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_RABGR_BEARBEITEN"); }
+using View = T_ALU_PreisDialogView<M>;
+enum { ID_KURZBEZ = 4, ID_BEZ = 5, ID_PROZENT = 6, ID_NEU = 2 };
 
-private:
-    static std::vector<T_Binding<M>> Tabelle(bool neu) {
-        auto kurz = ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbezeichnung, &M::SetKurzbezeichnung));
-        if (!KurzbezAenderbar(neu)) kurz.ReadOnly();
-        return {kurz, ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
-                ALU_Bind::Number<M>(ID_PROZENT, ALU_GetSet(&M::GetProzentsatz, &M::SetProzentsatz),
-                                    T_TSTValidatorFactory::GetPercent_DoubleValidator(-100000.0, 99.99))};
-    }
-    M* m_model;
-    bool m_neu;
-    T_PageBindings<M> m_bind;
-};
+std::vector<T_Binding<M>> Tabelle(bool neu) {
+    auto kurz = ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbezeichnung, &M::SetKurzbezeichnung));
+    if (!KurzbezAenderbar(neu)) kurz.ReadOnly();
+    return {kurz, ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
+            ALU_Bind::Number<M>(ID_PROZENT, ALU_GetSet(&M::GetProzentsatz, &M::SetProzentsatz),
+                                T_TSTValidatorFactory::GetPercent_DoubleValidator(-100000.0, 99.99))};
+}
 
 class Ctrl : public T_Ctrl_Basis {
     PX_CLASS(Ctrl)
@@ -89,7 +60,7 @@ private:
 class SaveAsCtrl : public T_Ctrl_Basis {
     PX_CLASS(SaveAsCtrl)
 public:
-    SaveAsCtrl(T_Uc_ALU_Rabattgruppe* uc, M* m, T_ALU_KurzbezSaveAsView<M>* v, T_Pac_ALU_RabattGrSaveAs* pac, T_ID quelle)
+    SaveAsCtrl(T_Uc_ALU_Rabattgruppe* uc, M* m, View* v, T_Pac_ALU_RabattGrSaveAs* pac, T_ID quelle)
         : T_Ctrl_Basis(uc, m, v, pac), m_model(m), m_quelle(quelle) {}
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     // A name of blanks only is as missing as an empty one.
@@ -143,7 +114,10 @@ T_Pac_ALU_RabattgruppeBearbeiten::T_Pac_ALU_RabattgruppeBearbeiten(T_PacRunMode*
     }
     const bool neu = !rabattgruppe.IsValid();
     if (!neu) m_model->SetRabattgruppeID(rabattgruppe);
-    auto* view = new View(this, m_model.get(), GetBaseWidgetForMyView(this), neu);
+    // A stored group is read when the dialog shows it.
+    auto* view = new View(this, m_model.get(), GetBaseWidgetForMyView(this),
+                          {L"ALU_RABATTGRUPPE", L"DLG_RABGR_BEARBEITEN", ID_KURZBEZ, neu ? ID_KURZBEZ : ID_BEZ}, Tabelle(neu),
+                          neu ? std::function<void(M&)>() : [](M& m) { m.LadeRabattgruppe(); });
     InstallViewAndCtrl(view, new Ctrl(uc, m_model.get(), view, this, neu));
 }
 
@@ -157,8 +131,8 @@ T_Pac_ALU_RabattGrSaveAs::T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_
     if (!uc) return;
     m_model = uc->GetModel();
     m_model->Init();
-    auto* view = new T_ALU_KurzbezSaveAsView<M>(this, m_model, GetBaseWidgetForMyView(this), L"DLG_RabattGrSaveAs",
-                                                ALU_Field(&M::Gruppe, T_Velmar_Rabattgruppen::F_KurzBez));
+    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this), {L"ALU_PREISGRUPPE_SAVEAS", L"DLG_RabattGrSaveAs", ID_NEU, ID_NEU},
+                          {ALU_Bind::Text<M>(ID_NEU, ALU_Field(&M::Gruppe, T_Velmar_Rabattgruppen::F_KurzBez))});
     InstallViewAndCtrl(view, new SaveAsCtrl(uc, m_model, view, this, quelle));
 }
 
