@@ -5,7 +5,7 @@
 #include <functional>
 
 // What one record dialog of the prices is: its panel, where its geometry is kept, its short-name
-// field (the key validator of 20 characters) and the field that has the focus first.
+// field (the key validator of 20 characters; 0 none) and the field that has the focus first.
 struct T_ALU_PreisDialogArt {
     const wchar_t* panel;
     const wchar_t* geometrie;
@@ -25,7 +25,7 @@ public:
           m_bind(*this, [m] { return m; }, std::move(table)) {}
     bool Create() override {
         if (!m_base || !LoadPanel(m_art.panel) || !T_ALU_ViewBasis::Create()) return false;
-        if (auto* e = Get<T_Edit>(m_art.kurzbez)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+        if (auto* e = m_art.kurzbez ? Get<T_Edit>(m_art.kurzbez) : nullptr) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
         m_bind.Attach();
         SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1);
         return true;
