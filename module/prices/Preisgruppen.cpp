@@ -143,35 +143,25 @@ T_Pac_ALU_PreisGrSaveAs::T_Pac_ALU_PreisGrSaveAs(T_PacRunMode* runMode, T_Pac_Ba
 T_LStringW T_Pac_ALU_PreisGrSaveAs::GibKurzbezeichnung() const { return m_model ? m_model->Gruppe().GetKurzbezeichnung() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListePreisgruppeArt() {
-    using U = T_TSTUserSettings;
+    using D = T_Pac_ALU_Preisgruppen_bearbeiten;
+    using K = T_Pac_ALU_PreisGrSaveAs;
     static const T_ALU_ListeRechtsArt art{
         L"T_Pac_ALU_ListePreisgruppe", L"PREISGRUPPE", L"40", L"41", L"TST_PREISGRUPPEN", L"TST_Preisgruppe_loeschen",
         {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}},
         &Titel,
         [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
-        [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz) -> std::optional<T_ListItem> {
-            T_ListItemList rows = Zeilen(uc, kurz);
-            if (rows.size() != 1) return std::nullopt;
-            return std::move(rows.front());
-        },
+        ALU_EineZeile(&Zeilen),
         [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
-            T_Pac_ALU_Preisgruppen_bearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_PREISGRUPPEN_ANLEGEN"), pac,
-                                                  uc.GetModel()->GibKennungPreisgruppe(), uc.GibIDAktiverHersteller(), {});
-            if (!dlg.Start()) return false;
-            neu = dlg.GibNeuePreisgruppe();
-            return true;
-        },
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW&) {
-            T_Pac_ALU_Preisgruppen_bearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_Preisgruppen_bearbeiten"), pac,
-                                                  uc.GetModel()->GibKennungPreisgruppe(), uc.GibIDAktiverHersteller(), row.Text(0));
-            return dlg.Start();
+            return ALU_ListenDialog<D>(L"TST_PREISGRUPPEN_ANLEGEN", pac, neu, &D::GibNeuePreisgruppe, uc.GetModel()->GibKennungPreisgruppe(),
+                                       uc.GibIDAktiverHersteller(), T_LStringW());
         },
         [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-            T_Pac_ALU_PreisGrSaveAs dlg(U::GetUserSettings().GetDlgRunMode(L"TST_PREISGRUPPE_SAVEAS"), pac,
-                                        uc.GibIDAktiverHersteller(), uc.GetModel()->GibKennungPreisgruppe(), row.Text(0));
-            if (!dlg.Start()) return false;
-            neu = dlg.GibKurzbezeichnung();
-            return true;
+            return ALU_ListenDialog<D>(L"TST_Preisgruppen_bearbeiten", pac, neu, nullptr, uc.GetModel()->GibKennungPreisgruppe(),
+                                       uc.GibIDAktiverHersteller(), row.Text(0));
+        },
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+            return ALU_ListenDialog<K>(L"TST_PREISGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, uc.GibIDAktiverHersteller(),
+                                       uc.GetModel()->GibKennungPreisgruppe(), row.Text(0));
         },
         [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
             return ALU_Preise::LoeschePreisgruppe(uc.GetModel()->GetWorkSpace(), id, err);

@@ -139,35 +139,23 @@ T_Pac_ALU_RabattGrSaveAs::T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_
 T_LStringW T_Pac_ALU_RabattGrSaveAs::GibKurzbezeichnung() const { return m_model ? m_model->Gruppe().GetKurzBez() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt() {
-    using U = T_TSTUserSettings;
+    using D = T_Pac_ALU_RabattgruppeBearbeiten;
+    using K = T_Pac_ALU_RabattGrSaveAs;
     static const T_ALU_ListeRechtsArt art{
         L"T_Pac_ALU_ListeRabattgruppe", L"LISTERABATTGRUPPE", L"70", L"73", L"TST_RABATTGRUPPEN", L"TST_RABATTGRUPPE",
         {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}, {L"TST_WERT", 150, true}},
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_INHALTVONRABATTGRUPPEN"; },
         [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
-        [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz) -> std::optional<T_ListItem> {
-            T_ListItemList rows = Zeilen(uc, kurz);
-            if (rows.size() != 1) return std::nullopt;
-            return std::move(rows.front());
-        },
+        ALU_EineZeile(&Zeilen),
         [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
             const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
-            if (!gruppe.IsValid()) return false;
-            T_Pac_ALU_RabattgruppeBearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_RABATTGRUPPE_ANLEGEN"), pac, gruppe, T_ID());
-            if (!dlg.Start()) return false;
-            neu = dlg.GebeKurzbezeichnung();
-            return true;
-        },
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW&) {
-            T_Pac_ALU_RabattgruppeBearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_RABATTGRUPPE_BEARBEITEN"), pac, T_ID(),
-                                                 row.data.id);
-            return dlg.Start();
+            return gruppe.IsValid() && ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_ANLEGEN", pac, neu, &D::GebeKurzbezeichnung, gruppe, T_ID());
         },
         [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-            T_Pac_ALU_RabattGrSaveAs dlg(U::GetUserSettings().GetDlgRunMode(L"TST_RABATTGRUPPE_SAVEAS"), pac, row.data.id);
-            if (!dlg.Start()) return false;
-            neu = dlg.GibKurzbezeichnung();
-            return true;
+            return ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_BEARBEITEN", pac, neu, nullptr, T_ID(), row.data.id);
+        },
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+            return ALU_ListenDialog<K>(L"TST_RABATTGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.id);
         },
         [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
             return ALU_Preise::LoescheRabattgruppe(uc.GetModel()->GetWorkSpace(), id, err);
