@@ -37,15 +37,6 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err)
 }
 
 namespace ALU_Parts {
-bool Exists(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, bool& exists, T_Error& err) {
-    exists = false;
-    if (id.IsNull()) return true;
-    int64_t n = 0;
-    if (!T_RecordStore::Count(ws, def, {{def.fields[def.keyIndex].name, id}}, n, err)) return false;
-    exists = n > 0;
-    return true;
-}
-
 bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err) {
     if (rec.GetID().IsNull()) return T_RecordStore::Insert(ws, rec, err);
     auto stored = T_RecordStore::Load(ws, rec.Def(), rec.GetID(), err);
@@ -55,7 +46,7 @@ bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err) {
     return *stored == rec || T_RecordStore::Update(ws, rec, err);
 }
 
-bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err) {
+bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err, T_Record* written) {
     auto stored = rec.GetID().IsValid() ? T_RecordStore::Load(ws, rec.Def(), rec.GetID(), err) : nullptr;
     if (!stored) {
         if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
@@ -67,7 +58,9 @@ bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fi
             stored->Set(f, rec.Get(f));
             same = false;
         }
-    return same || T_RecordStore::Update(ws, *stored, err);
+    if (!same && !T_RecordStore::Update(ws, *stored, err)) return false;
+    if (written) *written = *stored;
+    return true;
 }
 
 bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err) {

@@ -48,13 +48,14 @@ public:
 };
 
 namespace ALU_Parts {
-bool Exists(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, bool& exists, T_Error& err);
 // Inserts the record when its key is null or not stored yet, else updates it unless the stored
 // row holds the same values.
 bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err);
 // Writes only the fields listed of rec onto its row as stored (what others changed in the row
 // stays); nothing when they hold the same values. "TDI32_RECORD_NOT_FOUND" when the row is gone.
-bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err);
+// written: the row as it is stored afterwards.
+bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err,
+                 T_Record* written = nullptr);
 // The rows of def whose field ownerField holds owner, with what they own, into out.
 bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err);
 }  // namespace ALU_Parts
