@@ -73,7 +73,7 @@ TEST_F(RecordIds, EditableAndSavedWhateverTheAccessWritingOnlyTheIdentifiers) {
         SCOPED_TRACE(exclusive ? "with the access" : "without the access");
         if (exclusive) ASSERT_TRUE(env->GrantExclusiveAccess());
         const T_LStringW tag = exclusive ? L"X" : L"O";
-        EXPECT_TRUE(Run(maker, [&](T_DialogWindow& w) {
+        EXPECT_TRUE(Run(maker, [this, tag](T_DialogWindow& w) {
             EXPECT_TRUE(MakerField(w).Type(L"H-" + tag));
             EXPECT_FALSE(Grid(w).EditCell(1, 1, L"S9"));
             EXPECT_FALSE(Grid(w).EditCell(2, 2, L"anders"));
