@@ -885,6 +885,10 @@ TEST_F(DesktopProgram, TourWritesScreenshotsOfTheMainPages) {
     shoot("manufacturer");
     ClickNode(KindNode(43, L"AT-FENSTER"));
     shoot("main-profiles");
+    if (auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>()) {
+        ClickNode(pac->GetView()->FindeKnoten(ALU_ExpListItemData(64, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+        shoot("series-permitted-main-profiles");
+    }
     OpenMainProfile(L"AT65-100");
     shoot("profile-general");
     if (auto* tabs = FindWidget<T_TabContainer>(*TGetMainWindow().Find<T_ScrollablePanel>(100), [](T_TabContainer& t) {
