@@ -817,9 +817,9 @@ public:
             int row = item->row() + 1, col = item->column() + 1;
             T_LStringW text = FromQt(item->text());
             if (text == g->GetCellText(row, col)) return;
-            Gesture([g, row, col, text] { g->EditCell(row, col, text); });
-            // A refused edit shows the cell's own text again.
+            // A refused edit shows the cell's own text again: the sync after the gesture redraws.
             m_signature.clear();
+            Gesture([g, row, col, text] { g->EditCell(row, col, text); });
         });
         connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
             if (!Quiet()) Grid()->SetColumnWidth(col + 1, size);
