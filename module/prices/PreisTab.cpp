@@ -132,6 +132,8 @@ public:
         const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
         switch (id) {
         case 1200: handled = true; break;
+        // The tool bar's edit stands for the tab's edit.
+        case 50042:
         case 1202: handled = true; enabled = n >= 1; break;
         case 1209: handled = true; enabled = n >= 1 && Exklusiv(); break;
         default: break;

@@ -110,14 +110,14 @@ TEST_F(ProfilePrices, TheTabListsThePricesAndTheEntryDialogChangesPriceAndDiscou
     ASSERT_TRUE(Run(1202));
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{-1.5, L""}));
 
-    // Cancelled after a choice: nothing is written.
+    // Cancelled after a choice: nothing is written. The tool bar's edit is the tab's edit.
     Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_PushButton>(8)->Click());
         EXPECT_TRUE(w.Find<T_Edit>(6)->Type(Preis(99)));
         return false;
     });
     RabattWaehlen(L"R20");
-    ASSERT_TRUE(Run(1202));
+    ASSERT_TRUE(Run(50042));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{-1.5, L""}));
 
