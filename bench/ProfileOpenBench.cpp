@@ -1,8 +1,10 @@
 // Opening a profile in the editor from the list of a group holding a great many profiles, as a
-// double click does it, beside a bare read of that profile's rows: found by its short name in
-// the group, then its variants, their conditions, its usages and its dimensions. The explorer
-// beside the editor keeps its rows while nothing changed, so after the first open the system
-// reads no more of the group than that.
+// double click does it, beside a bare read of every row the editor shows on open: the
+// manufacturer and group, the profile found by its short name in the group, its variants with
+// their lists, and the rows of every tab (usage, dimensions, members, formulas, prices,
+// additional profiles, times, the group's weight classes and corner-connection texts). The
+// explorer beside the editor keeps its rows while nothing changed, so after the first open the
+// system reads no more of the group than that.
 #include "bench/BareRead.h"
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
     // Two profiles in turn, so every open loads another one.
     const int rows[2] = {list->GetRowCount() / 3, 2 * list->GetRowCount() / 3};
     const T_LStringW names[2] = {list->GetRow(rows[0]).Text(0), list->GetRow(rows[1]).Text(0)};
-    int turn = 0;
+    int turn = 0;  // each side has its own, so every run of either reads the other profile
     bool allOpened = true;
     T_Goal g;
     g.name = "open a profile in the editor, group of " + std::to_string(size.profile) + " / bare read of what it shows";
@@ -69,37 +71,76 @@ int main(int argc, char** argv) {
         list->DoubleClickRow(rows[t]);
         allOpened = allOpened && profile->GetKurzbez() == names[t];
     };
-    T_ID gruppe = profile->GetAktiveProfilgruppe();
-    std::vector<T_BareRow> bare;
     auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    // Prepared once, finalised before the workspace closes.
+    // Every row the editor shows on open, read as the leanest reader would: prepared once, the
+    // manufacturer and group by their short names as the tree names them, the profile by its
+    // short name in the group (as users compare short names), then what each tab shows of it.
     auto prepare = [&](const char* sql) {
         auto lock = ws->Lock();
         return std::make_unique<T_BareQuery>(ws->Handle(), sql);
     };
-    auto profil = prepare("SELECT * FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND KURZBEZ = ?2");
-    std::unique_ptr<T_BareQuery> eigene[] = {
-        prepare("SELECT * FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1 ORDER BY REIHENFOLGE, ID"),
-        prepare("SELECT * FROM ALU_PROFILVAR_BEDINGUNG WHERE VARIANTE_ID IN (SELECT ID FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1)"),
+    auto hersteller = prepare("SELECT * FROM ALU_HERSTELLER WHERE KURZBEZ = ?1");
+    auto gruppe = prepare("SELECT * FROM ALU_PROFILGRUPPEN WHERE HERSTELLER_ID = ?1 AND KURZBEZ = ?2");
+    auto profil = prepare("SELECT * FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND PX_FOLD(KURZBEZ) = PX_FOLD(?2)");
+    auto varianten = prepare("SELECT * FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1 ORDER BY REIHENFOLGE, ID");
+    // Each variant's own lists.
+    std::unique_ptr<T_BareQuery> jeVariante[] = {
+        prepare("SELECT * FROM ALU_PROFILVAR_BEDINGUNG WHERE VARIANTE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
+        prepare("SELECT * FROM ALU_PROFILVAR_VBKOMPONENTE WHERE VARIANTE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
+        prepare("SELECT * FROM ALU_PROFILVAR_IXWERT WHERE VARIANTE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
+    };
+    // The profile's rows on the other tabs: members, usage, dimensions, formulas, prices,
+    // additional profiles, machining times.
+    std::unique_ptr<T_BareQuery> jeProfil[] = {
+        prepare("SELECT * FROM ALU_BAUGRUPPEN_PROFIL WHERE BAUGRUPPE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
         prepare("SELECT * FROM ALU_PROFILZULVW WHERE PROFIL_ID = ?1"),
         prepare("SELECT * FROM ALU_PROFILMASSE WHERE PROFIL_ID = ?1"),
+        prepare("SELECT * FROM ALU_PROFFORMELHP WHERE PROFIL_ID = ?1 ORDER BY ID"),
+        prepare("SELECT * FROM ALU_PROFPREISGRUPPEN WHERE PROFIL_ID = ?1 ORDER BY ID"),
+        prepare("SELECT * FROM ALU_PROFIL_ZUSATZPROFIL WHERE PROFIL_ID = ?1 ORDER BY ID"),
+        prepare("SELECT * FROM ALU_PROFZEITEN WHERE PROFIL_ID = ?1 ORDER BY ID"),
     };
+    // The group's choices the tabs offer: weight classes, corner-connection texts.
+    std::unique_ptr<T_BareQuery> jeGruppe[] = {
+        prepare("SELECT * FROM ALU_PROFILGEWICHTSKLASSE WHERE PROFILGRUPPE_ID = ?1 ORDER BY KURZBEZ, ID"),
+        prepare("SELECT * FROM ALU_TEXTEECKVBHAUPTPROFIL WHERE PROFILGRUPPE_ID = ?1 ORDER BY ID"),
+    };
+    const std::string herstellerName = HerstellerName(0).ToUtf8(), gruppenName = GruppenName(0, 0).ToUtf8();
     const std::string utf8[2] = {names[0].ToUtf8(), names[1].ToUtf8()};
+    int bareTurn = 0;
+    bool allRead = true;
+    std::vector<T_BareRow> bare, found;
+    auto key = [](const std::vector<T_BareRow>& rows) { return rows.empty() ? int64_t(0) : std::get<int64_t>(rows.back()[0]); };
     g.baseline = [&] {
         bare.clear();
-        int t = turn++ % 2;
+        int t = bareTurn++ % 2;
         auto lock = ws->Lock();
-        profil->Run(bare, {gruppe.GetValue(), utf8[t]});
-        int64_t id = bare.empty() ? 0 : std::get<int64_t>(bare.front()[0]);
-        for (auto& q : eigene) q->Run(bare, {id});
+        hersteller->Run(bare, {herstellerName});
+        gruppe->Run(bare, {key(bare), gruppenName});
+        int64_t gruppenId = key(bare);
+        profil->Run(bare, {gruppenId, utf8[t]});
+        int64_t id = key(bare);
+        found.clear();
+        varianten->Run(found, {id});
+        for (const T_BareRow& v : found)
+            for (auto& q : jeVariante) q->Run(bare, {std::get<int64_t>(v[0])});
+        for (auto& q : jeProfil) q->Run(bare, {id});
+        for (auto& q : jeGruppe) q->Run(bare, {gruppenId});
+        allRead = allRead && id != 0 && !found.empty();
     };
     int rc = RunAll({g}, options);
+    if (!allRead) {
+        std::fprintf(stderr, "the bare side did not find its profile\n");
+        rc = 2;
+    }
     if (!allOpened) {
         std::fprintf(stderr, "a double click did not open its profile\n");
         rc = 2;
     }
-    profil.reset();
-    for (auto& q : eigene) q.reset();
+    for (auto* q : {&hersteller, &gruppe, &profil, &varianten}) q->reset();
+    for (auto& q : jeVariante) q.reset();
+    for (auto& q : jeProfil) q.reset();
+    for (auto& q : jeGruppe) q.reset();
     host.StopModule();
     return rc;
 }
