@@ -1,4 +1,5 @@
 #include "module/profiles/variants/Zusatzprofile.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/formulas/FormelEditor.h"
 #include "module/profiles/lists/ProfilDialoge.h"
@@ -93,7 +94,7 @@ void TabView::Update(T_Observable* source, IMvcMsg* msg) {
 }
 
 void TabView::Refresh() {
-    if (!m_liste || !GetCtrl() || !m_fuellen) return;
+    if (!m_liste || !GetCtrl() || !m_fuellen || ALU_TabVerdeckt(*this)) return;
     m_fuellen = false;
     // The variant column belongs to main profiles.
     auto spalten = m_liste->GetColumns();
