@@ -1,10 +1,9 @@
 // Opening a profile in the editor from the list of a group holding a great many profiles, as a
 // double click does it, beside a bare read of every row the editor shows on open: the
 // manufacturer and group, the profile found by its short name in the group, its variants with
-// their lists, and the rows of every tab (usage, dimensions, members, formulas, prices,
-// additional profiles, times, the group's weight classes and corner-connection texts). The
-// explorer beside the editor keeps its rows while nothing changed, so after the first open the
-// system reads no more of the group than that.
+// their lists, its members, usage and dimensions, and the group's weight classes on the general
+// tab. The other tabs read their rows when the user turns to them, and the explorer beside the
+// editor keeps its rows while nothing changed, so the system reads no more than that.
 #include "bench/BareRead.h"
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
@@ -74,7 +73,7 @@ int main(int argc, char** argv) {
     auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
     // Every row the editor shows on open, read as the leanest reader would: prepared once, the
     // manufacturer and group by their short names as the tree names them, the profile by its
-    // short name in the group (as users compare short names), then what each tab shows of it.
+    // short name in the group (as users compare short names), then what the open shows of it.
     auto prepare = [&](const char* sql) {
         auto lock = ws->Lock();
         return std::make_unique<T_BareQuery>(ws->Handle(), sql);
@@ -89,21 +88,15 @@ int main(int argc, char** argv) {
         prepare("SELECT * FROM ALU_PROFILVAR_VBKOMPONENTE WHERE VARIANTE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
         prepare("SELECT * FROM ALU_PROFILVAR_IXWERT WHERE VARIANTE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
     };
-    // The profile's rows on the other tabs: members, usage, dimensions, formulas, prices,
-    // additional profiles, machining times.
+    // The profile's members, usage and dimensions, which the model holds from the open on, and
+    // the group's weight classes the general tab offers.
     std::unique_ptr<T_BareQuery> jeProfil[] = {
         prepare("SELECT * FROM ALU_BAUGRUPPEN_PROFIL WHERE BAUGRUPPE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
         prepare("SELECT * FROM ALU_PROFILZULVW WHERE PROFIL_ID = ?1"),
         prepare("SELECT * FROM ALU_PROFILMASSE WHERE PROFIL_ID = ?1"),
-        prepare("SELECT * FROM ALU_PROFFORMELHP WHERE PROFIL_ID = ?1 ORDER BY ID"),
-        prepare("SELECT * FROM ALU_PROFPREISGRUPPEN WHERE PROFIL_ID = ?1 ORDER BY ID"),
-        prepare("SELECT * FROM ALU_PROFIL_ZUSATZPROFIL WHERE PROFIL_ID = ?1 ORDER BY ID"),
-        prepare("SELECT * FROM ALU_PROFZEITEN WHERE PROFIL_ID = ?1 ORDER BY ID"),
     };
-    // The group's choices the tabs offer: weight classes, corner-connection texts.
     std::unique_ptr<T_BareQuery> jeGruppe[] = {
         prepare("SELECT * FROM ALU_PROFILGEWICHTSKLASSE WHERE PROFILGRUPPE_ID = ?1 ORDER BY KURZBEZ, ID"),
-        prepare("SELECT * FROM ALU_TEXTEECKVBHAUPTPROFIL WHERE PROFILGRUPPE_ID = ?1 ORDER BY ID"),
     };
     const std::string herstellerName = HerstellerName(0).ToUtf8(), gruppenName = GruppenName(0, 0).ToUtf8();
     const std::string utf8[2] = {names[0].ToUtf8(), names[1].ToUtf8()};
