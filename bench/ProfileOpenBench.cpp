@@ -8,11 +8,9 @@
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "host/HostApp.h"
-#include "module/profiles/lists/ListeProfile.h"
 #include "module/shell/AuswahlBaum.h"
+#include "module/shell/Pexum.h"
 #include "platform/business/profiles/ProfileAllg.h"
-#include "platform/business/shell/ExpListItemData.h"
-#include "platform/framework/UseCase.h"
 
 using namespace pexum_bench;
 
@@ -36,17 +34,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     T_Pac_ALU_Pexum* main = host.GetMain();
-    auto* treePac = main->FindSubPac<T_Pac_ALU_AuswahlBaum>();
-    T_Pac_View_ALU_AuswahlBaum* tree = treePac ? treePac->GetView() : nullptr;
-    T_TreeItem* node = tree ? tree->FindeKnoten(ALU_ExpListItemData(43, HerstellerName(0), GruppenName(0, 0), {})) : nullptr;
-    if (!node || !tree->GetTreeView()->SelectItem(node)) {
-        std::fprintf(stderr, "no list of main profiles in the tree\n");
-        return 2;
-    }
-    auto* listPac = main->FindSubPac<T_Pac_ALU_ListeProfile>();
-    T_ListView* list = listPac && listPac->GetView() ? listPac->GetView()->GetListe() : nullptr;
-    auto* profile = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg")->GetModel();
-    if (!list || list->GetRowCount() < 2) {
+    const T_MainProfileList page = OpenMainProfileList(*main);
+    T_Pac_View_ALU_AuswahlBaum* tree = page.tree;
+    T_ListView* list = page.list;
+    T_Pac_Model_ALU_ProfAllg* profile = page.profile;
+    if (!list) return 2;
+    if (list->GetRowCount() < 2) {
         std::fprintf(stderr, "the profile list is empty\n");
         return 2;
     }
