@@ -211,7 +211,15 @@ T_ID T_Pac_Model_ALU_Pexum::GibIDProfilgruppeKurzbez(const T_LStringW& herstelle
     if (!m_ws || hersteller.empty() || profilgruppe.empty()) return {};
     T_GruppenSchluessel& g = m_letzteGruppe;
     const int64_t version = m_ws->GetDataVersion();
-    if (version >= 0 && g.version == version && g.hersteller == hersteller && g.profilgruppe == profilgruppe) return g.id;
+    if (version < 0) {
+        // The database did not answer: a failed read, as when the group's row cannot be read.
+        T_Error err;
+        err.AddTailErrKey(L"TDI32_DB_FEHLER", L"PRAGMA data_version");
+        MeldeLesefehler(err);
+        g = T_GruppenSchluessel();
+        return {};
+    }
+    if (g.version == version && g.hersteller == hersteller && g.profilgruppe == profilgruppe) return g.id;
     T_ID owner = GibIDHerstellerKurzbez(hersteller);
     if (!owner.IsValid()) return {};
     T_Error err;
