@@ -31,6 +31,7 @@
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTabWidget>
+#include <map>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -663,11 +664,23 @@ public:
         }
         for (size_t i = 0; i < m_pages.size(); ++i)
             if (m_pages[i].second == t->GetActiveTab()) m_tabs->setCurrentIndex(static_cast<int>(i));
+        // Only the page shown gives the tabs their size: a page not drawn yet (the profile editor
+        // fills a tab when it is chosen) or one its record does not use must not make the shown
+        // one scroll.
+        std::map<QWidget*, QSizePolicy> policies;
+        for (auto& [w, n] : m_pages) {
+            auto own = m_policies.find(w);
+            QSizePolicy policy = own != m_policies.end() ? own->second : w->sizePolicy();
+            policies.emplace(w, policy);
+            w->setSizePolicy(n == t->GetActiveTab() ? policy : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+        }
+        m_policies = std::move(policies);
     }
 private:
     T_TabContainer* Tabs() const { return static_cast<T_TabContainer*>(m_model); }
     QPointer<QTabWidget> m_tabs;
     std::vector<std::pair<QWidget*, int>> m_pages;
+    std::map<QWidget*, QSizePolicy> m_policies;  // each page's own, while another is shown
 };
 
 #ifdef PEXUM_HAVE_SPLITBAR
