@@ -129,6 +129,8 @@ bool T_Grid::IsCellEditable(int row, int col) const {
 bool T_Grid::EditCell(int row, int col, const T_LStringW& text) {
     if (!IsCellEditable(row, col)) return false;
     const CellStyle& s = GetCellStyle(row, col);
+    // A check box takes clicks, not text.
+    if (s.widgetStyle == 10) return false;
     if (s.maxLength > 0 && text.GetLength() > s.maxLength) return false;
     SetFocus();
     T_RequestEvent ask(this, EV_CELLCHANGED);
@@ -143,6 +145,25 @@ bool T_Grid::EditCell(int row, int col, const T_LStringW& text) {
     done.column = col;
     done.text = text;
     HandleEvent(done);
+    T_NotifyEvent classic(this, EVC_GRID_CHANGE);
+    classic.row = row;
+    classic.column = col;
+    classic.text = text;
+    HandleEvent(classic);
+    return true;
+}
+
+bool T_Grid::ClickCheckCell(int row, int col) {
+    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle != 10) return false;
+    SetFocus();
+    SetCellChecked(row, col, !IsCellChecked(row, col));
+    for (int id : {int(EV_CHECKCHANGED), int(EVC_GRID_CHECKCLICK)}) {
+        T_NotifyEvent e(this, id);
+        e.row = row;
+        e.column = col;
+        e.text = GetCellText(row, col);
+        HandleEvent(e);
+    }
     return true;
 }
 

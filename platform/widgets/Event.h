@@ -20,6 +20,8 @@ enum T_ClassicEventId : int {
     EVC_TABCHANGE = 6001,       // type 4 before, type 3 after a page change
     EVC_TREE_CLICK = 4001,      // type 3: a tree node was clicked; item holds the node
     EVC_GRID_DBLCLICK = 11008,  // type 4: a grid cell was double-clicked
+    EVC_GRID_CHECKCLICK = 11002,  // type 3: a check-box cell of a grid was clicked
+    EVC_GRID_CHANGE = 11003,      // type 3: a grid cell changed
 };
 
 // Event ids the gestures raise. Components use ids from 1000 up for their own events.

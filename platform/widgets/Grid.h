@@ -9,7 +9,7 @@ class T_Grid : public T_Widget {
 public:
     using T_Widget::T_Widget;
     struct CellStyle {
-        int widgetStyle = 0;         // 1 text shown only, 4 text input
+        int widgetStyle = 0;         // 1 text shown only, 4 text input, 10 check box ("0"/"1")
         bool enabled = true;
         uint32_t background = 0;     // 0xRRGGBB; 0 the grid's own
         int maxLength = 0;           // 0 unlimited
@@ -44,6 +44,12 @@ public:
     // Gesture: the user types into a cell and leaves it. Raises a request EV_CELLCHANGED (a
     // listener may block it: nothing changes), then the notify. False when refused.
     bool EditCell(int row, int col, const T_LStringW& text);
+    // A check-box cell (style 10) holds "1" when ticked, anything else reads as not ticked.
+    bool IsCellChecked(int row, int col) const { return GetCellText(row, col) == L"1"; }
+    void SetCellChecked(int row, int col, bool on) { SetCellText(row, col, on ? L"1" : L"0"); }
+    // Gesture: the user clicks a check-box cell, which toggles it. Raises EV_CHECKCHANGED and the
+    // second form (notify 11002) with row and column. False when the cell takes no click now.
+    bool ClickCheckCell(int row, int col);
     // Column widths as an archive, for the user settings.
     void WriteLayout(T_Archive& a) const;
     bool ReadLayout(T_Archive& a);
