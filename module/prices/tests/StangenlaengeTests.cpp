@@ -1,5 +1,6 @@
 #include "module/prices/ProfilStangenlaenge.h"
 #include "module/prices/tests/PriceFixture.h"
+#include "platform/core/UserManager.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Grid.h"
 
@@ -160,6 +161,18 @@ TEST_F(BarLengthDialogs, TheGridSavesTheRowsTakenOverWithTheirExactLengthAndShow
     });
     EXPECT_EQ(Liste(), erwartet);
     EXPECT_EQ(Profil().GibStangenlaengenMerker_OptimierungListe()->size(), 12u);
+
+    // A bar length added meanwhile comes from the master data; the others keep their memo rows.
+    Add(500, L"C05", 1, 0);
+    Grid([&](T_Grid& g) {
+        EXPECT_EQ(g.GetDataRowCount(), 13);
+        EXPECT_EQ(g.GetCellText(1, G::SP_LAENGE), f.Format(500));
+        EXPECT_FALSE(g.IsCellChecked(1, G::SP_UEBERNEHMEN));
+        EXPECT_EQ(g.GetCellText(1, G::SP_BESTELLCODE), L"C05");
+        EXPECT_TRUE(g.IsCellChecked(2, G::SP_STANDARD)) << "1000.25 as confirmed";
+        EXPECT_EQ(g.GetCellText(2, G::SP_BESTELLCODE), L"NEU1");
+        return false;
+    });
 }
 
 TEST_F(BarLengthDialogs, WithoutBarLengthsTheGridIsEmptyAndConfirmsToEmptyLists) {
@@ -231,6 +244,22 @@ TEST_F(BarLengthDialogs, TheEntryDialogEditsTheRecordInPlaceAndKeepsItsExactLeng
         EXPECT_EQ(s.GetAktiv(), erwartet.GetAktiv());
         EXPECT_EQ(s.GetVerwendung(), erwartet.GetVerwendung());
     }
+
+    // Without the exclusive edit access nothing takes input and the record stays as it was.
+    TGetProfUserManager().SetExclusiveAccess(false);
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
+    T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
+    T_Velmar_ProfilStangenlaenge s = satz();
+    Modal().AnswerDialog(L"ALU_STANGENLAENGE", [](T_DialogWindow& w) {
+        EXPECT_FALSE(w.Find<T_Edit>(D::ID_BESTELLCODE)->Type(L"X"));
+        EXPECT_FALSE(w.Find<T_CheckBox>(D::ID_AKTIV)->Check(false));
+        EXPECT_FALSE(w.Find<T_ComboBox>(D::ID_VERWENDUNG)->Choose(ALU_STANGE_STANDARD));
+        return true;
+    });
+    T_Pac_ALU_DialogProfilStangenlaenge dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_STANGENLAENGE"), main.get(), &s);
+    dlg.Start();
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(s, satz());
 }
 
 }  // namespace
