@@ -28,7 +28,7 @@ const T_ALU_FormelTabArt kHauptprofil = {
         }
         return c;
     },
-    [](T_Pac_Model_ALU_ProfAllg& m) {
+    [](T_Pac_Model_ALU_ProfAllg& m, int) {
         T_ListItemList model;
         m.GibListeEckverbindungenFuerHp(&model);
         bool sicherheit = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
@@ -69,7 +69,7 @@ const T_ALU_FormelTabArt kGlasleiste = {
                                                {Text(L"GRD_ONLINE"), 60},         {Text(L"ALU_KORREKTURMASS"), 60, true},
                                                {Text(L"ALU_ANSCHLUSS_SENK"), 60}, {Text(L"GRD_ONLINE"), 60}};
     },
-    [](T_Pac_Model_ALU_ProfAllg& m) {
+    [](T_Pac_Model_ALU_ProfAllg& m, int) {
         T_ListItemList rows;
         m.GibListeProfilFormelGlasleiste(rows);
         return rows;
@@ -90,7 +90,7 @@ const T_ALU_FormelTabArt kDichtung = {
                                                {Text(L"ALU_AKTIV_WAAG"), 40},     {Text(L"ALU_KORREKTURMASS"), 40, true},
                                                {Text(L"ALU_ANSCHLUSS_SENK"), 40}, {Text(L"ALU_AKTIV_SENK"), 40}};
     },
-    [](T_Pac_Model_ALU_ProfAllg& m) {
+    [](T_Pac_Model_ALU_ProfAllg& m, int) {
         T_ListItemList rows;
         m.GibListeProfilFormelDichtung(rows);
         return rows;
@@ -136,6 +136,9 @@ T_ALU_FormelTabView::T_ALU_FormelTabView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfA
                                          const T_ALU_FormelTabArt& art)
     : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_art(art) {
     if (m_profil) m_profil->AddObserver(this);
+    if (!m_art.sortierung.empty())
+        m_sortierung = std::make_unique<T_ALU_SortierteListe>(
+            m_art.sortierung, [this](T_ListItemList& rows, int code) { rows = m_art.zeilen(*m_profil, code); });
 }
 
 T_ALU_FormelTabView::~T_ALU_FormelTabView() {
@@ -159,7 +162,10 @@ void T_ALU_FormelTabView::CreatePacCommands() {
 void T_ALU_FormelTabView::CreateMenuAndToolBar() {
     if (!m_liste) return;
     auto menu = std::make_unique<T_PopupMenu>();
-    for (int befehl : m_art.menue) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, befehl);
+    for (int befehl : m_art.menue) {
+        if (befehl == 0) menu->AppendSeparator();
+        else T_TSTCommandFactory::AddCommandToPopupmenu(*menu, befehl);
+    }
     m_liste->SetContextMenu(std::move(menu));
 }
 
@@ -172,6 +178,7 @@ void T_ALU_FormelTabView::RegisterEvents() {
         if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
         e.SetProcessed();
     });
+    if (m_sortierung) m_sortierung->RegisterEvents(*this, m_liste);
 }
 
 bool T_ALU_FormelTabView::IstFuerProfil() const {
@@ -208,7 +215,12 @@ void T_ALU_FormelTabView::ListeFuellen() {
         }
         if (anders) m_liste->SetColumns(std::move(jetzt));
     }
-    T_ListItemList rows = m_art.zeilen(*m_profil);
+    // A sorted list asks with its sort code and marks its column itself.
+    if (m_sortierung) {
+        m_sortierung->Fuellen();
+        return;
+    }
+    T_ListItemList rows = m_art.zeilen(*m_profil, 0);
     bool leer = rows.empty();
     m_liste->SetRows(std::move(rows));
     m_liste->SetSelection(leer ? std::vector<int>{} : std::vector<int>{0});
@@ -243,12 +255,15 @@ void T_ALU_FormelTabView::UpdateCommand(int id, bool& handled, bool& enabled) {
     case 1202: handled = true; enabled = n == 1; break;
     case 1206: handled = enabled = m_art.neu && exklusiv; break;
     case 1207: handled = m_art.loeschen && exklusiv; enabled = handled && n >= 1; break;
+    case 4712:
+    case 4713: handled = m_art.aktivieren && exklusiv; enabled = handled && n >= 1; break;
     default: break;
     }
 }
 
 void T_ALU_FormelTabView::LoadUserData() {
-    if (m_liste) LoadListLayout(m_art.layout, *m_liste);
+    // A stored layout of a sorted list starts at the model's first order.
+    if (m_liste && LoadListLayout(m_art.layout, *m_liste) && m_sortierung) m_liste->SetSortMark(0, true);
 }
 
 void T_ALU_FormelTabView::SaveUserData() {
@@ -285,6 +300,11 @@ void T_ALU_FormelTabCtrl::DispatchCommand(int id, bool& handled, bool) {
         // Left to the other receivers of the command as well.
         handled = id == 50043;
         break;
+    case 4712:
+    case 4713:
+        // Left to the other receivers as well.
+        if (art.aktivieren) ZeilenAktivieren(id == 4712 ? 1 : 0);
+        break;
     default: break;
     }
 }
@@ -311,11 +331,40 @@ void T_ALU_FormelTabCtrl::ZeileNeu() {
 void T_ALU_FormelTabCtrl::ZeilenLoeschen() {
     T_ListItemList rows = m_tab->GibSelektierteZeilen();
     if (rows.empty()) return;
-    m_tab->GetArt().loeschen(*m_tab, *m_profil, rows);
+    if (T_MessageBox(L"TST_ZeileLoeschen", L"TST_VerglProfile_loeschen", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+        T_MessageBox::ResYes)
+        return;
+    // A refused deletion is told to the user; the others still go.
+    T_Error abgelehnt;
+    for (const T_ListItem& r : rows)
+        if (!m_tab->GetArt().loeschen(*m_profil, r.data.id)) abgelehnt.Append(m_profil->GetErrors());
+    m_tab->ListeUpdaten(0);
+    if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_VerglProfile_loeschen");
+}
+
+void T_ALU_FormelTabCtrl::ZeilenAktivieren(int aktiv) {
+    if (!m_tab->GibSelektierteZeilen().empty()) m_tab->GetArt().aktivieren(*m_tab, *m_profil, aktiv);
 }
 
 void T_ALU_FormelTabCtrl::ProfilSpeichernUnter() {
     ALU_ProfilDialoge::Anlegen dialog = ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::SpeichernUnter);
     T_LStringW neu;
     if (dialog) dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac, neu);
+}
+
+// ---- row dialogs
+
+bool T_ALU_ZeilenDialogCtrl::SaveData() {
+    if (IsInValid()) return false;
+    bool ok = !IstNeu()             ? (m_profil->*m_schreiben.aendern)()
+              : FuerAlleVarianten() ? (m_profil->*m_schreiben.einfuegenAlle)()
+                                    : (m_profil->*m_schreiben.einfuegen)();
+    if (!ok) m_profil->ShowErrors();
+    return ok;
+}
+
+bool T_ALU_ZeilenDialogCtrl::RejectData() {
+    if (IsInValid()) return false;
+    m_profil->RefreshData();
+    return true;
 }

@@ -1,35 +1,50 @@
 #pragma once
+#include "module/profiles/variants/SortierteListe.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
+#include <memory>
 
 class T_ALU_FormelTabView;
 
-// What one tab of the profile editor's formula and time tabs is; the tabs differ only in this row.
+// What one tab of the profile editor's list tabs (formulas, times, additional profiles) is; the
+// tabs differ only in this row.
 struct T_ALU_FormelTabArt {
     const wchar_t* panel;
     const wchar_t* layout;            // list layout under "SIZEOF_<layout>"/"<layout>"
     std::vector<int> profilArten;     // the kinds whose "180" and "183" refill the list; empty: every kind
     // The list's columns for the open profile (read when the columns are created and at each refill).
     std::function<std::vector<T_ListView::Column>(T_Pac_Model_ALU_ProfAllg&)> spalten;
-    // The model's rows as the list shows them.
-    std::function<T_ListItemList(T_Pac_Model_ALU_ProfAllg&)> zeilen;
+    // The model's rows as the list shows them, in the order of the sort code (0 unless sorted).
+    std::function<T_ListItemList(T_Pac_Model_ALU_ProfAllg&, int sortCode)> zeilen;
     // Opens the dialog of a row (its position in the list); true when the row was saved.
     std::function<bool(T_Pac_Basis* tab, const T_ListItem& row, int index)> bearbeiten;
-    // The push buttons of the panel by command, and the context menu.
+    // The push buttons of the panel by command, and the context menu (0: a separator).
     std::vector<std::pair<int, int>> knoepfe = {{2, 1202}};
     std::vector<int> menue = {1202};
     bool mehrfach = false;  // several rows may be selected
-    // New row (1206) and deletion of the selected rows (1207), with the exclusive edit access;
-    // null: the tab has no such command. New is true when a row was saved; deletion refills the
-    // list itself.
+    // New row (1206) and deletion of the selected rows by their keys (1207), with the exclusive
+    // edit access; null: the tab has no such command. New is true when a row was saved; the
+    // deletion is asked first, and a refused one is shown.
     std::function<bool(T_Pac_Basis* tab)> neu;
-    std::function<void(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg&, const T_ListItemList& rows)> loeschen;
+    std::function<bool(T_Pac_Model_ALU_ProfAllg&, const T_ID& row)> loeschen;
+    // Sortable columns: a header click asks the model again with the column's sort code.
+    std::vector<T_ALU_SortierteListe::Spalte> sortierung;
+    // Activating (4712) and deactivating (4713) the selected rows, with the exclusive edit
+    // access; null: the tab has no such command. Both stay for the other receivers too.
+    std::function<void(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg&, int aktiv)> aktivieren;
 };
 
-// A formula or time tab: the rows of the open profile; a double click, the push button or the
-// context menu opens the row's dialog (command 1202), which saves the row. 1200 is known and off;
-// a tab with new rows (1206) and deletion (1207) offers them with the exclusive edit access.
+// Runs a row dialog D (run mode of key, the tab, the row's key, new) modally; true when it saved.
+template <class D> bool ALU_ZeilenDialog(const wchar_t* key, T_Pac_Basis* tab, const T_ID& id, bool neu) {
+    D dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), tab, id, neu);
+    return dialog.Start();
+}
+
+// A list tab of the profile editor: the rows of the open profile; a double click, the push
+// button or the context menu opens the row's dialog (command 1202), which saves the row. 1200 is
+// known and off; a tab with new rows (1206), deletion (1207) or activation (4712, 4713) offers
+// them with the exclusive edit access.
 class T_ALU_FormelTabView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_FormelTabView)
 public:
@@ -55,11 +70,13 @@ public:
     T_ListItemList GibSelektierteZeilen() const;
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_FormelTabArt& GetArt() const { return m_art; }
+    int GetSortCode() const { return m_sortierung ? m_sortierung->GetSortCode() : 0; }
 private:
     bool IstFuerProfil() const;
     T_Pac_Model_ALU_ProfAllg* m_profil;
     const T_ALU_FormelTabArt& m_art;
     T_ListView* m_liste = nullptr;
+    std::unique_ptr<T_ALU_SortierteListe> m_sortierung;
     bool m_fuellen = false;
 };
 
@@ -76,10 +93,59 @@ public:
     void FormelBearbeiten();
     void ZeileNeu();
     void ZeilenLoeschen();
+    void ZeilenAktivieren(int aktiv);
     void ProfilSpeichernUnter();
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_ALU_FormelTabView* m_tab;
+};
+
+// The agent of a list tab's row dialog: view and controller on the profile model, for the row
+// with that key or a new one; built by the derived agent.
+class T_ALU_ZeilenDialog : public T_Pac_Basis {
+    PX_CLASS(T_ALU_ZeilenDialog)
+public:
+    ~T_ALU_ZeilenDialog() override { T_Pac_Basis::Stop(); }
+    bool Stop() override { return true; }
+protected:
+    using T_Pac_Basis::T_Pac_Basis;
+    // View(this, model, base, id, neu) and Ctrl(use case, model, view, this); neither stays when
+    // they do not install.
+    template <class View, class Ctrl> void Installiere(const T_ID& id, bool neu) {
+        auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+        T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
+        if (!model) return;
+        auto* view = new View(this, model, GetBaseWidgetForMyView(this), id, neu);
+        if (!InstallViewAndCtrl(view, new Ctrl(uc, model, view, this))) {
+            m_view.reset();
+            m_ctrl.reset();
+        }
+    }
+};
+
+// The controller of a row dialog: a new row is inserted (once per variant when the dialog says
+// so), another one updated; a refused write is shown and keeps the dialog open; cancel restores
+// the model.
+class T_ALU_ZeilenDialogCtrl : public T_Ctrl_Basis {
+public:
+    using M = T_Pac_Model_ALU_ProfAllg;
+    struct Schreiben {
+        bool (M::*aendern)();
+        bool (M::*einfuegen)();
+        bool (M::*einfuegenAlle)();
+    };
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
+    bool IsInValid() const { return !m_uc || !m_view || !m_profil; }
+protected:
+    T_ALU_ZeilenDialogCtrl(T_Uc_ALU_ProfileAllg* uc, M* model, T_View_Basis* view, T_Pac_Basis* pac, Schreiben schreiben)
+        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_schreiben(schreiben) {}
+    virtual bool IstNeu() const = 0;
+    virtual bool FuerAlleVarianten() const = 0;
+    M* m_profil;
+private:
+    Schreiben m_schreiben;
 };
 
 // The agent of a formula tab of one kind.

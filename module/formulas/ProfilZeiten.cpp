@@ -28,35 +28,19 @@ const T_ALU_FormelTabArt kZeiten = {
                                                {Text(L"TST_Zeit"), 50, true},
                                                {Text(L"TST_Platz"), 50, true}};
     },
-    [](T_Pac_Model_ALU_ProfAllg& m) {
+    [](T_Pac_Model_ALU_ProfAllg& m, int) {
         T_ListItemList rows;
         m.GibListeZeiten(rows, 1);
         return rows;
     },
     [](T_Pac_Basis* tab, const T_ListItem& row, int) {
-        T_Pac_ALU_DialogProfilZeitenBearbeiten dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_ZeitBearbeiten"), tab,
-                                                      row.data.id, false);
-        return dialog.Start();
+        return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, row.data.id, false);
     },
     {{2, 1206}, {3, 1202}, {4, 1207}},
     {1206, 1202, 1207},
     true,
-    [](T_Pac_Basis* tab) {
-        T_Pac_ALU_DialogProfilZeitenBearbeiten dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_ZeitBearbeiten"), tab,
-                                                      T_ID(), true);
-        return dialog.Start();
-    },
-    [](T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg& m, const T_ListItemList& rows) {
-        if (T_MessageBox(L"TST_ZeileLoeschen", L"TST_VerglProfile_loeschen", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
-            T_MessageBox::ResYes)
-            return;
-        // A refused deletion is told to the user; the others still go.
-        T_Error abgelehnt;
-        for (const T_ListItem& r : rows)
-            if (!m.DeleteProfilZeit(r.data.id)) abgelehnt.Append(m.GetErrors());
-        tab.ListeUpdaten(0);
-        if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_VerglProfile_loeschen");
-    },
+    [](T_Pac_Basis* tab) { return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, T_ID(), true); },
+    [](T_Pac_Model_ALU_ProfAllg& m, const T_ID& row) { return m.DeleteProfilZeit(row); },
 };
 }  // namespace
 
@@ -69,18 +53,9 @@ T_Pac_ALU_ProfileBearbeitenZeiten::T_Pac_ALU_ProfileBearbeitenZeiten(T_PacRunMod
 
 T_Pac_ALU_DialogProfilZeitenBearbeiten::T_Pac_ALU_DialogProfilZeitenBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID id,
                                                                                bool neu)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new DlgView(this, model, GetBaseWidgetForMyView(this), id, neu);
-    if (!InstallViewAndCtrl(view, new DlgCtrl(uc, model, view, this))) {
-        m_view.reset();
-        m_ctrl.reset();
-    }
+    : T_ALU_ZeilenDialog(runMode, parent) {
+    Installiere<DlgView, DlgCtrl>(id, neu);
 }
-
-T_Pac_ALU_DialogProfilZeitenBearbeiten::~T_Pac_ALU_DialogProfilZeitenBearbeiten() { T_Pac_Basis::Stop(); }
 
 DlgView::T_Pac_View_ALU_DialogProfilZeitenBearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base,
                                                      T_ID id, bool neu)
@@ -199,21 +174,6 @@ bool DlgCtrl::ValidateData() {
     if (!fehler) return true;
     T_MessageBox(fehler, L"TST_ZeitBearbeiten", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
     return false;
-}
-
-bool DlgCtrl::SaveData() {
-    if (IsInValid()) return false;
-    bool ok = !m_dlg->IsNew() ? m_profil->UpdateProfilZeit()
-              : m_dlg->AlleVarianten() ? m_profil->InsertProfilZeitAlleVarianten()
-                                       : m_profil->InsertProfilZeit();
-    if (!ok) m_profil->ShowErrors();
-    return ok;
-}
-
-bool DlgCtrl::RejectData() {
-    if (IsInValid()) return false;
-    m_profil->RefreshData();
-    return true;
 }
 
 void DlgCtrl::OnButtonSelectFormel(T_Event&) {

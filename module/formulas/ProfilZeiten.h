@@ -16,14 +16,10 @@ public:
 // Creates or edits one machining time: formula (in the formula editor of the machining times),
 // time, workplace (workplace chooser) and, for main profiles, the variant; a new entry of a main
 // profile may be made for every variant at once.
-class T_Pac_ALU_DialogProfilZeitenBearbeiten : public T_Pac_Basis {
+class T_Pac_ALU_DialogProfilZeitenBearbeiten : public T_ALU_ZeilenDialog {
     PX_CLASS(T_Pac_ALU_DialogProfilZeitenBearbeiten)
 public:
     T_Pac_ALU_DialogProfilZeitenBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID id, bool neu);
-    ~T_Pac_ALU_DialogProfilZeitenBearbeiten() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&, int) override { return nullptr; }
-    bool Stop() override { return true; }
 };
 
 class T_Pac_View_ALU_DialogProfilZeitenBearbeiten : public T_ALU_ViewBasis {
@@ -54,20 +50,18 @@ private:
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten : public T_ALU_ZeilenDialogCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten)
 public:
     T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
                                                T_Pac_View_ALU_DialogProfilZeitenBearbeiten* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {}
+        : T_ALU_ZeilenDialogCtrl(uc, model, view, pac, {&M::UpdateProfilZeit, &M::InsertProfilZeit, &M::InsertProfilZeitAlleVarianten}),
+          m_dlg(view) {}
     bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
-    bool IsInValid() const { return !m_uc || !m_view; }
     void OnButtonSelectFormel(T_Event& e);
     void OnButtonSelectArbeitsplatz(T_Event& e);
 private:
-    T_Pac_Model_ALU_ProfAllg* m_profil;
+    bool IstNeu() const override { return m_dlg->IsNew(); }
+    bool FuerAlleVarianten() const override { return m_dlg->AlleVarianten(); }
     T_Pac_View_ALU_DialogProfilZeitenBearbeiten* m_dlg;
 };

@@ -89,17 +89,17 @@ private:
 class SaveAsCtrl : public T_Ctrl_Basis {
     PX_CLASS(SaveAsCtrl)
 public:
-    SaveAsCtrl(T_Pac_Model_ALU_Preisgruppen_bearbeiten* m, T_ALU_KurzbezSaveAsView* v, T_Pac_ALU_PreisGrSaveAs* pac, const T_ID& hersteller,
-               int farbkz, const T_LStringW& quelle)
-        : T_Ctrl_Basis(nullptr, m, v, pac), m_model(m), m_dlg(pac), m_hersteller(hersteller), m_farbkz(farbkz), m_quelle(quelle) {}
+    SaveAsCtrl(M* m, T_ALU_KurzbezSaveAsView<M>* v, T_Pac_ALU_PreisGrSaveAs* pac, const T_ID& hersteller, int farbkz,
+               const T_LStringW& quelle)
+        : T_Ctrl_Basis(nullptr, m, v, pac), m_model(m), m_hersteller(hersteller), m_farbkz(farbkz), m_quelle(quelle) {}
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool ValidateData() override {
-        const T_LStringW neu = m_dlg->GibKurzbezeichnung();
+        const T_LStringW neu = m_model->Gruppe().GetKurzbezeichnung();
         if (neu.Trimmed().empty()) return Fehler(L"TST_Preisgruppefehlt");
         if (m_model->PreisGruppeVorhanden(m_hersteller, m_farbkz, neu)) return Fehler(L"TST_PreisgruppeSchonvorhanden");
         return true;
     }
-    bool SaveData() override { return m_model->PreisgruppeSaveAs(m_hersteller, m_farbkz, m_quelle, m_dlg->GibKurzbezeichnung()); }
+    bool SaveData() override { return m_model->PreisgruppeSaveAs(m_hersteller, m_farbkz, m_quelle, m_model->Gruppe().GetKurzbezeichnung()); }
     bool RejectData() override {
         m_model->RefreshData();
         return true;
@@ -107,7 +107,6 @@ public:
 
 private:
     T_Pac_Model_ALU_Preisgruppen_bearbeiten* m_model;
-    T_Pac_ALU_PreisGrSaveAs* m_dlg;
     T_ID m_hersteller;
     int m_farbkz;
     T_LStringW m_quelle;
@@ -153,15 +152,21 @@ T_Pac_ALU_Preisgruppen_bearbeiten::T_Pac_ALU_Preisgruppen_bearbeiten(T_PacRunMod
     InstallViewAndCtrl(view, new Ctrl(m_model, view, this));
 }
 
+// The model's group is the copy to be: of the source's manufacturer and colour code, its short
+// name the one typed.
 T_Pac_ALU_PreisGrSaveAs::T_Pac_ALU_PreisGrSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller, int farbkz,
                                                  const T_LStringW& quelle)
-    : T_Pac_Basis(runMode, parent) {
-    T_Pac_Model_ALU_Preisgruppen_bearbeiten* model = Modell();
-    if (!model) return;
-    auto* view = new T_ALU_KurzbezSaveAsView(this, model, GetBaseWidgetForMyView(this), L"DLG_PreisGrSaveAs",
-                                             [this](const T_LStringW& k) { SetzeKurzbezeichnung(k); });
-    InstallViewAndCtrl(view, new SaveAsCtrl(model, view, this, hersteller, farbkz, quelle));
+    : T_Pac_Basis(runMode, parent), m_model(Modell()) {
+    if (!m_model) return;
+    m_model->SetEmpty();
+    m_model->SetHersteller(hersteller);
+    m_model->SetKennung(farbkz);
+    auto* view = new T_ALU_KurzbezSaveAsView<M>(this, m_model, GetBaseWidgetForMyView(this), L"DLG_PreisGrSaveAs",
+                                                ALU_Field(&M::Gruppe, T_Velmar_Preisgruppe::F_Kurzbezeichnung));
+    InstallViewAndCtrl(view, new SaveAsCtrl(m_model, view, this, hersteller, farbkz, quelle));
 }
+
+T_LStringW T_Pac_ALU_PreisGrSaveAs::GibKurzbezeichnung() const { return m_model ? m_model->Gruppe().GetKurzbezeichnung() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListePreisgruppeArt() {
     using U = T_TSTUserSettings;

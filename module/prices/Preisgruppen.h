@@ -30,9 +30,8 @@ public:
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     // The new short name as last taken from the field.
-    T_LStringW GibKurzbezeichnung() const { return m_neu; }
-    void SetzeKurzbezeichnung(const T_LStringW& k) { m_neu = k; }
+    T_LStringW GibKurzbezeichnung() const;
 
 private:
-    T_LStringW m_neu;
+    T_Pac_Model_ALU_Preisgruppen_bearbeiten* m_model = nullptr;
 };

@@ -89,18 +89,18 @@ private:
 class SaveAsCtrl : public T_Ctrl_Basis {
     PX_CLASS(SaveAsCtrl)
 public:
-    SaveAsCtrl(T_Uc_ALU_Rabattgruppe* uc, M* m, T_ALU_KurzbezSaveAsView* v, T_Pac_ALU_RabattGrSaveAs* pac, T_ID quelle)
-        : T_Ctrl_Basis(uc, m, v, pac), m_model(m), m_dlg(pac), m_quelle(quelle) {}
+    SaveAsCtrl(T_Uc_ALU_Rabattgruppe* uc, M* m, T_ALU_KurzbezSaveAsView<M>* v, T_Pac_ALU_RabattGrSaveAs* pac, T_ID quelle)
+        : T_Ctrl_Basis(uc, m, v, pac), m_model(m), m_quelle(quelle) {}
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     // A name of blanks only is as missing as an empty one.
     bool ValidateData() override {
-        const T_LStringW neu = m_dlg->GibKurzbezeichnung();
+        const T_LStringW neu = m_model->Gruppe().GetKurzBez();
         if (neu.Trimmed().empty()) return Nein(L"TST_MSG_Kurzbez_Fehlt");
         if (m_model->IsRabattgruppeVorhanden(m_model->GibIDAktiveProfilgruppe(), neu)) return Nein(L"TST_MSG_RABATTGRUPPE_VORHANDEN");
         return true;
     }
     bool SaveData() override {
-        if (m_model->RabattgruppeSaveAs(m_quelle, m_dlg->GibKurzbezeichnung())) return true;
+        if (m_model->RabattgruppeSaveAs(m_quelle, m_model->Gruppe().GetKurzBez())) return true;
         m_model->ShowErrors();
         return false;
     }
@@ -111,7 +111,6 @@ public:
 
 private:
     M* m_model;
-    T_Pac_ALU_RabattGrSaveAs* m_dlg;
     T_ID m_quelle;
 };
 
@@ -151,14 +150,19 @@ T_Pac_ALU_RabattgruppeBearbeiten::T_Pac_ALU_RabattgruppeBearbeiten(T_PacRunMode*
 // The view and controller go first: they know the model.
 T_Pac_ALU_RabattgruppeBearbeiten::~T_Pac_ALU_RabattgruppeBearbeiten() { InstallViewAndCtrl(nullptr, nullptr); }
 
+// The use case's model holds the copy to be: a new group whose short name is the one typed.
 T_Pac_ALU_RabattGrSaveAs::T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID quelle)
     : T_Pac_Basis(runMode, parent) {
     T_Uc_ALU_Rabattgruppe* uc = UseCase();
     if (!uc) return;
-    auto* view = new T_ALU_KurzbezSaveAsView(this, uc->GetModel(), GetBaseWidgetForMyView(this), L"DLG_RabattGrSaveAs",
-                                             [this](const T_LStringW& k) { SetzeKurzbezeichnung(k); });
-    InstallViewAndCtrl(view, new SaveAsCtrl(uc, uc->GetModel(), view, this, quelle));
+    m_model = uc->GetModel();
+    m_model->Init();
+    auto* view = new T_ALU_KurzbezSaveAsView<M>(this, m_model, GetBaseWidgetForMyView(this), L"DLG_RabattGrSaveAs",
+                                                ALU_Field(&M::Gruppe, T_Velmar_Rabattgruppen::F_KurzBez));
+    InstallViewAndCtrl(view, new SaveAsCtrl(uc, m_model, view, this, quelle));
 }
+
+T_LStringW T_Pac_ALU_RabattGrSaveAs::GibKurzbezeichnung() const { return m_model ? m_model->Gruppe().GetKurzBez() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt() {
     using U = T_TSTUserSettings;

@@ -28,11 +28,11 @@ public:
     T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID quelle);
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_LStringW GibKurzbezeichnung() const { return m_neu; }
-    void SetzeKurzbezeichnung(const T_LStringW& k) { m_neu = k; }
+    // The new short name as typed.
+    T_LStringW GibKurzbezeichnung() const;
 
 private:
-    T_LStringW m_neu;
+    T_Pac_Model_ALU_Rabattgruppe* m_model = nullptr;
 };
 
 // The modal chooser of the active profile group's discount groups (short name, designation,

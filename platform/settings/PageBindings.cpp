@@ -112,7 +112,14 @@ bool T_PageBinder::RowChanged(int i) const {
 void T_PageBinder::UpdateModelData() {
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
         const Row& r = m_rows[i];
-        if (!r.writable || r.access == T_BindAccess::Never || Locked(i) || !RowChanged(i)) continue;
+        if (!r.writable || r.access == T_BindAccess::Never || Locked(i)) continue;
+        Shown& s = m_shown[i];
+        if (!RowChanged(i)) {
+            if (s.written && s.visible) m_model.set(i, s.value);
+            s.written = false;
+            continue;
+        }
+        s.written = true;
         T_Widget* w = WidgetOf(r.id);
         switch (r.kind) {
         case T_BindKind::Text: m_model.set(i, T_Value(w->GetText())); break;

@@ -161,7 +161,8 @@ public:
     // Shows every value; what is shown is what a later write-back compares with. Takes the
     // module's access state as well.
     void Refresh();
-    // Writes back what the user changed and nothing else.
+    // Writes back what the user changed and nothing else. A field changed, written (a save that
+    // was then refused) and changed back to what was shown gives the model the shown value back.
     void UpdateModelData();
     // 0 editable, 1 read-only (the module's access state).
     void SetAccessState(int state);
@@ -180,6 +181,7 @@ private:
         bool chosen = false;
         T_Value value;
         bool visible = true;
+        bool written = false;  // the widget's value went to the model since it was shown
     };
     void ShowRow(int i);
     bool RowChanged(int i) const;

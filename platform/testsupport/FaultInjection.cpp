@@ -2,6 +2,7 @@
 #include "platform/data/SqliteWorkSpace.h"
 #include <sqlite3.h>
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 struct T_InjectedFault::State {
@@ -23,6 +24,13 @@ bool Writes(sqlite3* db, const std::string& sql) {
     bool writes = !sqlite3_stmt_readonly(st);
     sqlite3_finalize(st);
     return writes;
+}
+
+// Begins and ends of transactions, which change no row.
+bool Controls(const std::string& sql) {
+    for (const char* verb : {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"})
+        if (sql.rfind(verb, 0) == 0) return true;
+    return false;
 }
 
 std::string Text(const T_Value& v) {
@@ -114,6 +122,40 @@ T_InjectedFault::~T_InjectedFault() {
 bool T_InjectedFault::Fired() const { return m_state->fired; }
 
 std::string T_InjectedFault::Struck() const { return m_state->struck; }
+
+struct T_WriteLog::State {
+    std::mutex mutex;
+    std::vector<std::string> statements;
+};
+
+T_WriteLog::T_WriteLog(IWorkSpace& ws) : m_ws(ws), m_state(std::make_shared<State>()) {
+    T_SqliteWorkSpace& s = Sqlite(ws);
+    sqlite3* db = s.Handle();
+    std::shared_ptr<State> st = m_state;
+    s.SetStatementHook([st, db](const std::string& sql, int result) {
+        if (result == -1 && !Controls(sql) && Writes(db, sql)) {
+            std::lock_guard<std::mutex> l(st->mutex);
+            st->statements.push_back(sql);
+        }
+        return SQLITE_OK;
+    });
+}
+
+T_WriteLog::~T_WriteLog() { Sqlite(m_ws).SetStatementHook(nullptr); }
+
+std::vector<std::string> T_WriteLog::Statements() const {
+    std::lock_guard<std::mutex> l(m_state->mutex);
+    return m_state->statements;
+}
+
+int T_WriteLog::Count(const std::string& verb, const std::string& table) const {
+    int n = 0;
+    for (const std::string& sql : Statements())
+        if (sql.rfind(verb, 0) == 0 && (sql.find("\"" + table + "\"") != std::string::npos ||
+                                        sql.find(" " + table + " ") != std::string::npos))
+            ++n;
+    return n;
+}
 
 std::string DatabaseContent(IWorkSpace& ws) {
     std::vector<T_Row> tables;

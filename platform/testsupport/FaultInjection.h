@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A failure to inject into a workspace: the nth statement from now fails with an I/O error, the
 // nth commit from now is turned into a rollback, or the disk is full from the nth writing
@@ -35,6 +36,24 @@ private:
     struct State;
     IWorkSpace& m_ws;
     T_Fault m_fault;
+    std::shared_ptr<State> m_state;
+};
+
+// Records every statement that writes rows (not the begin and end of a transaction), for as long as it lives (a test that nothing unchanged is
+// written). Takes the workspace's statement hook: not together with a T_InjectedFault.
+class T_WriteLog {
+public:
+    explicit T_WriteLog(IWorkSpace& ws);
+    ~T_WriteLog();
+    T_WriteLog(const T_WriteLog&) = delete;
+    T_WriteLog& operator=(const T_WriteLog&) = delete;
+    std::vector<std::string> Statements() const;
+    // The writing statements that start with verb ("INSERT", "UPDATE", "DELETE") and name table.
+    int Count(const std::string& verb, const std::string& table) const;
+
+private:
+    struct State;
+    IWorkSpace& m_ws;
     std::shared_ptr<State> m_state;
 };
 

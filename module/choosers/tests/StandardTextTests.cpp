@@ -1,6 +1,7 @@
 #include "module/choosers/tests/ChooserFixture.h"
 #include "module/choosers/Standardtexte.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/testsupport/FaultInjection.h"
 
 namespace {
 class StandardTexts : public ChooserTest {
@@ -61,9 +62,15 @@ TEST_F(StandardTexts, SealTextsRoundTripThroughTheDatabase) {
     EXPECT_EQ(StoredSeals(L"F"), (Pairs{{L"1", L"Flügel außen"}}));
     EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE));
 
-    // Emptying key and text deletes a text; the page shows what is stored.
+    // Emptying key and text deletes a text; the page shows what is stored. The unchanged text
+    // is not written again.
     Edit(frame, 1, L"", L"");
-    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    {
+        T_WriteLog log(WorkSpace());
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+        EXPECT_EQ(log.Statements().size(), 1u) << ::testing::PrintToString(log.Statements());
+        EXPECT_EQ(log.Count("DELETE", "ALU_TEXTEDICHTRAHMENFLG"), 1);
+    }
     EXPECT_EQ(StoredSeals(L"R"), (Pairs{{L"7", L"Anschlagdichtung"}}));
     EXPECT_EQ(Rows(frame), (Pairs{{L"7", L"Anschlagdichtung"}}));
 }

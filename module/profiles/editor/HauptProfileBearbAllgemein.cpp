@@ -257,24 +257,12 @@ bool Ctrl::SaveData() {
         m_modelProfil->ShowErrors();
         return false;
     }
-    if (m_viewAllg->IstUpdateMasse()) {
-        if (!m_modelProfil->UpdateProfilMasse_Import(m_viewAllg->GetImport3D())) m_modelProfil->ShowErrors();
-        m_viewAllg->ResetUpdateMasse();
-    }
+    // The variant's tables go to its copy before the page announces the save.
     if (m_uebernahme) {
         if (!m_modelProfil->Tabellen_ausVariante_Uebernehmen(m_quelleID, m_kopieID)) m_modelProfil->ShowErrors();
         m_uebernahme = false;
     }
-    if (auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")) main->SetzeKurzbezProfil(m_modelProfil->GetKurzbez());
-    // Compared as the display keeps it (in capitals): a short name held in small letters is no
-    // rename.
-    T_LStringW neu = m_modelProfil->GetKurzbez();
-    if (neu.Upper() != m_viewAllg->GetOrgKurzbezeichnung()) {
-        T_LStringW alt = m_viewAllg->GetOrgKurzbezeichnung();
-        m_viewAllg->SetContentChanged();
-        m_modelProfil->SetChanged(new IMvcMsg(L"PROFIL"));
-        m_modelProfil->TauscheProfil_MapSerRahmenSystemen(alt, neu);
-    }
+    ALU_Profil::NachAllgemeinSpeichern(*m_modelProfil, *m_viewAllg);
     m_viewAllg->ListeFuellen(false);
     return true;
 }

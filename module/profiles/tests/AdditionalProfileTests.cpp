@@ -35,7 +35,7 @@ protected:
             attribut[name] = T_LStringW::Number(static_cast<long long>(attr.GetKid().GetValue())) + L"#0";
         }
     }
-    T_Pac_View_ALU_ProfileBearbeitenZusatzprofile* Tab() {
+    T_ALU_FormelTabView* Tab() {
         auto* p = TabPac<T_Pac_ALU_ProfileBearbeitenZusatzprofile>();
         return p ? p->GetView() : nullptr;
     }

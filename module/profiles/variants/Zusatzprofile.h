@@ -1,94 +1,31 @@
 #pragma once
+#include "module/formulas/FormelTab.h"
 #include "module/profiles/variants/BedingungsBlock.h"
-#include "module/profiles/variants/SortierteListe.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
 
-class T_Pac_View_ALU_ProfileBearbeitenZusatzprofile;
 class T_Pac_View_ALU_DialogZusatzProfilBearbeiten;
 
 // The additional profiles of the open profile (main profiles, glazing beads, assemblies,
 // connector and roller-shutter profiles): one row per entry, sorted by variant or additional
-// profile; assign, edit, delete, activate and deactivate entries.
-class T_Pac_ALU_ProfileBearbeitenZusatzprofile : public T_Pac_Basis {
+// profile; assign, edit, delete, activate and deactivate entries. One row of the list tabs' base.
+class T_Pac_ALU_ProfileBearbeitenZusatzprofile : public T_ALU_FormelTab {
     PX_CLASS(T_Pac_ALU_ProfileBearbeitenZusatzprofile)
 public:
     T_Pac_ALU_ProfileBearbeitenZusatzprofile(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
     T_LStringW GetNewKurzbezeichnung() const;
-    T_Pac_View_ALU_ProfileBearbeitenZusatzprofile* GetView() const;
-private:
-    T_Pac_Model_ALU_ProfAllg* m_model = nullptr;
-};
-
-class T_Pac_View_ALU_ProfileBearbeitenZusatzprofile : public T_ALU_ViewBasis {
-    PX_CLASS(T_Pac_View_ALU_ProfileBearbeitenZusatzprofile)
-public:
-    enum { ID_LISTE = 1, ID_NEU = 2, ID_BEARBEITEN = 3, ID_LOESCHEN = 4 };
-    T_Pac_View_ALU_ProfileBearbeitenZusatzprofile(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_ProfileBearbeitenZusatzprofile() override;
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetPacWidgetAccessState(int) override {}
-    void ListeFuellen();
-    void ListeUpdaten(int row);
-    void NeuenEintragSelektieren();
-    void ListeAktivPassivUpdaten(int row, int aktiv);
-    bool GibDatenFuerSelektItem(T_ID& id, int& row) const;
-    bool GibListeSelektierterProfile(T_ListItemList& rows) const;
-    T_ListView* GetListe() const { return m_liste; }
-    int GetSortCode() const { return m_sortierung.GetSortCode(); }
-private:
-    static bool ZeigtZusatzprofile(int art) { return art == 1 || art == 2 || art == 4 || art == 7 || art == 8; }
-    T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_ListView* m_liste = nullptr;
-    T_ALU_SortierteListe m_sortierung;
-    bool m_fuellen = false;
-};
-
-class T_Pac_Ctrl_ALU_ProfileBearbeitenZusatzprofile : public T_Ctrl_Basis {
-    PX_CLASS(T_Pac_Ctrl_ALU_ProfileBearbeitenZusatzprofile)
-public:
-    T_Pac_Ctrl_ALU_ProfileBearbeitenZusatzprofile(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
-                                                 T_Pac_View_ALU_ProfileBearbeitenZusatzprofile* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_liste(view) {}
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool SaveData() override { return true; }
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
-    bool IsInValid() const { return !m_uc || !m_view || !m_profil; }
-    void ZusatzprofilBearbeiten(bool neu);
-    void ZusatzprofileLoeschen();
-    void ZusatzprofileAktivPassiv(int aktiv);
-    void ProfilSpeichernUnter();
-private:
-    T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_Pac_View_ALU_ProfileBearbeitenZusatzprofile* m_liste;
 };
 
 // Assigns one additional profile to the open profile or edits one assignment: the additional
 // profile, its formula, angle, aiF assignment, mounting kind, online data, active flag, the
 // variant of a main profile (a new assignment may be made for every variant at once) and an
 // optional condition.
-class T_Pac_ALU_DialogZusatzProfilBearbeiten : public T_Pac_Basis {
+class T_Pac_ALU_DialogZusatzProfilBearbeiten : public T_ALU_ZeilenDialog {
     PX_CLASS(T_Pac_ALU_DialogZusatzProfilBearbeiten)
 public:
     T_Pac_ALU_DialogZusatzProfilBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& id, bool neu);
-    ~T_Pac_ALU_DialogZusatzProfilBearbeiten() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
     T_LStringW GetNewKurzbezeichnung() const;
     T_Pac_View_ALU_DialogZusatzProfilBearbeiten* GetView() const;
 };
@@ -110,6 +47,7 @@ public:
     void Refresh() override;
     void UpdateModelData() override;
     void SetFocusOnPacWidget() override;
+    // Every field stays editable whatever the access (the table says so).
     void SetPacWidgetAccessState(int) override {}
     // The clear command of the condition's choose buttons, while one of them has the focus.
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
@@ -125,30 +63,34 @@ public:
     const T_LStringW& GetNewZusatzprofil() const { return m_neuKurzbez; }
     const T_ID& GetZusatzprofilKID() const { return m_zusatzID; }
     T_ALU_BedingungsBlock& Bedingung() { return m_bedingung; }
+    const T_PageBindings<T_Pac_Model_ALU_ProfAllg>* Bindungen() const { return m_bind.get(); }
 private:
+    // Width, unit and designation of the profile with that key.
+    void ZeigeZusatzprofil(const T_ID& id);
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_LStringW m_neuKurzbez;
     T_ID m_id, m_zusatzID;
     bool m_neu;
     bool m_geladen = false;
+    bool m_ohneWahl = false;  // the entry shown is a new one: no angle and no aiF chosen yet
     T_ALU_BedingungsBlock m_bedingung;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_DialogZusatzProfilBearbeiten : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_DialogZusatzProfilBearbeiten : public T_ALU_ZeilenDialogCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_DialogZusatzProfilBearbeiten)
 public:
     T_Pac_Ctrl_ALU_DialogZusatzProfilBearbeiten(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
                                                T_Pac_View_ALU_DialogZusatzProfilBearbeiten* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {}
+        : T_ALU_ZeilenDialogCtrl(uc, model, view, pac,
+                                 {&M::UpdateProfilZusatzProfil, &M::InsertProfilZusatzProfil, &M::InsertProfilZusatzProfilAlleVarianten}),
+          m_dlg(view) {}
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
-    bool IsInValid() const { return !m_uc || !m_view || !m_profil; }
     void OnButtonSelectZusatzprofil();
     void OnButtonSelectFormel();
 private:
-    T_Pac_Model_ALU_ProfAllg* m_profil;
+    bool IstNeu() const override { return m_dlg->IsNew(); }
+    bool FuerAlleVarianten() const override { return m_dlg->AlleVarianten(); }
     T_Pac_View_ALU_DialogZusatzProfilBearbeiten* m_dlg;
 };

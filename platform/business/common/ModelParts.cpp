@@ -47,15 +47,14 @@ bool Exists(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, bool& exists,
 }
 
 bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err) {
-    bool exists = false;
-    if (!Exists(ws, rec.Def(), rec.GetID(), exists, err)) return false;
-    return exists ? T_RecordStore::Update(ws, rec, err) : T_RecordStore::Insert(ws, rec, err);
+    if (rec.GetID().IsNull()) return T_RecordStore::Insert(ws, rec, err);
+    auto stored = T_RecordStore::Load(ws, rec.Def(), rec.GetID(), err);
+    if (err.HasErrors()) return false;
+    if (!stored) return T_RecordStore::Insert(ws, rec, err);
+    // A row as it is stored is not written again.
+    return *stored == rec || T_RecordStore::Update(ws, rec, err);
 }
 
-bool Upsert(IWorkSpace& ws, T_Record& rec, const std::set<T_ID>& stored, T_Error& err) {
-    return rec.GetID().IsValid() && stored.count(rec.GetID()) ? T_RecordStore::Update(ws, rec, err)
-                                                              : T_RecordStore::Insert(ws, rec, err);
-}
 bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err) {
     if (owner.IsNull()) return true;
     std::vector<T_ID> ids;

@@ -5,6 +5,7 @@
 #include "platform/runtime/Id.h"
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -30,8 +31,9 @@ public:
     // Reads the part of the root row; a part without stored rows is left fresh (empty).
     virtual bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) = 0;
     // Writes the part under the root in the caller's transaction; rows whose key the database
-    // does not hold are inserted, the others updated; child rows gone from the list are deleted
-    // with what they own.
+    // does not hold are inserted, the others updated where they differ from the stored row;
+    // child rows gone from the list are deleted with what they own. A row as it is stored is
+    // not written.
     virtual bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) = 0;
     virtual void Clear() = 0;
     // The state last read or written (for RefreshData and reject) is the current one.
@@ -47,9 +49,9 @@ public:
 
 namespace ALU_Parts {
 bool Exists(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, bool& exists, T_Error& err);
-// Inserts the record when its key is null or not stored yet, else updates it.
+// Inserts the record when its key is null or not stored yet, else updates it unless the stored
+// row holds the same values.
 bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err);
-bool Upsert(IWorkSpace& ws, T_Record& rec, const std::set<T_ID>& stored, T_Error& err);
 // The rows of def whose field ownerField holds owner, with what they own, into out.
 bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err);
 }  // namespace ALU_Parts
@@ -292,10 +294,10 @@ public:
     bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         auto stored = T_RecordStore::SelectAs<R>(ws, Where(root), {}, err);
         if (err.HasErrors()) return false;
-        std::set<T_ID> keys;
+        std::map<T_ID, R*> keys;
         std::vector<T_ID> gone;
         for (auto& r : stored) {
-            keys.insert(r->GetID());
+            keys.emplace(r->GetID(), r.get());
             if (IndexOf(r->GetID()) < 0) gone.push_back(r->GetID());
         }
         for (const T_ID& id : gone)
@@ -305,14 +307,30 @@ public:
             T_RecordList rows;
             if (!ALU_CollectWithOwned(ws, Def(), gone, rows, err) || !ALU_DeleteRows(ws, rows, err)) return false;
         }
+        const R none;
         for (int i = 0; i < Count(); ++i) {
             R& row = *m_rows[i];
             row.Set(m_owner, T_Value(root));
             for (const T_Filter& f : m_only) row.Set(Def().Resolve(f.field), f.value);
             if (m_order >= 0) row.Set(m_order, T_Value(std::in_place_type<int32_t>, i));
-            if (!ALU_Parts::Upsert(ws, row, keys, err)) return false;
-            for (auto& n : m_nested)
+            // A row as it is stored is not written again; nor are its nested rows when they are
+            // as stored (compared with the database, not the snapshot: a stale snapshot must not
+            // leave the database different from the list).
+            auto was = keys.find(row.GetID());
+            if (was == keys.end()) {
+                if (!T_RecordStore::Insert(ws, row, err)) return false;
+            } else if (!(static_cast<const T_Record&>(row) == static_cast<const T_Record&>(*was->second))) {
+                if (!T_RecordStore::Update(ws, row, err)) return false;
+            }
+            for (auto& n : m_nested) {
+                if (was != keys.end()) {
+                    if (!n.load(ws, *was->second, err)) return false;
+                    if (n.same(row, *was->second)) continue;
+                } else if (n.same(row, none)) {
+                    continue;  // a new row without nested rows
+                }
                 if (!n.store(ws, row, err)) return false;
+            }
         }
         return true;
     }

@@ -1,6 +1,9 @@
 #include "platform/business/common/tests/TestGeraetModel.h"
 #include "platform/core/UserManager.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/testsupport/FaultInjection.h"
+#include <algorithm>
+#include <functional>
 
 // Parts written, read back in a fresh model, reordered, duplicated and deleted, and read again:
 // the order, the nested notes and the deletions reach the database.
@@ -86,6 +89,60 @@ TEST_F(GeraetTest, ReloadUnderAnOpenRowDialogThenConfirmAndCancel) {
     ASSERT_TRUE(model->ReloadData());
     EXPECT_EQ(model->Teile().Find(dialog), nullptr);
     EXPECT_EQ(model->Teile().Current(), nullptr);
+}
+
+// A write touches only rows that differ from what is stored: new, changed, moved and deleted
+// rows, and the notes of a part whose notes changed. Each edit is made on the stored device and
+// the database then holds exactly what the model shows.
+TEST_F(GeraetTest, AWriteTouchesOnlyNewChangedMovedAndDeletedRows) {
+    const std::string geraet = "PX_TEST_GERAET", mass = "PX_TEST_GERAET_MASS", teil = "PX_TEST_GERAET_TEIL",
+                      notiz = "PX_TEST_TEIL_NOTIZ";
+    struct Case {
+        const char* what;
+        std::function<void(T_TestGeraetModel&)> edit;
+        std::vector<std::pair<std::string, std::string>> writes;  // verb, table: one statement each
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](T_TestGeraetModel&) {}, {}},
+        {"root", [](T_TestGeraetModel& m) { m.Geraet().SetKurzbez(L"G2"); }, {{"UPDATE", geraet}}},
+        {"one-row record", [](T_TestGeraetModel& m) { m.Masse().SetHoehe(41.0); }, {{"UPDATE", mass}}},
+        {"rename", [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A2"); }, {{"UPDATE", teil}}},
+        // A changed note list is written anew, its part row stays.
+        {"note", [](T_TestGeraetModel& m) { m.Teile().At(2)->Notizen()[0].SetText(L"neu"); },
+         {{"DELETE", notiz}, {"INSERT", notiz}}},
+        {"move", [](T_TestGeraetModel& m) { m.Teile().Move(3, -1); }, {{"UPDATE", teil}, {"UPDATE", teil}}},
+        {"add", [](T_TestGeraetModel& m) { m.Teile().Add().SetName(L"D"); }, {{"INSERT", teil}}},
+        // The deleted part's notes go with it.
+        {"delete", [](T_TestGeraetModel& m) { m.Teile().Delete(3); }, {{"DELETE", notiz}, {"DELETE", teil}}},
+    };
+    auto shape = [](T_TestGeraetModel& m) {
+        std::string out = m.Geraet().GetKurzbez().ToUtf8() + " " + std::to_string(m.Masse().GetHoehe());
+        for (int i = 0; i < m.Teile().Count(); ++i) {
+            out += " | " + m.Teile().At(i)->GetName().ToUtf8() + ":";
+            for (const auto& n : m.Teile().At(i)->Notizen()) out += " " + n.GetText().ToUtf8();
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        T_ID id = Stored(T_LStringW::FromUtf8(std::string("G ") + c.what), {L"A", L"B", L"C"});
+        T_TestGeraetModel m(&ws());
+        ASSERT_TRUE(m.Load(id));
+        c.edit(m);
+        std::vector<std::string> written;
+        {
+            T_WriteLog log(ws());
+            ASSERT_TRUE(m.Update()) << ErrorsOf(m.GetErrors());
+            written = log.Statements();
+            for (const auto& w : c.writes)
+                EXPECT_EQ(log.Count(w.first, w.second), std::count(c.writes.begin(), c.writes.end(), w))
+                    << w.first << " " << w.second;
+            EXPECT_EQ(written.size(), c.writes.size()) << ::testing::PrintToString(written);
+        }
+        T_TestGeraetModel fresh(&ws());
+        ASSERT_TRUE(fresh.Load(id));
+        EXPECT_EQ(shape(fresh), shape(m));
+    }
 }
 
 // Writes need the exclusive access and are all or nothing: a refused or failed write leaves

@@ -161,6 +161,29 @@ TEST_F(PageBindingTest, EveryBoundFieldShownWrittenAndReadOnlyWithoutAccess) {
     }
 }
 
+// A save refused after the write-back (a taken name) keeps the page open: the user changes the
+// fields back to what they showed and saves again, and the model has the shown values again
+// (digits the field rounded included), not the refused ones.
+TEST_F(PageBindingTest, FieldsChangedBackAfterARefusedSaveGiveTheShownValuesBack) {
+    Oeffne();
+    const T_ID id = Geraet(1);
+    Zeige(id);
+    ASSERT_TRUE(Feld(ID_KURZ)->Type(L"NEU"));
+    ASSERT_TRUE(Feld(ID_BREITE)->Type(L"7,5"));
+    ASSERT_TRUE(base->Find<T_ComboBox>(ID_KLASSE)->Choose(2));
+    seite->UpdateModelData();
+    EXPECT_EQ(model->Geraet().GetKurzbez(), L"NEU");
+    EXPECT_EQ(model->Geraet().GetKlasse(), 2);
+    ASSERT_TRUE(Feld(ID_KURZ)->Type(L"G1"));
+    ASSERT_TRUE(Feld(ID_BREITE)->Type(L"12,35"));
+    ASSERT_TRUE(base->Find<T_ComboBox>(ID_KLASSE)->Choose(1));
+    ASSERT_TRUE(Speichere()) << ErrorsOf(model->GetErrors());
+    const T_Velmar_TestGeraet g = Gespeichert(id);
+    EXPECT_EQ(g.GetKurzbez(), L"G1");
+    EXPECT_EQ(g.GetBreite(), 12.345);
+    EXPECT_EQ(g.GetKlasse(), 1);
+}
+
 // A device whose stored class has no combo row, opened after one whose class has a row: the
 // combo selects nothing, and saving a change of the short name keeps the stored class. The
 // choose button keeps its stored value too, and the number shown rounded keeps its digits.
