@@ -6,8 +6,8 @@
 #include <vector>
 
 // A small catalogue so that a new user sees real data at once: coaters, and manufacturers with
-// profile groups, their series and their profiles, price groups, discount groups, a component
-// price group and prices.
+// profile groups, their series, their profiles and the profiles each series permits, price
+// groups, discount groups, a component price group and prices.
 bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     struct Group { const wchar_t* kurz; const wchar_t* name; std::vector<const wchar_t*> series; };
     struct Maker { const wchar_t* kurz; const wchar_t* name; std::vector<Group> groups; };
@@ -72,6 +72,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
             group.Rec().SetAktiv(1);
             if (!group.Insert(ws, err)) return fail();
             groupIds[g.kurz] = group.GetKid();
+            std::vector<T_ID> serien;
             for (const wchar_t* s : g.series) {
                 T_VelmarBO_SerienAllg serie;
                 serie.Rec().SetProfilgruppe(group.GetKid());
@@ -79,6 +80,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                 serie.Rec().SetBezeichnung(T_LStringW(L"Serie ") + s);
                 serie.Rec().SetAktiv(1);
                 if (!serie.Insert(ws, err)) return fail();
+                serien.push_back(serie.GetKid());
                 serienIds.push_back(serie.GetKid());
             }
             // Rebate codes the profiles' dimension tabs choose from.
@@ -159,6 +161,17 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                     for (Usage set : pr.verwendung) (verwendung.Rec().*set)(1);
                     if (!verwendung.Insert(ws, err)) return fail();
                 }
+                // Main and additional profiles are permitted in every series of the group; the
+                // later series leave their additional profiles switched off.
+                if (pr.art == 1 || pr.art == 5)
+                    for (size_t i = 0; i < serien.size(); ++i) {
+                        T_VelmarBO_SerZulProf zul;
+                        zul.Rec().SetSerie(serien[i]);
+                        zul.Rec().SetProfil(profil.GetKid());
+                        zul.Rec().SetProfilArt(pr.art);
+                        zul.Rec().SetAktiv(i == 0 || pr.art == 1 ? 1 : 0);
+                        if (!zul.Insert(ws, err)) return fail();
+                    }
             }
         }
     }

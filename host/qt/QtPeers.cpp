@@ -1,5 +1,6 @@
 #include "host/qt/QtPeers.h"
 #include "host/qt/DesktopCommands.h"
+#include "platform/framework/Guard.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <QApplication>
@@ -25,7 +26,9 @@
 #include <QSet>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QMouseEvent>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -38,6 +41,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #if __has_include("platform/widgets/Grid.h")
@@ -391,6 +395,14 @@ public:
         case Qt::CheckStateRole:
             if (index.column() == 0 && r.checkable) return r.checked ? Qt::Checked : Qt::Unchecked;
             return {};
+        case Qt::BackgroundRole: {
+            // Asked while Qt paints: nothing a listener throws may reach it.
+            uint32_t rgb = 0;
+            T_Error err;
+            ALU_Guard::Catch([&] { rgb = m_list->GetRowBackground(index.row()); }, err);
+            if (rgb) return QBrush(QColor::fromRgb(rgb));
+            return {};
+        }
         case Qt::TextAlignmentRole:
             if (index.column() < static_cast<int>(cols.size()) && cols[index.column()].numeric)
                 return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
@@ -697,17 +709,113 @@ private:
 #endif
 
 #ifdef PEXUM_HAVE_GRID
+// Input cells edit in a line no longer than the cell allows; a cell with a choose button shows
+// "…" at its right end, on the cell and on its editor. Pressing it on the editor hands the typed
+// text over with the press (the grid decides what becomes of it), never as an edit of its own.
+class T_GridCellDelegate : public QStyledItemDelegate {
+public:
+    using Press = std::function<void(int row, int col, const std::optional<QString>& typed)>;
+    T_GridCellDelegate(QObject* parent, std::function<const T_Grid*()> grid, Press press)
+        : QStyledItemDelegate(parent), m_grid(std::move(grid)), m_press(std::move(press)) {}
+    static QRect ButtonRect(const QRect& cell) {
+        const int w = std::min(cell.height(), cell.width() / 2);
+        return QRect(cell.right() - w + 1, cell.top(), w, cell.height());
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& i) const override {
+        if (!HasButton(i)) return QStyledItemDelegate::paint(p, opt, i);
+        QStyleOptionViewItem text(opt);
+        text.rect.setRight(opt.rect.right() - ButtonRect(opt.rect).width());
+        QStyledItemDelegate::paint(p, text, i);
+        QStyleOptionButton b;
+        b.rect = ButtonRect(opt.rect);
+        b.text = QStringLiteral("…");
+        b.state = QStyle::State_Raised | (opt.state & QStyle::State_Enabled);
+        const QWidget* w = opt.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, p, w);
+    }
+    bool editorEvent(QEvent* e, QAbstractItemModel* m, const QStyleOptionViewItem& opt, const QModelIndex& i) override {
+        const auto t = e->type();
+        if (HasButton(i) && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick)) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() == Qt::LeftButton && ButtonRect(opt.rect).contains(me->position().toPoint())) {
+                if (t == QEvent::MouseButtonRelease) m_press(i.row() + 1, i.column() + 1, std::nullopt);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::editorEvent(e, m, opt, i);
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
+        auto* line = new QLineEdit(parent);
+        line->setFrame(false);
+        const T_Grid* g = m_grid();
+        if (g && g->GetCellStyle(i.row() + 1, i.column() + 1).maxLength > 0)
+            line->setMaxLength(g->GetCellStyle(i.row() + 1, i.column() + 1).maxLength);
+        if (HasButton(i)) {
+            auto* b = new QToolButton(line);
+            b->setText(QStringLiteral("…"));
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setCursor(Qt::ArrowCursor);
+            const int row = i.row() + 1, col = i.column() + 1;
+            auto* self = const_cast<T_GridCellDelegate*>(this);
+            connect(b, &QToolButton::clicked, line, [self, line, row, col] {
+                // The editor goes without handing its text over as an edit.
+                line->setProperty("pexumPressed", true);
+                const QString typed = line->text();
+                emit self->closeEditor(line, QAbstractItemDelegate::NoHint);
+                self->m_press(row, col, typed);
+            });
+        }
+        return line;
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
+        if (!editor->property("pexumPressed").toBool()) QStyledItemDelegate::setModelData(editor, m, i);
+    }
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt, const QModelIndex&) const override {
+        editor->setGeometry(opt.rect);
+        if (auto* b = editor->findChild<QToolButton*>()) {
+            const QRect r = ButtonRect(QRect(QPoint(0, 0), opt.rect.size()));
+            b->setGeometry(r);
+            static_cast<QLineEdit*>(editor)->setTextMargins(0, 0, r.width(), 0);
+        }
+    }
+
+private:
+    bool HasButton(const QModelIndex& i) const {
+        const T_Grid* g = m_grid();
+        return g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column() + 1).widgetStyle == T_Grid::STYLE_CHOOSE;
+    }
+    std::function<const T_Grid*()> m_grid;
+    Press m_press;
+};
+
 class T_GridPeer : public T_QtPeer {
 public:
     T_GridPeer(T_QtRenderer& r, T_Grid* m, QWidget* parent) : T_QtPeer(r, m) {
         m_table = new QTableWidget(parent);
         m_table->setMinimumHeight(120);
         SetWidget(m_table);
+        // The press runs after Qt is done with the click and the editor: the grid may open a
+        // dialog.
+        m_table->setItemDelegate(new T_GridCellDelegate(
+            m_table, [this] { return Grid(); },
+            [this](int row, int col, const std::optional<QString>& typed) {
+                if (Quiet()) return;
+                const std::optional<T_LStringW> text = typed ? std::optional(FromQt(*typed)) : std::nullopt;
+                QTimer::singleShot(0, this, [this, row, col, text] {
+                    T_Grid* g = Grid();
+                    if (!g) return;
+                    m_signature.clear();
+                    Gesture([g, row, col, text] {
+                        if (text && *text != g->GetCellText(row, col)) g->TypeInCell(row, col, *text);
+                        g->PressCellButton(row, col);
+                    });
+                });
+            }));
         connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
             if (Quiet()) return;
             T_Grid* g = Grid();
             int row = item->row() + 1, col = item->column() + 1;
-            if (g->GetCellStyle(row, col).widgetStyle == 10) {
+            if (g->GetCellStyle(row, col).widgetStyle == T_Grid::STYLE_CHECK) {
                 if ((item->checkState() == Qt::Checked) != g->IsCellChecked(row, col))
                     Gesture([g, row, col] { g->ClickCheckCell(row, col); });
                 m_signature.clear();
@@ -761,7 +869,7 @@ public:
             m_table->setVerticalHeaderLabels(rowHeads);
             for (int r = 1; r <= rows; ++r)
                 for (int c = 1; c <= cols; ++c) {
-                    const bool box = g->GetCellStyle(r, c).widgetStyle == 10;
+                    const bool box = g->GetCellStyle(r, c).widgetStyle == T_Grid::STYLE_CHECK;
                     auto* item = new QTableWidgetItem(box ? QString() : ToQt(g->GetCellText(r, c)));
                     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
                     if (box) {

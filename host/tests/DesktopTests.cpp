@@ -1,4 +1,7 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "platform/widgets/Grid.h"
+#include <QTableWidget>
+#include <QToolButton>
 #include <functional>
 #ifndef PEXUM_BINARY_DIR
 #define PEXUM_BINARY_DIR "."
@@ -112,6 +115,81 @@ TEST_F(QtPeers, ListViewFollowsAndDrivesTheHeadlessList) {
     ASSERT_EQ(tree->model()->rowCount(), 1);
     EXPECT_EQ(text(0), QString("Delta"));
     EXPECT_TRUE(tree->selectionModel()->isRowSelected(0, {}));
+}
+
+// A cell with a choose button shows "…" at its right end. Pressed on the cell or on the cell's
+// editor it reaches the grid as a press, with what was typed; the editor hands nothing over itself.
+TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
+    auto* grid = root->AddChild(std::make_unique<T_Grid>(root.get(), 6));
+    grid->SetSize(2, 3);
+    grid->SetCellText(0, 1, L"Preis");
+    grid->SetCellText(0, 2, L"Gruppe");
+    grid->SetCellStyle(1, 1, {T_Grid::STYLE_EDIT, true, 0, 5, {}, {}});
+    grid->SetCellStyle(1, 2, {T_Grid::STYLE_CHOOSE, true, 0, 3, {}, {}});
+    grid->SetCellText(1, 2, L"A");
+    std::vector<std::string> seen;
+    grid->AddListener(EVT_REQUEST, EVC_GRID_VALIDATE, [&](T_Event& e) { seen.push_back("validate " + std::to_string(e.key)); });
+    grid->AddListener(EVT_REQUEST, EVC_GRID_CHANGE, [&](T_Event& e) {
+        seen.push_back("change " + e.text.ToUtf8());
+        static_cast<T_RequestEvent&>(e).BlockEvent();
+    });
+    grid->AddListener(EVT_NOTIFY, EVC_GRID_BUTTON, [&](T_Event& e) {
+        seen.push_back("button " + e.text.ToUtf8());
+        grid->SetCellText(e.row, e.column, L"B");
+    });
+    Show();
+    auto* table = Peer<QTableWidget>(grid);
+    ASSERT_NE(table, nullptr);
+    const QRect cell = table->visualRect(table->model()->index(0, 1));
+    ASSERT_GT(cell.width(), 20);
+
+    // On the cell: a click at its right end presses, one on its text does not.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 3, cell.center().y()));
+    Settle();
+    EXPECT_TRUE(seen.empty());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    Settle();
+    EXPECT_EQ(seen, (std::vector<std::string>{"button A"}));
+    EXPECT_EQ(table->item(0, 1)->text(), QString("B"));
+
+    // On the editor: the typed text goes with the press, as ended by the button.
+    seen.clear();
+    table->editItem(table->item(0, 1));
+    auto* line = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->maxLength(), 3);
+    line->setText("XY");
+    auto* button = line->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(seen, (std::vector<std::string>{"validate 1", "change XY", "button B"}));
+    EXPECT_EQ(grid->GetCellText(1, 2), L"B");
+    EXPECT_EQ(table->item(0, 1)->text(), QString("B"));
+}
+
+// A row's background is the one its list's listeners give when Qt draws it.
+TEST_F(QtPeers, ListRowsAreDrawnWithTheBackgroundTheirListGives) {
+    auto* list = root->AddChild(std::make_unique<T_ListView>(root.get(), 5));
+    list->SetColumns({{L"Name", 150, false}, {L"Nr", 80, true}});
+    list->SetRows({T_ListItem({L"a", L"1"}, {T_ID(), 0}), T_ListItem({L"b", L"2"}, {T_ID(), 1})});
+    list->AddListener(EVT_REQUEST, EVC_LIST_BACKGROUND, [list](T_Event& e) {
+        e.SetProcessed();
+        if (list->GetRow(e.row).data.value == 1) e.colour = 0xE1FFE1;
+    });
+    Show();
+    auto* tree = Peer<QTreeView>(list);
+    ASSERT_NE(tree, nullptr);
+    auto background = [tree](int row, int col) { return tree->model()->index(row, col).data(Qt::BackgroundRole); };
+    EXPECT_FALSE(background(0, 0).isValid()) << "the list's own colours";
+    ASSERT_TRUE(background(1, 1).canConvert<QBrush>());
+    EXPECT_EQ(background(1, 1).value<QBrush>().color(), QColor(225, 255, 225));
+    // The mark follows the row's data, not its place.
+    list->RowRef(0).data.value = 1;
+    list->RowRef(1).data.value = 0;
+    renderer.Flush();
+    EXPECT_EQ(background(0, 0).value<QBrush>().color(), QColor(225, 255, 225));
+    EXPECT_FALSE(background(1, 0).isValid());
 }
 
 // A long list is shown through a model over the headless rows: every change of the rows shows,
@@ -807,6 +885,10 @@ TEST_F(DesktopProgram, TourWritesScreenshotsOfTheMainPages) {
     shoot("manufacturer");
     ClickNode(KindNode(43, L"AT-FENSTER"));
     shoot("main-profiles");
+    if (auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>()) {
+        ClickNode(pac->GetView()->FindeKnoten(ALU_ExpListItemData(64, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+        shoot("series-permitted-main-profiles");
+    }
     OpenMainProfile(L"AT65-100");
     shoot("profile-general");
     if (auto* tabs = FindWidget<T_TabContainer>(*TGetMainWindow().Find<T_ScrollablePanel>(100), [](T_TabContainer& t) {

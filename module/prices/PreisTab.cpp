@@ -76,6 +76,13 @@ public:
             if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
             e.SetProcessed();
         });
+        // A main profile's own prices stand out from those of its variants.
+        Listen(m_liste, EVT_REQUEST, EVC_LIST_BACKGROUND, [this](T_Event& e) {
+            e.SetProcessed();
+            constexpr uint32_t hellgruen = 0xE1FFE1;
+            if (m_profil->GetProfilArt() != 1 || e.row < 0 || e.row >= m_liste->GetRowCount()) return;
+            if (m_liste->GetRow(e.row).data.value == 0 && e.colour != hellgruen) e.colour = hellgruen;
+        });
         // The model knows two orders per column: by variant and by price group.
         Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) {
             e.SetProcessed();
@@ -273,9 +280,9 @@ public:
         }
         m_grid->SetColumnWidth(0, 0);
         m_grid->SetColumnWidth(SP_KID, 0);
-        T_Grid::CellStyle grau{1, false, 0xF0F0F0, 0, {}};
-        T_Grid::CellStyle preis{4, true, 0, 15, {}};
-        T_Grid::CellStyle rabatt{4, true, 0, 20, {}};
+        const T_Grid::CellStyle grau{T_Grid::STYLE_TEXT, false, 0xF0F0F0, 0, {}, {}};
+        const T_Grid::CellStyle preis{T_Grid::STYLE_EDIT, true, 0, 15, {}, m_validator};
+        const T_Grid::CellStyle rabatt{T_Grid::STYLE_CHOOSE, true, 0, 20, {}, {}};
         m_gezeigt.clear();
         for (int r = 1; r <= static_cast<int>(m_rows.size()); ++r) {
             const T_ListItem& row = m_rows[static_cast<size_t>(r - 1)];
@@ -290,25 +297,41 @@ public:
         }
     }
     void RegisterEvents() override {
-        Listen(m_grid, EVT_REQUEST, EV_CELLCHANGED, [this](T_Event& e) {
+        // An edit ended by the choose button is not checked: the chooser decides.
+        Listen(m_grid, EVT_REQUEST, EVC_GRID_VALIDATE, [this](T_Event& e) {
             e.SetProcessed();
-            const T_LStringW text = e.text.Trimmed();
-            double wert = 0.0;
-            if (e.column == SP_PREIS && !m_validator->Read(text, wert)) static_cast<T_RequestEvent&>(e).BlockEvent();
+            m_ueberspringen = e.key == 1;
+        });
+        Listen(m_grid, EVT_REQUEST, EVC_GRID_CHANGE, [this](T_Event& e) {
+            e.SetProcessed();
+            auto& ask = static_cast<T_RequestEvent&>(e);
+            if (m_ueberspringen) {
+                ask.BlockEvent();
+                return;
+            }
             // A discount group the profile group does not have is refused as it is typed.
+            const T_LStringW text = e.text.Trimmed();
             T_ID id;
             if (e.column == SP_RABATT && !text.empty() && !m_profil->CheckLoadRabattgruppe(text, id)) {
                 Hinweis(L"SH_KURZBEZ_NOTFOUND", L"");
-                static_cast<T_RequestEvent&>(e).BlockEvent();
+                ask.BlockEvent();
             }
         });
-        // A double click on a discount-group cell is its choose button.
-        Listen(m_grid, EVT_REQUEST, EVC_GRID_DBLCLICK, [this](T_Event& e) {
+        Listen(m_grid, EVT_NOTIFY, EVC_GRID_BUTTON, [this](T_Event& e) {
             e.SetProcessed();
-            if (e.column != SP_RABATT || !m_grid->IsCellEditable(e.row, e.column)) return;
             T_LStringW kurz, bez;
-            if (ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) m_grid->SetCellText(e.row, e.column, kurz);
+            if (e.column == SP_RABATT && ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) {
+                m_grid->SetCellText(e.row, e.column, kurz);
+                SetContentChanged(true);
+            }
+            m_ueberspringen = false;
         });
+    }
+    // Confirming takes the pending edit of the current cell, with its check.
+    bool Validate() {
+        const int c = m_grid->GetCurrentCol();
+        if (c != SP_PREIS && c != SP_RABATT) return true;
+        return m_grid->SetCurrentCell(m_grid->GetCurrentRow(), c);
     }
     void SetPacWidgetAccessState(int state) override {
         if (m_grid) m_grid->SetEnabled(state == 0);
@@ -357,12 +380,14 @@ private:
     std::shared_ptr<T_NumberValidator> m_validator;
     T_Grid* m_grid = nullptr;
     std::vector<std::pair<T_LStringW, T_LStringW>> m_gezeigt;
+    bool m_ueberspringen = false;
 };
 
 class GridCtrl : public T_ALU_PreisCtrl {
     PX_CLASS(GridCtrl)
 public:
     GridCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, GridView* v, T_Pac_Basis* pac) : T_ALU_PreisCtrl(uc, m, v, pac), m_grid(v) {}
+    bool ValidateData() override { return m_uc && m_view && m_grid->Validate(); }
     bool SaveData() override { return m_uc && m_view && m_grid->Speichern(); }
 
 private:

@@ -181,11 +181,11 @@ void GridView::Grid_Fuellen(const std::vector<std::unique_ptr<T_Velmar_Stangenla
 }
 
 void GridView::RegisterEvents() {
-    Listen(m_grid, EVT_NOTIFY, EVC_GRID_CHECKCLICK, [this](T_Event& e) {
+    Listen(m_grid, EVT_NOTIFY, EVC_GRID_BUTTON, [this](T_Event& e) {
         e.SetProcessed();
         OnChooseGridButton(e.row, e.column);
     });
-    Listen(m_grid, EVT_NOTIFY, EVC_GRID_CHANGE, [](T_Event& e) { e.SetProcessed(); });
+    Listen(m_grid, EVT_REQUEST, EVC_GRID_CHANGE, [](T_Event& e) { e.SetProcessed(); });
 }
 
 // One standard bar length at a time, and a standard bar length is not fixed.
@@ -202,8 +202,11 @@ void GridView::OnChooseGridButton(int zeile, int spalte) {
 
 bool GridView::Haken(int zeile, int spalte) const { return m_grid->IsCellChecked(zeile, spalte); }
 
+// A cell still being edited hands its text to the grid first; one it refuses keeps the dialog open.
+bool GridView::EndeZellenbearbeitung() { return m_grid->SetCurrentCell(m_grid->GetCurrentRow(), m_grid->GetCurrentCol()); }
+
 bool GridView::Validate() {
-    if (!m_grid) return false;
+    if (!m_grid || !EndeZellenbearbeitung()) return false;
     int gezaehlt = 0;
     bool standard = false, standardAktiv = false;
     for (int r = 1; r <= m_grid->GetDataRowCount(); ++r) {
@@ -231,6 +234,7 @@ void GridView::SaveModelData() {
     T_Velmar_ProfilStangenlaengeListe* liste = m_profil->GibStangenlaengenOptimierungListe();
     T_MerkerStangenOptimierungListe* merker = m_profil->GibStangenlaengenMerker_OptimierungListe();
     if (!m_grid || !liste || !merker) return;
+    EndeZellenbearbeitung();
     liste->RemoveAll();
     merker->clear();
     int zaehler = 1;

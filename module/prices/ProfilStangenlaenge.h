@@ -75,6 +75,7 @@ private:
     void Grid_Fuellen(const std::vector<std::unique_ptr<T_Velmar_Stangenlaenge>>& liste);
     void OnChooseGridButton(int zeile, int spalte);
     bool Haken(int zeile, int spalte) const;
+    bool EndeZellenbearbeitung();
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_Grid* m_grid = nullptr;
     int m_anzahl = 0;

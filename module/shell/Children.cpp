@@ -7,6 +7,7 @@
 #include "module/prices/KomponentenPreisgruppen.h"
 #include "module/prices/Stammsaetze.h"
 #include "module/series/SerienAllg.h"
+#include "module/series/SerieZulProfile.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -58,8 +59,8 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ProfileDetail", Mode::SubPac, Area::Left, 2350, &ALU_CreateProfileDetail},  // 43
     {L"T_Pac_ALU_DichtSysDetail", Mode::SubPac, Area::Left, 2300, nullptr},  // 44
     {L"T_Pac_ALU_FensterKoppDetail", Mode::SubPac, Area::Left, 2400, nullptr},  // 45
-    {L"T_Pac_ALU_SerieZulHauptProfile", Mode::MainPac, Area::Right, 8800, nullptr},  // 46
-    {L"T_Pac_ALU_SerZulZusatzprofile", Mode::SubPac, Area::Right, 9200, nullptr},  // 47
+    {L"T_Pac_ALU_SerieZulHauptProfile", Mode::MainPac, Area::Right, 8800, &ALU_CreateSerieZulHauptProfile},  // 46
+    {L"T_Pac_ALU_SerZulZusatzprofile", Mode::SubPac, Area::Right, 9200, &ALU_CreateSerZulZusatzprofile},  // 47
     {L"T_Pac_ALU_ListeUfProfilkombination", Mode::SubPac, Area::Right, 62500, nullptr},  // 48
     {L"T_Pac_ALU_ListeUfBtBDiagramm", Mode::SubPac, Area::Right, 62550, nullptr},  // 49
     {L"T_Pac_ALU_Vorbelegung", Mode::MainPac, Area::Right, 9350, nullptr},  // 50

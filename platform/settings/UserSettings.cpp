@@ -144,6 +144,14 @@ bool T_ALU_ViewBasis::GetIDForSelektItems(T_SList<T_ID>& ids, const T_ListView& 
     return !ids.empty();
 }
 
+void T_ALU_ViewBasis::UpdateCommandAktivPassiv_ohneKonSicherheit(int, bool& handled, bool& enabled, const T_ListView& list,
+                                                                 int column) {
+    handled = true;
+    enabled = false;
+    for (int row : list.GetSelection())
+        if (!list.GetRow(row).Text(column).empty()) enabled = true;
+}
+
 bool T_ALU_ViewBasis::EntferneItemAusListe(const T_ID& id, T_ListView& list) {
     int row = id.IsValid() ? list.FindRowById(id) : -1;
     if (row < 0) return false;

@@ -98,6 +98,10 @@ public:
     bool SelektiereItemByStringColumn(const T_LStringW& text, T_ListView& list, int column = 0);
     bool SelektiereItemByKid(const T_ID& id, T_ListView& list);
     bool GetIDForSelektItems(T_SList<T_ID>& ids, const T_ListView& list) const;
+    // Activate and deactivate of the selected rows of a list whose column shows an active
+    // text: answered, and enabled while a selected row shows one. Construction safety does not
+    // count here; callers ask it only while the user holds the exclusive edit access.
+    static void UpdateCommandAktivPassiv_ohneKonSicherheit(int id, bool& handled, bool& enabled, const T_ListView& list, int column);
     bool EntferneItemAusListe(const T_ID& id, T_ListView& list);
 };
 

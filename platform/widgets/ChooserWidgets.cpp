@@ -44,6 +44,11 @@ void T_Grid::SetSize(int rows, int cols) {
     std::erase_if(m_selected, [rows](int r) { return r >= rows; });
     m_rows = rows;
     m_cols = cols;
+    if (!Inside(m_curRow, m_curCol)) {
+        m_curRow = m_curCol = -1;
+        m_pending = false;
+        m_pendingText.clear();
+    }
     Changed();
 }
 
@@ -123,47 +128,114 @@ bool T_Grid::DoubleClickCell(int row, int col) {
 bool T_Grid::IsCellEditable(int row, int col) const {
     if (!UserMayAct() || row < 1 || col < 1 || !Inside(row, col)) return false;
     const CellStyle& s = GetCellStyle(row, col);
-    return s.enabled && s.widgetStyle != 1;
+    return s.enabled && s.widgetStyle != STYLE_TEXT && s.widgetStyle != STYLE_PICTURE;
 }
 
-bool T_Grid::EditCell(int row, int col, const T_LStringW& text) {
-    if (!IsCellEditable(row, col)) return false;
-    const CellStyle& s = GetCellStyle(row, col);
-    // A check box takes clicks, not text.
-    if (s.widgetStyle == 10) return false;
+namespace {
+bool CellTakes(const T_Grid::CellStyle& s, const T_LStringW& text) {
     if (s.maxLength > 0 && text.GetLength() > s.maxLength) return false;
+    return !s.validator || s.validator->IsAcceptable(text);
+}
+}  // namespace
+
+bool T_Grid::TypeInCell(int row, int col, const T_LStringW& text) {
+    // A check box takes clicks, not text.
+    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK) return false;
+    if ((row != m_curRow || col != m_curCol) && !SetCurrentCell(row, col)) return false;
+    if (!CellTakes(GetCellStyle(row, col), text)) {
+        T_NotifyEvent refused(this, EV_INPUTREFUSED);
+        refused.row = row;
+        refused.column = col;
+        refused.text = text;
+        HandleEvent(refused);
+        return false;
+    }
     SetFocus();
-    T_RequestEvent ask(this, EV_CELLCHANGED);
-    ask.row = row;
-    ask.column = col;
-    ask.text = text;
-    HandleEvent(ask);
-    if (ask.IsEventBlocked()) return false;
+    m_pending = true;
+    m_pendingText = text;
+    Changed();
+    return true;
+}
+
+bool T_Grid::EndEdit(bool byButton) {
+    if (!m_pending) return true;
+    const int row = m_curRow, col = m_curCol;
+    const T_LStringW text = m_pendingText;
+    m_pending = false;
+    m_pendingText.clear();
+    Changed();
+    if (!Inside(row, col)) return false;
+    T_RequestEvent validate(this, EVC_GRID_VALIDATE);
+    validate.row = row;
+    validate.column = col;
+    validate.text = text;
+    validate.key = byButton ? 1 : 0;
+    HandleEvent(validate);
+    if (validate.IsEventBlocked()) return false;
+    if (!CellTakes(GetCellStyle(row, col), text)) return false;
+    // The text may have become the cell's own meanwhile: nothing changes then.
+    if (text == GetCellText(row, col)) return true;
+    for (int id : {static_cast<int>(EV_CELLCHANGED), static_cast<int>(EVC_GRID_CHANGE)}) {
+        T_RequestEvent ask(this, id);
+        ask.row = row;
+        ask.column = col;
+        ask.text = text;
+        ask.key = byButton ? 1 : 0;
+        HandleEvent(ask);
+        if (ask.IsEventBlocked()) return false;
+    }
     SetCellText(row, col, text);
     T_NotifyEvent done(this, EV_CELLCHANGED);
     done.row = row;
     done.column = col;
     done.text = text;
     HandleEvent(done);
-    T_NotifyEvent classic(this, EVC_GRID_CHANGE);
-    classic.row = row;
-    classic.column = col;
-    classic.text = text;
-    HandleEvent(classic);
     return true;
 }
 
 bool T_Grid::ClickCheckCell(int row, int col) {
-    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle != 10) return false;
+    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle != STYLE_CHECK) return false;
+    // The click ends an edit of another cell; one that is not taken keeps the box as it was.
+    if (!SetCurrentCell(row, col)) return false;
     SetFocus();
     SetCellChecked(row, col, !IsCellChecked(row, col));
-    for (int id : {int(EV_CHECKCHANGED), int(EVC_GRID_CHECKCLICK)}) {
+    for (int id : {static_cast<int>(EV_CHECKCHANGED), static_cast<int>(EVC_GRID_BUTTON)}) {
         T_NotifyEvent e(this, id);
         e.row = row;
         e.column = col;
         e.text = GetCellText(row, col);
         HandleEvent(e);
     }
+    return true;
+}
+
+bool T_Grid::SetCurrentCell(int row, int col) {
+    if (!EndEdit(false)) return false;
+    if (!Inside(row, col)) row = col = -1;
+    if (row != m_curRow || col != m_curCol) {
+        m_curRow = row;
+        m_curCol = col;
+        Changed();
+    }
+    return true;
+}
+
+bool T_Grid::EditCell(int row, int col, const T_LStringW& text) {
+    return TypeInCell(row, col, text) && EndEdit(false);
+}
+
+bool T_Grid::PressCellButton(int row, int col) {
+    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle != STYLE_CHOOSE) return false;
+    SetFocus();
+    EndEdit(true);
+    m_curRow = row;
+    m_curCol = col;
+    Changed();
+    T_NotifyEvent pressed(this, EVC_GRID_BUTTON);
+    pressed.row = row;
+    pressed.column = col;
+    pressed.text = GetCellText(row, col);
+    HandleEvent(pressed);
     return true;
 }
 

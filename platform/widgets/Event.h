@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/runtime/String.h"
+#include <cstdint>
 #include <functional>
 
 class T_Widget;
@@ -20,8 +21,13 @@ enum T_ClassicEventId : int {
     EVC_TABCHANGE = 6001,       // type 4 before, type 3 after a page change
     EVC_TREE_CLICK = 4001,      // type 3: a tree node was clicked; item holds the node
     EVC_GRID_DBLCLICK = 11008,  // type 4: a grid cell was double-clicked
-    EVC_GRID_CHECKCLICK = 11002,  // type 3: a check-box cell of a grid was clicked
-    EVC_GRID_CHANGE = 11003,      // type 3: a grid cell changed
+    EVC_GRID_BUTTON = 11002,    // type 3: a cell's choose button was pressed or its check box
+                                //   clicked; text holds the cell's
+    EVC_GRID_CHANGE = 11003,    // type 4: a cell is to take text; blocking keeps what it held
+    EVC_GRID_VALIDATE = 11009,  // type 4: an edit ends; key 1 when the cell's choose button ended
+                                //   it. Blocking drops the edit without a check.
+    EVC_LIST_BACKGROUND = 3002, // type 4: a list asks for a row's background; colour holds the one
+                                //   it would use (0 its own), a listener may set another
 };
 
 // Event ids the gestures raise. Components use ids from 1000 up for their own events.
@@ -64,6 +70,7 @@ public:
     void* item = nullptr;
     T_LStringW text;
     int key = 0;
+    uint32_t colour = 0;  // 0xRRGGBB
     // Set by the first (innermost) view that counted this change as an unsaved edit.
     bool changeCounted = false;
 

@@ -9,12 +9,16 @@ class T_Grid : public T_Widget {
 public:
     using T_Widget::T_Widget;
     struct CellStyle {
-        int widgetStyle = 0;         // 1 text shown only, 4 text input, 10 check box ("0"/"1")
+        int widgetStyle = 0;         // 1 text shown only, 4 text input, 9 text input with a choose
+                                     // button, 10 check box ("1" ticked, "0" not)
         bool enabled = true;
         uint32_t background = 0;     // 0xRRGGBB; 0 the grid's own
         int maxLength = 0;           // 0 unlimited
         T_LStringW picture;          // style 2: the picture the cell shows (resource key)
+        // Input cells: checks every text the cell is to take, the empty one too.
+        std::shared_ptr<T_Validator> validator;
     };
+    enum { STYLE_TEXT = 1, STYLE_PICTURE = 2, STYLE_EDIT = 4, STYLE_CHOOSE = 9, STYLE_CHECK = 10 };
     // Sizes count the header row and column.
     void SetSize(int rows, int cols);
     int GetRowCount() const { return m_rows; }
@@ -41,19 +45,39 @@ public:
     uint32_t GetBackground() const { return m_background; }
     // Whether a user may edit the cell now.
     bool IsCellEditable(int row, int col) const;
-    // Gesture: the user types into a cell and leaves it. Raises a request EV_CELLCHANGED (a
-    // listener may block it: nothing changes), then the notify. False when refused.
+    // The cell that has the input; (-1, -1) none.
+    int GetCurrentRow() const { return m_curRow; }
+    int GetCurrentCol() const { return m_curCol; }
+    // Makes a cell current. The pending edit ends first and is checked, also when the cell is
+    // the current one already: false when that edit was not taken (the current cell stays).
+    bool SetCurrentCell(int row, int col);
+    // Gesture: the user types into a cell and stays in it: the cell becomes current and holds the
+    // text as its pending edit. False when the cell takes no input, the text is too long or its
+    // validator refuses it.
+    bool TypeInCell(int row, int col, const T_LStringW& text);
+    bool HasPendingEdit() const { return m_pending; }
+    const T_LStringW& GetPendingText() const { return m_pendingText; }
+    // Gesture: the user types into a cell and leaves it. False when the text was not taken. An
+    // edit that ends raises EVC_GRID_VALIDATE (blocked: the edit is dropped), then the requests
+    // EV_CELLCHANGED and EVC_GRID_CHANGE (either blocked: the cell keeps its text), then the
+    // notify EV_CELLCHANGED.
     bool EditCell(int row, int col, const T_LStringW& text);
     // A check-box cell (style 10) holds "1" when ticked, anything else reads as not ticked.
     bool IsCellChecked(int row, int col) const { return GetCellText(row, col) == L"1"; }
     void SetCellChecked(int row, int col, bool on) { SetCellText(row, col, on ? L"1" : L"0"); }
     // Gesture: the user clicks a check-box cell, which toggles it. Raises EV_CHECKCHANGED and the
-    // second form (notify 11002) with row and column. False when the cell takes no click now.
+    // second form (notify 11002) with row and column; the cell becomes current (a pending edit
+    // ends first). False when the cell takes no click now.
     bool ClickCheckCell(int row, int col);
+    // Gesture: the user presses the choose button of a cell of style 9. A pending edit ends as
+    // ended by the button (EVC_GRID_VALIDATE with key 1); the cell becomes current and
+    // EVC_GRID_BUTTON is raised. False when the cell has no button or takes no input.
+    bool PressCellButton(int row, int col);
     // Column widths as an archive, for the user settings.
     void WriteLayout(T_Archive& a) const;
     bool ReadLayout(T_Archive& a);
 private:
+    bool EndEdit(bool byButton);
     bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < m_rows && col < m_cols; }
     int m_rows = 0, m_cols = 0;
     std::vector<T_LStringW> m_texts;
@@ -62,4 +86,7 @@ private:
     std::vector<int> m_heights;
     std::vector<int> m_selected;
     uint32_t m_background = 0;
+    int m_curRow = -1, m_curCol = -1;
+    bool m_pending = false;
+    T_LStringW m_pendingText;
 };

@@ -243,6 +243,14 @@ void T_ListView::SetSelection(const std::vector<int>& rows) {
         }
     Changed();
 }
+uint32_t T_ListView::GetRowBackground(int row) {
+    if (row < 0 || row >= GetRowCount()) return 0;
+    T_RequestEvent ask(this, EVC_LIST_BACKGROUND);
+    ask.row = row;
+    HandleEvent(ask);
+    return ask.colour;
+}
+
 void T_ListView::SortByColumn(int col, bool ascending) {
     if (col < 0 || col >= static_cast<int>(m_columns.size())) return;
     // Sort indexes so the selection follows its rows.

@@ -272,6 +272,10 @@ public:
     int GetSortColumn() const { return m_sortColumn; }
     bool IsSortAscending() const { return m_sortAscending; }
 
+    // The background a row is drawn with (0xRRGGBB, 0 the list's own): asked of the listeners
+    // (request EVC_LIST_BACKGROUND) whenever the row is drawn.
+    uint32_t GetRowBackground(int row);
+
     // Gestures.
     bool SelectRows(const std::vector<int>& rows);
     bool DoubleClickRow(int row);

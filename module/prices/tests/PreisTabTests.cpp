@@ -63,6 +63,12 @@ protected:
             return l->SelectRows({row});
         });
     }
+    // The view of the running price grid.
+    static T_View_Basis* GridView() {
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (auto* g = dynamic_cast<T_Pac_ALU_GridPreisgruppen*>(p)) return g->GetViewBasis();
+        return nullptr;
+    }
     // The user selects profiles of the main-profile list.
     void WaehleProfile(const Strings& profile) {
         Click(43, L"P1");
@@ -140,6 +146,7 @@ TEST_F(ProfilePrices, TheGridRefusesAnUnknownDiscountGroupAndWritesOnlyTheChange
         Modal().AnswerMessage(L"SH_KURZBEZ_NOTFOUND", T_MessageBox::ResOk);
         EXPECT_FALSE(g->EditCell(1, 5, L" R99 ")) << "no such discount group";
         EXPECT_EQ(g->GetCellText(1, 5), L"R10");
+        Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
         EXPECT_FALSE(g->EditCell(2, 4, L"zwölf"));
         EXPECT_FALSE(g->IsCellEditable(1, 1));
         EXPECT_TRUE(g->EditCell(2, 4, Preis(20.5)));
@@ -157,19 +164,104 @@ TEST_F(ProfilePrices, TheGridRefusesAnUnknownDiscountGroupAndWritesOnlyTheChange
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), (std::pair<double, T_LStringW>{11.0, L"R10"}));
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{20.5, L"R10"}));
     EXPECT_EQ(list->GetSelection(), std::vector<int>{0});
+}
 
-    // A double click on a discount-group cell chooses; the no-entry row empties it.
+// The discount-group cells of the grid carry a choose button.
+TEST_F(ProfilePrices, TheGridsChooseButtonPutsTheChosenGroupIntoItsCell) {
+    T_ListView* list = PreisTab(L"HP-1");
+    ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->SelectRows({0, 1}));
     Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
         T_Grid* g = w.Find<T_Grid>(2);
+        T_View_Basis* v = GridView();
+        EXPECT_NE(v, nullptr);
+        EXPECT_FALSE(g->PressCellButton(1, 4)) << "the price cell has no button";
+        // Cancelled: the cell and the changed state stay.
+        Modal().AnswerDialog(L"TST_RABATTGRUPPE", [](T_DialogWindow&) { return false; });
+        EXPECT_TRUE(g->PressCellButton(1, 5));
+        EXPECT_EQ(g->GetCellText(1, 5), L"R10");
+        EXPECT_FALSE(v && v->IsContentChanged());
+        // A half-typed name is dropped unchecked when the button is pressed (no message box).
+        EXPECT_TRUE(g->TypeInCell(2, 5, L"R9"));
+        RabattWaehlen(L"R10");
+        EXPECT_TRUE(g->PressCellButton(2, 5));
+        EXPECT_EQ(g->GetCellText(2, 5), L"R10");
+        EXPECT_TRUE(v && v->IsContentChanged());
+        // The no-entry row empties the cell; typing goes on being checked after the button.
         RabattWaehlen(L"");
-        EXPECT_TRUE(g->DoubleClickCell(1, 5));
+        EXPECT_TRUE(g->PressCellButton(1, 5));
         EXPECT_EQ(g->GetCellText(1, 5), L"");
+        Modal().AnswerMessage(L"SH_KURZBEZ_NOTFOUND", T_MessageBox::ResOk);
+        EXPECT_FALSE(g->EditCell(1, 5, L"R99"));
         return true;
     });
     ASSERT_TRUE(Run(1202));
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), (std::pair<double, T_LStringW>{11.0, L""}));
+    EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), (std::pair<double, T_LStringW>{12.5, L""}));
+    EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{14.0, L"R10"}));
+}
+
+// Confirming takes what is still being typed into the current cell, with its check.
+TEST_F(ProfilePrices, ConfirmingTheGridChecksTheCellBeingTyped) {
+    T_ListView* list = PreisTab(L"HP-1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->SelectRows({0, 1}));
+    Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
+        T_Grid* g = w.Find<T_Grid>(2);
+        EXPECT_TRUE(g->EditCell(1, 4, Preis(8.0)));
+        EXPECT_TRUE(g->TypeInCell(2, 5, L"R99"));
+        Modal().AnswerMessage(L"SH_KURZBEZ_NOTFOUND", T_MessageBox::ResOk);
+        // The refusal keeps the dialog open; a typed price is then taken by the confirmation.
+        Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w2) {
+            T_Grid* g2 = w2.Find<T_Grid>(2);
+            EXPECT_EQ(g2->GetCellText(2, 5), L"R20");
+            EXPECT_TRUE(g2->TypeInCell(2, 4, Preis(9.25)));
+            EXPECT_EQ(g2->GetCellText(2, 4), Preis(14.0)) << "still being typed";
+            return true;
+        });
+        return true;
+    });
+    ASSERT_TRUE(Run(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), (std::pair<double, T_LStringW>{8.0, L"R10"}));
+    EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{9.25, L"R20"}));
+
+    // A refused price at confirmation is told and keeps the dialog open; cancel writes nothing.
+    ASSERT_TRUE(list->SelectRows({0, 1}));
+    Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
+        T_Grid* g = w.Find<T_Grid>(2);
+        Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+        EXPECT_FALSE(g->TypeInCell(1, 4, L"zwölf"));
+        EXPECT_TRUE(g->TypeInCell(1, 4, Preis(1.0)));
+        return false;
+    });
+    ASSERT_TRUE(Run(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), (std::pair<double, T_LStringW>{8.0, L"R10"}));
+}
+
+// A main profile's own prices are drawn light green, those of its variants in the list's colours.
+TEST_F(ProfilePrices, AMainProfilesOwnPricesStandOutFromThoseOfItsVariants) {
+    T_VelmarBO_ProfilVarianten v;
+    v.Rec().SetProfil(ids[L"HP-1"]);
+    v.Rec().SetReihenfolge(1);
+    v.Rec().SetVariantenNummer(1);
+    v.Rec().SetKurzBez(L"HP-1-V");
+    T_Error err;
+    ASSERT_TRUE(v.Insert(WorkSpace(), err));
+    AddPreis(ids[L"HP-1"], ids[L"PG-A/1"], 13.75, {}, v.GetKid());
+    T_ListView* list = PreisTab(L"HP-1");
+    ASSERT_NE(list, nullptr);
+    auto farben = [list] {
+        std::vector<std::pair<T_LStringW, uint32_t>> r;
+        for (int i = 0; i < list->GetRowCount(); ++i) r.push_back({list->GetRow(i).Text(0), list->GetRowBackground(i)});
+        return r;
+    };
+    using F = std::vector<std::pair<T_LStringW, uint32_t>>;
+    EXPECT_EQ(farben(), (F{{L"HP-1", 0xE1FFE1}, {L"HP-1", 0xE1FFE1}, {L"HP-1-V", 0}}));
+    // The colour follows its row through a re-sort.
+    ASSERT_TRUE(list->ClickColumnHeader(0));
+    EXPECT_EQ(farben(), (F{{L"HP-1-V", 0}, {L"HP-1", 0xE1FFE1}, {L"HP-1", 0xE1FFE1}}));
 }
 
 TEST_F(ProfilePrices, TheTabTakesThePriceDataOfAnotherPriceGroupOver) {

@@ -135,9 +135,11 @@ TEST_F(BarLengthDialogs, TheGridSavesTheRowsTakenOverWithTheirExactLengthAndShow
         EXPECT_TRUE(Klick(g, 3, G::SP_STANDARD));
         EXPECT_TRUE(Klick(g, 1, G::SP_STANDARD));
         EXPECT_FALSE(g.IsCellChecked(3, G::SP_STANDARD));
+        Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
         EXPECT_FALSE(g.EditCell(1, G::SP_BESTELLCODE, T_LStringW(std::wstring(51, L'X')))) << "at most 50 characters";
-        EXPECT_TRUE(g.EditCell(1, G::SP_BESTELLCODE, L"NEU1"));
-        return TakeOver(g, {12, 3, 1});
+        EXPECT_FALSE(g.EditCell(2, G::SP_AKTIV, L"0")) << "a check box takes no text";
+        // Confirmed while the order code is still being typed: the grid takes it first.
+        return TakeOver(g, {12, 3, 1}) && g.TypeInCell(1, G::SP_BESTELLCODE, L"NEU1") && g.HasPendingEdit();
     });
     EXPECT_TRUE(Modal().AllAnswered());
     const std::vector<std::pair<double, int>> erwartet = {{1000.25, 2}, {3000, 0}, {12000, 1}};

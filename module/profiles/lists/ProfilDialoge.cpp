@@ -2,6 +2,7 @@
 #include "module/profiles/lists/ProfilAnlegen.h"
 #include "module/profiles/creation/ProfilAnlegen.h"
 #include "module/profiles/creation/ProfilSaveAs.h"
+#include "module/profiles/creation/ProfilDatenUebernehmen.h"
 #include "module/formulas/FormelnAendern.h"
 #include "module/prices/PreiseAufProfilen.h"
 
@@ -33,6 +34,11 @@ Anlegen Dialog(Art art) {
 // filled in as those areas land.
 AufProfilen Massenaenderung(int command) {
     switch (command) {
+    case 1209:
+        return [](T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, T_SList<T_ID>& profile) {
+            T_Pac_ALU_ProfilDatenUebernehmen dialog(runMode, parent, profilArt, profile);
+            dialog.Start();
+        };
     case 1241:
         return [](T_PacRunMode* runMode, T_Pac_Basis* parent, int, T_SList<T_ID>& profile) {
             T_Pac_ALU_HauptprofilFormelnAendern dialog(runMode, parent, profile);

@@ -55,6 +55,21 @@ void T_Pac_Model_ALU_ProfAllg::GibListeZusatzprofile(T_ListItemList& out, int so
     for (auto& z : zeilen) out.push_back(std::move(z.item));
 }
 
+void T_Pac_Model_ALU_ProfAllg::GibCheckableListeZusatzprofile(const T_ID& profil, T_ListItemList& out) {
+    out.clear();
+    if (!m_ws || !profil.IsValid()) return;
+    T_Error err;
+    for (auto& bo : T_VelmarBO_ProfZusatzprofil::Select(*m_ws, {{"Profil", profil}}, {}, err)) {
+        T_LStringW kurz, bez;
+        int art = 0;
+        GetProfilBezeichnArt_byKID(bo->GetRecord().GetZusProfil(), kurz, bez, art);
+        T_ListItem row({kurz, bez});
+        row.data.id = bo->GetKid();
+        row.checkable = true;
+        out.push_back(std::move(row));
+    }
+}
+
 void T_Pac_Model_ALU_ProfAllg::NeuesProfilZusatzProfil() {
     m_zusatz = T_Velmar_ProfZusatzprofil();
     m_zusatz.SetProfil(m_profil.GetID());

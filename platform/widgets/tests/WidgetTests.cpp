@@ -1,7 +1,9 @@
 #include "platform/testsupport/ScriptedModal.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/Resource.h"
 #include "platform/widgets/Widgets.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -239,4 +241,96 @@ TEST(Focus, AKeeperGivesTheFocusBackUnlessItsWidgetIsGone) {
         page.RemoveChild(a);
     }
     EXPECT_TRUE(b->HasFocus()) << "a destroyed widget does not get the focus";
+}
+
+// A grid of one text column, one input column with a validator and one column with a choose button.
+namespace {
+struct GridEvents {
+    std::vector<std::string> seen;  // in the order raised: "validate 1 5", "change 1 5 x", "button 1 5 x"
+    bool blockChange = false, blockValidate = false;
+    void Attach(T_Grid& g) {
+        g.AddListener(EVT_REQUEST, EVC_GRID_VALIDATE, [this](T_Event& e) {
+            seen.push_back("validate " + std::to_string(e.key) + " " + std::to_string(e.column));
+            if (blockValidate) static_cast<T_RequestEvent&>(e).BlockEvent();
+        });
+        g.AddListener(EVT_REQUEST, EVC_GRID_CHANGE, [this](T_Event& e) {
+            seen.push_back("change " + std::to_string(e.column) + " " + e.text.ToUtf8());
+            if (blockChange) static_cast<T_RequestEvent&>(e).BlockEvent();
+        });
+        g.AddListener(EVT_NOTIFY, EVC_GRID_BUTTON, [this](T_Event& e) {
+            seen.push_back("button " + std::to_string(e.column) + " " + e.text.ToUtf8());
+        });
+    }
+};
+}  // namespace
+
+TEST(Gestures, GridCellsCheckEditsAndAChooseButtonEndsThePendingOne) {
+    struct Digits : T_Validator {
+        bool IsAcceptable(const T_LStringW& t) const override {
+            return !t.empty() && std::all_of(t.begin(), t.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+        }
+    };
+    T_Grid g(nullptr, 1);
+    g.SetSize(3, 4);
+    for (int r = 1; r <= 2; ++r) {
+        g.SetCellStyle(r, 1, {T_Grid::STYLE_TEXT, false, 0, 0, {}, {}});
+        g.SetCellStyle(r, 2, {T_Grid::STYLE_EDIT, true, 0, 4, {}, std::make_shared<Digits>()});
+        g.SetCellStyle(r, 3, {T_Grid::STYLE_CHOOSE, true, 0, 3, {}, {}});
+        g.SetCellText(r, 2, L"1");
+        g.SetCellText(r, 3, L"A");
+    }
+    GridEvents ev;
+    ev.Attach(g);
+
+    // The validator, the length and the cell style refuse as the user types.
+    EXPECT_FALSE(g.TypeInCell(1, 2, L"1a"));
+    EXPECT_FALSE(g.TypeInCell(1, 2, L""));
+    EXPECT_FALSE(g.TypeInCell(1, 2, L"12345"));
+    EXPECT_FALSE(g.TypeInCell(1, 1, L"x"));
+    EXPECT_FALSE(g.PressCellButton(1, 2)) << "an input cell without a button";
+    EXPECT_FALSE(g.HasPendingEdit());
+
+    // An edit is pending until its cell is left or made current anew.
+    ASSERT_TRUE(g.TypeInCell(1, 2, L"42"));
+    EXPECT_EQ(g.GetCellText(1, 2), L"1");
+    EXPECT_EQ(g.GetCurrentRow(), 1);
+    EXPECT_EQ(g.GetCurrentCol(), 2);
+    EXPECT_TRUE(g.SetCurrentCell(1, 2));
+    EXPECT_EQ(g.GetCellText(1, 2), L"42");
+    EXPECT_EQ(ev.seen, (std::vector<std::string>{"validate 0 2", "change 2 42"}));
+
+    // A refused change keeps the cell's text, and the move to another cell is refused with it.
+    ev.seen.clear();
+    ev.blockChange = true;
+    ASSERT_TRUE(g.TypeInCell(1, 3, L"BC"));
+    EXPECT_FALSE(g.SetCurrentCell(2, 2));
+    EXPECT_EQ(g.GetCellText(1, 3), L"A");
+    EXPECT_EQ(g.GetCurrentRow(), 1);
+    EXPECT_FALSE(g.EditCell(2, 3, L"D"));
+    EXPECT_EQ(g.GetCellText(2, 3), L"A");
+    ev.blockChange = false;
+
+    // A blocked validation drops the edit without asking for the change.
+    ev.seen.clear();
+    ev.blockValidate = true;
+    EXPECT_FALSE(g.EditCell(2, 3, L"D"));
+    EXPECT_EQ(ev.seen, (std::vector<std::string>{"validate 0 3"}));
+    EXPECT_EQ(g.GetCellText(2, 3), L"A");
+    ev.blockValidate = false;
+
+    // The button ends the pending edit as ended by the button, then tells with the cell's text.
+    ev.seen.clear();
+    ASSERT_TRUE(g.TypeInCell(2, 3, L"XY"));
+    EXPECT_TRUE(g.PressCellButton(2, 3));
+    EXPECT_EQ(ev.seen, (std::vector<std::string>{"validate 1 3", "change 3 XY", "button 3 XY"}));
+    EXPECT_FALSE(g.HasPendingEdit());
+    // Without a pending edit only the button is told.
+    ev.seen.clear();
+    EXPECT_TRUE(g.PressCellButton(1, 3));
+    EXPECT_EQ(ev.seen, (std::vector<std::string>{"button 3 A"}));
+
+    // Off: no input, no button.
+    g.SetEnabled(false);
+    EXPECT_FALSE(g.TypeInCell(1, 2, L"7"));
+    EXPECT_FALSE(g.PressCellButton(1, 3));
 }
