@@ -833,6 +833,12 @@ public:
             if (Quiet()) return;
             T_Grid* g = Grid();
             int row = item->row() + 1, col = item->column() + 1;
+            if (g->GetCellStyle(row, col).widgetStyle == T_Grid::STYLE_CHECK) {
+                if ((item->checkState() == Qt::Checked) != g->IsCellChecked(row, col))
+                    Gesture([g, row, col] { g->ClickCheckCell(row, col); });
+                m_signature.clear();
+                return;
+            }
             T_LStringW text = FromQt(item->text());
             if (text == g->GetCellText(row, col)) return;
             // A refused edit shows the cell's own text again: the sync after the gesture redraws.
@@ -881,9 +887,13 @@ public:
             m_table->setVerticalHeaderLabels(rowHeads);
             for (int r = 1; r <= rows; ++r)
                 for (int c = 1; c <= cols; ++c) {
-                    auto* item = new QTableWidgetItem(ToQt(g->GetCellText(r, c)));
+                    const bool box = g->GetCellStyle(r, c).widgetStyle == T_Grid::STYLE_CHECK;
+                    auto* item = new QTableWidgetItem(box ? QString() : ToQt(g->GetCellText(r, c)));
                     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                    if (g->IsCellEditable(r, c)) f |= Qt::ItemIsEditable;
+                    if (box) {
+                        item->setCheckState(g->IsCellChecked(r, c) ? Qt::Checked : Qt::Unchecked);
+                        if (g->IsCellEditable(r, c)) f |= Qt::ItemIsUserCheckable;
+                    } else if (g->IsCellEditable(r, c)) f |= Qt::ItemIsEditable;
                     if (!g->GetCellStyle(r, c).enabled) f &= ~Qt::ItemIsEnabled;
                     item->setFlags(f);
                     uint32_t bg = g->GetCellStyle(r, c).background ? g->GetCellStyle(r, c).background : g->GetBackground();
