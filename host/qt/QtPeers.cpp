@@ -730,6 +730,11 @@ public:
     using Press = std::function<void(int row, int col, const std::optional<QString>& typed)>;
     T_GridCellDelegate(QObject* parent, std::function<const T_Grid*()> grid, Press press)
         : QStyledItemDelegate(parent), m_grid(std::move(grid)), m_press(std::move(press)) {}
+    // The table may outlive the peer: then the delegate draws plain cells and presses nothing.
+    void Detach() {
+        m_grid = [] { return static_cast<const T_Grid*>(nullptr); };
+        m_press = nullptr;
+    }
     static QRect ButtonRect(const QRect& cell) {
         const int w = std::min(cell.height(), cell.width() / 2);
         return QRect(cell.right() - w + 1, cell.top(), w, cell.height());
@@ -751,7 +756,7 @@ public:
         if (HasButton(i) && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick)) {
             auto* me = static_cast<QMouseEvent*>(e);
             if (me->button() == Qt::LeftButton && ButtonRect(opt.rect).contains(me->position().toPoint())) {
-                if (t == QEvent::MouseButtonRelease) m_press(i.row() + 1, i.column() + 1, std::nullopt);
+                if (t == QEvent::MouseButtonRelease && m_press) m_press(i.row() + 1, i.column() + 1, std::nullopt);
                 return true;
             }
         }
@@ -775,7 +780,7 @@ public:
                 line->setProperty("pexumPressed", true);
                 const QString typed = line->text();
                 emit self->closeEditor(line, QAbstractItemDelegate::NoHint);
-                self->m_press(row, col, typed);
+                if (self->m_press) self->m_press(row, col, typed);
             });
         }
         return line;
@@ -809,7 +814,7 @@ public:
         SetWidget(m_table);
         // The press runs after Qt is done with the click and the editor: the grid may open a
         // dialog.
-        m_table->setItemDelegate(new T_GridCellDelegate(
+        m_table->setItemDelegate(m_delegate = new T_GridCellDelegate(
             m_table, [this] { return Grid(); },
             [this](int row, int col, const std::optional<QString>& typed) {
                 if (Quiet()) return;
@@ -828,11 +833,17 @@ public:
             if (Quiet()) return;
             T_Grid* g = Grid();
             int row = item->row() + 1, col = item->column() + 1;
+            if (g->GetCellStyle(row, col).widgetStyle == T_Grid::STYLE_CHECK) {
+                if ((item->checkState() == Qt::Checked) != g->IsCellChecked(row, col))
+                    Gesture([g, row, col] { g->ClickCheckCell(row, col); });
+                m_signature.clear();
+                return;
+            }
             T_LStringW text = FromQt(item->text());
             if (text == g->GetCellText(row, col)) return;
-            Gesture([g, row, col, text] { g->EditCell(row, col, text); });
-            // A refused edit shows the cell's own text again.
+            // A refused edit shows the cell's own text again: the sync after the gesture redraws.
             m_signature.clear();
+            Gesture([g, row, col, text] { g->EditCell(row, col, text); });
         });
         connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
             if (!Quiet()) Grid()->SetColumnWidth(col + 1, size);
@@ -876,9 +887,13 @@ public:
             m_table->setVerticalHeaderLabels(rowHeads);
             for (int r = 1; r <= rows; ++r)
                 for (int c = 1; c <= cols; ++c) {
-                    auto* item = new QTableWidgetItem(ToQt(g->GetCellText(r, c)));
+                    const bool box = g->GetCellStyle(r, c).widgetStyle == T_Grid::STYLE_CHECK;
+                    auto* item = new QTableWidgetItem(box ? QString() : ToQt(g->GetCellText(r, c)));
                     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                    if (g->IsCellEditable(r, c)) f |= Qt::ItemIsEditable;
+                    if (box) {
+                        item->setCheckState(g->IsCellChecked(r, c) ? Qt::Checked : Qt::Unchecked);
+                        if (g->IsCellEditable(r, c)) f |= Qt::ItemIsUserCheckable;
+                    } else if (g->IsCellEditable(r, c)) f |= Qt::ItemIsEditable;
                     if (!g->GetCellStyle(r, c).enabled) f &= ~Qt::ItemIsEnabled;
                     item->setFlags(f);
                     uint32_t bg = g->GetCellStyle(r, c).background ? g->GetCellStyle(r, c).background : g->GetBackground();
@@ -890,9 +905,13 @@ public:
             if (g->GetColumnWidth(c) > 0 && m_table->columnWidth(c - 1) != g->GetColumnWidth(c))
                 m_table->setColumnWidth(c - 1, g->GetColumnWidth(c));
     }
+    ~T_GridPeer() override {
+        if (m_delegate) m_delegate->Detach();
+    }
 private:
     T_Grid* Grid() const { return static_cast<T_Grid*>(m_model); }
     QPointer<QTableWidget> m_table;
+    QPointer<T_GridCellDelegate> m_delegate;
     std::string m_signature;
 };
 #endif

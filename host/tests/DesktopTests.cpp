@@ -124,8 +124,9 @@ TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
     grid->SetSize(2, 3);
     grid->SetCellText(0, 1, L"Preis");
     grid->SetCellText(0, 2, L"Gruppe");
-    grid->SetCellStyle(1, 1, {T_Grid::STYLE_EDIT, true, 0, 5, {}, {}});
+    grid->SetCellStyle(1, 1, {T_Grid::STYLE_EDIT, true, 0, 5, {}, std::make_shared<T_DigitsOnly>()});
     grid->SetCellStyle(1, 2, {T_Grid::STYLE_CHOOSE, true, 0, 3, {}, {}});
+    grid->SetCellText(1, 1, L"7");
     grid->SetCellText(1, 2, L"A");
     std::vector<std::string> seen;
     grid->AddListener(EVT_REQUEST, EVC_GRID_VALIDATE, [&](T_Event& e) { seen.push_back("validate " + std::to_string(e.key)); });
@@ -166,6 +167,14 @@ TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
     EXPECT_EQ(seen, (std::vector<std::string>{"validate 1", "change XY", "button B"}));
     EXPECT_EQ(grid->GetCellText(1, 2), L"B");
     EXPECT_EQ(table->item(0, 1)->text(), QString("B"));
+
+    // A text the cell's validator refuses is replaced by the cell's own at once.
+    seen.clear();
+    table->item(0, 0)->setText("ab");
+    Settle();
+    EXPECT_EQ(grid->GetCellText(1, 1), L"7");
+    EXPECT_EQ(table->item(0, 0)->text(), QString("7"));
+    EXPECT_TRUE(seen.empty());
 }
 
 // A row's background is the one its list's listeners give when Qt draws it.

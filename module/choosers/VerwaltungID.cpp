@@ -20,7 +20,12 @@ T_Pac_ALU_VerwaltungID::~T_Pac_ALU_VerwaltungID() {
 }
 
 T_Pac_View_ALU_VerwaltungID::T_Pac_View_ALU_VerwaltungID(T_Pac_Model_ALU_VerwaltungID* model, T_WidgetContainer* base, T_Pac_Basis* pac)
-    : T_GridView_Basis(pac, model, base), m_idModel(model) {}
+    : T_GridView_Basis(pac, model, base), m_idModel(model) {
+    using M = T_Pac_Model_ALU_VerwaltungID;
+    // Editable whatever the access: a maker-internal tool.
+    m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_idModel; }, std::vector<T_Binding<M>>{
+        ALU_Bind::Text<M>(ID_HERSTELLER, ALU_GetSet(&M::GetTarvoHerstellerID, &M::SetTarvoHerstellerID)).Editable()});
+}
 
 bool T_Pac_View_ALU_VerwaltungID::Create() {
     return m_base && LoadPanel(L"ALU_TARVO_STAMMDATEN_IDS") && GetGrid();
@@ -31,7 +36,7 @@ void T_Pac_View_ALU_VerwaltungID::InitEnumData() {
     if (!grid) return;
     grid->SetBackground(0);
     T_TarvoSerienIDListe* list = m_idModel->GetTarvoSerienIDListe();
-    m_rows = list ? static_cast<int>(list->size()) : 0;
+    m_rows = list ? list->Count() : 0;
     grid->SetSize(m_rows + 1, 4);
     grid->SetColumnWidth(COL_SERIE, 150);
     grid->SetColumnWidth(COL_BEZEICHNUNG, 250);
@@ -42,7 +47,7 @@ void T_Pac_View_ALU_VerwaltungID::InitEnumData() {
     if (m_rows == 0) return;
     Add_Rows(1, m_rows);
     for (int i = 0; i < m_rows; ++i) {
-        const T_TarvoSerienID& e = (*list)[i];
+        const T_TarvoSerienID& e = *list->At(i);
         grid->SetCellText(i + 1, COL_SERIE, e.GetSerienKurzbez());
         grid->SetCellText(i + 1, COL_BEZEICHNUNG, e.GetSerienBezeichnung());
         grid->SetCellText(i + 1, COL_ID, e.GetSerienTarvoID());
@@ -63,7 +68,7 @@ void T_Pac_View_ALU_VerwaltungID::Add_Rows(int first, int last) {
 
 void T_Pac_View_ALU_VerwaltungID::Refresh() {
     if (!m_idModel || !GetCtrl()) return;
-    if (auto* e = Get<T_Edit>(ID_HERSTELLER)) e->SetText(m_idModel->GetTarvoHerstellerID());
+    m_bind->Refresh();
 }
 
 void T_Pac_View_ALU_VerwaltungID::RegisterEvents() {
@@ -71,12 +76,11 @@ void T_Pac_View_ALU_VerwaltungID::RegisterEvents() {
 }
 
 void T_Pac_View_ALU_VerwaltungID::UpdateModelData() {
-    if (auto* e = Get<T_Edit>(ID_HERSTELLER)) m_idModel->SetTarvoHerstellerID(e->GetText());
+    m_bind->UpdateModelData();
     T_Grid* grid = GetGrid();
     T_TarvoSerienIDListe* list = m_idModel->GetTarvoSerienIDListe();
     if (!grid || !list) return;
-    for (int r = 1; r <= m_rows && r - 1 < static_cast<int>(list->size()); ++r)
-        (*list)[r - 1].SetSerienTarvoID(grid->GetCellText(r, COL_ID));
+    for (int r = 1; r <= m_rows && list->At(r - 1); ++r) list->At(r - 1)->SetSerienTarvoID(grid->GetCellText(r, COL_ID));
 }
 
 void T_Pac_View_ALU_VerwaltungID::SetFocusOnPacWidget() {
@@ -106,9 +110,10 @@ bool T_Pac_Ctrl_ALU_VerwaltungID::ValidateData() {
     std::unordered_set<T_LStringW, T_LStringWHash> used(10);
     used.insert(m_idModel->GetTarvoHerstellerID());
     if (T_TarvoSerienIDListe* list = m_idModel->GetTarvoSerienIDListe())
-        for (const T_TarvoSerienID& e : *list) {
-            if (e.GetSerienTarvoID().empty()) continue;
-            if (!used.insert(e.GetSerienTarvoID()).second) {
+        for (int i = 0; i < list->Count(); ++i) {
+            T_LStringW id = list->At(i)->GetSerienTarvoID();
+            if (id.empty()) continue;
+            if (!used.insert(id).second) {
                 T_MessageBox(L"ALU_MSG_STAMMDATEN_ID_EINDEUTIG", L"ALU_STAMMDATEN_ID", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
                 return false;
             }

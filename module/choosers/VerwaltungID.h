@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/choosers/VerwaltungID.h"
 #include "platform/framework/GridView.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 
 class T_Pac_View_ALU_VerwaltungID;
@@ -38,6 +39,7 @@ public:
     int GetLastCol() const override { return 1; }
 private:
     T_Pac_Model_ALU_VerwaltungID* m_idModel;
+    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_VerwaltungID>> m_bind;
     int m_rows = 0;
 };
 

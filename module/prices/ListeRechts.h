@@ -121,3 +121,23 @@ private:
 
 // The row of a record for these pages: key as data, texts in column order, index its position.
 T_ListItem ALU_ListenZeile(const T_ID& id, std::vector<T_LStringW> texte, int index);
+
+// The page's one row of a short name from a row query by short name (empty: all rows); none
+// unless exactly one row has it.
+inline T_ALU_ListeRechtsArt::Zeile ALU_EineZeile(T_ListItemList (*zeilen)(T_Uc_ALU_Pexum&, const T_LStringW&)) {
+    return [zeilen](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz) -> std::optional<T_ListItem> {
+        T_ListItemList rows = zeilen(uc, kurz);
+        if (rows.size() != 1) return std::nullopt;
+        return std::move(rows.front());
+    };
+}
+
+// Runs the dialog D of a page (run mode of key, the page's agent, then args) modally; true when
+// it wrote, with the short name that name gives (null: none) in neu.
+template <class D, class... A>
+bool ALU_ListenDialog(const wchar_t* key, T_Pac_Basis* pac, T_LStringW& neu, T_LStringW (D::*name)() const, A&&... args) {
+    D dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), pac, std::forward<A>(args)...);
+    if (!dlg.Start()) return false;
+    if (name) neu = (dlg.*name)();
+    return true;
+}

@@ -1,5 +1,5 @@
 #include "module/prices/Preisgruppen.h"
-#include "module/prices/KurzbezSaveAs.h"
+#include "module/prices/PreisDialogView.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/widgets/Modal.h"
 
@@ -15,40 +15,12 @@ bool Fehler(const wchar_t* key) {
     return false;
 }
 
-int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1; }
-
 // ---- editor
 
 using M = T_Pac_Model_ALU_Preisgruppen_bearbeiten;
 
-class View : public T_ALU_ViewBasis {
-    PX_CLASS(View)
-public:
-    enum { ID_KURZBEZ = 3, ID_BEZ = 4 };
-    View(T_Pac_Basis* pac, M* m, T_WidgetContainer* base)
-        : T_ALU_ViewBasis(pac, m, base),
-          m_bind(*this, [m] { return m; },
-                 {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzBez, &M::SetKurzBez)),
-                  ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung))}) {}
-    bool Create() override {
-        if (!m_base || !LoadPanel(L"ALU_PREISGRUPPEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-        m_bind.Attach();
-        SetPacWidgetAccessState(Zugriff());
-        return true;
-    }
-    void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
-    void Refresh() override { m_bind.Refresh(); }
-    void UpdateModelData() override { m_bind.UpdateModelData(); }
-    void SetFocusOnPacWidget() override {
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
-    }
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_PREISGRUPPEN"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_PREISGRUPPEN"); }
-
-private:
-    T_PageBindings<M> m_bind;
-};
+using View = T_ALU_PreisDialogView<M>;
+enum { ID_KURZBEZ = 3, ID_BEZ = 4, ID_NEU = 2 };
 
 class Ctrl : public T_Ctrl_Basis {
     PX_CLASS(Ctrl)
@@ -89,7 +61,7 @@ private:
 class SaveAsCtrl : public T_Ctrl_Basis {
     PX_CLASS(SaveAsCtrl)
 public:
-    SaveAsCtrl(M* m, T_ALU_KurzbezSaveAsView<M>* v, T_Pac_ALU_PreisGrSaveAs* pac, const T_ID& hersteller, int farbkz,
+    SaveAsCtrl(M* m, View* v, T_Pac_ALU_PreisGrSaveAs* pac, const T_ID& hersteller, int farbkz,
                const T_LStringW& quelle)
         : T_Ctrl_Basis(nullptr, m, v, pac), m_model(m), m_hersteller(hersteller), m_farbkz(farbkz), m_quelle(quelle) {}
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
@@ -148,7 +120,9 @@ T_Pac_ALU_Preisgruppen_bearbeiten::T_Pac_ALU_Preisgruppen_bearbeiten(T_PacRunMod
         m_model->SetNeu(false);
         m_model->GetPreisgruppe(hersteller, farbkz, kurzbez);
     }
-    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this));
+    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this), {L"ALU_PREISGRUPPEN_BEARBEITEN", L"DLG_PREISGRUPPEN", ID_KURZBEZ, ID_KURZBEZ},
+                          {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzBez, &M::SetKurzBez)),
+                           ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung))});
     InstallViewAndCtrl(view, new Ctrl(m_model, view, this));
 }
 
@@ -161,43 +135,33 @@ T_Pac_ALU_PreisGrSaveAs::T_Pac_ALU_PreisGrSaveAs(T_PacRunMode* runMode, T_Pac_Ba
     m_model->SetEmpty();
     m_model->SetHersteller(hersteller);
     m_model->SetKennung(farbkz);
-    auto* view = new T_ALU_KurzbezSaveAsView<M>(this, m_model, GetBaseWidgetForMyView(this), L"DLG_PreisGrSaveAs",
-                                                ALU_Field(&M::Gruppe, T_Velmar_Preisgruppe::F_Kurzbezeichnung));
+    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this), {L"ALU_PREISGRUPPE_SAVEAS", L"DLG_PreisGrSaveAs", ID_NEU, ID_NEU},
+                          {ALU_Bind::Text<M>(ID_NEU, ALU_Field(&M::Gruppe, T_Velmar_Preisgruppe::F_Kurzbezeichnung))});
     InstallViewAndCtrl(view, new SaveAsCtrl(m_model, view, this, hersteller, farbkz, quelle));
 }
 
 T_LStringW T_Pac_ALU_PreisGrSaveAs::GibKurzbezeichnung() const { return m_model ? m_model->Gruppe().GetKurzbezeichnung() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListePreisgruppeArt() {
-    using U = T_TSTUserSettings;
+    using D = T_Pac_ALU_Preisgruppen_bearbeiten;
+    using K = T_Pac_ALU_PreisGrSaveAs;
     static const T_ALU_ListeRechtsArt art{
         L"T_Pac_ALU_ListePreisgruppe", L"PREISGRUPPE", L"40", L"41", L"TST_PREISGRUPPEN", L"TST_Preisgruppe_loeschen",
         {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}},
         &Titel,
         [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
-        [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz) -> std::optional<T_ListItem> {
-            T_ListItemList rows = Zeilen(uc, kurz);
-            if (rows.size() != 1) return std::nullopt;
-            return std::move(rows.front());
-        },
+        ALU_EineZeile(&Zeilen),
         [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
-            T_Pac_ALU_Preisgruppen_bearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_PREISGRUPPEN_ANLEGEN"), pac,
-                                                  uc.GetModel()->GibKennungPreisgruppe(), uc.GibIDAktiverHersteller(), {});
-            if (!dlg.Start()) return false;
-            neu = dlg.GibNeuePreisgruppe();
-            return true;
-        },
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW&) {
-            T_Pac_ALU_Preisgruppen_bearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_Preisgruppen_bearbeiten"), pac,
-                                                  uc.GetModel()->GibKennungPreisgruppe(), uc.GibIDAktiverHersteller(), row.Text(0));
-            return dlg.Start();
+            return ALU_ListenDialog<D>(L"TST_PREISGRUPPEN_ANLEGEN", pac, neu, &D::GibNeuePreisgruppe, uc.GetModel()->GibKennungPreisgruppe(),
+                                       uc.GibIDAktiverHersteller(), T_LStringW());
         },
         [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-            T_Pac_ALU_PreisGrSaveAs dlg(U::GetUserSettings().GetDlgRunMode(L"TST_PREISGRUPPE_SAVEAS"), pac,
-                                        uc.GibIDAktiverHersteller(), uc.GetModel()->GibKennungPreisgruppe(), row.Text(0));
-            if (!dlg.Start()) return false;
-            neu = dlg.GibKurzbezeichnung();
-            return true;
+            return ALU_ListenDialog<D>(L"TST_Preisgruppen_bearbeiten", pac, neu, nullptr, uc.GetModel()->GibKennungPreisgruppe(),
+                                       uc.GibIDAktiverHersteller(), row.Text(0));
+        },
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+            return ALU_ListenDialog<K>(L"TST_PREISGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, uc.GibIDAktiverHersteller(),
+                                       uc.GetModel()->GibKennungPreisgruppe(), row.Text(0));
         },
         [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
             return ALU_Preise::LoeschePreisgruppe(uc.GetModel()->GetWorkSpace(), id, err);

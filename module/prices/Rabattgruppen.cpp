@@ -2,7 +2,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
-#include "module/prices/KurzbezSaveAs.h"
+#include "module/prices/PreisDialogView.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include "platform/framework/CommandManager.h"
@@ -18,48 +18,19 @@ bool Nein(const wchar_t* key) {
     return false;
 }
 
-int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1; }
-
 // The short name of a stored group is kept unless the installation allows renaming.
 bool KurzbezAenderbar(bool neu) { return neu || TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 
-class View : public T_ALU_ViewBasis {
-    PX_CLASS(View)
-public:
-    enum { ID_KURZBEZ = 4, ID_BEZ = 5, ID_PROZENT = 6 };
-    View(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, bool neu)
-        : T_ALU_ViewBasis(pac, m, base), m_model(m), m_neu(neu), m_bind(*this, [m] { return m; }, Tabelle(neu)) {}
-    bool Create() override {
-        if (!m_base || !LoadPanel(L"ALU_RABATTGRUPPE") || !T_ALU_ViewBasis::Create()) return false;
-        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-        m_bind.Attach();
-        SetPacWidgetAccessState(Zugriff());
-        return true;
-    }
-    void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
-    void Refresh() override {
-        if (!m_neu) m_model->LadeRabattgruppe();
-        m_bind.Refresh();
-    }
-    void UpdateModelData() override { m_bind.UpdateModelData(); }
-    void SetFocusOnPacWidget() override {
-        if (auto* e = Get<T_Edit>(m_neu ? ID_KURZBEZ : ID_BEZ)) e->SetFocus();
-    }
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_RABGR_BEARBEITEN"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_RABGR_BEARBEITEN"); }
+using View = T_ALU_PreisDialogView<M>;
+enum { ID_KURZBEZ = 4, ID_BEZ = 5, ID_PROZENT = 6, ID_NEU = 2 };
 
-private:
-    static std::vector<T_Binding<M>> Tabelle(bool neu) {
-        auto kurz = ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbezeichnung, &M::SetKurzbezeichnung));
-        if (!KurzbezAenderbar(neu)) kurz.ReadOnly();
-        return {kurz, ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
-                ALU_Bind::Number<M>(ID_PROZENT, ALU_GetSet(&M::GetProzentsatz, &M::SetProzentsatz),
-                                    T_TSTValidatorFactory::GetPercent_DoubleValidator(-100000.0, 99.99))};
-    }
-    M* m_model;
-    bool m_neu;
-    T_PageBindings<M> m_bind;
-};
+std::vector<T_Binding<M>> Tabelle(bool neu) {
+    auto kurz = ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbezeichnung, &M::SetKurzbezeichnung));
+    if (!KurzbezAenderbar(neu)) kurz.ReadOnly();
+    return {kurz, ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
+            ALU_Bind::Number<M>(ID_PROZENT, ALU_GetSet(&M::GetProzentsatz, &M::SetProzentsatz),
+                                T_TSTValidatorFactory::GetPercent_DoubleValidator(-100000.0, 99.99))};
+}
 
 class Ctrl : public T_Ctrl_Basis {
     PX_CLASS(Ctrl)
@@ -89,7 +60,7 @@ private:
 class SaveAsCtrl : public T_Ctrl_Basis {
     PX_CLASS(SaveAsCtrl)
 public:
-    SaveAsCtrl(T_Uc_ALU_Rabattgruppe* uc, M* m, T_ALU_KurzbezSaveAsView<M>* v, T_Pac_ALU_RabattGrSaveAs* pac, T_ID quelle)
+    SaveAsCtrl(T_Uc_ALU_Rabattgruppe* uc, M* m, View* v, T_Pac_ALU_RabattGrSaveAs* pac, T_ID quelle)
         : T_Ctrl_Basis(uc, m, v, pac), m_model(m), m_quelle(quelle) {}
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     // A name of blanks only is as missing as an empty one.
@@ -143,7 +114,10 @@ T_Pac_ALU_RabattgruppeBearbeiten::T_Pac_ALU_RabattgruppeBearbeiten(T_PacRunMode*
     }
     const bool neu = !rabattgruppe.IsValid();
     if (!neu) m_model->SetRabattgruppeID(rabattgruppe);
-    auto* view = new View(this, m_model.get(), GetBaseWidgetForMyView(this), neu);
+    // A stored group is read when the dialog shows it.
+    auto* view = new View(this, m_model.get(), GetBaseWidgetForMyView(this),
+                          {L"ALU_RABATTGRUPPE", L"DLG_RABGR_BEARBEITEN", ID_KURZBEZ, neu ? ID_KURZBEZ : ID_BEZ}, Tabelle(neu),
+                          neu ? std::function<void(M&)>() : [](M& m) { m.LadeRabattgruppe(); });
     InstallViewAndCtrl(view, new Ctrl(uc, m_model.get(), view, this, neu));
 }
 
@@ -157,43 +131,31 @@ T_Pac_ALU_RabattGrSaveAs::T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_
     if (!uc) return;
     m_model = uc->GetModel();
     m_model->Init();
-    auto* view = new T_ALU_KurzbezSaveAsView<M>(this, m_model, GetBaseWidgetForMyView(this), L"DLG_RabattGrSaveAs",
-                                                ALU_Field(&M::Gruppe, T_Velmar_Rabattgruppen::F_KurzBez));
+    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this), {L"ALU_PREISGRUPPE_SAVEAS", L"DLG_RabattGrSaveAs", ID_NEU, ID_NEU},
+                          {ALU_Bind::Text<M>(ID_NEU, ALU_Field(&M::Gruppe, T_Velmar_Rabattgruppen::F_KurzBez))});
     InstallViewAndCtrl(view, new SaveAsCtrl(uc, m_model, view, this, quelle));
 }
 
 T_LStringW T_Pac_ALU_RabattGrSaveAs::GibKurzbezeichnung() const { return m_model ? m_model->Gruppe().GetKurzBez() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt() {
-    using U = T_TSTUserSettings;
+    using D = T_Pac_ALU_RabattgruppeBearbeiten;
+    using K = T_Pac_ALU_RabattGrSaveAs;
     static const T_ALU_ListeRechtsArt art{
         L"T_Pac_ALU_ListeRabattgruppe", L"LISTERABATTGRUPPE", L"70", L"73", L"TST_RABATTGRUPPEN", L"TST_RABATTGRUPPE",
         {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}, {L"TST_WERT", 150, true}},
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_INHALTVONRABATTGRUPPEN"; },
         [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
-        [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz) -> std::optional<T_ListItem> {
-            T_ListItemList rows = Zeilen(uc, kurz);
-            if (rows.size() != 1) return std::nullopt;
-            return std::move(rows.front());
-        },
+        ALU_EineZeile(&Zeilen),
         [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
             const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
-            if (!gruppe.IsValid()) return false;
-            T_Pac_ALU_RabattgruppeBearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_RABATTGRUPPE_ANLEGEN"), pac, gruppe, T_ID());
-            if (!dlg.Start()) return false;
-            neu = dlg.GebeKurzbezeichnung();
-            return true;
-        },
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW&) {
-            T_Pac_ALU_RabattgruppeBearbeiten dlg(U::GetUserSettings().GetDlgRunMode(L"TST_RABATTGRUPPE_BEARBEITEN"), pac, T_ID(),
-                                                 row.data.id);
-            return dlg.Start();
+            return gruppe.IsValid() && ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_ANLEGEN", pac, neu, &D::GebeKurzbezeichnung, gruppe, T_ID());
         },
         [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-            T_Pac_ALU_RabattGrSaveAs dlg(U::GetUserSettings().GetDlgRunMode(L"TST_RABATTGRUPPE_SAVEAS"), pac, row.data.id);
-            if (!dlg.Start()) return false;
-            neu = dlg.GibKurzbezeichnung();
-            return true;
+            return ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_BEARBEITEN", pac, neu, nullptr, T_ID(), row.data.id);
+        },
+        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+            return ALU_ListenDialog<K>(L"TST_RABATTGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.id);
         },
         [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
             return ALU_Preise::LoescheRabattgruppe(uc.GetModel()->GetWorkSpace(), id, err);

@@ -126,9 +126,17 @@ TEST_F(Manufacturer, ThePageShowsTheTreesManufacturerAndSavesItsFields) {
     v.UpdateCommand(1214, handled, enabled);
     EXPECT_TRUE(handled);
     EXPECT_FALSE(enabled) << "no toggling of the access with unsaved changes";
+    // Meanwhile the record-ID dialog gives the manufacturer an identifier: the page's save keeps it.
+    {
+        T_Error err;
+        auto other = Stored(L"NORDAL");
+        other->Rec().SetTarvoID(L"N-1");
+        ASSERT_TRUE(other->Update(WorkSpace(), err));
+    }
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
     auto stored = Stored(L"NORDAL");
     ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetRecord().GetTarvoID(), T_LStringW(L"N-1"));
     EXPECT_EQ(stored->GetRecord().GetBezeichnung(), T_LStringW(L"Nordal Aluminium AG"));
     EXPECT_TRUE(stored->GetRecord().GetTranslation());
     EXPECT_EQ(stored->GetRecord().GetStdUpdateVersion(), T_LStringW(L"7.2"));

@@ -65,6 +65,38 @@ TEST_F(RecordIds, IdentifiersRoundTripThroughTheDatabase) {
     EXPECT_TRUE(SeriesId(s2).empty()) << "cancelling keeps what was saved";
 }
 
+// A maker-internal tool: the manufacturer's field and the identifier column take input and
+// are saved with and without the exclusive edit access; the series columns never do. Only the
+// identifiers are written: what another page changed in the records meanwhile stays.
+TEST_F(RecordIds, EditableAndSavedWhateverTheAccessWritingOnlyTheIdentifiers) {
+    for (bool exclusive : {false, true}) {
+        SCOPED_TRACE(exclusive ? "with the access" : "without the access");
+        if (exclusive) ASSERT_TRUE(env->GrantExclusiveAccess());
+        const T_LStringW tag = exclusive ? L"X" : L"O";
+        EXPECT_TRUE(Run(maker, [this, tag](T_DialogWindow& w) {
+            EXPECT_TRUE(MakerField(w).Type(L"H-" + tag));
+            EXPECT_FALSE(Grid(w).EditCell(1, 1, L"S9"));
+            EXPECT_FALSE(Grid(w).EditCell(2, 2, L"anders"));
+            EXPECT_TRUE(Grid(w).EditCell(2, 3, L"S2-" + tag));
+            // Meanwhile another page renames the series and changes the manufacturer.
+            T_Error err;
+            auto serie = T_VelmarBO_SerienAllg::Load(WorkSpace(), s2, err);
+            serie->Rec().SetBezeichnung(L"Serie zwei " + tag);
+            EXPECT_TRUE(serie->Update(WorkSpace(), err));
+            auto hersteller = T_VelmarBO_Hersteller::Load(WorkSpace(), maker, err);
+            hersteller->Rec().SetBezeichnung(L"Hersteller " + tag);
+            EXPECT_TRUE(hersteller->Update(WorkSpace(), err));
+            return true;
+        }));
+        EXPECT_EQ(MakerId(), L"H-" + tag);
+        EXPECT_EQ(SeriesId(s2), L"S2-" + tag);
+        EXPECT_TRUE(SeriesId(s1).empty());
+        T_Error err;
+        EXPECT_EQ(T_VelmarBO_SerienAllg::Load(WorkSpace(), s2, err)->GetRecord().GetBezeichnung(), L"Serie zwei " + tag);
+        EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), maker, err)->GetRecord().GetBezeichnung(), L"Hersteller " + tag);
+    }
+}
+
 TEST_F(RecordIds, AnIdentifierUsedTwiceIsRefused) {
     // Two series with one identifier, then a series with the manufacturer's: both refused.
     Modal().AnswerDialog(L"ALU_STAMMDATEN_ID", [](T_DialogWindow& w) {

@@ -32,8 +32,8 @@ protected:
     static T_LStringW Preis(double v) { return T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(v); }
     T_ListView* ProfilListe() { return main->FindSubPac<T_Pac_ALU_ListeProfile>()->GetView()->GetListe(); }
     // The user double-clicks the profile in the main-profile list and picks the price tab.
-    T_ListView* PreisTab(const T_LStringW& profil) {
-        Click(43, L"P1");
+    T_ListView* PreisTab(const T_LStringW& profil, int knoten = 43) {
+        Click(knoten, L"P1");
         T_ListView* list = ProfilListe();
         EXPECT_TRUE(list->DoubleClickRow(list->FindRowByText(0, profil)));
         auto* editor = main->FindSubPac<T_Pac_ALU_ProfileBearbeitenBasis>();
@@ -252,7 +252,7 @@ TEST_F(ProfilePrices, AMainProfilesOwnPricesStandOutFromThoseOfItsVariants) {
     AddPreis(ids[L"HP-1"], ids[L"PG-A/1"], 13.75, {}, v.GetKid());
     T_ListView* list = PreisTab(L"HP-1");
     ASSERT_NE(list, nullptr);
-    auto farben = [list] {
+    auto farben = [&list] {
         std::vector<std::pair<T_LStringW, uint32_t>> r;
         for (int i = 0; i < list->GetRowCount(); ++i) r.push_back({list->GetRow(i).Text(0), list->GetRowBackground(i)});
         return r;
@@ -262,6 +262,13 @@ TEST_F(ProfilePrices, AMainProfilesOwnPricesStandOutFromThoseOfItsVariants) {
     // The colour follows its row through a re-sort.
     ASSERT_TRUE(list->ClickColumnHeader(0));
     EXPECT_EQ(farben(), (F{{L"HP-1-V", 0}, {L"HP-1", 0xE1FFE1}, {L"HP-1", 0xE1FFE1}}));
+
+    // The prices of a glazing bead keep the list's colours.
+    AddProfil(p1, L"GL-1", 2, 1);
+    AddPreis(ids[L"GL-1"], ids[L"PG-A/1"], 3.0);
+    list = PreisTab(L"GL-1", 44);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(farben(), (F{{L"GL-1", 0}}));
 }
 
 TEST_F(ProfilePrices, TheTabTakesThePriceDataOfAnotherPriceGroupOver) {

@@ -430,4 +430,77 @@ TEST_F(AdditionalProfiles, AReloadUnderTheOpenDialogLosesNothing) {
     }
 }
 
+// Walks the dialog's own binding table, so a field added there is covered without a new test:
+// every row but the shown-only ones takes input whatever the access (the dialog applies none of
+// its own); with the access what the user typed, chose and ticked is stored and shown again when
+// the entry is opened next.
+TEST_F(AdditionalProfiles, EveryBoundFieldOfTheDialogTakesInputAndRoundTrips) {
+    T_ID hp = Hauptprofil(L"HPW", 2);
+    T_ID id = Eintrag(hp, zusatzA, varianten[0], L"1");
+    OeffneZusatzprofile(hp);
+    T_Pac_Basis* tab = TabPac<T_Pac_ALU_ProfileBearbeitenZusatzprofile>();
+    ASSERT_NE(tab, nullptr);
+    // Runs the edit dialog of the entry; tun acts in it and says whether to confirm.
+    auto oeffne = [&](const std::function<bool(D&)>& tun, bool mitWahl) {
+        T_Pac_ALU_DialogZusatzProfilBearbeiten dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_ZusatzprofilBearbeiten"), tab,
+                                                   id, false);
+        Modal().AnswerDialog(L"TST_ZusatzprofilBearbeiten", [&](T_DialogWindow&) { return dlg.GetView() && tun(*dlg.GetView()); });
+        if (mitWahl) WaehleZusatzprofil(L"ZP-B");
+        const bool ok = dlg.Start();
+        EXPECT_TRUE(Modal().AllAnswered());
+        return ok;
+    };
+    auto zeigt = [](T_Widget* w) {
+        if (auto* box = dynamic_cast<T_ComboBox*>(w)) return T_LStringW::Number(static_cast<long long>(box->GetCurrent()));
+        if (auto* c = dynamic_cast<T_CheckBox*>(w)) return T_LStringW(c->IsChecked() ? L"1" : L"0");
+        return w->GetText();
+    };
+    std::vector<std::pair<int, T_LStringW>> erwartet;  // widget, what it shows
+    for (bool exklusiv : {false, true}) {
+        SCOPED_TRACE(exklusiv ? "with the access" : "without the access");
+        if (exklusiv) Exklusiv();
+        const bool bestaetigt = oeffne(
+            [&](D& v) {
+                const auto& table = v.Bindungen()->Table();
+                EXPECT_FALSE(table.empty());
+                for (const auto& b : table) {
+                    T_Widget* w = v.GetWidget(b.id);
+                    if (!w || !w->IsVisible()) continue;
+                    const bool soll = b.access != T_BindAccess::Never && (b.kind == T_BindKind::Access || b.value.set);
+                    EXPECT_EQ(w->AcceptsInput(), soll) << b.id;
+                    if (!exklusiv || !soll) continue;
+                    switch (b.kind) {
+                    case T_BindKind::Text:
+                        EXPECT_TRUE(dynamic_cast<T_Edit*>(w)->Type(T_LStringW::Number(static_cast<long long>(b.id))));
+                        break;
+                    case T_BindKind::Combo: {
+                        auto* box = dynamic_cast<T_ComboBox*>(w);
+                        EXPECT_TRUE(box->Choose(box->GetCurrent() == 1 ? 0 : 1));
+                        break;
+                    }
+                    case T_BindKind::Check: {
+                        auto* c = dynamic_cast<T_CheckBox*>(w);
+                        EXPECT_TRUE(c->Check(!c->IsChecked()));
+                        break;
+                    }
+                    case T_BindKind::Choose: EXPECT_TRUE(dynamic_cast<T_PushButton*>(w)->Click()); break;
+                    default: continue;
+                    }
+                    erwartet.push_back({b.id, zeigt(w)});
+                }
+                return exklusiv;
+            },
+            exklusiv);
+        EXPECT_EQ(bestaetigt, exklusiv);
+    }
+    EXPECT_GE(erwartet.size(), 8u);
+    EXPECT_EQ(Gespeichert(hp).at(0).GetZusProfil(), zusatzB);
+    oeffne(
+        [&](D& v) {
+            for (const auto& [widget, text] : erwartet) EXPECT_EQ(zeigt(v.GetWidget(widget)), text) << "shown again: " << widget;
+            return false;
+        },
+        false);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/choosers/Hersteller.h"
+#include "platform/business/common/ModelParts.h"
 #include "platform/business/shell/HerstellerName.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
@@ -97,20 +98,14 @@ bool T_Pac_Model_ALU_Hersteller::UpdateHersteller(T_Error& err) {
         err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    // Only the page's fields are written: what others changed meanwhile (lock, IDs) stays.
-    auto current = T_VelmarBO_Hersteller::Load(*m_ws, m_rec.GetID(), err);
-    if (!current) {
-        if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
     TakePicture();
-    T_Velmar_Hersteller& r = current->Rec();
-    r.SetBezeichnung(m_rec.GetBezeichnung());
-    r.SetBildresource(m_rec.GetBildresource());
-    r.SetBild(m_rec.GetBild());
-    r.SetTranslation(m_rec.GetTranslation());
-    if (!current->Update(*m_ws, err)) return false;
-    m_rec = current->GetRecord();
+    // Only the page's fields are written: what others changed meanwhile (lock, IDs) stays, and
+    // the page holds the row as stored from now on.
+    using H = T_Velmar_Hersteller;
+    H stored;
+    if (!ALU_Parts::WriteFields(*m_ws, m_rec, {H::F_Bezeichnung, H::F_Bildresource, H::F_Bild, H::F_Translation}, err, &stored))
+        return false;
+    m_rec = stored;
     m_loaded = m_rec;
     return true;
 }

@@ -1,48 +1,49 @@
 #pragma once
+#include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 
-// The maker identifier of one series of the manufacturer being edited.
-class T_TarvoSerienID {
+// One series of the manufacturer being edited, with its maker identifier.
+class T_TarvoSerienID : public T_Velmar_SerienAllg {
 public:
-    T_TarvoSerienID(const T_ID& serie, const T_LStringW& kurzbez, const T_LStringW& bezeichnung, const T_LStringW& tarvoID)
-        : m_serie(serie), m_kurzbez(kurzbez), m_bezeichnung(bezeichnung), m_tarvoID(tarvoID) {}
-    const T_ID& GetSerienID() const { return m_serie; }
-    const T_LStringW& GetSerienKurzbez() const { return m_kurzbez; }
-    const T_LStringW& GetSerienBezeichnung() const { return m_bezeichnung; }
-    const T_LStringW& GetSerienTarvoID() const { return m_tarvoID; }
-    void SetSerienTarvoID(const T_LStringW& id) { m_tarvoID = id; }
-private:
-    T_ID m_serie;
-    T_LStringW m_kurzbez, m_bezeichnung, m_tarvoID;
+    T_ID GetSerienID() const { return GetID(); }
+    T_LStringW GetSerienKurzbez() const { return GetKurzbezeichnung(); }
+    T_LStringW GetSerienBezeichnung() const { return GetBezeichnung(); }
+    T_LStringW GetSerienTarvoID() const { return GetTarvoID(); }
+    void SetSerienTarvoID(const T_LStringW& id) { SetTarvoID(id); }
 };
-using T_TarvoSerienIDListe = std::vector<T_TarvoSerienID>;
+// The series of the manufacturer's profile groups, by group and series short name: rows the
+// manufacturer reaches through its groups; only their identifier is written.
+using T_TarvoSerienIDListe = T_ReachedPart<T_TarvoSerienID>;
 
 // The maker's own identifiers of a manufacturer and its series: texts, kept in the
-// manufacturer's and the series' records.
+// manufacturer's and the series' records. A maker-internal tool: written whatever the access.
 class T_Pac_Model_ALU_VerwaltungID : public T_Model_Basis {
     PX_CLASS(T_Pac_Model_ALU_VerwaltungID)
 public:
-    using T_Model_Basis::T_Model_Basis;
-    const T_LStringW& GetTarvoHerstellerID() const { return m_herstellerID; }
-    void SetTarvoHerstellerID(const T_LStringW& id) { m_herstellerID = id; }
+    explicit T_Pac_Model_ALU_VerwaltungID(IWorkSpace* ws);
+    T_LStringW GetTarvoHerstellerID() const { return m_hersteller.Rec().GetTarvoID(); }
+    void SetTarvoHerstellerID(const T_LStringW& id) { m_hersteller.Rec().SetTarvoID(id); }
 
-    void CreateTarvoSerienIDListe() { m_liste = std::make_unique<T_TarvoSerienIDListe>(); }
-    // The manufacturer's identifier and one entry per series of its profile groups, by profile
-    // group and series short name.
+    void CreateTarvoSerienIDListe() { m_parts.Clear(); }
+    // The manufacturer's identifier and one entry per series of its profile groups.
     bool FillSerienIDListe(const T_ID& hersteller);
-    // Writes the manufacturer's and every series' identifier in one transaction; false with the
-    // reasons in the model's errors when the database refused.
+    // Writes the manufacturer's and every changed series' identifier in one transaction; false
+    // with the reasons in the model's errors when the database refused.
     bool SaveTarvoIDs(const T_ID& hersteller);
-    void DeleteTarvoSerienIDListe() { m_liste.reset(); }
-    T_TarvoSerienIDListe* GetTarvoSerienIDListe() const { return m_liste.get(); }
+    void DeleteTarvoSerienIDListe() { m_parts.Clear(); }
+    T_TarvoSerienIDListe* GetTarvoSerienIDListe() { return &m_serien; }
 
-    bool ReloadData() override { return m_hersteller.IsNull() || FillSerienIDListe(m_hersteller); }
-    void RefreshData() override {}
+    bool ReloadData() override { return m_id.IsNull() || FillSerienIDListe(m_id); }
+    void RefreshData() override { m_parts.Restore(); }
 private:
-    T_ID m_hersteller;
-    T_LStringW m_herstellerID;
-    std::unique_ptr<T_TarvoSerienIDListe> m_liste;
+    T_ID m_id;
+    T_RootPart<T_Velmar_Hersteller> m_hersteller{{T_Velmar_Hersteller::F_TarvoID}};
+    T_TarvoSerienIDListe m_serien{{&T_Velmar_Profilgruppen::StaticDef(), T_Velmar_Profilgruppen::F_Hersteller,
+                                   T_Velmar_Profilgruppen::F_Kurzbezeichnung},
+                                  T_Velmar_SerienAllg::F_Profilgruppe, T_Velmar_SerienAllg::F_Kurzbezeichnung,
+                                  {T_Velmar_SerienAllg::F_TarvoID}};
+    T_ModelParts m_parts{m_hersteller};
 };
 
 class T_Uc_ALU_VerwaltungID : public T_Uc_Basis {

@@ -37,15 +37,6 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err)
 }
 
 namespace ALU_Parts {
-bool Exists(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, bool& exists, T_Error& err) {
-    exists = false;
-    if (id.IsNull()) return true;
-    int64_t n = 0;
-    if (!T_RecordStore::Count(ws, def, {{def.fields[def.keyIndex].name, id}}, n, err)) return false;
-    exists = n > 0;
-    return true;
-}
-
 bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err) {
     if (rec.GetID().IsNull()) return T_RecordStore::Insert(ws, rec, err);
     auto stored = T_RecordStore::Load(ws, rec.Def(), rec.GetID(), err);
@@ -53,6 +44,23 @@ bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err) {
     if (!stored) return T_RecordStore::Insert(ws, rec, err);
     // A row as it is stored is not written again.
     return *stored == rec || T_RecordStore::Update(ws, rec, err);
+}
+
+bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err, T_Record* written) {
+    auto stored = rec.GetID().IsValid() ? T_RecordStore::Load(ws, rec.Def(), rec.GetID(), err) : nullptr;
+    if (!stored) {
+        if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    bool same = true;
+    for (int f : fields)
+        if (!(stored->Get(f) == rec.Get(f))) {
+            stored->Set(f, rec.Get(f));
+            same = false;
+        }
+    if (!same && !T_RecordStore::Update(ws, *stored, err)) return false;
+    if (written) *written = *stored;
+    return true;
 }
 
 bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err) {
@@ -73,6 +81,10 @@ bool HaveWorkSpace(IWorkSpace* ws, T_Error& err) {
     return false;
 }
 }  // namespace
+
+bool T_ModelParts::MayWrite(IWorkSpace* ws, T_Error& err) const {
+    return HaveWorkSpace(ws, err) && (!m_needsAccess || ALU_CheckWriteAccess(err));
+}
 
 std::vector<T_ModelPart*> T_ModelParts::All() const {
     std::vector<T_ModelPart*> all = {&m_root};
@@ -99,7 +111,7 @@ bool T_ModelParts::LoadPart(IWorkSpace* ws, T_ModelPart& part, const T_ID& root,
 
 bool T_ModelParts::Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_list<T_ModelPart*> parts, bool withRoot,
                          T_Error& err, const std::function<bool(IWorkSpace&, T_Error&)>& also) {
-    if (!HaveWorkSpace(ws, err) || !ALU_CheckWriteAccess(err)) return false;
+    if (!MayWrite(ws, err)) return false;
     std::vector<T_ModelPart*> list(parts);
     if (list.empty()) list = m_parts;
     if (withRoot) list.insert(list.begin(), &m_root);
@@ -115,7 +127,7 @@ bool T_ModelParts::Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_lis
 }
 
 bool T_ModelParts::Insert(IWorkSpace* ws, T_Record& rootRec, T_Error& err) {
-    if (!HaveWorkSpace(ws, err) || !ALU_CheckWriteAccess(err)) return false;
+    if (!MayWrite(ws, err)) return false;
     T_ID before = rootRec.GetID();
     for (T_ModelPart* p : All()) p->ForgetKeys();
     if (Write(ws, rootRec, {}, true, err)) return true;
@@ -125,7 +137,7 @@ bool T_ModelParts::Insert(IWorkSpace* ws, T_Record& rootRec, T_Error& err) {
 }
 
 bool T_ModelParts::Delete(IWorkSpace* ws, const T_ID& id, T_Error& err) {
-    if (!HaveWorkSpace(ws, err) || !ALU_CheckWriteAccess(err)) return false;
+    if (!MayWrite(ws, err)) return false;
     return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
         T_RecordList rows;
         return Collect(w, id, rows, e) && ALU_DeleteCollected(w, rows, e);
@@ -135,7 +147,7 @@ bool T_ModelParts::Delete(IWorkSpace* ws, const T_ID& id, T_Error& err) {
 bool T_ModelParts::CopyStored(IWorkSpace* ws, const T_TableDef& rootDef, const T_ID& id,
                               const std::function<void(T_Record&)>& adjust, T_ID& newRoot, T_Error& err) {
     newRoot = T_ID();
-    if (!HaveWorkSpace(ws, err) || !ALU_CheckWriteAccess(err)) return false;
+    if (!MayWrite(ws, err)) return false;
     T_RecordList rows;
     return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
         if (!Collect(w, id, rows, e)) return false;

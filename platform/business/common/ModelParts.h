@@ -48,17 +48,24 @@ public:
 };
 
 namespace ALU_Parts {
-bool Exists(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, bool& exists, T_Error& err);
 // Inserts the record when its key is null or not stored yet, else updates it unless the stored
 // row holds the same values.
 bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err);
+// Writes only the fields listed of rec onto its row as stored (what others changed in the row
+// stays); nothing when they hold the same values. "TDI32_RECORD_NOT_FOUND" when the row is gone.
+// written: the row as it is stored afterwards.
+bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err,
+                 T_Record* written = nullptr);
 // The rows of def whose field ownerField holds owner, with what they own, into out.
 bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err);
 }  // namespace ALU_Parts
 
-// The root record of a model: one row, found by its key.
+// The root record of a model: one row, found by its key. With fields, only those are written,
+// onto the stored row (a dialog that edits a few fields of a record other pages edit); such a
+// root is never inserted.
 template <class R> class T_RootPart : public T_ModelPart {
 public:
+    explicit T_RootPart(std::vector<int> fields = {}) : m_fields(std::move(fields)) {}
     const T_TableDef& Def() const override { return R::StaticDef(); }
     R& Rec() { return m_rec; }
     const R& Rec() const { return m_rec; }
@@ -74,7 +81,9 @@ public:
         m_rec = std::move(*rec);
         return true;
     }
-    bool Store(IWorkSpace& ws, const T_ID&, T_Error& err) override { return ALU_Parts::Upsert(ws, m_rec, err); }
+    bool Store(IWorkSpace& ws, const T_ID&, T_Error& err) override {
+        return m_fields.empty() ? ALU_Parts::Upsert(ws, m_rec, err) : ALU_Parts::WriteFields(ws, m_rec, m_fields, err);
+    }
     void Clear() override { m_rec = R(); }
     void TakeSnapshot() override { m_loaded = m_rec; }
     void Restore() override { m_rec = m_loaded; }
@@ -84,6 +93,7 @@ public:
         return ALU_CollectWithOwned(ws, Def(), {root}, out, err);
     }
 private:
+    std::vector<int> m_fields;
     R m_rec, m_loaded;
 };
 
@@ -389,11 +399,73 @@ private:
     T_ID m_current;
 };
 
+// Rows of a table that the root reaches through the rows it owns of another table (the series
+// of a manufacturer's profile groups): read through the owned rows in their order, then in
+// sortField order. The part edits fields of rows the root does not own: it adds and deletes
+// none, writes only its fields onto each row as stored, and refuses the write with
+// "TDI32_RECORD_NOT_FOUND" when a row is gone. Deletions and copies of the root take these rows
+// through the owned table.
+template <class R> class T_ReachedPart : public T_ModelPart {
+public:
+    // The owned table: its owner field names the root; its rows are read in sortField order.
+    struct Via {
+        const T_TableDef* def;
+        int ownerField;
+        int sortField;
+    };
+    // ownerField: R's field naming a row of via; fields: what the part writes.
+    T_ReachedPart(Via via, int ownerField, int sortField, std::vector<int> fields)
+        : m_via(via), m_owner(ownerField), m_sort(sortField), m_fields(std::move(fields)) {}
+
+    const T_TableDef& Def() const override { return R::StaticDef(); }
+    int Count() const { return static_cast<int>(m_rows.size()); }
+    R* At(int i) { return i >= 0 && i < Count() ? &m_rows[i] : nullptr; }
+    const R* At(int i) const { return i >= 0 && i < Count() ? &m_rows[i] : nullptr; }
+
+    bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
+        std::vector<R> rows;
+        if (root.IsValid()) {
+            const T_TableDef& via = *m_via.def;
+            auto owned = T_RecordStore::Select(ws, via, {{via.fields[m_via.ownerField].name, root}},
+                                               {{via.fields[m_via.sortField].name}}, err);
+            if (err.HasErrors()) return false;
+            for (const auto& o : owned) {
+                auto reached = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, o->GetID()}},
+                                                          {{Def().fields[m_sort].name}}, err);
+                if (err.HasErrors()) return false;
+                for (auto& r : reached) rows.push_back(std::move(*r));
+            }
+        }
+        m_rows = std::move(rows);
+        return true;
+    }
+    bool Store(IWorkSpace& ws, const T_ID&, T_Error& err) override {
+        for (const R& row : m_rows)
+            if (!ALU_Parts::WriteFields(ws, row, m_fields, err)) return false;
+        return true;
+    }
+    void Clear() override { m_rows.clear(); }
+    void TakeSnapshot() override { m_loaded = m_rows; }
+    void Restore() override { m_rows = m_loaded; }
+    bool IsChanged() const override { return !(m_rows == m_loaded); }
+    // The rows are not the root's: a copy of the root gets them through the owned table.
+    void ForgetKeys() override {}
+
+private:
+    Via m_via;
+    int m_owner, m_sort;
+    std::vector<int> m_fields;
+    std::vector<R> m_rows, m_loaded;
+};
+
 // The parts of one model: the root first, then the parts it owns in their order.
 class T_ModelParts {
 public:
     explicit T_ModelParts(T_ModelPart& root) : m_root(root) {}
     void Add(T_ModelPart& part) { m_parts.push_back(&part); }
+    // The model's writes need no exclusive edit access (a maker-internal tool editable whatever
+    // the access); every other model's writes check it first.
+    void WritableWithoutAccess() { m_needsAccess = false; }
 
     // Reads the root row and every part; on failure everything is cleared. The state read is
     // the snapshot.
@@ -424,8 +496,10 @@ public:
 
 private:
     std::vector<T_ModelPart*> All() const;
+    bool MayWrite(IWorkSpace* ws, T_Error& err) const;
     T_ModelPart& m_root;
     std::vector<T_ModelPart*> m_parts;
+    bool m_needsAccess = true;
 };
 
 // Accessors by prefix: before including ModelPartFields.inc, define PX_PART_DEF (the .def file),

@@ -145,6 +145,59 @@ TEST_F(GeraetTest, AWriteTouchesOnlyNewChangedMovedAndDeletedRows) {
     }
 }
 
+// Rows the root reaches through rows it owns (a device's notes through its parts): read in the
+// parts' order, only the part's fields written onto each row as stored, nothing added or
+// deleted; a row gone from the database refuses the whole write.
+TEST_F(GeraetTest, AReachedPartWritesOnlyItsFieldsOfRowsTheRootDoesNotOwn) {
+    T_ID id = Stored(L"G1", {L"A", L"B"});
+    ASSERT_TRUE(model->Load(id));
+    ASSERT_TRUE(model->Teile().Move(2, -1));  // B before A
+    ASSERT_TRUE(model->Update());
+
+    using N = T_Velmar_TestTeilNotiz;
+    T_RootPart<T_Velmar_TestGeraet> geraet({T_Velmar_TestGeraet::F_Kurzbez});
+    T_ReachedPart<N> notizen({&T_Velmar_TestGeraetTeil::StaticDef(), T_Velmar_TestGeraetTeil::F_Geraet,
+                              T_Velmar_TestGeraetTeil::F_Reihenfolge},
+                             N::F_Teil, N::F_Reihenfolge, {N::F_Text});
+    T_ModelParts parts(geraet);
+    parts.Add(notizen);
+    T_Error err;
+    ASSERT_TRUE(parts.Load(&ws(), id, err)) << ErrorsOf(err);
+    ASSERT_EQ(notizen.Count(), 3);
+    EXPECT_EQ(notizen.At(1)->GetText(), L"Notiz B") << "in the order of the parts";
+    EXPECT_EQ(notizen.At(2)->GetText(), L"Notiz A");
+
+    notizen.At(1)->SetText(L"neu");
+    notizen.At(1)->SetReihenfolge(7);   // not the part's field
+    geraet.Rec().SetKurzbez(L"G2");
+    geraet.Rec().SetBreite(99.0);      // nor this
+    EXPECT_TRUE(parts.IsChanged());
+    {
+        T_WriteLog log(ws());
+        ASSERT_TRUE(parts.Write(&ws(), geraet.Rec(), {}, true, err)) << ErrorsOf(err);
+        EXPECT_EQ(log.Count("UPDATE", "PX_TEST_GERAET"), 1);
+        EXPECT_EQ(log.Count("UPDATE", "PX_TEST_TEIL_NOTIZ"), 1);
+        EXPECT_EQ(log.Statements().size(), 2u) << ::testing::PrintToString(log.Statements());
+    }
+    auto note = T_RecordStore::LoadAs<N>(ws(), notizen.At(1)->GetID(), err);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->GetText(), L"neu");
+    EXPECT_EQ(note->GetReihenfolge(), 0);
+    auto stored = T_RecordStore::LoadAs<T_Velmar_TestGeraet>(ws(), id, err);
+    EXPECT_EQ(stored->GetKurzbez(), L"G2");
+    EXPECT_EQ(stored->GetBreite(), 12.5);
+
+    // A's note is deleted elsewhere: the write is refused and stores nothing, the root neither.
+    int64_t gone = 0;
+    ASSERT_TRUE(T_RecordStore::DeleteWhere(ws(), N::StaticDef(), {{"ID", notizen.At(2)->GetID()}}, gone, err));
+    const std::string before = DatabaseContent(ws());
+    notizen.At(2)->SetText(L"verloren");
+    geraet.Rec().SetKurzbez(L"G3");
+    EXPECT_FALSE(parts.Write(&ws(), geraet.Rec(), {}, true, err));
+    EXPECT_TRUE(err.ContainsKey(L"TDI32_RECORD_NOT_FOUND"));
+    EXPECT_TRUE(DatabaseContent(ws()) == before) << "the database changed";
+}
+
 // Writes need the exclusive access and are all or nothing: a refused or failed write leaves
 // the database and the snapshot as they were.
 TEST_F(GeraetTest, WritesAreCheckedAndAllOrNothing) {
