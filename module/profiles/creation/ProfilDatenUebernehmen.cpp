@@ -453,7 +453,12 @@ bool Ctrl::SaveData() {
     const Wahl& w = m_dlg->GetWahl();
     const std::vector<T_ID> ziele(m_ziele.begin(), m_ziele.end());
     T_ALU_ProfilDatenUebernehmen job(m_profil->GetProfilArtPreis(), ziele, w.quelle, w.Gruppen(), w.DetailGesetzt(), w.zusatzprofile);
-    return job.ProfilDatenUebernehmen();
+    T_JobResult res;
+    if (job.ProfilDatenUebernehmen(&res)) return true;
+    // A run that could not begin (the source renamed or gone, the access lost) has no log to
+    // say why.
+    if (!res.cancelled && res.lines.empty()) ShowErrors(res.errors, L"TST_DATENUEBERNEHMEN");
+    return false;
 }
 
 // The dialog changes nothing of the shared model: a cancel leaves the editor's pending
@@ -546,8 +551,14 @@ void SelView::RegisterEvents() {
     Listen(ID_ALLE_AUS, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheck(false); });
 }
 
+// The rows are handed back in one call so the list is drawn anew.
 void SelView::SetCheck(bool an) {
-    for (int i = 0; i < m_liste->GetRowCount(); ++i) m_liste->RowRef(i).checked = an;
+    T_ListItemList rows;
+    for (int i = 0; i < m_liste->GetRowCount(); ++i) {
+        rows.push_back(m_liste->GetRow(i));
+        rows.back().checked = an;
+    }
+    m_liste->SetRows(std::move(rows));
 }
 
 bool SelView::IsZusatzprofilSelektiert(const T_ID& id) const {

@@ -1,4 +1,5 @@
 #include "module/profiles/editor/GlasleisteDichtBearb.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/settings/Formats.h"
@@ -78,8 +79,7 @@ void Ctrl::OnEdit_3DVorlage(T_Event&) {
 // ---- view
 
 View::T_Pac_View_ALU_GlasleisteDichtBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model), m_import(std::make_unique<ProfilImport3D>()) {
-    m_import->Init();
+    : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model) {
     if (m_modelProfil) m_modelProfil->AddObserver(this);
     using M = T_Pac_Model_ALU_ProfAllg;
     auto einheiten = [](M&) {
@@ -153,7 +153,7 @@ void View::Update(T_Observable* source, IMvcMsg* msg) {
 }
 
 void View::Refresh() {
-    if (IsInValid() || !m_felderFaellig) return;
+    if (IsInValid() || !m_felderFaellig || ALU_TabVerdeckt(*this)) return;
     m_felderFaellig = false;
     ZeigeFelder();
 }
@@ -179,7 +179,6 @@ void View::ZeigeFelder() {
         if (auto* c = Get<T_CheckBox>(ID_VERBINDERSET)) c->SetChecked(m_modelProfil->GetVerbinderSet() == 1);
     m_druckText = basis ? basis->GetDrucktext() : T_MultiLanguageRTFText(2);
     SetzeEdit(Get<T_Edit>(ID_DRUCKTEXT), m_druckText.GetText(Sprache()));
-    m_orgKurzbez = m_modelProfil->GetKurzbez().Upper();
 
     bool artikel = m_modelProfil->GetZusatzprofil_Artikel();
     for (int id : {ID_LABEL_GEWICHTSKLASSE, ID_3DVORLAGE, ID_BILD})
@@ -188,10 +187,7 @@ void View::ZeigeFelder() {
     if (T_Widget* w = GetWidget(ID_LABEL_MENGENEINHEIT)) w->SetVisible(artikel || IstVerbinder());
     if (T_Widget* w = GetWidget(ID_VERBINDERSET)) w->SetVisible(!artikel && IstVerbinder());
     m_bind->Refresh();
-    m_vorlage = m_modelProfil->GetT3TecBlob();
-    m_bild = m_modelProfil->GetT3PictureBlob();
-    m_import->Init();
-    m_updateMasse = false;
+    VorlageGezeigt(*m_modelProfil);
     ZeigeBild();
 }
 
@@ -219,8 +215,7 @@ void View::UpdateModelData() {
         basis->SetBestellcode(EditText(Get<T_Edit>(ID_BESTELLCODE)));
         basis->SetEANcode(EditText(Get<T_Edit>(ID_EANCODE)));
     }
-    m_modelProfil->SetT3TecBlob(m_vorlage);
-    m_modelProfil->SetT3PictureBlob(m_bild);
+    VorlageInsModell(*m_modelProfil);
 }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
@@ -250,9 +245,7 @@ void View::OnChangeCheckBoxVerbinderSet(T_Event&) {
 T_LStringW View::GetKurzbezeichnung() const { return EditText(Get<T_Edit>(ID_KURZBEZ)); }
 
 void View::SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild) {
-    m_vorlage = vorlage;
-    m_bild = bild;
-    m_updateMasse = true;
+    VorlageUebernehmen(vorlage, bild);
     T_View_Basis::SetContentChanged(true);
     ZeigeBild();
 }

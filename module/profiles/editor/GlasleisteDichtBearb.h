@@ -1,4 +1,5 @@
 #pragma once
+#include "module/profiles/editor/AllgTabStand.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
@@ -41,7 +42,7 @@ private:
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
 };
 
-class T_Pac_View_ALU_GlasleisteDichtBearb : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_GlasleisteDichtBearb : public T_ALU_ViewBasis, public T_ALU_AllgTabVorlage {
     PX_CLASS(T_Pac_View_ALU_GlasleisteDichtBearb)
 public:
     enum {
@@ -66,12 +67,7 @@ public:
     void ZeigeFelder();
     void ZeigeBild();
     T_LStringW GetKurzbezeichnung() const;
-    const T_LStringW& GetOrgKurzbezeichnung() const { return m_orgKurzbez; }
-    const X_Blob& GetT3TecBlob() const { return m_vorlage; }
     void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
-    ProfilImport3D* GetImport3D() { return m_import.get(); }
-    bool IstUpdateMasse() const { return m_updateMasse; }
-    void ResetUpdateMasse() { m_updateMasse = false; }
     void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
     void EntferneSkizze();
     void Bezeichnung_Aktualisieren();
@@ -84,13 +80,9 @@ private:
     bool IstVerbinder() const { return m_modelProfil && m_modelProfil->GetProfilArt() == 7; }
 
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
-    T_LStringW m_orgKurzbez;
     bool m_felderFaellig = false;
     // The combo boxes, bound by table.
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
-    std::unique_ptr<ProfilImport3D> m_import;
-    X_Blob m_vorlage, m_bild;
-    bool m_updateMasse = false;
     // The base variant's print text in every language; the field shows the user's language.
     T_MultiLanguageRTFText m_druckText{2};
     // The tab's context menu; the simple profiles have no list to offer it on.

@@ -1,4 +1,5 @@
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "module/profiles/variants/Profilvariante.h"
 #include "platform/business/shell/MainModel.h"
@@ -282,8 +283,7 @@ bool Ctrl::RejectData() {
 // ---- view
 
 View::T_Pac_View_ALU_HauptProfileBearbAllgemein(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model), m_import(std::make_unique<ProfilImport3D>()) {
-    m_import->Init();
+    : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model) {
     if (m_modelProfil) m_modelProfil->AddObserver(this);
     using M = T_Pac_Model_ALU_ProfAllg;
     m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelProfil; }, std::vector<T_Binding<M>>{
@@ -374,6 +374,10 @@ void View::Update(T_Observable* source, IMvcMsg* msg) {
 
 void View::Refresh() {
     if (IsInValid()) return;
+    if (ALU_TabVerdeckt(*this)) {
+        m_felderFaellig = true;
+        return;
+    }
     if (m_felderFaellig) {
         m_felderFaellig = false;
         ZeigeFelder();
@@ -423,9 +427,7 @@ void View::ZeigeFelder() {
 
     m_bind->Refresh();
     m_modelProfil->m_OptKalkAnzeige = m_modelProfil->GetOptimierteKalkulation();
-    m_orgKurzbez = m_anzeigeKurzbez.Upper();
-    m_import->Init();
-    m_updateMasse = false;
+    StandGezeigt(m_anzeigeKurzbez);
     ZeigeBild();
     ListeFuellen(false);
 }
@@ -546,7 +548,7 @@ T_LStringW View::GetKurzbezeichnung() const { return EditText(Get<T_Edit>(ID_KUR
 X_Blob View::GetT3TecBlob() const { return m_modelProfil ? m_modelProfil->GetT3TecBlob() : X_Blob(); }
 
 void View::SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild) {
-    m_updateMasse = true;
+    VorlageGeaendert();
     m_modelProfil->SetT3TecBlob(vorlage);
     m_modelProfil->SetT3PictureBlob(bild);
     ZeigeBild();

@@ -1,4 +1,5 @@
 #pragma once
+#include "module/profiles/editor/AllgTabStand.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
@@ -61,7 +62,7 @@ private:
     T_ID m_quelleID, m_kopieID;
 };
 
-class T_Pac_View_ALU_HauptProfileBearbAllgemein : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_HauptProfileBearbAllgemein : public T_ALU_ViewBasis, public T_ALU_AllgTabStand {
     PX_CLASS(T_Pac_View_ALU_HauptProfileBearbAllgemein)
 public:
     enum {
@@ -96,12 +97,8 @@ public:
     void ProfilVarianten_FromArchive();
     void Bezeichnung_Aktualisieren();
     T_LStringW GetKurzbezeichnung() const;
-    const T_LStringW& GetOrgKurzbezeichnung() const { return m_orgKurzbez; }
     X_Blob GetT3TecBlob() const;
     void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
-    ProfilImport3D* GetImport3D() { return m_import.get(); }
-    bool IstUpdateMasse() const { return m_updateMasse; }
-    void ResetUpdateMasse() { m_updateMasse = false; }
     // Out of the data-changed state (a save that renamed the profile).
     void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
     void OnEnterDataChangedState() { T_View_Basis::SetContentChanged(true); }
@@ -115,7 +112,6 @@ private:
     void SetFormatAndValidator();
 
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
-    T_LStringW m_orgKurzbez;
     bool m_felderFaellig = true;
     // The combo boxes, bound by table.
 public:
@@ -123,8 +119,6 @@ public:
 private:
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
     T_ListView* m_liste = nullptr;
-    std::unique_ptr<ProfilImport3D> m_import;
-    bool m_updateMasse = false;
     std::unique_ptr<T_Archive> m_snapshot;
     // What the last display showed, put back by a reject.
     X_Blob m_anzeigeVorlage, m_anzeigeBild;

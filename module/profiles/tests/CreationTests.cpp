@@ -624,6 +624,7 @@ TEST_F(Creation, TheTransferReplacesTheTargetsFormulasAndTimes) {
     Click(Knoten(1));
     T_ID gl = ids[L"GL-10"], gl2 = AddProfil(gr1, L"GL-11", 2), hp = ids[L"HP-100"], hp2 = ids[L"HP-200"];
     T_ID hp3 = AddProfil(gr1, L"HP-300", 1);
+    T_ID di2 = AddProfil(gr1, L"DI-21", 3);
     auto zeile = [&](auto rec, const T_ID& profil, int index, const T_LStringW& formel) {
         rec.SetProfil(profil);
         rec.SetVerbindungIndex(index);
@@ -636,6 +637,8 @@ TEST_F(Creation, TheTransferReplacesTheTargetsFormulasAndTimes) {
     zeile(T_Velmar_ProfFormelHp(), hp2, 5, L"ALT");
     zeile(T_Velmar_ProfFormelGlas(), gl, 1, L"SD/SZ");
     zeile(T_Velmar_ProfFormelGlas(), gl2, 3, L"ALT");
+    zeile(T_Velmar_ProfFormelDicht(), ids[L"DI-20"], 0, L"DF");
+    zeile(T_Velmar_ProfFormelDicht(), di2, 4, L"ALT");
     T_Velmar_ProfZeiten zeit;
     zeit.SetProfil(hp);
     zeit.SetPlatz(3);
@@ -648,6 +651,8 @@ TEST_F(Creation, TheTransferReplacesTheTargetsFormulasAndTimes) {
         for (auto& r : T_RecordStore::SelectAs<T_Velmar_ProfFormelHp>(WorkSpace(), {{"Profil", profil}}, {}, e))
             out.push_back({r->GetVerbindungIndex(), r->GetFormel()});
         for (auto& r : T_RecordStore::SelectAs<T_Velmar_ProfFormelGlas>(WorkSpace(), {{"Profil", profil}}, {}, e))
+            out.push_back({r->GetVerbindungIndex(), r->GetFormel()});
+        for (auto& r : T_RecordStore::SelectAs<T_Velmar_ProfFormelDicht>(WorkSpace(), {{"Profil", profil}}, {}, e))
             out.push_back({r->GetVerbindungIndex(), r->GetFormel()});
         std::sort(out.begin(), out.end());
         return out;
@@ -671,7 +676,10 @@ TEST_F(Creation, TheTransferReplacesTheTargetsFormulasAndTimes) {
         std::vector<T_LStringW> zeilen;  // what the log holds beyond heading, parameter and commit
     };
     const Case cases[] = {
+        {"formulas asked for a kind without formulas: nothing changes", 5, L"HP-100", hp2, {L"Formel"}, {{5, L"ALT"}}, 0, {}},
         {"main-profile formulas over a target with rows", 1, L"HP-100", hp2, {L"Formel"}, {{0, L"LM"}, {2, L"AM"}}, 0, {geloescht}},
+        {"seal formulas over a target with rows", 3, L"DI-20", di2, {L"Formel"}, {{0, L"DF"}}, 0,
+         {TGetResource().GetText(L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT", L"DI-21")}},
         {"main-profile formulas and times onto a target without rows", 1, L"HP-100", hp3, {L"Formel", L"Zeiten"},
          {{0, L"LM"}, {2, L"AM"}}, 1, {}},
         {"glazing-bead formulas: no line", 2, L"GL-10", gl2, {L"Formel"}, {{1, L"SD/SZ"}}, 0, {}},

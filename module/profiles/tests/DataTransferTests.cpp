@@ -431,3 +431,78 @@ TEST_F(DataTransfer, AFailureAnywhereOrACancelLeavesEveryTargetUnchanged) {
     EXPECT_DOUBLE_EQ(Gespeichert(letzter).GetPreis(), 10.0) << "the last target's price, the last write of the run";
     EXPECT_EQ(GlasFormeln(gl12), (std::vector<T_LStringW>{L"SD/SZ", L"LM"}));
 }
+
+// The source renamed by another session while the dialog is open: the run cannot begin, so
+// there is no log; the user is told why, nothing is written and the dialog stays open.
+TEST_F(DataTransfer, ARunThatCannotBeginSaysWhyAndKeepsTheDialogOpen) {
+    GlasleistenMitDaten();
+    Exklusiv();
+    Click(Knoten(2));
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->SelectRows({1}));
+    const T_ID gl10 = ids[L"GL-10"];
+    Modal().AnswerDialog(L"TST_DATENUEBERNEHMEN", [this, gl10](T_DialogWindow& w) {
+        EXPECT_TRUE(Klick(w, D::ID_VON_PROFIL));
+        EXPECT_TRUE(Kreuze(w, D::ID_FORMEL));
+        T_Error err;
+        auto bo = T_VelmarBO_ProfileAllg::Load(WorkSpace(), gl10, err);
+        if (!bo) return false;
+        bo->Rec().SetKurzbezeichnung(L"GL-10-NEU");
+        EXPECT_TRUE(bo->Update(WorkSpace(), err));
+        return true;
+    });
+    WaehleQuelle(L"GL-10");
+    Modal().AnswerMessage(L"TDI32_RECORD_NOT_FOUND", T_MessageBox::ResOk);
+    bool offen = false;
+    Modal().AnswerDialog(L"TST_DATENUEBERNEHMEN", [&offen](T_DialogWindow&) {
+        offen = true;
+        return false;
+    });
+    list->SetFocus();
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TDI32_RECORD_NOT_FOUND"}));
+    EXPECT_TRUE(offen) << "the dialog stays open with the user's choice";
+    EXPECT_TRUE(Modal().OpenedDocuments().empty());
+    EXPECT_EQ(GlasFormeln(gl11), (std::vector<T_LStringW>{L"ALT"}));
+}
+
+// Ticking or clearing every row is shown at once, not only stored in the rows.
+TEST_F(DataTransfer, TickingAllRowsOfTheDetailChoiceIsShown) {
+    GlasleistenMitDaten();
+    Exklusiv();
+    Click(Knoten(2));
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->SelectRows({1}));
+    struct Beobachter : IWidgetObserver {
+        T_Widget* liste = nullptr;
+        int geaendert = 0;
+        void WidgetChanged(T_Widget& w) override { geaendert += &w == liste; }
+        void WidgetDestroyed(T_Widget&) override {}
+        void ChildAdded(T_Widget&, T_Widget&) override {}
+    } beobachter;
+    Modal().AnswerDialog(L"TST_DATENUEBERNEHMEN", [](T_DialogWindow& w) {
+        EXPECT_TRUE(Klick(w, D::ID_VON_PROFIL));
+        EXPECT_TRUE(Kreuze(w, D::ID_ZUSATZPROFIL));
+        EXPECT_TRUE(Klick(w, D::ID_DETAIL));
+        return false;
+    });
+    WaehleQuelle(L"GL-10");
+    Modal().AnswerDialog(L"TST_DETAIL_ZUSATZPROFILE_SELEKTIEREN", [&beobachter](T_DialogWindow& w) {
+        T_ListView* l = w.Find<T_ListView>(S::ID_LISTE);
+        if (!l || l->GetRowCount() != 2) return false;
+        l->SetObserver(&beobachter);
+        beobachter.liste = l;
+        for (auto [knopf, an] : {std::pair{S::ID_ALLE_AN, true}, {S::ID_ALLE_AUS, false}}) {
+            beobachter.geaendert = 0;
+            EXPECT_TRUE(Klick(w, knopf));
+            EXPECT_GT(beobachter.geaendert, 0) << "the list is drawn anew";
+            for (int r = 0; r < l->GetRowCount(); ++r) EXPECT_EQ(l->GetRow(r).checked, an);
+        }
+        l->SetObserver(nullptr);
+        return false;
+    });
+    list->SetFocus();
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+    EXPECT_TRUE(Modal().AllAnswered());
+}

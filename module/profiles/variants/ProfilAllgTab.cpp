@@ -1,4 +1,5 @@
 #include "module/profiles/variants/ProfilAllgTab.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "module/profiles/variants/BaugruppeProfil.h"
@@ -170,9 +171,7 @@ void Ctrl::ProfilSpeichernUnter() {
 // ---- view
 
 View::T_ALU_ProfilAllgTabView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ALU_ProfilAllgTabArt& art)
-    : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_art(art), m_bind(*this, [this] { return m_profil; }, art.felder()),
-      m_import(std::make_unique<ProfilImport3D>()) {
-    m_import->Init();
+    : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_art(art), m_bind(*this, [this] { return m_profil; }, art.felder()) {
     if (m_profil) m_profil->AddObserver(this);
 }
 
@@ -246,6 +245,10 @@ void View::Update(T_Observable* source, IMvcMsg* msg) {
 
 void View::Refresh() {
     if (IsInValid()) return;
+    if (ALU_TabVerdeckt(*this)) {
+        m_felderFaellig = true;
+        return;
+    }
     if (!m_felderFaellig) {
         ListeFuellen();
         return;
@@ -262,12 +265,7 @@ void View::ZeigeFelder() {
     if (IsInValid()) return;
     m_profil->SetData();
     m_bind.Refresh();
-    m_orgKurzbez = m_profil->GetKurzbez().Upper();
-    m_vorlage = m_profil->GetT3TecBlob();
-    m_bild = m_profil->GetT3PictureBlob();
-    // A fresh parameter object takes no dimensions over: the take-over goes with it.
-    m_import->Init();
-    m_updateMasse = false;
+    VorlageGezeigt(*m_profil);
     if (T_Widget* w = GetWidget(m_art.idVorlage)) w->SetEnabled(M::Hat3DEditor());
     ZeigeBild();
     ListeFuellen();
@@ -278,8 +276,7 @@ void View::ZeigeBild() { ZeigeBildBlob(Get<T_PictureViewer>(m_art.idBild), m_bil
 void View::UpdateModelData() {
     if (IsInValid()) return;
     m_bind.UpdateModelData();
-    m_profil->SetT3TecBlob(m_vorlage);
-    m_profil->SetT3PictureBlob(m_bild);
+    VorlageInsModell(*m_profil);
 }
 
 void View::ListeFuellen() {
@@ -339,9 +336,7 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 T_LStringW View::GetKurzbezeichnung() const { return GetWidget(m_art.idKurzbez) ? GetWidget(m_art.idKurzbez)->GetText() : T_LStringW(); }
 
 void View::SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild) {
-    m_vorlage = vorlage;
-    m_bild = bild;
-    m_updateMasse = true;
+    VorlageUebernehmen(vorlage, bild);
     T_View_Basis::SetContentChanged(true);
     ZeigeBild();
 }

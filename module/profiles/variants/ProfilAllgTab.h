@@ -1,4 +1,5 @@
 #pragma once
+#include "module/profiles/editor/AllgTabStand.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
@@ -68,7 +69,7 @@ private:
     const T_ALU_ProfilAllgTabArt& m_art;
 };
 
-class T_ALU_ProfilAllgTabView : public T_ALU_ViewBasis {
+class T_ALU_ProfilAllgTabView : public T_ALU_ViewBasis, public T_ALU_AllgTabVorlage {
     PX_CLASS(T_ALU_ProfilAllgTabView)
 public:
     T_ALU_ProfilAllgTabView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, const T_ALU_ProfilAllgTabArt& art);
@@ -96,13 +97,8 @@ public:
     bool GibIndexForSelektItem(int& index) const;
     void SetzeSelektItem(int index);
     T_LStringW GetKurzbezeichnung() const;
-    const T_LStringW& GetOrgKurzbezeichnung() const { return m_orgKurzbez; }
-    const X_Blob& GetT3TecBlob() const { return m_vorlage; }
     // A sketch the editor gave: shown, kept for the save, and its dimensions taken over then.
     void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
-    ProfilImport3D* GetImport3D() { return m_import.get(); }
-    bool IstUpdateMasse() const { return m_updateMasse; }
-    void ResetUpdateMasse() { m_updateMasse = false; }
     void SetContentChanged() { T_View_Basis::SetContentChanged(false); }
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_ProfilAllgTabArt& Art() const { return m_art; }
@@ -119,9 +115,5 @@ private:
     const T_ALU_ProfilAllgTabArt& m_art;
     T_PageBindings<T_Pac_Model_ALU_ProfAllg> m_bind;
     T_ListView* m_liste = nullptr;
-    T_LStringW m_orgKurzbez;
     bool m_felderFaellig = false;
-    std::unique_ptr<ProfilImport3D> m_import;
-    X_Blob m_vorlage, m_bild;
-    bool m_updateMasse = false;
 };

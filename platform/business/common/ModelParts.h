@@ -61,7 +61,8 @@ bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T
 }  // namespace ALU_Parts
 
 // The root record of a model: one row, found by its key. With fields, only those are written,
-// onto the stored row (a dialog that edits a few fields of a record other pages edit).
+// onto the stored row (a dialog that edits a few fields of a record other pages edit); such a
+// root is never inserted.
 template <class R> class T_RootPart : public T_ModelPart {
 public:
     explicit T_RootPart(std::vector<int> fields = {}) : m_fields(std::move(fields)) {}
