@@ -313,7 +313,7 @@ const T_ALU_AnlegenTabelle& Profilbaugruppe() {
 
 const T_ALU_AnlegenTabelle& Verbundkomponente() {
     static const T_ALU_AnlegenTabelle t = [] {
-        T_ALU_AnlegenTabelle t{L"ALU_VERBUNDKOMPONENTE_ANLEGEN", L"DLG_VERBUNDKOMPONENTEANL"};
+        T_ALU_AnlegenTabelle t{L"ALU_VERBUNDKOMPONENTE_ANLEGEN", L"DLG_VERBUNDKOMPROFILEANL"};
         t.idVorlage = 8, t.idArt = 11, t.idFarbe = 12;
         t.arten = {{L"ALU_VERBUNDKOMPONENTE", 0, 6, {}, K::Anzahl}};
         t.farbGruppen = {{{2, L"TST_1_FARBIG"}, {0, L"TST_FARBNEUTRAL"}}};
@@ -326,7 +326,7 @@ const T_ALU_AnlegenTabelle& Verbundkomponente() {
 
 const T_ALU_AnlegenTabelle& ZusatzArtikel() {
     static const T_ALU_AnlegenTabelle t = [] {
-        T_ALU_AnlegenTabelle t{L"ALU_ZUSATZARTIKEL_ANLEGEN", L"DLG_ZUSATZARTIKELANL"};
+        T_ALU_AnlegenTabelle t{L"ALU_ZUSATZARTIKEL_ANLEGEN", L"DLG_ZUSATZPROFILEANL"};
         t.idArt = 8, t.idFarbe = 10, t.idEinheit = 12;
         t.arten = {{L"ALU_ZUSATZARTIKEL", 14, 5, kZusatzFlags, K::Zusatzprofile}};
         t.farbGruppen = {kAlleFarben};

@@ -313,28 +313,31 @@ TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
         int art, farbkz;
         std::vector<T_LStringW> flags;
         bool artikel;
+        const wchar_t* geometrie;  // where the dialog keeps its size
     };
     const std::vector<Case> cases = {
         {"main profile, coupling, one colour", 1, 1200, L"TST_Profil_Anlegen", 2, 9, 12, 7, 14, 1, 1, 2,
-         {L"KoppEckProf", L"KoppProfsenk", L"KoppProfwaag"}, false},
+         {L"KoppEckProf", L"KoppProfsenk", L"KoppProfwaag"}, false, L"DLG_HAUPTPROFILEANL"},
         {"main profile, doubling, untouched colour", 1, 1200, L"TST_Profil_Anlegen", 2, 9, 12, 0, 14, -1, 1, 1,
-         {L"Aufdoppl", L"Aufdoppo", L"Aufdoppr", L"Aufdoppu", L"Basisprofil"}, false},
+         {L"Aufdoppl", L"Aufdoppo", L"Aufdoppr", L"Aufdoppu", L"Basisprofil"}, false, L"DLG_HAUPTPROFILEANL"},
         {"glazing bead", 2, 1200, L"TST_Profil_Anlegen", 3, 9, 0, -1, 14, -1, 2, 2,
-         {L"Glaslinnen", L"Glaslaussen", L"Glasfalzpro"}, false},
+         {L"Glaslinnen", L"Glaslaussen", L"Glasfalzpro"}, false, L"DLG_EINFACHPROFILEANL"},
         {"seal, colour-neutral", 3, 1200, L"TST_Profil_Anlegen", 4, 9, 0, -1, 14, 1, 3, 0,
-         {L"DichtBld", L"DichtFlg", L"DichtGlas", L"DichtSonst"}, false},
-        {"roller-shutter profile", 8, 1200, L"TST_Profil_Anlegen", 10, 9, 0, -1, 14, -1, 8, 2, {L"Rolladenprofil"}, false},
+         {L"DichtBld", L"DichtFlg", L"DichtGlas", L"DichtSonst"}, false, L"DLG_EINFACHPROFILEANL"},
+        {"roller-shutter profile", 8, 1200, L"TST_Profil_Anlegen", 10, 9, 0, -1, 14, -1, 8, 2, {L"Rolladenprofil"}, false,
+         L"DLG_EINFACHPROFILEANL"},
         {"additional profile, special part", 5, 1370, L"TST_Profil_Anlegen", 5, 9, 0, -1, 14, 3, 5, 5,
          {L"AbdeckEndkappe", L"Dichtecke", L"NippelSchraube", L"Stulpleiste", L"Trittprofil", L"Verleistung",
           L"Wetterprofil", L"ZusProfBldrSys", L"ZusProfFlgSys", L"ZusProfFlgVerb", L"ZusProfFibSys", L"ZusProfKoppl",
-          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, false},
+          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, false, L"DLG_EINFACHPROFILEANL"},
         {"assembly as roller shutter", 4, 1200, L"ALU_PROFILBAUGRUPPE_ANGELEGEN", 7, 8, 11, 11, 0, -1, 4, 0,
-         {L"Rolladenprofil"}, false},
-        {"compound component", 6, 1200, L"ALU_VERBUNDKOMP_ANLEGEN", 6, 8, 0, -1, 12, -1, 6, 2, {}, false},
+         {L"Rolladenprofil"}, false, L"DLG_PROILBAUGR_BEARBEITEN"},
+        {"compound component", 6, 1200, L"ALU_VERBUNDKOMP_ANLEGEN", 6, 8, 0, -1, 12, -1, 6, 2, {}, false,
+         L"DLG_VERBUNDKOMPROFILEANL"},
         {"additional article", 5, 1371, L"TST_Profil_Anlegen", 0, 0, 0, -1, 10, 4, 5, 0,
          {L"AbdeckEndkappe", L"Dichtecke", L"NippelSchraube", L"Stulpleiste", L"Trittprofil", L"Verleistung",
           L"Wetterprofil", L"ZusProfBldrSys", L"ZusProfFlgSys", L"ZusProfFlgVerb", L"ZusProfFibSys", L"ZusProfKoppl",
-          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, true},
+          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, true, L"DLG_ZUSATZPROFILEANL"},
     };
     for (int art : {2, 3, 4, 5, 6, 7, 10}) Vorlage(art, L"Vorlage " + T_LStringW::Number(art));
     int n = 0;
@@ -375,6 +378,9 @@ TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
         std::sort(flags.begin(), flags.end());
         std::sort(soll.begin(), soll.end());
         EXPECT_EQ(flags, soll);
+        T_Archive groesse;
+        EXPECT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", c.geometrie, groesse))
+            << "the dialog's size is kept under its key";
     }
 }
 
