@@ -435,6 +435,62 @@ TEST_F(Creation, ARefusedConfirmationKeepsTheDialogOpenAndStoresOneKindsUsage) {
     EXPECT_EQ(SerienZeilen(id), (std::map<T_LStringW, int>{{L"S-A", 1}})) << "placed inactive, then activated";
 }
 
+// The activation dialog after a creation, as the user works it: the ticks set by the buttons and
+// by hand survive a notification of the model; confirming writes every row's tick, cancelling
+// leaves the new profile inactive in every series.
+TEST_F(Creation, TheActivationDialogWritesTheUsersTicksAndACancelLeavesTheProfileInactive) {
+    Exklusiv();
+    Vorlage(2, L"Rahmen");
+    AddSerie(gr1, L"S-A");
+    AddSerie(gr1, L"S-B");
+    AddSerie(gr1, L"S-C");
+    struct Case {
+        const char* name;
+        const wchar_t* kurz;
+        std::function<bool(T_DialogWindow&)> aktivieren;
+        std::map<T_LStringW, int> soll;
+    };
+    auto zeile = [](T_ListView* l, const wchar_t* text) { return l->FindRowByText(0, text); };
+    const std::vector<Case> cases = {
+        {"all off, one ticked again, a notification in between", L"HP-NEU-1",
+         [&](T_DialogWindow& w) {
+             auto* serien = w.Find<T_ListView>(4);
+             EXPECT_TRUE(w.Find<T_PushButton>(9)->Click());
+             EXPECT_TRUE(serien->CheckRow(zeile(serien, L"S-B"), true));
+             Profil().SetChanged(L"180");
+             EXPECT_EQ(serien->GetRowCount(), 3);
+             EXPECT_TRUE(serien->GetRow(zeile(serien, L"S-B")).checked) << "the user's tick stays";
+             EXPECT_FALSE(serien->GetRow(zeile(serien, L"S-A")).checked) << "so does the cleared one";
+             return true;
+         },
+         {{L"S-A", 0}, {L"S-B", 1}, {L"S-C", 0}}},
+        {"all off, all on, one cleared", L"HP-NEU-2",
+         [&](T_DialogWindow& w) {
+             auto* serien = w.Find<T_ListView>(4);
+             EXPECT_TRUE(w.Find<T_PushButton>(9)->Click());
+             EXPECT_TRUE(w.Find<T_PushButton>(8)->Click());
+             return serien->CheckRow(zeile(serien, L"S-C"), false);
+         },
+         {{L"S-A", 1}, {L"S-B", 1}, {L"S-C", 0}}},
+        {"cancelled", L"HP-NEU-3", [](T_DialogWindow&) { return false; }, {{L"S-A", 0}, {L"S-B", 0}, {L"S-C", 0}}},
+    };
+    Click(Knoten(1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Modal().AnswerDialog(L"TST_Profil_Anlegen", [&c](T_DialogWindow& w) {
+            return w.Find<T_Edit>(4)->Type(c.kurz) && w.Find<T_PushButton>(9)->Click();
+        });
+        WaehleVorlage(L"Rahmen");
+        Modal().AnswerDialog(L"TST_Profil_Aktivieren", c.aktivieren);
+        Liste()->GetListe()->SetFocus();
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+        EXPECT_TRUE(Modal().AllAnswered());
+        const T_ID id = Profil().GetProfilIDNachKurzbez(gr1, c.kurz);
+        ASSERT_TRUE(id.IsValid());
+        EXPECT_EQ(SerienZeilen(id), c.soll);
+    }
+}
+
 namespace {
 // What the shared profile model announces.
 struct Meldungen : T_Observer {
