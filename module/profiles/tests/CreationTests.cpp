@@ -435,6 +435,46 @@ TEST_F(Creation, ARefusedConfirmationKeepsTheDialogOpenAndStoresOneKindsUsage) {
     EXPECT_EQ(SerienZeilen(id), (std::map<T_LStringW, int>{{L"S-A", 1}})) << "placed inactive, then activated";
 }
 
+// The main profile's base variant is stored with the delivery variant the user chose, or none.
+TEST_F(Creation, TheBaseVariantOfANewMainProfileTakesTheChosenDeliveryVariant) {
+    Exklusiv();
+    Vorlage(2, L"Rahmen");
+    T_ID liefer[2];
+    int n = 0;
+    for (const wchar_t* kurz : {L"LV-A", L"LV-B"}) {
+        T_VelmarBO_Liefervarianten lv;
+        lv.Rec().SetProfilgruppe(gr1);
+        lv.Rec().SetKurzBezeichnung(kurz);
+        T_Error err;
+        ASSERT_TRUE(lv.Insert(WorkSpace(), err));
+        liefer[n++] = lv.GetKid();
+    }
+    struct Case { const char* name; const wchar_t* kurz; int zeile; T_ID soll; };
+    const Case cases[] = {{"the second chosen", L"HP-LV", 2, liefer[1]}, {"none chosen", L"HP-OHNE", -1, T_ID()}};
+    Click(Knoten(1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Modal().AnswerDialog(L"TST_Profil_Anlegen", [&c](T_DialogWindow& w) {
+            auto* box = w.Find<T_ComboBox>(17);
+            EXPECT_NE(box, nullptr);
+            if (!box) return false;
+            EXPECT_EQ(box->GetEntries().size(), 3u) << "none, then the delivery variants of the group";
+            EXPECT_EQ(box->GetCurrent(), 0) << "none chosen at first";
+            if (c.zeile >= 0 && !box->Choose(c.zeile)) return false;
+            return w.Find<T_Edit>(4)->Type(c.kurz) && w.Find<T_PushButton>(9)->Click();
+        });
+        WaehleVorlage(L"Rahmen");
+        Liste()->GetListe()->SetFocus();
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+        EXPECT_TRUE(Modal().AllAnswered());
+        const T_ID id = Profil().GetProfilIDNachKurzbez(gr1, c.kurz);
+        ASSERT_TRUE(id.IsValid());
+        auto varianten = GespeicherteVarianten(id);
+        ASSERT_EQ(varianten.size(), 1u);
+        EXPECT_EQ(varianten[0].GetLiefervariante(), c.soll);
+    }
+}
+
 // The activation dialog after a creation, as the user works it: the ticks set by the buttons and
 // by hand survive a notification of the model; confirming writes every row's tick, cancelling
 // leaves the new profile inactive in every series.
