@@ -1,11 +1,13 @@
 #include "bench/Catalogue.h"
-#include "platform/core/UserManager.h"
-#include "platform/data/BoFactory.h"
-#include "platform/settings/UserSettings.h"
-#include <cstdio>
-#include "platform/data/Records.h"
+#include "module/profiles/lists/ListeProfile.h"
+#include "module/shell/AuswahlBaum.h"
+#include "module/shell/Pexum.h"
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/shell/ExpListItemData.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/core/UserManager.h"
+#include "platform/data/BoFactory.h"
+#include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
 #include <cstdio>
 #include <algorithm>
@@ -122,6 +124,42 @@ T_SqliteWorkSpace* OpenOneGroupCatalogue(const T_BenchFolder& folder, int profil
     size.hersteller = size.gruppen = size.serien = 1;
     size.profile = profiles;
     return OpenWritableCatalogue(folder, size);
+}
+
+T_SqliteWorkSpace* OpenOneGroup(const T_BenchFolder& folder, int profiles, T_OneGroupRows& rows) {
+    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, profiles);
+    if (!ws) return nullptr;
+    T_Error err;
+    rows.groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
+    rows.series = T_VelmarBO_SerienAllg::Select(*ws, {}, {}, err);
+    rows.profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {}, err);
+    if (err.HasErrors() || rows.groups.empty() || rows.series.empty() || static_cast<int>(rows.profiles.size()) != profiles) {
+        std::fprintf(stderr, "the source rows could not be read\n");
+        return nullptr;
+    }
+    return ws;
+}
+
+T_MainProfileList OpenMainProfileList(T_Pac_ALU_Pexum& main) {
+    T_MainProfileList page;
+    auto* treePac = main.FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    T_Pac_View_ALU_AuswahlBaum* tree = treePac ? treePac->GetView() : nullptr;
+    T_TreeItem* node = tree ? tree->FindeKnoten(ALU_ExpListItemData(43, HerstellerName(0), GruppenName(0, 0), {})) : nullptr;
+    if (!node || !tree->GetTreeView()->SelectItem(node)) {
+        std::fprintf(stderr, "no list of main profiles in the tree\n");
+        return page;
+    }
+    auto* listPac = main.FindSubPac<T_Pac_ALU_ListeProfile>();
+    T_ListView* list = listPac && listPac->GetView() ? listPac->GetView()->GetListe() : nullptr;
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+    if (!list || !uc || !uc->GetModel()) {
+        std::fprintf(stderr, "no profile list\n");
+        return page;
+    }
+    page.tree = tree;
+    page.list = list;
+    page.profile = uc->GetModel();
+    return page;
 }
 
 }  // namespace pexum_bench

@@ -1,9 +1,15 @@
 #pragma once
 // The benchmarks' catalogue: manufacturers with their profile groups and series, and one profile
 // group holding a great many profiles, as a real supplier's catalogue has. Invented names only.
+#include "platform/data/Records.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include <filesystem>
 #include <memory>
+
+class T_ListView;
+class T_Pac_ALU_Pexum;
+class T_Pac_Model_ALU_ProfAllg;
+class T_Pac_View_ALU_AuswahlBaum;
 
 namespace pexum_bench {
 
@@ -35,6 +41,24 @@ void CloseWritableCatalogue();
 // into a new file of the folder, made the application's workspace, with the exclusive edit access
 // granted (the benchmarks that write). Null when it could not be written (a message on stderr).
 T_SqliteWorkSpace* OpenOneGroupCatalogue(const T_BenchFolder& folder, int profiles);
+
+// The one-group catalogue's rows read back in key order: its group, its series, its profiles.
+struct T_OneGroupRows {
+    T_VelmarBOList<T_VelmarBO_Profilgruppen> groups;
+    T_VelmarBOList<T_VelmarBO_SerienAllg> series;
+    T_VelmarBOList<T_VelmarBO_ProfileAllg> profiles;
+};
+// OpenOneGroupCatalogue with its rows read back; null (a line on stderr) when either failed.
+T_SqliteWorkSpace* OpenOneGroup(const T_BenchFolder& folder, int profiles, T_OneGroupRows& rows);
+
+// The list of the first group's main profiles in the started module, opened as the user opens
+// it from the tree; every member null (a line on stderr) when it is not there.
+struct T_MainProfileList {
+    T_Pac_View_ALU_AuswahlBaum* tree = nullptr;
+    T_ListView* list = nullptr;
+    T_Pac_Model_ALU_ProfAllg* profile = nullptr;  // the editor's model
+};
+T_MainProfileList OpenMainProfileList(T_Pac_ALU_Pexum& main);
 
 // A private folder for one benchmark's files, removed at the end.
 class T_BenchFolder {

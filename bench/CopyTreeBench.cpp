@@ -3,10 +3,6 @@
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "module/shell/SaveAsCopyTree.h"
-#include "platform/core/UserManager.h"
-#include "platform/data/BoFactory.h"
-#include "platform/data/Records.h"
-#include "platform/settings/UserSettings.h"
 #include <sqlite3.h>
 
 using namespace pexum_bench;
@@ -32,16 +28,12 @@ int main(int argc, char** argv) {
     T_BenchFolder folder("copy");
     T_CatalogueSize size;
     size.profile = Scaled(10000, options.scale);
-    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, size.profile);
+    T_OneGroupRows source;
+    T_SqliteWorkSpace* ws = OpenOneGroup(folder, size.profile, source);
     if (!ws) return 2;
     T_Error err;
-    auto groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
-    auto profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {}, err);
-    if (groups.empty() || static_cast<int>(profiles.size()) != size.profile) {
-        std::fprintf(stderr, "the source rows could not be read\n");
-        return 2;
-    }
-    T_VelmarBO_Profilgruppen& group = *groups.front();
+    const auto& profiles = source.profiles;
+    T_VelmarBO_Profilgruppen& group = *source.groups.front();
     int copies = 0;
     bool copied = true;
     T_Goal g;

@@ -5,14 +5,11 @@
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "host/HostApp.h"
-#include "module/profiles/lists/ListeProfile.h"
-#include "module/shell/AuswahlBaum.h"
+#include "module/shell/Pexum.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/profiles/Vorlage3D.h"
-#include "platform/business/shell/ExpListItemData.h"
 #include "platform/core/UserManager.h"
 #include "platform/framework/CommandManager.h"
-#include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
 #include <sqlite3.h>
@@ -83,20 +80,10 @@ int main(int argc, char** argv) {
     T_ModalDriver* before = &T_ModalDriver::Active();
     T_ModalDriver::SetActive(&driver);
     T_Pac_ALU_Pexum* main = host.GetMain();
-    auto* treePac = main->FindSubPac<T_Pac_ALU_AuswahlBaum>();
-    T_Pac_View_ALU_AuswahlBaum* tree = treePac ? treePac->GetView() : nullptr;
-    T_TreeItem* node = tree ? tree->FindeKnoten(ALU_ExpListItemData(43, HerstellerName(0), GruppenName(0, 0), {})) : nullptr;
-    if (!node || !tree->GetTreeView()->SelectItem(node)) {
-        std::fprintf(stderr, "no list of main profiles in the tree\n");
-        return 2;
-    }
-    auto* listPac = main->FindSubPac<T_Pac_ALU_ListeProfile>();
-    T_ListView* list = listPac && listPac->GetView() ? listPac->GetView()->GetListe() : nullptr;
-    auto* profile = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg")->GetModel();
-    if (!list) {
-        std::fprintf(stderr, "no profile list\n");
-        return 2;
-    }
+    const T_MainProfileList page = OpenMainProfileList(*main);
+    T_ListView* list = page.list;
+    T_Pac_Model_ALU_ProfAllg* profile = page.profile;
+    if (!list) return 2;
     const T_ID gruppe = profile->GetAktiveProfilgruppe();
     auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
     std::printf("group of %d profiles and %d series\n", size.profile, size.serien);

@@ -1,17 +1,16 @@
 // Opening a profile in the editor from the list of a group holding a great many profiles, as a
-// double click does it, beside a bare read of that profile's rows: found by its short name in
-// the group, then its variants, their conditions, its usages and its dimensions. The explorer
-// beside the editor keeps its rows while nothing changed, so after the first open the system
-// reads no more of the group than that.
+// double click does it, beside a bare read of every row the editor shows on open: the
+// manufacturer and group, the profile found by its short name in the group, its variants with
+// their lists, its members, usage and dimensions, and the group's weight classes on the general
+// tab. The other tabs read their rows when the user turns to them, and the explorer beside the
+// editor keeps its rows while nothing changed, so the system reads no more than that.
 #include "bench/BareRead.h"
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "host/HostApp.h"
-#include "module/profiles/lists/ListeProfile.h"
 #include "module/shell/AuswahlBaum.h"
+#include "module/shell/Pexum.h"
 #include "platform/business/profiles/ProfileAllg.h"
-#include "platform/business/shell/ExpListItemData.h"
-#include "platform/framework/UseCase.h"
 
 using namespace pexum_bench;
 
@@ -35,17 +34,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     T_Pac_ALU_Pexum* main = host.GetMain();
-    auto* treePac = main->FindSubPac<T_Pac_ALU_AuswahlBaum>();
-    T_Pac_View_ALU_AuswahlBaum* tree = treePac ? treePac->GetView() : nullptr;
-    T_TreeItem* node = tree ? tree->FindeKnoten(ALU_ExpListItemData(43, HerstellerName(0), GruppenName(0, 0), {})) : nullptr;
-    if (!node || !tree->GetTreeView()->SelectItem(node)) {
-        std::fprintf(stderr, "no list of main profiles in the tree\n");
-        return 2;
-    }
-    auto* listPac = main->FindSubPac<T_Pac_ALU_ListeProfile>();
-    T_ListView* list = listPac && listPac->GetView() ? listPac->GetView()->GetListe() : nullptr;
-    auto* profile = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg")->GetModel();
-    if (!list || list->GetRowCount() < 2) {
+    const T_MainProfileList page = OpenMainProfileList(*main);
+    T_Pac_View_ALU_AuswahlBaum* tree = page.tree;
+    T_ListView* list = page.list;
+    T_Pac_Model_ALU_ProfAllg* profile = page.profile;
+    if (!list) return 2;
+    if (list->GetRowCount() < 2) {
         std::fprintf(stderr, "the profile list is empty\n");
         return 2;
     }
@@ -54,7 +48,7 @@ int main(int argc, char** argv) {
     // Two profiles in turn, so every open loads another one.
     const int rows[2] = {list->GetRowCount() / 3, 2 * list->GetRowCount() / 3};
     const T_LStringW names[2] = {list->GetRow(rows[0]).Text(0), list->GetRow(rows[1]).Text(0)};
-    int turn = 0;
+    int turn = 0;  // each side has its own, so every run of either reads the other profile
     bool allOpened = true;
     T_Goal g;
     g.name = "open a profile in the editor, group of " + std::to_string(size.profile) + " / bare read of what it shows";
@@ -69,37 +63,70 @@ int main(int argc, char** argv) {
         list->DoubleClickRow(rows[t]);
         allOpened = allOpened && profile->GetKurzbez() == names[t];
     };
-    T_ID gruppe = profile->GetAktiveProfilgruppe();
-    std::vector<T_BareRow> bare;
     auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    // Prepared once, finalised before the workspace closes.
+    // Every row the editor shows on open, read as the leanest reader would: prepared once, the
+    // manufacturer and group by their short names as the tree names them, the profile by its
+    // short name in the group (as users compare short names), then what the open shows of it.
     auto prepare = [&](const char* sql) {
         auto lock = ws->Lock();
         return std::make_unique<T_BareQuery>(ws->Handle(), sql);
     };
-    auto profil = prepare("SELECT * FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND KURZBEZ = ?2");
-    std::unique_ptr<T_BareQuery> eigene[] = {
-        prepare("SELECT * FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1 ORDER BY REIHENFOLGE, ID"),
-        prepare("SELECT * FROM ALU_PROFILVAR_BEDINGUNG WHERE VARIANTE_ID IN (SELECT ID FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1)"),
+    auto hersteller = prepare("SELECT * FROM ALU_HERSTELLER WHERE KURZBEZ = ?1");
+    auto gruppe = prepare("SELECT * FROM ALU_PROFILGRUPPEN WHERE HERSTELLER_ID = ?1 AND KURZBEZ = ?2");
+    auto profil = prepare("SELECT * FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND PX_FOLD(KURZBEZ) = PX_FOLD(?2)");
+    auto varianten = prepare("SELECT * FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1 ORDER BY REIHENFOLGE, ID");
+    // Each variant's own lists.
+    std::unique_ptr<T_BareQuery> jeVariante[] = {
+        prepare("SELECT * FROM ALU_PROFILVAR_BEDINGUNG WHERE VARIANTE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
+        prepare("SELECT * FROM ALU_PROFILVAR_VBKOMPONENTE WHERE VARIANTE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
+        prepare("SELECT * FROM ALU_PROFILVAR_IXWERT WHERE VARIANTE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
+    };
+    // The profile's members, usage and dimensions, which the model holds from the open on, and
+    // the group's weight classes the general tab offers.
+    std::unique_ptr<T_BareQuery> jeProfil[] = {
+        prepare("SELECT * FROM ALU_BAUGRUPPEN_PROFIL WHERE BAUGRUPPE_ID = ?1 ORDER BY REIHENFOLGE, ID"),
         prepare("SELECT * FROM ALU_PROFILZULVW WHERE PROFIL_ID = ?1"),
         prepare("SELECT * FROM ALU_PROFILMASSE WHERE PROFIL_ID = ?1"),
     };
+    std::unique_ptr<T_BareQuery> jeGruppe[] = {
+        prepare("SELECT * FROM ALU_PROFILGEWICHTSKLASSE WHERE PROFILGRUPPE_ID = ?1 ORDER BY KURZBEZ, ID"),
+    };
+    const std::string herstellerName = HerstellerName(0).ToUtf8(), gruppenName = GruppenName(0, 0).ToUtf8();
     const std::string utf8[2] = {names[0].ToUtf8(), names[1].ToUtf8()};
+    int bareTurn = 0;
+    bool allRead = true;
+    std::vector<T_BareRow> bare, found;
+    auto key = [](const std::vector<T_BareRow>& rows) { return rows.empty() ? int64_t(0) : std::get<int64_t>(rows.back()[0]); };
     g.baseline = [&] {
         bare.clear();
-        int t = turn++ % 2;
+        int t = bareTurn++ % 2;
         auto lock = ws->Lock();
-        profil->Run(bare, {gruppe.GetValue(), utf8[t]});
-        int64_t id = bare.empty() ? 0 : std::get<int64_t>(bare.front()[0]);
-        for (auto& q : eigene) q->Run(bare, {id});
+        hersteller->Run(bare, {herstellerName});
+        gruppe->Run(bare, {key(bare), gruppenName});
+        int64_t gruppenId = key(bare);
+        profil->Run(bare, {gruppenId, utf8[t]});
+        int64_t id = key(bare);
+        found.clear();
+        varianten->Run(found, {id});
+        for (const T_BareRow& v : found)
+            for (auto& q : jeVariante) q->Run(bare, {std::get<int64_t>(v[0])});
+        for (auto& q : jeProfil) q->Run(bare, {id});
+        for (auto& q : jeGruppe) q->Run(bare, {gruppenId});
+        allRead = allRead && id != 0 && !found.empty();
     };
     int rc = RunAll({g}, options);
+    if (!allRead) {
+        std::fprintf(stderr, "the bare side did not find its profile\n");
+        rc = 2;
+    }
     if (!allOpened) {
         std::fprintf(stderr, "a double click did not open its profile\n");
         rc = 2;
     }
-    profil.reset();
-    for (auto& q : eigene) q.reset();
+    for (auto* q : {&hersteller, &gruppe, &profil, &varianten}) q->reset();
+    for (auto& q : jeVariante) q.reset();
+    for (auto& q : jeProfil) q.reset();
+    for (auto& q : jeGruppe) q.reset();
     host.StopModule();
     return rc;
 }

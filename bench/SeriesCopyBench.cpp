@@ -4,10 +4,6 @@
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "module/shell/TreeRecords.h"
-#include "platform/core/UserManager.h"
-#include "platform/data/BoFactory.h"
-#include "platform/data/Records.h"
-#include "platform/settings/UserSettings.h"
 #include <sqlite3.h>
 
 using namespace pexum_bench;
@@ -24,18 +20,13 @@ int main(int argc, char** argv) {
     T_BenchFolder folder("seriescopy");
     T_CatalogueSize size;
     size.profile = Scaled(10000, options.scale);
-    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, size.profile);
+    T_OneGroupRows source;
+    T_SqliteWorkSpace* ws = OpenOneGroup(folder, size.profile, source);
     if (!ws) return 2;
     T_Error err;
-    auto groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
-    auto series = T_VelmarBO_SerienAllg::Select(*ws, {}, {}, err);
-    auto profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {}, err);
-    if (groups.empty() || series.empty() || static_cast<int>(profiles.size()) != size.profile) {
-        std::fprintf(stderr, "the source rows could not be read\n");
-        return 2;
-    }
-    const T_ID group = groups.front()->GetKid();
-    const T_ID serie = series.front()->GetKid();
+    const auto& profiles = source.profiles;
+    const T_ID group = source.groups.front()->GetKid();
+    const T_ID serie = source.series.front()->GetKid();
     // Every profile permitted in the series, main and additional kinds alike.
     T_LockList locks;
     ws->Begin(locks, err);
@@ -115,8 +106,6 @@ int main(int argc, char** argv) {
                      static_cast<long long>(serien));
         rc = 2;
     }
-    T_ALUBoFactory::GetBoFactory().Release();
-    TGetProfUserManager().Reset();
-    TGetProfApplication().SetWorkSpace(nullptr);
+    CloseWritableCatalogue();
     return rc;
 }

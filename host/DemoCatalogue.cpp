@@ -57,6 +57,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         return false;
     };
     std::map<std::wstring, T_ID> makerIds, groupIds, profileIds;
+    std::vector<T_ID> serienIds;
     for (const Maker& m : makers) {
         T_VelmarBO_Hersteller maker;
         maker.Rec().SetKurzbezeichnung(m.kurz);
@@ -80,6 +81,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                 serie.Rec().SetAktiv(1);
                 if (!serie.Insert(ws, err)) return fail();
                 serien.push_back(serie.GetKid());
+                serienIds.push_back(serie.GetKid());
             }
             // Rebate codes the profiles' dimension tabs choose from.
             for (auto [kurz, name] : {std::pair{L"FZ-20", L"Falz 20 mm"}, std::pair{L"FZ-24", L"Falz 24 mm"}}) {
@@ -174,12 +176,24 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         }
     }
     if (!CreateDemoBaugruppen(ws, profileIds, err)) return fail();
+    std::vector<T_ID> platzIds;
     for (auto [nr, bez] : {std::pair{L"1", L"Zuschnitt"}, std::pair{L"2", L"Bearbeitungszentrum"}}) {
         T_VelmarBO_Arbeitsplatz platz;
         platz.Rec().SetLfdNr(nr);
         platz.Rec().SetBezeichnung(bez);
         if (!platz.Insert(ws, err)) return fail();
+        platzIds.push_back(platz.GetKid());
     }
+    // Every series' catalogue of standard times: a save-as of a series copies it along.
+    for (const T_ID& serie : serienIds)
+        for (auto [platz, bez, zeit] : {std::tuple{0, L"Zuschnitt je Stab", 1.5}, std::tuple{1, L"Fräsen je Flügel", 4.0}}) {
+            T_VelmarBO_Vorgabezeit bo;
+            bo.Rec().SetSerie(serie);
+            bo.Rec().SetArbeitsplatz(platzIds[static_cast<size_t>(platz)]);
+            bo.Rec().SetBezeichnung(bez);
+            bo.Rec().SetZeit(zeit);
+            if (!bo.Insert(ws, err)) return fail();
+        }
     // Prices of the window profiles of ALUMUSTER.
     struct PriceGroup { const wchar_t* kurz; const wchar_t* name; int farbkz; };
     const std::vector<PriceGroup> priceGroups = {{L"PG-2F-A", L"Zweifarbig Standard", 1}, {L"PG-2F-B", L"Zweifarbig Sonderfarben", 1},

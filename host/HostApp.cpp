@@ -1,9 +1,11 @@
 #include "host/HostApp.h"
+#include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
+#include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -62,7 +64,17 @@ void DescribeWidget(const T_Widget& w, int depth, std::ostringstream& out) {
 fs::path T_PexumHost::DefaultDatabasePath() { return XdgFolder("XDG_DATA_HOME", ".local/share") / "pexum" / "pexum.db"; }
 fs::path T_PexumHost::DefaultSettingsPath() { return XdgFolder("XDG_CONFIG_HOME", ".config") / "pexum" / "settings.db"; }
 
-T_PexumHost::~T_PexumHost() { StopModule(); }
+T_PexumHost::~T_PexumHost() {
+    StopModule();
+    // Another workspace installed since (a test's own) is left to whoever installed it.
+    if (!m_workSpace || TGetProfApplication().GetWorkSpace() != m_workSpace) return;
+    TGetProfUserManager().Reset();
+    TGetUcServer().Clear();
+    T_ALUBoFactory::GetBoFactory().Release();
+    T_TSTUserSettings::GetUserSettings().Reset();
+    TGetCommandManager().SetMainPac(nullptr);
+    TGetProfApplication().SetWorkSpace(nullptr);
+}
 
 bool T_PexumHost::ReadSystemSettings(const fs::path& file) {
     T_SystemSettings& sys = TGetSettings();
@@ -163,6 +175,7 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
         T_MessageBox(L"TST_MSG_DB_NUR_LESEN", L"", T_MessageBox::Information, T_MessageBox::Ok)
             .With(T_LStringW::FromUtf8(db.string()))
             .RunModal();
+    m_workSpace = ws.get();
     TGetProfApplication().SetWorkSpace(std::move(ws));
     return true;
 }

@@ -42,10 +42,14 @@ public:
     void SaveWindowState();
     // The widget tree of the main window as indented text.
     std::string Describe() const;
+    // Stops the module and gives back what Open set up for the process (the workspace, the use
+    // cases and tables that hold it, the session with its exclusive access), so that a later
+    // host in the same process starts on its own database.
     ~T_PexumHost();
 private:
     std::unique_ptr<T_Pac_ALU_Pexum> m_main;
     bool m_created = false;
+    IWorkSpace* m_workSpace = nullptr;  // the one Open installed
 };
 
 // Writes the demo catalogue into a new database.

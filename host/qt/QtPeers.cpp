@@ -31,6 +31,7 @@
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTabWidget>
+#include <map>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -663,11 +664,23 @@ public:
         }
         for (size_t i = 0; i < m_pages.size(); ++i)
             if (m_pages[i].second == t->GetActiveTab()) m_tabs->setCurrentIndex(static_cast<int>(i));
+        // Only the page shown gives the tabs their size: a page not drawn yet (the profile editor
+        // fills a tab when it is chosen) or one its record does not use must not make the shown
+        // one scroll.
+        std::map<QWidget*, QSizePolicy> policies;
+        for (auto& [w, n] : m_pages) {
+            auto own = m_policies.find(w);
+            QSizePolicy policy = own != m_policies.end() ? own->second : w->sizePolicy();
+            policies.emplace(w, policy);
+            w->setSizePolicy(n == t->GetActiveTab() ? policy : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+        }
+        m_policies = std::move(policies);
     }
 private:
     T_TabContainer* Tabs() const { return static_cast<T_TabContainer*>(m_model); }
     QPointer<QTabWidget> m_tabs;
     std::vector<std::pair<QWidget*, int>> m_pages;
+    std::map<QWidget*, QSizePolicy> m_policies;  // each page's own, while another is shown
 };
 
 #ifdef PEXUM_HAVE_SPLITBAR
@@ -820,6 +833,12 @@ public:
             if (Quiet()) return;
             T_Grid* g = Grid();
             int row = item->row() + 1, col = item->column() + 1;
+            if (g->GetCellStyle(row, col).widgetStyle == T_Grid::STYLE_CHECK) {
+                if ((item->checkState() == Qt::Checked) != g->IsCellChecked(row, col))
+                    Gesture([g, row, col] { g->ClickCheckCell(row, col); });
+                m_signature.clear();
+                return;
+            }
             T_LStringW text = FromQt(item->text());
             if (text == g->GetCellText(row, col)) return;
             // A refused edit shows the cell's own text again: the sync after the gesture redraws.
@@ -868,9 +887,13 @@ public:
             m_table->setVerticalHeaderLabels(rowHeads);
             for (int r = 1; r <= rows; ++r)
                 for (int c = 1; c <= cols; ++c) {
-                    auto* item = new QTableWidgetItem(ToQt(g->GetCellText(r, c)));
+                    const bool box = g->GetCellStyle(r, c).widgetStyle == T_Grid::STYLE_CHECK;
+                    auto* item = new QTableWidgetItem(box ? QString() : ToQt(g->GetCellText(r, c)));
                     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                    if (g->IsCellEditable(r, c)) f |= Qt::ItemIsEditable;
+                    if (box) {
+                        item->setCheckState(g->IsCellChecked(r, c) ? Qt::Checked : Qt::Unchecked);
+                        if (g->IsCellEditable(r, c)) f |= Qt::ItemIsUserCheckable;
+                    } else if (g->IsCellEditable(r, c)) f |= Qt::ItemIsEditable;
                     if (!g->GetCellStyle(r, c).enabled) f &= ~Qt::ItemIsEnabled;
                     item->setFlags(f);
                     uint32_t bg = g->GetCellStyle(r, c).background ? g->GetCellStyle(r, c).background : g->GetBackground();

@@ -1,5 +1,8 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/WorkSpace.h"
+#include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
 #include <cstdlib>
 #include <fstream>
@@ -504,6 +507,48 @@ TEST(HostStart, ADatabaseInAMissingFolderOrABrokenFileIsRefusedWithItsName) {
         }
     }
     EXPECT_FALSE(fs::exists(env.Folder() / "tippfehler")) << "no folder was made for a mistyped name";
+}
+
+// Hosts one after the other in one process (a benchmark or a tool opening several databases):
+// each works on its own database with its own exclusive access, and what one held is given
+// back when it ends.
+TEST(HostStart, HostsOneAfterTheOtherEachWorkOnTheirOwnDatabase) {
+    App();
+    T_TestEnvironment env;
+    const fs::path first = env.Folder() / "erste.db", second = env.Folder() / "zweite.db";
+    auto open = [&](T_PexumHost& host, const fs::path& db) {
+        T_PexumHost::Options o;
+        o.database = db;
+        o.settings = env.Folder() / "settings.db";
+        std::string error;
+        EXPECT_TRUE(host.Open(o, error)) << error;
+        EXPECT_TRUE(host.StartModule());
+    };
+    for (const fs::path& db : {first, second, first}) {
+        SCOPED_TRACE(db.string());
+        T_PexumHost host;
+        open(host, db);
+        ASSERT_NE(host.GetMain(), nullptr);
+        IWorkSpace* ws = TGetProfApplication().GetWorkSpace();
+        ASSERT_NE(ws, nullptr);
+        EXPECT_EQ(ws->GetPath(), T_LStringW::FromUtf8(db.string()));
+        // The module's models work on this host's database.
+        auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+        ASSERT_NE(uc, nullptr);
+        EXPECT_EQ(uc->GetModel()->GetWorkSpace(), ws);
+        // The exclusive edit access is free again for every host.
+        EXPECT_TRUE(TGetProfUserManager().SetExclusiveAccess(true));
+        EXPECT_FALSE(host.Describe().empty());
+    }
+    // No session of an ended host is left in its database (another workplace would wait for it).
+    for (const fs::path& db : {first, second}) {
+        T_Error err;
+        auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err);
+        ASSERT_TRUE(ws);
+        std::vector<T_Row> rows;
+        ASSERT_TRUE(ws->Query("SELECT COUNT(*) FROM PX_MODULE_SESSION", {}, rows, err));
+        EXPECT_EQ(std::get<int64_t>(rows.at(0).at(0)), 0) << db.string();
+    }
 }
 
 TEST_F(DesktopProgram, TheMainPagesFitTheDefaultWindow) {

@@ -1,4 +1,5 @@
 #include "module/formulas/FormelTab.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/formulas/FormelnHpBearb.h"
 #include "module/formulas/FormelnEckeBearb.h"
 #include "module/profiles/lists/ProfilDialoge.h"
@@ -194,7 +195,7 @@ void T_ALU_FormelTabView::Update(T_Observable* source, IMvcMsg* msg) {
 }
 
 void T_ALU_FormelTabView::Refresh() {
-    if (!m_liste || !GetCtrl() || !m_fuellen) return;
+    if (!m_liste || !GetCtrl() || !m_fuellen || ALU_TabVerdeckt(*this)) return;
     m_fuellen = false;
     ListeFuellen();
 }

@@ -1,4 +1,5 @@
 #include "module/prices/PreisTab.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/prices/PreisCtrl.h"
 #include "module/prices/Rabattgruppen.h"
@@ -102,7 +103,7 @@ public:
         Refresh();
     }
     void Refresh() override {
-        if (!m_liste || !GetCtrl() || !m_laden) return;
+        if (!m_liste || !GetCtrl() || !m_laden || ALU_TabVerdeckt(*this)) return;
         m_laden = false;
         // The variant column belongs to main profiles.
         auto spalten = m_liste->GetColumns();

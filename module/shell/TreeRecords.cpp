@@ -2,6 +2,7 @@
 #include "module/shell/Pexum.h"
 #include "module/shell/SaveAsCopyTree.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/series/Vorgabezeiten.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/SingletonManager.h"
@@ -203,7 +204,17 @@ bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_I
     }
     // A series short name is unique over every profile group.
     if (!KurzbezFrei<T_VelmarBO_SerienAllg>(neu)) return false;
-    return SerieSpeichernUnter(profilgruppe, serie, neu, bez);
+    if (!SerieSpeichernUnter(profilgruppe, serie, neu, bez)) return false;
+    // The copy is committed and stays; a catalogue of standard times that did not follow is said.
+    T_Error err;
+    IWorkSpace* ws = Ws();
+    if (ws && !T_TVorgabezeiten_ServiceProvider::Instance().DuplicateVorgabezeitenKatalog(*ws, kurzbez, neu, err)) {
+        T_Error shown;
+        shown.AddTailErrKey(L"TST_MSG_VORGABEZEITEN_NICHT_KOPIERT");
+        shown.Append(err);
+        ShowErrors(shown);
+    }
+    return true;
 }
 
 bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu,

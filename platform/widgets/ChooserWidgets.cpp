@@ -139,7 +139,8 @@ bool CellTakes(const T_Grid::CellStyle& s, const T_LStringW& text) {
 }  // namespace
 
 bool T_Grid::TypeInCell(int row, int col, const T_LStringW& text) {
-    if (!IsCellEditable(row, col)) return false;
+    // A check box takes clicks, not text.
+    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK) return false;
     if ((row != m_curRow || col != m_curCol) && !SetCurrentCell(row, col)) return false;
     if (!CellTakes(GetCellStyle(row, col), text)) {
         T_NotifyEvent refused(this, EV_INPUTREFUSED);
@@ -189,6 +190,22 @@ bool T_Grid::EndEdit(bool byButton) {
     done.column = col;
     done.text = text;
     HandleEvent(done);
+    return true;
+}
+
+bool T_Grid::ClickCheckCell(int row, int col) {
+    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle != STYLE_CHECK) return false;
+    // The click ends an edit of another cell; one that is not taken keeps the box as it was.
+    if (!SetCurrentCell(row, col)) return false;
+    SetFocus();
+    SetCellChecked(row, col, !IsCellChecked(row, col));
+    for (int id : {static_cast<int>(EV_CHECKCHANGED), static_cast<int>(EVC_GRID_BUTTON)}) {
+        T_NotifyEvent e(this, id);
+        e.row = row;
+        e.column = col;
+        e.text = GetCellText(row, col);
+        HandleEvent(e);
+    }
     return true;
 }
 

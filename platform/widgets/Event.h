@@ -21,7 +21,8 @@ enum T_ClassicEventId : int {
     EVC_TABCHANGE = 6001,       // type 4 before, type 3 after a page change
     EVC_TREE_CLICK = 4001,      // type 3: a tree node was clicked; item holds the node
     EVC_GRID_DBLCLICK = 11008,  // type 4: a grid cell was double-clicked
-    EVC_GRID_BUTTON = 11002,    // type 3: a cell's choose button was pressed; text holds the cell's
+    EVC_GRID_BUTTON = 11002,    // type 3: a cell's choose button was pressed or its check box
+                                //   clicked; text holds the cell's
     EVC_GRID_CHANGE = 11003,    // type 4: a cell is to take text; blocking keeps what it held
     EVC_GRID_VALIDATE = 11009,  // type 4: an edit ends; key 1 when the cell's choose button ended
                                 //   it. Blocking drops the edit without a check.

@@ -9,7 +9,8 @@ class T_Grid : public T_Widget {
 public:
     using T_Widget::T_Widget;
     struct CellStyle {
-        int widgetStyle = 0;         // 1 text shown only, 4 text input, 9 text input with a choose button
+        int widgetStyle = 0;         // 1 text shown only, 4 text input, 9 text input with a choose
+                                     // button, 10 check box ("1" ticked, "0" not)
         bool enabled = true;
         uint32_t background = 0;     // 0xRRGGBB; 0 the grid's own
         int maxLength = 0;           // 0 unlimited
@@ -17,7 +18,7 @@ public:
         // Input cells: checks every text the cell is to take, the empty one too.
         std::shared_ptr<T_Validator> validator;
     };
-    enum { STYLE_TEXT = 1, STYLE_PICTURE = 2, STYLE_EDIT = 4, STYLE_CHOOSE = 9 };
+    enum { STYLE_TEXT = 1, STYLE_PICTURE = 2, STYLE_EDIT = 4, STYLE_CHOOSE = 9, STYLE_CHECK = 10 };
     // Sizes count the header row and column.
     void SetSize(int rows, int cols);
     int GetRowCount() const { return m_rows; }
@@ -61,6 +62,13 @@ public:
     // EV_CELLCHANGED and EVC_GRID_CHANGE (either blocked: the cell keeps its text), then the
     // notify EV_CELLCHANGED.
     bool EditCell(int row, int col, const T_LStringW& text);
+    // A check-box cell (style 10) holds "1" when ticked, anything else reads as not ticked.
+    bool IsCellChecked(int row, int col) const { return GetCellText(row, col) == L"1"; }
+    void SetCellChecked(int row, int col, bool on) { SetCellText(row, col, on ? L"1" : L"0"); }
+    // Gesture: the user clicks a check-box cell, which toggles it. Raises EV_CHECKCHANGED and the
+    // second form (notify 11002) with row and column; the cell becomes current (a pending edit
+    // ends first). False when the cell takes no click now.
+    bool ClickCheckCell(int row, int col);
     // Gesture: the user presses the choose button of a cell of style 9. A pending edit ends as
     // ended by the button (EVC_GRID_VALIDATE with key 1); the cell becomes current and
     // EVC_GRID_BUTTON is raised. False when the cell has no button or takes no input.

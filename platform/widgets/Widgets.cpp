@@ -230,6 +230,19 @@ int T_ListView::FindRowById(const T_ID& id) const {
     return -1;
 }
 int T_ListView::FindRowByText(int col, const T_LStringW& text) const {
+    TextIndex& x = m_textIndex;
+    if (x.col != col || x.revision != m_revision) {
+        // The first question after a change walks the rows; a second one builds the index.
+        x = TextIndex{col, m_revision, false, {}};
+    } else if (!x.built && GetRowCount() >= 64) {
+        for (int i = 0; i < GetRowCount(); ++i) x.rows.emplace(m_rows[i].Text(col), i);
+        x.built = true;
+    }
+    if (x.built) {
+        auto it = x.rows.find(text);
+        if (it != x.rows.end() && it->second < GetRowCount() && m_rows[it->second].Text(col) == text) return it->second;
+        // Not there, or a row changed through a reference kept from before: walked as ever.
+    }
     for (int i = 0; i < GetRowCount(); ++i)
         if (m_rows[i].Text(col) == text) return i;
     return -1;

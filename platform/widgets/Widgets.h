@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 // Cells of a container's grid. Several widgets may share one cell; then only the visible
 // one shows (the right-hand panels of the main window do that).
@@ -291,6 +292,16 @@ private:
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     uint64_t m_revision = 0;
+    // FindRowByText asked twice of one column while the rows stayed: the first row of each text,
+    // so that a long list (an explorer of thousands of profiles) answers every later question
+    // without walking its rows.
+    struct TextIndex {
+        int col = -1;
+        uint64_t revision = 0;
+        bool built = false;
+        std::unordered_map<T_LStringW, int, T_LStringWHash> rows;
+    };
+    mutable TextIndex m_textIndex;
 };
 
 class T_TreeItem;

@@ -1,4 +1,5 @@
 #include "module/profiles/dimensions/ProfileMasseBasis.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
@@ -38,6 +39,10 @@ void T_ALU_ProfilMasseView::Update(T_Observable* source, IMvcMsg* msg) {
 
 void T_ALU_ProfilMasseView::Refresh() {
     if (IsInValid()) return;
+    if (ALU_TabVerdeckt(*this)) {
+        m_faellig = true;
+        return;
+    }
     if (m_faellig) {
         m_faellig = false;
         ZeigeFelder();

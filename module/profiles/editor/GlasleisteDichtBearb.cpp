@@ -1,4 +1,5 @@
 #include "module/profiles/editor/GlasleisteDichtBearb.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/settings/Formats.h"
@@ -152,7 +153,7 @@ void View::Update(T_Observable* source, IMvcMsg* msg) {
 }
 
 void View::Refresh() {
-    if (IsInValid() || !m_felderFaellig) return;
+    if (IsInValid() || !m_felderFaellig || ALU_TabVerdeckt(*this)) return;
     m_felderFaellig = false;
     ZeigeFelder();
 }

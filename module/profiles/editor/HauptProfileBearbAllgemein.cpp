@@ -1,4 +1,5 @@
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "module/profiles/variants/Profilvariante.h"
 #include "platform/business/shell/MainModel.h"
@@ -373,6 +374,10 @@ void View::Update(T_Observable* source, IMvcMsg* msg) {
 
 void View::Refresh() {
     if (IsInValid()) return;
+    if (ALU_TabVerdeckt(*this)) {
+        m_felderFaellig = true;
+        return;
+    }
     if (m_felderFaellig) {
         m_felderFaellig = false;
         ZeigeFelder();

@@ -1,4 +1,5 @@
 #include "module/profiles/tests/ProfileTabFixture.h"
+#include "module/formulas/FormelTab.h"
 #include "platform/core/UserManager.h"
 #include "module/choosers/XListen.h"
 #include "module/profiles/dimensions/VerwAsymProfil.h"
@@ -567,6 +568,47 @@ TEST_F(ProfileDimensions, EachKindShowsItsFieldsAndPictures) {
     // A reload makes field 23 read-only again.
     Profil().SetChanged(new IMvcMsg(L"180"));
     EXPECT_FALSE(r->Feld(23)->AcceptsInput());
+}
+
+// Only the tab shown is drawn when a profile is opened; every other tab shows the open profile
+// as soon as the user turns to it, however many profiles were opened meanwhile.
+TEST_F(ProfileDimensions, ATabTheUserTurnsToShowsTheProfileOpenedMeanwhile) {
+    const T_ID hp[2] = {AddProfil(L"HP1", 1), AddProfil(L"HP2", 1)};
+    const T_LStringW breite[2] = {Zahl(11), Zahl(22)}, formel[2] = {L"11+1", L"22+2"};
+    for (int i = 0; i < 2; ++i) {
+        SetzeMasse(hp[i], [&](T_Velmar_ProfilMasse& m) { m.SetProfBreite(i == 0 ? 11 : 22); });
+        T_VelmarBO_ProfFormelHp f;
+        f.Rec().SetProfil(hp[i]);
+        f.Rec().SetVerbindungIndex(0);
+        f.Rec().SetFormel(formel[i]);
+        T_Error err;
+        ASSERT_TRUE(f.Insert(WorkSpace(), err));
+    }
+    auto formelTab = [&] {
+        auto* p = TabPac<T_Pac_ALU_ProfileBearbeitenFormelnHp>();
+        T_ListView* list = p && p->GetView() ? p->GetView()->GetListe() : nullptr;
+        return list && list->GetRowCount() > 0 ? list->GetRow(0).Text(2) : T_LStringW(L"<none>");
+    };
+    // Each profile opened from the general tab, then its dimensions and formulas looked at.
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        const int i = n % 2;
+        Oeffne(hp[i]);
+        ASSERT_TRUE(WaehleTab(12));
+        EXPECT_EQ(Anzeige(MasseHP(), T_Pac_View_ALU_ProfileBearbeitenMasseHP::ID_BREITE), breite[i]);
+        ASSERT_TRUE(WaehleTab(5));
+        EXPECT_EQ(formelTab(), formel[i]);
+        ASSERT_TRUE(WaehleTab(1));
+    }
+    // Opened while the dimensions are shown: they show the new profile at once.
+    ASSERT_TRUE(WaehleTab(12));
+    for (int i : {1, 0}) {
+        Oeffne(hp[i]);
+        EXPECT_EQ(Editor()->GetView()->GetAktivenTab(), 12);
+        EXPECT_EQ(Anzeige(MasseHP(), T_Pac_View_ALU_ProfileBearbeitenMasseHP::ID_BREITE), breite[i]);
+    }
+    ASSERT_TRUE(WaehleTab(5));
+    EXPECT_EQ(formelTab(), formel[0]);
 }
 
 }  // namespace

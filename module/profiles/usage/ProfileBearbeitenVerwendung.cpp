@@ -1,4 +1,5 @@
 #include "module/profiles/usage/ProfileBearbeitenVerwendung.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "platform/framework/ChooseMemberList.h"
 #include "platform/settings/Formats.h"
@@ -238,7 +239,7 @@ void T_Pac_View_ALU_ProfileBearbeitenVerwendung::Update(T_Observable* source, IM
 }
 
 void T_Pac_View_ALU_ProfileBearbeitenVerwendung::Refresh() {
-    if (IsInValid() || !m_laden) return;
+    if (IsInValid() || !m_laden || ALU_TabVerdeckt(*this)) return;
     ZeigeFelder();
     m_laden = false;
 }

@@ -1,4 +1,5 @@
 #include "module/profiles/variants/ProfilAllgTab.h"
+#include "module/profiles/editor/TabSeite.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "module/profiles/variants/BaugruppeProfil.h"
@@ -244,6 +245,10 @@ void View::Update(T_Observable* source, IMvcMsg* msg) {
 
 void View::Refresh() {
     if (IsInValid()) return;
+    if (ALU_TabVerdeckt(*this)) {
+        m_felderFaellig = true;
+        return;
+    }
     if (!m_felderFaellig) {
         ListeFuellen();
         return;

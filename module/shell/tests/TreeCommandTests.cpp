@@ -495,3 +495,50 @@ TEST_F(TreeCommands, ADeletionTheModelRefusesKeepsTheNode) {
     EXPECT_EQ(Rows<T_VelmarBO_SerienAllg>().size(), 2u);
     EXPECT_EQ(Modal().MessageKeys(), (std::vector<T_LStringW>{L"TST_SOLLSERIELOESCHEN"})) << "the tree adds no message";
 }
+
+// After a committed copy the series' standard times follow it; when they cannot, that is said and
+// the copy stays.
+TEST_F(TreeCommands, ACopiedSeriesTakesItsStandardTimesAndAFailedDuplicationIsSaid) {
+    const T_ID platz = Add<T_VelmarBO_Arbeitsplatz>([](auto& r) { r.SetLfdNr(L"1"); r.SetBezeichnung(L"Säge"); });
+    for (double zeit : {1.5, 4.0})
+        Add<T_VelmarBO_Vorgabezeit>([&](auto& r) {
+            r.SetSerie(s1);
+            r.SetArbeitsplatz(platz);
+            r.SetBezeichnung(L"Zuschnitt");
+            r.SetZeit(zeit);
+        });
+    auto zeiten = [&](const T_LStringW& serie) {
+        std::vector<double> out;
+        auto s = Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", serie}});
+        if (s.size() != 1) return out;
+        for (auto& z : Rows<T_VelmarBO_Vorgabezeit>({{"Serie", s[0]->GetKid()}})) {
+            EXPECT_EQ(z->GetRecord().GetArbeitsplatz(), platz);
+            out.push_back(z->GetRecord().GetZeit());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
+    AnswerName(L"TST_Serien_anlegen", L"S1K");
+    EXPECT_TRUE(Exec(1212));
+    EXPECT_EQ(zeiten(L"S1K"), (std::vector<double>{1.5, 4.0}));
+    EXPECT_EQ(zeiten(L"S1"), (std::vector<double>{1.5, 4.0})) << "the source keeps its own";
+    EXPECT_EQ(Rows<T_VelmarBO_Vorgabezeit>().size(), 4u) << "copies under new keys";
+    EXPECT_TRUE(T_SingletonManager::Get().Contains(L"dovizi32", L"T_TVorgabezeiten_ServiceProvider"));
+
+    // The copy commits, the duplication's commit is refused.
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
+    AnswerName(L"TST_Serien_anlegen", L"S1F");
+    Modal().AnswerMessage(L"TST_MSG_VORGABEZEITEN_NICHT_KOPIERT", T_MessageBox::ResOk);
+    {
+        T_InjectedFault fault(WorkSpace(), T_Fault::NthCommit(2));
+        EXPECT_TRUE(Exec(1212));
+        EXPECT_TRUE(fault.Fired());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_NE(Node(61, L"ALUMUSTER", L"GR1", L"S1F"), nullptr) << "the copy stays and shows";
+    EXPECT_EQ(Rows<T_VelmarBO_SerienAllg>({{"Kurzbezeichnung", T_LStringW(L"S1F")}}).size(), 1u);
+    EXPECT_TRUE(zeiten(L"S1F").empty());
+    EXPECT_EQ(zeiten(L"S1"), (std::vector<double>{1.5, 4.0}));
+    EXPECT_FALSE(WorkSpace().IsInTransaction());
+}

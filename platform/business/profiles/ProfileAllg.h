@@ -2,6 +2,7 @@
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfilBaugruppe.h"
+#include "platform/business/profiles/ProfilStangenlaenge.h"
 #include "platform/business/profiles/ProfilVariante.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/framework/UseCase.h"
@@ -280,6 +281,19 @@ public:
     // ---- prices (ProfilPreiseModel.cpp)
 #include "platform/business/profiles/ProfileAllgPreise.inc"
 
+    // ---- bar lengths of the finish-group bulk change (ProfilStangenlaenge.cpp)
+    // The bar lengths of the active profile group, shortest first; a failed read gives none and
+    // leaves its reasons in the model's errors.
+    std::vector<std::unique_ptr<T_Velmar_Stangenlaenge>> GibListe_AktuelleStangenlaengen();
+    // The bar lengths the bulk change gives every chosen finish group, and the memo of the grid's
+    // rows; each exists from its Create to its Delete (null outside).
+    void CreateStangenlaengenOptimierungListe();
+    void DeleteStangenlaengenOptimierungListe() { m_stangenOptimierung.reset(); }
+    T_Velmar_ProfilStangenlaengeListe* GibStangenlaengenOptimierungListe() { return m_stangenOptimierung.get(); }
+    void CreateStangenlaengenMerker_OptimierungListe();
+    void DeleteStangenlaengenMerker_OptimierungListe() { m_stangenMerker.reset(); }
+    T_MerkerStangenOptimierungListe* GibStangenlaengenMerker_OptimierungListe() { return m_stangenMerker.get(); }
+
 private:
     bool MayWrite();
     bool CheckKurzbez(const T_ID& profilgruppe, const T_ID& self);
@@ -306,6 +320,8 @@ private:
     T_Kid_Array m_selectIDs;
     std::vector<T_LStringW> m_neueVarianten;
     std::vector<std::pair<T_LStringW, T_LStringW>> m_umbenennungen;
+    std::unique_ptr<T_Velmar_ProfilStangenlaengeListe> m_stangenOptimierung;
+    std::unique_ptr<T_MerkerStangenOptimierungListe> m_stangenMerker;
 };
 
 class T_Uc_ALU_ProfileAllg : public T_Uc_Basis {

@@ -119,6 +119,13 @@ private:
     std::map<T_LStringW, T_VelmarBO_ProfilgruppenListe> m_profilgruppenListen;
     std::map<T_ID, std::shared_ptr<T_VelmarBO_SerienAllgListe>> m_serienListen;
     int64_t m_baumdatenVersion = -1;  // the data version LadeBaumdaten read at, -1 for none
+    // The last profile group found by its names, while the data version holds: every tab and
+    // list of the profile editor asks for the active group's key.
+    struct T_GruppenSchluessel {
+        T_LStringW hersteller, profilgruppe;
+        int64_t version = -1;
+        T_ID id;
+    } m_letzteGruppe;
     bool m_imBaumaufbau = false;      // a T_Baumaufbau lives and its read succeeded
     T_LStringW m_passwort, m_passwortB;
     T_LStringW m_hersteller, m_profilgruppe, m_serie;

@@ -208,12 +208,27 @@ T_ID T_Pac_Model_ALU_Pexum::GibIDHerstellerKurzbez(const T_LStringW& hersteller)
 }
 
 T_ID T_Pac_Model_ALU_Pexum::GibIDProfilgruppeKurzbez(const T_LStringW& hersteller, const T_LStringW& profilgruppe) {
+    if (!m_ws || hersteller.empty() || profilgruppe.empty()) return {};
+    T_GruppenSchluessel& g = m_letzteGruppe;
+    const int64_t version = m_ws->GetDataVersion();
+    if (version < 0) {
+        // The database did not answer: a failed read, as when the group's row cannot be read.
+        T_Error err;
+        err.AddTailErrKey(L"TDI32_DB_FEHLER", L"PRAGMA data_version");
+        MeldeLesefehler(err);
+        g = T_GruppenSchluessel();
+        return {};
+    }
+    if (g.version == version && g.hersteller == hersteller && g.profilgruppe == profilgruppe) return g.id;
     T_ID owner = GibIDHerstellerKurzbez(hersteller);
-    if (!owner.IsValid() || profilgruppe.empty()) return {};
+    if (!owner.IsValid()) return {};
     T_Error err;
     auto list = T_VelmarBO_Profilgruppen::Select(*m_ws, {{"Hersteller", owner}, {"Kurzbezeichnung", profilgruppe}}, {}, err);
     MeldeLesefehler(err);
-    return list.empty() ? T_ID() : list.front()->GetKid();
+    T_ID id = list.empty() ? T_ID() : list.front()->GetKid();
+    // A failed read is asked again next time.
+    g = err.HasErrors() ? T_GruppenSchluessel() : T_GruppenSchluessel{hersteller, profilgruppe, version, id};
+    return id;
 }
 
 T_ID T_Pac_Model_ALU_Pexum::GibIDSerieKurzbez(const T_ID& profilgruppe, const T_LStringW& serie) {
