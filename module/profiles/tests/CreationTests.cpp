@@ -489,6 +489,7 @@ TEST_F(Creation, TheActivationDialogWritesTheUsersTicksAndACancelLeavesTheProfil
         const wchar_t* kurz;
         std::function<bool(T_DialogWindow&)> aktivieren;
         std::map<T_LStringW, int> soll;
+        bool sicherheit = false;
     };
     auto zeile = [](T_ListView* l, const wchar_t* text) { return l->FindRowByText(0, text); };
     const std::vector<Case> cases = {
@@ -513,10 +514,25 @@ TEST_F(Creation, TheActivationDialogWritesTheUsersTicksAndACancelLeavesTheProfil
          },
          {{L"S-A", 1}, {L"S-B", 1}, {L"S-C", 0}}},
         {"cancelled", L"HP-NEU-3", [](T_DialogWindow&) { return false; }, {{L"S-A", 0}, {L"S-B", 0}, {L"S-C", 0}}},
+        // Under construction safety the systems are shown, but stay off while they cannot be
+        // written; the series are decided as without it.
+        {"construction safety", L"HP-NEU-4",
+         [](T_DialogWindow& w) {
+             EXPECT_TRUE(w.Find<T_ListView>(3)->IsShown());
+             EXPECT_TRUE(w.Find<T_CheckBox>(5)->IsShown());
+             EXPECT_TRUE(w.Find<T_ListView>(3)->IsReadOnly());
+             EXPECT_TRUE(w.Find<T_CheckBox>(5)->IsReadOnly());
+             EXPECT_FALSE(w.Find<T_PushButton>(6)->Click());
+             EXPECT_FALSE(w.Find<T_PushButton>(7)->Click());
+             EXPECT_FALSE(w.Find<T_ListView>(4)->IsReadOnly());
+             return true;
+         },
+         {{L"S-A", 1}, {L"S-B", 1}, {L"S-C", 1}}, true},
     };
     Click(Knoten(1));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(c.sicherheit);
         Modal().AnswerDialog(L"TST_Profil_Anlegen", [&c](T_DialogWindow& w) {
             return w.Find<T_Edit>(4)->Type(c.kurz) && w.Find<T_PushButton>(9)->Click();
         });
@@ -529,6 +545,7 @@ TEST_F(Creation, TheActivationDialogWritesTheUsersTicksAndACancelLeavesTheProfil
         ASSERT_TRUE(id.IsValid());
         EXPECT_EQ(SerienZeilen(id), c.soll);
     }
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(false);
 }
 
 namespace {
