@@ -140,7 +140,9 @@ int main(int argc, char** argv) {
         while (sqlite3_step(serien) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(serien, 0));
         sqlite3_finalize(serien);
         for (int64_t s : ids)
-            exec("INSERT INTO ALU_SERZULPROF (ID, SERIE_ID, PROFIL_ID, PROFILART, AKTIV) VALUES (?1, ?2, ?3, 1, 1)",
+            exec("INSERT INTO ALU_SERZULPROF (ID, SERIE_ID, PROFIL_ID, PROFILART, AKTIV_VW1, AKTIV_VW2, AKTIV_VW4, AKTIV_VW5, "
+                 "AKTIV_VW6, AKTIV_VW7, AKTIV_VW8, AKTIV_VW9, AKTIV_VW10, AKTIV_VW14, AKTIV_VW15) "
+                 "VALUES (?1, ?2, ?3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)",
                  {++bareKey, s, p});
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     };

@@ -4,6 +4,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "module/shell/TreeRecords.h"
+#include "platform/business/profiles/ProfilPlatzierung.h"
 #include <sqlite3.h>
 
 using namespace pexum_bench;
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
         z.Rec().SetSerie(serie);
         z.Rec().SetProfil(p->GetKid());
         z.Rec().SetProfilArt(p->GetRecord().GetProfilArt());
-        z.Rec().SetAktiv(1);
+        ALU_Platzierung::SetzeAktivAlle(z.Rec(), 1);
         if (!z.Insert(*ws, err)) {
             std::fprintf(stderr, "the permitted profiles could not be written\n");
             return 2;

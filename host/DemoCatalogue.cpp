@@ -1,4 +1,5 @@
 #include "host/HostApp.h"
+#include "platform/business/profiles/ProfilPlatzierung.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/data/Records.h"
 #include <map>
@@ -169,7 +170,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
                         zul.Rec().SetSerie(serien[i]);
                         zul.Rec().SetProfil(profil.GetKid());
                         zul.Rec().SetProfilArt(pr.art);
-                        zul.Rec().SetAktiv(i == 0 || pr.art == 1 ? 1 : 0);
+                        ALU_Platzierung::SetzeAktivAlle(zul.Rec(), i == 0 || pr.art == 1 ? 1 : 0);
                         if (!zul.Insert(ws, err)) return fail();
                     }
             }

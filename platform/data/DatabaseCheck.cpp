@@ -58,7 +58,7 @@ void ALU_LimitConnection(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 }
 
-bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Error& err) {
+bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Error& err, bool everyPage) {
     Budget budget;
     sqlite3_progress_handler(db, kStepsPerCall, Spend, &budget);
     struct Off {
@@ -104,8 +104,8 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
         if (hidden) return Fail(err, L"TST_MSG_DB_UNSICHER", path);
     }
 
-    std::string check;
-    rc = Each(db, "PRAGMA quick_check(1)", [&](sqlite3_stmt* st) { check = Text(st, 0); });
+    std::string check = "ok";
+    if (everyPage) rc = Each(db, "PRAGMA quick_check(1)", [&](sqlite3_stmt* st) { check = Text(st, 0); });
     if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
     if (check != "ok") {
         std::fprintf(stderr, "pexum: %s: %s\n", path.ToUtf8().c_str(), check.c_str());

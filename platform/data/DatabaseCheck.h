@@ -12,7 +12,9 @@ constexpr int kPexumSchemaVersion = 1;
 // ours (or of an older version without the id, holding our tables) must be undamaged, not newer
 // than we are, and hold no views, triggers, virtual tables or computed columns that reading
 // would run. The check itself runs on a bounded budget. False with the reason in err.
-bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Error& err);
+// everyPage false leaves out the walk over every page (a file this process holds open and has
+// checked already: its further connections).
+bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Error& err, bool everyPage = true);
 
 // Limits every connection to an opened file keeps (statement and value sizes, no attached files, no extensions).
 void ALU_LimitConnection(sqlite3* db);

@@ -1,4 +1,5 @@
 #include "platform/data/SchemaRegistry.h"
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -61,6 +62,31 @@ const T_ExtraIndex kExtraIndexes[] = {
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_SORT", "\"KURZBEZ\""},
 };
 
+// Columns that replace a former one: when an upgrade adds the column to a table that still has
+// the former column, the rows take its value once. A later open finds the column and copies
+// nothing, so what was changed since stays.
+struct T_SeededColumn {
+    const char* table;
+    const char* column;
+    const char* from;
+};
+const T_SeededColumn kSeededColumns[] = {
+    // The one active flag of a permitted profile became a flag per usage code.
+    {"ALU_SERZULPROF", "AKTIV_VW1", "AKTIV"},  {"ALU_SERZULPROF", "AKTIV_VW2", "AKTIV"},
+    {"ALU_SERZULPROF", "AKTIV_VW4", "AKTIV"},  {"ALU_SERZULPROF", "AKTIV_VW5", "AKTIV"},
+    {"ALU_SERZULPROF", "AKTIV_VW6", "AKTIV"},  {"ALU_SERZULPROF", "AKTIV_VW7", "AKTIV"},
+    {"ALU_SERZULPROF", "AKTIV_VW8", "AKTIV"},  {"ALU_SERZULPROF", "AKTIV_VW9", "AKTIV"},
+    {"ALU_SERZULPROF", "AKTIV_VW10", "AKTIV"}, {"ALU_SERZULPROF", "AKTIV_VW14", "AKTIV"},
+    {"ALU_SERZULPROF", "AKTIV_VW15", "AKTIV"},
+};
+
+bool SameColumn(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
 bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
     const std::string table = std::string("\"") + def.table + "\"";
     std::vector<T_Row> existing;
@@ -72,17 +98,28 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
         if (!ws.Execute("CREATE TABLE " + table + " (" + cols + ")", {}, err)) return false;
     } else {
         std::vector<bool> present(def.fields.size());
+        std::vector<std::string> columns;
         for (const T_Row& row : existing) {
-            int i = def.FieldIndex(std::get<T_LStringW>(row.at(0)).ToUtf8());
+            columns.push_back(std::get<T_LStringW>(row.at(0)).ToUtf8());
+            int i = def.FieldIndex(columns.back());
             if (i >= 0) present[i] = true;
         }
+        auto has = [&columns](std::string_view c) {
+            return std::any_of(columns.begin(), columns.end(), [c](const std::string& x) { return SameColumn(x, c); });
+        };
         if (!present[def.keyIndex]) {
             err.AddTailDetailError(L"Existing table has no key column", T_LStringW::FromUtf8(def.table));
             return false;
         }
-        for (size_t i = 0; i < def.fields.size(); ++i)
-            if (!present[i] && !ws.Execute("ALTER TABLE " + table + " ADD COLUMN " + ColumnDecl(def.fields[i]), {}, err))
-                return false;
+        for (size_t i = 0; i < def.fields.size(); ++i) {
+            if (present[i]) continue;
+            if (!ws.Execute("ALTER TABLE " + table + " ADD COLUMN " + ColumnDecl(def.fields[i]), {}, err)) return false;
+            for (const T_SeededColumn& s : kSeededColumns) {
+                if (std::string_view(s.table) != def.table || !SameColumn(s.column, def.fields[i].column) || !has(s.from)) continue;
+                if (!ws.Execute("UPDATE " + table + " SET " + QuoteName(s.column) + " = " + QuoteName(s.from), {}, err))
+                    return false;
+            }
+        }
     }
     for (const T_FieldDef& f : def.fields) {
         if (f.role != PX_OWNER && f.role != PX_REF) continue;

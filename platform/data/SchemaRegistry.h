@@ -3,7 +3,8 @@
 #include "platform/data/WorkSpace.h"
 
 // Creates the declared tables, or upgrades them: a column the declaration has and the table lacks
-// is added with its type default; columns the declaration no longer has are kept as they are.
+// is added with its type default (or, for a column that replaces a former one still in the table,
+// with that column's values); columns the declaration no longer has are kept as they are.
 // Every owner and reference column gets an index. Runs in one transaction unless one is open.
 class T_SchemaRegistry {
 public:

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -146,9 +148,31 @@ void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text64(ctx, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-// create: the file is new and made here; check: an existing file is checked first (ALU_CheckDatabase).
+// The files this process holds open through a checked workspace, by device and inode: a further
+// workspace on one of them (the user manager's session connection) is not walked page by page
+// again, which on a large catalogue took longer than the rest of the module start.
+using T_FileId = std::pair<dev_t, ino_t>;
+std::mutex g_openFilesMutex;
+std::map<const void*, T_FileId> g_openFiles;
+
+bool FileId(const std::filesystem::path& file, T_FileId& id) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0) return false;
+    id = {st.st_dev, st.st_ino};
+    return true;
+}
+
+bool HeldOpen(const T_FileId& id) {
+    std::lock_guard<std::mutex> l(g_openFilesMutex);
+    for (const auto& [ws, held] : g_openFiles)
+        if (held == id) return true;
+    return false;
+}
+
+// create: the file is new and made here; check: an existing file is checked first (ALU_CheckDatabase),
+// everyPage with the walk over its pages.
 sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T_LStringW& path, bool readOnly = false,
-                        bool create = false, bool check = false) {
+                        bool create = false, bool check = false, bool everyPage = true) {
     sqlite3* db = nullptr;
     // The workspace's own lock guards each connection: SQLite's would only be taken twice.
     const int flags = SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY
@@ -157,7 +181,7 @@ sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         ALU_LimitConnection(db);
-        if (check && !ALU_CheckDatabase(db, path, readOnly, err)) {
+        if (check && !ALU_CheckDatabase(db, path, readOnly, err, everyPage)) {
             sqlite3_close_v2(db);
             return nullptr;
         }
@@ -198,16 +222,29 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     }
     // Only a missing file is created; an existing one we may not write is opened for reading.
     const bool readOnly = exists && access(file.c_str(), W_OK) != 0;
-    sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true);
+    T_FileId before{}, after{};
+    const bool known = exists && FileId(file, before) && HeldOpen(before);
+    sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true, !known);
     if (!db) return nullptr;
     auto ws = std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
     ws->m_readOnly = readOnly;
+    // Replaced while it was opened: the file now named is walked after all.
+    const bool same = FileId(file, after) && after == before;
+    if (known && !same && !ALU_CheckDatabase(ws->m_db, path, readOnly, err)) return nullptr;
+    if (FileId(file, after)) {
+        std::lock_guard<std::mutex> l(g_openFilesMutex);
+        g_openFiles[ws.get()] = after;
+    }
     return ws;
 }
 
 T_SqliteWorkSpace::T_SqliteWorkSpace(sqlite3* db, T_LStringW path) : m_db(db), m_path(std::move(path)) {}
 
 T_SqliteWorkSpace::~T_SqliteWorkSpace() {
+    {
+        std::lock_guard<std::mutex> files(g_openFilesMutex);
+        g_openFiles.erase(this);
+    }
     std::lock_guard<std::mutex> l(m_mutex);
     RollbackLocked();
     for (auto& [sql, st] : m_statements) sqlite3_finalize(st);

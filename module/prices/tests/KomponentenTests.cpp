@@ -19,7 +19,7 @@ protected:
         ausfGruppe = ag.GetKid();
         for (auto [bezug, name] : {std::pair{0, L"Basis"}, {2, L"Zwei"}, {1, L"Eins"}}) {
             T_VelmarBO_Komponentenpreisgruppe k;
-            k.Rec().SetHersteller(acme);
+            k.Rec().SetHersteller(musterbau);
             k.Rec().SetBezug(bezug);
             k.Rec().SetBezeichnung(name);
             k.Rec().SetBestellcodeZweifarbigOberfl(L"BC-" + T_LStringW::Number(static_cast<long long>(bezug)));

@@ -15,7 +15,7 @@ namespace {
 
 using Strings = std::vector<T_LStringW>;
 
-// ACME/P1 with HP-1 (PG-A 12.50 R10, PG-B 14.00 R20), HP-2 (PG-A 7.25, PG-B 0.00) of colour code 1
+// MUSTERBAU/P1 with HP-1 (PG-A 12.50 R10, PG-B 14.00 R20), HP-2 (PG-A 7.25, PG-B 0.00) of colour code 1
 // and HP-3 of colour code 2 (PG-A 20.00 R10).
 class ProfilePrices : public PriceTest {
 protected:
@@ -294,7 +294,7 @@ TEST_F(ProfilePrices, TheTabTakesThePriceDataOfAnotherPriceGroupOver) {
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{12.5, L"R10"}));
 
     // Two rows from a third group: a failure at the second write leaves both as they were.
-    AddPreisgruppe(acme, 1, L"PG-C");
+    AddPreisgruppe(musterbau, 1, L"PG-C");
     AddPreis(ids[L"HP-1"], ids[L"PG-C/1"], 30.0, ids[L"R20"]);
     list = PreisTab(L"HP-1");
     ASSERT_EQ(Spalte(list, 1), (Strings{L"PG-A", L"PG-B", L"PG-C"}));
@@ -480,7 +480,7 @@ TEST_F(ProfilePrices, ConversionAndTakeOverOfChosenProfilesAsATable) {
 }
 
 TEST_F(ProfilePrices, AGroupNamedAsTheAllTextIsOnlyItself) {
-    AddPreisgruppe(acme, 1, Text(L"TST_ALLE"));
+    AddPreisgruppe(musterbau, 1, Text(L"TST_ALLE"));
     AddPreis(ids[L"HP-1"], ids[Text(L"TST_ALLE") + L"/1"], 3.0);
     WaehleProfile({L"HP-1"});
     Modal().AnswerDialog(L"TST_PREISE_UMRECHNEN", [this](T_DialogWindow& w) {

@@ -60,24 +60,24 @@ T_ID PriceTest::AddPreis(const T_ID& profil, const T_ID& preisgruppe, double pre
 
 void PriceTest::Catalogue() {
     T_VelmarBO_Hersteller h;
-    h.Rec().SetKurzbezeichnung(L"ACME");
-    acme = Insert(WorkSpace(), h);
+    h.Rec().SetKurzbezeichnung(L"MUSTERBAU");
+    musterbau = Insert(WorkSpace(), h);
     T_VelmarBO_Hersteller o;
     o.Rec().SetKurzbezeichnung(L"ZETA");
     other = Insert(WorkSpace(), o);
     T_VelmarBO_Profilgruppen g;
-    g.Rec().SetHersteller(acme);
+    g.Rec().SetHersteller(musterbau);
     g.Rec().SetKurzbezeichnung(L"P1");
     g.Rec().SetAktiv(1);
     p1 = Insert(WorkSpace(), g);
     T_VelmarBO_Profilgruppen g2;
-    g2.Rec().SetHersteller(acme);
+    g2.Rec().SetHersteller(musterbau);
     g2.Rec().SetKurzbezeichnung(L"P2");
     g2.Rec().SetAktiv(1);
     p2 = Insert(WorkSpace(), g2);
-    AddPreisgruppe(acme, 1, L"PG-B", L"Zwei Farben B");
-    AddPreisgruppe(acme, 1, L"PG-A", L"Zwei Farben A");
-    AddPreisgruppe(acme, 2, L"PG-A", L"Eine Farbe A");
+    AddPreisgruppe(musterbau, 1, L"PG-B", L"Zwei Farben B");
+    AddPreisgruppe(musterbau, 1, L"PG-A", L"Zwei Farben A");
+    AddPreisgruppe(musterbau, 2, L"PG-A", L"Eine Farbe A");
     AddPreisgruppe(other, 1, L"PG-Z");
     AddRabattgruppe(p1, L"R10", 10);
     AddRabattgruppe(p1, L"R20", 20);

@@ -5,7 +5,7 @@
 #include "platform/framework/CommandManager.h"
 #include <map>
 
-// ACME with the profile group P1 (profiles, price groups of two colour codes, discount groups
+// MUSTERBAU with the profile group P1 (profiles, price groups of two colour codes, discount groups
 // and prices) and a second manufacturer whose groups never show; the module started on it.
 class PriceTest : public ModuleTest {
 protected:
@@ -20,8 +20,8 @@ protected:
     }
     void Exklusiv() { ASSERT_TRUE(env->GrantExclusiveAccess()); }
 
-    // The user clicks the tree node of that kind below ACME (and group, where it has one).
-    void Click(int kind, const T_LStringW& gruppe = {}, const T_LStringW& hersteller = L"ACME");
+    // The user clicks the tree node of that kind below MUSTERBAU (and group, where it has one).
+    void Click(int kind, const T_LStringW& gruppe = {}, const T_LStringW& hersteller = L"MUSTERBAU");
     template <class V> V* Seite(const wchar_t* klasse) {
         for (auto& c : main->GetSubPacs())
             if (c->ClassName() == klasse) return dynamic_cast<V*>(c->GetViewBasis());
@@ -34,6 +34,6 @@ protected:
     std::vector<T_Velmar_Preisgruppe> GespeichertePreisgruppen(const T_ID& hersteller, int farbkz);
     std::vector<T_Velmar_ProfPreisgruppen> GespeichertePreise();
 
-    T_ID acme, other, p1, p2;
+    T_ID musterbau, other, p1, p2;
     std::map<T_LStringW, T_ID> ids;
 };

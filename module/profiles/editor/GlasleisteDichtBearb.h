@@ -1,5 +1,5 @@
 #pragma once
-#include "module/profiles/editor/AllgTabStand.h"
+#include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
@@ -11,15 +11,13 @@ class T_Pac_Ctrl_ALU_GlasleisteDichtBearb;
 // The general tab of the simple profile kinds (glazing beads, seals, additional profiles and
 // articles, connector and roller-shutter profiles): master fields and the base variant's codes
 // and print text.
-class T_Pac_ALU_GlasleisteDichtBearb : public T_Pac_Basis {
+class T_Pac_ALU_GlasleisteDichtBearb
+    : public T_ALU_AllgTabAgent<T_Pac_View_ALU_GlasleisteDichtBearb, T_Pac_Ctrl_ALU_GlasleisteDichtBearb> {
     PX_CLASS(T_Pac_ALU_GlasleisteDichtBearb)
 public:
-    T_Pac_ALU_GlasleisteDichtBearb(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-    T_Pac_View_ALU_GlasleisteDichtBearb* GetView() const;
-    T_Pac_Ctrl_ALU_GlasleisteDichtBearb* GetCtrl() const;
+    T_Pac_ALU_GlasleisteDichtBearb(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_AllgTabAgent(runMode, parent) {
+        Installiere();
+    }
 };
 
 class T_Pac_Ctrl_ALU_GlasleisteDichtBearb : public T_Ctrl_Basis {

@@ -11,24 +11,6 @@ using namespace ALU_Profil;
 using Ctrl = T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein;
 using View = T_Pac_View_ALU_HauptProfileBearbAllgemein;
 
-// ---- agent
-
-T_Pac_ALU_HauptProfileBearbAllgemein::T_Pac_ALU_HauptProfileBearbAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new View(this, model, GetBaseWidgetForMyView(this));
-    auto* ctrl = new Ctrl(uc, model, view, this);
-    if (InstallViewAndCtrl(view, ctrl)) {
-        view->CreatePacCommands();
-        view->CreateMenuAndToolBar();
-    }
-}
-
-View* T_Pac_ALU_HauptProfileBearbAllgemein::GetView() const { return dynamic_cast<View*>(m_view.get()); }
-Ctrl* T_Pac_ALU_HauptProfileBearbAllgemein::GetCtrl() const { return dynamic_cast<Ctrl*>(m_ctrl.get()); }
-
 // ---- controller
 
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {

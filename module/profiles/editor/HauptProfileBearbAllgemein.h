@@ -1,5 +1,5 @@
 #pragma once
-#include "module/profiles/editor/AllgTabStand.h"
+#include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
@@ -9,15 +9,13 @@ class T_Pac_View_ALU_HauptProfileBearbAllgemein;
 class T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein;
 
 // The general tab of main profiles: master fields, picture, 3D template and the variants.
-class T_Pac_ALU_HauptProfileBearbAllgemein : public T_Pac_Basis {
+class T_Pac_ALU_HauptProfileBearbAllgemein
+    : public T_ALU_AllgTabAgent<T_Pac_View_ALU_HauptProfileBearbAllgemein, T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein, true> {
     PX_CLASS(T_Pac_ALU_HauptProfileBearbAllgemein)
 public:
-    T_Pac_ALU_HauptProfileBearbAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-    T_Pac_View_ALU_HauptProfileBearbAllgemein* GetView() const;
-    T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein* GetCtrl() const;
+    T_Pac_ALU_HauptProfileBearbAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_AllgTabAgent(runMode, parent) {
+        Installiere();
+    }
 };
 
 class T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein : public T_Ctrl_Basis {

@@ -7,6 +7,7 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Resource.h"
+#include <set>
 
 namespace {
 
@@ -46,13 +47,16 @@ protected:
         EXPECT_TRUE(T_ALU_Vorlagen3D::Speichern(WorkSpace(), id, v, err));
         return id;
     }
-    // The rows of the profile in the series of a group: series short name -> active.
+    // The rows of the profile in the series of a group: series short name -> active, the same for
+    // every usage (-1 when the usage flags differ).
     std::map<T_LStringW, int> SerienZeilen(const T_ID& profil) {
         std::map<T_LStringW, int> out;
         T_Error err;
         for (auto& z : T_VelmarBO_SerZulProf::Select(WorkSpace(), {{"Profil", profil}}, {}, err)) {
             auto serie = T_VelmarBO_SerienAllg::Load(WorkSpace(), z->GetRecord().GetSerie(), err);
-            out[serie->GetRecord().GetKurzbezeichnung()] = z->GetRecord().GetAktiv();
+            std::set<int32_t> werte;
+            for (const auto& f : ALU_Platzierung::AktivFelder()) werte.insert(std::get<int32_t>(z->GetRecord().Get(f.feld)));
+            out[serie->GetRecord().GetKurzbezeichnung()] = werte.size() == 1 ? *werte.begin() : -1;
         }
         return out;
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "module/profiles/editor/AllgTabStand.h"
+#include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"

@@ -2,6 +2,8 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "host/HostApp.h"
+#include "platform/business/profiles/ProfilPlatzierung.h"
+#include "platform/data/SchemaRegistry.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/settings/Formats.h"
 #include "platform/testsupport/FaultInjection.h"
@@ -12,7 +14,7 @@ using Seite = T_Pac_View_ALU_SerZulProfile;
 using R = T_Velmar_ProfilZulVw;
 using Usage = void (R::*)(int32_t);
 
-// ACME, group P1 with the series S1 and S2: main profiles of several usages, an additional
+// MUSTERBAU, group P1 with the series S1 and S2: main profiles of several usages, an additional
 // profile, a main profile of another group's series. S1 permits all of them, S2 two.
 class PermittedProfiles : public ModuleTest {
 protected:
@@ -43,7 +45,7 @@ protected:
         z.Rec().SetSerie(serie);
         z.Rec().SetProfil(profil);
         z.Rec().SetProfilArt(art);
-        z.Rec().SetAktiv(aktiv);
+        ALU_Platzierung::SetzeAktivAlle(z.Rec(), aktiv);
         return Insert(z);
     }
     T_ID Serie(const T_LStringW& kurz) {
@@ -56,10 +58,10 @@ protected:
     }
     void Start() {
         T_VelmarBO_Hersteller h;
-        h.Rec().SetKurzbezeichnung(L"ACME");
-        T_ID acme = Insert(h);
+        h.Rec().SetKurzbezeichnung(L"MUSTERBAU");
+        T_ID hersteller = Insert(h);
         T_VelmarBO_Profilgruppen g;
-        g.Rec().SetHersteller(acme);
+        g.Rec().SetHersteller(hersteller);
         g.Rec().SetKurzbezeichnung(L"P1");
         g.Rec().SetAktiv(1);
         p1 = Insert(g);
@@ -94,7 +96,7 @@ protected:
     void Exklusiv() { ASSERT_TRUE(env->GrantExclusiveAccess()); }
     T_Pac_View_ALU_AuswahlBaum* Tree() { return main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView(); }
     void Click(int kind, const T_LStringW& serie) {
-        T_TreeItem* item = Tree()->FindeKnoten(ALU_ExpListItemData(kind, L"ACME", L"P1", serie));
+        T_TreeItem* item = Tree()->FindeKnoten(ALU_ExpListItemData(kind, L"MUSTERBAU", L"P1", serie));
         ASSERT_NE(item, nullptr) << kind;
         if (Tree()->GetTreeView()->GetSelected() == item) return;
         ASSERT_TRUE(Tree()->GetTreeView()->SelectItem(item));
@@ -111,10 +113,23 @@ protected:
         for (int r = 0; r < s->GetListe()->GetRowCount(); ++r) out.push_back(s->GetListe()->GetRow(r).Text(col));
         return out;
     }
-    int Gespeichert(const wchar_t* kurz) {
+    // The stored flag of a row of S1 for a usage (the frame by default); -1 without the row.
+    int Gespeichert(const wchar_t* kurz, int verwendung = 2) { return GespeichertVon(zul[kurz], verwendung); }
+    int GespeichertVon(const T_ID& id, int verwendung) {
         T_Error err;
-        auto bo = T_VelmarBO_SerZulProf::Load(WorkSpace(), zul[kurz], err);
-        return bo ? bo->GetRecord().GetAktiv() : -1;
+        auto bo = T_VelmarBO_SerZulProf::Load(WorkSpace(), id, err);
+        return bo ? std::get<int32_t>(bo->GetRecord().Get(ALU_Platzierung::AktivFeldDerVerwendung(verwendung))) : -1;
+    }
+    // Every usage flag of a row: usage code -> flag.
+    std::map<int, int> Flags(const T_ID& id) {
+        std::map<int, int> out;
+        for (const auto& f : ALU_Platzierung::AktivFelder()) out[f.verwendung] = GespeichertVon(id, f.verwendung);
+        return out;
+    }
+    static std::map<int, int> Alle(int wert) {
+        std::map<int, int> out;
+        for (const auto& f : ALU_Platzierung::AktivFelder()) out[f.verwendung] = wert;
+        return out;
     }
     int Zeile(const Seite* s, const wchar_t* kurz) { return s->GetListe()->FindRowByText(0, kurz); }
     bool Enabled(int id) { return TGetCommandManager().IsCommandEnabled(id); }
@@ -203,7 +218,7 @@ TEST_F(PermittedProfiles, AnotherSeriesInTheTreeReloadsTheShownTab) {
     T_Error err;
     auto bo = T_VelmarBO_SerZulProf::Select(WorkSpace(), {{"Serie", s2}, {"Profil", ids[L"HP-FLUEGEL"]}}, {}, err);
     ASSERT_EQ(bo.size(), 1u);
-    bo[0]->Rec().SetAktiv(1);
+    ALU_Platzierung::SetzeAktivAlle(bo[0]->Rec(), 1);
     ASSERT_TRUE(bo[0]->Update(WorkSpace(), err));
     ASSERT_TRUE(tabs->ChooseTab(2));
     ASSERT_TRUE(tabs->ChooseTab(4));
@@ -264,7 +279,7 @@ TEST_F(PermittedProfiles, SwitchesAreWrittenAtOnceAndOnlyWithTheAccess) {
     Click(68, L"S1");
     Seite* z = Page(10);
     ASSERT_TRUE(z->GetListe()->DoubleClickRow(Zeile(z, L"ZP-SCHRAUBE")));
-    EXPECT_EQ(Gespeichert(L"ZP-SCHRAUBE"), 1);
+    EXPECT_EQ(Gespeichert(L"ZP-SCHRAUBE", 14), 1);
     EXPECT_EQ(z->GetListe()->GetRow(Zeile(z, L"ZP-SCHRAUBE")).Text(4), kAktiv);
     EXPECT_TRUE(Modal().AllAnswered());
 }
@@ -358,6 +373,127 @@ TEST_F(PermittedProfiles, AnOutsideTabChangeIsRefusedWhenTheShownTabRefusesIt) {
     EXPECT_EQ(gefragt, 1);
     tabs->GetPage(3)->RemoveListener(token);
     EXPECT_TRUE(frage());
+}
+
+// A main profile listed on several tabs has a flag per usage: switching it on one tab leaves the
+// others as they were, in the database and on the other tabs.
+TEST_F(PermittedProfiles, EachTabSwitchesOnlyItsOwnUsage) {
+    Start();
+    Exklusiv();
+    const T_ID mehrfach = Zulassen(s1, Profil(L"HP-MEHRFACH", 1, {&R::SetBlendrahmenl, &R::SetFluegel2r}), 1, 1);
+    struct Fall { int seite; int verwendung; };
+    const std::vector<Fall> faelle = {{1, 2}, {3, 4}, {4, 5}};  // frame, sash, compound
+    std::map<int, int> soll = Alle(1);
+    auto zeigt = [&](int seite) {
+        Seite* s = Page(seite);
+        int r = Zeile(s, L"HP-MEHRFACH");
+        return r < 0 ? T_LStringW(L"-") : s->GetListe()->GetRow(r).Text(4);
+    };
+    T_TabContainer* tabs = Container()->GetView()->GetTabContainer();
+    for (const Fall& f : faelle) {
+        Click(64, L"S2");
+        Click(64, L"S1");
+        ASSERT_TRUE(tabs->ChooseTab(f.seite + 1));
+        Seite* s = Page(f.seite);
+        ASSERT_TRUE(s->GetListe()->SelectRows({Zeile(s, L"HP-MEHRFACH")})) << f.verwendung;
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4713));
+        soll[f.verwendung] = 0;
+        EXPECT_EQ(Flags(mehrfach), soll) << "switched off for usage " << f.verwendung;
+        EXPECT_EQ(zeigt(f.seite), kInaktiv);
+        // The other tabs, filled anew, still show their own flag.
+        Click(64, L"S2");
+        Click(64, L"S1");
+        for (const Fall& g : faelle) EXPECT_EQ(zeigt(g.seite), soll[g.verwendung] ? kAktiv : kInaktiv) << f.verwendung << "/" << g.verwendung;
+    }
+    // Back on for the sash alone, by a double click.
+    ASSERT_TRUE(tabs->ChooseTab(4));
+    ASSERT_TRUE(Page(3)->GetListe()->DoubleClickRow(Zeile(Page(3), L"HP-MEHRFACH")));
+    soll[4] = 1;
+    EXPECT_EQ(Flags(mehrfach), soll);
+    EXPECT_EQ(Flags(zul[L"HP-FLUEGEL"]), Alle(1)) << "another row of the same tabs untouched";
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// Placement and the activation of a profile know no usage: they set every usage flag alike,
+// also on a row whose tabs had switched it differently.
+TEST_F(PermittedProfiles, PlacementAndActivationSetEveryUsageAlike) {
+    Start();
+    Exklusiv();
+    const T_ID profil = ids[L"HP-FLUEGEL"];
+    auto gemischt = [&](const T_ID& id) {
+        T_Error err;
+        auto bo = T_VelmarBO_SerZulProf::Load(WorkSpace(), id, err);
+        ASSERT_TRUE(bo);
+        for (const auto& f : ALU_Platzierung::AktivFelder()) bo->Rec().Set(f.feld, T_Value(std::in_place_type<int32_t>, f.verwendung % 2));
+        ASSERT_TRUE(bo->Update(WorkSpace(), err));
+    };
+    auto zeileIn = [&](const T_ID& serie) {
+        T_Velmar_SerZulProf z;
+        EXPECT_TRUE(ALU_Platzierung::SerienZeile(WorkSpace(), serie, profil, z));
+        return z.GetID();
+    };
+    const T_ID inS1 = zul[L"HP-FLUEGEL"], inS2 = zeileIn(s2);
+    T_Error err;
+    for (int wert : {1, 0}) {
+        gemischt(inS1);
+        gemischt(inS2);
+        ASSERT_TRUE(ALU_Platzierung::AktivInSerien(WorkSpace(), profil, {{s1, wert}, {s2, 1 - wert}}, err));
+        EXPECT_EQ(Flags(inS1), Alle(wert)) << "activation " << wert;
+        EXPECT_EQ(Flags(inS2), Alle(1 - wert)) << "activation " << wert;
+    }
+    // Placement after a save as takes the active value, after a creation the row is inactive.
+    struct Fall { const ALU_Platzierung::Variante* variante; bool sicherheit; int wert; };
+    const std::vector<Fall> faelle = {{&ALU_Platzierung::kSpeichernUnter, false, 1},
+                                      {&ALU_Platzierung::kSpeichernUnter, true, 0},
+                                      {&ALU_Platzierung::kSpeichernUnter, false, 1},
+                                      {&ALU_Platzierung::kAnlegen, false, 0}};
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        const Fall& f = faelle[i];
+        gemischt(inS1);
+        ASSERT_TRUE(ALU_Platzierung::Platzieren(WorkSpace(), p1, profil, 1, *f.variante, f.sicherheit, err));
+        EXPECT_EQ(zeileIn(s1), inS1) << "the series keeps its one row";
+        EXPECT_EQ(Flags(inS1), Alle(f.wert)) << i;
+        EXPECT_EQ(Flags(zeileIn(s2)), Alle(f.wert)) << i;
+    }
+    // The sash and the compound tab show the same state.
+    Click(64, L"S1");
+    EXPECT_EQ(Spalte(Page(3), 4), std::vector<T_LStringW>{kInaktiv});
+    EXPECT_EQ(Spalte(Page(4), 4), (std::vector<T_LStringW>{kInaktiv, kInaktiv}));
+}
+
+// A file written before the flags per usage has one active flag per row: opening it gives every
+// usage that value, once; a later open keeps what the tabs switched since.
+TEST_F(PermittedProfiles, AnOlderFileOpensWithEveryUsageFlagAsItsOneFlag) {
+    Start();
+    T_Error err;
+    // The table as the older program left it (the fixture's flags are alike, the frame one stands for them).
+    for (const char* sql : {"CREATE TABLE ALT (\"ID\" INTEGER PRIMARY KEY, \"SERIE_ID\" INTEGER DEFAULT 0, "
+                            "\"PROFIL_ID\" INTEGER DEFAULT 0, \"PROFILART\" INTEGER DEFAULT 0, \"AKTIV\" INTEGER DEFAULT 0)",
+                            "INSERT INTO ALT SELECT ID, SERIE_ID, PROFIL_ID, PROFILART, AKTIV_VW2 FROM ALU_SERZULPROF",
+                            "DROP TABLE ALU_SERZULPROF", "ALTER TABLE ALT RENAME TO ALU_SERZULPROF"})
+        ASSERT_TRUE(WorkSpace().Execute(sql, {}, err)) << sql;
+    std::vector<T_Row> alt;
+    ASSERT_TRUE(WorkSpace().Query("SELECT ID, AKTIV FROM ALU_SERZULPROF ORDER BY ID", {}, alt, err));
+    ASSERT_GT(alt.size(), 10u);
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(WorkSpace(), AllTableDefs(), err));
+    int aus = 0;
+    for (const T_Row& r : alt) {
+        const int wert = std::get<int64_t>(r.at(1)) ? 1 : 0;
+        aus += wert == 0;
+        EXPECT_EQ(Flags(T_ID(std::get<int64_t>(r.at(0)))), Alle(wert));
+    }
+    EXPECT_GT(aus, 0) << "both values occur";
+
+    Exklusiv();
+    Click(64, L"S1");
+    EXPECT_EQ(Spalte(Page(1), 4), (std::vector<T_LStringW>{kInaktiv, kAktiv, kAktiv}));
+    ASSERT_TRUE(Container()->GetView()->GetTabContainer()->ChooseTab(2));
+    ASSERT_TRUE(Page(1)->GetListe()->SelectRows({Zeile(Page(1), L"HP-RAHMEN")}));
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(4712));
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(WorkSpace(), AllTableDefs(), err));
+    std::map<int, int> soll = Alle(0);
+    soll[2] = 1;
+    EXPECT_EQ(Flags(zul[L"HP-RAHMEN"]), soll) << "opened again: the frame's switch stays, nothing copied anew";
 }
 
 // The demo catalogue's series permit its main and additional profiles, in both states.

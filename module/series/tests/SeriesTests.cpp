@@ -8,7 +8,7 @@ namespace {
 
 using V = T_Pac_View_ALU_SerienAllg;
 
-// ACME with the groups P1 (series S1, with a print text and a picture) and P2 (series S2).
+// MUSTERBAU with the groups P1 (series S1, with a print text and a picture) and P2 (series S2).
 class Series : public ModuleTest {
 protected:
     template <class BO> T_ID Insert(BO& bo) {
@@ -40,10 +40,10 @@ protected:
     }
     void Start() {
         T_VelmarBO_Hersteller h;
-        h.Rec().SetKurzbezeichnung(L"ACME");
-        const T_ID acme = Insert(h);
-        p1 = Gruppe(acme, L"P1");
-        p2 = Gruppe(acme, L"P2");
+        h.Rec().SetKurzbezeichnung(L"MUSTERBAU");
+        const T_ID musterbau = Insert(h);
+        p1 = Gruppe(musterbau, L"P1");
+        p2 = Gruppe(musterbau, L"P2");
         s1 = Serie(p1, L"S1", L"Drucktext S1");
         Serie(p2, L"S2");
         StartModule();
@@ -51,7 +51,7 @@ protected:
     void Exklusiv() { ASSERT_TRUE(env->GrantExclusiveAccess()); }
     T_Pac_View_ALU_AuswahlBaum* Tree() { return main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView(); }
     T_TreeItem* Node(int kind, const T_LStringW& gruppe, const T_LStringW& serie = {}) {
-        return Tree()->FindeKnoten(ALU_ExpListItemData(kind, L"ACME", gruppe, serie));
+        return Tree()->FindeKnoten(ALU_ExpListItemData(kind, L"MUSTERBAU", gruppe, serie));
     }
     void Click(int kind, const T_LStringW& gruppe, const T_LStringW& serie = {}) {
         T_TreeItem* item = Node(kind, gruppe, serie);

@@ -6,6 +6,7 @@
 #include "module/shell/Passwort.h"
 #include "module/shell/TreeRecords.h"
 #include "module/series/SerienAllg.h"
+#include "platform/business/profiles/ProfilPlatzierung.h"
 #include "platform/core/UserManager.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/runtime/SingletonManager.h"
@@ -299,7 +300,12 @@ TEST_F(TreeCommands, ACopiedSeriesPermitsTheSameProfilesAsItsSource) {
     zul.Rec().SetSerie(s1);
     zul.Rec().SetProfil(profil.GetKid());
     zul.Rec().SetProfilArt(1);
-    zul.Rec().SetAktiv(1);
+    // A flag per usage, on and off in turn: the copy must carry each one, not one for all.
+    std::map<int, int32_t> flags;
+    for (const auto& f : ALU_Platzierung::AktivFelder()) {
+        flags[f.feld] = f.verwendung % 2;
+        zul.Rec().Set(f.feld, T_Value(std::in_place_type<int32_t>, flags[f.feld]));
+    }
     ASSERT_TRUE(zul.Insert(WorkSpace(), err));
 
     Click(61, L"ALUMUSTER", L"GR1", L"S1");
@@ -311,7 +317,7 @@ TEST_F(TreeCommands, ACopiedSeriesPermitsTheSameProfilesAsItsSource) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_NE(rows[0]->GetKid(), zul.GetKid());
     EXPECT_EQ(rows[0]->GetRecord().GetProfil(), profil.GetKid());
-    EXPECT_EQ(rows[0]->GetRecord().GetAktiv(), 1);
+    for (const auto& [feld, wert] : flags) EXPECT_EQ(std::get<int32_t>(rows[0]->GetRecord().Get(feld)), wert) << feld;
     EXPECT_EQ(Rows<T_VelmarBO_SerZulProf>({{"Serie", s1}}).size(), 1u) << "the source keeps its row";
 }
 

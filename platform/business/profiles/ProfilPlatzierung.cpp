@@ -61,6 +61,26 @@ const Variante kSpeichernUnter{true, false, false, false};
 
 int AktivWert(bool konstruktionssicherheit) { return konstruktionssicherheit ? 0 : 1; }
 
+const std::vector<AktivFeld>& AktivFelder() {
+    using F = T_Velmar_SerZulProf;
+    static const std::vector<AktivFeld> felder = {
+        {1, F::F_AktivVw1}, {2, F::F_AktivVw2},   {4, F::F_AktivVw4},   {5, F::F_AktivVw5},
+        {6, F::F_AktivVw6}, {7, F::F_AktivVw7},   {8, F::F_AktivVw8},   {9, F::F_AktivVw9},
+        {10, F::F_AktivVw10}, {14, F::F_AktivVw14}, {15, F::F_AktivVw15},
+    };
+    return felder;
+}
+
+int AktivFeldDerVerwendung(int verwendung) {
+    for (const AktivFeld& f : AktivFelder())
+        if (f.verwendung == verwendung) return f.feld;
+    return -1;
+}
+
+void SetzeAktivAlle(T_Velmar_SerZulProf& zeile, int aktiv) {
+    for (const AktivFeld& f : AktivFelder()) zeile.Set(f.feld, T_Value(std::in_place_type<int32_t>, aktiv));
+}
+
 T_VelmarBO_SerienAllgListe Serien(IWorkSpace& ws, const T_ID& gruppe, T_Error& err) {
     return T_VelmarBO_SerienAllg::Select(ws, {{"Profilgruppe", gruppe}}, {{"Kurzbezeichnung"}}, err);
 }
@@ -92,7 +112,7 @@ bool SchreibeSerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, 
     bo.Rec().SetSerie(serie);
     bo.Rec().SetProfil(profil);
     bo.Rec().SetProfilArt(art);
-    bo.Rec().SetAktiv(aktiv);
+    SetzeAktivAlle(bo.Rec(), aktiv);
     return vorhanden ? bo.Update(ws, err) : bo.Insert(ws, err);
 }
 }  // namespace
@@ -122,7 +142,7 @@ bool AktivInSerien(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>
             T_VelmarBO_SerZulProf bo;
             // A series that does not list the profile is not made to list it here.
             if (!SerienZeile(ws, serie, profil, bo.Rec())) continue;
-            bo.Rec().SetAktiv(aktiv);
+            SetzeAktivAlle(bo.Rec(), aktiv);
             if (!bo.Update(ws, err)) return false;
         }
         return true;

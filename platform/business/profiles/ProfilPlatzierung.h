@@ -38,16 +38,28 @@ extern const Variante kSpeichernUnter;
 // The active value of a row: 0 under construction safety, else 1.
 int AktivWert(bool konstruktionssicherheit);
 
+// The active flags of a permitted-profile row, one per usage code of the series' pages.
+struct AktivFeld {
+    int verwendung;
+    int feld;  // field of T_Velmar_SerZulProf
+};
+const std::vector<AktivFeld>& AktivFelder();
+// The field of a usage code's flag; -1 for a code without one.
+int AktivFeldDerVerwendung(int verwendung);
+// Placement and activation know no usage: they set every usage flag of the row alike.
+void SetzeAktivAlle(T_Velmar_SerZulProf& zeile, int aktiv);
+
 // The series of a group, by short name.
 T_VelmarBO_SerienAllgListe Serien(IWorkSpace& ws, const T_ID& gruppe, T_Error& err);
 
 // Makes the stored profile a permitted profile of every series of its group, in one transaction
 // behind the write access: a series that lists it already keeps its one row, which takes the new
-// kind and active value. False (nothing written, reasons in err) when refused.
+// kind and active value for every usage. False (nothing written, reasons in err) when refused.
 bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art, const Variante& variante,
                 bool konstruktionssicherheit, T_Error& err);
 
-// Sets the profile active (1) or inactive (0) in the given series, in one transaction.
+// Sets the profile active (1) or inactive (0) for every usage in the given series, in one
+// transaction.
 bool AktivInSerien(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSerie, T_Error& err);
 
 // The permitted-profile row of a profile in a series; false when there is none.

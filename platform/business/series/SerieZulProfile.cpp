@@ -63,6 +63,14 @@ bool HatVerwendung(const T_Velmar_ProfilZulVw& zulVw, int verwendung) {
 
 namespace {
 T_Uc_ALU_Pexum* MainUc() { return TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum"); }
+
+// The row's flag for one usage: 1 or 0.
+int AktivDerVerwendung(const T_Velmar_SerZulProf& zeile, int verwendung) {
+    const int feld = ALU_Platzierung::AktivFeldDerVerwendung(verwendung);
+    if (feld < 0) return 0;
+    const T_Value& v = zeile.Get(feld);
+    return std::holds_alternative<int32_t>(v) && std::get<int32_t>(v) == 1 ? 1 : 0;
+}
 }  // namespace
 
 T_ID Model::GetAktiveProfilgruppe() const {
@@ -122,7 +130,7 @@ void Model::GibDynamicListeSerieZulProfile(T_ListItemList& rows, int profilArt, 
         T_ListItem row;
         row.texts = {p->second.kurz, mass.Format(breite),
                      p->second.einheit == 1 ? T_TSTFormatFactory::GibMasseinheit_Stueck() : T_TSTFormatFactory::GibMasseinheit_Meter(),
-                     p->second.bezeichnung, T_TSTFormatFactory::GibAktivText(zul.GetAktiv() == 1 ? 1 : 0)};
+                     p->second.bezeichnung, T_TSTFormatFactory::GibAktivText(AktivDerVerwendung(zul, verwendung))};
         row.data.id = zul.GetID();
         rows.push_back(std::move(row));
     }
@@ -141,10 +149,11 @@ bool Model::PasstZurVerwendung(int verwendung) const {
     return m_zul.Rec().GetID().IsValid() && m_zul.Rec().GetProfilArt() == ALU_SerieZulProfile::ProfilArtDerVerwendung(verwendung);
 }
 
-int Model::GetAktiv(int verwendung) const { return PasstZurVerwendung(verwendung) && m_zul.Rec().GetAktiv() == 1 ? 1 : 0; }
+int Model::GetAktiv(int verwendung) const { return PasstZurVerwendung(verwendung) ? AktivDerVerwendung(m_zul.Rec(), verwendung) : 0; }
 
 void Model::SetAktiv(int wert, int verwendung) {
-    if (PasstZurVerwendung(verwendung)) m_zul.Rec().SetAktiv(wert == 1 ? 1 : 0);
+    const int feld = ALU_Platzierung::AktivFeldDerVerwendung(verwendung);
+    if (PasstZurVerwendung(verwendung) && feld >= 0) m_zul.Rec().Set(feld, T_Value(std::in_place_type<int32_t>, wert == 1 ? 1 : 0));
 }
 
 bool Model::UpdateSerieZulProfile(const T_ID& id) {

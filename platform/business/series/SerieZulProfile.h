@@ -6,9 +6,9 @@
 #include <vector>
 
 // The profiles a series permits, listed per usage. A permitted-profile row (ALU_SERZULPROF) is
-// one per series and profile and carries one active flag: a main profile is listed under every
-// usage its usage positions give it, so switching it on one usage's page switches it on the
-// others too. Usage codes: 1 doubling, 2 frame, 15 counter, 4 sash, 5 compound, 6 insert,
+// one per series and profile and carries an active flag per usage code: a main profile is listed
+// under every usage its usage positions give it, and each usage's page reads and switches only
+// its own flag (placement and activation set them all alike). Usage codes: 1 doubling, 2 frame, 15 counter, 4 sash, 5 compound, 6 insert,
 // 7 coupling, 8 transom, 9 muntin, 10 other (profile kind 1); 14 additional profiles (kind 5).
 namespace ALU_SerieZulProfile {
 // The profile kind whose rows a usage lists; 0 for a code no page has.
@@ -44,9 +44,10 @@ public:
 
     // One row: loaded, its flag read and set by usage code, written at once.
     bool GetSerieZulProfile(const T_ID& id);
-    // 1 active, 0 inactive; 0 as well when the loaded row is not of the usage's profile kind.
+    // The usage's flag: 1 active, 0 inactive; 0 as well when the loaded row is not of the usage's
+    // profile kind.
     int GetAktiv(int verwendung) const;
-    // Ignored when the loaded row is not of the usage's profile kind.
+    // Sets the usage's flag only; ignored when the loaded row is not of the usage's profile kind.
     void SetAktiv(int wert, int verwendung);
     // Writes the loaded row (behind the exclusive edit access); false with the reasons in
     // GetErrors(), and the model holds the row as stored again.

@@ -1,6 +1,7 @@
 #include "TestDb.h"
 #include "platform/widgets/Modal.h"
 #include <atomic>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <thread>
@@ -33,6 +34,37 @@ TEST(SqliteWorkSpace, OpenCreatesTheFoldersAndAWalDatabase) {
     EXPECT_EQ(rows, (std::vector<T_Row>{{W("wal")}}));
     ASSERT_TRUE(ws->Query("PRAGMA foreign_keys", {}, rows, err)) << Describe(err);
     EXPECT_EQ(rows, (std::vector<T_Row>{{int64_t(0)}}));
+}
+
+// A further workspace on a file this process holds open is not walked page by page again; a
+// file put in its place meanwhile is a new file and is checked whole.
+TEST(SqliteWorkSpace, AFileReplacedUnderAnOpenWorkSpaceIsCheckedWhole) {
+    T_TempDir dir;
+    const std::filesystem::path a = dir.Path() / "a.db", kaputt = dir.Path() / "kaputt.db";
+    for (const auto& file : {a, kaputt}) {
+        auto ws = OpenWorkSpace(T_LStringW::FromUtf8(file.string()));
+        ASSERT_TRUE(ws);
+        T_Error err;
+        ASSERT_TRUE(ws->Execute("CREATE TABLE ZEILEN (ID INTEGER PRIMARY KEY, TEXT TEXT)", {}, err)) << Describe(err);
+        T_LockList locks;
+        ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
+        for (int i = 0; i < 400; ++i)
+            ASSERT_TRUE(ws->Execute("INSERT INTO ZEILEN (TEXT) VALUES (?1)", {W(std::string(200, 'x'))}, err)) << Describe(err);
+        ASSERT_TRUE(ws->Commit(err)) << Describe(err);
+        ASSERT_TRUE(ws->Execute("PRAGMA wal_checkpoint(TRUNCATE)", {}, err)) << Describe(err);
+    }
+    {
+        std::fstream f(kaputt, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096 * 2);
+        for (int i = 0; i < 4096 * 3; ++i) f.put(static_cast<char>(i * 7));
+    }
+    auto held = OpenWorkSpace(T_LStringW::FromUtf8(a.string()));
+    ASSERT_TRUE(held);
+    T_Error err;
+    EXPECT_TRUE(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(a.string()), err)) << Describe(err);
+    std::filesystem::rename(kaputt, a);
+    EXPECT_FALSE(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(a.string()), err));
+    EXPECT_NE(Describe(err).find("TDI32_DB_BESCHAEDIGT"), std::string::npos) << Describe(err);
 }
 
 TEST(SqliteWorkSpace, OpenReportsAPathItCannotCreate) {
