@@ -45,11 +45,17 @@ bool T_CommandManager::Find(int id, T_Command*& out) const {
 }
 
 bool T_CommandManager::IsCommandEnabled(int id) {
+    T_Pac_Basis* by = nullptr;
+    return IsEnabledBy(id, by);
+}
+
+bool T_CommandManager::IsEnabledBy(int id, T_Pac_Basis*& by) {
+    by = nullptr;
     if (id == CMD_CONFIRM_DIALOG) return T_Pac_Basis::RunningDialog() != nullptr;
     // Registered without updates: always available, no view is asked.
     if (T_Command* c = TGetMainWindow().FindCommand(id); c && c->GetUpdateMethod() == 0) return true;
     bool enabled = false;
-    if (AskViews(id, enabled)) return enabled;
+    if (AskViews(id, enabled, by)) return enabled;
     if (id == CMD_SAVE_PAGE || id == CMD_REJECT_PAGE) return ChangedPage() != nullptr;
     return false;
 }
@@ -71,10 +77,10 @@ T_Pac_Basis* T_CommandManager::ChangedPage() const {
     return nullptr;
 }
 
-bool T_CommandManager::AskViews(int id, bool& enabled) {
+bool T_CommandManager::AskViews(int id, bool& enabled, T_Pac_Basis*& by) {
     std::vector<T_Pac_Basis*> asked;
     for (T_Pac_Basis* p = FocusedPac(); p; p = p->GetParent()) {
-        if (Ask(p, id, enabled)) return true;
+        if (Ask(p, id, enabled)) return by = p, true;
         asked.push_back(p);
     }
     for (T_Pac_Basis* p : T_Pac_Basis::AllPacs()) {
@@ -82,7 +88,7 @@ bool T_CommandManager::AskViews(int id, bool& enabled) {
         // Hidden pages do not answer: a list nobody sees must not enable its commands.
         T_View_Basis* v = p->GetViewBasis();
         if (!v || !v->GetBaseWidget() || (!v->GetBaseWidget()->IsShown() && p != m_main)) continue;
-        if (Ask(p, id, enabled)) return true;
+        if (Ask(p, id, enabled)) return by = p, true;
     }
     return false;
 }
@@ -94,7 +100,8 @@ bool T_CommandManager::ExecuteCommand(int id) {
 }
 
 bool T_CommandManager::ExecuteUnguarded(int id) {
-    if (!IsCommandEnabled(id)) return false;
+    T_Pac_Basis* enabler = nullptr;
+    if (!IsEnabledBy(id, enabler)) return false;
     m_lastExecuted = id;
     if (id == CMD_CONFIRM_DIALOG) {
         T_Pac_Basis::RunningDialog()->RequestClose(true);
@@ -102,15 +109,20 @@ bool T_CommandManager::ExecuteUnguarded(int id) {
         return true;
     }
     bool handled = false;
+    std::vector<T_Pac_Basis*> tried;
     auto tryPac = [&](T_Pac_Basis* p) {
         T_Ctrl_Basis* c = p ? p->GetCtrlBasis() : nullptr;
-        if (!c || handled) return;
+        if (!c || handled || std::find(tried.begin(), tried.end(), p) != tried.end()) return;
+        tried.push_back(p);
         if (!c->PreDispatchCommand(id)) return;
         c->DispatchCommand(id, handled, false);
     };
     tryPac(m_main);
     for (T_Pac_Basis* p = FocusedPac(); p && !handled; p = p->GetParent())
         if (p != m_main) tryPac(p);
+    // A shown page outside the focus may have enabled it (a list beside the focused tab): an
+    // enabled command must not go unheard, so the page that enabled it and its parents get it.
+    for (T_Pac_Basis* p = enabler; p && !handled; p = p->GetParent()) tryPac(p);
     if (!handled && (id == CMD_SAVE_PAGE || id == CMD_REJECT_PAGE))
         if (T_Pac_Basis* page = ChangedPage()) {
             handled = true;

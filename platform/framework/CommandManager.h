@@ -7,8 +7,9 @@ class T_Pac_Basis;
 
 // Enabling and dispatch of commands. Enabling asks the views (the focused component's chain
 // first, then every other); a command no view answers is disabled. Dispatch goes to the main
-// controller, then the focused component and its parents, and stops at the first that handled
-// it; a disabled command is never dispatched.
+// controller, then the focused component and its parents, then the component whose view enabled
+// it and its parents, and stops at the first that handled it; a disabled command is never
+// dispatched.
 class T_CommandManager : public ICommandTarget {
 public:
     // The framework's own commands: save and reject the changed page (tool bar), confirm the
@@ -36,7 +37,9 @@ public:
     std::function<void()> afterCommand;
 private:
     bool ExecuteUnguarded(int id);
-    bool AskViews(int id, bool& enabled);
+    bool AskViews(int id, bool& enabled, T_Pac_Basis*& by);
+    // Also names the component whose view answered (null when none did).
+    bool IsEnabledBy(int id, T_Pac_Basis*& by);
     T_Pac_Basis* m_main = nullptr;
     int m_lastExecuted = 0;
 };

@@ -3,6 +3,7 @@
 #include "module/prices/tests/PriceFixture.h"
 #include "module/profiles/editor/ProfileBearbeitenBasis.h"
 #include "module/profiles/lists/ListeProfile.h"
+#include "module/profiles/lists/ProfileDetail.h"
 #include "platform/business/prices/PreisAenderung.h"
 #include "platform/settings/Formats.h"
 #include "platform/testsupport/FaultInjection.h"
@@ -133,6 +134,26 @@ TEST_F(ProfilePrices, TheTabListsThePricesAndTheEntryDialogChangesPriceAndDiscou
     });
     ASSERT_TRUE(Run(1202));
     EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// With the focus in the price tab, the profile list beside the editor offers its delete: the
+// command it enabled must reach it (it went unheard, enabled and silent).
+TEST_F(ProfilePrices, ACommandEnabledByThePageBesideTheFocusedTabIsCarriedOut) {
+    T_ListView* list = PreisTab(L"HP-1");
+    ASSERT_NE(list, nullptr);
+    T_ListView* detail = main->FindSubPac<T_Pac_ALU_ProfileDetail>()->GetView()->GibProfilListe();
+    ASSERT_EQ(detail->GetSelection().size(), 1u);
+    T_LStringW chosen = detail->GetRow(detail->GetFirstSelected()).texts.at(0);
+    list->SetFocus();
+    ASSERT_TRUE(Enabled(1201));
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
+    EXPECT_TRUE(Run(1201));
+    EXPECT_TRUE(Modal().AllAnswered());
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    EXPECT_TRUE(Run(1201));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(detail->FindRowByText(0, chosen), -1);
+    EXPECT_EQ(Gespeichert(chosen, L"PG-A/1").first, -1.0) << "its prices went with it";
 }
 
 TEST_F(ProfilePrices, TheGridRefusesAnUnknownDiscountGroupAndWritesOnlyTheChangedRows) {
