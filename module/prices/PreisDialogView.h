@@ -13,9 +13,9 @@ struct T_ALU_PreisDialogArt {
     int fokus;
 };
 
-// The view of a record dialog of the prices: its fields are a binding table over the model M,
-// editable only with the module's exclusive edit access. laden (optional) reads the record
-// before it is shown.
+// The view of a record dialog of the prices (price and discount groups, the small records of a
+// profile group): its fields are a binding table over the model M, editable only with the
+// module's exclusive edit access. laden (optional) reads the record before it is shown.
 template <class M> class T_ALU_PreisDialogView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_PreisDialogView)
 public:

@@ -1,5 +1,6 @@
 #include "module/prices/Stammsaetze.h"
 #include "module/prices/ListeRechts.h"
+#include "module/prices/PreisDialogView.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/Validators.h"
@@ -9,51 +10,15 @@
 namespace {
 
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
-int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1; }
 
-// What differs between the record dialogs.
+// What differs between the record dialogs: the view's panel, geometry and fields, and the
+// binding table.
 template <class M> struct T_SatzDialogArt {
-    const wchar_t* panel;
-    const wchar_t* geometrie;  // key of the dialog's geometry, section "VELMAR"
-    int kurzbez;               // the short-name field (key validator), 0: none
-    int fokus;
+    T_ALU_PreisDialogArt dialog;
     std::vector<T_Binding<M>> (*felder)();
 };
 
 template <class M> T_BindValue<M> Feld(int f) { return ALU_Field<M, typename M::Satztyp>(&M::Satz, f); }
-
-template <class M> class T_SatzView : public T_ALU_ViewBasis {
-    PX_CLASS(T_SatzView)
-public:
-    T_SatzView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ID& gruppe, const T_ID& satz, const T_SatzDialogArt<M>& art)
-        : T_ALU_ViewBasis(pac, m, base), m_model(m), m_gruppe(gruppe), m_satz(satz), m_art(art),
-          m_bind(*this, [m] { return m; }, art.felder()) {}
-    bool Create() override {
-        if (!m_base || !LoadPanel(m_art.panel) || !T_ALU_ViewBasis::Create()) return false;
-        if (auto* e = m_art.kurzbez ? Get<T_Edit>(m_art.kurzbez) : nullptr) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-        m_bind.Attach();
-        SetPacWidgetAccessState(Zugriff());
-        return true;
-    }
-    void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
-    void Refresh() override {
-        if (m_model->IstNeuAnlegen()) m_model->Anlegen(m_gruppe);
-        else m_model->Laden(m_satz);
-        m_bind.Refresh();
-    }
-    void UpdateModelData() override { m_bind.UpdateModelData(); }
-    void SetFocusOnPacWidget() override {
-        if (auto* e = Get<T_Edit>(m_art.fokus)) e->SetFocus();
-    }
-    void LoadUserData() override { LoadDialogPlacement(m_art.geometrie); }
-    void SaveUserData() override { SaveDialogPlacement(m_art.geometrie); }
-
-private:
-    M* m_model;
-    T_ID m_gruppe, m_satz;
-    const T_SatzDialogArt<M>& m_art;
-    T_PageBindings<M> m_bind;
-};
 
 template <class M> class T_SatzCtrl : public T_Ctrl_Basis {
     PX_CLASS(T_SatzCtrl)
@@ -128,20 +93,20 @@ using MD = T_Pac_Model_ProfilDaemmzone;
 
 template <class UC> const T_SatzDialogArt<typename T_ALU_SatzDialog<UC>::Model>& DialogArt();
 template <> const T_SatzDialogArt<MS>& DialogArt<T_Uc_ALU_Stangenlaenge>() {
-    static const T_SatzDialogArt<MS> art{L"ALU_STANGENLAENGEN", L"DLG_STANGENLAENGE", 0, 4, &FelderStangenlaenge};
+    static const T_SatzDialogArt<MS> art{{L"ALU_STANGENLAENGEN", L"DLG_STANGENLAENGE", 0, 4}, &FelderStangenlaenge};
     return art;
 }
 template <> const T_SatzDialogArt<ML>& DialogArt<T_Uc_ALU_Liefervarianten>() {
-    static const T_SatzDialogArt<ML> art{L"ALU_LIEFERVARIANTE_BEARBEITEN", L"DLG_LIEFERVARIANTEN", 5, 5, &FelderLiefervarianten};
+    static const T_SatzDialogArt<ML> art{{L"ALU_LIEFERVARIANTE_BEARBEITEN", L"DLG_LIEFERVARIANTEN", 5, 5}, &FelderLiefervarianten};
     return art;
 }
 template <> const T_SatzDialogArt<MG>& DialogArt<T_Uc_ALU_ProfilGewichtsKlasse>() {
-    static const T_SatzDialogArt<MG> art{L"ALU_PROFILGEWICHTSKLASSE", L"DLG_PROFILGEWICHTSKLASSE", 4, 4,
+    static const T_SatzDialogArt<MG> art{{L"ALU_PROFILGEWICHTSKLASSE", L"DLG_PROFILGEWICHTSKLASSE", 4, 4},
                                          [] { return KurzBezAktiv<MG>(4, 5); }};
     return art;
 }
 template <> const T_SatzDialogArt<MD>& DialogArt<T_Uc_ALU_ProfilDaemmzone>() {
-    static const T_SatzDialogArt<MD> art{L"ALU_PROFILDAEMMZONE", L"DLG_PROFILDAEMMZONE", 3, 3, [] { return KurzBezAktiv<MD>(3, 4); }};
+    static const T_SatzDialogArt<MD> art{{L"ALU_PROFILDAEMMZONE", L"DLG_PROFILDAEMMZONE", 3, 3}, [] { return KurzBezAktiv<MD>(3, 4); }};
     return art;
 }
 
@@ -276,7 +241,13 @@ T_ALU_SatzDialog<UC>::T_ALU_SatzDialog(T_PacRunMode* runMode, T_Pac_Basis* paren
     if (!uc) return;
     m_model = uc->GetModel();
     m_model->SetNeuAnlegen(neu);
-    auto* view = new T_SatzView<Model>(this, m_model, GetBaseWidgetForMyView(this), gruppe, satz, DialogArt<UC>());
+    const auto& art = DialogArt<UC>();
+    // New: a record for the group; otherwise the record, read again each time it is shown.
+    auto laden = [gruppe, satz](Model& m) {
+        if (m.IstNeuAnlegen()) m.Anlegen(gruppe);
+        else m.Laden(satz);
+    };
+    auto* view = new T_ALU_PreisDialogView<Model>(this, m_model, GetBaseWidgetForMyView(this), art.dialog, art.felder(), laden);
     InstallViewAndCtrl(view, new T_SatzCtrl<Model>(uc, m_model, view, this));
 }
 

@@ -111,16 +111,29 @@ bool T_Grid::SelectRows(const std::vector<int>& rows) {
     return true;
 }
 
+namespace {
+bool CellTakes(const T_Grid::CellStyle& s, const T_LStringW& text) {
+    if (s.maxLength > 0 && text.GetLength() > s.maxLength) return false;
+    return !s.validator || s.validator->IsAcceptable(text);
+}
+
+// The payload of an event about one cell; key 1: the edit was ended by the cell's button.
+void AtCell(T_Event& e, int row, int col, const T_LStringW& text = {}, int key = 0) {
+    e.row = row;
+    e.column = col;
+    e.text = text;
+    e.key = key;
+}
+}  // namespace
+
 bool T_Grid::DoubleClickCell(int row, int col) {
     if (!Inside(row, col) || row < 1) return false;
     if (!SelectRows({row})) return false;
     T_NotifyEvent e(this, EV_DBLCLICKED);
-    e.row = row;
-    e.column = col;
+    AtCell(e, row, col);
     HandleEvent(e);
     T_RequestEvent classic(this, EVC_GRID_DBLCLICK);
-    classic.row = row;
-    classic.column = col;
+    AtCell(classic, row, col);
     HandleEvent(classic);
     return true;
 }
@@ -131,22 +144,13 @@ bool T_Grid::IsCellEditable(int row, int col) const {
     return s.enabled && s.widgetStyle != STYLE_TEXT && s.widgetStyle != STYLE_PICTURE;
 }
 
-namespace {
-bool CellTakes(const T_Grid::CellStyle& s, const T_LStringW& text) {
-    if (s.maxLength > 0 && text.GetLength() > s.maxLength) return false;
-    return !s.validator || s.validator->IsAcceptable(text);
-}
-}  // namespace
-
 bool T_Grid::TypeInCell(int row, int col, const T_LStringW& text) {
     // A check box takes clicks, not text.
     if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK) return false;
     if ((row != m_curRow || col != m_curCol) && !SetCurrentCell(row, col)) return false;
     if (!CellTakes(GetCellStyle(row, col), text)) {
         T_NotifyEvent refused(this, EV_INPUTREFUSED);
-        refused.row = row;
-        refused.column = col;
-        refused.text = text;
+        AtCell(refused, row, col, text);
         HandleEvent(refused);
         return false;
     }
@@ -166,10 +170,7 @@ bool T_Grid::EndEdit(bool byButton) {
     Changed();
     if (!Inside(row, col)) return false;
     T_RequestEvent validate(this, EVC_GRID_VALIDATE);
-    validate.row = row;
-    validate.column = col;
-    validate.text = text;
-    validate.key = byButton ? 1 : 0;
+    AtCell(validate, row, col, text, byButton ? 1 : 0);
     HandleEvent(validate);
     if (validate.IsEventBlocked()) return false;
     if (!CellTakes(GetCellStyle(row, col), text)) return false;
@@ -177,18 +178,13 @@ bool T_Grid::EndEdit(bool byButton) {
     if (text == GetCellText(row, col)) return true;
     for (int id : {static_cast<int>(EV_CELLCHANGED), static_cast<int>(EVC_GRID_CHANGE)}) {
         T_RequestEvent ask(this, id);
-        ask.row = row;
-        ask.column = col;
-        ask.text = text;
-        ask.key = byButton ? 1 : 0;
+        AtCell(ask, row, col, text, byButton ? 1 : 0);
         HandleEvent(ask);
         if (ask.IsEventBlocked()) return false;
     }
     SetCellText(row, col, text);
     T_NotifyEvent done(this, EV_CELLCHANGED);
-    done.row = row;
-    done.column = col;
-    done.text = text;
+    AtCell(done, row, col, text);
     HandleEvent(done);
     return true;
 }
@@ -201,9 +197,7 @@ bool T_Grid::ClickCheckCell(int row, int col) {
     SetCellChecked(row, col, !IsCellChecked(row, col));
     for (int id : {static_cast<int>(EV_CHECKCHANGED), static_cast<int>(EVC_GRID_BUTTON)}) {
         T_NotifyEvent e(this, id);
-        e.row = row;
-        e.column = col;
-        e.text = GetCellText(row, col);
+        AtCell(e, row, col, GetCellText(row, col));
         HandleEvent(e);
     }
     return true;
@@ -232,9 +226,7 @@ bool T_Grid::PressCellButton(int row, int col) {
     m_curCol = col;
     Changed();
     T_NotifyEvent pressed(this, EVC_GRID_BUTTON);
-    pressed.row = row;
-    pressed.column = col;
-    pressed.text = GetCellText(row, col);
+    AtCell(pressed, row, col, GetCellText(row, col));
     HandleEvent(pressed);
     return true;
 }
