@@ -14,8 +14,9 @@ enum : unsigned {
 }
 
 // The agent of a tab or dialog on the profile use case's model: its view, its controller and
-// what it does after the installation are all that tell one from another.
-template <class View, class Ctrl, unsigned art = ALU_Tab::Menue | ALU_Tab::StopLeer>
+// what it does after the installation are all that tell one from another. Agent: what view and
+// controller take as their agent, where that is the named agent itself.
+template <class View, class Ctrl, unsigned art = ALU_Tab::Menue | ALU_Tab::StopLeer, class Agent = T_Pac_Basis>
 class T_ALU_TabAgent : public T_Pac_Basis {
 public:
     using T_Pac_Basis::GetPacBaseWidget;
@@ -42,14 +43,19 @@ protected:
     // constructor for them.
     template <class... A> bool Installiere(const A&... extra) {
         T_Uc* uc = ProfilUc();
-        T_Model* model = uc ? uc->GetModel() : nullptr;
+        return InstalliereAuf(uc, uc ? uc->GetModel() : nullptr, extra...);
+    }
+    // The same on a model the caller gives.
+    template <class... A> bool InstalliereAuf(T_Uc* uc, T_Model* model, const A&... extra) {
         if (!model) return false;
-        auto* view = new View(this, model, GetBaseWidgetForMyView(this), extra...);
+        // Called from the named agent's constructor body: it is an Agent already.
+        Agent* agent = static_cast<Agent*>(static_cast<T_Pac_Basis*>(this));
+        auto* view = new View(agent, model, GetBaseWidgetForMyView(this), extra...);
         Ctrl* ctrl = nullptr;
-        if constexpr (std::is_constructible_v<Ctrl, T_Uc*, T_Model*, View*, T_Pac_Basis*, const A&...>)
-            ctrl = new Ctrl(uc, model, view, this, extra...);
+        if constexpr (std::is_constructible_v<Ctrl, T_Uc*, T_Model*, View*, Agent*, const A&...>)
+            ctrl = new Ctrl(uc, model, view, agent, extra...);
         else
-            ctrl = new Ctrl(uc, model, view, this);
+            ctrl = new Ctrl(uc, model, view, agent);
         m_installiert = InstallViewAndCtrl(view, ctrl);
         if (!m_installiert) return false;
         if constexpr ((art & ALU_Tab::Befehle) != 0) view->CreatePacCommands();
