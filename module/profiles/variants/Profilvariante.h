@@ -17,7 +17,6 @@ using T_ALU_VarianteElement = T_ALU_Element<T_Velmar_ProfilVariante>;
 // profile; cancelling leaves the variant, the profile's names and its sketch as they were.
 // The base variant stands for the profile: its short name, designation and picture are the
 // profile's.
-class T_Pac_ALU_Profilvariante;
 class T_Pac_ALU_Profilvariante : public T_ALU_TabAgent<T_Pac_View_ALU_Profilvariante, T_Pac_Ctrl_ALU_Profilvariante,
                                                        ALU_Tab::Befehle | ALU_Tab::Menue, T_Pac_ALU_Profilvariante> {
     PX_CLASS(T_Pac_ALU_Profilvariante)

@@ -6,7 +6,6 @@
 
 class T_Pac_View_ALU_ProfilvarianteIxWert_Bearbeiten;
 class T_Pac_Ctrl_ALU_ProfilvarianteIxWert_Bearbeiten;
-class T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten;
 using T_ALU_IxWertElement = T_ALU_Element<T_Velmar_ProfilvarianteIxWert>;
 
 // The dialog of one pair of support distance and Ix value of the variant the variant dialog

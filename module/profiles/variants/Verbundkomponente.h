@@ -6,7 +6,6 @@
 
 class T_Pac_View_ALU_Verbundkomponente;
 class T_Pac_Ctrl_ALU_Verbundkomponente;
-class T_Pac_ALU_Verbundkomponente;
 using T_ALU_KomponenteElement = T_ALU_Element<T_Velmar_VerbundKomponente>;
 
 // The dialog of one compound component of the variant the variant dialog edits (its copy of the
