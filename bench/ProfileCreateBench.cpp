@@ -117,8 +117,11 @@ int main(int argc, char** argv) {
             sqlite3_finalize(st);
             return rc;
         };
-        // The short name is free in the group (the folded index, as the system probes it).
-        if (exec("SELECT 1 FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND PX_FOLD(KURZBEZ) = PX_FOLD(?2)",
+        // The short name is free in the group: one probe of the folded index, as the system
+        // makes it. Named, because for a query the (group, kind, short name) index covers SQLite
+        // prefers walking all of the group's entries there and folding each.
+        if (exec("SELECT 1 FROM ALU_PROFILEALLG INDEXED BY IX_ALU_PROFILEALLG_KURZKEY "
+                 "WHERE PROFILGRUPPE_ID = ?1 AND PX_FOLD(KURZBEZ) = PX_FOLD(?2)",
                  {gruppe.GetValue()}, &kurz) == SQLITE_ROW)
             ok = false;
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

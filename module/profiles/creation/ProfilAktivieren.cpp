@@ -40,8 +40,11 @@ void View::InitEnumData() {
 }
 
 void View::SetPacWidgetAccessState(int state) {
-    for (int id : {ID_SYSTEME, ID_SERIEN, ID_SYSTEME_IN_SERIEN})
-        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(state == 1);
+    if (T_Widget* w = GetWidget(ID_SERIEN)) w->SetReadOnly(state == 1);
+    // Coupling systems, muntin variants and the frame systems of a series have no tables yet:
+    // what would decide them stays off instead of taking ticks it cannot write.
+    for (int id : {ID_SYSTEME, ID_SYSTEME_IN_SERIEN, ID_SYS_AN, ID_SYS_AUS})
+        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(true);
 }
 
 void View::RegisterEvents() {

@@ -34,6 +34,10 @@ std::vector<T_Binding<M>> Bindungen(const T_ALU_AnlegenTabelle& tab) {
         b.push_back(ALU_Bind::Combo<M>(tab.idGewicht, ALU_GetSet(&M::GetProfilgewichtsklasse, &M::SetProfilgewichtsklasse),
                                        [](M& m) { return m.GetListeProfilgewichtsklasse(); }, true)
                         .Editable());
+    if (tab.idLiefervariante)
+        b.push_back(ALU_Bind::Combo<M>(tab.idLiefervariante, ALU_GetSet(&M::GetBasisLiefervariante, &M::SetBasisLiefervariante),
+                                       [](M& m) { return m.GibListeLiefervarianten(); }, true)
+                        .Editable());
     if (tab.idEinheit)
         b.push_back(ALU_Bind::Combo<M>(tab.idEinheit, ALU_GetSet(&M::GetMengeneinheit, &M::SetMengeneinheit),
                                        [](M&) {
@@ -268,7 +272,7 @@ const std::vector<std::pair<int, const wchar_t*>> kAlleFarben = {
 const T_ALU_AnlegenTabelle& HauptProfil() {
     static const T_ALU_AnlegenTabelle t = [] {
         T_ALU_AnlegenTabelle t{L"ALU_HAUPTPROFIL_ANLEGEN", L"DLG_HAUPTPROFILEANL"};
-        t.idVorlage = 9, t.idArt = 12, t.idFarbe = 14, t.idGewicht = 15;
+        t.idVorlage = 9, t.idArt = 12, t.idFarbe = 14, t.idGewicht = 15, t.idLiefervariante = 17;
         t.arten = Hauptarten(1);
         t.farbGruppen = {{{1, L"TST_2_FARBIG"}, {2, L"TST_1_FARBIG"}, {0, L"TST_FARBNEUTRAL"}}};
         t.vorlagenArt = 2;
@@ -313,7 +317,7 @@ const T_ALU_AnlegenTabelle& Profilbaugruppe() {
 
 const T_ALU_AnlegenTabelle& Verbundkomponente() {
     static const T_ALU_AnlegenTabelle t = [] {
-        T_ALU_AnlegenTabelle t{L"ALU_VERBUNDKOMPONENTE_ANLEGEN", L"DLG_VERBUNDKOMPONENTEANL"};
+        T_ALU_AnlegenTabelle t{L"ALU_VERBUNDKOMPONENTE_ANLEGEN", L"DLG_VERBUNDKOMPROFILEANL"};
         t.idVorlage = 8, t.idArt = 11, t.idFarbe = 12;
         t.arten = {{L"ALU_VERBUNDKOMPONENTE", 0, 6, {}, K::Anzahl}};
         t.farbGruppen = {{{2, L"TST_1_FARBIG"}, {0, L"TST_FARBNEUTRAL"}}};
@@ -326,7 +330,7 @@ const T_ALU_AnlegenTabelle& Verbundkomponente() {
 
 const T_ALU_AnlegenTabelle& ZusatzArtikel() {
     static const T_ALU_AnlegenTabelle t = [] {
-        T_ALU_AnlegenTabelle t{L"ALU_ZUSATZARTIKEL_ANLEGEN", L"DLG_ZUSATZARTIKELANL"};
+        T_ALU_AnlegenTabelle t{L"ALU_ZUSATZARTIKEL_ANLEGEN", L"DLG_ZUSATZPROFILEANL"};
         t.idArt = 8, t.idFarbe = 10, t.idEinheit = 12;
         t.arten = {{L"ALU_ZUSATZARTIKEL", 14, 5, kZusatzFlags, K::Zusatzprofile}};
         t.farbGruppen = {kAlleFarben};

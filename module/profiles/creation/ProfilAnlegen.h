@@ -26,6 +26,7 @@ struct T_ALU_AnlegenTabelle {
     int idFarbe = 0;
     int idGewicht = 0;
     int idEinheit = 0;
+    int idLiefervariante = 0;           // delivery variant of the base variant
     std::vector<T_ALU_AnlegenArt> arten;
     std::vector<std::vector<std::pair<int, const wchar_t*>>> farbGruppen;  // (colour code, text key)
     int vorlagenArt = 0;                // template kind; -1: by the model's active kind

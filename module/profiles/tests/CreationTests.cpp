@@ -317,28 +317,31 @@ TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
         int art, farbkz;
         std::vector<T_LStringW> flags;
         bool artikel;
+        const wchar_t* geometrie;  // where the dialog keeps its size
     };
     const std::vector<Case> cases = {
         {"main profile, coupling, one colour", 1, 1200, L"TST_Profil_Anlegen", 2, 9, 12, 7, 14, 1, 1, 2,
-         {L"KoppEckProf", L"KoppProfsenk", L"KoppProfwaag"}, false},
+         {L"KoppEckProf", L"KoppProfsenk", L"KoppProfwaag"}, false, L"DLG_HAUPTPROFILEANL"},
         {"main profile, doubling, untouched colour", 1, 1200, L"TST_Profil_Anlegen", 2, 9, 12, 0, 14, -1, 1, 1,
-         {L"Aufdoppl", L"Aufdoppo", L"Aufdoppr", L"Aufdoppu", L"Basisprofil"}, false},
+         {L"Aufdoppl", L"Aufdoppo", L"Aufdoppr", L"Aufdoppu", L"Basisprofil"}, false, L"DLG_HAUPTPROFILEANL"},
         {"glazing bead", 2, 1200, L"TST_Profil_Anlegen", 3, 9, 0, -1, 14, -1, 2, 2,
-         {L"Glaslinnen", L"Glaslaussen", L"Glasfalzpro"}, false},
+         {L"Glaslinnen", L"Glaslaussen", L"Glasfalzpro"}, false, L"DLG_EINFACHPROFILEANL"},
         {"seal, colour-neutral", 3, 1200, L"TST_Profil_Anlegen", 4, 9, 0, -1, 14, 1, 3, 0,
-         {L"DichtBld", L"DichtFlg", L"DichtGlas", L"DichtSonst"}, false},
-        {"roller-shutter profile", 8, 1200, L"TST_Profil_Anlegen", 10, 9, 0, -1, 14, -1, 8, 2, {L"Rolladenprofil"}, false},
+         {L"DichtBld", L"DichtFlg", L"DichtGlas", L"DichtSonst"}, false, L"DLG_EINFACHPROFILEANL"},
+        {"roller-shutter profile", 8, 1200, L"TST_Profil_Anlegen", 10, 9, 0, -1, 14, -1, 8, 2, {L"Rolladenprofil"}, false,
+         L"DLG_EINFACHPROFILEANL"},
         {"additional profile, special part", 5, 1370, L"TST_Profil_Anlegen", 5, 9, 0, -1, 14, 3, 5, 5,
          {L"AbdeckEndkappe", L"Dichtecke", L"NippelSchraube", L"Stulpleiste", L"Trittprofil", L"Verleistung",
           L"Wetterprofil", L"ZusProfBldrSys", L"ZusProfFlgSys", L"ZusProfFlgVerb", L"ZusProfFibSys", L"ZusProfKoppl",
-          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, false},
+          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, false, L"DLG_EINFACHPROFILEANL"},
         {"assembly as roller shutter", 4, 1200, L"ALU_PROFILBAUGRUPPE_ANGELEGEN", 7, 8, 11, 11, 0, -1, 4, 0,
-         {L"Rolladenprofil"}, false},
-        {"compound component", 6, 1200, L"ALU_VERBUNDKOMP_ANLEGEN", 6, 8, 0, -1, 12, -1, 6, 2, {}, false},
+         {L"Rolladenprofil"}, false, L"DLG_PROILBAUGR_BEARBEITEN"},
+        {"compound component", 6, 1200, L"ALU_VERBUNDKOMP_ANLEGEN", 6, 8, 0, -1, 12, -1, 6, 2, {}, false,
+         L"DLG_VERBUNDKOMPROFILEANL"},
         {"additional article", 5, 1371, L"TST_Profil_Anlegen", 0, 0, 0, -1, 10, 4, 5, 0,
          {L"AbdeckEndkappe", L"Dichtecke", L"NippelSchraube", L"Stulpleiste", L"Trittprofil", L"Verleistung",
           L"Wetterprofil", L"ZusProfBldrSys", L"ZusProfFlgSys", L"ZusProfFlgVerb", L"ZusProfFibSys", L"ZusProfKoppl",
-          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, true},
+          L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, true, L"DLG_ZUSATZPROFILEANL"},
     };
     for (int art : {2, 3, 4, 5, 6, 7, 10}) Vorlage(art, L"Vorlage " + T_LStringW::Number(art));
     int n = 0;
@@ -379,6 +382,9 @@ TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
         std::sort(flags.begin(), flags.end());
         std::sort(soll.begin(), soll.end());
         EXPECT_EQ(flags, soll);
+        T_Archive groesse;
+        EXPECT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", c.geometrie, groesse))
+            << "the dialog's size is kept under its key";
     }
 }
 
@@ -431,6 +437,119 @@ TEST_F(Creation, ARefusedConfirmationKeepsTheDialogOpenAndStoresOneKindsUsage) {
     EXPECT_EQ(GesetzteFlags(GespeicherteVerwendung(WorkSpace(), id)), (std::vector<T_LStringW>{L"Pfosten", L"Riegel"}))
         << "only the last chosen kind's flags, not those of the first confirmation";
     EXPECT_EQ(SerienZeilen(id), (std::map<T_LStringW, int>{{L"S-A", 1}})) << "placed inactive, then activated";
+}
+
+// The main profile's base variant is stored with the delivery variant the user chose, or none.
+TEST_F(Creation, TheBaseVariantOfANewMainProfileTakesTheChosenDeliveryVariant) {
+    Exklusiv();
+    Vorlage(2, L"Rahmen");
+    T_ID liefer[2];
+    int n = 0;
+    for (const wchar_t* kurz : {L"LV-A", L"LV-B"}) {
+        T_VelmarBO_Liefervarianten lv;
+        lv.Rec().SetProfilgruppe(gr1);
+        lv.Rec().SetKurzBezeichnung(kurz);
+        T_Error err;
+        ASSERT_TRUE(lv.Insert(WorkSpace(), err));
+        liefer[n++] = lv.GetKid();
+    }
+    struct Case { const char* name; const wchar_t* kurz; int zeile; T_ID soll; };
+    const Case cases[] = {{"the second chosen", L"HP-LV", 2, liefer[1]}, {"none chosen", L"HP-OHNE", -1, T_ID()}};
+    Click(Knoten(1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Modal().AnswerDialog(L"TST_Profil_Anlegen", [&c](T_DialogWindow& w) {
+            auto* box = w.Find<T_ComboBox>(17);
+            EXPECT_NE(box, nullptr);
+            if (!box) return false;
+            EXPECT_EQ(box->GetEntries().size(), 3u) << "none, then the delivery variants of the group";
+            EXPECT_EQ(box->GetCurrent(), 0) << "none chosen at first";
+            if (c.zeile >= 0 && !box->Choose(c.zeile)) return false;
+            return w.Find<T_Edit>(4)->Type(c.kurz) && w.Find<T_PushButton>(9)->Click();
+        });
+        WaehleVorlage(L"Rahmen");
+        Liste()->GetListe()->SetFocus();
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+        EXPECT_TRUE(Modal().AllAnswered());
+        const T_ID id = Profil().GetProfilIDNachKurzbez(gr1, c.kurz);
+        ASSERT_TRUE(id.IsValid());
+        auto varianten = GespeicherteVarianten(id);
+        ASSERT_EQ(varianten.size(), 1u);
+        EXPECT_EQ(varianten[0].GetLiefervariante(), c.soll);
+    }
+}
+
+// The activation dialog after a creation, as the user works it: the ticks set by the buttons and
+// by hand survive a notification of the model; confirming writes every row's tick, cancelling
+// leaves the new profile inactive in every series.
+TEST_F(Creation, TheActivationDialogWritesTheUsersTicksAndACancelLeavesTheProfileInactive) {
+    Exklusiv();
+    Vorlage(2, L"Rahmen");
+    AddSerie(gr1, L"S-A");
+    AddSerie(gr1, L"S-B");
+    AddSerie(gr1, L"S-C");
+    struct Case {
+        const char* name;
+        const wchar_t* kurz;
+        std::function<bool(T_DialogWindow&)> aktivieren;
+        std::map<T_LStringW, int> soll;
+        bool sicherheit = false;
+    };
+    auto zeile = [](T_ListView* l, const wchar_t* text) { return l->FindRowByText(0, text); };
+    const std::vector<Case> cases = {
+        {"all off, one ticked again, a notification in between", L"HP-NEU-1",
+         [&](T_DialogWindow& w) {
+             auto* serien = w.Find<T_ListView>(4);
+             EXPECT_TRUE(w.Find<T_PushButton>(9)->Click());
+             EXPECT_TRUE(serien->CheckRow(zeile(serien, L"S-B"), true));
+             Profil().SetChanged(L"180");
+             EXPECT_EQ(serien->GetRowCount(), 3);
+             EXPECT_TRUE(serien->GetRow(zeile(serien, L"S-B")).checked) << "the user's tick stays";
+             EXPECT_FALSE(serien->GetRow(zeile(serien, L"S-A")).checked) << "so does the cleared one";
+             return true;
+         },
+         {{L"S-A", 0}, {L"S-B", 1}, {L"S-C", 0}}},
+        {"all off, all on, one cleared", L"HP-NEU-2",
+         [&](T_DialogWindow& w) {
+             auto* serien = w.Find<T_ListView>(4);
+             EXPECT_TRUE(w.Find<T_PushButton>(9)->Click());
+             EXPECT_TRUE(w.Find<T_PushButton>(8)->Click());
+             return serien->CheckRow(zeile(serien, L"S-C"), false);
+         },
+         {{L"S-A", 1}, {L"S-B", 1}, {L"S-C", 0}}},
+        {"cancelled", L"HP-NEU-3", [](T_DialogWindow&) { return false; }, {{L"S-A", 0}, {L"S-B", 0}, {L"S-C", 0}}},
+        // Under construction safety the systems are shown, but stay off while they cannot be
+        // written; the series are decided as without it.
+        {"construction safety", L"HP-NEU-4",
+         [](T_DialogWindow& w) {
+             EXPECT_TRUE(w.Find<T_ListView>(3)->IsShown());
+             EXPECT_TRUE(w.Find<T_CheckBox>(5)->IsShown());
+             EXPECT_TRUE(w.Find<T_ListView>(3)->IsReadOnly());
+             EXPECT_TRUE(w.Find<T_CheckBox>(5)->IsReadOnly());
+             EXPECT_FALSE(w.Find<T_PushButton>(6)->Click());
+             EXPECT_FALSE(w.Find<T_PushButton>(7)->Click());
+             EXPECT_FALSE(w.Find<T_ListView>(4)->IsReadOnly());
+             return true;
+         },
+         {{L"S-A", 1}, {L"S-B", 1}, {L"S-C", 1}}, true},
+    };
+    Click(Knoten(1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(c.sicherheit);
+        Modal().AnswerDialog(L"TST_Profil_Anlegen", [&c](T_DialogWindow& w) {
+            return w.Find<T_Edit>(4)->Type(c.kurz) && w.Find<T_PushButton>(9)->Click();
+        });
+        WaehleVorlage(L"Rahmen");
+        Modal().AnswerDialog(L"TST_Profil_Aktivieren", c.aktivieren);
+        Liste()->GetListe()->SetFocus();
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+        EXPECT_TRUE(Modal().AllAnswered());
+        const T_ID id = Profil().GetProfilIDNachKurzbez(gr1, c.kurz);
+        ASSERT_TRUE(id.IsValid());
+        EXPECT_EQ(SerienZeilen(id), c.soll);
+    }
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(false);
 }
 
 namespace {

@@ -107,6 +107,7 @@ T_ListItemList T_Pac_Model_ALU_ProfAllg::GetListeProfilgewichtsklasse() const {
 
 void T_Pac_Model_ALU_ProfAllg::Clear() {
     m_parts.Clear();
+    m_basisLiefervariante = T_ID();
     m_parts.TakeSnapshot();
 }
 
@@ -337,6 +338,7 @@ bool T_Pac_Model_ALU_ProfAllg::InsertData() {
         auto basis = std::make_unique<T_Velmar_ProfilVariante>();
         basis->SetKurzBez(m_profil.GetKurzbezeichnung());
         basis->SetBezeichnung(m_profil.GetBezeichnung());
+        basis->SetLiefervariante(m_basisLiefervariante);
         m_varianten.AddTail(std::move(basis));
     }
     if (!m_parts.Insert(m_ws, m_profil, m_errors)) return false;

@@ -226,6 +226,9 @@ public:
     bool CheckExistProfilNr(const T_LStringW& kurzbez);
     // Starts a new profile of a kind in the active group (nothing stored yet): active, no variants.
     void InitNeuesProfil(int profilArt, bool artikel);
+    // The delivery variant of the base variant InsertData stores a new profile with (null: none).
+    T_ID GetBasisLiefervariante() const { return m_basisLiefervariante; }
+    void SetBasisLiefervariante(const T_ID& id) { m_basisLiefervariante = id; }
     // A copy of the stored profile the model holds, under a new short name, with everything it
     // owns (variants, conditions, usage, dimensions), written in one transaction; the source is
     // left as it is. The variants take the names handed by SetVariantenListe (trimmed, by their
@@ -312,6 +315,7 @@ private:
 
     T_LStringW m_profilbez, m_aktuelleKurzbez, m_newKurzbez;
     T_ID m_profilID;
+    T_ID m_basisLiefervariante;
     bool m_checked[static_cast<int>(T_ALU_VerwendungsKategorie::Anzahl)] = {};
     T_Kid_Array m_selectIDs;
     std::vector<T_LStringW> m_neueVarianten;
