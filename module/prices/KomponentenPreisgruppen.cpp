@@ -252,9 +252,9 @@ T_Pac_ALU_KomponentenPreisgruppeBearbeiten::T_Pac_ALU_KomponentenPreisgruppeBear
 
 const T_ALU_ListeRechtsArt& ALU_ListeKomponentenPreisgruppeArt() {
     static const T_ALU_ListeRechtsArt art{
-        L"T_Pac_ALU_ListeKomponentenPreisgruppe", L"LISTEKOMPPREISGRUPPE", L"35", nullptr, L"ALU_KOMPONENTENPREISGRUPPEN",
+        L"T_Pac_ALU_ListeKomponentenPreisgruppe", L"KOMPONENTENPREISGRUPPE", L"35", nullptr, L"ALU_KOMPONENTENPREISGRUPPEN",
         L"", {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}},
-        [](T_Pac_Model_ALU_Pexum&) { return L"ALU_KOMPONENTENPREISGRUPPEN"; },
+        [](T_Pac_Model_ALU_Pexum&) { return L"TST_INHALT_VON_KOMPONENTENPREISGRUPPEN"; },
         &Zeilen,
         nullptr,
         nullptr,

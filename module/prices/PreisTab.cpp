@@ -133,6 +133,8 @@ public:
         const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
         switch (id) {
         case 1200: handled = true; break;
+        // The tool bar's edit stands for the tab's edit.
+        case 50042:
         case 1202: handled = true; enabled = n >= 1; break;
         case 1209: handled = true; enabled = n >= 1 && Exklusiv(); break;
         default: break;
@@ -339,20 +341,31 @@ public:
     }
     void Refresh() override { SetPacWidgetAccessState(Zugriff()); }
     void UpdateModelData() override {}
-    // Only the rows the user changed are written: a row left alone keeps what is stored, also
-    // when it changed elsewhere meanwhile.
+    // Only the cells the user changed are written: a row or cell left alone keeps what is
+    // stored (the price beyond the shown decimals, a discount group of another profile group),
+    // also when it changed elsewhere meanwhile.
     bool Speichern() {
         std::vector<M::T_GridPreis> zeilen;
         for (int r = 1; r <= static_cast<int>(m_rows.size()); ++r) {
             const auto& [preisText, rabattText] = m_gezeigt[static_cast<size_t>(r - 1)];
-            if (m_grid->GetCellText(r, SP_PREIS) == preisText && m_grid->GetCellText(r, SP_RABATT) == rabattText) continue;
+            const bool preisAnders = m_grid->GetCellText(r, SP_PREIS) != preisText;
+            const bool rabattAnders = m_grid->GetCellText(r, SP_RABATT) != rabattText;
+            if (!preisAnders && !rabattAnders) continue;
             M::T_GridPreis z;
             z.id = m_rows[static_cast<size_t>(r - 1)].data.id;
-            if (!m_validator->Read(m_grid->GetCellText(r, SP_PREIS).Trimmed(), z.preis)) return false;
-            const T_LStringW rabatt = m_grid->GetCellText(r, SP_RABATT).Trimmed();
-            if (!rabatt.empty() && !m_profil->CheckLoadRabattgruppe(rabatt, z.rabattgruppe)) {
-                Hinweis(L"SH_KURZBEZ_NOTFOUND", L"");
-                return false;
+            if (preisAnders) {
+                double preis = 0.0;
+                if (!m_validator->Read(m_grid->GetCellText(r, SP_PREIS).Trimmed(), preis)) return false;
+                z.preis = preis;
+            }
+            if (rabattAnders) {
+                const T_LStringW rabatt = m_grid->GetCellText(r, SP_RABATT).Trimmed();
+                T_ID id;
+                if (!rabatt.empty() && !m_profil->CheckLoadRabattgruppe(rabatt, id)) {
+                    Hinweis(L"SH_KURZBEZ_NOTFOUND", L"");
+                    return false;
+                }
+                z.rabattgruppe = id;
             }
             zeilen.push_back(z);
         }

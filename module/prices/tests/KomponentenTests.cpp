@@ -1,5 +1,6 @@
 #include "module/prices/KomponentenPreisgruppen.h"
 #include "module/prices/tests/PriceFixture.h"
+#include "platform/framework/Settings.h"
 #include "platform/widgets/Resource.h"
 
 namespace {
@@ -56,6 +57,12 @@ protected:
 TEST_F(ComponentPriceGroups, TheListOffersOnlyEditingByNumber) {
     const T_LStringW pg = TGetResource().GetText(L"ALU_PREISGRUPPE");
     EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{pg + L" 0", pg + L" 1", pg + L" 2"}));
+    EXPECT_EQ(Liste()->Get<T_Label>(4)->GetText(), TGetResource().GetText(L"TST_INHALT_VON_KOMPONENTENPREISGRUPPEN"));
+    // The column layout is kept under the page's own keys.
+    Liste()->SaveUserData();
+    T_Archive a;
+    EXPECT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"SIZEOF_KOMPONENTENPREISGRUPPE", a));
+    EXPECT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"KOMPONENTENPREISGRUPPE", a));
     Exklusiv();
     for (int id : {1200, 1201, 1212}) EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(1202));

@@ -110,14 +110,14 @@ TEST_F(ProfilePrices, TheTabListsThePricesAndTheEntryDialogChangesPriceAndDiscou
     ASSERT_TRUE(Run(1202));
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{-1.5, L""}));
 
-    // Cancelled after a choice: nothing is written.
+    // Cancelled after a choice: nothing is written. The tool bar's edit is the tab's edit.
     Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_PushButton>(8)->Click());
         EXPECT_TRUE(w.Find<T_Edit>(6)->Type(Preis(99)));
         return false;
     });
     RabattWaehlen(L"R20");
-    ASSERT_TRUE(Run(1202));
+    ASSERT_TRUE(Run(50042));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{-1.5, L""}));
 
@@ -164,6 +164,32 @@ TEST_F(ProfilePrices, TheGridRefusesAnUnknownDiscountGroupAndWritesOnlyTheChange
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), (std::pair<double, T_LStringW>{11.0, L"R10"}));
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{20.5, L"R10"}));
     EXPECT_EQ(list->GetSelection(), std::vector<int>{0});
+}
+
+// A changed row keeps the stored value of the cell the user left alone: the price beyond the
+// shown decimals, a discount group of another profile group.
+TEST_F(ProfilePrices, TheGridKeepsTheCellsLeftAloneInAChangedRow) {
+    T_Error err;
+    for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfPreisgruppen>(WorkSpace(), {{"Profil", ids[L"HP-1"]}}, {}, err)) {
+        if (p->GetPreisgruppe() == ids[L"PG-A/1"]) p->SetPreis(12.3456);
+        else p->SetRabattgruppe(ids[L"R30"]);
+        ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *p, err));
+    }
+    T_ListView* list = PreisTab(L"HP-1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->SelectRows({0, 1}));
+    Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
+        T_Grid* g = w.Find<T_Grid>(2);
+        EXPECT_EQ(g->GetCellText(1, 4), Preis(12.35));
+        EXPECT_EQ(g->GetCellText(2, 5), L"R30");
+        EXPECT_TRUE(g->EditCell(1, 5, L"R20"));
+        EXPECT_TRUE(g->EditCell(2, 4, Preis(15.0)));
+        return true;
+    });
+    ASSERT_TRUE(Run(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), (std::pair<double, T_LStringW>{12.3456, L"R20"}));
+    EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{15.0, L"R30"}));
 }
 
 // The discount-group cells of the grid carry a choose button.

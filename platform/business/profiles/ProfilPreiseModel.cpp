@@ -168,9 +168,11 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateGridProfilPreisgruppen(const std::vector<T_
                 e.AddTailErrKey(L"TST_MSG_KEIN_PREIS");
                 return false;
             }
-            if (p->GetPreis() == z.preis && p->GetRabattgruppe() == z.rabattgruppe) continue;
-            p->SetPreis(z.preis);
-            p->SetRabattgruppe(z.rabattgruppe);
+            const double preis = z.preis.value_or(p->GetPreis());
+            const T_ID rabatt = z.rabattgruppe.value_or(p->GetRabattgruppe());
+            if (p->GetPreis() == preis && p->GetRabattgruppe() == rabatt) continue;
+            p->SetPreis(preis);
+            p->SetRabattgruppe(rabatt);
             if (!T_RecordStore::Update(w, *p, e)) return false;
         }
         return true;

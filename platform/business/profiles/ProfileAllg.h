@@ -10,6 +10,7 @@
 #include "platform/widgets/Widgets.h"
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace TST {
 // Sort order of the sorted list operations: 1 by short name.
