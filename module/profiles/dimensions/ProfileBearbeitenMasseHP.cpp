@@ -30,19 +30,6 @@ const int kEingaben[] = {9, 10, 11, 12, 13, 14, 18, 26, 28, 32, 36, 38, 39, 41, 
 
 // ---- agent
 
-T_Pac_ALU_ProfileBearbeitenMasseHP::T_Pac_ALU_ProfileBearbeitenMasseHP(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    m_viewHP = new T_Pac_View_ALU_ProfileBearbeitenMasseHP(this, model, GetBaseWidgetForMyView(this));
-    m_ctrlHP = new T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP(uc, model, m_viewHP, this);
-    if (!InstallViewAndCtrl(m_viewHP, m_ctrlHP)) {
-        m_viewHP = nullptr;
-        m_ctrlHP = nullptr;
-    }
-}
-
 // ---- controller
 
 T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP::T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP(T_Uc_ALU_ProfileAllg* uc,

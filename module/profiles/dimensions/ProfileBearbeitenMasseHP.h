@@ -1,5 +1,6 @@
 #pragma once
 #include "module/profiles/dimensions/ProfileMasseAsym.h"
+#include "module/profiles/editor/TabAgent.h"
 
 class T_Pac_View_ALU_ProfileBearbeitenMasseHP;
 class T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP;
@@ -7,18 +8,13 @@ class T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP;
 // The dimensions tab of main profiles: cross-section, developments, weight, moments of inertia,
 // insulation zone, rebate codes, connector code, the usage variant of asymmetric profiles and the
 // development list.
-class T_Pac_ALU_ProfileBearbeitenMasseHP : public T_Pac_Basis {
+class T_Pac_ALU_ProfileBearbeitenMasseHP
+    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileBearbeitenMasseHP, T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP, 0> {
     PX_CLASS(T_Pac_ALU_ProfileBearbeitenMasseHP)
 public:
-    T_Pac_ALU_ProfileBearbeitenMasseHP(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return T_Pac_Basis::Stop(); }
-    T_Pac_View_ALU_ProfileBearbeitenMasseHP* GetView() const { return m_viewHP; }
-    T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP* GetCtrl() const { return m_ctrlHP; }
-private:
-    T_Pac_View_ALU_ProfileBearbeitenMasseHP* m_viewHP = nullptr;
-    T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP* m_ctrlHP = nullptr;
+    T_Pac_ALU_ProfileBearbeitenMasseHP(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
+        Installiere();
+    }
 };
 
 class T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP : public T_ALU_ProfilMasseAsymCtrl {

@@ -7,15 +7,6 @@ T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(key); }
 using VF = T_TSTValidatorFactory;
 using M = T_Pac_Model_ALU_ProfAllg;
 
-template <class View, class Ctrl>
-View* Installiere(T_Pac_Basis* pac) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return nullptr;
-    auto* view = new View(pac, model, pac->GetBaseWidgetForMyView(pac));
-    return pac->InstallViewAndCtrl(view, new Ctrl(uc, model, view, pac)) ? view : nullptr;
-}
-
 // ---- simple profiles
 const std::vector<std::pair<int, const wchar_t*>> kBilderEinfach = {
     {51, L"TST_Prf01"}, {52, L"TST_Prf02"}, {53, L"TST_Prf03"}, {54, L"TST_Prf04"}, {55, L"TST_Prf05"},
@@ -94,11 +85,6 @@ bool T_ALU_ProfilMasseEinfachCtrl::RejectData() {
 }
 
 // ---- simple profiles
-
-T_Pac_ALU_ProfileBearbeitenMasse::T_Pac_ALU_ProfileBearbeitenMasse(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    m_viewM = Installiere<T_Pac_View_ALU_ProfileBearbeitenMasse, T_Pac_Ctrl_ALU_ProfileBearbeitenMasse>(this);
-}
 
 T_Pac_View_ALU_ProfileBearbeitenMasse::T_Pac_View_ALU_ProfileBearbeitenMasse(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
                                                                              T_WidgetContainer* base)
@@ -195,11 +181,6 @@ void T_Pac_View_ALU_ProfileBearbeitenMasse::UpdateModelData() {
 }
 
 // ---- roller-shutter profiles
-
-T_Pac_ALU_ProfileBearbMasseRoll::T_Pac_ALU_ProfileBearbMasseRoll(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    m_viewR = Installiere<T_Pac_View_ALU_ProfileBearbMasseRoll, T_Pac_Ctrl_ALU_ProfileBearbMasseRoll>(this);
-}
 
 T_Pac_View_ALU_ProfileBearbMasseRoll::T_Pac_View_ALU_ProfileBearbMasseRoll(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
                                                                            T_WidgetContainer* base)

@@ -1,4 +1,5 @@
 #pragma once
+#include "module/profiles/editor/TabAgent.h"
 #include "module/profiles/dimensions/ProfileMasseBasis.h"
 
 // The twins of simple profiles and roller-shutter profiles: reloaded for every kind but main
@@ -39,19 +40,19 @@ public:
 };
 
 class T_Pac_View_ALU_ProfileBearbeitenMasse;
+class T_Pac_Ctrl_ALU_ProfileBearbeitenMasse;
 class T_Pac_View_ALU_ProfileBearbMasseRoll;
+class T_Pac_Ctrl_ALU_ProfileBearbMasseRoll;
 
 // The dimensions tab of glazing beads, seals, additional profiles and articles, compound
 // components and connector profiles.
-class T_Pac_ALU_ProfileBearbeitenMasse : public T_Pac_Basis {
+class T_Pac_ALU_ProfileBearbeitenMasse
+    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileBearbeitenMasse, T_Pac_Ctrl_ALU_ProfileBearbeitenMasse, 0> {
     PX_CLASS(T_Pac_ALU_ProfileBearbeitenMasse)
 public:
-    T_Pac_ALU_ProfileBearbeitenMasse(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_Pac_View_ALU_ProfileBearbeitenMasse* GetView() const { return m_viewM; }
-private:
-    T_Pac_View_ALU_ProfileBearbeitenMasse* m_viewM = nullptr;
+    T_Pac_ALU_ProfileBearbeitenMasse(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
+        Installiere();
+    }
 };
 
 class T_Pac_Ctrl_ALU_ProfileBearbeitenMasse : public T_ALU_ProfilMasseEinfachCtrl {
@@ -75,15 +76,13 @@ private:
 };
 
 // The dimensions tab of roller-shutter profiles.
-class T_Pac_ALU_ProfileBearbMasseRoll : public T_Pac_Basis {
+class T_Pac_ALU_ProfileBearbMasseRoll
+    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileBearbMasseRoll, T_Pac_Ctrl_ALU_ProfileBearbMasseRoll, 0> {
     PX_CLASS(T_Pac_ALU_ProfileBearbMasseRoll)
 public:
-    T_Pac_ALU_ProfileBearbMasseRoll(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_Pac_View_ALU_ProfileBearbMasseRoll* GetView() const { return m_viewR; }
-private:
-    T_Pac_View_ALU_ProfileBearbMasseRoll* m_viewR = nullptr;
+    T_Pac_ALU_ProfileBearbMasseRoll(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
+        Installiere();
+    }
 };
 
 class T_Pac_Ctrl_ALU_ProfileBearbMasseRoll : public T_ALU_ProfilMasseEinfachCtrl {

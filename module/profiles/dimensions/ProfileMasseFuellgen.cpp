@@ -30,15 +30,6 @@ T_ALU_ProfilBindung NurBei(T_ALU_ProfilBindung b, bool (*gilt)(const M&)) {
 bool FluegelOderRahmen(const M& m) { return Fluegel(m) || Rahmen(m); }
 }  // namespace
 
-T_Pac_ALU_ProfileMasseFuellgen::T_Pac_ALU_ProfileMasseFuellgen(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    m_viewF = new T_Pac_View_ALU_ProfileMasseFuellgen(this, model, GetBaseWidgetForMyView(this));
-    if (!InstallViewAndCtrl(m_viewF, new T_Pac_Ctrl_ALU_ProfileMasseFuellgen(uc, model, m_viewF, this))) m_viewF = nullptr;
-}
-
 bool T_Pac_Ctrl_ALU_ProfileMasseFuellgen::RejectData() {
     if (IsInValid()) return false;
     m_viewM->ZeigeFelder();

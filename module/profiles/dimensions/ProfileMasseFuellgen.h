@@ -1,19 +1,19 @@
 #pragma once
 #include "module/profiles/dimensions/ProfileMasseBasis.h"
+#include "module/profiles/editor/TabAgent.h"
 
 class T_Pac_View_ALU_ProfileMasseFuellgen;
+class T_Pac_Ctrl_ALU_ProfileMasseFuellgen;
 
 // The filling-generator tab of main profiles and assemblies: the sash deductions for sash usages,
 // the frame deduction for frame usages, and the insert and add-on fillings for either.
-class T_Pac_ALU_ProfileMasseFuellgen : public T_Pac_Basis {
+class T_Pac_ALU_ProfileMasseFuellgen
+    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileMasseFuellgen, T_Pac_Ctrl_ALU_ProfileMasseFuellgen, 0> {
     PX_CLASS(T_Pac_ALU_ProfileMasseFuellgen)
 public:
-    T_Pac_ALU_ProfileMasseFuellgen(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_Pac_View_ALU_ProfileMasseFuellgen* GetView() const { return m_viewF; }
-private:
-    T_Pac_View_ALU_ProfileMasseFuellgen* m_viewF = nullptr;
+    T_Pac_ALU_ProfileMasseFuellgen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
+        Installiere();
+    }
 };
 
 class T_Pac_Ctrl_ALU_ProfileMasseFuellgen : public T_ALU_ProfilMasseCtrl {

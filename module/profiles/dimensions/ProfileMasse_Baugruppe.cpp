@@ -26,19 +26,6 @@ const int kEingaben[] = {6, 7, 8, 12, 19, 23, 25, 26, 28, 29};
 
 // ---- agent
 
-T_Pac_ALU_ProfileMasse_Baugruppe::T_Pac_ALU_ProfileMasse_Baugruppe(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    m_viewBG = new T_Pac_View_ALU_ProfileMasse_Baugruppe(this, model, GetBaseWidgetForMyView(this));
-    m_ctrlBG = new T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe(uc, model, m_viewBG, this);
-    if (!InstallViewAndCtrl(m_viewBG, m_ctrlBG)) {
-        m_viewBG = nullptr;
-        m_ctrlBG = nullptr;
-    }
-}
-
 // ---- controller
 
 T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe::T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe(T_Uc_ALU_ProfileAllg* uc,

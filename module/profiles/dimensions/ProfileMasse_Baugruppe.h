@@ -1,22 +1,19 @@
 #pragma once
 #include "module/profiles/dimensions/ProfileMasseAsym.h"
+#include "module/profiles/editor/TabAgent.h"
 
 class T_Pac_View_ALU_ProfileMasse_Baugruppe;
 class T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe;
 
 // The dimensions tab of profile assemblies: the twin of the main-profile tab with a glazing
 // table and without developments, weight, moments of inertia and connector code.
-class T_Pac_ALU_ProfileMasse_Baugruppe : public T_Pac_Basis {
+class T_Pac_ALU_ProfileMasse_Baugruppe
+    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileMasse_Baugruppe, T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe, 0> {
     PX_CLASS(T_Pac_ALU_ProfileMasse_Baugruppe)
 public:
-    T_Pac_ALU_ProfileMasse_Baugruppe(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_Pac_View_ALU_ProfileMasse_Baugruppe* GetView() const { return m_viewBG; }
-    T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe* GetCtrl() const { return m_ctrlBG; }
-private:
-    T_Pac_View_ALU_ProfileMasse_Baugruppe* m_viewBG = nullptr;
-    T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe* m_ctrlBG = nullptr;
+    T_Pac_ALU_ProfileMasse_Baugruppe(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
+        Installiere();
+    }
 };
 
 class T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe : public T_ALU_ProfilMasseAsymCtrl {

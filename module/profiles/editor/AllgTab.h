@@ -1,34 +1,6 @@
 #pragma once
-#include "platform/business/profiles/ProfileAllg.h"
-#include "platform/framework/Component.h"
-#include "platform/framework/UseCase.h"
+#include "module/profiles/editor/TabAgent.h"
 #include <memory>
-
-// The agent of a general tab on the profile use case's model: its view and its controller are
-// all that tell one from another. withCommands: the view registers commands of its own before
-// its menu and tool bar.
-template <class View, class Ctrl, bool withCommands = false> class T_ALU_AllgTabAgent : public T_Pac_Basis {
-public:
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-    View* GetView() const { return dynamic_cast<View*>(m_view.get()); }
-    Ctrl* GetCtrl() const { return dynamic_cast<Ctrl*>(m_ctrl.get()); }
-
-protected:
-    using T_Pac_Basis::T_Pac_Basis;
-    // Called by the tab's own constructor: its page is found by its class name, which the
-    // agent has only from then on.
-    void Installiere() {
-        auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-        T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-        if (!model) return;
-        auto* view = new View(this, model, GetBaseWidgetForMyView(this));
-        if (!InstallViewAndCtrl(view, new Ctrl(uc, model, view, this))) return;
-        if constexpr (withCommands) view->CreatePacCommands();
-        view->CreateMenuAndToolBar();
-    }
-};
 
 // What a general tab keeps between showing and saving: the short name as shown (a rename is
 // judged against it) and whether the dimensions of an edited 3D template are to be taken over,

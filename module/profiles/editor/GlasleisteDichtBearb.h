@@ -12,10 +12,10 @@ class T_Pac_Ctrl_ALU_GlasleisteDichtBearb;
 // articles, connector and roller-shutter profiles): master fields and the base variant's codes
 // and print text.
 class T_Pac_ALU_GlasleisteDichtBearb
-    : public T_ALU_AllgTabAgent<T_Pac_View_ALU_GlasleisteDichtBearb, T_Pac_Ctrl_ALU_GlasleisteDichtBearb> {
+    : public T_ALU_TabAgent<T_Pac_View_ALU_GlasleisteDichtBearb, T_Pac_Ctrl_ALU_GlasleisteDichtBearb> {
     PX_CLASS(T_Pac_ALU_GlasleisteDichtBearb)
 public:
-    T_Pac_ALU_GlasleisteDichtBearb(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_AllgTabAgent(runMode, parent) {
+    T_Pac_ALU_GlasleisteDichtBearb(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
         Installiere();
     }
 };

@@ -2,12 +2,10 @@
 #include "module/profiles/lists/ProfileDetail.h"
 
 T_ALU_ProfilNameDialog::T_ALU_ProfilNameDialog(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, bool artikel)
-    : T_Pac_Basis(runMode, parent), m_profilArt(profilArt), m_artikel(artikel) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
+    : T_ALU_TabAgent(runMode, parent), m_profilArt(profilArt), m_artikel(artikel) {
+    T_Uc* uc = ProfilUc();
     m_model = uc ? uc->GetModel() : nullptr;
-    if (!m_model) return;
-    auto* view = new T_Pac_View_ALU_ProfilNameDialog(this, m_model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilNameDialog(uc, m_model, view, this));
+    InstalliereAuf(uc, m_model);
 }
 
 bool T_ALU_ProfilNameDialog::Start() {

@@ -1,16 +1,18 @@
 #pragma once
+#include "module/profiles/editor/TabAgent.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 
 // The dialog that creates a connector profile, as far as the lists need it (their area comes
 // later): a short name and a designation, on the shared profile model; what the user changed in
 // the editor is saved or dropped first.
-class T_ALU_ProfilNameDialog : public T_Pac_Basis {
+class T_Pac_View_ALU_ProfilNameDialog;
+class T_Pac_Ctrl_ALU_ProfilNameDialog;
+class T_ALU_ProfilNameDialog
+    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfilNameDialog, T_Pac_Ctrl_ALU_ProfilNameDialog, 0, T_ALU_ProfilNameDialog> {
     PX_CLASS(T_ALU_ProfilNameDialog)
 public:
     T_ALU_ProfilNameDialog(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, bool artikel);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     // True when the profile was created.
     bool Start() override;
     // The short name the model holds: after a confirmed creation, that of the new profile.

@@ -49,17 +49,6 @@ bool ALU_FrageProfilEditorAenderungen() {
 
 // ---- agent
 
-T_Pac_ALU_ProfileDetail::T_Pac_ALU_ProfileDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new View(this, model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new Ctrl(uc, model, view, this))) view->CreateMenuAndToolBar();
-}
-
-View* T_Pac_ALU_ProfileDetail::GetView() const { return dynamic_cast<View*>(m_view.get()); }
-Ctrl* T_Pac_ALU_ProfileDetail::GetCtrl() const { return dynamic_cast<Ctrl*>(m_ctrl.get()); }
-
 // ---- controller
 
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "module/profiles/editor/TabAgent.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "module/profiles/lists/ProfilDialoge.h"
 #include "module/profiles/lists/ProfileListBase.h"
@@ -9,15 +10,10 @@ class T_Pac_Ctrl_ALU_ProfileDetail;
 
 // The explorer list beside the profile editor: the profiles of the active kind by short name.
 // Picking one loads it into the shared profile model and opens it in the editor.
-class T_Pac_ALU_ProfileDetail : public T_Pac_Basis {
+class T_Pac_ALU_ProfileDetail : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileDetail, T_Pac_Ctrl_ALU_ProfileDetail> {
     PX_CLASS(T_Pac_ALU_ProfileDetail)
 public:
-    T_Pac_ALU_ProfileDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-    T_Pac_View_ALU_ProfileDetail* GetView() const;
-    T_Pac_Ctrl_ALU_ProfileDetail* GetCtrl() const;
+    T_Pac_ALU_ProfileDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) { Installiere(); }
 };
 
 class T_Pac_Ctrl_ALU_ProfileDetail : public T_Ctrl_Basis {

@@ -37,22 +37,6 @@ void Fuelle(T_ComboBox* box, const T_ListItemList& rows) {
 
 // ---- agent
 
-T_Pac_ALU_ProfileBearbeitenVerwendung::T_Pac_ALU_ProfileBearbeitenVerwendung(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    m_uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    m_model = m_uc ? m_uc->GetModel() : nullptr;
-    if (!m_model) return;
-    m_viewV = new T_Pac_View_ALU_ProfileBearbeitenVerwendung(this, m_model, GetBaseWidgetForMyView(this));
-    m_ctrlV = new T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung(m_uc, m_model, m_viewV, this);
-    if (InstallViewAndCtrl(m_viewV, m_ctrlV)) {
-        m_viewV->CreatePacCommands();
-    } else {
-        m_viewV = nullptr;
-        m_ctrlV = nullptr;
-    }
-}
-
-T_Pac_ALU_ProfileBearbeitenVerwendung::~T_Pac_ALU_ProfileBearbeitenVerwendung() { m_uc = nullptr; }
 
 // ---- controller
 

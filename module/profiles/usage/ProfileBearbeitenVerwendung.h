@@ -1,4 +1,5 @@
 #pragma once
+#include "module/profiles/editor/TabAgent.h"
 #include "platform/business/profiles/ProfileUsage.h"
 #include "platform/settings/UserSettings.h"
 #include <vector>
@@ -17,20 +18,13 @@ Dialog Gib();
 // The usage tab of the profile editor: the usage categories of the profile's kind, the chosen
 // positions, the colour code, the colour assignment of one-colour main profiles and the unit of
 // additional articles.
-class T_Pac_ALU_ProfileBearbeitenVerwendung : public T_Pac_Basis {
+class T_Pac_ALU_ProfileBearbeitenVerwendung
+    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileBearbeitenVerwendung, T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung, ALU_Tab::Befehle> {
     PX_CLASS(T_Pac_ALU_ProfileBearbeitenVerwendung)
 public:
-    T_Pac_ALU_ProfileBearbeitenVerwendung(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_ProfileBearbeitenVerwendung() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_Pac_View_ALU_ProfileBearbeitenVerwendung* GetView() const { return m_viewV; }
-    T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung* GetCtrl() const { return m_ctrlV; }
-private:
-    T_Uc_ALU_ProfileAllg* m_uc = nullptr;
-    T_Pac_Model_ALU_ProfAllg* m_model = nullptr;
-    T_Pac_View_ALU_ProfileBearbeitenVerwendung* m_viewV = nullptr;
-    T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung* m_ctrlV = nullptr;
+    T_Pac_ALU_ProfileBearbeitenVerwendung(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
+        Installiere();
+    }
 };
 
 class T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung : public T_Ctrl_Basis {

@@ -29,19 +29,13 @@ std::vector<T_Binding<R>> Felder() {
     return out;
 }
 
-T_Pac_Model_ALU_ProfAllg* ProfilModel(T_Uc_ALU_ProfileAllg*& uc) {
-    uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    return uc ? uc->GetModel() : nullptr;
-}
 }  // namespace
 
 T_Pac_ALU_Baugruppe_Eckvb::T_Pac_ALU_Baugruppe_Eckvb(T_PacRunMode* runMode, T_Pac_Basis* parent, R* eckverbindung)
-    : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = nullptr;
-    T_Pac_Model_ALU_ProfAllg* model = ProfilModel(uc);
-    if (!model || !eckverbindung) return;
-    auto* view = new View(this, model, GetBaseWidgetForMyView(this), eckverbindung);
-    if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_Baugruppe_Eckvb(uc, model, view, this))) {
+    : T_ALU_TabAgent(runMode, parent) {
+    if (!eckverbindung) return;
+    // Stopped again on destruction: a page that did not come up keeps nothing of it.
+    if (!Installiere(eckverbindung)) {
         m_view.reset();
         m_ctrl.reset();
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "module/profiles/editor/TabAgent.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
@@ -7,14 +8,14 @@
 // member's horizontal and vertical connection types and formulas (each plain, _SG and _RD), six
 // correction dimensions and two flags. The dialog edits a copy and writes it into the given
 // record only when confirmed; a connection without the group profile's type is refused.
-class T_Pac_ALU_Baugruppe_Eckvb : public T_Pac_Basis {
+class T_Pac_View_ALU_Baugruppe_Eckvb;
+class T_Pac_Ctrl_ALU_Baugruppe_Eckvb;
+class T_Pac_ALU_Baugruppe_Eckvb
+    : public T_ALU_TabAgent<T_Pac_View_ALU_Baugruppe_Eckvb, T_Pac_Ctrl_ALU_Baugruppe_Eckvb, ALU_Tab::StopLeer> {
     PX_CLASS(T_Pac_ALU_Baugruppe_Eckvb)
 public:
     T_Pac_ALU_Baugruppe_Eckvb(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_Baugruppen_EckVerb* eckverbindung);
     ~T_Pac_ALU_Baugruppe_Eckvb() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
 };
 
 class T_Pac_View_ALU_Baugruppe_Eckvb : public T_ALU_ViewBasis {

@@ -19,15 +19,11 @@ T_LStringW Laenge(double v) { return T_TSTFormatFactory::GetMass_DoubleFormat().
 // ---- agent
 
 T_Pac_ALU_Baugruppe_ProfilBearb::T_Pac_ALU_Baugruppe_ProfilBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, int index)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    m_model = uc ? uc->GetModel() : nullptr;
+    : T_ALU_TabAgent(runMode, parent) {
+    m_model = ProfilModell();
     if (!m_model || !m_model->GetListeBaugruppen().At(index)) return;
-    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this), index);
-    if (InstallViewAndCtrl(view, new Ctrl(uc, m_model, view, this))) {
-        view->CreatePacCommands();
-        view->CreateMenuAndToolBar();
-    } else {
+    // Stopped again on destruction: a page that did not come up keeps nothing of it.
+    if (!Installiere(index)) {
         m_view.reset();
         m_ctrl.reset();
     }
@@ -41,7 +37,6 @@ bool T_Pac_ALU_Baugruppe_ProfilBearb::Start() {
 }
 
 T_LStringW T_Pac_ALU_Baugruppe_ProfilBearb::GetNewKurzbezeichnung() const { return m_model ? m_model->GetKurzbez() : T_LStringW(); }
-View* T_Pac_ALU_Baugruppe_ProfilBearb::GetView() const { return dynamic_cast<View*>(m_view.get()); }
 
 // ---- controller
 

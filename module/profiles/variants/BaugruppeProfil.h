@@ -1,28 +1,28 @@
 #pragma once
+#include "module/profiles/editor/TabAgent.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 #include <map>
 
 class T_Pac_View_ALU_Baugruppe_ProfilBearb;
+class T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb;
 
 // One member of the assembly the shared model holds: its colour assignment, whether it
 // evaluates the connector code and carries the insulation zone, for a main-profile member
 // whether it determines the connector code, its identification and two flags, and its corner
 // connections. The dialog holds the member by key and edits a copy; confirming writes the copy
 // and the whole profile, cancelling leaves the members as they were when it opened.
-class T_Pac_ALU_Baugruppe_ProfilBearb : public T_Pac_Basis {
+class T_Pac_ALU_Baugruppe_ProfilBearb
+    : public T_ALU_TabAgent<T_Pac_View_ALU_Baugruppe_ProfilBearb, T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb,
+                            ALU_Tab::Befehle | ALU_Tab::Menue | ALU_Tab::StopLeer> {
     PX_CLASS(T_Pac_ALU_Baugruppe_ProfilBearb)
 public:
     T_Pac_ALU_Baugruppe_ProfilBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, int index);
     ~T_Pac_ALU_Baugruppe_ProfilBearb() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
     // True when the user confirmed and the profile was written.
     bool Start() override;
     T_LStringW GetNewKurzbezeichnung() const;
-    T_Pac_View_ALU_Baugruppe_ProfilBearb* GetView() const;
 private:
     T_Pac_Model_ALU_ProfAllg* m_model = nullptr;
 };

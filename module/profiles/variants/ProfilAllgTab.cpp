@@ -68,20 +68,6 @@ T_LStringW Schluessel(const wchar_t* key) { return key ? Text(key) : T_LStringW(
 
 // ---- agents
 
-void T_ALU_ProfilAllgTab::Installiere(const T_ALU_ProfilAllgTabArt& art) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new View(this, model, GetBaseWidgetForMyView(this), art);
-    if (InstallViewAndCtrl(view, new Ctrl(uc, model, view, this, art))) {
-        view->CreatePacCommands();
-        view->CreateMenuAndToolBar();
-    }
-}
-
-View* T_ALU_ProfilAllgTab::GetView() const { return dynamic_cast<View*>(m_view.get()); }
-Ctrl* T_ALU_ProfilAllgTab::GetCtrl() const { return dynamic_cast<Ctrl*>(m_ctrl.get()); }
-
 T_Pac_ALU_ProfilbaugruppeBearb::T_Pac_ALU_ProfilbaugruppeBearb(T_PacRunMode* runMode, T_Pac_Basis* parent)
     : T_ALU_ProfilAllgTab(runMode, parent) {
     Installiere(kBaugruppe);

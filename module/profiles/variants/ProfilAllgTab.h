@@ -20,18 +20,11 @@ struct T_ALU_ProfilAllgTabArt {
     std::vector<T_Binding<M>> (*felder)();
 };
 
-class T_ALU_ProfilAllgTab : public T_Pac_Basis {
+class T_ALU_ProfilAllgTab : public T_ALU_TabAgent<T_ALU_ProfilAllgTabView, T_ALU_ProfilAllgTabCtrl,
+                                                  ALU_Tab::Befehle | ALU_Tab::Menue | ALU_Tab::StopLeer> {
     PX_CLASS(T_ALU_ProfilAllgTab)
 public:
-    using T_Pac_Basis::T_Pac_Basis;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-    T_ALU_ProfilAllgTabView* GetView() const;
-    T_ALU_ProfilAllgTabCtrl* GetCtrl() const;
-protected:
-    // Called by the tab's own constructor: its page is found by its class name.
-    void Installiere(const T_ALU_ProfilAllgTabArt& art);
+    using T_ALU_TabAgent::T_ALU_TabAgent;
 };
 
 // Profile kind 4: master fields, sketch and the members.

@@ -41,24 +41,15 @@ bool FrageLoeschen() {
 // ---- agent
 
 T_Pac_ALU_Profilvariante::T_Pac_ALU_Profilvariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplizieren, bool neu)
-    : T_Pac_Basis(runMode, parent), m_duplizieren(duplizieren), m_neu(neu) {
-    m_uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    m_model = m_uc ? m_uc->GetModel() : nullptr;
-    if (!m_model) return;
-    int index = m_model->GetIndexProfilvariante();
+    : T_ALU_TabAgent(runMode, parent), m_duplizieren(duplizieren), m_neu(neu) {
+    T_Pac_Model_ALU_ProfAllg* model = ProfilModell();
+    if (!model) return;
+    int index = model->GetIndexProfilvariante();
     m_basis = index == 0;
-    m_element = T_ALU_VarianteElement::InPart(m_model->GetListeProfilVarianten(), index, neu);
+    m_element = T_ALU_VarianteElement::InPart(model->GetListeProfilVarianten(), index, neu);
     VergibSchluessel(m_element.Draft().GetVbKomponenten());
     VergibSchluessel(m_element.Draft().GetIxWerte());
-    auto* view = new T_Pac_View_ALU_Profilvariante(this, m_model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_Profilvariante(m_uc, m_model, view, this))) {
-        view->CreatePacCommands();
-        view->CreateMenuAndToolBar();
-    }
-}
-
-T_Pac_View_ALU_Profilvariante* T_Pac_ALU_Profilvariante::GetView() const {
-    return dynamic_cast<T_Pac_View_ALU_Profilvariante*>(m_view.get());
+    Installiere();
 }
 
 bool T_Pac_ALU_Profilvariante::Start() {

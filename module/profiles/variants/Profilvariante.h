@@ -1,4 +1,5 @@
 #pragma once
+#include "module/profiles/editor/TabAgent.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
@@ -16,23 +17,19 @@ using T_ALU_VarianteElement = T_ALU_Element<T_Velmar_ProfilVariante>;
 // profile; cancelling leaves the variant, the profile's names and its sketch as they were.
 // The base variant stands for the profile: its short name, designation and picture are the
 // profile's.
-class T_Pac_ALU_Profilvariante : public T_Pac_Basis {
+class T_Pac_ALU_Profilvariante : public T_ALU_TabAgent<T_Pac_View_ALU_Profilvariante, T_Pac_Ctrl_ALU_Profilvariante,
+                                                       ALU_Tab::Befehle | ALU_Tab::Menue, T_Pac_ALU_Profilvariante> {
     PX_CLASS(T_Pac_ALU_Profilvariante)
 public:
     T_Pac_ALU_Profilvariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplizieren, bool neu);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     // True when the dialog was confirmed and the profile written.
     bool Start() override;
     bool IsNeu() const { return m_neu; }
     bool IsDuplikat() const { return m_duplizieren; }
     bool IsBasis() const { return m_basis; }
     T_ALU_VarianteElement& Element() { return m_element; }
-    T_Pac_View_ALU_Profilvariante* GetView() const;
 
 private:
-    T_Uc_ALU_ProfileAllg* m_uc = nullptr;
-    T_Pac_Model_ALU_ProfAllg* m_model = nullptr;
     bool m_duplizieren, m_neu, m_basis = false;
     T_ALU_VarianteElement m_element;
 };

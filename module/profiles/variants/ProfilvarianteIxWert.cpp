@@ -18,11 +18,8 @@ T_ALU_IxWertElement Paar(T_Velmar_ProfilVariante* v, T_Pac_Model_ALU_ProfAllg* m
 T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten::T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                                      T_Pac_Model_ALU_ProfAllg* model,
                                                                                      T_Velmar_ProfilVariante* variante, bool neu)
-    : T_Pac_Basis(runMode, parent), m_variante(variante), m_neu(neu), m_element(Paar(variante, model, neu)) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    if (!model || !variante) return;
-    auto* view = new View(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new Ctrl(uc, model, view, this));
+    : T_ALU_TabAgent(runMode, parent), m_variante(variante), m_neu(neu), m_element(Paar(variante, model, neu)) {
+    if (variante) InstalliereAuf(ProfilUc(), model);
 }
 
 int T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten::GetMass() const {

@@ -1,22 +1,24 @@
 #pragma once
+#include "module/profiles/editor/TabAgent.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 
 class T_Pac_View_ALU_ProfilvarianteIxWert_Bearbeiten;
+class T_Pac_Ctrl_ALU_ProfilvarianteIxWert_Bearbeiten;
 using T_ALU_IxWertElement = T_ALU_Element<T_Velmar_ProfilvarianteIxWert>;
 
 // The dialog of one pair of support distance and Ix value of the variant the variant dialog
 // edits (that dialog's copy of the variant, which no reload replaces): a new pair, or the pair
 // at the model's Ix index, held by its key. A support distance of 0, or one the variant has
 // already, is refused; the list stays sorted by support distance.
-class T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten : public T_Pac_Basis {
+class T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten
+    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfilvarianteIxWert_Bearbeiten, T_Pac_Ctrl_ALU_ProfilvarianteIxWert_Bearbeiten, 0,
+                            T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten> {
     PX_CLASS(T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten)
 public:
     T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Pac_Model_ALU_ProfAllg* model,
                                               T_Velmar_ProfilVariante* variante, bool neu);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     // The support distance entered (after a confirmed dialog).
     int GetMass() const;
     T_ALU_IxWertElement& Element() { return m_element; }

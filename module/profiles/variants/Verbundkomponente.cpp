@@ -20,12 +20,8 @@ T_ALU_KomponenteElement Komponente(T_Velmar_ProfilVariante* v) {
 }  // namespace
 
 T_Pac_ALU_Verbundkomponente::T_Pac_ALU_Verbundkomponente(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_ProfilVariante* variante)
-    : T_Pac_Basis(runMode, parent), m_element(Komponente(variante)) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model || !variante) return;
-    auto* view = new View(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new Ctrl(uc, model, view, this));
+    : T_ALU_TabAgent(runMode, parent), m_element(Komponente(variante)) {
+    if (variante) Installiere();
 }
 
 // ---- controller

@@ -1,21 +1,22 @@
 #pragma once
+#include "module/profiles/editor/TabAgent.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 
 class T_Pac_View_ALU_Verbundkomponente;
+class T_Pac_Ctrl_ALU_Verbundkomponente;
 using T_ALU_KomponenteElement = T_ALU_Element<T_Velmar_VerbundKomponente>;
 
 // The dialog of one compound component of the variant the variant dialog edits (its copy of the
 // variant): a new one (model's component index -1), appended on confirmation, or the one at
 // that index, held by its key. The user picks the profile in the profile chooser; the position
 // box offers what the profile's colour code allows. Cancelling writes nothing.
-class T_Pac_ALU_Verbundkomponente : public T_Pac_Basis {
+class T_Pac_ALU_Verbundkomponente
+    : public T_ALU_TabAgent<T_Pac_View_ALU_Verbundkomponente, T_Pac_Ctrl_ALU_Verbundkomponente, 0, T_Pac_ALU_Verbundkomponente> {
     PX_CLASS(T_Pac_ALU_Verbundkomponente)
 public:
     T_Pac_ALU_Verbundkomponente(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_ProfilVariante* variante);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     T_ALU_KomponenteElement& Element() { return m_element; }
 
 private:
