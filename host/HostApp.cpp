@@ -144,6 +144,8 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     sys.SetHelpFolder(T_LStringW::FromUtf8(help.string()));
     sys.SetUserDataFolder(T_LStringW::FromUtf8(settings.parent_path().string()));
     fs::create_directories(settings.parent_path(), ec);
+    // Beside the user's settings: which files this program closed cleanly (see T_SqliteWorkSpace).
+    T_SqliteWorkSpace::SetCleanCloseRecord(settings.parent_path() / "closed-files");
     if (!sys.GetUserSettings().Open(T_LStringW::FromUtf8(settings.string())))
         std::fprintf(stderr, "pexum: user settings %s cannot be opened; they are kept in memory\n", settings.c_str());
     if (!o.language.empty() && o.language != "auto" && o.language != "de" && o.language != "en") {

@@ -1,9 +1,12 @@
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/DatabaseCheck.h"
+#include "platform/runtime/FileName.h"
 #include <sqlite3.h>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
+#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,6 +172,112 @@ bool HeldOpen(const T_FileId& id) {
     return false;
 }
 
+// A clean close records the file's identity: device, inode, size, and the modification and
+// change times in nanoseconds (the change time cannot be set back by hand). One line per file:
+// the identity, a tab, the absolute path.
+std::filesystem::path g_cleanCloseRecord;
+constexpr size_t kMaxRecords = 32;
+constexpr off_t kMaxRecordFile = 64 * 1024;
+
+bool Identity(const std::filesystem::path& file, std::string& id) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    id = std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
+         std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + " " +
+         std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
+    return true;
+}
+
+// Nothing beside the file that SQLite would read into it: no write-ahead log with frames, no
+// rollback journal.
+bool NothingBeside(const std::filesystem::path& file) {
+    struct stat st {};
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::filesystem::path p = file;
+        p += suffix;
+        if (lstat(p.c_str(), &st) == 0 ? st.st_size != 0 || !S_ISREG(st.st_mode) : errno != ENOENT) return false;
+    }
+    return true;
+}
+
+std::string RecordKey(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(file, ec);
+    return (ec ? file : abs).lexically_normal().string();
+}
+
+// Only a record file of this user that nobody else may write is believed.
+std::vector<std::pair<std::string, std::string>> ReadRecords(const std::filesystem::path& record) {
+    std::vector<std::pair<std::string, std::string>> records;  // path, identity
+    int fd = open(record.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return records;
+    struct stat st {};
+    std::string text;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0 &&
+        st.st_size <= kMaxRecordFile) {
+        text.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        while (got < text.size()) {
+            ssize_t n = read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        text.resize(got);
+    }
+    close(fd);
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) break;  // a line cut short is no record
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        size_t tab = line.find('\t');
+        if (tab != std::string::npos && tab + 1 < line.size()) records.emplace_back(line.substr(tab + 1), line.substr(0, tab));
+    }
+    return records;
+}
+
+bool WriteRecords(const std::filesystem::path& record, const std::vector<std::pair<std::string, std::string>>& records) {
+    std::error_code ec;
+    if (records.empty()) return std::filesystem::remove(record, ec) || !ec;
+    std::string text;
+    for (const auto& [path, id] : records) text += id + "\t" + path + "\n";
+    std::string why;
+    return ALU_ReplaceFile(record, text, why, 0600);
+}
+
+// The identity recorded for file at its last clean close, taken out of the record at once (a
+// crash while it is open leaves no record behind); empty when there is none or it cannot be taken out.
+std::string TakeCleanClose(const std::filesystem::path& file) {
+    std::lock_guard<std::mutex> l(g_openFilesMutex);
+    if (g_cleanCloseRecord.empty()) return {};
+    auto records = ReadRecords(g_cleanCloseRecord);
+    const std::string key = RecordKey(file);
+    std::string id;
+    auto kept = std::remove_if(records.begin(), records.end(), [&](const auto& r) {
+        if (r.first != key) return false;
+        id = r.second;
+        return true;
+    });
+    if (kept == records.end()) return {};
+    records.erase(kept, records.end());
+    return WriteRecords(g_cleanCloseRecord, records) ? id : std::string();
+}
+
+void RecordCleanClose(const std::filesystem::path& file) {
+    std::string id;
+    if (g_cleanCloseRecord.empty() || !NothingBeside(file) || !Identity(file, id)) return;
+    const std::string key = RecordKey(file);
+    if (key.find('\n') != std::string::npos || key.find('\t') != std::string::npos) return;
+    auto records = ReadRecords(g_cleanCloseRecord);
+    records.erase(std::remove_if(records.begin(), records.end(), [&](const auto& r) { return r.first == key; }),
+                  records.end());
+    if (records.size() >= kMaxRecords) records.erase(records.begin(), records.end() - (kMaxRecords - 1));
+    records.emplace_back(key, id);
+    WriteRecords(g_cleanCloseRecord, records);
+}
+
 // create: the file is new and made here; check: an existing file is checked first (ALU_CheckDatabase),
 // everyPage with the walk over its pages.
 sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T_LStringW& path, bool readOnly = false,
@@ -224,32 +333,63 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     const bool readOnly = exists && access(file.c_str(), W_OK) != 0;
     T_FileId before{}, after{};
     const bool known = exists && FileId(file, before) && HeldOpen(before);
-    sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true, !known);
+    // Closed cleanly by us and unchanged since: same identity and nothing beside it to read in.
+    std::string recorded = exists && !known ? TakeCleanClose(file) : std::string(), now;
+    const bool unchanged = !recorded.empty() && NothingBeside(file) && Identity(file, now) && now == recorded;
+    sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true, !known && !unchanged);
     if (!db) return nullptr;
     auto ws = std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
     ws->m_readOnly = readOnly;
-    // Replaced while it was opened: the file now named is walked after all.
-    const bool same = FileId(file, after) && after == before;
-    if (known && !same && !ALU_CheckDatabase(ws->m_db, path, readOnly, err)) return nullptr;
+    ws->m_walkedEveryPage = !known && !unchanged;
+    // Replaced or changed while it was opened: the file now named is walked after all.
+    const bool same = known ? FileId(file, after) && after == before
+                            : !unchanged || (NothingBeside(file) && Identity(file, now) && now == recorded);
+    if (!same) {
+        if (!ALU_CheckDatabase(ws->m_db, path, readOnly, err)) return nullptr;
+        ws->m_walkedEveryPage = true;
+    }
     if (FileId(file, after)) {
         std::lock_guard<std::mutex> l(g_openFilesMutex);
         g_openFiles[ws.get()] = after;
     }
+    ws->m_opened = true;
     return ws;
 }
 
 T_SqliteWorkSpace::T_SqliteWorkSpace(sqlite3* db, T_LStringW path) : m_db(db), m_path(std::move(path)) {}
 
 T_SqliteWorkSpace::~T_SqliteWorkSpace() {
+    const std::filesystem::path file(m_path.ToUtf8());
+    bool last = false;
     {
         std::lock_guard<std::mutex> files(g_openFilesMutex);
-        g_openFiles.erase(this);
+        auto it = g_openFiles.find(this);
+        // Recorded only while the file named is still the one this workspace opened.
+        T_FileId now{};
+        if (it != g_openFiles.end() && m_opened && !m_readOnly && FileId(file, now) && now == it->second) {
+            last = true;
+            for (const auto& [ws, held] : g_openFiles)
+                if (ws != this && held == it->second) last = false;
+        }
+        if (it != g_openFiles.end()) g_openFiles.erase(it);
     }
     std::lock_guard<std::mutex> l(m_mutex);
     RollbackLocked();
     for (auto& [sql, st] : m_statements) sqlite3_finalize(st);
+    m_statements.clear();
+    // Everything into the file itself, so what is recorded is all there is to read.
+    if (last) last = sqlite3_exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close_v2(m_db);
     sqlite3_close_v2(m_keyDb);
+    if (last) {
+        std::lock_guard<std::mutex> files(g_openFilesMutex);
+        RecordCleanClose(file);
+    }
+}
+
+void T_SqliteWorkSpace::SetCleanCloseRecord(const std::filesystem::path& record) {
+    std::lock_guard<std::mutex> l(g_openFilesMutex);
+    g_cleanCloseRecord = record;
 }
 
 sqlite3_stmt* T_SqliteWorkSpace::Prepare(const std::string& sql, T_Error& err) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/WorkSpace.h"
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -17,6 +18,13 @@ public:
     // Creates the file and its folders when missing. An existing file must be one of ours
     // (ALU_CheckDatabase); one that cannot be written is opened read-only.
     static std::unique_ptr<T_SqliteWorkSpace> Open(const T_LStringW& path, T_Error& err);
+    // The file (in the user's private folder) where a writable workspace closed cleanly records
+    // its file's identity, so the next open of that unchanged file may leave out the walk over
+    // every page; empty (the default): nothing is recorded and every file is walked.
+    static void SetCleanCloseRecord(const std::filesystem::path& record);
+    // Whether opening walked every page of the file (false: a further workspace on a file this
+    // process holds open, or a file recorded at a clean close and unchanged since).
+    bool WalkedEveryPage() const { return m_walkedEveryPage; }
     bool IsReadOnly() const override { return m_readOnly; }
     ~T_SqliteWorkSpace() override;
     T_SqliteWorkSpace(const T_SqliteWorkSpace&) = delete;
@@ -66,6 +74,8 @@ private:
     T_LStringW m_path;
     bool m_inTransaction = false;
     bool m_readOnly = false;
+    bool m_walkedEveryPage = true;
+    bool m_opened = false;  // checked and set up: its close may be recorded
     int64_t m_changes = 0;
     int64_t m_reservedEnd = 0;  // end of the keys reserved inside the open transaction
     sqlite3* m_keyDb = nullptr;  // opened on the first reservation

@@ -39,9 +39,9 @@ int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::p
     return -1;
 }
 
-bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why) {
+bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode) {
     std::filesystem::path tmp;
-    int fd = ALU_CreateFileBeside(target, tmp);
+    int fd = ALU_CreateFileBeside(target, tmp, mode);
     if (fd < 0) {
         why = std::strerror(errno);
         return false;

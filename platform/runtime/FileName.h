@@ -27,5 +27,5 @@ private:
 int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::path& made, unsigned mode = 0666);
 // Replaces target's content: written to a file made exclusively beside it, then moved over it, so a
 // failed write keeps the old content and a file or link planted there is never written through.
-// False with the system's reason in why.
-bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why);
+// False with the system's reason in why. mode as for ALU_CreateFileBeside.
+bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode = 0666);

@@ -5,6 +5,10 @@
 #include <functional>
 #include <set>
 #include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 T_Velmar_Muster Named(const char* name) {
@@ -65,6 +69,147 @@ TEST(SqliteWorkSpace, AFileReplacedUnderAnOpenWorkSpaceIsCheckedWhole) {
     std::filesystem::rename(kaputt, a);
     EXPECT_FALSE(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(a.string()), err));
     EXPECT_NE(Describe(err).find("TDI32_DB_BESCHAEDIGT"), std::string::npos) << Describe(err);
+}
+
+namespace {
+// The clean-close record in a folder of the test's own, given back at the end.
+struct T_CleanCloseRecord {
+    explicit T_CleanCloseRecord(std::filesystem::path p) : path(std::move(p)) { T_SqliteWorkSpace::SetCleanCloseRecord(path); }
+    ~T_CleanCloseRecord() { T_SqliteWorkSpace::SetCleanCloseRecord({}); }
+    std::filesystem::path path;
+};
+
+// A catalogue of a few pages, closed cleanly.
+void WriteRows(const std::filesystem::path& file) {
+    auto ws = OpenWorkSpace(T_LStringW::FromUtf8(file.string()));
+    ASSERT_TRUE(ws);
+    T_Error err;
+    ASSERT_TRUE(ws->Execute("CREATE TABLE ZEILEN (ID INTEGER PRIMARY KEY, TEXT TEXT)", {}, err)) << Describe(err);
+    T_LockList locks;
+    ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
+    for (int i = 0; i < 400; ++i)
+        ASSERT_TRUE(ws->Execute("INSERT INTO ZEILEN (TEXT) VALUES (?1)", {W(std::string(200, 'x'))}, err)) << Describe(err);
+    ASSERT_TRUE(ws->Commit(err)) << Describe(err);
+}
+
+// Bytes of a few pages overwritten in place; the size stays.
+void Damage(const std::filesystem::path& file) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096 * 2);
+    for (int i = 0; i < 4096 * 3; ++i) f.put(static_cast<char>(i * 7));
+}
+
+void SetModified(const std::filesystem::path& file, const timespec& when) {
+    timespec times[2] = {{0, UTIME_OMIT}, when};
+    utimensat(AT_FDCWD, file.c_str(), times, 0);
+}
+
+timespec Modified(const std::filesystem::path& file) {
+    struct stat st {};
+    stat(file.c_str(), &st);
+    return st.st_mtim;
+}
+}  // namespace
+
+// A file this program closed cleanly and that is unchanged since is not walked page by page
+// when it is opened again; any change after the close, or a record that cannot be believed,
+// means the whole check (a damaged file is refused).
+TEST(SqliteWorkSpace, OnlyAFileClosedCleanlyAndUnchangedSinceSkipsThePageWalk) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& file, const std::filesystem::path& record)> change;
+        bool walked, refused;
+    };
+    const Case cases[] = {
+        {"unchanged", {}, false, false},
+        {"modification time changed",
+         [](const auto& file, const auto&) {
+             timespec t = Modified(file);
+             t.tv_sec += 10;
+             SetModified(file, t);
+         },
+         true, false},
+        {"bytes changed in place", [](const auto& file, const auto&) { Damage(file); }, true, true},
+        {"bytes changed, modification time set back",
+         [](const auto& file, const auto&) {
+             timespec t = Modified(file);
+             Damage(file);
+             SetModified(file, t);
+         },
+         true, true},
+        {"replaced by another file",
+         [](const auto& file, const auto&) {
+             const std::filesystem::path other = file.parent_path() / "anderer.db";
+             WriteRows(other);
+             Damage(other);
+             std::filesystem::rename(other, file);
+         },
+         true, true},
+        {"record others may read", [](const auto&, const auto& record) { chmod(record.c_str(), 0644); }, true, false},
+        {"record of another file's identity",
+         [](const auto& file, const auto& record) {
+             std::ofstream(record) << "1 2 3 4.5 6.7\t" << file.string() << "\n";
+         },
+         true, false},
+        {"record missing", [](const auto&, const auto& record) { std::filesystem::remove(record); }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        T_TempDir dir;
+        T_CleanCloseRecord record(dir.Path() / "closed-files");
+        const std::filesystem::path file = dir.Path() / "katalog.db";
+        WriteRows(file);
+        ASSERT_TRUE(std::filesystem::exists(record.path));
+        EXPECT_EQ(std::filesystem::status(record.path).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        if (c.change) c.change(file, record.path);
+        T_Error err;
+        auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), err);
+        if (c.refused) {
+            EXPECT_FALSE(ws);
+            EXPECT_NE(Describe(err).find("TDI32_DB_BESCHAEDIGT"), std::string::npos) << Describe(err);
+            continue;
+        }
+        ASSERT_TRUE(ws) << Describe(err);
+        EXPECT_EQ(ws->WalkedEveryPage(), c.walked);
+        std::vector<T_Row> rows;
+        ASSERT_TRUE(ws->Query("SELECT count(*) FROM ZEILEN", {}, rows, err)) << Describe(err);
+        EXPECT_EQ(rows, (std::vector<T_Row>{{int64_t(400)}}));
+        // Closed cleanly again: the next open is a second start once more.
+        ws.reset();
+        ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), err);
+        ASSERT_TRUE(ws) << Describe(err);
+        EXPECT_FALSE(ws->WalkedEveryPage());
+    }
+}
+
+// The record is taken out when the file is opened: a process that ends without closing it
+// leaves the whole check to the next open.
+TEST(SqliteWorkSpace, AFileLeftOpenByAnEndedProcessIsCheckedWhole) {
+    T_TempDir dir;
+    T_CleanCloseRecord record(dir.Path() / "closed-files");
+    const std::filesystem::path file = dir.Path() / "katalog.db";
+    WriteRows(file);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        T_Error err;
+        auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), err);
+        const bool skipped = ws && !ws->WalkedEveryPage() &&
+                             ws->Execute("INSERT INTO ZEILEN (TEXT) VALUES ('BEISPIELPROFIL')", {}, err);
+        _exit(skipped ? 0 : 1);  // no close
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the first open after the clean close skips the walk";
+    T_Error err;
+    auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), err);
+    ASSERT_TRUE(ws) << Describe(err);
+    EXPECT_TRUE(ws->WalkedEveryPage());
+    std::vector<T_Row> rows;
+    ASSERT_TRUE(ws->Query("SELECT count(*) FROM ZEILEN", {}, rows, err)) << Describe(err);
+    EXPECT_EQ(rows, (std::vector<T_Row>{{int64_t(401)}}));
 }
 
 TEST(SqliteWorkSpace, OpenReportsAPathItCannotCreate) {
