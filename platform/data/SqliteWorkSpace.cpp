@@ -377,8 +377,16 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
     RollbackLocked();
     for (auto& [sql, st] : m_statements) sqlite3_finalize(st);
     m_statements.clear();
-    // Everything into the file itself, so what is recorded is all there is to read.
-    if (last) last = sqlite3_exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Everything into the file itself, so what is recorded is all there is to read; a reader of
+    // another process is not waited for (then nothing is recorded).
+    if (last) {
+        std::lock_guard<std::mutex> files(g_openFilesMutex);
+        last = !g_cleanCloseRecord.empty();
+    }
+    if (last) {
+        sqlite3_busy_timeout(m_db, 0);
+        last = sqlite3_exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     sqlite3_close_v2(m_db);
     sqlite3_close_v2(m_keyDb);
     if (last) {
