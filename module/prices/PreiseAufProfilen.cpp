@@ -206,7 +206,10 @@ public:
             m_profil->SetRabattGruppePreisBez(c->GetEntries()[static_cast<size_t>(c->GetCurrent())].text);
         if (auto* e = m_art.faktor ? Get<T_Edit>(m_art.faktor) : nullptr) {
             double f = 1.0;
-            if (auto* v = dynamic_cast<T_NumberValidator*>(e->GetValidator()); v && v->Read(e->GetText(), f)) m_profil->SetFaktorPreis(f);
+            auto* v = dynamic_cast<T_NumberValidator*>(e->GetValidator());
+            // An empty or unreadable factor is refused, never replaced by the one used before.
+            m_faktorGelesen = v && v->Read(e->GetText(), f);
+            if (m_faktorGelesen) m_profil->SetFaktorPreis(f);
         }
         if (auto* c = m_art.preisCombo ? Get<T_ComboBox>(m_art.preisCombo) : nullptr; c && c->GetCurrent() >= 0)
             m_profil->SetPreisGruppePreis(T_ID(c->GetCurrentData()));
@@ -233,6 +236,7 @@ public:
         return c && c->IsChecked();
     }
     const T_LStringW& NeueRabattgruppe() const { return m_neuRabatt; }
+    bool FaktorGelesen() const { return m_faktorGelesen; }
 
 private:
     void SetText(int id, const T_LStringW& text) {
@@ -286,6 +290,7 @@ private:
     T_Kid_Array m_ids;
     T_ID m_quelle;
     T_LStringW m_neuRabatt;
+    bool m_faktorGelesen = true;
 };
 
 class MassenCtrl : public T_ALU_PreisCtrl {
@@ -295,6 +300,7 @@ public:
         : T_ALU_PreisCtrl(uc, m, v, pac), m_dlg(v), m_art(art), m_profile(std::move(profile)) {}
     bool ValidateData() override {
         const wchar_t* c = m_art.caption;
+        if (m_art.faktor && !m_dlg->FaktorGelesen()) return Hinweis(L"TST_EINGABE_UNGUELTIG", c);
         switch (m_art.art) {
         case Art::Uebernahme:
             if (m_dlg->Quelle().IsNull()) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_1", c);

@@ -384,6 +384,21 @@ struct Umrechnung {
     double faktor;
 };
 
+// An emptied factor field is said to be wrong; the dialog stays and nothing is converted (it
+// converted by the factor of the conversion before).
+TEST_F(ProfilePrices, AnEmptyFactorIsRefusedAndConvertsNothing) {
+    WaehleProfile({L"HP-1", L"HP-2"});
+    const auto vorher = GespeichertePreise();
+    Modal().AnswerDialog(L"TST_PREISE_UMRECHNEN", [](T_DialogWindow& w) { return w.Find<T_Edit>(5)->Type(L""); });
+    Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_PREISE_UMRECHNEN", [](T_DialogWindow&) { return false; });
+    Run(1940);
+    EXPECT_TRUE(Modal().AllAnswered());
+    const auto nachher = GespeichertePreise();
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(nachher[i].GetPreis(), vorher[i].GetPreis());
+}
+
 TEST_F(ProfilePrices, ConversionAndTakeOverOfChosenProfilesAsATable) {
     WaehleProfile({L"HP-1", L"HP-2", L"HP-3"});
     EXPECT_TRUE(Enabled(1940));
