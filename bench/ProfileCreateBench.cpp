@@ -1,7 +1,7 @@
 // Creating a main profile through its dialog in a group holding a great many profiles and twenty
 // series (the short-name check, the insert with its own rows, the rows in every series, the
 // activation dialog and the list row appended), beside the bare statements of the same work: the
-// same check and the same rows inserted in one transaction.
+// same check, the same rows and the same three transactions.
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "host/HostApp.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     int64_t bareKey = int64_t(1) << 40;
     T_Goal g;
     g.name = "create a main profile through its dialog, group of " + std::to_string(size.profile) + ", " +
-             std::to_string(size.serien) + " series / bare check and inserts";
+             std::to_string(size.serien) + " series / bare check, inserts and activation";
     g.ratioLimit = 3.0;
     g.subject = [&] {
         driver.kurz = L"NEU-" + T_LStringW::Number(static_cast<long long>(++lauf));
@@ -124,6 +124,9 @@ int main(int argc, char** argv) {
                  "WHERE PROFILGRUPPE_ID = ?1 AND PX_FOLD(KURZBEZ) = PX_FOLD(?2)",
                  {gruppe.GetValue()}, &kurz) == SQLITE_ROW)
             ok = false;
+        // Three transactions, as the user makes them: the profile is stored, then placed in the
+        // series, then activated by the answer to a dialog shown after both; each must stand on
+        // its own if the next is refused or cancelled, so each is a commit on both sides.
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         const int64_t p = ++bareKey;
         exec("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, PROFILART, AKTIV, KURZBEZ) VALUES (?1, ?2, 1, 1, ?3)",
@@ -132,6 +135,8 @@ int main(int argc, char** argv) {
              &kurz);
         exec("INSERT INTO ALU_PROFILZULVW (ID, PROFIL_ID, AUFDOPPL) VALUES (?1, ?2, 1)", {++bareKey, p});
         exec("INSERT INTO ALU_PROFILMASSE (ID, PROFIL_ID) VALUES (?1, ?2)", {++bareKey, p});
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* serien = nullptr;
         sqlite3_prepare_v2(db, "SELECT ID FROM ALU_SERIENALLG WHERE PROFILGRUPPE_ID = ?1 ORDER BY KURZBEZ, ID", -1, &serien,
                            nullptr);
@@ -144,6 +149,14 @@ int main(int argc, char** argv) {
                  "AKTIV_VW6, AKTIV_VW7, AKTIV_VW8, AKTIV_VW9, AKTIV_VW10, AKTIV_VW14, AKTIV_VW15) "
                  "VALUES (?1, ?2, ?3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)",
                  {++bareKey, s, p});
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        // The activation: every series the dialog lists keeps its tick.
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int64_t s : ids)
+            exec("UPDATE ALU_SERZULPROF SET AKTIV_VW1 = 1, AKTIV_VW2 = 1, AKTIV_VW4 = 1, AKTIV_VW5 = 1, AKTIV_VW6 = 1, "
+                 "AKTIV_VW7 = 1, AKTIV_VW8 = 1, AKTIV_VW9 = 1, AKTIV_VW10 = 1, AKTIV_VW14 = 1, AKTIV_VW15 = 1 "
+                 "WHERE SERIE_ID = ?1 AND PROFIL_ID = ?2",
+                 {s, p});
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     };
     // The same rows on both sides: counted over one run of each.

@@ -294,6 +294,45 @@ void T_ListView::SortByColumn(int col, bool ascending) {
     m_sortColumn = col;
     m_sortAscending = ascending;
     ++m_revision;
+    m_sortedRevision = m_revision;
+    Changed();
+}
+void T_ListView::AddRowSorted(T_ListItem item) {
+    const int col = m_sortColumn;
+    if (col < 0 || col >= static_cast<int>(m_columns.size()) || m_sortedRevision != m_revision) {
+        AddRow(std::move(item));
+        if (col >= 0) SortByColumn(col, m_sortAscending);
+        return;
+    }
+    // After the rows equal to it, as the stable sort leaves a row added last: one search instead
+    // of folding and sorting every row of a long list.
+    const bool numeric = m_columns[col].numeric;
+    const bool ascending = m_sortAscending;
+    const T_LStringW text = numeric ? T_LStringW() : item.Text(col).Upper();
+    const double number = numeric ? std::wcstod(item.Text(col).c_str(), nullptr) : 0;
+    auto vor = [&](const T_ListItem& row) {
+        int c;
+        if (numeric) {
+            double n = std::wcstod(row.Text(col).c_str(), nullptr);
+            c = number < n ? -1 : (number > n ? 1 : 0);
+        } else {
+            c = text.compare(row.Text(col).Upper());
+        }
+        return ascending ? c < 0 : c > 0;
+    };
+    size_t lo = 0, hi = m_rows.size();
+    while (lo < hi) {
+        size_t mid = (lo + hi) / 2;
+        if (vor(m_rows[mid])) hi = mid;
+        else lo = mid + 1;
+    }
+    const int at = static_cast<int>(lo);
+    m_rows.insert(m_rows.begin() + at, std::move(item));
+    std::set<int> sel;
+    for (int r : m_selection) sel.insert(r >= at ? r + 1 : r);
+    m_selection = sel;
+    ++m_revision;
+    m_sortedRevision = m_revision;
     Changed();
 }
 bool T_ListView::SelectRows(const std::vector<int>& rows) {

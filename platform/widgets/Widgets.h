@@ -268,6 +268,9 @@ public:
     bool IsSelected(int row) const { return m_selection.count(row) != 0; }
 
     void SortByColumn(int col, bool ascending);
+    // Adds a row where SortByColumn with the list's sort column and direction would put it. Rows
+    // not sorted by SortByColumn since their last change (or no sort column) are sorted whole.
+    void AddRowSorted(T_ListItem item);
     // The sort mark alone, for rows a model has put in order already.
     void SetSortMark(int col, bool ascending) { m_sortColumn = col; m_sortAscending = ascending; Changed(); }
     int GetSortColumn() const { return m_sortColumn; }
@@ -292,6 +295,8 @@ private:
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     uint64_t m_revision = 0;
+    // The revision SortByColumn left: while it holds, the rows are in that sort's order.
+    uint64_t m_sortedRevision = ~uint64_t(0);
     // FindRowByText asked twice of one column while the rows stayed: the first row of each text,
     // so that a long list (an explorer of thousands of profiles) answers every later question
     // without walking its rows.

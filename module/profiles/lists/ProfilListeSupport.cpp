@@ -79,9 +79,12 @@ void Anhaengen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& m
     auto found = model.GibListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), 1, profilArt, true, kurzbez);
     if (found->size() != 1) return;
     const T_Velmar_ProfileAllg& rec = found->front()->GetRecord();
-    list.AddRow(Zeile(model, rec, profilArt, mitLaenge, list.GetRowCount()));
-    if (list.GetSortColumn() < 0) list.SortByColumn(0, true);
-    else list.SortByColumn(list.GetSortColumn(), list.IsSortAscending());
+    if (list.GetSortColumn() < 0) {
+        list.AddRow(Zeile(model, rec, profilArt, mitLaenge, list.GetRowCount()));
+        list.SortByColumn(0, true);
+    } else {
+        list.AddRowSorted(Zeile(model, rec, profilArt, mitLaenge, list.GetRowCount()));
+    }
     view.SelektiereItemByKid(rec.GetID(), list);
 }
 

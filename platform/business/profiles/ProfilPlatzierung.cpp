@@ -105,10 +105,22 @@ bool InTransaktion(IWorkSpace& ws, T_Error& err, const std::function<bool()>& wo
     return ws.Commit(err);
 }
 
+// The profile's rows, by series (the first of a series, as SerienZeile finds it): one read for
+// all the series instead of one each.
+std::map<T_ID, T_Velmar_SerZulProf> ZeilenDesProfils(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
+    std::map<T_ID, T_Velmar_SerZulProf> zeilen;
+    for (const auto& row : T_VelmarBO_SerZulProf::Select(ws, {{"Profil", profil}}, {}, err))
+        zeilen.emplace(row->GetRecord().GetSerie(), row->GetRecord());
+    return zeilen;
+}
+
 // One row per series and profile: an existing one is rewritten.
-bool SchreibeSerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int art, int aktiv, T_Error& err) {
+bool SchreibeSerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int art, int aktiv,
+                         const std::map<T_ID, T_Velmar_SerZulProf>& vorhandene, T_Error& err) {
     T_VelmarBO_SerZulProf bo;
-    bool vorhanden = SerienZeile(ws, serie, profil, bo.Rec());
+    auto it = vorhandene.find(serie);
+    bool vorhanden = it != vorhandene.end();
+    if (vorhanden) bo.Rec() = it->second;
     bo.Rec().SetSerie(serie);
     bo.Rec().SetProfil(profil);
     bo.Rec().SetProfilArt(art);
@@ -128,9 +140,11 @@ bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art,
     return InTransaktion(ws, err, [&] {
         auto serien = Serien(ws, gruppe, err);
         if (err.HasErrors()) return false;
+        const auto vorhandene = ZeilenDesProfils(ws, profil, err);
+        if (err.HasErrors()) return false;
         for (const auto& serie : serien) {
             int aktiv = variante.serieAktiv ? AktivWert(konstruktionssicherheit) : 0;
-            if (!SchreibeSerienZeile(ws, serie->GetKid(), profil, art, aktiv, err)) return false;
+            if (!SchreibeSerienZeile(ws, serie->GetKid(), profil, art, aktiv, vorhandene, err)) return false;
         }
         return true;
     });
@@ -138,10 +152,14 @@ bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art,
 
 bool AktivInSerien(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSerie, T_Error& err) {
     return InTransaktion(ws, err, [&] {
+        const auto vorhandene = ZeilenDesProfils(ws, profil, err);
+        if (err.HasErrors()) return false;
         for (const auto& [serie, aktiv] : aktivJeSerie) {
-            T_VelmarBO_SerZulProf bo;
             // A series that does not list the profile is not made to list it here.
-            if (!SerienZeile(ws, serie, profil, bo.Rec())) continue;
+            auto it = vorhandene.find(serie);
+            if (it == vorhandene.end()) continue;
+            T_VelmarBO_SerZulProf bo;
+            bo.Rec() = it->second;
             SetzeAktivAlle(bo.Rec(), aktiv);
             if (!bo.Update(ws, err)) return false;
         }

@@ -190,6 +190,60 @@ TEST(Gestures, ListSelectionDoubleClickAndSortKeepRowsTogether) {
     EXPECT_EQ(activations, 1) << "both forms of a double click are raised";
 }
 
+// A row added to a sorted list lands where sorting the whole list would put it, the selection
+// following its rows; a list changed since its sort is sorted whole.
+TEST(Gestures, ARowAddedToASortedListStandsWhereTheSortPutsIt) {
+    struct Fall {
+        const char* name;
+        int col;
+        bool ascending;
+        T_LStringW text, nr;
+        bool changedAfterSort;
+    };
+    const Fall faelle[] = {
+        {"text, between", 0, true, L"bb", L"5", false},
+        {"text, equal but for case, after the equals", 0, true, L"B", L"5", false},
+        {"text, first", 0, true, L"0", L"5", false},
+        {"text, last", 0, true, L"zz", L"5", false},
+        {"text, descending, equal", 0, false, L"b", L"5", false},
+        {"numeric, between", 1, true, L"x", L"50", false},
+        {"numeric, equal", 1, true, L"x", L"10", false},
+        {"numeric, descending", 1, false, L"x", L"50", false},
+        {"changed after the sort", 0, true, L"bb", L"5", true},
+    };
+    for (const Fall& f : faelle) {
+        T_ListView schnell(nullptr, 1), ganz(nullptr, 2);
+        for (T_ListView* l : {&schnell, &ganz}) {
+            l->SetColumns({{L"Name"}, {L"Nr", 50, true}});
+            l->AddRow(T_ListItem({L"b", L"10"}, {T_ID(2)}));
+            l->AddRow(T_ListItem({L"a", L"9"}, {T_ID(1)}));
+            l->AddRow(T_ListItem({L"c", L"100"}, {T_ID(3)}));
+            l->AddRow(T_ListItem({L"B", L"10"}, {T_ID(4)}));
+            l->SortByColumn(f.col, f.ascending);
+            l->SetSelection({2});
+            if (f.changedAfterSort) l->SetCellText(0, 0, L"zzz");
+        }
+        schnell.AddRowSorted(T_ListItem({f.text, f.nr}, {T_ID(9)}));
+        ganz.AddRow(T_ListItem({f.text, f.nr}, {T_ID(9)}));
+        ganz.SortByColumn(f.col, f.ascending);
+        ASSERT_EQ(schnell.GetRowCount(), ganz.GetRowCount()) << f.name;
+        for (int r = 0; r < ganz.GetRowCount(); ++r)
+            EXPECT_EQ(schnell.GetRow(r).data.id, ganz.GetRow(r).data.id) << f.name << ", row " << r;
+        EXPECT_EQ(schnell.GetSelection(), ganz.GetSelection()) << f.name;
+        // A second row after the first: still in the sort's order.
+        schnell.AddRowSorted(T_ListItem({L"ab", L"11"}, {T_ID(10)}));
+        ganz.AddRow(T_ListItem({L"ab", L"11"}, {T_ID(10)}));
+        ganz.SortByColumn(f.col, f.ascending);
+        for (int r = 0; r < ganz.GetRowCount(); ++r)
+            EXPECT_EQ(schnell.GetRow(r).data.id, ganz.GetRow(r).data.id) << f.name << ", second, row " << r;
+    }
+    T_ListView unsortiert(nullptr, 3);
+    unsortiert.SetColumns({{L"Name"}});
+    unsortiert.AddRow(T_ListItem({L"b"}, {T_ID(1)}));
+    unsortiert.AddRowSorted(T_ListItem({L"a"}, {T_ID(2)}));
+    EXPECT_EQ(unsortiert.GetRow(1).data.id, T_ID(2)) << "a list without a sort takes the row at its end";
+}
+
 TEST(Modal, ScriptedMessageBoxesAnswerInOrderAndReportSurprises) {
     ResourceFolder res;
     T_ScriptedModalDriver script;
