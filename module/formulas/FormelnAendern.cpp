@@ -298,13 +298,7 @@ T_LStringW T_Pac_ALU_HauptprofilFormelnAendern_SelectVerbindung::GetSelectVerbin
 
 SelView::T_Pac_View_ALU_HauptprofilFormelnAendern_SelectVerbindung(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
                                                                    T_WidgetContainer* base, const T_String_Array& vorauswahl)
-    : T_ALU_ViewBasis(pac, model, base), m_bezeichnungen(vorauswahl), m_profil(model) {}
-
-bool SelView::Create() {
-    if (!m_base || !LoadPanel(L"ALU_FORMELN_AENDERN_SELECT_VERB")) return false;
-    m_liste = Get<T_ListView>(ID_LISTE);
-    return m_liste && T_ALU_ViewBasis::Create();
-}
+    : T_ALU_HakenListeView(pac, model, base, L"ALU_FORMELN_AENDERN_SELECT_VERB"), m_bezeichnungen(vorauswahl), m_profil(model) {}
 
 void SelView::InitEnumData() {
     m_liste->SetColumns({{Text(L"TST_VERBINDUNG"), 150}, {Text(L"TST_BEZEICHNUNG"), 250}});
@@ -314,24 +308,6 @@ void SelView::InitEnumData() {
         for (T_ListItem& r : rows)
             r.checked = std::find(m_bezeichnungen.begin(), m_bezeichnungen.end(), r.Text(0)) != m_bezeichnungen.end();
     m_liste->SetRows(std::move(rows));
-}
-
-void SelView::RegisterEvents() {
-    Listen(ID_ALLE_AN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheck(true); });
-    Listen(ID_ALLE_AUS, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheck(false); });
-}
-
-void SelView::SetCheck(bool an) {
-    T_ListItemList rows;
-    for (int i = 0; i < m_liste->GetRowCount(); ++i) {
-        rows.push_back(m_liste->GetRow(i));
-        rows.back().checked = an;
-    }
-    if (!rows.empty()) m_liste->SetRows(std::move(rows));
-}
-
-void SelView::SetFocusOnPacWidget() {
-    if (m_liste) m_liste->SetFocus();
 }
 
 // The choice: "all" when every row (or no row) is ticked, the designation of one ticked row,

@@ -3,6 +3,7 @@
 #include "platform/framework/BackgroundJob.h"
 #include "platform/runtime/Containers.h"
 #include "platform/settings/PageBindings.h"
+#include "platform/settings/TickList.h"
 #include "platform/settings/UserSettings.h"
 #include <optional>
 
@@ -120,26 +121,19 @@ public:
     T_LStringW GetSelectVerbindungen(T_String_Array& bezeichnungen, std::vector<int>& nummern) const;
 };
 
-class T_Pac_View_ALU_HauptprofilFormelnAendern_SelectVerbindung : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_HauptprofilFormelnAendern_SelectVerbindung : public T_ALU_HakenListeView {
     PX_CLASS(T_Pac_View_ALU_HauptprofilFormelnAendern_SelectVerbindung)
 public:
-    enum { ID_LISTE = 1, ID_ALLE_AN = 2, ID_ALLE_AUS = 3 };
     T_Pac_View_ALU_HauptprofilFormelnAendern_SelectVerbindung(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
                                                               T_WidgetContainer* base, const T_String_Array& vorauswahl);
-    bool Create() override;
     void InitEnumData() override;
-    void RegisterEvents() override;
     void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
     void LoadUserData() override;
     void SaveUserData() override;
-    void SetCheck(bool an);
     T_ListView* GetListe() const { return m_liste; }
     T_String_Array m_bezeichnungen;
     std::vector<int> m_nummern;
     T_LStringW m_text;
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_ListView* m_liste = nullptr;
 };

@@ -527,13 +527,8 @@ T_Kid_Array T_Pac_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile::GetSele
 SelView::T_Pac_View_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
                                                                          T_WidgetContainer* base, const T_Kid_Array& gewaehlt,
                                                                          const T_ID& quelle)
-    : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_gewaehlt(gewaehlt), m_quelle(quelle) {}
-
-bool SelView::Create() {
-    if (!m_base || !LoadPanel(L"ALU_PROFILDATEN_UEBERN_DETAIL_ZUSATZPROFILE")) return false;
-    m_liste = Get<T_ListView>(ID_LISTE);
-    return m_liste && T_ALU_ViewBasis::Create();
-}
+    : T_ALU_HakenListeView(pac, model, base, L"ALU_PROFILDATEN_UEBERN_DETAIL_ZUSATZPROFILE"), m_profil(model),
+      m_gewaehlt(gewaehlt), m_quelle(quelle) {}
 
 // With an earlier choice exactly its rows are ticked; without one the rows are as the model
 // gives them.
@@ -546,27 +541,8 @@ void SelView::InitEnumData() {
     m_liste->SetRows(std::move(rows));
 }
 
-void SelView::RegisterEvents() {
-    Listen(ID_ALLE_AN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheck(true); });
-    Listen(ID_ALLE_AUS, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheck(false); });
-}
-
-// The rows are handed back in one call so the list is drawn anew.
-void SelView::SetCheck(bool an) {
-    T_ListItemList rows;
-    for (int i = 0; i < m_liste->GetRowCount(); ++i) {
-        rows.push_back(m_liste->GetRow(i));
-        rows.back().checked = an;
-    }
-    m_liste->SetRows(std::move(rows));
-}
-
 bool SelView::IsZusatzprofilSelektiert(const T_ID& id) const {
     return std::find(m_gewaehlt.begin(), m_gewaehlt.end(), id) != m_gewaehlt.end();
-}
-
-void SelView::SetFocusOnPacWidget() {
-    if (m_liste) m_liste->SetFocus();
 }
 
 // The ticked rows in list order, not in the order they were ticked.

@@ -3,6 +3,7 @@
 #include "platform/framework/BackgroundJob.h"
 #include "platform/runtime/Containers.h"
 #include "platform/settings/PageBindings.h"
+#include "platform/settings/TickList.h"
 #include "platform/settings/UserSettings.h"
 #include <vector>
 
@@ -147,29 +148,22 @@ public:
     T_Kid_Array GetSelectZusatzprofile() const;
 };
 
-class T_Pac_View_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile : public T_ALU_HakenListeView {
     PX_CLASS(T_Pac_View_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile)
 public:
-    enum { ID_LISTE = 1, ID_ALLE_AN = 2, ID_ALLE_AUS = 3 };
     T_Pac_View_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
                                                                      T_WidgetContainer* base, const T_Kid_Array& gewaehlt,
                                                                      const T_ID& quelle);
-    bool Create() override;
     void InitEnumData() override;
-    void RegisterEvents() override;
     void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
     void LoadUserData() override;
     void SaveUserData() override;
-    void SetCheck(bool an);
     bool IsZusatzprofilSelektiert(const T_ID& id) const;
     T_Kid_Array GetSelectZusatzprofile() const { return m_gewaehlt; }
     T_ListView* GibListView() const { return m_liste; }
 
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_ListView* m_liste = nullptr;
     T_Kid_Array m_gewaehlt;
     T_ID m_quelle;
 };
