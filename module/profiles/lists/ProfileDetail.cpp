@@ -89,10 +89,11 @@ void Ctrl::ProfilBearbeiten() {
     T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurzbez);
     T_ID gruppe = m_modelProfil->GetAktiveProfilgruppe();
     m_modelProfil->SetProfilbez(kurzbez);
-    T_ID id = m_modelProfil->GetProfilIDNachKurzbez(gruppe, kurzbez);
+    auto gefunden = m_modelProfil->GetProfilNachKurzbez(gruppe, kurzbez);
+    T_ID id = gefunden ? gefunden->GetKid() : T_ID();
     m_modelProfil->SetProfilID(id);
-    // The key found once is passed on: a group may hold a great many profiles.
-    if (id.IsValid()) m_modelProfil->LoadProfilAllg_ByKid(id);
+    // The row found is passed on, not read again.
+    if (gefunden) m_modelProfil->LoadProfilAllg_ByRecord(std::move(gefunden->Rec()));
     else m_modelProfil->LoadProfilAllg(gruppe, kurzbez);
     m_modelProfil->LoadProfilZulVw(gruppe, id);
     T_Pac_Model_ALU_ProfAllg& m = *m_modelProfil;

@@ -72,16 +72,22 @@ std::unique_ptr<T_VelmarBO_ProfileAllgListe> T_Pac_Model_ALU_ProfAllg::GibListeP
     return list;
 }
 
-T_ID T_Pac_Model_ALU_ProfAllg::GetProfilIDNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez) const {
-    if (!m_ws || profilgruppe.IsNull() || kurzbez.Trimmed().empty()) return {};
+std::unique_ptr<T_VelmarBO_ProfileAllg> T_Pac_Model_ALU_ProfAllg::GetProfilNachKurzbez(const T_ID& profilgruppe,
+                                                                                    const T_LStringW& kurzbez) const {
+    if (!m_ws || profilgruppe.IsNull() || kurzbez.Trimmed().empty()) return nullptr;
     T_Error err;
     // The index on the group's short-name keys finds the few rows that compare equal; the one
     // written exactly so wins.
     auto rows = T_VelmarBO_ProfileAllg::Select(
         *m_ws, {{"Profilgruppe", profilgruppe}, {"Kurzbezeichnung", kurzbez, T_Filter::SameShortName}}, {}, err);
-    for (const auto& bo : rows)
-        if (bo->GetRecord().GetKurzbezeichnung() == kurzbez) return bo->GetKid();
-    return rows.empty() ? T_ID() : rows.front()->GetKid();
+    for (auto& bo : rows)
+        if (bo->GetRecord().GetKurzbezeichnung() == kurzbez) return std::move(bo);
+    return rows.empty() ? nullptr : std::move(rows.front());
+}
+
+T_ID T_Pac_Model_ALU_ProfAllg::GetProfilIDNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez) const {
+    auto bo = GetProfilNachKurzbez(profilgruppe, kurzbez);
+    return bo ? bo->GetKid() : T_ID();
 }
 
 T_ListItemList T_Pac_Model_ALU_ProfAllg::GetListeOptimiertKalkulation() const {
@@ -112,18 +118,37 @@ void T_Pac_Model_ALU_ProfAllg::Clear() {
 }
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg(const T_ID& profilgruppe, const T_LStringW& kurzbez) {
-    T_ID id = GetProfilIDNachKurzbez(profilgruppe, kurzbez);
-    if (id.IsNull()) {
+    auto bo = GetProfilNachKurzbez(profilgruppe, kurzbez);
+    if (!bo) {
         Clear();
         return false;
     }
-    return LoadProfilAllg_ByKid(id);
+    return LoadProfilAllg_ByRecord(std::move(bo->Rec()));
 }
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg_ByKid(const T_ID& id) {
     m_errors.Clear();
-    if (!m_ws || !m_allgPart.Load(*m_ws, id, m_errors) || !m_varianten.Load(*m_ws, id, m_errors) ||
-        !m_baugruppenPart.Load(*m_ws, id, m_errors)) {
+    if (!m_ws || !m_allgPart.Load(*m_ws, id, m_errors)) {
+        Clear();
+        return false;
+    }
+    return LadeRestZumProfil(id);
+}
+
+bool T_Pac_Model_ALU_ProfAllg::LoadProfilAllg_ByRecord(T_Velmar_ProfileAllg row) {
+    m_errors.Clear();
+    const T_ID id = row.GetID();
+    if (!m_ws || id.IsNull()) {
+        Clear();
+        return false;
+    }
+    m_profil = std::move(row);
+    return LadeRestZumProfil(id);
+}
+
+// What the open reads besides the profile's own row (already in m_profil).
+bool T_Pac_Model_ALU_ProfAllg::LadeRestZumProfil(const T_ID& id) {
+    if (!m_varianten.Load(*m_ws, id, m_errors) || !m_baugruppenPart.Load(*m_ws, id, m_errors)) {
         Clear();
         return false;
     }

@@ -72,6 +72,8 @@ public:
                                                                  int profilArt, const std::vector<std::string>& felder = {}) const;
     // The profile of that short name in the group (compared without case); null when none.
     T_ID GetProfilIDNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez) const;
+    // The same, the whole row; null when none.
+    std::unique_ptr<T_VelmarBO_ProfileAllg> GetProfilNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez) const;
     // Choices of the general tabs: text and data (value: optimised calculation; id: weight class).
     T_ListItemList GetListeOptimiertKalkulation() const;
     T_ListItemList GetListeProfilgewichtsklasse() const;
@@ -84,6 +86,8 @@ public:
     // The general data and variants; false (and no profile held) when there is none.
     bool LoadProfilAllg(const T_ID& profilgruppe, const T_LStringW& kurzbez);
     bool LoadProfilAllg_ByKid(const T_ID& id);
+    // With the profile's row as just read (not read again).
+    bool LoadProfilAllg_ByRecord(T_Velmar_ProfileAllg row);
     bool LoadProfilZulVw(const T_ID& profilgruppe, const T_ID& profil);
     bool LoadProfilMasse(const T_ID& profilgruppe, const T_ID& profil);
     bool HatProfil() const { return m_profil.GetID().IsValid(); }
@@ -298,6 +302,7 @@ public:
 private:
     bool MayWrite();
     bool CheckKurzbez(const T_ID& profilgruppe, const T_ID& self);
+    bool LadeRestZumProfil(const T_ID& id);
     bool RunWrite(const std::function<bool(IWorkSpace&, T_Error&)>& work);
     void Clear();
     void AddBaugruppenPart();
