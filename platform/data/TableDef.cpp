@@ -34,10 +34,17 @@ T_TableDef::T_TableDef(const char* name_, const char* table_, std::vector<T_Fiel
     deleteSql = "DELETE FROM " + quotedTable + " WHERE " + key + " = ?1";
 }
 
+// Called for every column of every statement text built: one buffer, no temporaries.
 std::string QuoteName(std::string_view name) {
-    std::string out = "\"";
-    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
+    std::string out;
+    out.reserve(name.size() + 2);
+    out += '"';
+    for (char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    out += '"';
+    return out;
 }
 
 int T_TableDef::FieldIndex(std::string_view column) const {
