@@ -260,16 +260,6 @@ void Ctrl::OnButtonSelectVerbindungen() {
 
 // ---- the connection chooser
 
-namespace {
-class T_SelectVerbindungCtrl : public T_Ctrl_Basis {
-    PX_CLASS(T_SelectVerbindungCtrl)
-public:
-    using T_Ctrl_Basis::T_Ctrl_Basis;
-    bool ValidateData() override { return true; }
-    bool SaveData() override { return m_uc && m_view; }
-    bool RejectData() override { return m_uc && m_view; }
-};
-}  // namespace
 
 T_Pac_ALU_HauptprofilFormelnAendern_SelectVerbindung::T_Pac_ALU_HauptprofilFormelnAendern_SelectVerbindung(
     T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
@@ -277,7 +267,7 @@ T_Pac_ALU_HauptprofilFormelnAendern_SelectVerbindung::T_Pac_ALU_HauptprofilForme
     : T_Pac_Basis(runMode, parent) {
     if (!uc || !model) return;
     auto* view = new SelView(this, model, GetBaseWidgetForMyView(this), vorauswahl);
-    if (!InstallViewAndCtrl(view, new T_SelectVerbindungCtrl(uc, model, view, this))) {
+    if (!InstallViewAndCtrl(view, new T_ALU_HakenListeCtrl(uc, model, view, this))) {
         m_view.reset();
         m_ctrl.reset();
     }

@@ -38,3 +38,14 @@ protected:
 private:
     const wchar_t* m_panel;
 };
+
+// Its controller: the ticks are read back by the dialog's owner after the confirmation, so
+// confirming and cancelling write nothing.
+class T_ALU_HakenListeCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_HakenListeCtrl)
+public:
+    using T_Ctrl_Basis::T_Ctrl_Basis;
+    bool ValidateData() override { return true; }
+    bool SaveData() override { return m_uc && m_view; }
+    bool RejectData() override { return m_uc && m_view; }
+};

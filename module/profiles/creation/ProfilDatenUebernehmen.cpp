@@ -492,16 +492,6 @@ void Ctrl::SelectZusatzprofildaten() {
 
 // ---- the detail selection
 
-namespace {
-class T_SelectDetailCtrl : public T_Ctrl_Basis {
-    PX_CLASS(T_SelectDetailCtrl)
-public:
-    using T_Ctrl_Basis::T_Ctrl_Basis;
-    bool ValidateData() override { return true; }
-    bool SaveData() override { return m_uc && m_view; }
-    bool RejectData() override { return m_uc && m_view; }
-};
-}  // namespace
 
 T_Pac_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile::T_Pac_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile(
     T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
@@ -509,7 +499,7 @@ T_Pac_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile::T_Pac_ALU_ProfilDat
     : T_Pac_Basis(runMode, parent) {
     if (!uc || !model) return;
     auto* view = new SelView(this, model, GetBaseWidgetForMyView(this), gewaehlt, quelle);
-    if (!InstallViewAndCtrl(view, new T_SelectDetailCtrl(uc, model, view, this))) {
+    if (!InstallViewAndCtrl(view, new T_ALU_HakenListeCtrl(uc, model, view, this))) {
         m_view.reset();
         m_ctrl.reset();
     }
