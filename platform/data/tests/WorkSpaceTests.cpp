@@ -40,37 +40,6 @@ TEST(SqliteWorkSpace, OpenCreatesTheFoldersAndAWalDatabase) {
     EXPECT_EQ(rows, (std::vector<T_Row>{{int64_t(0)}}));
 }
 
-// A further workspace on a file this process holds open is not walked page by page again; a
-// file put in its place meanwhile is a new file and is checked whole.
-TEST(SqliteWorkSpace, AFileReplacedUnderAnOpenWorkSpaceIsCheckedWhole) {
-    T_TempDir dir;
-    const std::filesystem::path a = dir.Path() / "a.db", kaputt = dir.Path() / "kaputt.db";
-    for (const auto& file : {a, kaputt}) {
-        auto ws = OpenWorkSpace(T_LStringW::FromUtf8(file.string()));
-        ASSERT_TRUE(ws);
-        T_Error err;
-        ASSERT_TRUE(ws->Execute("CREATE TABLE ZEILEN (ID INTEGER PRIMARY KEY, TEXT TEXT)", {}, err)) << Describe(err);
-        T_LockList locks;
-        ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
-        for (int i = 0; i < 400; ++i)
-            ASSERT_TRUE(ws->Execute("INSERT INTO ZEILEN (TEXT) VALUES (?1)", {W(std::string(200, 'x'))}, err)) << Describe(err);
-        ASSERT_TRUE(ws->Commit(err)) << Describe(err);
-        ASSERT_TRUE(ws->Execute("PRAGMA wal_checkpoint(TRUNCATE)", {}, err)) << Describe(err);
-    }
-    {
-        std::fstream f(kaputt, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(4096 * 2);
-        for (int i = 0; i < 4096 * 3; ++i) f.put(static_cast<char>(i * 7));
-    }
-    auto held = OpenWorkSpace(T_LStringW::FromUtf8(a.string()));
-    ASSERT_TRUE(held);
-    T_Error err;
-    EXPECT_TRUE(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(a.string()), err)) << Describe(err);
-    std::filesystem::rename(kaputt, a);
-    EXPECT_FALSE(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(a.string()), err));
-    EXPECT_NE(Describe(err).find("TDI32_DB_BESCHAEDIGT"), std::string::npos) << Describe(err);
-}
-
 namespace {
 // The clean-close record in a folder of the test's own, given back at the end.
 struct T_CleanCloseRecord {
@@ -110,6 +79,24 @@ timespec Modified(const std::filesystem::path& file) {
     return st.st_mtim;
 }
 }  // namespace
+
+// A further workspace on a file this process holds open is not walked page by page again; a
+// file put in its place meanwhile is a new file and is checked whole.
+TEST(SqliteWorkSpace, AFileReplacedUnderAnOpenWorkSpaceIsCheckedWhole) {
+    T_TempDir dir;
+    const std::filesystem::path a = dir.Path() / "a.db", kaputt = dir.Path() / "kaputt.db";
+    WriteRows(a);
+    WriteRows(kaputt);
+    Damage(kaputt);
+    auto held = OpenWorkSpace(T_LStringW::FromUtf8(a.string()));
+    ASSERT_TRUE(held);
+    T_Error err;
+    EXPECT_TRUE(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(a.string()), err)) << Describe(err);
+    std::filesystem::rename(kaputt, a);
+    EXPECT_FALSE(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(a.string()), err));
+    EXPECT_NE(Describe(err).find("TDI32_DB_BESCHAEDIGT"), std::string::npos) << Describe(err);
+}
+
 
 // A file this program closed cleanly and that is unchanged since is not walked page by page
 // when it is opened again; any change after the close, or a record that cannot be believed,
