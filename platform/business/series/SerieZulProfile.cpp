@@ -156,21 +156,22 @@ void Model::SetAktiv(int wert, int verwendung) {
     if (PasstZurVerwendung(verwendung) && feld >= 0) m_zul.Rec().Set(feld, T_Value(std::in_place_type<int32_t>, wert == 1 ? 1 : 0));
 }
 
+std::vector<int> Model::AktivFelderListe() {
+    std::vector<int> felder;
+    for (const ALU_Platzierung::AktivFeld& f : ALU_Platzierung::AktivFelder()) felder.push_back(f.feld);
+    return felder;
+}
+
 bool Model::UpdateSerieZulProfile(const T_ID& id) {
     m_errors.Clear();
     if (id.IsNull() || id != m_zul.Rec().GetID()) {
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    // Only a row that is still stored is written: one another session deleted stays deleted.
-    T_Velmar_SerZulProf& rec = m_zul.Rec();
-    bool ok = m_parts.Write(m_ws, rec, {}, false, m_errors,
-                            [&rec](IWorkSpace& ws, T_Error& err) { return T_RecordStore::Update(ws, rec, err); });
-    if (!ok) {
+    if (!m_parts.Write(m_ws, m_zul.Rec(), {}, true, m_errors)) {
         m_parts.Restore();
         return false;
     }
-    m_parts.TakeSnapshot();
     return true;
 }
 

@@ -60,8 +60,11 @@ private:
     bool PasstZurVerwendung(int verwendung) const;
     T_ID m_profilgruppe, m_serie;
     T_LStringW m_serienBez, m_serienLangBez;
-    T_RootPart<T_Velmar_SerZulProf> m_zul;
+    // The page switches only the flags: they alone are written, onto the row as stored, and a row
+    // another session deleted stays deleted.
+    T_RootPart<T_Velmar_SerZulProf> m_zul{AktivFelderListe()};
     T_ModelParts m_parts{m_zul};
+    static std::vector<int> AktivFelderListe();
 };
 
 class T_Uc_ALU_SerieZulProfile : public T_Uc_Basis {
