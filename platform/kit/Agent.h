@@ -36,11 +36,14 @@ struct T_ALU_GenericIds {
 // The view is made (agent, model, base, extra...), the controller (use case, model, view, agent)
 // with the extras where it takes them. Agent: the named agent the view and controller are given,
 // where that is not T_Pac_Basis.
-template <class Uc, class View, class Ctrl, unsigned art = ALU_Agent::Menue | ALU_Agent::StopLeer, class Agent = T_Pac_Basis>
+template <class Uc> using T_ALU_ModelOf = std::remove_pointer_t<decltype(std::declval<Uc&>().GetModel())>;
+
+template <class Uc, class View, class Ctrl, unsigned art = ALU_Agent::Menue | ALU_Agent::StopLeer, class Agent = T_Pac_Basis,
+          class M = T_ALU_ModelOf<Uc>>
 class T_ALU_Agent : public T_Pac_Basis {
 public:
     using T_Uc = Uc;
-    using T_Model = std::remove_pointer_t<decltype(std::declval<Uc&>().GetModel())>;
+    using T_Model = M;
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     bool Stop() override {
@@ -57,13 +60,13 @@ protected:
     static Uc* UseCase() { return TGetUcServer().Get<Uc>(); }
     static T_Model* Modell() {
         Uc* uc = UseCase();
-        return uc ? uc->GetModel() : nullptr;
+        return uc ? static_cast<T_Model*>(uc->GetModel()) : nullptr;
     }
     // Called by the named agent's own constructor: its view's place is found by its class
     // name, which the agent has only from then on.
     template <class... A> bool Installiere(A&&... extra) {
         Uc* uc = UseCase();
-        return InstalliereAuf(uc, uc ? uc->GetModel() : nullptr, std::forward<A>(extra)...);
+        return InstalliereAuf(uc, Modell(), std::forward<A>(extra)...);
     }
     // The same on a model the caller gives.
     template <class... A> bool InstalliereAuf(Uc* uc, T_Model* model, A&&... extra) {
@@ -105,3 +108,15 @@ protected:
     M* m_modell;
 };
 
+
+// A controller on a shared model: cancel restores the model, a refresh reads it again.
+template <class M, class Uc = T_Uc_Basis> class T_ALU_ModelCtrl : public T_ALU_Ctrl<M, Uc> {
+public:
+    using T_ALU_Ctrl<M, Uc>::T_ALU_Ctrl;
+    bool RejectData() override {
+        if (this->IsInValid()) return false;
+        this->m_modell->RefreshData();
+        return true;
+    }
+    bool RefreshData() override { return !this->IsInValid() && this->m_modell->ReloadData(); }
+};
