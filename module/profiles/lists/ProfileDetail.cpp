@@ -309,8 +309,8 @@ void View::ListeFuellen() {
     // Every open of a profile comes here: a group may hold a great many profiles, and while
     // nothing changed the list keeps its rows (the selection goes, as with a new fill).
     IWorkSpace* ws = m_modelProfil->GetWorkSpace();
-    Fuellung jetzt{ws, gruppe, art, ws ? ws->GetDataVersion() : -1, m_liste->GetRevision()};
-    if (jetzt.datenstand >= 0 && jetzt == m_fuellung) {
+    ALU_ProfilListe::T_ListenStand<T_ID> jetzt{ws, gruppe, art, ws ? ws->GetDataVersion() : -1, m_liste->GetRevision()};
+    if (m_fuellung.Haelt(jetzt)) {
         m_liste->SetSelection({});
         return;
     }
