@@ -1,6 +1,7 @@
 #include "module/shell/tests/MainCommandFixture.h"
 #include "module/shell/MainDialogs.h"
 #include "platform/data/RecordStore.h"
+#include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/Settings.h"
 #include "platform/testsupport/FaultInjection.h"
 #include <fstream>
@@ -316,4 +317,67 @@ TEST_F(DataTools, AFailedWriteOfTheImportsCopySaysSoAndChangesNothing) {
     setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
+}
+
+// A JSON file whose values do not fit: refused whole with a message naming table, record and
+// field (never a raw library text), nothing changed, no count of records that would be dropped.
+TEST_F(DataTools, AJsonImportRefusesValuesThatDoNotFitAndNamesWhere) {
+    const std::string head = R"({"format": "pexum", "version": 1, "tables": {"Hersteller": [{"ID": 1000001, "Kurzbezeichnung": "NEU"}], )";
+    struct Case {
+        std::string json;
+        const wchar_t* key;
+        const char* where;
+    } cases[] = {
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001, "Aktiv": 4294967297}]}})", L"TST_IMPORT_FELD_AUSSER_BEREICH",
+         "Profilgruppen, 1, Aktiv"},
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001}, {"ID": 1000003, "Hersteller": 1000001, "Aktiv": -2147483649}]}})",
+         L"TST_IMPORT_FELD_AUSSER_BEREICH", "Profilgruppen, 2, Aktiv"},
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001, "Kurzbezeichnung": "A\u0000B"}]}})",
+         L"TST_IMPORT_FELD_NULLZEICHEN", "Profilgruppen, 1, Kurzbezeichnung"},
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000009, "Kurzbezeichnung": "OHNE"}]}})", L"TST_IMPORT_OHNE_BESITZER",
+         "Profilgruppen, 1, Hersteller"},
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001, "Kurzbezeichnung": 5}]}})", L"TST_IMPORT_FELD_FALSCHER_TYP",
+         "Profilgruppen, 1, Kurzbezeichnung"},
+        {head + R"("Profilgruppen": [{"ID": 1000001, "Hersteller": 1000001}], "Beschichter": 5}})", L"TST_IMPORT_FALSCHER_TYP", "Beschichter"},
+        {head + R"("Profilgruppen": [{"ID": 1e400}]}})", L"TST_IMPORT_WERT_AUSSER_BEREICH", "neu.json"},
+        {head + "\"Profilgruppen\": [{\"ID\": 1000002, \"Hersteller\": 1000001, \"Kurzbezeichnung\": \"\xC0\xAF\"}]}}",
+         L"TST_IMPORT_UNGUELTIGE_KODIERUNG", "neu.json"},
+        {R"({"format": 7, "tables": {}})", L"TST_KEINE_STAMMDATENDATEI", "neu.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::ofstream(File("neu.json"), std::ios::trunc | std::ios::binary) << c.json;
+        NoBackup();
+        Modal().AnswerFile(Path("neu.json")).AnswerMessage(c.key, T_MessageBox::ResOk);
+        Exec(1251);
+        EXPECT_TRUE(Modal().AllAnswered());
+        ASSERT_FALSE(Modal().Messages().empty());
+        const std::string said = Modal().Messages().back().text.ToUtf8();
+        EXPECT_NE(said.find(c.where), std::string::npos) << said;
+        EXPECT_EQ(said.find("json.exception"), std::string::npos) << said;
+        EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
+        EXPECT_FALSE(TreeRebuilt());
+    }
+}
+
+// A database file whose stored value does not fit its field (a real far beyond any key where a
+// key belongs) is refused by the whole-database import with the table, row and column named.
+TEST_F(DataTools, AWholeDatabaseImportRefusesAStoredValueThatDoesNotFit) {
+    Modal().AnswerFile(Path("alles.pxdb")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+    Exec(1294);
+    {
+        T_Error err;
+        auto file = T_SqliteWorkSpace::Open(Path("alles.pxdb"), err);
+        ASSERT_TRUE(file) << ErrorText(err).ToUtf8();
+        ASSERT_TRUE(file->Execute("UPDATE ALU_PROFILGRUPPEN SET HERSTELLER_ID = 1.5e300", {}, err)) << ErrorText(err).ToUtf8();
+    }
+    NoBackup();
+    Modal().AnswerFile(Path("alles.pxdb")).AnswerMessage(L"TDI32_WERT_AUSSER_BEREICH", T_MessageBox::ResOk);
+    Exec(1293);
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_FALSE(Modal().Messages().empty());
+    const std::string said = Modal().Messages().back().text.ToUtf8();
+    EXPECT_NE(said.find("ALU_PROFILGRUPPEN, ID " + std::to_string(gruppe.GetValue()) + ", HERSTELLER_ID"), std::string::npos) << said;
+    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
+    EXPECT_FALSE(TreeRebuilt());
 }
