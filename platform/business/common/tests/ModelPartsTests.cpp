@@ -291,10 +291,11 @@ TEST_F(GeraetTest, AddingARowToAPartNotReadKeepsEveryStoredRow) {
         m.Teile().Add().SetName(L"C");
         ASSERT_TRUE(m.Parts().Write(&ws(), m.Geraet(), {&m.Teile()}, false, m.GetErrors())) << ErrorsOf(m.GetErrors());
         EXPECT_EQ(Names(m), (std::vector<T_LStringW>{L"Basis", L"A", L"B", L"C"})) << "the list holds the stored rows again";
+        ASSERT_NE(m.Teile().Current(), nullptr);
         EXPECT_EQ(m.Teile().Current()->GetName(), L"C");
         T_TestGeraetModel fresh(&ws());
         ASSERT_TRUE(fresh.Load(id));
-        EXPECT_EQ(Names(fresh), (std::vector<T_LStringW>{L"Basis", L"A", L"B", L"C"}));
+        ASSERT_EQ(Names(fresh), (std::vector<T_LStringW>{L"Basis", L"A", L"B", L"C"}));
         ASSERT_EQ(fresh.Teile().At(2)->Notizen().size(), 1u);
         EXPECT_EQ(fresh.Teile().At(2)->Notizen()[0].GetText(), L"Notiz B");
 
