@@ -202,8 +202,10 @@ public:
         if (auto* c = Get<T_ComboBox>(ID_FARBE); c && c->GetCurrent() >= 0) m_farbkz = static_cast<int>(c->GetCurrentData());
         m_profil->SetProfilArtPreis(m_profilArt);
         m_profil->SetFarbKennzeichenPreis(m_farbkz);
-        if (auto* c = m_art.rabattCombo ? Get<T_ComboBox>(m_art.rabattCombo) : nullptr; c && c->GetCurrent() >= 0)
+        if (auto* c = m_art.rabattCombo ? Get<T_ComboBox>(m_art.rabattCombo) : nullptr; c && c->GetCurrent() >= 0) {
             m_profil->SetRabattGruppePreisBez(c->GetEntries()[static_cast<size_t>(c->GetCurrent())].text);
+            m_profil->SetAlleRabattgruppenPreis(c->GetCurrentData() == 1);
+        }
         if (auto* e = m_art.faktor ? Get<T_Edit>(m_art.faktor) : nullptr) {
             double f = 1.0;
             auto* v = dynamic_cast<T_NumberValidator*>(e->GetValidator());
@@ -325,6 +327,7 @@ public:
         T_Umrechnung u;
         u.faktor = m_modell->GetFaktorPreis();
         u.rabattKey = m_modell->GetRabattGruppePreisBez();
+        u.alleRabatte = m_modell->GetAlleRabattgruppenPreis();
         u.dezimalen = T_TSTFormatFactory::GetWaehrung_DoubleFormat().GetDecimals();
         T_BackgroundJob job;
         switch (m_art.art) {

@@ -111,9 +111,13 @@ public:
         : T_MessageBox(textKey, captionKey, icon, buttons) { m_data.detail = detail; }
 };
 
-// Shows the collected errors of one operation together (one box, every entry).
+// Shows the collected errors of one operation together (one box, every entry). A save refused
+// because another connection changed the same fields ("ALU_MSG_DATENSATZ_GEAENDERT") asks
+// whether to read the page again; the answer is taken by ALU_TakeReloadRequest.
 #include "platform/runtime/Error.h"
 void ShowErrors(const T_Error& err, const T_LStringW& captionKey = {}, int icon = T_MessageBox::Error);
+// True once after the user asked to read the page of a refused save again.
+bool ALU_TakeReloadRequest();
 T_LStringW ErrorText(const T_Error& err);
 // One entry as the user reads it (a key's text with its value).
 T_LStringW ErrorEntryText(const T_Error::Entry& e);

@@ -115,6 +115,47 @@ TEST_F(MachiningTimes, NewEntryIsRefusedUntilCompleteAndMadeForEveryVariant) {
     EXPECT_EQ(Liste().GetSelection(), std::vector<int>{1});
 }
 
+// Entries exist: a new one is added beside them (opening the dialog reads the profile again,
+// which empties the entries the tab showed), for every kind of profile.
+TEST_F(MachiningTimes, ANewEntryKeepsTheOtherEntries) {
+    Exklusiv();
+    const struct { const char* name; int art; } faelle[] = {{"main profile", 1}, {"glazing bead", 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        T_ID profil = f.art == 1 ? HauptprofilMitVarianten() : AddProfil(L"GL1", 2);
+        std::vector<T_ID> vorher;
+        for (double zeit : {1.0, 2.0}) {
+            T_VelmarBO_ProfZeiten z;
+            z.Rec().SetProfil(profil);
+            z.Rec().SetFormel(L"E");
+            z.Rec().SetZeit(zeit);
+            z.Rec().SetPlatz(3);
+            T_Error err;
+            ASSERT_TRUE(z.Insert(WorkSpace(), err));
+            vorher.push_back(z.GetKid());
+        }
+        OeffneZeiten(profil);
+        ASSERT_EQ(Liste().GetRowCount(), 2);
+        for (int neu = 0; neu < 2; ++neu) {
+            Modal().AnswerDialog(L"TST_ZeitBearbeiten", [](T_DialogWindow& w) {
+                EXPECT_TRUE(Tippe(w, D::ID_FORMEL, L"E+1"));
+                EXPECT_TRUE(Tippe(w, D::ID_ZEIT, L"5"));
+                EXPECT_TRUE(w.Find<T_PushButton>(D::ID_PLATZ)->Click());
+                return true;
+            });
+            WaehleArbeitsplatz(L"7");
+            ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1206));
+            EXPECT_TRUE(Modal().AllAnswered());
+        }
+        auto zeiten = Gespeichert(profil);
+        ASSERT_EQ(zeiten.size(), 4u);
+        EXPECT_EQ(zeiten[0].GetID(), vorher[0]);
+        EXPECT_EQ(zeiten[1].GetID(), vorher[1]);
+        EXPECT_DOUBLE_EQ(zeiten[3].GetZeit(), 5.0);
+        EXPECT_EQ(Liste().GetRowCount(), 4);
+    }
+}
+
 TEST_F(MachiningTimes, EditShowsTheEntryAndDeleteAsksFirst) {
     Exklusiv();
     T_ID hp = HauptprofilMitVarianten();

@@ -250,6 +250,12 @@ bool Ctrl::SaveData() {
     return true;
 }
 
+bool Ctrl::RefreshData() {
+    if (IsInValid()) return false;
+    m_viewAllg->ZeigeFelder();
+    return true;
+}
+
 bool Ctrl::RejectData() {
     if (IsInValid()) return false;
     m_uebernahme = false;
