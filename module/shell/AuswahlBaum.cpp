@@ -270,7 +270,7 @@ void T_Pac_View_ALU_AuswahlBaum::HerstellerAnhaengen(const T_LStringW& name) {
     if (!selected) return;
     T_TreeItem* node = InsertKnoten(selected, name, 7, name, {}, {});
     StandardBelegung(node, name, {});
-    m_tree->SetSelected(node);
+    WaehleNeuenKnoten(node);
 }
 
 void T_Pac_View_ALU_AuswahlBaum::BeschichterAnhaengen(const T_LStringW& name, bool nachSaveAs) {
@@ -283,7 +283,7 @@ void T_Pac_View_ALU_AuswahlBaum::BeschichterAnhaengen(const T_LStringW& name, bo
     }
     T_TreeItem* node = InsertKnoten(parent, name, 1, name, {}, {});
     StandardBelegung_Beschichter(node, name, {});
-    m_tree->SetSelected(node);
+    WaehleNeuenKnoten(node);
 }
 
 void T_Pac_View_ALU_AuswahlBaum::ProfilgruppeAnhaengen(const T_LStringW& name) {
@@ -306,7 +306,7 @@ void T_Pac_View_ALU_AuswahlBaum::SerieAnhaengen(const T_LStringW& name) {
     T_TreeItem* node = InsertKnoten(
         selected, name, 61, ALU_ExpListItemData::Extend(NamesFor(selected, hersteller, profilgruppe, {}), ALU_ExpListItemData::SERIE, name));
     SerieStandardBelegung(node, name, hersteller, profilgruppe);
-    m_tree->SetSelected(node);
+    WaehleNeuenKnoten(node);
 }
 
 void T_Pac_View_ALU_AuswahlBaum::SerieNachSaveAsAnhaengen(const T_LStringW& name) {
@@ -314,6 +314,14 @@ void T_Pac_View_ALU_AuswahlBaum::SerieNachSaveAsAnhaengen(const T_LStringW& name
     if (!selected || !selected->GetParent()) return;
     m_tree->SetSelected(selected->GetParent());
     SerieAnhaengen(name);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::WaehleNeuenKnoten(T_TreeItem* node) {
+    if (!node || !m_tree) return;
+    m_tree->SetSelected(node);
+    // The node is selected already when the user clicks it: only showing it now keeps the page
+    // from showing the record the command started on under the new node's name.
+    ZeigeKnoten(DataOf(node));
 }
 
 void T_Pac_View_ALU_AuswahlBaum::EntferneSelektItem() {

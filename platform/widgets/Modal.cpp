@@ -141,5 +141,8 @@ void ReportErrors(const T_Error& err) {
 }
 
 bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment) {
-    return T_ModalDriver::Active().OpenDocument(path, fragment);
+    if (T_ModalDriver::Active().OpenDocument(path, fragment)) return true;
+    // No program took the file: the user learns which file to open by hand.
+    T_MessageBox(L"TST_DOKUMENT_NICHT_GEOEFFNET", L"", T_MessageBox::Information, T_MessageBox::Ok).With(path).RunModal();
+    return false;
 }

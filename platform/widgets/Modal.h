@@ -12,7 +12,12 @@ public:
     T_DialogWindow(const T_LStringW& key, const T_LStringW& captionKey);
     const T_LStringW& GetKey() const { return m_key; }
     // Asks the dialog to close with confirmation; false keeps it open.
-    bool TryConfirm() { return m_onConfirm ? m_onConfirm() : true; }
+    // A field of the dialog the user is still typing in is taken first, as leaving it would.
+    bool TryConfirm() {
+        T_Widget* focus = T_Widget::GetFocused();
+        if (focus && IsAncestorOf(focus) && focus->HasPendingInput() && !focus->FinishTyping()) return false;
+        return m_onConfirm ? m_onConfirm() : true;
+    }
     void Cancel() { if (m_onCancel) m_onCancel(); }
     void SetHooks(std::function<bool()> onConfirm, std::function<void()> onCancel) {
         m_onConfirm = std::move(onConfirm);

@@ -66,13 +66,14 @@ bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::Create() {
     using MF = T_Velmar_ProfilMasse;
     using M = T_Pac_Model_ALU_ProfAllg;
     auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
-    Binde({mass(ID_BREITE, MF::F_ProfBreite), mass(ID_INNBREITE, MF::F_InnBreite), mass(ID_STAERKE, MF::F_ProfStaerke),
-           mass(ID_TECHN, MF::F_TechnAbwickl), mass(ID_MECH, MF::F_MechAbwickl),
-           ALU_MassFeld(ID_GEWICHT, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)),
+    auto groesse = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
+    Binde({groesse(ID_BREITE, MF::F_ProfBreite), groesse(ID_INNBREITE, MF::F_InnBreite), groesse(ID_STAERKE, MF::F_ProfStaerke),
+           groesse(ID_TECHN, MF::F_TechnAbwickl), groesse(ID_MECH, MF::F_MechAbwickl),
+           ALU_MassFeld(ID_GEWICHT, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
            mass(ID_GLASEINSTAND, MF::F_RedGlaseinstand),
-           ALU_MassFeld(ID_IX, MF::F_ThmomentIx, VF::GetCm4_DoubleValidator(kMasseMin, kMasseMax)),
-           ALU_MassFeld(ID_IY, MF::F_ThmomentIy, VF::GetCm4_DoubleValidator(kMasseMin, kMasseMax)),
-           mass(ID_DAEMMZONE, MF::F_BreiteProfilDaemmzone),
+           ALU_MassFeld(ID_IX, MF::F_ThmomentIx, VF::GetCm4_DoubleValidator(kGroesseMin, kMasseMax)),
+           ALU_MassFeld(ID_IY, MF::F_ThmomentIy, VF::GetCm4_DoubleValidator(kGroesseMin, kMasseMax)),
+           groesse(ID_DAEMMZONE, MF::F_BreiteProfilDaemmzone),
            // The choose buttons: the controller chooses, the tab writes.
            ALU_Bind::Access<M>(ID_FALZKZ_INN), ALU_Bind::Access<M>(ID_FALZKZ_AUS), ALU_Bind::Access<M>(ID_VERWENDUNG),
            ALU_Bind::Access<M>(ID_VERBINDERKZ)});

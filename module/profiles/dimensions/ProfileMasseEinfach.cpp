@@ -104,11 +104,12 @@ bool T_Pac_View_ALU_ProfileBearbeitenMasse::Create() {
         return ALU_Bind::Number<M>(id, ALU_MasseJeArt(artMitFeld, feld, sonst), VF::GetMass_DoubleValidator(kMasseMin, kMasseMax));
     };
     // The cross-section is shown only, except on articles.
-    auto querschnitt = [=](int id, int field) { return mass(id, field).ReadOnlyWhen([=](M& m) { return !artikel(m); }); };
+    auto groesse = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
+    auto querschnitt = [=](int id, int field) { return groesse(id, field).ReadOnlyWhen([=](M& m) { return !artikel(m); }); };
     Binde({querschnitt(7, MF::F_ProfBreite), querschnitt(8, MF::F_InnBreite), querschnitt(9, MF::F_ProfStaerke),
-           mass(10, MF::F_TechnAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
-           mass(11, MF::F_MechAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
-           ALU_MassFeld(12, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)),
+           groesse(10, MF::F_TechnAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
+           groesse(11, MF::F_MechAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
+           ALU_MassFeld(12, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
            // A connector's length (read-only when sold by the metre), a glazing bead's correction.
            massJeArt(17, 7, MF::F_LaengeVerbinder, MF::F_KorrEinGlasleiste)
                .ShownWhen([=](M& m) { return art(m) == 7 || art(m) == 2; })
@@ -193,9 +194,10 @@ bool T_Pac_View_ALU_ProfileBearbMasseRoll::Create() {
     ErzeugeBilder(kBilderRoll, 17, 2, 10, 6, 1);
     using MF = T_Velmar_ProfilMasse;
     auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    auto groesse = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
     Binde({mass(7, MF::F_ProfBreite).ReadOnly(), mass(8, MF::F_InnBreite).ReadOnly(), mass(9, MF::F_ProfStaerke).ReadOnly(),
-           mass(20, MF::F_Nippelmass).ReadOnly(), mass(10, MF::F_TechnAbwickl), mass(11, MF::F_MechAbwickl),
-           ALU_MassFeld(12, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)), mass(17, MF::F_Nutbreite),
+           mass(20, MF::F_Nippelmass).ReadOnly(), groesse(10, MF::F_TechnAbwickl), groesse(11, MF::F_MechAbwickl),
+           ALU_MassFeld(12, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)), mass(17, MF::F_Nutbreite),
            mass(19, MF::F_Nuttiefe), mass(23, MF::F_EinstandMass)});
     return true;
 }

@@ -58,8 +58,11 @@ bool T_Pac_View_ALU_ProfileMasse_Baugruppe::Create() {
     auto mass = [](int id, int field) {
         return ALU_MassFeld(id, field, T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax));
     };
-    Binde({mass(ID_BREITE, MF::F_ProfBreite), mass(ID_INNBREITE, MF::F_InnBreite), mass(ID_STAERKE, MF::F_ProfStaerke),
-           mass(ID_GLASEINSTAND, MF::F_RedGlaseinstand), mass(ID_DAEMMZONE, MF::F_BreiteProfilDaemmzone),
+    auto groesse = [](int id, int field) {
+        return ALU_MassFeld(id, field, T_TSTValidatorFactory::GetMass_DoubleValidator(kGroesseMin, kGroesseMax));
+    };
+    Binde({groesse(ID_BREITE, MF::F_ProfBreite), groesse(ID_INNBREITE, MF::F_InnBreite), groesse(ID_STAERKE, MF::F_ProfStaerke),
+           mass(ID_GLASEINSTAND, MF::F_RedGlaseinstand), groesse(ID_DAEMMZONE, MF::F_BreiteProfilDaemmzone),
            ALU_Bind::Choose<M>(ID_VGT, ALU_Field(&M::Masse, MF::F_VerGlasTabelle),
                                [](M& m, const T_Value& v) {
                                    const T_ID id = ALU_Bind::As<T_ID>(v);

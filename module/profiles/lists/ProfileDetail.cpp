@@ -233,6 +233,11 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     enabled = false;
     bool zeilen = m_liste && !m_liste->GetSelection().empty();
     switch (id) {
+    case Ctrl::CMD_NEU:
+        // The explorer creates a profile of its kind itself.
+        handled = true;
+        enabled = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+        return;
     case Ctrl::CMD_LOESCHEN:
         if (!T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return;
         handled = true;

@@ -473,13 +473,15 @@ TEST_F(ProfileEditor, ShortNameOfAnotherProfileIsRefusedAndNothingChanges) {
     Exklusiv();
     Oeffne(1, L"HP-200");
     ASSERT_TRUE(Varianten()->SelectRows({0}));
-    // The base variant names the profile: another profile's short name (in any case) is refused.
-    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return w.Find<T_Edit>(36)->Type(L"hp-100"); });
-    Modal().AnswerMessage(L"TST_MSG_Profil_vorhanden", T_MessageBox::ResOk);
-    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow&) { return false; });
+    // The base variant names the profile: its short name is the profile's and read-only here, so
+    // another profile's name cannot come in through it.
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(36)->IsReadOnly());
+        EXPECT_FALSE(w.Find<T_Edit>(36)->Type(L"hp-100"));
+        return false;
+    });
     ASSERT_TRUE(Knopf(8));
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_NE(Modal().Messages().back().text.find(L"HP-100"), T_LStringW::npos);
     EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-200");
     EXPECT_EQ(Profil().GetKurzbez(), L"HP-200") << "a cancelled dialog leaves the model as it was";
     EXPECT_FALSE(Tab1()->IsContentChanged());
@@ -490,29 +492,32 @@ TEST_F(ProfileEditor, EmptyShortNameIsRefused) {
     Exklusiv();
     Oeffne(1, L"HP-200");
     ASSERT_TRUE(Varianten()->SelectRows({0}));
-    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return w.Find<T_Edit>(36)->Type(L"   "); });
-    Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
-    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow&) { return false; });
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return !w.Find<T_Edit>(36)->Type(L"   "); });
     ASSERT_TRUE(Knopf(8));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-200");
 }
 
-TEST_F(ProfileEditor, RenamingThroughTheBaseVariantRefillsTheLists) {
+TEST_F(ProfileEditor, TheBaseVariantKeepsTheProfilesShortNameAndEditsItsDesignation) {
     Start();
     Exklusiv();
     Oeffne(1, L"HP-200");
     ASSERT_TRUE(Varianten()->SelectRows({0}));
-    VarianteDialog(L"HP-300", L"Blendrahmen 300", true);
+    // The base variant's short name is the profile's: read-only in its dialog; the designation is
+    // edited there and written with the profile.
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(36)->IsReadOnly());
+        EXPECT_FALSE(w.Find<T_Edit>(36)->Type(L"HP-300"));
+        EXPECT_TRUE(w.Find<T_Edit>(2)->Type(L"Blendrahmen 300"));
+        return true;
+    });
     ASSERT_TRUE(Knopf(8));
-    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-300");
-    EXPECT_EQ(Tab1()->Get<T_Edit>(3)->GetText(), L"HP-300");
-    Profil().ClearSentCodes();
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-200");
+    EXPECT_EQ(Tab1()->Get<T_Edit>(3)->GetText(), L"HP-200");
     ASSERT_TRUE(Speichern());
-    EXPECT_EQ(Spalte(Explorer()->GibProfilListe()), (Strings{L"HP-100", L"HP-300"}));
+    EXPECT_EQ(Spalte(Explorer()->GibProfilListe()), (Strings{L"HP-100", L"HP-200"}));
     EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetBezeichnung(), L"Blendrahmen 300");
-    auto codes = Profil().GetSentCodes();
-    EXPECT_NE(std::find(codes.begin(), codes.end(), L"PROFIL"), codes.end());
 }
 
 TEST_F(ProfileEditor, ShortNameInSmallLettersIsNoRenameOnEverySave) {
