@@ -69,6 +69,16 @@ template <class M> std::vector<T_Binding<M>> KurzBezAktiv(int kurz, int bez) {
 using MG = T_Pac_Model_ProfilGewichtsKlasse;
 using MD = T_Pac_Model_ProfilDaemmzone;
 
+// The view and controller of each kind's dialog: one record dialog over the kind's bindings.
+using T_Pac_View_ALU_Stangenlaenge_Bearbeiten = T_ALU_PreisDialogView<MS>;
+using T_Pac_Ctrl_ALU_Stangenlaenge_Bearbeiten = T_SatzCtrl<MS>;
+using T_Pac_View_ALU_Liefervarianten_Bearbeiten = T_ALU_PreisDialogView<ML>;
+using T_Pac_Ctrl_ALU_Liefervarianten_Bearbeiten = T_SatzCtrl<ML>;
+using T_Pac_View_ALU_ProfilGewichtsKlasse_Bearbeiten = T_ALU_PreisDialogView<MG>;
+using T_Pac_Ctrl_ALU_ProfilGewichtsKlasse_Bearbeiten = T_SatzCtrl<MG>;
+using T_Pac_View_ALU_ProfilDaemmzone_Bearbeiten = T_ALU_PreisDialogView<MD>;
+using T_Pac_Ctrl_ALU_ProfilDaemmzone_Bearbeiten = T_SatzCtrl<MD>;
+
 template <class UC> const T_SatzDialogArt<typename T_ALU_SatzDialog<UC>::Model>& DialogArt();
 template <> const T_SatzDialogArt<MS>& DialogArt<T_Uc_ALU_Stangenlaenge>() {
     static const T_SatzDialogArt<MS> art{{L"ALU_STANGENLAENGEN", L"DLG_STANGENLAENGE", 0, 4}, &FelderStangenlaenge};
@@ -118,7 +128,8 @@ template <class UC> using SatzTyp = typename T_ALU_SatzDialog<UC>::Model::Satzty
 
 template <class UC, class Dlg>
 T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a, const T_ALU_StammsatzArt& (*satzArt)(),
-                                 std::vector<T_LStringW> (*spalten)(const SatzTyp<UC>&)) {
+                                 std::vector<T_LStringW> (*spalten)(const SatzTyp<UC>&),
+                                 bool (T_Uc_ALU_Pexum::*loeschen)(const T_ID&, T_Error&)) {
     using R = SatzTyp<UC>;
     using U = T_TSTUserSettings;
     // The rows of the active profile group by key; nur: only that record's.
@@ -167,9 +178,7 @@ T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a, const T_ALU_StammsatzArt&
             return dlg.Start();
         },
         nullptr,
-        [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
-            return ALU_Stammsatz::Loeschen(uc.GetModel()->GetWorkSpace(), R::StaticDef(), id, err);
-        },
+        [loeschen](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return (uc.*loeschen)(id, err); },
     };
 }
 
@@ -183,28 +192,29 @@ const T_ALU_ListeRechtsArt& ArtStangenlaenge() {
          {{L"ALU_LAENGE", 150, true}, {L"ALU_BEZEICHNUNG", 150}, {L"ALU_AKTIV", 150}, {L"ALU_BESTELLCODE", 150},
           {L"ALU_VERWENDUNG_ALS", 150}},
          0},
-        &ALU_ArtStangenlaenge, &SpaltenStangenlaenge);
+        &ALU_ArtStangenlaenge, &SpaltenStangenlaenge, &T_Uc_ALU_Pexum::DeleteStangenlaenge);
     return art;
 }
 const T_ALU_ListeRechtsArt& ArtLiefervarianten() {
     static const T_ALU_ListeRechtsArt art = ListeRechts<T_Uc_ALU_Liefervarianten, T_Pac_ALU_Liefervarianten_Bearbeiten>(
         {L"T_Pac_ALU_ListeLiefervarianten", L"LIEFERVARIANTEN", L"88", L"89", L"ALU_LIEFERVARIANTEN", L"ALU_INHALT_LIEFERVARIANTEN",
          L"ALU_LIEFERVARIANTEN", {{L"ALU_KURZBEZEICHNUNG", 150}, {L"ALU_BEZEICHNUNG", 150}}, 0},
-        &ALU_ArtLiefervarianten, &SpaltenLiefervarianten);
+        &ALU_ArtLiefervarianten, &SpaltenLiefervarianten, &T_Uc_ALU_Pexum::DeleteLiefervarianten);
     return art;
 }
 const T_ALU_ListeRechtsArt& ArtProfilGewichtsKlasse() {
     static const T_ALU_ListeRechtsArt art = ListeRechts<T_Uc_ALU_ProfilGewichtsKlasse, T_Pac_ALU_ProfilGewichtsKlasse_Bearbeiten>(
         {L"T_Pac_ALU_ListeProfilGewichtsKlasse", L"PROFILGEWICHTSKLASSE", L"99", L"97", L"ALU_PROFILGEWICHTSKLASSE",
          L"ALU_INHALT_PROFILGEWICHTSKLASSE", L"ALU_PROFILGEWICHTSKLASSE", kKurzBezAktiv, 30},
-        &ALU_ArtProfilGewichtsKlasse, &SpaltenKurzBezAktiv<T_Velmar_ProfilGewichtsklasse>);
+        &ALU_ArtProfilGewichtsKlasse, &SpaltenKurzBezAktiv<T_Velmar_ProfilGewichtsKlasse>,
+        &T_Uc_ALU_Pexum::DeleteProfilGewichtsKlasse);
     return art;
 }
 const T_ALU_ListeRechtsArt& ArtProfilDaemmzone() {
     static const T_ALU_ListeRechtsArt art = ListeRechts<T_Uc_ALU_ProfilDaemmzone, T_Pac_ALU_ProfilDaemmzone_Bearbeiten>(
         {L"T_Pac_ALU_ListeProfilDaemmzone", L"PROFILDAEMMZONEN", L"112", L"113", L"ALU_PROFILDAEMMZONE", L"ALU_INHALT_PROFILDAEMMZONEN",
          L"ALU_PROFILDAEMMZONEN", kKurzBezAktiv, 30},
-        &ALU_ArtProfilDaemmzone, &SpaltenKurzBezAktiv<T_Velmar_ProfilDaemmzone>);
+        &ALU_ArtProfilDaemmzone, &SpaltenKurzBezAktiv<T_Velmar_ProfilDaemmzone>, &T_Uc_ALU_Pexum::DeleteProfilDaemmzone);
     return art;
 }
 

@@ -125,12 +125,12 @@ void T_Pac_View_ALU_AuswahlBaum::SaveUserData() {
     a.WriteString(m_letzterHersteller);
     a.WriteString(m_letzteProfilgruppe);
     a.WriteString(m_letzteSerie);
-    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"EXP_TREE", a);
+    TGetSettings().GetUserSetting().WriteArchive(L"VELMAR", L"EXP_TREE", a);
 }
 
 void T_Pac_View_ALU_AuswahlBaum::LoadUserData() {
     T_Archive a;
-    if (!TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"EXP_TREE", a)) return;
+    if (!TGetSettings().GetUserSetting().ReadArchive(L"VELMAR", L"EXP_TREE", a)) return;
     int32_t version = 0;
     if (!a.ReadInt32(version)) return;
     if (version != 1) {

@@ -183,6 +183,10 @@ protected:
     void Export_Webshop();
     void StammdatenIDsBearbeiten();
     void OnCmd_ProfilUebersicht(const int& profilArt);
+    // The prices of the profiles of a kind: converted, read from a CSV file, written to one.
+    void ProfilPreiseUmrechnen(const int& profilArt);
+    void ProfilpreiseAusCsvEinlesen(const int& profilArt);
+    void ProfilpreiseInCsvExportieren(const int& profilArt);
 
     T_Uc_ALU_Pexum* m_mainUc;
     T_Pac_Model_ALU_Pexum* m_mainModel;

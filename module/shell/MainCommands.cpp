@@ -332,14 +332,14 @@ void T_Pac_Ctrl_ALU_Pexum::OnChangeData() {
         um.SetExclusiveAccess(false);
         SetCheck1214(false);
         US().SetUserExclusiv(false);
-        US().SetPacAccess(1);
+        US().SetPacAccess(AT_WS_READONLY);
         um.ReleaseExclusiveAccess();
         return;
     }
     SetCheck1214(RequestExclusiveAccess());
     if (um.IsExclusiveAccess()) {
         US().SetUserExclusiv(true);
-        US().SetPacAccess(0);
+        US().SetPacAccess(AT_WS_EDITABLE);
     }
 }
 
@@ -347,7 +347,7 @@ void T_Pac_Ctrl_ALU_Pexum::SetzePacAccessReadonly() {
     TGetProfUserManager().SetExclusiveAccess(false);
     SetCheck1214(false);
     US().SetUserExclusiv(false);
-    US().SetPacAccess(1);
+    US().SetPacAccess(AT_WS_READONLY);
 }
 
 bool T_Pac_Ctrl_ALU_Pexum::DoBeforeStop() {
@@ -589,7 +589,7 @@ bool RunSelectData(T_Pac_Basis* owner, int mode, const T_LStringW& key) {
     return dlg->Start();
 }
 
-void EndApplication() { TGetMainWindow().RequestClose(); }
+void EndApplication() { TGetApplication().Exit(0); }
 
 void Say(const T_LStringW& key) { T_MessageBox(key, L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal(); }
 }  // namespace

@@ -37,7 +37,7 @@ void T_Pac_View_ALU_SaveAs::SetFocusOnPacWidget() {
 }
 
 void T_Pac_View_ALU_SaveAs::Update(T_Observable* source, IMvcMsg*) {
-    if (source == m_saveAsModel) Refresh();
+    if (source == m_saveAsModel) Redraw(false);
 }
 
 void T_Pac_View_ALU_SaveAs::LoadUserData() { LoadDialogPlacement(L"DLG_SAVEASALLGEMEIN"); }

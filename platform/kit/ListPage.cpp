@@ -140,6 +140,12 @@ void View::AnListeAnhaengen(const T_LStringW& kurzbez) {
     SelektiereItemByKid(id, *m_liste);
 }
 
+bool View::GibIDFuerSelektItem(T_ID& id) const {
+    const T_ListItem* row = EineZeile();
+    if (row) id = row->data.GetKIDData();
+    return row != nullptr;
+}
+
 const T_ListItem* View::EineZeile() const {
     if (!m_liste) return nullptr;
     std::vector<int> sel = m_liste->GetSelection();
@@ -237,7 +243,7 @@ void Ctrl::SpeichernUnter() {
 
 void Ctrl::Loeschen() {
     T_SList<T_ID> ids;
-    if (IsInValid() || !m_liste->Art().loeschen || !m_liste->GetIDForSelektItems(ids, *m_liste->GetListe())) return;
+    if (IsInValid() || !m_liste->Art().loeschen || !m_liste->GibSelektItemIDs(ids)) return;
     if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", m_liste->Art().loeschenTitel, T_MessageBox::Question,
                      T_MessageBox::YesNo)
             .RunModal() != T_MessageBox::ResYes)
@@ -245,7 +251,7 @@ void Ctrl::Loeschen() {
     T_Error verweigert;
     for (const T_ID& id : ids) {
         T_Error err;
-        if (m_liste->Art().loeschen(*m_uc, id, err)) m_liste->EntferneItemAusListe(id, *m_liste->GetListe());
+        if (m_liste->Art().loeschen(*m_uc, id, err)) m_liste->EntferneItem(id);
         else verweigert.Append(err);
     }
     // The rows of refused deletions stay; the user learns why.

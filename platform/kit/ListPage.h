@@ -85,6 +85,14 @@ public:
     void AnListeAnhaengen(const T_LStringW& kurzbez);
     // The one selected row; null when not exactly one is selected.
     const T_ListItem* EineZeile() const;
+    // The key of the one selected row; false unless exactly one is selected.
+    bool GibIDFuerSelektItem(T_ID& id) const;
+    // The keys of the selected rows; false when none is.
+    bool GibSelektItemIDs(T_SList<T_ID>& ids) const { return m_liste && GetIDForSelektItems(ids, *m_liste); }
+    void EntferneItem(const T_ID& id) {
+        if (m_liste) EntferneItemAusListe(id, *m_liste);
+    }
+    int GibAnzahl() const { return m_liste ? m_liste->GetRowCount() : 0; }
     bool ContentToReport() const;
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_ListPageArt& Art() const { return m_art; }

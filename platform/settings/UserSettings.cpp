@@ -103,14 +103,14 @@ void T_ALU_ViewBasis::SaveDialogPlacement(const T_LStringW& key) {
     T_Archive a;
     a.WriteInt32(w->geometryWidth);
     a.WriteInt32(w->geometryHeight);
-    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", key, a);
+    TGetSettings().GetUserSetting().WriteArchive(L"VELMAR", key, a);
 }
 
 void T_ALU_ViewBasis::LoadDialogPlacement(const T_LStringW& key) {
     auto* w = dynamic_cast<T_DialogWindow*>(m_base);
     T_Archive a;
     int32_t width = 0, height = 0;
-    if (!w || !TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", key, a)) return;
+    if (!w || !TGetSettings().GetUserSetting().ReadArchive(L"VELMAR", key, a)) return;
     if (!a.ReadInt32(width) || !a.ReadInt32(height)) return;
     w->geometryWidth = width;
     w->geometryHeight = height;

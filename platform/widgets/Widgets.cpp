@@ -554,3 +554,5 @@ bool T_TreeView::RightClickItem(T_TreeItem* item) {
 T_MainWindow::T_MainWindow() : T_WidgetContainer(nullptr, 0) {
     m_client = AddChild(std::make_unique<T_Panel>(this, CLIENT_ID));
 }
+
+void T_PictureViewer::SetPictureKey(const T_ResourceKey& key) { SetPicture(key.key); }

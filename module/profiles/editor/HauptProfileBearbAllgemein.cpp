@@ -377,7 +377,7 @@ void View::Refresh() {
 }
 
 void View::SetFocusOnPacWidget() {
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
+    SetInitialFocus(ID_KURZBEZ);
 }
 
 void View::ProfilVarianten_ToArchive() {

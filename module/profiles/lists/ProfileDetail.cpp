@@ -134,18 +134,22 @@ void Ctrl::NeuesProfilAnlegen() {
     if (IsInValid() || !m_modelProfil) return;
     using A = ALU_ProfilDialoge::Art;
     switch (m_modelProfil->GetAktiveProfilart()) {
-    case 1: Anlegen(A::HauptProfil, L"TST_Profil_Anlegen", true); break;
+    case 1: HauptProfilAnlegen(); break;
     case 2:
     case 3:
     case 5:
     case 8: Anlegen(A::GlasDichtProfil, L"TST_Profil_Anlegen", true); break;
-    case 4: Anlegen(A::Profilbaugruppe, L"ALU_PROFILBAUGRUPPE_ANGELEGEN", true); break;
+    case 4: ProfilbaugruppeAnlegen(); break;
     case 6: Anlegen(A::Verbundkomponente, L"ALU_VERBUNDKOMP_ANLEGEN", true); break;
     // After a cancelled connector the previous profile comes back like after any other.
-    case 7: Anlegen(A::Verbinder, L"ALU_VERBINDER_ANLEGEN", true); break;
+    case 7: VerbinderprofilAnlegen(); break;
     default: break;
     }
 }
+
+void Ctrl::HauptProfilAnlegen() { Anlegen(ALU_ProfilDialoge::Art::HauptProfil, L"TST_Profil_Anlegen", true); }
+void Ctrl::ProfilbaugruppeAnlegen() { Anlegen(ALU_ProfilDialoge::Art::Profilbaugruppe, L"ALU_PROFILBAUGRUPPE_ANGELEGEN", true); }
+void Ctrl::VerbinderprofilAnlegen() { Anlegen(ALU_ProfilDialoge::Art::Verbinder, L"ALU_VERBINDER_ANLEGEN", true); }
 
 void Ctrl::ProfilLoeschen() {
     if (IsInValid() || !m_modelProfil) return;

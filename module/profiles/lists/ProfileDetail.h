@@ -28,6 +28,9 @@ public:
     bool RefreshData() override;
 
     void NeuesProfilAnlegen();
+    void HauptProfilAnlegen();
+    void ProfilbaugruppeAnlegen();
+    void VerbinderprofilAnlegen();
     void ProfilBearbeiten();
     void ProfilLoeschen();
     void ProfilSpeichernUnter();

@@ -69,6 +69,12 @@ public:
     void ProfileBearbeitenAktualisieren();
     virtual void ProfileKopieren() = 0;
     bool OnCmd_GenerateReport(bool& changed);
+    // The bulk dialogs on the selected profiles, one per command.
+    void RabatteErsetzen();
+    void AusfuehrungsgruppenDatenAendern();
+    void FormelDatenAendern();
+    void OnCmd_ProfilpreisdatenUebernehmen();
+    void OnCmd_ProfilpreiseUmrechnen();
     bool IsInValid() const { return !m_mainUc || !m_viewListe; }
     void Destroy();
 
@@ -79,6 +85,7 @@ protected:
     // The profile kind the bulk dialogs work on.
     virtual int MassenaenderungsArt() const = 0;
     void Anlegen(ALU_ProfilDialoge::Art art, const wchar_t* runModeKey);
+    void MassenaenderungStarten(int command);
 
     T_Uc_ALU_Pexum* m_mainUc;
     T_ALU_ProfilListeView* m_viewListe;

@@ -219,7 +219,7 @@ void T_Pac_View_ALU_ProfileBearbeitenVerwendung::InitEnumData() {
 void T_Pac_View_ALU_ProfileBearbeitenVerwendung::Update(T_Observable* source, IMvcMsg* msg) {
     if (!msg || !(msg->Find(L"180") || msg->Find(L"183") || msg->Find(L"TST_Farbkennzeichen_Geaendert"))) return;
     m_laden = true;
-    if (source == m_profil) Refresh();
+    if (source == m_profil) Redraw(false);
 }
 
 void T_Pac_View_ALU_ProfileBearbeitenVerwendung::Refresh() {

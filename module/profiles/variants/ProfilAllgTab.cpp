@@ -246,7 +246,7 @@ void View::Refresh() {
 }
 
 void View::SetFocusOnPacWidget() {
-    if (T_Widget* w = GetWidget(m_art.idKurzbez)) w->SetFocus();
+    SetInitialFocus(m_art.idKurzbez);
 }
 
 void View::ZeigeFelder() {

@@ -318,10 +318,12 @@ void View::CreateMenuAndToolBar() {
 }
 
 void View::RegisterEvents() {
+    static constexpr void (Ctrl::*kChoose[])(T_Event&) = {&Ctrl::OnChooseEdit0, &Ctrl::OnChooseEdit1, &Ctrl::OnChooseEdit2,
+                                                           &Ctrl::OnChooseEdit3};
     for (int i = 0; i < kZeilen; ++i)
         Listen(kWert[i], EVT_NOTIFY, EVC_BUTTON, [this, i](T_Event& e) {
             e.SetProcessed();
-            if (auto* c = dynamic_cast<Ctrl*>(GetCtrl())) c->OnChooseWert(i);
+            if (auto* c = dynamic_cast<Ctrl*>(GetCtrl())) (c->*kChoose[i])(e);
         });
     Listen(ID_SKIZZE, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
         e.SetProcessed();
@@ -338,7 +340,7 @@ void View::RegisterEvents() {
 void View::Refresh() {
     if (!m_modelProfil || m_gefuellt) return;
     m_gefuellt = true;
-    const bool neu = m_agent->IsNeu() && !m_agent->IsDuplikat();
+    const bool neu = m_agent->IstNeuanlegen();
     if (neu) {
         for (int id : {ID_BILD, ID_SKIZZE})
             if (T_Widget* w = GetWidget(id)) w->SetVisible(false);
