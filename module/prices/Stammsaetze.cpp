@@ -70,14 +70,14 @@ using MG = T_Pac_Model_ProfilGewichtsKlasse;
 using MD = T_Pac_Model_ProfilDaemmzone;
 
 // The view and controller of each kind's dialog: one record dialog over the kind's bindings.
-using T_Pac_View_ALU_Stangenlaenge_Bearbeiten = T_ALU_PreisDialogView<MS>;
-using T_Pac_Ctrl_ALU_Stangenlaenge_Bearbeiten = T_SatzCtrl<MS>;
-using T_Pac_View_ALU_Liefervarianten_Bearbeiten = T_ALU_PreisDialogView<ML>;
-using T_Pac_Ctrl_ALU_Liefervarianten_Bearbeiten = T_SatzCtrl<ML>;
-using T_Pac_View_ALU_ProfilGewichtsKlasse_Bearbeiten = T_ALU_PreisDialogView<MG>;
-using T_Pac_Ctrl_ALU_ProfilGewichtsKlasse_Bearbeiten = T_SatzCtrl<MG>;
-using T_Pac_View_ALU_ProfilDaemmzone_Bearbeiten = T_ALU_PreisDialogView<MD>;
-using T_Pac_Ctrl_ALU_ProfilDaemmzone_Bearbeiten = T_SatzCtrl<MD>;
+using T_Pac_View_ALU_Stangenlaenge_Bearbeiten = T_ALU_RecordView<MS>;
+using T_Pac_Ctrl_ALU_Stangenlaenge_Bearbeiten = T_ALU_RecordCtrl<MS>;
+using T_Pac_View_ALU_Liefervarianten_Bearbeiten = T_ALU_RecordView<ML>;
+using T_Pac_Ctrl_ALU_Liefervarianten_Bearbeiten = T_ALU_RecordCtrl<ML>;
+using T_Pac_View_ALU_ProfilGewichtsKlasse_Bearbeiten = T_ALU_RecordView<MG>;
+using T_Pac_Ctrl_ALU_ProfilGewichtsKlasse_Bearbeiten = T_ALU_RecordCtrl<MG>;
+using T_Pac_View_ALU_ProfilDaemmzone_Bearbeiten = T_ALU_RecordView<MD>;
+using T_Pac_Ctrl_ALU_ProfilDaemmzone_Bearbeiten = T_ALU_RecordCtrl<MD>;
 
 template <class UC> const T_SatzDialogArt<typename T_ALU_SatzDialog<UC>::Model>& DialogArt();
 template <> const T_SatzDialogArt<MS>& DialogArt<T_Uc_ALU_Stangenlaenge>() {

@@ -175,7 +175,8 @@ bool T_BackgroundJobRunner::Run(const T_BackgroundJob& job, IWorkSpace* ws, T_Jo
         if (WriteLog(job, res)) {
             // The log is shown; where it lies is said, and where no viewer shows it, asked to be read there.
             TGetMainWindow().SetStatusText(TGetResource().GetText(L"TST_PROTOKOLL_GESCHRIEBEN", res.logFile));
-            if (!OpenDocument(res.logFile, T_LStringW()))
+            // The driver itself: its failure gets the log's own message, not the general one.
+            if (!T_ModalDriver::Active().OpenDocument(res.logFile, T_LStringW()))
                 T_MessageBox(L"TST_PROTOKOLL_NICHT_GEZEIGT", L"", T_MessageBox::Information, T_MessageBox::Ok).With(res.logFile).RunModal();
         } else
             T_MessageBox(L"TST_PROTOKOLL_NICHT_GESCHRIEBEN", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
