@@ -366,9 +366,20 @@ public:
         }
         std::map<T_ID, R*> keys;
         std::vector<T_ID> gone;
+        // A row stored since the snapshot of this root was read (another connection added it) is
+        // not the list's to delete: it joins the list at the end.
+        const bool snapshotOfRoot = m_loadedFor == root;
         for (auto& r : stored) {
             keys.emplace(r->GetID(), r.get());
-            if (IndexOf(r->GetID()) < 0) gone.push_back(r->GetID());
+            if (IndexOf(r->GetID()) >= 0) continue;
+            if (snapshotOfRoot && !LoadedRow(r->GetID())) {
+                auto copy = std::make_unique<R>(*r);
+                for (auto& n : m_nested)
+                    if (!n.load(ws, *copy, err)) return false;
+                m_rows.push_back(std::move(copy));
+            } else {
+                gone.push_back(r->GetID());
+            }
         }
         for (const T_ID& id : gone)
             for (auto& n : m_nested)

@@ -327,7 +327,8 @@ TEST_F(GeraetTest, AddingARowToAPartNotReadKeepsEveryStoredRow) {
 // Two connections on one file edit the same device. Each save compares with the row as its
 // model read it and writes only what the user changed: edits of different fields both stay;
 // the same field changed to another value is refused, naming the device, and nothing of the
-// refused save is written. Also for a one-row record and a child row.
+// refused save is written. Also for a one-row record and child rows; a row the other added
+// stays.
 TEST_F(GeraetTest, TwoConnectionsKeepEachOthersFieldsAndRefuseTheSameField) {
     auto second = env->OpenSecondConnection();
     ASSERT_TRUE(second);
@@ -356,6 +357,9 @@ TEST_F(GeraetTest, TwoConnectionsKeepEachOthersFieldsAndRefuseTheSameField) {
         {"a child row", [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A mein"); },
          [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A sein"); }, true,
          [this](T_TestGeraetModel& m) { EXPECT_EQ(Names(m), (std::vector<T_LStringW>{L"Basis", L"A sein"})); }},
+        {"a row added there", [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A mein"); },
+         [](T_TestGeraetModel& m) { m.Teile().Add().SetName(L"B sein"); }, false,
+         [this](T_TestGeraetModel& m) { EXPECT_EQ(Names(m), (std::vector<T_LStringW>{L"Basis", L"A mein", L"B sein"})); }},
         {"a child row and the root", [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A mein"); },
          [](T_TestGeraetModel& m) { m.Geraet().SetKurzbez(L"sein"); }, false,
          [this](T_TestGeraetModel& m) {
