@@ -171,10 +171,16 @@ public:
         if (!m_button || !m_model) return;
         m_button->setText(ToQt(m_model->GetText()));
         m_button->setToolTip(QString(m_button->text()).remove('&'));
+        const T_LStringW& picture = static_cast<T_PushButton*>(m_model)->GetPictureKey();
+        if (picture != m_picture) {
+            m_picture = picture;
+            m_button->setIcon(picture.empty() ? QIcon() : m_r.Icon(picture));
+        }
         m_button->setEnabled(m_model->IsEnabled() && m_model->AcceptsInput());
     }
 private:
     QPointer<QPushButton> m_button;
+    T_LStringW m_picture;
 };
 
 class T_EditPeer : public T_QtPeer {
@@ -184,11 +190,22 @@ public:
             m_multi = new QPlainTextEdit(parent);
             m_multi->setTabChangesFocus(true);
             SetWidget(m_multi);
+            connect(m_multi, &QPlainTextEdit::textChanged, this, [this] { Typing(); });
         } else {
             m_line = new QLineEdit(parent);
             SetWidget(m_line);
             connect(m_line, &QLineEdit::editingFinished, this, [this] { Commit(); });
+            connect(m_line, &QLineEdit::textEdited, this, [this] { Typing(); });
         }
+    }
+    // The headless field knows what is being typed, so a command (save by its key) takes it
+    // without the field being left; the commands are offered anew once the field has an edit.
+    void Typing() {
+        T_Edit* e = Edit();
+        if (Quiet() || !e || !e->AcceptsInput()) return;
+        bool before = e->HasPendingInput();
+        e->SetPendingText(FromQt(QtText()));
+        if (before != e->HasPendingInput() && m_r.afterGesture) ALU_Guard::RunShowing(m_r.afterGesture);
     }
     void Sync() override {
         T_QtPeer::Sync();

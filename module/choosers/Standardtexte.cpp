@@ -98,7 +98,7 @@ void T_Pac_View_ALU_Standardtexte::RegisterEvents() {
         e.SetProcessed();
         SwitchTabViewTo(tabs->GetActiveTab());
     });
-    Listen(tabs, EVT_REQUEST, EVC_TABCHANGE, [](T_Event&) {});
+    Listen(tabs, EVT_REQUEST, EVC_TABCHANGE, [this](T_Event& e) { OnRequestTabChanged(e); });
 }
 
 void T_Pac_View_ALU_Standardtexte::UnRegisterEvents() { T_ALU_ViewBasis::UnRegisterEvents(); }

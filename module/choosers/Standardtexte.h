@@ -40,6 +40,8 @@ public:
     T_TabContainer* GetTabContainer() const { return Get<T_TabContainer>(ID_TABS); }
     T_WidgetContainer* GetTabBaseWidget(int tab) const;
     void SwitchTabViewTo(int tab);
+    // The request before a page change: every change is allowed.
+    void OnRequestTabChanged(T_Event&) {}
 private:
     T_Pac_Model_ALU_Standardtexte* m_textModel;
 };

@@ -72,7 +72,7 @@ void T_Pac_View_ALU_VerwaltungID::Refresh() {
 }
 
 void T_Pac_View_ALU_VerwaltungID::RegisterEvents() {
-    Listen(ID_GRID, EVT_REQUEST, EV_CELLCHANGED, [](T_Event& e) { e.SetProcessed(); });
+    Listen(ID_GRID, EVT_REQUEST, EV_CELLCHANGED, [this](T_Event& e) { OnGridChange(e); });
 }
 
 void T_Pac_View_ALU_VerwaltungID::UpdateModelData() {

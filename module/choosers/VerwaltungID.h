@@ -31,6 +31,8 @@ public:
     void Refresh() override;
     void UpdateModelData() override;
     void RegisterEvents() override;
+    // A cell's change is never refused.
+    void OnGridChange(T_Event& e) { e.SetProcessed(); }
     void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;

@@ -110,7 +110,7 @@ void T_Pac_View_ALU_XListen::RegisterEvents() {
         T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
     });
     if (m_aktiv)
-        Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [](T_Event& e) { e.SetProcessed(); });
+        Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventItKontaktContextMenu(e); });
 }
 
 void T_Pac_View_ALU_XListen::UnRegisterEvents() { T_ALU_ViewBasis::UnRegisterEvents(); }

@@ -43,6 +43,8 @@ public:
     void InitEnumData() override;
     void CreateMenuAndToolBar() override;
     void RegisterEvents() override;
+    // The list's context menu is taken and offers nothing.
+    void OnEventItKontaktContextMenu(T_Event& e) { e.SetProcessed(); }
     void UnRegisterEvents() override;
     void LoadUserData() override;
     void SaveUserData() override;

@@ -9,8 +9,14 @@ namespace {
 using View = T_Pac_View_ALU_ChooserStangenlaenge;
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 
-class Ctrl : public T_Ctrl_Basis {
-    PX_CLASS(Ctrl)
+// A row's bar length as the record holds it: no rounding of the shown text reaches the caller.
+struct ALU_StangeListItemData : T_ItemDataBase {
+    explicit ALU_StangeListItemData(double l) : laenge(l) {}
+    double laenge;
+};
+
+class T_Pac_Ctrl_ALU_ChooserStangenlaenge : public T_Ctrl_Basis {
+    PX_CLASS(T_Pac_Ctrl_ALU_ChooserStangenlaenge)
 public:
     using T_Ctrl_Basis::T_Ctrl_Basis;
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
@@ -22,7 +28,7 @@ T_Pac_ALU_ChooserStangenlaenge::T_Pac_ALU_ChooserStangenlaenge(T_PacRunMode* run
     T_Uc_ALU_Pexum* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
     if (!uc) return;
     auto* view = new View(this, uc, GetBaseWidgetForMyView(this), auswahl);
-    InstallViewAndCtrl(view, new Ctrl(uc, uc->GetModel(), view, this));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ChooserStangenlaenge(uc, uc->GetModel(), view, this));
 }
 
 View::T_Pac_View_ALU_ChooserStangenlaenge(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, T_StangenlaengeAuswahl& auswahl)
@@ -57,36 +63,31 @@ void View::ListeFuellen() {
     if (!m_liste) return;
     const T_LStringW ja = Text(L"TST_JA"), nein = Text(L"TST_NEIN");
     T_ListItemList rows;
-    IWorkSpace* ws = m_uc->GetModel()->GetWorkSpace();
-    const T_ID gruppe = m_uc->GibIDAktiveProfilgruppe();
-    if (ws && gruppe.IsValid()) {
-        for (const auto& r : ALU_Stammsatz::Liste<T_Velmar_Stangenlaenge>(*ws, gruppe, ALU_ArtStangenlaenge())) {
-            if (r->GetAktiv() != 1) continue;
-            T_ListItem row({T_TSTFormatFactory::GetStangenlaenge_DoubleFormat().Format(r->GetLaenge()), r->GetBezeichnung(),
-                            r->GetBestellcode(), ja, r->GetVerwendung() == 1 ? ja : T_LStringW()});
-            row.data.id = r->GetID();
-            row.data.value = static_cast<int64_t>(rows.size());
-            rows.push_back(std::move(row));
-        }
+    std::unique_ptr<T_VelmarBO_StangenlaengeListe> aktiv = m_uc->GetModel()->GibAktivListeStangenlaenge(m_uc->GibIDAktiveProfilgruppe());
+    for (const auto& bo : *aktiv) {
+        const T_Velmar_Stangenlaenge& r = bo->GetDataObject(false);
+        T_ListItem row({T_TSTFormatFactory::GetStangenlaenge_DoubleFormat().Format(r.GetLaenge()), r.GetBezeichnung(),
+                        r.GetBestellcode(), ja, r.GetVerwendung() == 1 ? ja : T_LStringW()});
+        row.data.id = r.GetID();
+        row.data.value = static_cast<int64_t>(rows.size());
+        row.object = std::make_shared<ALU_StangeListItemData>(r.GetLaenge());
+        rows.push_back(std::move(row));
     }
     m_liste->SetRows(std::move(rows));
     if (m_liste->GetRowCount() > 0) m_liste->SetSelection({0});
 }
 
-// The lengths come from the records, not from the shown text, so no rounding of the display
-// reaches the caller.
+// The lengths come from the records (the rows' data), not from the shown text.
 void View::UpdateModelData() {
     m_auswahl.clear();
-    IWorkSpace* ws = m_uc->GetModel()->GetWorkSpace();
-    if (!m_liste || !ws) return;
+    if (!m_liste) return;
     const T_LStringW ja = Text(L"TST_JA");
     for (int i : m_liste->GetSelection()) {
         const T_ListItem& row = m_liste->GetRow(i);
-        T_Error err;
-        auto rec = T_RecordStore::LoadAs<T_Velmar_Stangenlaenge>(*ws, row.data.id, err);
-        if (!rec) continue;
+        auto* daten = dynamic_cast<const ALU_StangeListItemData*>(row.object.get());
+        if (!daten) continue;
         auto info = std::make_unique<InfoStangenlaenge>();
-        info->laenge = rec->GetLaenge();
+        info->laenge = daten->laenge;
         info->bestellcode = row.Text(2);
         info->aktiv = row.Text(3) == ja ? 1 : 0;
         info->fix = row.Text(4) == ja ? 1 : 0;

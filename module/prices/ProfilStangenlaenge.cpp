@@ -1,5 +1,5 @@
 #include "module/prices/ProfilStangenlaenge.h"
-#include "module/prices/PreisCtrl.h"
+#include "platform/kit/ProfilCtrl.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
@@ -42,18 +42,18 @@ std::vector<T_Binding<DlgView>> Felder() {
     };
 }
 
-class DlgCtrl : public T_ALU_PreisCtrl {
-    PX_CLASS(DlgCtrl)
+class T_Pac_Ctrl_ALU_DialogProfilStangenlaenge : public T_ALU_PreisCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_DialogProfilStangenlaenge)
 public:
     using T_ALU_PreisCtrl::T_ALU_PreisCtrl;
     bool SaveData() override { return m_uc && m_view; }
     bool RefreshData() override { return m_uc && m_view; }
 };
 
-class GridCtrl : public T_ALU_PreisCtrl {
-    PX_CLASS(GridCtrl)
+class T_Pac_Ctrl_ALU_GridStangenlaenge : public T_ALU_PreisCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_GridStangenlaenge)
 public:
-    GridCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, GridView* v, T_Pac_Basis* pac) : T_ALU_PreisCtrl(uc, m, v, pac), m_grid(v) {}
+    T_Pac_Ctrl_ALU_GridStangenlaenge(T_Uc_ALU_ProfileAllg* uc, M* m, GridView* v, T_Pac_Basis* pac) : T_ALU_PreisCtrl(uc, m, v, pac), m_grid(v) {}
     bool ValidateData() override { return m_uc && m_view && m_grid->Validate(); }
     bool SaveData() override {
         if (!m_uc || !m_view) return false;
@@ -78,7 +78,7 @@ template <class V, class C, class... A> void Aufbauen(T_Pac_Basis* pac, A... arg
 
 T_Pac_ALU_DialogProfilStangenlaenge::T_Pac_ALU_DialogProfilStangenlaenge(T_PacRunMode* runMode, T_Pac_Basis* parent, R* satz)
     : T_Pac_Basis(runMode, parent) {
-    if (satz) Aufbauen<DlgView, DlgCtrl>(this, satz);
+    if (satz) Aufbauen<DlgView, T_Pac_Ctrl_ALU_DialogProfilStangenlaenge>(this, satz);
 }
 T_Pac_ALU_DialogProfilStangenlaenge::~T_Pac_ALU_DialogProfilStangenlaenge() { T_Pac_Basis::Stop(); }
 
@@ -106,7 +106,7 @@ void DlgView::SetFocusOnPacWidget() {
 // ---- the grid
 
 T_Pac_ALU_GridStangenlaenge::T_Pac_ALU_GridStangenlaenge(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    Aufbauen<GridView, GridCtrl>(this);
+    Aufbauen<GridView, T_Pac_Ctrl_ALU_GridStangenlaenge>(this);
 }
 T_Pac_ALU_GridStangenlaenge::~T_Pac_ALU_GridStangenlaenge() { T_Pac_Basis::Stop(); }
 
@@ -185,7 +185,7 @@ void GridView::RegisterEvents() {
         e.SetProcessed();
         OnChooseGridButton(e.row, e.column);
     });
-    Listen(m_grid, EVT_REQUEST, EVC_GRID_CHANGE, [](T_Event& e) { e.SetProcessed(); });
+    Listen(m_grid, EVT_REQUEST, EVC_GRID_CHANGE, [this](T_Event& e) { OnGridChange(e); });
 }
 
 // One standard bar length at a time, and a standard bar length is not fixed.

@@ -60,6 +60,8 @@ public:
     bool Create() override;
     void InitEnumData() override;
     void RegisterEvents() override;
+    // A cell's change is never refused.
+    void OnGridChange(T_Event& e) { e.SetProcessed(); }
     void UpdateModelData() override {}
     void SetPacWidgetAccessState(int) override {}
     void LoadUserData() override;

@@ -1,6 +1,5 @@
 #include "module/prices/Stammsaetze.h"
-#include "module/prices/ListeRechts.h"
-#include "module/prices/PreisDialogView.h"
+#include "platform/kit/ListPage.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/Validators.h"
@@ -14,32 +13,11 @@ T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 // What differs between the record dialogs: the view's panel, geometry and fields, and the
 // binding table.
 template <class M> struct T_SatzDialogArt {
-    T_ALU_PreisDialogArt dialog;
+    T_ALU_RecordArt dialog;
     std::vector<T_Binding<M>> (*felder)();
 };
 
 template <class M> T_BindValue<M> Feld(int f) { return ALU_Field<M, typename M::Satztyp>(&M::Satz, f); }
-
-template <class M> class T_SatzCtrl : public T_Ctrl_Basis {
-    PX_CLASS(T_SatzCtrl)
-public:
-    T_SatzCtrl(T_Uc_Basis* uc, M* m, T_View_Basis* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac), m_model(m) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override {
-        if (m_model->Pruefen()) return true;
-        m_model->ShowErrors();
-        return false;
-    }
-    // A refused write is shown and keeps the dialog open with the input.
-    bool SaveData() override {
-        if (m_model->IstNeuAnlegen() ? m_model->Einfuegen() : m_model->Aendern()) return true;
-        m_model->ShowErrors();
-        return false;
-    }
-
-private:
-    M* m_model;
-};
 
 template <class M> T_ListItemList Eintraege(std::vector<std::pair<int, const wchar_t*>> werte) {
     T_ListItemList rows;
@@ -91,6 +69,16 @@ template <class M> std::vector<T_Binding<M>> KurzBezAktiv(int kurz, int bez) {
 using MG = T_Pac_Model_ProfilGewichtsKlasse;
 using MD = T_Pac_Model_ProfilDaemmzone;
 
+// The view and controller of each kind's dialog: one record dialog over the kind's bindings.
+using T_Pac_View_ALU_Stangenlaenge_Bearbeiten = T_ALU_PreisDialogView<MS>;
+using T_Pac_Ctrl_ALU_Stangenlaenge_Bearbeiten = T_SatzCtrl<MS>;
+using T_Pac_View_ALU_Liefervarianten_Bearbeiten = T_ALU_PreisDialogView<ML>;
+using T_Pac_Ctrl_ALU_Liefervarianten_Bearbeiten = T_SatzCtrl<ML>;
+using T_Pac_View_ALU_ProfilGewichtsKlasse_Bearbeiten = T_ALU_PreisDialogView<MG>;
+using T_Pac_Ctrl_ALU_ProfilGewichtsKlasse_Bearbeiten = T_SatzCtrl<MG>;
+using T_Pac_View_ALU_ProfilDaemmzone_Bearbeiten = T_ALU_PreisDialogView<MD>;
+using T_Pac_Ctrl_ALU_ProfilDaemmzone_Bearbeiten = T_SatzCtrl<MD>;
+
 template <class UC> const T_SatzDialogArt<typename T_ALU_SatzDialog<UC>::Model>& DialogArt();
 template <> const T_SatzDialogArt<MS>& DialogArt<T_Uc_ALU_Stangenlaenge>() {
     static const T_SatzDialogArt<MS> art{{L"ALU_STANGENLAENGEN", L"DLG_STANGENLAENGE", 0, 4}, &FelderStangenlaenge};
@@ -140,7 +128,8 @@ template <class UC> using SatzTyp = typename T_ALU_SatzDialog<UC>::Model::Satzty
 
 template <class UC, class Dlg>
 T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a, const T_ALU_StammsatzArt& (*satzArt)(),
-                                 std::vector<T_LStringW> (*spalten)(const SatzTyp<UC>&)) {
+                                 std::vector<T_LStringW> (*spalten)(const SatzTyp<UC>&),
+                                 bool (T_Uc_ALU_Pexum::*loeschen)(const T_ID&, T_Error&)) {
     using R = SatzTyp<UC>;
     using U = T_TSTUserSettings;
     // The rows of the active profile group by key; nur: only that record's.
@@ -189,9 +178,7 @@ T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a, const T_ALU_StammsatzArt&
             return dlg.Start();
         },
         nullptr,
-        [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
-            return ALU_Stammsatz::Loeschen(uc.GetModel()->GetWorkSpace(), R::StaticDef(), id, err);
-        },
+        [loeschen](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return (uc.*loeschen)(id, err); },
     };
 }
 
@@ -205,54 +192,51 @@ const T_ALU_ListeRechtsArt& ArtStangenlaenge() {
          {{L"ALU_LAENGE", 150, true}, {L"ALU_BEZEICHNUNG", 150}, {L"ALU_AKTIV", 150}, {L"ALU_BESTELLCODE", 150},
           {L"ALU_VERWENDUNG_ALS", 150}},
          0},
-        &ALU_ArtStangenlaenge, &SpaltenStangenlaenge);
+        &ALU_ArtStangenlaenge, &SpaltenStangenlaenge, &T_Uc_ALU_Pexum::DeleteStangenlaenge);
     return art;
 }
 const T_ALU_ListeRechtsArt& ArtLiefervarianten() {
     static const T_ALU_ListeRechtsArt art = ListeRechts<T_Uc_ALU_Liefervarianten, T_Pac_ALU_Liefervarianten_Bearbeiten>(
         {L"T_Pac_ALU_ListeLiefervarianten", L"LIEFERVARIANTEN", L"88", L"89", L"ALU_LIEFERVARIANTEN", L"ALU_INHALT_LIEFERVARIANTEN",
          L"ALU_LIEFERVARIANTEN", {{L"ALU_KURZBEZEICHNUNG", 150}, {L"ALU_BEZEICHNUNG", 150}}, 0},
-        &ALU_ArtLiefervarianten, &SpaltenLiefervarianten);
+        &ALU_ArtLiefervarianten, &SpaltenLiefervarianten, &T_Uc_ALU_Pexum::DeleteLiefervarianten);
     return art;
 }
 const T_ALU_ListeRechtsArt& ArtProfilGewichtsKlasse() {
     static const T_ALU_ListeRechtsArt art = ListeRechts<T_Uc_ALU_ProfilGewichtsKlasse, T_Pac_ALU_ProfilGewichtsKlasse_Bearbeiten>(
         {L"T_Pac_ALU_ListeProfilGewichtsKlasse", L"PROFILGEWICHTSKLASSE", L"99", L"97", L"ALU_PROFILGEWICHTSKLASSE",
          L"ALU_INHALT_PROFILGEWICHTSKLASSE", L"ALU_PROFILGEWICHTSKLASSE", kKurzBezAktiv, 30},
-        &ALU_ArtProfilGewichtsKlasse, &SpaltenKurzBezAktiv<T_Velmar_ProfilGewichtsklasse>);
+        &ALU_ArtProfilGewichtsKlasse, &SpaltenKurzBezAktiv<T_Velmar_ProfilGewichtsKlasse>,
+        &T_Uc_ALU_Pexum::DeleteProfilGewichtsKlasse);
     return art;
 }
 const T_ALU_ListeRechtsArt& ArtProfilDaemmzone() {
     static const T_ALU_ListeRechtsArt art = ListeRechts<T_Uc_ALU_ProfilDaemmzone, T_Pac_ALU_ProfilDaemmzone_Bearbeiten>(
         {L"T_Pac_ALU_ListeProfilDaemmzone", L"PROFILDAEMMZONEN", L"112", L"113", L"ALU_PROFILDAEMMZONE", L"ALU_INHALT_PROFILDAEMMZONEN",
          L"ALU_PROFILDAEMMZONEN", kKurzBezAktiv, 30},
-        &ALU_ArtProfilDaemmzone, &SpaltenKurzBezAktiv<T_Velmar_ProfilDaemmzone>);
+        &ALU_ArtProfilDaemmzone, &SpaltenKurzBezAktiv<T_Velmar_ProfilDaemmzone>, &T_Uc_ALU_Pexum::DeleteProfilDaemmzone);
     return art;
 }
 
 }  // namespace
 
-// ---- the dialog frame
+// ---- the dialog
 
 template <class UC>
 T_ALU_SatzDialog<UC>::T_ALU_SatzDialog(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe, const T_ID& satz, bool neu)
-    : T_Pac_Basis(runMode, parent) {
-    UC* uc = TGetUcServer().Get<UC>();
-    if (!uc) return;
-    m_model = uc->GetModel();
-    m_model->SetNeuAnlegen(neu);
+    : T_ALU_RecordDialog<UC>(runMode, parent) {
+    Model* m = this->Modell();
+    if (!m) return;
+    m->SetNeuAnlegen(neu);
     const auto& art = DialogArt<UC>();
     // New: a record for the group; otherwise the record, read again each time it is shown.
     auto laden = [gruppe, satz](Model& m) {
         if (m.IstNeuAnlegen()) m.Anlegen(gruppe);
         else m.Laden(satz);
     };
-    auto* view = new T_ALU_PreisDialogView<Model>(this, m_model, GetBaseWidgetForMyView(this), art.dialog, art.felder(), laden);
-    InstallViewAndCtrl(view, new T_SatzCtrl<Model>(uc, m_model, view, this));
+    this->Installiere(m, {art.dialog, art.felder(), &Model::Pruefen, [](Model& m) { return m.IstNeuAnlegen() ? m.Einfuegen() : m.Aendern(); },
+                          laden});
 }
-
-// The view and controller go first: they know the model.
-template <class UC> T_ALU_SatzDialog<UC>::~T_ALU_SatzDialog() { InstallViewAndCtrl(nullptr, nullptr); }
 
 template class T_ALU_SatzDialog<T_Uc_ALU_Stangenlaenge>;
 template class T_ALU_SatzDialog<T_Uc_ALU_Liefervarianten>;

@@ -145,7 +145,7 @@ void Seite::ZulaessigBearbeiten(int modus) {
     if (!m_liste || !Exklusiv()) return;
     // By key: a changed row may move to another place in a sorted list.
     std::vector<T_ID> ids;
-    for (int row : m_liste->GetSelection()) ids.push_back(m_liste->GetRow(row).data.id);
+    for (int row : m_liste->GetSelection()) ids.push_back(m_liste->GetRow(row).data.GetKIDData());
     for (const T_ID& id : ids) {
         T_LStringW text;
         bool ok = AktivPassivSetzen(id, modus, text);

@@ -11,7 +11,7 @@ using S = T_Velmar_SerienAllg;
 using View = T_Pac_View_ALU_SerienAllg;
 
 T_Uc_ALU_SerienAllg* UseCase() { return TGetUcServer().Get<T_Uc_ALU_SerienAllg>(); }
-T_LStringW Sprache() { return TGetSettings().GetLanguage(); }
+T_LStringW Sprache() { return TGetSettings().GetSystemSetting().GetLanguage(); }
 
 void Meldung(const wchar_t* key, const T_LStringW& wert = {}) {
     T_MessageBox box(key, L"TST_Serien_anlegen", T_MessageBox::Information, T_MessageBox::Ok);
@@ -134,7 +134,7 @@ void View::UpdateModelData() {
 }
 
 void View::SetFocusOnPacWidget() {
-    if (auto* e = Get<T_Edit>(m_model->IsNew() ? ID_KURZBEZ : ID_BEZEICHNUNG)) e->SetFocus();
+    SetInitialFocus(m_model->IsNew() ? ID_KURZBEZ : ID_BEZEICHNUNG);
 }
 
 void View::LoadUserData() {

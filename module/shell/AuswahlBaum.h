@@ -116,6 +116,8 @@ private:
     T_TreeItem* FindeKnotenUnter(T_TreeItem* item, const ALU_ExpListItemData& data) const;
     // Makes the node's data the navigation state and shows its kind, as a click does.
     void ZeigeKnoten(const ALU_ExpListItemData* data);
+    // Selects a node the tree has just made and shows its record, as a click on it would.
+    void WaehleNeuenKnoten(T_TreeItem* node);
     void ZusatzEinstellen(const ALU_Auswahlbaum::Art& art, T_Model_Basis* target);
     void Post(T_Model_Basis* target, const wchar_t* code);
     bool BildAusDatei(T_PictureViewer* viewer, const T_LStringW& name);
@@ -181,6 +183,10 @@ protected:
     void Export_Webshop();
     void StammdatenIDsBearbeiten();
     void OnCmd_ProfilUebersicht(const int& profilArt);
+    // The prices of the profiles of a kind: converted, read from a CSV file, written to one.
+    void ProfilPreiseUmrechnen(const int& profilArt);
+    void ProfilpreiseAusCsvEinlesen(const int& profilArt);
+    void ProfilpreiseInCsvExportieren(const int& profilArt);
 
     T_Uc_ALU_Pexum* m_mainUc;
     T_Pac_Model_ALU_Pexum* m_mainModel;

@@ -88,9 +88,9 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {49, 50, 1200, post(L"170")},
         {47, 47, 1200, post(L"170Z")},
         {48, 48, 1200, post(L"170V")},
-        {42, 50, 1231, [](C& c, K k) { ALU_PreiseAufProfilen::ProfilArtUmrechnen(c.GetPac(), k - 42); }},
-        {42, 50, 1393, [](C& c, K k) { ALU_PreislisteDialogStarten(c.GetPac(), true, k - 42); }},
-        {42, 50, 1394, [](C& c, K k) { ALU_PreislisteDialogStarten(c.GetPac(), false, k - 42); }},
+        {42, 50, 1231, profil(&C::ProfilPreiseUmrechnen)},
+        {42, 50, 1393, profil(&C::ProfilpreiseAusCsvEinlesen)},
+        {42, 50, 1394, profil(&C::ProfilpreiseInCsvExportieren)},
         {42, 50, 1958, profil(&C::OnCmd_ProfilUebersicht)},
         {56, 57, 1200, offen},  // its list posts "203" once it is built
         {58, 58, 1200, offen},  // its list posts "234" once it is built
@@ -130,7 +130,7 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::DispatchCommand(int id, bool& handled, bool fla
     if (kennung < 0 || kennung > 96) return;
     for (const auto& [generic, own] : kDelegiert)
         if (id == generic) {
-            if (FindeBefehl(kennung, own)) DispatchCommand(own, handled, flag);
+            if (FindeBefehl(kennung, own)) DelegateCommandTo(own, handled, flag);
             return;
         }
     const BefehlsZeile* z = FindeBefehl(kennung, id);
@@ -158,14 +158,18 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::Melden(TST::AT_Auswahlbaum, const wchar_t* code
 
 // ---- creating
 
+// The dialog is gone before the tree shows the new node: the page then meets no second view of
+// the shared model that still holds the dialog's edits.
 void T_Pac_Ctrl_ALU_AuswahlBaum::ErstelleNeuenBeschichter() {
-    auto dlg = Dialog<T_Pac_ALU_Beschichter_anlegen>(L"ALU_BESCHICHTER_ANLEGEN", m_pac);
-    if (dlg->Start()) m_treeView->BeschichterAnhaengen(dlg->GibNeuenBeschichter(), false);
+    T_LStringW neu;
+    if (auto dlg = Dialog<T_Pac_ALU_Beschichter_anlegen>(L"ALU_BESCHICHTER_ANLEGEN", m_pac); dlg->Start()) neu = dlg->GibNeuenBeschichter();
+    if (!neu.empty()) m_treeView->BeschichterAnhaengen(neu, false);
 }
 
 void T_Pac_Ctrl_ALU_AuswahlBaum::ErstelleNeuenHersteller() {
-    auto dlg = Dialog<T_Pac_ALU_Hersteller_anlegen>(L"TST_Hersteller_anlegen", m_pac);
-    if (dlg->Start()) m_treeView->HerstellerAnhaengen(dlg->GibNeuenHersteller());
+    T_LStringW neu;
+    if (auto dlg = Dialog<T_Pac_ALU_Hersteller_anlegen>(L"TST_Hersteller_anlegen", m_pac); dlg->Start()) neu = dlg->GibNeuenHersteller();
+    if (!neu.empty()) m_treeView->HerstellerAnhaengen(neu);
 }
 
 void T_Pac_Ctrl_ALU_AuswahlBaum::ErstelleNeueProfilgruppe() {
@@ -174,8 +178,9 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::ErstelleNeueProfilgruppe() {
 }
 
 void T_Pac_Ctrl_ALU_AuswahlBaum::ErstelleNeueSerie() {
-    auto dlg = Dialog<T_Pac_ALU_SerienAllg>(L"TST_Serien_anlegen", m_pac, true);
-    if (dlg->Start()) m_treeView->SerieAnhaengen(dlg->GibNeueSerie());
+    T_LStringW neu;
+    if (auto dlg = Dialog<T_Pac_ALU_SerienAllg>(L"TST_Serien_anlegen", m_pac, true); dlg->Start()) neu = dlg->GibNeueSerie();
+    if (!neu.empty()) m_treeView->SerieAnhaengen(neu);
 }
 
 // ---- deleting
@@ -293,6 +298,18 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::StammdatenIDsBearbeiten() {
     if (!hersteller.IsValid()) return;
     auto dlg = Dialog<T_Pac_ALU_VerwaltungID>(L"ALU_STAMMDATEN_ID", m_pac, hersteller);
     dlg->Start();
+}
+
+void T_Pac_Ctrl_ALU_AuswahlBaum::ProfilPreiseUmrechnen(const int& profilArt) {
+    ALU_PreiseAufProfilen::ProfilArtUmrechnen(GetPac(), profilArt);
+}
+
+void T_Pac_Ctrl_ALU_AuswahlBaum::ProfilpreiseAusCsvEinlesen(const int& profilArt) {
+    ALU_PreislisteDialogStarten(GetPac(), true, profilArt);
+}
+
+void T_Pac_Ctrl_ALU_AuswahlBaum::ProfilpreiseInCsvExportieren(const int& profilArt) {
+    ALU_PreislisteDialogStarten(GetPac(), false, profilArt);
 }
 
 void T_Pac_Ctrl_ALU_AuswahlBaum::OnCmd_ProfilUebersicht(const int& profilArt) {

@@ -32,9 +32,11 @@ const int kCommands[] = {
     1944, 1945, 1946, 1947, 1941, 1942, 1948, 1949, 1950, 1953, 1954, 1962};
 
 // The data-changing commands of the main window: enabled only with the exclusive access.
-const int kExclusiveCommands[] = {1200, 1250, 1253, 1252, 1262, 1271, 1274, 1275, 1294, 1322, 1323, 1332,
-                                  1333, 1770, 1771, 1776, 1778, 1779, 1780, 1781, 1800, 1830, 1831, 1832, 1833, 1834,
-                                  1884, 1887, 1894, 1895};
+// New (1200) is not here: it is the tree's and the lists' own, and enabled by the main view it
+// did nothing on a node whose list or dialog is not built.
+const int kExclusiveCommands[] = {1250, 1253, 1252, 1262, 1271, 1274, 1275, 1294, 1322, 1323, 1332, 1333, 1770,
+                                  1771, 1776, 1778, 1779, 1780, 1781, 1800, 1830, 1831, 1832, 1833, 1834, 1884,
+                                  1887, 1894, 1895};
 
 T_LStringW ItemText(const T_MenuItem& item) { return !item.text.empty() ? item.text : TGetResource().GetText(item.textKey); }
 
@@ -259,7 +261,7 @@ void T_Pac_Ctrl_ALU_Pexum::DispatchCommand(int id, bool& handled, bool) {
     case 1773: OnCmd_StarteDifferenzAbgleich(); break;
     case 1774: OnCmd_StarteDiffViewerUpdate(unused); break;
     case 1775: OnCmd_StarteTransferUpdate(); break;
-    case 1776: OnCmd_CreateDiff_ConfigFile(); break;
+    case 1776: OnCmd_CreateDiff_ConfigFile(); handled = true; break;
     case 1782: OnCmd_StarteUpdateEinspielen(); break;
     case 1783: OnCmd_UpdateBereinigen(); break;
     case 1800: OnCmd_ImportVorgaben(unused); break;
@@ -330,14 +332,14 @@ void T_Pac_Ctrl_ALU_Pexum::OnChangeData() {
         um.SetExclusiveAccess(false);
         SetCheck1214(false);
         US().SetUserExclusiv(false);
-        US().SetPacAccess(1);
+        US().SetPacAccess(AT_WS_READONLY);
         um.ReleaseExclusiveAccess();
         return;
     }
     SetCheck1214(RequestExclusiveAccess());
     if (um.IsExclusiveAccess()) {
         US().SetUserExclusiv(true);
-        US().SetPacAccess(0);
+        US().SetPacAccess(AT_WS_EDITABLE);
     }
 }
 
@@ -345,7 +347,7 @@ void T_Pac_Ctrl_ALU_Pexum::SetzePacAccessReadonly() {
     TGetProfUserManager().SetExclusiveAccess(false);
     SetCheck1214(false);
     US().SetUserExclusiv(false);
-    US().SetPacAccess(1);
+    US().SetPacAccess(AT_WS_READONLY);
 }
 
 bool T_Pac_Ctrl_ALU_Pexum::DoBeforeStop() {
@@ -401,7 +403,9 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_ShowHelpContent() {
                          "STD_PEXUMSTOFF.pdf";
     std::error_code ec;
     if (!fs::is_regular_file(doc, ec)) {
-        T_MessageBox::Literal(L"Hilfedatei nicht gefunden", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        T_MessageBox(L"TST_HILFEDATEI_FEHLT", L"", T_MessageBox::Information, T_MessageBox::Ok)
+            .With(T_LStringW::FromUtf8(doc.string()))
+            .RunModal();
         return;
     }
     OpenDocument(T_LStringW::FromUtf8(doc.string()), L"#page=2");
@@ -585,7 +589,7 @@ bool RunSelectData(T_Pac_Basis* owner, int mode, const T_LStringW& key) {
     return dlg->Start();
 }
 
-void EndApplication() { TGetMainWindow().RequestClose(); }
+void EndApplication() { TGetApplication().Exit(0); }
 
 void Say(const T_LStringW& key) { T_MessageBox(key, L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal(); }
 }  // namespace

@@ -49,7 +49,7 @@ void T_Pac_View_ALU_Passwort::LoadUserData() {
 void T_Pac_View_ALU_Passwort::SaveUserData() { SaveDialogPlacement(L"DLG_PASSWORT"); }
 
 bool T_Pac_Ctrl_ALU_Passwort::ValidateData() {
-    if (m_mainModel->Get_Passwort() != m_mainModel->Get_Passwort_B()) {
+    if (m_mainModel->Get_Passwort().Compare(m_mainModel->Get_Passwort_B()) != 0) {
         T_MessageBox(L"TST_PASSWORT_NICHTOK", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
         return false;
     }

@@ -10,11 +10,6 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 
-const T_LStringW& GetModuleProcessName() {
-    static const T_LStringW name(L"dovizi32");
-    return name;
-}
-
 // ---- agent
 
 T_Pac_ALU_Pexum::T_Pac_ALU_Pexum(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_ProfBasis(runMode, parent) {
@@ -185,10 +180,12 @@ void T_Pac_View_ALU_Pexum::PanelRechtsAnlegen(T_WidgetContainer* scroll) {
 
 void T_Pac_View_ALU_Pexum::PanelUserBitmap_Anlegen(T_WidgetContainer* panel) {
     auto grid = RightHandGrid();
-    auto* viewer = panel->AddChild(std::make_unique<T_PictureViewer>(panel, ID_PICTUREVIEWER));
-    viewer->SetDrawOptions({2});
+    T_PictureViewer* viewer = TGetTUIFactory().CreatePictureViewer(panel, ID_PICTUREVIEWER);
+    T_DrawOptions options;
+    options.SetStretchMode(2);
+    viewer->SetDrawOptions(options);
     viewer->SetVisible(true);
-    grid->Add(viewer, 0, 0, 1, 1);
+    grid->AddWidget(viewer, 0, 0, 1, 1);
     panel->SetLayout(std::move(grid));
 }
 

@@ -50,6 +50,11 @@ public:
     explicit T_VelmarBO(R rec) : m_rec(std::move(rec)) {}
 
     const R& GetRecord() const { return m_rec; }
+    // The record; the object keeps it, so the copy flag asks for nothing here.
+    const R& GetDataObject(bool copy) const {
+        (void)copy;
+        return m_rec;
+    }
     R& Rec() { return m_rec; }
     T_Record& GetRecordBase() override { return m_rec; }
     const T_Record& GetRecordBase() const override { return m_rec; }

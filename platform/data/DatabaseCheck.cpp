@@ -55,7 +55,7 @@ int OurTable(sqlite3* db, const std::string& table, bool& known) {
         if (table == d->table) def = d;
     if (def) {
         for (const T_FieldDef& f : def->fields) columns.push_back(f.column);
-        if (!def->foldColumn.empty()) columns.push_back(def->foldColumn);
+        if (def->foldedField >= 0) columns.push_back(def->foldColumn);
     } else {
         for (const auto& [name, cols] : OtherTables())
             if (table == name) columns = cols;

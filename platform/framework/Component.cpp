@@ -1,5 +1,7 @@
 #include "platform/framework/Component.h"
 #include "platform/framework/Host.h"
+#include "platform/framework/Model.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
 
@@ -21,16 +23,25 @@ T_MainWindow& TGetMainWindow() {
 }
 void TResetMainWindow() { MainWindowSlot() = std::make_unique<T_MainWindow>(); }
 
+T_Application& TGetApplication() {
+    static T_Application application;
+    return application;
+}
+
 T_Pac_Basis::T_Pac_Basis(T_PacRunMode* runMode, T_Pac_Basis* parent) : m_runMode(runMode), m_parent(parent) {
     Registry().push_back(this);
 }
 
 T_Pac_Basis::~T_Pac_Basis() {
+    CleanUp();
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void T_Pac_Basis::CleanUp() {
     while (!m_subPacs.empty()) m_subPacs.pop_back();
     m_ctrl.reset();
     m_view.reset();
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
 const std::vector<T_Pac_Basis*>& T_Pac_Basis::AllPacs() { return Registry(); }
@@ -85,13 +96,25 @@ bool T_Pac_Basis::SaveChanges() {
     if (m_view && m_view->IsContentChanged()) {
         m_view->UpdateModelData();
         if (m_ctrl && !m_ctrl->ValidateData()) return false;
-        if (m_ctrl && !m_ctrl->SaveData()) return false;
+        if (m_ctrl && !m_ctrl->SaveData()) {
+            ReadAgainOnRequest();
+            return false;
+        }
         m_view->SetContentChanged(false);
     }
     bool ok = true;
     for (auto& c : m_subPacs)
         if (!c->IsDialog() && c->HasChangedContent()) ok = c->SaveChanges() && ok;
     return ok;
+}
+
+void T_Pac_Basis::ReadAgainOnRequest() {
+    if (!ALU_TakeReloadRequest() || !m_view) return;
+    // Another connection changed what the user changed: the page shows the stored state again.
+    if (m_ctrl && m_ctrl->GetModel()) m_ctrl->GetModel()->ReloadData();
+    if (m_ctrl) m_ctrl->RefreshData();
+    m_view->Refresh();
+    m_view->SetContentChanged(false);
 }
 
 bool T_Pac_Basis::RejectChanges() {
@@ -138,7 +161,10 @@ bool T_Pac_Basis::Start() {
         [this] {
             m_view->UpdateModelData();
             if (m_ctrl && !m_ctrl->ValidateData()) return false;
-            if (m_ctrl && !m_ctrl->SaveData()) return false;
+            if (m_ctrl && !m_ctrl->SaveData()) {
+                ReadAgainOnRequest();
+                return false;
+            }
             return true;
         },
         [this] {
@@ -176,11 +202,17 @@ void T_View_Basis::UnRegisterEvents() {
 }
 
 void T_View_Basis::SetPacWidgetAccessState(int state) {
-    if (m_base) m_base->SetReadOnly(state == 1);
+    if (m_base) m_base->SetReadOnly(state == AT_WS_READONLY);
 }
 
 bool T_View_Basis::LoadPanel(const T_LStringW& key) {
-    return m_base && TGetResource().LoadPanel(key, *m_base);
+    return TGetTUIFactory().LoadPACPanel(m_base, key, L"STD", 0, false);
+}
+
+T_PacRunMode* T_View_Basis::GetViewRunMode() const { return m_pac ? m_pac->GetRunMode() : nullptr; }
+
+void T_View_Basis::SetInitialFocus(int widgetId) {
+    if (T_Widget* w = GetWidget(widgetId)) w->SetFocus();
 }
 
 bool T_View_Basis::InitSysCommands() {
@@ -211,7 +243,7 @@ void T_View_Basis::WatchContentChanges() {
 
 void T_View_Basis::Listen(T_Widget* w, int type, int id, T_EventHandler h) {
     if (!w) return;
-    m_registrations.push_back({w, w->Lifetime(), w->AddListener(type, id, std::move(h))});
+    m_registrations.push_back({w, w->Lifetime(), TGetTUIFactory().CreateListener(w, type, id, std::move(h))});
 }
 
 void T_View_Basis::ForwardTabChanges(T_TabContainer* tabs) {

@@ -8,6 +8,9 @@
 class T_View_Basis;
 class T_Ctrl_Basis;
 
+// The access state a component's widgets are set to.
+enum AT_WidgetState : int { AT_WS_EDITABLE = 0, AT_WS_READONLY = 1 };
+
 // An agent: owns its run mode, view, controller and sub-components.
 class T_Pac_Basis {
     PX_CLASS_ROOT(T_Pac_Basis)
@@ -26,6 +29,8 @@ public:
     virtual bool Start();
     virtual bool Stop();
     virtual void Destroy() {}
+    // Lets go of the sub-components, the controller and the view, in that order.
+    void CleanUp();
 
     // The container this agent's view is created on: from the parent for sub-pages and main
     // panels, the dialog window for dialogs, the host's client area for the host's component.
@@ -61,6 +66,9 @@ public:
     // whose content changed take their fields into the model, validate and save; false keeps
     // the changes (a refusal was shown by the component). Reject restores the models.
     bool SaveChanges();
+    // After a refused save: reads the page again when the user asked for it (the same fields
+    // changed by another connection).
+    void ReadAgainOnRequest();
     bool RejectChanges();
     // Content changed here or in a child.
     bool HasChangedContent() const;
@@ -94,7 +102,11 @@ public:
     virtual void UpdateModelData() {}
     virtual void Refresh() {}
     virtual void SetFocusOnPacWidget() {}
-    // 0 editable, 1 read-only.
+    // Redraws the view from its model; erase is the desktop's concern.
+    virtual void Redraw(bool erase) { (void)erase; Refresh(); }
+    // The focus a page or dialog opens with: the widget of that id.
+    void SetInitialFocus(int widgetId);
+    // An AT_WidgetState: 0 editable, 1 read-only.
     virtual void SetPacWidgetAccessState(int state);
     virtual void BlockDataRequest(bool) {}
     // handled and enabled both start false; a view that answers sets handled.
@@ -104,6 +116,12 @@ public:
     T_WidgetContainer* GetBaseWidget() const { return m_base; }
     T_Widget* GetWidget(int id) const { return m_base ? m_base->FindById(id) : nullptr; }
     template <class W> W* Get(int id) const { return dynamic_cast<W*>(GetWidget(id)); }
+    T_Edit* GetEdit(int id) const { return Get<T_Edit>(id); }
+    T_Label* GetLabel(int id) const { return Get<T_Label>(id); }
+    T_CheckBox* GetCheckBox(int id) const { return Get<T_CheckBox>(id); }
+    T_ComboBox* GetComboBox(int id) const { return Get<T_ComboBox>(id); }
+    // The run mode of the view's component (its dialog window when it runs as a dialog).
+    T_PacRunMode* GetViewRunMode() const;
     T_WidgetContainer* GetPanel(int id) const { return dynamic_cast<T_WidgetContainer*>(GetWidget(id)); }
     // Loads the panel of a key onto the base widget; false when there is none.
     bool LoadPanel(const T_LStringW& key);
@@ -177,6 +195,9 @@ public:
     virtual bool DoStart() { return true; }
     virtual bool DoStop() { return true; }
     void Update(T_Observable* source, IMvcMsg* msg) override { (void)source; (void)msg; }
+    // Carries out another command of this controller in place of the one dispatched (a generic
+    // tool-bar id standing for a page's own command).
+    void DelegateCommandTo(int command, bool& handled, bool flag) { DispatchCommand(command, handled, flag); }
 
     T_Uc_Basis* GetUcBasis() const { return m_uc; }
     T_Model_Basis* GetModel() const { return m_model; }

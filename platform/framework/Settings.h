@@ -46,6 +46,9 @@ public:
     virtual T_LStringW GetHelpFolder() const { return GetBaseFolder() + L"/help"; }
     // Where the libraries loaded at run time lie; by default "../lib/pexum" beside the program.
     virtual T_LStringW GetLibraryFolder() const = 0;
+    // The host's settings hand out both halves: these system settings and the user settings.
+    ISystemSettings& GetSystemSetting() { return *this; }
+    T_UserSettings& GetUserSetting() { return GetUserSettings(); }
 };
 
 class T_SystemSettings : public ISystemSettings {
@@ -91,7 +94,9 @@ private:
     T_UserSettings m_user;
 };
 
-T_SystemSettings& TGetSettings();
+// The host's settings.
+using T_Settings = T_SystemSettings;
+T_Settings& TGetSettings();
 
 // The decimal separator of the user's language: a comma in German, else a point.
 wchar_t LanguageDecimalSeparator();

@@ -141,11 +141,25 @@ T_LStringW T_LStringW::Lower() const {
     return r;
 }
 
+T_LStringW& T_LStringW::TrimLeft() {
+    size_t b = 0;
+    while (b < size() && std::iswspace(static_cast<wint_t>((*this)[b]))) ++b;
+    erase(0, b);
+    return *this;
+}
+
+T_LStringW& T_LStringW::TrimRight() {
+    size_t e = size();
+    while (e > 0 && std::iswspace(static_cast<wint_t>((*this)[e - 1]))) --e;
+    erase(e);
+    return *this;
+}
+
 T_LStringW T_LStringW::Trimmed() const {
-    size_t b = 0, e = size();
-    while (b < e && std::iswspace(static_cast<wint_t>((*this)[b]))) ++b;
-    while (e > b && std::iswspace(static_cast<wint_t>((*this)[e - 1]))) --e;
-    return T_LStringW(substr(b, e - b));
+    T_LStringW t(*this);
+    t.TrimRight();
+    t.TrimLeft();
+    return t;
 }
 
 T_LStringW T_LStringW::Replaced(const T_LStringW& what, const T_LStringW& with) const {

@@ -30,10 +30,16 @@ public:
     T_LStringW Upper() const;
     T_LStringW Lower() const;
     T_LStringW Trimmed() const;
+    // Blanks removed in place at the start or the end.
+    T_LStringW& TrimLeft();
+    T_LStringW& TrimRight();
+    // Below 0, 0 or above 0 as this text sorts before, equal to or after the other.
+    int Compare(const T_LStringW& other) const { return compare(other); }
     bool EqualsNoCase(const T_LStringW& other) const { return Upper() == other.Upper(); }
     // "@(1)", "@(2)" ... replaced by the given values.
     T_LStringW Replaced(const T_LStringW& what, const T_LStringW& with) const;
     static T_LStringW Number(long long v);
+    static T_LStringW MakeString(long long v) { return Number(v); }
     static T_LStringW Number(double v, int decimals);
     // Parses a whole-string integer; false leaves out unchanged.
     bool ToInt(long long& out) const;

@@ -96,3 +96,5 @@ private:
 };
 
 using T_EventHandler = std::function<void(T_Event&)>;
+// What a listener runs, as the widget factory takes it.
+using T_TCallBackHandler = T_EventHandler;

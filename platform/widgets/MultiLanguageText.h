@@ -5,6 +5,9 @@
 // A print text in several languages, kept together in one blob: an archive of Int32 version (1),
 // Int32 count, then count pairs of language code and text. The texts are plain; a language
 // without a text shows the German one, else the first there is.
+// A print text as the records keep it: the blob below.
+using T_MultiLanguageText = std::vector<uint8_t>;
+
 class T_MultiLanguageRTFText {
 public:
     // compression: kept for callers that pass it; the blob is not compressed.
@@ -12,6 +15,15 @@ public:
     // False (and empty) when the blob is not such a text; an empty blob is an empty text.
     bool SetFromMultiLanguageText(const std::vector<uint8_t>& blob);
     std::vector<uint8_t> ToBlob() const;
+    T_MultiLanguageText GetMultiLanguageText() const { return ToBlob(); }
+    // The text through an archive of its blob: out receives it (false when there is no text),
+    // in gives it (false when the archive holds no such text).
+    bool GetMultilanguageText(T_Archive& out) const {
+        if (IsEmpty()) return false;
+        out = T_Archive(ToBlob());
+        return true;
+    }
+    bool SetMultilanguageText(const T_Archive& in) { return SetFromMultiLanguageText(in.GetBytes()); }
     void SetText(const T_LStringW& language, const T_LStringW& text);
     T_LStringW GetText(const T_LStringW& language) const;
     bool IsEmpty() const { return m_texts.empty(); }

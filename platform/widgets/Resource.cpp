@@ -155,6 +155,13 @@ T_LStringW T_ResourceService::GetText(const T_LStringW& key, const std::vector<T
     return t;
 }
 
+bool T_ResourceService::HasText(const T_LStringW& key, const T_LStringW& lang) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    EnsureLoaded();
+    auto t = m_texts.find(lang);
+    return t != m_texts.end() && t->second.count(key);
+}
+
 bool T_ResourceService::HasText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     EnsureLoaded();
@@ -246,6 +253,28 @@ bool T_ResourceService::LoadPanel(const T_LStringW& key, T_WidgetContainer& pare
     if (parent.GetCaptionKey().empty()) parent.SetCaptionKey(Str(j, "caption"));
     if (j.contains("widgets")) BuildWidgets(j["widgets"], parent);
     return true;
+}
+
+bool T_TUIFactory::LoadPACPanel(T_WidgetContainer* panel, const T_LStringW& key, const T_LStringW& style,
+                               int variant, bool flag) {
+    (void)style;
+    (void)variant;
+    (void)flag;
+    return panel && TGetResource().LoadPanel(key, *panel);
+}
+
+int T_TUIFactory::CreateListener(T_Widget* widget, int type, int id, T_TCallBackHandler handler) {
+    return widget ? widget->AddListener(type, id, std::move(handler)) : 0;
+}
+
+T_PictureViewer* T_TUIFactory::CreatePictureViewer(T_WidgetContainer* parent, int id) {
+    if (!parent) return nullptr;
+    return static_cast<T_PictureViewer*>(parent->AddChild(std::make_unique<T_PictureViewer>(parent, id)));
+}
+
+T_TUIFactory& TGetTUIFactory() {
+    static T_TUIFactory factory;
+    return factory;
 }
 
 bool T_ResourceService::LoadMenu(const T_LStringW& key, T_Menu& out) {

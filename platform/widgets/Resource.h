@@ -31,6 +31,8 @@ public:
     T_LStringW GetText(const T_LStringW& key, const T_LStringW& value);
     T_LStringW GetText(const T_LStringW& key, const std::vector<T_LStringW>& values);
     bool HasText(const T_LStringW& key);
+    // A text of its own in that language (no fallback to German).
+    bool HasText(const T_LStringW& key, const T_LStringW& lang);
 
     // Builds the panel of a key as children of parent; false when the key has no panel.
     bool LoadPanel(const T_LStringW& key, T_WidgetContainer& parent);
@@ -54,6 +56,20 @@ private:
 };
 
 inline T_ResourceService& TGetResource() { return T_ResourceService::Get(); }
+
+// The widget factory the views build and wire their widgets through.
+class T_TUIFactory {
+public:
+    // Builds the panel of key into the container. The style names the panel group ("STD"); keys
+    // are unique over the groups and a panel has one layout, so variant and flag choose nothing.
+    bool LoadPACPanel(T_WidgetContainer* panel, const T_LStringW& key, const T_LStringW& style, int variant,
+                      bool flag);
+    // Listens on a widget for (type, id); the token for RemoveListener, 0 without a widget.
+    int CreateListener(T_Widget* widget, int type, int id, T_TCallBackHandler handler);
+    // A picture viewer as a child of parent (not yet in its layout).
+    T_PictureViewer* CreatePictureViewer(T_WidgetContainer* parent, int id);
+};
+T_TUIFactory& TGetTUIFactory();
 
 // Creates a widget by the type name panel files use ("Panel", "Edit", "ListView", ...).
 std::unique_ptr<T_Widget> CreateWidgetByType(const std::string& type, T_Widget* parent, int id);

@@ -8,6 +8,8 @@
 
 // Cells of a container's grid. Several widgets may share one cell; then only the visible
 // one shows (the right-hand panels of the main window do that).
+class T_ResourceKey;
+
 class T_GridLayout {
 public:
     struct Cell { T_Widget* widget; int row, col, rowSpan, colSpan; };
@@ -16,6 +18,7 @@ public:
     void SetColumn(int col, int value, int alignment) { m_colInfo[col] = {value, alignment}; }
     void SetRow(int row, int value, int alignment) { m_rowInfo[row] = {value, alignment}; }
     void Add(T_Widget* w, int row, int col, int rowSpan = 1, int colSpan = 1);
+    void AddWidget(T_Widget* w, int row, int col, int rowSpan, int colSpan) { Add(w, row, col, rowSpan, colSpan); }
     void Remove(T_Widget* w);
     const std::vector<Cell>& GetCells() const { return m_cells; }
     std::vector<T_Widget*> At(int row, int col) const;
@@ -74,16 +77,23 @@ class T_PictureViewer : public T_Widget {
     PX_CLASS(T_PictureViewer)
 public:
     using T_Widget::T_Widget;
-    struct DrawOptions { int stretchMode = 0; };
+    struct DrawOptions {
+        int stretchMode = 0;
+        void SetStretchMode(int mode) { stretchMode = mode; }
+    };
     void SetDrawOptions(DrawOptions o) { m_options = o; Changed(); }
     DrawOptions GetDrawOptions() const { return m_options; }
     // The picture as a file path or a resource key; empty shows nothing.
     void SetPicture(const T_LStringW& source) { m_picture = source; Changed(); }
     const T_LStringW& GetPicture() const { return m_picture; }
+    // The picture of a resource key (a key of the pictures folder or a file path).
+    void SetPictureKey(const T_ResourceKey& key);
 private:
     DrawOptions m_options;
     T_LStringW m_picture;
 };
+
+using T_DrawOptions = T_PictureViewer::DrawOptions;
 
 // Pages with captions and pictures; tabs can be hidden. Changing the tab by a user gesture
 // raises a request (which a listener may block) and then a notify event, both EV_TABCHANGE.
@@ -136,8 +146,12 @@ public:
     // of confirming the dialog around it.
     void SetDefault(bool d) { m_default = d; }
     bool IsDefault() const { return m_default; }
+    // A resource picture the button shows beside its text (a state it stands for); empty: none.
+    void SetPictureKey(const T_LStringW& key) { m_pictureKey = key; Changed(); }
+    const T_LStringW& GetPictureKey() const { return m_pictureKey; }
 private:
     bool m_default = false;
+    T_LStringW m_pictureKey;
 };
 
 // Checks a text as the user types it; false refuses the text.
@@ -165,8 +179,20 @@ public:
     // Gesture: the user replaces the text and leaves the field. Refused when the field does not
     // take input or the validator rejects the text (then nothing changes).
     bool Type(const T_LStringW& text);
+    // Gesture: the user types the text and stays in the field. Nothing is taken or checked until
+    // the field is left or a command takes it (`FinishTyping`).
+    bool TypeWithoutLeaving(const T_LStringW& text);
+    // What the field shows while the user is still typing in it (the rendering's text).
+    void SetPendingText(const T_LStringW& text);
+    bool HasPendingInput() const override { return m_pending; }
+    const T_LStringW& GetPendingText() const { return m_pendingText; }
+    bool FinishTyping() override;
+    // A new text from the program replaces what the user was typing.
+    void SetText(const T_LStringW& t) override;
 private:
     std::shared_ptr<T_Validator> m_validator;
+    T_LStringW m_pendingText;
+    bool m_pending = false;
     int m_maxLength = 0;
     bool m_multiLine = false;
     bool m_password = false;
@@ -207,6 +233,7 @@ private:
 struct T_ListItemData {
     T_ID id;
     int64_t value = 0;
+    const T_ID& GetKIDData() const { return id; }
 };
 
 // Any object a tree or list row carries for its owner.

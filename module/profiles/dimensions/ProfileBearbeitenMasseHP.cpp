@@ -65,14 +65,16 @@ bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::Create() {
     using VF = T_TSTValidatorFactory;
     using MF = T_Velmar_ProfilMasse;
     using M = T_Pac_Model_ALU_ProfAllg;
-    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
-    Binde({mass(ID_BREITE, MF::F_ProfBreite), mass(ID_INNBREITE, MF::F_InnBreite), mass(ID_STAERKE, MF::F_ProfStaerke),
-           mass(ID_TECHN, MF::F_TechnAbwickl), mass(ID_MECH, MF::F_MechAbwickl),
-           ALU_MassFeld(ID_GEWICHT, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)),
-           mass(ID_GLASEINSTAND, MF::F_RedGlaseinstand),
-           ALU_MassFeld(ID_IX, MF::F_ThmomentIx, VF::GetCm4_DoubleValidator(kMasseMin, kMasseMax)),
-           ALU_MassFeld(ID_IY, MF::F_ThmomentIy, VF::GetCm4_DoubleValidator(kMasseMin, kMasseMax)),
-           mass(ID_DAEMMZONE, MF::F_BreiteProfilDaemmzone),
+    auto mass = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    auto groesse = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
+    Binde({groesse(ID_BREITE, MF::F_ProfBreite), groesse(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>),
+           groesse(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>), groesse(ID_TECHN, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>),
+           groesse(ID_MECH, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>),
+           ALU_MassFeld(ID_GEWICHT, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
+           mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>),
+           ALU_MassFeld(ID_IX, &M::GetThmomentIx<>, &M::SetThmomentIx<>, VF::GetCm4_DoubleValidator(kGroesseMin, kMasseMax)),
+           ALU_MassFeld(ID_IY, &M::GetThmomentIy<>, &M::SetThmomentIy<>, VF::GetCm4_DoubleValidator(kGroesseMin, kMasseMax)),
+           groesse(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>),
            // The choose buttons: the controller chooses, the tab writes.
            ALU_Bind::Access<M>(ID_FALZKZ_INN), ALU_Bind::Access<M>(ID_FALZKZ_AUS), ALU_Bind::Access<M>(ID_VERWENDUNG),
            ALU_Bind::Access<M>(ID_VERBINDERKZ)});
@@ -98,7 +100,7 @@ void T_Pac_View_ALU_ProfileBearbeitenMasseHP::RegisterEvents() {
         Listen(Element(id), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
             if (ctrl) ctrl->OnButtonSelectFalzkz(e);
         });
-        Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnEditGetFocus(e); });
+        Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnChooseButtonGetFocus(e); });
     }
     Listen(Element(ID_VERWENDUNG), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
         if (ctrl) ctrl->OnButtonSelectVerwendung(e);
@@ -112,7 +114,7 @@ void T_Pac_View_ALU_ProfileBearbeitenMasseHP::Update(T_Observable* source, IMvcM
     if (!msg || !m_profil) return;
     if ((msg->Find(L"180") || msg->Find(L"183") || msg->Find(L"TST_ProfileBearbeitenMasseHP")) && IstFuerProfil()) {
         m_faellig = true;
-        if (source == m_profil) Refresh();
+        if (source == m_profil) Redraw(false);
     }
     if (msg->Find(L"182")) ZeigeBild(51);
 }

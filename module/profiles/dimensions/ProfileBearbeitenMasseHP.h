@@ -55,5 +55,7 @@ public:
     T_ListView* GetAbwicklungen() const { return Get<T_ListView>(m_baseId + ID_ABWICKLUNGEN); }
 private:
     void OnEditGetFocus(T_Event& e);
+    // The rebate-code choose buttons show their picture as the fields do.
+    void OnChooseButtonGetFocus(T_Event& e) { OnEditGetFocus(e); }
     T_LStringW m_reduzText, m_glasstaerkeText;
 };

@@ -1,6 +1,6 @@
 #include "module/profiles/dimensions/ProfileMasseBasis.h"
-#include "module/profiles/editor/TabSeite.h"
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/TabSeite.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
 
@@ -34,7 +34,7 @@ void T_ALU_ProfilMasseView::Update(T_Observable* source, IMvcMsg* msg) {
     if (!msg || !(msg->Find(L"180") || msg->Find(L"183"))) return;
     if (!m_profil || !IstFuerProfil()) return;
     m_faellig = true;
-    if (source == m_profil) Refresh();
+    if (source == m_profil) Redraw(false);
 }
 
 void T_ALU_ProfilMasseView::Refresh() {
@@ -94,15 +94,17 @@ void T_ALU_ProfilMasseView::ErzeugeBilder(const std::vector<std::pair<int, const
     if (!m_base) return;
     T_GridLayout* grid = m_base->GetLayout();
     for (const auto& [offset, key] : bilder) {
-        auto* v = m_base->AddChild(std::make_unique<T_PictureViewer>(m_base, m_baseId + offset));
-        v->SetPicture(key);
+        T_PictureViewer* v = TGetTUIFactory().CreatePictureViewer(m_base, m_baseId + offset);
+        v->SetPictureKey(T_ResourceKey(key, 1, false));
         m_bildOffsets.push_back(offset);
     }
     for (int offset : m_bildOffsets) {
         T_PictureViewer* v = Bild(offset);
-        if (grid) grid->Add(v, row, col, rowSpan, colSpan);
+        if (grid) grid->AddWidget(v, row, col, rowSpan, colSpan);
         v->SetVisible(false);
-        v->SetDrawOptions({stretch});
+        T_DrawOptions options;
+        options.SetStretchMode(stretch);
+        v->SetDrawOptions(options);
     }
 }
 

@@ -84,12 +84,19 @@ inline T_ALU_ProfilBindung ALU_MassFeld(int id, int field, std::shared_ptr<T_Val
     return ALU_Bind::Number<M>(id, ALU_Field(&M::Masse, field), std::move(validator));
 }
 
+// A dimension field through the model's getter and setter of it.
+template <class G, class S>
+T_ALU_ProfilBindung ALU_MassFeld(int id, G (T_Pac_Model_ALU_ProfAllg::*get)() const, void (T_Pac_Model_ALU_ProfAllg::*set)(S),
+                                 std::shared_ptr<T_Validator> validator) {
+    return ALU_Bind::Number<T_Pac_Model_ALU_ProfAllg>(id, ALU_GetSet(get, set), std::move(validator));
+}
+
 // A field that holds one dimension on profiles of that kind and another on every other kind.
-inline T_BindValue<T_Pac_Model_ALU_ProfAllg> ALU_MasseJeArt(int art, int feldBeiArt, int feldSonst) {
+inline T_BindValue<T_Pac_Model_ALU_ProfAllg> ALU_MasseJeArt(int art, T_BindValue<T_Pac_Model_ALU_ProfAllg> beiArt,
+                                                            T_BindValue<T_Pac_Model_ALU_ProfAllg> sonst) {
     using M = T_Pac_Model_ALU_ProfAllg;
-    auto feld = [=](M& m) { return m.GetProfilArt() == art ? feldBeiArt : feldSonst; };
-    return {[=](M& m) { return static_cast<const T_Record&>(m.Masse()).Get(feld(m)); },
-            [=](M& m, const T_Value& v) { static_cast<T_Record&>(m.Masse()).Set(feld(m), v); }};
+    return {[=](M& m) { return m.GetProfilArt() == art ? beiArt.get(m) : sonst.get(m); },
+            [=](M& m, const T_Value& v) { (m.GetProfilArt() == art ? beiArt : sonst).set(m, v); }};
 }
 
 // Fills the three development rows into a list view: coating, anodising, mechanical, inside and
@@ -119,3 +126,7 @@ protected:
 // The dimension fields accept every double: the validators check the format, ValidateData the bounds.
 constexpr double kMasseMin = -1.7976931348623157e308;
 constexpr double kMasseMax = 1.7976931348623157e308;
+// Sizes of a cross-section (widths, thickness, developed girths in mm, the weight, the width of
+// the insulation zone) are never negative, and one past ten metres is a typing error.
+constexpr double kGroesseMin = 0.0;
+constexpr double kGroesseMax = 9999.99;

@@ -99,29 +99,34 @@ bool T_Pac_View_ALU_ProfileBearbeitenMasse::Create() {
     using MF = T_Velmar_ProfilMasse;
     auto art = [](const M& m) { return m.GetProfilArt(); };
     auto artikel = [](const M& m) { return m.GetZusatzprofil_Artikel(); };
-    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
-    auto massJeArt = [](int id, int artMitFeld, int feld, int sonst) {
-        return ALU_Bind::Number<M>(id, ALU_MasseJeArt(artMitFeld, feld, sonst), VF::GetMass_DoubleValidator(kMasseMin, kMasseMax));
+    auto mass = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    auto massJeArt = [](int id, int artMitFeld, T_BindValue<M> feld, T_BindValue<M> sonst) {
+        return ALU_Bind::Number<M>(id, ALU_MasseJeArt(artMitFeld, std::move(feld), std::move(sonst)),
+                                   VF::GetMass_DoubleValidator(kMasseMin, kMasseMax));
     };
     // The cross-section is shown only, except on articles.
-    auto querschnitt = [=](int id, int field) { return mass(id, field).ReadOnlyWhen([=](M& m) { return !artikel(m); }); };
-    Binde({querschnitt(7, MF::F_ProfBreite), querschnitt(8, MF::F_InnBreite), querschnitt(9, MF::F_ProfStaerke),
-           mass(10, MF::F_TechnAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
-           mass(11, MF::F_MechAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
-           ALU_MassFeld(12, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)),
+    auto groesse = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
+    auto querschnitt = [=](int id, auto... field) { return groesse(id, field...).ReadOnlyWhen([=](M& m) { return !artikel(m); }); };
+    Binde({querschnitt(7, MF::F_ProfBreite), querschnitt(8, &M::GetInnBreite<>, &M::SetInnBreite<>),
+           querschnitt(9, &M::GetProfStaerke<>, &M::SetProfStaerke<>),
+           groesse(10, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>).ShownWhen([=](M& m) { return art(m) != 7; }),
+           groesse(11, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>).ShownWhen([=](M& m) { return art(m) != 7; }),
+           ALU_MassFeld(12, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
            // A connector's length (read-only when sold by the metre), a glazing bead's correction.
-           massJeArt(17, 7, MF::F_LaengeVerbinder, MF::F_KorrEinGlasleiste)
+           massJeArt(17, 7, ALU_GetSet(&M::GetLaengeVerbinder<>, &M::SetLaengeVerbinder<>),
+                     ALU_GetSet(&M::GetKorrEinGlasleiste<>, &M::SetKorrEinGlasleiste<>))
                .ShownWhen([=](M& m) { return art(m) == 7 || art(m) == 2; })
                .ReadOnlyWhen([=](M& m) { return !artikel(m) && (art(m) == 2 || (art(m) == 7 && m.GetMengeneinheit() == 0)); }),
-           mass(19, MF::F_RedGlaseinstand)
+           mass(19, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>)
                .ShownWhen([=](M& m) {
                    return (art(m) == 3 && m.GetGlasfalzdaemmung() == 1) || (art(m) == 2 && m.GetGlasfalzpro() == 1);
                })
                .ReadOnlyWhen([=](M& m) { return !artikel(m); }),
            // A seal's engagement offset, a glazing bead's glass-seal engagement.
-           massJeArt(20, 3, MF::F_EinstandOffsetDichtung, MF::F_EinstandGlasdichtung)
+           massJeArt(20, 3, ALU_GetSet(&M::GetEinstandOffsetDichtung<>, &M::SetEinstandOffsetDichtung<>),
+                     ALU_GetSet(&M::GetEinstandGlasdichtung<>, &M::SetEinstandGlasdichtung<>))
                .ShownWhen([=](M& m) { return art(m) == 2 || art(m) == 3; }),
-           mass(23, MF::F_EinstandOffsetGlasleiste).ShownWhen([=](M& m) { return art(m) == 2; }).ReadOnly()});
+           mass(23, &M::GetEinstandOffsetGlasleiste<>, &M::SetEinstandOffsetGlasleiste<>).ShownWhen([=](M& m) { return art(m) == 2; }).ReadOnly()});
     return true;
 }
 
@@ -192,11 +197,14 @@ bool T_Pac_View_ALU_ProfileBearbMasseRoll::Create() {
     if (!GetAbwicklungen()) return false;
     ErzeugeBilder(kBilderRoll, 17, 2, 10, 6, 1);
     using MF = T_Velmar_ProfilMasse;
-    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
-    Binde({mass(7, MF::F_ProfBreite).ReadOnly(), mass(8, MF::F_InnBreite).ReadOnly(), mass(9, MF::F_ProfStaerke).ReadOnly(),
-           mass(20, MF::F_Nippelmass).ReadOnly(), mass(10, MF::F_TechnAbwickl), mass(11, MF::F_MechAbwickl),
-           ALU_MassFeld(12, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)), mass(17, MF::F_Nutbreite),
-           mass(19, MF::F_Nuttiefe), mass(23, MF::F_EinstandMass)});
+    auto mass = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    auto groesse = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
+    Binde({mass(7, MF::F_ProfBreite).ReadOnly(), mass(8, &M::GetInnBreite<>, &M::SetInnBreite<>).ReadOnly(),
+           mass(9, &M::GetProfStaerke<>, &M::SetProfStaerke<>).ReadOnly(), mass(20, &M::GetNippelmass<>, &M::SetNippelmass<>).ReadOnly(),
+           groesse(10, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>), groesse(11, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>),
+           ALU_MassFeld(12, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
+           mass(17, &M::GetNutbreite<>, &M::SetNutbreite<>), mass(19, &M::GetNuttiefe<>, &M::SetNuttiefe<>),
+           mass(23, &M::GetEinstandMass<>, &M::SetEinstandMass<>)});
     return true;
 }
 

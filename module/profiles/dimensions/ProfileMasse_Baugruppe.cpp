@@ -55,12 +55,16 @@ bool T_Pac_View_ALU_ProfileMasse_Baugruppe::Create() {
     for (int id : kEingaben) SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
     using MF = T_Velmar_ProfilMasse;
     using M = T_Pac_Model_ALU_ProfAllg;
-    auto mass = [](int id, int field) {
-        return ALU_MassFeld(id, field, T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax));
+    auto mass = [](int id, auto... field) {
+        return ALU_MassFeld(id, field..., T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax));
     };
-    Binde({mass(ID_BREITE, MF::F_ProfBreite), mass(ID_INNBREITE, MF::F_InnBreite), mass(ID_STAERKE, MF::F_ProfStaerke),
-           mass(ID_GLASEINSTAND, MF::F_RedGlaseinstand), mass(ID_DAEMMZONE, MF::F_BreiteProfilDaemmzone),
-           ALU_Bind::Choose<M>(ID_VGT, ALU_Field(&M::Masse, MF::F_VerGlasTabelle),
+    auto groesse = [](int id, auto... field) {
+        return ALU_MassFeld(id, field..., T_TSTValidatorFactory::GetMass_DoubleValidator(kGroesseMin, kGroesseMax));
+    };
+    Binde({groesse(ID_BREITE, MF::F_ProfBreite), groesse(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>),
+           groesse(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>), mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>),
+           groesse(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>),
+           ALU_Bind::Choose<M>(ID_VGT, ALU_GetSet(&M::GetVerGlasTabelle<>, &M::SetVerGlasTabelle<>),
                                [](M& m, const T_Value& v) {
                                    const T_ID id = ALU_Bind::As<T_ID>(v);
                                    return id.IsNull() ? Text(L"TST_KeinEintrag") : m.GetVglasTabelle(id);
@@ -83,7 +87,7 @@ void T_Pac_View_ALU_ProfileMasse_Baugruppe::RegisterEvents() {
         Listen(Element(id), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
             if (ctrl) ctrl->OnButtonSelectFalzkz(e);
         });
-        Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnEditGetFocus(e); });
+        Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnChooseButtonGetFocus(e); });
     }
     Listen(Element(ID_VGT), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
         if (ctrl) ctrl->OnButtonSelectVGT(e);
@@ -97,7 +101,7 @@ void T_Pac_View_ALU_ProfileMasse_Baugruppe::Update(T_Observable* source, IMvcMsg
     if (!msg || !m_profil) return;
     if ((msg->Find(L"180") || msg->Find(L"TST_ProfileBearbeitenMasseHP") || msg->Find(L"183")) && IstFuerProfil()) {
         m_faellig = true;
-        if (source == m_profil) Refresh();
+        if (source == m_profil) Redraw(false);
     }
     if (msg->Find(L"182")) ZeigeBild(51);
 }

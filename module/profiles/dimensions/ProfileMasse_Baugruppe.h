@@ -47,5 +47,7 @@ public:
     void SetChooseButtonVGT(const T_ID& id, const T_LStringW& text);
 private:
     void OnEditGetFocus(T_Event& e);
+    // The rebate-code choose buttons show their picture as the fields do.
+    void OnChooseButtonGetFocus(T_Event& e) { OnEditGetFocus(e); }
     T_LStringW m_reduzText;
 };

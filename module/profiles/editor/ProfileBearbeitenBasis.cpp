@@ -96,7 +96,7 @@ void T_Pac_View_ALU_ProfileBearbeitenBasis::RegisterEvents() {
     Listen(tabs, EVT_REQUEST, EV_TABCHANGE, [this](T_Event& e) { OnEventTabChangeRequest(e); });
     Listen(tabs, EVT_NOTIFY, EV_TABCHANGE, [this](T_Event& e) { OnEventTabChange(e); });
     Listen(tabs, EVT_NOTIFY, EVC_TABCHANGE, [this](T_Event& e) { OnNotifyTabChanged(e); });
-    Listen(tabs, EVT_REQUEST, EVC_TABCHANGE, [](T_Event& e) { e.SetProcessed(); });
+    Listen(tabs, EVT_REQUEST, EVC_TABCHANGE, [this](T_Event& e) { OnRequestTabChanged(e); });
 }
 
 void T_Pac_View_ALU_ProfileBearbeitenBasis::UpdateCommand(int id, bool& handled, bool& enabled) {

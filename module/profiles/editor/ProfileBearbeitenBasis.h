@@ -83,6 +83,8 @@ private:
     void OnEventTabChangeRequest(T_Event& e);
     void OnEventTabChange(T_Event& e);
     void OnNotifyTabChanged(T_Event& e);
+    // The request before a page change of the second form: taken here, never refused.
+    void OnRequestTabChanged(T_Event& e) { e.SetProcessed(); }
 
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
     int m_accessState = 1;

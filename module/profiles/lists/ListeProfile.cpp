@@ -48,15 +48,27 @@ void Ctrl::NeuesProfilAnlegen() {
     if (IsInValid()) return;
     using A = ALU_ProfilDialoge::Art;
     switch (m_viewListe->GetKennungProfilArt()) {
-    case 1: Anlegen(A::HauptProfil, L"TST_Profil_Anlegen"); break;
+    case 1: HauptProfilAnlegen(); break;
     case 2:
     case 3:
     case 8: Anlegen(A::GlasDichtProfil, L"TST_Profil_Anlegen"); break;
-    case 4: Anlegen(A::Profilbaugruppe, L"ALU_PROFILBAUGRUPPE_ANGELEGEN"); break;
+    case 4: ProfilbaugruppeAnlegen(); break;
     case 6: VerbundkomponenteAnlegen(); break;
-    case 7: Anlegen(A::Verbinder, L"ALU_VERBINDER_ANLEGEN"); break;
+    case 7: VerbinderprofilAnlegen(); break;
     default: break;
     }
+}
+
+void Ctrl::HauptProfilAnlegen() {
+    if (!IsInValid()) Anlegen(ALU_ProfilDialoge::Art::HauptProfil, L"TST_Profil_Anlegen");
+}
+
+void Ctrl::ProfilbaugruppeAnlegen() {
+    if (!IsInValid()) Anlegen(ALU_ProfilDialoge::Art::Profilbaugruppe, L"ALU_PROFILBAUGRUPPE_ANGELEGEN");
+}
+
+void Ctrl::VerbinderprofilAnlegen() {
+    if (!IsInValid()) Anlegen(ALU_ProfilDialoge::Art::Verbinder, L"ALU_VERBINDER_ANLEGEN");
 }
 
 void Ctrl::VerbundkomponenteAnlegen() {

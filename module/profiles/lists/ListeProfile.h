@@ -22,6 +22,9 @@ public:
                                 T_Pac_Basis* pac);
 
     void NeuesProfilAnlegen();
+    void HauptProfilAnlegen();
+    void ProfilbaugruppeAnlegen();
+    void VerbinderprofilAnlegen();
     void VerbundkomponenteAnlegen();
     void ProfileKopieren() override;
 

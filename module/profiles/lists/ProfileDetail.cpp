@@ -1,7 +1,7 @@
 #include "module/profiles/lists/ProfileDetail.h"
 #include "module/profiles/ProfileChildren.h"
 #include "module/profiles/editor/ProfileBearbeitenBasis.h"
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/widgets/Resource.h"
 
@@ -134,18 +134,22 @@ void Ctrl::NeuesProfilAnlegen() {
     if (IsInValid() || !m_modelProfil) return;
     using A = ALU_ProfilDialoge::Art;
     switch (m_modelProfil->GetAktiveProfilart()) {
-    case 1: Anlegen(A::HauptProfil, L"TST_Profil_Anlegen", true); break;
+    case 1: HauptProfilAnlegen(); break;
     case 2:
     case 3:
     case 5:
     case 8: Anlegen(A::GlasDichtProfil, L"TST_Profil_Anlegen", true); break;
-    case 4: Anlegen(A::Profilbaugruppe, L"ALU_PROFILBAUGRUPPE_ANGELEGEN", true); break;
+    case 4: ProfilbaugruppeAnlegen(); break;
     case 6: Anlegen(A::Verbundkomponente, L"ALU_VERBUNDKOMP_ANLEGEN", true); break;
     // After a cancelled connector the previous profile comes back like after any other.
-    case 7: Anlegen(A::Verbinder, L"ALU_VERBINDER_ANLEGEN", true); break;
+    case 7: VerbinderprofilAnlegen(); break;
     default: break;
     }
 }
+
+void Ctrl::HauptProfilAnlegen() { Anlegen(ALU_ProfilDialoge::Art::HauptProfil, L"TST_Profil_Anlegen", true); }
+void Ctrl::ProfilbaugruppeAnlegen() { Anlegen(ALU_ProfilDialoge::Art::Profilbaugruppe, L"ALU_PROFILBAUGRUPPE_ANGELEGEN", true); }
+void Ctrl::VerbinderprofilAnlegen() { Anlegen(ALU_ProfilDialoge::Art::Verbinder, L"ALU_VERBINDER_ANLEGEN", true); }
 
 void Ctrl::ProfilLoeschen() {
     if (IsInValid() || !m_modelProfil) return;
@@ -233,6 +237,11 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     enabled = false;
     bool zeilen = m_liste && !m_liste->GetSelection().empty();
     switch (id) {
+    case Ctrl::CMD_NEU:
+        // The explorer creates a profile of its kind itself.
+        handled = true;
+        enabled = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+        return;
     case Ctrl::CMD_LOESCHEN:
         if (!T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return;
         handled = true;
@@ -309,8 +318,8 @@ void View::ListeFuellen() {
     // Every open of a profile comes here: a group may hold a great many profiles, and while
     // nothing changed the list keeps its rows (the selection goes, as with a new fill).
     IWorkSpace* ws = m_modelProfil->GetWorkSpace();
-    Fuellung jetzt{ws, gruppe, art, ws ? ws->GetDataVersion() : -1, m_liste->GetRevision()};
-    if (jetzt.datenstand >= 0 && jetzt == m_fuellung) {
+    ALU_ProfilListe::T_ListenStand<T_ID> jetzt{ws, gruppe, art, ws ? ws->GetDataVersion() : -1, m_liste->GetRevision()};
+    if (m_fuellung.Haelt(jetzt)) {
         m_liste->SetSelection({});
         return;
     }

@@ -78,17 +78,28 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     case 50042: ProfileBearbeiten(); break;
     case CMD_SPEICHERN_UNTER:
     case 50043: ProfileKopieren(); break;
-    case CMD_DATEN_UEBERNEHMEN:
-    case CMD_RABATTE:
-    case CMD_AUSFGRUPPEN:
-    case CMD_FORMELN:
-    case CMD_PREISDATEN:
-    case CMD_PREISE_UMRECHNEN: Massenaenderung(*m_viewListe, *list, m_pac, id, MassenaenderungsArt()); break;
+    case CMD_DATEN_UEBERNEHMEN: MassenaenderungStarten(id); break;
+    case CMD_RABATTE: RabatteErsetzen(); break;
+    case CMD_AUSFGRUPPEN: AusfuehrungsgruppenDatenAendern(); break;
+    case CMD_FORMELN: FormelDatenAendern(); break;
+    case CMD_PREISDATEN: OnCmd_ProfilpreisdatenUebernehmen(); break;
+    case CMD_PREISE_UMRECHNEN: OnCmd_ProfilpreiseUmrechnen(); break;
     case CMD_DRUCKTEXTE: DruckTexte(*m_viewListe, *list); break;
     case CMD_BERICHT: OnCmd_GenerateReport(changed); break;
     default: handled = false;
     }
 }
+
+void Ctrl::MassenaenderungStarten(int command) {
+    T_ListView* list = m_viewListe ? m_viewListe->GetListe() : nullptr;
+    if (!IsInValid() && list) Massenaenderung(*m_viewListe, *list, m_pac, command, MassenaenderungsArt());
+}
+
+void Ctrl::RabatteErsetzen() { MassenaenderungStarten(CMD_RABATTE); }
+void Ctrl::AusfuehrungsgruppenDatenAendern() { MassenaenderungStarten(CMD_AUSFGRUPPEN); }
+void Ctrl::FormelDatenAendern() { MassenaenderungStarten(CMD_FORMELN); }
+void Ctrl::OnCmd_ProfilpreisdatenUebernehmen() { MassenaenderungStarten(CMD_PREISDATEN); }
+void Ctrl::OnCmd_ProfilpreiseUmrechnen() { MassenaenderungStarten(CMD_PREISE_UMRECHNEN); }
 
 void Ctrl::Anlegen(ALU_ProfilDialoge::Art art, const wchar_t* runModeKey) {
     ALU_ProfilDialoge::Anlegen dialog = ALU_ProfilDialoge::Dialog(art);
@@ -184,7 +195,7 @@ void View::SetFocusOnPacWidget() {
 
 void View::ListeFuellen() {
     if (IsInValid() || !m_liste) return;
-    Fuellen(*this, *m_liste, *m_mainModel, m_profilArt, m_mitLaenge);
+    Fuellen(*this, *m_liste, *m_mainModel, m_profilArt, m_mitLaenge, m_stand);
 }
 
 void View::ListeUpdaten() {

@@ -1,5 +1,6 @@
 #pragma once
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
+#include "module/profiles/lists/ProfilListeSupport.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
@@ -68,6 +69,12 @@ public:
     void ProfileBearbeitenAktualisieren();
     virtual void ProfileKopieren() = 0;
     bool OnCmd_GenerateReport(bool& changed);
+    // The bulk dialogs on the selected profiles, one per command.
+    void RabatteErsetzen();
+    void AusfuehrungsgruppenDatenAendern();
+    void FormelDatenAendern();
+    void OnCmd_ProfilpreisdatenUebernehmen();
+    void OnCmd_ProfilpreiseUmrechnen();
     bool IsInValid() const { return !m_mainUc || !m_viewListe; }
     void Destroy();
 
@@ -78,6 +85,7 @@ protected:
     // The profile kind the bulk dialogs work on.
     virtual int MassenaenderungsArt() const = 0;
     void Anlegen(ALU_ProfilDialoge::Art art, const wchar_t* runModeKey);
+    void MassenaenderungStarten(int command);
 
     T_Uc_ALU_Pexum* m_mainUc;
     T_ALU_ProfilListeView* m_viewListe;
@@ -139,4 +147,5 @@ private:
 
     const wchar_t* m_layoutKey;
     bool m_mitLaenge;
+    ALU_ProfilListe::T_ProfilListenStand m_stand;
 };

@@ -1,6 +1,6 @@
 #include "module/profiles/usage/ProfileBearbeitenVerwendung.h"
-#include "module/profiles/editor/TabSeite.h"
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/TabSeite.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "platform/framework/ChooseMemberList.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
@@ -219,7 +219,7 @@ void T_Pac_View_ALU_ProfileBearbeitenVerwendung::InitEnumData() {
 void T_Pac_View_ALU_ProfileBearbeitenVerwendung::Update(T_Observable* source, IMvcMsg* msg) {
     if (!msg || !(msg->Find(L"180") || msg->Find(L"183") || msg->Find(L"TST_Farbkennzeichen_Geaendert"))) return;
     m_laden = true;
-    if (source == m_profil) Refresh();
+    if (source == m_profil) Redraw(false);
 }
 
 void T_Pac_View_ALU_ProfileBearbeitenVerwendung::Refresh() {

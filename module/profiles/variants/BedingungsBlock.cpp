@@ -78,18 +78,24 @@ void T_ALU_BedingungsBlock::OnButtonSelectWert(T_Pac_Basis* parent) {
 }
 
 bool T_ALU_BedingungsBlock::Loeschen() {
-    T_Widget* attribut = m_view.GetWidget(m_konfig.attribut);
-    T_Widget* wert = m_view.GetWidget(m_konfig.wert);
-    if (attribut && attribut->HasFocus()) SetEigenschaftAttribut({}, {});
-    else if (wert && wert->HasFocus()) SetEigenschaftWert({}, {});
+    if (ChooseButton_EigenschaftAttribut_HasFocus()) OnChooseButton_DeleteEigenschaftAttribut();
+    else if (ChooseButton_EigenschaftWert_HasFocus()) OnChooseButton_DeleteEigenschaftWert();
     else return false;
     return true;
 }
 
+bool T_ALU_BedingungsBlock::ChooseButton_EigenschaftAttribut_HasFocus() const {
+    T_Widget* w = m_view.GetWidget(m_konfig.attribut);
+    return w && w->HasFocus();
+}
+
+bool T_ALU_BedingungsBlock::ChooseButton_EigenschaftWert_HasFocus() const {
+    T_Widget* w = m_view.GetWidget(m_konfig.wert);
+    return w && w->HasFocus();
+}
+
 bool T_ALU_BedingungsBlock::HatFokus() const {
-    for (int id : {m_konfig.attribut, m_konfig.wert})
-        if (T_Widget* w = m_view.GetWidget(id); w && w->HasFocus()) return true;
-    return false;
+    return ChooseButton_EigenschaftAttribut_HasFocus() || ChooseButton_EigenschaftWert_HasFocus();
 }
 
 int T_ALU_BedingungsBlock::GetOperator() const {

@@ -41,6 +41,10 @@ public:
     bool Loeschen();
     // One of the two choose buttons has the focus.
     bool HatFokus() const;
+    bool ChooseButton_EigenschaftAttribut_HasFocus() const;
+    bool ChooseButton_EigenschaftWert_HasFocus() const;
+    void OnChooseButton_DeleteEigenschaftAttribut() { SetEigenschaftAttribut({}, {}); }
+    void OnChooseButton_DeleteEigenschaftWert() { SetEigenschaftWert({}, {}); }
     // The selected operator row (0 without one).
     int GetOperator() const;
     const T_LStringW& GetAttribut() const { return m_attributKurz; }

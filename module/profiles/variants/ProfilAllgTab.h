@@ -110,3 +110,9 @@ private:
     T_ListView* m_liste = nullptr;
     bool m_felderFaellig = false;
 };
+
+// The view and controller of each kind by its own name: the general tab is one for both kinds.
+using T_Pac_View_ALU_ProfilbaugruppeBearb = T_ALU_ProfilAllgTabView;
+using T_Pac_Ctrl_ALU_ProfilbaugruppeBearb = T_ALU_ProfilAllgTabCtrl;
+using T_Pac_View_ALU_ProfilVbKomponenteBearb = T_ALU_ProfilAllgTabView;
+using T_Pac_Ctrl_ALU_ProfilVbKomponenteBearb = T_ALU_ProfilAllgTabCtrl;

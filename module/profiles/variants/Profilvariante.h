@@ -25,6 +25,9 @@ public:
     // True when the dialog was confirmed and the profile written.
     bool Start() override;
     bool IsNeu() const { return m_neu; }
+    bool IstNeuanlegen() const { return m_neu && !m_duplizieren; }
+    // The variant the dialog edits.
+    T_ALU_VarianteElement& GetProfilvariante() { return m_element; }
     bool IsDuplikat() const { return m_duplizieren; }
     bool IsBasis() const { return m_basis; }
     T_ALU_VarianteElement& Element() { return m_element; }
@@ -53,6 +56,11 @@ public:
 
     void Edit_3DVorlage();
     void OnChooseWert(int row);
+    // The choose buttons of the four condition rows.
+    void OnChooseEdit0(T_Event&) { OnChooseWert(0); }
+    void OnChooseEdit1(T_Event&) { OnChooseWert(1); }
+    void OnChooseEdit2(T_Event&) { OnChooseWert(2); }
+    void OnChooseEdit3(T_Event&) { OnChooseWert(3); }
 
     void OnCmd_IxWerte_Anlegen();
     void OnCmd_IxWerte_Bearbeiten();

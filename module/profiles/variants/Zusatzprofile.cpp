@@ -17,8 +17,31 @@ T_Uc_ALU_ProfileAllg* ProfilUc() { return TGetUcServer().Get<T_Uc_ALU_ProfileAll
 
 // ---- tab
 
+// The tab is one row of the list tabs: their view and controller serve it.
+using T_Pac_View_ALU_ProfileBearbeitenZusatzprofile = T_ALU_FormelTabView;
+using T_Pac_Ctrl_ALU_ProfileBearbeitenZusatzprofile = T_ALU_FormelTabCtrl;
+
 namespace {
 bool ZeigtZusatzprofile(int art) { return art == 1 || art == 2 || art == 4 || art == 7 || art == 8; }
+
+bool ZusatzprofilBearbeiten(T_Pac_Basis* tab, const T_ListItem& row, int) {
+    return ALU_ZeilenDialog<T_Pac_ALU_DialogZusatzProfilBearbeiten>(L"TST_ZusatzprofilBearbeiten", tab, row.data.id, false);
+}
+
+bool ZusatzprofileLoeschen(T_Pac_Model_ALU_ProfAllg& m, const T_ID& row) { return m.DeleteProfilZusatzProfil(row); }
+
+// Only the rows whose entry changed show the new state; a refusal is told.
+void ListeAktivPassivUpdaten(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg& m, int aktiv) {
+    T_ListView* liste = tab.GetListe();
+    T_Error abgelehnt;
+    for (int r : liste->GetSelection()) {
+        if (m.UpdateZusatzprofilAktivPassiv(liste->GetRow(r).data.GetKIDData(), aktiv))
+            liste->SetCellText(r, 8, Text(aktiv == 1 ? L"TST_Ja" : L"TST_Nein"));
+        else
+            abgelehnt.Append(m.GetErrors());
+    }
+    if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_Zusatzprofile");
+}
 
 const T_ALU_FormelTabArt kZusatzprofile = {
     .panel = L"ALU_PROFILE_LISTE_ZUSATZPROFILE",
@@ -41,29 +64,14 @@ const T_ALU_FormelTabArt kZusatzprofile = {
             if (ZeigtZusatzprofile(m.GetProfilArt())) m.GibListeZusatzprofile(rows, sortCode);
             return rows;
         },
-    .bearbeiten =
-        [](T_Pac_Basis* tab, const T_ListItem& row, int) {
-            return ALU_ZeilenDialog<T_Pac_ALU_DialogZusatzProfilBearbeiten>(L"TST_ZusatzprofilBearbeiten", tab, row.data.id, false);
-        },
+    .bearbeiten = &ZusatzprofilBearbeiten,
     .knoepfe = {{2, 1206}, {3, 1202}, {4, 1207}},
     .menue = {1206, 1202, 1207, 0, 4712, 4713},
     .mehrfach = true,
     .neu = [](T_Pac_Basis* tab) { return ALU_ZeilenDialog<T_Pac_ALU_DialogZusatzProfilBearbeiten>(L"TST_ZusatzprofilZuordnen", tab, T_ID(), true); },
-    .loeschen = [](T_Pac_Model_ALU_ProfAllg& m, const T_ID& row) { return m.DeleteProfilZusatzProfil(row); },
+    .loeschen = &ZusatzprofileLoeschen,
     .sortierung = {{0, 0}, {1, 10}},
-    // Only the rows whose entry changed show the new state; a refusal is told.
-    .aktivieren =
-        [](T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg& m, int aktiv) {
-            T_ListView* liste = tab.GetListe();
-            T_Error abgelehnt;
-            for (int r : liste->GetSelection()) {
-                if (m.UpdateZusatzprofilAktivPassiv(liste->GetRow(r).data.id, aktiv))
-                    liste->SetCellText(r, 8, Text(aktiv == 1 ? L"TST_Ja" : L"TST_Nein"));
-                else
-                    abgelehnt.Append(m.GetErrors());
-            }
-            if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_Zusatzprofile");
-        },
+    .aktivieren = &ListeAktivPassivUpdaten,
 };
 }  // namespace
 
@@ -273,7 +281,8 @@ bool DlgCtrl::ValidateData() {
         T_MessageBox(fehler, L"TST_ZusatzprofilZuordnen", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
         return false;
     }
-    return m_dlg->Bedingung().Pruefen(m_profil->GetEigenschaftKey(), m_profil->GetWertKey());
+    return ALU_FormelEditor::Pruefen(T_ProfZusProfilFormel(), m_dlg->GetFormel()) &&
+           m_dlg->Bedingung().Pruefen(m_profil->GetEigenschaftKey(), m_profil->GetWertKey());
 }
 
 void DlgCtrl::OnButtonSelectZusatzprofil() {

@@ -82,6 +82,38 @@ TEST_F(DataTools, BinaryAndTextExportReadBackWholeAfterACompleteDeletion) {
     }
 }
 
+// A formula is checked on import as the editors check it: a file holding one they refuse is not
+// taken, and the message names the row and what is wrong.
+TEST_F(DataTools, AnImportWithAFormulaTheEditorRefusesChangesNothing) {
+    T_VelmarBO_ProfileAllg profil;
+    profil.Rec().SetProfilgruppe(gruppe);
+    profil.Rec().SetKurzbezeichnung(L"HP-1");
+    profil.Rec().SetProfilArt(1);
+    T_Error err;
+    ASSERT_TRUE(profil.Insert(WorkSpace(), err));
+    T_VelmarBO_ProfZeiten zeit;
+    zeit.Rec().SetProfil(profil.GetKid());
+    zeit.Rec().SetFormel(L"E+1");
+    zeit.Rec().SetZeit(2);
+    ASSERT_TRUE(zeit.Insert(WorkSpace(), err));
+    for (const wchar_t* formel : {L"EXP(1)", L"1/0", L"E,5"}) {
+        SCOPED_TRACE(T_LStringW(formel).ToUtf8());
+        zeit.Rec().SetFormel(formel);
+        ASSERT_TRUE(zeit.Update(WorkSpace(), err));
+        Modal().AnswerFile(Path("formel.json")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(1252);
+        zeit.Rec().SetFormel(L"E+1");
+        ASSERT_TRUE(zeit.Update(WorkSpace(), err));
+        const std::string vorher = DatabaseContent(WorkSpace());
+        NoBackup();
+        Modal().AnswerFile(Path("formel.json")).AnswerMessage(L"TST_IMPORT_FORMEL_UNGUELTIG", T_MessageBox::ResOk);
+        Exec(1251);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+        EXPECT_NE(LastText().find(formel), T_LStringW::npos) << LastText().ToUtf8();
+    }
+}
+
 TEST_F(DataTools, AnImportOfAFileWithoutMasterDataChangesNothing) {
     std::ofstream(File("kaputt.pxdb")) << "not a database";
     std::ofstream(File("kaputt.json")) << "{\"format\": \"pexum\", \"tables\": {\"Unbekannt\": []}}";
@@ -229,6 +261,20 @@ TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
     Exec(1323);
     EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Alumuster AG\tNord"));
     EXPECT_NE(LastText().find(L"3"), T_LStringW::npos) << "the line is named";
+}
+
+// The export replaces the chosen file whole; a file a link there points to is never written.
+TEST_F(DataTools, PrintTextExportNeverWritesThroughALink) {
+    std::ofstream(File("fremd.txt")) << "not ours\n";
+    std::filesystem::create_symlink(File("fremd.txt"), File("texte.txt"));
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
+    });
+    Exec(1322);
+    std::ifstream fremd(File("fremd.txt")), texte(File("texte.txt"));
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fremd)), {}), "not ours\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(File("texte.txt")));
+    EXPECT_NE(std::string((std::istreambuf_iterator<char>(texte)), {}).find("Hersteller\t"), std::string::npos);
 }
 
 // The import runs on the job runner: a refused write of the last line, or a cancel, takes no

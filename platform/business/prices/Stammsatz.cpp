@@ -1,5 +1,6 @@
 #include "platform/business/prices/Stammsatz.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/shell/MainModel.h"
 
 namespace ALU_Stammsatz {
 
@@ -49,4 +50,20 @@ const T_ALU_StammsatzArt& ALU_ArtProfilGewichtsKlasse() {
 const T_ALU_StammsatzArt& ALU_ArtProfilDaemmzone() {
     static const T_ALU_StammsatzArt art{"Kurzbezeichnung", false, L"TST_MSG_Kurzbez_Fehlt", L"ALU_KURZBEZ_SCHON_VORHANDEN", &Aktiv};
     return art;
+}
+
+bool T_Uc_ALU_Pexum::DeleteStangenlaenge(const T_ID& id, T_Error& err) {
+    return ALU_Stammsatz::Loeschen(GetModel()->GetWorkSpace(), T_Velmar_Stangenlaenge::StaticDef(), id, err);
+}
+
+bool T_Uc_ALU_Pexum::DeleteLiefervarianten(const T_ID& id, T_Error& err) {
+    return ALU_Stammsatz::Loeschen(GetModel()->GetWorkSpace(), T_Velmar_Liefervarianten::StaticDef(), id, err);
+}
+
+bool T_Uc_ALU_Pexum::DeleteProfilGewichtsKlasse(const T_ID& id, T_Error& err) {
+    return ALU_Stammsatz::Loeschen(GetModel()->GetWorkSpace(), T_Velmar_ProfilGewichtsKlasse::StaticDef(), id, err);
+}
+
+bool T_Uc_ALU_Pexum::DeleteProfilDaemmzone(const T_ID& id, T_Error& err) {
+    return ALU_Stammsatz::Loeschen(GetModel()->GetWorkSpace(), T_Velmar_ProfilDaemmzone::StaticDef(), id, err);
 }

@@ -97,31 +97,72 @@ const T_ALU_StammsatzArt& ALU_ArtLiefervarianten();
 const T_ALU_StammsatzArt& ALU_ArtProfilGewichtsKlasse();
 const T_ALU_StammsatzArt& ALU_ArtProfilDaemmzone();
 
-// The model and use case of one kind, under the names the dialogs and lists call.
-#define PX_STAMMSATZ(Name, Record)                                                                     \
-    class T_Pac_Model_##Name : public T_ALU_StammsatzModel<Record> {                                  \
-        PX_CLASS(T_Pac_Model_##Name)                                                                   \
-    public:                                                                                            \
-        explicit T_Pac_Model_##Name(IWorkSpace* ws) : T_ALU_StammsatzModel<Record>(ws, ALU_Art##Name()) {} \
-        bool Create##Name##Item(const T_ID& gruppe) { return Anlegen(gruppe); }                        \
-        bool Load##Name(const T_ID& id) { return Laden(id); }                                          \
-        bool Insert##Name() { return Einfuegen(); }                                                    \
-        bool Update##Name() { return Aendern(); }                                                      \
-    };                                                                                                 \
-    class T_Uc_ALU_##Name : public T_Uc_Basis {                                                        \
-        PX_CLASS(T_Uc_ALU_##Name)                                                                      \
-        PX_UC_CREATE(T_Uc_ALU_##Name)                                                                  \
-    public:                                                                                            \
-        explicit T_Uc_ALU_##Name(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}                      \
-        T_Pac_Model_##Name* GetModel() { return &m_model; }                                            \
-        T_Model_Basis* GetModelBasis() override { return &m_model; }                                   \
-                                                                                                       \
-    private:                                                                                           \
-        T_Pac_Model_##Name m_model;                                                                    \
-    };
+// The model of each kind, under the names the dialogs and lists call.
+class T_Pac_Model_Stangenlaenge : public T_ALU_StammsatzModel<T_Velmar_Stangenlaenge> {
+    PX_CLASS(T_Pac_Model_Stangenlaenge)
+public:
+    explicit T_Pac_Model_Stangenlaenge(IWorkSpace* ws) : T_ALU_StammsatzModel(ws, ALU_ArtStangenlaenge()) {}
+    bool CreateStangenlaengeItem(const T_ID& gruppe) { return Anlegen(gruppe); }
+    bool LoadStangenlaenge(const T_ID& id) { return Laden(id); }
+    bool InsertStangenlaenge() { return Einfuegen(); }
+    bool UpdateStangenlaenge() { return Aendern(); }
+    void SetLanege(double laenge) { Satz().SetLaenge(laenge); }
+};
 
-PX_STAMMSATZ(Stangenlaenge, T_Velmar_Stangenlaenge)
-PX_STAMMSATZ(Liefervarianten, T_Velmar_Liefervarianten)
-PX_STAMMSATZ(ProfilGewichtsKlasse, T_Velmar_ProfilGewichtsklasse)
-PX_STAMMSATZ(ProfilDaemmzone, T_Velmar_ProfilDaemmzone)
-#undef PX_STAMMSATZ
+class T_Pac_Model_Liefervarianten : public T_ALU_StammsatzModel<T_Velmar_Liefervarianten> {
+    PX_CLASS(T_Pac_Model_Liefervarianten)
+public:
+    explicit T_Pac_Model_Liefervarianten(IWorkSpace* ws) : T_ALU_StammsatzModel(ws, ALU_ArtLiefervarianten()) {}
+    bool CreateLiefervariantenItem(const T_ID& gruppe) { return Anlegen(gruppe); }
+    bool LoadLiefervarianten(const T_ID& id) { return Laden(id); }
+    bool InsertLiefervarianten() { return Einfuegen(); }
+    bool UpdateLiefervarianten() { return Aendern(); }
+};
+
+class T_Pac_Model_ProfilGewichtsKlasse : public T_ALU_StammsatzModel<T_Velmar_ProfilGewichtsklasse> {
+    PX_CLASS(T_Pac_Model_ProfilGewichtsKlasse)
+public:
+    explicit T_Pac_Model_ProfilGewichtsKlasse(IWorkSpace* ws) : T_ALU_StammsatzModel(ws, ALU_ArtProfilGewichtsKlasse()) {}
+    bool CreateProfilGewichtsKlasseItem(const T_ID& gruppe) { return Anlegen(gruppe); }
+    bool LoadProfilGewichtsKlasse(const T_ID& id) { return Laden(id); }
+    bool InsertProfilGewichtsKlasse() { return Einfuegen(); }
+    bool UpdateProfilGewichtsKlasse() { return Aendern(); }
+};
+
+class T_Pac_Model_ProfilDaemmzone : public T_ALU_StammsatzModel<T_Velmar_ProfilDaemmzone> {
+    PX_CLASS(T_Pac_Model_ProfilDaemmzone)
+public:
+    explicit T_Pac_Model_ProfilDaemmzone(IWorkSpace* ws) : T_ALU_StammsatzModel(ws, ALU_ArtProfilDaemmzone()) {}
+    bool CreateProfilDaemmzoneItem(const T_ID& gruppe) { return Anlegen(gruppe); }
+    bool LoadProfilDaemmzone(const T_ID& id) { return Laden(id); }
+    bool InsertProfilDaemmzone() { return Einfuegen(); }
+    bool UpdateProfilDaemmzone() { return Aendern(); }
+};
+
+// The weight-class record under the spelling its dialogs and lists use.
+using T_Velmar_ProfilGewichtsKlasse = T_Velmar_ProfilGewichtsklasse;
+using T_VelmarBO_ProfilGewichtsKlasse = T_VelmarBO_ProfilGewichtsklasse;
+// The lists of business objects the right-hand lists and choosers read.
+using T_VelmarBO_StangenlaengeListe = T_VelmarBOList<T_VelmarBO_Stangenlaenge>;
+using T_VelmarBO_LiefervariantenListe = T_VelmarBOList<T_VelmarBO_Liefervarianten>;
+using T_VelmarBO_ProfilGewichtsKlasseListe = T_VelmarBOList<T_VelmarBO_ProfilGewichtsKlasse>;
+using T_VelmarBO_ProfilDaemmzoneListe = T_VelmarBOList<T_VelmarBO_ProfilDaemmzone>;
+
+// The use case of each kind: it holds the kind's model.
+#define PX_STAMMSATZ_UC(Name)                                                                  \
+    class T_Uc_ALU_##Name : public T_Uc_Basis {                                                \
+        PX_CLASS(T_Uc_ALU_##Name)                                                              \
+        PX_UC_CREATE(T_Uc_ALU_##Name)                                                          \
+    public:                                                                                    \
+        explicit T_Uc_ALU_##Name(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}              \
+        T_Pac_Model_##Name* GetModel() { return &m_model; }                                    \
+        T_Model_Basis* GetModelBasis() override { return &m_model; }                           \
+                                                                                               \
+    private:                                                                                   \
+        T_Pac_Model_##Name m_model;                                                            \
+    };
+PX_STAMMSATZ_UC(Stangenlaenge)
+PX_STAMMSATZ_UC(Liefervarianten)
+PX_STAMMSATZ_UC(ProfilGewichtsKlasse)
+PX_STAMMSATZ_UC(ProfilDaemmzone)
+#undef PX_STAMMSATZ_UC

@@ -89,6 +89,14 @@ bool T_ALU_Vorlage3D::PasstZu(int farbkz) const {
            std::find(farbkennzeichen.begin(), farbkennzeichen.end(), farbkz) != farbkennzeichen.end();
 }
 
+X_Blob T_ALU_Vorlage3D::Leer(int art, const T_LStringW& name) {
+    T_ALU_Vorlage3D v;
+    v.art = art;
+    v.name = name;
+    std::string json = v.ToJson();
+    return X_Blob(json.begin(), json.end());
+}
+
 std::string T_ALU_Vorlage3D::ToJson() const {
     json doc = {{"format", kFormat}, {"version", kVersion}, {"kind", art}, {"name", name.ToUtf8()},
                 {"colourCodes", farbkennzeichen}};

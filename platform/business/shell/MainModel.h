@@ -24,6 +24,8 @@ public:
     explicit T_Pac_Model_ALU_Pexum(IWorkSpace* ws) : T_Model_Basis(ws) {}
 
     void SetzeAktivenHersteller(const T_LStringW& k) { m_hersteller = k; }
+    // The active bar lengths of a profile group, shortest first.
+    std::unique_ptr<T_VelmarBOList<T_VelmarBO_Stangenlaenge>> GibAktivListeStangenlaenge(const T_ID& profilgruppe);
     void SetzeAktiveProfilgruppe(const T_LStringW& k) { m_profilgruppe = k; }
     void SetzeAktiveSerie(const T_LStringW& k) { m_serie = k; }
     void SetzeKennungAuswahl(TST::AT_Auswahlbaum k) { m_kennung = k; }
@@ -192,6 +194,13 @@ public:
     bool LoescheProfile(const T_ID& profil);
     // The print texts of the profile and its variants become their designations.
     bool SyncDruckTextWithBezeichnung_ProfileAllg(const T_ID& profil);
+    // ---- the small records of a profile group (defined with the prices' business area): each
+    // deletes the record with what it owns in one transaction, with the exclusive edit access;
+    // err says why it refused.
+    bool DeleteStangenlaenge(const T_ID& id, T_Error& err);
+    bool DeleteLiefervarianten(const T_ID& id, T_Error& err);
+    bool DeleteProfilGewichtsKlasse(const T_ID& id, T_Error& err);
+    bool DeleteProfilDaemmzone(const T_ID& id, T_Error& err);
 private:
     T_Pac_Model_ALU_Pexum m_model;
     T_LStringW m_kurzbezProfil;

@@ -50,6 +50,20 @@ template <class BO> bool ReadAll(IWorkSpace& ws, T_VelmarBOList<BO>& spare,
     return ok;
 }
 
+}  // namespace
+
+std::unique_ptr<T_VelmarBOList<T_VelmarBO_Stangenlaenge>> T_Pac_Model_ALU_Pexum::GibAktivListeStangenlaenge(
+    const T_ID& profilgruppe) {
+    auto list = std::make_unique<T_VelmarBOList<T_VelmarBO_Stangenlaenge>>();
+    if (!m_ws || !profilgruppe.IsValid()) return list;
+    T_Error err;
+    for (auto& r : T_RecordStore::SelectAs<T_Velmar_Stangenlaenge>(*m_ws, {{"Profilgruppe", profilgruppe}}, {{"Laenge"}}, err))
+        if (r->GetAktiv() == 1) list->push_back(std::make_unique<T_VelmarBO_Stangenlaenge>(std::move(*r)));
+    MeldeLesefehler(err);
+    return list;
+}
+
+namespace {
 // Deletes the rows with the given keys and, first, every row they own (the field tables say
 // who owns what); references to a deleted row are cleared. Runs inside the caller's transaction.
 bool DeleteWithDependants(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_Error& err) {
