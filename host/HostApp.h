@@ -16,8 +16,8 @@ public:
         std::filesystem::path installBase; // empty: the folder above the executable's
         // The language of the texts: "de" or "en" is kept in the user settings and wins over
         // the locale; "auto" forgets it; empty: what was kept, else the locale.
-        std::string language;
-        std::filesystem::path systemSettings; // empty: "system.conf" beside the user settings
+        std::string language{};
+        std::filesystem::path systemSettings{};  // empty: "system.conf" beside the user settings
     };
     // The language the texts are shown in: the kept choice, else the locale's (LC_ALL,
     // LC_MESSAGES, LANG): German for a German locale, English for any other.

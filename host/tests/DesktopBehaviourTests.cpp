@@ -655,7 +655,9 @@ TEST_F(DesktopProgram, AnExceptionInAGestureIsShownAndTheProgramGoesOn) {
         ClickNode(target);
         EXPECT_TRUE(user.Done()) << "the user is told";
         EXPECT_TRUE(shown.startsWith(shownPrefix)) << shown.toStdString();
-        if (c.library) EXPECT_TRUE(shown.contains("broken library")) << shown.toStdString();
+        if (c.library) {
+            EXPECT_TRUE(shown.contains("broken library")) << shown.toStdString();
+        }
         tree->RemoveListener(token);
         EXPECT_TRUE(desktop->Window()->isVisible());
 

@@ -26,13 +26,13 @@ struct T_ALU_FormelTabArt {
     // New row (1206) and deletion of the selected rows by their keys (1207), with the exclusive
     // edit access; null: the tab has no such command. New is true when a row was saved; the
     // deletion is asked first, and a refused one is shown.
-    std::function<bool(T_Pac_Basis* tab)> neu;
-    std::function<bool(T_Pac_Model_ALU_ProfAllg&, const T_ID& row)> loeschen;
+    std::function<bool(T_Pac_Basis* tab)> neu{};
+    std::function<bool(T_Pac_Model_ALU_ProfAllg&, const T_ID& row)> loeschen{};
     // Sortable columns: a header click asks the model again with the column's sort code.
-    std::vector<T_ALU_SortierteListe::Spalte> sortierung;
+    std::vector<T_ALU_SortierteListe::Spalte> sortierung{};
     // Activating (4712) and deactivating (4713) the selected rows, with the exclusive edit
     // access; null: the tab has no such command. Both stay for the other receivers too.
-    std::function<void(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg&, int aktiv)> aktivieren;
+    std::function<void(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg&, int aktiv)> aktivieren{};
 };
 
 // Runs a row dialog D (run mode of key, the tab, the row's key, new) modally; true when it saved.

@@ -48,8 +48,8 @@ private:
         Kind kind;
         T_LStringW key;
         int result = 0;
-        std::function<bool(T_DialogWindow&)> act;
-        T_LStringW path;
+        std::function<bool(T_DialogWindow&)> act{};
+        T_LStringW path{};
         uint32_t color = 0;
     };
     bool Next(Kind k, Step& out, const std::string& what);

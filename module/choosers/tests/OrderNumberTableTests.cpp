@@ -117,7 +117,9 @@ TEST_F(OrderNumberTable, SegmentsAreAcceptedOrRefusedByLengthTotalAndRange) {
             size_t rows = c.stored.size() + (c.edit < 0 && c.refusal.empty() ? 1 : 0);
             EXPECT_EQ(list.GetRowCount(), static_cast<int>(rows));
             int row = c.edit >= 0 ? c.edit : list.GetRowCount() - 1;
-            if (c.refusal.empty()) EXPECT_EQ(list.GetRow(row).Text(0), c.input.laenge);
+            if (c.refusal.empty()) {
+                EXPECT_EQ(list.GetRow(row).Text(0), c.input.laenge);
+            }
             return true;
         });
         std::vector<T_LStringW> stored = StoredSegments(table);

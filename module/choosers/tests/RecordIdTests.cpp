@@ -71,7 +71,9 @@ TEST_F(RecordIds, IdentifiersRoundTripThroughTheDatabase) {
 TEST_F(RecordIds, EditableAndSavedWhateverTheAccessWritingOnlyTheIdentifiers) {
     for (bool exclusive : {false, true}) {
         SCOPED_TRACE(exclusive ? "with the access" : "without the access");
-        if (exclusive) ASSERT_TRUE(env->GrantExclusiveAccess());
+        if (exclusive) {
+            ASSERT_TRUE(env->GrantExclusiveAccess());
+        }
         const T_LStringW tag = exclusive ? L"X" : L"O";
         EXPECT_TRUE(Run(maker, [this, tag](T_DialogWindow& w) {
             EXPECT_TRUE(MakerField(w).Type(L"H-" + tag));

@@ -408,10 +408,14 @@ TEST_F(ProfilePrices, ConversionAndTakeOverOfChosenProfilesAsATable) {
         Modal().AnswerDialog(L"TST_PREISE_UMRECHNEN", [u](T_DialogWindow& w) {
             EXPECT_EQ(w.Find<T_Edit>(5)->GetText(), T_TSTFormatFactory::GetIntFormatWith(1).Format(1.0));
             EXPECT_TRUE(w.Find<T_ComboBox>(4)->Choose(u.farbe));
-            if (!u.ziele.empty()) EXPECT_TRUE(w.Find<T_PushButton>(9)->Click());
+            if (!u.ziele.empty()) {
+                EXPECT_TRUE(w.Find<T_PushButton>(9)->Click());
+            }
             auto* r = w.Find<T_ComboBox>(8);
             for (int i = 0; i < static_cast<int>(r->GetEntries().size()); ++i)
-                if (r->GetEntries()[i].text == u.rabatt) EXPECT_TRUE(r->Choose(i));
+                if (r->GetEntries()[i].text == u.rabatt) {
+                    EXPECT_TRUE(r->Choose(i));
+                }
             EXPECT_TRUE(w.Find<T_Edit>(5)->Type(T_TSTFormatFactory::GetIntFormatWith(4).Format(u.faktor)));
             return true;
         });
@@ -629,7 +633,9 @@ TEST_F(ProfilePrices, TheDiscountGroupIsReplacedForChosenProfilesAsATable) {
             RabattWaehlen(L"R20");
             EXPECT_TRUE(w.Find<T_ComboBox>(4)->Choose(c.farbe));
             EXPECT_EQ(w.Find<T_PushButton>(6)->IsEnabled(), c.farbe != 0);
-            if (!c.gruppen.empty()) EXPECT_TRUE(w.Find<T_PushButton>(6)->Click());
+            if (!c.gruppen.empty()) {
+                EXPECT_TRUE(w.Find<T_PushButton>(6)->Click());
+            }
             return w.Find<T_PushButton>(5)->Click();
         });
         ASSERT_TRUE(Run(1235));

@@ -55,7 +55,9 @@ protected:
         Modal().AnswerDialog(L"ALU_PROFILEPREISE_AUS_CSV_EINLESEN", [=](T_DialogWindow& w) {
             EXPECT_TRUE(w.Find<T_PushButton>(2)->Click());
             for (const auto& [id, text] : felder) EXPECT_TRUE(w.Find<T_Edit>(id)->Type(text));
-            if (trenn >= 0) EXPECT_TRUE(w.Find<T_ComboBox>(16)->Choose(trenn));
+            if (trenn >= 0) {
+                EXPECT_TRUE(w.Find<T_ComboBox>(16)->Choose(trenn));
+            }
             return true;
         });
         Modal().AnswerFile(pfad);

@@ -91,7 +91,9 @@ void PriceTest::Catalogue() {
 
 void PriceTest::Click(int kind, const T_LStringW& gruppe, const T_LStringW& hersteller) {
     auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
-    if (!tree->GetTreeView()->IsShown()) ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    if (!tree->GetTreeView()->IsShown()) {
+        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    }
     T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(kind, hersteller, gruppe, {}));
     ASSERT_NE(item, nullptr) << "no node of kind " << kind;
     if (tree->GetTreeView()->GetSelected() == item) return;

@@ -15,7 +15,7 @@ struct T_ALU_AnlegenArt {
     T_ALU_VerwendungsKategorie kategorie;
     int farbkz = -1;                    // colour code the kind writes before the field's; -1 none
     int farbGruppe = 0;                 // the rows of the colour field while the row is chosen
-    std::vector<int> fuerAktiveArt;     // the model's active kinds that open on this row
+    std::vector<int> fuerAktiveArt{};   // the model's active kinds that open on this row
 };
 
 struct T_ALU_AnlegenTabelle {
@@ -27,8 +27,8 @@ struct T_ALU_AnlegenTabelle {
     int idGewicht = 0;
     int idEinheit = 0;
     int idLiefervariante = 0;           // delivery variant of the base variant
-    std::vector<T_ALU_AnlegenArt> arten;
-    std::vector<std::vector<std::pair<int, const wchar_t*>>> farbGruppen;  // (colour code, text key)
+    std::vector<T_ALU_AnlegenArt> arten{};
+    std::vector<std::vector<std::pair<int, const wchar_t*>>> farbGruppen{};  // (colour code, text key)
     int vorlagenArt = 0;                // template kind; -1: by the model's active kind
     bool farbeFuerVorlage = true;       // the chooser lists the templates of the colour code
     bool artGesperrt = false;           // the kind is shown only

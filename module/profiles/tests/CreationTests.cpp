@@ -358,11 +358,17 @@ TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
         const T_LStringW kurz = L"NEU-" + T_LStringW::Number(++n);
         Click(Knoten(c.knoten));
         Modal().AnswerDialog(c.key, [&](T_DialogWindow& w) {
-            if (c.artZeile >= 0) EXPECT_TRUE(w.Find<T_ComboBox>(c.idArt)->Choose(c.artZeile));
-            if (c.farbZeile >= 0) EXPECT_TRUE(w.Find<T_ComboBox>(c.idFarbe)->Choose(c.farbZeile));
+            if (c.artZeile >= 0) {
+                EXPECT_TRUE(w.Find<T_ComboBox>(c.idArt)->Choose(c.artZeile));
+            }
+            if (c.farbZeile >= 0) {
+                EXPECT_TRUE(w.Find<T_ComboBox>(c.idFarbe)->Choose(c.farbZeile));
+            }
             bool ok = w.Find<T_Edit>(4)->Type(kurz);
             if (c.idVorlage) ok = ok && w.Find<T_PushButton>(c.idVorlage)->Click();
-            if (c.idVorlage) EXPECT_EQ(w.Find<T_PushButton>(c.idVorlage)->GetText(), L"Vorlage " + T_LStringW::Number(c.vorlagenArt));
+            if (c.idVorlage) {
+                EXPECT_EQ(w.Find<T_PushButton>(c.idVorlage)->GetText(), L"Vorlage " + T_LStringW::Number(c.vorlagenArt));
+            }
             return ok;
         });
         if (c.vorlagenArt) {

@@ -272,7 +272,9 @@ TEST_F(ProfileDimensionRoundTrip, EveryBoundFieldFollowsTheAccessAndRoundTrips) 
             return w && w->IsVisible() && b.kind != T_BindKind::Access;
         };
         for (const auto& b : table)
-            if (shown(b)) EXPECT_FALSE(view->Element(b.id)->AcceptsInput()) << "without the access: " << b.id;
+            if (shown(b)) {
+                EXPECT_FALSE(view->Element(b.id)->AcceptsInput()) << "without the access: " << b.id;
+            }
 
         Exklusiv();
         std::map<int, double> erwartet;
@@ -297,7 +299,9 @@ TEST_F(ProfileDimensionRoundTrip, EveryBoundFieldFollowsTheAccessAndRoundTrips) 
             }
         }
         EXPECT_EQ(editierbar == 0, t.nichtsEditierbar);
-        if (editierbar > 0) ASSERT_TRUE(Speichern());
+        if (editierbar > 0) {
+            ASSERT_TRUE(Speichern());
+        }
         Oeffne(id);
         ASSERT_TRUE(WaehleTab(t.tab));
         for (const auto& b : table) {

@@ -153,7 +153,9 @@ TEST_F(ProfileEditor, EveryBoundFieldOfTheGeneralTabFollowsTheAccessAndRoundTrip
         return w && w->IsVisible() && b.kind != T_BindKind::Access;
     };
     for (const auto& b : table)
-        if (shown(b)) EXPECT_FALSE(tab->GetWidget(b.id)->AcceptsInput()) << "without the access: " << b.id;
+        if (shown(b)) {
+            EXPECT_FALSE(tab->GetWidget(b.id)->AcceptsInput()) << "without the access: " << b.id;
+        }
 
     Exklusiv();
     std::vector<std::pair<size_t, T_LStringW>> erwartet;  // row, the value as text
@@ -250,7 +252,9 @@ TEST_F(ProfileEditor, AStoredChoiceWithoutARowSurvivesASave) {
         EXPECT_EQ(rec.GetBezeichnung(), L"nur die Bezeichnung");
         EXPECT_EQ(rec.GetOptimierteKalkulation(), 7);
         EXPECT_EQ(rec.GetProfilgewichtsklasse(), fehlt);
-        if (f.art == 7) EXPECT_EQ(rec.GetMengeneinheit(), 5);
+        if (f.art == 7) {
+            EXPECT_EQ(rec.GetMengeneinheit(), 5);
+        }
     }
 }
 

@@ -102,7 +102,9 @@ void ProfileTabTest::Oeffne(const T_ID& profil) {
     // The user clicks the list node of the profile's kind (from the folder page with the tree)
     // and double-clicks the profile's row; the explorer list then loads it into the editor.
     auto* baum = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
-    if (!baum->GetTreeView()->IsShown()) ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    if (!baum->GetTreeView()->IsShown()) {
+        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    }
     T_TreeItem* item = baum->FindeKnoten(ALU_ExpListItemData(static_cast<TST::AT_Auswahlbaum>(42 + art), L"ALUMUSTER", L"GR1", {}));
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(baum->GetTreeView()->SelectItem(item));

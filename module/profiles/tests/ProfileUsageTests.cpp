@@ -62,10 +62,6 @@ TEST_F(ProfileUsage, EachKindOffersItsRowsAndARowSwitchesItsPositions) {
     Strings hp = haupt, bg = haupt;
     hp.push_back(Text(L"TST_Profilart_Zusatzprofil"));
     bg.push_back(Text(L"ROLL-ROLLLADENPROFIL"));
-    auto mit = [](std::vector<int> a, std::vector<int> b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
     struct Fall {
         int art;
         Strings zeilen;

@@ -69,8 +69,12 @@ protected:
     // The Ix value dialog, answered with support distance and value (empty: left as shown).
     void IxDialog(const T_LStringW& sw, const T_LStringW& ix, bool ok = true) {
         Modal().AnswerDialog(L"ALU_IXWERTE_JE_LAENGE", [=](T_DialogWindow& w) {
-            if (!sw.empty()) EXPECT_TRUE(Tippe(w, 3, sw));
-            if (!ix.empty()) EXPECT_TRUE(Tippe(w, 4, ix));
+            if (!sw.empty()) {
+                EXPECT_TRUE(Tippe(w, 3, sw));
+            }
+            if (!ix.empty()) {
+                EXPECT_TRUE(Tippe(w, 4, ix));
+            }
             return ok;
         });
     }
@@ -84,7 +88,9 @@ protected:
                 return row >= 0 && list->SelectRows({row});
             });
             EXPECT_TRUE(Klick(w, 5));
-            if (!lage.empty()) EXPECT_TRUE(Waehle(w, 7, lage));
+            if (!lage.empty()) {
+                EXPECT_TRUE(Waehle(w, 7, lage));
+            }
             return true;
         });
     }
@@ -283,20 +289,24 @@ TEST_F(VariantDialog, IxValueDialogKeepsTheListSortedAndRefusesZeroAndRepeatedDi
                 IxDialog(sw, wert);
                 EXPECT_TRUE(Klick(w, 49));
             }
-            if (f.zeile >= 0) EXPECT_TRUE(ix->SelectRows({f.zeile}));
+            if (f.zeile >= 0) {
+                EXPECT_TRUE(ix->SelectRows({f.zeile}));
+            }
             IxDialog(f.sw, f.ix, f.ok || f.meldung);
             if (f.meldung) {
                 Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
                 IxDialog(L"", L"", false);
             }
             // A change by its button, or by a double click on the row (the distance change).
-            if (f.zeile == 0 && T_LStringW(f.sw) == L"3000")
+            if (f.zeile == 0 && T_LStringW(f.sw) == L"3000") {
                 EXPECT_TRUE(ix->DoubleClickRow(0));
-            else
+            } else {
                 EXPECT_TRUE(Klick(w, f.zeile >= 0 ? 50 : 49));
+            }
             EXPECT_TRUE(Modal().AllAnswered());
-            if (f.meldung && T_LStringW(f.meldung) == L"ALU_MSG_STUETZWEITENRASTER_VORHANDEN" && !Modal().Messages().empty())
+            if (f.meldung && T_LStringW(f.meldung) == L"ALU_MSG_STUETZWEITENRASTER_VORHANDEN" && !Modal().Messages().empty()) {
                 EXPECT_NE(Modal().Messages().back().text.find(L"2000"), T_LStringW::npos) << "the message names the distance";
+            }
             EXPECT_EQ(Spalte(ix, 0), f.abstaende);
             EXPECT_EQ(Spalte(ix, 1), f.werte);
             EXPECT_EQ(ix->GetSelection(), f.gewaehlt >= 0 ? std::vector<int>{f.gewaehlt} : std::vector<int>{});

@@ -327,7 +327,9 @@ TEST_F(PermittedProfiles, SwitchedRowsKeepTheSortOrderAndTheSelection) {
     T_ListView* liste = s->GetListe();
     // Active rows first, whatever the texts are in this language.
     ASSERT_TRUE(liste->ClickColumnHeader(4));
-    if (kInaktiv.Upper() < kAktiv.Upper()) ASSERT_TRUE(liste->ClickColumnHeader(4));
+    if (kInaktiv.Upper() < kAktiv.Upper()) {
+        ASSERT_TRUE(liste->ClickColumnHeader(4));
+    }
     using L = std::vector<T_LStringW>;
     ASSERT_EQ(Spalte(s, 0), (L{L"HP-RAHMEN2", L"HP-RAHMEN3", L"HP-RAHMEN"}));
     ASSERT_TRUE(liste->SelectRows({0, 1}));

@@ -194,8 +194,12 @@ TEST_F(SaveAsDialog, ReturnsTheTextsAsTypedAndEmptyWhenNothingWasTyped) {
             auto* kurz = w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_KURZBEZ);
             EXPECT_TRUE(kurz->GetText().empty()) << "the short name field starts empty";
             EXPECT_TRUE(kurz->HasFocus());
-            if (c.kurz) EXPECT_TRUE(kurz->Type(c.kurz));
-            if (c.bez) EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_BEZ)->Type(c.bez));
+            if (c.kurz) {
+                EXPECT_TRUE(kurz->Type(c.kurz));
+            }
+            if (c.bez) {
+                EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_BEZ)->Type(c.bez));
+            }
             return true;
         });
         T_LStringW kurz = L"x", bez = L"y";

@@ -24,7 +24,9 @@ protected:
             auto* second = w.Find<T_Edit>(T_Pac_View_ALU_Passwort::ID_PASSWORT_B);
             EXPECT_EQ(second->IsShown(), c.has_value()) << "the confirmation shows only when locking";
             EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Passwort::ID_PASSWORT)->Type(p));
-            if (c) EXPECT_TRUE(second->Type(*c));
+            if (c) {
+                EXPECT_TRUE(second->Type(*c));
+            }
             return confirm;
         });
     }

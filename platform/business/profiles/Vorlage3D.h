@@ -13,7 +13,7 @@ struct T_ALU_Vorlage3D {
     struct Glied {
         T_LStringW profil;  // short name of the member profile in the new profile's group
         double x = 0, y = 0;
-        T_LStringW kennung;        // the member's 3D identification
+        T_LStringW kennung{};      // the member's 3D identification
         double breite = 0;         // profile width
         int einfuegepunkt = 0;     // insertion reference point
         double einstand = 0;       // inset dimension

@@ -50,7 +50,9 @@ TEST_F(GeraetTest, AnElementDialogSurvivesAReloadAndConfirmsOrRestores) {
 
         T_TestTeil* row = element.Commit();
         EXPECT_EQ(row != nullptr, f.geschrieben);
-        if (row) ASSERT_TRUE(m.Update()) << ErrorsOf(m.GetErrors());
+        if (row) {
+            ASSERT_TRUE(m.Update()) << ErrorsOf(m.GetErrors());
+        }
         T_TestGeraetModel check(&ws());
         ASSERT_TRUE(check.Load(id));
         EXPECT_EQ(Names(check), f.danach);
