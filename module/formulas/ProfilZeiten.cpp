@@ -64,12 +64,12 @@ DlgView::T_Pac_View_ALU_DialogProfilZeitenBearbeiten(T_Pac_Basis* pac, T_Pac_Mod
     using M = T_Pac_Model_ALU_ProfAllg;
     using F = T_Velmar_ProfZeiten;
     // The field shows the formula in the display form; the entry keeps the stored form.
-    T_BindValue<M> formel{[](M& m) { return T_Value(T_Formel::Anzeige(m.Zeit().GetFormel(), Trenner())); },
+    T_BindValue<M> formel{[](M& m) { return T_Value(T_Formel::Anzeige(m.GetZeitFormel(), Trenner())); },
                           [](M& m, const T_Value& v) {
                               T_ZeitenFormel f;
                               T_Error err;
                               const T_LStringW text = ALU_Bind::As<T_LStringW>(v).Trimmed();
-                              m.Zeit().SetFormel(f.SetFormelByTranslation(text, Trenner(), err) ? f.GetFormel() : text);
+                              m.SetZeitFormel(f.SetFormelByTranslation(text, Trenner(), err) ? f.GetFormel() : text);
                           }};
     auto arbeitsplatz = [](M& m, const T_Value& v) {
         const int platz = ALU_Bind::As<int32_t>(v);
@@ -134,7 +134,7 @@ void DlgView::Refresh() {
     const T_Velmar_ProfilVarianteListe& varianten = m_profil->GetListeProfilVarianten();
     if (m_neu) {
         m_profil->NeueProfilZeit();
-        if (m_profil->GetProfilArt() == 1 && !varianten.IsEmpty()) m_profil->Zeit().SetVariante(varianten.GetAt(0)->GetID());
+        if (m_profil->GetProfilArt() == 1 && !varianten.IsEmpty()) m_profil->SetZeitVariante(varianten.GetAt(0)->GetID());
     } else {
         m_profil->LoadProfilZeit(m_id);
     }

@@ -58,6 +58,12 @@ private:
     T_LStringW m_name, m_lower;
 };
 
+// A page under its own class, with its row.
+template <const T_ALU_ListeRechtsArt& (*Art)()> class T_ALU_ListeSeite : public T_ALU_ListeRechts {
+public:
+    T_ALU_ListeSeite(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_ListeRechts(runMode, parent, Art()) {}
+};
+
 class T_ALU_ListeRechtsView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_ListeRechtsView)
 public:
@@ -85,6 +91,12 @@ public:
     void AnListeAnhaengen(const T_LStringW& kurzbez);
     // The one selected row; null when not exactly one is selected.
     const T_ListItem* EineZeile() const;
+    // Its short name (first column), key or number (the row's value); false unless one is selected.
+    bool GibKurzbezFuerSelektItem(T_LStringW& kurzbez) const;
+    bool GibKidFuerSelektItem(T_ID& id) const;
+    bool GibBezugFuerSelektItem(int& bezug) const;
+    // Takes the row of a deleted record out of the list.
+    void EntferneItem(const T_ID& id);
     bool ContentToReport() const;
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_ListeRechtsArt& Art() const { return m_art; }

@@ -91,13 +91,35 @@ T_ListItem Zeile(const T_VelmarBO_Rabattgruppen& bo, int index) {
                            index);
 }
 
-T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+T_ListItemList GibListeRabattgruppen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     T_ListItemList rows;
     IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
     const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
     if (!ws || !gruppe.IsValid()) return rows;
     for (const auto& bo : ALU_Preise::Rabattgruppen(*ws, gruppe, kurzbez)) rows.push_back(Zeile(*bo, static_cast<int>(rows.size())));
     return rows;
+}
+
+using T_Pac_View_ALU_RabattgruppeBearbeiten = View;
+using T_Pac_Ctrl_ALU_RabattgruppeBearbeiten = Ctrl;
+using T_Pac_View_ALU_RabattGrSaveAs = View;
+using T_Pac_Ctrl_ALU_RabattGrSaveAs = SaveAsCtrl;
+
+// The list page's commands.
+using D = T_Pac_ALU_RabattgruppeBearbeiten;
+using K = T_Pac_ALU_RabattGrSaveAs;
+bool NeueRabattgruppeAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+    return gruppe.IsValid() && ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_ANLEGEN", pac, neu, &D::GebeKurzbezeichnung, gruppe, T_ID());
+}
+bool RabattgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_BEARBEITEN", pac, neu, nullptr, T_ID(), row.data.GetKIDData());
+}
+bool RabattgruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<K>(L"TST_RABATTGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.GetKIDData());
+}
+bool RabattgruppeLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
+    return ALU_Preise::LoescheRabattgruppe(uc.GetModel()->GetWorkSpace(), id, err);
 }
 
 }  // namespace
@@ -118,7 +140,7 @@ T_Pac_ALU_RabattgruppeBearbeiten::T_Pac_ALU_RabattgruppeBearbeiten(T_PacRunMode*
     auto* view = new View(this, m_model.get(), GetBaseWidgetForMyView(this),
                           {L"ALU_RABATTGRUPPE", L"DLG_RABGR_BEARBEITEN", ID_KURZBEZ, neu ? ID_KURZBEZ : ID_BEZ}, Tabelle(neu),
                           neu ? std::function<void(M&)>() : [](M& m) { m.LadeRabattgruppe(); });
-    InstallViewAndCtrl(view, new Ctrl(uc, m_model.get(), view, this, neu));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_RabattgruppeBearbeiten(uc, m_model.get(), view, this, neu));
 }
 
 // The view and controller go first: they know the model.
@@ -133,39 +155,28 @@ T_Pac_ALU_RabattGrSaveAs::T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_
     m_model->Init();
     auto* view = new View(this, m_model, GetBaseWidgetForMyView(this), {L"ALU_PREISGRUPPE_SAVEAS", L"DLG_RabattGrSaveAs", ID_NEU, ID_NEU},
                           {ALU_Bind::Text<M>(ID_NEU, ALU_Field(&M::Gruppe, T_Velmar_Rabattgruppen::F_KurzBez))});
-    InstallViewAndCtrl(view, new SaveAsCtrl(uc, m_model, view, this, quelle));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_RabattGrSaveAs(uc, m_model, view, this, quelle));
 }
 
 T_LStringW T_Pac_ALU_RabattGrSaveAs::GibKurzbezeichnung() const { return m_model ? m_model->Gruppe().GetKurzBez() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt() {
-    using D = T_Pac_ALU_RabattgruppeBearbeiten;
-    using K = T_Pac_ALU_RabattGrSaveAs;
     static const T_ALU_ListeRechtsArt art{
         L"T_Pac_ALU_ListeRabattgruppe", L"LISTERABATTGRUPPE", L"70", L"73", L"TST_RABATTGRUPPEN", L"TST_RABATTGRUPPE",
         {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}, {L"TST_WERT", 150, true}},
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_INHALTVONRABATTGRUPPEN"; },
-        [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
-        ALU_EineZeile(&Zeilen),
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
-            const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
-            return gruppe.IsValid() && ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_ANLEGEN", pac, neu, &D::GebeKurzbezeichnung, gruppe, T_ID());
-        },
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-            return ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_BEARBEITEN", pac, neu, nullptr, T_ID(), row.data.id);
-        },
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-            return ALU_ListenDialog<K>(L"TST_RABATTGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.id);
-        },
-        [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
-            return ALU_Preise::LoescheRabattgruppe(uc.GetModel()->GetWorkSpace(), id, err);
-        },
+        [](T_Uc_ALU_Pexum& uc) { return GibListeRabattgruppen(uc, {}); },
+        ALU_EineZeile(&GibListeRabattgruppen),
+        &NeueRabattgruppeAnlegen,
+        &RabattgruppeBearbeiten,
+        &RabattgruppeSpeichernUnter,
+        &RabattgruppeLoeschen,
     };
     return art;
 }
 
 T_Pac_Basis* ALU_CreateListeRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    return new T_ALU_ListeRechts(runMode, parent, ALU_ListeRabattgruppeArt());
+    return new T_Pac_ALU_ListeRabattgruppe(runMode, parent);
 }
 
 // ---- the chooser
@@ -232,6 +243,9 @@ public:
     bool SaveData() override { return m_uc && m_view; }
 };
 
+using T_Pac_View_ALU_ChooserRabattgruppe = ChooserView;
+using T_Pac_Ctrl_ALU_ChooserRabattgruppe = ChooserCtrl;
+
 }  // namespace
 
 T_Pac_ALU_ChooserRabattgruppe::T_Pac_ALU_ChooserRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent)
@@ -240,7 +254,7 @@ T_Pac_ALU_ChooserRabattgruppe::T_Pac_ALU_ChooserRabattgruppe(T_PacRunMode* runMo
     V6* model = uc ? uc->GetModel() : nullptr;
     if (!model) return;
     auto* view = new ChooserView(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new ChooserCtrl(uc, model, view, this));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ChooserRabattgruppe(uc, model, view, this));
 }
 
 T_Pac_ALU_ChooserRabattgruppe::~T_Pac_ALU_ChooserRabattgruppe() { T_Pac_Basis::Stop(); }

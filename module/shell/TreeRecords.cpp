@@ -2,6 +2,8 @@
 #include "module/shell/Pexum.h"
 #include "module/shell/SaveAsCopyTree.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/series/SerieZulProfile.h"
+#include "platform/business/series/SerienAllg.h"
 #include "platform/business/series/Vorgabezeiten.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/Records.h"
@@ -193,17 +195,30 @@ T_ALU_SerieSaveAsControler& T_ALU_SerieSaveAsControler::Instance() {
         L"dovizi32", StaticClassName(), [] { return std::make_unique<T_ALU_SerieSaveAsControler>(); });
 }
 
-bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez,
-                                             T_LStringW& neu) {
-    T_LStringW bez;
+bool T_ALU_SerieSaveAsControler::SerieSaveAsDialog(const T_ID& profilgruppe, const T_LStringW& kurzbez, T_LStringW& neu,
+                                                   T_LStringW& bez) {
     if (!ALU_RunSaveAsDialog(L"TST_Serien_anlegen", kurzbez, neu, bez)) return false;
     neu = neu.Trimmed();
-    if (neu.empty()) {
+    return SeriePruefenOK(profilgruppe, neu);
+}
+
+bool T_ALU_SerieSaveAsControler::SeriePruefenOK(const T_ID& profilgruppe, const T_LStringW& kurzbez) {
+    if (kurzbez.empty()) {
         Refuse(L"TST_MSG_Kurzbez_Fehlt");
         return false;
     }
-    // A series short name is unique over every profile group.
-    if (!KurzbezFrei<T_VelmarBO_SerienAllg>(neu)) return false;
+    return !SerieSchonVorhanden(profilgruppe, kurzbez);
+}
+
+// A series short name is unique over every profile group.
+bool T_ALU_SerieSaveAsControler::SerieSchonVorhanden(const T_ID&, const T_LStringW& kurzbez) {
+    return !KurzbezFrei<T_VelmarBO_SerienAllg>(kurzbez);
+}
+
+bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez,
+                                             T_LStringW& neu) {
+    T_LStringW bez;
+    if (!SerieSaveAsDialog(profilgruppe, kurzbez, neu, bez)) return false;
     if (!SerieSpeichernUnter(profilgruppe, serie, neu, bez)) return false;
     // The copy is committed and stays; a catalogue of standard times that did not follow is said.
     T_Error err;
@@ -223,13 +238,13 @@ bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, c
     IWorkSpace* ws = Ws();
     if (!ws || !serie.IsValid()) return false;
     T_Error err;
-    auto source = T_VelmarBO_SerienAllg::Load(*ws, serie, err);
+    auto source = T_Uc_ALU_SerienAllg::GibSerienAllg(*ws, serie, err);
     if (!source) {
         ShowErrors(err);
         return false;
     }
     std::vector<std::unique_ptr<T_VelmarBOBase>> owned;
-    for (auto& row : T_VelmarBO_SerZulProf::Select(*ws, {{"Serie", serie}}, {}, err)) owned.push_back(std::move(row));
+    for (auto& row : T_Uc_ALU_SerieZulProfile::GibListeAllerSerieZulProfile(*ws, serie, err)) owned.push_back(std::move(row));
     if (err.HasErrors()) {
         ShowErrors(err);
         return false;

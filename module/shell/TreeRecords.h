@@ -61,4 +61,10 @@ public:
     bool SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu, const T_LStringW& bez);
     static int Constructions();
     T_ALU_SerieSaveAsControler();
+private:
+    // The names asked for and checked; false when cancelled or refused (the refusal was shown).
+    bool SerieSaveAsDialog(const T_ID& profilgruppe, const T_LStringW& kurzbez, T_LStringW& neu, T_LStringW& bez);
+    bool SeriePruefenOK(const T_ID& profilgruppe, const T_LStringW& kurzbez);
+    // True, after the message, when a series of any profile group has that short name.
+    bool SerieSchonVorhanden(const T_ID& profilgruppe, const T_LStringW& kurzbez);
 };

@@ -1,4 +1,5 @@
 #include "platform/framework/Component.h"
+#include "platform/widgets/UIFactory.h"
 #include "platform/framework/Host.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
@@ -180,7 +181,7 @@ void T_View_Basis::SetPacWidgetAccessState(int state) {
 }
 
 bool T_View_Basis::LoadPanel(const T_LStringW& key) {
-    return m_base && TGetResource().LoadPanel(key, *m_base);
+    return TGetTUIFactory().LoadPACPanel(m_base, key);
 }
 
 bool T_View_Basis::InitSysCommands() {
@@ -211,7 +212,7 @@ void T_View_Basis::WatchContentChanges() {
 
 void T_View_Basis::Listen(T_Widget* w, int type, int id, T_EventHandler h) {
     if (!w) return;
-    m_registrations.push_back({w, w->Lifetime(), w->AddListener(type, id, std::move(h))});
+    m_registrations.push_back({w, w->Lifetime(), TGetTUIFactory().CreateListener(w, type, id, std::move(h))});
 }
 
 void T_View_Basis::ForwardTabChanges(T_TabContainer* tabs) {

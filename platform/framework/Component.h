@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/framework/RunMode.h"
 #include "platform/framework/UseCase.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/PicturePicker.h"
 #include "platform/widgets/Widgets.h"
 #include <memory>
 #include <vector>
@@ -105,6 +107,14 @@ public:
     T_Widget* GetWidget(int id) const { return m_base ? m_base->FindById(id) : nullptr; }
     template <class W> W* Get(int id) const { return dynamic_cast<W*>(GetWidget(id)); }
     T_WidgetContainer* GetPanel(int id) const { return dynamic_cast<T_WidgetContainer*>(GetWidget(id)); }
+    T_Edit* GetEdit(int id) const { return Get<T_Edit>(id); }
+    T_CheckBox* GetCheckBox(int id) const { return Get<T_CheckBox>(id); }
+    T_PicturePicker* GetPicturePicker(int id) const { return Get<T_PicturePicker>(id); }
+    T_Grid* GetGridWidget(int id) const { return Get<T_Grid>(id); }
+    // Paints the view's widgets again, unchanged.
+    void Redraw(bool erase) const {
+        if (m_base) m_base->Redraw(erase);
+    }
     // Loads the panel of a key onto the base widget; false when there is none.
     bool LoadPanel(const T_LStringW& key);
 

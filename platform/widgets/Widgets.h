@@ -16,6 +16,7 @@ public:
     void SetColumn(int col, int value, int alignment) { m_colInfo[col] = {value, alignment}; }
     void SetRow(int row, int value, int alignment) { m_rowInfo[row] = {value, alignment}; }
     void Add(T_Widget* w, int row, int col, int rowSpan = 1, int colSpan = 1);
+    void AddWidget(T_Widget* w, int row, int col, int rowSpan = 1, int colSpan = 1) { Add(w, row, col, rowSpan, colSpan); }
     void Remove(T_Widget* w);
     const std::vector<Cell>& GetCells() const { return m_cells; }
     std::vector<T_Widget*> At(int row, int col) const;
@@ -207,6 +208,7 @@ private:
 struct T_ListItemData {
     T_ID id;
     int64_t value = 0;
+    const T_ID& GetKIDData() const { return id; }
 };
 
 // Any object a tree or list row carries for its owner.
