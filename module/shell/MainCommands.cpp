@@ -211,6 +211,7 @@ void T_Pac_View_ALU_Pexum::SaveUserData() {
     T_Archive a;
     TGetMainWindow().GetRect().StoreToArchive(a);
     a.WriteBool(m_scroll ? m_scroll->IsVisible() : true);
+    a.WriteInt32(TGetMainWindow().GetNavigationWidth());
     US().Store().WriteArchive(L"VELMAR", L"VELMAR_XMAINPANEL_STATES", a);
 }
 
@@ -221,7 +222,11 @@ void T_Pac_View_ALU_Pexum::LoadUserData() {
     if (!r.LoadFromArchive(a)) return;
     TGetMainWindow().SetRect(r);
     bool visible = true;
-    if (m_scroll && a.ReadBool(visible)) m_scroll->SetVisible(visible);
+    if (!a.ReadBool(visible)) return;
+    if (m_scroll) m_scroll->SetVisible(visible);
+    // Settings written before the navigation's width was kept end here.
+    int32_t navigation = 0;
+    if (a.ReadInt32(navigation) && navigation > 0) TGetMainWindow().SetNavigationWidth(navigation);
 }
 
 void T_Pac_View_ALU_Pexum::SetFocusOnPacWidget() {
