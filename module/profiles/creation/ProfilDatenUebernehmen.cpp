@@ -46,36 +46,72 @@ bool MasseFuellGenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
     return z->Update(l.ws, l.step.Errors());
 }
 
+// A profile's rows of one of its tables.
+template <class R> std::vector<std::unique_ptr<R>> ZeilenDesProfils(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
+    return T_RecordStore::SelectAs<R>(ws, {{R::StaticDef().fields[R::F_Profil].name, profil}}, {}, err);
+}
+// A source row stored again as the target's, under a new key.
+template <class R> bool ZeileAnlegen(IWorkSpace& ws, R& r, const T_ID& ziel, T_Error& err) {
+    r.SetID(T_ID());
+    r.SetProfil(ziel);
+    return T_RecordStore::Insert(ws, r, err);
+}
+
+template <class R> using T_GibListe = std::vector<std::unique_ptr<R>> (*)(IWorkSpace&, const T_ID&, T_Error&);
+template <class R> using T_Anlegen = bool (*)(IWorkSpace&, R&, const T_ID&, T_Error&);
+
+// The rows and the copy of each table the transfer replaces.
+std::vector<std::unique_ptr<T_Velmar_ProfFormelHp>> GibListeFormelHauptprofil(IWorkSpace& ws, const T_ID& p, T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfFormelHp>(ws, p, err);
+}
+std::vector<std::unique_ptr<T_Velmar_ProfFormelGlas>> GibListeProfilFormelGlas(IWorkSpace& ws, const T_ID& p, T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfFormelGlas>(ws, p, err);
+}
+std::vector<std::unique_ptr<T_Velmar_ProfFormelDicht>> GetListeProfilFormelDichtung(IWorkSpace& ws, const T_ID& p, T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfFormelDicht>(ws, p, err);
+}
+std::vector<std::unique_ptr<T_Velmar_ProfZeiten>> GibListeProfilZeiten(IWorkSpace& ws, const T_ID& p, T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfZeiten>(ws, p, err);
+}
+std::vector<std::unique_ptr<T_Velmar_ProfZusatzprofil>> GibListeZusatzProfile(IWorkSpace& ws, const T_ID& p, T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfZusatzprofil>(ws, p, err);
+}
+bool CreateProfFormelHp(IWorkSpace& ws, T_Velmar_ProfFormelHp& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+bool CreateProfFormelGlas(IWorkSpace& ws, T_Velmar_ProfFormelGlas& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+bool CreateProfFormelDicht(IWorkSpace& ws, T_Velmar_ProfFormelDicht& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+bool CreateProfZeiten(IWorkSpace& ws, T_Velmar_ProfZeiten& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+bool CreateProfZusatzprof(IWorkSpace& ws, T_Velmar_ProfZusatzprofil& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+
 // The target's rows of a table are replaced by copies of the source's (new keys, the target as
 // their profile). geloescht: the line logged when the target had rows; null: none.
 template <class R>
-bool ZeilenErsetzen(const T_ALU_ProfilDatenUebernehmen::Lauf& l, const wchar_t* geloescht) {
+bool ZeilenErsetzen(const T_ALU_ProfilDatenUebernehmen::Lauf& l, const wchar_t* geloescht, T_GibListe<R> gibListe, T_Anlegen<R> anlegen) {
     T_Error& err = l.step.Errors();
-    const std::string profil = R::StaticDef().fields[R::F_Profil].name;
-    auto alt = T_RecordStore::SelectAs<R>(l.ws, {{profil, l.ziel}}, {}, err);
+    auto alt = gibListe(l.ws, l.ziel, err);
     if (err.HasErrors()) return false;
     for (auto& r : alt)
         if (!T_RecordStore::Delete(l.ws, *r, err)) return false;
     if (!alt.empty() && geloescht) l.step.Message(T_JobStep::Text(geloescht, l.zielKurzbez));
-    auto neu = T_RecordStore::SelectAs<R>(l.ws, {{profil, l.quelle}}, {}, err);
+    auto neu = gibListe(l.ws, l.quelle, err);
     if (err.HasErrors()) return false;
-    for (auto& r : neu) {
-        r->SetID(T_ID());
-        r->SetProfil(l.ziel);
-        if (!T_RecordStore::Insert(l.ws, *r, err)) return false;
-    }
+    for (auto& r : neu)
+        if (!anlegen(l.ws, *r, l.ziel, err)) return false;
     return true;
 }
 
 bool FormelnHauptprofilUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
-    return ZeilenErsetzen<T_Velmar_ProfFormelHp>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT");
+    return ZeilenErsetzen<T_Velmar_ProfFormelHp>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT", &GibListeFormelHauptprofil,
+                                                 &CreateProfFormelHp);
 }
-bool FormelnGlasleisteUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) { return ZeilenErsetzen<T_Velmar_ProfFormelGlas>(l, nullptr); }
+bool FormelnGlasleisteUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
+    return ZeilenErsetzen<T_Velmar_ProfFormelGlas>(l, nullptr, &GibListeProfilFormelGlas, &CreateProfFormelGlas);
+}
 bool FormelnDichtungUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
-    return ZeilenErsetzen<T_Velmar_ProfFormelDicht>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT");
+    return ZeilenErsetzen<T_Velmar_ProfFormelDicht>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT", &GetListeProfilFormelDichtung,
+                                                    &CreateProfFormelDicht);
 }
 bool ZeitenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
-    return ZeilenErsetzen<T_Velmar_ProfZeiten>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_ZEITEN_GELOESCHT");
+    return ZeilenErsetzen<T_Velmar_ProfZeiten>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_ZEITEN_GELOESCHT", &GibListeProfilZeiten, &CreateProfZeiten);
 }
 
 // The variants of a profile in their order. Rows of the source that belong to a variant go to
@@ -105,6 +141,11 @@ int GibFarbkennzeichen(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
     return p ? p->GetFarbkennzeichen() : -1;
 }
 
+// A profile's prices by price group and variant.
+std::vector<std::unique_ptr<T_Velmar_ProfPreisgruppen>> GibListeProfPreisgruppen_NachProfilID(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
+    return T_RecordStore::SelectAs<T_Velmar_ProfPreisgruppen>(ws, {{"Profil", profil}}, {{"Preisgruppe"}, {"Variante"}}, err);
+}
+
 // Prices and finish groups belong to a colour code: a target of another one keeps its rows and
 // the log says so (weiter: false, the run goes on). False when a profile is gone.
 bool Farbpruefung(const T_ALU_ProfilDatenUebernehmen::Lauf& l, bool& weiter) {
@@ -130,8 +171,8 @@ bool PreisgruppenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
     if (!weiter) return true;
     T_Error& err = l.step.Errors();
     const std::vector<T_ID> qv = Varianten(l.ws, l.quelle, err), zv = Varianten(l.ws, l.ziel, err);
-    auto quellen = T_RecordStore::SelectAs<P>(l.ws, {{"Profil", l.quelle}}, {{"Preisgruppe"}, {"Variante"}}, err);
-    auto ziele = T_RecordStore::SelectAs<P>(l.ws, {{"Profil", l.ziel}}, {{"Preisgruppe"}, {"Variante"}}, err);
+    auto quellen = GibListeProfPreisgruppen_NachProfilID(l.ws, l.quelle, err);
+    auto ziele = GibListeProfPreisgruppen_NachProfilID(l.ws, l.ziel, err);
     if (err.HasErrors()) return false;
     for (const auto& q : quellen) {
         T_ID variante;
@@ -157,19 +198,18 @@ bool IstDetailZusatzprofil(const T_ALU_ProfilDatenUebernehmen::Lauf& l, const T_
 }
 
 bool ZusatzprofileUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
-    using Z = T_Velmar_ProfZusatzprofil;
     T_Error& err = l.step.Errors();
     const std::vector<T_ID> qv = Varianten(l.ws, l.quelle, err), zv = Varianten(l.ws, l.ziel, err);
     if (err.HasErrors()) return false;
     if (!l.detail) {
-        auto alt = T_RecordStore::SelectAs<Z>(l.ws, {{"Profil", l.ziel}}, {}, err);
+        auto alt = GibListeZusatzProfile(l.ws, l.ziel, err);
         if (err.HasErrors()) return false;
         for (auto& r : alt)
             if (!T_RecordStore::Delete(l.ws, *r, err)) return false;
         if (!alt.empty()) l.step.Message(T_JobStep::Text(L"TST_MSG_PROFDATENUEBERNEHMEN_ZUSATZPROF_GELOESCHT", l.zielKurzbez));
     }
     // By key: the order the rows were added in, which new keys continue.
-    auto rows = T_RecordStore::SelectAs<Z>(l.ws, {{"Profil", l.quelle}}, {}, err);
+    auto rows = GibListeZusatzProfile(l.ws, l.quelle, err);
     if (err.HasErrors()) return false;
     for (auto& r : rows) {
         if (l.detail && !IstDetailZusatzprofil(l, r->GetID())) continue;
@@ -182,10 +222,8 @@ bool ZusatzprofileUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
             l.step.Error(T_JobStep::Text(ausgelassen, l.zielKurzbez));
             continue;
         }
-        r->SetID(T_ID());
-        r->SetProfil(l.ziel);
         r->SetVariante(variante);
-        if (!T_RecordStore::Insert(l.ws, *r, err)) return false;
+        if (!CreateProfZusatzprof(l.ws, *r, l.ziel, err)) return false;
     }
     return true;
 }
