@@ -17,6 +17,13 @@ wchar_t Trenner() { return T_TSTValidatorFactory::GetValidatorFactory().GetDecim
 // ---- tab
 
 namespace {
+// The tab's commands on its rows: edit (1202), new (1206), delete (1207).
+bool ZeitenBearbeiten(T_Pac_Basis* tab, const T_ListItem& row, int) {
+    return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, row.data.GetKIDData(), false);
+}
+bool ZeitNeu(T_Pac_Basis* tab) { return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, T_ID(), true); }
+bool ZeitenLoeschen(T_Pac_Model_ALU_ProfAllg& m, const T_ID& row) { return m.DeleteProfilZeit(row); }
+
 const T_ALU_FormelTabArt kZeiten = {
     L"ALU_PROFILE_LISTE_ZEITEN",
     L"PROFILEBEARBEITEN_ZEITEN",
@@ -33,14 +40,12 @@ const T_ALU_FormelTabArt kZeiten = {
         m.GibListeZeiten(rows, 1);
         return rows;
     },
-    [](T_Pac_Basis* tab, const T_ListItem& row, int) {
-        return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, row.data.id, false);
-    },
+    &ZeitenBearbeiten,
     {{2, 1206}, {3, 1202}, {4, 1207}},
     {1206, 1202, 1207},
     true,
-    [](T_Pac_Basis* tab) { return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, T_ID(), true); },
-    [](T_Pac_Model_ALU_ProfAllg& m, const T_ID& row) { return m.DeleteProfilZeit(row); },
+    &ZeitNeu,
+    &ZeitenLoeschen,
 };
 }  // namespace
 
