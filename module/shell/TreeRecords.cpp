@@ -232,6 +232,12 @@ bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_I
     return true;
 }
 
+bool T_ALU_SerieSaveAsControler::LoadSerieZulProfile(IWorkSpace& ws, const T_ID& serie,
+                                                     std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
+    for (auto& row : T_Uc_ALU_SerieZulProfile::GibListeAllerSerieZulProfile(ws, serie, err)) owned.push_back(std::move(row));
+    return !err.HasErrors();
+}
+
 bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu,
                                                      const T_LStringW& bez) {
     (void)profilgruppe;
@@ -244,8 +250,7 @@ bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, c
         return false;
     }
     std::vector<std::unique_ptr<T_VelmarBOBase>> owned;
-    for (auto& row : T_Uc_ALU_SerieZulProfile::GibListeAllerSerieZulProfile(*ws, serie, err)) owned.push_back(std::move(row));
-    if (err.HasErrors()) {
+    if (!LoadSerieZulProfile(*ws, serie, owned, err)) {
         ShowErrors(err);
         return false;
     }
