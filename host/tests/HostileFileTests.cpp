@@ -118,6 +118,16 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
          1, "keine Pexum-Datenbank"},
         {"foreign with an id of its own", [](const fs::path& p) { fs::remove(p); Sql(p, "PRAGMA application_id = 42; CREATE TABLE t (x)"); },
          1, "keine Pexum-Datenbank"},
+        // Named like our records or our key sequence, but not our tables by full name and columns.
+        {"foreign with tables named like our records", [](const fs::path& p) {
+             fs::remove(p); Sql(p, "CREATE TABLE Hersteller (name, ort); CREATE TABLE Kunden (name, umsatz)"); },
+         1, "keine Pexum-Datenbank"},
+        {"foreign with a key sequence in another case", [](const fs::path& p) {
+             fs::remove(p); Sql(p, "CREATE TABLE px_kid_sequence (id, next_kid); CREATE TABLE kunden (name)"); },
+         1, "keine Pexum-Datenbank"},
+        {"foreign with our table name and other columns", [](const fs::path& p) {
+             fs::remove(p); Sql(p, "CREATE TABLE ALU_HERSTELLER (name, ort, umsatz)"); },
+         1, "keine Pexum-Datenbank"},
         {"recursive view", [](const fs::path& p) {
              Sql(p, "CREATE VIEW unendlich AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n"); },
          1, "Sichten, Trigger"},
@@ -159,4 +169,18 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
         EXPECT_TRUE(Read(db) == before) << "the file is left as it was";
         MakeReadOnly(db, false);
     }
+}
+
+TEST_F(HostileFiles, AnOlderFileOfOursWithoutTheIdIsStillOpenedAndStamped) {
+    fs::path db = Variant("older.db", [](const fs::path& p) { Sql(p, "PRAGMA application_id = 0"); });
+    T_Run r = Start(folder, db);
+    EXPECT_EQ(r.code, 0) << r.err;
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "PRAGMA application_id", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 0x5058554D);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
 }

@@ -27,4 +27,10 @@ bool Bearbeiten(const T_ALU_FormelKlasse& klasse, T_Pac_Basis* parent, T_LString
     return true;
 }
 
+bool Pruefen(const T_ALU_FormelKlasse& klasse, const T_LStringW& feld) {
+    std::unique_ptr<T_Formel> objekt = klasse.CreateNew();
+    auto* formel = dynamic_cast<T_ALU_FormelKlasse*>(objekt.get());
+    return formel && formel->SetFormelByTranslationShowErrors(feld.Trimmed(), T_TSTValidatorFactory::GetValidatorFactory().GetDecimalSeparator());
+}
+
 }  // namespace ALU_FormelEditor

@@ -9,4 +9,8 @@ std::shared_ptr<T_Validator> Validator(const T_ALU_FormelKlasse& klasse);
 // text. When the user confirms, formel becomes the edited formula in one line, in upper case,
 // and the result is true; otherwise formel stays as it was.
 bool Bearbeiten(const T_ALU_FormelKlasse& klasse, T_Pac_Basis* parent, T_LStringW& formel);
+// The check a formula field's dialog runs before it saves: the field's text (display form, the
+// user's decimal separator) as the class and its validator check it; a refusal is shown, naming
+// what is wrong and where. The editor's text and a typed one are checked alike.
+bool Pruefen(const T_ALU_FormelKlasse& klasse, const T_LStringW& feld);
 }  // namespace ALU_FormelEditor

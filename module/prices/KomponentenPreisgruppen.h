@@ -1,12 +1,12 @@
 #pragma once
-#include "module/prices/ListeRechts.h"
+#include "platform/kit/ListPage.h"
 #include "platform/business/prices/KomponentenPreisgruppe.h"
 
 // The component price-group list's row: the groups of the active manufacturer; edit only.
 const T_ALU_ListeRechtsArt& ALU_ListeKomponentenPreisgruppeArt();
 T_Pac_Basis* ALU_CreateListeKomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent);
 
-using T_Pac_ALU_ListeKomponentenPreisgruppe = T_ALU_ListeSeite<&ALU_ListeKomponentenPreisgruppeArt>;
+using T_Pac_ALU_ListeKomponentenPreisgruppe = T_ALU_ListPageOf<&ALU_ListeKomponentenPreisgruppeArt>;
 using T_Pac_View_ALU_ListeKomponentenPreisgruppe = T_ALU_ListeRechtsView;
 
 // Edits one component price group; number 0 and the other numbers have layouts of their own.

@@ -1,4 +1,5 @@
 #include "module/shell/AuswahlBaum.h"
+#include "platform/runtime/FileName.h"
 #include "platform/business/choosers/Hersteller.h"
 #include "platform/business/profiles/Profilgruppe.h"
 #include "platform/framework/Host.h"
@@ -338,8 +339,9 @@ void T_Pac_View_ALU_AuswahlBaum::SetzeStatus_Hersteller_gesperrt(bool gesperrt) 
 // ---- view: pictures
 
 bool T_Pac_View_ALU_AuswahlBaum::BildAusDatei(T_PictureViewer* viewer, const T_LStringW& name) {
-    if (name.empty()) return false;
-    fs::path file = fs::path(TGetSettings().GetPictureFolder().ToUtf8()) / name.ToUtf8();
+    // A stored name that leads out of the picture folder is not shown; the next picture is.
+    fs::path file;
+    if (!ALU_FileInFolder(fs::path(TGetSettings().GetPictureFolder().ToUtf8()), name.ToUtf8(), file)) return false;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return false;
     viewer->SetPicture(T_LStringW::FromUtf8(file.string()));

@@ -1,6 +1,7 @@
 #include "platform/data/DatabaseCheck.h"
 #include "platform/data/TableDef.h"
 #include <sqlite3.h>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -30,6 +31,44 @@ int Each(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>&
 std::string Text(sqlite3_stmt* st, int i) {
     const unsigned char* t = sqlite3_column_text(st, i);
     return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, i)) : std::string();
+}
+
+// The tables our files hold besides the declared records: the key sequence, the sessions and
+// the comparison tool's work tables.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& OtherTables() {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> tables = {
+        {"PX_KID_SEQUENCE", {"ID", "NEXT_KID"}},
+        {"PX_MODULE_SESSION", {"TOKEN", "MODULE", "USER_NAME", "HOST", "PID", "HEARTBEAT", "EXCLUSIVE"}},
+        {"PX_DIFF_ERGEBNIS", {"TABELLE", "DATENSATZ", "ART"}},
+        {"PX_DIFF_TMP", {"TABELLE", "DATENSATZ", "ART"}},
+        {"PX_DIFF_BAK", {"TABELLE", "DATENSATZ", "ART"}},
+    };
+    return tables;
+}
+
+// Whether the file's table is one of ours: the same name exactly and only columns we know for it.
+int OurTable(sqlite3* db, const std::string& table, bool& known) {
+    std::vector<std::string> columns;
+    const T_TableDef* def = nullptr;
+    for (const T_TableDef* d : AllTableDefs())
+        if (table == d->table) def = d;
+    if (def) {
+        for (const T_FieldDef& f : def->fields) columns.push_back(f.column);
+        if (def->foldedField >= 0) columns.push_back(def->foldColumn);
+    } else {
+        for (const auto& [name, cols] : OtherTables())
+            if (table == name) columns = cols;
+    }
+    known = !columns.empty();
+    if (!known) return SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1)", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_bind_text(st, 1, table.c_str(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (std::find(columns.begin(), columns.end(), Text(st, 0)) == columns.end()) known = false;
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 bool Fail(T_Error& err, const wchar_t* key, const T_LStringW& path) {
@@ -88,11 +127,18 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
     bool ours = appId == kPexumApplicationId;
     if (!ours && appId != 0) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
     if (!ours && !names.empty()) {
-        // Written before databases carried the id: ours when it holds our key sequence or tables.
-        bool known = false;
-        for (const std::string& n : names)
-            if (sqlite3_stricmp(n.c_str(), "PX_KID_SEQUENCE") == 0 || FindTableDef(n)) known = true;
-        if (!known) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
+        // Written before databases carried the id: ours only when every table is one of ours by
+        // its full name and holds only columns we declare for it.
+        bool anyTable = false;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (types[i] != "table" || names[i].rfind("sqlite_", 0) == 0) continue;
+            anyTable = true;
+            bool known = false;
+            rc = OurTable(db, names[i], known);
+            if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
+            if (!known) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
+        }
+        if (!anyTable) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
     }
     if (ours && version > kPexumSchemaVersion) return Fail(err, L"TST_MSG_DB_ZU_NEU", path);
 

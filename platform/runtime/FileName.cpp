@@ -77,3 +77,21 @@ bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view conte
     if (!ok) std::filesystem::remove(tmp, ec);
     return ok;
 }
+
+bool ALU_FileInFolder(const std::filesystem::path& folder, const std::string& name, std::filesystem::path& file) {
+    const std::filesystem::path relative(name);
+    if (name.empty() || relative.is_absolute() || relative.has_root_path()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(folder / relative, ec);
+    if (ec) return false;
+    // Inside when the folder's parts begin the target's.
+    auto b = base.begin(), t = target.begin();
+    for (; b != base.end(); ++b, ++t)
+        if (t == target.end() || *b != *t) return false;
+    file = folder / relative;
+    return true;
+}

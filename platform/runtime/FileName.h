@@ -29,3 +29,6 @@ int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::p
 // failed write keeps the old content and a file or link planted there is never written through.
 // False with the system's reason in why. mode as for ALU_CreateFileBeside.
 bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode = 0666);
+// A file named by outside input (a stored name) inside folder: false for an empty or absolute name
+// or one that climbs out with "..", and for one whose links lead outside the folder.
+bool ALU_FileInFolder(const std::filesystem::path& folder, const std::string& name, std::filesystem::path& file);

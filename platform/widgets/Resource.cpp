@@ -155,6 +155,13 @@ T_LStringW T_ResourceService::GetText(const T_LStringW& key, const std::vector<T
     return t;
 }
 
+bool T_ResourceService::HasText(const T_LStringW& key, const T_LStringW& lang) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    EnsureLoaded();
+    auto t = m_texts.find(lang);
+    return t != m_texts.end() && t->second.count(key);
+}
+
 bool T_ResourceService::HasText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     EnsureLoaded();

@@ -31,6 +31,8 @@ public:
     T_LStringW GetText(const T_LStringW& key, const T_LStringW& value);
     T_LStringW GetText(const T_LStringW& key, const std::vector<T_LStringW>& values);
     bool HasText(const T_LStringW& key);
+    // A text of its own in that language (no fallback to German).
+    bool HasText(const T_LStringW& key, const T_LStringW& lang);
 
     // Builds the panel of a key as children of parent; false when the key has no panel.
     bool LoadPanel(const T_LStringW& key, T_WidgetContainer& parent);

@@ -1,5 +1,6 @@
 #include "module/choosers/Arbeitsplatz.h"
 #include "module/formulas/ProfilZeiten.h"
+#include "platform/framework/FormelEdit.h"
 #include "module/profiles/tests/ProfileTabFixture.h"
 
 namespace {
@@ -152,6 +153,56 @@ TEST_F(MachiningTimes, EditShowsTheEntryAndDeleteAsksFirst) {
         ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1207));
         EXPECT_EQ(Gespeichert(hp).size(), f.bleiben);
         EXPECT_EQ(static_cast<size_t>(Liste().GetRowCount()), f.bleiben);
+    }
+}
+
+// A formula that the class refuses is never stored: neither what the editor hands back nor one
+// the field already holds (an older entry); the refusal names what and where, and the dialog
+// stays open.
+TEST_F(MachiningTimes, RefusedFormulaIsNotStored) {
+    Exklusiv();
+    T_ID glas = AddProfil(L"GL1", 2);
+    T_VelmarBO_ProfZeiten z;
+    z.Rec().SetProfil(glas);
+    z.Rec().SetFormel(L"EXP(1)");
+    z.Rec().SetZeit(4);
+    z.Rec().SetPlatz(7);
+    T_Error err;
+    ASSERT_TRUE(z.Insert(WorkSpace(), err));
+    OeffneZeiten(glas);
+    ASSERT_EQ(Liste().GetRowCount(), 1);
+
+    // The stored entry: a changed time is not saved with the formula.
+    Modal().AnswerDialog(L"TST_ZeitBearbeiten", [](T_DialogWindow& w) { return Tippe(w, D::ID_ZEIT, L"6"); });
+    Modal().AnswerMessage(L"TAF_FORMEL_UNBEKANNTE_FUNKTION", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_ZeitBearbeiten", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(Liste().DoubleClickRow(0));
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_EQ(Gespeichert(glas).size(), 1u);
+    EXPECT_DOUBLE_EQ(Gespeichert(glas)[0].GetZeit(), 4.0);
+
+    // What the editor is confirmed with: each refusal is shown there, the field keeps its text.
+    const std::pair<const wchar_t*, const wchar_t*> faelle[] = {{L"exp(1)", L"TAF_FORMEL_UNBEKANNTE_FUNKTION"},
+                                                                {L"1/0", L"TAF_FORMEL_NICHT_ENDLICH"},
+                                                                {L"E+(*", L"TAF_FORMEL_SYNTAXFEHLER"},
+                                                                {L"E=5", L"TAF_FORMEL_SYNTAXFEHLER"}};
+    for (auto [text, meldung] : faelle) {
+        SCOPED_TRACE(T_LStringW(text).ToUtf8());
+        Modal().AnswerDialog(L"TST_ZeitBearbeiten", [](T_DialogWindow& w) {
+            EXPECT_TRUE(Tippe(w, D::ID_FORMEL, L"E*2"));
+            return w.Find<T_PushButton>(D::ID_FORMEL_EDITOR)->Click() && w.Find<T_Edit>(D::ID_FORMEL)->GetText() == L"E*2";
+        });
+        Modal().AnswerDialog(L"TST_FORMEL", [text](T_DialogWindow& w) {
+            w.Find<T_Edit>(T_Pac_View_FormelEdit::ID_FORMEL)->SetText(text);
+            return true;
+        });
+        Modal().AnswerMessage(meldung, T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_FORMEL", [](T_DialogWindow&) { return false; });
+        Liste().SetFocus();
+        ASSERT_TRUE(Liste().DoubleClickRow(0));
+        EXPECT_TRUE(Modal().AllAnswered());
+        ASSERT_EQ(Gespeichert(glas).size(), 1u);
+        EXPECT_EQ(Gespeichert(glas)[0].GetFormel(), T_LStringW(L"E*2"));
     }
 }
 

@@ -96,6 +96,26 @@ TEST_F(PriceFiles, ExportThenImportGivesBackEveryPrice) {
     }
 }
 
+// The export is written beside the chosen file and renamed over it: a file that a link there
+// points to keeps its content, and the link becomes the export.
+TEST_F(PriceFiles, ExportReplacesTheChosenFileAndNeverWritesThroughALink) {
+    namespace fs = std::filesystem;
+    const T_LStringW fremd = Datei("fremd.txt"), pfad = Datei("preise.csv");
+    Schreibe(fremd, "not ours\n");
+    fs::create_symlink(fremd.ToUtf8(), pfad.ToUtf8());
+    Modal().AnswerDialog(L"ALU_PROFILEPREISE_NACH_CSV_EXPORTIEREN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
+    Modal().AnswerFile(pfad);
+    ASSERT_TRUE(Run(1394));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Lies(fremd), "not ours\n");
+    EXPECT_FALSE(fs::is_symlink(pfad.ToUtf8()));
+    EXPECT_EQ(Lies(pfad).rfind("Profil;Preisgruppe;Preis;Rabattgruppe\n", 0), 0u);
+    // Nothing is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(env->Folder()), fs::directory_iterator()),
+              std::count_if(fs::directory_iterator(env->Folder()), fs::directory_iterator(),
+                            [](const fs::directory_entry& e) { return e.path().extension() != ".tmp"; }));
+}
+
 TEST_F(PriceFiles, AFileWithAnyBadLineIsRefusedWithItsLinesAndNothingChanges) {
     const std::string kopf = "Profil;Preisgruppe;Preis;Rabattgruppe\n";
     const std::string gut = "HP-1;PG-A;99;R20\n";

@@ -977,6 +977,41 @@ TEST_F(SelectionTree, FolderPicturesFallBackFromSeriesToGroupToManufacturerToLog
     EXPECT_EQ(std::filesystem::path(Viewer()->GetPicture().ToUtf8()).filename().string(), "tarvoprofil.bmp");
 }
 
+// A stored picture name is a file of the picture folder: one that leads out of it (up, absolute,
+// or by a link) is not shown, and the next picture of the chain is.
+TEST_F(SelectionTree, APictureNameThatLeavesThePictureFolderIsNotShown) {
+    Catalogue();
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(TGetSettings().GetPictureFolder().ToUtf8());
+    fs::create_directories(folder / "sub");
+    std::ofstream(folder / "gruppe.png") << "png";
+    std::ofstream(folder / "sub" / "serie.png") << "png";
+    const fs::path outside = folder.parent_path() / "geheim.png";
+    std::ofstream(outside) << "png";
+    fs::create_symlink(outside, folder / "verweis.png");
+    T_Error err;
+    auto g = T_VelmarBO_Profilgruppen::Load(WorkSpace(), gr1, err);
+    g->Rec().SetBildresource(L"gruppe.png");
+    ASSERT_TRUE(g->Update(WorkSpace(), err));
+    StartModule();
+    const struct { const char* name; std::string stored; const char* shown; } faelle[] = {
+        {"a sub-folder", "sub/serie.png", "serie.png"},
+        {"up", "../geheim.png", "gruppe.png"},
+        {"up from a sub-folder", "sub/../../geheim.png", "gruppe.png"},
+        {"absolute", outside.string(), "gruppe.png"},
+        {"a link out", "verweis.png", "gruppe.png"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto sr = T_VelmarBO_SerienAllg::Load(WorkSpace(), s1, err);
+        sr->Rec().SetBildresource(T_LStringW::FromUtf8(f.stored));
+        ASSERT_TRUE(sr->Update(WorkSpace(), err));
+        Click(8, L"LEER");
+        Click(62, L"ALUMUSTER", L"GR1", L"S1");
+        EXPECT_EQ(fs::path(Viewer()->GetPicture().ToUtf8()).filename().string(), f.shown);
+    }
+}
+
 TEST_F(SelectionTree, TheListsReadWithTheTreeFollowEveryWriteAfterIt) {
     Catalogue();
     StartModule();

@@ -230,6 +230,20 @@ TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
     EXPECT_NE(LastText().find(L"3"), T_LStringW::npos) << "the line is named";
 }
 
+// The export replaces the chosen file whole; a file a link there points to is never written.
+TEST_F(DataTools, PrintTextExportNeverWritesThroughALink) {
+    std::ofstream(File("fremd.txt")) << "not ours\n";
+    std::filesystem::create_symlink(File("fremd.txt"), File("texte.txt"));
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
+    });
+    Exec(1322);
+    std::ifstream fremd(File("fremd.txt")), texte(File("texte.txt"));
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fremd)), {}), "not ours\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(File("texte.txt")));
+    EXPECT_NE(std::string((std::istreambuf_iterator<char>(texte)), {}).find("Hersteller\t"), std::string::npos);
+}
+
 // The import runs on the job runner: a refused write of the last line, or a cancel, takes no
 // line at all.
 TEST_F(DataTools, APrintTextImportThatFailsOnItsLastLineOrIsCancelledTakesNoLine) {

@@ -1,4 +1,5 @@
 #include "platform/business/prices/ProfilPreise.h"
+#include "platform/runtime/FileName.h"
 #include "platform/business/prices/Preise.h"
 #include "platform/business/common/WriteAccess.h"
 #include <memory>
@@ -103,10 +104,8 @@ bool Exportieren(IWorkSpace& ws, const T_ID& profilgruppe, int profilArt, const 
         return false;
     }
     const std::string text = ALU_Preisliste::Schreiben(Eintraege(ws, profilgruppe, profilArt), trennzeichen);
-    std::ofstream out(datei.Path(), std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
+    std::string why;
+    if (!ALU_ReplaceFile(datei.Path(), text, why)) {
         err.AddTailErrKey(L"ALU_MSG_PREISLISTE_NICHT_SCHREIBBAR", datei.GetFullPath());
         return false;
     }
