@@ -38,7 +38,7 @@ public:
     void SaveUserData() override;
     void Add_Rows(int first, int last);
     T_Grid* GetGrid() const { return Get<T_Grid>(ID_GRID); }
-    int GetLastCol() const override { return 1; }
+    int GetColIdxLast() const override { return 1; }
 private:
     T_Pac_Model_ALU_VerwaltungID* m_idModel;
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_VerwaltungID>> m_bind;

@@ -109,49 +109,93 @@ T_Pac_View_ALU_FormelAuswaehlen::T_Pac_View_ALU_FormelAuswaehlen(T_Pac_Basis* pa
 
 bool T_Pac_View_ALU_FormelAuswaehlen::Create() {
     if (!m_base || !LoadPanel(L"ALU_PROFILE_FORMELNHP_AUSWAEHLEN")) return false;
+    return InitGrid();
+}
+
+bool T_Pac_View_ALU_FormelAuswaehlen::InitGrid() {
     T_Grid* grid = GetGrid();
     if (!grid) return false;
     EnableContentChangeReports(false);
-    grid->SetSize(1, 3);
+    T_GridParameter parameter;
+    parameter.cols = 3;
+    parameter.widths = {0, 200, 75};
+    parameter.ApplyTo(*grid);
     grid->SetCellText(0, COL_FORMEL, TGetResource().GetText(L"TST_Formel"));
     grid->SetCellText(0, COL_SKIZZE, TGetResource().GetText(L"TST_Skizze"));
-    grid->SetColumnWidth(0, 0);
-    grid->SetColumnWidth(COL_FORMEL, 200);
-    grid->SetColumnWidth(COL_SKIZZE, 75);
-    return true;
+    return m_styles.ApplyHeaderStylesToRange(*grid, {0, COL_FORMEL, 0, COL_SKIZZE});
 }
 
 void T_Pac_View_ALU_FormelAuswaehlen::RegisterEvents() {
     T_Grid* grid = GetGrid();
-    // The templates are chosen, never edited.
-    Listen(grid, EVT_REQUEST, EV_CELLCHANGED, [](T_Event& e) {
-        if (auto* r = dynamic_cast<T_RequestEvent*>(&e)) r->BlockEvent();
-        e.SetProcessed();
-    });
-    Listen(grid, EVT_REQUEST, EVC_GRID_DBLCLICK, [](T_Event& e) {
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
-    });
+    Listen(grid, EVT_REQUEST, EV_CELLCHANGED, [this](T_Event& e) { OnEventCanBeginEditing(e); });
+    Listen(grid, EVT_REQUEST, EVC_GRID_DBLCLICK, [this](T_Event& e) { OnEventItemDblClicked(e); });
+}
+
+// The templates are chosen, never edited.
+void T_Pac_View_ALU_FormelAuswaehlen::OnEventCanBeginEditing(T_Event& e) {
+    if (auto* r = dynamic_cast<T_RequestEvent*>(&e)) r->BlockEvent();
+    e.SetProcessed();
+}
+
+void T_Pac_View_ALU_FormelAuswaehlen::OnEventItemDblClicked(T_Event& e) {
+    e.SetProcessed();
+    T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
+}
+
+void T_Pac_View_ALU_FormelAuswaehlen::ListeInitialisieren() { m_kontext = ALU_FormelVorlagen::Kontext(m_formelArt, m_verbindung); }
+
+std::vector<T_ALU_FormelVorlage> T_Pac_View_ALU_FormelAuswaehlen::ListeParameterInit() const {
+    return ALU_FormelVorlagen::Zeilen(m_kontext, m_stulp, m_ausschluss);
+}
+
+// A row without a sketch shows none.
+void T_Pac_View_ALU_FormelAuswaehlen::SetSkizze(int row, const T_LStringW& key) {
+    T_Grid* grid = GetGrid();
+    if (!grid) return;
+    T_Grid::CellStyle bild;
+    bild.widgetStyle = key.empty() ? 1 : 2;
+    bild.picture = key;
+    grid->SetCellStyle(row, COL_SKIZZE, bild);
+}
+
+bool T_Pac_View_ALU_FormelAuswaehlen::GetCurPos(T_FormelAuswaehlerPos& pos) const {
+    T_Int32_Array rows;
+    if (!GetCurSelected(rows)) return false;
+    pos = T_FormelAuswaehlerPos(rows.front());
+    return IsValidPos(pos.row, pos.col);
+}
+
+bool T_Pac_View_ALU_FormelAuswaehlen::GetEndPos(T_FormelAuswaehlerPos& pos) const {
+    T_Grid* grid = GetGrid();
+    pos = T_FormelAuswaehlerPos(grid ? grid->GetRowCount() - 1 : 0);
+    return IsValidPos(pos.row, pos.col);
+}
+
+bool T_Pac_View_ALU_FormelAuswaehlen::GetCurSelected(T_Int32_Array& rows) const {
+    T_Grid* grid = GetGrid();
+    rows.clear();
+    if (grid)
+        for (int r : grid->GetSelectedRows()) rows.push_back(r);
+    return !rows.empty();
+}
+
+// The no-entry row gives back no formula.
+void T_Pac_View_ALU_FormelAuswaehlen::SetFormelFuerRueckgabe(const T_LStringW& ergebnis) {
+    m_auswahlModel->SetFormel(ergebnis == TGetResource().GetText(L"TST_KeinEintrag") ? T_LStringW() : ergebnis);
 }
 
 void T_Pac_View_ALU_FormelAuswaehlen::Refresh() {
     T_Grid* grid = GetGrid();
     if (!grid || !m_auswahlModel || !GetCtrl()) return;
-    m_kontext = ALU_FormelVorlagen::Kontext(m_formelArt, m_verbindung);
-    std::vector<T_ALU_FormelVorlage> zeilen = ALU_FormelVorlagen::Zeilen(m_kontext, m_stulp, m_ausschluss);
+    ListeInitialisieren();
+    std::vector<T_ALU_FormelVorlage> zeilen = ListeParameterInit();
     grid->SetDataRowCount(0);
-    grid->SetDataRowCount(static_cast<int>(zeilen.size()));
     m_gefuellt = 0;
     for (size_t i = 0; i < zeilen.size(); ++i) {
-        int r = static_cast<int>(i) + 1;
-        T_Grid::CellStyle text;
-        text.widgetStyle = 1;
-        grid->SetCellStyle(r, COL_FORMEL, text);
-        grid->SetCellText(r, COL_FORMEL, zeilen[i].formel);
-        T_Grid::CellStyle bild;
-        bild.widgetStyle = zeilen[i].skizze.empty() ? 1 : 2;
-        bild.picture = zeilen[i].skizze;
-        grid->SetCellStyle(r, COL_SKIZZE, bild);
+        const T_FormelAuswaehlerPos pos(static_cast<int>(i) + 1);
+        if (!InsertRows(*grid, m_styles, pos.row, 1)) break;
+        grid->SetCellText(pos.row, pos.col, zeilen[i].formel);
+        SetSkizze(pos.row, zeilen[i].skizze);
         ++m_gefuellt;
     }
     grid->SetSelectedRows({1});
@@ -159,11 +203,10 @@ void T_Pac_View_ALU_FormelAuswaehlen::Refresh() {
 
 void T_Pac_View_ALU_FormelAuswaehlen::UpdateModelData() {
     T_Grid* grid = GetGrid();
-    const T_LStringW keinEintrag = TGetResource().GetText(L"TST_KeinEintrag");
-    T_LStringW ergebnis = keinEintrag;
-    if (grid && grid->GetSelectedRows().size() == 1 && grid->GetSelectedRows().front() > 0)
-        ergebnis = grid->GetCellText(grid->GetSelectedRows().front(), COL_FORMEL);
-    m_auswahlModel->SetFormel(ergebnis == keinEintrag ? T_LStringW() : ergebnis);
+    T_LStringW ergebnis = TGetResource().GetText(L"TST_KeinEintrag");
+    T_Int32_Array rows;
+    if (grid && GetCurSelected(rows) && rows.size() == 1 && rows.front() > 0) ergebnis = grid->GetCellText(rows.front(), COL_FORMEL);
+    SetFormelFuerRueckgabe(ergebnis);
 }
 
 void T_Pac_View_ALU_FormelAuswaehlen::SetFocusOnPacWidget() {

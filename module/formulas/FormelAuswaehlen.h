@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/business/formulas/Formulas.h"
 #include "platform/framework/GridView.h"
+#include "platform/runtime/Containers.h"
+#include "platform/widgets/GridStyles.h"
 #include "platform/settings/UserSettings.h"
 
 // One template of the formula chooser: the formula text and the key of its sketch.
@@ -35,6 +37,22 @@ private:
     T_Pac_Model_ALU_FormelnAuswaehlen* m_model = nullptr;
 };
 
+// The chooser's columns: the formula text shown only, the sketch a picture.
+class T_FormelAuswahlenCellStyles : public T_CellStyles {
+public:
+    T_FormelAuswahlenCellStyles() : T_CellStyles(3) {
+        T_Grid::CellStyle text;
+        text.widgetStyle = T_Grid::STYLE_TEXT;
+        SetColStyle(1, text);
+        SetColStyle(2, CreateDefaultColStylePicture());
+    }
+};
+
+// A template's cell: its row and the formula column.
+struct T_FormelAuswaehlerPos : T_GridPos {
+    explicit T_FormelAuswaehlerPos(int r = 0) : T_GridPos{r, 1} {}
+};
+
 class T_Pac_View_ALU_FormelAuswaehlen : public T_GridView_Basis {
     PX_CLASS(T_Pac_View_ALU_FormelAuswaehlen)
 public:
@@ -48,18 +66,36 @@ public:
     void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
-    int GetLastCol() const override { return COL_SKIZZE; }
+    int GetColIdxLast() const override { return COL_SKIZZE; }
     int Anzahl() const { return m_gefuellt; }
     bool IsEmpty() const { return m_gefuellt < 1; }
     int GetKontext() const { return m_kontext; }
-    T_Grid* GetGrid() const { return Get<T_Grid>(ID_GRID); }
+    T_Grid* GetGrid() const { return GetGridWidget(ID_GRID); }
+    // The selected rows; false when there is none.
+    bool GetCurSelected(T_Int32_Array& rows) const;
+    // The first selected template and the last one; false when there is none.
+    bool GetCurPos(T_FormelAuswaehlerPos& pos) const;
+    bool GetEndPos(T_FormelAuswaehlerPos& pos) const;
+    // The position before the first template.
+    static void ResetPos(T_FormelAuswaehlerPos& pos) { pos = T_FormelAuswaehlerPos(0); }
+    const T_FormelAuswahlenCellStyles& GetStyles() const { return m_styles; }
 private:
+    // The grid's header row and columns.
+    bool InitGrid();
+    // The context of kind and connection, then the template rows it offers.
+    void ListeInitialisieren();
+    std::vector<T_ALU_FormelVorlage> ListeParameterInit() const;
+    void SetSkizze(int row, const T_LStringW& key);
+    void SetFormelFuerRueckgabe(const T_LStringW& ergebnis);
+    void OnEventCanBeginEditing(T_Event& e);
+    void OnEventItemDblClicked(T_Event& e);
     T_LStringW LayoutKey() const;
     T_Pac_Model_ALU_FormelnAuswaehlen* m_auswahlModel;
     int m_formelArt, m_verbindung, m_stulp;
     bool m_ausschluss;
     int m_kontext = 0;
     int m_gefuellt = 0;
+    T_FormelAuswahlenCellStyles m_styles;
 };
 
 class T_Pac_Ctrl_ALU_FormelAuswaehlen : public T_Ctrl_Basis {

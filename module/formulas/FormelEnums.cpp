@@ -46,9 +46,9 @@ T_ALU_FormelEnumData::T_ALU_FormelEnumData(const T_LStringW& dataClass) : T_Enum
     }
 }
 
-#define PX_FORMEL_ENUMDATA(Name)                                                         \
-    const T_##Name##Data* Gib##Name##Data() { return ALU_FormelSingleton<T_##Name##Data>(); }
-#define PX_FORMEL_ENUM(Name) PX_FORMEL_ENUMDATA(Name)
+#define PX_FORMEL_ENUMDATA(Data, GibData) \
+    const Data* GibData() { return ALU_FormelSingleton<Data>(); }
+#define PX_FORMEL_ENUM(Enum, Data, GibData) PX_FORMEL_ENUMDATA(Data, GibData)
 #include "module/formulas/FormelEnums.def"
 #undef PX_FORMEL_ENUM
 #undef PX_FORMEL_ENUMDATA

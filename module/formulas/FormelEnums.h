@@ -23,19 +23,19 @@ template <class T> T* ALU_FormelSingleton() {
     return &T_SingletonManager::Get().Obtain<T>(GetModuleProcessName(), T::StaticClassName(), [] { return std::make_unique<T>(); });
 }
 
-#define PX_FORMEL_ENUMDATA(Name)                                             \
-    class T_##Name##Data : public T_ALU_FormelEnumData {                     \
-        PX_CLASS(T_##Name##Data)                                             \
+#define PX_FORMEL_ENUMDATA(Data, GibData)                                    \
+    class Data : public T_ALU_FormelEnumData {                               \
+        PX_CLASS(Data)                                                       \
     public:                                                                  \
-        T_##Name##Data() : T_ALU_FormelEnumData(StaticClassName()) {}        \
+        Data() : T_ALU_FormelEnumData(StaticClassName()) {}                  \
     };                                                                       \
-    const T_##Name##Data* Gib##Name##Data();
-#define PX_FORMEL_ENUM(Name)                                                 \
-    PX_FORMEL_ENUMDATA(Name)                                                 \
-    class T_##Name : public IEnum {                                          \
-        PX_CLASS(T_##Name)                                                   \
+    const Data* GibData();
+#define PX_FORMEL_ENUM(Enum, Data, GibData)                                  \
+    PX_FORMEL_ENUMDATA(Data, GibData)                                        \
+    class Enum : public IEnum {                                              \
+        PX_CLASS(Enum)                                                       \
     public:                                                                  \
-        const T_EnumData* GetEnumData() const override { return Gib##Name##Data(); } \
+        const T_EnumData* GetEnumData() const override { return GibData(); } \
     };
 #include "module/formulas/FormelEnums.def"
 #undef PX_FORMEL_ENUM

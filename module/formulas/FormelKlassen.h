@@ -40,19 +40,19 @@ private:
     int m_def;
 };
 
-#define PX_FORMELKLASSE(Name)                                                                     \
-    class T_##Name##Vars : public T_ALU_FormelVars {                                              \
-        PX_CLASS(T_##Name##Vars)                                                                  \
+#define PX_FORMELKLASSE(Klasse, Vars, GibVars)                                                    \
+    class Vars : public T_ALU_FormelVars {                                                        \
+        PX_CLASS(Vars)                                                                            \
     public:                                                                                       \
-        T_##Name##Vars() : T_ALU_FormelVars(L"T_" #Name) {}                                       \
+        Vars() : T_ALU_FormelVars(L## #Klasse) {}                                                 \
     };                                                                                            \
-    class T_##Name : public T_ALU_FormelKlasse {                                                  \
-        PX_CLASS(T_##Name)                                                                        \
+    class Klasse : public T_ALU_FormelKlasse {                                                    \
+        PX_CLASS(Klasse)                                                                          \
     public:                                                                                       \
-        T_##Name() : T_ALU_FormelKlasse(StaticClassName()) {}                                     \
-        static const T_##Name##Vars* Gib##Name##Vars() { return ALU_FormelSingleton<T_##Name##Vars>(); } \
-        const T_FormularValueVarList* GetFormelVars() const override { return &Gib##Name##Vars()->GetVars(); } \
-        std::unique_ptr<T_Formel> CreateNew() const override { return std::make_unique<T_##Name>(); } \
+        Klasse() : T_ALU_FormelKlasse(StaticClassName()) {}                                       \
+        static const Vars* GibVars() { return ALU_FormelSingleton<Vars>(); }                      \
+        const T_FormularValueVarList* GetFormelVars() const override { return &GibVars()->GetVars(); } \
+        std::unique_ptr<T_Formel> CreateNew() const override { return std::make_unique<Klasse>(); } \
     };
 #include "module/formulas/FormelKlassen.def"
 #undef PX_FORMELKLASSE

@@ -181,3 +181,11 @@ class T_Pac_ALU_ProfileBearbeitenFormelnDicht : public T_ALU_FormelTab {
 public:
     T_Pac_ALU_ProfileBearbeitenFormelnDicht(T_PacRunMode* runMode, T_Pac_Basis* parent);
 };
+
+// The formula tabs' views and controllers are the list tab's; their rows make them.
+using T_Pac_View_ALU_ProfileBearbeitenFormelnHp = T_ALU_FormelTabView;
+using T_Pac_Ctrl_ALU_ProfileBearbeitenFormelnHp = T_ALU_FormelTabCtrl;
+using T_Pac_View_ALU_ProfileBearbeitenFormelnGlas = T_ALU_FormelTabView;
+using T_Pac_Ctrl_ALU_ProfileBearbeitenFormelnGlas = T_ALU_FormelTabCtrl;
+using T_Pac_View_ALU_ProfileBearbeitenFormelnDicht = T_ALU_FormelTabView;
+using T_Pac_Ctrl_ALU_ProfileBearbeitenFormelnDicht = T_ALU_FormelTabCtrl;

@@ -69,15 +69,16 @@ std::vector<T_Binding<A>> Felder() {
 T_ALU_HauptprofilFormelnAendern::T_ALU_HauptprofilFormelnAendern(const T_ALU_FormelAenderung& aenderung, const T_SList<T_ID>* profile)
     : m_aenderung(aenderung), m_profile(profile) {}
 
-T_BackgroundJob T_ALU_HauptprofilFormelnAendern::Job() const {
-    const A& a = m_aenderung;
-    T_BackgroundJob job;
-    job.titleKey = L"TST_HP_FORMEL_DATEN_AENDERN";
-    job.headingKey = L"TST_FORMEL_DATEN_AENDERN";
-    job.logName = L"VELMAR_hp_formeln_aendern";
-    job.parameterLines.push_back(Text(L"TST_FORMEL_DATEN_ZU_AENDERN"));
+T_BackgroundJob T_ALU_HauptprofilFormelnAendern::Job() const { return T_WorkerThread_HauptprofilFormelnAendern(*this); }
+
+T_WorkerThread_HauptprofilFormelnAendern::T_WorkerThread_HauptprofilFormelnAendern(const T_ALU_HauptprofilFormelnAendern& t) {
+    const A& a = t.m_aenderung;
+    titleKey = L"TST_HP_FORMEL_DATEN_AENDERN";
+    headingKey = L"TST_FORMEL_DATEN_AENDERN";
+    logName = L"VELMAR_hp_formeln_aendern";
+    parameterLines.push_back(Text(L"TST_FORMEL_DATEN_ZU_AENDERN"));
     auto zeile = [&](bool aendern, const wchar_t* feld, const T_LStringW& wert) {
-        if (aendern) job.parameterLines.push_back(Text(feld) + Text(L"TST_AENDERN_NACH") + L" " + wert);
+        if (aendern) parameterLines.push_back(Text(feld) + Text(L"TST_AENDERN_NACH") + L" " + wert);
     };
     zeile(a.formelAendern, L"TST_FORMEL", a.formel);
     zeile(a.korrekturAendern, L"TST_KORREKTURMASS", Laenge(a.korrektur));
@@ -86,13 +87,13 @@ T_BackgroundJob T_ALU_HauptprofilFormelnAendern::Job() const {
     zeile(a.pskAendern, L"TST_PROFILSTAERKEN_KONTROLLE", JaNein(a.psk));
     zeile(a.diffMassAendern, L"TST_MAX_DIFFERENZMASS", Laenge(a.diffMass));
     zeile(a.gleicheAendern, L"TST_GLEICHE_ANSCHLUESSE", JaNein(a.gleiche));
-    if (!m_profile) return job;
+    if (!t.m_profile) return;
 
     auto aenderung = std::make_shared<const A>(a);
     const T_LStringW geaendert = L" " + Text(L"TST_DATEN_GEAENDERT");
-    job.prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
-    for (const T_ID& profil : *m_profile) {
-        job.items.push_back({T_LStringW(), [profil, aenderung, geaendert](T_JobStep& step) {
+    prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
+    for (const T_ID& profil : *t.m_profile) {
+        items.push_back({T_LStringW(), [profil, aenderung, geaendert](T_JobStep& step) {
             auto bo = T_VelmarBO_ProfileAllg::Load(step.WorkSpace(), profil, step.Errors());
             if (step.Errors().HasErrors()) return false;
             // A profile deleted meanwhile is left out.
@@ -110,7 +111,7 @@ T_BackgroundJob T_ALU_HauptprofilFormelnAendern::Job() const {
                 if (it == zeilen.end()) continue;
                 T_Velmar_ProfFormelHp& rec = *it->second;
                 if (a.formelAendern) rec.SetFormel(a.formel);
-                if (a.korrekturAendern && MitKorrektur(n)) rec.SetKorrmass(a.korrektur);
+                if (a.korrekturAendern && T_ALU_HauptprofilFormelnAendern::MitKorrektur(n)) rec.SetKorrmass(a.korrektur);
                 if (a.anschnittAendern) rec.SetAnsch(a.anschnitt);
                 if (a.abschnittAendern) rec.SetAbsch(a.abschnitt);
                 if (a.pskAendern) rec.SetMitProfilstaerkenkontrolle(a.psk);
@@ -124,7 +125,6 @@ T_BackgroundJob T_ALU_HauptprofilFormelnAendern::Job() const {
             return true;
         }});
     }
-    return job;
 }
 
 bool T_ALU_HauptprofilFormelnAendern::HauptprofilFormelnAendern(T_JobResult* result) const {
@@ -267,7 +267,7 @@ T_Pac_ALU_HauptprofilFormelnAendern_SelectVerbindung::T_Pac_ALU_HauptprofilForme
     : T_Pac_Basis(runMode, parent) {
     if (!uc || !model) return;
     auto* view = new SelView(this, model, GetBaseWidgetForMyView(this), vorauswahl);
-    if (!InstallViewAndCtrl(view, new T_ALU_HakenListeCtrl(uc, model, view, this))) {
+    if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_HauptprofilFormelnAendern_SelectVerbindung(uc, model, view, this))) {
         m_view.reset();
         m_ctrl.reset();
     }

@@ -38,8 +38,15 @@ public:
     // Connection numbers 1, 2 and 18 to 22 take no correction.
     static bool MitKorrektur(int verbindung) { return !(verbindung == 1 || verbindung == 2 || (verbindung >= 18 && verbindung <= 22)); }
 private:
+    friend class T_WorkerThread_HauptprofilFormelnAendern;
     T_ALU_FormelAenderung m_aenderung;
     const T_SList<T_ID>* m_profile;
+};
+
+// The bulk change as the runner walks it: the parameter lines, then one item per profile.
+class T_WorkerThread_HauptprofilFormelnAendern : public T_BackgroundJob {
+public:
+    explicit T_WorkerThread_HauptprofilFormelnAendern(const T_ALU_HauptprofilFormelnAendern& aenderung);
 };
 
 class T_Pac_View_ALU_HauptprofilFormelnAendern;
@@ -75,6 +82,22 @@ public:
     // What the dialog collected (complete after UpdateModelData).
     const T_ALU_FormelAenderung& GetAenderung() const { return m_aenderung; }
     const T_String_Array& GetVerbindungen() const { return m_bezeichnungen; }
+    T_Int32_Array GetVerbindungenListe() const { return T_Int32_Array(m_aenderung.verbindungen.begin(), m_aenderung.verbindungen.end()); }
+    // The fields and their change boxes as the dialog took them.
+    const T_LStringW& GetFormel() const { return m_aenderung.formel; }
+    double GetKorrekturmass() const { return m_aenderung.korrektur; }
+    const T_LStringW& GetAnschnitt() const { return m_aenderung.anschnitt; }
+    const T_LStringW& GetAbschnitt() const { return m_aenderung.abschnitt; }
+    bool GetFormelAendern() const { return m_aenderung.formelAendern; }
+    bool GetKorrekturAendern() const { return m_aenderung.korrekturAendern; }
+    bool GetAnschnittAendern() const { return m_aenderung.anschnittAendern; }
+    bool GetAbschnittAendern() const { return m_aenderung.abschnittAendern; }
+    bool GetProfilstaerkenkontrolleAendern() const { return m_aenderung.pskAendern; }
+    int GetProfilstaerkenkontrolle() const { return m_aenderung.psk; }
+    bool GetMaxDifferenzmassAendern() const { return m_aenderung.diffMassAendern; }
+    double GetMaxDifferenzmass() const { return m_aenderung.diffMass; }
+    bool GetNurGleicheAnschluesseAendern() const { return m_aenderung.gleicheAendern; }
+    int GetNurGleicheAnschluesse() const { return m_aenderung.gleiche; }
     // The one chosen connection number, 0 unless exactly one is chosen.
     int GetVerbindung() const { return m_aenderung.verbindungen.size() == 1 ? m_aenderung.verbindungen.front() : 0; }
     void SetFormel(const T_LStringW& formel);
@@ -137,3 +160,5 @@ public:
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
 };
+
+using T_Pac_Ctrl_ALU_HauptprofilFormelnAendern_SelectVerbindung = T_ALU_HakenListeCtrl;

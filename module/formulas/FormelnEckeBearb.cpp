@@ -123,7 +123,10 @@ void T_ALU_EckeDialogView::SetFocusOnPacWidget() {
 void T_ALU_EckeDialogView::Refresh() {
     if (!m_profil || !GetCtrl() || m_geladen) return;
     m_geladen = true;
-    m_profil->LoadProfilFormelEcke(m_art.profilArt, m_id, m_index);
+    if (m_art.profilArt == 3)
+        m_profil->LoadProfilFormelDichtung(m_id, m_index);
+    else
+        m_profil->LoadProfilFormelGlas(m_id, m_index);
     if (auto* e = Get<T_Edit>(ID_VERBINDUNG)) e->SetText(m_verbindung);
     if (auto* e = Get<T_Edit>(ID_CODE)) e->SetText(m_code);
     m_bind->Refresh();
@@ -144,7 +147,7 @@ void T_ALU_EckeDialogView::UpdateModelData() { m_bind->UpdateModelData(); }
 
 bool T_ALU_EckeDialogCtrl::SaveData() {
     if (IsInValid()) return false;
-    if (m_profil->UpdateProfilFormelEcke(m_dlg->GetArt().profilArt)) return true;
+    if (m_dlg->GetArt().profilArt == 3 ? m_profil->UpdateProfilFormelDichtung() : m_profil->UpdateProfilFormelGlas()) return true;
     m_profil->ShowErrors();
     return false;
 }
@@ -166,5 +169,9 @@ void T_ALU_EckeDialogCtrl::OnButtonSelectEcke() {
     if (IsInValid()) return;
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Zusatzprofile"), m_pac, 5, 0, T_ID(),
                                      T_ID(), T_LStringW(), false);
-    if (chooser.Start()) m_dlg->SetzeEcke(chooser.GetNewKurzbez(), chooser.GetSelectID());
+    if (!chooser.Start()) return;
+    if (m_dlg->GetArt().profilArt == 3)
+        m_dlg->SetzeDichtecke(chooser.GetNewKurzbez(), chooser.GetSelectID());
+    else
+        m_dlg->SetzeGussecke(chooser.GetNewKurzbez(), chooser.GetSelectID());
 }

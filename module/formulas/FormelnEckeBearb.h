@@ -67,6 +67,9 @@ public:
     void SaveUserData() override { SaveDialogPlacement(m_art.layout); }
     void SetzeFormel(const T_LStringW& formel);
     void SetzeEcke(const T_LStringW& kurzbez, const T_ID& id);
+    // The corner of a glazing bead (cast corner) or of a seal.
+    void SetzeGussecke(const T_LStringW& kurzbez, const T_ID& id) { SetzeEcke(kurzbez, id); }
+    void SetzeDichtecke(const T_LStringW& kurzbez, const T_ID& id) { SetzeEcke(kurzbez, id); }
     int GetIndexVerbindung() const { return m_index; }
     const T_ALU_EckeDialogArt& GetArt() const { return m_art; }
 private:
@@ -90,7 +93,14 @@ public:
     bool IsInValid() const { return !m_uc || !m_view; }
     void OnButtonSelectFormel();
     void OnButtonSelectEcke();
+    void OnButtonSelectDichtecke() { OnButtonSelectEcke(); }
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_ALU_EckeDialogView* m_dlg;
 };
+
+// Both dialogs are the corner dialog's view and controller; their kind makes them.
+using T_Pac_View_ALU_DialogFormelnGlasBearbeiten = T_ALU_EckeDialogView;
+using T_Pac_Ctrl_ALU_DialogFormelnGlasBearbeiten = T_ALU_EckeDialogCtrl;
+using T_Pac_View_ALU_DialogFromelnDichtBearb = T_ALU_EckeDialogView;
+using T_Pac_Ctrl_ALU_DialogFromelnDichtBearb = T_ALU_EckeDialogCtrl;

@@ -17,6 +17,13 @@ wchar_t Trenner() { return T_TSTValidatorFactory::GetValidatorFactory().GetDecim
 // ---- tab
 
 namespace {
+// The tab's commands on its rows: edit (1202), new (1206), delete (1207).
+bool ZeitenBearbeiten(T_Pac_Basis* tab, const T_ListItem& row, int) {
+    return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, row.data.GetKIDData(), false);
+}
+bool ZeitNeu(T_Pac_Basis* tab) { return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, T_ID(), true); }
+bool ZeitenLoeschen(T_Pac_Model_ALU_ProfAllg& m, const T_ID& row) { return m.DeleteProfilZeit(row); }
+
 const T_ALU_FormelTabArt kZeiten = {
     L"ALU_PROFILE_LISTE_ZEITEN",
     L"PROFILEBEARBEITEN_ZEITEN",
@@ -33,14 +40,12 @@ const T_ALU_FormelTabArt kZeiten = {
         m.GibListeZeiten(rows, 1);
         return rows;
     },
-    [](T_Pac_Basis* tab, const T_ListItem& row, int) {
-        return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, row.data.id, false);
-    },
+    &ZeitenBearbeiten,
     {{2, 1206}, {3, 1202}, {4, 1207}},
     {1206, 1202, 1207},
     true,
-    [](T_Pac_Basis* tab) { return ALU_ZeilenDialog<T_Pac_ALU_DialogProfilZeitenBearbeiten>(L"TST_ZeitBearbeiten", tab, T_ID(), true); },
-    [](T_Pac_Model_ALU_ProfAllg& m, const T_ID& row) { return m.DeleteProfilZeit(row); },
+    &ZeitNeu,
+    &ZeitenLoeschen,
 };
 }  // namespace
 
@@ -64,12 +69,12 @@ DlgView::T_Pac_View_ALU_DialogProfilZeitenBearbeiten(T_Pac_Basis* pac, T_Pac_Mod
     using M = T_Pac_Model_ALU_ProfAllg;
     using F = T_Velmar_ProfZeiten;
     // The field shows the formula in the display form; the entry keeps the stored form.
-    T_BindValue<M> formel{[](M& m) { return T_Value(T_Formel::Anzeige(m.Zeit().GetFormel(), Trenner())); },
+    T_BindValue<M> formel{[](M& m) { return T_Value(T_Formel::Anzeige(m.GetZeitFormel(), Trenner())); },
                           [](M& m, const T_Value& v) {
                               T_ZeitenFormel f;
                               T_Error err;
                               const T_LStringW text = ALU_Bind::As<T_LStringW>(v).Trimmed();
-                              m.Zeit().SetFormel(f.SetFormelByTranslation(text, Trenner(), err) ? f.GetFormel() : text);
+                              m.SetZeitFormel(f.SetFormelByTranslation(text, Trenner(), err) ? f.GetFormel() : text);
                           }};
     auto arbeitsplatz = [](M& m, const T_Value& v) {
         const int platz = ALU_Bind::As<int32_t>(v);
@@ -134,7 +139,7 @@ void DlgView::Refresh() {
     const T_Velmar_ProfilVarianteListe& varianten = m_profil->GetListeProfilVarianten();
     if (m_neu) {
         m_profil->NeueProfilZeit();
-        if (m_profil->GetProfilArt() == 1 && !varianten.IsEmpty()) m_profil->Zeit().SetVariante(varianten.GetAt(0)->GetID());
+        if (m_profil->GetProfilArt() == 1 && !varianten.IsEmpty()) m_profil->SetZeitVariante(varianten.GetAt(0)->GetID());
     } else {
         m_profil->LoadProfilZeit(m_id);
     }

@@ -65,3 +65,6 @@ private:
     bool FuerAlleVarianten() const override { return m_dlg->AlleVarianten(); }
     T_Pac_View_ALU_DialogProfilZeitenBearbeiten* m_dlg;
 };
+
+using T_Pac_View_ALU_ProfileBearbeitenZeiten = T_ALU_FormelTabView;
+using T_Pac_Ctrl_ALU_ProfileBearbeitenZeiten = T_ALU_FormelTabCtrl;

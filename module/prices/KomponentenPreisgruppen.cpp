@@ -53,33 +53,44 @@ public:
 
 private:
     static std::vector<T_Binding<M>> Tabelle(const T_ID& hersteller, int bezug) {
-        auto pg = [hersteller](int id, int feld, int farbkz) {
-            return ALU_Bind::Combo<M>(id, ALU_Field(&M::Gruppe, feld), [hersteller, farbkz](M& m) {
+        using Id = T_ID (M::*)() const;
+        using SetId = void (M::*)(const T_ID&);
+        using Txt = T_LStringW (M::*)() const;
+        using SetTxt = void (M::*)(const T_LStringW&);
+        auto pg = [hersteller](int id, Id get, SetId set, int farbkz) {
+            return ALU_Bind::Combo<M>(id, ALU_GetSet(get, set), [hersteller, farbkz](M& m) {
                 T_ListItemList rows;
                 m.GetListeAllerPreisGruppen(rows, hersteller, farbkz);
                 return rows;
             }, true);
         };
-        auto text = [](int id, int feld) { return ALU_Bind::Text<M>(id, ALU_Field(&M::Gruppe, feld)); };
+        auto text = [](int id, Txt get, SetTxt set) { return ALU_Bind::Text<M>(id, ALU_GetSet(get, set)); };
         auto nummer = [](int id) { return ALU_Bind::Text<M>(id, ALU_Get(&M::GetBezug)).ReadOnly(); };
         if (bezug == 0)
-            return {text(3, R::F_Bezeichnung), nummer(5),
-                    pg(10, R::F_PreisgruppeEinfarbigProfil, 0), pg(14, R::F_PreisgruppeEinfarbigProfilPF, 0),
-                    ALU_Bind::Combo<M>(11, ALU_Field(&M::Gruppe, R::F_Ausfuehrungsgruppe), [hersteller](M& m) {
+            return {text(3, &M::GetBezeichnung, &M::SetBezeichnung), nummer(5),
+                    pg(10, &M::GetPreisgruppeEinfarbigProfil, &M::SetPreisgruppeEinfarbigProfil, 0),
+                    pg(14, &M::GetPreisgruppeEinfarbigProfilPF, &M::SetPreisgruppeEinfarbigProfilPF, 0),
+                    ALU_Bind::Combo<M>(11, ALU_GetSet(&M::GetAusfuehrungsgruppe, &M::SetAusfuehrungsgruppe), [hersteller](M& m) {
                         T_ListItemList rows;
                         m.GetListeAllerAusfuehrungsgruppen(rows, hersteller);
                         return rows;
                     }, true),
-                    text(17, R::F_BestellcodeEinfarbigOberfl),
-                    pg(18, R::F_PreisgruppeZweifarbigProfil, 2), pg(20, R::F_PreisgruppeZweifarbigProfilPF, 2),
-                    text(21, R::F_BestellcodeZweifarbigOberfl)};
-        return {text(3, R::F_Bezeichnung), nummer(4),
-                pg(21, R::F_PreisgruppeEinfarbigProfil, 2), pg(25, R::F_PreisgruppeEinfarbigProfilPF, 2),
-                pg(23, R::F_PreisgruppeEinfarbigOberfl, 2), pg(27, R::F_PreisgruppeEinfarbigOberflPF, 2),
-                text(29, R::F_BestellcodeEinfarbigOberfl),
-                pg(11, R::F_PreisgruppeZweifarbigProfil, 1), pg(15, R::F_PreisgruppeZweifarbigProfilPF, 1),
-                pg(12, R::F_PreisgruppeZweifarbigOberfl, 1), pg(16, R::F_PreisgruppeZweifarbigOberflPF, 1),
-                text(31, R::F_BestellcodeZweifarbigOberfl), text(33, R::F_BestellcodeZweifarbigOberflAussen)};
+                    text(17, &M::GetBestellcodeEinfarbigOberfl, &M::SetBestellcodeEinfarbigOberfl),
+                    pg(18, &M::GetPreisgruppeZweifarbigProfil, &M::SetPreisgruppeZweifarbigProfil, 2),
+                    pg(20, &M::GetPreisgruppeZweifarbigProfilPF, &M::SetPreisgruppeZweifarbigProfilPF, 2),
+                    text(21, &M::GetBestellcodeZweifarbigOberfl, &M::SetBestellcodeZweifarbigOberfl)};
+        return {text(3, &M::GetBezeichnung, &M::SetBezeichnung), nummer(4),
+                pg(21, &M::GetPreisgruppeEinfarbigProfil, &M::SetPreisgruppeEinfarbigProfil, 2),
+                pg(25, &M::GetPreisgruppeEinfarbigProfilPF, &M::SetPreisgruppeEinfarbigProfilPF, 2),
+                pg(23, &M::GetPreisgruppeEinfarbigOberfl, &M::SetPreisgruppeEinfarbigOberfl, 2),
+                pg(27, &M::GetPreisgruppeEinfarbigOberflPF, &M::SetPreisgruppeEinfarbigOberflPF, 2),
+                text(29, &M::GetBestellcodeEinfarbigOberfl, &M::SetBestellcodeEinfarbigOberfl),
+                pg(11, &M::GetPreisgruppeZweifarbigProfil, &M::SetPreisgruppeZweifarbigProfil, 1),
+                pg(15, &M::GetPreisgruppeZweifarbigProfilPF, &M::SetPreisgruppeZweifarbigProfilPF, 1),
+                pg(12, &M::GetPreisgruppeZweifarbigOberfl, &M::SetPreisgruppeZweifarbigOberfl, 1),
+                pg(16, &M::GetPreisgruppeZweifarbigOberflPF, &M::SetPreisgruppeZweifarbigOberflPF, 1),
+                text(31, &M::GetBestellcodeZweifarbigOberfl, &M::SetBestellcodeZweifarbigOberfl),
+                text(33, &M::GetBestellcodeZweifarbigOberflAussen, &M::SetBestellcodeZweifarbigOberflAussen)};
     }
     M* m_model;
     T_ID m_hersteller;
@@ -97,7 +108,10 @@ public:
         for (auto [id, oberflaeche] : {std::pair{5, false}, {6, true}})
             m_view->Listen(m_view->Get<T_PushButton>(id), EVT_NOTIFY, EVC_BUTTON, [this, ob = oberflaeche](T_Event& e) {
                 e.SetProcessed();
-                Aussen(ob);
+                if (ob)
+                    OnButtonKomponentenPreisgruppeOberflBearbeiten();
+                else
+                    OnButtonKomponentenPreisgruppeProfileBearbeiten();
             });
         return true;
     }
@@ -112,6 +126,8 @@ public:
         m_model->RefreshData();
         return true;
     }
+    void OnButtonKomponentenPreisgruppeProfileBearbeiten() { Aussen(false); }
+    void OnButtonKomponentenPreisgruppeOberflBearbeiten() { Aussen(true); }
     void Aussen(bool oberflaeche) {
         // The map editor needs the group loaded: a failed load offers nothing to map.
         if (m_view->LadenOffen()) return;
@@ -149,7 +165,9 @@ public:
         SetPacWidgetAccessState(Zugriff());
         return true;
     }
-    void InitEnumData() override {
+    void InitEnumData() override { InsertPreisgruppenToComboBox(); }
+    // Every combo box offers the manufacturer's two-colour price groups.
+    void InsertPreisgruppenToComboBox() {
         T_ListItemList rows;
         m_model->GetListeAllerPreisGruppen(rows, m_hersteller, 1);
         for (int n = 1; n <= 20; ++n)
@@ -164,8 +182,10 @@ public:
             for (int i : {1, 2})
                 if (auto* c = Get<T_ComboBox>(Reihe(n)[i])) c->SetReadOnly(state == 1);
     }
+    void Refresh() override { RefreshDataKomponentenPreisgruppenAussen(); }
+    void UpdateModelData() override { UpdateModelDataKomponentenPreisgruppenAussen(); }
     // Row n stands for the component price group numbered n, labelled with its name.
-    void Refresh() override {
+    void RefreshDataKomponentenPreisgruppenAussen() {
         T_String_Array names;
         m_model->GetListeKomponentenPreisGruppenByHersteller(names, m_hersteller);
         for (int n = 1; n <= 20; ++n) {
@@ -178,7 +198,7 @@ public:
             if (auto* c = Get<T_ComboBox>(ids[2])) c->SelectByData(zweite.GetValue());
         }
     }
-    void UpdateModelData() override {
+    void UpdateModelDataKomponentenPreisgruppenAussen() {
         for (int n = 1; n <= 20; ++n) {
             const auto ids = Reihe(n);
             auto wert = [this](int id) {
@@ -211,7 +231,7 @@ public:
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
 };
 
-T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc) {
+T_ListItemList GibListeKomponentenPreisgruppe(T_Uc_ALU_Pexum& uc) {
     T_ListItemList rows;
     IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
     if (!ws) return rows;
@@ -229,6 +249,19 @@ T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc) {
     return rows;
 }
 
+// The list page edits the group of the row's number.
+bool PreisgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW&) {
+    const int bezug = static_cast<int>(row.data.value);
+    T_Pac_ALU_KomponentenPreisgruppe dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_KOMPONENTENPREISGRUPPE"), pac,
+                                         uc.GibIDAktiverHersteller(), bezug);
+    return dlg.Start();
+}
+
+using T_Pac_View_ALU_KomponentenPreisgruppe = View;
+using T_Pac_Ctrl_ALU_KomponentenPreisgruppe = Ctrl;
+using T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten = MapView;
+using T_Pac_Ctrl_ALU_KomponentenPreisgruppeBearbeiten = MapCtrl;
+
 }  // namespace
 
 T_Pac_ALU_KomponentenPreisgruppe::T_Pac_ALU_KomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent,
@@ -237,7 +270,7 @@ T_Pac_ALU_KomponentenPreisgruppe::T_Pac_ALU_KomponentenPreisgruppe(T_PacRunMode*
     M* model = Modell();
     if (!model) return;
     auto* view = new View(this, model, GetBaseWidgetForMyView(this), hersteller, bezug);
-    InstallViewAndCtrl(view, new Ctrl(model, view, this, bezug));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_KomponentenPreisgruppe(model, view, this, bezug));
 }
 
 T_Pac_ALU_KomponentenPreisgruppeBearbeiten::T_Pac_ALU_KomponentenPreisgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
@@ -247,7 +280,7 @@ T_Pac_ALU_KomponentenPreisgruppeBearbeiten::T_Pac_ALU_KomponentenPreisgruppeBear
     M* model = Modell();
     if (!model) return;
     auto* view = new MapView(this, model, GetBaseWidgetForMyView(this), hersteller, oberflaeche);
-    InstallViewAndCtrl(view, new MapCtrl(model, view, this));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_KomponentenPreisgruppeBearbeiten(model, view, this));
 }
 
 const T_ALU_ListeRechtsArt& ALU_ListeKomponentenPreisgruppeArt() {
@@ -255,15 +288,10 @@ const T_ALU_ListeRechtsArt& ALU_ListeKomponentenPreisgruppeArt() {
         L"T_Pac_ALU_ListeKomponentenPreisgruppe", L"KOMPONENTENPREISGRUPPE", L"35", nullptr, L"ALU_KOMPONENTENPREISGRUPPEN",
         L"", {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}},
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_INHALT_VON_KOMPONENTENPREISGRUPPEN"; },
-        &Zeilen,
+        &GibListeKomponentenPreisgruppe,
         nullptr,
         nullptr,
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW&) {
-            const int bezug = static_cast<int>(row.data.value);
-            T_Pac_ALU_KomponentenPreisgruppe dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_KOMPONENTENPREISGRUPPE"),
-                                                 pac, uc.GibIDAktiverHersteller(), bezug);
-            return dlg.Start();
-        },
+        &PreisgruppeBearbeiten,
         nullptr,
         nullptr,
     };
@@ -271,5 +299,5 @@ const T_ALU_ListeRechtsArt& ALU_ListeKomponentenPreisgruppeArt() {
 }
 
 T_Pac_Basis* ALU_CreateListeKomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    return new T_ALU_ListeRechts(runMode, parent, ALU_ListeKomponentenPreisgruppeArt());
+    return new T_Pac_ALU_ListeKomponentenPreisgruppe(runMode, parent);
 }

@@ -6,6 +6,9 @@
 const T_ALU_ListeRechtsArt& ALU_ListeKomponentenPreisgruppeArt();
 T_Pac_Basis* ALU_CreateListeKomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent);
 
+using T_Pac_ALU_ListeKomponentenPreisgruppe = T_ALU_ListPageOf<&ALU_ListeKomponentenPreisgruppeArt>;
+using T_Pac_View_ALU_ListeKomponentenPreisgruppe = T_ALU_ListeRechtsView;
+
 // Edits one component price group; number 0 and the other numbers have layouts of their own.
 class T_Pac_ALU_KomponentenPreisgruppe : public T_Pac_Basis {
     PX_CLASS(T_Pac_ALU_KomponentenPreisgruppe)

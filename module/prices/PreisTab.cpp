@@ -77,22 +77,24 @@ public:
             if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
             e.SetProcessed();
         });
-        // A main profile's own prices stand out from those of its variants.
-        Listen(m_liste, EVT_REQUEST, EVC_LIST_BACKGROUND, [this](T_Event& e) {
-            e.SetProcessed();
-            constexpr uint32_t hellgruen = 0xE1FFE1;
-            if (m_profil->GetProfilArt() != 1 || e.row < 0 || e.row >= m_liste->GetRowCount()) return;
-            if (m_liste->GetRow(e.row).data.value == 0 && e.colour != hellgruen) e.colour = hellgruen;
-        });
-        // The model knows two orders per column: by variant and by price group.
-        Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) {
-            e.SetProcessed();
-            if (e.column == 0 || e.column == 1) {
-                m_spalte = e.column;
-                m_auf = m_liste->IsSortAscending();
-            }
-            Fuellen(0);
-        });
+        Listen(m_liste, EVT_REQUEST, EVC_LIST_BACKGROUND, [this](T_Event& e) { OnListViewBackgroundColor(e); });
+        Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) { OnEventListviewColumnHeaderClicked(e); });
+    }
+    // A main profile's own prices stand out from those of its variants.
+    void OnListViewBackgroundColor(T_Event& e) {
+        e.SetProcessed();
+        constexpr uint32_t hellgruen = 0xE1FFE1;
+        if (m_profil->GetProfilArt() != 1 || e.row < 0 || e.row >= m_liste->GetRowCount()) return;
+        if (m_liste->GetRow(e.row).data.value == 0 && e.colour != hellgruen) e.colour = hellgruen;
+    }
+    // The model knows two orders per column: by variant and by price group.
+    void OnEventListviewColumnHeaderClicked(T_Event& e) {
+        e.SetProcessed();
+        if (e.column == 0 || e.column == 1) {
+            m_spalte = e.column;
+            m_auf = m_liste->IsSortAscending();
+        }
+        Fuellen(0);
     }
     void SetPacWidgetAccessState(int) override {}
     void Update(T_Observable* source, IMvcMsg* msg) override {
@@ -111,12 +113,15 @@ public:
         m_liste->SetColumns(spalten);
         m_spalte = spalten[0].hidden ? 1 : 0;
         m_auf = true;
-        Fuellen(0);
+        ZeigeListe();
     }
+    void ZeigeListe() { Fuellen(0); }
+    // The model's rows in the order of the sort key.
+    void FuelleListItemlist(T_ListItemList& rows, int sortKey) { m_profil->GibListeAusfuehrungenPreisgruppen_Profil(rows, sortKey); }
     // Refills in the current order and selects the row at index.
     void Fuellen(int index) {
         T_ListItemList rows;
-        m_profil->GibListeAusfuehrungenPreisgruppen_Profil(rows, (m_spalte == 0 ? 0 : 10) + (m_auf ? 0 : 1));
+        FuelleListItemlist(rows, (m_spalte == 0 ? 0 : 10) + (m_auf ? 0 : 1));
         m_liste->SetRows(std::move(rows));
         m_liste->SortByColumn(m_spalte, m_auf);
         const int n = m_liste->GetRowCount();
@@ -161,7 +166,7 @@ public:
         switch (id) {
         case 50042:
         case 1202: Bearbeiten(); handled = true; break;
-        case 1209: Uebernehmen(); handled = true; break;
+        case 1209: ProfilPreisGrDatenUebernehmen(); handled = true; break;
         case 50043:
         case 1212: {
             T_LStringW neu;
@@ -180,16 +185,21 @@ private:
     void Bearbeiten() {
         T_ListItemList rows = m_tab->Selektiert();
         if (rows.empty()) return;
-        if (rows.size() == 1) {
-            const int index = m_tab->ErsteSelektierte();
-            T_Pac_ALU_DialogProfPreisGrBearbeiten dlg(RunMode(L"TST_Preisgruppe_Bearbeiten"), m_pac, rows.front().data.id);
-            if (dlg.Start()) m_tab->Fuellen(index);
-            return;
-        }
+        if (rows.size() == 1)
+            AusfBearbeiten(rows.front());
+        else
+            AusfBearbeiten_Grid(rows);
+    }
+    void AusfBearbeiten(const T_ListItem& row) {
+        const int index = m_tab->ErsteSelektierte();
+        T_Pac_ALU_DialogProfPreisGrBearbeiten dlg(RunMode(L"TST_Preisgruppe_Bearbeiten"), m_pac, row.data.GetKIDData());
+        if (dlg.Start()) m_tab->Fuellen(index);
+    }
+    void AusfBearbeiten_Grid(const T_ListItemList& rows) {
         T_Pac_ALU_GridPreisgruppen dlg(RunMode(L"TST_Preisgruppe_Bearbeiten"), m_pac, rows);
         if (dlg.Start()) m_tab->Fuellen(0);
     }
-    void Uebernehmen() {
+    void ProfilPreisGrDatenUebernehmen() {
         T_ListItemList rows = m_tab->Selektiert();
         if (rows.empty()) return;
         T_Pac_ALU_ProfilPreisGruppeUebernehmen dlg(RunMode(L"TST_PREISGRUPPE_UEBERNEHMEN"), m_pac, rows);
@@ -218,10 +228,15 @@ public:
     void RegisterEvents() override {
         Listen(ID_RABATT, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
             e.SetProcessed();
-            T_LStringW kurz, bez;
-            if (ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) m_bind.SetChosen(ID_RABATT, T_Value(kurz), kurz);
+            OnButtonSelectRabattgruppe();
         });
     }
+    void OnButtonSelectRabattgruppe() {
+        T_LStringW kurz, bez;
+        if (ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) SetzeChooseButton_Preisgruppe(kurz);
+    }
+    // The discount group's button shows the short name chosen.
+    void SetzeChooseButton_Preisgruppe(const T_LStringW& kurz) { m_bind.SetChosen(ID_RABATT, T_Value(kurz), kurz); }
     void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
     void Refresh() override {
         m_profil->LoadProfilPreisgruppen(m_id);
@@ -300,35 +315,37 @@ public:
         }
     }
     void RegisterEvents() override {
-        // An edit ended by the choose button is not checked: the chooser decides.
-        Listen(m_grid, EVT_REQUEST, EVC_GRID_VALIDATE, [this](T_Event& e) {
-            e.SetProcessed();
-            m_ueberspringen = e.key == 1;
-        });
-        Listen(m_grid, EVT_REQUEST, EVC_GRID_CHANGE, [this](T_Event& e) {
-            e.SetProcessed();
-            auto& ask = static_cast<T_RequestEvent&>(e);
-            if (m_ueberspringen) {
-                ask.BlockEvent();
-                return;
-            }
-            // A discount group the profile group does not have is refused as it is typed.
-            const T_LStringW text = e.text.Trimmed();
-            T_ID id;
-            if (e.column == SP_RABATT && !text.empty() && !m_profil->CheckLoadRabattgruppe(text, id)) {
-                Hinweis(L"SH_KURZBEZ_NOTFOUND", L"");
-                ask.BlockEvent();
-            }
-        });
+        Listen(m_grid, EVT_REQUEST, EVC_GRID_VALIDATE, [this](T_Event& e) { OnShouldValidate(e); });
+        Listen(m_grid, EVT_REQUEST, EVC_GRID_CHANGE, [this](T_Event& e) { OnGridChange(e); });
         Listen(m_grid, EVT_NOTIFY, EVC_GRID_BUTTON, [this](T_Event& e) {
             e.SetProcessed();
-            T_LStringW kurz, bez;
-            if (e.column == SP_RABATT && ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) {
-                m_grid->SetCellText(e.row, e.column, kurz);
-                SetContentChanged(true);
-            }
+            if (e.column == SP_RABATT) SelectRabattgruppe(e.row, e.column);
             m_ueberspringen = false;
         });
+    }
+    // An edit ended by the choose button is not checked: the chooser decides.
+    void OnShouldValidate(T_Event& e) {
+        e.SetProcessed();
+        m_ueberspringen = e.key == 1;
+    }
+    void OnGridChange(T_Event& e) {
+        e.SetProcessed();
+        auto& ask = static_cast<T_RequestEvent&>(e);
+        if (m_ueberspringen || (e.column == SP_RABATT && !CheckRabattgruppe(e.text))) ask.BlockEvent();
+    }
+    // A discount group the profile group does not have is refused as it is typed.
+    bool CheckRabattgruppe(const T_LStringW& eingabe) {
+        const T_LStringW text = eingabe.Trimmed();
+        T_ID id;
+        if (text.empty() || m_profil->CheckLoadRabattgruppe(text, id)) return true;
+        Hinweis(L"SH_KURZBEZ_NOTFOUND", L"");
+        return false;
+    }
+    void SelectRabattgruppe(int row, int col) {
+        T_LStringW kurz, bez;
+        if (!ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) return;
+        m_grid->SetCellText(row, col, kurz);
+        SetContentChanged(true);
     }
     // Confirming takes the pending edit of the current cell, with its check.
     bool Validate() {
@@ -369,7 +386,7 @@ public:
             }
             zeilen.push_back(z);
         }
-        if (m_profil->UpdateGridProfilPreisgruppen(zeilen)) return true;
+        if (m_profil->Update_GridProfilPreisgruppe(zeilen)) return true;
         m_profil->ShowErrors();
         return false;
     }
@@ -426,10 +443,13 @@ public:
     void RegisterEvents() override {
         Listen(ID_PREISGRUPPE, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
             e.SetProcessed();
-            T_Pac_ALU_ListenSplitbar dlg(RunMode(L"TST_PREISGRUPPE"), m_pac, m_profil->GetFarbkennzeichen(), 21, T_ID(), T_ID(),
-                                         T_LStringW(), false);
-            if (dlg.Start()) SetzeNeuePreisGr(dlg.GetNewKurzbez(), dlg.GetSelectID());
+            OnButtonSelectPreisGr();
         });
+    }
+    void OnButtonSelectPreisGr() {
+        T_Pac_ALU_ListenSplitbar dlg(RunMode(L"TST_PREISGRUPPE"), m_pac, m_profil->GetFarbkennzeichen(), 21, T_ID(), T_ID(),
+                                     T_LStringW(), false);
+        if (dlg.Start()) SetzeNeuePreisGr(dlg.GetNewKurzbez(), dlg.GetSelectID());
     }
     void Refresh() override {
         m_variante = T_ID();
@@ -492,6 +512,15 @@ private:
     const T_ListItemList& m_rows;
 };
 
+using T_Pac_View_ALU_ProfileBearbeitenLaschePreisgruppen = TabView;
+using T_Pac_Ctrl_ALU_ProfileBearbeitenLaschePreisgruppen = TabCtrl;
+using T_Pac_View_ALU_DialogProfPreisGrBearbeiten = EintragView;
+using T_Pac_Ctrl_ALU_DialogProfPreisGrBearbeiten = EintragCtrl;
+using T_Pac_View_ALU_GridPreisgruppen = GridView;
+using T_Pac_Ctrl_ALU_GridPreisgruppen = GridCtrl;
+using T_Pac_View_ALU_ProfilPreisGruppeUebernehmen = UebernahmeView;
+using T_Pac_Ctrl_ALU_ProfilPreisGruppeUebernehmen = UebernahmeCtrl;
+
 }  // namespace
 
 T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen::T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen(T_PacRunMode* runMode,
@@ -501,7 +530,7 @@ T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen::T_Pac_ALU_ProfileBearbeitenLasche
     M* model = uc ? uc->GetModel() : nullptr;
     if (!model) return;
     auto* view = new TabView(this, model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new TabCtrl(uc, model, view, this))) {
+    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfileBearbeitenLaschePreisgruppen(uc, model, view, this))) {
         view->CreatePacCommands();
         view->CreateMenuAndToolBar();
     }
@@ -510,13 +539,13 @@ T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen::T_Pac_ALU_ProfileBearbeitenLasche
 T_Pac_ALU_DialogProfPreisGrBearbeiten::T_Pac_ALU_DialogProfPreisGrBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                              const T_ID& id)
     : T_Pac_Basis(runMode, parent) {
-    Aufbauen<EintragView, EintragCtrl>(this, id);
+    Aufbauen<T_Pac_View_ALU_DialogProfPreisGrBearbeiten, T_Pac_Ctrl_ALU_DialogProfPreisGrBearbeiten>(this, id);
 }
 T_Pac_ALU_DialogProfPreisGrBearbeiten::~T_Pac_ALU_DialogProfPreisGrBearbeiten() { T_Pac_Basis::Stop(); }
 
 T_Pac_ALU_GridPreisgruppen::T_Pac_ALU_GridPreisgruppen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ListItemList& rows)
     : T_Pac_Basis(runMode, parent) {
-    Aufbauen<GridView, GridCtrl>(this, rows);
+    Aufbauen<T_Pac_View_ALU_GridPreisgruppen, T_Pac_Ctrl_ALU_GridPreisgruppen>(this, rows);
 }
 T_Pac_ALU_GridPreisgruppen::~T_Pac_ALU_GridPreisgruppen() { T_Pac_Basis::Stop(); }
 
@@ -527,6 +556,6 @@ T_Pac_ALU_ProfilPreisGruppeUebernehmen::T_Pac_ALU_ProfilPreisGruppeUebernehmen(T
     M* model = uc ? uc->GetModel() : nullptr;
     if (!model) return;
     auto* view = new UebernahmeView(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new UebernahmeCtrl(uc, model, view, this, rows));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilPreisGruppeUebernehmen(uc, model, view, this, rows));
 }
 T_Pac_ALU_ProfilPreisGruppeUebernehmen::~T_Pac_ALU_ProfilPreisGruppeUebernehmen() { T_Pac_Basis::Stop(); }

@@ -51,16 +51,24 @@ public:
         T_ListItemList rows;
         m_profil->GibCheckableListePreisgruppen(m_farbkz, rows);
         if (!m_namen.empty())
-            for (T_ListItem& r : rows) r.checked = std::find(m_namen.begin(), m_namen.end(), r.Text(0)) != m_namen.end();
+            for (T_ListItem& r : rows) r.checked = IsPreisgruppeSelektiert(r.Text(0));
         m_liste->SetRows(std::move(rows));
     }
     void RegisterEvents() override {
-        for (auto [id, an] : {std::pair{ID_ALLE_AN, true}, {ID_ALLE_AUS, false}})
-            Listen(id, EVT_NOTIFY, EVC_BUTTON, [this, an = an](T_Event& e) {
-                e.SetProcessed();
-                for (int r = 0; r < m_liste->GetRowCount(); ++r) m_liste->RowRef(r).checked = an;
-                m_liste->SetRows(T_ListItemList(ZeilenKopie()));
-            });
+        Listen(ID_ALLE_AN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+            e.SetProcessed();
+            OnButtonAlleAn();
+        });
+        Listen(ID_ALLE_AUS, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+            e.SetProcessed();
+            OnButtonAlleAus();
+        });
+    }
+    void OnButtonAlleAn() { AlleSetzen(true); }
+    void OnButtonAlleAus() { AlleSetzen(false); }
+    // A group chosen before opens ticked.
+    bool IsPreisgruppeSelektiert(const T_LStringW& name) const {
+        return std::find(m_namen.begin(), m_namen.end(), name) != m_namen.end();
     }
     void Refresh() override {
         const int f = m_farbkz;
@@ -91,6 +99,10 @@ public:
     }
 
 private:
+    void AlleSetzen(bool an) {
+        for (int r = 0; r < m_liste->GetRowCount(); ++r) m_liste->RowRef(r).checked = an;
+        m_liste->SetRows(T_ListItemList(ZeilenKopie()));
+    }
     T_ListItemList ZeilenKopie() const {
         T_ListItemList rows;
         for (int r = 0; r < m_liste->GetRowCount(); ++r) rows.push_back(m_liste->GetRow(r));
@@ -164,30 +176,48 @@ public:
     void RegisterEvents() override {
         Listen(ID_FARBE, EVT_NOTIFY, EV_COMBOCHANGED, [this](T_Event& e) {
             e.SetProcessed();
-            FarbeGewaehlt();
-            if (m_art.preisCombo) PreisgruppenFuellen();
+            OnComboBoxFarbkennzeichen();
         });
         if (m_art.ziel)
             Listen(m_art.ziel, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
                 e.SetProcessed();
-                ZieleWaehlen();
+                if (m_art.art == Art::Ersetzen)
+                    OnButtonSelectPreisgruppen();
+                else
+                    OnButtonSelectNachPreisgruppen();
             });
         if (m_art.quelle)
             Listen(m_art.quelle, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
                 e.SetProcessed();
-                T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_PREISGRUPPE"), m_pac, m_farbkz, 21,
-                                             T_ID(), T_ID(), T_LStringW(), false);
-                if (!dlg.Start()) return;
-                m_quelle = dlg.GetSelectID();
-                SetText(m_art.quelle, dlg.GetNewKurzbez());
+                OnButtonSelectVonPreisGruppe();
             });
         if (m_art.neuRabatt)
             Listen(m_art.neuRabatt, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
                 e.SetProcessed();
-                T_LStringW kurz, bez;
-                if (ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) SetText(m_art.neuRabatt, kurz);
+                OnButtonSelectRabattgruppe();
             });
     }
+    void OnComboBoxFarbkennzeichen() {
+        FarbeGewaehlt();
+        if (m_art.preisCombo) PreisgruppenFuellen();
+    }
+    void OnButtonSelectVonPreisGruppe() {
+        T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_PREISGRUPPE"), m_pac, m_farbkz, 21,
+                                     T_ID(), T_ID(), T_LStringW(), false);
+        if (dlg.Start()) SetPreisgruppeVon(dlg.GetNewKurzbez(), dlg.GetSelectID());
+    }
+    void OnButtonSelectRabattgruppe() {
+        T_LStringW kurz, bez;
+        if (ALU_RabattgruppeWaehlen(m_pac, kurz, bez)) SetRabattgruppeNeu(kurz);
+    }
+    void SetPreisgruppeVon(const T_LStringW& kurz, const T_ID& id) {
+        m_quelle = id;
+        SetText(m_art.quelle, kurz);
+    }
+    void SetzeChooseButton_Rabattgruppe(const T_LStringW& kurz) { SetText(m_art.neuRabatt, kurz); }
+    void SetRabattgruppeNeu(const T_LStringW& kurz) { SetzeChooseButton_Rabattgruppe(kurz); }
+    // The replacement dialog's name for choosing the target groups.
+    void OnButtonSelectPreisgruppen() { OnButtonSelectNachPreisgruppen(); }
     void SetPacWidgetAccessState(int) override {}
     void Refresh() override {
         if (m_art.neuRabatt) SetText(m_art.neuRabatt, T_LStringW());
@@ -223,8 +253,18 @@ public:
 
     int Farbkz() const { return m_farbkz; }
     bool Alle() const { return m_alle; }
+    // The target groups by name and the text their button shows.
+    const T_String_Array& GetPreisgruppen() const { return m_namen; }
+    const T_String_Array& GetPreisgruppenNach() const { return m_namen; }
+    T_LStringW GetPreisgruppenText() const { return m_art.ziel && GetWidget(m_art.ziel) ? GetWidget(m_art.ziel)->GetText() : T_LStringW(); }
+    void SetPreisgruppen(T_String_Array namen, T_Kid_Array ids, const T_LStringW& text, bool alle) {
+        m_namen = std::move(namen);
+        m_ids = std::move(ids);
+        m_alle = alle;
+        SetText(m_art.ziel, text);
+    }
     // The target groups; all of the colour code when all are chosen.
-    T_Kid_Array Ziele() const {
+    T_Kid_Array GetPreisgruppenID() const {
         if (!m_alle) return m_ids;
         T_ListItemList rows;
         m_profil->GibCheckableListePreisgruppen(m_farbkz, rows);
@@ -232,12 +272,13 @@ public:
         for (const T_ListItem& r : rows) ids.push_back(r.data.id);
         return ids;
     }
-    const T_ID& Quelle() const { return m_quelle; }
+    const T_ID& GetPreisgruppenIDVon() const { return m_quelle; }
+    T_Kid_Array GetPreisgruppenIDNach() const { return GetPreisgruppenID(); }
     bool Haken(int id) const {
         auto* c = id ? Get<T_CheckBox>(id) : nullptr;
         return c && c->IsChecked();
     }
-    const T_LStringW& NeueRabattgruppe() const { return m_neuRabatt; }
+    const T_LStringW& GetRabattgruppeNeu() const { return m_neuRabatt; }
     bool FaktorGelesen() const { return m_faktorGelesen; }
 
 private:
@@ -271,15 +312,15 @@ private:
             if (!rows.empty()) c->SetCurrent(0);
         }
     }
-    void ZieleWaehlen() {
+    void OnButtonSelectNachPreisgruppen() {
         T_Uc_ALU_ProfileAllg* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
         T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen dlg(
             T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_SELECT_PREISGRUPPEN"), m_pac, uc, m_profil, m_farbkz, m_namen);
         if (!dlg.Start()) return;
-        m_namen.clear();
-        m_ids.clear();
-        SetText(m_art.ziel, dlg.GetSelectPreisgruppen(m_namen, m_ids));
-        m_alle = dlg.AlleGewaehlt();
+        T_String_Array namen;
+        T_Kid_Array ids;
+        const T_LStringW text = dlg.GetSelectPreisgruppen(namen, ids);
+        SetPreisgruppen(std::move(namen), std::move(ids), text, dlg.AlleGewaehlt());
     }
 
     M* m_profil;
@@ -305,15 +346,15 @@ public:
         if (m_art.faktor && !m_dlg->FaktorGelesen()) return Hinweis(L"TST_EINGABE_UNGUELTIG", c);
         switch (m_art.art) {
         case Art::Uebernahme:
-            if (m_dlg->Quelle().IsNull()) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_1", c);
-            if (m_dlg->Ziele().empty()) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_2", c);
+            if (m_dlg->GetPreisgruppenIDVon().IsNull()) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_1", c);
+            if (m_dlg->GetPreisgruppenIDNach().empty()) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_2", c);
             if (!m_dlg->Haken(m_art.preis) && !m_dlg->Haken(m_art.rabatt)) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_3", c);
             return true;
         case Art::Umrechnung:
-            if (m_dlg->Ziele().empty()) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_2", c);
+            if (m_dlg->GetPreisgruppenID().empty()) return Hinweis(L"TST_MSG_PREISDATENUEBERNEHMEN_2", c);
             return true;
         case Art::Ersetzen:
-            if (m_dlg->NeueRabattgruppe().Trimmed().empty()) return Hinweis(L"ALU_MSG_RABATTGRUPPE_EMPTY", c);
+            if (m_dlg->GetRabattgruppeNeu().Trimmed().empty()) return Hinweis(L"ALU_MSG_RABATTGRUPPE_EMPTY", c);
             return true;
         case Art::ProfilArt: return true;
         }
@@ -331,29 +372,10 @@ public:
         u.dezimalen = T_TSTFormatFactory::GetWaehrung_DoubleFormat().GetDecimals();
         T_BackgroundJob job;
         switch (m_art.art) {
-        case Art::Uebernahme:
-            a.preisgruppen = m_dlg->Ziele();
-            job = Uebernahme(*ws, a, m_dlg->Quelle(), m_dlg->Haken(m_art.preis), m_dlg->Haken(m_art.rabatt));
-            break;
-        case Art::Umrechnung:
-            a.preisgruppen = m_dlg->Ziele();
-            job = Umrechnung(*ws, a, u);
-            break;
-        case Art::Ersetzen:
-            a.preisgruppen = m_dlg->Ziele();
-            job = RabattErsetzen(*ws, a, m_dlg->Alle(), m_dlg->NeueRabattgruppe());
-            break;
-        case Art::ProfilArt: {
-            // Every profile of the kind in the active profile group (0: of every kind).
-            T_Error err;
-            std::vector<T_Filter> wo{{"Profilgruppe", a.profilgruppe}};
-            if (m_modell->GetProfilArtPreis() > 0) wo.push_back({"ProfilArt", m_modell->GetProfilArtPreis()});
-            for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(*ws, wo, {{"Kurzbezeichnung"}}, err)) a.profile.push_back(p->GetID());
-            if (m_modell->GetPreisGruppePreis().IsValid()) a.preisgruppen = {m_modell->GetPreisGruppePreis()};
-            u.eigeneFarbe = false;
-            job = Umrechnung(*ws, a, u);
-            break;
-        }
+        case Art::Uebernahme: job = PreisdatenUebernehmen(*ws, a); break;
+        case Art::Umrechnung: job = PreiseUmrechnenSelectProfile(*ws, a, u); break;
+        case Art::Ersetzen: job = ProfilRabattgruppeErsetzen(*ws, a); break;
+        case Art::ProfilArt: job = ProfilPreiseUmrechnen(*ws, a, u); break;
         }
         T_JobResult res;
         if (T_BackgroundJobRunner::Run(job, ws, &res)) {
@@ -366,10 +388,44 @@ public:
     }
 
 private:
+    // The job of each dialog, on the chosen price groups.
+    T_BackgroundJob PreisdatenUebernehmen(IWorkSpace& ws, T_Auswahl a) const {
+        a.preisgruppen = m_dlg->GetPreisgruppenID();
+        return T_ALU_PreisdatenUebernehmen(ws, a, m_dlg->GetPreisgruppenIDVon(), m_dlg->Haken(m_art.preis), m_dlg->Haken(m_art.rabatt));
+    }
+    T_BackgroundJob PreiseUmrechnenSelectProfile(IWorkSpace& ws, T_Auswahl a, const T_Umrechnung& u) const {
+        a.preisgruppen = m_dlg->GetPreisgruppenID();
+        return T_ALU_PreiseUmrechnenSelectProfile(ws, a, u);
+    }
+    T_BackgroundJob ProfilRabattgruppeErsetzen(IWorkSpace& ws, T_Auswahl a) const {
+        a.preisgruppen = m_dlg->GetPreisgruppenID();
+        return T_ALU_ProfilRabattgruppeErsetzen(ws, a, m_dlg->Alle(), m_dlg->GetRabattgruppeNeu());
+    }
+    // Every profile of the kind in the active profile group (0: of every kind).
+    T_BackgroundJob ProfilPreiseUmrechnen(IWorkSpace& ws, T_Auswahl a, const T_Umrechnung& u) const {
+        T_Error err;
+        std::vector<T_Filter> wo{{"Profilgruppe", a.profilgruppe}};
+        if (m_modell->GetProfilArtPreis() > 0) wo.push_back({"ProfilArt", m_modell->GetProfilArtPreis()});
+        for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(ws, wo, {{"Kurzbezeichnung"}}, err)) a.profile.push_back(p->GetID());
+        if (m_modell->GetPreisGruppePreis().IsValid()) a.preisgruppen = {m_modell->GetPreisGruppePreis()};
+        return T_ALU_ProfilPreiseUmrechnen(ws, a, u);
+    }
     MassenView* m_dlg;
     const T_Art& m_art;
     std::vector<T_ID> m_profile;
 };
+
+using T_Pac_View_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen = AuswahlView;
+using T_Pac_Ctrl_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen = AuswahlCtrl;
+// The bulk dialogs are one view and controller over their row.
+using T_Pac_View_ALU_PreisdatenUebernehmen = MassenView;
+using T_Pac_Ctrl_ALU_PreisdatenUebernehmen = MassenCtrl;
+using T_Pac_View_ALU_PreiseUmrechnenSelectProfile = MassenView;
+using T_Pac_Ctrl_ALU_PreiseUmrechnenSelectProfile = MassenCtrl;
+using T_Pac_View_ALU_ProfilRabattgruppeErsetzen = MassenView;
+using T_Pac_Ctrl_ALU_ProfilRabattgruppeErsetzen = MassenCtrl;
+using T_Pac_View_ALU_ProfilPreiseUmrechnen = MassenView;
+using T_Pac_Ctrl_ALU_ProfilPreiseUmrechnen = MassenCtrl;
 
 void Aufbauen(T_Pac_Basis* pac, Art art, int profilArt, const T_SList<T_ID>& profile) {
     auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
@@ -387,7 +443,7 @@ T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen::T_Pac_ALU_ProfilRabattg
     : T_Pac_Basis(runMode, parent) {
     if (!model) return;
     auto* view = new AuswahlView(this, model, GetBaseWidgetForMyView(this), farbkz, namen);
-    InstallViewAndCtrl(view, new AuswahlCtrl(uc, model, view, this));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen(uc, model, view, this));
 }
 T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen::~T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen() {
     T_Pac_Basis::Stop();

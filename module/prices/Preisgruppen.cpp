@@ -17,7 +17,7 @@ const wchar_t* Titel(T_Pac_Model_ALU_Pexum& m) {
     }
 }
 
-T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+T_ListItemList GibListePreisgruppe(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     T_ListItemList rows;
     IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
     if (!ws) return rows;
@@ -25,6 +25,31 @@ T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
         rows.push_back(ALU_ListenZeile(bo->GetKid(), {bo->GetRecord().GetKurzbezeichnung(), bo->GetRecord().GetBezeichnung()},
                                        static_cast<int>(rows.size())));
     return rows;
+}
+
+// The editor and the copy are the record dialog's view and controller on the group's model.
+using T_Pac_View_ALU_Preisgruppen_bearbeiten = T_ALU_RecordView<M>;
+using T_Pac_Ctrl_ALU_Preisgruppen_bearbeiten = T_ALU_RecordCtrl<M>;
+using T_Pac_View_ALU_PreisGrSaveAs = T_ALU_RecordView<M>;
+using T_Pac_Ctrl_ALU_PreisGrSaveAs = T_ALU_RecordCtrl<M>;
+
+// The list page's commands.
+using D = T_Pac_ALU_Preisgruppen_bearbeiten;
+using K = T_Pac_ALU_PreisGrSaveAs;
+bool NeuePreisgruppeAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+    return ALU_ListenDialog<D>(L"TST_PREISGRUPPEN_ANLEGEN", pac, neu, &D::GibNeuePreisgruppe, uc.GetModel()->GibKennungPreisgruppe(),
+                               uc.GibIDAktiverHersteller(), T_LStringW());
+}
+bool PreisgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<D>(L"TST_Preisgruppen_bearbeiten", pac, neu, nullptr, uc.GetModel()->GibKennungPreisgruppe(),
+                               uc.GibIDAktiverHersteller(), row.Text(0));
+}
+bool PreisgruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<K>(L"TST_PREISGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, uc.GibIDAktiverHersteller(),
+                               uc.GetModel()->GibKennungPreisgruppe(), row.Text(0));
+}
+bool PreisgruppeLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
+    return ALU_Preise::LoeschePreisgruppe(uc.GetModel()->GetWorkSpace(), id, err);
 }
 
 }  // namespace
@@ -68,33 +93,20 @@ T_Pac_ALU_PreisGrSaveAs::T_Pac_ALU_PreisGrSaveAs(T_PacRunMode* runMode, T_Pac_Ba
 T_LStringW T_Pac_ALU_PreisGrSaveAs::GibKurzbezeichnung() const { return m_modell ? m_modell->Gruppe().GetKurzbezeichnung() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListePreisgruppeArt() {
-    using D = T_Pac_ALU_Preisgruppen_bearbeiten;
-    using K = T_Pac_ALU_PreisGrSaveAs;
     static const T_ALU_ListeRechtsArt art{
         L"T_Pac_ALU_ListePreisgruppe", L"PREISGRUPPE", L"40", L"41", L"TST_PREISGRUPPEN", L"TST_Preisgruppe_loeschen",
         {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}},
         &Titel,
-        [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
-        ALU_EineZeile(&Zeilen),
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
-            return ALU_ListenDialog<D>(L"TST_PREISGRUPPEN_ANLEGEN", pac, neu, &D::GibNeuePreisgruppe, uc.GetModel()->GibKennungPreisgruppe(),
-                                       uc.GibIDAktiverHersteller(), T_LStringW());
-        },
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-            return ALU_ListenDialog<D>(L"TST_Preisgruppen_bearbeiten", pac, neu, nullptr, uc.GetModel()->GibKennungPreisgruppe(),
-                                       uc.GibIDAktiverHersteller(), row.Text(0));
-        },
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-            return ALU_ListenDialog<K>(L"TST_PREISGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, uc.GibIDAktiverHersteller(),
-                                       uc.GetModel()->GibKennungPreisgruppe(), row.Text(0));
-        },
-        [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
-            return ALU_Preise::LoeschePreisgruppe(uc.GetModel()->GetWorkSpace(), id, err);
-        },
+        [](T_Uc_ALU_Pexum& uc) { return GibListePreisgruppe(uc, {}); },
+        ALU_EineZeile(&GibListePreisgruppe),
+        &NeuePreisgruppeAnlegen,
+        &PreisgruppeBearbeiten,
+        &PreisgruppeSpeichernUnter,
+        &PreisgruppeLoeschen,
     };
     return art;
 }
 
 T_Pac_Basis* ALU_CreateListePreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    return new T_ALU_ListeRechts(runMode, parent, ALU_ListePreisgruppeArt());
+    return new T_Pac_ALU_ListePreisgruppe(runMode, parent);
 }

@@ -7,6 +7,10 @@
 const T_ALU_ListeRechtsArt& ALU_ListePreisgruppeArt();
 T_Pac_Basis* ALU_CreateListePreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent);
 
+using T_Pac_ALU_ListePreisgruppe = T_ALU_ListPageOf<&ALU_ListePreisgruppeArt>;
+using T_Pac_View_ALU_ListePreisgruppe = T_ALU_ListeRechtsView;
+using T_Pac_Ctrl_ALU_ListePreisgruppe = T_ALU_ListeRechtsCtrl;
+
 // Creates (empty short name) or edits a price group of a manufacturer and colour code.
 class T_Pac_ALU_Preisgruppen_bearbeiten : public T_ALU_RecordDialog<T_Uc_ALU_Preisgruppe, T_Pac_Model_ALU_Preisgruppen_bearbeiten> {
     PX_CLASS(T_Pac_ALU_Preisgruppen_bearbeiten)

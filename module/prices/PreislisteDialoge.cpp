@@ -3,6 +3,7 @@
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/widgets/FileDialog.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
@@ -115,6 +116,15 @@ public:
     }
     void SetEmptyCsvDateiName() { SetCsvDateiName(T_FileName()); }
     const Einstellungen& Werte() const { return m_e; }
+    // What the dialog took (UpdateModelData): the file, the profile group, the columns.
+    const T_FileName& GetCsvFileName() const { return m_e.datei; }
+    T_LStringW GetFileName() const { return m_e.datei.GetFullPath(); }
+    const T_ID& GetProfilgrID() const { return m_gruppe; }
+    int GetEinlesenAbZeile() const { return m_e.abZeile; }
+    int GetSpalteProfilnummer() const { return m_e.spalteProfil; }
+    int GetSpaltePreisgruppe() const { return m_e.spaltePreisgruppe; }
+    int GetSpaltePreis() const { return m_e.spaltePreis; }
+    int GetSpalteRabattgruppe() const { return m_e.spalteRabattgruppe; }
     const Art& Was() const { return m_was; }
     bool IstImport() const { return m_import; }
 
@@ -149,22 +159,21 @@ public:
     }
     void DispatchCommand(int id, bool& handled, bool) override {
         handled = id == CMD_DATEI_LEEREN;
-        if (handled) m_view->SetEmptyCsvDateiName();
+        if (handled) OnChooseButton_DeleteCsvDatei();
     }
+    void OnChooseButton_DeleteCsvDatei() { m_view->SetEmptyCsvDateiName(); }
     void OnChooseCsvDatei() {
-        T_FileDialogData d;
-        d.save = !m_view->IstImport();
-        d.title = TGetResource().GetText(m_view->Was().titel);
-        d.filter = L"csv-Files (*.csv)";
+        T_FileDialog dlg(TGetResource().GetText(m_view->Was().titel), L"csv-Files (*.csv)");
         // A file to read must exist: the dialog comes back until the user picks one or cancels.
         for (;;) {
-            if (!T_ModalDriver::Active().RunFileDialog(d) || d.chosen.empty()) return;
-            T_FileName gewaehlt(d.chosen);
+            T_LStringW datei;
+            if (!(m_view->IstImport() ? dlg.GetOpenFileName(datei) : dlg.GetSaveFileName(datei))) return;
+            T_FileName gewaehlt(datei);
             if (!m_view->IstImport() || gewaehlt.Exists()) {
                 m_view->SetCsvDateiName(gewaehlt);
                 return;
             }
-            d.folder = gewaehlt.GetFolder();
+            dlg.SetFolder(gewaehlt.GetFolder());
         }
     }
     bool ValidateData() override {
@@ -184,9 +193,10 @@ public:
     bool SaveData() override {
         const Einstellungen& e = m_view->Werte();
         const T_ID gruppe = m_model->GetAktiveProfilgruppe();
-        if (!m_view->IstImport()) return m_model->ExportProfilpreisInCsvDatei(gruppe, m_art, e.datei, e.trennzeichen);
-        return m_model->ImportProfilpreisAusCsvDatei(gruppe, m_art, e.datei, e.abZeile, e.spalteProfil, e.spaltePreisgruppe,
-                                                     e.spaltePreis, e.spalteRabattgruppe, e.trennzeichen);
+        if (!m_view->IstImport()) return m_model->ExportProfilpreisInCsvDatei(gruppe, m_art, m_view->GetCsvFileName(), e.trennzeichen);
+        return m_model->ImportProfilpreisAusCsvDatei(gruppe, m_art, m_view->GetCsvFileName(), m_view->GetEinlesenAbZeile(),
+                                                     m_view->GetSpalteProfilnummer(), m_view->GetSpaltePreisgruppe(),
+                                                     m_view->GetSpaltePreis(), m_view->GetSpalteRabattgruppe(), e.trennzeichen);
     }
 
 private:
@@ -194,6 +204,12 @@ private:
     View* m_view;
     int m_art;
 };
+
+// Export and import are one view and controller; the dialog's kind tells them apart.
+using T_Pac_View_ALU_ProfilPreisExportCsv = View;
+using T_Pac_Ctrl_ALU_ProfilPreisExportCsv = Ctrl;
+using T_Pac_View_ALU_ProfilPreisImportCsv = View;
+using T_Pac_Ctrl_ALU_ProfilPreisImportCsv = Ctrl;
 
 }  // namespace
 

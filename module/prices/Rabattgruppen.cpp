@@ -35,13 +35,35 @@ T_ListItem Zeile(const T_VelmarBO_Rabattgruppen& bo, int index) {
                            index);
 }
 
-T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+T_ListItemList GibListeRabattgruppen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     T_ListItemList rows;
     IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
     const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
     if (!ws || !gruppe.IsValid()) return rows;
     for (const auto& bo : ALU_Preise::Rabattgruppen(*ws, gruppe, kurzbez)) rows.push_back(Zeile(*bo, static_cast<int>(rows.size())));
     return rows;
+}
+
+using T_Pac_View_ALU_RabattgruppeBearbeiten = T_ALU_RecordView<M>;
+using T_Pac_Ctrl_ALU_RabattgruppeBearbeiten = T_ALU_RecordCtrl<M>;
+using T_Pac_View_ALU_RabattGrSaveAs = T_ALU_RecordView<M>;
+using T_Pac_Ctrl_ALU_RabattGrSaveAs = T_ALU_RecordCtrl<M>;
+
+// The list page's commands.
+using D = T_Pac_ALU_RabattgruppeBearbeiten;
+using K = T_Pac_ALU_RabattGrSaveAs;
+bool NeueRabattgruppeAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+    return gruppe.IsValid() && ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_ANLEGEN", pac, neu, &D::GebeKurzbezeichnung, gruppe, T_ID());
+}
+bool RabattgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_BEARBEITEN", pac, neu, nullptr, T_ID(), row.data.GetKIDData());
+}
+bool RabattgruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<K>(L"TST_RABATTGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.GetKIDData());
+}
+bool RabattgruppeLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
+    return ALU_Preise::LoescheRabattgruppe(uc.GetModel()->GetWorkSpace(), id, err);
 }
 
 }  // namespace
@@ -79,33 +101,22 @@ T_Pac_ALU_RabattGrSaveAs::T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_
 T_LStringW T_Pac_ALU_RabattGrSaveAs::GibKurzbezeichnung() const { return m_modell ? m_modell->Gruppe().GetKurzBez() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt() {
-    using D = T_Pac_ALU_RabattgruppeBearbeiten;
-    using K = T_Pac_ALU_RabattGrSaveAs;
     static const T_ALU_ListeRechtsArt art{
         L"T_Pac_ALU_ListeRabattgruppe", L"LISTERABATTGRUPPE", L"70", L"73", L"TST_RABATTGRUPPEN", L"TST_RABATTGRUPPE",
         {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}, {L"TST_WERT", 150, true}},
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_INHALTVONRABATTGRUPPEN"; },
-        [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
-        ALU_EineZeile(&Zeilen),
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
-            const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
-            return gruppe.IsValid() && ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_ANLEGEN", pac, neu, &D::GebeKurzbezeichnung, gruppe, T_ID());
-        },
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-            return ALU_ListenDialog<D>(L"TST_RABATTGRUPPE_BEARBEITEN", pac, neu, nullptr, T_ID(), row.data.id);
-        },
-        [](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-            return ALU_ListenDialog<K>(L"TST_RABATTGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.id);
-        },
-        [](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
-            return ALU_Preise::LoescheRabattgruppe(uc.GetModel()->GetWorkSpace(), id, err);
-        },
+        [](T_Uc_ALU_Pexum& uc) { return GibListeRabattgruppen(uc, {}); },
+        ALU_EineZeile(&GibListeRabattgruppen),
+        &NeueRabattgruppeAnlegen,
+        &RabattgruppeBearbeiten,
+        &RabattgruppeSpeichernUnter,
+        &RabattgruppeLoeschen,
     };
     return art;
 }
 
 T_Pac_Basis* ALU_CreateListeRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    return new T_ALU_ListeRechts(runMode, parent, ALU_ListeRabattgruppeArt());
+    return new T_Pac_ALU_ListeRabattgruppe(runMode, parent);
 }
 
 // ---- the chooser
@@ -172,6 +183,9 @@ public:
     bool SaveData() override { return m_uc && m_view; }
 };
 
+using T_Pac_View_ALU_ChooserRabattgruppe = ChooserView;
+using T_Pac_Ctrl_ALU_ChooserRabattgruppe = ChooserCtrl;
+
 }  // namespace
 
 T_Pac_ALU_ChooserRabattgruppe::T_Pac_ALU_ChooserRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent)
@@ -180,7 +194,7 @@ T_Pac_ALU_ChooserRabattgruppe::T_Pac_ALU_ChooserRabattgruppe(T_PacRunMode* runMo
     V6* model = uc ? uc->GetModel() : nullptr;
     if (!model) return;
     auto* view = new ChooserView(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new ChooserCtrl(uc, model, view, this));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ChooserRabattgruppe(uc, model, view, this));
 }
 
 T_Pac_ALU_ChooserRabattgruppe::~T_Pac_ALU_ChooserRabattgruppe() { T_Pac_Basis::Stop(); }

@@ -8,6 +8,10 @@
 const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt();
 T_Pac_Basis* ALU_CreateListeRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent);
 
+using T_Pac_ALU_ListeRabattgruppe = T_ALU_ListPageOf<&ALU_ListeRabattgruppeArt>;
+using T_Pac_View_ALU_ListeRabattgruppe = T_ALU_ListeRechtsView;
+using T_Pac_Ctrl_ALU_ListeRabattgruppe = T_ALU_ListeRechtsCtrl;
+
 // Creates (a profile group, no discount group) or edits (a discount group) one discount group.
 class T_Pac_ALU_RabattgruppeBearbeiten : public T_ALU_RecordDialog<T_Uc_ALU_Rabattgruppe> {
     PX_CLASS(T_Pac_ALU_RabattgruppeBearbeiten)

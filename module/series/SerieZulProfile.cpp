@@ -2,6 +2,7 @@
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
+#include "platform/widgets/UIFactory.h"
 
 using Seite = T_Pac_View_ALU_SerZulProfile;
 using SeiteCtrl = T_Pac_Ctrl_ALU_SerZulProfile;
@@ -258,13 +259,11 @@ TabView::~T_Pac_View_ALU_SerieZulHauptProfile() {
 bool TabView::Create() {
     if (!m_base) return false;
     auto grid = std::make_unique<T_GridLayout>(1, 1);
-    auto* tabs = m_base->AddChild(std::make_unique<T_TabContainer>(m_base, ID_TABS));
+    T_TUIFactory& factory = TGetTUIFactory();
+    T_TabContainer* tabs = factory.CreateTabContainer(m_base, ID_TABS);
     tabs->SetVisible(true);
-    for (int i = 0; i < kTabs; ++i) {
-        T_Widget* page = tabs->AddChild(std::make_unique<T_Panel>(tabs, kArten[i].tabSeite));
-        tabs->AddTab(page, Text(kArten[i].tabText));
-    }
-    grid->Add(tabs, 0, 0, 1, 1);
+    for (int i = 0; i < kTabs; ++i) tabs->AddTab(factory.CreatePanel(tabs, kArten[i].tabSeite), Text(kArten[i].tabText));
+    grid->AddWidget(tabs, 0, 0, 1, 1);
     m_base->SetLayout(std::move(grid));
     m_base->SetVisible(false);
     tabs->SetActiveTab(1);
@@ -281,11 +280,11 @@ T_WidgetContainer* TabView::GetTabBaseWidget(int tab) const {
 void TabView::RegisterEvents() {
     T_TabContainer* tabs = GetTabContainer();
     if (!tabs) return;
-    // Every change of the inner tab is allowed; the new tab reloads.
     Listen(tabs, EVT_NOTIFY, EV_TABCHANGE, [this, tabs](T_Event& e) {
-        if (e.GetSource() != tabs) return;
-        e.SetProcessed();
-        SwitchTabViewTo(tabs->GetActiveTab());
+        if (e.GetSource() == tabs) OnNotifyTabChanged(e);
+    });
+    Listen(tabs, EVT_REQUEST, EV_TABCHANGE, [this, tabs](T_Event& e) {
+        if (e.GetSource() == tabs) OnRequestTabChanged(e);
     });
     Listen(m_base, EVT_REQUEST, EVC_TABCHANGE, [this](T_Event& e) { OnEventTabChange(e); });
     Listen(m_base, EVT_NOTIFY, EVC_TABCHANGE, [this](T_Event& e) { OnEventTabChange(e); });
@@ -310,6 +309,11 @@ void TabView::OnEventTabChange(T_Event& e) {
     m_weiter = false;
 }
 
+void TabView::OnNotifyTabChanged(T_Event& e) {
+    e.SetProcessed();
+    SwitchTabViewTo(T_TabNotifyInfo(e).GetPageNbr());
+}
+
 void TabView::SwitchTabViewTo(int tab) {
     T_Pac_Model_ALU_SerieZulProfile* model = ZulModel();
     if (!model) return;
@@ -317,6 +321,7 @@ void TabView::SwitchTabViewTo(int tab) {
 }
 
 void TabView::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source == m_haupt && !msg) Redraw(false);
     if (source != m_haupt || !msg || !msg->Find(ALU_SerZul::kAlleHauptprofile)) return;
     if (T_Pac_Model_ALU_SerieZulProfile* model = ZulModel()) model->SetChanged(ALU_SerZul::kAlleHauptprofile);
 }

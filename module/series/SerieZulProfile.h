@@ -128,6 +128,10 @@ PX_ALU_SERZUL_PAGE(SerZulHauptProfilSonstiges)
 PX_ALU_SERZUL_PAGE(SerZulZusatzprofile)
 #undef PX_ALU_SERZUL_PAGE
 
+// Every page's view and controller are the page kind's; its row makes the page.
+using T_Pac_View_ALU_SerZulHauptProfilAufdop = T_Pac_View_ALU_SerZulProfile;
+using T_Pac_Ctrl_ALU_SerZulHauptProfilAufdop = T_Pac_Ctrl_ALU_SerZulProfile;
+
 class T_Pac_View_ALU_SerieZulHauptProfile;
 
 // The tab container of the permitted main profiles (right-hand panel 8800): the ten usage tabs.
@@ -163,6 +167,9 @@ public:
 private:
     // A tab change asked or told from outside goes on to the current tab's page, which may refuse it.
     void OnEventTabChange(T_Event& e);
+    // The inner tab: every change is allowed; the chosen tab reloads.
+    void OnNotifyTabChanged(T_Event& e);
+    void OnRequestTabChanged(T_Event&) {}
     T_Pac_Model_ALU_SerieZulHauptProfile* m_haupt;
     bool m_weiter = false;
 };

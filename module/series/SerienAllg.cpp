@@ -56,6 +56,8 @@ private:
     M* m_model;
     View* m_view;
 };
+
+using T_Pac_Ctrl_ALU_SerienAllg = Ctrl;
 }  // namespace
 
 T_Pac_ALU_SerienAllg::T_Pac_ALU_SerienAllg(T_PacRunMode* runMode, T_Pac_Basis* parent, bool neu) : T_Pac_Basis(runMode, parent) {
@@ -66,7 +68,7 @@ T_Pac_ALU_SerienAllg::T_Pac_ALU_SerienAllg(T_PacRunMode* runMode, T_Pac_Basis* p
     m_model->SetNew(neu);
     uc->SetProfilgruppenID(m_model->GetAktiveProfilgruppe());
     auto* view = new View(this, m_model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new Ctrl(uc, m_model, view, this));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_SerienAllg(uc, m_model, view, this));
 }
 
 // The page works on a stored series again once the dialog is gone.
@@ -100,7 +102,7 @@ View::~T_Pac_View_ALU_SerienAllg() { m_model->RemoveObserver(this); }
 
 bool View::Create() {
     if (!m_base || !LoadPanel(L"ALU_SERIEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_TSTValidatorFactory::GetErlaubteZeichenFuerSerienName());
+    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetValidator(T_TSTValidatorFactory::GetErlaubteZeichenFuerSerienName());
     m_bind->Attach();
     if (m_model->IsNew()) {
         SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1);
@@ -116,17 +118,17 @@ void View::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }
 void View::Refresh() {
     m_gezeigt = m_model->Serie().GetID();
     m_bind->Refresh();
-    if (auto* p = Get<T_PicturePicker>(ID_BILD)) p->SetPicture(T_UniversalPictureName::FromString(m_model->GetBildresource()));
+    if (auto* p = GetPicturePicker(ID_BILD)) p->SetPicture(T_UniversalPictureName::FromString(m_model->GetBildresource()));
     // A new series starts without a print text, whatever the model held.
-    if (auto* e = Get<T_Edit>(ID_DRUCKTEXT)) e->SetText(m_model->IsNew() ? T_LStringW() : m_model->GetDruckText().GetText(Sprache()));
+    if (auto* e = GetEdit(ID_DRUCKTEXT)) e->SetText(m_model->IsNew() ? T_LStringW() : m_model->GetDruckText().GetText(Sprache()));
 }
 
 void View::UpdateModelData() {
     // What was typed on the page belongs to the series it shows, whatever the model holds now.
     if (!m_model->IsNew() && m_model->Serie().GetID() != m_gezeigt) m_model->LadeSerie(m_gezeigt);
     m_bind->UpdateModelData();
-    if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_model->SetBildresource(p->GetPicture().ToString());
-    if (auto* e = Get<T_Edit>(ID_DRUCKTEXT)) {
+    if (auto* p = GetPicturePicker(ID_BILD)) m_model->SetBildresource(p->GetPicture().ToString());
+    if (auto* e = GetEdit(ID_DRUCKTEXT)) {
         T_MultiLanguageRTFText text = m_model->GetDruckText();
         text.SetText(Sprache(), e->GetText());
         m_model->SetDruckText(text);

@@ -2,6 +2,8 @@
 #include "module/shell/Pexum.h"
 #include "module/shell/SaveAsCopyTree.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/series/SerieZulProfile.h"
+#include "platform/business/series/SerienAllg.h"
 #include "platform/business/series/Vorgabezeiten.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/Records.h"
@@ -208,15 +210,31 @@ T_ALU_SerieSaveAsControler& T_ALU_SerieSaveAsControler::Instance() {
         L"dovizi32", StaticClassName(), [] { return std::make_unique<T_ALU_SerieSaveAsControler>(); });
 }
 
-bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez,
-                                             T_LStringW& neu) {
-    T_LStringW bez;
-    // A series short name is unique over every profile group.
+bool T_ALU_SerieSaveAsControler::SerieSaveAsDialog(const T_ID&, const T_LStringW& kurzbez, T_LStringW& neu, T_LStringW& bez) {
+    // A series short name is unique over every profile group; the dialog stays open on a refusal.
     bool gescheitert = false;
     if (!ALU_RunSaveAsDialog(L"TST_Serien_anlegen", kurzbez, neu, bez, NeueKurzbez<T_VelmarBO_SerienAllg>(L"TST_MSG_Kurzbez_Fehlt", gescheitert)) ||
         gescheitert)
         return false;
     neu = neu.Trimmed();
+    return true;
+}
+
+bool T_ALU_SerieSaveAsControler::SeriePruefenOK(const T_ID&, const T_LStringW& kurzbez) {
+    bool gescheitert = false;
+    return NeueKurzbez<T_VelmarBO_SerienAllg>(L"TST_MSG_Kurzbez_Fehlt", gescheitert)(kurzbez.Trimmed()) && !gescheitert;
+}
+
+// A series short name is unique over every profile group; a failed read counts as taken.
+bool T_ALU_SerieSaveAsControler::SerieSchonVorhanden(const T_ID&, const T_LStringW& kurzbez) {
+    T_Error err;
+    return KurzbezVergeben<T_VelmarBO_SerienAllg>(kurzbez.Trimmed(), err) || err.HasErrors();
+}
+
+bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez,
+                                             T_LStringW& neu) {
+    T_LStringW bez;
+    if (!SerieSaveAsDialog(profilgruppe, kurzbez, neu, bez)) return false;
     if (!SerieSpeichernUnter(profilgruppe, serie, neu, bez)) return false;
     // The copy is committed and stays; a catalogue of standard times that did not follow is said.
     T_Error err;
@@ -230,20 +248,25 @@ bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_I
     return true;
 }
 
+bool T_ALU_SerieSaveAsControler::LoadSerieZulProfile(IWorkSpace& ws, const T_ID& serie,
+                                                     std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
+    for (auto& row : T_Uc_ALU_SerieZulProfile::GibListeAllerSerieZulProfile(ws, serie, err)) owned.push_back(std::move(row));
+    return !err.HasErrors();
+}
+
 bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu,
                                                      const T_LStringW& bez) {
     (void)profilgruppe;
     IWorkSpace* ws = Ws();
     if (!ws || !serie.IsValid()) return false;
     T_Error err;
-    auto source = T_VelmarBO_SerienAllg::Load(*ws, serie, err);
+    auto source = T_Uc_ALU_SerienAllg::GibSerienAllg(*ws, serie, err);
     if (!source) {
         ShowErrors(err);
         return false;
     }
     std::vector<std::unique_ptr<T_VelmarBOBase>> owned;
-    for (auto& row : T_VelmarBO_SerZulProf::Select(*ws, {{"Serie", serie}}, {}, err)) owned.push_back(std::move(row));
-    if (err.HasErrors()) {
+    if (!LoadSerieZulProfile(*ws, serie, owned, err)) {
         ShowErrors(err);
         return false;
     }

@@ -1,6 +1,9 @@
 #pragma once
 #include "module/shell/SaveAs.h"
+#include "platform/data/BusinessObject.h"
 #include "platform/runtime/Id.h"
+#include <memory>
+#include <vector>
 
 // The creation dialog of a coater, started from the selection tree: short name
 // and description; an empty or existing short name is refused and the dialog stays open.
@@ -61,4 +64,13 @@ public:
     bool SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu, const T_LStringW& bez);
     static int Constructions();
     T_ALU_SerieSaveAsControler();
+private:
+    // The names asked for and checked; false when cancelled or refused (the refusal was shown).
+    bool SerieSaveAsDialog(const T_ID& profilgruppe, const T_LStringW& kurzbez, T_LStringW& neu, T_LStringW& bez);
+    bool SeriePruefenOK(const T_ID& profilgruppe, const T_LStringW& kurzbez);
+    // True, after the message, when a series of any profile group has that short name.
+    bool SerieSchonVorhanden(const T_ID& profilgruppe, const T_LStringW& kurzbez);
+    // The series' permitted-profile rows, which its copy takes along; false when they could not be read.
+    static bool LoadSerieZulProfile(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
+                                    T_Error& err);
 };

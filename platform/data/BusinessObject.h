@@ -56,6 +56,9 @@ public:
         return m_rec;
     }
     R& Rec() { return m_rec; }
+    // A copy of the record to change; SetByDataObject takes a changed one back.
+    R GetDataObject() const { return m_rec; }
+    void SetByDataObject(const R& rec) { m_rec = rec; }
     T_Record& GetRecordBase() override { return m_rec; }
     const T_Record& GetRecordBase() const override { return m_rec; }
     std::unique_ptr<T_VelmarBOBase> CreateObjCopy() const override { return std::make_unique<Self>(m_rec); }

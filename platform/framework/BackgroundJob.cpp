@@ -8,6 +8,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <fstream>
+#include <memory>
 
 T_LStringW T_JobStep::Text(const T_LStringW& key, const T_LStringW& value) {
     return TGetResource().GetText(key, value);
@@ -20,7 +21,7 @@ T_LStringW T_JobStep::Parameter(const T_LStringW& labelKey, const T_LStringW& va
 }
 
 T_LStringW GetTempVerzeichnis() {
-    IPath6Svc* paths = GibProviderServer().GetService(L"IPath6Svc");
+    auto* paths = dynamic_cast<IPath6Svc*>(GibProviderServer().Get6AcsServiceProvider().GetService(L"IPath6Svc"));
     return paths ? paths->GetTempPath() : T_LStringW();
 }
 
@@ -28,7 +29,7 @@ namespace {
 
 // The walk of one run. abort() is asked before every item and before the commit.
 bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResult& res,
-          const std::function<bool()>& abort, bool progress) {
+          const std::function<bool()>& abort, T_WorkerThread* progress) {
     T_Error& err = res.errors;
     const int count = static_cast<int>(job.items.size());
     T_JobStep step(ws, err, log, count);
@@ -55,7 +56,7 @@ bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResu
             return rollBack(L"TST_JOB_ABGEBROCHEN");
         }
         const auto& item = job.items[static_cast<size_t>(i)];
-        if (progress) T_ProgressState::Get().Report(item.text, i + 1, count);
+        if (progress) progress->ReportProgress(item.text, i + 1, count, 0);
         step.SetIndex(i);
         bool ok = false;
         // Nothing may leave the worker thread; the run fails like any refused write.
@@ -81,7 +82,7 @@ bool Walk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResu
 
 // The walk where nothing escapes (the log, say, may throw): the run fails and is rolled back.
 bool GuardedWalk(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResult& res,
-                 const std::function<bool()>& abort, bool progress) {
+                 const std::function<bool()>& abort, T_WorkerThread* progress) {
     bool ok = false;
     if (ALU_Guard::Catch([&] { ok = Walk(job, ws, log, res, abort, progress); }, res.errors)) return ok;
     if (ws.IsInTransaction()) ws.Rollback();
@@ -92,10 +93,10 @@ class T_JobWorker : public T_WorkerThread {
 public:
     T_JobWorker(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log, T_JobResult& res)
         : m_job(job), m_ws(ws), m_log(log), m_res(res) {}
-    bool Work() override {
+    unsigned DoWork() override {
         m_res.committed = GuardedWalk(m_job, m_ws, m_log, m_res,
-                                      [this] { return IsAbortRequested() || T_ProgressState::Get().IsAbortRequested(); }, true);
-        return m_res.committed;
+                                      [this] { return HasToAbort() || T_ProgressState::Get().IsAbortRequested(); }, this);
+        return m_res.committed ? 0 : 1;
     }
 private:
     const T_BackgroundJob& m_job;
@@ -104,9 +105,15 @@ private:
     T_JobResult& m_res;
 };
 
-bool WriteLog(const T_BackgroundJob& job, T_JobResult& res) {
+// The worker of one run.
+std::unique_ptr<T_WorkerThread> CreateWorkerThread(const T_BackgroundJob& job, IWorkSpace& ws, T_ErrorLog& log,
+                                                   T_JobResult& res) {
+    return std::make_unique<T_JobWorker>(job, ws, log, res);
+}
+
+bool WriteLog(const T_ThreadProgressDlgSettings& settings, T_JobResult& res) {
     IPath6Svc* paths = GibProviderServer().GetService(L"IPath6Svc");
-    T_LStringW file = paths ? paths->MakeUniqueFile(job.logName, L"html") : T_LStringW();
+    T_LStringW file = paths ? paths->MakeUniqueFile(settings.GetLogFileName(), L"html") : T_LStringW();
     if (file.empty()) return false;
     std::ofstream out(file.ToUtf8(), std::ios::binary | std::ios::trunc);
     out << T_BackgroundJobRunner::LogToHtml(res.lines);
@@ -162,17 +169,19 @@ bool T_BackgroundJobRunner::Run(const T_BackgroundJob& job, IWorkSpace* ws, T_Jo
     if (!ws) return false;
     // The temporary folder and its server are made here, on the user-interface thread.
     GetTempVerzeichnis();
+    T_ThreadProgressDlgSettings settings;
+    settings.SetLogFileName(job.logName);
     bool ok = false;
     {
         T_ErrorLog log;
         T_ErrorHandlerCookie cookie(log);
-        T_JobWorker worker(job, *ws, log, res);
-        ok = T_ThreadProgressDlg::RunThread(worker, job.titleKey) && res.committed;
+        std::unique_ptr<T_WorkerThread> worker = CreateWorkerThread(job, *ws, log, res);
+        ok = T_ThreadProgressDlg::RunThread(*worker, job.titleKey) && res.committed;
         res.lines = log.GetLines();
     }
     res.committed = ok;
-    if (!job.logName.empty() && !res.lines.empty()) {
-        if (WriteLog(job, res)) {
+    if (!settings.GetLogFileName().empty() && !res.lines.empty()) {
+        if (WriteLog(settings, res)) {
             // The log is shown; where it lies is said, and where no viewer shows it, asked to be read there.
             TGetMainWindow().SetStatusText(TGetResource().GetText(L"TST_PROTOKOLL_GESCHRIEBEN", res.logFile));
             // The driver itself: its failure gets the log's own message, not the general one.
@@ -190,7 +199,7 @@ bool T_BackgroundJobRunner::RunHere(const T_BackgroundJob& job, IWorkSpace& ws, 
     res = T_JobResult();
     T_ErrorLog log;
     T_ErrorHandlerCookie cookie(log);
-    bool ok = GuardedWalk(job, ws, log, res, [] { return false; }, false);
+    bool ok = GuardedWalk(job, ws, log, res, [] { return false; }, nullptr);
     res.lines = log.GetLines();
     res.committed = ok;
     return ok;

@@ -1,4 +1,5 @@
 #include "platform/framework/Component.h"
+#include "platform/widgets/UIFactory.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Model.h"
 #include "platform/widgets/Modal.h"

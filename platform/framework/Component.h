@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/framework/RunMode.h"
 #include "platform/framework/UseCase.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/PicturePicker.h"
 #include "platform/widgets/Widgets.h"
 #include <memory>
 #include <vector>
@@ -123,6 +125,14 @@ public:
     // The run mode of the view's component (its dialog window when it runs as a dialog).
     T_PacRunMode* GetViewRunMode() const;
     T_WidgetContainer* GetPanel(int id) const { return dynamic_cast<T_WidgetContainer*>(GetWidget(id)); }
+    T_Edit* GetEdit(int id) const { return Get<T_Edit>(id); }
+    T_CheckBox* GetCheckBox(int id) const { return Get<T_CheckBox>(id); }
+    T_PicturePicker* GetPicturePicker(int id) const { return Get<T_PicturePicker>(id); }
+    T_Grid* GetGridWidget(int id) const { return Get<T_Grid>(id); }
+    // Paints the view's widgets again, unchanged.
+    void Redraw(bool erase) const {
+        if (m_base) m_base->Redraw(erase);
+    }
     // Loads the panel of a key onto the base widget; false when there is none.
     bool LoadPanel(const T_LStringW& key);
 

@@ -8,10 +8,12 @@ class T_GridView_Basis : public T_View_Basis {
     PX_CLASS(T_GridView_Basis)
 public:
     using T_View_Basis::T_View_Basis;
-    virtual int GetColBeforeFirst() const { return 0; }
-    virtual int GetFirstCol() const { return 1; }
-    virtual int GetLastCol() const { return 1; }
-    virtual int GetColWithPosInfo() const { return 1; }
-    virtual int GetRowBeforeFirst() const { return 0; }
-    virtual int GetFirstRow() const { return 1; }
+    virtual int GetColIdxBeforeFirst() const { return 0; }
+    virtual int GetColIdxFirst() const { return 1; }
+    virtual int GetColIdxLast() const { return 1; }
+    virtual int GetColIdxWithPosInfo() const { return 1; }
+    virtual int GetRowIdxBeforeFirst() const { return 0; }
+    virtual int GetRowIdxFirst() const { return 1; }
+    // A data cell of the owner's columns.
+    bool IsValidPos(int row, int col) const { return row >= GetRowIdxFirst() && col >= GetColIdxFirst() && col <= GetColIdxLast(); }
 };

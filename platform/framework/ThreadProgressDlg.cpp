@@ -50,10 +50,11 @@ bool T_ThreadProgressDlg::RunThread(T_WorkerThread& worker, const T_LStringW& ti
     T_ProgressData data;
     data.title = titleKey.empty() ? T_LStringW() : TGetResource().GetText(titleKey);
     T_Error escaped;  // filled on the worker thread, shown here once it has ended
+    worker.SetProgressSink([&state](const T_LStringW& text, int step, int total) { state.Report(text, step, total); });
     data.work = [&worker, &escaped] {
-        if (!ALU_Guard::Run([&worker] { worker.SetResult(worker.Work()); }, escaped)) worker.SetResult(false);
+        if (!ALU_Guard::Run([&worker] { worker.SetResult(worker.Run() == 0); }, escaped)) worker.SetResult(false);
     };
-    data.steps = [&state] { return state.GetSteps(); };
+    data.steps = [&state, &worker] { return worker.IsProgressUnpredictable() ? 0 : state.GetSteps(); };
     data.done = [&state] { return state.GetDone(); };
     data.text = [&state] { return state.GetText(); };
     data.abort = [&state, &worker] {
@@ -61,6 +62,7 @@ bool T_ThreadProgressDlg::RunThread(T_WorkerThread& worker, const T_LStringW& ti
         worker.RequestAbort();
     };
     T_ModalDriver::Active().RunProgress(data);
+    worker.SetProgressSink(nullptr);
     ShowErrors(escaped);
     return worker.GetResult();
 }

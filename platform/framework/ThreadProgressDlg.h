@@ -28,6 +28,16 @@ private:
     T_LStringW m_text;
 };
 
+// What a run under the progress dialog keeps besides the work: the base name of its log in
+// the private temporary folder (empty: no log).
+class T_ThreadProgressDlgSettings {
+public:
+    void SetLogFileName(const T_LStringW& baseName) { m_logFileName = baseName; }
+    const T_LStringW& GetLogFileName() const { return m_logFileName; }
+private:
+    T_LStringW m_logFileName;
+};
+
 // The framework's modal progress dialog: runs a worker on its own thread while the user waits.
 class T_ThreadProgressDlg {
 public:

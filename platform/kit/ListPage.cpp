@@ -152,6 +152,28 @@ const T_ListItem* View::EineZeile() const {
     return sel.size() == 1 ? &m_liste->GetRow(sel.front()) : nullptr;
 }
 
+bool View::GibKurzbezFuerSelektItem(T_LStringW& kurzbez) const {
+    const T_ListItem* row = EineZeile();
+    if (row) kurzbez = row->Text(0);
+    return row != nullptr;
+}
+
+bool View::GibKidFuerSelektItem(T_ID& id) const {
+    const T_ListItem* row = EineZeile();
+    if (row) id = row->data.GetKIDData();
+    return row != nullptr;
+}
+
+bool View::GibBezugFuerSelektItem(int& bezug) const {
+    const T_ListItem* row = EineZeile();
+    if (row) bezug = static_cast<int>(row->data.value);
+    return row != nullptr;
+}
+
+void View::EntferneItem(const T_ID& id) {
+    if (m_liste) EntferneItemAusListe(id, *m_liste);
+}
+
 bool View::ContentToReport() const {
     if (!m_liste) return false;
     T_Report report;

@@ -58,6 +58,12 @@ private:
     T_LStringW m_name, m_lower;
 };
 
+// A page under its own class, with its row.
+template <const T_ALU_ListPageArt& (*Art)()> class T_ALU_ListPageOf : public T_ALU_ListPage {
+public:
+    T_ALU_ListPageOf(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_ListPage(runMode, parent, Art()) {}
+};
+
 class T_ALU_ListPageView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_ListPageView)
 public:
@@ -89,10 +95,13 @@ public:
     bool GibIDFuerSelektItem(T_ID& id) const;
     // The keys of the selected rows; false when none is.
     bool GibSelektItemIDs(T_SList<T_ID>& ids) const { return m_liste && GetIDForSelektItems(ids, *m_liste); }
-    void EntferneItem(const T_ID& id) {
-        if (m_liste) EntferneItemAusListe(id, *m_liste);
-    }
     int GibAnzahl() const { return m_liste ? m_liste->GetRowCount() : 0; }
+    // Its short name (first column), key or number (the row's value); false unless one is selected.
+    bool GibKurzbezFuerSelektItem(T_LStringW& kurzbez) const;
+    bool GibKidFuerSelektItem(T_ID& id) const;
+    bool GibBezugFuerSelektItem(int& bezug) const;
+    // Takes the row of a deleted record out of the list.
+    void EntferneItem(const T_ID& id);
     bool ContentToReport() const;
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_ListPageArt& Art() const { return m_art; }

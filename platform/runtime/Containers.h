@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/runtime/String.h"
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -12,5 +13,6 @@ template <class T> using T_SList = std::list<T>;
 template <class T> using T_DList = std::list<T>;
 template <class K, class V> using T_Map = std::map<K, V>;
 template <class T> using T_ScalarObjArray = std::vector<T>;
+using T_Int32_Array = std::vector<int32_t>;
 #include <unordered_map>
 template <class K, class V> using T_KeyValue_Map = std::unordered_map<K, V>;

@@ -37,23 +37,32 @@ private:
     bool m_collect = true;
 };
 
+// What a job writes its log through: the heading, ordinary lines and error lines.
+class IErrorHandler {
+public:
+    virtual ~IErrorHandler() = default;
+    virtual void ReportHeadline(const T_LStringW& text) = 0;
+    virtual void ReportMessage(const T_LStringW& text) = 0;
+    virtual void ReportError(const T_LStringW& text) = 0;
+};
+
 // Receives errors that a component reports without showing them itself, and the lines of a
 // job's log (heading, ordinary lines, error lines). A worker thread writes while the user-interface
 // thread may read, so every member is guarded.
-class T_ErrorLog {
+class T_ErrorLog : public IErrorHandler {
 public:
     enum class LineKind { Headline, Message, Error };
     struct Line {
         LineKind kind = LineKind::Message;
         T_LStringW text;
     };
-    virtual ~T_ErrorLog() = default;
+    ~T_ErrorLog() override = default;
     virtual void Report(const T_Error::Entry& e);
     std::vector<T_Error::Entry> GetEntries() const;
     void Clear();
-    void ReportHeadline(const T_LStringW& text) { AddLine(LineKind::Headline, text); }
-    void ReportMessage(const T_LStringW& text) { AddLine(LineKind::Message, text); }
-    void ReportError(const T_LStringW& text) { AddLine(LineKind::Error, text); }
+    void ReportHeadline(const T_LStringW& text) override { AddLine(LineKind::Headline, text); }
+    void ReportMessage(const T_LStringW& text) override { AddLine(LineKind::Message, text); }
+    void ReportError(const T_LStringW& text) override { AddLine(LineKind::Error, text); }
     std::vector<Line> GetLines() const;
     // The log that is active now (the innermost cookie's), or a process-wide default.
     static T_ErrorLog& Active();

@@ -21,6 +21,24 @@ void T_SingletonManager::Report(const T_LStringW& module, T_Report& report) cons
     }
 }
 
+bool T_SingletonManager::RegisterSingleton(const T_LStringW& module, const T_LStringW& key, std::unique_ptr<Holder> object) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    auto& slot = m_objects[{module, key}];
+    if (slot) return false;
+    slot = std::move(object);
+    return true;
+}
+
+bool T_SingletonManager::UnRegisterSingleton(const T_LStringW& module, const T_LStringW& key) {
+    std::unique_ptr<Holder> doomed;  // freed outside the lock: its destructor may ask for others
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    auto it = m_objects.find({module, key});
+    if (it == m_objects.end()) return false;
+    doomed = std::move(it->second);
+    m_objects.erase(it);
+    return true;
+}
+
 void T_SingletonManager::ReleaseModule(const T_LStringW& module) {
     std::map<std::pair<T_LStringW, T_LStringW>, std::unique_ptr<Holder>> doomed;
     {

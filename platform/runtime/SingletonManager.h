@@ -18,10 +18,15 @@ public:
     template <class T, class Make>
     T& Obtain(const T_LStringW& module, const T_LStringW& key, Make make) {
         std::lock_guard<std::recursive_mutex> l(m_mutex);
-        auto& slot = m_objects[{module, key}];
-        if (!slot) slot = std::make_unique<Typed<T>>(make());
-        return *static_cast<Typed<T>*>(slot.get())->object;
+        auto it = m_objects.find({module, key});
+        if (it == m_objects.end()) RegisterSingleton(module, key, std::make_unique<Typed<T>>(make()));
+        return *static_cast<Typed<T>*>(m_objects[{module, key}].get())->object;
     }
+    // Takes an object over under (module, key); one already registered there is kept and the
+    // new one freed (false).
+    bool RegisterSingleton(const T_LStringW& module, const T_LStringW& key, std::unique_ptr<Holder> object);
+    // Frees the object of (module, key) before its module ends; false when there is none.
+    bool UnRegisterSingleton(const T_LStringW& module, const T_LStringW& key);
     bool Contains(const T_LStringW& module, const T_LStringW& key) const;
     // One row per object of a module: its key (the class name) and its address ("0x…").
     void Report(const T_LStringW& module, T_Report& report) const;

@@ -44,7 +44,7 @@ T_ProviderServer& T_ProviderServer::Get() {
                                                               [] { return std::make_unique<T_ProviderServer>(); });
 }
 
-IPath6Svc* T_ProviderServer::GetService(const T_LStringW& name) {
+IService* T_ServiceProvider::GetService(const T_LStringW& name) {
     static T_Path6Svc path;
     if (name == L"IPath6Svc") return &path;
     return nullptr;

@@ -2,14 +2,26 @@
 #include "platform/runtime/String.h"
 #include <chrono>
 
-// Named services of the product; "IPath6Svc" gives the private temporary folder.
-class IPath6Svc {
+// A service of the product, asked for by its name.
+class IService {
 public:
-    virtual ~IPath6Svc() = default;
+    virtual ~IService() = default;
+};
+
+// "IPath6Svc" gives the private temporary folder.
+class IPath6Svc : public IService {
+public:
     // A per-user folder only the user can enter (mode 0700); created on first use.
     virtual T_LStringW GetTempPath() = 0;
     // A new file name in that folder that no other file has (the file is created empty).
     virtual T_LStringW MakeUniqueFile(const T_LStringW& prefix, const T_LStringW& extension) = 0;
+};
+
+// The services by name.
+class T_ServiceProvider {
+public:
+    // Null for a name no service has.
+    IService* GetService(const T_LStringW& name);
 };
 
 class T_ProviderServer {
@@ -18,8 +30,11 @@ public:
     // singleton manager guards the making), registered under the module's process name and
     // freed with the module.
     static T_ProviderServer& Get();
-    // "IPath6Svc", or null for a name this server does not provide.
-    IPath6Svc* GetService(const T_LStringW& name);
+    T_ServiceProvider& Get6AcsServiceProvider() { return m_provider; }
+    // "IPath6Svc" from the provider, or null for a name it does not provide.
+    IPath6Svc* GetService(const T_LStringW& name) { return dynamic_cast<IPath6Svc*>(m_provider.GetService(name)); }
+private:
+    T_ServiceProvider m_provider;
 };
 
 inline T_ProviderServer& GibProviderServer() { return T_ProviderServer::Get(); }

@@ -15,9 +15,11 @@ public:
         return m_liste && T_ALU_ViewBasis::Create();
     }
     void RegisterEvents() override {
-        Listen(ID_ALLE_AN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheck(true); });
-        Listen(ID_ALLE_AUS, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheck(false); });
+        Listen(ID_ALLE_AN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { OnButtonAlleAn(); });
+        Listen(ID_ALLE_AUS, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { OnButtonAlleAus(); });
     }
+    void OnButtonAlleAn() { SetCheck(true); }
+    void OnButtonAlleAus() { SetCheck(false); }
     void SetFocusOnPacWidget() override {
         if (m_liste) m_liste->SetFocus();
     }

@@ -93,6 +93,9 @@ public:
     void RaiseNotify(int id);
     bool RaiseRequest(int id);
 
+    // Asks the rendering to paint the widget again (its state is unchanged).
+    void Redraw(bool erase = false) { (void)erase; Changed(); }
+
     void SetObserver(IWidgetObserver* o) { m_observer = o; }
     IWidgetObserver* GetObserver() const;
     // Expires when the widget is destroyed: whoever keeps a widget's address (a view's listener

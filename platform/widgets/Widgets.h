@@ -18,7 +18,7 @@ public:
     void SetColumn(int col, int value, int alignment) { m_colInfo[col] = {value, alignment}; }
     void SetRow(int row, int value, int alignment) { m_rowInfo[row] = {value, alignment}; }
     void Add(T_Widget* w, int row, int col, int rowSpan = 1, int colSpan = 1);
-    void AddWidget(T_Widget* w, int row, int col, int rowSpan, int colSpan) { Add(w, row, col, rowSpan, colSpan); }
+    void AddWidget(T_Widget* w, int row, int col, int rowSpan = 1, int colSpan = 1) { Add(w, row, col, rowSpan, colSpan); }
     void Remove(T_Widget* w);
     const std::vector<Cell>& GetCells() const { return m_cells; }
     std::vector<T_Widget*> At(int row, int col) const;

@@ -48,10 +48,10 @@ void View::SetPacWidgetAccessState(int state) {
 }
 
 void View::RegisterEvents() {
-    Listen(ID_SYS_AN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheckAllgSys(true); });
-    Listen(ID_SYS_AUS, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheckAllgSys(false); });
-    Listen(ID_SERIEN_AN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheckAllgSerien(true); });
-    Listen(ID_SERIEN_AUS, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { SetCheckAllgSerien(false); });
+    Listen(ID_SYS_AN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { OnButtonAllgSysAn(); });
+    Listen(ID_SYS_AUS, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { OnButtonAllgSysAus(); });
+    Listen(ID_SERIEN_AN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { OnButtonSerienAn(); });
+    Listen(ID_SERIEN_AUS, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) { OnButtonSerienAus(); });
 }
 
 void View::Update(T_Observable* source, IMvcMsg*) {
@@ -104,18 +104,24 @@ bool T_Pac_Ctrl_ALU_ProfilAktivieren::SaveData() {
     return ProfileInSerienUpdaten();
 }
 
+bool ProfilInSerienAnlegen(T_Pac_Model_ALU_ProfAllg& model, const ALU_Platzierung::Variante& variante) {
+    IWorkSpace* ws = model.GetWorkSpace();
+    if (!ws) return false;
+    T_Error err;
+    if (ALU_Platzierung::Platzieren(*ws, model.GetAktiveProfilgruppe(), model.GetProfilID(), model.GetProfilArt(), variante,
+                                    T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(), err))
+        return true;
+    // The profile is stored; the user learns that it could not be placed.
+    ShowErrors(err);
+    return false;
+}
+
 void ALU_ProfilInSystemenUndSerienAnlegen(T_Pac_Model_ALU_ProfAllg& model, T_Pac_Basis* agent,
                                           const ALU_Platzierung::Variante& variante) {
     IWorkSpace* ws = model.GetWorkSpace();
-    if (!ws) return;
+    if (!ws || !ProfilInSerienAnlegen(model, variante)) return;
     T_Error err;
     const T_ID gruppe = model.GetAktiveProfilgruppe();
-    if (!ALU_Platzierung::Platzieren(*ws, gruppe, model.GetProfilID(), model.GetProfilArt(), variante,
-                                     T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(), err)) {
-        // The profile is stored; the user learns that it could not be placed.
-        ShowErrors(err);
-        return;
-    }
     if (variante.aktivierungNurMitSerien && ALU_Platzierung::Serien(*ws, gruppe, err).empty()) return;
     T_Pac_ALU_ProfilAktivieren dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Aktivieren"), agent);
     dialog.Start();

@@ -31,6 +31,11 @@ public:
     void ListeFuellenSerien();
     void SetCheckAllgSerien(bool checked);
     void SetCheckAllgSys(bool checked);
+    // The buttons that tick or clear every row of a list.
+    void OnButtonAllgSysAn() { SetCheckAllgSys(true); }
+    void OnButtonAllgSysAus() { SetCheckAllgSys(false); }
+    void OnButtonSerienAn() { SetCheckAllgSerien(true); }
+    void OnButtonSerienAus() { SetCheckAllgSerien(false); }
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
 };
@@ -49,6 +54,10 @@ private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_Pac_View_ALU_ProfilAktivieren* m_view;
 };
+
+// The stored profile's rows in every series of its group (one transaction); false, with the
+// refusal shown, when they could not be written.
+bool ProfilInSerienAnlegen(T_Pac_Model_ALU_ProfAllg& model, const ALU_Platzierung::Variante& variante);
 
 // After a profile was stored: its rows in the series of its group (one transaction; a refusal is
 // shown), then the activation dialog where the variant says so.

@@ -12,11 +12,6 @@ using M = T_Pac_Model_ALU_ProfAllg;
 using K = T_ALU_VerwendungsKategorie;
 constexpr int ID_KURZBEZ = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6;
 
-void SetzeFlag(M& model, const wchar_t* flag) {
-    for (const auto& p : ALU_Verwendung::Positionen())
-        if (std::wcscmp(p.flag, flag) == 0) model.SetVerwendungsFlag(p.feld, 1);
-}
-
 // Every usage flag and category back to what a new profile has, so that only the chosen kind's
 // are written (a refused confirmation followed by another kind must not add up both).
 void LoescheVerwendung(M& model) {
@@ -105,21 +100,34 @@ bool T_Pac_View_ALU_ProfilAnlegen::Create() {
 }
 
 void T_Pac_View_ALU_ProfilAnlegen::InitEnumData() {
+    InitProfilarten();
+    FuelleFarben(GetFarbkzgruppe());
+}
+
+T_ListItemList T_Pac_View_ALU_ProfilAnlegen::GetListeAllerProfilarten() const {
+    T_ListItemList rows;
+    for (const auto& a : m_tab.arten) rows.emplace_back(std::vector<T_LStringW>{TGetResource().GetText(a.textKey)}, T_ListItemData{{}, a.code});
+    return rows;
+}
+
+void T_Pac_View_ALU_ProfilAnlegen::InitProfilarten() {
     auto* art = Get<T_ComboBox>(m_tab.idArt);
-    if (art) {
-        art->Clear();
-        int start = 0;
-        int aktiv = m_profil ? m_profil->GetAktiveProfilart() : 0;
-        for (size_t i = 0; i < m_tab.arten.size(); ++i) {
-            const auto& a = m_tab.arten[i];
-            art->AddEntry(TGetResource().GetText(a.textKey), a.code);
-            if (std::find(a.fuerAktiveArt.begin(), a.fuerAktiveArt.end(), aktiv) != a.fuerAktiveArt.end())
-                start = static_cast<int>(i);
-        }
-        art->SetCurrent(start);
+    if (!art) return;
+    art->Clear();
+    int start = 0;
+    int aktiv = m_profil ? m_profil->GetAktiveProfilart() : 0;
+    const T_ListItemList rows = GetListeAllerProfilarten();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        art->AddEntry(rows[i].Text(0), rows[i].data.value);
+        const auto& fuer = m_tab.arten[i].fuerAktiveArt;
+        if (std::find(fuer.begin(), fuer.end(), aktiv) != fuer.end()) start = static_cast<int>(i);
     }
+    art->SetCurrent(start);
+}
+
+int T_Pac_View_ALU_ProfilAnlegen::GetFarbkzgruppe() const {
     const T_ALU_AnlegenArt* gewaehlt = GewaehlteArt();
-    FuelleFarben(gewaehlt ? gewaehlt->farbGruppe : 0);
+    return gewaehlt ? gewaehlt->farbGruppe : 0;
 }
 
 void T_Pac_View_ALU_ProfilAnlegen::FuelleFarben(int gruppe) {
@@ -172,8 +180,7 @@ void T_Pac_View_ALU_ProfilAnlegen::SetChooseButton_Vorlage(const T_LStringW& nam
 
 void T_Pac_View_ALU_ProfilAnlegen::OnChangeComboProfilArt() {
     if (!m_tab.artWechselSetztFarbe) return;
-    const T_ALU_AnlegenArt* a = GewaehlteArt();
-    FuelleFarben(a ? a->farbGruppe : 0);
+    FuelleFarben(GetFarbkzgruppe());
     // Another colour code: a template chosen for the old one does not fit.
     OnChangeComboFarbkennzeichen();
 }
@@ -189,13 +196,15 @@ void T_Pac_View_ALU_ProfilAnlegen::UpdateModelData() {
     m_bind.UpdateModelData();
     LoescheVerwendung(*m_profil);
     if (const T_ALU_AnlegenArt* a = GewaehlteArt()) {
-        m_profil->SetProfilArt(a->profilArt);
-        for (const wchar_t* f : a->flags) SetzeFlag(*m_profil, f);
-        if (a->kategorie != K::Anzahl) m_profil->SetKategorieChecked(a->kategorie, true);
+        m_profil->SetProfilart(a->profilArt);
+        for (T_ALU_AnlegenArt::Flag f : a->flags) (m_profil->*f)(1);
+        if (a->gruppe) (m_profil->*a->gruppe)(true);
         if (a->farbkz >= 0) m_profil->SetFarbkennzeichen(a->farbkz);
     }
     if (Get<T_ComboBox>(m_tab.idFarbe)) m_profil->SetFarbkennzeichen(GetFarbkennzeichen());
     m_profil->SetZusatzprofil_Artikel(m_tab.artikel);
+    // The base variant takes the profile's names; the delivery variant is the bound field's.
+    m_profil->SetBasisProfilvariante(m_profil->GetKurzbez(), m_profil->GetBezeichnung(), m_profil->GetBasisLiefervariante(), 0);
 }
 
 // ---- controller
@@ -248,23 +257,23 @@ namespace {
 // The eleven main-profile kinds (code = row index).
 std::vector<T_ALU_AnlegenArt> Hauptarten(int profilArt) {
     return {
-        {L"TST_Profilart_Hauptprofil_Aufdopplung", 0, profilArt, {L"Aufdoppl", L"Aufdoppo", L"Aufdoppr", L"Aufdoppu", L"Basisprofil"}, K::Aufdopplungen},
-        {L"TST_Profilart_Hauptprofil_Rahmenprofil", 1, profilArt, {L"Blendrahmenl", L"Blendrahmeno", L"Blendrahmenr", L"Blendrahmenu"}, K::Rahmenprofile},
-        {L"TST_PROFILART_HAUPTPROFIL_RAHMENEINLEGER", 2, profilArt, {L"BldEinlegerl", L"BldEinlegerr", L"BldEinlegero", L"BldEinlegeru"}, K::Einleger},
-        {L"TST_PROFILART_HAUPTPROFIL_FIBEINLEGER", 3, profilArt, {L"BldKonterl", L"BldKontero", L"BldKonterr", L"BldKonteru"}, K::Konterprofile},
-        {L"TST_Profilart_Hauptprofil_Fluegel1Profil", 4, profilArt, {L"Fluegel1l", L"Fluegel1o", L"Fluegel1r", L"Fluegel1u"}, K::Fluegel1},
-        {L"TST_Profilart_Hauptprofil_Fluegel2Profil", 5, profilArt, {L"Fluegel2l", L"Fluegel2o", L"Fluegel2r", L"Fluegel2u"}, K::Fluegel2},
-        {L"TST_Profilart_Hauptprofil_FluegelEinleger", 6, profilArt, {L"FlgEinll", L"FlgEinlo", L"FlgEinlr", L"FlgEinlu"}, K::FluegelEinleger},
-        {L"TST_Profilart_Hauptprofil_Kopplungsprofil", 7, profilArt, {L"KoppEckProf", L"KoppProfsenk", L"KoppProfwaag"}, K::Kopplungsprofile},
-        {L"TST_Profilart_Hauptprofil_Kaempfer", 8, profilArt, {L"Pfosten", L"Riegel"}, K::Kaempfer},
-        {L"TST_Profilart_Hauptprofil_Sprosse", 9, profilArt, {L"SprosTyp1", L"SprosTyp2", L"SprosTyp3", L"SprosTyp4", L"SprosTyp5", L"SprosTyp6"}, K::Sprossen},
-        {L"TST_Profilart_Hauptprofil_SonstigesProfil", 10, profilArt, {L"SprosRahmen", L"StegKombiSpros", L"Stulpprof"}, K::SonstigeProfile},
+        {L"TST_Profilart_Hauptprofil_Aufdopplung", 0, profilArt, {&M::SetAufdoppl<>, &M::SetAufdoppo<>, &M::SetAufdoppr<>, &M::SetAufdoppu<>, &M::SetBasisprofil<>}, &M::SetHauptprofilAufdopplungenChecked},
+        {L"TST_Profilart_Hauptprofil_Rahmenprofil", 1, profilArt, {&M::SetBlendrahmenl<>, &M::SetBlendrahmeno<>, &M::SetBlendrahmenr<>, &M::SetBlendrahmenu<>}, &M::SetHauptprofilRahmenprofileChecked},
+        {L"TST_PROFILART_HAUPTPROFIL_RAHMENEINLEGER", 2, profilArt, {&M::SetBldEinlegerl<>, &M::SetBldEinlegerr<>, &M::SetBldEinlegero<>, &M::SetBldEinlegeru<>}, &M::SetHauptprofilEinlegerChecked},
+        {L"TST_PROFILART_HAUPTPROFIL_FIBEINLEGER", 3, profilArt, {&M::SetBldKonterl<>, &M::SetBldKontero<>, &M::SetBldKonterr<>, &M::SetBldKonteru<>}, &M::SetHauptprofilKonterprofileChecked},
+        {L"TST_Profilart_Hauptprofil_Fluegel1Profil", 4, profilArt, {&M::SetFluegel1l<>, &M::SetFluegel1o<>, &M::SetFluegel1r<>, &M::SetFluegel1u<>}, &M::SetHauptprofilFluegel1profileChecked},
+        {L"TST_Profilart_Hauptprofil_Fluegel2Profil", 5, profilArt, {&M::SetFluegel2l<>, &M::SetFluegel2o<>, &M::SetFluegel2r<>, &M::SetFluegel2u<>}, &M::SetHauptprofilFluegel2profileChecked},
+        {L"TST_Profilart_Hauptprofil_FluegelEinleger", 6, profilArt, {&M::SetFlgEinll<>, &M::SetFlgEinlo<>, &M::SetFlgEinlr<>, &M::SetFlgEinlu<>}, &M::SetHauptprofilFluegelEinlegerChecked},
+        {L"TST_Profilart_Hauptprofil_Kopplungsprofil", 7, profilArt, {&M::SetKoppEckProf<>, &M::SetKoppProfsenk<>, &M::SetKoppProfwaag<>}, &M::SetHauptprofilKopplungsprofileChecked},
+        {L"TST_Profilart_Hauptprofil_Kaempfer", 8, profilArt, {&M::SetPfosten<>, &M::SetRiegel<>}, &M::SetHauptprofilKaempferChecked},
+        {L"TST_Profilart_Hauptprofil_Sprosse", 9, profilArt, {&M::SetSprosTyp1<>, &M::SetSprosTyp2<>, &M::SetSprosTyp3<>, &M::SetSprosTyp4<>, &M::SetSprosTyp5<>, &M::SetSprosTyp6<>}, &M::SetHauptprofilSprossenChecked},
+        {L"TST_Profilart_Hauptprofil_SonstigesProfil", 10, profilArt, {&M::SetSprosRahmen<>, &M::SetStegKombiSpros<>, &M::SetStulpprof<>}, &M::SetHauptprofilSonstigeProfileChecked},
     };
 }
-const std::vector<const wchar_t*> kZusatzFlags = {
-    L"AbdeckEndkappe", L"Dichtecke", L"NippelSchraube", L"Stulpleiste", L"Trittprofil", L"Verleistung",
-    L"Wetterprofil", L"ZusProfAufdopp", L"ZusProfBldrSys", L"ZusProfFlgSys", L"ZusProfFlgVerb", L"ZusProfFibSys",
-    L"ZusProfKoppl", L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf"};
+const std::vector<T_ALU_AnlegenArt::Flag> kZusatzFlags = {
+    &M::SetAbdeckEndkappe<>, &M::SetDichtecke<>, &M::SetNippelSchraube<>, &M::SetStulpleiste<>, &M::SetTrittprofil<>, &M::SetVerleistung<>,
+    &M::SetWetterprofil<>, &M::SetZusProfAufdopp<>, &M::SetZusProfBldrSys<>, &M::SetZusProfFlgSys<>, &M::SetZusProfFlgVerb<>, &M::SetZusProfFibSys<>,
+    &M::SetZusProfKoppl<>, &M::SetZusProfTritts<>, &M::SetZusProfWetters<>, &M::SetZusProfzuProf<>};
 const std::vector<std::pair<int, const wchar_t*>> kAlleFarben = {
     {1, L"TST_2_FARBIG"}, {2, L"TST_1_FARBIG"}, {3, L"TST_FALZDICHTUNG"}, {5, L"ALU_SONDER"}, {0, L"TST_FARBNEUTRAL"}};
 }  // namespace
@@ -287,10 +296,10 @@ const T_ALU_AnlegenTabelle& EinfachProfil() {
         T_ALU_AnlegenTabelle t{L"ALU_EINFACHPROFIL_ANLEGEN", L"DLG_EINFACHPROFILEANL"};
         t.idVorlage = 9, t.idArt = 12, t.idFarbe = 14, t.idGewicht = 15;
         t.arten = {
-            {L"TST_Profilart_Glasleiste", 11, 2, {L"Glaslinnen", L"Glaslaussen", L"Glasfalzpro"}, K::Glasleisten, 2, 0, {2}},
-            {L"TST_Profilart_Dichtung", 12, 3, {L"DichtBld", L"DichtFlg", L"DichtGlas", L"DichtSonst"}, K::Dichtungen, 3, 1, {3}},
-            {L"TST_Profilart_Zusatzprofil", 14, 5, kZusatzFlags, K::Zusatzprofile, 2, 2, {5}},
-            {L"GRD_ROLLLADEN", 16, 8, {L"Rolladenprofil"}, K::Rolladen, 2, 0, {8}},
+            {L"TST_Profilart_Glasleiste", 11, 2, {&M::SetGlaslinnen<>, &M::SetGlaslaussen<>, &M::SetGlasfalzpro<>}, &M::SetGlasleistenChecked, 2, 0, {2}},
+            {L"TST_Profilart_Dichtung", 12, 3, {&M::SetDichtBld<>, &M::SetDichtFlg<>, &M::SetDichtGlas<>, &M::SetDichtSonst<>}, &M::SetDichtungenChecked, 3, 1, {3}},
+            {L"TST_Profilart_Zusatzprofil", 14, 5, kZusatzFlags, &M::SetZusatzprofileChecked, 2, 2, {5}},
+            {L"GRD_ROLLLADEN", 16, 8, {&M::SetRolladenprofil<>}, &M::SetRolladenprofileChecked, 2, 0, {8}},
         };
         t.farbGruppen = {{{2, L"TST_1_FARBIG"}, {0, L"TST_FARBNEUTRAL"}},
                          {{3, L"TST_FALZDICHTUNG"}, {0, L"TST_FARBNEUTRAL"}},
@@ -307,7 +316,7 @@ const T_ALU_AnlegenTabelle& Profilbaugruppe() {
         T_ALU_AnlegenTabelle t{L"ALU_PROFILBAUGRUPPE_ANLEGEN", L"DLG_PROILBAUGR_BEARBEITEN"};
         t.idVorlage = 8, t.idArt = 11;
         t.arten = Hauptarten(4);
-        t.arten.push_back({L"ROLL-ROLLLADENPROFIL", 16, 4, {L"Rolladenprofil"}, K::Rolladen});
+        t.arten.push_back({L"ROLL-ROLLLADENPROFIL", 16, 4, {&M::SetRolladenprofil<>}, &M::SetRolladenprofileChecked});
         t.vorlagenArt = 7;
         t.farbeFuerVorlage = false;
         return t;
@@ -319,7 +328,7 @@ const T_ALU_AnlegenTabelle& Verbundkomponente() {
     static const T_ALU_AnlegenTabelle t = [] {
         T_ALU_AnlegenTabelle t{L"ALU_VERBUNDKOMPONENTE_ANLEGEN", L"DLG_VERBUNDKOMPROFILEANL"};
         t.idVorlage = 8, t.idArt = 11, t.idFarbe = 12;
-        t.arten = {{L"ALU_VERBUNDKOMPONENTE", 0, 6, {}, K::Anzahl}};
+        t.arten = {{L"ALU_VERBUNDKOMPONENTE", 0, 6, {}, nullptr}};
         t.farbGruppen = {{{2, L"TST_1_FARBIG"}, {0, L"TST_FARBNEUTRAL"}}};
         t.vorlagenArt = 6;
         t.artGesperrt = true;
@@ -332,7 +341,7 @@ const T_ALU_AnlegenTabelle& ZusatzArtikel() {
     static const T_ALU_AnlegenTabelle t = [] {
         T_ALU_AnlegenTabelle t{L"ALU_ZUSATZARTIKEL_ANLEGEN", L"DLG_ZUSATZPROFILEANL"};
         t.idArt = 8, t.idFarbe = 10, t.idEinheit = 12;
-        t.arten = {{L"ALU_ZUSATZARTIKEL", 14, 5, kZusatzFlags, K::Zusatzprofile}};
+        t.arten = {{L"ALU_ZUSATZARTIKEL", 14, 5, kZusatzFlags, &M::SetZusatzprofileChecked}};
         t.farbGruppen = {kAlleFarben};
         t.artGesperrt = true;
         t.artikel = true;

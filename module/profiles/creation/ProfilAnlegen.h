@@ -8,11 +8,13 @@
 // The creation dialogs of profiles are one component with a table each: the rows of the kind
 // field with the usage flags they set, the colour codes, the template kind and the widget ids.
 struct T_ALU_AnlegenArt {
+    using Flag = void (T_Pac_Model_ALU_ProfAllg::*)(int32_t);
+    using Gruppe = void (T_Pac_Model_ALU_ProfAllg::*)(bool);
     const wchar_t* textKey;
     int code;                           // the row's data
     int profilArt;                      // the profile kind written
-    std::vector<const wchar_t*> flags;  // usage flags set to 1, by their name
-    T_ALU_VerwendungsKategorie kategorie;
+    std::vector<Flag> flags;            // usage flags set to 1, in this order
+    Gruppe gruppe;                      // the usage category checked after them; null none
     int farbkz = -1;                    // colour code the kind writes before the field's; -1 none
     int farbGruppe = 0;                 // the rows of the colour field while the row is chosen
     std::vector<int> fuerAktiveArt{};   // the model's active kinds that open on this row
@@ -79,6 +81,13 @@ public:
     void OnChangeComboProfilArt();
     void OnChangeComboFarbkennzeichen();
 
+protected:
+    // The kind field: its rows (text, row code) from the table, the row of the model's active kind.
+    void InitProfilarten();
+    T_ListItemList GetListeAllerProfilarten() const;
+    // The colour-code rows the chosen kind offers.
+    int GetFarbkzgruppe() const;
+
 private:
     void FuelleFarben(int gruppe);
     const T_ALU_AnlegenTabelle& m_tab;
@@ -126,3 +135,15 @@ PX_PROFIL_ANLEGEN(T_Pac_ALU_ProfilbaugruppeAnlegen, Profilbaugruppe)
 PX_PROFIL_ANLEGEN(T_Pac_ALU_VerbundkomponenteAnlegen, Verbundkomponente)
 PX_PROFIL_ANLEGEN(T_Pac_ALU_ProfilZusArtikelAnlegen, ZusatzArtikel)
 #undef PX_PROFIL_ANLEGEN
+
+// View and controller are the shared ones; the table makes each dialog.
+using T_Pac_View_ALU_HauptProfileAnlegen = T_Pac_View_ALU_ProfilAnlegen;
+using T_Pac_Ctrl_ALU_HauptProfileAnlegen = T_Pac_Ctrl_ALU_ProfilAnlegen;
+using T_Pac_View_ALU_GlasDichtProfileAnlegen = T_Pac_View_ALU_ProfilAnlegen;
+using T_Pac_Ctrl_ALU_GlasDichtProfileAnlegen = T_Pac_Ctrl_ALU_ProfilAnlegen;
+using T_Pac_View_ALU_ProfilbaugruppeAnlegen = T_Pac_View_ALU_ProfilAnlegen;
+using T_Pac_Ctrl_ALU_ProfilbaugruppeAnlegen = T_Pac_Ctrl_ALU_ProfilAnlegen;
+using T_Pac_View_ALU_VerbundkomponenteAnlegen = T_Pac_View_ALU_ProfilAnlegen;
+using T_Pac_Ctrl_ALU_VerbundkomponenteAnlegen = T_Pac_Ctrl_ALU_ProfilAnlegen;
+using T_Pac_View_ALU_ProfilZusArtikelAnlegen = T_Pac_View_ALU_ProfilAnlegen;
+using T_Pac_Ctrl_ALU_ProfilZusArtikelAnlegen = T_Pac_Ctrl_ALU_ProfilAnlegen;

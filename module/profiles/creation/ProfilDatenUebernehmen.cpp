@@ -15,8 +15,8 @@ const int kFuellGen[] = {F::F_AbzugBld, F::F_AbzugFlgLOR_Aus, F::F_AbzugFlgLOR_I
                          F::F_AbzugStulp2_Inn, F::F_Aufsatzfuellung1, F::F_Aufsatzfuellung2, F::F_Einsatzfuellung};
 
 // A missing record ends the run; the log names the target it was copied to.
-std::unique_ptr<T_VelmarBO_ProfilMasse> Masse(IWorkSpace& ws, const T_ID& profil, const T_LStringW& ziel, T_Error& err) {
-    auto rows = T_VelmarBO_ProfilMasse::Select(ws, {{"Profil", profil}}, {}, err);
+std::unique_ptr<T_VelmarBO_ProfMasse> Masse(IWorkSpace& ws, const T_ID& profil, const T_LStringW& ziel, T_Error& err) {
+    auto rows = T_VelmarBO_ProfMasse::Select(ws, {{"Profil", profil}}, {}, err);
     if (rows.empty()) {
         err.AddTailErrKey(L"TST_MSG_PROFDATENUEBERNEHMEN_KEINE_MASSE", ziel);
         return nullptr;
@@ -30,11 +30,11 @@ bool MasseUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
     auto q = Masse(l.ws, l.quelle, l.zielKurzbez, l.step.Errors());
     auto z = q ? Masse(l.ws, l.ziel, l.zielKurzbez, l.step.Errors()) : nullptr;
     if (!z) return false;
-    T_Velmar_ProfilMasse neu = q->GetRecord();
+    T_Velmar_ProfilMasse neu = q->GetDataObject();
     neu.SetID(z->GetKid());
     neu.SetProfil(l.ziel);
     for (int f : kFuellGen) neu.Set(f, z->GetRecord().Get(f));
-    z->Rec() = neu;
+    z->SetByDataObject(neu);
     return z->Update(l.ws, l.step.Errors());
 }
 
@@ -46,36 +46,72 @@ bool MasseFuellGenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
     return z->Update(l.ws, l.step.Errors());
 }
 
+// A profile's rows of one of its tables.
+template <class R> std::vector<std::unique_ptr<R>> ZeilenDesProfils(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
+    return T_RecordStore::SelectAs<R>(ws, {{R::StaticDef().fields[R::F_Profil].name, profil}}, {}, err);
+}
+// A source row stored again as the target's, under a new key.
+template <class R> bool ZeileAnlegen(IWorkSpace& ws, R& r, const T_ID& ziel, T_Error& err) {
+    r.SetID(T_ID());
+    r.SetProfil(ziel);
+    return T_RecordStore::Insert(ws, r, err);
+}
+
+template <class R> using T_GibListe = std::vector<std::unique_ptr<R>> (*)(IWorkSpace&, const T_ID&, T_Error&);
+template <class R> using T_Anlegen = bool (*)(IWorkSpace&, R&, const T_ID&, T_Error&);
+
+// The rows and the copy of each table the transfer replaces.
+std::vector<std::unique_ptr<T_Velmar_ProfFormelHp>> GibListeFormelHauptprofil(IWorkSpace& ws, const T_ID& p, T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfFormelHp>(ws, p, err);
+}
+std::vector<std::unique_ptr<T_Velmar_ProfFormelGlas>> GibListeProfilFormelGlas(IWorkSpace& ws, const T_ID& p, T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfFormelGlas>(ws, p, err);
+}
+std::vector<std::unique_ptr<T_Velmar_ProfFormelDicht>> GetListeProfilFormelDichtung(IWorkSpace& ws, const T_ID& p, T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfFormelDicht>(ws, p, err);
+}
+std::vector<std::unique_ptr<T_Velmar_ProfZeiten>> GibListeProfilZeiten(IWorkSpace& ws, const T_ID& p, T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfZeiten>(ws, p, err);
+}
+std::vector<std::unique_ptr<T_Velmar_ProfZusatzprofil>> GibListeZusatzProfile(IWorkSpace& ws, const T_ID& p, T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfZusatzprofil>(ws, p, err);
+}
+bool CreateProfFormelHp(IWorkSpace& ws, T_Velmar_ProfFormelHp& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+bool CreateProfFormelGlas(IWorkSpace& ws, T_Velmar_ProfFormelGlas& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+bool CreateProfFormelDicht(IWorkSpace& ws, T_Velmar_ProfFormelDicht& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+bool CreateProfZeiten(IWorkSpace& ws, T_Velmar_ProfZeiten& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+bool CreateProfZusatzprof(IWorkSpace& ws, T_Velmar_ProfZusatzprofil& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+
 // The target's rows of a table are replaced by copies of the source's (new keys, the target as
 // their profile). geloescht: the line logged when the target had rows; null: none.
 template <class R>
-bool ZeilenErsetzen(const T_ALU_ProfilDatenUebernehmen::Lauf& l, const wchar_t* geloescht) {
+bool ZeilenErsetzen(const T_ALU_ProfilDatenUebernehmen::Lauf& l, const wchar_t* geloescht, T_GibListe<R> gibListe, T_Anlegen<R> anlegen) {
     T_Error& err = l.step.Errors();
-    const std::string profil = R::StaticDef().fields[R::F_Profil].name;
-    auto alt = T_RecordStore::SelectAs<R>(l.ws, {{profil, l.ziel}}, {}, err);
+    auto alt = gibListe(l.ws, l.ziel, err);
     if (err.HasErrors()) return false;
     for (auto& r : alt)
         if (!T_RecordStore::Delete(l.ws, *r, err)) return false;
     if (!alt.empty() && geloescht) l.step.Message(T_JobStep::Text(geloescht, l.zielKurzbez));
-    auto neu = T_RecordStore::SelectAs<R>(l.ws, {{profil, l.quelle}}, {}, err);
+    auto neu = gibListe(l.ws, l.quelle, err);
     if (err.HasErrors()) return false;
-    for (auto& r : neu) {
-        r->SetID(T_ID());
-        r->SetProfil(l.ziel);
-        if (!T_RecordStore::Insert(l.ws, *r, err)) return false;
-    }
+    for (auto& r : neu)
+        if (!anlegen(l.ws, *r, l.ziel, err)) return false;
     return true;
 }
 
-bool FormelnHauptprofil(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
-    return ZeilenErsetzen<T_Velmar_ProfFormelHp>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT");
+bool FormelnHauptprofilUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
+    return ZeilenErsetzen<T_Velmar_ProfFormelHp>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT", &GibListeFormelHauptprofil,
+                                                 &CreateProfFormelHp);
 }
-bool FormelnGlasleiste(const T_ALU_ProfilDatenUebernehmen::Lauf& l) { return ZeilenErsetzen<T_Velmar_ProfFormelGlas>(l, nullptr); }
-bool FormelnDichtung(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
-    return ZeilenErsetzen<T_Velmar_ProfFormelDicht>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT");
+bool FormelnGlasleisteUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
+    return ZeilenErsetzen<T_Velmar_ProfFormelGlas>(l, nullptr, &GibListeProfilFormelGlas, &CreateProfFormelGlas);
 }
-bool Zeiten(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
-    return ZeilenErsetzen<T_Velmar_ProfZeiten>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_ZEITEN_GELOESCHT");
+bool FormelnDichtungUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
+    return ZeilenErsetzen<T_Velmar_ProfFormelDicht>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_FORMELN_GELOESCHT", &GetListeProfilFormelDichtung,
+                                                    &CreateProfFormelDicht);
+}
+bool ZeitenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
+    return ZeilenErsetzen<T_Velmar_ProfZeiten>(l, L"TST_MSG_PROFDATENUEBERNEHMEN_ZEITEN_GELOESCHT", &GibListeProfilZeiten, &CreateProfZeiten);
 }
 
 // The variants of a profile in their order. Rows of the source that belong to a variant go to
@@ -105,6 +141,11 @@ int GibFarbkennzeichen(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
     return p ? p->GetFarbkennzeichen() : -1;
 }
 
+// A profile's prices by price group and variant.
+std::vector<std::unique_ptr<T_Velmar_ProfPreisgruppen>> GibListeProfPreisgruppen_NachProfilID(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
+    return T_RecordStore::SelectAs<T_Velmar_ProfPreisgruppen>(ws, {{"Profil", profil}}, {{"Preisgruppe"}, {"Variante"}}, err);
+}
+
 // Prices and finish groups belong to a colour code: a target of another one keeps its rows and
 // the log says so (weiter: false, the run goes on). False when a profile is gone.
 bool Farbpruefung(const T_ALU_ProfilDatenUebernehmen::Lauf& l, bool& weiter) {
@@ -123,15 +164,15 @@ bool Farbpruefung(const T_ALU_ProfilDatenUebernehmen::Lauf& l, bool& weiter) {
 
 // The price and discount group of each source price go onto the target's price of the same
 // price group, colour code and variant place; a price the target lacks is not created.
-bool Preisgruppen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
+bool PreisgruppenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
     using P = T_Velmar_ProfPreisgruppen;
     bool weiter = false;
     if (!Farbpruefung(l, weiter)) return false;
     if (!weiter) return true;
     T_Error& err = l.step.Errors();
     const std::vector<T_ID> qv = Varianten(l.ws, l.quelle, err), zv = Varianten(l.ws, l.ziel, err);
-    auto quellen = T_RecordStore::SelectAs<P>(l.ws, {{"Profil", l.quelle}}, {{"Preisgruppe"}, {"Variante"}}, err);
-    auto ziele = T_RecordStore::SelectAs<P>(l.ws, {{"Profil", l.ziel}}, {{"Preisgruppe"}, {"Variante"}}, err);
+    auto quellen = GibListeProfPreisgruppen_NachProfilID(l.ws, l.quelle, err);
+    auto ziele = GibListeProfPreisgruppen_NachProfilID(l.ws, l.ziel, err);
     if (err.HasErrors()) return false;
     for (const auto& q : quellen) {
         T_ID variante;
@@ -151,23 +192,27 @@ bool Preisgruppen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
 // one, the chosen rows of the source are appended after the target's own. A row that would make
 // the target its own additional profile, or whose variant has no place on the target, is left
 // out and logged.
-bool Zusatzprofile(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
-    using Z = T_Velmar_ProfZusatzprofil;
+// One of the rows chosen in the detail dialog.
+bool IstDetailZusatzprofil(const T_ALU_ProfilDatenUebernehmen::Lauf& l, const T_ID& id) {
+    return std::find(l.zusatzprofile.begin(), l.zusatzprofile.end(), id) != l.zusatzprofile.end();
+}
+
+bool ZusatzprofileUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
     T_Error& err = l.step.Errors();
     const std::vector<T_ID> qv = Varianten(l.ws, l.quelle, err), zv = Varianten(l.ws, l.ziel, err);
     if (err.HasErrors()) return false;
     if (!l.detail) {
-        auto alt = T_RecordStore::SelectAs<Z>(l.ws, {{"Profil", l.ziel}}, {}, err);
+        auto alt = GibListeZusatzProfile(l.ws, l.ziel, err);
         if (err.HasErrors()) return false;
         for (auto& r : alt)
             if (!T_RecordStore::Delete(l.ws, *r, err)) return false;
         if (!alt.empty()) l.step.Message(T_JobStep::Text(L"TST_MSG_PROFDATENUEBERNEHMEN_ZUSATZPROF_GELOESCHT", l.zielKurzbez));
     }
     // By key: the order the rows were added in, which new keys continue.
-    auto rows = T_RecordStore::SelectAs<Z>(l.ws, {{"Profil", l.quelle}}, {}, err);
+    auto rows = GibListeZusatzProfile(l.ws, l.quelle, err);
     if (err.HasErrors()) return false;
     for (auto& r : rows) {
-        if (l.detail && std::find(l.zusatzprofile.begin(), l.zusatzprofile.end(), r->GetID()) == l.zusatzprofile.end()) continue;
+        if (l.detail && !IstDetailZusatzprofil(l, r->GetID())) continue;
         T_ID variante;
         const wchar_t* ausgelassen = r->GetZusProfil() == l.ziel ? L"TST_MSG_PROFDATENUEBERNEHMEN_ZUSATZPROF_SELBST"
                                      : !ZielVariante(r->GetVariante(), qv, zv, variante)
@@ -177,10 +222,8 @@ bool Zusatzprofile(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
             l.step.Error(T_JobStep::Text(ausgelassen, l.zielKurzbez));
             continue;
         }
-        r->SetID(T_ID());
-        r->SetProfil(l.ziel);
         r->SetVariante(variante);
-        if (!T_RecordStore::Insert(l.ws, *r, err)) return false;
+        if (!CreateProfZusatzprof(l.ws, *r, l.ziel, err)) return false;
     }
     return true;
 }
@@ -192,12 +235,12 @@ const std::vector<T_ALU_ProfilDatenUebernehmen::Gruppe>& T_ALU_ProfilDatenUebern
     // kind of the job's profiles.
     static const std::vector<Gruppe> gruppen = {
         {L"Masse", &MasseUebernehmen},
-        {L"Formel", &FormelnHauptprofil, {1, 4}},
-        {L"Formel", &FormelnGlasleiste, {2}},
-        {L"Formel", &FormelnDichtung, {3}},
-        {L"Preisgruppe", &Preisgruppen},
-        {L"Zusatzprofil", &Zusatzprofile},
-        {L"Zeiten", &Zeiten},
+        {L"Formel", &FormelnHauptprofilUebernehmen, {1, 4}},
+        {L"Formel", &FormelnGlasleisteUebernehmen, {2}},
+        {L"Formel", &FormelnDichtungUebernehmen, {3}},
+        {L"Preisgruppe", &PreisgruppenUebernehmen},
+        {L"Zusatzprofil", &ZusatzprofileUebernehmen},
+        {L"Zeiten", &ZeitenUebernehmen},
         {L"MasseFuellGen", &MasseFuellGenUebernehmen},
     };
     return gruppen;
@@ -215,15 +258,16 @@ T_ALU_ProfilDatenUebernehmen::T_ALU_ProfilDatenUebernehmen(int profilArt, std::v
     : m_profilArt(profilArt), m_ziele(std::move(ziele)), m_quelle(quelle), m_gruppen(std::move(gruppen)), m_detail(detail),
       m_zusatzprofile(std::move(zusatzprofile)) {}
 
-T_BackgroundJob T_ALU_ProfilDatenUebernehmen::Job() const {
-    T_BackgroundJob job;
-    job.titleKey = L"TST_DATENUEBERNEHMEN";
-    job.logName = L"VELMAR_profildaten_uebernehmen";
-    job.parameterLines = {T_JobStep::Parameter(L"TST_VONPROFIL", m_quelle)};
+T_BackgroundJob T_ALU_ProfilDatenUebernehmen::Job() const { return T_WorkerThread_ProfilDatenUebernehmen(*this); }
+
+T_WorkerThread_ProfilDatenUebernehmen::T_WorkerThread_ProfilDatenUebernehmen(const T_ALU_ProfilDatenUebernehmen& t) {
+    titleKey = L"TST_DATENUEBERNEHMEN";
+    logName = L"VELMAR_profildaten_uebernehmen";
+    parameterLines = {T_JobStep::Parameter(L"TST_VONPROFIL", t.m_quelle)};
     // The source is found on the worker, before anything is logged.
     auto quelle = std::make_shared<T_ID>();
-    const T_LStringW kurz = m_quelle;
-    job.prepare = [quelle, kurz](T_JobStep& step) {
+    const T_LStringW kurz = t.m_quelle;
+    prepare = [quelle, kurz](T_JobStep& step) {
         auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
         auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
         if (!main || !uc) return false;
@@ -236,30 +280,34 @@ T_BackgroundJob T_ALU_ProfilDatenUebernehmen::Job() const {
         return ALU_CheckWriteAccess(step.Errors());
     };
     std::vector<const Gruppe*> schritte;
-    for (const Gruppe& g : Gruppen())
-        for (const wchar_t* name : m_gruppen)
+    for (const Gruppe& g : T_ALU_ProfilDatenUebernehmen::Gruppen())
+        for (const wchar_t* name : t.m_gruppen)
             if (std::wcscmp(name, g.name) == 0 &&
-                (g.profilArten.empty() || std::find(g.profilArten.begin(), g.profilArten.end(), m_profilArt) != g.profilArten.end()))
+                (g.profilArten.empty() || std::find(g.profilArten.begin(), g.profilArten.end(), t.m_profilArt) != g.profilArten.end()))
                 schritte.push_back(&g);
-    auto details = std::make_shared<const T_Kid_Array>(m_zusatzprofile);
-    const bool detail = m_detail;
-    for (const T_ID& ziel : m_ziele) {
-        job.items.push_back({T_LStringW(), [quelle, ziel, schritte, details, detail](T_JobStep& step) {
-            // The source among the targets, and a target that is gone, are skipped.
-            if (ziel == *quelle) return true;
-            auto profil = T_VelmarBO_ProfileAllg::Load(step.WorkSpace(), ziel, step.Errors());
-            // A target that could not be read is not a target that is gone.
-            if (step.Errors().HasErrors()) return false;
-            if (!profil) return true;
-            const T_LStringW kurz = profil->GetRecord().GetKurzbezeichnung();
-            step.Progress(kurz);
-            const Lauf lauf{step.WorkSpace(), *quelle, ziel, kurz, step, detail, *details};
-            for (const Gruppe* g : schritte)
-                if (!g->schritt(lauf)) return false;
-            return true;
+    auto details = std::make_shared<const T_Kid_Array>(t.m_zusatzprofile);
+    const bool detail = t.m_detail;
+    for (const T_ID& ziel : t.m_ziele)
+        items.push_back({T_LStringW(), [quelle, ziel, schritte, details, detail](T_JobStep& step) {
+            return DatenUebernehmen(step, *quelle, ziel, schritte, detail, *details);
         }});
-    }
-    return job;
+}
+
+bool T_WorkerThread_ProfilDatenUebernehmen::DatenUebernehmen(T_JobStep& step, const T_ID& quelle, const T_ID& ziel,
+                                                             const std::vector<const Gruppe*>& schritte, bool detail,
+                                                             const T_Kid_Array& details) {
+    // The source among the targets, and a target that is gone, are skipped.
+    if (ziel == quelle) return true;
+    auto profil = T_Uc_ALU_ProfileAllg::GibProfilNachKid(step.WorkSpace(), ziel, step.Errors());
+    // A target that could not be read is not a target that is gone.
+    if (step.Errors().HasErrors()) return false;
+    if (!profil) return true;
+    const T_LStringW kurz = profil->GetRecord().GetKurzbezeichnung();
+    step.Progress(kurz);
+    const Lauf lauf{step.WorkSpace(), quelle, ziel, kurz, step, detail, details};
+    for (const Gruppe* g : schritte)
+        if (!g->schritt(lauf)) return false;
+    return true;
 }
 
 bool T_ALU_ProfilDatenUebernehmen::ProfilDatenUebernehmen(T_JobResult* result) const {
@@ -504,7 +552,7 @@ T_Pac_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile::T_Pac_ALU_ProfilDat
     : T_Pac_Basis(runMode, parent) {
     if (!uc || !model) return;
     auto* view = new SelView(this, model, GetBaseWidgetForMyView(this), gewaehlt, quelle);
-    if (!InstallViewAndCtrl(view, new T_ALU_HakenListeCtrl(uc, model, view, this))) {
+    if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile(uc, model, view, this))) {
         m_view.reset();
         m_ctrl.reset();
     }
@@ -532,7 +580,7 @@ void SelView::InitEnumData() {
     T_ListItemList rows;
     m_profil->GibCheckableListeZusatzprofile(m_quelle, rows);
     if (!m_gewaehlt.empty())
-        for (T_ListItem& r : rows) r.checked = IsZusatzprofilSelektiert(r.data.id);
+        for (T_ListItem& r : rows) r.checked = IsZusatzprofilSelektiert(r.data.GetKIDData());
     m_liste->SetRows(std::move(rows));
 }
 

@@ -39,12 +39,25 @@ public:
     T_BackgroundJob Job() const;
 
 private:
+    friend class T_WorkerThread_ProfilDatenUebernehmen;
     int m_profilArt;
     std::vector<T_ID> m_ziele;
     T_LStringW m_quelle;
     std::vector<const wchar_t*> m_gruppen;
     bool m_detail;
     T_Kid_Array m_zusatzprofile;
+};
+
+// The transfer as the runner walks it: the source found first, then one item per target that
+// copies the chosen groups onto it.
+class T_WorkerThread_ProfilDatenUebernehmen : public T_BackgroundJob {
+public:
+    using Gruppe = T_ALU_ProfilDatenUebernehmen::Gruppe;
+    using Lauf = T_ALU_ProfilDatenUebernehmen::Lauf;
+    explicit T_WorkerThread_ProfilDatenUebernehmen(const T_ALU_ProfilDatenUebernehmen& transfer);
+    // The chosen groups onto one target; the source itself and a target that is gone are skipped.
+    static bool DatenUebernehmen(T_JobStep& step, const T_ID& quelle, const T_ID& ziel,
+                                 const std::vector<const Gruppe*>& schritte, bool detail, const T_Kid_Array& details);
 };
 
 // What the data-transfer dialog collects.
@@ -100,6 +113,22 @@ public:
     void SetDetailZusatzprofile(const T_Kid_Array& ids);
     const T_ALU_DatenUebernahmeWahl& GetWahl() const { return m_wahl; }
     T_LStringW GetVonProfil() const;
+    void SetVonProfil(const T_LStringW& kurzbez) { SetzeChooseButton_VonProfil(kurzbez); }
+    // The groups as the dialog took them (UpdateModelData) or a caller set them.
+    bool GetCheckBoxMasse() const { return m_wahl.masse; }
+    void SetCheckBoxMasse(bool b) { m_wahl.masse = b; }
+    bool GetCheckBoxFormel() const { return m_wahl.formel; }
+    void SetCheckBoxFormel(bool b) { m_wahl.formel = b; }
+    bool GetCheckBoxAusfGruppe() const { return m_wahl.ausfGruppe; }
+    void SetCheckBoxAusfGruppe(bool b) { m_wahl.ausfGruppe = b; }
+    bool GetCheckBoxPreisgruppe() const { return m_wahl.preisgruppe; }
+    void SetCheckBoxPreisgruppe(bool b) { m_wahl.preisgruppe = b; }
+    bool GetCheckBoxZusatzprofil() const { return m_wahl.zusatzprofil; }
+    void SetCheckBoxZusatzprofil(bool b) { m_wahl.zusatzprofil = b; }
+    bool GetCheckBoxZeiten() const { return m_wahl.zeiten; }
+    void SetCheckBoxZeiten(bool b) { m_wahl.zeiten = b; }
+    bool GetCheckBoxMasseFuellGen() const { return m_wahl.masseFuellGen; }
+    void SetCheckBoxMassFuellGen(bool b) { m_wahl.masseFuellGen = b; }
     T_Kid_Array GetDetailZusatzprofile() const { return m_wahl.zusatzprofile; }
     bool GetDetailZusatzprofileSet() const { return m_wahl.DetailGesetzt(); }
 
@@ -167,3 +196,5 @@ private:
     T_Kid_Array m_gewaehlt;
     T_ID m_quelle;
 };
+
+using T_Pac_Ctrl_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile = T_ALU_HakenListeCtrl;

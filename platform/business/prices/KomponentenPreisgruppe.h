@@ -21,6 +21,31 @@ public:
     int GetBezug() const { return m_gruppe.Rec().GetBezug(); }
     T_LStringW GetBezeichnung() const { return m_gruppe.Rec().GetBezeichnung(); }
     void SetBezeichnung(const T_LStringW& b) { m_gruppe.Rec().SetBezeichnung(b); }
+    // The fields of the loaded group as the dialog edits them.
+    T_ID GetAusfuehrungsgruppe() const { return m_gruppe.Rec().GetAusfuehrungsgruppe(); }
+    void SetAusfuehrungsgruppe(const T_ID& v) { m_gruppe.Rec().SetAusfuehrungsgruppe(v); }
+    T_ID GetPreisgruppeEinfarbigProfil() const { return m_gruppe.Rec().GetPreisgruppeEinfarbigProfil(); }
+    void SetPreisgruppeEinfarbigProfil(const T_ID& v) { m_gruppe.Rec().SetPreisgruppeEinfarbigProfil(v); }
+    T_ID GetPreisgruppeEinfarbigProfilPF() const { return m_gruppe.Rec().GetPreisgruppeEinfarbigProfilPF(); }
+    void SetPreisgruppeEinfarbigProfilPF(const T_ID& v) { m_gruppe.Rec().SetPreisgruppeEinfarbigProfilPF(v); }
+    T_ID GetPreisgruppeEinfarbigOberfl() const { return m_gruppe.Rec().GetPreisgruppeEinfarbigOberfl(); }
+    void SetPreisgruppeEinfarbigOberfl(const T_ID& v) { m_gruppe.Rec().SetPreisgruppeEinfarbigOberfl(v); }
+    T_ID GetPreisgruppeEinfarbigOberflPF() const { return m_gruppe.Rec().GetPreisgruppeEinfarbigOberflPF(); }
+    void SetPreisgruppeEinfarbigOberflPF(const T_ID& v) { m_gruppe.Rec().SetPreisgruppeEinfarbigOberflPF(v); }
+    T_ID GetPreisgruppeZweifarbigProfil() const { return m_gruppe.Rec().GetPreisgruppeZweifarbigProfil(); }
+    void SetPreisgruppeZweifarbigProfil(const T_ID& v) { m_gruppe.Rec().SetPreisgruppeZweifarbigProfil(v); }
+    T_ID GetPreisgruppeZweifarbigProfilPF() const { return m_gruppe.Rec().GetPreisgruppeZweifarbigProfilPF(); }
+    void SetPreisgruppeZweifarbigProfilPF(const T_ID& v) { m_gruppe.Rec().SetPreisgruppeZweifarbigProfilPF(v); }
+    T_ID GetPreisgruppeZweifarbigOberfl() const { return m_gruppe.Rec().GetPreisgruppeZweifarbigOberfl(); }
+    void SetPreisgruppeZweifarbigOberfl(const T_ID& v) { m_gruppe.Rec().SetPreisgruppeZweifarbigOberfl(v); }
+    T_ID GetPreisgruppeZweifarbigOberflPF() const { return m_gruppe.Rec().GetPreisgruppeZweifarbigOberflPF(); }
+    void SetPreisgruppeZweifarbigOberflPF(const T_ID& v) { m_gruppe.Rec().SetPreisgruppeZweifarbigOberflPF(v); }
+    T_LStringW GetBestellcodeEinfarbigOberfl() const { return m_gruppe.Rec().GetBestellcodeEinfarbigOberfl(); }
+    void SetBestellcodeEinfarbigOberfl(const T_LStringW& v) { m_gruppe.Rec().SetBestellcodeEinfarbigOberfl(v); }
+    T_LStringW GetBestellcodeZweifarbigOberfl() const { return m_gruppe.Rec().GetBestellcodeZweifarbigOberfl(); }
+    void SetBestellcodeZweifarbigOberfl(const T_LStringW& v) { m_gruppe.Rec().SetBestellcodeZweifarbigOberfl(v); }
+    T_LStringW GetBestellcodeZweifarbigOberflAussen() const { return m_gruppe.Rec().GetBestellcodeZweifarbigOberflAussen(); }
+    void SetBestellcodeZweifarbigOberflAussen(const T_LStringW& v) { m_gruppe.Rec().SetBestellcodeZweifarbigOberflAussen(v); }
     // The map of surfaces (true) or of profiles (false).
     T_KomponentenPreisgruppenAussenMap& Aussen(bool oberflaeche) { return oberflaeche ? m_oberflaeche : m_profile; }
 

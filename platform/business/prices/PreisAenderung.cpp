@@ -127,6 +127,13 @@ T_BackgroundJob Umrechnung(IWorkSpace& ws, const T_Auswahl& a, const T_Umrechnun
     return job;
 }
 
+std::unique_ptr<T_Velmar_Rabattgruppen> GibRabattgruppeNachKurzbez(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez,
+                                                                   T_Error& err) {
+    auto r = T_RecordStore::SelectAs<T_Velmar_Rabattgruppen>(ws, {{"Profilgruppe", profilgruppe}, {"KurzBez", kurzbez, T_Filter::SameShortName}},
+                                                            {}, err);
+    return r.empty() ? nullptr : std::move(r.front());
+}
+
 T_BackgroundJob RabattErsetzen(IWorkSpace& ws, const T_Auswahl& a, bool allePreisgruppen, const T_LStringW& rabattgruppe) {
     T_BackgroundJob job;
     job.titleKey = L"TST_RABATTGRUPPE_ERSETZEN";
@@ -137,13 +144,12 @@ T_BackgroundJob RabattErsetzen(IWorkSpace& ws, const T_Auswahl& a, bool allePrei
     auto neu = std::make_shared<T_ID>();
     job.prepare = [a, rabattgruppe, neu](T_JobStep& s) {
         if (!ALU_CheckWriteAccess(s.Errors())) return false;
-        auto r = T_RecordStore::SelectAs<T_Velmar_Rabattgruppen>(
-            s.WorkSpace(), {{"Profilgruppe", a.profilgruppe}, {"KurzBez", rabattgruppe, T_Filter::SameShortName}}, {}, s.Errors());
-        if (r.empty()) {
+        auto r = GibRabattgruppeNachKurzbez(s.WorkSpace(), a.profilgruppe, rabattgruppe, s.Errors());
+        if (!r) {
             if (!s.Errors().HasErrors()) s.Errors().AddTailErrKey(L"SH_KURZBEZ_NOTFOUND");
             return false;
         }
-        *neu = r.front()->GetID();
+        *neu = r->GetID();
         return true;
     };
     std::vector<T_ID> paesse = allePreisgruppen ? std::vector<T_ID>{T_ID()} : a.preisgruppen;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/data/Records.h"
 #include "platform/framework/BackgroundJob.h"
+#include <memory>
 #include <vector>
 
 // The bulk price changes on chosen profiles: take-over between price groups, conversion by a
@@ -49,7 +50,43 @@ T_BackgroundJob Umrechnung(IWorkSpace& ws, const T_Auswahl& a, const T_Umrechnun
 // chosen group); logged, a profile of another colour code named in the log.
 T_BackgroundJob RabattErsetzen(IWorkSpace& ws, const T_Auswahl& a, bool allePreisgruppen, const T_LStringW& rabattgruppe);
 
+// The discount group of a profile group by its short name (compared as short names are); null
+// when there is none or it could not be read (see err).
+std::unique_ptr<T_Velmar_Rabattgruppen> GibRabattgruppeNachKurzbez(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez,
+                                                                   T_Error& err);
+
 // The text key of a colour code (anything else: "TST_Farbkennzeichen_Farbneutral").
 const wchar_t* FarbkennzeichenKey(int farbkz);
 
 }  // namespace ALU_PreisAenderung
+
+// The jobs of the bulk price dialogs by their names, each its change as the runner walks it.
+class T_ALU_PreisdatenUebernehmen : public T_BackgroundJob {
+public:
+    T_ALU_PreisdatenUebernehmen(IWorkSpace& ws, const ALU_PreisAenderung::T_Auswahl& a, const T_ID& quelle, bool preis, bool rabatt)
+        : T_BackgroundJob(ALU_PreisAenderung::Uebernahme(ws, a, quelle, preis, rabatt)) {}
+};
+// Conversion of the chosen profiles' prices.
+class T_ALU_PreiseUmrechnenSelectProfile : public T_BackgroundJob {
+public:
+    T_ALU_PreiseUmrechnenSelectProfile(IWorkSpace& ws, const ALU_PreisAenderung::T_Auswahl& a, const ALU_PreisAenderung::T_Umrechnung& u)
+        : T_BackgroundJob(ALU_PreisAenderung::Umrechnung(ws, a, u)) {}
+};
+// Conversion of every profile of a kind (the conversion's own colour code).
+class T_ALU_ProfilPreiseUmrechnen : public T_BackgroundJob {
+public:
+    T_ALU_ProfilPreiseUmrechnen(IWorkSpace& ws, const ALU_PreisAenderung::T_Auswahl& a, const ALU_PreisAenderung::T_Umrechnung& u)
+        : T_BackgroundJob(ALU_PreisAenderung::Umrechnung(ws, a, DerGewaehltenFarbe(u))) {}
+private:
+    static ALU_PreisAenderung::T_Umrechnung DerGewaehltenFarbe(ALU_PreisAenderung::T_Umrechnung u) {
+        u.eigeneFarbe = false;
+        return u;
+    }
+};
+class T_WorkerThread_ProfilRabattgruppeErsetzen : public T_BackgroundJob {
+public:
+    T_WorkerThread_ProfilRabattgruppeErsetzen(IWorkSpace& ws, const ALU_PreisAenderung::T_Auswahl& a, bool allePreisgruppen,
+                                              const T_LStringW& rabattgruppe)
+        : T_BackgroundJob(ALU_PreisAenderung::RabattErsetzen(ws, a, allePreisgruppen, rabattgruppe)) {}
+};
+using T_ALU_ProfilRabattgruppeErsetzen = T_WorkerThread_ProfilRabattgruppeErsetzen;

@@ -4,6 +4,7 @@
 #include "platform/framework/UseCase.h"
 #include <functional>
 
+using T_Velmar_Preisgruppen = T_Velmar_Preisgruppe;
 using T_VelmarBO_Preisgruppen = T_VelmarBO_Preisgruppe;
 using T_VelmarBO_PreisgruppenListe = T_VelmarBOList<T_VelmarBO_Preisgruppe>;
 using T_VelmarBO_RabattgruppenListe = T_VelmarBOList<T_VelmarBO_Rabattgruppen>;

@@ -135,10 +135,9 @@ bool T_Pac_Model_ALU_ProfAllg::CheckLoadRabattgruppe(const T_LStringW& kurzbez, 
     if (!m_ws || kurzbez.Trimmed().empty()) return false;
     T_Error err;
     const T_ID gruppe = m_profil.GetProfilgruppe().IsValid() ? m_profil.GetProfilgruppe() : GetAktiveProfilgruppe();
-    auto r = T_RecordStore::SelectAs<T_Velmar_Rabattgruppen>(
-        *m_ws, {{"Profilgruppe", gruppe}, {"KurzBez", kurzbez, T_Filter::SameShortName}}, {}, err);
-    if (r.empty()) return false;
-    id = r.front()->GetID();
+    auto r = ALU_PreisAenderung::GibRabattgruppeNachKurzbez(*m_ws, gruppe, kurzbez, err);
+    if (!r) return false;
+    id = r->GetID();
     return true;
 }
 
@@ -158,7 +157,7 @@ bool T_Pac_Model_ALU_ProfAllg::UpdateProfilPreisGruppe() {
     return RunWrite([&](IWorkSpace& w, T_Error& e) { return T_RecordStore::Update(w, m_preisZeile.rec, e); });
 }
 
-bool T_Pac_Model_ALU_ProfAllg::UpdateGridProfilPreisgruppen(const std::vector<T_GridPreis>& zeilen) {
+bool T_Pac_Model_ALU_ProfAllg::Update_GridProfilPreisgruppe(const std::vector<T_GridPreis>& zeilen) {
     m_errors.Clear();
     if (!MayWrite()) return false;
     return RunWrite([&](IWorkSpace& w, T_Error& e) {

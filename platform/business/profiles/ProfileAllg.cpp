@@ -114,6 +114,8 @@ T_ListItemList T_Pac_Model_ALU_ProfAllg::GetListeProfilgewichtsklasse() const {
 void T_Pac_Model_ALU_ProfAllg::Clear() {
     m_parts.Clear();
     m_basisLiefervariante = T_ID();
+    m_basisKurz.clear();
+    m_basisBez.clear();
     m_parts.TakeSnapshot();
 }
 
@@ -361,8 +363,8 @@ bool T_Pac_Model_ALU_ProfAllg::InsertData() {
     // Every profile is stored with its base variant.
     if (m_varianten.IsEmpty()) {
         auto basis = std::make_unique<T_Velmar_ProfilVariante>();
-        basis->SetKurzBez(m_profil.GetKurzbezeichnung());
-        basis->SetBezeichnung(m_profil.GetBezeichnung());
+        basis->SetKurzBez(m_basisKurz.empty() ? m_profil.GetKurzbezeichnung() : m_basisKurz.Trimmed());
+        basis->SetBezeichnung(m_basisKurz.empty() ? m_profil.GetBezeichnung() : m_basisBez);
         basis->SetLiefervariante(m_basisLiefervariante);
         m_varianten.AddTail(std::move(basis));
     }
@@ -371,6 +373,13 @@ bool T_Pac_Model_ALU_ProfAllg::InsertData() {
     m_profilbez = m_profil.GetKurzbezeichnung();
     m_newKurzbez = m_profil.GetKurzbezeichnung();
     return true;
+}
+
+void T_Pac_Model_ALU_ProfAllg::SetBasisProfilvariante(const T_LStringW& kurz, const T_LStringW& bez,
+                                                      const T_ID& liefervariante, int) {
+    m_basisKurz = kurz;
+    m_basisBez = bez;
+    m_basisLiefervariante = liefervariante;
 }
 
 void T_Pac_Model_ALU_ProfAllg::InitNeuesProfil(int profilArt, bool artikel) {

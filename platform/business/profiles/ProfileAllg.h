@@ -12,6 +12,10 @@
 #include <memory>
 #include <optional>
 
+// The dimension record and the additional-profile rows of a profile, as the transfer names them.
+using T_VelmarBO_ProfMasse = T_VelmarBO_ProfilMasse;
+using T_VelmarBO_ProfZusatzprof = T_VelmarBO_ProfZusatzprofil;
+
 namespace TST {
 // Sort order of the sorted list operations: 1 by short name.
 using AT_Sortierung = int;
@@ -97,6 +101,7 @@ public:
     // ---- general data
     int GetProfilArt() const { return m_profil.GetProfilArt(); }
     void SetProfilArt(int art) { m_profil.SetProfilArt(art); }
+    void SetProfilart(int art) { SetProfilArt(art); }
     T_LStringW GetKurzbez() const { return m_profil.GetKurzbezeichnung(); }
     void SetKurzbez(const T_LStringW& k) { m_profil.SetKurzbezeichnung(k); }
     T_LStringW GetBezeichnung() const { return m_profil.GetBezeichnung(); }
@@ -175,26 +180,26 @@ public:
     bool IsKategorie(T_ALU_VerwendungsKategorie k) const;
     bool GetKategorieChecked(T_ALU_VerwendungsKategorie k) const { return m_checked[static_cast<int>(k)]; }
     void SetKategorieChecked(T_ALU_VerwendungsKategorie k, bool c) { m_checked[static_cast<int>(k)] = c; }
-#define PX_PROFMODEL_KATEGORIE(Kat, IsName, CheckedName)                                     \
+#define PX_PROFMODEL_KATEGORIE(Kat, IsName, GetName, SetName)                                \
     bool IsName() const { return IsKategorie(T_ALU_VerwendungsKategorie::Kat); }             \
-    bool Get##CheckedName##Checked() const { return GetKategorieChecked(T_ALU_VerwendungsKategorie::Kat); } \
-    void Set##CheckedName##Checked(bool c) { SetKategorieChecked(T_ALU_VerwendungsKategorie::Kat, c); }
-    PX_PROFMODEL_KATEGORIE(Aufdopplungen, IsHauptprofilAufdopplungen, HauptprofilAufdopplungen)
-    PX_PROFMODEL_KATEGORIE(Rahmenprofile, IsHauptprofilRahmenprofile, HauptprofilRahmenprofile)
-    PX_PROFMODEL_KATEGORIE(Einleger, IsHauptprofilEinleger, HauptprofilEinleger)
-    PX_PROFMODEL_KATEGORIE(Konterprofile, IsHauptprofilKonterprofile, HauptprofilKonterprofile)
-    PX_PROFMODEL_KATEGORIE(Fluegel1, IsHauptprofilFluegel1Profile, HauptprofilFluegel1profile)
-    PX_PROFMODEL_KATEGORIE(Fluegel2, IsHauptprofilFluegel2Profile, HauptprofilFluegel2profile)
-    PX_PROFMODEL_KATEGORIE(FluegelEinleger, IsHauptprofilFluegelEinleger, HauptprofilFluegelEinleger)
-    PX_PROFMODEL_KATEGORIE(Kopplungsprofile, IsHauptprofilKopplungsprofile, HauptprofilKopplungsprofile)
-    PX_PROFMODEL_KATEGORIE(Kaempfer, IsHauptprofilKaempfer, HauptprofilKaempfer)
-    PX_PROFMODEL_KATEGORIE(Sprossen, IsHauptprofilSprossen, HauptprofilSprossen)
-    PX_PROFMODEL_KATEGORIE(SonstigeProfile, IsHauptprofilSonstigeProfile, HauptprofilSonstigeProfile)
-    PX_PROFMODEL_KATEGORIE(Glasleisten, IsGlasleistenprofile, Glasleisten)
-    PX_PROFMODEL_KATEGORIE(Rolladen, IsRolladenprofil, Rolladenprofile)
-    PX_PROFMODEL_KATEGORIE(Dichtungen, IsDichtungsprofile, Dichtungen)
-    PX_PROFMODEL_KATEGORIE(Verstaerkungen, IsVerstaerkungsprofile, Verstaerkungen)
-    PX_PROFMODEL_KATEGORIE(Zusatzprofile, IsZusatzprofile, Zusatzprofile)
+    bool GetName() const { return GetKategorieChecked(T_ALU_VerwendungsKategorie::Kat); }    \
+    void SetName(bool c) { SetKategorieChecked(T_ALU_VerwendungsKategorie::Kat, c); }
+    PX_PROFMODEL_KATEGORIE(Aufdopplungen, IsHauptprofilAufdopplungen, GetHauptprofilAufdopplungenChecked, SetHauptprofilAufdopplungenChecked)
+    PX_PROFMODEL_KATEGORIE(Rahmenprofile, IsHauptprofilRahmenprofile, GetHauptprofilRahmenprofileChecked, SetHauptprofilRahmenprofileChecked)
+    PX_PROFMODEL_KATEGORIE(Einleger, IsHauptprofilEinleger, GetHauptprofilEinlegerChecked, SetHauptprofilEinlegerChecked)
+    PX_PROFMODEL_KATEGORIE(Konterprofile, IsHauptprofilKonterprofile, GetHauptprofilKonterprofileChecked, SetHauptprofilKonterprofileChecked)
+    PX_PROFMODEL_KATEGORIE(Fluegel1, IsHauptprofilFluegel1Profile, GetHauptprofilFluegel1profileChecked, SetHauptprofilFluegel1profileChecked)
+    PX_PROFMODEL_KATEGORIE(Fluegel2, IsHauptprofilFluegel2Profile, GetHauptprofilFluegel2profileChecked, SetHauptprofilFluegel2profileChecked)
+    PX_PROFMODEL_KATEGORIE(FluegelEinleger, IsHauptprofilFluegelEinleger, GetHauptprofilFluegelEinlegerChecked, SetHauptprofilFluegelEinlegerChecked)
+    PX_PROFMODEL_KATEGORIE(Kopplungsprofile, IsHauptprofilKopplungsprofile, GetHauptprofilKopplungsprofileChecked, SetHauptprofilKopplungsprofileChecked)
+    PX_PROFMODEL_KATEGORIE(Kaempfer, IsHauptprofilKaempfer, GetHauptprofilKaempferChecked, SetHauptprofilKaempferChecked)
+    PX_PROFMODEL_KATEGORIE(Sprossen, IsHauptprofilSprossen, GetHauptprofilSprossenChecked, SetHauptprofilSprossenChecked)
+    PX_PROFMODEL_KATEGORIE(SonstigeProfile, IsHauptprofilSonstigeProfile, GetHauptprofilSonstigeProfileChecked, SetHauptprofilSonstigeProfileChecked)
+    PX_PROFMODEL_KATEGORIE(Glasleisten, IsGlasleistenprofile, GetGlasleistenChecked, SetGlasleistenChecked)
+    PX_PROFMODEL_KATEGORIE(Rolladen, IsRolladenprofil, GetRolladenprofileChecked, SetRolladenprofileChecked)
+    PX_PROFMODEL_KATEGORIE(Dichtungen, IsDichtungsprofile, GetDichtungenChecked, SetDichtungenChecked)
+    PX_PROFMODEL_KATEGORIE(Verstaerkungen, IsVerstaerkungsprofile, GetVerstaerkungenChecked, SetVerstaerkungenChecked)
+    PX_PROFMODEL_KATEGORIE(Zusatzprofile, IsZusatzprofile, GetZusatzprofileChecked, SetZusatzprofileChecked)
 #undef PX_PROFMODEL_KATEGORIE
     // At least one usage position is set.
     bool VerwendungAngewaehlt() const;
@@ -234,6 +239,9 @@ public:
     // The delivery variant of the base variant InsertData stores a new profile with (null: none).
     T_ID GetBasisLiefervariante() const { return m_basisLiefervariante; }
     void SetBasisLiefervariante(const T_ID& id) { m_basisLiefervariante = id; }
+    // The base variant InsertData stores a new profile with: short name (trimmed there),
+    // description and delivery variant. The last number asks nothing of a new profile.
+    void SetBasisProfilvariante(const T_LStringW& kurz, const T_LStringW& bez, const T_ID& liefervariante, int);
     // A copy of the stored profile the model holds, under a new short name, with everything it
     // owns (variants, conditions, usage, dimensions), written in one transaction; the source is
     // left as it is. The variants take the names handed by SetVariantenListe (trimmed, by their
@@ -322,6 +330,7 @@ private:
     T_LStringW m_profilbez, m_aktuelleKurzbez, m_newKurzbez;
     T_ID m_profilID;
     T_ID m_basisLiefervariante;
+    T_LStringW m_basisKurz, m_basisBez;  // empty: the profile's own
     bool m_checked[static_cast<int>(T_ALU_VerwendungsKategorie::Anzahl)] = {};
     T_Kid_Array m_selectIDs;
     std::vector<T_LStringW> m_neueVarianten;
@@ -339,6 +348,10 @@ public:
     T_Model_Basis* GetModelBasis() override { return &m_model; }
     // The profile of that short name in the group (compared without case); null when none.
     std::unique_ptr<T_VelmarBO_ProfileAllg> GibProfilNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez);
+    // The profile of that key; null when there is none (or it could not be read: see err).
+    static std::unique_ptr<T_VelmarBO_ProfileAllg> GibProfilNachKid(IWorkSpace& ws, const T_ID& id, T_Error& err) {
+        return T_VelmarBO_ProfileAllg::Load(ws, id, err);
+    }
 private:
     T_Pac_Model_ALU_ProfAllg m_model;
 };

@@ -74,6 +74,10 @@ public:
     explicit T_Uc_ALU_SerieZulProfile(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
     T_Pac_Model_ALU_SerieZulProfile* GetModel() { return &m_model; }
     T_Model_Basis* GetModelBasis() override { return &m_model; }
+    // Every permitted-profile row of a series.
+    static T_VelmarBOList<T_VelmarBO_SerZulProf> GibListeAllerSerieZulProfile(IWorkSpace& ws, const T_ID& serie, T_Error& err) {
+        return T_VelmarBO_SerZulProf::Select(ws, {{"Serie", serie}}, {}, err);
+    }
 
 private:
     T_Pac_Model_ALU_SerieZulProfile m_model;

@@ -65,6 +65,10 @@ public:
     T_Model_Basis* GetModelBasis() override { return &m_model; }
     void SetProfilgruppenID(const T_ID& id) { m_profilgruppe = id; }
     const T_ID& GetProfilgruppenID() const { return m_profilgruppe; }
+    // The series of that key; null when there is none (or it could not be read: see err).
+    static std::unique_ptr<T_VelmarBO_SerienAllg> GibSerienAllg(IWorkSpace& ws, const T_ID& serie, T_Error& err) {
+        return T_VelmarBO_SerienAllg::Load(ws, serie, err);
+    }
 
 private:
     T_Pac_Model_ALU_SerienAllg m_model;

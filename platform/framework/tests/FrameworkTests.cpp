@@ -4,6 +4,9 @@
 #include "platform/framework/Settings.h"
 #include "platform/testsupport/ScriptedModal.h"
 #include <gtest/gtest.h>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <thread>
 
@@ -227,4 +230,42 @@ TEST(ProgressDialog, WorkerRunsOnItsOwnThreadAndSeesTheUsersAbort) {
     EXPECT_TRUE(aborted.sawAbort);
     EXPECT_TRUE(aborted.IsAbortRequested());
     EXPECT_EQ(script.ProgressRuns(), 2);
+}
+
+// Outside the dialog a worker runs on a thread of its own: its exit code, its listeners and its
+// progress are the work's, and a second start is refused while it runs or after it ran.
+TEST(WorkerThread, BeginRunsTheWorkOnAThreadOfItsOwnAndTellsItsEnd) {
+    struct Job : T_WorkerThread {
+        bool ok = true;
+        std::thread::id ran;
+        unsigned DoWork() override {
+            ran = std::this_thread::get_id();
+            ReportProgress(L"eins", 1, 2, 0);
+            return ok && !HasToAbort() ? 0 : 1;
+        }
+    };
+    struct Fall { bool ok; bool abbrechen; unsigned code; };
+    for (const Fall& f : {Fall{true, false, 0}, Fall{false, false, 1}, Fall{true, true, 1}}) {
+        Job job;
+        job.ok = f.ok;
+        if (f.abbrechen) job.Abort();
+        std::vector<std::pair<T_LStringW, int>> fortschritt;
+        std::mutex mutex;
+        job.SetProgressSink([&](const T_LStringW& text, int step, int) {
+            std::lock_guard<std::mutex> l(mutex);
+            fortschritt.emplace_back(text, step);
+        });
+        std::promise<unsigned> ende;
+        job.AddListener([&](unsigned code) { ende.set_value(code); });
+        const int weg = job.AddListener([](unsigned) { ADD_FAILURE() << "a removed listener was told"; });
+        job.RemoveListener(weg);
+        ASSERT_TRUE(job.Begin());
+        EXPECT_FALSE(job.Begin());
+        EXPECT_EQ(ende.get_future().get(), f.code);
+        EXPECT_EQ(job.GetExitCode(), f.code);
+        EXPECT_NE(job.ran, std::this_thread::get_id());
+        EXPECT_NE(job.GetThreadID(), job.GetParentThreadID());
+        std::lock_guard<std::mutex> l(mutex);
+        EXPECT_EQ(fortschritt, (std::vector<std::pair<T_LStringW, int>>{{L"eins", 1}}));
+    }
 }

@@ -147,3 +147,21 @@ TEST(SingletonManager, OneObjectPerModuleAndKeyFreedWithItsModule) {
     m.ReleaseAll();
     EXPECT_EQ(alive, 0);
 }
+
+// An object is freed before its module ends when it is unregistered, and can be made again.
+TEST(SingletonManager, UnregisteredObjectIsFreedAndMadeAnewOnTheNextCall) {
+    struct Counter { int* alive; explicit Counter(int* a) : alive(a) { ++*alive; } ~Counter() { --*alive; } };
+    int alive = 0, made = 0;
+    auto& m = T_SingletonManager::Get();
+    auto make = [&] { ++made; return std::make_unique<Counter>(&alive); };
+    m.Obtain<Counter>(L"mod", L"k", make);
+    m.Obtain<Counter>(L"mod", L"other", make);
+    EXPECT_TRUE(m.UnRegisterSingleton(L"mod", L"k"));
+    EXPECT_EQ(alive, 1);
+    EXPECT_FALSE(m.Contains(L"mod", L"k"));
+    EXPECT_FALSE(m.UnRegisterSingleton(L"mod", L"k"));
+    m.Obtain<Counter>(L"mod", L"k", make);
+    EXPECT_EQ(made, 3);
+    m.ReleaseAll();
+    EXPECT_EQ(alive, 0);
+}

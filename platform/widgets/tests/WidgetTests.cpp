@@ -1,6 +1,7 @@
 #include "platform/testsupport/ScriptedModal.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Resource.h"
+#include "platform/widgets/UIFactory.h"
 #include "platform/widgets/Widgets.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -72,6 +73,28 @@ TEST(Resources, PanelLoadsByKeyAndWidgetsAreFoundTyped) {
     EXPECT_EQ(root.GetLayout()->At(1, 0).size(), 1u);
     EXPECT_TRUE(TGetResource().HasPicture(L"P1"));
     EXPECT_FALSE(TGetResource().HasPicture(L"P2"));
+}
+
+// The factory builds what a view makes itself and registers listeners that a token removes.
+TEST(Factory, PanelsContainersAndListenersGoThroughTheWidgetFactory) {
+    ResourceFolder res;
+    T_TUIFactory& f = TGetTUIFactory();
+    T_Panel root(nullptr, 1);
+    EXPECT_FALSE(f.LoadPACPanel(nullptr, L"T_PANEL"));
+    EXPECT_FALSE(f.LoadPACPanel(&root, L"NO_SUCH_PANEL"));
+    ASSERT_TRUE(f.LoadPACPanel(&root, L"T_PANEL"));
+    T_TabContainer* tabs = f.CreateTabContainer(&root, 40);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(root.Find<T_TabContainer>(40), tabs);
+    tabs->AddTab(f.CreatePanel(tabs, 41), L"eins");
+    tabs->AddTab(f.CreatePanel(tabs, 42), L"zwei");
+    std::vector<int> seiten;
+    const int token = f.CreateListener(tabs, EVT_NOTIFY, EV_TABCHANGE, [&](T_Event& e) { seiten.push_back(T_TabNotifyInfo(e).GetPageNbr()); });
+    EXPECT_EQ(f.CreateListener(nullptr, EVT_NOTIFY, EV_TABCHANGE, [](T_Event&) {}), -1);
+    ASSERT_TRUE(tabs->ChooseTab(2));
+    tabs->RemoveListener(token);
+    ASSERT_TRUE(tabs->ChooseTab(1));
+    EXPECT_EQ(seiten, std::vector<int>{2});
 }
 
 TEST(Events, BubbleUntilProcessedAndRequestsCanBeBlocked) {

@@ -1,0 +1,24 @@
+#include "platform/widgets/UIFactory.h"
+#include "platform/widgets/Resource.h"
+
+// Panel keys are unique over the groups' folders: the key alone finds the panel.
+bool T_TUIFactory::LoadPACPanel(T_WidgetContainer* parent, const T_LStringW& key, const T_LStringW&, int, bool) {
+    return parent && TGetResource().LoadPanel(key, *parent);
+}
+
+T_TabContainer* T_TUIFactory::CreateTabContainer(T_WidgetContainer* parent, int id) {
+    return parent ? parent->AddChild(std::make_unique<T_TabContainer>(parent, id)) : nullptr;
+}
+
+T_Panel* T_TUIFactory::CreatePanel(T_WidgetContainer* parent, int id) {
+    return parent ? parent->AddChild(std::make_unique<T_Panel>(parent, id)) : nullptr;
+}
+
+int T_TUIFactory::CreateListener(T_Widget* widget, int type, int id, T_EventHandler handler) {
+    return widget ? widget->AddListener(type, id, std::move(handler)) : -1;
+}
+
+T_TUIFactory& TGetTUIFactory() {
+    static T_TUIFactory factory;
+    return factory;
+}

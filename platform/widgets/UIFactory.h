@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/widgets/Widgets.h"
+
+// The widget factory components build with: panels from the resources, the containers a view
+// makes itself, and listeners on widgets.
+class T_TUIFactory {
+public:
+    // Builds the panel of a key onto a container; false without a container or a panel. The
+    // group ("STD" the module's own), mode and flag ask nothing of our panels.
+    bool LoadPACPanel(T_WidgetContainer* parent, const T_LStringW& key, const T_LStringW& group = L"STD",
+                      int mode = 0, bool flag = false);
+    T_TabContainer* CreateTabContainer(T_WidgetContainer* parent, int id);
+    T_Panel* CreatePanel(T_WidgetContainer* parent, int id);
+    // Registers a handler on a widget for (event type, event id); the token removes it again, -1
+    // without a widget.
+    int CreateListener(T_Widget* widget, int type, int id, T_EventHandler handler);
+};
+
+T_TUIFactory& TGetTUIFactory();
+
+// What a tab-change event tells: the page chosen, counted from 1.
+class T_TabNotifyInfo {
+public:
+    explicit T_TabNotifyInfo(const T_Event& e) : m_page(e.tab) {}
+    int GetPageNbr() const { return m_page; }
+private:
+    int m_page;
+};
