@@ -125,8 +125,6 @@ public:
     // The run mode of the view's component (its dialog window when it runs as a dialog).
     T_PacRunMode* GetViewRunMode() const;
     T_WidgetContainer* GetPanel(int id) const { return dynamic_cast<T_WidgetContainer*>(GetWidget(id)); }
-    T_Edit* GetEdit(int id) const { return Get<T_Edit>(id); }
-    T_CheckBox* GetCheckBox(int id) const { return Get<T_CheckBox>(id); }
     T_PicturePicker* GetPicturePicker(int id) const { return Get<T_PicturePicker>(id); }
     T_Grid* GetGridWidget(int id) const { return Get<T_Grid>(id); }
     // Paints the view's widgets again, unchanged.

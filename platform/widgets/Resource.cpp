@@ -255,28 +255,6 @@ bool T_ResourceService::LoadPanel(const T_LStringW& key, T_WidgetContainer& pare
     return true;
 }
 
-bool T_TUIFactory::LoadPACPanel(T_WidgetContainer* panel, const T_LStringW& key, const T_LStringW& style,
-                               int variant, bool flag) {
-    (void)style;
-    (void)variant;
-    (void)flag;
-    return panel && TGetResource().LoadPanel(key, *panel);
-}
-
-int T_TUIFactory::CreateListener(T_Widget* widget, int type, int id, T_TCallBackHandler handler) {
-    return widget ? widget->AddListener(type, id, std::move(handler)) : 0;
-}
-
-T_PictureViewer* T_TUIFactory::CreatePictureViewer(T_WidgetContainer* parent, int id) {
-    if (!parent) return nullptr;
-    return static_cast<T_PictureViewer*>(parent->AddChild(std::make_unique<T_PictureViewer>(parent, id)));
-}
-
-T_TUIFactory& TGetTUIFactory() {
-    static T_TUIFactory factory;
-    return factory;
-}
-
 bool T_ResourceService::LoadMenu(const T_LStringW& key, T_Menu& out) {
     json j;
     if (!ReadJson(GetRoot() / "menus" / (key.ToUtf8() + ".json"), j) || !j.is_object()) return false;

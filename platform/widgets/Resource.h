@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/widgets/UIFactory.h"
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/Menu.h"
 #include <filesystem>
@@ -57,19 +58,6 @@ private:
 
 inline T_ResourceService& TGetResource() { return T_ResourceService::Get(); }
 
-// The widget factory the views build and wire their widgets through.
-class T_TUIFactory {
-public:
-    // Builds the panel of key into the container. The style names the panel group ("STD"); keys
-    // are unique over the groups and a panel has one layout, so variant and flag choose nothing.
-    bool LoadPACPanel(T_WidgetContainer* panel, const T_LStringW& key, const T_LStringW& style, int variant,
-                      bool flag);
-    // Listens on a widget for (type, id); the token for RemoveListener, 0 without a widget.
-    int CreateListener(T_Widget* widget, int type, int id, T_TCallBackHandler handler);
-    // A picture viewer as a child of parent (not yet in its layout).
-    T_PictureViewer* CreatePictureViewer(T_WidgetContainer* parent, int id);
-};
-T_TUIFactory& TGetTUIFactory();
 
 // Creates a widget by the type name panel files use ("Panel", "Edit", "ListView", ...).
 std::unique_ptr<T_Widget> CreateWidgetByType(const std::string& type, T_Widget* parent, int id);

@@ -18,6 +18,10 @@ int T_TUIFactory::CreateListener(T_Widget* widget, int type, int id, T_EventHand
     return widget ? widget->AddListener(type, id, std::move(handler)) : -1;
 }
 
+T_PictureViewer* T_TUIFactory::CreatePictureViewer(T_WidgetContainer* parent, int id) {
+    return parent ? static_cast<T_PictureViewer*>(parent->AddChild(std::make_unique<T_PictureViewer>(parent, id))) : nullptr;
+}
+
 T_TUIFactory& TGetTUIFactory() {
     static T_TUIFactory factory;
     return factory;
