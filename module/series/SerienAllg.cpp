@@ -153,5 +153,5 @@ void View::Update(T_Observable* source, IMvcMsg*) {
     if (!AskUserForSaveChanges()) return;
     m_model->SetSerie();
     Refresh();
-    T_View_Basis::SetContentChanged(false);
+    OnLooseDataChangedState();
 }

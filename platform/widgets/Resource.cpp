@@ -149,10 +149,7 @@ T_LStringW T_ResourceService::GetText(const T_LStringW& key, const T_LStringW& v
 }
 
 T_LStringW T_ResourceService::GetText(const T_LStringW& key, const std::vector<T_LStringW>& values) {
-    T_LStringW t = GetText(key);
-    for (size_t i = 0; i < values.size(); ++i)
-        t = t.Replaced(L"@(" + T_LStringW::Number(static_cast<long long>(i + 1)) + L")", values[i]);
-    return t;
+    return GetText(key).EvaluateString(values);
 }
 
 bool T_ResourceService::HasText(const T_LStringW& key, const T_LStringW& lang) {
@@ -270,6 +267,11 @@ int T_TUIFactory::CreateListener(T_Widget* widget, int type, int id, T_TCallBack
 T_PictureViewer* T_TUIFactory::CreatePictureViewer(T_WidgetContainer* parent, int id) {
     if (!parent) return nullptr;
     return static_cast<T_PictureViewer*>(parent->AddChild(std::make_unique<T_PictureViewer>(parent, id)));
+}
+
+T_TabContainer* T_TUIFactory::CreateTabContainer(T_WidgetContainer* parent, int id) {
+    if (!parent) return nullptr;
+    return static_cast<T_TabContainer*>(parent->AddChild(std::make_unique<T_TabContainer>(parent, id)));
 }
 
 T_TUIFactory& TGetTUIFactory() {

@@ -68,6 +68,8 @@ public:
     int CreateListener(T_Widget* widget, int type, int id, T_TCallBackHandler handler);
     // A picture viewer as a child of parent (not yet in its layout).
     T_PictureViewer* CreatePictureViewer(T_WidgetContainer* parent, int id);
+    // An empty tab container as a child of parent; the caller adds its pages.
+    T_TabContainer* CreateTabContainer(T_WidgetContainer* parent, int id);
 };
 T_TUIFactory& TGetTUIFactory();
 
