@@ -28,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                               a.spalteRabattgruppe == 4 && a.trennzeichen != 3;
     if (!exportLayout || !g.fehler.empty()) return 0;
     std::vector<ALU_Preisliste::Eintrag> rows;
-    for (const auto& z : g.zeilen) rows.push_back({z.profil, z.preisgruppe, *z.preis, *z.rabattgruppe});
+    for (const auto& z : g.zeilen) rows.push_back({z.profil, z.preisgruppe, *z.preis, *z.rabattgruppe, z.farbkennung.value_or(0)});
     ALU_Preisliste::Gelesen back = ALU_Preisliste::Lesen(ALU_Preisliste::Schreiben(rows, a.trennzeichen), a);
     if (!back.fehler.empty() || back.zeilen.size() != rows.size()) std::abort();
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& z = back.zeilen[i];
         if (z.profil != rows[i].profil || z.preisgruppe != rows[i].preisgruppe || *z.preis != rows[i].preis ||
-            *z.rabattgruppe != rows[i].rabattgruppe)
+            *z.rabattgruppe != rows[i].rabattgruppe || z.farbkennung != rows[i].farbkennung)
             std::abort();
     }
     return 0;

@@ -1,20 +1,89 @@
 #include "host/HostApp.h"
+#include "platform/services/ProviderServer.h"
 #include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
+#include "platform/data/DataTools.h"
+#include "platform/data/RecordStore.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/runtime/FileName.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
 #include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
+// No declared table holds a row: a first start that did not finish (the disk ran full), not a catalogue.
+bool HoldsNoMasterData(IWorkSpace& ws) {
+    for (const T_TableDef* def : AllTableDefs()) {
+        T_Error err;
+        bool exists = false;
+        int64_t rows = 0;
+        if (!ALU_TableExists(ws, def->table, exists, err)) return false;
+        if (exists && (!T_RecordStore::Count(ws, *def, {}, rows, err) || rows > 0)) return false;
+    }
+    return true;
+}
+
+// The demo catalogue, made in a file beside target and put in its place only when complete, so
+// that a failure leaves no half-made database behind. replace: target is a half-made one of ours.
+bool BuildDemoBeside(const fs::path& target, bool replace, std::string& error) {
+    fs::path tmp;
+    const int fd = ALU_CreateFileBeside(target, tmp, 0600);
+    if (fd < 0) {
+        error = "cannot create the demo catalogue beside " + target.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    std::error_code ec;
+    auto removeTmp = [&]() {
+        for (const char* ext : {"", "-wal", "-shm"}) fs::remove(tmp.string() + ext, ec);
+    };
+    T_Error err;
+    {
+        auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(tmp.string()), err);
+        const bool made = ws && T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err) && CreateDemoCatalogue(*ws, err);
+        T_ALUBoFactory::GetBoFactory().Release();
+        if (!made) {
+            ws.reset();
+            removeTmp();
+            error = "cannot create the demo catalogue: " + ErrorText(err).ToUtf8();
+            return false;
+        }
+    }
+    // Closing wrote the log into the file; a log left beside it means that did not finish.
+    if (fs::exists(tmp.string() + "-wal", ec)) {
+        removeTmp();
+        error = "cannot create the demo catalogue: the database could not be completed (is the disk full?)";
+        return false;
+    }
+    int rc = 0;
+    if (replace) {
+        for (const char* ext : {"-wal", "-shm"}) fs::remove(target.string() + ext, ec);
+        rc = std::rename(tmp.c_str(), target.c_str());
+    } else {
+        // Never over a file another start made meanwhile.
+        rc = link(tmp.c_str(), target.c_str());
+        if (rc == 0) unlink(tmp.c_str());
+    }
+    if (rc != 0) {
+        error = "cannot put the demo catalogue in place at " + target.string() + ": " + std::strerror(errno);
+        removeTmp();
+        return false;
+    }
+    return true;
+}
+
 fs::path XdgFolder(const char* var, const char* fallback) {
     if (const char* v = std::getenv(var); v && *v) return fs::path(v);
     const char* home = std::getenv("HOME");
@@ -80,7 +149,7 @@ bool T_PexumHost::ReadSystemSettings(const fs::path& file) {
     T_SystemSettings& sys = TGetSettings();
     std::error_code ec;
     if (!fs::exists(file, ec)) {
-        fs::create_directories(file.parent_path(), ec);
+        ALU_CreatePrivateFolders(file.parent_path(), ec);
         if (!T_SystemSettings::WriteTemplate(file))
             std::fprintf(stderr, "pexum: system settings %s cannot be written\n", file.c_str());
     }
@@ -130,6 +199,10 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
         }
     }
     m_created = !fs::exists(db, ec);
+    if (m_created && fs::is_symlink(fs::symlink_status(db, ec))) {
+        error = "the database " + T_LStringW::FromUtf8(db.string()).ToTerminal() + " is a link to a file that does not exist";
+        return false;
+    }
 
     T_SystemSettings& sys = TGetSettings();
     ReadSystemSettings(o.systemSettings.empty() ? settings.parent_path() / "system.conf" : o.systemSettings);
@@ -143,9 +216,11 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
 #endif
     sys.SetHelpFolder(T_LStringW::FromUtf8(help.string()));
     sys.SetUserDataFolder(T_LStringW::FromUtf8(settings.parent_path().string()));
-    fs::create_directories(settings.parent_path(), ec);
+    ALU_CreatePrivateFolders(settings.parent_path(), ec);
     // Beside the user's settings: which files this program closed cleanly (see T_SqliteWorkSpace).
     T_SqliteWorkSpace::SetCleanCloseRecord(settings.parent_path() / "closed-files");
+    // Logs and import copies of earlier runs are kept a week, then they go.
+    ALU_RemoveOldTempFiles();
     if (!sys.GetUserSettings().Open(T_LStringW::FromUtf8(settings.string())))
         std::fprintf(stderr, "pexum: user settings %s cannot be opened; they are kept in memory\n", settings.c_str());
     if (!o.language.empty() && o.language != "auto" && o.language != "de" && o.language != "en") {
@@ -157,7 +232,22 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     TGetResource().SetLanguage(sys.GetLanguage());
 
     T_Error err;
+    if (m_created) {
+        if (!ALU_CreatePrivateFolders(db.parent_path(), ec)) {
+            error = "cannot create the folder " + db.parent_path().string() + ": " + ec.message();
+            return false;
+        }
+        if (!BuildDemoBeside(db, false, error)) return false;
+    }
     auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err);
+    if (ws && !m_created && !ws->IsReadOnly() && HoldsNoMasterData(*ws)) {
+        std::fprintf(stderr, "pexum: the database %s holds no master data (a first start that did not finish); "
+                             "it is made anew with the demo catalogue\n", T_LStringW::FromUtf8(db.string()).ToTerminal().c_str());
+        ws.reset();
+        if (!BuildDemoBeside(db, true, error)) return false;
+        m_created = true;
+        ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err);
+    }
     if (!ws) {
         // The message names the file itself where it can.
         const std::string why = ErrorWithout(err, db);
@@ -166,12 +256,6 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
                     : "cannot open database " + T_LStringW::FromUtf8(db.string()).ToTerminal() + ": " +
                           T_LStringW::FromUtf8(why).ToTerminal(true);
         return false;
-    }
-    if (m_created) {
-        if (!T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err) || !CreateDemoCatalogue(*ws, err)) {
-            error = "cannot create the demo catalogue: " + ErrorText(err).ToUtf8();
-            return false;
-        }
     }
     if (ws->IsReadOnly())
         T_MessageBox(L"TST_MSG_DB_NUR_LESEN", L"", T_MessageBox::Information, T_MessageBox::Ok)

@@ -2,6 +2,7 @@
 // SQLite's backup API, or JSON), the system entries as an exchange-item file in the system-data
 // folder, the selection tree's exports and the renaming of a manufacturer.
 #include "plugins/PluginSupport.h"
+#include "module/formulas/FormelEditor.h"
 #include "platform/business/shell/HerstellerName.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/business/tools/Tools.h"
@@ -109,7 +110,8 @@ public:
         if (file.empty()) return false;
         T_Error err;
         T_RecordList rows;
-        if (!(binaer ? ReadDatabaseFile(file, rows, err) : ReadJson(file, rows, err))) {
+        // Formulas come in checked as the editors check them.
+        if (!(binaer ? ReadDatabaseFile(file, rows, err) : ReadJson(file, rows, err)) || !ALU_FormelEditor::PruefeImport(rows, err)) {
             ShowErrors(err);
             return false;
         }

@@ -1,6 +1,7 @@
 #include "plugins/PluginSupport.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/core/ProfApplication.h"
+#include "platform/data/DataTools.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/SchemaRegistry.h"
 #include "platform/runtime/FileName.h"
@@ -8,6 +9,10 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <nlohmann/json.hpp>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <set>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -165,26 +170,74 @@ json ValueToJson(const T_Value& v) {
     return nullptr;
 }
 
-bool JsonToValue(const json& j, T_FieldType t, T_Value& out) {
+// A value of the file in its field's type: numbers only in the field's range, texts without NUL.
+T_ReadFault::Kind JsonToValue(const json& j, T_FieldType t, T_Value& out) {
     if (j.is_null()) {
         out = DefaultValue(t);
-        return true;
+        return T_ReadFault::None;
     }
+    // A whole number as the file holds it; false when it lies outside [lo, hi].
+    auto whole = [&j](int64_t lo, int64_t hi, int64_t& n) {
+        if (j.is_number_unsigned()) {
+            const uint64_t u = j.get<uint64_t>();
+            if (u > static_cast<uint64_t>(hi)) return false;
+            n = static_cast<int64_t>(u);
+            return true;
+        }
+        n = j.get<int64_t>();
+        return n >= lo && n <= hi;
+    };
+    int64_t n = 0;
     switch (t) {
-    case T_FieldType::Id: if (!j.is_number_integer()) return false; out = T_ID(j.get<int64_t>()); return true;
-    case T_FieldType::Int32: if (!j.is_number_integer()) return false; out = j.get<int32_t>(); return true;
-    case T_FieldType::Int64: if (!j.is_number_integer()) return false; out = j.get<int64_t>(); return true;
-    case T_FieldType::Double: if (!j.is_number()) return false; out = j.get<double>(); return true;
-    case T_FieldType::Bool: if (!j.is_boolean()) return false; out = j.get<bool>(); return true;
-    case T_FieldType::String: if (!j.is_string()) return false; out = T_LStringW::FromUtf8(j.get<std::string>()); return true;
+    case T_FieldType::Id:
+    case T_FieldType::Int64:
+        if (!j.is_number_integer()) return T_ReadFault::WrongType;
+        if (!whole(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), n)) return T_ReadFault::OutOfRange;
+        out = t == T_FieldType::Id ? T_Value(T_ID(n)) : T_Value(n);
+        return T_ReadFault::None;
+    case T_FieldType::Int32:
+        if (!j.is_number_integer()) return T_ReadFault::WrongType;
+        if (!whole(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), n)) return T_ReadFault::OutOfRange;
+        out = static_cast<int32_t>(n);
+        return T_ReadFault::None;
+    case T_FieldType::Double: {
+        if (!j.is_number()) return T_ReadFault::WrongType;
+        const double d = j.get<double>();
+        if (!std::isfinite(d)) return T_ReadFault::OutOfRange;
+        out = d;
+        return T_ReadFault::None;
+    }
+    case T_FieldType::Bool: if (!j.is_boolean()) return T_ReadFault::WrongType; out = j.get<bool>(); return T_ReadFault::None;
+    case T_FieldType::String: {
+        if (!j.is_string()) return T_ReadFault::WrongType;
+        const std::string& u = j.get_ref<const std::string&>();
+        if (u.find('\0') != std::string::npos) return T_ReadFault::BadText;
+        out = T_LStringW::FromUtf8(u);
+        return T_ReadFault::None;
+    }
     case T_FieldType::Blob: {
         std::vector<uint8_t> bytes;
-        if (!j.is_string() || !FromBase64(j.get<std::string>(), bytes)) return false;
+        if (!j.is_string() || !FromBase64(j.get<std::string>(), bytes)) return T_ReadFault::WrongType;
         out = std::move(bytes);
-        return true;
+        return T_ReadFault::None;
     }
     }
-    return false;
+    return T_ReadFault::WrongType;
+}
+
+// "table, record n, field" as a refusal names it (n counts from 1 in the file's order).
+T_LStringW Where(const std::string& table, size_t record, const char* field = nullptr) {
+    std::string w = table + ", " + std::to_string(record + 1);
+    if (field) w += std::string(", ") + field;
+    return T_LStringW::FromUtf8(w);
+}
+
+// Why the file is no master data the reader takes, from the parser's own (the log gets its text).
+const wchar_t* ParseFailureKey(const std::string& what) {
+    if (what.find("number overflow") != std::string::npos) return L"TST_IMPORT_WERT_AUSSER_BEREICH";
+    if (what.find("UTF-8") != std::string::npos || what.find("invalid string") != std::string::npos)
+        return L"TST_IMPORT_UNGUELTIGE_KODIERUNG";
+    return L"TST_KEINE_STAMMDATENDATEI";
 }
 }  // namespace
 
@@ -205,32 +258,86 @@ bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err) {
 
 bool ReadJson(const T_LStringW& file, T_RecordList& rows, T_Error& err) {
     std::ifstream f(file.ToUtf8(), std::ios::binary);
-    json doc = json::parse(f, nullptr, false);
-    if (!f.is_open() || doc.is_discarded() || !doc.is_object() || doc.value("format", "") != "pexum" ||
-        !doc.contains("tables") || !doc["tables"].is_object()) {
+    if (!f.is_open()) {
         err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
         return false;
     }
-    for (auto& [name, list] : doc["tables"].items()) {
+    return ReadJsonText(std::string(std::istreambuf_iterator<char>(f), {}), file, rows, err);
+}
+
+bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList& rows, T_Error& err) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::exception& e) {
+        std::fprintf(stderr, "pexum: %s: %s\n", file.ToUtf8().c_str(), e.what());
+        err.AddTailErrKey(ParseFailureKey(e.what()), file);
+        return false;
+    }
+    const auto format = doc.is_object() ? doc.find("format") : doc.end();
+    const auto tables = doc.is_object() ? doc.find("tables") : doc.end();
+    if (!doc.is_object() || format == doc.end() || !format->is_string() || *format != "pexum" || tables == doc.end() ||
+        !tables->is_object()) {
+        err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
+        return false;
+    }
+    T_RecordList read;
+    // Where each record came from, for the owners checked below.
+    std::vector<std::pair<std::string, size_t>> origin;
+    std::set<std::pair<const T_TableDef*, int64_t>> keys;
+    for (auto& [name, list] : tables->items()) {
         const T_TableDef* def = FindTableDef(name);
-        if (!def || !list.is_array()) {
+        if (!def) {
             err.AddTailErrKey(L"TST_IMPORT_UNBEKANNTE_TABELLE", T_LStringW::FromUtf8(name));
             return false;
         }
-        for (const json& row : list) {
+        if (!list.is_array()) {
+            err.AddTailErrKey(L"TST_IMPORT_FALSCHER_TYP", T_LStringW::FromUtf8(name));
+            return false;
+        }
+        for (size_t n = 0; n < list.size(); ++n) {
+            const json& row = list[n];
+            if (!row.is_object()) {
+                err.AddTailErrKey(L"TST_IMPORT_FEHLERHAFTE_ZEILE", Where(name, n));
+                return false;
+            }
             auto rec = std::make_unique<T_Record>(*def);
             for (size_t i = 0; i < def->fields.size(); ++i) {
+                auto it = row.find(def->fields[i].name);
+                if (it == row.end()) continue;
                 T_Value v;
-                auto it = row.is_object() ? row.find(def->fields[i].name) : row.end();
-                if (!row.is_object() || (it != row.end() && !JsonToValue(*it, def->fields[i].type, v))) {
-                    err.AddTailErrKey(L"TST_IMPORT_FEHLERHAFTE_ZEILE", T_LStringW::FromUtf8(name));
+                const T_ReadFault::Kind fault = JsonToValue(*it, def->fields[i].type, v);
+                if (fault != T_ReadFault::None) {
+                    err.AddTailErrKey(fault == T_ReadFault::OutOfRange ? L"TST_IMPORT_FELD_AUSSER_BEREICH"
+                                      : fault == T_ReadFault::BadText  ? L"TST_IMPORT_FELD_NULLZEICHEN"
+                                                                       : L"TST_IMPORT_FELD_FALSCHER_TYP",
+                                      Where(name, n, def->fields[i].name));
                     return false;
                 }
-                if (it != row.end()) rec->Set(static_cast<int>(i), v);
+                rec->Set(static_cast<int>(i), v);
             }
-            rows.push_back(std::move(rec));
+            if (def->keyIndex >= 0 && !rec->GetID().IsNull() && !keys.insert({def, rec->GetID().GetValue()}).second) {
+                err.AddTailErrKey(L"TST_IMPORT_DOPPELTER_SCHLUESSEL", Where(name, n));
+                return false;
+            }
+            origin.emplace_back(name, n);
+            read.push_back(std::move(rec));
         }
     }
+    // Every owner a record names must come with it: the import replaces the whole master data.
+    for (size_t r = 0; r < read.size(); ++r) {
+        const T_TableDef& def = read[r]->Def();
+        for (size_t i = 0; i < def.fields.size(); ++i) {
+            const T_FieldDef& fd = def.fields[i];
+            if (fd.role != PX_OWNER || fd.type != T_FieldType::Id) continue;
+            const T_TableDef* owner = ALU_TableOf(fd.refTable);
+            const T_ID id = read[r]->GetAs<T_ID>(static_cast<int>(i));
+            if (!owner || owner->keyIndex < 0 || id.IsNull() || keys.count({owner, id.GetValue()})) continue;
+            err.AddTailErrKey(L"TST_IMPORT_OHNE_BESITZER", Where(origin[r].first, origin[r].second, fd.name));
+            return false;
+        }
+    }
+    for (auto& rec : read) rows.push_back(std::move(rec));
     return true;
 }
 

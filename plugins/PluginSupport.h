@@ -24,7 +24,11 @@ bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err
 bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err);
 // The text form: JSON with every table's rows by field name.
 bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err);
+// Reading refuses the whole file, naming table, record and field, for a number outside its
+// field's range, a text with NUL, a key twice or a record whose owner the file lacks.
 bool ReadJson(const T_LStringW& file, T_RecordList& rows, T_Error& err);
+// The same from the file's text (file names it in the messages).
+bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList& rows, T_Error& err);
 
 std::string ToBase64(const std::vector<uint8_t>& in);
 bool FromBase64(const std::string& in, std::vector<uint8_t>& out);

@@ -21,5 +21,6 @@ pexum_build() {
   local folder="$1"
   shift
   cmake -S "$top" -B "$folder" -G Ninja "$@"
-  cmake --build "$folder" -j "$(nproc)"
+  # A parallel level the user set (CMAKE_BUILD_PARALLEL_LEVEL, as CMake reads it) wins.
+  cmake --build "$folder" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }

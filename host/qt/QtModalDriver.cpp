@@ -358,7 +358,17 @@ QString T_QtModalDriver::DocumentUrl(const T_LStringW& path, const T_LStringW& f
 
 bool T_QtModalDriver::OpenDocument(const T_LStringW& path, const T_LStringW& fragment) {
     return OnGui([&]() -> bool {
-        // An argument vector, never a shell line: the path cannot become a command.
-        return QProcess::startDetached(QStringLiteral("xdg-open"), {DocumentUrl(path, fragment)});
+        // An argument vector, never a shell line: the path cannot become a command. xdg-open
+        // ends at once with a failure when no program takes the file; one that is still
+        // running has handed it over.
+        auto* p = new QProcess(qApp);
+        QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+        p->start(QStringLiteral("xdg-open"), {DocumentUrl(path, fragment)});
+        if (!p->waitForStarted(3000)) {
+            p->deleteLater();
+            return false;
+        }
+        if (!p->waitForFinished(3000)) return true;
+        return p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
     });
 }

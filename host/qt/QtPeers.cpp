@@ -171,10 +171,16 @@ public:
         if (!m_button || !m_model) return;
         m_button->setText(ToQt(m_model->GetText()));
         m_button->setToolTip(QString(m_button->text()).remove('&'));
+        const T_LStringW& picture = static_cast<T_PushButton*>(m_model)->GetPictureKey();
+        if (picture != m_picture) {
+            m_picture = picture;
+            m_button->setIcon(picture.empty() ? QIcon() : m_r.Icon(picture));
+        }
         m_button->setEnabled(m_model->IsEnabled() && m_model->AcceptsInput());
     }
 private:
     QPointer<QPushButton> m_button;
+    T_LStringW m_picture;
 };
 
 class T_EditPeer : public T_QtPeer {
@@ -184,11 +190,22 @@ public:
             m_multi = new QPlainTextEdit(parent);
             m_multi->setTabChangesFocus(true);
             SetWidget(m_multi);
+            connect(m_multi, &QPlainTextEdit::textChanged, this, [this] { Typing(); });
         } else {
             m_line = new QLineEdit(parent);
             SetWidget(m_line);
             connect(m_line, &QLineEdit::editingFinished, this, [this] { Commit(); });
+            connect(m_line, &QLineEdit::textEdited, this, [this] { Typing(); });
         }
+    }
+    // The headless field knows what is being typed, so a command (save by its key) takes it
+    // without the field being left; the commands are offered anew once the field has an edit.
+    void Typing() {
+        T_Edit* e = Edit();
+        if (Quiet() || !e || !e->AcceptsInput()) return;
+        bool before = e->HasPendingInput();
+        e->SetPendingText(FromQt(QtText()));
+        if (before != e->HasPendingInput() && m_r.afterGesture) ALU_Guard::RunShowing(m_r.afterGesture);
     }
     void Sync() override {
         T_QtPeer::Sync();
@@ -393,6 +410,8 @@ public:
         const auto& cols = m_list->GetColumns();
         switch (role) {
         case Qt::DisplayRole: return ToQt(r.Text(index.column()));
+        // A column too narrow for its text still gives it whole.
+        case Qt::ToolTipRole: return r.Text(index.column()).empty() ? QVariant() : QVariant(ToQt(r.Text(index.column())));
         case Qt::CheckStateRole:
             if (index.column() == 0 && r.checkable) return r.checked ? Qt::Checked : Qt::Unchecked;
             return {};
@@ -414,7 +433,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (!m_list) return {};
         const auto& cols = m_list->GetColumns();
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= static_cast<int>(cols.size())) return {};
+        if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole) ||
+            section >= static_cast<int>(cols.size()))
+            return {};
         return ToQt(cols[section].caption);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -1236,7 +1257,11 @@ void T_TreePeer::SyncItems(QTreeWidgetItem* parent, const std::vector<std::uniqu
 void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
     m_items[&item] = q;
     q->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&item)));
-    if (q->text(0) != ToQt(item.GetText())) q->setText(0, ToQt(item.GetText()));
+    if (q->text(0) != ToQt(item.GetText())) {
+        q->setText(0, ToQt(item.GetText()));
+        // The tree may be narrower than a deep node's name.
+        q->setToolTip(0, ToQt(item.GetText()));
+    }
     if (q->font(0).bold() != item.IsBold()) {
         QFont f = q->font(0);
         f.setBold(item.IsBold());
@@ -1259,6 +1284,18 @@ void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
 }
 
 // ---- main window
+
+// Tells of a widget's resizes: a drag of the dock's edge resizes the dock, not the window.
+class T_ResizeWatch : public QObject {
+public:
+    T_ResizeWatch(QObject* parent, std::function<void()> resized) : QObject(parent), m_resized(std::move(resized)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize && m_resized) m_resized();
+        return false;
+    }
+private:
+    std::function<void()> m_resized;
+};
 
 class T_QtMainWindow : public QMainWindow {
 public:
@@ -1356,6 +1393,12 @@ void T_MainWindowPeer::GeometryChanged() {
     Main()->SetRect({g.x(), g.y(), g.width(), g.height()});
 }
 
+void T_MainWindowPeer::NavigationResized() {
+    if (Quiet() || !m_window || !m_window->isVisible() || m_docks.empty() || !m_docks.front()) return;
+    m_navigationApplied = m_docks.front()->width();
+    Main()->SetNavigationWidth(m_navigationApplied);
+}
+
 void T_MainWindowPeer::Sync() {
     T_MainWindow* w = Main();
     if (!m_window || !w) return;
@@ -1374,6 +1417,11 @@ void T_MainWindowPeer::Sync() {
     // Check marks are cheap to show; the enabling is asked for when it can have changed.
     RefreshChecks();
     Relayout();
+    // The navigation keeps the width the user dragged it to, also from the last session.
+    if (w->GetNavigationWidth() > 0 && w->GetNavigationWidth() != m_navigationApplied && !m_docks.empty() && m_docks.front()) {
+        m_navigationApplied = w->GetNavigationWidth();
+        m_window->resizeDocks({m_docks.front().data()}, {m_navigationApplied}, Qt::Horizontal);
+    }
     if (w->IsCloseRequested() && m_window->isVisible() && !m_closing) {
         m_closing = true;
         QTimer::singleShot(0, m_window, [win = m_window] { if (win) win->close(); });
@@ -1406,7 +1454,9 @@ void T_MainWindowPeer::Relayout() {
             dock->setTitleBarWidget(new QWidget(dock));
             dock->setWidget(qw);
             m_window->addDockWidget(Qt::LeftDockWidgetArea, dock);
-            m_window->resizeDocks({dock}, {c->width > 0 ? c->width : 340}, Qt::Horizontal);
+            m_navigationApplied = w->GetNavigationWidth();
+            m_window->resizeDocks({dock}, {m_navigationApplied > 0 ? m_navigationApplied : c->width > 0 ? c->width : 340}, Qt::Horizontal);
+            dock->installEventFilter(new T_ResizeWatch(dock, [this] { NavigationResized(); }));
             m_docks.push_back(dock);
         } else if (m_centralLayout->indexOf(qw) < 0) {
             m_centralLayout->addWidget(qw, 1);

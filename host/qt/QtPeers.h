@@ -61,6 +61,8 @@ public:
     void RefreshChecks();
     // The window moved or was resized by the user.
     void GeometryChanged();
+    // The user dragged the navigation's edge.
+    void NavigationResized();
     std::function<void()> onClosed;
     // Asked when the window is to close; false keeps it open.
     std::function<bool()> canClose;
@@ -85,6 +87,7 @@ private:
     QPointer<QVBoxLayout> m_centralLayout;
     QPointer<QToolBar> m_toolBar;
     std::vector<QPointer<QDockWidget>> m_docks;
+    int m_navigationApplied = 0;
     std::vector<QPointer<QMenu>> m_menus;
     std::vector<std::pair<QPointer<QAction>, int>> m_actions;
     std::string m_menuSignature;

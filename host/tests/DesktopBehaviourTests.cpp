@@ -106,6 +106,42 @@ TEST_F(DesktopProgram, LeavingAPageWithUnsavedEditsAsksAndCancelKeepsEditAndPage
         << "the save tells in the status bar";
 }
 
+TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedWithoutLeavingTheField) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    QMainWindow* window = desktop->Window();
+    ClickNode(Node(L"ALUMUSTER"));
+    TakeAccess();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QLineEdit* line = ShownLine(QStringLiteral("Alumuster Systeme GmbH"));
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("Alumuster Gespeichert"));
+    Settle();
+    ASSERT_TRUE(line->hasFocus()) << "the cursor stays in the field";
+    QTest::keyClick(line, Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(StoredDesignation(*env, L"ALUMUSTER"), T_LStringW(L"Alumuster Gespeichert"));
+    EXPECT_EQ(line->text(), QStringLiteral("Alumuster Gespeichert"));
+    EXPECT_EQ(TGetCommandManager().ChangedPage(), nullptr);
+    EXPECT_EQ(window->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GESPEICHERT")));
+
+    // Closing the window while typing asks about the edit; no drops it.
+    QTest::keyClicks(line, QStringLiteral(" Zwei"));
+    Settle();
+    bool asked = false, closed = false;
+    desktop->onClosed = [&] { closed = true; };
+    T_User no({Answer(QMessageBox::No, &asked)});
+    window->close();
+    Settle();
+    EXPECT_TRUE(no.Done());
+    EXPECT_TRUE(asked) << "the typed text counts as an edit";
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(StoredDesignation(*env, L"ALUMUSTER"), T_LStringW(L"Alumuster Gespeichert"));
+}
+
 TEST_F(DesktopProgram, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
     ASSERT_TRUE(desktop->Start());
     bool closed = false;

@@ -201,6 +201,24 @@ TEST_F(QtPeers, ListRowsAreDrawnWithTheBackgroundTheirListGives) {
     EXPECT_FALSE(background(1, 0).isValid());
 }
 
+// Texts a column or the tree is too narrow for are cut on screen; the tooltip gives them whole.
+TEST_F(QtPeers, CutTextsOfListsAndTreesShowWholeInTheirTooltip) {
+    auto* list = root->AddChild(std::make_unique<T_ListView>(root.get(), 5));
+    list->SetColumns({{L"Correction of the cut", 40, true}, {L"Name", 40, false}});
+    list->SetRows({T_ListItem({L"1.50", L"Permitted main profiles of the series"}, {T_ID(), 0})});
+    auto* tree = root->AddChild(std::make_unique<T_TreeView>(root.get(), 6));
+    tree->AddRoot(std::make_unique<T_TreeItem>(L"Reference table of two-colour finishes"));
+    Show();
+    auto* qList = Peer<QTreeView>(list);
+    ASSERT_NE(qList, nullptr);
+    EXPECT_EQ(qList->model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), QString("Correction of the cut"));
+    EXPECT_EQ(qList->model()->index(0, 1).data(Qt::ToolTipRole).toString(), QString("Permitted main profiles of the series"));
+    auto* qTree = Peer<QTreeWidget>(tree);
+    ASSERT_NE(qTree, nullptr);
+    ASSERT_EQ(qTree->topLevelItemCount(), 1);
+    EXPECT_EQ(qTree->topLevelItem(0)->toolTip(0), QString("Reference table of two-colour finishes"));
+}
+
 // A long list is shown through a model over the headless rows: every change of the rows shows,
 // whatever changed (texts, order, count, check marks), and the user's check reaches the list.
 TEST_F(QtPeers, ALongListShowsEveryChangeOfItsRows) {
@@ -815,6 +833,43 @@ TEST_F(DesktopProgram, ClosingSavesTheGeometryAndStopsTheModule) {
     T_Rect stored;
     ASSERT_TRUE(stored.LoadFromArchive(a));
     EXPECT_EQ(stored, (T_Rect{60, 50, 1000, 700}));
+}
+
+// The width the user drags the navigation to is kept with the window, and comes back.
+TEST_F(DesktopProgram, TheNavigationKeepsTheWidthTheUserGaveIt) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    QMainWindow* window = desktop->Window();
+    auto docks = window->findChildren<QDockWidget*>();
+    ASSERT_FALSE(docks.isEmpty());
+    window->resizeDocks({docks.front()}, {460}, Qt::Horizontal);
+    Settle();
+    const int dragged = docks.front()->width();
+    EXPECT_NE(dragged, 340) << "the drag took";
+    window->close();
+    Settle();
+    desktop->Finish();
+    T_Archive a;
+    ASSERT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"VELMAR_XMAINPANEL_STATES", a));
+    T_Rect rect;
+    bool scroll = false;
+    int32_t width = 0;
+    ASSERT_TRUE(rect.LoadFromArchive(a) && a.ReadBool(scroll) && a.ReadInt32(width));
+    EXPECT_EQ(width, dragged);
+}
+
+TEST_F(DesktopProgram, TheStoredNavigationWidthComesBack) {
+    QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    T_Archive a;
+    T_Rect{avail.x() + 20, avail.y() + 10, 1100, 700}.StoreToArchive(a);
+    a.WriteBool(true);
+    a.WriteInt32(470);
+    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"VELMAR_XMAINPANEL_STATES", a);
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    auto docks = desktop->Window()->findChildren<QDockWidget*>();
+    ASSERT_FALSE(docks.isEmpty());
+    EXPECT_EQ(docks.front()->width(), 470);
 }
 
 TEST_F(DesktopProgram, StoredGeometryComesBack) {

@@ -2,7 +2,12 @@
 #include "host/HostApp.h"
 #include "platform/framework/Host.h"
 #include "platform/testsupport/TestEnvironment.h"
+#include "platform/framework/BackgroundJob.h"
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 void Walk(const T_Widget& w, const std::function<void(const T_TreeItem&)>& each) {
@@ -39,4 +44,28 @@ TEST(HeadlessStart, ThePrintLeavesUnopenedNodesUnbuilt) {
     for (const T_TreeItem* i : deferred) EXPECT_TRUE(i->HasDeferredChildren()) << i->GetText().ToUtf8() << " was filled for the print";
     for (const T_LStringW& text : built) EXPECT_NE(print.find("- " + text.ToUtf8() + "\n"), std::string::npos) << text.ToUtf8();
     host.StopModule();
+}
+
+// A start removes the logs and import copies earlier runs left in the private folder a week ago.
+TEST(HeadlessStart, AStartRemovesLogsAndCopiesOlderThanAWeek) {
+    auto env = std::make_unique<T_TestEnvironment>();
+    namespace fs = std::filesystem;
+    const fs::path dir(GetTempVerzeichnis().ToUtf8());
+    ASSERT_FALSE(dir.empty());
+    const std::string tag = std::to_string(getpid());
+    const fs::path alt = dir / ("lesen-" + tag + "-start.db"), log = dir / ("VELMAR_hp_formeln_aendern-" + tag + "-start.html"),
+                   neu = dir / ("VELMAR_rabatt_ersetzen-" + tag + "-start.html");
+    for (const fs::path& p : {alt, log, neu}) std::ofstream(p) << "x";
+    for (const fs::path& p : {alt, log}) fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(24 * 8));
+    T_PexumHost host;
+    T_PexumHost::Options options;
+    options.database = env->Folder() / "start.db";
+    options.settings = env->Folder() / "start-settings.db";
+    options.installBase = env->Folder() / "install";
+    std::string error;
+    ASSERT_TRUE(host.Open(options, error)) << error;
+    EXPECT_FALSE(fs::exists(alt));
+    EXPECT_FALSE(fs::exists(log));
+    EXPECT_TRUE(fs::exists(neu)) << "a log of this week stays";
+    fs::remove(neu);
 }

@@ -3,9 +3,11 @@
 #include "platform/testsupport/TestEnvironment.h"
 #include <sqlite3.h>
 #include <fcntl.h>
+#include <csignal>
 #include <linux/fs.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,8 +50,9 @@ T_Run Start(const fs::path& folder, const fs::path& db) {
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string program = PEXUM_PROGRAM, dbArg = db.string();
+    // Without a database the default one below the data folder.
     char* argv[] = {program.data(), const_cast<char*>("--headless"), const_cast<char*>("--language"), const_cast<char*>("de"),
-                    const_cast<char*>("--database"), dbArg.data(), nullptr};
+                    db.empty() ? nullptr : const_cast<char*>("--database"), dbArg.data(), nullptr};
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -118,6 +121,16 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
          1, "keine Pexum-Datenbank"},
         {"foreign with an id of its own", [](const fs::path& p) { fs::remove(p); Sql(p, "PRAGMA application_id = 42; CREATE TABLE t (x)"); },
          1, "keine Pexum-Datenbank"},
+        // Named like our records or our key sequence, but not our tables by full name and columns.
+        {"foreign with tables named like our records", [](const fs::path& p) {
+             fs::remove(p); Sql(p, "CREATE TABLE Hersteller (name, ort); CREATE TABLE Kunden (name, umsatz)"); },
+         1, "keine Pexum-Datenbank"},
+        {"foreign with a key sequence in another case", [](const fs::path& p) {
+             fs::remove(p); Sql(p, "CREATE TABLE px_kid_sequence (id, next_kid); CREATE TABLE kunden (name)"); },
+         1, "keine Pexum-Datenbank"},
+        {"foreign with our table name and other columns", [](const fs::path& p) {
+             fs::remove(p); Sql(p, "CREATE TABLE ALU_HERSTELLER (name, ort, umsatz)"); },
+         1, "keine Pexum-Datenbank"},
         {"recursive view", [](const fs::path& p) {
              Sql(p, "CREATE VIEW unendlich AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n"); },
          1, "Sichten, Trigger"},
@@ -159,4 +172,101 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
         EXPECT_TRUE(Read(db) == before) << "the file is left as it was";
         MakeReadOnly(db, false);
     }
+}
+
+TEST_F(HostileFiles, AnOlderFileOfOursWithoutTheIdIsStillOpenedAndStamped) {
+    fs::path db = Variant("older.db", [](const fs::path& p) { Sql(p, "PRAGMA application_id = 0"); });
+    T_Run r = Start(folder, db);
+    EXPECT_EQ(r.code, 0) << r.err;
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "PRAGMA application_id", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 0x5058554D);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+}
+
+namespace {
+int CountRows(const fs::path& db, const char* table) {
+    sqlite3* h = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        std::string sql = std::string("SELECT count(*) FROM ") + table;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return n;
+}
+
+mode_t Mode(const fs::path& p) {
+    struct stat st{};
+    return lstat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+}  // namespace
+
+TEST_F(HostileFiles, WhatTheFirstStartCreatesIsTheUsersAloneWhateverTheUmask) {
+    const mode_t before = umask(022);
+    T_Run r = Start(folder, fs::path());
+    umask(before);
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const fs::path& f : {folder / "data" / "pexum", folder / "config" / "pexum"}) EXPECT_EQ(Mode(f), 0700u) << f;
+    for (const fs::path& f : {folder / "data" / "pexum" / "pexum.db", folder / "config" / "pexum" / "settings.db",
+                              folder / "config" / "pexum" / "system.conf"})
+        EXPECT_EQ(Mode(f), 0600u) << f;
+    EXPECT_GT(CountRows(folder / "data" / "pexum" / "pexum.db", "ALU_HERSTELLER"), 0);
+}
+
+TEST_F(HostileFiles, ALinkToNowhereIsRefusedAndNothingIsCreatedWhereItPoints) {
+    const fs::path target = folder / "ziel.db", link = folder / "verweis.db";
+    fs::create_symlink(target, link);
+    T_Run r = Start(folder, link);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find("link to a file that does not exist"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(target));
+}
+
+// A first start that runs out of room leaves no half-made database behind: the next start makes
+// the demo catalogue whole. A half-made file an earlier start left (our tables, no rows) is made anew.
+TEST_F(HostileFiles, AFirstStartThatRunsOutOfRoomLeavesNoHalfMadeDatabase) {
+    const fs::path db = folder / "voll" / "pexum.db";
+    fs::create_directories(db.parent_path());
+    struct rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit small = old;
+    small.rlim_cur = 96 * 1024;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    T_Run full = Start(folder, db);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(full.code, 1) << full.err;
+    EXPECT_NE(full.err.find("demo"), std::string::npos) << full.err;
+    EXPECT_FALSE(fs::exists(db));
+    for (const auto& e : fs::directory_iterator(db.parent_path())) ADD_FAILURE() << "left behind: " << e.path();
+
+    T_Run again = Start(folder, db);
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_GT(CountRows(db, "ALU_HERSTELLER"), 0);
+
+    fs::path empty = Variant("halb.db", [](const fs::path& p) {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(p.c_str(), &h), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        std::vector<std::string> tables;
+        sqlite3_prepare_v2(h, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT IN ('PX_KID_SEQUENCE', 'PX_MODULE_SESSION') "
+                              "AND name NOT LIKE 'sqlite%'", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        for (const auto& t : tables) sqlite3_exec(h, ("DELETE FROM " + t).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    });
+    ASSERT_EQ(CountRows(empty, "ALU_HERSTELLER"), 0);
+    T_Run made = Start(folder, empty);
+    EXPECT_EQ(made.code, 0) << made.err;
+    EXPECT_GT(CountRows(empty, "ALU_HERSTELLER"), 0) << made.err;
 }

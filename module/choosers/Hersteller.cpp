@@ -19,13 +19,12 @@ std::vector<T_Binding<T_Pac_Model_ALU_Hersteller>> ALU_HerstellerFelder(bool anl
             ALU_Bind::Check<M>(translation, ALU_GetSet(&M::GetTranslation, &M::SetTranslation)), ALU_Bind::Access<M>(bild)};
 }
 
-T_Pac_ALU_Hersteller_anlegen::T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    m_uc = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller");
-    if (!m_uc) return;
-    m_model = std::make_unique<T_Pac_Model_ALU_Hersteller>(this, m_uc);
+T_Pac_ALU_Hersteller_anlegen::T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    T_Uc_ALU_Hersteller* uc = UseCase();
+    if (!uc) return;
+    m_model = std::make_unique<T_Pac_Model_ALU_Hersteller>(this, uc);
     m_model->SetNeu(true);
-    auto* view = new T_Pac_View_ALU_Hersteller_anlegen(m_model.get(), GetBaseWidgetForMyView(this), this);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_Hersteller_anlegen(m_uc, m_model.get(), view, this));
+    InstalliereAuf(uc, m_model.get());
 }
 
 T_Pac_ALU_Hersteller_anlegen::~T_Pac_ALU_Hersteller_anlegen() { Destroy(); }
@@ -37,8 +36,8 @@ void T_Pac_ALU_Hersteller_anlegen::Destroy() {
     m_model.reset();
 }
 
-T_Pac_View_ALU_Hersteller_anlegen::T_Pac_View_ALU_Hersteller_anlegen(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base,
-                                                                     T_Pac_Basis* pac)
+T_Pac_View_ALU_Hersteller_anlegen::T_Pac_View_ALU_Hersteller_anlegen(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model,
+                                                                     T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     m_bind = std::make_unique<T_PageBindings<T_Pac_Model_ALU_Hersteller>>(
@@ -121,21 +120,13 @@ bool T_Pac_Ctrl_ALU_Hersteller_anlegen::SaveData() {
 
 // ======== editing
 
-T_Pac_ALU_Hersteller_bearbeiten::T_Pac_ALU_Hersteller_bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    m_uc = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller");
-    m_model = m_uc ? m_uc->GetModel() : nullptr;
-    if (!m_model) return;
-    m_viewH = new T_Pac_View_ALU_Hersteller_bearbeiten(m_model, GetBaseWidgetForMyView(this), this);
-    if (InstallViewAndCtrl(m_viewH, new T_Pac_Ctrl_ALU_Hersteller_bearbeiten(m_uc, m_model, m_viewH, this))) {
-        m_viewH->CreateMenuAndToolBar();
-        m_viewH->LoadUserData();
-    } else {
-        m_viewH = nullptr;
-    }
+T_Pac_ALU_Hersteller_bearbeiten::T_Pac_ALU_Hersteller_bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_ALU_Agent(runMode, parent) {
+    if (Installiere()) GetView()->LoadUserData();
 }
 
-T_Pac_View_ALU_Hersteller_bearbeiten::T_Pac_View_ALU_Hersteller_bearbeiten(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base,
-                                                                           T_Pac_Basis* pac)
+T_Pac_View_ALU_Hersteller_bearbeiten::T_Pac_View_ALU_Hersteller_bearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model,
+                                                                           T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     auto felder = ALU_HerstellerFelder(false, ID_KURZBEZ, ID_BEZEICHNUNG, ID_TRANSLATION, ID_BILD);
@@ -323,7 +314,7 @@ T_ListItemList AusftabellenZeilen(T_Pac_Model_ALU_Hersteller&) {
 T_LStringW Zahl(int v) { return T_LStringW(std::to_wstring(v)); }
 }  // namespace
 
-T_Pac_View_ALU_Bestelltabelle::T_Pac_View_ALU_Bestelltabelle(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac)
+T_Pac_View_ALU_Bestelltabelle::T_Pac_View_ALU_Bestelltabelle(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     using M = T_Pac_Model_ALU_Hersteller;
@@ -558,7 +549,7 @@ T_ListItemList T_ALU_SegmentEntwurf::AusrichtungZeilen() {
     return rows;
 }
 
-T_Pac_View_ALU_BestellSegment::T_Pac_View_ALU_BestellSegment(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac)
+T_Pac_View_ALU_BestellSegment::T_Pac_View_ALU_BestellSegment(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     using M = T_ALU_SegmentEntwurf;
@@ -585,18 +576,17 @@ void T_Pac_View_ALU_BestellSegment::Refresh() {
     int index = m_herstellerModel->GetIndexBestelltabelle();
     T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
     m_entwurf.m_ausftabelle = m_herstellerModel->GetAusftabelle_Bestellnummer();
-    if (const T_BestellSegment* s = list.pElement(index)) {
-        m_entwurf.Segment() = *s;
-    } else {
+    // A new segment becomes the list's current row, as one added by hand.
+    m_entwurf.Element() = T_ALU_Element<T_BestellSegment>::InPart(list, list.pElement(index) ? index : -1, false,
+                                                                  [&list](const T_BestellSegment& s) { return &list.Add(s); });
+    if (m_entwurf.Element().IsNew()) {
         // A new segment: the kind's first mark, aligned as most segments are.
-        T_BestellSegment neu;
         const auto& marks = ALU_Bestellnummer::MarkenDerAusftabelle(m_entwurf.m_ausftabelle);
-        neu.SetMarke(marks.empty() ? 0 : marks.front());
-        neu.SetAusrichtung(1);
-        m_entwurf.Segment() = neu;
+        m_entwurf.Segment().SetMarke(marks.empty() ? 0 : marks.front());
+        m_entwurf.Segment().SetAusrichtung(1);
     }
     m_bind->Refresh();
-    if (!list.pElement(index))
+    if (m_entwurf.Element().IsNew())
         for (int id : {ID_LAENGE, ID_VON, ID_BIS})
             if (auto* e = Get<T_Edit>(id)) e->SetText(T_LStringW());
 }
@@ -641,21 +631,11 @@ bool T_Pac_Ctrl_ALU_BestellSegment::ValidateData() {
     return true;
 }
 
+// The segment as the dialog shows it goes into the table's list; the table is stored when its
+// dialog is confirmed.
 bool T_Pac_Ctrl_ALU_BestellSegment::SaveData() {
     if (IsInValid()) return false;
-    const T_BestellSegment& s = m_viewS->Entwurf().Segment();
-    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
-    int index = m_herstellerModel->GetIndexBestelltabelle();
-    T_BestellSegment* target = nullptr;
-    if (index == -1) target = &list.Add();
-    else target = list.pElement(index);
-    if (!target) return true;
-    target->SetLaenge(s.GetLaenge());
-    target->SetHintergrundtext(s.GetHintergrundtext());
-    target->SetAusrichtung(s.GetAusrichtung());
-    target->SetMarke(s.GetMarke());
-    target->SetVon(s.GetVon());
-    target->SetBis(s.GetBis());
+    m_viewS->Entwurf().Element().Commit();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/business/choosers/Hersteller.h"
+#include "platform/business/common/ElementDialog.h"
+#include "platform/kit/Agent.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/PicturePicker.h"
@@ -13,20 +15,18 @@ std::vector<T_Binding<T_Pac_Model_ALU_Hersteller>> ALU_HerstellerFelder(bool anl
 
 // ---- creating a manufacturer (a modal dialog on a private manufacturer model)
 
-class T_Pac_ALU_Hersteller_anlegen : public T_Pac_Basis {
+class T_Pac_Ctrl_ALU_Hersteller_anlegen;
+class T_Pac_ALU_Hersteller_anlegen
+    : public T_ALU_Agent<T_Uc_ALU_Hersteller, T_Pac_View_ALU_Hersteller_anlegen, T_Pac_Ctrl_ALU_Hersteller_anlegen, ALU_Agent::StopLeer> {
     PX_CLASS(T_Pac_ALU_Hersteller_anlegen)
 public:
     T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent);
     ~T_Pac_ALU_Hersteller_anlegen() override;
     // The short name of the manufacturer just created.
     T_LStringW GibNeuenHersteller() const { return m_model ? m_model->GetKurzBez() : T_LStringW(); }
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
     void Destroy() override;
     T_Pac_Model_ALU_Hersteller* GetModel() const { return m_model.get(); }
 private:
-    T_Uc_ALU_Hersteller* m_uc = nullptr;
     std::unique_ptr<T_Pac_Model_ALU_Hersteller> m_model;
 };
 
@@ -34,7 +34,7 @@ class T_Pac_View_ALU_Hersteller_anlegen : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_Hersteller_anlegen)
 public:
     enum { ID_BEZEICHNUNG = 3, ID_KURZBEZ = 4, ID_BILD = 6, ID_TRANSLATION = 8 };
-    T_Pac_View_ALU_Hersteller_anlegen(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    T_Pac_View_ALU_Hersteller_anlegen(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base);
     bool Create() override;
     void InitEnumData() override;
     void Refresh() override;
@@ -66,19 +66,13 @@ private:
 
 // ---- editing a manufacturer (the right-hand page 3250, on the shared manufacturer model)
 
-class T_Pac_ALU_Hersteller_bearbeiten : public T_Pac_Basis {
+class T_Pac_Ctrl_ALU_Hersteller_bearbeiten;
+class T_Pac_ALU_Hersteller_bearbeiten
+    : public T_ALU_Agent<T_Uc_ALU_Hersteller, T_Pac_View_ALU_Hersteller_bearbeiten, T_Pac_Ctrl_ALU_Hersteller_bearbeiten, ALU_Agent::Menue> {
     PX_CLASS(T_Pac_ALU_Hersteller_bearbeiten)
 public:
     T_Pac_ALU_Hersteller_bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return T_Pac_Basis::Stop(); }
-    T_Pac_View_ALU_Hersteller_bearbeiten* GetView() const { return m_viewH; }
-    T_Pac_Model_ALU_Hersteller* GetModel() const { return m_model; }
-private:
-    T_Uc_ALU_Hersteller* m_uc = nullptr;
-    T_Pac_Model_ALU_Hersteller* m_model = nullptr;
-    T_Pac_View_ALU_Hersteller_bearbeiten* m_viewH = nullptr;
+    T_Pac_Model_ALU_Hersteller* GetModel() const { return Modell(); }
 };
 
 class T_Pac_View_ALU_Hersteller_bearbeiten : public T_ALU_ViewBasis {
@@ -89,7 +83,7 @@ public:
         ID_LOESCHEN = 14, ID_BEARBEITEN = 15, ID_NEU = 16, ID_LISTE = 17,
         CMD_NEU = 1206, CMD_LOESCHEN = 1207, CMD_BEARBEITEN = 1210, CMD_EXKLUSIV = 1214
     };
-    T_Pac_View_ALU_Hersteller_bearbeiten(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    T_Pac_View_ALU_Hersteller_bearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base);
     bool Create() override;
     void CreateMenuAndToolBar() override { CreateContextMenu(); }
     void CreateContextMenu() override;
@@ -143,23 +137,12 @@ private:
 
 // ---- one order-number table of the manufacturer (a modal dialog on the shared model)
 
-// A dialog of the manufacturer editor on the shared manufacturer model: its view and its
-// controller are all that tell one from another.
-template <class View, class Ctrl> class T_ALU_HerstellerDialog : public T_Pac_Basis {
+// A dialog of the manufacturer editor on the shared manufacturer model.
+template <class View, class Ctrl> class T_ALU_HerstellerDialog : public T_ALU_Agent<T_Uc_ALU_Hersteller, View, Ctrl, ALU_Agent::Menue | ALU_Agent::StopLeer> {
 public:
-    T_ALU_HerstellerDialog(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-        m_uc = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller");
-        m_model = m_uc ? m_uc->GetModel() : nullptr;
-        if (!m_model) return;
-        auto* view = new View(m_model, GetBaseWidgetForMyView(this), this);
-        if (InstallViewAndCtrl(view, new Ctrl(m_uc, m_model, view, this))) view->CreateMenuAndToolBar();
+    T_ALU_HerstellerDialog(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_HerstellerDialog::T_ALU_Agent(runMode, parent) {
+        this->Installiere();
     }
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-private:
-    T_Uc_ALU_Hersteller* m_uc = nullptr;
-    T_Pac_Model_ALU_Hersteller* m_model = nullptr;
 };
 
 class T_Pac_View_ALU_Bestelltabelle;
@@ -178,7 +161,7 @@ public:
         ID_AUSFTABELLE = 11,
         CMD_HOCH = 1203, CMD_RUNTER = 1204, CMD_NEU = 1206, CMD_LOESCHEN = 1207, CMD_BEARBEITEN = 1210
     };
-    T_Pac_View_ALU_Bestelltabelle(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    T_Pac_View_ALU_Bestelltabelle(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base);
     bool Create() override;
     void CreateMenuAndToolBar() override;
     void InitEnumData() override;
@@ -234,12 +217,13 @@ private:
 // What the segment dialog shows and the user changes, before it goes into the table's list.
 class T_ALU_SegmentEntwurf {
 public:
-    T_BestellSegment& Segment() { return m_segment; }
+    T_BestellSegment& Segment() { return m_element.Draft(); }
+    T_ALU_Element<T_BestellSegment>& Element() { return m_element; }
     T_ListItemList MarkenZeilen();
     T_ListItemList AusrichtungZeilen();
     int m_ausftabelle = 0;
 private:
-    T_BestellSegment m_segment;
+    T_ALU_Element<T_BestellSegment> m_element;
 };
 
 class T_Pac_View_ALU_BestellSegment;
@@ -254,7 +238,7 @@ class T_Pac_View_ALU_BestellSegment : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_BestellSegment)
 public:
     enum { ID_LAENGE = 7, ID_HINTERGRUNDTEXT = 8, ID_VON = 9, ID_BIS = 10, ID_AUSRICHTUNG = 11, ID_MARKE = 12 };
-    T_Pac_View_ALU_BestellSegment(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    T_Pac_View_ALU_BestellSegment(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base);
     bool Create() override;
     void InitEnumData() override;
     void Refresh() override;

@@ -1,4 +1,5 @@
 #include "module/formulas/FormelEditor.h"
+#include "platform/data/Records.h"
 #include "platform/framework/FormelEdit.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/settings/Validators.h"
@@ -25,6 +26,34 @@ bool Bearbeiten(const T_ALU_FormelKlasse& klasse, T_Pac_Basis* parent, T_LString
     if (!editor.Start()) return false;
     formel = model.GetNewFormelInOneLine().Upper();
     return true;
+}
+
+bool Pruefen(const T_ALU_FormelKlasse& klasse, const T_LStringW& feld) {
+    std::unique_ptr<T_Formel> objekt = klasse.CreateNew();
+    auto* formel = dynamic_cast<T_ALU_FormelKlasse*>(objekt.get());
+    return formel && formel->SetFormelByTranslationShowErrors(feld.Trimmed(), T_TSTValidatorFactory::GetValidatorFactory().GetDecimalSeparator());
+}
+
+bool PruefeImport(const std::vector<std::unique_ptr<T_Record>>& rows, T_Error& err) {
+    const T_ZeitenFormel zeiten;
+    const T_ProfZusProfilFormel zusatz;
+    const std::pair<const T_TableDef*, const T_ALU_FormelKlasse*> felder[] = {{&T_Velmar_ProfZeiten::StaticDef(), &zeiten},
+                                                                            {&T_Velmar_ProfZusatzprofil::StaticDef(), &zusatz}};
+    bool ok = true;
+    for (const auto& r : rows)
+        for (const auto& [def, klasse] : felder) {
+            if (std::string_view(r->Def().name) != def->name) continue;
+            const int i = def->Resolve("Formel");
+            const T_LStringW text = i >= 0 ? r->GetAs<T_LStringW>(i) : T_LStringW();
+            std::unique_ptr<T_Formel> formel = klasse->CreateNew();
+            T_Error grund;
+            if (text.Trimmed().empty() || formel->SetFormel(text, grund)) continue;
+            ok = false;
+            err.AddTailErrKey(L"TST_IMPORT_FORMEL_UNGUELTIG", T_LStringW::FromUtf8(def->name) + L" " +
+                                                                   T_LStringW::Number(r->GetID().GetValue()) + L": " + text);
+            err.Append(grund);
+        }
+    return ok;
 }
 
 }  // namespace ALU_FormelEditor

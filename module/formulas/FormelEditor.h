@@ -1,6 +1,9 @@
 #pragma once
 #include "module/formulas/FormelKlassen.h"
+#include "platform/data/Record.h"
 #include "platform/framework/Component.h"
+#include <memory>
+#include <vector>
 
 namespace ALU_FormelEditor {
 // The validator of a formula field of a class, for the user's decimal separator.
@@ -9,4 +12,12 @@ std::shared_ptr<T_Validator> Validator(const T_ALU_FormelKlasse& klasse);
 // text. When the user confirms, formel becomes the edited formula in one line, in upper case,
 // and the result is true; otherwise formel stays as it was.
 bool Bearbeiten(const T_ALU_FormelKlasse& klasse, T_Pac_Basis* parent, T_LStringW& formel);
+// The check a formula field's dialog runs before it saves: the field's text (display form, the
+// user's decimal separator) as the class and its validator check it; a refusal is shown, naming
+// what is wrong and where. The editor's text and a typed one are checked alike.
+bool Pruefen(const T_ALU_FormelKlasse& klasse, const T_LStringW& feld);
+// The formulas of rows read from a file (machining times, additional profiles of a profile) in
+// their stored form, checked as the editors check them: false with every refused row named
+// (table, key, formula) and what is wrong with it.
+bool PruefeImport(const std::vector<std::unique_ptr<T_Record>>& rows, T_Error& err);
 }  // namespace ALU_FormelEditor

@@ -171,9 +171,11 @@ bool DlgCtrl::ValidateData() {
     if (zeit.GetFormel().empty()) fehler = L"TST_MSG_FormelNotwendig";
     else if (zeit.GetZeit() == 0) fehler = L"TST_MSG_Zeit_Fehlt";
     else if (zeit.GetPlatz() == 0) fehler = L"TST_MSG_Arbeitsplatz_Fehlt";
-    if (!fehler) return true;
-    T_MessageBox(fehler, L"TST_ZeitBearbeiten", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
-    return false;
+    if (fehler) {
+        T_MessageBox(fehler, L"TST_ZeitBearbeiten", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
+    return ALU_FormelEditor::Pruefen(T_ZeitenFormel(), m_dlg->GetFormel());
 }
 
 void DlgCtrl::OnButtonSelectFormel(T_Event&) {

@@ -1,4 +1,5 @@
 #include "module/shell/AuswahlBaum.h"
+#include "platform/runtime/FileName.h"
 #include "platform/business/choosers/Hersteller.h"
 #include "platform/business/profiles/Profilgruppe.h"
 #include "platform/framework/Host.h"
@@ -269,7 +270,7 @@ void T_Pac_View_ALU_AuswahlBaum::HerstellerAnhaengen(const T_LStringW& name) {
     if (!selected) return;
     T_TreeItem* node = InsertKnoten(selected, name, 7, name, {}, {});
     StandardBelegung(node, name, {});
-    m_tree->SetSelected(node);
+    WaehleNeuenKnoten(node);
 }
 
 void T_Pac_View_ALU_AuswahlBaum::BeschichterAnhaengen(const T_LStringW& name, bool nachSaveAs) {
@@ -282,7 +283,7 @@ void T_Pac_View_ALU_AuswahlBaum::BeschichterAnhaengen(const T_LStringW& name, bo
     }
     T_TreeItem* node = InsertKnoten(parent, name, 1, name, {}, {});
     StandardBelegung_Beschichter(node, name, {});
-    m_tree->SetSelected(node);
+    WaehleNeuenKnoten(node);
 }
 
 void T_Pac_View_ALU_AuswahlBaum::ProfilgruppeAnhaengen(const T_LStringW& name) {
@@ -305,7 +306,7 @@ void T_Pac_View_ALU_AuswahlBaum::SerieAnhaengen(const T_LStringW& name) {
     T_TreeItem* node = InsertKnoten(
         selected, name, 61, ALU_ExpListItemData::Extend(NamesFor(selected, hersteller, profilgruppe, {}), ALU_ExpListItemData::SERIE, name));
     SerieStandardBelegung(node, name, hersteller, profilgruppe);
-    m_tree->SetSelected(node);
+    WaehleNeuenKnoten(node);
 }
 
 void T_Pac_View_ALU_AuswahlBaum::SerieNachSaveAsAnhaengen(const T_LStringW& name) {
@@ -313,6 +314,14 @@ void T_Pac_View_ALU_AuswahlBaum::SerieNachSaveAsAnhaengen(const T_LStringW& name
     if (!selected || !selected->GetParent()) return;
     m_tree->SetSelected(selected->GetParent());
     SerieAnhaengen(name);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::WaehleNeuenKnoten(T_TreeItem* node) {
+    if (!node || !m_tree) return;
+    m_tree->SetSelected(node);
+    // The node is selected already when the user clicks it: only showing it now keeps the page
+    // from showing the record the command started on under the new node's name.
+    ZeigeKnoten(DataOf(node));
 }
 
 void T_Pac_View_ALU_AuswahlBaum::EntferneSelektItem() {
@@ -338,8 +347,9 @@ void T_Pac_View_ALU_AuswahlBaum::SetzeStatus_Hersteller_gesperrt(bool gesperrt) 
 // ---- view: pictures
 
 bool T_Pac_View_ALU_AuswahlBaum::BildAusDatei(T_PictureViewer* viewer, const T_LStringW& name) {
-    if (name.empty()) return false;
-    fs::path file = fs::path(TGetSettings().GetPictureFolder().ToUtf8()) / name.ToUtf8();
+    // A stored name that leads out of the picture folder is not shown; the next picture is.
+    fs::path file;
+    if (!ALU_FileInFolder(fs::path(TGetSettings().GetPictureFolder().ToUtf8()), name.ToUtf8(), file)) return false;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return false;
     viewer->SetPicture(T_LStringW::FromUtf8(file.string()));

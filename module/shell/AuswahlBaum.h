@@ -116,6 +116,8 @@ private:
     T_TreeItem* FindeKnotenUnter(T_TreeItem* item, const ALU_ExpListItemData& data) const;
     // Makes the node's data the navigation state and shows its kind, as a click does.
     void ZeigeKnoten(const ALU_ExpListItemData* data);
+    // Selects a node the tree has just made and shows its record, as a click on it would.
+    void WaehleNeuenKnoten(T_TreeItem* node);
     void ZusatzEinstellen(const ALU_Auswahlbaum::Art& art, T_Model_Basis* target);
     void Post(T_Model_Basis* target, const wchar_t* code);
     bool BildAusDatei(T_PictureViewer* viewer, const T_LStringW& name);

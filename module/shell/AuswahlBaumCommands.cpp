@@ -158,14 +158,18 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::Melden(TST::AT_Auswahlbaum, const wchar_t* code
 
 // ---- creating
 
+// The dialog is gone before the tree shows the new node: the page then meets no second view of
+// the shared model that still holds the dialog's edits.
 void T_Pac_Ctrl_ALU_AuswahlBaum::ErstelleNeuenBeschichter() {
-    auto dlg = Dialog<T_Pac_ALU_Beschichter_anlegen>(L"ALU_BESCHICHTER_ANLEGEN", m_pac);
-    if (dlg->Start()) m_treeView->BeschichterAnhaengen(dlg->GibNeuenBeschichter(), false);
+    T_LStringW neu;
+    if (auto dlg = Dialog<T_Pac_ALU_Beschichter_anlegen>(L"ALU_BESCHICHTER_ANLEGEN", m_pac); dlg->Start()) neu = dlg->GibNeuenBeschichter();
+    if (!neu.empty()) m_treeView->BeschichterAnhaengen(neu, false);
 }
 
 void T_Pac_Ctrl_ALU_AuswahlBaum::ErstelleNeuenHersteller() {
-    auto dlg = Dialog<T_Pac_ALU_Hersteller_anlegen>(L"TST_Hersteller_anlegen", m_pac);
-    if (dlg->Start()) m_treeView->HerstellerAnhaengen(dlg->GibNeuenHersteller());
+    T_LStringW neu;
+    if (auto dlg = Dialog<T_Pac_ALU_Hersteller_anlegen>(L"TST_Hersteller_anlegen", m_pac); dlg->Start()) neu = dlg->GibNeuenHersteller();
+    if (!neu.empty()) m_treeView->HerstellerAnhaengen(neu);
 }
 
 void T_Pac_Ctrl_ALU_AuswahlBaum::ErstelleNeueProfilgruppe() {
@@ -174,8 +178,9 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::ErstelleNeueProfilgruppe() {
 }
 
 void T_Pac_Ctrl_ALU_AuswahlBaum::ErstelleNeueSerie() {
-    auto dlg = Dialog<T_Pac_ALU_SerienAllg>(L"TST_Serien_anlegen", m_pac, true);
-    if (dlg->Start()) m_treeView->SerieAnhaengen(dlg->GibNeueSerie());
+    T_LStringW neu;
+    if (auto dlg = Dialog<T_Pac_ALU_SerienAllg>(L"TST_Serien_anlegen", m_pac, true); dlg->Start()) neu = dlg->GibNeueSerie();
+    if (!neu.empty()) m_treeView->SerieAnhaengen(neu);
 }
 
 // ---- deleting

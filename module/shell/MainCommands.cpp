@@ -32,9 +32,11 @@ const int kCommands[] = {
     1944, 1945, 1946, 1947, 1941, 1942, 1948, 1949, 1950, 1953, 1954, 1962};
 
 // The data-changing commands of the main window: enabled only with the exclusive access.
-const int kExclusiveCommands[] = {1200, 1250, 1253, 1252, 1262, 1271, 1274, 1275, 1294, 1322, 1323, 1332,
-                                  1333, 1770, 1771, 1776, 1778, 1779, 1780, 1781, 1800, 1830, 1831, 1832, 1833, 1834,
-                                  1884, 1887, 1894, 1895};
+// New (1200) is not here: it is the tree's and the lists' own, and enabled by the main view it
+// did nothing on a node whose list or dialog is not built.
+const int kExclusiveCommands[] = {1250, 1253, 1252, 1262, 1271, 1274, 1275, 1294, 1322, 1323, 1332, 1333, 1770,
+                                  1771, 1776, 1778, 1779, 1780, 1781, 1800, 1830, 1831, 1832, 1833, 1834, 1884,
+                                  1887, 1894, 1895};
 
 T_LStringW ItemText(const T_MenuItem& item) { return !item.text.empty() ? item.text : TGetResource().GetText(item.textKey); }
 
@@ -211,6 +213,7 @@ void T_Pac_View_ALU_Pexum::SaveUserData() {
     T_Archive a;
     TGetMainWindow().GetRect().StoreToArchive(a);
     a.WriteBool(m_scroll ? m_scroll->IsVisible() : true);
+    a.WriteInt32(TGetMainWindow().GetNavigationWidth());
     US().Store().WriteArchive(L"VELMAR", L"VELMAR_XMAINPANEL_STATES", a);
 }
 
@@ -221,7 +224,11 @@ void T_Pac_View_ALU_Pexum::LoadUserData() {
     if (!r.LoadFromArchive(a)) return;
     TGetMainWindow().SetRect(r);
     bool visible = true;
-    if (m_scroll && a.ReadBool(visible)) m_scroll->SetVisible(visible);
+    if (!a.ReadBool(visible)) return;
+    if (m_scroll) m_scroll->SetVisible(visible);
+    // Settings written before the navigation's width was kept end here.
+    int32_t navigation = 0;
+    if (a.ReadInt32(navigation) && navigation > 0) TGetMainWindow().SetNavigationWidth(navigation);
 }
 
 void T_Pac_View_ALU_Pexum::SetFocusOnPacWidget() {
@@ -254,7 +261,7 @@ void T_Pac_Ctrl_ALU_Pexum::DispatchCommand(int id, bool& handled, bool) {
     case 1773: OnCmd_StarteDifferenzAbgleich(); break;
     case 1774: OnCmd_StarteDiffViewerUpdate(unused); break;
     case 1775: OnCmd_StarteTransferUpdate(); break;
-    case 1776: OnCmd_CreateDiff_ConfigFile(); break;
+    case 1776: OnCmd_CreateDiff_ConfigFile(); handled = true; break;
     case 1782: OnCmd_StarteUpdateEinspielen(); break;
     case 1783: OnCmd_UpdateBereinigen(); break;
     case 1800: OnCmd_ImportVorgaben(unused); break;
@@ -396,7 +403,9 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_ShowHelpContent() {
                          "STD_PEXUMSTOFF.pdf";
     std::error_code ec;
     if (!fs::is_regular_file(doc, ec)) {
-        T_MessageBox::Literal(L"Hilfedatei nicht gefunden", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        T_MessageBox(L"TST_HILFEDATEI_FEHLT", L"", T_MessageBox::Information, T_MessageBox::Ok)
+            .With(T_LStringW::FromUtf8(doc.string()))
+            .RunModal();
         return;
     }
     OpenDocument(T_LStringW::FromUtf8(doc.string()), L"#page=2");

@@ -51,15 +51,26 @@ bool T_Pac_Ctrl_ALU_SaveAs::DoAfterStart() {
     return true;
 }
 
+bool T_Pac_Ctrl_ALU_SaveAs::ValidateData() {
+    if (IsInValid()) return false;
+    if (!m_check || m_check(m_saveAsModel->GetKurzBez().Trimmed())) return true;
+    m_view->SetFocusOnPacWidget();
+    return false;
+}
+
 bool ALU_RunSaveAsDialog(const T_LStringW& dialogKey, const T_LStringW& sourceShortName,
-                         T_LStringW& newShortName, T_LStringW& newDescription) {
+                         T_LStringW& newShortName, T_LStringW& newDescription,
+                         std::function<bool(const T_LStringW&)> check) {
     T_Pac_Model_ALU_SaveAs model;
     model.SetKurzBez(sourceShortName);
     model.SetBez(T_LStringW());
     bool confirmed;
     {
         T_Pac_ALU_SaveAs dlg(new T_PacRunAsDlg(dialogKey, dialogKey), nullptr, &model);
-        if (auto* c = dynamic_cast<T_Pac_Ctrl_ALU_SaveAs*>(dlg.GetCtrlBasis())) c->DoAfterStart();
+        if (auto* c = dynamic_cast<T_Pac_Ctrl_ALU_SaveAs*>(dlg.GetCtrlBasis())) {
+            c->SetCheck(std::move(check));
+            c->DoAfterStart();
+        }
         confirmed = dlg.Start();
     }
     newShortName.clear();

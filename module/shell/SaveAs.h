@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/shell/SaveAsModel.h"
 #include "platform/settings/UserSettings.h"
+#include <functional>
 
 class T_Pac_View_ALU_SaveAs;
 class T_Pac_Ctrl_ALU_SaveAs;
@@ -44,6 +45,10 @@ public:
         : T_Ctrl_Basis(nullptr, model, view, pac), m_saveAsModel(model) {}
     // Shows the description the caller set.
     bool DoAfterStart();
+    // The caller's check of the trimmed short name (it tells the user why it refuses): a refused
+    // name keeps the dialog open with the short name focused.
+    void SetCheck(std::function<bool(const T_LStringW&)> check) { m_check = std::move(check); }
+    bool ValidateData() override;
     bool SaveData() override { return !IsInValid(); }
     bool RejectData() override { return true; }
     bool RefreshData() override { return !IsInValid() && m_saveAsModel->ReloadData(); }
@@ -51,9 +56,12 @@ public:
     bool IsInValid() const { return !m_view || !m_saveAsModel; }
 private:
     T_Pac_Model_ALU_SaveAs* m_saveAsModel;
+    std::function<bool(const T_LStringW&)> m_check;
 };
 
 // The caller's side of the dialog: runs it under the dialog key with the source's short name
-// and an empty description; true when the user confirmed (the texts come back as typed).
+// and an empty description; true when the user confirmed (the texts come back as typed). A
+// check refuses a short name while the dialog stays open.
 bool ALU_RunSaveAsDialog(const T_LStringW& dialogKey, const T_LStringW& sourceShortName,
-                         T_LStringW& newShortName, T_LStringW& newDescription);
+                         T_LStringW& newShortName, T_LStringW& newDescription,
+                         std::function<bool(const T_LStringW&)> check = {});

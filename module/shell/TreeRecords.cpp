@@ -43,13 +43,24 @@ template <class BO> bool KurzbezVergeben(const T_LStringW& kurzbez, T_Error& err
     return false;
 }
 
-// Refuses a taken name (or a failed read) with its message; true when the name is free.
-template <class BO> bool KurzbezFrei(const T_LStringW& kurzbez) {
-    T_Error err;
-    if (!KurzbezVergeben<BO>(kurzbez, err)) return true;
-    if (err.HasErrors()) ShowErrors(err);
-    else Refuse(L"TST_MSG_vorhanden", kurzbez);
-    return false;
+// The save-as dialog's check of a copy's short name: not empty, not taken (the dialog stays open).
+// A read that fails is shown and closes the dialog: the copy stops (gescheitert).
+template <class BO> std::function<bool(const T_LStringW&)> NeueKurzbez(const wchar_t* fehltKey, bool& gescheitert) {
+    return [fehltKey, &gescheitert](const T_LStringW& kurz) {
+        if (kurz.empty()) {
+            Refuse(fehltKey);
+            return false;
+        }
+        T_Error err;
+        if (!KurzbezVergeben<BO>(kurz, err)) return true;
+        if (!err.HasErrors()) {
+            Refuse(L"TST_MSG_vorhanden", kurz);
+            return false;
+        }
+        ShowErrors(err);
+        gescheitert = true;
+        return true;
+    };
 }
 
 // Inserts one new record under the write access, in its own transaction.
@@ -74,13 +85,13 @@ public:
         T_LStringW kurz = m_dlg->GetParams().GetKurzBez().Trimmed();
         if (kurz.empty()) {
             Refuse(m_dlg->KurzbezFehltKey());
-            return false;
+            return Refused();
         }
         T_Error err;
         if (m_dlg->Vorhanden(kurz, err)) {
             if (err.HasErrors()) ShowErrors(err);
             else Refuse(L"TST_MSG_vorhanden", kurz);
-            return false;
+            return Refused();
         }
         return true;
     }
@@ -96,6 +107,11 @@ public:
     }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
 private:
+    // The dialog stays open with the short name focused.
+    bool Refused() {
+        if (m_view) m_view->SetFocusOnPacWidget();
+        return false;
+    }
     T_Pac_ALU_KurzbezAnlegen* m_dlg;
 };
 
@@ -165,13 +181,12 @@ T_ALU_BeschichterSaveAsControler& T_ALU_BeschichterSaveAsControler::Instance() {
 
 bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAs(const T_LStringW& kurzbez, T_LStringW& neu) {
     T_LStringW bez;
-    if (!ALU_RunSaveAsDialog(L"ALU_BESCHICHTERDUPLIZIEREN", kurzbez, neu, bez)) return false;
-    neu = neu.Trimmed();
-    if (neu.empty()) {
-        Refuse(L"ALU_MSG_Kurzbez_Fehlt");
+    bool gescheitert = false;
+    if (!ALU_RunSaveAsDialog(L"ALU_BESCHICHTERDUPLIZIEREN", kurzbez, neu, bez,
+                             NeueKurzbez<T_VelmarBO_Beschichter>(L"ALU_MSG_Kurzbez_Fehlt", gescheitert)) ||
+        gescheitert)
         return false;
-    }
-    if (!KurzbezFrei<T_VelmarBO_Beschichter>(neu)) return false;
+    neu = neu.Trimmed();
     T_Error err;
     auto source = FirstWith<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", kurzbez}}, err);
     if (!source) {
@@ -196,14 +211,12 @@ T_ALU_SerieSaveAsControler& T_ALU_SerieSaveAsControler::Instance() {
 bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez,
                                              T_LStringW& neu) {
     T_LStringW bez;
-    if (!ALU_RunSaveAsDialog(L"TST_Serien_anlegen", kurzbez, neu, bez)) return false;
-    neu = neu.Trimmed();
-    if (neu.empty()) {
-        Refuse(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
     // A series short name is unique over every profile group.
-    if (!KurzbezFrei<T_VelmarBO_SerienAllg>(neu)) return false;
+    bool gescheitert = false;
+    if (!ALU_RunSaveAsDialog(L"TST_Serien_anlegen", kurzbez, neu, bez, NeueKurzbez<T_VelmarBO_SerienAllg>(L"TST_MSG_Kurzbez_Fehlt", gescheitert)) ||
+        gescheitert)
+        return false;
+    neu = neu.Trimmed();
     if (!SerieSpeichernUnter(profilgruppe, serie, neu, bez)) return false;
     // The copy is committed and stays; a catalogue of standard times that did not follow is said.
     T_Error err;

@@ -1,6 +1,8 @@
 #include "platform/data/DatabaseCheck.h"
 #include "platform/data/TableDef.h"
 #include <sqlite3.h>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -30,6 +32,44 @@ int Each(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>&
 std::string Text(sqlite3_stmt* st, int i) {
     const unsigned char* t = sqlite3_column_text(st, i);
     return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, i)) : std::string();
+}
+
+// The tables our files hold besides the declared records: the key sequence, the sessions and
+// the comparison tool's work tables.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& OtherTables() {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> tables = {
+        {"PX_KID_SEQUENCE", {"ID", "NEXT_KID"}},
+        {"PX_MODULE_SESSION", {"TOKEN", "MODULE", "USER_NAME", "HOST", "PID", "HEARTBEAT", "EXCLUSIVE"}},
+        {"PX_DIFF_ERGEBNIS", {"TABELLE", "DATENSATZ", "ART"}},
+        {"PX_DIFF_TMP", {"TABELLE", "DATENSATZ", "ART"}},
+        {"PX_DIFF_BAK", {"TABELLE", "DATENSATZ", "ART"}},
+    };
+    return tables;
+}
+
+// Whether the file's table is one of ours: the same name exactly and only columns we know for it.
+int OurTable(sqlite3* db, const std::string& table, bool& known) {
+    std::vector<std::string> columns;
+    const T_TableDef* def = nullptr;
+    for (const T_TableDef* d : AllTableDefs())
+        if (table == d->table) def = d;
+    if (def) {
+        for (const T_FieldDef& f : def->fields) columns.push_back(f.column);
+        if (def->foldedField >= 0) columns.push_back(def->foldColumn);
+    } else {
+        for (const auto& [name, cols] : OtherTables())
+            if (table == name) columns = cols;
+    }
+    known = !columns.empty();
+    if (!known) return SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1)", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_bind_text(st, 1, table.c_str(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (std::find(columns.begin(), columns.end(), Text(st, 0)) == columns.end()) known = false;
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 bool Fail(T_Error& err, const wchar_t* key, const T_LStringW& path) {
@@ -88,11 +128,18 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
     bool ours = appId == kPexumApplicationId;
     if (!ours && appId != 0) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
     if (!ours && !names.empty()) {
-        // Written before databases carried the id: ours when it holds our key sequence or tables.
-        bool known = false;
-        for (const std::string& n : names)
-            if (sqlite3_stricmp(n.c_str(), "PX_KID_SEQUENCE") == 0 || FindTableDef(n)) known = true;
-        if (!known) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
+        // Written before databases carried the id: ours only when every table is one of ours by
+        // its full name and holds only columns we declare for it.
+        bool anyTable = false;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (types[i] != "table" || names[i].rfind("sqlite_", 0) == 0) continue;
+            anyTable = true;
+            bool known = false;
+            rc = OurTable(db, names[i], known);
+            if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
+            if (!known) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
+        }
+        if (!anyTable) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
     }
     if (ours && version > kPexumSchemaVersion) return Fail(err, L"TST_MSG_DB_ZU_NEU", path);
 
@@ -120,6 +167,26 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
         return false;
     }
 
+    // The key sequence, where there is one: one row holding a whole number with keys left to give.
+    bool hasSequence = false;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (types[i] == "table" && sqlite3_stricmp(names[i].c_str(), "PX_KID_SEQUENCE") == 0) hasSequence = true;
+    if (hasSequence) {
+        int rows = 0;
+        bool sound = true;
+        rc = Each(db, "SELECT ID, typeof(NEXT_KID), NEXT_KID FROM PX_KID_SEQUENCE", [&](sqlite3_stmt* st) {
+            ++rows;
+            sound = sound && sqlite3_column_type(st, 0) == SQLITE_INTEGER && sqlite3_column_int64(st, 0) == 1 &&
+                    Text(st, 1) == "integer" && sqlite3_column_int64(st, 2) >= kFirstKey &&
+                    sqlite3_column_int64(st, 2) <= kLastSequenceValue;
+        });
+        if (rc != SQLITE_OK && budget.calls > kMaxCalls) return ReadFailure(db, rc, budget, path, err);
+        if (rc != SQLITE_OK || rows > 1 || !sound) {
+            std::fprintf(stderr, "pexum: %s: the key sequence is not sound\n", path.ToUtf8().c_str());
+            return Fail(err, L"TDI32_SCHLUESSELFOLGE_UNGUELTIG", path);
+        }
+    }
+
     if (!readOnly && (!ours || version != kPexumSchemaVersion)) {
         std::string stamp = "PRAGMA application_id = " + std::to_string(kPexumApplicationId) +
                             "; PRAGMA user_version = " + std::to_string(kPexumSchemaVersion);
@@ -129,14 +196,44 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
     return true;
 }
 
+namespace {
+// "TABLE.COLUMN" of SQLite's message about a constraint (our own names), without anything else.
+T_LStringW ConstraintWhere(const std::string& text) {
+    const size_t at = text.find("failed: ");
+    std::string where;
+    if (at != std::string::npos)
+        for (char c : text.substr(at + 8))
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == ',' || c == ' ') where += c;
+    return T_LStringW::FromUtf8(where.empty() ? "?" : where);
+}
+}  // namespace
+
 void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_Error& err) {
     const std::string text = message ? message : sqlite3_errstr(rc);
+    // SQLite's own text and the statement go to the log only: the user gets a key per kind.
     std::fprintf(stderr, "pexum: database error %d (%s) in: %s\n", rc, text.c_str(), sql.c_str());
+    switch (rc) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_ROWID: err.AddTailErrKey(L"TDI32_DOPPELTER_SCHLUESSEL", ConstraintWhere(text)); return;
+    case SQLITE_CONSTRAINT_DATATYPE: err.AddTailErrKey(L"TDI32_FALSCHER_TYP", ConstraintWhere(text)); return;
+    default: break;
+    }
     switch (rc & 0xff) {
     case SQLITE_FULL: err.AddTailErrKey(L"TDI32_DISK_FULL"); break;
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: err.AddTailErrKey(L"TDI32_DB_BESCHAEDIGT", T_LStringW::FromUtf8(text)); break;
+    case SQLITE_NOTADB: err.AddTailErrKey(L"TDI32_DB_BESCHAEDIGT", L"Code " + T_LStringW::Number(static_cast<long long>(rc))); break;
     case SQLITE_READONLY: err.AddTailErrKey(L"TDI32_DB_SCHREIBGESCHUETZT"); break;
-    default: err.AddTailErrKey(L"TDI32_DB_FEHLER", T_LStringW::FromUtf8(text)); break;
+    case SQLITE_TOOBIG: err.AddTailErrKey(L"TDI32_ZU_GROSS"); break;
+    case SQLITE_MISMATCH: err.AddTailErrKey(L"TDI32_FALSCHER_TYP", L"?"); break;
+    default: {
+        // The kind of a broken rule in our own words.
+        const char* rule = rc == SQLITE_CONSTRAINT_FOREIGNKEY ? " (FOREIGN KEY)"
+                         : rc == SQLITE_CONSTRAINT_NOTNULL   ? " (NOT NULL)"
+                         : rc == SQLITE_CONSTRAINT_CHECK     ? " (CHECK)"
+                                                             : "";
+        err.AddTailErrKey(L"TDI32_DB_FEHLER", L"Code " + T_LStringW::Number(static_cast<long long>(rc)) + T_LStringW::FromUtf8(rule));
+        break;
+    }
     }
 }

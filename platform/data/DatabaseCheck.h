@@ -8,6 +8,11 @@ struct sqlite3;
 constexpr int kPexumApplicationId = 0x5058554D;  // "PXUM"
 constexpr int kPexumSchemaVersion = 1;
 
+// Keys start above the small numbers some lists use as markers; the sequence stops well before
+// 2^63, so that a reservation never overflows.
+constexpr long long kFirstKey = 1000001;
+constexpr long long kLastSequenceValue = 0x7fffffffffffffffLL - (1LL << 32);
+
 // Every database file is untrusted until checked: a new or empty file becomes ours; a file of
 // ours (or of an older version without the id, holding our tables) must be undamaged, not newer
 // than we are, and hold no views, triggers, virtual tables or computed columns that reading

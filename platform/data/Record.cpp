@@ -1,6 +1,9 @@
 #include "platform/data/Record.h"
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cwchar>
+#include <limits>
 
 namespace {
 struct T_Number {
@@ -9,20 +12,27 @@ struct T_Number {
     double d = 0;
 };
 
+// A double as a whole number only when it lies in range: outside it the conversion is undefined.
+T_Number FromDouble(double d) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (!(d >= -kLimit && d < kLimit)) return {false, 0, d};
+    return {true, static_cast<int64_t>(d), d};
+}
+
 T_Number AsNumber(const T_Value& v) {
     struct V {
         T_Number operator()(std::monostate) const { return {}; }
         T_Number operator()(const T_ID& x) const { return {true, x.GetValue(), double(x.GetValue())}; }
         T_Number operator()(int32_t x) const { return {true, x, double(x)}; }
         T_Number operator()(int64_t x) const { return {true, x, double(x)}; }
-        T_Number operator()(double x) const { return {true, static_cast<int64_t>(x), x}; }
+        T_Number operator()(double x) const { return FromDouble(x); }
         T_Number operator()(bool x) const { return {true, x, double(x)}; }
         T_Number operator()(const T_LStringW& s) const {
             long long n = 0;
             if (s.ToInt(n)) return {true, n, double(n)};
             wchar_t* end = nullptr;
             double d = std::wcstod(s.c_str(), &end);
-            if (!s.empty() && end && *end == L'\0') return {true, static_cast<int64_t>(d), d};
+            if (!s.empty() && end && *end == L'\0') return FromDouble(d);
             return {};
         }
         T_Number operator()(const std::vector<uint8_t>&) const { return {}; }
@@ -61,6 +71,16 @@ T_Value ToFieldType(T_FieldType type, const T_Value& v) {
 }
 }
 
+void ALU_AddReadFault(T_ReadFault::Kind kind, const T_LStringW& where, T_Error& err) {
+    switch (kind) {
+    case T_ReadFault::None: return;
+    case T_ReadFault::WrongType: err.AddTailErrKey(L"TDI32_WERT_FALSCHER_TYP", where); break;
+    case T_ReadFault::OutOfRange: err.AddTailErrKey(L"TDI32_WERT_AUSSER_BEREICH", where); break;
+    case T_ReadFault::BadText: err.AddTailErrKey(L"TDI32_TEXT_UNGUELTIG", where); break;
+    }
+    std::fprintf(stderr, "pexum: a stored value was not read: %s\n", where.ToUtf8().c_str());
+}
+
 T_Value ALU_ConvertValue(T_FieldType type, const T_Value& v) {
     return v.index() == DefaultValue(type).index() ? v : ToFieldType(type, v);
 }
@@ -94,36 +114,79 @@ void T_Record::TakeRow(std::vector<T_Value>& row) {
     m_values.swap(row);
 }
 
-void T_Record::ReadRow(const IRowReader& row, const std::vector<int>* fields) {
+T_ReadFault T_Record::ReadRow(const IRowReader& row, const std::vector<int>* fields) {
     const int n = std::min(row.Columns(), fields ? static_cast<int>(fields->size()) : GetFieldCount());
     for (int c = 0; c < n; ++c) {
         const int i = fields ? (*fields)[c] : c;
         const IRowReader::Type t = row.TypeOf(c);
         T_Value& v = m_values[i];
-        switch (m_def->fields[i].type) {
+        const T_FieldType type = m_def->fields[i].type;
+        // NULL is a field never set: its type default.
+        if (t == IRowReader::Null) {
+            v = DefaultValue(type);
+            continue;
+        }
+        T_ReadFault::Kind fault = T_ReadFault::WrongType;
+        switch (type) {
         case T_FieldType::Id:
-            if (t == IRowReader::Integer) { v = T_ID(row.Int(c)); continue; }
+        case T_FieldType::Int64:
+        case T_FieldType::Bool:
+            if (t == IRowReader::Integer) {
+                const int64_t x = row.Int(c);
+                if (type == T_FieldType::Id) v = T_ID(x);
+                else if (type == T_FieldType::Int64) v = x;
+                else v = x != 0;
+                continue;
+            }
+            // A column of whole numbers keeps a real only when it is no whole number or too large.
+            if (t == IRowReader::Real) fault = T_ReadFault::OutOfRange;
             break;
         case T_FieldType::Int32:
-            if (t == IRowReader::Integer) { v = static_cast<int32_t>(row.Int(c)); continue; }
-            break;
-        case T_FieldType::Int64:
-            if (t == IRowReader::Integer) { v = row.Int(c); continue; }
-            break;
-        case T_FieldType::Bool:
-            if (t == IRowReader::Integer) { v = row.Int(c) != 0; continue; }
+            if (t == IRowReader::Integer) {
+                const int64_t x = row.Int(c);
+                if (x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max()) {
+                    fault = T_ReadFault::OutOfRange;
+                    break;
+                }
+                v = static_cast<int32_t>(x);
+                continue;
+            }
+            if (t == IRowReader::Real) fault = T_ReadFault::OutOfRange;
             break;
         case T_FieldType::Double:
-            if (t == IRowReader::Real || t == IRowReader::Integer) { v = row.Float(c); continue; }
+            if (t == IRowReader::Integer || t == IRowReader::Real) {
+                const double d = row.Float(c);
+                if (!std::isfinite(d)) {
+                    fault = T_ReadFault::OutOfRange;
+                    break;
+                }
+                v = d;
+                continue;
+            }
             break;
         case T_FieldType::String:
-            if (t == IRowReader::Text) {
-                if (auto s = std::get_if<T_LStringW>(&v)) s->AssignUtf8(row.Utf8(c));
-                else v = T_LStringW::FromUtf8(row.Utf8(c));
+            if (t == IRowReader::Text || t == IRowReader::Blob) {
+                const std::string_view u = t == IRowReader::Text
+                    ? row.Utf8(c)
+                    : std::string_view(reinterpret_cast<const char*>(row.Bytes(c).data()), row.Bytes(c).size());
+                if (u.find('\0') != std::string_view::npos) {
+                    fault = T_ReadFault::BadText;
+                    break;
+                }
+                if (auto s = std::get_if<T_LStringW>(&v)) s->AssignUtf8(u);
+                else v = T_LStringW::FromUtf8(u);
+                continue;
+            }
+            if (t == IRowReader::Integer || t == IRowReader::Real) {
+                v = ToFieldType(type, row.Value(c));
                 continue;
             }
             break;
         case T_FieldType::Blob:
+            if (t == IRowReader::Text) {
+                v = ToFieldType(type, row.Value(c));
+                continue;
+            }
             if (t == IRowReader::Blob) {
                 auto bytes = row.Bytes(c);
                 if (auto b = std::get_if<std::vector<uint8_t>>(&v)) b->assign(bytes.begin(), bytes.end());
@@ -132,9 +195,9 @@ void T_Record::ReadRow(const IRowReader& row, const std::vector<int>* fields) {
             }
             break;
         }
-        // NULL and values of another type convert as Set does.
-        v = ToFieldType(m_def->fields[i].type, row.Value(c));
+        return {fault, i};
     }
+    return {};
 }
 
 T_ID T_Record::GetID() const {

@@ -8,6 +8,17 @@
 // and from text, text from numbers; anything else becomes the type's default).
 T_Value ALU_ConvertValue(T_FieldType type, const T_Value& v);
 
+// Why a stored value was not read into its field (field: the field's index).
+struct T_ReadFault {
+    enum Kind { None, WrongType, OutOfRange, BadText };
+    Kind kind = None;
+    int field = -1;
+    explicit operator bool() const { return kind != None; }
+};
+
+// The refusal of a read as the user sees it, where naming table, row and column.
+void ALU_AddReadFault(T_ReadFault::Kind kind, const T_LStringW& where, T_Error& err);
+
 // One row of any declared table. Every value holds its field's type; ID null means "not yet stored".
 class T_Record {
     PX_CLASS_ROOT(T_Record)
@@ -26,8 +37,10 @@ public:
     // with the values the record held (a reader reuses it for the next row).
     void TakeRow(std::vector<T_Value>& row);
     // The same straight from a statement's row, reusing the storage of the values held; with
-    // fields, column i fills field fields[i] and the other fields keep their values.
-    void ReadRow(const IRowReader& row, const std::vector<int>* fields = nullptr);
+    // fields, column i fills field fields[i] and the other fields keep their values. Only a value
+    // that fits its field is taken: whole numbers from INTEGER values in range, reals finite, texts
+    // without NUL, NULL as the type default; the first other value stops the read and is named.
+    T_ReadFault ReadRow(const IRowReader& row, const std::vector<int>* fields = nullptr);
     // Every value in field order, as the table's statements bind them.
     const std::vector<T_Value>& Values() const { return m_values; }
 

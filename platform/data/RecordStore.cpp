@@ -65,6 +65,15 @@ bool AppendWhere(const T_TableDef& def, const std::vector<T_Filter>& where, std:
     return true;
 }
 
+// The key of the row being read, as far as it was read as a key ("?" otherwise).
+T_LStringW RowKey(const T_TableDef& def, const IRowReader& row, const std::vector<int>* map) {
+    for (int c = 0; c < row.Columns(); ++c) {
+        const int i = map ? (c < static_cast<int>(map->size()) ? (*map)[c] : -1) : c;
+        if (i == def.keyIndex && row.TypeOf(c) == IRowReader::Integer) return T_LStringW::Number(static_cast<long long>(row.Int(c)));
+    }
+    return L"?";
+}
+
 bool NotFoundIfUntouched(IWorkSpace& ws, T_Error& err) {
     if (ws.Changes() > 0) return true;
     err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
@@ -100,8 +109,8 @@ T_Filter T_RecordStore::KeyFilter(const T_TableDef& def, T_ID id) {
 bool T_RecordStore::Fetch(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
                           const std::vector<T_Order>& order, const std::function<T_Record&()>& next, T_Error& err,
                           const std::vector<std::string>& fields) {
-    return Read(ws, def, where, order, fields, [&next](const IRowReader& row, const std::vector<int>* map) { next().ReadRow(row, map); },
-                err);
+    return Read(ws, def, where, order, fields,
+                [&next](const IRowReader& row, const std::vector<int>* map) { return next().ReadRow(row, map); }, err);
 }
 
 bool T_RecordStore::ForEach(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
@@ -109,15 +118,16 @@ bool T_RecordStore::ForEach(IWorkSpace& ws, const T_TableDef& def, const std::ve
                             T_Error& err, const std::vector<std::string>& fields) {
     return Read(ws, def, where, order, fields,
                 [&](const IRowReader& row, const std::vector<int>* map) {
-                    rec.ReadRow(row, map);
-                    each(rec);
+                    T_ReadFault fault = rec.ReadRow(row, map);
+                    if (!fault) each(rec);
+                    return fault;
                 },
                 err);
 }
 
 bool T_RecordStore::Read(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
                          const std::vector<T_Order>& order, const std::vector<std::string>& fields,
-                         const std::function<void(const IRowReader&, const std::vector<int>*)>& each, T_Error& err) {
+                         const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err) {
     if (!HasKey(def, err)) return false;
     std::vector<int> only;
     std::string columns;
@@ -144,7 +154,20 @@ bool T_RecordStore::Read(IWorkSpace& ws, const T_TableDef& def, const std::vecto
     }
     sql += term + KeyColumn(def);
     const std::vector<int>* map = only.empty() ? nullptr : &only;
-    return ws.QueryRows(sql, params, [&each, map](const IRowReader& row) { each(row, map); }, err);
+    T_ReadFault fault;
+    T_LStringW row;
+    const bool ran = ws.QueryRows(sql, params, [&](const IRowReader& r) {
+        if (fault) return;
+        fault = each(r, map);
+        if (fault) row = RowKey(def, r, map);
+    }, err);
+    if (!ran) return false;
+    if (!fault) return true;
+    ALU_AddReadFault(fault.kind,
+                     T_LStringW::FromUtf8(std::string(def.table) + ", " + def.fields[def.keyIndex].column + " ") + row +
+                         T_LStringW::FromUtf8(std::string(", ") + def.fields[fault.field].column),
+                     err);
+    return false;
 }
 
 std::unique_ptr<T_Record> T_RecordStore::Load(IWorkSpace& ws, const T_TableDef& def, T_ID id, T_Error& err) {

@@ -71,7 +71,8 @@ public:
 private:
     static T_Filter KeyFilter(const T_TableDef& def, T_ID id);
     // Runs the select; each gets the row and the fields its columns fill (null: all, in order).
+    // A value each refuses ends the read: false, with table, row and column named.
     static bool Read(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
         const std::vector<T_Order>& order, const std::vector<std::string>& fields,
-        const std::function<void(const IRowReader&, const std::vector<int>*)>& each, T_Error& err);
+        const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err);
 };

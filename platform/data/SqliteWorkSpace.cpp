@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <map>
@@ -17,9 +18,12 @@ constexpr int kBusyTimeoutMs = 5000;
 // Keys start above the small numbers some lists use as markers.
 const std::string kCreateSequence =
     "CREATE TABLE IF NOT EXISTS PX_KID_SEQUENCE (ID INTEGER PRIMARY KEY CHECK (ID = 1), NEXT_KID INTEGER NOT NULL)";
+// A sequence that is no whole number in range gives no row: nothing is reserved.
 const std::string kReserve =
-    "INSERT INTO PX_KID_SEQUENCE (ID, NEXT_KID) VALUES (1, 1000001 + ?1) "
-    "ON CONFLICT (ID) DO UPDATE SET NEXT_KID = NEXT_KID + ?1 RETURNING NEXT_KID - ?1";
+    "INSERT INTO PX_KID_SEQUENCE (ID, NEXT_KID) VALUES (1, " + std::to_string(kFirstKey) + " + ?1) "
+    "ON CONFLICT (ID) DO UPDATE SET NEXT_KID = NEXT_KID + ?1 WHERE typeof(NEXT_KID) = 'integer' "
+    "AND NEXT_KID BETWEEN " + std::to_string(kFirstKey) + " AND " + std::to_string(kLastSequenceValue) + " - ?1 "
+    "RETURNING NEXT_KID - ?1";
 const std::string kKeep =
     "INSERT INTO PX_KID_SEQUENCE (ID, NEXT_KID) VALUES (1, ?1) "
     "ON CONFLICT (ID) DO UPDATE SET NEXT_KID = max(NEXT_KID, excluded.NEXT_KID)";
@@ -320,10 +324,25 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     std::filesystem::path file(path.ToUtf8());
     std::error_code ec;
     const bool exists = std::filesystem::exists(file, ec);
-    if (!exists && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    // A link to nowhere would make the database wherever it points.
+    if (!exists && std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) {
+        err.AddTailErrKey(L"TST_MSG_DB_VERWEIS_INS_LEERE", path);
+        return nullptr;
+    }
+    if (!exists && file.has_parent_path()) ALU_CreatePrivateFolders(file.parent_path(), ec);
     if (ec) {
         err.AddTailDetailError(T_LStringW::FromUtf8(ec.message()), path);
         return nullptr;
+    }
+    // A new database (and the log and index files SQLite gives its mode) is the user's alone.
+    if (!exists) {
+        int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            err.AddTailDetailError(T_LStringW::FromUtf8(std::strerror(errno)), path);
+            return nullptr;
+        }
+        fchmod(fd, 0600);
+        close(fd);
     }
     if (exists && !std::filesystem::is_regular_file(file, ec)) {
         err.AddTailErrKey(L"TST_MSG_FREMDE_DATENBANK", path);
@@ -337,7 +356,10 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     std::string recorded = exists && !known ? TakeCleanClose(file) : std::string(), now;
     const bool unchanged = !recorded.empty() && NothingBeside(file) && Identity(file, now) && now == recorded;
     sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true, !known && !unchanged);
-    if (!db) return nullptr;
+    if (!db) {
+        if (!exists) std::filesystem::remove(file, ec);
+        return nullptr;
+    }
     auto ws = std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
     ws->m_readOnly = readOnly;
     ws->m_walkedEveryPage = !known && !unchanged;
@@ -606,11 +628,13 @@ bool T_SqliteWorkSpace::ReserveOnKeyConnection(int64_t count, int64_t& first, T_
     }
     sqlite3_bind_int64(st, 1, count);
     int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) first = sqlite3_column_int64(st, 0);
+    const bool got = rc == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_INTEGER;
+    if (got) first = sqlite3_column_int64(st, 0);
     if (rc == SQLITE_ROW) rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) AddSqliteError(m_keyDb, kReserve, err);
+    else if (!got) err.AddTailErrKey(L"TDI32_SCHLUESSEL_ERSCHOEPFT");
     sqlite3_finalize(st);
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE && got;
 }
 
 void T_SqliteWorkSpace::FillKeyPool() {
@@ -627,8 +651,8 @@ void T_SqliteWorkSpace::FillKeyPool() {
 
 bool T_SqliteWorkSpace::ReserveKeys(int64_t count, int64_t& first, T_Error& err) {
     std::lock_guard<std::mutex> l(m_mutex);
-    if (count < 1) {
-        err.AddTailDetailError(L"Key reservation needs a positive count", T_LStringW::Number(count));
+    if (count < 1 || count > (int64_t(1) << 32)) {
+        err.AddTailDetailError(L"Key reservation needs a positive count up to 2^32", T_LStringW::Number(count));
         return false;
     }
     if (m_poolEnd - m_poolNext >= count) {
@@ -644,7 +668,12 @@ bool T_SqliteWorkSpace::ReserveKeys(int64_t count, int64_t& first, T_Error& err)
     m_poolBlock = std::min<int64_t>(std::max(m_poolBlock, m_drawnInTransaction) * 2, int64_t(1) << 24);
     std::vector<T_Row> rows;
     if (!Run(kCreateSequence, {}, nullptr, err) || !Run(kReserve, {count}, &rows, err)) return false;
-    first = std::get<int64_t>(rows.at(0).at(0));
+    const int64_t* got = rows.empty() || rows[0].empty() ? nullptr : std::get_if<int64_t>(&rows[0][0]);
+    if (!got) {
+        err.AddTailErrKey(L"TDI32_SCHLUESSEL_ERSCHOEPFT");
+        return false;
+    }
+    first = *got;
     m_reservedEnd = std::max(m_reservedEnd, first + count);
     return true;
 }

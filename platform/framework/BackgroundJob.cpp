@@ -1,6 +1,7 @@
 #include "platform/framework/BackgroundJob.h"
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/Guard.h"
+#include "platform/framework/Host.h"
 #include "platform/framework/ThreadProgressDlg.h"
 #include "platform/runtime/Report.h"
 #include "platform/services/ProviderServer.h"
@@ -117,20 +118,39 @@ bool WriteLog(const T_BackgroundJob& job, T_JobResult& res) {
 
 }  // namespace
 
-std::string T_BackgroundJobRunner::LogToHtml(const std::vector<T_ErrorLog::Line>& lines) {
+std::string T_BackgroundJobRunner::LogToHtml(const std::vector<T_ErrorLog::Line>& lines, size_t limit) {
     T_LStringW title;
     for (const auto& l : lines)
         if (l.kind == T_ErrorLog::LineKind::Headline) { title = l.text; break; }
     std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + T_Report::Escape(title) +
                        "</title>\n<style>.error { color: #b00020; font-weight: bold; }</style></head><body>\n";
-    for (const auto& l : lines) {
+    auto zeile = [](const T_ErrorLog::Line& l) {
         switch (l.kind) {
-        case T_ErrorLog::LineKind::Headline: html += "<h1>" + T_Report::Escape(l.text) + "</h1>\n"; break;
+        case T_ErrorLog::LineKind::Headline: return "<h1>" + T_Report::Escape(l.text) + "</h1>\n";
         case T_ErrorLog::LineKind::Message:
-            html += l.text.empty() ? std::string("<p>&nbsp;</p>\n") : "<p>" + T_Report::Escape(l.text) + "</p>\n";
-            break;
-        case T_ErrorLog::LineKind::Error: html += "<p class=\"error\">" + T_Report::Escape(l.text) + "</p>\n"; break;
+            return l.text.empty() ? std::string("<p>&nbsp;</p>\n") : "<p>" + T_Report::Escape(l.text) + "</p>\n";
+        case T_ErrorLog::LineKind::Error: return "<p class=\"error\">" + T_Report::Escape(l.text) + "</p>\n";
         }
+        return std::string();
+    };
+    // A change over tens of thousands of records logs a line or more each: the log keeps its
+    // beginning and its end, and says how much of the middle it leaves out.
+    constexpr size_t kSchluss = 20;
+    const size_t schluss = lines.size() > kSchluss ? lines.size() - kSchluss : 0;
+    size_t ausgelassen = 0, fehler = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i == schluss && ausgelassen > 0) {
+            html += "<p class=\"error\">" + T_Report::Escape(TGetResource().GetText(L"TST_PROTOKOLL_GEKUERZT", T_LStringW::Number(static_cast<long long>(ausgelassen))));
+            if (fehler > 0) html += " " + T_Report::Escape(TGetResource().GetText(L"TST_PROTOKOLL_GEKUERZT_FEHLER", T_LStringW::Number(static_cast<long long>(fehler))));
+            html += "</p>\n";
+        }
+        std::string text = zeile(lines[i]);
+        if (i < schluss && (ausgelassen > 0 || html.size() + text.size() > limit)) {
+            ++ausgelassen;
+            fehler += lines[i].kind == T_ErrorLog::LineKind::Error;
+            continue;
+        }
+        html += text;
     }
     return html + "</body></html>\n";
 }
@@ -152,9 +172,12 @@ bool T_BackgroundJobRunner::Run(const T_BackgroundJob& job, IWorkSpace* ws, T_Jo
     }
     res.committed = ok;
     if (!job.logName.empty() && !res.lines.empty()) {
-        if (WriteLog(job, res))
-            OpenDocument(res.logFile, T_LStringW());
-        else
+        if (WriteLog(job, res)) {
+            // The log is shown; where it lies is said, and where no viewer shows it, asked to be read there.
+            TGetMainWindow().SetStatusText(TGetResource().GetText(L"TST_PROTOKOLL_GESCHRIEBEN", res.logFile));
+            if (!OpenDocument(res.logFile, T_LStringW()))
+                T_MessageBox(L"TST_PROTOKOLL_NICHT_GEZEIGT", L"", T_MessageBox::Information, T_MessageBox::Ok).With(res.logFile).RunModal();
+        } else
             T_MessageBox(L"TST_PROTOKOLL_NICHT_GESCHRIEBEN", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
     }
     return ok;

@@ -67,8 +67,10 @@ public:
     static bool Run(const T_BackgroundJob& job, IWorkSpace* ws, T_JobResult* result = nullptr);
     // The same walk on the calling thread, without progress dialog or log file.
     static bool RunHere(const T_BackgroundJob& job, IWorkSpace& ws, T_JobResult* result = nullptr);
-    // The log as an HTML document.
-    static std::string LogToHtml(const std::vector<T_ErrorLog::Line>& lines);
+    // The log as an HTML document of at most about limit bytes: the lines past it are counted,
+    // not written, except the last ones (the run's outcome), which always are.
+    static constexpr size_t kLogLimit = 1u << 20;
+    static std::string LogToHtml(const std::vector<T_ErrorLog::Line>& lines, size_t limit = kLogLimit);
 };
 
 // The private temporary folder of the user ("IPath6Svc").

@@ -56,8 +56,21 @@ bool T_CommandManager::IsEnabledBy(int id, T_Pac_Basis*& by) {
     if (T_Command* c = TGetMainWindow().FindCommand(id); c && c->GetUpdateMethod() == 0) return true;
     bool enabled = false;
     if (AskViews(id, enabled, by)) return enabled;
-    if (id == CMD_SAVE_PAGE || id == CMD_REJECT_PAGE) return ChangedPage() != nullptr;
+    if (id == CMD_SAVE_PAGE || id == CMD_REJECT_PAGE) return ChangedPage() != nullptr || TypingOnPage();
     return false;
+}
+
+bool T_CommandManager::TypingOnPage() const {
+    T_Widget* focus = T_Widget::GetFocused();
+    if (!focus || !focus->HasPendingInput()) return false;
+    for (T_Pac_Basis* p = FocusedPac(); p; p = p->GetParent())
+        if (p != m_main && !p->IsDialog()) return true;
+    return false;
+}
+
+bool T_CommandManager::TakeFocusedInput() {
+    T_Widget* focus = T_Widget::GetFocused();
+    return !focus || !focus->HasPendingInput() || focus->FinishTyping();
 }
 
 T_Pac_Basis* T_CommandManager::ChangedPage() const {
@@ -100,6 +113,12 @@ bool T_CommandManager::ExecuteCommand(int id) {
 }
 
 bool T_CommandManager::ExecuteUnguarded(int id) {
+    // What the user is typing counts before the command: a save saves it, a confirmation checks
+    // it. A text the field refuses stops the command (the field has said why).
+    if (!TakeFocusedInput()) {
+        if (afterCommand) afterCommand();
+        return false;
+    }
     T_Pac_Basis* enabler = nullptr;
     if (!IsEnabledBy(id, enabler)) return false;
     m_lastExecuted = id;
@@ -134,6 +153,7 @@ bool T_CommandManager::ExecuteUnguarded(int id) {
 }
 
 bool T_CommandManager::ResolveChangedPages() {
+    if (!TakeFocusedInput()) return false;
     // Each answer settles one page; a page that stays changed after its save is asked again,
     // but never without end.
     for (int asked = 0; asked < 16; ++asked) {

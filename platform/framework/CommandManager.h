@@ -31,6 +31,11 @@ public:
     // each changed page is saved (yes), dropped (no) or kept (cancel) as the user answers.
     // False when the user cancelled or a save was refused: the page and its edits stay.
     bool ResolveChangedPages();
+    // Before any command and before leaving what is shown: the text the user is still typing in
+    // the focused field is taken as if the focus had left it. False when the field refused it.
+    bool TakeFocusedInput();
+    // The user is typing into a field of a page (not yet taken): save and reject are offered.
+    bool TypingOnPage() const;
     // The command dispatched last (0 before the first).
     int LastExecuted() const { return m_lastExecuted; }
     // Called after each dispatch (the rendering refreshes tool bar states).

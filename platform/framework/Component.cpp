@@ -1,5 +1,7 @@
 #include "platform/framework/Component.h"
 #include "platform/framework/Host.h"
+#include "platform/framework/Model.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
 
@@ -100,13 +102,25 @@ bool T_Pac_Basis::SaveChanges() {
     if (m_view && m_view->IsContentChanged()) {
         m_view->UpdateModelData();
         if (m_ctrl && !m_ctrl->ValidateData()) return false;
-        if (m_ctrl && !m_ctrl->SaveData()) return false;
+        if (m_ctrl && !m_ctrl->SaveData()) {
+            ReadAgainOnRequest();
+            return false;
+        }
         m_view->SetContentChanged(false);
     }
     bool ok = true;
     for (auto& c : m_subPacs)
         if (!c->IsDialog() && c->HasChangedContent()) ok = c->SaveChanges() && ok;
     return ok;
+}
+
+void T_Pac_Basis::ReadAgainOnRequest() {
+    if (!ALU_TakeReloadRequest() || !m_view) return;
+    // Another connection changed what the user changed: the page shows the stored state again.
+    if (m_ctrl && m_ctrl->GetModel()) m_ctrl->GetModel()->ReloadData();
+    if (m_ctrl) m_ctrl->RefreshData();
+    m_view->Refresh();
+    m_view->SetContentChanged(false);
 }
 
 bool T_Pac_Basis::RejectChanges() {
@@ -152,7 +166,10 @@ bool T_Pac_Basis::Start() {
         [this] {
             m_view->UpdateModelData();
             if (m_ctrl && !m_ctrl->ValidateData()) return false;
-            if (m_ctrl && !m_ctrl->SaveData()) return false;
+            if (m_ctrl && !m_ctrl->SaveData()) {
+                ReadAgainOnRequest();
+                return false;
+            }
             return true;
         },
         [this] {

@@ -68,6 +68,9 @@ public:
     // whose content changed take their fields into the model, validate and save; false keeps
     // the changes (a refusal was shown by the component). Reject restores the models.
     bool SaveChanges();
+    // After a refused save: reads the page again when the user asked for it (the same fields
+    // changed by another connection).
+    void ReadAgainOnRequest();
     bool RejectChanges();
     // Content changed here or in a child.
     bool HasChangedContent() const;

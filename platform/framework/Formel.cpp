@@ -1,6 +1,9 @@
 #include "platform/framework/Formel.h"
 #include "platform/widgets/Resource.h"
 #include <muParser.h>
+#include <cmath>
+#include <cstring>
+#include <cwchar>
 #include <cwctype>
 
 namespace {
@@ -83,6 +86,94 @@ T_LStringW Rewrite(const T_LStringW& in, wchar_t fromDec, wchar_t toDec, const T
     return out;
 }
 
+// The operators the editor offers, longest first where one begins another.
+const wchar_t* const kSymbole[] = {L"<=", L">=", L"==", L"!=", L"&&", L"||", L"+", L"-", L"*", L"/", L"^", L"<", L">", L"?", L":"};
+
+void Refuse(T_Error& err, const wchar_t* key, const T_LStringW& what, size_t index) {
+    err.AddTailErrKey(key, what);
+    err.AddTailErrKey(L"TAF_FORMEL_AN_STELLE", T_LStringW::Number(static_cast<long long>(index + 1)));
+}
+
+// The parser reads more than the editor offers (its own functions and constants, assignment,
+// several expressions split by the argument separator, either decimal separator in places), so
+// the display form is walked first: numbers in the user's decimal separator, the vocabulary's
+// variables, the offered functions before a bracket, the offered operators, and the argument
+// separator only between a function's arguments.
+bool NurAngeboteneZeichen(const T_LStringW& in, wchar_t decimal, const T_FormularValueVarList* vars, T_Error& err) {
+    std::vector<bool> funktionsKlammer;
+    size_t i = 0;
+    auto naechstes = [&](size_t j) {
+        while (j < in.size() && std::iswspace(in[j])) ++j;
+        return j < in.size() ? in[j] : L'\0';
+    };
+    while (i < in.size()) {
+        const wchar_t c = in[i];
+        if (std::iswspace(c)) {
+            ++i;
+            continue;
+        }
+        if (IsDigit(c) || (c == decimal && i + 1 < in.size() && IsDigit(in[i + 1]))) {
+            bool sepSeen = false;
+            while (i < in.size() && (IsDigit(in[i]) || (in[i] == decimal && !sepSeen))) {
+                if (in[i] == decimal) sepSeen = true;
+                ++i;
+            }
+            if (i < in.size() && (in[i] == L'e' || in[i] == L'E')) {
+                size_t j = i + 1;
+                if (j < in.size() && (in[j] == L'+' || in[j] == L'-')) ++j;
+                if (j < in.size() && IsDigit(in[j]))
+                    for (i = j; i < in.size() && IsDigit(in[i]);) ++i;
+            }
+            continue;
+        }
+        if (IsIdentStart(c)) {
+            size_t j = i;
+            while (j < in.size() && IsIdentPart(in[j])) ++j;
+            const T_LStringW name = in.substr(i, j - i);
+            const bool aufruf = naechstes(j) == L'(';
+            if (!(vars && vars->Contains(name)) && !FindeFunktion(name)) {
+                Refuse(err, aufruf ? L"TAF_FORMEL_UNBEKANNTE_FUNKTION" : L"TAF_FORMEL_UNBEKANNTE_VARIABLE", name, i);
+                return false;
+            }
+            if (aufruf) {
+                i = in.find(L'(', j) + 1;
+                funktionsKlammer.push_back(true);
+            } else i = j;
+            continue;
+        }
+        if (c == L'(') {
+            funktionsKlammer.push_back(false);
+            ++i;
+            continue;
+        }
+        if (c == L')') {
+            if (funktionsKlammer.empty()) {
+                Refuse(err, L"TAF_FORMEL_SYNTAXFEHLER", L")", i);
+                return false;
+            }
+            funktionsKlammer.pop_back();
+            ++i;
+            continue;
+        }
+        if (c == ArgSep(decimal) && !funktionsKlammer.empty() && funktionsKlammer.back()) {
+            ++i;
+            continue;
+        }
+        size_t laenge = 0;
+        for (const wchar_t* s : kSymbole)
+            if (in.compare(i, std::wcslen(s), s) == 0) {
+                laenge = std::wcslen(s);
+                break;
+            }
+        if (laenge == 0) {
+            Refuse(err, L"TAF_FORMEL_SYNTAXFEHLER", T_LStringW(std::wstring(1, c)), i);
+            return false;
+        }
+        i += laenge;
+    }
+    return true;
+}
+
 // The character position (from 1) of a byte position of the UTF-8 text.
 int CharPosition(const std::string& utf8, int bytePos) {
     int chars = 0;
@@ -118,6 +209,19 @@ public:
             err.AddTailErrKey(L"TAF_FORMEL_AN_STELLE", T_LStringW::Number(static_cast<long long>(pos)));
             return false;
         }
+    }
+    // A formula must give a number with values like those it will meet; a text that gives
+    // infinity or no number for every sample (a division by zero, a power too large) is refused.
+    bool Probe(T_Error& err) {
+        for (double basis : {1000.0, 100.0, 5000.0}) {
+            for (size_t i = 0; i < m_storage.size(); ++i) m_storage[i] = basis + 10.0 * static_cast<double>(i);
+            try {
+                if (std::isfinite(m_parser.Eval())) return true;
+            } catch (mu::Parser::exception_type&) {
+            }
+        }
+        err.AddTailErrKey(L"TAF_FORMEL_NICHT_ENDLICH");
+        return false;
     }
     void SetValue(size_t i, double v) { m_storage.at(i) = v; }
     double Result() const { return m_result; }
@@ -162,8 +266,9 @@ bool T_Formel::Translate(const T_LStringW& display, wchar_t decimal, const T_For
     }
     // The display form is parsed as it stands (the parser knows its separators), so the reported
     // position is where the user sees it.
+    if (!NurAngeboteneZeichen(display, decimal, vars, err)) return false;
     Parse parse(Rewrite(display, decimal, decimal, vars, true), decimal, vars);
-    if (!parse.Run(err)) return false;
+    if (!parse.Run(err) || !parse.Probe(err)) return false;
     stored = Rewrite(display, decimal, L'.', vars, false).Trimmed();
     return true;
 }
@@ -228,6 +333,10 @@ bool T_Formel::Calc(T_FormularValueVarList& vars, T_FormularValue& result, T_Err
         parse.SetValue(i, v.GetDouble());
     }
     if (!parse.Run(err)) return false;
+    if (!std::isfinite(parse.Result())) {
+        err.AddTailErrKey(L"TAF_FORMEL_NICHT_ENDLICH");
+        return false;
+    }
     result.SetDouble(parse.Result());
     return true;
 }

@@ -1,8 +1,10 @@
 #include "platform/framework/Settings.h"
 #include "platform/data/UserSettingsStore.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/FileName.h"
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 T_UserSettings::T_UserSettings() = default;
 T_UserSettings::~T_UserSettings() = default;
@@ -156,8 +158,7 @@ bool T_SystemSettings::LoadFile(const std::filesystem::path& file, std::vector<s
 }
 
 bool T_SystemSettings::WriteTemplate(const std::filesystem::path& file) {
-    std::ofstream out(file);
-    if (!out) return false;
+    std::ostringstream out;
     out << "# Pexum system settings, read at every start. A flag takes true or false.\n"
            "# Changed settings take effect at the next start.\n";
     std::wstring section = L"-";
@@ -169,7 +170,9 @@ bool T_SystemSettings::WriteTemplate(const std::filesystem::path& file) {
         out << "# " << f.meaning << "\n" << T_LStringW(f.key).ToUtf8() << " = false\n";
     }
     out << "\n[system]\n# the client (tenant) named in the window title\nmandant = 1\n";
-    return static_cast<bool>(out);
+    // The user's own: readable by nobody else, whatever the umask.
+    std::string why;
+    return ALU_ReplaceFile(file, out.str(), why, 0600);
 }
 
 wchar_t LanguageDecimalSeparator() {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <vector>
 #include <system_error>
 #include <unistd.h>
 
@@ -22,6 +24,33 @@ bool T_FileName::Exists() const {
     return std::filesystem::is_regular_file(m_path, ec);
 }
 
+bool ALU_CreatePrivateFolders(const std::filesystem::path& path, std::error_code& ec) {
+    ec.clear();
+    if (path.empty()) return true;
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path p = std::filesystem::absolute(path, ec); !ec && !p.empty(); p = p.parent_path()) {
+        const bool there = std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+        if (ec && ec != std::errc::no_such_file_or_directory) return false;
+        ec.clear();
+        if (there) break;
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    if (ec) return false;
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+            ec = std::error_code(errno, std::generic_category());
+            return false;
+        }
+        chmod(it->c_str(), 0700);
+    }
+    if (!std::filesystem::is_directory(path, ec)) {
+        if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+        return false;
+    }
+    return true;
+}
+
 int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::path& made, unsigned mode) {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
@@ -30,6 +59,7 @@ int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::p
         p += "." + std::to_string(getpid()) + "-" + std::to_string(random()) + "-" + std::to_string(++counter) + ".tmp";
         int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
         if (fd >= 0) {
+            if ((mode & 077) == 0) fchmod(fd, static_cast<mode_t>(mode));
             made = p;
             return fd;
         }
@@ -76,4 +106,22 @@ bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view conte
     }
     if (!ok) std::filesystem::remove(tmp, ec);
     return ok;
+}
+
+bool ALU_FileInFolder(const std::filesystem::path& folder, const std::string& name, std::filesystem::path& file) {
+    const std::filesystem::path relative(name);
+    if (name.empty() || relative.is_absolute() || relative.has_root_path()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(folder / relative, ec);
+    if (ec) return false;
+    // Inside when the folder's parts begin the target's.
+    auto b = base.begin(), t = target.begin();
+    for (; b != base.end(); ++b, ++t)
+        if (t == target.end() || *b != *t) return false;
+    file = folder / relative;
+    return true;
 }

@@ -21,11 +21,18 @@ private:
     std::filesystem::path m_path;
 };
 
+// Makes the folders of path that are missing, each for this user only (0700 whatever the umask);
+// folders that exist are left as they are. False with the reason in ec.
+bool ALU_CreatePrivateFolders(const std::filesystem::path& path, std::error_code& ec);
+
 // A new empty file beside target with a unique name, made exclusively: never a file or link that
-// was there before; mode before the umask. Returns its descriptor (-1 with errno set) and its path
+// was there before; mode before the umask (a mode for this user only is kept whatever the umask). Returns its descriptor (-1 with errno set) and its path
 // in made.
 int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::path& made, unsigned mode = 0666);
 // Replaces target's content: written to a file made exclusively beside it, then moved over it, so a
 // failed write keeps the old content and a file or link planted there is never written through.
 // False with the system's reason in why. mode as for ALU_CreateFileBeside.
 bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode = 0666);
+// A file named by outside input (a stored name) inside folder: false for an empty or absolute name
+// or one that climbs out with "..", and for one whose links lead outside the folder.
+bool ALU_FileInFolder(const std::filesystem::path& folder, const std::string& name, std::filesystem::path& file);

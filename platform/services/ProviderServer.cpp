@@ -49,3 +49,27 @@ IPath6Svc* T_ProviderServer::GetService(const T_LStringW& name) {
     if (name == L"IPath6Svc") return &path;
     return nullptr;
 }
+
+int ALU_RemoveOldTempFiles(std::chrono::seconds maxAge) {
+    IPath6Svc* paths = GibProviderServer().GetService(L"IPath6Svc");
+    const T_LStringW dir = paths ? paths->GetTempPath() : T_LStringW();
+    if (dir.empty()) return 0;
+    const auto grenze = fs::file_time_type::clock::now() - maxAge;
+    auto unsere = [](const std::string& name) {
+        for (const char* ende : {".html", ".db", ".db-wal", ".db-shm", ".db-journal"}) {
+            const std::string e(ende);
+            if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0) return true;
+        }
+        return false;
+    };
+    int entfernt = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.ToUtf8(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e;
+        if (!it->is_regular_file(e) || it->is_symlink(e) || !unsere(it->path().filename().string())) continue;
+        const auto zeit = fs::last_write_time(it->path(), e);
+        if (e || zeit >= grenze) continue;
+        if (fs::remove(it->path(), e)) ++entfernt;
+    }
+    return entfernt;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/runtime/String.h"
+#include <chrono>
 
 // Named services of the product; "IPath6Svc" gives the private temporary folder.
 class IPath6Svc {
@@ -22,3 +23,8 @@ public:
 };
 
 inline T_ProviderServer& GibProviderServer() { return T_ProviderServer::Get(); }
+
+// Removes what runs leave in the private temporary folder — job logs and reports (.html) and
+// database copies (.db and their -wal, -shm, -journal) — once older than maxAge; links and
+// folders stay. Returns how many files went.
+int ALU_RemoveOldTempFiles(std::chrono::seconds maxAge = std::chrono::hours(24 * 7));

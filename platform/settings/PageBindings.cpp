@@ -83,6 +83,9 @@ void T_PageBinder::ShowRow(int i) {
         s.text = m_model.text(i, s.value);
         w->SetText(s.text);
         break;
+    case T_BindKind::Access:
+        // Only the access state: no value to show.
+        break;
     }
     if (auto* e = dynamic_cast<T_Edit*>(w)) e->SetModified(false);
 }

@@ -1,4 +1,6 @@
 #include "platform/settings/UserSettings.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/Resource.h"
 #include <algorithm>
 
 T_TSTUserSettings& T_TSTUserSettings::GetUserSettings() {
@@ -49,9 +51,16 @@ T_ALU_ViewBasis::T_ALU_ViewBasis(T_Pac_Basis* pac, T_Model_Basis* model, T_Widge
     : T_Prof_View_Basis(pac, model, base) {
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
     // A value a field refuses is told to the user; the field keeps what it had.
+    // A number field says what it expects: the format and the range.
     Listen(m_base, EVT_NOTIFY, EV_INPUTREFUSED, [](T_Event& e) {
         e.SetProcessed();
-        T_MessageBox(L"TST_EINGABE_UNGUELTIG", L"", T_MessageBox::Error, T_MessageBox::Ok).With(e.text).RunModal();
+        auto* edit = dynamic_cast<T_Edit*>(e.GetSource());
+        auto* number = edit ? dynamic_cast<const T_NumberValidator*>(edit->GetValidator()) : nullptr;
+        T_MessageBox box(L"TST_EINGABE_UNGUELTIG", L"", T_MessageBox::Error, T_MessageBox::Ok);
+        box.With(e.text);
+        if (number && !(edit->GetMaxLength() > 0 && e.text.GetLength() > edit->GetMaxLength()))
+            box.Append(L" " + TGetResource().GetText(L"TST_EINGABE_ERWARTET").Replaced(L"@(1)", number->Describe()));
+        box.RunModal();
     });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/settings/Validators.h"
+#include "platform/widgets/Resource.h"
 #include <cmath>
 #include <cwctype>
 
@@ -33,6 +34,41 @@ bool T_NumberValidator::Read(const T_LStringW& text, double& out) const {
     if (v < m_min || v > m_max) return false;
     out = v;
     return true;
+}
+
+namespace {
+// A bound this far out is the range of the type (a double, a 32-bit whole number): no bound
+// the user needs to know.
+bool Named(double bound) { return std::isfinite(bound) && std::fabs(bound) < 2e9; }
+
+// A bound or an example as the user types it: no trailing zeros of the decimals.
+T_LStringW Shown(const T_NumberFormat& f, double v) {
+    T_LStringW s = f.Format(v);
+    if (f.GetDecimals() > 0 && s.find(f.GetDecimalSeparator()) != T_LStringW::npos) {
+        while (!s.empty() && s.back() == L'0') s.pop_back();
+        if (!s.empty() && s.back() == f.GetDecimalSeparator()) s.pop_back();
+    }
+    return s;
+}
+}  // namespace
+
+T_LStringW T_NumberValidator::Describe() const {
+    const bool low = Named(m_min), high = Named(m_max);
+    double example = m_integer || m_format.GetDecimals() == 0 ? 12 : 12.5;
+    if (low && example < m_min) example = m_min;
+    if (high && example > m_max) example = high && low ? m_min + (m_max - m_min) / 2 : m_max;
+    if (m_integer) example = std::floor(example);
+    const T_LStringW kind = m_integer || m_format.GetDecimals() == 0 ? L"TST_EINGABE_GANZZAHL" : L"TST_EINGABE_ZAHL";
+    T_LStringW key = kind, text;
+    std::vector<T_LStringW> values;
+    if (low && high) key += L"_VON_BIS", values = {Shown(m_format, m_min), Shown(m_format, m_max)};
+    else if (low) key += L"_AB", values = {Shown(m_format, m_min)};
+    else if (high) key += L"_BIS", values = {Shown(m_format, m_max)};
+    values.push_back(Shown(m_format, example));
+    text = TGetResource().GetText(key);
+    for (size_t i = 0; i < values.size(); ++i)
+        text = text.Replaced(L"@(" + T_LStringW::Number(static_cast<long long>(i + 1)) + L")", values[i]);
+    return text;
 }
 
 bool ALU_ReadNumber(const T_Edit* e, double& out) { return ALU_ReadNumber(e, out, T_TSTFormatFactory::GetMass_IntFormat()); }

@@ -14,6 +14,11 @@ public:
     bool Read(const T_LStringW& text, double& out) const;
     const T_NumberFormat& GetFormat() const { return m_format; }
     bool IsInteger() const { return m_integer; }
+    double GetMin() const { return m_min; }
+    double GetMax() const { return m_max; }
+    // What the field expects, in the user's language and decimal separator: "a number from 0
+    // to 9999.9, e.g. 12.5" (a bound as wide as a double's range is not named).
+    T_LStringW Describe() const;
 private:
     T_NumberFormat m_format;
     double m_min, m_max;

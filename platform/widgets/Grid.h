@@ -14,9 +14,9 @@ public:
         bool enabled = true;
         uint32_t background = 0;     // 0xRRGGBB; 0 the grid's own
         int maxLength = 0;           // 0 unlimited
-        T_LStringW picture;          // style 2: the picture the cell shows (resource key)
+        T_LStringW picture{};        // style 2: the picture the cell shows (resource key)
         // Input cells: checks every text the cell is to take, the empty one too.
-        std::shared_ptr<T_Validator> validator;
+        std::shared_ptr<T_Validator> validator{};
     };
     enum { STYLE_TEXT = 1, STYLE_PICTURE = 2, STYLE_EDIT = 4, STYLE_CHOOSE = 9, STYLE_CHECK = 10 };
     // Sizes count the header row and column.
@@ -56,6 +56,8 @@ public:
     // validator refuses it.
     bool TypeInCell(int row, int col, const T_LStringW& text);
     bool HasPendingEdit() const { return m_pending; }
+    bool HasPendingInput() const override { return m_pending; }
+    bool FinishTyping() override { return EndEdit(false); }
     const T_LStringW& GetPendingText() const { return m_pendingText; }
     // Gesture: the user types into a cell and leaves it. False when the text was not taken. An
     // edit that ends raises EVC_GRID_VALIDATE (blocked: the edit is dropped), then the requests

@@ -59,6 +59,9 @@ public:
     const T_LStringW& GetToolBarCaption() const { return m_toolBarCaption; }
     void ShowToolBar(bool s) { m_toolBarShown = s; Changed(); }
     bool IsToolBarShown() const { return m_toolBarShown; }
+    // The width the user gave the docked navigation bars (0: their own); kept with the window.
+    void SetNavigationWidth(int w) { if (w == m_navigationWidth) return; m_navigationWidth = w; Changed(); }
+    int GetNavigationWidth() const { return m_navigationWidth; }
     // Parts of the status bar (0: none).
     void SetStatusBarParts(int n) { m_statusParts = n; Changed(); }
     int GetStatusBarParts() const { return m_statusParts; }
@@ -78,6 +81,7 @@ private:
     std::set<int> m_commands;
     std::map<int, T_Command> m_commandObjects;
     T_LStringW m_toolBarCaption;
+    int m_navigationWidth = 0;
     bool m_toolBarShown = false;
     int m_statusParts = 0;
     bool m_closeRequested = false;

@@ -3,6 +3,7 @@
 #include "platform/runtime/Error.h"
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -103,18 +104,30 @@ T_LStringW ErrorText(const T_Error& err) {
     return all;
 }
 
-void ShowErrors(const T_Error& err, const T_LStringW& captionKey) {
+namespace {
+bool g_reloadRequested = false;
+}
+
+bool ALU_TakeReloadRequest() { return std::exchange(g_reloadRequested, false); }
+
+void ShowErrors(const T_Error& err, const T_LStringW& captionKey, int icon) {
+    g_reloadRequested = false;
     if (err.IsEmpty()) return;
+    bool geaendert = false;
+    for (const auto& e : err.GetEntries())
+        if (e.kind == T_Error::Kind::Key && e.text == L"ALU_MSG_DATENSATZ_GEAENDERT") geaendert = true;
     T_MessageBoxData d;
-    d.icon = T_MessageBox::Error;
-    d.buttons = T_MessageBox::Ok;
+    d.icon = geaendert ? T_MessageBox::Question : icon;
+    d.buttons = geaendert ? T_MessageBox::YesNo : T_MessageBox::Ok;
     d.captionKey = captionKey;
     d.caption = captionKey.empty() ? T_LStringW() : TGetResource().GetText(captionKey);
     d.text = ErrorText(err);
     // The first key names the box, so a caller (and a test) can tell which refusal it was.
     for (const auto& e : err.GetEntries())
         if (e.kind == T_Error::Kind::Key) { d.textKey = e.text; break; }
-    T_ModalDriver::Active().RunMessageBox(d);
+    if (geaendert) d.textKey = L"ALU_MSG_DATENSATZ_GEAENDERT";
+    const int answer = T_ModalDriver::Active().RunMessageBox(d);
+    g_reloadRequested = geaendert && answer == T_MessageBox::ResYes;
 }
 
 void ReportErrors(const T_Error& err) {
@@ -128,5 +141,8 @@ void ReportErrors(const T_Error& err) {
 }
 
 bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment) {
-    return T_ModalDriver::Active().OpenDocument(path, fragment);
+    if (T_ModalDriver::Active().OpenDocument(path, fragment)) return true;
+    // No program took the file: the user learns which file to open by hand.
+    T_MessageBox(L"TST_DOKUMENT_NICHT_GEOEFFNET", L"", T_MessageBox::Information, T_MessageBox::Ok).With(path).RunModal();
+    return false;
 }

@@ -12,7 +12,12 @@ public:
     T_DialogWindow(const T_LStringW& key, const T_LStringW& captionKey);
     const T_LStringW& GetKey() const { return m_key; }
     // Asks the dialog to close with confirmation; false keeps it open.
-    bool TryConfirm() { return m_onConfirm ? m_onConfirm() : true; }
+    // A field of the dialog the user is still typing in is taken first, as leaving it would.
+    bool TryConfirm() {
+        T_Widget* focus = T_Widget::GetFocused();
+        if (focus && IsAncestorOf(focus) && focus->HasPendingInput() && !focus->FinishTyping()) return false;
+        return m_onConfirm ? m_onConfirm() : true;
+    }
     void Cancel() { if (m_onCancel) m_onCancel(); }
     void SetHooks(std::function<bool()> onConfirm, std::function<void()> onCancel) {
         m_onConfirm = std::move(onConfirm);
@@ -111,9 +116,13 @@ public:
         : T_MessageBox(textKey, captionKey, icon, buttons) { m_data.detail = detail; }
 };
 
-// Shows the collected errors of one operation together (one box, every entry).
+// Shows the collected errors of one operation together (one box, every entry). A save refused
+// because another connection changed the same fields ("ALU_MSG_DATENSATZ_GEAENDERT") asks
+// whether to read the page again; the answer is taken by ALU_TakeReloadRequest.
 #include "platform/runtime/Error.h"
-void ShowErrors(const T_Error& err, const T_LStringW& captionKey = {});
+void ShowErrors(const T_Error& err, const T_LStringW& captionKey = {}, int icon = T_MessageBox::Error);
+// True once after the user asked to read the page of a refused save again.
+bool ALU_TakeReloadRequest();
 T_LStringW ErrorText(const T_Error& err);
 // One entry as the user reads it (a key's text with its value).
 T_LStringW ErrorEntryText(const T_Error::Entry& e);

@@ -64,6 +64,10 @@ public:
     void SetFocus();
     bool HasFocus() const { return s_focused == this; }
     static T_Widget* GetFocused() { return s_focused; }
+    // Text typed into the widget that it has not taken yet (the user is still in the field).
+    virtual bool HasPendingInput() const { return false; }
+    // Takes the pending input as leaving the widget would; false when the widget refused it.
+    virtual bool FinishTyping() { return true; }
 
     // Command bound to the widget (push buttons, menu entries); 0 for none.
     int GetCommandId() const { return m_commandId; }

@@ -114,7 +114,37 @@ bool T_PushButton::Click() {
     return true;
 }
 
+bool T_Edit::TypeWithoutLeaving(const T_LStringW& text) {
+    if (!UserMayAct()) return false;
+    SetFocus();
+    SetPendingText(text);
+    return true;
+}
+
+void T_Edit::SetPendingText(const T_LStringW& text) {
+    m_pending = text != GetText();
+    m_pendingText = m_pending ? text : T_LStringW();
+}
+
+void T_Edit::SetText(const T_LStringW& t) {
+    if (t != GetText()) {
+        m_pending = false;
+        m_pendingText.clear();
+    }
+    T_Widget::SetText(t);
+}
+
+bool T_Edit::FinishTyping() {
+    if (!m_pending) return true;
+    T_LStringW text = m_pendingText;
+    m_pending = false;
+    m_pendingText.clear();
+    return Type(text);
+}
+
 bool T_Edit::Type(const T_LStringW& text) {
+    m_pending = false;
+    m_pendingText.clear();
     if (!UserMayAct()) return false;
     if ((m_maxLength > 0 && text.GetLength() > m_maxLength) ||
         (m_validator && !text.empty() && !m_validator->IsAcceptable(text))) {

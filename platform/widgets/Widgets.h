@@ -146,8 +146,12 @@ public:
     // of confirming the dialog around it.
     void SetDefault(bool d) { m_default = d; }
     bool IsDefault() const { return m_default; }
+    // A resource picture the button shows beside its text (a state it stands for); empty: none.
+    void SetPictureKey(const T_LStringW& key) { m_pictureKey = key; Changed(); }
+    const T_LStringW& GetPictureKey() const { return m_pictureKey; }
 private:
     bool m_default = false;
+    T_LStringW m_pictureKey;
 };
 
 // Checks a text as the user types it; false refuses the text.
@@ -175,8 +179,20 @@ public:
     // Gesture: the user replaces the text and leaves the field. Refused when the field does not
     // take input or the validator rejects the text (then nothing changes).
     bool Type(const T_LStringW& text);
+    // Gesture: the user types the text and stays in the field. Nothing is taken or checked until
+    // the field is left or a command takes it (`FinishTyping`).
+    bool TypeWithoutLeaving(const T_LStringW& text);
+    // What the field shows while the user is still typing in it (the rendering's text).
+    void SetPendingText(const T_LStringW& text);
+    bool HasPendingInput() const override { return m_pending; }
+    const T_LStringW& GetPendingText() const { return m_pendingText; }
+    bool FinishTyping() override;
+    // A new text from the program replaces what the user was typing.
+    void SetText(const T_LStringW& t) override;
 private:
     std::shared_ptr<T_Validator> m_validator;
+    T_LStringW m_pendingText;
+    bool m_pending = false;
     int m_maxLength = 0;
     bool m_multiLine = false;
     bool m_password = false;

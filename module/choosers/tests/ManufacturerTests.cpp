@@ -62,17 +62,17 @@ TEST_F(Manufacturer, CreationRefusesEmptyAndDuplicateShortNamesThenInserts) {
     Modal().AnswerDialog(L"TST_Hersteller_anlegen", [this](T_DialogWindow& w) {
         Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
         // The refused name was emptied in the model; the field shows what the user typed.
-        Fill(w, L" Nordal ", L"Nordal AG", true);
-        EXPECT_FALSE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_KURZBEZ)->Type(L"Nord;DROP")) << "only series-name characters";
-        EXPECT_EQ(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_KURZBEZ)->GetText(), T_LStringW(L" Nordal "));
+        Fill(w, L" Plimbrock ", L"Plimbrock Metallbau", true);
+        EXPECT_FALSE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_KURZBEZ)->Type(L"Plim;DROP")) << "only series-name characters";
+        EXPECT_EQ(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_KURZBEZ)->GetText(), T_LStringW(L" Plimbrock "));
         return true;
     });
     T_LStringW created;
     EXPECT_TRUE(Create(&created));
-    EXPECT_EQ(created, T_LStringW(L"Nordal"));
-    auto stored = Stored(L"Nordal");
+    EXPECT_EQ(created, T_LStringW(L"Plimbrock"));
+    auto stored = Stored(L"Plimbrock");
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->GetRecord().GetBezeichnung(), T_LStringW(L"Nordal AG"));
+    EXPECT_EQ(stored->GetRecord().GetBezeichnung(), T_LStringW(L"Plimbrock Metallbau"));
     EXPECT_TRUE(stored->GetRecord().GetTranslation());
     EXPECT_EQ(CountManufacturers(), 2);
     for (const auto& m : Modal().Messages()) {
@@ -105,21 +105,21 @@ TEST_F(Manufacturer, CancelInsertsNothingAndWithoutAccessTheDialogIsReadOnly) {
 }
 
 TEST_F(Manufacturer, ThePageShowsTheTreesManufacturerAndSavesItsFields) {
-    Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"NORDAL"); r.SetBezeichnung(L"Nordal AG"); r.SetStdUpdateVersion(L"7.2"); });
+    Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"PLIMBROCK"); r.SetBezeichnung(L"Plimbrock Metallbau"); r.SetStdUpdateVersion(L"7.2"); });
     ShowManufacturer(L"ALUMUSTER");
     auto& v = View();
     EXPECT_EQ(v.Get<T_Edit>(5)->GetText(), T_LStringW(L"ALUMUSTER"));
     EXPECT_EQ(v.Get<T_Edit>(4)->GetText(), T_LStringW(L"Alumuster GmbH"));
     EXPECT_FALSE(v.Get<T_Edit>(5)->AcceptsInput());
     EXPECT_FALSE(v.Get<T_Edit>(4)->Type(L"x")) << "read-only without exclusive access";
-    ShowManufacturer(L"NORDAL");
-    EXPECT_EQ(v.Get<T_Edit>(4)->GetText(), T_LStringW(L"Nordal AG"));
+    ShowManufacturer(L"PLIMBROCK");
+    EXPECT_EQ(v.Get<T_Edit>(4)->GetText(), T_LStringW(L"Plimbrock Metallbau"));
     EXPECT_EQ(v.Get<T_Edit>(10)->GetText(), T_LStringW(L"7.2"));
     EXPECT_TRUE(v.Get<T_Edit>(10)->IsVisible());
 
     ASSERT_TRUE(env->GrantExclusiveAccess());
     EXPECT_FALSE(v.Get<T_Edit>(5)->Type(L"ANDERS")) << "the short name is never editable";
-    EXPECT_TRUE(v.Get<T_Edit>(4)->Type(L"Nordal Aluminium AG"));
+    EXPECT_TRUE(v.Get<T_Edit>(4)->Type(L"Plimbrock Leichtmetall"));
     EXPECT_TRUE(v.Get<T_CheckBox>(9)->Check(true));
     EXPECT_TRUE(v.IsContentChanged());
     bool handled = false, enabled = true;
@@ -129,15 +129,15 @@ TEST_F(Manufacturer, ThePageShowsTheTreesManufacturerAndSavesItsFields) {
     // Meanwhile the record-ID dialog gives the manufacturer an identifier: the page's save keeps it.
     {
         T_Error err;
-        auto other = Stored(L"NORDAL");
+        auto other = Stored(L"PLIMBROCK");
         other->Rec().SetTarvoID(L"N-1");
         ASSERT_TRUE(other->Update(WorkSpace(), err));
     }
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
-    auto stored = Stored(L"NORDAL");
+    auto stored = Stored(L"PLIMBROCK");
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetRecord().GetTarvoID(), T_LStringW(L"N-1"));
-    EXPECT_EQ(stored->GetRecord().GetBezeichnung(), T_LStringW(L"Nordal Aluminium AG"));
+    EXPECT_EQ(stored->GetRecord().GetBezeichnung(), T_LStringW(L"Plimbrock Leichtmetall"));
     EXPECT_TRUE(stored->GetRecord().GetTranslation());
     EXPECT_EQ(stored->GetRecord().GetStdUpdateVersion(), T_LStringW(L"7.2"));
     EXPECT_FALSE(v.IsContentChanged());
@@ -145,8 +145,42 @@ TEST_F(Manufacturer, ThePageShowsTheTreesManufacturerAndSavesItsFields) {
     // Reject restores what was loaded.
     EXPECT_TRUE(v.Get<T_Edit>(4)->Type(L"Verworfen"));
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_REJECT_PAGE));
-    EXPECT_EQ(v.Get<T_Edit>(4)->GetText(), T_LStringW(L"Nordal Aluminium AG"));
-    EXPECT_EQ(Stored(L"NORDAL")->GetRecord().GetBezeichnung(), T_LStringW(L"Nordal Aluminium AG"));
+    EXPECT_EQ(v.Get<T_Edit>(4)->GetText(), T_LStringW(L"Plimbrock Leichtmetall"));
+    EXPECT_EQ(Stored(L"PLIMBROCK")->GetRecord().GetBezeichnung(), T_LStringW(L"Plimbrock Leichtmetall"));
+}
+
+TEST_F(Manufacturer, SaveRejectAndConfirmTakeTheFieldTheUserIsStillTypingIn) {
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    ShowManufacturer(L"ALUMUSTER");
+    T_Edit* bez = View().Get<T_Edit>(4);
+    auto& commands = TGetCommandManager();
+    // Typed, the cursor still in the field: the save is offered and saves the typed text.
+    EXPECT_TRUE(bez->TypeWithoutLeaving(L"Alumuster Neu"));
+    EXPECT_TRUE(commands.IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE)) << "Ctrl+S is offered while typing";
+    EXPECT_TRUE(commands.ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    EXPECT_EQ(Stored(L"ALUMUSTER")->GetRecord().GetBezeichnung(), T_LStringW(L"Alumuster Neu"));
+    EXPECT_FALSE(View().IsContentChanged());
+    // Reject drops what is being typed as well.
+    EXPECT_TRUE(bez->TypeWithoutLeaving(L"Verworfen"));
+    EXPECT_TRUE(commands.ExecuteCommand(T_CommandManager::CMD_REJECT_PAGE));
+    EXPECT_EQ(bez->GetText(), T_LStringW(L"Alumuster Neu"));
+    EXPECT_FALSE(bez->HasPendingInput());
+
+    // Confirming a dialog takes its field too; a text the field refuses keeps the dialog open.
+    Modal().AnswerDialog(L"TST_Hersteller_anlegen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_KURZBEZ)->TypeWithoutLeaving(L"Plim;DROP"));
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Hersteller_anlegen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_KURZBEZ)->Type(L"PLIMBROCK"));
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_BEZEICHNUNG)->TypeWithoutLeaving(L"Plimbrock Metallbau"));
+        return true;
+    });
+    EXPECT_TRUE(Create());
+    auto stored = Stored(L"PLIMBROCK");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetRecord().GetBezeichnung(), T_LStringW(L"Plimbrock Metallbau"));
 }
 
 TEST_F(Manufacturer, APictureFileIsKeptInTheDatabase) {

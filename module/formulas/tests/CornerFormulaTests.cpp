@@ -101,4 +101,52 @@ TEST_F(CornerFormulas, EachTabRoundTripsItsRowThroughTheDialog) {
     }
 }
 
+// Rows of other connections exist: a glazing bead's or seal's row for one more connection is
+// added beside them (opening the dialog reads the profile again, which empties the rows the
+// tab showed).
+TEST_F(CornerFormulas, ANewConnectionRowKeepsTheRowsOfTheOthers) {
+    Exklusiv();
+    const struct { const char* name; int art; int tab; const wchar_t* dialog; int waag; } faelle[] = {
+        {"glazing bead", 2, 6, L"TST_FORMEL_GLASLEISTE", 10},
+        {"seal", 3, 7, L"TST_FormelDichtung", 10},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        T_ID profil = AddProfil(f.art == 2 ? L"GL1" : L"DI1", f.art);
+        T_Error err;
+        for (int index : {0, 2}) {
+            if (f.art == 2) {
+                T_VelmarBO_ProfFormelGlas r;
+                r.Rec().SetProfil(profil);
+                r.Rec().SetVerbindungIndex(index);
+                r.Rec().SetFormel(L"LM");
+                ASSERT_TRUE(r.Insert(WorkSpace(), err));
+            } else {
+                T_VelmarBO_ProfFormelDicht r;
+                r.Rec().SetProfil(profil);
+                r.Rec().SetVerbindungIndex(index);
+                r.Rec().SetFormel(L"LM");
+                ASSERT_TRUE(r.Insert(WorkSpace(), err));
+            }
+        }
+        Oeffne(profil);
+        ASSERT_TRUE(WaehleTab(f.tab));
+        T_ListView& liste = f.art == 2 ? Liste<T_Pac_ALU_ProfileBearbeitenFormelnGlas>() : Liste<T_Pac_ALU_ProfileBearbeitenFormelnDicht>();
+        liste.SetFocus();
+        Modal().AnswerDialog(f.dialog, [&f](T_DialogWindow& w) { return Tippe(w, f.waag, L"-1,5"); });
+        ASSERT_TRUE(liste.DoubleClickRow(1));
+        EXPECT_TRUE(Modal().AllAnswered());
+        std::vector<std::pair<int, T_LStringW>> gespeichert;
+        if (f.art == 2) {
+            for (auto& r : T_VelmarBO_ProfFormelGlas::Select(WorkSpace(), {{"Profil", profil}}, {{"VerbindungIndex"}}, err))
+                gespeichert.emplace_back(r->GetRecord().GetVerbindungIndex(), r->GetRecord().GetFormel());
+        } else {
+            for (auto& r : T_VelmarBO_ProfFormelDicht::Select(WorkSpace(), {{"Profil", profil}}, {{"VerbindungIndex"}}, err))
+                gespeichert.emplace_back(r->GetRecord().GetVerbindungIndex(), r->GetRecord().GetFormel());
+        }
+        EXPECT_EQ(gespeichert, (std::vector<std::pair<int, T_LStringW>>{{0, L"LM"}, {1, L""}, {2, L"LM"}}));
+        EXPECT_EQ(liste.GetRow(0).Text(2), T_LStringW(L"LM"));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "module/formulas/FormelAuswaehlen.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/widgets/Resource.h"
+#include <set>
 
 namespace {
 
@@ -95,3 +96,30 @@ TEST_F(FormulaChooser, ReturnsTheChosenTemplateOrNothing) {
 }
 
 }  // namespace
+
+// Every template row of every connection shows its sketch: a picture the resources hold.
+TEST_F(FormulaChooser, EveryTemplateRowShowsItsSketch) {
+    std::set<T_LStringW> keys;
+    for (int art = 0; art < 4; ++art)
+        for (int verbindung = 0; verbindung <= 24; ++verbindung)
+            for (int stulp : {0, 1})
+                for (bool ausschluss : {false, true}) {
+                    const int kontext = ALU_FormelVorlagen::Kontext(art, verbindung);
+                    for (const T_ALU_FormelVorlage& z : ALU_FormelVorlagen::Zeilen(kontext, stulp, ausschluss)) {
+                        EXPECT_FALSE(z.skizze.empty()) << z.formel.ToUtf8();
+                        keys.insert(z.skizze);
+                    }
+                }
+    EXPECT_GT(keys.size(), 30u);
+    for (const T_LStringW& k : keys) EXPECT_TRUE(TGetResource().HasPicture(k)) << k.ToUtf8();
+
+    // The chooser draws them as picture cells.
+    Waehle(0, 0, 0, false, [](T_Grid& g) {
+        for (int r = 1; r < g.GetRowCount(); ++r) {
+            const T_Grid::CellStyle& s = g.GetCellStyle(r, T_Pac_View_ALU_FormelAuswaehlen::COL_SKIZZE);
+            EXPECT_EQ(s.widgetStyle, 2) << r;
+            EXPECT_TRUE(TGetResource().HasPicture(s.picture)) << r;
+        }
+        return false;
+    });
+}

@@ -262,6 +262,96 @@ TEST_F(FormulaClasses, EditorGivesTheFormulaOrNamesWhatIsWrong) {
     }
 }
 
+// What the parser would read but the editor does not offer, and what calculates to no number:
+// the field's validator, the editor's confirmation and the stored form refuse it alike, naming
+// what is wrong and where.
+TEST_F(FormulaClasses, OnlyWhatTheEditorOffersAndGivesANumberIsAFormula) {
+    const struct {
+        const char* name;
+        const wchar_t* sprache;
+        const wchar_t* text;
+        const wchar_t* meldung;  // null: accepted
+        const wchar_t* stelle;
+    } faelle[] = {
+        {"division by zero", L"en", L"1/0", L"TAF_FORMEL_NICHT_ENDLICH", nullptr},
+        {"zero by zero", L"en", L"0/0", L"TAF_FORMEL_NICHT_ENDLICH", nullptr},
+        {"power too large", L"en", L"10^400", L"TAF_FORMEL_NICHT_ENDLICH", nullptr},
+        {"division by a variable's difference to itself", L"en", L"GS/(SD-SD)", L"TAF_FORMEL_NICHT_ENDLICH", nullptr},
+        {"square root of a negative", L"de", L"sqrt(-GS)", L"TAF_FORMEL_NICHT_ENDLICH", nullptr},
+        {"logarithm not offered", L"en", L"GS+ln(0)", L"TAF_FORMEL_UNBEKANNTE_FUNKTION", L"4"},
+        {"exponential not offered", L"en", L"exp(1)", L"TAF_FORMEL_UNBEKANNTE_FUNKTION", L"1"},
+        {"upper case of it", L"de", L"EXP(1)", L"TAF_FORMEL_UNBEKANNTE_FUNKTION", L"1"},
+        {"sum not offered", L"en", L"sum(GS,1)", L"TAF_FORMEL_UNBEKANNTE_FUNKTION", L"1"},
+        {"average not offered", L"de", L"GS*avg(1;2)", L"TAF_FORMEL_UNBEKANNTE_FUNKTION", L"4"},
+        {"the parser's constant", L"en", L"2*_pi", L"TAF_FORMEL_UNBEKANNTE_VARIABLE", L"3"},
+        {"assignment", L"en", L"GS=5", L"TAF_FORMEL_SYNTAXFEHLER", L"3"},
+        {"added assignment", L"de", L"GS+=5", L"TAF_FORMEL_SYNTAXFEHLER", L"4"},
+        {"two expressions by comma", L"en", L"GS,5", L"TAF_FORMEL_SYNTAXFEHLER", L"3"},
+        {"two expressions by semicolon", L"de", L"GS;5", L"TAF_FORMEL_SYNTAXFEHLER", L"3"},
+        {"semicolon where the point is the separator", L"en", L"GS;5", L"TAF_FORMEL_SYNTAXFEHLER", L"3"},
+        {"decimal comma typed in English", L"en", L"1,5", L"TAF_FORMEL_SYNTAXFEHLER", L"2"},
+        {"decimal point typed in German", L"de", L"GS*1.5", L"TAF_FORMEL_SYNTAXFEHLER", L"5"},
+        {"comma inside brackets that are no call", L"en", L"(GS,5)", L"TAF_FORMEL_SYNTAXFEHLER", L"4"},
+        {"unfinished", L"en", L"SD+(*", L"TAF_FORMEL_SYNTAXFEHLER", nullptr},
+        {"a closing bracket too many", L"en", L"GS)", L"TAF_FORMEL_SYNTAXFEHLER", L"3"},
+        {"a character no operator", L"en", L"GS%2", L"TAF_FORMEL_SYNTAXFEHLER", L"3"},
+        {"arguments of a call in English", L"en", L"max(GS, min(SD,2.5))", nullptr, nullptr},
+        {"arguments of a call in German", L"de", L"max(GS; min(SD;2,5))", nullptr, nullptr},
+        {"comparisons and choice", L"en", L"GS>=SD && SD!=0 ? GS : SD", nullptr, nullptr},
+        {"a number in exponent form", L"en", L"GS*1e-3", nullptr, nullptr},
+        {"a root of a positive difference", L"en", L"sqrt(GS-500)", nullptr, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TGetSettings().SetLanguage(f.sprache);
+        const wchar_t trenner = LanguageDecimalSeparator();
+        T_ProfZusProfilFormel klasse;
+        T_ALU_FormelKlasse& k = klasse;
+        T_Error err;
+        EXPECT_EQ(k.SetFormelByTranslation(f.text, trenner, err), f.meldung == nullptr);
+        EXPECT_EQ(ALU_FormelEditor::Validator(klasse)->IsAcceptable(f.text), f.meldung == nullptr);
+        if (!f.meldung) continue;
+        EXPECT_TRUE(err.ContainsKey(f.meldung));
+        if (f.stelle) {
+            T_LStringW stelle;
+            for (const auto& e : err.GetEntries())
+                if (e.text == L"TAF_FORMEL_AN_STELLE") stelle = e.value;
+            EXPECT_EQ(stelle, T_LStringW(f.stelle));
+        }
+        // With the point the display form is the stored one, checked the same way.
+        err.Clear();
+        if (trenner == L'.') EXPECT_FALSE(k.SetFormel(f.text, err));
+
+        // Confirmed in the editor: the message, and the field keeps its text.
+        T_LStringW feld = L"GK";
+        Modal().AnswerDialog(L"TST_FORMEL", [&](T_DialogWindow& w) {
+            auto* edit = w.Find<T_Edit>(T_Pac_View_FormelEdit::ID_FORMEL);
+            edit->SetText(f.text);
+            return true;
+        });
+        Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_FORMEL", [](T_DialogWindow&) { return false; });
+        EXPECT_FALSE(ALU_FormelEditor::Bearbeiten(klasse, main.get(), feld));
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(feld, T_LStringW(L"GK"));
+    }
+}
+
+// A calculation that gives no number is a failure, not a result.
+TEST_F(FormulaClasses, CalculationWithoutAFiniteResultFails) {
+    T_ZeitenFormel formel;
+    T_Error err;
+    ASSERT_TRUE(formel.SetFormel(L"E/GS", err));
+    T_FormularValueVarList werte;
+    werte.SetCaseSensitive(false);
+    werte.SetValue(L"E", T_FormularValue(4));
+    werte.SetValue(L"GS", T_FormularValue(0));
+    T_FormularValue ergebnis;
+    EXPECT_FALSE(formel.Calc(werte, ergebnis, err));
+    EXPECT_TRUE(err.ContainsKey(L"TAF_FORMEL_NICHT_ENDLICH"));
+    EXPECT_TRUE(ergebnis.IsEmpty());
+}
+
 TEST_F(FormulaClasses, StoredFormulaCalculatesArchivesAndNamesItsVariables) {
     T_ZeitenFormel formel;
     T_Error err;

@@ -116,6 +116,30 @@ TEST_F(MainProfileFormulas, EditingARowWritesItAndSelectsItAgain) {
     EXPECT_EQ(Zeilen(), 1);
 }
 
+// Rows of other connections exist: editing one more connection adds its row beside them
+// (opening the dialog reads the profile again, which empties the rows the tab showed).
+TEST_F(MainProfileFormulas, ANewConnectionRowKeepsTheRowsOfTheOthers) {
+    Exklusiv();
+    T_ID hp = AddProfil(L"HP1", 1);
+    for (int index : {0, 2}) {
+        T_VelmarBO_ProfFormelHp row;
+        row.Rec().SetProfil(hp);
+        row.Rec().SetVerbindungIndex(index);
+        row.Rec().SetFormel(index == 0 ? L"LM" : L"AM");
+        T_Error err;
+        ASSERT_TRUE(row.Insert(WorkSpace(), err));
+    }
+    OeffneFormeln(hp);
+    Modal().AnswerDialog(L"TST_FormelHp_Bearbeiten", [](T_DialogWindow& w) { return Tippe(w, D::ID_KORREKTUR, L"-1,5"); });
+    ASSERT_TRUE(Liste().DoubleClickRow(4));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Zeilen(), 3);
+    EXPECT_EQ(Gespeichert(hp, 0).GetFormel(), T_LStringW(L"LM"));
+    EXPECT_EQ(Gespeichert(hp, 2).GetFormel(), T_LStringW(L"AM"));
+    EXPECT_DOUBLE_EQ(Gespeichert(hp, 4).GetKorrmass(), -1.5);
+    EXPECT_EQ(Liste().GetRow(0).Text(2), T_LStringW(L"LM"));
+}
+
 TEST_F(MainProfileFormulas, ThicknessCheckOnlyUnderConstructionSafety) {
     Exklusiv();
     T_ID hp = AddProfil(L"HP1", 1);

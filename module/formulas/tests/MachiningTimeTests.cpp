@@ -1,5 +1,6 @@
 #include "module/choosers/Arbeitsplatz.h"
 #include "module/formulas/ProfilZeiten.h"
+#include "platform/framework/FormelEdit.h"
 #include "module/profiles/tests/ProfileTabFixture.h"
 
 namespace {
@@ -114,6 +115,47 @@ TEST_F(MachiningTimes, NewEntryIsRefusedUntilCompleteAndMadeForEveryVariant) {
     EXPECT_EQ(Liste().GetSelection(), std::vector<int>{1});
 }
 
+// Entries exist: a new one is added beside them (opening the dialog reads the profile again,
+// which empties the entries the tab showed), for every kind of profile.
+TEST_F(MachiningTimes, ANewEntryKeepsTheOtherEntries) {
+    Exklusiv();
+    const struct { const char* name; int art; } faelle[] = {{"main profile", 1}, {"glazing bead", 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        T_ID profil = f.art == 1 ? HauptprofilMitVarianten() : AddProfil(L"GL1", 2);
+        std::vector<T_ID> vorher;
+        for (double zeit : {1.0, 2.0}) {
+            T_VelmarBO_ProfZeiten z;
+            z.Rec().SetProfil(profil);
+            z.Rec().SetFormel(L"E");
+            z.Rec().SetZeit(zeit);
+            z.Rec().SetPlatz(3);
+            T_Error err;
+            ASSERT_TRUE(z.Insert(WorkSpace(), err));
+            vorher.push_back(z.GetKid());
+        }
+        OeffneZeiten(profil);
+        ASSERT_EQ(Liste().GetRowCount(), 2);
+        for (int neu = 0; neu < 2; ++neu) {
+            Modal().AnswerDialog(L"TST_ZeitBearbeiten", [](T_DialogWindow& w) {
+                EXPECT_TRUE(Tippe(w, D::ID_FORMEL, L"E+1"));
+                EXPECT_TRUE(Tippe(w, D::ID_ZEIT, L"5"));
+                EXPECT_TRUE(w.Find<T_PushButton>(D::ID_PLATZ)->Click());
+                return true;
+            });
+            WaehleArbeitsplatz(L"7");
+            ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1206));
+            EXPECT_TRUE(Modal().AllAnswered());
+        }
+        auto zeiten = Gespeichert(profil);
+        ASSERT_EQ(zeiten.size(), 4u);
+        EXPECT_EQ(zeiten[0].GetID(), vorher[0]);
+        EXPECT_EQ(zeiten[1].GetID(), vorher[1]);
+        EXPECT_DOUBLE_EQ(zeiten[3].GetZeit(), 5.0);
+        EXPECT_EQ(Liste().GetRowCount(), 4);
+    }
+}
+
 TEST_F(MachiningTimes, EditShowsTheEntryAndDeleteAsksFirst) {
     Exklusiv();
     T_ID hp = HauptprofilMitVarianten();
@@ -152,6 +194,56 @@ TEST_F(MachiningTimes, EditShowsTheEntryAndDeleteAsksFirst) {
         ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1207));
         EXPECT_EQ(Gespeichert(hp).size(), f.bleiben);
         EXPECT_EQ(static_cast<size_t>(Liste().GetRowCount()), f.bleiben);
+    }
+}
+
+// A formula that the class refuses is never stored: neither what the editor hands back nor one
+// the field already holds (an older entry); the refusal names what and where, and the dialog
+// stays open.
+TEST_F(MachiningTimes, RefusedFormulaIsNotStored) {
+    Exklusiv();
+    T_ID glas = AddProfil(L"GL1", 2);
+    T_VelmarBO_ProfZeiten z;
+    z.Rec().SetProfil(glas);
+    z.Rec().SetFormel(L"EXP(1)");
+    z.Rec().SetZeit(4);
+    z.Rec().SetPlatz(7);
+    T_Error err;
+    ASSERT_TRUE(z.Insert(WorkSpace(), err));
+    OeffneZeiten(glas);
+    ASSERT_EQ(Liste().GetRowCount(), 1);
+
+    // The stored entry: a changed time is not saved with the formula.
+    Modal().AnswerDialog(L"TST_ZeitBearbeiten", [](T_DialogWindow& w) { return Tippe(w, D::ID_ZEIT, L"6"); });
+    Modal().AnswerMessage(L"TAF_FORMEL_UNBEKANNTE_FUNKTION", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_ZeitBearbeiten", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(Liste().DoubleClickRow(0));
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_EQ(Gespeichert(glas).size(), 1u);
+    EXPECT_DOUBLE_EQ(Gespeichert(glas)[0].GetZeit(), 4.0);
+
+    // What the editor is confirmed with: each refusal is shown there, the field keeps its text.
+    const std::pair<const wchar_t*, const wchar_t*> faelle[] = {{L"exp(1)", L"TAF_FORMEL_UNBEKANNTE_FUNKTION"},
+                                                                {L"1/0", L"TAF_FORMEL_NICHT_ENDLICH"},
+                                                                {L"E+(*", L"TAF_FORMEL_SYNTAXFEHLER"},
+                                                                {L"E=5", L"TAF_FORMEL_SYNTAXFEHLER"}};
+    for (auto [text, meldung] : faelle) {
+        SCOPED_TRACE(T_LStringW(text).ToUtf8());
+        Modal().AnswerDialog(L"TST_ZeitBearbeiten", [](T_DialogWindow& w) {
+            EXPECT_TRUE(Tippe(w, D::ID_FORMEL, L"E*2"));
+            return w.Find<T_PushButton>(D::ID_FORMEL_EDITOR)->Click() && w.Find<T_Edit>(D::ID_FORMEL)->GetText() == L"E*2";
+        });
+        Modal().AnswerDialog(L"TST_FORMEL", [text](T_DialogWindow& w) {
+            w.Find<T_Edit>(T_Pac_View_FormelEdit::ID_FORMEL)->SetText(text);
+            return true;
+        });
+        Modal().AnswerMessage(meldung, T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_FORMEL", [](T_DialogWindow&) { return false; });
+        Liste().SetFocus();
+        ASSERT_TRUE(Liste().DoubleClickRow(0));
+        EXPECT_TRUE(Modal().AllAnswered());
+        ASSERT_EQ(Gespeichert(glas).size(), 1u);
+        EXPECT_EQ(Gespeichert(glas)[0].GetFormel(), T_LStringW(L"E*2"));
     }
 }
 

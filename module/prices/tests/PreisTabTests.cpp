@@ -563,6 +563,40 @@ TEST_F(ProfilePrices, AGroupNamedAsTheAllTextIsOnlyItself) {
     EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1").first, 14.0);
 }
 
+// A discount group named like the row for every discount group converts only its own prices;
+// the row for all (the first) still converts every one.
+TEST_F(ProfilePrices, ADiscountGroupNamedAsTheAllKeyIsOnlyItself) {
+    ids[L"99"] = AddRabattgruppe(p1, L"99", 5);
+    T_Error err;
+    for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfPreisgruppen>(WorkSpace(), {{"Profil", ids[L"HP-2"]}, {"Preisgruppe", ids[L"PG-A/1"]}}, {}, err)) {
+        p->SetRabattgruppe(ids[L"99"]);
+        ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *p, err));
+    }
+    WaehleProfile({L"HP-1", L"HP-2"});
+    const struct { const char* name; bool gruppenZeile; double hp1a, hp1b, hp2a; } faelle[] = {
+        {"the group's own row", true, 12.5, 14.0, 14.5},
+        {"the row for all", false, 25.0, 28.0, 29.0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Modal().AnswerDialog(L"TST_PREISE_UMRECHNEN", [&f](T_DialogWindow& w) {
+            EXPECT_TRUE(w.Find<T_ComboBox>(4)->Choose(1));
+            auto* r = w.Find<T_ComboBox>(8);
+            int zeile = -1;
+            for (int i = 0; i < static_cast<int>(r->GetEntries().size()); ++i)
+                if (r->GetEntries()[i].text == L"99" && (zeile < 0 || f.gruppenZeile)) zeile = i;
+            EXPECT_EQ(f.gruppenZeile, zeile > 0);
+            EXPECT_TRUE(r->Choose(zeile));
+            return w.Find<T_Edit>(5)->Type(L"2");
+        });
+        ASSERT_TRUE(Run(1940));
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Gespeichert(L"HP-1", L"PG-A/1"), (std::pair<double, T_LStringW>{f.hp1a, L"R10"}));
+        EXPECT_EQ(Gespeichert(L"HP-1", L"PG-B/1"), (std::pair<double, T_LStringW>{f.hp1b, L"R20"}));
+        EXPECT_EQ(Gespeichert(L"HP-2", L"PG-A/1"), (std::pair<double, T_LStringW>{f.hp2a, L"99"}));
+    }
+}
+
 // The replacement dialog as the user fills it: colour code row, price groups (empty: all).
 TEST_F(ProfilePrices, TheDiscountGroupIsReplacedForChosenProfilesAsATable) {
     struct Case {

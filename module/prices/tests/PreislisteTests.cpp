@@ -77,11 +77,11 @@ TEST_F(PriceFiles, ExportThenImportGivesBackEveryPrice) {
         ASSERT_TRUE(Run(1394));
         EXPECT_TRUE(Modal().AllAnswered());
         const char* t = trenn == 0 ? ";" : trenn == 1 ? "," : "\t";
-        std::string erwartet = std::string("Profil") + t + "Preisgruppe" + t + "Preis" + t + "Rabattgruppe\n" +  //
-                               "HP-1" + t + "PG-A" + t + "12.5" + t + "R10\n" +                                   //
-                               "HP-1" + t + "PG-B" + t + "14" + t + "R20\n" +                                     //
-                               "HP-1-V" + t + "PG-A" + t + "13.75" + t + "R20\n" +                                //
-                               "HP-2" + t + "PG-A" + t + "7.25" + t + "\n";
+        std::string erwartet = std::string("Profil") + t + "Preisgruppe" + t + "Preis" + t + "Rabattgruppe" + t + "Farbkennung\n" +  //
+                               "HP-1" + t + "PG-A" + t + "12.5" + t + "R10" + t + "1\n" +                                         //
+                               "HP-1" + t + "PG-B" + t + "14" + t + "R20" + t + "1\n" +                                           //
+                               "HP-1-V" + t + "PG-A" + t + "13.75" + t + "R20" + t + "1\n" +                                      //
+                               "HP-2" + t + "PG-A" + t + "7.25" + t + t + "1\n";
         EXPECT_EQ(Lies(pfad), erwartet);
 
         // Every price wiped, then read back from the file.
@@ -96,9 +96,71 @@ TEST_F(PriceFiles, ExportThenImportGivesBackEveryPrice) {
     }
 }
 
+// A short name stands in two colour codes, and a price may be negative (the price grid takes
+// one): the export names each price group with its colour code, and the file read back gives
+// every price back where it was. An older file without the column still reads where the short
+// name is unique.
+TEST_F(PriceFiles, ExportThenImportKeepsEachColourCodeAndNegativePrices) {
+    AddPreis(ids[L"HP-1"], ids[L"PG-A/2"], 9.5, ids[L"R10"]);
+    AddPreis(ids[L"HP-2"], ids[L"PG-A/2"], -3.25);
+    AddPreis(ids[L"HP-2"], ids[L"PG-B/1"], -0.5, ids[L"R20"]);
+    const std::set<Zeile> vorher = Preise();
+    const T_LStringW pfad = Datei("farben.csv");
+    Modal().AnswerDialog(L"ALU_PROFILEPREISE_NACH_CSV_EXPORTIEREN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
+    Modal().AnswerFile(pfad);
+    ASSERT_TRUE(Run(1394));
+    const std::string text = Lies(pfad);
+    EXPECT_NE(text.find("HP-1;PG-A;12.5;R10;1\nHP-1;PG-A;9.5;R10;2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("HP-2;PG-A;-3.25;;2\n"), std::string::npos) << text;
+
+    T_Error err;
+    int64_t n = 0;
+    ASSERT_TRUE(T_RecordStore::DeleteWhere(WorkSpace(), T_Velmar_ProfPreisgruppen::StaticDef(), {}, n, err));
+    Einlesen(pfad);
+    ASSERT_TRUE(Run(1393));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Preise(), vorher);
+
+    // An older file: PG-B is one price group, so its line is taken.
+    const T_LStringW alt = Datei("alt.csv");
+    Schreibe(alt, "Profil;Preisgruppe;Preis;Rabattgruppe\nHP-2;PG-B;-7;R20\n");
+    Einlesen(alt);
+    ASSERT_TRUE(Run(1393));
+    EXPECT_TRUE(Modal().AllAnswered());
+    bool gefunden = false;
+    for (auto& p : GespeichertePreise())
+        if (p.GetProfil() == ids[L"HP-2"] && p.GetPreisgruppe() == ids[L"PG-B/1"]) {
+            gefunden = true;
+            EXPECT_EQ(p.GetPreis(), -7.0);
+        }
+    EXPECT_TRUE(gefunden);
+}
+
+// The export is written beside the chosen file and renamed over it: a file that a link there
+// points to keeps its content, and the link becomes the export.
+TEST_F(PriceFiles, ExportReplacesTheChosenFileAndNeverWritesThroughALink) {
+    namespace fs = std::filesystem;
+    const T_LStringW fremd = Datei("fremd.txt"), pfad = Datei("preise.csv");
+    Schreibe(fremd, "not ours\n");
+    fs::create_symlink(fremd.ToUtf8(), pfad.ToUtf8());
+    Modal().AnswerDialog(L"ALU_PROFILEPREISE_NACH_CSV_EXPORTIEREN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
+    Modal().AnswerFile(pfad);
+    ASSERT_TRUE(Run(1394));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Lies(fremd), "not ours\n");
+    EXPECT_FALSE(fs::is_symlink(pfad.ToUtf8()));
+    EXPECT_EQ(Lies(pfad).rfind("Profil;Preisgruppe;Preis;Rabattgruppe;Farbkennung\n", 0), 0u);
+    // Nothing is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(env->Folder()), fs::directory_iterator()),
+              std::count_if(fs::directory_iterator(env->Folder()), fs::directory_iterator(),
+                            [](const fs::directory_entry& e) { return e.path().extension() != ".tmp"; }));
+}
+
 TEST_F(PriceFiles, AFileWithAnyBadLineIsRefusedWithItsLinesAndNothingChanges) {
     const std::string kopf = "Profil;Preisgruppe;Preis;Rabattgruppe\n";
-    const std::string gut = "HP-1;PG-A;99;R20\n";
+    const std::string farbkopf = "Profil;Preisgruppe;Preis;Rabattgruppe;Farbkennung\n";
+    // PG-B stands in one colour code, so a line of an older file (no colour-code column) names it.
+    const std::string gut = "HP-1;PG-B;99;R20\n";
     struct Fall {
         const char* name;
         std::string datei;
@@ -110,13 +172,17 @@ TEST_F(PriceFiles, AFileWithAnyBadLineIsRefusedWithItsLinesAndNothingChanges) {
         {"unknown profile", kopf + gut + "XX-9;PG-A;1;R10\n", {}, L"ALU_MSG_PREISLISTE_PROFIL_UNBEKANNT", L"3"},
         {"profile of another group", kopf + gut + "HP-9;PG-A;1;R10\n", {}, L"ALU_MSG_PREISLISTE_PROFIL_UNBEKANNT", L"3"},
         {"unknown price group", kopf + "HP-2;PG-Z;1;R10\n" + gut, {}, L"ALU_MSG_PREISLISTE_PREISGRUPPE_UNBEKANNT", L"2"},
-        {"discount group of another group", kopf + gut + "HP-2;PG-A;1;R30\n", {}, L"ALU_MSG_PREISLISTE_RABATTGRUPPE_UNBEKANNT", L"3"},
+        {"discount group of another group", kopf + gut + "HP-2;PG-B;1;R30\n", {}, L"ALU_MSG_PREISLISTE_RABATTGRUPPE_UNBEKANNT", L"3"},
         {"bad price", kopf + gut + "HP-2;PG-A;1x;R10\n", {}, L"ALU_MSG_PREISLISTE_PREIS_UNGUELTIG", L"3"},
-        {"negative price", kopf + gut + "HP-2;PG-A;-1;R10\n", {}, L"ALU_MSG_PREISLISTE_PREIS_NEGATIV", L"3"},
+        {"a short name of two colour codes without the column", kopf + gut + "HP-2;PG-A;1;R10\n", {},
+         L"ALU_MSG_PREISLISTE_PREISGRUPPE_MEHRDEUTIG", L"3"},
+        {"a colour code without that price group", farbkopf + "HP-2;PG-B;1;R10;2\n", {}, L"ALU_MSG_PREISLISTE_PREISGRUPPE_UNBEKANNT", L"2"},
+        {"a bad colour code", farbkopf + "HP-2;PG-A;1;R10;x\n", {}, L"ALU_MSG_PREISLISTE_FARBKENNUNG_UNGUELTIG", L"2"},
         {"not utf-8", kopf + gut + "HP-2;PG-A;1;R\xF6" "10\n", {}, L"ALU_MSG_PREISLISTE_KEIN_UTF8", L"3"},
         {"missing columns", kopf + gut + "HP-2;PG-A\n", {}, L"ALU_MSG_PREISLISTE_SPALTE_FEHLT", L"3"},
         {"overlong field", kopf + gut + "HP-2;PG-AAAAAAAAAAAAAAAAAAAA;1;R10\n", {}, L"ALU_MSG_PREISLISTE_FELD_ZU_LANG", L"3"},
-        {"same price twice", kopf + gut + "hp-1;pg-a;5;R10\n", {}, L"ALU_MSG_PREISLISTE_DOPPELT", L"3"},
+        {"same price twice", kopf + gut + "hp-1;pg-b;5;R10\n", {}, L"ALU_MSG_PREISLISTE_DOPPELT", L"3"},
+        {"same price twice with the colour code", farbkopf + "HP-1;PG-A;1;R10;2\nhp-1;pg-a;5;R10;2\n", {}, L"ALU_MSG_PREISLISTE_DOPPELT", L"3"},
         {"negative column", kopf + gut, {{19, L"-3"}}, L"ALU_MSG_PREISLISTE_SPALTE_NEGATIV", nullptr},
     };
     const std::set<Zeile> vorher = Preise();
@@ -238,7 +304,7 @@ namespace {
 TEST_F(PriceFiles, AFailedOrCancelledImportChangesNothing) {
     const T_LStringW pfad = Datei("neu.csv");
     // Two changed prices and one new: three writes.
-    Schreibe(pfad, "Profil;Preisgruppe;Preis;Rabattgruppe\nHP-1;PG-A;1;R20\nHP-2;PG-A;2;\nHP-2;PG-B;3;R10\n");
+    Schreibe(pfad, "Profil;Preisgruppe;Preis;Rabattgruppe;Farbkennung\nHP-1;PG-A;1;R20;1\nHP-2;PG-A;2;;1\nHP-2;PG-B;3;R10;1\n");
     const std::set<Zeile> vorher = Preise();
     EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(3), [&] {
         Einlesen(pfad);

@@ -385,6 +385,7 @@ void View::CreatePacCommands() {
 void View::InitEnumData() {
     for (int id : {ID_UNBENUTZT, ID_DETAIL})
         if (T_Widget* w = GetWidget(id)) w->SetVisible(Angeboten(m_wahl.profilArt, id));
+    SetDetailZusatzprofile(m_wahl.zusatzprofile);
 }
 
 void View::RegisterEvents() {
@@ -435,7 +436,11 @@ void View::SetzeChooseButton_VonProfil(const T_LStringW& kurzbez) {
     if (m_bind.SetChosen(ID_VON_PROFIL, T_Value(kurzbez), kurzbez)) SetDetailZusatzprofile({});
 }
 
-void View::SetDetailZusatzprofile(const T_Kid_Array& ids) { m_wahl.zusatzprofile = ids; }
+// The detail button shows whether a choice of single additional profiles is in force.
+void View::SetDetailZusatzprofile(const T_Kid_Array& ids) {
+    m_wahl.zusatzprofile = ids;
+    if (auto* b = Get<T_PushButton>(ID_DETAIL)) b->SetPictureKey(ids.empty() ? L"SYSTREE_LEAF" : L"GRD_LEAD_READY");
+}
 
 bool Ctrl::ValidateData() {
     if (IsInValid()) return false;

@@ -65,15 +65,16 @@ bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::Create() {
     using VF = T_TSTValidatorFactory;
     using MF = T_Velmar_ProfilMasse;
     using M = T_Pac_Model_ALU_ProfAllg;
-    auto mass = [](int id, auto get, auto set) { return ALU_MassFeld(id, get, set, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
-    Binde({ALU_MassFeld(ID_BREITE, MF::F_ProfBreite, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)),
-           mass(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>), mass(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>),
-           mass(ID_TECHN, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>), mass(ID_MECH, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>),
-           ALU_MassFeld(ID_GEWICHT, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)),
+    auto mass = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    auto groesse = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
+    Binde({groesse(ID_BREITE, MF::F_ProfBreite), groesse(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>),
+           groesse(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>), groesse(ID_TECHN, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>),
+           groesse(ID_MECH, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>),
+           ALU_MassFeld(ID_GEWICHT, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
            mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>),
-           ALU_MassFeld(ID_IX, &M::GetThmomentIx<>, &M::SetThmomentIx<>, VF::GetCm4_DoubleValidator(kMasseMin, kMasseMax)),
-           ALU_MassFeld(ID_IY, &M::GetThmomentIy<>, &M::SetThmomentIy<>, VF::GetCm4_DoubleValidator(kMasseMin, kMasseMax)),
-           mass(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>),
+           ALU_MassFeld(ID_IX, &M::GetThmomentIx<>, &M::SetThmomentIx<>, VF::GetCm4_DoubleValidator(kGroesseMin, kMasseMax)),
+           ALU_MassFeld(ID_IY, &M::GetThmomentIy<>, &M::SetThmomentIy<>, VF::GetCm4_DoubleValidator(kGroesseMin, kMasseMax)),
+           groesse(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>),
            // The choose buttons: the controller chooses, the tab writes.
            ALU_Bind::Access<M>(ID_FALZKZ_INN), ALU_Bind::Access<M>(ID_FALZKZ_AUS), ALU_Bind::Access<M>(ID_VERWENDUNG),
            ALU_Bind::Access<M>(ID_VERBINDERKZ)});

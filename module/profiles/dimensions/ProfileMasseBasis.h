@@ -126,3 +126,7 @@ protected:
 // The dimension fields accept every double: the validators check the format, ValidateData the bounds.
 constexpr double kMasseMin = -1.7976931348623157e308;
 constexpr double kMasseMax = 1.7976931348623157e308;
+// Sizes of a cross-section (widths, thickness, developed girths in mm, the weight, the width of
+// the insulation zone) are never negative, and one past ten metres is a typing error.
+constexpr double kGroesseMin = 0.0;
+constexpr double kGroesseMax = 9999.99;

@@ -105,11 +105,13 @@ bool T_Pac_View_ALU_ProfileBearbeitenMasse::Create() {
                                    VF::GetMass_DoubleValidator(kMasseMin, kMasseMax));
     };
     // The cross-section is shown only, except on articles.
-    auto querschnitt = [=](int id, auto... field) { return mass(id, field...).ReadOnlyWhen([=](M& m) { return !artikel(m); }); };
-    Binde({querschnitt(7, MF::F_ProfBreite), querschnitt(8, &M::GetInnBreite<>, &M::SetInnBreite<>), querschnitt(9, &M::GetProfStaerke<>, &M::SetProfStaerke<>),
-           mass(10, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>).ShownWhen([=](M& m) { return art(m) != 7; }),
-           mass(11, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>).ShownWhen([=](M& m) { return art(m) != 7; }),
-           ALU_MassFeld(12, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)),
+    auto groesse = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
+    auto querschnitt = [=](int id, auto... field) { return groesse(id, field...).ReadOnlyWhen([=](M& m) { return !artikel(m); }); };
+    Binde({querschnitt(7, MF::F_ProfBreite), querschnitt(8, &M::GetInnBreite<>, &M::SetInnBreite<>),
+           querschnitt(9, &M::GetProfStaerke<>, &M::SetProfStaerke<>),
+           groesse(10, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>).ShownWhen([=](M& m) { return art(m) != 7; }),
+           groesse(11, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>).ShownWhen([=](M& m) { return art(m) != 7; }),
+           ALU_MassFeld(12, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
            // A connector's length (read-only when sold by the metre), a glazing bead's correction.
            massJeArt(17, 7, ALU_GetSet(&M::GetLaengeVerbinder<>, &M::SetLaengeVerbinder<>),
                      ALU_GetSet(&M::GetKorrEinGlasleiste<>, &M::SetKorrEinGlasleiste<>))
@@ -196,10 +198,13 @@ bool T_Pac_View_ALU_ProfileBearbMasseRoll::Create() {
     ErzeugeBilder(kBilderRoll, 17, 2, 10, 6, 1);
     using MF = T_Velmar_ProfilMasse;
     auto mass = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
-    Binde({mass(7, MF::F_ProfBreite).ReadOnly(), mass(8, &M::GetInnBreite<>, &M::SetInnBreite<>).ReadOnly(), mass(9, &M::GetProfStaerke<>, &M::SetProfStaerke<>).ReadOnly(),
-           mass(20, &M::GetNippelmass<>, &M::SetNippelmass<>).ReadOnly(), mass(10, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>), mass(11, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>),
-           ALU_MassFeld(12, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)), mass(17, &M::GetNutbreite<>, &M::SetNutbreite<>),
-           mass(19, &M::GetNuttiefe<>, &M::SetNuttiefe<>), mass(23, &M::GetEinstandMass<>, &M::SetEinstandMass<>)});
+    auto groesse = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
+    Binde({mass(7, MF::F_ProfBreite).ReadOnly(), mass(8, &M::GetInnBreite<>, &M::SetInnBreite<>).ReadOnly(),
+           mass(9, &M::GetProfStaerke<>, &M::SetProfStaerke<>).ReadOnly(), mass(20, &M::GetNippelmass<>, &M::SetNippelmass<>).ReadOnly(),
+           groesse(10, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>), groesse(11, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>),
+           ALU_MassFeld(12, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
+           mass(17, &M::GetNutbreite<>, &M::SetNutbreite<>), mass(19, &M::GetNuttiefe<>, &M::SetNuttiefe<>),
+           mass(23, &M::GetEinstandMass<>, &M::SetEinstandMass<>)});
     return true;
 }
 

@@ -58,8 +58,12 @@ bool T_Pac_View_ALU_ProfileMasse_Baugruppe::Create() {
     auto mass = [](int id, auto... field) {
         return ALU_MassFeld(id, field..., T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax));
     };
-    Binde({mass(ID_BREITE, MF::F_ProfBreite), mass(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>), mass(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>),
-           mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>), mass(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>),
+    auto groesse = [](int id, auto... field) {
+        return ALU_MassFeld(id, field..., T_TSTValidatorFactory::GetMass_DoubleValidator(kGroesseMin, kGroesseMax));
+    };
+    Binde({groesse(ID_BREITE, MF::F_ProfBreite), groesse(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>),
+           groesse(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>), mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>),
+           groesse(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>),
            ALU_Bind::Choose<M>(ID_VGT, ALU_GetSet(&M::GetVerGlasTabelle<>, &M::SetVerGlasTabelle<>),
                                [](M& m, const T_Value& v) {
                                    const T_ID id = ALU_Bind::As<T_ID>(v);

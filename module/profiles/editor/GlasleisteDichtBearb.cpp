@@ -1,5 +1,5 @@
 #include "module/profiles/editor/GlasleisteDichtBearb.h"
-#include "module/profiles/editor/TabSeite.h"
+#include "platform/kit/TabSeite.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/settings/Formats.h"
@@ -33,9 +33,11 @@ bool Ctrl::RejectData() {
     return true;
 }
 
+// Also the page read again after a refused save: the fields as read.
 bool Ctrl::RefreshData() {
-    if (IsInValid()) return false;
-    return m_modelProfil->ReloadData();
+    if (IsInValid() || !m_modelProfil->ReloadData()) return false;
+    m_viewEinfach->ZeigeFelder();
+    return true;
 }
 
 void Ctrl::OnEdit_3DVorlage(T_Event&) {

@@ -1,5 +1,6 @@
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
-#include "module/profiles/editor/TabSeite.h"
+#include "platform/kit/TabSeite.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "module/profiles/variants/Profilvariante.h"
 #include "platform/business/shell/MainModel.h"
@@ -219,7 +220,8 @@ void Ctrl::ChooseBedingungen(bool& changed) {
 void Ctrl::OnEdit_3DVorlage(T_Event&) {
     if (IsInValid()) return;
     X_Blob vorlage = m_viewAllg->GetT3TecBlob();
-    if (vorlage.empty()) return;
+    // A profile without a template starts one.
+    if (vorlage.empty()) vorlage = T_ALU_Vorlage3D::Leer(2, m_viewAllg->GetKurzbezeichnung());
     ProfilImport3D param = m_modelProfil->GibImport3DHauptprofil(vorlage, m_viewAllg->GetKurzbezeichnung());
     param.falzkzInn = m_modelProfil->GetFalzkzInn();
     param.falzkzAus = m_modelProfil->GetFalzkzAus();
@@ -247,6 +249,12 @@ bool Ctrl::SaveData() {
     }
     ALU_Profil::NachAllgemeinSpeichern(*m_modelProfil, *m_viewAllg);
     m_viewAllg->ListeFuellen(false);
+    return true;
+}
+
+bool Ctrl::RefreshData() {
+    if (IsInValid()) return false;
+    m_viewAllg->ZeigeFelder();
     return true;
 }
 

@@ -34,7 +34,8 @@ public:
     bool ValidateData() override;
     bool SaveData() override;
     bool RejectData() override;
-    bool RefreshData() override { return !IsInValid(); }
+    // The page read again (after a refused save): the fields as the model holds them.
+    bool RefreshData() override;
 
     void Profilvariante_Anlegen(bool& changed);
     void Profilvariante_Bearbeiten(bool& changed);

@@ -55,14 +55,23 @@ T_ListItem Zeile(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, 
     return ZeileAus(rec.GetID(), rec.GetKurzbezeichnung(), rec.GetBezeichnung(), rec.GetAktiv(), laenge, mitLaenge, index);
 }
 
-void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
-    list.Clear();
-    T_ListItemList rows = Zeilen(model, profilArt, mitLaenge);
-    bool any = !rows.empty();
-    list.SetRows(std::move(rows));
+void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
+             T_ProfilListenStand& stand) {
     T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
-    if (any && !us.GibAktuelleKurzbezeichnung().empty()) view.SelektiereItemByStringColumn(us.GibAktuelleKurzbezeichnung(), list);
-    list.SortByColumn(0, true);
+    IWorkSpace* ws = model.GetWorkSpace();
+    T_ProfilListenStand jetzt{ws, {model.GibAktivenHersteller(), model.GibAktiveProfilgruppe()}, profilArt,
+                              ws ? ws->GetDataVersion() : -1, list.GetRevision()};
+    if (stand.Haelt(jetzt)) {
+        list.SetSelection({});
+    } else {
+        list.Clear();
+        list.SetRows(Zeilen(model, profilArt, mitLaenge));
+        list.SortByColumn(0, true);
+        jetzt.revision = list.GetRevision();
+        stand = jetzt;
+    }
+    if (list.GetRowCount() > 0 && !us.GibAktuelleKurzbezeichnung().empty())
+        view.SelektiereItemByStringColumn(us.GibAktuelleKurzbezeichnung(), list);
     us.SetzeAktuelleKurzbezeichnung(T_LStringW());
 }
 

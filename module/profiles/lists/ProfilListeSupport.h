@@ -1,5 +1,5 @@
 #pragma once
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/settings/UserSettings.h"
@@ -18,12 +18,27 @@ enum {
 T_Uc_ALU_Pexum* MainUseCase();
 T_Pac_Model_ALU_ProfAllg* ProfilModel();
 
+// What a list was last filled from; while all of it holds, its rows are what a new read would
+// give (the list's revision says nobody changed them since), so a list shown again keeps them.
+template <class Wo> struct T_ListenStand {
+    const IWorkSpace* ws = nullptr;
+    Wo wo{};
+    int art = -1;
+    int64_t datenstand = -1;
+    uint64_t revision = 0;
+    bool operator==(const T_ListenStand&) const = default;
+    bool Haelt(const T_ListenStand& jetzt) const { return jetzt.datenstand >= 0 && jetzt == *this; }
+};
+using T_ProfilListenStand = T_ListenStand<std::pair<T_LStringW, T_LStringW>>;
+
 // The rows of the shown kind; with the length column for connector profiles (kind 7).
 T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge);
 // A row of one profile.
 T_ListItem Zeile(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index);
-// Fills the list anew, selects the profile opened last and ends sorted by short name.
-void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge);
+// Fills the list anew, selects the profile opened last and ends sorted by short name; a list
+// whose stand still holds keeps its rows and only selects.
+void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
+             T_ProfilListenStand& stand);
 // The rows of the list take the query's content again, the selection stays.
 void Aktualisieren(T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge);
 // Appends the profile of that short name when the query finds exactly one of the shown kind.

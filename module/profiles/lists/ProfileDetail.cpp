@@ -1,7 +1,7 @@
 #include "module/profiles/lists/ProfileDetail.h"
 #include "module/profiles/ProfileChildren.h"
 #include "module/profiles/editor/ProfileBearbeitenBasis.h"
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/widgets/Resource.h"
 
@@ -237,6 +237,11 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     enabled = false;
     bool zeilen = m_liste && !m_liste->GetSelection().empty();
     switch (id) {
+    case Ctrl::CMD_NEU:
+        // The explorer creates a profile of its kind itself.
+        handled = true;
+        enabled = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+        return;
     case Ctrl::CMD_LOESCHEN:
         if (!T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return;
         handled = true;
@@ -313,8 +318,8 @@ void View::ListeFuellen() {
     // Every open of a profile comes here: a group may hold a great many profiles, and while
     // nothing changed the list keeps its rows (the selection goes, as with a new fill).
     IWorkSpace* ws = m_modelProfil->GetWorkSpace();
-    Fuellung jetzt{ws, gruppe, art, ws ? ws->GetDataVersion() : -1, m_liste->GetRevision()};
-    if (jetzt.datenstand >= 0 && jetzt == m_fuellung) {
+    ALU_ProfilListe::T_ListenStand<T_ID> jetzt{ws, gruppe, art, ws ? ws->GetDataVersion() : -1, m_liste->GetRevision()};
+    if (m_fuellung.Haelt(jetzt)) {
         m_liste->SetSelection({});
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include "module/profiles/editor/TabAgent.h"
 #include "platform/business/profiles/ProfileAllg.h"
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "module/profiles/lists/ProfileListBase.h"
 #include "platform/settings/UserSettings.h"
 
@@ -78,17 +78,7 @@ private:
     void MeldeAuswahl(int row);
 
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
-    // What the list was last filled from; while all of it holds, the rows are what a new read
-    // would give (the list's revision says nobody changed them since).
-    struct Fuellung {
-        const IWorkSpace* ws = nullptr;
-        T_ID gruppe;
-        int art = -1;
-        int64_t datenstand = -1;
-        uint64_t revision = 0;
-        bool operator==(const Fuellung&) const = default;
-    };
-    Fuellung m_fuellung;
+    ALU_ProfilListe::T_ListenStand<T_ID> m_fuellung;
 };
 
 // The profile editor's page, if the module has one (for the explorer's question about unsaved

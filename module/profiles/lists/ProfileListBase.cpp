@@ -195,7 +195,7 @@ void View::SetFocusOnPacWidget() {
 
 void View::ListeFuellen() {
     if (IsInValid() || !m_liste) return;
-    Fuellen(*this, *m_liste, *m_mainModel, m_profilArt, m_mitLaenge);
+    Fuellen(*this, *m_liste, *m_mainModel, m_profilArt, m_mitLaenge, m_stand);
 }
 
 void View::ListeUpdaten() {

@@ -1,5 +1,6 @@
 #pragma once
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
+#include "module/profiles/lists/ProfilListeSupport.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
@@ -146,4 +147,5 @@ private:
 
     const wchar_t* m_layoutKey;
     bool m_mitLaenge;
+    ALU_ProfilListe::T_ProfilListenStand m_stand;
 };

@@ -2,6 +2,8 @@
 #include "module/profiles/variants/BaugruppeEckvb.h"
 #include "module/profiles/variants/BaugruppeProfil.h"
 #include "module/profiles/variants/ProfilAllgTab.h"
+#include "module/profiles/editor/HauptProfileBearbAllgemein.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/framework/Settings.h"
 
@@ -486,3 +488,40 @@ TEST_F(AssemblyTabs, AReloadUnderTheOpenMemberDialogLosesNothing) {
 }
 
 }  // namespace
+
+// Both sketch buttons open the 3D template editor, also for a profile that has no template yet:
+// it starts from an empty one of the profile's kind and name.
+TEST_F(AssemblyTabs, BothSketchButtonsOpenTheTemplateEditorAlsoWithoutATemplate) {
+    Exklusiv();
+    T_ID bg = AddProfil(L"BG-LEER", 4);
+    struct Fall { const char* name; T_ID profil; int tab; int knopf; int art; const wchar_t* kurz; };
+    const Fall faelle[] = {
+        {"main profile's general tab", hpEinfarbig, 1, T_Pac_View_ALU_HauptProfileBearbAllgemein::ID_3DVORLAGE, 2, L"HP-EIN"},
+        {"assembly's general tab", bg, 14, 19, 7, L"BG-LEER"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        int aufrufe = 0;
+        T_ALU_Vorlage3D gesehen;
+        T_Pac_Model_ALU_ProfAllg::SetEdit3DVorlageHook([&](int art, const X_Blob& vorlage, bool, ProfilImport3D*) {
+            ++aufrufe;
+            T_Error err;
+            EXPECT_TRUE(T_ALU_Vorlage3D::FromJson(std::string(vorlage.begin(), vorlage.end()), gesehen, err));
+            EXPECT_EQ(art, f.art);
+            return false;
+        });
+        Oeffne(f.profil);
+        ASSERT_TRUE(WaehleTab(f.tab));
+        T_View_Basis* view = f.tab == 1 ? TabPac<T_Pac_ALU_HauptProfileBearbAllgemein>()->GetViewBasis()
+                                        : static_cast<T_View_Basis*>(Tab<T_Pac_ALU_ProfilbaugruppeBearb>());
+        ASSERT_NE(view, nullptr);
+        auto* knopf = view->GetBaseWidget()->Find<T_PushButton>(f.knopf);
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_TRUE(knopf->AcceptsInput()) << "offered";
+        ASSERT_TRUE(knopf->Click());
+        EXPECT_EQ(aufrufe, 1) << "the editor opened";
+        EXPECT_EQ(gesehen.art, f.art);
+        EXPECT_EQ(gesehen.name, T_LStringW(f.kurz));
+        EXPECT_TRUE(gesehen.glieder.empty());
+    }
+}

@@ -329,6 +329,38 @@ TEST_F(DataTransfer, TheDetailChoiceIsShownAgainKeptOnCancelAndGoesWithAnotherSo
     EXPECT_EQ(Zusaetze(gl11), (Z{{L"ZP-1", 0}, {L"ZA-1", -1}}));
 }
 
+// The detail button shows whether a choice of single additional profiles is in force.
+TEST_F(DataTransfer, TheDetailButtonShowsWhetherADetailChoiceIsInForce) {
+    GlasleistenMitDaten();
+    Exklusiv();
+    Click(Knoten(2));
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->SelectRows({1}));
+    Modal().AnswerDialog(L"TST_DATENUEBERNEHMEN", [](T_DialogWindow& w) {
+        auto bild = [&] { return w.Find<T_PushButton>(D::ID_DETAIL)->GetPictureKey(); };
+        EXPECT_EQ(bild(), L"SYSTREE_LEAF") << "no choice yet";
+        EXPECT_TRUE(Klick(w, D::ID_VON_PROFIL));
+        EXPECT_TRUE(Kreuze(w, D::ID_ZUSATZPROFIL));
+        EXPECT_TRUE(Klick(w, D::ID_DETAIL));  // ZP-1 chosen
+        EXPECT_EQ(bild(), L"GRD_LEAD_READY");
+        EXPECT_TRUE(Klick(w, D::ID_DETAIL));  // nothing ticked
+        EXPECT_EQ(bild(), L"SYSTREE_LEAF");
+        EXPECT_TRUE(Klick(w, D::ID_DETAIL));  // ZP-1 again
+        EXPECT_EQ(bild(), L"GRD_LEAD_READY");
+        EXPECT_TRUE(Klick(w, D::ID_VON_PROFIL));  // another source drops the choice
+        EXPECT_EQ(bild(), L"SYSTREE_LEAF");
+        return false;
+    });
+    WaehleQuelle(L"GL-10");
+    WaehleDetails({{L"ZP-1", false}, {L"ZA-1", false}}, {0});
+    WaehleDetails({{L"ZP-1", true}, {L"ZA-1", false}}, {});
+    WaehleDetails({{L"ZP-1", false}, {L"ZA-1", false}}, {0});
+    WaehleQuelle(L"GL-11");
+    list->SetFocus();
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
 // The price and additional-profile steps, a table: what the target holds afterwards and what the
 // log says beyond its heading and commit lines.
 TEST_F(DataTransfer, PricesAndAdditionalProfilesGoOntoTheTargetAsTheirStepsSay) {

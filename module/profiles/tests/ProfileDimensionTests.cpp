@@ -4,6 +4,7 @@
 #include "module/choosers/XListen.h"
 #include "module/profiles/dimensions/VerwAsymProfil.h"
 #include "platform/widgets/Grid.h"
+#include "platform/framework/Settings.h"
 
 namespace {
 
@@ -61,8 +62,37 @@ struct Fall {
     int einheit = 0;
 };
 
+struct Bereichsfall { int feld; const wchar_t* eingabe; const wchar_t* erwartet; };
+
 class ProfileDimensionRoundTrip : public ProfileDimensions {
 public:
+    // Types each case into the main profile's dimension tab: refused, with the message naming
+    // what was typed and what is expected; nothing changes.
+    void PruefeBereiche(const wchar_t* sprache, const std::vector<Bereichsfall>& faelle) {
+        TGetSettings().SetLanguage(sprache);
+        TGetResource().SetLanguage(sprache);
+        Exklusiv();
+        T_ID id = AddProfil(L"R1", 1);
+        Oeffne(id);
+        ASSERT_TRUE(WaehleTab(12));
+        T_ALU_ProfilMasseView* view = View(12);
+        ASSERT_NE(view, nullptr);
+        for (const Bereichsfall& c : faelle) {
+            SCOPED_TRACE(T_LStringW(c.eingabe).ToUtf8());
+            T_LStringW vorher = Anzeige(view, c.feld);
+            Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+            EXPECT_FALSE(Tippe(view, c.feld, c.eingabe));
+            ASSERT_FALSE(Modal().Messages().empty());
+            const T_LStringW& text = Modal().Messages().back().text;
+            EXPECT_NE(text.find(c.erwartet), T_LStringW::npos) << text.ToUtf8();
+            EXPECT_NE(text.find(c.eingabe), T_LStringW::npos) << "the message names what was typed";
+            EXPECT_EQ(Anzeige(view, c.feld), vorher);
+            EXPECT_FALSE(view->IsContentChanged());
+        }
+        EXPECT_TRUE(Modal().AllAnswered());
+        TGetSettings().SetLanguage(L"de");
+        TGetResource().SetLanguage(L"de");
+    }
     T_ALU_ProfilMasseView* View(int tab) {
         switch (tab) {
         case 12: return MasseHP();
@@ -137,6 +167,24 @@ TEST_F(ProfileDimensionRoundTrip, EveryTabWritesWhatTheUserTypedAndShowsItAgain)
         EXPECT_FALSE(view->IsContentChanged());
     }
     EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// ---- number ranges
+
+// A size of the cross-section is never negative; every refusal says what the field expects, in
+// the user's language and number format (the tab takes the language it was made in).
+TEST_F(ProfileDimensionRoundTrip, ANumberOutsideItsRangeIsRefusedWithTheRangeInGerman) {
+    using HP = T_Pac_View_ALU_ProfileBearbeitenMasseHP;
+    PruefeBereiche(L"de", {{HP::ID_INNBREITE, L"-5", L"eine Zahl von 0 bis 9999,99, z. B. 12,5"},
+                                  {HP::ID_BREITE, L"10000", L"eine Zahl von 0 bis 9999,99, z. B. 12,5"},
+                                  {HP::ID_IX, L"-1", L"eine Zahl ab 0, z. B. 12,5"}});
+}
+
+TEST_F(ProfileDimensionRoundTrip, ANumberInAnotherFormatIsRefusedWithTheFormatInEnglish) {
+    using HP = T_Pac_View_ALU_ProfileBearbeitenMasseHP;
+    PruefeBereiche(L"en", {{HP::ID_INNBREITE, L"12,5", L"a number from 0 to 9999.99, e.g. 12.5"},
+                                  {HP::ID_INNBREITE, L"-5", L"a number from 0 to 9999.99, e.g. 12.5"},
+                                  {HP::ID_GLASEINSTAND, L"abc", L"a number, e.g. 12.5"}});
 }
 
 // ---- the exclusive access

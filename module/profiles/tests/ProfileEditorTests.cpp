@@ -346,6 +346,67 @@ TEST_F(ProfileEditor, MainProfileGeneralDataIsSavedAndShownAgain) {
     EXPECT_EQ(Tab1()->Get<T_ComboBox>(32)->GetCurrentData(), 1);
 }
 
+// Another connection (another workspace on the same file) changes the profile while the
+// editor shows it. A save writes only what the user changed: the other connection's change of
+// another field stays, also after the access was given up and taken again; a change of the
+// same field refuses the save with a message naming the profile, overwrites nothing, and the
+// page is read again when the user asks for it.
+TEST_F(ProfileEditor, ASaveKeepsAnotherConnectionsChangeAndRefusesTheSameField) {
+    Start();
+    auto second = env->OpenSecondConnection();
+    ASSERT_TRUE(second);
+    const T_ID hp = ids[L"HP-200"];
+    auto anderswo = [&](const std::function<void(T_Velmar_ProfileAllg&)>& set) {
+        T_Error err;
+        ASSERT_TRUE(ALU_InTransaction(*second, err, [&](IWorkSpace& w, T_Error& e) {
+            auto rec = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(w, hp, e);
+            if (!rec) return false;
+            set(*rec);
+            return T_RecordStore::Update(w, *rec, e);
+        }));
+    };
+    Oeffne(1, L"HP-200");
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1214));
+    ASSERT_TRUE(T_TSTUserSettings::GetUserSettings().IsUserExclusiv());
+
+    // Different fields: both stay.
+    anderswo([](T_Velmar_ProfileAllg& r) { r.SetOnline(L"von dort"); });
+    ASSERT_TRUE(Tab1()->Get<T_Edit>(5)->Type(L"von hier"));
+    Speichern();
+    EXPECT_EQ(Gespeichert(hp).GetBezeichnung(), L"von hier");
+    EXPECT_EQ(Gespeichert(hp).GetOnline(), L"von dort");
+    EXPECT_FALSE(Enabled(T_CommandManager::CMD_SAVE_PAGE));
+
+    // The same field: refused, the page kept until the user asks to read it again.
+    anderswo([](T_Velmar_ProfileAllg& r) { r.SetBezeichnung(L"dort geändert"); });
+    ASSERT_TRUE(Tab1()->Get<T_Edit>(5)->Type(L"hier geändert"));
+    Modal().AnswerMessage(L"ALU_MSG_DATENSATZ_GEAENDERT", T_MessageBox::ResNo);
+    Speichern();
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_FALSE(Modal().Messages().empty());
+    EXPECT_NE(Modal().Messages().back().text.ToUtf8().find("HP-200"), std::string::npos) << "the profile is named";
+    EXPECT_EQ(Gespeichert(hp).GetBezeichnung(), L"dort geändert");
+    EXPECT_EQ(Tab1()->Get<T_Edit>(5)->GetText(), L"hier geändert");
+    EXPECT_TRUE(Enabled(T_CommandManager::CMD_SAVE_PAGE));
+    Modal().AnswerMessage(L"ALU_MSG_DATENSATZ_GEAENDERT", T_MessageBox::ResYes);
+    Speichern();
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(hp).GetBezeichnung(), L"dort geändert");
+    EXPECT_EQ(Tab1()->Get<T_Edit>(5)->GetText(), L"dort geändert") << "read again";
+    EXPECT_FALSE(Enabled(T_CommandManager::CMD_SAVE_PAGE));
+
+    // The access given up and taken again: what the other connection changed meanwhile stays.
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1214));
+    ASSERT_FALSE(T_TSTUserSettings::GetUserSettings().IsUserExclusiv());
+    anderswo([](T_Velmar_ProfileAllg& r) { r.SetKennung(L"K-dort"); });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1214));
+    ASSERT_TRUE(Tab1()->Get<T_Edit>(5)->Type(L"wieder hier"));
+    Speichern();
+    EXPECT_EQ(Gespeichert(hp).GetBezeichnung(), L"wieder hier");
+    EXPECT_EQ(Gespeichert(hp).GetKennung(), L"K-dort");
+    EXPECT_EQ(Gespeichert(hp).GetOnline(), L"von dort");
+}
+
 TEST_F(ProfileEditor, FieldsAreReadOnlyWithoutTheEditAccess) {
     Start();
     Oeffne(1, L"HP-200");
@@ -412,13 +473,15 @@ TEST_F(ProfileEditor, ShortNameOfAnotherProfileIsRefusedAndNothingChanges) {
     Exklusiv();
     Oeffne(1, L"HP-200");
     ASSERT_TRUE(Varianten()->SelectRows({0}));
-    // The base variant names the profile: another profile's short name (in any case) is refused.
-    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return w.Find<T_Edit>(36)->Type(L"hp-100"); });
-    Modal().AnswerMessage(L"TST_MSG_Profil_vorhanden", T_MessageBox::ResOk);
-    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow&) { return false; });
+    // The base variant names the profile: its short name is the profile's and read-only here, so
+    // another profile's name cannot come in through it.
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(36)->IsReadOnly());
+        EXPECT_FALSE(w.Find<T_Edit>(36)->Type(L"hp-100"));
+        return false;
+    });
     ASSERT_TRUE(Knopf(8));
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_NE(Modal().Messages().back().text.find(L"HP-100"), T_LStringW::npos);
     EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-200");
     EXPECT_EQ(Profil().GetKurzbez(), L"HP-200") << "a cancelled dialog leaves the model as it was";
     EXPECT_FALSE(Tab1()->IsContentChanged());
@@ -429,29 +492,32 @@ TEST_F(ProfileEditor, EmptyShortNameIsRefused) {
     Exklusiv();
     Oeffne(1, L"HP-200");
     ASSERT_TRUE(Varianten()->SelectRows({0}));
-    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return w.Find<T_Edit>(36)->Type(L"   "); });
-    Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
-    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow&) { return false; });
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return !w.Find<T_Edit>(36)->Type(L"   "); });
     ASSERT_TRUE(Knopf(8));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-200");
 }
 
-TEST_F(ProfileEditor, RenamingThroughTheBaseVariantRefillsTheLists) {
+TEST_F(ProfileEditor, TheBaseVariantKeepsTheProfilesShortNameAndEditsItsDesignation) {
     Start();
     Exklusiv();
     Oeffne(1, L"HP-200");
     ASSERT_TRUE(Varianten()->SelectRows({0}));
-    VarianteDialog(L"HP-300", L"Blendrahmen 300", true);
+    // The base variant's short name is the profile's: read-only in its dialog; the designation is
+    // edited there and written with the profile.
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(36)->IsReadOnly());
+        EXPECT_FALSE(w.Find<T_Edit>(36)->Type(L"HP-300"));
+        EXPECT_TRUE(w.Find<T_Edit>(2)->Type(L"Blendrahmen 300"));
+        return true;
+    });
     ASSERT_TRUE(Knopf(8));
-    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-300");
-    EXPECT_EQ(Tab1()->Get<T_Edit>(3)->GetText(), L"HP-300");
-    Profil().ClearSentCodes();
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetKurzbezeichnung(), L"HP-200");
+    EXPECT_EQ(Tab1()->Get<T_Edit>(3)->GetText(), L"HP-200");
     ASSERT_TRUE(Speichern());
-    EXPECT_EQ(Spalte(Explorer()->GibProfilListe()), (Strings{L"HP-100", L"HP-300"}));
+    EXPECT_EQ(Spalte(Explorer()->GibProfilListe()), (Strings{L"HP-100", L"HP-200"}));
     EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetBezeichnung(), L"Blendrahmen 300");
-    auto codes = Profil().GetSentCodes();
-    EXPECT_NE(std::find(codes.begin(), codes.end(), L"PROFIL"), codes.end());
 }
 
 TEST_F(ProfileEditor, ShortNameInSmallLettersIsNoRenameOnEverySave) {

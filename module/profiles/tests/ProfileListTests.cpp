@@ -237,6 +237,49 @@ TEST_F(ProfileLists, EveryOpenShowsTheExplorerAsTheDatabaseHasIt) {
     }
 }
 
+// Back on the folder page the list keeps the rows it read while nothing changed them, and reads
+// anew after any change: the user's own sort, another user's rename, add or delete, a save here.
+TEST_F(ProfileLists, TheFolderListShownAgainKeepsItsRowsUntilSomethingChanged) {
+    Start();
+    T_Error err;
+    auto andere = T_SqliteWorkSpace::Open(WorkSpace().GetPath(), err);
+    ASSERT_TRUE(andere);
+    auto umbenennen = [&](IWorkSpace& ws, const T_LStringW& alt, const T_LStringW& neu) {
+        T_Velmar_ProfileAllg rec = Gespeichert(ids[alt]);
+        rec.SetKurzbezeichnung(neu);
+        ASSERT_TRUE(T_RecordStore::Update(ws, rec, err));
+    };
+    T_ListView* list = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        Strings rows;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, {L"HP-100", L"HP-200"}, true},
+        {"the user sorted the list the other way", [&] { ASSERT_TRUE(list->ClickColumnHeader(0)); }, {L"HP-100", L"HP-200"}, false},
+        {"nothing changed since", [] {}, {L"HP-100", L"HP-200"}, true},
+        {"another user renamed a profile", [&] { umbenennen(*andere, L"HP-100", L"HP-150"); }, {L"HP-150", L"HP-200"}, false},
+        {"this program renamed it back", [&] { umbenennen(WorkSpace(), L"HP-100", L"HP-100"); }, {L"HP-100", L"HP-200"}, false},
+        {"another user deleted a profile", [&] { ASSERT_TRUE(T_RecordStore::Delete(*andere, Gespeichert(ids[L"HP-100"]), err)); },
+         {L"HP-200"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Oeffne(1, L"HP-200");
+        list = Liste()->GetListe();
+        c.meanwhile();
+        const uint64_t before = list->GetRevision();
+        Click(Knoten(1));
+        EXPECT_EQ(Spalte(list), c.rows);
+        EXPECT_EQ(list->GetRevision() == before, c.kept);
+        T_LStringW selected;
+        EXPECT_TRUE(Liste()->GibKurzbezeichnungFuerSelektItem(selected));
+        EXPECT_EQ(selected, L"HP-200");
+    }
+}
+
 TEST_F(ProfileLists, CommandsFollowTheExclusiveAccessAndTheSelection) {
     Start();
     Click(Knoten(1));

@@ -1,6 +1,7 @@
 #include "module/profiles/tests/ProfileFixture.h"
 #include "module/choosers/XListen.h"
 #include "module/profiles/variants/Profilvariante.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "platform/core/UserManager.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/UserSettings.h"
@@ -535,3 +536,37 @@ TEST_F(VariantDialog, AConditionValueIsChosenFromTheAttributesValues) {
 }
 
 }  // namespace
+
+namespace {
+class VariantSketch : public VariantDialog {
+protected:
+    void TearDown() override {
+        T_Pac_Model_ALU_ProfAllg::SetEdit3DVorlageHook(nullptr);
+        VariantDialog::TearDown();
+    }
+};
+}  // namespace
+
+// A new variant of a profile with a sketch runs the sketch editor on confirming; the picture it
+// gives back is the new variant's.
+TEST_F(VariantSketch, ANewVariantKeepsThePictureTheSketchEditorGives) {
+    T_Error err;
+    auto hp = T_VelmarBO_ProfileAllg::Load(WorkSpace(), ids[L"HP-200"], err);
+    ASSERT_NE(hp, nullptr);
+    X_Blob skizze = T_ALU_Vorlage3D::Leer(2, L"HP-200");
+    hp->Rec().SetT3TecBlob(skizze);
+    ASSERT_TRUE(hp->Update(WorkSpace(), err));
+    const X_Blob bild = {'<', 's', 'v', 'g', '/', '>'};
+    int aufrufe = 0;
+    T_Pac_Model_ALU_ProfAllg::SetEdit3DVorlageHook([&](int, const X_Blob&, bool, ProfilImport3D* p) {
+        ++aufrufe;
+        p->bild = bild;
+        return true;
+    });
+    Offen();
+    Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [](T_DialogWindow& w) { return Tippe(w, V::ID_KURZBEZ, L"HP-200-B"); });
+    ASSERT_TRUE(Knopf(6));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(aufrufe, 1);
+    EXPECT_EQ(Gespeichert(L"HP-200-B").GetBild(), bild);
+}

@@ -1,7 +1,8 @@
 #include "module/profiles/variants/ProfilAllgTab.h"
-#include "module/profiles/editor/TabSeite.h"
+#include "platform/kit/TabSeite.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "module/profiles/variants/BaugruppeProfil.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/settings/Formats.h"
@@ -118,7 +119,8 @@ bool Ctrl::RejectData() {
 void Ctrl::OnEdit_3DVorlage() {
     if (IsInValid()) return;
     X_Blob vorlage = m_tab->GetT3TecBlob();
-    if (vorlage.empty()) return;
+    // A profile without a template starts one.
+    if (vorlage.empty()) vorlage = T_ALU_Vorlage3D::Leer(m_art.vorlagenArt, m_tab->GetKurzbezeichnung());
     ProfilImport3D param;
     param.Init();
     param.vorlagenArt = m_art.vorlagenArt;

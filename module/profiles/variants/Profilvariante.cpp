@@ -86,21 +86,7 @@ bool Ctrl::ValidateData() {
         return false;
     }
     if (!m_agent->IsNeu() && kurz == m_viewVar->GetOrigKurzBez()) return true;
-    if (m_agent->IsBasis()) {
-        // The base variant names the profile: no other profile of the group may have the name.
-        if (kurz.Upper() == m_kurzbez.Trimmed().Upper()) return true;
-        auto* uc = dynamic_cast<T_Uc_ALU_ProfileAllg*>(m_uc);
-        auto bo = uc ? uc->GibProfilNachKurzbez(m_modelProfil->GetProfilgrID_Allg(), kurz) : nullptr;
-        if (bo && bo->GetKid() != m_modelProfil->GetProfilRecord().GetID()) {
-            T_MessageBox(L"TST_MSG_Profil_vorhanden", L"TST_Profil", T_MessageBox::Information, T_MessageBox::Ok)
-                .With(Text(L"TST_Profil"))
-                .With(kurz.Upper())
-                .RunModal();
-            return false;
-        }
-        return true;
-    }
-    return m_modelProfil->CheckExistVariantenNr(kurz, m_agent->GetProfilvariante().Key());
+    return m_modelProfil->CheckExistVariantenNr(kurz, m_agent->Element().Key());
 }
 
 bool Ctrl::SaveData() {
@@ -186,7 +172,7 @@ void Ctrl::Edit_3DVorlage() {
     if (vorlage.empty()) return;
     ProfilImport3D param = m_modelProfil->GibImport3DHauptprofil(vorlage, m_modelProfil->GetAktuelleKurzbez());
     if (!m_modelProfil->Edit3DVorlage(2, vorlage, false, &param)) return;
-    m_viewVar->SetT3TecBlob(param.vorlage, m_viewVar->GetBild());
+    m_viewVar->SetT3TecBlob(param.vorlage, param.bild);
     m_modelProfil->SetT3TecBlob(param.vorlage);
 }
 
@@ -470,8 +456,9 @@ void View::SetPacWidgetAccessState(int state) {
     for (int i = 0; i < kZeilen; ++i)
         for (int id : {kOperator[i], kWert[i]})
             if (T_Widget* w = GetWidget(id)) w->SetReadOnly(readOnly);
-    // A stored variant other than the base one keeps its short name.
-    if (!m_agent->IsNeu() && !m_agent->IsBasis())
+    // A stored variant keeps its short name; the base variant's is the profile's, renamed on the
+    // general tab only.
+    if (!m_agent->IsNeu())
         if (T_Widget* w = GetWidget(ID_KURZBEZ)) w->SetReadOnly(true);
 }
 

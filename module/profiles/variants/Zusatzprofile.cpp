@@ -281,7 +281,8 @@ bool DlgCtrl::ValidateData() {
         T_MessageBox(fehler, L"TST_ZusatzprofilZuordnen", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
         return false;
     }
-    return m_dlg->Bedingung().Pruefen(m_profil->GetEigenschaftKey(), m_profil->GetWertKey());
+    return ALU_FormelEditor::Pruefen(T_ProfZusProfilFormel(), m_dlg->GetFormel()) &&
+           m_dlg->Bedingung().Pruefen(m_profil->GetEigenschaftKey(), m_profil->GetWertKey());
 }
 
 void DlgCtrl::OnButtonSelectZusatzprofil() {

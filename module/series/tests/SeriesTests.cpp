@@ -163,10 +163,11 @@ TEST_F(Series, ThePageKeepsItsSeriesWhenTheDialogCreatesAnother) {
     ASSERT_TRUE(Seite()->Get<T_Edit>(V::ID_BEZEICHNUNG)->Type(L"Serie S1 bearbeitet"));
     Click(60, L"P1");
     Modal().AnswerDialog(L"TST_Serien_anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(V::ID_KURZBEZ)->Type(L"S3"); });
+    // The tree shows the new series: the page asks about what was typed for S1 first.
+    Modal().AnswerMessage(L"TAF_AENDERUNGEN_SPEICHERN", T_MessageBox::ResYes);
     ASSERT_TRUE(Exec(1200));
     EXPECT_TRUE(Modal().AllAnswered());
-    // The next series chosen: the page asks about what was typed for S1.
-    Modal().AnswerMessage(L"TAF_AENDERUNGEN_SPEICHERN", T_MessageBox::ResYes);
+    EXPECT_EQ(Seite()->Get<T_Edit>(V::ID_KURZBEZ)->GetText(), L"S3");
     Click(61, L"P2", L"S2");
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Seite()->Get<T_Edit>(V::ID_KURZBEZ)->GetText(), L"S2");

@@ -5,6 +5,9 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
 #include "platform/widgets/Resource.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Modal.h"
+#include "platform/runtime/SingletonManager.h"
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -884,6 +887,91 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
     EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1958));
 }
 
+namespace {
+// The user says no to everything the program asks: every modal thing it shows is counted.
+class T_RefusingDriver : public T_ModalDriver {
+public:
+    int shown = 0;
+    int RunMessageBox(const T_MessageBoxData& box) override {
+        ++shown;
+        return box.buttons == T_MessageBox::YesNo ? T_MessageBox::ResNo : T_MessageBox::ResCancel;
+    }
+    bool RunDialog(T_DialogWindow& d) override {
+        ++shown;
+        d.Cancel();
+        return false;
+    }
+    int RunPopupMenu(const T_PopupMenu&, const std::function<bool(int)>&) override { return ++shown, 0; }
+    bool RunFileDialog(T_FileDialogData&) override { return ++shown, false; }
+    bool RunColorDialog(T_ColorDialogData&) override { return ++shown, false; }
+    void RunProgress(T_ProgressData& p) override {
+        ++shown;
+        if (p.work) p.work();
+    }
+    bool OpenDocument(const T_LStringW&, const T_LStringW&) override { return ++shown, true; }
+};
+
+void CommandsOf(const std::vector<T_MenuItem>& items, std::set<int>& out) {
+    for (const auto& i : items) {
+        if (i.commandId) out.insert(i.commandId);
+        CommandsOf(i.children, out);
+    }
+}
+}  // namespace
+
+// Every node of the tree, every command of the menu bar and the tool bar, with the focus in the
+// tree and outside it: a command that is offered does something the user sees (a dialog, a
+// question, a page, a change) or reports that it was carried out.
+TEST_F(SelectionTree, EveryOfferedCommandOnEveryNodeDoesWhatItNames) {
+    Catalogue();
+    StartModule();
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    std::set<int> commands;
+    CommandsOf(TGetMainWindow().GetMenuBar().items, commands);
+    CommandsOf(TGetMainWindow().GetToolBar().items, commands);
+    ASSERT_TRUE(commands.count(1200));
+    // Leaving the module and the access switch always act; they would end the walk.
+    for (int id : {52510, 1214}) commands.erase(id);
+    std::vector<ALU_ExpListItemData> nodes;
+    std::function<void(T_TreeItem&)> walk = [&](T_TreeItem& item) {
+        if (const ALU_ExpListItemData* d = Data(&item)) nodes.push_back(*d);
+        for (const auto& c : item.GetChildren()) walk(*c);
+    };
+    for (const auto& r : Tree()->GetRoots()) walk(*r);
+    ASSERT_GT(nodes.size(), 40u);
+    T_RefusingDriver driver;
+    T_ModalDriver* before = &T_ModalDriver::Active();
+    T_ModalDriver::SetActive(&driver);
+    std::set<std::pair<int, int>> silent;
+    for (const ALU_ExpListItemData& d : nodes) {
+        for (bool treeFocus : {true, false}) {
+            for (int id : commands) {
+                T_TreeItem* item = View()->FindeKnoten(d);
+                if (!item) break;
+                Tree()->SelectItem(item);
+                if (treeFocus) Tree()->SetFocus();
+                else main->GetView()->GetScrollPanel()->SetFocus();
+                if (!TGetCommandManager().IsCommandEnabled(id)) continue;
+                int shown = driver.shown;
+                size_t codes = MainModel().GetSentCodes().size();
+                int64_t writes = WorkSpace().GetCommittedWrites();
+                bool handled = TGetCommandManager().ExecuteCommand(id);
+                if (!handled && driver.shown == shown && MainModel().GetSentCodes().size() == codes &&
+                    WorkSpace().GetCommittedWrites() == writes)
+                    silent.insert({d.GetKennung(), id});
+                MainModel().ClearSentCodes();
+            }
+        }
+    }
+    T_ModalDriver::SetActive(before);
+    // The copies made their process-wide controllers: later tests count their own.
+    T_SingletonManager::Get().ReleaseModule(L"dovizi32");
+    std::string list;
+    for (const auto& [kind, id] : silent) list += " kind " + std::to_string(kind) + ": " + std::to_string(id) + ";";
+    EXPECT_TRUE(silent.empty()) << "offered and silent:" << list;
+}
+
 TEST_F(SelectionTree, TheContextMenuEndsWithTheMasterDataIdsOnlyForTheMakersStaff) {
     auto commands = [&](const T_PopupMenu& m) {
         std::vector<int> out;
@@ -975,6 +1063,41 @@ TEST_F(SelectionTree, FolderPicturesFallBackFromSeriesToGroupToManufacturerToLog
     }
     Click(8, L"LEER");
     EXPECT_EQ(std::filesystem::path(Viewer()->GetPicture().ToUtf8()).filename().string(), "tarvoprofil.bmp");
+}
+
+// A stored picture name is a file of the picture folder: one that leads out of it (up, absolute,
+// or by a link) is not shown, and the next picture of the chain is.
+TEST_F(SelectionTree, APictureNameThatLeavesThePictureFolderIsNotShown) {
+    Catalogue();
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(TGetSettings().GetPictureFolder().ToUtf8());
+    fs::create_directories(folder / "sub");
+    std::ofstream(folder / "gruppe.png") << "png";
+    std::ofstream(folder / "sub" / "serie.png") << "png";
+    const fs::path outside = folder.parent_path() / "geheim.png";
+    std::ofstream(outside) << "png";
+    fs::create_symlink(outside, folder / "verweis.png");
+    T_Error err;
+    auto g = T_VelmarBO_Profilgruppen::Load(WorkSpace(), gr1, err);
+    g->Rec().SetBildresource(L"gruppe.png");
+    ASSERT_TRUE(g->Update(WorkSpace(), err));
+    StartModule();
+    const struct { const char* name; std::string stored; const char* shown; } faelle[] = {
+        {"a sub-folder", "sub/serie.png", "serie.png"},
+        {"up", "../geheim.png", "gruppe.png"},
+        {"up from a sub-folder", "sub/../../geheim.png", "gruppe.png"},
+        {"absolute", outside.string(), "gruppe.png"},
+        {"a link out", "verweis.png", "gruppe.png"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto sr = T_VelmarBO_SerienAllg::Load(WorkSpace(), s1, err);
+        sr->Rec().SetBildresource(T_LStringW::FromUtf8(f.stored));
+        ASSERT_TRUE(sr->Update(WorkSpace(), err));
+        Click(8, L"LEER");
+        Click(62, L"ALUMUSTER", L"GR1", L"S1");
+        EXPECT_EQ(fs::path(Viewer()->GetPicture().ToUtf8()).filename().string(), f.shown);
+    }
 }
 
 TEST_F(SelectionTree, TheListsReadWithTheTreeFollowEveryWriteAfterIt) {

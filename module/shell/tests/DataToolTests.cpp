@@ -1,6 +1,7 @@
 #include "module/shell/tests/MainCommandFixture.h"
 #include "module/shell/MainDialogs.h"
 #include "platform/data/RecordStore.h"
+#include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/Settings.h"
 #include "platform/testsupport/FaultInjection.h"
 #include <fstream>
@@ -78,6 +79,38 @@ TEST_F(DataTools, BinaryAndTextExportReadBackWholeAfterACompleteDeletion) {
         std::vector<T_DanglingReference> dangling;
         ASSERT_TRUE(ALU_FindDanglingReferences(WorkSpace(), dangling, err));
         EXPECT_TRUE(dangling.empty());
+    }
+}
+
+// A formula is checked on import as the editors check it: a file holding one they refuse is not
+// taken, and the message names the row and what is wrong.
+TEST_F(DataTools, AnImportWithAFormulaTheEditorRefusesChangesNothing) {
+    T_VelmarBO_ProfileAllg profil;
+    profil.Rec().SetProfilgruppe(gruppe);
+    profil.Rec().SetKurzbezeichnung(L"HP-1");
+    profil.Rec().SetProfilArt(1);
+    T_Error err;
+    ASSERT_TRUE(profil.Insert(WorkSpace(), err));
+    T_VelmarBO_ProfZeiten zeit;
+    zeit.Rec().SetProfil(profil.GetKid());
+    zeit.Rec().SetFormel(L"E+1");
+    zeit.Rec().SetZeit(2);
+    ASSERT_TRUE(zeit.Insert(WorkSpace(), err));
+    for (const wchar_t* formel : {L"EXP(1)", L"1/0", L"E,5"}) {
+        SCOPED_TRACE(T_LStringW(formel).ToUtf8());
+        zeit.Rec().SetFormel(formel);
+        ASSERT_TRUE(zeit.Update(WorkSpace(), err));
+        Modal().AnswerFile(Path("formel.json")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(1252);
+        zeit.Rec().SetFormel(L"E+1");
+        ASSERT_TRUE(zeit.Update(WorkSpace(), err));
+        const std::string vorher = DatabaseContent(WorkSpace());
+        NoBackup();
+        Modal().AnswerFile(Path("formel.json")).AnswerMessage(L"TST_IMPORT_FORMEL_UNGUELTIG", T_MessageBox::ResOk);
+        Exec(1251);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+        EXPECT_NE(LastText().find(formel), T_LStringW::npos) << LastText().ToUtf8();
     }
 }
 
@@ -230,6 +263,20 @@ TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
     EXPECT_NE(LastText().find(L"3"), T_LStringW::npos) << "the line is named";
 }
 
+// The export replaces the chosen file whole; a file a link there points to is never written.
+TEST_F(DataTools, PrintTextExportNeverWritesThroughALink) {
+    std::ofstream(File("fremd.txt")) << "not ours\n";
+    std::filesystem::create_symlink(File("fremd.txt"), File("texte.txt"));
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
+    });
+    Exec(1322);
+    std::ifstream fremd(File("fremd.txt")), texte(File("texte.txt"));
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fremd)), {}), "not ours\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(File("texte.txt")));
+    EXPECT_NE(std::string((std::istreambuf_iterator<char>(texte)), {}).find("Hersteller\t"), std::string::npos);
+}
+
 // The import runs on the job runner: a refused write of the last line, or a cancel, takes no
 // line at all.
 TEST_F(DataTools, APrintTextImportThatFailsOnItsLastLineOrIsCancelledTakesNoLine) {
@@ -302,4 +349,67 @@ TEST_F(DataTools, AFailedWriteOfTheImportsCopySaysSoAndChangesNothing) {
     setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
+}
+
+// A JSON file whose values do not fit: refused whole with a message naming table, record and
+// field (never a raw library text), nothing changed, no count of records that would be dropped.
+TEST_F(DataTools, AJsonImportRefusesValuesThatDoNotFitAndNamesWhere) {
+    const std::string head = R"({"format": "pexum", "version": 1, "tables": {"Hersteller": [{"ID": 1000001, "Kurzbezeichnung": "NEU"}], )";
+    struct Case {
+        std::string json;
+        const wchar_t* key;
+        const char* where;
+    } cases[] = {
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001, "Aktiv": 4294967297}]}})", L"TST_IMPORT_FELD_AUSSER_BEREICH",
+         "Profilgruppen, 1, Aktiv"},
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001}, {"ID": 1000003, "Hersteller": 1000001, "Aktiv": -2147483649}]}})",
+         L"TST_IMPORT_FELD_AUSSER_BEREICH", "Profilgruppen, 2, Aktiv"},
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001, "Kurzbezeichnung": "A\u0000B"}]}})",
+         L"TST_IMPORT_FELD_NULLZEICHEN", "Profilgruppen, 1, Kurzbezeichnung"},
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000009, "Kurzbezeichnung": "OHNE"}]}})", L"TST_IMPORT_OHNE_BESITZER",
+         "Profilgruppen, 1, Hersteller"},
+        {head + R"("Profilgruppen": [{"ID": 1000002, "Hersteller": 1000001, "Kurzbezeichnung": 5}]}})", L"TST_IMPORT_FELD_FALSCHER_TYP",
+         "Profilgruppen, 1, Kurzbezeichnung"},
+        {head + R"("Profilgruppen": [{"ID": 1000001, "Hersteller": 1000001}], "Beschichter": 5}})", L"TST_IMPORT_FALSCHER_TYP", "Beschichter"},
+        {head + R"("Profilgruppen": [{"ID": 1e400}]}})", L"TST_IMPORT_WERT_AUSSER_BEREICH", "neu.json"},
+        {head + "\"Profilgruppen\": [{\"ID\": 1000002, \"Hersteller\": 1000001, \"Kurzbezeichnung\": \"\xC0\xAF\"}]}}",
+         L"TST_IMPORT_UNGUELTIGE_KODIERUNG", "neu.json"},
+        {R"({"format": 7, "tables": {}})", L"TST_KEINE_STAMMDATENDATEI", "neu.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::ofstream(File("neu.json"), std::ios::trunc | std::ios::binary) << c.json;
+        NoBackup();
+        Modal().AnswerFile(Path("neu.json")).AnswerMessage(c.key, T_MessageBox::ResOk);
+        Exec(1251);
+        EXPECT_TRUE(Modal().AllAnswered());
+        ASSERT_FALSE(Modal().Messages().empty());
+        const std::string said = Modal().Messages().back().text.ToUtf8();
+        EXPECT_NE(said.find(c.where), std::string::npos) << said;
+        EXPECT_EQ(said.find("json.exception"), std::string::npos) << said;
+        EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
+        EXPECT_FALSE(TreeRebuilt());
+    }
+}
+
+// A database file whose stored value does not fit its field (a real far beyond any key where a
+// key belongs) is refused by the whole-database import with the table, row and column named.
+TEST_F(DataTools, AWholeDatabaseImportRefusesAStoredValueThatDoesNotFit) {
+    Modal().AnswerFile(Path("alles.pxdb")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+    Exec(1294);
+    {
+        T_Error err;
+        auto file = T_SqliteWorkSpace::Open(Path("alles.pxdb"), err);
+        ASSERT_TRUE(file) << ErrorText(err).ToUtf8();
+        ASSERT_TRUE(file->Execute("UPDATE ALU_PROFILGRUPPEN SET HERSTELLER_ID = 1.5e300", {}, err)) << ErrorText(err).ToUtf8();
+    }
+    NoBackup();
+    Modal().AnswerFile(Path("alles.pxdb")).AnswerMessage(L"TDI32_WERT_AUSSER_BEREICH", T_MessageBox::ResOk);
+    Exec(1293);
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_FALSE(Modal().Messages().empty());
+    const std::string said = Modal().Messages().back().text.ToUtf8();
+    EXPECT_NE(said.find("ALU_PROFILGRUPPEN, ID " + std::to_string(gruppe.GetValue()) + ", HERSTELLER_ID"), std::string::npos) << said;
+    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
+    EXPECT_FALSE(TreeRebuilt());
 }

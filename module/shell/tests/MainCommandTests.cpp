@@ -166,12 +166,12 @@ TEST_F(MainCommands, ImportIsDisabledInTheTestModes) {
 
 TEST_F(MainCommands, HelpOpensTheDocumentOfTheLanguageOrSaysItIsMissing) {
     StartModule();
+    fs::path doc = Base() / "help" / "de" / "STD_PEXUMSTOFF.pdf";
     Modal().AnswerMessage(L"", T_MessageBox::ResOk);
     EXPECT_TRUE(Exec(32));
-    EXPECT_EQ(LastText(), T_LStringW(L"Hilfedatei nicht gefunden"));
+    EXPECT_EQ(LastText(), L"Hilfedatei nicht gefunden: " + T_LStringW::FromUtf8(doc.string())) << "the message names the file";
     EXPECT_TRUE(Modal().OpenedDocuments().empty());
 
-    fs::path doc = Base() / "help" / "de" / "STD_PEXUMSTOFF.pdf";
     fs::create_directories(doc.parent_path());
     std::ofstream(doc) << "%PDF-1.4";
     EXPECT_TRUE(Exec(32));
@@ -182,7 +182,14 @@ TEST_F(MainCommands, HelpOpensTheDocumentOfTheLanguageOrSaysItIsMissing) {
     T_NotifyEvent help(main->GetView()->GetTabContainer(), T_Pac_View_ALU_Pexum::EV_HELP);
     main->GetView()->GetTabContainer()->HandleEvent(help);
     EXPECT_EQ(Modal().OpenedDocuments().size(), 2u);
-    EXPECT_EQ(Modal().Messages().size(), 1u) << "a viewer that cannot open the document is not reported";
+    EXPECT_EQ(Modal().Messages().size(), 1u) << "a viewer that opens the document is not reported";
+
+    // No program takes the file: the user is told which file it is.
+    Modal().documentOpens = false;
+    Modal().AnswerMessage(L"TST_DOKUMENT_NICHT_GEOEFFNET", T_MessageBox::ResOk);
+    EXPECT_TRUE(Exec(32));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_NE(LastText().find(T_LStringW::FromUtf8(doc.string())), T_LStringW::npos) << LastText().ToUtf8();
 }
 
 TEST_F(MainCommands, LeavingTheModuleAsksTheWindowToClose) {

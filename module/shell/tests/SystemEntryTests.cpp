@@ -184,7 +184,8 @@ TEST_F(SystemEntries, AnExportOfATextWithANulCharacterIsRefusedAndWritesNothing)
     const std::string before(std::istreambuf_iterator<char>(f), {});
     StartModule();
     TakeAccess();
-    Modal().AnswerMessage(L"TST_MSG_NUL_IM_TEXT", T_MessageBox::ResOk);
+    // The stored text is refused as it is read, before the export would refuse to write it.
+    Modal().AnswerMessage(L"TDI32_TEXT_UNGUELTIG", T_MessageBox::ResOk);
     Exec(1885);
     EXPECT_TRUE(Modal().AllAnswered());
     std::ifstream g(Shipped());

@@ -211,13 +211,13 @@ TEST_F(TreeCommands, NewCoaterAndSeriesRefuseEmptyAndExistingNamesThenAppendTheN
 TEST_F(TreeCommands, NewManufacturerAndProfileGroupGoThroughTheirDialogs) {
     Click(6);
     Modal().AnswerDialog(L"TST_Hersteller_anlegen", [](T_DialogWindow& w) {
-        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_KURZBEZ)->Type(L"NORDAL"));
-        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_BEZEICHNUNG)->Type(L"Nordal AG"));
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_KURZBEZ)->Type(L"PLIMBROCK"));
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_BEZEICHNUNG)->Type(L"Plimbrock Metallbau"));
         return true;
     });
     EXPECT_TRUE(Exec(1200));
-    EXPECT_NE(Node(7, L"NORDAL"), nullptr);
-    EXPECT_EQ(Rows<T_VelmarBO_Hersteller>({{"Kurzbezeichnung", T_LStringW(L"NORDAL")}}).size(), 1u);
+    EXPECT_NE(Node(7, L"PLIMBROCK"), nullptr);
+    EXPECT_EQ(Rows<T_VelmarBO_Hersteller>({{"Kurzbezeichnung", T_LStringW(L"PLIMBROCK")}}).size(), 1u);
 
     Click(9, L"ALUMUSTER");
     Modal().AnswerDialog(L"TST_Profilgruppe_anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"GR3"); });
@@ -239,9 +239,10 @@ TEST_F(TreeCommands, CopyingACoaterAppendsTheCopyAndUsesOneControllerPerProcess)
         return w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_KURZBEZ)->Type(L"BESCH");
     });
     Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
-    EXPECT_TRUE(Exec(1212));
+    // The refusals keep the dialog open: the user tries again in it, then cancels.
     AnswerName(L"ALU_BESCHICHTERDUPLIZIEREN", L"  ");
     Modal().AnswerMessage(L"ALU_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
+    AnswerName(L"ALU_BESCHICHTERDUPLIZIEREN", L"KOPIE0", L"", false);
     EXPECT_TRUE(Exec(1212));
     EXPECT_EQ(Rows<T_VelmarBO_Beschichter>().size(), 1u);
 
@@ -272,7 +273,7 @@ TEST_F(TreeCommands, CopyingASeriesRefusesANameOfAnyGroupAndAppendsTheCopy) {
     Click(61, L"ALUMUSTER", L"GR1", L"S1");
     AnswerName(L"TST_Serien_anlegen", L"S9");  // a series of GR2
     Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
-    EXPECT_TRUE(Exec(1212));
+    // The refusal keeps the dialog open; the user cancels it.
     AnswerName(L"TST_Serien_anlegen", L"S1K", L"", false);
     EXPECT_TRUE(Exec(1212));
     EXPECT_EQ(Rows<T_VelmarBO_SerienAllg>().size(), 2u);
@@ -287,6 +288,77 @@ TEST_F(TreeCommands, CopyingASeriesRefusesANameOfAnyGroupAndAppendsTheCopy) {
     EXPECT_EQ(copies[0]->GetRecord().GetProfilgruppe(), gr1);
     EXPECT_EQ(copies[0]->GetRecord().GetBezeichnung(), L"Kopie von S1");
     EXPECT_TRUE(T_SingletonManager::Get().Contains(L"dovizi32", L"T_ALU_SerieSaveAsControler"));
+}
+
+TEST_F(TreeCommands, AfterACopyOrACreationThePageShowsTheRecordOfTheSelectedNode) {
+    using S = T_Pac_View_ALU_SerienAllg;
+    auto seriesField = [&](int id) {
+        auto* page = main->FindSubPac<T_Pac_ALU_SerienAllg>();
+        T_Edit* e = page && page->GetViewBasis() ? page->GetViewBasis()->GetBaseWidget()->Find<T_Edit>(id) : nullptr;
+        return e ? e->GetText() : T_LStringW(L"?");
+    };
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
+    EXPECT_EQ(seriesField(S::ID_KURZBEZ), T_LStringW(L"S1"));
+    AnswerName(L"TST_Serien_anlegen", L"S1K", L"Kopie von S1");
+    EXPECT_TRUE(Exec(1212));
+    ASSERT_EQ(View()->GetTreeView()->GetSelected(), Node(61, L"ALUMUSTER", L"GR1", L"S1K"));
+    EXPECT_EQ(MainModel().GibAktiveSerie(), T_LStringW(L"S1K"));
+    EXPECT_EQ(seriesField(S::ID_KURZBEZ), T_LStringW(L"S1K")) << "the page shows the copy, not the source under the copy's name";
+    EXPECT_EQ(seriesField(S::ID_BEZEICHNUNG), T_LStringW(L"Kopie von S1"));
+
+    // A new series of the series folder.
+    Click(60, L"ALUMUSTER", L"GR1");
+    AnswerName(L"TST_Serien_anlegen", L"S2", L"Zweite Serie");
+    EXPECT_TRUE(Exec(1200));
+    ASSERT_EQ(View()->GetTreeView()->GetSelected(), Node(61, L"ALUMUSTER", L"GR1", L"S2"));
+    EXPECT_EQ(seriesField(S::ID_KURZBEZ), T_LStringW(L"S2"));
+    EXPECT_EQ(seriesField(S::ID_BEZEICHNUNG), T_LStringW(L"Zweite Serie"));
+
+    // A copied coater and a new manufacturer: the navigation names the new record.
+    Click(1, L"BESCH");
+    AnswerName(L"ALU_BESCHICHTERDUPLIZIEREN", L"KOPIE1");
+    EXPECT_TRUE(Exec(1212));
+    EXPECT_EQ(MainModel().GibAktivenHersteller(), T_LStringW(L"KOPIE1"));
+    Click(6);
+    Modal().AnswerDialog(L"TST_Hersteller_anlegen", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_View_ALU_Hersteller_anlegen::ID_KURZBEZ)->Type(L"PLIMBROCK");
+    });
+    EXPECT_TRUE(Exec(1200));
+    EXPECT_EQ(MainModel().GibAktivenHersteller(), T_LStringW(L"PLIMBROCK"));
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 7);
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+TEST_F(TreeCommands, ARefusedNameKeepsTheCopyDialogOpenWithTheShortNameFocused) {
+    struct Case { int kind; std::vector<T_LStringW> path; const wchar_t* key; const wchar_t* taken; const wchar_t* fresh; };
+    for (const Case& c : {Case{1, {L"BESCH"}, L"ALU_BESCHICHTERDUPLIZIEREN", L"besch", L"KOPIE1"},
+                          Case{61, {L"ALUMUSTER", L"GR1", L"S1"}, L"TST_Serien_anlegen", L"S9", L"S1K"}}) {
+        SCOPED_TRACE(c.key);
+        if (c.kind == 1) Click(1, c.path[0]);
+        else Click(61, c.path[0], c.path[1], c.path[2]);
+        int runs = 0;
+        T_LStringW typedBefore;
+        Modal().AnswerDialog(c.key, [&](T_DialogWindow& w) {
+            ++runs;
+            Type(w, T_Pac_View_ALU_SaveAs::ID_KURZBEZ, c.taken);
+            Type(w, T_Pac_View_ALU_SaveAs::ID_BEZ, L"Behalten");
+            return true;
+        });
+        Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+        Modal().AnswerDialog(c.key, [&](T_DialogWindow& w) {
+            ++runs;
+            T_Edit* kurz = w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_KURZBEZ);
+            EXPECT_TRUE(kurz->HasFocus()) << "the short name is focused for a new try";
+            EXPECT_EQ(kurz->GetText(), T_LStringW(c.taken)) << "what the user typed stays";
+            EXPECT_EQ(w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_BEZ)->GetText(), T_LStringW(L"Behalten"));
+            Type(w, T_Pac_View_ALU_SaveAs::ID_KURZBEZ, c.fresh);
+            return true;
+        });
+        EXPECT_TRUE(Exec(1212)) << "one command, one dialog: the refusal does not close it";
+        EXPECT_EQ(runs, 2);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_NE(c.kind == 1 ? Node(1, c.fresh) : Node(61, L"ALUMUSTER", L"GR1", c.fresh), nullptr);
+    }
 }
 
 TEST_F(TreeCommands, ACopiedSeriesPermitsTheSameProfilesAsItsSource) {
@@ -382,7 +454,7 @@ TEST_F(TreeCommands, NamesTakenInAnotherCaseOrAnotherGroupAreRefusedOnCreationAn
         Click(c.kind, c.h, c.p, c.s);
         AnswerName(c.dialog, c.name);
         Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
-        if (c.command == 1200) AnswerName(c.dialog, L"", {}, false);  // the creation dialog stays open: cancelled
+        AnswerName(c.dialog, L"", {}, false);  // the creation and copy dialogs stay open: cancelled
         EXPECT_TRUE(Exec(c.command));
         EXPECT_TRUE(Modal().AllAnswered());
     }

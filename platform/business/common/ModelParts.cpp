@@ -37,30 +37,87 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err)
 }
 
 namespace ALU_Parts {
-bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err) {
+namespace {
+// Takes what the user changed since base (the row as read) onto stored, the row as it is now.
+// A field another connection changed meanwhile to another value refuses: nothing is taken then.
+bool TakeChanges(const T_Record& rec, const T_Record& base, T_Record& stored, const std::vector<int>& fields, bool& changed,
+                 T_Error& err) {
+    std::vector<int> take;
+    for (int f : fields) {
+        if (rec.Get(f) == base.Get(f) || rec.Get(f) == stored.Get(f)) continue;
+        if (!(stored.Get(f) == base.Get(f))) {
+            err.AddTailErrKey(L"ALU_MSG_DATENSATZ_GEAENDERT", RecordName(stored));
+            return false;
+        }
+        take.push_back(f);
+    }
+    for (int f : take) stored.Set(f, rec.Get(f));
+    changed = !take.empty();
+    return true;
+}
+
+std::vector<int> AllFields(const T_Record& rec) {
+    std::vector<int> fields;
+    for (int f = 0; f < rec.GetFieldCount(); ++f)
+        if (f != rec.Def().keyIndex) fields.push_back(f);
+    return fields;
+}
+}  // namespace
+
+bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err, const T_Record* base) {
     if (rec.GetID().IsNull()) return T_RecordStore::Insert(ws, rec, err);
     auto stored = T_RecordStore::Load(ws, rec.Def(), rec.GetID(), err);
     if (err.HasErrors()) return false;
     if (!stored) return T_RecordStore::Insert(ws, rec, err);
-    // A row as it is stored is not written again.
-    return *stored == rec || T_RecordStore::Update(ws, rec, err);
+    return WriteOver(ws, rec, base, *stored, err);
 }
 
-bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err, T_Record* written) {
+bool WriteOver(IWorkSpace& ws, T_Record& rec, const T_Record* base, T_Record& stored, T_Error& err) {
+    // A row as it is stored is not written again.
+    if (stored == rec) return true;
+    if (!base || &base->Def() != &rec.Def() || base->GetID() != rec.GetID()) return T_RecordStore::Update(ws, rec, err);
+    bool changed = false;
+    if (!TakeChanges(rec, *base, stored, AllFields(rec), changed, err)) return false;
+    if (changed && !T_RecordStore::Update(ws, stored, err)) return false;
+    rec = stored;
+    return true;
+}
+
+bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err, T_Record* written,
+                 const T_Record* base) {
     auto stored = rec.GetID().IsValid() ? T_RecordStore::Load(ws, rec.Def(), rec.GetID(), err) : nullptr;
     if (!stored) {
         if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    bool same = true;
-    for (int f : fields)
-        if (!(stored->Get(f) == rec.Get(f))) {
-            stored->Set(f, rec.Get(f));
-            same = false;
-        }
-    if (!same && !T_RecordStore::Update(ws, *stored, err)) return false;
+    bool changed = false;
+    if (base && &base->Def() == &rec.Def() && base->GetID() == rec.GetID()) {
+        if (!TakeChanges(rec, *base, *stored, fields, changed, err)) return false;
+    } else {
+        for (int f : fields)
+            if (!(stored->Get(f) == rec.Get(f))) {
+                stored->Set(f, rec.Get(f));
+                changed = true;
+            }
+    }
+    if (changed && !T_RecordStore::Update(ws, *stored, err)) return false;
     if (written) *written = *stored;
     return true;
+}
+
+T_LStringW RecordName(const T_Record& rec) {
+    for (const char* name : {"Kurzbezeichnung", "KurzBez", "Kurzbez", "Bezeichnung"}) {
+        int f = rec.Def().Resolve(name);
+        if (f < 0) continue;
+        T_LStringW text = ValueToText(rec.Get(f)).Trimmed();
+        if (!text.empty()) return text;
+    }
+    return ValueToText(T_Value(rec.GetID()));
+}
+
+bool RefuseOtherRoot(const T_TableDef& def, T_Error& err) {
+    err.AddTailErrKey(L"ALU_MSG_TEIL_ANDERER_DATENSATZ", T_LStringW::FromUtf8(def.name));
+    return false;
 }
 
 bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err) {
@@ -115,7 +172,8 @@ bool T_ModelParts::Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_lis
     std::vector<T_ModelPart*> list(parts);
     if (list.empty()) list = m_parts;
     if (withRoot) list.insert(list.begin(), &m_root);
-    bool ok = ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
+    T_Error local;
+    bool ok = ALU_InTransaction(*ws, local, [&](IWorkSpace& w, T_Error& e) {
         if (rootRec.GetID().IsNull()) rootRec.SetID(T_KidFactory::GetNewKid());
         for (T_ModelPart* p : list)
             if (!p->Store(w, rootRec.GetID(), e)) return false;
@@ -123,6 +181,14 @@ bool T_ModelParts::Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_lis
     });
     if (ok)
         for (T_ModelPart* p : list) p->TakeSnapshot();
+    // A refusal because of another connection's change names the record the page saves, also
+    // when the row was one of its parts'.
+    for (const auto& e : local.GetEntries()) {
+        if (e.kind == T_Error::Kind::Key && e.text == L"ALU_MSG_DATENSATZ_GEAENDERT") err.AddTailErrKey(e.text, ALU_Parts::RecordName(rootRec));
+        else if (e.kind == T_Error::Kind::Key) err.AddTailErrKey(e.text, e.value);
+        else if (e.kind == T_Error::Kind::Detail) err.AddTailDetailError(e.text, e.detail);
+        else err.AddTailError(e.text);
+    }
     return ok;
 }
 

@@ -49,13 +49,23 @@ public:
 
 namespace ALU_Parts {
 // Inserts the record when its key is null or not stored yet, else updates it unless the stored
-// row holds the same values.
-bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err);
+// row holds the same values. With base, the row as it was read (same key): only the fields that
+// differ from it are written, onto the row as stored now, and rec then holds the stored row;
+// a field another connection changed meanwhile to another value refuses the write
+// ("ALU_MSG_DATENSATZ_GEAENDERT", naming the record). Without base the whole row is written.
+bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err, const T_Record* base = nullptr);
+// The same for a row known to be stored as stored (which is changed).
+bool WriteOver(IWorkSpace& ws, T_Record& rec, const T_Record* base, T_Record& stored, T_Error& err);
 // Writes only the fields listed of rec onto its row as stored (what others changed in the row
 // stays); nothing when they hold the same values. "TDI32_RECORD_NOT_FOUND" when the row is gone.
+// With base (the row as read) only the listed fields that differ from it, refused as Upsert is.
 // written: the row as it is stored afterwards.
 bool WriteFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err,
-                 T_Record* written = nullptr);
+                 T_Record* written = nullptr, const T_Record* base = nullptr);
+// How a refusal names a record: its short name, else its designation, else its key.
+T_LStringW RecordName(const T_Record& rec);
+// The refusal of a part written for another root than it was read for.
+bool RefuseOtherRoot(const T_TableDef& def, T_Error& err);
 // The rows of def whose field ownerField holds owner, with what they own, into out.
 bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err);
 }  // namespace ALU_Parts
@@ -81,8 +91,10 @@ public:
         m_rec = std::move(*rec);
         return true;
     }
+    // Compared with the row as it was read: only what changed since is written.
     bool Store(IWorkSpace& ws, const T_ID&, T_Error& err) override {
-        return m_fields.empty() ? ALU_Parts::Upsert(ws, m_rec, err) : ALU_Parts::WriteFields(ws, m_rec, m_fields, err);
+        if (!m_fields.empty()) return ALU_Parts::WriteFields(ws, m_rec, m_fields, err, &m_rec, &m_loaded);
+        return ALU_Parts::Upsert(ws, m_rec, err, &m_loaded);
     }
     void Clear() override { m_rec = R(); }
     void TakeSnapshot() override { m_loaded = m_rec; }
@@ -115,28 +127,54 @@ public:
             if (!rows.empty()) rec = std::move(*rows.front());
         }
         m_rec = std::move(rec);
+        m_for = root;
         return true;
     }
+    // Read for another root: refused. Not read (reset, cleared): written only while the root has
+    // no row yet, so a stored row is never doubled nor overwritten by what was not read.
     bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
+        if (m_for.IsValid() && m_for != root) return ALU_Parts::RefuseOtherRoot(Def(), err);
+        if (m_for != root && root.IsValid()) {
+            auto rows = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, root}}, {}, err);
+            if (err.HasErrors()) return false;
+            if (!rows.empty() && rows.front()->GetID() != m_rec.GetID()) return ALU_Parts::RefuseOtherRoot(Def(), err);
+        }
         m_rec.Set(m_owner, T_Value(root));
-        return ALU_Parts::Upsert(ws, m_rec, err);
+        if (!ALU_Parts::Upsert(ws, m_rec, err, &m_loaded)) return false;
+        m_for = root;
+        return true;
     }
     // A fresh record for the root (nothing read).
     void Reset(const T_ID& root) {
         m_rec = R();
         m_rec.Set(m_owner, T_Value(root));
+        m_for = T_ID();
     }
-    void Clear() override { m_rec = R(); }
-    void TakeSnapshot() override { m_loaded = m_rec; }
-    void Restore() override { m_rec = m_loaded; }
+    void Clear() override {
+        m_rec = R();
+        m_for = T_ID();
+    }
+    void TakeSnapshot() override {
+        m_loaded = m_rec;
+        m_loadedFor = m_for;
+    }
+    void Restore() override {
+        m_rec = m_loaded;
+        m_for = m_loadedFor;
+    }
     bool IsChanged() const override { return !(m_rec == m_loaded); }
-    void ForgetKeys() override { m_rec.SetID(T_ID()); }
+    void ForgetKeys() override {
+        m_rec.SetID(T_ID());
+        m_for = T_ID();
+    }
     bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const override {
         return ALU_Parts::CollectOwned(ws, Def(), m_owner, root, out, err);
     }
 private:
     int m_owner;
     R m_rec, m_loaded;
+    // The root the record was read or written for (null: none).
+    T_ID m_for, m_loadedFor;
 };
 
 // Where a dialog on a child row keeps its row: the key, never a pointer. A reload under the
@@ -269,6 +307,7 @@ public:
         m_rows.insert(m_rows.begin() + to, std::move(row));
         return true;
     }
+    // Deletes every row (the write then deletes the stored ones).
     void RemoveAll() { m_rows.clear(); m_current = T_ID(); }
     // A row at the end as it is: its key is kept (a new one only when it has none) and the
     // current row stays.
@@ -297,13 +336,34 @@ public:
                     if (!n.load(ws, *r, err)) return false;
         }
         m_rows = std::move(rows);
+        m_for = root;
         // The current row stays current when the reload still has it.
         SetCurrentKey(m_current);
         return true;
     }
+    // The list is the complete set of the root's rows only when it was read for that root: then
+    // stored rows gone from it are deleted. A list not read (cleared by a refresh, new rows only)
+    // takes the stored rows in first, in their order, so adding a row writes that row and keeps
+    // the others; a list read for another root is refused.
     bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
-        auto stored = T_RecordStore::SelectAs<R>(ws, Where(root), {}, err);
+        if (m_for.IsValid() && m_for != root) return ALU_Parts::RefuseOtherRoot(Def(), err);
+        std::vector<T_Order> order;
+        if (m_order >= 0) order.push_back({Def().fields[m_order].name});
+        auto stored = T_RecordStore::SelectAs<R>(ws, Where(root), order, err);
         if (err.HasErrors()) return false;
+        if (m_for != root) {
+            std::vector<std::unique_ptr<R>> rows;
+            for (auto& r : stored) {
+                if (IndexOf(r->GetID()) >= 0) continue;
+                auto copy = std::make_unique<R>(*r);
+                for (auto& n : m_nested)
+                    if (!n.load(ws, *copy, err)) return false;
+                rows.push_back(std::move(copy));
+            }
+            for (auto& r : m_rows) rows.push_back(std::move(r));
+            m_rows = std::move(rows);
+            m_for = root;
+        }
         std::map<T_ID, R*> keys;
         std::vector<T_ID> gone;
         for (auto& r : stored) {
@@ -330,7 +390,10 @@ public:
             if (was == keys.end()) {
                 if (!T_RecordStore::Insert(ws, row, err)) return false;
             } else if (!(static_cast<const T_Record&>(row) == static_cast<const T_Record&>(*was->second))) {
-                if (!T_RecordStore::Update(ws, row, err)) return false;
+                // Compared with the row as read, when the snapshot is of this root.
+                R stored = *was->second;
+                if (!ALU_Parts::WriteOver(ws, row, m_loadedFor == root ? LoadedRow(row.GetID()) : nullptr, stored, err))
+                    return false;
             }
             for (auto& n : m_nested) {
                 if (was != keys.end()) {
@@ -344,10 +407,18 @@ public:
         }
         return true;
     }
-    void Clear() override { RemoveAll(); }
-    void TakeSnapshot() override { m_loaded = CopyRows(m_rows); }
+    // Nothing read any more: the next write keeps the stored rows.
+    void Clear() override {
+        RemoveAll();
+        m_for = T_ID();
+    }
+    void TakeSnapshot() override {
+        m_loaded = CopyRows(m_rows);
+        m_loadedFor = m_for;
+    }
     void Restore() override {
         m_rows = CopyRows(m_loaded);
+        m_for = m_loadedFor;
         SetCurrentKey(m_current);
     }
     bool IsChanged() const override {
@@ -360,7 +431,9 @@ public:
         return false;
     }
     void ForgetKeys() override {
-        // New keys at once, so that the current row and open dialogs keep finding their rows.
+        // Rows of no stored root now. New keys at once, so that the current row and open dialogs
+        // keep finding their rows.
+        m_for = T_ID();
         for (auto& r : m_rows) {
             bool current = r->GetID() == m_current;
             for (auto& n : m_nested) n.forgetKeys(*r);
@@ -382,6 +455,11 @@ public:
     }
 
 private:
+    const R* LoadedRow(const T_ID& key) const {
+        for (const auto& r : m_loaded)
+            if (r->GetID() == key) return r.get();
+        return nullptr;
+    }
     std::vector<T_Filter> Where(const T_ID& root) const {
         std::vector<T_Filter> where = m_only;
         where.insert(where.begin(), T_Filter{Def().fields[m_owner].name, T_Value(root)});
@@ -397,6 +475,8 @@ private:
     std::vector<std::unique_ptr<R>> m_rows, m_loaded;
     std::vector<T_NestedRows<R>> m_nested;
     T_ID m_current;
+    // The root whose stored rows the list (and the snapshot) was read as (null: none).
+    T_ID m_for, m_loadedFor;
 };
 
 // Rows of a table that the root reaches through the rows it owns of another table (the series
@@ -440,8 +520,12 @@ public:
         return true;
     }
     bool Store(IWorkSpace& ws, const T_ID&, T_Error& err) override {
-        for (const R& row : m_rows)
-            if (!ALU_Parts::WriteFields(ws, row, m_fields, err)) return false;
+        for (R& row : m_rows) {
+            const R* base = nullptr;
+            for (const R& l : m_loaded)
+                if (l.GetID() == row.GetID()) base = &l;
+            if (!ALU_Parts::WriteFields(ws, row, m_fields, err, &row, base)) return false;
+        }
         return true;
     }
     void Clear() override { m_rows.clear(); }

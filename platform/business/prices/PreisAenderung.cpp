@@ -103,8 +103,7 @@ T_BackgroundJob Umrechnung(IWorkSpace& ws, const T_Auswahl& a, const T_Umrechnun
             auto zeilen = Zeilen(w, a.profilgruppe, profil, g, farbe, e);
             if (e.HasErrors()) return false;
             for (auto& z : zeilen) {
-                const bool alle = u.rabattKey == kAlleRabatte;
-                if (!alle) {
+                if (!u.alleRabatte) {
                     T_LStringW key;
                     if (z->GetRabattgruppe().IsValid()) {
                         auto it = namen->find(z->GetRabattgruppe());

@@ -8,7 +8,8 @@
 // cancel, progress per profile) with one item per profile; the dialogs only collect the choice.
 namespace ALU_PreisAenderung {
 
-// Colour code and discount key that stand for all.
+// The colour code that stands for all, and the text of the row for every discount group (a flag
+// decides, not the text: a discount group may be named "99").
 constexpr int kAlleFarben = 99;
 inline constexpr const wchar_t* kAlleRabatte = L"99";
 
@@ -31,11 +32,13 @@ T_BackgroundJob Uebernahme(IWorkSpace& ws, const T_Auswahl& a, const T_ID& quell
 
 struct T_Umrechnung {
     double faktor = 1.0;
-    T_LStringW rabattKey = kAlleRabatte;  // the discount group's short name, exactly; "99" every one
+    T_LStringW rabattKey = kAlleRabatte;  // unless alleRabatte, the discount group of this short name, exactly
     int dezimalen = 2;
     // Chosen profiles: the rows of the profile's own colour code. A profile kind's conversion
     // (false) takes the rows of the chosen colour code, every one for 99.
     bool eigeneFarbe = true;
+    // Every discount group, whatever rabattKey says.
+    bool alleRabatte = true;
 };
 // Multiplies the non-zero prices of the qualifying rows in the chosen price groups (none: every
 // price group) by the factor. Profiles of another colour code (unless 99) are passed over.

@@ -24,7 +24,7 @@ const std::vector<Angebot>& Trennzeichenliste() {
     return liste;
 }
 
-std::vector<T_LStringW> Kopfzeile() { return {L"Profil", L"Preisgruppe", L"Preis", L"Rabattgruppe"}; }
+std::vector<T_LStringW> Kopfzeile() { return {L"Profil", L"Preisgruppe", L"Preis", L"Rabattgruppe", L"Farbkennung"}; }
 
 bool IstUtf8(std::string_view s) {
     size_t i = 0;
@@ -100,12 +100,13 @@ bool PreisLesen(const T_LStringW& roh, int trennzeichen, double& preis, const wc
         key = L"ALU_MSG_PREISLISTE_FELD_ZU_LANG";
         return false;
     }
+    // Prices may be negative (a deduction), as the price grid takes them.
+    std::string ascii;
     if (!text.empty() && text[0] == L'-') {
-        key = L"ALU_MSG_PREISLISTE_PREIS_NEGATIV";
-        return false;
+        ascii += '-';
+        text.erase(0, 1);
     }
     // Digits, at most one decimal mark, digits on at least one side of it.
-    std::string ascii;
     int ziffern = 0, marken = 0;
     for (wchar_t c : text) {
         if (c >= L'0' && c <= L'9') {
@@ -124,6 +125,8 @@ bool PreisLesen(const T_LStringW& roh, int trennzeichen, double& preis, const wc
         return false;
     }
     double v = 0;
+    // from_chars takes no leading decimal mark after the minus: "-.5" is read as "-0.5".
+    if (ascii.rfind("-.", 0) == 0) ascii.insert(1, "0");
     auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
     if (ec != std::errc() || ptr != ascii.data() + ascii.size() || !std::isfinite(v)) {
         key = L"ALU_MSG_PREISLISTE_PREIS_UNGUELTIG";
@@ -146,8 +149,17 @@ Gelesen Lesen(std::string_view datei, const Aufbau& a) {
     }
     // A byte-order mark at the start is no part of the first field.
     if (datei.substr(0, 3) == "\xEF\xBB\xBF") datei.remove_prefix(3);
-    const int noetig = std::max({a.spalteProfil, a.spaltePreisgruppe, a.spaltePreis, a.spalteRabattgruppe});
+    int spalteFarbe = a.spalteFarbkennung;
     std::vector<T_LStringW> felder;
+    // The export's header names the colour-code column; older files have none.
+    if (spalteFarbe <= 0 && a.abZeile > 1) {
+        std::string_view erste = datei.substr(0, datei.find('\n'));
+        if (!erste.empty() && erste.back() == '\r') erste.remove_suffix(1);
+        if (IstUtf8(erste) && Felder(T_LStringW::FromUtf8(erste), trenn, felder))
+            for (size_t i = 0; i < felder.size(); ++i)
+                if (felder[i].Trimmed().EqualsNoCase(Kopfzeile()[4])) spalteFarbe = static_cast<int>(i) + 1;
+    }
+    const int noetig = std::max({a.spalteProfil, a.spaltePreisgruppe, a.spaltePreis, a.spalteRabattgruppe, spalteFarbe});
     int nr = 0;
     size_t pos = 0;
     while (pos < datei.size()) {
@@ -196,6 +208,16 @@ Gelesen Lesen(std::string_view datei, const Aufbau& a) {
                 continue;
             }
             z.preis = p;
+        }
+        if (spalteFarbe > 0) {
+            const T_LStringW text = felder[spalteFarbe - 1].Trimmed();
+            long long farbe = -1;
+            const bool ziffern = !text.empty() && text.size() <= 9 && text.find_first_not_of(L"0123456789") == T_LStringW::npos;
+            if (ziffern && text.ToInt(farbe)) z.farbkennung = static_cast<int>(farbe);
+            else if (!text.empty()) {
+                g.fehler.push_back({nr, L"ALU_MSG_PREISLISTE_FARBKENNUNG_UNGUELTIG"});
+                continue;
+            }
         }
         g.zeilen.push_back(std::move(z));
     }
@@ -246,6 +268,8 @@ std::string Schreiben(const std::vector<Eintrag>& zeilen, int trennzeichen) {
         out += Preistext(e.preis);
         out += t;
         Feld(out, e.rabattgruppe, trenn);
+        out += t;
+        out += std::to_string(e.farbkennung);
         out += '\n';
     }
     return out;

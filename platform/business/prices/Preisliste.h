@@ -34,6 +34,9 @@ struct Aufbau {
     int spaltePreis = 3;
     int spalteRabattgruppe = 4;
     int trennzeichen = Semikolon;
+    // The colour code's column; 0: the column the header line (line 1, when the rows start
+    // below it) names "Farbkennung", else none.
+    int spalteFarbkennung = 0;
 };
 
 // One row read: the names as written (trimmed), the price when the layout has a price column and
@@ -44,6 +47,9 @@ struct Zeile {
     T_LStringW preisgruppe;
     std::optional<double> preis;
     std::optional<T_LStringW> rabattgruppe;
+    // The price group's colour code, when the file gives one (a price-group short name is unique
+    // only per colour code).
+    std::optional<int> farbkennung;
 };
 
 // A refused line: the text key of the reason and the line number (0: the layout itself).
@@ -60,8 +66,8 @@ struct Gelesen {
 // Reads a whole file. Lines before abZeile are skipped unread; empty lines are skipped.
 Gelesen Lesen(std::string_view datei, const Aufbau& aufbau);
 
-// Reads one price field: digits with a decimal point, or a decimal comma when the separator is
-// not the comma. False with the reason's key for anything else.
+// Reads one price field: an optional minus, digits with a decimal point, or a decimal comma when
+// the separator is not the comma. False with the reason's key for anything else.
 bool PreisLesen(const T_LStringW& text, int trennzeichen, double& preis, const wchar_t*& fehlerKey);
 
 // One row to write.
@@ -70,10 +76,12 @@ struct Eintrag {
     T_LStringW preisgruppe;
     double preis = 0;
     T_LStringW rabattgruppe;
+    int farbkennung = 0;
 };
 
 // The header line and one line per row in the import's default layout (profile, price group,
-// price, discount group), prices with a decimal point and as many decimals as they need. A field
+// price, discount group, then the price group's colour code), prices with a decimal point and as
+// many decimals as they need. A field
 // holding the separator, a quote or a line break is written in quotes.
 std::string Schreiben(const std::vector<Eintrag>& zeilen, int trennzeichen);
 

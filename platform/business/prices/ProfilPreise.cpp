@@ -1,4 +1,5 @@
 #include "platform/business/prices/ProfilPreise.h"
+#include "platform/runtime/FileName.h"
 #include "platform/business/prices/Preise.h"
 #include "platform/business/common/WriteAccess.h"
 #include <memory>
@@ -84,13 +85,14 @@ std::vector<ALU_Preisliste::Eintrag> Eintraege(IWorkSpace& ws, const T_ID& profi
         ALU_Preisliste::Eintrag e;
         e.profil = namen[mitVariante ? r.GetVariante() : r.GetProfil()];
         e.preisgruppe = pg->second.GetKurzbezeichnung();
+        e.farbkennung = pg->second.GetFarbkz();
         e.preis = r.GetPreis();
         auto rg = k.rabattgruppen.find(r.GetRabattgruppe());
         if (rg != k.rabattgruppen.end()) e.rabattgruppe = rg->second.GetKurzBez();
         zeilen.push_back({profilRang[r.GetProfil()], mitVariante ? rang[r.GetVariante()].second : 0, e.preisgruppe.Upper(), e});
     }
     std::stable_sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) {
-        return std::tie(a.profil, a.variante, a.preisgruppe) < std::tie(b.profil, b.variante, b.preisgruppe);
+        return std::tie(a.profil, a.variante, a.preisgruppe, a.e.farbkennung) < std::tie(b.profil, b.variante, b.preisgruppe, b.e.farbkennung);
     });
     for (auto& z : zeilen) out.push_back(std::move(z.e));
     return out;
@@ -103,10 +105,8 @@ bool Exportieren(IWorkSpace& ws, const T_ID& profilgruppe, int profilArt, const 
         return false;
     }
     const std::string text = ALU_Preisliste::Schreiben(Eintraege(ws, profilgruppe, profilArt), trennzeichen);
-    std::ofstream out(datei.Path(), std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
+    std::string why;
+    if (!ALU_ReplaceFile(datei.Path(), text, why)) {
         err.AddTailErrKey(L"ALU_MSG_PREISLISTE_NICHT_SCHREIBBAR", datei.GetFullPath());
         return false;
     }
@@ -131,14 +131,13 @@ std::optional<T_BackgroundJob> ImportJob(IWorkSpace* ws, const T_ID& profilgrupp
     // Names as the user writes them, without regard to case.
     struct Ziel {
         T_ID profil, variante;
-        int farbkz = 0;
     };
     std::unordered_map<T_LStringW, Ziel, T_LStringWHash> ziele;
     for (const Variante& v : k.varianten) {
         auto p = std::find_if(k.profile.begin(), k.profile.end(), [&](const Profil& x) { return x.id == v.profil; });
-        ziele[v.kurz.Upper()] = {v.profil, v.id, p->farbkz};
+        ziele[v.kurz.Upper()] = {v.profil, v.id};
     }
-    for (const Profil& p : k.profile) ziele[p.kurz.Upper()] = {p.id, T_ID(), p.farbkz};
+    for (const Profil& p : k.profile) ziele[p.kurz.Upper()] = {p.id, T_ID()};
     std::unordered_map<T_LStringW, std::vector<const T_Velmar_Preisgruppe*>, T_LStringWHash> preisgruppen;
     for (const auto& [id, pg] : k.preisgruppen) preisgruppen[pg.GetKurzbezeichnung().Upper()].push_back(&pg);
     std::unordered_map<T_LStringW, T_ID, T_LStringWHash> rabatte;
@@ -161,15 +160,19 @@ std::optional<T_BackgroundJob> ImportJob(IWorkSpace* ws, const T_ID& profilgrupp
             fehler.push_back({z.zeile, L"ALU_MSG_PREISLISTE_PROFIL_UNBEKANNT"});
             continue;
         }
-        // A short name may stand in several colour codes: the profile's own decides.
+        // A short name is unique per colour code: the line's colour code decides; a line without
+        // one (an older file) only names a short name that stands in one colour code.
         const T_Velmar_Preisgruppe* pg = nullptr;
+        bool mehrdeutig = false;
         if (auto it = preisgruppen.find(z.preisgruppe.Upper()); it != preisgruppen.end()) {
-            for (const auto* c : it->second)
-                if (c->GetFarbkz() == ziel->second.farbkz) pg = c;
-            if (!pg && it->second.size() == 1) pg = it->second.front();
+            if (z.farbkennung) {
+                for (const auto* c : it->second)
+                    if (c->GetFarbkz() == *z.farbkennung) pg = c;
+            } else if (it->second.size() == 1) pg = it->second.front();
+            else mehrdeutig = true;
         }
         if (!pg) {
-            fehler.push_back({z.zeile, L"ALU_MSG_PREISLISTE_PREISGRUPPE_UNBEKANNT"});
+            fehler.push_back({z.zeile, mehrdeutig ? L"ALU_MSG_PREISLISTE_PREISGRUPPE_MEHRDEUTIG" : L"ALU_MSG_PREISLISTE_PREISGRUPPE_UNBEKANNT"});
             continue;
         }
         std::optional<T_ID> rabatt;

@@ -1,7 +1,9 @@
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -56,6 +58,25 @@ bool Zahl(const json& e, const char* key, double& out) {
     if (!e.contains(key)) return true;
     if (!e[key].is_number()) return false;
     out = e[key].get<double>();
+    return std::isfinite(out);
+}
+
+// A whole-number field that must fit an int: a larger one is refused, never cut.
+bool Ganz(const json& j, int& out) {
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                               : j.get<int64_t>() < std::numeric_limits<int>::min() || j.get<int64_t>() > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(j.get<int64_t>());
+    return true;
+}
+
+// A text field: a NUL inside would be cut off where the text is used.
+bool Text(const json& j, T_LStringW& out) {
+    if (!j.is_string()) return false;
+    const std::string& u = j.get_ref<const std::string&>();
+    if (u.find('\0') != std::string::npos) return false;
+    out = T_LStringW::FromUtf8(u);
     return true;
 }
 
@@ -66,6 +87,14 @@ bool IstVorlagenArt(int art) { return (art >= 2 && art <= 7) || art == 9 || art 
 bool T_ALU_Vorlage3D::PasstZu(int farbkz) const {
     return farbkz < 0 || farbkennzeichen.empty() ||
            std::find(farbkennzeichen.begin(), farbkennzeichen.end(), farbkz) != farbkennzeichen.end();
+}
+
+X_Blob T_ALU_Vorlage3D::Leer(int art, const T_LStringW& name) {
+    T_ALU_Vorlage3D v;
+    v.art = art;
+    v.name = name;
+    std::string json = v.ToJson();
+    return X_Blob(json.begin(), json.end());
 }
 
 std::string T_ALU_Vorlage3D::ToJson() const {
@@ -86,18 +115,19 @@ bool T_ALU_Vorlage3D::FromJson(const std::string& text, T_ALU_Vorlage3D& out, T_
     // The document comes from the database or a file: anything may stand in it.
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return Refuse(err, "JSON");
-    if (doc.value("format", std::string()) != kFormat) return Refuse(err, "format");
-    if (!doc["version"].is_number_integer() || doc["version"].get<int>() != kVersion) return Refuse(err, "version");
+    if (!doc.contains("format") || !doc["format"].is_string() || doc["format"].get<std::string>() != kFormat)
+        return Refuse(err, "format");
+    int version = 0;
+    if (!doc.contains("version") || !Ganz(doc["version"], version) || version != kVersion) return Refuse(err, "version");
     T_ALU_Vorlage3D v;
-    if (!doc["kind"].is_number_integer() || !IstVorlagenArt(doc["kind"].get<int>())) return Refuse(err, "kind");
-    v.art = doc["kind"].get<int>();
-    if (!doc["name"].is_string() || doc["name"].get<std::string>().empty()) return Refuse(err, "name");
-    v.name = T_LStringW::FromUtf8(doc["name"].get<std::string>());
+    if (!doc.contains("kind") || !Ganz(doc["kind"], v.art) || !IstVorlagenArt(v.art)) return Refuse(err, "kind");
+    if (!doc.contains("name") || !Text(doc["name"], v.name) || v.name.empty()) return Refuse(err, "name");
     if (doc.contains("colourCodes")) {
         if (!doc["colourCodes"].is_array()) return Refuse(err, "colourCodes");
         for (const auto& c : doc["colourCodes"]) {
-            if (!c.is_number_integer()) return Refuse(err, "colourCodes");
-            v.farbkennzeichen.push_back(c.get<int>());
+            int code = 0;
+            if (!Ganz(c, code)) return Refuse(err, "colourCodes");
+            v.farbkennzeichen.push_back(code);
         }
     }
     if (doc.contains("picture")) {
@@ -109,31 +139,31 @@ bool T_ALU_Vorlage3D::FromJson(const std::string& text, T_ALU_Vorlage3D& out, T_
         if (!r.is_object()) return Refuse(err, "rebateCodes");
         for (auto [key, field] : {std::pair{"inner", &v.falzkzInn}, std::pair{"outer", &v.falzkzAus}}) {
             if (!r.contains(key)) continue;
-            if (!r[key].is_string()) return Refuse(err, "rebateCodes");
-            *field = T_LStringW::FromUtf8(r[key].get<std::string>()).Trimmed();
+            if (!Text(r[key], *field)) return Refuse(err, "rebateCodes");
+            *field = field->Trimmed();
         }
     }
     if (doc.contains("members")) {
         const json& m = doc["members"];
         if (!m.is_array() || m.size() > static_cast<size_t>(kMaxGlieder)) return Refuse(err, "members");
-        for (const auto& e : m) {
-            if (!e.is_object() || !e.contains("profile") || !e["profile"].is_string()) return Refuse(err, "members");
+        for (size_t n = 0; n < m.size(); ++n) {
+            const json& e = m[n];
+            // The member and field a refusal names (members counted from 1).
+            auto refuse = [&](const char* field) { return Refuse(err, ("members " + std::to_string(n + 1) + " " + field).c_str()); };
             Glied g;
-            g.profil = T_LStringW::FromUtf8(e["profile"].get<std::string>()).Trimmed();
+            if (!e.is_object() || !e.contains("profile") || !Text(e["profile"], g.profil)) return refuse("profile");
+            g.profil = g.profil.Trimmed();
             // Every other field may be missing; one of another type refuses the document.
-            if (!Zahl(e, "x", g.x) || !Zahl(e, "y", g.y) || !Zahl(e, "width", g.breite) || !Zahl(e, "inset", g.einstand))
-                return Refuse(err, "members");
-            if (e.contains("insertPoint")) {
-                if (!e["insertPoint"].is_number_integer()) return Refuse(err, "members");
-                g.einfuegepunkt = e["insertPoint"].get<int>();
-            }
+            for (auto [key, field] : {std::pair{"x", &g.x}, std::pair{"y", &g.y}, std::pair{"width", &g.breite}, std::pair{"inset", &g.einstand}})
+                if (!Zahl(e, key, *field)) return refuse(key);
+            if (e.contains("insertPoint") && !Ganz(e["insertPoint"], g.einfuegepunkt)) return refuse("insertPoint");
             if (e.contains("rotated")) {
-                if (!e["rotated"].is_boolean()) return Refuse(err, "members");
+                if (!e["rotated"].is_boolean()) return refuse("rotated");
                 g.gedreht = e["rotated"].get<bool>();
             }
             if (e.contains("id")) {
-                if (!e["id"].is_string()) return Refuse(err, "members");
-                g.kennung = T_LStringW::FromUtf8(e["id"].get<std::string>()).Trimmed();
+                if (!Text(e["id"], g.kennung)) return refuse("id");
+                g.kennung = g.kennung.Trimmed();
             }
             v.glieder.push_back(g);
         }

@@ -28,6 +28,9 @@ struct T_ALU_Vorlage3D {
 
     bool PasstZu(int farbkz) const;
     std::string ToJson() const;
+    // The document a profile without a template starts from in the editor: its kind and name, no
+    // members.
+    static X_Blob Leer(int art, const T_LStringW& name);
     // False (reason "ALU_VORLAGE_UNGUELTIG" with the cause) for a document that is not a template
     // of this format: bad JSON, another format or version, a kind out of range, too many members.
     static bool FromJson(const std::string& json, T_ALU_Vorlage3D& out, T_Error& err);

@@ -1,4 +1,5 @@
 #include "platform/business/shell/MainModel.h"
+#include "platform/runtime/FileName.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/DataTools.h"
 #include "platform/framework/BackgroundJob.h"
@@ -186,10 +187,8 @@ T_BackgroundJob T_Pac_Model_ALU_Pexum::CreateWorkerThread_Export_Drucktext() {
                              }});
     }
     job.items.push_back({file, [out, file](T_JobStep& step) {
-                             std::ofstream f(file.ToUtf8(), std::ios::binary | std::ios::trunc);
-                             f << out->str();
-                             f.close();
-                             if (f) return true;
+                             std::string why;
+                             if (!file.empty() && ALU_ReplaceFile(file.ToUtf8(), out->str(), why)) return true;
                              step.Errors().AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
                              return false;
                          }});

@@ -1,4 +1,5 @@
 #include "platform/business/tools/Translation.h"
+#include "platform/runtime/FileName.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/Records.h"
@@ -151,10 +152,8 @@ bool T_Pac_Model_StdTranslation::DoTranslationExport() {
         out << Clean(r.GetTabelle()) << "\t" << r.GetDatensatz().GetValue() << "\t" << Clean(r.GetFeld()) << "\t"
             << Clean(r.GetSprache()) << "\t" << Clean(r.GetOriginal()) << "\t" << Clean(r.GetText()) << "\n";
     }
-    std::ofstream f(m_datei.ToUtf8(), std::ios::binary | std::ios::trunc);
-    f << out.str();
-    f.close();
-    if (!f || m_datei.empty()) {
+    std::string why;
+    if (m_datei.empty() || !ALU_ReplaceFile(m_datei.ToUtf8(), out.str(), why)) {
         m_errors.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", m_datei);
         return false;
     }

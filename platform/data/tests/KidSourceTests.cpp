@@ -107,3 +107,41 @@ TEST_F(DataTest, KeysBeyondThePoolOfARolledBackTransactionStayTaken) {
     EXPECT_EQ(Scalar("SELECT NEXT_KID FROM PX_KID_SEQUENCE"), before);
     ws->Rollback();
 }
+
+// A sequence another program left unfit (no whole number, NULL, or without keys left before
+// 2^63) refuses the file on open; one that runs out while open refuses the reservation.
+TEST(DbKidSource, AnUnfitKeySequenceIsRefusedOnOpenAndNeverOverflows) {
+    const char* unfit[] = {"NULL", "9223372036854775000", "9.2e18", "'1000001'", "-5"};
+    for (const char* value : unfit) {
+        SCOPED_TRACE(value);
+        T_TempDir dir;
+        {
+            auto ws = OpenWorkSpace(dir.File("tenant.db"));
+            int64_t first = 0;
+            T_Error err;
+            ASSERT_TRUE(ws->ReserveKeys(1, first, err));
+            // The schema of another program's making: a column that takes anything.
+            ASSERT_TRUE(ws->Execute("DROP TABLE PX_KID_SEQUENCE", {}, err));
+            ASSERT_TRUE(ws->Execute("CREATE TABLE PX_KID_SEQUENCE (ID INTEGER PRIMARY KEY, NEXT_KID)", {}, err));
+            ASSERT_TRUE(ws->Execute(std::string("INSERT INTO PX_KID_SEQUENCE VALUES (1, ") + value + ")", {}, err)) << Describe(err);
+        }
+        T_Error err;
+        EXPECT_FALSE(T_SqliteWorkSpace::Open(dir.File("tenant.db"), err));
+        EXPECT_TRUE(err.ContainsKey(L"TDI32_SCHLUESSELFOLGE_UNGUELTIG")) << Describe(err);
+    }
+    // Close to the end while open: no key past it, no wrap.
+    T_TempDir dir;
+    auto ws = OpenWorkSpace(dir.File("tenant.db"));
+    int64_t first = 0;
+    T_Error err;
+    ASSERT_TRUE(ws->ReserveKeys(1, first, err));
+    ASSERT_TRUE(ws->Execute("UPDATE PX_KID_SEQUENCE SET NEXT_KID = 9223372036854775000", {}, err));
+    EXPECT_FALSE(ws->ReserveKeys(1 << 20, first, err));
+    EXPECT_TRUE(err.ContainsKey(L"TDI32_SCHLUESSEL_ERSCHOEPFT")) << Describe(err);
+    T_LockList locks;
+    T_Error inside;
+    ASSERT_TRUE(ws->Begin(locks, inside));
+    EXPECT_FALSE(ws->ReserveKeys(1 << 20, first, inside));
+    EXPECT_TRUE(inside.ContainsKey(L"TDI32_SCHLUESSEL_ERSCHOEPFT")) << Describe(inside);
+    ws->Rollback();
+}

@@ -1,4 +1,6 @@
 #include "TestDb.h"
+#include "platform/widgets/Modal.h"
+#include <sqlite3.h>
 #include <climits>
 #include <cmath>
 #include <sqlite3.h>
@@ -98,7 +100,8 @@ TEST_F(DataTest, InsertDrawsAKeyOnlyWhenNoneIsSet) {
     twin.SetID(T_ID(4242));
     EXPECT_FALSE(T_RecordStore::Insert(*ws, twin, err));
     ASSERT_FALSE(err.IsEmpty());
-    EXPECT_NE(err.GetEntries().back().value.ToUtf8().find("UNIQUE"), std::string::npos) << Describe(err);
+    EXPECT_EQ(err.GetEntries().back().text, T_LStringW(L"TDI32_DOPPELTER_SCHLUESSEL")) << Describe(err);
+    EXPECT_EQ(err.GetEntries().back().value, T_LStringW(L"PX_TEST_MUSTER.ID")) << Describe(err);
     EXPECT_EQ(CountMuster(), 2);
 
     T_KidFactory::SetSource(nullptr);
@@ -372,4 +375,85 @@ TEST_F(DataTest, AnEarlierShortNameIndexIsReplacedSoOtherToolsCanWrite) {
         *ws, {{"Profilgruppe", T_ID(7)}, {"Kurzbezeichnung", T_LStringW(L"alt-ä"), T_Filter::SameShortName}}, {}, err);
     ASSERT_EQ(rows.size(), 1u) << Describe(err);
     EXPECT_EQ(rows.front()->GetID(), T_ID(5000001));
+}
+
+// Values another program stored against the column's type: the read is refused, naming table,
+// row and column, and neither aborts nor hands out a value it made up.
+TEST_F(DataTest, AStoredValueThatDoesNotFitItsFieldRefusesTheReadAndNamesWhere) {
+    struct Case {
+        const char* column;
+        const char* value;
+        const wchar_t* key;
+    } cases[] = {
+        {"HERSTELLER_ID", "1.5e300", L"TDI32_WERT_AUSSER_BEREICH"},
+        {"HERSTELLER_ID", "-1.5e300", L"TDI32_WERT_AUSSER_BEREICH"},
+        {"HERSTELLER_ID", "'Nr. 1000001'", L"TDI32_WERT_FALSCHER_TYP"},
+        {"MENGE", "9.3e18", L"TDI32_WERT_AUSSER_BEREICH"},
+        {"NUMMER", "4294967297", L"TDI32_WERT_AUSSER_BEREICH"},
+        {"NUMMER", "-2147483649", L"TDI32_WERT_AUSSER_BEREICH"},
+        {"NUMMER", "2.5", L"TDI32_WERT_AUSSER_BEREICH"},
+        {"MASS", "9e999", L"TDI32_WERT_AUSSER_BEREICH"},
+        {"AKTIV", "'ja'", L"TDI32_WERT_FALSCHER_TYP"},
+        {"MENGE", "X'0102'", L"TDI32_WERT_FALSCHER_TYP"},
+        {"NAME", "CAST(X'41004243' AS TEXT)", L"TDI32_TEXT_UNGUELTIG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        T_Error err;
+        ASSERT_TRUE(ws->Execute("DELETE FROM PX_TEST_MUSTER", {}, err));
+        ASSERT_TRUE(ws->Execute("INSERT INTO PX_TEST_MUSTER (ID, NAME) VALUES (5000001, 'gut'), (5000002, 'schlecht')", {}, err));
+        ASSERT_TRUE(ws->Execute(std::string("UPDATE PX_TEST_MUSTER SET ") + c.column + " = " + c.value + " WHERE ID = 5000002", {}, err))
+            << Describe(err);
+        auto rows = T_RecordStore::SelectAs<T_Velmar_Muster>(*ws, {}, {}, err);
+        EXPECT_TRUE(rows.empty());
+        ASSERT_TRUE(err.ContainsKey(c.key)) << Describe(err);
+        const std::string where = err.GetEntries().back().value.ToUtf8();
+        EXPECT_NE(where.find("PX_TEST_MUSTER"), std::string::npos) << where;
+        EXPECT_NE(where.find(c.column), std::string::npos) << where;
+        EXPECT_NE(where.find("5000002"), std::string::npos) << where;
+        // A read of one row at a time stops at the same value, and hands on only the sound rows.
+        T_Error each;
+        T_Velmar_Muster rec;
+        std::vector<int64_t> seen;
+        EXPECT_FALSE(T_RecordStore::ForEach(*ws, T_Velmar_Muster::StaticDef(), {}, {}, rec,
+                                            [&](const T_Record& r) { seen.push_back(r.GetID().GetValue()); }, each));
+        EXPECT_TRUE(each.ContainsKey(c.key));
+        for (int64_t id : seen) EXPECT_NE(id, 5000002);
+    }
+}
+
+// A refused write says by a key of its own what kind of refusal it is and where; SQLite's own
+// text ("UNIQUE constraint failed: …", "string or blob too big") goes to the log only.
+TEST_F(DataTest, ARefusedWriteNamesItsKindAndWhereWithoutTheDatabasesOwnText) {
+    T_Velmar_Muster first = Muster("eins");
+    first.SetID(T_ID(5000100));
+    T_Error err;
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, first, err)) << Describe(err);
+    T_Velmar_Muster twice = Muster("zwei");
+    twice.SetID(T_ID(5000100));
+    struct Case {
+        const char* what;
+        int injected;
+        const wchar_t* key;
+        const char* where;
+    } cases[] = {
+        {"the same key twice", 0, L"TDI32_DOPPELTER_SCHLUESSEL", "PX_TEST_MUSTER.ID"},
+        {"a value too large", SQLITE_TOOBIG, L"TDI32_ZU_GROSS", ""},
+        {"another failure", SQLITE_IOERR_WRITE, L"TDI32_DB_FEHLER", "Code 778"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ws->SetStatementHook([&c](const std::string& sql, int result) {
+            return result == -1 && sql.rfind("INSERT INTO", 0) == 0 ? c.injected : 0;
+        });
+        T_Error refused;
+        EXPECT_FALSE(T_RecordStore::Insert(*ws, twice, refused));
+        ws->SetStatementHook(nullptr);
+        ASSERT_EQ(refused.GetCount(), 1) << Describe(refused);
+        EXPECT_EQ(refused.GetEntries()[0].text, T_LStringW(c.key)) << Describe(refused);
+        const std::string shown = ErrorText(refused).ToUtf8();
+        EXPECT_NE(shown.find(c.where), std::string::npos) << shown;
+        for (const char* raw : {"constraint failed", "too big", "disk I/O"}) EXPECT_EQ(shown.find(raw), std::string::npos) << shown;
+    }
+    EXPECT_EQ(CountMuster(), 1);
 }

@@ -11,7 +11,9 @@ TEST(NumberFormat, TheUsersLanguageDecidesTheDecimalSeparator) {
         TGetSettings().SetLanguage(c.lang);
         double v = -99;
         EXPECT_EQ(T_TSTFormatFactory::GetMass_DoubleFormat().Parse(c.text, v), c.ok) << T_LStringW(c.text).ToUtf8();
-        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value);
+        }
     }
     TGetSettings().SetLanguage(L"de");
     EXPECT_EQ(T_TSTFormatFactory::GetMass_DoubleFormat().Format(1234.5), T_LStringW(L"1234,50"));

@@ -260,3 +260,130 @@ TEST_F(GeraetTest, AccessorsOfTwoRecordsWithOneFieldName) {
     model->SetHoehe(3.0);
     EXPECT_EQ(model->Masse().GetHoehe(), 3.0);
 }
+
+// A part is the complete set of a root's rows only when it was read for that root. A part a
+// refresh cleared, or one never read, keeps every stored row when a row is added: the write
+// takes the stored rows in first (with their notes) and adds the new one. A part read for
+// another root is refused and writes nothing.
+TEST_F(GeraetTest, AddingARowToAPartNotReadKeepsEveryStoredRow) {
+    const struct {
+        const char* what;
+        std::function<void(T_TestGeraetModel&, const T_ID&)> prepare;
+    } cases[] = {
+        {"cleared by a refresh", [](T_TestGeraetModel& m, const T_ID& id) {
+             ASSERT_TRUE(m.Load(id));
+             m.Teile().Clear();
+             m.Parts().TakeSnapshot();
+         }},
+        {"never read", [](T_TestGeraetModel& m, const T_ID& id) {
+             T_Error err;
+             auto rec = T_RecordStore::LoadAs<T_Velmar_TestGeraet>(*m.GetWorkSpace(), id, err);
+             ASSERT_TRUE(rec);
+             m.Geraet() = *rec;
+             m.Parts().TakeSnapshot();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        T_ID id = Stored(T_LStringW::FromUtf8(c.what), {L"A", L"B"});
+        T_TestGeraetModel m(&ws());
+        c.prepare(m, id);
+        m.Teile().Add().SetName(L"C");
+        ASSERT_TRUE(m.Parts().Write(&ws(), m.Geraet(), {&m.Teile()}, false, m.GetErrors())) << ErrorsOf(m.GetErrors());
+        EXPECT_EQ(Names(m), (std::vector<T_LStringW>{L"Basis", L"A", L"B", L"C"})) << "the list holds the stored rows again";
+        ASSERT_NE(m.Teile().Current(), nullptr);
+        EXPECT_EQ(m.Teile().Current()->GetName(), L"C");
+        T_TestGeraetModel fresh(&ws());
+        ASSERT_TRUE(fresh.Load(id));
+        ASSERT_EQ(Names(fresh), (std::vector<T_LStringW>{L"Basis", L"A", L"B", L"C"}));
+        ASSERT_EQ(fresh.Teile().At(2)->Notizen().size(), 1u);
+        EXPECT_EQ(fresh.Teile().At(2)->Notizen()[0].GetText(), L"Notiz B");
+
+        // Read as a whole now: a deletion is written as one.
+        ASSERT_TRUE(m.Teile().Delete(1));
+        ASSERT_TRUE(m.Parts().Write(&ws(), m.Geraet(), {&m.Teile()}, false, m.GetErrors()));
+        ASSERT_TRUE(fresh.Load(id));
+        EXPECT_EQ(Names(fresh), (std::vector<T_LStringW>{L"Basis", L"B", L"C"}));
+    }
+
+    // Rows read for G1 are not written under G2.
+    T_ID g1 = Stored(L"G1", {L"A"}), g2 = Stored(L"G2", {L"X"});
+    ASSERT_TRUE(model->Load(g1));
+    T_Error err;
+    auto other = T_RecordStore::LoadAs<T_Velmar_TestGeraet>(ws(), g2, err);
+    ASSERT_TRUE(other);
+    const std::string before = DatabaseContent(ws());
+    EXPECT_FALSE(model->Parts().Write(&ws(), *other, {&model->Teile()}, false, model->GetErrors()));
+    EXPECT_TRUE(model->GetErrors().ContainsKey(L"ALU_MSG_TEIL_ANDERER_DATENSATZ"));
+    // Nor is a one-row record that was not read written over the stored one.
+    model->GetErrors().Clear();
+    model->MassPart().Reset(g1);
+    model->Masse().SetHoehe(1.0);
+    EXPECT_FALSE(model->Parts().Write(&ws(), model->Geraet(), {&model->MassPart()}, false, model->GetErrors()));
+    EXPECT_TRUE(model->GetErrors().ContainsKey(L"ALU_MSG_TEIL_ANDERER_DATENSATZ"));
+    EXPECT_TRUE(DatabaseContent(ws()) == before) << "the database changed";
+}
+
+// Two connections on one file edit the same device. Each save compares with the row as its
+// model read it and writes only what the user changed: edits of different fields both stay;
+// the same field changed to another value is refused, naming the device, and nothing of the
+// refused save is written. Also for a one-row record and a child row.
+TEST_F(GeraetTest, TwoConnectionsKeepEachOthersFieldsAndRefuseTheSameField) {
+    auto second = env->OpenSecondConnection();
+    ASSERT_TRUE(second);
+    struct Case {
+        const char* what;
+        std::function<void(T_TestGeraetModel&)> mine, theirs;
+        bool refused;
+        std::function<void(T_TestGeraetModel&)> check;  // on the stored device
+    };
+    const Case cases[] = {
+        {"different fields", [](T_TestGeraetModel& m) { m.Geraet().SetKurzbez(L"meins"); },
+         [](T_TestGeraetModel& m) { m.Geraet().SetBreite(7.5); }, false,
+         [](T_TestGeraetModel& m) {
+             EXPECT_EQ(m.Geraet().GetKurzbez(), L"meins");
+             EXPECT_EQ(m.Geraet().GetBreite(), 7.5);
+         }},
+        {"the same field", [](T_TestGeraetModel& m) { m.Geraet().SetBreite(1.0); },
+         [](T_TestGeraetModel& m) { m.Geraet().SetBreite(2.0); }, true,
+         [](T_TestGeraetModel& m) { EXPECT_EQ(m.Geraet().GetBreite(), 2.0); }},
+        {"the same field to the same value", [](T_TestGeraetModel& m) { m.Geraet().SetBreite(3.0); },
+         [](T_TestGeraetModel& m) { m.Geraet().SetBreite(3.0); }, false,
+         [](T_TestGeraetModel& m) { EXPECT_EQ(m.Geraet().GetBreite(), 3.0); }},
+        {"a one-row record", [](T_TestGeraetModel& m) { m.Masse().SetHoehe(1.0); },
+         [](T_TestGeraetModel& m) { m.Masse().SetHoehe(2.0); }, true,
+         [](T_TestGeraetModel& m) { EXPECT_EQ(m.Masse().GetHoehe(), 2.0); }},
+        {"a child row", [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A mein"); },
+         [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A sein"); }, true,
+         [this](T_TestGeraetModel& m) { EXPECT_EQ(Names(m), (std::vector<T_LStringW>{L"Basis", L"A sein"})); }},
+        {"a child row and the root", [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A mein"); },
+         [](T_TestGeraetModel& m) { m.Geraet().SetKurzbez(L"sein"); }, false,
+         [this](T_TestGeraetModel& m) {
+             EXPECT_EQ(Names(m), (std::vector<T_LStringW>{L"Basis", L"A mein"}));
+             EXPECT_EQ(m.Geraet().GetKurzbez(), L"sein");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        T_ID id = Stored(L"G1", {L"A"});
+        T_TestGeraetModel ich(&ws()), er(second.get());
+        ASSERT_TRUE(ich.Load(id));
+        ASSERT_TRUE(er.Load(id));
+        c.theirs(er);
+        ASSERT_TRUE(er.Update()) << ErrorsOf(er.GetErrors());
+        c.mine(ich);
+        const std::string before = DatabaseContent(ws());
+        EXPECT_EQ(ich.Update(), !c.refused) << ErrorsOf(ich.GetErrors());
+        if (c.refused) {
+            EXPECT_TRUE(ich.GetErrors().ContainsKey(L"ALU_MSG_DATENSATZ_GEAENDERT"));
+            EXPECT_NE(ErrorText(ich.GetErrors()).ToUtf8().find("G1"), std::string::npos) << "the device is named";
+            EXPECT_TRUE(DatabaseContent(ws()) == before) << "the refused save wrote something";
+        }
+        T_TestGeraetModel fresh(&ws());
+        ASSERT_TRUE(fresh.Load(id));
+        c.check(fresh);
+        int64_t gone = 0;
+        T_Error err;
+        ASSERT_TRUE(T_RecordStore::DeleteWhere(ws(), T_Velmar_TestGeraet::StaticDef(), {{"ID", id}}, gone, err));
+    }
+}

@@ -1,5 +1,6 @@
 #include "platform/business/prices/Preisliste.h"
 #include <gtest/gtest.h>
+#include <cmath>
 #include <random>
 
 using namespace ALU_Preisliste;
@@ -12,6 +13,8 @@ Aufbau Standard(int trenn = Semikolon) {
     return a;
 }
 std::string Kopf(const char* t) { return std::string("Profil") + t + "Preisgruppe" + t + "Preis" + t + "Rabattgruppe\n"; }
+// The export's header, with the colour code's column.
+std::string Farbkopf(const char* t) { return std::string("Profil") + t + "Preisgruppe" + t + "Preis" + t + "Rabattgruppe" + t + "Farbkennung\n"; }
 }  // namespace
 
 // Every file a user may hand in wrongly is refused at its line, with a reason of its own.
@@ -45,7 +48,12 @@ TEST(PriceFile, MalformedFilesAreRefusedAtTheirLine) {
         {"thousands mark", k + "AX 100;PG1;1.000,50;R1\n", Standard(), 2, L"ALU_MSG_PREISLISTE_PREIS_UNGUELTIG"},
         {"decimal comma with comma separator", Kopf(",") + "AX 100,PG1,\"12,5\",R1\n", Standard(Komma), 2,
          L"ALU_MSG_PREISLISTE_PREIS_UNGUELTIG"},
-        {"negative price", k + "AX 100;PG1;-3.5;R1\n", Standard(), 2, L"ALU_MSG_PREISLISTE_PREIS_NEGATIV"},
+        {"a minus alone", k + "AX 100;PG1;-;R1\n", Standard(), 2, L"ALU_MSG_PREISLISTE_PREIS_UNGUELTIG"},
+        {"two minus signs", k + "AX 100;PG1;--3.5;R1\n", Standard(), 2, L"ALU_MSG_PREISLISTE_PREIS_UNGUELTIG"},
+        {"minus after digits", k + "AX 100;PG1;3-5;R1\n", Standard(), 2, L"ALU_MSG_PREISLISTE_PREIS_UNGUELTIG"},
+        {"letters in colour code", Farbkopf(";") + "AX 100;PG1;1;R1;2a\n", Standard(), 2, L"ALU_MSG_PREISLISTE_FARBKENNUNG_UNGUELTIG"},
+        {"negative colour code", Farbkopf(";") + "AX 100;PG1;1;R1;-2\n", Standard(), 2, L"ALU_MSG_PREISLISTE_FARBKENNUNG_UNGUELTIG"},
+        {"colour code column missing", Farbkopf(";") + "AX 100;PG1;1;R1\n", Standard(), 2, L"ALU_MSG_PREISLISTE_SPALTE_FEHLT"},
         {"overlong profile", k + "ABCDEFGHIJKLMNOPQRSTU;PG1;1;R1\n", Standard(), 2, L"ALU_MSG_PREISLISTE_FELD_ZU_LANG"},
         {"overlong discount group", k + "AX 100;PG1;1;R123456789012345678901\n", Standard(), 2,
          L"ALU_MSG_PREISLISTE_FELD_ZU_LANG"},
@@ -96,6 +104,7 @@ TEST(PriceFile, WellFormedFilesAreRead) {
         {"bom and umlaut", "\xEF\xBB\xBF" + Kopf(";") + "Tür-7;PG1;1;R\n", Standard(), {{2, L"Tür-7", L"PG1", 1.0, L"R"}}},
         {"other columns, no header", "PG9;x;AX 9\n", umgestellt, {{1, L"AX 9", L"PG9", std::nullopt, std::nullopt}}},
         {"doubled quote", Kopf(";") + "\"A \"\"B\"\"\";PG;1;R\n", Standard(), {{2, L"A \"B\"", L"PG", 1.0, L"R"}}},
+        {"negative prices", Kopf(";") + "A;PG;-3,5;R\nB;PG;-.25;R\n", Standard(), {{2, L"A", L"PG", -3.5, L"R"}, {3, L"B", L"PG", -0.25, L"R"}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -114,12 +123,44 @@ TEST(PriceFile, WellFormedFilesAreRead) {
     }
 }
 
+// The colour code comes from the column the header names "Farbkennung" (in any place and case);
+// an older file without it, or rows read from line 1, have none.
+TEST(PriceFile, TheColourCodeIsReadFromTheColumnTheHeaderNames) {
+    struct Fall {
+        const char* name;
+        std::string datei;
+        Aufbau aufbau;
+        std::vector<std::optional<int>> farben;
+    };
+    Aufbau abEins = Standard();
+    abEins.abZeile = 1;
+    abEins.spalteRabattgruppe = 0;
+    Aufbau vorn = Standard();
+    vorn.spalteProfil = 2, vorn.spaltePreisgruppe = 3, vorn.spaltePreis = 4, vorn.spalteRabattgruppe = 5;
+    const Fall faelle[] = {
+        {"the export's header", Farbkopf(";") + "A;PG;1;R;2\nB;PG;1;R; 0 \n", Standard(), {2, 0}},
+        {"an empty field", Farbkopf(";") + "A;PG;1;R;\n", Standard(), {std::nullopt}},
+        {"the column first, any case", "FARBKENNUNG;Profil;Preisgruppe;Preis;Rabattgruppe\n7;A;PG;1;R\n", vorn, {7}},
+        {"an older file", Kopf(";") + "A;PG;1;R\n", Standard(), {std::nullopt}},
+        {"no header read", "A;PG;1;Farbkennung\n", abEins, {std::nullopt}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Gelesen g = Lesen(f.datei, f.aufbau);
+        EXPECT_TRUE(g.fehler.empty());
+        ASSERT_EQ(g.zeilen.size(), f.farben.size());
+        for (size_t i = 0; i < f.farben.size(); ++i) EXPECT_EQ(g.zeilen[i].farbkennung, f.farben[i]);
+    }
+}
+
 // What the export writes, the import reads back unchanged, with every separator.
 TEST(PriceFile, WrittenFilesReadBackUnchanged) {
     const std::vector<Eintrag> zeilen{{L"AX 100", L"PG1", 12.5, L"R1"},
                                       {L"Tür;7", L"P\"G", 0.1, L""},
                                       {L"B,2", L"PG2", 1234567.8912, L"R\t2"},
-                                      {L"C", L"PG3", 0, L"R3"}};
+                                      {L"C", L"PG3", 0, L"R3"},
+                                      {L"C", L"PG3", -9.5, L"R3", 2},
+                                      {L"D", L"PG3", -0.001, L"", 12}};
     for (int t : {Semikolon, Komma, Tabulator}) {
         SCOPED_TRACE(t);
         Gelesen g = Lesen(Schreiben(zeilen, t), Standard(t));
@@ -130,6 +171,7 @@ TEST(PriceFile, WrittenFilesReadBackUnchanged) {
             EXPECT_EQ(g.zeilen[i].preisgruppe, zeilen[i].preisgruppe);
             EXPECT_EQ(g.zeilen[i].preis, zeilen[i].preis);
             EXPECT_EQ(g.zeilen[i].rabattgruppe, zeilen[i].rabattgruppe);
+            EXPECT_EQ(g.zeilen[i].farbkennung, zeilen[i].farbkennung);
         }
     }
 }
@@ -157,7 +199,7 @@ TEST(PriceFile, DamagedFilesNeverBreakTheReader) {
             EXPECT_FALSE(z.profil.empty());
             EXPECT_LE(z.profil.size(), MaxKurzbez);
             ASSERT_TRUE(z.preis.has_value());
-            EXPECT_GE(*z.preis, 0.0);
+            EXPECT_TRUE(std::isfinite(*z.preis));
         }
     }
 }

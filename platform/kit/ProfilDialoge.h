@@ -5,7 +5,8 @@
 // The dialogs of neighbouring areas that the profile lists start: creating profiles of each kind,
 // saving a profile as a copy, and the bulk changes on chosen profiles. Each entry runs its dialog
 // modally and is null while its area is not built; a list offers a command only when its dialog
-// is there, so wiring a dialog in is one entry.
+// is there, so wiring a dialog in is one entry. Declared here for the lists and tabs of every
+// area; the table is the shell's (module/shell/ProfilDialoge.cpp), which sees every area.
 namespace ALU_ProfilDialoge {
 
 // Creation and save as: runs the dialog, true when it saved; neueKurzbez is the new short name.
