@@ -96,7 +96,7 @@ void T_Pac_View_ALU_Standardtexte::RegisterEvents() {
     Listen(tabs, EVT_NOTIFY, EVC_TABCHANGE, [this, tabs](T_Event& e) {
         if (e.GetSource() != tabs) return;
         e.SetProcessed();
-        SwitchTabViewTo(tabs->GetActiveTab());
+        SwitchTabViewTo(e.GetPageNbr() > 0 ? e.GetPageNbr() : tabs->GetActiveTab());
     });
     Listen(tabs, EVT_REQUEST, EVC_TABCHANGE, [this](T_Event& e) { OnRequestTabChanged(e); });
 }

@@ -155,5 +155,5 @@ void View::Update(T_Observable* source, IMvcMsg*) {
     if (!AskUserForSaveChanges()) return;
     m_model->SetSerie();
     Refresh();
-    T_View_Basis::SetContentChanged(false);
+    OnLooseDataChangedState();
 }

@@ -163,7 +163,7 @@ T_TreeItem* T_Pac_View_ALU_AuswahlBaum::InsertKnoten(T_TreeItem* parent, const T
 T_TreeItem* T_Pac_View_ALU_AuswahlBaum::InsertKnoten(T_TreeItem* parent, const T_LStringW& text, TST::AT_Auswahlbaum kennung,
                                                      Names names) {
     auto item = std::make_unique<T_TreeItem>(text, m_pictures[PIC_FOLDER]);
-    item->SetSelectedPicture(m_pictures[PIC_FOLDER_OPEN]);
+    item->SetPictureIDForSelected(m_pictures[PIC_FOLDER_OPEN]);
     item->SetData(std::make_unique<ALU_ExpListItemData>(kennung, std::move(names)));
     return parent ? parent->AddChild(std::move(item)) : m_tree->AddRoot(std::move(item));
 }
@@ -339,8 +339,8 @@ void T_Pac_View_ALU_AuswahlBaum::SetzeStatus_Hersteller_gesperrt(bool gesperrt) 
     m_herstellerGesperrt = gesperrt;
     T_TreeItem* selected = m_tree ? m_tree->GetSelected() : nullptr;
     if (!selected) return;
-    selected->SetPicture(m_pictures[gesperrt ? PIC_LOCKED : PIC_FOLDER]);
-    selected->SetSelectedPicture(m_pictures[gesperrt ? PIC_LOCKED_OPEN : PIC_FOLDER_OPEN]);
+    selected->SetPictureID(m_pictures[gesperrt ? PIC_LOCKED : PIC_FOLDER]);
+    selected->SetPictureIDForSelected(m_pictures[gesperrt ? PIC_LOCKED_OPEN : PIC_FOLDER_OPEN]);
     m_tree->ItemsChanged();
 }
 

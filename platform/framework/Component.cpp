@@ -39,6 +39,12 @@ T_Pac_Basis::~T_Pac_Basis() {
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
+bool T_Pac_Basis::StartSubPacs() {
+    bool ok = true;
+    for (auto& c : m_subPacs) ok = c->Start() && ok;
+    return ok;
+}
+
 void T_Pac_Basis::CleanUp() {
     while (!m_subPacs.empty()) m_subPacs.pop_back();
     m_ctrl.reset();
@@ -145,8 +151,7 @@ bool T_Pac_Basis::InstallViewAndCtrl(T_View_Basis* view, T_Ctrl_Basis* ctrl) {
 bool T_Pac_Basis::Start() {
     if (!IsDialog()) {
         bool ok = !m_ctrl || m_ctrl->DoStart();
-        for (auto& c : m_subPacs) ok = c->Start() && ok;
-        return ok;
+        return StartSubPacs() && ok;
     }
     T_DialogWindow* window = GetDialogWindow();
     if (!m_view || !window) return false;
@@ -260,6 +265,7 @@ void T_View_Basis::ForwardTabChanges(T_TabContainer* tabs) {
         T_Widget* page = tabs->GetPage(tabs->GetActiveTab());
         if (!page) return;
         T_NotifyEvent tell(tabs, EVC_TABCHANGE);
+        tell.tab = tabs->GetActiveTab();
         page->HandleEvent(tell);
     });
 }

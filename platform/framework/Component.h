@@ -30,6 +30,8 @@ public:
     // returns true when the user confirmed.
     virtual bool Start();
     virtual bool Stop();
+    // Starts every child; false when one of them failed (the others still start).
+    bool StartSubPacs();
     virtual void Destroy() {}
     // Lets go of the sub-components, the controller and the view, in that order.
     void CleanUp();
@@ -159,6 +161,8 @@ public:
     // editing a cell, picking a picture) sets it; saving, rejecting or reloading clears it.
     bool IsContentChanged() const { return m_contentChanged; }
     void SetContentChanged(bool c) { m_contentChanged = c; }
+    // Leaves the data-changed state: what the view shows counts as saved.
+    void OnLooseDataChangedState() { SetContentChanged(false); }
     // Off: user changes are not counted (a chooser's search field is no edit).
     void EnableContentChangeReports(bool on) { m_reportChanges = on; }
     // Called by the framework once the view's widgets exist.

@@ -162,6 +162,13 @@ T_LStringW T_LStringW::Trimmed() const {
     return t;
 }
 
+T_LStringW T_LStringW::EvaluateString(const std::vector<T_LStringW>& values) const {
+    T_LStringW t = *this;
+    for (size_t i = 0; i < values.size(); ++i)
+        t = t.Replaced(L"@(" + Number(static_cast<long long>(i + 1)) + L")", values[i]);
+    return t;
+}
+
 T_LStringW T_LStringW::Replaced(const T_LStringW& what, const T_LStringW& with) const {
     if (what.empty()) return *this;
     T_LStringW r;

@@ -38,6 +38,8 @@ public:
     bool EqualsNoCase(const T_LStringW& other) const { return Upper() == other.Upper(); }
     // "@(1)", "@(2)" ... replaced by the given values.
     T_LStringW Replaced(const T_LStringW& what, const T_LStringW& with) const;
+    // "@(1)", "@(2)" ... replaced by the values in their order.
+    T_LStringW EvaluateString(const std::vector<T_LStringW>& values) const;
     static T_LStringW Number(long long v);
     static T_LStringW MakeString(long long v) { return Number(v); }
     static T_LStringW Number(double v, int decimals);

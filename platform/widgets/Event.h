@@ -62,6 +62,8 @@ public:
     bool IsProcessed() const { return m_processed; }
     void SetProcessed(bool p = true) { m_processed = p; }
     bool IsRequest() const { return m_type == EVT_REQUEST; }
+    // The page of a tab change, counted from 1.
+    int GetPageNbr() const { return tab; }
 
     // Payload of the gesture: row, column, tab, item, text as the event id gives them.
     int row = -1;

@@ -357,6 +357,8 @@ public:
     // The picture shown while the item is selected; -1 keeps the normal one.
     int GetSelectedPicture() const { return m_selectedPicture; }
     void SetSelectedPicture(int p) { m_selectedPicture = p; }
+    void SetPictureID(int p) { SetPicture(p); }
+    void SetPictureIDForSelected(int p) { SetSelectedPicture(p); }
     // The picture the item shows now.
     int GetShownPicture(bool selected) const { return selected && m_selectedPicture >= 0 ? m_selectedPicture : m_picture; }
     T_TreeItem* GetParent() const { return m_parent; }

@@ -76,7 +76,7 @@ bool T_Pac_View_ALU_ProfileBearbeitenBasis::Create() {
     SetPacWidgetAccessState(1);
     // The frame edits nothing itself: what the user types on a tab is that tab's change.
     EnableContentChangeReports(false);
-    auto* tabs = m_base->AddChild(std::make_unique<T_TabContainer>(m_base, ID_TABCONTAINER));
+    T_TabContainer* tabs = TGetTUIFactory().CreateTabContainer(m_base, ID_TABCONTAINER);
     for (const Tab& t : TabsInAddOrder()) {
         T_Panel* page = tabs->AddChild(std::make_unique<T_Panel>(tabs, t.pageId));
         tabs->AddTab(page, TGetResource().GetText(t.labelKey));
