@@ -53,14 +53,14 @@ public:
 
 private:
     static std::vector<T_Binding<M>> Tabelle(const T_ID& hersteller, int bezug) {
-        auto pg = [hersteller](int id, int feld, int farbkz) {
+        auto pg = [hersteller](int id, T_FieldOf<R> feld, int farbkz) {
             return ALU_Bind::Combo<M>(id, ALU_Field(&M::Gruppe, feld), [hersteller, farbkz](M& m) {
                 T_ListItemList rows;
                 m.GetListeAllerPreisGruppen(rows, hersteller, farbkz);
                 return rows;
             }, true);
         };
-        auto text = [](int id, int feld) { return ALU_Bind::Text<M>(id, ALU_Field(&M::Gruppe, feld)); };
+        auto text = [](int id, T_FieldOf<R> feld) { return ALU_Bind::Text<M>(id, ALU_Field(&M::Gruppe, feld)); };
         auto nummer = [](int id) { return ALU_Bind::Text<M>(id, ALU_Get(&M::GetBezug)).ReadOnly(); };
         if (bezug == 0)
             return {text(3, R::F_Bezeichnung), nummer(5),

@@ -343,7 +343,7 @@ public:
         case Art::ProfilArt: {
             // Every profile of the kind in the active profile group (0: of every kind).
             T_Error err;
-            std::vector<T_Filter> wo{{"Profilgruppe", a.profilgruppe}};
+            std::vector<T_FilterOf<T_Velmar_ProfileAllg>> wo{{"Profilgruppe", a.profilgruppe}};
             if (m_profil->GetProfilArtPreis() > 0) wo.push_back({"ProfilArt", m_profil->GetProfilArtPreis()});
             for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(*ws, wo, {{"Kurzbezeichnung"}}, err)) a.profile.push_back(p->GetID());
             if (m_profil->GetPreisGruppePreis().IsValid()) a.preisgruppen = {m_profil->GetPreisGruppePreis()};

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/data/FieldTag.h"
 #include "platform/data/Record.h"
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
@@ -56,7 +57,8 @@ template <class T> std::decay_t<T> As(const T_Value& v) {
 }  // namespace ALU_Bind
 
 // A field of a record the model holds: part is the model's accessor of the record (a model part).
-template <class M, class R> T_BindValue<M> ALU_Field(R& (M::*part)(), int field) {
+// The field is one of that record's own (a field of another record does not compile).
+template <class M, class R> T_BindValue<M> ALU_Field(R& (M::*part)(), std::type_identity_t<T_FieldOf<R>> field) {
     return {[=](M& m) { return static_cast<const T_Record&>((m.*part)()).Get(field); },
             [=](M& m, const T_Value& v) { static_cast<T_Record&>((m.*part)()).Set(field, v); }};
 }

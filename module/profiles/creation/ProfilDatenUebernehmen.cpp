@@ -51,7 +51,7 @@ bool MasseFuellGenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
 template <class R>
 bool ZeilenErsetzen(const T_ALU_ProfilDatenUebernehmen::Lauf& l, const wchar_t* geloescht) {
     T_Error& err = l.step.Errors();
-    const std::string profil = R::StaticDef().fields[R::F_Profil].name;
+    const T_FieldOf<R> profil = R::F_Profil;
     auto alt = T_RecordStore::SelectAs<R>(l.ws, {{profil, l.ziel}}, {}, err);
     if (err.HasErrors()) return false;
     for (auto& r : alt)

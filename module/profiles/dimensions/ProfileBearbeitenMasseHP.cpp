@@ -65,7 +65,7 @@ bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::Create() {
     using VF = T_TSTValidatorFactory;
     using MF = T_Velmar_ProfilMasse;
     using M = T_Pac_Model_ALU_ProfAllg;
-    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    auto mass = [](int id, T_FieldOf<T_Velmar_ProfilMasse> field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
     Binde({mass(ID_BREITE, MF::F_ProfBreite), mass(ID_INNBREITE, MF::F_InnBreite), mass(ID_STAERKE, MF::F_ProfStaerke),
            mass(ID_TECHN, MF::F_TechnAbwickl), mass(ID_MECH, MF::F_MechAbwickl),
            ALU_MassFeld(ID_GEWICHT, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)),

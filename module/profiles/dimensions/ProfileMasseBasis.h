@@ -79,15 +79,16 @@ protected:
 };
 
 // A dimension field of the profile: a number of the dimension record in the validator's format.
-inline T_ALU_ProfilBindung ALU_MassFeld(int id, int field, std::shared_ptr<T_Validator> validator) {
+inline T_ALU_ProfilBindung ALU_MassFeld(int id, T_FieldOf<T_Velmar_ProfilMasse> field, std::shared_ptr<T_Validator> validator) {
     using M = T_Pac_Model_ALU_ProfAllg;
     return ALU_Bind::Number<M>(id, ALU_Field(&M::Masse, field), std::move(validator));
 }
 
 // A field that holds one dimension on profiles of that kind and another on every other kind.
-inline T_BindValue<T_Pac_Model_ALU_ProfAllg> ALU_MasseJeArt(int art, int feldBeiArt, int feldSonst) {
+inline T_BindValue<T_Pac_Model_ALU_ProfAllg> ALU_MasseJeArt(int art, T_FieldOf<T_Velmar_ProfilMasse> feldBeiArt,
+                                                             T_FieldOf<T_Velmar_ProfilMasse> feldSonst) {
     using M = T_Pac_Model_ALU_ProfAllg;
-    auto feld = [=](M& m) { return m.GetProfilArt() == art ? feldBeiArt : feldSonst; };
+    auto feld = [=](M& m) { return (m.GetProfilArt() == art ? feldBeiArt : feldSonst).Index(); };
     return {[=](M& m) { return static_cast<const T_Record&>(m.Masse()).Get(feld(m)); },
             [=](M& m, const T_Value& v) { static_cast<T_Record&>(m.Masse()).Set(feld(m), v); }};
 }

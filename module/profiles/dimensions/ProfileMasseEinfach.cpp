@@ -99,12 +99,12 @@ bool T_Pac_View_ALU_ProfileBearbeitenMasse::Create() {
     using MF = T_Velmar_ProfilMasse;
     auto art = [](const M& m) { return m.GetProfilArt(); };
     auto artikel = [](const M& m) { return m.GetZusatzprofil_Artikel(); };
-    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
-    auto massJeArt = [](int id, int artMitFeld, int feld, int sonst) {
+    auto mass = [](int id, T_FieldOf<T_Velmar_ProfilMasse> field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    auto massJeArt = [](int id, int artMitFeld, T_FieldOf<T_Velmar_ProfilMasse> feld, T_FieldOf<T_Velmar_ProfilMasse> sonst) {
         return ALU_Bind::Number<M>(id, ALU_MasseJeArt(artMitFeld, feld, sonst), VF::GetMass_DoubleValidator(kMasseMin, kMasseMax));
     };
     // The cross-section is shown only, except on articles.
-    auto querschnitt = [=](int id, int field) { return mass(id, field).ReadOnlyWhen([=](M& m) { return !artikel(m); }); };
+    auto querschnitt = [=](int id, T_FieldOf<T_Velmar_ProfilMasse> field) { return mass(id, field).ReadOnlyWhen([=](M& m) { return !artikel(m); }); };
     Binde({querschnitt(7, MF::F_ProfBreite), querschnitt(8, MF::F_InnBreite), querschnitt(9, MF::F_ProfStaerke),
            mass(10, MF::F_TechnAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
            mass(11, MF::F_MechAbwickl).ShownWhen([=](M& m) { return art(m) != 7; }),
@@ -192,7 +192,7 @@ bool T_Pac_View_ALU_ProfileBearbMasseRoll::Create() {
     if (!GetAbwicklungen()) return false;
     ErzeugeBilder(kBilderRoll, 17, 2, 10, 6, 1);
     using MF = T_Velmar_ProfilMasse;
-    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    auto mass = [](int id, T_FieldOf<T_Velmar_ProfilMasse> field) { return ALU_MassFeld(id, field, VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
     Binde({mass(7, MF::F_ProfBreite).ReadOnly(), mass(8, MF::F_InnBreite).ReadOnly(), mass(9, MF::F_ProfStaerke).ReadOnly(),
            mass(20, MF::F_Nippelmass).ReadOnly(), mass(10, MF::F_TechnAbwickl), mass(11, MF::F_MechAbwickl),
            ALU_MassFeld(12, MF::F_Gewicht, VF::GetGewicht_DoubleValidator(kMasseMin, kMasseMax)), mass(17, MF::F_Nutbreite),

@@ -6,7 +6,7 @@ namespace {
 struct Abzug {
     int id;
     const wchar_t* bild;
-    int feld;
+    T_FieldOf<T_Velmar_ProfilMasse> feld;
 };
 using M = T_Pac_Model_ALU_ProfAllg;
 using MF = T_Velmar_ProfilMasse;
@@ -43,7 +43,7 @@ T_Pac_View_ALU_ProfileMasseFuellgen::T_Pac_View_ALU_ProfileMasseFuellgen(T_Pac_B
 bool T_Pac_View_ALU_ProfileMasseFuellgen::Create() {
     if (!m_base || !LoadPanel(L"ALU_PROFILE_FUELLGEN")) return false;
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    auto mass = [](int id, int field) { return ALU_MassFeld(id, field, T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
+    auto mass = [](int id, T_FieldOf<T_Velmar_ProfilMasse> field) { return ALU_MassFeld(id, field, T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
     std::vector<T_ALU_ProfilBindung> table;
     for (const Abzug& a : kFluegel) table.push_back(NurBei(mass(a.id, a.feld), Fluegel));
     table.push_back(NurBei(mass(ID_ABZUG_BLD, MF::F_AbzugBld), Rahmen));

@@ -55,7 +55,7 @@ bool T_Pac_View_ALU_ProfileMasse_Baugruppe::Create() {
     for (int id : kEingaben) SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
     using MF = T_Velmar_ProfilMasse;
     using M = T_Pac_Model_ALU_ProfAllg;
-    auto mass = [](int id, int field) {
+    auto mass = [](int id, T_FieldOf<T_Velmar_ProfilMasse> field) {
         return ALU_MassFeld(id, field, T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax));
     };
     Binde({mass(ID_BREITE, MF::F_ProfBreite), mass(ID_INNBREITE, MF::F_InnBreite), mass(ID_STAERKE, MF::F_ProfStaerke),
