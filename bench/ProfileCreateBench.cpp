@@ -120,8 +120,9 @@ int main(int argc, char** argv) {
         // The short name is free in the group: one probe of the folded index, as the system
         // makes it. Named, because for a query the (group, kind, short name) index covers SQLite
         // prefers walking all of the group's entries there and folding each.
-        if (exec("SELECT 1 FROM ALU_PROFILEALLG INDEXED BY IX_ALU_PROFILEALLG_KURZKEY "
-                 "WHERE PROFILGRUPPE_ID = ?1 AND PX_FOLD(KURZBEZ) = PX_FOLD(?2)",
+        if (exec("SELECT 1 FROM ALU_PROFILEALLG INDEXED BY IX_ALU_PROFILEALLG_KURZFOLD "
+                 "WHERE PROFILGRUPPE_ID = ?1 AND KURZBEZ_FOLD IN (PX_FOLD(?2), '') "
+                 "AND (KURZBEZ_FOLD <> '' OR PX_FOLD(KURZBEZ) = PX_FOLD(?2))",
                  {gruppe.GetValue()}, &kurz) == SQLITE_ROW)
             ok = false;
         // Three transactions, as the user makes them: the profile is stored, then placed in the
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
         // its own if the next is refused or cancelled, so each is a commit on both sides.
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         const int64_t p = ++bareKey;
-        exec("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, PROFILART, AKTIV, KURZBEZ) VALUES (?1, ?2, 1, 1, ?3)",
+        exec("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, PROFILART, AKTIV, KURZBEZ, KURZBEZ_FOLD) "
+             "VALUES (?1, ?2, 1, 1, ?3, PX_FOLD(?3))",
              {p, gruppe.GetValue()}, &kurz);
         exec("INSERT INTO ALU_PROFILVARIANTEN (ID, PROFIL_ID, REIHENFOLGE, KURZBEZ) VALUES (?1, ?2, 0, ?3)", {++bareKey, p},
              &kurz);

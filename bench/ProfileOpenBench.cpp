@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     };
     auto hersteller = prepare("SELECT * FROM ALU_HERSTELLER WHERE KURZBEZ = ?1");
     auto gruppe = prepare("SELECT * FROM ALU_PROFILGRUPPEN WHERE HERSTELLER_ID = ?1 AND KURZBEZ = ?2");
-    auto profil = prepare("SELECT * FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND PX_FOLD(KURZBEZ) = PX_FOLD(?2)");
+    auto profil = prepare("SELECT * FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND "
+                          "KURZBEZ_FOLD IN (PX_FOLD(?2), '') AND (KURZBEZ_FOLD <> '' OR PX_FOLD(KURZBEZ) = PX_FOLD(?2))");
     auto varianten = prepare("SELECT * FROM ALU_PROFILVARIANTEN WHERE PROFIL_ID = ?1 ORDER BY REIHENFOLGE, ID");
     // Each variant's own lists.
     std::unique_ptr<T_BareQuery> jeVariante[] = {

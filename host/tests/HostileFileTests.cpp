@@ -127,6 +127,10 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
         {"trigger", [](const fs::path& p) {
              Sql(p, "CREATE TRIGGER t AFTER INSERT ON ALU_HERSTELLER BEGIN DELETE FROM ALU_HERSTELLER; END"); },
          1, "Sichten, Trigger"},
+        {"our trigger with another body", [](const fs::path& p) {
+             Sql(p, "DROP TRIGGER TR_ALU_PROFILEALLG_KURZBEZ_FOLD; CREATE TRIGGER TR_ALU_PROFILEALLG_KURZBEZ_FOLD AFTER UPDATE "
+                    "OF KURZBEZ ON ALU_PROFILEALLG BEGIN DELETE FROM ALU_HERSTELLER; END"); },
+         1, "Sichten, Trigger"},
         {"newer schema", [](const fs::path& p) { Sql(p, "PRAGMA user_version = 99"); }, 1, "neueren Programmversion"},
         {"text, not a database", [&](const fs::path& p) { std::ofstream(p, std::ios::trunc) << bytes40k; }, 1, "keine Pexum-Datenbank"},
         {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }, 1, "beschädigt"},

@@ -323,7 +323,7 @@ T_ListItemList AusftabellenZeilen(T_Pac_Model_ALU_Hersteller&) {
 T_LStringW Zahl(int v) { return T_LStringW(std::to_wstring(v)); }
 }  // namespace
 
-T_Pac_View_ALU_Bestelltabelle::T_Pac_View_ALU_Bestelltabelle(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac)
+T_Pac_View_ALU_Bestelltabelle::T_Pac_View_ALU_Bestelltabelle(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     using M = T_Pac_Model_ALU_Hersteller;
@@ -558,7 +558,7 @@ T_ListItemList T_ALU_SegmentEntwurf::AusrichtungZeilen() {
     return rows;
 }
 
-T_Pac_View_ALU_BestellSegment::T_Pac_View_ALU_BestellSegment(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac)
+T_Pac_View_ALU_BestellSegment::T_Pac_View_ALU_BestellSegment(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     using M = T_ALU_SegmentEntwurf;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/choosers/Hersteller.h"
+#include "platform/kit/Agent.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/PicturePicker.h"
@@ -143,23 +144,12 @@ private:
 
 // ---- one order-number table of the manufacturer (a modal dialog on the shared model)
 
-// A dialog of the manufacturer editor on the shared manufacturer model: its view and its
-// controller are all that tell one from another.
-template <class View, class Ctrl> class T_ALU_HerstellerDialog : public T_Pac_Basis {
+// A dialog of the manufacturer editor on the shared manufacturer model.
+template <class View, class Ctrl> class T_ALU_HerstellerDialog : public T_ALU_Agent<T_Uc_ALU_Hersteller, View, Ctrl, ALU_Agent::Menue | ALU_Agent::StopLeer> {
 public:
-    T_ALU_HerstellerDialog(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-        m_uc = TGetUcServer().Get<T_Uc_ALU_Hersteller>(L"T_Uc_ALU_Hersteller");
-        m_model = m_uc ? m_uc->GetModel() : nullptr;
-        if (!m_model) return;
-        auto* view = new View(m_model, GetBaseWidgetForMyView(this), this);
-        if (InstallViewAndCtrl(view, new Ctrl(m_uc, m_model, view, this))) view->CreateMenuAndToolBar();
+    T_ALU_HerstellerDialog(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_HerstellerDialog::T_ALU_Agent(runMode, parent) {
+        this->Installiere();
     }
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-private:
-    T_Uc_ALU_Hersteller* m_uc = nullptr;
-    T_Pac_Model_ALU_Hersteller* m_model = nullptr;
 };
 
 class T_Pac_View_ALU_Bestelltabelle;
@@ -178,7 +168,7 @@ public:
         ID_AUSFTABELLE = 11,
         CMD_HOCH = 1203, CMD_RUNTER = 1204, CMD_NEU = 1206, CMD_LOESCHEN = 1207, CMD_BEARBEITEN = 1210
     };
-    T_Pac_View_ALU_Bestelltabelle(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    T_Pac_View_ALU_Bestelltabelle(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base);
     bool Create() override;
     void CreateMenuAndToolBar() override;
     void InitEnumData() override;
@@ -254,7 +244,7 @@ class T_Pac_View_ALU_BestellSegment : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_BestellSegment)
 public:
     enum { ID_LAENGE = 7, ID_HINTERGRUNDTEXT = 8, ID_VON = 9, ID_BIS = 10, ID_AUSRICHTUNG = 11, ID_MARKE = 12 };
-    T_Pac_View_ALU_BestellSegment(T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base, T_Pac_Basis* pac);
+    T_Pac_View_ALU_BestellSegment(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base);
     bool Create() override;
     void InitEnumData() override;
     void Refresh() override;

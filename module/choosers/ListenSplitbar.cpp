@@ -1,6 +1,6 @@
 #include "module/choosers/ListenSplitbar.h"
 #include "module/choosers/ChooserSupport.h"
-#include "module/shell/Pexum.h"
+#include "platform/kit/Module.h"
 #include "platform/framework/Host.h"
 
 // ---- search component

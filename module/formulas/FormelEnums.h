@@ -1,5 +1,5 @@
 #pragma once
-#include "module/shell/Pexum.h"
+#include "platform/kit/Module.h"
 #include "platform/framework/Enum.h"
 #include "platform/runtime/SingletonManager.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "module/profiles/variants/SortierteListe.h"
+#include "platform/kit/SortierteListe.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-#include "module/prices/ListeRechts.h"
+#include "platform/kit/ListPage.h"
 #include "platform/business/prices/KomponentenPreisgruppe.h"
 
 // The component price-group list's row: the groups of the active manufacturer; edit only.

@@ -1,9 +1,9 @@
 #include "module/prices/PreisTab.h"
-#include "module/profiles/editor/TabSeite.h"
+#include "platform/kit/TabSeite.h"
 #include "module/choosers/ListenSplitbar.h"
-#include "module/prices/PreisCtrl.h"
+#include "platform/kit/ProfilCtrl.h"
 #include "module/prices/Rabattgruppen.h"
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
@@ -254,8 +254,8 @@ public:
     EintragCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, EintragView* v, T_Pac_Basis* pac) : T_ALU_PreisCtrl(uc, m, v, pac) {}
     bool SaveData() override {
         if (!m_uc || !m_view) return false;
-        if (m_profil->UpdateProfilPreisGruppe()) return true;
-        m_profil->ShowErrors();
+        if (m_modell->UpdateProfilPreisGruppe()) return true;
+        m_modell->ShowErrors();
         return false;
     }
 
@@ -471,7 +471,7 @@ public:
     bool ValidateData() override {
         const wchar_t* caption = L"TST_PREISGRUPPE_UEBERNEHMEN";
         if (m_dlg->GibNeuePreisGrBez().Trimmed().empty()) return Hinweis(L"TST_MSG_Kurzbez_Fehlt", caption);
-        const T_ID eigen = m_profil->GetProfPreisGrID(m_profil->GetProfilID(), m_dlg->GibNeuePreisGrID());
+        const T_ID eigen = m_modell->GetProfPreisGrID(m_modell->GetProfilID(), m_dlg->GibNeuePreisGrID());
         for (const T_ListItem& r : m_rows)
             if (eigen.IsValid() && r.data.id == eigen) return Hinweis(L"TST_MSG_PREISGRUEBERNEHMEN_GLEICH", caption);
         if (eigen.IsNull()) return Hinweis(L"TST_MSG_PREISGR_FALSCH", caption);
@@ -482,8 +482,8 @@ public:
         if (!m_uc || !m_view) return false;
         std::vector<T_ID> ids;
         for (const T_ListItem& r : m_rows) ids.push_back(r.data.id);
-        if (m_profil->ProfilPreisGruppeUebernehmen(ids, m_dlg->GibNeuePreisGrID(), m_dlg->GibVariantenID())) return true;
-        m_profil->ShowErrors();
+        if (m_modell->ProfilPreisGruppeUebernehmen(ids, m_dlg->GibNeuePreisGrID(), m_dlg->GibVariantenID())) return true;
+        m_modell->ShowErrors();
         return false;
     }
 

@@ -1,6 +1,6 @@
 #include "module/prices/PreiseAufProfilen.h"
 #include "module/choosers/ListenSplitbar.h"
-#include "module/prices/PreisCtrl.h"
+#include "platform/kit/ProfilCtrl.h"
 #include "module/prices/Rabattgruppen.h"
 #include "platform/business/prices/PreisAenderung.h"
 #include "platform/settings/Formats.h"
@@ -321,10 +321,10 @@ public:
         if (!m_uc || !m_view) return false;
         IWorkSpace* ws = m_uc->GetWorkSpace();
         if (!ws) return false;
-        T_Auswahl a{m_profil->GetAktiveProfilgruppe(), m_profile, m_dlg->Farbkz(), {}};
+        T_Auswahl a{m_modell->GetAktiveProfilgruppe(), m_profile, m_dlg->Farbkz(), {}};
         T_Umrechnung u;
-        u.faktor = m_profil->GetFaktorPreis();
-        u.rabattKey = m_profil->GetRabattGruppePreisBez();
+        u.faktor = m_modell->GetFaktorPreis();
+        u.rabattKey = m_modell->GetRabattGruppePreisBez();
         u.dezimalen = T_TSTFormatFactory::GetWaehrung_DoubleFormat().GetDecimals();
         T_BackgroundJob job;
         switch (m_art.art) {
@@ -344,9 +344,9 @@ public:
             // Every profile of the kind in the active profile group (0: of every kind).
             T_Error err;
             std::vector<T_FilterOf<T_Velmar_ProfileAllg>> wo{{"Profilgruppe", a.profilgruppe}};
-            if (m_profil->GetProfilArtPreis() > 0) wo.push_back({"ProfilArt", m_profil->GetProfilArtPreis()});
+            if (m_modell->GetProfilArtPreis() > 0) wo.push_back({"ProfilArt", m_modell->GetProfilArtPreis()});
             for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(*ws, wo, {{"Kurzbezeichnung"}}, err)) a.profile.push_back(p->GetID());
-            if (m_profil->GetPreisGruppePreis().IsValid()) a.preisgruppen = {m_profil->GetPreisGruppePreis()};
+            if (m_modell->GetPreisGruppePreis().IsValid()) a.preisgruppen = {m_modell->GetPreisGruppePreis()};
             u.eigeneFarbe = false;
             job = Umrechnung(*ws, a, u);
             break;

@@ -1,88 +1,10 @@
 #include "module/prices/Preisgruppen.h"
-#include "module/prices/PreisDialogView.h"
 #include "platform/settings/PageBindings.h"
-#include "platform/widgets/Modal.h"
 
 namespace {
 
-T_Pac_Model_ALU_Preisgruppen_bearbeiten* Modell() {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_Preisgruppe>(L"T_Uc_ALU_Preisgruppe");
-    return uc ? static_cast<T_Pac_Model_ALU_Preisgruppen_bearbeiten*>(uc->GetModel()) : nullptr;
-}
-
-bool Fehler(const wchar_t* key) {
-    T_MessageBox(key, L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
-    return false;
-}
-
-// ---- editor
-
 using M = T_Pac_Model_ALU_Preisgruppen_bearbeiten;
-
-using View = T_ALU_PreisDialogView<M>;
 enum { ID_KURZBEZ = 3, ID_BEZ = 4, ID_NEU = 2 };
-
-class Ctrl : public T_Ctrl_Basis {
-    PX_CLASS(Ctrl)
-public:
-    Ctrl(T_Pac_Model_ALU_Preisgruppen_bearbeiten* m, View* v, T_Pac_Basis* pac) : T_Ctrl_Basis(nullptr, m, v, pac), m_model(m) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    // Every check is here, so that a refused name keeps what the user typed.
-    bool SaveData() override {
-        auto& m = *m_model;
-        T_Error err;
-        if (m.GetNeu()) {
-            if (m.KurzBezeichnungFehlt()) return Fehler(L"TST_Preisgruppefehlt");
-            if (m.PreisgruppeVorhanden()) return Fehler(L"TST_PreisgruppeSchonvorhanden");
-            if (m.AnlegenPreisgruppe(err)) return true;
-        } else {
-            // A name changed only in case is still the group's own.
-            if (!m.GetKurzBez().EqualsNoCase(m.GetOrgKurzBez())) {
-                if (m.KurzBezeichnungFehlt()) return Fehler(L"TST_Preisgruppefehlt");
-                if (m.PreisgruppeVorhanden()) return Fehler(L"TST_PreisgruppeSchonvorhanden");
-            }
-            if (m.UpdatePreisgruppe(err)) return true;
-        }
-        ShowErrors(err);
-        return false;
-    }
-    bool RejectData() override {
-        m_model->RefreshData();
-        return true;
-    }
-    bool RefreshData() override { return m_model->ReloadData(); }
-
-private:
-    T_Pac_Model_ALU_Preisgruppen_bearbeiten* m_model;
-};
-
-// ---- copy
-
-class SaveAsCtrl : public T_Ctrl_Basis {
-    PX_CLASS(SaveAsCtrl)
-public:
-    SaveAsCtrl(M* m, View* v, T_Pac_ALU_PreisGrSaveAs* pac, const T_ID& hersteller, int farbkz,
-               const T_LStringW& quelle)
-        : T_Ctrl_Basis(nullptr, m, v, pac), m_model(m), m_hersteller(hersteller), m_farbkz(farbkz), m_quelle(quelle) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override {
-        const T_LStringW neu = m_model->Gruppe().GetKurzbezeichnung();
-        if (neu.Trimmed().empty()) return Fehler(L"TST_Preisgruppefehlt");
-        if (m_model->PreisGruppeVorhanden(m_hersteller, m_farbkz, neu)) return Fehler(L"TST_PreisgruppeSchonvorhanden");
-        return true;
-    }
-    bool SaveData() override { return m_model->PreisgruppeSaveAs(m_hersteller, m_farbkz, m_quelle, m_model->Gruppe().GetKurzbezeichnung()); }
-    bool RejectData() override {
-        m_model->RefreshData();
-        return true;
-    }
-
-private:
-    T_Pac_Model_ALU_Preisgruppen_bearbeiten* m_model;
-    T_ID m_hersteller;
-    int m_farbkz;
-    T_LStringW m_quelle;
-};
 
 const wchar_t* Titel(T_Pac_Model_ALU_Pexum& m) {
     switch (m.GibKennungPreisgruppe()) {
@@ -109,38 +31,41 @@ T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
 
 T_Pac_ALU_Preisgruppen_bearbeiten::T_Pac_ALU_Preisgruppen_bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, int farbkz,
                                                                      const T_ID& hersteller, const T_LStringW& kurzbez)
-    : T_Pac_Basis(runMode, parent), m_model(Modell()) {
-    if (!m_model) return;
-    m_model->SetEmpty();
-    m_model->SetKennung(farbkz);
-    m_model->SetHersteller(hersteller);
-    m_model->SetPreisgruppenBez(kurzbez);
+    : T_ALU_RecordDialog(runMode, parent) {
+    M* m = Modell();
+    if (!m) return;
+    m->SetEmpty();
+    m->SetKennung(farbkz);
+    m->SetHersteller(hersteller);
+    m->SetPreisgruppenBez(kurzbez);
     if (!kurzbez.empty()) {
-        m_model->SetOrgKurzbez(kurzbez);
-        m_model->SetNeu(false);
-        m_model->GetPreisgruppe(hersteller, farbkz, kurzbez);
+        m->SetOrgKurzbez(kurzbez);
+        m->SetNeu(false);
+        m->GetPreisgruppe(hersteller, farbkz, kurzbez);
     }
-    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this), {L"ALU_PREISGRUPPEN_BEARBEITEN", L"DLG_PREISGRUPPEN", ID_KURZBEZ, ID_KURZBEZ},
-                          {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzBez, &M::SetKurzBez)),
-                           ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung))});
-    InstallViewAndCtrl(view, new Ctrl(m_model, view, this));
+    Installiere(m, {{L"ALU_PREISGRUPPEN_BEARBEITEN", L"DLG_PREISGRUPPEN", ID_KURZBEZ, ID_KURZBEZ},
+                    {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzBez, &M::SetKurzBez)),
+                     ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung))},
+                    nullptr, &M::Speichern});
 }
 
 // The model's group is the copy to be: of the source's manufacturer and colour code, its short
 // name the one typed.
 T_Pac_ALU_PreisGrSaveAs::T_Pac_ALU_PreisGrSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller, int farbkz,
                                                  const T_LStringW& quelle)
-    : T_Pac_Basis(runMode, parent), m_model(Modell()) {
-    if (!m_model) return;
-    m_model->SetEmpty();
-    m_model->SetHersteller(hersteller);
-    m_model->SetKennung(farbkz);
-    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this), {L"ALU_PREISGRUPPE_SAVEAS", L"DLG_PreisGrSaveAs", ID_NEU, ID_NEU},
-                          {ALU_Bind::Text<M>(ID_NEU, ALU_Field(&M::Gruppe, T_Velmar_Preisgruppe::F_Kurzbezeichnung))});
-    InstallViewAndCtrl(view, new SaveAsCtrl(m_model, view, this, hersteller, farbkz, quelle));
+    : T_ALU_RecordDialog(runMode, parent) {
+    M* m = Modell();
+    if (!m) return;
+    m->SetEmpty();
+    m->SetHersteller(hersteller);
+    m->SetKennung(farbkz);
+    Installiere(m, {{L"ALU_PREISGRUPPE_SAVEAS", L"DLG_PreisGrSaveAs", ID_NEU, ID_NEU},
+                    {ALU_Bind::Text<M>(ID_NEU, ALU_Field(&M::Gruppe, T_Velmar_Preisgruppe::F_Kurzbezeichnung))},
+                    &M::Pruefen,
+                    [=](M& g) { return g.PreisgruppeSaveAs(hersteller, farbkz, quelle, g.Gruppe().GetKurzbezeichnung()); }});
 }
 
-T_LStringW T_Pac_ALU_PreisGrSaveAs::GibKurzbezeichnung() const { return m_model ? m_model->Gruppe().GetKurzbezeichnung() : T_LStringW(); }
+T_LStringW T_Pac_ALU_PreisGrSaveAs::GibKurzbezeichnung() const { return m_modell ? m_modell->Gruppe().GetKurzbezeichnung() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListePreisgruppeArt() {
     using D = T_Pac_ALU_Preisgruppen_bearbeiten;

@@ -1,37 +1,28 @@
 #pragma once
-#include "module/prices/ListeRechts.h"
+#include "platform/kit/ListPage.h"
 #include "platform/business/prices/Preise.h"
+#include "platform/kit/RecordDialog.h"
 
 // The price-group list's row: the groups of the main model's colour code.
 const T_ALU_ListeRechtsArt& ALU_ListePreisgruppeArt();
 T_Pac_Basis* ALU_CreateListePreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent);
 
 // Creates (empty short name) or edits a price group of a manufacturer and colour code.
-class T_Pac_ALU_Preisgruppen_bearbeiten : public T_Pac_Basis {
+class T_Pac_ALU_Preisgruppen_bearbeiten : public T_ALU_RecordDialog<T_Uc_ALU_Preisgruppe, T_Pac_Model_ALU_Preisgruppen_bearbeiten> {
     PX_CLASS(T_Pac_ALU_Preisgruppen_bearbeiten)
 public:
     T_Pac_ALU_Preisgruppen_bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, int farbkz, const T_ID& hersteller,
                                       const T_LStringW& kurzbez);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     // The short name as written.
-    T_LStringW GibNeuePreisgruppe() const { return m_model ? m_model->GetKurzBez() : T_LStringW(); }
-
-private:
-    T_Pac_Model_ALU_Preisgruppen_bearbeiten* m_model = nullptr;
+    T_LStringW GibNeuePreisgruppe() const { return m_modell ? m_modell->GetKurzBez() : T_LStringW(); }
 };
 
 // Copies a price group under a new short name within its manufacturer and colour code.
-class T_Pac_ALU_PreisGrSaveAs : public T_Pac_Basis {
+class T_Pac_ALU_PreisGrSaveAs : public T_ALU_RecordDialog<T_Uc_ALU_Preisgruppe, T_Pac_Model_ALU_Preisgruppen_bearbeiten> {
     PX_CLASS(T_Pac_ALU_PreisGrSaveAs)
 public:
     T_Pac_ALU_PreisGrSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller, int farbkz,
                             const T_LStringW& quelle);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     // The new short name as last taken from the field.
     T_LStringW GibKurzbezeichnung() const;
-
-private:
-    T_Pac_Model_ALU_Preisgruppen_bearbeiten* m_model = nullptr;
 };

@@ -1,5 +1,5 @@
 #include "module/prices/ProfilStangenlaenge.h"
-#include "module/prices/PreisCtrl.h"
+#include "platform/kit/ProfilCtrl.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"

@@ -2,7 +2,6 @@
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
-#include "module/prices/PreisDialogView.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include "platform/framework/CommandManager.h"
@@ -11,17 +10,10 @@ namespace {
 
 using M = T_Pac_Model_ALU_Rabattgruppe;
 
-T_Uc_ALU_Rabattgruppe* UseCase() { return TGetUcServer().Get<T_Uc_ALU_Rabattgruppe>(L"T_Uc_ALU_Rabattgruppe"); }
-
-bool Nein(const wchar_t* key) {
-    T_MessageBox(key, L"TST_RABATTGRUPPE_ANLEGEN", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
-    return false;
-}
 
 // The short name of a stored group is kept unless the installation allows renaming.
 bool KurzbezAenderbar(bool neu) { return neu || TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 
-using View = T_ALU_PreisDialogView<M>;
 enum { ID_KURZBEZ = 4, ID_BEZ = 5, ID_PROZENT = 6, ID_NEU = 2 };
 
 std::vector<T_Binding<M>> Tabelle(bool neu) {
@@ -32,58 +24,10 @@ std::vector<T_Binding<M>> Tabelle(bool neu) {
                                 T_TSTValidatorFactory::GetPercent_DoubleValidator(-100000.0, 99.99))};
 }
 
-class Ctrl : public T_Ctrl_Basis {
-    PX_CLASS(Ctrl)
-public:
-    Ctrl(T_Uc_ALU_Rabattgruppe* uc, M* m, View* v, T_Pac_Basis* pac, bool neu)
-        : T_Ctrl_Basis(uc, m, v, pac), m_model(m), m_neu(neu) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    // A stored group whose short name may change is checked like a new one: an empty or taken
-    // name never reaches the database.
-    bool ValidateData() override {
-        if (!KurzbezAenderbar(m_neu)) return true;
-        if (m_model->GetKurzbezeichnung().empty()) return Nein(L"TST_MSG_Kurzbez_Fehlt");
-        if (m_model->RabattgruppeVorhanden()) return Nein(L"TST_MSG_RABATTGRUPPE_VORHANDEN");
-        return true;
-    }
-    bool SaveData() override {
-        if (m_neu ? m_model->InsertRabattgruppe() : m_model->UpdateRabattgruppe()) return true;
-        m_model->ShowErrors();
-        return false;
-    }
-
-private:
-    M* m_model;
-    bool m_neu;
-};
-
-class SaveAsCtrl : public T_Ctrl_Basis {
-    PX_CLASS(SaveAsCtrl)
-public:
-    SaveAsCtrl(T_Uc_ALU_Rabattgruppe* uc, M* m, View* v, T_Pac_ALU_RabattGrSaveAs* pac, T_ID quelle)
-        : T_Ctrl_Basis(uc, m, v, pac), m_model(m), m_quelle(quelle) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    // A name of blanks only is as missing as an empty one.
-    bool ValidateData() override {
-        const T_LStringW neu = m_model->Gruppe().GetKurzBez();
-        if (neu.Trimmed().empty()) return Nein(L"TST_MSG_Kurzbez_Fehlt");
-        if (m_model->IsRabattgruppeVorhanden(m_model->GibIDAktiveProfilgruppe(), neu)) return Nein(L"TST_MSG_RABATTGRUPPE_VORHANDEN");
-        return true;
-    }
-    bool SaveData() override {
-        if (m_model->RabattgruppeSaveAs(m_quelle, m_model->Gruppe().GetKurzBez())) return true;
-        m_model->ShowErrors();
-        return false;
-    }
-    bool RejectData() override {
-        m_model->RefreshData();
-        return true;
-    }
-
-private:
-    M* m_model;
-    T_ID m_quelle;
-};
+// Refusals are told under the dialog's caption.
+T_ALU_RecordArt Art(const wchar_t* panel, const wchar_t* geometrie, int kurzbez, int fokus) {
+    return {panel, geometrie, kurzbez, fokus, L"TST_RABATTGRUPPE_ANLEGEN", T_MessageBox::Information};
+}
 
 T_ListItem Zeile(const T_VelmarBO_Rabattgruppen& bo, int index) {
     const T_Velmar_Rabattgruppen& r = bo.GetRecord();
@@ -104,39 +48,35 @@ T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
 
 T_Pac_ALU_RabattgruppeBearbeiten::T_Pac_ALU_RabattgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                    const T_ID& profilgruppe, const T_ID& rabattgruppe)
-    : T_Pac_Basis(runMode, parent) {
+    : T_ALU_RecordDialog(runMode, parent) {
     T_Uc_ALU_Rabattgruppe* uc = UseCase();
     if (!uc) return;
-    m_model = std::make_unique<M>(this, uc);
+    auto eigenes = std::make_unique<M>(this, uc);
     if (profilgruppe.IsValid()) {
         uc->SetzeIDProfilgruppe(profilgruppe);
-        m_model->Init();
+        eigenes->Init();
     }
     const bool neu = !rabattgruppe.IsValid();
-    if (!neu) m_model->SetRabattgruppeID(rabattgruppe);
-    // A stored group is read when the dialog shows it.
-    auto* view = new View(this, m_model.get(), GetBaseWidgetForMyView(this),
-                          {L"ALU_RABATTGRUPPE", L"DLG_RABGR_BEARBEITEN", ID_KURZBEZ, neu ? ID_KURZBEZ : ID_BEZ}, Tabelle(neu),
-                          neu ? std::function<void(M&)>() : [](M& m) { m.LadeRabattgruppe(); });
-    InstallViewAndCtrl(view, new Ctrl(uc, m_model.get(), view, this, neu));
+    if (!neu) eigenes->SetRabattgruppeID(rabattgruppe);
+    // A stored group is read when the dialog shows it; one whose short name may change is
+    // checked like a new one.
+    Installiere(std::move(eigenes), {Art(L"ALU_RABATTGRUPPE", L"DLG_RABGR_BEARBEITEN", ID_KURZBEZ, neu ? ID_KURZBEZ : ID_BEZ), Tabelle(neu),
+                                  &M::Pruefen, [neu](M& m) { return neu ? m.InsertRabattgruppe() : m.UpdateRabattgruppe(); },
+                                  neu ? std::function<void(M&)>() : [](M& m) { m.LadeRabattgruppe(); }});
 }
-
-// The view and controller go first: they know the model.
-T_Pac_ALU_RabattgruppeBearbeiten::~T_Pac_ALU_RabattgruppeBearbeiten() { InstallViewAndCtrl(nullptr, nullptr); }
 
 // The use case's model holds the copy to be: a new group whose short name is the one typed.
 T_Pac_ALU_RabattGrSaveAs::T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID quelle)
-    : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_Rabattgruppe* uc = UseCase();
-    if (!uc) return;
-    m_model = uc->GetModel();
-    m_model->Init();
-    auto* view = new View(this, m_model, GetBaseWidgetForMyView(this), {L"ALU_PREISGRUPPE_SAVEAS", L"DLG_RabattGrSaveAs", ID_NEU, ID_NEU},
-                          {ALU_Bind::Text<M>(ID_NEU, ALU_Field(&M::Gruppe, T_Velmar_Rabattgruppen::F_KurzBez))});
-    InstallViewAndCtrl(view, new SaveAsCtrl(uc, m_model, view, this, quelle));
+    : T_ALU_RecordDialog(runMode, parent) {
+    M* m = Modell();
+    if (!m) return;
+    m->Init();
+    Installiere(m, {Art(L"ALU_PREISGRUPPE_SAVEAS", L"DLG_RabattGrSaveAs", ID_NEU, ID_NEU),
+                    {ALU_Bind::Text<M>(ID_NEU, ALU_Field(&M::Gruppe, T_Velmar_Rabattgruppen::F_KurzBez))}, &M::PruefenKopie,
+                    [quelle](M& g) { return g.RabattgruppeSaveAs(quelle, g.Gruppe().GetKurzBez()); }});
 }
 
-T_LStringW T_Pac_ALU_RabattGrSaveAs::GibKurzbezeichnung() const { return m_model ? m_model->Gruppe().GetKurzBez() : T_LStringW(); }
+T_LStringW T_Pac_ALU_RabattGrSaveAs::GibKurzbezeichnung() const { return m_modell ? m_modell->Gruppe().GetKurzBez() : T_LStringW(); }
 
 const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt() {
     using D = T_Pac_ALU_RabattgruppeBearbeiten;

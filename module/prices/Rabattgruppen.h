@@ -1,6 +1,7 @@
 #pragma once
-#include "module/prices/ListeRechts.h"
+#include "platform/kit/ListPage.h"
 #include "platform/business/prices/Rabattgruppe.h"
+#include "platform/kit/RecordDialog.h"
 #include <memory>
 
 // The discount-group list's row: the groups of the active profile group.
@@ -8,31 +9,20 @@ const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt();
 T_Pac_Basis* ALU_CreateListeRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent);
 
 // Creates (a profile group, no discount group) or edits (a discount group) one discount group.
-class T_Pac_ALU_RabattgruppeBearbeiten : public T_Pac_Basis {
+class T_Pac_ALU_RabattgruppeBearbeiten : public T_ALU_RecordDialog<T_Uc_ALU_Rabattgruppe> {
     PX_CLASS(T_Pac_ALU_RabattgruppeBearbeiten)
 public:
     T_Pac_ALU_RabattgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& rabattgruppe);
-    ~T_Pac_ALU_RabattgruppeBearbeiten() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_LStringW GebeKurzbezeichnung() const { return m_model ? m_model->GetKurzbezeichnung() : T_LStringW(); }
-
-private:
-    std::unique_ptr<T_Pac_Model_ALU_Rabattgruppe> m_model;
+    T_LStringW GebeKurzbezeichnung() const { return m_modell ? m_modell->GetKurzbezeichnung() : T_LStringW(); }
 };
 
 // Copies a discount group under a new short name.
-class T_Pac_ALU_RabattGrSaveAs : public T_Pac_Basis {
+class T_Pac_ALU_RabattGrSaveAs : public T_ALU_RecordDialog<T_Uc_ALU_Rabattgruppe> {
     PX_CLASS(T_Pac_ALU_RabattGrSaveAs)
 public:
     T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID quelle);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     // The new short name as typed.
     T_LStringW GibKurzbezeichnung() const;
-
-private:
-    T_Pac_Model_ALU_Rabattgruppe* m_model = nullptr;
 };
 
 // The modal chooser of the active profile group's discount groups (short name, designation,

@@ -1,6 +1,5 @@
 #include "module/prices/Stammsaetze.h"
-#include "module/prices/ListeRechts.h"
-#include "module/prices/PreisDialogView.h"
+#include "platform/kit/ListPage.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/Validators.h"
@@ -14,32 +13,11 @@ T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 // What differs between the record dialogs: the view's panel, geometry and fields, and the
 // binding table.
 template <class M> struct T_SatzDialogArt {
-    T_ALU_PreisDialogArt dialog;
+    T_ALU_RecordArt dialog;
     std::vector<T_Binding<M>> (*felder)();
 };
 
 template <class M> T_BindValue<M> Feld(T_FieldOf<typename M::Satztyp> f) { return ALU_Field<M, typename M::Satztyp>(&M::Satz, f); }
-
-template <class M> class T_SatzCtrl : public T_Ctrl_Basis {
-    PX_CLASS(T_SatzCtrl)
-public:
-    T_SatzCtrl(T_Uc_Basis* uc, M* m, T_View_Basis* v, T_Pac_Basis* pac) : T_Ctrl_Basis(uc, m, v, pac), m_model(m) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override {
-        if (m_model->Pruefen()) return true;
-        m_model->ShowErrors();
-        return false;
-    }
-    // A refused write is shown and keeps the dialog open with the input.
-    bool SaveData() override {
-        if (m_model->IstNeuAnlegen() ? m_model->Einfuegen() : m_model->Aendern()) return true;
-        m_model->ShowErrors();
-        return false;
-    }
-
-private:
-    M* m_model;
-};
 
 template <class M> T_ListItemList Eintraege(std::vector<std::pair<int, const wchar_t*>> werte) {
     T_ListItemList rows;
@@ -232,27 +210,23 @@ const T_ALU_ListeRechtsArt& ArtProfilDaemmzone() {
 
 }  // namespace
 
-// ---- the dialog frame
+// ---- the dialog
 
 template <class UC>
 T_ALU_SatzDialog<UC>::T_ALU_SatzDialog(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe, const T_ID& satz, bool neu)
-    : T_Pac_Basis(runMode, parent) {
-    UC* uc = TGetUcServer().Get<UC>();
-    if (!uc) return;
-    m_model = uc->GetModel();
-    m_model->SetNeuAnlegen(neu);
+    : T_ALU_RecordDialog<UC>(runMode, parent) {
+    Model* m = this->Modell();
+    if (!m) return;
+    m->SetNeuAnlegen(neu);
     const auto& art = DialogArt<UC>();
     // New: a record for the group; otherwise the record, read again each time it is shown.
     auto laden = [gruppe, satz](Model& m) {
         if (m.IstNeuAnlegen()) m.Anlegen(gruppe);
         else m.Laden(satz);
     };
-    auto* view = new T_ALU_PreisDialogView<Model>(this, m_model, GetBaseWidgetForMyView(this), art.dialog, art.felder(), laden);
-    InstallViewAndCtrl(view, new T_SatzCtrl<Model>(uc, m_model, view, this));
+    this->Installiere(m, {art.dialog, art.felder(), &Model::Pruefen, [](Model& m) { return m.IstNeuAnlegen() ? m.Einfuegen() : m.Aendern(); },
+                          laden});
 }
-
-// The view and controller go first: they know the model.
-template <class UC> T_ALU_SatzDialog<UC>::~T_ALU_SatzDialog() { InstallViewAndCtrl(nullptr, nullptr); }
 
 template class T_ALU_SatzDialog<T_Uc_ALU_Stangenlaenge>;
 template class T_ALU_SatzDialog<T_Uc_ALU_Liefervarianten>;

@@ -10,11 +10,6 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 
-const T_LStringW& GetModuleProcessName() {
-    static const T_LStringW name(L"dovizi32");
-    return name;
-}
-
 // ---- agent
 
 T_Pac_ALU_Pexum::T_Pac_ALU_Pexum(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_ProfBasis(runMode, parent) {

@@ -1,13 +1,11 @@
 #pragma once
 #include "platform/core/ProfApplication.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/kit/Module.h"
 #include "platform/widgets/Widgets.h"
 
 class T_Pac_View_ALU_Pexum;
 class T_Pac_Ctrl_ALU_Pexum;
-
-// The module's process name, under which its singletons are registered.
-const T_LStringW& GetModuleProcessName();
 
 // The module's main component; the host constructs it.
 class T_Pac_ALU_Pexum : public T_Pac_ProfBasis {

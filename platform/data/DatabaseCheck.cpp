@@ -44,6 +44,13 @@ bool ReadFailure(sqlite3* db, int rc, const Budget& b, const T_LStringW& path, T
     ALU_AddSqliteError(rc, sqlite3_errmsg(db), "checking " + path.ToUtf8(), err);
     return false;
 }
+
+// The only triggers we make: they do to a row exactly what their text says, nothing a file brings.
+bool OurTrigger(const std::string& sql) {
+    for (const T_TableDef* def : AllTableDefs())
+        if (def->foldedField >= 0 && sql == FoldTriggerSql(*def)) return true;
+    return false;
+}
 }  // namespace
 
 void ALU_LimitConnection(sqlite3* db) {
@@ -91,7 +98,7 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
 
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& t = types[i];
-        if (t == "view" || t == "trigger") return Fail(err, L"TST_MSG_DB_UNSICHER", path);
+        if (t == "view" || (t == "trigger" && !OurTrigger(sqls[i]))) return Fail(err, L"TST_MSG_DB_UNSICHER", path);
         if (t == "table" && sqls[i].size() >= 14 && sqlite3_strnicmp(sqls[i].c_str(), "CREATE VIRTUAL", 14) == 0)
             return Fail(err, L"TST_MSG_DB_UNSICHER", path);
     }

@@ -1,4 +1,5 @@
 #include "platform/data/RecordStore.h"
+#include <algorithm>
 
 namespace {
 std::string Quote(std::string_view name) { return QuoteName(name); }
@@ -47,6 +48,15 @@ bool AppendWhere(const T_TableDef& def, const std::vector<T_Filter>& where, std:
             return false;
         }
         sql += i ? " AND " : " WHERE ";
+        if (f.op == T_Filter::SameShortName && field == def.foldedField) {
+            // The folded column, or for a row another tool wrote ("" there) the short name itself.
+            const std::string fold = Quote(def.foldColumn);
+            sql += fold + " IN (PX_FOLD(?), '') AND (" + fold + " <> '' OR PX_FOLD(" + Quote(def.fields[field].column) +
+                   ") = PX_FOLD(?))";
+            params.push_back(f.value);
+            params.push_back(f.value);
+            continue;
+        }
         if (f.op == T_Filter::SameShortName) sql += "PX_FOLD(";
         sql += Quote(def.fields[field].column);
         sql += kOps[f.op];
@@ -120,13 +130,19 @@ bool T_RecordStore::Read(IWorkSpace& ws, const T_TableDef& def, const std::vecto
     std::string sql = "SELECT " + (only.empty() ? def.columnList : columns) + " FROM " + Quote(def.table);
     std::vector<T_Value> params;
     if (!AppendWhere(def, where, sql, params, err)) return false;
+    // A folded short-name lookup finds a row or two: sorting them beats reading the whole group in
+    // key order, which SQLite would otherwise choose to spare the sort.
+    const bool probe = std::any_of(where.begin(), where.end(), [&def](const T_Filter& f) {
+        return f.op == T_Filter::SameShortName && def.Resolve(f.field) == def.foldedField && def.foldedField >= 0;
+    });
+    const char* term = probe ? "+" : "";
     sql += " ORDER BY ";
     for (const T_Order& o : order) {
         int field = ResolveField(def, o.field, err);
         if (field < 0) return false;
-        sql += Quote(def.fields[field].column) + (o.descending ? " DESC, " : ", ");
+        sql += term + Quote(def.fields[field].column) + (o.descending ? " DESC, " : ", ");
     }
-    sql += KeyColumn(def);
+    sql += term + KeyColumn(def);
     const std::vector<int>* map = only.empty() ? nullptr : &only;
     return ws.QueryRows(sql, params, [&each, map](const IRowReader& row) { each(row, map); }, err);
 }

@@ -48,19 +48,23 @@ std::string ColumnDecl(const T_FieldDef& f) {
 }
 
 // Indexes beyond the owner and reference columns: what large lists are sorted by and looked up
-// by. PX_FOLD is the short-name key every connection of the workspace knows (trimmed, folded
-// with the German rules), so a lookup without regard to case is one index probe.
+// by. The folded short name (trimmed, folded with the German rules) makes a lookup without
+// regard to case one index probe.
 struct T_ExtraIndex {
     const char* table;
     const char* name;
     const char* columns;
 };
 const T_ExtraIndex kExtraIndexes[] = {
-    {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_KURZKEY", "\"PROFILGRUPPE_ID\", PX_FOLD(\"KURZBEZ\")"},
+    {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_KURZFOLD", "\"PROFILGRUPPE_ID\", \"KURZBEZ_FOLD\""},
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_KURZBEZ", "\"PROFILGRUPPE_ID\", \"KURZBEZ\""},
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_ARTKURZ", "\"PROFILGRUPPE_ID\", \"PROFILART\", \"KURZBEZ\""},
     {"ALU_PROFILEALLG", "IX_ALU_PROFILEALLG_SORT", "\"KURZBEZ\""},
 };
+
+// Indexes of former versions that no longer stand: the short-name key over a function of ours
+// made the table unwritable for any other SQLite tool.
+const char* const kRetiredIndexes[] = {"IX_ALU_PROFILEALLG_KURZKEY"};
 
 // Columns that replace a former one: when an upgrade adds the column to a table that still has
 // the former column, the rows take its value once. A later open finds the column and copies
@@ -92,9 +96,11 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
     std::vector<T_Row> existing;
     if (!ws.Query("SELECT name FROM pragma_table_info(?)", {T_LStringW::FromUtf8(def.table)}, existing, err))
         return false;
+    const std::string foldDecl = QuoteName(def.foldColumn) + " TEXT DEFAULT ''";
     if (existing.empty()) {
         std::string cols;
         for (const T_FieldDef& f : def.fields) cols += (cols.empty() ? "" : ", ") + ColumnDecl(f);
+        if (def.foldedField >= 0) cols += ", " + foldDecl;
         if (!ws.Execute("CREATE TABLE " + table + " (" + cols + ")", {}, err)) return false;
     } else {
         std::vector<bool> present(def.fields.size());
@@ -120,7 +126,11 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
                     return false;
             }
         }
+        if (def.foldedField >= 0 && !has(def.foldColumn) && !ws.Execute("ALTER TABLE " + table + " ADD COLUMN " + foldDecl, {}, err))
+            return false;
     }
+    for (const char* retired : kRetiredIndexes)
+        if (!ws.Execute(std::string("DROP INDEX IF EXISTS ") + QuoteName(retired), {}, err)) return false;
     for (const T_FieldDef& f : def.fields) {
         if (f.role != PX_OWNER && f.role != PX_REF) continue;
         std::string index = std::string("\"IX_") + def.table + "_" + f.column + "\"";
@@ -132,7 +142,17 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
         if (!ws.Execute(std::string("CREATE INDEX IF NOT EXISTS \"") + ix.name + "\" ON " + table + " (" + ix.columns + ")", {}, err))
             return false;
     }
-    return true;
+    if (def.foldedField < 0) return true;
+    // Rows another tool wrote or renamed carry "": they are folded here, found through an index of
+    // their own, so an open that finds none writes nothing.
+    const std::string fold = QuoteName(def.foldColumn), column = QuoteName(def.fields[def.foldedField].column);
+    return ws.Execute(FoldTriggerSql(def, true), {}, err) &&
+           ws.Execute("CREATE INDEX IF NOT EXISTS " + QuoteName(std::string("IX_") + def.table + "_" + def.foldColumn + "_OFFEN") +
+                          " ON " + table + " (" + QuoteName(def.fields[def.keyIndex].column) + ") WHERE " + fold + " = ''",
+                      {}, err) &&
+           ws.Execute("UPDATE " + table + " SET " + fold + " = PX_FOLD(" + column + ") WHERE " + fold + " = '' AND PX_FOLD(" +
+                          column + ") <> ''",
+                      {}, err);
 }
 }
 

@@ -10,6 +10,13 @@ bool SameColumn(std::string_view a, std::string_view b) {
         return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
     });
 }
+
+// The short names that large lists look up without regard to case.
+struct T_FoldedColumn {
+    const char* table;
+    const char* column;
+};
+const T_FoldedColumn kFoldedColumns[] = {{"ALU_PROFILEALLG", "KURZBEZ"}};
 }
 
 T_TableDef::T_TableDef(const char* name_, const char* table_, std::vector<T_FieldDef> fields_)
@@ -29,9 +36,28 @@ T_TableDef::T_TableDef(const char* name_, const char* table_, std::vector<T_Fiel
     const std::string keyMark = "?" + std::to_string(keyIndex + 1);
     // A table of a key alone still gets a valid update.
     if (sets.empty()) sets = key + " = " + keyMark;
-    insertSql = "INSERT INTO " + quotedTable + " (" + columnList + ") VALUES (" + marks + ")";
+    std::string insertColumns = columnList;
+    for (const T_FoldedColumn& f : kFoldedColumns) {
+        if (std::string_view(f.table) != table || (foldedField = FieldIndex(f.column)) < 0) continue;
+        foldColumn = std::string(fields[foldedField].column) + "_FOLD";
+        const std::string folded = "PX_FOLD(?" + std::to_string(foldedField + 1) + ")";
+        insertColumns += ", " + QuoteName(foldColumn);
+        marks += ", " + folded;
+        sets += ", " + QuoteName(foldColumn) + " = " + folded;
+    }
+    insertSql = "INSERT INTO " + quotedTable + " (" + insertColumns + ") VALUES (" + marks + ")";
     updateSql = "UPDATE " + quotedTable + " SET " + sets + " WHERE " + key + " = " + keyMark;
     deleteSql = "DELETE FROM " + quotedTable + " WHERE " + key + " = ?1";
+}
+
+std::string FoldTriggerSql(const T_TableDef& def, bool ifNotExists) {
+    if (def.foldedField < 0) return {};
+    const std::string table = QuoteName(def.table), column = QuoteName(def.fields[def.foldedField].column),
+                      fold = QuoteName(def.foldColumn), key = QuoteName(def.fields[def.keyIndex].column);
+    return std::string("CREATE TRIGGER ") + (ifNotExists ? "IF NOT EXISTS " : "") +
+           QuoteName(std::string("TR_") + def.table + "_" + def.foldColumn) + " AFTER UPDATE OF " + column + " ON " + table +
+           " WHEN NEW." + fold + " IS OLD." + fold + " AND NEW." + column + " IS NOT OLD." + column + " BEGIN UPDATE " +
+           table + " SET " + fold + " = '' WHERE " + key + " = NEW." + key + "; END";
 }
 
 // Called for every column of every statement text built: one buffer, no temporaries.

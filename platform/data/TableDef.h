@@ -27,11 +27,23 @@ struct T_TableDef {
     // order; insert and update take the values as the record holds them, ?1 the first field).
     std::string columnList, insertSql, updateSql, deleteSql;
 
+    // A short name looked up without regard to case keeps its folded form in a column of its own
+    // beside it ("<column>_FOLD"), which insert and update fill: the lookup is an index probe, and
+    // the schema needs no function of ours, so any SQLite tool can write the table. A row written
+    // by another tool carries "" there until this program folds it; lookups read such rows by the
+    // short name itself. -1 and empty where the table has none.
+    int foldedField = -1;
+    std::string foldColumn;
+
     // Column names compare as SQL does: ASCII case-insensitive. -1 when absent.
     int FieldIndex(std::string_view column) const;
     // A field's C++ name first, then its column. -1 when absent.
     int Resolve(std::string_view nameOrColumn) const;
 };
+
+// The trigger that marks a folded column as unknown when another tool renames a row: as SQLite
+// keeps it in the schema, or with IF NOT EXISTS to create it. Empty for a table without one.
+std::string FoldTriggerSql(const T_TableDef& def, bool ifNotExists = false);
 
 // A name as SQL quotes it: names come from the declarations only, and quoting keeps even a bad
 // one from breaking the statement.

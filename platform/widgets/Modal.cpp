@@ -103,10 +103,10 @@ T_LStringW ErrorText(const T_Error& err) {
     return all;
 }
 
-void ShowErrors(const T_Error& err, const T_LStringW& captionKey) {
+void ShowErrors(const T_Error& err, const T_LStringW& captionKey, int icon) {
     if (err.IsEmpty()) return;
     T_MessageBoxData d;
-    d.icon = T_MessageBox::Error;
+    d.icon = icon;
     d.buttons = T_MessageBox::Ok;
     d.captionKey = captionKey;
     d.caption = captionKey.empty() ? T_LStringW() : TGetResource().GetText(captionKey);

@@ -113,7 +113,7 @@ public:
 
 // Shows the collected errors of one operation together (one box, every entry).
 #include "platform/runtime/Error.h"
-void ShowErrors(const T_Error& err, const T_LStringW& captionKey = {});
+void ShowErrors(const T_Error& err, const T_LStringW& captionKey = {}, int icon = T_MessageBox::Error);
 T_LStringW ErrorText(const T_Error& err);
 // One entry as the user reads it (a key's text with its value).
 T_LStringW ErrorEntryText(const T_Error::Entry& e);

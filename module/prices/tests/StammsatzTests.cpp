@@ -1,5 +1,5 @@
 #include "module/prices/Stammsaetze.h"
-#include "module/prices/ListeRechts.h"
+#include "platform/kit/ListPage.h"
 #include "module/prices/ChooserStangenlaenge.h"
 #include "module/prices/tests/PriceFixture.h"
 #include "platform/settings/Formats.h"

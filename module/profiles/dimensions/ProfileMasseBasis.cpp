@@ -1,6 +1,6 @@
 #include "module/profiles/dimensions/ProfileMasseBasis.h"
-#include "module/profiles/editor/TabSeite.h"
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/TabSeite.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
 

@@ -1,5 +1,5 @@
 #include "module/profiles/editor/GlasleisteDichtBearb.h"
-#include "module/profiles/editor/TabSeite.h"
+#include "platform/kit/TabSeite.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/settings/Formats.h"

@@ -1,5 +1,5 @@
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
-#include "module/profiles/editor/TabSeite.h"
+#include "platform/kit/TabSeite.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "module/profiles/variants/Profilvariante.h"
 #include "platform/business/shell/MainModel.h"

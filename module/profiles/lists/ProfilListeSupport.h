@@ -1,5 +1,5 @@
 #pragma once
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/settings/UserSettings.h"

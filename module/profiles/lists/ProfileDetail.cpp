@@ -1,7 +1,7 @@
 #include "module/profiles/lists/ProfileDetail.h"
 #include "module/profiles/ProfileChildren.h"
 #include "module/profiles/editor/ProfileBearbeitenBasis.h"
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/widgets/Resource.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "module/profiles/editor/TabAgent.h"
 #include "platform/business/profiles/ProfileAllg.h"
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "module/profiles/lists/ProfileListBase.h"
 #include "platform/settings/UserSettings.h"
 

@@ -112,6 +112,14 @@ bool NameFrei(IWorkSpace& ws, const T_Velmar_Preisgruppe& g, T_Error& e) {
 }
 }  // namespace
 
+bool Model::Pruefen() {
+    if (KurzBezeichnungFehlt()) m_errors.AddTailErrKey(L"TST_Preisgruppefehlt");
+    else if (m_ws) NameFrei(*m_ws, m_gruppe.Rec(), m_errors);
+    return !m_errors.HasErrors();
+}
+
+bool Model::Speichern() { return Pruefen() && (m_neu ? AnlegenPreisgruppe(m_errors) : UpdatePreisgruppe(m_errors)); }
+
 bool Model::AnlegenPreisgruppe(T_Error& err) {
     if (KurzBezeichnungFehlt()) {
         err.AddTailErrKey(L"TST_Preisgruppefehlt");
@@ -139,14 +147,12 @@ bool Model::PreisgruppeSaveAs(const T_ID& hersteller, int farbkz, const T_LStrin
     auto source = ALU_Preise::Preisgruppen(*m_ws, hersteller, farbkz, quelle);
     if (source.size() != 1) {
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        ShowErrors();
         return false;
     }
     // The group with its prices under new keys; the copy takes the new short name.
     const T_ID quellId = source.front()->GetKid();
     if (PreisGruppeVorhanden(hersteller, farbkz, neu)) {
         m_errors.AddTailErrKey(L"TST_PreisgruppeSchonvorhanden");
-        ShowErrors();
         return false;
     }
     const T_TableDef& def = T_Velmar_Preisgruppe::StaticDef();
@@ -154,7 +160,6 @@ bool Model::PreisgruppeSaveAs(const T_ID& hersteller, int farbkz, const T_LStrin
     bool ok = m_parts.CopyStored(m_ws, def, quellId, [&](T_Record& r) {
         if (&r.Def() == &def && r.GetID() == quellId) r.Set(def.Resolve("Kurzbezeichnung"), T_Value(neu));
     }, kopie, m_errors);
-    if (!ok) ShowErrors();
     return ok;
 }
 

@@ -66,7 +66,13 @@ public:
     bool PreisGruppeVorhanden(const T_ID& hersteller, int farbkz, const T_LStringW& kurzbez);
     bool AnlegenPreisgruppe(T_Error& err);
     bool UpdatePreisgruppe(T_Error& err);
-    // Copies the group with its prices under the new short name, in one transaction.
+    // The group (a new one, a copy to be or a stored one) has a short name that no other group
+    // of its manufacturer and colour code has; else the reason is in the errors.
+    bool Pruefen();
+    // Checks and writes the new or stored group in one transaction; refusals in the errors.
+    bool Speichern();
+    // Copies the group with its prices under the new short name, in one transaction; refusals
+    // in the errors.
     bool PreisgruppeSaveAs(const T_ID& hersteller, int farbkz, const T_LStringW& quelle, const T_LStringW& neu);
 
     bool ReloadData() override;

@@ -41,6 +41,15 @@ bool Model::NameGeht() {
     return !m_errors.HasErrors();
 }
 
+bool Model::PruefenKopie() {
+    m_errors.Clear();
+    const T_LStringW neu = m_gruppe.Rec().GetKurzBez();
+    // A name of blanks only is as missing as an empty one.
+    if (neu.Trimmed().empty()) m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
+    else if (IsRabattgruppeVorhanden(GibIDAktiveProfilgruppe(), neu)) m_errors.AddTailErrKey(L"TST_MSG_RABATTGRUPPE_VORHANDEN");
+    return !m_errors.HasErrors();
+}
+
 bool Model::InsertRabattgruppe() {
     if (!NameGeht()) return false;
     if (!m_parts.Insert(m_ws, m_gruppe.Rec(), m_errors)) return false;

@@ -32,6 +32,11 @@ public:
     // Another group of the profile group has the model's short name.
     bool RabattgruppeVorhanden();
     bool IsRabattgruppeVorhanden(const T_ID& profilgruppe, const T_LStringW& kurzbez);
+    // The short name is there and no other group of the profile group has it; else the reason
+    // is in the errors.
+    bool Pruefen() { return NameGeht(); }
+    // The same for the copy to be in the active profile group (its short name as typed).
+    bool PruefenKopie();
     bool InsertRabattgruppe();
     bool UpdateRabattgruppe();
     // Copies the stored group under the new short name.

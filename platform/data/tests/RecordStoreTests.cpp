@@ -1,6 +1,7 @@
 #include "TestDb.h"
 #include <climits>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace {
 struct T_MusterValues {
@@ -309,10 +310,73 @@ TEST_F(DataTest, ShortNameLookupFoldsCaseAndUsesTheIndex) {
     }
     std::vector<T_Row> plan;
     ASSERT_TRUE(ws->Query("EXPLAIN QUERY PLAN SELECT * FROM ALU_PROFILEALLG WHERE \"PROFILGRUPPE_ID\" IS ?1 AND "
-                          "PX_FOLD(\"KURZBEZ\") = PX_FOLD(?2) ORDER BY \"ID\"",
+                          "\"KURZBEZ_FOLD\" IN (PX_FOLD(?2), '') AND (\"KURZBEZ_FOLD\" <> '' OR "
+                          "PX_FOLD(\"KURZBEZ\") = PX_FOLD(?2)) ORDER BY +\"ID\"",
                           {gruppe, T_LStringW(L"x")}, plan, err))
         << Describe(err);
     std::string steps;
     for (const T_Row& r : plan) steps += std::get<T_LStringW>(r.back()).ToUtf8() + "\n";
-    EXPECT_NE(steps.find("IX_ALU_PROFILEALLG_KURZKEY"), std::string::npos) << steps;
+    EXPECT_NE(steps.find("IX_ALU_PROFILEALLG_KURZFOLD (PROFILGRUPPE_ID=? AND KURZBEZ_FOLD=?)"), std::string::npos) << steps;
+}
+
+namespace {
+// A connection as any SQLite tool opens one: none of this program's functions.
+void PlainSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &h), SQLITE_OK);
+    char* msg = nullptr;
+    EXPECT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << sql << ": " << (msg ? msg : "");
+    sqlite3_free(msg);
+    sqlite3_close(h);
+}
+}
+
+// Another tool writes and renames profiles in the file; the program's case-blind lookups find
+// them as they are now, at once and after the next start, which folds them for the index.
+TEST_F(DataTest, ShortNamesWrittenByAnotherSqliteToolAreFound) {
+    T_Error err;
+    const T_TableDef& def = T_Velmar_ProfileAllg::StaticDef();
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+    T_Velmar_ProfileAllg eigen;
+    eigen.SetProfilgruppe(T_ID(42));
+    eigen.SetKurzbezeichnung(L"Rahmen-A");
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, eigen, err)) << Describe(err);
+    const auto file = dir.Path() / "tenant.db";
+    PlainSql(file, "INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ) VALUES (5000001, 42, 'Fremd-Ü 1')");
+    PlainSql(file, "UPDATE ALU_PROFILEALLG SET KURZBEZ = 'Umbenannt' WHERE ID = " + std::to_string(eigen.GetID().GetValue()));
+    auto find = [&](const wchar_t* kurz) {
+        auto rows = T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(
+            *ws, {{"Profilgruppe", T_ID(42)}, {"Kurzbezeichnung", T_LStringW(kurz), T_Filter::SameShortName}}, {}, err);
+        EXPECT_FALSE(err.HasErrors()) << Describe(err);
+        return rows.empty() ? T_ID() : rows.front()->GetID();
+    };
+    const struct {
+        const wchar_t* search;
+        T_ID found;
+    } cases[] = {{L"fremd-ü 1", T_ID(5000001)}, {L"UMBENANNT", eigen.GetID()}, {L"rahmen-a", T_ID()}};
+    for (int start = 0; start < 2; ++start) {
+        for (const auto& c : cases) EXPECT_EQ(find(c.search), c.found) << T_LStringW(c.search).ToUtf8() << " start " << start;
+        Reopen();
+        ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+        EXPECT_EQ(Scalar("SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = ''"), 0);
+    }
+}
+
+// A file of an earlier version, whose short-name index was over a function of this program: the
+// start replaces it, folds the rows, and from then on any SQLite tool can write the table.
+TEST_F(DataTest, AnEarlierShortNameIndexIsReplacedSoOtherToolsCanWrite) {
+    T_Error err;
+    ASSERT_TRUE(ws->Execute("CREATE TABLE ALU_PROFILEALLG (ID INTEGER PRIMARY KEY, PROFILGRUPPE_ID INTEGER, KURZBEZ TEXT)", {}, err) &&
+                ws->Execute("CREATE INDEX \"IX_ALU_PROFILEALLG_KURZKEY\" ON ALU_PROFILEALLG (PROFILGRUPPE_ID, PX_FOLD(KURZBEZ))", {}, err) &&
+                ws->Execute("INSERT INTO ALU_PROFILEALLG VALUES (5000001, 7, 'Alt-Ä')", {}, err))
+        << Describe(err);
+    const T_TableDef& def = T_Velmar_ProfileAllg::StaticDef();
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM sqlite_schema WHERE sql LIKE '%PX_FOLD%'"), 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = 'ALT-Ä'"), 1);
+    PlainSql(dir.Path() / "tenant.db", "INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ) VALUES (5000002, 7, 'Neu')");
+    auto rows = T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(
+        *ws, {{"Profilgruppe", T_ID(7)}, {"Kurzbezeichnung", T_LStringW(L"alt-ä"), T_Filter::SameShortName}}, {}, err);
+    ASSERT_EQ(rows.size(), 1u) << Describe(err);
+    EXPECT_EQ(rows.front()->GetID(), T_ID(5000001));
 }

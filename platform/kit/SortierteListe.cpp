@@ -1,4 +1,4 @@
-#include "module/profiles/variants/SortierteListe.h"
+#include "platform/kit/SortierteListe.h"
 #include <algorithm>
 
 void T_ALU_SortierteListe::RegisterEvents(T_ALU_ViewBasis& view, T_ListView* liste) {

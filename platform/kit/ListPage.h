@@ -9,7 +9,7 @@
 // A right-hand list page of the panel "ALU_ALLELISTENRECHTS": a title, one list and the push
 // buttons new, edit, delete and save as. Each page is one row of this kind; the page itself is
 // one class for all of them.
-struct T_ALU_ListeRechtsArt {
+struct T_ALU_ListPageArt {
     struct Spalte {
         const wchar_t* key;
         int breite;
@@ -40,32 +40,32 @@ struct T_ALU_ListeRechtsArt {
     Loeschen loeschen;
 };
 
-class T_ALU_ListeRechtsView;
+class T_ALU_ListPageView;
 
 // The agent: one class for every page, named by its row.
-class T_ALU_ListeRechts : public T_Pac_Basis {
-    PX_CLASS_STATIC(T_ALU_ListeRechts)
+class T_ALU_ListPage : public T_Pac_Basis {
+    PX_CLASS_STATIC(T_ALU_ListPage)
 public:
-    T_ALU_ListeRechts(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_ListeRechtsArt& art);
+    T_ALU_ListPage(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_ListPageArt& art);
     // The page's own name: the parent places it by that name.
     const T_LStringW& ClassName() const override { return m_name; }
     const T_LStringW& LowerClassName() const override { return m_lower; }
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_ALU_ListeRechtsView* GetView() const;
+    T_ALU_ListPageView* GetView() const;
 
 private:
     T_LStringW m_name, m_lower;
 };
 
-class T_ALU_ListeRechtsView : public T_ALU_ViewBasis {
-    PX_CLASS(T_ALU_ListeRechtsView)
+class T_ALU_ListPageView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_ListPageView)
 public:
     enum { ID_BEARBEITEN = 1, ID_LOESCHEN = 2, ID_NEU = 3, ID_TITEL = 4, ID_LISTE = 5, ID_SPEICHERN_UNTER = 6 };
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_SPEICHERN_UNTER = 1212, CMD_BERICHT = 50450 };
 
-    T_ALU_ListeRechtsView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_ListeRechtsArt& art);
-    ~T_ALU_ListeRechtsView() override;
+    T_ALU_ListPageView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_ListPageArt& art);
+    ~T_ALU_ListPageView() override;
     bool Create() override;
     void InitEnumData() override;
     void RegisterEvents() override;
@@ -87,20 +87,20 @@ public:
     const T_ListItem* EineZeile() const;
     bool ContentToReport() const;
     T_ListView* GetListe() const { return m_liste; }
-    const T_ALU_ListeRechtsArt& Art() const { return m_art; }
+    const T_ALU_ListPageArt& Art() const { return m_art; }
 
 private:
     T_Uc_ALU_Pexum* m_uc;
     T_Pac_Model_ALU_Pexum* m_model;
-    const T_ALU_ListeRechtsArt& m_art;
+    const T_ALU_ListPageArt& m_art;
     T_ListView* m_liste = nullptr;
 };
 
-class T_ALU_ListeRechtsCtrl : public T_Ctrl_Basis {
-    PX_CLASS(T_ALU_ListeRechtsCtrl)
+class T_ALU_ListPageCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_ListPageCtrl)
 public:
-    T_ALU_ListeRechtsCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListeRechtsView* view, T_Pac_Basis* pac);
-    ~T_ALU_ListeRechtsCtrl() override;
+    T_ALU_ListPageCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListPageView* view, T_Pac_Basis* pac);
+    ~T_ALU_ListPageCtrl() override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
@@ -116,7 +116,7 @@ public:
 
 private:
     T_Uc_ALU_Pexum* m_uc;
-    T_ALU_ListeRechtsView* m_liste;
+    T_ALU_ListPageView* m_liste;
 };
 
 // The row of a record for these pages: key as data, texts in column order, index its position.
@@ -124,7 +124,7 @@ T_ListItem ALU_ListenZeile(const T_ID& id, std::vector<T_LStringW> texte, int in
 
 // The page's one row of a short name from a row query by short name (empty: all rows); none
 // unless exactly one row has it.
-inline T_ALU_ListeRechtsArt::Zeile ALU_EineZeile(T_ListItemList (*zeilen)(T_Uc_ALU_Pexum&, const T_LStringW&)) {
+inline T_ALU_ListPageArt::Zeile ALU_EineZeile(T_ListItemList (*zeilen)(T_Uc_ALU_Pexum&, const T_LStringW&)) {
     return [zeilen](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz) -> std::optional<T_ListItem> {
         T_ListItemList rows = zeilen(uc, kurz);
         if (rows.size() != 1) return std::nullopt;
@@ -141,3 +141,9 @@ bool ALU_ListenDialog(const wchar_t* key, T_Pac_Basis* pac, T_LStringW& neu, T_L
     if (name) neu = (dlg.*name)();
     return true;
 }
+
+// The right-hand lists of the panel "ALU_ALLELISTENRECHTS" under their former names.
+using T_ALU_ListeRechtsArt = T_ALU_ListPageArt;
+using T_ALU_ListeRechts = T_ALU_ListPage;
+using T_ALU_ListeRechtsView = T_ALU_ListPageView;
+using T_ALU_ListeRechtsCtrl = T_ALU_ListPageCtrl;

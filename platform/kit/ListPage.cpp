@@ -1,10 +1,10 @@
-#include "module/prices/ListeRechts.h"
+#include "platform/kit/ListPage.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
 #include "platform/widgets/Resource.h"
 
-using View = T_ALU_ListeRechtsView;
-using Ctrl = T_ALU_ListeRechtsCtrl;
+using View = T_ALU_ListPageView;
+using Ctrl = T_ALU_ListPageCtrl;
 
 namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
@@ -30,7 +30,7 @@ T_ListItem ALU_ListenZeile(const T_ID& id, std::vector<T_LStringW> texte, int in
 
 // ---- agent
 
-T_ALU_ListeRechts::T_ALU_ListeRechts(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_ListeRechtsArt& art)
+T_ALU_ListPage::T_ALU_ListPage(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_ListPageArt& art)
     : T_Pac_Basis(runMode, parent), m_name(art.klasse), m_lower(m_name.Lower()) {
     T_Uc_ALU_Pexum* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
     if (!uc) return;
@@ -38,16 +38,16 @@ T_ALU_ListeRechts::T_ALU_ListeRechts(T_PacRunMode* runMode, T_Pac_Basis* parent,
     if (InstallViewAndCtrl(view, new Ctrl(uc, view, this))) view->CreateMenuAndToolBar();
 }
 
-View* T_ALU_ListeRechts::GetView() const { return dynamic_cast<View*>(m_view.get()); }
+View* T_ALU_ListPage::GetView() const { return dynamic_cast<View*>(m_view.get()); }
 
 // ---- view
 
-View::T_ALU_ListeRechtsView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_ListeRechtsArt& art)
+View::T_ALU_ListPageView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_ListPageArt& art)
     : T_ALU_ViewBasis(pac, uc->GetModel(), base), m_uc(uc), m_model(uc->GetModel()), m_art(art) {
     m_model->AddObserver(this);
 }
 
-View::~T_ALU_ListeRechtsView() {
+View::~T_ALU_ListPageView() {
     m_model->RemoveObserver(this);
     if (m_liste) m_liste->Clear();
 }
@@ -176,12 +176,12 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 
 // ---- controller
 
-Ctrl::T_ALU_ListeRechtsCtrl(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
+Ctrl::T_ALU_ListPageCtrl(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
     : T_Ctrl_Basis(uc, uc->GetModel(), view, pac), m_uc(uc), m_liste(view) {
     m_uc->GetModel()->AddObserver(this);
 }
 
-Ctrl::~T_ALU_ListeRechtsCtrl() {
+Ctrl::~T_ALU_ListPageCtrl() {
     if (m_uc) m_uc->GetModel()->RemoveObserver(this);
 }
 
@@ -202,7 +202,7 @@ bool Ctrl::RefreshData() { return !IsInValid() && m_uc->GetModel()->ReloadData()
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     handled = !IsInValid();
     if (!handled) return;
-    const T_ALU_ListeRechtsArt& art = m_liste->Art();
+    const T_ALU_ListPageArt& art = m_liste->Art();
     switch (Eigener(id)) {
     case View::CMD_NEU: handled = static_cast<bool>(art.neu); if (handled) Neu(); break;
     case View::CMD_LOESCHEN: handled = static_cast<bool>(art.loeschen); if (handled) Loeschen(); break;

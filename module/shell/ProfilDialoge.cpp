@@ -1,4 +1,4 @@
-#include "module/profiles/lists/ProfilDialoge.h"
+#include "platform/kit/ProfilDialoge.h"
 #include "module/profiles/lists/ProfilAnlegen.h"
 #include "module/profiles/creation/ProfilAnlegen.h"
 #include "module/profiles/creation/ProfilSaveAs.h"

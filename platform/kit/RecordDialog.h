@@ -1,0 +1,117 @@
+#pragma once
+#include "platform/kit/Agent.h"
+#include "platform/settings/PageBindings.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Modal.h"
+#include <functional>
+#include <memory>
+
+// What one record dialog is: its panel, where its geometry is kept, its short-name field (the key
+// validator of 20 characters; 0 none), the field that has the focus first, and how a refusal is
+// shown (caption key, icon).
+struct T_ALU_RecordArt {
+    const wchar_t* panel;
+    const wchar_t* geometrie;
+    int kurzbez;
+    int fokus;
+    const wchar_t* caption = L"";
+    int icon = T_MessageBox::Error;
+};
+
+// A record dialog over a model M: the fields are a binding table, editable only with the
+// module's exclusive edit access (rows may narrow it further). The check and the write are the
+// model's: pruefen refuses with the reasons in the model's errors, speichern writes the parts in
+// one transaction and refuses the same way. laden (optional) reads the record before it shows.
+template <class M> struct T_ALU_RecordDef {
+    T_ALU_RecordArt art;
+    std::vector<T_Binding<M>> felder;
+    std::function<bool(M&)> pruefen;
+    std::function<bool(M&)> speichern;
+    std::function<void(M&)> laden = {};
+};
+
+// Shows the model's refusal in the dialog's one way.
+void ALU_ShowRefusal(const T_Error& err, const T_ALU_RecordArt& art);
+
+template <class M> class T_ALU_RecordView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_RecordView)
+public:
+    T_ALU_RecordView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, T_ALU_RecordDef<M> def)
+        : T_ALU_ViewBasis(pac, m, base), m_modell(m), m_def(std::move(def)), m_bind(*this, [m] { return m; }, m_def.felder) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(m_def.art.panel) || !T_ALU_ViewBasis::Create()) return false;
+        if (auto* e = m_def.art.kurzbez ? Get<T_Edit>(m_def.art.kurzbez) : nullptr) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+        m_bind.Attach();
+        SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1);
+        return true;
+    }
+    void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
+    void Refresh() override {
+        if (m_def.laden) m_def.laden(*m_modell);
+        m_bind.Refresh();
+    }
+    void UpdateModelData() override { m_bind.UpdateModelData(); }
+    void SetFocusOnPacWidget() override {
+        if (auto* e = Get<T_Edit>(m_def.art.fokus)) e->SetFocus();
+    }
+    void LoadUserData() override { LoadDialogPlacement(m_def.art.geometrie); }
+    void SaveUserData() override { SaveDialogPlacement(m_def.art.geometrie); }
+    const T_PageBindings<M>& Bindungen() const { return m_bind; }
+    const T_ALU_RecordDef<M>& Def() const { return m_def; }
+
+private:
+    M* m_modell;
+    T_ALU_RecordDef<M> m_def;
+    T_PageBindings<M> m_bind;
+};
+
+// Its controller: a refused check or write is shown and keeps the dialog open with the input;
+// cancel restores the model.
+template <class M> class T_ALU_RecordCtrl : public T_ALU_Ctrl<M> {
+public:
+    T_ALU_RecordCtrl(T_Uc_Basis* uc, M* m, T_ALU_RecordView<M>* v, T_Pac_Basis* pac) : T_ALU_Ctrl<M>(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override { return Geht(m_sicht->Def().pruefen); }
+    bool SaveData() override { return Geht(m_sicht->Def().speichern); }
+    bool RejectData() override {
+        this->m_modell->RefreshData();
+        return true;
+    }
+    bool RefreshData() override { return this->m_modell->ReloadData(); }
+
+private:
+    bool Geht(const std::function<bool(M&)>& schritt) {
+        if (!schritt) return true;
+        this->m_modell->GetErrors().Clear();
+        if (schritt(*this->m_modell)) return true;
+        ALU_ShowRefusal(this->m_modell->GetErrors(), m_sicht->Def().art);
+        return false;
+    }
+    T_ALU_RecordView<M>* m_sicht;
+};
+
+// The agent of a record dialog of the use case Uc over the model M.
+template <class Uc, class M = T_ALU_ModelOf<Uc>>
+class T_ALU_RecordDialog : public T_ALU_Agent<Uc, T_ALU_RecordView<M>, T_ALU_RecordCtrl<M>, 0, T_Pac_Basis, M> {
+    using Base = T_ALU_Agent<Uc, T_ALU_RecordView<M>, T_ALU_RecordCtrl<M>, 0, T_Pac_Basis, M>;
+
+public:
+    using Base::Base;
+    // The view and controller go first: they know the model.
+    ~T_ALU_RecordDialog() override { this->InstallViewAndCtrl(nullptr, nullptr); }
+    M* GetModel() const { return m_modell; }
+
+protected:
+    bool Installiere(M* model, T_ALU_RecordDef<M> def) {
+        m_modell = model;
+        return this->InstalliereAuf(Base::UseCase(), model, std::move(def));
+    }
+    // On a model of the dialog's own.
+    bool Installiere(std::unique_ptr<M> eigenes, T_ALU_RecordDef<M> def) {
+        m_eigenes = std::move(eigenes);
+        return Installiere(m_eigenes.get(), std::move(def));
+    }
+    M* m_modell = nullptr;
+
+private:
+    std::unique_ptr<M> m_eigenes;
+};
