@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -137,6 +138,17 @@ template <class M> T_Binding<M> Choose(int id, T_BindValue<M> v, std::function<T
 }
 }  // namespace ALU_Bind
 
+// A row of a page's table whose widget id the page's panel lacks (a typo, a widget the panel
+// lost): such a row shows and writes nothing, so it is reported here instead of passing unseen.
+struct T_BindingFault {
+    std::string page;  // the view's class
+    int id;            // the widget id, with the page's base id
+};
+// Every fault reported since the last call; the list is emptied. Tests fail on any.
+std::vector<T_BindingFault> ALU_TakeBindingFaults();
+// The faults as one line each ("T_Pac_View_X: no widget 17").
+std::string ALU_DescribeBindingFaults(const std::vector<T_BindingFault>& faults);
+
 // The loop that applies a page's table; untyped over the model (the typed table is below).
 class T_PageBinder {
 public:
@@ -186,6 +198,7 @@ private:
         bool written = false;  // the widget's value went to the model since it was shown
     };
     void ShowRow(int i);
+    void ReportMissingWidgets();
     bool RowChanged(int i) const;
     bool Locked(int i) const;
     T_View_Basis& m_view;
@@ -194,6 +207,7 @@ private:
     Model m_model;
     std::vector<Shown> m_shown;
     int m_access = 1;
+    bool m_checked = false;
 };
 
 // A page's table over its model M. The model is asked each time (pages whose model comes later).
