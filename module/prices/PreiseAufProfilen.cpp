@@ -404,7 +404,7 @@ private:
     // Every profile of the kind in the active profile group (0: of every kind).
     T_BackgroundJob ProfilPreiseUmrechnen(IWorkSpace& ws, T_Auswahl a, const T_Umrechnung& u) const {
         T_Error err;
-        std::vector<T_Filter> wo{{"Profilgruppe", a.profilgruppe}};
+        std::vector<T_FilterOf<T_Velmar_ProfileAllg>> wo{{"Profilgruppe", a.profilgruppe}};
         if (m_modell->GetProfilArtPreis() > 0) wo.push_back({"ProfilArt", m_modell->GetProfilArtPreis()});
         for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(ws, wo, {{"Kurzbezeichnung"}}, err)) a.profile.push_back(p->GetID());
         if (m_modell->GetPreisGruppePreis().IsValid()) a.preisgruppen = {m_modell->GetPreisGruppePreis()};

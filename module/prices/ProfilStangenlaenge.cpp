@@ -18,7 +18,7 @@ T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 T_Uc_ALU_ProfileAllg* UseCase() { return TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg"); }
 
 std::vector<T_Binding<DlgView>> Felder() {
-    auto feld = [](int f) { return ALU_Field<DlgView, R>(&DlgView::Satz, f); };
+    auto feld = [](T_FieldOf<R> f) { return ALU_Field<DlgView, R>(&DlgView::Satz, f); };
     return {
         // Shown only, so the stored length goes back unrounded.
         ALU_Bind::Number<DlgView>(DlgView::ID_LAENGE, feld(R::F_Laenge),

@@ -17,7 +17,7 @@ template <class M> struct T_SatzDialogArt {
     std::vector<T_Binding<M>> (*felder)();
 };
 
-template <class M> T_BindValue<M> Feld(int f) { return ALU_Field<M, typename M::Satztyp>(&M::Satz, f); }
+template <class M> T_BindValue<M> Feld(T_FieldOf<typename M::Satztyp> f) { return ALU_Field<M, typename M::Satztyp>(&M::Satz, f); }
 
 template <class M> T_ListItemList Eintraege(std::vector<std::pair<int, const wchar_t*>> werte) {
     T_ListItemList rows;
@@ -45,7 +45,7 @@ using ML = T_Pac_Model_Liefervarianten;
 using RL = T_Velmar_Liefervarianten;
 // Standard and special coatings store 2 and 4, the foreign coating 1 and 3; the two-coloured
 // special coating shows the texts of the foreign one.
-T_Binding<ML> Verbund(int id, int feld, int werk, int kunde, bool texte1) {
+T_Binding<ML> Verbund(int id, T_FieldOf<RL> feld, int werk, int kunde, bool texte1) {
     return ALU_Bind::Combo<ML>(id, Feld<ML>(feld),
                                [=](ML&) {
                                    return Eintraege<ML>({{werk, texte1 ? L"ALU_LIEFERVARIANTE_WERKSVERBUND1" : L"ALU_LIEFERVARIANTE_WERKSVERBUND2"},

@@ -22,7 +22,7 @@ void Refuse(const wchar_t* key, const T_LStringW& value = {}) {
 }
 
 // A failed read adds its reason to err and counts as found, so nothing is written on a guess.
-template <class BO> std::unique_ptr<BO> FirstWith(const std::vector<T_Filter>& where, T_Error& err) {
+template <class BO> std::unique_ptr<BO> FirstWith(const std::vector<T_FilterOf<typename BO::Record>>& where, T_Error& err) {
     IWorkSpace* ws = Ws();
     if (!ws) return nullptr;
     auto list = BO::Select(*ws, where, {}, err);

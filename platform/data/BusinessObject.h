@@ -46,6 +46,7 @@ template <class R, class Self>
 class T_VelmarBO : public T_VelmarBOBase {
     PX_CLASS(T_VelmarBO)
 public:
+    using Record = R;
     T_VelmarBO() = default;
     explicit T_VelmarBO(R rec) : m_rec(std::move(rec)) {}
 
@@ -72,13 +73,13 @@ public:
         return rec ? std::make_unique<Self>(std::move(*rec)) : nullptr;
     }
     // With fields, only those are read (lists that show a few columns of a large table).
-    static T_VelmarBOList<Self> Select(IWorkSpace& ws, const std::vector<T_Filter>& where,
-                                       const std::vector<T_Order>& order, T_Error& err,
-                                       const std::vector<std::string>& fields = {}) {
+    static T_VelmarBOList<Self> Select(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where,
+                                       const std::vector<T_OrderOf<R>>& order, T_Error& err,
+                                       const std::vector<T_FieldOf<R>>& fields = {}) {
         T_VelmarBOList<Self> out;
-        if (!T_RecordStore::Fetch(ws, R::StaticDef(), where, order,
+        if (!T_RecordStore::Fetch(ws, R::StaticDef(), T_RecordStore::Where(where), T_RecordStore::Order(order),
                                   [&out]() -> T_Record& { return out.emplace_back(std::make_unique<Self>())->Rec(); }, err,
-                                  fields))
+                                  T_RecordStore::Names(fields)))
             out.clear();
         return out;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/BusinessObject.h"
+#include "platform/data/FieldTag.h"
 
 // The C++ types of the .def type names: held (PX_CPP_) and taken by setters (PX_ARG_).
 #define PX_CPP_Id T_ID

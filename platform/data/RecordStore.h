@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/data/FieldTag.h"
 #include "platform/data/Record.h"
 #include "platform/data/WorkSpace.h"
 #include <functional>
@@ -42,17 +43,52 @@ public:
     static bool DeleteWhere(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
         int64_t& deleted, T_Error& err);
 
-    // The same for a declared record class R (T_Velmar_...).
+    // The same for a declared record class R (T_Velmar_...), on R's own fields only.
     template <class R> static std::unique_ptr<R> LoadAs(IWorkSpace& ws, T_ID id, T_Error& err) {
-        auto rows = SelectAs<R>(ws, {KeyFilter(R::StaticDef(), id)}, {}, err);
+        std::vector<std::unique_ptr<R>> rows;
+        if (!Fetch(ws, R::StaticDef(), {KeyFilter(R::StaticDef(), id)}, {},
+                [&rows]() -> T_Record& { return *rows.emplace_back(std::make_unique<R>()); }, err))
+            rows.clear();
         return rows.empty() ? nullptr : std::move(rows.front());
     }
     template <class R> static std::vector<std::unique_ptr<R>> SelectAs(IWorkSpace& ws,
-        const std::vector<T_Filter>& where, const std::vector<T_Order>& order, T_Error& err) {
+        const std::vector<T_FilterOf<R>>& where, const std::vector<T_OrderOf<R>>& order, T_Error& err) {
         std::vector<std::unique_ptr<R>> out;
-        if (!Fetch(ws, R::StaticDef(), where, order,
+        if (!Fetch(ws, R::StaticDef(), Where(where), Order(order),
                 [&out]() -> T_Record& { return *out.emplace_back(std::make_unique<R>()); }, err))
             out.clear();
+        return out;
+    }
+    template <class R> static bool CountAs(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, int64_t& count, T_Error& err) {
+        return Count(ws, R::StaticDef(), Where(where), count, err);
+    }
+    template <class R> static bool DeleteWhereAs(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, int64_t& deleted, T_Error& err) {
+        return DeleteWhere(ws, R::StaticDef(), Where(where), deleted, err);
+    }
+    template <class R> static bool ForEachAs(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where,
+        const std::vector<T_OrderOf<R>>& order, R& rec, const std::function<void(const R&)>& each, T_Error& err,
+        const std::vector<T_FieldOf<R>>& fields = {}) {
+        return ForEach(ws, R::StaticDef(), Where(where), Order(order), rec,
+                       [&](const T_Record&) { each(rec); }, err, Names(fields));
+    }
+
+    // The typed conditions, orders and field lists as the untyped ones name them.
+    template <class R> static std::vector<T_Filter> Where(const std::vector<T_FilterOf<R>>& where) {
+        std::vector<T_Filter> out;
+        out.reserve(where.size());
+        for (const auto& f : where) out.push_back({f.field.Name(), f.value, static_cast<T_Filter::Op>(f.op)});
+        return out;
+    }
+    template <class R> static std::vector<T_Order> Order(const std::vector<T_OrderOf<R>>& order) {
+        std::vector<T_Order> out;
+        out.reserve(order.size());
+        for (const auto& o : order) out.push_back({o.field.Name(), o.descending});
+        return out;
+    }
+    template <class R> static std::vector<std::string> Names(const std::vector<T_FieldOf<R>>& fields) {
+        std::vector<std::string> out;
+        out.reserve(fields.size());
+        for (const auto& f : fields) out.push_back(f.Name());
         return out;
     }
 

@@ -1,4 +1,9 @@
 #include "platform/settings/PageBindings.h"
+#include <cxxabi.h>
+#include <cstdlib>
+#include <mutex>
+#include <typeinfo>
+#include <utility>
 
 namespace {
 double AsDouble(const T_Value& v) {
@@ -28,12 +33,45 @@ int64_t ComboData(const T_Value& v, bool byId) {
 T_NumberFormat FormatOf(const T_PageBinder::Row& r) {
     return r.number ? r.number->GetFormat() : T_TSTFormatFactory::GetMass_DoubleFormat();
 }
+
+std::mutex g_faultsMutex;
+std::vector<T_BindingFault> g_faults;
+
+std::string ClassOf(const T_View_Basis& view) {
+    const char* raw = typeid(view).name();
+    int status = 0;
+    char* name = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : raw;
+    std::free(name);
+    return out;
+}
 }  // namespace
+
+std::vector<T_BindingFault> ALU_TakeBindingFaults() {
+    std::lock_guard<std::mutex> lock(g_faultsMutex);
+    return std::exchange(g_faults, {});
+}
+
+std::string ALU_DescribeBindingFaults(const std::vector<T_BindingFault>& faults) {
+    std::string out;
+    for (const auto& f : faults) out += f.page + ": no widget " + std::to_string(f.id) + "\n";
+    return out;
+}
+
+// Once per page, when its widgets are first looked up: every row whose id the panel lacks.
+void T_PageBinder::ReportMissingWidgets() {
+    if (m_checked) return;
+    m_checked = true;
+    std::lock_guard<std::mutex> lock(g_faultsMutex);
+    for (const Row& r : m_rows)
+        if (!WidgetOf(r.id)) g_faults.push_back({ClassOf(m_view), m_baseId + r.id});
+}
 
 T_PageBinder::T_PageBinder(T_View_Basis& view, int baseId, std::vector<Row> rows, Model model)
     : m_view(view), m_baseId(baseId), m_rows(std::move(rows)), m_model(std::move(model)), m_shown(m_rows.size()) {}
 
 void T_PageBinder::Attach() {
+    ReportMissingWidgets();
     for (const Row& r : m_rows)
         if (r.kind == T_BindKind::Number && r.number)
             if (auto* e = dynamic_cast<T_Edit*>(WidgetOf(r.id))) e->SetValidator(r.number);
@@ -41,6 +79,7 @@ void T_PageBinder::Attach() {
 
 void T_PageBinder::Refresh() {
     m_access = T_TSTUserSettings::GetUserSettings().GetPacAccess();
+    ReportMissingWidgets();
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) ShowRow(i);
     SetAccessState(m_access);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/data/FieldTag.h"
 #include "platform/data/Record.h"
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
@@ -6,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -56,7 +58,8 @@ template <class T> std::decay_t<T> As(const T_Value& v) {
 }  // namespace ALU_Bind
 
 // A field of a record the model holds: part is the model's accessor of the record (a model part).
-template <class M, class R> T_BindValue<M> ALU_Field(R& (M::*part)(), int field) {
+// The field is one of that record's own (a field of another record does not compile).
+template <class M, class R> T_BindValue<M> ALU_Field(R& (M::*part)(), std::type_identity_t<T_FieldOf<R>> field) {
     return {[=](M& m) { return static_cast<const T_Record&>((m.*part)()).Get(field); },
             [=](M& m, const T_Value& v) { static_cast<T_Record&>((m.*part)()).Set(field, v); }};
 }
@@ -135,6 +138,17 @@ template <class M> T_Binding<M> Choose(int id, T_BindValue<M> v, std::function<T
 }
 }  // namespace ALU_Bind
 
+// A row of a page's table whose widget id the page's panel lacks (a typo, a widget the panel
+// lost): such a row shows and writes nothing, so it is reported here instead of passing unseen.
+struct T_BindingFault {
+    std::string page;  // the view's class
+    int id;            // the widget id, with the page's base id
+};
+// Every fault reported since the last call; the list is emptied. Tests fail on any.
+std::vector<T_BindingFault> ALU_TakeBindingFaults();
+// The faults as one line each ("T_Pac_View_X: no widget 17").
+std::string ALU_DescribeBindingFaults(const std::vector<T_BindingFault>& faults);
+
 // The loop that applies a page's table; untyped over the model (the typed table is below).
 class T_PageBinder {
 public:
@@ -184,6 +198,7 @@ private:
         bool written = false;  // the widget's value went to the model since it was shown
     };
     void ShowRow(int i);
+    void ReportMissingWidgets();
     bool RowChanged(int i) const;
     bool Locked(int i) const;
     T_View_Basis& m_view;
@@ -192,6 +207,7 @@ private:
     Model m_model;
     std::vector<Shown> m_shown;
     int m_access = 1;
+    bool m_checked = false;
 };
 
 // A page's table over its model M. The model is asked each time (pages whose model comes later).

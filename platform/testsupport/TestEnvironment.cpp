@@ -5,6 +5,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 #include <atomic>
@@ -53,17 +54,24 @@ T_TestEnvironment::T_TestEnvironment() {
     EXPECT_TRUE(ws) << "cannot open the test database";
     TGetProfApplication().SetWorkSpace(std::move(ws));
 
+    ALU_TakeBindingFaults();  // a fault of an earlier test is that test's
     m_modal = std::make_unique<T_ScriptedModalDriver>();
     m_modal->onUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
 }
 
 T_TestEnvironment::~T_TestEnvironment() {
+    ExpectEveryBindingHasItsWidget();
     EXPECT_TRUE(m_modal->AllAnswered()) << "script steps left: " << (m_modal->Pending().empty() ? "" : m_modal->Pending().front());
     ResetProcessServices();
     m_modal.reset();
     TGetProfApplication().SetWorkSpace(nullptr);
     std::error_code ec;
     if (!::testing::Test::HasFailure()) fs::remove_all(m_folder, ec);
+}
+
+void ExpectEveryBindingHasItsWidget() {
+    const auto faults = ALU_TakeBindingFaults();
+    EXPECT_TRUE(faults.empty()) << "binding rows without a widget on their panel:\n" << ALU_DescribeBindingFaults(faults);
 }
 
 bool T_TestEnvironment::GrantExclusiveAccess() {

@@ -26,5 +26,9 @@ private:
     std::unique_ptr<T_ScriptedModalDriver> m_modal;
 };
 
+// Fails the running test on every page binding row whose widget its panel lacks (reported since
+// the last check); every test environment checks at its end.
+void ExpectEveryBindingHasItsWidget();
+
 // Resets the process-wide services between tests (use-case server, main window, settings).
 void ResetProcessServices();

@@ -48,7 +48,8 @@ bool MasseFuellGenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
 
 // A profile's rows of one of its tables.
 template <class R> std::vector<std::unique_ptr<R>> ZeilenDesProfils(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
-    return T_RecordStore::SelectAs<R>(ws, {{R::StaticDef().fields[R::F_Profil].name, profil}}, {}, err);
+    const T_FieldOf<R> feld = R::F_Profil;
+    return T_RecordStore::SelectAs<R>(ws, {{feld, profil}}, {}, err);
 }
 // A source row stored again as the target's, under a new key.
 template <class R> bool ZeileAnlegen(IWorkSpace& ws, R& r, const T_ID& ziel, T_Error& err) {

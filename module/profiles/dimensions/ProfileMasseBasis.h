@@ -79,7 +79,7 @@ protected:
 };
 
 // A dimension field of the profile: a number of the dimension record in the validator's format.
-inline T_ALU_ProfilBindung ALU_MassFeld(int id, int field, std::shared_ptr<T_Validator> validator) {
+inline T_ALU_ProfilBindung ALU_MassFeld(int id, T_FieldOf<T_Velmar_ProfilMasse> field, std::shared_ptr<T_Validator> validator) {
     using M = T_Pac_Model_ALU_ProfAllg;
     return ALU_Bind::Number<M>(id, ALU_Field(&M::Masse, field), std::move(validator));
 }

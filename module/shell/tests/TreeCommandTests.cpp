@@ -37,7 +37,7 @@ protected:
         EXPECT_TRUE(bo.Insert(WorkSpace(), err));
         return bo.GetKid();
     }
-    template <class BO> std::vector<std::unique_ptr<BO>> Rows(const std::vector<T_Filter>& where = {}) {
+    template <class BO> std::vector<std::unique_ptr<BO>> Rows(const std::vector<T_FilterOf<typename BO::Record>>& where = {}) {
         T_Error err;
         return BO::Select(WorkSpace(), where, {}, err);
     }

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 namespace {
-template <class BO>
-T_ALU_BOListPtr<BO> Query(IWorkSpace* ws, std::vector<T_Filter> where, std::vector<T_Order> order,
-                          const std::vector<std::string>& fields = {}) {
+template <class BO, class R = typename BO::Record>
+T_ALU_BOListPtr<BO> Query(IWorkSpace* ws, std::vector<T_FilterOf<R>> where, std::vector<T_OrderOf<R>> order,
+                          const std::vector<T_FieldOf<R>>& fields = {}) {
     if (!ws) return nullptr;
     T_Error err;
     auto list = std::make_unique<T_VelmarBOList<BO>>(BO::Select(*ws, where, order, err, fields));
@@ -18,7 +18,7 @@ T_ALU_BOListPtr<BO> Query(IWorkSpace* ws, std::vector<T_Filter> where, std::vect
     return list;
 }
 
-std::vector<T_Order> ByShortName(TST::AT_Sortierung sort, const char* field = "KURZBEZ") {
+template <class R> std::vector<T_OrderOf<R>> ByShortName(TST::AT_Sortierung sort, T_FieldOf<R> field = "KURZBEZ") {
     if (sort == 1) return {{field}};
     return {};
 }
@@ -51,8 +51,8 @@ std::vector<int> T_Pac_Model_ALU_Listen::ProfilArtenFuerFilter(int filter) {
     }
 }
 
-std::vector<T_Filter> T_Pac_Model_ALU_Listen::ProfilFilter(int filter, int nurAktive, std::vector<int>& kinds) {
-    std::vector<T_Filter> where;
+std::vector<T_FilterOf<T_Velmar_ProfileAllg>> T_Pac_Model_ALU_Listen::ProfilFilter(int filter, int nurAktive, std::vector<int>& kinds) {
+    std::vector<T_FilterOf<T_Velmar_ProfileAllg>> where;
     if (T_ID group = AktiveProfilgruppe(); group.IsValid()) where.push_back({"Profilgruppe", group});
     if (nurAktive == 1) where.push_back({"Aktiv", Int(1)});
     kinds = ProfilArtenFuerFilter(filter);
@@ -62,7 +62,7 @@ std::vector<T_Filter> T_Pac_Model_ALU_Listen::ProfilFilter(int filter, int nurAk
 
 namespace {
 // The fields the choosers show and filter by: the large tables are read without the rest.
-const std::vector<std::string> kProfilFelder = {"ID", "Profilgruppe", "Kurzbezeichnung", "Bezeichnung", "ProfilArt", "Aktiv", "DruckText"};
+const std::vector<T_FieldOf<T_Velmar_ProfileAllg>> kProfilFelder = {"ID", "Profilgruppe", "Kurzbezeichnung", "Bezeichnung", "ProfilArt", "Aktiv", "DruckText"};
 
 bool EineDerArten(const std::vector<int>& kinds, const T_Velmar_ProfileAllg& r) {
     return kinds.size() < 2 || std::find(kinds.begin(), kinds.end(), r.GetProfilArt()) != kinds.end();
@@ -72,8 +72,8 @@ bool EineDerArten(const std::vector<int>& kinds, const T_Velmar_ProfileAllg& r) 
 T_ALU_BOListPtr<T_VelmarBO_ProfileAllg> T_Pac_Model_ALU_Listen::GibListeProfile(TST::AT_Sortierung sort, int filter, int nurAktive,
                                                                             const T_ID&, const T_ID&) {
     std::vector<int> kinds;
-    std::vector<T_Filter> where = ProfilFilter(filter, nurAktive, kinds);
-    auto list = Query<T_VelmarBO_ProfileAllg>(m_ws, where, ByShortName(sort), kProfilFelder);
+    std::vector<T_FilterOf<T_Velmar_ProfileAllg>> where = ProfilFilter(filter, nurAktive, kinds);
+    auto list = Query<T_VelmarBO_ProfileAllg>(m_ws, where, ByShortName<T_Velmar_ProfileAllg>(sort), kProfilFelder);
     if (list) std::erase_if(*list, [&](const auto& bo) { return !EineDerArten(kinds, bo->GetRecord()); });
     return list;
 }
@@ -82,11 +82,11 @@ bool T_Pac_Model_ALU_Listen::LiesProfile(TST::AT_Sortierung sort, int filter, in
                                          const std::function<void(const T_Velmar_ProfileAllg&)>& each) {
     if (!m_ws) return false;
     std::vector<int> kinds;
-    std::vector<T_Filter> where = ProfilFilter(filter, nurAktive, kinds);
+    std::vector<T_FilterOf<T_Velmar_ProfileAllg>> where = ProfilFilter(filter, nurAktive, kinds);
     T_Velmar_ProfileAllg rec;
     T_Error err;
-    bool ok = T_RecordStore::ForEach(*m_ws, T_Velmar_ProfileAllg::StaticDef(), where, ByShortName(sort), rec,
-                                     [&](const T_Record&) {
+    bool ok = T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(*m_ws, where, ByShortName<T_Velmar_ProfileAllg>(sort), rec,
+                                     [&](const T_Velmar_ProfileAllg&) {
                                          if (EineDerArten(kinds, rec)) each(rec);
                                      },
                                      err, kProfilFelder);
@@ -99,10 +99,10 @@ bool T_Pac_Model_ALU_Listen::LiesProfile(TST::AT_Sortierung sort, int filter, in
 }
 
 T_ALU_BOListPtr<T_VelmarBO_FalzkzAllg> T_Pac_Model_ALU_Listen::GibListeFalzkz(TST::AT_Sortierung sort, int nurAktive) {
-    std::vector<T_Filter> where;
+    std::vector<T_FilterOf<T_Velmar_FalzkzAllg>> where;
     if (T_ID group = AktiveProfilgruppe(); group.IsValid()) where.push_back({"Profilgruppe", group});
     if (nurAktive == 1) where.push_back({"Aktiv", Int(1)});
-    return Query<T_VelmarBO_FalzkzAllg>(m_ws, where, ByShortName(sort));
+    return Query<T_VelmarBO_FalzkzAllg>(m_ws, where, ByShortName<T_Velmar_FalzkzAllg>(sort));
 }
 
 T_VelmarBO_AusfGruppe* T_Pac_Model_ALU_Listen::GetAusfGruppeSterneintrag() {
@@ -115,11 +115,11 @@ T_VelmarBO_AusfGruppe* T_Pac_Model_ALU_Listen::GetAusfGruppeSterneintrag() {
 }
 
 T_ALU_BOListPtr<T_VelmarBO_AusfGruppe> T_Pac_Model_ALU_Listen::GibListeAusfGruppen(TST::AT_Sortierung sort) {
-    return Query<T_VelmarBO_AusfGruppe>(m_ws, {{"Stern", false}}, ByShortName(sort));
+    return Query<T_VelmarBO_AusfGruppe>(m_ws, {{"Stern", false}}, ByShortName<T_Velmar_AusfGruppe>(sort));
 }
 
 T_ALU_BOListPtr<T_VelmarBO_AusfGruppe> T_Pac_Model_ALU_Listen::GibListeAusfGruppen_Farbkz(TST::AT_Sortierung sort, int farbkz) {
-    return Query<T_VelmarBO_AusfGruppe>(m_ws, {{"Stern", false}, {"Farbkz", Int(farbkz)}}, ByShortName(sort));
+    return Query<T_VelmarBO_AusfGruppe>(m_ws, {{"Stern", false}, {"Farbkz", Int(farbkz)}}, ByShortName<T_Velmar_AusfGruppe>(sort));
 }
 
 T_ALU_BOListPtr<T_VelmarBO_AusfuehrungTab> T_Pac_Model_ALU_Listen::GibListeAusfTabellen(int tabellenart) {
@@ -141,13 +141,13 @@ T_LStringW T_Pac_Model_ALU_Listen::GibTrennzeichen_Ausfgruppe(const T_ID& ausfGr
 }
 
 T_ALU_BOListPtr<T_VelmarBO_VglasTabAllg> T_Pac_Model_ALU_Listen::GibListeVglasTabellen() {
-    std::vector<T_Filter> where;
+    std::vector<T_FilterOf<T_Velmar_VglasTabAllg>> where;
     if (T_ID group = AktiveProfilgruppe(); group.IsValid()) where.push_back({"Profilgruppe", group});
     return Query<T_VelmarBO_VglasTabAllg>(m_ws, where, {{"KURZBEZ"}});
 }
 
 T_ALU_BOListPtr<T_VelmarBO_VglasVarAllg> T_Pac_Model_ALU_Listen::GibListeAktiverVglasVarianten() {
-    std::vector<T_Filter> where{{"Aktiv", Int(1)}};
+    std::vector<T_FilterOf<T_Velmar_VglasVarAllg>> where{{"Aktiv", Int(1)}};
     if (T_ID group = AktiveProfilgruppe(); group.IsValid()) where.push_back({"Profilgruppe", group});
     return Query<T_VelmarBO_VglasVarAllg>(m_ws, where, {{"KURZBEZ"}});
 }
@@ -159,7 +159,7 @@ T_ALU_BOListPtr<T_VelmarBO_Profilgruppen> T_Pac_Model_ALU_Listen::GibListeAllerP
 }
 
 T_ALU_BOListPtr<T_VelmarBO_Preisgruppe> T_Pac_Model_ALU_Listen::GibListePreisGruppen(int farbkz, TST::AT_Sortierung sort) {
-    return Query<T_VelmarBO_Preisgruppe>(m_ws, {{"Farbkz", Int(farbkz)}}, ByShortName(sort));
+    return Query<T_VelmarBO_Preisgruppe>(m_ws, {{"Farbkz", Int(farbkz)}}, ByShortName<T_Velmar_Preisgruppe>(sort));
 }
 
 T_ALU_BOListPtr<T_VelmarBO_SerienAllg> T_Pac_Model_ALU_Listen::GibListeAllerAktivenSerien(const T_ID& profilgruppe) {
@@ -202,13 +202,13 @@ std::unique_ptr<T_ALU_BedingungAttribut> T_Pac_Model_ALU_Listen::GetBedingungAtt
 }
 
 T_ALU_BOListPtr<T_VelmarBO_Verbinderkennzeichen> T_Pac_Model_ALU_Listen::GibAktiveListeVerbinderKz() {
-    std::vector<T_Filter> where{{"Aktiv", Int(1)}};
+    std::vector<T_FilterOf<T_Velmar_Verbinderkennzeichen>> where{{"Aktiv", Int(1)}};
     if (T_ID group = AktiveProfilgruppe(); group.IsValid()) where.push_back({"Profilgruppe", group});
     return Query<T_VelmarBO_Verbinderkennzeichen>(m_ws, where, {{"KURZBEZ"}});
 }
 
 T_ALU_BOListPtr<T_VelmarBO_TexteEckVbHauptprofil> T_Pac_Model_ALU_Listen::GibEckVbHauptprofil() {
-    std::vector<T_Filter> where;
+    std::vector<T_FilterOf<T_Velmar_TexteEckVbHauptprofil>> where;
     if (T_ID group = AktiveProfilgruppe(); group.IsValid()) where.push_back({"Profilgruppe", group});
     return Query<T_VelmarBO_TexteEckVbHauptprofil>(m_ws, where, {{"BEZUGKENNUNG"}});
 }

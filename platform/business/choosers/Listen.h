@@ -115,7 +115,7 @@ private:
     // The active profile group of the main model, null when none is active.
     T_ID AktiveProfilgruppe();
     // The conditions of a profile list; kinds: the kinds it keeps when more than one.
-    std::vector<T_Filter> ProfilFilter(int filter, int nurAktive, std::vector<int>& kinds);
+    std::vector<T_FilterOf<T_Velmar_ProfileAllg>> ProfilFilter(int filter, int nurAktive, std::vector<int>& kinds);
 
     T_LStringW m_suchmuster, m_kurzbez;
     int m_farbkz = 0;

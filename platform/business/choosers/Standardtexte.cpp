@@ -9,11 +9,11 @@ namespace {
 // How one text table maps onto T_ALU_TextZeile: the profile group's rows (of one kind, where
 // the table holds several) as a child part of the group.
 template <class R> struct T_TextTable {
-    std::vector<T_Filter> only;  // the kind of text
+    std::vector<T_FilterOf<R>> only;  // the kind of text
     T_LStringW (*key)(const R&);
     T_LStringW (*text)(const R&);
     void (*fill)(R&, const T_ALU_TextZeile&);  // key and text into a record
-    T_ChildPart<R> Part() const { return T_ChildPart<R>(R::F_Profilgruppe, -1, 0, only); }
+    T_ChildPart<R> Part() const { return T_ChildPart<R>(R::F_Profilgruppe, std::nullopt, 0, only); }
 };
 
 template <class R> T_ALU_TextZeilen Zeilen(const T_TextTable<R>& t, T_ChildPart<R>& part) {

@@ -39,8 +39,8 @@ public:
 private:
     T_ID m_id;
     T_RootPart<T_Velmar_Hersteller> m_hersteller{{T_Velmar_Hersteller::F_TarvoID}};
-    T_TarvoSerienIDListe m_serien{{&T_Velmar_Profilgruppen::StaticDef(), T_Velmar_Profilgruppen::F_Hersteller,
-                                   T_Velmar_Profilgruppen::F_Kurzbezeichnung},
+    T_TarvoSerienIDListe m_serien{T_TarvoSerienIDListe::Via::Of<T_Velmar_Profilgruppen>(T_Velmar_Profilgruppen::F_Hersteller,
+                                   T_Velmar_Profilgruppen::F_Kurzbezeichnung),
                                   T_Velmar_SerienAllg::F_Profilgruppe, T_Velmar_SerienAllg::F_Kurzbezeichnung,
                                   {T_Velmar_SerienAllg::F_TarvoID}};
     T_ModelParts m_parts{m_hersteller};

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -75,7 +76,7 @@ bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T
 // root is never inserted.
 template <class R> class T_RootPart : public T_ModelPart {
 public:
-    explicit T_RootPart(std::vector<int> fields = {}) : m_fields(std::move(fields)) {}
+    explicit T_RootPart(std::vector<T_FieldOf<R>> fields = {}) : m_fields(fields.begin(), fields.end()) {}
     const T_TableDef& Def() const override { return R::StaticDef(); }
     R& Rec() { return m_rec; }
     const R& Rec() const { return m_rec; }
@@ -112,7 +113,7 @@ private:
 // A record of at most one row per root, linked by its owner field.
 template <class R> class T_OnePart : public T_ModelPart {
 public:
-    explicit T_OnePart(int ownerField) : m_owner(ownerField) {}
+    explicit T_OnePart(T_FieldOf<R> ownerField) : m_owner(ownerField) {}
     const T_TableDef& Def() const override { return R::StaticDef(); }
     R& Rec() { return m_rec; }
     const R& Rec() const { return m_rec; }
@@ -122,7 +123,7 @@ public:
         R rec;
         rec.Set(m_owner, T_Value(root));
         if (root.IsValid()) {
-            auto rows = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, root}}, {}, err);
+            auto rows = T_RecordStore::SelectAs<R>(ws, {{m_owner, root}}, {}, err);
             if (err.HasErrors()) return false;
             if (!rows.empty()) rec = std::move(*rows.front());
         }
@@ -135,7 +136,7 @@ public:
     bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         if (m_for.IsValid() && m_for != root) return ALU_Parts::RefuseOtherRoot(Def(), err);
         if (m_for != root && root.IsValid()) {
-            auto rows = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, root}}, {}, err);
+            auto rows = T_RecordStore::SelectAs<R>(ws, {{m_owner, root}}, {}, err);
             if (err.HasErrors()) return false;
             if (!rows.empty() && rows.front()->GetID() != m_rec.GetID()) return ALU_Parts::RefuseOtherRoot(Def(), err);
         }
@@ -171,7 +172,7 @@ public:
         return ALU_Parts::CollectOwned(ws, Def(), m_owner, root, out, err);
     }
 private:
-    int m_owner;
+    T_FieldOf<R> m_owner;
     R m_rec, m_loaded;
     // The root the record was read or written for (null: none).
     T_ID m_for, m_loadedFor;
@@ -196,16 +197,18 @@ template <class R> struct T_NestedRows {
 };
 
 // The nested list a row returns from its member function get (a vector of records, or a class
-// derived from one); the rows' ownerField names the row, orderField (-1 none) is written as
-// their position.
+// derived from one); the rows' ownerField names the row, orderField (none: std::nullopt) is
+// written as their position.
 template <class R, class L>
-T_NestedRows<R> ALU_Nested(L& (R::*get)(), const L& (R::*cget)() const, int ownerField, int orderField) {
+T_NestedRows<R> ALU_Nested(L& (R::*get)(), const L& (R::*cget)() const,
+                           std::type_identity_t<T_FieldOf<typename L::value_type>> ownerField,
+                           std::optional<std::type_identity_t<T_FieldOf<typename L::value_type>>> orderField) {
     using N = typename L::value_type;
     T_NestedRows<R> n;
     n.load = [=](IWorkSpace& ws, R& row, T_Error& err) {
-        std::vector<T_Order> order;
-        if (orderField >= 0) order.push_back({N::StaticDef().fields[orderField].name});
-        auto rows = T_RecordStore::SelectAs<N>(ws, {{N::StaticDef().fields[ownerField].name, row.GetID()}}, order, err);
+        std::vector<T_OrderOf<N>> order;
+        if (orderField) order.push_back({*orderField});
+        auto rows = T_RecordStore::SelectAs<N>(ws, {{ownerField, row.GetID()}}, order, err);
         if (err.HasErrors()) return false;
         auto& list = (row.*get)();
         list.clear();
@@ -216,12 +219,12 @@ T_NestedRows<R> ALU_Nested(L& (R::*get)(), const L& (R::*cget)() const, int owne
     // of its own outside the row.
     n.store = [=](IWorkSpace& ws, R& row, T_Error& err) {
         int64_t gone = 0;
-        if (!T_RecordStore::DeleteWhere(ws, N::StaticDef(), {{N::StaticDef().fields[ownerField].name, row.GetID()}}, gone, err))
+        if (!T_RecordStore::DeleteWhereAs<N>(ws, {{ownerField, row.GetID()}}, gone, err))
             return false;
         int i = 0;
         for (auto& r : (row.*get)()) {
             r.Set(ownerField, T_Value(row.GetID()));
-            if (orderField >= 0) r.Set(orderField, T_Value(std::in_place_type<int32_t>, i));
+            if (orderField) r.Set(*orderField, T_Value(std::in_place_type<int32_t>, i));
             ++i;
             if (r.GetID().IsNull()) r.SetID(T_KidFactory::GetNewKid());
             if (!T_RecordStore::Insert(ws, r, err)) return false;
@@ -230,7 +233,7 @@ T_NestedRows<R> ALU_Nested(L& (R::*get)(), const L& (R::*cget)() const, int owne
     };
     n.drop = [=](IWorkSpace& ws, const T_ID& row, T_Error& err) {
         int64_t gone = 0;
-        return T_RecordStore::DeleteWhere(ws, N::StaticDef(), {{N::StaticDef().fields[ownerField].name, row}}, gone, err);
+        return T_RecordStore::DeleteWhereAs<N>(ws, {{ownerField, row}}, gone, err);
     };
     n.collect = [=](IWorkSpace& ws, const T_ID& row, T_RecordList& out, T_Error& err) {
         return ALU_Parts::CollectOwned(ws, N::StaticDef(), ownerField, row, out, err);
@@ -246,11 +249,12 @@ T_NestedRows<R> ALU_Nested(L& (R::*get)(), const L& (R::*cget)() const, int owne
 // R is the record class or a class derived from it that carries nested rows.
 template <class R> class T_ChildPart : public T_ModelPart {
 public:
-    // orderField -1: rows keep the order of their keys and no position is written.
+    // orderField std::nullopt: rows keep the order of their keys and no position is written.
     // fixedHead: that many leading rows never move and are never deleted (a base variant).
     // only: further field values that mark the part's rows among the owner's (a kind column);
     // a deletion or copy of the owner still takes every owned row.
-    T_ChildPart(int ownerField, int orderField, int fixedHead = 0, std::vector<T_Filter> only = {})
+    T_ChildPart(T_FieldOf<R> ownerField, std::optional<T_FieldOf<R>> orderField, int fixedHead = 0,
+                std::vector<T_FilterOf<R>> only = {})
         : m_owner(ownerField), m_order(orderField), m_fixed(fixedHead), m_only(std::move(only)) {}
     void AddNested(T_NestedRows<R> n) { m_nested.push_back(std::move(n)); }
 
@@ -327,8 +331,8 @@ public:
     bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         std::vector<std::unique_ptr<R>> rows;
         if (root.IsValid()) {
-            std::vector<T_Order> order;
-            if (m_order >= 0) order.push_back({Def().fields[m_order].name});
+            std::vector<T_OrderOf<R>> order;
+            if (m_order) order.push_back({*m_order});
             rows = T_RecordStore::SelectAs<R>(ws, Where(root), order, err);
             if (err.HasErrors()) return false;
             for (auto& r : rows)
@@ -347,8 +351,8 @@ public:
     // the others; a list read for another root is refused.
     bool Store(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         if (m_for.IsValid() && m_for != root) return ALU_Parts::RefuseOtherRoot(Def(), err);
-        std::vector<T_Order> order;
-        if (m_order >= 0) order.push_back({Def().fields[m_order].name});
+        std::vector<T_OrderOf<R>> order;
+        if (m_order) order.push_back({*m_order});
         auto stored = T_RecordStore::SelectAs<R>(ws, Where(root), order, err);
         if (err.HasErrors()) return false;
         if (m_for != root) {
@@ -392,8 +396,8 @@ public:
         for (int i = 0; i < Count(); ++i) {
             R& row = *m_rows[i];
             row.Set(m_owner, T_Value(root));
-            for (const T_Filter& f : m_only) row.Set(Def().Resolve(f.field), f.value);
-            if (m_order >= 0) row.Set(m_order, T_Value(std::in_place_type<int32_t>, i));
+            for (const auto& f : m_only) row.Set(f.field, f.value);
+            if (m_order) row.Set(*m_order, T_Value(std::in_place_type<int32_t>, i));
             // A row as it is stored is not written again; nor are its nested rows when they are
             // as stored (compared with the database, not the snapshot: a stale snapshot must not
             // leave the database different from the list).
@@ -471,9 +475,9 @@ private:
             if (r->GetID() == key) return r.get();
         return nullptr;
     }
-    std::vector<T_Filter> Where(const T_ID& root) const {
-        std::vector<T_Filter> where = m_only;
-        where.insert(where.begin(), T_Filter{Def().fields[m_owner].name, T_Value(root)});
+    std::vector<T_FilterOf<R>> Where(const T_ID& root) const {
+        std::vector<T_FilterOf<R>> where = m_only;
+        where.insert(where.begin(), T_FilterOf<R>{m_owner, T_Value(root)});
         return where;
     }
     static std::vector<std::unique_ptr<R>> CopyRows(const std::vector<std::unique_ptr<R>>& from) {
@@ -481,8 +485,10 @@ private:
         for (auto& r : from) out.push_back(std::make_unique<R>(*r));
         return out;
     }
-    int m_owner, m_order, m_fixed;
-    std::vector<T_Filter> m_only;
+    T_FieldOf<R> m_owner;
+    std::optional<T_FieldOf<R>> m_order;
+    int m_fixed;
+    std::vector<T_FilterOf<R>> m_only;
     std::vector<std::unique_ptr<R>> m_rows, m_loaded;
     std::vector<T_NestedRows<R>> m_nested;
     T_ID m_current;
@@ -498,15 +504,21 @@ private:
 // through the owned table.
 template <class R> class T_ReachedPart : public T_ModelPart {
 public:
-    // The owned table: its owner field names the root; its rows are read in sortField order.
-    struct Via {
+    // The owned table V: its owner field names the root; its rows are read in sortField order.
+    class Via {
+    public:
+        template <class V> static Via Of(std::type_identity_t<T_FieldOf<V>> ownerField, std::type_identity_t<T_FieldOf<V>> sortField) {
+            return Via(&V::StaticDef(), ownerField, sortField);
+        }
         const T_TableDef* def;
         int ownerField;
         int sortField;
+    private:
+        Via(const T_TableDef* d, int owner, int sort) : def(d), ownerField(owner), sortField(sort) {}
     };
     // ownerField: R's field naming a row of via; fields: what the part writes.
-    T_ReachedPart(Via via, int ownerField, int sortField, std::vector<int> fields)
-        : m_via(via), m_owner(ownerField), m_sort(sortField), m_fields(std::move(fields)) {}
+    T_ReachedPart(Via via, T_FieldOf<R> ownerField, T_FieldOf<R> sortField, std::vector<T_FieldOf<R>> fields)
+        : m_via(via), m_owner(ownerField), m_sort(sortField), m_fields(fields.begin(), fields.end()) {}
 
     const T_TableDef& Def() const override { return R::StaticDef(); }
     int Count() const { return static_cast<int>(m_rows.size()); }
@@ -521,8 +533,7 @@ public:
                                                {{via.fields[m_via.sortField].name}}, err);
             if (err.HasErrors()) return false;
             for (const auto& o : owned) {
-                auto reached = T_RecordStore::SelectAs<R>(ws, {{Def().fields[m_owner].name, o->GetID()}},
-                                                          {{Def().fields[m_sort].name}}, err);
+                auto reached = T_RecordStore::SelectAs<R>(ws, {{m_owner, o->GetID()}}, {{m_sort}}, err);
                 if (err.HasErrors()) return false;
                 for (auto& r : reached) rows.push_back(std::move(*r));
             }
@@ -548,7 +559,7 @@ public:
 
 private:
     Via m_via;
-    int m_owner, m_sort;
+    T_FieldOf<R> m_owner, m_sort;
     std::vector<int> m_fields;
     std::vector<R> m_rows, m_loaded;
 };

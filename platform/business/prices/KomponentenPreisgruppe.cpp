@@ -87,7 +87,7 @@ bool Model::Update_KomponentenPreisgruppe(T_Error& err) {
     bool ok = ALU_InTransaction(*m_ws, err, [&](IWorkSpace& ws, T_Error& e) {
         if (!T_RecordStore::Update(ws, m_gruppe.Rec(), e)) return false;
         int64_t n = 0;
-        if (!T_RecordStore::DeleteWhere(ws, T_Velmar_KomponentenPreisgruppenAussen::StaticDef(), {{"Komponentenpreisgruppe", id}}, n, e))
+        if (!T_RecordStore::DeleteWhereAs<T_Velmar_KomponentenPreisgruppenAussen>(ws, {{"Komponentenpreisgruppe", id}}, n, e))
             return false;
         for (bool oberflaeche : {false, true})
             for (auto& [bezug, eintrag] : Aussen(oberflaeche)) {

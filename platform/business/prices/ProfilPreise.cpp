@@ -38,7 +38,7 @@ bool Laden(IWorkSpace& ws, const T_ID& profilgruppe, int profilArt, Katalog& k, 
         return false;
     }
     // Kind 0 is every kind of the group.
-    std::vector<T_Filter> wo{{"Profilgruppe", profilgruppe}};
+    std::vector<T_FilterOf<T_Velmar_ProfileAllg>> wo{{"Profilgruppe", profilgruppe}};
     if (profilArt > 0) wo.push_back({"ProfilArt", profilArt});
     for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(ws, wo, {{"Kurzbezeichnung"}}, err))
         k.profile.push_back({p->GetID(), p->GetKurzbezeichnung(), p->GetFarbkennzeichen()});

@@ -20,7 +20,12 @@ namespace ALU_Stammsatz {
 // The records of the profile group, by key.
 template <class R> std::vector<std::unique_ptr<R>> Liste(IWorkSpace& ws, const T_ID& gruppe, const T_ALU_StammsatzArt& art) {
     T_Error err;
-    return T_RecordStore::SelectAs<R>(ws, {{"Profilgruppe", gruppe}}, {{art.schluessel}}, err);
+    // The key field is the kind's (named at run time): the untyped read, over R's own declaration.
+    std::vector<std::unique_ptr<R>> out;
+    if (!T_RecordStore::Fetch(ws, R::StaticDef(), T_RecordStore::Where<R>({{"Profilgruppe", gruppe}}), {{art.schluessel}},
+                              [&out]() -> T_Record& { return *out.emplace_back(std::make_unique<R>()); }, err))
+        out.clear();
+    return out;
 }
 // Deletes the record with what it owns in one transaction; references to it are cleared.
 bool Loeschen(IWorkSpace* ws, const T_TableDef& def, const T_ID& id, T_Error& err);

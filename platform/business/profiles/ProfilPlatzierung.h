@@ -41,7 +41,7 @@ int AktivWert(bool konstruktionssicherheit);
 // The active flags of a permitted-profile row, one per usage code of the series' pages.
 struct AktivFeld {
     int verwendung;
-    int feld;  // field of T_Velmar_SerZulProf
+    T_FieldOf<T_Velmar_SerZulProf> feld;
 };
 const std::vector<AktivFeld>& AktivFelder();
 // The field of a usage code's flag; -1 for a code without one.

@@ -51,7 +51,7 @@ T_ID HerstellerDerGruppe(IWorkSpace& ws, const T_ID& gruppe) {
 
 std::vector<std::unique_ptr<T_Velmar_Preisgruppe>> PreisgruppenVon(IWorkSpace& ws, const T_ID& hersteller, int farbkz) {
     T_Error err;
-    std::vector<T_Filter> wo{{"Hersteller", hersteller}};
+    std::vector<T_FilterOf<T_Velmar_Preisgruppe>> wo{{"Hersteller", hersteller}};
     if (farbkz != 99) wo.push_back({"Farbkz", farbkz});
     auto list = T_RecordStore::SelectAs<T_Velmar_Preisgruppe>(ws, wo, {}, err);
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {

@@ -62,10 +62,10 @@ T_LStringW T_Pac_Model_ALU_ProfAllg::GibAktiveProfilgruppe_Bez() const {
 std::unique_ptr<T_VelmarBO_ProfileAllgListe> T_Pac_Model_ALU_ProfAllg::GibListeProfile(const T_ID& profilgruppe,
                                                                                      TST::AT_Sortierung,
                                                                                      int profilArt,
-                                                                                     const std::vector<std::string>& felder) const {
+                                                                                     const std::vector<T_FieldOf<T_Velmar_ProfileAllg>>& felder) const {
     auto list = std::make_unique<T_VelmarBO_ProfileAllgListe>();
     if (!m_ws || profilgruppe.IsNull()) return list;
-    std::vector<T_Filter> where = {{"Profilgruppe", profilgruppe}};
+    std::vector<T_FilterOf<T_Velmar_ProfileAllg>> where = {{"Profilgruppe", profilgruppe}};
     if (profilArt >= 1 && profilArt <= 8) where.push_back({"ProfilArt", Int(profilArt)});
     T_Error err;
     *list = T_VelmarBO_ProfileAllg::Select(*m_ws, where, {{"Kurzbezeichnung"}}, err, felder);

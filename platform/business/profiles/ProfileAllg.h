@@ -73,7 +73,7 @@ public:
     // The profiles of a group of one kind (0: every kind), by short name; never null. With
     // felder, only those fields are read.
     std::unique_ptr<T_VelmarBO_ProfileAllgListe> GibListeProfile(const T_ID& profilgruppe, TST::AT_Sortierung sort,
-                                                                 int profilArt, const std::vector<std::string>& felder = {}) const;
+                                                                 int profilArt, const std::vector<T_FieldOf<T_Velmar_ProfileAllg>>& felder = {}) const;
     // The profile of that short name in the group (compared without case); null when none.
     T_ID GetProfilIDNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez) const;
     // The same, the whole row; null when none.

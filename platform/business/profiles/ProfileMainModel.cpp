@@ -5,8 +5,8 @@
 #include "platform/framework/Settings.h"
 
 namespace {
-std::vector<T_Filter> ProfilFilter(const T_ID& group, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez) {
-    std::vector<T_Filter> where = {{"Profilgruppe", group}};
+std::vector<T_FilterOf<T_Velmar_ProfileAllg>> ProfilFilter(const T_ID& group, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez) {
+    std::vector<T_FilterOf<T_Velmar_ProfileAllg>> where = {{"Profilgruppe", group}};
     if (profilArt >= 1 && profilArt <= 8) where.push_back({"ProfilArt", T_Value(std::in_place_type<int32_t>, profilArt)});
     if (nurKurzbez) where.push_back({"Kurzbezeichnung", kurzbez});
     return where;

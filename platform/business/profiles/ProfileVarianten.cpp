@@ -11,7 +11,7 @@ bool T_Pac_Model_ALU_ProfAllg::IsValidStuetzweitenraster(const int& stuetzweite,
 
 namespace {
 template <class BO, class Kurz>
-T_ListItemList GruppenListe(IWorkSpace* ws, const T_ID& gruppe, const char* sortField, Kurz kurz) {
+T_ListItemList GruppenListe(IWorkSpace* ws, const T_ID& gruppe, T_FieldOf<typename BO::Record> sortField, Kurz kurz) {
     T_ListItemList out;
     T_ListItem keiner({TGetResource().GetText(L"TST_KeinEintrag")});
     out.push_back(keiner);

@@ -156,8 +156,8 @@ void Model::SetAktiv(int wert, int verwendung) {
     if (PasstZurVerwendung(verwendung) && feld >= 0) m_zul.Rec().Set(feld, T_Value(std::in_place_type<int32_t>, wert == 1 ? 1 : 0));
 }
 
-std::vector<int> Model::AktivFelderListe() {
-    std::vector<int> felder;
+std::vector<T_FieldOf<T_Velmar_SerZulProf>> Model::AktivFelderListe() {
+    std::vector<T_FieldOf<T_Velmar_SerZulProf>> felder;
     for (const ALU_Platzierung::AktivFeld& f : ALU_Platzierung::AktivFelder()) felder.push_back(f.feld);
     return felder;
 }

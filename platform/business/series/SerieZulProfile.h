@@ -64,7 +64,7 @@ private:
     // another session deleted stays deleted.
     T_RootPart<T_Velmar_SerZulProf> m_zul{AktivFelderListe()};
     T_ModelParts m_parts{m_zul};
-    static std::vector<int> AktivFelderListe();
+    static std::vector<T_FieldOf<T_Velmar_SerZulProf>> AktivFelderListe();
 };
 
 class T_Uc_ALU_SerieZulProfile : public T_Uc_Basis {

@@ -43,7 +43,7 @@ bool Model::GetSerienAllgInAllenProfilgruppeMitKurzbez(const T_LStringW& kurzbez
     if (!m_ws) return false;
     T_Error err;
     int64_t n = 0;
-    if (!T_RecordStore::Count(*m_ws, T_Velmar_SerienAllg::StaticDef(), {{"Kurzbezeichnung", kurzbez, T_Filter::SameShortName}}, n, err))
+    if (!T_RecordStore::CountAs<T_Velmar_SerienAllg>(*m_ws, {{"Kurzbezeichnung", kurzbez, T_Filter::SameShortName}}, n, err))
         return true;
     return n > 0;
 }

@@ -172,7 +172,11 @@ protected:
     std::vector<std::string> Names(const std::vector<T_Filter>& where, const std::vector<T_Order>& order) {
         T_Error err;
         std::vector<std::string> out;
-        for (auto& m : T_RecordStore::SelectAs<T_Velmar_Muster>(*ws, where, order, err))
+        // The untyped select: the conditions as a table of names and columns.
+        std::vector<std::unique_ptr<T_Velmar_Muster>> rows;
+        T_RecordStore::Fetch(*ws, T_Velmar_Muster::StaticDef(), where, order,
+                             [&rows]() -> T_Record& { return *rows.emplace_back(std::make_unique<T_Velmar_Muster>()); }, err);
+        for (auto& m : rows)
             out.push_back(m->GetNummer() == 7 ? "<null>" : m->GetName().ToUtf8());
         EXPECT_TRUE(err.IsEmpty()) << Describe(err);
         return out;
@@ -230,7 +234,10 @@ TEST_F(FilterTest, SelectOfSomeFieldsReadsOnlyThose) {
     EXPECT_EQ(first.GetNummer(), 0) << "a field not asked for keeps its default";
     EXPECT_FALSE(first.GetAktiv());
     EXPECT_EQ(rows[1]->GetRecord().GetName(), L"Zarge");
-    EXPECT_TRUE(T_VelmarBO_Muster::Select(*ws, {}, {}, err, {"Name", "Unbekannt"}).empty());
+    // A typed field list does not compile with an unknown name; the untyped read refuses it.
+    T_Velmar_Muster rec;
+    EXPECT_FALSE(T_RecordStore::Fetch(*ws, T_Velmar_Muster::StaticDef(), {}, {}, [&rec]() -> T_Record& { return rec; }, err,
+                                      {"Name", "Unbekannt"}));
     EXPECT_TRUE(err.HasErrors());
 }
 

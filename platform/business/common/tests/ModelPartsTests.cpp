@@ -156,8 +156,8 @@ TEST_F(GeraetTest, AReachedPartWritesOnlyItsFieldsOfRowsTheRootDoesNotOwn) {
 
     using N = T_Velmar_TestTeilNotiz;
     T_RootPart<T_Velmar_TestGeraet> geraet({T_Velmar_TestGeraet::F_Kurzbez});
-    T_ReachedPart<N> notizen({&T_Velmar_TestGeraetTeil::StaticDef(), T_Velmar_TestGeraetTeil::F_Geraet,
-                              T_Velmar_TestGeraetTeil::F_Reihenfolge},
+    T_ReachedPart<N> notizen(T_ReachedPart<N>::Via::Of<T_Velmar_TestGeraetTeil>(T_Velmar_TestGeraetTeil::F_Geraet,
+                                                                           T_Velmar_TestGeraetTeil::F_Reihenfolge),
                              N::F_Teil, N::F_Reihenfolge, {N::F_Text});
     T_ModelParts parts(geraet);
     parts.Add(notizen);

@@ -263,3 +263,23 @@ TEST_F(PageBindingTest, HiddenFieldsWriteNothing) {
     EXPECT_EQ(Gespeichert(id).GetBreite(), 12.345);
 }
 }  // namespace
+
+// A row whose widget id the panel lacks is reported once per page (the test environment fails a
+// test on any); the page's other rows work as before.
+TEST_F(PageBindingTest, ARowWhoseWidgetThePanelLacksIsReported) {
+    ALU_TakeBindingFaults();
+    auto table = Tabelle();
+    table.push_back(B::Text<M>(99, ALU_Field(&M::Geraet, G::F_Kurzbez)));
+    Oeffne(std::move(table));
+    const T_ID id = Geraet(1);
+    Zeige(id);
+    seite->Refresh();
+    const auto faults = ALU_TakeBindingFaults();
+    ASSERT_EQ(faults.size(), 1u) << ALU_DescribeBindingFaults(faults);
+    EXPECT_EQ(faults[0].id, 99);
+    EXPECT_NE(faults[0].page.find("T_TestSeite"), std::string::npos) << faults[0].page;
+    EXPECT_EQ(Feld(ID_KURZ)->GetText(), L"G1");
+    Oeffne();
+    Zeige(id);
+    EXPECT_TRUE(ALU_TakeBindingFaults().empty());
+}

@@ -1,0 +1,129 @@
+#include "platform/business/common/tests/TestGeraetModel.h"
+#include "platform/kit/ChildList.h"
+
+namespace {
+enum { ID_LISTE = 1 };
+enum { NEU = 101, BEARBEITEN, DUPLIZIEREN, LOESCHEN, HOCH, RUNTER };
+using L = T_ALU_ChildList<T_TestTeil>;
+
+// A page with the parts of a device, as a page of the module declares its own child list.
+class T_TeileSeite : public T_View_Basis {
+public:
+    T_TeileSeite(T_TestGeraetModel* model, T_WidgetContainer* base)
+        : T_View_Basis(nullptr, model, base),
+          liste(*this, ID_LISTE, [model] { return &model->Teile(); },
+                {{L"TST_KURZBEZ", [](const T_TestTeil& t) { return t.GetName(); }}},
+                {NEU, BEARBEITEN, DUPLIZIEREN, LOESCHEN, HOCH, RUNTER},
+                [this](T_ALU_Element<T_TestTeil>& e) {
+                    ++dialoge;
+                    e.Draft().SetName(e.IsNew() ? T_LStringW(L"Neu") : e.Draft().GetName() + L"*");
+                    return e.Commit() != nullptr;
+                }) {}
+    L liste;
+    int dialoge = 0;
+};
+
+class ChildListTest : public GeraetTest {
+protected:
+    void SetUp() override {
+        GeraetTest::SetUp();
+        id = Stored(L"G1", {L"A", L"B", L"C"});
+        ASSERT_TRUE(model->Load(id));
+        base = std::make_unique<T_Panel>(nullptr, 0);
+        base->AddChild(std::make_unique<T_ListView>(base.get(), ID_LISTE));
+        seite = std::make_unique<T_TeileSeite>(model.get(), base.get());
+        seite->liste.Create();
+        seite->liste.Fill();
+    }
+    void TearDown() override {
+        seite.reset();
+        base.reset();
+        GeraetTest::TearDown();
+    }
+    T_ListView* Liste() { return base->Find<T_ListView>(ID_LISTE); }
+    T_LStringW Gewaehlt() {
+        const int row = Liste()->GetFirstSelected();
+        return row < 0 ? T_LStringW(L"-") : Liste()->GetRow(row).texts.at(0);
+    }
+    std::vector<T_LStringW> Zeilen() {
+        std::vector<T_LStringW> out;
+        for (int i = 0; i < Liste()->GetRowCount(); ++i) out.push_back(Liste()->GetRow(i).texts.at(0));
+        return out;
+    }
+    T_ID id;
+    std::unique_ptr<T_Panel> base;
+    std::unique_ptr<T_TeileSeite> seite;
+};
+
+// Every command with and without the exclusive access; the selection is the row's after the
+// command and after a save and reload.
+TEST_F(ChildListTest, CommandsWithAndWithoutAccessKeepTheSelectionByKey) {
+    const std::vector<T_LStringW> vorher = {L"Basis", L"A", L"B", L"C"};
+    const struct {
+        const char* label;
+        int command;
+        int row;  // selected before
+        std::vector<T_LStringW> rows;
+        T_LStringW selected;
+    } cases[] = {
+        {"new", NEU, 2, {L"Basis", L"A", L"B", L"C", L"Neu"}, L"Neu"},
+        {"new by the generic id", 50041, 2, {L"Basis", L"A", L"B", L"C", L"Neu"}, L"Neu"},
+        {"edit", BEARBEITEN, 2, {L"Basis", L"A", L"B*", L"C"}, L"B*"},
+        {"edit by the generic id", 50042, 1, {L"Basis", L"A*", L"B", L"C"}, L"A*"},
+        {"duplicate", DUPLIZIEREN, 1, {L"Basis", L"A", L"A", L"B", L"C"}, L"A"},
+        {"delete", LOESCHEN, 2, {L"Basis", L"A", L"C"}, L"C"},
+        {"delete the last row", 50040, 3, {L"Basis", L"A", L"B"}, L"B"},
+        {"the base row stays", LOESCHEN, 0, vorher, L"Basis"},
+        {"up", HOCH, 3, {L"Basis", L"A", L"C", L"B"}, L"C"},
+        {"down", RUNTER, 1, {L"Basis", L"B", L"A", L"C"}, L"A"},
+        {"nothing moves into the base row", HOCH, 1, vorher, L"A"},
+        {"nothing moves below the end", RUNTER, 3, vorher, L"C"},
+    };
+    for (const auto& c : cases)
+        for (int access : {0, 1}) {
+            SCOPED_TRACE(std::string(c.label) + (access ? ", without access" : ", with access"));
+            ASSERT_TRUE(model->Load(id));
+            seite->liste.Fill();
+            ASSERT_TRUE(Liste()->SelectRows({c.row}));
+            const T_LStringW before = Gewaehlt();
+            T_TSTUserSettings::GetUserSettings().SetPacAccess(access);
+            const bool enabled = seite->liste.IsEnabled(c.command);
+            EXPECT_TRUE(seite->liste.DispatchCommand(c.command));
+            if (access) {
+                EXPECT_FALSE(enabled);
+                EXPECT_EQ(Zeilen(), vorher);
+                EXPECT_EQ(Gewaehlt(), before);
+                continue;
+            }
+            EXPECT_EQ(Zeilen(), c.rows);
+            EXPECT_EQ(Gewaehlt(), c.selected);
+            // Saved and read again: the same row stays selected.
+            ASSERT_TRUE(model->Update()) << ErrorsOf(model->GetErrors());
+            ASSERT_TRUE(model->Load(id));
+            seite->liste.Fill();
+            EXPECT_EQ(Zeilen(), c.rows);
+            EXPECT_EQ(Gewaehlt(), c.selected);
+            // Back to the stored device of the next case.
+            T_Error err;
+            ASSERT_TRUE(model->Parts().Delete(&ws(), id, err)) << ErrorsOf(err);
+            id = Stored(L"G1", {L"A", L"B", L"C"});
+        }
+}
+
+// A double click edits the row; the context menu offers the list's commands; no selection
+// leaves only "new".
+TEST_F(ChildListTest, DoubleClickEditsAndTheContextMenuOffersTheCommands) {
+    ASSERT_TRUE(Liste()->DoubleClickRow(1));
+    EXPECT_EQ(seite->dialoge, 1);
+    EXPECT_EQ(Zeilen(), (std::vector<T_LStringW>{L"Basis", L"A*", L"B", L"C"}));
+    EXPECT_EQ(Gewaehlt(), L"A*");
+    ASSERT_NE(Liste()->GetContextMenu(), nullptr);
+    EXPECT_EQ(Liste()->GetContextMenu()->AllCommands(), (std::vector<int>{NEU, BEARBEITEN, DUPLIZIEREN, LOESCHEN, HOCH, RUNTER}));
+    Liste()->SetSelection({});
+    for (int c : {BEARBEITEN, DUPLIZIEREN, LOESCHEN, HOCH, RUNTER}) EXPECT_FALSE(seite->liste.IsEnabled(c)) << c;
+    EXPECT_TRUE(seite->liste.IsEnabled(NEU));
+    T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
+    ASSERT_TRUE(Liste()->DoubleClickRow(2));
+    EXPECT_EQ(seite->dialoge, 1) << "no dialog without the exclusive access";
+}
+}  // namespace
