@@ -324,6 +324,7 @@ void T_ListView::SortByColumn(int col, bool ascending) {
     m_sortColumn = col;
     m_sortAscending = ascending;
     ++m_revision;
+    ++m_reorders;
     m_sortedRevision = m_revision;
     Changed();
 }

@@ -284,6 +284,8 @@ public:
     // Grows with every change of the rows, their texts or their order (not of the selection): a
     // view that filled the list may keep it while the number stays what it was after the fill.
     uint64_t GetRevision() const { return m_revision; }
+    // The same without the changes of order: a list the user only sorted holds the rows it held.
+    uint64_t GetContentRevision() const { return m_revision - m_reorders; }
     void SetCellText(int row, int col, const T_LStringW& text);
     int FindRowById(const T_ID& id) const;
     int FindRowByText(int col, const T_LStringW& text) const;
@@ -322,6 +324,7 @@ private:
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     uint64_t m_revision = 0;
+    uint64_t m_reorders = 0;
     // The revision SortByColumn left: while it holds, the rows are in that sort's order.
     uint64_t m_sortedRevision = ~uint64_t(0);
     // FindRowByText asked twice of one column while the rows stayed: the first row of each text,

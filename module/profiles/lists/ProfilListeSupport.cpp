@@ -60,14 +60,14 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
     T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
     IWorkSpace* ws = model.GetWorkSpace();
     T_ProfilListenStand jetzt{ws, {model.GibAktivenHersteller(), model.GibAktiveProfilgruppe()}, profilArt,
-                              ws ? ws->GetDataVersion() : -1, list.GetRevision()};
+                              ws ? ws->GetDataVersion() : -1, list.GetContentRevision()};
     if (stand.Haelt(jetzt)) {
         list.SetSelection({});
     } else {
         list.Clear();
         list.SetRows(Zeilen(model, profilArt, mitLaenge));
         list.SortByColumn(0, true);
-        jetzt.revision = list.GetRevision();
+        jetzt.revision = list.GetContentRevision();
         stand = jetzt;
     }
     if (list.GetRowCount() > 0 && !us.GibAktuelleKurzbezeichnung().empty())

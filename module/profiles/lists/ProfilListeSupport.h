@@ -20,6 +20,7 @@ T_Pac_Model_ALU_ProfAllg* ProfilModel();
 
 // What a list was last filled from; while all of it holds, its rows are what a new read would
 // give (the list's revision says nobody changed them since), so a list shown again keeps them.
+// The folder page's lists count their rows' content only: the order the user sorted them in stays.
 template <class Wo> struct T_ListenStand {
     const IWorkSpace* ws = nullptr;
     Wo wo{};

@@ -237,8 +237,9 @@ TEST_F(ProfileLists, EveryOpenShowsTheExplorerAsTheDatabaseHasIt) {
     }
 }
 
-// Back on the folder page the list keeps the rows it read while nothing changed them, and reads
-// anew after any change: the user's own sort, another user's rename, add or delete, a save here.
+// Back on the folder page the list keeps the rows it read, in the order the user sorted them,
+// while nothing changed them, and reads anew after any change: another user's rename or delete,
+// a save here.
 TEST_F(ProfileLists, TheFolderListShownAgainKeepsItsRowsUntilSomethingChanged) {
     Start();
     T_Error err;
@@ -258,8 +259,8 @@ TEST_F(ProfileLists, TheFolderListShownAgainKeepsItsRowsUntilSomethingChanged) {
     };
     const Case cases[] = {
         {"nothing changed", [] {}, {L"HP-100", L"HP-200"}, true},
-        {"the user sorted the list the other way", [&] { ASSERT_TRUE(list->ClickColumnHeader(0)); }, {L"HP-100", L"HP-200"}, false},
-        {"nothing changed since", [] {}, {L"HP-100", L"HP-200"}, true},
+        {"the user sorted the list the other way", [&] { ASSERT_TRUE(list->ClickColumnHeader(0)); }, {L"HP-200", L"HP-100"}, true},
+        {"the user sorted it back", [&] { ASSERT_TRUE(list->ClickColumnHeader(0)); }, {L"HP-100", L"HP-200"}, true},
         {"another user renamed a profile", [&] { umbenennen(*andere, L"HP-100", L"HP-150"); }, {L"HP-150", L"HP-200"}, false},
         {"this program renamed it back", [&] { umbenennen(WorkSpace(), L"HP-100", L"HP-100"); }, {L"HP-100", L"HP-200"}, false},
         {"another user deleted a profile", [&] { ASSERT_TRUE(T_RecordStore::Delete(*andere, Gespeichert(ids[L"HP-100"]), err)); },
@@ -270,10 +271,10 @@ TEST_F(ProfileLists, TheFolderListShownAgainKeepsItsRowsUntilSomethingChanged) {
         Oeffne(1, L"HP-200");
         list = Liste()->GetListe();
         c.meanwhile();
-        const uint64_t before = list->GetRevision();
+        const uint64_t before = list->GetContentRevision();
         Click(Knoten(1));
         EXPECT_EQ(Spalte(list), c.rows);
-        EXPECT_EQ(list->GetRevision() == before, c.kept);
+        EXPECT_EQ(list->GetContentRevision() == before, c.kept);
         T_LStringW selected;
         EXPECT_TRUE(Liste()->GibKurzbezeichnungFuerSelektItem(selected));
         EXPECT_EQ(selected, L"HP-200");
