@@ -227,7 +227,9 @@ TEST_F(MachiningTimes, RefusedFormulaIsNotStored) {
                                                                 {L"1/0", L"TAF_FORMEL_NICHT_ENDLICH"},
                                                                 {L"E+(*", L"TAF_FORMEL_SYNTAXFEHLER"},
                                                                 {L"E=5", L"TAF_FORMEL_SYNTAXFEHLER"}};
-    for (auto [text, meldung] : faelle) {
+    for (const auto& fall : faelle) {
+        const wchar_t* text = fall.first;
+        const wchar_t* meldung = fall.second;
         SCOPED_TRACE(T_LStringW(text).ToUtf8());
         Modal().AnswerDialog(L"TST_ZeitBearbeiten", [](T_DialogWindow& w) {
             EXPECT_TRUE(Tippe(w, D::ID_FORMEL, L"E*2"));
