@@ -87,4 +87,14 @@ inline void ReadTreeTables(sqlite3* db, std::vector<T_BareRow>& rows) {
         ReadAll(db, (std::string("SELECT * FROM ") + table + " ORDER BY ID").c_str(), rows);
 }
 
+// What the selection tree shows of its four tables: key, owner and short name of every row, in
+// key order.
+inline void ReadTreeLevels(sqlite3* db, std::vector<T_BareRow>& rows) {
+    for (const char* sql : {"SELECT ID, KURZBEZ FROM ALU_BESCHICHTER ORDER BY ID",
+                            "SELECT ID, KURZBEZ FROM ALU_HERSTELLER ORDER BY ID",
+                            "SELECT ID, HERSTELLER_ID, KURZBEZ FROM ALU_PROFILGRUPPEN ORDER BY ID",
+                            "SELECT ID, PROFILGRUPPE_ID, KURZBEZ FROM ALU_SERIENALLG ORDER BY ID"})
+        ReadAll(db, sql, rows);
+}
+
 }  // namespace pexum_bench
