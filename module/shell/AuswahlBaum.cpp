@@ -7,6 +7,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <climits>
+#include <optional>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -22,6 +23,10 @@ public:
     const T_ID& GetId() const { return m_id; }
     void SetId(const T_ID& id) { m_id = id; }
     int64_t stand = -1;  // the data version its children were read at
+    // Rows read ahead by a walk over the whole tree, made into nodes when somebody looks (and
+    // read anew then if the data changed meanwhile).
+    std::optional<T_Pac_Model_ALU_Pexum::T_Baumebene> vorab;
+    int64_t vorabStand = -1;
 private:
     T_ID m_id;
 };
@@ -219,17 +224,29 @@ void T_Pac_View_ALU_AuswahlBaum::FuelleKinder(T_TreeItem& item) {
         }
     } else if (d->GetKennung() == 10) {
         // A group appended after a create has no key here: its series folder stays as made.
-        const T_ALU_DatenKnoten* g = DatenKnoten(&item);
+        T_ALU_DatenKnoten* g = DatenKnoten(&item);
         T_TreeItem* folder = g && g->GetId().IsValid() ? ChildOfKind(&item, 60) : nullptr;
         if (folder) {
-            folder->SetData(std::make_unique<T_ALU_DatenKnoten>(60, d->GetNames()));
+            auto k = std::make_unique<T_ALU_DatenKnoten>(60, d->GetNames());
+            // Rows a walk read for the group go on to its series folder.
+            k->vorab = std::move(g->vorab);
+            k->vorabStand = g->vorabStand;
+            g->vorab.reset();
+            folder->SetData(std::move(k));
             folder->SetDeferredChildren(&m_filler);
         }
     }
 }
 
-const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_View_ALU_AuswahlBaum::Zeilen(const T_TreeItem& item, const T_ALU_DatenKnoten& k,
+const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_View_ALU_AuswahlBaum::Zeilen(const T_TreeItem& item, T_ALU_DatenKnoten& k,
                                                                           int64_t& stand) {
+    if (k.vorab) {
+        if (k.vorabStand >= 0 && k.vorabStand == m_mainModel->GibDatenstand()) {
+            stand = k.vorabStand;
+            return *k.vorab;
+        }
+        k.vorab.reset();
+    }
     switch (k.GetKennung()) {
     case 0: return m_mainModel->GibEbeneBeschichter(stand);
     case 6: return m_mainModel->GibEbeneHersteller(stand);
@@ -287,12 +304,12 @@ void T_Pac_View_ALU_AuswahlBaum::Abgleichen(T_TreeItem& item, T_ALU_DatenKnoten&
         }
     }
     while (kids.size() > rows.size()) m_tree->RemoveItem(kids.back().get());
+    k.vorab.reset();
     // The record shown is gone: its folder takes over, as after a deletion here.
     if (selected && !m_tree->GetSelected()) {
         m_tree->SetSelected(&item);
         ZeigeKnoten(DataOf(&item));
     }
-    m_tree->ItemsChanged();
 }
 
 void T_Pac_View_ALU_AuswahlBaum::OnEventTreeviewItemExpanded(T_Event& e) {
@@ -302,6 +319,7 @@ void T_Pac_View_ALU_AuswahlBaum::OnEventTreeviewItemExpanded(T_Event& e) {
     if (e.row != 1 || !k || !LiestZeilen(k->GetKennung()) || item->HasDeferredChildren() || !m_mainModel) return;
     if (k->stand >= 0 && k->stand == m_mainModel->GibDatenstand()) return;
     Abgleichen(*item, *k);
+    m_tree->ItemsChanged();
 }
 
 void T_Pac_View_ALU_AuswahlBaum::StandardBelegung_Beschichter(T_TreeItem* node, const T_LStringW& beschichter,
@@ -353,10 +371,21 @@ void T_Pac_View_ALU_AuswahlBaum::ErstelleBaum() {
 void T_Pac_View_ALU_AuswahlBaum::OeffneJedenKnoten() {
     if (!m_tree || !m_mainModel) return;
     T_Pac_Model_ALU_Pexum::T_Baumaufbau aufbau(*m_mainModel);
-    // Every record's node and the fixed folders right below it; deeper fixed folders still wait.
+    // Every manufacturer's node with its two folders and every group's node; a group not
+    // opened yet takes its series' rows and makes its folders and their nodes when somebody looks
+    // (most of a large catalogue's groups are never opened).
     std::function<void(T_TreeItem&)> open = [&](T_TreeItem& item) {
         const ALU_ExpListItemData* d = DataOf(&item);
         const int kennung = d ? d->GetKennung() : -1;
+        if (kennung == 10 || kennung == 60) {
+            T_ALU_DatenKnoten* k = DatenKnoten(&item);
+            const T_ALU_DatenKnoten* g = kennung == 10 ? k : DatenKnoten(item.GetParent());
+            if (k && g && g->GetId().IsValid() && item.HasDeferredChildren()) {
+                k->vorab = m_mainModel->NimmEbeneSerien(g->GetId(), k->vorabStand);
+                return;
+            }
+            if (kennung == 60) return;
+        }
         if (!LiestZeilen(kennung) && kennung != 7 && kennung != 10) return;
         for (const auto& c : item.GetChildren()) open(*c);
     };

@@ -111,7 +111,7 @@ private:
     T_TreeItem* InsertKnoten(T_TreeItem* parent, const T_LStringW& text, std::unique_ptr<ALU_ExpListItemData> data, int index = -1);
     // The children of a node the first time somebody looks: rows or fixed folders.
     void FuelleKinder(T_TreeItem& item);
-    const T_Pac_Model_ALU_Pexum::T_Baumebene& Zeilen(const T_TreeItem& item, const T_ALU_DatenKnoten& k, int64_t& stand);
+    const T_Pac_Model_ALU_Pexum::T_Baumebene& Zeilen(const T_TreeItem& item, T_ALU_DatenKnoten& k, int64_t& stand);
     T_TreeItem* NeuesKind(T_TreeItem& parent, const T_ALU_DatenKnoten& k, const T_Pac_Model_ALU_Pexum::T_Baumzeile& z, int index);
     // The node's children become its rows as read now; nodes of rows still there stay with
     // what they show.

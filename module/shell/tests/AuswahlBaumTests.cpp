@@ -1317,4 +1317,32 @@ TEST_F(LazySelectionTree, ANodeOpenedAgainShowsTheRowsAsTheyAreNowAndKeepsWhatSt
     EXPECT_EQ(MainModel().GibAktiveSerie(), L"");
 }
 
+
+TEST_F(LazySelectionTree, AWalkOverTheWholeTreeReadsEachTableOnceAndWhatItReadFollowsLaterChanges) {
+    LargeCatalogue();
+    StartModule();
+    T_ReadLog reads(WorkSpace());
+    View()->OeffneJedenKnoten();
+    EXPECT_EQ(reads.Rows("ALU_SERIENALLG"), kH * kG * kS) << "every series once";
+    EXPECT_EQ(reads.Rows("ALU_PROFILGRUPPEN"), kH * kG);
+    EXPECT_EQ(reads.Rows("ALU_HERSTELLER"), kH);
+    // Every series is in the tree: their nodes come from what the walk read.
+    reads.Clear();
+    EXPECT_EQ(Texts(Node(60, L"H05", L"G01")->GetChildren()).size(), static_cast<size_t>(kS));
+    EXPECT_EQ(reads.Rows("ALU_SERIENALLG"), 0);
+
+    // Another user adds a series to a group nobody looked at yet: looking shows it.
+    T_ID gruppe = MainModel().GibIDProfilgruppeKurzbez(L"H06", L"G02");
+    auto other = env->OpenSecondConnection();
+    ASSERT_TRUE(other);
+    T_VelmarBO_SerienAllg neu;
+    neu.Rec().SetProfilgruppe(gruppe);
+    neu.Rec().SetKurzbezeichnung(L"R00");
+    T_Error err;
+    ASSERT_TRUE(neu.Insert(*other, err));
+    const auto& serien = Node(60, L"H06", L"G02")->GetChildren();
+    ASSERT_EQ(serien.size(), static_cast<size_t>(kS + 1));
+    EXPECT_EQ(serien[0]->GetText(), L"R00");
+}
+
 }  // namespace

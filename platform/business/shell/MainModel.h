@@ -97,6 +97,9 @@ public:
     const T_Baumebene& GibEbeneHersteller(int64_t& stand);
     const T_Baumebene& GibEbeneProfilgruppen(const T_LStringW& hersteller, int64_t& stand);
     const T_Baumebene& GibEbeneSerien(const T_ID& profilgruppe, int64_t& stand);
+    // The same rows handed over: out of LadeBaumdaten's read when a T_Baumaufbau lives (each
+    // level once), else read as GibEbeneSerien reads them.
+    T_Baumebene NimmEbeneSerien(const T_ID& profilgruppe, int64_t& stand);
     // The data version now (-1 when the database does not answer).
     int64_t GibDatenstand() { return m_ws ? m_ws->GetDataVersion() : -1; }
     // Picture file names of the active manufacturer, profile group and series; empty for none.

@@ -46,9 +46,17 @@ template <class R> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_FilterOf<
     }, err, fields);
 }
 
-// By short name, then key; the sort moves indices, each row is moved once.
+// By short name, then key. A short level is sorted in place; a long one over indices, each row
+// moved once.
 void NachKurzbez(T_Baumebene& level) {
     if (level.size() < 2) return;
+    if (level.size() <= 64) {
+        std::sort(level.begin(), level.end(), [](const T_Baumzeile& a, const T_Baumzeile& b) {
+            int c = a.kurzbez.compare(b.kurzbez);
+            return c != 0 ? c < 0 : a.id < b.id;
+        });
+        return;
+    }
     std::vector<uint32_t> order(level.size());
     for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&level](uint32_t a, uint32_t b) {
@@ -193,60 +201,62 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     m_baumdatenVersion = version;
 }
 
-const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneBeschichter(int64_t& stand) {
-    if (BaumdatenGueltig()) {
-        stand = m_baumdatenVersion;
-        return m_baumdaten.beschichter;
-    }
-    stand = m_ws ? m_ws->GetDataVersion() : -1;
+namespace {
+// A level read now into out; without lesen (no owner) it stays empty.
+template <class R> const T_Baumebene& LiesNeu(IWorkSpace* ws, const std::vector<T_FilterOf<R>>& where, bool lesen,
+                                              T_Baumebene& out, int64_t& stand) {
+    out.clear();
+    stand = ws ? ws->GetDataVersion() : -1;
     T_Error err;
-    if (m_ws && !LiesEbene<T_Velmar_Beschichter>(*m_ws, {}, m_ebene, err)) stand = -1;
+    if (ws && lesen && !LiesEbene<R>(*ws, where, out, err)) stand = -1;
     MeldeLesefehler(err);
-    return m_ebene;
+    return out;
+}
+}  // namespace
+
+const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneBeschichter(int64_t& stand) {
+    if (!BaumdatenGueltig()) return LiesNeu<T_Velmar_Beschichter>(m_ws, {}, true, m_ebene, stand);
+    stand = m_baumdatenVersion;
+    return m_baumdaten.beschichter;
 }
 
 const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneHersteller(int64_t& stand) {
-    if (BaumdatenGueltig()) {
-        stand = m_baumdatenVersion;
-        return m_baumdaten.hersteller;
-    }
-    stand = m_ws ? m_ws->GetDataVersion() : -1;
-    T_Error err;
-    if (m_ws && !LiesEbene<T_Velmar_Hersteller>(*m_ws, {}, m_ebene, err)) stand = -1;
-    MeldeLesefehler(err);
-    return m_ebene;
+    if (!BaumdatenGueltig()) return LiesNeu<T_Velmar_Hersteller>(m_ws, {}, true, m_ebene, stand);
+    stand = m_baumdatenVersion;
+    return m_baumdaten.hersteller;
 }
 
 const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneProfilgruppen(const T_LStringW& hersteller, int64_t& stand) {
     static const T_Baumebene none;
-    if (BaumdatenGueltig()) {
-        stand = m_baumdatenVersion;
-        auto it = m_baumdaten.gruppen.find(hersteller);
-        return it == m_baumdaten.gruppen.end() ? none : it->second;
+    if (!BaumdatenGueltig()) {
+        T_ID id = GibIDHerstellerKurzbez(hersteller);
+        return LiesNeu<T_Velmar_Profilgruppen>(m_ws, {{"Hersteller", id}}, id.IsValid(), m_ebene, stand);
     }
-    m_ebene.clear();
-    stand = m_ws ? m_ws->GetDataVersion() : -1;
-    T_ID id = GibIDHerstellerKurzbez(hersteller);
-    T_Error err;
-    if (m_ws && id.IsValid() && !LiesEbene<T_Velmar_Profilgruppen>(*m_ws, {{"Hersteller", id}}, m_ebene, err)) stand = -1;
-    MeldeLesefehler(err);
-    return m_ebene;
+    stand = m_baumdatenVersion;
+    auto it = m_baumdaten.gruppen.find(hersteller);
+    return it == m_baumdaten.gruppen.end() ? none : it->second;
 }
 
 const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneSerien(const T_ID& profilgruppe, int64_t& stand) {
     static const T_Baumebene none;
-    if (BaumdatenGueltig()) {
+    if (!BaumdatenGueltig())
+        return LiesNeu<T_Velmar_SerienAllg>(m_ws, {{"Profilgruppe", profilgruppe}}, profilgruppe.IsValid(), m_ebene, stand);
+    stand = m_baumdatenVersion;
+    auto it = m_baumdaten.serien.find(profilgruppe);
+    return it == m_baumdaten.serien.end() ? none : it->second;
+}
+
+T_Pac_Model_ALU_Pexum::T_Baumebene T_Pac_Model_ALU_Pexum::NimmEbeneSerien(const T_ID& profilgruppe, int64_t& stand) {
+    if (m_imBaumaufbau) {
         stand = m_baumdatenVersion;
         auto it = m_baumdaten.serien.find(profilgruppe);
-        return it == m_baumdaten.serien.end() ? none : it->second;
+        if (it == m_baumdaten.serien.end()) return {};
+        T_Baumebene level = std::move(it->second);
+        m_baumdaten.serien.erase(it);
+        return level;
     }
-    m_ebene.clear();
-    stand = m_ws ? m_ws->GetDataVersion() : -1;
-    T_Error err;
-    if (m_ws && profilgruppe.IsValid() && !LiesEbene<T_Velmar_SerienAllg>(*m_ws, {{"Profilgruppe", profilgruppe}}, m_ebene, err))
-        stand = -1;
-    MeldeLesefehler(err);
-    return m_ebene;
+    const T_Baumebene& level = GibEbeneSerien(profilgruppe, stand);
+    return &level == &m_ebene ? std::move(m_ebene) : level;
 }
 
 const T_VelmarBO_HerstellerListe& T_Pac_Model_ALU_Pexum::GibListeHersteller() {
