@@ -81,10 +81,14 @@ private:
     sqlite3_stmt* m_st = nullptr;
 };
 
-// The four tables the selection tree shows, every row in key order, as the tree reads them.
-inline void ReadTreeTables(sqlite3* db, std::vector<T_BareRow>& rows) {
-    for (const char* table : {"ALU_BESCHICHTER", "ALU_HERSTELLER", "ALU_PROFILGRUPPEN", "ALU_SERIENALLG"})
-        ReadAll(db, (std::string("SELECT * FROM ") + table + " ORDER BY ID").c_str(), rows);
+// What the selection tree shows of its four tables: key, owner and short name of every row, in
+// key order. With rootsOnly, only the records right below the two roots (what a start reads).
+inline void ReadTreeLevels(sqlite3* db, std::vector<T_BareRow>& rows, bool rootsOnly = false) {
+    const char* const levels[] = {"SELECT ID, KURZBEZ FROM ALU_BESCHICHTER ORDER BY ID",
+                                  "SELECT ID, KURZBEZ FROM ALU_HERSTELLER ORDER BY ID",
+                                  "SELECT ID, HERSTELLER_ID, KURZBEZ FROM ALU_PROFILGRUPPEN ORDER BY ID",
+                                  "SELECT ID, PROFILGRUPPE_ID, KURZBEZ FROM ALU_SERIENALLG ORDER BY ID"};
+    for (size_t i = 0; i < (rootsOnly ? 2u : 4u); ++i) ReadAll(db, levels[i], rows);
 }
 
 }  // namespace pexum_bench

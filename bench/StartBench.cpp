@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     sqlite3_open_v2(folder.File("large.db").c_str(), &bare, SQLITE_OPEN_READONLY, nullptr);
     std::vector<T_BareRow> rows;
     T_Goal g;
-    g.name = "module start, " + std::to_string(size.hersteller) + " manufacturers / empty start + bare tree read";
+    g.name = "module start, " + std::to_string(size.hersteller) + " manufacturers / empty start + bare read of the tree's first level";
     g.ratioLimit = 1.5;
     // What the end of a process would leave behind: nothing of the last start.
     g.prepare = [&] {
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     g.baseline = [&] {
         start("empty.db");
         rows.clear();
-        ReadTreeTables(bare, rows);
+        ReadTreeLevels(bare, rows, true);
     };
     int rc = RunAll({g}, options);
     g.prepare();

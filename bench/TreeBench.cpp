@@ -1,4 +1,7 @@
-// Building the whole selection tree, beside a bare read of the same rows in the same (key) order.
+// Building the selection tree with every record read and placed (the nodes of the manufacturers
+// with their folders and of the groups, each group holding its series' rows for the nodes it
+// makes when looked at), beside a bare read of the same rows and columns (key, owner, short
+// name) in the same (key) order.
 #include "bench/BareRead.h"
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
@@ -38,19 +41,34 @@ int main(int argc, char** argv) {
 
     std::vector<T_BareRow> rows;
     T_Goal g;
-    g.name = "selection tree build, " + std::to_string(size.hersteller) + " manufacturers x " + std::to_string(size.gruppen) +
+    g.name = "selection tree, every record, " + std::to_string(size.hersteller) + " manufacturers x " + std::to_string(size.gruppen) +
              " x " + std::to_string(size.serien) + " / bare key-order read";
-    g.ratioLimit = 2.0;
-    g.subject = [&] { main->GetModel()->SetChanged(new IMvcMsg(L"ERSTELLEBAUM ")); };
+    g.ratioLimit = 1.5;
+    g.subject = [&] {
+        main->GetModel()->SetChanged(new IMvcMsg(L"ERSTELLEBAUM "));
+        pac->GetView()->OeffneJedenKnoten();
+    };
     g.baseline = [&] {
         // The last result goes first, as the tree drops its last build.
         rows.clear();
         auto lock = ws->Lock();
-        ReadTreeTables(ws->Handle(), rows);
+        ReadTreeLevels(ws->Handle(), rows);
     };
     int rc = RunAll({g}, options);
-    if (tree->GetRoots().size() < 2 || tree->GetRoots()[1]->GetChildren().size() != static_cast<size_t>(size.hersteller)) {
-        std::fprintf(stderr, "the tree does not show every manufacturer\n");
+    // The same result: a node for every row the bare side read, the series' made from the rows
+    // their groups took when somebody looks (here, after the timed runs).
+    size_t records = 0;
+    std::function<void(const T_TreeItem&)> count = [&](const T_TreeItem& i) {
+        auto* d = dynamic_cast<const ALU_ExpListItemData*>(i.GetData());
+        const int kind = d ? d->GetKennung() : -1;
+        if (kind == 1 || kind == 7 || kind == 10 || kind == 61) ++records;
+        if (i.HasDeferredChildren() && kind != 10 && kind != 60) return;
+        for (const auto& c : i.GetChildren()) count(*c);
+    };
+    for (const auto& r : tree->GetRoots()) count(*r);
+    if (tree->GetRoots().size() < 2 || tree->GetRoots()[1]->GetChildren().size() != static_cast<size_t>(size.hersteller) ||
+        records != rows.size()) {
+        std::fprintf(stderr, "the tree does not show every record (%zu nodes, %zu rows)\n", records, rows.size());
         rc = 2;
     }
     TGetCommandManager().SetMainPac(nullptr);

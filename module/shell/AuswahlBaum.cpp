@@ -7,10 +7,29 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <climits>
+#include <optional>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 using namespace ALU_Auswahlbaum;
+
+// A node whose children are rows of the database (the coaters, the manufacturers, a
+// manufacturer's profile groups, a group's series): read when somebody looks, read again when it
+// is opened after the data changed. A profile group's node carries its key for its series.
+class T_ALU_DatenKnoten : public ALU_ExpListItemData {
+public:
+    T_ALU_DatenKnoten(TST::AT_Auswahlbaum kennung, NamesPtr names, T_ID id = {})
+        : ALU_ExpListItemData(kennung, std::move(names)), m_id(id) {}
+    const T_ID& GetId() const { return m_id; }
+    void SetId(const T_ID& id) { m_id = id; }
+    int64_t stand = -1;  // the data version its children were read at
+    // Rows read ahead by a walk over the whole tree, made into nodes when somebody looks (and
+    // read anew then if the data changed meanwhile).
+    std::optional<T_Pac_Model_ALU_Pexum::T_Baumebene> vorab;
+    int64_t vorabStand = -1;
+private:
+    T_ID m_id;
+};
 
 namespace {
 const ALU_ExpListItemData* DataOf(const T_TreeItem* item) {
@@ -21,16 +40,9 @@ T_TreeItem* ChildOfKind(T_TreeItem* node, TST::AT_Auswahlbaum kennung) {
         if (const ALU_ExpListItemData* d = DataOf(c.get()); d && d->GetKennung() == kennung) return c.get();
     return nullptr;
 }
-// A series folder whose series were read with the tree: their nodes are made when somebody
-// looks, from the names read then.
-class T_ALU_SerienOrdner : public ALU_ExpListItemData {
-public:
-    T_ALU_SerienOrdner(NamesPtr names, std::shared_ptr<const T_VelmarBO_SerienAllgListe> serien)
-        : ALU_ExpListItemData(60, std::move(names)), m_serien(std::move(serien)) {}
-    std::shared_ptr<const T_VelmarBO_SerienAllgListe> TakeSerien() { return std::move(m_serien); }
-private:
-    std::shared_ptr<const T_VelmarBO_SerienAllgListe> m_serien;
-};
+T_ALU_DatenKnoten* DatenKnoten(const T_TreeItem* item) {
+    return item ? dynamic_cast<T_ALU_DatenKnoten*>(item->GetData()) : nullptr;
+}
 const wchar_t* const kEditCodes[] = {L"82", L"176", L"201", L"221", L"103", L"231", L"247",
                                      L"255BEARB", L"VB255BEARB", L"FIB255BEARB", L"VERWEISBEARB"};
 }  // namespace
@@ -103,6 +115,7 @@ void T_Pac_View_ALU_AuswahlBaum::RegisterEvents() {
     if (!m_tree) return;
     Listen(m_tree, EVT_NOTIFY, EVC_TREE_CLICK, [this](T_Event& e) { OnEventTreeviewItemClicked(e); });
     Listen(m_tree, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventContextMenu(e); });
+    Listen(m_tree, EVT_NOTIFY, EV_ITEMEXPANDED, [this](T_Event& e) { OnEventTreeviewItemExpanded(e); });
 }
 
 void T_Pac_View_ALU_AuswahlBaum::SetFocusOnPacWidget() {
@@ -162,10 +175,16 @@ T_TreeItem* T_Pac_View_ALU_AuswahlBaum::InsertKnoten(T_TreeItem* parent, const T
 
 T_TreeItem* T_Pac_View_ALU_AuswahlBaum::InsertKnoten(T_TreeItem* parent, const T_LStringW& text, TST::AT_Auswahlbaum kennung,
                                                      Names names) {
+    return InsertKnoten(parent, text, std::make_unique<ALU_ExpListItemData>(kennung, std::move(names)));
+}
+
+T_TreeItem* T_Pac_View_ALU_AuswahlBaum::InsertKnoten(T_TreeItem* parent, const T_LStringW& text,
+                                                     std::unique_ptr<ALU_ExpListItemData> data, int index) {
     auto item = std::make_unique<T_TreeItem>(text, m_pictures[PIC_FOLDER]);
     item->SetPictureIDForSelected(m_pictures[PIC_FOLDER_OPEN]);
-    item->SetData(std::make_unique<ALU_ExpListItemData>(kennung, std::move(names)));
-    return parent ? parent->AddChild(std::move(item)) : m_tree->AddRoot(std::move(item));
+    item->SetData(std::move(data));
+    if (!parent) return m_tree->AddRoot(std::move(item));
+    return index < 0 ? parent->AddChild(std::move(item)) : parent->InsertChild(index, std::move(item));
 }
 
 T_Pac_View_ALU_AuswahlBaum::Names T_Pac_View_ALU_AuswahlBaum::NamesFor(const T_TreeItem* node, const T_LStringW& hersteller,
@@ -182,19 +201,125 @@ void T_Pac_View_ALU_AuswahlBaum::FesteKinder(T_TreeItem* node, TST::AT_Auswahlba
     }
 }
 
-void T_Pac_View_ALU_AuswahlBaum::Filler::FillChildren(T_TreeItem& item) const {
-    if (auto* ordner = dynamic_cast<T_ALU_SerienOrdner*>(item.GetData())) {
-        auto serien = ordner->TakeSerien();
-        if (!serien) return;
-        for (const auto& bo : *serien) {
-            const T_LStringW& name = bo->GetRecord().GetKurzbezeichnung();
-            T_TreeItem* serie =
-                m_view.InsertKnoten(&item, name, 61, ALU_ExpListItemData::Extend(ordner->GetNames(), ALU_ExpListItemData::SERIE, name));
-            m_view.SerieStandardBelegung(serie, name, ordner->GetHersteller(), ordner->GetProfilgruppe());
-        }
+void T_Pac_View_ALU_AuswahlBaum::Filler::FillChildren(T_TreeItem& item) const { m_view.FuelleKinder(item); }
+
+namespace {
+// The kinds whose children are rows.
+bool LiestZeilen(TST::AT_Auswahlbaum kennung) { return kennung == 0 || kennung == 6 || kennung == 9 || kennung == 60; }
+}  // namespace
+
+void T_Pac_View_ALU_AuswahlBaum::FuelleKinder(T_TreeItem& item) {
+    const ALU_ExpListItemData* d = DataOf(&item);
+    if (!d) return;
+    if (T_ALU_DatenKnoten* k = DatenKnoten(&item); k && LiestZeilen(k->GetKennung())) {
+        Abgleichen(item, *k);
         return;
     }
-    if (const ALU_ExpListItemData* d = DataOf(&item)) m_view.FesteKinder(&item, d->GetKennung(), d->GetNames());
+    FesteKinder(&item, d->GetKennung(), d->GetNames());
+    // The folders of records below wait for a look too.
+    if (d->GetKennung() == 7) {
+        if (T_TreeItem* folder = ChildOfKind(&item, 9)) {
+            folder->SetData(std::make_unique<T_ALU_DatenKnoten>(9, d->GetNames()));
+            folder->SetDeferredChildren(&m_filler);
+        }
+    } else if (d->GetKennung() == 10) {
+        // A group appended after a create has no key here: its series folder stays as made.
+        T_ALU_DatenKnoten* g = DatenKnoten(&item);
+        T_TreeItem* folder = g && g->GetId().IsValid() ? ChildOfKind(&item, 60) : nullptr;
+        if (folder) {
+            auto k = std::make_unique<T_ALU_DatenKnoten>(60, d->GetNames());
+            // Rows a walk read for the group go on to its series folder.
+            k->vorab = std::move(g->vorab);
+            k->vorabStand = g->vorabStand;
+            g->vorab.reset();
+            folder->SetData(std::move(k));
+            folder->SetDeferredChildren(&m_filler);
+        }
+    }
+}
+
+const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_View_ALU_AuswahlBaum::Zeilen(const T_TreeItem& item, T_ALU_DatenKnoten& k,
+                                                                          int64_t& stand) {
+    if (k.vorab) {
+        if (k.vorabStand >= 0 && k.vorabStand == m_mainModel->GibDatenstand()) {
+            stand = k.vorabStand;
+            return *k.vorab;
+        }
+        k.vorab.reset();
+    }
+    switch (k.GetKennung()) {
+    case 0: return m_mainModel->GibEbeneBeschichter(stand);
+    case 6: return m_mainModel->GibEbeneHersteller(stand);
+    case 9: return m_mainModel->GibEbeneProfilgruppen(k.GetHersteller(), stand);
+    default: {
+        const T_ALU_DatenKnoten* g = DatenKnoten(item.GetParent());
+        return m_mainModel->GibEbeneSerien(g ? g->GetId() : T_ID(), stand);
+    }
+    }
+}
+
+T_TreeItem* T_Pac_View_ALU_AuswahlBaum::NeuesKind(T_TreeItem& parent, const T_ALU_DatenKnoten& k,
+                                                  const T_Pac_Model_ALU_Pexum::T_Baumzeile& z, int index) {
+    std::unique_ptr<ALU_ExpListItemData> data;
+    switch (k.GetKennung()) {
+    case 0: data = std::make_unique<ALU_ExpListItemData>(1, ALU_ExpListItemData::MakeNames(z.kurzbez, {}, {})); break;
+    case 6: data = std::make_unique<ALU_ExpListItemData>(7, ALU_ExpListItemData::MakeNames(z.kurzbez, {}, {})); break;
+    case 9:
+        data = std::make_unique<T_ALU_DatenKnoten>(10, ALU_ExpListItemData::Extend(k.GetNames(), ALU_ExpListItemData::PROFILGRUPPE, z.kurzbez), z.id);
+        break;
+    default: data = std::make_unique<ALU_ExpListItemData>(61, ALU_ExpListItemData::Extend(k.GetNames(), ALU_ExpListItemData::SERIE, z.kurzbez));
+    }
+    T_TreeItem* node = InsertKnoten(&parent, z.kurzbez, std::move(data), index);
+    // The record's fixed folders wait until somebody looks.
+    node->SetDeferredChildren(&m_filler);
+    return node;
+}
+
+void T_Pac_View_ALU_AuswahlBaum::Abgleichen(T_TreeItem& item, T_ALU_DatenKnoten& k) {
+    int64_t stand = -1;
+    const T_Pac_Model_ALU_Pexum::T_Baumebene& rows = Zeilen(item, k, stand);
+    // A failed read (told to the user) leaves what the node shows.
+    if (stand < 0) return;
+    k.stand = stand;
+    T_TreeItem* selected = m_tree->GetSelected();
+    const auto& kids = item.GetChildren();
+    auto keepKey = [&](T_TreeItem* node, const T_ID& id) {
+        if (T_ALU_DatenKnoten* g = DatenKnoten(node); g && k.GetKennung() == 9) g->SetId(id);
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int at = static_cast<int>(i);
+        if (i < kids.size() && kids[i]->GetText() == rows[i].kurzbez) {
+            keepKey(kids[i].get(), rows[i].id);
+            continue;
+        }
+        // A node of that name further down moves up with what it shows; else a new one.
+        T_TreeItem* later = nullptr;
+        for (size_t j = i + 1; j < kids.size() && !later; ++j)
+            if (kids[j]->GetText() == rows[i].kurzbez) later = kids[j].get();
+        if (later) {
+            T_TreeItem* moved = item.InsertChild(at, item.TakeChild(later));
+            keepKey(moved, rows[i].id);
+        } else {
+            NeuesKind(item, k, rows[i], at);
+        }
+    }
+    while (kids.size() > rows.size()) m_tree->RemoveItem(kids.back().get());
+    k.vorab.reset();
+    // The record shown is gone: its folder takes over, as after a deletion here.
+    if (selected && !m_tree->GetSelected()) {
+        m_tree->SetSelected(&item);
+        ZeigeKnoten(DataOf(&item));
+    }
+}
+
+void T_Pac_View_ALU_AuswahlBaum::OnEventTreeviewItemExpanded(T_Event& e) {
+    auto* item = static_cast<T_TreeItem*>(e.item);
+    T_ALU_DatenKnoten* k = DatenKnoten(item);
+    // Opened again: rows changed meanwhile are shown; a node never opened reads when it fills.
+    if (e.row != 1 || !k || !LiestZeilen(k->GetKennung()) || item->HasDeferredChildren() || !m_mainModel) return;
+    if (k->stand >= 0 && k->stand == m_mainModel->GibDatenstand()) return;
+    Abgleichen(*item, *k);
+    m_tree->ItemsChanged();
 }
 
 void T_Pac_View_ALU_AuswahlBaum::StandardBelegung_Beschichter(T_TreeItem* node, const T_LStringW& beschichter,
@@ -208,30 +333,15 @@ void T_Pac_View_ALU_AuswahlBaum::StandardBelegung_Beschichter(T_TreeItem* node, 
     FesteKinder(node, 1, ALU_ExpListItemData::MakeNames(beschichter, profilgruppe, {}));
 }
 
-void T_Pac_View_ALU_AuswahlBaum::StandardBelegung(T_TreeItem* node, const T_LStringW& hersteller, const T_LStringW& profilgruppe) {
-    FesteKinder(node, 7, NamesFor(node, hersteller, profilgruppe, {}));
-    T_TreeItem* folder = ChildOfKind(node, 9);
-    if (!folder) return;
-    Names herstellerNames = NamesFor(node, hersteller, {}, {});
-    for (const auto& bo : m_mainModel->GibListeProfilgruppen(hersteller)) {
-        const T_LStringW& name = bo->GetRecord().GetKurzbezeichnung();
-        T_TreeItem* group =
-            InsertKnoten(folder, name, 10, ALU_ExpListItemData::Extend(herstellerNames, ALU_ExpListItemData::PROFILGRUPPE, name));
-        ProfilgruppenBelegung(group, hersteller, name, bo->GetKid());
-    }
+void T_Pac_View_ALU_AuswahlBaum::StandardBelegung(T_TreeItem* node, const T_LStringW& hersteller, const T_LStringW&) {
+    // The manufacturer's folders and its groups are read when somebody looks.
+    node->SetData(std::make_unique<ALU_ExpListItemData>(7, NamesFor(node, hersteller, {}, {})));
+    node->SetDeferredChildren(&m_filler);
 }
 
 void T_Pac_View_ALU_AuswahlBaum::ProfilgruppenBelegung(T_TreeItem* node, const T_LStringW& hersteller,
-                                                       const T_LStringW& profilgruppe, const T_ID& id) {
-    Names names = NamesFor(node, hersteller, profilgruppe, {});
-    FesteKinder(node, 10, names);
-    if (!id.IsValid()) return;
-    T_TreeItem* folder = ChildOfKind(node, 60);
-    if (!folder) return;
-    std::shared_ptr<const T_VelmarBO_SerienAllgListe> serien = m_mainModel->TeileListeSerien(id);
-    if (!serien || serien->empty()) return;
-    folder->SetData(std::make_unique<T_ALU_SerienOrdner>(names, std::move(serien)));
-    folder->SetDeferredChildren(&m_filler);
+                                                       const T_LStringW& profilgruppe, const T_ID&) {
+    FesteKinder(node, 10, NamesFor(node, hersteller, profilgruppe, {}));
 }
 
 void T_Pac_View_ALU_AuswahlBaum::SerieStandardBelegung(T_TreeItem* node, const T_LStringW& serie, const T_LStringW& hersteller,
@@ -248,18 +358,38 @@ void T_Pac_View_ALU_AuswahlBaum::ErstelleBaum() {
     if (!m_tree || !m_mainModel) return;
     m_tree->Clear();
     m_texts.clear();
+    // The two roots with their records (the coaters, the manufacturers): the build shows the
+    // tree as it was when it was built. What a record holds is read when somebody looks.
+    for (auto [kennung, key] : {std::pair{0, L"ALU_BESCHICHTER"}, std::pair{6, L"TST_Hersteller"}}) {
+        T_TreeItem* root = InsertKnoten(nullptr, Text(key), std::make_unique<T_ALU_DatenKnoten>(kennung, nullptr));
+        root->SetDeferredChildren(&m_filler);
+        root->GetChildren();
+    }
+    m_tree->ItemsChanged();
+}
+
+void T_Pac_View_ALU_AuswahlBaum::OeffneJedenKnoten() {
+    if (!m_tree || !m_mainModel) return;
     T_Pac_Model_ALU_Pexum::T_Baumaufbau aufbau(*m_mainModel);
-    T_TreeItem* beschichter = InsertKnoten(nullptr, Text(L"ALU_BESCHICHTER"), 0, {}, {}, {});
-    std::unique_ptr<T_VelmarBO_BeschichterListe> coaters = m_mainModel->GibListeBeschichter();
-    for (const auto& bo : *coaters) {
-        const T_LStringW& name = bo->GetRecord().GetKurzbezeichnung();
-        StandardBelegung_Beschichter(InsertKnoten(beschichter, name, 1, name, {}, {}), name, {});
-    }
-    T_TreeItem* hersteller = InsertKnoten(nullptr, Text(L"TST_Hersteller"), 6, {}, {}, {});
-    for (const auto& bo : m_mainModel->GibListeHersteller()) {
-        const T_LStringW& name = bo->GetRecord().GetKurzbezeichnung();
-        StandardBelegung(InsertKnoten(hersteller, name, 7, name, {}, {}), name, {});
-    }
+    // Every manufacturer's node with its two folders and every group's node; a group not
+    // opened yet takes its series' rows and makes its folders and their nodes when somebody looks
+    // (most of a large catalogue's groups are never opened).
+    std::function<void(T_TreeItem&)> open = [&](T_TreeItem& item) {
+        const ALU_ExpListItemData* d = DataOf(&item);
+        const int kennung = d ? d->GetKennung() : -1;
+        if (kennung == 10 || kennung == 60) {
+            T_ALU_DatenKnoten* k = DatenKnoten(&item);
+            const T_ALU_DatenKnoten* g = kennung == 10 ? k : DatenKnoten(item.GetParent());
+            if (k && g && g->GetId().IsValid() && item.HasDeferredChildren()) {
+                k->vorab = m_mainModel->NimmEbeneSerien(g->GetId(), k->vorabStand);
+                return;
+            }
+            if (kennung == 60) return;
+        }
+        if (!LiestZeilen(kennung) && kennung != 7 && kennung != 10) return;
+        for (const auto& c : item.GetChildren()) open(*c);
+    };
+    for (const auto& r : m_tree->GetRoots()) open(*r);
     m_tree->ItemsChanged();
 }
 
@@ -268,6 +398,7 @@ void T_Pac_View_ALU_AuswahlBaum::ErstelleBaum() {
 void T_Pac_View_ALU_AuswahlBaum::HerstellerAnhaengen(const T_LStringW& name) {
     T_TreeItem* selected = m_tree ? m_tree->GetSelected() : nullptr;
     if (!selected) return;
+    OhneGleichnamigen(selected, 7, name);
     T_TreeItem* node = InsertKnoten(selected, name, 7, name, {}, {});
     StandardBelegung(node, name, {});
     WaehleNeuenKnoten(node);
@@ -281,6 +412,7 @@ void T_Pac_View_ALU_AuswahlBaum::BeschichterAnhaengen(const T_LStringW& name, bo
         if (!parent) return;
         m_tree->SetSelected(parent);
     }
+    OhneGleichnamigen(parent, 1, name);
     T_TreeItem* node = InsertKnoten(parent, name, 1, name, {}, {});
     StandardBelegung_Beschichter(node, name, {});
     WaehleNeuenKnoten(node);
@@ -291,6 +423,7 @@ void T_Pac_View_ALU_AuswahlBaum::ProfilgruppeAnhaengen(const T_LStringW& name) {
     if (!selected) return;
     const ALU_ExpListItemData* d = DataOf(selected);
     T_LStringW hersteller = d ? d->GetHersteller() : T_LStringW();
+    OhneGleichnamigen(selected, 10, name);
     T_TreeItem* node =
         InsertKnoten(selected, name, 10, ALU_ExpListItemData::Extend(NamesFor(selected, hersteller, {}, {}), ALU_ExpListItemData::PROFILGRUPPE, name));
     ProfilgruppenBelegung(node, hersteller, name, T_ID());
@@ -303,10 +436,20 @@ void T_Pac_View_ALU_AuswahlBaum::SerieAnhaengen(const T_LStringW& name) {
     const ALU_ExpListItemData* d = DataOf(selected);
     T_LStringW hersteller = d ? d->GetHersteller() : T_LStringW();
     T_LStringW profilgruppe = d ? d->GetProfilgruppe() : T_LStringW();
+    OhneGleichnamigen(selected, 61, name);
     T_TreeItem* node = InsertKnoten(
         selected, name, 61, ALU_ExpListItemData::Extend(NamesFor(selected, hersteller, profilgruppe, {}), ALU_ExpListItemData::SERIE, name));
     SerieStandardBelegung(node, name, hersteller, profilgruppe);
     WaehleNeuenKnoten(node);
+}
+
+void T_Pac_View_ALU_AuswahlBaum::OhneGleichnamigen(T_TreeItem* parent, TST::AT_Auswahlbaum kennung, const T_LStringW& name) {
+    // Reading the folder's rows for the append may have made the record's node already.
+    for (const auto& c : parent->GetChildren())
+        if (const ALU_ExpListItemData* d = DataOf(c.get()); d && d->GetKennung() == kennung && c->GetText() == name) {
+            m_tree->RemoveItem(c.get());
+            return;
+        }
 }
 
 void T_Pac_View_ALU_AuswahlBaum::SerieNachSaveAsAnhaengen(const T_LStringW& name) {

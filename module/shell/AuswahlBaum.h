@@ -7,6 +7,7 @@
 
 class T_Pac_View_ALU_AuswahlBaum;
 class T_Pac_Ctrl_ALU_AuswahlBaum;
+class T_ALU_DatenKnoten;
 
 // The selection tree on the first page of the left tab container: coaters and manufacturers
 // with their folders, profile groups and series. A click makes a node the navigation state of
@@ -58,8 +59,11 @@ public:
     T_TreeView* GetTreeView() const { return m_tree; }
     bool IsHerstellerGesperrt() const { return m_herstellerGesperrt; }
 
-    // Building, extending and shrinking; the extenders act on the one selected node.
+    // Building, extending and shrinking; the extenders act on the one selected node. The build
+    // makes the two roots; what is below a node is read when somebody looks.
     void ErstelleBaum();
+    // Opens every record's node and the fixed folders right below it, one read per table.
+    void OeffneJedenKnoten();
     void HerstellerAnhaengen(const T_LStringW& name);
     void BeschichterAnhaengen(const T_LStringW& name, bool nachSaveAs);
     void ProfilgruppeAnhaengen(const T_LStringW& name);
@@ -72,6 +76,8 @@ public:
     // Navigation.
     void OnEventTreeviewItemClicked(T_Event& e);
     void OnEventContextMenu(T_Event& e);
+    // A node of rows opened again after the data changed shows the rows as they are now.
+    void OnEventTreeviewItemExpanded(T_Event& e);
     void SchaltePanelRechteSeite(TST::AT_Auswahlbaum kennung);
     void SchalteAufOrdnerpage();
     void SelectLastBaumItem();
@@ -102,6 +108,15 @@ private:
     T_TreeItem* InsertKnoten(T_TreeItem* parent, const T_LStringW& text, TST::AT_Auswahlbaum kennung,
                              const T_LStringW& hersteller, const T_LStringW& profilgruppe, const T_LStringW& serie);
     T_TreeItem* InsertKnoten(T_TreeItem* parent, const T_LStringW& text, TST::AT_Auswahlbaum kennung, Names names);
+    T_TreeItem* InsertKnoten(T_TreeItem* parent, const T_LStringW& text, std::unique_ptr<ALU_ExpListItemData> data, int index = -1);
+    // The children of a node the first time somebody looks: rows or fixed folders.
+    void FuelleKinder(T_TreeItem& item);
+    const T_Pac_Model_ALU_Pexum::T_Baumebene& Zeilen(const T_TreeItem& item, T_ALU_DatenKnoten& k, int64_t& stand);
+    T_TreeItem* NeuesKind(T_TreeItem& parent, const T_ALU_DatenKnoten& k, const T_Pac_Model_ALU_Pexum::T_Baumzeile& z, int index);
+    // The node's children become its rows as read now; nodes of rows still there stay with
+    // what they show.
+    void Abgleichen(T_TreeItem& item, T_ALU_DatenKnoten& k);
+    void OhneGleichnamigen(T_TreeItem* parent, TST::AT_Auswahlbaum kennung, const T_LStringW& name);
     // The node's own names when they are those given, so that its folders share them.
     static Names NamesFor(const T_TreeItem* node, const T_LStringW& hersteller, const T_LStringW& profilgruppe,
                           const T_LStringW& serie);

@@ -2,6 +2,7 @@
 #include "platform/data/SqliteWorkSpace.h"
 #include <sqlite3.h>
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -142,6 +143,49 @@ T_WriteLog::T_WriteLog(IWorkSpace& ws) : m_ws(ws), m_state(std::make_shared<Stat
 }
 
 T_WriteLog::~T_WriteLog() { Sqlite(m_ws).SetStatementHook(nullptr); }
+
+struct T_ReadLog::State {
+    mutable std::mutex mutex;
+    std::map<std::string, int64_t> rows;  // by the table after the statement's FROM
+};
+
+T_ReadLog::T_ReadLog(IWorkSpace& ws) : m_ws(ws), m_state(std::make_shared<State>()) {
+    auto count = [](unsigned type, void* context, void* statement, void*) -> int {
+        if (type != SQLITE_TRACE_ROW) return 0;
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        std::string_view text = sql ? sql : "";
+        size_t from = text.find(" FROM ");
+        if (from == std::string_view::npos) return 0;
+        std::string_view rest = text.substr(from + 6);
+        std::string table(rest.substr(0, rest.find_first_of(" ;")));
+        std::erase(table, '"');
+        auto* state = static_cast<State*>(context);
+        std::lock_guard<std::mutex> l(state->mutex);
+        ++state->rows[table];
+        return 0;
+    };
+    T_SqliteWorkSpace& s = Sqlite(ws);
+    auto lock = s.Lock();
+    sqlite3_trace_v2(s.Handle(), SQLITE_TRACE_ROW, count, m_state.get());
+}
+
+T_ReadLog::~T_ReadLog() {
+    T_SqliteWorkSpace& s = Sqlite(m_ws);
+    auto lock = s.Lock();
+    sqlite3_trace_v2(s.Handle(), 0, nullptr, nullptr);
+}
+
+int64_t T_ReadLog::Rows(const std::string& table) const {
+    std::lock_guard<std::mutex> l(m_state->mutex);
+    auto it = m_state->rows.find(table);
+    return it == m_state->rows.end() ? 0 : it->second;
+}
+
+void T_ReadLog::Clear() {
+    std::lock_guard<std::mutex> l(m_state->mutex);
+    m_state->rows.clear();
+}
+
 
 std::vector<std::string> T_WriteLog::Statements() const {
     std::lock_guard<std::mutex> l(m_state->mutex);

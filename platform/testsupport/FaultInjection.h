@@ -57,6 +57,24 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// Counts the rows the workspace's statements hand out, by the table they read from, for as long
+// as it lives (a test that a view reads only what it shows). Uses SQLite's row trace.
+class T_ReadLog {
+public:
+    explicit T_ReadLog(IWorkSpace& ws);
+    ~T_ReadLog();
+    T_ReadLog(const T_ReadLog&) = delete;
+    T_ReadLog& operator=(const T_ReadLog&) = delete;
+    // Rows read from the table ("ALU_SERIENALLG") since the log began or was cleared.
+    int64_t Rows(const std::string& table) const;
+    void Clear();
+
+private:
+    struct State;
+    IWorkSpace& m_ws;
+    std::shared_ptr<State> m_state;
+};
+
 // Every table's definition and rows, in a stable order; the key sequence (reserved keys are never
 // handed back) and the session table (heartbeats) are left out.
 std::string DatabaseContent(IWorkSpace& ws);

@@ -484,8 +484,12 @@ T_TreeItem* T_TreeView::AddRoot(std::unique_ptr<T_TreeItem> item) {
 }
 void T_TreeView::RemoveItem(T_TreeItem* item) {
     if (!item) return;
-    if (m_selected && (m_selected == item || item->FindFirst([&](const T_TreeItem& i) { return &i == m_selected; })))
-        m_selected = nullptr;
+    // Up from the selection: a search down would build children nobody opened.
+    for (T_TreeItem* p = m_selected; p; p = p->GetParent())
+        if (p == item) {
+            m_selected = nullptr;
+            break;
+        }
     if (T_TreeItem* p = item->GetParent()) {
         p->TakeChild(item);
     } else {

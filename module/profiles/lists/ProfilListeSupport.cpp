@@ -30,23 +30,16 @@ T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& be
 }  // namespace
 
 T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
+    // Straight from the rows into the list's rows: no object per profile on the way.
     T_ListItemList rows;
-    auto seq = model.GibDynamicListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), 1, profilArt, false,
-                                            T_LStringW());
-    for (int i = 0; i < seq->GetCount(); ++i) {
-        const T_DynamicDataObject& e = seq->GetElement(i);
-        T_ID id;
-        T_LStringW kurz, bez;
-        int aktiv = 1;
-        T_Value v;
-        if (e.GetValue("P01_ID", v) && std::holds_alternative<T_ID>(v)) id = std::get<T_ID>(v);
-        if (e.GetValue("P01_KURZBEZEICHNUNG", v) && std::holds_alternative<T_LStringW>(v)) kurz = std::get<T_LStringW>(v);
-        if (e.GetValue("P01_BEZEICHNUNG", v) && std::holds_alternative<T_LStringW>(v)) bez = std::get<T_LStringW>(v);
-        if (e.GetValue("P01_AKTIV", v) && std::holds_alternative<int32_t>(v)) aktiv = std::get<int32_t>(v);
-        if (id.IsNull()) continue;
-        double laenge = profilArt == 7 ? model.GetLaengeVerbinder(id) : 0.0;
-        rows.push_back(ZeileAus(id, kurz, bez, aktiv, laenge, mitLaenge, static_cast<int>(rows.size())));
-    }
+    model.LiesListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), profilArt, [&](const T_Velmar_ProfileAllg& r) {
+        if (r.GetID().IsNull()) return;
+        rows.push_back(ZeileAus(r.GetID(), r.GetKurzbezeichnung(), r.GetBezeichnung(), r.GetAktiv(), 0.0, mitLaenge,
+                                static_cast<int>(rows.size())));
+    });
+    // A connector's length is read after the list: no statement runs inside another's read.
+    if (profilArt == 7 && mitLaenge)
+        for (T_ListItem& row : rows) row.texts[3] = Laenge(model.GetLaengeVerbinder(row.data.id));
     return rows;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/framework/Host.h"
 #include "platform/widgets/Resource.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/Modal.h"
 #include "platform/runtime/SingletonManager.h"
 #include <filesystem>
@@ -151,6 +152,12 @@ protected:
         for (const auto& c : item.GetChildren())
             for (auto& line : Shape(*c, depth + 1)) out.push_back(line);
         return out;
+    }
+
+    static T_TreeItem* ChildOfKindForTest(T_TreeItem* node, int kind) {
+        for (const auto& c : node->GetChildren())
+            if (auto* d = dynamic_cast<const ALU_ExpListItemData*>(c->GetData()); d && d->GetKennung() == kind) return c.get();
+        return nullptr;
     }
 
     T_ID alumuster, gr1, gr2, s1;
@@ -1126,6 +1133,216 @@ TEST_F(SelectionTree, TheListsReadWithTheTreeFollowEveryWriteAfterIt) {
     Post(L"ERSTELLEBAUM ");
     EXPECT_NE(Node(10, L"ALUMUSTER", L"GR0"), nullptr);
     EXPECT_EQ(Node(60, L"ALUMUSTER", L"GR1")->GetChildren().size(), 3u);
+}
+
+
+// A catalogue of kH manufacturers "H00".., each with kG groups "G0".. of kS series "S0"..,
+// written in one transaction.
+class LazySelectionTree : public SelectionTree {
+protected:
+    static constexpr int kH = 30, kG = 4, kS = 8;
+    void LargeCatalogue() {
+        T_LockList locks;
+        T_Error err;
+        ASSERT_TRUE(WorkSpace().Begin(locks, err));
+        for (int h = 0; h < kH; ++h) {
+            T_ID hid = AddHersteller(Name(L"H", h));
+            for (int g = 0; g < kG; ++g) {
+                T_ID gid = AddGruppe(hid, Name(L"G", g));
+                for (int s = 0; s < kS; ++s) AddSerie(gid, Name(L"S", s));
+            }
+        }
+        ASSERT_TRUE(WorkSpace().Commit(err));
+    }
+    static T_LStringW Name(const wchar_t* prefix, int n) {
+        return T_LStringW(T_LStringW(prefix) + (n < 10 ? L"0" : L"") + T_LStringW::Number(n));
+    }
+    // The nodes that exist now, without making any.
+    int BuiltNodes() {
+        int n = 0;
+        std::function<void(const T_TreeItem&)> walk = [&](const T_TreeItem& i) {
+            ++n;
+            if (i.HasDeferredChildren()) return;
+            for (const auto& c : i.GetChildren()) walk(*c);
+        };
+        for (const auto& r : Tree()->GetRoots()) walk(*r);
+        return n;
+    }
+    // The user opens the node; the desktop then shows its children.
+    const std::vector<std::unique_ptr<T_TreeItem>>& Open(T_TreeItem* item) {
+        EXPECT_TRUE(Tree()->ExpandItem(item, true));
+        return item->GetChildren();
+    }
+    static std::vector<T_LStringW> Texts(const std::vector<std::unique_ptr<T_TreeItem>>& items) {
+        std::vector<T_LStringW> out;
+        for (const auto& i : items) out.push_back(i->GetText());
+        return out;
+    }
+};
+
+TEST_F(LazySelectionTree, AStartReadsOnlyTheRootsAndEachOpenedLevelReadsItsOwnRows) {
+    LargeCatalogue();
+    T_ReadLog reads(WorkSpace());
+    StartModule();
+    EXPECT_EQ(reads.Rows("ALU_SERIENALLG"), 0);
+    EXPECT_EQ(reads.Rows("ALU_PROFILGRUPPEN"), 0);
+    EXPECT_EQ(reads.Rows("ALU_HERSTELLER"), kH) << "the manufacturers below their root, once";
+    EXPECT_EQ(BuiltNodes(), 2 + kH) << "the two roots and their records, each closed";
+
+    reads.Clear();
+    const auto& hersteller = Open(Tree()->GetRoots()[1].get());
+    ASSERT_EQ(hersteller.size(), static_cast<size_t>(kH));
+    EXPECT_EQ(hersteller[0]->GetText(), L"H00");
+    EXPECT_EQ(reads.Rows("ALU_HERSTELLER") + reads.Rows("ALU_PROFILGRUPPEN") + reads.Rows("ALU_SERIENALLG"), 0)
+        << "opened as built: nothing changed";
+
+    reads.Clear();
+    T_TreeItem* h07 = hersteller[7].get();
+    const auto& folders = Open(h07);
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_EQ(reads.Rows("ALU_PROFILGRUPPEN") + reads.Rows("ALU_SERIENALLG"), 0) << "fixed folders read nothing";
+    const auto& gruppen = Open(folders[1].get());
+    EXPECT_EQ(Texts(gruppen), (std::vector<T_LStringW>{L"G00", L"G01", L"G02", L"G03"}));
+    EXPECT_EQ(reads.Rows("ALU_PROFILGRUPPEN"), kG) << "only this manufacturer's groups";
+    EXPECT_LE(reads.Rows("ALU_HERSTELLER"), 1) << "at most its own row, for its key";
+    EXPECT_EQ(reads.Rows("ALU_SERIENALLG"), 0);
+
+    reads.Clear();
+    T_TreeItem* serienOrdner = ChildOfKindForTest(gruppen[2].get(), 60);
+    ASSERT_NE(serienOrdner, nullptr);
+    const auto& serien = Open(serienOrdner);
+    EXPECT_EQ(serien.size(), static_cast<size_t>(kS));
+    EXPECT_EQ(reads.Rows("ALU_SERIENALLG"), kS) << "only this group's series";
+    EXPECT_EQ(reads.Rows("ALU_PROFILGRUPPEN") + reads.Rows("ALU_HERSTELLER"), 0) << "the group's key came with its node";
+    // Every node made is on the path the user opened.
+    EXPECT_EQ(BuiltNodes(), 2 + kH + 2 + kG + 4 + kS);
+}
+
+TEST_F(LazySelectionTree, AFindAndACommandOnADeepNodeReadDownToIt) {
+    LargeCatalogue();
+    StartModule();
+    // Find by text reads down until it has the node.
+    T_TreeItem* found = Tree()->FindFirst([](const T_TreeItem& i) {
+        const auto* d = dynamic_cast<const ALU_ExpListItemData*>(i.GetData());
+        return d && d->GetKennung() == 61 && d->GetHersteller() == L"H02" && d->GetProfilgruppe() == L"G03" && i.GetText() == L"S05";
+    });
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(Data(found)->GetSerie(), L"S05");
+
+    // The last selection, deep in the tree, is found at the next start reading only its path.
+    Click(62, L"H21", L"G01", L"S06");
+    StopModule();
+    TResetMainWindow();
+    T_ReadLog reads(WorkSpace());
+    StartModule();
+    T_TreeItem* selected = Tree()->GetSelected();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_TRUE(Data(selected)->HasNames(L"H21", L"G01", L"S06"));
+    EXPECT_EQ(Data(selected)->GetKennung(), 62);
+    EXPECT_EQ(MainModel().GibAktiveSerie(), L"S06");
+    // Its group's series and its manufacturer's groups, and the page's lookups of its own rows;
+    // the catalogue holds kH * kG * kS series.
+    EXPECT_LT(reads.Rows("ALU_SERIENALLG"), 2 * kS);
+    EXPECT_LT(reads.Rows("ALU_PROFILGRUPPEN"), 2 * kG);
+
+    // A series created while its folder, never opened, is selected: it shows once, as the last.
+    Click(60, L"H04", L"G02");
+    T_ID gruppe = MainModel().GibIDProfilgruppeKurzbez(L"H04", L"G02");
+    AddSerie(gruppe, L"NEU");
+    View()->SerieAnhaengen(L"NEU");
+    const auto& serien = Node(60, L"H04", L"G02")->GetChildren();
+    ASSERT_EQ(serien.size(), static_cast<size_t>(kS + 1));
+    EXPECT_EQ(serien.back()->GetText(), L"NEU");
+    EXPECT_EQ(Tree()->GetSelected(), serien.back().get());
+    EXPECT_EQ(MainModel().GibAktiveSerie(), L"NEU");
+}
+
+TEST_F(LazySelectionTree, ANodeOpenedAgainShowsTheRowsAsTheyAreNowAndKeepsWhatStayed) {
+    Catalogue();
+    StartModule();
+    T_TreeItem* folder = Node(60, L"ALUMUSTER", L"GR1");
+    ASSERT_NE(folder, nullptr);
+    ASSERT_EQ(Texts(Open(folder)), (std::vector<T_LStringW>{L"S1", L"S2"}));
+    T_TreeItem* s1 = folder->GetChildren()[0].get();
+    Open(s1);  // what S1 shows is built
+    ASSERT_TRUE(Tree()->ExpandItem(folder, false));
+
+    // Nothing changed: opening again reads nothing.
+    {
+        T_ReadLog reads(WorkSpace());
+        Open(folder);
+        EXPECT_EQ(reads.Rows("ALU_SERIENALLG"), 0);
+    }
+    ASSERT_TRUE(Tree()->ExpandItem(folder, false));
+
+    // Another user adds a series and deletes S2; another adds a group.
+    auto other = env->OpenSecondConnection();
+    ASSERT_TRUE(other);
+    T_Error err;
+    T_VelmarBO_SerienAllg neu;
+    neu.Rec().SetProfilgruppe(gr1);
+    neu.Rec().SetKurzbezeichnung(L"S0");
+    ASSERT_TRUE(neu.Insert(*other, err));
+    auto s2 = T_VelmarBO_SerienAllg::Select(*other, {{"Profilgruppe", gr1}, {"Kurzbezeichnung", L"S2"}}, {}, err);
+    ASSERT_EQ(s2.size(), 1u);
+    ASSERT_TRUE(s2.front()->Delete(*other, err));
+    T_VelmarBO_Profilgruppen gruppe;
+    gruppe.Rec().SetHersteller(alumuster);
+    gruppe.Rec().SetKurzbezeichnung(L"GR3");
+    ASSERT_TRUE(gruppe.Insert(*other, err));
+
+    EXPECT_EQ(Texts(Open(folder)), (std::vector<T_LStringW>{L"S0", L"S1"}));
+    EXPECT_EQ(folder->GetChildren()[1].get(), s1) << "S1 stays with what it shows";
+    EXPECT_FALSE(s1->HasDeferredChildren());
+    T_TreeItem* gruppen = Node(9, L"ALUMUSTER");
+    ASSERT_TRUE(Tree()->ExpandItem(gruppen, false));
+    EXPECT_EQ(Texts(Open(gruppen)), (std::vector<T_LStringW>{L"GR1", L"GR2", L"GR3"}));
+    // The new group's series are read as any other's.
+    T_ID gr3 = gruppe.GetKid();
+    T_VelmarBO_SerienAllg s31;
+    s31.Rec().SetProfilgruppe(gr3);
+    s31.Rec().SetKurzbezeichnung(L"S31");
+    ASSERT_TRUE(s31.Insert(*other, err));
+    EXPECT_EQ(Texts(Open(Node(60, L"ALUMUSTER", L"GR3"))), (std::vector<T_LStringW>{L"S31"}));
+
+    // The series shown is deleted elsewhere: its folder takes over when opened again.
+    Click(61, L"ALUMUSTER", L"GR1", L"S0");
+    ASSERT_TRUE(Tree()->ExpandItem(folder, false));
+    auto s0 = T_VelmarBO_SerienAllg::Select(*other, {{"Profilgruppe", gr1}, {"Kurzbezeichnung", L"S0"}}, {}, err);
+    ASSERT_EQ(s0.size(), 1u);
+    ASSERT_TRUE(s0.front()->Delete(*other, err));
+    EXPECT_EQ(Texts(Open(folder)), (std::vector<T_LStringW>{L"S1"}));
+    EXPECT_EQ(Tree()->GetSelected(), folder);
+    EXPECT_EQ(MainModel().GibKennungAuswahl(), 60);
+    EXPECT_EQ(MainModel().GibAktiveSerie(), L"");
+}
+
+
+TEST_F(LazySelectionTree, AWalkOverTheWholeTreeReadsEachTableOnceAndWhatItReadFollowsLaterChanges) {
+    LargeCatalogue();
+    StartModule();
+    T_ReadLog reads(WorkSpace());
+    View()->OeffneJedenKnoten();
+    EXPECT_EQ(reads.Rows("ALU_SERIENALLG"), kH * kG * kS) << "every series once";
+    EXPECT_EQ(reads.Rows("ALU_PROFILGRUPPEN"), kH * kG);
+    EXPECT_EQ(reads.Rows("ALU_HERSTELLER"), kH);
+    // Every series is in the tree: their nodes come from what the walk read.
+    reads.Clear();
+    EXPECT_EQ(Texts(Node(60, L"H05", L"G01")->GetChildren()).size(), static_cast<size_t>(kS));
+    EXPECT_EQ(reads.Rows("ALU_SERIENALLG"), 0);
+
+    // Another user adds a series to a group nobody looked at yet: looking shows it.
+    T_ID gruppe = MainModel().GibIDProfilgruppeKurzbez(L"H06", L"G02");
+    auto other = env->OpenSecondConnection();
+    ASSERT_TRUE(other);
+    T_VelmarBO_SerienAllg neu;
+    neu.Rec().SetProfilgruppe(gruppe);
+    neu.Rec().SetKurzbezeichnung(L"R00");
+    T_Error err;
+    ASSERT_TRUE(neu.Insert(*other, err));
+    const auto& serien = Node(60, L"H06", L"G02")->GetChildren();
+    ASSERT_EQ(serien.size(), static_cast<size_t>(kS + 1));
+    EXPECT_EQ(serien[0]->GetText(), L"R00");
 }
 
 }  // namespace

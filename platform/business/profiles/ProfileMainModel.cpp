@@ -40,6 +40,16 @@ std::unique_ptr<T_VelmarBOList<T_VelmarBO_ProfileAllg>> T_Pac_Model_ALU_Pexum::G
     return list;
 }
 
+bool T_Pac_Model_ALU_Pexum::LiesListeProfile(const T_LStringW& hersteller, const T_LStringW& profilgruppe, int profilArt,
+                                             const std::function<void(const T_Velmar_ProfileAllg&)>& each) {
+    T_ID group = GibIDProfilgruppeKurzbez(hersteller, profilgruppe);
+    if (!m_ws || group.IsNull()) return true;
+    static const std::vector<T_FieldOf<T_Velmar_ProfileAllg>> kFelder = {"ID", "Kurzbezeichnung", "Bezeichnung", "Aktiv"};
+    T_Velmar_ProfileAllg rec;
+    return T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(*m_ws, ProfilFilter(group, profilArt, false, {}), {{"Kurzbezeichnung"}}, rec,
+                                                          each, m_errors, kFelder);
+}
+
 double T_Pac_Model_ALU_Pexum::GetLaengeVerbinder(const T_ID& profil) {
     if (!m_ws || profil.IsNull()) return 0.0;
     T_Error err;

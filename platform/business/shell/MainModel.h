@@ -8,6 +8,7 @@
 #include "platform/framework/BackgroundJob.h"
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 using T_VelmarBO_BeschichterListe = T_VelmarBOList<T_VelmarBO_Beschichter>;
 using T_VelmarBO_HerstellerListe = T_VelmarBOList<T_VelmarBO_Hersteller>;
@@ -59,17 +60,19 @@ public:
     // ---- the selection tree's content, each list by short name
     // Every coater; the caller owns the list.
     std::unique_ptr<T_VelmarBO_BeschichterListe> GibListeBeschichter();
-    // Kept by the model until it is asked again for the same owner, or until the data changes.
+    // Read when asked; kept by the model until it is asked again for the same owner.
     const T_VelmarBO_HerstellerListe& GibListeHersteller();
     const T_VelmarBO_ProfilgruppenListe& GibListeProfilgruppen(const T_LStringW& hersteller);
     const T_VelmarBO_SerienAllgListe& GibListeSerien(const T_ID& profilgruppe);
     // The same list, shared: it stays as it was for the holder when the model reads again.
     std::shared_ptr<const T_VelmarBO_SerienAllgListe> TeileListeSerien(const T_ID& profilgruppe);
-    // Reads every manufacturer, profile group and series at once for a walk over all of them
-    // (the tree's build): the three lists above answer from it while the data stays unchanged.
+    // Reads every coater, manufacturer, profile group and series at once, one read per table,
+    // for a walk over all of them: the tree's levels below answer from it while the data stays
+    // unchanged.
     void LadeBaumdaten();
-    // Reads as LadeBaumdaten and, while it lives, lets the lists answer from what was read
-    // without asking the database whether it changed: one check for a whole build.
+    // Reads as LadeBaumdaten and, while it lives, lets the levels answer from what was read
+    // without asking the database whether it changed: one check for a whole walk. Its end
+    // gives the rows back.
     class T_Baumaufbau {
     public:
         explicit T_Baumaufbau(T_Pac_Model_ALU_Pexum& model);
@@ -80,6 +83,25 @@ public:
     private:
         T_Pac_Model_ALU_Pexum& m_model;
     };
+    // ---- the selection tree's levels: of each row only what a node shows (key, owner, short
+    // name), the rows in one block, in the order of the short names (then keys). Read when asked
+    // and kept only until the next level is asked for, so memory follows what the tree opened;
+    // while a LadeBaumdaten read holds they answer from it. stand: the data version the rows were
+    // read at (-1: the read failed, which the user was told).
+    struct T_Baumzeile {
+        T_ID id, owner;
+        T_LStringW kurzbez;
+    };
+    using T_Baumebene = std::vector<T_Baumzeile>;
+    const T_Baumebene& GibEbeneBeschichter(int64_t& stand);
+    const T_Baumebene& GibEbeneHersteller(int64_t& stand);
+    const T_Baumebene& GibEbeneProfilgruppen(const T_LStringW& hersteller, int64_t& stand);
+    const T_Baumebene& GibEbeneSerien(const T_ID& profilgruppe, int64_t& stand);
+    // The same rows handed over: out of LadeBaumdaten's read when a T_Baumaufbau lives (each
+    // level once), else read as GibEbeneSerien reads them.
+    T_Baumebene NimmEbeneSerien(const T_ID& profilgruppe, int64_t& stand);
+    // The data version now (-1 when the database does not answer).
+    int64_t GibDatenstand() { return m_ws ? m_ws->GetDataVersion() : -1; }
     // Picture file names of the active manufacturer, profile group and series; empty for none.
     T_LStringW GibBildausHersteller();
     T_LStringW GibBildausProfilgruppe();
@@ -96,6 +118,10 @@ public:
         const T_LStringW& profilgruppe, int sort, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez);
     std::unique_ptr<T_VelmarBOList<T_VelmarBO_ProfileAllg>> GibListeProfile(const T_LStringW& hersteller,
         const T_LStringW& profilgruppe, int sort, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez);
+    // The same profiles as GibListeProfile, each handed to each while it is read: key, short
+    // name, designation and active flag only, no object per row. False when the read failed.
+    bool LiesListeProfile(const T_LStringW& hersteller, const T_LStringW& profilgruppe, int profilArt,
+                          const std::function<void(const T_Velmar_ProfileAllg&)>& each);
     // The length of a connector profile (its dimensions), 0 when it has none.
     double GetLaengeVerbinder(const T_ID& profil);
 
@@ -115,6 +141,13 @@ public:
 
 private:
     bool BaumdatenGueltig();
+    // LadeBaumdaten's rows, each level in the order of the short names; empty when not read.
+    struct T_Baumdaten {
+        T_Baumebene beschichter, hersteller;
+        std::map<T_LStringW, T_Baumebene> gruppen;         // by manufacturer short name
+        std::unordered_map<T_ID, T_Baumebene> serien;      // by profile group key
+    } m_baumdaten;
+    T_Baumebene m_ebene;  // the level read last
     bool RunDeletion(const std::function<bool(IWorkSpace&, T_Error&)>& work);
 
     T_VelmarBO_HerstellerListe m_herstellerListe;

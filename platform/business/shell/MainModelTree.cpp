@@ -24,29 +24,56 @@ template <class BO> T_VelmarBOList<BO> ByShortName(T_VelmarBOList<BO> list) {
     return list;
 }
 
-// Every row of the table, in key order (no sort in the database), each handed to place once
-// it is filled. The objects of an earlier read that nobody holds any more are filled again.
 // A read the database refused (a damaged page, an I/O error) is told to the user: a tree or a
 // lookup that silently misses rows would look complete.
 void MeldeLesefehler(const T_Error& err) {
     if (err.HasErrors()) ReportErrors(err);
 }
 
-template <class BO> bool ReadAll(IWorkSpace& ws, T_VelmarBOList<BO>& spare,
-                                 const std::function<void(std::unique_ptr<BO>)>& place, T_Error& err) {
-    using R = std::remove_cvref_t<decltype(std::declval<BO>().GetRecord())>;
-    std::unique_ptr<BO> filled;
-    bool ok = T_RecordStore::Fetch(ws, R::StaticDef(), {}, {}, [&]() -> T_Record& {
-        if (filled) place(std::move(filled));
-        if (spare.empty()) {
-            filled = std::make_unique<BO>();
-        } else {
-            filled = std::move(spare.back());
-            spare.pop_back();
-        }
-        return filled->Rec();
-    }, err);
-    if (ok && filled) place(std::move(filled));
+using T_Baumzeile = T_Pac_Model_ALU_Pexum::T_Baumzeile;
+using T_Baumebene = T_Pac_Model_ALU_Pexum::T_Baumebene;
+
+// Key, owner and short name of every row in key order (no sort in the database), read row after
+// row into one record: each text is decoded once, no object is made per row.
+template <class R> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, int ownerField,
+                                   const std::function<void(T_Baumzeile&&)>& each, T_Error& err) {
+    R rec;
+    std::vector<T_FieldOf<R>> fields{T_FieldOf<R>("ID"), T_FieldOf<R>(R::F_Kurzbezeichnung)};
+    if (ownerField >= 0) fields.push_back(static_cast<typename R::Field>(ownerField));
+    return T_RecordStore::ForEachAs<R>(ws, where, {}, rec, [&](const R& r) {
+        each({r.GetID(), ownerField >= 0 ? r.template GetAs<T_ID>(ownerField) : T_ID(),
+              r.template GetAs<T_LStringW>(R::F_Kurzbezeichnung)});
+    }, err, fields);
+}
+
+// By short name, then key. A short level is sorted in place; a long one over indices, each row
+// moved once.
+void NachKurzbez(T_Baumebene& level) {
+    if (level.size() < 2) return;
+    if (level.size() <= 64) {
+        std::sort(level.begin(), level.end(), [](const T_Baumzeile& a, const T_Baumzeile& b) {
+            int c = a.kurzbez.compare(b.kurzbez);
+            return c != 0 ? c < 0 : a.id < b.id;
+        });
+        return;
+    }
+    std::vector<uint32_t> order(level.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&level](uint32_t a, uint32_t b) {
+        int c = level[a].kurzbez.compare(level[b].kurzbez);
+        return c != 0 ? c < 0 : level[a].id < level[b].id;
+    });
+    T_Baumebene sorted;
+    sorted.reserve(level.size());
+    for (uint32_t i : order) sorted.push_back(std::move(level[i]));
+    level.swap(sorted);
+}
+
+template <class R> bool LiesEbene(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, T_Baumebene& out, T_Error& err) {
+    out.clear();
+    bool ok = LiesZeilen<R>(ws, where, -1, [&out](T_Baumzeile&& z) { out.push_back(std::move(z)); }, err);
+    if (!ok) out.clear();
+    NachKurzbez(out);
     return ok;
 }
 
@@ -115,7 +142,12 @@ T_Pac_Model_ALU_Pexum::T_Baumaufbau::T_Baumaufbau(T_Pac_Model_ALU_Pexum& model) 
     m_model.m_imBaumaufbau = m_model.m_baumdatenVersion >= 0;
 }
 
-T_Pac_Model_ALU_Pexum::T_Baumaufbau::~T_Baumaufbau() { m_model.m_imBaumaufbau = false; }
+T_Pac_Model_ALU_Pexum::T_Baumaufbau::~T_Baumaufbau() {
+    m_model.m_imBaumaufbau = false;
+    // The walk made its nodes: the rows are not kept for a tree nobody walks again.
+    m_model.m_baumdaten = T_Baumdaten();
+    m_model.m_baumdatenVersion = -1;
+}
 
 bool T_Pac_Model_ALU_Pexum::BaumdatenGueltig() {
     if (m_imBaumaufbau) return true;
@@ -124,59 +156,110 @@ bool T_Pac_Model_ALU_Pexum::BaumdatenGueltig() {
 
 void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     m_baumdatenVersion = -1;
+    m_baumdaten = T_Baumdaten();
     if (!m_ws) return;
     int64_t version = m_ws->GetDataVersion();
     if (version < 0) return;
-    // One read per table in key order, each row put straight into its owner's list; the short
-    // lists are sorted here, cheaper than one big sort in the database.
+    // One read per table in key order, each row put straight into its owner's level; the short
+    // levels are sorted here, cheaper than one big sort in the database.
+    T_Baumdaten d;
     T_Error err;
-    auto hersteller = ByShortName(T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, err));
-    if (err.HasErrors()) {
-        MeldeLesefehler(err);
-        return;
-    }
-    // The objects of the last read are filled again: a big catalogue is read without freeing and
-    // allocating every row anew.
-    T_VelmarBO_ProfilgruppenListe alteGruppen;
-    for (auto& [name, list] : m_profilgruppenListen)
-        for (auto& g : list) alteGruppen.push_back(std::move(g));
-    T_VelmarBO_SerienAllgListe alteSerien;
-    for (auto& [id, list] : m_serienListen)
-        if (list && list.use_count() == 1)
-            for (auto& bo : *list) alteSerien.push_back(std::move(bo));
-    m_profilgruppenListen.clear();
-    m_serienListen.clear();
+    bool ok = LiesEbene<T_Velmar_Beschichter>(*m_ws, {}, d.beschichter, err) &&
+              LiesEbene<T_Velmar_Hersteller>(*m_ws, {}, d.hersteller, err);
     // A short name stands for its first manufacturer, as GibIDHerstellerKurzbez finds it.
-    std::unordered_map<T_ID, T_VelmarBO_ProfilgruppenListe*> gruppenVon;
-    std::set<T_LStringW> vergeben;
-    for (const auto& h : hersteller) {
-        const T_LStringW& name = h->GetRecord().GetKurzbezeichnung();
-        if (vergeben.insert(name).second) gruppenVon[h->GetKid()] = &m_profilgruppenListen[name];
+    std::unordered_map<T_ID, T_Baumebene*> gruppenVon;
+    if (ok) {
+        std::vector<const T_Baumzeile*> byKey;
+        for (const T_Baumzeile& h : d.hersteller) byKey.push_back(&h);
+        std::sort(byKey.begin(), byKey.end(), [](const T_Baumzeile* a, const T_Baumzeile* b) { return a->id < b->id; });
+        for (const T_Baumzeile* h : byKey)
+            if (auto [it, neu] = d.gruppen.try_emplace(h->kurzbez); neu) gruppenVon[h->id] = &it->second;
     }
-    m_herstellerListe = std::move(hersteller);
-    std::unordered_map<T_ID, T_VelmarBO_SerienAllgListe*> serienVon;
-    bool ok = ReadAll<T_VelmarBO_Profilgruppen>(*m_ws, alteGruppen, [&](std::unique_ptr<T_VelmarBO_Profilgruppen> g) {
-        auto serien = std::make_shared<T_VelmarBO_SerienAllgListe>();
-        serienVon[g->GetKid()] = serien.get();
-        m_serienListen.emplace(g->GetKid(), std::move(serien));
-        auto it = gruppenVon.find(g->GetRecord().GetHersteller());
-        if (it != gruppenVon.end()) it->second->push_back(std::move(g));
+    ok = ok && LiesZeilen<T_Velmar_Profilgruppen>(*m_ws, {}, T_Velmar_Profilgruppen::F_Hersteller, [&](T_Baumzeile&& g) {
+        d.serien.try_emplace(g.id);
+        if (auto it = gruppenVon.find(g.owner); it != gruppenVon.end()) it->second->push_back(std::move(g));
     }, err);
-    ok = ok && ReadAll<T_VelmarBO_SerienAllg>(*m_ws, alteSerien, [&](std::unique_ptr<T_VelmarBO_SerienAllg> s) {
-        auto it = serienVon.find(s->GetRecord().GetProfilgruppe());
-        if (it != serienVon.end()) it->second->push_back(std::move(s));
+    // The series of a group mostly follow one another: the last group found is asked first.
+    T_ID letzte;
+    T_Baumebene* in = nullptr;
+    ok = ok && LiesZeilen<T_Velmar_SerienAllg>(*m_ws, {}, T_Velmar_SerienAllg::F_Profilgruppe, [&](T_Baumzeile&& z) {
+        if (!in || z.owner != letzte) {
+            auto it = d.serien.find(z.owner);
+            in = it == d.serien.end() ? nullptr : &it->second;
+            letzte = z.owner;
+            if (!in) return;
+        }
+        in->push_back(std::move(z));
     }, err);
     if (!ok) {
         MeldeLesefehler(err);
         return;
     }
-    for (auto& [name, list] : m_profilgruppenListen) SortByShortName(list);
-    for (auto& [id, list] : serienVon) SortByShortName(*list);
+    for (auto& [name, level] : d.gruppen) NachKurzbez(level);
+    for (auto& [id, level] : d.serien) NachKurzbez(level);
+    m_baumdaten = std::move(d);
     m_baumdatenVersion = version;
 }
 
+namespace {
+// A level read now into out; without lesen (no owner) it stays empty.
+template <class R> const T_Baumebene& LiesNeu(IWorkSpace* ws, const std::vector<T_FilterOf<R>>& where, bool lesen,
+                                              T_Baumebene& out, int64_t& stand) {
+    out.clear();
+    stand = ws ? ws->GetDataVersion() : -1;
+    T_Error err;
+    if (ws && lesen && !LiesEbene<R>(*ws, where, out, err)) stand = -1;
+    MeldeLesefehler(err);
+    return out;
+}
+}  // namespace
+
+const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneBeschichter(int64_t& stand) {
+    if (!BaumdatenGueltig()) return LiesNeu<T_Velmar_Beschichter>(m_ws, {}, true, m_ebene, stand);
+    stand = m_baumdatenVersion;
+    return m_baumdaten.beschichter;
+}
+
+const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneHersteller(int64_t& stand) {
+    if (!BaumdatenGueltig()) return LiesNeu<T_Velmar_Hersteller>(m_ws, {}, true, m_ebene, stand);
+    stand = m_baumdatenVersion;
+    return m_baumdaten.hersteller;
+}
+
+const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneProfilgruppen(const T_LStringW& hersteller, int64_t& stand) {
+    static const T_Baumebene none;
+    if (!BaumdatenGueltig()) {
+        T_ID id = GibIDHerstellerKurzbez(hersteller);
+        return LiesNeu<T_Velmar_Profilgruppen>(m_ws, {{"Hersteller", id}}, id.IsValid(), m_ebene, stand);
+    }
+    stand = m_baumdatenVersion;
+    auto it = m_baumdaten.gruppen.find(hersteller);
+    return it == m_baumdaten.gruppen.end() ? none : it->second;
+}
+
+const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneSerien(const T_ID& profilgruppe, int64_t& stand) {
+    static const T_Baumebene none;
+    if (!BaumdatenGueltig())
+        return LiesNeu<T_Velmar_SerienAllg>(m_ws, {{"Profilgruppe", profilgruppe}}, profilgruppe.IsValid(), m_ebene, stand);
+    stand = m_baumdatenVersion;
+    auto it = m_baumdaten.serien.find(profilgruppe);
+    return it == m_baumdaten.serien.end() ? none : it->second;
+}
+
+T_Pac_Model_ALU_Pexum::T_Baumebene T_Pac_Model_ALU_Pexum::NimmEbeneSerien(const T_ID& profilgruppe, int64_t& stand) {
+    if (m_imBaumaufbau) {
+        stand = m_baumdatenVersion;
+        auto it = m_baumdaten.serien.find(profilgruppe);
+        if (it == m_baumdaten.serien.end()) return {};
+        T_Baumebene level = std::move(it->second);
+        m_baumdaten.serien.erase(it);
+        return level;
+    }
+    const T_Baumebene& level = GibEbeneSerien(profilgruppe, stand);
+    return &level == &m_ebene ? std::move(m_ebene) : level;
+}
+
 const T_VelmarBO_HerstellerListe& T_Pac_Model_ALU_Pexum::GibListeHersteller() {
-    if (BaumdatenGueltig()) return m_herstellerListe;
     m_herstellerListe.clear();
     T_Error err;
     if (m_ws) m_herstellerListe = ByShortName(T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, err));
@@ -185,9 +268,7 @@ const T_VelmarBO_HerstellerListe& T_Pac_Model_ALU_Pexum::GibListeHersteller() {
 }
 
 const T_VelmarBO_ProfilgruppenListe& T_Pac_Model_ALU_Pexum::GibListeProfilgruppen(const T_LStringW& hersteller) {
-    if (BaumdatenGueltig()) return m_profilgruppenListen[hersteller];
     auto& list = m_profilgruppenListen[hersteller];
-    list.clear();
     T_ID id = GibIDHerstellerKurzbez(hersteller);
     T_Error err;
     if (m_ws && id.IsValid()) list = ByShortName(T_VelmarBO_Profilgruppen::Select(*m_ws, {{"Hersteller", id}}, {}, err));
@@ -200,9 +281,8 @@ const T_VelmarBO_SerienAllgListe& T_Pac_Model_ALU_Pexum::GibListeSerien(const T_
 }
 
 std::shared_ptr<const T_VelmarBO_SerienAllgListe> T_Pac_Model_ALU_Pexum::TeileListeSerien(const T_ID& profilgruppe) {
+    // A new list each time: whoever shares the old one keeps it as it was.
     auto& list = m_serienListen[profilgruppe];
-    if (list && BaumdatenGueltig()) return list;
-    // A new list: whoever shares the old one keeps it as it was.
     list = std::make_shared<T_VelmarBO_SerienAllgListe>();
     T_Error err;
     if (m_ws && profilgruppe.IsValid())
