@@ -38,6 +38,20 @@ T_User::Step Answer(QMessageBox::StandardButton button, bool* asked, bool* defau
     };
 }
 
+// The user closes the window while still typing: the question comes, no drops the edit and the
+// window closes.
+void CloseWhileTypingAndAnswerNo(T_Desktop& desktop) {
+    bool asked = false, closed = false;
+    desktop.onClosed = [&] { closed = true; };
+    T_User no({Answer(QMessageBox::No, &asked)});
+    desktop.Window()->close();
+    Settle();
+    EXPECT_TRUE(no.Done());
+    EXPECT_TRUE(asked) << "the typed text counts as an edit";
+    EXPECT_TRUE(closed);
+    desktop.onClosed = nullptr;
+}
+
 // Sets an environment variable for one test and gives the old value back.
 class T_EnvScope {
 public:
@@ -134,14 +148,7 @@ TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedWithoutLeavingTheField) {
     // Closing the window while typing asks about the edit; no drops it.
     QTest::keyClicks(line, QStringLiteral(" Zwei"));
     Settle();
-    bool asked = false, closed = false;
-    desktop->onClosed = [&] { closed = true; };
-    T_User no({Answer(QMessageBox::No, &asked)});
-    window->close();
-    Settle();
-    EXPECT_TRUE(no.Done());
-    EXPECT_TRUE(asked) << "the typed text counts as an edit";
-    EXPECT_TRUE(closed);
+    CloseWhileTypingAndAnswerNo(*desktop);
     EXPECT_EQ(StoredDesignation(*env, L"ALUMUSTER"), T_LStringW(L"Alumuster Gespeichert"));
 }
 
@@ -209,14 +216,7 @@ TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedIntoAGridCellWithoutLeavingIt) {
     ASSERT_NE(line, nullptr);
     QTest::keyClicks(line, QStringLiteral(" innen"));
     Settle();
-    bool asked = false, closed = false;
-    desktop->onClosed = [&] { closed = true; };
-    T_User no({Answer(QMessageBox::No, &asked)});
-    window->close();
-    Settle();
-    EXPECT_TRUE(no.Done());
-    EXPECT_TRUE(asked) << "the typed text counts as an edit";
-    EXPECT_TRUE(closed);
+    CloseWhileTypingAndAnswerNo(*desktop);
     EXPECT_EQ(stored(), T_LStringW(L"Anschlagdichtung"));
 }
 
