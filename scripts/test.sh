@@ -24,4 +24,4 @@ echo "Smoke start: the editor started headless and built its selection tree ($(w
 cd "$build"
 # Desktop tests render offscreen; no display is needed. Finding no test is a failure.
 export QT_QPA_PLATFORM=offscreen
-ctest --no-tests=error --output-on-failure -j "$(nproc)" --timeout 300
+ctest --no-tests=error --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300

@@ -749,7 +749,8 @@ private:
 class T_GridCellDelegate : public QStyledItemDelegate {
 public:
     using Press = std::function<void(int row, int col, const std::optional<QString>& typed)>;
-    using Typing = std::function<void(int row, int col, const QString& text)>;
+    // What the cell's editor shows while the user types; nothing when the editor went.
+    using Typing = std::function<void(int row, int col, const std::optional<QString>& text)>;
     T_GridCellDelegate(QObject* parent, std::function<const T_Grid*()> grid, Press press, Typing typing)
         : QStyledItemDelegate(parent), m_grid(std::move(grid)), m_press(std::move(press)), m_typing(std::move(typing)) {}
     // The table may outlive the peer: then the delegate draws plain cells and presses nothing.
@@ -814,6 +815,11 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
         if (!editor->property("pexumPressed").toBool()) QStyledItemDelegate::setModelData(editor, m, i);
     }
+    // An editor that goes without handing its text over (escape) leaves nothing pending.
+    void destroyEditor(QWidget* editor, const QModelIndex& i) const override {
+        if (m_typing && i.isValid()) m_typing(i.row() + 1, i.column() + 1, std::nullopt);
+        QStyledItemDelegate::destroyEditor(editor, i);
+    }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt, const QModelIndex&) const override {
         editor->setGeometry(opt.rect);
         if (auto* b = editor->findChild<QToolButton*>()) {
@@ -859,11 +865,11 @@ public:
             // As in an edit field, the headless grid knows what is being typed, so a command
             // (save by its key, a page leave, a dialog's confirm) takes it without the cell
             // being left; the commands are offered anew once the grid has an edit.
-            [this](int row, int col, const QString& text) {
+            [this](int row, int col, const std::optional<QString>& text) {
                 T_Grid* g = Grid();
                 if (Quiet() || !g) return;
                 const bool before = g->HasPendingInput();
-                g->SetPendingText(row, col, FromQt(text));
+                g->SetPendingText(row, col, text ? FromQt(*text) : g->GetCellText(row, col));
                 if (before != g->HasPendingInput() && m_r.afterGesture) ALU_Guard::RunShowing(m_r.afterGesture);
             }));
         connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {

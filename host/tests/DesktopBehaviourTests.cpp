@@ -38,6 +38,20 @@ T_User::Step Answer(QMessageBox::StandardButton button, bool* asked, bool* defau
     };
 }
 
+// The user closes the window while still typing: the question comes, no drops the edit and the
+// window closes.
+void CloseWhileTypingAndAnswerNo(T_Desktop& desktop) {
+    bool asked = false, closed = false;
+    desktop.onClosed = [&] { closed = true; };
+    T_User no({Answer(QMessageBox::No, &asked)});
+    desktop.Window()->close();
+    Settle();
+    EXPECT_TRUE(no.Done());
+    EXPECT_TRUE(asked) << "the typed text counts as an edit";
+    EXPECT_TRUE(closed);
+    desktop.onClosed = nullptr;
+}
+
 // Sets an environment variable for one test and gives the old value back.
 class T_EnvScope {
 public:
@@ -134,14 +148,7 @@ TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedWithoutLeavingTheField) {
     // Closing the window while typing asks about the edit; no drops it.
     QTest::keyClicks(line, QStringLiteral(" Zwei"));
     Settle();
-    bool asked = false, closed = false;
-    desktop->onClosed = [&] { closed = true; };
-    T_User no({Answer(QMessageBox::No, &asked)});
-    window->close();
-    Settle();
-    EXPECT_TRUE(no.Done());
-    EXPECT_TRUE(asked) << "the typed text counts as an edit";
-    EXPECT_TRUE(closed);
+    CloseWhileTypingAndAnswerNo(*desktop);
     EXPECT_EQ(StoredDesignation(*env, L"ALUMUSTER"), T_LStringW(L"Alumuster Gespeichert"));
 }
 
@@ -163,20 +170,28 @@ TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedIntoAGridCellWithoutLeavingIt) {
     ASSERT_NE(table, nullptr) << "the page shows its texts in a grid";
     const int row = table->rowCount() - 1;  // the empty row for a new text
     ASSERT_GE(row, 0);
-    auto type = [&](int col, const QString& text) -> QLineEdit* {
+    // F2 on the current cell opens its editor, which takes the focus (an editor closed before is
+    // gone first).
+    auto edit = [&](QTableWidgetItem* cell) -> QLineEdit* {
         table->setFocus();
-        table->setCurrentCell(row, col);
+        Settle();
+        table->setCurrentItem(cell);
         QTest::keyClick(table, Qt::Key_F2);
-        auto* line = table->viewport()->findChild<QLineEdit*>();
+        Settle();
+        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return line && table->viewport()->isAncestorOf(line) ? line : nullptr;
+    };
+    auto type = [&](QTableWidgetItem* cell, const QString& text) -> QLineEdit* {
+        QLineEdit* line = edit(cell);
         if (line) QTest::keyClicks(line, text);
         Settle();
         return line;
     };
-    QLineEdit* key = type(0, QStringLiteral("7"));
+    QLineEdit* key = type(table->item(row, 0), QStringLiteral("7"));
     ASSERT_NE(key, nullptr);
     QTest::keyClick(key, Qt::Key_Return);
     Settle();
-    QLineEdit* text = type(1, QStringLiteral("Anschlagdichtung"));
+    QLineEdit* text = type(table->item(row, 1), QStringLiteral("Anschlagdichtung"));
     ASSERT_NE(text, nullptr);
     ASSERT_TRUE(text->hasFocus()) << "the cursor stays in the cell";
     QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
@@ -192,31 +207,29 @@ TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedIntoAGridCellWithoutLeavingIt) {
     EXPECT_EQ(TGetCommandManager().ChangedPage(), nullptr);
     EXPECT_EQ(window->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GESPEICHERT")));
 
-    // Typing in the cell again and closing the window asks; no drops the edit.
+    // Escape in the cell drops what was typed there: nothing is left to save.
     QTableWidget* again = nullptr;
     for (QTableWidget* t : right->widget()->findChildren<QTableWidget*>())
         if (t->isVisible() && !again) again = t;
     ASSERT_NE(again, nullptr);
     table = again;
-    QTableWidgetItem* item = nullptr;
-    for (int r = 0; r < table->rowCount() && !item; ++r)
-        if (table->item(r, 1) && table->item(r, 1)->text() == QStringLiteral("Anschlagdichtung")) item = table->item(r, 1);
-    ASSERT_NE(item, nullptr) << "the page shows the stored text";
-    table->setFocus();
-    table->setCurrentItem(item);
-    QTest::keyClick(table, Qt::Key_F2);
-    auto* line = table->viewport()->findChild<QLineEdit*>();
+    auto storedCell = [&]() -> QTableWidgetItem* {
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 1) && table->item(r, 1)->text() == QStringLiteral("Anschlagdichtung")) return table->item(r, 1);
+        return nullptr;
+    };
+    ASSERT_NE(storedCell(), nullptr) << "the page shows the stored text";
+    QLineEdit* line = type(storedCell(), QStringLiteral(" innen"));
     ASSERT_NE(line, nullptr);
-    QTest::keyClicks(line, QStringLiteral(" innen"));
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE)) << "typing offers the save";
+    QTest::keyClick(line, Qt::Key_Escape);
     Settle();
-    bool asked = false, closed = false;
-    desktop->onClosed = [&] { closed = true; };
-    T_User no({Answer(QMessageBox::No, &asked)});
-    window->close();
-    Settle();
-    EXPECT_TRUE(no.Done());
-    EXPECT_TRUE(asked) << "the typed text counts as an edit";
-    EXPECT_TRUE(closed);
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE));
+    EXPECT_EQ(TGetCommandManager().ChangedPage(), nullptr);
+
+    // Typing in the cell again and closing the window asks; no drops the edit.
+    ASSERT_NE(type(storedCell(), QStringLiteral(" innen")), nullptr);
+    CloseWhileTypingAndAnswerNo(*desktop);
     EXPECT_EQ(stored(), T_LStringW(L"Anschlagdichtung"));
 }
 

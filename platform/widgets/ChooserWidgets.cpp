@@ -164,9 +164,10 @@ bool T_Grid::TypeInCell(int row, int col, const T_LStringW& text) {
 void T_Grid::SetPendingText(int row, int col, const T_LStringW& text) {
     if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK) return;
     if ((row != m_curRow || col != m_curCol) && !SetCurrentCell(row, col)) return;
-    if (!HasFocus()) SetFocus();
     m_pending = text != GetCellText(row, col);
     m_pendingText = m_pending ? text : T_LStringW();
+    // Only typing takes the focus: an editor that goes leaves it where the user moved it.
+    if (m_pending && !HasFocus()) SetFocus();
 }
 
 bool T_Grid::EndEdit(bool byButton) {
