@@ -60,6 +60,8 @@ template <class M> struct T_ALU_PermissionArt {
     // question's caption); commands 0 when the tab has none.
     int cmdAufnehmen = 0, cmdLoeschen = 0;
     std::function<bool(M&)> aufnehmen;
+    // Whether the way of choosing what to add exists (no chooser: the command stays disabled).
+    std::function<bool()> aufnehmenBereit;
     std::function<bool(M&, const T_ID&)> loeschen;
     const wchar_t* loeschenCaption = L"";
 };
@@ -152,11 +154,12 @@ public:
         if (id == CMD_AKTIVIEREN || id == CMD_DEAKTIVIEREN) {
             if (m_art.schaltenNurMitKS && !ALU_Permission::KonstruktionsSicherheit()) return;
             if (!exklusiv) return;
-            UpdateCommandAktivPassiv_ohneKonSicherheit(id, handled, enabled, *m_liste, m_art.aktivSpalte);
+            UpdateCommandAktivPassiv(id, handled, enabled, *m_liste, m_art.aktivSpalte);
         } else if (id == m_art.umschalten && m_art.umschaltenFreigeben) {
             handled = enabled = exklusiv;
         } else if (id == m_art.cmdAufnehmen && m_art.cmdAufnehmen) {
-            handled = enabled = exklusiv && m_art.aufnehmen != nullptr;
+            handled = exklusiv;
+            enabled = exklusiv && m_art.aufnehmen && (!m_art.aufnehmenBereit || m_art.aufnehmenBereit());
         } else if (id == m_art.cmdLoeschen && m_art.cmdLoeschen) {
             handled = exklusiv;
             enabled = exklusiv && ALU_Permission::KonstruktionsSicherheit() && !m_liste->GetSelection().empty();
@@ -172,6 +175,10 @@ public:
         if (m_liste) m_liste->SetFocus();
     }
     void SetPacWidgetAccessState(int) override {}
+    // Activate and deactivate over the list's active column (the caller has checked the access).
+    static void UpdateCommandAktivPassiv(int id, bool& handled, bool& enabled, const T_ListView& list, int column) {
+        UpdateCommandAktivPassiv_ohneKonSicherheit(id, handled, enabled, list, column);
+    }
 
     // Switches the selected rows, each written by the model; a refused deactivation is listed
     // once after the batch.
