@@ -1,6 +1,7 @@
 // The bulk change of one formula field over many main profiles on the job runner (worker thread,
 // one transaction, the log file), beside a bare prepared update of the same rows in one
 // transaction.
+#include "bench/BenchDriver.h"
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "module/formulas/FormelnAendern.h"
@@ -13,23 +14,6 @@
 #include <thread>
 
 using namespace pexum_bench;
-
-namespace {
-// Runs the progress work on its own thread, as the desktop does; the log is written, not shown.
-class T_BenchDriver : public T_ModalDriver {
-public:
-    int RunMessageBox(const T_MessageBoxData&) override { return 1; }
-    bool RunDialog(T_DialogWindow&) override { return false; }
-    int RunPopupMenu(const T_PopupMenu&, const std::function<bool(int)>&) override { return 0; }
-    bool RunFileDialog(T_FileDialogData&) override { return false; }
-    bool RunColorDialog(T_ColorDialogData&) override { return false; }
-    void RunProgress(T_ProgressData& p) override {
-        std::thread t([&] { if (p.work) p.work(); });
-        t.join();
-    }
-    bool OpenDocument(const T_LStringW&, const T_LStringW&) override { return true; }
-};
-}  // namespace
 
 int main(int argc, char** argv) {
     T_Options options = ParseOptions(argc, argv);

@@ -13,6 +13,8 @@ public:
     // One row per attribute of the group, by short name: short name, designation; the row's
     // text data is the attribute's key ("<record key>#0").
     void GibListeAttribute(T_ListItemList& rows) const;
+    // The same rows under the name the condition-attribute chooser asks for.
+    void GibListeBediungsAttribute(T_ListItemList& rows) const { GibListeAttribute(rows); }
     bool ReloadData() override { SetChanged(L"RELOAD"); return true; }
     void RefreshData() override {}
 private:
@@ -29,3 +31,6 @@ public:
 private:
     T_Pac_Model_ALU_BedingungsAttribut m_model;
 };
+
+// The condition attributes' model under its other name.
+using T_Pac_Model_BedingungsAttribut = T_Pac_Model_ALU_BedingungsAttribut;

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/framework/Model.h"
+#include "platform/widgets/Widgets.h"
+#include <functional>
+
+// The parameters and the answer of the short-name chooser: the list kind it shows for the
+// active profile group and series (short names as the tree names them), its title and the
+// short name chosen.
+class T_Pac_Model_ALU_KurzbChooser : public T_Model_Basis {
+    PX_CLASS(T_Pac_Model_ALU_KurzbChooser)
+public:
+    // The rows of a list kind: short name in column 0, description in column 1.
+    using Zeilen = std::function<T_ListItemList(IWorkSpace&, const T_LStringW& profilgruppe, const T_LStringW& serie)>;
+    T_Pac_Model_ALU_KurzbChooser();
+    // The lists the choosers offer, by kind (4: the outer-frame systems of a series); a use
+    // case that owns the records registers its kind.
+    static void RegisterListentyp(int typ, Zeilen zeilen);
+
+    void SetProfilgruppe(const T_LStringW& kurz) { m_profilgruppe = kurz; }
+    void SetSerie(const T_LStringW& kurz) { m_serie = kurz; }
+    void SetListentyp(int typ) { m_typ = typ; }
+    void SetDialogtitel(const T_LStringW& titel) { m_titel = titel; }
+    const T_LStringW& GetDialogtitel() const { return m_titel; }
+    int GetListentyp() const { return m_typ; }
+    void SetKurzbezeichnung(const T_LStringW& kurz) { m_kurz = kurz; }
+    const T_LStringW& GetKurzbezeichnung() const { return m_kurz; }
+    // The rows of the kind set; none for a kind nobody registered.
+    T_ListItemList GibZeilen() const;
+
+private:
+    T_LStringW m_profilgruppe, m_serie, m_titel, m_kurz;
+    int m_typ = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+#include "platform/kit/Agent.h"
+#include "platform/settings/UserSettings.h"
+#include <functional>
+
+// A new short name of a create or save-as dialog, trimmed: empty ("TST_MSG_Kurzbez_Fehlt") and
+// taken ("TST_MSG_vorhanden") are refused with an information box under the caption.
+bool ALU_PruefeNeueKurzbez(const T_LStringW& kurz, const std::function<bool(const T_LStringW&)>& vorhanden, const wchar_t* caption);
+
+// What a one-field save-as dialog of a system differs in: where its geometry is kept, the
+// caption of its refusals, the uniqueness test and the copy. The copy runs as one job (progress,
+// one transaction); false with the reasons in err, and nothing of the copy remains.
+struct T_ALU_SaveAsArt {
+    const wchar_t* geometrie;
+    const wchar_t* caption;
+    std::function<bool(const T_LStringW&)> vorhanden;
+    std::function<bool(const T_LStringW& neu, bool bezug, const T_LStringW& vorlage, T_Error& err)> kopieren;
+};
+
+// The view over the panel the save-as dialogs share ("ALU_DIALOGALLG_DUPLIZIEREN", edit 2):
+// the new short name, editable only with the exclusive edit access.
+class T_ALU_SaveAsView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_SaveAsView)
+public:
+    enum { ID_KURZBEZ = 2 };
+    T_ALU_SaveAsView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const T_ALU_SaveAsArt& art)
+        : T_ALU_ViewBasis(pac, model, base), m_art(art) {}
+    bool Create() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override { LoadDialogPlacement(m_art.geometrie); }
+    void SaveUserData() override { SaveDialogPlacement(m_art.geometrie); }
+    const T_LStringW& GibBezeichnung() const { return m_neu; }
+    const T_LStringW& GibVorlage() const { return m_vorlage; }
+    bool GibBezugSpeichern() const { return m_bezug; }
+    void SetzeBezeichnungLeer() { m_neu.clear(); }
+    const T_ALU_SaveAsArt& Art() const { return m_art; }
+
+private:
+    const T_ALU_SaveAsArt& m_art;
+    T_LStringW m_neu, m_vorlage;
+    bool m_bezug = false;
+};
+
+// Its controller: the name is checked, then copied. A copy that fails is shown and keeps the
+// dialog open with the name typed; the name the dialog gives is empty then.
+class T_ALU_SaveAsCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_SaveAsCtrl)
+public:
+    T_ALU_SaveAsCtrl(T_Uc_Basis* uc, T_Model_Basis* model, T_ALU_SaveAsView* view, T_Pac_Basis* pac, const T_ALU_SaveAsArt&)
+        : T_Ctrl_Basis(uc, model, view, pac), m_eingabe(view) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override;
+    bool IsInValid() const { return !m_uc || !m_view || !m_model; }
+
+private:
+    T_ALU_SaveAsView* m_eingabe;
+};
