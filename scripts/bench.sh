@@ -59,30 +59,33 @@ run "$build/bench/pexum_bench_window"
 "$build/bench/pexum_bench_catalogue" "$work/large.db" --scale "$scale"
 # The first start walks the file and closes it cleanly: the timed starts are second starts.
 "$build/host/pexum" --headless --database "$work/large.db" >"$work/print.txt"
-# The bare side prints the rows the print shows: the tree's first level where it is listed.
-level=()
-grep -q -- '- HERSTELLER0$' "$work/print.txt" && level=(--first-level)
+# The bare side prints the rows the print shows: as deep as the print lists the tree.
+depth=0
+if grep -q -- '- GRUPPE0_0$' "$work/print.txt"; then depth=2; elif grep -q -- '- HERSTELLER0$' "$work/print.txt"; then depth=1; fi
 sys_t=(); bare_t=(); sys_mem=0; bare_mem=0
+# Wall time in seconds (to the microsecond) and peak memory in KB of one run.
 measure() {
-  /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null
-  read -r secs kb <"$work/time"
-  echo "$secs $kb"
+  local t0=$EPOCHREALTIME t1 kb
+  /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null
+  t1=$EPOCHREALTIME
+  read -r kb <"$work/time"
+  awk -v a="$t0" -v b="$t1" -v k="$kb" 'BEGIN { printf "%.6f %d\n", b - a, k }'
 }
 for i in $(seq "$reps"); do
   for side in $( [ $((i % 2)) -eq 1 ] && echo "headless bare" || echo "bare headless"); do
     if [ "$side" = headless ]; then
       read -r secs kb < <(measure "$build/host/pexum" --headless --database "$work/large.db")
     else
-      read -r secs kb < <(measure "$build/bench/pexum_bench_headless_bare" "$work/large.db" "${level[@]}")
+      read -r secs kb < <(measure "$build/bench/pexum_bench_headless_bare" "$work/large.db" --depth "$depth")
     fi
     if [ "$side" = headless ]; then sys_t+=("$secs"); [ "$kb" -gt "$sys_mem" ] && sys_mem="$kb"
     else bare_t+=("$secs"); [ "$kb" -gt "$bare_mem" ] && bare_mem="$kb"; fi
   done
 done
-stats() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.0f %.0f", v[1] * 1000, m * 1000 }'; }
+stats() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f %.1f\n", v[1] * 1000, m * 1000 }'; }
 read -r s_min s_med < <(stats "${sys_t[@]}")
 read -r b_min b_med < <(stats "${bare_t[@]}")
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 r_min=$(ratio "$s_min" "$b_min"); r_med=$(ratio "$s_med" "$b_med")
 mem_mb=$(( sys_mem / 1024 )); bare_mb=$(( bare_mem / 1024 ))
 verdict=PASS

@@ -30,11 +30,7 @@ T_LStringW Designation(const wchar_t* kurz) {
 class LaterFileCheck : public DesktopProgram {
 protected:
     void SetUp() override {
-        App();
-        env = std::make_unique<T_TestEnvironment>();
-        options.database = env->Folder() / "desktop.db";
-        options.settings = env->Folder() / "desktop-settings.db";
-        options.installBase = env->Folder() / "install";
+        PrepareFiles();
         {
             T_PexumHost first;
             std::string error;

@@ -96,6 +96,8 @@ bool OurTrigger(const std::string& sql) {
 bool Walk(sqlite3* db, const T_LStringW& path, const Budget& budget, T_Error& err) {
     std::string check = "ok";
     int rc = Each(db, "PRAGMA quick_check(1)", [&](sqlite3_stmt* st) { check = Text(st, 0); });
+    // Stopped from outside (the workspace closed meanwhile): nothing to tell.
+    if ((rc & 0xff) == SQLITE_INTERRUPT && budget.calls <= kMaxCalls) return false;
     if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
     if (check != "ok") {
         std::fprintf(stderr, "pexum: %s: %s\n", path.ToUtf8().c_str(), check.c_str());
