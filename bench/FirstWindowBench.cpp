@@ -92,7 +92,13 @@ int main(int argc, char** argv) {
     }
     const std::string db = folder.File("catalogue.db").string();
     const std::filesystem::path config = folder.File("config"), record = config / "pexum" / "closed-files";
+    // A desktop session's own runtime folder, as the user's desktop gives one (the private
+    // temporary folder lies below it).
+    const std::filesystem::path runtime = folder.File("runtime");
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     std::vector<std::string> env{"XDG_CONFIG_HOME=" + config.string(), "XDG_DATA_HOME=" + folder.File("data").string(),
+                                 "XDG_RUNTIME_DIR=" + runtime.string(),
                                  "QT_QPA_PLATFORM=offscreen", "PEXUM_FIRST_WINDOW_FD=3", "LANG=C.UTF-8"};
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "XDG_", 4) && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) && std::strncmp(*e, "LANG=", 5) &&

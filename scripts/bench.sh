@@ -28,6 +28,10 @@ export QT_QPA_PLATFORM=offscreen
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+# A desktop session's own runtime folder (the private temporary folder lies below it), not the
+# machine's shared /tmp with what other runs left there.
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 
 results="$work/results"
 : >"$results"
