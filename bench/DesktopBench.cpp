@@ -13,13 +13,16 @@
 #include "module/profiles/lists/ListeProfile.h"
 #include "module/shell/AuswahlBaum.h"
 #include "platform/business/shell/ExpListItemData.h"
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QTabWidget>
 #include <QMainWindow>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <cstring>
+#include <sqlite3.h>
 #include <map>
 
 using namespace pexum_bench;
@@ -36,16 +39,46 @@ void Settle() {
 struct T_Step {
     std::string name;
     std::function<bool()> run;  // false: the step could not be taken
+    // The bare side of the step where it has one: prepare (untimed), then the timed work.
+    std::function<void()> barePrepare{}, bare{};
+};
+
+// The bare side of showing the folder page again with nothing changed: a tab widget whose
+// first page holds a plain view over the same rows, kept in memory, and the data-version check
+// of the database (SQLite's own counter) before the rows are kept.
+class T_BareRows : public QAbstractTableModel {
+public:
+    std::vector<std::vector<QString>> rows;
+    int columns = 0;
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(rows.size()); }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : columns; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        const auto& r = rows[static_cast<size_t>(i.row())];
+        return i.column() < static_cast<int>(r.size()) ? r[static_cast<size_t>(i.column())] : QString();
+    }
 };
 
 // Runs the steps in order, reps times after one untimed pass; prints each step and returns the
 // RESULT line's verdict for the slowest median.
 bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, const std::function<void()>& reset, int reps,
              double limit) {
-    std::map<std::string, std::vector<double>> times;
+    std::map<std::string, std::vector<double>> times, bareTimes;
     for (int r = 0; r <= reps; ++r) {
         reset();
         for (const T_Step& s : steps) {
+            // The bare side runs beside its step, before it and after it in turn.
+            auto bare = [&] {
+                if (!s.bare) return;
+                if (s.barePrepare) s.barePrepare();
+                Settle();
+                double ms = TimeMs([&] {
+                    s.bare();
+                    Settle();
+                });
+                if (r > 0) bareTimes[s.name].push_back(ms);
+            };
+            if (r % 2) bare();
             bool ok = true;
             double ms = TimeMs([&] {
                 ok = s.run();
@@ -56,7 +89,18 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
                 return false;
             }
             if (r > 0) times[s.name].push_back(ms);
+            if (r % 2 == 0) bare();
         }
+    }
+    bool pass = true;
+    for (const T_Step& s : steps) {
+        if (!s.bare) continue;
+        const T_Stats st = Summarise(times[s.name]), b = Summarise(bareTimes[s.name]);
+        const double rmin = b.min > 0 ? st.min / b.min : 0, rmed = b.median > 0 ? st.median / b.median : 0;
+        const bool ok = rmed <= 2.0;
+        pass = pass && ok;
+        std::printf("RESULT|desktop on the %s, %s, nothing changed / bare tab switch and data-version check|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|<= 2.0x|%s\n",
+                    catalogue.c_str(), s.name.c_str(), st.min, st.median, b.min, b.median, rmin, rmed, ok ? "PASS" : "FAIL");
     }
     std::string slowest;
     T_Stats worst;
@@ -71,9 +115,9 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
             slowest = s.name;
         }
     }
-    bool pass = worst.median <= limit;
+    pass = worst.median <= limit && pass;
     std::printf("RESULT|desktop, slowest step on the %s (%s)|%.2f|%.2f|||||<= %.0f ms|%s\n", catalogue.c_str(), slowest.c_str(),
-                worst.min, worst.median, limit, pass ? "PASS" : "FAIL");
+                worst.min, worst.median, limit, worst.median <= limit ? "PASS" : "FAIL");
     std::fflush(stdout);
     return pass;
 }
@@ -169,10 +213,46 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
                              return list->GetSortColumn() == 1;
                          }});
         steps.push_back({"open a profile by double click", doubleClickShownRow});
-        steps.push_back({"back to the folder page", [&] {
+        // The bare side holds the list's rows as the list shows them after the first visit.
+        T_BareRows bareRows;
+        QTabWidget bareTabs;
+        QTreeView* bareView = new QTreeView;
+        bareTabs.addTab(bareView, QStringLiteral("folder"));
+        bareTabs.addTab(new QWidget, QStringLiteral("profile"));
+        bareTabs.resize(desktop.Window()->size());
+        sqlite3* bareDb = nullptr;
+        sqlite3_open_v2(options.database.c_str(), &bareDb, SQLITE_OPEN_READONLY, nullptr);
+        int64_t keptVersion = -1;
+        auto dataVersion = [&] {
+            sqlite3_stmt* st = nullptr;
+            int64_t v = -1;
+            if (sqlite3_prepare_v2(bareDb, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                v = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+            return v;
+        };
+        steps.push_back({"back to the folder page",
+                         [&] {
                              desktop.Renderer().Gesture(tabs, [&] { tabs->ChooseTab(1); });
                              Settle();
                              return tabs->GetActiveTab() == 1;
+                         },
+                         [&] {
+                             if (bareRows.rows.empty()) {
+                                 bareRows.columns = static_cast<int>(list->GetColumns().size());
+                                 for (int i = 0; i < list->GetRowCount(); ++i) {
+                                     auto& row = bareRows.rows.emplace_back();
+                                     for (const T_LStringW& t : list->GetRow(i).texts) row.push_back(QString::fromStdWString(t));
+                                 }
+                                 bareView->setModel(&bareRows);
+                                 bareTabs.show();
+                                 keptVersion = dataVersion();
+                             }
+                             bareTabs.setCurrentIndex(1);
+                         },
+                         [&] {
+                             if (dataVersion() != keptVersion) bareRows.rows.clear();
+                             bareTabs.setCurrentIndex(0);
                          }});
         steps.push_back({"open another profile by double click", [&] {
                              if (QTreeView* v = qtList()) v->scrollToTop();
@@ -189,6 +269,9 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
             Settle();
         };
         pass = Measure(catalogue, steps, reset, reps, limit);
+        bareTabs.hide();
+        bareView->setModel(nullptr);
+        sqlite3_close_v2(bareDb);
         desktop.Finish();
     }
     host.StopModule();
@@ -222,5 +305,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return Drive("large catalogue", largeFolder.File(""), HerstellerName(0), GruppenName(0, 0), options.reps, 300.0) ? 0 : 1;
+    // The large catalogue's steps stay within 100 ms, ten times its rows within 300 ms.
+    return Drive("large catalogue", largeFolder.File(""), HerstellerName(0), GruppenName(0, 0), options.reps,
+                 options.scale > 1 ? 300.0 : 100.0)
+               ? 0
+               : 1;
 }

@@ -1,6 +1,6 @@
 // The bulk change of one formula field over many main profiles on the job runner (worker thread,
 // one transaction, the log file), beside a bare prepared update of the same rows in one
-// transaction.
+// transaction that writes the same log: heading, parameters, a line per changed row, the end.
 #include "bench/BenchDriver.h"
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
@@ -10,7 +10,9 @@
 #include "platform/data/Records.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
 #include <sqlite3.h>
+#include <fstream>
 #include <thread>
 
 using namespace pexum_bench;
@@ -55,7 +57,26 @@ int main(int argc, char** argv) {
     bool ok = true;
     T_Goal g;
     g.name = "bulk formula change, 1 field of " + std::to_string(size.profile * verbindungen) + " rows (" +
-             std::to_string(size.profile) + " profiles) / bare prepared update in one transaction";
+             std::to_string(size.profile) + " profiles) / bare prepared update writing the same log";
+    // The log's fixed texts, as the bare side has them at hand.
+    auto text = [](const wchar_t* key) { return TGetResource().GetText(key).ToUtf8(); };
+    std::vector<std::string> codes;
+    for (int n = 1; n <= verbindungen; ++n) codes.push_back(T_Pac_Model_ALU_ProfAllg::GibCodeEckverbindung(n).ToUtf8());
+    const std::string heading = text(L"TST_FORMEL_DATEN_AENDERN"), zuAendern = text(L"TST_FORMEL_DATEN_ZU_AENDERN"),
+                      feld = text(L"TST_ANSCHNITT") + text(L"TST_AENDERN_NACH") + " ", geaendert = " " + text(L"TST_DATEN_GEAENDERT"),
+                      commit = text(L"TST_DATENBANKCOMMIT");
+    auto escape = [](const std::string& t) {
+        std::string out;
+        for (char c : t) {
+            if (c == '&') out += "&amp;";
+            else if (c == '<') out += "&lt;";
+            else if (c == '>') out += "&gt;";
+            else if (c == '"') out += "&quot;";
+            else out += c;
+        }
+        return out;
+    };
+    size_t bareLines = 0;
     g.ratioLimit = 3.0;
     g.prepare = [&] { aenderung.anschnitt = L"45/" + T_LStringW::Number(static_cast<long long>(++lauf)); };
     g.subject = [&] {
@@ -68,25 +89,44 @@ int main(int argc, char** argv) {
         sqlite3* db = ws->Handle();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* up = nullptr;
+        sqlite3_stmt* name = nullptr;
         sqlite3_prepare_v2(db, "UPDATE ALU_PROFFORMELHP SET ANSCHNITT = ?1 WHERE PROFIL_ID = ?2 AND VERBINDUNG_INDEX = ?3", -1, &up,
                            nullptr);
+        sqlite3_prepare_v2(db, "SELECT KURZBEZ FROM ALU_PROFILEALLG WHERE ID = ?1", -1, &name, nullptr);
         const std::string wert = aenderung.anschnitt.ToUtf8();
-        for (const T_ID& p : profile)
+        std::string log = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + escape(heading) +
+                          "</title></head><body>\n<h1>" + escape(heading) + "</h1>\n<p>" + escape(zuAendern) + "</p>\n<p>" +
+                          escape(feld + wert) + "</p>\n<p>&nbsp;</p>\n";
+        bareLines = 4;
+        for (const T_ID& p : profile) {
+            sqlite3_bind_int64(name, 1, p.GetValue());
+            std::string kurz;
+            if (sqlite3_step(name) == SQLITE_ROW)
+                kurz.assign(reinterpret_cast<const char*>(sqlite3_column_text(name, 0)), sqlite3_column_bytes(name, 0));
+            sqlite3_reset(name);
             for (int i = 0; i < verbindungen; ++i) {
                 sqlite3_bind_text(up, 1, wert.c_str(), -1, SQLITE_STATIC);
                 sqlite3_bind_int64(up, 2, p.GetValue());
                 sqlite3_bind_int(up, 3, i);
                 sqlite3_step(up);
                 sqlite3_reset(up);
+                log += "<p>" + escape(kurz + "/" + codes[static_cast<size_t>(i)] + geaendert) + "</p>\n";
+                ++bareLines;
             }
+        }
         sqlite3_finalize(up);
+        sqlite3_finalize(name);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        log += "<p>&nbsp;</p>\n<p>" + escape(commit) + "</p>\n</body></html>\n";
+        bareLines += 2;
+        std::ofstream(folder.File("bare-log.html"), std::ios::binary | std::ios::trunc) << log;
     };
     int rc = RunAll({g}, options);
     // The last run's value is in every row.
     int64_t rows = 0;
     T_RecordStore::Count(*ws, T_Velmar_ProfFormelHp::StaticDef(), {{"Ansch", aenderung.anschnitt}}, rows, err);
-    if (!ok || rows != static_cast<int64_t>(size.profile) * verbindungen) {
+    if (!ok || rows != static_cast<int64_t>(size.profile) * verbindungen ||
+        bareLines != static_cast<size_t>(size.profile * verbindungen + 6)) {
         std::fprintf(stderr, "the change is incomplete (%lld rows hold the last value)\n", static_cast<long long>(rows));
         rc = 2;
     }

@@ -106,6 +106,15 @@ std::string ErrorWithout(const T_Error& err, const fs::path& file) {
     return all;
 }
 
+// The refusal of a database as the command line shows it, naming the file once.
+std::string OpenRefusal(const T_Error& err, const fs::path& db) {
+    const std::string why = ErrorWithout(err, db);
+    return why.find(db.string()) != std::string::npos
+               ? "cannot open database: " + T_LStringW::FromUtf8(why).ToTerminal(true)
+               : "cannot open database " + T_LStringW::FromUtf8(db.string()).ToTerminal() + ": " +
+                     T_LStringW::FromUtf8(why).ToTerminal(true);
+}
+
 void DescribeWidget(const T_Widget& w, int depth, std::ostringstream& out) {
     if (!w.IsVisible()) return;
     out << std::string(depth * 2, ' ') << w.ClassName().ToTerminal() << " " << w.GetId();
@@ -239,22 +248,25 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
         }
         if (!BuildDemoBeside(db, false, error)) return false;
     }
-    auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err);
+    // The window need not wait for the walk over every page: a write does (under a progress dialog).
+    T_SqliteWorkSpace::SetPageWalkWait([](const std::function<void()>& wait) {
+        T_ProgressData data;
+        data.title = TGetResource().GetText(L"TST_DB_WIRD_GEPRUEFT");
+        data.work = wait;
+        T_ModalDriver::Active().RunProgress(data);
+    });
+    auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err, true);
     if (ws && !m_created && !ws->IsReadOnly() && HoldsNoMasterData(*ws)) {
         std::fprintf(stderr, "pexum: the database %s holds no master data (a first start that did not finish); "
                              "it is made anew with the demo catalogue\n", T_LStringW::FromUtf8(db.string()).ToTerminal().c_str());
         ws.reset();
         if (!BuildDemoBeside(db, true, error)) return false;
         m_created = true;
-        ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err);
+        ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err, true);
     }
     if (!ws) {
         // The message names the file itself where it can.
-        const std::string why = ErrorWithout(err, db);
-        error = why.find(db.string()) != std::string::npos
-                    ? "cannot open database: " + T_LStringW::FromUtf8(why).ToTerminal(true)
-                    : "cannot open database " + T_LStringW::FromUtf8(db.string()).ToTerminal() + ": " +
-                          T_LStringW::FromUtf8(why).ToTerminal(true);
+        error = OpenRefusal(err, db);
         return false;
     }
     if (ws->IsReadOnly())
@@ -262,8 +274,16 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
             .With(T_LStringW::FromUtf8(db.string()))
             .RunModal();
     m_workSpace = ws.get();
+    m_database = db;
     TGetProfApplication().SetWorkSpace(std::move(ws));
     return true;
+}
+
+bool T_PexumHost::AwaitFileCheck(std::string& error) {
+    T_Error err;
+    if (!m_workSpace || m_workSpace->AwaitWritable(err)) return true;
+    error = OpenRefusal(err, m_database);
+    return false;
 }
 
 bool T_PexumHost::StartModule() {

@@ -30,6 +30,9 @@ public:
 
     // Opens (and on first start creates, with the demo catalogue) the database.
     bool Open(const Options& o, std::string& error);
+    // Waits for the walk over the database's pages that Open left to the background; false with
+    // the refusal Open would have given when it found the file damaged.
+    bool AwaitFileCheck(std::string& error);
     // Constructs the main component and runs the start sequence.
     bool StartModule();
     // Runs the stop hooks and destroys the module.
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<T_Pac_ALU_Pexum> m_main;
     bool m_created = false;
     IWorkSpace* m_workSpace = nullptr;  // the one Open installed
+    std::filesystem::path m_database;
 };
 
 // Writes the demo catalogue into a new database.

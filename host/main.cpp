@@ -45,6 +45,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pexum: the module did not start\n");
         return 1;
     }
+    // What is printed comes from a file that passed every check.
+    if (!host.AwaitFileCheck(error)) {
+        std::fprintf(stderr, "pexum: %s\n", error.c_str());
+        host.StopModule();
+        return 1;
+    }
     std::printf("%s", host.Describe().c_str());
     host.StopModule();
     return 0;

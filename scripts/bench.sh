@@ -21,13 +21,17 @@ cmake -S "$top" -B "$build" -G Ninja -DPEXUM_BUILD_BENCH=ON >/dev/null
 # Several builds share the machine: three jobs at most.
 cmake --build "$build" -j 3 --target pexum_bench_tree pexum_bench_profile pexum_bench_chooser \
   pexum_bench_copytree pexum_bench_seriescopy pexum_bench_start pexum_bench_priceimport pexum_bench_formulas pexum_bench_desktop \
-  pexum_bench_create \
+  pexum_bench_create pexum_bench_window pexum_bench_window_bare pexum_bench_headless_bare \
   pexum_bench_catalogue pexum_app >/dev/null
 export PEXUM_RESOURCES="$top/resources"
 export QT_QPA_PLATFORM=offscreen
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+# A desktop session's own runtime folder (the private temporary folder lies below it), not the
+# machine's shared /tmp with what other runs left there.
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 
 results="$work/results"
 : >"$results"
@@ -51,24 +55,46 @@ run "$build/bench/pexum_bench_create"
 # catalogue, then the large one.
 run "$build/bench/pexum_bench_desktop" --demo
 run "$build/bench/pexum_bench_desktop"
+# The program's first window, each start a process of its own, beside a bare Qt program.
+run "$build/bench/pexum_bench_window"
 
-# pexum --headless on the large catalogue: wall time and peak memory of the whole process.
+# pexum --headless on the large catalogue beside the bare read of what it prints, in turn, the
+# order turned round every repetition: wall time and peak memory of each process.
 "$build/bench/pexum_bench_catalogue" "$work/large.db" --scale "$scale"
-times=()
-mem=0
-for _ in $(seq "$reps"); do
-  /usr/bin/time -f '%e %M' -o "$work/time" "$build/host/pexum" --headless --database "$work/large.db" >/dev/null
-  read -r secs kb <"$work/time"
-  times+=("$secs")
-  [ "$kb" -gt "$mem" ] && mem="$kb"
+# The first start walks the file and closes it cleanly: the timed starts are second starts.
+"$build/host/pexum" --headless --database "$work/large.db" >"$work/print.txt"
+# The bare side prints the rows the print shows: as deep as the print lists the tree.
+depth=0
+if grep -q -- '- GRUPPE0_0$' "$work/print.txt"; then depth=2; elif grep -q -- '- HERSTELLER0$' "$work/print.txt"; then depth=1; fi
+sys_t=(); bare_t=(); sys_mem=0; bare_mem=0
+# Wall time in seconds (to the microsecond) and peak memory in KB of one run.
+measure() {
+  local t0=$EPOCHREALTIME t1 kb
+  /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null
+  t1=$EPOCHREALTIME
+  read -r kb <"$work/time"
+  awk -v a="$t0" -v b="$t1" -v k="$kb" 'BEGIN { printf "%.6f %d\n", b - a, k }'
+}
+for i in $(seq "$reps"); do
+  for side in $( [ $((i % 2)) -eq 1 ] && echo "headless bare" || echo "bare headless"); do
+    if [ "$side" = headless ]; then
+      read -r secs kb < <(measure "$build/host/pexum" --headless --database "$work/large.db")
+    else
+      read -r secs kb < <(measure "$build/bench/pexum_bench_headless_bare" "$work/large.db" --depth "$depth")
+    fi
+    if [ "$side" = headless ]; then sys_t+=("$secs"); [ "$kb" -gt "$sys_mem" ] && sys_mem="$kb"
+    else bare_t+=("$secs"); [ "$kb" -gt "$bare_mem" ] && bare_mem="$kb"; fi
+  done
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -g))
-min_ms=$(awk -v s="${sorted[0]}" 'BEGIN { printf "%.0f", s * 1000 }')
-med_ms=$(awk -v s="${sorted[$(( ${#sorted[@]} / 2 ))]}" 'BEGIN { printf "%.0f", s * 1000 }')
-mem_mb=$(( mem / 1024 ))
+stats() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f %.1f\n", v[1] * 1000, m * 1000 }'; }
+read -r s_min s_med < <(stats "${sys_t[@]}")
+read -r b_min b_med < <(stats "${bare_t[@]}")
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+r_min=$(ratio "$s_min" "$b_min"); r_med=$(ratio "$s_med" "$b_med")
+mem_mb=$(( sys_mem / 1024 )); bare_mb=$(( bare_mem / 1024 ))
 verdict=PASS
-if [ "$med_ms" -ge 1000 ] || [ "$mem_mb" -ge 300 ]; then verdict=FAIL; failed=1; fi
-echo "RESULT|pexum --headless on the large catalogue (peak ${mem_mb} MB)|$min_ms|$med_ms|||||< 1000 ms, < 300 MB|$verdict" >>"$results"
+if awk -v r="$r_med" 'BEGIN { exit !(r > 2.0) }' || [ "$mem_mb" -ge 300 ]; then verdict=FAIL; failed=1; fi
+echo "RESULT|pexum --headless on the large catalogue (peak ${mem_mb} MB; bare ${bare_mb} MB) / bare read and print|$s_min|$s_med|$b_min|$b_med|$r_min|$r_med|<= 2.0x, < 300 MB|$verdict" >>"$results"
 
 echo
 echo "scale $scale, $reps repetitions of each side (ms; ratio = system / bare)"

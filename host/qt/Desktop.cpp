@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 T_MainWindowPeer* MainPeer(T_QtRenderer& r) { return dynamic_cast<T_MainWindowPeer*>(r.FindPeer(&TGetMainWindow())); }
@@ -176,6 +178,19 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv) {
             QTimer heartbeat;
             QObject::connect(&heartbeat, &QTimer::timeout, [] { ALU_Guard::RunShowing([] { TGetProfUserManager().Heartbeat(); }); });
             heartbeat.start(60 * 1000);
+            // For the benchmarks: once the first window is drawn and nothing is left to do, a
+            // line on the descriptor named, and the program ends as if the user closed it.
+            if (const char* fd = std::getenv("PEXUM_FIRST_WINDOW_FD"); fd && *fd)
+                QTimer::singleShot(0, &app, [&app, n = std::atoi(fd)] {
+                    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                    // Only a pipe is told: a descriptor named wrongly may be any open file.
+                    struct stat st {};
+                    if (n > 2 && fstat(n, &st) == 0 && S_ISFIFO(st.st_mode)) {
+                        (void)!write(n, "shown\n", 6);
+                        close(n);
+                    }
+                    app.quit();
+                });
             app.exec();
         } else {
             std::fprintf(stderr, "pexum: the module did not start\n");

@@ -165,11 +165,7 @@ protected:
 class DesktopProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
-        env = std::make_unique<T_TestEnvironment>();
-        options.database = env->Folder() / "desktop.db";
-        options.settings = env->Folder() / "desktop-settings.db";
-        options.installBase = env->Folder() / "install";
+        PrepareFiles();
         std::string error;
         ASSERT_TRUE(host.Open(options, error)) << error;
         ASSERT_TRUE(host.IsNewDatabase());
@@ -180,6 +176,14 @@ protected:
         host.StopModule();
         Settle();
         env.reset();
+    }
+    // The test's folder, and the program's database and settings in it.
+    void PrepareFiles() {
+        App();
+        env = std::make_unique<T_TestEnvironment>();
+        options.database = env->Folder() / "desktop.db";
+        options.settings = env->Folder() / "desktop-settings.db";
+        options.installBase = env->Folder() / "install";
     }
     T_TreeView* SelectionTree() {
         T_TabContainer* tabs = TGetMainWindow().Find<T_TabContainer>(2100);

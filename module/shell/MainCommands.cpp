@@ -10,6 +10,7 @@
 #include "platform/framework/ThreadProgressDlg.h"
 #include "platform/runtime/ExchangeItem.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <filesystem>
 
@@ -337,6 +338,14 @@ bool T_Pac_Ctrl_ALU_Pexum::RequestExclusiveAccess() {
     if (IWorkSpace* ws = TGetProfApplication().GetWorkSpace(); ws && ws->IsReadOnly()) {
         T_MessageBox(L"STDPEXUM_MSG_NUR_LESEN", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
         return false;
+    }
+    // A file still being walked is waited for; one the walk found damaged is never written.
+    if (IWorkSpace* ws = TGetProfApplication().GetWorkSpace()) {
+        T_Error err;
+        if (!ws->AwaitWritable(err)) {
+            ShowErrors(err);
+            return false;
+        }
     }
     if (um.SetExclusiveAccess(true)) return true;
     T_String_Array users;

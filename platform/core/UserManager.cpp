@@ -71,6 +71,9 @@ T_SqliteWorkSpace* T_ProfUserManager::Connection() {
 }
 
 bool T_ProfUserManager::EnsureSession(T_SqliteWorkSpace& ws) {
+    // Nothing is written into a file still being walked: the session's row comes once the walk
+    // has passed (the next heartbeat, or the user asking for the access).
+    if (!ws.IsWritableNow()) return true;
     T_Error err;
     bool found = false;
     m_lastTouch = Now(m_clock);
@@ -113,7 +116,11 @@ void T_ProfUserManager::LeaveModule() {
 bool T_ProfUserManager::Heartbeat() {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
-    if (!ws || m_token.empty()) return false;
+    if (!ws) return false;
+    if (m_token.empty()) {
+        if (m_entered > 0) EnsureSession(*ws);
+        return false;
+    }
     T_Error err;
     bool found = false;
     m_lastTouch = Now(m_clock);
@@ -149,7 +156,8 @@ bool T_ProfUserManager::SetExclusiveAccess(bool wanted) {
         T_Error err;
         return T_SessionStore::SetExclusive(*ws, m_token, false, err);
     }
-    if (!EnsureSession(*ws)) return false;
+    T_Error err;
+    if (!ws->AwaitWritable(err) || !EnsureSession(*ws) || m_token.empty()) return false;
     bool granted = false;
     bool ok = InTransaction(*ws, [&](T_Error& err) {
         std::vector<T_ModuleSession> sessions;

@@ -91,6 +91,29 @@ bool OurTrigger(const std::string& sql) {
         if (def->foldedField >= 0 && sql == FoldTriggerSql(*def)) return true;
     return false;
 }
+
+// quick_check over every page: the first problem it finds goes to the log, the user reads "damaged".
+bool Walk(sqlite3* db, const T_LStringW& path, const Budget& budget, T_Error& err) {
+    std::string check = "ok";
+    int rc = Each(db, "PRAGMA quick_check(1)", [&](sqlite3_stmt* st) { check = Text(st, 0); });
+    // Stopped from outside (the workspace closed meanwhile): nothing to tell.
+    if ((rc & 0xff) == SQLITE_INTERRUPT && budget.calls <= kMaxCalls) return false;
+    if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
+    if (check != "ok") {
+        std::fprintf(stderr, "pexum: %s: %s\n", path.ToUtf8().c_str(), check.c_str());
+        err.AddTailErrKey(L"TDI32_DB_BESCHAEDIGT", path);
+        return false;
+    }
+    return true;
+}
+
+// The statement budget of one check, taken off the connection when the check ends.
+struct T_BudgetScope {
+    sqlite3* db;
+    Budget budget;
+    explicit T_BudgetScope(sqlite3* d) : db(d) { sqlite3_progress_handler(db, kStepsPerCall, Spend, &budget); }
+    ~T_BudgetScope() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
+};
 }  // namespace
 
 void ALU_LimitConnection(sqlite3* db) {
@@ -105,13 +128,14 @@ void ALU_LimitConnection(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 }
 
-bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Error& err, bool everyPage) {
-    Budget budget;
-    sqlite3_progress_handler(db, kStepsPerCall, Spend, &budget);
-    struct Off {
-        sqlite3* db;
-        ~Off() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
-    } off{db};
+bool ALU_WalkEveryPage(sqlite3* db, const T_LStringW& path, T_Error& err) {
+    T_BudgetScope scope(db);
+    return Walk(db, path, scope.budget, err);
+}
+
+bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Error& err, bool everyPage, bool* walked) {
+    T_BudgetScope scope(db);
+    const Budget& budget = scope.budget;
 
     int appId = 0, version = 0;
     int rc = Each(db, "PRAGMA application_id", [&](sqlite3_stmt* st) { appId = sqlite3_column_int(st, 0); });
@@ -158,14 +182,16 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
         if (hidden) return Fail(err, L"TST_MSG_DB_UNSICHER", path);
     }
 
-    std::string check = "ok";
-    if (everyPage) rc = Each(db, "PRAGMA quick_check(1)", [&](sqlite3_stmt* st) { check = Text(st, 0); });
-    if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
-    if (check != "ok") {
-        std::fprintf(stderr, "pexum: %s: %s\n", path.ToUtf8().c_str(), check.c_str());
-        err.AddTailErrKey(L"TDI32_DB_BESCHAEDIGT", path);
-        return false;
+    const bool stamp = !readOnly && (!ours || version != kPexumSchemaVersion);
+    std::string journal;
+    if (!readOnly && !everyPage) {
+        rc = Each(db, "PRAGMA journal_mode", [&](sqlite3_stmt* st) { journal = Text(st, 0); });
+        if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
     }
+    // What the open writes comes after the walk, never into a file not walked yet.
+    everyPage = everyPage || stamp || (!readOnly && sqlite3_stricmp(journal.c_str(), "wal") != 0);
+    if (walked) *walked = everyPage;
+    if (everyPage && !Walk(db, path, budget, err)) return false;
 
     // The key sequence, where there is one: one row holding a whole number with keys left to give.
     bool hasSequence = false;
@@ -187,7 +213,7 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
         }
     }
 
-    if (!readOnly && (!ours || version != kPexumSchemaVersion)) {
+    if (stamp) {
         std::string stamp = "PRAGMA application_id = " + std::to_string(kPexumApplicationId) +
                             "; PRAGMA user_version = " + std::to_string(kPexumSchemaVersion);
         rc = sqlite3_exec(db, stamp.c_str(), nullptr, nullptr, nullptr);

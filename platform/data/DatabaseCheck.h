@@ -18,8 +18,13 @@ constexpr long long kLastSequenceValue = 0x7fffffffffffffffLL - (1LL << 32);
 // than we are, and hold no views, triggers, virtual tables or computed columns that reading
 // would run. The check itself runs on a bounded budget. False with the reason in err.
 // everyPage false leaves out the walk over every page (a file this process holds open and has
-// checked already: its further connections).
-bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Error& err, bool everyPage = true);
+// checked already, a file closed cleanly, or one walked in the background afterwards); the walk
+// still runs here when the open is about to write the file (an older file stamped with the id, a
+// file not yet in write-ahead mode). walked, where given, says whether it ran.
+bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Error& err, bool everyPage = true,
+                       bool* walked = nullptr);
+// The walk over every page alone, on its own budget; false with the reason in err.
+bool ALU_WalkEveryPage(sqlite3* db, const T_LStringW& path, T_Error& err);
 
 // Limits every connection to an opened file keeps (statement and value sizes, no attached files, no extensions).
 void ALU_LimitConnection(sqlite3* db);

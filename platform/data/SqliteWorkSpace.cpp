@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
@@ -160,7 +163,8 @@ void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // again, which on a large catalogue took longer than the rest of the module start.
 using T_FileId = std::pair<dev_t, ino_t>;
 std::mutex g_openFilesMutex;
-std::map<const void*, T_FileId> g_openFiles;
+// By workspace: its file and the walk over that file's pages (null: none needed).
+std::map<const void*, std::pair<T_FileId, std::shared_ptr<T_PageWalk>>> g_openFiles;
 
 bool FileId(const std::filesystem::path& file, T_FileId& id) {
     struct stat st {};
@@ -169,10 +173,14 @@ bool FileId(const std::filesystem::path& file, T_FileId& id) {
     return true;
 }
 
-bool HeldOpen(const T_FileId& id) {
+// The holder's walk comes with it: a further workspace writes only once that walk has passed.
+bool HeldOpen(const T_FileId& id, std::shared_ptr<T_PageWalk>& walk) {
     std::lock_guard<std::mutex> l(g_openFilesMutex);
     for (const auto& [ws, held] : g_openFiles)
-        if (held == id) return true;
+        if (held.first == id) {
+            walk = held.second;
+            return true;
+        }
     return false;
 }
 
@@ -283,9 +291,9 @@ void RecordCleanClose(const std::filesystem::path& file) {
 }
 
 // create: the file is new and made here; check: an existing file is checked first (ALU_CheckDatabase),
-// everyPage with the walk over its pages.
+// everyPage with the walk over its pages (walked: whether it ran).
 sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T_LStringW& path, bool readOnly = false,
-                        bool create = false, bool check = false, bool everyPage = true) {
+                        bool create = false, bool check = false, bool everyPage = true, bool* walked = nullptr) {
     sqlite3* db = nullptr;
     // The workspace's own lock guards each connection: SQLite's would only be taken twice.
     const int flags = SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY
@@ -294,7 +302,7 @@ sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         ALU_LimitConnection(db);
-        if (check && !ALU_CheckDatabase(db, path, readOnly, err, everyPage)) {
+        if (check && !ALU_CheckDatabase(db, path, readOnly, err, everyPage, walked)) {
             sqlite3_close_v2(db);
             return nullptr;
         }
@@ -313,6 +321,131 @@ sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T
     }
     return db;
 }
+
+std::mutex g_walkSettingsMutex;
+std::function<void(const std::function<void()>&)> g_walkWait;
+std::function<void()> g_walkHook;
+}  // namespace
+
+// The walk over every page of one file on a thread and a read-only connection of its own.
+class T_PageWalk {
+public:
+    enum class State { Running, Passed, Failed, Stopped };
+    T_PageWalk(std::filesystem::path file, T_LStringW path) : m_file(std::move(file)), m_path(std::move(path)) {
+        m_thread = std::thread([this] { Run(); });
+    }
+    ~T_PageWalk() {
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            m_stop = true;
+            if (m_db) sqlite3_interrupt(m_db);
+        }
+        m_thread.join();
+    }
+    State Now() const {
+        std::lock_guard<std::mutex> l(m_mutex);
+        return m_state;
+    }
+    State Wait(std::chrono::milliseconds most = std::chrono::milliseconds::max()) const {
+        std::unique_lock<std::mutex> l(m_mutex);
+        auto ended = [this] { return m_state != State::Running; };
+        if (most == std::chrono::milliseconds::max()) m_ended.wait(l, ended);
+        else m_ended.wait_for(l, most, ended);
+        return m_state;
+    }
+    // Why it failed; what a stopped walk gives every later write.
+    void Reason(T_Error& err) const {
+        std::lock_guard<std::mutex> l(m_mutex);
+        if (m_reason.IsEmpty()) err.AddTailErrKey(L"TDI32_DB_BESCHAEDIGT", m_path);
+        else err.Append(m_reason);
+    }
+
+private:
+    void Run() {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> l(g_walkSettingsMutex);
+            hook = g_walkHook;
+        }
+        if (hook) hook();
+        sqlite3* db = nullptr;
+        T_Error err;
+        bool ok = false;
+        int rc = sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            ALU_LimitConnection(db);
+            bool stop = false;
+            {
+                std::lock_guard<std::mutex> l(m_mutex);
+                stop = m_stop;
+                if (!stop) m_db = db;
+            }
+            ok = !stop && ALU_WalkEveryPage(db, m_path, err);
+            std::lock_guard<std::mutex> l(m_mutex);
+            m_db = nullptr;
+        } else {
+            ALU_AddSqliteError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), "checking " + m_path.ToUtf8(), err);
+        }
+        sqlite3_close_v2(db);
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_state = ok ? State::Passed : m_stop ? State::Stopped : State::Failed;
+        m_reason = err;
+        m_ended.notify_all();
+    }
+
+    std::filesystem::path m_file;
+    T_LStringW m_path;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_ended;
+    State m_state = State::Running;
+    bool m_stop = false;
+    sqlite3* m_db = nullptr;  // while the walk runs: interrupted by a stop
+    T_Error m_reason;
+    std::thread m_thread;
+};
+
+namespace {
+bool Passed(const std::shared_ptr<T_PageWalk>& walk) { return !walk || walk->Now() == T_PageWalk::State::Passed; }
+}  // namespace
+
+void T_SqliteWorkSpace::SetPageWalkWait(std::function<void(const std::function<void()>& wait)> show) {
+    std::lock_guard<std::mutex> l(g_walkSettingsMutex);
+    g_walkWait = std::move(show);
+}
+
+void T_SqliteWorkSpace::SetPageWalkHook(std::function<void()> hook) {
+    std::lock_guard<std::mutex> l(g_walkSettingsMutex);
+    g_walkHook = std::move(hook);
+}
+
+bool T_SqliteWorkSpace::IsWritableNow() const { return Passed(m_walk); }
+
+bool T_SqliteWorkSpace::AwaitWritable(T_Error& err) {
+    if (!m_walk) return true;
+    // A walk about to end is waited for without a dialog flashing up.
+    if (m_walk->Wait(std::chrono::milliseconds(200)) == T_PageWalk::State::Running) {
+        std::function<void(const std::function<void()>&)> show;
+        {
+            std::lock_guard<std::mutex> l(g_walkSettingsMutex);
+            show = g_walkWait;
+        }
+        const std::shared_ptr<T_PageWalk> walk = m_walk;
+        if (show) show([walk] { walk->Wait(); });
+    }
+    if (m_walk->Wait() == T_PageWalk::State::Passed) return true;
+    m_walk->Reason(err);
+    return false;
+}
+
+bool T_SqliteWorkSpace::ChangedInTransaction() {
+    if (sqlite3_total_changes64(m_db) > m_changesAtBegin) return true;
+    std::vector<T_Row> rows;
+    T_Error err;
+    // A table or index made or altered changes no row, but the file all the same.
+    if (!Run("PRAGMA schema_version", {}, &rows, err) || rows.empty() || rows[0].empty()) return true;
+    const int64_t* version = std::get_if<int64_t>(&rows[0][0]);
+    return !version || *version != m_schemaAtBegin;
 }
 
 bool IWorkSpace::QueryRows(const std::string& sql, const std::vector<T_Value>& params,
@@ -320,7 +453,7 @@ bool IWorkSpace::QueryRows(const std::string& sql, const std::vector<T_Value>& p
     return QueryEach(sql, params, [&each](T_Row& row) { each(T_ValuesRow(row)); }, err);
 }
 
-std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& path, T_Error& err) {
+std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& path, T_Error& err, bool walkLater) {
     std::filesystem::path file(path.ToUtf8());
     std::error_code ec;
     const bool exists = std::filesystem::exists(file, ec);
@@ -351,28 +484,36 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     // Only a missing file is created; an existing one we may not write is opened for reading.
     const bool readOnly = exists && access(file.c_str(), W_OK) != 0;
     T_FileId before{}, after{};
-    const bool known = exists && FileId(file, before) && HeldOpen(before);
+    std::shared_ptr<T_PageWalk> heldWalk;
+    const bool known = exists && FileId(file, before) && HeldOpen(before, heldWalk);
     // Closed cleanly by us and unchanged since: same identity and nothing beside it to read in.
     std::string recorded = exists && !known ? TakeCleanClose(file) : std::string(), now;
     const bool unchanged = !recorded.empty() && NothingBeside(file) && Identity(file, now) && now == recorded;
-    sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true, !known && !unchanged);
+    // A new file is walked at once (there is nothing to walk); an existing one, with walkLater,
+    // after the other checks in the background.
+    const bool walk = !known && !unchanged;
+    bool walked = false;
+    sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true, walk && (!exists || !walkLater), &walked);
     if (!db) {
         if (!exists) std::filesystem::remove(file, ec);
         return nullptr;
     }
     auto ws = std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
     ws->m_readOnly = readOnly;
-    ws->m_walkedEveryPage = !known && !unchanged;
+    ws->m_walkedEveryPage = walk;
+    if (known) ws->m_walk = heldWalk;
+    else if (walk && !walked) ws->m_walk = std::make_shared<T_PageWalk>(file, path);
     // Replaced or changed while it was opened: the file now named is walked after all.
     const bool same = known ? FileId(file, after) && after == before
                             : !unchanged || (NothingBeside(file) && Identity(file, now) && now == recorded);
     if (!same) {
         if (!ALU_CheckDatabase(ws->m_db, path, readOnly, err)) return nullptr;
         ws->m_walkedEveryPage = true;
+        ws->m_walk.reset();
     }
     if (FileId(file, after)) {
         std::lock_guard<std::mutex> l(g_openFilesMutex);
-        g_openFiles[ws.get()] = after;
+        g_openFiles[ws.get()] = {after, ws->m_walk};
     }
     ws->m_opened = true;
     return ws;
@@ -388,10 +529,12 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
         auto it = g_openFiles.find(this);
         // Recorded only while the file named is still the one this workspace opened.
         T_FileId now{};
-        if (it != g_openFiles.end() && m_opened && !m_readOnly && FileId(file, now) && now == it->second) {
+        // A file whose walk has not passed is not recorded: the next open walks it.
+        if (it != g_openFiles.end() && m_opened && !m_readOnly && Passed(m_walk) && FileId(file, now) &&
+            now == it->second.first) {
             last = true;
             for (const auto& [ws, held] : g_openFiles)
-                if (ws != this && held == it->second) last = false;
+                if (ws != this && held.first == it->second.first) last = false;
         }
         if (it != g_openFiles.end()) g_openFiles.erase(it);
     }
@@ -485,17 +628,42 @@ bool T_SqliteWorkSpace::Begin(T_LockList&, T_Error& err) {
         err.AddTailErrKey(L"TDI32_TRANSACTION_OPEN");
         return false;
     }
-    FillKeyPool();
+    // The pool is filled only in a file that may be written; until then a transaction reserves
+    // inside itself, written with its commit.
+    if (Passed(m_walk)) FillKeyPool();
     // The write lock is taken now: a deferred transaction could find it taken at its first write,
     // where waiting cannot help.
     if (!Run("BEGIN IMMEDIATE", {}, nullptr, err)) return false;
     m_inTransaction = true;
     m_drawnInTransaction = 0;
     m_changesAtBegin = sqlite3_total_changes64(m_db);
+    m_schemaAtBegin = 0;
+    if (!Passed(m_walk)) {
+        std::vector<T_Row> rows;
+        T_Error ignored;
+        if (Run("PRAGMA schema_version", {}, &rows, ignored) && !rows.empty() && !rows[0].empty())
+            if (const int64_t* v = std::get_if<int64_t>(&rows[0][0])) m_schemaAtBegin = *v;
+    }
     return true;
 }
 
 bool T_SqliteWorkSpace::Commit(T_Error& err) {
+    if (!Passed(m_walk)) {
+        // What the transaction changed is committed only into a file whose walk has passed; the
+        // wait holds the transaction, not the lock, so the user interface still reads.
+        bool changed = false;
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            changed = m_inTransaction && ChangedInTransaction();
+        }
+        T_Error reason;
+        if (changed && !AwaitWritable(reason)) {
+            std::lock_guard<std::mutex> l(m_mutex);
+            RollbackLocked();
+            err.Append(reason);
+            return false;
+        }
+    }
     std::lock_guard<std::mutex> l(m_mutex);
     if (!m_inTransaction) {
         err.AddTailErrKey(L"TDI32_NO_TRANSACTION");
@@ -537,8 +705,12 @@ void T_SqliteWorkSpace::RollbackLocked() {
         return;
     }
     // The transaction outran the key pool and reserved keys of its own: they are written again
-    // at once after the rollback.
+    // at once after the rollback (once the file may be written; never into a damaged one).
     if (open) Run("ROLLBACK", {}, nullptr, err);
+    if (m_walk && m_walk->Wait() != T_PageWalk::State::Passed) {
+        m_reservedEnd = 0;
+        return;
+    }
     if (Run("BEGIN IMMEDIATE", {}, nullptr, err)) {
         if (!KeepReservedKeys(err) || !Run("COMMIT", {}, nullptr, err)) Run("ROLLBACK", {}, nullptr, err);
     }
@@ -551,6 +723,17 @@ bool T_SqliteWorkSpace::IsInTransaction() const {
 }
 
 bool T_SqliteWorkSpace::Execute(const std::string& sql, const std::vector<T_Value>& params, T_Error& err) {
+    if (!Passed(m_walk)) {
+        // A write of its own (outside a transaction) waits for the walk; the transaction's commit does.
+        bool writes = false;
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            T_Error ignored;
+            sqlite3_stmt* st = m_inTransaction ? nullptr : Prepare(sql, ignored);
+            writes = st && !sqlite3_stmt_readonly(st);
+        }
+        if (writes && !AwaitWritable(err)) return false;
+    }
     std::lock_guard<std::mutex> l(m_mutex);
     int64_t before = sqlite3_total_changes64(m_db);
     if (!Run(sql, params, nullptr, err)) return false;
@@ -650,6 +833,7 @@ void T_SqliteWorkSpace::FillKeyPool() {
 }
 
 bool T_SqliteWorkSpace::ReserveKeys(int64_t count, int64_t& first, T_Error& err) {
+    if (!Passed(m_walk) && !IsInTransaction() && !AwaitWritable(err)) return false;
     std::lock_guard<std::mutex> l(m_mutex);
     if (count < 1 || count > (int64_t(1) << 32)) {
         err.AddTailDetailError(L"Key reservation needs a positive count up to 2^32", T_LStringW::Number(count));

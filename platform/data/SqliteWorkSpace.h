@@ -7,6 +7,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class T_PageWalk;
 
 // The workspace over one SQLite file. Worker threads share it with the user-interface thread;
 // every call holds the workspace's lock (the only one: SQLite's own is off). WAL journal and a
@@ -17,7 +18,9 @@ class T_SqliteWorkSpace : public IWorkSpace {
 public:
     // Creates the file and its folders when missing. An existing file must be one of ours
     // (ALU_CheckDatabase); one that cannot be written is opened read-only.
-    static std::unique_ptr<T_SqliteWorkSpace> Open(const T_LStringW& path, T_Error& err);
+    // walkLater: the walk over every page, where the file needs it, runs in the background
+    // after the other checks (see AwaitWritable) instead of before the open returns.
+    static std::unique_ptr<T_SqliteWorkSpace> Open(const T_LStringW& path, T_Error& err, bool walkLater = false);
     // The file (in the user's private folder) where a writable workspace closed cleanly records
     // its file's identity, so the next open of that unchanged file may leave out the walk over
     // every page; empty (the default): nothing is recorded and every file is walked.
@@ -25,6 +28,17 @@ public:
     // Whether opening walked every page of the file (false: a further workspace on a file this
     // process holds open, or a file recorded at a clean close and unchanged since).
     bool WalkedEveryPage() const { return m_walkedEveryPage; }
+    // Opened with walkLater, a file that needs the walk over every page is walked on a thread and
+    // connection of its own after the other checks, while the workspace is already read. Until the walk has passed,
+    // nothing is written: a commit of changed rows, a write outside a transaction and a key
+    // reservation wait for it, and after a failed walk they are refused with its reason.
+    bool AwaitWritable(T_Error& err) override;
+    // Whether writing may go on now without waiting (no walk, or it passed).
+    bool IsWritableNow() const;
+    // How a wait is shown (the host shows a progress dialog while wait() blocks); default: none.
+    static void SetPageWalkWait(std::function<void(const std::function<void()>& wait)> show);
+    // Told on the walk's thread before it walks (tests make the walk slow with it).
+    static void SetPageWalkHook(std::function<void()> hook);
     bool IsReadOnly() const override { return m_readOnly; }
     ~T_SqliteWorkSpace() override;
     T_SqliteWorkSpace(const T_SqliteWorkSpace&) = delete;
@@ -87,4 +101,8 @@ private:
     int64_t m_rolledBackWrites = 0;  // transactions with changed rows that were rolled back
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
     std::function<int(const std::string&, int)> m_statementHook;
+    std::shared_ptr<T_PageWalk> m_walk;  // shared by the workspaces of one file in this process
+    // Whether the open transaction changed anything the walk must pass before it is committed.
+    bool ChangedInTransaction();
+    int64_t m_schemaAtBegin = 0;
 };

@@ -70,6 +70,12 @@ public:
     virtual T_LStringW GetPath() const = 0;
     // Opened for reading only (the file may not be written): every write fails.
     virtual bool IsReadOnly() const { return false; }
+    // Waits, where the file is still being checked in the background, until that check has
+    // ended. True when writing may go on; false with the reason in err (the check found damage).
+    virtual bool AwaitWritable(T_Error& err) {
+        (void)err;
+        return true;
+    }
 
     // Reserves count consecutive keys from the database's key sequence and returns the first.
     // A reserved key is never reserved again, by any connection, even when the open transaction

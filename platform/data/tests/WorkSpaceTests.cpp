@@ -1,6 +1,7 @@
 #include "TestDb.h"
 #include "platform/widgets/Modal.h"
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -167,6 +168,92 @@ TEST(SqliteWorkSpace, OnlyAFileClosedCleanlyAndUnchangedSinceSkipsThePageWalk) {
         ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), err);
         ASSERT_TRUE(ws) << Describe(err);
         EXPECT_FALSE(ws->WalkedEveryPage());
+    }
+}
+
+namespace {
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream f(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+}  // namespace
+
+// Opened with the walk left to the background, a file is read at once; a write asked for while
+// the walk runs waits for it (shown as a wait) and goes in once it passed; a walk that finds
+// damage refuses every write with the reason a whole check gives, the file keeps every byte,
+// and its close is not recorded, so that the next open checks it whole again.
+TEST(SqliteWorkSpace, AFileWalkedInTheBackgroundIsWrittenOnlyOnceItsWalkPassed) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "intact");
+        T_TempDir dir;
+        T_CleanCloseRecord record(dir.Path() / "closed-files");
+        const std::filesystem::path file = dir.Path() / "katalog.db";
+        WriteRows(file);
+        std::filesystem::remove(record.path);  // as after a crash
+        if (damaged) {
+            // A page of rows near the end, which no check before the walk reads.
+            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / 4096 - 3) * 4096);
+            for (int i = 0; i < 4096; ++i) f.put(static_cast<char>(i * 7));
+        }
+        const std::string before = Bytes(file);
+        std::atomic<bool> release{false}, walking{false};
+        int waits = 0;
+        T_SqliteWorkSpace::SetPageWalkHook([&] {
+            walking = true;
+            for (int i = 0; i < 3000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+        T_SqliteWorkSpace::SetPageWalkWait([&](const std::function<void()>& wait) {
+            ++waits;
+            release = true;
+            wait();
+        });
+        T_Error err;
+        auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), err, true);
+        ASSERT_TRUE(ws) << Describe(err);
+        EXPECT_TRUE(ws->WalkedEveryPage());
+        EXPECT_FALSE(ws->IsWritableNow()) << "the open does not wait for the walk";
+        std::vector<T_Row> rows;
+        ASSERT_TRUE(ws->Query("SELECT name FROM sqlite_schema WHERE name = 'ZEILEN'", {}, rows, err)) << Describe(err);
+        EXPECT_EQ(rows.size(), 1u);
+        // The commit runs only after the walk: the statement hook sees it pass first.
+        bool committedAfterTheWalk = false;
+        ws->SetStatementHook([&](const std::string& sql, int result) {
+            if (sql == "COMMIT" && result < 0) committedAfterTheWalk = ws->IsWritableNow();
+            return 0;
+        });
+        T_LockList locks;
+        ASSERT_TRUE(ws->Begin(locks, err)) << Describe(err);
+        ASSERT_TRUE(ws->Execute("INSERT INTO ZEILEN (TEXT) VALUES ('BEISPIELPROFIL')", {}, err)) << Describe(err);
+        const bool committed = ws->Commit(err);
+        EXPECT_EQ(waits, 1) << "the write waited for the walk";
+        ws->SetStatementHook({});
+        if (!damaged) {
+            EXPECT_TRUE(committed) << Describe(err);
+            EXPECT_TRUE(committedAfterTheWalk);
+            ASSERT_TRUE(ws->Query("SELECT count(*) FROM ZEILEN", {}, rows, err)) << Describe(err);
+            EXPECT_EQ(rows, (std::vector<T_Row>{{int64_t(401)}}));
+        } else {
+            EXPECT_FALSE(committed);
+            EXPECT_FALSE(ws->IsInTransaction());
+            EXPECT_NE(Describe(err).find("TDI32_DB_BESCHAEDIGT"), std::string::npos) << Describe(err);
+            T_Error again;
+            EXPECT_FALSE(ws->Execute("INSERT INTO ZEILEN (TEXT) VALUES ('ZWEITES')", {}, again));
+            EXPECT_NE(Describe(again).find("TDI32_DB_BESCHAEDIGT"), std::string::npos) << Describe(again);
+        }
+        ws.reset();
+        T_SqliteWorkSpace::SetPageWalkHook({});
+        T_SqliteWorkSpace::SetPageWalkWait({});
+        if (damaged) {
+            EXPECT_TRUE(Bytes(file) == before) << "the damaged file keeps every byte";
+            T_Error whole;
+            EXPECT_FALSE(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), whole)) << "checked whole again";
+            EXPECT_NE(Describe(whole).find("TDI32_DB_BESCHAEDIGT"), std::string::npos) << Describe(whole);
+        } else {
+            ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), err, true);
+            ASSERT_TRUE(ws) << Describe(err);
+            EXPECT_FALSE(ws->WalkedEveryPage()) << "a walk that passed lets its clean close count";
+        }
     }
 }
 

@@ -1,0 +1,160 @@
+// The first window of the real desktop program (offscreen), each start a process of its own:
+// from the start of the process until the window is drawn and idle (the program tells so on a
+// descriptor), and the process's peak memory. Two starts of the program: one without a
+// clean-close record (after a crash, a received file), one after a clean close (a user's second
+// start); beside the bare program that reads and shows only what that window shows. The three
+// run in turn, the order turned round every repetition, after one untimed run of each.
+#include "bench/BenchSupport.h"
+#include "bench/Catalogue.h"
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <map>
+
+extern char** environ;
+using namespace pexum_bench;
+
+namespace {
+
+struct T_Start {
+    double ms = 0;
+    double mb = 0;
+    bool ok = false;
+};
+
+// Runs argv with env until it says "shown" on descriptor 3 and has ended.
+T_Start Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    T_Start r;
+    int fds[2];
+    if (pipe(fds) != 0) return r;
+    std::vector<char*> argv, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    // The read end goes first: either end may itself be descriptor 3.
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 3);
+    if (fds[1] != 3) posix_spawn_file_actions_addclose(&fa, fds[1]);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return r;
+    }
+    char buf[16] = {};
+    ssize_t n = 0;
+    while ((n = read(fds[0], buf, sizeof buf - 1)) < 0 && errno == EINTR) {
+    }
+    r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    close(fds[0]);
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    r.mb = static_cast<double>(ru.ru_maxrss) / 1024.0;
+    r.ok = n > 0 && std::strncmp(buf, "shown", 5) == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return r;
+}
+
+void Line(const std::string& goal, const T_Stats& s, const T_Stats& b, double limit, const char* unit, bool& all) {
+    const double rmin = b.min > 0 ? s.min / b.min : 0, rmed = b.median > 0 ? s.median / b.median : 0;
+    const bool pass = rmed <= limit;
+    all = all && pass;
+    std::printf("RESULT|%s (%s)|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|<= %.1fx|%s\n", goal.c_str(), unit, s.min, s.median, b.min, b.median, rmin,
+                rmed, limit, pass ? "PASS" : "FAIL");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    T_Options options = ParseOptions(argc, argv);
+    T_BenchFolder folder("first-window");
+    const T_CatalogueSize size = CatalogueSize(options.scale);
+    {
+        T_Error err;
+        auto ws = T_SqliteWorkSpace::Open(folder.WFile("catalogue.db"), err);
+        if (!ws || !GenerateCatalogue(*ws, size, err)) {
+            std::fprintf(stderr, "the catalogue could not be written\n");
+            return 2;
+        }
+    }
+    const std::string db = folder.File("catalogue.db").string();
+    const std::filesystem::path config = folder.File("config"), record = config / "pexum" / "closed-files";
+    // A desktop session's own runtime folder, as the user's desktop gives one (the private
+    // temporary folder lies below it).
+    const std::filesystem::path runtime = folder.File("runtime");
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    std::vector<std::string> env{"XDG_CONFIG_HOME=" + config.string(), "XDG_DATA_HOME=" + folder.File("data").string(),
+                                 "XDG_RUNTIME_DIR=" + runtime.string(),
+                                 "QT_QPA_PLATFORM=offscreen", "PEXUM_FIRST_WINDOW_FD=3", "LANG=C.UTF-8"};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "XDG_", 4) && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) && std::strncmp(*e, "LANG=", 5) &&
+            std::strncmp(*e, "LC_", 3) && std::strncmp(*e, "PEXUM_FIRST_WINDOW_FD=", 22))
+            env.push_back(*e);
+    const std::vector<std::string> program{PEXUM_PROGRAM, "--database", db}, bare{PEXUM_FIRST_WINDOW_BARE, db};
+    // A second start needs a clean close after a walk that passed: a headless start waits for it.
+    bool recorded = false;
+    auto headless = [&] {
+        std::vector<std::string> args{PEXUM_PROGRAM, "--headless", "--database", db};
+        pid_t pid = 0;
+        std::vector<char*> a, e;
+        for (auto& s : args) a.push_back(s.data());
+        a.push_back(nullptr);
+        for (auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
+        e.push_back(nullptr);
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+        int status = 1;
+        if (posix_spawn(&pid, a[0], &fa, nullptr, a.data(), e.data()) == 0) waitpid(pid, &status, 0);
+        posix_spawn_file_actions_destroy(&fa);
+        recorded = status == 0;
+    };
+    enum Side { kFirst, kSecond, kBare };
+    std::map<Side, std::vector<double>> ms, mb;
+    bool ok = true;
+    auto run = [&](Side side, bool timed) {
+        if (side == kFirst) {
+            std::error_code ec;
+            std::filesystem::remove(record, ec);
+        }
+        if (side == kSecond && !recorded) headless();
+        T_Start s = Spawn(side == kBare ? bare : program, env);
+        ok = ok && s.ok;
+        if (side == kFirst) recorded = false;  // its walk was left unfinished: nothing recorded
+        if (!timed) return;
+        ms[side].push_back(s.ms);
+        mb[side].push_back(s.mb);
+    };
+    for (Side side : {kFirst, kSecond, kBare}) run(side, false);
+    for (int r = 0; r < options.reps; ++r) {
+        std::vector<Side> order{kFirst, kBare, kSecond};
+        if (r % 2) order = {kSecond, kBare, kFirst};
+        for (Side side : order) run(side, true);
+    }
+    bool all = true;
+    const std::string what = "first window, " + std::to_string(size.hersteller) + " manufacturers / bare window";
+    const T_Stats bareMs = Summarise(ms[kBare]), bareMb = Summarise(mb[kBare]);
+    Line(what + ", start without a clean close", Summarise(ms[kFirst]), bareMs, 2.0, "ms", all);
+    Line(what + ", start without a clean close", Summarise(mb[kFirst]), bareMb, 2.0, "peak MB", all);
+    Line(what + ", second start", Summarise(ms[kSecond]), bareMs, 2.0, "ms", all);
+    Line(what + ", second start", Summarise(mb[kSecond]), bareMb, 2.0, "peak MB", all);
+    if (!ok) {
+        std::fprintf(stderr, "a start did not show its window\n");
+        return 2;
+    }
+    return all ? 0 : 1;
+}
