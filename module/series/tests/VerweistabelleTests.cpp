@@ -230,6 +230,43 @@ TEST_F(ReferenceTable, AnEntryRoundTrip) {
     EXPECT_EQ(Seite()->GetListe()->GetRow(0).Text(1), L"Führung B");
 }
 
+// In glass-product mode a muntin takes a system colour and the muntin inside the glass its
+// outside and inside texts; outside that mode those texts are written empty.
+TEST_F(ReferenceTable, GlassProductModeTakesSystemColoursForMuntins) {
+    T_TSTUserSettings::GetUserSettings().SetGlasprodukt(true);
+    T_VelmarBO_SystemFarbe farbe;
+    farbe.Rec().SetKurzBez(L"SF-SILBER");
+    farbe.Rec().SetLangBez(L"Systemfarbe silber");
+    Insert(farbe);
+    Start();
+    Exklusiv();
+    Oeffne(L"1001");
+    Modal().AnswerDialog(L"TST_SYSTEMFARBEN", Waehle(1, L"SF-SILBER"));
+    ASSERT_TRUE(Seite()->Get<T_PushButton>(E::ID_SPROSSE6)->Click());
+    EXPECT_EQ(Seite()->Get<T_PushButton>(E::ID_SPROSSE6)->GetText(), L"SF-SILBER");
+    ASSERT_TRUE(Seite()->Get<T_Edit>(E::ID_SPROSSE6_AUSSEN)->Type(L"außen silber"));
+    ASSERT_TRUE(Seite()->Get<T_Edit>(E::ID_SPROSSE6_INNEN)->Type(L"innen weiß"));
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    auto e = Gespeichert(s1, a1001);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetSprosseTyp6(), L"SF-SILBER");
+    EXPECT_EQ(e->GetSprosseTyp6Bez(), L"SF-SILBER");
+    EXPECT_EQ(e->GetSprosseTyp6Aussen(), L"außen silber");
+    EXPECT_EQ(e->GetSprosseTyp6Innen(), L"innen weiß");
+    // Outside the mode the page shows the designation and writes the two texts empty.
+    T_TSTUserSettings::GetUserSettings().SetGlasprodukt(false);
+    Seite()->Reload();
+    EXPECT_EQ(Seite()->Get<T_PushButton>(E::ID_SPROSSE6)->GetText(), L"SF-SILBER");
+    Modal().AnswerDialog(L"TST_Ausfuehrungen", Waehle(T_Pac_View_ALU_XListen::ID_LISTE, L"2001"));
+    ASSERT_TRUE(Seite()->Get<T_PushButton>(31)->Click());
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    e = Gespeichert(s1, a1001);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetInnen0(), a2001);
+    EXPECT_EQ(e->GetSprosseTyp6Aussen(), L"");
+    EXPECT_EQ(e->GetSprosseTyp6Innen(), L"");
+}
+
 // The commands on the references find them by key: after the user sorted list 59, edit and
 // delete work on the row the user chose, not on the one at its place in the entry's list.
 TEST_F(ReferenceTable, ReferencesStayRightWhenTheListIsSorted) {
