@@ -355,5 +355,6 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         T_ID id;
         if (!T_ALU_Vorlagen3D::Speichern(ws, id, v, err)) return fail();
     }
+    if (!CreateDemoVerweistabelle(ws, serienIds.front(), err)) return fail();
     return ws.Commit(err);
 }

@@ -60,3 +60,5 @@ private:
 bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err);
 // The demo assembly's members and the demo additional profiles, for the profiles of that short name.
 bool CreateDemoBaugruppen(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
+// Finishes, the roller-shutter catalogue and an entry of the series' finish reference table.
+bool CreateDemoVerweistabelle(IWorkSpace& ws, const T_ID& serie, T_Error& err);

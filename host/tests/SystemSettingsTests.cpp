@@ -51,6 +51,7 @@ TEST_F(SystemSettingsFile, EveryFlagIsReadAtStart) {
           "tarvointern = yes\n"
           "orbaltintern = 1\n"
           "konstruktionsicherheit = TRUE\n"
+          "glasprodukt = true\n"
           "[VELMAR]\n"
           "editsystementries = true\n"
           "[MASTER2D]\n"
@@ -68,6 +69,7 @@ TEST_F(SystemSettingsFile, EveryFlagIsReadAtStart) {
     EXPECT_EQ(sys.GetMandant(), L"Werk 2");
     const T_TSTUserSettings& us = T_TSTUserSettings::GetUserSettings();
     EXPECT_TRUE(us.IsReadOnly());
+    EXPECT_TRUE(us.IsGlasprodukt());
     EXPECT_TRUE(us.IsTarvo_Intern());
     EXPECT_TRUE(us.IsOrbaltIntern());
     EXPECT_TRUE(us.IsKonstruktionsicherheit());

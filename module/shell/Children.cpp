@@ -8,6 +8,7 @@
 #include "module/prices/Stammsaetze.h"
 #include "module/series/SerienAllg.h"
 #include "module/series/SerieZulProfile.h"
+#include "module/series/Verweistabelle.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -34,7 +35,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeSprossenvar", Mode::SubPac, Area::Right, 3850, nullptr},  // 18
     {L"T_Pac_ALU_ListeSerieBlendr", Mode::SubPac, Area::Right, 3900, nullptr},  // 19
     {L"T_Pac_ALU_ListeSerieFluegelr", Mode::SubPac, Area::Right, 3950, nullptr},  // 20
-    {L"T_Pac_ALU_ListeVerweistab", Mode::SubPac, Area::Right, 4050, nullptr},  // 21
+    {L"T_Pac_ALU_ListeVerweistab", Mode::SubPac, Area::Right, 4050, &ALU_CreateListeVerweistab},  // 21
     {L"T_Pac_ALU_Standardtexte", Mode::MainPac, Area::Right, 4000, &ALU_CreateStandardtexte},  // 22
     {L"T_Pac_ALU_ListeRabattgruppe", Mode::MainPac, Area::Right, 4100, &ALU_CreateListeRabattgruppe},  // 23
     {L"T_Pac_ALU_ListeRabgrupBeschichter", Mode::MainPac, Area::Right, 4200, nullptr},  // 24
@@ -72,10 +73,10 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_FlgrahmenSysDetail", Mode::MainPac, Area::Left, 2600, nullptr},  // 56
     {L"T_Pac_ALU_VbFluegelrahmenSystem", Mode::MainPac, Area::Right, 49050, nullptr},  // 57
     {L"T_Pac_ALU_VbFlgrahmenSysDetail", Mode::MainPac, Area::Left, 2650, nullptr},  // 58
-    {L"T_Pac_ALU_SerVerweisTabelleDetail", Mode::MainPac, Area::Left, 2700, nullptr},  // 59
+    {L"T_Pac_ALU_SerVerweisTabelleDetail", Mode::MainPac, Area::Left, 2700, &ALU_CreateSerVerweisTabelleDetail},  // 59
     {L"T_Pac_ALU_FibrahmenSystem", Mode::MainPac, Area::Right, 60050, nullptr},  // 60
     {L"T_Pac_ALU_FibrahmenSysDetail", Mode::SubPac, Area::Left, 2750, nullptr},  // 61
-    {L"T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll", Mode::SubPac, Area::Right, 62000, nullptr},  // 62
+    {L"T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll", Mode::SubPac, Area::Right, 62000, &ALU_CreateSerVerweisTabelleBearbeitenNewRolll},  // 62
     {L"T_Pac_ALU_Beschichter_Bearbeiten", Mode::SubPac, Area::Right, 4150, nullptr},  // 63
 };
 

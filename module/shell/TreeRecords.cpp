@@ -2,6 +2,7 @@
 #include "module/shell/Pexum.h"
 #include "module/shell/SaveAsCopyTree.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/series/SerVerweisTabelle.h"
 #include "platform/business/series/SerieZulProfile.h"
 #include "platform/business/series/SerienAllg.h"
 #include "platform/business/series/Vorgabezeiten.h"
@@ -266,7 +267,9 @@ bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, c
         return false;
     }
     std::vector<std::unique_ptr<T_VelmarBOBase>> owned;
-    if (!LoadSerieZulProfile(*ws, serie, owned, err)) {
+    // The copy takes the permitted profiles and the finish reference table with its
+    // roller-shutter references along.
+    if (!LoadSerieZulProfile(*ws, serie, owned, err) || !T_Uc_ALU_SerVerweisTabelle::GibListeAllerVerweise(*ws, serie, owned, err)) {
         ShowErrors(err);
         return false;
     }

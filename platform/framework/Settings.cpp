@@ -89,6 +89,7 @@ const std::vector<T_SystemSettings::Flag>& T_SystemSettings::Flags() {
         {L"module", L"tarvointern", "maker-internal mode: manufacturers can be locked with a password"},
         {L"module", L"orbaltintern", "maker-internal mode: the master-data identifiers of a manufacturer"},
         {L"module", L"konstruktionsicherheit", "construction safety: usage positions one by one"},
+        {L"module", L"glasprodukt", "glass-product mode: muntin colours are system colours"},
         {L"VELMAR", L"editsystementries", "system entries are edited here: the system export"},
         {L"MASTER2D", L"stammdatenmandant", "this database is the master-data client of the comparison"},
         {L"MASTER2D", L"arbeitsmandant", "this database is the working client of the comparison"},

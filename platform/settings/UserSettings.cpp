@@ -36,10 +36,11 @@ void T_TSTUserSettings::ReadSystemSettings(const ISystemSettings& sys) {
     m_tarvoIntern = sys.GetBool(L"module", L"tarvointern");
     m_orbaltIntern = sys.GetBool(L"module", L"orbaltintern");
     m_konstruktionsicherheit = sys.GetBool(L"module", L"konstruktionsicherheit");
+    m_glasprodukt = sys.GetBool(L"module", L"glasprodukt");
 }
 
 void T_TSTUserSettings::Reset() {
-    m_exclusive = m_readOnly = m_tarvoIntern = m_orbaltIntern = m_konstruktionsicherheit = false;
+    m_exclusive = m_readOnly = m_tarvoIntern = m_orbaltIntern = m_konstruktionsicherheit = m_glasprodukt = false;
     m_access = 1;
     m_rights = 0;
     m_currentShortName.clear();

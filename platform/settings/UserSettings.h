@@ -43,6 +43,9 @@ public:
     // Construction safety: usage positions are chosen one by one, not only by category.
     void SetKonstruktionsicherheit(bool v) { m_konstruktionsicherheit = v; }
     bool IsKonstruktionsicherheit() const { return m_konstruktionsicherheit; }
+    // Glass-product mode: muntin colours are the system colours of glass products.
+    void SetGlasprodukt(bool v) { m_glasprodukt = v; }
+    bool IsGlasprodukt() const { return m_glasprodukt; }
 
     // Progress of the worker thread under the progress dialog (shared with the UI thread).
     void SetzeAnzahlProgressStep(int n) { T_ProgressState::Get().Start(n); }
@@ -64,7 +67,7 @@ public:
 
 private:
     bool m_exclusive = false, m_readOnly = false, m_tarvoIntern = false, m_orbaltIntern = false;
-    bool m_konstruktionsicherheit = false;
+    bool m_konstruktionsicherheit = false, m_glasprodukt = false;
     int m_access = 1;
     int m_rights = 0;
     T_LStringW m_currentShortName;

@@ -433,7 +433,12 @@ TEST_F(SelectionTree, TabActivationOfGlazingTablesAndReferenceTablesFollowsTheir
     EXPECT_TRUE(ShownPanels().empty());
     EXPECT_EQ(FirstCodes(3), (std::vector<T_LStringW>{L"103", L"510", L"104"}));
 
-    // Reference table: "VWAKTUAL" first, the editor after it.
+    // Reference table: "VWAKTUAL" first, the editor after it. The list has a finish to load.
+    T_VelmarBO_AusfuehrungTab finish;
+    finish.Rec().SetTabellenart(1);
+    finish.Rec().SetAusfNr(1001);
+    T_Error err;
+    ASSERT_TRUE(finish.Insert(WorkSpace(), err));
     ASSERT_TRUE(Tabs()->ChooseTab(1));
     Click(69, L"ALUMUSTER", L"GR1", L"S1");
     bool editorShownAtCode = true;
