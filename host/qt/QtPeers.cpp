@@ -183,11 +183,21 @@ private:
     T_LStringW m_picture;
 };
 
+// A multi-line field is as tall as its panel says; it grows only where its row takes the room.
+class T_MultiLineEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize sizeHint() const override {
+        QSize s = QPlainTextEdit::sizeHint();
+        return minimumHeight() > 0 ? QSize(s.width(), minimumHeight()) : s;
+    }
+};
+
 class T_EditPeer : public T_QtPeer {
 public:
     T_EditPeer(T_QtRenderer& r, T_Edit* m, QWidget* parent) : T_QtPeer(r, m) {
         if (m->IsMultiLine()) {
-            m_multi = new QPlainTextEdit(parent);
+            m_multi = new T_MultiLineEdit(parent);
             m_multi->setTabChangesFocus(true);
             SetWidget(m_multi);
             connect(m_multi, &QPlainTextEdit::textChanged, this, [this] { Typing(); });
@@ -1098,13 +1108,21 @@ void T_ContainerPeer::Relayout() {
     }
 
     // Rows and columns stretch where something visible wants the room; otherwise the content
-    // keeps its natural size at the top left.
+    // keeps its natural size at the top left. A multi-line field takes height only where no
+    // list, tree, grid or page of the panel does: the room is the list's.
     std::vector<int> rowStretch(rows, 0), colStretch(cols, 0);
-    for (size_t i = 0; i < want.size(); ++i) {
-        const T_Widget& w = *models[i];
-        if (!w.IsVisible()) continue;
-        if (want[i].rowSpan == 1 && ExpandsVertically(w)) rowStretch[want[i].row] = 1;
-        if (want[i].colSpan == 1 && ExpandsHorizontally(w)) colStretch[want[i].col] = 1;
+    auto multiLine = [](const T_Widget& w) {
+        auto* e = dynamic_cast<const T_Edit*>(&w);
+        return e && e->IsMultiLine();
+    };
+    for (bool fields : {false, true}) {
+        const bool taken = std::any_of(rowStretch.begin(), rowStretch.end(), [](int s) { return s > 0; });
+        for (size_t i = 0; i < want.size(); ++i) {
+            const T_Widget& w = *models[i];
+            if (!w.IsVisible() || multiLine(w) != fields) continue;
+            if (want[i].rowSpan == 1 && ExpandsVertically(w) && !(fields && taken)) rowStretch[want[i].row] = 1;
+            if (want[i].colSpan == 1 && ExpandsHorizontally(w)) colStretch[want[i].col] = 1;
+        }
     }
     if (gl) {
         for (int c = 0; c < cols; ++c)

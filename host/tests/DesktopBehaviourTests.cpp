@@ -6,6 +6,7 @@
 #include "platform/settings/UserSettings.h"
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <cstdlib>
 #include <fstream>
@@ -626,12 +627,59 @@ TEST_F(DesktopProgram, TheProfileEditorsTabsKeepTheirFieldsTogetherAndCutNoButto
     Settle();
     const int field = QLineEdit().sizeHint().height();
     int looked = 0;
-    // A frame, a sash and a mullion profile (the last with the usage variant and its picture).
-    for (const wchar_t* profile : {L"AT65-100", L"AT65-200", L"AT65-300"}) {
-    if (looked == 0) {
-        OpenMainProfile(profile);
-    } else {
-        // The next profile is a click in the navigation's list of the group's profiles.
+    auto right = [&] { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); };
+    // Every tab of the profile the editor shows.
+    auto walkTabs = [&](const T_LStringW& profile) {
+        const auto headers = right()->findChildren<QLabel*>();
+        ASSERT_TRUE(std::any_of(headers.begin(), headers.end(), [&](QLabel* l) { return l->isVisible() && l->text() == ToQt(profile); }))
+            << "the editor's header names " << profile.ToUtf8();
+        auto* model = FindWidget<T_TabContainer>(*TGetMainWindow().Find<T_ScrollablePanel>(100),
+                                                 [](T_TabContainer& t) { return t.IsShown() && t.GetTabCount() > 3; });
+        ASSERT_NE(model, nullptr);
+        auto* tabs = Peer<QTabWidget>(model);
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            tabs->setCurrentIndex(i);
+            Settle();
+            QWidget* page = tabs->currentWidget();
+            SCOPED_TRACE(profile.ToUtf8() + ", " + tabs->tabText(i).toStdString());
+            auto at = [&](QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+            std::map<int, std::vector<QWidget*>> columns;
+            std::vector<QRect> tall;
+            for (QWidget* w : page->findChildren<QWidget*>()) {
+                if (!w->isVisible()) continue;
+                if (w->height() > 2 * field) tall.push_back(at(w));
+                else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) columns[at(w).left()].push_back(l);
+                else if (qobject_cast<QCheckBox*>(w)) columns[at(w).left()].push_back(w);
+                if (auto* b = qobject_cast<QPushButton*>(w)) {
+                    EXPECT_GE(b->width(), b->sizeHint().width()) << "cut: " << b->text().toStdString();
+                }
+            }
+            for (auto& [left, labels] : columns) {
+                std::sort(labels.begin(), labels.end(), [&](QWidget* a, QWidget* b) { return at(a).top() < at(b).top(); });
+                for (size_t k = 1; k < labels.size(); ++k) {
+                    const QRect a = at(labels[k - 1]), b = at(labels[k]);
+                    if (b.top() - a.bottom() <= 2 * field) continue;
+                    // Filled by a list or picture of the column between them, or by the tall
+                    // field of the upper label's own row.
+                    const bool filled = std::any_of(tall.begin(), tall.end(), [&](const QRect& t) {
+                        const bool between = t.top() < b.top() && t.bottom() > a.bottom() && t.left() < a.right() && t.right() > a.left();
+                        const bool ownField = std::abs(t.top() - a.top()) <= field && t.bottom() >= b.top() - 2 * field;
+                        return between || ownField;
+                    });
+                    EXPECT_TRUE(filled) << b.top() - a.bottom() << " px empty between \"" << TextOf(labels[k - 1]) << "\" and \""
+                                        << TextOf(labels[k]) << "\"";
+                }
+            }
+            ++looked;
+        }
+    };
+    // A frame, a sash and a mullion profile (the last with the usage variant and its picture);
+    // the next profile is a click in the navigation's list of the group's profiles.
+    OpenMainProfile(L"AT65-100");
+    walkTabs(L"AT65-100");
+    for (const wchar_t* profile : {L"AT65-200", L"AT65-300"}) {
         auto* navigation = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
         ASSERT_NE(navigation, nullptr);
         QTreeView* list = nullptr;
@@ -642,47 +690,26 @@ TEST_F(DesktopProgram, TheProfileEditorsTabsKeepTheirFieldsTogetherAndCutNoButto
         ASSERT_NE(list, nullptr) << "the navigation lists " << T_LStringW(profile).ToUtf8();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
         Settle();
+        walkTabs(profile);
     }
-    auto* model = FindWidget<T_TabContainer>(*TGetMainWindow().Find<T_ScrollablePanel>(100),
-                                             [](T_TabContainer& t) { return t.IsShown() && t.GetTabCount() > 3; });
-    ASSERT_NE(model, nullptr);
-    auto* tabs = Peer<QTabWidget>(model);
-    ASSERT_NE(tabs, nullptr);
-    const auto labels = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100))->findChildren<QLabel*>();
-    ASSERT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->isVisible() && l->text() == ToQt(profile); }))
-        << "the editor's header names " << T_LStringW(profile).ToUtf8();
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (!tabs->isTabVisible(i)) continue;
-        tabs->setCurrentIndex(i);
+    // The first profile of each other kind of the profile list, opened from its folder.
+    for (int kind : {44, 45, 46, 48, 49, 50}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        auto* navigation = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        ASSERT_NE(navigation, nullptr);
+        navigation->setCurrentIndex(0);
         Settle();
-        QWidget* page = tabs->currentWidget();
-        SCOPED_TRACE(T_LStringW(profile).ToUtf8() + ", " + tabs->tabText(i).toStdString());
-        auto at = [&](QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
-        std::map<int, std::vector<QWidget*>> columns;
-        std::vector<QRect> tall;
-        for (QWidget* w : page->findChildren<QWidget*>()) {
-            if (!w->isVisible()) continue;
-            if (w->height() > 2 * field) tall.push_back(at(w));
-            else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) columns[at(w).left()].push_back(l);
-            else if (qobject_cast<QCheckBox*>(w)) columns[at(w).left()].push_back(w);
-            if (auto* b = qobject_cast<QPushButton*>(w)) {
-                EXPECT_GE(b->width(), b->sizeHint().width()) << "cut: " << b->text().toStdString();
-            }
-        }
-        for (auto& [left, labels] : columns) {
-            std::sort(labels.begin(), labels.end(), [&](QWidget* a, QWidget* b) { return at(a).top() < at(b).top(); });
-            for (size_t k = 1; k < labels.size(); ++k) {
-                const QRect a = at(labels[k - 1]), b = at(labels[k]);
-                if (b.top() - a.bottom() <= 2 * field) continue;
-                const bool filled = std::any_of(tall.begin(), tall.end(), [&](const QRect& t) {
-                    return t.top() < b.top() && t.bottom() > a.bottom() && t.left() < a.right() && t.right() > a.left();
-                });
-                EXPECT_TRUE(filled) << b.top() - a.bottom() << " px empty between \"" << TextOf(labels[k - 1]) << "\" and \""
-                                    << TextOf(labels[k]) << "\"";
-            }
-        }
-        ++looked;
-    }
+        ClickNode(Node(L"ALUMUSTER"));
+        ClickNode(KindNode(kind, L"AT-FENSTER"));
+        auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_ListeProfile>();
+        ASSERT_TRUE(pac && pac->GetView());
+        T_ListView* list = pac->GetView()->GetListe();
+        ASSERT_NE(list, nullptr);
+        if (list->GetRowCount() == 0) continue;
+        const T_LStringW profile = list->GetRow(0).Text(0);
+        desktop->Renderer().Gesture(list, [&] { list->DoubleClickRow(0); });
+        Settle();
+        walkTabs(profile);
     }
     EXPECT_GT(looked, 3);
 }

@@ -1,5 +1,6 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/widgets/Grid.h"
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
 #include <functional>
@@ -115,6 +116,22 @@ TEST_F(QtPeers, ListViewFollowsAndDrivesTheHeadlessList) {
     ASSERT_EQ(tree->model()->rowCount(), 1);
     EXPECT_EQ(text(0), QString("Delta"));
     EXPECT_TRUE(tree->selectionModel()->isRowSelected(0, {}));
+}
+
+// A panel loaded into what is already shown (a profile tab opened in the window) makes each
+// field as the panel declares it: the print text is a multi-line editor, not a one-line field.
+TEST_F(QtPeers, APanelLoadedWhileShownMakesItsMultiLineFieldsMultiLine) {
+    Show();
+    ASSERT_TRUE(TGetResource().LoadPanel(L"ALU_EINFACHPROFIL_ALLGEMEIN", *root));
+    renderer.Flush();
+    Settle();
+    auto* printText = root->Find<T_Edit>(24);
+    ASSERT_NE(printText, nullptr);
+    ASSERT_TRUE(printText->IsMultiLine());
+    EXPECT_NE(Peer<QPlainTextEdit>(printText), nullptr) << "a multi-line editor";
+    auto* name = root->Find<T_Edit>(5);
+    ASSERT_NE(name, nullptr);
+    EXPECT_NE(Peer<QLineEdit>(name), nullptr) << "a one-line field stays one";
 }
 
 // A cell with a choose button shows "…" at its right end. Pressed on the cell or on the cell's

@@ -229,6 +229,8 @@ void BuildWidgets(const json& arr, T_Widget& parent) {
         int id = Int(j, "id", 0);
         auto w = CreateWidgetByType(type, &parent, id);
         if (!w) continue;
+        // A rendering makes a field's widget when the field joins the tree: its kind comes first.
+        if (auto* e = dynamic_cast<T_Edit*>(w.get())) e->SetMultiLine(Bool(j, "multiLine", false));
         T_Widget* raw = parent.AddChild(std::move(w));
         ApplyCommon(j, *raw);
         parent.GetLayout()->Add(raw, Int(j, "row", 0), Int(j, "col", 0), Int(j, "rowspan", 1), Int(j, "colspan", 1));

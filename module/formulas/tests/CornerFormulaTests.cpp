@@ -166,7 +166,7 @@ TEST_F(CornerFormulas, ATypedTextThatIsNoFormulaIsRefusedAndNothingIsStored) {
                                                                   {L"EXP(LM)", L"TAF_FORMEL_UNBEKANNTE_FUNKTION"},
                                                                   {L"LM=5", L"TAF_FORMEL_SYNTAXFEHLER"},
                                                                   {L"GS/(GS-GS)", L"TAF_FORMEL_NICHT_ENDLICH"}};
-    static_assert(T_Pac_View_ALU_DialogFormelnHpBearb::ID_FORMEL == T_ALU_EckeDialogView::ID_FORMEL);
+    static_assert(static_cast<int>(T_Pac_View_ALU_DialogFormelnHpBearb::ID_FORMEL) == static_cast<int>(T_ALU_EckeDialogView::ID_FORMEL));
     const int formel = T_ALU_EckeDialogView::ID_FORMEL;
     for (const auto& t : tabs) {
         SCOPED_TRACE(t.name);
