@@ -255,7 +255,8 @@ int T_QtModalDriver::RunPopupMenu(const T_PopupMenu& menu, const std::function<b
             }
         };
         add(&popup, menu.items);
-        QAction* chosen = popup.exec(QCursor::pos());
+        const QPoint at = menu.screenPos.given ? QPoint(menu.screenPos.x, menu.screenPos.y) : QCursor::pos();
+        QAction* chosen = popup.exec(at);
         return chosen ? chosen->data().toInt() : 0;
     });
 }
@@ -354,6 +355,14 @@ QString T_QtModalDriver::DocumentUrl(const T_LStringW& path, const T_LStringW& f
     if (f.startsWith('#')) f.remove(0, 1);
     if (!f.isEmpty()) url.setFragment(f);
     return url.isLocalFile() && f.isEmpty() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+}
+
+void T_QtModalDriver::ShowWaitIndicator(bool on) {
+    OnGui([on]() -> bool {
+        if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else QApplication::restoreOverrideCursor();
+        return true;
+    });
 }
 
 bool T_QtModalDriver::OpenDocument(const T_LStringW& path, const T_LStringW& fragment) {

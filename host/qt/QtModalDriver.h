@@ -21,6 +21,7 @@ public:
     bool RunColorDialog(T_ColorDialogData& data) override;
     void RunProgress(T_ProgressData& data) override;
     bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment) override;
+    void ShowWaitIndicator(bool on) override;
 
     // The answer a message box gives for the Qt button the user pressed (by Modal.h's rules).
     static int ResultOf(int buttons, int standardButton);

@@ -1074,9 +1074,11 @@ void T_ContainerPeer::Sync() {
     if (m_model->GetContextMenu()) {
         if (m_widget->contextMenuPolicy() != Qt::CustomContextMenu) {
             m_widget->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(m_widget, &QWidget::customContextMenuRequested, this, [this] {
+            connect(m_widget, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
                 T_Widget* w = m_model;
-                Gesture([w] { w->OpenContextMenu(); });
+                const QPoint screen = m_widget->mapToGlobal(pos);
+                T_ContextMenuNotifyInfo at(screen.x(), screen.y());
+                Gesture([w, at] { w->OpenContextMenu(at); });
             });
         }
     }

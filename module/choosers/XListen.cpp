@@ -353,7 +353,7 @@ void T_Pac_View_ALU_XListen::QuelleLaden() {
     }
 }
 
-void T_Pac_View_ALU_XListen::ZeileHinzufuegen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const {
+void T_Pac_View_ALU_XListen::ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const {
     if (z.gefiltert && !muster.IsEmpty() && muster.Match(z.texte.front()) < 0) return;
     T_ListItem item(z.texte, T_ListItemData{z.id, index});
     if (z.aktiv >= 0) item.texts.push_back(index == 0 ? T_LStringW() : Text(z.aktiv ? L"TST_Ja" : L"TST_Nein"));
@@ -378,9 +378,9 @@ void T_Pac_View_ALU_XListen::ListeFuellen() {
             Zeile z{{Text(L"TST_KeinEintrag"), T_LStringW()}, T_ID(), false, -1};
             z.texte.resize(m_listenart == 0 && m_aktiv ? SpaltenAnzahl() - 1 : SpaltenAnzahl());
             if (m_listenart == 0 && m_aktiv) z.aktiv = 0;
-            ZeileHinzufuegen(z, index, muster, rows);
+            ZeileFuellen(z, index, muster, rows);
         }
-        for (const Zeile& z : m_quelle) ZeileHinzufuegen(z, index, muster, rows);
+        for (const Zeile& z : m_quelle) ZeileFuellen(z, index, muster, rows);
         // A pattern that ran out of steps halfway is taken as text from then on: judge every
         // row alike by going over the rows once more.
         if (literal == muster.IsLiteral()) break;

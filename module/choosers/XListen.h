@@ -77,7 +77,7 @@ private:
         int aktiv = -1;  // the active form: -1 none, 0 inactive, 1 active
     };
     void QuelleLaden();
-    void ZeileHinzufuegen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const;
+    void ZeileFuellen(const Zeile& z, int& index, const T_RegExp& muster, T_ListItemList& rows) const;
     int SpaltenAnzahl() const;
     void LayoutKeys(T_LStringW& sizeKey, T_LStringW& layoutKey) const;
     T_LStringW Druckentext(const std::vector<uint8_t>& blob) const;

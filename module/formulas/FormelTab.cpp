@@ -175,6 +175,7 @@ void T_ALU_FormelTabView::InitEnumData() {
 }
 
 void T_ALU_FormelTabView::RegisterEvents() {
+    Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventFormelnContextMenu(e); });
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
         if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
         e.SetProcessed();
@@ -239,12 +240,16 @@ bool T_ALU_FormelTabView::GibDatenFuerSelektItem(T_ListItem& row, int& index) co
     return true;
 }
 
-T_ListItemList T_ALU_FormelTabView::GibSelektierteZeilen() const {
-    T_ListItemList rows;
+void T_ALU_FormelTabView::NeuenEintragSelektieren() { ListeUpdaten(std::numeric_limits<int>::max()); }
+
+bool T_ALU_FormelTabView::GibListeSelektierterProfile(T_ListItemList& rows) const {
+    rows.clear();
     if (m_liste)
         for (int r : m_liste->GetSelection()) rows.push_back(m_liste->GetRow(r));
-    return rows;
+    return !rows.empty();
 }
+
+void T_ALU_FormelTabView::OnEventFormelnContextMenu(T_Event& e) { e.SetProcessed(); }
 
 void T_ALU_FormelTabView::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
@@ -326,12 +331,12 @@ void T_ALU_FormelTabCtrl::FormelBearbeiten() {
 
 void T_ALU_FormelTabCtrl::ZeileNeu() {
     // The new row is the last one.
-    if (m_tab->GetArt().neu(m_pac)) m_tab->ListeUpdaten(std::numeric_limits<int>::max());
+    if (m_tab->GetArt().neu(m_pac)) m_tab->NeuenEintragSelektieren();
 }
 
 void T_ALU_FormelTabCtrl::ZeilenLoeschen() {
-    T_ListItemList rows = m_tab->GibSelektierteZeilen();
-    if (rows.empty()) return;
+    T_ListItemList rows;
+    if (!m_tab->GibListeSelektierterProfile(rows)) return;
     if (T_MessageBox(L"TST_ZeileLoeschen", L"TST_VerglProfile_loeschen", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
         T_MessageBox::ResYes)
         return;
@@ -344,7 +349,8 @@ void T_ALU_FormelTabCtrl::ZeilenLoeschen() {
 }
 
 void T_ALU_FormelTabCtrl::ZeilenAktivieren(int aktiv) {
-    if (!m_tab->GibSelektierteZeilen().empty()) m_tab->GetArt().aktivieren(*m_tab, *m_profil, aktiv);
+    T_ListItemList rows;
+    if (m_tab->GibListeSelektierterProfile(rows)) m_tab->GetArt().aktivieren(*m_tab, *m_profil, aktiv);
 }
 
 void T_ALU_FormelTabCtrl::ProfilSpeichernUnter() {

@@ -65,9 +65,14 @@ public:
     void ListeFuellen();
     // Refills the list and selects the row at that position again (the last one past the end).
     void ListeUpdaten(int row);
+    // Refills the list and selects its last row (the new entry).
+    void NeuenEintragSelektieren();
     // The one selected row and its position; false unless exactly one row is selected.
     bool GibDatenFuerSelektItem(T_ListItem& row, int& index) const;
-    T_ListItemList GibSelektierteZeilen() const;
+    // The selected rows; false when there is none.
+    bool GibListeSelektierterProfile(T_ListItemList& rows) const;
+    // The context menu is the list's own; the notification goes no further.
+    void OnEventFormelnContextMenu(T_Event& e);
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_FormelTabArt& GetArt() const { return m_art; }
     int GetSortCode() const { return m_sortierung ? m_sortierung->GetSortCode() : 0; }

@@ -191,9 +191,10 @@ public:
         for (int n = 1; n <= 20; ++n) {
             const auto ids = Reihe(n);
             if (auto* l = GetWidget(ids[0])) l->SetText(n <= static_cast<int>(names.size()) ? names[n - 1] : T_LStringW());
-            auto it = m_karte.find(n);
-            T_ID erste = it == m_karte.end() ? T_ID() : it->second.GetPreisgruppe1();
-            T_ID zweite = it == m_karte.end() ? T_ID() : it->second.GetPreisgruppe2();
+            T_Velmar_KomponentenPreisgruppenAussen eintrag;
+            const bool da = m_karte.Lookup(n, eintrag);
+            T_ID erste = da ? eintrag.GetPreisgruppe1() : T_ID();
+            T_ID zweite = da ? eintrag.GetPreisgruppe2() : T_ID();
             if (auto* c = Get<T_ComboBox>(ids[1])) c->SelectByData(erste.GetValue());
             if (auto* c = Get<T_ComboBox>(ids[2])) c->SelectByData(zweite.GetValue());
         }
@@ -209,7 +210,7 @@ public:
             e.SetBezugAussen(n);
             e.SetPreisgruppe1(wert(ids[1]));
             e.SetPreisgruppe2(wert(ids[2]));
-            m_karte[n] = e;
+            m_karte.SetAt(n, e);
         }
     }
     void SetFocusOnPacWidget() override {

@@ -79,7 +79,10 @@ public:
         });
         Listen(m_liste, EVT_REQUEST, EVC_LIST_BACKGROUND, [this](T_Event& e) { OnListViewBackgroundColor(e); });
         Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) { OnEventListviewColumnHeaderClicked(e); });
+        Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventPreisgruppenContextMenu(e); });
     }
+    // The context menu is the list's own; the notification goes no further.
+    void OnEventPreisgruppenContextMenu(T_Event& e) { e.SetProcessed(); }
     // A main profile's own prices stand out from those of its variants.
     void OnListViewBackgroundColor(T_Event& e) {
         e.SetProcessed();
@@ -127,10 +130,11 @@ public:
         const int n = m_liste->GetRowCount();
         m_liste->SetSelection(n > 0 ? std::vector<int>{std::clamp(index, 0, n - 1)} : std::vector<int>{});
     }
-    T_ListItemList Selektiert() const {
-        T_ListItemList rows;
+    // The selected rows; false when there is none.
+    bool GibSelektierteZeilen(T_ListItemList& rows) const {
+        rows.clear();
         for (int r : m_liste->GetSelection()) rows.push_back(m_liste->GetRow(r));
-        return rows;
+        return !rows.empty();
     }
     int ErsteSelektierte() const { return m_liste->GetFirstSelected(); }
     void UpdateCommand(int id, bool& handled, bool& enabled) override {
@@ -183,8 +187,8 @@ public:
 
 private:
     void Bearbeiten() {
-        T_ListItemList rows = m_tab->Selektiert();
-        if (rows.empty()) return;
+        T_ListItemList rows;
+        if (!m_tab->GibSelektierteZeilen(rows)) return;
         if (rows.size() == 1)
             AusfBearbeiten(rows.front());
         else
@@ -200,8 +204,8 @@ private:
         if (dlg.Start()) m_tab->Fuellen(0);
     }
     void ProfilPreisGrDatenUebernehmen() {
-        T_ListItemList rows = m_tab->Selektiert();
-        if (rows.empty()) return;
+        T_ListItemList rows;
+        if (!m_tab->GibSelektierteZeilen(rows)) return;
         T_Pac_ALU_ProfilPreisGruppeUebernehmen dlg(RunMode(L"TST_PREISGRUPPE_UEBERNEHMEN"), m_pac, rows);
         if (dlg.Start()) m_tab->Fuellen(0);
     }
@@ -306,7 +310,7 @@ public:
             const T_ListItem& row = m_rows[static_cast<size_t>(r - 1)];
             // The tab's columns: variant, price group, designation, price, discount group.
             const T_LStringW texte[] = {row.Text(1), row.Text(0), row.Text(2), row.Text(3), row.Text(4),
-                                        T_LStringW::Number(static_cast<long long>(row.data.id.GetValue()))};
+                                        T_LStringW::Number(static_cast<long long>(row.data.id.ToInt64()))};
             for (int c = 1; c <= 6; ++c) {
                 m_grid->SetCellStyle(r, c, c == SP_PREIS ? preis : c == SP_RABATT ? rabatt : grau);
                 m_grid->SetCellText(r, c, texte[c - 1]);

@@ -176,7 +176,8 @@ public:
     void RegisterEvents() override {
         Listen(ID_FARBE, EVT_NOTIFY, EV_COMBOCHANGED, [this](T_Event& e) {
             e.SetProcessed();
-            OnComboBoxFarbkennzeichen();
+            if (m_art.preisCombo) OnComboBoxPreisGruppe();
+            else OnComboBoxFarbkennzeichen();
         });
         if (m_art.ziel)
             Listen(m_art.ziel, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
@@ -197,9 +198,11 @@ public:
                 OnButtonSelectRabattgruppe();
             });
     }
-    void OnComboBoxFarbkennzeichen() {
+    void OnComboBoxFarbkennzeichen() { FarbeGewaehlt(); }
+    // The price groups offered follow the colour code chosen.
+    void OnComboBoxPreisGruppe() {
         FarbeGewaehlt();
-        if (m_art.preisCombo) PreisgruppenFuellen();
+        PreisgruppenFuellen();
     }
     void OnButtonSelectVonPreisGruppe() {
         T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_PREISGRUPPE"), m_pac, m_farbkz, 21,
@@ -369,7 +372,7 @@ public:
         u.faktor = m_modell->GetFaktorPreis();
         u.rabattKey = m_modell->GetRabattGruppePreisBez();
         u.alleRabatte = m_modell->GetAlleRabattgruppenPreis();
-        u.dezimalen = T_TSTFormatFactory::GetWaehrung_DoubleFormat().GetDecimals();
+        u.dezimalen = T_TSTFormatFactory::GetWaehrung_DoubleFormat().GetNbrOfDecimals();
         T_BackgroundJob job;
         switch (m_art.art) {
         case Art::Uebernahme: job = PreisdatenUebernehmen(*ws, a); break;

@@ -48,7 +48,8 @@ bool PreisgruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_Lis
     return ALU_ListenDialog<K>(L"TST_PREISGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, uc.GibIDAktiverHersteller(),
                                uc.GetModel()->GibKennungPreisgruppe(), row.Text(0));
 }
-bool PreisgruppeLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
+// Deletes a group; false when the model refused it (the reason is in err).
+bool LoeschePreisGruppe(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
     return ALU_Preise::LoeschePreisgruppe(uc.GetModel()->GetWorkSpace(), id, err);
 }
 
@@ -92,6 +93,10 @@ T_Pac_ALU_PreisGrSaveAs::T_Pac_ALU_PreisGrSaveAs(T_PacRunMode* runMode, T_Pac_Ba
 
 T_LStringW T_Pac_ALU_PreisGrSaveAs::GibKurzbezeichnung() const { return m_modell ? m_modell->Gruppe().GetKurzbezeichnung() : T_LStringW(); }
 
+void T_Pac_ALU_PreisGrSaveAs::SetzeKurzbezeichnungLeer() {
+    if (m_modell) m_modell->Gruppe().SetKurzbezeichnung(T_LStringW());
+}
+
 const T_ALU_ListeRechtsArt& ALU_ListePreisgruppeArt() {
     static const T_ALU_ListeRechtsArt art{
         L"T_Pac_ALU_ListePreisgruppe", L"PREISGRUPPE", L"40", L"41", L"TST_PREISGRUPPEN", L"TST_Preisgruppe_loeschen",
@@ -102,7 +107,7 @@ const T_ALU_ListeRechtsArt& ALU_ListePreisgruppeArt() {
         &NeuePreisgruppeAnlegen,
         &PreisgruppeBearbeiten,
         &PreisgruppeSpeichernUnter,
-        &PreisgruppeLoeschen,
+        &LoeschePreisGruppe,
     };
     return art;
 }

@@ -29,4 +29,6 @@ public:
                             const T_LStringW& quelle);
     // The new short name as last taken from the field.
     T_LStringW GibKurzbezeichnung() const;
+    // Empties it (the field shows it at the next refresh).
+    void SetzeKurzbezeichnungLeer();
 };

@@ -29,7 +29,8 @@ T_ALU_RecordArt Art(const wchar_t* panel, const wchar_t* geometrie, int kurzbez,
     return {panel, geometrie, kurzbez, fokus, L"TST_RABATTGRUPPE_ANLEGEN", T_MessageBox::Information};
 }
 
-T_ListItem Zeile(const T_VelmarBO_Rabattgruppen& bo, int index) {
+// One row: the key, short name, designation and rate of a group.
+T_ListItem SetzeInhalt(const T_VelmarBO_Rabattgruppen& bo, int index) {
     const T_Velmar_Rabattgruppen& r = bo.GetRecord();
     return ALU_ListenZeile(bo.GetKid(), {r.GetKurzBez(), r.GetBezeichnung(), T_TSTFormatFactory::GetPercent_DoubleFormat().Format(r.GetProzent())},
                            index);
@@ -40,7 +41,7 @@ T_ListItemList GibListeRabattgruppen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzb
     IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
     const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
     if (!ws || !gruppe.IsValid()) return rows;
-    for (const auto& bo : ALU_Preise::Rabattgruppen(*ws, gruppe, kurzbez)) rows.push_back(Zeile(*bo, static_cast<int>(rows.size())));
+    for (const auto& bo : ALU_Preise::Rabattgruppen(*ws, gruppe, kurzbez)) rows.push_back(SetzeInhalt(*bo, static_cast<int>(rows.size())));
     return rows;
 }
 
@@ -99,6 +100,10 @@ T_Pac_ALU_RabattGrSaveAs::T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_
 }
 
 T_LStringW T_Pac_ALU_RabattGrSaveAs::GibKurzbezeichnung() const { return m_modell ? m_modell->Gruppe().GetKurzBez() : T_LStringW(); }
+
+void T_Pac_ALU_RabattGrSaveAs::SetzeKurzbezeichnungLeer() {
+    if (m_modell) m_modell->Gruppe().SetKurzBez(T_LStringW());
+}
 
 const T_ALU_ListeRechtsArt& ALU_ListeRabattgruppeArt() {
     static const T_ALU_ListeRechtsArt art{

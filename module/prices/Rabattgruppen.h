@@ -27,6 +27,8 @@ public:
     T_Pac_ALU_RabattGrSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID quelle);
     // The new short name as typed.
     T_LStringW GibKurzbezeichnung() const;
+    // Empties it (the field shows it at the next refresh).
+    void SetzeKurzbezeichnungLeer();
 };
 
 // The modal chooser of the active profile group's discount groups (short name, designation,

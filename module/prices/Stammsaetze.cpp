@@ -43,9 +43,11 @@ std::vector<T_Binding<MS>> FelderStangenlaenge() {
 
 using ML = T_Pac_Model_Liefervarianten;
 using RL = T_Velmar_Liefervarianten;
-// Standard and special coatings store 2 and 4, the foreign coating 1 and 3; the two-coloured
-// special coating shows the texts of the foreign one.
-T_Binding<ML> Verbund(int id, T_FieldOf<RL> feld, int werk, int kunde, bool texte1) {
+// The values a coating field of a delivery variant stores: standard and special coatings 2 and
+// 4, the foreign coating 1 and 3 (factory and customer composite each).
+enum AT_ALU_LIEFERVARIANTE : int { FREMD_WERKSVERBUND = 1, WERKSVERBUND = 2, FREMD_KUNDENVERBUND = 3, KUNDENVERBUND = 4 };
+// The two-coloured special coating shows the texts of the foreign one.
+T_Binding<ML> Verbund(int id, T_FieldOf<RL> feld, AT_ALU_LIEFERVARIANTE werk, AT_ALU_LIEFERVARIANTE kunde, bool texte1) {
     return ALU_Bind::Combo<ML>(id, Feld<ML>(feld),
                                [=](ML&) {
                                    return Eintraege<ML>({{werk, texte1 ? L"ALU_LIEFERVARIANTE_WERKSVERBUND1" : L"ALU_LIEFERVARIANTE_WERKSVERBUND2"},
@@ -55,9 +57,12 @@ T_Binding<ML> Verbund(int id, T_FieldOf<RL> feld, int werk, int kunde, bool text
 }
 std::vector<T_Binding<ML>> FelderLiefervarianten() {
     return {ALU_Bind::Text<ML>(5, Feld<ML>(RL::F_KurzBezeichnung)), ALU_Bind::Text<ML>(6, Feld<ML>(RL::F_Bezeichnung)),
-            Verbund(12, RL::F_StandardBeschichtung_1_Farbig, 2, 4, false), Verbund(16, RL::F_StandardBeschichtung_2_Farbig, 2, 4, false),
-            Verbund(13, RL::F_SonderBeschichtung_1_Farbig, 2, 4, false), Verbund(17, RL::F_SonderBeschichtung_2_Farbig, 2, 4, true),
-            Verbund(14, RL::F_FremdBeschichtung_1_Farbig, 1, 3, true), Verbund(18, RL::F_FremdBeschichtung_2_Farbig, 1, 3, true)};
+            Verbund(12, RL::F_StandardBeschichtung_1_Farbig, WERKSVERBUND, KUNDENVERBUND, false),
+            Verbund(16, RL::F_StandardBeschichtung_2_Farbig, WERKSVERBUND, KUNDENVERBUND, false),
+            Verbund(13, RL::F_SonderBeschichtung_1_Farbig, WERKSVERBUND, KUNDENVERBUND, false),
+            Verbund(17, RL::F_SonderBeschichtung_2_Farbig, WERKSVERBUND, KUNDENVERBUND, true),
+            Verbund(14, RL::F_FremdBeschichtung_1_Farbig, FREMD_WERKSVERBUND, FREMD_KUNDENVERBUND, true),
+            Verbund(18, RL::F_FremdBeschichtung_2_Farbig, FREMD_WERKSVERBUND, FREMD_KUNDENVERBUND, true)};
 }
 
 // Weight classes and insulation zones: short name, name, active.
@@ -127,10 +132,10 @@ struct T_ListenArt {
 template <class UC> using SatzTyp = typename T_ALU_SatzDialog<UC>::Model::Satztyp;
 
 template <class UC, class Dlg>
-T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a, const T_ALU_StammsatzArt& (*satzArt)(),
+T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a,
+                                 std::vector<std::unique_ptr<SatzTyp<UC>>> (*liste)(IWorkSpace&, const T_ID&),
                                  std::vector<T_LStringW> (*spalten)(const SatzTyp<UC>&),
                                  bool (T_Uc_ALU_Pexum::*loeschen)(const T_ID&, T_Error&)) {
-    using R = SatzTyp<UC>;
     using U = T_TSTUserSettings;
     // The rows of the active profile group by key; nur: only that record's.
     auto zeilen = [=](T_Uc_ALU_Pexum& uc, const T_ID& nur) {
@@ -139,7 +144,7 @@ T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a, const T_ALU_StammsatzArt&
         const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
         if (!ws || !gruppe.IsValid()) return rows;
         int index = 0;
-        for (const auto& r : ALU_Stammsatz::Liste<R>(*ws, gruppe, satzArt())) {
+        for (const auto& r : liste(*ws, gruppe)) {
             if (!nur.IsValid() || r->GetID() == nur) rows.push_back(ALU_ListenZeile(r->GetID(), spalten(*r), index));
             ++index;
         }
@@ -162,7 +167,7 @@ T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a, const T_ALU_StammsatzArt&
             const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
             IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
             if (!ws || !gruppe.IsValid()) return false;
-            if (hoechstens > 0 && static_cast<int>(ALU_Stammsatz::Liste<R>(*ws, gruppe, satzArt()).size()) >= hoechstens) {
+            if (hoechstens > 0 && static_cast<int>(liste(*ws, gruppe).size()) >= hoechstens) {
                 T_MessageBox(L"ALU_MAX30EINTRAG", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
                 return false;
             }
@@ -192,21 +197,21 @@ const T_ALU_ListeRechtsArt& ArtStangenlaenge() {
          {{L"ALU_LAENGE", 150, true}, {L"ALU_BEZEICHNUNG", 150}, {L"ALU_AKTIV", 150}, {L"ALU_BESTELLCODE", 150},
           {L"ALU_VERWENDUNG_ALS", 150}},
          0},
-        &ALU_ArtStangenlaenge, &SpaltenStangenlaenge, &T_Uc_ALU_Pexum::DeleteStangenlaenge);
+        &ALU_Stammsatz::GibListeStangenlaenge, &SpaltenStangenlaenge, &T_Uc_ALU_Pexum::DeleteStangenlaenge);
     return art;
 }
 const T_ALU_ListeRechtsArt& ArtLiefervarianten() {
     static const T_ALU_ListeRechtsArt art = ListeRechts<T_Uc_ALU_Liefervarianten, T_Pac_ALU_Liefervarianten_Bearbeiten>(
         {L"T_Pac_ALU_ListeLiefervarianten", L"LIEFERVARIANTEN", L"88", L"89", L"ALU_LIEFERVARIANTEN", L"ALU_INHALT_LIEFERVARIANTEN",
          L"ALU_LIEFERVARIANTEN", {{L"ALU_KURZBEZEICHNUNG", 150}, {L"ALU_BEZEICHNUNG", 150}}, 0},
-        &ALU_ArtLiefervarianten, &SpaltenLiefervarianten, &T_Uc_ALU_Pexum::DeleteLiefervarianten);
+        &ALU_Stammsatz::GibListeLiefervarianten, &SpaltenLiefervarianten, &T_Uc_ALU_Pexum::DeleteLiefervarianten);
     return art;
 }
 const T_ALU_ListeRechtsArt& ArtProfilGewichtsKlasse() {
     static const T_ALU_ListeRechtsArt art = ListeRechts<T_Uc_ALU_ProfilGewichtsKlasse, T_Pac_ALU_ProfilGewichtsKlasse_Bearbeiten>(
         {L"T_Pac_ALU_ListeProfilGewichtsKlasse", L"PROFILGEWICHTSKLASSE", L"99", L"97", L"ALU_PROFILGEWICHTSKLASSE",
          L"ALU_INHALT_PROFILGEWICHTSKLASSE", L"ALU_PROFILGEWICHTSKLASSE", kKurzBezAktiv, 30},
-        &ALU_ArtProfilGewichtsKlasse, &SpaltenKurzBezAktiv<T_Velmar_ProfilGewichtsKlasse>,
+        &ALU_Stammsatz::GibListeProfilGewichtsKlasse, &SpaltenKurzBezAktiv<T_Velmar_ProfilGewichtsKlasse>,
         &T_Uc_ALU_Pexum::DeleteProfilGewichtsKlasse);
     return art;
 }
@@ -214,7 +219,7 @@ const T_ALU_ListeRechtsArt& ArtProfilDaemmzone() {
     static const T_ALU_ListeRechtsArt art = ListeRechts<T_Uc_ALU_ProfilDaemmzone, T_Pac_ALU_ProfilDaemmzone_Bearbeiten>(
         {L"T_Pac_ALU_ListeProfilDaemmzone", L"PROFILDAEMMZONEN", L"112", L"113", L"ALU_PROFILDAEMMZONE", L"ALU_INHALT_PROFILDAEMMZONEN",
          L"ALU_PROFILDAEMMZONEN", kKurzBezAktiv, 30},
-        &ALU_ArtProfilDaemmzone, &SpaltenKurzBezAktiv<T_Velmar_ProfilDaemmzone>, &T_Uc_ALU_Pexum::DeleteProfilDaemmzone);
+        &ALU_Stammsatz::GibListeProfilDaemmzone, &SpaltenKurzBezAktiv<T_Velmar_ProfilDaemmzone>, &T_Uc_ALU_Pexum::DeleteProfilDaemmzone);
     return art;
 }
 

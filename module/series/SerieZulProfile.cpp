@@ -122,6 +122,7 @@ void Seite::Update(T_Observable* source, IMvcMsg* msg) {
     m_zul->SetProfilGrID(m_zul->GetAktiveProfilgruppe());
     m_zul->SetSerienID(m_zul->GetAktiveSerienID());
     m_zul->SetSerienBez(m_zul->GetAktiveSerie());
+    T_WaitIndicator warten(0);
     ListeFuellen();
     Refresh();
 }
@@ -180,7 +181,7 @@ void Seite::ListeUpdaten(const T_ID& id, const T_LStringW& text) {
     if (row < 0 || text.empty()) return;
     m_liste->SetCellText(row, COL_AKTIV, text);
     // The row keeps its place in the current order; the selection follows its rows.
-    if (m_liste->GetSortColumn() >= 0) m_liste->SortByColumn(m_liste->GetSortColumn(), m_liste->IsSortAscending());
+    m_liste->SortItems(m_liste->GetSortInfo());
 }
 
 void Seite::UpdateCommand(int id, bool& handled, bool& enabled) {

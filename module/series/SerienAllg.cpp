@@ -41,7 +41,10 @@ public:
             Meldung(L"TST_MSG_Kurzbez_Fehlt");
             return false;
         }
-        if (m_model->InsertData(err)) return true;
+        {
+            T_WaitIndicator warten(0);
+            if (m_model->InsertData(err)) return true;
+        }
         ShowErrors(err);
         return false;
     }

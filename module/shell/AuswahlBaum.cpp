@@ -499,6 +499,12 @@ bool T_Pac_View_ALU_AuswahlBaum::BildAusDatei(T_PictureViewer* viewer, const T_L
     return true;
 }
 
+bool T_Pac_View_ALU_AuswahlBaum::BildSerie(T_PictureViewer* viewer) { return BildAusDatei(viewer, m_mainModel->GibBildausSerieAllg()); }
+bool T_Pac_View_ALU_AuswahlBaum::BildProfilgruppe(T_PictureViewer* viewer) {
+    return BildAusDatei(viewer, m_mainModel->GibBildausProfilgruppe());
+}
+bool T_Pac_View_ALU_AuswahlBaum::BildHersteller(T_PictureViewer* viewer) { return BildAusDatei(viewer, m_mainModel->GibBildausHersteller()); }
+
 bool T_Pac_View_ALU_AuswahlBaum::BildTarvologo(T_PictureViewer* viewer) {
     fs::path file = TGetResource().GetResourcePath() / "tarvoprofil.bmp";
     std::error_code ec;
@@ -515,13 +521,13 @@ void T_Pac_View_ALU_AuswahlBaum::SetzeUserBitmap(TST::AT_Auswahlbaum kennung) {
     bool ok = false;
     switch (BildKette(kennung)) {
     case Bild::Serie:
-        if ((ok = BildAusDatei(viewer, m_mainModel->GibBildausSerieAllg()))) break;
+        if ((ok = BildSerie(viewer))) break;
         [[fallthrough]];
     case Bild::Profilgruppe:
-        if ((ok = BildAusDatei(viewer, m_mainModel->GibBildausProfilgruppe()))) break;
+        if ((ok = BildProfilgruppe(viewer))) break;
         [[fallthrough]];
     case Bild::Hersteller:
-        if ((ok = BildAusDatei(viewer, m_mainModel->GibBildausHersteller()))) break;
+        if ((ok = BildHersteller(viewer))) break;
         [[fallthrough]];
     case Bild::Logo:
         ok = BildTarvologo(viewer);

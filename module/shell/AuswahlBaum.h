@@ -136,6 +136,11 @@ private:
     void ZusatzEinstellen(const ALU_Auswahlbaum::Art& art, T_Model_Basis* target);
     void Post(T_Model_Basis* target, const wchar_t* code);
     bool BildAusDatei(T_PictureViewer* viewer, const T_LStringW& name);
+    // The picture of the active series, profile group or manufacturer; false when it has none
+    // that can be shown.
+    bool BildSerie(T_PictureViewer* viewer);
+    bool BildProfilgruppe(T_PictureViewer* viewer);
+    bool BildHersteller(T_PictureViewer* viewer);
     bool BildTarvologo(T_PictureViewer* viewer);
     const T_LStringW& Text(const wchar_t* key);
     T_TabContainer* TabContainer() const;

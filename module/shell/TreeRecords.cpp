@@ -211,25 +211,36 @@ T_ALU_SerieSaveAsControler& T_ALU_SerieSaveAsControler::Instance() {
         L"dovizi32", StaticClassName(), [] { return std::make_unique<T_ALU_SerieSaveAsControler>(); });
 }
 
-bool T_ALU_SerieSaveAsControler::SerieSaveAsDialog(const T_ID&, const T_LStringW& kurzbez, T_LStringW& neu, T_LStringW& bez) {
+bool T_ALU_SerieSaveAsControler::SerieSaveAsDialog(const T_ID& profilgruppe, const T_LStringW& kurzbez, T_LStringW& neu, T_LStringW& bez) {
     // A series short name is unique over every profile group; the dialog stays open on a refusal.
     bool gescheitert = false;
-    if (!ALU_RunSaveAsDialog(L"TST_Serien_anlegen", kurzbez, neu, bez, NeueKurzbez<T_VelmarBO_SerienAllg>(L"TST_MSG_Kurzbez_Fehlt", gescheitert)) ||
-        gescheitert)
-        return false;
+    auto pruefen = [this, profilgruppe, &gescheitert](const T_LStringW& kurz) { return SeriePruefenOK(profilgruppe, kurz, gescheitert); };
+    if (!ALU_RunSaveAsDialog(L"TST_Serien_anlegen", kurzbez, neu, bez, pruefen) || gescheitert) return false;
     neu = neu.Trimmed();
     return true;
 }
 
-bool T_ALU_SerieSaveAsControler::SeriePruefenOK(const T_ID&, const T_LStringW& kurzbez) {
-    bool gescheitert = false;
-    return NeueKurzbez<T_VelmarBO_SerienAllg>(L"TST_MSG_Kurzbez_Fehlt", gescheitert)(kurzbez.Trimmed()) && !gescheitert;
+bool T_ALU_SerieSaveAsControler::SeriePruefenOK(const T_ID& profilgruppe, const T_LStringW& kurzbez, bool& gescheitert) {
+    const T_LStringW kurz = kurzbez.Trimmed();
+    if (kurz.empty()) {
+        Refuse(L"TST_MSG_Kurzbez_Fehlt");
+        return false;
+    }
+    // A read that failed was shown: the dialog closes and the copy stops.
+    return !SerieSchonVorhanden(profilgruppe, kurz, gescheitert);
 }
 
-// A series short name is unique over every profile group; a failed read counts as taken.
-bool T_ALU_SerieSaveAsControler::SerieSchonVorhanden(const T_ID&, const T_LStringW& kurzbez) {
+// A series short name is unique over every profile group.
+bool T_ALU_SerieSaveAsControler::SerieSchonVorhanden(const T_ID&, const T_LStringW& kurzbez, bool& gescheitert) {
     T_Error err;
-    return KurzbezVergeben<T_VelmarBO_SerienAllg>(kurzbez.Trimmed(), err) || err.HasErrors();
+    const bool vergeben = KurzbezVergeben<T_VelmarBO_SerienAllg>(kurzbez.Trimmed(), err);
+    if (err.HasErrors()) {
+        ShowErrors(err);
+        gescheitert = true;
+        return false;
+    }
+    if (vergeben) Refuse(L"TST_MSG_vorhanden", kurzbez.Trimmed());
+    return vergeben;
 }
 
 bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez,

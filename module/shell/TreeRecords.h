@@ -67,9 +67,12 @@ public:
 private:
     // The names asked for and checked; false when cancelled or refused (the refusal was shown).
     bool SerieSaveAsDialog(const T_ID& profilgruppe, const T_LStringW& kurzbez, T_LStringW& neu, T_LStringW& bez);
-    bool SeriePruefenOK(const T_ID& profilgruppe, const T_LStringW& kurzbez);
-    // True, after the message, when a series of any profile group has that short name.
-    bool SerieSchonVorhanden(const T_ID& profilgruppe, const T_LStringW& kurzbez);
+    // True when the short name may be used: not empty (else refused with its message) and not
+    // taken. A read that failed was shown and sets gescheitert: the copy stops, the dialog closes.
+    bool SeriePruefenOK(const T_ID& profilgruppe, const T_LStringW& kurzbez, bool& gescheitert);
+    // True, after the message, when a series of any profile group has that short name; a failed
+    // read gives false and sets gescheitert.
+    bool SerieSchonVorhanden(const T_ID& profilgruppe, const T_LStringW& kurzbez, bool& gescheitert);
     // The series' permitted-profile rows, which its copy takes along; false when they could not be read.
     static bool LoadSerieZulProfile(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
                                     T_Error& err);

@@ -3,7 +3,17 @@
 
 #include <unordered_map>
 
-template <class BO> using T_VelmarBOList = std::vector<std::unique_ptr<BO>>;
+// A list of business objects as a query returns it (the list owns them): GetAnzahl counts
+// them, GetElement gives one by index, null for an index without element.
+template <class BO> class IStorableSequenz : public std::vector<std::unique_ptr<BO>> {
+public:
+    using std::vector<std::unique_ptr<BO>>::vector;
+    int GetAnzahl() const { return static_cast<int>(this->size()); }
+    BO* GetElement(int index) const {
+        return index >= 0 && index < GetAnzahl() ? (*this)[static_cast<size_t>(index)].get() : nullptr;
+    }
+};
+template <class BO> using T_VelmarBOList = IStorableSequenz<BO>;
 
 // What every business object offers whatever its table: the copy machinery and generic
 // editors work through it.
@@ -26,6 +36,9 @@ public:
     void GetDescription(T_LStringW& first, T_LStringW& second) const;
     bool InsertBase(IWorkSpace& ws, T_Error& err) { return T_RecordStore::Insert(ws, GetRecordBase(), err); }
 };
+
+// The storable object of the data interface: what copies and generic tools ask of a row.
+using IStorable = T_VelmarBOBase;
 
 // A business object of a table known only at run time (generic tools).
 class T_VelmarBOGeneric : public T_VelmarBOBase {

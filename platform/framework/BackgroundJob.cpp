@@ -22,7 +22,8 @@ T_LStringW T_JobStep::Parameter(const T_LStringW& labelKey, const T_LStringW& va
 
 T_LStringW GetTempVerzeichnis() {
     auto* paths = dynamic_cast<IPath6Svc*>(GibProviderServer().Get6AcsServiceProvider().GetService(L"IPath6Svc"));
-    return paths ? paths->GetTempPath() : T_LStringW();
+    T_ParamContainer in, out;
+    return paths ? paths->GetTempPath(in, out) : T_LStringW();
 }
 
 namespace {

@@ -119,6 +119,13 @@ public:
 
     T_WidgetContainer* GetBaseWidget() const { return m_base; }
     T_Widget* GetWidget(int id) const { return m_base ? m_base->FindById(id) : nullptr; }
+    // The id of an event's widget counted from its parent container's (a panel repeated in
+    // several containers numbers its widgets from the container's id); -1 without a widget.
+    static int GetWidgetID(const T_Event& e) {
+        const T_Widget* w = e.GetSource();
+        if (!w) return -1;
+        return w->GetId() - (w->GetParent() ? w->GetParent()->GetId() : 0);
+    }
     template <class W> W* Get(int id) const { return dynamic_cast<W*>(GetWidget(id)); }
     T_Edit* GetEdit(int id) const { return Get<T_Edit>(id); }
     T_Label* GetLabel(int id) const { return Get<T_Label>(id); }

@@ -93,9 +93,12 @@ public:
         if (own == m_cmd.neu) return m_dialog != nullptr;
         if (own == m_cmd.bearbeiten) return m_dialog && i >= 0;
         if (own == m_cmd.duplizieren) return i >= 0;
-        if (own == m_cmd.loeschen) return i >= 0;
-        if (own == m_cmd.hoch) return i > 0;
-        if (own == m_cmd.runter) return i >= 0 && i + 1 < part->Count();
+        // The part's fixed head (a base row) is neither deleted nor moved, nor does a row move
+        // into it.
+        const bool beweglich = i >= 0 && !part->IsFixed(i);
+        if (own == m_cmd.loeschen) return beweglich;
+        if (own == m_cmd.hoch) return beweglich && !part->IsFixed(i - 1) && i > 0;
+        if (own == m_cmd.runter) return beweglich && i + 1 < part->Count();
         return false;
     }
     // For the view's UpdateCommand: answers the list's commands and the generic ids.

@@ -24,7 +24,7 @@ int Eigener(int id) {
 T_ListItem ALU_ListenZeile(const T_ID& id, std::vector<T_LStringW> texte, int index) {
     T_ListItem row(std::move(texte));
     row.data.id = id;
-    row.data.value = index;
+    row.SetIndex(index);
     return row;
 }
 
@@ -133,10 +133,11 @@ void View::AnListeAnhaengen(const T_LStringW& kurzbez) {
     std::optional<T_ListItem> row = m_art.zeile(*m_uc, kurzbez);
     if (!row) return;
     T_ID id = row->data.id;
-    row->data.value = m_liste->GetRowCount();
+    row->SetIndex(m_liste->GetRowCount());
     m_liste->AddRow(std::move(*row));
-    if (m_liste->GetSortColumn() < 0) m_liste->SortByColumn(0, true);
-    else m_liste->SortByColumn(m_liste->GetSortColumn(), m_liste->IsSortAscending());
+    T_ListViewSortInfo sortierung = m_liste->GetSortInfo();
+    if (!sortierung.HasColumn()) sortierung = {0, true};
+    m_liste->SortItems(sortierung);
     SelektiereItemByKid(id, *m_liste);
 }
 

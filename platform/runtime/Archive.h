@@ -20,6 +20,9 @@ public:
     void WriteId(const T_ID& v) { WriteInt64(v.GetValue()); }
 
     bool ReadInt32(int32_t& v);
+    // The same under the names the stored layouts use.
+    void StoreInt32(int32_t v) { WriteInt32(v); }
+    bool LoadInt32(int32_t& v) { return ReadInt32(v); }
     bool ReadInt64(int64_t& v);
     bool ReadDouble(double& v);
     bool ReadBool(bool& v);

@@ -34,6 +34,20 @@ void T_Error::Append(const T_Error& other) {
     for (const auto& e : other.m_entries) m_entries.push_back(e);
 }
 
+namespace {
+void (*g_shower)(const T_Error&) = nullptr;
+}
+
+void T_Error::SetShower(void (*show)(const T_Error&)) { g_shower = show; }
+
+void T_Error::DoError(const T_LStringW& text) {
+    T_Error one;
+    one.AddTailError(text);
+    m_entries.push_back(one.m_entries.back());
+    if (g_shower) g_shower(one);
+    else T_ErrorLog::Active().Report(one.m_entries.back());
+}
+
 void T_ErrorLog::Report(const T_Error::Entry& e) {
     std::lock_guard<std::mutex> l(m_mutex);
     m_entries.push_back(e);

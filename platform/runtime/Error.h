@@ -30,6 +30,11 @@ public:
     bool ContainsKey(const T_LStringW& key) const;
     void Clear() { m_entries.clear(); }
     void Append(const T_Error& other);
+    // Shows one error text to the user now (and keeps it). The widget layer shows it; without
+    // it, or in a job whose log is active, the log takes it.
+    void DoError(const T_LStringW& text);
+    // Who shows DoError's text: given once by the widget layer.
+    static void SetShower(void (*show)(const T_Error&));
 
 private:
     void Added();

@@ -9,6 +9,7 @@ public:
     T_ID() = default;
     explicit T_ID(int64_t v) : m_value(v) {}
     int64_t GetValue() const { return m_value; }
+    int64_t ToInt64() const { return m_value; }
     bool IsNull() const { return m_value == 0; }
     bool IsValid() const { return m_value != 0; }
     void SetNull() { m_value = 0; }

@@ -38,7 +38,7 @@ public:
     bool EqualsNoCase(const T_LStringW& other) const { return Upper() == other.Upper(); }
     // "@(1)", "@(2)" ... replaced by the given values.
     T_LStringW Replaced(const T_LStringW& what, const T_LStringW& with) const;
-    // "@(1)", "@(2)" ... replaced by the values in their order.
+    // "@(1)", "@(2)" ... replaced by the values in their order (a T_StringParam_List).
     T_LStringW EvaluateString(const std::vector<T_LStringW>& values) const;
     static T_LStringW Number(long long v);
     static T_LStringW MakeString(long long v) { return Number(v); }
@@ -53,6 +53,8 @@ struct T_LStringWHash {
 
 using T_String_Array = std::vector<T_LStringW>;
 using T_String_List = std::vector<T_LStringW>;
+// The values EvaluateString puts into a text, "@(1)" first.
+using T_StringParam_List = std::vector<T_LStringW>;
 
 // Shorthand for literals: L"..."_w is not needed; T_LStringW(L"...") converts implicitly.
 inline T_LStringW W(std::string_view utf8) { return T_LStringW::FromUtf8(utf8); }

@@ -1,5 +1,8 @@
 #include "platform/services/ProviderServer.h"
 #include "platform/runtime/SingletonManager.h"
+#include "platform/runtime/Report.h"
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fcntl.h>
@@ -42,6 +45,18 @@ public:
 T_ProviderServer& T_ProviderServer::Get() {
     return T_SingletonManager::Get().Obtain<T_ProviderServer>(L"dovizi32", L"T_ProviderServer",
                                                               [] { return std::make_unique<T_ProviderServer>(); });
+}
+
+void ReleaseProviderServer(bool moduleEnds) {
+    if (!moduleEnds) T_SingletonManager::Get().UnRegisterSingleton(L"dovizi32", L"T_ProviderServer");
+}
+
+void DumpProviderServer(T_Report* report) {
+    if (!report || !T_SingletonManager::Get().Contains(L"dovizi32", L"T_ProviderServer")) return;
+    char address[32];
+    std::snprintf(address, sizeof address, "0x%llx",
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(&T_ProviderServer::Get())));
+    report->AddRow({L"T_ProviderServer", T_LStringW::FromUtf8(address)});
 }
 
 IService* T_ServiceProvider::GetService(const T_LStringW& name) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/runtime/String.h"
 #include <chrono>
+#include <map>
 
 // A service of the product, asked for by its name.
 class IService {
@@ -8,9 +9,31 @@ public:
     virtual ~IService() = default;
 };
 
+// Named values handed to a service operation and back from it.
+class T_ParamContainer {
+public:
+    void Set(const T_LStringW& name, const T_LStringW& value) { m_values[name] = value; }
+    // Empty for a name not given.
+    T_LStringW Get(const T_LStringW& name) const {
+        auto it = m_values.find(name);
+        return it == m_values.end() ? T_LStringW() : it->second;
+    }
+    bool IsEmpty() const { return m_values.empty(); }
+private:
+    std::map<T_LStringW, T_LStringW> m_values;
+};
+
 // "IPath6Svc" gives the private temporary folder.
 class IPath6Svc : public IService {
 public:
+    // The folder as the service's callers ask for it: no input is needed; the output holds it
+    // as "PATH" too.
+    T_LStringW GetTempPath(const T_ParamContainer& in, T_ParamContainer& out) {
+        (void)in;
+        T_LStringW path = GetTempPath();
+        out.Set(L"PATH", path);
+        return path;
+    }
     // A per-user folder only the user can enter (mode 0700); created on first use.
     virtual T_LStringW GetTempPath() = 0;
     // A new file name in that folder that no other file has (the file is created empty).
@@ -38,6 +61,12 @@ private:
 };
 
 inline T_ProviderServer& GibProviderServer() { return T_ProviderServer::Get(); }
+// Frees the process-wide server (the next use makes it anew). With moduleEnds the singleton
+// manager is freeing the module's objects itself, the server among them.
+void ReleaseProviderServer(bool moduleEnds);
+// One row into the report: the server's class name and its address.
+class T_Report;
+void DumpProviderServer(T_Report* report);
 
 // Removes what runs leave in the private temporary folder — job logs and reports (.html) and
 // database copies (.db and their -wal, -shm, -journal) — once older than maxAge; links and

@@ -12,11 +12,15 @@ public:
     // The whole text must be a number in this format (blanks around are allowed).
     bool Parse(const T_LStringW& text, double& out) const;
     int GetDecimals() const { return m_decimals; }
+    int GetNbrOfDecimals() const { return m_decimals; }
     wchar_t GetDecimalSeparator() const { return m_sep; }
 private:
     int m_decimals;
     wchar_t m_sep;
 };
+
+// The number format every format of the factory is.
+using T_NumberBaseFormat = T_NumberFormat;
 
 // Number formats and fixed texts of the module's fields and columns.
 class T_TSTFormatFactory {

@@ -75,9 +75,9 @@ bool T_ALU_ViewBasis::Create() {
 
 bool T_ALU_ViewBasis::SaveListLayout(const T_LStringW& name, const T_ListView& list) {
     T_Archive a;
-    a.WriteInt32(static_cast<int32_t>(list.GetColumns().size()));
-    for (const auto& c : list.GetColumns()) a.WriteInt32(c.width);
-    a.WriteInt32(list.GetSortColumn());
+    a.StoreInt32(static_cast<int32_t>(list.GetColumns().size()));
+    for (const auto& c : list.GetColumns()) a.StoreInt32(c.width);
+    a.StoreInt32(list.GetSortColumn());
     a.WriteBool(list.IsSortAscending());
     return T_TSTUserSettings::GetUserSettings().Store().WriteSized(L"VELMAR", name, a);
 }
@@ -86,13 +86,13 @@ bool T_ALU_ViewBasis::LoadListLayout(const T_LStringW& name, T_ListView& list) {
     T_Archive a;
     if (!T_TSTUserSettings::GetUserSettings().Store().ReadSized(L"VELMAR", name, a)) return false;
     int32_t n = 0;
-    if (!a.ReadInt32(n) || n != static_cast<int32_t>(list.GetColumns().size())) return false;
+    if (!a.LoadInt32(n) || n != static_cast<int32_t>(list.GetColumns().size())) return false;
     std::vector<int32_t> widths(n);
     for (auto& w : widths)
-        if (!a.ReadInt32(w)) return false;
+        if (!a.LoadInt32(w)) return false;
     int32_t sortCol = -1;
     bool asc = true;
-    if (!a.ReadInt32(sortCol) || !a.ReadBool(asc)) return false;
+    if (!a.LoadInt32(sortCol) || !a.ReadBool(asc)) return false;
     for (int i = 0; i < n; ++i) list.SetColumnWidth(i, widths[i]);
     if (sortCol >= 0) list.SortByColumn(sortCol, asc);
     return true;

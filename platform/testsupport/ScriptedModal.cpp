@@ -118,6 +118,7 @@ bool T_ScriptedModalDriver::RunDialog(T_DialogWindow& dialog) {
 }
 
 int T_ScriptedModalDriver::RunPopupMenu(const T_PopupMenu& menu, const std::function<bool(int)>& enabled) {
+    m_popupPositions.push_back(menu.screenPos);
     Step s;
     if (!Next(Kind::Popup, s, "popup menu")) return 0;
     if (!menu.FindCommand(s.result)) {

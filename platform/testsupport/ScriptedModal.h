@@ -41,8 +41,15 @@ public:
     bool RunColorDialog(T_ColorDialogData& data) override;
     void RunProgress(T_ProgressData& data) override;
     bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment) override;
+    // Each switch of the wait indicator, in order (true on, false off).
+    void ShowWaitIndicator(bool on) override { m_waitIndicator.push_back(on); }
+    const std::vector<bool>& WaitIndicatorSwitches() const { return m_waitIndicator; }
+    // Where each popup menu was to open, in order.
+    const std::vector<T_ScreenPoint>& PopupPositions() const { return m_popupPositions; }
 
 private:
+    std::vector<T_ScreenPoint> m_popupPositions;
+    std::vector<bool> m_waitIndicator;
     enum class Kind { Message, Dialog, Popup, File, Color, AbortProgress };
     struct Step {
         Kind kind;

@@ -5,8 +5,9 @@
 
 class T_Widget;
 
-// Event types as the widget library numbers them.
+// Event types as the widget library numbers them; a listener is registered for one.
 enum : int { EVT_NOTIFY = 3, EVT_REQUEST = 4 };
+using AT_EventType = int;
 
 // The second form some components listen to for the same gestures: the event type 5 for focus,
 // and the ids below. Gestures raise both forms.
@@ -50,6 +51,23 @@ enum T_EventId : int {
     EV_INPUTREFUSED = 16,    // a field refused what the user typed; text holds it
 };
 
+// A point on the screen in pixels; a point not given leaves the place to the pointer.
+struct T_ScreenPoint {
+    int x = 0, y = 0;
+    bool given = false;
+};
+
+// What a context-menu notification carries: where on the screen the user asked for the menu
+// (a request of the keyboard's menu key or of a test's gesture gives no point).
+class T_ContextMenuNotifyInfo {
+public:
+    T_ContextMenuNotifyInfo() = default;
+    T_ContextMenuNotifyInfo(int x, int y) : m_pos{x, y, true} {}
+    const T_ScreenPoint& GetScreenPos() const { return m_pos; }
+private:
+    T_ScreenPoint m_pos;
+};
+
 // One event: raised at a widget, handled by its listeners, bubbled to its ancestors until a
 // listener marks it processed. A request event can be blocked to refuse what it asks.
 class T_Event {
@@ -73,6 +91,8 @@ public:
     T_LStringW text;
     int key = 0;
     uint32_t colour = 0;  // 0xRRGGBB
+    // A context-menu event's place.
+    T_ContextMenuNotifyInfo contextMenu;
     // Set by the first (innermost) view that counted this change as an unsaved edit.
     bool changeCounted = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/runtime/String.h"
+#include "platform/widgets/Event.h"
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     std::vector<int> AllCommands() const;
 };
 
-class T_PopupMenu : public T_Menu {};
+// A context or popup menu; it opens at its screen position when one is given, else at the
+// pointer.
+class T_PopupMenu : public T_Menu {
+public:
+    T_ScreenPoint screenPos;
+};
 using T_MenuBar = T_Menu;
 using T_ToolBar = T_Menu;

@@ -1,6 +1,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include "platform/runtime/Error.h"
+#include <atomic>
 #include <cstdio>
 #include <thread>
 #include <utility>
@@ -61,6 +62,21 @@ bool T_ConsoleModalDriver::SpawnViewer(const T_LStringW& path, const T_LStringW&
 
 T_ModalDriver& T_ModalDriver::Active() { return g_active ? *g_active : g_console; }
 void T_ModalDriver::SetActive(T_ModalDriver* d) { g_active = d; }
+
+namespace {
+std::atomic<int> g_waitIndicators{0};
+}
+
+T_WaitIndicator::T_WaitIndicator(int kind) {
+    (void)kind;
+    if (g_waitIndicators.fetch_add(1) == 0) T_ModalDriver::Active().ShowWaitIndicator(true);
+}
+
+T_WaitIndicator::~T_WaitIndicator() {
+    if (g_waitIndicators.fetch_sub(1) == 1) T_ModalDriver::Active().ShowWaitIndicator(false);
+}
+
+int T_WaitIndicator::ActiveCount() { return g_waitIndicators.load(); }
 
 T_MessageBox::T_MessageBox(const T_LStringW& textKey, const T_LStringW& captionKey, int icon, int buttons) {
     m_data.textKey = textKey;
@@ -138,6 +154,11 @@ void ReportErrors(const T_Error& err) {
     }
     T_ErrorLog& log = T_ErrorLog::Active();
     for (const auto& e : err.GetEntries()) log.Report(e);
+}
+
+namespace {
+// T_Error::DoError shows its text as every other reported error.
+const bool g_errorShower = (T_Error::SetShower(&ReportErrors), true);
 }
 
 bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment) {

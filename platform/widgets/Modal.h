@@ -85,9 +85,23 @@ public:
     virtual void RunProgress(T_ProgressData& data) = 0;
     // Opens a document with the desktop's viewer; false when that failed.
     virtual bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment) = 0;
+    // The busy pointer over the program's windows, on (true) or off.
+    virtual void ShowWaitIndicator(bool on) { (void)on; }
 
     static T_ModalDriver& Active();
     static void SetActive(T_ModalDriver* d);
+};
+
+// Shows the wait indicator while it lives (kind 0: the busy pointer). Nested indicators show
+// one: the first switches it on, the last to go switches it off.
+class T_WaitIndicator {
+public:
+    explicit T_WaitIndicator(int kind = 0);
+    ~T_WaitIndicator();
+    T_WaitIndicator(const T_WaitIndicator&) = delete;
+    T_WaitIndicator& operator=(const T_WaitIndicator&) = delete;
+    // How many indicators live now.
+    static int ActiveCount();
 };
 
 // Message box by text key, as the components build it.

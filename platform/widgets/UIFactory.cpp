@@ -14,7 +14,7 @@ T_Panel* T_TUIFactory::CreatePanel(T_WidgetContainer* parent, int id) {
     return parent ? parent->AddChild(std::make_unique<T_Panel>(parent, id)) : nullptr;
 }
 
-int T_TUIFactory::CreateListener(T_Widget* widget, int type, int id, T_EventHandler handler) {
+int T_TUIFactory::CreateListener(T_Widget* widget, AT_EventType type, int id, T_EventHandler handler) {
     return widget ? widget->AddListener(type, id, std::move(handler)) : -1;
 }
 

@@ -13,7 +13,7 @@ public:
     T_Panel* CreatePanel(T_WidgetContainer* parent, int id);
     // Registers a handler on a widget for (event type, event id); the token removes it again, -1
     // without a widget.
-    int CreateListener(T_Widget* widget, int type, int id, T_EventHandler handler);
+    int CreateListener(T_Widget* widget, AT_EventType type, int id, T_EventHandler handler);
     // A picture viewer as a child of parent (not yet in its layout).
     T_PictureViewer* CreatePictureViewer(T_WidgetContainer* parent, int id);
 };

@@ -125,12 +125,15 @@ void T_Widget::SetLayout(std::unique_ptr<T_GridLayout> l) {
 
 void T_Widget::SetContextMenu(std::unique_ptr<T_PopupMenu> m) { m_contextMenu = std::move(m); }
 
-int T_Widget::OpenContextMenu() {
+int T_Widget::OpenContextMenu(const T_ContextMenuNotifyInfo& at) {
     T_NotifyEvent e(this, EV_CONTEXTMENU);
+    e.contextMenu = at;
     HandleEvent(e);
     T_NotifyEvent classic(this, EVC_CONTEXTMENU);
+    classic.contextMenu = at;
     HandleEvent(classic);
     if (!m_contextMenu || m_contextMenu->items.empty()) return 0;
+    m_contextMenu->screenPos = at.GetScreenPos();
     ICommandTarget* target = ICommandTarget::Active();
     auto enabled = [target](int id) { return target && target->IsCommandEnabled(id); };
     int chosen = T_ModalDriver::Active().RunPopupMenu(*m_contextMenu, enabled);

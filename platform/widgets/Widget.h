@@ -81,7 +81,7 @@ public:
     T_PopupMenu* GetContextMenu() const { return m_contextMenu.get(); }
     void SetContextMenu(std::unique_ptr<T_PopupMenu> m);
     // Gesture: the user asks for the context menu; raises EV_CONTEXTMENU and runs the menu.
-    int OpenContextMenu();
+    int OpenContextMenu(const T_ContextMenuNotifyInfo& at = {});
 
     // Listeners for (type, id); id -1 listens to every id of that type.
     int AddListener(int type, int id, T_EventHandler h);

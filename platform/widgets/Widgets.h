@@ -254,9 +254,20 @@ public:
     bool checked = false;
     std::shared_ptr<T_ItemDataBase> object;
     const T_LStringW& Text(int col) const;
+    // The row's index: the position of its element in the list it was filled from (kept in the
+    // data's value).
+    int GetIndex() const { return static_cast<int>(data.value); }
+    void SetIndex(int index) { data.value = index; }
 };
 using T_CheckableListItem = T_ListItem;
 using T_ListItemList = std::vector<T_ListItem>;
+
+// A list's sort state: the sort column (negative: none) and the direction.
+struct T_ListViewSortInfo {
+    int column = -1;
+    bool ascending = true;
+    bool HasColumn() const { return column >= 0; }
+};
 
 class T_ListView : public T_Widget {
     PX_CLASS(T_ListView)
@@ -304,6 +315,11 @@ public:
     void SetSortMark(int col, bool ascending) { m_sortColumn = col; m_sortAscending = ascending; Changed(); }
     int GetSortColumn() const { return m_sortColumn; }
     bool IsSortAscending() const { return m_sortAscending; }
+    T_ListViewSortInfo GetSortInfo() const { return {m_sortColumn, m_sortAscending}; }
+    // Sorts the rows by a sort state; a state without a column leaves them as they are.
+    void SortItems(const T_ListViewSortInfo& info) {
+        if (info.HasColumn()) SortByColumn(info.column, info.ascending);
+    }
 
     // The background a row is drawn with (0xRRGGBB, 0 the list's own): asked of the listeners
     // (request EVC_LIST_BACKGROUND) whenever the row is drawn.

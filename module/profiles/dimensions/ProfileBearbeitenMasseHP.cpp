@@ -82,6 +82,20 @@ bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::Create() {
     return true;
 }
 
+bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::GetSelectRow(int& row) const {
+    T_ListView* list = GetAbwicklungen();
+    if (!list || list->GetSelection().size() != 1) return false;
+    row = static_cast<int>(list->GetRow(list->GetFirstSelected()).data.value);
+    return true;
+}
+
+bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::GetSelectRows(T_ListItemList& rows) const {
+    rows.clear();
+    if (T_ListView* list = GetAbwicklungen())
+        for (int r : list->GetSelection()) rows.push_back(list->GetRow(r));
+    return !rows.empty();
+}
+
 void T_Pac_View_ALU_ProfileBearbeitenMasseHP::InitEnumData() {
     if (IsInValid()) return;
     m_reduzText = Text(L"TST_REDUZ_GLASEINSTAND");

@@ -53,6 +53,10 @@ public:
     // The development list as a report, shown in the report viewer.
     bool ContentToReport();
     T_ListView* GetAbwicklungen() const { return Get<T_ListView>(m_baseId + ID_ABWICKLUNGEN); }
+    // The data of the one selected development row (0, 1 or 2); false unless exactly one is.
+    bool GetSelectRow(int& row) const;
+    // The selected development rows; false when there is none.
+    bool GetSelectRows(T_ListItemList& rows) const;
 private:
     void OnEditGetFocus(T_Event& e);
     // The rebate-code choose buttons show their picture as the fields do.

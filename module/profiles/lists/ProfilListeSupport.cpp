@@ -43,7 +43,7 @@ T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaeng
     return rows;
 }
 
-T_ListItem Zeile(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index) {
+T_ListItem SetzeInhalt(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index) {
     double laenge = profilArt == 7 ? model.GetLaengeVerbinder(rec.GetID()) : 0.0;
     return ZeileAus(rec.GetID(), rec.GetKurzbezeichnung(), rec.GetBezeichnung(), rec.GetAktiv(), laenge, mitLaenge, index);
 }
@@ -82,10 +82,10 @@ void Anhaengen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& m
     if (found->size() != 1) return;
     const T_Velmar_ProfileAllg& rec = found->front()->GetRecord();
     if (list.GetSortColumn() < 0) {
-        list.AddRow(Zeile(model, rec, profilArt, mitLaenge, list.GetRowCount()));
+        list.AddRow(SetzeInhalt(model, rec, profilArt, mitLaenge, list.GetRowCount()));
         list.SortByColumn(0, true);
     } else {
-        list.AddRowSorted(Zeile(model, rec, profilArt, mitLaenge, list.GetRowCount()));
+        list.AddRowSorted(SetzeInhalt(model, rec, profilArt, mitLaenge, list.GetRowCount()));
     }
     view.SelektiereItemByKid(rec.GetID(), list);
 }
@@ -125,7 +125,7 @@ void Loeschen(T_ALU_ViewBasis& view, T_ListView& list) {
     if (verweigert.HasErrors()) ShowErrors(verweigert);
 }
 
-void DruckTexte(T_ALU_ViewBasis& view, T_ListView& list) {
+void SyncDrucktextWithBezeichnung(T_ALU_ViewBasis& view, T_ListView& list) {
     T_SList<T_ID> ids;
     T_Uc_ALU_Pexum* uc = MainUseCase();
     if (!uc || !view.GetIDForSelektItems(ids, list)) return;

@@ -34,8 +34,8 @@ using T_ProfilListenStand = T_ListenStand<std::pair<T_LStringW, T_LStringW>>;
 
 // The rows of the shown kind; with the length column for connector profiles (kind 7).
 T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge);
-// A row of one profile.
-T_ListItem Zeile(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index);
+// A row of one profile (index: its position in the list it came from).
+T_ListItem SetzeInhalt(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index);
 // Fills the list anew, selects the profile opened last and ends sorted by short name; a list
 // whose stand still holds keeps its rows and only selects.
 void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
@@ -53,7 +53,7 @@ bool EineZeile(const T_ListView& list, T_LStringW& kurzbez);
 // Asks, deletes the selected profiles one by one and removes the rows of those deleted.
 void Loeschen(T_ALU_ViewBasis& view, T_ListView& list);
 // Print texts from the designations of the selected profiles.
-void DruckTexte(T_ALU_ViewBasis& view, T_ListView& list);
+void SyncDrucktextWithBezeichnung(T_ALU_ViewBasis& view, T_ListView& list);
 // A bulk dialog on the selected profiles (commands of ALU_ProfilDialoge::Massenaenderung).
 void Massenaenderung(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Basis* parent, int command, int profilArt);
 bool MassenaenderungVorhanden(int command);

@@ -4,6 +4,7 @@
 #include "platform/kit/ProfilDialoge.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/widgets/Resource.h"
+#include "platform/widgets/Modal.h"
 
 using Ctrl = T_Pac_Ctrl_ALU_ProfileDetail;
 using View = T_Pac_View_ALU_ProfileDetail;
@@ -86,6 +87,7 @@ void Ctrl::ProfilBearbeiten() {
         m_viewDetail->ZeigeGeladenesProfil();
         return;
     }
+    T_WaitIndicator warten(0);
     T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurzbez);
     T_ID gruppe = m_modelProfil->GetAktiveProfilgruppe();
     m_modelProfil->SetProfilbez(kurzbez);
@@ -210,8 +212,10 @@ void View::CreateMenuAndToolBar() {
 
 void View::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnEventListviewItemDblClicked(e); });
-    Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [](T_Event& e) { e.SetProcessed(); });
+    Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventListeProfileContextMenu(e); });
 }
+
+void View::OnEventListeProfileContextMenu(T_Event& e) { e.SetProcessed(); }
 
 void View::OnEventListviewItemDblClicked(T_Event& e) {
     auto* ctrl = dynamic_cast<Ctrl*>(GetCtrl());
@@ -342,7 +346,8 @@ void View::AnListeAnhaengen() {
     if (!m_liste || !m_modelProfil) return;
     int row = m_liste->AddRow(T_ListItem({m_modelProfil->GetNewKurzbezeichnung()}));
     m_liste->SetSelection({row});
-    if (m_liste->GetSortColumn() >= 0) m_liste->SortByColumn(m_liste->GetSortColumn(), m_liste->IsSortAscending());
+    const T_ListViewSortInfo sortierung = m_liste->GetSortInfo();
+    m_liste->SortItems(sortierung);
 }
 
 T_Pac_Basis* ALU_CreateProfileDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_ProfileDetail(runMode, parent); }

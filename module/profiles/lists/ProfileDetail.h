@@ -75,6 +75,8 @@ public:
 
 private:
     void OnEventListviewItemDblClicked(T_Event& e);
+    // The context menu is the list's own; the notification goes no further.
+    void OnEventListeProfileContextMenu(T_Event& e);
     void MeldeAuswahl(int row);
 
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;

@@ -84,7 +84,7 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     case CMD_FORMELN: FormelDatenAendern(); break;
     case CMD_PREISDATEN: OnCmd_ProfilpreisdatenUebernehmen(); break;
     case CMD_PREISE_UMRECHNEN: OnCmd_ProfilpreiseUmrechnen(); break;
-    case CMD_DRUCKTEXTE: DruckTexte(*m_viewListe, *list); break;
+    case CMD_DRUCKTEXTE: SyncDrucktextWithBezeichnung(*m_viewListe, *list); break;
     case CMD_BERICHT: OnCmd_GenerateReport(changed); break;
     default: handled = false;
     }

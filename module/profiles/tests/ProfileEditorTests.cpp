@@ -94,6 +94,17 @@ TEST_F(ProfileEditor, TabsAreCreatedOnceOnTheFirstOpenedProfile) {
     EXPECT_EQ(Editor()->GetView()->GetAktivenTab(), 1);
 }
 
+// Loading a profile from the list shows the wait indicator once, until the profile is in.
+TEST_F(ProfileEditor, OpeningAProfileShowsTheWaitIndicatorUntilItIsIn) {
+    Start();
+    const size_t vorher = Modal().WaitIndicatorSwitches().size();
+    Oeffne(1, L"HP-100");
+    const std::vector<bool>& alle = Modal().WaitIndicatorSwitches();
+    EXPECT_EQ(std::vector<bool>(alle.begin() + static_cast<long>(vorher), alle.end()), (std::vector<bool>{true, false}));
+    EXPECT_EQ(T_WaitIndicator::ActiveCount(), 0);
+    EXPECT_EQ(Profil().GetProfilbez(), L"HP-100");
+}
+
 // Giving the access up would leave unsaved changes with no way to save them: a page with changes
 // keeps 1214 disabled wherever the focus is, and once saved it is offered again.
 TEST_F(ProfileEditor, UnsavedChangesKeepTheAccessWhereverTheFocusIs) {

@@ -30,18 +30,24 @@ bool ZusatzprofilBearbeiten(T_Pac_Basis* tab, const T_ListItem& row, int) {
 
 bool ZusatzprofileLoeschen(T_Pac_Model_ALU_ProfAllg& m, const T_ID& row) { return m.DeleteProfilZusatzProfil(row); }
 
-// Only the rows whose entry changed show the new state; a refusal is told.
-void ListeAktivPassivUpdaten(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg& m, int aktiv) {
+// The row's Active cell shows the state written.
+void ListeAktivPassivUpdaten(T_ListView& liste, int row, int aktiv) { liste.SetCellText(row, 8, Text(aktiv == 1 ? L"TST_Ja" : L"TST_Nein")); }
+
+// Every selected entry in list order; only the rows whose entry changed show the new state, a
+// refusal is told.
+void ZusatzprofileAktivPassiv(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg& m, int aktiv) {
     T_ListView* liste = tab.GetListe();
     T_Error abgelehnt;
     for (int r : liste->GetSelection()) {
         if (m.UpdateZusatzprofilAktivPassiv(liste->GetRow(r).data.GetKIDData(), aktiv))
-            liste->SetCellText(r, 8, Text(aktiv == 1 ? L"TST_Ja" : L"TST_Nein"));
+            ListeAktivPassivUpdaten(*liste, r, aktiv);
         else
             abgelehnt.Append(m.GetErrors());
     }
     if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_Zusatzprofile");
 }
+void ZusatzprofileAktiv(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg& m) { ZusatzprofileAktivPassiv(tab, m, 1); }
+void ZusatzprofilePassiv(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg& m) { ZusatzprofileAktivPassiv(tab, m, 0); }
 
 const T_ALU_FormelTabArt kZusatzprofile = {
     .panel = L"ALU_PROFILE_LISTE_ZUSATZPROFILE",
@@ -71,7 +77,10 @@ const T_ALU_FormelTabArt kZusatzprofile = {
     .neu = [](T_Pac_Basis* tab) { return ALU_ZeilenDialog<T_Pac_ALU_DialogZusatzProfilBearbeiten>(L"TST_ZusatzprofilZuordnen", tab, T_ID(), true); },
     .loeschen = &ZusatzprofileLoeschen,
     .sortierung = {{0, 0}, {1, 10}},
-    .aktivieren = &ListeAktivPassivUpdaten,
+    .aktivieren = [](T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg& m, int aktiv) {
+        if (aktiv == 1) ZusatzprofileAktiv(tab, m);
+        else ZusatzprofilePassiv(tab, m);
+    },
 };
 }  // namespace
 

@@ -290,6 +290,26 @@ TEST_F(TreeCommands, CopyingASeriesRefusesANameOfAnyGroupAndAppendsTheCopy) {
     EXPECT_TRUE(T_SingletonManager::Get().Contains(L"dovizi32", L"T_ALU_SerieSaveAsControler"));
 }
 
+// The name check of a series copy that cannot read the series shows why and ends the copy: the
+// dialog does not come again and nothing is stored.
+TEST_F(TreeCommands, ANameCheckThatCannotReadEndsTheSeriesCopy) {
+    Click(61, L"ALUMUSTER", L"GR1", L"S1");
+    std::unique_ptr<T_InjectedFault> fault;
+    Modal().AnswerDialog(L"TST_Serien_anlegen", [&](T_DialogWindow& w) {
+        Type(w, T_Pac_View_ALU_SaveAs::ID_KURZBEZ, L"S1K");
+        // The next statement is the check's read of the series.
+        fault = std::make_unique<T_InjectedFault>(WorkSpace(), T_Fault::NthStatement(1));
+        return true;
+    });
+    Modal().AnswerMessage(L"", T_MessageBox::ResOk);  // the database's refusal
+    EXPECT_TRUE(Exec(1212));
+    ASSERT_TRUE(fault && fault->Fired());
+    fault.reset();
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Rows<T_VelmarBO_SerienAllg>().size(), 2u);
+    EXPECT_EQ(Node(61, L"ALUMUSTER", L"GR1", L"S1K"), nullptr);
+}
+
 TEST_F(TreeCommands, AfterACopyOrACreationThePageShowsTheRecordOfTheSelectedNode) {
     using S = T_Pac_View_ALU_SerienAllg;
     auto seriesField = [&](int id) {

@@ -295,6 +295,9 @@ public:
         m_rows.insert(m_rows.begin() + i + 1, std::move(copy));
         return i + 1;
     }
+    // The leading rows that never move and are never deleted (a base variant).
+    int FixedHead() const { return m_fixed; }
+    bool IsFixed(int i) const { return i >= 0 && i < m_fixed; }
     // Rows of the fixed head are not deleted.
     bool Delete(int i) {
         if (!At(i) || i < m_fixed) return false;

@@ -2,12 +2,13 @@
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
+#include "platform/runtime/Containers.h"
 #include "platform/widgets/Widgets.h"
 #include <map>
 
 using T_VelmarBO_KomponentenpreisgruppeListe = T_VelmarBOList<T_VelmarBO_Komponentenpreisgruppe>;
 // An outside map: per number of the outside component price group, its two price groups.
-using T_KomponentenPreisgruppenAussenMap = std::map<int, T_Velmar_KomponentenPreisgruppenAussen>;
+using T_KomponentenPreisgruppenAussenMap = T_Map<int, T_Velmar_KomponentenPreisgruppenAussen>;
 
 // One component price group of a manufacturer, loaded by its number, with its two outside maps.
 class T_Pac_Model_ALU_KomponentenPreisgruppe : public T_Model_Basis {

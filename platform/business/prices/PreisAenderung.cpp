@@ -1,5 +1,6 @@
 #include "platform/business/prices/PreisAenderung.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/runtime/Currency.h"
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -11,8 +12,11 @@ namespace {
 
 using Preis = T_Velmar_ProfPreisgruppen;
 
-std::vector<std::unique_ptr<Preis>> Zeilen(IWorkSpace& ws, const T_ID& profilgruppe, const T_ID& profil,
-                                           const T_ID& preisgruppe, std::optional<int> farbkz, T_Error& err) {
+// The price rows of every variant of a profile in one price group (none: in every group), of one
+// colour code (none: of every one).
+std::vector<std::unique_ptr<Preis>> GibListeProfilPreisGruppenVarianten(IWorkSpace& ws, const T_ID& profilgruppe, const T_ID& profil,
+                                                                        const T_ID& preisgruppe, std::optional<int> farbkz,
+                                                                        T_Error& err) {
     std::vector<T_FilterOf<Preis>> wo{{"Profilgruppe", profilgruppe}, {"Profil", profil}};
     if (preisgruppe.IsValid()) wo.insert(wo.end(), {{"Preisgruppe", preisgruppe}});
     if (farbkz) wo.insert(wo.end(), {{"AusfArt", *farbkz}});
@@ -34,17 +38,31 @@ template <class F> T_BackgroundJob ProProfil(IWorkSpace& ws, const wchar_t* tite
     return job;
 }
 
+// The price group of that key; none when there is no such group.
+std::unique_ptr<T_Velmar_Preisgruppe> GibPreisGruppe(IWorkSpace& ws, const T_ID& id, T_Error& err) {
+    return T_RecordStore::LoadAs<T_Velmar_Preisgruppe>(ws, id, err);
+}
+
+// The short name of a price row's discount group (empty for none); names read once are kept in
+// the cache.
+T_LStringW GetRabattgruppeStringKey(IWorkSpace& ws, const Preis& zeile, std::map<T_ID, T_LStringW>& cache, T_Error& err) {
+    if (!zeile.GetRabattgruppe().IsValid()) return T_LStringW();
+    auto it = cache.find(zeile.GetRabattgruppe());
+    if (it == cache.end()) {
+        auto r = T_RecordStore::LoadAs<T_Velmar_Rabattgruppen>(ws, zeile.GetRabattgruppe(), err);
+        if (err.HasErrors()) return T_LStringW();
+        it = cache.emplace(zeile.GetRabattgruppe(), r ? r->GetKurzBez() : T_LStringW()).first;
+    }
+    return it->second;
+}
+
 }  // namespace
 
 double Runde(double preis, double faktor, int dezimalen) {
-    dezimalen = std::clamp(dezimalen, 0, 4);
-    const long long vier = std::llround(preis * faktor * 10000.0);
-    long long teiler = 1;
-    for (int i = dezimalen; i < 4; ++i) teiler *= 10;
-    const long long rest = vier % teiler;
-    long long n = vier / teiler;
-    if (2 * std::llabs(rest) >= teiler) n += vier < 0 ? -1 : 1;
-    return static_cast<double>(n) / std::pow(10.0, dezimalen);
+    T_Currency wert;
+    wert.SetValue(preis * faktor);
+    T_RunderAufNkStellen(dezimalen).Runde(wert);
+    return wert.GetValue();
 }
 
 const wchar_t* FarbkennzeichenKey(int farbkz) {
@@ -63,10 +81,10 @@ T_BackgroundJob Uebernahme(IWorkSpace& ws, const T_Auswahl& a, const T_ID& quell
         const T_Auswahl& a = *sa;
         IWorkSpace& w = s.WorkSpace();
         T_Error& e = s.Errors();
-        auto quellen = Zeilen(w, a.profilgruppe, profil, quelle, a.farbkz, e);
+        auto quellen = GibListeProfilPreisGruppenVarianten(w, a.profilgruppe, profil, quelle, a.farbkz, e);
         if (e.HasErrors()) return false;
         for (const T_ID& ziel : a.preisgruppen) {
-            auto ziele = Zeilen(w, a.profilgruppe, profil, ziel, a.farbkz, e);
+            auto ziele = GibListeProfilPreisGruppenVarianten(w, a.profilgruppe, profil, ziel, a.farbkz, e);
             if (e.HasErrors()) return false;
             for (const auto& q : quellen)
                 for (auto& z : ziele) {
@@ -100,20 +118,12 @@ T_BackgroundJob Umrechnung(IWorkSpace& ws, const T_Auswahl& a, const T_Umrechnun
         std::vector<T_ID> gruppen = a.preisgruppen;
         if (gruppen.empty()) gruppen.push_back(T_ID());  // every price group
         for (const T_ID& g : gruppen) {
-            auto zeilen = Zeilen(w, a.profilgruppe, profil, g, farbe, e);
+            auto zeilen = GibListeProfilPreisGruppenVarianten(w, a.profilgruppe, profil, g, farbe, e);
             if (e.HasErrors()) return false;
             for (auto& z : zeilen) {
                 if (!u.alleRabatte) {
-                    T_LStringW key;
-                    if (z->GetRabattgruppe().IsValid()) {
-                        auto it = namen->find(z->GetRabattgruppe());
-                        if (it == namen->end()) {
-                            auto r = T_RecordStore::LoadAs<T_Velmar_Rabattgruppen>(w, z->GetRabattgruppe(), e);
-                            if (e.HasErrors()) return false;
-                            it = namen->emplace(z->GetRabattgruppe(), r ? r->GetKurzBez() : T_LStringW()).first;
-                        }
-                        key = it->second;
-                    }
+                    const T_LStringW key = GetRabattgruppeStringKey(w, *z, *namen, e);
+                    if (e.HasErrors()) return false;
                     if (key != u.rabattKey) continue;
                 }
                 if (z->GetPreis() == 0.0) continue;
@@ -163,7 +173,7 @@ T_BackgroundJob RabattErsetzen(IWorkSpace& ws, const T_Auswahl& a, bool allePrei
         T_LStringW gruppe = T_JobStep::Text(L"TST_ALLE");
         if (pass.IsValid()) {
             T_Error err;
-            auto pg = T_RecordStore::LoadAs<T_Velmar_Preisgruppe>(ws, pass, err);
+            auto pg = GibPreisGruppe(ws, pass, err);
             gruppe = pg ? pg->GetKurzbezeichnung() + L"|" + pg->GetBezeichnung() : T_LStringW();
         }
         for (size_t i = 0; i < a.profile.size(); ++i) {
@@ -188,7 +198,7 @@ T_BackgroundJob RabattErsetzen(IWorkSpace& ws, const T_Auswahl& a, bool allePrei
                 }
                 std::optional<int> farbe;
                 if (farbkz != kAlleFarben) farbe = farbkz;
-                for (auto& z : Zeilen(w, pg, profil, pass, farbe, e)) {
+                for (auto& z : GibListeProfilPreisGruppenVarianten(w, pg, profil, pass, farbe, e)) {
                     if (z->GetRabattgruppe() == *neu) continue;
                     z->SetRabattgruppe(*neu);
                     if (!T_RecordStore::Update(w, *z, e)) return false;

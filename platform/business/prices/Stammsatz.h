@@ -102,6 +102,25 @@ const T_ALU_StammsatzArt& ALU_ArtLiefervarianten();
 const T_ALU_StammsatzArt& ALU_ArtProfilGewichtsKlasse();
 const T_ALU_StammsatzArt& ALU_ArtProfilDaemmzone();
 
+// The weight-class record under the spelling its dialogs and lists use.
+using T_Velmar_ProfilGewichtsKlasse = T_Velmar_ProfilGewichtsklasse;
+
+namespace ALU_Stammsatz {
+// Each kind's records of a profile group by key, as its right-hand list shows them.
+inline std::vector<std::unique_ptr<T_Velmar_Stangenlaenge>> GibListeStangenlaenge(IWorkSpace& ws, const T_ID& gruppe) {
+    return Liste<T_Velmar_Stangenlaenge>(ws, gruppe, ALU_ArtStangenlaenge());
+}
+inline std::vector<std::unique_ptr<T_Velmar_Liefervarianten>> GibListeLiefervarianten(IWorkSpace& ws, const T_ID& gruppe) {
+    return Liste<T_Velmar_Liefervarianten>(ws, gruppe, ALU_ArtLiefervarianten());
+}
+inline std::vector<std::unique_ptr<T_Velmar_ProfilGewichtsKlasse>> GibListeProfilGewichtsKlasse(IWorkSpace& ws, const T_ID& gruppe) {
+    return Liste<T_Velmar_ProfilGewichtsKlasse>(ws, gruppe, ALU_ArtProfilGewichtsKlasse());
+}
+inline std::vector<std::unique_ptr<T_Velmar_ProfilDaemmzone>> GibListeProfilDaemmzone(IWorkSpace& ws, const T_ID& gruppe) {
+    return Liste<T_Velmar_ProfilDaemmzone>(ws, gruppe, ALU_ArtProfilDaemmzone());
+}
+}  // namespace ALU_Stammsatz
+
 // The model of each kind, under the names the dialogs and lists call.
 class T_Pac_Model_Stangenlaenge : public T_ALU_StammsatzModel<T_Velmar_Stangenlaenge> {
     PX_CLASS(T_Pac_Model_Stangenlaenge)
@@ -144,8 +163,7 @@ public:
     bool UpdateProfilDaemmzone() { return Aendern(); }
 };
 
-// The weight-class record under the spelling its dialogs and lists use.
-using T_Velmar_ProfilGewichtsKlasse = T_Velmar_ProfilGewichtsklasse;
+// The weight-class business object under the spelling its dialogs and lists use.
 using T_VelmarBO_ProfilGewichtsKlasse = T_VelmarBO_ProfilGewichtsklasse;
 // The lists of business objects the right-hand lists and choosers read.
 using T_VelmarBO_StangenlaengeListe = T_VelmarBOList<T_VelmarBO_Stangenlaenge>;

@@ -45,15 +45,12 @@ bool IstZugelassen(const T_Velmar_ProfilZulVw& zulVw, Zulassung was) {
 }
 
 bool IstSprossenZugelassen(const T_Velmar_ProfilZulVw& zulVw) {
-    for (Zulassung z : {Zulassung::Sprossentyp1, Zulassung::Sprossentyp2, Zulassung::Sprossentyp3,
-                        Zulassung::Sprossentyp4, Zulassung::Sprossentyp5, Zulassung::Sprossentyp6})
-        if (IstZugelassen(zulVw, z)) return true;
-    return false;
+    return IsSprossentyp1ZulProfile(zulVw) || IsSprossentyp2ZulProfile(zulVw) || IsSprossentyp3ZulProfile(zulVw) ||
+           IsSprossentyp4ZulProfile(zulVw) || IsSprossentyp5ZulProfile(zulVw) || IsSprossentyp6ZulProfile(zulVw);
 }
 
 bool IstFluegelZugelassen(const T_Velmar_ProfilZulVw& zulVw) {
-    return IstZugelassen(zulVw, Zulassung::Fluegel) || IstZugelassen(zulVw, Zulassung::FIB) ||
-           IstZugelassen(zulVw, Zulassung::VerbundFluegel);
+    return IsFluegelSystemZulProfile(zulVw) || IsFIBZulProfile(zulVw) || IsVerbundFluegelSystemZulProfile(zulVw);
 }
 
 const Variante kAnlegen{false, true, true, true};

@@ -21,9 +21,23 @@ struct Regel {
 };
 const std::vector<Regel>& Regeln();
 bool IstZugelassen(const T_Velmar_ProfilZulVw& zulVw, Zulassung was);
-// Any of the six muntin types.
+// Each permission by the name of its question: the profile of these usage positions may go into
+// coupling systems, muntin type 1 to 6, outer-frame systems, sash, fixed-glazing or compound-sash
+// systems.
+inline bool IsKopplungsSystemZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::Kopplung); }
+inline bool IsSprossentyp1ZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::Sprossentyp1); }
+inline bool IsSprossentyp2ZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::Sprossentyp2); }
+inline bool IsSprossentyp3ZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::Sprossentyp3); }
+inline bool IsSprossentyp4ZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::Sprossentyp4); }
+inline bool IsSprossentyp5ZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::Sprossentyp5); }
+inline bool IsSprossentyp6ZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::Sprossentyp6); }
+inline bool IsBlendrahmenZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::Blendrahmen); }
+inline bool IsFluegelSystemZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::Fluegel); }
+inline bool IsFIBZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::FIB); }
+inline bool IsVerbundFluegelSystemZulProfile(const T_Velmar_ProfilZulVw& z) { return IstZugelassen(z, Zulassung::VerbundFluegel); }
+// Any of the six muntin types (asked in their order, the first yes answers).
 bool IstSprossenZugelassen(const T_Velmar_ProfilZulVw& zulVw);
-// Sash, fixed glazing or compound sash.
+// Sash, fixed glazing or compound sash (asked in this order).
 bool IstFluegelZugelassen(const T_Velmar_ProfilZulVw& zulVw);
 
 struct Variante {

@@ -16,7 +16,7 @@ public:
 };
 
 using T_Velmar_VerbundKomponente = T_Velmar_ProfilVarVbKomponente;
-using T_Velmar_VbKomponentenListe = std::vector<T_Velmar_ProfilVarVbKomponente>;
+using T_Velmar_VerbundKomponenteListe = std::vector<T_Velmar_ProfilVarVbKomponente>;
 
 // The Ix values of a variant, kept in ascending support distance.
 class T_Velmar_ProfilvarianteIxWertListe : public std::vector<T_Velmar_ProfilvarianteIxWert> {
@@ -35,8 +35,8 @@ public:
 
     T_Velmar_AttributEntryListe& GetBedingungen() { return m_bedingungen; }
     const T_Velmar_AttributEntryListe& GetBedingungen() const { return m_bedingungen; }
-    T_Velmar_VbKomponentenListe& GetVbKomponenten() { return m_vbKomponenten; }
-    const T_Velmar_VbKomponentenListe& GetVbKomponenten() const { return m_vbKomponenten; }
+    T_Velmar_VerbundKomponenteListe& GetVbKomponenten() { return m_vbKomponenten; }
+    const T_Velmar_VerbundKomponenteListe& GetVbKomponenten() const { return m_vbKomponenten; }
     T_Velmar_ProfilvarianteIxWertListe& GetIxWerte() { return m_ixWerte; }
     const T_Velmar_ProfilvarianteIxWertListe& GetIxWerte() const { return m_ixWerte; }
 
@@ -52,7 +52,7 @@ public:
 
 private:
     T_Velmar_AttributEntryListe m_bedingungen;
-    T_Velmar_VbKomponentenListe m_vbKomponenten;
+    T_Velmar_VerbundKomponenteListe m_vbKomponenten;
     T_Velmar_ProfilvarianteIxWertListe m_ixWerte;
 };
 

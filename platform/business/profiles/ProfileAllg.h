@@ -180,26 +180,27 @@ public:
     bool IsKategorie(T_ALU_VerwendungsKategorie k) const;
     bool GetKategorieChecked(T_ALU_VerwendungsKategorie k) const { return m_checked[static_cast<int>(k)]; }
     void SetKategorieChecked(T_ALU_VerwendungsKategorie k, bool c) { m_checked[static_cast<int>(k)] = c; }
-#define PX_PROFMODEL_KATEGORIE(Kat, IsName, GetName, SetName)                                \
+    // Each category's derived state (Is…) and remembered state (Get… and Set… of the name).
+#define PX_PROFMODEL_KATEGORIE(Kat, IsName, Gemerkt)                                          \
     bool IsName() const { return IsKategorie(T_ALU_VerwendungsKategorie::Kat); }             \
-    bool GetName() const { return GetKategorieChecked(T_ALU_VerwendungsKategorie::Kat); }    \
-    void SetName(bool c) { SetKategorieChecked(T_ALU_VerwendungsKategorie::Kat, c); }
-    PX_PROFMODEL_KATEGORIE(Aufdopplungen, IsHauptprofilAufdopplungen, GetHauptprofilAufdopplungenChecked, SetHauptprofilAufdopplungenChecked)
-    PX_PROFMODEL_KATEGORIE(Rahmenprofile, IsHauptprofilRahmenprofile, GetHauptprofilRahmenprofileChecked, SetHauptprofilRahmenprofileChecked)
-    PX_PROFMODEL_KATEGORIE(Einleger, IsHauptprofilEinleger, GetHauptprofilEinlegerChecked, SetHauptprofilEinlegerChecked)
-    PX_PROFMODEL_KATEGORIE(Konterprofile, IsHauptprofilKonterprofile, GetHauptprofilKonterprofileChecked, SetHauptprofilKonterprofileChecked)
-    PX_PROFMODEL_KATEGORIE(Fluegel1, IsHauptprofilFluegel1Profile, GetHauptprofilFluegel1profileChecked, SetHauptprofilFluegel1profileChecked)
-    PX_PROFMODEL_KATEGORIE(Fluegel2, IsHauptprofilFluegel2Profile, GetHauptprofilFluegel2profileChecked, SetHauptprofilFluegel2profileChecked)
-    PX_PROFMODEL_KATEGORIE(FluegelEinleger, IsHauptprofilFluegelEinleger, GetHauptprofilFluegelEinlegerChecked, SetHauptprofilFluegelEinlegerChecked)
-    PX_PROFMODEL_KATEGORIE(Kopplungsprofile, IsHauptprofilKopplungsprofile, GetHauptprofilKopplungsprofileChecked, SetHauptprofilKopplungsprofileChecked)
-    PX_PROFMODEL_KATEGORIE(Kaempfer, IsHauptprofilKaempfer, GetHauptprofilKaempferChecked, SetHauptprofilKaempferChecked)
-    PX_PROFMODEL_KATEGORIE(Sprossen, IsHauptprofilSprossen, GetHauptprofilSprossenChecked, SetHauptprofilSprossenChecked)
-    PX_PROFMODEL_KATEGORIE(SonstigeProfile, IsHauptprofilSonstigeProfile, GetHauptprofilSonstigeProfileChecked, SetHauptprofilSonstigeProfileChecked)
-    PX_PROFMODEL_KATEGORIE(Glasleisten, IsGlasleistenprofile, GetGlasleistenChecked, SetGlasleistenChecked)
-    PX_PROFMODEL_KATEGORIE(Rolladen, IsRolladenprofil, GetRolladenprofileChecked, SetRolladenprofileChecked)
-    PX_PROFMODEL_KATEGORIE(Dichtungen, IsDichtungsprofile, GetDichtungenChecked, SetDichtungenChecked)
-    PX_PROFMODEL_KATEGORIE(Verstaerkungen, IsVerstaerkungsprofile, GetVerstaerkungenChecked, SetVerstaerkungenChecked)
-    PX_PROFMODEL_KATEGORIE(Zusatzprofile, IsZusatzprofile, GetZusatzprofileChecked, SetZusatzprofileChecked)
+    bool Get##Gemerkt() const { return GetKategorieChecked(T_ALU_VerwendungsKategorie::Kat); } \
+    void Set##Gemerkt(bool c) { SetKategorieChecked(T_ALU_VerwendungsKategorie::Kat, c); }
+    PX_PROFMODEL_KATEGORIE(Aufdopplungen, IsHauptprofilAufdopplungen, HauptprofilAufdopplungenChecked)
+    PX_PROFMODEL_KATEGORIE(Rahmenprofile, IsHauptprofilRahmenprofile, HauptprofilRahmenprofileChecked)
+    PX_PROFMODEL_KATEGORIE(Einleger, IsHauptprofilEinleger, HauptprofilEinlegerChecked)
+    PX_PROFMODEL_KATEGORIE(Konterprofile, IsHauptprofilKonterprofile, HauptprofilKonterprofileChecked)
+    PX_PROFMODEL_KATEGORIE(Fluegel1, IsHauptprofilFluegel1Profile, HauptprofilFluegel1profileChecked)
+    PX_PROFMODEL_KATEGORIE(Fluegel2, IsHauptprofilFluegel2Profile, HauptprofilFluegel2profileChecked)
+    PX_PROFMODEL_KATEGORIE(FluegelEinleger, IsHauptprofilFluegelEinleger, HauptprofilFluegelEinlegerChecked)
+    PX_PROFMODEL_KATEGORIE(Kopplungsprofile, IsHauptprofilKopplungsprofile, HauptprofilKopplungsprofileChecked)
+    PX_PROFMODEL_KATEGORIE(Kaempfer, IsHauptprofilKaempfer, HauptprofilKaempferChecked)
+    PX_PROFMODEL_KATEGORIE(Sprossen, IsHauptprofilSprossen, HauptprofilSprossenChecked)
+    PX_PROFMODEL_KATEGORIE(SonstigeProfile, IsHauptprofilSonstigeProfile, HauptprofilSonstigeProfileChecked)
+    PX_PROFMODEL_KATEGORIE(Glasleisten, IsGlasleistenprofile, GlasleistenChecked)
+    PX_PROFMODEL_KATEGORIE(Rolladen, IsRolladenprofil, RolladenprofileChecked)
+    PX_PROFMODEL_KATEGORIE(Dichtungen, IsDichtungsprofile, DichtungenChecked)
+    PX_PROFMODEL_KATEGORIE(Verstaerkungen, IsVerstaerkungsprofile, VerstaerkungenChecked)
+    PX_PROFMODEL_KATEGORIE(Zusatzprofile, IsZusatzprofile, ZusatzprofileChecked)
 #undef PX_PROFMODEL_KATEGORIE
     // At least one usage position is set.
     bool VerwendungAngewaehlt() const;

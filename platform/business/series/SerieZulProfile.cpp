@@ -53,7 +53,7 @@ bool HatVerwendung(const T_Velmar_ProfilZulVw& zulVw, int verwendung) {
     const Verwendung* v = Finde(verwendung);
     if (!v) return false;
     if (v->profilArt == 5) return true;
-    if (verwendung == 5) return ALU_Platzierung::IstZugelassen(zulVw, ALU_Platzierung::Zulassung::VerbundFluegel);
+    if (verwendung == 5) return ALU_Platzierung::IsVerbundFluegelSystemZulProfile(zulVw);
     for (const auto& p : ALU_Verwendung::Positionen())
         if (std::find(v->kategorien.begin(), v->kategorien.end(), p.kategorie) != v->kategorien.end() && Gesetzt(zulVw, p.feld))
             return true;

@@ -126,4 +126,36 @@ TEST_F(ChildListTest, DoubleClickEditsAndTheContextMenuOffersTheCommands) {
     ASSERT_TRUE(Liste()->DoubleClickRow(2));
     EXPECT_EQ(seite->dialoge, 1) << "no dialog without the exclusive access";
 }
+
+// The part's fixed base row is offered neither for deletion nor for a move, by its own ids or the
+// generic one; the rows after it are, as far as they can go.
+TEST_F(ChildListTest, TheFixedBaseRowOffersNoDeleteOrMove) {
+    ASSERT_EQ(Zeilen(), (std::vector<T_LStringW>{L"Basis", L"A", L"B", L"C"}));
+    const struct {
+        int row;
+        bool loeschen, hoch, runter;
+    } cases[] = {
+        {0, false, false, false},  // the base row
+        {1, true, false, true},    // nothing moves into the base row
+        {2, true, true, true},
+        {3, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        ASSERT_TRUE(Liste()->SelectRows({c.row}));
+        for (auto [id, expected] : {std::pair{int(LOESCHEN), c.loeschen}, {50040, c.loeschen}, {int(HOCH), c.hoch}, {int(RUNTER), c.runter}}) {
+            bool handled = false, enabled = true;
+            seite->liste.UpdateCommand(id, handled, enabled);
+            EXPECT_TRUE(handled) << id;
+            EXPECT_EQ(enabled, expected) << id;
+        }
+        EXPECT_TRUE(seite->liste.IsEnabled(BEARBEITEN));
+        EXPECT_TRUE(seite->liste.IsEnabled(DUPLIZIEREN));
+    }
+    // Chosen anyway, the command changes nothing and asks nothing.
+    ASSERT_TRUE(Liste()->SelectRows({0}));
+    for (int id : {int(LOESCHEN), 50040, int(HOCH), int(RUNTER)}) EXPECT_TRUE(seite->liste.DispatchCommand(id)) << id;
+    EXPECT_EQ(Zeilen(), (std::vector<T_LStringW>{L"Basis", L"A", L"B", L"C"}));
+    EXPECT_EQ(Gewaehlt(), L"Basis");
+}
 }  // namespace

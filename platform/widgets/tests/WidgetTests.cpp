@@ -282,6 +282,56 @@ TEST(Modal, ScriptedMessageBoxesAnswerInOrderAndReportSurprises) {
     EXPECT_EQ(surprises.size(), 1u);
 }
 
+// The context menu opens where the user asked for it and its listeners learn the place; a
+// gesture without a place leaves it to the pointer. Nested waits show the indicator once.
+TEST(Modal, AContextMenuOpensWhereAskedAndWaitIndicatorsNest) {
+    T_ScriptedModalDriver script;
+    T_Panel page(nullptr, 1);
+    auto* list = page.AddChild(std::make_unique<T_ListView>(&page, 3));
+    list->SetColumns({{L"A"}});
+    list->AddRow(T_ListItem({L"x"}));
+    auto menu = std::make_unique<T_PopupMenu>();
+    menu->AppendCommand(1200, L"T_NAME");
+    list->SetContextMenu(std::move(menu));
+    std::vector<T_ScreenPoint> seen;
+    page.AddListener(EVT_NOTIFY, EVC_CONTEXTMENU, [&](T_Event& e) { seen.push_back(e.contextMenu.GetScreenPos()); });
+    script.ChoosePopup(1200).ChoosePopup(1200);
+    list->OpenContextMenu(T_ContextMenuNotifyInfo(120, 80));
+    EXPECT_TRUE(list->RightClickRow(0));
+    EXPECT_TRUE(script.AllAnswered());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].given);
+    EXPECT_EQ(std::pair(seen[0].x, seen[0].y), std::pair(120, 80));
+    EXPECT_FALSE(seen[1].given);
+    ASSERT_EQ(script.PopupPositions().size(), 2u);
+    EXPECT_EQ(std::pair(script.PopupPositions()[0].x, script.PopupPositions()[0].y), std::pair(120, 80));
+    EXPECT_FALSE(script.PopupPositions()[1].given);
+
+    {
+        T_WaitIndicator aussen;
+        {
+            T_WaitIndicator innen(0);
+            EXPECT_EQ(T_WaitIndicator::ActiveCount(), 2);
+        }
+        EXPECT_EQ(script.WaitIndicatorSwitches(), (std::vector<bool>{true}));
+    }
+    EXPECT_EQ(script.WaitIndicatorSwitches(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(T_WaitIndicator::ActiveCount(), 0);
+}
+
+// An error text shown at once is one message box with that text, and stays in the collector.
+TEST(Modal, DoErrorShowsItsOneTextAtOnce) {
+    T_ScriptedModalDriver script;
+    script.AnswerMessage(L"", T_MessageBox::ResOk);
+    T_Error err;
+    err.AddTailError(L"schon gesammelt");
+    err.DoError(L"Die Länge muss größer als 0 sein.");
+    EXPECT_TRUE(script.AllAnswered());
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0].text, T_LStringW(L"Die Länge muss größer als 0 sein."));
+    EXPECT_EQ(err.GetCount(), 2);
+}
+
 TEST(Gestures, TheSecondEventFormIsRaisedToo) {
     T_Panel page(nullptr, 1);
     auto* button = page.AddChild(std::make_unique<T_PushButton>(&page, 2));
