@@ -327,17 +327,16 @@ void View::ListeFuellen() {
         m_liste->SetSelection({});
         return;
     }
-    auto profile = m_modelProfil->GibListeProfile(gruppe, 1, art, {"Kurzbezeichnung"});
+    // The short names straight into the list's rows, no object per profile on the way.
     T_ListItemList rows;
-    rows.reserve(profile->size());
-    int index = 0;
-    for (const auto& bo : *profile) {
-        T_ListItem row({bo->GetRecord().GetKurzbezeichnung()});
-        row.data.value = index++;
+    m_modelProfil->LiesKurzbezeichnungen(gruppe, art, [&rows](const T_LStringW& kurzbez) {
+        T_ListItem row({kurzbez});
+        row.data.value = static_cast<int>(rows.size());
         rows.push_back(std::move(row));
-    }
+    });
+    const bool leer = rows.empty();
     m_liste->SetRows(std::move(rows));
-    if (!profile->empty()) m_liste->SortByColumn(0, true);
+    if (!leer) m_liste->SortByColumn(0, true);
     jetzt.revision = m_liste->GetRevision();
     m_fuellung = jetzt;
 }

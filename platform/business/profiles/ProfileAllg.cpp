@@ -72,6 +72,18 @@ std::unique_ptr<T_VelmarBO_ProfileAllgListe> T_Pac_Model_ALU_ProfAllg::GibListeP
     return list;
 }
 
+void T_Pac_Model_ALU_ProfAllg::LiesKurzbezeichnungen(const T_ID& profilgruppe, int profilArt,
+                                                     const std::function<void(const T_LStringW&)>& each) const {
+    if (!m_ws || profilgruppe.IsNull()) return;
+    std::vector<T_FilterOf<T_Velmar_ProfileAllg>> where = {{"Profilgruppe", profilgruppe}};
+    if (profilArt >= 1 && profilArt <= 8) where.push_back({"ProfilArt", Int(profilArt)});
+    T_Velmar_ProfileAllg rec;
+    T_Error err;
+    T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(*m_ws, where, {{"Kurzbezeichnung"}}, rec,
+                                                   [&](const T_Velmar_ProfileAllg& r) { each(r.GetKurzbezeichnung()); }, err,
+                                                   {"Kurzbezeichnung"});
+}
+
 std::unique_ptr<T_VelmarBO_ProfileAllg> T_Pac_Model_ALU_ProfAllg::GetProfilNachKurzbez(const T_ID& profilgruppe,
                                                                                     const T_LStringW& kurzbez) const {
     if (!m_ws || profilgruppe.IsNull() || kurzbez.Trimmed().empty()) return nullptr;

@@ -74,6 +74,9 @@ public:
     // felder, only those fields are read.
     std::unique_ptr<T_VelmarBO_ProfileAllgListe> GibListeProfile(const T_ID& profilgruppe, TST::AT_Sortierung sort,
                                                                  int profilArt, const std::vector<T_FieldOf<T_Velmar_ProfileAllg>>& felder = {}) const;
+    // The same profiles' short names in the same order, each handed to each while it is read:
+    // one field, no object per row.
+    void LiesKurzbezeichnungen(const T_ID& profilgruppe, int profilArt, const std::function<void(const T_LStringW&)>& each) const;
     // The profile of that short name in the group (compared without case); null when none.
     T_ID GetProfilIDNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez) const;
     // The same, the whole row; null when none.
