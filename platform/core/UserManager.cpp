@@ -133,7 +133,14 @@ bool T_ProfUserManager::Heartbeat() {
 bool T_ProfUserManager::IsExclusiveAccess() {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
-    if (!ws || m_token.empty()) return false;
+    if (!ws) return false;
+    // A session left for the walk over the file's pages comes at the first question after it
+    // passed (never while the module's transaction holds the write lock: it would wait for it).
+    if (m_token.empty() && m_entered > 0) {
+        IWorkSpace* app = TGetProfApplication().GetWorkSpace();
+        if (!(app && app->IsInTransaction())) EnsureSession(*ws);
+    }
+    if (m_token.empty()) return false;
     T_Error err;
     T_ModuleSession s;
     bool found = false;

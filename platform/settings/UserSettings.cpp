@@ -134,7 +134,11 @@ bool T_ALU_ViewBasis::AskUserForSaveChanges() {
 }
 
 bool T_ALU_ViewBasis::SelektiereItemByStringColumn(const T_LStringW& text, T_ListView& list, int column) {
-    int row = list.FindRowByText(column, text);
+    // One question after each fill or return: the rows are walked, so that a long list does not
+    // build a text index for it (and free it again after the user's next sort).
+    int row = -1;
+    for (int i = 0; i < list.GetRowCount() && row < 0; ++i)
+        if (list.GetRow(i).Text(column) == text) row = i;
     if (row < 0) return false;
     list.SetSelection({row});
     return true;
