@@ -1,5 +1,6 @@
 #include "module/series/Verweistabelle.h"
 #include "module/choosers/ListenSplitbar.h"
+#include "platform/kit/InhaltListe.h"
 #include "platform/data/RecordStore.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/widgets/Modal.h"
@@ -26,13 +27,6 @@ const T_ListItem* EineZeile(const T_ListView* list) {
     return &list->GetRow(list->GetFirstSelected());
 }
 
-void Bericht(const T_ListView* list, const wchar_t* titel, bool& ok) {
-    ok = false;
-    if (!list) return;
-    T_Report report;
-    ListViewToReport(*list, report);
-    ok = T_ReportViewer::ViewReport(report, Text(titel), nullptr, 2, nullptr, nullptr);
-}
 }  // namespace
 
 T_Pac_Basis* ALU_CreateListeVerweistab(T_PacRunMode* r, T_Pac_Basis* p) { return new T_Pac_ALU_ListeVerweistab(r, p); }
@@ -146,11 +140,7 @@ void LView::GibSelektierteZeilen(T_ListItemList& rows) const {
     for (int r : m_liste->GetSelection()) rows.push_back(m_liste->GetRow(r));
 }
 
-bool LView::ContentToReport() const {
-    bool ok = false;
-    Bericht(m_liste, L"TST_VERWEISTABELLE_2-FARBIGE_AUSFUEHRUNGEN", ok);
-    return ok;
-}
+bool LView::ContentToReport() const { return ALU_ListenBericht(m_liste, L"TST_VERWEISTABELLE_2-FARBIGE_AUSFUEHRUNGEN"); }
 
 void LView::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;

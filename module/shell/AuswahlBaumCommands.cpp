@@ -9,6 +9,7 @@
 #include "module/shell/Passwort.h"
 #include "module/shell/TreeRecords.h"
 #include "module/series/SerienAllg.h"
+#include "module/series/SerienInhalt.h"
 #include "platform/widgets/Resource.h"
 
 namespace {
@@ -46,6 +47,8 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
     // A dialog of an area not built yet: the row is kept without a function, so the view
     // disables the command and the dispatch leaves it unhandled.
     const Ausfuehrung offen;
+    // A content list creates on the tree's request only where its create dialog is built.
+    auto neuBeiDialog = [&](int kennung, const wchar_t* code) { return ALU_InhaltListeKannNeu(kennung) ? Ausfuehrung(post(code)) : offen; };
     static const std::vector<BefehlsZeile> table = {
         {0, 0, 1200, [](C& c, K) { c.ErstelleNeuenBeschichter(); }},
         {1, 1, 1201, [](C& c, K k) { c.Loesche(k); }},
@@ -92,7 +95,8 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {42, 50, 1393, profil(&C::ProfilpreiseAusCsvEinlesen)},
         {42, 50, 1394, profil(&C::ProfilpreiseInCsvExportieren)},
         {42, 50, 1958, profil(&C::OnCmd_ProfilUebersicht)},
-        {56, 57, 1200, offen},  // its list posts "203" once it is built
+        {56, 56, 1200, neuBeiDialog(56, L"203")},
+        {57, 57, 1200, neuBeiDialog(57, L"203")},
         {58, 58, 1200, offen},  // its list posts "234" once it is built
         {60, 60, 1200, [](C& c, K) { c.ErstelleNeueSerie(); }},
         {61, 61, 1201, [](C& c, K k) { c.Loesche(k); }},
@@ -101,8 +105,10 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {61, 61, 1297, exportieren(true, true, true)},
         {70, 80, 1962, offen, false},  // Uf profile combinations take-over
         {71, 80, 1200, offen},  // its list posts "235" once it is built
-        {82, 82, 1200, offen},  // its list posts "245" once it is built
-        {83, 85, 1200, offen},  // its list posts "258" once it is built
+        {82, 82, 1200, neuBeiDialog(82, L"245")},
+        {83, 83, 1200, neuBeiDialog(83, L"258")},
+        {84, 84, 1200, neuBeiDialog(84, L"258")},
+        {85, 85, 1200, neuBeiDialog(85, L"258")},
         {87, 87, 1200, post(L"73")},
         {90, 96, 1200, offen},  // its list posts "236" once it is built
     };

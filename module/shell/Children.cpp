@@ -8,6 +8,7 @@
 #include "module/prices/Stammsaetze.h"
 #include "module/series/SerienAllg.h"
 #include "module/series/SerieZulProfile.h"
+#include "module/series/SerienInhalt.h"
 #include "module/series/Verweistabelle.h"
 
 namespace {
@@ -31,10 +32,10 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeVglastabelle", Mode::SubPac, Area::Right, 3550, nullptr},  // 14
     {L"T_Pac_ALU_ListeProfile", Mode::SubPac, Area::Right, 3750, &ALU_CreateListeProfile},  // 15
     {L"T_Pac_ALU_ListeZusatzProfile", Mode::SubPac, Area::Right, 3775, &ALU_CreateListeZusatzProfile},  // 16
-    {L"T_Pac_ALU_ListeSysteme", Mode::SubPac, Area::Right, 3800, nullptr},  // 17
+    {L"T_Pac_ALU_ListeSysteme", Mode::SubPac, Area::Right, 3800, &ALU_CreateListeSysteme},  // 17
     {L"T_Pac_ALU_ListeSprossenvar", Mode::SubPac, Area::Right, 3850, nullptr},  // 18
-    {L"T_Pac_ALU_ListeSerieBlendr", Mode::SubPac, Area::Right, 3900, nullptr},  // 19
-    {L"T_Pac_ALU_ListeSerieFluegelr", Mode::SubPac, Area::Right, 3950, nullptr},  // 20
+    {L"T_Pac_ALU_ListeSerieBlendr", Mode::SubPac, Area::Right, 3900, &ALU_CreateListeSerieBlendr},  // 19
+    {L"T_Pac_ALU_ListeSerieFluegelr", Mode::SubPac, Area::Right, 3950, &ALU_CreateListeSerieFluegelr},  // 20
     {L"T_Pac_ALU_ListeVerweistab", Mode::SubPac, Area::Right, 4050, &ALU_CreateListeVerweistab},  // 21
     {L"T_Pac_ALU_Standardtexte", Mode::MainPac, Area::Right, 4000, &ALU_CreateStandardtexte},  // 22
     {L"T_Pac_ALU_ListeRabattgruppe", Mode::MainPac, Area::Right, 4100, &ALU_CreateListeRabattgruppe},  // 23

@@ -16,11 +16,11 @@ bool Frage(const wchar_t* text, const wchar_t* caption) {
 }
 }  // namespace
 
-T_ListItem ALU_SystemZeile(const T_ID& id, const T_LStringW& kurz, int32_t aktiv, const T_LStringW& bez, int index) {
-    T_ListItem row({kurz, T_TSTFormatFactory::GibAktivText(aktiv), bez});
-    row.data.id = id;
-    row.data.value = index;
-    return row;
+bool ALU_ListenBericht(const T_ListView* list, const wchar_t* titel) {
+    if (!list) return false;
+    T_Report report;
+    ListViewToReport(*list, report);
+    return T_ReportViewer::ViewReport(report, Text(titel), nullptr, 2, nullptr, nullptr);
 }
 
 View* T_ALU_InhaltListe::GetView() const { return dynamic_cast<View*>(m_view.get()); }
@@ -153,12 +153,7 @@ void View::EntferneItem(const T_ID& id) {
     if (m_liste) EntferneItemAusListe(id, *m_liste);
 }
 
-bool View::ContentToReport() const {
-    if (!m_liste) return false;
-    T_Report report;
-    ListViewToReport(*m_liste, report);
-    return T_ReportViewer::ViewReport(report, Text(m_def.berichtTitel), nullptr, 2, nullptr, nullptr);
-}
+bool View::ContentToReport() const { return ALU_ListenBericht(m_liste, m_def.berichtTitel); }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
@@ -191,7 +186,7 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 // ---- controller
 
 Ctrl::T_ALU_InhaltListeCtrl(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
-    : T_Ctrl_Basis(uc, uc->GetModel(), view, pac), m_uc(uc), m_liste(view) {
+    : T_ALU_ModelCtrl(uc, uc->GetModel(), view, pac), m_uc(uc), m_liste(view) {
     m_uc->GetModel()->AddObserver(this);
 }
 
@@ -213,14 +208,6 @@ void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
             return;
         }
 }
-
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_uc->GetModel()->RefreshData();
-    return true;
-}
-
-bool Ctrl::RefreshData() { return !IsInValid() && m_uc->GetModel()->ReloadData(); }
 
 void Ctrl::DispatchCommand(int id, bool& handled, bool flag) {
     handled = false;

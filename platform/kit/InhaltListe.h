@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/Component.h"
+#include "platform/kit/Agent.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
 #include <optional>
@@ -130,7 +131,7 @@ private:
     T_ListView* m_liste = nullptr;
 };
 
-class T_ALU_InhaltListeCtrl : public T_Ctrl_Basis {
+class T_ALU_InhaltListeCtrl : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
     PX_CLASS(T_ALU_InhaltListeCtrl)
 public:
     T_ALU_InhaltListeCtrl(T_Uc_ALU_Pexum* uc, T_ALU_InhaltListeView* view, T_Pac_Basis* pac);
@@ -139,8 +140,6 @@ public:
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
     bool IsInValid() const { return !m_uc || !m_liste; }
 
     void Neu();
@@ -160,5 +159,6 @@ private:
     T_ALU_InhaltListeView* m_liste;
 };
 
-// The row of a system: key as data, short name, active text and description.
-T_ListItem ALU_SystemZeile(const T_ID& id, const T_LStringW& kurz, int32_t aktiv, const T_LStringW& bez, int index);
+// Shows the visible columns and every row of a list as a report with the title of that key;
+// false without a list.
+bool ALU_ListenBericht(const T_ListView* list, const wchar_t* titel);

@@ -1,4 +1,5 @@
 #include "platform/kit/ListPage.h"
+#include "platform/kit/InhaltListe.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
 #include "platform/widgets/Resource.h"
@@ -175,12 +176,7 @@ void View::EntferneItem(const T_ID& id) {
     if (m_liste) EntferneItemAusListe(id, *m_liste);
 }
 
-bool View::ContentToReport() const {
-    if (!m_liste) return false;
-    T_Report report;
-    ListViewToReport(*m_liste, report);
-    return T_ReportViewer::ViewReport(report, Text(m_art.berichtTitel), nullptr, 2, nullptr, nullptr);
-}
+bool View::ContentToReport() const { return ALU_ListenBericht(m_liste, m_art.berichtTitel); }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;

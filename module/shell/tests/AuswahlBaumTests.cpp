@@ -403,6 +403,26 @@ TEST_F(SelectionTree, AnEditCodeBringsTheDetailTabAndItsEditorAndTheTreeTabBring
 
 TEST_F(SelectionTree, EditCodesOfTheListsOpenTheirKindsTab) {
     Catalogue();
+    // A system in each content list, so that each has a row to load.
+    T_Error err;
+    T_VelmarBO_SerBld bld;
+    bld.Rec().SetSerie(s1);
+    bld.Rec().SetKurzbezeichnung(L"B-1");
+    ASSERT_TRUE(bld.Insert(WorkSpace(), err));
+    for (int art : {1, 2, 3}) {
+        T_VelmarBO_SerFlg flg;
+        flg.Rec().SetSerie(s1);
+        flg.Rec().SetArt(art);
+        flg.Rec().SetKurzbezeichnung(L"F-" + T_LStringW::Number(art));
+        ASSERT_TRUE(flg.Insert(WorkSpace(), err));
+    }
+    for (int art : {1, 3}) {
+        T_VelmarBO_SystemeAllg sys;
+        sys.Rec().SetProfilgruppe(gr1);
+        sys.Rec().SetArt(art);
+        sys.Rec().SetKurzbezeichnung(L"A-" + T_LStringW::Number(art));
+        ASSERT_TRUE(sys.Insert(WorkSpace(), err));
+    }
     StartModule();
     struct Case { int kind; const wchar_t* edit; int tab; int editor; const wchar_t* code; };
     for (Case c : {Case{27, L"82", 3, 4850, L"84"}, Case{56, L"201", 4, 7400, L"202"}, Case{57, L"221", 6, 8100, L"202"},

@@ -1,0 +1,131 @@
+#include "module/series/SerienInhalt.h"
+#include "platform/business/series/SerienInhalt.h"
+
+namespace {
+namespace SI = ALU_SerienInhalt;
+using LArt = T_ALU_InhaltListeArt;
+T_Pac_Model_ALU_Pexum& M(T_Uc_ALU_Pexum& uc) { return *uc.GetModel(); }
+
+// The model of an editor's use case not built yet: the load code goes through it to nobody.
+LArt::Benennen Stumm(const wchar_t* useCase) {
+    return [useCase](const LArt::Namen&) -> T_Model_Basis* {
+        T_Uc_Basis* uc = TGetUcServer().GetUseCase(useCase);
+        return uc ? uc->GetModelBasis() : nullptr;
+    };
+}
+
+}  // namespace
+
+// ---- outer-frame systems of a series
+
+const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieBlendr::Art() {
+    static const T_ALU_InhaltListeArt art{
+        L"T_Pac_ALU_ListeSerieBlendr",
+        L"SERIESYSTEM",
+        {{L"240", 0, L"TST_InhaltSystemBlendrahmen"}},
+        L"245",
+        {L"250"},
+        L"TST_LOESCHERAHMENSYSTEM",
+        L"TST_BLENDRAHMEN",
+        true,
+        // The create, save-as and take-over dialogs arrive with the outer-frame editor's own.
+        {{82, L"247", 0, Stumm(L"T_Uc_ALU_SerBlendrahmenSystem"), nullptr, nullptr}},
+        [](T_Uc_ALU_Pexum& uc, int) {
+            return SI::GibListeSerieBlendrahmen(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), M(uc).GibAktiveSerie(), 1);
+        },
+        [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz, int) {
+            return SI::GibSerieBlendrahmenNachKurzbez(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), M(uc).GibAktiveSerie(), kurz);
+        },
+        &SI::LoescheSerieBlendrahmen,
+        &SI::SyncDruckTextWithBezeichnung_SerBlendrahmen,
+        nullptr,
+        nullptr,
+        true,   // bulk editing: its dialogs come with the bulk editing of master data
+        nullptr,
+    };
+    return art;
+}
+
+T_Pac_ALU_ListeSerieBlendr::T_Pac_ALU_ListeSerieBlendr(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_InhaltListe(r, p) {
+    Installiere<T_Pac_View_ALU_ListeSerieBlendr, T_Pac_Ctrl_ALU_ListeSerieBlendr>(Art());
+}
+
+// ---- sash-type systems of a series (kind 1 sash frame, 2 compound sash, 3 fixed glazing)
+
+const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
+    // Their editors, create, save-as and take-over dialogs come with the sash-type systems.
+    static const T_ALU_InhaltListeArt art{
+        L"T_Pac_ALU_ListeSerieFluegelr",
+        L"SERIESYSTEMFLGR",
+        {{L"255", 1, L"TST_InhaltSystemFluegelrahmen"}, {L"260", 2, L"TST_InhaltSystemFluegelrahmenVerbund"},
+         {L"270", 3, L"TST_InhaltSystemFluegelrahmenFIB"}},
+        L"258",
+        {L"275", L"275VB", L"275FIB"},
+        L"TST_LOESCHEFLUEGELSYSTEM",
+        L"TST_FLUEGELRAHMEN",
+        true,
+        {{83, L"255BEARB", 1, Stumm(L"T_Uc_ALU_SerFluegelrahmen"), nullptr, nullptr},
+         {84, L"VB255BEARB", 2, Stumm(L"T_Uc_ALU_SerFluegelrahmen"), nullptr, nullptr},
+         {85, L"FIB255BEARB", 3, Stumm(L"T_Uc_ALU_SerFluegelrahmen"), nullptr, nullptr}},
+        [](T_Uc_ALU_Pexum& uc, int art) {
+            return SI::GibListeSerieFluegelrahmen(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), M(uc).GibAktiveSerie(), art, 1);
+        },
+        [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz, int art) {
+            return SI::GibSerieFluegelrahmenNachKurzbez(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), M(uc).GibAktiveSerie(),
+                                                        kurz, art);
+        },
+        &SI::LoescheSerieFluegelrahmen,
+        &SI::SyncDruckTextWithBezeichnung_Fluegelrahmen,
+        nullptr,
+        nullptr,
+    };
+    return art;
+}
+
+T_Pac_ALU_ListeSerieFluegelr::T_Pac_ALU_ListeSerieFluegelr(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_InhaltListe(r, p) {
+    Installiere<T_Pac_View_ALU_ListeSerieFluegelr, T_Pac_Ctrl_ALU_ListeSerieFluegelr>(Art());
+}
+
+// ---- general systems of a profile group (kind 1 seal, 2 bay-window coupling, 3 window coupling)
+
+const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSysteme::Art() {
+    // Their editors, create, save-as, activation and take-over dialogs come with the seal and
+    // window coupling systems.
+    static const T_ALU_InhaltListeArt art{
+        L"T_Pac_ALU_ListeSysteme",
+        L"SYSTEME",
+        {{L"200", 1, L"TST_Inhalt von Dichtungssysteme"}, {L"210", 2, L"TST_InhaltvonErkerkopplungssysteme"},
+         {L"220", 3, L"TST_InhaltvonFensterkopplungssysteme"}},
+        L"203",
+        {L"202"},
+        L"TST_SYSTEMLOESCHEN",
+        L"TST_SYSTEM",
+        false,
+        {{56, L"201", 1, Stumm(L"T_Uc_ALU_DichtungsSystem"), nullptr, nullptr},
+         {57, L"221", 3, Stumm(L"T_Uc_ALU_FensterKopp"), nullptr, nullptr}},
+        [](T_Uc_ALU_Pexum& uc, int art) { return SI::GibListeSysteme(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), 1, art); },
+        [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz, int art) {
+            return SI::GibSystemAllgNachKurzbez(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), kurz, art);
+        },
+        &SI::LoescheSysteme,
+        &SI::SyncDruckTextWithBezeichnung_Systeme,
+        nullptr,
+        [](int art) { return art == 3; },
+    };
+    return art;
+}
+
+T_Pac_ALU_ListeSysteme::T_Pac_ALU_ListeSysteme(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_InhaltListe(r, p) {
+    Installiere<T_Pac_View_ALU_ListeSysteme, T_Pac_Ctrl_ALU_ListeSysteme>(Art());
+}
+
+bool ALU_InhaltListeKannNeu(int kennung) {
+    for (const T_ALU_InhaltListeArt* art : {&T_Pac_ALU_ListeSerieBlendr::Art(), &T_Pac_ALU_ListeSerieFluegelr::Art(), &T_Pac_ALU_ListeSysteme::Art()})
+        for (const auto& a : art->auswahl)
+            if (a.kennung == kennung) return static_cast<bool>(a.neu);
+    return false;
+}
+
+T_Pac_Basis* ALU_CreateListeSerieBlendr(T_PacRunMode* r, T_Pac_Basis* p) { return new T_Pac_ALU_ListeSerieBlendr(r, p); }
+T_Pac_Basis* ALU_CreateListeSerieFluegelr(T_PacRunMode* r, T_Pac_Basis* p) { return new T_Pac_ALU_ListeSerieFluegelr(r, p); }
+T_Pac_Basis* ALU_CreateListeSysteme(T_PacRunMode* r, T_Pac_Basis* p) { return new T_Pac_ALU_ListeSysteme(r, p); }

@@ -1,0 +1,192 @@
+#include "module/series/SerienInhalt.h"
+#include "module/series/Verweistabelle.h"
+#include "module/shell/AuswahlBaum.h"
+#include "module/shell/tests/ModuleFixture.h"
+#include "platform/business/series/SerienInhalt.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/testsupport/FaultInjection.h"
+#include "platform/widgets/MultiLanguageText.h"
+
+namespace {
+
+// MUSTERBAU, group P1 with series S1: outer-frame systems B-2 and B-1, sash-frame system F-1,
+// compound-sash system V-1, no fixed-glazing system; seal system D-1, no window coupling system;
+// one two-colour finish 1001.
+class ContentLists : public ModuleTest {
+protected:
+    template <class BO> T_ID Insert(BO& bo) {
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    template <class BO> T_ID System(const T_ID& owner, const wchar_t* kurz, int art) {
+        BO bo;
+        if constexpr (std::is_same_v<BO, T_VelmarBO_SystemeAllg>) bo.Rec().SetProfilgruppe(owner);
+        else bo.Rec().SetSerie(owner);
+        if constexpr (!std::is_same_v<BO, T_VelmarBO_SerBld>) bo.Rec().SetArt(art);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        bo.Rec().SetBezeichnung(T_LStringW(L"System ") + kurz);
+        bo.Rec().SetAktiv(1);
+        return Insert(bo);
+    }
+    void Start() {
+        T_VelmarBO_Hersteller h;
+        h.Rec().SetKurzbezeichnung(L"MUSTERBAU");
+        T_ID hersteller = Insert(h);
+        T_VelmarBO_Profilgruppen g;
+        g.Rec().SetHersteller(hersteller);
+        g.Rec().SetKurzbezeichnung(L"P1");
+        g.Rec().SetAktiv(1);
+        gruppe = Insert(g);
+        T_VelmarBO_SerienAllg s;
+        s.Rec().SetProfilgruppe(gruppe);
+        s.Rec().SetKurzbezeichnung(L"S1");
+        s.Rec().SetAktiv(1);
+        serie = Insert(s);
+        b2 = System<T_VelmarBO_SerBld>(serie, L"B-2", 0);
+        b1 = System<T_VelmarBO_SerBld>(serie, L"B-1", 0);
+        System<T_VelmarBO_SerFlg>(serie, L"F-1", 1);
+        System<T_VelmarBO_SerFlg>(serie, L"V-1", 2);
+        System<T_VelmarBO_SystemeAllg>(gruppe, L"D-1", 1);
+        T_VelmarBO_AusfuehrungTab a;
+        a.Rec().SetTabellenart(1);
+        a.Rec().SetAusfNr(1001);
+        ausf = Insert(a);
+        StartModule();
+    }
+    T_Pac_View_ALU_AuswahlBaum* Tree() { return main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView(); }
+    void Click(int kind) {
+        const bool serienKnoten = kind >= 69;
+        T_TreeItem* item = Tree()->FindeKnoten(ALU_ExpListItemData(kind, L"MUSTERBAU", L"P1", serienKnoten ? L"S1" : L""));
+        ASSERT_NE(item, nullptr) << kind;
+        ASSERT_TRUE(Tree()->GetTreeView()->SelectItem(item));
+    }
+    T_ListView* Liste(int kind) {
+        if (kind == 69) return main->FindSubPac<T_Pac_ALU_ListeVerweistab>()->GetView()->GetListe();
+        T_ALU_InhaltListe* l = kind == 82 ? static_cast<T_ALU_InhaltListe*>(main->FindSubPac<T_Pac_ALU_ListeSerieBlendr>())
+                               : kind >= 83 ? static_cast<T_ALU_InhaltListe*>(main->FindSubPac<T_Pac_ALU_ListeSerieFluegelr>())
+                                            : static_cast<T_ALU_InhaltListe*>(main->FindSubPac<T_Pac_ALU_ListeSysteme>());
+        return l->GetView()->GetListe();
+    }
+    bool Exec(int kind, int id) {
+        Liste(kind)->SetFocus();
+        return TGetCommandManager().ExecuteCommand(id);
+    }
+    bool Enabled(int kind, int id) {
+        Liste(kind)->SetFocus();
+        return TGetCommandManager().IsCommandEnabled(id);
+    }
+    T_ID gruppe, serie, b1, b2, ausf;
+};
+
+// Each tree kind switches its list on and fills it; its load request names the chosen row (or
+// the first) as the current short name, or says that there are no entries.
+TEST_F(ContentLists, EachTreeKindShowsItsRowsAndLoadsOrSaysThereAreNone) {
+    Start();
+    struct Fall {
+        int kind;
+        std::vector<T_LStringW> rows;
+        const wchar_t* laden;
+    };
+    for (const Fall& f : {Fall{56, {L"D-1"}, L"202"}, Fall{57, {}, L"202"}, Fall{69, {L"1001"}, L"VWAKTUAL"},
+                          Fall{82, {L"B-1", L"B-2"}, L"250"}, Fall{83, {L"F-1"}, L"275"}, Fall{84, {L"V-1"}, L"275VB"},
+                          Fall{85, {}, L"275FIB"}}) {
+        SCOPED_TRACE(f.kind);
+        Click(f.kind);
+        T_ListView* l = Liste(f.kind);
+        std::vector<T_LStringW> rows;
+        for (int r = 0; r < l->GetRowCount(); ++r) rows.push_back(l->GetRow(r).Text(0));
+        EXPECT_EQ(rows, f.rows);
+        if (f.kind != 69 && !f.rows.empty()) EXPECT_EQ(l->GetRow(0).Text(2), L"System " + f.rows.front());
+        T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung({});
+        if (f.rows.empty()) Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
+        TakeMainCodes();
+        MainModel().SetChanged(f.laden);
+        EXPECT_TRUE(Modal().AllAnswered());
+        auto codes = TakeMainCodes();
+        const bool leer = std::find(codes.begin(), codes.end(), L"520") != codes.end();
+        EXPECT_EQ(leer, f.rows.empty());
+        if (!f.rows.empty() && f.kind != 69)
+            EXPECT_EQ(T_TSTUserSettings::GetUserSettings().GibAktuelleKurzbezeichnung(), f.rows.front());
+    }
+}
+
+// The outer-frame list: a double click opens the row's editor ("247"), deleting needs the
+// exclusive access and takes the system out of the database and the list, print texts become
+// the descriptions; new, save-as and take-over stay off until their dialogs are built.
+TEST_F(ContentLists, OuterFrameListDeletesRenewsPrintTextsAndKeepsCommandsWithoutDialogsOff) {
+    Start();
+    Click(82);
+    T_ListView* l = Liste(82);
+    ASSERT_TRUE(l->SelectRows({0}));
+    EXPECT_FALSE(Enabled(82, 1201)) << "no exclusive access";
+    EXPECT_FALSE(Enabled(82, 1247));
+    EXPECT_TRUE(Enabled(82, 1202));
+    EXPECT_FALSE(ALU_SerienInhalt::LoescheSerieBlendrahmen(*TGetUcServer().Get<T_Uc_ALU_Pexum>(), b1));
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    for (int id : {1200, 1209, 1212, 1299}) EXPECT_FALSE(Enabled(82, id)) << id;
+    EXPECT_TRUE(Enabled(82, 1201));
+    // Print texts of both rows.
+    ASSERT_TRUE(l->SelectRows({0, 1}));
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
+    ASSERT_TRUE(Exec(82, 1247));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_Error err;
+    auto bo = T_VelmarBO_SerBld::Load(WorkSpace(), b2, err);
+    ASSERT_NE(bo, nullptr);
+    T_MultiLanguageRTFText text(2);
+    ASSERT_TRUE(text.SetFromMultiLanguageText(bo->GetRecord().GetDruckText()));
+    EXPECT_EQ(text.GetText(TGetSettings().GetLanguage()), L"System B-2");
+    // Delete B-1: asked first; no keeps it.
+    ASSERT_TRUE(l->SelectRows({l->FindRowByText(0, L"B-1")}));
+    Modal().AnswerMessage(L"TST_LOESCHERAHMENSYSTEM", T_MessageBox::ResNo);
+    ASSERT_TRUE(Exec(82, 1201));
+    EXPECT_NE(T_VelmarBO_SerBld::Load(WorkSpace(), b1, err), nullptr);
+    Modal().AnswerMessage(L"TST_LOESCHERAHMENSYSTEM", T_MessageBox::ResYes);
+    ASSERT_TRUE(Exec(82, 1201));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(T_VelmarBO_SerBld::Load(WorkSpace(), b1, err), nullptr);
+    ASSERT_EQ(l->GetRowCount(), 1);
+    EXPECT_EQ(l->GetRow(0).Text(0), L"B-2");
+    // Edit sends the outer-frame edit code through the main model.
+    TakeMainCodes();
+    ASSERT_TRUE(l->DoubleClickRow(0));
+    auto codes = TakeMainCodes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), L"247"), codes.end());
+}
+
+// A renewal or deletion that fails is said, never reported as done, and changes nothing.
+TEST_F(ContentLists, AFailedPrintTextRenewalOrDeletionIsSaidAndChangesNothing) {
+    Start();
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    Click(83);
+    T_ListView* l = Liste(83);
+    ASSERT_TRUE(l->SelectRows({0}));
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"", T_MessageBox::ResOk);
+    {
+        T_InjectedFault fault(WorkSpace(), T_Fault::FullDisk());
+        ASSERT_TRUE(Exec(83, 1247));
+        EXPECT_TRUE(fault.Fired());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    auto keys = Modal().MessageKeys();
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), L"FRM_AUFTRSTATUS_FERTIG"), keys.end());
+    T_Error err;
+    auto rows = T_RecordStore::SelectAs<T_Velmar_SerFlg>(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"F-1")}}, {}, err);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows.front()->GetDruckText().empty());
+    Modal().AnswerMessage(L"TST_LOESCHEFLUEGELSYSTEM", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"", T_MessageBox::ResOk);
+    {
+        T_InjectedFault fault(WorkSpace(), T_Fault::FullDisk());
+        ASSERT_TRUE(Exec(83, 1201));
+        EXPECT_TRUE(fault.Fired());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(l->GetRowCount(), 1) << "the refused row stays";
+    EXPECT_EQ(T_RecordStore::SelectAs<T_Velmar_SerFlg>(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"F-1")}}, {}, err).size(), 1u);
+}
+
+}  // namespace
