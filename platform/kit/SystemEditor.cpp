@@ -250,12 +250,7 @@ void T_ALU_SystemExplorerView::ListeFuellen() {
     if (!m_liste || !m_art.zeilen) return;
     T_ListItemList rows;
     int i = 0;
-    for (const auto& [id, name] : m_art.zeilen()) {
-        T_ListItem row({name});
-        row.data.id = id;
-        row.data.value = i++;
-        rows.push_back(std::move(row));
-    }
+    for (const auto& [id, name] : m_art.zeilen()) rows.push_back(SetzeInhalt(id, name, i++));
     m_liste->SetRows(std::move(rows));
     m_liste->SetSelection({});
     if (m_liste->GetRowCount() > 0) m_liste->SortByColumn(0, true);
@@ -265,13 +260,17 @@ void T_ALU_SystemExplorerView::AnListeAnhaengen() {
     if (!m_liste || !m_art.neueKurzbez) return;
     const T_LStringW name = m_art.neueKurzbez();
     if (name.empty()) return;
-    T_ListItem row({name});
-    row.data.id = m_art.idVon ? m_art.idVon(name) : T_ID();
-    row.data.value = m_liste->GetRowCount();
-    m_liste->AddRow(std::move(row));
+    m_liste->AddRow(SetzeInhalt(m_art.idVon ? m_art.idVon(name) : T_ID(), name, m_liste->GetRowCount()));
     if (m_liste->GetSortColumn() >= 0) m_liste->SortByColumn(m_liste->GetSortColumn(), m_liste->IsSortAscending());
     else m_liste->SortByColumn(0, true);
     SelektiereEintrag(name);
+}
+
+T_ListItem T_ALU_SystemExplorerView::SetzeInhalt(const T_ID& id, const T_LStringW& kurzbez, int index) {
+    T_ListItem row({kurzbez});
+    row.data.id = id;
+    row.data.value = index;
+    return row;
 }
 
 void T_ALU_SystemExplorerView::SelektiereEintrag(const T_LStringW& kurzbez) {

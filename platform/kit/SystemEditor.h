@@ -150,6 +150,8 @@ public:
 
     void ListeFuellen();
     void AnListeAnhaengen();
+    // One row: the system's short name, its key as the row's data, its index.
+    static T_ListItem SetzeInhalt(const T_ID& id, const T_LStringW& kurzbez, int index);
     void SelektiereEintrag(const T_LStringW& kurzbez);
     void SelektItembyIndex(int index);
     void EntferneItem(const T_ID& id);

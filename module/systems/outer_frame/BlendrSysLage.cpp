@@ -404,13 +404,6 @@ T_Pac_ALU_BlendrSysLagePfoRieg::T_Pac_ALU_BlendrSysLagePfoRieg(T_PacRunMode* run
 PView::T_Pac_View_ALU_BlendrSysLagePfoRieg(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_lage(model ? model->GetAktuellePfostenRiegelLage() : nullptr) {}
 
-int PView::FeldVonSlot(int slot) {
-    // Slot order: per group (PB, PR, PK) U 90, O 90, U not 90, O not 90.
-    if (slot < 0 || slot > 11) return -1;
-    const int gruppe = slot / 4, inGruppe = slot % 4;
-    return T_Velmar_PfostenRiegel::VerbindungsFeld(gruppe, inGruppe % 2 == 1, inGruppe < 2);
-}
-
 bool PView::Create() {
     if (!m_base || !LoadPanel(L"ALU_BLDSYSTEM_PFOSTEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
     return Get<T_PushButton>(ID_PROFIL) != nullptr;
@@ -433,7 +426,7 @@ void PView::Refresh() {
     T_LStringW kurz, bez;
     m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
     ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
-    for (int slot = 0; slot < 12; ++slot) SetzeKnopf(*this, kKnoepfe[slot], m_lage->GetVerbindung(FeldVonSlot(slot)));
+    for (int slot = 0; slot < 12; ++slot) SetzeKnopf(*this, kKnoepfe[slot], m_lage->GetVerbindung(slot));
     const int row = m_modell->GetIndexRahmenLage();
     static const wchar_t* const pfosten[] = {L"TST_PFOSTENANBLENDRAHMEN", L"TST_PFOSTENANRIEGELT", L"TST_2PFOSTENANRIEGELKREUZ"};
     static const wchar_t* const riegel[] = {L"TST_RIEGELANBLENDRAHMEN", L"TST_RIEGELANPFOSTENT", L"TST_2RIEGELPFOSTENKREUZ"};
@@ -463,7 +456,7 @@ void PView::SetzeTextChooseButtonEckvb(int slot, const T_LStringW& code) {
 void PView::UpdateCheckModelData() {
     if (!m_lage) return;
     m_lage->SetProfil(m_profil);
-    for (int slot = 0; slot < 12; ++slot) m_lage->SetVerbindung(FeldVonSlot(slot), KnopfText(*this, kKnoepfe[slot]));
+    for (int slot = 0; slot < 12; ++slot) m_lage->SetVerbindung(slot, KnopfText(*this, kKnoepfe[slot]));
 }
 
 void PCtrl::OnButtonSelectProfile() {

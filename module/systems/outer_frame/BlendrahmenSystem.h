@@ -377,8 +377,6 @@ public:
     void SetzeTextChooseButtonEckvb(int slot, const T_LStringW& code);
     void UpdateCheckModelData();
     T_Velmar_PfostenRiegel* GetRecord() const { return m_lage; }
-    // The record field a connection slot edits (slot order of the dialog's buttons).
-    static int FeldVonSlot(int slot);
 
 private:
     M* m_modell;
