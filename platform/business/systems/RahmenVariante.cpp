@@ -10,10 +10,20 @@ using L = T_Velmar_SerBldLage;
 using P = T_Velmar_PfostenRiegelLage;
 using Z = T_Velmar_SerBldZulFlgsys;
 
-constexpr int kPfostenFelder[12] = {
-    P::F_VerbindungPB_O_90, P::F_VerbindungPB_U_90, P::F_VerbindungPB_O_not90, P::F_VerbindungPB_U_not90,
-    P::F_VerbindungPR_O_90, P::F_VerbindungPR_U_90, P::F_VerbindungPR_O_not90, P::F_VerbindungPR_U_not90,
-    P::F_VerbindungPK_O_90, P::F_VerbindungPK_U_90, P::F_VerbindungPK_O_not90, P::F_VerbindungPK_U_not90};
+// The twelve connections in the mullion dialog's slot order: per joint (PB at the outer frame,
+// PR T joint, PK cross joint) U 90, O 90, U not 90, O not 90.
+struct T_Verbindung {
+    T_LStringW (P::*get)() const;
+    void (P::*set)(const T_LStringW&);
+};
+const T_Verbindung kVerbindungen[12] = {
+    {&P::GetVerbindungPB_U_90, &P::SetVerbindungPB_U_90},       {&P::GetVerbindungPB_O_90, &P::SetVerbindungPB_O_90},
+    {&P::GetVerbindungPB_U_not90, &P::SetVerbindungPB_U_not90}, {&P::GetVerbindungPB_O_not90, &P::SetVerbindungPB_O_not90},
+    {&P::GetVerbindungPR_U_90, &P::SetVerbindungPR_U_90},       {&P::GetVerbindungPR_O_90, &P::SetVerbindungPR_O_90},
+    {&P::GetVerbindungPR_U_not90, &P::SetVerbindungPR_U_not90}, {&P::GetVerbindungPR_O_not90, &P::SetVerbindungPR_O_not90},
+    {&P::GetVerbindungPK_U_90, &P::SetVerbindungPK_U_90},       {&P::GetVerbindungPK_O_90, &P::SetVerbindungPK_O_90},
+    {&P::GetVerbindungPK_U_not90, &P::SetVerbindungPK_U_not90}, {&P::GetVerbindungPK_O_not90, &P::SetVerbindungPK_O_not90},
+};
 
 template <class R> void StoreList(const std::vector<R>& list, T_Archive& a) {
     a.WriteInt32(static_cast<int32_t>(list.size()));
@@ -186,25 +196,21 @@ bool T_Velmar_RahmenLage::LoadFromArchive(T_Archive& a) {
 
 void T_Velmar_PfostenRiegel::UebernimmInhalt(const T_Velmar_PfostenRiegel& other) {
     SetProfil(other.GetProfil());
-    for (int f : kPfostenFelder) Set(f, other.Get(f));
+    for (int slot = 0; slot < 12; ++slot) SetVerbindung(slot, other.GetVerbindung(slot));
 }
 
 void T_Velmar_PfostenRiegel::LeerSetzen() {
     SetProfil(T_ID());
-    for (int f : kPfostenFelder) Set(f, T_LStringW());
+    for (int slot = 0; slot < 12; ++slot) SetVerbindung(slot, T_LStringW());
 }
 
-int T_Velmar_PfostenRiegel::VerbindungsFeld(int gruppe, bool oben, bool rechterWinkel) {
-    if (gruppe < 0 || gruppe > 2) return -1;
-    return kPfostenFelder[gruppe * 4 + (rechterWinkel ? 0 : 2) + (oben ? 0 : 1)];
+T_LStringW T_Velmar_PfostenRiegel::GetVerbindung(int slot) const {
+    return slot >= 0 && slot < 12 ? (this->*kVerbindungen[slot].get)() : T_LStringW();
 }
 
-T_LStringW T_Velmar_PfostenRiegel::GetVerbindung(int feld) const {
-    const T_Value& v = Get(feld);
-    return std::holds_alternative<T_LStringW>(v) ? std::get<T_LStringW>(v) : T_LStringW();
+void T_Velmar_PfostenRiegel::SetVerbindung(int slot, const T_LStringW& code) {
+    if (slot >= 0 && slot < 12) (this->*kVerbindungen[slot].set)(code);
 }
-
-void T_Velmar_PfostenRiegel::SetVerbindung(int feld, const T_LStringW& code) { Set(feld, code); }
 
 // ---- variant
 

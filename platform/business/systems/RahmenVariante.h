@@ -59,10 +59,9 @@ public:
     // The profile and the twelve connections of other; this position keeps key and code.
     void UebernimmInhalt(const T_Velmar_PfostenRiegel& other);
     void LeerSetzen();
-    // The twelve connection fields, by joint group (0 PB, 1 PR, 2 PK), end (true O) and angle.
-    static int VerbindungsFeld(int gruppe, bool oben, bool rechterWinkel);
-    T_LStringW GetVerbindung(int feld) const;
-    void SetVerbindung(int feld, const T_LStringW& code);
+    // The twelve connections by slot: per joint (PB, PR, PK) U 90, O 90, U not 90, O not 90.
+    T_LStringW GetVerbindung(int slot) const;
+    void SetVerbindung(int slot, const T_LStringW& code);
 };
 using T_Velmar_PfostenRiegelListe = std::vector<T_Velmar_PfostenRiegel>;
 
