@@ -27,11 +27,16 @@ T_FileName SystemFile() {
     return T_FileName(p);
 }
 
-// The tables of the system entries: those the product names "System...".
+// The tables of the system entries: those the product names "System..." that stand on their
+// own (the general systems of a profile group are master data of the group, not entries).
 std::vector<const T_TableDef*> SystemTables() {
     std::vector<const T_TableDef*> out;
-    for (const T_TableDef* def : AllTableDefs())
-        if (std::string_view(def->name).rfind("System", 0) == 0 && def->keyIndex >= 0) out.push_back(def);
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (std::string_view(def->name).rfind("System", 0) != 0 || def->keyIndex < 0) continue;
+        bool owned = false;
+        for (const T_FieldDef& f : def->fields) owned = owned || f.role == PX_OWNER;
+        if (!owned) out.push_back(def);
+    }
     return out;
 }
 

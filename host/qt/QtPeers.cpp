@@ -749,12 +749,14 @@ private:
 class T_GridCellDelegate : public QStyledItemDelegate {
 public:
     using Press = std::function<void(int row, int col, const std::optional<QString>& typed)>;
-    T_GridCellDelegate(QObject* parent, std::function<const T_Grid*()> grid, Press press)
-        : QStyledItemDelegate(parent), m_grid(std::move(grid)), m_press(std::move(press)) {}
+    using Typing = std::function<void(int row, int col, const QString& text)>;
+    T_GridCellDelegate(QObject* parent, std::function<const T_Grid*()> grid, Press press, Typing typing)
+        : QStyledItemDelegate(parent), m_grid(std::move(grid)), m_press(std::move(press)), m_typing(std::move(typing)) {}
     // The table may outlive the peer: then the delegate draws plain cells and presses nothing.
     void Detach() {
         m_grid = [] { return static_cast<const T_Grid*>(nullptr); };
         m_press = nullptr;
+        m_typing = nullptr;
     }
     static QRect ButtonRect(const QRect& cell) {
         const int w = std::min(cell.height(), cell.width() / 2);
@@ -786,6 +788,11 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
         auto* line = new QLineEdit(parent);
         line->setFrame(false);
+        auto* self = const_cast<T_GridCellDelegate*>(this);
+        const int row = i.row() + 1, col = i.column() + 1;
+        connect(line, &QLineEdit::textEdited, line, [self, row, col](const QString& text) {
+            if (self->m_typing) self->m_typing(row, col, text);
+        });
         const T_Grid* g = m_grid();
         if (g && g->GetCellStyle(i.row() + 1, i.column() + 1).maxLength > 0)
             line->setMaxLength(g->GetCellStyle(i.row() + 1, i.column() + 1).maxLength);
@@ -794,8 +801,6 @@ public:
             b->setText(QStringLiteral("…"));
             b->setFocusPolicy(Qt::NoFocus);
             b->setCursor(Qt::ArrowCursor);
-            const int row = i.row() + 1, col = i.column() + 1;
-            auto* self = const_cast<T_GridCellDelegate*>(this);
             connect(b, &QToolButton::clicked, line, [self, line, row, col] {
                 // The editor goes without handing its text over as an edit.
                 line->setProperty("pexumPressed", true);
@@ -825,6 +830,7 @@ private:
     }
     std::function<const T_Grid*()> m_grid;
     Press m_press;
+    Typing m_typing;
 };
 
 class T_GridPeer : public T_QtPeer {
@@ -849,6 +855,16 @@ public:
                         g->PressCellButton(row, col);
                     });
                 });
+            },
+            // As in an edit field, the headless grid knows what is being typed, so a command
+            // (save by its key, a page leave, a dialog's confirm) takes it without the cell
+            // being left; the commands are offered anew once the grid has an edit.
+            [this](int row, int col, const QString& text) {
+                T_Grid* g = Grid();
+                if (Quiet() || !g) return;
+                const bool before = g->HasPendingInput();
+                g->SetPendingText(row, col, FromQt(text));
+                if (before != g->HasPendingInput() && m_r.afterGesture) ALU_Guard::RunShowing(m_r.afterGesture);
             }));
         connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
             if (Quiet()) return;
@@ -1090,7 +1106,9 @@ void T_ContainerPeer::Relayout() {
         for (int r = 0; r < rows; ++r)
             if (gl->GetRowInfo(r).value > 0) rowStretch[r] = gl->GetRowInfo(r).value;
     }
-    // A widget spanning several rows or columns that wants the room gets it in its last one.
+    // A widget spanning several rows or columns that wants the room gets it in its last one. A
+    // picture standing beside field rows takes no height: its last row would open a gap between
+    // the fields.
     for (size_t i = 0; i < want.size(); ++i) {
         const T_Widget& w = *models[i];
         const Placement& p = want[i];
@@ -1098,7 +1116,7 @@ void T_ContainerPeer::Relayout() {
         if (p.colSpan > 1 && ExpandsHorizontally(w) &&
             std::none_of(colStretch.begin() + p.col, colStretch.begin() + p.col + p.colSpan, [](int v) { return v > 0; }))
             colStretch[p.col + p.colSpan - 1] = 1;
-        if (p.rowSpan > 1 && ExpandsVertically(w) &&
+        if (p.rowSpan > 1 && ExpandsVertically(w) && !dynamic_cast<const T_PictureViewer*>(&w) &&
             std::none_of(rowStretch.begin() + p.row, rowStretch.begin() + p.row + p.rowSpan, [](int v) { return v > 0; }))
             rowStretch[p.row + p.rowSpan - 1] = 1;
     }

@@ -4,6 +4,9 @@
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
+#include <QTableWidget>
+#include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <fstream>
 
@@ -140,6 +143,81 @@ TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedWithoutLeavingTheField) {
     EXPECT_TRUE(asked) << "the typed text counts as an edit";
     EXPECT_TRUE(closed);
     EXPECT_EQ(StoredDesignation(*env, L"ALUMUSTER"), T_LStringW(L"Alumuster Gespeichert"));
+}
+
+// A text typed into a grid cell counts as one typed into a field: Ctrl+S with the cell's editor
+// still open stores it, and closing while typing in a cell asks.
+TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedIntoAGridCellWithoutLeavingIt) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    QMainWindow* window = desktop->Window();
+    ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
+    TakeAccess();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    ASSERT_NE(right, nullptr);
+    QTableWidget* table = nullptr;
+    for (QTableWidget* t : right->widget()->findChildren<QTableWidget*>())
+        if (t->isVisible() && !table) table = t;
+    ASSERT_NE(table, nullptr) << "the page shows its texts in a grid";
+    const int row = table->rowCount() - 1;  // the empty row for a new text
+    ASSERT_GE(row, 0);
+    auto type = [&](int col, const QString& text) -> QLineEdit* {
+        table->setFocus();
+        table->setCurrentCell(row, col);
+        QTest::keyClick(table, Qt::Key_F2);
+        auto* line = table->viewport()->findChild<QLineEdit*>();
+        if (line) QTest::keyClicks(line, text);
+        Settle();
+        return line;
+    };
+    QLineEdit* key = type(0, QStringLiteral("7"));
+    ASSERT_NE(key, nullptr);
+    QTest::keyClick(key, Qt::Key_Return);
+    Settle();
+    QLineEdit* text = type(1, QStringLiteral("Anschlagdichtung"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->hasFocus()) << "the cursor stays in the cell";
+    QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    auto stored = [&] {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(env->WorkSpace().Query("SELECT TEXT FROM ALU_TEXTEDICHTRAHMENFLG WHERE POSITION = 7", {}, rows, err));
+        const T_LStringW* s = rows.empty() ? nullptr : std::get_if<T_LStringW>(&rows[0][0]);
+        return s ? *s : T_LStringW(L"(none)");
+    };
+    EXPECT_EQ(stored(), T_LStringW(L"Anschlagdichtung"));
+    EXPECT_EQ(TGetCommandManager().ChangedPage(), nullptr);
+    EXPECT_EQ(window->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GESPEICHERT")));
+
+    // Typing in the cell again and closing the window asks; no drops the edit.
+    QTableWidget* again = nullptr;
+    for (QTableWidget* t : right->widget()->findChildren<QTableWidget*>())
+        if (t->isVisible() && !again) again = t;
+    ASSERT_NE(again, nullptr);
+    table = again;
+    QTableWidgetItem* item = nullptr;
+    for (int r = 0; r < table->rowCount() && !item; ++r)
+        if (table->item(r, 1) && table->item(r, 1)->text() == QStringLiteral("Anschlagdichtung")) item = table->item(r, 1);
+    ASSERT_NE(item, nullptr) << "the page shows the stored text";
+    table->setFocus();
+    table->setCurrentItem(item);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* line = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QStringLiteral(" innen"));
+    Settle();
+    bool asked = false, closed = false;
+    desktop->onClosed = [&] { closed = true; };
+    T_User no({Answer(QMessageBox::No, &asked)});
+    window->close();
+    Settle();
+    EXPECT_TRUE(no.Done());
+    EXPECT_TRUE(asked) << "the typed text counts as an edit";
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(stored(), T_LStringW(L"Anschlagdichtung"));
 }
 
 TEST_F(DesktopProgram, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
@@ -516,6 +594,84 @@ TEST_F(DesktopProgram, TheProfileEditorFitsTheDefaultWindow) {
         ++buttons;
     }
     EXPECT_EQ(buttons, 4);
+}
+
+namespace {
+std::string TextOf(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
+    return {};
+}
+}  // namespace
+
+// On every tab of the main-profile editor at the default window size the fields sit together:
+// two labels of a column are never further apart than two field heights unless a list or a
+// picture of that column stands between them, and every button shows its whole text.
+TEST_F(DesktopProgram, TheProfileEditorsTabsKeepTheirFieldsTogetherAndCutNoButton) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    const int field = QLineEdit().sizeHint().height();
+    int looked = 0;
+    // A frame, a sash and a mullion profile (the last with the usage variant and its picture).
+    for (const wchar_t* profile : {L"AT65-100", L"AT65-200", L"AT65-300"}) {
+    if (looked == 0) {
+        OpenMainProfile(profile);
+    } else {
+        // The next profile is a click in the navigation's list of the group's profiles.
+        auto* navigation = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        ASSERT_NE(navigation, nullptr);
+        QTreeView* list = nullptr;
+        QModelIndex row;
+        for (QTreeView* v : navigation->currentWidget()->findChildren<QTreeView*>())
+            for (int r = 0; v->isVisible() && v->model() && r < v->model()->rowCount(); ++r)
+                if (v->model()->index(r, 0).data().toString() == ToQt(profile)) list = v, row = v->model()->index(r, 0);
+        ASSERT_NE(list, nullptr) << "the navigation lists " << T_LStringW(profile).ToUtf8();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+        Settle();
+    }
+    auto* model = FindWidget<T_TabContainer>(*TGetMainWindow().Find<T_ScrollablePanel>(100),
+                                             [](T_TabContainer& t) { return t.IsShown() && t.GetTabCount() > 3; });
+    ASSERT_NE(model, nullptr);
+    auto* tabs = Peer<QTabWidget>(model);
+    ASSERT_NE(tabs, nullptr);
+    const auto labels = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100))->findChildren<QLabel*>();
+    ASSERT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->isVisible() && l->text() == ToQt(profile); }))
+        << "the editor's header names " << T_LStringW(profile).ToUtf8();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i)) continue;
+        tabs->setCurrentIndex(i);
+        Settle();
+        QWidget* page = tabs->currentWidget();
+        SCOPED_TRACE(T_LStringW(profile).ToUtf8() + ", " + tabs->tabText(i).toStdString());
+        auto at = [&](QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+        std::map<int, std::vector<QWidget*>> columns;
+        std::vector<QRect> tall;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            if (w->height() > 2 * field) tall.push_back(at(w));
+            else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) columns[at(w).left()].push_back(l);
+            else if (qobject_cast<QCheckBox*>(w)) columns[at(w).left()].push_back(w);
+            if (auto* b = qobject_cast<QPushButton*>(w)) {
+                EXPECT_GE(b->width(), b->sizeHint().width()) << "cut: " << b->text().toStdString();
+            }
+        }
+        for (auto& [left, labels] : columns) {
+            std::sort(labels.begin(), labels.end(), [&](QWidget* a, QWidget* b) { return at(a).top() < at(b).top(); });
+            for (size_t k = 1; k < labels.size(); ++k) {
+                const QRect a = at(labels[k - 1]), b = at(labels[k]);
+                if (b.top() - a.bottom() <= 2 * field) continue;
+                const bool filled = std::any_of(tall.begin(), tall.end(), [&](const QRect& t) {
+                    return t.top() < b.top() && t.bottom() > a.bottom() && t.left() < a.right() && t.right() > a.left();
+                });
+                EXPECT_TRUE(filled) << b.top() - a.bottom() << " px empty between \"" << TextOf(labels[k - 1]) << "\" and \""
+                                    << TextOf(labels[k]) << "\"";
+            }
+        }
+        ++looked;
+    }
+    }
+    EXPECT_GT(looked, 3);
 }
 
 // ---- the command line's database

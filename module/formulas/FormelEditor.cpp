@@ -34,6 +34,17 @@ bool Pruefen(const T_ALU_FormelKlasse& klasse, const T_LStringW& feld) {
     return formel && formel->SetFormelByTranslationShowErrors(feld.Trimmed(), T_TSTValidatorFactory::GetValidatorFactory().GetDecimalSeparator());
 }
 
+bool PruefeSyntax(const T_LStringW& feld) {
+    T_Error err;
+    err.MitSammelModus(true);
+    T_LStringW stored;
+    if (T_Formel::Translate(feld.Trimmed(), T_TSTValidatorFactory::GetValidatorFactory().GetDecimalSeparator(), nullptr, stored, err,
+                            T_Formel::Namen::Beliebig))
+        return true;
+    ReportErrors(err);
+    return false;
+}
+
 bool PruefeImport(const std::vector<std::unique_ptr<T_Record>>& rows, T_Error& err) {
     const T_ZeitenFormel zeiten;
     const T_ProfZusProfilFormel zusatz;

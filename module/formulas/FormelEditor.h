@@ -16,6 +16,11 @@ bool Bearbeiten(const T_ALU_FormelKlasse& klasse, T_Pac_Basis* parent, T_LString
 // user's decimal separator) as the class and its validator check it; a refusal is shown, naming
 // what is wrong and where. The editor's text and a typed one are checked alike.
 bool Pruefen(const T_ALU_FormelKlasse& klasse, const T_LStringW& feld);
+// The same check for a formula field without a formula class of its own (the corner
+// connections of main profiles, glazing beads and seals, the bulk change): the syntax, the
+// offered functions, numbers in the user's decimal separator and a trial evaluation; any name
+// beginning with a letter counts as a variable. A refusal is shown as Pruefen shows it.
+bool PruefeSyntax(const T_LStringW& feld);
 // The formulas of rows read from a file (machining times, additional profiles of a profile) in
 // their stored form, checked as the editors check them: false with every refused row named
 // (table, key, formula) and what is wrong with it.

@@ -1,5 +1,6 @@
 #include "module/formulas/FormelnAendern.h"
 #include "module/formulas/FormelAuswaehlen.h"
+#include "module/formulas/FormelEditor.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/Records.h"
 #include "platform/settings/Formats.h"
@@ -128,6 +129,8 @@ T_WorkerThread_HauptprofilFormelnAendern::T_WorkerThread_HauptprofilFormelnAende
 }
 
 bool T_ALU_HauptprofilFormelnAendern::HauptprofilFormelnAendern(T_JobResult* result) const {
+    // A formula that does not read is refused before any profile is touched.
+    if (m_aenderung.formelAendern && !ALU_FormelEditor::PruefeSyntax(m_aenderung.formel)) return false;
     auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
     return T_BackgroundJobRunner::Run(Job(), uc ? uc->GetWorkSpace() : nullptr, result);
 }

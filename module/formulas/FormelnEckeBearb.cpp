@@ -1,6 +1,7 @@
 #include "module/formulas/FormelnEckeBearb.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/formulas/FormelAuswaehlen.h"
+#include "module/formulas/FormelEditor.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Resource.h"
 #include <limits>
@@ -130,7 +131,13 @@ void T_ALU_EckeDialogView::Refresh() {
     if (auto* e = Get<T_Edit>(ID_VERBINDUNG)) e->SetText(m_verbindung);
     if (auto* e = Get<T_Edit>(ID_CODE)) e->SetText(m_code);
     m_bind->Refresh();
+    m_geladeneFormel = GetFormel();
     SetContentChanged(false);
+}
+
+T_LStringW T_ALU_EckeDialogView::GetFormel() const {
+    const T_Widget* w = GetWidget(ID_FORMEL);
+    return w ? w->GetText() : T_LStringW();
 }
 
 void T_ALU_EckeDialogView::SetzeEcke(const T_LStringW& kurzbez, const T_ID& id) {
@@ -144,6 +151,11 @@ void T_ALU_EckeDialogView::SetzeFormel(const T_LStringW& formel) {
 }
 
 void T_ALU_EckeDialogView::UpdateModelData() { m_bind->UpdateModelData(); }
+
+// A formula typed or chosen here is checked; one stored before is kept as it is.
+bool T_ALU_EckeDialogCtrl::ValidateData() {
+    return !IsInValid() && (!m_dlg->FormelGeaendert() || ALU_FormelEditor::PruefeSyntax(m_dlg->GetFormel()));
+}
 
 bool T_ALU_EckeDialogCtrl::SaveData() {
     if (IsInValid()) return false;

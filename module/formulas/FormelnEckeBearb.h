@@ -72,10 +72,13 @@ public:
     void SetzeDichtecke(const T_LStringW& kurzbez, const T_ID& id) { SetzeEcke(kurzbez, id); }
     int GetIndexVerbindung() const { return m_index; }
     const T_ALU_EckeDialogArt& GetArt() const { return m_art; }
+    // The formula as the field holds it, and whether it differs from the one the row was loaded with.
+    T_LStringW GetFormel() const;
+    bool FormelGeaendert() const { return GetFormel() != m_geladeneFormel; }
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     const T_ALU_EckeDialogArt& m_art;
-    T_LStringW m_verbindung, m_code;
+    T_LStringW m_verbindung, m_code, m_geladeneFormel;
     T_ID m_id;
     int m_index;
     bool m_geladen = false;
@@ -87,6 +90,7 @@ class T_ALU_EckeDialogCtrl : public T_Ctrl_Basis {
 public:
     T_ALU_EckeDialogCtrl(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_ALU_EckeDialogView* view, T_Pac_Basis* pac)
         : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {}
+    bool ValidateData() override;
     bool SaveData() override;
     bool RejectData() override;
     bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }

@@ -1,5 +1,6 @@
 #include "module/formulas/FormelnHpBearb.h"
 #include "module/formulas/FormelAuswaehlen.h"
+#include "module/formulas/FormelEditor.h"
 #include "platform/settings/Validators.h"
 #include <limits>
 
@@ -82,6 +83,7 @@ void View::Refresh() {
     for (auto [id, text] : {std::pair{ID_BEZEICHNUNG, m_bezeichnung}, std::pair{ID_CODE, m_code}})
         if (T_Widget* w = GetWidget(id)) w->SetText(text);
     m_bind->Refresh();
+    m_geladeneFormel = GetFormel();
     for (int id : {ID_PSK_LABEL, ID_GLEICHE_LABEL})
         if (T_Widget* w = GetWidget(id)) w->SetVisible(Sicherheit());
     SetContentChanged(false);
@@ -92,6 +94,14 @@ void View::UpdateModelData() { m_bind->UpdateModelData(); }
 void View::FormelUebernhemen(const T_LStringW& formel) {
     if (auto* e = Get<T_Edit>(ID_FORMEL)) e->SetText(formel);
 }
+
+T_LStringW View::GetFormel() const {
+    const T_Widget* w = GetWidget(ID_FORMEL);
+    return w ? w->GetText() : T_LStringW();
+}
+
+// A formula typed or chosen here is checked; one stored before is kept as it is.
+bool Ctrl::ValidateData() { return !IsInValid() && (!m_dlg->FormelGeaendert() || ALU_FormelEditor::PruefeSyntax(m_dlg->GetFormel())); }
 
 bool Ctrl::SaveData() {
     if (IsInValid()) return false;

@@ -38,9 +38,12 @@ public:
     void SaveUserData() override { SaveDialogPlacement(L"DLG_FROMELNHPBEARB"); }
     void FormelUebernhemen(const T_LStringW& formel);
     int GetZeile() const { return m_index; }
+    // The formula as the field holds it, and whether it differs from the one the row was loaded with.
+    T_LStringW GetFormel() const;
+    bool FormelGeaendert() const { return GetFormel() != m_geladeneFormel; }
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_LStringW m_bezeichnung, m_code;
+    T_LStringW m_bezeichnung, m_code, m_geladeneFormel;
     int m_index;
     bool m_geladen = false;
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
@@ -52,6 +55,7 @@ public:
     T_Pac_Ctrl_ALU_DialogFormelnHpBearb(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
                                         T_Pac_View_ALU_DialogFormelnHpBearb* view, T_Pac_Basis* pac)
         : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {}
+    bool ValidateData() override;
     bool SaveData() override;
     bool RejectData() override;
     bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }

@@ -405,7 +405,7 @@ private:
     T_BackgroundJob ProfilPreiseUmrechnen(IWorkSpace& ws, T_Auswahl a, const T_Umrechnung& u) const {
         T_Error err;
         std::vector<T_FilterOf<T_Velmar_ProfileAllg>> wo{{"Profilgruppe", a.profilgruppe}};
-        if (m_modell->GetProfilArtPreis() > 0) wo.push_back({"ProfilArt", m_modell->GetProfilArtPreis()});
+        if (m_modell->GetProfilArtPreis() > 0) wo.insert(wo.end(), {{"ProfilArt", m_modell->GetProfilArtPreis()}});
         for (auto& p : T_RecordStore::SelectAs<T_Velmar_ProfileAllg>(ws, wo, {{"Kurzbezeichnung"}}, err)) a.profile.push_back(p->GetID());
         if (m_modell->GetPreisGruppePreis().IsValid()) a.preisgruppen = {m_modell->GetPreisGruppePreis()};
         return T_ALU_ProfilPreiseUmrechnen(ws, a, u);

@@ -38,6 +38,19 @@ const int kExclusiveCommands[] = {1250, 1253, 1252, 1262, 1271, 1274, 1275, 1294
                                   1771, 1776, 1778, 1779, 1780, 1781, 1800, 1830, 1831, 1832, 1833, 1834, 1884,
                                   1887, 1894, 1895};
 
+// The commands of work still to come (see T_PendingWork).
+using T_PendingWork = T_Pac_View_ALU_Pexum::T_PendingWork;
+struct T_PendingCommand {
+    int id;
+    T_PendingWork work;
+};
+const T_PendingCommand kPendingCommands[] = {
+    {1250, T_PendingWork::NoOperation}, {1253, T_PendingWork::NoOperation}, {1770, T_PendingWork::Comparison},
+    {1771, T_PendingWork::Comparison},  {1772, T_PendingWork::Comparison},  {1773, T_PendingWork::Comparison},
+    {1774, T_PendingWork::Comparison},  {1775, T_PendingWork::Comparison},  {1776, T_PendingWork::Comparison},
+    {1800, T_PendingWork::Comparison}};
+bool workBuilt[2] = {false, false};
+
 T_LStringW ItemText(const T_MenuItem& item) { return !item.text.empty() ? item.text : TGetResource().GetText(item.textKey); }
 
 // Commands with a text of their own (relabelled) show it in every menu.
@@ -143,10 +156,18 @@ bool T_Pac_View_ALU_Pexum::CreateToolbar() {
     return true;
 }
 
+void T_Pac_View_ALU_Pexum::SetWorkBuilt(T_PendingWork work, bool built) { workBuilt[static_cast<int>(work)] = built; }
+bool T_Pac_View_ALU_Pexum::IsWorkBuilt(T_PendingWork work) { return workBuilt[static_cast<int>(work)]; }
+
 void T_Pac_View_ALU_Pexum::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;
     if (!m_mainModel) return;
+    for (const T_PendingCommand& p : kPendingCommands)
+        if (p.id == id && !IsWorkBuilt(p.work)) {
+            handled = true;
+            return;
+        }
     const bool ex = US().IsUserExclusiv();
     for (int c : kExclusiveCommands)
         if (c == id) {

@@ -65,6 +65,12 @@ public:
     bool CreateMenuBar();
     bool CreateToolbar();
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    // Work the main window carries commands for before the work is built: the master-data
+    // comparison, and two commands nothing of the module carries out. Until a work's switch is
+    // on, its commands are answered disabled whatever their enabling rules say; the rules stay.
+    enum class T_PendingWork { Comparison, NoOperation };
+    static void SetWorkBuilt(T_PendingWork work, bool built);
+    static bool IsWorkBuilt(T_PendingWork work);
     void InitEnumData() override;
     void Refresh() override;
     void LoadUserData() override;

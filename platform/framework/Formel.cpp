@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <deque>
 
 namespace {
 
@@ -99,7 +100,8 @@ void Refuse(T_Error& err, const wchar_t* key, const T_LStringW& what, size_t ind
 // the display form is walked first: numbers in the user's decimal separator, the vocabulary's
 // variables, the offered functions before a bracket, the offered operators, and the argument
 // separator only between a function's arguments.
-bool NurAngeboteneZeichen(const T_LStringW& in, wchar_t decimal, const T_FormularValueVarList* vars, T_Error& err) {
+bool NurAngeboteneZeichen(const T_LStringW& in, wchar_t decimal, const T_FormularValueVarList* vars, bool jederName,
+                          T_Error& err) {
     std::vector<bool> funktionsKlammer;
     size_t i = 0;
     auto naechstes = [&](size_t j) {
@@ -131,7 +133,8 @@ bool NurAngeboteneZeichen(const T_LStringW& in, wchar_t decimal, const T_Formula
             while (j < in.size() && IsIdentPart(in[j])) ++j;
             const T_LStringW name = in.substr(i, j - i);
             const bool aufruf = naechstes(j) == L'(';
-            if (!(vars && vars->Contains(name)) && !FindeFunktion(name)) {
+            const bool variable = (vars && vars->Contains(name)) || (jederName && !aufruf && std::iswalpha(c));
+            if (!variable && !FindeFunktion(name)) {
                 Refuse(err, aufruf ? L"TAF_FORMEL_UNBEKANNTE_FUNKTION" : L"TAF_FORMEL_UNBEKANNTE_VARIABLE", name, i);
                 return false;
             }
@@ -185,7 +188,8 @@ int CharPosition(const std::string& utf8, int bytePos) {
 // One parse of a text (identifiers already in the parser's spelling) over a vocabulary.
 class Parse {
 public:
-    Parse(const T_LStringW& text, wchar_t decimal, const T_FormularValueVarList* vars) : m_expr(text.ToUtf8()) {
+    Parse(const T_LStringW& text, wchar_t decimal, const T_FormularValueVarList* vars, bool jederName = false)
+        : m_expr(text.ToUtf8()) {
         m_parser.SetDecSep(static_cast<char>(decimal));
         m_parser.SetArgSep(static_cast<char>(ArgSep(decimal)));
         m_parser.SetThousandsSep(0);
@@ -193,6 +197,8 @@ public:
             m_storage.assign(vars->GetCount(), 0.0);
             for (int i = 0; i < vars->GetCount(); ++i) m_names.push_back(vars->NameAt(i));
         }
+        // Without a vocabulary every name the text uses becomes a variable when the parser meets it.
+        if (jederName) m_parser.SetVarFactory(&Parse::NeueVariable, this);
     }
     // False with the reason in err.
     bool Run(T_Error& err) {
@@ -215,6 +221,7 @@ public:
     bool Probe(T_Error& err) {
         for (double basis : {1000.0, 100.0, 5000.0}) {
             for (size_t i = 0; i < m_storage.size(); ++i) m_storage[i] = basis + 10.0 * static_cast<double>(i);
+            for (size_t i = 0; i < m_neue.size(); ++i) m_neue[i] = basis + 10.0 * static_cast<double>(m_storage.size() + i);
             try {
                 if (std::isfinite(m_parser.Eval())) return true;
             } catch (mu::Parser::exception_type&) {
@@ -235,9 +242,14 @@ public:
     }
     const T_LStringW& Name(size_t i) const { return m_names[i]; }
 private:
+    static double* NeueVariable(const char*, void* self) {
+        // A deque keeps the places of the values handed out before.
+        return &static_cast<Parse*>(self)->m_neue.emplace_back(0.0);
+    }
     std::string m_expr;
     mu::Parser m_parser;
     std::vector<double> m_storage;
+    std::deque<double> m_neue;
     std::vector<T_LStringW> m_names;
     double m_result = 0;
 };
@@ -259,15 +271,16 @@ private:
 }  // namespace
 
 bool T_Formel::Translate(const T_LStringW& display, wchar_t decimal, const T_FormularValueVarList* vars, T_LStringW& stored,
-                         T_Error& err) {
+                         T_Error& err, Namen namen) {
+    const bool jederName = namen == Namen::Beliebig;
     if (display.Trimmed().empty()) {
         stored.clear();
         return true;
     }
     // The display form is parsed as it stands (the parser knows its separators), so the reported
     // position is where the user sees it.
-    if (!NurAngeboteneZeichen(display, decimal, vars, err)) return false;
-    Parse parse(Rewrite(display, decimal, decimal, vars, true), decimal, vars);
+    if (!NurAngeboteneZeichen(display, decimal, vars, jederName, err)) return false;
+    Parse parse(Rewrite(display, decimal, decimal, vars, true), decimal, vars, jederName);
     if (!parse.Run(err) || !parse.Probe(err)) return false;
     stored = Rewrite(display, decimal, L'.', vars, false).Trimmed();
     return true;

@@ -99,10 +99,14 @@ public:
     int ArchiveSize(T_ArchiveInfo* info) const override;
     std::unique_ptr<IFormel> CreateCopy() const override;
 
+    // Which names a formula may use: the vocabulary's variables, or, for a formula field without
+    // a class of its own, any name beginning with a letter that is not a function (only the
+    // syntax and the trial evaluation are checked then).
+    enum class Namen { Vokabular, Beliebig };
     // Checks a display form over a vocabulary; gives the stored form, or false with the reason
     // (the kind, the name and the position, counted from 1) in err.
     static bool Translate(const T_LStringW& display, wchar_t decimalSeparator, const T_FormularValueVarList* vars,
-                          T_LStringW& stored, T_Error& err);
+                          T_LStringW& stored, T_Error& err, Namen namen = Namen::Vokabular);
 
     // A stored form as the user reads it with that decimal separator.
     static T_LStringW Anzeige(const T_LStringW& stored, wchar_t decimalSeparator);

@@ -161,6 +161,14 @@ bool T_Grid::TypeInCell(int row, int col, const T_LStringW& text) {
     return true;
 }
 
+void T_Grid::SetPendingText(int row, int col, const T_LStringW& text) {
+    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK) return;
+    if ((row != m_curRow || col != m_curCol) && !SetCurrentCell(row, col)) return;
+    if (!HasFocus()) SetFocus();
+    m_pending = text != GetCellText(row, col);
+    m_pendingText = m_pending ? text : T_LStringW();
+}
+
 bool T_Grid::EndEdit(bool byButton) {
     if (!m_pending) return true;
     const int row = m_curRow, col = m_curCol;
@@ -173,7 +181,13 @@ bool T_Grid::EndEdit(bool byButton) {
     AtCell(validate, row, col, text, byButton ? 1 : 0);
     HandleEvent(validate);
     if (validate.IsEventBlocked()) return false;
-    if (!CellTakes(GetCellStyle(row, col), text)) return false;
+    if (!CellTakes(GetCellStyle(row, col), text)) {
+        // Typed in the cell's editor, the text is checked only now: the user is told.
+        T_NotifyEvent refused(this, EV_INPUTREFUSED);
+        AtCell(refused, row, col, text);
+        HandleEvent(refused);
+        return false;
+    }
     // The text may have become the cell's own meanwhile: nothing changes then.
     if (text == GetCellText(row, col)) return true;
     for (int id : {static_cast<int>(EV_CELLCHANGED), static_cast<int>(EVC_GRID_CHANGE)}) {

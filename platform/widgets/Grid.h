@@ -55,6 +55,9 @@ public:
     // text as its pending edit. False when the cell takes no input, the text is too long or its
     // validator refuses it.
     bool TypeInCell(int row, int col, const T_LStringW& text);
+    // What a cell's editor shows while the user is still typing in it (the rendering's text): the
+    // cell becomes current and holds it as its pending edit, unchecked until the edit ends.
+    void SetPendingText(int row, int col, const T_LStringW& text);
     bool HasPendingEdit() const { return m_pending; }
     bool HasPendingInput() const override { return m_pending; }
     bool FinishTyping() override { return EndEdit(false); }

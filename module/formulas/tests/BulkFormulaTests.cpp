@@ -281,4 +281,43 @@ TEST_F(BulkFormulas, TheConnectionChoiceDecidesWhatTheDialogOffers) {
     EXPECT_DOUBLE_EQ(Gespeichert(ids[L"HP-100"], 0).GetKorrmass(), 1.0);
 }
 
+// A new formula that does not read is refused before the change starts: the check's message,
+// the dialog open with the text, no row touched and no log.
+TEST_F(BulkFormulas, ANewFormulaThatIsNoFormulaIsRefusedBeforeTheChangeStarts) {
+    Start();
+    Zeilen();
+    Exklusiv();
+    Click(Knoten(1));
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, L"HP-100")}));
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerDialog(L"TST_HP_FORMEL_DATEN_AENDERN", [&](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(D::ID_VERBINDUNGEN_WAEHLEN)->Click());
+        return Kreuze(w, D::ID_FORMEL_AENDERN) && Tippe(w, D::ID_FORMEL, L"LM+(*") && Kreuze(w, D::ID_ANSCHNITT_AENDERN) &&
+               Tippe(w, D::ID_ANSCHNITT, L"30");
+    });
+    WaehleVerbindungen({2});
+    Modal().AnswerMessage(L"TAF_FORMEL_SYNTAXFEHLER", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_HP_FORMEL_DATEN_AENDERN", [&](T_DialogWindow& w) {
+        EXPECT_EQ(w.FindById(D::ID_FORMEL)->GetText(), T_LStringW(L"LM+(*"));
+        return false;
+    });
+    list->SetFocus();
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1241));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    EXPECT_TRUE(Modal().OpenedDocuments().empty()) << "no job ran";
+
+    // The work itself refuses the same way.
+    T_ALU_FormelAenderung a;
+    a.verbindungen = {3};
+    a.formelAendern = true;
+    a.formel = L"LM+(*";
+    const T_SList<T_ID> eins = {ids[L"HP-100"]};
+    Modal().AnswerMessage(L"TAF_FORMEL_SYNTAXFEHLER", T_MessageBox::ResOk);
+    EXPECT_FALSE(T_ALU_HauptprofilFormelnAendern(a, &eins).HauptprofilFormelnAendern());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 #include "module/formulas/FormelAuswaehlen.h"
 #include "module/formulas/FormelTab.h"
 #include "module/formulas/FormelnEckeBearb.h"
+#include "module/formulas/FormelnHpBearb.h"
+#include "platform/testsupport/FaultInjection.h"
 #include "module/profiles/tests/ProfileTabFixture.h"
 
 namespace {
@@ -146,6 +148,53 @@ TEST_F(CornerFormulas, ANewConnectionRowKeepsTheRowsOfTheOthers) {
         }
         EXPECT_EQ(gespeichert, (std::vector<std::pair<int, T_LStringW>>{{0, L"LM"}, {1, L""}, {2, L"LM"}}));
         EXPECT_EQ(liste.GetRow(0).Text(2), T_LStringW(L"LM"));
+    }
+}
+
+// The formula field of the three corner tabs (main profile, glazing bead, seal): a text that is
+// no formula is refused with the check's message when the user confirms, the field keeps it and
+// nothing is stored; a formula in the user's decimal separator is stored as typed.
+TEST_F(CornerFormulas, ATypedTextThatIsNoFormulaIsRefusedAndNothingIsStored) {
+    Exklusiv();
+    const struct { const char* name; int art; int tab; const wchar_t* dialog; int zeile; } tabs[] = {
+        {"main profile", 1, 5, L"TST_FormelHp_Bearbeiten", 4},
+        {"glazing bead", 2, 6, L"TST_FORMEL_GLASLEISTE", 1},
+        {"seal", 3, 7, L"TST_FormelDichtung", 1},
+    };
+    const std::pair<const wchar_t*, const wchar_t*> refusals[] = {{L"LM+(*", L"TAF_FORMEL_SYNTAXFEHLER"},
+                                                                  {L"LM+2.5", L"TAF_FORMEL_SYNTAXFEHLER"},
+                                                                  {L"EXP(LM)", L"TAF_FORMEL_UNBEKANNTE_FUNKTION"},
+                                                                  {L"LM=5", L"TAF_FORMEL_SYNTAXFEHLER"},
+                                                                  {L"GS/(GS-GS)", L"TAF_FORMEL_NICHT_ENDLICH"}};
+    static_assert(T_Pac_View_ALU_DialogFormelnHpBearb::ID_FORMEL == T_ALU_EckeDialogView::ID_FORMEL);
+    const int formel = T_ALU_EckeDialogView::ID_FORMEL;
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.name);
+        T_ID profil = AddProfil(T_LStringW(L"P") + T_LStringW::Number(static_cast<long long>(t.art)), t.art);
+        Oeffne(profil);
+        ASSERT_TRUE(WaehleTab(t.tab));
+        T_ListView& liste = t.art == 1   ? Liste<T_Pac_ALU_ProfileBearbeitenFormelnHp>()
+                            : t.art == 2 ? Liste<T_Pac_ALU_ProfileBearbeitenFormelnGlas>()
+                                         : Liste<T_Pac_ALU_ProfileBearbeitenFormelnDicht>();
+        liste.SetFocus();
+        const std::string vorher = DatabaseContent(WorkSpace());
+        for (const auto& [text, meldung] : refusals) {
+            SCOPED_TRACE(T_LStringW(text).ToUtf8());
+            const T_LStringW getippt = text;
+            Modal().AnswerDialog(t.dialog, [&](T_DialogWindow& w) { return Tippe(w, formel, getippt); });
+            Modal().AnswerMessage(meldung, T_MessageBox::ResOk);
+            Modal().AnswerDialog(t.dialog, [&](T_DialogWindow& w) {
+                EXPECT_EQ(Feld(w, formel), getippt) << "the field keeps what was typed";
+                return false;
+            });
+            ASSERT_TRUE(liste.DoubleClickRow(t.zeile));
+            EXPECT_TRUE(Modal().AllAnswered());
+            EXPECT_EQ(DatabaseContent(WorkSpace()), vorher) << "nothing is stored";
+        }
+        Modal().AnswerDialog(t.dialog, [&](T_DialogWindow& w) { return Tippe(w, formel, L"LM+ IB/2 + 2,5"); });
+        ASSERT_TRUE(liste.DoubleClickRow(t.zeile));
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(liste.GetRow(t.zeile).Text(2), T_LStringW(L"LM+ IB/2 + 2,5"));
     }
 }
 

@@ -320,7 +320,9 @@ TEST_F(FormulaClasses, OnlyWhatTheEditorOffersAndGivesANumberIsAFormula) {
         }
         // With the point the display form is the stored one, checked the same way.
         err.Clear();
-        if (trenner == L'.') EXPECT_FALSE(k.SetFormel(f.text, err));
+        if (trenner == L'.') {
+            EXPECT_FALSE(k.SetFormel(f.text, err));
+        }
 
         // Confirmed in the editor: the message, and the field keeps its text.
         T_LStringW feld = L"GK";

@@ -166,7 +166,6 @@ bool Farbpruefung(const T_ALU_ProfilDatenUebernehmen::Lauf& l, bool& weiter) {
 // The price and discount group of each source price go onto the target's price of the same
 // price group, colour code and variant place; a price the target lacks is not created.
 bool PreisgruppenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
-    using P = T_Velmar_ProfPreisgruppen;
     bool weiter = false;
     if (!Farbpruefung(l, weiter)) return false;
     if (!weiter) return true;

@@ -14,6 +14,7 @@ protected:
         MainCommandTest::SetUp();
         TGetSettings().SetBool(L"MASTER2D", L"stammdatenmandant", true);
         StartModule();
+        BuildPendingWork(T_Pac_View_ALU_Pexum::T_PendingWork::Comparison);
         TakeAccess();
     }
     // Answers a data-selection dialog; empty texts cancel it.

@@ -11,6 +11,8 @@ void MainCommandTest::SetUp() {
 }
 
 void MainCommandTest::TearDown() {
+    for (auto w : {T_Pac_View_ALU_Pexum::T_PendingWork::Comparison, T_Pac_View_ALU_Pexum::T_PendingWork::NoOperation})
+        T_Pac_View_ALU_Pexum::SetWorkBuilt(w, false);
     ModuleTest::TearDown();
     ALU_DataBaseProxy().Unload();
     ALU_ImportExportProxy().Unload();

@@ -13,6 +13,9 @@ protected:
     void TearDown() override;
     bool Exec(int id);
     bool Enabled(int id);
+    // Turns on the work still to come, so that its commands follow their enabling rules as they
+    // will once it is built; the end of the test turns it off again.
+    void BuildPendingWork(T_Pac_View_ALU_Pexum::T_PendingWork work) { T_Pac_View_ALU_Pexum::SetWorkBuilt(work, true); }
     // Issues 1214 as the user does and expects the access granted.
     void TakeAccess();
     std::filesystem::path Base() const;

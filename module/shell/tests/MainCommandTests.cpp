@@ -6,6 +6,8 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 #include <fstream>
+#include <functional>
+#include <set>
 
 namespace fs = std::filesystem;
 using MainCommands = MainCommandTest;
@@ -23,9 +25,12 @@ void MakeWorkTable(IWorkSpace& ws, const char* name) {
 }
 }  // namespace
 
-// Read-only and exclusive: each command of the main view's enabling table.
+// Read-only and exclusive: each command of the main view's enabling table, the work still to
+// come as it will be once built.
 TEST_F(MainCommands, EnablingOfTheMainCommandsReadOnlyAndExclusive) {
     StartModule();
+    BuildPendingWork(T_Pac_View_ALU_Pexum::T_PendingWork::Comparison);
+    BuildPendingWork(T_Pac_View_ALU_Pexum::T_PendingWork::NoOperation);
     struct Case { int id; bool readOnly; bool exclusive; };
     const Case cases[] = {
         {32, true, true},     {52510, true, true},  {1214, true, true},   {1200, false, true},  {1250, false, true},
@@ -46,6 +51,7 @@ TEST_F(MainCommands, EnablingOfTheMainCommandsReadOnlyAndExclusive) {
 // The comparison commands follow client kind, state and the work tables.
 TEST_F(MainCommands, ComparisonCommandsFollowClientKindStateAndTables) {
     StartModule();
+    BuildPendingWork(T_Pac_View_ALU_Pexum::T_PendingWork::Comparison);
     TakeAccess();
     TGetSettings().SetBool(L"MASTER2D", L"stammdatenmandant", true);
     MainModel().SetDiffStateToSection(2);
@@ -70,6 +76,34 @@ TEST_F(MainCommands, ComparisonCommandsFollowClientKindStateAndTables) {
     EXPECT_TRUE(Enabled(1782)) << "the install does not need the access";
     EXPECT_TRUE(Enabled(1783)) << "without the access the temporary table counts";
     EXPECT_FALSE(Enabled(1772) || Enabled(1773));
+}
+
+// The comparison is still to come: where its rules would offer them, its commands in the menus
+// and the two commands nothing carries out are shown disabled and do nothing when issued.
+TEST_F(MainCommands, TheCommandsOfWorkStillToComeAreDisabledAndDoNothing) {
+    TGetSettings().SetBool(L"MASTER2D", L"stammdatenmandant", true);
+    StartModule();
+    TakeAccess();
+    MainModel().SetDiffStateToSection(3);
+    std::set<int> offered;
+    std::function<void(const std::vector<T_MenuItem>&)> collect = [&](const std::vector<T_MenuItem>& items) {
+        for (const auto& i : items) {
+            if (i.commandId) offered.insert(i.commandId);
+            collect(i.children);
+        }
+    };
+    collect(TGetMainWindow().GetMenuBar().items);
+    collect(TGetMainWindow().GetToolBar().items);
+    for (int id : {1770, 1771, 1772, 1773, 1774, 1775, 1776, 1800}) EXPECT_TRUE(offered.count(id)) << id << " is in the menus";
+    for (int id : {1250, 1253, 1770, 1771, 1772, 1773, 1774, 1775, 1776, 1800}) {
+        EXPECT_FALSE(Enabled(id)) << id;
+        EXPECT_FALSE(Exec(id)) << id;
+    }
+    EXPECT_TRUE(Modal().Messages().empty()) << "nothing is asked or said";
+    EXPECT_EQ(MainModel().GetMaster2D_DiffState(), 3);
+    // The rules are kept for the work: built, the same commands are offered.
+    BuildPendingWork(T_Pac_View_ALU_Pexum::T_PendingWork::Comparison);
+    for (int id : {1770, 1771, 1772, 1773, 1774, 1775, 1776, 1800}) EXPECT_TRUE(Enabled(id)) << id;
 }
 
 TEST_F(MainCommands, EveryModuleCommandIsRegisteredAndHelpIsAlwaysAvailable) {

@@ -14,8 +14,8 @@ using Preis = T_Velmar_ProfPreisgruppen;
 std::vector<std::unique_ptr<Preis>> Zeilen(IWorkSpace& ws, const T_ID& profilgruppe, const T_ID& profil,
                                            const T_ID& preisgruppe, std::optional<int> farbkz, T_Error& err) {
     std::vector<T_FilterOf<Preis>> wo{{"Profilgruppe", profilgruppe}, {"Profil", profil}};
-    if (preisgruppe.IsValid()) wo.push_back({"Preisgruppe", preisgruppe});
-    if (farbkz) wo.push_back({"AusfArt", *farbkz});
+    if (preisgruppe.IsValid()) wo.insert(wo.end(), {{"Preisgruppe", preisgruppe}});
+    if (farbkz) wo.insert(wo.end(), {{"AusfArt", *farbkz}});
     return T_RecordStore::SelectAs<Preis>(ws, wo, {{"Preisgruppe"}, {"Variante"}}, err);
 }
 

@@ -126,7 +126,7 @@ bool PreisLesen(const T_LStringW& roh, int trennzeichen, double& preis, const wc
     }
     double v = 0;
     // from_chars takes no leading decimal mark after the minus: "-.5" is read as "-0.5".
-    if (ascii.rfind("-.", 0) == 0) ascii.insert(1, "0");
+    if (ascii.rfind("-.", 0) == 0) ascii = "-0" + ascii.substr(1);
     auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
     if (ec != std::errc() || ptr != ascii.data() + ascii.size() || !std::isfinite(v)) {
         key = L"ALU_MSG_PREISLISTE_PREIS_UNGUELTIG";

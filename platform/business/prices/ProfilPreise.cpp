@@ -134,7 +134,6 @@ std::optional<T_BackgroundJob> ImportJob(IWorkSpace* ws, const T_ID& profilgrupp
     };
     std::unordered_map<T_LStringW, Ziel, T_LStringWHash> ziele;
     for (const Variante& v : k.varianten) {
-        auto p = std::find_if(k.profile.begin(), k.profile.end(), [&](const Profil& x) { return x.id == v.profil; });
         ziele[v.kurz.Upper()] = {v.profil, v.id};
     }
     for (const Profil& p : k.profile) ziele[p.kurz.Upper()] = {p.id, T_ID()};

@@ -118,7 +118,9 @@ TEST(PriceFile, WellFormedFilesAreRead) {
             EXPECT_EQ(g.zeilen[i].preisgruppe, pg);
             EXPECT_EQ(g.zeilen[i].preis, preis);
             EXPECT_EQ(g.zeilen[i].rabattgruppe.has_value(), rabatt.has_value());
-            if (rabatt && g.zeilen[i].rabattgruppe) EXPECT_EQ(*g.zeilen[i].rabattgruppe, *rabatt);
+            if (rabatt && g.zeilen[i].rabattgruppe) {
+                EXPECT_EQ(*g.zeilen[i].rabattgruppe, *rabatt);
+            }
         }
     }
 }
