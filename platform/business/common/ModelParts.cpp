@@ -168,19 +168,27 @@ bool T_ModelParts::LoadPart(IWorkSpace* ws, T_ModelPart& part, const T_ID& root,
 
 bool T_ModelParts::Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_list<T_ModelPart*> parts, bool withRoot,
                          T_Error& err, const std::function<bool(IWorkSpace&, T_Error&)>& also) {
-    if (!MayWrite(ws, err)) return false;
     std::vector<T_ModelPart*> list(parts);
     if (list.empty()) list = m_parts;
     if (withRoot) list.insert(list.begin(), &m_root);
-    T_Error local;
-    bool ok = ALU_InTransaction(*ws, local, [&](IWorkSpace& w, T_Error& e) {
-        if (rootRec.GetID().IsNull()) rootRec.SetID(T_KidFactory::GetNewKid());
+    const bool ok = Transaction(ws, rootRec, err, [&](IWorkSpace& w, T_Error& e) {
         for (T_ModelPart* p : list)
             if (!p->Store(w, rootRec.GetID(), e)) return false;
         return !also || also(w, e);
     });
     if (ok)
         for (T_ModelPart* p : list) p->TakeSnapshot();
+    return ok;
+}
+
+bool T_ModelParts::Transaction(IWorkSpace* ws, T_Record& rootRec, T_Error& err,
+                               const std::function<bool(IWorkSpace&, T_Error&)>& work) {
+    if (!MayWrite(ws, err)) return false;
+    T_Error local;
+    bool ok = ALU_InTransaction(*ws, local, [&](IWorkSpace& w, T_Error& e) {
+        if (rootRec.GetID().IsNull()) rootRec.SetID(T_KidFactory::GetNewKid());
+        return work(w, e);
+    });
     // A refusal because of another connection's change names the record the page saves, also
     // when the row was one of its parts'.
     for (const auto& e : local.GetEntries()) {

@@ -422,6 +422,66 @@ public:
         }
         return true;
     }
+    // Writes the one row of that key with its nested rows, in the caller's transaction, and
+    // leaves every other row, deleted or moved in the list or not, as it is stored: a dialog on
+    // one row confirms that row only. A stored row keeps its stored place; a new one goes after
+    // the stored rows. Refused as Store is for a list of another root.
+    bool StoreRow(IWorkSpace& ws, const T_ID& root, const T_ID& key, T_Error& err) {
+        if (m_for.IsValid() && m_for != root) return ALU_Parts::RefuseOtherRoot(Def(), err);
+        R* row = At(IndexOf(key));
+        if (!row) {
+            err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        auto stored = T_RecordStore::SelectAs<R>(ws, {{m_owner, root}, {R::F_ID, key}}, {}, err);
+        if (err.HasErrors()) return false;
+        R copy = *row;
+        copy.Set(m_owner, T_Value(root));
+        for (const auto& f : m_only) copy.Set(f.field, f.value);
+        const R none;
+        if (stored.empty()) {
+            if (m_order) {
+                std::vector<T_OrderOf<R>> order{{*m_order, true}};
+                auto last = T_RecordStore::SelectAs<R>(ws, Where(root), order, err);
+                if (err.HasErrors()) return false;
+                const int32_t* top = last.empty() ? nullptr : std::get_if<int32_t>(&last.front()->Get(*m_order));
+                const int32_t next = top ? *top + 1 : 0;
+                copy.Set(*m_order, T_Value(std::in_place_type<int32_t>, next));
+            }
+            if (!T_RecordStore::Insert(ws, copy, err)) return false;
+            for (auto& n : m_nested)
+                if (!n.same(copy, none) && !n.store(ws, copy, err)) return false;
+        } else {
+            R& was = *stored.front();
+            if (m_order) copy.Set(*m_order, was.Get(*m_order));
+            if (!(static_cast<const T_Record&>(copy) == static_cast<const T_Record&>(was))) {
+                R asStored = was;
+                if (!ALU_Parts::WriteOver(ws, copy, m_loadedFor == root ? LoadedRow(key) : nullptr, asStored, err))
+                    return false;
+            }
+            for (auto& n : m_nested) {
+                if (!n.load(ws, was, err)) return false;
+                if (!n.same(copy, was) && !n.store(ws, copy, err)) return false;
+            }
+        }
+        // The row holds what is stored now, its stored place included: the next write of the
+        // whole list compares its places with that.
+        *row = std::move(copy);
+        return true;
+    }
+    // After StoreRow committed: the snapshot holds that row as the list does (a new row at the
+    // end), the other rows as they were read.
+    void SnapshotRow(const T_ID& key) {
+        const R* row = At(IndexOf(key));
+        if (!row) return;
+        for (auto& l : m_loaded)
+            if (l->GetID() == key) {
+                *l = *row;
+                return;
+            }
+        m_loaded.push_back(std::make_unique<R>(*row));
+        if (m_loadedFor.IsNull()) m_loadedFor = m_for;
+    }
     // Nothing read any more: the next write keeps the stored rows.
     void Clear() override {
         RemoveAll();
@@ -584,6 +644,18 @@ public:
     // also: more work of the same transaction (a few fields of another record).
     bool Write(IWorkSpace* ws, T_Record& rootRec, std::initializer_list<T_ModelPart*> parts, bool withRoot, T_Error& err,
                const std::function<bool(IWorkSpace&, T_Error&)>& also = nullptr);
+    // One row of a child part (a dialog on one row confirms it): the write-access check, then
+    // in one transaction the row with its nested rows and the work also; the other rows of the
+    // part and the root stay as stored (see T_ChildPart::StoreRow).
+    template <class R>
+    bool WriteRow(IWorkSpace* ws, T_Record& rootRec, T_ChildPart<R>& part, const T_ID& key, T_Error& err,
+                  const std::function<bool(IWorkSpace&, T_Error&)>& also = nullptr) {
+        const bool ok = Transaction(ws, rootRec, err, [&](IWorkSpace& w, T_Error& e) {
+            return part.StoreRow(w, rootRec.GetID(), key, e) && (!also || also(w, e));
+        });
+        if (ok) part.SnapshotRow(key);
+        return ok;
+    }
     // The whole model as new rows: every key is dropped first, the root gets a new one.
     bool Insert(IWorkSpace* ws, T_Record& rootRec, T_Error& err);
     // The stored root with every row of its parts and everything they own.
@@ -603,6 +675,8 @@ public:
 private:
     std::vector<T_ModelPart*> All() const;
     bool MayWrite(IWorkSpace* ws, T_Error& err) const;
+    // The access check and one transaction around work, its refusals named as Write names them.
+    bool Transaction(IWorkSpace* ws, T_Record& rootRec, T_Error& err, const std::function<bool(IWorkSpace&, T_Error&)>& work);
     T_ModelPart& m_root;
     std::vector<T_ModelPart*> m_parts;
     bool m_needsAccess = true;

@@ -11,6 +11,7 @@
 #include "platform/business/prices/Stammsatz.h"
 #include "platform/business/series/SerienAllg.h"
 #include "platform/business/series/SerieZulProfile.h"
+#include "platform/business/systems/SerBlendrahmenSystem.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
@@ -22,7 +23,6 @@ PX_STUB_USECASE(T_Uc_ALU_Falzkennzeichen)
 PX_STUB_USECASE(T_Uc_ALU_VerglVarianten)
 PX_STUB_USECASE(T_Uc_ALU_DichtungsSystem)
 PX_STUB_USECASE(T_Uc_ALU_FensterKopp)
-PX_STUB_USECASE(T_Uc_ALU_SerBlendrahmenSystem)
 PX_STUB_USECASE(T_Uc_ALU_SerFluegelrahmen)
 PX_STUB_USECASE(T_Uc_ALU_SerVerweisTabelle)
 PX_STUB_USECASE(T_Uc_ALU_UfProfilkombination)
