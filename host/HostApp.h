@@ -56,3 +56,5 @@ private:
 bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err);
 // The demo assembly's members and the demo additional profiles, for the profiles of that short name.
 bool CreateDemoBaugruppen(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
+// The demo's seal, coupling, sash-frame and outer-frame systems, for the profiles of that short name.
+bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);

@@ -8,6 +8,7 @@
 #include "module/prices/Stammsaetze.h"
 #include "module/series/SerienAllg.h"
 #include "module/series/SerieZulProfile.h"
+#include "module/systems/outer_frame/BlendrahmenSystem.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -66,8 +67,8 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_Vorbelegung", Mode::MainPac, Area::Right, 9350, nullptr},  // 50
     {L"T_Pac_ALU_SprossvarDetail", Mode::SubPac, Area::Left, 2450, nullptr},  // 51
     {L"T_Pac_ALU_Sprossenvariante", Mode::MainPac, Area::Right, 40100, nullptr},  // 52
-    {L"T_Pac_ALU_BlendrahmenSystem", Mode::MainPac, Area::Right, 46100, nullptr},  // 53
-    {L"T_Pac_ALU_BlendrahmenSysDetail", Mode::SubPac, Area::Left, 2550, nullptr},  // 54
+    {L"T_Pac_ALU_BlendrahmenSystem", Mode::MainPac, Area::Right, 46100, &ALU_CreateBlendrahmenSystem},  // 53
+    {L"T_Pac_ALU_BlendrahmenSysDetail", Mode::SubPac, Area::Left, 2550, &ALU_CreateBlendrahmenSysDetail},  // 54
     {L"T_Pac_ALU_FluegelrahmenSystem", Mode::MainPac, Area::Right, 48050, nullptr},  // 55
     {L"T_Pac_ALU_FlgrahmenSysDetail", Mode::MainPac, Area::Left, 2600, nullptr},  // 56
     {L"T_Pac_ALU_VbFluegelrahmenSystem", Mode::MainPac, Area::Right, 49050, nullptr},  // 57

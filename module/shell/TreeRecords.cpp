@@ -6,6 +6,7 @@
 #include "platform/business/series/SerienAllg.h"
 #include "platform/business/series/Vorgabezeiten.h"
 #include "platform/core/ProfApplication.h"
+#include "platform/data/DataTools.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/SingletonManager.h"
 #include <atomic>
@@ -254,6 +255,21 @@ bool T_ALU_SerieSaveAsControler::LoadSerieZulProfile(IWorkSpace& ws, const T_ID&
     return !err.HasErrors();
 }
 
+bool T_ALU_SerieSaveAsControler::LoadSerieSysteme(IWorkSpace& ws, const T_ID& serie,
+                                                  std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
+    std::vector<T_ID> bld, flg;
+    for (auto& r : T_RecordStore::SelectAs<T_Velmar_SerBld>(ws, {{T_Velmar_SerBld::F_Serie, serie}}, {}, err)) bld.push_back(r->GetID());
+    for (auto& r : T_RecordStore::SelectAs<T_Velmar_SerFlg>(ws, {{T_Velmar_SerFlg::F_Serie, serie}}, {}, err)) flg.push_back(r->GetID());
+    if (err.HasErrors()) return false;
+    // The sash-type systems come along too: the outer-frame systems' sash permissions name them.
+    T_RecordList rows;
+    if (!ALU_CollectWithOwned(ws, T_Velmar_SerFlg::StaticDef(), flg, rows, err) ||
+        !ALU_CollectWithOwned(ws, T_Velmar_SerBld::StaticDef(), bld, rows, err))
+        return false;
+    for (auto& r : rows) owned.push_back(std::make_unique<T_VelmarBOGeneric>(std::move(r)));
+    return true;
+}
+
 bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu,
                                                      const T_LStringW& bez) {
     (void)profilgruppe;
@@ -266,7 +282,7 @@ bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, c
         return false;
     }
     std::vector<std::unique_ptr<T_VelmarBOBase>> owned;
-    if (!LoadSerieZulProfile(*ws, serie, owned, err)) {
+    if (!LoadSerieZulProfile(*ws, serie, owned, err) || !LoadSerieSysteme(*ws, serie, owned, err)) {
         ShowErrors(err);
         return false;
     }

@@ -73,4 +73,7 @@ private:
     // The series' permitted-profile rows, which its copy takes along; false when they could not be read.
     static bool LoadSerieZulProfile(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
                                     T_Error& err);
+    // The series' outer-frame and sash-type systems with every row they own (variants, edges,
+    // doublings, positions, permissions, additional profiles), for the copy of the series.
+    static bool LoadSerieSysteme(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err);
 };

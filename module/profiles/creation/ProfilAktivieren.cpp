@@ -41,10 +41,11 @@ void View::InitEnumData() {
 
 void View::SetPacWidgetAccessState(int state) {
     if (T_Widget* w = GetWidget(ID_SERIEN)) w->SetReadOnly(state == 1);
-    // Coupling systems, muntin variants and the frame systems of a series have no tables yet:
-    // what would decide them stays off instead of taking ticks it cannot write.
-    for (int id : {ID_SYSTEME, ID_SYSTEME_IN_SERIEN, ID_SYS_AN, ID_SYS_AUS})
+    // Coupling systems and muntin variants have no editors yet: what would decide them stays off
+    // instead of taking ticks it cannot write. The outer-frame systems of the series follow box 5.
+    for (int id : {ID_SYSTEME, ID_SYS_AN, ID_SYS_AUS})
         if (T_Widget* w = GetWidget(id)) w->SetReadOnly(true);
+    if (T_Widget* w = GetWidget(ID_SYSTEME_IN_SERIEN)) w->SetReadOnly(state == 1);
 }
 
 void View::RegisterEvents() {
@@ -94,13 +95,17 @@ bool T_Pac_Ctrl_ALU_ProfilAktivieren::ProfileInSerienUpdaten() {
     std::map<T_ID, int> aktiv;
     for (int r = 0; r < liste->GetRowCount(); ++r) aktiv[liste->GetRow(r).data.id] = liste->GetRow(r).checked ? 1 : 0;
     T_Error err;
-    if (ALU_Platzierung::AktivInSerien(*ws, m_profil->GetProfilID(), aktiv, err)) return true;
+    auto* box = m_view->GetWidget(T_Pac_View_ALU_ProfilAktivieren::ID_SYSTEME_IN_SERIEN);
+    auto* mitSystemen = dynamic_cast<T_CheckBox*>(box);
+    const bool systeme = mitSystemen && mitSystemen->IsVisible() && mitSystemen->IsChecked();
+    if (ALU_Platzierung::AktivInSerien(*ws, m_profil->GetProfilID(), aktiv, err, systeme)) return true;
     ShowErrors(err);
     return false;
 }
 
 bool T_Pac_Ctrl_ALU_ProfilAktivieren::SaveData() {
-    // The systems come with their tables; the series are written now.
+    // Coupling systems and muntin variants come with their editors; the series (and, with box
+    // 5, their outer-frame systems) are written now.
     return ProfileInSerienUpdaten();
 }
 

@@ -533,13 +533,14 @@ TEST_F(Creation, TheActivationDialogWritesTheUsersTicksAndACancelLeavesTheProfil
          {{L"S-A", 1}, {L"S-B", 1}, {L"S-C", 0}}},
         {"cancelled", L"HP-NEU-3", [](T_DialogWindow&) { return false; }, {{L"S-A", 0}, {L"S-B", 0}, {L"S-C", 0}}},
         // Under construction safety the systems are shown, but stay off while they cannot be
-        // written; the series are decided as without it.
+        // written; box 5 (the series' outer-frame systems too) can be ticked; the series are
+        // decided as without it.
         {"construction safety", L"HP-NEU-4",
          [](T_DialogWindow& w) {
              EXPECT_TRUE(w.Find<T_ListView>(3)->IsShown());
              EXPECT_TRUE(w.Find<T_CheckBox>(5)->IsShown());
              EXPECT_TRUE(w.Find<T_ListView>(3)->IsReadOnly());
-             EXPECT_TRUE(w.Find<T_CheckBox>(5)->IsReadOnly());
+             EXPECT_FALSE(w.Find<T_CheckBox>(5)->IsReadOnly());
              EXPECT_FALSE(w.Find<T_PushButton>(6)->Click());
              EXPECT_FALSE(w.Find<T_PushButton>(7)->Click());
              EXPECT_FALSE(w.Find<T_ListView>(4)->IsReadOnly());

@@ -1,4 +1,6 @@
+#include "host/HostApp.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/BoFactory.h"
 #include "platform/data/Records.h"
@@ -128,6 +130,34 @@ TEST_F(SystemTables, DeletesTakeWhatTheRowOwns) {
         return ALU_DeleteWithOwned(ws, T_Velmar_Profilgruppen::StaticDef(), t.gruppe, e);
     }));
     EXPECT_EQ(Rows(T_Velmar_SystemeAllg::StaticDef()), 0);
+}
+
+// The demo catalogue's series "AT 65" has two outer-frame systems with their variants, edges,
+// mullion and transom, doublings, permissions and an additional profile; its group has seal and
+// coupling systems.
+TEST_F(SystemTables, TheDemoCatalogueHasOuterFrameSystems) {
+    T_Error err;
+    ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err));
+    auto serie = T_VelmarBO_SerienAllg::Select(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"AT 65")}}, {}, err);
+    ASSERT_EQ(serie.size(), 1u);
+    T_Uc_ALU_SerBlendrahmenSystem uc(&WorkSpace());
+    uc.SetzeIDSerie(serie.front()->GetKid());
+    uc.SetzeKurzbezeichnung(L"BR-65");
+    T_Pac_Model_ALU_SerBlendrahmenSystem& m = *uc.GetModel();
+    ASSERT_TRUE(m.LadeSerBldAllg());
+    EXPECT_EQ(m.GibListeSerieBlendrahmen().size(), 2u);
+    ASSERT_EQ(m.GetRahmenVariantenListe().GetCount(), 2);
+    const T_Velmar_RahmenVariante& v = *m.GetRahmenVariantenListe().pElement(0);
+    EXPECT_TRUE(v.HatRahmenprofile());
+    EXPECT_EQ(v.GetRahmenLagen()[1].GetAufdopplungen().size(), 1u);
+    EXPECT_TRUE(v.GetPfostenRiegel()[0].GetProfil().IsValid());
+    EXPECT_EQ(v.GetZulFlgsysteme().size(), 2u);
+    EXPECT_EQ(m.ZulProfile().Count(), 3);
+    EXPECT_EQ(m.ZulKopplungen().Count(), 1);
+    EXPECT_EQ(m.ZulRolladensysteme().Count(), 1);
+    EXPECT_EQ(m.Zusatzprofile().Count(), 1);
+    auto allg = T_VelmarBO_SystemeAllg::Select(WorkSpace(), {}, {{"Kurzbezeichnung"}}, err);
+    EXPECT_EQ(allg.size(), 3u);
 }
 
 }  // namespace

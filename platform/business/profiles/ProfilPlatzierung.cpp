@@ -127,6 +127,28 @@ bool SchreibeSerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, 
     SetzeAktivAlle(bo.Rec(), aktiv);
     return vorhanden ? bo.Update(ws, err) : bo.Insert(ws, err);
 }
+
+// The profile in every outer-frame system of the series: one row per system, an existing one
+// takes the active value.
+bool SchreibeSystemZeilen(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int aktiv, bool anlegen, T_Error& err) {
+    for (const auto& sys : T_VelmarBO_SerBld::Select(ws, {{"Serie", serie}}, {}, err)) {
+        auto rows = T_VelmarBO_SerBldZulProf::Select(ws, {{"SerBld", sys->GetKid()}, {"Profil", profil}}, {}, err);
+        if (err.HasErrors()) return false;
+        if (rows.empty() && !anlegen) continue;
+        T_VelmarBO_SerBldZulProf bo;
+        if (!rows.empty()) bo.Rec() = rows.front()->Rec();
+        bo.Rec().SetSerBld(sys->GetKid());
+        bo.Rec().SetProfil(profil);
+        bo.Rec().SetAktiv(aktiv);
+        if (!(rows.empty() ? bo.Insert(ws, err) : bo.Update(ws, err))) return false;
+    }
+    return !err.HasErrors();
+}
+
+bool RahmenZugelassen(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
+    auto zul = T_VelmarBO_ProfilZulVw::Select(ws, {{"Profil", profil}}, {}, err);
+    return !zul.empty() && IstZugelassen(zul.front()->GetRecord(), Zulassung::Blendrahmen);
+}
 }  // namespace
 
 bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art, const Variante& variante,
@@ -135,23 +157,30 @@ bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art,
         err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    // The coupling systems, muntin variants and frame systems of the group take their rows here
-    // once their tables exist (permissions: Regeln()).
+    // The coupling systems, muntin variants and sash-type systems of the group take their rows
+    // here once their editors exist (permissions: Regeln()); the outer-frame systems do now.
     return InTransaktion(ws, err, [&] {
         auto serien = Serien(ws, gruppe, err);
         if (err.HasErrors()) return false;
         const auto vorhandene = ZeilenDesProfils(ws, profil, err);
         if (err.HasErrors()) return false;
+        const bool rahmen = RahmenZugelassen(ws, profil, err);
+        if (err.HasErrors()) return false;
         for (const auto& serie : serien) {
             int aktiv = variante.serieAktiv ? AktivWert(konstruktionssicherheit) : 0;
             if (!SchreibeSerienZeile(ws, serie->GetKid(), profil, art, aktiv, vorhandene, err)) return false;
+            if (rahmen && !SchreibeSystemZeilen(ws, serie->GetKid(), profil, AktivWert(konstruktionssicherheit), true, err)) return false;
         }
         return true;
     });
 }
 
-bool AktivInSerien(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSerie, T_Error& err) {
+bool AktivInSerien(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSerie, T_Error& err, bool mitSystemen) {
     return InTransaktion(ws, err, [&] {
+        // The outer-frame systems of a series follow it when asked; only rows they have change.
+        if (mitSystemen)
+            for (const auto& [serie, aktiv] : aktivJeSerie)
+                if (!SchreibeSystemZeilen(ws, serie, profil, aktiv, false, err)) return false;
         const auto vorhandene = ZeilenDesProfils(ws, profil, err);
         if (err.HasErrors()) return false;
         for (const auto& [serie, aktiv] : aktivJeSerie) {

@@ -59,8 +59,9 @@ bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art,
                 bool konstruktionssicherheit, T_Error& err);
 
 // Sets the profile active (1) or inactive (0) for every usage in the given series, in one
-// transaction.
-bool AktivInSerien(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSerie, T_Error& err);
+// transaction; mitSystemen: in the outer-frame systems of those series that list it as well.
+bool AktivInSerien(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSerie, T_Error& err,
+                   bool mitSystemen = false);
 
 // The permitted-profile row of a profile in a series; false when there is none.
 bool SerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, T_Velmar_SerZulProf& out);

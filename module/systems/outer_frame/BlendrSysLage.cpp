@@ -1,0 +1,609 @@
+#include "module/choosers/ListenSplitbar.h"
+#include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+
+using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
+using ALU_BlendrahmenWahl::Text;
+
+namespace {
+T_LStringW Breite(double b) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(b); }
+void KeinProfil(const wchar_t* caption) { T_MessageBox(L"TST_keinProfil", caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal(); }
+T_LStringW KnopfText(const T_ALU_ViewBasis& v, int id) {
+    auto* b = v.Get<T_PushButton>(id);
+    return b ? b->GetText() : T_LStringW();
+}
+void SetzeKnopf(const T_ALU_ViewBasis& v, int id, const T_LStringW& text) {
+    if (auto* b = v.Get<T_PushButton>(id)) b->SetText(text);
+}
+void ZeigeProfil(T_ALU_ViewBasis& v, M& m, int idKurz, int idBez, int idBreite, const T_LStringW& kurz, const T_LStringW& bez, const T_ID& id) {
+    SetzeKnopf(v, idKurz, kurz);
+    if (auto* e = v.Get<T_Edit>(idBez)) e->SetText(bez);
+    if (auto* e = v.Get<T_Edit>(idBreite)) e->SetText(id.IsValid() ? Breite(m.GibBreiteProfileAllg(id)) : T_LStringW());
+}
+}  // namespace
+
+namespace ALU_BlendrahmenWahl {
+bool WaehleProfil(T_Pac_Basis* parent, int filter, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id) {
+    auto* uc = ALU_Blendrahmen::UseCase();
+    auto* m = ALU_Blendrahmen::Modell();
+    if (!uc || !m) return false;
+    T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Hauptprofile"), parent, filter, 0,
+                                     m->GibIDSerBld(), uc->GibIDSerie(), T_LStringW(), false);
+    if (!chooser.Start()) return false;
+    kurzbez = chooser.GetNewKurzbez();
+    bez = chooser.GetNewBezeichnung();
+    id = chooser.GetSelectID();
+    return id.IsValid();
+}
+
+bool WaehleEckverbindung(T_Pac_Basis* parent, const T_ID& profil, int mitProfil, int ohneProfil, T_LStringW& code) {
+    const bool sicherheit = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
+    if (sicherheit && profil.IsNull()) {
+        KeinProfil(L"");
+        return false;
+    }
+    T_Pac_ALU_F1ListeEckVbHauptprofil chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Eckverbindungen"), parent,
+                                              sicherheit ? mitProfil : ohneProfil, sicherheit ? profil : T_ID());
+    if (!chooser.Start()) return false;
+    code = chooser.GebeBezeichnung();
+    return true;
+}
+}  // namespace ALU_BlendrahmenWahl
+
+// ---- corner-connection chooser
+
+namespace {
+class T_EckVbView : public T_ALU_ViewBasis {
+public:
+    enum { ID_LISTE = 2 };
+    T_EckVbView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, model, base) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_LISTEAUSPAL") || !T_ALU_ViewBasis::Create()) return false;
+        auto* l = Get<T_ListView>(ID_LISTE);
+        if (!l) return false;
+        if (auto* t = Get<T_Label>(1)) t->SetVisible(false);
+        l->SetColumns({{Text(L"TST_Kbez"), 150}, {Text(L"TST_Bezug"), 150}, {Text(L"TST_Bezeichnung"), 250}});
+        return true;
+    }
+    void Refresh() override {
+        auto* l = Get<T_ListView>(ID_LISTE);
+        auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+        if (!l || !main) return;
+        T_ListItemList rows;
+        const auto liste = main->GibListeEckverbindungen();
+        for (const auto& bo : *liste)
+            rows.emplace_back(std::vector<T_LStringW>{bo->Rec().GetBezugkennung(), Text(L"TST_Hauptprofile"), bo->Rec().GetBezeichnung()});
+        l->SetRows(std::move(rows));
+        if (l->GetRowCount() > 0) l->SetSelection({0});
+    }
+    void SetFocusOnPacWidget() override {
+        if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetFocus();
+    }
+};
+
+class T_EckVbCtrl : public T_Ctrl_Basis {
+public:
+    T_EckVbCtrl(T_Uc_Basis* uc, T_Model_Basis* m, T_EckVbView* v, T_Pac_ALU_F1ListeEckVbHauptprofil* pac)
+        : T_Ctrl_Basis(uc, m, v, pac), m_sicht(v), m_agent(pac) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    // Confirming needs exactly one row; the dialog stays open otherwise.
+    bool ValidateData() override {
+        auto* l = m_sicht->Get<T_ListView>(T_EckVbView::ID_LISTE);
+        if (!l || l->GetSelection().size() != 1) return false;
+        m_agent->SetzeGewaehlt(l->GetRow(l->GetFirstSelected()).Text(0));
+        return true;
+    }
+    bool SaveData() override { return true; }
+    bool RejectData() override {
+        m_agent->SetzeGewaehlt(T_LStringW());
+        return true;
+    }
+
+private:
+    T_EckVbView* m_sicht;
+    T_Pac_ALU_F1ListeEckVbHauptprofil* m_agent;
+};
+}  // namespace
+
+T_Pac_ALU_F1ListeEckVbHauptprofil::T_Pac_ALU_F1ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent, int auswahl, const T_ID& profil)
+    : T_Pac_Basis(runMode, parent), m_auswahl(auswahl), m_profil(profil) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (!uc) return;
+    auto* view = new T_EckVbView(this, uc->GetModel(), GetBaseWidgetForMyView(this));
+    InstallViewAndCtrl(view, new T_EckVbCtrl(uc, uc->GetModel(), view, this));
+}
+
+T_Pac_ALU_F1ListeEckVbHauptprofil::~T_Pac_ALU_F1ListeEckVbHauptprofil() { InstallViewAndCtrl(nullptr, nullptr); }
+
+// ---- frame edge
+
+using LView = T_Pac_View_ALU_BlendrSysLageRahmen;
+using LCtrl = T_Pac_Ctrl_ALU_BlendrSysLageRahmen;
+
+T_Pac_ALU_BlendrSysLageRahmen::T_Pac_ALU_BlendrSysLageRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    Installiere();
+}
+
+LView::T_Pac_View_ALU_BlendrSysLageRahmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_lage(model ? model->GetAktuelleRahmenLage() : nullptr) {}
+
+bool LView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_BLDSYSTEM_KANTE_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
+    auto* l = Get<T_ListView>(ID_LISTE);
+    if (!l) return false;
+    l->SetMultiSelect(true);
+    l->SetColumns({{Text(L"TST_Profil"), 100}, {Text(L"TST_Breite"), 100}, {Text(L"TST_Einheit"), 100}, {Text(L"TST_Bezeichnung"), 150},
+                   {Text(L"TST_Verbindunglu"), 100}, {Text(L"TST_Verbindungro"), 100}, {Text(L"TST_Aktiv"), 150}});
+    struct { int button, command; } knoepfe[] = {{4, 1947}, {3, 1941}, {2, 1942}, {8, 1948}, {6, 1949}, {5, 1950}};
+    for (auto k : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int id : {1947, 1941, 1942, 1948, 1949, 1950}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+    l->SetContextMenu(std::move(menu));
+    return true;
+}
+
+void LView::RegisterEvents() {
+    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        e.SetProcessed();
+        T_TSTCommandFactory::SendCommand(1941);
+    });
+    auto* c = dynamic_cast<LCtrl*>(GetCtrl());
+    Listen(ID_PROFIL, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectProfile();
+    });
+    Listen(ID_LU, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectEckvbLU();
+    });
+    Listen(ID_RO, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectEckvbRO();
+    });
+    (void)c;
+}
+
+void LView::Refresh() {
+    // Filled once, whatever the model's change state: an unchanged variant is shown too.
+    if (!m_ersteFuellung || !m_lage || !m_modell) return;
+    m_ersteFuellung = false;
+    m_profil = m_lage->GetProfil();
+    T_LStringW kurz, bez;
+    m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
+    ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
+    SetzeKnopf(*this, ID_LU, m_lage->GetVerbindungLU());
+    SetzeKnopf(*this, ID_RO, m_lage->GetVerbindungRO());
+    if (auto* c = Get<T_CheckBox>(ID_WAAGRECHT)) {
+        const bool waagrecht = m_modell->GetIndexRahmenLage() < 2;
+        c->SetVisible(waagrecht);
+        c->SetChecked(waagrecht && m_lage->GetWaagrecht() == 1);
+    }
+    ListeFuellen();
+    SetContentChanged(false);
+}
+
+void LView::SetFocusOnPacWidget() {
+    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
+}
+
+void LView::LoadUserData() {
+    LoadDialogPlacement(L"DLG_SERBLDLAGERAHMEN");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"SERBLDLAGERAHMEN", *l);
+}
+
+void LView::SaveUserData() {
+    SaveDialogPlacement(L"DLG_SERBLDLAGERAHMEN");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"SERBLDLAGERAHMEN", *l);
+}
+
+void LView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    auto* l = Get<T_ListView>(ID_LISTE);
+    const auto sel = l ? l->GetSelection() : std::vector<int>{};
+    const int n = l ? l->GetRowCount() : 0;
+    const bool eins = sel.size() == 1;
+    const bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+    switch (id) {
+    case 1947: handled = exklusiv; enabled = exklusiv; break;
+    case 1941: handled = true; enabled = eins; break;
+    case 1942: handled = exklusiv; enabled = exklusiv && !sel.empty(); break;
+    case 1948: handled = exklusiv; enabled = exklusiv && eins; break;
+    case 1949: handled = true; enabled = eins && sel.front() > 0; break;
+    case 1950: handled = true; enabled = eins && sel.front() < n - 1; break;
+    default: break;
+    }
+}
+
+void LView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
+    m_profil = id;
+    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurzbez, bez, id);
+}
+
+void LView::SetzeTextChooseButtonEvkvbLU(const T_LStringW& text) { SetzeKnopf(*this, ID_LU, text); }
+void LView::SetzeTextChooseButtonEvkvbRO(const T_LStringW& text) { SetzeKnopf(*this, ID_RO, text); }
+
+void LView::ListeFuellen() {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    if (!l || !m_lage || !m_modell) return;
+    T_ListItemList rows;
+    int i = 0;
+    for (const auto& d : m_lage->GetAufdopplungen()) {
+        T_LStringW kurz, bez;
+        m_modell->GibBezeichnungenProfileAllg(d.GetProfil(), kurz, bez);
+        T_ListItem row({kurz, d.GetProfil().IsValid() ? Breite(m_modell->GibBreiteProfileAllg(d.GetProfil())) : T_LStringW(),
+                        m_modell->GibMengeneinheitProfileAllg(d.GetProfil()), bez, d.GetVerbindungLU(), d.GetVerbindungRO(),
+                        Text(d.GetAktiv() == 1 ? L"TST_JA" : L"TST_NEIN")});
+        row.data.value = i++;
+        rows.push_back(std::move(row));
+    }
+    l->SetRows(std::move(rows));
+}
+
+bool LView::GibIndexFuerSelektItem(int& index) const {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    if (!l || l->GetSelection().size() != 1) return false;
+    index = l->GetFirstSelected();
+    return true;
+}
+
+std::vector<int> LView::GibSelektItemListe() const {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    return l ? l->GetSelection() : std::vector<int>{};
+}
+
+void LView::SelektNeuesItem() {
+    if (auto* l = Get<T_ListView>(ID_LISTE); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
+}
+
+void LView::SetzeSelektItem(int index) {
+    if (auto* l = Get<T_ListView>(ID_LISTE); l && index >= 0 && index < l->GetRowCount()) l->SetSelection({index});
+}
+
+void LView::UpdateCheckModelData() {
+    if (!m_lage || !m_modell) return;
+    m_lage->SetProfil(m_profil);
+    m_lage->SetVerbindungLU(KnopfText(*this, ID_LU));
+    m_lage->SetVerbindungRO(KnopfText(*this, ID_RO));
+    auto* c = Get<T_CheckBox>(ID_WAAGRECHT);
+    m_lage->SetWaagrecht(m_modell->GetIndexRahmenLage() < 2 && c && c->IsChecked() ? 1 : 0);
+}
+
+LCtrl::T_Pac_Ctrl_ALU_BlendrSysLageRahmen(T_Uc_ALU_SerBlendrahmenSystem* uc, M* m, LView* v, T_Pac_Basis* pac)
+    : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {
+    if (auto* lage = v ? v->GetAlu_RahmenLage() : nullptr) lage->StoreToArchive(m_snapshot);
+}
+
+void LCtrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = true;
+    switch (id) {
+    case 1947: case 50041: Aufdopplung_Anlegen(); break;
+    case 1941: case 50042: Aufdopplung_Bearbeiten(); break;
+    case 1942: case 50040: Aufdopplung_Loeschen(); break;
+    case 1948: case 50043: Aufdopplung_Duplizieren(); break;
+    case 1949: MoveElement(true); break;
+    case 1950: MoveElement(false); break;
+    default: handled = false;
+    }
+}
+
+void LCtrl::Aufdopplung_Anlegen() {
+    T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage();
+    if (IsInValid() || !lage || !T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return;
+    m_modell->SetIndexAufdopplung(-1);
+    m_modell->SetRahmenLage(lage);
+    T_Pac_ALU_BlendrSysAufdopplung dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"GRD_AUFDOPPELUNG"), m_pac);
+    if (dlg.Start()) {
+        m_sicht->ListeFuellen();
+        m_sicht->SelektNeuesItem();
+    }
+}
+
+void LCtrl::Aufdopplung_Bearbeiten() {
+    int i = -1;
+    T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage();
+    if (IsInValid() || !lage || !m_sicht->GibIndexFuerSelektItem(i)) return;
+    m_modell->SetIndexAufdopplung(i);
+    m_modell->SetRahmenLage(lage);
+    T_Pac_ALU_BlendrSysAufdopplung dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"GRD_AUFDOPPELUNG"), m_pac);
+    if (dlg.Start()) m_sicht->ListeFuellen();
+}
+
+void LCtrl::Aufdopplung_Duplizieren() {
+    int i = -1;
+    T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage();
+    if (IsInValid() || !lage || !m_sicht->GibIndexFuerSelektItem(i) || !T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return;
+    T_Velmar_RahmenAufdopplung kopie = lage->GetAufdopplungen()[static_cast<size_t>(i)];
+    kopie.SetID(T_ID());
+    lage->GetAufdopplungen().AddTail(kopie);
+    m_sicht->ListeFuellen();
+    m_sicht->SelektNeuesItem();
+}
+
+void LCtrl::Aufdopplung_Loeschen() {
+    T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage();
+    if (IsInValid() || !lage || !T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return;
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
+        return;
+    std::vector<int> sel = m_sicht->GibSelektItemListe();
+    if (sel.empty()) return;
+    std::sort(sel.begin(), sel.end());
+    auto& dopp = lage->GetAufdopplungen();
+    for (auto it = sel.rbegin(); it != sel.rend(); ++it)
+        if (*it >= 0 && *it < static_cast<int>(dopp.size())) dopp.RemoveAt(*it);
+    m_sicht->ListeFuellen();
+    int i = sel.front();
+    if (!dopp.empty() && i >= 0) m_sicht->SetzeSelektItem(i >= static_cast<int>(dopp.size()) ? i - 1 : i);
+}
+
+bool LCtrl::MoveElement(bool up) {
+    int i = -1;
+    T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage();
+    if (IsInValid() || !lage || !m_sicht->GibIndexFuerSelektItem(i)) return false;
+    if (!lage->GetAufdopplungen().MoveElement(i, up)) return false;
+    m_sicht->ListeFuellen();
+    m_sicht->SetzeSelektItem(i);
+    return true;
+}
+
+bool LCtrl::HoleEckverbindung(T_LStringW& code) {
+    return ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 1, 2, code);
+}
+
+void LCtrl::OnButtonSelectProfile() {
+    static const int filter[] = {23, 24, 25, 26};
+    const int i = m_modell->GetIndexRahmenLage();
+    T_LStringW kurz, bez;
+    T_ID id;
+    if (ALU_BlendrahmenWahl::WaehleProfil(m_pac, i >= 0 && i < 4 ? filter[i] : 1, kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
+}
+
+void LCtrl::OnButtonSelectEckvbLU() {
+    T_LStringW code;
+    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
+}
+
+void LCtrl::OnButtonSelectEckvbRO() {
+    T_LStringW code;
+    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
+}
+
+bool LCtrl::ValidateData() {
+    if (IsInValid()) return false;
+    if (m_sicht->GibProfilID().IsValid()) return true;
+    KeinProfil(L"ALU_RAHMENVARIANTEN");
+    return false;
+}
+
+bool LCtrl::SaveData() {
+    if (IsInValid()) return false;
+    m_sicht->UpdateCheckModelData();
+    return true;
+}
+
+bool LCtrl::RejectData() {
+    if (IsInValid()) return false;
+    if (T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage()) {
+        m_snapshot.Rewind();
+        lage->LoadFromArchive(m_snapshot);
+    }
+    return true;
+}
+
+// ---- mullion and transom
+
+using PView = T_Pac_View_ALU_BlendrSysLagePfoRieg;
+using PCtrl = T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg;
+
+T_Pac_ALU_BlendrSysLagePfoRieg::T_Pac_ALU_BlendrSysLagePfoRieg(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    Installiere();
+}
+
+PView::T_Pac_View_ALU_BlendrSysLagePfoRieg(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_lage(model ? model->GetAktuellePfostenRiegelLage() : nullptr) {}
+
+int PView::FeldVonSlot(int slot) {
+    // Slot order: per group (PB, PR, PK) U 90, O 90, U not 90, O not 90.
+    if (slot < 0 || slot > 11) return -1;
+    const int gruppe = slot / 4, inGruppe = slot % 4;
+    return T_Velmar_PfostenRiegel::VerbindungsFeld(gruppe, inGruppe % 2 == 1, inGruppe < 2);
+}
+
+bool PView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_BLDSYSTEM_PFOSTEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
+    return Get<T_PushButton>(ID_PROFIL) != nullptr;
+}
+
+void PView::RegisterEvents() {
+    Listen(ID_PROFIL, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<PCtrl*>(GetCtrl())) c->OnButtonSelectProfile();
+    });
+    for (int slot = 0; slot < 12; ++slot)
+        Listen(kKnoepfe[slot], EVT_NOTIFY, EVC_BUTTON, [this, slot](T_Event&) {
+            if (auto* c = dynamic_cast<PCtrl*>(GetCtrl())) c->OnButtonSelectVerbindung(slot);
+        });
+}
+
+void PView::Refresh() {
+    if (!m_ersteFuellung || !m_lage || !m_modell) return;
+    m_ersteFuellung = false;
+    m_profil = m_lage->GetProfil();
+    T_LStringW kurz, bez;
+    m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
+    ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
+    for (int slot = 0; slot < 12; ++slot) SetzeKnopf(*this, kKnoepfe[slot], m_lage->GetVerbindung(FeldVonSlot(slot)));
+    const int row = m_modell->GetIndexRahmenLage();
+    static const wchar_t* const pfosten[] = {L"TST_PFOSTENANBLENDRAHMEN", L"TST_PFOSTENANRIEGELT", L"TST_2PFOSTENANRIEGELKREUZ"};
+    static const wchar_t* const riegel[] = {L"TST_RIEGELANBLENDRAHMEN", L"TST_RIEGELANPFOSTENT", L"TST_2RIEGELPFOSTENKREUZ"};
+    const int labels[] = {ID_LABEL_PB, ID_LABEL_PR, ID_LABEL_PK};
+    if (row == 0 || row == 1)
+        for (int g = 0; g < 3; ++g)
+            if (auto* l = Get<T_Label>(labels[g])) l->SetText(Text(row == 0 ? pfosten[g] : riegel[g]));
+    SetContentChanged(false);
+}
+
+void PView::SetFocusOnPacWidget() {
+    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
+}
+
+void PView::LoadUserData() { LoadDialogPlacement(L"DLG_SERBLDLAGEPFOSTEN"); }
+void PView::SaveUserData() { SaveDialogPlacement(L"DLG_SERBLDLAGEPFOSTEN"); }
+
+void PView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
+    m_profil = id;
+    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurzbez, bez, id);
+}
+
+void PView::SetzeTextChooseButtonEckvb(int slot, const T_LStringW& code) {
+    if (slot >= 0 && slot < 12) SetzeKnopf(*this, kKnoepfe[slot], code);
+}
+
+void PView::UpdateCheckModelData() {
+    if (!m_lage) return;
+    m_lage->SetProfil(m_profil);
+    for (int slot = 0; slot < 12; ++slot) m_lage->SetVerbindung(FeldVonSlot(slot), KnopfText(*this, kKnoepfe[slot]));
+}
+
+void PCtrl::OnButtonSelectProfile() {
+    const int row = m_modell->GetIndexRahmenLage();
+    T_LStringW kurz, bez;
+    T_ID id;
+    if (ALU_BlendrahmenWahl::WaehleProfil(m_pac, row == 0 ? 31 : row == 1 ? 32 : 1, kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
+}
+
+void PCtrl::OnButtonSelectVerbindung(int slot) {
+    T_LStringW code;
+    if (ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 1, 2, code)) m_sicht->SetzeVerbindung(slot, code);
+}
+
+bool PCtrl::ValidateData() {
+    if (IsInValid()) return false;
+    if (m_sicht->GibProfilID().IsValid()) return true;
+    KeinProfil(L"ALU_RAHMENVARIANTEN");
+    return false;
+}
+
+bool PCtrl::SaveData() {
+    if (IsInValid()) return false;
+    m_sicht->UpdateCheckModelData();
+    return true;
+}
+
+// ---- doubling
+
+using DView = T_Pac_View_ALU_BlendrSysAufdopplung;
+using DCtrl = T_Pac_Ctrl_ALU_BlendrSysAufdopplung;
+
+T_Pac_ALU_BlendrSysAufdopplung::T_Pac_ALU_BlendrSysAufdopplung(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    Installiere();
+}
+
+DView::T_Pac_View_ALU_BlendrSysAufdopplung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model) {}
+
+bool DView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_BLDSYSTEM_AUFDOPPLUNG_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
+    return Get<T_ComboBox>(ID_MONTAGE) != nullptr;
+}
+
+void DView::RegisterEvents() {
+    Listen(ID_PROFIL, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<DCtrl*>(GetCtrl())) c->OnButtonSelectProfile();
+    });
+    Listen(ID_LU, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<DCtrl*>(GetCtrl())) c->OnButtonSelectEckvb(true);
+    });
+    Listen(ID_RO, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<DCtrl*>(GetCtrl())) c->OnButtonSelectEckvb(false);
+    });
+}
+
+void DView::InitEnumData() {
+    auto* c = Get<T_ComboBox>(ID_MONTAGE);
+    if (!c) return;
+    c->Clear();
+    c->AddEntry(Text(L"TST_INNENSEITE"), 0);
+    c->AddEntry(Text(L"TST_AUSSENSEITE"), 1);
+    for (int n = 1; n <= 15; ++n) {
+        const T_LStringW punkt = Text(L"ALU_MONTAGEPUNKT") + L" " + T_LStringW::Number(n);
+        c->AddEntry(punkt, 2 * n);
+        c->AddEntry(punkt + L" " + Text(L"ALU_GESPIEGELT"), 2 * n + 1);
+    }
+}
+
+void DView::Refresh() {
+    T_Velmar_RahmenLage* lage = m_modell ? m_modell->GetRahmenLage() : nullptr;
+    if (!m_ersteFuellung || !lage) return;
+    m_ersteFuellung = false;
+    const int i = m_modell->GetIndexAufdopplung();
+    const auto& dopp = lage->GetAufdopplungen();
+    const T_Velmar_RahmenAufdopplung d = i >= 0 && i < static_cast<int>(dopp.size()) ? dopp[static_cast<size_t>(i)] : T_Velmar_RahmenAufdopplung();
+    m_profil = d.GetProfil();
+    T_LStringW kurz, bez;
+    m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
+    ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
+    SetzeKnopf(*this, ID_LU, d.GetVerbindungLU());
+    SetzeKnopf(*this, ID_RO, d.GetVerbindungRO());
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(i < 0 || d.GetAktiv() == 1);
+    if (auto* c = Get<T_ComboBox>(ID_MONTAGE)) c->SetCurrent(std::clamp(d.GetMontageposition(), 0, 31));
+    SetContentChanged(false);
+}
+
+void DView::SetFocusOnPacWidget() {
+    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
+}
+
+void DView::LoadUserData() { LoadDialogPlacement(L"DLG_SERBLDAUFDOPP"); }
+void DView::SaveUserData() { SaveDialogPlacement(L"DLG_SERBLDAUFDOPP"); }
+
+void DView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
+    m_profil = id;
+    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurzbez, bez, id);
+}
+
+void DView::UpdateCheckModelData() {
+    T_Velmar_RahmenLage* lage = m_modell ? m_modell->GetRahmenLage() : nullptr;
+    if (!lage) return;
+    auto& dopp = lage->GetAufdopplungen();
+    const int i = m_modell->GetIndexAufdopplung();
+    const bool neu = i < 0 || i >= static_cast<int>(dopp.size());
+    T_Velmar_RahmenAufdopplung d = neu ? T_Velmar_RahmenAufdopplung() : dopp[static_cast<size_t>(i)];
+    d.SetProfil(m_profil);
+    d.SetVerbindungLU(KnopfText(*this, ID_LU));
+    d.SetVerbindungRO(KnopfText(*this, ID_RO));
+    auto* c = Get<T_CheckBox>(ID_AKTIV);
+    d.SetAktiv(c && c->IsChecked() ? 1 : 0);
+    auto* combo = Get<T_ComboBox>(ID_MONTAGE);
+    d.SetMontageposition(combo && combo->GetCurrent() >= 0 ? combo->GetCurrent() : 0);
+    if (neu) dopp.AddTail(d);
+    else dopp[static_cast<size_t>(i)] = d;
+}
+
+void DCtrl::OnButtonSelectProfile() {
+    static const int filter[] = {27, 28, 29, 30};
+    const int i = m_modell->GetIndexRahmenLage();
+    T_LStringW kurz, bez;
+    T_ID id;
+    if (ALU_BlendrahmenWahl::WaehleProfil(m_pac, i >= 0 && i < 4 ? filter[i] : 1, kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
+}
+
+void DCtrl::OnButtonSelectEckvb(bool lu) {
+    T_LStringW code;
+    if (!ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 8, 9, code)) return;
+    if (auto* b = m_sicht->Get<T_PushButton>(lu ? DView::ID_LU : DView::ID_RO)) b->SetText(code);
+}
+
+bool DCtrl::ValidateData() {
+    if (IsInValid()) return false;
+    if (m_sicht->GibProfilID().IsValid()) return true;
+    KeinProfil(L"ALU_RAHMENVARIANTEN");
+    return false;
+}
+
+bool DCtrl::SaveData() {
+    if (IsInValid()) return false;
+    m_sicht->UpdateCheckModelData();
+    return true;
+}

@@ -1,0 +1,502 @@
+#pragma once
+#include "platform/business/common/ElementDialog.h"
+#include "platform/business/systems/SerBlendrahmenSystem.h"
+#include "platform/kit/Agent.h"
+#include "platform/kit/SystemEditor.h"
+#include "platform/settings/PageBindings.h"
+
+// The outer-frame system editor: header and tabs over the shared frame-system model.
+class T_Pac_View_ALU_BlendrahmenSystem : public T_ALU_SystemEditorView {
+    PX_CLASS(T_Pac_View_ALU_BlendrahmenSystem)
+public:
+    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
+};
+class T_Pac_Ctrl_ALU_BlendrahmenSystem : public T_ALU_SystemEditorCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_BlendrahmenSystem)
+public:
+    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
+};
+class T_Pac_ALU_BlendrahmenSystem : public T_ALU_SystemEditor {
+    PX_CLASS(T_Pac_ALU_BlendrahmenSystem)
+public:
+    T_Pac_ALU_BlendrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemEditorArt& Art();
+};
+
+// The explorer list of the series' outer-frame systems beside the editor.
+class T_Pac_View_ALU_BlendrahmenSysDetail : public T_ALU_SystemExplorerView {
+    PX_CLASS(T_Pac_View_ALU_BlendrahmenSysDetail)
+public:
+    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
+};
+class T_Pac_Ctrl_ALU_BlendrahmenSysDetail : public T_ALU_SystemExplorerCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_BlendrahmenSysDetail)
+public:
+    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
+    void NeuSerBlendrahmenAnlegen() { Neu(); }
+    void SerBlendrahmenBearbeiten() { Bearbeiten(); }
+    void SerBlendrahmenLoeschen() { Loeschen(); }
+};
+class T_Pac_ALU_BlendrahmenSysDetail : public T_ALU_SystemExplorer {
+    PX_CLASS(T_Pac_ALU_BlendrahmenSysDetail)
+public:
+    T_Pac_ALU_BlendrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemExplorerArt& Art();
+};
+
+// Where the editor's later tabs and the create and save-as dialogs plug in (built elsewhere):
+// null keeps a tab away and a command disabled.
+namespace ALU_Blendrahmen {
+using Erzeuger = T_Pac_Basis* (*)(T_PacRunMode*, T_Pac_Basis*);
+struct Erweiterungen {
+    Erzeuger zulProfile = nullptr, zulKopp = nullptr, zulRolladen = nullptr, zulFlgsys = nullptr, zusatzprofile = nullptr;
+    // The create dialog (run mode, parent, group, series) and the save-as dialog: the new short
+    // name, empty when cancelled or failed.
+    T_LStringW (*anlegen)(T_PacRunMode*, T_Pac_Basis*, const T_ID&, const T_ID&) = nullptr;
+    T_LStringW (*speichernUnter)(T_PacRunMode*, T_Pac_Basis*) = nullptr;
+};
+Erweiterungen& Plug();
+T_Pac_Model_ALU_SerBlendrahmenSystem* Modell();
+T_Uc_ALU_SerBlendrahmenSystem* UseCase();
+}  // namespace ALU_Blendrahmen
+
+// ---- the general tab with the frame-variant list
+
+class T_Pac_View_ALU_SerBlendrSysBearbeiten;
+class T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten;
+class T_Pac_ALU_SerBlendrSysBearbeiten
+    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysBearbeiten, T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten,
+                         ALU_Agent::Menue | ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_ALU_SerBlendrSysBearbeiten)
+public:
+    T_Pac_ALU_SerBlendrSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    T_LStringW GebeKurzbezeichnung() const;
+};
+
+class T_Pac_View_ALU_SerBlendrSysBearbeiten : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_SerBlendrSysBearbeiten)
+public:
+    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
+    enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 5, ID_VARIANTEN = 14, ID_AKTIV = 15, ID_ONLINE = 19, ID_MINBREITE = 21,
+           ID_MINHOEHE = 23, ID_STDVERWENDUNG = 25, ID_GEHRUNGFALZ = 27, ID_MEHRLAEUFIG = 28, ID_LAUFSPUREN = 31,
+           ID_ZUSPROFVERWENDUNG = 33, ID_MINWINKEL = 36 };
+    T_Pac_View_ALU_SerBlendrSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_SerBlendrSysBearbeiten() override;
+    bool Create() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void UpdateModelData() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void SetPacWidgetAccessState(int state) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+
+    void ListeFuellen(bool changed);
+    void Reload();
+    void Bezeichnung_Aktualisieren();
+    // The one selected row's index; false unless exactly one is selected.
+    bool GibIndexForSelektItem(int& index) const;
+    std::vector<int> GibSelektItemListe() const;
+    void SelektNeuesItem();
+    void SetzeSelektItem(int index);
+    void OnRahmenmehrlaeufig();
+    T_ListView* GetListe() const { return Get<T_ListView>(ID_VARIANTEN); }
+    bool IsReloadPending() const { return m_reload; }
+
+private:
+    void LaufspurenZugang();
+    M* m_modell;
+    bool m_reload = true;
+    int m_access = 1;
+    T_PageBindings<M> m_bind;
+};
+
+class T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten)
+public:
+    T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
+                                          T_Pac_View_ALU_SerBlendrSysBearbeiten* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    // changed: the list was changed (deleted or moved rows).
+    void Befehl(int id, bool& handled, bool& changed);
+    void DispatchCommand(int id, bool& handled, bool) override {
+        bool changed = false;
+        Befehl(id, handled, changed);
+    }
+    bool ValidateData() override { return true; }
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override;
+    bool Variante_Anlegen();
+    bool Variante_Bearbeiten();
+    bool Variante_Dublizieren();
+    bool Variante_Loeschen();
+    bool MoveElement(bool up);
+    bool IsInValid() const { return T_ALU_Ctrl::IsInValid(); }
+
+private:
+    bool Dialog(bool duplikat);
+    T_Pac_View_ALU_SerBlendrSysBearbeiten* m_sicht;
+};
+
+// ---- the frame-variant dialog and its take-over source
+
+class T_Pac_View_ALU_SerBlendrSysVariante;
+class T_Pac_Ctrl_ALU_SerBlendrSysVariante;
+class T_Pac_ALU_SerBlendrSysVariante
+    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysVariante, T_Pac_Ctrl_ALU_SerBlendrSysVariante, 0> {
+    PX_CLASS(T_Pac_ALU_SerBlendrSysVariante)
+public:
+    T_Pac_ALU_SerBlendrSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat);
+    ~T_Pac_ALU_SerBlendrSysVariante() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GebeKurzbezeichnung() const;
+};
+
+class T_Pac_View_ALU_SerBlendrSysVariante : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_SerBlendrSysVariante)
+public:
+    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
+    enum { ID_KURZBEZ = 14, ID_BEZEICHNUNG = 2, ID_DRUCKTEXT = 4, ID_RAHMEN = 17, ID_PFOSTEN = 12 };
+    T_Pac_View_ALU_SerBlendrSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat);
+    ~T_Pac_View_ALU_SerBlendrSysVariante() override;
+    bool Create() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    // The dialog ignores the access state: its confirmation is where a write is refused.
+    void SetPacWidgetAccessState(int) override {}
+
+    T_LStringW GetKurzBezeichnung() const;
+    bool GibIndexForSelektItem_Rahmen(int& index) const;
+    bool GibIndexForSelektItem_PfoRiegel(int& index) const;
+    bool FokusOnPfostenListe() const;
+    void GibSelektItemListe_Rahmen(T_ListItemList& rows) const;
+    void ListeFuellen_Rahmen();
+    void ListeFuellen_Pfosten();
+    void Rahmen_Leersetzen();
+    void Pfosten_Leersetzen();
+    void Rahmen_Overtake();
+    void PfostenRiegel_Overtake();
+    // The fields into the variant; false (nothing written) when the print text cannot be read.
+    bool UpdateCheckModelData();
+    T_Velmar_RahmenVariante* Variante() const;
+
+private:
+    M* m_modell;
+    bool m_duplikat;
+    bool m_erstesRefresh = true;
+    T_ID m_key;
+};
+
+class T_Pac_Ctrl_ALU_SerBlendrSysVariante : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_SerBlendrSysVariante)
+public:
+    T_Pac_Ctrl_ALU_SerBlendrSysVariante(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
+                                        T_Pac_View_ALU_SerBlendrSysVariante* v, T_Pac_Basis* pac);
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    // The dialog works on the variant in memory: reading the model again would drop it.
+    bool RefreshData() override { return !IsInValid(); }
+    void RahmenLage_Bearbeiten();
+    bool RahmenLage_LeerSetzen();
+    bool Uebernehmen_Rahmen();
+    void PfostenRiegelLage_Bearbeiten();
+    bool PfostenLage_LeerSetzen();
+    bool Uebernehmen_Pfosten();
+
+private:
+    bool Uebernahme(bool rahmen);
+    T_Pac_View_ALU_SerBlendrSysVariante* m_sicht;
+    // The variant as the dialog found it: cancel puts it back, with everything the sub-dialogs
+    // changed in it.
+    T_ALU_Element<T_Velmar_RahmenVariante> m_element;
+};
+
+class T_Pac_View_ALU_BldsysRahmenOver;
+class T_Pac_Ctrl_ALU_BldsysRahmenOver;
+class T_Pac_ALU_BldsysRahmenOver
+    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BldsysRahmenOver, T_Pac_Ctrl_ALU_BldsysRahmenOver, 0> {
+    PX_CLASS(T_Pac_ALU_BldsysRahmenOver)
+public:
+    T_Pac_ALU_BldsysRahmenOver(T_PacRunMode* runMode, T_Pac_Basis* parent, bool rahmen);
+    ~T_Pac_ALU_BldsysRahmenOver() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GebeKurzbezeichnung() const;
+};
+
+class T_Pac_View_ALU_BldsysRahmenOver : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_BldsysRahmenOver)
+public:
+    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
+    enum { ID_LISTE = 2 };
+    T_Pac_View_ALU_BldsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen);
+    bool Create() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void ListeFuellenRahmen();
+    void ListeFuellen_Pfosten();
+
+private:
+    M* m_modell;
+    bool m_rahmen;
+};
+
+class T_Pac_Ctrl_ALU_BldsysRahmenOver : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_BldsysRahmenOver)
+public:
+    using T_ALU_Ctrl::T_ALU_Ctrl;
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override { return true; }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override;
+    // The dialog works on the variant in memory: reading the model again would drop it.
+    bool RefreshData() override { return !IsInValid(); }
+};
+
+// ---- edge, mullion and transom, doubling; the corner-connection chooser
+
+// Rows of the edge and position lists, shared by the variant dialog and the take-over source.
+namespace ALU_RahmenZeilen {
+T_ListItemList Kanten(T_Pac_Model_ALU_SerBlendrahmenSystem& m, const T_Velmar_RahmenVariante& v);
+T_ListItemList Pfosten(T_Pac_Model_ALU_SerBlendrahmenSystem& m, const T_Velmar_RahmenVariante& v);
+std::vector<T_ListView::Column> KantenSpalten();
+std::vector<T_ListView::Column> PfostenSpalten();
+}  // namespace ALU_RahmenZeilen
+
+class T_Pac_View_ALU_BlendrSysLageRahmen;
+class T_Pac_Ctrl_ALU_BlendrSysLageRahmen;
+class T_Pac_ALU_BlendrSysLageRahmen
+    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLageRahmen, T_Pac_Ctrl_ALU_BlendrSysLageRahmen, 0> {
+    PX_CLASS(T_Pac_ALU_BlendrSysLageRahmen)
+public:
+    T_Pac_ALU_BlendrSysLageRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_BlendrSysLageRahmen() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+class T_Pac_View_ALU_BlendrSysLageRahmen : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_BlendrSysLageRahmen)
+public:
+    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
+    enum { ID_LISTE = 7, ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19, ID_WAAGRECHT = 22 };
+    T_Pac_View_ALU_BlendrSysLageRahmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    T_Velmar_RahmenLage* GetAlu_RahmenLage() const { return m_lage; }
+    const T_ID& GibProfilID() const { return m_profil; }
+    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
+    void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
+    void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
+    void ListeFuellen();
+    bool GibIndexFuerSelektItem(int& index) const;
+    std::vector<int> GibSelektItemListe() const;
+    void SelektNeuesItem();
+    void SetzeSelektItem(int index);
+    void UpdateCheckModelData();
+
+private:
+    M* m_modell;
+    bool m_ersteFuellung = true;
+    T_Velmar_RahmenLage* m_lage = nullptr;
+    T_ID m_profil;
+};
+
+class T_Pac_Ctrl_ALU_BlendrSysLageRahmen : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysLageRahmen)
+public:
+    T_Pac_Ctrl_ALU_BlendrSysLageRahmen(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
+                                       T_Pac_View_ALU_BlendrSysLageRahmen* v, T_Pac_Basis* pac);
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    // The dialog works on the variant in memory: reading the model again would drop it.
+    bool RefreshData() override { return !IsInValid(); }
+    void Aufdopplung_Anlegen();
+    void Aufdopplung_Bearbeiten();
+    void Aufdopplung_Duplizieren();
+    void Aufdopplung_Loeschen();
+    bool MoveElement(bool up);
+    bool HoleEckverbindung(T_LStringW& code);
+    void OnButtonSelectProfile();
+    void OnButtonSelectEckvbLU();
+    void OnButtonSelectEckvbRO();
+
+private:
+    T_Pac_View_ALU_BlendrSysLageRahmen* m_sicht;
+    T_Archive m_snapshot;
+};
+
+class T_Pac_View_ALU_BlendrSysLagePfoRieg;
+class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg;
+class T_Pac_ALU_BlendrSysLagePfoRieg
+    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLagePfoRieg, T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg, 0> {
+    PX_CLASS(T_Pac_ALU_BlendrSysLagePfoRieg)
+public:
+    T_Pac_ALU_BlendrSysLagePfoRieg(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_BlendrSysLagePfoRieg() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+class T_Pac_View_ALU_BlendrSysLagePfoRieg : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_BlendrSysLagePfoRieg)
+public:
+    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
+    enum { ID_PROFIL = 4, ID_PROFILBEZ = 5, ID_BREITE = 6, ID_LABEL_PB = 8, ID_LABEL_PR = 20, ID_LABEL_PK = 21 };
+    static constexpr int kKnoepfe[12] = {9, 10, 11, 12, 22, 23, 24, 25, 26, 27, 28, 29};
+    T_Pac_View_ALU_BlendrSysLagePfoRieg(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    const T_ID& GibProfilID() const { return m_profil; }
+    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
+    void SetzeVerbindung(int slot, const T_LStringW& code) { SetzeTextChooseButtonEckvb(slot, code); }
+    void SetzeTextChooseButtonEckvb(int slot, const T_LStringW& code);
+    void UpdateCheckModelData();
+    T_Velmar_PfostenRiegel* GetRecord() const { return m_lage; }
+    // The record field a connection slot edits (slot order of the dialog's buttons).
+    static int FeldVonSlot(int slot);
+
+private:
+    M* m_modell;
+    bool m_ersteFuellung = true;
+    T_Velmar_PfostenRiegel* m_lage = nullptr;
+    T_ID m_profil;
+};
+
+class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg)
+public:
+    T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
+                                        T_Pac_View_ALU_BlendrSysLagePfoRieg* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override { return !IsInValid(); }
+    // The dialog works on the variant in memory: reading the model again would drop it.
+    bool RefreshData() override { return !IsInValid(); }
+    void OnButtonSelectProfile();
+    void OnButtonSelectVerbindung(int slot);
+    // One handler per connection button, slot 0 to 11.
+    void OnEckvbLU0() { OnButtonSelectVerbindung(0); }
+    void OnEckvbLU1() { OnButtonSelectVerbindung(1); }
+    void OnEckvbLU2() { OnButtonSelectVerbindung(2); }
+    void OnEckvbLU3() { OnButtonSelectVerbindung(3); }
+    void OnEckvbLU4() { OnButtonSelectVerbindung(4); }
+    void OnEckvbLU5() { OnButtonSelectVerbindung(5); }
+    void OnEckvbLU6() { OnButtonSelectVerbindung(6); }
+    void OnEckvbLU7() { OnButtonSelectVerbindung(7); }
+    void OnEckvbLU8() { OnButtonSelectVerbindung(8); }
+    void OnEckvbLU9() { OnButtonSelectVerbindung(9); }
+    void OnEckvbLU10() { OnButtonSelectVerbindung(10); }
+    void OnEckvbLU11() { OnButtonSelectVerbindung(11); }
+
+private:
+    T_Pac_View_ALU_BlendrSysLagePfoRieg* m_sicht;
+};
+
+class T_Pac_View_ALU_BlendrSysAufdopplung;
+class T_Pac_Ctrl_ALU_BlendrSysAufdopplung;
+class T_Pac_ALU_BlendrSysAufdopplung
+    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysAufdopplung, T_Pac_Ctrl_ALU_BlendrSysAufdopplung, 0> {
+    PX_CLASS(T_Pac_ALU_BlendrSysAufdopplung)
+public:
+    T_Pac_ALU_BlendrSysAufdopplung(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_BlendrSysAufdopplung() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+class T_Pac_View_ALU_BlendrSysAufdopplung : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_BlendrSysAufdopplung)
+public:
+    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
+    enum { ID_PROFIL = 2, ID_PROFILBEZ = 4, ID_BREITE = 6, ID_AKTIV = 9, ID_MONTAGE = 11, ID_LU = 13, ID_RO = 15 };
+    T_Pac_View_ALU_BlendrSysAufdopplung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
+    bool Create() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    const T_ID& GibProfilID() const { return m_profil; }
+    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
+    // The dialog's values into the doubling (a new one is appended to the edge's list).
+    void UpdateCheckModelData();
+
+private:
+    M* m_modell;
+    bool m_ersteFuellung = true;
+    T_ID m_profil;
+};
+
+class T_Pac_Ctrl_ALU_BlendrSysAufdopplung : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysAufdopplung)
+public:
+    T_Pac_Ctrl_ALU_BlendrSysAufdopplung(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
+                                        T_Pac_View_ALU_BlendrSysAufdopplung* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override { return !IsInValid(); }
+    // The dialog works on the variant in memory: reading the model again would drop it.
+    bool RefreshData() override { return !IsInValid(); }
+    void OnButtonSelectProfile();
+    void OnButtonSelectEckvb(bool lu);
+
+private:
+    T_Pac_View_ALU_BlendrSysAufdopplung* m_sicht;
+};
+
+// The chooser of main-profile corner connections: the profile group's corner-connection texts
+// (reference code, kind, designation); confirming needs exactly one row.
+class T_Pac_ALU_F1ListeEckVbHauptprofil : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_F1ListeEckVbHauptprofil)
+public:
+    T_Pac_ALU_F1ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent, int auswahl, const T_ID& profil);
+    ~T_Pac_ALU_F1ListeEckVbHauptprofil() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_LStringW GebeBezeichnung() const { return m_gewaehlt; }
+    void SetzeGewaehlt(const T_LStringW& code) { m_gewaehlt = code; }
+    int GibAuswahl() const { return m_auswahl; }
+    const T_ID& GibProfil() const { return m_profil; }
+
+private:
+    int m_auswahl;
+    T_ID m_profil;
+    T_LStringW m_gewaehlt;
+};
+
+// Shared by the three dialogs: the profile chooser (filter code) and the corner-connection
+// chooser (under construction safety only once a profile is chosen).
+namespace ALU_BlendrahmenWahl {
+bool WaehleProfil(T_Pac_Basis* parent, int filter, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id);
+bool WaehleEckverbindung(T_Pac_Basis* parent, const T_ID& profil, int mitProfil, int ohneProfil, T_LStringW& code);
+T_LStringW Text(const wchar_t* key);
+}  // namespace ALU_BlendrahmenWahl
+
+T_Pac_Basis* ALU_CreateBlendrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
+T_Pac_Basis* ALU_CreateBlendrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);

@@ -1,0 +1,375 @@
+#include "platform/kit/SystemEditor.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+
+// ---- editor view
+
+T_ALU_SystemEditorView::T_ALU_SystemEditorView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base,
+                                               const T_ALU_SystemEditorArt& art)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art) {
+    if (m_modell) m_modell->AddObserver(this);
+}
+
+T_ALU_SystemEditorView::~T_ALU_SystemEditorView() {
+    if (m_modell) m_modell->RemoveObserver(this);
+}
+
+bool T_ALU_SystemEditorView::Gezeigt(const T_ALU_SystemEditorArt::Tab& t) const {
+    return !t.nurKonstruktion || T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
+}
+
+bool T_ALU_SystemEditorView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_FALZBASISPANEL")) return false;
+    if (!T_ALU_ViewBasis::Create()) return false;
+    // The module's state as it is: handing a read-only default to the tabs on the first opening
+    // would take the exclusive access away from every page.
+    SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().GetPacAccess());
+    // The frame edits nothing itself: what the user types on a tab is that tab's change.
+    EnableContentChangeReports(false);
+    T_TabContainer* tabs = TGetTUIFactory().CreateTabContainer(m_base, m_art.container);
+    for (const auto& t : m_art.tabs) {
+        if (!Gezeigt(t)) continue;
+        T_Panel* page = tabs->AddChild(std::make_unique<T_Panel>(tabs, t.seite));
+        tabs->AddTab(page, TGetResource().GetText(t.titel));
+    }
+    if (T_GridLayout* grid = m_base->GetLayout()) grid->Add(tabs, 0, 2, 9, 4);
+    if (tabs->GetTabCount() > 0) tabs->SetActiveTab(1);
+    for (int p = 1; p <= tabs->GetTabCount(); ++p) tabs->GetPage(p)->SetVisible(p == tabs->GetActiveTab());
+    return true;
+}
+
+void T_ALU_SystemEditorView::RegisterEvents() {
+    T_TabContainer* tabs = GetTabContainer();
+    if (!tabs) return;
+    Listen(tabs, EVT_REQUEST, EV_TABCHANGE, [this](T_Event& e) { OnEventTabChangeRequest(e); });
+    Listen(tabs, EVT_NOTIFY, EV_TABCHANGE, [this](T_Event& e) { OnEventTabChange(e); });
+    Listen(tabs, EVT_NOTIFY, EVC_TABCHANGE, [this](T_Event& e) { OnNotifyTabChanged(e); });
+    Listen(tabs, EVT_REQUEST, EVC_TABCHANGE, [](T_Event& e) { e.SetProcessed(); });
+}
+
+void T_ALU_SystemEditorView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    // New and save as belong to the explorer list beside the editor.
+    if (id == 1200 || id == 1212) handled = true;
+}
+
+void T_ALU_SystemEditorView::Update(T_Observable*, IMvcMsg* msg) {
+    if (!msg || !msg->Find(m_art.oeffnen)) return;
+    if (auto* ctrl = dynamic_cast<T_ALU_SystemEditorCtrl*>(GetCtrl())) ctrl->InitSubPacsOnDemand(m_accessState);
+    ZeigeKopf();
+    // The tabs draw the opened system (each reloads only while it is marked for it).
+    for (const auto& sub : m_pac->GetSubPacs())
+        if (T_View_Basis* v = sub->GetViewBasis()) v->Refresh();
+}
+
+void T_ALU_SystemEditorView::ZeigeKopf() {
+    if (auto* l = Get<T_Label>(ID_KURZBEZ)) l->SetText(L" " + (m_art.kurzbez ? m_art.kurzbez() : T_LStringW()));
+    if (auto* l = Get<T_Label>(ID_BEZEICHNUNG)) l->SetText(L" " + (m_art.langbez ? m_art.langbez() : T_LStringW()));
+}
+
+T_TabContainer* T_ALU_SystemEditorView::GetTabContainer() const { return Get<T_TabContainer>(m_art.container); }
+
+T_WidgetContainer* T_ALU_SystemEditorView::GetTabBaseWidget(int nummer) const {
+    T_TabContainer* tabs = GetTabContainer();
+    if (!tabs) return nullptr;
+    for (const auto& t : m_art.tabs)
+        if (t.nummer == nummer) return dynamic_cast<T_WidgetContainer*>(tabs->FindById(t.seite));
+    return nullptr;
+}
+
+int T_ALU_SystemEditorView::TabNachKlasse(const T_LStringW& klasse) const {
+    for (const auto& t : m_art.tabs)
+        if (klasse == t.klasse) return t.nummer;
+    return 0;
+}
+
+void T_ALU_SystemEditorView::OnEventTabChangeRequest(T_Event& e) {
+    e.SetProcessed();
+    T_TabContainer* tabs = GetTabContainer();
+    if (!tabs) return;
+    T_Widget* page = tabs->GetPage(tabs->GetActiveTab());
+    if (!page || e.GetSource() == page) return;
+    auto* request = dynamic_cast<T_RequestEvent*>(&e);
+    T_RequestEvent ask(page, EVC_TABCHANGE);
+    page->HandleEvent(ask);
+    if (ask.IsEventBlocked() && request) request->BlockEvent();
+}
+
+void T_ALU_SystemEditorView::OnEventTabChange(T_Event& e) {
+    e.SetProcessed();
+    T_TabContainer* tabs = GetTabContainer();
+    if (!tabs) return;
+    T_Widget* page = tabs->GetPage(tabs->GetActiveTab());
+    if (!page || e.GetSource() == page) return;
+    T_NotifyEvent tell(page, EVC_TABCHANGE);
+    page->HandleEvent(tell);
+    OnNotifyTabChanged(e);
+}
+
+void T_ALU_SystemEditorView::OnNotifyTabChanged(T_Event& e) {
+    e.SetProcessed();
+    if (m_modell) m_modell->SetChanged(new IMvcMsg(m_art.tabWechsel));
+}
+
+// ---- editor controller
+
+T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl(T_Uc_Basis* uc, T_Model_Basis* model, T_ALU_SystemEditorView* view, T_Pac_Basis* pac)
+    : T_Ctrl_Basis(uc, model, view, pac), m_modell(model), m_sicht(view) {
+    if (m_modell) m_modell->AddObserver(this);
+}
+
+T_ALU_SystemEditorCtrl::~T_ALU_SystemEditorCtrl() {
+    if (m_modell) m_modell->RemoveObserver(this);
+}
+
+void T_ALU_SystemEditorCtrl::Update(T_Observable*, IMvcMsg* msg) {
+    if (msg && m_sicht && msg->Find(m_sicht->Art().speichernUnter)) SpeichernUnter();
+}
+
+bool T_ALU_SystemEditorCtrl::RejectData() {
+    if (IsInValid()) return false;
+    if (m_modell) m_modell->RefreshData();
+    return true;
+}
+
+bool T_ALU_SystemEditorCtrl::RefreshData() { return !IsInValid() && (!m_modell || m_modell->ReloadData()); }
+
+void T_ALU_SystemEditorCtrl::InitSubPacsOnDemand(const int& accessState) {
+    if (m_tabsErzeugt) return;
+    auto* pac = dynamic_cast<T_ALU_SystemEditor*>(m_pac);
+    if (!pac) return;
+    m_tabsErzeugt = pac->InitSubPacsOnDemand();
+    T_TSTUserSettings::GetUserSettings().SetPacAccess(accessState);
+}
+
+void T_ALU_SystemEditorCtrl::SpeichernUnter() {
+    if (IsInValid() || !m_sicht->Art().speichernUnterDialog) return;
+    const T_LStringW neu = m_sicht->Art().speichernUnterDialog(m_pac);
+    if (neu.empty()) return;
+    if (m_sicht->Art().setzeNeueKurzbez) m_sicht->Art().setzeNeueKurzbez(neu);
+    if (m_modell) m_modell->SetChanged(new IMvcMsg(m_sicht->Art().neu));
+}
+
+// ---- editor agent
+
+T_ALU_SystemEditor::T_ALU_SystemEditor(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {}
+
+T_ALU_SystemEditor::~T_ALU_SystemEditor() {
+    // The tabs go before the frame's widgets they live on.
+    while (!m_subPacs.empty()) m_subPacs.pop_back();
+}
+
+T_WidgetContainer* T_ALU_SystemEditor::GetPacBaseWidget(const T_LStringW& klasse) {
+    if (!m_sicht) return nullptr;
+    const int tab = m_sicht->TabNachKlasse(klasse);
+    return tab ? m_sicht->GetTabBaseWidget(tab) : nullptr;
+}
+
+bool T_ALU_SystemEditor::InitSubPacsOnDemand() {
+    if (!m_art) return false;
+    const bool sicherheit = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
+    for (int nummer : m_art->erzeugung)
+        for (const auto& t : m_art->tabs)
+            if (t.nummer == nummer && t.erzeugen && (!t.nurKonstruktion || sicherheit))
+                if (T_Pac_Basis* tab = t.erzeugen(new T_PacRunAsSubPac, this)) AddSubPac(tab);
+    for (auto& c : m_subPacs) c->Start();
+    return true;
+}
+
+// ---- explorer
+
+T_ALU_SystemExplorerView::T_ALU_SystemExplorerView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base,
+                                                   const T_ALU_SystemExplorerArt& art)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art) {
+    if (m_modell) m_modell->AddObserver(this);
+}
+
+T_ALU_SystemExplorerView::~T_ALU_SystemExplorerView() {
+    if (m_modell) m_modell->RemoveObserver(this);
+}
+
+bool T_ALU_SystemExplorerView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_EXPLORER_LIST")) return false;
+    if (!T_ALU_ViewBasis::Create()) return false;
+    m_liste = Get<T_ListView>(ID_LISTE);
+    if (!m_liste) return false;
+    m_liste->SetMultiSelect(true);
+    m_liste->SetColumns({{TGetResource().GetText(L"TST_Kurzbezeichnung"), 150}});
+    return true;
+}
+
+void T_ALU_SystemExplorerView::CreateMenuAndToolBar() {
+    if (!m_liste) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int id : {CMD_NEU, CMD_LOESCHEN, CMD_SPEICHERN_UNTER}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+    m_liste->SetContextMenu(std::move(menu));
+}
+
+void T_ALU_SystemExplorerView::RegisterEvents() {
+    if (!m_liste) return;
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        e.SetProcessed();
+        if (auto* c = dynamic_cast<T_ALU_SystemExplorerCtrl*>(GetCtrl())) c->Bearbeiten();
+        m_liste->SetFocus();
+    });
+}
+
+void T_ALU_SystemExplorerView::SetFocusOnPacWidget() {
+    if (m_liste) m_liste->SetFocus();
+}
+
+void T_ALU_SystemExplorerView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    const int n = m_liste ? static_cast<int>(m_liste->GetSelection().size()) : 0;
+    if (id == CMD_NEU && (!m_art.anlegen || (m_art.anlegenGebaut && !m_art.anlegenGebaut()))) {
+        handled = true;  // no create dialog: disabled
+    } else if (id == CMD_LOESCHEN && T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) {
+        handled = true;
+        enabled = n >= 1;
+    } else if (id == CMD_SPEICHERN_UNTER && T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) {
+        handled = true;
+        enabled = n == 1;
+    }
+}
+
+void T_ALU_SystemExplorerView::Update(T_Observable*, IMvcMsg* msg) {
+    if (!msg) return;
+    if (msg->Find(m_art.fuellen)) {
+        ListeFuellen();
+        SelektiereEintrag(m_art.aktuelleKurzbez ? m_art.aktuelleKurzbez() : T_LStringW());
+    } else if (msg->Find(m_art.anhaengen)) {
+        AnListeAnhaengen();
+    }
+}
+
+void T_ALU_SystemExplorerView::ListeFuellen() {
+    if (!m_liste || !m_art.zeilen) return;
+    T_ListItemList rows;
+    int i = 0;
+    for (const auto& [id, name] : m_art.zeilen()) {
+        T_ListItem row({name});
+        row.data.id = id;
+        row.data.value = i++;
+        rows.push_back(std::move(row));
+    }
+    m_liste->SetRows(std::move(rows));
+    m_liste->SetSelection({});
+    if (m_liste->GetRowCount() > 0) m_liste->SortByColumn(0, true);
+}
+
+void T_ALU_SystemExplorerView::AnListeAnhaengen() {
+    if (!m_liste || !m_art.neueKurzbez) return;
+    const T_LStringW name = m_art.neueKurzbez();
+    if (name.empty()) return;
+    T_ListItem row({name});
+    row.data.id = m_art.idVon ? m_art.idVon(name) : T_ID();
+    row.data.value = m_liste->GetRowCount();
+    m_liste->AddRow(std::move(row));
+    if (m_liste->GetSortColumn() >= 0) m_liste->SortByColumn(m_liste->GetSortColumn(), m_liste->IsSortAscending());
+    else m_liste->SortByColumn(0, true);
+    SelektiereEintrag(name);
+}
+
+void T_ALU_SystemExplorerView::SelektiereEintrag(const T_LStringW& kurzbez) {
+    if (!m_liste) return;
+    if (kurzbez.empty()) {
+        m_liste->SetSelection({});
+        return;
+    }
+    if (!SelektiereItemByStringColumn(kurzbez, *m_liste)) m_liste->SetSelection({});
+}
+
+void T_ALU_SystemExplorerView::SelektItembyIndex(int index) {
+    if (m_liste && index >= 0 && index < m_liste->GetRowCount()) m_liste->SetSelection({index});
+}
+
+void T_ALU_SystemExplorerView::EntferneItem(const T_ID& id) {
+    if (m_liste) EntferneItemAusListe(id, *m_liste);
+}
+
+bool T_ALU_SystemExplorerView::GibIDFuerSelektItems(T_SList<T_ID>& ids) const { return m_liste && GetIDForSelektItems(ids, *m_liste); }
+
+int T_ALU_SystemExplorerView::GibIndexFuerSelektItem() const { return m_liste ? m_liste->GetFirstSelected() : -1; }
+
+bool T_ALU_SystemExplorerView::GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const {
+    if (!m_liste || m_liste->GetSelection().size() != 1) return false;
+    kurzbez = m_liste->GetRow(m_liste->GetFirstSelected()).texts.at(0);
+    return true;
+}
+
+int T_ALU_SystemExplorerView::GibListviewCount() const { return m_liste ? m_liste->GetRowCount() : 0; }
+
+T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl(T_Uc_Basis* uc, T_Model_Basis* model, T_ALU_SystemExplorerView* view, T_Pac_Basis* pac)
+    : T_Ctrl_Basis(uc, model, view, pac), m_modell(model), m_sicht(view) {}
+
+void T_ALU_SystemExplorerCtrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = true;
+    switch (id) {
+    case T_ALU_SystemExplorerView::CMD_NEU:
+    case 50041: Neu(); break;
+    case T_ALU_SystemExplorerView::CMD_LOESCHEN:
+    case 50040: Loeschen(); break;
+    case T_ALU_SystemExplorerView::CMD_BEARBEITEN:
+    case 50042: Bearbeiten(); break;
+    case T_ALU_SystemExplorerView::CMD_SPEICHERN_UNTER:
+    case 50043:
+        if (m_modell) m_modell->SetChanged(new IMvcMsg(m_sicht->Art().speichernUnter));
+        break;
+    default: handled = false;
+    }
+}
+
+bool T_ALU_SystemExplorerCtrl::RejectData() {
+    if (IsInValid()) return false;
+    if (m_modell) m_modell->RefreshData();
+    return true;
+}
+
+bool T_ALU_SystemExplorerCtrl::RefreshData() { return !IsInValid() && (!m_modell || m_modell->ReloadData()); }
+
+void T_ALU_SystemExplorerCtrl::Neu() {
+    const auto& art = m_sicht ? m_sicht->Art() : T_ALU_SystemExplorerArt{};
+    if (IsInValid() || !art.anlegen || (art.anlegenGebaut && !art.anlegenGebaut())) return;
+    const T_LStringW neu =
+        m_sicht->Art().anlegen(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(m_sicht->Art().anlegenKey), m_pac);
+    if (neu.empty()) return;
+    if (m_sicht->Art().setzeNeueKurzbez) m_sicht->Art().setzeNeueKurzbez(neu);
+    if (m_modell) m_modell->SetChanged(new IMvcMsg(m_sicht->Art().anhaengen));
+}
+
+void T_ALU_SystemExplorerCtrl::Bearbeiten() {
+    if (IsInValid()) return;
+    T_LStringW kurzbez;
+    if (!m_sicht->GibKurzbezeichnungFuerSelektItem(kurzbez)) return;
+    T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurzbez);
+    if (m_sicht->Art().laden) m_sicht->Art().laden(kurzbez);
+    if (m_modell)
+        for (const wchar_t* code : m_sicht->Art().geoeffnet) m_modell->SetChanged(new IMvcMsg(code));
+}
+
+void T_ALU_SystemExplorerCtrl::Loeschen() {
+    if (IsInValid() || !m_sicht->Art().loeschen) return;
+    T_SList<T_ID> ids;
+    if (!m_sicht->GibIDFuerSelektItems(ids) || ids.empty()) return;
+    const int index = m_sicht->GibIndexFuerSelektItem();
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"TST_System", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+        T_MessageBox::ResYes)
+        return;
+    bool geloescht = false;
+    for (const T_ID& id : ids)
+        if (m_sicht->Art().loeschen(id)) {
+            m_sicht->EntferneItem(id);
+            geloescht = true;
+        }
+    if (!geloescht) return;
+    const int rest = m_sicht->GibListviewCount();
+    if (rest == 0) {
+        if (auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")) main->GetModel()->SetChanged(new IMvcMsg(L"520"));
+    } else {
+        m_sicht->SelektItembyIndex(index >= rest ? rest - 1 : index);
+    }
+}

@@ -1,0 +1,208 @@
+#pragma once
+#include "platform/framework/Component.h"
+#include "platform/settings/UserSettings.h"
+#include <functional>
+#include <vector>
+
+// The tabbed editor of a system (outer-frame, sash-type, seal, coupling systems): a header with
+// short name and description over a tab container whose pages are tab components on one shared
+// model. What tells one editor from another is one row of this kind.
+struct T_ALU_SystemEditorArt {
+    struct Tab {
+        int nummer;            // position in the tab container, from 1
+        int seite;             // page widget id
+        const wchar_t* titel;  // title key
+        const wchar_t* klasse; // the tab component's class name
+        std::function<T_Pac_Basis*(T_PacRunMode*, T_Pac_Basis*)> erzeugen;  // null: not built yet
+        bool nurKonstruktion = false;  // only with construction safety
+    };
+    int container = 46000;
+    std::vector<Tab> tabs;         // in tab-number order
+    std::vector<int> erzeugung;    // tab numbers in the order the components are created
+    const wchar_t* oeffnen = L"204";          // the explorer opened a system: tabs, header
+    const wchar_t* speichernUnter = L"250SAVE";
+    const wchar_t* tabWechsel = L"252TAB";     // sent after every tab change
+    const wchar_t* neu = L"203";               // sent after a save-as that gave a new name
+    std::function<T_LStringW()> kurzbez, langbez;
+    // Runs the save-as dialog with the editor's agent as parent; the new short name, empty when
+    // cancelled or failed.
+    std::function<T_LStringW(T_Pac_Basis*)> speichernUnterDialog;
+    std::function<void(const T_LStringW&)> setzeNeueKurzbez;
+};
+
+class T_ALU_SystemEditorView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_SystemEditorView)
+public:
+    enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 4 };
+    T_ALU_SystemEditorView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const T_ALU_SystemEditorArt& art);
+    ~T_ALU_SystemEditorView() override;
+    bool Create() override;
+    void RegisterEvents() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void SetPacWidgetAccessState(int state) override { m_accessState = state; }
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    T_TabContainer* GetTabContainer() const;
+    // The page of a tab number; null for none or a tab not shown.
+    T_WidgetContainer* GetTabBaseWidget(int nummer) const;
+    // The tab number of a component's class; 0 for none.
+    int TabNachKlasse(const T_LStringW& klasse) const;
+    void ZeigeKopf();
+    const T_ALU_SystemEditorArt& Art() const { return m_art; }
+
+protected:
+    void OnEventTabChangeRequest(T_Event& e);
+    void OnEventTabChange(T_Event& e);
+    void OnNotifyTabChanged(T_Event& e);
+    bool Gezeigt(const T_ALU_SystemEditorArt::Tab& t) const;
+
+    T_Model_Basis* m_modell;
+    const T_ALU_SystemEditorArt& m_art;
+    int m_accessState = 1;
+};
+
+class T_ALU_SystemEditorCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_SystemEditorCtrl)
+public:
+    T_ALU_SystemEditorCtrl(T_Uc_Basis* uc, T_Model_Basis* model, T_ALU_SystemEditorView* view, T_Pac_Basis* pac);
+    ~T_ALU_SystemEditorCtrl() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override;
+    bool RefreshData() override;
+    // The first call creates the tabs and hands the access state to the user settings.
+    void InitSubPacsOnDemand(const int& accessState);
+    bool TabsErzeugt() const { return m_tabsErzeugt; }
+    void SpeichernUnter();
+    bool IsInValid() const { return !m_uc || !m_view; }
+
+private:
+    T_Model_Basis* m_modell;
+    T_ALU_SystemEditorView* m_sicht;
+    bool m_tabsErzeugt = false;
+};
+
+// The agent: its tabs are its children, placed on their pages by class name.
+class T_ALU_SystemEditor : public T_Pac_Basis {
+    PX_CLASS(T_ALU_SystemEditor)
+public:
+    T_ALU_SystemEditor(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_ALU_SystemEditor() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW& klasse) override;
+    bool InitSubPacs() override { return true; }
+    bool InitSubPacsOnDemand();
+    T_ALU_SystemEditorView* GetView() const { return m_sicht; }
+
+protected:
+    // Called by the named editor's constructor (its class name is known from then on).
+    template <class View, class Ctrl>
+    bool Installiere(T_Uc_Basis* uc, T_Model_Basis* model, const T_ALU_SystemEditorArt& art) {
+        m_art = &art;
+        if (!uc || !model) return false;
+        auto* view = new View(this, model, GetBaseWidgetForMyView(this), art);
+        auto* ctrl = new Ctrl(uc, model, view, this);
+        m_sicht = InstallViewAndCtrl(view, ctrl) ? view : nullptr;
+        return m_sicht != nullptr;
+    }
+
+private:
+    const T_ALU_SystemEditorArt* m_art = nullptr;
+    T_ALU_SystemEditorView* m_sicht = nullptr;
+};
+
+// The explorer list beside a system editor: the short names of the systems of the series (or
+// profile group); it opens, creates, deletes and copies them. One row of this kind says how.
+struct T_ALU_SystemExplorerArt {
+    const wchar_t* fuellen = L"247";   // refill and select the current system
+    const wchar_t* anhaengen = L"203"; // append and select the new system
+    std::vector<const wchar_t*> geoeffnet = {L"252", L"204"};  // sent after a system was loaded
+    const wchar_t* speichernUnter = L"250SAVE";
+    const wchar_t* anlegenKey = L"";   // run-mode key of the create dialog
+    std::function<std::vector<std::pair<T_ID, T_LStringW>>()> zeilen;
+    std::function<T_LStringW()> aktuelleKurzbez;
+    std::function<T_LStringW()> neueKurzbez;
+    std::function<void(const T_LStringW&)> setzeNeueKurzbez;
+    std::function<T_ID(const T_LStringW&)> idVon;
+    // Names the system on the use case and loads it into the model.
+    std::function<void(const T_LStringW&)> laden;
+    std::function<bool(const T_ID&)> loeschen;
+    // Runs the create dialog (run mode, parent); the new short name, empty when none. Null: new
+    // stays disabled.
+    std::function<T_LStringW(T_PacRunMode*, T_Pac_Basis*)> anlegen;
+    std::function<bool()> anlegenGebaut;  // null: built whenever anlegen is set
+};
+
+class T_ALU_SystemExplorerView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_SystemExplorerView)
+public:
+    enum { ID_LISTE = 2 };
+    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_SPEICHERN_UNTER = 1212 };
+    T_ALU_SystemExplorerView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const T_ALU_SystemExplorerArt& art);
+    ~T_ALU_SystemExplorerView() override;
+    bool Create() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void SetFocusOnPacWidget() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+
+    void ListeFuellen();
+    void AnListeAnhaengen();
+    void SelektiereEintrag(const T_LStringW& kurzbez);
+    void SelektItembyIndex(int index);
+    void EntferneItem(const T_ID& id);
+    bool GibIDFuerSelektItems(T_SList<T_ID>& ids) const;
+    int GibIndexFuerSelektItem() const;
+    bool GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const;
+    int GibListviewCount() const;
+    T_ListView* GetListe() const { return m_liste; }
+    const T_ALU_SystemExplorerArt& Art() const { return m_art; }
+
+private:
+    T_Model_Basis* m_modell;
+    const T_ALU_SystemExplorerArt& m_art;
+    T_ListView* m_liste = nullptr;
+};
+
+class T_ALU_SystemExplorerCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_SystemExplorerCtrl)
+public:
+    T_ALU_SystemExplorerCtrl(T_Uc_Basis* uc, T_Model_Basis* model, T_ALU_SystemExplorerView* view, T_Pac_Basis* pac);
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override;
+    bool RefreshData() override;
+    void Neu();
+    void Bearbeiten();
+    void Loeschen();
+    bool IsInValid() const { return !m_uc || !m_view; }
+
+private:
+    T_Model_Basis* m_modell;
+    T_ALU_SystemExplorerView* m_sicht;
+};
+
+class T_ALU_SystemExplorer : public T_Pac_Basis {
+    PX_CLASS(T_ALU_SystemExplorer)
+public:
+    using T_Pac_Basis::T_Pac_Basis;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_ALU_SystemExplorerView* GetView() const { return m_sicht; }
+
+protected:
+    template <class View, class Ctrl>
+    bool Installiere(T_Uc_Basis* uc, T_Model_Basis* model, const T_ALU_SystemExplorerArt& art) {
+        if (!uc || !model) return false;
+        auto* view = new View(this, model, GetBaseWidgetForMyView(this), art);
+        auto* ctrl = new Ctrl(uc, model, view, this);
+        m_sicht = InstallViewAndCtrl(view, ctrl) ? view : nullptr;
+        return m_sicht != nullptr;
+    }
+
+private:
+    T_ALU_SystemExplorerView* m_sicht = nullptr;
+};
