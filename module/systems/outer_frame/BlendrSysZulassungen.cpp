@@ -98,6 +98,7 @@ Art MachProfile() {
     // commands no view enables.
     a.generisch = {1200, 1201, 1219, 1212};
     a.nachher = Art::Nachher::NeueZeilen;
+    a.warten = true;
     a.zeilen = ProfilZeilen;
     a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht& bericht, bool letzte) {
         bool abgelehnt = bericht.abgelehnt;

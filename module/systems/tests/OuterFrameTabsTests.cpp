@@ -592,6 +592,11 @@ TEST_F(OuterFrameDialogs, SaveAsCopiesAllOrNothing) {
                                   &T_Velmar_SerBldZulKopp::StaticDef()})
         EXPECT_EQ(Rows(*def, {{"SerBld", c}}), Rows(*def, {{"SerBld", rahmenA}})) << def->name;
     EXPECT_EQ(Rows(T_Velmar_SerBldLage::StaticDef(), {{"SerBld", c}, {"Profil", profil[L"PR-B"]}}), 1);
+    // The copy reads every row the system owns: all that the owner fields reach from it.
+    T_RecordList gesammelt, erreicht;
+    ASSERT_TRUE(ALU_SerBld::SammleSystem(WorkSpace(), rahmenA, gesammelt, err));
+    ASSERT_TRUE(ALU_CollectWithOwned(WorkSpace(), T_Velmar_SerBld::StaticDef(), {rahmenA}, erreicht, err));
+    EXPECT_EQ(gesammelt.size(), erreicht.size());
 }
 
 // Take over: the source's chosen permissions replace the targets'; a failure leaves every

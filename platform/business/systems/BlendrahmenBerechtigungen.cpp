@@ -283,16 +283,30 @@ void SetBasisBlendrahmenVariante(M& m, const T_LStringW& kurzbez, const T_LStrin
 
 bool SerBlendrKurzbezVorhanden(M& m, const T_LStringW& kurzbez) { return m.GibIDSerBlendr(kurzbez.Trimmed()).IsValid(); }
 
-bool KopiereSystem(IWorkSpace& ws, const T_ID& quelle, const T_LStringW& neu, T_ID& newId, T_Error& err) {
-    T_RecordList rows;
-    if (!ALU_CollectWithOwned(ws, T_Velmar_SerBld::StaticDef(), {quelle}, rows, err)) return false;
-    T_Record* root = nullptr;
-    for (auto& r : rows)
-        if (&r->Def() == &T_Velmar_SerBld::StaticDef() && r->GetID() == quelle) root = r.get();
-    if (!root) {
-        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+// Every row a system owns carries the system's key itself (its variants, their edges,
+// positions and doublings, its permissions and additional profiles): one read per table, in the
+// order of the declarations, instead of a read per owned row.
+bool SammleSystem(IWorkSpace& ws, const T_ID& quelle, T_RecordList& rows, T_Error& err) {
+    const T_TableDef& root = T_Velmar_SerBld::StaticDef();
+    auto rec = T_RecordStore::Load(ws, root, quelle, err);
+    if (!rec) {
+        if (!err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
+    rows.push_back(std::move(rec));
+    for (const T_TableDef* d : AllTableDefs())
+        for (const T_FieldDef& f : d->fields) {
+            if (f.role != PX_OWNER || std::string_view(f.refTable) != root.name) continue;
+            for (auto& r : T_RecordStore::Select(ws, *d, {{f.name, quelle}}, {}, err)) rows.push_back(std::move(r));
+            if (err.HasErrors()) return false;
+        }
+    return true;
+}
+
+bool KopiereSystem(IWorkSpace& ws, const T_ID& quelle, const T_LStringW& neu, T_ID& newId, T_Error& err) {
+    T_RecordList rows;
+    if (!SammleSystem(ws, quelle, rows, err)) return false;
+    T_Record* root = rows.front().get();
     static_cast<T_Velmar_SerBld&>(*root).SetKurzbezeichnung(neu);
     if (!ALU_InsertAsCopies(ws, rows, err)) return false;
     newId = root->GetID();

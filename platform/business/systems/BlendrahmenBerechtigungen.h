@@ -58,6 +58,8 @@ void SetBasisBlendrahmenVariante(T_Pac_Model_ALU_SerBlendrahmenSystem& m, const 
 // ---- save as: the system with everything it owns under a new short name, as one job
 bool SerBlendrKurzbezVorhanden(T_Pac_Model_ALU_SerBlendrahmenSystem& m, const T_LStringW& kurzbez);
 bool SpeichernUnter(T_Pac_Model_ALU_SerBlendrahmenSystem& m, const T_LStringW& neu, bool bezug, const T_LStringW& vorlage);
+// The system's row first, then every row that carries its key.
+bool SammleSystem(IWorkSpace& ws, const T_ID& quelle, T_RecordList& rows, T_Error& err);
 // The copy itself, in the caller's transaction (the job's item); newId the copy's key.
 bool KopiereSystem(IWorkSpace& ws, const T_ID& quelle, const T_LStringW& neu, T_ID& newId, T_Error& err);
 }  // namespace ALU_SerBld
