@@ -1,4 +1,5 @@
 #pragma once
+#include "module/choosers/EinListenChooser.h"
 #include "platform/business/choosers/BedingungAttribut.h"
 #include "platform/settings/UserSettings.h"
 
@@ -21,23 +22,10 @@ private:
     T_LStringW m_key, m_kurzbez;
 };
 
-class T_Pac_View_ALU_ChooseBedingungAttribut : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ChooseBedingungAttribut : public T_ALU_EinListenChooserView {
     PX_CLASS(T_Pac_View_ALU_ChooseBedingungAttribut)
 public:
-    enum { ID_LISTE = 1 };
     T_Pac_View_ALU_ChooseBedingungAttribut(T_Pac_Basis* pac, T_Pac_Model_ALU_BedingungsAttribut* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
-    T_ListView* GetListe() const { return m_liste; }
-private:
-    T_Pac_Model_ALU_BedingungsAttribut* m_attribute;
-    T_ListView* m_liste = nullptr;
-    bool m_gefuellt = false;
 };
 
 class T_Pac_Ctrl_ALU_ChooseBedingungAttribut : public T_Ctrl_Basis {

@@ -1,4 +1,5 @@
 #pragma once
+#include "module/choosers/EinListenChooser.h"
 #include "platform/business/choosers/KurzbChooser.h"
 #include "platform/settings/UserSettings.h"
 
@@ -16,24 +17,10 @@ public:
     class T_Pac_View_ALU_SplitKurzChooser* GetView() const;
 };
 
-class T_Pac_View_ALU_SplitKurzChooser : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SplitKurzChooser : public T_ALU_EinListenChooserView {
     PX_CLASS(T_Pac_View_ALU_SplitKurzChooser)
 public:
-    enum { ID_LISTE = 1 };
     T_Pac_View_ALU_SplitKurzChooser(T_Pac_Basis* pac, T_Pac_Model_ALU_KurzbChooser* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
-    T_ListView* GetListe() const { return m_liste; }
-
-private:
-    T_Pac_Model_ALU_KurzbChooser* m_parameter;
-    T_ListView* m_liste = nullptr;
-    bool m_gefuellt = false;
 };
 
 // Confirming is refused while not exactly one row is chosen.

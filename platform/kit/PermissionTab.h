@@ -9,6 +9,7 @@
 #include "platform/widgets/Resource.h"
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One permission tab of a system editor: a list of candidates (or of the permission rows
@@ -43,6 +44,8 @@ template <class M> struct T_ALU_PermissionArt {
     Nachher nachher = Nachher::NeueZeilen;
     // A fill selects the first row and sorts by column 0.
     bool sortieren = true;
+    // A fill shows the wait indicator (a long list of candidates).
+    bool warten = false;
     // The rows, in the model's order; data the candidate's key.
     std::function<T_ListItemList(M&)> zeilen;
     // Switches one row and writes it; true when its row must show the change. The last flag
@@ -64,6 +67,17 @@ template <class M> struct T_ALU_PermissionArt {
     std::function<bool()> aufnehmenBereit;
     std::function<bool(M&, const T_ID&)> loeschen;
     const wchar_t* loeschenCaption = L"";
+};
+
+// Marks a wait the user sees (the desktop shows a busy cursor while one lives); type 0 the
+// plain wait. Nested waits count.
+class T_WaitIndicator {
+public:
+    explicit T_WaitIndicator(int type = 0);
+    ~T_WaitIndicator();
+    T_WaitIndicator(const T_WaitIndicator&) = delete;
+    T_WaitIndicator& operator=(const T_WaitIndicator&) = delete;
+    static bool IsWaiting();
 };
 
 namespace ALU_Permission {
@@ -142,6 +156,8 @@ public:
     }
     void ListeFuellen() {
         if (!m_liste || !m_modell) return;
+        std::optional<T_WaitIndicator> warten;
+        if (m_art.warten) warten.emplace(0);
         m_liste->SetRows(m_art.zeilen(*m_modell));
         if (!m_art.sortieren || m_liste->GetRowCount() == 0) return;
         m_liste->SetSelection({0});

@@ -1,0 +1,43 @@
+#include "module/choosers/EinListenChooser.h"
+#include "module/choosers/ChooserSupport.h"
+#include "platform/framework/CommandManager.h"
+
+using View = T_ALU_EinListenChooserView;
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(m_art.panel)) return false;
+    EnableContentChangeReports(false);
+    m_liste = Get<T_ListView>(ID_LISTE);
+    return m_liste != nullptr && T_ALU_ViewBasis::Create();
+}
+
+void View::InitEnumData() {
+    if (m_liste) m_liste->SetColumns({{ALU_Chooser::Text(L"ALU_KURZBEZEICHNUNG"), 150}, {ALU_Chooser::Text(L"ALU_BEZEICHNUNG"), 250}});
+}
+
+void View::RegisterEvents() {
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        e.SetProcessed();
+        T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
+    });
+}
+
+void View::Refresh() {
+    if (!m_liste || m_gefuellt) return;
+    m_gefuellt = true;
+    m_liste->SetRows(m_art.zeilen ? m_art.zeilen() : T_ListItemList());
+    if (!m_art.sortieren || m_liste->GetRowCount() == 0) return;
+    m_liste->SortByColumn(0, true);
+    m_liste->SetSelection({0});
+}
+
+void View::UpdateModelData() {
+    if (!m_liste || !m_art.nehmen) return;
+    const auto sel = m_liste->GetSelection();
+    m_art.nehmen(sel.size() == 1 ? &m_liste->GetRow(sel.front()) : nullptr);
+}
+
+void View::SetFocusOnPacWidget() {
+    if (m_liste) m_liste->SetFocus();
+}

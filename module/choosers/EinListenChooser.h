@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/settings/UserSettings.h"
+#include <functional>
+
+// The view of a chooser that offers one list (short name and designation): the rows are read
+// once, when it is first shown; a double click confirms; confirming hands on the one selected
+// row (null when not exactly one is selected).
+class T_ALU_EinListenChooserView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_EinListenChooserView)
+public:
+    enum { ID_LISTE = 1 };
+    struct Art {
+        const wchar_t* panel;
+        std::function<T_ListItemList()> zeilen;
+        std::function<void(const T_ListItem*)> nehmen;
+        bool sortieren = false;  // by short name, the first row selected
+    };
+    T_ALU_EinListenChooserView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, Art art)
+        : T_ALU_ViewBasis(pac, model, base), m_art(std::move(art)) {}
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    // Choosing is no editing: the list takes input whatever the access state.
+    void SetPacWidgetAccessState(int) override {}
+    T_ListView* GetListe() const { return m_liste; }
+
+private:
+    Art m_art;
+    T_ListView* m_liste = nullptr;
+    bool m_gefuellt = false;
+};

@@ -1,0 +1,278 @@
+#include "module/systems/outer_frame/BlendrSysDialoge.h"
+#include "module/systems/outer_frame/BlendrSysZulassungen.h"
+#include "module/systems/outer_frame/BlendrSysZusatzProf.h"
+#include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "platform/business/common/Uebernahme.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/Resource.h"
+#include <limits>
+
+using M = T_ALU_BldModel;
+
+namespace {
+constexpr const wchar_t* kCaption = L"TST_Blendrahmensystem_anlegen";
+
+T_Uc_ALU_SerBlendrahmenSystem* BldUc() { return TGetUcServer().Get<T_Uc_ALU_SerBlendrahmenSystem>(L"T_Uc_ALU_SerBlendrahmenSystem"); }
+
+std::function<T_ListItemList(M&)> Eintraege(std::vector<const wchar_t*> (*liste)()) {
+    return [liste](M&) {
+        T_ListItemList rows;
+        int i = 0;
+        for (const wchar_t* key : liste()) rows.push_back(T_ListItem({TGetResource().GetText(key)}, {T_ID(), i++}));
+        return rows;
+    };
+}
+
+bool OhneKS(M&) { return !T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
+}  // namespace
+
+// ======== create
+
+T_Pac_ALU_SerBlendrSysAnlegen::T_Pac_ALU_SerBlendrSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
+                                                             const T_ID& serie)
+    : T_ALU_RecordDialog(runMode, parent) {
+    T_Uc_ALU_SerBlendrahmenSystem* uc = UseCase();
+    if (!uc) return;
+    auto modell = std::make_unique<M>(this, uc);
+    uc->SetzeIDProfilgruppe(profilgruppe);
+    uc->SetzeIDSerie(serie);
+    modell->Init();
+    if (modell->GetGehrungKleinsterWinkel() == 0) modell->SetGehrungKleinsterWinkel(M::GetVorbelegung_KleinsterWinkel());
+    modell->SetAktiv_Allg(1);
+    const double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
+    Installiere(std::move(modell),
+                {{L"ALU_BLDSYSTEM_ANLEGEN", L"DLG_SERBLENDRSYS", ID_KURZBEZ, ID_KURZBEZ, kCaption, T_MessageBox::Information},
+                 {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg)),
+                  ALU_Bind::Text<M>(ID_BEZ, ALU_GetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
+                  ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
+                  ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet(&M::GetOnline_Allg, &M::SetOnline_Allg)),
+                  // Read-only without construction safety: what the new system starts with stays.
+                  ALU_Bind::Number<M>(ID_MINBREITE, ALU_GetSet(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg),
+                                      T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi))
+                      .ReadOnlyWhen(OhneKS),
+                  ALU_Bind::Number<M>(ID_MINHOEHE, ALU_GetSet(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg),
+                                      T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi))
+                      .ReadOnlyWhen(OhneKS),
+                  ALU_Bind::Combo<M>(ID_STANDARD, ALU_GetSet(&M::GetStandardverwendung_Allg, &M::SetStandardverwendung_Allg),
+                                     Eintraege(&M::GetListeStandardVerwendung), false),
+                  ALU_Bind::Check<M>(ID_GEHRUNG, ALU_GetSet(&M::GetGehrungFalz_Allg, &M::SetGehrungFalz_Allg)),
+                  ALU_Bind::Number<M>(ID_WINKEL, ALU_GetSet(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel),
+                                      T_TSTValidatorFactory::GetWinkel_DoubleValidator(0, 100000)),
+                  ALU_Bind::Combo<M>(ID_ZUSATZPROFIL, ALU_GetSet(&M::GetZusatzprofilVerwendungAls, &M::SetZusatzprofilVerwendungAls),
+                                     Eintraege(&M::GetListeZusatzprofilVerwendungAls), false)},
+                 [](M& m) {
+                     return ALU_PruefeNeueKurzbez(m.GetKurzbezeichnung_Allg(), [&m](const T_LStringW& k) { return ALU_SerBld::SerBlendrKurzbezVorhanden(m, k); },
+                                                  kCaption);
+                 },
+                 [](M& m) {
+                     ALU_SerBld::SetBasisBlendrahmenVariante(m, m.GetKurzbezeichnung_Allg(), m.GetBezeichnung_Allg());
+                     return m.InsertSerBld();
+                 }});
+}
+
+// ======== save as
+
+T_Pac_ALU_BlendrSysSaveAS::T_Pac_ALU_BlendrSysSaveAS(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_SerBlendrahmenSystem* uc = BldUc();
+    if (!uc) return;
+    m_modell = std::make_unique<M>(this, uc);
+    M* m = m_modell.get();
+    m_art = {L"DLG_BLENDRSYSSAVEAS", kCaption, [m](const T_LStringW& k) { return ALU_SerBld::SerBlendrKurzbezVorhanden(*m, k); },
+             [m](const T_LStringW& neu, bool bezug, const T_LStringW& vorlage, T_Error& err) {
+                 if (ALU_SerBld::SpeichernUnter(*m, neu, bezug, vorlage)) return true;
+                 err = m->GetErrors();
+                 return false;
+             }};
+    auto* view = new T_Pac_View_ALU_BlendrSysSaveAS(this, m, GetBaseWidgetForMyView(this), m_art);
+    if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_BlendrSysSaveAS(uc, m, view, this, m_art))) {
+        m_view.reset();
+        m_ctrl.reset();
+    }
+}
+
+T_Pac_ALU_BlendrSysSaveAS::~T_Pac_ALU_BlendrSysSaveAS() {
+    T_Pac_Basis::Stop();
+    InstallViewAndCtrl(nullptr, nullptr);
+}
+
+T_Pac_View_ALU_BlendrSysSaveAS* T_Pac_ALU_BlendrSysSaveAS::GetView() const { return dynamic_cast<T_Pac_View_ALU_BlendrSysSaveAS*>(m_view.get()); }
+
+T_LStringW T_Pac_ALU_BlendrSysSaveAS::GibKurzbezeichnung() const {
+    auto* v = GetView();
+    return v ? v->GibBezeichnung() : T_LStringW();
+}
+
+// ======== take over
+
+T_Pac_ALU_SerBldUebernehmen::T_Pac_ALU_SerBldUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_SList<T_ID>& ziele)
+    : T_Pac_Basis(runMode, parent) {
+    ALU_SerBld::RegistriereSystemListe();
+    T_Uc_ALU_SerBlendrahmenSystem* uc = BldUc();
+    M* m = uc ? uc->GetModel() : nullptr;
+    if (!m) return;
+    auto* view = new T_Pac_View_ALU_SerBldUebernehmen(this, m, GetBaseWidgetForMyView(this));
+    if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_SerBldUebernehmen(uc, m, view, this, ziele))) {
+        m_view.reset();
+        m_ctrl.reset();
+    }
+}
+
+T_Pac_View_ALU_SerBldUebernehmen::T_Pac_View_ALU_SerBldUebernehmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base) {}
+
+bool T_Pac_View_ALU_SerBldUebernehmen::Create() { return m_base && LoadPanel(L"ALU_SERBLD_UEBERNEHMEN"); }
+
+void T_Pac_View_ALU_SerBldUebernehmen::RegisterEvents() {
+    Listen(ID_SYSTEM, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+        e.SetProcessed();
+        if (auto* c = dynamic_cast<T_Pac_Ctrl_ALU_SerBldUebernehmen*>(GetCtrl())) c->OnButtonSelectSystem();
+    });
+}
+
+// Without construction safety every take-over carries all three kinds.
+void T_Pac_View_ALU_SerBldUebernehmen::Refresh() {
+    if (m_gezeigt) return;
+    m_gezeigt = true;
+    SetzeChooseButton_VonSystem(T_LStringW());
+    const bool ks = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
+    for (int id : {ID_PROFILE, ID_KOPPLUNG, ID_ROLLADEN})
+        if (auto* c = Get<T_CheckBox>(id)) {
+            c->SetChecked(!ks);
+            c->SetReadOnly(!ks);
+        }
+}
+
+void T_Pac_View_ALU_SerBldUebernehmen::UpdateModelData() {
+    m_zulProfil = m_zusatzProfil = m_kopplung = m_rolladen = m_fluegelsys = false;
+    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) m_system = b->GetText();
+    auto tick = [this](int id) {
+        auto* c = Get<T_CheckBox>(id);
+        return c && c->IsChecked();
+    };
+    m_zulProfil = tick(ID_PROFILE);
+    m_kopplung = tick(ID_KOPPLUNG);
+    m_rolladen = tick(ID_ROLLADEN);
+}
+
+void T_Pac_View_ALU_SerBldUebernehmen::SetFocusOnPacWidget() {
+    if (T_Widget* w = GetWidget(ID_SYSTEM)) w->SetFocus();
+}
+
+void T_Pac_View_ALU_SerBldUebernehmen::SetzeChooseButton_VonSystem(const T_LStringW& kurz) {
+    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) b->SetText(kurz);
+}
+
+void T_Pac_Ctrl_ALU_SerBldUebernehmen::OnButtonSelectSystem() {
+    T_Pac_Model_ALU_KurzbChooser parameter;
+    auto* pexum = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (pexum) {
+        parameter.SetProfilgruppe(pexum->GibAktiveProfilgruppe());
+        parameter.SetSerie(pexum->GibAktiveSerie());
+    }
+    parameter.SetListentyp(4);
+    parameter.SetDialogtitel(TGetResource().GetText(L"TST_BLENDRAHMENSYSTEME"));
+    T_Pac_ALU_SplitKurzChooser chooser(L"T_Pac_ALU_XKbChooser", new T_PacRunAsDlg(L"TST_Stammdaten_Pexumstoff", L"TST_BLENDRAHMENSYSTEME"), m_pac,
+                                       &parameter);
+    if (chooser.Start()) m_dlg->SetzeChooseButton_VonSystem(parameter.GetKurzbezeichnung());
+}
+
+bool T_Pac_Ctrl_ALU_SerBldUebernehmen::ValidateData() {
+    if (IsInValid()) return false;
+    const wchar_t* refused = nullptr;
+    if (m_dlg->GetSystem().empty()) refused = L"TST_MSG_LeereingabeNichtErlaubt";
+    else if (!m_dlg->GetCheckZulProfil() && !m_dlg->GetCheckKopplung() && !m_dlg->GetCheckRolladen() && !m_dlg->GetCheckFluegelsys() &&
+             !m_dlg->GetCheckZusatzProfil())
+        refused = L"TST_KEINE_AUSWAHL";
+    if (!refused) return true;
+    T_MessageBox(refused, L"TST_DATENUEBERNEHMEN", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    m_dlg->SetFocusOnPacWidget();
+    return false;
+}
+
+// The job's failure is no success: its reasons are shown and the dialog stays open.
+bool T_Pac_Ctrl_ALU_SerBldUebernehmen::SaveData() {
+    if (IsInValid()) return false;
+    auto* uc = dynamic_cast<T_Uc_ALU_SerBlendrahmenSystem*>(m_uc);
+    if (!uc) return false;
+    T_BackgroundJob job = ALU_SerBld::CreateWorkerThread_SerRahmen_Uebernehmen(*uc, m_ziele, m_dlg->GetSystem(), m_dlg->GetCheckZulProfil(),
+                                                                               m_dlg->GetCheckKopplung(), m_dlg->GetCheckRolladen(),
+                                                                               m_dlg->GetCheckFluegelsys(), m_dlg->GetCheckZusatzProfil());
+    T_JobResult res;
+    if (T_BackgroundJobRunner::Run(job, uc->GetWorkSpace(), &res)) {
+        // The open system may be one of the targets.
+        m_modell->ReloadData();
+        return true;
+    }
+    if (!res.cancelled) {
+        if (res.errors.IsEmpty()) res.errors.AddTailErrKey(L"TST_JOB_ZURUECKGESETZT");
+        ShowErrors(res.errors, L"TST_DATENUEBERNEHMEN");
+    }
+    return false;
+}
+
+namespace ALU_SerBld {
+T_BackgroundJob CreateWorkerThread_SerRahmen_Uebernehmen(T_Uc_ALU_SerBlendrahmenSystem& uc, const T_SList<T_ID>& ziele, const T_LStringW& quelle,
+                                                         bool zulProfile, bool kopplung, bool rolladen, bool, bool) {
+    std::vector<T_ALU_UebernahmeTeil> teile;
+    if (zulProfile) teile.push_back({L"TST_Profile", &T_Velmar_SerBldZulProf::StaticDef(), T_Velmar_SerBldZulProf::F_SerBld});
+    if (kopplung) teile.push_back({L"TST_Kopplungssysteme", &T_Velmar_SerBldZulKopp::StaticDef(), T_Velmar_SerBldZulKopp::F_SerBld});
+    if (rolladen)
+        teile.push_back({L"TST_Rolladensysteme", &T_Velmar_SerBldZulRolladensysteme::StaticDef(), T_Velmar_SerBldZulRolladensysteme::F_SerBld});
+    // The source is a system of the use case's series, found by its short name.
+    M* m = uc.GetModel();
+    const T_ID quellId = m ? m->GibIDSerBlendr(quelle) : T_ID();
+    std::vector<ALU_Uebernahme::Ziel> z;
+    IWorkSpace* ws = uc.GetWorkSpace();
+    for (const T_ID& id : ziele) {
+        T_Error err;
+        auto rec = ws ? T_RecordStore::LoadAs<T_Velmar_SerBld>(*ws, id, err) : nullptr;
+        z.push_back({id, rec ? rec->GetKurzbezeichnung() : T_LStringW::Number(static_cast<long long>(id.GetValue()))});
+    }
+    return ALU_Uebernahme::Job(L"TST_DATENUEBERNEHMEN", L"Uebernahme", quellId, quelle, std::move(z), std::move(teile));
+}
+
+void RegistriereSystemListe() {
+    T_Pac_Model_ALU_KurzbChooser::RegisterListentyp(4, [](IWorkSpace& ws, const T_LStringW&, const T_LStringW&) {
+        T_ListItemList rows;
+        auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+        const T_ID serie = uc ? uc->GetAktiveSerienID() : T_ID();
+        if (serie.IsNull()) return rows;
+        T_Error err;
+        for (auto& s : T_RecordStore::SelectAs<T_Velmar_SerBld>(ws, {{T_Velmar_SerBld::F_Serie, serie}}, {{T_Velmar_SerBld::F_Kurzbezeichnung}}, err)) {
+            T_ListItem row({s->GetKurzbezeichnung(), s->GetBezeichnung()});
+            row.data.id = s->GetID();
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    });
+}
+}  // namespace ALU_SerBld
+
+// ======== the editor's plugs: its permission and additional-profile tabs, create and save as
+
+namespace {
+template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+
+T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe, const T_ID& serie) {
+    T_Pac_ALU_SerBlendrSysAnlegen dlg(runMode, parent, gruppe, serie);
+    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+}
+
+T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    T_Pac_ALU_BlendrSysSaveAS dlg(runMode, parent);
+    return dlg.Start() ? dlg.GibKurzbezeichnung().Trimmed() : T_LStringW();
+}
+
+const bool kGesteckt = [] {
+    ALU_Blendrahmen::Erweiterungen& e = ALU_Blendrahmen::Plug();
+    e.zulProfile = &Neu<T_Pac_ALU_BlendrSysZulaessigProf>;
+    e.zulKopp = &Neu<T_Pac_ALU_BlendrSysZulKopp>;
+    e.zulRolladen = &Neu<T_Pac_ALU_BlendrSysZulRolladen>;
+    e.zulFlgsys = &Neu<T_Pac_ALU_BlendrSysZulFlgsys>;
+    e.zusatzprofile = &Neu<T_Pac_ALU_BlendrSysZusatzProf>;
+    e.anlegen = &Anlegen;
+    e.speichernUnter = &SpeichernUnter;
+    return true;
+}();
+}  // namespace

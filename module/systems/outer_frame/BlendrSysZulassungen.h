@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/business/systems/BlendrahmenBerechtigungen.h"
+#include "platform/kit/PermissionTab.h"
+
+// The four permission tabs of the outer-frame system editor, each a row of the kit's
+// permission tab over the shared frame-system model: permitted profiles (a used profile's
+// deactivation is refused and listed), window-coupling systems, sash variants per frame
+// variant (shown always, switched only with construction safety) and roller-shutter systems
+// (rows of the tab's own, added through the model's chooser).
+using T_ALU_BldModel = T_Pac_Model_ALU_SerBlendrahmenSystem;
+using T_ALU_BldPermissionArt = T_ALU_PermissionArt<T_ALU_BldModel>;
+
+namespace ALU_BldZul {
+const T_ALU_BldPermissionArt& Profile();
+const T_ALU_BldPermissionArt& Kopplungen();
+const T_ALU_BldPermissionArt& Fluegelsysteme();
+const T_ALU_BldPermissionArt& Rolladensysteme();
+// One row of the permitted profiles from one object of the model's sequence.
+T_ListItem SetzeInhalt(T_ALU_BldModel& m, const T_DynamicDataObject& o, int index);
+// The text of a coupling system's position value.
+T_LStringW GibLageTextSystem(int lage);
+// The permission key a sash-variant row shows: system, "|", variant, never split again.
+T_LStringW FlgsysKey(const T_LStringW& system, const T_LStringW& variante);
+}  // namespace ALU_BldZul
+
+using T_Pac_View_ALU_BlendrSysZulaessigProf = T_ALU_PermissionView<T_ALU_BldModel>;
+using T_Pac_Ctrl_ALU_BlendrSysZulaessigProf = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
+class T_Pac_ALU_BlendrSysZulaessigProf : public T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Profile> {
+    PX_CLASS(T_Pac_ALU_BlendrSysZulaessigProf)
+public:
+    T_Pac_ALU_BlendrSysZulaessigProf(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
+};
+
+using T_Pac_View_ALU_BlendrSysZulKopp = T_ALU_PermissionView<T_ALU_BldModel>;
+using T_Pac_Ctrl_ALU_BlendrSysZulKopp = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
+class T_Pac_ALU_BlendrSysZulKopp : public T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Kopplungen> {
+    PX_CLASS(T_Pac_ALU_BlendrSysZulKopp)
+public:
+    T_Pac_ALU_BlendrSysZulKopp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
+};
+
+using T_Pac_View_ALU_BlendrSysZulFlgsys = T_ALU_PermissionView<T_ALU_BldModel>;
+using T_Pac_Ctrl_ALU_BlendrSysZulFlgsys = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
+class T_Pac_ALU_BlendrSysZulFlgsys : public T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Fluegelsysteme> {
+    PX_CLASS(T_Pac_ALU_BlendrSysZulFlgsys)
+public:
+    T_Pac_ALU_BlendrSysZulFlgsys(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
+};
+
+using T_Pac_View_ALU_BlendrSysZulRolladen = T_ALU_PermissionView<T_ALU_BldModel>;
+using T_Pac_Ctrl_ALU_BlendrSysZulRolladen = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
+class T_Pac_ALU_BlendrSysZulRolladen : public T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Rolladensysteme> {
+    PX_CLASS(T_Pac_ALU_BlendrSysZulRolladen)
+public:
+    T_Pac_ALU_BlendrSysZulRolladen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
+};
+
+
+// The sash rows' keys (column 2) and frame-variant names (column 1) of the selected rows.
+void GibSelektierteFlgsysVarianten(const T_ListView& liste, std::vector<T_LStringW>& keys, std::vector<T_LStringW>& varianten);
+// The short name of the permitted-profile row of that profile; empty when none has it.
+T_LStringW GetProfilkurzbez(const T_ListView& liste, const T_ID& id);
