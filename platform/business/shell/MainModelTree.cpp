@@ -4,6 +4,7 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/TableDef.h"
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -32,22 +33,78 @@ void MeldeLesefehler(const T_Error& err) {
     if (err.HasErrors()) ReportErrors(err);
 }
 
-template <class BO> bool ReadAll(IWorkSpace& ws, T_VelmarBOList<BO>& spare,
-                                 const std::function<void(std::unique_ptr<BO>)>& place, T_Error& err) {
+bool IstLesefehler(const T_Error& err) {
+    for (const wchar_t* key : {L"TDI32_WERT_AUSSER_BEREICH", L"TDI32_WERT_FALSCHER_TYP", L"TDI32_TEXT_UNGUELTIG"})
+        if (err.ContainsKey(key)) return true;
+    return false;
+}
+
+// The rows of the table that match where, in key order, each handed to place once it is filled.
+// A row whose stored values do not fit their fields (another program wrote them) is left out and
+// named in skipped, and the rows after it are still read: the tree misses only what it says it
+// misses. Any other refusal of the database ends the read (false, err).
+template <class BO> bool ReadAll(IWorkSpace& ws, T_VelmarBOList<BO>& spare, const std::function<void(std::unique_ptr<BO>)>& place,
+                                 T_Error& err, T_Error& skipped, const std::vector<T_Filter>& where = {}) {
     using R = std::remove_cvref_t<decltype(std::declval<BO>().GetRecord())>;
-    std::unique_ptr<BO> filled;
-    bool ok = T_RecordStore::Fetch(ws, R::StaticDef(), {}, {}, [&]() -> T_Record& {
-        if (filled) place(std::move(filled));
-        if (spare.empty()) {
-            filled = std::make_unique<BO>();
-        } else {
-            filled = std::move(spare.back());
-            spare.pop_back();
+    const T_TableDef& def = R::StaticDef();
+    const std::string key = def.fields[def.keyIndex].name;
+    std::optional<T_ID> after;
+    for (;;) {
+        std::vector<T_Filter> from = where;
+        if (after) from.push_back({key, T_Value(*after), T_Filter::Gt});
+        std::unique_ptr<BO> filled;
+        std::optional<T_ID> placed = after;
+        T_Error e;
+        const bool ok = T_RecordStore::Fetch(ws, def, from, {}, [&]() -> T_Record& {
+            if (filled) {
+                placed = filled->GetKid();
+                place(std::move(filled));
+            }
+            if (spare.empty()) {
+                filled = std::make_unique<BO>();
+            } else {
+                filled = std::move(spare.back());
+                spare.pop_back();
+            }
+            return filled->Rec();
+        }, e);
+        if (ok) {
+            if (filled) place(std::move(filled));
+            return true;
         }
-        return filled->Rec();
-    }, err);
-    if (ok && filled) place(std::move(filled));
-    return ok;
+        // The refused row is the first one after the last row placed; its key alone still reads.
+        std::vector<T_Filter> rest = where;
+        if (placed) rest.push_back({key, T_Value(*placed), T_Filter::Gt});
+        std::optional<T_ID> refused;
+        T_Record scratch(def);
+        T_Error keyErr;
+        if (!IstLesefehler(e) ||
+            !T_RecordStore::ForEach(ws, def, rest, {}, scratch, [&](const T_Record& r) {
+                if (!refused) refused = r.GetID();
+            }, keyErr, {key}) ||
+            !refused) {
+            err.Append(e);
+            return false;
+        }
+        skipped.Append(e);
+        after = refused;
+    }
+}
+
+// The rows of one select as a list, leaving out (and naming in skipped) rows that do not fit.
+template <class BO> T_VelmarBOList<BO> ReadList(IWorkSpace& ws, const std::vector<T_Filter>& where, T_Error& err, T_Error& skipped) {
+    T_VelmarBOList<BO> list, spare;
+    if (!ReadAll<BO>(ws, spare, [&](std::unique_ptr<BO> bo) { list.push_back(std::move(bo)); }, err, skipped, where)) list.clear();
+    return list;
+}
+
+// The rows left out are told once per read, under a heading that says they are missing.
+void MeldeAusgelassen(const T_Error& skipped) {
+    if (!skipped.HasErrors()) return;
+    T_Error all;
+    all.AddTailErrKey(L"TST_BAUM_DATENSAETZE_FEHLEN");
+    all.Append(skipped);
+    ReportErrors(all);
 }
 
 }  // namespace
@@ -129,8 +186,8 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     if (version < 0) return;
     // One read per table in key order, each row put straight into its owner's list; the short
     // lists are sorted here, cheaper than one big sort in the database.
-    T_Error err;
-    auto hersteller = ByShortName(T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, err));
+    T_Error err, ausgelassen;
+    auto hersteller = ByShortName(ReadList<T_VelmarBO_Hersteller>(*m_ws, {}, err, ausgelassen));
     if (err.HasErrors()) {
         MeldeLesefehler(err);
         return;
@@ -161,11 +218,12 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
         m_serienListen.emplace(g->GetKid(), std::move(serien));
         auto it = gruppenVon.find(g->GetRecord().GetHersteller());
         if (it != gruppenVon.end()) it->second->push_back(std::move(g));
-    }, err);
+    }, err, ausgelassen);
     ok = ok && ReadAll<T_VelmarBO_SerienAllg>(*m_ws, alteSerien, [&](std::unique_ptr<T_VelmarBO_SerienAllg> s) {
         auto it = serienVon.find(s->GetRecord().GetProfilgruppe());
         if (it != serienVon.end()) it->second->push_back(std::move(s));
-    }, err);
+    }, err, ausgelassen);
+    MeldeAusgelassen(ausgelassen);
     if (!ok) {
         MeldeLesefehler(err);
         return;
@@ -179,7 +237,9 @@ const T_VelmarBO_HerstellerListe& T_Pac_Model_ALU_Pexum::GibListeHersteller() {
     if (BaumdatenGueltig()) return m_herstellerListe;
     m_herstellerListe.clear();
     T_Error err;
-    if (m_ws) m_herstellerListe = ByShortName(T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, err));
+    T_Error ausgelassen;
+    if (m_ws) m_herstellerListe = ByShortName(ReadList<T_VelmarBO_Hersteller>(*m_ws, {}, err, ausgelassen));
+    MeldeAusgelassen(ausgelassen);
     MeldeLesefehler(err);
     return m_herstellerListe;
 }
@@ -190,7 +250,9 @@ const T_VelmarBO_ProfilgruppenListe& T_Pac_Model_ALU_Pexum::GibListeProfilgruppe
     list.clear();
     T_ID id = GibIDHerstellerKurzbez(hersteller);
     T_Error err;
-    if (m_ws && id.IsValid()) list = ByShortName(T_VelmarBO_Profilgruppen::Select(*m_ws, {{"Hersteller", id}}, {}, err));
+    T_Error ausgelassen;
+    if (m_ws && id.IsValid()) list = ByShortName(ReadList<T_VelmarBO_Profilgruppen>(*m_ws, {{"Hersteller", id}}, err, ausgelassen));
+    MeldeAusgelassen(ausgelassen);
     MeldeLesefehler(err);
     return list;
 }
@@ -204,9 +266,10 @@ std::shared_ptr<const T_VelmarBO_SerienAllgListe> T_Pac_Model_ALU_Pexum::TeileLi
     if (list && BaumdatenGueltig()) return list;
     // A new list: whoever shares the old one keeps it as it was.
     list = std::make_shared<T_VelmarBO_SerienAllgListe>();
-    T_Error err;
+    T_Error err, ausgelassen;
     if (m_ws && profilgruppe.IsValid())
-        *list = ByShortName(T_VelmarBO_SerienAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, err));
+        *list = ByShortName(ReadList<T_VelmarBO_SerienAllg>(*m_ws, {{"Profilgruppe", profilgruppe}}, err, ausgelassen));
+    MeldeAusgelassen(ausgelassen);
     MeldeLesefehler(err);
     return list;
 }
