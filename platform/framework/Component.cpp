@@ -118,10 +118,22 @@ bool T_Pac_Basis::SaveChanges() {
 void T_Pac_Basis::ReadAgainOnRequest() {
     if (!ALU_TakeReloadRequest() || !m_view) return;
     // Another connection changed what the user changed: the page shows the stored state again.
-    if (m_ctrl && m_ctrl->GetModel()) m_ctrl->GetModel()->ReloadData();
+    T_Model_Basis* model = m_ctrl ? m_ctrl->GetModel() : nullptr;
+    if (model) model->ReloadData();
     if (m_ctrl) m_ctrl->RefreshData();
     m_view->Refresh();
     m_view->SetContentChanged(false);
+    if (!model) return;
+    // So does every other page on the same model (the tabs of an editor, the pages beside it):
+    // what they held was read again with it.
+    T_Pac_Basis* top = this;
+    while (top->GetParent()) top = top->GetParent();
+    ForTree(top, [&](T_View_Basis& v) {
+        if (&v == m_view.get() || v.GetModel() != model) return;
+        v.SetContentChanged(false);
+        v.Refresh();
+    });
+    model->TellReadAgain();
 }
 
 bool T_Pac_Basis::RejectChanges() {

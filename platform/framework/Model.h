@@ -13,6 +13,9 @@ public:
     virtual ~T_Model_Basis() = default;
     virtual bool ReloadData() { return true; }
     virtual void RefreshData() {}
+    // Tells the observers that the model was read again after a refused save, so every page
+    // showing it redraws (also a page not drawn now, when it is shown).
+    virtual void TellReadAgain() { SetChanged(L"RELOAD"); }
     IWorkSpace* GetWorkSpace() const { return m_ws; }
     void SetWorkSpace(IWorkSpace* ws) { m_ws = ws; }
     // Errors of the last refused operation, shown together by ShowErrors.

@@ -249,7 +249,10 @@ void Ctrl::Bearbeiten() {
     if (!row || !m_liste->Art().bearbeiten) return;
     T_ListItem zeile = *row;
     T_LStringW neu;
-    if (m_liste->Art().bearbeiten(m_pac, *m_uc, zeile, neu)) m_liste->ListeUpdaten();
+    // Also after a cancel: the dialog may have read the row again (another connection changed
+    // it), and the list shows what is stored.
+    m_liste->Art().bearbeiten(m_pac, *m_uc, zeile, neu);
+    m_liste->ListeUpdaten();
 }
 
 void Ctrl::SpeichernUnter() {

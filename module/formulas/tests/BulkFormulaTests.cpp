@@ -40,6 +40,15 @@ protected:
         for (int index : {0, 2, 17, 21}) Zeile(ids[L"HP-100"], index, L"LM", 1.0);
         Zeile(ids[L"HP-200"], 2, L"LM", 1.0);
     }
+    // The rows stored, the access taken, HP-100 chosen in the main-profile list.
+    T_ListView* HP100Gewaehlt() {
+        Start();
+        Zeilen();
+        Exklusiv();
+        Click(Knoten(1));
+        T_ListView* list = Liste()->GetListe();
+        return list->SelectRows({list->FindRowByText(0, L"HP-100")}) ? list : nullptr;
+    }
     static Lines Texte(const T_JobResult& res) {
         Lines out;
         for (const auto& l : res.lines) out.push_back(l.text);
@@ -217,12 +226,8 @@ TEST_F(BulkFormulas, AFailedOrCancelledChangeLeavesEveryRowAsItWas) {
 // only where it applies; nothing ticked, or no connection, is refused; a failed run keeps the
 // dialog open with its input.
 TEST_F(BulkFormulas, TheConnectionChoiceDecidesWhatTheDialogOffers) {
-    Start();
-    Zeilen();
-    Exklusiv();
-    Click(Knoten(1));
-    T_ListView* list = Liste()->GetListe();
-    ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, L"HP-100")}));
+    T_ListView* list = HP100Gewaehlt();
+    ASSERT_NE(list, nullptr);
     T_LStringW vorlage;
     // The script lists every modal step in the order the user meets it.
     Modal().AnswerDialog(L"TST_HP_FORMEL_DATEN_AENDERN", [&](T_DialogWindow&) { return true; });
@@ -284,12 +289,8 @@ TEST_F(BulkFormulas, TheConnectionChoiceDecidesWhatTheDialogOffers) {
 // A new formula that does not read is refused before the change starts: the check's message,
 // the dialog open with the text, no row touched and no log.
 TEST_F(BulkFormulas, ANewFormulaThatIsNoFormulaIsRefusedBeforeTheChangeStarts) {
-    Start();
-    Zeilen();
-    Exklusiv();
-    Click(Knoten(1));
-    T_ListView* list = Liste()->GetListe();
-    ASSERT_TRUE(list->SelectRows({list->FindRowByText(0, L"HP-100")}));
+    T_ListView* list = HP100Gewaehlt();
+    ASSERT_NE(list, nullptr);
     const std::string vorher = DatabaseContent(WorkSpace());
     Modal().AnswerDialog(L"TST_HP_FORMEL_DATEN_AENDERN", [&](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_PushButton>(D::ID_VERBINDUNGEN_WAEHLEN)->Click());

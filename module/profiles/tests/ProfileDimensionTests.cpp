@@ -1,5 +1,6 @@
 #include "module/profiles/tests/ProfileTabFixture.h"
 #include "module/formulas/FormelTab.h"
+#include "module/profiles/editor/HauptProfileBearbAllgemein.h"
 #include "platform/core/UserManager.h"
 #include "module/choosers/XListen.h"
 #include "module/profiles/dimensions/VerwAsymProfil.h"
@@ -167,6 +168,60 @@ TEST_F(ProfileDimensionRoundTrip, EveryTabWritesWhatTheUserTypedAndShowsItAgain)
         EXPECT_FALSE(view->IsContentChanged());
     }
     EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// Another connection changed the profile while the editor showed it, the same field the user
+// changes here among it. The save is refused; the user asks to read the profile again: the tab
+// shows the stored values, and so does every tab seen before when the user turns to it.
+TEST_F(ProfileDimensionRoundTrip, ReadAgainAfterARefusedSaveRedrawsEveryTabFromTheStoredProfile) {
+    Exklusiv();
+    auto second = env->OpenSecondConnection();
+    ASSERT_TRUE(second);
+    T_ID id = AddProfil(L"R1", 1);
+    SetzeVerwendung(id, {F::F_Blendrahmenl});
+    SetzeMasse(id, [](M& m) {
+        m.SetProfBreite(10.0);
+        m.SetInnBreite(5.0);
+    });
+    T_Error err;
+    T_VelmarBO_ProfFormelHp formel;
+    formel.Rec().SetProfil(id);
+    formel.Rec().SetVerbindungIndex(0);
+    formel.Rec().SetFormel(L"LM");
+    ASSERT_TRUE(formel.Insert(WorkSpace(), err));
+    Oeffne(id);
+    // The user has looked at each tab once.
+    for (int tab : {5, 1, 12}) ASSERT_TRUE(WaehleTab(tab));
+    auto* formeln = TabPac<T_Pac_ALU_ProfileBearbeitenFormelnHp>()->GetView()->GetListe();
+    auto* allgemein = TabPac<T_Pac_ALU_HauptProfileBearbAllgemein>()->GetView();
+    ASSERT_EQ(formeln->GetRow(0).Text(2), T_LStringW(L"LM"));
+
+    ASSERT_TRUE(ALU_InTransaction(*second, err, [&](IWorkSpace& w, T_Error& e) {
+        auto masse = T_RecordStore::SelectAs<T_Velmar_ProfilMasse>(w, {{"Profil", id}}, {}, e);
+        auto profil = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(w, id, e);
+        auto zeile = T_RecordStore::LoadAs<T_Velmar_ProfFormelHp>(w, formel.GetKid(), e);
+        if (masse.size() != 1 || !profil || !zeile) return false;
+        masse[0]->SetProfBreite(20.0);
+        masse[0]->SetInnBreite(7.0);
+        profil->SetBezeichnung(L"dort benannt");
+        zeile->SetFormel(L"AM");
+        return T_RecordStore::Update(w, *masse[0], e) && T_RecordStore::Update(w, *profil, e) && T_RecordStore::Update(w, *zeile, e);
+    })) << ErrorText(err).ToUtf8();
+
+    T_ALU_ProfilMasseView* view = View(12);
+    ASSERT_TRUE(Tippe(view, 9, L"30"));
+    Modal().AnswerMessage(L"ALU_MSG_DATENSATZ_GEAENDERT", T_MessageBox::ResYes);
+    Speichern();
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_DOUBLE_EQ(GespeicherteMasse(id).GetProfBreite(), 20.0) << "nothing overwritten";
+    EXPECT_EQ(Anzeige(view, 9), Zahl(20.0));
+    EXPECT_EQ(Anzeige(view, 10), Zahl(7.0));
+    EXPECT_FALSE(view->IsContentChanged());
+    ASSERT_TRUE(WaehleTab(1));
+    EXPECT_EQ(allgemein->Get<T_Edit>(5)->GetText(), L"dort benannt");
+    ASSERT_TRUE(WaehleTab(5));
+    EXPECT_EQ(formeln->GetRow(0).Text(2), T_LStringW(L"AM"));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE)) << "nothing left to save";
 }
 
 // ---- number ranges

@@ -1,3 +1,4 @@
+#include "platform/testsupport/FaultInjection.h"
 #include "module/profiles/tests/ProfileFixture.h"
 #include "module/profiles/editor/ProfileKinds.h"
 #include "module/profiles/groups/Profilgruppe.h"
@@ -420,6 +421,38 @@ TEST_F(ProfileEditor, ASaveKeepsAnotherConnectionsChangeAndRefusesTheSameField) 
     EXPECT_EQ(Gespeichert(hp).GetBezeichnung(), L"wieder hier");
     EXPECT_EQ(Gespeichert(hp).GetKennung(), L"K-dort");
     EXPECT_EQ(Gespeichert(hp).GetOnline(), L"von dort");
+}
+
+// A variant another connection deleted while the editor lists it: a save of the general tab
+// does not bring it back. It is refused as that connection's change, nothing is written, and
+// read again on Yes the tab lists the variants as stored.
+TEST_F(ProfileEditor, AVariantDeletedElsewhereIsNotInsertedAgainByASave) {
+    Start();
+    auto second = env->OpenSecondConnection();
+    ASSERT_TRUE(second);
+    const T_ID hp = ids[L"HP-200"];
+    const T_ID extra = AddVariante(hp, 5, 7, L"HP-200-X");
+    std::vector<T_LStringW> ohne = GespeicherteKurzbez(hp);
+    ohne.erase(std::find(ohne.begin(), ohne.end(), T_LStringW(L"HP-200-X")));
+    Oeffne(1, L"HP-200");
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1214));
+    const int zeilen = Varianten()->GetRowCount();
+    ASSERT_EQ(zeilen, static_cast<int>(ohne.size()) + 1);
+    T_Error err;
+    ASSERT_TRUE(ALU_InTransaction(*second, err, [&](IWorkSpace& w, T_Error& e) {
+        return ALU_DeleteWithOwned(w, T_Velmar_ProfilVarianten::StaticDef(), extra, e);
+    })) << ErrorText(err).ToUtf8();
+
+    ASSERT_TRUE(Tab1()->Get<T_Edit>(5)->Type(L"von hier"));
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerMessage(L"ALU_MSG_DATENSATZ_GEAENDERT", T_MessageBox::ResYes);
+    Speichern();
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(DatabaseContent(WorkSpace()) == vorher) << "the refused save wrote something";
+    EXPECT_EQ(GespeicherteKurzbez(hp), ohne) << "the deleted variant did not come back";
+    EXPECT_EQ(Varianten()->GetRowCount(), zeilen - 1) << "read again";
+    EXPECT_EQ(Tab1()->Get<T_Edit>(5)->GetText(), L"Blendrahmen 200");
+    EXPECT_FALSE(Enabled(T_CommandManager::CMD_SAVE_PAGE));
 }
 
 TEST_F(ProfileEditor, FieldsAreReadOnlyWithoutTheEditAccess) {

@@ -3,7 +3,9 @@
 #include "platform/business/common/MultilanguageRTF.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -205,4 +207,54 @@ TEST_F(Translation, ABadImportLineTakesNothingAndTheSettingsAreKept) {
         return false;
     });
     Exec(1834);
+}
+
+// The export replaces the chosen file whole: a file a link there points to is never written, and
+// a write that fails keeps the file as it was, with nothing left beside it.
+TEST_F(Translation, TheExportNeverWritesThroughALinkAndAFailedWriteKeepsTheOldFile) {
+    Modal().AnswerDialog(L"TST_TRANSLATION_TABELLE_AKTUALISIEREN", [](T_DialogWindow& w) {
+        ChooseLanguages(w, {L"en"});
+        return true;
+    });
+    Exec(1830);
+    auto lies = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    auto exportiere = [this](const std::string& name, bool scheitert) {
+        Modal().AnswerDialog(L"TST_TRANSLATION_EXPORT", [this, name](T_DialogWindow& w) {
+            ChooseLanguages(w, {L"en"});
+            return w.Find<T_Edit>(T_Pac_StdTranslationDialog::ID_DATEI)->Type(Path(name));
+        });
+        if (scheitert) Modal().AnswerMessage(L"TST_DATEI_NICHT_SCHREIBBAR", T_MessageBox::ResOk);
+        Exec(1831);
+    };
+    auto daneben = [this] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(env->Folder())) n += e.path().extension() == ".tmp";
+        return n;
+    };
+
+    std::ofstream(File("fremd.txt")) << "not ours\n";
+    fs::create_symlink(File("fremd.txt"), File("en.txt"));
+    exportiere("en.txt", false);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(lies(File("fremd.txt")), "not ours\n");
+    EXPECT_FALSE(fs::is_symlink(File("en.txt")));
+    EXPECT_NE(lies(File("en.txt")).find("\ten\tAlumuster GmbH\t\n"), std::string::npos);
+
+    // The file system takes no more than a few bytes per file (as a full disk would).
+    std::ofstream(File("alt.txt")) << "old\n";
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit knapp = vorher;
+    knapp.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    exportiere("alt.txt", true);
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(lies(File("alt.txt")), "old\n") << "a failed write keeps the old file";
+    EXPECT_EQ(daneben(), 0) << "nothing is left beside it";
 }

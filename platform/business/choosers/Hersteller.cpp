@@ -99,11 +99,13 @@ bool T_Pac_Model_ALU_Hersteller::UpdateHersteller(T_Error& err) {
         return false;
     }
     TakePicture();
-    // Only the page's fields are written: what others changed meanwhile (lock, IDs) stays, and
-    // the page holds the row as stored from now on.
+    // Only the page's fields the user changed are written: what others changed meanwhile (lock,
+    // IDs, another of these fields) stays, the same field changed there refuses, and the page
+    // holds the row as stored from now on.
     using H = T_Velmar_Hersteller;
     H stored;
-    if (!ALU_Parts::WriteFields(*m_ws, m_rec, {H::F_Bezeichnung, H::F_Bildresource, H::F_Bild, H::F_Translation}, err, &stored))
+    if (!ALU_Parts::WriteFields(*m_ws, m_rec, {H::F_Bezeichnung, H::F_Bildresource, H::F_Bild, H::F_Translation}, err, &stored,
+                                &m_loaded))
         return false;
     m_rec = stored;
     m_loaded = m_rec;

@@ -68,7 +68,14 @@ bool Upsert(IWorkSpace& ws, T_Record& rec, T_Error& err, const T_Record* base) {
     if (rec.GetID().IsNull()) return T_RecordStore::Insert(ws, rec, err);
     auto stored = T_RecordStore::Load(ws, rec.Def(), rec.GetID(), err);
     if (err.HasErrors()) return false;
-    if (!stored) return T_RecordStore::Insert(ws, rec, err);
+    if (!stored) {
+        // The row was read and is gone: another connection deleted it, which a save must not undo.
+        if (base && &base->Def() == &rec.Def() && base->GetID() == rec.GetID()) {
+            err.AddTailErrKey(L"ALU_MSG_DATENSATZ_GEAENDERT", RecordName(rec));
+            return false;
+        }
+        return T_RecordStore::Insert(ws, rec, err);
+    }
     return WriteOver(ws, rec, base, *stored, err);
 }
 

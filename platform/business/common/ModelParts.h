@@ -50,7 +50,8 @@ public:
 
 namespace ALU_Parts {
 // Inserts the record when its key is null or not stored yet, else updates it unless the stored
-// row holds the same values. With base, the row as it was read (same key): only the fields that
+// row holds the same values; a row read (base with its key) that is gone now is refused as a
+// change of another connection. With base, the row as it was read (same key): only the fields that
 // differ from it are written, onto the row as stored now, and rec then holds the stored row;
 // a field another connection changed meanwhile to another value refuses the write
 // ("ALU_MSG_DATENSATZ_GEAENDERT", naming the record). Without base the whole row is written.
@@ -406,6 +407,12 @@ public:
             // leave the database different from the list).
             auto was = keys.find(row.GetID());
             if (was == keys.end()) {
+                // A row read for this root and gone now was deleted by another connection: a
+                // change like any other, never undone by inserting it again.
+                if (snapshotOfRoot && LoadedRow(row.GetID())) {
+                    err.AddTailErrKey(L"ALU_MSG_DATENSATZ_GEAENDERT", ALU_Parts::RecordName(row));
+                    return false;
+                }
                 if (!T_RecordStore::Insert(ws, row, err)) return false;
             } else if (!(static_cast<const T_Record&>(row) == static_cast<const T_Record&>(*was->second))) {
                 // Compared with the row as read, when the snapshot is of this root.

@@ -287,6 +287,8 @@ public:
     // Reads the held profile again from the database; RefreshData restores what was last read.
     bool ReloadData() override;
     void RefreshData() override;
+    // Its tabs redraw as after the profile was opened ("180").
+    void TellReadAgain() override { SetChanged(L"180"); }
 
     // ---- lookups of other components
     // Profile number (short name), designation and profile kind of a profile; false when

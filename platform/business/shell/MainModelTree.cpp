@@ -4,6 +4,7 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/TableDef.h"
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -30,20 +31,121 @@ void MeldeLesefehler(const T_Error& err) {
     if (err.HasErrors()) ReportErrors(err);
 }
 
+bool IstLesefehler(const T_Error& err) {
+    for (const wchar_t* key : {L"TDI32_WERT_AUSSER_BEREICH", L"TDI32_WERT_FALSCHER_TYP", L"TDI32_TEXT_UNGUELTIG"})
+        if (err.ContainsKey(key)) return true;
+    return false;
+}
+
+// The rows of the table that match where, in key order, each handed to place once it is filled.
+// A row whose stored values do not fit their fields (another program wrote them) is left out and
+// named in skipped, and the rows after it are still read: the tree misses only what it says it
+// misses. Any other refusal of the database ends the read (false, err).
+template <class BO> bool ReadAll(IWorkSpace& ws, T_VelmarBOList<BO>& spare, const std::function<void(std::unique_ptr<BO>)>& place,
+                                 T_Error& err, T_Error& skipped, const std::vector<T_Filter>& where = {}) {
+    using R = std::remove_cvref_t<decltype(std::declval<BO>().GetRecord())>;
+    const T_TableDef& def = R::StaticDef();
+    const std::string key = def.fields[def.keyIndex].name;
+    std::optional<T_ID> after;
+    for (;;) {
+        std::vector<T_Filter> from = where;
+        if (after) from.push_back({key, T_Value(*after), T_Filter::Gt});
+        std::unique_ptr<BO> filled;
+        std::optional<T_ID> placed = after;
+        T_Error e;
+        const bool ok = T_RecordStore::Fetch(ws, def, from, {}, [&]() -> T_Record& {
+            if (filled) {
+                placed = filled->GetKid();
+                place(std::move(filled));
+            }
+            if (spare.empty()) {
+                filled = std::make_unique<BO>();
+            } else {
+                filled = std::move(spare.back());
+                spare.pop_back();
+            }
+            return filled->Rec();
+        }, e);
+        if (ok) {
+            if (filled) place(std::move(filled));
+            return true;
+        }
+        // The refused row is the first one after the last row placed; its key alone still reads.
+        std::vector<T_Filter> rest = where;
+        if (placed) rest.push_back({key, T_Value(*placed), T_Filter::Gt});
+        std::optional<T_ID> refused;
+        T_Record scratch(def);
+        T_Error keyErr;
+        if (!IstLesefehler(e) ||
+            !T_RecordStore::ForEach(ws, def, rest, {}, scratch, [&](const T_Record& r) {
+                if (!refused) refused = r.GetID();
+            }, keyErr, {key}) ||
+            !refused) {
+            err.Append(e);
+            return false;
+        }
+        skipped.Append(e);
+        after = refused;
+    }
+}
+
+// The rows of one select as a list, leaving out (and naming in skipped) rows that do not fit.
+template <class BO> T_VelmarBOList<BO> ReadList(IWorkSpace& ws, const std::vector<T_Filter>& where, T_Error& err, T_Error& skipped) {
+    T_VelmarBOList<BO> list, spare;
+    if (!ReadAll<BO>(ws, spare, [&](std::unique_ptr<BO> bo) { list.push_back(std::move(bo)); }, err, skipped, where)) list.clear();
+    return list;
+}
+
+// The rows left out are told once per read, under a heading that says they are missing.
+void MeldeAusgelassen(const T_Error& skipped) {
+    if (!skipped.HasErrors()) return;
+    T_Error all;
+    all.AddTailErrKey(L"TST_BAUM_DATENSAETZE_FEHLEN");
+    all.Append(skipped);
+    ReportErrors(all);
+}
+
 using T_Baumzeile = T_Pac_Model_ALU_Pexum::T_Baumzeile;
 using T_Baumebene = T_Pac_Model_ALU_Pexum::T_Baumebene;
 
 // Key, owner and short name of every row in key order (no sort in the database), read row after
-// row into one record: each text is decoded once, no object is made per row.
+// row into one record: each text is decoded once, no object is made per row. A row whose stored
+// values do not fit their fields (another program wrote them) is left out and named in skipped,
+// and the rows after it are still read; any other refusal ends the read (false, err).
 template <class R> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, int ownerField,
-                                   const std::function<void(T_Baumzeile&&)>& each, T_Error& err) {
+                                   const std::function<void(T_Baumzeile&&)>& each, T_Error& err, T_Error& skipped) {
     R rec;
     std::vector<T_FieldOf<R>> fields{T_FieldOf<R>("ID"), T_FieldOf<R>(R::F_Kurzbezeichnung)};
     if (ownerField >= 0) fields.push_back(static_cast<typename R::Field>(ownerField));
-    return T_RecordStore::ForEachAs<R>(ws, where, {}, rec, [&](const R& r) {
-        each({r.GetID(), ownerField >= 0 ? r.template GetAs<T_ID>(ownerField) : T_ID(),
-              r.template GetAs<T_LStringW>(R::F_Kurzbezeichnung)});
-    }, err, fields);
+    std::optional<T_ID> after;
+    for (;;) {
+        std::vector<T_FilterOf<R>> from = where;
+        if (after) from.push_back({T_FieldOf<R>("ID"), T_Value(*after), T_Filter::Gt});
+        std::optional<T_ID> placed = after;
+        T_Error e;
+        const bool ok = T_RecordStore::ForEachAs<R>(ws, from, {}, rec, [&](const R& r) {
+            placed = r.GetID();
+            each({r.GetID(), ownerField >= 0 ? r.template GetAs<T_ID>(ownerField) : T_ID(),
+                  r.template GetAs<T_LStringW>(R::F_Kurzbezeichnung)});
+        }, e, fields);
+        if (ok) return true;
+        // The refused row is the first one after the last row placed; its key alone still reads.
+        std::vector<T_FilterOf<R>> rest = where;
+        if (placed) rest.push_back({T_FieldOf<R>("ID"), T_Value(*placed), T_Filter::Gt});
+        std::optional<T_ID> refused;
+        R scratch;
+        T_Error keyErr;
+        if (!IstLesefehler(e) ||
+            !T_RecordStore::ForEachAs<R>(ws, rest, {}, scratch, [&](const R& r) {
+                if (!refused) refused = r.GetID();
+            }, keyErr, {T_FieldOf<R>("ID")}) ||
+            !refused) {
+            err.Append(e);
+            return false;
+        }
+        skipped.Append(e);
+        after = refused;
+    }
 }
 
 // By short name, then key. A short level is sorted in place; a long one over indices, each row
@@ -69,9 +171,10 @@ void NachKurzbez(T_Baumebene& level) {
     level.swap(sorted);
 }
 
-template <class R> bool LiesEbene(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, T_Baumebene& out, T_Error& err) {
+template <class R> bool LiesEbene(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, T_Baumebene& out, T_Error& err,
+                                  T_Error& skipped) {
     out.clear();
-    bool ok = LiesZeilen<R>(ws, where, -1, [&out](T_Baumzeile&& z) { out.push_back(std::move(z)); }, err);
+    bool ok = LiesZeilen<R>(ws, where, -1, [&out](T_Baumzeile&& z) { out.push_back(std::move(z)); }, err, skipped);
     if (!ok) out.clear();
     NachKurzbez(out);
     return ok;
@@ -163,9 +266,9 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     // One read per table in key order, each row put straight into its owner's level; the short
     // levels are sorted here, cheaper than one big sort in the database.
     T_Baumdaten d;
-    T_Error err;
-    bool ok = LiesEbene<T_Velmar_Beschichter>(*m_ws, {}, d.beschichter, err) &&
-              LiesEbene<T_Velmar_Hersteller>(*m_ws, {}, d.hersteller, err);
+    T_Error err, ausgelassen;
+    bool ok = LiesEbene<T_Velmar_Beschichter>(*m_ws, {}, d.beschichter, err, ausgelassen) &&
+              LiesEbene<T_Velmar_Hersteller>(*m_ws, {}, d.hersteller, err, ausgelassen);
     // A short name stands for its first manufacturer, as GibIDHerstellerKurzbez finds it.
     std::unordered_map<T_ID, T_Baumebene*> gruppenVon;
     if (ok) {
@@ -178,7 +281,7 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     ok = ok && LiesZeilen<T_Velmar_Profilgruppen>(*m_ws, {}, T_Velmar_Profilgruppen::F_Hersteller, [&](T_Baumzeile&& g) {
         d.serien.try_emplace(g.id);
         if (auto it = gruppenVon.find(g.owner); it != gruppenVon.end()) it->second->push_back(std::move(g));
-    }, err);
+    }, err, ausgelassen);
     // The series of a group mostly follow one another: the last group found is asked first.
     T_ID letzte;
     T_Baumebene* in = nullptr;
@@ -190,7 +293,8 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
             if (!in) return;
         }
         in->push_back(std::move(z));
-    }, err);
+    }, err, ausgelassen);
+    MeldeAusgelassen(ausgelassen);
     if (!ok) {
         MeldeLesefehler(err);
         return;
@@ -207,8 +311,9 @@ template <class R> const T_Baumebene& LiesNeu(IWorkSpace* ws, const std::vector<
                                               T_Baumebene& out, int64_t& stand) {
     out.clear();
     stand = ws ? ws->GetDataVersion() : -1;
-    T_Error err;
-    if (ws && lesen && !LiesEbene<R>(*ws, where, out, err)) stand = -1;
+    T_Error err, ausgelassen;
+    if (ws && lesen && !LiesEbene<R>(*ws, where, out, err, ausgelassen)) stand = -1;
+    MeldeAusgelassen(ausgelassen);
     MeldeLesefehler(err);
     return out;
 }
@@ -262,7 +367,9 @@ T_Pac_Model_ALU_Pexum::T_Baumebene T_Pac_Model_ALU_Pexum::NimmEbeneSerien(const 
 const T_VelmarBO_HerstellerListe& T_Pac_Model_ALU_Pexum::GibListeHersteller() {
     m_herstellerListe.clear();
     T_Error err;
-    if (m_ws) m_herstellerListe = ByShortName(T_VelmarBO_Hersteller::Select(*m_ws, {}, {}, err));
+    T_Error ausgelassen;
+    if (m_ws) m_herstellerListe = ByShortName(ReadList<T_VelmarBO_Hersteller>(*m_ws, {}, err, ausgelassen));
+    MeldeAusgelassen(ausgelassen);
     MeldeLesefehler(err);
     return m_herstellerListe;
 }
@@ -271,7 +378,9 @@ const T_VelmarBO_ProfilgruppenListe& T_Pac_Model_ALU_Pexum::GibListeProfilgruppe
     auto& list = m_profilgruppenListen[hersteller];
     T_ID id = GibIDHerstellerKurzbez(hersteller);
     T_Error err;
-    if (m_ws && id.IsValid()) list = ByShortName(T_VelmarBO_Profilgruppen::Select(*m_ws, {{"Hersteller", id}}, {}, err));
+    T_Error ausgelassen;
+    if (m_ws && id.IsValid()) list = ByShortName(ReadList<T_VelmarBO_Profilgruppen>(*m_ws, {{"Hersteller", id}}, err, ausgelassen));
+    MeldeAusgelassen(ausgelassen);
     MeldeLesefehler(err);
     return list;
 }
@@ -284,9 +393,10 @@ std::shared_ptr<const T_VelmarBO_SerienAllgListe> T_Pac_Model_ALU_Pexum::TeileLi
     // A new list each time: whoever shares the old one keeps it as it was.
     auto& list = m_serienListen[profilgruppe];
     list = std::make_shared<T_VelmarBO_SerienAllgListe>();
-    T_Error err;
+    T_Error err, ausgelassen;
     if (m_ws && profilgruppe.IsValid())
-        *list = ByShortName(T_VelmarBO_SerienAllg::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, err));
+        *list = ByShortName(ReadList<T_VelmarBO_SerienAllg>(*m_ws, {{"Profilgruppe", profilgruppe}}, err, ausgelassen));
+    MeldeAusgelassen(ausgelassen);
     MeldeLesefehler(err);
     return list;
 }

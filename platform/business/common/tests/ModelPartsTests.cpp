@@ -360,6 +360,15 @@ TEST_F(GeraetTest, TwoConnectionsKeepEachOthersFieldsAndRefuseTheSameField) {
         {"a row added there", [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A mein"); },
          [](T_TestGeraetModel& m) { m.Teile().Add().SetName(L"B sein"); }, false,
          [this](T_TestGeraetModel& m) { EXPECT_EQ(Names(m), (std::vector<T_LStringW>{L"Basis", L"A mein", L"B sein"})); }},
+        {"a child row deleted there", [](T_TestGeraetModel& m) { m.Geraet().SetBreite(9.0); },
+         [](T_TestGeraetModel& m) { ASSERT_TRUE(m.Teile().Delete(1)); }, true,
+         [this](T_TestGeraetModel& m) {
+             EXPECT_EQ(Names(m), (std::vector<T_LStringW>{L"Basis"})) << "the deleted row does not come back";
+             EXPECT_NE(m.Geraet().GetBreite(), 9.0);
+         }},
+        {"a child row deleted there and changed here", [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A mein"); },
+         [](T_TestGeraetModel& m) { ASSERT_TRUE(m.Teile().Delete(1)); }, true,
+         [this](T_TestGeraetModel& m) { EXPECT_EQ(Names(m), (std::vector<T_LStringW>{L"Basis"})); }},
         {"a child row and the root", [](T_TestGeraetModel& m) { m.Teile().At(1)->SetName(L"A mein"); },
          [](T_TestGeraetModel& m) { m.Geraet().SetKurzbez(L"sein"); }, false,
          [this](T_TestGeraetModel& m) {
@@ -390,4 +399,18 @@ TEST_F(GeraetTest, TwoConnectionsKeepEachOthersFieldsAndRefuseTheSameField) {
         T_Error err;
         ASSERT_TRUE(T_RecordStore::DeleteWhere(ws(), T_Velmar_TestGeraet::StaticDef(), {{"ID", id}}, gone, err));
     }
+
+    // The device itself deleted there: a save here refuses and brings nothing back.
+    T_ID id = Stored(L"G2", {L"A"});
+    T_TestGeraetModel ich(&ws());
+    ASSERT_TRUE(ich.Load(id));
+    T_Error err;
+    ASSERT_TRUE(ALU_InTransaction(*second, err, [&](IWorkSpace& w, T_Error& e) {
+        return ALU_DeleteWithOwned(w, T_Velmar_TestGeraet::StaticDef(), id, e);
+    })) << ErrorsOf(err);
+    ich.Geraet().SetKurzbez(L"meins");
+    const std::string before = DatabaseContent(ws());
+    EXPECT_FALSE(ich.Update());
+    EXPECT_TRUE(ich.GetErrors().ContainsKey(L"ALU_MSG_DATENSATZ_GEAENDERT")) << ErrorsOf(ich.GetErrors());
+    EXPECT_TRUE(DatabaseContent(ws()) == before) << "the deleted device came back";
 }
