@@ -1,14 +1,6 @@
 #include "platform/kit/PermissionTab.h"
 #include <atomic>
 
-namespace {
-std::atomic<int> g_warten{0};
-}
-
-T_WaitIndicator::T_WaitIndicator(int) { ++g_warten; }
-T_WaitIndicator::~T_WaitIndicator() { --g_warten; }
-bool T_WaitIndicator::IsWaiting() { return g_warten > 0; }
-
 namespace ALU_Permission {
 bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
 bool KonstruktionsSicherheit() { return T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }

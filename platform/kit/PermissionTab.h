@@ -69,17 +69,6 @@ template <class M> struct T_ALU_PermissionArt {
     const wchar_t* loeschenCaption = L"";
 };
 
-// Marks a wait the user sees (the desktop shows a busy cursor while one lives); type 0 the
-// plain wait. Nested waits count.
-class T_WaitIndicator {
-public:
-    explicit T_WaitIndicator(int type = 0);
-    ~T_WaitIndicator();
-    T_WaitIndicator(const T_WaitIndicator&) = delete;
-    T_WaitIndicator& operator=(const T_WaitIndicator&) = delete;
-    static bool IsWaiting();
-};
-
 namespace ALU_Permission {
 bool Exklusiv();
 bool KonstruktionsSicherheit();
