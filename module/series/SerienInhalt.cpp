@@ -1,19 +1,41 @@
 #include "module/series/SerienInhalt.h"
 #include "platform/business/series/SerienInhalt.h"
+#include "platform/business/series/SystemUseCases.h"
+#include "platform/business/systems/SerBlendrahmenSystem.h"
 
 namespace {
 namespace SI = ALU_SerienInhalt;
 using LArt = T_ALU_InhaltListeArt;
 T_Pac_Model_ALU_Pexum& M(T_Uc_ALU_Pexum& uc) { return *uc.GetModel(); }
 
-// The model of an editor's use case not built yet: the load code goes through it to nobody.
-LArt::Benennen Stumm(const wchar_t* useCase) {
-    return [useCase](const LArt::Namen&) -> T_Model_Basis* {
-        T_Uc_Basis* uc = TGetUcServer().GetUseCase(useCase);
-        return uc ? uc->GetModelBasis() : nullptr;
-    };
+// The outer-frame system named for its editor.
+T_Model_Basis* BenenneBlendrahmen(const LArt::Namen& n) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_SerBlendrahmenSystem>(L"T_Uc_ALU_SerBlendrahmenSystem");
+    if (!uc) return nullptr;
+    uc->SetzeIDProfilgruppe(n.gruppe);
+    uc->SetzeIDSerie(n.serie);
+    uc->SetzeKurzbezeichnung(n.kurz);
+    return uc->GetModel();
 }
 
+// The sash-type system named for its editor (the sash-system kind is not set when loading).
+T_Model_Basis* BenenneFluegelrahmen(const LArt::Namen& n) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>(L"T_Uc_ALU_SerFluegelrahmen");
+    if (!uc) return nullptr;
+    uc->SetzeIDProfilgruppe(n.gruppe);
+    uc->SetzeIDSerie(n.serie);
+    uc->SetzeKurzbezeichnung(n.kurz);
+    return uc->GetModel();
+}
+
+// The seal or window coupling system named for its editor.
+template <class Uc> T_Model_Basis* BenenneSystemAllg(const LArt::Namen& n) {
+    auto* uc = TGetUcServer().Get<Uc>();
+    if (!uc) return nullptr;
+    uc->SetzeIDProfilgruppe(n.gruppe);
+    uc->SetzeKurzbezeichnung(n.kurz);
+    return uc->GetModel();
+}
 }  // namespace
 
 // ---- outer-frame systems of a series
@@ -28,8 +50,8 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieBlendr::Art() {
         L"TST_LOESCHERAHMENSYSTEM",
         L"TST_BLENDRAHMEN",
         true,
-        // The create, save-as and take-over dialogs arrive with the outer-frame editor's own.
-        {{82, L"247", 0, Stumm(L"T_Uc_ALU_SerBlendrahmenSystem"), nullptr, nullptr}},
+        // The create, save-as and take-over dialogs are the outer-frame editor's own.
+        {{82, L"247", 0, &BenenneBlendrahmen, nullptr, nullptr}},
         [](T_Uc_ALU_Pexum& uc, int) {
             return SI::GibListeSerieBlendrahmen(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), M(uc).GibAktiveSerie(), 1);
         },
@@ -64,9 +86,9 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
         L"TST_LOESCHEFLUEGELSYSTEM",
         L"TST_FLUEGELRAHMEN",
         true,
-        {{83, L"255BEARB", 1, Stumm(L"T_Uc_ALU_SerFluegelrahmen"), nullptr, nullptr},
-         {84, L"VB255BEARB", 2, Stumm(L"T_Uc_ALU_SerFluegelrahmen"), nullptr, nullptr},
-         {85, L"FIB255BEARB", 3, Stumm(L"T_Uc_ALU_SerFluegelrahmen"), nullptr, nullptr}},
+        {{83, L"255BEARB", 1, &BenenneFluegelrahmen, nullptr, nullptr},
+         {84, L"VB255BEARB", 2, &BenenneFluegelrahmen, nullptr, nullptr},
+         {85, L"FIB255BEARB", 3, &BenenneFluegelrahmen, nullptr, nullptr}},
         [](T_Uc_ALU_Pexum& uc, int art) {
             return SI::GibListeSerieFluegelrahmen(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), M(uc).GibAktiveSerie(), art, 1);
         },
@@ -101,8 +123,8 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSysteme::Art() {
         L"TST_SYSTEMLOESCHEN",
         L"TST_SYSTEM",
         false,
-        {{56, L"201", 1, Stumm(L"T_Uc_ALU_DichtungsSystem"), nullptr, nullptr},
-         {57, L"221", 3, Stumm(L"T_Uc_ALU_FensterKopp"), nullptr, nullptr}},
+        {{56, L"201", 1, &BenenneSystemAllg<T_Uc_ALU_DichtungsSystem>, nullptr, nullptr},
+         {57, L"221", 3, &BenenneSystemAllg<T_Uc_ALU_FensterKopp>, nullptr, nullptr}},
         [](T_Uc_ALU_Pexum& uc, int art) { return SI::GibListeSysteme(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), 1, art); },
         [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz, int art) {
             return SI::GibSystemAllgNachKurzbez(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), kurz, art);

@@ -3,6 +3,7 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/business/series/SerienInhalt.h"
+#include "platform/business/series/SystemUseCases.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/MultiLanguageText.h"
@@ -108,6 +109,18 @@ TEST_F(ContentLists, EachTreeKindShowsItsRowsAndLoadsOrSaysThereAreNone) {
         EXPECT_EQ(leer, f.rows.empty());
         if (!f.rows.empty() && f.kind != 69)
             EXPECT_EQ(T_TSTUserSettings::GetUserSettings().GibAktuelleKurzbezeichnung(), f.rows.front());
+        // The editor's use case names the system loaded.
+        if (f.kind == 83 || f.kind == 84) {
+            auto* uc = TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>();
+            EXPECT_EQ(uc->GibKurzbezeichnung(), f.rows.front());
+            EXPECT_EQ(uc->GibIDSerie(), serie);
+            EXPECT_EQ(uc->GibIDProfilgruppe(), gruppe);
+        }
+        if (f.kind == 56) {
+            auto* uc = TGetUcServer().Get<T_Uc_ALU_DichtungsSystem>();
+            EXPECT_EQ(uc->GibKurzbezeichnung(), L"D-1");
+            EXPECT_EQ(uc->GibIDProfilgruppe(), gruppe);
+        }
     }
 }
 

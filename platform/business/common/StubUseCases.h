@@ -13,6 +13,7 @@
 #include "platform/business/series/SerieZulProfile.h"
 #include "platform/business/series/SerVerweisTabelle.h"
 #include "platform/business/systems/SerBlendrahmenSystem.h"
+#include "platform/business/series/SystemUseCases.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
@@ -22,9 +23,6 @@ PX_STUB_USECASE(T_Uc_ALU_AusfPalTech)
 PX_STUB_USECASE(T_Uc_ALU_AusfTabelle)
 PX_STUB_USECASE(T_Uc_ALU_Falzkennzeichen)
 PX_STUB_USECASE(T_Uc_ALU_VerglVarianten)
-PX_STUB_USECASE(T_Uc_ALU_DichtungsSystem)
-PX_STUB_USECASE(T_Uc_ALU_FensterKopp)
-PX_STUB_USECASE(T_Uc_ALU_SerFluegelrahmen)
 PX_STUB_USECASE(T_Uc_ALU_UfProfilkombination)
 PX_STUB_USECASE(T_Uc_ALU_UfBtBDiagramm)
 PX_STUB_USECASE(T_Uc_ALU_Sprossenvariante)

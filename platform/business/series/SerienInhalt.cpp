@@ -16,11 +16,10 @@ template <class R> T_ListItem Zeile(const R& r, int index) {
     return row;
 }
 
-template <class R> T_ListItemList Zeilen(IWorkSpace* ws, std::vector<T_FilterOf<R>> where, T_Error& err) {
+template <class BO> T_ListItemList Zeilen(const T_VelmarBOList<BO>& list) {
     T_ListItemList rows;
-    if (!ws) return rows;
     int i = 0;
-    for (auto& r : T_RecordStore::SelectAs<R>(*ws, where, {{"Kurzbezeichnung"}}, err)) rows.push_back(Zeile(*r, i++));
+    for (const auto& bo : list) rows.push_back(Zeile(bo->GetRecord(), i++));
     return rows;
 }
 
@@ -77,7 +76,10 @@ T_ListItemList GibListeSerieBlendrahmen(T_Uc_ALU_Pexum& uc, const T_LStringW& he
                                         const T_LStringW& serie, int) {
     const T_ID s = Serie(uc, hersteller, gruppe, serie);
     if (s.IsNull()) return {};
-    return Zeilen<T_Velmar_SerBld>(uc.GetWorkSpace(), {{"Serie", s}}, uc.GetModel()->GetErrors());
+    IWorkSpace* ws = uc.GetWorkSpace();
+    if (!ws) return {};
+    const T_VelmarBO_SerBldListe list = T_VelmarBO_SerBld::Select(*ws, {{"Serie", s}}, {{"Kurzbezeichnung"}}, uc.GetModel()->GetErrors());
+    return Zeilen(list);
 }
 
 std::optional<T_ListItem> GibSerieBlendrahmenNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& hersteller,
@@ -91,7 +93,11 @@ T_ListItemList GibListeSerieFluegelrahmen(T_Uc_ALU_Pexum& uc, const T_LStringW& 
                                           const T_LStringW& serie, int art, int) {
     const T_ID s = Serie(uc, hersteller, gruppe, serie);
     if (s.IsNull()) return {};
-    return Zeilen<T_Velmar_SerFlg>(uc.GetWorkSpace(), {{"Serie", s}, {"Art", art}}, uc.GetModel()->GetErrors());
+    IWorkSpace* ws = uc.GetWorkSpace();
+    if (!ws) return {};
+    const T_VelmarBO_SerFlgListe list =
+        T_VelmarBO_SerFlg::Select(*ws, {{"Serie", s}, {"Art", art}}, {{"Kurzbezeichnung"}}, uc.GetModel()->GetErrors());
+    return Zeilen(list);
 }
 
 std::optional<T_ListItem> GibSerieFluegelrahmenNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& hersteller,
@@ -105,7 +111,11 @@ std::optional<T_ListItem> GibSerieFluegelrahmenNachKurzbez(T_Uc_ALU_Pexum& uc, c
 T_ListItemList GibListeSysteme(T_Uc_ALU_Pexum& uc, const T_LStringW& hersteller, const T_LStringW& gruppe, int, int art) {
     const T_ID g = Gruppe(uc, hersteller, gruppe);
     if (g.IsNull()) return {};
-    return Zeilen<T_Velmar_SystemeAllg>(uc.GetWorkSpace(), {{"Profilgruppe", g}, {"Art", art}}, uc.GetModel()->GetErrors());
+    IWorkSpace* ws = uc.GetWorkSpace();
+    if (!ws) return {};
+    const T_VelmarBO_SystemeAllgListe list =
+        T_VelmarBO_SystemeAllg::Select(*ws, {{"Profilgruppe", g}, {"Art", art}}, {{"Kurzbezeichnung"}}, uc.GetModel()->GetErrors());
+    return Zeilen(list);
 }
 
 std::optional<T_ListItem> GibSystemAllgNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& hersteller, const T_LStringW& gruppe,

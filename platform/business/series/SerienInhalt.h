@@ -9,6 +9,10 @@
 // profile group, each as list rows (key, short name, active text, description) in short-name
 // order. The writes need the exclusive edit access and leave their reasons in the main model's
 // errors.
+using T_VelmarBO_SerBldListe = T_VelmarBOList<T_VelmarBO_SerBld>;
+using T_VelmarBO_SerFlgListe = T_VelmarBOList<T_VelmarBO_SerFlg>;
+using T_VelmarBO_SystemeAllgListe = T_VelmarBOList<T_VelmarBO_SystemeAllg>;
+
 namespace ALU_SerienInhalt {
 
 // The systems of the active manufacturer's group and series named; sort: the order (1 short name).
