@@ -100,6 +100,8 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
         &SI::SyncDruckTextWithBezeichnung_Fluegelrahmen,
         nullptr,
         nullptr,
+        false,
+        nullptr,
     };
     return art;
 }
@@ -133,6 +135,8 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSysteme::Art() {
         &SI::SyncDruckTextWithBezeichnung_Systeme,
         nullptr,
         [](int art) { return art == 3; },
+        false,
+        nullptr,
     };
     return art;
 }

@@ -11,11 +11,6 @@ using LArt = T_ALU_InhaltListeArt;
 namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 T_TSTUserSettings& US() { return T_TSTUserSettings::GetUserSettings(); }
-// The sort state of a list: its column (-1 none) and direction.
-struct T_ListViewSortInfo {
-    int column;
-    bool ascending;
-};
 bool Frage(const wchar_t* text, const wchar_t* caption) {
     return T_MessageBox(text, caption, T_MessageBox::Question, T_MessageBox::YesNo).RunModal() == T_MessageBox::ResYes;
 }
@@ -127,8 +122,8 @@ void View::AnListeAnhaengen(const T_LStringW& kurz, int art) {
     const T_ID id = row->data.id;
     row->data.value = m_liste->GetRowCount();
     m_liste->AddRow(std::move(*row));
-    T_ListViewSortInfo sort{m_liste->GetSortColumn(), m_liste->IsSortAscending()};
-    if (sort.column < 0) sort = {0, true};
+    T_ListViewSortInfo sort = m_liste->GetSortInfo();
+    if (!sort.HasColumn()) sort = {0, true};
     m_liste->SortByColumn(sort.column, sort.ascending);
     SelektiereItemByKid(id, *m_liste);
 }

@@ -98,7 +98,9 @@ TEST_F(ContentLists, EachTreeKindShowsItsRowsAndLoadsOrSaysThereAreNone) {
         std::vector<T_LStringW> rows;
         for (int r = 0; r < l->GetRowCount(); ++r) rows.push_back(l->GetRow(r).Text(0));
         EXPECT_EQ(rows, f.rows);
-        if (f.kind != 69 && !f.rows.empty()) EXPECT_EQ(l->GetRow(0).Text(2), L"System " + f.rows.front());
+        if (f.kind != 69 && !f.rows.empty()) {
+            EXPECT_EQ(l->GetRow(0).Text(2), L"System " + f.rows.front());
+        }
         T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung({});
         if (f.rows.empty()) Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
         TakeMainCodes();
@@ -107,8 +109,9 @@ TEST_F(ContentLists, EachTreeKindShowsItsRowsAndLoadsOrSaysThereAreNone) {
         auto codes = TakeMainCodes();
         const bool leer = std::find(codes.begin(), codes.end(), L"520") != codes.end();
         EXPECT_EQ(leer, f.rows.empty());
-        if (!f.rows.empty() && f.kind != 69)
+        if (!f.rows.empty() && f.kind != 69) {
             EXPECT_EQ(T_TSTUserSettings::GetUserSettings().GibAktuelleKurzbezeichnung(), f.rows.front());
+        }
         // The editor's use case names the system loaded.
         if (f.kind == 83 || f.kind == 84) {
             auto* uc = TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>();

@@ -1370,16 +1370,18 @@ TEST_F(LazySelectionTree, AWalkOverTheWholeTreeReadsEachTableOnceAndWhatItReadFo
     EXPECT_EQ(serien[0]->GetText(), L"R00");
 }
 
-// A series row another program stored with a value its field cannot hold: the tree shows every
-// other record, the rows read after the refused one too, and one message says which row is
+// A series row another program stored with a short name its field cannot hold: the tree shows
+// every other record, the rows read after the refused one too, and one message says which row is
 // missing; the lists read again after a write leave out the same row and say so again.
 TEST_F(SelectionTree, AStoredValueThatDoesNotFitLeavesOutOnlyItsRowAndSaysWhich) {
     Catalogue();
     AddSerie(gr2, L"S3");
     T_Error err;
-    ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_SERIENALLG SET AKTIV = 1.5e300 WHERE ID = " + std::to_string(s1.GetValue()), {}, err))
+    ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_SERIENALLG SET KURZBEZ = 'S1' || char(0) || 'x' WHERE ID = " +
+                                        std::to_string(s1.GetValue()),
+                                    {}, err))
         << ErrorText(err).ToUtf8();
-    const std::string wo = "ALU_SERIENALLG, ID " + std::to_string(s1.GetValue()) + ", AKTIV";
+    const std::string wo = "ALU_SERIENALLG, ID " + std::to_string(s1.GetValue()) + ", KURZBEZ";
     auto gesagt = [&] {
         int n = 0;
         for (const auto& m : Modal().Messages()) n += m.text.ToUtf8().find(wo) != std::string::npos;
@@ -1387,13 +1389,14 @@ TEST_F(SelectionTree, AStoredValueThatDoesNotFitLeavesOutOnlyItsRowAndSaysWhich)
     };
     Modal().AnswerMessage(L"TST_BAUM_DATENSAETZE_FEHLEN", T_MessageBox::ResOk);
     StartModule();
-    EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(gesagt(), 1) << "the row left out is named once";
+    // The group's series are read when its node is first looked at.
     EXPECT_EQ(Node(61, L"ALUMUSTER", L"GR1", L"S1"), nullptr);
     EXPECT_NE(Node(61, L"ALUMUSTER", L"GR1", L"S2"), nullptr) << "a row after the refused one is shown";
     EXPECT_NE(Node(61, L"ALUMUSTER", L"GR2", L"S3"), nullptr);
     EXPECT_NE(Node(10, L"ALUMUSTER", L"GR2"), nullptr);
     EXPECT_NE(Node(7, L"LEER"), nullptr);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(gesagt(), 1) << "the row left out is named once";
 
     // After a write the group's series are read on their own: the same row is left out and named.
     AddSerie(gr1, L"S0");
