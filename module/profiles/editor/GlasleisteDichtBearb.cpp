@@ -77,6 +77,13 @@ View::T_Pac_View_ALU_GlasleisteDichtBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_Prof
         return rows;
     };
     m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelProfil; }, std::vector<T_Binding<M>>{
+        // The short name is the base variant's and stays as it is here.
+        ALU_Bind::Text<M>(ID_KURZBEZ, ALU_GetSet(&M::GetKurzbez, &M::SetKurzbez)).ReadOnly(),
+        ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
+        ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet(&M::GetOnline, &M::SetOnline)),
+        ALU_Bind::Text<M>(ID_KENNUNG, ALU_GetSet(&M::GetKennung, &M::SetKennung)),
+        ALU_Bind::Number<M>(ID_TYPNR, ALU_GetSet(&M::GetTypNr, &M::SetTypNr), T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX)),
+        ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktivPassiv, &M::SetAktivPassiv)),
         ALU_Bind::Combo<M>(ID_OPTKALK, ALU_GetSet(&M::GetOptimierteKalkulation, &M::SetOptimierteKalkulation),
                            [](M& m) { return m.GetListeOptimiertKalkulation(); }, false),
         // An article has no weight class; only articles and connectors keep a quantity unit.
@@ -103,7 +110,7 @@ bool View::Create() {
 
 void View::SetFormatAndValidator() {
     if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-    if (auto* e = Get<T_Edit>(ID_TYPNR)) e->SetValidator(T_TSTValidatorFactory::GetIntValidator(INT_MIN, INT_MAX));
+    m_bind->Attach();
 }
 
 void View::CreateMenuAndToolBar() {
@@ -128,8 +135,7 @@ void View::InitEnumData() {
 
 void View::SetPacWidgetAccessState(int state) {
     bool readOnly = state == 1;
-    for (int id : {ID_BEZEICHNUNG, ID_ONLINE, ID_KENNUNG, ID_TYPNR, ID_BESTELLCODE, ID_EANCODE, ID_AKTIV, ID_VERBINDERSET,
-                   ID_BILD, ID_3DVORLAGE, ID_DRUCKTEXT})
+    for (int id : {ID_BESTELLCODE, ID_EANCODE, ID_VERBINDERSET, ID_BILD, ID_3DVORLAGE, ID_DRUCKTEXT})
         if (T_Widget* w = GetWidget(id)) w->SetReadOnly(readOnly);
     m_bind->SetAccessState(state);
 }
@@ -154,12 +160,6 @@ void View::ZeigeFelder() {
     if (IsInValid()) return;
     m_modelProfil->SetData();
     const T_Velmar_ProfilVariante* basis = m_modelProfil->GetListeProfilVarianten().GetBasis();
-    SetzeEdit(Get<T_Edit>(ID_KURZBEZ), m_modelProfil->GetKurzbez());
-    SetzeEdit(Get<T_Edit>(ID_BEZEICHNUNG), m_modelProfil->GetBezeichnung());
-    SetzeEdit(Get<T_Edit>(ID_ONLINE), m_modelProfil->GetOnline());
-    SetzeEdit(Get<T_Edit>(ID_KENNUNG), m_modelProfil->GetKennung());
-    SetzeEdit(Get<T_Edit>(ID_TYPNR), T_LStringW::Number(static_cast<long long>(m_modelProfil->GetTypNr())));
-    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_modelProfil->GetAktivPassiv() == 1);
     SetzeEdit(Get<T_Edit>(ID_BESTELLCODE), basis ? basis->GetBestellcode() : T_LStringW());
     SetzeEdit(Get<T_Edit>(ID_EANCODE), basis ? basis->GetEANcode() : T_LStringW());
     m_modelProfil->m_OptKalkAnzeige = m_modelProfil->GetOptimierteKalkulation();
@@ -183,20 +183,9 @@ void View::ZeigeBild() { ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_bild); }
 
 void View::UpdateModelData() {
     if (IsInValid()) return;
-    T_LStringW kurz = EditText(Get<T_Edit>(ID_KURZBEZ));
-    T_LStringW bez = EditText(Get<T_Edit>(ID_BEZEICHNUNG));
-    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) m_modelProfil->SetAktivPassiv(c->IsChecked() ? 1 : 0);
-    T_LStringW online = EditText(Get<T_Edit>(ID_ONLINE));
-    T_LStringW kennung = EditText(Get<T_Edit>(ID_KENNUNG));
-    int typNr = EditInt(Get<T_Edit>(ID_TYPNR));
     m_bind->UpdateModelData();
     if (IstVerbinder())
         if (auto* c = Get<T_CheckBox>(ID_VERBINDERSET)) m_modelProfil->SetVerbinderSet(c->IsChecked() ? 1 : 0);
-    m_modelProfil->SetKurzbez(kurz);
-    m_modelProfil->SetBezeichnung(bez);
-    m_modelProfil->SetOnline(online);
-    m_modelProfil->SetKennung(kennung);
-    m_modelProfil->SetTypNr(typNr);
     if (T_Velmar_ProfilVariante* basis = m_modelProfil->GetListeProfilVarianten().GetBasis()) {
         m_druckText.SetText(Sprache(), EditText(Get<T_Edit>(ID_DRUCKTEXT)));
         basis->SetDrucktext(m_druckText);
