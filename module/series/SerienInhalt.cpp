@@ -2,6 +2,8 @@
 #include "platform/business/series/SerienInhalt.h"
 #include "platform/business/series/SystemUseCases.h"
 #include "platform/business/systems/SerBlendrahmenSystem.h"
+#include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "module/systems/outer_frame/BlendrSysDialoge.h"
 
 namespace {
 namespace SI = ALU_SerienInhalt;
@@ -16,6 +18,37 @@ T_Model_Basis* BenenneBlendrahmen(const LArt::Namen& n) {
     uc->SetzeIDSerie(n.serie);
     uc->SetzeKurzbezeichnung(n.kurz);
     return uc->GetModel();
+}
+
+T_PacRunMode* Laufart(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
+
+bool NeuerBlendrahmen(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    auto dlg = ALU_Blendrahmen::Plug().anlegen;
+    if (!dlg) return false;
+    neu = dlg(Laufart(L"TST_Blendrahmensystem_anlegen"), pac, n.gruppe, n.serie);
+    return !neu.empty();
+}
+
+// The save-as dialog copies the system its use case names.
+bool KopiereBlendrahmen(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    auto dlg = ALU_Blendrahmen::Plug().speichernUnter;
+    if (!dlg || !BenenneBlendrahmen(n)) return false;
+    neu = dlg(Laufart(L"TST_Speichernunter"), pac);
+    return !neu.empty();
+}
+
+// The take-over's source is a system of the active series: its use case names that series.
+void UebernehmeBlendrahmen(T_Pac_Basis* pac, const T_SList<T_ID>& ziele, int) {
+    auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_SerBlendrahmenSystem>(L"T_Uc_ALU_SerBlendrahmenSystem");
+    if (!main || !uc || !main->GetModel()) return;
+    T_Pac_Model_ALU_Pexum& m = *main->GetModel();
+    T_ID gruppe;
+    main->GibIDProfilgruppe(m.GibAktivenHersteller(), m.GibAktiveProfilgruppe(), gruppe);
+    uc->SetzeIDProfilgruppe(gruppe);
+    uc->SetzeIDSerie(main->GibIDSerie(gruppe, m.GibAktiveSerie()));
+    T_Pac_ALU_SerBldUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_DATENUEBERNEHMEN"), pac, ziele);
+    dlg.Start();
 }
 
 // The sash-type system named for its editor (the sash-system kind is not set when loading).
@@ -51,7 +84,7 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieBlendr::Art() {
         L"TST_BLENDRAHMEN",
         true,
         // The create, save-as and take-over dialogs are the outer-frame editor's own.
-        {{82, L"247", 0, &BenenneBlendrahmen, nullptr, nullptr}},
+        {{82, L"247", 0, &BenenneBlendrahmen, &NeuerBlendrahmen, &KopiereBlendrahmen}},
         [](T_Uc_ALU_Pexum& uc, int) {
             return SI::GibListeSerieBlendrahmen(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), M(uc).GibAktiveSerie(), 1);
         },
@@ -60,7 +93,7 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieBlendr::Art() {
         },
         &SI::LoescheSerieBlendrahmen,
         &SI::SyncDruckTextWithBezeichnung_SerBlendrahmen,
-        nullptr,
+        &UebernehmeBlendrahmen,
         nullptr,
         true,   // bulk editing: its dialogs come with the bulk editing of master data
         nullptr,

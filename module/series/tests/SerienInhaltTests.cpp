@@ -1,3 +1,5 @@
+#include "module/systems/outer_frame/BlendrSysDialoge.h"
+#include "platform/kit/SaveAsDialog.h"
 #include "module/series/SerienInhalt.h"
 #include "module/series/Verweistabelle.h"
 #include "module/shell/AuswahlBaum.h"
@@ -130,7 +132,7 @@ TEST_F(ContentLists, EachTreeKindShowsItsRowsAndLoadsOrSaysThereAreNone) {
 // The outer-frame list: a double click opens the row's editor ("247"), deleting needs the
 // exclusive access and takes the system out of the database and the list, print texts become
 // the descriptions; new, save-as and take-over stay off until their dialogs are built.
-TEST_F(ContentLists, OuterFrameListDeletesRenewsPrintTextsAndKeepsCommandsWithoutDialogsOff) {
+TEST_F(ContentLists, OuterFrameListDeletesRenewsPrintTextsAndKeepsBulkEditingOff) {
     Start();
     Click(82);
     T_ListView* l = Liste(82);
@@ -140,7 +142,7 @@ TEST_F(ContentLists, OuterFrameListDeletesRenewsPrintTextsAndKeepsCommandsWithou
     EXPECT_TRUE(Enabled(82, 1202));
     EXPECT_FALSE(ALU_SerienInhalt::LoescheSerieBlendrahmen(*TGetUcServer().Get<T_Uc_ALU_Pexum>(), b1));
     ASSERT_TRUE(env->GrantExclusiveAccess());
-    for (int id : {1200, 1209, 1212, 1299}) EXPECT_FALSE(Enabled(82, id)) << id;
+    EXPECT_FALSE(Enabled(82, 1299)) << "bulk editing has no dialogs yet";
     EXPECT_TRUE(Enabled(82, 1201));
     // Print texts of both rows.
     ASSERT_TRUE(l->SelectRows({0, 1}));
@@ -203,6 +205,42 @@ TEST_F(ContentLists, AFailedPrintTextRenewalOrDeletionIsSaidAndChangesNothing) {
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(l->GetRowCount(), 1) << "the refused row stays";
     EXPECT_EQ(T_RecordStore::SelectAs<T_Velmar_SerFlg>(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"F-1")}}, {}, err).size(), 1u);
+}
+
+// New, copy and take over of the outer-frame list run the editor's own dialogs: the created and
+// the copied system join the list, the copy is of the selected system.
+TEST_F(ContentLists, OuterFrameListCreatesCopiesAndTakesOverThroughTheEditorsDialogs) {
+    Start();
+    Click(82);
+    T_ListView* l = Liste(82);
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    ASSERT_TRUE(l->SelectRows({l->FindRowByText(0, L"B-2")}));
+    for (int id : {1200, 1209, 1212}) EXPECT_TRUE(Enabled(82, id)) << id;
+
+    Modal().AnswerDialog(L"TST_Blendrahmensystem_anlegen", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_ALU_SerBlendrSysAnlegen::ID_KURZBEZ)->Type(L"B-3");
+    });
+    ASSERT_TRUE(Exec(82, 1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_GE(l->FindRowByText(0, L"B-3"), 0);
+
+    ASSERT_TRUE(l->SelectRows({l->FindRowByText(0, L"B-2")}));
+    Modal().AnswerDialog(L"TST_Speichernunter", [](T_DialogWindow& w) { return w.Find<T_Edit>(T_ALU_SaveAsView::ID_KURZBEZ)->Type(L"B-4"); });
+    ASSERT_TRUE(Exec(82, 1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    const int kopie = l->FindRowByText(0, L"B-4");
+    ASSERT_GE(kopie, 0);
+    EXPECT_EQ(l->GetRow(kopie).Text(2), L"System B-2") << "the copy is of the selected system";
+
+    ASSERT_TRUE(l->SelectRows({l->FindRowByText(0, L"B-3")}));
+    bool gezeigt = false;
+    Modal().AnswerDialog(L"TST_DATENUEBERNEHMEN", [&gezeigt](T_DialogWindow&) {
+        gezeigt = true;
+        return false;
+    });
+    ASSERT_TRUE(Exec(82, 1209));
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(Modal().AllAnswered());
 }
 
 }  // namespace

@@ -307,7 +307,8 @@ bool KopiereSystem(IWorkSpace& ws, const T_ID& quelle, const T_LStringW& neu, T_
     T_RecordList rows;
     if (!SammleSystem(ws, quelle, rows, err)) return false;
     T_Record* root = rows.front().get();
-    static_cast<T_Velmar_SerBld&>(*root).SetKurzbezeichnung(neu);
+    // The rows are read by their table alone, so the root is a plain record: set by field.
+    root->Set(T_Velmar_SerBld::F_Kurzbezeichnung, T_Value(neu));
     if (!ALU_InsertAsCopies(ws, rows, err)) return false;
     newId = root->GetID();
     return true;
