@@ -860,8 +860,8 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         {7, {1201, 1256, 1276, 1295}},
         {8, {}},
         {9, {1200}},
-        // 1270 and 1962 wait for dialogs not built yet, 1200 on kinds 3, 27, 82, 89 and 96 for
-        // their lists: offered, never enabled.
+        // 1270 and 1962 wait for dialogs not built yet, 1200 on kinds 3, 27, 89 and 96 for
+        // their lists: offered, never enabled. On 82 it creates through the outer-frame dialog.
         {10, {1201, 1254, 1296, 1331}},
         {11, {}},
         {15, {}},
@@ -882,7 +882,7 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         {71, {}},
         {75, {}},
         {81, {}},
-        {82, {}},
+        {82, {1200}},
         {86, {}},
         {87, {1200}},
         {88, {}},
