@@ -38,15 +38,11 @@ bool KopiereBlendrahmen(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu)
 }
 
 // The take-over's source is a system of the active series: its use case names that series.
-void UebernehmeBlendrahmen(T_Pac_Basis* pac, const T_SList<T_ID>& ziele, int) {
-    auto* main = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+void UebernehmeBlendrahmen(T_Pac_Basis* pac, const LArt::Namen& n, const T_SList<T_ID>& ziele) {
     auto* uc = TGetUcServer().Get<T_Uc_ALU_SerBlendrahmenSystem>(L"T_Uc_ALU_SerBlendrahmenSystem");
-    if (!main || !uc || !main->GetModel()) return;
-    T_Pac_Model_ALU_Pexum& m = *main->GetModel();
-    T_ID gruppe;
-    main->GibIDProfilgruppe(m.GibAktivenHersteller(), m.GibAktiveProfilgruppe(), gruppe);
-    uc->SetzeIDProfilgruppe(gruppe);
-    uc->SetzeIDSerie(main->GibIDSerie(gruppe, m.GibAktiveSerie()));
+    if (!uc) return;
+    uc->SetzeIDProfilgruppe(n.gruppe);
+    uc->SetzeIDSerie(n.serie);
     T_Pac_ALU_SerBldUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_DATENUEBERNEHMEN"), pac, ziele);
     dlg.Start();
 }

@@ -304,7 +304,9 @@ void Ctrl::Kopieren() {
 void Ctrl::Uebernehmen() {
     T_SList<T_ID> ids;
     if (IsInValid() || !m_liste->Art().uebernehmen || !m_liste->GibIDFuerSelektItems(ids)) return;
-    m_liste->Art().uebernehmen(m_pac, ids, m_liste->GibKennung());
+    LArt::Namen n;
+    Namen(n, {});
+    m_liste->Art().uebernehmen(m_pac, n, ids);
 }
 
 void Ctrl::SyncDrucktextWithBezeichnung() {

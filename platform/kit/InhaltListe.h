@@ -38,7 +38,8 @@ struct T_ALU_InhaltListeArt {
     using Zeilen = std::function<T_ListItemList(T_Uc_ALU_Pexum&, int art)>;
     using Zeile = std::function<std::optional<T_ListItem>(T_Uc_ALU_Pexum&, const T_LStringW& kurz, int art)>;
     using ProID = std::function<bool(T_Uc_ALU_Pexum&, const T_ID&)>;
-    using Uebernehmen = std::function<void(T_Pac_Basis*, const T_SList<T_ID>&, int art)>;
+    // The targets, with the group and series of the list and its kind.
+    using Uebernehmen = std::function<void(T_Pac_Basis*, const Namen&, const T_SList<T_ID>&)>;
     using Massen = std::function<void(T_Pac_Basis*, const T_Kid_Array&)>;
 
     const wchar_t* klasse;
