@@ -3,6 +3,7 @@
 #include "platform/data/RecordStore.h"
 #include "platform/data/Records.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
 
@@ -70,6 +71,94 @@ private:
     T_ALU_ListenAuswahl* m_auswahl;
 };
 
+// ---- naming a roller-shutter system: maker from the catalogue, number and description typed
+
+using T_System = T_StdOrbalt_AuswaehlerRollladen::T_System;
+
+class T_ALU_RolladenSystemWahl : public T_Pac_Basis {
+    PX_CLASS(T_ALU_RolladenSystemWahl)
+public:
+    T_ALU_RolladenSystemWahl(T_PacRunMode* runMode, T_StdOrbalt_AuswaehlerRollladen& katalog, const std::vector<T_System>& vorhanden);
+    ~T_ALU_RolladenSystemWahl() override { T_Pac_Basis::Stop(); }
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+    T_System gewaehlt;
+
+private:
+    T_Model_Basis m_model{nullptr};
+};
+
+class T_ALU_RolladenSystemWahlView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_RolladenSystemWahlView)
+public:
+    enum { ID_HERSTELLER = 5, ID_SYSTEM = 6, ID_BEZEICHNUNG = 7 };
+    T_ALU_RolladenSystemWahlView(T_ALU_RolladenSystemWahl* pac, T_Model_Basis* model, T_WidgetContainer* base,
+                                 T_StdOrbalt_AuswaehlerRollladen& katalog)
+        : T_ALU_ViewBasis(pac, model, base), m_wahl(pac), m_katalog(katalog) {}
+    bool Create() override { return m_base && LoadPanel(L"ALU_ROLLLADENSYSTEM_AUFNEHMEN") && T_ALU_ViewBasis::Create(); }
+    void RegisterEvents() override {
+        Listen(ID_HERSTELLER, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+            e.SetProcessed();
+            T_LStringW name = m_wahl->gewaehlt.hersteller;
+            if (!m_katalog.ChooseHersteller(name)) return;
+            m_wahl->gewaehlt.hersteller = name;
+            if (T_Widget* w = GetWidget(ID_HERSTELLER)) w->SetText(name);
+        });
+    }
+    void UpdateModelData() override {
+        auto text = [this](int id) {
+            T_Widget* w = GetWidget(id);
+            return w ? w->GetText().Trimmed() : T_LStringW();
+        };
+        m_wahl->gewaehlt.system = text(ID_SYSTEM);
+        m_wahl->gewaehlt.bezeichnung = text(ID_BEZEICHNUNG);
+    }
+    void SetFocusOnPacWidget() override {
+        if (T_Widget* w = GetWidget(ID_HERSTELLER)) w->SetFocus();
+    }
+    void SetPacWidgetAccessState(int) override {}
+
+private:
+    T_ALU_RolladenSystemWahl* m_wahl;
+    T_StdOrbalt_AuswaehlerRollladen& m_katalog;
+};
+
+// Refusals in the order the fields stand; the dialog stays open with what was typed.
+class T_ALU_RolladenSystemWahlCtrl : public T_Ctrl_Basis {
+    PX_CLASS(T_ALU_RolladenSystemWahlCtrl)
+public:
+    T_ALU_RolladenSystemWahlCtrl(T_ALU_RolladenSystemWahl* pac, T_Model_Basis* model, T_View_Basis* view,
+                                 const std::vector<T_System>& vorhanden)
+        : T_Ctrl_Basis(nullptr, model, view, pac), m_wahl(pac), m_vorhanden(vorhanden) {}
+    bool ValidateData() override {
+        const T_System& g = m_wahl->gewaehlt;
+        const wchar_t* refusal = nullptr;
+        if (g.hersteller.empty()) refusal = L"ALU_MSG_ROLLLADENSYSTEM_HERSTELLER_FEHLT";
+        else if (g.system.empty()) refusal = L"ALU_MSG_ROLLLADENSYSTEM_NUMMER_FEHLT";
+        else
+            for (const T_System& v : m_vorhanden)
+                if (v.hersteller == g.hersteller && v.system.Trimmed().EqualsNoCase(g.system)) refusal = L"ALU_MSG_ROLLLADENSYSTEM_VORHANDEN";
+        if (!refusal) return true;
+        T_MessageBox(refusal, L"TST_ROLLADENSYSTEME", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
+
+private:
+    T_ALU_RolladenSystemWahl* m_wahl;
+    const std::vector<T_System>& m_vorhanden;
+};
+
+T_ALU_RolladenSystemWahl::T_ALU_RolladenSystemWahl(T_PacRunMode* runMode, T_StdOrbalt_AuswaehlerRollladen& katalog,
+                                                   const std::vector<T_System>& vorhanden)
+    : T_Pac_Basis(runMode, nullptr) {
+    auto* view = new T_ALU_RolladenSystemWahlView(this, &m_model, GetBaseWidgetForMyView(this), katalog);
+    if (!InstallViewAndCtrl(view, new T_ALU_RolladenSystemWahlCtrl(this, &m_model, view, vorhanden))) {
+        m_view.reset();
+        m_ctrl.reset();
+    }
+}
+
 IWorkSpace* Ws() { return TGetProfApplication().GetWorkSpace(); }
 
 std::unique_ptr<T_Velmar_RollladenHersteller> HerstellerNamens(IWorkSpace& ws, const T_LStringW& name) {
@@ -132,6 +221,13 @@ bool T_StdOrbalt_AuswaehlerRollladen::ChooseAusfuehrung(bool kasten, const T_LSt
     if (!dlg.Start() || !dlg.Gewaehlt()) return false;
     code = dlg.Gewaehlt()->Text(0);
     bezeichnung = dlg.Gewaehlt()->Text(1);
+    return true;
+}
+
+bool T_StdOrbalt_AuswaehlerRollladen::ChooseSystem(const std::vector<T_System>& vorhanden, T_System& gewaehlt) {
+    T_ALU_RolladenSystemWahl dlg(new T_PacRunAsDlg(L"ALU_ROLLLADENSYSTEM_AUFNEHMEN", L"TST_ROLLADENSYSTEME"), *this, vorhanden);
+    if (!dlg.Start()) return false;
+    gewaehlt = dlg.gewaehlt;
     return true;
 }
 

@@ -46,6 +46,12 @@ public:
     virtual T_LStringW GetAusfuehrungsBezeichnung(const T_LStringW& art, const T_LStringW& hersteller, const T_LStringW& code);
     // Every maker's name, in name order.
     std::vector<T_LStringW> GibHersteller();
+    // A roller-shutter system the user names: the maker picked from the catalogue, the system
+    // number and its description typed. What is already in vorhanden (maker, system) is refused.
+    struct T_System {
+        T_LStringW hersteller, system, bezeichnung;
+    };
+    virtual bool ChooseSystem(const std::vector<T_System>& vorhanden, T_System& gewaehlt);
 };
 
 // The process's roller-shutter chooser; a test may put another in its place (null: the standard one).

@@ -4,6 +4,7 @@
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "platform/business/common/Uebernahme.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/settings/Auswaehler.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Resource.h"
 #include <limits>
@@ -264,6 +265,17 @@ T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent) {
     return dlg.Start() ? dlg.GibKurzbezeichnung().Trimmed() : T_LStringW();
 }
 
+// Adding a permitted roller-shutter system: the user names it by its maker in the
+// roller-shutter catalogue, its number and description.
+bool WaehleRolladensysteme(const std::vector<ALU_SerBld::T_RolladenWahl>& vorhanden, std::vector<ALU_SerBld::T_RolladenWahl>& wahl) {
+    std::vector<T_StdOrbalt_AuswaehlerRollladen::T_System> schon;
+    for (const auto& v : vorhanden) schon.push_back({v.hersteller, v.system, v.bezeichnung});
+    T_StdOrbalt_AuswaehlerRollladen::T_System neu;
+    if (!GetAuswaehlerRollladenFactory().ChooseSystem(schon, neu)) return false;
+    wahl.push_back({neu.hersteller, neu.system, neu.bezeichnung});
+    return true;
+}
+
 const bool kGesteckt = [] {
     ALU_Blendrahmen::Erweiterungen& e = ALU_Blendrahmen::Plug();
     e.zulProfile = &Neu<T_Pac_ALU_BlendrSysZulaessigProf>;
@@ -273,6 +285,7 @@ const bool kGesteckt = [] {
     e.zusatzprofile = &Neu<T_Pac_ALU_BlendrSysZusatzProf>;
     e.anlegen = &Anlegen;
     e.speichernUnter = &SpeichernUnter;
+    ALU_SerBld::SetzeRolladenChooser(&WaehleRolladensysteme);
     return true;
 }();
 }  // namespace

@@ -330,21 +330,74 @@ TEST_F(OuterFrameTabs, SashSwitchWritesOnlyThePermissions) {
     EXPECT_EQ(Rows(T_Velmar_SerBldZulFlgsys::StaticDef(), {{"SerBld", rahmenA}, {"Aktiv", 1}}), 2);
 }
 
-// Roller-shutter systems are the tab's own rows: added through the model's chooser, deleted
-// after the question; "no" deletes nothing.
+// Roller-shutter systems are the tab's own rows: the user names one by its maker in the
+// roller-shutter catalogue, its number and description; incomplete or already permitted ones are
+// refused with the dialog kept open. Deleting asks first; "no" deletes nothing.
 TEST_F(OuterFrameTabs, RollerShutterRowsAddedAndDeleted) {
+    Insert<T_VelmarBO_RollladenHersteller>([](auto& r) { r.SetName(L"Rollbau Quendel"); });
     auto* tab = Tab_<T_Pac_ALU_BlendrSysZulRolladen>();
-    EXPECT_FALSE(Enabled(1206)) << "no way of choosing: adding stays disabled";
-    ALU_SerBld::SetzeRolladenChooser([](std::vector<ALU_SerBld::T_RolladenWahl>& wahl) {
-        wahl = {{L"ROLLO-WERK", L"R-40", L"Vierzig"}, {L"ROLLO-WERK", L"R-50", L"Fünfzig"}};
-        return true;
-    });
     T_ListView* l = tab->GetListe();
     EXPECT_EQ(l->GetRowCount(), 0);
+    const wchar_t* dialog = L"ALU_ROLLLADENSYSTEM_AUFNEHMEN";
+    using W = T_DialogWindow;
+    auto tippe = [](W& w, int id, const wchar_t* text) {
+        auto* e = w.Find<T_Edit>(id);
+        return e && e->Type(text);
+    };
+    Modal().AnswerDialog(dialog, [](W&) { return true; });
+    Modal().AnswerMessage(L"ALU_MSG_ROLLLADENSYSTEM_HERSTELLER_FEHLT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(dialog, [](W& w) {
+        auto* b = w.Find<T_PushButton>(5);
+        return b && b->Click();
+    });
+    Modal().AnswerDialog(L"ALU_ROLLLADEN_HERSTELLER", [](W& w) {
+        T_ListView* m = w.Find<T_ListView>(1);
+        const int row = m ? m->FindRowByText(0, L"Rollbau Quendel") : -1;
+        return row >= 0 && m->SelectRows({row});
+    });
+    Modal().AnswerMessage(L"ALU_MSG_ROLLLADENSYSTEM_NUMMER_FEHLT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(dialog, [&](W& w) {
+        EXPECT_EQ(w.FindById(5)->GetText(), T_LStringW(L"Rollbau Quendel")) << "the chosen maker stays";
+        return tippe(w, 6, L" R-40 ") && tippe(w, 7, L"Vierzig");
+    });
     ASSERT_TRUE(Enabled(1206));
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1206));
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_EQ(l->GetRowCount(), 1);
+    EXPECT_EQ(l->GetRow(0).Text(1), T_LStringW(L"R-40")) << "stored trimmed";
+    EXPECT_EQ(Rows(T_Velmar_SerBldZulRolladensysteme::StaticDef(),
+                   {{"SerBld", rahmenA}, {"RollHersteller", T_LStringW(L"Rollbau Quendel")}, {"Rolladensystem", T_LStringW(L"R-40")},
+                    {"Bezeichnung", T_LStringW(L"Vierzig")}, {"Aktiv", 1}}),
+              1);
+
+    // The same system again, in another case: refused; cancelling adds nothing.
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerDialog(dialog, [&](W& w) {
+        auto* b = w.Find<T_PushButton>(5);
+        return b && b->Click() && tippe(w, 6, L"r-40");
+    });
+    Modal().AnswerDialog(L"ALU_ROLLLADEN_HERSTELLER", [](W& w) {
+        T_ListView* m = w.Find<T_ListView>(1);
+        return m && m->SelectRows({0});
+    });
+    Modal().AnswerMessage(L"ALU_MSG_ROLLLADENSYSTEM_VORHANDEN", T_MessageBox::ResOk);
+    Modal().AnswerDialog(dialog, [](W&) { return false; });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1206));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    EXPECT_EQ(l->GetRowCount(), 1);
+
+    Modal().AnswerDialog(dialog, [&](W& w) {
+        auto* b = w.Find<T_PushButton>(5);
+        return b && b->Click() && tippe(w, 6, L"R-50");
+    });
+    Modal().AnswerDialog(L"ALU_ROLLLADEN_HERSTELLER", [](W& w) {
+        T_ListView* m = w.Find<T_ListView>(1);
+        return m && m->SelectRows({0});
+    });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1206));
     ASSERT_EQ(l->GetRowCount(), 2);
-    EXPECT_EQ(Rows(T_Velmar_SerBldZulRolladensysteme::StaticDef(), {{"SerBld", rahmenA}}), 2);
+
     ASSERT_TRUE(l->SelectRows({0}));
     EXPECT_FALSE(Enabled(1207)) << "deleting needs construction safety";
     T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(true);
@@ -355,7 +408,6 @@ TEST_F(OuterFrameTabs, RollerShutterRowsAddedAndDeleted) {
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1207));
     EXPECT_EQ(l->GetRowCount(), 1);
     EXPECT_EQ(Rows(T_Velmar_SerBldZulRolladensysteme::StaticDef(), {{"SerBld", rahmenA}}), 1);
-    ALU_SerBld::SetzeRolladenChooser(nullptr);
 }
 
 using ZDlg = T_Pac_View_ALU_BldsysZusatzProfilBearbeiten;

@@ -203,9 +203,11 @@ bool SerBldZulRolladensysteme_Anlegen(M& m) {
         std::lock_guard lock(g_rollMutex);
         chooser = RollChooser();
     }
-    std::vector<T_RolladenWahl> wahl;
-    if (!chooser || !chooser(wahl) || wahl.empty()) return false;
     auto& part = m.ZulRolladensysteme();
+    std::vector<T_RolladenWahl> vorhanden, wahl;
+    for (int i = 0; i < part.Count(); ++i)
+        vorhanden.push_back({part.At(i)->GetRollHersteller(), part.At(i)->GetRolladensystem(), part.At(i)->GetBezeichnung()});
+    if (!chooser || !chooser(vorhanden, wahl) || wahl.empty()) return false;
     bool neu = false;
     for (const auto& w : wahl) {
         bool da = false;

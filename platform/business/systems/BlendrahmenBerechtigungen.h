@@ -36,11 +36,12 @@ int GibAktivSysZulRoll(T_Pac_Model_ALU_SerBlendrahmenSystem& m, const T_ID& id);
 bool SysZulRolladenSwitchAktiv(T_Pac_Model_ALU_SerBlendrahmenSystem& m, const T_ID& id, int modus);
 bool LoescheRolladensystem(T_Pac_Model_ALU_SerBlendrahmenSystem& m, const T_ID& id);
 // A roller-shutter system to add: maker, system, description. The model asks its chooser for
-// them (the desktop's dialog, a test's answer); it never opens a window itself.
+// them, handing it the systems already permitted (the desktop's dialog, a test's answer); it
+// never opens a window itself.
 struct T_RolladenWahl {
     T_LStringW hersteller, system, bezeichnung;
 };
-using T_RolladenChooser = std::function<bool(std::vector<T_RolladenWahl>&)>;
+using T_RolladenChooser = std::function<bool(const std::vector<T_RolladenWahl>& vorhanden, std::vector<T_RolladenWahl>& wahl)>;
 void SetzeRolladenChooser(T_RolladenChooser chooser);
 bool HatRolladenChooser();
 bool SerBldZulRolladensysteme_Anlegen(T_Pac_Model_ALU_SerBlendrahmenSystem& m);
