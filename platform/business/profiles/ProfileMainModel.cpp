@@ -6,9 +6,12 @@
 
 namespace {
 std::vector<T_FilterOf<T_Velmar_ProfileAllg>> ProfilFilter(const T_ID& group, int profilArt, bool nurKurzbez, const T_LStringW& kurzbez) {
-    std::vector<T_FilterOf<T_Velmar_ProfileAllg>> where = {{"Profilgruppe", group}};
-    if (profilArt >= 1 && profilArt <= 8) where.push_back({"ProfilArt", T_Value(std::in_place_type<int32_t>, profilArt)});
-    if (nurKurzbez) where.push_back({"Kurzbezeichnung", kurzbez});
+    using F = T_FilterOf<T_Velmar_ProfileAllg>;
+    std::vector<F> where;
+    where.reserve(3);
+    where.emplace_back(F{"Profilgruppe", group});
+    if (profilArt >= 1 && profilArt <= 8) where.emplace_back(F{"ProfilArt", T_Value(std::in_place_type<int32_t>, profilArt)});
+    if (nurKurzbez) where.emplace_back(F{"Kurzbezeichnung", kurzbez});
     return where;
 }
 }  // namespace
