@@ -144,6 +144,10 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
              Sql(p, "DROP TRIGGER TR_ALU_PROFILEALLG_KURZBEZ_FOLD; CREATE TRIGGER TR_ALU_PROFILEALLG_KURZBEZ_FOLD AFTER UPDATE "
                     "OF KURZBEZ ON ALU_PROFILEALLG BEGIN DELETE FROM ALU_HERSTELLER; END"); },
          1, "Sichten, Trigger"},
+        // A computed column would run its expression on every read of the table.
+        {"computed column in one of our tables", [](const fs::path& p) {
+             Sql(p, "ALTER TABLE ALU_SERIENALLG ADD COLUMN RECHNET TEXT AS (upper(KURZBEZ)) VIRTUAL"); },
+         1, "Sichten, Trigger"},
         {"newer schema", [](const fs::path& p) { Sql(p, "PRAGMA user_version = 99"); }, 1, "neueren Programmversion"},
         {"text, not a database", [&](const fs::path& p) { std::ofstream(p, std::ios::trunc) << bytes40k; }, 1, "keine Pexum-Datenbank"},
         {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }, 1, "beschädigt"},

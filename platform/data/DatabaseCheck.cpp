@@ -174,13 +174,16 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
             return Fail(err, L"TST_MSG_DB_UNSICHER", path);
     }
     // Our tables hold plain columns only: a computed one would run its expression on every read.
-    for (const T_TableDef* def : AllTableDefs()) {
-        bool hidden = false;
-        std::string sql = std::string("SELECT hidden FROM pragma_table_xinfo('") + def->table + "')";
-        rc = Each(db, sql.c_str(), [&](sqlite3_stmt* st) { hidden = hidden || sqlite3_column_int(st, 0) != 0; });
-        if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
-        if (hidden) return Fail(err, L"TST_MSG_DB_UNSICHER", path);
-    }
+    // One statement over every table of the file (a statement per table made the open slow).
+    std::vector<std::string> computed;
+    rc = Each(db,
+              "SELECT DISTINCT m.name FROM sqlite_schema AS m, pragma_table_xinfo(m.name) AS c "
+              "WHERE m.type = 'table' AND c.hidden != 0",
+              [&](sqlite3_stmt* st) { computed.push_back(Text(st, 0)); });
+    if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
+    for (const std::string& table : computed)
+        for (const T_TableDef* def : AllTableDefs())
+            if (sqlite3_stricmp(table.c_str(), def->table) == 0) return Fail(err, L"TST_MSG_DB_UNSICHER", path);
 
     const bool stamp = !readOnly && (!ours || version != kPexumSchemaVersion);
     std::string journal;
