@@ -109,7 +109,8 @@ T_QtPeer* T_QtRenderer::Build(T_Widget& w, QWidget* parent) {
     if (T_Widget* parentModel = w.GetParent())
         if (T_QtPeer* pp = FindPeer(parentModel)) raw->placedByParent = pp->PlacesChildren();
     RegisterPeer(std::move(peer));
-    BuildChildren(w);
+    if (w.IsVisible() || !w.GetParent()) BuildChildren(w);
+    else raw->childrenDeferred = true;
     MarkDirty(&w);
     return raw;
 }
@@ -118,6 +119,7 @@ void T_QtRenderer::BuildChildren(T_Widget& w) {
     T_QtPeer* p = FindPeer(&w);
     QWidget* container = p ? p->Container() : nullptr;
     if (!container) return;
+    p->childrenDeferred = false;
     for (const auto& c : w.GetChildren())
         if (!FindPeer(c.get())) Build(*c, container);
 }
@@ -160,6 +162,8 @@ void T_QtRenderer::Flush() {
         std::set<T_Widget*> batch;
         batch.swap(m_dirty);
         for (T_Widget* w : batch)
+            if (T_QtPeer* p = FindPeer(w); p && p->childrenDeferred && w->IsVisible()) BuildChildren(*w);
+        for (T_Widget* w : batch)
             if (T_QtPeer* p = FindPeer(w)) p->Sync();
     }
     --m_syncing;
@@ -191,6 +195,7 @@ void T_QtRenderer::WidgetChanged(T_Widget& w) {
     MarkDirty(&w);
     if (peer->seenVisible != w.IsVisible()) {
         peer->seenVisible = w.IsVisible();
+        if (peer->childrenDeferred && w.IsVisible()) BuildChildren(w);
         // Shown or hidden: the stretch of the ancestors' rows and columns may change.
         for (T_Widget* a = w.GetParent(); a; a = a->GetParent()) MarkDirty(a);
     }
@@ -223,7 +228,9 @@ void T_QtRenderer::ChildAdded(T_Widget& parent, T_Widget& child) {
     }
     T_QtPeer* pp = FindPeer(&parent);
     if (!pp || FindPeer(&child) || !pp->Container()) return;
-    Build(child, pp->Container());
+    // Built at the next flush, and only once the parent is shown then: a page filled and hidden
+    // in one go never builds Qt widgets it does not show.
+    pp->childrenDeferred = true;
     for (T_Widget* a = &parent; a; a = a->GetParent()) MarkDirty(a);
 }
 

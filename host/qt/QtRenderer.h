@@ -102,6 +102,9 @@ public:
     bool placedByParent = false;
     // The visibility last seen on the headless side (a change re-lays out the ancestors).
     bool seenVisible = true;
+    // A hidden widget's children get their Qt widgets when it is first shown: a start then
+    // builds only what the first window shows.
+    bool childrenDeferred = false;
     void ForgetModel() { m_model = nullptr; }
 
 protected:
