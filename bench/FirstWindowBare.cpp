@@ -18,6 +18,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <fstream>
+#include <string>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,7 +98,13 @@ int main(int argc, char** argv) {
         struct stat st {};
         if (const char* fd = std::getenv("PEXUM_FIRST_WINDOW_FD"); fd && std::atoi(fd) > 2 && fstat(std::atoi(fd), &st) == 0 &&
                                                                     S_ISFIFO(st.st_mode)) {
-            (void)!write(std::atoi(fd), "shown\n", 6);
+            std::ifstream status("/proc/self/status");
+            std::string key;
+            long kb = 0;
+            while (status >> key && !(key == "VmHWM:" && status >> kb)) {
+            }
+            const std::string line = "shown " + std::to_string(kb) + "\n";
+            (void)!write(std::atoi(fd), line.data(), line.size());
             close(std::atoi(fd));
         }
         app.quit();

@@ -16,10 +16,21 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+// The process's peak resident memory in KB (VmHWM), 0 where the system does not say.
+long PeakKb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key)
+        if (key == "VmHWM:" && status >> kb) return kb;
+    return 0;
+}
 T_MainWindowPeer* MainPeer(T_QtRenderer& r) { return dynamic_cast<T_MainWindowPeer*>(r.FindPeer(&TGetMainWindow())); }
 }
 
@@ -186,7 +197,10 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv) {
                     // Only a pipe is told: a descriptor named wrongly may be any open file.
                     struct stat st {};
                     if (n > 2 && fstat(n, &st) == 0 && S_ISFIFO(st.st_mode)) {
-                        (void)!write(n, "shown\n", 6);
+                        // With the process's peak memory: a spawned child's own usage figures
+                        // start from its parent's.
+                        const std::string line = "shown " + std::to_string(PeakKb()) + "\n";
+                        (void)!write(n, line.data(), line.size());
                         close(n);
                     }
                     app.quit();
