@@ -1,6 +1,7 @@
 #include "platform/data/SchemaRegistry.h"
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <string>
 
 namespace {
@@ -154,11 +155,63 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
                           column + ") <> ''",
                       {}, err);
 }
+
+// Whether the file already holds every declared table, column, index and trigger, no retired
+// index and no row still to fold: then a start reads the schema in two statements and writes
+// nothing. Any doubt (a read that fails) answers false, and the registration runs in full.
+bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
+    T_Error err;
+    std::vector<T_Row> rows;
+    auto upper = [](std::string v) {
+        for (char& c : v) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return v;
+    };
+    auto text = [](const T_Row& row, size_t i) {
+        const T_LStringW* t = i < row.size() ? std::get_if<T_LStringW>(&row[i]) : nullptr;
+        return t ? t->ToUtf8() : std::string();
+    };
+    if (!ws.Query("SELECT m.name, c.name FROM sqlite_schema AS m, pragma_table_info(m.name) AS c WHERE m.type = 'table'", {}, rows, err))
+        return false;
+    std::set<std::string> columns;  // "TABLE|COLUMN", upper case
+    for (const T_Row& row : rows) columns.insert(upper(text(row, 0)) + "|" + upper(text(row, 1)));
+    rows.clear();
+    if (!ws.Query("SELECT type, name FROM sqlite_schema WHERE type IN ('index', 'trigger')", {}, rows, err)) return false;
+    std::set<std::string> objects;  // "index|NAME" and "trigger|NAME", names upper case
+    for (const T_Row& row : rows) objects.insert(text(row, 0) + "|" + upper(text(row, 1)));
+    auto has = [&](const char* kind, const std::string& name) { return objects.count(std::string(kind) + "|" + upper(name)) > 0; };
+    for (const char* retired : kRetiredIndexes)
+        if (has("index", retired)) return false;
+    for (const T_TableDef* def : defs) {
+        const std::string table = upper(def->table) + "|";
+        for (const T_FieldDef& f : def->fields) {
+            if (!columns.count(table + upper(f.column))) return false;
+            if ((f.role == PX_OWNER || f.role == PX_REF) && !has("index", std::string("IX_") + def->table + "_" + f.column)) return false;
+        }
+        for (const T_ExtraIndex& ix : kExtraIndexes)
+            if (std::string_view(ix.table) == def->table && !has("index", ix.name)) return false;
+        if (def->foldedField < 0) continue;
+        if (!columns.count(table + upper(def->foldColumn)) || !has("trigger", std::string("TR_") + def->table + "_" + def->foldColumn) ||
+            !has("index", std::string("IX_") + def->table + "_" + def->foldColumn + "_OFFEN"))
+            return false;
+        // Rows another tool wrote or renamed (found through the partial index).
+        const std::string fold = QuoteName(def->foldColumn), column = QuoteName(def->fields[def->foldedField].column);
+        rows.clear();
+        if (!ws.Query("SELECT EXISTS (SELECT 1 FROM " + QuoteName(def->table) + " WHERE " + fold + " = '' AND PX_FOLD(" + column +
+                          ") <> '')",
+                      {}, rows, err) ||
+            rows.empty() || rows[0].empty())
+            return false;
+        const int64_t* open = std::get_if<int64_t>(&rows[0][0]);
+        if (!open || *open != 0) return false;
+    }
+    return true;
+}
 }
 
 bool T_SchemaRegistry::RegisterTables(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs, T_Error& err) {
     for (const T_TableDef* def : defs)
         if (!Check(*def, err)) return false;
+    if (NothingToDo(ws, defs)) return true;
     bool own = !ws.IsInTransaction();
     T_LockList locks;
     if (own && !ws.Begin(locks, err)) return false;

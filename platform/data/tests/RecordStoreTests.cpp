@@ -464,3 +464,46 @@ TEST_F(DataTest, ARefusedWriteNamesItsKindAndWhereWithoutTheDatabasesOwnText) {
     }
     EXPECT_EQ(CountMuster(), 1);
 }
+
+// What a file lacks of the declared schema is put back at the next registration; a file that
+// lacks nothing is read and left as it was (its schema unchanged, not a row written).
+TEST_F(DataTest, ARegistrationPutsBackWhatTheFileLacksAndLeavesACompleteFileAsItWas) {
+    T_Error err;
+    const T_TableDef& def = T_Velmar_ProfileAllg::StaticDef();
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+    ASSERT_TRUE(ws->Execute("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ) VALUES (5000001, 7, 'Rahmen-Ä')", {}, err));
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+    auto present = [this](const char* type, const char* name) {
+        return Scalar("SELECT count(*) FROM sqlite_schema WHERE type = ?1 AND name = ?2", {T_LStringW::FromUtf8(type), T_LStringW::FromUtf8(name)});
+    };
+    const int64_t version = Scalar("PRAGMA schema_version");
+    const int64_t changes = Scalar("SELECT total_changes()");
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+    EXPECT_EQ(Scalar("PRAGMA schema_version"), version) << "a complete file keeps its schema";
+    EXPECT_EQ(Scalar("SELECT total_changes()"), changes) << "and no row is written";
+
+    struct Case {
+        const char* what;
+        const char* takeAway;
+        const char* type;
+        const char* name;
+    } cases[] = {
+        {"an owner's index", "DROP INDEX \"IX_ALU_PROFILEALLG_PROFILGRUPPE_ID\"", "index", "IX_ALU_PROFILEALLG_PROFILGRUPPE_ID"},
+        {"a sort index", "DROP INDEX \"IX_ALU_PROFILEALLG_SORT\"", "index", "IX_ALU_PROFILEALLG_SORT"},
+        {"the fold trigger", "DROP TRIGGER \"TR_ALU_PROFILEALLG_KURZBEZ_FOLD\"", "trigger", "TR_ALU_PROFILEALLG_KURZBEZ_FOLD"},
+        {"the index of rows to fold", "DROP INDEX \"IX_ALU_PROFILEALLG_KURZBEZ_FOLD_OFFEN\"", "index", "IX_ALU_PROFILEALLG_KURZBEZ_FOLD_OFFEN"},
+        {"a row to fold", "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ws->Execute(c.takeAway, {}, err)) << Describe(err);
+        if (c.type) {
+            ASSERT_EQ(present(c.type, c.name), 0);
+        }
+        ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
+        if (c.type) {
+            EXPECT_EQ(present(c.type, c.name), 1);
+        }
+        EXPECT_EQ(Scalar("SELECT count(*) FROM ALU_PROFILEALLG WHERE KURZBEZ_FOLD = 'RAHMEN-Ä'"), 1);
+    }
+}
