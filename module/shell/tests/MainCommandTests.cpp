@@ -309,3 +309,15 @@ TEST_F(MainCommands, ALibraryWithoutTheEntryPointStaysLoadedAndIsAskedAgain) {
     EXPECT_EQ(GibImportExportController(), nullptr);
     EXPECT_EQ(LastText().find(L"velmar_ie32U.DLLcan't be loaded"), 0u);
 }
+
+// The check of the file's tables: every declared table present, in any case of its name.
+TEST_F(MainCommands, TheTableCheckFindsEveryDeclaredTableWhateverItsCase) {
+    StartModule();
+    EXPECT_TRUE(MainModel().Check_DBViews());
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Execute("ALTER TABLE ALU_SERIENALLG RENAME TO alu_serienallg_x", {}, err));
+    ASSERT_TRUE(WorkSpace().Execute("ALTER TABLE alu_serienallg_x RENAME TO alu_serienallg", {}, err));
+    EXPECT_TRUE(MainModel().Check_DBViews()) << "a name in other case is the same table";
+    ASSERT_TRUE(WorkSpace().Execute("DROP TABLE alu_serienallg", {}, err));
+    EXPECT_FALSE(MainModel().Check_DBViews());
+}

@@ -5,8 +5,10 @@
 #include "platform/framework/BackgroundJob.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/UserSettings.h"
+#include <cctype>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -141,8 +143,18 @@ bool T_Pac_Model_ALU_Pexum::IsBAKTableAvailable() { return TableExists(m_ws, kBa
 
 bool T_Pac_Model_ALU_Pexum::Check_DBViews() {
     if (!m_ws) return false;
-    for (const T_TableDef* def : AllTableDefs())
-        if (!TableExists(m_ws, def->table)) return false;
+    // The file's tables in one read (a start asked once a table before).
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!m_ws->Query("SELECT upper(name) FROM sqlite_master WHERE type = 'table'", {}, rows, err)) return false;
+    std::set<std::string> tables;
+    for (const T_Row& row : rows)
+        if (const T_LStringW* name = row.empty() ? nullptr : std::get_if<T_LStringW>(&row[0])) tables.insert(name->ToUtf8());
+    for (const T_TableDef* def : AllTableDefs()) {
+        std::string upper = def->table;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!tables.count(upper)) return false;
+    }
     return true;
 }
 
