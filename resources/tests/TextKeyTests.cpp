@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -147,3 +148,27 @@ TEST(TextKeys, ScanFindsKeysOfEverySource) {
     EXPECT_TRUE(NotTexts().count("ALU_PROFILEALLG"));         // a table name
 }
 }  // namespace
+
+// A key has one text in a language: where two files of the language gave it different texts,
+// which one showed depended on the order the folder was read in.
+TEST(TextKeys, EveryKeyHasOneTextInALanguage) {
+    for (const char* lang : {"de", "en"}) {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(kRoot / "resources" / "texts" / lang))
+            if (e.path().extension() == ".json") files.push_back(e.path());
+        files.push_back(kRoot / "resources" / "texts" / (std::string(lang) + ".json"));
+        std::map<std::string, std::pair<std::string, fs::path>> seen;
+        std::string twice;
+        for (const fs::path& f : files) {
+            const json j = json::parse(ReadAll(f));
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (!it->is_string()) continue;
+                auto [at, fresh] = seen.emplace(it.key(), std::make_pair(it->get<std::string>(), f));
+                if (!fresh && at->second.first != it->get<std::string>())
+                    twice += "\n  " + std::string(lang) + " " + it.key() + ": " + at->second.second.filename().string() + " and " +
+                             f.filename().string();
+            }
+        }
+        EXPECT_TRUE(twice.empty()) << "keys with two texts:" << twice;
+    }
+}
