@@ -1,4 +1,6 @@
 #include "platform/widgets/Resource.h"
+#include <algorithm>
+#include <set>
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/PicturePicker.h"
 #include "platform/widgets/SplitBar.h"
@@ -80,6 +82,7 @@ void T_ResourceService::SetRoot(const fs::path& root) {
     m_root = root;
     m_loaded = false;
     m_texts.clear();
+    m_languages.clear();
     m_panels.clear();
 }
 
@@ -113,33 +116,50 @@ void T_ResourceService::EnsureLoaded() {
     m_loaded = true;
     const fs::path& root = GetRoot();
     std::error_code ec;
-    // texts/<lang>.json, and texts/<lang>/<area>.json for the texts of one area.
-    auto readTexts = [&](const fs::path& file, const std::string& lang) {
-        json j;
-        if (!ReadJson(file, j) || !j.is_object()) return;
-        auto& table = m_texts[T_LStringW::FromUtf8(lang)];
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (it->is_string()) table[T_LStringW::FromUtf8(it.key())] = T_LStringW::FromUtf8(it->get<std::string>());
-    };
+    // The languages: texts/<lang>.json and texts/<lang>/<area>.json; their texts are read when
+    // first asked for, so that a start reads only the languages it shows.
     for (const auto& entry : fs::directory_iterator(root / "texts", ec)) {
-        if (entry.is_directory())
-            for (const auto& area : fs::directory_iterator(entry.path(), ec))
-                if (area.path().extension() == ".json") readTexts(area.path(), entry.path().filename().string());
-        if (entry.path().extension() == ".json") readTexts(entry.path(), entry.path().stem().string());
+        if (entry.is_directory()) m_languages.insert(T_LStringW::FromUtf8(entry.path().filename().string()));
+        else if (entry.path().extension() == ".json") m_languages.insert(T_LStringW::FromUtf8(entry.path().stem().string()));
     }
     for (const auto& entry : fs::recursive_directory_iterator(root / "panels", ec))
         if (entry.path().extension() == ".json")
             m_panels[T_LStringW::FromUtf8(entry.path().stem().string())] = entry.path();
 }
 
+const std::map<T_LStringW, T_LStringW>* T_ResourceService::Texts(const T_LStringW& lang) {
+    EnsureLoaded();
+    auto found = m_texts.find(lang);
+    if (found != m_texts.end()) return &found->second;
+    if (!m_languages.count(lang)) return nullptr;
+    auto& table = m_texts[lang];
+    const fs::path texts = GetRoot() / "texts";
+    auto readTexts = [&table](const fs::path& file) {
+        json j;
+        if (!ReadJson(file, j) || !j.is_object()) return;
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it->is_string()) table[T_LStringW::FromUtf8(it.key())] = T_LStringW::FromUtf8(it->get<std::string>());
+    };
+    const std::string name = lang.ToUtf8();
+    std::error_code ec;
+    // The area files first, in name order, then the language's own file: as before, a key in
+    // several files takes the text read last.
+    std::vector<fs::path> areas;
+    for (const auto& area : fs::directory_iterator(texts / name, ec))
+        if (area.path().extension() == ".json") areas.push_back(area.path());
+    std::sort(areas.begin(), areas.end());
+    for (const fs::path& area : areas) readTexts(area);
+    if (fs::is_regular_file(texts / (name + ".json"), ec)) readTexts(texts / (name + ".json"));
+    return &table;
+}
+
 T_LStringW T_ResourceService::GetText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
-    EnsureLoaded();
     for (const T_LStringW& lang : {m_language, T_LStringW(L"de")}) {
-        auto t = m_texts.find(lang);
-        if (t == m_texts.end()) continue;
-        auto it = t->second.find(key);
-        if (it != t->second.end()) return it->second;
+        const auto* table = Texts(lang);
+        if (!table) continue;
+        auto it = table->find(key);
+        if (it != table->end()) return it->second;
     }
     return key;
 }
@@ -157,16 +177,16 @@ T_LStringW T_ResourceService::GetText(const T_LStringW& key, const std::vector<T
 
 bool T_ResourceService::HasText(const T_LStringW& key, const T_LStringW& lang) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
-    EnsureLoaded();
-    auto t = m_texts.find(lang);
-    return t != m_texts.end() && t->second.count(key);
+    const auto* table = Texts(lang);
+    return table && table->count(key);
 }
 
 bool T_ResourceService::HasText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     EnsureLoaded();
-    for (auto& [lang, table] : m_texts)
-        if (table.count(key)) return true;
+    const std::set<T_LStringW> languages = m_languages;
+    for (const T_LStringW& lang : languages)
+        if (const auto* table = Texts(lang); table && table->count(key)) return true;
     return false;
 }
 

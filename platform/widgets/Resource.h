@@ -4,6 +4,7 @@
 #include "platform/widgets/Menu.h"
 #include <filesystem>
 #include <map>
+#include <set>
 #include <mutex>
 
 class T_ResourceKey {
@@ -47,12 +48,15 @@ public:
 
 private:
     void EnsureLoaded();
+    // The texts of a language, read at the first question; null for a language without texts.
+    const std::map<T_LStringW, T_LStringW>* Texts(const T_LStringW& lang);
     std::filesystem::path FindPanelFile(const T_LStringW& key);
     std::recursive_mutex m_mutex;
     std::filesystem::path m_root;
     bool m_loaded = false;
     T_LStringW m_language = L"de";
     std::map<T_LStringW, std::map<T_LStringW, T_LStringW>> m_texts;  // lang -> key -> text
+    std::set<T_LStringW> m_languages;
     std::map<T_LStringW, std::filesystem::path> m_panels;
 };
 
