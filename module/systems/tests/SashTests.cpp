@@ -1,4 +1,5 @@
 #include "module/choosers/XListen.h"
+#include "module/series/SerienInhalt.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
@@ -616,5 +617,38 @@ TEST_F(Sash, ACopyOfTheSeriesTakesItsSashSystemsAlong) {
     ASSERT_EQ(basis.GetRahmenLagen()[0].GetEinleger().size(), 2u);
     EXPECT_EQ(basis.GetRahmenLagen()[0].GetEinleger()[0].GetLage(), basis.GetRahmenLagen()[0].GetID());
     EXPECT_EQ(basis.GetRahmenEinleger()[0].GetEinlegerListe().size(), 2u);
+}
+// The series' sash list creates and copies through the editor's dialogs; its take-over stays
+// off until its dialog is built.
+TEST_F(Sash, TheSeriesSashListCreatesAndCopies) {
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(true);
+    StartModule();
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(83, L"MUSTERBAU", L"MG1", L"MS 70"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+    T_ListView* l = main->FindSubPac<T_Pac_ALU_ListeSerieFluegelr>()->GetView()->GetListe();
+    ASSERT_TRUE(l->SelectRows({l->FindRowByText(0, L"FL-70")}));
+    l->SetFocus();
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1200));
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1212));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1209));
+
+    Modal().AnswerDialog(L"TST_Fluegelsystem_anlegen", [](T_DialogWindow& w) { return Tippe(w, T_Pac_ALU_SerFlgSysAnlegen::ID_KURZBEZ, L"FL-90"); });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_GE(l->FindRowByText(0, L"FL-90"), 0);
+
+    ASSERT_TRUE(l->SelectRows({l->FindRowByText(0, L"FL-70")}));
+    l->SetFocus();
+    Modal().AnswerDialog(L"TST_Speichernunter", [](T_DialogWindow& w) { return w.Find<T_Edit>(T_ALU_SaveAsView::ID_KURZBEZ)->Type(L"FL-91"); });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_GE(l->FindRowByText(0, L"FL-91"), 0);
+    T_Uc_ALU_SerFluegelrahmen uc(&WorkSpace());
+    uc.SetzeIDSerie(serie);
+    uc.SetzeKurzbezeichnungKennungsystem(L"FL-91", 1);
+    ASSERT_TRUE(uc.GetModel()->LoadSerFlgAllg(1));
+    EXPECT_EQ(uc.GetModel()->GetRahmenVariantenListe().GetCount(), 2) << "the copy is of the selected system";
 }
 }  // namespace
