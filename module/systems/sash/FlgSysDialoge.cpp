@@ -68,6 +68,14 @@ T_Pac_ALU_SerFlgSysAnlegen::T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_
                  }});
 }
 
+void T_Pac_ALU_SerFlgSysAnlegen::SetDoubleValidator(T_Edit* edit) {
+    if (edit) edit->SetValidator(T_TSTValidatorFactory::GetDoubleValidator(0, std::numeric_limits<double>::max()));
+}
+
+void T_Pac_ALU_SerFlgSysAnlegen::SetValidator(T_Edit* edit) {
+    if (edit) edit->SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()));
+}
+
 // ======== save as
 
 T_Pac_ALU_FlgrahmenSysSaveAS::T_Pac_ALU_FlgrahmenSysSaveAS(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {

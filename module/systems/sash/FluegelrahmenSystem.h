@@ -178,6 +178,11 @@ public:
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void SetPacWidgetAccessState(int) override {}
 
+    void OnListviewDblClickedRahmen(T_Event& e);
+    void OnListviewDblClickedEinleger(T_Event& e);
+    // The lists show their own menus; the event goes no further.
+    void OnEventContextMenuRahmen(T_Event& e) { e.SetProcessed(); }
+    void OnEventContextMenuEinleger(T_Event& e) { e.SetProcessed(); }
     T_LStringW GetKurzBezeichnung() const;
     bool GibIndexForSelektItem_Rahmen(int& index) const;
     bool GibIndexForSelektItem_Einleger(int& index) const;
@@ -511,6 +516,11 @@ public:
            ID_MAXFLAECHE = 18, ID_MAXBREITE = 20, ID_MAXHOEHE = 22 };
     T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie);
     T_LStringW GebeKurzbezeichnung() const { return m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
+    // The new system's key; null until it is inserted.
+    T_ID GebeKid() const { return m_modell ? m_modell->GibIDSerFlg() : T_ID(); }
+    // The number validators of the dialog's fields: a positive number, and a length of any size.
+    static void SetDoubleValidator(T_Edit* edit);
+    static void SetValidator(T_Edit* edit);
 };
 using T_Pac_View_ALU_SerFlgSysAnlegen = T_ALU_RecordView<T_ALU_FlgModel>;
 using T_Pac_Ctrl_ALU_SerFlgSysAnlegen = T_ALU_RecordCtrl<T_ALU_FlgModel>;

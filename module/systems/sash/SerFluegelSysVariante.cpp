@@ -137,15 +137,22 @@ bool View::Create() {
 }
 
 void View::RegisterEvents() {
-    const std::pair<int, int> listen[] = {{int(ID_RAHMEN), 1951}, {int(ID_EINLEGER), 1944}};
-    for (const auto& p : listen) {
-        const int cmd = p.second;
-        Listen(p.first, EVT_NOTIFY, EVC_LIST, [cmd](T_Event& e) {
-            if (e.key != EVC_LIST_DBLCLICK) return;
-            e.SetProcessed();
-            T_TSTCommandFactory::SendCommand(cmd);
-        });
-    }
+    Listen(ID_RAHMEN, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClickedRahmen(e); });
+    Listen(ID_EINLEGER, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClickedEinleger(e); });
+    Listen(ID_RAHMEN, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventContextMenuRahmen(e); });
+    Listen(ID_EINLEGER, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventContextMenuEinleger(e); });
+}
+
+void View::OnListviewDblClickedRahmen(T_Event& e) {
+    if (e.key != EVC_LIST_DBLCLICK) return;
+    e.SetProcessed();
+    T_TSTCommandFactory::SendCommand(1951);
+}
+
+void View::OnListviewDblClickedEinleger(T_Event& e) {
+    if (e.key != EVC_LIST_DBLCLICK) return;
+    e.SetProcessed();
+    T_TSTCommandFactory::SendCommand(1944);
 }
 
 void View::InitEnumData() {
