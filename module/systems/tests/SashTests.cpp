@@ -395,6 +395,21 @@ TEST_F(Sash, ASubDialogsCancelKeepsTheVariantsEdits) {
     EXPECT_DOUBLE_EQ(v.GetRahmenLagen()[0].GetRandwert(), 12.5);
 }
 
+// A confirmed variant dialog stores its variant only: a deletion in the general tab not saved
+// yet stays the tab's to save (or reject).
+TEST_F(Sash, AVariantsConfirmationLeavesTheListsPendingChanges) {
+    Start();
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    ASSERT_TRUE(Befehl(1207, {1}));
+    EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"V-BASIS"}));
+    Modal().AnswerDialog(L"ALU_RAHMENVARI", [](T_DialogWindow& w) { return Tippe(w, VDlg::ID_BEZEICHNUNG, L"Basis neu"); });
+    ASSERT_TRUE(Befehl(1202, {0}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gelesen(L"V-BASIS").GetBezeichnung(), L"Basis neu");
+    EXPECT_EQ(GespeichertesSystem().GetBezeichnung(), L"Basis neu") << "the base variant's designation is the system's";
+    EXPECT_EQ(Gelesen(L"V-2").GetKurzBez(), L"V-2") << "the unsaved deletion is not written by the dialog";
+}
+
 // Refused input shows the message of its rule, keeps the dialog open and changes nothing.
 TEST_F(Sash, RefusedInputShowsItsMessageAndChangesNothing) {
     Start();
