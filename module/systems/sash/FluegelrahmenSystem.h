@@ -2,6 +2,7 @@
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/systems/SerFluegelrahmen.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/QuellePosition.h"
 #include "platform/kit/RecordDialog.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
@@ -245,30 +246,20 @@ public:
     T_LStringW GebeKurzbezeichnung() const;
 };
 
-class T_Pac_View_ALU_FlgsysRahmenOver : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_FlgsysRahmenOver : public T_ALU_QuellePositionView {
     PX_CLASS(T_Pac_View_ALU_FlgsysRahmenOver)
 public:
     using M = T_ALU_FlgModel;
-    enum { ID_LISTE = 2 };
     T_Pac_View_ALU_FlgsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen);
-    bool Create() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void ListeFuellenRahmen();
-    void ListeFuellen_Einleger();
-    void LoadUserData_Rahmen();
-    void SaveUserData_Rahmen();
-    void LoadUserData_Pfosten();
-    void SaveUserData_PfostenRahmen();
-
-private:
-    M* m_modell;
-    bool m_rahmen;
+    // A double click only selects: the dialog is confirmed by its own button, so no command of
+    // the dialogs beneath it runs from here.
+    void RegisterEvents() override {}
+    void ListeFuellenRahmen() { Refresh(); }
+    void ListeFuellen_Einleger() { Refresh(); }
+    void LoadUserData_Rahmen() { LoadUserData(); }
+    void SaveUserData_Rahmen() { SaveUserData(); }
+    void LoadUserData_Pfosten() { LoadUserData(); }
+    void SaveUserData_PfostenRahmen() { SaveUserData(); }
 };
 
 class T_Pac_Ctrl_ALU_FlgsysRahmenOver : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {

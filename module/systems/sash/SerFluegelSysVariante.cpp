@@ -455,79 +455,25 @@ T_LStringW T_Pac_ALU_FlgsysRahmenOver::GebeKurzbezeichnung() const {
     return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
 }
 
-using OView = T_Pac_View_ALU_FlgsysRahmenOver;
+namespace {
+// The sash positions, or the frame-insert positions with their own frame profile; the user data
+// keys by the mode.
+T_ALU_QuellePositionArt RahmenOverArt(M* m, bool rahmen) {
+    return {rahmen ? L"DLG_FLGRAHMEN_OVER" : L"DLG_FLGPFOSTEN_OVER", rahmen ? L"FLGRAHMEN_OVER" : L"FLGPFOSTEN_OVER",
+            [rahmen] { return rahmen ? ALU_FlgZeilen::RahmenSpalten(L"TST_AUFDOPPLUNGEN") : ALU_FlgZeilen::EinlegerSpalten(); },
+            [m, rahmen] {
+                auto* v = m ? m->GetAktuelleFlgVariante() : nullptr;
+                if (!v) return T_ListItemList();
+                return rahmen ? ALU_FlgZeilen::Rahmen(*m, *v) : ALU_FlgZeilen::Einleger(*m, *v, true);
+            },
+            [m](int i) {
+                if (m) m->SetIndexOvertakeRahmen(i);
+            }};
+}
+}  // namespace
 
-OView::T_Pac_View_ALU_FlgsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_rahmen(rahmen) {}
-
-bool OView::Create() {
-    if (!m_base || !LoadPanel(L"ALU_LISTEAUSPAL")) return false;
-    if (!T_ALU_ViewBasis::Create()) return false;
-    if (!Get<T_ListView>(ID_LISTE)) return false;
-    if (auto* l = Get<T_Label>(1)) l->SetVisible(false);
-    return true;
-}
-
-// A double click only selects: the dialog is confirmed by its own button, so no command of the
-// dialogs beneath it runs from here.
-void OView::RegisterEvents() {}
-
-void OView::InitEnumData() {
-    if (auto* l = Get<T_ListView>(ID_LISTE))
-        l->SetColumns(m_rahmen ? ALU_FlgZeilen::RahmenSpalten(L"TST_AUFDOPPLUNGEN") : ALU_FlgZeilen::EinlegerSpalten());
-}
-
-void OView::Refresh() {
-    if (m_rahmen) ListeFuellenRahmen();
-    else ListeFuellen_Einleger();
-}
-
-void OView::ListeFuellenRahmen() {
-    auto* l = Get<T_ListView>(ID_LISTE);
-    auto* v = m_modell ? m_modell->GetAktuelleFlgVariante() : nullptr;
-    if (l && v) l->SetRows(ALU_FlgZeilen::Rahmen(*m_modell, *v));
-}
-
-void OView::ListeFuellen_Einleger() {
-    auto* l = Get<T_ListView>(ID_LISTE);
-    auto* v = m_modell ? m_modell->GetAktuelleFlgVariante() : nullptr;
-    if (l && v) l->SetRows(ALU_FlgZeilen::Einleger(*m_modell, *v, true));
-}
-
-void OView::UpdateModelData() {
-    auto* l = Get<T_ListView>(ID_LISTE);
-    const auto sel = l ? l->GetSelection() : std::vector<int>{};
-    if (m_modell) m_modell->SetIndexOvertakeRahmen(sel.size() == 1 ? static_cast<int>(l->GetRow(sel.front()).data.value) : -1);
-}
-
-void OView::SetFocusOnPacWidget() {
-    if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetFocus();
-}
-
-void OView::LoadUserData_Rahmen() {
-    LoadDialogPlacement(L"DLG_FLGRAHMEN_OVER");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"FLGRAHMEN_OVER", *l);
-}
-void OView::SaveUserData_Rahmen() {
-    SaveDialogPlacement(L"DLG_FLGRAHMEN_OVER");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"FLGRAHMEN_OVER", *l);
-}
-void OView::LoadUserData_Pfosten() {
-    LoadDialogPlacement(L"DLG_FLGPFOSTEN_OVER");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"FLGPFOSTEN_OVER", *l);
-}
-void OView::SaveUserData_PfostenRahmen() {
-    SaveDialogPlacement(L"DLG_FLGPFOSTEN_OVER");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"FLGPFOSTEN_OVER", *l);
-}
-void OView::LoadUserData() {
-    if (m_rahmen) LoadUserData_Rahmen();
-    else LoadUserData_Pfosten();
-}
-void OView::SaveUserData() {
-    if (m_rahmen) SaveUserData_Rahmen();
-    else SaveUserData_PfostenRahmen();
-}
+T_Pac_View_ALU_FlgsysRahmenOver::T_Pac_View_ALU_FlgsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen)
+    : T_ALU_QuellePositionView(pac, model, base, RahmenOverArt(model, rahmen)) {}
 
 bool T_Pac_Ctrl_ALU_FlgsysRahmenOver::RejectData() {
     if (IsInValid()) return false;
