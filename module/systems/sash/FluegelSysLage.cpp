@@ -26,7 +26,6 @@ void ZeigeProfil(T_ALU_ViewBasis& v, M& m, int idKurz, int idBez, int idBreite, 
     if (auto* e = v.Get<T_Edit>(idBez)) e->SetText(bez);
     if (auto* e = v.Get<T_Edit>(idBreite)) e->SetText(id.IsValid() ? T_TSTFormatFactory::GetMass_DoubleFormat().Format(m.GibBreiteProfileAllg(id)) : T_LStringW());
 }
-int Filter(const int (&codes)[4], int i) { return i >= 0 && i < 4 ? codes[i] : 1; }
 
 // The profile chooser on the open system and its series; the no-entry row gives an empty key.
 bool WaehleProfil(T_Pac_Basis* parent, int filter, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id) {
@@ -85,6 +84,15 @@ template <class L> void Schreibe(L& list, int i, const Zeile& z) {
     list.AddTail(neu);
 }
 }  // namespace
+
+int ALU_FlgPosition::ProfilFilter(Art art, bool einleger, int position) {
+    // The right sash insert has no code of its own: it is offered every profile.
+    static const int fluegel[] = {34, 35, 36, 37}, fluegelEinleger[] = {42, 43, 44, 1};
+    static const int rahmen[] = {23, 24, 25, 26}, rahmenEinleger[] = {58, 59, 57, 60};
+    if (position < 0 || position > 3) return 1;
+    const int* codes = art == Fluegel ? (einleger ? fluegelEinleger : fluegel) : (einleger ? rahmenEinleger : rahmen);
+    return codes[position];
+}
 
 // ======== position dialog (sash position, frame-insert position)
 
@@ -379,13 +387,11 @@ bool LCtrl::HoleEckverbindung(T_LStringW& code) {
 }
 
 void LCtrl::OnButtonSelectProfile() {
-    static const int fluegel[] = {34, 35, 36, 37};
-    static const int rahmen[] = {23, 24, 25, 26};
     const bool f = m_sicht->Art() == ALU_FlgPosition::Fluegel;
     const int i = f ? m_modell->GetIndexRahmenLage() : m_modell->GetIndexEinleger();
     T_LStringW kurz, bez;
     T_ID id;
-    if (WaehleProfil(m_pac, Filter(f ? fluegel : rahmen, i), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
+    if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(m_sicht->Art(), false, i), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
 void LCtrl::OnButtonSelectEckvbLU() {
@@ -550,12 +556,10 @@ bool EView::UpdateCheckModelData() {
 bool ECtrl::HoleEckverbindung(T_LStringW& code) { return ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 8, 9, code); }
 
 void ECtrl::OnButtonSelectProfile() {
-    static const int fluegel[] = {42, 43, 44, 1};
-    static const int rahmen[] = {58, 59, 57, 60};
     T_LStringW kurz, bez;
     T_ID id;
-    const bool f = m_sicht && dynamic_cast<T_Pac_View_ALU_FlgSysEinleger*>(m_sicht) != nullptr;
-    if (WaehleProfil(m_pac, Filter(f ? fluegel : rahmen, m_sicht->Position()), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
+    const auto art = dynamic_cast<T_Pac_View_ALU_FlgSysEinleger*>(m_sicht) ? ALU_FlgPosition::Fluegel : ALU_FlgPosition::Rahmen;
+    if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(art, true, m_sicht->Position()), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
 void ECtrl::OnButtonSelectEckvbLU() {

@@ -286,6 +286,9 @@ struct Zeile {
     int seite = 0, fluegel = 0;
     T_LStringW lu, ro;
 };
+// The profile chooser's filter code of a position (0 top, 1 bottom, 2 left, 3 right): of the
+// position's own profile, or of its inserts; 1, the general code, for any other position.
+int ProfilFilter(Art art, bool einleger, int position);
 }  // namespace ALU_FlgPosition
 
 class T_ALU_FlgLageView : public T_ALU_ViewBasis {

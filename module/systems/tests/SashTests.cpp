@@ -333,6 +333,67 @@ TEST_F(Sash, PositionCases) {
     }
 }
 
+// The profile chooser is filtered by the position: its own profile and its inserts, for sash and
+// frame-insert positions; the right sash insert and any other position take the general code.
+TEST_F(Sash, EachPositionOffersItsProfilesByFilterCode) {
+    using ALU_FlgPosition::ProfilFilter;
+    const struct {
+        ALU_FlgPosition::Art art;
+        bool einleger;
+        std::vector<int> codes;  // top, bottom, left, right, then one past
+    } faelle[] = {
+        {ALU_FlgPosition::Fluegel, false, {34, 35, 36, 37, 1}},
+        {ALU_FlgPosition::Fluegel, true, {42, 43, 44, 1, 1}},
+        {ALU_FlgPosition::Rahmen, false, {23, 24, 25, 26, 1}},
+        {ALU_FlgPosition::Rahmen, true, {58, 59, 57, 60, 1}},
+    };
+    for (const auto& f : faelle) {
+        std::vector<int> codes;
+        for (int i = 0; i <= 4; ++i) codes.push_back(ProfilFilter(f.art, f.einleger, i));
+        EXPECT_EQ(codes, f.codes) << f.art << f.einleger;
+        EXPECT_EQ(ProfilFilter(f.art, f.einleger, -1), 1);
+    }
+}
+
+// A corner connection of an insert: under construction safety the chooser needs the profile
+// first ("TST_keinProfil", nothing changes); without it the chooser opens without one.
+TEST_F(Sash, ACornerConnectionUnderConstructionSafetyNeedsTheProfile) {
+    const struct {
+        bool sicherheit;
+        bool profil;
+        bool waehler;  // the chooser opens
+    } faelle[] = {{true, false, false}, {true, true, true}, {false, false, true}};
+    Start();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.sicherheit << f.profil);
+        T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(f.sicherheit);
+        Modal().AnswerDialog(L"ALU_RAHMENVARI", [&](T_DialogWindow& w) {
+            Liste(w, VDlg::ID_RAHMEN)->SetFocus();
+            Liste(w, VDlg::ID_RAHMEN)->SelectRows({1});
+            Modal().AnswerDialog(L"ALU_FLGELRAHMEN_UNTEN", [&](T_DialogWindow& d) {
+                Modal().AnswerDialog(L"TST_LEER", [&](T_DialogWindow& e) {
+                    if (f.profil) {
+                        ProfilWahl(L"EI-OL");
+                        EXPECT_TRUE(Klick(e, EDlg::ID_PROFIL));
+                    }
+                    if (f.waehler) EckWahl(L"EV-20");
+                    else Modal().AnswerMessage(L"TST_keinProfil", T_MessageBox::ResOk);
+                    EXPECT_TRUE(Klick(e, EDlg::ID_LU));
+                    EXPECT_EQ(e.Find<T_PushButton>(EDlg::ID_LU)->GetText(), f.waehler ? L"EV-20" : L"");
+                    return false;
+                });
+                d.Find<T_ListView>(LDlg::ID_LISTE)->SetFocus();
+                EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1947));
+                return false;
+            });
+            EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1951));
+            return false;
+        });
+        ASSERT_TRUE(Befehl(1202, {0}));
+        EXPECT_TRUE(Modal().AllAnswered());
+    }
+}
+
 // A sash position edited through its dialogs: a new insert with its profile and connections,
 // the position's profile; a second opening that deletes the insert is cancelled and keeps what
 // the first confirmed; the variant's confirmation stores it all.
