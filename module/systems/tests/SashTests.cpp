@@ -320,7 +320,12 @@ TEST_F(Sash, PositionCases) {
             l->SetFocus();
             EXPECT_TRUE(l->SelectRows(f.ziele));
             if (f.befehl == 1943 || f.befehl == 1946)
-                Modal().AnswerDialog(L"TST_LEER", [&](T_DialogWindow& q) { return Liste(q, 2)->SelectRows(f.quelle) || f.quelle.empty(); });
+                Modal().AnswerDialog(L"TST_LEER", [&](T_DialogWindow& q) {
+                    // A frame-insert source shows the position's own frame profile, not its first row's.
+                    EXPECT_EQ(Liste(q, 2)->GetRow(0).Text(1), f.fluegel ? L"FL-OL" : L"BE-OL");
+                    EXPECT_EQ(Liste(q, 2)->GetRow(0).Text(0), TGetResource().GetText(L"TST_OBEN"));
+                    return Liste(q, 2)->SelectRows(f.quelle) || f.quelle.empty();
+                });
             else
                 Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
             EXPECT_TRUE(TGetCommandManager().ExecuteCommand(f.befehl));
