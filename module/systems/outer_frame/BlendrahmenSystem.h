@@ -3,6 +3,7 @@
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/QuellePosition.h"
+#include "platform/kit/VariantenSeite.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/settings/PageBindings.h"
 
@@ -142,6 +143,7 @@ public:
 
 private:
     bool Dialog(bool duplikat);
+    ALU_VariantenSeite::Sicht Sicht() const;
     T_Pac_View_ALU_SerBlendrSysBearbeiten* m_sicht;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/business/systems/SerFluegelrahmen.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/QuellePosition.h"
+#include "platform/kit/VariantenSeite.h"
 #include "platform/kit/RecordDialog.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
@@ -145,6 +146,7 @@ public:
 
 private:
     bool Dialog(bool duplikat);
+    ALU_VariantenSeite::Sicht Sicht() const;
     T_Pac_View_ALU_SerFlgSysBearbeiten* m_sicht;
 };
 
