@@ -4,6 +4,7 @@
 #include "platform/kit/Agent.h"
 #include "platform/kit/QuellePosition.h"
 #include "platform/kit/VariantenSeite.h"
+#include "platform/kit/ZeilenListe.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/settings/PageBindings.h"
 
@@ -335,6 +336,7 @@ public:
     void OnButtonSelectEckvbRO();
 
 private:
+    T_ALU_ZeilenListe Zeilen();
     T_Pac_View_ALU_BlendrSysLageRahmen* m_sicht;
     T_Archive m_snapshot;
 };

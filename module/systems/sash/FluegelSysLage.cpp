@@ -2,6 +2,7 @@
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/kit/ZeilenListe.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
@@ -41,7 +42,6 @@ bool WaehleProfil(T_Pac_Basis* parent, int filter, T_LStringW& kurzbez, T_LStrin
     return true;
 }
 
-bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
 // Confirming a dialog that changes the system needs the exclusive access: the change would be
 // written with the variant.
 bool Zugriff() {
@@ -182,25 +182,8 @@ void LView::SaveUserData() {
     if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"SERFLGLAGERAHMEN", *l);
 }
 
-void LView::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    auto* l = Get<T_ListView>(ID_LISTE);
-    // Without the focus on the list no row counts as selected.
-    const auto sel = l && l->HasFocus() ? l->GetSelection() : std::vector<int>{};
-    const int n = l ? l->GetRowCount() : 0;
-    const bool eins = sel.size() == 1;
-    const bool exklusiv = Exklusiv();
-    switch (id) {
-    case 1947: handled = exklusiv; enabled = exklusiv; break;
-    case 1941: handled = true; enabled = eins; break;
-    case 1942: handled = exklusiv; enabled = exklusiv && !sel.empty(); break;
-    case 1948: handled = exklusiv; enabled = exklusiv && eins; break;
-    case 1949: handled = true; enabled = eins && sel.front() > 0; break;
-    case 1950: handled = true; enabled = eins && sel.front() < n - 1; break;
-    default: break;
-    }
-}
+// Without the focus on the list no row counts as selected.
+void LView::UpdateCommand(int id, bool& handled, bool& enabled) { ALU_ZeilenListe::UpdateCommand(Get<T_ListView>(ID_LISTE), true, id, handled, enabled); }
 
 void LView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
     m_profil = id;
@@ -334,52 +317,36 @@ bool LCtrl::Einfuegen(int index) {
     return dlg.Start();
 }
 
+T_ALU_ZeilenListe LCtrl::Zeilen() {
+    LView* v = m_sicht;
+    return {[v] { return v->Anzahl(); },
+            [v](int i) { v->Dupliziere(i); },
+            [v](int i) { v->Entferne(i); },
+            [v](int& i, bool up) { return v->Verschiebe(i, up); },
+            [this](int i) { return Einfuegen(i); },
+            [v] { v->ListeFuellen(); },
+            [v] { return v->GibSelektItemListe(); }};
+}
+
 void LCtrl::Einleger_Anlegen(bool) {
-    if (IsInValid() || !Exklusiv()) return;
-    if (Einfuegen(-1)) {
-        m_sicht->ListeFuellen();
-        m_sicht->SelektNeuesItem();
-    }
+    if (!IsInValid()) ALU_ZeilenListe::Anlegen(Zeilen(), m_sicht->Get<T_ListView>(LView::ID_LISTE));
 }
 
 void LCtrl::Einleger_Bearbeiten(bool) {
-    int i = -1;
-    if (IsInValid() || !m_sicht->GibIndexFuerSelektItem(i)) return;
-    if (Einfuegen(i)) m_sicht->ListeFuellen();
+    if (!IsInValid()) ALU_ZeilenListe::Bearbeiten(Zeilen(), m_sicht->Get<T_ListView>(LView::ID_LISTE));
 }
 
 void LCtrl::Einleger_Duplizieren(bool) {
-    int i = -1;
-    if (IsInValid() || !Exklusiv() || !m_sicht->GibIndexFuerSelektItem(i)) return;
-    m_sicht->Dupliziere(i);
-    m_sicht->ListeFuellen();
-    m_sicht->SelektNeuesItem();
+    if (!IsInValid()) ALU_ZeilenListe::Duplizieren(Zeilen(), m_sicht->Get<T_ListView>(LView::ID_LISTE));
 }
 
 void LCtrl::Einleger_Loeschen(bool) {
-    if (IsInValid() || !Exklusiv()) return;
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
-        return;
-    std::vector<int> sel = m_sicht->GibSelektItemListe();
-    if (sel.empty()) return;
-    std::sort(sel.begin(), sel.end());
-    for (auto it = sel.rbegin(); it != sel.rend(); ++it)
-        if (*it >= 0 && *it < m_sicht->Anzahl()) m_sicht->Entferne(*it);
-    m_sicht->ListeFuellen();
-    const int i = sel.front();
-    const int n = m_sicht->Anzahl();
-    if (n > 0 && i >= 0) m_sicht->SetzeSelektItem(i >= n ? i - 1 : i);
+    if (!IsInValid()) ALU_ZeilenListe::Loeschen(Zeilen(), m_sicht->Get<T_ListView>(LView::ID_LISTE));
 }
 
 bool LCtrl::MoveElement(bool up, bool& moved) {
-    moved = false;
-    int i = -1;
-    if (IsInValid() || !m_sicht->GibIndexFuerSelektItem(i)) return false;
-    if (!m_sicht->Verschiebe(i, up)) return false;
-    m_sicht->ListeFuellen();
-    m_sicht->SetzeSelektItem(i);
-    moved = true;
-    return true;
+    moved = !IsInValid() && ALU_ZeilenListe::Verschiebe(Zeilen(), m_sicht->Get<T_ListView>(LView::ID_LISTE), up);
+    return moved;
 }
 
 bool LCtrl::HoleEckverbindung(T_LStringW& code) {

@@ -4,6 +4,7 @@
 #include "platform/kit/Agent.h"
 #include "platform/kit/QuellePosition.h"
 #include "platform/kit/VariantenSeite.h"
+#include "platform/kit/ZeilenListe.h"
 #include "platform/kit/RecordDialog.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
@@ -363,6 +364,7 @@ public:
 
 private:
     bool Einfuegen(int index);
+    T_ALU_ZeilenListe Zeilen();
     T_ALU_FlgLageView* m_sicht;
     T_Archive m_snapshot;
 };
