@@ -2,7 +2,7 @@
 #include "platform/data/Records.h"
 
 // The systems of the demo catalogue: seal and coupling systems of the window group, a sash-frame
-// system and two outer-frame systems of the series "AT 65" with variants (edges, mullion and
+// system (positions and inserts) and two outer-frame systems of the series "AT 65" with variants (edges, mullion and
 // transom, doublings), permissions and an additional profile; in the caller's transaction.
 bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err) {
     auto profil = [&](const wchar_t* kurz) {
@@ -30,13 +30,23 @@ bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profi
         if (!insert(s)) return false;
         if (art == 3) kopplung = s.GetKid();
     }
-    // A sash-frame system with two sash variants.
+    // A sash-frame system with two sash variants, each with its four sash positions (the sash
+    // profile, an insulating web as insert of the top and bottom sash) and four frame-insert
+    // positions (the outer-frame profile, a web as insert row at the bottom).
     T_VelmarBO_SerFlg flg;
     flg.Rec().SetSerie(serie);
     flg.Rec().SetArt(1);
     flg.Rec().SetKurzbezeichnung(L"FL-65");
     flg.Rec().SetBezeichnung(L"Flügelsystem 65");
     flg.Rec().SetAktiv(1);
+    flg.Rec().SetStandardverwendung(0);
+    flg.Rec().SetMinRahmenBreite(400);
+    flg.Rec().SetMinRahmenHoehe(400);
+    flg.Rec().SetMaxRahmenBreite(1600);
+    flg.Rec().SetMaxRahmenHoehe(2400);
+    flg.Rec().SetMaxFlaeche(3.2);
+    flg.Rec().SetGehrungKleinsterWinkel(45);
+    flg.Rec().SetUFWert(1.3);
     if (!insert(flg)) return false;
     std::vector<T_ID> flgVarianten;
     int reihe = 0;
@@ -48,6 +58,39 @@ bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profi
         v.Rec().SetBezeichnung(name);
         if (!insert(v)) return false;
         flgVarianten.push_back(v.GetKid());
+        for (int lage = 1; lage <= 4; ++lage) {
+            T_VelmarBO_SerFlgLage l;
+            l.Rec().SetSerFlg(flg.GetKid());
+            l.Rec().SetVariante(v.GetKid());
+            l.Rec().SetLage(lage);
+            l.Rec().SetProfil(profil(L"AT65-200"));
+            if (!insert(l)) return false;
+            if (lage <= 2) {
+                T_VelmarBO_FluegelEinleger e;
+                e.Rec().SetSerFlg(flg.GetKid());
+                e.Rec().SetVariante(v.GetKid());
+                e.Rec().SetLage(l.GetKid());
+                e.Rec().SetProfil(profil(L"VK-STEG"));
+                e.Rec().SetAktiv(1);
+                if (!insert(e)) return false;
+            }
+            T_VelmarBO_SerFlgRahmenEinleger r;
+            r.Rec().SetSerFlg(flg.GetKid());
+            r.Rec().SetVariante(v.GetKid());
+            r.Rec().SetLage(lage);
+            r.Rec().SetProfil(profil(L"AT65-100"));
+            if (!insert(r)) return false;
+            if (lage == 2) {
+                T_VelmarBO_SerFlgEinlegerZeile z;
+                z.Rec().SetSerFlg(flg.GetKid());
+                z.Rec().SetVariante(v.GetKid());
+                z.Rec().SetRahmenEinleger(r.GetKid());
+                z.Rec().SetProfil(profil(L"VK-STEG"));
+                z.Rec().SetAktiv(1);
+                z.Rec().SetMontageposition(1);
+                if (!insert(z)) return false;
+            }
+        }
     }
 
     struct Variante { const wchar_t* kurz; const wchar_t* name; bool pfosten; bool aufdopplung; };

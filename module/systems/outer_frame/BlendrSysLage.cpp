@@ -1,6 +1,7 @@
 #include "module/choosers/ListenSplitbar.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/kit/ZeilenListe.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
@@ -198,24 +199,7 @@ void LView::SaveUserData() {
     if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"SERBLDLAGERAHMEN", *l);
 }
 
-void LView::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    auto* l = Get<T_ListView>(ID_LISTE);
-    const auto sel = l ? l->GetSelection() : std::vector<int>{};
-    const int n = l ? l->GetRowCount() : 0;
-    const bool eins = sel.size() == 1;
-    const bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
-    switch (id) {
-    case 1947: handled = exklusiv; enabled = exklusiv; break;
-    case 1941: handled = true; enabled = eins; break;
-    case 1942: handled = exklusiv; enabled = exklusiv && !sel.empty(); break;
-    case 1948: handled = exklusiv; enabled = exklusiv && eins; break;
-    case 1949: handled = true; enabled = eins && sel.front() > 0; break;
-    case 1950: handled = true; enabled = eins && sel.front() < n - 1; break;
-    default: break;
-    }
-}
+void LView::UpdateCommand(int id, bool& handled, bool& enabled) { ALU_ZeilenListe::UpdateCommand(Get<T_ListView>(ID_LISTE), false, id, handled, enabled); }
 
 void LView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
     m_profil = id;
@@ -289,63 +273,45 @@ void LCtrl::DispatchCommand(int id, bool& handled, bool) {
     }
 }
 
+T_ALU_ZeilenListe LCtrl::Zeilen() {
+    LView* v = m_sicht;
+    auto dopp = [v]() -> T_Velmar_RahmenAufdopplungListe* { return v->GetAlu_RahmenLage() ? &v->GetAlu_RahmenLage()->GetAufdopplungen() : nullptr; };
+    return {[dopp] { return dopp() ? static_cast<int>(dopp()->size()) : 0; },
+            [dopp](int i) {
+                T_Velmar_RahmenAufdopplung kopie = (*dopp())[static_cast<size_t>(i)];
+                kopie.SetID(T_ID());
+                dopp()->AddTail(kopie);
+            },
+            [dopp](int i) { dopp()->RemoveAt(i); },
+            [dopp](int& i, bool up) { return dopp() && dopp()->MoveElement(i, up); },
+            [this, v](int i) {
+                m_modell->SetIndexAufdopplung(i);
+                m_modell->SetRahmenLage(v->GetAlu_RahmenLage());
+                T_Pac_ALU_BlendrSysAufdopplung dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"GRD_AUFDOPPELUNG"), m_pac);
+                return dlg.Start();
+            },
+            [v] { v->ListeFuellen(); },
+            [v] { return v->GibSelektItemListe(); }};
+}
+
 void LCtrl::Aufdopplung_Anlegen() {
-    T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage();
-    if (IsInValid() || !lage || !T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return;
-    m_modell->SetIndexAufdopplung(-1);
-    m_modell->SetRahmenLage(lage);
-    T_Pac_ALU_BlendrSysAufdopplung dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"GRD_AUFDOPPELUNG"), m_pac);
-    if (dlg.Start()) {
-        m_sicht->ListeFuellen();
-        m_sicht->SelektNeuesItem();
-    }
+    if (!IsInValid() && m_sicht->GetAlu_RahmenLage()) ALU_ZeilenListe::Anlegen(Zeilen(), m_sicht->Get<T_ListView>(LView::ID_LISTE));
 }
 
 void LCtrl::Aufdopplung_Bearbeiten() {
-    int i = -1;
-    T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage();
-    if (IsInValid() || !lage || !m_sicht->GibIndexFuerSelektItem(i)) return;
-    m_modell->SetIndexAufdopplung(i);
-    m_modell->SetRahmenLage(lage);
-    T_Pac_ALU_BlendrSysAufdopplung dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"GRD_AUFDOPPELUNG"), m_pac);
-    if (dlg.Start()) m_sicht->ListeFuellen();
+    if (!IsInValid() && m_sicht->GetAlu_RahmenLage()) ALU_ZeilenListe::Bearbeiten(Zeilen(), m_sicht->Get<T_ListView>(LView::ID_LISTE));
 }
 
 void LCtrl::Aufdopplung_Duplizieren() {
-    int i = -1;
-    T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage();
-    if (IsInValid() || !lage || !m_sicht->GibIndexFuerSelektItem(i) || !T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return;
-    T_Velmar_RahmenAufdopplung kopie = lage->GetAufdopplungen()[static_cast<size_t>(i)];
-    kopie.SetID(T_ID());
-    lage->GetAufdopplungen().AddTail(kopie);
-    m_sicht->ListeFuellen();
-    m_sicht->SelektNeuesItem();
+    if (!IsInValid() && m_sicht->GetAlu_RahmenLage()) ALU_ZeilenListe::Duplizieren(Zeilen(), m_sicht->Get<T_ListView>(LView::ID_LISTE));
 }
 
 void LCtrl::Aufdopplung_Loeschen() {
-    T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage();
-    if (IsInValid() || !lage || !T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) return;
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
-        return;
-    std::vector<int> sel = m_sicht->GibSelektItemListe();
-    if (sel.empty()) return;
-    std::sort(sel.begin(), sel.end());
-    auto& dopp = lage->GetAufdopplungen();
-    for (auto it = sel.rbegin(); it != sel.rend(); ++it)
-        if (*it >= 0 && *it < static_cast<int>(dopp.size())) dopp.RemoveAt(*it);
-    m_sicht->ListeFuellen();
-    int i = sel.front();
-    if (!dopp.empty() && i >= 0) m_sicht->SetzeSelektItem(i >= static_cast<int>(dopp.size()) ? i - 1 : i);
+    if (!IsInValid() && m_sicht->GetAlu_RahmenLage()) ALU_ZeilenListe::Loeschen(Zeilen(), m_sicht->Get<T_ListView>(LView::ID_LISTE));
 }
 
 bool LCtrl::MoveElement(bool up) {
-    int i = -1;
-    T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage();
-    if (IsInValid() || !lage || !m_sicht->GibIndexFuerSelektItem(i)) return false;
-    if (!lage->GetAufdopplungen().MoveElement(i, up)) return false;
-    m_sicht->ListeFuellen();
-    m_sicht->SetzeSelektItem(i);
-    return true;
+    return !IsInValid() && m_sicht->GetAlu_RahmenLage() && ALU_ZeilenListe::Verschiebe(Zeilen(), m_sicht->Get<T_ListView>(LView::ID_LISTE), up);
 }
 
 bool LCtrl::HoleEckverbindung(T_LStringW& code) {

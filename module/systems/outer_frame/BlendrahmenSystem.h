@@ -2,6 +2,9 @@
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/QuellePosition.h"
+#include "platform/kit/VariantenSeite.h"
+#include "platform/kit/ZeilenListe.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/settings/PageBindings.h"
 
@@ -141,6 +144,7 @@ public:
 
 private:
     bool Dialog(bool duplikat);
+    ALU_VariantenSeite::Sicht Sicht() const;
     T_Pac_View_ALU_SerBlendrSysBearbeiten* m_sicht;
 };
 
@@ -236,25 +240,13 @@ public:
     T_LStringW GebeKurzbezeichnung() const;
 };
 
-class T_Pac_View_ALU_BldsysRahmenOver : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_BldsysRahmenOver : public T_ALU_QuellePositionView {
     PX_CLASS(T_Pac_View_ALU_BldsysRahmenOver)
 public:
     using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
-    enum { ID_LISTE = 2 };
     T_Pac_View_ALU_BldsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen);
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void ListeFuellenRahmen();
-    void ListeFuellen_Pfosten();
-
-private:
-    M* m_modell;
-    bool m_rahmen;
+    void ListeFuellenRahmen() { Refresh(); }
+    void ListeFuellen_Pfosten() { Refresh(); }
 };
 
 class T_Pac_Ctrl_ALU_BldsysRahmenOver : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
@@ -344,6 +336,7 @@ public:
     void OnButtonSelectEckvbRO();
 
 private:
+    T_ALU_ZeilenListe Zeilen();
     T_Pac_View_ALU_BlendrSysLageRahmen* m_sicht;
     T_Archive m_snapshot;
 };

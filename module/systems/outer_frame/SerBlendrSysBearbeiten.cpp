@@ -5,6 +5,7 @@
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
+#include "platform/kit/VariantenSeite.h"
 #include <algorithm>
 
 using View = T_Pac_View_ALU_SerBlendrSysBearbeiten;
@@ -15,7 +16,6 @@ using VF = T_TSTValidatorFactory;
 namespace {
 bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 bool Sicherheit() { return T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
-bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
 
 T_ListItemList Eintraege(const std::vector<const wchar_t*>& keys) {
     T_ListItemList rows;
@@ -218,28 +218,7 @@ void View::SetzeSelektItem(int index) {
 }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
-    T_ListView* l = GetListe();
-    const bool fokus = l && l->HasFocus();
-    const std::vector<int> sel = fokus ? l->GetSelection() : std::vector<int>{};
-    const bool eins = sel.size() == 1;
-    const bool nichtBasis = !sel.empty() && sel.front() != 0;
-    const int n = l ? l->GetRowCount() : 0;
-    const bool hoch = eins && sel.front() > 1;
-    const bool runter = eins && sel.front() != 0 && sel.front() < n - 1;
-    switch (id) {
-    case 1202: handled = true; enabled = eins; return;
-    case 1214: handled = true; enabled = !IsContentChanged(); return;
-    default: break;
-    }
-    if (!Exklusiv()) return;
-    switch (id) {
-    case 1206: handled = true; enabled = true; break;
-    case 1288: handled = true; enabled = eins; break;
-    case 1207: handled = true; enabled = nichtBasis; break;
-    case 1203: handled = true; enabled = hoch; break;
-    case 1204: handled = true; enabled = runter; break;
-    default: break;
-    }
+    ALU_VariantenSeite::UpdateCommand(GetListe(), IsContentChanged(), id, handled, enabled);
 }
 
 // ---- controller
@@ -263,79 +242,34 @@ bool Ctrl::Dialog(bool duplikat) {
     return dlg.Start();
 }
 
+ALU_VariantenSeite::Sicht Ctrl::Sicht() const {
+    View* v = m_sicht;
+    return {[v](bool changed) { v->ListeFuellen(changed); },
+            [v] { v->SelektNeuesItem(); },
+            [v](int i) { v->SetzeSelektItem(i); },
+            [v](int& i) { return v->GibIndexForSelektItem(i); },
+            [v] { return v->GibSelektItemListe(); },
+            [v] { v->Bezeichnung_Aktualisieren(); },
+            [v] {
+                if (T_ListView* l = v->GetListe()) l->SetSelection({});
+            }};
+}
+
 bool Ctrl::Variante_Anlegen() {
-    if (IsInValid() || !m_modell) return false;
-    auto& liste = m_modell->GetRahmenVariantenListe();
-    liste.AddTail(std::make_unique<T_Velmar_RahmenVariante>());
-    m_modell->SetIndexBldVariante(liste.GetCount() - 1);
-    m_modell->m_bNeueVariante = true;
-    if (Dialog(false)) {
-        m_sicht->ListeFuellen(true);
-        m_sicht->SelektNeuesItem();
-        return true;
-    }
-    liste.RemoveLast();
-    return false;
+    return !IsInValid() && m_modell && ALU_VariantenSeite::Anlegen(*m_modell, Sicht(), [this](bool d) { return Dialog(d); });
 }
 
 bool Ctrl::Variante_Bearbeiten() {
-    int i = -1;
-    if (IsInValid() || !m_modell || !m_sicht->GibIndexForSelektItem(i)) return false;
-    m_modell->SetIndexBldVariante(i);
-    m_modell->m_bNeueVariante = false;
-    if (!Dialog(false)) return false;
-    if (i == 0) m_sicht->Bezeichnung_Aktualisieren();
-    m_sicht->ListeFuellen(true);
-    m_sicht->SetzeSelektItem(i);
-    return true;
+    return !IsInValid() && m_modell && ALU_VariantenSeite::Bearbeiten(*m_modell, Sicht(), [this](bool d) { return Dialog(d); });
 }
 
 bool Ctrl::Variante_Dublizieren() {
-    int i = -1;
-    if (IsInValid() || !m_modell || !m_sicht->GibIndexForSelektItem(i)) return false;
-    auto& liste = m_modell->GetRahmenVariantenListe();
-    auto kopie = liste.pElement(i)->CreateCopy();
-    kopie->SetKurzBez(T_LStringW());
-    kopie->SetID(T_KidFactory::GetNewKid());
-    kopie->ForgetNestedKeys();
-    liste.AddTail(std::move(kopie));
-    m_modell->SetIndexBldVariante(liste.GetCount() - 1);
-    if (Dialog(true)) {
-        m_sicht->ListeFuellen(true);
-        m_sicht->SelektNeuesItem();
-        return true;
-    }
-    liste.RemoveLast();
-    return false;
+    return !IsInValid() && m_modell && ALU_VariantenSeite::Dublizieren(*m_modell, Sicht(), [this](bool d) { return Dialog(d); });
 }
 
-bool Ctrl::Variante_Loeschen() {
-    if (IsInValid() || !m_modell) return false;
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
-        return false;
-    std::vector<int> rows = m_sicht->GibSelektItemListe();
-    std::sort(rows.begin(), rows.end());
-    auto& liste = m_modell->GetRahmenVariantenListe();
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        if (*it > 0 && *it < liste.GetCount()) liste.Delete(*it);
-    m_sicht->ListeFuellen(true);
-    if (liste.GetCount() > 0 && !rows.empty()) {
-        int i = rows.front();
-        if (i >= liste.GetCount()) --i;
-        if (i > 0) m_sicht->SetzeSelektItem(i);
-        else if (T_ListView* l = m_sicht->GetListe()) l->SetSelection({});
-    }
-    return true;
-}
+bool Ctrl::Variante_Loeschen() { return !IsInValid() && m_modell && ALU_VariantenSeite::Loeschen(*m_modell, Sicht()); }
 
-bool Ctrl::MoveElement(bool up) {
-    int i = -1;
-    if (IsInValid() || !m_modell || !m_sicht->GibIndexForSelektItem(i)) return false;
-    if (!m_modell->GetRahmenVariantenListe().MoveElement(i, up)) return false;
-    m_sicht->ListeFuellen(true);
-    m_sicht->SetzeSelektItem(i);
-    return true;
-}
+bool Ctrl::MoveElement(bool up) { return !IsInValid() && m_modell && ALU_VariantenSeite::Verschiebe(*m_modell, Sicht(), up); }
 
 bool Ctrl::SaveData() {
     if (IsInValid() || !m_modell) return false;

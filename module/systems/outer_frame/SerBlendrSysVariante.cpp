@@ -447,58 +447,23 @@ T_LStringW T_Pac_ALU_BldsysRahmenOver::GebeKurzbezeichnung() const {
     return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
 }
 
+namespace {
+T_ALU_QuellePositionArt RahmenOverArt(M* m, bool rahmen) {
+    return {rahmen ? L"DLG_BLDRAHMEN_OVER" : L"DLG_BLDPFOSTEN_OVER", rahmen ? L"BLDRAHMEN_OVER" : L"BLDPFOSTEN_OVER",
+            rahmen ? &ALU_RahmenZeilen::KantenSpalten : &ALU_RahmenZeilen::PfostenSpalten,
+            [m, rahmen] {
+                auto* v = m ? m->GetAktuelleRahmenVariante() : nullptr;
+                if (!v) return T_ListItemList();
+                return rahmen ? ALU_RahmenZeilen::Kanten(*m, *v) : ALU_RahmenZeilen::Pfosten(*m, *v);
+            },
+            [m](int i) {
+                if (m) m->SetIndexOvertakeRahmen(i);
+            }};
+}
+}  // namespace
+
 T_Pac_View_ALU_BldsysRahmenOver::T_Pac_View_ALU_BldsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_rahmen(rahmen) {}
-
-bool T_Pac_View_ALU_BldsysRahmenOver::Create() {
-    if (!m_base || !LoadPanel(L"ALU_LISTEAUSPAL")) return false;
-    if (!T_ALU_ViewBasis::Create()) return false;
-    if (!Get<T_ListView>(ID_LISTE)) return false;
-    if (auto* l = Get<T_Label>(1)) l->SetVisible(false);
-    Get<T_ListView>(ID_LISTE)->SetMultiSelect(true);
-    return true;
-}
-
-void T_Pac_View_ALU_BldsysRahmenOver::InitEnumData() {
-    if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetColumns(m_rahmen ? ALU_RahmenZeilen::KantenSpalten() : ALU_RahmenZeilen::PfostenSpalten());
-}
-
-void T_Pac_View_ALU_BldsysRahmenOver::Refresh() {
-    if (m_rahmen) ListeFuellenRahmen();
-    else ListeFuellen_Pfosten();
-}
-
-void T_Pac_View_ALU_BldsysRahmenOver::ListeFuellenRahmen() {
-    auto* l = Get<T_ListView>(ID_LISTE);
-    auto* v = m_modell ? m_modell->GetAktuelleRahmenVariante() : nullptr;
-    if (l && v) l->SetRows(ALU_RahmenZeilen::Kanten(*m_modell, *v));
-}
-
-void T_Pac_View_ALU_BldsysRahmenOver::ListeFuellen_Pfosten() {
-    auto* l = Get<T_ListView>(ID_LISTE);
-    auto* v = m_modell ? m_modell->GetAktuelleRahmenVariante() : nullptr;
-    if (l && v) l->SetRows(ALU_RahmenZeilen::Pfosten(*m_modell, *v));
-}
-
-void T_Pac_View_ALU_BldsysRahmenOver::UpdateModelData() {
-    auto* l = Get<T_ListView>(ID_LISTE);
-    const auto sel = l ? l->GetSelection() : std::vector<int>{};
-    if (m_modell) m_modell->SetIndexOvertakeRahmen(sel.size() == 1 ? static_cast<int>(l->GetRow(sel.front()).data.value) : -1);
-}
-
-void T_Pac_View_ALU_BldsysRahmenOver::SetFocusOnPacWidget() {
-    if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetFocus();
-}
-
-void T_Pac_View_ALU_BldsysRahmenOver::LoadUserData() {
-    LoadDialogPlacement(m_rahmen ? L"DLG_BLDRAHMEN_OVER" : L"DLG_BLDPFOSTEN_OVER");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(m_rahmen ? L"BLDRAHMEN_OVER" : L"BLDPFOSTEN_OVER", *l);
-}
-
-void T_Pac_View_ALU_BldsysRahmenOver::SaveUserData() {
-    SaveDialogPlacement(m_rahmen ? L"DLG_BLDRAHMEN_OVER" : L"DLG_BLDPFOSTEN_OVER");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(m_rahmen ? L"BLDRAHMEN_OVER" : L"BLDPFOSTEN_OVER", *l);
-}
+    : T_ALU_QuellePositionView(pac, model, base, RahmenOverArt(model, rahmen)) {}
 
 bool T_Pac_Ctrl_ALU_BldsysRahmenOver::RejectData() {
     if (IsInValid()) return false;

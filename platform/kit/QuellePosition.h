@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Widgets.h"
+#include <functional>
+#include <vector>
+
+// The take-over source of a variant dialog: one row of the variant's positions (edges, mullion
+// and transom, sash or frame-insert positions) is chosen; the dialog changes nothing but the
+// index it hands on (-1 unless exactly one row is chosen). What tells one from another is one
+// row of this kind.
+struct T_ALU_QuellePositionArt {
+    const wchar_t* geometrie;  // dialog geometry key
+    const wchar_t* layout;     // list layout key
+    std::function<std::vector<T_ListView::Column>()> spalten;
+    // The rows; each row's value is the position's index in the variant.
+    std::function<T_ListItemList()> zeilen;
+    std::function<void(int)> setzeIndex;
+};
+
+class T_ALU_QuellePositionView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_QuellePositionView)
+public:
+    enum { ID_LISTE = 2 };
+    T_ALU_QuellePositionView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, T_ALU_QuellePositionArt art)
+        : T_ALU_ViewBasis(pac, model, base), m_art(std::move(art)) {}
+    bool Create() override;
+    void InitEnumData() override;
+    // The variant as it is in memory now, with the dialog's unsaved changes.
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    const T_ALU_QuellePositionArt& Art() const { return m_art; }
+
+private:
+    T_ALU_QuellePositionArt m_art;
+};

@@ -1,0 +1,110 @@
+#pragma once
+#include "platform/framework/UseCase.h"
+#include "platform/runtime/Id.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Widgets.h"
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+// The variant list of a system's general tab (outer-frame and sash-type systems): which of its
+// commands are enabled, and what new, edit, duplicate, delete and move do to the model's variant
+// list (index 0, the base variant, never moves nor goes). The tab hands over its list view,
+// what its view does and its variant dialog.
+namespace ALU_VariantenSeite {
+// 1202 edit (any access), 1214 exclusive access (no unsaved change), with the exclusive access
+// 1206 new, 1288 duplicate, 1207 delete, 1203 up, 1204 down. Rows count only while the list has
+// the focus.
+void UpdateCommand(const T_ListView* l, bool seiteGeaendert, int id, bool& handled, bool& enabled);
+
+struct Sicht {
+    std::function<void(bool changed)> listeFuellen;
+    std::function<void()> selektNeues;
+    std::function<void(int)> selekt;
+    std::function<bool(int&)> einzeln;  // the one selected row
+    std::function<std::vector<int>()> auswahl;
+    std::function<void()> bezeichnung;  // the name field again from the model
+    std::function<void()> keineAuswahl;
+};
+using Dialog = std::function<bool(bool duplikat)>;
+
+template <class M> auto& Liste(M& m) { return m.GetRahmenVariantenListe(); }
+template <class M> using Variante = std::remove_pointer_t<decltype(std::declval<M&>().GetRahmenVariantenListe().pElement(0))>;
+
+// A new variant appended and edited; gone again when the dialog is cancelled.
+template <class M> bool Anlegen(M& m, const Sicht& s, const Dialog& dialog) {
+    auto& liste = Liste(m);
+    liste.AddTail(std::make_unique<Variante<M>>());
+    m.SetIndexBldVariante(liste.GetCount() - 1);
+    m.m_bNeueVariante = true;
+    if (dialog(false)) {
+        s.listeFuellen(true);
+        s.selektNeues();
+        return true;
+    }
+    liste.RemoveLast();
+    return false;
+}
+
+template <class M> bool Bearbeiten(M& m, const Sicht& s, const Dialog& dialog) {
+    int i = -1;
+    if (!s.einzeln(i)) return false;
+    m.SetIndexBldVariante(i);
+    m.m_bNeueVariante = false;
+    if (!dialog(false)) return false;
+    if (i == 0) s.bezeichnung();
+    s.listeFuellen(true);
+    s.selekt(i);
+    return true;
+}
+
+// A copy of the selected variant without a short name and with keys of its own.
+template <class M> bool Dublizieren(M& m, const Sicht& s, const Dialog& dialog) {
+    int i = -1;
+    if (!s.einzeln(i)) return false;
+    auto& liste = Liste(m);
+    auto kopie = liste.pElement(i)->CreateCopy();
+    kopie->SetKurzBez(T_LStringW());
+    kopie->SetID(T_KidFactory::GetNewKid());
+    kopie->ForgetNestedKeys();
+    liste.AddTail(std::move(kopie));
+    m.SetIndexBldVariante(liste.GetCount() - 1);
+    if (dialog(true)) {
+        s.listeFuellen(true);
+        s.selektNeues();
+        return true;
+    }
+    liste.RemoveLast();
+    return false;
+}
+
+// The selected variants but the base one, after asking; written with the page.
+template <class M> bool Loeschen(M& m, const Sicht& s) {
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
+        return false;
+    std::vector<int> rows = s.auswahl();
+    std::sort(rows.begin(), rows.end());
+    auto& liste = Liste(m);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (*it > 0 && *it < liste.GetCount()) liste.Delete(*it);
+    s.listeFuellen(true);
+    if (liste.GetCount() > 0 && !rows.empty()) {
+        int i = rows.front();
+        if (i >= liste.GetCount()) --i;
+        if (i > 0) s.selekt(i);
+        else s.keineAuswahl();
+    }
+    return true;
+}
+
+template <class M> bool Verschiebe(M& m, const Sicht& s, bool up) {
+    int i = -1;
+    if (!s.einzeln(i)) return false;
+    if (!Liste(m).MoveElement(i, up)) return false;
+    s.listeFuellen(true);
+    s.selekt(i);
+    return true;
+}
+}  // namespace ALU_VariantenSeite
