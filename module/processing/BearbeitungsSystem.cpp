@@ -199,6 +199,14 @@ void View::SaveUserData() {
     if (auto* l = GetListe()) SaveListLayout(L"BEARBEITUNGSSYSTEM_FILTER", *l);
 }
 
+bool View::SetFocusOnSelectedItem(const T_ID& id) {
+    T_ListView* l = GetListe();
+    const int row = l ? l->FindRowById(id) : -1;
+    if (row < 0) return false;
+    l->SetSelection({row});
+    return true;
+}
+
 void View::SetButtonProfilTypen(const T_LStringW& text) {
     if (auto* b = Get<T_PushButton>(ID_PROFILTYPEN)) b->SetText(text);
 }
@@ -323,12 +331,38 @@ FView::T_Pac_View_ALU_BearbeitungsFilterEdit(T_Pac_Basis* pac, M_System* model, 
 
 bool FView::Create() {
     if (!m_base || !LoadPanel(L"ALU_BEARBEITUNGS_FILTER") || !T_ALU_ViewBasis::Create()) return false;
-    T_ListView* l = GetListe();
-    if (!l) return false;
-    l->SetColumns({{Text(L"ALU_VERKNUEPFUNG"), 60}, {Text(L"PRFI_BEDINGUNGEN"), 300}});
+    if (!CreateFilterColumnDef()) return false;
     SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
     return true;
 }
+
+bool FView::CreateFilterColumnDef() {
+    T_ListView* l = GetListe();
+    if (!l) return false;
+    T_ListViewColumnDefArray cols;
+    m_modell->GetFilterQueryItemDisplayables(cols);
+    ApplyColumnInfoToListview(*l, std::move(cols));
+    return true;
+}
+
+int FView::DoNewFilterEntryDropdown() {
+    T_PopupMenu menu;
+    for (int c : {CMD_NEU_WERT, CMD_NEU_TERM, CMD_NEU_FELD}) T_TSTCommandFactory::AddCommandToPopupmenu(menu, c);
+    return T_ModalDriver::Active().RunPopupMenu(menu, [](int) { return true; });
+}
+
+// The first column of a later row switches and/or; elsewhere the entry opens.
+void FView::OnListView_FilterItemClicked(T_Event& e) {
+    if (e.key != EVC_LIST_DBLCLICK) return;
+    e.SetProcessed();
+    if (e.column == 0 && e.row >= 1) {
+        if (auto* c = dynamic_cast<FCtrl*>(GetCtrl())) c->ToggleFilterEntry(e.row);
+    } else if (e.column != 0) {
+        T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+    }
+}
+
+void FView::OnListView_FilterContextMenu(T_Event& e) { e.SetProcessed(); }
 
 void FView::CreatePacCommands() {
     for (auto [button, command] : {std::pair{ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN}, {ID_HOCH, CMD_HOCH},
@@ -354,16 +388,7 @@ void FView::RegisterEvents() {
         e.SetProcessed();
         if (auto* c = dynamic_cast<FCtrl*>(GetCtrl())) c->ToggleFilterEntry(GetSelected_Filter());
     });
-    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        // The first column of a later row switches and/or; elsewhere the entry opens.
-        if (e.column == 0 && e.row >= 1) {
-            if (auto* c = dynamic_cast<FCtrl*>(GetCtrl())) c->ToggleFilterEntry(e.row);
-        } else if (e.column != 0) {
-            T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
-        }
-    });
+    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListView_FilterItemClicked(e); });
 }
 
 void FView::Refresh() {
@@ -468,9 +493,7 @@ void FCtrl::DispatchCommand(int id, bool& handled, bool) {
     switch (eigen) {
     case FView::CMD_NEU: {
         // The three kinds of condition, as the button's menu offers them.
-        T_PopupMenu menu;
-        for (int c : {FView::CMD_NEU_WERT, FView::CMD_NEU_TERM, FView::CMD_NEU_FELD}) T_TSTCommandFactory::AddCommandToPopupmenu(menu, c);
-        const int gewaehlt = T_ModalDriver::Active().RunPopupMenu(menu, [](int) { return true; });
+        const int gewaehlt = m_sicht->DoNewFilterEntryDropdown();
         if (gewaehlt == FView::CMD_NEU_WERT || gewaehlt == FView::CMD_NEU_TERM || gewaehlt == FView::CMD_NEU_FELD)
             OnCmd_FilterEntry_New(gewaehlt);
         break;

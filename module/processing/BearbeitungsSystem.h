@@ -49,6 +49,12 @@ public:
     void SaveUserData() override;
     void SetButtonProfilTypen(const T_LStringW& text);
     void SetButtonSystemBearbKennung(const T_LStringW& text);
+    // The filter of the first selected row; none when no row is selected.
+    T_ID GetSelectedID() const { return m_filter.SelectedKey(); }
+    // Selects the row of that filter; false when the list has none.
+    bool SetFocusOnSelectedItem(const T_ID& id);
+    // A double click on a filter row opens it.
+    void OnListViewItemClicked() { m_filter.DispatchCommand(CMD_BEARBEITEN); }
     T_ALU_ChildList<T_Velmar_BearbeitungsFilter>& Filter() { return m_filter; }
     T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
 
@@ -92,6 +98,8 @@ class T_Pac_ALU_BearbeitungsSystemSaveAs : public T_ALU_RecordDialog<T_Uc_ALU_Be
 public:
     T_Pac_ALU_BearbeitungsSystemSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
     T_LStringW GibKurzbezeichnung() const { return m_kopie; }
+    T_LStringW GibKurzBezeichnung() const { return m_kopie; }
+    void SetzeKurzBezeichnungLeer() { m_kopie.clear(); }
 
 private:
     T_LStringW m_kopie;
@@ -140,6 +148,12 @@ public:
     void SetSelected_FilterIdx(int i);
     void SetButtonBearbeitungsMakro(const T_LStringW& text);
     void ListeFuellen();
+    // The condition list's columns from the model.
+    bool CreateFilterColumnDef();
+    // The new-condition button offers its three kinds; the chosen one runs.
+    int DoNewFilterEntryDropdown();
+    void OnListView_FilterItemClicked(T_Event& e);
+    void OnListView_FilterContextMenu(T_Event& e);
     T_QueryObject& Bedingung() { return m_bedingung; }
     T_ALU_FilterElement& Element() { return m_filter; }
     T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }

@@ -22,8 +22,10 @@ T_ListItemList Attribute(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
     if (!ws || !gruppe.IsValid()) return rows;
     const T_LStringW ja = Text(L"TST_JA"), nein = Text(L"TST_NEIN");
-    T_Error err;
-    for (const auto& bo : T_VelmarBO_BedingungAttribut::Select(*ws, {{"Profilgruppe", gruppe}}, {{"Attribut"}}, err)) {
+    M_Bedingung* m = Modell();
+    if (!m) return rows;
+    const auto liste = m->GibListeBedingungsAttribut(gruppe);
+    for (const auto& bo : *liste) {
         const T_Velmar_BedingungAttribut& r = bo->GetRecord();
         if (!kurzbez.empty() && r.GetAttribut() != kurzbez) continue;
         rows.push_back(ALU_ListenZeile(bo->GetKid(), {r.GetAttribut(), r.GetBezeichnung(), r.GetAktiv() == 1 ? ja : nein},

@@ -64,7 +64,9 @@ protected:
     // The user clicks the node of that kind below MUSTERBAU and the group.
     void Knoten(int kind, const T_LStringW& gruppe, T_ALU_ListPageView* seite) {
         auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
-        if (!tree->GetTreeView()->IsShown()) ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+        if (!tree->GetTreeView()->IsShown()) {
+            ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+        }
         T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(kind, L"MUSTERBAU", gruppe, {}));
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));

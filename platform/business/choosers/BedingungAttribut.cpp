@@ -40,6 +40,14 @@ void Model::GibListeAttribute(T_ListItemList& rows) const {
     }
 }
 
+std::unique_ptr<T_VelmarBO_BedingungAttributListe> Model::GibListeBedingungsAttribut(const T_ID& profilgruppe) const {
+    auto list = std::make_unique<T_VelmarBO_BedingungAttributListe>();
+    if (!m_ws || profilgruppe.IsNull()) return list;
+    T_Error err;
+    *list = T_VelmarBO_BedingungAttribut::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {{"Attribut"}}, err);
+    return list;
+}
+
 std::unique_ptr<T_VelmarBO_BedingungAttributListe> Model::GibListeBedingungsAttribut_NachKey(const T_LStringW& bereich) const {
     auto list = std::make_unique<T_VelmarBO_BedingungAttributListe>();
     if (!m_ws || m_IDProfilgruppe.IsNull()) return list;

@@ -43,6 +43,8 @@ public:
         GibListeAttribute(rows);
         return m_ws && m_IDProfilgruppe.IsValid();
     }
+    // The attributes of a group by short name; the caller owns the list.
+    std::unique_ptr<T_VelmarBO_BedingungAttributListe> GibListeBedingungsAttribut(const T_ID& profilgruppe) const;
     // The group's attributes under that area word; the caller owns the list.
     std::unique_ptr<T_VelmarBO_BedingungAttributListe> GibListeBedingungsAttribut_NachKey(const T_LStringW& bereich) const;
     void SetChooserKey(const T_LStringW& k) { m_chooserKey = k; }

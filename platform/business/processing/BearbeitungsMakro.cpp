@@ -16,6 +16,13 @@ T_VelmarBO_BearbeitungsMakroListe Makros(IWorkSpace& ws, const T_ID& profilgrupp
                      [](const auto& a, const auto& b) { return a->GetRecord().GetKurzBez().Upper() < b->GetRecord().GetKurzBez().Upper(); });
     return list;
 }
+
+T_LStringW GibKurzbezeichnung_SystemVorPalOb(IWorkSpace& ws, const T_ID& id) {
+    if (!id.IsValid()) return {};
+    T_Error err;
+    auto bo = T_VelmarBO_SystemVorPalOb::Load(ws, id, err);
+    return bo ? bo->GetRecord().GetKurzBez() : T_LStringW();
+}
 }  // namespace ALU_Bearbeitung
 
 void Model::CreateBearbeitungsMakroItem(const T_ID& profilgruppe) {
@@ -31,10 +38,7 @@ bool Model::LoadBearbeitungsMakro(const T_ID& id) {
 }
 
 T_LStringW Model::GetSystemBearbKennungKey_ByKid(const T_ID& id) const {
-    if (!m_ws || !id.IsValid()) return {};
-    T_Error err;
-    auto bo = T_VelmarBO_SystemVorPalOb::Load(*m_ws, id, err);
-    return bo && bo->GetRecord().GetArt() == L"BEARBKENNUNG" ? bo->GetRecord().GetKurzBez() : T_LStringW();
+    return m_ws ? ALU_Bearbeitung::GibKurzbezeichnung_SystemVorPalOb(*m_ws, id) : T_LStringW();
 }
 
 T_ID Model::GetSystemBearbKennungKid_ByKey(const T_LStringW& kurzbez) const {

@@ -102,4 +102,7 @@ private:
 namespace ALU_Bearbeitung {
 // The group's macros by short name (one short name: that one only, any case).
 T_VelmarBO_BearbeitungsMakroListe Makros(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez = {});
+inline T_VelmarBO_BearbeitungsMakroListe GibListeBearbeitungsMakro(IWorkSpace& ws, const T_ID& profilgruppe) { return Makros(ws, profilgruppe); }
+// The short name of a system entry (a processing code); empty for none.
+T_LStringW GibKurzbezeichnung_SystemVorPalOb(IWorkSpace& ws, const T_ID& id);
 }

@@ -212,3 +212,12 @@ bool Model::ReloadData() {
     if (m_neu || !m_system.Rec().GetID().IsValid()) return true;
     return LoadBearbeitungsSystem(m_system.Rec().GetID());
 }
+
+void Model::GetBearbeitungsFilterDisplayables(T_ListViewColumnDefArray& cols) const {
+    cols = {{TGetResource().GetText(L"TST_Bezeichnung"), 200}, {TGetResource().GetText(L"ALU_AKTION"), 120},
+            {TGetResource().GetText(L"ALU_BEARBEITUNGSMAKRO"), 150}};
+}
+
+void Model::GetFilterQueryItemDisplayables(T_ListViewColumnDefArray& cols) const {
+    cols = {{TGetResource().GetText(L"ALU_VERKNUEPFUNG"), 60}, {TGetResource().GetText(L"PRFI_BEDINGUNGEN"), 300}};
+}

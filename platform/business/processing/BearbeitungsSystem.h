@@ -5,6 +5,10 @@
 #include "platform/widgets/Widgets.h"
 
 using T_VelmarBO_BearbeitungsSystemListe = T_VelmarBOList<T_VelmarBO_BearbeitungsSystem>;
+// A list's columns: caption, width, numeric.
+using T_ListViewColumnDefArray = std::vector<T_ListView::Column>;
+// Gives the list those columns.
+inline void ApplyColumnInfoToListview(T_ListView& list, T_ListViewColumnDefArray cols) { list.SetColumns(std::move(cols)); }
 using T_Velmar_BearbeitungsFilterListe = T_ChildPart<T_Velmar_BearbeitungsFilter>;
 
 // One processing system of a profile group with its ordered filters (created for a group or
@@ -30,6 +34,7 @@ public:
     bool GetAktiv() const { return m_system.Rec().GetAktiv() != 0; }
     void SetAktiv(bool a) { m_system.Rec().SetAktiv(a ? 1 : 0); }
     void SetSysBearbKennung(const T_ID& id) { m_system.Rec().SetBearbKennung(id); }
+    T_ID SysBearbKennung() const { return m_system.Rec().GetBearbKennung(); }
     T_LStringW GetSystemBearbKennungKey_ByKid(const T_ID& id) const;
     T_ID GetSystemBearbKennungKid_ByKey(const T_LStringW& kurzbez) const;
 
@@ -57,6 +62,21 @@ public:
     bool RemoveBearbeitungsFilter() { return m_filter.Remove(m_filter.CurrentIndex()); }
     bool DeleteBearbeitungsFilter() { return m_filter.Delete(m_filter.CurrentIndex()); }
     bool DuplicateBearbeitungsFilter() { return m_filter.Duplicate(m_filter.CurrentIndex()) >= 0; }
+    // A filter dialog commits its copy into the list itself: nothing is left to take over.
+    bool InsertBearbeitungsFilter() { return m_filter.Current() != nullptr; }
+    bool UpdateBearbeitungsFilter() { return m_filter.Current() != nullptr; }
+    // Of the current filter; empty or nothing without one.
+    T_LStringW GetBearbeitungsFilter_Bezeichnung() { return m_filter.Current() ? m_filter.Current()->GetBezeichnung() : T_LStringW(); }
+    void SetBearbeitungsFilter_Bezeichnung(const T_LStringW& b) {
+        if (m_filter.Current()) m_filter.Current()->SetBezeichnung(b);
+    }
+    int GetBearbeitungsFilter_Aktion() { return m_filter.Current() ? m_filter.Current()->GetAktion() : 0; }
+    void SetBearbeitungsFilter_Aktion(int a) {
+        if (m_filter.Current()) m_filter.Current()->SetAktion(a);
+    }
+    // The columns of the filter list and of a filter's condition list.
+    void GetBearbeitungsFilterDisplayables(T_ListViewColumnDefArray& cols) const;
+    void GetFilterQueryItemDisplayables(T_ListViewColumnDefArray& cols) const;
     bool MoveUpBearbeitungsFilter(int& i) { return m_filter.Move(i, -1) && (--i, true); }
     bool MoveDownBearbeitungsFilter(int& i) { return m_filter.Move(i, +1) && (++i, true); }
     void GetBearbeitungsFilterListe(T_ListItemList& rows) const;
@@ -109,4 +129,5 @@ private:
 
 namespace ALU_Bearbeitung {
 T_VelmarBO_BearbeitungsSystemListe Systeme(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez = {});
+inline T_VelmarBO_BearbeitungsSystemListe GibListeBearbeitungsSystem(IWorkSpace& ws, const T_ID& profilgruppe) { return Systeme(ws, profilgruppe); }
 }
