@@ -22,15 +22,17 @@ protected:
         musterbau = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"MUSTERBAU"); });
         p1 = Gruppe(L"P1");
         p2 = Gruppe(L"P2");
-        for (auto [kurz, basis] : {std::pair{L"ROT", L"BK-ROT"}, {L"rot", L"BK-ROT2"}, {L"BLAU", L"BK-BLAU"}})
-            Insert<T_VelmarBO_SystemVorPalOb>([&](auto& r) {
+        for (const auto& eintrag : {std::pair{L"ROT", L"BK-ROT"}, {L"rot", L"BK-ROT2"}, {L"BLAU", L"BK-BLAU"}})
+            Insert<T_VelmarBO_SystemVorPalOb>([&eintrag](auto& r) {
+                const auto& [kurz, basis] = eintrag;
                 r.SetArt(L"WERTEDEFINITION");
                 r.SetKurzBez(kurz);
                 r.SetLangBez(T_LStringW(L"Definition ") + kurz);
                 r.SetBasisKey(basis);
             });
-        for (auto [kurz, basis] : {std::pair{L"FRAESEN", L"BK-FR"}, {L"BOHREN", L"BK-BO"}})
-            kennung[kurz] = Insert<T_VelmarBO_SystemVorPalOb>([&](auto& r) {
+        for (const auto& eintrag : {std::pair{L"FRAESEN", L"BK-FR"}, {L"BOHREN", L"BK-BO"}})
+            kennung[eintrag.first] = Insert<T_VelmarBO_SystemVorPalOb>([&eintrag](auto& r) {
+                const auto& [kurz, basis] = eintrag;
                 r.SetArt(L"BEARBKENNUNG");
                 r.SetKurzBez(kurz);
                 r.SetLangBez(T_LStringW(L"Kennung ") + kurz);
