@@ -21,10 +21,10 @@ T_Pac_ALU_ChooseBedingungAttribut::~T_Pac_ALU_ChooseBedingungAttribut() { T_Pac_
 
 View* T_Pac_ALU_ChooseBedingungAttribut::GetView() const { return dynamic_cast<View*>(m_view.get()); }
 
-// The attribute's key is its record key and the number 0 ("<key>#0").
+// The attribute's key is "<area>#<number>" (ALU_Bedingung::SchluesselText), carried by its row.
 View::T_Pac_View_ALU_ChooseBedingungAttribut(T_Pac_Basis* pac, T_Pac_Model_ALU_BedingungsAttribut* model, T_WidgetContainer* base)
     : T_ALU_EinListenChooserView(pac, model, base,
-                                 {L"ALU_BEDINGUNGSATTRIBUT_AUSWAHL",
+                                 {L"ALU_CHOOSE_EIGENSCHAFT",
                                   [model] {
                                       T_ListItemList rows;
                                       model->GibListeBediungsAttribute(rows);
@@ -34,5 +34,6 @@ View::T_Pac_View_ALU_ChooseBedingungAttribut(T_Pac_Basis* pac, T_Pac_Model_ALU_B
                                       auto* chooser = dynamic_cast<T_Pac_ALU_ChooseBedingungAttribut*>(pac);
                                       if (!chooser) return;
                                       if (!row) chooser->Uebernehmen({}, {});
-                                      else chooser->Uebernehmen(T_LStringW::Number(static_cast<long long>(row->data.id.GetValue())) + L"#0", row->Text(0));
-                                  }}) {}
+                                      else chooser->Uebernehmen(row->data.GetStringData(), row->Text(0));
+                                  },
+                                  false, L"DLG_BEDINGUNGATTRIBUT", L"BEDINGUNGATTRIBUT"}) {}

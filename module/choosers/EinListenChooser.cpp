@@ -41,3 +41,13 @@ void View::UpdateModelData() {
 void View::SetFocusOnPacWidget() {
     if (m_liste) m_liste->SetFocus();
 }
+
+void View::LoadUserData() {
+    if (m_art.geometrie) LoadDialogPlacement(m_art.geometrie);
+    if (m_art.layout && m_liste) LoadListLayout(m_art.layout, *m_liste);
+}
+
+void View::SaveUserData() {
+    if (m_art.geometrie) SaveDialogPlacement(m_art.geometrie);
+    if (m_art.layout && m_liste) SaveListLayout(m_art.layout, *m_liste);
+}

@@ -14,6 +14,9 @@ public:
         std::function<T_ListItemList()> zeilen;
         std::function<void(const T_ListItem*)> nehmen;
         bool sortieren = false;  // by short name, the first row selected
+        // Where the dialog's geometry and the list's layout are kept; null: not kept.
+        const wchar_t* geometrie = nullptr;
+        const wchar_t* layout = nullptr;
     };
     T_ALU_EinListenChooserView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, Art art)
         : T_ALU_ViewBasis(pac, model, base), m_art(std::move(art)) {}
@@ -23,6 +26,8 @@ public:
     void Refresh() override;
     void UpdateModelData() override;
     void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
     // Choosing is no editing: the list takes input whatever the access state.
     void SetPacWidgetAccessState(int) override {}
     T_ListView* GetListe() const { return m_liste; }

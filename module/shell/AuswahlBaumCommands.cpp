@@ -78,7 +78,7 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {23, 24, 1200, offen},  // its list posts "63" once it is built
         {26, 26, 1200, offen},  // its list posts "63" once it is built
         {27, 27, 1200, offen},  // its list posts "83" once it is built
-        {28, 28, 1200, offen},  // its list posts "96" once it is built
+        {28, 28, 1200, post(L"96")},
         {29, 29, 1200, post(L"97")},
         {30, 30, 1200, post(L"89")},
         {31, 31, 1200, post(L"93")},

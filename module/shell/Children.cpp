@@ -12,6 +12,9 @@
 #include "module/series/Verweistabelle.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include "module/processing/BedingungAttribute.h"
+#include "module/processing/BearbeitungsMakro.h"
+#include "module/processing/BearbeitungsSystem.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -45,15 +48,15 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_Falzkennzeichen", Mode::MainPac, Area::Right, 4850, nullptr},  // 25
     {L"T_Pac_ALU_FalzkzDetail", Mode::SubPac, Area::Left, 2250, nullptr},  // 26
     {L"T_Pac_ALU_DichtungsSystem", Mode::MainPac, Area::Right, 7400, nullptr},  // 27
-    {L"T_Pac_ALU_ListeBedingungAttribut", Mode::SubPac, Area::Right, 4400, nullptr},  // 28
+    {L"T_Pac_ALU_ListeBedingungAttribut", Mode::SubPac, Area::Right, 4400, &ALU_CreateListeBedingungAttribut},  // 28
     {L"T_Pac_ALU_ListeProfilGewichtsKlasse", Mode::SubPac, Area::Right, 4350, &ALU_CreateListeProfilGewichtsKlasse},  // 29
     {L"T_Pac_ALU_ListeProfilDaemmzone", Mode::SubPac, Area::Right, 4800, &ALU_CreateListeProfilDaemmzone},  // 30
     {L"T_Pac_ALU_ListeLiefervarianten", Mode::SubPac, Area::Right, 4650, &ALU_CreateListeLiefervarianten},  // 31
     {L"T_Pac_ALU_ListeStangenlaenge", Mode::SubPac, Area::Right, 4500, &ALU_CreateListeStangenlaenge},  // 32
     {L"T_Pac_ALU_ListeVerbinderkennzeichen", Mode::SubPac, Area::Right, 4450, nullptr},  // 33
     {L"T_Pac_ALU_ListeVerbinderSets", Mode::SubPac, Area::Right, 4475, nullptr},  // 34
-    {L"T_Pac_ALU_ListeBearbeitungsMakro", Mode::SubPac, Area::Right, 4700, nullptr},  // 35
-    {L"T_Pac_ALU_ListeBearbeitungsSystem", Mode::SubPac, Area::Right, 4750, nullptr},  // 36
+    {L"T_Pac_ALU_ListeBearbeitungsMakro", Mode::SubPac, Area::Right, 4700, &ALU_CreateListeBearbeitungsMakro},  // 35
+    {L"T_Pac_ALU_ListeBearbeitungsSystem", Mode::SubPac, Area::Right, 4750, &ALU_CreateListeBearbeitungsSystem},  // 36
     {L"T_Pac_ALU_VerglTabAllgBearbeiten", Mode::MainPac, Area::Right, 5900, nullptr},  // 37 (an invalid (default) identifier and an empty text)
     {L"T_Pac_ALU_VerglTabTree", Mode::MainPac, Area::Left, 2200, nullptr},  // 38
     {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, nullptr},  // 39

@@ -5,6 +5,7 @@
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -151,16 +152,26 @@ public:
         Fill(part->At(copy)->GetID());
         return true;
     }
+    // Every selected row that may go (a multi-select list takes several), last first so the
+    // places of the rows still to go stay; the row that takes the first one's place is
+    // selected after, else the one before it.
     bool Loeschen() {
         T_ChildPart<R>* part = m_part();
+        T_ListView* l = List();
         const int i = SelectedIndex();
-        if (!part || !Exclusive() || i < 0) return false;
+        if (!part || !l || !Exclusive() || i < 0) return false;
         if (m_frage &&
             T_MessageBox(m_frage, L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
             return false;
-        if (!part->Delete(i)) return false;
-        // The row that takes the deleted one's place, else the one before it.
-        const R* next = part->At(i < part->Count() ? i : i - 1);
+        std::vector<int> orte;
+        for (int row : l->GetSelection())
+            if (const int o = part->IndexOf(l->GetRow(row).data.id); o >= 0) orte.push_back(o);
+        std::sort(orte.begin(), orte.end());
+        const int erster = orte.empty() ? i : orte.front();
+        bool weg = false;
+        for (auto it = orte.rbegin(); it != orte.rend(); ++it) weg = part->Delete(*it) || weg;
+        if (!weg) return false;
+        const R* next = part->At(erster < part->Count() ? erster : erster - 1);
         Fill(next ? next->GetID() : T_ID());
         return true;
     }

@@ -233,7 +233,12 @@ private:
 struct T_ListItemData {
     T_ID id;
     int64_t value = 0;
+    // A text the row's owner keeps with it (a key made of words).
+    T_LStringW text;
+    T_ListItemData() = default;
+    T_ListItemData(const T_ID& i, int64_t v = 0, T_LStringW t = {}) : id(i), value(v), text(std::move(t)) {}
     const T_ID& GetKIDData() const { return id; }
+    const T_LStringW& GetStringData() const { return text; }
 };
 
 // Any object a tree or list row carries for its owner.

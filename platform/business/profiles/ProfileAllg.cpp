@@ -1,5 +1,6 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/choosers/BedingungAttribut.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/data/DataTools.h"
 #include "platform/settings/UserSettings.h"
@@ -215,13 +216,10 @@ T_ID T_Pac_Model_ALU_ProfAllg::GetIDFalzkennzeichen(const T_LStringW& kurzbez) c
 
 // ---- conditions
 
-T_LStringW T_Pac_Model_ALU_ProfAllg::GetAttribut_nachKey(const T_LStringW& key, int, const T_ID& profilgruppe) const {
-    long long value = 0;
-    if (!m_ws || !key.ToInt(value)) return {};
-    T_Error err;
-    auto bo = T_VelmarBO_BedingungAttribut::Load(*m_ws, T_ID(value), err);
-    if (!bo || bo->GetRecord().GetProfilgruppe() != profilgruppe) return {};
-    return bo->GetRecord().GetAttribut();
+T_LStringW T_Pac_Model_ALU_ProfAllg::GetAttribut_nachKey(const T_LStringW& key, int nummer, const T_ID& profilgruppe) const {
+    if (!m_ws) return {};
+    auto bo = ALU_Bedingung::Finde(*m_ws, profilgruppe, key, nummer);
+    return bo ? bo->GetRecord().GetAttribut() : T_LStringW();
 }
 
 T_LStringW T_Pac_Model_ALU_ProfAllg::GetKey_nachAttribut(const T_LStringW& attribut, const T_ID& profilgruppe,
@@ -229,8 +227,13 @@ T_LStringW T_Pac_Model_ALU_ProfAllg::GetKey_nachAttribut(const T_LStringW& attri
     nummer = 0;
     if (!m_ws) return {};
     T_Error err;
-    for (const auto& bo : T_VelmarBO_BedingungAttribut::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, err))
-        if (bo->GetRecord().GetAttribut() == attribut) return T_LStringW::Number(static_cast<long long>(bo->GetKid().GetValue()));
+    for (const auto& bo : T_VelmarBO_BedingungAttribut::Select(*m_ws, {{"Profilgruppe", profilgruppe}}, {}, err)) {
+        const T_Velmar_BedingungAttribut& r = bo->GetRecord();
+        if (r.GetAttribut() != attribut) continue;
+        if (r.GetKey().empty()) return T_LStringW::Number(static_cast<long long>(bo->GetKid().GetValue()));
+        nummer = r.GetKeynummer();
+        return r.GetKey();
+    }
     return {};
 }
 

@@ -234,6 +234,11 @@ public:
     bool DeleteLiefervarianten(const T_ID& id, T_Error& err);
     bool DeleteProfilGewichtsKlasse(const T_ID& id, T_Error& err);
     bool DeleteProfilDaemmzone(const T_ID& id, T_Error& err);
+    // ---- processing rules (defined with the module's processing area): each deletes the
+    // record with what it owns, with the exclusive edit access; err says why it refused.
+    bool DeleteBedingungsAttribut(const T_ID& id, T_Error& err);
+    bool DeleteBearbeitungsMakro(const T_ID& id, T_Error& err);
+    bool DeleteBearbeitungsSystem(const T_ID& id, T_Error& err);
 private:
     T_Pac_Model_ALU_Pexum m_model;
     T_LStringW m_kurzbezProfil;

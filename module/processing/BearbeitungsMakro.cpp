@@ -1,0 +1,242 @@
+#include "module/processing/BearbeitungsMakro.h"
+#include "module/choosers/ListenSplitbar.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
+bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
+M_Makro* Modell() {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_BearbeitungsMakro>(L"T_Uc_ALU_BearbeitungsMakro");
+    return uc ? uc->GetModel() : nullptr;
+}
+
+T_ListItemList Makros(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+    T_ListItemList rows;
+    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
+    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+    M_Makro* m = Modell();
+    if (!ws || !gruppe.IsValid() || !m) return rows;
+    const T_LStringW ja = Text(L"TST_JA"), nein = Text(L"TST_NEIN");
+    for (const auto& bo : ALU_Bearbeitung::Makros(*ws, gruppe, kurzbez)) {
+        const T_Velmar_BearbeitungsMakro& r = bo->GetRecord();
+        rows.push_back(ALU_ListenZeile(bo->GetKid(),
+                                       {r.GetKurzBez(), r.GetBezeichnung(), m->GetSystemBearbKennungKey_ByKid(r.GetBearbKennung()),
+                                        r.GetAktiv() == 1 ? ja : nein},
+                                       static_cast<int>(rows.size())));
+    }
+    return rows;
+}
+
+using D = T_Pac_ALU_BearbeitungsMakro_Bearbeiten;
+using K = T_Pac_ALU_BearbeitungsMakroSaveAs;
+
+bool BearbeitungsMakro_Anlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+    return gruppe.IsValid() && ALU_ListenDialog<D>(L"ALU_BEARBEITUNGSMAKRO", pac, neu, &D::GetKurzBezeichnung, gruppe, T_ID(), true);
+}
+bool BearbeitungsMakro_Bearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+    return gruppe.IsValid() && ALU_ListenDialog<D>(L"ALU_BEARBEITUNGSMAKRO", pac, neu, nullptr, gruppe, row.data.GetKIDData(), false);
+}
+bool BearbeitungsMakro_Kopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    M_Makro* m = Modell();
+    if (!m) return false;
+    m->m_IDProfilgruppe = uc.GibIDAktiveProfilgruppe();
+    m->m_IDQuelle = row.data.GetKIDData();
+    return ALU_ListenDialog<K>(L"TST_Speichernunter", pac, neu, &K::GibKurzbezeichnung);
+}
+bool BearbeitungsMakro_Loeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return uc.DeleteBearbeitungsMakro(id, err); }
+}  // namespace
+
+bool T_Uc_ALU_Pexum::DeleteBearbeitungsMakro(const T_ID& id, T_Error& err) {
+    M_Makro* m = Modell();
+    return m && m->DeleteBearbeitungsMakro(id, err);
+}
+
+const T_ALU_ListPageArt& ALU_ListeBearbeitungsMakroArt() {
+    static const T_ALU_ListPageArt art{
+        L"T_Pac_ALU_ListeBearbeitungsMakro", L"BEARBEITUNGSMAKRO", L"110", L"110N", L"ALU_BEARBEITUNGSMAKRO", L"ALU_BEARBEITUNGSMAKRO",
+        {{L"ALU_KURZBEZEICHNUNG", 150}, {L"ALU_BEZEICHNUNG", 250}, {L"ALU_BEARBEITUNGSKENNUNG", 150}, {L"ALU_AKTIV", 100}},
+        [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_BEARBEITUNGSMAKROS"; },
+        [](T_Uc_ALU_Pexum& uc) { return Makros(uc, {}); },
+        ALU_EineZeile(&Makros),
+        &BearbeitungsMakro_Anlegen,
+        &BearbeitungsMakro_Bearbeiten,
+        &BearbeitungsMakro_Kopieren,
+        &BearbeitungsMakro_Loeschen,
+    };
+    return art;
+}
+
+T_Pac_Basis* ALU_CreateListeBearbeitungsMakro(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    return new T_Pac_ALU_ListeBearbeitungsMakro(runMode, parent);
+}
+
+// ---- the editor
+
+using View = T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten;
+using Ctrl = T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten;
+
+T_Pac_ALU_BearbeitungsMakro_Bearbeiten::T_Pac_ALU_BearbeitungsMakro_Bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                               const T_ID& profilgruppe, const T_ID& makro, bool neu)
+    : T_ALU_Agent(runMode, parent) {
+    if (M_Makro* m = Modell()) m->SetNeuAnlegen(neu);
+    Installiere(profilgruppe, makro);
+}
+
+T_LStringW T_Pac_ALU_BearbeitungsMakro_Bearbeiten::GetKurzBezeichnung() const {
+    M_Makro* m = Modell();
+    return m ? m->GetKurzBezeichnung() : T_LStringW();
+}
+
+View::T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten(T_Pac_Basis* pac, M_Makro* model, T_WidgetContainer* base, const T_ID& profilgruppe,
+                                                  const T_ID& makro)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_profilgruppe(profilgruppe), m_makro(makro) {
+    m_import.Init();
+}
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_BEARBEITUNGSMAKRO") || !T_ALU_ViewBasis::Create()) return false;
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+    return true;
+}
+
+void View::RegisterEvents() {
+    auto an = [this](int id, void (Ctrl::*handler)()) {
+        Listen(id, EVT_NOTIFY, EVC_BUTTON, [this, handler](T_Event& e) {
+            e.SetProcessed();
+            if (auto* c = dynamic_cast<Ctrl*>(GetCtrl())) (c->*handler)();
+        });
+    };
+    an(ID_KENNUNG, &Ctrl::OnButtonSelectSystemBearbKennung);
+    an(ID_VORLAGE, &Ctrl::OnChoose_3DVorlage);
+    an(ID_VORLAGE_BEARBEITEN, &Ctrl::OnEdit_3DVorlage);
+}
+
+void View::Refresh() {
+    m_import.Init();
+    if (m_modell->IstNeuAnlegen()) {
+        m_modell->CreateBearbeitungsMakroItem(m_profilgruppe);
+        if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(true);
+        m_vorlage.clear();
+    } else {
+        m_modell->LoadBearbeitungsMakro(m_makro);
+        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetText(m_modell->GetKurzBezeichnung());
+        if (auto* e = Get<T_Edit>(ID_BEZ)) e->SetText(m_modell->GetBezeichnung());
+        const T_ID kennung = m_modell->Makro().GetBearbKennung();
+        SetButtonSystemBearbKennung(m_modell->GetSystemBearbKennungKey_ByKid(kennung), kennung);
+        if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(m_modell->GetAktiv());
+        m_vorlage = m_modell->Makro().GetVorlage3D();
+    }
+    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+}
+
+void View::UpdateModelData() {
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) m_modell->SetKurzBezeichnung(e->GetText());
+    if (auto* e = Get<T_Edit>(ID_BEZ)) m_modell->SetBezeichnung(e->GetText());
+    m_modell->SetSysBearbKennung(m_kennung);
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) m_modell->SetAktiv(c->IsChecked());
+    m_modell->SetT3TecBlob(m_vorlage);
+}
+
+void View::SetFocusOnPacWidget() {
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
+}
+
+// A new macro gets a template by choosing one, a stored one's template is edited; neither
+// where no dialog for it is installed.
+void View::SetPacWidgetAccessState(int state) {
+    const bool darf = state == 0;
+    for (int id : {ID_KURZBEZ, ID_BEZ})
+        if (auto* e = Get<T_Edit>(id)) e->SetReadOnly(!darf);
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetEnabled(darf);
+    if (auto* b = Get<T_PushButton>(ID_KENNUNG)) b->SetEnabled(darf);
+    const bool neu = m_modell->IstNeuAnlegen();
+    if (auto* b = Get<T_PushButton>(ID_VORLAGE)) b->SetEnabled(darf && neu && m_modell->m_waehle3D);
+    if (auto* b = Get<T_PushButton>(ID_VORLAGE_BEARBEITEN)) b->SetEnabled(darf && !neu && m_modell->m_bearbeite3D);
+}
+
+T_LStringW View::GetKurzbezeichnung() const {
+    auto* e = Get<T_Edit>(ID_KURZBEZ);
+    return e ? e->GetText() : T_LStringW();
+}
+
+void View::SetButtonSystemBearbKennung(const T_LStringW& kurzbez, const T_ID& id) {
+    m_kennung = id;
+    if (auto* b = Get<T_PushButton>(ID_KENNUNG)) b->SetText(kurzbez);
+}
+
+void View::SetChooseButton_Vorlage(const T_LStringW& text) {
+    if (auto* b = Get<T_PushButton>(ID_VORLAGE)) b->SetText(text);
+}
+
+bool Ctrl::ValidateData() {
+    if (IsInValid()) return false;
+    if (m_modell->Pruefen()) return true;
+    ShowErrors(m_modell->GetErrors(), L"ALU_BEARBEITUNGSMAKRO", T_MessageBox::Information);
+    return false;
+}
+
+bool Ctrl::SaveData() {
+    if (IsInValid()) return false;
+    BearbeitungsMakroImport3D& import = m_sicht->GetBearbeitungsMakroImport3D();
+    const bool ok = m_modell->IstNeuAnlegen() ? m_modell->InsertBearbeitungsMakro(import) : m_modell->UpdateBearbeitungsMakro(import);
+    if (!ok) ShowErrors(m_modell->GetErrors(), L"ALU_BEARBEITUNGSMAKRO", T_MessageBox::Information);
+    return ok;
+}
+
+bool Ctrl::RejectData() {
+    if (IsInValid()) return false;
+    m_modell->RefreshData();
+    return true;
+}
+
+void Ctrl::OnButtonSelectSystemBearbKennung() {
+    if (IsInValid() || !Exklusiv()) return;
+    T_Pac_ALU_ListenSplitbar chooser(RunMode(L"ALU_SYSTEM_BEARBKENNUNG"), m_pac, 0, 33, T_ID(), T_ID(), T_LStringW(), false);
+    if (!chooser.Start()) return;
+    const T_LStringW kurz = chooser.GetNewKurzbez();
+    m_sicht->SetButtonSystemBearbKennung(kurz, m_modell->GetSystemBearbKennungKid_ByKey(kurz));
+}
+
+void Ctrl::OnChoose_3DVorlage() {
+    if (IsInValid() || !m_modell->IstNeuAnlegen()) return;
+    BearbeitungsMakroImport3D& import = m_sicht->GetBearbeitungsMakroImport3D();
+    import.profilgruppe = m_modell->GibAktiveProfilgruppe_Bez();
+    if (m_modell->Choose3DVorlage(import)) m_sicht->SetChooseButton_Vorlage(import.vorlagenName);
+}
+
+void Ctrl::OnEdit_3DVorlage() {
+    if (IsInValid()) return;
+    const X_Blob vorlage = m_sicht->GetT3TecBlob();
+    if (vorlage.empty()) return;
+    BearbeitungsMakroImport3D frisch;
+    frisch.Init();
+    frisch.vorlage = vorlage;
+    frisch.profilgruppe = m_modell->GibAktiveProfilgruppe_Bez();
+    frisch.makro = m_sicht->GetKurzbezeichnung();
+    if (!m_modell->Edit3DVorlage(vorlage, false, frisch)) return;
+    m_sicht->GetBearbeitungsMakroImport3D().Set(frisch);
+    m_sicht->SetT3TecBlob(frisch.vorlage);
+}
+
+// ---- duplicate
+
+T_Pac_ALU_BearbeitungsMakroSaveAs::T_Pac_ALU_BearbeitungsMakroSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_ALU_RecordDialog(runMode, parent) {
+    M_Makro* m = Modell();
+    if (!m) return;
+    m->SetNeueKurzBez({});
+    Installiere(m, {{L"ALU_DIALOGALLG_DUPLIZIEREN", L"DLG_BEARBMAKROSAVEAS", 2, 2, L"ALU_BEARBEITUNGSMAKRO", T_MessageBox::Information},
+                    {ALU_Bind::Text<M_Makro>(2, ALU_GetSet(&M_Makro::GetNeueKurzBez, &M_Makro::SetNeueKurzBez))},
+                    &M_Makro::PruefenKopie,
+                    [this](M_Makro& g) {
+                        const T_LStringW neu = g.GetNeueKurzBez().Trimmed();
+                        if (!g.SpeichernUnter(neu)) return false;
+                        m_kopie = neu;
+                        return true;
+                    }});
+}

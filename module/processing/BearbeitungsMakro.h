@@ -1,0 +1,91 @@
+#pragma once
+#include "platform/business/processing/BearbeitungsMakro.h"
+#include "platform/kit/Agent.h"
+#include "platform/kit/ListPage.h"
+#include "platform/kit/RecordDialog.h"
+
+using M_Makro = T_Pac_Model_ALU_BearbeitungsMakro_Bearbeiten;
+
+// ---- the list of the active profile group's processing macros
+
+const T_ALU_ListPageArt& ALU_ListeBearbeitungsMakroArt();
+T_Pac_Basis* ALU_CreateListeBearbeitungsMakro(T_PacRunMode* runMode, T_Pac_Basis* parent);
+using T_Pac_ALU_ListeBearbeitungsMakro = T_ALU_ListPageOf<&ALU_ListeBearbeitungsMakroArt>;
+using T_Pac_View_ALU_ListeBearbeitungsMakro = T_ALU_ListPageView;
+using T_Pac_Ctrl_ALU_ListeBearbeitungsMakro = T_ALU_ListPageCtrl;
+
+// ---- one macro
+
+class T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten;
+class T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten;
+
+// Creates (a profile group, no macro, neu) or edits (a macro) one processing macro.
+class T_Pac_ALU_BearbeitungsMakro_Bearbeiten
+    : public T_ALU_Agent<T_Uc_ALU_BearbeitungsMakro, T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten, T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten, 0> {
+    PX_CLASS(T_Pac_ALU_BearbeitungsMakro_Bearbeiten)
+public:
+    T_Pac_ALU_BearbeitungsMakro_Bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& makro, bool neu);
+    ~T_Pac_ALU_BearbeitungsMakro_Bearbeiten() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GetKurzBezeichnung() const;
+};
+
+class T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten)
+public:
+    enum { ID_KURZBEZ = 4, ID_BEZ = 5, ID_AKTIV = 6, ID_VORLAGE = 9, ID_KENNUNG = 11, ID_VORLAGE_BEARBEITEN = 12 };
+    T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten(T_Pac_Basis* pac, M_Makro* model, T_WidgetContainer* base, const T_ID& profilgruppe,
+                                                const T_ID& makro);
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_BEARBEITUNGSMAKRO"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_BEARBEITUNGSMAKRO"); }
+
+    T_LStringW GetKurzbezeichnung() const;
+    BearbeitungsMakroImport3D& GetBearbeitungsMakroImport3D() { return m_import; }
+    X_Blob GetT3TecBlob() const { return m_vorlage; }
+    void SetT3TecBlob(const X_Blob& b) { m_vorlage = b; }
+    void SetButtonSystemBearbKennung(const T_LStringW& kurzbez, const T_ID& id);
+    void SetChooseButton_Vorlage(const T_LStringW& text);
+
+private:
+    M_Makro* m_modell;
+    T_ID m_profilgruppe, m_makro, m_kennung;
+    BearbeitungsMakroImport3D m_import;
+    X_Blob m_vorlage;
+};
+
+class T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten : public T_ALU_Ctrl<M_Makro> {
+    PX_CLASS(T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten)
+public:
+    T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten(T_Uc_Basis* uc, M_Makro* m, T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override;
+    // A refused write keeps the dialog open with the input.
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    void OnButtonSelectSystemBearbKennung();
+    void OnChoose_3DVorlage();
+    void OnEdit_3DVorlage();
+
+private:
+    T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten* m_sicht;
+};
+
+// Duplicates the macro the model's m_IDQuelle names under a new short name.
+class T_Pac_ALU_BearbeitungsMakroSaveAs : public T_ALU_RecordDialog<T_Uc_ALU_BearbeitungsMakro> {
+    PX_CLASS(T_Pac_ALU_BearbeitungsMakroSaveAs)
+public:
+    T_Pac_ALU_BearbeitungsMakroSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    // The copy's short name; empty unless it was made.
+    T_LStringW GibKurzbezeichnung() const { return m_kopie; }
+
+private:
+    T_LStringW m_kopie;
+};
+using T_Pac_View_ALU_BearbeitungsMakroSaveAs = T_ALU_RecordView<M_Makro>;
+using T_Pac_Ctrl_ALU_BearbeitungsMakroSaveAs = T_ALU_RecordCtrl<M_Makro>;

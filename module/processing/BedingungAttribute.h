@@ -1,0 +1,188 @@
+#pragma once
+#include "platform/business/choosers/BedingungAttribut.h"
+#include "platform/kit/Agent.h"
+#include "platform/kit/ChildList.h"
+#include "platform/kit/ListPage.h"
+#include "platform/settings/UserSettings.h"
+
+// ---- the list of a profile group's condition attributes (at most 30)
+
+const T_ALU_ListPageArt& ALU_ListeBedingungAttributArt();
+T_Pac_Basis* ALU_CreateListeBedingungAttribut(T_PacRunMode* runMode, T_Pac_Basis* parent);
+using T_Pac_ALU_ListeBedingungAttribut = T_ALU_ListPageOf<&ALU_ListeBedingungAttributArt>;
+using T_Pac_View_ALU_ListeBedingungAttribut = T_ALU_ListPageView;
+using T_Pac_Ctrl_ALU_ListeBedingungAttribut = T_ALU_ListPageCtrl;
+
+// ---- one condition attribute with its values
+
+class T_Pac_View_ALU_BedingungAttribut;
+class T_Pac_Ctrl_ALU_BedingungAttribut;
+using M_Bedingung = T_Pac_Model_ALU_BedingungsAttribut;
+
+// Creates (a profile group, no attribute, neu) or edits (an attribute) one condition attribute.
+class T_Pac_ALU_BedingungAttribut
+    : public T_ALU_Agent<T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_BedingungAttribut, T_Pac_Ctrl_ALU_BedingungAttribut, ALU_Agent::Befehle> {
+    PX_CLASS(T_Pac_ALU_BedingungAttribut)
+public:
+    T_Pac_ALU_BedingungAttribut(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& attribut, bool neu);
+    ~T_Pac_ALU_BedingungAttribut() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GetKurzBezeichnung() const;
+};
+
+class T_Pac_View_ALU_BedingungAttribut : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_BedingungAttribut)
+public:
+    enum { ID_KURZBEZ = 2, ID_BEZ = 4, ID_SCHLUESSEL = 6, ID_AKTIV = 8, ID_NEU = 10, ID_BEARBEITEN = 11, ID_LOESCHEN = 12, ID_LISTE = 14 };
+    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202 };
+    T_Pac_View_ALU_BedingungAttribut(T_Pac_Basis* pac, M_Bedingung* model, T_WidgetContainer* base, const T_ID& profilgruppe,
+                                     const T_ID& attribut);
+    bool Create() override;
+    void InitEnumData() override;
+    void CreatePacCommands() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+
+    const T_ID& GetProfilgruppeID() const { return m_profilgruppe; }
+    void SetzeChooseButton_Schluessel(const T_LStringW& bereich, int nummer);
+    void ListeFuellen() { m_werte.Fill(); }
+    T_ALU_ChildList<T_Velmar_BedingungWert>& Werte() { return m_werte; }
+    T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
+
+private:
+    M_Bedingung* m_modell;
+    T_ID m_profilgruppe, m_attribut;
+    bool m_geladen = false;
+    T_LStringW m_bereich;
+    int m_nummer = 0;
+    T_ALU_ChildList<T_Velmar_BedingungWert> m_werte;
+};
+
+class T_Pac_Ctrl_ALU_BedingungAttribut : public T_ALU_Ctrl<M_Bedingung> {
+    PX_CLASS(T_Pac_Ctrl_ALU_BedingungAttribut)
+public:
+    T_Pac_Ctrl_ALU_BedingungAttribut(T_Uc_Basis* uc, M_Bedingung* m, T_Pac_View_ALU_BedingungAttribut* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    void DispatchCommand(int id, bool& handled, bool) override { handled = !IsInValid() && m_sicht->Werte().DispatchCommand(id); }
+    void OnButtonSelectKey();
+    bool Wert_Anlegen() { return m_sicht->Werte().Neu(); }
+    bool Wert_Bearbeiten() { return m_sicht->Werte().Bearbeiten(); }
+    bool Wert_Loeschen() { return m_sicht->Werte().Loeschen(); }
+
+private:
+    T_Pac_View_ALU_BedingungAttribut* m_sicht;
+};
+
+// ---- one value of the attribute being edited (in memory: it reaches the database with the
+// attribute)
+
+class T_Pac_View_ALU_BedingungWert;
+class T_Pac_Ctrl_ALU_BedingungWert;
+using T_ALU_BedingungWertElement = T_ALU_Element<T_Velmar_BedingungWert>;
+
+class T_Pac_ALU_BedingungWert
+    : public T_ALU_Agent<T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_BedingungWert, T_Pac_Ctrl_ALU_BedingungWert, 0> {
+    PX_CLASS(T_Pac_ALU_BedingungWert)
+public:
+    T_Pac_ALU_BedingungWert(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_BedingungWertElement& wert, bool neu, int index);
+    ~T_Pac_ALU_BedingungWert() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+class T_Pac_View_ALU_BedingungWert : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_BedingungWert)
+public:
+    enum { ID_WERT = 3, ID_DEFINITION = 4 };
+    T_Pac_View_ALU_BedingungWert(T_Pac_Basis* pac, M_Bedingung* model, T_WidgetContainer* base, T_ALU_BedingungWertElement& wert,
+                                 bool neu, int index);
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_BEDINGUNGWERT"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_BEDINGUNGWERT"); }
+    int GetIndex() const { return m_index; }
+    T_ALU_BedingungWertElement& Wert() { return m_wert; }
+    void SetChooseButton(const T_LStringW& basisKey, const T_LStringW& kurzbez);
+
+private:
+    M_Bedingung* m_modell;
+    T_ALU_BedingungWertElement& m_wert;
+    bool m_neu;
+    int m_index;
+    bool m_geladen = false;
+};
+
+class T_Pac_Ctrl_ALU_BedingungWert : public T_ALU_Ctrl<M_Bedingung> {
+    PX_CLASS(T_Pac_Ctrl_ALU_BedingungWert)
+public:
+    T_Pac_Ctrl_ALU_BedingungWert(T_Uc_Basis* uc, M_Bedingung* m, T_Pac_View_ALU_BedingungWert* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    // The key may be no other value's, whatever the case of its letters.
+    bool ValidateData() override;
+    // Into the attribute's value list; the draft of a cancelled dialog is dropped.
+    bool SaveData() override { return !IsInValid() && m_sicht->Wert().Commit() != nullptr; }
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+    void SelectEigenschaft();
+
+private:
+    T_Pac_View_ALU_BedingungWert* m_sicht;
+};
+
+// ---- the free key numbers of an area
+
+class T_Pac_View_ALU_ChooseBedingungKey;
+class T_Pac_Ctrl_ALU_ChooseBedingungKey;
+
+// Leaves the chosen area word (GetChooserKey) and number (m_nChooserNummer) in the model.
+class T_Pac_ALU_ChooseBedingungKey
+    : public T_ALU_Agent<T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_ChooseBedingungKey, T_Pac_Ctrl_ALU_ChooseBedingungKey, 0> {
+    PX_CLASS(T_Pac_ALU_ChooseBedingungKey)
+public:
+    T_Pac_ALU_ChooseBedingungKey(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_ChooseBedingungKey() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+class T_Pac_View_ALU_ChooseBedingungKey : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_ChooseBedingungKey)
+public:
+    enum { ID_BEREICH = 2, ID_LISTE = 3 };
+    T_Pac_View_ALU_ChooseBedingungKey(T_Pac_Basis* pac, M_Bedingung* model, T_WidgetContainer* base);
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    // Choosing is no editing.
+    void SetPacWidgetAccessState(int) override {}
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void ListeFuellen(int bereich);
+    void OnChangeCombo();
+    T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
+
+private:
+    M_Bedingung* m_modell;
+    T_LStringW m_bereich;
+    T_KeyValue_Map<int, bool> m_belegt;
+};
+
+class T_Pac_Ctrl_ALU_ChooseBedingungKey : public T_ALU_Ctrl<M_Bedingung> {
+    PX_CLASS(T_Pac_Ctrl_ALU_ChooseBedingungKey)
+public:
+    using T_ALU_Ctrl::T_ALU_Ctrl;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+};
