@@ -1,5 +1,6 @@
 #include "platform/business/common/Uebernahme.h"
 #include "platform/business/common/ModelParts.h"
+#include <string_view>
 
 namespace ALU_Uebernahme {
 bool ErsetzeZeilen(IWorkSpace& ws, const T_ALU_UebernahmeTeil& teil, const T_ID& quelle, const T_ID& ziel, T_Error& err) {
@@ -9,8 +10,16 @@ bool ErsetzeZeilen(IWorkSpace& ws, const T_ALU_UebernahmeTeil& teil, const T_ID&
     if (!alt.empty() && !ALU_DeleteCollected(ws, alt, err)) return false;
     T_RecordList neu;
     if (!ALU_Parts::CollectOwned(ws, *teil.def, teil.ownerField, quelle, neu, err)) return false;
-    for (auto& r : neu)
-        if (&r->Def() == teil.def && r->Get(teil.ownerField) == T_Value(quelle)) r->Set(teil.ownerField, T_Value(ziel));
+    // Rows further down carry the system's key beside their direct owner: they belong to the
+    // target too, not to the source.
+    const char* systemTabelle = teil.def->fields.at(static_cast<size_t>(teil.ownerField)).refTable;
+    for (auto& r : neu) {
+        const auto& felder = r->Def().fields;
+        for (size_t f = 0; f < felder.size(); ++f)
+            if (felder[f].role == PX_OWNER && std::string_view(felder[f].refTable) == systemTabelle &&
+                r->Get(static_cast<int>(f)) == T_Value(quelle))
+                r->Set(static_cast<int>(f), T_Value(ziel));
+    }
     return neu.empty() || ALU_InsertAsCopies(ws, neu, err);
 }
 
