@@ -142,8 +142,9 @@ void BTab::ListeAktualisieren() {
 bool BTab::GibID_IndexFuerSelektItem(std::map<T_ID, std::vector<int>>& auswahl) const {
     if (!m_liste || m_liste->GetSelection().empty()) return false;
     for (int r : m_liste->GetSelection()) {
-        auto& v = auswahl[m_liste->GetRow(r).data.id];
-        v.insert(std::lower_bound(v.begin(), v.end(), static_cast<int>(m_liste->GetRow(r).data.value)), static_cast<int>(m_liste->GetRow(r).data.value));
+        const ALU_BeschlagListItemData d = ALU_BeschlagListItemData::Von(m_liste->GetRow(r));
+        auto& v = auswahl[d.GetKID()];
+        v.insert(std::lower_bound(v.begin(), v.end(), d.GetIndex()), d.GetIndex());
     }
     return true;
 }
@@ -589,9 +590,17 @@ void STab::AktualisiereItem() {
 
 void STab::AnListeAnhaengen(int nummer) {
     AktualisiereItem();
-    if (!m_liste) return;
+    SelektiereItemByInt32(nummer);
+}
+
+bool STab::SelektiereItemByInt32(int nummer) {
+    if (!m_liste) return false;
     for (int r = 0; r < m_liste->GetRowCount(); ++r)
-        if (m_liste->GetRow(r).data.value == nummer) m_liste->SetSelection({r});
+        if (m_liste->GetRow(r).data.value == nummer) {
+            m_liste->SetSelection({r});
+            return true;
+        }
+    return false;
 }
 
 void STab::EntferneItem(int nummer) {
@@ -952,8 +961,13 @@ void UDlg::RegisterEvents() {
             e.SetProcessed();
             auto* c = dynamic_cast<T_Pac_Ctrl_ALU_FlgStulpVerwendung*>(GetCtrl());
             if (!c) return;
-            if (id == ID_PROFIL) c->OnButtonSelectProfile();
-            else c->HoleEckverbindung(id);
+            switch (id) {
+            case ID_PROFIL: c->OnButtonSelectProfile(); break;
+            case ID_LU90: c->OnButtonSelectEckvbLU(); break;
+            case ID_RO90: c->OnButtonSelectEckvbRO(); break;
+            case ID_LU: c->OnButtonSelectEckvbLUnot90(); break;
+            default: c->OnButtonSelectEckvbROnot90(); break;
+            }
         });
 }
 
@@ -1029,3 +1043,19 @@ void T_Pac_Ctrl_ALU_FlgStulpVerwendung::HoleEckverbindung(int button) {
     if (!ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_dlg->Profil(), 5, 6, code)) return;
     m_dlg->SetzeEckverbindung(button, code);
 }
+
+// ======== the sash editor's tabs, plugged into its frame
+
+namespace {
+template <class P> T_Pac_Basis* Mach(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new P(runMode, parent); }
+const bool g_eingesteckt = [] {
+    auto& p = ALU_Fluegelrahmen::Plug();
+    p.zulProfile = &Mach<T_Pac_ALU_FlgSysZulaessigProf>;
+    p.zulDicht = &Mach<T_Pac_ALU_FlgSysZulDicht>;
+    p.zulSprossvar = &Mach<T_Pac_ALU_FlgSysZulSprossvar>;
+    p.zulVglasvar = &Mach<T_Pac_ALU_FlgSysZulVglasvar>;
+    p.beschlag = &Mach<T_Pac_ALU_FlgSysZulBeschlag>;
+    p.stulp = &Mach<T_Pac_ALU_FlgSysStulp>;
+    return true;
+}();
+}  // namespace

@@ -137,8 +137,14 @@ template <class M> struct Zul {
                 int i = 0;
                 if (d)
                     for (const auto& s : d->GibListeSerFlgZulSprossenVar()) {
-                        T_ListItem row({T_LStringW::Number(static_cast<long long>(s.GetSprossenVar().GetValue())), {}, {}, {}, {},
+                        T_LStringW bez, lage;
+                        int nummer = 0, typ = 0;
+                        d->GibBezeichnungSprossenvarAllg(s.GetSprossenVar(), bez, nummer, typ, lage);
+                        T_ListItem row({T_LStringW::Number(static_cast<long long>(nummer)), T_LStringW::Number(static_cast<long long>(typ)), bez,
+                                        T_TSTFormatFactory::GetMass_DoubleFormat().Format(d->GibBreiteSprossenVar(s.GetSprossenVar())), lage,
                                         T_TSTFormatFactory::GibAktivText(s.GetAktiv() == 1 ? 1 : 0)});
+                        // Muntin types 1-6 have a picture each.
+                        row.picture = typ >= 1 && typ <= 6 ? typ - 1 : -1;
                         row.data.id = s.GetSprossenVar();
                         row.data.value = i++;
                         rows.push_back(std::move(row));
@@ -186,6 +192,15 @@ template <class M> struct Zul {
 }  // namespace ALU_FlgSeiten
 
 // ======== permitted hardware (tab, add dialog, condition editor)
+
+// The data of a hardware row: the record's key and the entry's place in its list.
+struct ALU_BeschlagListItemData {
+    T_ID kid;
+    int index = 0;
+    const T_ID& GetKID() const { return kid; }
+    int GetIndex() const { return index; }
+    static ALU_BeschlagListItemData Von(const T_ListItem& row) { return {row.data.id, static_cast<int>(row.data.value)}; }
+};
 
 class T_Pac_View_ALU_FlgSysZulBeschlag : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_FlgSysZulBeschlag)
@@ -289,7 +304,8 @@ public:
     bool SaveData() override;
     // Nothing was changed before the confirmation: a cancel restores nothing.
     bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    // The dialog works on what the pages read; reading again would drop its working copy.
+    bool RefreshData() override { return !IsInValid(); }
 
 private:
     T_Pac_View_ALU_FlgZulBeschlagAufnehmen* m_dlg;
@@ -342,7 +358,8 @@ public:
     bool ValidateData() override;
     bool SaveData() override { return !IsInValid(); }
     bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    // The dialog works on what the pages read; reading again would drop its working copy.
+    bool RefreshData() override { return !IsInValid(); }
 
 private:
     T_Pac_View_ALU_FlgsysBeschlagVerknuepf* m_dlg;
@@ -382,6 +399,8 @@ public:
     void AktualisiereItem();
     void AnListeAnhaengen(int nummer);
     void EntferneItem(int nummer);
+    // Selects the row of that variant number; false when no row has it.
+    bool SelektiereItemByInt32(int nummer);
     bool GibIndexFuerSelektItem(int& index) const;
     int GibTabnummerFuerIndex(int index) const;
     bool GibAlleTabNummernFuerSelektItem(std::vector<int>& nummern) const;
@@ -467,7 +486,8 @@ public:
     bool SaveData() override;
     // The working copy is dropped; nothing else of the model is touched.
     bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    // The dialog works on what the pages read; reading again would drop its working copy.
+    bool RefreshData() override { return !IsInValid(); }
     void StulpVerwendungBearbeiten();
 
 private:
@@ -520,8 +540,13 @@ public:
     T_Pac_Ctrl_ALU_FlgStulpVerwendung(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgStulpVerwendung* view, T_Pac_Basis* pac, int)
         : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
     bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    // The dialog works on what the pages read; reading again would drop its working copy.
+    bool RefreshData() override { return !IsInValid(); }
     void OnButtonSelectProfile();
+    void OnButtonSelectEckvbLU() { HoleEckverbindung(T_Pac_View_ALU_FlgStulpVerwendung::ID_LU90); }
+    void OnButtonSelectEckvbRO() { HoleEckverbindung(T_Pac_View_ALU_FlgStulpVerwendung::ID_RO90); }
+    void OnButtonSelectEckvbLUnot90() { HoleEckverbindung(T_Pac_View_ALU_FlgStulpVerwendung::ID_LU); }
+    void OnButtonSelectEckvbROnot90() { HoleEckverbindung(T_Pac_View_ALU_FlgStulpVerwendung::ID_RO); }
     void HoleEckverbindung(int button);
 
 private:
@@ -538,6 +563,10 @@ public:
     ~T_ALU_FlgStulpVerwendungDlg() override { T_Pac_Basis::Stop(); }
     bool Stop() override { return true; }
 };
+using T_Pac_View_ALU_FlgrahmenStulpVW = T_Pac_View_ALU_FlgStulpVerwendung;
+using T_Pac_Ctrl_ALU_FlgrahmenStulpVW = T_Pac_Ctrl_ALU_FlgStulpVerwendung;
+using T_Pac_View_ALU_FlgStulpVWFluegel = T_Pac_View_ALU_FlgStulpVerwendung;
+using T_Pac_Ctrl_ALU_FlgStulpVWFluegel = T_Pac_Ctrl_ALU_FlgStulpVerwendung;
 // The stile profile usage (row 2) and the stile usage on a sash (rows 0, 1).
 class T_Pac_ALU_FlgrahmenStulpVW : public T_ALU_FlgStulpVerwendungDlg {
     PX_CLASS(T_Pac_ALU_FlgrahmenStulpVW)
@@ -550,4 +579,43 @@ class T_Pac_ALU_FlgStulpVWFluegel : public T_ALU_FlgStulpVerwendungDlg {
 public:
     T_Pac_ALU_FlgStulpVWFluegel(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model, int zeile)
         : T_ALU_FlgStulpVerwendungDlg(runMode, parent, uc, model, zeile) {}
+};
+
+// ======== the named components of the sash-system editor
+
+#include "module/systems/sash/FluegelrahmenSystem.h"
+
+using T_ALU_FlgZulView = T_ALU_PermissionView<T_Pac_Model_ALU_SerFluegelrahmen>;
+using T_ALU_FlgZulCtrl = T_ALU_PermissionCtrl<T_Pac_Model_ALU_SerFluegelrahmen, T_Uc_ALU_SerFluegelrahmen>;
+using T_Pac_View_ALU_FlgSysZulaessigProf = T_ALU_FlgZulView;
+using T_Pac_Ctrl_ALU_FlgSysZulaessigProf = T_ALU_FlgZulCtrl;
+using T_Pac_View_ALU_FlgSysZulDicht = T_ALU_FlgZulView;
+using T_Pac_Ctrl_ALU_FlgSysZulDicht = T_ALU_FlgZulCtrl;
+using T_Pac_View_ALU_FlgSysZulSprossvar = T_ALU_FlgZulView;
+using T_Pac_Ctrl_ALU_FlgSysZulSprossvar = T_ALU_FlgZulCtrl;
+using T_Pac_View_ALU_FlgSysZulVglasvar = T_ALU_FlgZulView;
+using T_Pac_Ctrl_ALU_FlgSysZulVglasvar = T_ALU_FlgZulCtrl;
+#define PX_FLG_ZULTAB(Name, Row)                                                                                               \
+    class T_Pac_ALU_##Name                                                                                                     \
+        : public T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_FlgSeiten::Zul<T_Pac_Model_ALU_SerFluegelrahmen>::Row> { \
+        PX_CLASS(T_Pac_ALU_##Name)                                                                                             \
+    public:                                                                                                                    \
+        T_Pac_ALU_##Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }     \
+    };
+PX_FLG_ZULTAB(FlgSysZulaessigProf, Profile)
+PX_FLG_ZULTAB(FlgSysZulDicht, Dichtsysteme)
+PX_FLG_ZULTAB(FlgSysZulSprossvar, Sprossenvarianten)
+PX_FLG_ZULTAB(FlgSysZulVglasvar, Verglasungsvarianten)
+#undef PX_FLG_ZULTAB
+
+class T_Pac_ALU_FlgSysZulBeschlag : public T_ALU_FlgZulBeschlagTab<T_Uc_ALU_SerFluegelrahmen> {
+    PX_CLASS(T_Pac_ALU_FlgSysZulBeschlag)
+public:
+    T_Pac_ALU_FlgSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgZulBeschlagTab(runMode, parent) { Baue(); }
+};
+
+class T_Pac_ALU_FlgSysStulp : public T_ALU_FlgStulpTab<T_Uc_ALU_SerFluegelrahmen> {
+    PX_CLASS(T_Pac_ALU_FlgSysStulp)
+public:
+    T_Pac_ALU_FlgSysStulp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgStulpTab(runMode, parent) { Baue(); }
 };

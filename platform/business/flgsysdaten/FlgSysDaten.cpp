@@ -71,7 +71,26 @@ bool T_ALU_FlgSysZusatzdaten::Lade(IWorkSpace* ws, const T_ID& serFlg, const T_I
     m_serie = serie;
     m_gruppe = gruppe;
     m_errors.Clear();
+    // Read again for the same system, the dialogs keep their place and working copies.
+    const bool gleich = serFlg.IsValid() && serFlg == m_serFlgGelesen;
+    const auto zusZeile = m_zusZeile;
+    const auto stulpZeile = m_stulpZeile;
+    const T_ID stulpKey = m_stulpKey, beschlagKid = m_beschlagKid;
+    const int tab = m_tabnummer, entry = m_beschlagEntry, bedingung = m_beschlagBedingung;
+    const bool neu = m_neuerSatz, kopie = m_copyFrom;
     Leeren();
+    if (gleich) {
+        m_zusZeile = zusZeile;
+        m_stulpZeile = stulpZeile;
+        m_stulpKey = stulpKey;
+        m_beschlagKid = beschlagKid;
+        m_tabnummer = tab;
+        m_beschlagEntry = entry;
+        m_beschlagBedingung = bedingung;
+        m_neuerSatz = neu;
+        m_copyFrom = kopie;
+    }
+    m_serFlgGelesen = serFlg;
     if (!ws || serFlg.IsNull()) return true;
     for (T_ModelPart* p : std::initializer_list<T_ModelPart*>{&m_zulProf, &m_zulSys, &m_zulSpr, &m_zulVgl, &m_zusProf, &m_stulp}) {
         if (!p->Load(*ws, serFlg, m_errors)) return false;
@@ -233,6 +252,35 @@ bool T_ALU_FlgSysZusatzdaten::SysZulVerglasungsvarSwitchAktiv(const T_ID& v, int
     if (SchalteIn(m_zulVgl, m_serFlg, v, T_Velmar_SerFlgZulVglasvar::F_Vglasvar, modus, neu) == neu) return true;
     return Schreibe(m_zulVgl);
 }
+
+bool T_ALU_FlgSysZusatzdaten::GibBezeichnungSystemeAllg(const T_ID& system, T_LStringW& nummer, T_LStringW& bezeichnung, int& lage) const {
+    T_Error err;
+    auto s = m_ws && system.IsValid() ? T_RecordStore::LoadAs<T_Velmar_SystemeAllg>(*m_ws, system, err) : nullptr;
+    if (!s) return false;
+    nummer = s->GetKurzbezeichnung();
+    bezeichnung = s->GetBezeichnung();
+    lage = s->GetLage();
+    return true;
+}
+
+bool T_ALU_FlgSysZusatzdaten::GibBezeichnungVerglasungsvarAllg(const T_ID& v, T_LStringW& kurzbez, T_LStringW& bezeichnung) const {
+    T_Error err;
+    auto r = m_ws && v.IsValid() ? T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(*m_ws, v, err) : nullptr;
+    if (!r) return false;
+    kurzbez = r->GetKurzbezeichnung();
+    bezeichnung = r->GetBezeichnung();
+    return true;
+}
+
+bool T_ALU_FlgSysZusatzdaten::GibBezeichnungSprossenvarAllg(const T_ID& v, T_LStringW& bezeichnung, int& nummer, int& typ, T_LStringW& lage) const {
+    bezeichnung.clear();
+    lage.clear();
+    nummer = static_cast<int>(v.GetValue());
+    typ = 0;
+    return v.IsValid();
+}
+
+double T_ALU_FlgSysZusatzdaten::GibBreiteSprossenVar(const T_ID&) const { return 0.0; }
 
 // ---- additional profiles
 

@@ -87,6 +87,9 @@ struct T_ALU_BeschlagZeile {
 };
 
 using T_VelmarBO_SerFlgZusProfListe = std::vector<const T_Velmar_SerFlgZusProf*>;
+using T_VelmarBO_SerFlgZulSystemeListe = T_VelmarBOList<T_VelmarBO_SerFlgZulSysteme>;
+using T_VelmarBO_SerFlgZulSprossenVarListe = T_VelmarBOList<T_VelmarBO_SerFlgZulSprossenVar>;
+using T_VelmarBO_SerFlgZulVglasvarListe = T_VelmarBOList<T_VelmarBO_SerFlgZulVglasvar>;
 using T_VelmarBO_SerFlgStulpListe = std::vector<const T_Velmar_SerFlgStulp*>;
 
 class T_ALU_FlgSysZusatzdaten {
@@ -133,6 +136,12 @@ public:
     std::vector<T_Velmar_VglasVarAllg> GibListeSerFlgZulVglasVar();
     int GibAktivZulVerglasungvar(const T_ID& vglasvar) const;
     bool SysZulVerglasungsvarSwitchAktiv(const T_ID& vglasvar, int modus);
+    // The texts of a permitted element as its row shows them; false when it is unknown.
+    bool GibBezeichnungSystemeAllg(const T_ID& system, T_LStringW& nummer, T_LStringW& bezeichnung, int& lage) const;
+    bool GibBezeichnungVerglasungsvarAllg(const T_ID& vglasvar, T_LStringW& kurzbez, T_LStringW& bezeichnung) const;
+    // Muntin variants have no table yet: the key's number, no texts, type 0, width 0.
+    bool GibBezeichnungSprossenvarAllg(const T_ID& sprossenvar, T_LStringW& bezeichnung, int& nummer, int& typ, T_LStringW& lage) const;
+    double GibBreiteSprossenVar(const T_ID& sprossenvar) const;
     T_ChildPart<T_Velmar_SerFlgZulProf>& ZulProfile() { return m_zulProf; }
     T_ChildPart<T_Velmar_SerFlgZulSysteme>& ZulSysteme() { return m_zulSys; }
     T_ChildPart<T_Velmar_SerFlgZulSprossenVar>& ZulSprossenVar() { return m_zulSpr; }
@@ -276,7 +285,7 @@ private:
     T_ALU_ZulBeschlag* BeschlagNachKid(const T_ID& kid);
 
     IWorkSpace* m_ws = nullptr;
-    T_ID m_serFlg, m_serie, m_gruppe;
+    T_ID m_serFlg, m_serie, m_gruppe, m_serFlgGelesen;
     T_Error m_errors;
     T_ChildPart<T_Velmar_SerFlgZulProf> m_zulProf{T_Velmar_SerFlgZulProf::F_SerFlg, std::nullopt};
     T_ChildPart<T_Velmar_SerFlgZulSysteme> m_zulSys{T_Velmar_SerFlgZulSysteme::F_SerFlg, std::nullopt};
