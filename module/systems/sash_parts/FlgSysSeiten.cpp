@@ -1,5 +1,10 @@
 #include "module/systems/sash_parts/FlgSysSeiten.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "module/choosers/SplitKurzChooser.h"
+#include "platform/business/choosers/KurzbChooser.h"
+#include "platform/business/flgsysdaten/FlgSysUebernahme.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/framework/BackgroundJob.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Menu.h"
@@ -1059,3 +1064,133 @@ const bool g_eingesteckt = [] {
     return true;
 }();
 }  // namespace
+
+// ======== take-over
+
+
+namespace {
+// The chooser's list of the sash-type systems of the active series of one kind (list kind 5).
+void RegistriereFlgSystemListe() {
+    T_Pac_Model_ALU_KurzbChooser::RegisterListentypMitKennung(5, [](IWorkSpace& ws, const T_LStringW&, const T_LStringW&, int kennung) {
+        T_ListItemList rows;
+        auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+        const T_ID serie = uc ? uc->GetAktiveSerienID() : T_ID();
+        if (serie.IsNull()) return rows;
+        T_Error err;
+        for (auto& s : T_RecordStore::SelectAs<T_Velmar_SerFlg>(
+                 ws, {{T_Velmar_SerFlg::F_Serie, serie}, {T_Velmar_SerFlg::F_Art, T_Value(std::in_place_type<int32_t>, kennung)}},
+                 {{T_Velmar_SerFlg::F_Kurzbezeichnung}}, err))
+            rows.push_back(T_ListItem({s->GetKurzbezeichnung(), s->GetBezeichnung()}));
+        return rows;
+    });
+}
+}  // namespace
+
+T_Pac_ALU_SerFlgUebernehmen::T_Pac_ALU_SerFlgUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_SList<T_ID>& ziele, int art)
+    : T_Pac_Basis(runMode, parent) {
+    RegistriereFlgSystemListe();
+    T_Uc_ALU_SerFluegelrahmen* uc = ALU_Fluegelrahmen::UseCase();
+    T_Model_Basis* m = uc ? uc->GetModel() : nullptr;
+    if (!m) return;
+    auto* view = new T_Pac_View_ALU_SerFlgUebernehmen(this, m, GetBaseWidgetForMyView(this));
+    if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_SerFlgUebernehmen(uc, m, view, this, ziele, art))) {
+        m_view.reset();
+        m_ctrl.reset();
+    }
+}
+
+using UebDlg = T_Pac_View_ALU_SerFlgUebernehmen;
+
+UebDlg::T_Pac_View_ALU_SerFlgUebernehmen(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, model, base) {}
+
+bool UebDlg::Create() { return m_base && LoadPanel(L"ALU_SERFLG_UEBERNEHMEN"); }
+
+void UebDlg::RegisterEvents() {
+    Listen(ID_SYSTEM, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+        e.SetProcessed();
+        if (auto* c = dynamic_cast<T_Pac_Ctrl_ALU_SerFlgUebernehmen*>(GetCtrl())) c->OnButtonSelectSystem();
+    });
+}
+
+// Without construction safety the four permissions are always carried.
+void UebDlg::Refresh() {
+    if (m_gezeigt) return;
+    m_gezeigt = true;
+    SetzeChooseButton_VonSystem(T_LStringW());
+    const bool ks = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
+    for (int id : {ID_PROFILE, ID_DICHT, ID_SPROSS, ID_VGLAS})
+        if (auto* c = Get<T_CheckBox>(id)) {
+            c->SetChecked(!ks);
+            c->SetReadOnly(!ks);
+        }
+    if (auto* c = Get<T_CheckBox>(ID_BESCHLAG)) c->SetChecked(false);
+}
+
+void UebDlg::UpdateModelData() {
+    m_wahl = ALU_SerFlg::T_UebernahmeWahl();
+    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) m_system = b->GetText();
+    auto tick = [this](int id) {
+        auto* c = Get<T_CheckBox>(id);
+        return c && c->IsChecked();
+    };
+    m_wahl.zulProfil = tick(ID_PROFILE);
+    m_wahl.dichtsys = tick(ID_DICHT);
+    m_wahl.sprossvar = tick(ID_SPROSS);
+    m_wahl.verglasvar = tick(ID_VGLAS);
+    m_wahl.beschlag = tick(ID_BESCHLAG);
+}
+
+void UebDlg::SetFocusOnPacWidget() {
+    if (T_Widget* w = GetWidget(ID_SYSTEM)) w->SetFocus();
+}
+
+void UebDlg::SetzeChooseButton_VonSystem(const T_LStringW& kurz) {
+    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) b->SetText(kurz);
+}
+
+void T_Pac_Ctrl_ALU_SerFlgUebernehmen::OnButtonSelectSystem() {
+    T_Pac_Model_ALU_KurzbChooser parameter;
+    auto* pexum = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (pexum) {
+        parameter.SetProfilgruppe(pexum->GibAktiveProfilgruppe());
+        parameter.SetSerie(pexum->GibAktiveSerie());
+    }
+    parameter.SetListentyp(5);
+    parameter.SetKennungFlgsystem(m_art);
+    parameter.SetDialogtitel(TGetResource().GetText(L"TST_Fluegelsysteme"));
+    T_Pac_ALU_SplitKurzChooser chooser(L"T_Pac_ALU_XKbChooser", new T_PacRunAsDlg(L"TST_Stammdaten_Pexumstoff", L"TST_Fluegelsysteme"), m_pac,
+                                       &parameter);
+    if (chooser.Start()) m_dlg->SetzeChooseButton_VonSystem(parameter.GetKurzbezeichnung());
+}
+
+bool T_Pac_Ctrl_ALU_SerFlgUebernehmen::ValidateData() {
+    if (IsInValid()) return false;
+    const auto& w = m_dlg->Wahl();
+    const wchar_t* refused = nullptr;
+    if (m_dlg->GetSystem().empty()) refused = L"TST_MSG_LeereingabeNichtErlaubt";
+    else if (!w.zulProfil && !w.dichtsys && !w.sprossvar && !w.verglasvar && !w.beschlag && !w.zusatzProfil) refused = L"TST_KEINE_AUSWAHL";
+    if (!refused) return true;
+    T_MessageBox(refused, L"TST_DATENUEBERNEHMEN", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    m_dlg->SetFocusOnPacWidget();
+    return false;
+}
+
+// The job's failure is no success: its reasons are shown and the dialog stays open.
+bool T_Pac_Ctrl_ALU_SerFlgUebernehmen::SaveData() {
+    auto* uc = dynamic_cast<T_Uc_ALU_SerFlgSysBasis*>(m_uc);
+    if (IsInValid() || !uc || !uc->GetWorkSpace()) return false;
+    std::vector<T_ID> ziele(m_ziele.begin(), m_ziele.end());
+    T_BackgroundJob job = ALU_SerFlg::CreateWorkerThread_SerFluegelsystem_Uebernehmen(*uc->GetWorkSpace(), ziele, uc->GibIDSerie(), m_dlg->GetSystem(),
+                                                                                     m_art, m_dlg->Wahl());
+    T_JobResult res;
+    if (T_BackgroundJobRunner::Run(job, uc->GetWorkSpace(), &res)) {
+        // The open system may be one of the targets.
+        m_modell->ReloadData();
+        return true;
+    }
+    if (!res.cancelled) {
+        if (res.errors.IsEmpty()) res.errors.AddTailErrKey(L"TST_JOB_ZURUECKGESETZT");
+        ShowErrors(res.errors, L"TST_DATENUEBERNEHMEN");
+    }
+    return false;
+}

@@ -619,3 +619,67 @@ class T_Pac_ALU_FlgSysStulp : public T_ALU_FlgStulpTab<T_Uc_ALU_SerFluegelrahmen
 public:
     T_Pac_ALU_FlgSysStulp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgStulpTab(runMode, parent) { Baue(); }
 };
+
+// ======== take-over from another system of the series
+
+class T_Pac_View_ALU_SerFlgUebernehmen : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_SerFlgUebernehmen)
+public:
+    enum { ID_SYSTEM = 2, ID_PROFILE = 4, ID_DICHT = 5, ID_SPROSS = 6, ID_VGLAS = 7, ID_BESCHLAG = 8 };
+    T_Pac_View_ALU_SerFlgUebernehmen(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int) override {}
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_SERFLGUEB"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_SERFLGUEB"); }
+    const T_LStringW& GetSystem() const { return m_system; }
+    bool GetCheckZulProfil() const { return m_wahl.zulProfil; }
+    bool GetCheckDichtsys() const { return m_wahl.dichtsys; }
+    bool GetCheckSprossvar() const { return m_wahl.sprossvar; }
+    bool GetCheckVerglasvar() const { return m_wahl.verglasvar; }
+    bool GetCheckBeschlag() const { return m_wahl.beschlag; }
+    // No widget sets it: additional profiles name their source's variants.
+    bool GetCheckZusatzProfil() const { return m_wahl.zusatzProfil; }
+    const ALU_SerFlg::T_UebernahmeWahl& Wahl() const { return m_wahl; }
+    void SetzeChooseButton_VonSystem(const T_LStringW& kurz);
+
+private:
+    T_LStringW m_system;
+    ALU_SerFlg::T_UebernahmeWahl m_wahl;
+    bool m_gezeigt = false;
+};
+
+class T_Pac_Ctrl_ALU_SerFlgUebernehmen : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+    PX_CLASS(T_Pac_Ctrl_ALU_SerFlgUebernehmen)
+public:
+    T_Pac_Ctrl_ALU_SerFlgUebernehmen(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_SerFlgUebernehmen* view, T_Pac_Basis* pac,
+                                     const T_SList<T_ID>& ziele, int art)
+        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view), m_ziele(ziele), m_art(art) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override;
+    bool SaveData() override;
+    // Nothing was changed before the confirmation: a cancel restores nothing.
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+    void OnButtonSelectSystem();
+
+private:
+    T_Pac_View_ALU_SerFlgUebernehmen* m_dlg;
+    const T_SList<T_ID>& m_ziele;
+    int m_art;
+};
+
+class T_Pac_ALU_SerFlgUebernehmen : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_SerFlgUebernehmen)
+public:
+    // ziele: the caller's, alive while the dialog runs; art the kind of the list's systems.
+    T_Pac_ALU_SerFlgUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_SList<T_ID>& ziele, int art);
+    ~T_Pac_ALU_SerFlgUebernehmen() override { T_Pac_Basis::Stop(); }
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+};

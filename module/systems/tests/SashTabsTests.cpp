@@ -6,6 +6,9 @@
 #include "platform/data/BoFactory.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/widgets/Resource.h"
+#include "platform/business/shell/MainModel.h"
+#include "platform/testsupport/FaultInjection.h"
+#include "module/choosers/SplitKurzChooser.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,8 +92,9 @@ protected:
         MainModel().SetChanged(L"255BEARB");
         ALU_Fluegelrahmen::Modell()->SetChanged(L"255BEARB");
         T_ListView* l = main->FindSubPac<T_Pac_ALU_FlgrahmenSysDetail>()->GetView()->GetListe();
-        ASSERT_EQ(l->GetRowCount(), 1);
-        ASSERT_TRUE(l->DoubleClickRow(0));
+        const int row = l->FindRowByText(0, L"FL-70");
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(l->DoubleClickRow(row));
     }
     // The editor's page of that tab number shown, as the user chooses it.
     template <class P> auto* Seite(int tab) {
@@ -262,6 +266,59 @@ TEST_F(SashTabs, PermittedProfilesRefuseAUsedProfile) {
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_ZULPROF WHERE AKTIV = 1"), 1);
     ASSERT_FALSE(Modal().Messages().empty());
     EXPECT_NE(Modal().Messages().back().detail.find(L"ST-1"), T_LStringW::npos);
+}
+
+// Take-over from the sash system of the series: the source's permissions and hardware replace the
+// target's; an injected failure leaves the database as it was and is shown, the dialog open.
+TEST_F(SashTabs, TakeOverFromAnotherSashSystemIsAllOrNothing) {
+    const T_ID ziel = Insert<T_VelmarBO_SerFlg>([&](auto& r) { r.SetSerie(serie); r.SetArt(1); r.SetKurzbezeichnung(L"FL-80"); });
+    Insert<T_VelmarBO_SerFlgZulProf>([&](auto& r) { r.SetSerFlg(ziel); r.SetProfil(profile[1]); r.SetAktiv(0); });
+    Start();
+    auto* pexum = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    ASSERT_NE(pexum, nullptr);
+    pexum->GetModel()->SetzeAktivenHersteller(L"MUSTERBAU");
+    pexum->GetModel()->SetzeAktiveProfilgruppe(L"MG1");
+    pexum->GetModel()->SetzeAktiveSerie(L"MS 70");
+    T_SList<T_ID> ziele;
+    ziele.push_back(ziel);
+    auto dialog = [&] {
+        Modal().AnswerDialog(L"TST_DATENUEBERNEHMEN", [](T_DialogWindow&) { return true; });
+        Modal().AnswerMessage(L"TST_MSG_LeereingabeNichtErlaubt", T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_DATENUEBERNEHMEN", [](T_DialogWindow& w) {
+            auto* b = w.Find<T_PushButton>(T_Pac_View_ALU_SerFlgUebernehmen::ID_SYSTEM);
+            EXPECT_TRUE(b && b->Click());
+            EXPECT_EQ(b ? b->GetText() : T_LStringW(), T_LStringW(L"FL-70"));
+            EXPECT_TRUE(w.Find<T_CheckBox>(T_Pac_View_ALU_SerFlgUebernehmen::ID_PROFILE)->Check(true));
+            EXPECT_TRUE(w.Find<T_CheckBox>(T_Pac_View_ALU_SerFlgUebernehmen::ID_BESCHLAG)->Check(true));
+            return true;
+        });
+        Modal().AnswerDialog(L"TST_Stammdaten_Pexumstoff", [](T_DialogWindow& w) {
+            T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_SplitKurzChooser::ID_LISTE);
+            const int row = l ? l->FindRowByText(0, L"FL-70") : -1;
+            return row >= 0 && l->SelectRows({row});
+        });
+    };
+    const std::string vorher = DatabaseContent(WorkSpace());
+    dialog();
+    Modal().AnswerMessage({}, T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_DATENUEBERNEHMEN", [](T_DialogWindow&) { return false; });
+    {
+        T_InjectedFault fault(WorkSpace(), T_Fault::FullDisk(2));
+        T_Pac_ALU_SerFlgUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_DATENUEBERNEHMEN"), main.get(), ziele, 1);
+        EXPECT_FALSE(dlg.Start());
+        EXPECT_TRUE(fault.Fired());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+
+    dialog();
+    T_Pac_ALU_SerFlgUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_DATENUEBERNEHMEN"), main.get(), ziele, 1);
+    EXPECT_TRUE(dlg.Start());
+    EXPECT_TRUE(Modal().AllAnswered());
+    const std::string z = std::to_string(ziel.GetValue());
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_ZULPROF WHERE AKTIV = 1 AND SERFLG_ID = " + z), 2) << "the target's own choice is replaced";
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_BESCHLAGENTRY WHERE SERFLG_ID = " + z), 3);
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_BESCHLAGBEDINGUNG WHERE SERFLG_ID = " + z), 3);
 }
 
 }  // namespace
