@@ -1,4 +1,5 @@
 #include "host/HostApp.h"
+#include "platform/business/flgsysdaten/FlgSysUebernahme.h"
 #include "platform/services/ProviderServer.h"
 #include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
@@ -151,6 +152,7 @@ T_PexumHost::~T_PexumHost() {
     T_ALUBoFactory::GetBoFactory().Release();
     T_TSTUserSettings::GetUserSettings().Reset();
     TGetCommandManager().SetMainPac(nullptr);
+    ALU_Beschlag::SetzeService(nullptr);
     TGetProfApplication().SetWorkSpace(nullptr);
 }
 
@@ -275,6 +277,8 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
             .RunModal();
     m_workSpace = ws.get();
     m_database = db;
+    // The hardware-data service of this installation answers from the database's catalogue.
+    ALU_Beschlag::SetzeService(std::make_shared<T_ALU_LokalerBeschlagsService>(*m_workSpace));
     TGetProfApplication().SetWorkSpace(std::move(ws));
     return true;
 }

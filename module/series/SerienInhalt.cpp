@@ -5,6 +5,7 @@
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/outer_frame/BlendrSysDialoge.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include "module/systems/sash_parts/FlgSysSeiten.h"
 
 namespace {
 namespace SI = ALU_SerienInhalt;
@@ -70,6 +71,16 @@ bool KopiereFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& ne
     uc->SetzeKennungFluegelsystem(n.art);
     neu = ALU_Fluegelrahmen::SpeichernUnter(new T_PacRunAsDlg(L"TST_Speichernunter", L"TST_Speichernunter"), pac);
     return !neu.empty();
+}
+
+// The take-over's source is a sash system of the active series of the list's kind.
+void UebernehmeFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, const T_SList<T_ID>& ziele) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>(L"T_Uc_ALU_SerFluegelrahmen");
+    if (!uc) return;
+    uc->SetzeIDProfilgruppe(n.gruppe);
+    uc->SetzeIDSerie(n.serie);
+    T_Pac_ALU_SerFlgUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_DATENUEBERNEHMEN"), pac, ziele, n.art);
+    dlg.Start();
 }
 
 // The seal or window coupling system named for its editor.
@@ -143,8 +154,9 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
         },
         &SI::LoescheSerieFluegelrahmen,
         &SI::SyncDruckTextWithBezeichnung_Fluegelrahmen,
-        nullptr,
-        nullptr,
+        &UebernehmeFluegelrahmen,
+        // The compound-sash and fixed-glazing editors bring their take-over with them.
+        [](int art) { return art == 1; },
         false,
         nullptr,
     };

@@ -699,8 +699,8 @@ TEST_F(Sash, ACopyOfTheSeriesTakesItsSashSystemsAlong) {
     EXPECT_EQ(basis.GetRahmenLagen()[0].GetEinleger()[0].GetLage(), basis.GetRahmenLagen()[0].GetID());
     EXPECT_EQ(basis.GetRahmenEinleger()[0].GetEinlegerListe().size(), 2u);
 }
-// The series' sash list creates and copies through the editor's dialogs; its take-over stays
-// off until its dialog is built.
+// The series' sash list creates and copies through the editor's dialogs, and takes over through
+// its take-over dialog.
 TEST_F(Sash, TheSeriesSashListCreatesAndCopies) {
     T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(true);
     StartModule();
@@ -713,7 +713,7 @@ TEST_F(Sash, TheSeriesSashListCreatesAndCopies) {
     l->SetFocus();
     EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1200));
     EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1212));
-    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1209));
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1209));
 
     Modal().AnswerDialog(L"TST_Fluegelsystem_anlegen", [](T_DialogWindow& w) { return Tippe(w, T_Pac_ALU_SerFlgSysAnlegen::ID_KURZBEZ, L"FL-90"); });
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));

@@ -15,6 +15,12 @@ public:
     // The lists the choosers offer, by kind (4: the outer-frame systems of a series); a use
     // case that owns the records registers its kind.
     static void RegisterListentyp(int typ, Zeilen zeilen);
+    // A list kind whose rows depend on the sash-type system kind as well (5: the sash-type
+    // systems of the active series of that kind).
+    using ZeilenMitKennung = std::function<T_ListItemList(IWorkSpace&, const T_LStringW& profilgruppe, const T_LStringW& serie, int kennung)>;
+    static void RegisterListentypMitKennung(int typ, ZeilenMitKennung zeilen);
+    void SetKennungFlgsystem(int kennung) { m_kennung = kennung; }
+    int GetKennungFlgsystem() const { return m_kennung; }
 
     void SetProfilgruppe(const T_LStringW& kurz) { m_profilgruppe = kurz; }
     void SetSerie(const T_LStringW& kurz) { m_serie = kurz; }
@@ -30,4 +36,5 @@ public:
 private:
     T_LStringW m_profilgruppe, m_serie, m_titel, m_kurz;
     int m_typ = 0;
+    int m_kennung = 0;
 };

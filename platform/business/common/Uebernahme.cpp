@@ -1,16 +1,72 @@
 #include "platform/business/common/Uebernahme.h"
 #include "platform/business/common/ModelParts.h"
+#include <algorithm>
+#include <string_view>
+
+namespace {
+// The rows of a kind a system owns, read one table at a time by the system's key, which every
+// row of the kind carries beside its direct owner (the kind's table and every table below it,
+// owned only from within). False when the kind's tables are not all so declared: the caller then
+// walks the rows one by one.
+bool SammleNachSystem(IWorkSpace& ws, const T_ALU_UebernahmeTeil& teil, const T_ID& system, T_RecordList& out, T_Error& err, bool& geht) {
+    const char* systemTabelle = teil.def->fields.at(static_cast<size_t>(teil.ownerField)).refTable;
+    std::vector<const T_TableDef*> tabellen{teil.def};
+    for (size_t i = 0; i < tabellen.size(); ++i)
+        for (const T_TableDef* other : AllTableDefs())
+            for (const T_FieldDef& f : other->fields)
+                if (f.role == PX_OWNER && std::string_view(f.refTable) == tabellen[i]->name &&
+                    std::find(tabellen.begin(), tabellen.end(), other) == tabellen.end())
+                    tabellen.push_back(other);
+    std::vector<const char*> felder;
+    for (const T_TableDef* t : tabellen) {
+        const char* systemFeld = nullptr;
+        for (const T_FieldDef& f : t->fields) {
+            if (f.role != PX_OWNER) continue;
+            if (std::string_view(f.refTable) == systemTabelle) systemFeld = f.name;
+            else if (t != teil.def && std::none_of(tabellen.begin(), tabellen.end(), [&](const T_TableDef* x) { return std::string_view(x->name) == f.refTable; })) {
+                geht = false;
+                return true;
+            }
+        }
+        if (!systemFeld) {
+            geht = false;
+            return true;
+        }
+        felder.push_back(systemFeld);
+    }
+    geht = true;
+    for (size_t i = 0; i < tabellen.size(); ++i) {
+        for (auto& r : T_RecordStore::Select(ws, *tabellen[i], {{felder[i], system}}, {}, err)) out.push_back(std::move(r));
+        if (err.HasErrors()) return false;
+    }
+    return true;
+}
+
+bool Sammle(IWorkSpace& ws, const T_ALU_UebernahmeTeil& teil, const T_ID& system, T_RecordList& out, T_Error& err) {
+    bool geht = false;
+    if (!SammleNachSystem(ws, teil, system, out, err, geht)) return false;
+    return geht || ALU_Parts::CollectOwned(ws, *teil.def, teil.ownerField, system, out, err);
+}
+}  // namespace
 
 namespace ALU_Uebernahme {
 bool ErsetzeZeilen(IWorkSpace& ws, const T_ALU_UebernahmeTeil& teil, const T_ID& quelle, const T_ID& ziel, T_Error& err) {
     if (quelle == ziel) return true;
     T_RecordList alt;
-    if (!ALU_Parts::CollectOwned(ws, *teil.def, teil.ownerField, ziel, alt, err)) return false;
+    if (!Sammle(ws, teil, ziel, alt, err)) return false;
     if (!alt.empty() && !ALU_DeleteCollected(ws, alt, err)) return false;
     T_RecordList neu;
-    if (!ALU_Parts::CollectOwned(ws, *teil.def, teil.ownerField, quelle, neu, err)) return false;
-    for (auto& r : neu)
-        if (&r->Def() == teil.def && r->Get(teil.ownerField) == T_Value(quelle)) r->Set(teil.ownerField, T_Value(ziel));
+    if (!Sammle(ws, teil, quelle, neu, err)) return false;
+    // Rows further down carry the system's key beside their direct owner: they belong to the
+    // target too, not to the source.
+    const char* systemTabelle = teil.def->fields.at(static_cast<size_t>(teil.ownerField)).refTable;
+    for (auto& r : neu) {
+        const auto& felder = r->Def().fields;
+        for (size_t f = 0; f < felder.size(); ++f)
+            if (felder[f].role == PX_OWNER && std::string_view(felder[f].refTable) == systemTabelle &&
+                r->Get(static_cast<int>(f)) == T_Value(quelle))
+                r->Set(static_cast<int>(f), T_Value(ziel));
+    }
     return neu.empty() || ALU_InsertAsCopies(ws, neu, err);
 }
 

@@ -18,6 +18,7 @@ T_ID B::GibIDSerie() const { return m_uc ? m_uc->GibIDSerie() : T_ID(); }
 int B::GibKennungFluegelsystem() const { return m_uc ? m_uc->GibKennungFluegelsystem() : ALU_FLGSYS_FLUEGEL; }
 
 void B::Leeren() {
+    m_flgDatenAlt = true;
     m_parts.Clear();
     m_parts.TakeSnapshot();
     VergissProfile();
@@ -49,6 +50,7 @@ void B::SetBasisRahmenVariante(const T_LStringW& kurzbez, const T_LStringW& beze
 
 bool B::LoadSerFlgAllg(int kennung) {
     m_errors.Clear();
+    m_flgDatenAlt = true;
     if (m_uc) m_uc->SetzeKennungFluegelsystem(kennung);
     const T_ID id = m_uc ? m_uc->GibIDSerFlg() : T_ID();
     if (id.IsNull()) {
@@ -67,10 +69,44 @@ bool B::ReloadData() {
     if (GibIDSerFlg().IsNull()) return true;
     VergissProfile();
     T_Error err;
+    m_flgDatenAlt = true;
     return m_parts.Load(m_ws, GibIDSerFlg(), err);
 }
 
-void B::RefreshData() { m_parts.Restore(); }
+void B::RefreshData() {
+    m_parts.Restore();
+    m_flgDaten.RefreshData();
+}
+
+T_ALU_FlgSysZusatzdaten& B::FlgSysDaten() {
+    if (m_flgDatenAlt || m_flgDaten.GibIDSerFlg() != GibIDSerFlg()) {
+        m_flgDatenAlt = false;
+        // The variants and positions as the editor holds them, saved or not.
+        m_flgDaten.varianten = [this] {
+            std::vector<T_Velmar_FluegelrahmenVariante> out;
+            for (int i = 0; i < m_varianten.GetCount(); ++i)
+                if (m_varianten.pElement(i)->GetID().IsValid()) out.push_back(*m_varianten.pElement(i));
+            return out;
+        };
+        m_flgDaten.profilSonstVerwendet = [this](const T_ID& profil) {
+            for (int i = 0; i < m_varianten.GetCount(); ++i)
+                for (const auto& lage : m_varianten.pElement(i)->GetRahmenLagen()) {
+                    if (lage.GetProfil() == profil) return true;
+                    for (const auto& e : lage.GetEinleger())
+                        if (e.GetProfil() == profil) return true;
+                }
+            for (int i = 0; i < m_varianten.GetCount(); ++i)
+                for (const auto& r : m_varianten.pElement(i)->GetRahmenEinleger()) {
+                    if (r.GetProfil() == profil) return true;
+                    for (const auto& z : r.GetEinlegerListe())
+                        if (z.GetProfil() == profil) return true;
+                }
+            return false;
+        };
+        m_flgDaten.Lade(m_ws, GibIDSerFlg(), GibIDSerie(), GibIDProfilgruppe());
+    }
+    return m_flgDaten;
+}
 
 bool B::IsVarianteKurzbezVergeben(const T_LStringW& kurzbez, int except) const {
     for (int i = 0; i < m_varianten.Count(); ++i)

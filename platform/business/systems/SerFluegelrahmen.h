@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/flgsysdaten/FlgSysDaten.h"
 #include "platform/business/systems/FluegelrahmenVariante.h"
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/framework/UseCase.h"
@@ -14,7 +15,7 @@ enum { ALU_FLGSYS_FLUEGEL = 1, ALU_FLGSYS_VERBUND = 2, ALU_FLGSYS_FESTVERGLASUNG
 // variants with their positions and inserts, the dialogs' editing state, and the parts the
 // other tabs add. One instance behind every component of the three editors; the create and
 // save-as dialogs build their own on the same use case.
-class T_Pac_Model_ALU_SerFlgSysBasis : public T_ALU_SystemModelBasis {
+class T_Pac_Model_ALU_SerFlgSysBasis : public T_ALU_SystemModelBasis, public I_ALU_FlgSysDaten {
     PX_CLASS(T_Pac_Model_ALU_SerFlgSysBasis)
 public:
     T_Pac_Model_ALU_SerFlgSysBasis(IWorkSpace* ws, T_Uc_ALU_SerFlgSysBasis* uc);
@@ -131,6 +132,9 @@ public:
     // A part read, written, copied and deleted with the system from now on; the caller keeps it
     // alive as long as the model. Call in the constructor of a derived model or of a member.
     void AddPart(T_ModelPart& part) { m_parts.Add(part); }
+    // Permissions, additional profiles, hardware and stiles of the open system, read when first
+    // asked for after a system was opened; their pages write them at once.
+    T_ALU_FlgSysZusatzdaten& FlgSysDaten() override;
 
 protected:
     void Leeren();
@@ -146,6 +150,8 @@ private:
     bool m_neuerSatz = false;
     T_Velmar_FlgRahmenLage* m_lageFuerEinleger = nullptr;
     T_Velmar_RahmenEinleger* m_einlegerFuerZeile = nullptr;
+    T_ALU_FlgSysZusatzdaten m_flgDaten;
+    bool m_flgDatenAlt = true;
 };
 
 // The sash-system model. The parts of the further tabs are members here:
