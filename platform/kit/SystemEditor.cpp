@@ -227,6 +227,10 @@ void T_ALU_SystemExplorerView::UpdateCommand(int id, bool& handled, bool& enable
     const int n = m_liste ? static_cast<int>(m_liste->GetSelection().size()) : 0;
     if (id == CMD_NEU && (!m_art.anlegen || (m_art.anlegenGebaut && !m_art.anlegenGebaut()))) {
         handled = true;  // no create dialog: disabled
+    } else if (id == CMD_NEU && m_art.neuMitZugriff) {
+        // Creating writes: offered while the user holds the exclusive edit access.
+        handled = true;
+        enabled = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
     } else if (id == CMD_LOESCHEN && T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) {
         handled = true;
         enabled = n >= 1;
@@ -359,11 +363,17 @@ void T_ALU_SystemExplorerCtrl::Loeschen() {
         T_MessageBox::ResYes)
         return;
     bool geloescht = false;
-    for (const T_ID& id : ids)
+    T_Error verweigert;
+    for (const T_ID& id : ids) {
         if (m_sicht->Art().loeschen(id)) {
             m_sicht->EntferneItem(id);
             geloescht = true;
+        } else if (m_sicht->Art().loeschFehler) {
+            verweigert.Append(m_sicht->Art().loeschFehler());
         }
+    }
+    // A refused row stays, and the user learns why.
+    if (verweigert.HasErrors()) ShowErrors(verweigert, L"TST_System");
     if (!geloescht) return;
     const int rest = m_sicht->GibListviewCount();
     if (rest == 0) {
