@@ -5,6 +5,7 @@
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/outer_frame/BlendrSysDialoge.h"
 #include "module/systems/seal/DichtungsSystem.h"
+#include "module/systems/sash/FluegelrahmenSystem.h"
 
 namespace {
 namespace SI = ALU_SerienInhalt;
@@ -73,6 +74,20 @@ bool KopiereDichtungssystem(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& 
     return !neu.empty();
 }
 
+bool NeuerFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    neu = ALU_Fluegelrahmen::Anlegen(Laufart(L"TST_Fluegelsystem_anlegen"), pac, n.gruppe, n.serie);
+    return !neu.empty();
+}
+
+// The save-as dialog copies the system its use case names, of the list's kind.
+bool KopiereFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>(L"T_Uc_ALU_SerFluegelrahmen");
+    if (!uc || !BenenneFluegelrahmen(n)) return false;
+    uc->SetzeKennungFluegelsystem(n.art);
+    neu = ALU_Fluegelrahmen::SpeichernUnter(new T_PacRunAsDlg(L"TST_Speichernunter", L"TST_Speichernunter"), pac);
+    return !neu.empty();
+}
+
 // The seal or window coupling system named for its editor.
 template <class Uc> T_Model_Basis* BenenneSystemAllg(const LArt::Namen& n) {
     auto* uc = TGetUcServer().Get<Uc>();
@@ -120,7 +135,8 @@ T_Pac_ALU_ListeSerieBlendr::T_Pac_ALU_ListeSerieBlendr(T_PacRunMode* r, T_Pac_Ba
 // ---- sash-type systems of a series (kind 1 sash frame, 2 compound sash, 3 fixed glazing)
 
 const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
-    // Their editors, create, save-as and take-over dialogs come with the sash-type systems.
+    // The sash systems' create and save-as dialogs are their editor's own; the compound-sash and
+    // fixed-glazing ones and the take-over come with their editors.
     static const T_ALU_InhaltListeArt art{
         L"T_Pac_ALU_ListeSerieFluegelr",
         L"SERIESYSTEMFLGR",
@@ -131,7 +147,7 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
         L"TST_LOESCHEFLUEGELSYSTEM",
         L"TST_FLUEGELRAHMEN",
         true,
-        {{83, L"255BEARB", 1, &BenenneFluegelrahmen, nullptr, nullptr},
+        {{83, L"255BEARB", 1, &BenenneFluegelrahmen, &NeuerFluegelrahmen, &KopiereFluegelrahmen},
          {84, L"VB255BEARB", 2, &BenenneFluegelrahmen, nullptr, nullptr},
          {85, L"FIB255BEARB", 3, &BenenneFluegelrahmen, nullptr, nullptr}},
         [](T_Uc_ALU_Pexum& uc, int art) {

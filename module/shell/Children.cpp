@@ -12,6 +12,7 @@
 #include "module/series/Verweistabelle.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/seal/DichtungsSystem.h"
+#include "module/systems/sash/FluegelrahmenSystem.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -72,8 +73,8 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_Sprossenvariante", Mode::MainPac, Area::Right, 40100, nullptr},  // 52
     {L"T_Pac_ALU_BlendrahmenSystem", Mode::MainPac, Area::Right, 46100, &ALU_CreateBlendrahmenSystem},  // 53
     {L"T_Pac_ALU_BlendrahmenSysDetail", Mode::SubPac, Area::Left, 2550, &ALU_CreateBlendrahmenSysDetail},  // 54
-    {L"T_Pac_ALU_FluegelrahmenSystem", Mode::MainPac, Area::Right, 48050, nullptr},  // 55
-    {L"T_Pac_ALU_FlgrahmenSysDetail", Mode::MainPac, Area::Left, 2600, nullptr},  // 56
+    {L"T_Pac_ALU_FluegelrahmenSystem", Mode::MainPac, Area::Right, 48050, &ALU_CreateFluegelrahmenSystem},  // 55
+    {L"T_Pac_ALU_FlgrahmenSysDetail", Mode::MainPac, Area::Left, 2600, &ALU_CreateFlgrahmenSysDetail},  // 56
     {L"T_Pac_ALU_VbFluegelrahmenSystem", Mode::MainPac, Area::Right, 49050, nullptr},  // 57
     {L"T_Pac_ALU_VbFlgrahmenSysDetail", Mode::MainPac, Area::Left, 2650, nullptr},  // 58
     {L"T_Pac_ALU_SerVerweisTabelleDetail", Mode::MainPac, Area::Left, 2700, &ALU_CreateSerVerweisTabelleDetail},  // 59

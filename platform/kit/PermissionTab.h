@@ -67,6 +67,11 @@ template <class M> struct T_ALU_PermissionArt {
     std::function<bool()> aufnehmenBereit;
     std::function<bool(M&, const T_ID&)> loeschen;
     const wchar_t* loeschenCaption = L"";
+    // The editor's codes: a system opened (the list is read again), a tab change (redraw only)
+    // and the save-as the frame answers.
+    const wchar_t* ladeCode = L"252";
+    const wchar_t* tabCode = L"252TAB";
+    const wchar_t* saveCode = L"250SAVE";
 };
 
 namespace ALU_Permission {
@@ -133,8 +138,8 @@ public:
             if (source == m_modell) Redraw(false);
             return;
         }
-        if (msg->Find(L"252")) m_neuLaden = true;
-        else if (!msg->Find(L"252TAB")) return;
+        if (msg->Find(m_art.ladeCode)) m_neuLaden = true;
+        else if (!msg->Find(m_art.tabCode)) return;
         Redraw(false);
     }
     // Fills the list only once per opened system: a tab change redraws without reading.
@@ -271,7 +276,7 @@ public:
         if (id == m_art.umschalten) m_tab->Schalten(TST::AT_Umschalten);
         else if (id == View::CMD_AKTIVIEREN) SwitchToAktiv();
         else if (id == View::CMD_DEAKTIVIEREN) SwitchToPassiv();
-        else if (id == 1212) this->m_modell->SetChanged(new IMvcMsg(L"250SAVE"));
+        else if (id == 1212) this->m_modell->SetChanged(new IMvcMsg(m_art.saveCode));
         else if (id && id == m_art.cmdAufnehmen) Rolladensystem_aufnehmen();
         else if (id && id == m_art.cmdLoeschen) Loeschen();
         else handled = this->HandOnGeneric(id);

@@ -225,12 +225,10 @@ void T_ALU_SystemExplorerView::UpdateCommand(int id, bool& handled, bool& enable
     handled = false;
     enabled = false;
     const int n = m_liste ? static_cast<int>(m_liste->GetSelection().size()) : 0;
-    if (id == CMD_NEU && (!m_art.anlegen || (m_art.anlegenGebaut && !m_art.anlegenGebaut()))) {
-        handled = true;  // no create dialog: disabled
-    } else if (id == CMD_NEU && m_art.neuMitZugriff) {
-        // Creating writes: offered while the user holds the exclusive edit access.
+    if (id == CMD_NEU) {
+        // Disabled without a create dialog; a new system is written, so it needs the access.
         handled = true;
-        enabled = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+        enabled = m_art.anlegen && (!m_art.anlegenGebaut || m_art.anlegenGebaut()) && T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
     } else if (id == CMD_LOESCHEN && T_TSTUserSettings::GetUserSettings().IsUserExclusiv()) {
         handled = true;
         enabled = n >= 1;

@@ -134,7 +134,6 @@ struct T_ALU_SystemExplorerArt {
     // stays disabled.
     std::function<T_LStringW(T_PacRunMode*, T_Pac_Basis*)> anlegen;
     std::function<bool()> anlegenGebaut;  // null: built whenever anlegen is set
-    bool neuMitZugriff = false;  // the list itself enables new, with the exclusive access
 };
 
 class T_ALU_SystemExplorerView : public T_ALU_ViewBasis {

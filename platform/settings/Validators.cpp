@@ -99,6 +99,7 @@ std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetPercent_DoubleValidator(d
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetStangenlaenge_DoubleValidator(double a, double b) { return Number(F::GetStangenlaenge_DoubleFormat(), a, b); }
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetZeit_DoubleValidator(double a, double b) { return Number(F::GetZeit_DoubleFormat(), a, b); }
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetWinkel_DoubleValidator(double a, double b) { return Number(F::GetWinkel_DoubleFormat(), a, b); }
+std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetFlaeche_DoubleValidator(double a, double b) { return Number(T_NumberFormat(3, UserDecimalSeparator()), a, b); }
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetIntValidator(long long a, long long b) {
     return Number(F::GetMass_IntFormat(), static_cast<double>(a), static_cast<double>(b), true);
 }

@@ -43,6 +43,8 @@ public:
     static std::shared_ptr<T_Validator> GetWinkel_DoubleValidator(double min, double max);
     static std::shared_ptr<T_Validator> GetIntValidator(long long min, long long max);
     static std::shared_ptr<T_Validator> GetMass_IntValidator(long long min, long long max);
+    // An area in square metres.
+    static std::shared_ptr<T_Validator> GetFlaeche_DoubleValidator(double min, double max);
 };
 
 // The number of a field as its validator reads it; a field without a number validator reads in

@@ -97,7 +97,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_DichtSysDetail::Art() {
         a.geoeffnet = {L"205", L"204"};
         a.speichernUnter = L"101SAVE";
         a.anlegenKey = L"TST_Dichtungssystem_anlegen";
-        a.neuMitZugriff = true;
         a.zeilen = [] {
             std::vector<std::pair<T_ID, T_LStringW>> rows;
             if (auto* m = Modell())

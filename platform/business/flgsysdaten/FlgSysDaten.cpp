@@ -90,14 +90,23 @@ void T_ALU_FlgSysZusatzdaten::RefreshData() {
 }
 
 std::vector<T_Velmar_FluegelrahmenVariante> T_ALU_FlgSysZusatzdaten::GetRahmenVariantenListe() const {
-    if (varianten) return varianten();
     std::vector<T_Velmar_FluegelrahmenVariante> out;
-    if (!m_ws || m_serFlg.IsNull()) return out;
     T_Error err;
+    LiesVarianten(out, err);
+    return out;
+}
+
+bool T_ALU_FlgSysZusatzdaten::LiesVarianten(std::vector<T_Velmar_FluegelrahmenVariante>& out, T_Error& err) const {
+    out.clear();
+    if (varianten) {
+        out = varianten();
+        return true;
+    }
+    if (!m_ws || m_serFlg.IsNull()) return true;
     for (auto& v : T_RecordStore::SelectAs<T_Velmar_FluegelrahmenVariante>(*m_ws, {{T_Velmar_FluegelrahmenVariante::F_SerFlg, m_serFlg}},
                                                                              {{T_Velmar_FluegelrahmenVariante::F_Reihenfolge}}, err))
         out.push_back(*v);
-    return out;
+    return !err.HasErrors();
 }
 
 bool T_ALU_FlgSysZusatzdaten::Schreibe(T_ModelPart& part) {
@@ -110,9 +119,12 @@ bool T_ALU_FlgSysZusatzdaten::Schreibe(T_ModelPart& part) {
         part.Restore();
         return false;
     }
-    const bool ok = ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& ws, T_Error& err) { return part.Store(ws, m_serFlg, err); });
+    // The reasons of an earlier refusal stay for the caller to show; they refuse nothing here.
+    T_Error err;
+    const bool ok = ALU_InTransaction(*m_ws, err, [&](IWorkSpace& ws, T_Error& e) { return part.Store(ws, m_serFlg, e); });
     if (ok) part.TakeSnapshot();
     else part.Restore();
+    m_errors.Append(err);
     return ok;
 }
 
@@ -254,11 +266,18 @@ bool T_ALU_FlgSysZusatzdaten::LadeSerFlgZusatzprofil(int nummer) {
 
 bool T_ALU_FlgSysZusatzdaten::NeueZeileSerFlgZusatzprofil(int& nummer, bool alle) {
     if (!ALU_CheckWriteAccess(m_errors)) return false;
+    T_Error lesen;
     int naechste = 1;
     for (int i = 0; i < m_zusProf.Count(); ++i) naechste = std::max(naechste, m_zusProf.At(i)->GetTabNr() + 1);
     std::vector<T_ID> ziele;
     if (alle) {
-        for (const auto& v : GetRahmenVariantenListe()) ziele.push_back(v.GetID());
+        // A failed read is no system without variants.
+        std::vector<T_Velmar_FluegelrahmenVariante> vs;
+        if (!LiesVarianten(vs, lesen)) {
+            m_errors.Append(lesen);
+            return false;
+        }
+        for (const auto& v : vs) ziele.push_back(v.GetID());
         if (ziele.empty()) return true;
     } else {
         ziele.push_back(m_zusZeile.GetVariante());
@@ -356,7 +375,8 @@ bool T_ALU_FlgSysZusatzdaten::SchreibeBeschlag(T_ALU_ZulBeschlag* nur) {
         m_beschlag = Kopie(m_beschlagGelesen);
         return false;
     }
-    const bool ok = ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& ws, T_Error& err) {
+    T_Error fehler;
+    const bool ok = ALU_InTransaction(*m_ws, fehler, [&](IWorkSpace& ws, T_Error& err) {
         for (auto& b : m_beschlag) {
             if (nur && b.get() != nur) continue;
             b->Rec().SetSerFlg(m_serFlg);
@@ -399,6 +419,7 @@ bool T_ALU_FlgSysZusatzdaten::SchreibeBeschlag(T_ALU_ZulBeschlag* nur) {
     });
     if (ok) m_beschlagGelesen = Kopie(m_beschlag);
     else m_beschlag = Kopie(m_beschlagGelesen);
+    m_errors.Append(fehler);
     return ok;
 }
 

@@ -267,6 +267,7 @@ public:
 
 private:
     bool Schreibe(T_ModelPart& part);
+    bool LiesVarianten(std::vector<T_Velmar_FluegelrahmenVariante>& out, T_Error& err) const;
     bool SchreibeBeschlag(T_ALU_ZulBeschlag* nur);
     bool LadeBeschlag(IWorkSpace& ws, T_Error& err);
     bool PruefeStulp(const T_Velmar_SerFlgStulp& s, bool neu);
@@ -300,3 +301,11 @@ struct T_UebernahmeWahl {
     bool zulProfil = false, dichtsys = false, sprossvar = false, verglasvar = false, beschlag = false, zusatzProfil = false;
 };
 }  // namespace ALU_SerFlg
+
+// What the model of a sash-type system editor offers the pages built on these data: the model
+// that holds the system gives its data.
+class I_ALU_FlgSysDaten {
+public:
+    virtual ~I_ALU_FlgSysDaten() = default;
+    virtual T_ALU_FlgSysZusatzdaten& FlgSysDaten() = 0;
+};

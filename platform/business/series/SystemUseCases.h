@@ -3,47 +3,12 @@
 #include "platform/runtime/Id.h"
 #include "platform/runtime/String.h"
 #include <memory>
+#include "platform/business/systems/SerFluegelrahmen.h"
 
 // The use cases on which the content lists name the system an editor or a save-as dialog works
-// on: the sash-type systems of a series and the seal and window coupling systems of a profile
-// group. Their editors and dialogs come with their areas; until then they hold the names.
-class T_Pac_Model_ALU_SerFluegelrahmen : public T_Model_Basis {
-    PX_CLASS(T_Pac_Model_ALU_SerFluegelrahmen)
-public:
-    using T_Model_Basis::T_Model_Basis;
-};
-
-class T_Uc_ALU_SerFlgSysBasis : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_SerFlgSysBasis)
-public:
-    using T_Uc_Basis::T_Uc_Basis;
-    void SetzeIDProfilgruppe(const T_ID& id) { m_profilgruppe = id; }
-    void SetzeIDSerie(const T_ID& id) { m_serie = id; }
-    void SetzeKurzbezeichnung(const T_LStringW& k) { m_kurz = k; }
-    // 1 sash frame, 2 compound sash, 3 fixed glazing.
-    void SetzeKennungFluegelsystem(int k) { m_kennung = k; }
-    const T_ID& GibIDProfilgruppe() const { return m_profilgruppe; }
-    const T_ID& GibIDSerie() const { return m_serie; }
-    const T_LStringW& GibKurzbezeichnung() const { return m_kurz; }
-    int GibKennungFluegelsystem() const { return m_kennung; }
-
-private:
-    T_ID m_profilgruppe, m_serie;
-    T_LStringW m_kurz;
-    int m_kennung = 0;
-};
-
-class T_Uc_ALU_SerFluegelrahmen : public T_Uc_ALU_SerFlgSysBasis {
-    PX_CLASS(T_Uc_ALU_SerFluegelrahmen)
-    PX_UC_CREATE(T_Uc_ALU_SerFluegelrahmen)
-public:
-    explicit T_Uc_ALU_SerFluegelrahmen(IWorkSpace* ws) : T_Uc_ALU_SerFlgSysBasis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_SerFluegelrahmen* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-
-private:
-    T_Pac_Model_ALU_SerFluegelrahmen m_model;
-};
+// on: the sash-type systems of a series (their own header) and the seal and window coupling
+// systems of a profile group. Those editors and dialogs come with their areas; until then the
+// use cases hold the names.
 
 // A general system of a profile group (seal, window coupling) named by group and short name.
 class T_ALU_SystemAllgUseCase : public T_Uc_Basis {

@@ -1,0 +1,100 @@
+#include "module/systems/sash/FluegelrahmenSystem.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/Resource.h"
+#include <limits>
+
+using M = T_ALU_FlgModel;
+
+namespace {
+constexpr const wchar_t* kCaption = L"TST_Fluegelsystem_anlegen";
+
+T_Uc_ALU_SerFluegelrahmen* FlgUc() { return ALU_Fluegelrahmen::UseCase(); }
+
+std::function<T_ListItemList(M&)> Eintraege(std::vector<const wchar_t*> (*liste)()) {
+    return [liste](M&) {
+        T_ListItemList rows;
+        int i = 0;
+        for (const wchar_t* key : liste()) rows.push_back(T_ListItem({TGetResource().GetText(key)}, {T_ID(), i++}));
+        return rows;
+    };
+}
+
+bool OhneKS(M&) { return !T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
+}  // namespace
+
+// ======== create
+
+T_Pac_ALU_SerFlgSysAnlegen::T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie)
+    : T_ALU_RecordDialog(runMode, parent) {
+    T_Uc_ALU_SerFluegelrahmen* uc = FlgUc();
+    if (!uc) return;
+    auto modell = std::make_unique<M>(this, uc);
+    uc->SetzeIDProfilgruppe(profilgruppe);
+    uc->SetzeIDSerie(serie);
+    // This dialog makes sash systems, whatever kind the shared use case held last.
+    uc->SetzeKennungFluegelsystem(ALU_FLGSYS_FLUEGEL);
+    modell->Init();
+    const double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
+    using VF = T_TSTValidatorFactory;
+    Installiere(std::move(modell),
+                {{L"ALU_FLGSYSTEM_ANLEGEN", L"DLG_SERFLGSYS", ID_KURZBEZ, ID_KURZBEZ, kCaption, T_MessageBox::Information},
+                 {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_FlgGetSet(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg)),
+                  ALU_Bind::Text<M>(ID_BEZ, ALU_FlgGetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
+                  ALU_Bind::Check<M>(ID_AKTIV, ALU_FlgGetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
+                  ALU_Bind::Text<M>(ID_ONLINE, ALU_FlgGetSet(&M::GetOnline_Allg, &M::SetOnline_Allg)),
+                  ALU_Bind::Combo<M>(ID_OEFFNUNG, ALU_FlgGetSet(&M::GetStandardverwendung_Allg, &M::SetStandardverwendung_Allg),
+                                     Eintraege(&M::GetListeOeffnungsrichtung), false),
+                  // Read-only without construction safety: what the new system starts with stays.
+                  ALU_Bind::Number<M>(ID_MINBREITE, ALU_FlgGetSet(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg), VF::GetMass_DoubleValidator(lo, hi))
+                      .ReadOnlyWhen(OhneKS),
+                  ALU_Bind::Number<M>(ID_MINHOEHE, ALU_FlgGetSet(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg), VF::GetMass_DoubleValidator(lo, hi))
+                      .ReadOnlyWhen(OhneKS),
+                  ALU_Bind::Number<M>(ID_MAXFLAECHE, ALU_FlgGetSet(&M::GetMaxFlaeche_Allg, &M::SetMaxFlaeche_Allg), VF::GetFlaeche_DoubleValidator(lo, hi))
+                      .ReadOnlyWhen(OhneKS),
+                  ALU_Bind::Number<M>(ID_MAXBREITE, ALU_FlgGetSet(&M::GetMaxRahmenBreite_Allg, &M::SetMaxRahmenBreite_Allg), VF::GetMass_DoubleValidator(lo, hi))
+                      .ReadOnlyWhen(OhneKS),
+                  ALU_Bind::Number<M>(ID_MAXHOEHE, ALU_FlgGetSet(&M::GetMaxRahmenHoehe_Allg, &M::SetMaxRahmenHoehe_Allg), VF::GetMass_DoubleValidator(lo, hi))
+                      .ReadOnlyWhen(OhneKS),
+                  ALU_Bind::Number<M>(ID_WINKEL, ALU_FlgGetSet(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel),
+                                      VF::GetWinkel_DoubleValidator(0, 100000))
+                      .ReadOnlyWhen(OhneKS)},
+                 [](M& m) {
+                     return ALU_PruefeNeueKurzbez(
+                         m.GetKurzbezeichnung_Allg(), [&m](const T_LStringW& k) { return m.SerFlgKurzbezVorhanden(k, m.GibKennungFluegelsystem()); }, kCaption);
+                 },
+                 [](M& m) {
+                     m.SetBasisRahmenVariante(m.GetKurzbezeichnung_Allg(), m.GetBezeichnung_Allg());
+                     return m.InsertSerFlg();
+                 }});
+}
+
+// ======== save as
+
+T_Pac_ALU_FlgrahmenSysSaveAS::T_Pac_ALU_FlgrahmenSysSaveAS(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_SerFluegelrahmen* uc = FlgUc();
+    if (!uc) return;
+    m_modell = std::make_unique<M>(this, uc);
+    M* m = m_modell.get();
+    // The name is checked among the systems of the kind copied, which the copy keeps.
+    m_art = {L"DLG_FLGRAHMENSYSSAVEAS", kCaption, [m](const T_LStringW& k) { return m->SerFlgKurzbezVorhanden(k, m->GibKennungFluegelsystem()); },
+             [m](const T_LStringW& neu, bool bezug, const T_LStringW& vorlage, T_Error& err) {
+                 return m->SpeichernUnter(neu, m->GibKennungFluegelsystem(), bezug, vorlage, err);
+             }};
+    auto* view = new T_Pac_View_ALU_FlgrahmenSysSaveAS(this, m, GetBaseWidgetForMyView(this), m_art);
+    if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_FlgrahmenSysSaveAS(uc, m, view, this, m_art))) {
+        m_view.reset();
+        m_ctrl.reset();
+    }
+}
+
+T_Pac_ALU_FlgrahmenSysSaveAS::~T_Pac_ALU_FlgrahmenSysSaveAS() {
+    T_Pac_Basis::Stop();
+    InstallViewAndCtrl(nullptr, nullptr);
+}
+
+T_Pac_View_ALU_FlgrahmenSysSaveAS* T_Pac_ALU_FlgrahmenSysSaveAS::GetView() const { return dynamic_cast<T_Pac_View_ALU_FlgrahmenSysSaveAS*>(m_view.get()); }
+
+T_LStringW T_Pac_ALU_FlgrahmenSysSaveAS::GibKurzbezeichnung() const {
+    auto* v = GetView();
+    return v ? v->GibBezeichnung() : T_LStringW();
+}

@@ -1,0 +1,578 @@
+#include "module/choosers/ListenSplitbar.h"
+#include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "module/systems/sash/FluegelrahmenSystem.h"
+#include "platform/business/common/WriteAccess.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include <algorithm>
+
+using M = T_ALU_FlgModel;
+using ALU_FlgPosition::Zeile;
+
+namespace {
+T_LStringW Text(const wchar_t* key) { return key ? TGetResource().GetText(key) : T_LStringW(); }
+void KeinProfil(const wchar_t* caption) { T_MessageBox(L"TST_keinProfil", caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal(); }
+T_LStringW KnopfText(const T_ALU_ViewBasis& v, int id) {
+    auto* b = v.Get<T_PushButton>(id);
+    return b ? b->GetText() : T_LStringW();
+}
+void SetzeKnopf(const T_ALU_ViewBasis& v, int id, const T_LStringW& text) {
+    if (auto* b = v.Get<T_PushButton>(id)) b->SetText(text);
+}
+void ZeigeProfil(T_ALU_ViewBasis& v, M& m, int idKurz, int idBez, int idBreite, const T_LStringW& kurz, const T_LStringW& bez, const T_ID& id) {
+    SetzeKnopf(v, idKurz, kurz);
+    if (auto* e = v.Get<T_Edit>(idBez)) e->SetText(bez);
+    if (auto* e = v.Get<T_Edit>(idBreite)) e->SetText(id.IsValid() ? T_TSTFormatFactory::GetMass_DoubleFormat().Format(m.GibBreiteProfileAllg(id)) : T_LStringW());
+}
+int Filter(const int (&codes)[4], int i) { return i >= 0 && i < 4 ? codes[i] : 1; }
+
+// The profile chooser on the open system and its series; the no-entry row gives an empty key.
+bool WaehleProfil(T_Pac_Basis* parent, int filter, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id) {
+    auto* uc = ALU_Fluegelrahmen::UseCase();
+    auto* m = ALU_Fluegelrahmen::Modell();
+    if (!uc || !m) return false;
+    T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Hauptprofile"), parent, filter, 0,
+                                     m->GibIDSerFlg(), uc->GibIDSerie(), T_LStringW(), false);
+    if (!chooser.Start()) return false;
+    kurzbez = chooser.GetNewKurzbez();
+    bez = chooser.GetNewBezeichnung();
+    id = chooser.GetSelectID();
+    return true;
+}
+
+bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
+// Confirming a dialog that changes the system needs the exclusive access: the change would be
+// written with the variant.
+bool Zugriff() {
+    T_Error err;
+    if (ALU_CheckWriteAccess(err)) return true;
+    T_MessageBox(L"TST_MSG_KEIN_SCHREIBZUGRIFF", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    return false;
+}
+
+Zeile Von(const T_Velmar_FluegelEinleger& e) {
+    return {e.GetProfil(), e.GetAktiv() == 1, e.GetSeite(), e.GetFluegel(), e.GetVerbindungLU(), e.GetVerbindungRO()};
+}
+Zeile Von(const T_Velmar_RahmenAufdopplung& d) {
+    return {d.GetProfil(), d.GetAktiv() == 1, d.GetMontageposition(), 0, d.GetVerbindungLU(), d.GetVerbindungRO()};
+}
+void Nach(const Zeile& z, T_Velmar_FluegelEinleger& e) {
+    e.SetProfil(z.profil);
+    e.SetAktiv(z.aktiv ? 1 : 0);
+    e.SetSeite(z.seite);
+    e.SetFluegel(z.fluegel);
+    e.SetVerbindungLU(z.lu);
+    e.SetVerbindungRO(z.ro);
+}
+void Nach(const Zeile& z, T_Velmar_RahmenAufdopplung& d) {
+    d.SetProfil(z.profil);
+    d.SetAktiv(z.aktiv ? 1 : 0);
+    d.SetMontageposition(z.seite);
+    d.SetVerbindungLU(z.lu);
+    d.SetVerbindungRO(z.ro);
+}
+// A row of the list, at index i or new (index -1 or past the end: appended).
+template <class L> void Schreibe(L& list, int i, const Zeile& z) {
+    if (i >= 0 && i < static_cast<int>(list.size())) {
+        Nach(z, list[static_cast<size_t>(i)]);
+        return;
+    }
+    typename L::value_type neu;
+    if constexpr (std::is_same_v<typename L::value_type, T_Velmar_FluegelEinleger>) neu.SetAktiv(1);
+    Nach(z, neu);
+    list.AddTail(neu);
+}
+}  // namespace
+
+// ======== position dialog (sash position, frame-insert position)
+
+using LView = T_ALU_FlgLageView;
+using LCtrl = T_ALU_FlgLageCtrl;
+
+T_Pac_ALU_FluegelSysLageRahmen::T_Pac_ALU_FluegelSysLageRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    Installiere();
+}
+T_Pac_ALU_FluegelSysLageEinleger::T_Pac_ALU_FluegelSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    Installiere();
+}
+
+LView::T_ALU_FlgLageView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art) {
+    if (!model) return;
+    if (art == ALU_FlgPosition::Fluegel) m_lage = model->GetAktuelleRahmenLage();
+    else m_einleger = model->GetAktuellenEinleger();
+}
+
+bool LView::Create() {
+    const wchar_t* panel = m_art == ALU_FlgPosition::Fluegel ? L"ALU_FLGSYSTEM_KANTE_BEARBEITEN" : L"ALU_FLGSYSTEM_BLDEINLEGER_BEARBEITEN";
+    if (!m_base || !LoadPanel(panel) || !T_ALU_ViewBasis::Create()) return false;
+    auto* l = Get<T_ListView>(ID_LISTE);
+    if (!l) return false;
+    l->SetMultiSelect(true);
+    struct { int button, command; } knoepfe[] = {{4, 1947}, {3, 1941}, {2, 1942}, {8, 1948}, {6, 1949}, {5, 1950}};
+    for (auto k : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int id : {1947, 1941, 1942, 1948, 1949, 1950}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+    l->SetContextMenu(std::move(menu));
+    return true;
+}
+
+void LView::InitEnumData() {
+    if (auto* l = Get<T_ListView>(ID_LISTE))
+        l->SetColumns({{Text(L"TST_Profil"), 100}, {Text(L"TST_Breite"), 100}, {Text(L"TST_Einheit"), 100}, {Text(L"TST_Bezeichnung"), 150},
+                       {Text(L"TST_Verbindunglu"), 100}, {Text(L"TST_Verbindungro"), 100}, {Text(L"TST_Aktiv"), 150}});
+}
+
+void LView::RegisterEvents() {
+    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        e.SetProcessed();
+        T_TSTCommandFactory::SendCommand(1941);
+    });
+    Listen(ID_PROFIL, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectProfile();
+    });
+    if (m_art != ALU_FlgPosition::Fluegel) return;
+    Listen(ID_LU, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectEckvbLU();
+    });
+    Listen(ID_RO, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectEckvbRO();
+    });
+}
+
+void LView::Refresh() {
+    // Filled once, whatever the model's change state: an unchanged variant is shown too.
+    if (!m_ersteFuellung || !m_modell || (!m_lage && !m_einleger)) return;
+    m_ersteFuellung = false;
+    m_profil = m_lage ? m_lage->GetProfil() : m_einleger->GetProfil();
+    T_LStringW kurz, bez;
+    m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
+    ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
+    if (m_lage) {
+        SetzeKnopf(*this, ID_LU, m_lage->GetVerbindungLU_Innen());
+        SetzeKnopf(*this, ID_RO, m_lage->GetVerbindungRO_Innen());
+    }
+    ListeFuellen();
+    SetContentChanged(false);
+}
+
+void LView::SetFocusOnPacWidget() {
+    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
+}
+
+// Both dialogs share one stored geometry and list layout.
+void LView::LoadUserData() {
+    LoadDialogPlacement(L"DLG_SERFLGLAGERAHMEN");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"SERFLGLAGERAHMEN", *l);
+}
+
+void LView::SaveUserData() {
+    SaveDialogPlacement(L"DLG_SERFLGLAGERAHMEN");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"SERFLGLAGERAHMEN", *l);
+}
+
+void LView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    auto* l = Get<T_ListView>(ID_LISTE);
+    // Without the focus on the list no row counts as selected.
+    const auto sel = l && l->HasFocus() ? l->GetSelection() : std::vector<int>{};
+    const int n = l ? l->GetRowCount() : 0;
+    const bool eins = sel.size() == 1;
+    const bool exklusiv = Exklusiv();
+    switch (id) {
+    case 1947: handled = exklusiv; enabled = exklusiv; break;
+    case 1941: handled = true; enabled = eins; break;
+    case 1942: handled = exklusiv; enabled = exklusiv && !sel.empty(); break;
+    case 1948: handled = exklusiv; enabled = exklusiv && eins; break;
+    case 1949: handled = true; enabled = eins && sel.front() > 0; break;
+    case 1950: handled = true; enabled = eins && sel.front() < n - 1; break;
+    default: break;
+    }
+}
+
+void LView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
+    m_profil = id;
+    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurzbez, bez, id);
+}
+
+void LView::SetzeTextChooseButtonEvkvbLU(const T_LStringW& text) { SetzeKnopf(*this, ID_LU, text); }
+void LView::SetzeTextChooseButtonEvkvbRO(const T_LStringW& text) { SetzeKnopf(*this, ID_RO, text); }
+
+int LView::Anzahl() const {
+    if (m_lage) return static_cast<int>(m_lage->GetEinleger().size());
+    return m_einleger ? static_cast<int>(m_einleger->GetEinlegerListe().size()) : 0;
+}
+
+Zeile LView::ZeileAt(int i) const {
+    if (i < 0 || i >= Anzahl()) return {};
+    if (m_lage) return Von(m_lage->GetEinleger()[static_cast<size_t>(i)]);
+    return Von(m_einleger->GetEinlegerListe()[static_cast<size_t>(i)]);
+}
+
+void LView::Dupliziere(int i) {
+    if (i < 0 || i >= Anzahl()) return;
+    if (m_lage) {
+        T_Velmar_FluegelEinleger kopie = m_lage->GetEinleger()[static_cast<size_t>(i)];
+        kopie.SetID(T_ID());
+        m_lage->GetEinleger().AddTail(kopie);
+    } else {
+        T_Velmar_RahmenAufdopplung kopie = m_einleger->GetEinlegerListe()[static_cast<size_t>(i)];
+        kopie.SetID(T_ID());
+        m_einleger->GetEinlegerListe().AddTail(kopie);
+    }
+}
+
+void LView::Entferne(int i) {
+    if (m_lage) m_lage->GetEinleger().RemoveAt(i);
+    else if (m_einleger) m_einleger->GetEinlegerListe().RemoveAt(i);
+}
+
+bool LView::Verschiebe(int& i, bool up) {
+    if (m_lage) return m_lage->GetEinleger().MoveElement(i, up);
+    return m_einleger && m_einleger->GetEinlegerListe().MoveElement(i, up);
+}
+
+void LView::Sichere(T_Archive& a) const {
+    if (m_lage) m_lage->StoreToArchive(a);
+    else if (m_einleger) m_einleger->StoreToArchive(a);
+}
+
+void LView::Lade(T_Archive& a) {
+    a.Rewind();
+    if (m_lage) m_lage->LoadFromArchive(a);
+    else if (m_einleger) m_einleger->LoadFromArchive(a);
+}
+
+void LView::ListeFuellen() {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    if (!l || !m_modell) return;
+    T_ListItemList rows;
+    for (int i = 0; i < Anzahl(); ++i) {
+        const Zeile z = ZeileAt(i);
+        T_LStringW kurz, bez;
+        m_modell->GibBezeichnungenProfileAllg(z.profil, kurz, bez);
+        T_ListItem row({kurz, z.profil.IsValid() ? T_TSTFormatFactory::GetMass_DoubleFormat().Format(m_modell->GibBreiteProfileAllg(z.profil)) : T_LStringW(),
+                        m_modell->GibMengeneinheitProfileAllg(z.profil), bez, z.lu, z.ro, Text(z.aktiv ? L"TST_JA" : L"TST_NEIN")});
+        row.data.value = i;
+        rows.push_back(std::move(row));
+    }
+    l->SetRows(std::move(rows));
+}
+
+bool LView::GibIndexFuerSelektItem(int& index) const {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    if (!l || l->GetSelection().size() != 1) return false;
+    index = l->GetFirstSelected();
+    return true;
+}
+
+std::vector<int> LView::GibSelektItemListe() const {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    return l ? l->GetSelection() : std::vector<int>{};
+}
+
+void LView::SelektNeuesItem() {
+    if (auto* l = Get<T_ListView>(ID_LISTE); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
+}
+
+void LView::SetzeSelektItem(int index) {
+    if (auto* l = Get<T_ListView>(ID_LISTE); l && index >= 0 && index < l->GetRowCount()) l->SetSelection({index});
+}
+
+bool LView::UpdateCheckModelData() {
+    if (m_lage) {
+        m_lage->SetProfil(m_profil);
+        m_lage->SetVerbindungLU_Innen(KnopfText(*this, ID_LU));
+        m_lage->SetVerbindungRO_Innen(KnopfText(*this, ID_RO));
+        return true;
+    }
+    if (!m_einleger) return false;
+    m_einleger->SetProfil(m_profil);
+    return true;
+}
+
+LCtrl::T_ALU_FlgLageCtrl(T_Uc_ALU_SerFluegelrahmen* uc, M* m, T_ALU_FlgLageView* v, T_Pac_Basis* pac) : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {
+    if (v) v->Sichere(m_snapshot);
+}
+
+void LCtrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = true;
+    bool moved = false;
+    switch (id) {
+    case 1947: case 50041: Einleger_Anlegen(); break;
+    case 1941: case 50042: Einleger_Bearbeiten(); break;
+    case 1942: case 50040: Einleger_Loeschen(); break;
+    case 1948: case 50043: Einleger_Duplizieren(); break;
+    case 1949: MoveElement(true, moved); break;
+    case 1950: MoveElement(false, moved); break;
+    default: handled = false;
+    }
+}
+
+bool LCtrl::Einfuegen(int index) {
+    m_modell->SetIndexProfil(index);
+    T_PacRunMode* laufart = T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_LEER");
+    if (m_sicht->Art() == ALU_FlgPosition::Fluegel) {
+        m_modell->SetRahmenLage(m_sicht->GetAlu_RahmenLage());
+        T_Pac_ALU_FlgSysEinleger dlg(laufart, m_pac);
+        return dlg.Start();
+    }
+    m_modell->SetRahmenEinleger(m_sicht->GetAlu_RahmenEinleger());
+    T_Pac_ALU_FlgSysBlendrEinleger dlg(laufart, m_pac);
+    return dlg.Start();
+}
+
+void LCtrl::Einleger_Anlegen(bool) {
+    if (IsInValid() || !Exklusiv()) return;
+    if (Einfuegen(-1)) {
+        m_sicht->ListeFuellen();
+        m_sicht->SelektNeuesItem();
+    }
+}
+
+void LCtrl::Einleger_Bearbeiten(bool) {
+    int i = -1;
+    if (IsInValid() || !m_sicht->GibIndexFuerSelektItem(i)) return;
+    if (Einfuegen(i)) m_sicht->ListeFuellen();
+}
+
+void LCtrl::Einleger_Duplizieren(bool) {
+    int i = -1;
+    if (IsInValid() || !Exklusiv() || !m_sicht->GibIndexFuerSelektItem(i)) return;
+    m_sicht->Dupliziere(i);
+    m_sicht->ListeFuellen();
+    m_sicht->SelektNeuesItem();
+}
+
+void LCtrl::Einleger_Loeschen(bool) {
+    if (IsInValid() || !Exklusiv()) return;
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
+        return;
+    std::vector<int> sel = m_sicht->GibSelektItemListe();
+    if (sel.empty()) return;
+    std::sort(sel.begin(), sel.end());
+    for (auto it = sel.rbegin(); it != sel.rend(); ++it)
+        if (*it >= 0 && *it < m_sicht->Anzahl()) m_sicht->Entferne(*it);
+    m_sicht->ListeFuellen();
+    const int i = sel.front();
+    const int n = m_sicht->Anzahl();
+    if (n > 0 && i >= 0) m_sicht->SetzeSelektItem(i >= n ? i - 1 : i);
+}
+
+bool LCtrl::MoveElement(bool up, bool& moved) {
+    moved = false;
+    int i = -1;
+    if (IsInValid() || !m_sicht->GibIndexFuerSelektItem(i)) return false;
+    if (!m_sicht->Verschiebe(i, up)) return false;
+    m_sicht->ListeFuellen();
+    m_sicht->SetzeSelektItem(i);
+    moved = true;
+    return true;
+}
+
+bool LCtrl::HoleEckverbindung(T_LStringW& code) {
+    return ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 8, 9, code);
+}
+
+void LCtrl::OnButtonSelectProfile() {
+    static const int fluegel[] = {34, 35, 36, 37};
+    static const int rahmen[] = {23, 24, 25, 26};
+    const bool f = m_sicht->Art() == ALU_FlgPosition::Fluegel;
+    const int i = f ? m_modell->GetIndexRahmenLage() : m_modell->GetIndexEinleger();
+    T_LStringW kurz, bez;
+    T_ID id;
+    if (WaehleProfil(m_pac, Filter(f ? fluegel : rahmen, i), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
+}
+
+void LCtrl::OnButtonSelectEckvbLU() {
+    T_LStringW code;
+    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
+}
+
+void LCtrl::OnButtonSelectEckvbRO() {
+    T_LStringW code;
+    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
+}
+
+bool LCtrl::ValidateData() {
+    if (IsInValid()) return false;
+    if (m_sicht->GibProfilID().IsNull()) {
+        KeinProfil(L"ALU_RAHMENVARIANTEN");
+        return false;
+    }
+    return Zugriff();
+}
+
+bool LCtrl::SaveData() { return !IsInValid() && m_sicht->UpdateCheckModelData(); }
+
+bool LCtrl::RejectData() {
+    if (IsInValid()) return false;
+    m_sicht->Lade(m_snapshot);
+    return true;
+}
+
+// ======== insert dialog (sash insert, frame-insert row)
+
+using EView = T_ALU_FlgEinlegerView;
+using ECtrl = T_ALU_FlgEinlegerCtrl;
+
+T_Pac_ALU_FlgSysEinleger::T_Pac_ALU_FlgSysEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
+T_Pac_ALU_FlgSysBlendrEinleger::T_Pac_ALU_FlgSysBlendrEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    Installiere();
+}
+
+EView::T_ALU_FlgEinlegerView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art) {
+    if (!model) return;
+    if (art == ALU_FlgPosition::Fluegel) m_lage = model->GetRahmenLage();
+    else m_einleger = model->GetRahmenEinleger();
+    m_index = model->GetIndexProfil();
+}
+
+bool EView::Verbund() const { return m_art == ALU_FlgPosition::Fluegel && m_modell && m_modell->GetKennungVerbund_Allg() == ALU_FLGSYS_VERBUND; }
+
+int EView::Position() const {
+    if (!m_modell) return -1;
+    return m_art == ALU_FlgPosition::Fluegel ? m_modell->GetIndexRahmenLage() : m_modell->GetIndexEinleger();
+}
+
+bool EView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_FLGSYSTEM_EINLEGER_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
+    if (!Get<T_ComboBox>(ID_SEITE)) return false;
+    if (m_art == ALU_FlgPosition::Rahmen) {
+        // A frame-insert row keeps its side: the combo shows it, switched off.
+        if (auto* l = Get<T_Label>(ID_LABEL)) l->SetEnabled(false);
+        Get<T_ComboBox>(ID_SEITE)->SetEnabled(false);
+    }
+    return true;
+}
+
+void EView::InitEnumData() {
+    auto fuelle = [this](int id, const wchar_t* a, const wchar_t* b) {
+        if (auto* c = Get<T_ComboBox>(id)) {
+            c->Clear();
+            c->AddEntry(Text(a), 0);
+            c->AddEntry(Text(b), 1);
+            c->SetCurrent(0);
+        }
+    };
+    if (Verbund()) {
+        fuelle(ID_SEITE, L"TST_INNENFLUEGEL", L"TST_AUSSENFLUEGEL");
+        fuelle(ID_SEITE2, L"TST_INNENSEITE", L"TST_AUSSENSEITE");
+    } else {
+        fuelle(ID_SEITE, L"TST_INNENSEITE", L"TST_AUSSENSEITE");
+        if (auto* c = Get<T_ComboBox>(ID_SEITE2)) c->Clear();
+    }
+}
+
+void EView::RegisterEvents() {
+    Listen(ID_PROFIL, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<ECtrl*>(GetCtrl())) c->OnButtonSelectProfile();
+    });
+    Listen(ID_LU, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<ECtrl*>(GetCtrl())) c->OnButtonSelectEckvbLU();
+    });
+    Listen(ID_RO, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<ECtrl*>(GetCtrl())) c->OnButtonSelectEckvbRO();
+    });
+}
+
+void EView::Refresh() {
+    if (!m_ersteFuellung || !m_modell || (!m_lage && !m_einleger)) return;
+    m_ersteFuellung = false;
+    const int n = m_lage ? static_cast<int>(m_lage->GetEinleger().size()) : static_cast<int>(m_einleger->GetEinlegerListe().size());
+    if (m_index < 0 || m_index >= n) {
+        m_index = -1;
+        SetContentChanged(false);
+        return;
+    }
+    const Zeile z = m_lage ? Von(m_lage->GetEinleger()[static_cast<size_t>(m_index)]) : Von(m_einleger->GetEinlegerListe()[static_cast<size_t>(m_index)]);
+    m_profil = z.profil;
+    T_LStringW kurz, bez;
+    m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
+    ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
+    SetzeKnopf(*this, ID_LU, z.lu);
+    SetzeKnopf(*this, ID_RO, z.ro);
+    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(z.aktiv);
+    if (Verbund()) {
+        if (auto* c = Get<T_ComboBox>(ID_SEITE)) c->SetCurrent(std::clamp(z.fluegel, 0, 1));
+        if (auto* c = Get<T_ComboBox>(ID_SEITE2)) c->SetCurrent(std::clamp(z.seite, 0, 1));
+    } else if (auto* c = Get<T_ComboBox>(ID_SEITE)) {
+        c->SetCurrent(std::clamp(z.seite, 0, 1));
+    }
+    SetContentChanged(false);
+}
+
+void EView::SetFocusOnPacWidget() {
+    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
+}
+
+void EView::LoadUserData() { LoadDialogPlacement(m_art == ALU_FlgPosition::Fluegel ? L"DLG_SERFLGEINLEGER" : L"DLG_SERFLGBLDEINLEGER"); }
+void EView::SaveUserData() { SaveDialogPlacement(m_art == ALU_FlgPosition::Fluegel ? L"DLG_SERFLGEINLEGER" : L"DLG_SERFLGBLDEINLEGER"); }
+
+void EView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
+    m_profil = id;
+    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurzbez, bez, id);
+}
+
+void EView::SetzeTextChooseButtonEvkvbLU(const T_LStringW& text) { SetzeKnopf(*this, ID_LU, text); }
+void EView::SetzeTextChooseButtonEvkvbRO(const T_LStringW& text) { SetzeKnopf(*this, ID_RO, text); }
+
+bool EView::UpdateCheckModelData() {
+    if (!m_lage && !m_einleger) return false;
+    Zeile z = m_index < 0 ? Zeile{}
+                          : (m_lage ? Von(m_lage->GetEinleger()[static_cast<size_t>(m_index)])
+                                    : Von(m_einleger->GetEinlegerListe()[static_cast<size_t>(m_index)]));
+    z.profil = m_profil;
+    z.lu = KnopfText(*this, ID_LU);
+    z.ro = KnopfText(*this, ID_RO);
+    auto* c = Get<T_CheckBox>(ID_AKTIV);
+    z.aktiv = c && c->IsChecked();
+    auto wahl = [this](int id) {
+        auto* combo = Get<T_ComboBox>(id);
+        return combo && combo->GetCurrent() >= 0 ? combo->GetCurrent() : 0;
+    };
+    if (Verbund()) {
+        z.fluegel = wahl(ID_SEITE);
+        z.seite = wahl(ID_SEITE2);
+    } else {
+        z.seite = wahl(ID_SEITE);
+    }
+    if (m_lage) Schreibe(m_lage->GetEinleger(), m_index, z);
+    else Schreibe(m_einleger->GetEinlegerListe(), m_index, z);
+    return true;
+}
+
+bool ECtrl::HoleEckverbindung(T_LStringW& code) { return ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 8, 9, code); }
+
+void ECtrl::OnButtonSelectProfile() {
+    static const int fluegel[] = {42, 43, 44, 1};
+    static const int rahmen[] = {58, 59, 57, 60};
+    T_LStringW kurz, bez;
+    T_ID id;
+    const bool f = m_sicht && dynamic_cast<T_Pac_View_ALU_FlgSysEinleger*>(m_sicht) != nullptr;
+    if (WaehleProfil(m_pac, Filter(f ? fluegel : rahmen, m_sicht->Position()), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
+}
+
+void ECtrl::OnButtonSelectEckvbLU() {
+    T_LStringW code;
+    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
+}
+
+void ECtrl::OnButtonSelectEckvbRO() {
+    T_LStringW code;
+    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
+}
+
+bool ECtrl::ValidateData() {
+    if (IsInValid()) return false;
+    if (m_sicht->GibProfilID().IsValid()) return true;
+    KeinProfil(L"ALU_RAHMENVARIANTEN");
+    return false;
+}
+
+bool ECtrl::SaveData() { return !IsInValid() && m_sicht->UpdateCheckModelData(); }

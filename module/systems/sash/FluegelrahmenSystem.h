@@ -1,0 +1,547 @@
+#pragma once
+#include "platform/business/common/ElementDialog.h"
+#include "platform/business/systems/SerFluegelrahmen.h"
+#include "platform/kit/Agent.h"
+#include "platform/kit/RecordDialog.h"
+#include "platform/kit/SaveAsDialog.h"
+#include "platform/kit/SystemEditor.h"
+#include "platform/settings/PageBindings.h"
+
+using T_ALU_FlgModel = T_Pac_Model_ALU_SerFluegelrahmen;
+
+// A getter and setter of the sash-type model's general data, bound on the sash-system model.
+template <class G, class S>
+T_BindValue<T_ALU_FlgModel> ALU_FlgGetSet(G (T_Pac_Model_ALU_SerFlgSysBasis::*get)() const, void (T_Pac_Model_ALU_SerFlgSysBasis::*set)(S)) {
+    return ALU_GetSet<T_ALU_FlgModel, G, S>(get, set);
+}
+
+// The sash-system editor: header and tabs over the shared sash-system model.
+class T_Pac_View_ALU_FluegelrahmenSystem : public T_ALU_SystemEditorView {
+    PX_CLASS(T_Pac_View_ALU_FluegelrahmenSystem)
+public:
+    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
+};
+class T_Pac_Ctrl_ALU_FluegelrahmenSystem : public T_ALU_SystemEditorCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FluegelrahmenSystem)
+public:
+    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
+};
+class T_Pac_ALU_FluegelrahmenSystem : public T_ALU_SystemEditor {
+    PX_CLASS(T_Pac_ALU_FluegelrahmenSystem)
+public:
+    T_Pac_ALU_FluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemEditorArt& Art();
+};
+
+// The explorer list of the series' sash systems (kind 1) beside the editor.
+class T_Pac_View_ALU_FlgrahmenSysDetail : public T_ALU_SystemExplorerView {
+    PX_CLASS(T_Pac_View_ALU_FlgrahmenSysDetail)
+public:
+    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
+};
+class T_Pac_Ctrl_ALU_FlgrahmenSysDetail : public T_ALU_SystemExplorerCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgrahmenSysDetail)
+public:
+    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
+    void NeuSerFlgrahmenAnlegen() { Neu(); }
+    void SerFlgrahmenBearbeiten() { Bearbeiten(); }
+    void SerFlgrahmenLoeschen() { Loeschen(); }
+};
+class T_Pac_ALU_FlgrahmenSysDetail : public T_ALU_SystemExplorer {
+    PX_CLASS(T_Pac_ALU_FlgrahmenSysDetail)
+public:
+    T_Pac_ALU_FlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemExplorerArt& Art();
+};
+
+// Where the editor's further tabs plug in (built beside this one): null keeps a tab away.
+namespace ALU_Fluegelrahmen {
+using Erzeuger = T_Pac_Basis* (*)(T_PacRunMode*, T_Pac_Basis*);
+struct Erweiterungen {
+    Erzeuger zulProfile = nullptr, zulDicht = nullptr, zulSprossvar = nullptr, zulVglasvar = nullptr, beschlag = nullptr, stulp = nullptr,
+             zusatzprofile = nullptr;
+};
+Erweiterungen& Plug();
+T_Pac_Model_ALU_SerFluegelrahmen* Modell();
+T_Uc_ALU_SerFluegelrahmen* UseCase();
+// The create and save-as dialogs as the series' sash list opens them: the new short name, empty
+// when cancelled or failed.
+T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie);
+T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent);
+}  // namespace ALU_Fluegelrahmen
+
+// ---- the general tab with the variant list
+
+class T_Pac_View_ALU_SerFlgSysBearbeiten;
+class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten;
+class T_Pac_ALU_SerFlgSysBearbeiten
+    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten,
+                         ALU_Agent::Menue | ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_ALU_SerFlgSysBearbeiten)
+public:
+    T_Pac_ALU_SerFlgSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    T_LStringW GebeKurzbezeichnung() const;
+};
+
+class T_Pac_View_ALU_SerFlgSysBearbeiten : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_SerFlgSysBearbeiten)
+public:
+    using M = T_ALU_FlgModel;
+    enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 5, ID_VARIANTEN = 14, ID_AKTIV = 15, ID_ONLINE = 19, ID_MINBREITE = 21, ID_MINHOEHE = 23,
+           ID_OEFFNUNG = 25, ID_MAXBREITE = 27, ID_MAXHOEHE = 29, ID_MAXFLAECHE = 31, ID_MINWINKEL = 33 };
+    T_Pac_View_ALU_SerFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_SerFlgSysBearbeiten() override;
+    bool Create() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void UpdateModelData() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void SetPacWidgetAccessState(int state) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+
+    void ListeFuellen(bool changed);
+    void Reload();
+    void Bezeichnung_Aktualisieren();
+    bool GibIndexForSelektItem(int& index) const;
+    std::vector<int> GibSelektItemListe() const;
+    void SelektNeuesItem();
+    void SetzeSelektItem(int index);
+    T_ListView* GetListe() const { return Get<T_ListView>(ID_VARIANTEN); }
+    bool IsReloadPending() const { return m_reload; }
+
+private:
+    M* m_modell;
+    bool m_reload = true;
+    int m_access = 1;
+    T_PageBindings<M> m_bind;
+};
+
+class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+    PX_CLASS(T_Pac_Ctrl_ALU_SerFlgSysBearbeiten)
+public:
+    T_Pac_Ctrl_ALU_SerFlgSysBearbeiten(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFlgSysBearbeiten* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void Befehl(int id, bool& handled, bool& changed);
+    void DispatchCommand(int id, bool& handled, bool) override {
+        bool changed = false;
+        Befehl(id, handled, changed);
+    }
+    bool ValidateData() override { return true; }
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override;
+    bool Variante_Anlegen();
+    bool Variante_Bearbeiten();
+    bool Variante_Dublizieren();
+    bool Variante_Loeschen();
+    bool MoveElement(bool up);
+
+private:
+    bool Dialog(bool duplikat);
+    T_Pac_View_ALU_SerFlgSysBearbeiten* m_sicht;
+};
+
+// ---- the variant dialog
+
+class T_Pac_View_ALU_SerFluegelSysVariante;
+class T_Pac_Ctrl_ALU_SerFluegelSysVariante;
+class T_Pac_ALU_SerFluegelSysVariante
+    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFluegelSysVariante, T_Pac_Ctrl_ALU_SerFluegelSysVariante, 0> {
+    PX_CLASS(T_Pac_ALU_SerFluegelSysVariante)
+public:
+    T_Pac_ALU_SerFluegelSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat);
+    ~T_Pac_ALU_SerFluegelSysVariante() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GebeKurzbezeichnung() const;
+};
+
+class T_Pac_View_ALU_SerFluegelSysVariante : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_SerFluegelSysVariante)
+public:
+    using M = T_ALU_FlgModel;
+    enum { ID_KURZBEZ = 14, ID_BEZEICHNUNG = 2, ID_DRUCKTEXT = 4, ID_RAHMEN = 17, ID_EINLEGER = 12 };
+    T_Pac_View_ALU_SerFluegelSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat);
+    ~T_Pac_View_ALU_SerFluegelSysVariante() override;
+    bool Create() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void SetPacWidgetAccessState(int) override {}
+
+    T_LStringW GetKurzBezeichnung() const;
+    bool GibIndexForSelektItem_Rahmen(int& index) const;
+    bool GibIndexForSelektItem_Einleger(int& index) const;
+    void GibSelektItemListe_Rahmen(T_ListItemList& rows) const;
+    bool FokusOnEinlegerListe() const;
+    void ListeFuellen_Rahmen();
+    void ListeFuellen_Einleger();
+    void Rahmen_Leersetzen();
+    void Einleger_Leersetzen();
+    void Rahmen_Overtake();
+    void Einleger_Overtake();
+    // The fields into the variant; false (nothing moved) when the print text cannot be read.
+    bool UpdateCheckModelData();
+    T_ALU_FluegelrahmenVariante* Variante() const;
+
+private:
+    M* m_modell;
+    bool m_duplikat;
+    bool m_erstesRefresh = true;
+    T_ID m_key;
+};
+
+class T_Pac_Ctrl_ALU_SerFluegelSysVariante : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+    PX_CLASS(T_Pac_Ctrl_ALU_SerFluegelSysVariante)
+public:
+    T_Pac_Ctrl_ALU_SerFluegelSysVariante(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFluegelSysVariante* v, T_Pac_Basis* pac);
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    // The dialog works on the variant in memory: reading the model again would drop it.
+    bool RefreshData() override { return !IsInValid(); }
+    void RahmenLage_Bearbeiten(bool = false);
+    void Einleger_Bearbeiten(bool = false);
+    bool RahmenLage_LeerSetzen();
+    bool Einleger_LeerSetzen();
+    bool Uebernehmen_Rahmen();
+    bool Uebernehmen_Einleger();
+
+private:
+    bool Uebernahme(bool rahmen);
+    void Lage(bool rahmen);
+    T_Pac_View_ALU_SerFluegelSysVariante* m_sicht;
+    // The variant as the dialog found it: cancel puts it back, with everything the sub-dialogs
+    // changed in it.
+    T_ALU_Element<T_ALU_FluegelrahmenVariante> m_element;
+};
+
+// ---- the take-over source: one position of the variant in work (sash or frame-insert)
+
+class T_Pac_View_ALU_FlgsysRahmenOver;
+class T_Pac_Ctrl_ALU_FlgsysRahmenOver;
+class T_Pac_ALU_FlgsysRahmenOver
+    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgsysRahmenOver, T_Pac_Ctrl_ALU_FlgsysRahmenOver, 0> {
+    PX_CLASS(T_Pac_ALU_FlgsysRahmenOver)
+public:
+    T_Pac_ALU_FlgsysRahmenOver(T_PacRunMode* runMode, T_Pac_Basis* parent, bool rahmen);
+    ~T_Pac_ALU_FlgsysRahmenOver() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GebeKurzbezeichnung() const;
+};
+
+class T_Pac_View_ALU_FlgsysRahmenOver : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_FlgsysRahmenOver)
+public:
+    using M = T_ALU_FlgModel;
+    enum { ID_LISTE = 2 };
+    T_Pac_View_ALU_FlgsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen);
+    bool Create() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void ListeFuellenRahmen();
+    void ListeFuellen_Einleger();
+    void LoadUserData_Rahmen();
+    void SaveUserData_Rahmen();
+    void LoadUserData_Pfosten();
+    void SaveUserData_PfostenRahmen();
+
+private:
+    M* m_modell;
+    bool m_rahmen;
+};
+
+class T_Pac_Ctrl_ALU_FlgsysRahmenOver : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgsysRahmenOver)
+public:
+    using T_ALU_Ctrl::T_ALU_Ctrl;
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override { return true; }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid(); }
+};
+
+// ---- positions and inserts: one dialog for a sash position and a frame-insert position, one
+// for a sash insert and a frame-insert row; what tells the twins apart is the kind.
+
+namespace ALU_FlgPosition {
+enum Art { Fluegel, Rahmen };
+// The rows of a position's insert list in one form: a sash position's inserts or a
+// frame-insert position's rows.
+struct Zeile {
+    T_ID profil;
+    bool aktiv = true;
+    int seite = 0, fluegel = 0;
+    T_LStringW lu, ro;
+};
+}  // namespace ALU_FlgPosition
+
+class T_ALU_FlgLageView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_FlgLageView)
+public:
+    using M = T_ALU_FlgModel;
+    enum { ID_LISTE = 7, ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19 };
+    T_ALU_FlgLageView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art);
+    bool Create() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void SetPacWidgetAccessState(int) override {}
+
+    ALU_FlgPosition::Art Art() const { return m_art; }
+    T_Velmar_FlgRahmenLage* GetAlu_RahmenLage() const { return m_lage; }
+    T_Velmar_RahmenEinleger* GetAlu_RahmenEinleger() const { return m_einleger; }
+    const T_ID& GibProfilID() const { return m_profil; }
+    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
+    void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
+    void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
+    void ListeFuellen();
+    bool GibIndexFuerSelektItem(int& index) const;
+    std::vector<int> GibSelektItemListe() const;
+    void SelektNeuesItem();
+    void SetzeSelektItem(int index);
+    bool UpdateCheckModelData();
+    // The insert list, whichever the position holds.
+    int Anzahl() const;
+    ALU_FlgPosition::Zeile ZeileAt(int i) const;
+    void Dupliziere(int i);
+    void Entferne(int i);
+    bool Verschiebe(int& i, bool up);
+    // The position whole, for the snapshot.
+    void Sichere(T_Archive& a) const;
+    void Lade(T_Archive& a);
+
+private:
+    M* m_modell;
+    ALU_FlgPosition::Art m_art;
+    bool m_ersteFuellung = true;
+    T_Velmar_FlgRahmenLage* m_lage = nullptr;
+    T_Velmar_RahmenEinleger* m_einleger = nullptr;
+    T_ID m_profil;
+};
+
+class T_ALU_FlgLageCtrl : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+    PX_CLASS(T_ALU_FlgLageCtrl)
+public:
+    T_ALU_FlgLageCtrl(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_ALU_FlgLageView* v, T_Pac_Basis* pac);
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid(); }
+    void Einleger_Anlegen(bool = false);
+    void Einleger_Bearbeiten(bool = false);
+    void Einleger_Duplizieren(bool = false);
+    void Einleger_Loeschen(bool = false);
+    bool MoveElement(bool up, bool& moved);
+    bool HoleEckverbindung(T_LStringW& code);
+    void OnButtonSelectProfile();
+    void OnButtonSelectEckvbLU();
+    void OnButtonSelectEckvbRO();
+
+private:
+    bool Einfuegen(int index);
+    T_ALU_FlgLageView* m_sicht;
+    T_Archive m_snapshot;
+};
+
+// The sash position dialog (profile, inner corner connections, sash inserts).
+class T_Pac_View_ALU_FluegelSysLageRahmen : public T_ALU_FlgLageView {
+    PX_CLASS(T_Pac_View_ALU_FluegelSysLageRahmen)
+public:
+    T_Pac_View_ALU_FluegelSysLageRahmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+        : T_ALU_FlgLageView(pac, model, base, ALU_FlgPosition::Fluegel) {}
+};
+class T_Pac_Ctrl_ALU_FluegelSysLageRahmen : public T_ALU_FlgLageCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FluegelSysLageRahmen)
+public:
+    using T_ALU_FlgLageCtrl::T_ALU_FlgLageCtrl;
+};
+class T_Pac_ALU_FluegelSysLageRahmen
+    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageRahmen, T_Pac_Ctrl_ALU_FluegelSysLageRahmen, 0> {
+    PX_CLASS(T_Pac_ALU_FluegelSysLageRahmen)
+public:
+    T_Pac_ALU_FluegelSysLageRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_FluegelSysLageRahmen() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+// The frame-insert position dialog (frame profile and insert rows).
+class T_Pac_View_ALU_FluegelSysLageEinleger : public T_ALU_FlgLageView {
+    PX_CLASS(T_Pac_View_ALU_FluegelSysLageEinleger)
+public:
+    T_Pac_View_ALU_FluegelSysLageEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+        : T_ALU_FlgLageView(pac, model, base, ALU_FlgPosition::Rahmen) {}
+};
+class T_Pac_Ctrl_ALU_FluegelSysLageEinleger : public T_ALU_FlgLageCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FluegelSysLageEinleger)
+public:
+    using T_ALU_FlgLageCtrl::T_ALU_FlgLageCtrl;
+};
+class T_Pac_ALU_FluegelSysLageEinleger
+    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageEinleger, T_Pac_Ctrl_ALU_FluegelSysLageEinleger, 0> {
+    PX_CLASS(T_Pac_ALU_FluegelSysLageEinleger)
+public:
+    T_Pac_ALU_FluegelSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_FluegelSysLageEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+// One insert: a sash position's insert or a frame-insert position's row. It edits the row in its
+// widgets and writes it into the list on confirmation (a new one is appended then).
+class T_ALU_FlgEinlegerView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_FlgEinlegerView)
+public:
+    using M = T_ALU_FlgModel;
+    enum { ID_PROFIL = 2, ID_PROFILBEZ = 4, ID_BREITE = 6, ID_AKTIV = 9, ID_LABEL = 10, ID_SEITE = 11, ID_LU = 13, ID_RO = 15, ID_SEITE2 = 16 };
+    T_ALU_FlgEinlegerView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art);
+    bool Create() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetPacWidgetAccessState(int) override {}
+    const T_ID& GibProfilID() const { return m_profil; }
+    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
+    void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
+    void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
+    // The dialog's values into the insert (a new one is appended to the position's list).
+    bool UpdateCheckModelData();
+    // The position's index 0..3 (the profile filter).
+    int Position() const;
+
+private:
+    bool Verbund() const;
+    M* m_modell;
+    ALU_FlgPosition::Art m_art;
+    bool m_ersteFuellung = true;
+    T_Velmar_FlgRahmenLage* m_lage = nullptr;
+    T_Velmar_RahmenEinleger* m_einleger = nullptr;
+    int m_index = -1;
+    T_ID m_profil;
+};
+
+class T_ALU_FlgEinlegerCtrl : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+    PX_CLASS(T_ALU_FlgEinlegerCtrl)
+public:
+    T_ALU_FlgEinlegerCtrl(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_ALU_FlgEinlegerView* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+    bool HoleEckverbindung(T_LStringW& code);
+    void OnButtonSelectProfile();
+    void OnButtonSelectEckvbLU();
+    void OnButtonSelectEckvbRO();
+
+private:
+    T_ALU_FlgEinlegerView* m_sicht;
+};
+
+// The sash insert dialog.
+class T_Pac_View_ALU_FlgSysEinleger : public T_ALU_FlgEinlegerView {
+    PX_CLASS(T_Pac_View_ALU_FlgSysEinleger)
+public:
+    T_Pac_View_ALU_FlgSysEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+        : T_ALU_FlgEinlegerView(pac, model, base, ALU_FlgPosition::Fluegel) {}
+};
+class T_Pac_Ctrl_ALU_FlgSysEinleger : public T_ALU_FlgEinlegerCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgSysEinleger)
+public:
+    using T_ALU_FlgEinlegerCtrl::T_ALU_FlgEinlegerCtrl;
+};
+class T_Pac_ALU_FlgSysEinleger : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysEinleger, T_Pac_Ctrl_ALU_FlgSysEinleger, 0> {
+    PX_CLASS(T_Pac_ALU_FlgSysEinleger)
+public:
+    T_Pac_ALU_FlgSysEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_FlgSysEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+// The frame insert dialog: one row of a frame-insert position.
+class T_Pac_View_ALU_FlgSysBlendrEinleger : public T_ALU_FlgEinlegerView {
+    PX_CLASS(T_Pac_View_ALU_FlgSysBlendrEinleger)
+public:
+    T_Pac_View_ALU_FlgSysBlendrEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+        : T_ALU_FlgEinlegerView(pac, model, base, ALU_FlgPosition::Rahmen) {}
+};
+class T_Pac_Ctrl_ALU_FlgSysBlendrEinleger : public T_ALU_FlgEinlegerCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgSysBlendrEinleger)
+public:
+    using T_ALU_FlgEinlegerCtrl::T_ALU_FlgEinlegerCtrl;
+};
+class T_Pac_ALU_FlgSysBlendrEinleger
+    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysBlendrEinleger, T_Pac_Ctrl_ALU_FlgSysBlendrEinleger, 0> {
+    PX_CLASS(T_Pac_ALU_FlgSysBlendrEinleger)
+public:
+    T_Pac_ALU_FlgSysBlendrEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_FlgSysBlendrEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+// ---- create and save as
+
+// A new sash system of a profile group and series, on a model of its own. The frame limits are
+// typed only with construction safety.
+class T_Pac_ALU_SerFlgSysAnlegen : public T_ALU_RecordDialog<T_Uc_ALU_SerFluegelrahmen, T_ALU_FlgModel> {
+    PX_CLASS(T_Pac_ALU_SerFlgSysAnlegen)
+public:
+    enum { ID_KURZBEZ = 3, ID_BEZ = 5, ID_AKTIV = 6, ID_ONLINE = 8, ID_MINBREITE = 10, ID_MINHOEHE = 11, ID_OEFFNUNG = 13, ID_WINKEL = 16,
+           ID_MAXFLAECHE = 18, ID_MAXBREITE = 20, ID_MAXHOEHE = 22 };
+    T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie);
+    T_LStringW GebeKurzbezeichnung() const { return m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
+};
+using T_Pac_View_ALU_SerFlgSysAnlegen = T_ALU_RecordView<T_ALU_FlgModel>;
+using T_Pac_Ctrl_ALU_SerFlgSysAnlegen = T_ALU_RecordCtrl<T_ALU_FlgModel>;
+
+// The system the use case names, with everything it owns, under a new short name of its kind, as
+// one job. A failed copy is shown and keeps the dialog open; the name it gives is empty then.
+class T_Pac_View_ALU_FlgrahmenSysSaveAS : public T_ALU_SaveAsView {
+    PX_CLASS(T_Pac_View_ALU_FlgrahmenSysSaveAS)
+public:
+    using T_ALU_SaveAsView::T_ALU_SaveAsView;
+};
+class T_Pac_Ctrl_ALU_FlgrahmenSysSaveAS : public T_ALU_SaveAsCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgrahmenSysSaveAS)
+public:
+    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
+};
+class T_Pac_ALU_FlgrahmenSysSaveAS : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_FlgrahmenSysSaveAS)
+public:
+    T_Pac_ALU_FlgrahmenSysSaveAS(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_FlgrahmenSysSaveAS() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+    T_LStringW GibKurzbezeichnung() const;
+    T_Pac_View_ALU_FlgrahmenSysSaveAS* GetView() const;
+
+private:
+    std::unique_ptr<T_ALU_FlgModel> m_modell;
+    T_ALU_SaveAsArt m_art;
+};
+
+T_Pac_Basis* ALU_CreateFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
+T_Pac_Basis* ALU_CreateFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);

@@ -1,0 +1,340 @@
+#include "module/systems/sash/FluegelrahmenSystem.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include <algorithm>
+
+using View = T_Pac_View_ALU_SerFlgSysBearbeiten;
+using Ctrl = T_Pac_Ctrl_ALU_SerFlgSysBearbeiten;
+using M = T_ALU_FlgModel;
+using VF = T_TSTValidatorFactory;
+
+namespace {
+bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
+bool Sicherheit() { return T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
+bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
+
+T_ListItemList Eintraege(const std::vector<const wchar_t*>& keys) {
+    T_ListItemList rows;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        T_ListItem row({TGetResource().GetText(keys[i])});
+        row.data.value = static_cast<int64_t>(i);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<T_Binding<M>> Felder() {
+    const double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
+    auto nurKS = [](M&) { return !Sicherheit(); };
+    // The Uf value is not a field of the page: a save keeps what bulk editing set.
+    return {
+        ALU_Bind::Text<M>(View::ID_KURZBEZ, ALU_FlgGetSet(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg))
+            .ReadOnlyWhen([](M&) { return !Intern(); }),
+        ALU_Bind::Check<M>(View::ID_AKTIV, ALU_FlgGetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
+        ALU_Bind::Text<M>(View::ID_BEZEICHNUNG, ALU_FlgGetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
+        ALU_Bind::Text<M>(View::ID_ONLINE, ALU_FlgGetSet(&M::GetOnline_Allg, &M::SetOnline_Allg)),
+        ALU_Bind::Combo<M>(View::ID_OEFFNUNG, ALU_FlgGetSet(&M::GetStandardverwendung_Allg, &M::SetStandardverwendung_Allg),
+                           [](M&) { return Eintraege(M::GetListeOeffnungsrichtung()); }, false),
+        ALU_Bind::Number<M>(View::ID_MINBREITE, ALU_FlgGetSet(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg),
+                            VF::GetMass_DoubleValidator(lo, hi))
+            .ReadOnlyWhen(nurKS),
+        ALU_Bind::Number<M>(View::ID_MINHOEHE, ALU_FlgGetSet(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg),
+                            VF::GetMass_DoubleValidator(lo, hi))
+            .ReadOnlyWhen(nurKS),
+        ALU_Bind::Number<M>(View::ID_MAXFLAECHE, ALU_FlgGetSet(&M::GetMaxFlaeche_Allg, &M::SetMaxFlaeche_Allg), VF::GetFlaeche_DoubleValidator(lo, hi))
+            .ReadOnlyWhen(nurKS),
+        ALU_Bind::Number<M>(View::ID_MAXBREITE, ALU_FlgGetSet(&M::GetMaxRahmenBreite_Allg, &M::SetMaxRahmenBreite_Allg),
+                            VF::GetMass_DoubleValidator(lo, hi))
+            .ReadOnlyWhen(nurKS),
+        ALU_Bind::Number<M>(View::ID_MAXHOEHE, ALU_FlgGetSet(&M::GetMaxRahmenHoehe_Allg, &M::SetMaxRahmenHoehe_Allg),
+                            VF::GetMass_DoubleValidator(lo, hi))
+            .ReadOnlyWhen(nurKS),
+        ALU_Bind::Number<M>(View::ID_MINWINKEL, ALU_FlgGetSet(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel),
+                            VF::GetWinkel_DoubleValidator(0.0, 100000.0))
+            .ReadOnlyWhen(nurKS),
+    };
+}
+}  // namespace
+
+// ---- agent
+
+T_Pac_ALU_SerFlgSysBearbeiten::T_Pac_ALU_SerFlgSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    Installiere();
+}
+
+T_LStringW T_Pac_ALU_SerFlgSysBearbeiten::GebeKurzbezeichnung() const {
+    auto* m = Modell();
+    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
+}
+
+// ---- view
+
+View::T_Pac_View_ALU_SerFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_bind(*this, [model] { return model; }, Felder()) {
+    if (m_modell) m_modell->AddObserver(this);
+}
+
+View::~T_Pac_View_ALU_SerFlgSysBearbeiten() {
+    if (m_modell) m_modell->RemoveObserver(this);
+}
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_FLGSYSTEM_ALLGEMEIN")) return false;
+    if (!T_ALU_ViewBasis::Create()) return false;
+    if (!GetListe() || !Get<T_ComboBox>(ID_OEFFNUNG)) return false;
+    GetListe()->SetMultiSelect(true);
+    T_TSTUserSettings::GetUserSettings().RegisterView(this);
+    m_bind.Attach();
+    struct { int button, command; } knoepfe[] = {{6, 1206}, {7, 1288}, {8, 1202}, {9, 1207}, {10, 1203}, {11, 1204}};
+    for (auto k : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
+    SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().GetPacAccess());
+    return true;
+}
+
+void View::CreateMenuAndToolBar() {
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int id : {1206, 1202, 1207, 1288, 1203, 1204}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+    if (GetListe()) GetListe()->SetContextMenu(std::move(menu));
+}
+
+void View::RegisterEvents() {
+    Listen(GetListe(), EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        e.SetProcessed();
+        T_TSTCommandFactory::SendCommand(1202);
+    });
+}
+
+void View::InitEnumData() {
+    if (auto* l = GetListe())
+        l->SetColumns({{TGetResource().GetText(L"TST_KURZBEZ"), 150},
+                       {TGetResource().GetText(L"TST_BEZEICHNUNG"), 150},
+                       {TGetResource().GetText(L"TST_EINLEGER"), 150}});
+}
+
+void View::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_modell || !msg) return;
+    if (msg->Find(L"280") || msg->Find(L"275")) Reload();
+}
+
+void View::Reload() {
+    m_reload = true;
+    Refresh();
+}
+
+void View::Refresh() {
+    if (!m_modell) return;
+    if (!m_reload) {
+        ListeFuellen(false);
+        return;
+    }
+    m_reload = false;
+    m_modell->LoadSerFlgAllg(m_modell->GibKennungFluegelsystem());
+    m_bind.Refresh();
+    SetPacWidgetAccessState(m_access);
+    ListeFuellen(false);
+    SetContentChanged(false);
+}
+
+void View::UpdateModelData() { m_bind.UpdateModelData(); }
+
+void View::SetPacWidgetAccessState(int state) {
+    m_access = state;
+    m_bind.SetAccessState(state);
+}
+
+void View::SetFocusOnPacWidget() {
+    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) e->SetFocus();
+}
+
+void View::LoadUserData() {
+    if (auto* l = GetListe()) LoadListLayout(L"SERFLGSYS_ALLGEMEIN", *l);
+}
+
+void View::SaveUserData() {
+    if (auto* l = GetListe()) SaveListLayout(L"SERFLGSYS_ALLGEMEIN", *l);
+}
+
+void View::ListeFuellen(bool changed) {
+    T_ListView* l = GetListe();
+    if (!l || !m_modell) return;
+    const std::vector<int> vorher = l->GetSelection();
+    T_ListItemList rows;
+    auto& liste = m_modell->GetRahmenVariantenListe();
+    for (int i = 0; i < liste.GetCount(); ++i) {
+        const T_ALU_FluegelrahmenVariante& v = *liste.pElement(i);
+        T_ListItem row({v.GetKurzBez(), v.GetBezeichnung(), TGetResource().GetText(v.HatEinleger() ? L"TST_JA" : L"TST_NEIN")});
+        row.data.value = i;
+        row.data.id = v.GetID();
+        rows.push_back(std::move(row));
+    }
+    l->SetRows(std::move(rows));
+    std::vector<int> bleibt;
+    for (int r : vorher)
+        if (r < l->GetRowCount()) bleibt.push_back(r);
+    l->SetSelection(bleibt);
+    if (changed) SetContentChanged(true);
+}
+
+void View::Bezeichnung_Aktualisieren() {
+    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG); e && m_modell) e->SetText(m_modell->GetBezeichnung_Allg());
+}
+
+bool View::GibIndexForSelektItem(int& index) const {
+    T_ListView* l = GetListe();
+    if (!l || l->GetSelection().size() != 1) return false;
+    index = l->GetFirstSelected();
+    return true;
+}
+
+std::vector<int> View::GibSelektItemListe() const { return GetListe() ? GetListe()->GetSelection() : std::vector<int>{}; }
+
+void View::SelektNeuesItem() {
+    if (T_ListView* l = GetListe(); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
+}
+
+void View::SetzeSelektItem(int index) {
+    if (T_ListView* l = GetListe(); l && index >= 0 && index < l->GetRowCount()) l->SetSelection({index});
+}
+
+void View::UpdateCommand(int id, bool& handled, bool& enabled) {
+    T_ListView* l = GetListe();
+    const bool fokus = l && l->HasFocus();
+    const std::vector<int> sel = fokus ? l->GetSelection() : std::vector<int>{};
+    const bool eins = sel.size() == 1;
+    const bool nichtBasis = !sel.empty() && sel.front() != 0;
+    const int n = l ? l->GetRowCount() : 0;
+    const bool hoch = eins && sel.front() > 1;
+    const bool runter = eins && sel.front() != 0 && sel.front() < n - 1;
+    switch (id) {
+    case 1202: handled = true; enabled = eins; return;
+    case 1214: handled = true; enabled = !IsContentChanged(); return;
+    default: break;
+    }
+    if (!Exklusiv()) return;
+    switch (id) {
+    case 1206: handled = true; enabled = true; break;
+    case 1288: handled = true; enabled = eins; break;
+    case 1207: handled = true; enabled = nichtBasis; break;
+    case 1203: handled = true; enabled = hoch; break;
+    case 1204: handled = true; enabled = runter; break;
+    default: break;
+    }
+}
+
+// ---- controller
+
+void Ctrl::Befehl(int id, bool& handled, bool& changed) {
+    handled = false;
+    changed = false;
+    switch (id) {
+    case 1206: case 50041: Variante_Anlegen(); handled = true; break;
+    case 1202: case 50042: Variante_Bearbeiten(); handled = true; break;
+    case 1288: case 50043: Variante_Dublizieren(); handled = true; break;
+    case 1207: case 50040: changed = Variante_Loeschen(); handled = true; break;
+    case 1203: changed = MoveElement(true); handled = true; break;
+    case 1204: changed = MoveElement(false); handled = true; break;
+    default: break;
+    }
+}
+
+bool Ctrl::Dialog(bool duplikat) {
+    T_Pac_ALU_SerFluegelSysVariante dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_RAHMENVARI"), m_pac, duplikat);
+    return dlg.Start();
+}
+
+bool Ctrl::Variante_Anlegen() {
+    if (IsInValid() || !m_modell) return false;
+    auto& liste = m_modell->GetRahmenVariantenListe();
+    liste.AddTail(std::make_unique<T_ALU_FluegelrahmenVariante>());
+    m_modell->SetIndexFlgVariante(liste.GetCount() - 1);
+    m_modell->m_bNeueVariante = true;
+    if (Dialog(false)) {
+        m_sicht->ListeFuellen(true);
+        m_sicht->SelektNeuesItem();
+        return true;
+    }
+    liste.RemoveLast();
+    return false;
+}
+
+bool Ctrl::Variante_Bearbeiten() {
+    int i = -1;
+    if (IsInValid() || !m_modell || !m_sicht->GibIndexForSelektItem(i)) return false;
+    m_modell->SetIndexFlgVariante(i);
+    m_modell->m_bNeueVariante = false;
+    if (!Dialog(false)) return false;
+    if (i == 0) m_sicht->Bezeichnung_Aktualisieren();
+    m_sicht->ListeFuellen(true);
+    m_sicht->SetzeSelektItem(i);
+    return true;
+}
+
+bool Ctrl::Variante_Dublizieren() {
+    int i = -1;
+    if (IsInValid() || !m_modell || !m_sicht->GibIndexForSelektItem(i)) return false;
+    auto& liste = m_modell->GetRahmenVariantenListe();
+    auto kopie = liste.pElement(i)->CreateCopy();
+    kopie->SetKurzBez(T_LStringW());
+    kopie->SetID(T_KidFactory::GetNewKid());
+    kopie->ForgetNestedKeys();
+    liste.AddTail(std::move(kopie));
+    m_modell->SetIndexFlgVariante(liste.GetCount() - 1);
+    if (Dialog(true)) {
+        m_sicht->ListeFuellen(true);
+        m_sicht->SelektNeuesItem();
+        return true;
+    }
+    liste.RemoveLast();
+    return false;
+}
+
+bool Ctrl::Variante_Loeschen() {
+    if (IsInValid() || !m_modell) return false;
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
+        return false;
+    std::vector<int> rows = m_sicht->GibSelektItemListe();
+    std::sort(rows.begin(), rows.end());
+    auto& liste = m_modell->GetRahmenVariantenListe();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (*it > 0 && *it < liste.GetCount()) liste.Delete(*it);
+    m_sicht->ListeFuellen(true);
+    if (liste.GetCount() > 0 && !rows.empty()) {
+        int i = rows.front();
+        if (i >= liste.GetCount()) --i;
+        if (i > 0) m_sicht->SetzeSelektItem(i);
+        else if (T_ListView* l = m_sicht->GetListe()) l->SetSelection({});
+    }
+    return true;
+}
+
+bool Ctrl::MoveElement(bool up) {
+    int i = -1;
+    if (IsInValid() || !m_modell || !m_sicht->GibIndexForSelektItem(i)) return false;
+    if (!m_modell->GetRahmenVariantenListe().MoveElement(i, up)) return false;
+    m_sicht->ListeFuellen(true);
+    m_sicht->SetzeSelektItem(i);
+    return true;
+}
+
+bool Ctrl::SaveData() {
+    if (IsInValid() || !m_modell) return false;
+    if (m_modell->UpdateSerFlgAllg()) {
+        m_sicht->SetContentChanged(false);
+        return true;
+    }
+    m_modell->ShowErrors();
+    return false;
+}
+
+bool Ctrl::RejectData() {
+    if (IsInValid()) return false;
+    m_sicht->Reload();
+    return true;
+}
+
+bool Ctrl::RefreshData() { return !IsInValid() && m_modell && m_modell->ReloadData(); }

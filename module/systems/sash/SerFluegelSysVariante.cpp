@@ -1,0 +1,529 @@
+#include "module/systems/sash/FluegelrahmenSystem.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+
+using View = T_Pac_View_ALU_SerFluegelSysVariante;
+using Ctrl = T_Pac_Ctrl_ALU_SerFluegelSysVariante;
+using M = T_ALU_FlgModel;
+using V = T_ALU_FluegelrahmenVariante;
+
+namespace {
+T_LStringW Text(const wchar_t* key) { return key ? TGetResource().GetText(key) : T_LStringW(); }
+T_LStringW Sprache() { return TGetSettings().GetLanguage(); }
+const wchar_t* KantenText(int code) {
+    switch (code) {
+    case 1: return L"TST_OBEN";
+    case 2: return L"TST_UNTEN";
+    case 3: return L"TST_LINKS";
+    case 4: return L"TST_RECHTS";
+    default: return nullptr;
+    }
+}
+T_LStringW Breite(M& m, const T_ID& p) { return p.IsValid() ? T_TSTFormatFactory::GetMass_DoubleFormat().Format(m.GibBreiteProfileAllg(p)) : T_LStringW(); }
+
+// Whether a profile's usages permit it at an edge (1 top, 2 bottom, 3 left, 4 right): as a sash
+// profile or a sash insert, as an outer-frame profile or a frame insert.
+enum Verwendung { Fluegelprofil, Fluegeleinleger, Rahmenprofil, Rahmeneinleger };
+bool Erlaubt(const T_VelmarBO_ProfZulVw* zul, int e, Verwendung v) {
+    if (!zul || e < 1 || e > 4) return false;
+    const T_Velmar_ProfZulVw& z = zul->GetRecord();
+    int32_t f[4] = {0, 0, 0, 0};  // top, bottom, left, right
+    switch (v) {
+    case Fluegelprofil: f[0] = z.GetFluegel1o(); f[1] = z.GetFluegel1u(); f[2] = z.GetFluegel1l(); f[3] = z.GetFluegel1r(); break;
+    case Fluegeleinleger: f[0] = z.GetFlgEinlo(); f[1] = z.GetFlgEinlu(); f[2] = z.GetFlgEinll(); f[3] = z.GetFlgEinlr(); break;
+    case Rahmenprofil: f[0] = z.GetBlendrahmeno(); f[1] = z.GetBlendrahmenu(); f[2] = z.GetBlendrahmenl(); f[3] = z.GetBlendrahmenr(); break;
+    case Rahmeneinleger: f[0] = z.GetBldEinlegero(); f[1] = z.GetBldEinlegeru(); f[2] = z.GetBldEinlegerl(); f[3] = z.GetBldEinlegerr(); break;
+    }
+    return f[e - 1] == 1;
+}
+
+bool Gefragt() {
+    return T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() == T_MessageBox::ResYes;
+}
+}  // namespace
+
+// ---- rows shared with the take-over source
+
+namespace ALU_FlgZeilen {
+std::vector<T_ListView::Column> EinlegerSpalten() {
+    return {{Text(L"TST_LAGE"), 150}, {Text(L"TST_PROFILNUMMER"), 150}, {Text(L"TST_BEZEICHNUNG"), 150}, {Text(L"TST_BREITE"), 150}};
+}
+std::vector<T_ListView::Column> RahmenSpalten(const wchar_t* letzte) {
+    auto cols = EinlegerSpalten();
+    for (const wchar_t* k : {L"TST_VERBINDUNGLU", L"TST_VERBINDUNGRO", letzte}) cols.push_back({Text(k), 150});
+    return cols;
+}
+T_ListItemList Rahmen(M& m, const V& v) {
+    T_ListItemList rows;
+    int i = 0;
+    for (const auto& l : v.GetRahmenLagen()) {
+        T_LStringW kurz, bez;
+        m.GibBezeichnungenProfileAllg(l.GetProfil(), kurz, bez);
+        T_ListItem row({Text(KantenText(l.GetLage())), kurz, bez, Breite(m, l.GetProfil()), l.GetVerbindungLU_Innen(), l.GetVerbindungRO_Innen(),
+                        Text(l.GetEinleger().empty() ? L"TST_NEIN" : L"TST_JA")});
+        row.data.value = i++;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+// eigenes: the position's own frame profile (the take-over source), else the profile of its
+// first insert row (the variant dialog).
+T_ListItemList Einleger(M& m, const V& v, bool eigenes) {
+    T_ListItemList rows;
+    int i = 0;
+    for (const auto& e : v.GetRahmenEinleger()) {
+        const T_ID p = eigenes ? e.GetProfil() : e.GibErstesEinlegerProfil();
+        T_LStringW kurz, bez;
+        m.GibBezeichnungenProfileAllg(p, kurz, bez);
+        T_ListItem row({Text(KantenText(e.GetLage())), kurz, bez, Breite(m, p)});
+        row.data.value = i++;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+}  // namespace ALU_FlgZeilen
+
+// ---- agent
+
+T_Pac_ALU_SerFluegelSysVariante::T_Pac_ALU_SerFluegelSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat)
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(duplikat);
+}
+
+T_LStringW T_Pac_ALU_SerFluegelSysVariante::GebeKurzbezeichnung() const {
+    auto* m = Modell();
+    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
+}
+
+// ---- view
+
+View::T_Pac_View_ALU_SerFluegelSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_duplikat(duplikat) {
+    if (m_modell) {
+        m_modell->AddObserver(this);
+        if (auto* v = m_modell->GetAktuelleFlgVariante()) m_key = v->GetID();
+    }
+}
+
+View::~T_Pac_View_ALU_SerFluegelSysVariante() {
+    if (m_modell) m_modell->RemoveObserver(this);
+}
+
+V* View::Variante() const {
+    if (!m_modell) return nullptr;
+    auto& liste = m_modell->GetRahmenVariantenListe();
+    return liste.pElement(liste.IndexOf(m_key));
+}
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_FLGSYSTEM_RAHMENVARIANTE")) return false;
+    if (!T_ALU_ViewBasis::Create()) return false;
+    if (!Get<T_ListView>(ID_RAHMEN) || !Get<T_ListView>(ID_EINLEGER)) return false;
+    Get<T_ListView>(ID_RAHMEN)->SetMultiSelect(true);
+    Get<T_ListView>(ID_EINLEGER)->SetMultiSelect(true);
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    struct { int button, command; } knoepfe[] = {{8, 1951}, {9, 1952}, {16, 1943}, {7, 1944}, {18, 1945}, {19, 1946}};
+    for (auto k : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
+    auto rahmen = std::make_unique<T_PopupMenu>();
+    for (int id : {1951, 1952, 1943}) T_TSTCommandFactory::AddCommandToPopupmenu(*rahmen, id);
+    Get<T_ListView>(ID_RAHMEN)->SetContextMenu(std::move(rahmen));
+    auto einleger = std::make_unique<T_PopupMenu>();
+    for (int id : {1944, 1945, 1946}) T_TSTCommandFactory::AddCommandToPopupmenu(*einleger, id);
+    Get<T_ListView>(ID_EINLEGER)->SetContextMenu(std::move(einleger));
+    return true;
+}
+
+void View::RegisterEvents() {
+    const std::pair<int, int> listen[] = {{int(ID_RAHMEN), 1951}, {int(ID_EINLEGER), 1944}};
+    for (const auto& p : listen) {
+        const int cmd = p.second;
+        Listen(p.first, EVT_NOTIFY, EVC_LIST, [cmd](T_Event& e) {
+            if (e.key != EVC_LIST_DBLCLICK) return;
+            e.SetProcessed();
+            T_TSTCommandFactory::SendCommand(cmd);
+        });
+    }
+}
+
+void View::InitEnumData() {
+    if (auto* l = Get<T_ListView>(ID_RAHMEN)) l->SetColumns(ALU_FlgZeilen::RahmenSpalten(L"TST_EINLEGER"));
+    if (auto* l = Get<T_ListView>(ID_EINLEGER)) l->SetColumns(ALU_FlgZeilen::EinlegerSpalten());
+}
+
+void View::Update(T_Observable* source, IMvcMsg*) {
+    if (source == m_modell) Redraw(false);
+}
+
+void View::Refresh() {
+    if (!m_erstesRefresh || !m_modell) return;
+    m_erstesRefresh = false;
+    V* v = Variante();
+    if (!v) return;
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) {
+        e->SetText(v->GetKurzBez());
+        if (!m_modell->m_bNeueVariante && !m_duplikat) e->SetReadOnly(true);
+    }
+    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) e->SetText(v->GetBezeichnung());
+    if (auto* e = Get<T_Edit>(ID_DRUCKTEXT)) e->SetText(v->GetDrucktext().GetText(Sprache()));
+    ListeFuellen_Rahmen();
+    ListeFuellen_Einleger();
+    SetContentChanged(false);
+}
+
+void View::SetFocusOnPacWidget() {
+    if (auto* e = Get<T_Edit>(m_modell && m_modell->m_bNeueVariante ? int(ID_KURZBEZ) : int(ID_BEZEICHNUNG))) e->SetFocus();
+}
+
+void View::LoadUserData() {
+    LoadDialogPlacement(L"DLG_FLGVARIANTE");
+    if (auto* l = Get<T_ListView>(ID_RAHMEN)) LoadListLayout(L"FLGVARRAHMEN", *l);
+    if (auto* l = Get<T_ListView>(ID_EINLEGER)) LoadListLayout(L"FLGVAREinleger", *l);
+}
+
+void View::SaveUserData() {
+    SaveDialogPlacement(L"DLG_FLGVARIANTE");
+    if (auto* l = Get<T_ListView>(ID_RAHMEN)) SaveListLayout(L"FLGVARRAHMEN", *l);
+    if (auto* l = Get<T_ListView>(ID_EINLEGER)) SaveListLayout(L"FLGVAREinleger", *l);
+}
+
+void View::UpdateCommand(int id, bool& handled, bool& enabled) {
+    auto facts = [this](int liste, int& n) {
+        auto* l = Get<T_ListView>(liste);
+        n = l ? static_cast<int>(l->GetSelection().size()) : 0;
+        return l && l->HasFocus();
+    };
+    int n = 0;
+    switch (id) {
+    case 1951: handled = true; enabled = facts(ID_RAHMEN, n) && n == 1; break;
+    case 1952:
+    case 1943: handled = true; enabled = facts(ID_RAHMEN, n) && n >= 1; break;
+    case 1944: handled = true; enabled = facts(ID_EINLEGER, n) && n == 1; break;
+    case 1945:
+    case 1946: handled = true; enabled = facts(ID_EINLEGER, n) && n >= 1; break;
+    default: break;
+    }
+}
+
+T_LStringW View::GetKurzBezeichnung() const {
+    auto* e = Get<T_Edit>(ID_KURZBEZ);
+    return e ? e->GetText() : T_LStringW();
+}
+
+namespace {
+bool EineZeile(const T_ListView* l, int& index) {
+    if (!l || l->GetSelection().size() != 1) return false;
+    index = static_cast<int>(l->GetRow(l->GetFirstSelected()).data.value);
+    return true;
+}
+std::vector<size_t> Gewaehlt(const T_ListView* l, size_t n) {
+    std::vector<size_t> out;
+    if (l)
+        for (int r : l->GetSelection()) {
+            const auto i = static_cast<size_t>(l->GetRow(r).data.value);
+            if (i < n) out.push_back(i);
+        }
+    return out;
+}
+}  // namespace
+
+bool View::GibIndexForSelektItem_Rahmen(int& index) const { return EineZeile(Get<T_ListView>(ID_RAHMEN), index); }
+bool View::GibIndexForSelektItem_Einleger(int& index) const { return EineZeile(Get<T_ListView>(ID_EINLEGER), index); }
+
+void View::GibSelektItemListe_Rahmen(T_ListItemList& rows) const {
+    rows.clear();
+    if (auto* l = Get<T_ListView>(ID_RAHMEN))
+        for (int r : l->GetSelection()) rows.push_back(l->GetRow(r));
+}
+
+bool View::FokusOnEinlegerListe() const {
+    auto* l = Get<T_ListView>(ID_EINLEGER);
+    return l && l->HasFocus();
+}
+
+void View::ListeFuellen_Rahmen() {
+    auto* l = Get<T_ListView>(ID_RAHMEN);
+    V* v = Variante();
+    if (!l || !v) return;
+    const auto sel = l->GetSelection();
+    l->SetRows(ALU_FlgZeilen::Rahmen(*m_modell, *v));
+    l->SetSelection(sel);
+}
+
+void View::ListeFuellen_Einleger() {
+    auto* l = Get<T_ListView>(ID_EINLEGER);
+    V* v = Variante();
+    if (!l || !v) return;
+    const auto sel = l->GetSelection();
+    l->SetRows(ALU_FlgZeilen::Einleger(*m_modell, *v, false));
+    l->SetSelection(sel);
+}
+
+void View::Rahmen_Leersetzen() {
+    V* v = Variante();
+    if (!v) return;
+    for (size_t i : Gewaehlt(Get<T_ListView>(ID_RAHMEN), v->GetRahmenLagen().size())) v->GetRahmenLagen()[i].LeerSetzen();
+    ListeFuellen_Rahmen();
+}
+
+void View::Einleger_Leersetzen() {
+    V* v = Variante();
+    if (!v) return;
+    for (size_t i : Gewaehlt(Get<T_ListView>(ID_EINLEGER), v->GetRahmenEinleger().size())) v->GetRahmenEinleger()[i].LeerSetzen();
+    ListeFuellen_Einleger();
+}
+
+void View::Rahmen_Overtake() {
+    V* v = Variante();
+    const int q = m_modell ? m_modell->GetIndexOvertakeRahmen() : -1;
+    if (!v || q < 0 || q > 3) return;
+    const T_Velmar_FlgRahmenLage quelle = v->GetRahmenLagen()[static_cast<size_t>(q)];
+    const T_VelmarBO_ProfZulVw* zul = m_modell->GibZulVerwendungenFuerProfil(quelle.GetProfil());
+    for (size_t i : Gewaehlt(Get<T_ListView>(ID_RAHMEN), v->GetRahmenLagen().size())) {
+        T_Velmar_FlgRahmenLage& ziel = v->GetRahmenLagen()[i];
+        const int e = ziel.GetLage();
+        // A position that does not permit the profile stays as it is.
+        if (!Erlaubt(zul, e, Fluegelprofil)) continue;
+        ziel.UebernimmInhalt(quelle);
+        auto& einleger = ziel.GetEinleger();
+        for (int d = static_cast<int>(einleger.size()) - 1; d >= 0; --d) {
+            const T_VelmarBO_ProfZulVw* dz = m_modell->GibZulVerwendungenFuerProfil(einleger[static_cast<size_t>(d)].GetProfil());
+            if (dz && !Erlaubt(dz, e, Fluegeleinleger)) einleger.RemoveAt(d);
+        }
+    }
+    ListeFuellen_Rahmen();
+}
+
+void View::Einleger_Overtake() {
+    V* v = Variante();
+    const int q = m_modell ? m_modell->GetIndexOvertakeRahmen() : -1;
+    if (!v || q < 0 || q > 3) return;
+    const T_Velmar_RahmenEinleger quelle = v->GetRahmenEinleger()[static_cast<size_t>(q)];
+    const T_VelmarBO_ProfZulVw* zul = m_modell->GibZulVerwendungenFuerProfil(quelle.GetProfil());
+    for (size_t i : Gewaehlt(Get<T_ListView>(ID_EINLEGER), v->GetRahmenEinleger().size())) {
+        T_Velmar_RahmenEinleger& ziel = v->GetRahmenEinleger()[i];
+        const int e = ziel.GetLage();
+        if (!Erlaubt(zul, e, Rahmenprofil)) continue;
+        ziel.UebernimmInhalt(quelle);
+        auto& zeilen = ziel.GetEinlegerListe();
+        for (int d = static_cast<int>(zeilen.size()) - 1; d >= 0; --d) {
+            const T_VelmarBO_ProfZulVw* dz = m_modell->GibZulVerwendungenFuerProfil(zeilen[static_cast<size_t>(d)].GetProfil());
+            if (dz && !Erlaubt(dz, e, Rahmeneinleger)) zeilen.RemoveAt(zeilen.GetListPos(d));
+        }
+    }
+    ListeFuellen_Einleger();
+}
+
+bool View::UpdateCheckModelData() {
+    V* v = Variante();
+    auto* kurz = Get<T_Edit>(ID_KURZBEZ);
+    auto* bez = Get<T_Edit>(ID_BEZEICHNUNG);
+    auto* druck = Get<T_Edit>(ID_DRUCKTEXT);
+    if (!v || !kurz || !bez || !druck) return false;
+    v->SetKurzBez(kurz->GetText().Trimmed());
+    v->SetBezeichnung(bez->GetText());
+    if (m_modell->GetRahmenVariantenListe().IndexOf(v->GetID()) == 0) m_modell->SetBezeichnung_Allg(bez->GetText());
+    T_MultiLanguageRTFText text = v->GetDrucktext();
+    text.SetText(Sprache(), druck->GetText());
+    v->SetDrucktext(text);
+    return true;
+}
+
+// ---- controller
+
+Ctrl::T_Pac_Ctrl_ALU_SerFluegelSysVariante(T_Uc_ALU_SerFluegelrahmen* uc, M* m, View* v, T_Pac_Basis* pac)
+    : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {
+    if (m) m_element = T_ALU_Element<V>::InPart(m->GetRahmenVariantenListe(), m->GetIndexFlgVariante());
+}
+
+void Ctrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = true;
+    switch (id) {
+    case 1951: RahmenLage_Bearbeiten(); break;
+    case 1952: RahmenLage_LeerSetzen(); break;
+    case 1943: Uebernehmen_Rahmen(); break;
+    case 1944: Einleger_Bearbeiten(); break;
+    case 1945: Einleger_LeerSetzen(); break;
+    case 1946: Uebernehmen_Einleger(); break;
+    case 50040: DispatchCommand(m_sicht->FokusOnEinlegerListe() ? 1945 : 1952, handled, false); break;
+    case 50042: DispatchCommand(m_sicht->FokusOnEinlegerListe() ? 1944 : 1951, handled, false); break;
+    default: handled = false;
+    }
+}
+
+void Ctrl::Lage(bool rahmen) {
+    int i = -1;
+    if (IsInValid() || !(rahmen ? m_sicht->GibIndexForSelektItem_Rahmen(i) : m_sicht->GibIndexForSelektItem_Einleger(i))) return;
+    // The sub-dialogs find the variant by the model's index: this dialog's own, wherever a
+    // reload moved it.
+    m_modell->SetIndexFlgVariante(m_modell->GetRahmenVariantenListe().IndexOf(m_element.Key()));
+    static const wchar_t* const fluegel[] = {L"ALU_FLGRAHMEN_OBEN", L"ALU_FLGELRAHMEN_UNTEN", L"ALU_FLGRAHMEN_LINKS", L"ALU_FLGRAHMEN_RECHTS"};
+    static const wchar_t* const einleger[] = {L"ALU_BLENDREINLEGER_OBEN", L"ALU_BLENDREINLEGER_UNTEN", L"ALU_BLENDREINLEGER_LINKS",
+                                              L"ALU_BLENDREINLEGER_RECHTS"};
+    const wchar_t* key = i >= 0 && i < 4 ? (rahmen ? fluegel[i] : einleger[i]) : L"";
+    T_PacRunMode* laufart = T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key);
+    if (rahmen) {
+        m_modell->SetIndexRahmenLage(i);
+        T_Pac_ALU_FluegelSysLageRahmen dlg(laufart, m_pac);
+        if (dlg.Start()) m_sicht->ListeFuellen_Rahmen();
+    } else {
+        m_modell->SetIndexEinleger(i);
+        T_Pac_ALU_FluegelSysLageEinleger dlg(laufart, m_pac);
+        if (dlg.Start()) m_sicht->ListeFuellen_Einleger();
+    }
+}
+
+void Ctrl::RahmenLage_Bearbeiten(bool) { Lage(true); }
+void Ctrl::Einleger_Bearbeiten(bool) { Lage(false); }
+
+bool Ctrl::RahmenLage_LeerSetzen() {
+    if (IsInValid() || !Gefragt()) return false;
+    m_sicht->Rahmen_Leersetzen();
+    return true;
+}
+
+bool Ctrl::Einleger_LeerSetzen() {
+    if (IsInValid() || !Gefragt()) return false;
+    m_sicht->Einleger_Leersetzen();
+    return true;
+}
+
+bool Ctrl::Uebernahme(bool rahmen) {
+    if (IsInValid()) return false;
+    m_modell->SetIndexFlgVariante(m_modell->GetRahmenVariantenListe().IndexOf(m_element.Key()));
+    m_modell->SetIndexOvertakeRahmen(-1);
+    T_Pac_ALU_FlgsysRahmenOver dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_LEER"), m_pac, rahmen);
+    if (!dlg.Start()) return false;
+    if (rahmen) m_sicht->Rahmen_Overtake();
+    else m_sicht->Einleger_Overtake();
+    return true;
+}
+
+bool Ctrl::Uebernehmen_Rahmen() { return Uebernahme(true); }
+bool Ctrl::Uebernehmen_Einleger() { return Uebernahme(false); }
+
+bool Ctrl::ValidateData() {
+    if (IsInValid()) return false;
+    const T_LStringW kurz = m_sicht->GetKurzBezeichnung().Trimmed();
+    const int eigene = m_modell->GetRahmenVariantenListe().IndexOf(m_element.Key());
+    const wchar_t* fehler = nullptr;
+    if (kurz.empty()) fehler = L"MAT_BEZEICHNUNG_FEHLT";
+    else if (m_modell->IsVarianteKurzbezVergeben(kurz, eigene)) fehler = L"ALU_BEZEICHNUNG_EXIST";
+    if (!fehler) return true;
+    m_modell->GetErrors().Clear();
+    m_modell->GetErrors().AddTailErrKey(fehler);
+    m_modell->ShowErrors();
+    return false;
+}
+
+bool Ctrl::SaveData() {
+    if (IsInValid()) return false;
+    // Nothing the fields could not deliver is stored, nor reported as stored.
+    if (!m_sicht->UpdateCheckModelData()) return false;
+    // This variant only: what the general tab holds unsaved (deleted or moved variants, its
+    // fields) stays its own to save.
+    if (!m_modell->UpdateFlgVariante(m_modell->GetRahmenVariantenListe().IndexOf(m_element.Key()))) {
+        m_modell->ShowErrors();
+        return false;
+    }
+    return true;
+}
+
+bool Ctrl::RejectData() {
+    if (IsInValid()) return false;
+    m_element.Restore();
+    return true;
+}
+
+// ---- take-over source
+
+T_Pac_ALU_FlgsysRahmenOver::T_Pac_ALU_FlgsysRahmenOver(T_PacRunMode* runMode, T_Pac_Basis* parent, bool rahmen) : T_ALU_Agent(runMode, parent) {
+    Installiere(rahmen);
+}
+
+T_LStringW T_Pac_ALU_FlgsysRahmenOver::GebeKurzbezeichnung() const {
+    auto* m = Modell();
+    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
+}
+
+using OView = T_Pac_View_ALU_FlgsysRahmenOver;
+
+OView::T_Pac_View_ALU_FlgsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_rahmen(rahmen) {}
+
+bool OView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_LISTEAUSPAL")) return false;
+    if (!T_ALU_ViewBasis::Create()) return false;
+    if (!Get<T_ListView>(ID_LISTE)) return false;
+    if (auto* l = Get<T_Label>(1)) l->SetVisible(false);
+    return true;
+}
+
+// A double click only selects: the dialog is confirmed by its own button, so no command of the
+// dialogs beneath it runs from here.
+void OView::RegisterEvents() {}
+
+void OView::InitEnumData() {
+    if (auto* l = Get<T_ListView>(ID_LISTE))
+        l->SetColumns(m_rahmen ? ALU_FlgZeilen::RahmenSpalten(L"TST_AUFDOPPLUNGEN") : ALU_FlgZeilen::EinlegerSpalten());
+}
+
+void OView::Refresh() {
+    if (m_rahmen) ListeFuellenRahmen();
+    else ListeFuellen_Einleger();
+}
+
+void OView::ListeFuellenRahmen() {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    auto* v = m_modell ? m_modell->GetAktuelleFlgVariante() : nullptr;
+    if (l && v) l->SetRows(ALU_FlgZeilen::Rahmen(*m_modell, *v));
+}
+
+void OView::ListeFuellen_Einleger() {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    auto* v = m_modell ? m_modell->GetAktuelleFlgVariante() : nullptr;
+    if (l && v) l->SetRows(ALU_FlgZeilen::Einleger(*m_modell, *v, true));
+}
+
+void OView::UpdateModelData() {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    const auto sel = l ? l->GetSelection() : std::vector<int>{};
+    if (m_modell) m_modell->SetIndexOvertakeRahmen(sel.size() == 1 ? static_cast<int>(l->GetRow(sel.front()).data.value) : -1);
+}
+
+void OView::SetFocusOnPacWidget() {
+    if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetFocus();
+}
+
+void OView::LoadUserData_Rahmen() {
+    LoadDialogPlacement(L"DLG_FLGRAHMEN_OVER");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"FLGRAHMEN_OVER", *l);
+}
+void OView::SaveUserData_Rahmen() {
+    SaveDialogPlacement(L"DLG_FLGRAHMEN_OVER");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"FLGRAHMEN_OVER", *l);
+}
+void OView::LoadUserData_Pfosten() {
+    LoadDialogPlacement(L"DLG_FLGPFOSTEN_OVER");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"FLGPFOSTEN_OVER", *l);
+}
+void OView::SaveUserData_PfostenRahmen() {
+    SaveDialogPlacement(L"DLG_FLGPFOSTEN_OVER");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"FLGPFOSTEN_OVER", *l);
+}
+void OView::LoadUserData() {
+    if (m_rahmen) LoadUserData_Rahmen();
+    else LoadUserData_Pfosten();
+}
+void OView::SaveUserData() {
+    if (m_rahmen) SaveUserData_Rahmen();
+    else SaveUserData_PfostenRahmen();
+}
+
+bool T_Pac_Ctrl_ALU_FlgsysRahmenOver::RejectData() {
+    if (IsInValid()) return false;
+    m_view->Refresh();
+    return true;
+}

@@ -1,0 +1,553 @@
+#pragma once
+#include "platform/business/flgsysdaten/FlgSysDaten.h"
+#include "platform/business/systems/SerBlendrahmenSystem.h"
+#include "platform/kit/PermissionTab.h"
+
+// The pages of a sash-type system editor built on the system's data (T_ALU_FlgSysZusatzdaten):
+// the four permission tabs (rows of the kit's permission tab), the permitted-hardware tab with
+// its add dialog and condition editor, and the meeting-stile tab with its variant dialog and the
+// two usage dialogs. The model of the editor gives the data (I_ALU_FlgSysDaten); the sash,
+// fixed-glazing and compound-sash editors host the same pages with their own codes.
+namespace ALU_FlgSeiten {
+T_ALU_FlgSysZusatzdaten* Daten(T_Model_Basis* m);
+T_ALU_SystemModelBasis* Profile(T_Model_Basis* m);
+bool Exklusiv();
+// The codes of the hosting editor: a system opened, a tab change, the save-as.
+struct T_Codes {
+    const wchar_t* lade = L"280";
+    const wchar_t* tab = L"280TAB";
+    const wchar_t* save = L"275SAVE";
+};
+const T_Codes& Codes();
+
+// Permission rows, one a tab, over the data of a model M.
+template <class M> struct Zul {
+    using Art = T_ALU_PermissionArt<M>;
+    static std::function<T_LStringW()> Key(const wchar_t* key) {
+        return [key] { return TGetResource().GetText(key); };
+    }
+    static Art Basis(const wchar_t* layout, int aktivSpalte) {
+        Art a;
+        a.panel = L"ALU_ZULAESSIGE_PROFILE";
+        a.layout = layout;
+        a.aktivSpalte = aktivSpalte;
+        a.knoepfe = {{1, 4713}, {3, 4712}};
+        a.kontextmenue = {4712, 4713};
+        a.generisch = {0, 0, 0, 1212};
+        a.ladeCode = Codes().lade;
+        a.tabCode = Codes().tab;
+        a.saveCode = Codes().save;
+        return a;
+    }
+    // The data's refusals reach the model's errors, which the tab shows after the batch.
+    static bool Melde(M& m, T_ALU_FlgSysZusatzdaten& d, bool ok) {
+        if (!ok && d.GetErrors().HasErrors()) m.GetErrors().Append(d.GetErrors());
+        d.GetErrors().Clear();
+        return ok;
+    }
+    static const Art& Profile() {
+        static const Art a = [] {
+            Art a = Basis(L"SERFLGZULPROF", 4);
+            a.spalten = {{Key(L"TST_Profil"), 100}, {Key(L"TST_Breite"), 100, true}, {Key(L"TST_Einheit"), 100}, {Key(L"TST_Bezeichnung"), 150},
+                         {Key(L"TST_Aktiv"), 150}};
+            a.nachher = Art::Nachher::NeueZeilen;
+            a.warten = true;
+            a.zeilen = [](M& m) {
+                T_ListItemList rows;
+                auto* d = Daten(&m);
+                if (!d) return rows;
+                auto seq = d->GibDynamicListeSerFluegelZulaessigeProf();
+                for (int i = 0; i < seq->GetCount(); ++i) rows.push_back(SetzeInhalt(*d, seq->GetElement(i), i));
+                return rows;
+            };
+            a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht& bericht, bool letzte) {
+                auto* d = Daten(&m);
+                if (!d) return false;
+                bool verwendet = false;
+                const bool ok = d->SysZulProfSwitchAktiv(row.data.id, row.Text(0), modus, verwendet, bericht.report, letzte);
+                bericht.abgelehnt = bericht.abgelehnt || verwendet;
+                // A refused deactivation is listed, not an error.
+                Melde(m, *d, ok || verwendet);
+                return true;
+            };
+            a.berichtTitel = L"TST_VERWENDETE_PROFILE";
+            a.berichtText = L"TST_DEAKTIVIERUNGNICHTMOEGLICH";
+            a.berichtCaption = L"TST_PROFILE_VERWENDET";
+            return a;
+        }();
+        return a;
+    }
+    static T_ListItem SetzeInhalt(T_ALU_FlgSysZusatzdaten& d, const T_DynamicDataObject& o, int index) {
+        auto feld = [&](const char* name) {
+            T_Value v;
+            o.GetValue(name, v);
+            return v;
+        };
+        const T_Value id = feld("P01_ID"), kurz = feld("P01_KURZBEZEICHNUNG"), breite = feld("PR2_PROFBREITE"), einheit = feld("P02_MENGENEINHEIT"),
+                      bez = feld("P01_BEZEICHNUNG");
+        const T_ID profil = std::holds_alternative<T_ID>(id) ? std::get<T_ID>(id) : T_ID();
+        T_ListItem row({std::holds_alternative<T_LStringW>(kurz) ? std::get<T_LStringW>(kurz) : T_LStringW(),
+                        T_TSTFormatFactory::GetMass_DoubleFormat().Format(std::holds_alternative<double>(breite) ? std::get<double>(breite) : 0.0),
+                        !std::holds_alternative<int32_t>(einheit) ? T_LStringW()
+                        : std::get<int32_t>(einheit) == 0        ? T_TSTFormatFactory::GibMasseinheit_Meter()
+                                                                  : T_TSTFormatFactory::GibMasseinheit_Stueck(),
+                        std::holds_alternative<T_LStringW>(bez) ? std::get<T_LStringW>(bez) : T_LStringW(),
+                        T_TSTFormatFactory::GibAktivText(d.GibAktivSysZulProf(profil))});
+        row.data.id = profil;
+        row.data.value = index;
+        return row;
+    }
+    static const Art& Dichtsysteme() {
+        static const Art a = [] {
+            Art a = Basis(L"SERFLGZULDICHT", 2);
+            a.spalten = {{Key(L"TST_SystemNr"), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Aktiv"), 150}};
+            a.nachher = Art::Nachher::AmPlatz;
+            a.zeilen = [](M& m) {
+                T_ListItemList rows;
+                auto* d = Daten(&m);
+                int i = 0;
+                if (d)
+                    for (const auto& s : d->GibListeSerFlgZulSysteme()) {
+                        T_ListItem row({s.GetKurzbezeichnung(), s.GetBezeichnung(), T_TSTFormatFactory::GibAktivText(d->GibAktivZulSystem(s.GetID()))});
+                        row.data.id = s.GetID();
+                        row.data.value = i++;
+                        rows.push_back(std::move(row));
+                    }
+                return rows;
+            };
+            a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht&, bool) {
+                auto* d = Daten(&m);
+                return d && Melde(m, *d, d->SysZulSystemSwitchAktiv(row.data.id, modus));
+            };
+            a.aktivText = [](M& m, const T_ListItem& row) { return T_TSTFormatFactory::GibAktivText(Daten(&m)->GibAktivZulSystem(row.data.id)); };
+            return a;
+        }();
+        return a;
+    }
+    // Muntin variants come with their own area; until then a row shows the permitted key only.
+    static const Art& Sprossenvarianten() {
+        static const Art a = [] {
+            Art a = Basis(L"SERFLGZULSPROSSVAR", 5);
+            a.spalten = {{Key(L"TST_Variante"), 100}, {Key(L"TST_Typ"), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Profilbreite"), 50, true},
+                         {Key(L"TST_Lage"), 100}, {Key(L"TST_Aktiv"), 150}};
+            a.nachher = Art::Nachher::AmPlatz;
+            a.zeilen = [](M& m) {
+                T_ListItemList rows;
+                auto* d = Daten(&m);
+                int i = 0;
+                if (d)
+                    for (const auto& s : d->GibListeSerFlgZulSprossenVar()) {
+                        T_ListItem row({T_LStringW::Number(static_cast<long long>(s.GetSprossenVar().GetValue())), {}, {}, {}, {},
+                                        T_TSTFormatFactory::GibAktivText(s.GetAktiv() == 1 ? 1 : 0)});
+                        row.data.id = s.GetSprossenVar();
+                        row.data.value = i++;
+                        rows.push_back(std::move(row));
+                    }
+                return rows;
+            };
+            a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht&, bool) {
+                auto* d = Daten(&m);
+                return d && Melde(m, *d, d->SysZulSprossenvarSwitchAktiv(row.data.id, modus));
+            };
+            a.aktivText = [](M& m, const T_ListItem& row) { return T_TSTFormatFactory::GibAktivText(Daten(&m)->GibAktivZulSprossenvar(row.data.id)); };
+            return a;
+        }();
+        return a;
+    }
+    static const Art& Verglasungsvarianten() {
+        static const Art a = [] {
+            Art a = Basis(L"SERFLGZULVGLASVAR", 2);
+            a.spalten = {{Key(L"TST_Kurzbezeichnung"), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Aktiv"), 150}};
+            a.nachher = Art::Nachher::AmPlatz;
+            a.zeilen = [](M& m) {
+                T_ListItemList rows;
+                auto* d = Daten(&m);
+                int i = 0;
+                if (d)
+                    for (const auto& v : d->GibListeSerFlgZulVglasVar()) {
+                        T_ListItem row(
+                            {v.GetKurzbezeichnung(), v.GetBezeichnung(), T_TSTFormatFactory::GibAktivText(d->GibAktivZulVerglasungvar(v.GetID()))});
+                        row.data.id = v.GetID();
+                        row.data.value = i++;
+                        rows.push_back(std::move(row));
+                    }
+                return rows;
+            };
+            a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht&, bool) {
+                auto* d = Daten(&m);
+                return d && Melde(m, *d, d->SysZulVerglasungsvarSwitchAktiv(row.data.id, modus));
+            };
+            a.aktivText = [](M& m, const T_ListItem& row) { return T_TSTFormatFactory::GibAktivText(Daten(&m)->GibAktivZulVerglasungvar(row.data.id)); };
+            return a;
+        }();
+        return a;
+    }
+};
+}  // namespace ALU_FlgSeiten
+
+// ======== permitted hardware (tab, add dialog, condition editor)
+
+class T_Pac_View_ALU_FlgSysZulBeschlag : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_FlgSysZulBeschlag)
+public:
+    enum { ID_LISTE = 1, ID_NEU = 2, ID_LOESCHEN = 3, ID_AKTIV = 5, ID_PASSIV = 6 };
+    enum { COL_HERSTELLER, COL_VORLAGE, COL_BESCHREIBUNG, COL_AKTIV };
+    T_Pac_View_ALU_FlgSysZulBeschlag(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_FlgSysZulBeschlag() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void Refresh() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int) override {}
+
+    void ListeFuellen();
+    void ListeAktualisieren();
+    T_ListItemList GetListeBedingungen();
+    // Record key -> the selected entries' positions, ascending; false when none is selected.
+    bool GibID_IndexFuerSelektItem(std::map<T_ID, std::vector<int>>& auswahl) const;
+    bool GibID_IndexFuerSelektItem(T_ID& kid, int& index) const;
+    T_ListView* GetListe() const { return m_liste; }
+    T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
+
+private:
+    T_Model_Basis* m_modell;
+    T_ListView* m_liste = nullptr;
+    T_LStringW m_inaktiv, m_aktiv;
+    // The list is read once per opened system, and filled for the one open when the tab is made.
+    bool m_neuLaden = true;
+};
+
+class T_Pac_Ctrl_ALU_FlgSysZulBeschlag : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgSysZulBeschlag)
+public:
+    T_Pac_Ctrl_ALU_FlgSysZulBeschlag(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgSysZulBeschlag* view, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, model, view, pac), m_tab(view) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    void BeschlaegeV6_aufnehmen();
+    // Opens the condition editor on a new condition of the selected template.
+    void BeschlagsBedingungen_bearbeiten();
+    void Loeschen();
+    void SetzeAktivPassiv(int modus);
+    void OnListviewDblClicked();
+
+protected:
+    T_ALU_GenericIds GenericIds() const override { return {1213, 1207, 1210, 1212}; }
+
+private:
+    void Zeige(T_ALU_FlgSysZusatzdaten& d);
+    T_Pac_View_ALU_FlgSysZulBeschlag* m_tab;
+};
+
+template <class Uc>
+class T_ALU_FlgZulBeschlagTab : public T_ALU_Agent<Uc, T_Pac_View_ALU_FlgSysZulBeschlag, T_Pac_Ctrl_ALU_FlgSysZulBeschlag> {
+public:
+    T_ALU_FlgZulBeschlagTab(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, T_Pac_View_ALU_FlgSysZulBeschlag, T_Pac_Ctrl_ALU_FlgSysZulBeschlag>(runMode, parent) {}
+
+protected:
+    bool Baue() { return this->Installiere(); }
+};
+
+// Adds templates of one maker: the service chooses the maker and gives its templates as rows
+// with check boxes; confirming adds the checked ones, one write per maker.
+class T_Pac_View_ALU_FlgZulBeschlagAufnehmen : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_FlgZulBeschlagAufnehmen)
+public:
+    enum { ID_HERSTELLER = 2, ID_LISTE = 3, ID_ALLE_AN = 4, ID_ALLE_AUS = 5 };
+    T_Pac_View_ALU_FlgZulBeschlagAufnehmen(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void OnButtonSelectHersteller();
+    void SetCheck(bool an);
+    T_ListView* GibListView() const { return m_liste; }
+
+private:
+    T_Model_Basis* m_modell;
+    T_ListView* m_liste = nullptr;
+    bool m_geladen = false;
+};
+
+class T_Pac_Ctrl_ALU_FlgZulBeschlagAufnehmen : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgZulBeschlagAufnehmen)
+public:
+    T_Pac_Ctrl_ALU_FlgZulBeschlagAufnehmen(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgZulBeschlagAufnehmen* view, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
+    bool SaveData() override;
+    // Nothing was changed before the confirmation: a cancel restores nothing.
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+
+private:
+    T_Pac_View_ALU_FlgZulBeschlagAufnehmen* m_dlg;
+};
+
+class T_Pac_ALU_FlgZulBeschlagAufnehmen
+    : public T_ALU_Agent<T_Uc_Basis, T_Pac_View_ALU_FlgZulBeschlagAufnehmen, T_Pac_Ctrl_ALU_FlgZulBeschlagAufnehmen, 0, T_Pac_Basis, T_Model_Basis> {
+    PX_CLASS(T_Pac_ALU_FlgZulBeschlagAufnehmen)
+public:
+    T_Pac_ALU_FlgZulBeschlagAufnehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model)
+        : T_ALU_Agent(runMode, parent) {
+        InstalliereAuf(uc, model);
+    }
+    ~T_Pac_ALU_FlgZulBeschlagAufnehmen() override { T_Pac_Basis::Stop(); }
+    bool Stop() override { return true; }
+    T_LStringW GebeKurzbezeichnung() const;
+};
+
+// One condition of a template: link, attribute, operator and value; in the data's memory, which
+// the caller writes when the editor is confirmed.
+class T_Pac_View_ALU_FlgsysBeschlagVerknuepf : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_FlgsysBeschlagVerknuepf)
+public:
+    enum { ID_VERKNUEPFUNG = 5, ID_OPERATOR = 6, ID_ATTRIBUT = 7, ID_WERT = 8 };
+    T_Pac_View_ALU_FlgsysBeschlagVerknuepf(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+    bool Create() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_FLGSYSBESCHLAGVERKNPF"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_FLGSYSBESCHLAGVERKNPF"); }
+    bool IsAttributEingabe_Leer() const;
+    bool IsWertEingabe_Leer() const;
+    bool IsZeileVorhanden() const;
+    void UpdateChecked_ModelData();
+    void InitComboBox_Verknuepfung(bool und);
+    static const std::vector<std::pair<const wchar_t*, const wchar_t*>>& Operatoren();
+
+private:
+    T_BeschlagBedingung Eingabe() const;
+    T_Model_Basis* m_modell;
+    bool m_neu = false, m_erste = false, m_geladen = false;
+};
+
+class T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf)
+public:
+    T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgsysBeschlagVerknuepf* view, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
+    bool ValidateData() override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+
+private:
+    T_Pac_View_ALU_FlgsysBeschlagVerknuepf* m_dlg;
+};
+
+class T_Pac_ALU_FlgsysBeschlagVerknuepf
+    : public T_ALU_Agent<T_Uc_Basis, T_Pac_View_ALU_FlgsysBeschlagVerknuepf, T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf, 0, T_Pac_Basis, T_Model_Basis> {
+    PX_CLASS(T_Pac_ALU_FlgsysBeschlagVerknuepf)
+public:
+    T_Pac_ALU_FlgsysBeschlagVerknuepf(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model)
+        : T_ALU_Agent(runMode, parent) {
+        InstalliereAuf(uc, model);
+    }
+    ~T_Pac_ALU_FlgsysBeschlagVerknuepf() override { T_Pac_Basis::Stop(); }
+    bool Stop() override { return true; }
+};
+
+// ======== meeting stiles (tab, variant dialog)
+
+class T_Pac_View_ALU_FlgSysStulp : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_FlgSysStulp)
+public:
+    enum { ID_LABEL = 1, ID_LOESCHEN = 3, ID_BEARBEITEN = 4, ID_NEU = 5, ID_LISTE = 6, ID_KOPIE = 7, ID_AKTIV = 8, ID_PASSIV = 9 };
+    T_Pac_View_ALU_FlgSysStulp(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_FlgSysStulp() override;
+    bool Create() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void Refresh() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int) override {}
+    void ListeFuellen();
+    void AktualisiereItem();
+    void AnListeAnhaengen(int nummer);
+    void EntferneItem(int nummer);
+    bool GibIndexFuerSelektItem(int& index) const;
+    int GibTabnummerFuerIndex(int index) const;
+    bool GibAlleTabNummernFuerSelektItem(std::vector<int>& nummern) const;
+    T_ListView* GetListe() const { return m_liste; }
+    T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
+
+private:
+    T_ListItemList Zeilen();
+    T_Model_Basis* m_modell;
+    T_ListView* m_liste = nullptr;
+    bool m_neuLaden = true;
+};
+
+class T_Pac_Ctrl_ALU_FlgSysStulp : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgSysStulp)
+public:
+    T_Pac_Ctrl_ALU_FlgSysStulp(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgSysStulp* view, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, model, view, pac), m_tab(view) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    void Bearbeiten();
+    void NeueZeileAnhaengen();
+    void Duplizieren();
+    void LoescheZeilen();
+    void SwitchToAktiv();
+    void SwitchToPassiv();
+
+protected:
+    T_ALU_GenericIds GenericIds() const override { return {1206, 1207, 1202, 52603}; }
+
+private:
+    bool Dialog();
+    T_Pac_View_ALU_FlgSysStulp* m_tab;
+};
+
+template <class Uc> class T_ALU_FlgStulpTab : public T_ALU_Agent<Uc, T_Pac_View_ALU_FlgSysStulp, T_Pac_Ctrl_ALU_FlgSysStulp> {
+public:
+    T_ALU_FlgStulpTab(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, T_Pac_View_ALU_FlgSysStulp, T_Pac_Ctrl_ALU_FlgSysStulp>(runMode, parent) {}
+
+protected:
+    bool Baue() { return this->Installiere(); }
+};
+
+// The variant dialog edits the data's current stile variant (a working copy); its usage dialogs
+// edit that copy too, so a cancel of one of them keeps what the variant dialog holds.
+class T_Pac_View_ALU_FlgsysStulpmasse : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_FlgsysStulpmasse)
+public:
+    enum { ID_BEARBEITEN = 2, ID_VERWENDUNG = 3, ID_BEZEICHNUNG = 7, ID_NUMMER = 10, ID_AKTIV = 11, ID_STANDARD = 13, ID_MAXBREITE = 15,
+           ID_ONLINE1 = 20, ID_ONLINE2 = 21, ID_FALZMASS = 22, ID_AUSFUEHRUNG = 23 };
+    T_Pac_View_ALU_FlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+    bool Create() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_FLGSYSSTULPMASSE"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_FLGSYSSTULPMASSE"); }
+    void VerwendungenFuellen();
+    bool StandardBeimLaden() const { return m_standardBeimLaden; }
+    T_ListView* GetListe() const { return m_liste; }
+    T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
+
+private:
+    T_Model_Basis* m_modell;
+    T_ListView* m_liste = nullptr;
+    bool m_geladen = false, m_standardBeimLaden = false;
+};
+
+class T_Pac_Ctrl_ALU_FlgsysStulpmasse : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgsysStulpmasse)
+public:
+    T_Pac_Ctrl_ALU_FlgsysStulpmasse(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgsysStulpmasse* view, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool ValidateData() override;
+    bool SaveData() override;
+    // The working copy is dropped; nothing else of the model is touched.
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    void StulpVerwendungBearbeiten();
+
+private:
+    T_Pac_View_ALU_FlgsysStulpmasse* m_dlg;
+};
+
+class T_Pac_ALU_FlgsysStulpmasse
+    : public T_ALU_Agent<T_Uc_Basis, T_Pac_View_ALU_FlgsysStulpmasse, T_Pac_Ctrl_ALU_FlgsysStulpmasse, ALU_Agent::Menue, T_Pac_Basis, T_Model_Basis> {
+    PX_CLASS(T_Pac_ALU_FlgsysStulpmasse)
+public:
+    T_Pac_ALU_FlgsysStulpmasse(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model) : T_ALU_Agent(runMode, parent) {
+        InstalliereAuf(uc, model);
+    }
+    ~T_Pac_ALU_FlgsysStulpmasse() override { T_Pac_Basis::Stop(); }
+    bool Stop() override { return true; }
+};
+
+// The stile profile (row 2) and the two stile sashes (rows 0 and 1) of the current variant: one
+// dialog class, its row a parameter. Confirming writes into the variant dialog's working copy.
+class T_Pac_View_ALU_FlgStulpVerwendung : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_FlgStulpVerwendung)
+public:
+    enum { ID_PROFIL = 2, ID_BEZEICHNUNG = 4, ID_BREITE = 6, ID_DICHTUNG = 9, ID_LU90 = 11, ID_RO90 = 13, ID_LU = 14, ID_RO = 15, ID_ZUORDNUNG = 17 };
+    T_Pac_View_ALU_FlgStulpVerwendung(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, int zeile);
+    bool Create() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void RegisterEvents() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void SetzeProfilbezeichnung(const T_LStringW& kurzbez);
+    // The chosen profile by its key, never looked up again by its text.
+    void SetzeProfil(const T_ID& p) { m_profil = p; }
+    const T_ID& Profil() const { return m_profil; }
+    void SetzeEckverbindung(int button, const T_LStringW& code) {
+        if (auto* b = Get<T_PushButton>(button)) b->SetText(code);
+    }
+    int Zeile() const { return m_zeile; }
+
+private:
+    T_Model_Basis* m_modell;
+    int m_zeile;
+    T_ID m_profil;
+    bool m_geladen = false;
+};
+
+class T_Pac_Ctrl_ALU_FlgStulpVerwendung : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FlgStulpVerwendung)
+public:
+    T_Pac_Ctrl_ALU_FlgStulpVerwendung(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgStulpVerwendung* view, T_Pac_Basis* pac, int)
+        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    void OnButtonSelectProfile();
+    void HoleEckverbindung(int button);
+
+private:
+    T_Pac_View_ALU_FlgStulpVerwendung* m_dlg;
+};
+
+class T_ALU_FlgStulpVerwendungDlg
+    : public T_ALU_Agent<T_Uc_Basis, T_Pac_View_ALU_FlgStulpVerwendung, T_Pac_Ctrl_ALU_FlgStulpVerwendung, 0, T_Pac_Basis, T_Model_Basis> {
+public:
+    T_ALU_FlgStulpVerwendungDlg(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model, int zeile)
+        : T_ALU_Agent(runMode, parent) {
+        InstalliereAuf(uc, model, zeile);
+    }
+    ~T_ALU_FlgStulpVerwendungDlg() override { T_Pac_Basis::Stop(); }
+    bool Stop() override { return true; }
+};
+// The stile profile usage (row 2) and the stile usage on a sash (rows 0, 1).
+class T_Pac_ALU_FlgrahmenStulpVW : public T_ALU_FlgStulpVerwendungDlg {
+    PX_CLASS(T_Pac_ALU_FlgrahmenStulpVW)
+public:
+    T_Pac_ALU_FlgrahmenStulpVW(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model)
+        : T_ALU_FlgStulpVerwendungDlg(runMode, parent, uc, model, 2) {}
+};
+class T_Pac_ALU_FlgStulpVWFluegel : public T_ALU_FlgStulpVerwendungDlg {
+    PX_CLASS(T_Pac_ALU_FlgStulpVWFluegel)
+public:
+    T_Pac_ALU_FlgStulpVWFluegel(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model, int zeile)
+        : T_ALU_FlgStulpVerwendungDlg(runMode, parent, uc, model, zeile) {}
+};
