@@ -66,4 +66,5 @@ bool CreateDemoVerweistabelle(IWorkSpace& ws, const T_ID& serie, T_Error& err);
 bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // The processing rules of the window group (in the caller's transaction).
 bool CreateDemoProcessing(IWorkSpace& ws, T_Error& err);
+bool CreateDemoDichtungssysteme(IWorkSpace& ws, T_Error& err);
 bool CreateDemoFlgSystemDaten(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);

@@ -143,21 +143,7 @@ namespace {
 template <class Model> Model& As(T_Model_Basis& m) { return static_cast<Model&>(m); }
 using Z = T_Pac_ALU_TextTabelle::Zugriff;
 
-Z Dichtungen(const wchar_t* art) {
-    T_LStringW a(art);
-    return {L"T_Uc_ALU_TexteDichtRahmenFlg", L"TST_POSITION",
-            [a](T_Model_Basis& m, const T_ID& g) { return As<T_Pac_Model_ALU_TexteDichtRahmenFlg>(m).GetTexteDichtRahmenFlg(g, a); },
-            [a](T_Model_Basis& m, const T_ID& g, const T_ALU_TextZeilen& r, T_Error& e) {
-                return As<T_Pac_Model_ALU_TexteDichtRahmenFlg>(m).SpeichereTexteDichtRahmenFlg(g, a, r, e);
-            }};
-}
 }  // namespace
-
-T_Pac_ALU_Rahmendichtungen::T_Pac_ALU_Rahmendichtungen(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_ALU_TextTabelle(runMode, parent, Dichtungen(L"R")) { Build(); }
-
-T_Pac_ALU_Fluegeldichtungen::T_Pac_ALU_Fluegeldichtungen(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_ALU_TextTabelle(runMode, parent, Dichtungen(L"F")) { Build(); }
 
 T_Pac_ALU_ListeEckVbHauptprofil::T_Pac_ALU_ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent)
     : T_Pac_ALU_TextTabelle(runMode, parent,
@@ -298,3 +284,115 @@ void T_Pac_View_ALU_TextTabelle::UpdateCommand(int id, bool& handled, bool& enab
 
 #include "module/choosers/Children.h"
 T_Pac_Basis* ALU_CreateStandardtexte(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_Standardtexte(runMode, parent); }
+
+// ======== the seal-position text pages
+
+const T_ALU_DichtTextArt& T_ALU_DichtTextArt::Rahmen() {
+    static const T_ALU_DichtTextArt art{L"ALU_RAHMENDICHTUNGEN", L"R"};
+    return art;
+}
+
+const T_ALU_DichtTextArt& T_ALU_DichtTextArt::Fluegel() {
+    static const T_ALU_DichtTextArt art{L"ALU_FLUEGELDICHTUNGEN", L"F"};
+    return art;
+}
+
+T_ALU_DichtTextView::T_ALU_DichtTextView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ALU_DichtTextArt& art)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art) {
+    if (m_modell) m_modell->AddObserver(this);
+}
+
+T_ALU_DichtTextView::~T_ALU_DichtTextView() {
+    if (m_modell) m_modell->RemoveObserver(this);
+}
+
+bool T_ALU_DichtTextView::Create() {
+    if (!m_base || !LoadPanel(m_art.panel) || !T_ALU_ViewBasis::Create()) return false;
+    T_TSTUserSettings::GetUserSettings().RegisterView(this);
+    return true;
+}
+
+void T_ALU_DichtTextView::InitEnumData() {
+    if (!m_modell) return;
+    for (int i = 0; i < M::kPositionen; ++i)
+        if (auto* c = GetComboBox(ID_ZUORDNUNG + i)) {
+            T_ListItemList entries;
+            m_modell->GetTexteZuordnung(entries);
+            c->Clear();
+            for (const auto& e : entries) c->AddEntry(e.Text(0), e.GetIndex());
+        }
+}
+
+void T_ALU_DichtTextView::Laden() {
+    if (!m_modell) return;
+    m_gruppe = m_modell->GetAktiveProfilgruppe();
+    m_modell->GetTexteDichtRahmenFlg(m_gruppe, m_art.art);
+    m_modell->SetProfilGrID(m_gruppe);
+    // The page keeps what it shows: the shared model holds one kind at a time.
+    for (int i = 0; i < M::kPositionen; ++i) {
+        m_texte[i] = m_modell->GetTexteDichtungen(i);
+        m_zuordnung[i] = m_modell->GetZuordnungIndex(i);
+    }
+    Redraw(false);
+}
+
+void T_ALU_DichtTextView::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_modell || !msg) return;
+    // Unsaved input of this page stays while its profile group does.
+    if (IsContentChanged() && m_gruppe == m_modell->GetAktiveProfilgruppe()) return;
+    Laden();
+}
+
+void T_ALU_DichtTextView::Refresh() {
+    for (int i = 0; i < M::kPositionen; ++i) {
+        if (auto* e = GetEdit(ID_TEXT + i)) e->SetText(m_texte[i]);
+        if (auto* c = GetComboBox(ID_ZUORDNUNG + i)) c->SetCurrent(m_zuordnung[i]);
+    }
+    SetContentChanged(false);
+}
+
+void T_ALU_DichtTextView::UpdateModelData() {
+    if (!m_modell) return;
+    // The kind is loaded again for this page's group, then this page's input goes over it.
+    m_modell->GetTexteDichtRahmenFlg(m_gruppe, m_art.art);
+    T_Velmar_TextDichtungenRahmenFluegel rec;
+    for (int i = 0; i < M::kPositionen; ++i) {
+        auto* e = GetEdit(ID_TEXT + i);
+        if (!e) continue;
+        auto* c = GetComboBox(ID_ZUORDNUNG + i);
+        rec.SetBezeichnung(e->GetText());
+        rec.SetZuordnung(c && c->GetCurrent() >= 0 ? c->GetCurrent() : 0);
+        m_modell->UpdateModelTexteDichtRahmenFlg(rec, i, m_art.art);
+    }
+}
+
+void T_ALU_DichtTextView::SetPacWidgetAccessState(int state) {
+    for (int i = 0; i < M::kPositionen; ++i) {
+        if (auto* e = GetEdit(ID_TEXT + i)) e->SetReadOnly(state == 1);
+        if (auto* c = GetComboBox(ID_ZUORDNUNG + i)) c->SetReadOnly(state == 1);
+    }
+}
+
+void T_ALU_DichtTextView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    if (id != 1214) return;
+    handled = true;
+    enabled = !IsContentChanged();
+}
+
+bool T_ALU_DichtTextCtrl::SaveData() {
+    if (IsInValid()) return false;
+    T_Error err;
+    if (m_modell->UpdateTexteDichtRahmenFlg(err, m_sicht->Art().art)) {
+        m_sicht->Laden();
+        return true;
+    }
+    ShowErrors(err);
+    return false;
+}
+
+bool T_ALU_DichtTextCtrl::RejectData() {
+    if (IsInValid()) return false;
+    m_sicht->SetContentChanged(false);
+    m_sicht->Laden();
+    return true;
+}

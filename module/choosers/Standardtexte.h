@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/choosers/Standardtexte.h"
+#include "platform/kit/Agent.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Grid.h"
 #include <functional>
@@ -124,9 +125,77 @@ private:
     public:                                                                          \
         Name(T_PacRunMode* runMode, T_Pac_Basis* parent);                            \
     };
-PX_ALU_TEXT_PAGE(T_Pac_ALU_Rahmendichtungen)
-PX_ALU_TEXT_PAGE(T_Pac_ALU_Fluegeldichtungen)
 PX_ALU_TEXT_PAGE(T_Pac_ALU_ListeEckVbHauptprofil)
 PX_ALU_TEXT_PAGE(T_Pac_ALU_ListeEckVbGlasleistenDichtungen)
 PX_ALU_TEXT_PAGE(T_Pac_ALU_Verglasungskennung)
 #undef PX_ALU_TEXT_PAGE
+
+// The frame-seal and sash-seal position-text pages (twins, tabs 1 and 2): the ten positions of
+// one kind, each a text (edits 13-22) and an assignment (combo boxes 24-33). A page with
+// unsaved input keeps it when the other page or a tab change reloads the shared model; a
+// reject reads its own kind again only.
+struct T_ALU_DichtTextArt {
+    const wchar_t* panel;
+    const wchar_t* art;  // the kind letter
+    static const T_ALU_DichtTextArt& Rahmen();
+    static const T_ALU_DichtTextArt& Fluegel();
+};
+
+class T_ALU_DichtTextView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_DichtTextView)
+public:
+    enum { ID_TEXT = 13, ID_ZUORDNUNG = 24 };
+    using M = T_Pac_Model_ALU_TexteDichtRahmenFlg;
+    T_ALU_DichtTextView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ALU_DichtTextArt& art);
+    ~T_ALU_DichtTextView() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    // Loads the kind of the active profile group and shows it.
+    void Laden();
+    const T_ALU_DichtTextArt& Art() const { return m_art; }
+
+private:
+    M* m_modell;
+    const T_ALU_DichtTextArt& m_art;
+    T_ID m_gruppe;
+    std::array<T_LStringW, M::kPositionen> m_texte;
+    std::array<int, M::kPositionen> m_zuordnung{};
+};
+
+class T_ALU_DichtTextCtrl : public T_ALU_Ctrl<T_Pac_Model_ALU_TexteDichtRahmenFlg, T_Uc_ALU_TexteDichtRahmenFlg> {
+    PX_CLASS(T_ALU_DichtTextCtrl)
+public:
+    T_ALU_DichtTextCtrl(T_Uc_ALU_TexteDichtRahmenFlg* uc, T_Pac_Model_ALU_TexteDichtRahmenFlg* m, T_ALU_DichtTextView* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+
+private:
+    T_ALU_DichtTextView* m_sicht;
+};
+
+#define PX_ALU_DICHTTEXT_PAGE(Agent, View, Ctrl, ArtFn)                                                    \
+    class View : public T_ALU_DichtTextView {                                                              \
+        PX_CLASS(View)                                                                                     \
+    public:                                                                                                \
+        View(T_Pac_Basis* pac, M* model, T_WidgetContainer* base) : T_ALU_DichtTextView(pac, model, base, T_ALU_DichtTextArt::ArtFn()) {} \
+    };                                                                                                     \
+    class Ctrl : public T_ALU_DichtTextCtrl {                                                              \
+        PX_CLASS(Ctrl)                                                                                     \
+    public:                                                                                                \
+        using T_ALU_DichtTextCtrl::T_ALU_DichtTextCtrl;                                                    \
+    };                                                                                                     \
+    class Agent : public T_ALU_Agent<T_Uc_ALU_TexteDichtRahmenFlg, View, Ctrl> {                           \
+        PX_CLASS(Agent)                                                                                    \
+    public:                                                                                                \
+        Agent(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); } \
+    };
+PX_ALU_DICHTTEXT_PAGE(T_Pac_ALU_Rahmendichtungen, T_Pac_View_ALU_Rahmendichtungen, T_Pac_Ctrl_ALU_Rahmendichtungen, Rahmen)
+PX_ALU_DICHTTEXT_PAGE(T_Pac_ALU_Fluegeldichtungen, T_Pac_View_ALU_Fluegeldichtungen, T_Pac_Ctrl_ALU_Fluegeldichtungen, Fluegel)
+#undef PX_ALU_DICHTTEXT_PAGE

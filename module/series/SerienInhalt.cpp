@@ -4,6 +4,7 @@
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/outer_frame/BlendrSysDialoge.h"
+#include "module/systems/seal/DichtungsSystem.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "module/systems/sash_parts/FlgSysSeiten.h"
 
@@ -57,6 +58,21 @@ T_Model_Basis* BenenneFluegelrahmen(const LArt::Namen& n) {
     uc->SetzeIDSerie(n.serie);
     uc->SetzeKurzbezeichnung(n.kurz);
     return uc->GetModel();
+}
+
+bool NeuesDichtungssystem(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    neu = ALU_DichtSys::Anlegen(new T_PacRunAsDlg(L"TST_Dichtungssystem_anlegen", L"TST_Dichtungssystem_anlegen"), pac, n.gruppe);
+    return !neu.empty();
+}
+
+// The save-as dialog copies the seal system its use case names.
+bool KopiereDichtungssystem(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_DichtungsSystem>();
+    if (!uc) return false;
+    uc->SetzeIDProfilgruppe(n.gruppe);
+    uc->SetzeKurzbezeichnung(n.kurz);
+    neu = ALU_DichtSys::Kopieren(Laufart(L"TST_Speichernunter"), pac);
+    return !neu.empty();
 }
 
 bool NeuerFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
@@ -170,8 +186,7 @@ T_Pac_ALU_ListeSerieFluegelr::T_Pac_ALU_ListeSerieFluegelr(T_PacRunMode* r, T_Pa
 // ---- general systems of a profile group (kind 1 seal, 2 bay-window coupling, 3 window coupling)
 
 const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSysteme::Art() {
-    // Their editors, create, save-as, activation and take-over dialogs come with the seal and
-    // window coupling systems.
+    // The window coupling systems' editor and dialogs come with their area.
     static const T_ALU_InhaltListeArt art{
         L"T_Pac_ALU_ListeSysteme",
         L"SYSTEME",
@@ -182,7 +197,7 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSysteme::Art() {
         L"TST_SYSTEMLOESCHEN",
         L"TST_SYSTEM",
         false,
-        {{56, L"201", 1, &BenenneSystemAllg<T_Uc_ALU_DichtungsSystem>, nullptr, nullptr},
+        {{56, L"201", 1, &BenenneSystemAllg<T_Uc_ALU_DichtungsSystem>, &NeuesDichtungssystem, &KopiereDichtungssystem},
          {57, L"221", 3, &BenenneSystemAllg<T_Uc_ALU_FensterKopp>, nullptr, nullptr}},
         [](T_Uc_ALU_Pexum& uc, int art) { return SI::GibListeSysteme(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), 1, art); },
         [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz, int art) {

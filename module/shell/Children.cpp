@@ -11,6 +11,7 @@
 #include "module/series/SerienInhalt.h"
 #include "module/series/Verweistabelle.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "module/systems/seal/DichtungsSystem.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "module/processing/BedingungAttribute.h"
 #include "module/processing/BearbeitungsMakro.h"
@@ -47,7 +48,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeRabgrupBeschichter", Mode::MainPac, Area::Right, 4200, nullptr},  // 24
     {L"T_Pac_ALU_Falzkennzeichen", Mode::MainPac, Area::Right, 4850, nullptr},  // 25
     {L"T_Pac_ALU_FalzkzDetail", Mode::SubPac, Area::Left, 2250, nullptr},  // 26
-    {L"T_Pac_ALU_DichtungsSystem", Mode::MainPac, Area::Right, 7400, nullptr},  // 27
+    {L"T_Pac_ALU_DichtungsSystem", Mode::MainPac, Area::Right, 7400, &ALU_CreateDichtungsSystem},  // 27
     {L"T_Pac_ALU_ListeBedingungAttribut", Mode::SubPac, Area::Right, 4400, &ALU_CreateListeBedingungAttribut},  // 28
     {L"T_Pac_ALU_ListeProfilGewichtsKlasse", Mode::SubPac, Area::Right, 4350, &ALU_CreateListeProfilGewichtsKlasse},  // 29
     {L"T_Pac_ALU_ListeProfilDaemmzone", Mode::SubPac, Area::Right, 4800, &ALU_CreateListeProfilDaemmzone},  // 30
@@ -64,7 +65,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_FensterKopp", Mode::MainPac, Area::Right, 8100, nullptr},  // 41
     {L"T_Pac_ALU_ProfileBearbeitenBasis", Mode::MainPac, Area::Right, 8700, &ALU_CreateProfileBearbeitenBasis},  // 42
     {L"T_Pac_ALU_ProfileDetail", Mode::SubPac, Area::Left, 2350, &ALU_CreateProfileDetail},  // 43
-    {L"T_Pac_ALU_DichtSysDetail", Mode::SubPac, Area::Left, 2300, nullptr},  // 44
+    {L"T_Pac_ALU_DichtSysDetail", Mode::SubPac, Area::Left, 2300, &ALU_CreateDichtSysDetail},  // 44
     {L"T_Pac_ALU_FensterKoppDetail", Mode::SubPac, Area::Left, 2400, nullptr},  // 45
     {L"T_Pac_ALU_SerieZulHauptProfile", Mode::MainPac, Area::Right, 8800, &ALU_CreateSerieZulHauptProfile},  // 46
     {L"T_Pac_ALU_SerZulZusatzprofile", Mode::SubPac, Area::Right, 9200, &ALU_CreateSerZulZusatzprofile},  // 47

@@ -361,11 +361,17 @@ void T_ALU_SystemExplorerCtrl::Loeschen() {
         T_MessageBox::ResYes)
         return;
     bool geloescht = false;
-    for (const T_ID& id : ids)
+    T_Error verweigert;
+    for (const T_ID& id : ids) {
         if (m_sicht->Art().loeschen(id)) {
             m_sicht->EntferneItem(id);
             geloescht = true;
+        } else if (m_sicht->Art().loeschFehler) {
+            verweigert.Append(m_sicht->Art().loeschFehler());
         }
+    }
+    // A refused row stays, and the user learns why.
+    if (verweigert.HasErrors()) ShowErrors(verweigert, L"TST_System");
     if (!geloescht) return;
     const int rest = m_sicht->GibListviewCount();
     if (rest == 0) {

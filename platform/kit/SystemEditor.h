@@ -128,6 +128,8 @@ struct T_ALU_SystemExplorerArt {
     // Names the system on the use case and loads it into the model.
     std::function<void(const T_LStringW&)> laden;
     std::function<bool(const T_ID&)> loeschen;
+    // Why the last deletion was refused; null: refusals are not told.
+    std::function<T_Error()> loeschFehler;
     // Runs the create dialog (run mode, parent); the new short name, empty when none. Null: new
     // stays disabled.
     std::function<T_LStringW(T_PacRunMode*, T_Pac_Basis*)> anlegen;

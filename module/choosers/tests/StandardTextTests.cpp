@@ -1,5 +1,6 @@
 #include "module/choosers/tests/ChooserFixture.h"
 #include "module/choosers/Standardtexte.h"
+#include "platform/core/UserManager.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/testsupport/FaultInjection.h"
 
@@ -40,61 +41,70 @@ protected:
         return out;
     }
     using Pairs = std::vector<std::pair<T_LStringW, T_LStringW>>;
+    template <class P> T_ALU_DichtTextView& Seal() {
+        auto* p = Page().FindSubPac<P>();
+        EXPECT_NE(p, nullptr);
+        return *p->GetView();
+    }
 };
 }  // namespace
 
+// The two seal-position pages share a model and each shows its kind's ten positions; a save
+// writes the page's kind only, text and assignment.
 TEST_F(StandardTexts, SealTextsRoundTripThroughTheDatabase) {
     Insert<T_VelmarBO_TexteDichtRahmenFlg>([this](auto& r) { r.SetProfilgruppe(group); r.SetArt(L"R"); r.SetPosition(2); r.SetText(L"Mitteldichtung"); });
     Insert<T_VelmarBO_TexteDichtRahmenFlg>([this](auto& r) { r.SetProfilgruppe(group); r.SetArt(L"F"); r.SetPosition(1); r.SetText(L"Flügel außen"); });
     ShowPage();
-    auto& frame = Tab<T_Pac_ALU_Rahmendichtungen>();
-    auto& sash = Tab<T_Pac_ALU_Fluegeldichtungen>();
-    EXPECT_EQ(Rows(frame), (Pairs{{L"2", L"Mitteldichtung"}}));
-    EXPECT_EQ(Rows(sash), (Pairs{{L"1", L"Flügel außen"}})) << "the two seal pages share a model, each shows its kind";
-    EXPECT_FALSE(frame.GetGrid()->EditCell(1, 2, L"x")) << "read-only without exclusive access";
+    auto& frame = Seal<T_Pac_ALU_Rahmendichtungen>();
+    auto& sash = Seal<T_Pac_ALU_Fluegeldichtungen>();
+    EXPECT_EQ(frame.GetEdit(13 + 2)->GetText(), L"Mitteldichtung");
+    EXPECT_EQ(frame.GetEdit(13 + 1)->GetText(), L"");
+    EXPECT_EQ(sash.GetEdit(13 + 1)->GetText(), L"Flügel außen") << "each page shows its kind";
+    EXPECT_FALSE(frame.GetEdit(13 + 9)->Type(L"x")) << "read-only without exclusive access";
+    EXPECT_EQ(frame.GetComboBox(24 + 9)->GetEntries().size(), 3u);
 
     ASSERT_TRUE(env->GrantExclusiveAccess());
-    Edit(frame, 2, L" 07 ", L"Anschlagdichtung");
-    EXPECT_TRUE(frame.GetGrid()->EditCell(1, 2, L"Mitteldichtung innen"));
-    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE));
+    EXPECT_TRUE(frame.GetEdit(13 + 7)->Type(L"Anschlagdichtung"));
+    EXPECT_TRUE(frame.GetComboBox(24 + 7)->Choose(2));
+    EXPECT_TRUE(frame.GetEdit(13 + 2)->Type(L"Mitteldichtung innen"));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1214)) << "unsaved input";
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
     EXPECT_EQ(StoredSeals(L"R"), (Pairs{{L"2", L"Mitteldichtung innen"}, {L"7", L"Anschlagdichtung"}}));
     EXPECT_EQ(StoredSeals(L"F"), (Pairs{{L"1", L"Flügel außen"}}));
-    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE));
-
-    // Emptying key and text deletes a text; the page shows what is stored. The unchanged text
-    // is not written again.
-    Edit(frame, 1, L"", L"");
-    {
-        T_WriteLog log(WorkSpace());
-        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
-        EXPECT_EQ(log.Statements().size(), 1u) << ::testing::PrintToString(log.Statements());
-        EXPECT_EQ(log.Count("DELETE", "ALU_TEXTEDICHTRAHMENFLG"), 1);
-    }
-    EXPECT_EQ(StoredSeals(L"R"), (Pairs{{L"7", L"Anschlagdichtung"}}));
-    EXPECT_EQ(Rows(frame), (Pairs{{L"7", L"Anschlagdichtung"}}));
+    T_Error err;
+    auto rows = T_VelmarBO_TexteDichtRahmenFlg::Select(WorkSpace(), {{"Art", T_LStringW(L"R")}, {"Position", 7}}, {}, err);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->GetRecord().GetZuordnung(), 2);
 }
 
+// Input on one page survives the tab change that reloads both pages; a save writes each page's
+// own kind; a refused save keeps the input.
 TEST_F(StandardTexts, RefusedTextsKeepTheUsersInput) {
-    ASSERT_TRUE(env->GrantExclusiveAccess());
     ShowPage();
-    auto& frame = Tab<T_Pac_ALU_Rahmendichtungen>();
-    Edit(frame, 1, L"1", L"Erste");
-    Edit(frame, 2, L"01", L"Doppelt");
-    Modal().AnswerMessage({}, T_MessageBox::ResOk);
-    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    auto& frame = Seal<T_Pac_ALU_Rahmendichtungen>();
+    auto& sash = Seal<T_Pac_ALU_Fluegeldichtungen>();
+    T_TabContainer* tabs = Page().GetView()->GetTabContainer();
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    EXPECT_TRUE(frame.GetEdit(13)->Type(L"Rahmen eins"));
+    EXPECT_TRUE(tabs->ChooseTab(2));
+    EXPECT_EQ(frame.GetEdit(13)->GetText(), L"Rahmen eins") << "the tab change reloads, the input stays";
+    EXPECT_TRUE(sash.GetEdit(13 + 4)->Type(L"Flügel fünf"));
+    EXPECT_TRUE(tabs->ChooseTab(1));
+    EXPECT_EQ(sash.GetEdit(13 + 4)->GetText(), L"Flügel fünf");
+
+    // Without the lease the save is refused and the input stays.
+    TGetProfUserManager().SetExclusiveAccess(false);
+    Modal().AnswerMessage(L"TST_MSG_KEIN_SCHREIBZUGRIFF", T_MessageBox::ResOk);
+    Modal().AnswerMessage(L"TST_MSG_KEIN_SCHREIBZUGRIFF", T_MessageBox::ResOk);
+    frame.GetEdit(13)->SetFocus();
+    TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE);
+    EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_TRUE(StoredSeals(L"R").empty());
-    EXPECT_TRUE(frame.IsContentChanged());
-    EXPECT_EQ(Rows(frame), (Pairs{{L"1", L"Erste"}, {L"01", L"Doppelt"}}));
-    EXPECT_TRUE(frame.GetGrid()->EditCell(2, 1, L"x"));
-    Modal().AnswerMessage({}, T_MessageBox::ResOk);
+    EXPECT_EQ(frame.GetEdit(13)->GetText(), L"Rahmen eins");
+    ASSERT_TRUE(env->GrantExclusiveAccess());
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
-    EXPECT_TRUE(StoredSeals(L"R").empty());
-    ASSERT_EQ(Modal().Messages().size(), 2u);
-    EXPECT_EQ(Modal().Messages()[0].textKey, T_LStringW(L"TST_STDTEXT_DOPPELT"));
-    EXPECT_EQ(Modal().Messages()[1].textKey, T_LStringW(L"TST_STDTEXT_POSITION_UNGUELTIG"));
-    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_REJECT_PAGE));
-    EXPECT_TRUE(Rows(frame).empty());
+    EXPECT_EQ(StoredSeals(L"R"), (Pairs{{L"0", L"Rahmen eins"}})) << "the frame kind holds the frame page's input only";
+    EXPECT_EQ(StoredSeals(L"F"), (Pairs{{L"4", L"Flügel fünf"}}));
 }
 
 TEST_F(StandardTexts, TabsReloadTheirTextsAndKeepUnsavedEdits) {

@@ -6,6 +6,7 @@
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/business/series/SerienInhalt.h"
 #include "platform/business/series/SystemUseCases.h"
+#include "platform/business/systems/DichtungsSystem.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/MultiLanguageText.h"

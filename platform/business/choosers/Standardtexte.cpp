@@ -2,6 +2,7 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/choosers/Standardtexte.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/settings/Formats.h"
 #include "platform/settings/UserSettings.h"
 #include <set>
 
@@ -125,8 +126,65 @@ bool T_Pac_Model_ALU_TextTabelle::MayWrite(const T_ID& group, T_Error& err) {
 }
 
 T_ALU_TextZeilen T_Pac_Model_ALU_TexteDichtRahmenFlg::GetTexteDichtRahmenFlg(const T_ID& group, const T_LStringW& art) {
-    if (group.IsNull()) return {};
+    using T = T_Velmar_TexteDichtRahmenFlg;
+    Art& a = m_arten[art];
+    a = Art();
+    a.gruppe = group;
+    m_zuletzt = art;
+    for (int i = 0; i < kPositionen; ++i) {
+        a.pos[i].SetProfilgruppe(group);
+        a.pos[i].SetArt(art);
+        a.pos[i].SetPosition(i);
+    }
+    if (group.IsNull() || !m_ws) return {};
+    T_Error err;
+    for (auto& r : T_RecordStore::SelectAs<T>(*m_ws, {{T::F_Profilgruppe, group}, {T::F_Art, art}}, {{T::F_Position}, {T::F_ID}}, err))
+        if (r->GetPosition() >= 0 && r->GetPosition() < kPositionen && a.pos[r->GetPosition()].GetID().IsNull()) a.pos[r->GetPosition()] = *r;
     return Load(m_ws, DichtTable(art), group);
+}
+
+T_LStringW T_Pac_Model_ALU_TexteDichtRahmenFlg::GetTexteDichtungen(int pos) const {
+    auto it = m_arten.find(m_zuletzt);
+    return it != m_arten.end() && pos >= 0 && pos < kPositionen ? it->second.pos[pos].GetText() : T_LStringW();
+}
+
+int T_Pac_Model_ALU_TexteDichtRahmenFlg::GetZuordnungIndex(int pos) const {
+    auto it = m_arten.find(m_zuletzt);
+    return it != m_arten.end() && pos >= 0 && pos < kPositionen ? it->second.pos[pos].GetZuordnung() : 0;
+}
+
+void T_Pac_Model_ALU_TexteDichtRahmenFlg::GetTexteZuordnung(T_ListItemList& out) const {
+    out.clear();
+    for (int i = 0; i < 3; ++i) {
+        T_ListItem item({T_TSTFormatFactory::GibTextfuerZuordnung(i)});
+        item.SetIndex(i);
+        out.push_back(std::move(item));
+    }
+}
+
+void T_Pac_Model_ALU_TexteDichtRahmenFlg::UpdateModelTexteDichtRahmenFlg(const T_Velmar_TextDichtungenRahmenFluegel& rec, int pos,
+                                                                       const T_LStringW& art) {
+    auto it = m_arten.find(art);
+    if (it == m_arten.end() || pos < 0 || pos >= kPositionen) return;
+    it->second.pos[pos].SetText(rec.GetBezeichnung());
+    it->second.pos[pos].SetZuordnung(rec.GetZuordnung());
+}
+
+bool T_Pac_Model_ALU_TexteDichtRahmenFlg::UpdateTexteDichtRahmenFlg(T_Error& err, const T_LStringW& art) {
+    auto it = m_arten.find(art);
+    const T_ID group = it != m_arten.end() ? it->second.gruppe : T_ID();
+    if (!MayWrite(group, err)) return false;
+    Art neu = it->second;
+    const bool ok = ALU_InTransaction(*m_ws, err, [&neu](IWorkSpace& w, T_Error& e) {
+        for (auto& p : neu.pos) {
+            if (p.GetID().IsNull() && p.GetText().empty() && p.GetZuordnung() == 0) continue;
+            // Only a position that differs from its stored row is written.
+            if (!ALU_Parts::Upsert(w, p, e)) return false;
+        }
+        return true;
+    });
+    if (ok) it->second = neu;
+    return ok;
 }
 
 bool T_Pac_Model_ALU_TexteDichtRahmenFlg::SpeichereTexteDichtRahmenFlg(const T_ID& group, const T_LStringW& art,

@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
+#include "platform/widgets/Widgets.h"
+#include <array>
+#include <map>
 
 // The standard-texts page's model: the tree sends "STANDARDTEXT" through it.
 class T_Pac_Model_ALU_Standardtexte : public T_Model_Basis {
@@ -47,14 +50,44 @@ protected:
     T_ID m_profilgruppe;
 };
 
-// Position texts of frame seals (art "R") and sash seals ("F"); the key is the position, a
-// whole number from 1.
+// A seal-position text as the seal pages and tabs see it: the text is its designation.
+class T_Velmar_TextDichtungenRahmenFluegel : public T_Velmar_TexteDichtRahmenFlg {
+public:
+    T_Velmar_TextDichtungenRahmenFluegel() = default;
+    explicit T_Velmar_TextDichtungenRahmenFluegel(const T_Velmar_TexteDichtRahmenFlg& r) : T_Velmar_TexteDichtRahmenFlg(r) {}
+    T_LStringW GetBezeichnung() const { return GetText(); }
+    void SetBezeichnung(const T_LStringW& t) { SetText(t); }
+};
+
+// Position texts of frame seals (art "R") and sash seals ("F"), ten positions (0-9) a kind
+// with a text and an assignment each. The two kinds are held apart: loading, changing or
+// saving one kind leaves the other as it is (the two pages share this model).
 class T_Pac_Model_ALU_TexteDichtRahmenFlg : public T_Pac_Model_ALU_TextTabelle {
     PX_CLASS(T_Pac_Model_ALU_TexteDichtRahmenFlg)
 public:
+    static constexpr int kPositionen = 10;
     using T_Pac_Model_ALU_TextTabelle::T_Pac_Model_ALU_TextTabelle;
+    // Loads the ten positions of the kind for the group; they are the ones GetTexteDichtungen
+    // and GetZuordnungIndex give until another kind is loaded.
     T_ALU_TextZeilen GetTexteDichtRahmenFlg(const T_ID& profilgruppe, const T_LStringW& art);
     bool SpeichereTexteDichtRahmenFlg(const T_ID& profilgruppe, const T_LStringW& art, const T_ALU_TextZeilen& rows, T_Error& err);
+    T_LStringW GetTexteDichtungen(int pos) const;
+    int GetZuordnungIndex(int pos) const;
+    // The assignments a position may have, by index.
+    void GetTexteZuordnung(T_ListItemList& out) const;
+    // One position's text and assignment into the kind held.
+    void UpdateModelTexteDichtRahmenFlg(const T_Velmar_TextDichtungenRahmenFluegel& rec, int pos, const T_LStringW& art);
+    // Writes the ten positions of the kind for the group they were loaded for, in one
+    // transaction; the other kind is not written.
+    bool UpdateTexteDichtRahmenFlg(T_Error& err, const T_LStringW& art);
+
+private:
+    struct Art {
+        T_ID gruppe;
+        std::array<T_Velmar_TexteDichtRahmenFlg, kPositionen> pos;
+    };
+    std::map<T_LStringW, Art> m_arten;
+    T_LStringW m_zuletzt;
 };
 
 // Corner-connection texts of main profiles; the key is the reference code.

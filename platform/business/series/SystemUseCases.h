@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/framework/UseCase.h"
+#include "platform/runtime/Id.h"
 #include "platform/runtime/String.h"
+#include <memory>
 #include "platform/business/systems/SerFluegelrahmen.h"
 
 // The use cases on which the content lists name the system an editor or a save-as dialog works
@@ -26,11 +28,25 @@ private:
     T_LStringW m_kurz;
 };
 
+class T_Pac_Model_ALU_DichtungsSystem;
+
+// The seal systems (general systems of kind 1) of a profile group; its model and operations are
+// the seal-system area's (platform/business/systems/DichtungsSystem.h).
 class T_Uc_ALU_DichtungsSystem : public T_ALU_SystemAllgUseCase {
     PX_CLASS(T_Uc_ALU_DichtungsSystem)
     PX_UC_CREATE(T_Uc_ALU_DichtungsSystem)
 public:
-    using T_ALU_SystemAllgUseCase::T_ALU_SystemAllgUseCase;
+    explicit T_Uc_ALU_DichtungsSystem(IWorkSpace* ws);
+    ~T_Uc_ALU_DichtungsSystem() override;
+    T_Pac_Model_ALU_DichtungsSystem* GetModel() { return m_dicht.get(); }
+    T_Model_Basis* GetModelBasis() override;
+    // The seal system made last by any model of this use case (create, save as).
+    const T_ID& GibNeueSystemID() const { return m_neueId; }
+    void SetzeNeueSystemID(const T_ID& id) { m_neueId = id; }
+
+private:
+    std::unique_ptr<T_Pac_Model_ALU_DichtungsSystem> m_dicht;
+    T_ID m_neueId;
 };
 
 class T_Uc_ALU_FensterKopp : public T_ALU_SystemAllgUseCase {

@@ -1,0 +1,448 @@
+#pragma once
+#include "platform/business/systems/DichtungsSystem.h"
+#include "platform/kit/Agent.h"
+#include "platform/kit/RowDialog.h"
+#include "platform/kit/SaveAsDialog.h"
+#include "platform/kit/SystemEditor.h"
+
+// The seal systems of a profile group: editor frame and explorer list (the kit's system editor),
+// general tab, create, save-as and activation dialogs, the frame and sash seal tabs and dialogs
+// (twins), the glass seal tab and dialog.
+namespace ALU_DichtSys {
+T_Uc_ALU_DichtungsSystem* UseCase();
+T_Pac_Model_ALU_DichtungsSystem* Modell();
+// The create dialog on the group, then, with construction safety and sash systems to choose
+// from, the activation; the new short name, empty when none was made.
+T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
+// The save-as of the system the use case names, then the activation as above.
+T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent);
+// Runs the activation of the system made last when construction safety is on and there are
+// sash systems to permit it in.
+void Aktivieren(T_Pac_Basis* parent);
+// The display text of a delivery form (0 loose, 1 in frames, 2 cut to size).
+T_LStringW GibTextLieferform(int lf);
+}  // namespace ALU_DichtSys
+
+using T_ALU_DichtModel = T_Pac_Model_ALU_DichtungsSystem;
+
+// ---- editor frame and explorer
+
+class T_Pac_View_ALU_DichtungsSystem : public T_ALU_SystemEditorView {
+    PX_CLASS(T_Pac_View_ALU_DichtungsSystem)
+public:
+    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
+};
+class T_Pac_Ctrl_ALU_DichtungsSystem : public T_ALU_SystemEditorCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_DichtungsSystem)
+public:
+    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
+};
+class T_Pac_ALU_DichtungsSystem : public T_ALU_SystemEditor {
+    PX_CLASS(T_Pac_ALU_DichtungsSystem)
+public:
+    T_Pac_ALU_DichtungsSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemEditorArt& Art();
+};
+
+class T_Pac_View_ALU_DichtSysDetail : public T_ALU_SystemExplorerView {
+    PX_CLASS(T_Pac_View_ALU_DichtSysDetail)
+public:
+    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
+    bool Create() override;
+};
+class T_Pac_Ctrl_ALU_DichtSysDetail : public T_ALU_SystemExplorerCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysDetail)
+public:
+    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
+    void NeuSystemAllgAnlegen() { Neu(); }
+    void SystemDichtBearbeiten() { Bearbeiten(); }
+    void DichtungssystemLoeschen() { Loeschen(); }
+};
+class T_Pac_ALU_DichtSysDetail : public T_ALU_SystemExplorer {
+    PX_CLASS(T_Pac_ALU_DichtSysDetail)
+public:
+    T_Pac_ALU_DichtSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemExplorerArt& Art();
+};
+
+// ---- general tab and create dialog: the same fields
+
+class T_ALU_DichtSysAllgView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_DichtSysAllgView)
+public:
+    enum { ID_KURZBEZ = 2, ID_BEZEICHNUNG = 4, ID_AKTIV = 6, ID_ONLINE = 8, ID_DRUCKTEXT = 10 };
+    T_ALU_DichtSysAllgView(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base, bool anlegen);
+    ~T_ALU_DichtSysAllgView() override;
+    bool Create() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void SetFocusOnPacWidget() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+
+protected:
+    void ZeigeDruckText();
+    T_ALU_DichtModel* m_modell;
+    bool m_anlegen;
+};
+
+class T_Pac_View_ALU_DichtSysBearbeiten : public T_ALU_DichtSysAllgView {
+    PX_CLASS(T_Pac_View_ALU_DichtSysBearbeiten)
+public:
+    T_Pac_View_ALU_DichtSysBearbeiten(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)
+        : T_ALU_DichtSysAllgView(pac, model, base, false) {}
+};
+class T_Pac_Ctrl_ALU_DichtSysBearbeiten : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysBearbeiten)
+public:
+    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool SaveData() override;
+    bool RejectData() override;
+};
+class T_Pac_ALU_DichtSysBearbeiten
+    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysBearbeiten, T_Pac_Ctrl_ALU_DichtSysBearbeiten> {
+    PX_CLASS(T_Pac_ALU_DichtSysBearbeiten)
+public:
+    T_Pac_ALU_DichtSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
+};
+
+class T_Pac_View_ALU_DichtSysAnlegen : public T_ALU_DichtSysAllgView {
+    PX_CLASS(T_Pac_View_ALU_DichtSysAnlegen)
+public:
+    T_Pac_View_ALU_DichtSysAnlegen(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)
+        : T_ALU_DichtSysAllgView(pac, model, base, true) {}
+};
+class T_Pac_Ctrl_ALU_DichtSysAnlegen : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysAnlegen)
+public:
+    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
+    bool ValidateData() override;
+    bool SaveData() override;
+};
+class T_Pac_ALU_DichtSysAnlegen
+    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysAnlegen, T_Pac_Ctrl_ALU_DichtSysAnlegen, 0> {
+    PX_CLASS(T_Pac_ALU_DichtSysAnlegen)
+public:
+    T_Pac_ALU_DichtSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
+    ~T_Pac_ALU_DichtSysAnlegen() override;
+    T_LStringW GebeKurzbezeichnung() const { return m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
+    bool IsSerFlgVorhanden() const { return m_modell && m_modell->IsSerFlgVorhanden(); }
+
+private:
+    std::unique_ptr<T_ALU_DichtModel> m_modell;
+};
+
+// ---- save as
+
+class T_Pac_View_ALU_DichtsysSaveAs : public T_ALU_SaveAsView {
+    PX_CLASS(T_Pac_View_ALU_DichtsysSaveAs)
+public:
+    using T_ALU_SaveAsView::T_ALU_SaveAsView;
+};
+class T_Pac_Ctrl_ALU_DichtsysSaveAs : public T_ALU_SaveAsCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_DichtsysSaveAs)
+public:
+    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
+};
+class T_Pac_ALU_DichtsysSaveAs : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_DichtsysSaveAs)
+public:
+    T_Pac_ALU_DichtsysSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_DichtsysSaveAs() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    // The new short name trimmed, so that the copy is found by it; empty when refused.
+    T_LStringW GibKurzbezeichnung() const;
+
+private:
+    std::unique_ptr<T_ALU_DichtModel> m_modell;
+    T_ALU_SaveAsArt m_art;
+};
+
+// ---- activation in sash systems
+
+class T_Pac_View_ALU_DichtSysAktivieren : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_DichtSysAktivieren)
+public:
+    enum { ID_LISTE = 2 };
+    T_Pac_View_ALU_DichtSysAktivieren(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)
+        : T_ALU_ViewBasis(pac, model, base), m_modell(model) {}
+    bool Create() override;
+    void InitEnumData() override;
+    void Refresh() override { Listefuellen(); }
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void Listefuellen();
+    T_ListView* GibListView() const { return Get<T_ListView>(ID_LISTE); }
+
+private:
+    T_ALU_DichtModel* m_modell;
+};
+class T_Pac_Ctrl_ALU_DichtSysAktivieren : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysAktivieren)
+public:
+    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
+    bool SaveData() override;
+    // Permits the new system in every checked sash system, all in one transaction; a refusal is
+    // shown and keeps the dialog open.
+    bool SerFlgZulSystemUpdaten();
+};
+class T_Pac_ALU_DichtSysAktivieren
+    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysAktivieren, T_Pac_Ctrl_ALU_DichtSysAktivieren, 0> {
+    PX_CLASS(T_Pac_ALU_DichtSysAktivieren)
+public:
+    T_Pac_ALU_DichtSysAktivieren(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
+    ~T_Pac_ALU_DichtSysAktivieren() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+// ---- frame and sash seal tabs (twins) and their dialogs
+
+// What tells the frame seal tab and dialog from the sash ones.
+struct T_ALU_DichtArt {
+    int kind;                 // seal-row kind: 1 frame, 2 sash
+    const wchar_t* buchstabe; // kind letter of the position texts
+    const wchar_t* layout;    // list layout's key
+    const wchar_t* geometrie; // the dialog's geometry key
+    std::vector<T_LStringW> (*lieferformen)();  // the dialog's delivery forms, by index
+    bool (*dialog)(T_Pac_Basis* parent);        // runs the row dialog; true when saved
+    static const T_ALU_DichtArt& Rahmen();
+    static const T_ALU_DichtArt& Fluegel();
+};
+
+class T_ALU_DichtSysTabView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_DichtSysTabView)
+public:
+    enum { ID_BEARBEITEN = 2, ID_LISTE = 3 };
+    T_ALU_DichtSysTabView(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base, const T_ALU_DichtArt& art);
+    ~T_ALU_DichtSysTabView() override;
+    bool Create() override;
+    void CreateMenuAndToolBar() override { CreateContextMenu(); }
+    void CreateContextMenu() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+
+    void ListeFuellen();
+    static void SetzeInhalt(const T_VelmarBO_SysDichtRahmen* row, T_ListItem& item, T_ALU_DichtModel& m);
+    void SetzeInhaltTexte(const T_VelmarBO_TextDichtungenRahmenFluegel* text, T_ListItem& item);
+    bool GibIndexFuerSelektItem(int& index) const;
+    bool GibTexteFuerSelektItem(T_LStringW& a, T_LStringW& b, T_LStringW& c) const;
+    void SetzeFokusOnListitem(int& index);
+    T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
+    const T_ALU_DichtArt& Art() const { return m_art; }
+
+private:
+    T_ALU_DichtModel* m_modell;
+    const T_ALU_DichtArt& m_art;
+    bool m_neuLaden = true;
+};
+
+class T_ALU_DichtSysTabCtrl : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
+    PX_CLASS(T_ALU_DichtSysTabCtrl)
+public:
+    T_ALU_DichtSysTabCtrl(T_Uc_ALU_DichtungsSystem* uc, T_ALU_DichtModel* m, T_ALU_DichtSysTabView* v, T_Pac_Basis* pac)
+        : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+    void RahmenDichtungBearbeiten();
+
+private:
+    T_ALU_DichtSysTabView* m_sicht;
+};
+
+#define PX_ALU_DICHT_TAB(Agent, View, Ctrl, ArtFn)                                                          \
+    class View : public T_ALU_DichtSysTabView {                                                             \
+        PX_CLASS(View)                                                                                      \
+    public:                                                                                                 \
+        View(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)                             \
+            : T_ALU_DichtSysTabView(pac, model, base, T_ALU_DichtArt::ArtFn()) {}                           \
+    };                                                                                                      \
+    class Ctrl : public T_ALU_DichtSysTabCtrl {                                                             \
+        PX_CLASS(Ctrl)                                                                                      \
+    public:                                                                                                 \
+        using T_ALU_DichtSysTabCtrl::T_ALU_DichtSysTabCtrl;                                                 \
+    };                                                                                                      \
+    class Agent : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, View, Ctrl, ALU_Agent::Menue | ALU_Agent::StopLeer> { \
+        PX_CLASS(Agent)                                                                                     \
+    public:                                                                                                 \
+        Agent(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); } \
+    };
+PX_ALU_DICHT_TAB(T_Pac_ALU_DichtSysRahmen, T_Pac_View_ALU_DichtSysRahmen, T_Pac_Ctrl_ALU_DichtSysRahmen, Rahmen)
+PX_ALU_DICHT_TAB(T_Pac_ALU_DichtSysFluegel, T_Pac_View_ALU_DichtSysFluegel, T_Pac_Ctrl_ALU_DichtSysFluegel, Fluegel)
+#undef PX_ALU_DICHT_TAB
+
+// The seal dialog of one row: corner connection (chooser), delivery form, active.
+class T_ALU_DichtSysDichtView : public T_ALU_RowDialogView {
+    PX_CLASS(T_ALU_DichtSysDichtView)
+public:
+    enum { ID_POSTEXT = 5, ID_ZUORDNUNG = 6, ID_ECKVB = 7, ID_BEZEICHNUNG = 8, ID_AKTIV = 9, ID_LIEFERFORM = 11 };
+    T_ALU_DichtSysDichtView(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base, const T_ALU_DichtArt& art);
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override { LoadDialogPlacement(m_art.geometrie); }
+    void SaveUserData() override { SaveDialogPlacement(m_art.geometrie); }
+    void SetzeTextChooseButton(const T_LStringW& text);
+    const T_ALU_DichtArt& Art() const { return m_art; }
+
+private:
+    T_ALU_DichtModel* m_modell;
+    const T_ALU_DichtArt& m_art;
+};
+class T_ALU_DichtSysDichtCtrl : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
+    PX_CLASS(T_ALU_DichtSysDichtCtrl)
+public:
+    T_ALU_DichtSysDichtCtrl(T_Uc_ALU_DichtungsSystem* uc, T_ALU_DichtModel* m, T_ALU_DichtSysDichtView* v, T_Pac_Basis* pac)
+        : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override;
+    void OnButtonSelectDichtungsnr();
+
+private:
+    T_ALU_DichtSysDichtView* m_sicht;
+};
+
+#define PX_ALU_DICHT_DLG(Agent, View, Ctrl, ArtFn)                                                          \
+    class View : public T_ALU_DichtSysDichtView {                                                           \
+        PX_CLASS(View)                                                                                      \
+    public:                                                                                                 \
+        View(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)                             \
+            : T_ALU_DichtSysDichtView(pac, model, base, T_ALU_DichtArt::ArtFn()) {}                         \
+    };                                                                                                      \
+    class Ctrl : public T_ALU_DichtSysDichtCtrl {                                                           \
+        PX_CLASS(Ctrl)                                                                                      \
+    public:                                                                                                 \
+        using T_ALU_DichtSysDichtCtrl::T_ALU_DichtSysDichtCtrl;                                             \
+    };                                                                                                      \
+    class Agent : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, View, Ctrl, 0> {                             \
+        PX_CLASS(Agent)                                                                                     \
+    public:                                                                                                 \
+        Agent(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); } \
+        ~Agent() override { InstallViewAndCtrl(nullptr, nullptr); }                                         \
+    };
+PX_ALU_DICHT_DLG(T_Pac_ALU_DichtSysRahmenDicht, T_Pac_View_ALU_DichtSysRahmenDicht, T_Pac_Ctrl_ALU_DichtSysRahmenDicht, Rahmen)
+PX_ALU_DICHT_DLG(T_Pac_ALU_DichtSysFluegelDicht, T_Pac_View_ALU_DichtSysFluegelDicht, T_Pac_Ctrl_ALU_DichtSysFluegelDicht, Fluegel)
+#undef PX_ALU_DICHT_DLG
+
+// ---- glass seal tab and dialog
+
+class T_Pac_View_ALU_DichtSysGlas : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_DichtSysGlas)
+public:
+    enum { ID_BEARBEITEN = 2, ID_LISTE = 3 };
+    T_Pac_View_ALU_DichtSysGlas(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_DichtSysGlas() override;
+    bool Create() override;
+    void CreateMenuAndToolBar() override { CreateContextMenu(); }
+    void CreateContextMenu() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    void ListeFuellen();
+    void UpdateListe();
+    void FuelleListItem(T_ListItemList& rows);
+    bool GibKennungFuerSelektItem(int& kennung) const;
+    bool GibTexteFuerSelektItem(T_LStringW& a, T_LStringW& b, T_LStringW& c) const;
+    void SetzeFokusOnListitem(int& index);
+    T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
+
+private:
+    T_ALU_DichtModel* m_modell;
+    bool m_neuLaden = true;
+};
+class T_Pac_Ctrl_ALU_DichtSysGlas : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysGlas)
+public:
+    T_Pac_Ctrl_ALU_DichtSysGlas(T_Uc_ALU_DichtungsSystem* uc, T_ALU_DichtModel* m, T_Pac_View_ALU_DichtSysGlas* v, T_Pac_Basis* pac)
+        : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+    void GlasDichtungBearbeiten();
+
+private:
+    T_Pac_View_ALU_DichtSysGlas* m_sicht;
+};
+class T_Pac_ALU_DichtSysGlas
+    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysGlas, T_Pac_Ctrl_ALU_DichtSysGlas> {
+    PX_CLASS(T_Pac_ALU_DichtSysGlas)
+public:
+    T_Pac_ALU_DichtSysGlas(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
+};
+
+class T_Pac_View_ALU_DichtSysGlasDicht : public T_ALU_RowDialogView {
+    PX_CLASS(T_Pac_View_ALU_DichtSysGlasDicht)
+public:
+    enum { ID_SEITE = 5, ID_ZUORDNUNG = 6, ID_ECKVB = 7, ID_BEZEICHNUNG = 8, ID_LIEFERFORM = 10, ID_RAHMEN = 12 };
+    T_Pac_View_ALU_DichtSysGlasDicht(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)
+        : T_ALU_RowDialogView(pac, model, base), m_modell(model) {}
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_DICHTSYSGLASDICHT"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_DICHTSYSGLASDICHT"); }
+    void SetzeTextChooseButton(const T_LStringW& text);
+
+private:
+    T_ALU_DichtModel* m_modell;
+};
+class T_Pac_Ctrl_ALU_DichtSysGlasDicht : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
+    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysGlasDicht)
+public:
+    T_Pac_Ctrl_ALU_DichtSysGlasDicht(T_Uc_ALU_DichtungsSystem* uc, T_ALU_DichtModel* m, T_Pac_View_ALU_DichtSysGlasDicht* v, T_Pac_Basis* pac)
+        : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override;
+    void OnButtonSelectDichtungsnr();
+
+private:
+    T_Pac_View_ALU_DichtSysGlasDicht* m_sicht;
+};
+class T_Pac_ALU_DichtSysGlasDicht
+    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysGlasDicht, T_Pac_Ctrl_ALU_DichtSysGlasDicht, 0> {
+    PX_CLASS(T_Pac_ALU_DichtSysGlasDicht)
+public:
+    T_Pac_ALU_DichtSysGlasDicht(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
+    ~T_Pac_ALU_DichtSysGlasDicht() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+// The chooser of the group's glazing-bead and seal corner connections (short text, reference,
+// designation); confirming needs exactly one row.
+class T_Pac_ALU_F1ListeEckVbGlasleiste : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_F1ListeEckVbGlasleiste)
+public:
+    T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode* runMode, T_Pac_Basis* parent, bool dichtung);
+    ~T_Pac_ALU_F1ListeEckVbGlasleiste() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_LStringW GebeBezeichnung() const { return m_gewaehlt; }
+    void SetzeGewaehlt(const T_LStringW& k) { m_gewaehlt = k; }
+    bool IstDichtung() const { return m_dichtung; }
+
+private:
+    bool m_dichtung;
+    T_LStringW m_gewaehlt;
+};
+
+T_Pac_Basis* ALU_CreateDichtungsSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
+T_Pac_Basis* ALU_CreateDichtSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
