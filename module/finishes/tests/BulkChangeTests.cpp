@@ -1,0 +1,222 @@
+#include "module/finishes/tests/FinishFixture.h"
+#include "platform/business/finishes/AusfGruppenAendern.h"
+#include "platform/testsupport/FaultInjection.h"
+#include "platform/core/UserManager.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+
+using Row = T_Velmar_ProfAusfuehrungGruppenTab;
+
+class BulkChange : public FinishTest {
+protected:
+    void Bestand() {
+        Catalogue();
+        hp1 = Profil(L"HP-1", 1);
+        hp2 = Profil(L"HP-2", 1);
+        hp3 = Profil(L"HP-3", 2);
+        T_VelmarBO_VglasTabAllg v;
+        v.Rec().SetProfilgruppe(p1);
+        v.Rec().SetKurzbezeichnung(L"VT-1");
+        T_Error err;
+        ASSERT_TRUE(v.Insert(WorkSpace(), err));
+        vt1 = v.GetKid();
+        Zeile(hp1, L"EL");
+        Zeile(hp1, L"PU");
+        Zeile(hp2, L"EL");
+        Zeile(hp3, L"PU");
+        StartModule();
+        Exklusiv();
+    }
+    T_ID Profil(const T_LStringW& kurz, int farbkz) {
+        T_VelmarBO_ProfileAllg bo;
+        bo.Rec().SetProfilgruppe(p1);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        bo.Rec().SetProfilArt(1);
+        bo.Rec().SetFarbkennzeichen(farbkz);
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    void Zeile(const T_ID& profil, const T_LStringW& gruppe) {
+        T_VelmarBO_ProfAusfuehrungGruppenTab bo;
+        bo.Rec().SetProfil(profil);
+        bo.Rec().SetAusfGruppe(ids[L"gr:" + gruppe]);
+        bo.Rec().SetVerschnitt(5.0);
+        bo.Rec().SetOnlineDaten(L"alt");
+        T_Error err;
+        ASSERT_TRUE(bo.Insert(WorkSpace(), err));
+    }
+    // The rows by profile short name and group: "HP-1/EL".
+    std::map<T_LStringW, Row> Zeilen() {
+        std::map<T_LStringW, Row> out;
+        const std::map<T_ID, T_LStringW> namen{{hp1, L"HP-1"}, {hp2, L"HP-2"}, {hp3, L"HP-3"}};
+        for (const auto& r : Gespeichert<Row>({}))
+            out[namen.at(r.GetProfil()) + L"/" + (r.GetAusfGruppe() == ids[L"gr:EL"] ? L"EL" : L"PU")] = r;
+        return out;
+    }
+    T_AusfGruppenAenderung Aenderung(T_String_Array gruppen) {
+        T_AusfGruppenAenderung a;
+        a.hersteller = musterbau;
+        a.profilgruppe = p1;
+        a.gruppen = std::move(gruppen);
+        a.profile = {hp1, hp2, hp3};
+        return a;
+    }
+    bool Ausfuehren(const T_AusfGruppenAenderung& a, T_JobResult* res = nullptr) {
+        return T_VelmarBO_AusfGruppenAendern(a).AusfGruppenAendern(&WorkSpace(), res);
+    }
+    static T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+    T_ID hp1, hp2, hp3, vt1;
+};
+
+TEST_F(BulkChange, EachFlagChangesItsFieldInTheRowsOfTheChosenGroup) {
+    Bestand();
+    struct Fall {
+        const char* name;
+        std::function<void(T_AusfGruppenAenderung&)> setzen;
+        std::function<void(const Row&)> geaendert;
+    };
+    const std::vector<Fall> faelle{
+        {"offcut", [](T_AusfGruppenAenderung& a) { a.verschnitt = true; a.verschnittProzent = 12.5; },
+         [](const Row& r) { EXPECT_EQ(r.GetVerschnitt(), 12.5); }},
+        {"glazing table", [](T_AusfGruppenAenderung& a) { a.vglas = true; a.vglasTab = L"VT-1"; },
+         [this](const Row& r) { EXPECT_EQ(r.GetVglasTab(), vt1); }},
+        {"no glazing table", [](T_AusfGruppenAenderung& a) { a.vglas = true; }, [](const Row& r) { EXPECT_TRUE(r.GetVglasTab().IsNull()); }},
+        {"online data", [](T_AusfGruppenAenderung& a) { a.online = true; a.onlineDaten = L"NEU"; },
+         [](const Row& r) { EXPECT_EQ(r.GetOnlineDaten(), L"NEU"); }},
+        {"optimised calculation", [](T_AusfGruppenAenderung& a) { a.optKalk = true; a.optimierteKalkulation = 2; },
+         [](const Row& r) {
+             EXPECT_EQ(r.GetOptimierteKalkulation(), 2);
+             T_Velmar_ProfilStangenlaengeListe l;
+             int32_t k = 0;
+             EXPECT_TRUE(ALU_AusfGruppenWerte::Lesen(r.GetBlobWerte(), l, k));
+             EXPECT_EQ(k, 2);
+         }},
+        {"bar lengths", [](T_AusfGruppenAenderung& a) {
+             a.stangen = true;
+             for (double len : {6000.0, 0.0, 3000.0}) {
+                 T_Velmar_ProfilStangenlaenge s;
+                 s.SetLaenge(len);
+                 s.SetAktiv(1);
+                 s.SetBestellcode(L"B" + T_LStringW::Number(static_cast<long long>(len)));
+                 a.stangenListe.push_back(s);
+             }
+         },
+         [](const Row& r) {
+             T_Velmar_ProfilStangenlaengeListe l;
+             int32_t k = 0;
+             ASSERT_TRUE(ALU_AusfGruppenWerte::Lesen(r.GetBlobWerte(), l, k));
+             ASSERT_EQ(l.GetCount(), 2) << "a length of 0 is left out";
+             EXPECT_EQ(l.GetAt(0).GetLaenge(), 3000.0);
+             EXPECT_EQ(l.GetAt(0).GetVerwendung(), 2) << "without a standard the shortest becomes it";
+             EXPECT_EQ(l.GetAt(1).GetBestellcode(), L"B6000");
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // The glazing table is set first, so taking it away is a change.
+        if (std::string(f.name) == "no glazing table") {
+            T_AusfGruppenAenderung a = Aenderung({L"EL"});
+            a.vglas = true;
+            a.vglasTab = L"VT-1";
+            ASSERT_TRUE(Ausfuehren(a));
+        }
+        const auto vorher = Zeilen();
+        T_AusfGruppenAenderung a = Aenderung({L"EL"});
+        f.setzen(a);
+        ASSERT_TRUE(Ausfuehren(a));
+        const auto nachher = Zeilen();
+        f.geaendert(nachher.at(L"HP-1/EL"));
+        f.geaendert(nachher.at(L"HP-2/EL"));
+        for (const wchar_t* pu : {L"HP-1/PU", L"HP-3/PU"}) EXPECT_TRUE(nachher.at(pu) == vorher.at(pu)) << "another group's row stays";
+    }
+}
+
+TEST_F(BulkChange, AllGroupsIsOnePassAndTheColourCodeNarrowsTheProfiles) {
+    Bestand();
+    T_AusfGruppenAenderung a = Aenderung({});
+    a.alle = true;
+    a.online = true;
+    a.onlineDaten = L"ALLE";
+    a.farbkz = 1;
+    T_JobResult res;
+    ASSERT_TRUE(Ausfuehren(a, &res));
+    auto z = Zeilen();
+    for (const wchar_t* k : {L"HP-1/EL", L"HP-1/PU", L"HP-2/EL"}) EXPECT_EQ(z.at(k).GetOnlineDaten(), L"ALLE") << T_LStringW(k).ToUtf8();
+    EXPECT_EQ(z.at(L"HP-3/PU").GetOnlineDaten(), L"alt") << "a one-colour profile is passed over";
+    int gruppenZeilen = 0, geaendert = 0;
+    for (const auto& l : res.lines) {
+        if (l.text == T_JobStep::Parameter(L"TST_AUSFUEHRUNGSGRUPPE", Text(L"TST_ALLE"))) ++gruppenZeilen;
+        if (l.text.find(Text(L"TST_DATEN_GEAENDERT")) != std::wstring::npos) ++geaendert;
+    }
+    EXPECT_EQ(gruppenZeilen, 1) << "all is named once, as one pass";
+    EXPECT_EQ(geaendert, 3);
+
+    // The same change again changes nothing, so nothing is written nor logged.
+    T_JobResult wieder;
+    ASSERT_TRUE(Ausfuehren(a, &wieder));
+    for (const auto& l : wieder.lines) EXPECT_EQ(l.text.find(Text(L"TST_DATEN_GEAENDERT")), std::wstring::npos) << l.text.ToUtf8();
+}
+
+TEST_F(BulkChange, TheLogNamesOnlyWhatTheChangeMakes) {
+    Bestand();
+    T_AusfGruppenAenderung a = Aenderung({L"EL", L"PU"});
+    a.verschnitt = true;
+    a.verschnittProzent = 7.0;
+    T_JobResult res;
+    ASSERT_TRUE(Ausfuehren(a, &res));
+    std::vector<T_LStringW> texte;
+    for (const auto& l : res.lines) texte.push_back(l.text);
+    auto hat = [&](const T_LStringW& t) { return std::find(texte.begin(), texte.end(), t) != texte.end(); };
+    EXPECT_TRUE(hat(T_JobStep::Parameter(L"TST_FARBKENNZEICHEN", Text(L"TST_ALLE"))));
+    EXPECT_TRUE(hat(T_JobStep::Parameter(L"TST_AUSFUEHRUNGSGRUPPE", L"EL")));
+    EXPECT_TRUE(hat(T_JobStep::Parameter(L"TST_AUSFUEHRUNGSGRUPPE", L"PU")));
+    EXPECT_TRUE(hat(L"HP-1/PU" + Text(L"TST_DATEN_GEAENDERT")));
+    EXPECT_TRUE(hat(L"HP-3/PU" + Text(L"TST_DATEN_GEAENDERT")));
+    for (const wchar_t* nie : {L"TST_LAENGE", L"TST_LAENGE2", L"TST_KAMMERBETRACHTUNG", L"TST_VERSTAERKUNGSTABELLE", L"TST_+MASS", L"TST_ONLINEDATEN"})
+        for (const auto& t : texte) EXPECT_NE(t.rfind(Text(nie) + Text(L"TST_AENDERN_NACH"), 0), 0u) << t.ToUtf8();
+    ASSERT_FALSE(res.logFile.empty());
+    EXPECT_NE(res.logFile.find(L"VELMAR_ausfgruppen_aendern"), std::wstring::npos);
+}
+
+// One transaction over every group: a failure in the second group, or a cancel, leaves the
+// first group's rows as they were too.
+TEST_F(BulkChange, AFailureInTheSecondGroupOrACancelChangesNoProfile) {
+    Bestand();
+    T_AusfGruppenAenderung a = Aenderung({L"EL", L"PU"});
+    a.online = true;
+    a.onlineDaten = L"NEU";
+    const auto vorher = Zeilen();
+    // EL has two rows to write, PU's first is the third write.
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(3), [&] { return Ausfuehren(a); }));
+    EXPECT_TRUE(Zeilen() == vorher);
+
+    Modal().AbortProgress();
+    T_JobResult res;
+    EXPECT_FALSE(Ausfuehren(a, &res));
+    EXPECT_TRUE(res.cancelled);
+    EXPECT_TRUE(Zeilen() == vorher);
+
+    // An unknown group stops the run before it writes.
+    T_AusfGruppenAenderung b = Aenderung({L"EL", L"XX"});
+    b.online = true;
+    EXPECT_FALSE(Ausfuehren(b));
+    EXPECT_TRUE(Zeilen() == vorher);
+    ASSERT_TRUE(Ausfuehren(a));
+    EXPECT_EQ(Zeilen().at(L"HP-3/PU").GetOnlineDaten(), L"NEU");
+}
+
+TEST_F(BulkChange, WithoutTheAccessNothingRuns) {
+    Bestand();
+    ASSERT_TRUE(TGetProfUserManager().SetExclusiveAccess(false));
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
+    T_AusfGruppenAenderung a = Aenderung({L"EL"});
+    a.online = true;
+    const auto vorher = Zeilen();
+    EXPECT_FALSE(Ausfuehren(a));
+    EXPECT_TRUE(Zeilen() == vorher);
+}
+
+}  // namespace

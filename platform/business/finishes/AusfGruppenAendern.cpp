@@ -1,0 +1,221 @@
+#include "platform/business/finishes/AusfGruppenAendern.h"
+#include "platform/business/common/WriteAccess.h"
+#include "platform/data/RecordStore.h"
+#include "platform/runtime/Archive.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Resource.h"
+#include <map>
+#include <set>
+
+namespace ALU_AusfGruppenWerte {
+
+namespace {
+constexpr int32_t kFassung = 1;
+}
+
+std::vector<uint8_t> Schreiben(const T_Velmar_ProfilStangenlaengeListe& stangen, int32_t optimierteKalkulation) {
+    T_Archive a;
+    a.WriteInt32(kFassung);
+    a.WriteInt32(optimierteKalkulation);
+    a.WriteInt32(stangen.GetCount());
+    for (const auto& s : stangen) {
+        a.WriteDouble(s->GetLaenge());
+        a.WriteString(s->GetBestellcode());
+        a.WriteInt32(s->GetAktiv());
+        a.WriteInt32(s->GetVerwendung());
+    }
+    return a.GetBytes();
+}
+
+bool Lesen(const std::vector<uint8_t>& blob, T_Velmar_ProfilStangenlaengeListe& stangen, int32_t& optimierteKalkulation) {
+    stangen.RemoveAll();
+    optimierteKalkulation = 0;
+    if (blob.empty()) return true;
+    T_Archive a(blob);
+    int32_t fassung = 0, anzahl = 0;
+    if (!a.ReadInt32(fassung) || fassung != kFassung || !a.ReadInt32(optimierteKalkulation) || !a.ReadInt32(anzahl) || anzahl < 0) {
+        optimierteKalkulation = 0;
+        return false;
+    }
+    for (int32_t i = 0; i < anzahl; ++i) {
+        double laenge = 0;
+        T_LStringW code;
+        int32_t aktiv = 0, verwendung = 0;
+        if (!a.ReadDouble(laenge) || !a.ReadString(code) || !a.ReadInt32(aktiv) || !a.ReadInt32(verwendung)) {
+            stangen.RemoveAll();
+            return false;
+        }
+        auto s = std::make_unique<T_Velmar_ProfilStangenlaenge>();
+        s->SetLaenge(laenge);
+        s->SetBestellcode(code);
+        s->SetAktiv(aktiv);
+        s->SetVerwendung(verwendung);
+        stangen.AddSorted(std::move(s));
+    }
+    return true;
+}
+
+}  // namespace ALU_AusfGruppenWerte
+
+bool AendereProfAusfGruppe(const T_AusfGruppenAenderung& a, const T_ID& vglasTab, T_Velmar_ProfAusfuehrungGruppenTab& row) {
+    const T_Velmar_ProfAusfuehrungGruppenTab vorher = row;
+    if (a.stangen || a.optKalk) {
+        T_Velmar_ProfilStangenlaengeListe stangen;
+        int32_t kalk = 0;
+        ALU_AusfGruppenWerte::Lesen(row.GetBlobWerte(), stangen, kalk);
+        if (a.stangen) {
+            stangen.RemoveAll();
+            bool standard = false;
+            for (const auto& s : a.stangenListe) {
+                if (!(s.GetLaenge() > 0.0)) continue;
+                standard = standard || s.GetVerwendung() == ALU_STANGE_STANDARD;
+                stangen.AddSorted(std::make_unique<T_Velmar_ProfilStangenlaenge>(s));
+            }
+            if (!standard && stangen.GetCount() > 0) stangen.GetAt(0).SetVerwendung(ALU_STANGE_STANDARD);
+        }
+        if (a.optKalk) {
+            kalk = a.optimierteKalkulation;
+            row.SetOptimierteKalkulation(kalk);
+        }
+        row.SetBlobWerte(ALU_AusfGruppenWerte::Schreiben(stangen, kalk));
+    }
+    if (a.verschnitt) row.SetVerschnitt(a.verschnittProzent);
+    if (a.vglas) row.SetVglasTab(vglasTab);
+    if (a.online) row.SetOnlineDaten(a.onlineDaten);
+    return !(row == vorher);
+}
+
+namespace {
+
+using Row = T_Velmar_ProfAusfuehrungGruppenTab;
+
+const wchar_t* FarbkzKey(int farbkz) {
+    switch (farbkz) {
+    case 0: return L"TST_FARBKENNZEICHEN_FARBNEUTRAL";
+    case 1: return L"TST_FARBKENNZEICHEN_2FARBIG";
+    case 2: return L"TST_FARBKENNZEICHEN_1FARBIG";
+    case 3: return L"TST_FARBKENNZEICHEN_DICHTUNGEN";
+    case 5: return L"TST_FARBKENNZEICHEN_SONDERTEILE";
+    default: return L"TST_ALLE";
+    }
+}
+
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+
+// What the passes share, read inside the run's transaction by the first item.
+struct Stand {
+    bool gelesen = false;
+    T_ID vglasTab;
+    struct Profil {
+        T_LStringW kurz;
+        int farbkz = 0;
+    };
+    std::map<T_ID, Profil> profile;
+    // Per pass: the rows of each chosen profile.
+    std::vector<std::map<T_ID, std::vector<std::unique_ptr<Row>>>> zeilen;
+    std::map<T_ID, T_LStringW> gruppenKurz;
+};
+
+bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
+    IWorkSpace& ws = step.WorkSpace();
+    T_Error& err = step.Errors();
+    const std::set<T_ID> gewaehlt(a.profile.begin(), a.profile.end());
+    T_Velmar_ProfileAllg prof;
+    bool ok = T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(ws, {{"Profilgruppe", a.profilgruppe}}, {}, prof, [&](const T_Velmar_ProfileAllg& p) {
+        if (gewaehlt.count(p.GetID())) st.profile[p.GetID()] = {p.GetKurzbezeichnung(), p.GetFarbkennzeichen()};
+    }, err, {{"ID"}, {"Kurzbezeichnung"}, {"Farbkennzeichen"}});
+    if (!ok) return false;
+    if (a.vglas && !a.vglasTab.empty()) {
+        auto t = T_RecordStore::SelectAs<T_Velmar_VglasTabAllg>(ws, {{"Profilgruppe", a.profilgruppe}, {"Kurzbezeichnung", a.vglasTab}}, {}, err);
+        if (t.empty()) {
+            if (!err.HasErrors()) err.AddTailErrKey(L"ALU_MSG_VGLASTAB_UNBEKANNT", a.vglasTab);
+            return false;
+        }
+        st.vglasTab = t.front()->GetID();
+    }
+    for (const auto& g : T_RecordStore::SelectAs<T_Velmar_AusfGruppe>(ws, {{"Hersteller", a.hersteller}}, {}, err))
+        st.gruppenKurz[g->GetID()] = g->GetKurzbezeichnung();
+    auto sammeln = [&](std::map<T_ID, std::vector<std::unique_ptr<Row>>>& out, const std::vector<T_FilterOf<Row>>& where) {
+        Row rec;
+        return T_RecordStore::ForEachAs<Row>(ws, where, {}, rec, [&](const Row& r) {
+            if (st.profile.count(r.GetProfil())) out[r.GetProfil()].push_back(std::make_unique<Row>(r));
+        }, err);
+    };
+    if (a.alle) {
+        st.zeilen.emplace_back();
+        return sammeln(st.zeilen.back(), {});
+    }
+    for (const auto& kurz : a.gruppen) {
+        T_ID gruppe;
+        for (const auto& [id, name] : st.gruppenKurz)
+            if (name == kurz) gruppe = id;
+        if (gruppe.IsNull()) {
+            err.AddTailErrKey(L"ALU_MSG_AUSFGRUPPE_UNBEKANNT", kurz);
+            return false;
+        }
+        st.zeilen.emplace_back();
+        if (!sammeln(st.zeilen.back(), {{"AusfGruppe", gruppe}})) return false;
+    }
+    return !err.HasErrors();
+}
+
+}  // namespace
+
+T_BackgroundJob T_VelmarBO_AusfGruppenAendern::Job() const {
+    T_BackgroundJob job;
+    job.titleKey = L"TST_AUSFGR_DATEN_AENDERN";
+    job.logName = L"VELMAR_ausfgruppen_aendern";
+    auto geteilt = std::make_shared<const T_AusfGruppenAenderung>(m_a);
+    const T_AusfGruppenAenderung& a = *geteilt;
+    job.parameterLines.push_back(Text(L"TST_FORMEL_DATEN_ZU_AENDERN"));
+    job.parameterLines.push_back(T_JobStep::Parameter(L"TST_FARBKENNZEICHEN", Text(FarbkzKey(a.farbkz))));
+    if (a.alle) job.parameterLines.push_back(T_JobStep::Parameter(L"TST_AUSFUEHRUNGSGRUPPE", Text(L"TST_ALLE")));
+    else
+        for (const auto& g : a.gruppen) job.parameterLines.push_back(T_JobStep::Parameter(L"TST_AUSFUEHRUNGSGRUPPE", g));
+    // Only what the change makes is named.
+    const T_LStringW nach = Text(L"TST_AENDERN_NACH");
+    const auto prozent = T_TSTFormatFactory::GetPercent_DoubleFormat();
+    if (a.stangen) job.parameterLines.push_back(Text(L"ALU_STANGENLAENGEN_OPTIMIERUNG") + nach);
+    if (a.verschnitt) job.parameterLines.push_back(Text(L"TST_VERSCHNPROZENT") + nach + L" " + prozent.Format(a.verschnittProzent));
+    if (a.vglas)
+        job.parameterLines.push_back(Text(L"TST_VERGLASUNGSTABELLE") + nach + L" " + (a.vglasTab.empty() ? Text(L"TST_KeinEintrag") : a.vglasTab));
+    if (a.online) job.parameterLines.push_back(Text(L"TST_ONLINEDATEN") + nach + L" " + a.onlineDaten);
+    if (a.optKalk)
+        job.parameterLines.push_back(Text(L"ALU_OPTIMIERTEKALKULATION") + nach + L" " + T_LStringW::Number(static_cast<long long>(a.optimierteKalkulation)));
+
+    auto st = std::make_shared<Stand>();
+    job.prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
+    const size_t paesse = a.alle ? 1 : a.gruppen.size();
+    for (size_t pass = 0; pass < paesse; ++pass)
+        for (const T_ID& profil : a.profile) {
+            T_BackgroundJob::Item item;
+            item.work = [geteilt, st, pass, profil](T_JobStep& step) {
+                const T_AusfGruppenAenderung& m_a = *geteilt;
+                if (!st->gelesen) {
+                    st->gelesen = true;
+                    if (!Lesen(m_a, *st, step)) return false;
+                }
+                auto p = st->profile.find(profil);
+                // A profile gone meanwhile, or of another colour code, is passed over.
+                if (p == st->profile.end()) return true;
+                step.Progress(p->second.kurz);
+                if (m_a.farbkz != -1 && m_a.farbkz != p->second.farbkz) return true;
+                auto rows = st->zeilen[pass].find(profil);
+                if (rows == st->zeilen[pass].end()) return true;
+                for (auto& row : rows->second) {
+                    if (!AendereProfAusfGruppe(m_a, st->vglasTab, *row)) continue;
+                    if (!T_RecordStore::Update(step.WorkSpace(), *row, step.Errors())) return false;
+                    auto g = st->gruppenKurz.find(row->GetAusfGruppe());
+                    step.Message(p->second.kurz + L"/" + (g == st->gruppenKurz.end() ? T_LStringW() : g->second) + Text(L"TST_DATEN_GEAENDERT"));
+                }
+                return true;
+            };
+            job.items.push_back(std::move(item));
+        }
+    return job;
+}
+
+bool T_VelmarBO_AusfGruppenAendern::AusfGruppenAendern(IWorkSpace* ws, T_JobResult* result) const {
+    const T_BackgroundJob job = Job();
+    return T_BackgroundJobRunner::Run(job, ws, result);
+}
