@@ -1,4 +1,5 @@
 #include "module/finishes/tests/FinishFixture.h"
+#include "module/profiles/lists/ListeProfile.h"
 #include "platform/business/finishes/AusfGruppenAendern.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/core/UserManager.h"
@@ -217,6 +218,38 @@ TEST_F(BulkChange, WithoutTheAccessNothingRuns) {
     const auto vorher = Zeilen();
     EXPECT_FALSE(Ausfuehren(a));
     EXPECT_TRUE(Zeilen() == vorher);
+}
+
+// The profile list's command: the user picks the colour code, a group of it and a value; the
+// chosen profiles' rows of that group change.
+TEST_F(BulkChange, TheProfileListsDialogChangesTheChosenGroupOfTheChosenProfiles) {
+    Bestand();
+    Click(43, L"P1");
+    T_ListView* list = main->FindSubPac<T_Pac_ALU_ListeProfile>()->GetView()->GetListe();
+    ASSERT_TRUE(list->SelectRows({0, 1, 2}));
+    list->SetFocus();
+    ASSERT_TRUE(Enabled(1240));
+    Modal().AnswerDialog(L"TST_AUSFGR_DATEN_AENDERN", [](T_DialogWindow&) { return true; });
+    Modal().AnswerMessage(L"TST_MSG_KEINE_DATEN_ZUAENDERN", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_AUSFGR_DATEN_AENDERN", [this](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_PushButton>(10)->GetText(), Text(L"TST_ALLE"));
+        EXPECT_TRUE(Waehle(w.Find<T_ComboBox>(2), Text(L"TST_FARBKENNZEICHEN_2FARBIG")));
+        Modal().AnswerDialog(L"TST_SELECT_AUSFGRUPPEN", [](T_DialogWindow& d) {
+            T_ListView* g = d.Find<T_ListView>(1);
+            EXPECT_EQ(Spalte(g), (std::vector<T_LStringW>{L"EL"})) << "the groups of the colour code, of this manufacturer";
+            return g->CheckRow(0, true);
+        });
+        EXPECT_TRUE(w.Find<T_PushButton>(10)->Click());
+        EXPECT_EQ(w.Find<T_PushButton>(10)->GetText(), L"EL");
+        return w.Find<T_CheckBox>(8)->Check(true) && w.Find<T_Edit>(9)->Type(L"LISTE");
+    });
+    TGetCommandManager().ExecuteCommand(1240);
+    EXPECT_TRUE(Modal().AllAnswered());
+    auto z = Zeilen();
+    EXPECT_EQ(z.at(L"HP-1/EL").GetOnlineDaten(), L"LISTE");
+    EXPECT_EQ(z.at(L"HP-2/EL").GetOnlineDaten(), L"LISTE");
+    EXPECT_EQ(z.at(L"HP-1/PU").GetOnlineDaten(), L"alt");
+    EXPECT_EQ(z.at(L"HP-3/PU").GetOnlineDaten(), L"alt");
 }
 
 }  // namespace

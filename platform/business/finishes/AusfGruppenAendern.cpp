@@ -219,3 +219,72 @@ bool T_VelmarBO_AusfGruppenAendern::AusfGruppenAendern(IWorkSpace* ws, T_JobResu
     const T_BackgroundJob job = Job();
     return T_BackgroundJobRunner::Run(job, ws, result);
 }
+
+// ---------------------------------------------------------------- the dialog's model
+
+using MA = T_Pac_Model_ALU_AusfGruppenAendern;
+
+MA::T_Pac_Model_ALU_AusfGruppenAendern(IWorkSpace* ws, int profilArt, std::vector<T_ID> profile) : T_Model_Basis(ws), m_profilArt(profilArt) {
+    m_a.profile = std::move(profile);
+    m_a.profilArt = profilArt;
+}
+
+void MA::SetFarbkennzeichen(int32_t f) {
+    if (f != m_a.farbkz) m_a.gruppen.clear();
+    m_a.farbkz = f;
+}
+
+T_LStringW MA::GetAusfuehrungsgruppenText() const {
+    if (m_a.gruppen.empty()) return Text(L"TST_ALLE");
+    return m_a.gruppen.size() == 1 ? m_a.gruppen.front() : Text(L"TST_SELEKTIERT");
+}
+
+std::vector<std::pair<T_LStringW, bool>> MA::GetCheckableListeAusfuehrungsgruppen() const {
+    std::vector<std::pair<T_LStringW, bool>> rows;
+    if (!m_ws) return rows;
+    T_Error err;
+    for (const auto& g : T_RecordStore::SelectAs<T_Velmar_AusfGruppe>(
+             *m_ws, {{"Hersteller", m_a.hersteller}, {"Farbkz", T_Value(int32_t(m_a.farbkz))}, {"Stern", false}}, {{"Kurzbezeichnung"}}, err))
+        rows.emplace_back(g->GetKurzbezeichnung(), IsAusfGruppeSelektiert(g->GetKurzbezeichnung()));
+    return rows;
+}
+
+bool MA::IsAusfGruppeSelektiert(const T_LStringW& kurz) const {
+    return std::find(m_a.gruppen.begin(), m_a.gruppen.end(), kurz) != m_a.gruppen.end();
+}
+
+void MA::SetzeAusfGruppe(int index, bool an) {
+    const auto rows = GetCheckableListeAusfuehrungsgruppen();
+    if (index < 0 || index >= static_cast<int>(rows.size())) return;
+    const T_LStringW& kurz = rows[static_cast<size_t>(index)].first;
+    auto it = std::find(m_a.gruppen.begin(), m_a.gruppen.end(), kurz);
+    if (an && it == m_a.gruppen.end()) m_a.gruppen.push_back(kurz);
+    else if (!an && it != m_a.gruppen.end()) m_a.gruppen.erase(it);
+}
+
+T_ListItemList MA::GetListeFarbkennzeichen() const {
+    T_ListItemList rows;
+    for (int code : {-1, 1, 2, 0, 3, 5}) {
+        T_ListItem row({Text(FarbkzKey(code))});
+        row.data.value = code;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool MA::Pruefen() {
+    m_errors.Clear();
+    if (!(m_a.stangen || m_a.verschnitt || m_a.vglas || m_a.online || m_a.optKalk)) m_errors.AddTailErrKey(L"TST_MSG_KEINE_DATEN_ZUAENDERN");
+    return !m_errors.HasErrors();
+}
+
+bool MA::Ausfuehren() {
+    m_errors.Clear();
+    if (!Pruefen()) return false;
+    // No group chosen: every finish group, one pass.
+    m_a.alle = m_a.gruppen.empty();
+    T_JobResult res;
+    const bool ok = T_VelmarBO_AusfGruppenAendern(m_a).AusfGruppenAendern(m_ws, &res);
+    if (!ok && !res.cancelled) m_errors.Append(res.errors);
+    return ok;
+}
