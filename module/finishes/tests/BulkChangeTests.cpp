@@ -1,10 +1,12 @@
 #include "module/finishes/tests/FinishFixture.h"
+#include "module/profiles/creation/ProfilDatenUebernehmen.h"
 #include "module/profiles/lists/ListeProfile.h"
 #include "platform/business/finishes/AusfGruppenAendern.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/core/UserManager.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
+#include <set>
 
 namespace {
 
@@ -250,6 +252,28 @@ TEST_F(BulkChange, TheProfileListsDialogChangesTheChosenGroupOfTheChosenProfiles
     EXPECT_EQ(z.at(L"HP-2/EL").GetOnlineDaten(), L"LISTE");
     EXPECT_EQ(z.at(L"HP-1/PU").GetOnlineDaten(), L"alt");
     EXPECT_EQ(z.at(L"HP-3/PU").GetOnlineDaten(), L"alt");
+}
+
+// The data transfer's finish-group step: the source's rows replace a target's of the same colour
+// code; a target of another colour code keeps its rows and the log says so.
+TEST_F(BulkChange, TheDataTransferCopiesTheFinishGroupRowsOntoTargetsOfTheSameColourCode) {
+    Bestand();
+    Click(43, L"P1");
+    T_ALU_ProfilDatenUebernehmen job(1, {hp2, hp3}, L"HP-1", {L"AusfGruppe"});
+    T_JobResult res;
+    ASSERT_TRUE(job.ProfilDatenUebernehmen(&res));
+    std::multiset<T_LStringW> hp2Gruppen;
+    for (const auto& r : Gespeichert<Row>({{"Profil", hp2}})) hp2Gruppen.insert(r.GetAusfGruppe() == ids[L"gr:EL"] ? L"EL" : L"PU");
+    EXPECT_EQ(hp2Gruppen, (std::multiset<T_LStringW>{L"EL", L"PU"}));
+    EXPECT_EQ(Gespeichert<Row>({{"Profil", hp3}}).size(), 1u);
+    bool geloescht = false, andereFarbe = false;
+    for (const auto& l : res.lines) {
+        geloescht = geloescht || l.text == TGetResource().GetText(L"TST_MSG_PROFDATENUEBERNEHMEN_AUSFGRP_GELOESCHT", L"HP-2");
+        andereFarbe = andereFarbe || l.text == Text(L"TST_Profil") + L" HP-3" + Text(L"TST_ANDERES_FARBKENNZEICHEN");
+    }
+    EXPECT_TRUE(geloescht);
+    EXPECT_TRUE(andereFarbe);
+    EXPECT_EQ(Gespeichert<Row>({{"Profil", hp1}}).size(), 2u) << "the source keeps its rows";
 }
 
 }  // namespace
