@@ -40,15 +40,15 @@ const wchar_t* Geometrie(int art) {
 // The number of a stored table is kept unless the installation allows changing it.
 bool NummerAenderbar(const M& m) { return m.IsNew() || m.IsSaveAs() || TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 
-T_Binding<M> Id(int id, R::Field f, void (M::*rows)(T_ListItemList&)) {
-    return ALU_Bind::Combo<M>(id, ALU_Field(&M::GetAktuelleAusftab, f), [rows](M& m) {
+T_Binding<M> Id(int id, T_BindValue<M> f, void (M::*rows)(T_ListItemList&)) {
+    return ALU_Bind::Combo<M>(id, std::move(f), [rows](M& m) {
         T_ListItemList r;
         (m.*rows)(r);
         return r;
     }, true);
 }
-T_Binding<M> Preisgruppe(int id, R::Field f) {
-    return ALU_Bind::Combo<M>(id, ALU_Field(&M::GetAktuelleAusftab, f), [](M& m) {
+T_Binding<M> Preisgruppe(int id, T_BindValue<M> f) {
+    return ALU_Bind::Combo<M>(id, std::move(f), [](M& m) {
         T_ListItemList r;
         m.GetListeAllerPreisGruppen(r, m.GetHerstellerID(), m.GetKennung());
         return r;
@@ -61,61 +61,62 @@ T_Binding<M> Palette(int id, T_BindValue<M> v) {
         return r;
     }, true);
 }
-T_Binding<M> Komponente(int id, R::Field f) {
-    return ALU_Bind::Combo<M>(id, ALU_Field(&M::GetAktuelleAusftab, f), [](M& m) {
+T_Binding<M> Komponente(int id, T_BindValue<M> f) {
+    return ALU_Bind::Combo<M>(id, std::move(f), [](M& m) {
         T_ListItemList r;
         m.GetKomponentenPreisgruppenListe(m.GetHerstellerID(), r);
         return r;
     }, true);
 }
+T_Binding<M> Text(int id, T_BindValue<M> f) { return ALU_Bind::Text<M>(id, std::move(f)); }
 T_Binding<M> Text(int id, R::Field f) { return ALU_Bind::Text<M>(id, ALU_Field(&M::GetAktuelleAusftab, f)); }
-T_Binding<M> Check(int id, R::Field f) { return ALU_Bind::Check<M>(id, ALU_Field(&M::GetAktuelleAusftab, f)); }
+T_Binding<M> Check(int id, T_BindValue<M> f) { return ALU_Bind::Check<M>(id, std::move(f)); }
 T_Binding<M> Farbe(int id, T_BindValue<M> v) {
     return ALU_Bind::Choose<M>(id, std::move(v), [](M& m, const T_Value& v) { return m.GetKurzbez_SystemFarbe(ALU_Bind::As<T_ID>(v)); });
 }
 
 std::vector<T_Binding<M>> Felder(int art) {
-    auto nummer = ALU_Bind::Number<M>(T_NR, ALU_Field(&M::GetAktuelleAusftab, R::F_AusfNr), T_TSTValidatorFactory::GetIntValidator(-2147483648LL, 2147483647LL));
+    auto nummer = ALU_Bind::Number<M>(T_NR, ALU_GetSet(&M::GetAusfTabNr, &M::SetAusfTabNr), T_TSTValidatorFactory::GetIntValidator(-2147483648LL, 2147483647LL));
     nummer.ReadOnlyWhen([](M& m) { return !NummerAenderbar(m); });
-    auto gruppe = ALU_Bind::Combo<M>(T_GRUPPE, ALU_Field(&M::GetAktuelleAusftab, R::F_AusfGruppe), [](M& m) {
+    auto gruppe = ALU_Bind::Combo<M>(T_GRUPPE, ALU_GetSet(&M::GetAusfGruppeID, &M::SetAusfGruppeID), [](M& m) {
         T_ListItemList r;
         m.GetListeAllerAusfuehrungsGruppen(r, m.GetHerstellerID());
         return r;
     }, true);
-    auto gueltig = ALU_Bind::Combo<M>(T_GUELTIG, ALU_Field(&M::GetAktuelleAusftab, R::F_Gueltigfuer), [](M& m) {
+    auto gueltig = ALU_Bind::Combo<M>(T_GUELTIG, ALU_GetSet(&M::GetGueltigfuer, &M::SetGueltigfuer), [](M& m) {
         T_ListItemList r;
         m.GetGueltigkeit(r);
         return r;
     }, false);
-    std::vector<T_Binding<M>> felder{nummer, gruppe, Text(T_BEZ, R::F_Bezeichnung), Text(T_STD_CODE, R::F_StdBestellcode),
-                                     Preisgruppe(T_STD_PG, R::F_StdPgProfil), Preisgruppe(T_STD_PGPF, R::F_StdPgProfilPF)};
+    std::vector<T_Binding<M>> felder{nummer, gruppe, Text(T_BEZ, R::F_Bezeichnung), Text(T_STD_CODE, ALU_GetSet(&M::GetStandardBeschichtungBestellcode, &M::SetStandardBeschichtungBestellcode)),
+                                     Preisgruppe(T_STD_PG, ALU_GetSet(&M::GetStandardPreigruppeProfil, &M::SetStandardPreigruppeProfil)), Preisgruppe(T_STD_PGPF, ALU_GetSet(&M::GetStandardPreigruppeProfilPF, &M::SetStandardPreigruppeProfilPF))};
     if (art == ALU_AUSFTAB_2FARBIG) {
         auto innen = Palette(T_STD_INNEN, ALU_GetSet(&M::GetStandardBeschichtungAusfInnen, &M::SetStandardBeschichtungAusfInnen));
         innen.ReadOnly();
         for (auto& b : std::vector<T_Binding<M>>{
                  Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusfAussen)), innen,
-                 Text(T_OHNE_CODE, R::F_OhneBestellcode), Preisgruppe(T_OHNE_PG, R::F_OhnePreisgruppe), Preisgruppe(T_OHNE_PGPF, R::F_OhnePreisgruppePF),
-                 Check(T_STD_AKTIV, R::F_StdAktiv), Preisgruppe(T_STD_PGO, R::F_StdPgOberfl), Preisgruppe(T_STD_PGOPF, R::F_StdPgOberflPF),
-                 Komponente(T_KOMP_A, R::F_KompPgAussen), Komponente(T_KOMP_I, R::F_KompPgInnen), Check(T_SONDER, R::F_SonderAktiv),
-                 Id(T_VORB_A, R::F_VorbehAussen, &M::GetSystemVorbehandlungListe), Id(T_VORB_I, R::F_VorbehInnen, &M::GetSystemVorbehandlungListe),
-                 Id(T_PAL_A, R::F_PaletteAussen, &M::GetSystemPaletteListe), Id(T_PAL_I, R::F_PaletteInnen, &M::GetSystemPaletteListe),
-                 Id(T_OBER_A, R::F_OberflAussen, &M::GetSystemOberflaecheListe), Id(T_OBER_I, R::F_OberflInnen, &M::GetSystemOberflaecheListe),
-                 Farbe(T_FARBE_A, ALU_Field(&M::GetAktuelleAusftab, R::F_FarbeAussen)),
-                 Farbe(T_FARBE_I, ALU_Field(&M::GetAktuelleAusftab, R::F_FarbeInnen)), gueltig, Check(T_CH_VORB, R::F_ChangeVorbeh),
-                 Check(T_CH_PAL, R::F_ChangePalette), Check(T_CH_OBER, R::F_ChangeOberfl), Check(T_CH_FARBE, R::F_ChangeFarbe)})
+                 Text(T_OHNE_CODE, ALU_GetSet(&M::GetOhneBeschichtungBestellcode, &M::SetOhneBeschichtungBestellcode)), Preisgruppe(T_OHNE_PG, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppe, &M::SetOhneBeschichtungPreisgruppe)), Preisgruppe(T_OHNE_PGPF, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppePF, &M::SetOhneBeschichtungPreisgruppePF)),
+                 Check(T_STD_AKTIV, ALU_GetSet(&M::GetStandardBeschichtungAktiv, &M::SetStandardBeschichtungAktiv)), Preisgruppe(T_STD_PGO, ALU_GetSet(&M::GetStandardPreigruppeOberflaeche, &M::SetStandardPreigruppeOberflaeche)), Preisgruppe(T_STD_PGOPF, ALU_GetSet(&M::GetStandardPreigruppeOberflaechePF, &M::SetStandardPreigruppeOberflaechePF)),
+                 Komponente(T_KOMP_A, ALU_GetSet(&M::GetStandardKomponentenPreisgruppeAussen, &M::SetStandardKomponentenPreisgruppeAussen)), Komponente(T_KOMP_I, ALU_GetSet(&M::GetStandardKomponentenPreisgruppeInnen, &M::SetStandardKomponentenPreisgruppeInnen)), Check(T_SONDER, ALU_GetSet(&M::GetSonderBeschichtungAktiv, &M::SetSonderBeschichtungAktiv)),
+                 Id(T_VORB_A, ALU_GetSet(&M::GetSystemVorbehAussen, &M::SetSystemVorbehAussen), &M::GetSystemVorbehandlungListe), Id(T_VORB_I, ALU_GetSet(&M::GetSystemVorbehInnen, &M::SetSystemVorbehInnen), &M::GetSystemVorbehandlungListe),
+                 Id(T_PAL_A, ALU_GetSet(&M::GetSystemPaletteAussen, &M::SetSystemPaletteAussen), &M::GetSystemPaletteListe), Id(T_PAL_I, ALU_GetSet(&M::GetSystemPaletteInnen, &M::SetSystemPaletteInnen), &M::GetSystemPaletteListe),
+                 Id(T_OBER_A, ALU_GetSet(&M::GetSystemOberflAussen, &M::SetSystemOberflAussen), &M::GetSystemOberflaecheListe), Id(T_OBER_I, ALU_GetSet(&M::GetSystemOberflInnen, &M::SetSystemOberflInnen), &M::GetSystemOberflaecheListe),
+                 Farbe(T_FARBE_A, ALU_GetSet(&M::GetSystemFarbeAussen, &M::SetSystemFarbeAussen)),
+                 Farbe(T_FARBE_I, ALU_GetSet(&M::GetSystemFarbeInnen, &M::SetSystemFarbeInnen)), gueltig, Check(T_CH_VORB, ALU_GetSet(&M::GetChangeVorbeh, &M::SetChangeVorbeh)),
+                 Check(T_CH_PAL, ALU_GetSet(&M::GetChangePalette, &M::SetChangePalette)), Check(T_CH_OBER, ALU_GetSet(&M::GetChangeOberfl, &M::SetChangeOberfl)), Check(T_CH_FARBE, ALU_GetSet(&M::GetChangeFarbe, &M::SetChangeFarbe))})
             felder.push_back(b);
     } else if (art == ALU_AUSFTAB_1FARBIG) {
         // One colour: one pretreatment, palette, surface and colour, written to both sides.
         for (auto& b : std::vector<T_Binding<M>>{
                  Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusfAussen)),
-                 Text(T_OHNE_CODE, R::F_OhneBestellcode), Preisgruppe(T_OHNE_PG, R::F_OhnePreisgruppe), Preisgruppe(T_OHNE_PGPF, R::F_OhnePreisgruppePF),
-                 Check(T_STD_AKTIV, R::F_StdAktiv), Preisgruppe(T_STD_PGO, R::F_StdPgOberfl), Preisgruppe(T_STD_PGOPF, R::F_StdPgOberflPF),
-                 Komponente(T_KOMP_A, R::F_KompPgAussen), Check(T_SONDER, R::F_SonderAktiv),
+                 Text(T_OHNE_CODE, ALU_GetSet(&M::GetOhneBeschichtungBestellcode, &M::SetOhneBeschichtungBestellcode)), Preisgruppe(T_OHNE_PG, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppe, &M::SetOhneBeschichtungPreisgruppe)), Preisgruppe(T_OHNE_PGPF, ALU_GetSet(&M::GetOhneBeschichtungPreisgruppePF, &M::SetOhneBeschichtungPreisgruppePF)),
+                 Check(T_STD_AKTIV, ALU_GetSet(&M::GetStandardBeschichtungAktiv, &M::SetStandardBeschichtungAktiv)), Preisgruppe(T_STD_PGO, ALU_GetSet(&M::GetStandardPreigruppeOberflaeche, &M::SetStandardPreigruppeOberflaeche)), Preisgruppe(T_STD_PGOPF, ALU_GetSet(&M::GetStandardPreigruppeOberflaechePF, &M::SetStandardPreigruppeOberflaechePF)),
+                 Komponente(T_KOMP_A, ALU_GetSet(&M::GetStandardKomponentenPreisgruppeAussen, &M::SetStandardKomponentenPreisgruppeAussen)), Check(T_SONDER, ALU_GetSet(&M::GetSonderBeschichtungAktiv, &M::SetSonderBeschichtungAktiv)),
                  ALU_Bind::Combo<M>(T_VORB_A, ALU_GetSet(&M::GetSystemVorbeh, &M::SetSystemVorbeh), [](M& m) { T_ListItemList r; m.GetSystemVorbehandlungListe(r); return r; }, true),
                  ALU_Bind::Combo<M>(T_PAL_A, ALU_GetSet(&M::GetSystemPalette, &M::SetSystemPalette), [](M& m) { T_ListItemList r; m.GetSystemPaletteListe(r); return r; }, true),
                  ALU_Bind::Combo<M>(T_OBER_A, ALU_GetSet(&M::GetSystemOberfl, &M::SetSystemOberfl), [](M& m) { T_ListItemList r; m.GetSystemOberflaecheListe(r); return r; }, true),
-                 Farbe(T_FARBE_A, ALU_GetSet(&M::GetSystemFarbe, &M::SetSystemFarbe)), gueltig, Check(T_CH_VORB, R::F_ChangeVorbeh),
-                 Check(T_CH_PAL, R::F_ChangePalette), Check(T_CH_OBER, R::F_ChangeOberfl), Check(T_CH_FARBE, R::F_ChangeFarbe)})
+                 Farbe(T_FARBE_A, ALU_GetSet(&M::GetSystemFarbe, &M::SetSystemFarbe)), gueltig, Check(T_CH_VORB, ALU_GetSet(&M::GetChangeVorbeh, &M::SetChangeVorbeh)),
+                 Check(T_CH_PAL, ALU_GetSet(&M::GetChangePalette, &M::SetChangePalette)), Check(T_CH_OBER, ALU_GetSet(&M::GetChangeOberfl, &M::SetChangeOberfl)), Check(T_CH_FARBE, ALU_GetSet(&M::GetChangeFarbe, &M::SetChangeFarbe))})
             felder.push_back(b);
     } else {
         felder.push_back(Palette(T_STD_AUSSEN, ALU_GetSet(&M::GetStandardBeschichtungAusfAussen, &M::SetStandardBeschichtungAusfAussen)));
@@ -124,7 +125,7 @@ std::vector<T_Binding<M>> Felder(int art) {
 }
 
 // The system colour of the button clicked goes to that button's side.
-std::function<bool(M&, T_Pac_Basis*)> FarbeWaehlen(bool aussen, bool beide) {
+std::function<bool(M&, T_Pac_Basis*)> OnButtonSelectSystemFarbe(bool aussen, bool beide) {
     return [aussen, beide](M& m, T_Pac_Basis* pac) {
         T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_SYSTEMFARBE_WAEHLEN"), pac, 0, 24, T_ID(), T_ID(),
                                      T_LStringW(), false);
@@ -165,9 +166,9 @@ T_ListItemList TabellenZeilen(T_Uc_ALU_Pexum& uc, bool zweifarbig, const T_LStri
     long long nr = 0;
     if (!ws || h.IsNull() || (!nummer.empty() && !nummer.ToInt(nr))) return rows;
     for (const auto& t : ALU_Ausf::Tabellen(*ws, h, art, static_cast<int>(nr))) {
-        std::vector<T_LStringW> texte{T_TSTFormatFactory::GetFormatAusfuehrungsNr(t->GetAusfNr()), ALU_Ausf::GruppeKurz(*ws, t->GetAusfGruppe()),
-                                      t->GetBezeichnung(), ALU_Ausf::PaletteText(*ws, t->GetPalette1())};
-        if (zweifarbig) texte.push_back(ALU_Ausf::PaletteText(*ws, t->GetPalette2()));
+        std::vector<T_LStringW> texte{T_TSTFormatFactory::GetFormatAusfuehrungsNr(t->GetAusfNr()), ALU_Ausf::GetAusfGrp(*ws, *t),
+                                      t->GetBezeichnung(), ALU_Ausf::GetAusfAussen(*ws, *t)};
+        if (zweifarbig) texte.push_back(ALU_Ausf::GetAusfInnen(*ws, *t));
         texte.push_back(t->GetStdBestellcode());
         T_ListItem row = ALU_ListenZeile(t->GetID(), std::move(texte), static_cast<int>(rows.size()));
         rows.push_back(std::move(row));
@@ -184,21 +185,32 @@ const wchar_t* Schluessel(int art, bool neu) {
 }
 
 using D = T_Pac_ALU_AusfTabBearbeiten;
-template <bool Zwei> bool TabelleNeu(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+template <bool Zwei> bool NeueAusfTabelleAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
     const int art = ArtDerListe(uc, Zwei);
     return h.IsValid() && art > 0 && art != 4 && ALU_ListenDialog<D>(Schluessel(art, true), pac, neu, &D::GetNewAusfTabText, h, art, 0, false);
 }
+// The number of the one selected row; false without one.
+bool GibAusNummerFuerSelektItem(const T_ListItem& row, int& nummer) {
+    long long nr = 0;
+    if (!row.Text(0).ToInt(nr) || nr <= 0) return false;
+    nummer = static_cast<int>(nr);
+    return true;
+}
 template <bool Zwei, bool Kopie> bool TabelleAufZeile(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
     const int art = ArtDerListe(uc, Zwei);
-    long long nr = 0;
-    if (h.IsNull() || !row.Text(0).ToInt(nr) || nr <= 0) return false;
-    return ALU_ListenDialog<D>(Schluessel(art, Kopie), pac, neu, Kopie ? &D::GetNewAusfTabText : nullptr, h, art, static_cast<int>(nr), Kopie);
+    int nr = 0;
+    if (h.IsNull() || !GibAusNummerFuerSelektItem(row, nr)) return false;
+    return ALU_ListenDialog<D>(Schluessel(art, Kopie), pac, neu, Kopie ? &D::GetNewAusfTabText : nullptr, h, art, nr, Kopie);
 }
-bool TabelleLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
-    return ALU_Ausf::Loesche(WS(uc), T_Velmar_AusfuehrungTab::StaticDef(), id, err);
+template <bool Zwei> bool AusfTabelleBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    return TabelleAufZeile<Zwei, false>(pac, uc, row, neu);
 }
+template <bool Zwei> bool AusfTabellenDuplizieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    return TabelleAufZeile<Zwei, true>(pac, uc, row, neu);
+}
+bool AusfTabelleLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return ALU_Ausf::LoescheAusfTabelle(WS(uc), id, err); }
 
 const wchar_t* TitelSonst(T_Pac_Model_ALU_Pexum& m) {
     switch (m.GibKennungAusfTab()) {
@@ -226,8 +238,8 @@ T_Pac_ALU_AusfTabBearbeiten::T_Pac_ALU_AusfTabBearbeiten(T_PacRunMode* runMode, 
         if (!m->SetTabelle()) return;
     }
     std::vector<T_ALU_RecordAktion<M>> aktionen;
-    if (art == ALU_AUSFTAB_2FARBIG) aktionen = {{T_FARBE_A, FarbeWaehlen(true, false)}, {T_FARBE_I, FarbeWaehlen(false, false)}};
-    else if (art == ALU_AUSFTAB_1FARBIG) aktionen = {{T_FARBE_A, FarbeWaehlen(true, true)}};
+    if (art == ALU_AUSFTAB_2FARBIG) aktionen = {{T_FARBE_A, OnButtonSelectSystemFarbe(true, false)}, {T_FARBE_I, OnButtonSelectSystemFarbe(false, false)}};
+    else if (art == ALU_AUSFTAB_1FARBIG) aktionen = {{T_FARBE_A, OnButtonSelectSystemFarbe(true, true)}};
     Installiere(std::move(m), {{Panel(art), Geometrie(art), 0, T_NR, L"TST_DatenSpeichern", T_MessageBox::Information},
                                Felder(art),
                                &M::Pruefen,
@@ -249,10 +261,10 @@ const T_ALU_ListPageArt& ALU_ListeAusfTab2fArt() {
             if (rows.size() != 1) return std::nullopt;
             return std::move(rows.front());
         },
-        &TabelleNeu<true>,
-        &TabelleAufZeile<true, false>,
-        &TabelleAufZeile<true, true>,
-        &TabelleLoeschen,
+        &NeueAusfTabelleAnlegen<true>,
+        &AusfTabelleBearbeiten<true>,
+        &AusfTabellenDuplizieren<true>,
+        &AusfTabelleLoeschen,
     };
     return art;
 }
@@ -268,10 +280,10 @@ const T_ALU_ListPageArt& ALU_ListeAusfTabSonstArt() {
             if (rows.size() != 1) return std::nullopt;
             return std::move(rows.front());
         },
-        &TabelleNeu<false>,
-        &TabelleAufZeile<false, false>,
-        &TabelleAufZeile<false, true>,
-        &TabelleLoeschen,
+        &NeueAusfTabelleAnlegen<false>,
+        &AusfTabelleBearbeiten<false>,
+        &AusfTabellenDuplizieren<false>,
+        &AusfTabelleLoeschen,
     };
     return art;
 }

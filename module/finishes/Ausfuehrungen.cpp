@@ -24,7 +24,7 @@ std::vector<T_Binding<MP>> PaletteFelder() {
 }
 
 // The system colour chosen fills the entry.
-bool SystemFarbeWaehlen(MP& m, T_Pac_Basis* pac) {
+bool OnButtonSelectSystemFarbe(MP& m, T_Pac_Basis* pac) {
     T_Pac_ALU_ListenSplitbar dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_SYSTEMFARBE_WAEHLEN"), pac, 0, 24, T_ID(), T_ID(),
                                  T_LStringW(), false);
     if (!dlg.Start()) return false;
@@ -32,14 +32,14 @@ bool SystemFarbeWaehlen(MP& m, T_Pac_Basis* pac) {
 }
 
 // A whole number of 0 to 255 in each of the three fields, or red empty (no colour).
-uint32_t Komponente(const T_LStringW& v) {
+uint32_t GetRGB(const T_LStringW& v) {
     long long n = 0;
     return v.Trimmed().ToInt(n) && n >= 0 && n <= 255 ? static_cast<uint32_t>(n) : 0u;
 }
 
-bool FarbDialog(MP& m, T_Pac_Basis*) {
+bool OnButtonChangeColor(MP& m, T_Pac_Basis*) {
     T_ColorDialogData d;
-    d.color = (Komponente(m.GetFarbeRot()) << 16) | (Komponente(m.GetFarbeGruen()) << 8) | Komponente(m.GetFarbeBlau());
+    d.color = (GetRGB(m.GetFarbeRot()) << 16) | (GetRGB(m.GetFarbeGruen()) << 8) | GetRGB(m.GetFarbeBlau());
     if (!T_ModalDriver::Active().RunColorDialog(d)) return false;
     m.SetFarbeRot(T_LStringW::Number(static_cast<long long>((d.color >> 16) & 0xFF)));
     m.SetFarbeGruen(T_LStringW::Number(static_cast<long long>((d.color >> 8) & 0xFF)));
@@ -60,17 +60,21 @@ T_ListItemList PaletteZeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& attribut) {
     return rows;
 }
 
+// The active manufacturer's palette, and its entries of one attribute.
+T_ListItemList GibListeAusfPalette(T_Uc_ALU_Pexum& uc) { return PaletteZeilen(uc, {}); }
+T_ListItemList GibListeAusfPaletteNachAttribut(T_Uc_ALU_Pexum& uc, const T_LStringW& attribut) { return PaletteZeilen(uc, attribut); }
+
 using DP = T_Pac_ALU_AusfPaletteBearbeiten;
-bool PaletteNeu(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+bool NeueAusfuehrungspaletteAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
     return h.IsValid() && ALU_ListenDialog<DP>(L"TST_AUSFUEHRUNGSPALETTE_ANLEGEN", pac, neu, &DP::GetNewAttribut, h, T_LStringW(), true);
 }
-bool PaletteBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+bool AusfPaletteBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
     return h.IsValid() && ALU_ListenDialog<DP>(L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", pac, neu, nullptr, h, row.Text(0), false);
 }
-bool PaletteLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
-    return ALU_Ausf::Loesche(WS(uc), T_Velmar_AusfPalTech::StaticDef(), id, err);
+bool AusfPaletteLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
+    return ALU_Ausf::LoescheAusfpalette(WS(uc), id, err);
 }
 
 // ---------------------------------------------------------------- groups
@@ -106,28 +110,32 @@ T_ListItemList GruppeZeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurz) {
     if (!ws || h.IsNull()) return rows;
     for (const auto& g : ALU_Ausf::Gruppen(*ws, h, kurz))
         rows.push_back(ALU_ListenZeile(g->GetID(),
-                                       {g->GetKurzbezeichnung(), TGetResource().GetText(ALU_Ausf::TechnKennungText(g->GetFarbkz())),
+                                       {g->GetKurzbezeichnung(), ALU_Ausf::GibTechnischeKennung(g->GetFarbkz()),
                                         g->GetBezeichnung(), g->GetTrennzeichen()},
                                        static_cast<int>(rows.size())));
     return rows;
 }
 
+// The active manufacturer's groups, and its group of one short name.
+T_ListItemList GibListeAusfGruppe(T_Uc_ALU_Pexum& uc) { return GruppeZeilen(uc, {}); }
+T_ListItemList GibAusfGruppeNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& kurz) { return GruppeZeilen(uc, kurz); }
+
 using DG = T_Pac_ALU_AusfGruppeBearbeiten;
 using DS = T_Pac_ALU_AusfGrSaveAs;
-bool GruppeNeu(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+bool NeueAusfuehrungsGruppeAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
     return h.IsValid() && ALU_ListenDialog<DG>(L"TST_AUSFUEHRUNGSGRUPPE_ANLEGEN", pac, neu, &DG::GetNewKurzbezeichnung, h, T_LStringW(), true);
 }
-bool GruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+bool AusfGruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
     return h.IsValid() && ALU_ListenDialog<DG>(L"TST_AUSFUEHRUNGSGRUPPE_BEARBEITEN", pac, neu, nullptr, h, row.Text(0), false);
 }
-bool GruppeKopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+bool AusfGruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
     return h.IsValid() && ALU_ListenDialog<DS>(L"TST_AUSFGR_SAVEAS", pac, neu, &DS::GibKurzbezeichnung, h, row.Text(0));
 }
-bool GruppeLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
-    return ALU_Ausf::Loesche(WS(uc), T_Velmar_AusfGruppe::StaticDef(), id, err);
+bool AusfGruppeLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
+    return ALU_Ausf::LoescheAusfGruppe(WS(uc), id, err);
 }
 
 }  // namespace
@@ -153,7 +161,7 @@ T_Pac_ALU_AusfPaletteBearbeiten::T_Pac_ALU_AusfPaletteBearbeiten(T_PacRunMode* r
                                &MP::Pruefen,
                                &MP::Speichern,
                                {},
-                               {{P_SYSFARBE, &SystemFarbeWaehlen}, {P_FARBDIALOG, &FarbDialog}}});
+                               {{P_SYSFARBE, &OnButtonSelectSystemFarbe}, {P_FARBDIALOG, &OnButtonChangeColor}}});
 }
 
 T_Pac_ALU_AusfGruppeBearbeiten::T_Pac_ALU_AusfGruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller,
@@ -200,12 +208,12 @@ const T_ALU_ListPageArt& ALU_ListeAusfPaletteArt() {
         L"T_Pac_ALU_ListeAusfPalette", L"AUSFUEHRUNGSPALETTE", L"20", L"23", L"TST_Ausfuehrungspalette", L"TST_Ausfuehrungspalette",
         {{L"TST_Attribut", 150}, {L"TST_Ausfuehrungstext", 150}, {L"TST_Windowsfarbe", 150}, {L"ALU_FARBCODE", 150}},
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_Inhalt_von_Ausfuehrungspalette"; },
-        [](T_Uc_ALU_Pexum& uc) { return PaletteZeilen(uc, {}); },
-        ALU_EineZeile(&PaletteZeilen),
-        &PaletteNeu,
-        &PaletteBearbeiten,
+        &GibListeAusfPalette,
+        ALU_EineZeile(&GibListeAusfPaletteNachAttribut),
+        &NeueAusfuehrungspaletteAnlegen,
+        &AusfPaletteBearbeiten,
         nullptr,
-        &PaletteLoeschen,
+        &AusfPaletteLoeschen,
     };
     return art;
 }
@@ -215,12 +223,12 @@ const T_ALU_ListPageArt& ALU_ListeAusfGruppeArt() {
         L"T_Pac_ALU_ListeAusfGruppe", L"AUSFUEHRUNGSGRUPPE", L"30", L"33", L"TST_Ausfuehrungsgruppen", L"TST_Ausfuehrungsgruppen",
         {{L"TST_Kurzbezeichnung", 150}, {L"TST_TECHN_KENNUNG", 150}, {L"TST_Bezeichnung", 150}, {L"TST_TRENNZEICHEN_FARBE", 150}},
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_Inhalt_von_Ausfuehrungsgruppen"; },
-        [](T_Uc_ALU_Pexum& uc) { return GruppeZeilen(uc, {}); },
-        ALU_EineZeile(&GruppeZeilen),
-        &GruppeNeu,
-        &GruppeBearbeiten,
-        &GruppeKopieren,
-        &GruppeLoeschen,
+        &GibListeAusfGruppe,
+        ALU_EineZeile(&GibAusfGruppeNachKurzbez),
+        &NeueAusfuehrungsGruppeAnlegen,
+        &AusfGruppeBearbeiten,
+        &AusfGruppeSpeichernUnter,
+        &AusfGruppeLoeschen,
     };
     return art;
 }

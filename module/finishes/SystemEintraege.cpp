@@ -40,7 +40,7 @@ std::vector<T_Binding<MF>> FarbFelder() {
     return felder;
 }
 
-bool FarbDialog(MF& m, T_Pac_Basis*) {
+bool OnCmd_ChooseColor(MF& m, T_Pac_Basis*) {
     T_ColorDialogData d;
     d.color = (static_cast<uint32_t>(m.GetCurItemFarbeRot() & 0xFF) << 16) | (static_cast<uint32_t>(m.GetCurItemFarbeGruen() & 0xFF) << 8) |
               static_cast<uint32_t>(m.GetCurItemFarbeBlau() & 0xFF);
@@ -68,12 +68,15 @@ template <class D, class M> bool Bearbeiten(const wchar_t* key, T_Pac_Basis* pac
     return ok;
 }
 
-// A selection with system entries asks its own question.
+// The delete question; a selection with system entries asks its own.
+bool AskUserForDelete(bool systemEintraege) {
+    return T_MessageBox(systemEintraege ? L"ALU_SYSTEMEINTRAG_NODELETE" : L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question,
+                        T_MessageBox::YesNo)
+               .RunModal() == T_MessageBox::ResYes;
+}
+
 template <class M> bool Loeschen(M& m, const T_Kid_Array& ids) {
-    const bool system = m.CheckSystemKomponente(ids);
-    if (T_MessageBox(system ? L"ALU_SYSTEMEINTRAG_NODELETE" : L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo)
-            .RunModal() != T_MessageBox::ResYes)
-        return false;
+    if (!AskUserForDelete(m.CheckSystemKomponente(ids))) return false;
     if (m.DeleteSystemKomponenten(ids)) return true;
     ShowErrors(m.GetErrors());
     return false;
@@ -83,20 +86,25 @@ template <class M> std::vector<typename T_ALU_ListDialogArt<M>::Spalte> Spalten(
     return {{L"TST_KURZBEZEICHNUNG", 150}, {L"TST_BEZEICHNUNG", 150}, {L"PRF_SCHLUESSEL", 150}, {L"TST_AKTIV", 150}, {L"ALU_SYSTEMEINTRAG", 150}};
 }
 
+bool SystemFarbeAnlegen(T_Pac_Basis* pac, MF& m, T_ID& w) { return Bearbeiten<T_Pac_SystemFarbeEdit>(L"ALU_SYSTEMFARBE", pac, m, T_ID(), w); }
+bool SystemFarbeBearbeiten(T_Pac_Basis* pac, MF& m, const T_ID& id, T_ID& w) { return Bearbeiten<T_Pac_SystemFarbeEdit>(L"ALU_SYSTEMFARBE", pac, m, id, w); }
+bool SystemFarbeLoeschen(MF& m, const T_Kid_Array& ids) { return Loeschen(m, ids); }
+bool SystemVorPalAnlegen(T_Pac_Basis* pac, MV& m, T_ID& w) { return Bearbeiten<T_Pac_SystemVorPalEdit>(L"ALU_SYSTEMBASIS", pac, m, T_ID(), w); }
+bool SystemVorPalBearbeiten(T_Pac_Basis* pac, MV& m, const T_ID& id, T_ID& w) { return Bearbeiten<T_Pac_SystemVorPalEdit>(L"ALU_SYSTEMBASIS", pac, m, id, w); }
+bool SystemVorPalLoeschen(MV& m, const T_Kid_Array& ids) { return Loeschen(m, ids); }
+
 const T_ALU_ListDialogArt<MF>& FarbArt() {
     static const T_ALU_ListDialogArt<MF> art{L"ALU_SYSTEMEINTRAEGE", L"SYSTEMFARBELISTE", Spalten<MF>(),
                                             [](MF& m) { return T_LStringW(m.GetCaption()); },
                                             [](MF& m, T_ListItemList& rows) { m.GetSystemKomponentenListe(rows); },
-                                            [](T_Pac_Basis* pac, MF& m, const T_ID& id, T_ID& w) { return Bearbeiten<T_Pac_SystemFarbeEdit>(L"ALU_SYSTEMFARBE", pac, m, id, w); },
-                                            &Loeschen<MF>};
+                                            &SystemFarbeBearbeiten, &SystemFarbeLoeschen, &SystemFarbeAnlegen};
     return art;
 }
 
 const T_ALU_ListDialogArt<MV>& VorPalArt() {
     static const T_ALU_ListDialogArt<MV> art{L"ALU_SYSTEMEINTRAEGE", L"SYSTEMVORLISTE", Spalten<MV>(), [](MV& m) { return m.GetCaption(); },
                                             [](MV& m, T_ListItemList& rows) { m.GetSystemKomponentenListe(rows); },
-                                            [](T_Pac_Basis* pac, MV& m, const T_ID& id, T_ID& w) { return Bearbeiten<T_Pac_SystemVorPalEdit>(L"ALU_SYSTEMBASIS", pac, m, id, w); },
-                                            &Loeschen<MV>};
+                                            &SystemVorPalBearbeiten, &SystemVorPalLoeschen, &SystemVorPalAnlegen};
     return art;
 }
 
@@ -120,7 +128,7 @@ T_Pac_SystemFarbeEdit::T_Pac_SystemFarbeEdit(T_PacRunMode* mode, T_Pac_Basis* pa
                          [](MF& m) { return m.ValidateSystemKomponente(); },
                          [](MF& m) { return m.Speichern(); },
                          {},
-                         {{E_FARBDIALOG, &FarbDialog}}});
+                         {{E_FARBDIALOG, &OnCmd_ChooseColor}}});
 }
 
 T_Pac_SystemVorPalEdit::T_Pac_SystemVorPalEdit(T_PacRunMode* mode, T_Pac_Basis* parent, MV& model) : T_ALU_RecordDialog(mode, parent) {

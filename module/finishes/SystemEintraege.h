@@ -32,6 +32,8 @@ public:
 };
 
 using T_Pac_View_SystemFarbeListe = T_ALU_ListDialogView<T_Pac_Model_SystemFarbe>;
+using T_Pac_Ctrl_SystemFarbeListe = T_ALU_Ctrl<T_Pac_Model_SystemFarbe, T_Uc_ALU_SystemFarbe>;
+using T_Pac_Ctrl_SystemVorPalListe = T_ALU_Ctrl<T_Pac_Model_SystemVorPalOb, T_Uc_ALU_SystemVorPalOb>;
 using T_Pac_View_SystemVorPalListe = T_ALU_ListDialogView<T_Pac_Model_SystemVorPalOb>;
 using T_Pac_View_SystemFarbeEdit = T_ALU_RecordView<T_Pac_Model_SystemFarbe>;
 using T_Pac_Ctrl_SystemFarbeEdit = T_ALU_RecordCtrl<T_Pac_Model_SystemFarbe>;

@@ -22,6 +22,8 @@ template <class M> struct T_ALU_ListDialogArt {
     std::function<bool(T_Pac_Basis*, M&, const T_ID&, T_ID& written)> bearbeiten;
     // Deletes the records after asking; true when it did.
     std::function<bool(M&, const T_Kid_Array&)> loeschen;
+    // Creates a record, where not the row dialog on a null key.
+    std::function<bool(T_Pac_Basis*, M&, T_ID& written)> anlegen = {};
 };
 
 template <class M> class T_ALU_ListDialogView : public T_ALU_ViewBasis {
@@ -87,7 +89,13 @@ public:
     }
     T_ListView* GetListe() const { return m_liste; }
 
-    void Neu() { Schreiben(T_ID()); }
+    void Neu() {
+        if (!m_art.anlegen) return Schreiben(T_ID());
+        T_ID geschrieben;
+        if (!m_art.anlegen(m_pac, *m_modell, geschrieben)) return;
+        ListeFuellen(false);
+        SetzeSelektItem(geschrieben);
+    }
     void Bearbeiten() {
         if (m_liste->GetSelection().size() == 1) Schreiben(GibErsteSelektID());
     }

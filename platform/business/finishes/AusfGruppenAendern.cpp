@@ -116,6 +116,12 @@ struct Stand {
     std::map<T_ID, T_LStringW> gruppenKurz;
 };
 
+// The glazing table of that short name in the profile group; null when none.
+T_ID GetVerglTabAllgNachProfilgruppeUndKurzbez(IWorkSpace& ws, const T_ID& gruppe, const T_LStringW& kurz, T_Error& err) {
+    auto t = T_RecordStore::SelectAs<T_Velmar_VglasTabAllg>(ws, {{"Profilgruppe", gruppe}, {"Kurzbezeichnung", kurz}}, {}, err);
+    return t.empty() ? T_ID() : t.front()->GetID();
+}
+
 bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
     IWorkSpace& ws = step.WorkSpace();
     T_Error& err = step.Errors();
@@ -126,12 +132,11 @@ bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
     }, err, {{"ID"}, {"Kurzbezeichnung"}, {"Farbkennzeichen"}});
     if (!ok) return false;
     if (a.vglas && !a.vglasTab.empty()) {
-        auto t = T_RecordStore::SelectAs<T_Velmar_VglasTabAllg>(ws, {{"Profilgruppe", a.profilgruppe}, {"Kurzbezeichnung", a.vglasTab}}, {}, err);
-        if (t.empty()) {
+        st.vglasTab = GetVerglTabAllgNachProfilgruppeUndKurzbez(ws, a.profilgruppe, a.vglasTab, err);
+        if (st.vglasTab.IsNull()) {
             if (!err.HasErrors()) err.AddTailErrKey(L"ALU_MSG_VGLASTAB_UNBEKANNT", a.vglasTab);
             return false;
         }
-        st.vglasTab = t.front()->GetID();
     }
     for (const auto& g : T_RecordStore::SelectAs<T_Velmar_AusfGruppe>(ws, {{"Hersteller", a.hersteller}}, {}, err))
         st.gruppenKurz[g->GetID()] = g->GetKurzbezeichnung();
@@ -161,11 +166,35 @@ bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
 
 }  // namespace
 
-T_BackgroundJob T_VelmarBO_AusfGruppenAendern::Job() const {
-    T_BackgroundJob job;
+namespace {
+// One profile of one pass: its rows of the pass changed, written and logged where they changed.
+bool AusfGruppenDatenAendern(const T_AusfGruppenAenderung& a, Stand& st, size_t pass, const T_ID& profil, T_JobStep& step) {
+    if (!st.gelesen) {
+        st.gelesen = true;
+        if (!Lesen(a, st, step)) return false;
+    }
+    auto p = st.profile.find(profil);
+    // A profile gone meanwhile, or of another colour code, is passed over.
+    if (p == st.profile.end()) return true;
+    step.Progress(p->second.kurz);
+    if (a.farbkz != -1 && a.farbkz != p->second.farbkz) return true;
+    auto rows = st.zeilen[pass].find(profil);
+    if (rows == st.zeilen[pass].end()) return true;
+    for (auto& row : rows->second) {
+        if (!AendereProfAusfGruppe(a, st.vglasTab, *row)) continue;
+        if (!T_RecordStore::Update(step.WorkSpace(), *row, step.Errors())) return false;
+        auto g = st.gruppenKurz.find(row->GetAusfGruppe());
+        step.Message(p->second.kurz + L"/" + (g == st.gruppenKurz.end() ? T_LStringW() : g->second) + Text(L"TST_DATEN_GEAENDERT"));
+    }
+    return true;
+}
+}  // namespace
+
+T_WorkerThread_AusfGruppenAendern::T_WorkerThread_AusfGruppenAendern(const T_AusfGruppenAenderung& aenderung) {
+    T_BackgroundJob& job = *this;
     job.titleKey = L"TST_AUSFGR_DATEN_AENDERN";
     job.logName = L"VELMAR_ausfgruppen_aendern";
-    auto geteilt = std::make_shared<const T_AusfGruppenAenderung>(m_a);
+    auto geteilt = std::make_shared<const T_AusfGruppenAenderung>(aenderung);
     const T_AusfGruppenAenderung& a = *geteilt;
     job.parameterLines.push_back(Text(L"TST_FORMEL_DATEN_ZU_AENDERN"));
     job.parameterLines.push_back(T_JobStep::Parameter(L"TST_FARBKENNZEICHEN", Text(FarbkzKey(a.farbkz))));
@@ -189,31 +218,13 @@ T_BackgroundJob T_VelmarBO_AusfGruppenAendern::Job() const {
     for (size_t pass = 0; pass < paesse; ++pass)
         for (const T_ID& profil : a.profile) {
             T_BackgroundJob::Item item;
-            item.work = [geteilt, st, pass, profil](T_JobStep& step) {
-                const T_AusfGruppenAenderung& m_a = *geteilt;
-                if (!st->gelesen) {
-                    st->gelesen = true;
-                    if (!Lesen(m_a, *st, step)) return false;
-                }
-                auto p = st->profile.find(profil);
-                // A profile gone meanwhile, or of another colour code, is passed over.
-                if (p == st->profile.end()) return true;
-                step.Progress(p->second.kurz);
-                if (m_a.farbkz != -1 && m_a.farbkz != p->second.farbkz) return true;
-                auto rows = st->zeilen[pass].find(profil);
-                if (rows == st->zeilen[pass].end()) return true;
-                for (auto& row : rows->second) {
-                    if (!AendereProfAusfGruppe(m_a, st->vglasTab, *row)) continue;
-                    if (!T_RecordStore::Update(step.WorkSpace(), *row, step.Errors())) return false;
-                    auto g = st->gruppenKurz.find(row->GetAusfGruppe());
-                    step.Message(p->second.kurz + L"/" + (g == st->gruppenKurz.end() ? T_LStringW() : g->second) + Text(L"TST_DATEN_GEAENDERT"));
-                }
-                return true;
-            };
+            item.work = [geteilt, st, pass, profil](T_JobStep& step) { return AusfGruppenDatenAendern(*geteilt, *st, pass, profil, step); };
             job.items.push_back(std::move(item));
         }
-    return job;
 }
+
+T_BackgroundJob T_VelmarBO_AusfGruppenAendern::Job() const { return T_WorkerThread_AusfGruppenAendern(m_a); }
+
 
 bool T_VelmarBO_AusfGruppenAendern::AusfGruppenAendern(IWorkSpace* ws, T_JobResult* result) const {
     const T_BackgroundJob job = Job();

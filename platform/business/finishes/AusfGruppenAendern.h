@@ -34,6 +34,15 @@ struct T_AusfGruppenAenderung {
     std::vector<T_ID> profile;      // in the order the list holds them
 };
 
+using T_VelmarBO_ProfAusfuehrungGruppenTabListe = T_VelmarBOList<T_VelmarBO_ProfAusfuehrungGruppenTab>;
+
+// The change as the runner walks it: one item per pass (a chosen group, or every group) and
+// profile; the first item reads the rows inside the run's transaction.
+class T_WorkerThread_AusfGruppenAendern : public T_BackgroundJob {
+public:
+    explicit T_WorkerThread_AusfGruppenAendern(const T_AusfGruppenAenderung& aenderung);
+};
+
 // The job: every pass over the chosen profiles in one transaction, so a failure or a cancel
 // anywhere leaves every profile as it was. Rows whose values the change leaves as they are
 // are neither written nor logged.

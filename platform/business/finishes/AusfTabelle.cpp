@@ -133,11 +133,17 @@ T_LStringW Tab::GetKurzbez_SystemFarbe(const T_ID& id) {
     return f ? f->GetKurzBez() : T_LStringW();
 }
 
+std::vector<std::unique_ptr<T_Velmar_Profilgruppen>> Tab::GetListeAllerProfilGruppen(const T_ID& hersteller) {
+    T_Error err;
+    return m_ws ? T_RecordStore::SelectAs<T_Velmar_Profilgruppen>(*m_ws, {{"Hersteller", hersteller}}, {{"Kurzbezeichnung"}}, err)
+                : std::vector<std::unique_ptr<T_Velmar_Profilgruppen>>();
+}
+
 void Tab::SerienFuellen() {
     m_serienAuswahl.clear();
     if (!m_ws) return;
     T_Error err;
-    for (const auto& g : T_RecordStore::SelectAs<T_Velmar_Profilgruppen>(*m_ws, {{"Hersteller", m_hersteller}}, {{"Kurzbezeichnung"}}, err))
+    for (const auto& g : GetListeAllerProfilGruppen(m_hersteller))
         for (const auto& s : T_RecordStore::SelectAs<T_Velmar_SerienAllg>(*m_ws, {{"Profilgruppe", g->GetID()}}, {{"Kurzbezeichnung"}}, err)) {
             ALU_AusfTabellenData d(g->GetID(), s->GetID());
             d.text = T_LStringW(g->GetKurzbezeichnung() + L" / " + s->GetKurzbezeichnung());
@@ -177,6 +183,15 @@ bool Tab::Speichern() {
         m_errors.AddTailErrKey(L"TST_MSG_AF_Tabelle_vorhanden", T_TSTFormatFactory::GetFormatAusfuehrungsNr(t.GetAusfNr()));
         return false;
     }
+    AusfuehrungInSerienAnlegen();
+    if (!m_parts.Insert(m_ws, t, m_errors)) return false;
+    m_neu = false;
+    m_saveAs = false;
+    m_serienAuswahl.clear();
+    return true;
+}
+
+void Tab::AusfuehrungInSerienAnlegen() {
     // Without the construction safety a new table is valid in every series.
     const bool alle = !T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
     m_gueltig.RemoveAll();
@@ -187,11 +202,6 @@ bool Tab::Speichern() {
         row.SetTabellenart(m_art);
         m_gueltig.Add(row);
     }
-    if (!m_parts.Insert(m_ws, t, m_errors)) return false;
-    m_neu = false;
-    m_saveAs = false;
-    m_serienAuswahl.clear();
-    return true;
 }
 
 bool Tab::ReloadData() {

@@ -59,6 +59,62 @@ public:
     T_ID GetSystemFarbe() const { return m_tab.Rec().GetFarbeAussen(); }
     void SetSystemFarbe(const T_ID& v) { m_tab.Rec().SetFarbeAussen(v); m_tab.Rec().SetFarbeInnen(v); }
 
+    // The table's fields by the names the editors use.
+    T_ID GetAusfGruppeID() const { return m_tab.Rec().GetAusfGruppe(); }
+    void SetAusfGruppeID(const T_ID& v) { m_tab.Rec().SetAusfGruppe(v); }
+    T_LStringW GetOhneBeschichtungBestellcode() const { return m_tab.Rec().GetOhneBestellcode(); }
+    void SetOhneBeschichtungBestellcode(const T_LStringW& v) { m_tab.Rec().SetOhneBestellcode(v); }
+    T_ID GetOhneBeschichtungPreisgruppe() const { return m_tab.Rec().GetOhnePreisgruppe(); }
+    void SetOhneBeschichtungPreisgruppe(const T_ID& v) { m_tab.Rec().SetOhnePreisgruppe(v); }
+    T_ID GetOhneBeschichtungPreisgruppePF() const { return m_tab.Rec().GetOhnePreisgruppePF(); }
+    void SetOhneBeschichtungPreisgruppePF(const T_ID& v) { m_tab.Rec().SetOhnePreisgruppePF(v); }
+    int32_t GetStandardBeschichtungAktiv() const { return m_tab.Rec().GetStdAktiv(); }
+    void SetStandardBeschichtungAktiv(int32_t v) { m_tab.Rec().SetStdAktiv(v); }
+    T_LStringW GetStandardBeschichtungBestellcode() const { return m_tab.Rec().GetStdBestellcode(); }
+    void SetStandardBeschichtungBestellcode(const T_LStringW& v) { m_tab.Rec().SetStdBestellcode(v); }
+    T_ID GetStandardPreigruppeProfil() const { return m_tab.Rec().GetStdPgProfil(); }
+    void SetStandardPreigruppeProfil(const T_ID& v) { m_tab.Rec().SetStdPgProfil(v); }
+    T_ID GetStandardPreigruppeProfilPF() const { return m_tab.Rec().GetStdPgProfilPF(); }
+    void SetStandardPreigruppeProfilPF(const T_ID& v) { m_tab.Rec().SetStdPgProfilPF(v); }
+    T_ID GetStandardPreigruppeOberflaeche() const { return m_tab.Rec().GetStdPgOberfl(); }
+    void SetStandardPreigruppeOberflaeche(const T_ID& v) { m_tab.Rec().SetStdPgOberfl(v); }
+    T_ID GetStandardPreigruppeOberflaechePF() const { return m_tab.Rec().GetStdPgOberflPF(); }
+    void SetStandardPreigruppeOberflaechePF(const T_ID& v) { m_tab.Rec().SetStdPgOberflPF(v); }
+    T_ID GetStandardKomponentenPreisgruppeAussen() const { return m_tab.Rec().GetKompPgAussen(); }
+    void SetStandardKomponentenPreisgruppeAussen(const T_ID& v) { m_tab.Rec().SetKompPgAussen(v); }
+    T_ID GetStandardKomponentenPreisgruppeInnen() const { return m_tab.Rec().GetKompPgInnen(); }
+    void SetStandardKomponentenPreisgruppeInnen(const T_ID& v) { m_tab.Rec().SetKompPgInnen(v); }
+    int32_t GetSonderBeschichtungAktiv() const { return m_tab.Rec().GetSonderAktiv(); }
+    void SetSonderBeschichtungAktiv(int32_t v) { m_tab.Rec().SetSonderAktiv(v); }
+    T_ID GetSystemVorbehAussen() const { return m_tab.Rec().GetVorbehAussen(); }
+    void SetSystemVorbehAussen(const T_ID& v) { m_tab.Rec().SetVorbehAussen(v); }
+    T_ID GetSystemVorbehInnen() const { return m_tab.Rec().GetVorbehInnen(); }
+    void SetSystemVorbehInnen(const T_ID& v) { m_tab.Rec().SetVorbehInnen(v); }
+    T_ID GetSystemPaletteAussen() const { return m_tab.Rec().GetPaletteAussen(); }
+    void SetSystemPaletteAussen(const T_ID& v) { m_tab.Rec().SetPaletteAussen(v); }
+    T_ID GetSystemPaletteInnen() const { return m_tab.Rec().GetPaletteInnen(); }
+    void SetSystemPaletteInnen(const T_ID& v) { m_tab.Rec().SetPaletteInnen(v); }
+    T_ID GetSystemOberflAussen() const { return m_tab.Rec().GetOberflAussen(); }
+    void SetSystemOberflAussen(const T_ID& v) { m_tab.Rec().SetOberflAussen(v); }
+    T_ID GetSystemOberflInnen() const { return m_tab.Rec().GetOberflInnen(); }
+    void SetSystemOberflInnen(const T_ID& v) { m_tab.Rec().SetOberflInnen(v); }
+    T_ID GetSystemFarbeAussen() const { return m_tab.Rec().GetFarbeAussen(); }
+    void SetSystemFarbeAussen(const T_ID& v) { m_tab.Rec().SetFarbeAussen(v); }
+    T_ID GetSystemFarbeInnen() const { return m_tab.Rec().GetFarbeInnen(); }
+    void SetSystemFarbeInnen(const T_ID& v) { m_tab.Rec().SetFarbeInnen(v); }
+    int32_t GetGueltigfuer() const { return m_tab.Rec().GetGueltigfuer(); }
+    void SetGueltigfuer(int32_t v) { m_tab.Rec().SetGueltigfuer(v); }
+    int32_t GetChangeVorbeh() const { return m_tab.Rec().GetChangeVorbeh(); }
+    void SetChangeVorbeh(int32_t v) { m_tab.Rec().SetChangeVorbeh(v); }
+    int32_t GetChangePalette() const { return m_tab.Rec().GetChangePalette(); }
+    void SetChangePalette(int32_t v) { m_tab.Rec().SetChangePalette(v); }
+    int32_t GetChangeOberfl() const { return m_tab.Rec().GetChangeOberfl(); }
+    void SetChangeOberfl(int32_t v) { m_tab.Rec().SetChangeOberfl(v); }
+    int32_t GetChangeFarbe() const { return m_tab.Rec().GetChangeFarbe(); }
+    void SetChangeFarbe(int32_t v) { m_tab.Rec().SetChangeFarbe(v); }
+    // The manufacturer's profile groups, in short-name order.
+    std::vector<std::unique_ptr<T_Velmar_Profilgruppen>> GetListeAllerProfilGruppen(const T_ID& hersteller);
+
     // The rows of the combo boxes: a no-entry row first, then the manufacturer's rows.
     void GetListeAllerAusfuehrungsGruppen(T_ListItemList& rows, const T_ID& hersteller);
     void GetListeAllerPreisGruppen(T_ListItemList& rows, const T_ID& hersteller, int art);
@@ -92,6 +148,8 @@ public:
 
 private:
     void SerienFuellen();
+    // The validity rows of a new table or copy: the ticked series, or every one.
+    void AusfuehrungInSerienAnlegen();
     T_Uc_ALU_AusfTabelle* m_uc = nullptr;
     T_RootPart<T_Velmar_AusfuehrungTab> m_tab;
     T_ChildPart<T_Velmar_AusfTabSerie> m_gueltig{T_Velmar_AusfTabSerie::F_Ausf, std::nullopt};

@@ -29,6 +29,8 @@ const wchar_t* TechnKennungText(int code) {
     }
 }
 
+T_LStringW GibTechnischeKennung(int code) { return TGetResource().GetText(TechnKennungText(code)); }
+
 std::vector<std::unique_ptr<T_Velmar_AusfPalTech>> Paletten(IWorkSpace& ws, const T_ID& hersteller, const T_LStringW& attribut) {
     T_Error err;
     std::vector<T_FilterOf<T_Velmar_AusfPalTech>> where{{"Hersteller", hersteller}};

@@ -31,7 +31,19 @@ T_LStringW GruppeKurz(IWorkSpace& ws, const T_ID& gruppe);
 // Deletes a palette entry, group or finish table with what it owns; references to it are
 // cleared. Needs the exclusive edit access.
 bool Loesche(IWorkSpace* ws, const T_TableDef& def, const T_ID& id, T_Error& err);
+inline bool LoescheAusfpalette(IWorkSpace* ws, const T_ID& id, T_Error& err) { return Loesche(ws, T_Velmar_AusfPalTech::StaticDef(), id, err); }
+inline bool LoescheAusfGruppe(IWorkSpace* ws, const T_ID& id, T_Error& err) { return Loesche(ws, T_Velmar_AusfGruppe::StaticDef(), id, err); }
+inline bool LoescheAusfTabelle(IWorkSpace* ws, const T_ID& id, T_Error& err) { return Loesche(ws, T_Velmar_AusfuehrungTab::StaticDef(), id, err); }
+// The text of a group's technical code.
+T_LStringW GibTechnischeKennung(int code);
+// The texts a finish table's row shows: its group's short name, its outside and inside finish.
+inline T_LStringW GetAusfGrp(IWorkSpace& ws, const T_Velmar_AusfuehrungTab& t) { return GruppeKurz(ws, t.GetAusfGruppe()); }
+inline T_LStringW GetAusfAussen(IWorkSpace& ws, const T_Velmar_AusfuehrungTab& t) { return PaletteText(ws, t.GetPalette1()); }
+inline T_LStringW GetAusfInnen(IWorkSpace& ws, const T_Velmar_AusfuehrungTab& t) { return PaletteText(ws, t.GetPalette2()); }
 }  // namespace ALU_Ausf
+
+using T_Velmar_AusfGruppen = T_Velmar_AusfGruppe;
+using T_VelmarBO_AusfGruppen = T_VelmarBO_AusfGruppe;
 
 class T_Uc_ALU_AusfPalTech;
 
