@@ -167,6 +167,29 @@ bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
 }  // namespace
 
 namespace {
+// Writes the fields of a row that differ from what was read, and only them, so the indexes of
+// the columns the change leaves alone are not touched.
+bool SchreibeGeaendert(IWorkSpace& ws, const Row& vorher, const Row& row, T_Error& err) {
+    const T_TableDef& def = Row::StaticDef();
+    std::string sql = std::string("UPDATE \"") + def.table + "\" SET ";
+    std::vector<T_Value> werte;
+    for (int f = 0; f < static_cast<int>(def.fields.size()); ++f) {
+        if (f == def.keyIndex || vorher.Get(f) == row.Get(f)) continue;
+        if (!werte.empty()) sql += ", ";
+        werte.push_back(row.Get(f));
+        sql += std::string("\"") + def.fields[static_cast<size_t>(f)].column + "\" = ?" + std::to_string(werte.size());
+    }
+    if (werte.empty()) return true;
+    werte.push_back(T_Value(row.GetID()));
+    sql += " WHERE \"" + std::string(def.fields[static_cast<size_t>(def.keyIndex)].column) + "\" = ?" + std::to_string(werte.size());
+    if (!ws.Execute(sql, werte, err)) return false;
+    if (ws.Changes() == 0) {
+        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    return true;
+}
+
 // One profile of one pass: its rows of the pass changed, written and logged where they changed.
 bool AusfGruppenDatenAendern(const T_AusfGruppenAenderung& a, Stand& st, size_t pass, const T_ID& profil, T_JobStep& step) {
     if (!st.gelesen) {
@@ -181,8 +204,9 @@ bool AusfGruppenDatenAendern(const T_AusfGruppenAenderung& a, Stand& st, size_t 
     auto rows = st.zeilen[pass].find(profil);
     if (rows == st.zeilen[pass].end()) return true;
     for (auto& row : rows->second) {
+        const Row vorher = *row;
         if (!AendereProfAusfGruppe(a, st.vglasTab, *row)) continue;
-        if (!T_RecordStore::Update(step.WorkSpace(), *row, step.Errors())) return false;
+        if (!SchreibeGeaendert(step.WorkSpace(), vorher, *row, step.Errors())) return false;
         auto g = st.gruppenKurz.find(row->GetAusfGruppe());
         step.Message(p->second.kurz + L"/" + (g == st.gruppenKurz.end() ? T_LStringW() : g->second) + Text(L"TST_DATEN_GEAENDERT"));
     }
