@@ -276,4 +276,45 @@ TEST_F(BulkChange, TheDataTransferCopiesTheFinishGroupRowsOntoTargetsOfTheSameCo
     EXPECT_EQ(Gespeichert<Row>({{"Profil", hp1}}).size(), 2u) << "the source keeps its rows";
 }
 
+// The shared profile model reads a profile's finish-group rows, and writes one row with its bar
+// lengths, the other rows as stored; without the access nothing is written.
+TEST_F(BulkChange, TheProfileModelReadsAndWritesAProfilesFinishGroupRows) {
+    Bestand();
+    T_Pac_Model_ALU_ProfAllg& m = *TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg")->GetModel();
+    ASSERT_TRUE(m.LoadProfilAllg_ByKid(hp1));
+    ASSERT_TRUE(m.LoadProfilAusfuehrungsGruppen());
+    ASSERT_EQ(m.GetListeProfAusfuehrungGruppen().Count(), 2);
+    EXPECT_FALSE(m.HasProfilAusfuehrungsUmleitungen());
+    const T_ID el = Zeilen().at(L"HP-1/EL").GetID();
+    ASSERT_TRUE(m.SetProfilAusfuehrungsGruppe(el));
+    EXPECT_EQ(m.GetAusfGruppe(), L"EL");
+    EXPECT_EQ(m.GetAusfGrBezeichnung(), L"Gruppe EL");
+    EXPECT_EQ(m.GetTechnischeKennung(), Text(L"TST_2_FARBIG"));
+    EXPECT_EQ(m.GetVerschnitt(), 5.0);
+    auto s = std::make_unique<T_Velmar_ProfilStangenlaenge>();
+    s->SetLaenge(6500.0);
+    s->SetVerwendung(ALU_STANGE_STANDARD);
+    s->SetAktiv(1);
+    m.GetProfAusfuehrungGruppe_StangenlaengenListe().AddSorted(std::move(s));
+    m.SetVerschnitt(9.5);
+    m.SetVglasTab(vt1);
+    EXPECT_EQ(m.GetVglasTab(), L"VT-1");
+    const auto vorher = Zeilen();
+    ASSERT_TRUE(TGetProfUserManager().SetExclusiveAccess(false));
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
+    EXPECT_FALSE(m.UpdateProfilAusfuehrungsGruppe());
+    EXPECT_TRUE(Zeilen() == vorher);
+    Exklusiv();
+    ASSERT_TRUE(m.UpdateProfilAusfuehrungsGruppe());
+    const Row r = Zeilen().at(L"HP-1/EL");
+    EXPECT_EQ(r.GetVerschnitt(), 9.5);
+    EXPECT_EQ(r.GetVglasTab(), vt1);
+    T_Velmar_ProfilStangenlaengeListe l;
+    int32_t k = 0;
+    ASSERT_TRUE(ALU_AusfGruppenWerte::Lesen(r.GetBlobWerte(), l, k));
+    ASSERT_EQ(l.GetCount(), 1);
+    EXPECT_EQ(l.GetAt(0).GetLaenge(), 6500.0);
+    EXPECT_TRUE(Zeilen().at(L"HP-1/PU") == vorher.at(L"HP-1/PU"));
+}
+
 }  // namespace

@@ -7,55 +7,6 @@
 #include <map>
 #include <set>
 
-namespace ALU_AusfGruppenWerte {
-
-namespace {
-constexpr int32_t kFassung = 1;
-}
-
-std::vector<uint8_t> Schreiben(const T_Velmar_ProfilStangenlaengeListe& stangen, int32_t optimierteKalkulation) {
-    T_Archive a;
-    a.WriteInt32(kFassung);
-    a.WriteInt32(optimierteKalkulation);
-    a.WriteInt32(stangen.GetCount());
-    for (const auto& s : stangen) {
-        a.WriteDouble(s->GetLaenge());
-        a.WriteString(s->GetBestellcode());
-        a.WriteInt32(s->GetAktiv());
-        a.WriteInt32(s->GetVerwendung());
-    }
-    return a.GetBytes();
-}
-
-bool Lesen(const std::vector<uint8_t>& blob, T_Velmar_ProfilStangenlaengeListe& stangen, int32_t& optimierteKalkulation) {
-    stangen.RemoveAll();
-    optimierteKalkulation = 0;
-    if (blob.empty()) return true;
-    T_Archive a(blob);
-    int32_t fassung = 0, anzahl = 0;
-    if (!a.ReadInt32(fassung) || fassung != kFassung || !a.ReadInt32(optimierteKalkulation) || !a.ReadInt32(anzahl) || anzahl < 0) {
-        optimierteKalkulation = 0;
-        return false;
-    }
-    for (int32_t i = 0; i < anzahl; ++i) {
-        double laenge = 0;
-        T_LStringW code;
-        int32_t aktiv = 0, verwendung = 0;
-        if (!a.ReadDouble(laenge) || !a.ReadString(code) || !a.ReadInt32(aktiv) || !a.ReadInt32(verwendung)) {
-            stangen.RemoveAll();
-            return false;
-        }
-        auto s = std::make_unique<T_Velmar_ProfilStangenlaenge>();
-        s->SetLaenge(laenge);
-        s->SetBestellcode(code);
-        s->SetAktiv(aktiv);
-        s->SetVerwendung(verwendung);
-        stangen.AddSorted(std::move(s));
-    }
-    return true;
-}
-
-}  // namespace ALU_AusfGruppenWerte
 
 bool AendereProfAusfGruppe(const T_AusfGruppenAenderung& a, const T_ID& vglasTab, T_Velmar_ProfAusfuehrungGruppenTab& row) {
     const T_Velmar_ProfAusfuehrungGruppenTab vorher = row;

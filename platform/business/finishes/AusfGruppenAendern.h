@@ -7,12 +7,6 @@
 #include <memory>
 #include <vector>
 
-// The bar lengths and optimised calculation a finish-group row keeps in its stored values.
-namespace ALU_AusfGruppenWerte {
-std::vector<uint8_t> Schreiben(const T_Velmar_ProfilStangenlaengeListe& stangen, int32_t optimierteKalkulation);
-// False for stored values that do not read (the list stays empty then).
-bool Lesen(const std::vector<uint8_t>& blob, T_Velmar_ProfilStangenlaengeListe& stangen, int32_t& optimierteKalkulation);
-}  // namespace ALU_AusfGruppenWerte
 
 // One bulk change of the finish-group rows of chosen profiles, as the dialog collected it.
 struct T_AusfGruppenAenderung {
