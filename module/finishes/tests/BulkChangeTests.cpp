@@ -317,4 +317,29 @@ TEST_F(BulkChange, TheProfileModelReadsAndWritesAProfilesFinishGroupRows) {
     EXPECT_TRUE(Zeilen().at(L"HP-1/PU") == vorher.at(L"HP-1/PU"));
 }
 
+// Another colour code forgets the groups chosen for the former one, so the change never passes
+// over groups the new code does not have; no group chosen is every group, as a flag.
+TEST_F(BulkChange, AnotherColourCodeForgetsTheChosenGroups) {
+    Bestand();
+    T_Pac_Model_ALU_AusfGruppenAendern m(&WorkSpace(), 1, {hp1, hp2, hp3});
+    m.Aenderung().hersteller = musterbau;
+    m.Aenderung().profilgruppe = p1;
+    m.SetFarbkennzeichen(1);
+    ASSERT_EQ(m.GetCheckableListeAusfuehrungsgruppen().size(), 1u);
+    m.SetzeAusfGruppe(0, true);
+    EXPECT_EQ(m.GetAusfuehrungsgruppenText(), L"EL");
+    m.SetFarbkennzeichen(1);
+    EXPECT_EQ(m.GetAusfuehrungsgruppe(), (T_String_Array{L"EL"})) << "the same code keeps them";
+    m.SetFarbkennzeichen(2);
+    EXPECT_TRUE(m.GetAusfuehrungsgruppe().empty());
+    EXPECT_EQ(m.GetAusfuehrungsgruppenText(), Text(L"TST_ALLE"));
+    m.SetOnlineDatenAendern(true);
+    m.SetOnlineDaten(L"EINFARBIG");
+    ASSERT_TRUE(m.Ausfuehren());
+    EXPECT_TRUE(m.Aenderung().alle);
+    auto z = Zeilen();
+    EXPECT_EQ(z.at(L"HP-3/PU").GetOnlineDaten(), L"EINFARBIG");
+    EXPECT_EQ(z.at(L"HP-1/EL").GetOnlineDaten(), L"alt") << "a two-colour profile is passed over";
+}
+
 }  // namespace
