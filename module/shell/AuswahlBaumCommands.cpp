@@ -71,12 +71,12 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {10, 10, 1296, exportieren(true, false, true)},
         {10, 10, 1270, offen, false},  // corner-connection texts
         {10, 10, 1331, [](C& c, K) { c.Export_Webshop(); }},
-        {13, 13, 1200, offen},  // its list posts "23" once it is built
-        {14, 14, 1200, offen},  // its list posts "33" once it is built
+        {13, 13, 1200, post(L"23")},
+        {14, 14, 1200, post(L"33")},
         {16, 19, 1200, post(L"41")},
-        {22, 22, 1200, offen},  // its list posts "53" once it is built
-        {23, 24, 1200, offen},  // its list posts "63" once it is built
-        {26, 26, 1200, offen},  // its list posts "63" once it is built
+        {22, 22, 1200, post(L"53")},
+        {23, 24, 1200, post(L"63")},
+        {26, 26, 1200, post(L"63")},
         {27, 27, 1200, offen},  // its list posts "83" once it is built
         {28, 28, 1200, post(L"96")},
         {29, 29, 1200, post(L"97")},

@@ -16,6 +16,7 @@
 #include "module/processing/BedingungAttribute.h"
 #include "module/processing/BearbeitungsMakro.h"
 #include "module/processing/BearbeitungsSystem.h"
+#include "module/finishes/Ausfuehrungen.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -23,16 +24,16 @@ using Area = T_ALU_ChildRow::Area;
 
 const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_AuswahlBaum", Mode::SubPac, Area::Left, 2150, &ALU_CreateAuswahlBaum},  // 1
-    {L"T_Pac_ALU_ListeAusfPalette", Mode::SubPac, Area::Right, 3000, nullptr},  // 2
-    {L"T_Pac_ALU_ListeAusfGruppe", Mode::SubPac, Area::Right, 3100, nullptr},  // 3
+    {L"T_Pac_ALU_ListeAusfPalette", Mode::SubPac, Area::Right, 3000, &ALU_CreateListeAusfPalette},  // 2
+    {L"T_Pac_ALU_ListeAusfGruppe", Mode::SubPac, Area::Right, 3100, &ALU_CreateListeAusfGruppe},  // 3
     {L"T_Pac_ALU_Hersteller_bearbeiten", Mode::SubPac, Area::Right, 3250, &ALU_CreateHerstellerBearbeiten},  // 4
     {L"T_Pac_ALU_Profilgruppe_bearbeiten", Mode::SubPac, Area::Right, 3300, &ALU_CreateProfilgruppeBearbeiten},  // 5 (an empty text)
     {L"T_Pac_ALU_ListeKomponentenPreisgruppe", Mode::SubPac, Area::Right, 4550, &ALU_CreateListeKomponentenPreisgruppe},  // 6
     {L"T_Pac_ALU_ListePreisgruppe", Mode::SubPac, Area::Right, 3350, &ALU_CreateListePreisgruppe},  // 7
     {L"T_Pac_ALU_ListePreisgr_Besch", Mode::SubPac, Area::Right, 4250, nullptr},  // 8
     {L"T_Pac_ALU_ListeAusfpal_Besch", Mode::SubPac, Area::Right, 4300, nullptr},  // 9
-    {L"T_Pac_ALU_ListeAusfTab2f", Mode::SubPac, Area::Right, 3200, nullptr},  // 10
-    {L"T_Pac_ALU_ListeAusfTabSonst", Mode::SubPac, Area::Right, 3400, nullptr},  // 11
+    {L"T_Pac_ALU_ListeAusfTab2f", Mode::SubPac, Area::Right, 3200, &ALU_CreateListeAusfTab2f},  // 10
+    {L"T_Pac_ALU_ListeAusfTabSonst", Mode::SubPac, Area::Right, 3400, &ALU_CreateListeAusfTabSonst},  // 11
     {L"T_Pac_ALU_ListeFalzkennzeichen", Mode::SubPac, Area::Right, 3450, nullptr},  // 12
     {L"T_Pac_ALU_ListeVglasvar", Mode::SubPac, Area::Right, 3500, nullptr},  // 13
     {L"T_Pac_ALU_ListeVglastabelle", Mode::SubPac, Area::Right, 3550, nullptr},  // 14

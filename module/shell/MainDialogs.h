@@ -2,6 +2,7 @@
 #include "platform/business/tools/Tools.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/core/ProfApplication.h"
+#include "module/finishes/SystemEintraege.h"
 
 // A modal dialog of one panel, the base of the main commands' dialogs: Fill puts the model into
 // the widgets when the dialog starts, Accept takes them back on confirming (false keeps the
@@ -84,23 +85,4 @@ private:
     T_Pac_Model_VelmarDiff* m_diff;
 };
 
-// The lists of system colours and of one kind of system entries.
-class T_Pac_SystemFarbeListe : public T_ALU_PanelDialog {
-    PX_CLASS(T_Pac_SystemFarbeListe)
-public:
-    enum { ID_LISTE = 1 };
-    T_Pac_SystemFarbeListe(T_PacRunMode* mode, T_Pac_Basis* parent);
-    void Fill(T_View_Basis& v) override;
-private:
-    T_Pac_Model_ALU_SystemFarbe* m_list;
-};
-
-class T_Pac_SystemVorPalListe : public T_ALU_PanelDialog {
-    PX_CLASS(T_Pac_SystemVorPalListe)
-public:
-    enum { ID_LISTE = 1 };
-    T_Pac_SystemVorPalListe(T_PacRunMode* mode, T_Pac_Basis* parent, T_LStringW boClassName);
-    void Fill(T_View_Basis& v) override;
-private:
-    T_Pac_Model_ALU_SystemVorPalOb* m_list;
-};
+// The lists of system colours and of one kind of system entries are the finish area's.

@@ -5,6 +5,7 @@
 #include "module/profiles/creation/ProfilDatenUebernehmen.h"
 #include "module/formulas/FormelnAendern.h"
 #include "module/prices/PreiseAufProfilen.h"
+#include "module/finishes/AusfGruppenAendern.h"
 
 namespace ALU_ProfilDialoge {
 namespace {
@@ -42,6 +43,11 @@ AufProfilen Massenaenderung(int command) {
     case 1241:
         return [](T_PacRunMode* runMode, T_Pac_Basis* parent, int, T_SList<T_ID>& profile) {
             T_Pac_ALU_HauptprofilFormelnAendern dialog(runMode, parent, profile);
+            dialog.Start();
+        };
+    case 1240:
+        return [](T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, T_SList<T_ID>& profile) {
+            T_Pac_ALU_AusfGruppenAendern dialog(runMode, parent, profilArt, profile);
             dialog.Start();
         };
     case 1235: return &ALU_PreiseAufProfilen::RabattErsetzen;

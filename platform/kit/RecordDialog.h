@@ -22,12 +22,32 @@ struct T_ALU_RecordArt {
 // module's exclusive edit access (rows may narrow it further). The check and the write are the
 // model's: pruefen refuses with the reasons in the model's errors, speichern writes the parts in
 // one transaction and refuses the same way. laden (optional) reads the record before it shows.
+// A push button of a record dialog that changes the model (a chooser, a colour dialog): what the
+// user typed is taken first, and when the action says the model changed the page shows it again.
+template <class M> struct T_ALU_RecordAktion {
+    int id;
+    std::function<bool(M&, T_Pac_Basis*)> tun;
+};
+
+// A list of check rows of a record dialog (the series a new record is valid in): the rows come
+// from the model when the page is shown and each row's tick goes back into it; a list for which
+// sichtbar says false is hidden with its label and writes nothing.
+template <class M> struct T_ALU_RecordHaken {
+    int id;
+    int label;
+    std::function<std::vector<std::pair<T_LStringW, bool>>(M&)> zeilen;
+    std::function<void(M&, int, bool)> setzen;
+    std::function<bool(M&)> sichtbar = {};
+};
+
 template <class M> struct T_ALU_RecordDef {
     T_ALU_RecordArt art;
     std::vector<T_Binding<M>> felder;
     std::function<bool(M&)> pruefen;
     std::function<bool(M&)> speichern;
     std::function<void(M&)> laden = {};
+    std::vector<T_ALU_RecordAktion<M>> aktionen = {};
+    std::vector<T_ALU_RecordHaken<M>> haken = {};
 };
 
 // Shows the model's refusal in the dialog's one way.
@@ -45,21 +65,59 @@ public:
         SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1);
         return true;
     }
-    void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
+    void RegisterEvents() override {
+        for (const auto& a : m_def.aktionen)
+            Listen(a.id, EVT_NOTIFY, EVC_BUTTON, [this, tun = a.tun](T_Event& e) {
+                e.SetProcessed();
+                m_bind.UpdateModelData();
+                if (tun && tun(*m_modell, m_pac)) m_bind.Refresh();
+            });
+    }
+    void SetPacWidgetAccessState(int state) override {
+        m_bind.SetAccessState(state);
+        for (const auto& h : m_def.haken)
+            if (auto* l = Get<T_ListView>(h.id)) l->SetEnabled(state != 1);
+    }
     void Refresh() override {
         if (m_def.laden) m_def.laden(*m_modell);
         m_bind.Refresh();
+        for (const auto& h : m_def.haken) HakenZeigen(h);
     }
-    void UpdateModelData() override { m_bind.UpdateModelData(); }
+    void UpdateModelData() override {
+        m_bind.UpdateModelData();
+        for (const auto& h : m_def.haken) {
+            auto* l = Get<T_ListView>(h.id);
+            if (!l || !l->IsVisible() || !h.setzen) continue;
+            for (int i = 0; i < l->GetRowCount(); ++i) h.setzen(*m_modell, i, l->GetRow(i).checked);
+        }
+    }
     void SetFocusOnPacWidget() override {
         if (auto* e = Get<T_Edit>(m_def.art.fokus)) e->SetFocus();
     }
     void LoadUserData() override { LoadDialogPlacement(m_def.art.geometrie); }
     void SaveUserData() override { SaveDialogPlacement(m_def.art.geometrie); }
     const T_PageBindings<M>& Bindungen() const { return m_bind; }
+    T_PageBindings<M>& Bindungen() { return m_bind; }
     const T_ALU_RecordDef<M>& Def() const { return m_def; }
 
 private:
+    void HakenZeigen(const T_ALU_RecordHaken<M>& h) {
+        auto* l = Get<T_ListView>(h.id);
+        if (!l) return;
+        const bool zeigen = !h.sichtbar || h.sichtbar(*m_modell);
+        l->SetVisible(zeigen);
+        if (auto* label = h.label ? GetWidget(h.label) : nullptr) label->SetVisible(zeigen);
+        T_ListItemList rows;
+        if (zeigen && h.zeilen)
+            for (auto& [text, an] : h.zeilen(*m_modell)) {
+                T_ListItem row({text});
+                row.checkable = true;
+                row.checked = an;
+                row.SetIndex(static_cast<int>(rows.size()));
+                rows.push_back(std::move(row));
+            }
+        l->SetRows(std::move(rows));
+    }
     M* m_modell;
     T_ALU_RecordDef<M> m_def;
     T_PageBindings<M> m_bind;

@@ -43,12 +43,17 @@ protected:
         for (auto fk : {std::pair{L"FK2", 1}, {L"FK1", 1}, {L"FK3", 0}})
             Insert<T_VelmarBO_FalzkzAllg>([&](auto& r) { r.SetProfilgruppe(group); r.SetKurzbezeichnung(fk.first); r.SetAktiv(fk.second); });
         Insert<T_VelmarBO_AusfGruppe>([](auto& r) { r.SetKurzbezeichnung(L"*"); r.SetStern(true); });
-        T_ID ag1 = Insert<T_VelmarBO_AusfGruppe>([](auto& r) { r.SetKurzbezeichnung(L"AG1"); r.SetFarbkz(1); r.SetTrennzeichen(L"/"); });
-        Insert<T_VelmarBO_AusfGruppe>([](auto& r) { r.SetKurzbezeichnung(L"AG2"); r.SetFarbkz(2); });
-        T_ID weiss = Insert<T_VelmarBO_AusfPalTech>([](auto& r) { r.SetAttribut(L"RAL9016"); r.SetAusftext(L"weiß"); });
-        T_ID grau = Insert<T_VelmarBO_AusfPalTech>([](auto& r) { r.SetAttribut(L"RAL7016"); r.SetAusftext(L"grau"); });
-        Insert<T_VelmarBO_AusfuehrungTab>([&](auto& r) { r.SetTabellenart(1); r.SetAusfNr(5); r.SetPalette1(weiss); r.SetPalette2(grau); r.SetAusfGruppe(ag1); });
-        Insert<T_VelmarBO_AusfuehrungTab>([&](auto& r) { r.SetTabellenart(2); r.SetAusfNr(7); r.SetPalette1(grau); });
+        // The finish data is the active manufacturer's; another manufacturer's never shows.
+        T_ID ag1 = Insert<T_VelmarBO_AusfGruppe>([this](auto& r) { r.SetHersteller(maker); r.SetKurzbezeichnung(L"AG1"); r.SetFarbkz(1); r.SetTrennzeichen(L"/"); });
+        Insert<T_VelmarBO_AusfGruppe>([this](auto& r) { r.SetHersteller(maker); r.SetKurzbezeichnung(L"AG2"); r.SetFarbkz(2); });
+        T_ID weiss = Insert<T_VelmarBO_AusfPalTech>([this](auto& r) { r.SetHersteller(maker); r.SetAttribut(L"RAL9016"); r.SetAusftext(L"weiß"); });
+        T_ID grau = Insert<T_VelmarBO_AusfPalTech>([this](auto& r) { r.SetHersteller(maker); r.SetAttribut(L"RAL7016"); r.SetAusftext(L"grau"); });
+        Insert<T_VelmarBO_AusfuehrungTab>([&](auto& r) { r.SetHersteller(maker); r.SetTabellenart(1); r.SetAusfNr(5); r.SetPalette1(weiss); r.SetPalette2(grau); r.SetAusfGruppe(ag1); });
+        Insert<T_VelmarBO_AusfuehrungTab>([&](auto& r) { r.SetHersteller(maker); r.SetTabellenart(2); r.SetAusfNr(7); r.SetPalette1(grau); });
+        const T_ID fremd = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"ZETA"); });
+        Insert<T_VelmarBO_AusfGruppe>([fremd](auto& r) { r.SetHersteller(fremd); r.SetKurzbezeichnung(L"AG9"); r.SetFarbkz(1); });
+        Insert<T_VelmarBO_AusfPalTech>([fremd](auto& r) { r.SetHersteller(fremd); r.SetAttribut(L"RAL1000"); r.SetAusftext(L"beige"); });
+        Insert<T_VelmarBO_AusfuehrungTab>([fremd](auto& r) { r.SetHersteller(fremd); r.SetTabellenart(1); r.SetAusfNr(9); });
         Insert<T_VelmarBO_VglasTabAllg>([this](auto& r) { r.SetProfilgruppe(group); r.SetKurzbezeichnung(L"VT1"); r.SetTyp(1); });
         Insert<T_VelmarBO_VglasTabAllg>([this](auto& r) { r.SetProfilgruppe(group); r.SetKurzbezeichnung(L"VT2"); r.SetTyp(2); });
         Insert<T_VelmarBO_VglasVarAllg>([this](auto& r) { r.SetProfilgruppe(group); r.SetKurzbezeichnung(L"VV1"); r.SetAktiv(1); });

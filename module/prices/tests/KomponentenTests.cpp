@@ -14,10 +14,16 @@ protected:
         PriceTest::SetUp();
         Catalogue();
         T_VelmarBO_AusfGruppe ag;
+        ag.Rec().SetHersteller(musterbau);
         ag.Rec().SetKurzbezeichnung(L"AG-1");
         T_Error err;
         EXPECT_TRUE(ag.Insert(WorkSpace(), err));
         ausfGruppe = ag.GetKid();
+        // Another manufacturer's group is never offered.
+        T_VelmarBO_AusfGruppe fremd;
+        fremd.Rec().SetHersteller(other);
+        fremd.Rec().SetKurzbezeichnung(L"AG-0");
+        EXPECT_TRUE(fremd.Insert(WorkSpace(), err));
         for (auto [bezug, name] : {std::pair{0, L"Basis"}, {2, L"Zwei"}, {1, L"Eins"}}) {
             T_VelmarBO_Komponentenpreisgruppe k;
             k.Rec().SetHersteller(musterbau);

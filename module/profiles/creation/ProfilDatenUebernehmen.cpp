@@ -163,6 +163,35 @@ bool Farbpruefung(const T_ALU_ProfilDatenUebernehmen::Lauf& l, bool& weiter) {
     return true;
 }
 
+// The target's finish-group rows are replaced by the source's, a row of a variant going to the
+// target's variant at the same place (a row whose variant has no place there is left out).
+std::vector<std::unique_ptr<T_Velmar_ProfAusfuehrungGruppenTab>> GibListeProfAusfuehrungGruppenTab_NachProfilID(IWorkSpace& ws, const T_ID& p,
+                                                                                                              T_Error& err) {
+    return ZeilenDesProfils<T_Velmar_ProfAusfuehrungGruppenTab>(ws, p, err);
+}
+
+bool AusfGruppenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
+    bool weiter = false;
+    if (!Farbpruefung(l, weiter)) return false;
+    if (!weiter) return true;
+    T_Error& err = l.step.Errors();
+    const std::vector<T_ID> qv = Varianten(l.ws, l.quelle, err), zv = Varianten(l.ws, l.ziel, err);
+    auto alt = GibListeProfAusfuehrungGruppenTab_NachProfilID(l.ws, l.ziel, err);
+    if (err.HasErrors()) return false;
+    for (auto& r : alt)
+        if (!T_RecordStore::Delete(l.ws, *r, err)) return false;
+    if (!alt.empty()) l.step.Message(T_JobStep::Text(L"TST_MSG_PROFDATENUEBERNEHMEN_AUSFGRP_GELOESCHT", l.zielKurzbez));
+    auto neu = GibListeProfAusfuehrungGruppenTab_NachProfilID(l.ws, l.quelle, err);
+    if (err.HasErrors()) return false;
+    for (auto& r : neu) {
+        T_ID variante;
+        if (!ZielVariante(r->GetProfilvariante(), qv, zv, variante)) continue;
+        r->SetProfilvariante(variante);
+        if (!ZeileAnlegen(l.ws, *r, l.ziel, err)) return false;
+    }
+    return true;
+}
+
 // The price and discount group of each source price go onto the target's price of the same
 // price group, colour code and variant place; a price the target lacks is not created.
 bool PreisgruppenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
@@ -231,13 +260,14 @@ bool ZusatzprofileUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
 }  // namespace
 
 const std::vector<T_ALU_ProfilDatenUebernehmen::Gruppe>& T_ALU_ProfilDatenUebernehmen::Gruppen() {
-    // In the order the steps run; finish groups join as their area comes. Formulas follow the
+    // In the order the steps run. Formulas follow the
     // kind of the job's profiles.
     static const std::vector<Gruppe> gruppen = {
         {L"Masse", &MasseUebernehmen},
         {L"Formel", &FormelnHauptprofilUebernehmen, {1, 4}},
         {L"Formel", &FormelnGlasleisteUebernehmen, {2}},
         {L"Formel", &FormelnDichtungUebernehmen, {3}},
+        {L"AusfGruppe", &AusfGruppenUebernehmen},
         {L"Preisgruppe", &PreisgruppenUebernehmen},
         {L"Zusatzprofil", &ZusatzprofileUebernehmen},
         {L"Zeiten", &ZeitenUebernehmen},

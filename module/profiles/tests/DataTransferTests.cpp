@@ -204,21 +204,21 @@ TEST_F(DataTransfer, TakeOverIsOfferedWithTheAccessOnBothListsAndOpensTheDialogF
     }
 }
 
-// Which boxes each profile kind offers. Finish groups have no step yet: their box is never shown.
+// Which boxes each profile kind offers.
 TEST_F(DataTransfer, EachProfileKindOffersItsGroups) {
     Exklusiv();
     using V = std::vector<int>;
     struct Case { int art; V sichtbar; };
     const Case cases[] = {
         {1, {D::ID_FORMEL, D::ID_MASSE_FUELLGEN}},
-        {2, {D::ID_FORMEL, D::ID_ZUSATZPROFIL, D::ID_ZEITEN, D::ID_DETAIL, D::ID_PREISGRUPPE}},
-        {3, {D::ID_FORMEL, D::ID_ZEITEN, D::ID_PREISGRUPPE}},
+        {2, {D::ID_FORMEL, D::ID_AUSFGRUPPE, D::ID_ZUSATZPROFIL, D::ID_ZEITEN, D::ID_DETAIL, D::ID_PREISGRUPPE}},
+        {3, {D::ID_FORMEL, D::ID_AUSFGRUPPE, D::ID_ZEITEN, D::ID_PREISGRUPPE}},
         {4, {D::ID_FORMEL, D::ID_ZUSATZPROFIL, D::ID_ZEITEN, D::ID_DETAIL, D::ID_MASSE_FUELLGEN, D::ID_PREISGRUPPE}},
-        {5, {D::ID_ZEITEN, D::ID_PREISGRUPPE}},
-        {6, {D::ID_PREISGRUPPE}},
-        {7, {D::ID_ZUSATZPROFIL, D::ID_ZEITEN, D::ID_DETAIL, D::ID_PREISGRUPPE}},
-        {8, {D::ID_ZUSATZPROFIL, D::ID_ZEITEN, D::ID_DETAIL, D::ID_MASSE_FUELLGEN, D::ID_PREISGRUPPE}},
-        {12, {D::ID_FORMEL, D::ID_ZUSATZPROFIL, D::ID_ZEITEN, D::ID_DETAIL, D::ID_MASSE_FUELLGEN, D::ID_PREISGRUPPE}},
+        {5, {D::ID_AUSFGRUPPE, D::ID_ZEITEN, D::ID_PREISGRUPPE}},
+        {6, {D::ID_AUSFGRUPPE, D::ID_PREISGRUPPE}},
+        {7, {D::ID_AUSFGRUPPE, D::ID_ZUSATZPROFIL, D::ID_ZEITEN, D::ID_DETAIL, D::ID_PREISGRUPPE}},
+        {8, {D::ID_AUSFGRUPPE, D::ID_ZUSATZPROFIL, D::ID_ZEITEN, D::ID_DETAIL, D::ID_MASSE_FUELLGEN, D::ID_PREISGRUPPE}},
+        {12, {D::ID_FORMEL, D::ID_AUSFGRUPPE, D::ID_ZUSATZPROFIL, D::ID_ZEITEN, D::ID_DETAIL, D::ID_MASSE_FUELLGEN, D::ID_PREISGRUPPE}},
     };
     T_SList<T_ID> ziele = {ids[L"HP-200"]};
     for (const Case& c : cases) {

@@ -24,11 +24,13 @@ protected:
     }
     T_ID Palette(const wchar_t* text) {
         T_VelmarBO_AusfPalTech p;
+        p.Rec().SetHersteller(hersteller);
         p.Rec().SetAusftext(text);
         return Insert(p);
     }
     T_ID Ausf(int art, int nr, const T_ID& p1, const T_ID& p2) {
         T_VelmarBO_AusfuehrungTab a;
+        a.Rec().SetHersteller(hersteller);
         a.Rec().SetTabellenart(art);
         a.Rec().SetAusfNr(nr);
         a.Rec().SetPalette1(p1);
@@ -51,7 +53,7 @@ protected:
     void Start(bool mitEintrag = true) {
         T_VelmarBO_Hersteller h;
         h.Rec().SetKurzbezeichnung(L"MUSTERBAU");
-        T_ID hersteller = Insert(h);
+        hersteller = Insert(h);
         T_VelmarBO_Profilgruppen g;
         g.Rec().SetHersteller(hersteller);
         g.Rec().SetKurzbezeichnung(L"P1");
@@ -144,7 +146,8 @@ protected:
             return l && l->SelectRows({l->FindRowByText(col, text)});
         };
     }
-    T_ID gruppe, s1, s2, a1001, a1002, a2001, a2002, eintrag;
+    // The finishes are the manufacturer's.
+    T_ID hersteller, gruppe, s1, s2, a1001, a1002, a2001, a2002, eintrag;
 };
 
 using V = std::vector<std::vector<T_LStringW>>;

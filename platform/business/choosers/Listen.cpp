@@ -24,6 +24,14 @@ template <class R> std::vector<T_OrderOf<R>> ByShortName(TST::AT_Sortierung sort
 }
 
 T_Value Int(int v) { return T_Value(std::in_place_type<int32_t>, v); }
+
+// Finish data belongs to a manufacturer: with one active, the lists offer its rows only.
+template <class R> std::vector<T_FilterOf<R>> DesHerstellers(std::vector<T_FilterOf<R>> where) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (uc && !uc->GibAktivenHersteller().empty())
+        if (const T_ID h = uc->GibIDAktiverHersteller(); h.IsValid()) where.push_back({"Hersteller", h});
+    return where;
+}
 }  // namespace
 
 T_ID T_Pac_Model_ALU_Listen::AktiveProfilgruppe() {
@@ -115,15 +123,16 @@ T_VelmarBO_AusfGruppe* T_Pac_Model_ALU_Listen::GetAusfGruppeSterneintrag() {
 }
 
 T_ALU_BOListPtr<T_VelmarBO_AusfGruppe> T_Pac_Model_ALU_Listen::GibListeAusfGruppen(TST::AT_Sortierung sort) {
-    return Query<T_VelmarBO_AusfGruppe>(m_ws, {{"Stern", false}}, ByShortName<T_Velmar_AusfGruppe>(sort));
+    return Query<T_VelmarBO_AusfGruppe>(m_ws, DesHerstellers<T_Velmar_AusfGruppe>({{"Stern", false}}), ByShortName<T_Velmar_AusfGruppe>(sort));
 }
 
 T_ALU_BOListPtr<T_VelmarBO_AusfGruppe> T_Pac_Model_ALU_Listen::GibListeAusfGruppen_Farbkz(TST::AT_Sortierung sort, int farbkz) {
-    return Query<T_VelmarBO_AusfGruppe>(m_ws, {{"Stern", false}, {"Farbkz", Int(farbkz)}}, ByShortName<T_Velmar_AusfGruppe>(sort));
+    return Query<T_VelmarBO_AusfGruppe>(m_ws, DesHerstellers<T_Velmar_AusfGruppe>({{"Stern", false}, {"Farbkz", Int(farbkz)}}),
+                                        ByShortName<T_Velmar_AusfGruppe>(sort));
 }
 
 T_ALU_BOListPtr<T_VelmarBO_AusfuehrungTab> T_Pac_Model_ALU_Listen::GibListeAusfTabellen(int tabellenart) {
-    return Query<T_VelmarBO_AusfuehrungTab>(m_ws, {{"Tabellenart", Int(tabellenart)}}, {{"AusfNr"}});
+    return Query<T_VelmarBO_AusfuehrungTab>(m_ws, DesHerstellers<T_Velmar_AusfuehrungTab>({{"Tabellenart", Int(tabellenart)}}), {{"AusfNr"}});
 }
 
 T_LStringW T_Pac_Model_ALU_Listen::GetAusfPalette(const T_ID& palette) {
@@ -167,7 +176,7 @@ T_ALU_BOListPtr<T_VelmarBO_SerienAllg> T_Pac_Model_ALU_Listen::GibListeAllerAkti
 }
 
 T_ALU_BOListPtr<T_VelmarBO_AusfPalTech> T_Pac_Model_ALU_Listen::GibListeAusPaletten() {
-    return Query<T_VelmarBO_AusfPalTech>(m_ws, {}, {{"ATTRIBUT"}});
+    return Query<T_VelmarBO_AusfPalTech>(m_ws, DesHerstellers<T_Velmar_AusfPalTech>({}), {{"ATTRIBUT"}});
 }
 
 T_ALU_BOListPtr<T_VelmarBO_SystemFarbe> T_Pac_Model_ALU_Listen::GetSystemFarbenListe() {

@@ -14,13 +14,11 @@
 #include "platform/business/series/SerVerweisTabelle.h"
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/business/series/SystemUseCases.h"
+#include "platform/business/finishes/AusfTabelle.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
 PX_STUB_USECASE(T_Uc_ALU_Bestellnummer)
-PX_STUB_USECASE(T_Uc_ALU_AusfGruppe)
-PX_STUB_USECASE(T_Uc_ALU_AusfPalTech)
-PX_STUB_USECASE(T_Uc_ALU_AusfTabelle)
 PX_STUB_USECASE(T_Uc_ALU_Falzkennzeichen)
 PX_STUB_USECASE(T_Uc_ALU_VerglVarianten)
 PX_STUB_USECASE(T_Uc_ALU_UfProfilkombination)

@@ -46,12 +46,13 @@ bool Model::GetListeAllerPreisGruppen(T_ListItemList& rows, const T_ID& herstell
     return !err.HasErrors();
 }
 
-bool Model::GetListeAllerAusfuehrungsgruppen(T_ListItemList& rows, const T_ID&) {
+bool Model::GetListeAllerAusfuehrungsgruppen(T_ListItemList& rows, const T_ID& hersteller) {
     rows.clear();
     if (!m_ws) return false;
     T_Error err;
     MitLeererZeile(rows);
-    for (auto& r : T_RecordStore::SelectAs<T_Velmar_AusfGruppe>(*m_ws, {}, {{"Kurzbezeichnung"}}, err)) {
+    // The manufacturer's own groups only.
+    for (auto& r : T_RecordStore::SelectAs<T_Velmar_AusfGruppe>(*m_ws, {{"Hersteller", hersteller}}, {{"Kurzbezeichnung"}}, err)) {
         T_ListItem row({r->GetKurzbezeichnung(), r->GetBezeichnung()});
         row.data.id = r->GetID();
         rows.push_back(std::move(row));

@@ -27,6 +27,13 @@ private:
     std::vector<Eintrag> m_eintraege;
 };
 
+// The bar lengths and optimised calculation a finish-group row keeps in its stored values.
+namespace ALU_AusfGruppenWerte {
+std::vector<uint8_t> Schreiben(const T_Velmar_ProfilStangenlaengeListe& stangen, int32_t optimierteKalkulation);
+// False for stored values that do not read (the list stays empty then).
+bool Lesen(const std::vector<uint8_t>& blob, T_Velmar_ProfilStangenlaengeListe& stangen, int32_t& optimierteKalkulation);
+}  // namespace ALU_AusfGruppenWerte
+
 // One row of the bar-length grid as the user confirmed it last, so that the grid shows it again
 // while the same bulk change runs.
 struct T_MerkerStangenOptimierung {

@@ -33,7 +33,7 @@ T_Pac_Model_ALU_ProfAllg::T_Pac_Model_ALU_ProfAllg(IWorkSpace* ws) : T_Model_Bas
     m_parts.Add(m_varianten);
     m_parts.Add(m_zulVwPart);
     m_parts.Add(m_massePart);
-    for (T_ModelPart* p : std::initializer_list<T_ModelPart*>{&m_formelHpPart, &m_formelGlasPart, &m_formelDichtPart, &m_zeitenPart})
+    for (T_ModelPart* p : std::initializer_list<T_ModelPart*>{&m_formelHpPart, &m_formelGlasPart, &m_formelDichtPart, &m_zeitenPart, &m_ausfGruppenPart, &m_umleitungPart})
         m_parts.Add(*p);
     AddBaugruppenPart();
 }
@@ -170,7 +170,7 @@ bool T_Pac_Model_ALU_ProfAllg::LadeRestZumProfil(const T_ID& id) {
     // The usage and the dimensions are read by their own loads; until then they are empty.
     m_zulVwPart.Reset(id);
     m_massePart.Reset(id);
-    for (T_ModelPart* p : std::initializer_list<T_ModelPart*>{&m_formelHpPart, &m_formelGlasPart, &m_formelDichtPart, &m_zeitenPart})
+    for (T_ModelPart* p : std::initializer_list<T_ModelPart*>{&m_formelHpPart, &m_formelGlasPart, &m_formelDichtPart, &m_zeitenPart, &m_ausfGruppenPart, &m_umleitungPart})
         p->Clear();
     m_profilID = id;
     m_profilbez = m_profil.GetKurzbezeichnung();

@@ -218,6 +218,7 @@ public:
     const T_Velmar_ProfilMasse& GetMasseRecord() const { return m_masse; }
 #include "platform/business/profiles/ProfileAllgVerwendungMasse.inc"
 #include "platform/business/profiles/ProfileFormeln.inc"
+#include "platform/business/profiles/ProfileAusfuehrungen.inc"
 #include "platform/business/profiles/ProfileVarianten.inc"
 #include "platform/business/profiles/ProfileBaugruppen.inc"
 #include "platform/business/profiles/ProfileZusatzprofile.inc"

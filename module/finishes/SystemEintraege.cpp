@@ -1,0 +1,139 @@
+#include "module/finishes/SystemEintraege.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/Validators.h"
+
+namespace {
+
+using MF = T_Pac_Model_SystemFarbe;
+using MV = T_Pac_Model_SystemVorPalOb;
+enum { E_KURZ = 3, E_LANG = 5, E_KEY = 7, E_SYSTEM = 8, E_AKTIV = 9, E_RAL = 11, E_FARBDIALOG = 13, E_ROT = 14, E_GRUEN = 16, E_BLAU = 18 };
+
+// With "editsystementries" the base key and the system-entry flag of every element may change;
+// without it the flag stays and a system entry keeps its base key.
+bool SystemEintraegeAenderbar() { return TGetSettings().GetBool(L"VELMAR", L"editsystementries"); }
+
+// A getter and setter of the shared base of both models, bound on the named model.
+template <class M, class G, class B, class S> T_BindValue<M> GetSet(G (B::*get)() const, void (B::*set)(S)) {
+    return {[=](M& m) { return T_Value(std::in_place_type<std::decay_t<G>>, (m.*get)()); },
+            [=](M& m, const T_Value& v) { (m.*set)(ALU_Bind::As<S>(v)); }};
+}
+
+template <class M> std::vector<T_Binding<M>> Basis() {
+    auto key = ALU_Bind::Text<M>(E_KEY, GetSet<M>(&M::GetCurItemBasisKey, &M::SetCurItemBasisKey));
+    key.ReadOnlyWhen([](M& m) { return m.IstCurItemSystemEntry() && !SystemEintraegeAenderbar(); });
+    auto system = ALU_Bind::Check<M>(E_SYSTEM, GetSet<M>(&M::IstCurItemSystemEntry, &M::SetCurItemSystemEntry));
+    system.ReadOnlyWhen([](M&) { return !SystemEintraegeAenderbar(); });
+    return {ALU_Bind::Text<M>(E_KURZ, GetSet<M>(&M::GetCurItemKurzBez, &M::SetCurItemKurzBez)),
+            ALU_Bind::Text<M>(E_LANG, GetSet<M>(&M::GetCurItemLangBez, &M::SetCurItemLangBez)), key, system,
+            ALU_Bind::Check<M>(E_AKTIV, GetSet<M>(&M::IstCurItemAktiv, &M::SetCurItemAktiv))};
+}
+
+std::vector<T_Binding<MF>> FarbFelder() {
+    auto felder = Basis<MF>();
+    auto farbe = [](int id, int32_t (MF::*get)() const, void (MF::*set)(int32_t)) {
+        return ALU_Bind::Number<MF>(id, ALU_GetSet(get, set), T_TSTValidatorFactory::GetIntValidator(0, 255));
+    };
+    felder.push_back(ALU_Bind::Text<MF>(E_RAL, ALU_GetSet(&MF::GetCurItemRALFarbe, &MF::SetCurItemRALFarbe)));
+    felder.push_back(farbe(E_ROT, &MF::GetCurItemFarbeRot, &MF::SetCurItemFarbeRot));
+    felder.push_back(farbe(E_GRUEN, &MF::GetCurItemFarbeGruen, &MF::SetCurItemFarbeGruen));
+    felder.push_back(farbe(E_BLAU, &MF::GetCurItemFarbeBlau, &MF::SetCurItemFarbeBlau));
+    return felder;
+}
+
+bool OnCmd_ChooseColor(MF& m, T_Pac_Basis*) {
+    T_ColorDialogData d;
+    d.color = (static_cast<uint32_t>(m.GetCurItemFarbeRot() & 0xFF) << 16) | (static_cast<uint32_t>(m.GetCurItemFarbeGruen() & 0xFF) << 8) |
+              static_cast<uint32_t>(m.GetCurItemFarbeBlau() & 0xFF);
+    if (!T_ModalDriver::Active().RunColorDialog(d)) return false;
+    m.SetCurItemFarbeRot(static_cast<int32_t>((d.color >> 16) & 0xFF));
+    m.SetCurItemFarbeGruen(static_cast<int32_t>((d.color >> 8) & 0xFF));
+    m.SetCurItemFarbeBlau(static_cast<int32_t>(d.color & 0xFF));
+    return true;
+}
+
+// The edit dialog on a new (null) or stored element; the write happens in the dialog, so a
+// refused one keeps it open with what the user typed.
+template <class D, class M> bool Bearbeiten(const wchar_t* key, T_Pac_Basis* pac, M& m, const T_ID& id, T_ID& geschrieben) {
+    if (id.IsNull()) {
+        m.SetCurSystemFarbItem();
+        if (!m.CreateSystemFarbItem()) return false;
+    } else if (!m.SetCurSystemFarbItem(id)) {
+        return false;
+    }
+    D dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), pac, m);
+    const bool ok = dlg.Start();
+    if (ok) geschrieben = m.GetIdCurFarbItem();
+    if (id.IsNull()) m.RemoveSystemFarbItem();
+    else if (!ok) m.LoadCurSystemKomponente();
+    return ok;
+}
+
+// The delete question; a selection with system entries asks its own.
+bool AskUserForDelete(bool systemEintraege) {
+    return T_MessageBox(systemEintraege ? L"ALU_SYSTEMEINTRAG_NODELETE" : L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question,
+                        T_MessageBox::YesNo)
+               .RunModal() == T_MessageBox::ResYes;
+}
+
+template <class M> bool Loeschen(M& m, const T_Kid_Array& ids) {
+    if (!AskUserForDelete(m.CheckSystemKomponente(ids))) return false;
+    if (m.DeleteSystemKomponenten(ids)) return true;
+    ShowErrors(m.GetErrors());
+    return false;
+}
+
+template <class M> std::vector<typename T_ALU_ListDialogArt<M>::Spalte> Spalten() {
+    return {{L"TST_KURZBEZEICHNUNG", 150}, {L"TST_BEZEICHNUNG", 150}, {L"PRF_SCHLUESSEL", 150}, {L"TST_AKTIV", 150}, {L"ALU_SYSTEMEINTRAG", 150}};
+}
+
+bool SystemFarbeAnlegen(T_Pac_Basis* pac, MF& m, T_ID& w) { return Bearbeiten<T_Pac_SystemFarbeEdit>(L"ALU_SYSTEMFARBE", pac, m, T_ID(), w); }
+bool SystemFarbeBearbeiten(T_Pac_Basis* pac, MF& m, const T_ID& id, T_ID& w) { return Bearbeiten<T_Pac_SystemFarbeEdit>(L"ALU_SYSTEMFARBE", pac, m, id, w); }
+bool SystemFarbeLoeschen(MF& m, const T_Kid_Array& ids) { return Loeschen(m, ids); }
+bool SystemVorPalAnlegen(T_Pac_Basis* pac, MV& m, T_ID& w) { return Bearbeiten<T_Pac_SystemVorPalEdit>(L"ALU_SYSTEMBASIS", pac, m, T_ID(), w); }
+bool SystemVorPalBearbeiten(T_Pac_Basis* pac, MV& m, const T_ID& id, T_ID& w) { return Bearbeiten<T_Pac_SystemVorPalEdit>(L"ALU_SYSTEMBASIS", pac, m, id, w); }
+bool SystemVorPalLoeschen(MV& m, const T_Kid_Array& ids) { return Loeschen(m, ids); }
+
+const T_ALU_ListDialogArt<MF>& FarbArt() {
+    static const T_ALU_ListDialogArt<MF> art{L"ALU_SYSTEMEINTRAEGE", L"SYSTEMFARBELISTE", Spalten<MF>(),
+                                            [](MF& m) { return T_LStringW(m.GetCaption()); },
+                                            [](MF& m, T_ListItemList& rows) { m.GetSystemKomponentenListe(rows); },
+                                            &SystemFarbeBearbeiten, &SystemFarbeLoeschen, &SystemFarbeAnlegen};
+    return art;
+}
+
+const T_ALU_ListDialogArt<MV>& VorPalArt() {
+    static const T_ALU_ListDialogArt<MV> art{L"ALU_SYSTEMEINTRAEGE", L"SYSTEMVORLISTE", Spalten<MV>(), [](MV& m) { return m.GetCaption(); },
+                                            [](MV& m, T_ListItemList& rows) { m.GetSystemKomponentenListe(rows); },
+                                            &SystemVorPalBearbeiten, &SystemVorPalLoeschen, &SystemVorPalAnlegen};
+    return art;
+}
+
+}  // namespace
+
+T_Pac_SystemFarbeListe::T_Pac_SystemFarbeListe(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_ListDialog(mode, parent) {
+    T_Uc_ALU_SystemFarbe* uc = UseCase();
+    if (uc) Installiere(uc->GetWorkSpace(), FarbArt());
+}
+
+T_Pac_SystemVorPalListe::T_Pac_SystemVorPalListe(T_PacRunMode* mode, T_Pac_Basis* parent, const T_LStringW& boClassName)
+    : T_ALU_ListDialog(mode, parent) {
+    T_Uc_ALU_SystemVorPalOb* uc = UseCase();
+    Modell().SetBoClassname(boClassName);
+    if (uc) Installiere(uc->GetWorkSpace(), VorPalArt());
+}
+
+T_Pac_SystemFarbeEdit::T_Pac_SystemFarbeEdit(T_PacRunMode* mode, T_Pac_Basis* parent, MF& model) : T_ALU_RecordDialog(mode, parent) {
+    Installiere(&model, {{L"ALU_SYSTEMFARBE", L"DLG_SYSTEMFARBE", E_KURZ, E_KURZ, L"ALU_SYSTEMFARBE", T_MessageBox::Information},
+                         FarbFelder(),
+                         [](MF& m) { return m.ValidateSystemKomponente(); },
+                         [](MF& m) { return m.Speichern(); },
+                         {},
+                         {{E_FARBDIALOG, &OnCmd_ChooseColor}}});
+}
+
+T_Pac_SystemVorPalEdit::T_Pac_SystemVorPalEdit(T_PacRunMode* mode, T_Pac_Basis* parent, MV& model) : T_ALU_RecordDialog(mode, parent) {
+    Installiere(&model, {{L"ALU_SYSTEMBASIS", L"DLG_SYSTEMBASIS", E_KURZ, E_KURZ, L"ALU_SYSTEMBASIS", T_MessageBox::Information},
+                         Basis<MV>(),
+                         [](MV& m) { return m.ValidateSystemKomponente(); },
+                         [](MV& m) { return m.Speichern(); }});
+}
