@@ -64,3 +64,5 @@ bool CreateDemoBaugruppen(IWorkSpace& ws, const std::map<std::wstring, T_ID>& pr
 bool CreateDemoVerweistabelle(IWorkSpace& ws, const T_ID& serie, T_Error& err);
 // The demo's seal, coupling, sash-frame and outer-frame systems, for the profiles of that short name.
 bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
+// Glazing tables, identifier texts, muntin variants and in-glass muntins of the group.
+bool CreateDemoVerglasung(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstring, T_ID>& profile, T_Error& err);

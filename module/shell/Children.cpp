@@ -11,6 +11,8 @@
 #include "module/series/SerienInhalt.h"
 #include "module/series/Verweistabelle.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "module/glazing/Verglasungstabellen.h"
+#include "module/muntins/Sprossenvarianten.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -29,12 +31,12 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeAusfTab2f", Mode::SubPac, Area::Right, 3200, nullptr},  // 10
     {L"T_Pac_ALU_ListeAusfTabSonst", Mode::SubPac, Area::Right, 3400, nullptr},  // 11
     {L"T_Pac_ALU_ListeFalzkennzeichen", Mode::SubPac, Area::Right, 3450, nullptr},  // 12
-    {L"T_Pac_ALU_ListeVglasvar", Mode::SubPac, Area::Right, 3500, nullptr},  // 13
-    {L"T_Pac_ALU_ListeVglastabelle", Mode::SubPac, Area::Right, 3550, nullptr},  // 14
+    {L"T_Pac_ALU_ListeVglasvar", Mode::SubPac, Area::Right, 3500, &ALU_CreateListeVglasvar},  // 13
+    {L"T_Pac_ALU_ListeVglastabelle", Mode::SubPac, Area::Right, 3550, &ALU_CreateListeVglastabelle},  // 14
     {L"T_Pac_ALU_ListeProfile", Mode::SubPac, Area::Right, 3750, &ALU_CreateListeProfile},  // 15
     {L"T_Pac_ALU_ListeZusatzProfile", Mode::SubPac, Area::Right, 3775, &ALU_CreateListeZusatzProfile},  // 16
     {L"T_Pac_ALU_ListeSysteme", Mode::SubPac, Area::Right, 3800, &ALU_CreateListeSysteme},  // 17
-    {L"T_Pac_ALU_ListeSprossenvar", Mode::SubPac, Area::Right, 3850, nullptr},  // 18
+    {L"T_Pac_ALU_ListeSprossenvar", Mode::SubPac, Area::Right, 3850, &ALU_CreateListeSprossenvar},  // 18
     {L"T_Pac_ALU_ListeSerieBlendr", Mode::SubPac, Area::Right, 3900, &ALU_CreateListeSerieBlendr},  // 19
     {L"T_Pac_ALU_ListeSerieFluegelr", Mode::SubPac, Area::Right, 3950, &ALU_CreateListeSerieFluegelr},  // 20
     {L"T_Pac_ALU_ListeVerweistab", Mode::SubPac, Area::Right, 4050, &ALU_CreateListeVerweistab},  // 21

@@ -28,6 +28,10 @@ template <class M> struct T_ALU_RecordDef {
     std::function<bool(M&)> pruefen;
     std::function<bool(M&)> speichern;
     std::function<void(M&)> laden = {};
+    // Choose buttons: a click runs the chooser (the dialog's agent as parent); true with the
+    // chosen value and the text the button shows, false (cancelled) changes nothing.
+    using Waehlen = std::function<bool(M&, T_Pac_Basis*, T_Value&, T_LStringW&)>;
+    std::vector<std::pair<int, Waehlen>> waehlen = {};
 };
 
 // Shows the model's refusal in the dialog's one way.
@@ -46,6 +50,19 @@ public:
         return true;
     }
     void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
+    void RegisterEvents() override {
+        for (const auto& w : m_def.waehlen) {
+            const int id = w.first;
+            auto waehlen = w.second;
+            Listen(id, EVT_NOTIFY, EVC_BUTTON, [this, id, waehlen](T_Event& e) {
+                e.SetProcessed();
+                if (!m_modell || !waehlen) return;
+                T_Value wert;
+                T_LStringW text;
+                if (waehlen(*m_modell, GetPac(), wert, text)) m_bind.SetChosen(id, wert, text);
+            });
+        }
+    }
     void Refresh() override {
         if (m_def.laden) m_def.laden(*m_modell);
         m_bind.Refresh();
