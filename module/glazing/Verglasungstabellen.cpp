@@ -54,7 +54,7 @@ bool TabelleBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& r
                                                              row.Text(0));
 }
 bool TabelleSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<T_Pac_ALU_VerglTabSaveAs>(L"TST_VERGLTAB_SAVEAS", pac, neu, &T_Pac_ALU_VerglTabSaveAs::GetNewKurzbez,
+    return ALU_ListenDialog<T_Pac_ALU_VglTabSaveAs>(L"TST_VERGLTAB_SAVEAS", pac, neu, &T_Pac_ALU_VglTabSaveAs::GetNewKurzbez,
                                                      uc.GibIDAktiveProfilgruppe(), row.Text(0));
 }
 // The table goes with all its rows, or nothing goes.
@@ -152,7 +152,7 @@ T_Pac_ALU_VerglTabAllgBearbeiten::T_Pac_ALU_VerglTabAllgBearbeiten(T_PacRunMode*
                     [](TabM& t) { return t.UpdateData(); }});
 }
 
-T_Pac_ALU_VerglTabSaveAs::T_Pac_ALU_VerglTabSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
+T_Pac_ALU_VglTabSaveAs::T_Pac_ALU_VglTabSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
                                                    const T_LStringW& quelle)
     : T_ALU_RecordDialog(runMode, parent) {
     TabM* m = Modell();
@@ -229,4 +229,42 @@ T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basi
                      {ID_DICHTUNG_AUS, Profilwahl(68, L"TST_Dichtungen")},
                      {ID_GLASFALZ, Profilwahl(61, L"TST_GLASFALZ")},
                      {ID_DAEMMUNG, Profilwahl(70, L"TST_PROFILART_DICHTUNG5")}}});
+}
+
+T_Pac_ALU_VglVarSaveAs::T_Pac_ALU_VglVarSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& tabelle,
+                                               const T_ID& quelle)
+    : T_ALU_RecordDialog(runMode, parent) {
+    RowM* m = Modell();
+    if (!m) return;
+    m->Init();
+    m->SetProfilgruppenID(profilgruppe);
+    m->SetVglasTabAllg(tabelle);
+    m->SetVariante(quelle);
+    m->SetVariantenKurzbez(T_LStringW());
+    Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLVAR_SAVEAS"},
+                    {ALU_Bind::Text<RowM>(1, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez))},
+                    nullptr,
+                    [profilgruppe, tabelle, quelle](RowM& r) {
+                        const T_ID ziel = r.GetVariantenID(profilgruppe, r.GetVariantenKurzbez());
+                        if (!ziel.IsValid() && !r.GetVariantenKurzbez().Trimmed().empty()) {
+                            r.GetErrors().AddTailErrKey(L"TST_MSG_VVar_unbekannt", r.GetVariantenKurzbez());
+                            return false;
+                        }
+                        return r.VerglasungsVarianteSpeichernUnter(profilgruppe, tabelle, quelle, ziel);
+                    }});
+}
+
+T_Pac_ALU_VerglVarZuordnen::T_Pac_ALU_VerglVarZuordnen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
+                                                       const T_ID& tabelle)
+    : T_ALU_RecordDialog(runMode, parent) {
+    RowM* m = Modell();
+    if (!m) return;
+    m->Init();
+    m->SetProfilgruppenID(profilgruppe);
+    m->SetVglasTabAllg(tabelle);
+    m->SetVariantenKurzbez(T_LStringW());
+    Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLVAR_ZUORDNEN"},
+                    {ALU_Bind::Text<RowM>(1, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez))},
+                    nullptr,
+                    [](RowM& r) { return r.VarianteZuordnen(); }});
 }

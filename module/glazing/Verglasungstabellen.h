@@ -32,10 +32,10 @@ public:
 };
 
 // Saves a glazing table with its rows under a new short name.
-class T_Pac_ALU_VerglTabSaveAs : public T_ALU_RecordDialog<T_Uc_ALU_VerglTabAllg, T_Pac_Model_ALU_VerglTabAllg> {
-    PX_CLASS(T_Pac_ALU_VerglTabSaveAs)
+class T_Pac_ALU_VglTabSaveAs : public T_ALU_RecordDialog<T_Uc_ALU_VerglTabAllg, T_Pac_Model_ALU_VerglTabAllg> {
+    PX_CLASS(T_Pac_ALU_VglTabSaveAs)
 public:
-    T_Pac_ALU_VerglTabSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_LStringW& quelle);
+    T_Pac_ALU_VglTabSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_LStringW& quelle);
     T_LStringW GetNewKurzbez() const { return m_modell ? m_modell->GetNewKurzbez() : T_LStringW(); }
 };
 
@@ -62,3 +62,35 @@ public:
 private:
     double m_geschrieben = 0;
 };
+
+// Copies the rows of a table's variant to another variant of the group, chosen by short name.
+class T_Pac_ALU_VglVarSaveAs : public T_ALU_RecordDialog<T_Uc_ALU_VerglTab, T_Pac_Model_ALU_VerglTab> {
+    PX_CLASS(T_Pac_ALU_VglVarSaveAs)
+public:
+    T_Pac_ALU_VglVarSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& tabelle, const T_ID& quelle);
+    T_LStringW GetNewVariantenKurzbezeichnung() const { return m_modell ? m_modell->GetVariantenKurzbez() : T_LStringW(); }
+};
+
+// Assigns a variant of the group, chosen by short name, to a table.
+class T_Pac_ALU_VerglVarZuordnen : public T_ALU_RecordDialog<T_Uc_ALU_VerglTab, T_Pac_Model_ALU_VerglTab> {
+    PX_CLASS(T_Pac_ALU_VerglVarZuordnen)
+public:
+    T_Pac_ALU_VerglVarZuordnen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& tabelle);
+    T_LStringW GetNewVariantenKurzbezeichnung() const { return m_modell ? m_modell->GetVariantenKurzbez() : T_LStringW(); }
+};
+
+// The dialogs' views and controllers are the record dialog's.
+using T_Pac_View_ALU_VerglTabAllgAnlegen = T_ALU_RecordView<T_Pac_Model_ALU_VerglTabAllg>;
+using T_Pac_Ctrl_ALU_VerglTabAllgAnlegen = T_ALU_RecordCtrl<T_Pac_Model_ALU_VerglTabAllg>;
+using T_Pac_View_ALU_VerglTabAllgBearbeiten = T_ALU_RecordView<T_Pac_Model_ALU_VerglTabAllg>;
+using T_Pac_Ctrl_ALU_VerglTabAllgBearbeiten = T_ALU_RecordCtrl<T_Pac_Model_ALU_VerglTabAllg>;
+using T_Pac_View_ALU_VglTabSaveAs = T_ALU_RecordView<T_Pac_Model_ALU_VerglTabAllg>;
+using T_Pac_Ctrl_ALU_VglTabSaveAs = T_ALU_RecordCtrl<T_Pac_Model_ALU_VerglTabAllg>;
+using T_Pac_View_ALU_VerglVariantenAllg = T_ALU_RecordView<T_Pac_Model_ALU_VerglVariantenAllg>;
+using T_Pac_Ctrl_ALU_VerglVariantenAllg = T_ALU_RecordCtrl<T_Pac_Model_ALU_VerglVariantenAllg>;
+using T_Pac_View_ALU_VglasProfile = T_ALU_RecordView<T_Pac_Model_ALU_VerglTab>;
+using T_Pac_Ctrl_ALU_VglasProfile = T_ALU_RecordCtrl<T_Pac_Model_ALU_VerglTab>;
+using T_Pac_View_ALU_VglVarSaveAs = T_ALU_RecordView<T_Pac_Model_ALU_VerglTab>;
+using T_Pac_Ctrl_ALU_VglVarSaveAs = T_ALU_RecordCtrl<T_Pac_Model_ALU_VerglTab>;
+using T_Pac_View_ALU_VerglVarZuordnen = T_ALU_RecordView<T_Pac_Model_ALU_VerglTab>;
+using T_Pac_Ctrl_ALU_VerglVarZuordnen = T_ALU_RecordCtrl<T_Pac_Model_ALU_VerglTab>;

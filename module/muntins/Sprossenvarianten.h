@@ -41,3 +41,11 @@ public:
     T_Pac_ALU_SprossenvarAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_LStringW& kurzbez);
     T_LStringW GibKurzbezeichnung() const { return m_modell ? m_modell->GibVariantenkurzbez() : T_LStringW(); }
 };
+
+// The dialogs' views and controllers are the record dialog's.
+using T_Pac_View_ALU_SprossenvarAnlegen = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarAnlegen = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_View_ALU_SprossenvarSaveAs = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarSaveAs = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_View_ALU_SprossenvarAllgemein = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarAllgemein = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;

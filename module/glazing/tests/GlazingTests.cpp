@@ -1,4 +1,5 @@
 #include "module/glazing/Verglasungstabellen.h"
+#include "module/glazing/VerglTabDatenAendern.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/CommandManager.h"
@@ -389,6 +390,32 @@ TEST_F(Glazing, TheListPagesShowTheGroupsTablesAndVariants) {
         for (int r = 0; r < page->GetListe()->GetRowCount(); ++r) texte.push_back(page->GetListe()->GetRow(r).Text(0));
         EXPECT_EQ(texte, f.zeilen);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog as the rows page starts it: nothing ticked is refused with its message and changes
+// nothing; a ticked field without a value is cleared in every chosen row.
+TEST_F(GlazingBulk, TheDialogRefusesNothingTickedAndClearsATickedEmptyField) {
+    Start();
+    Exklusiv();
+    FuenfZeilen();
+    const T_SList<T_ID> liste = Liste();
+    const wchar_t* key = L"TST_VERGLTABELLEN_DATEN_AENDERN";
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerDialog(key, [](T_DialogWindow&) { return true; });
+    Modal().AnswerMessage(L"TST_MSG_KEINE_DATEN_ZUAENDERN", T_MessageBox::ResOk);
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) { return w.Find<T_CheckBox>(T_Pac_ALU_VerglTabDatenAendern::ID_DICHTUNG_INN)->Check(true); });
+    T_Pac_ALU_VerglTabDatenAendern dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get(), liste, p1);
+    ASSERT_TRUE(dlg.Start());
+    EXPECT_TRUE(Modal().AllAnswered());
+    for (auto& [dicke, z] : Gespeichert(a)) {
+        EXPECT_EQ(z.GetDichtungInn(), T_ID()) << dicke;
+        EXPECT_EQ(z.GetGlasleisteInn(), ids[L"GL-10"]) << dicke;
+    }
+    EXPECT_NE(DatabaseContent(WorkSpace()), vorher);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "module/muntins/Sprossenvarianten.h"
+#include "module/muntins/Choosers.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/Settings.h"
@@ -278,6 +279,28 @@ TEST_F(Muntins, TheListShowsTheGroupsVariants) {
     ASSERT_EQ(page->GetListe()->GetRowCount(), 2);
     EXPECT_EQ(page->GetListe()->GetRow(0).Text(0), T_LStringW(L"007"));
     EXPECT_EQ(page->GetListe()->GetRow(1).Text(2), TGetResource().GetText(L"TST_AufgeklebteInnenSprosse"));
+}
+
+}  // namespace
+
+namespace {
+
+// The in-glass muntin chooser offers the muntins by their stable number: a variant stores the
+// number, not the row's position, so a muntin added before it moves no variant.
+TEST_F(Muntins, TheInGlassChooserGivesTheStableNumber) {
+    Start();
+    const wchar_t* key = L"TST_InnenliegendeSprosse";
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) {
+        auto* list = w.Find<T_ListView>(1);
+        return list && list->GetRowCount() == 2 && list->SelectRows({1});
+    });
+    T_Pac_ALU_SprosseImGlas chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get());
+    ASSERT_TRUE(chooser.Start());
+    T_LStringW nr, bez, breite;
+    chooser.GibSprossennummer(nr, bez, breite);
+    EXPECT_EQ(nr, T_LStringW(L"5"));
+    EXPECT_EQ(bez, T_LStringW(L"Glassprosse breit"));
+    EXPECT_EQ(breite, T_LStringW(L"30"));
 }
 
 }  // namespace

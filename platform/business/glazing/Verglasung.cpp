@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -566,6 +567,7 @@ struct T_Lauf {
     std::vector<std::unique_ptr<VRow>> zeilen;
     std::vector<T_LStringW> namen;  // "table/variant/thickness" of each row
     std::map<T_ID, T_Aufgeloest> proGruppe;
+    std::vector<int> felder;  // the ticked fields of the row
 };
 
 }  // namespace
@@ -577,6 +579,10 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
     job.parameterLines.push_back(T_JobStep::Text(L"TST_VGLASTAB_DATEN_ZU_AENDERN"));
     const Auswahl a = m_auswahl;
     auto lauf = std::make_shared<T_Lauf>();
+    const int felder[kAnzahl] = {VRow::F_GlasleisteInn, VRow::F_DichtungInn, VRow::F_GlasleisteAus, VRow::F_DichtungAus,
+                                 VRow::F_Glasfalzleiste, VRow::F_Glasfalzdaemmung, VRow::F_Verglasungskennung};
+    for (int i = 0; i < kAnzahl; ++i)
+        if (a.aendern[i]) lauf->felder.push_back(felder[i]);
     std::vector<T_ID> ids;
     if (m_zeilen) ids.assign(m_zeilen->begin(), m_zeilen->end());
     const T_LStringW geaendert = T_JobStep::Text(L"TST_DATEN_GEAENDERT");
@@ -596,9 +602,25 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
             return it->second;
         };
         lauf->zeilen.reserve(ids.size());
+        // The rows of a table are read in one query when its first chosen row is met: the
+        // chosen rows are mostly those of one table variant.
+        std::unordered_map<T_ID, std::unique_ptr<VRow>> vorrat;
+        std::unordered_set<T_ID> gelesen;
         for (const T_ID& id : ids) {
-            auto z = T_RecordStore::LoadAs<VRow>(w, id, e);
-            if (e.HasErrors()) return false;
+            std::unique_ptr<VRow> z;
+            auto it = vorrat.find(id);
+            if (it != vorrat.end()) {
+                z = std::move(it->second);
+                vorrat.erase(it);
+            } else {
+                z = T_RecordStore::LoadAs<VRow>(w, id, e);
+                if (e.HasErrors()) return false;
+                if (z && gelesen.insert(z->GetVglasTabAllg()).second) {
+                    for (auto& r : T_RecordStore::SelectAs<VRow>(w, {{"VglasTabAllg", z->GetVglasTabAllg()}}, {}, e))
+                        if (r->GetID() != id) vorrat.emplace(r->GetID(), std::move(r));
+                    if (e.HasErrors()) return false;
+                }
+            }
             if (!z) {
                 e.AddTailErrKey(L"TST_MSG_VGLASZEILE_FEHLT", T_LStringW::Number(static_cast<long long>(id.GetValue())));
                 return false;
@@ -648,8 +670,10 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
         job.items.push_back({T_LStringW(), [lauf, n, geaendert](T_JobStep& s) {
                                  VRow& z = *lauf->zeilen[n];
                                  Anwenden(z, lauf->proGruppe[z.GetProfilgruppe()]);
-                                 s.Progress(lauf->namen[n]);
-                                 if (!T_RecordStore::Update(s.WorkSpace(), z, s.Errors())) return false;
+                                 // The dialog shows a row's name now and then, not each of many thousands.
+                                 if (n % 64 == 0 || static_cast<int>(n) + 1 == s.Count()) s.Progress(lauf->namen[n]);
+                                 // Only the ticked fields: the row's other columns and their indexes stay.
+                                 if (!T_RecordStore::UpdateFields(s.WorkSpace(), z, lauf->felder, s.Errors())) return false;
                                  s.Message(lauf->namen[n] + L" " + geaendert);
                                  return true;
                              }});

@@ -422,3 +422,11 @@ void T_Pac_Model_ALU_Version6::GetListeSprosseImGlas(T_ListItemList& rows) const
         rows.push_back(std::move(row));
     }
 }
+
+void T_Pac_Model_ALU_Version6::GetListeFarbenInnenliegendeSprosse(T_ListItemList& rows) const {
+    if (!m_ws) return;
+    T_Error err;
+    for (auto& f : T_RecordStore::SelectAs<T_Velmar_FarbeInnenSprosse>(*m_ws, {}, {{"Nummer"}}, err))
+        rows.emplace_back(std::vector<T_LStringW>{T_LStringW::Number(static_cast<long long>(f->GetNummer())), f->GetKurzbez(),
+                                                  f->GetBezeichnung(), f->GetRal()});
+}

@@ -69,25 +69,25 @@ public:
     const T_Velmar_SysSprossenVarAllg& Allg() const { return m_allg; }
 
     // The type pages: each loads the variant's type row and writes it back.
-#define PX_SPROSS_TYP(N)         \
-    bool LoadSprossentyp##N() { return LadeTyp(); } \
-    bool UpdateSprossentyp##N() { return SchreibeTyp(N); }
-    PX_SPROSS_TYP(1)
-    PX_SPROSS_TYP(2)
-    PX_SPROSS_TYP(3)
-    PX_SPROSS_TYP(4)
-    PX_SPROSS_TYP(5)
-    PX_SPROSS_TYP(6)
+#define PX_SPROSS_TYP(Load, Update, N) \
+    bool Load() { return LadeTyp(); }  \
+    bool Update() { return SchreibeTyp(N); }
+    PX_SPROSS_TYP(LoadSprossentyp1, UpdateSprossentyp1, 1)
+    PX_SPROSS_TYP(LoadSprossentyp2, UpdateSprossentyp2, 2)
+    PX_SPROSS_TYP(LoadSprossentyp3, UpdateSprossentyp3, 3)
+    PX_SPROSS_TYP(LoadSprossentyp4, UpdateSprossentyp4, 4)
+    PX_SPROSS_TYP(LoadSprossentyp5, UpdateSprossentyp5, 5)
+    PX_SPROSS_TYP(LoadSprossentyp6, UpdateSprossentyp6, 6)
 #undef PX_SPROSS_TYP
 
     // The accessors of each page, declared once: page name -> field of the type row.
-#define PX_SPROSS_PROFIL(Name, Feld)                                              \
-    T_ID Get##Name() const { return m_typ.Get##Feld(); }                          \
-    void Set##Name(const T_ID& id) { m_typ.Set##Feld(id); }                       \
-    void Set##Name##Empty() { m_typ.Set##Feld(T_ID()); }
-#define PX_SPROSS_TEXT(Name, Feld)                                                \
-    T_LStringW Get##Name() const { return m_typ.Get##Feld(); }                    \
-    void Set##Name(const T_LStringW& v) { m_typ.Set##Feld(v); }
+#define PX_SPROSS_PROFIL(Lesen, Schreiben, Leeren, Feld)                           \
+    T_ID Lesen() const { return m_typ.Get##Feld(); }                              \
+    void Schreiben(const T_ID& id) { m_typ.Set##Feld(id); }                       \
+    void Leeren() { m_typ.Set##Feld(T_ID()); }
+#define PX_SPROSS_TEXT(Lesen, Schreiben, Feld)                                    \
+    T_LStringW Lesen() const { return m_typ.Get##Feld(); }                        \
+    void Schreiben(const T_LStringW& v) { m_typ.Set##Feld(v); }
 #include "platform/business/muntins/SprossenTypFelder.def"
 #undef PX_SPROSS_PROFIL
 #undef PX_SPROSS_TEXT
