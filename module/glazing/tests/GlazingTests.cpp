@@ -231,6 +231,8 @@ TEST_F(Glazing, DeleteTakesTheRowsAndSaveAsCopiesThem) {
     T_Error err;
     ASSERT_TRUE(T_RecordStore::CountAs<Row>(WorkSpace(), {{"VglasTabAllg", t1}}, n, err));
     EXPECT_EQ(n, 0) << "no row of a deleted table is left behind";
+    ASSERT_TRUE(T_RecordStore::CountAs<Row>(WorkSpace(), {{"Profilgruppe", p1}}, n, err));
+    EXPECT_EQ(n, 2) << "only the copy's rows are left in the group";
     EXPECT_EQ(Rows().Get_View_VerglTabListeNachProfilgruppeVglasTabUndVariante(p1, kopie, a, 1).size(), 2u);
 }
 

@@ -1,5 +1,6 @@
 #include "module/muntins/Sprossenvarianten.h"
 #include "module/muntins/Choosers.h"
+#include "module/muntins/SprossenSeiten.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/Settings.h"
@@ -301,6 +302,47 @@ TEST_F(Muntins, TheInGlassChooserGivesTheStableNumber) {
     EXPECT_EQ(nr, T_LStringW(L"5"));
     EXPECT_EQ(bez, T_LStringW(L"Glassprosse breit"));
     EXPECT_EQ(breite, T_LStringW(L"30"));
+}
+
+}  // namespace
+
+namespace {
+
+// The frame page of type 3 writes the inset typed; the glass page of type 5 the in-glass muntin
+// chosen, by its stable number; a page of another type than the variant's refuses to save.
+TEST_F(Muntins, TheTypePagesWriteWhatTheUserEnters) {
+    Start();
+    Exklusiv();
+    Variante(30, 3);
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
+    uc->SetzeProfilgruppenID(p1);
+    uc->SetzeVariantenkurzbez(L"30");
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow& w) { return w.Find<T_Edit>(23)->Type(L"4,5"); });
+    {
+        T_Pac_ALU_SprossenvarT3_Rahmen seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+        ASSERT_TRUE(seite.Start());
+    }
+    M& m = Model();
+    ASSERT_TRUE(m.ReloadData());
+    EXPECT_DOUBLE_EQ(m.GetEinstandRahmen_Typ3(), 4.5);
+
+    uc->SetzeVariantenkurzbez(L"12");
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow& w) { return w.Find<T_PushButton>(6)->Click(); });
+    Modal().AnswerDialog(L"TST_InnenliegendeSprosse", [](T_DialogWindow& w) { return w.Find<T_ListView>(1)->SelectRows({0}); });
+    {
+        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+        ASSERT_TRUE(seite.Start());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_TRUE(m.ReloadData());
+    EXPECT_EQ(m.GetSprosseImGlas_Typ5(), T_LStringW(L"3"));
+
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow&) { return true; });
+    Modal().AnswerMessage({}, T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow&) { return false; });
+    T_Pac_ALU_SprossenvarT6_Glas falsch(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+    EXPECT_FALSE(falsch.Start());
+    EXPECT_TRUE(Modal().AllAnswered());
 }
 
 }  // namespace
