@@ -43,20 +43,48 @@ public:
     T_ALU_SprossenSeiteOf(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SprossenSeite(runMode, parent, SeitenArt()) {}
 };
 
-#define PX_ALU_SPROSSEN_SEITE(Name)                                        \
-    const T_ALU_SprossenSeitenArt& ALU_##Name##Art();                      \
-    using T_Pac_ALU_##Name = T_ALU_SprossenSeiteOf<&ALU_##Name##Art>;      \
-    using T_Pac_View_ALU_##Name = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>; \
-    using T_Pac_Ctrl_ALU_##Name = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
-PX_ALU_SPROSSEN_SEITE(SprossenvarT1_Sprosse)
-PX_ALU_SPROSSEN_SEITE(SprossenvarT2_Sprosse)
-PX_ALU_SPROSSEN_SEITE(SprossenvarT3_Sprosse)
-PX_ALU_SPROSSEN_SEITE(SprossenvarT3_Rahmen)
-PX_ALU_SPROSSEN_SEITE(SprossenvarT4_Sprosse)
-PX_ALU_SPROSSEN_SEITE(SprossenvarT4_Innen)
-PX_ALU_SPROSSEN_SEITE(SprossenvarT5_Sprosse)
-PX_ALU_SPROSSEN_SEITE(SprossenvarT5_Innen)
-PX_ALU_SPROSSEN_SEITE(SprossenvarT6_Sprosse)
-PX_ALU_SPROSSEN_SEITE(SprossenvarT5_Glas)
-PX_ALU_SPROSSEN_SEITE(SprossenvarT6_Glas)
-#undef PX_ALU_SPROSSEN_SEITE
+// The pages, each a row of the kind above; view and controller are the record dialog's.
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT1_SprosseArt();
+using T_Pac_ALU_SprossenvarT1_Sprosse = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT1_SprosseArt>;
+using T_Pac_View_ALU_SprossenvarT1_Sprosse = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT1_Sprosse = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT2_SprosseArt();
+using T_Pac_ALU_SprossenvarT2_Sprosse = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT2_SprosseArt>;
+using T_Pac_View_ALU_SprossenvarT2_Sprosse = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT2_Sprosse = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT3_SprosseArt();
+using T_Pac_ALU_SprossenvarT3_Sprosse = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT3_SprosseArt>;
+using T_Pac_View_ALU_SprossenvarT3_Sprosse = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT3_Sprosse = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT3_RahmenArt();
+using T_Pac_ALU_SprossenvarT3_Rahmen = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT3_RahmenArt>;
+using T_Pac_View_ALU_SprossenvarT3_Rahmen = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT3_Rahmen = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT4_SprosseArt();
+using T_Pac_ALU_SprossenvarT4_Sprosse = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT4_SprosseArt>;
+using T_Pac_View_ALU_SprossenvarT4_Sprosse = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT4_Sprosse = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT4_InnenArt();
+using T_Pac_ALU_SprossenvarT4_Innen = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT4_InnenArt>;
+using T_Pac_View_ALU_SprossenvarT4_Innen = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT4_Innen = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT5_SprosseArt();
+using T_Pac_ALU_SprossenvarT5_Sprosse = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT5_SprosseArt>;
+using T_Pac_View_ALU_SprossenvarT5_Sprosse = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT5_Sprosse = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT5_InnenArt();
+using T_Pac_ALU_SprossenvarT5_Innen = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT5_InnenArt>;
+using T_Pac_View_ALU_SprossenvarT5_Innen = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT5_Innen = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT6_SprosseArt();
+using T_Pac_ALU_SprossenvarT6_Sprosse = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT6_SprosseArt>;
+using T_Pac_View_ALU_SprossenvarT6_Sprosse = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT6_Sprosse = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT5_GlasArt();
+using T_Pac_ALU_SprossenvarT5_Glas = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT5_GlasArt>;
+using T_Pac_View_ALU_SprossenvarT5_Glas = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT5_Glas = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
+const T_ALU_SprossenSeitenArt& ALU_SprossenvarT6_GlasArt();
+using T_Pac_ALU_SprossenvarT6_Glas = T_ALU_SprossenSeiteOf<&ALU_SprossenvarT6_GlasArt>;
+using T_Pac_View_ALU_SprossenvarT6_Glas = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarT6_Glas = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
