@@ -44,32 +44,32 @@ template <class M> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFrei) {
             ALU_Bind::Text<M>(4, GetSetOf<M>(&M::GetOnlineFeld, &M::SetOnlineFeld))};
 }
 
-bool NeueTabelle(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+bool NeueVglastabAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
     return ALU_ListenDialog<T_Pac_ALU_VerglTabAllgAnlegen>(L"TST_VERGLTABALLG_ANLEGEN", pac, neu, &T_Pac_ALU_VerglTabAllgAnlegen::GetNewKurzbez,
                                                           uc.GibIDAktiveProfilgruppe());
 }
-bool TabelleBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+bool VglastabBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     return ALU_ListenDialog<T_Pac_ALU_VerglTabAllgBearbeiten>(L"TST_VERGLTABALLG_BEARBEITEN", pac, neu,
                                                              &T_Pac_ALU_VerglTabAllgBearbeiten::GetNewKurzbez, uc.GibIDAktiveProfilgruppe(),
                                                              row.Text(0));
 }
-bool TabelleSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+bool VerglasungsTabSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     return ALU_ListenDialog<T_Pac_ALU_VglTabSaveAs>(L"TST_VERGLTAB_SAVEAS", pac, neu, &T_Pac_ALU_VglTabSaveAs::GetNewKurzbez,
                                                      uc.GibIDAktiveProfilgruppe(), row.Text(0));
 }
 // The table goes with all its rows, or nothing goes.
-bool LoescheTabelle(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return Ws(uc) && ALU_Verglasung::LoescheTabelle(*Ws(uc), id, err); }
+bool VglastabLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return Ws(uc) && ALU_Verglasung::LoescheTabelle(*Ws(uc), id, err); }
 
-bool NeueVariante(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+bool NeueVglasvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
     return ALU_ListenDialog<T_Pac_ALU_VerglVariantenAllg>(L"TST_VERGLVARIANTE_ANLEGEN", pac, neu, &T_Pac_ALU_VerglVariantenAllg::GetNewKurzbez,
                                                          uc.GibIDAktiveProfilgruppe(), T_LStringW());
 }
-bool VarianteBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+bool Vglasvarbearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     return ALU_ListenDialog<T_Pac_ALU_VerglVariantenAllg>(L"TST_VERGLVARIANTE_BEARBEITEN", pac, neu,
                                                          &T_Pac_ALU_VerglVariantenAllg::GetNewKurzbez, uc.GibIDAktiveProfilgruppe(),
                                                          row.Text(0));
 }
-bool LoescheVariante(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+bool VglasvarLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
     auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>();
     return vuc && vuc->LoescheVariante(id, err);
 }
@@ -99,10 +99,10 @@ const T_ALU_ListPageArt& ALU_ListeVglastabelleArt() {
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSTABELLEN"; },
         [](T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasTabAllg>(uc, {}); },
         ALU_EineZeile(&Zeilen<T_Velmar_VglasTabAllg>),
-        &NeueTabelle,
-        &TabelleBearbeiten,
-        &TabelleSpeichernUnter,
-        &LoescheTabelle,
+        &NeueVglastabAnlegen,
+        &VglastabBearbeiten,
+        &VerglasungsTabSpeichernUnter,
+        &VglastabLoeschen,
     };
     return art;
 }
@@ -114,10 +114,10 @@ const T_ALU_ListPageArt& ALU_ListeVglasvarArt() {
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSVARIANTEN"; },
         [](T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasVarAllg>(uc, {}); },
         ALU_EineZeile(&Zeilen<T_Velmar_VglasVarAllg>),
-        &NeueVariante,
-        &VarianteBearbeiten,
+        &NeueVglasvarAnlegen,
+        &Vglasvarbearbeiten,
         nullptr,
-        &LoescheVariante,
+        &VglasvarLoeschen,
     };
     return art;
 }

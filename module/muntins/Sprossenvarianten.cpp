@@ -52,7 +52,7 @@ bool NummerFrei(M& m, const wchar_t* vorhandenKey, const T_ID& eigene) {
     return true;
 }
 
-T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+T_ListItemList Gib_View_ListeSprossenvar(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     T_ListItemList rows;
     IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
     if (!ws) return rows;
@@ -75,16 +75,16 @@ T_LStringW Kurzbez(const T_ListItem& row) { return T_LStringW::Number(static_cas
 using A = T_Pac_ALU_SprossenvarAnlegen;
 using S = T_Pac_ALU_SprossenvarSaveAs;
 using G = T_Pac_ALU_SprossenvarAllgemein;
-bool Neu(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+bool NeueSprossenvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
     return ALU_ListenDialog<A>(L"TST_Sprossenvariante_anlegen", pac, neu, &A::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe());
 }
-bool Bearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+bool SprossenvarBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     return ALU_ListenDialog<G>(L"TST_Sprossenvariante", pac, neu, &G::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe(), Kurzbez(row));
 }
-bool SpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+bool SprossenvarKopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     return ALU_ListenDialog<S>(L"TST_SPROSSENVARSAVEAS", pac, neu, &S::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe(), Kurzbez(row));
 }
-bool Loeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+bool SprossenvarianteLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
     auto* suc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
     if (!suc) return false;
     if (suc->LoescheSprossenvariante(id)) return true;
@@ -99,12 +99,12 @@ const T_ALU_ListPageArt& ALU_ListeSprossenvarArt() {
         L"T_Pac_ALU_ListeSprossenvar", L"SPROSSENVAR", L"230", L"234", L"TST_Sprossenvarianten", L"TST_Sprossenvariante_loeschen",
         {{L"TST_Nr", 60, true}, {L"TST_Bezeichnung", 200}, {L"TST_SPROSSENTYP", 180}, {L"TST_LAGE", 160}},
         [](T_Pac_Model_ALU_Pexum&) { return L"TST_Sprossenvarianten"; },
-        [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
-        ALU_EineZeile(&Zeilen),
-        &Neu,
-        &Bearbeiten,
-        &SpeichernUnter,
-        &Loeschen,
+        [](T_Uc_ALU_Pexum& uc) { return Gib_View_ListeSprossenvar(uc, {}); },
+        ALU_EineZeile(&Gib_View_ListeSprossenvar),
+        &NeueSprossenvarAnlegen,
+        &SprossenvarBearbeiten,
+        &SprossenvarKopieren,
+        &SprossenvarianteLoeschen,
     };
     return art;
 }

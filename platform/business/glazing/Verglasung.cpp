@@ -546,7 +546,7 @@ struct T_Aufgeloest {
     T_ID wert[T_ALU_VerglTabDatenAendern::kAnzahl];
 };
 
-void Anwenden(VRow& z, const T_Aufgeloest& a) {
+void AenderungenUebernehmen(VRow& z, const T_Aufgeloest& a) {
     using W = T_ALU_VerglTabDatenAendern;
     if (a.aendern[W::GlasleisteInn]) z.SetGlasleisteInn(a.wert[W::GlasleisteInn]);
     if (a.aendern[W::DichtungInn]) z.SetDichtungInn(a.wert[W::DichtungInn]);
@@ -669,7 +669,7 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
     for (size_t n = 0; n < ids.size(); ++n) {
         job.items.push_back({T_LStringW(), [lauf, n, geaendert](T_JobStep& s) {
                                  VRow& z = *lauf->zeilen[n];
-                                 Anwenden(z, lauf->proGruppe[z.GetProfilgruppe()]);
+                                 AenderungenUebernehmen(z, lauf->proGruppe[z.GetProfilgruppe()]);
                                  // The dialog shows a row's name now and then, not each of many thousands.
                                  if (n % 64 == 0 || static_cast<int>(n) + 1 == s.Count()) s.Progress(lauf->namen[n]);
                                  // Only the ticked fields: the row's other columns and their indexes stay.
