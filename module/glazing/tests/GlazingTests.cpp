@@ -1,5 +1,6 @@
 #include "module/glazing/Verglasungstabellen.h"
 #include "module/glazing/VerglTabDatenAendern.h"
+#include "module/shell/LibraryProxies.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/CommandManager.h"
@@ -418,6 +419,39 @@ TEST_F(GlazingBulk, TheDialogRefusesNothingTickedAndClearsATickedEmptyField) {
         EXPECT_EQ(z.GetGlasleisteInn(), ids[L"GL-10"]) << dicke;
     }
     EXPECT_NE(DatabaseContent(WorkSpace()), vorher);
+}
+
+}  // namespace
+
+namespace {
+
+// The database tools take a table over into another group with its rows: the rows belong to
+// that group and name its variant of the same short name, which is made there where it is missing.
+TEST_F(Glazing, ATakenOverTableBringsItsRowsIntoTheTargetGroup) {
+    Start();
+    Exklusiv();
+    Zeile(a, 4);
+    Zeile(b, 8);
+    T_VelmarBO_VglasVarAllg vorhanden;
+    vorhanden.Rec().SetProfilgruppe(p2);
+    vorhanden.Rec().SetKurzbezeichnung(L"A");
+    const T_ID a2 = Insert(vorhanden);
+    IDataBaseController* db = GibDataBaseController();
+    ASSERT_NE(db, nullptr);
+    db->SetOwner(main.get());
+    ASSERT_TRUE(db->VerglasungstabelleUebernehmen(p2, t1, L"T1"));
+    T_Error err;
+    auto tabellen = T_RecordStore::SelectAs<T_Velmar_VglasTabAllg>(WorkSpace(), {{"Profilgruppe", p2}}, {}, err);
+    ASSERT_EQ(tabellen.size(), 1u);
+    auto zeilen = T_RecordStore::SelectAs<Row>(WorkSpace(), {{"VglasTabAllg", tabellen.front()->GetID()}}, {{"Glasdicke"}}, err);
+    ASSERT_EQ(zeilen.size(), 2u);
+    for (auto& z : zeilen) EXPECT_EQ(z->GetProfilgruppe(), p2);
+    EXPECT_EQ(zeilen[0]->GetVariante(), a2);
+    auto b2 = T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(WorkSpace(), zeilen[1]->GetVariante(), err);
+    ASSERT_NE(b2, nullptr);
+    EXPECT_EQ(b2->GetProfilgruppe(), p2);
+    EXPECT_EQ(b2->GetKurzbezeichnung(), T_LStringW(L"B"));
+    EXPECT_EQ(Gespeichert(a).size(), 1u) << "the source keeps its rows";
 }
 
 }  // namespace
