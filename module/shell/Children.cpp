@@ -12,6 +12,7 @@
 #include "module/series/Verweistabelle.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/glazing/Verglasungstabellen.h"
+#include "module/glazing/VerglTab.h"
 #include "module/muntins/Sprossenvarianten.h"
 
 namespace {
@@ -57,7 +58,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeBearbeitungsSystem", Mode::SubPac, Area::Right, 4750, nullptr},  // 36
     {L"T_Pac_ALU_VerglTabAllgBearbeiten", Mode::MainPac, Area::Right, 5900, nullptr},  // 37 (an invalid (default) identifier and an empty text)
     {L"T_Pac_ALU_VerglTabTree", Mode::MainPac, Area::Left, 2200, nullptr},  // 38
-    {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, nullptr},  // 39
+    {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, &ALU_CreateVerglTab},  // 39
     {L"T_Pac_ALU_SerienAllg", Mode::SubPac, Area::Right, 8000, &ALU_CreateSerienAllg},  // 40 (false)
     {L"T_Pac_ALU_FensterKopp", Mode::MainPac, Area::Right, 8100, nullptr},  // 41
     {L"T_Pac_ALU_ProfileBearbeitenBasis", Mode::MainPac, Area::Right, 8700, &ALU_CreateProfileBearbeitenBasis},  // 42

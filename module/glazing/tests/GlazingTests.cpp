@@ -1,6 +1,7 @@
 #include "module/glazing/Verglasungstabellen.h"
 #include "module/glazing/VerglTabDatenAendern.h"
 #include "module/shell/LibraryProxies.h"
+#include "module/glazing/VerglTab.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/CommandManager.h"
@@ -452,6 +453,57 @@ TEST_F(Glazing, ATakenOverTableBringsItsRowsIntoTheTargetGroup) {
     EXPECT_EQ(b2->GetProfilgruppe(), p2);
     EXPECT_EQ(b2->GetKurzbezeichnung(), T_LStringW(L"B"));
     EXPECT_EQ(Gespeichert(a).size(), 1u) << "the source keeps its rows";
+}
+
+}  // namespace
+
+namespace {
+
+// The rows page on "2": rows by thickness (the assignment row of thickness 0 is not listed, an
+// empty field shows no entry); the thickness header flips the order; delete asks, and "no" keeps
+// every row.
+TEST_F(Glazing, TheRowsPageListsDeletesAndAsksFirst) {
+    Start();
+    Exklusiv();
+    Zeile(a, 0);
+    Zeile(a, 8, ids[L"GL-10"]);
+    Zeile(a, 4);
+    Zeile(b, 6);
+    T_Pac_ALU_VerglTab* pac = nullptr;
+    for (auto& c : main->GetSubPacs())
+        if (c->ClassName() == L"T_Pac_ALU_VerglTab") pac = dynamic_cast<T_Pac_ALU_VerglTab*>(c.get());
+    ASSERT_NE(pac, nullptr);
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_VerglTab>();
+    uc->SetProfilgruppenID(p1);
+    uc->SetVglasTabAllg(t1);
+    uc->SetVariante(a);
+    uc->SetGlasDicke(0);
+    Rows().SetChanged(L"2");
+    T_Pac_View_ALU_VerglTab* page = pac->GetView();
+    ASSERT_NE(page, nullptr);
+    T_ListView* list = page->GetListe();
+    ASSERT_EQ(list->GetRowCount(), 2);
+    EXPECT_EQ(list->GetRow(0).Text(0), ALU_Verglasung::Dicke(4));
+    EXPECT_EQ(list->GetRow(0).Text(1), TGetResource().GetText(L"TST_KeinEintrag"));
+    EXPECT_EQ(list->GetRow(1).Text(1), T_LStringW(L"GL-10"));
+    EXPECT_EQ(page->Get<T_Edit>(1)->GetText(), T_LStringW(L"T1"));
+    EXPECT_EQ(page->Get<T_Edit>(3)->GetText(), T_LStringW(L"A"));
+
+    // The tree shows panel 6000 when a variant node is chosen; here the page is shown by hand.
+    for (T_Widget* w = list; w; w = w->GetParent()) w->SetVisible(true);
+    list->SetFocus();
+    list->SetSelection({0, 1});
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1202)) << "edit needs exactly one row";
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1246));
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
+    TGetCommandManager().ExecuteCommand(1207);
+    EXPECT_EQ(Gespeichert(a).size(), 3u);
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    TGetCommandManager().ExecuteCommand(1207);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(a).size(), 1u) << "the assignment row stays";
+    EXPECT_EQ(list->GetRowCount(), 0);
+    EXPECT_EQ(Gespeichert(b).size(), 1u);
 }
 
 }  // namespace
