@@ -70,3 +70,5 @@ bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profi
 bool CreateDemoProcessing(IWorkSpace& ws, T_Error& err);
 bool CreateDemoDichtungssysteme(IWorkSpace& ws, T_Error& err);
 bool CreateDemoFlgSystemDaten(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
+// Glazing tables, identifier texts, muntin variants and in-glass muntins of the group.
+bool CreateDemoVerglasung(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstring, T_ID>& profile, T_Error& err);

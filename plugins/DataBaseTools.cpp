@@ -7,6 +7,7 @@
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
+#include <map>
 #include <set>
 
 using namespace px_plugin;
@@ -80,6 +81,35 @@ public:
                 return false;
             }
             rows.front()->Set(owner, profilgruppe);
+            // The table's rows come along (the table owns them): they belong to the target group
+            // and name its glazing variant of the same short name, made there where it has none.
+            const T_TableDef& zeile = T_Velmar_VglasTab::StaticDef();
+            std::map<T_ID, T_ID> varianten;
+            for (auto& r : rows) {
+                if (&r->Def() != &zeile) continue;
+                r->Set(T_Velmar_VglasTab::F_Profilgruppe, T_Value(profilgruppe));
+                const T_ID quelle = std::get<T_ID>(r->Get(T_Velmar_VglasTab::F_Variante));
+                auto it = varianten.find(quelle);
+                if (it == varianten.end()) {
+                    auto v = T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(w, quelle, e);
+                    if (e.HasErrors()) return false;
+                    T_ID ziel;
+                    if (v) {
+                        auto da = T_RecordStore::SelectAs<T_Velmar_VglasVarAllg>(
+                            w, {{"Profilgruppe", profilgruppe}, {"Kurzbezeichnung", v->GetKurzbezeichnung(), T_Filter::SameShortName}}, {}, e);
+                        if (e.HasErrors()) return false;
+                        if (!da.empty()) ziel = da.front()->GetID();
+                        else {
+                            v->SetID(T_ID());
+                            v->SetProfilgruppe(profilgruppe);
+                            if (!T_RecordStore::Insert(w, *v, e)) return false;
+                            ziel = v->GetID();
+                        }
+                    }
+                    it = varianten.emplace(quelle, ziel).first;
+                }
+                r->Set(T_Velmar_VglasTab::F_Variante, T_Value(it->second));
+            }
             return ALU_InsertAsCopies(w, rows, e);
         });
     }

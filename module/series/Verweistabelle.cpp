@@ -857,32 +857,3 @@ void RCtrl::OnChooseButtonSelectFarbe(int button) {
         m_dlg->SetAusfuehrung(button, code, bez);
 }
 
-// ==== the chooser of inner-muntin colours
-
-namespace {
-T_ListItemList Innensprossenfarben() {
-    T_ListItemList rows;
-    rows.emplace_back(std::vector<T_LStringW>{T_LStringW(), Text(L"TST_KeinEintrag"), T_LStringW(), T_LStringW()});
-    auto* uc = TGetUcServer().GetUseCase(L"T_Uc_ALU_Version6");
-    IWorkSpace* ws = uc ? uc->GetWorkSpace() : nullptr;
-    if (!ws) return rows;
-    T_Error err;
-    for (auto& f : T_RecordStore::SelectAs<T_Velmar_FarbeInnenSprosse>(*ws, {}, {{"Nummer"}}, err))
-        rows.emplace_back(std::vector<T_LStringW>{T_LStringW::Number(static_cast<long long>(f->GetNummer())), f->GetKurzbez(),
-                                                  f->GetBezeichnung(), f->GetRal()});
-    return rows;
-}
-}  // namespace
-
-T_Pac_ALU_FarbeInnenliegendeSprosse::T_Pac_ALU_FarbeInnenliegendeSprosse(T_PacRunMode* r, T_Pac_Basis* p)
-    : T_ALU_ListenAuswahl(r, p, {{L"TST_Nummer", 80}, {L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 200}, {L"TST_RALTON", 100}},
-                          Innensprossenfarben()) {}
-
-void T_Pac_ALU_FarbeInnenliegendeSprosse::GibFarbennNummer(T_LStringW& nummer, T_LStringW& kurzbez, T_LStringW& bezeichnung,
-                                                           T_LStringW& ral) const {
-    const T_ListItem* row = Gewaehlt();
-    nummer = row ? row->Text(0) : T_LStringW();
-    kurzbez = row ? row->Text(1) : T_LStringW();
-    bezeichnung = row ? row->Text(2) : T_LStringW();
-    ral = row ? row->Text(3) : T_LStringW();
-}

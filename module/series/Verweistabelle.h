@@ -1,4 +1,5 @@
 #pragma once
+#include "module/muntins/Choosers.h"
 #include "platform/business/series/SerVerweisTabelle.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/kit/Agent.h"
@@ -294,16 +295,6 @@ private:
     void NeueZeileEntfernen();
     T_Pac_View_ALU_SerVerweistabelleBearbeitenEditRollladen* m_dlg;
     int m_index;
-};
-
-// ---- the chooser of inner-muntin colours
-
-class T_Pac_ALU_FarbeInnenliegendeSprosse : public T_ALU_ListenAuswahl {
-    PX_CLASS(T_Pac_ALU_FarbeInnenliegendeSprosse)
-public:
-    T_Pac_ALU_FarbeInnenliegendeSprosse(T_PacRunMode* r, T_Pac_Basis* p);
-    // The four column texts of the row confirmed: number, short name, designation, RAL tone.
-    void GibFarbennNummer(T_LStringW& nummer, T_LStringW& kurzbez, T_LStringW& bezeichnung, T_LStringW& ral) const;
 };
 
 T_Pac_Basis* ALU_CreateListeVerweistab(T_PacRunMode* r, T_Pac_Basis* p);

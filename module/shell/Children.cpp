@@ -17,6 +17,9 @@
 #include "module/processing/BearbeitungsMakro.h"
 #include "module/processing/BearbeitungsSystem.h"
 #include "module/finishes/Ausfuehrungen.h"
+#include "module/glazing/Verglasungstabellen.h"
+#include "module/glazing/VerglTab.h"
+#include "module/muntins/Sprossenvarianten.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -35,12 +38,12 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeAusfTab2f", Mode::SubPac, Area::Right, 3200, &ALU_CreateListeAusfTab2f},  // 10
     {L"T_Pac_ALU_ListeAusfTabSonst", Mode::SubPac, Area::Right, 3400, &ALU_CreateListeAusfTabSonst},  // 11
     {L"T_Pac_ALU_ListeFalzkennzeichen", Mode::SubPac, Area::Right, 3450, nullptr},  // 12
-    {L"T_Pac_ALU_ListeVglasvar", Mode::SubPac, Area::Right, 3500, nullptr},  // 13
-    {L"T_Pac_ALU_ListeVglastabelle", Mode::SubPac, Area::Right, 3550, nullptr},  // 14
+    {L"T_Pac_ALU_ListeVglasvar", Mode::SubPac, Area::Right, 3500, &ALU_CreateListeVglasvar},  // 13
+    {L"T_Pac_ALU_ListeVglastabelle", Mode::SubPac, Area::Right, 3550, &ALU_CreateListeVglastabelle},  // 14
     {L"T_Pac_ALU_ListeProfile", Mode::SubPac, Area::Right, 3750, &ALU_CreateListeProfile},  // 15
     {L"T_Pac_ALU_ListeZusatzProfile", Mode::SubPac, Area::Right, 3775, &ALU_CreateListeZusatzProfile},  // 16
     {L"T_Pac_ALU_ListeSysteme", Mode::SubPac, Area::Right, 3800, &ALU_CreateListeSysteme},  // 17
-    {L"T_Pac_ALU_ListeSprossenvar", Mode::SubPac, Area::Right, 3850, nullptr},  // 18
+    {L"T_Pac_ALU_ListeSprossenvar", Mode::SubPac, Area::Right, 3850, &ALU_CreateListeSprossenvar},  // 18
     {L"T_Pac_ALU_ListeSerieBlendr", Mode::SubPac, Area::Right, 3900, &ALU_CreateListeSerieBlendr},  // 19
     {L"T_Pac_ALU_ListeSerieFluegelr", Mode::SubPac, Area::Right, 3950, &ALU_CreateListeSerieFluegelr},  // 20
     {L"T_Pac_ALU_ListeVerweistab", Mode::SubPac, Area::Right, 4050, &ALU_CreateListeVerweistab},  // 21
@@ -61,7 +64,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeBearbeitungsSystem", Mode::SubPac, Area::Right, 4750, &ALU_CreateListeBearbeitungsSystem},  // 36
     {L"T_Pac_ALU_VerglTabAllgBearbeiten", Mode::MainPac, Area::Right, 5900, nullptr},  // 37 (an invalid (default) identifier and an empty text)
     {L"T_Pac_ALU_VerglTabTree", Mode::MainPac, Area::Left, 2200, nullptr},  // 38
-    {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, nullptr},  // 39
+    {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, &ALU_CreateVerglTab},  // 39
     {L"T_Pac_ALU_SerienAllg", Mode::SubPac, Area::Right, 8000, &ALU_CreateSerienAllg},  // 40 (false)
     {L"T_Pac_ALU_FensterKopp", Mode::MainPac, Area::Right, 8100, nullptr},  // 41
     {L"T_Pac_ALU_ProfileBearbeitenBasis", Mode::MainPac, Area::Right, 8700, &ALU_CreateProfileBearbeitenBasis},  // 42

@@ -97,6 +97,22 @@ bool T_RecordStore::Update(IWorkSpace& ws, const T_Record& rec, T_Error& err) {
     return HasKey(def, err) && ws.Execute(def.updateSql, rec.Values(), err) && NotFoundIfUntouched(ws, err);
 }
 
+bool T_RecordStore::UpdateFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err) {
+    const T_TableDef& def = rec.Def();
+    if (!HasKey(def, err)) return false;
+    std::string sets;
+    std::vector<T_Value> params{rec.GetID()};
+    for (int f : fields) {
+        if (f < 0 || f >= static_cast<int>(def.fields.size()) || f == def.keyIndex) continue;
+        if (f == def.foldedField) return Update(ws, rec, err);
+        params.push_back(rec.Get(f));
+        sets += (sets.empty() ? "" : ", ") + QuoteName(def.fields[static_cast<size_t>(f)].column) + " = ?" + std::to_string(params.size());
+    }
+    const std::string key = QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column);
+    if (sets.empty()) sets = key + " = ?1";
+    return ws.Execute("UPDATE " + QuoteName(def.table) + " SET " + sets + " WHERE " + key + " = ?1", params, err) && NotFoundIfUntouched(ws, err);
+}
+
 bool T_RecordStore::Delete(IWorkSpace& ws, const T_Record& rec, T_Error& err) {
     const T_TableDef& def = rec.Def();
     return HasKey(def, err) && ws.Execute(def.deleteSql, {rec.GetID()}, err) && NotFoundIfUntouched(ws, err);

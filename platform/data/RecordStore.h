@@ -31,6 +31,9 @@ public:
     static bool Insert(IWorkSpace& ws, T_Record& rec, T_Error& err);
     // Both fail with "TDI32_RECORD_NOT_FOUND" when no row has the record's ID.
     static bool Update(IWorkSpace& ws, const T_Record& rec, T_Error& err);
+    // Writes only the listed fields of the record onto its row (the other columns and their
+    // indexes untouched); a short name with a folded column is written whole.
+    static bool UpdateFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err);
     static bool Delete(IWorkSpace& ws, const T_Record& rec, T_Error& err);
 
     // Null when absent or on failure (then err says why).

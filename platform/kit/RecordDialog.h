@@ -48,6 +48,10 @@ template <class M> struct T_ALU_RecordDef {
     std::function<void(M&)> laden = {};
     std::vector<T_ALU_RecordAktion<M>> aktionen = {};
     std::vector<T_ALU_RecordHaken<M>> haken = {};
+    // Choose buttons: a click runs the chooser (the dialog's agent as parent); true with the
+    // chosen value and the text the button shows, false (cancelled) changes nothing.
+    using Waehlen = std::function<bool(M&, T_Pac_Basis*, T_Value&, T_LStringW&)>;
+    std::vector<std::pair<int, Waehlen>> waehlen = {};
 };
 
 // Shows the model's refusal in the dialog's one way.
@@ -72,6 +76,17 @@ public:
                 m_bind.UpdateModelData();
                 if (tun && tun(*m_modell, m_pac)) m_bind.Refresh();
             });
+        for (const auto& w : m_def.waehlen) {
+            const int id = w.first;
+            auto waehlen = w.second;
+            Listen(id, EVT_NOTIFY, EVC_BUTTON, [this, id, waehlen](T_Event& e) {
+                e.SetProcessed();
+                if (!m_modell || !waehlen) return;
+                T_Value wert;
+                T_LStringW text;
+                if (waehlen(*m_modell, GetPac(), wert, text)) m_bind.SetChosen(id, wert, text);
+            });
+        }
     }
     void SetPacWidgetAccessState(int state) override {
         m_bind.SetAccessState(state);

@@ -15,6 +15,8 @@
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/business/series/SystemUseCases.h"
 #include "platform/business/finishes/AusfTabelle.h"
+#include "platform/business/glazing/Verglasung.h"
+#include "platform/business/muntins/Sprossenvariante.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
@@ -23,12 +25,8 @@ PX_STUB_USECASE(T_Uc_ALU_Falzkennzeichen)
 PX_STUB_USECASE(T_Uc_ALU_VerglVarianten)
 PX_STUB_USECASE(T_Uc_ALU_UfProfilkombination)
 PX_STUB_USECASE(T_Uc_ALU_UfBtBDiagramm)
-PX_STUB_USECASE(T_Uc_ALU_Sprossenvariante)
 PX_STUB_USECASE(T_Uc_ALU_Vorbelegung)
 PX_STUB_USECASE(T_Uc_ALU_3DObjekte)
-PX_STUB_USECASE(T_Uc_ALU_VerglTabAllg)
-PX_STUB_USECASE(T_Uc_ALU_VerglTab)
-PX_STUB_USECASE(T_Uc_ALU_VerglVariantenAllg)
 PX_STUB_USECASE(T_Uc_ALU_Art2Mawi)
 PX_STUB_USECASE(T_Uc_ALU_SQLDirect)
 PX_STUB_USECASE(T_Uc_ALU_Beschichter)

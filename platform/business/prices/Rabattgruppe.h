@@ -78,6 +78,11 @@ public:
     // First the no-entry row ("TST_KeinEintrag"), then short name, designation and rate of each
     // group by short name.
     void GibListe_RabattGruppen(T_ListItemList& rows) const;
+    // The in-glass muntins by their stable number: number, designation, width; the number as
+    // the row's index (muntins area).
+    void GetListeSprosseImGlas(T_ListItemList& rows) const;
+    // The inner-muntin colours by number: number, short name, designation, RAL tone.
+    void GetListeFarbenInnenliegendeSprosse(T_ListItemList& rows) const;
 };
 
 class T_Uc_ALU_Version6 : public T_Uc_Basis {

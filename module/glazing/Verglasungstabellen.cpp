@@ -1,0 +1,270 @@
+#include "module/glazing/Verglasungstabellen.h"
+#include "module/choosers/ChooserSupport.h"
+#include "module/choosers/ListenSplitbar.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/PageBindings.h"
+
+namespace {
+
+using ALU_Chooser::Text;
+
+// A getter and setter of the model or of a base it has.
+template <class M, class G, class S, class B> T_BindValue<M> GetSetOf(G (B::*get)() const, void (B::*set)(S)) {
+    return {[=](M& m) { return T_Value(std::in_place_type<std::decay_t<G>>, (m.*get)()); },
+            [=](M& m, const T_Value& v) { (m.*set)(ALU_Bind::As<S>(v)); }};
+}
+
+using TabM = T_Pac_Model_ALU_VerglTabAllg;
+using VarM = T_Pac_Model_ALU_VerglVariantenAllg;
+using RowM = T_Pac_Model_ALU_VerglTab;
+
+bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
+
+IWorkSpace* Ws(T_Uc_ALU_Pexum& uc) { return uc.GetModel()->GetWorkSpace(); }
+
+template <class R>
+T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+    T_ListItemList rows;
+    IWorkSpace* ws = Ws(uc);
+    if (!ws) return rows;
+    std::vector<T_FilterOf<R>> wo{{"Profilgruppe", uc.GibIDAktiveProfilgruppe()}};
+    if (!kurzbez.empty()) wo.push_back({"Kurzbezeichnung", kurzbez, T_Filter::SameShortName});
+    T_Error err;
+    for (auto& r : T_RecordStore::SelectAs<R>(*ws, wo, {{"Kurzbezeichnung"}}, err))
+        rows.push_back(ALU_ListenZeile(r->GetID(), {r->GetKurzbezeichnung(), r->GetBezeichnung()}, static_cast<int>(rows.size())));
+    return rows;
+}
+
+// The general-data fields of a table or a variant, the short name editable as the caller says.
+template <class M> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFrei) {
+    auto kurz = ALU_Bind::Text<M>(1, GetSetOf<M>(&M::GetKurzbezeichnung, &M::SetKurzbezeichnung));
+    if (!kurzbezFrei) kurz.ReadOnly();
+    return {kurz, ALU_Bind::Text<M>(2, GetSetOf<M>(&M::GetBezeichnung, &M::SetBezeichnung)),
+            ALU_Bind::Check<M>(3, GetSetOf<M>(&M::GetAktivPassiv, &M::SetAktivPassiv)),
+            ALU_Bind::Text<M>(4, GetSetOf<M>(&M::GetOnlineFeld, &M::SetOnlineFeld))};
+}
+
+bool NeueVglastabAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+    return ALU_ListenDialog<T_Pac_ALU_VerglTabAllgAnlegen>(L"TST_VERGLTABALLG_ANLEGEN", pac, neu, &T_Pac_ALU_VerglTabAllgAnlegen::GetNewKurzbez,
+                                                          uc.GibIDAktiveProfilgruppe());
+}
+bool VglastabBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<T_Pac_ALU_VerglTabAllgBearbeiten>(L"TST_VERGLTABALLG_BEARBEITEN", pac, neu,
+                                                             &T_Pac_ALU_VerglTabAllgBearbeiten::GetNewKurzbez, uc.GibIDAktiveProfilgruppe(),
+                                                             row.Text(0));
+}
+bool VerglasungsTabSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<T_Pac_ALU_VglTabSaveAs>(L"TST_VERGLTAB_SAVEAS", pac, neu, &T_Pac_ALU_VglTabSaveAs::GetNewKurzbez,
+                                                     uc.GibIDAktiveProfilgruppe(), row.Text(0));
+}
+// The table goes with all its rows, or nothing goes.
+bool VglastabLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return Ws(uc) && ALU_Verglasung::LoescheTabelle(*Ws(uc), id, err); }
+
+bool NeueVglasvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+    return ALU_ListenDialog<T_Pac_ALU_VerglVariantenAllg>(L"TST_VERGLVARIANTE_ANLEGEN", pac, neu, &T_Pac_ALU_VerglVariantenAllg::GetNewKurzbez,
+                                                         uc.GibIDAktiveProfilgruppe(), T_LStringW());
+}
+bool Vglasvarbearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<T_Pac_ALU_VerglVariantenAllg>(L"TST_VERGLVARIANTE_BEARBEITEN", pac, neu,
+                                                         &T_Pac_ALU_VerglVariantenAllg::GetNewKurzbez, uc.GibIDAktiveProfilgruppe(),
+                                                         row.Text(0));
+}
+bool VglasvarLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+    auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>();
+    return vuc && vuc->LoescheVariante(id, err);
+}
+
+// A profile from the split-bar chooser by filter; the no-entry row clears the field.
+T_ALU_RecordDef<RowM>::Waehlen Profilwahl(int filter, const wchar_t* key) {
+    return [filter, key](RowM& m, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
+        const bool aus = false;
+        T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), pac, filter, 0, T_ID(), T_ID(),
+                                         T_LStringW(), aus);
+        if (!chooser.Start()) return false;
+        const T_LStringW kurz = chooser.GetNewKurzbez();
+        const bool keiner = kurz.empty() || kurz == Text(L"TST_KeinEintrag");
+        const T_ID id = keiner ? T_ID() : m.GetProfilIDNachKurzbez(m.GetProfilgruppenID(), kurz);
+        wert = T_Value(std::in_place_type<T_ID>, id);
+        text = id.IsValid() ? kurz : T_LStringW();
+        return true;
+    };
+}
+
+}  // namespace
+
+const T_ALU_ListPageArt& ALU_ListeVglastabelleArt() {
+    static const T_ALU_ListPageArt art{
+        L"T_Pac_ALU_ListeVglastabelle", L"VGLASTABELLE", L"100", L"102", L"TST_VERGLASUNGSTABELLEN", L"TST_VerglTab_loeschen",
+        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
+        [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSTABELLEN"; },
+        [](T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasTabAllg>(uc, {}); },
+        ALU_EineZeile(&Zeilen<T_Velmar_VglasTabAllg>),
+        &NeueVglastabAnlegen,
+        &VglastabBearbeiten,
+        &VerglasungsTabSpeichernUnter,
+        &VglastabLoeschen,
+    };
+    return art;
+}
+
+const T_ALU_ListPageArt& ALU_ListeVglasvarArt() {
+    static const T_ALU_ListPageArt art{
+        L"T_Pac_ALU_ListeVglasvar", L"VGLASVAR", L"90", L"92", L"TST_VERGLASUNGSVARIANTEN", L"TST_VerglVar_loeschen",
+        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
+        [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSVARIANTEN"; },
+        [](T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasVarAllg>(uc, {}); },
+        ALU_EineZeile(&Zeilen<T_Velmar_VglasVarAllg>),
+        &NeueVglasvarAnlegen,
+        &Vglasvarbearbeiten,
+        nullptr,
+        &VglasvarLoeschen,
+    };
+    return art;
+}
+
+T_Pac_Basis* ALU_CreateListeVglastabelle(T_PacRunMode* r, T_Pac_Basis* p) { return new T_Pac_ALU_ListeVglastabelle(r, p); }
+T_Pac_Basis* ALU_CreateListeVglasvar(T_PacRunMode* r, T_Pac_Basis* p) { return new T_Pac_ALU_ListeVglasvar(r, p); }
+
+T_Pac_ALU_VerglTabAllgAnlegen::T_Pac_ALU_VerglTabAllgAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe)
+    : T_ALU_RecordDialog(runMode, parent) {
+    auto model = std::make_unique<TabM>(this, UseCase());
+    model->Init();
+    model->SetProfilgruppenID(profilgruppe);
+    model->SetNew(true);
+    Installiere(std::move(model), {{L"ALU_VERGLTABALLG_ANLEGEN", L"DLG_VERGLTABALLGANL", 1, 1, L"TST_VERGLTABALLG_ANLEGEN"},
+                                   AllgFelder<TabM>(true),
+                                   nullptr,
+                                   [](TabM& m) { return m.InsertData(); }});
+}
+
+T_Pac_ALU_VerglTabAllgBearbeiten::T_Pac_ALU_VerglTabAllgBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
+                                                                   const T_LStringW& kurzbez)
+    : T_ALU_RecordDialog(runMode, parent) {
+    TabM* m = Modell();
+    if (!m) return;
+    m->Init();
+    m->SetProfilgruppenID(profilgruppe);
+    m->SetKurzbez(kurzbez);
+    m->SetTabelle();
+    Installiere(m, {{L"ALU_VERGLTABALLG_ANLEGEN", L"DLG_VERGLTABALLGANL", 1, 2, L"TST_VERGLASUNGSTABELLE"},
+                    AllgFelder<TabM>(Intern()),
+                    nullptr,
+                    [](TabM& t) { return t.UpdateData(); }});
+}
+
+T_Pac_ALU_VglTabSaveAs::T_Pac_ALU_VglTabSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
+                                                   const T_LStringW& quelle)
+    : T_ALU_RecordDialog(runMode, parent) {
+    TabM* m = Modell();
+    if (!m) return;
+    m->Init();
+    m->SetProfilgruppenID(profilgruppe);
+    m->SetKurzbez(quelle);
+    m->SetTabelle();
+    Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLTAB_SAVEAS"},
+                    {ALU_Bind::Text<TabM>(1, GetSetOf<TabM>(&TabM::GetNewKurzbez, &TabM::SetNewKurzbez))},
+                    nullptr,
+                    [](TabM& t) { return t.SaveAs(t.GetNewKurzbez()); }});
+}
+
+T_Pac_ALU_VerglVariantenAllg::T_Pac_ALU_VerglVariantenAllg(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
+                                                           const T_LStringW& kurzbez)
+    : T_ALU_RecordDialog(runMode, parent) {
+    VarM* m = Modell();
+    if (!m) return;
+    m->Init();
+    m->SetProfilgruppenID(profilgruppe);
+    m->SetKurzbez(kurzbez);
+    m->SetNew(kurzbez.empty());
+    if (!kurzbez.empty()) m->SetTabelle();
+    // The identifier and print texts change only with the exclusive access (the binding's rule).
+    Installiere(m, {{L"ALU_VERGLVARIANTENALLG", L"DLG_VERGLVARIANTENALLG", 1, 1, L"TST_VERGLASUNGSVARIANTE"},
+                    AllgFelder<VarM>(kurzbez.empty() || Intern()),
+                    nullptr,
+                    [](VarM& v) { return v.IsNew() ? v.InsertData() : v.UpdateData(); }});
+}
+
+T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& tabelle,
+                                               const T_ID& variante, double glasdicke, bool neu, bool duplizieren)
+    : T_ALU_RecordDialog(runMode, parent) {
+    T_Uc_ALU_VerglTab* uc = UseCase();
+    RowM* m = Modell();
+    if (!uc || !m) return;
+    m->Init();
+    uc->SetProfilgruppenID(profilgruppe);
+    uc->SetVglasTabAllg(tabelle);
+    uc->SetVariante(variante);
+    uc->SetGlasDicke(neu ? 0.0 : glasdicke);
+    m->SetNew(neu);
+    m->SetSaveAs(duplizieren);
+    m->SetTabelle();
+    auto profil = [](T_FieldOf<T_Velmar_VglasTab> f) { return ALU_Field(&RowM::ZeileAendern, f); };
+    auto kurzbez = [](RowM& r, const T_Value& v) { return r.GetProfilKurzbezNachKID(ALU_Bind::As<T_ID>(v)); };
+    auto kennungen = [](RowM& r) {
+        T_ListItemList rows;
+        rows.push_back(T_ListItem({Text(L"TST_KeinEintrag")}, {T_ID()}));
+        r.GibListeVerglasungskennungen(rows);
+        return rows;
+    };
+    using F = T_Velmar_VglasTab;
+    Installiere(m, {{L"ALU_VGLASPROFILE", L"DLG_VGLASPROFILE", 0, ID_DICKE, L"TST_VERGLASUNGSPROFILE"},
+                    {ALU_Bind::Text<RowM>(ID_DICKE, ALU_GetSet(&RowM::GetGlasdickeText, &RowM::SetGlasdickeText)),
+                     ALU_Bind::Choose<RowM>(ID_GLASLEISTE_INN, profil(F::F_GlasleisteInn), kurzbez),
+                     ALU_Bind::Choose<RowM>(ID_DICHTUNG_INN, profil(F::F_DichtungInn), kurzbez),
+                     ALU_Bind::Choose<RowM>(ID_GLASLEISTE_AUS, profil(F::F_GlasleisteAus), kurzbez),
+                     ALU_Bind::Choose<RowM>(ID_DICHTUNG_AUS, profil(F::F_DichtungAus), kurzbez),
+                     ALU_Bind::Choose<RowM>(ID_GLASFALZ, profil(F::F_Glasfalzleiste), kurzbez),
+                     ALU_Bind::Choose<RowM>(ID_DAEMMUNG, profil(F::F_Glasfalzdaemmung), kurzbez),
+                     ALU_Bind::Combo<RowM>(ID_KENNUNG, ALU_GetSet(&RowM::GetVerglasungskennung, &RowM::SetVerglasungskennung), kennungen, true)},
+                    nullptr,
+                    [this](RowM& r) {
+                        const bool ok = r.IsNew() || r.IsSaveAs() ? r.InsertData() : r.UpdateData();
+                        if (ok) m_geschrieben = r.GetGlasdicke();
+                        return ok;
+                    },
+                    {},
+                    {{ID_GLASLEISTE_INN, Profilwahl(64, L"TST_Glasleisten")},
+                     {ID_DICHTUNG_INN, Profilwahl(68, L"TST_Dichtungen")},
+                     {ID_GLASLEISTE_AUS, Profilwahl(65, L"TST_Glasleisten")},
+                     {ID_DICHTUNG_AUS, Profilwahl(68, L"TST_Dichtungen")},
+                     {ID_GLASFALZ, Profilwahl(61, L"TST_GLASFALZ")},
+                     {ID_DAEMMUNG, Profilwahl(70, L"TST_PROFILART_DICHTUNG5")}}});
+}
+
+T_Pac_ALU_VglVarSaveAs::T_Pac_ALU_VglVarSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& tabelle,
+                                               const T_ID& quelle)
+    : T_ALU_RecordDialog(runMode, parent) {
+    RowM* m = Modell();
+    if (!m) return;
+    m->Init();
+    m->SetProfilgruppenID(profilgruppe);
+    m->SetVglasTabAllg(tabelle);
+    m->SetVariante(quelle);
+    m->SetVariantenKurzbez(T_LStringW());
+    Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLVAR_SAVEAS"},
+                    {ALU_Bind::Text<RowM>(1, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez))},
+                    nullptr,
+                    [profilgruppe, tabelle, quelle](RowM& r) {
+                        const T_ID ziel = r.GetVariantenID(profilgruppe, r.GetVariantenKurzbez());
+                        if (!ziel.IsValid() && !r.GetVariantenKurzbez().Trimmed().empty()) {
+                            r.GetErrors().AddTailErrKey(L"TST_MSG_VVar_unbekannt", r.GetVariantenKurzbez());
+                            return false;
+                        }
+                        return r.VerglasungsVarianteSpeichernUnter(profilgruppe, tabelle, quelle, ziel);
+                    }});
+}
+
+T_Pac_ALU_VerglVarZuordnen::T_Pac_ALU_VerglVarZuordnen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
+                                                       const T_ID& tabelle)
+    : T_ALU_RecordDialog(runMode, parent) {
+    RowM* m = Modell();
+    if (!m) return;
+    m->Init();
+    m->SetProfilgruppenID(profilgruppe);
+    m->SetVglasTabAllg(tabelle);
+    m->SetVariantenKurzbez(T_LStringW());
+    Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLVAR_ZUORDNEN"},
+                    {ALU_Bind::Text<RowM>(1, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez))},
+                    nullptr,
+                    [](RowM& r) { return r.VarianteZuordnen(); }});
+}

@@ -1,0 +1,509 @@
+#include "module/glazing/Verglasungstabellen.h"
+#include "module/glazing/VerglTabDatenAendern.h"
+#include "module/shell/LibraryProxies.h"
+#include "module/glazing/VerglTab.h"
+#include "module/shell/AuswahlBaum.h"
+#include "module/shell/tests/ModuleFixture.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/testsupport/FaultInjection.h"
+#include "platform/widgets/Resource.h"
+#include "platform/widgets/Resource.h"
+#include <map>
+
+namespace {
+
+using Strings = std::vector<T_LStringW>;
+using Row = T_Velmar_VglasTab;
+
+// MUSTERBAU, group P1: glazing beads, seals, a rebate profile and an insulation; the table T1
+// with the variants A and B; two identifier texts; a profile of another group with a short name
+// P1 has too.
+class Glazing : public ModuleTest {
+protected:
+    template <class BO> T_ID Insert(BO& bo) {
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    T_ID Profil(const T_ID& gruppe, const T_LStringW& kurz) {
+        T_VelmarBO_ProfileAllg p;
+        p.Rec().SetProfilgruppe(gruppe);
+        p.Rec().SetKurzbezeichnung(kurz);
+        p.Rec().SetBezeichnung(L"Profil " + kurz);
+        p.Rec().SetProfilArt(2);
+        p.Rec().SetAktiv(1);
+        return Insert(p);
+    }
+    T_ID Zeile(const T_ID& variante, double dicke, const T_ID& glasleiste = {}) {
+        T_VelmarBO_VglasTab z;
+        z.Rec().SetProfilgruppe(p1);
+        z.Rec().SetVglasTabAllg(t1);
+        z.Rec().SetVariante(variante);
+        z.Rec().SetGlasdicke(dicke);
+        z.Rec().SetGlasleisteInn(glasleiste);
+        return Insert(z);
+    }
+    void Start() {
+        T_VelmarBO_Hersteller h;
+        h.Rec().SetKurzbezeichnung(L"MUSTERBAU");
+        T_ID hersteller = Insert(h);
+        for (auto [name, id] : {std::pair{L"P1", &p1}, std::pair{L"P2", &p2}}) {
+            T_VelmarBO_Profilgruppen g;
+            g.Rec().SetHersteller(hersteller);
+            g.Rec().SetKurzbezeichnung(name);
+            g.Rec().SetAktiv(1);
+            *id = Insert(g);
+        }
+        for (const wchar_t* k : {L"GL-10", L"GL-20", L"DI-1", L"DI-2", L"GF-1", L"DA-1"}) ids[k] = Profil(p1, k);
+        ids[L"FREMD"] = Profil(p2, L"FREMD");
+        T_VelmarBO_VglasTabAllg t;
+        t.Rec().SetProfilgruppe(p1);
+        t.Rec().SetKurzbezeichnung(L"T1");
+        t.Rec().SetAktiv(1);
+        t1 = Insert(t);
+        for (auto [name, id] : {std::pair{L"A", &a}, std::pair{L"B", &b}}) {
+            T_VelmarBO_VglasVarAllg v;
+            v.Rec().SetProfilgruppe(p1);
+            v.Rec().SetKurzbezeichnung(name);
+            v.Rec().SetAktiv(1);
+            *id = Insert(v);
+        }
+        int nr = 0;
+        for (const wchar_t* text : {L"Kennung eins", L"Kennung zwei"}) {
+            T_VelmarBO_TextVerglasungskennung k;
+            k.Rec().SetProfilgruppe(p1);
+            k.Rec().SetNummer(++nr);
+            k.Rec().SetKennung(T_LStringW::Number(static_cast<long long>(nr)));
+            k.Rec().SetText(text);
+            kennungen.push_back(Insert(k));
+        }
+        StartModule();
+    }
+    void Exklusiv() { ASSERT_TRUE(env->GrantExclusiveAccess()); }
+    T_Pac_Model_ALU_VerglTab& Rows() { return *TGetUcServer().Get<T_Uc_ALU_VerglTab>()->GetModel(); }
+    std::map<double, Row> Gespeichert(const T_ID& variante) {
+        std::map<double, Row> out;
+        T_Error err;
+        for (auto& r : T_RecordStore::SelectAs<Row>(WorkSpace(), {{"VglasTabAllg", t1}, {"Variante", variante}}, {}, err))
+            out[r->GetGlasdicke()] = *r;
+        return out;
+    }
+    // Runs the row dialog as the rows page does; act fills it as the user would.
+    bool RowDialog(double dicke, bool neu, bool dupl, std::function<bool(T_DialogWindow&)> act, const wchar_t* key,
+                   const std::function<void()>& danach = {}) {
+        Modal().AnswerDialog(key, std::move(act));
+        if (danach) danach();
+        T_Pac_ALU_VglasProfile dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get(), p1, t1, a, dicke, neu, dupl);
+        return dlg.Start();
+    }
+    T_ID p1, p2, t1, a, b;
+    std::vector<T_ID> kennungen;
+    std::map<std::wstring, T_ID> ids;
+};
+
+// Rows of the variants A, A, B, A give the nodes A, B, A: a run of rows of one variant is one node.
+TEST_F(Glazing, EachRunOfRowsOfOneVariantIsOneNode) {
+    Start();
+    Zeile(a, 4);
+    Zeile(a, 8);
+    Zeile(b, 4);
+    Zeile(a, 12);
+    Strings namen;
+    for (const auto& k : Rows().GetListeAllerZugeordnetenVarianten(p1, t1)) namen.push_back(k.kurzbez);
+    EXPECT_EQ(namen, (Strings{L"A", L"B", L"A"}));
+}
+
+// New, edit and duplicate through the dialog as the user fills it; a thickness not above 0 or one
+// the variant has already is refused with its message and writes nothing.
+TEST_F(Glazing, RowsAreCreatedEditedAndDuplicatedAndABadThicknessIsRefused) {
+    Start();
+    Exklusiv();
+    const T_ID gl10 = ids[L"GL-10"];
+    Zeile(a, 4, gl10);
+    // New: 8 mm with the second identifier.
+    EXPECT_TRUE(RowDialog(0, true, false, [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_ALU_VglasProfile::ID_DICKE)->Type(L"8,0") && w.Find<T_ComboBox>(T_Pac_ALU_VglasProfile::ID_KENNUNG)->Choose(2);
+    }, L"TST_VerglasungsProfile_Anlegen"));
+    auto rows = Gespeichert(a);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[8.0].GetVerglasungskennung(), kennungen[1]);
+    // Edit: the 4 mm row becomes 6 mm and keeps its bead.
+    EXPECT_TRUE(RowDialog(4, false, false, [](T_DialogWindow& w) { return w.Find<T_Edit>(T_Pac_ALU_VglasProfile::ID_DICKE)->Type(L"6"); },
+                          L"TST_VerglasungsProfile_Bearbeiten"));
+    rows = Gespeichert(a);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.count(6.0), 1u);
+    EXPECT_EQ(rows[6.0].GetGlasleisteInn(), gl10);
+    // Duplicate: a new row from the 6 mm one.
+    EXPECT_TRUE(RowDialog(6, false, true, [](T_DialogWindow& w) { return w.Find<T_Edit>(T_Pac_ALU_VglasProfile::ID_DICKE)->Type(L"10"); },
+                          L"TST_VerglasungsProfile_Bearbeiten"));
+    rows = Gespeichert(a);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[10.0].GetGlasleisteInn(), gl10);
+    EXPECT_EQ(rows[6.0].GetGlasleisteInn(), gl10);
+
+    struct Fall { const wchar_t* dicke; const wchar_t* meldung; };
+    const Fall faelle[] = {{L"0", L"TST_MSG_GlasDickeGroesserNull"}, {L"-2", L"TST_MSG_GlasDickeGroesserNull"},
+                           {L"abc", L"TST_MSG_GlasDickeGroesserNull"}, {L"10.0", L"TST_MSG_Glasdicke_vorhanden"},
+                           {L"8", L"TST_MSG_Glasdicke_vorhanden"}};
+    const std::string vorher = DatabaseContent(WorkSpace());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(T_LStringW(f.dicke).ToUtf8());
+        EXPECT_FALSE(RowDialog(
+            0, true, false, [&](T_DialogWindow& w) { return w.Find<T_Edit>(T_Pac_ALU_VglasProfile::ID_DICKE)->Type(f.dicke); },
+            L"TST_VerglasungsProfile_Anlegen", [&] {
+                Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
+                Modal().AnswerDialog(L"TST_VerglasungsProfile_Anlegen", [](T_DialogWindow&) { return false; });
+            }));
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    }
+}
+
+// Without the exclusive access nothing is written, not even through the model.
+TEST_F(Glazing, RowsAndGeneralDataNeedTheExclusiveAccess) {
+    Start();
+    Rows().Init();
+    Rows().SetProfilgruppenID(p1);
+    Rows().SetVglasTabAllg(t1);
+    Rows().SetVariante(a);
+    Rows().SetGlasdicke(5);
+    EXPECT_FALSE(Rows().InsertData());
+    EXPECT_TRUE(Rows().GetErrors().ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
+    auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>();
+    auto& v = *vuc->GetModel();
+    v.Init();
+    v.SetProfilgruppenID(p1);
+    v.SetKurzbez(L"A");
+    v.SetTabelle();
+    v.SetBezeichnung(L"geändert");
+    EXPECT_FALSE(v.UpdateData());
+    EXPECT_TRUE(v.GetErrors().ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
+    EXPECT_TRUE(Gespeichert(a).empty());
+}
+
+// Creating a table: a short name missing or taken (any case) is refused and writes nothing.
+TEST_F(Glazing, ATableNameMissingOrTakenChangesNothing) {
+    Start();
+    Exklusiv();
+    const std::string vorher = DatabaseContent(WorkSpace());
+    struct Fall { const wchar_t* name; const wchar_t* meldung; };
+    for (const Fall& f : {Fall{L"  ", L"TST_MSG_Kurzbez_Fehlt"}, Fall{L"t1", L"TST_MSG_VTab_vorhanden"}}) {
+        Modal().AnswerDialog(L"TST_VERGLTABALLG_ANLEGEN", [&](T_DialogWindow& w) { return w.Find<T_Edit>(1)->Type(f.name); });
+        Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_VERGLTABALLG_ANLEGEN", [](T_DialogWindow&) { return false; });
+        T_Pac_ALU_VerglTabAllgAnlegen dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_VERGLTABALLG_ANLEGEN"), main.get(), p1);
+        EXPECT_FALSE(dlg.Start());
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    }
+    Modal().AnswerDialog(L"TST_VERGLTABALLG_ANLEGEN", [](T_DialogWindow& w) { return w.Find<T_Edit>(1)->Type(L"T2"); });
+    T_Pac_ALU_VerglTabAllgAnlegen dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_VERGLTABALLG_ANLEGEN"), main.get(), p1);
+    EXPECT_TRUE(dlg.Start());
+    EXPECT_EQ(dlg.GetNewKurzbez(), T_LStringW(L"T2"));
+}
+
+// Deleting a table takes its rows along; the save-as copies them; a variant's save-as copies the
+// rows of the table to the other variant.
+TEST_F(Glazing, DeleteTakesTheRowsAndSaveAsCopiesThem) {
+    Start();
+    Exklusiv();
+    Zeile(a, 4, ids[L"GL-10"]);
+    Zeile(a, 8);
+    auto* tuc = TGetUcServer().Get<T_Uc_ALU_VerglTabAllg>();
+    auto& m = *tuc->GetModel();
+    m.Init();
+    m.SetProfilgruppenID(p1);
+    m.SetKurzbez(L"T1");
+    m.SetTabelle();
+    EXPECT_FALSE(m.SaveAs(L"t1"));
+    EXPECT_TRUE(m.GetErrors().ContainsKey(L"TST_MSG_VTab_vorhanden"));
+    ASSERT_TRUE(m.SaveAs(L"T1-KOPIE"));
+    const T_ID kopie = Rows().GetVglasTabID(p1, L"T1-KOPIE");
+    ASSERT_TRUE(kopie.IsValid());
+    EXPECT_EQ(Rows().Get_View_VerglTabListeNachProfilgruppeVglasTabUndVariante(p1, kopie, a, 1).size(), 2u);
+
+    ASSERT_TRUE(Rows().VerglasungsVarianteSpeichernUnter(p1, t1, a, b));
+    EXPECT_EQ(Gespeichert(b).size(), 2u);
+    EXPECT_FALSE(Rows().VerglasungsVarianteSpeichernUnter(p1, t1, a, b)) << "b is assigned already";
+
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_VerglTab>();
+    ASSERT_TRUE(uc->DeleteVerglTabAllg(t1));
+    int64_t n = -1;
+    T_Error err;
+    ASSERT_TRUE(T_RecordStore::CountAs<Row>(WorkSpace(), {{"VglasTabAllg", t1}}, n, err));
+    EXPECT_EQ(n, 0) << "no row of a deleted table is left behind";
+    ASSERT_TRUE(T_RecordStore::CountAs<Row>(WorkSpace(), {{"Profilgruppe", p1}}, n, err));
+    EXPECT_EQ(n, 2) << "only the copy's rows are left in the group";
+    EXPECT_EQ(Rows().Get_View_VerglTabListeNachProfilgruppeVglasTabUndVariante(p1, kopie, a, 1).size(), 2u);
+}
+
+// A delete that fails takes nothing: the table and its rows stay together.
+TEST_F(Glazing, AFailedTableDeleteLeavesTableAndRows) {
+    Start();
+    Exklusiv();
+    Zeile(a, 4);
+    Zeile(b, 8);
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_VerglTab>();
+    EXPECT_TRUE(AllOrNothingAtEveryStatement(WorkSpace(), [&] { return uc->DeleteVerglTabAllg(t1); }));
+}
+
+class GlazingBulk : public Glazing {
+protected:
+    void FuenfZeilen() {
+        for (double d : {4.0, 6.0, 8.0, 10.0, 12.0}) zeilen.push_back(Zeile(a, d, ids[L"GL-10"]));
+        T_Error err;
+        for (const T_ID& id : zeilen) {
+            auto z = T_RecordStore::LoadAs<Row>(WorkSpace(), id, err);
+            z->SetDichtungInn(ids[L"DI-1"]);
+            z->SetVerglasungskennung(kennungen[0]);
+            T_RecordStore::Update(WorkSpace(), *z, err);
+        }
+    }
+    T_SList<T_ID> Liste() const { return T_SList<T_ID>(zeilen.begin(), zeilen.end()); }
+    std::vector<T_ID> zeilen;
+};
+
+// The seven choices: a value is written, an empty one clears the field, an unticked one is left.
+TEST_F(GlazingBulk, EachChoiceWritesClearsOrLeavesItsField) {
+    Start();
+    Exklusiv();
+    FuenfZeilen();
+    using W = T_ALU_VerglTabDatenAendern;
+    struct Fall { int wahl; const wchar_t* kurz; T_FieldOf<Row> feld; };
+    const Fall faelle[] = {
+        {W::GlasleisteInn, L"GL-20", Row::F_GlasleisteInn}, {W::DichtungInn, L"DI-2", Row::F_DichtungInn},
+        {W::GlasleisteAus, L"GL-10", Row::F_GlasleisteAus}, {W::DichtungAus, L"DI-1", Row::F_DichtungAus},
+        {W::Glasfalzleiste, L"GF-1", Row::F_Glasfalzleiste}, {W::Glasfalzdaemmung, L"DA-1", Row::F_Glasfalzdaemmung},
+    };
+    const T_SList<T_ID> liste = Liste();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wahl);
+        for (bool leer : {false, true}) {
+            W::Auswahl aw;
+            aw.aendern[f.wahl] = true;
+            aw.kurzbez[f.wahl] = leer ? T_LStringW() : T_LStringW(f.kurz);
+            // An unticked choice's value is never used.
+            aw.kurzbez[(f.wahl + 1) % 6] = L"GL-20";
+            T_JobResult res;
+            ASSERT_TRUE(W(aw, &liste).VerglTabDatenAendern(&WorkSpace(), &res));
+            for (auto& [dicke, z] : Gespeichert(a)) {
+                EXPECT_EQ(std::get<T_ID>(z.Get(f.feld)), leer ? T_ID() : ids[f.kurz]) << dicke;
+                if (f.wahl != W::GlasleisteInn) {
+                    EXPECT_EQ(z.GetGlasleisteInn(), ids[L"GL-10"]);
+                }
+                if (f.wahl != W::DichtungInn) {
+                    EXPECT_EQ(z.GetDichtungInn(), ids[L"DI-1"]);
+                }
+                EXPECT_EQ(z.GetVerglasungskennung(), kennungen[0]);
+            }
+            // Put the start back for the next case.
+            W::Auswahl zurueck;
+            zurueck.aendern[W::GlasleisteInn] = zurueck.aendern[W::DichtungInn] = true;
+            zurueck.kurzbez[W::GlasleisteInn] = L"GL-10";
+            zurueck.kurzbez[W::DichtungInn] = L"DI-1";
+            ASSERT_TRUE(W(zurueck, &liste).VerglTabDatenAendern(&WorkSpace()));
+        }
+    }
+    // The identifier: a key sets it, the invalid key clears it.
+    for (const T_ID& k : {kennungen[1], T_ID()}) {
+        W::Auswahl aw;
+        aw.aendern[W::Verglasungskennung] = true;
+        aw.kennung = k;
+        T_JobResult res;
+        ASSERT_TRUE(W(aw, &liste).VerglTabDatenAendern(&WorkSpace(), &res));
+        for (auto& [dicke, z] : Gespeichert(a)) EXPECT_EQ(z.GetVerglasungskennung(), k) << dicke;
+        ASSERT_FALSE(res.logFile.empty());
+        EXPECT_NE(res.logFile.ToUtf8().find("VELMAR_verglasungstabellen_aendern"), std::string::npos);
+    }
+}
+
+// A failure at the third of five rows, a cancel, a short name of another group or no profile,
+// and a row that is gone: all five rows stay as they were.
+TEST_F(GlazingBulk, AFailureACancelOrABadInputLeavesAllFiveRows) {
+    Start();
+    Exklusiv();
+    FuenfZeilen();
+    using W = T_ALU_VerglTabDatenAendern;
+    W::Auswahl aw;
+    aw.aendern[W::GlasleisteInn] = true;
+    aw.kurzbez[W::GlasleisteInn] = L"GL-20";
+    const T_SList<T_ID> liste = Liste();
+    // The run writes one statement a row, nothing before: the third write is the third row's.
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(3), [&] { return W(aw, &liste).VerglTabDatenAendern(&WorkSpace()); }));
+    Modal().AbortProgress();
+    const std::string vorher = DatabaseContent(WorkSpace());
+    T_JobResult res;
+    EXPECT_FALSE(W(aw, &liste).VerglTabDatenAendern(&WorkSpace(), &res));
+    EXPECT_TRUE(res.cancelled);
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    for (const wchar_t* kurz : {L"FREMD", L"GIBTSNICHT"}) {
+        W::Auswahl falsch = aw;
+        falsch.kurzbez[W::GlasleisteInn] = kurz;
+        T_JobResult r;
+        EXPECT_FALSE(W(falsch, &liste).VerglTabDatenAendern(&WorkSpace(), &r));
+        EXPECT_TRUE(r.errors.ContainsKey(L"TST_MSG_PROFIL_NICHT_IN_GRUPPE"));
+        EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    }
+    T_SList<T_ID> mitFehlender = liste;
+    mitFehlender.push_back(T_ID(987654321));
+    T_JobResult r;
+    EXPECT_FALSE(W(aw, &mitFehlender).VerglTabDatenAendern(&WorkSpace(), &r));
+    EXPECT_TRUE(r.errors.ContainsKey(L"TST_MSG_VGLASZEILE_FEHLT"));
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    EXPECT_TRUE(AllOrNothingAtEveryStatement(WorkSpace(), [&] { return W(aw, &liste).VerglTabDatenAendern(&WorkSpace()); }));
+}
+
+// The log escapes what the user named: a table short name with markup stays text.
+TEST_F(GlazingBulk, TheLogEscapesNames) {
+    Start();
+    Exklusiv();
+    FuenfZeilen();
+    T_Error err;
+    auto t = T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err);
+    t->SetKurzbezeichnung(L"<b>T1</b>");
+    ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *t, err));
+    using W = T_ALU_VerglTabDatenAendern;
+    W::Auswahl aw;
+    aw.aendern[W::DichtungAus] = true;
+    const T_SList<T_ID> liste = Liste();
+    T_JobResult res;
+    ASSERT_TRUE(W(aw, &liste).VerglTabDatenAendern(&WorkSpace(), &res));
+    const std::string html = T_BackgroundJobRunner::LogToHtml(res.lines);
+    EXPECT_EQ(html.find("<b>T1"), std::string::npos);
+    EXPECT_NE(html.find("&lt;b&gt;T1"), std::string::npos);
+}
+
+// The lists of the tree's glazing nodes show the group's tables and variants.
+TEST_F(Glazing, TheListPagesShowTheGroupsTablesAndVariants) {
+    Start();
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    if (!tree->GetTreeView()->IsShown()) {
+        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    }
+    struct Fall { int kind; const wchar_t* klasse; Strings zeilen; };
+    for (const Fall& f : {Fall{40, L"T_Pac_ALU_ListeVglastabelle", {L"T1"}}, Fall{39, L"T_Pac_ALU_ListeVglasvar", {L"A", L"B"}}}) {
+        T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(f.kind, L"MUSTERBAU", L"P1", {}));
+        ASSERT_NE(item, nullptr) << f.kind;
+        ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+        T_ALU_ListPageView* page = nullptr;
+        for (auto& c : main->GetSubPacs())
+            if (c->ClassName() == f.klasse) page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
+        ASSERT_NE(page, nullptr);
+        Strings texte;
+        for (int r = 0; r < page->GetListe()->GetRowCount(); ++r) texte.push_back(page->GetListe()->GetRow(r).Text(0));
+        EXPECT_EQ(texte, f.zeilen);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog as the rows page starts it: nothing ticked is refused with its message and changes
+// nothing; a ticked field without a value is cleared in every chosen row.
+TEST_F(GlazingBulk, TheDialogRefusesNothingTickedAndClearsATickedEmptyField) {
+    Start();
+    Exklusiv();
+    FuenfZeilen();
+    const T_SList<T_ID> liste = Liste();
+    const wchar_t* key = L"TST_VERGLTABELLEN_DATEN_AENDERN";
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerDialog(key, [](T_DialogWindow&) { return true; });
+    Modal().AnswerMessage(L"TST_MSG_KEINE_DATEN_ZUAENDERN", T_MessageBox::ResOk);
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) { return w.Find<T_CheckBox>(T_Pac_ALU_VerglTabDatenAendern::ID_DICHTUNG_INN)->Check(true); });
+    T_Pac_ALU_VerglTabDatenAendern dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get(), liste, p1);
+    ASSERT_TRUE(dlg.Start());
+    EXPECT_TRUE(Modal().AllAnswered());
+    for (auto& [dicke, z] : Gespeichert(a)) {
+        EXPECT_EQ(z.GetDichtungInn(), T_ID()) << dicke;
+        EXPECT_EQ(z.GetGlasleisteInn(), ids[L"GL-10"]) << dicke;
+    }
+    EXPECT_NE(DatabaseContent(WorkSpace()), vorher);
+}
+
+}  // namespace
+
+namespace {
+
+// The database tools take a table over into another group with its rows: the rows belong to
+// that group and name its variant of the same short name, which is made there where it is missing.
+TEST_F(Glazing, ATakenOverTableBringsItsRowsIntoTheTargetGroup) {
+    Start();
+    Exklusiv();
+    Zeile(a, 4);
+    Zeile(b, 8);
+    T_VelmarBO_VglasVarAllg vorhanden;
+    vorhanden.Rec().SetProfilgruppe(p2);
+    vorhanden.Rec().SetKurzbezeichnung(L"A");
+    const T_ID a2 = Insert(vorhanden);
+    IDataBaseController* db = GibDataBaseController();
+    ASSERT_NE(db, nullptr);
+    db->SetOwner(main.get());
+    ASSERT_TRUE(db->VerglasungstabelleUebernehmen(p2, t1, L"T1"));
+    T_Error err;
+    auto tabellen = T_RecordStore::SelectAs<T_Velmar_VglasTabAllg>(WorkSpace(), {{"Profilgruppe", p2}}, {}, err);
+    ASSERT_EQ(tabellen.size(), 1u);
+    auto zeilen = T_RecordStore::SelectAs<Row>(WorkSpace(), {{"VglasTabAllg", tabellen.front()->GetID()}}, {{"Glasdicke"}}, err);
+    ASSERT_EQ(zeilen.size(), 2u);
+    for (auto& z : zeilen) EXPECT_EQ(z->GetProfilgruppe(), p2);
+    EXPECT_EQ(zeilen[0]->GetVariante(), a2);
+    auto b2 = T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(WorkSpace(), zeilen[1]->GetVariante(), err);
+    ASSERT_NE(b2, nullptr);
+    EXPECT_EQ(b2->GetProfilgruppe(), p2);
+    EXPECT_EQ(b2->GetKurzbezeichnung(), T_LStringW(L"B"));
+    EXPECT_EQ(Gespeichert(a).size(), 1u) << "the source keeps its rows";
+}
+
+}  // namespace
+
+namespace {
+
+// The rows page on "2": rows by thickness (the assignment row of thickness 0 is not listed, an
+// empty field shows no entry); the thickness header flips the order; delete asks, and "no" keeps
+// every row.
+TEST_F(Glazing, TheRowsPageListsDeletesAndAsksFirst) {
+    Start();
+    Exklusiv();
+    Zeile(a, 0);
+    Zeile(a, 8, ids[L"GL-10"]);
+    Zeile(a, 4);
+    Zeile(b, 6);
+    T_Pac_ALU_VerglTab* pac = nullptr;
+    for (auto& c : main->GetSubPacs())
+        if (c->ClassName() == L"T_Pac_ALU_VerglTab") pac = dynamic_cast<T_Pac_ALU_VerglTab*>(c.get());
+    ASSERT_NE(pac, nullptr);
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_VerglTab>();
+    uc->SetProfilgruppenID(p1);
+    uc->SetVglasTabAllg(t1);
+    uc->SetVariante(a);
+    uc->SetGlasDicke(0);
+    Rows().SetChanged(L"2");
+    T_Pac_View_ALU_VerglTab* page = pac->GetView();
+    ASSERT_NE(page, nullptr);
+    T_ListView* list = page->GetListe();
+    ASSERT_EQ(list->GetRowCount(), 2);
+    EXPECT_EQ(list->GetRow(0).Text(0), ALU_Verglasung::Dicke(4));
+    EXPECT_EQ(list->GetRow(0).Text(1), TGetResource().GetText(L"TST_KeinEintrag"));
+    EXPECT_EQ(list->GetRow(1).Text(1), T_LStringW(L"GL-10"));
+    EXPECT_EQ(page->Get<T_Edit>(1)->GetText(), T_LStringW(L"T1"));
+    EXPECT_EQ(page->Get<T_Edit>(3)->GetText(), T_LStringW(L"A"));
+
+    // The tree shows panel 6000 when a variant node is chosen; here the page is shown by hand.
+    for (T_Widget* w = list; w; w = w->GetParent()) w->SetVisible(true);
+    list->SetFocus();
+    list->SetSelection({0, 1});
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1202)) << "edit needs exactly one row";
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1246));
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
+    TGetCommandManager().ExecuteCommand(1207);
+    EXPECT_EQ(Gespeichert(a).size(), 3u);
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    TGetCommandManager().ExecuteCommand(1207);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(a).size(), 1u) << "the assignment row stays";
+    EXPECT_EQ(list->GetRowCount(), 0);
+    EXPECT_EQ(Gespeichert(b).size(), 1u);
+}
+
+}  // namespace

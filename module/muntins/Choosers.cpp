@@ -1,0 +1,46 @@
+#include "module/muntins/Choosers.h"
+#include "platform/framework/UseCase.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+T_Pac_Model_ALU_Version6* Version6() {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Version6>();
+    return uc ? uc->GetModel() : nullptr;
+}
+
+T_ListItemList Innensprossenfarben() {
+    T_ListItemList rows;
+    rows.emplace_back(std::vector<T_LStringW>{T_LStringW(), TGetResource().GetText(L"TST_KeinEintrag"), T_LStringW(), T_LStringW()});
+    if (auto* m = Version6()) m->GetListeFarbenInnenliegendeSprosse(rows);
+    return rows;
+}
+
+T_ListItemList SprossenImGlas() {
+    T_ListItemList rows;
+    if (auto* m = Version6()) m->GetListeSprosseImGlas(rows);
+    return rows;
+}
+}  // namespace
+
+T_Pac_ALU_FarbeInnenliegendeSprosse::T_Pac_ALU_FarbeInnenliegendeSprosse(T_PacRunMode* r, T_Pac_Basis* p)
+    : T_ALU_ListenAuswahl(r, p, {{L"TST_Nummer", 80}, {L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 200}, {L"TST_RALTON", 100}},
+                          Innensprossenfarben()) {}
+
+void T_Pac_ALU_FarbeInnenliegendeSprosse::GibFarbennNummer(T_LStringW& nummer, T_LStringW& kurzbez, T_LStringW& bezeichnung,
+                                                           T_LStringW& ral) const {
+    const T_ListItem* row = Gewaehlt();
+    nummer = row ? row->Text(0) : T_LStringW();
+    kurzbez = row ? row->Text(1) : T_LStringW();
+    bezeichnung = row ? row->Text(2) : T_LStringW();
+    ral = row ? row->Text(3) : T_LStringW();
+}
+
+T_Pac_ALU_SprosseImGlas::T_Pac_ALU_SprosseImGlas(T_PacRunMode* r, T_Pac_Basis* p)
+    : T_ALU_ListenAuswahl(r, p, {{L"TST_Nr", 100}, {L"TST_Bezeichnung", 100}, {L"TST_Breite", 100}}, SprossenImGlas()) {}
+
+void T_Pac_ALU_SprosseImGlas::GibSprossennummer(T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite) const {
+    const T_ListItem* row = Gewaehlt();
+    nummer = row ? row->Text(0) : T_LStringW();
+    bezeichnung = row ? row->Text(1) : T_LStringW();
+    breite = row ? row->Text(2) : T_LStringW();
+}

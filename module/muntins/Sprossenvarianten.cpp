@@ -1,0 +1,170 @@
+#include "module/muntins/Sprossenvarianten.h"
+#include "module/choosers/ChooserSupport.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/PageBindings.h"
+
+namespace {
+
+using ALU_Chooser::Text;
+
+// A getter and setter of the model or of a base it has.
+template <class M, class G, class S, class B> T_BindValue<M> GetSetOf(G (B::*get)() const, void (B::*set)(S)) {
+    return {[=](M& m) { return T_Value(std::in_place_type<std::decay_t<G>>, (m.*get)()); },
+            [=](M& m, const T_Value& v) { (m.*set)(ALU_Bind::As<S>(v)); }};
+}
+
+using M = T_Pac_Model_ALU_Sprossenvariante;
+
+bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
+bool Konstruktion() { return T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
+T_Value Int(int v) { return T_Value(std::in_place_type<int32_t>, v); }
+
+T_ListItemList Typen(M&) {
+    T_ListItemList rows;
+    for (int t = 1; t <= 6; ++t) {
+        T_ListItem row({Text(ALU_Sprossen::TypKey(t))}, {T_ID(), t});
+        row.picture = t - 1;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+T_ListItemList Lagen(M&) {
+    T_ListItemList rows;
+    for (int l = 0; l < 3; ++l) rows.push_back(T_ListItem({Text(ALU_Sprossen::LageKey(l))}, {T_ID(), l}));
+    return rows;
+}
+
+// The number typed: whole, 1 to 999, no other variant's; the reason in the model's errors.
+bool NummerFrei(M& m, const wchar_t* vorhandenKey, const T_ID& eigene) {
+    const T_LStringW text = m.GibNeueKurzbezeichnung().Trimmed();
+    const int nr = ALU_Sprossen::Nummer(text);
+    if (nr < ALU_Sprossen::kMinNummer || nr > ALU_Sprossen::kMaxNummer) {
+        m.GetErrors().AddTailErrKey(L"TST_MSG_SPROSSENNR_BEREICH", text);
+        return false;
+    }
+    T_VelmarBO_SysSprossenVarAllgListe* da = m.GibListeSprossenvarNachVariante(nr);
+    for (int i = 0; da && i < da->GetAnzahl(); ++i)
+        if (da->GetElement(i)->GetKid() != eigene) {
+            m.GetErrors().AddTailErrKey(vorhandenKey, ALU_Sprossen::NummerText(nr));
+            return false;
+        }
+    m.SetNrSprossenVariante_Allg(nr);
+    return true;
+}
+
+T_ListItemList Gib_View_ListeSprossenvar(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+    T_ListItemList rows;
+    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
+    if (!ws) return rows;
+    std::vector<T_FilterOf<T_Velmar_SysSprossenVarAllg>> wo{{"Profilgruppe", uc.GibIDAktiveProfilgruppe()}};
+    if (!kurzbez.empty()) wo.push_back({"Nummer", Int(ALU_Sprossen::Nummer(kurzbez))});
+    T_Error err;
+    for (auto& r : T_RecordStore::SelectAs<T_Velmar_SysSprossenVarAllg>(*ws, wo, {{"Nummer"}}, err)) {
+        T_ListItem row = ALU_ListenZeile(r->GetID(), {ALU_Sprossen::NummerText(r->GetNummer()), r->GetBezeichnung(),
+                                                      Text(ALU_Sprossen::TypKey(r->GetSprossenTyp())), Text(ALU_Sprossen::LageKey(r->GetLage()))},
+                                         static_cast<int>(rows.size()));
+        row.picture = r->GetSprossenTyp() - 1;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The list shows the number with leading zeros; the dialogs take the variant's short name.
+T_LStringW Kurzbez(const T_ListItem& row) { return T_LStringW::Number(static_cast<long long>(ALU_Sprossen::Nummer(row.Text(0)))); }
+
+using A = T_Pac_ALU_SprossenvarAnlegen;
+using S = T_Pac_ALU_SprossenvarSaveAs;
+using G = T_Pac_ALU_SprossenvarAllgemein;
+bool NeueSprossenvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+    return ALU_ListenDialog<A>(L"TST_Sprossenvariante_anlegen", pac, neu, &A::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe());
+}
+bool SprossenvarBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<G>(L"TST_Sprossenvariante", pac, neu, &G::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe(), Kurzbez(row));
+}
+bool SprossenvarKopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<S>(L"TST_SPROSSENVARSAVEAS", pac, neu, &S::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe(), Kurzbez(row));
+}
+bool SprossenvarianteLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+    auto* suc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
+    if (!suc) return false;
+    if (suc->LoescheSprossenvariante(id)) return true;
+    err = suc->GetModel()->GetErrors();
+    return false;
+}
+
+}  // namespace
+
+const T_ALU_ListPageArt& ALU_ListeSprossenvarArt() {
+    static const T_ALU_ListPageArt art{
+        L"T_Pac_ALU_ListeSprossenvar", L"SPROSSENVAR", L"230", L"234", L"TST_Sprossenvarianten", L"TST_Sprossenvariante_loeschen",
+        {{L"TST_Nr", 60, true}, {L"TST_Bezeichnung", 200}, {L"TST_SPROSSENTYP", 180}, {L"TST_LAGE", 160}},
+        [](T_Pac_Model_ALU_Pexum&) { return L"TST_Sprossenvarianten"; },
+        [](T_Uc_ALU_Pexum& uc) { return Gib_View_ListeSprossenvar(uc, {}); },
+        ALU_EineZeile(&Gib_View_ListeSprossenvar),
+        &NeueSprossenvarAnlegen,
+        &SprossenvarBearbeiten,
+        &SprossenvarKopieren,
+        &SprossenvarianteLoeschen,
+    };
+    return art;
+}
+
+T_Pac_Basis* ALU_CreateListeSprossenvar(T_PacRunMode* r, T_Pac_Basis* p) { return new T_Pac_ALU_ListeSprossenvar(r, p); }
+
+T_Pac_ALU_SprossenvarAnlegen::T_Pac_ALU_SprossenvarAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe)
+    : T_ALU_RecordDialog(runMode, parent) {
+    auto model = std::make_unique<M>(this, UseCase());
+    model->Init();
+    model->SetzeProfilgruppenID(profilgruppe);
+    model->SetzeNeueKurzbezeichnung(model->HoleNextVariante());
+    auto lage = ALU_Bind::Combo<M>(ID_LAGE, ALU_GetSet(&M::GetLage_Allg, &M::SetLage_Allg), &Lagen, false);
+    // Without construction safety a new variant runs both ways.
+    lage.ReadOnlyWhen([](M&) { return !Konstruktion(); });
+    Installiere(std::move(model), {{L"ALU_SPROSSENVARIANTE_ANLEGEN", L"DLG_SPROSSENVARANL", 0, ID_NUMMER, L"TST_Sprossenvariante_anlegen", 1},
+                                   {ALU_Bind::Text<M>(ID_NUMMER, ALU_GetSet(&M::GibNeueKurzbezeichnung, &M::SetzeNeueKurzbezeichnung)),
+                                    ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
+                                    ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
+                                    ALU_Bind::Combo<M>(ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false),
+                                    lage},
+                                   [](M& m) { return NummerFrei(m, L"TST_SPROSVAR_VORHANDEN", T_ID()); },
+                                   [](M& m) { return NummerFrei(m, L"TST_SPROSVAR_VORHANDEN", T_ID()) && m.InsertSysSprossenvarAllg(); }});
+}
+
+T_Pac_ALU_SprossenvarSaveAs::T_Pac_ALU_SprossenvarSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
+                                                         const T_LStringW& quelle)
+    : T_ALU_RecordDialog(runMode, parent) {
+    auto model = std::make_unique<M>(this, UseCase());
+    model->Init();
+    model->SetzeProfilgruppenID(profilgruppe);
+    model->SetzeVariantenkurzbez(quelle);
+    model->LoadSprossenVarAllg();
+    model->SetzeNeueKurzbezeichnung(model->HoleNextVariante());
+    // A refused copy keeps the dialog open with its reason: it is not reported as done.
+    Installiere(std::move(model), {{L"ALU_SPROSSENVARIANTE_SAVEAS", L"DLG_SPROSSENVARSAVEAS", 0, ID_NUMMER, L"TST_Sprossenvariante_anlegen", 1},
+                                   {ALU_Bind::Text<M>(ID_NUMMER, ALU_GetSet(&M::GibNeueKurzbezeichnung, &M::SetzeNeueKurzbezeichnung))},
+                                   [](M& m) { return NummerFrei(m, L"TST_MSG_vorhanden", T_ID()); },
+                                   [this](M& m) { return m_kopiert = m.SpeichernUnter(m.GibNeueKurzbezeichnung().Trimmed()); }});
+}
+
+T_Pac_ALU_SprossenvarAllgemein::T_Pac_ALU_SprossenvarAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
+                                                               const T_LStringW& kurzbez)
+    : T_ALU_RecordDialog(runMode, parent) {
+    T_Uc_ALU_Sprossenvariante* uc = UseCase();
+    M* m = Modell();
+    if (!uc || !m) return;
+    uc->SetzeProfilgruppenID(profilgruppe);
+    uc->SetzeVariantenkurzbez(kurzbez);
+    m->LoadSprossenVarAllg();
+    auto nummer = ALU_Bind::Text<M>(ID_NUMMER, ALU_GetSet(&M::GibNeueKurzbezeichnung, &M::SetzeNeueKurzbezeichnung));
+    if (!Intern()) nummer.ReadOnly();
+    auto lage = ALU_Bind::Combo<M>(ID_LAGE, ALU_GetSet(&M::GetLage_Allg, &M::SetLage_Allg), &Lagen, false);
+    lage.ReadOnlyWhen([](M&) { return !Konstruktion(); });
+    Installiere(m, {{L"ALU_SPROSSENVARIANTE_ALLGEMEIN", L"DLG_SPROSSENVARALLG", 0, ID_BEZEICHNUNG, L"TST_Sprossenvariante_anlegen", 1},
+                    {nummer, ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
+                     ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
+                     ALU_Bind::Combo<M>(ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false).ReadOnly(), lage,
+                     ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet(&M::GetOnline_Allg, &M::SetOnline_Allg))},
+                    // The whole number is compared, not its last three digits.
+                    [](M& v) { return NummerFrei(v, L"TST_SPROSVAR_VORHANDEN", v.GibVariantenID()); },
+                    [](M& v) { return NummerFrei(v, L"TST_SPROSVAR_VORHANDEN", v.GibVariantenID()) && v.UpdateSprossenVarAllg(); }});
+}

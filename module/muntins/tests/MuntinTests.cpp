@@ -1,0 +1,348 @@
+#include "module/muntins/Sprossenvarianten.h"
+#include "module/muntins/Choosers.h"
+#include "module/muntins/SprossenSeiten.h"
+#include "module/shell/AuswahlBaum.h"
+#include "module/shell/tests/ModuleFixture.h"
+#include "platform/framework/Settings.h"
+#include "platform/testsupport/FaultInjection.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+
+using Strings = std::vector<T_LStringW>;
+using M = T_Pac_Model_ALU_Sprossenvariante;
+
+// MUSTERBAU, group P1 with the muntin variants 7 (type 1) and 12 (type 5) and profiles for the
+// type pages; two in-glass muntins by stable number.
+class Muntins : public ModuleTest {
+protected:
+    template <class BO> T_ID Insert(BO& bo) {
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    T_ID Variante(int nr, int typ) {
+        T_VelmarBO_SysSprossenVarAllg v;
+        v.Rec().SetProfilgruppe(p1);
+        v.Rec().SetNummer(nr);
+        v.Rec().SetKurzbezeichnung(T_LStringW::Number(static_cast<long long>(nr)));
+        v.Rec().SetSprossenTyp(typ);
+        v.Rec().SetAktiv(1);
+        v.Rec().SetBezeichnung(L"Sprosse " + T_LStringW::Number(static_cast<long long>(nr)));
+        T_ID id = Insert(v);
+        T_VelmarBO_SysSprossenVarTyp t;
+        t.Rec().SetSprossenvariante(id);
+        Insert(t);
+        return id;
+    }
+    void Start() {
+        T_VelmarBO_Hersteller h;
+        h.Rec().SetKurzbezeichnung(L"MUSTERBAU");
+        T_ID hersteller = Insert(h);
+        T_VelmarBO_Profilgruppen g;
+        g.Rec().SetHersteller(hersteller);
+        g.Rec().SetKurzbezeichnung(L"P1");
+        g.Rec().SetAktiv(1);
+        p1 = Insert(g);
+        for (const wchar_t* k : {L"SP-1", L"SP-2"}) {
+            T_VelmarBO_ProfileAllg p;
+            p.Rec().SetProfilgruppe(p1);
+            p.Rec().SetKurzbezeichnung(k);
+            p.Rec().SetProfilArt(1);
+            p.Rec().SetBreite(26);
+            profile[k] = Insert(p);
+        }
+        v7 = Variante(7, 1);
+        v12 = Variante(12, 5);
+        int nr = 3;
+        for (const wchar_t* bez : {L"Glassprosse schmal", L"Glassprosse breit"}) {
+            T_VelmarBO_SprosseImGlas s;
+            s.Rec().SetNummer(nr);
+            s.Rec().SetBezeichnung(bez);
+            s.Rec().SetBreite(nr * 6);
+            Insert(s);
+            nr += 2;
+        }
+        StartModule();
+    }
+    void Exklusiv() { ASSERT_TRUE(env->GrantExclusiveAccess()); }
+    T_Pac_Model_ALU_Sprossenvariante& Model() { return *TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>()->GetModel(); }
+    std::vector<int> Nummern() {
+        std::vector<int> out;
+        T_Error err;
+        for (auto& v : T_RecordStore::SelectAs<T_Velmar_SysSprossenVarAllg>(WorkSpace(), {{"Profilgruppe", p1}}, {{"Nummer"}}, err))
+            out.push_back(v->GetNummer());
+        return out;
+    }
+    T_ID p1, v7, v12;
+    std::map<std::wstring, T_ID> profile;
+};
+
+// The create dialog proposes the number after the highest; a taken one is refused with its
+// message, and so is one outside 1-999 (1007 is no 007).
+TEST_F(Muntins, CreationProposesANumberAndRefusesTakenOrOutOfRangeOnes) {
+    Start();
+    Exklusiv();
+    const wchar_t* key = L"TST_Sprossenvariante_anlegen";
+    struct Fall { const wchar_t* nummer; const wchar_t* meldung; };
+    const Fall faelle[] = {{L"12", L"TST_SPROSVAR_VORHANDEN"}, {L"007", L"TST_SPROSVAR_VORHANDEN"}, {L"1007", L"TST_MSG_SPROSSENNR_BEREICH"},
+                           {L"0", L"TST_MSG_SPROSSENNR_BEREICH"}, {L"x1", L"TST_MSG_SPROSSENNR_BEREICH"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(T_LStringW(f.nummer).ToUtf8());
+        Modal().AnswerDialog(key, [&](T_DialogWindow& w) {
+            EXPECT_EQ(w.Find<T_Edit>(T_Pac_ALU_SprossenvarAnlegen::ID_NUMMER)->GetText(), T_LStringW(L"13"));
+            return w.Find<T_Edit>(T_Pac_ALU_SprossenvarAnlegen::ID_NUMMER)->Type(f.nummer);
+        });
+        Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
+        Modal().AnswerDialog(key, [](T_DialogWindow&) { return false; });
+        T_Pac_ALU_SprossenvarAnlegen dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get(), p1);
+        EXPECT_FALSE(dlg.Start());
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Nummern(), (std::vector<int>{7, 12}));
+    }
+    // Type 6 (the last item), number 20: the type is the item's position plus one.
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_ALU_SprossenvarAnlegen::ID_NUMMER)->Type(L"20") &&
+               w.Find<T_ComboBox>(T_Pac_ALU_SprossenvarAnlegen::ID_TYP)->Choose(5);
+    });
+    T_Pac_ALU_SprossenvarAnlegen dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get(), p1);
+    ASSERT_TRUE(dlg.Start());
+    EXPECT_EQ(dlg.GibKurzbezeichnung(), T_LStringW(L"20"));
+    T_Error err;
+    auto neu = T_RecordStore::SelectAs<T_Velmar_SysSprossenVarAllg>(WorkSpace(), {{"Nummer", T_Value(std::in_place_type<int32_t>, 20)}}, {}, err);
+    ASSERT_EQ(neu.size(), 1u);
+    EXPECT_EQ(neu.front()->GetSprossenTyp(), 6);
+    EXPECT_EQ(neu.front()->GetLage(), 0) << "without construction safety the orientation stays 0";
+}
+
+// Renumbering with "TSTINTERN": 1007 is not taken as 007, and 12 is another variant's.
+TEST_F(Muntins, RenumberingComparesTheWholeNumber) {
+    Start();
+    Exklusiv();
+    TGetSettings().SetBool(L"VERSION", L"TSTINTERN", true);
+    const wchar_t* key = L"TST_Sprossenvariante";
+    for (auto [nummer, meldung] : {std::pair{L"1007", L"TST_MSG_SPROSSENNR_BEREICH"}, std::pair{L"12", L"TST_SPROSVAR_VORHANDEN"}}) {
+        const T_LStringW eingabe = nummer;
+        Modal().AnswerDialog(key, [eingabe](T_DialogWindow& w) { return w.Find<T_Edit>(T_Pac_ALU_SprossenvarAllgemein::ID_NUMMER)->Type(eingabe); });
+        Modal().AnswerMessage(meldung, T_MessageBox::ResOk);
+        Modal().AnswerDialog(key, [](T_DialogWindow&) { return false; });
+        T_Pac_ALU_SprossenvarAllgemein dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get(), p1, L"7");
+        EXPECT_FALSE(dlg.Start());
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Nummern(), (std::vector<int>{7, 12}));
+    }
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) { return w.Find<T_Edit>(T_Pac_ALU_SprossenvarAllgemein::ID_NUMMER)->Type(L"8"); });
+    T_Pac_ALU_SprossenvarAllgemein dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get(), p1, L"7");
+    EXPECT_TRUE(dlg.Start());
+    EXPECT_EQ(Nummern(), (std::vector<int>{8, 12}));
+    TGetSettings().SetBool(L"VERSION", L"TSTINTERN", false);
+}
+
+// Save as: a taken number is refused with "TST_MSG_vorhanden"; blanks around the number go; the
+// copy takes the type data and the permitted profiles along.
+TEST_F(Muntins, SaveAsRefusesATakenNumberAndCopiesWhatTheVariantHas) {
+    Start();
+    Exklusiv();
+    M& m = Model();
+    TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>()->SetzeProfilgruppenID(p1);
+    TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>()->SetzeVariantenkurzbez(L"12");
+    ASSERT_TRUE(m.ReloadData());
+    m.SetSprossProfAus_Typ5(profile[L"SP-1"]);
+    m.SetAn90KreuzLU1InnProf_Typ5(L"EV-9");
+    m.SetSprosseImGlas_Typ5(L"5");
+    ASSERT_TRUE(m.UpdateSprossentyp5());
+    T_VelmarBO_SprossenVarZulProf z;
+    z.Rec().SetSprossenvariante(v12);
+    z.Rec().SetProfil(profile[L"SP-2"]);
+    z.Rec().SetAktiv(1);
+    Insert(z);
+
+    const wchar_t* key = L"TST_SPROSSENVARSAVEAS";
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) { return w.Find<T_Edit>(T_Pac_ALU_SprossenvarSaveAs::ID_NUMMER)->Type(L"7"); });
+    Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) { return w.Find<T_Edit>(T_Pac_ALU_SprossenvarSaveAs::ID_NUMMER)->Type(L" 30 "); });
+    T_Pac_ALU_SprossenvarSaveAs dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get(), p1, L"12");
+    ASSERT_TRUE(dlg.Start());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(dlg.GibKurzbezeichnung(), T_LStringW(L"30"));
+    EXPECT_EQ(Nummern(), (std::vector<int>{7, 12, 30}));
+
+    TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>()->SetzeVariantenkurzbez(L"30");
+    ASSERT_TRUE(m.ReloadData());
+    EXPECT_EQ(m.GetSprossenTyp_Allg(), 5);
+    EXPECT_EQ(m.GetSprossProfAus_Typ5(), profile[L"SP-1"]);
+    EXPECT_EQ(m.GetAn90KreuzLU1InnProf_Typ5(), T_LStringW(L"EV-9"));
+    T_LStringW bez, breite;
+    ASSERT_TRUE(m.GetSprosseImGlas(m.GetSprosseImGlas_Typ5(), bez, breite));
+    EXPECT_EQ(bez, T_LStringW(L"Glassprosse breit"));
+    EXPECT_EQ(breite, T_LStringW(L"30"));
+    EXPECT_EQ(m.GibDynamicListeSprossenvarZulProf()->GetAnzahl(), 1);
+}
+
+// A refused copy is not reported as done: the dialog stays open with the reason.
+TEST_F(Muntins, ARefusedCopyIsNotReportedAsDone) {
+    Start();
+    Exklusiv();
+    T_InjectedFault voll(WorkSpace(), T_Fault::FullDisk(1));
+    const wchar_t* key = L"TST_SPROSSENVARSAVEAS";
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) { return w.Find<T_Edit>(T_Pac_ALU_SprossenvarSaveAs::ID_NUMMER)->Type(L"40"); });
+    Modal().AnswerMessage({}, T_MessageBox::ResOk);
+    Modal().AnswerDialog(key, [](T_DialogWindow&) { return false; });
+    T_Pac_ALU_SprossenvarSaveAs dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get(), p1, L"12");
+    EXPECT_FALSE(dlg.Start());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(dlg.GibKurzbezeichnung().empty());
+    EXPECT_EQ(Nummern(), (std::vector<int>{7, 12}));
+}
+
+// Each type's page data round trip through its own accessors; the type of a variant never changes.
+TEST_F(Muntins, EachTypesDataRoundTrip) {
+    Start();
+    Exklusiv();
+    M& m = Model();
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
+    uc->SetzeProfilgruppenID(p1);
+    const T_ID sp1 = profile[L"SP-1"], sp2 = profile[L"SP-2"];
+    struct Fall {
+        int typ;
+        std::function<void(M&)> setzen;
+        std::function<bool(M&)> pruefen;
+        bool (M::*speichern)();
+    };
+    const Fall faelle[] = {
+        {1, [&](M& x) { x.SetProfile_Typ1(sp1); x.SetAnKreuzLU1_Typ1(L"K1"); },
+         [&](M& x) { return x.GetProfile_Typ1() == sp1 && x.GetAnKreuzLU1_Typ1() == L"K1"; }, &M::UpdateSprossentyp1},
+        {2, [&](M& x) { x.SetProfilAus_Typ2(sp2); x.SetAn90RahmenLU1Aus_Typ2(L"R2"); },
+         [&](M& x) { return x.GetProfilAus_Typ2() == sp2 && x.GetAn90RahmenLU1Aus_Typ2() == L"R2"; }, &M::UpdateSprossentyp2},
+        {3, [&](M& x) { x.SetSprossenProfile_Typ3(sp1); x.SetRahmenProfile_Typ3(sp2); x.SetAnRahmenRO1RahProf_Typ3(L"R3"); x.SetEinstandRahmen_Typ3(4.5); },
+         [&](M& x) { return x.GetSprossenProfile_Typ3() == sp1 && x.GetRahmenProfile_Typ3() == sp2 && x.GetAnRahmenRO1RahProf_Typ3() == L"R3" &&
+                            x.GetEinstandRahmen_Typ3() == 4.5; }, &M::UpdateSprossentyp3},
+        {4, [&](M& x) { x.SetSprossProfAus_Typ4(sp1); x.SetSprossProfInn_Typ4(sp2); x.SetAnSprossLU1InnProf_Typ4(L"I4"); },
+         [&](M& x) { return x.GetSprossProfAus_Typ4() == sp1 && x.GetSprossProfInn_Typ4() == sp2 && x.GetAnSprossLU1InnProf_Typ4() == L"I4"; },
+         &M::UpdateSprossentyp4},
+        {5, [&](M& x) { x.SetSprossProfInn_Typ5(sp1); x.SetSprosseImGlas_Typ5(L"3"); },
+         [&](M& x) { return x.GetSprossProfInn_Typ5() == sp1 && x.GetSprosseImGlas_Typ5() == L"3"; }, &M::UpdateSprossentyp5},
+        {6, [&](M& x) { x.SetSprossenProfile_Typ6(sp2); x.SetSprosseImGlas_Typ6(L"5"); },
+         [&](M& x) { return x.GetSprossenProfile_Typ6() == sp2 && x.GetSprosseImGlas_Typ6() == L"5"; }, &M::UpdateSprossentyp6},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        const int nr = 100 + f.typ;
+        Variante(nr, f.typ);
+        uc->SetzeVariantenkurzbez(T_LStringW::Number(static_cast<long long>(nr)));
+        ASSERT_TRUE(m.ReloadData());
+        f.setzen(m);
+        ASSERT_TRUE((m.*f.speichern)());
+        m.Init();
+        uc->SetzeVariantenkurzbez(T_LStringW::Number(static_cast<long long>(nr)));
+        ASSERT_TRUE(m.ReloadData());
+        EXPECT_TRUE(f.pruefen(m));
+        // Another type's save is refused: a variant's type is fixed.
+        const Fall& anderer = faelle[f.typ % 6];
+        EXPECT_FALSE((m.*anderer.speichern)());
+        m.SetSprossenTyp_Allg(f.typ % 6 + 1);
+        ASSERT_TRUE(m.UpdateSprossenVarAllg());
+        EXPECT_EQ(m.GetSprossenTyp_Allg(), f.typ);
+    }
+}
+
+// A new profile that may serve muntins of type 1 is permitted in the group's type-1 variants.
+TEST_F(Muntins, ANewProfileIsPermittedInTheVariantsOfItsTypes) {
+    Start();
+    T_VelmarBO_ProfilZulVw vw;
+    vw.Rec().SetProfil(profile[L"SP-1"]);
+    vw.Rec().SetSprosTyp1(1);
+    Insert(vw);
+    T_Error err;
+    ASSERT_TRUE(ALU_Sprossen::InsertSprossenVarZulProfile(WorkSpace(), profile[L"SP-1"], err));
+    ASSERT_TRUE(ALU_Sprossen::InsertSprossenVarZulProfile(WorkSpace(), profile[L"SP-1"], err)) << "a second placement adds no row";
+    int64_t n7 = 0, n12 = 0;
+    T_RecordStore::CountAs<T_Velmar_SprossenVarZulProf>(WorkSpace(), {{"Sprossenvariante", v7}}, n7, err);
+    T_RecordStore::CountAs<T_Velmar_SprossenVarZulProf>(WorkSpace(), {{"Sprossenvariante", v12}}, n12, err);
+    EXPECT_EQ(n7, 1);
+    EXPECT_EQ(n12, 0);
+}
+
+// The list shows the numbers with leading zeros, the type and the orientation.
+TEST_F(Muntins, TheListShowsTheGroupsVariants) {
+    Start();
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    if (!tree->GetTreeView()->IsShown()) {
+        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    }
+    T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(58, L"MUSTERBAU", L"P1", {}));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+    T_ALU_ListPageView* page = nullptr;
+    for (auto& c : main->GetSubPacs())
+        if (c->ClassName() == L"T_Pac_ALU_ListeSprossenvar") page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetListe()->GetRowCount(), 2);
+    EXPECT_EQ(page->GetListe()->GetRow(0).Text(0), T_LStringW(L"007"));
+    EXPECT_EQ(page->GetListe()->GetRow(1).Text(2), TGetResource().GetText(L"TST_AufgeklebteInnenSprosse"));
+}
+
+}  // namespace
+
+namespace {
+
+// The in-glass muntin chooser offers the muntins by their stable number: a variant stores the
+// number, not the row's position, so a muntin added before it moves no variant.
+TEST_F(Muntins, TheInGlassChooserGivesTheStableNumber) {
+    Start();
+    const wchar_t* key = L"TST_InnenliegendeSprosse";
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) {
+        auto* list = w.Find<T_ListView>(1);
+        return list && list->GetRowCount() == 2 && list->SelectRows({1});
+    });
+    T_Pac_ALU_SprosseImGlas chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get());
+    ASSERT_TRUE(chooser.Start());
+    T_LStringW nr, bez, breite;
+    chooser.GibSprossennummer(nr, bez, breite);
+    EXPECT_EQ(nr, T_LStringW(L"5"));
+    EXPECT_EQ(bez, T_LStringW(L"Glassprosse breit"));
+    EXPECT_EQ(breite, T_LStringW(L"30"));
+}
+
+}  // namespace
+
+namespace {
+
+// The frame page of type 3 writes the inset typed; the glass page of type 5 the in-glass muntin
+// chosen, by its stable number; a page of another type than the variant's refuses to save.
+TEST_F(Muntins, TheTypePagesWriteWhatTheUserEnters) {
+    Start();
+    Exklusiv();
+    Variante(30, 3);
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
+    uc->SetzeProfilgruppenID(p1);
+    uc->SetzeVariantenkurzbez(L"30");
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow& w) { return w.Find<T_Edit>(23)->Type(L"4,5"); });
+    {
+        T_Pac_ALU_SprossenvarT3_Rahmen seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+        ASSERT_TRUE(seite.Start());
+    }
+    M& m = Model();
+    ASSERT_TRUE(m.ReloadData());
+    EXPECT_DOUBLE_EQ(m.GetEinstandRahmen_Typ3(), 4.5);
+
+    uc->SetzeVariantenkurzbez(L"12");
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow& w) { return w.Find<T_PushButton>(6)->Click(); });
+    Modal().AnswerDialog(L"TST_InnenliegendeSprosse", [](T_DialogWindow& w) { return w.Find<T_ListView>(1)->SelectRows({0}); });
+    {
+        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+        ASSERT_TRUE(seite.Start());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_TRUE(m.ReloadData());
+    EXPECT_EQ(m.GetSprosseImGlas_Typ5(), T_LStringW(L"3"));
+
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow&) { return true; });
+    Modal().AnswerMessage({}, T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow&) { return false; });
+    T_Pac_ALU_SprossenvarT6_Glas falsch(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+    EXPECT_FALSE(falsch.Start());
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#pragma once
+#include "platform/data/BusinessObject.h"
+#include "platform/data/Records.h"
+#include "platform/framework/Model.h"
+#include "platform/framework/UseCase.h"
+#include "platform/widgets/Widgets.h"
+#include <memory>
+#include <vector>
+
+// Muntin variants of a profile group: number 1-999 (unique in the group, the short name its
+// plain decimal text), muntin type 1-6 fixed at creation, the type's profiles and connections,
+// the in-glass muntin (types 5 and 6) by its stable number, and the permitted profiles. Every
+// write checks the exclusive edit access and runs in one transaction.
+
+using T_VelmarBO_SysSprossenVarAllgListe = T_VelmarBOList<T_VelmarBO_SysSprossenVarAllg>;
+using T_VelmarBO_SprossenVarZulProfListe = T_VelmarBOList<T_VelmarBO_SprossenVarZulProf>;
+
+namespace ALU_Sprossen {
+constexpr int kMinNummer = 1;
+constexpr int kMaxNummer = 999;
+// The number of a short name: plain decimal digits only; 0 for anything else.
+int Nummer(const T_LStringW& kurzbez);
+// The number as the lists show it: three digits with leading zeros (7 as "007").
+T_LStringW NummerText(int nummer);
+// The text key of a muntin type (1-6) and of an orientation (0-2).
+const wchar_t* TypKey(int typ);
+const wchar_t* LageKey(int lage);
+// Permits every active muntin variant of the profile's group and of the type(s) the profile
+// may serve to the profile (a new profile's placement); rows it has already stay.
+bool InsertSprossenVarZulProfile(IWorkSpace& ws, const T_ID& profil, T_Error& err);
+}  // namespace ALU_Sprossen
+
+class T_Pac_Model_ALU_Sprossenvariante : public T_Model_Basis {
+    PX_CLASS(T_Pac_Model_ALU_Sprossenvariante)
+public:
+    explicit T_Pac_Model_ALU_Sprossenvariante(IWorkSpace* ws) : T_Model_Basis(ws) {}
+    // A private model of a creation or save-as dialog, on the use case's context.
+    T_Pac_Model_ALU_Sprossenvariante(void* agent, class T_Uc_ALU_Sprossenvariante* uc);
+
+    bool ReloadData() override;
+    void RefreshData() override;
+    void Init();
+
+    void SetzeAktuellenSprossentyp(int typ) { m_aktuellerTyp = typ; }
+    int GibAktuellenSprossentyp() const { return m_aktuellerTyp; }
+
+    // The general data of the context's variant (group and short name).
+    bool LoadSprossenVarAllg();
+    // Writes the general data; a number outside 1-999 ("TST_MSG_SPROSSENNR_BEREICH") or another
+    // variant's ("TST_SPROSVAR_VORHANDEN") is refused. The type never changes.
+    bool UpdateSprossenVarAllg();
+    // Inserts a new variant of the general data in the context's group with its type row.
+    bool InsertSysSprossenvarAllg();
+
+    int GetAktiv_Allg() const { return m_allg.GetAktiv(); }
+    void SetAktiv_Allg(int v) { m_allg.SetAktiv(v); }
+    int GetLage_Allg() const { return m_allg.GetLage(); }
+    void SetLage_Allg(int v) { m_allg.SetLage(v); }
+    int GetNrSprossenVariante_Allg() const { return m_allg.GetNummer(); }
+    void SetNrSprossenVariante_Allg(int v) { m_allg.SetNummer(v); }
+    int GetSprossenTyp_Allg() const { return m_allg.GetSprossenTyp(); }
+    void SetSprossenTyp_Allg(int v) { m_allg.SetSprossenTyp(v); }
+    T_LStringW GetBezeichnung_Allg() const { return m_allg.GetBezeichnung(); }
+    void SetBezeichnung_Allg(const T_LStringW& v) { m_allg.SetBezeichnung(v); }
+    T_LStringW GetOnline_Allg() const { return m_allg.GetOnline(); }
+    void SetOnline_Allg(const T_LStringW& v) { m_allg.SetOnline(v); }
+    std::vector<uint8_t> GetDruckText() const { return m_allg.GetDruckText(); }
+    void SetDruckText(const std::vector<uint8_t>& t) { m_allg.SetDruckText(t); }
+    const T_Velmar_SysSprossenVarAllg& Allg() const { return m_allg; }
+
+    // The type pages: each loads the variant's type row and writes it back.
+#define PX_SPROSS_TYP(Load, Update, N) \
+    bool Load() { return LadeTyp(); }  \
+    bool Update() { return SchreibeTyp(N); }
+    PX_SPROSS_TYP(LoadSprossentyp1, UpdateSprossentyp1, 1)
+    PX_SPROSS_TYP(LoadSprossentyp2, UpdateSprossentyp2, 2)
+    PX_SPROSS_TYP(LoadSprossentyp3, UpdateSprossentyp3, 3)
+    PX_SPROSS_TYP(LoadSprossentyp4, UpdateSprossentyp4, 4)
+    PX_SPROSS_TYP(LoadSprossentyp5, UpdateSprossentyp5, 5)
+    PX_SPROSS_TYP(LoadSprossentyp6, UpdateSprossentyp6, 6)
+#undef PX_SPROSS_TYP
+
+    // The accessors of each page, declared once: page name -> field of the type row.
+#define PX_SPROSS_PROFIL(Lesen, Schreiben, Leeren, Feld)                           \
+    T_ID Lesen() const { return m_typ.Get##Feld(); }                              \
+    void Schreiben(const T_ID& id) { m_typ.Set##Feld(id); }                       \
+    void Leeren() { m_typ.Set##Feld(T_ID()); }
+#define PX_SPROSS_TEXT(Lesen, Schreiben, Feld)                                    \
+    T_LStringW Lesen() const { return m_typ.Get##Feld(); }                        \
+    void Schreiben(const T_LStringW& v) { m_typ.Set##Feld(v); }
+#include "platform/business/muntins/SprossenTypFelder.def"
+#undef PX_SPROSS_PROFIL
+#undef PX_SPROSS_TEXT
+    double GetEinstandRahmen_Typ3() const { return m_typ.GetEinstandRahmen(); }
+    void SetEinstandRahmen_Typ3(double v) { m_typ.SetEinstandRahmen(v); }
+    // The in-glass muntin by its stable number as text (empty: none).
+    T_LStringW GetSprosseImGlas_Typ5() const { return GlasText(); }
+    void SetSprosseImGlas_Typ5(const T_LStringW& t) { SetzeGlas(t); }
+    T_LStringW GetSprosseImGlas_Typ6() const { return GlasText(); }
+    void SetSprosseImGlas_Typ6(const T_LStringW& t) { SetzeGlas(t); }
+    const T_Velmar_SysSprossenVarTyp& Typ() const { return m_typ; }
+
+    T_ID GibIDProfileAllg(const T_LStringW& kurzbez) const;
+    bool GibBezeichnungenProfileAllg(const T_ID& profil, T_LStringW& kurzbez, T_LStringW& bezeichnung) const;
+    double GibBreiteProfileAllg(const T_ID& profil) const;
+    T_LStringW GibMengeneinheitProfileAllg(const T_ID& profil) const;
+
+    const T_LStringW& GibVariantenkurzbez() const { return m_kurzbez; }
+    void SetzeVariantenkurzbez(const T_LStringW& k) { m_kurzbez = k; }
+    const T_LStringW& GibNeueKurzbezeichnung() const { return m_neueKurzbez; }
+    void SetzeNeueKurzbezeichnung(const T_LStringW& k) { m_neueKurzbez = k; }
+    const T_ID& GibProfilgruppenID() const { return m_gruppe; }
+    void SetzeProfilgruppenID(const T_ID& g) { m_gruppe = g; }
+    const T_ID& GibNeueVariantenID() const { return m_neueId; }
+    T_ID GibVariantenID() const { return m_allg.GetID(); }
+
+    // Another variant of the group has the new short name's number, or that number.
+    bool SprossenvarVorhanden() const;
+    bool SprossenvarVorhanden(int nummer) const;
+    // The proposal for a new variant: the number after the group's highest (the first free one
+    // when 999 is taken); empty when every number is taken.
+    T_LStringW HoleNextVariante() const;
+    // Copies the loaded variant (general and type data, permitted profiles) under the number of
+    // that text; one transaction.
+    bool SpeichernUnter(const T_LStringW& neueNummer);
+    // Sash-type systems exist in the group's series (activation is offered).
+    bool IsSerieFlgVorhanden() const;
+    bool IsSerieFluegelVorhanden_forcopy() const { return IsSerieFlgVorhanden(); }
+
+    T_VelmarBO_SysSprossenVarAllgListe* GibListeSprossenvar();
+    T_VelmarBO_SysSprossenVarAllgListe* GibListeSprossenvarNachVariante(int nummer);
+    // The permitted profiles of the loaded variant with their profile's short name.
+    std::unique_ptr<T_VelmarBO_SprossenVarZulProfListe> GibDynamicListeSprossenvarZulProf();
+    int GibAktivSprossenvarZulProf(const T_ID& zulProf) const;
+    // Switches the permitted profiles to active (1) or passive; one transaction.
+    bool SprossenvarZulProfSwitchAktiv(const std::vector<T_ID>& zulProf, int aktiv);
+
+    // The in-glass muntin of that stable number: designation and width; false when there is none.
+    bool GetSprosseImGlas(const T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite) const;
+    bool ChooseSystemSprosse(T_LStringW& nummer) const;
+    bool GetSystemSprosse_Data(const T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite) const {
+        return GetSprosseImGlas(nummer, bezeichnung, breite);
+    }
+
+private:
+    bool LadeTyp();
+    bool SchreibeTyp(int typ);
+    T_LStringW GlasText() const;
+    void SetzeGlas(const T_LStringW& t);
+    bool NummerPruefen(int nummer, const T_ID& eigene, const wchar_t* vorhandenKey);
+
+    T_ID m_gruppe, m_neueId;
+    T_LStringW m_kurzbez, m_neueKurzbez;
+    int m_aktuellerTyp = 0;
+    T_Velmar_SysSprossenVarAllg m_allg, m_allgGeladen;
+    T_Velmar_SysSprossenVarTyp m_typ, m_typGeladen;
+    std::unique_ptr<T_VelmarBO_SysSprossenVarAllgListe> m_liste;
+};
+
+class T_Uc_ALU_Sprossenvariante : public T_Uc_Basis {
+    PX_CLASS(T_Uc_ALU_Sprossenvariante)
+    PX_UC_CREATE(T_Uc_ALU_Sprossenvariante)
+public:
+    explicit T_Uc_ALU_Sprossenvariante(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
+    T_Pac_Model_ALU_Sprossenvariante* GetModel() { return &m_model; }
+    T_Model_Basis* GetModelBasis() override { return &m_model; }
+    void SetzeVariantenkurzbez(const T_LStringW& k) {
+        m_kurzbez = k;
+        m_model.SetzeVariantenkurzbez(k);
+    }
+    void SetzeProfilgruppenID(const T_ID& g) {
+        m_gruppe = g;
+        m_model.SetzeProfilgruppenID(g);
+    }
+    const T_LStringW& GibVariantenkurzbez() const { return m_kurzbez; }
+    const T_ID& GibProfilgruppenID() const { return m_gruppe; }
+    T_ID GibVariantenID() const { return m_model.GibVariantenID(); }
+    // Deletes the variant with its type row and permitted profiles; false when refused (the
+    // reason in the model's errors).
+    bool LoescheSprossenvariante(const T_ID& variante);
+
+private:
+    T_Pac_Model_ALU_Sprossenvariante m_model;
+    T_LStringW m_kurzbez;
+    T_ID m_gruppe;
+};
