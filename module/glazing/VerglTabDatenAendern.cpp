@@ -83,6 +83,8 @@ T_Pac_ALU_VerglTabDatenAendern::T_Pac_ALU_VerglTabDatenAendern(T_PacRunMode* run
                      return false;
                  },
                  {},
+                 {},
+                 {},
                  {{2, Profilwahl(64, L"TST_Glasleisten")},
                   {4, Profilwahl(68, L"TST_Dichtungen")},
                   {6, Profilwahl(65, L"TST_Glasleisten")},

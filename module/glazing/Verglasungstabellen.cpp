@@ -223,6 +223,8 @@ T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basi
                         return ok;
                     },
                     {},
+                    {},
+                    {},
                     {{ID_GLASLEISTE_INN, Profilwahl(64, L"TST_Glasleisten")},
                      {ID_DICHTUNG_INN, Profilwahl(68, L"TST_Dichtungen")},
                      {ID_GLASLEISTE_AUS, Profilwahl(65, L"TST_Glasleisten")},

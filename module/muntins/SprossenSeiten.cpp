@@ -100,6 +100,8 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                     nullptr,
                     [speichern](M& x) { return speichern && (x.*speichern)(); },
                     {},
+                    {},
+                    {},
                     std::move(waehlen)});
 }
 
