@@ -64,3 +64,5 @@ bool CreateDemoBaugruppen(IWorkSpace& ws, const std::map<std::wstring, T_ID>& pr
 bool CreateDemoVerweistabelle(IWorkSpace& ws, const T_ID& serie, T_Error& err);
 // The demo's seal, coupling, sash-frame and outer-frame systems, for the profiles of that short name.
 bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
+// The demo's fixed-glazing system, for the profiles of that short name.
+bool CreateDemoFestverglasung(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
