@@ -4,6 +4,7 @@
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include "host/HostApp.h"
 #include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
 #include "platform/framework/CommandManager.h"
@@ -524,5 +525,30 @@ TEST_F(FixedGlazing, TheSeriesListCreatesAndCopiesFixedGlazingSystems) {
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_GE(l->FindRowByText(0, L"FV-91"), 0);
     EXPECT_EQ(Gelesen(L"FV-91").size(), 2u) << "the copy is of the selected system, as a fixed-glazing system";
+}
+// The demo catalogue's series has a fixed-glazing system of two variants whose edges carry
+// the frame profile, the second with a web on every edge.
+class FixedGlazingDemo : public ModuleTest {};
+TEST_F(FixedGlazingDemo, TheDemoCatalogueHasAFixedGlazingSystem) {
+    T_Error err;
+    ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err));
+    auto serie = T_VelmarBO_SerienAllg::Select(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"AT 65")}}, {}, err);
+    ASSERT_EQ(serie.size(), 1u);
+    T_Uc_ALU_SerFluegelrahmen uc(&WorkSpace());
+    uc.SetzeIDSerie(serie.front()->GetKid());
+    uc.SetzeKurzbezeichnungKennungsystem(L"FV-65", 3);
+    M& m = *uc.GetModel();
+    ASSERT_TRUE(m.LoadSerFlgAllg(3));
+    EXPECT_EQ(m.GibListeSerieFluegelrahmen(3).size(), 1u);
+    ASSERT_EQ(m.GetRahmenVariantenListe().GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const V& v = *m.GetRahmenVariantenListe().pElement(i);
+        size_t zeilen = 0;
+        for (const auto& e : v.GetRahmenEinleger()) {
+            EXPECT_TRUE(e.GetProfil().IsValid());
+            zeilen += e.GetEinlegerListe().size();
+        }
+        EXPECT_EQ(zeilen, i == 0 ? 1u : 4u);
+    }
 }
 }  // namespace
