@@ -72,3 +72,5 @@ bool CreateDemoDichtungssysteme(IWorkSpace& ws, T_Error& err);
 bool CreateDemoFlgSystemDaten(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // Glazing tables, identifier texts, muntin variants and in-glass muntins of the group.
 bool CreateDemoVerglasung(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstring, T_ID>& profile, T_Error& err);
+// The demo's fixed-glazing system, for the profiles of that short name.
+bool CreateDemoFestverglasung(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);

@@ -80,6 +80,11 @@ bool NeuerFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu)
     return !neu.empty();
 }
 
+bool NeuerFestverglasung(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    neu = ALU_Fluegelrahmen::AnlegenFib(Laufart(L"TST_FLGELSYS_FIB_ANLEGEN"), pac, n.gruppe, n.serie);
+    return !neu.empty();
+}
+
 // The save-as dialog copies the system its use case names, of the list's kind.
 bool KopiereFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
     auto* uc = TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>(L"T_Uc_ALU_SerFluegelrahmen");
@@ -97,6 +102,14 @@ void UebernehmeFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, const T_SLi
     uc->SetzeIDSerie(n.serie);
     T_Pac_ALU_SerFlgUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_DATENUEBERNEHMEN"), pac, ziele, n.art);
     dlg.Start();
+}
+
+bool KopiereFestverglasung(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>(L"T_Uc_ALU_SerFluegelrahmen");
+    if (!uc || !BenenneFluegelrahmen(n)) return false;
+    uc->SetzeKennungFluegelsystem(ALU_FLGSYS_FESTVERGLASUNG);
+    neu = ALU_Fluegelrahmen::SpeichernUnterFib(new T_PacRunAsDlg(L"TST_Speichernunter", L"TST_Speichernunter"), pac);
+    return !neu.empty();
 }
 
 // The seal or window coupling system named for its editor.
@@ -146,8 +159,8 @@ T_Pac_ALU_ListeSerieBlendr::T_Pac_ALU_ListeSerieBlendr(T_PacRunMode* r, T_Pac_Ba
 // ---- sash-type systems of a series (kind 1 sash frame, 2 compound sash, 3 fixed glazing)
 
 const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
-    // The sash systems' create and save-as dialogs are their editor's own; the compound-sash and
-    // fixed-glazing ones and the take-over come with their editors.
+    // The sash and fixed-glazing systems' create and save-as dialogs are their editors' own; the
+    // compound-sash ones and the take-over come with their editor.
     static const T_ALU_InhaltListeArt art{
         L"T_Pac_ALU_ListeSerieFluegelr",
         L"SERIESYSTEMFLGR",
@@ -160,7 +173,7 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
         true,
         {{83, L"255BEARB", 1, &BenenneFluegelrahmen, &NeuerFluegelrahmen, &KopiereFluegelrahmen},
          {84, L"VB255BEARB", 2, &BenenneFluegelrahmen, nullptr, nullptr},
-         {85, L"FIB255BEARB", 3, &BenenneFluegelrahmen, nullptr, nullptr}},
+         {85, L"FIB255BEARB", 3, &BenenneFluegelrahmen, &NeuerFestverglasung, &KopiereFestverglasung}},
         [](T_Uc_ALU_Pexum& uc, int art) {
             return SI::GibListeSerieFluegelrahmen(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), M(uc).GibAktiveSerie(), art, 1);
         },

@@ -85,8 +85,8 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_VbFluegelrahmenSystem", Mode::MainPac, Area::Right, 49050, nullptr},  // 57
     {L"T_Pac_ALU_VbFlgrahmenSysDetail", Mode::MainPac, Area::Left, 2650, nullptr},  // 58
     {L"T_Pac_ALU_SerVerweisTabelleDetail", Mode::MainPac, Area::Left, 2700, &ALU_CreateSerVerweisTabelleDetail},  // 59
-    {L"T_Pac_ALU_FibrahmenSystem", Mode::MainPac, Area::Right, 60050, nullptr},  // 60
-    {L"T_Pac_ALU_FibrahmenSysDetail", Mode::SubPac, Area::Left, 2750, nullptr},  // 61
+    {L"T_Pac_ALU_FibrahmenSystem", Mode::MainPac, Area::Right, 60050, &ALU_CreateFibrahmenSystem},  // 60
+    {L"T_Pac_ALU_FibrahmenSysDetail", Mode::SubPac, Area::Left, 2750, &ALU_CreateFibrahmenSysDetail},  // 61
     {L"T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll", Mode::SubPac, Area::Right, 62000, &ALU_CreateSerVerweisTabelleBearbeitenNewRolll},  // 62
     {L"T_Pac_ALU_Beschichter_Bearbeiten", Mode::SubPac, Area::Right, 4150, nullptr},  // 63
 };

@@ -22,7 +22,8 @@ void T_ALU_SaveAsView::SetPacWidgetAccessState(int state) {
 }
 
 void T_ALU_SaveAsView::UpdateModelData() {
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) m_neu = e->GetText();
+    // The name is kept as it is stored: the caller lists and finds the copy by it.
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) m_neu = e->GetText().Trimmed();
 }
 
 void T_ALU_SaveAsView::SetFocusOnPacWidget() {

@@ -19,20 +19,25 @@ std::function<T_ListItemList(M&)> Eintraege(std::vector<const wchar_t*> (*liste)
     };
 }
 
+// A new fixed-glazing system: the model inserts the kind its use case names, which the create
+// dialog set.
+bool InsertSerFlg_FIB(M& m) { return m.GibKennungFluegelsystem() == ALU_FLGSYS_FESTVERGLASUNG && m.InsertSerFlg(); }
+
 bool OhneKS(M&) { return !T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
 }  // namespace
 
 // ======== create
 
-T_Pac_ALU_SerFlgSysAnlegen::T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie)
+T_Pac_ALU_SerFlgSysAnlegen::T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie,
+                                                       int kennung)
     : T_ALU_RecordDialog(runMode, parent) {
     T_Uc_ALU_SerFluegelrahmen* uc = FlgUc();
     if (!uc) return;
     auto modell = std::make_unique<M>(this, uc);
     uc->SetzeIDProfilgruppe(profilgruppe);
     uc->SetzeIDSerie(serie);
-    // This dialog makes sash systems, whatever kind the shared use case held last.
-    uc->SetzeKennungFluegelsystem(ALU_FLGSYS_FLUEGEL);
+    // This dialog makes systems of its own kind, whatever kind the shared use case held last.
+    uc->SetzeKennungFluegelsystem(kennung);
     modell->Init();
     const double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
     using VF = T_TSTValidatorFactory;
@@ -62,9 +67,9 @@ T_Pac_ALU_SerFlgSysAnlegen::T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_
                      return ALU_PruefeNeueKurzbez(
                          m.GetKurzbezeichnung_Allg(), [&m](const T_LStringW& k) { return m.SerFlgKurzbezVorhanden(k, m.GibKennungFluegelsystem()); }, kCaption);
                  },
-                 [](M& m) {
+                 [kennung](M& m) {
                      m.SetBasisRahmenVariante(m.GetKurzbezeichnung_Allg(), m.GetBezeichnung_Allg());
-                     return m.InsertSerFlg();
+                     return kennung == ALU_FLGSYS_FESTVERGLASUNG ? InsertSerFlg_FIB(m) : m.InsertSerFlg();
                  }});
 }
 
@@ -78,21 +83,24 @@ void T_Pac_ALU_SerFlgSysAnlegen::SetValidator(T_Edit* edit) {
 
 // ======== save as
 
-T_Pac_ALU_FlgrahmenSysSaveAS::T_Pac_ALU_FlgrahmenSysSaveAS(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_SerFluegelrahmen* uc = FlgUc();
-    if (!uc) return;
-    m_modell = std::make_unique<M>(this, uc);
-    M* m = m_modell.get();
+T_ALU_SaveAsArt T_Pac_ALU_FlgrahmenSysSaveAS::SaveAsArt(M* m, const Art& art) {
+    const int k = art.kennung;
     // The name is checked among the systems of the kind copied, which the copy keeps.
-    m_art = {L"DLG_FLGRAHMENSYSSAVEAS", kCaption, [m](const T_LStringW& k) { return m->SerFlgKurzbezVorhanden(k, m->GibKennungFluegelsystem()); },
-             [m](const T_LStringW& neu, bool bezug, const T_LStringW& vorlage, T_Error& err) {
-                 return m->SpeichernUnter(neu, m->GibKennungFluegelsystem(), bezug, vorlage, err);
-             }};
-    auto* view = new T_Pac_View_ALU_FlgrahmenSysSaveAS(this, m, GetBaseWidgetForMyView(this), m_art);
-    if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_FlgrahmenSysSaveAS(uc, m, view, this, m_art))) {
-        m_view.reset();
-        m_ctrl.reset();
-    }
+    auto kind = [m, k] { return k ? k : m->GibKennungFluegelsystem(); };
+    return {art.geometrie, kCaption, [m, kind](const T_LStringW& n) { return m->SerFlgKurzbezVorhanden(n, kind()); },
+            [m, kind](const T_LStringW& neu, bool bezug, const T_LStringW& vorlage, T_Error& err) {
+                if (kind() == ALU_FLGSYS_FESTVERGLASUNG) return m->SpeichernUnter_FIB(neu, bezug, vorlage, err);
+                return m->SpeichernUnter(neu, kind(), bezug, vorlage, err);
+            }};
+}
+
+T_Pac_ALU_FlgrahmenSysSaveAS::T_Pac_ALU_FlgrahmenSysSaveAS(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    Installiere<T_Pac_View_ALU_FlgrahmenSysSaveAS, T_Pac_Ctrl_ALU_FlgrahmenSysSaveAS>({L"DLG_FLGRAHMENSYSSAVEAS", 0});
+}
+
+T_Pac_ALU_FibrahmenSysSaveAS::T_Pac_ALU_FibrahmenSysSaveAS(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_Pac_ALU_FlgrahmenSysSaveAS(runMode, parent, Fuer{}) {
+    Installiere<T_Pac_View_ALU_FibrahmenSysSaveAS, T_Pac_Ctrl_ALU_FibrahmenSysSaveAS>({L"DLG_FIBRAHMENSYSSAVEAS", ALU_FLGSYS_FESTVERGLASUNG});
 }
 
 T_Pac_ALU_FlgrahmenSysSaveAS::~T_Pac_ALU_FlgrahmenSysSaveAS() {
@@ -103,6 +111,6 @@ T_Pac_ALU_FlgrahmenSysSaveAS::~T_Pac_ALU_FlgrahmenSysSaveAS() {
 T_Pac_View_ALU_FlgrahmenSysSaveAS* T_Pac_ALU_FlgrahmenSysSaveAS::GetView() const { return dynamic_cast<T_Pac_View_ALU_FlgrahmenSysSaveAS*>(m_view.get()); }
 
 T_LStringW T_Pac_ALU_FlgrahmenSysSaveAS::GibKurzbezeichnung() const {
-    auto* v = GetView();
+    auto* v = dynamic_cast<T_ALU_SaveAsView*>(m_view.get());
     return v ? v->GibBezeichnung() : T_LStringW();
 }

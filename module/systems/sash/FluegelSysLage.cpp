@@ -313,7 +313,16 @@ bool LCtrl::Einfuegen(int index) {
         return dlg.Start();
     }
     m_modell->SetRahmenEinleger(m_sicht->GetAlu_RahmenEinleger());
+    return ZeilenDialog(laufart);
+}
+
+bool LCtrl::ZeilenDialog(T_PacRunMode* laufart) {
     T_Pac_ALU_FlgSysBlendrEinleger dlg(laufart, m_pac);
+    return dlg.Start();
+}
+
+bool T_Pac_Ctrl_ALU_FibSysLageEinleger::ZeilenDialog(T_PacRunMode* laufart) {
+    T_Pac_ALU_FibSysBlendrEinleger dlg(laufart, m_pac);
     return dlg.Start();
 }
 
@@ -394,6 +403,12 @@ using EView = T_ALU_FlgEinlegerView;
 using ECtrl = T_ALU_FlgEinlegerCtrl;
 
 T_Pac_ALU_FlgSysEinleger::T_Pac_ALU_FlgSysEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
+T_Pac_ALU_FibSysLageEinleger::T_Pac_ALU_FibSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    Installiere();
+}
+T_Pac_ALU_FibSysBlendrEinleger::T_Pac_ALU_FibSysBlendrEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    Installiere();
+}
 T_Pac_ALU_FlgSysBlendrEinleger::T_Pac_ALU_FlgSysBlendrEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
     Installiere();
 }

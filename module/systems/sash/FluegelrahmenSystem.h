@@ -65,15 +65,36 @@ struct Erweiterungen {
              zusatzprofile = nullptr;
 };
 Erweiterungen& Plug();
+// The fixed-glazing editor's further tabs (it has no meeting stiles).
+Erweiterungen& PlugFib();
 T_Pac_Model_ALU_SerFluegelrahmen* Modell();
 T_Uc_ALU_SerFluegelrahmen* UseCase();
 // The create and save-as dialogs as the series' sash list opens them: the new short name, empty
 // when cancelled or failed.
 T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie);
 T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent);
+// The same for fixed-glazing systems.
+T_LStringW AnlegenFib(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie);
+T_LStringW SpeichernUnterFib(T_PacRunMode* runMode, T_Pac_Basis* parent);
+// The editor and explorer rows of a sash-type kind (sash or fixed glazing).
+const T_ALU_SystemEditorArt& EditorArt(int kennung);
+const T_ALU_SystemExplorerArt& ExplorerArt(int kennung);
 }  // namespace ALU_Fluegelrahmen
 
 // ---- the general tab with the variant list
+
+// What tells the sash and the fixed-glazing general tabs apart: the messages that reload it
+// (a system opened, its list page active again), the save-as request, the list layout key and the
+// variant dialog (run with the run mode, the tab's agent and the copy flag; true when confirmed).
+struct T_ALU_FlgAllgArt {
+    const wchar_t* geoeffnet;
+    const wchar_t* aktiviert;
+    const wchar_t* speichernUnter;
+    const wchar_t* layout;
+    bool (*variante)(T_PacRunMode*, T_Pac_Basis*, bool);
+    static const T_ALU_FlgAllgArt& Fluegel();
+    static const T_ALU_FlgAllgArt& Festverglasung();
+};
 
 class T_Pac_View_ALU_SerFlgSysBearbeiten;
 class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten;
@@ -92,8 +113,10 @@ public:
     using M = T_ALU_FlgModel;
     enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 5, ID_VARIANTEN = 14, ID_AKTIV = 15, ID_ONLINE = 19, ID_MINBREITE = 21, ID_MINHOEHE = 23,
            ID_OEFFNUNG = 25, ID_MAXBREITE = 27, ID_MAXHOEHE = 29, ID_MAXFLAECHE = 31, ID_MINWINKEL = 33 };
-    T_Pac_View_ALU_SerFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
+    T_Pac_View_ALU_SerFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base,
+                                       const T_ALU_FlgAllgArt& art = T_ALU_FlgAllgArt::Fluegel());
     ~T_Pac_View_ALU_SerFlgSysBearbeiten() override;
+    const T_ALU_FlgAllgArt& Art() const { return m_art; }
     bool Create() override;
     void CreateMenuAndToolBar() override;
     void RegisterEvents() override;
@@ -119,6 +142,7 @@ public:
 
 private:
     M* m_modell;
+    const T_ALU_FlgAllgArt& m_art;
     bool m_reload = true;
     int m_access = 1;
     T_PageBindings<M> m_bind;
@@ -153,6 +177,22 @@ private:
 
 // ---- the variant dialog
 
+// What tells the sash and the fixed-glazing variant dialogs apart: the panel and its ids, the
+// lists (a fixed-glazing variant has its edges only), the commands of the edge list, the user
+// data keys and which usage of an edge's own profile a take-over asks for.
+struct T_ALU_FlgVarianteArt {
+    const wchar_t* panel;
+    const wchar_t* geometrie;
+    int idKurzbez, idRahmen /* 0: no sash positions */, idEinleger;
+    const wchar_t* layoutRahmen;
+    const wchar_t* layoutEinleger;
+    std::vector<std::pair<int, int>> knoepfe;  // button, command
+    int einlegerBearbeiten, einlegerLeeren, einlegerUebernehmen;
+    bool kanteAlsFluegelprofil;  // the edge profile's sash usage (else its outer-frame usage)
+    static const T_ALU_FlgVarianteArt& Fluegel();
+    static const T_ALU_FlgVarianteArt& Festverglasung();
+};
+
 class T_Pac_View_ALU_SerFluegelSysVariante;
 class T_Pac_Ctrl_ALU_SerFluegelSysVariante;
 class T_Pac_ALU_SerFluegelSysVariante
@@ -169,8 +209,10 @@ class T_Pac_View_ALU_SerFluegelSysVariante : public T_ALU_ViewBasis {
 public:
     using M = T_ALU_FlgModel;
     enum { ID_KURZBEZ = 14, ID_BEZEICHNUNG = 2, ID_DRUCKTEXT = 4, ID_RAHMEN = 17, ID_EINLEGER = 12 };
-    T_Pac_View_ALU_SerFluegelSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat);
+    T_Pac_View_ALU_SerFluegelSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat,
+                                         const T_ALU_FlgVarianteArt& art = T_ALU_FlgVarianteArt::Fluegel());
     ~T_Pac_View_ALU_SerFluegelSysVariante() override;
+    const T_ALU_FlgVarianteArt& Art() const { return m_art; }
     bool Create() override;
     void RegisterEvents() override;
     void InitEnumData() override;
@@ -205,6 +247,7 @@ public:
 private:
     M* m_modell;
     bool m_duplikat;
+    const T_ALU_FlgVarianteArt& m_art;
     bool m_erstesRefresh = true;
     T_ID m_key;
 };
@@ -226,6 +269,10 @@ public:
     bool Einleger_LeerSetzen();
     bool Uebernehmen_Rahmen();
     bool Uebernehmen_Einleger();
+
+protected:
+    // The edge dialog of one frame-insert position (the fixed-glazing editor has its own).
+    virtual bool EinlegerDialog(T_PacRunMode* laufart);
 
 private:
     bool Uebernahme(bool rahmen);
@@ -361,6 +408,10 @@ public:
     void OnButtonSelectProfile();
     void OnButtonSelectEckvbLU();
     void OnButtonSelectEckvbRO();
+
+protected:
+    // The dialog of one frame-insert row (the fixed-glazing editor has its own).
+    virtual bool ZeilenDialog(T_PacRunMode* laufart);
 
 private:
     bool Einfuegen(int index);
@@ -512,7 +563,8 @@ class T_Pac_ALU_SerFlgSysAnlegen : public T_ALU_RecordDialog<T_Uc_ALU_SerFluegel
 public:
     enum { ID_KURZBEZ = 3, ID_BEZ = 5, ID_AKTIV = 6, ID_ONLINE = 8, ID_MINBREITE = 10, ID_MINHOEHE = 11, ID_OEFFNUNG = 13, ID_WINKEL = 16,
            ID_MAXFLAECHE = 18, ID_MAXBREITE = 20, ID_MAXHOEHE = 22 };
-    T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie);
+    T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie,
+                               int kennung = ALU_FLGSYS_FLUEGEL);
     T_LStringW GebeKurzbezeichnung() const { return m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
     // The new system's key; null until it is inserted.
     T_ID GebeKid() const { return m_modell ? m_modell->GibIDSerFlg() : T_ID(); }
@@ -540,11 +592,34 @@ class T_Pac_ALU_FlgrahmenSysSaveAS : public T_Pac_Basis {
 public:
     T_Pac_ALU_FlgrahmenSysSaveAS(T_PacRunMode* runMode, T_Pac_Basis* parent);
     ~T_Pac_ALU_FlgrahmenSysSaveAS() override;
+    // The kind's own: the geometry key and the kind the name is checked in and copied as (0: the
+    // kind the use case names).
+    struct Art {
+        const wchar_t* geometrie;
+        int kennung;
+    };
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     bool Stop() override { return true; }
     T_LStringW GibKurzbezeichnung() const;
     T_Pac_View_ALU_FlgrahmenSysSaveAS* GetView() const;
+
+protected:
+    struct Fuer {};
+    T_Pac_ALU_FlgrahmenSysSaveAS(T_PacRunMode* runMode, T_Pac_Basis* parent, Fuer) : T_Pac_Basis(runMode, parent) {}
+    // The private model and its view and controller; false without the use case.
+    template <class V, class C> bool Installiere(const Art& art) {
+        T_Uc_ALU_SerFluegelrahmen* uc = ALU_Fluegelrahmen::UseCase();
+        if (!uc) return false;
+        m_modell = std::make_unique<T_ALU_FlgModel>(this, uc);
+        m_art = SaveAsArt(m_modell.get(), art);
+        auto* view = new V(this, m_modell.get(), GetBaseWidgetForMyView(this), m_art);
+        if (InstallViewAndCtrl(view, new C(uc, m_modell.get(), view, this, m_art))) return true;
+        m_view.reset();
+        m_ctrl.reset();
+        return false;
+    }
+    static T_ALU_SaveAsArt SaveAsArt(T_ALU_FlgModel* m, const Art& art);
 
 private:
     std::unique_ptr<T_ALU_FlgModel> m_modell;
@@ -553,3 +628,160 @@ private:
 
 T_Pac_Basis* ALU_CreateFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
 T_Pac_Basis* ALU_CreateFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
+
+// ======== fixed-glazing systems: the sash-type parts with the kind 3 and its own rows
+
+class T_Pac_View_ALU_FibrahmenSystem : public T_ALU_SystemEditorView {
+    PX_CLASS(T_Pac_View_ALU_FibrahmenSystem)
+public:
+    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
+};
+class T_Pac_Ctrl_ALU_FibrahmenSystem : public T_ALU_SystemEditorCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FibrahmenSystem)
+public:
+    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
+};
+class T_Pac_ALU_FibrahmenSystem : public T_ALU_SystemEditor {
+    PX_CLASS(T_Pac_ALU_FibrahmenSystem)
+public:
+    T_Pac_ALU_FibrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemEditorArt& Art() { return ALU_Fluegelrahmen::EditorArt(ALU_FLGSYS_FESTVERGLASUNG); }
+};
+
+class T_Pac_View_ALU_FibrahmenSysDetail : public T_ALU_SystemExplorerView {
+    PX_CLASS(T_Pac_View_ALU_FibrahmenSysDetail)
+public:
+    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
+};
+class T_Pac_Ctrl_ALU_FibrahmenSysDetail : public T_ALU_SystemExplorerCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FibrahmenSysDetail)
+public:
+    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
+    void NeuSerFlgrahmenAnlegen() { Neu(); }
+    void SerFlgrahmenBearbeiten() { Bearbeiten(); }
+    void SerFlgrahmenLoeschen() { Loeschen(); }
+};
+class T_Pac_ALU_FibrahmenSysDetail : public T_ALU_SystemExplorer {
+    PX_CLASS(T_Pac_ALU_FibrahmenSysDetail)
+public:
+    T_Pac_ALU_FibrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemExplorerArt& Art() { return ALU_Fluegelrahmen::ExplorerArt(ALU_FLGSYS_FESTVERGLASUNG); }
+};
+
+// The general tab.
+class T_Pac_View_ALU_SerFibSysBearbeiten : public T_Pac_View_ALU_SerFlgSysBearbeiten {
+    PX_CLASS(T_Pac_View_ALU_SerFibSysBearbeiten)
+public:
+    T_Pac_View_ALU_SerFibSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+        : T_Pac_View_ALU_SerFlgSysBearbeiten(pac, model, base, T_ALU_FlgAllgArt::Festverglasung()) {}
+};
+class T_Pac_Ctrl_ALU_SerFibSysBearbeiten : public T_Pac_Ctrl_ALU_SerFlgSysBearbeiten {
+    PX_CLASS(T_Pac_Ctrl_ALU_SerFibSysBearbeiten)
+public:
+    using T_Pac_Ctrl_ALU_SerFlgSysBearbeiten::T_Pac_Ctrl_ALU_SerFlgSysBearbeiten;
+};
+class T_Pac_ALU_SerFibSysBearbeiten
+    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_Ctrl_ALU_SerFibSysBearbeiten,
+                         ALU_Agent::Menue | ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_ALU_SerFibSysBearbeiten)
+public:
+    T_Pac_ALU_SerFibSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    T_LStringW GebeKurzbezeichnung() const;
+};
+
+// The variant dialog: one list, the four edges with their frame inserts.
+class T_Pac_View_ALU_SerFibSysVariante : public T_Pac_View_ALU_SerFluegelSysVariante {
+    PX_CLASS(T_Pac_View_ALU_SerFibSysVariante)
+public:
+    enum { ID_KURZBEZ = 12, ID_KANTEN = 14 };
+    T_Pac_View_ALU_SerFibSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat)
+        : T_Pac_View_ALU_SerFluegelSysVariante(pac, model, base, duplikat, T_ALU_FlgVarianteArt::Festverglasung()) {}
+};
+class T_Pac_Ctrl_ALU_SerFibSysVariante : public T_Pac_Ctrl_ALU_SerFluegelSysVariante {
+    PX_CLASS(T_Pac_Ctrl_ALU_SerFibSysVariante)
+public:
+    using T_Pac_Ctrl_ALU_SerFluegelSysVariante::T_Pac_Ctrl_ALU_SerFluegelSysVariante;
+
+protected:
+    bool EinlegerDialog(T_PacRunMode* laufart) override;
+};
+class T_Pac_ALU_SerFibSysVariante
+    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFibSysVariante, T_Pac_Ctrl_ALU_SerFibSysVariante, 0> {
+    PX_CLASS(T_Pac_ALU_SerFibSysVariante)
+public:
+    T_Pac_ALU_SerFibSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat);
+    ~T_Pac_ALU_SerFibSysVariante() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GebeKurzbezeichnung() const;
+};
+
+// The edge insert dialog: an edge's profile, connections and its frame inserts.
+class T_Pac_View_ALU_FibSysLageEinleger : public T_ALU_FlgLageView {
+    PX_CLASS(T_Pac_View_ALU_FibSysLageEinleger)
+public:
+    T_Pac_View_ALU_FibSysLageEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+        : T_ALU_FlgLageView(pac, model, base, ALU_FlgPosition::Rahmen) {}
+};
+class T_Pac_Ctrl_ALU_FibSysLageEinleger : public T_ALU_FlgLageCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FibSysLageEinleger)
+public:
+    using T_ALU_FlgLageCtrl::T_ALU_FlgLageCtrl;
+
+protected:
+    bool ZeilenDialog(T_PacRunMode* laufart) override;
+};
+class T_Pac_ALU_FibSysLageEinleger
+    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysLageEinleger, T_Pac_Ctrl_ALU_FibSysLageEinleger, 0> {
+    PX_CLASS(T_Pac_ALU_FibSysLageEinleger)
+public:
+    T_Pac_ALU_FibSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_FibSysLageEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+// The frame insert dialog: one insert of an edge.
+class T_Pac_View_ALU_FibSysBlendrEinleger : public T_ALU_FlgEinlegerView {
+    PX_CLASS(T_Pac_View_ALU_FibSysBlendrEinleger)
+public:
+    T_Pac_View_ALU_FibSysBlendrEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+        : T_ALU_FlgEinlegerView(pac, model, base, ALU_FlgPosition::Rahmen) {}
+};
+class T_Pac_Ctrl_ALU_FibSysBlendrEinleger : public T_ALU_FlgEinlegerCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FibSysBlendrEinleger)
+public:
+    using T_ALU_FlgEinlegerCtrl::T_ALU_FlgEinlegerCtrl;
+};
+class T_Pac_ALU_FibSysBlendrEinleger
+    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysBlendrEinleger, T_Pac_Ctrl_ALU_FibSysBlendrEinleger, 0> {
+    PX_CLASS(T_Pac_ALU_FibSysBlendrEinleger)
+public:
+    T_Pac_ALU_FibSysBlendrEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_FibSysBlendrEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+// Create and save as.
+class T_Pac_ALU_SerFibSysAnlegen : public T_Pac_ALU_SerFlgSysAnlegen {
+    PX_CLASS(T_Pac_ALU_SerFibSysAnlegen)
+public:
+    T_Pac_ALU_SerFibSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie)
+        : T_Pac_ALU_SerFlgSysAnlegen(runMode, parent, profilgruppe, serie, ALU_FLGSYS_FESTVERGLASUNG) {}
+};
+using T_Pac_View_ALU_SerFibSysAnlegen = T_ALU_RecordView<T_ALU_FlgModel>;
+using T_Pac_Ctrl_ALU_SerFibSysAnlegen = T_ALU_RecordCtrl<T_ALU_FlgModel>;
+
+class T_Pac_View_ALU_FibrahmenSysSaveAS : public T_ALU_SaveAsView {
+    PX_CLASS(T_Pac_View_ALU_FibrahmenSysSaveAS)
+public:
+    using T_ALU_SaveAsView::T_ALU_SaveAsView;
+};
+class T_Pac_Ctrl_ALU_FibrahmenSysSaveAS : public T_ALU_SaveAsCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FibrahmenSysSaveAS)
+public:
+    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
+};
+class T_Pac_ALU_FibrahmenSysSaveAS : public T_Pac_ALU_FlgrahmenSysSaveAS {
+    PX_CLASS(T_Pac_ALU_FibrahmenSysSaveAS)
+public:
+    T_Pac_ALU_FibrahmenSysSaveAS(T_PacRunMode* runMode, T_Pac_Basis* parent);
+};
+
+T_Pac_Basis* ALU_CreateFibrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
+T_Pac_Basis* ALU_CreateFibrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);

@@ -60,7 +60,35 @@ std::vector<T_Binding<M>> Felder() {
 }
 }  // namespace
 
+// ---- the two kinds of general tab
+
+namespace {
+template <class Dlg> bool Variante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat) {
+    Dlg dlg(runMode, parent, duplikat);
+    return dlg.Start();
+}
+}  // namespace
+
+const T_ALU_FlgAllgArt& T_ALU_FlgAllgArt::Fluegel() {
+    static const T_ALU_FlgAllgArt art{L"280", L"275", nullptr, L"SERFLGSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerFluegelSysVariante>};
+    return art;
+}
+
+const T_ALU_FlgAllgArt& T_ALU_FlgAllgArt::Festverglasung() {
+    static const T_ALU_FlgAllgArt art{L"280FIB", L"275FIB", L"275SAVEFIB", L"SERFIBSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerFibSysVariante>};
+    return art;
+}
+
 // ---- agent
+
+T_Pac_ALU_SerFibSysBearbeiten::T_Pac_ALU_SerFibSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+    Installiere();
+}
+
+T_LStringW T_Pac_ALU_SerFibSysBearbeiten::GebeKurzbezeichnung() const {
+    auto* m = Modell();
+    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
+}
 
 T_Pac_ALU_SerFlgSysBearbeiten::T_Pac_ALU_SerFlgSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
     Installiere();
@@ -73,8 +101,8 @@ T_LStringW T_Pac_ALU_SerFlgSysBearbeiten::GebeKurzbezeichnung() const {
 
 // ---- view
 
-View::T_Pac_View_ALU_SerFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_bind(*this, [model] { return model; }, Felder()) {
+View::T_Pac_View_ALU_SerFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ALU_FlgAllgArt& art)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art), m_bind(*this, [model] { return model; }, Felder()) {
     if (m_modell) m_modell->AddObserver(this);
 }
 
@@ -118,7 +146,7 @@ void View::InitEnumData() {
 
 void View::Update(T_Observable* source, IMvcMsg* msg) {
     if (source != m_modell || !msg) return;
-    if (msg->Find(L"280") || msg->Find(L"275")) Reload();
+    if (msg->Find(m_art.geoeffnet) || msg->Find(m_art.aktiviert)) Reload();
 }
 
 void View::Reload() {
@@ -152,11 +180,11 @@ void View::SetFocusOnPacWidget() {
 }
 
 void View::LoadUserData() {
-    if (auto* l = GetListe()) LoadListLayout(L"SERFLGSYS_ALLGEMEIN", *l);
+    if (auto* l = GetListe()) LoadListLayout(m_art.layout, *l);
 }
 
 void View::SaveUserData() {
-    if (auto* l = GetListe()) SaveListLayout(L"SERFLGSYS_ALLGEMEIN", *l);
+    if (auto* l = GetListe()) SaveListLayout(m_art.layout, *l);
 }
 
 void View::ListeFuellen(bool changed) {
@@ -217,13 +245,19 @@ void Ctrl::Befehl(int id, bool& handled, bool& changed) {
     case 1207: case 50040: changed = Variante_Loeschen(); handled = true; break;
     case 1203: changed = MoveElement(true); handled = true; break;
     case 1204: changed = MoveElement(false); handled = true; break;
+    case 1212:
+        // The editor runs the save-as of the open system.
+        if (m_sicht->Art().speichernUnter && m_modell) {
+            m_modell->SetChanged(new IMvcMsg(m_sicht->Art().speichernUnter));
+            handled = true;
+        }
+        break;
     default: break;
     }
 }
 
 bool Ctrl::Dialog(bool duplikat) {
-    T_Pac_ALU_SerFluegelSysVariante dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_RAHMENVARI"), m_pac, duplikat);
-    return dlg.Start();
+    return m_sicht->Art().variante(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_RAHMENVARI"), m_pac, duplikat);
 }
 
 ALU_VariantenSeite::Sicht Ctrl::Sicht() const {

@@ -86,7 +86,37 @@ T_ListItemList Einleger(M& m, const V& v, bool eigenes) {
 }
 }  // namespace ALU_FlgZeilen
 
+// ---- the two kinds of variant dialog
+
+const T_ALU_FlgVarianteArt& T_ALU_FlgVarianteArt::Fluegel() {
+    static const T_ALU_FlgVarianteArt art{L"ALU_FLGSYSTEM_RAHMENVARIANTE", L"DLG_FLGVARIANTE", 14, 17, 12, L"FLGVARRAHMEN", L"FLGVAREinleger",
+                                          {{8, 1951}, {9, 1952}, {16, 1943}, {7, 1944}, {18, 1945}, {19, 1946}}, 1944, 1945, 1946, false};
+    return art;
+}
+
+const T_ALU_FlgVarianteArt& T_ALU_FlgVarianteArt::Festverglasung() {
+    // The edge list takes the commands the sash dialog gives its position list.
+    static const T_ALU_FlgVarianteArt art{L"ALU_FLGSYSTEM_FIB_RAHMENVARIANTE", L"DLG_FIBVARIANTE", 12, 0, 14, nullptr, L"FIBVARPFOSTEN",
+                                          {{7, 1951}, {8, 1952}, {13, 1943}}, 1951, 1952, 1943, true};
+    return art;
+}
+
 // ---- agent
+
+T_Pac_ALU_SerFibSysVariante::T_Pac_ALU_SerFibSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat)
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(duplikat);
+}
+
+T_LStringW T_Pac_ALU_SerFibSysVariante::GebeKurzbezeichnung() const {
+    auto* m = Modell();
+    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
+}
+
+bool T_Pac_Ctrl_ALU_SerFibSysVariante::EinlegerDialog(T_PacRunMode* laufart) {
+    T_Pac_ALU_FibSysLageEinleger dlg(laufart, m_pac);
+    return dlg.Start();
+}
 
 T_Pac_ALU_SerFluegelSysVariante::T_Pac_ALU_SerFluegelSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat)
     : T_ALU_Agent(runMode, parent) {
@@ -100,8 +130,8 @@ T_LStringW T_Pac_ALU_SerFluegelSysVariante::GebeKurzbezeichnung() const {
 
 // ---- view
 
-View::T_Pac_View_ALU_SerFluegelSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_duplikat(duplikat) {
+View::T_Pac_View_ALU_SerFluegelSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat, const T_ALU_FlgVarianteArt& art)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_duplikat(duplikat), m_art(art) {
     if (m_modell) {
         m_modell->AddObserver(this);
         if (auto* v = m_modell->GetAktuelleFlgVariante()) m_key = v->GetID();
@@ -119,28 +149,31 @@ V* View::Variante() const {
 }
 
 bool View::Create() {
-    if (!m_base || !LoadPanel(L"ALU_FLGSYSTEM_RAHMENVARIANTE")) return false;
+    if (!m_base || !LoadPanel(m_art.panel)) return false;
     if (!T_ALU_ViewBasis::Create()) return false;
-    if (!Get<T_ListView>(ID_RAHMEN) || !Get<T_ListView>(ID_EINLEGER)) return false;
-    Get<T_ListView>(ID_RAHMEN)->SetMultiSelect(true);
-    Get<T_ListView>(ID_EINLEGER)->SetMultiSelect(true);
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-    struct { int button, command; } knoepfe[] = {{8, 1951}, {9, 1952}, {16, 1943}, {7, 1944}, {18, 1945}, {19, 1946}};
-    for (auto k : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
-    auto rahmen = std::make_unique<T_PopupMenu>();
-    for (int id : {1951, 1952, 1943}) T_TSTCommandFactory::AddCommandToPopupmenu(*rahmen, id);
-    Get<T_ListView>(ID_RAHMEN)->SetContextMenu(std::move(rahmen));
+    if ((m_art.idRahmen && !Get<T_ListView>(m_art.idRahmen)) || !Get<T_ListView>(m_art.idEinleger)) return false;
+    if (m_art.idRahmen) Get<T_ListView>(m_art.idRahmen)->SetMultiSelect(true);
+    Get<T_ListView>(m_art.idEinleger)->SetMultiSelect(true);
+    if (auto* e = Get<T_Edit>(m_art.idKurzbez)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    for (auto [button, command] : m_art.knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+    if (m_art.idRahmen) {
+        auto rahmen = std::make_unique<T_PopupMenu>();
+        for (int id : {1951, 1952, 1943}) T_TSTCommandFactory::AddCommandToPopupmenu(*rahmen, id);
+        Get<T_ListView>(m_art.idRahmen)->SetContextMenu(std::move(rahmen));
+    }
     auto einleger = std::make_unique<T_PopupMenu>();
-    for (int id : {1944, 1945, 1946}) T_TSTCommandFactory::AddCommandToPopupmenu(*einleger, id);
-    Get<T_ListView>(ID_EINLEGER)->SetContextMenu(std::move(einleger));
+    for (int id : {m_art.einlegerBearbeiten, m_art.einlegerLeeren, m_art.einlegerUebernehmen}) T_TSTCommandFactory::AddCommandToPopupmenu(*einleger, id);
+    Get<T_ListView>(m_art.idEinleger)->SetContextMenu(std::move(einleger));
     return true;
 }
 
 void View::RegisterEvents() {
-    Listen(ID_RAHMEN, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClickedRahmen(e); });
-    Listen(ID_EINLEGER, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClickedEinleger(e); });
-    Listen(ID_RAHMEN, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventContextMenuRahmen(e); });
-    Listen(ID_EINLEGER, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventContextMenuEinleger(e); });
+    if (m_art.idRahmen) {
+        Listen(m_art.idRahmen, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClickedRahmen(e); });
+        Listen(m_art.idRahmen, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventContextMenuRahmen(e); });
+    }
+    Listen(m_art.idEinleger, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClickedEinleger(e); });
+    Listen(m_art.idEinleger, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventContextMenuEinleger(e); });
 }
 
 void View::OnListviewDblClickedRahmen(T_Event& e) {
@@ -152,12 +185,12 @@ void View::OnListviewDblClickedRahmen(T_Event& e) {
 void View::OnListviewDblClickedEinleger(T_Event& e) {
     if (e.key != EVC_LIST_DBLCLICK) return;
     e.SetProcessed();
-    T_TSTCommandFactory::SendCommand(1944);
+    T_TSTCommandFactory::SendCommand(m_art.einlegerBearbeiten);
 }
 
 void View::InitEnumData() {
-    if (auto* l = Get<T_ListView>(ID_RAHMEN)) l->SetColumns(ALU_FlgZeilen::RahmenSpalten(L"TST_EINLEGER"));
-    if (auto* l = Get<T_ListView>(ID_EINLEGER)) l->SetColumns(ALU_FlgZeilen::EinlegerSpalten());
+    if (auto* l = Get<T_ListView>(m_art.idRahmen); l && m_art.idRahmen) l->SetColumns(ALU_FlgZeilen::RahmenSpalten(L"TST_EINLEGER"));
+    if (auto* l = Get<T_ListView>(m_art.idEinleger)) l->SetColumns(ALU_FlgZeilen::EinlegerSpalten());
 }
 
 void View::Update(T_Observable* source, IMvcMsg*) {
@@ -169,7 +202,7 @@ void View::Refresh() {
     m_erstesRefresh = false;
     V* v = Variante();
     if (!v) return;
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) {
+    if (auto* e = Get<T_Edit>(m_art.idKurzbez)) {
         e->SetText(v->GetKurzBez());
         if (!m_modell->m_bNeueVariante && !m_duplikat) e->SetReadOnly(true);
     }
@@ -181,19 +214,19 @@ void View::Refresh() {
 }
 
 void View::SetFocusOnPacWidget() {
-    if (auto* e = Get<T_Edit>(m_modell && m_modell->m_bNeueVariante ? int(ID_KURZBEZ) : int(ID_BEZEICHNUNG))) e->SetFocus();
+    if (auto* e = Get<T_Edit>(m_modell && m_modell->m_bNeueVariante ? m_art.idKurzbez : int(ID_BEZEICHNUNG))) e->SetFocus();
 }
 
 void View::LoadUserData() {
-    LoadDialogPlacement(L"DLG_FLGVARIANTE");
-    if (auto* l = Get<T_ListView>(ID_RAHMEN)) LoadListLayout(L"FLGVARRAHMEN", *l);
-    if (auto* l = Get<T_ListView>(ID_EINLEGER)) LoadListLayout(L"FLGVAREinleger", *l);
+    LoadDialogPlacement(m_art.geometrie);
+    if (auto* l = Get<T_ListView>(m_art.idRahmen); l && m_art.idRahmen) LoadListLayout(m_art.layoutRahmen, *l);
+    if (auto* l = Get<T_ListView>(m_art.idEinleger)) LoadListLayout(m_art.layoutEinleger, *l);
 }
 
 void View::SaveUserData() {
-    SaveDialogPlacement(L"DLG_FLGVARIANTE");
-    if (auto* l = Get<T_ListView>(ID_RAHMEN)) SaveListLayout(L"FLGVARRAHMEN", *l);
-    if (auto* l = Get<T_ListView>(ID_EINLEGER)) SaveListLayout(L"FLGVAREinleger", *l);
+    SaveDialogPlacement(m_art.geometrie);
+    if (auto* l = Get<T_ListView>(m_art.idRahmen); l && m_art.idRahmen) SaveListLayout(m_art.layoutRahmen, *l);
+    if (auto* l = Get<T_ListView>(m_art.idEinleger)) SaveListLayout(m_art.layoutEinleger, *l);
 }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
@@ -203,19 +236,23 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
         return l && l->HasFocus();
     };
     int n = 0;
-    switch (id) {
-    case 1951: handled = true; enabled = facts(ID_RAHMEN, n) && n == 1; break;
-    case 1952:
-    case 1943: handled = true; enabled = facts(ID_RAHMEN, n) && n >= 1; break;
-    case 1944: handled = true; enabled = facts(ID_EINLEGER, n) && n == 1; break;
-    case 1945:
-    case 1946: handled = true; enabled = facts(ID_EINLEGER, n) && n >= 1; break;
-    default: break;
+    if (id == m_art.einlegerBearbeiten) {
+        handled = true;
+        enabled = facts(m_art.idEinleger, n) && n == 1;
+    } else if (id == m_art.einlegerLeeren || id == m_art.einlegerUebernehmen) {
+        handled = true;
+        enabled = facts(m_art.idEinleger, n) && n >= 1;
+    } else if (m_art.idRahmen && id == 1951) {
+        handled = true;
+        enabled = facts(m_art.idRahmen, n) && n == 1;
+    } else if (m_art.idRahmen && (id == 1952 || id == 1943)) {
+        handled = true;
+        enabled = facts(m_art.idRahmen, n) && n >= 1;
     }
 }
 
 T_LStringW View::GetKurzBezeichnung() const {
-    auto* e = Get<T_Edit>(ID_KURZBEZ);
+    auto* e = Get<T_Edit>(m_art.idKurzbez);
     return e ? e->GetText() : T_LStringW();
 }
 
@@ -236,22 +273,22 @@ std::vector<size_t> Gewaehlt(const T_ListView* l, size_t n) {
 }
 }  // namespace
 
-bool View::GibIndexForSelektItem_Rahmen(int& index) const { return EineZeile(Get<T_ListView>(ID_RAHMEN), index); }
-bool View::GibIndexForSelektItem_Einleger(int& index) const { return EineZeile(Get<T_ListView>(ID_EINLEGER), index); }
+bool View::GibIndexForSelektItem_Rahmen(int& index) const { return EineZeile((m_art.idRahmen ? Get<T_ListView>(m_art.idRahmen) : nullptr), index); }
+bool View::GibIndexForSelektItem_Einleger(int& index) const { return EineZeile(Get<T_ListView>(m_art.idEinleger), index); }
 
 void View::GibSelektItemListe_Rahmen(T_ListItemList& rows) const {
     rows.clear();
-    if (auto* l = Get<T_ListView>(ID_RAHMEN))
+    if (auto* l = (m_art.idRahmen ? Get<T_ListView>(m_art.idRahmen) : nullptr))
         for (int r : l->GetSelection()) rows.push_back(l->GetRow(r));
 }
 
 bool View::FokusOnEinlegerListe() const {
-    auto* l = Get<T_ListView>(ID_EINLEGER);
+    auto* l = Get<T_ListView>(m_art.idEinleger);
     return l && l->HasFocus();
 }
 
 void View::ListeFuellen_Rahmen() {
-    auto* l = Get<T_ListView>(ID_RAHMEN);
+    auto* l = (m_art.idRahmen ? Get<T_ListView>(m_art.idRahmen) : nullptr);
     V* v = Variante();
     if (!l || !v) return;
     const auto sel = l->GetSelection();
@@ -260,7 +297,7 @@ void View::ListeFuellen_Rahmen() {
 }
 
 void View::ListeFuellen_Einleger() {
-    auto* l = Get<T_ListView>(ID_EINLEGER);
+    auto* l = Get<T_ListView>(m_art.idEinleger);
     V* v = Variante();
     if (!l || !v) return;
     const auto sel = l->GetSelection();
@@ -271,14 +308,14 @@ void View::ListeFuellen_Einleger() {
 void View::Rahmen_Leersetzen() {
     V* v = Variante();
     if (!v) return;
-    for (size_t i : Gewaehlt(Get<T_ListView>(ID_RAHMEN), v->GetRahmenLagen().size())) v->GetRahmenLagen()[i].LeerSetzen();
+    for (size_t i : Gewaehlt((m_art.idRahmen ? Get<T_ListView>(m_art.idRahmen) : nullptr), v->GetRahmenLagen().size())) v->GetRahmenLagen()[i].LeerSetzen();
     ListeFuellen_Rahmen();
 }
 
 void View::Einleger_Leersetzen() {
     V* v = Variante();
     if (!v) return;
-    for (size_t i : Gewaehlt(Get<T_ListView>(ID_EINLEGER), v->GetRahmenEinleger().size())) v->GetRahmenEinleger()[i].LeerSetzen();
+    for (size_t i : Gewaehlt(Get<T_ListView>(m_art.idEinleger), v->GetRahmenEinleger().size())) v->GetRahmenEinleger()[i].LeerSetzen();
     ListeFuellen_Einleger();
 }
 
@@ -288,7 +325,7 @@ void View::Rahmen_Overtake() {
     if (!v || q < 0 || q > 3) return;
     const T_Velmar_FlgRahmenLage quelle = v->GetRahmenLagen()[static_cast<size_t>(q)];
     const T_VelmarBO_ProfZulVw* zul = m_modell->GibZulVerwendungenFuerProfil(quelle.GetProfil());
-    for (size_t i : Gewaehlt(Get<T_ListView>(ID_RAHMEN), v->GetRahmenLagen().size())) {
+    for (size_t i : Gewaehlt((m_art.idRahmen ? Get<T_ListView>(m_art.idRahmen) : nullptr), v->GetRahmenLagen().size())) {
         T_Velmar_FlgRahmenLage& ziel = v->GetRahmenLagen()[i];
         const int e = ziel.GetLage();
         // A position that does not permit the profile stays as it is.
@@ -309,10 +346,10 @@ void View::Einleger_Overtake() {
     if (!v || q < 0 || q > 3) return;
     const T_Velmar_RahmenEinleger quelle = v->GetRahmenEinleger()[static_cast<size_t>(q)];
     const T_VelmarBO_ProfZulVw* zul = m_modell->GibZulVerwendungenFuerProfil(quelle.GetProfil());
-    for (size_t i : Gewaehlt(Get<T_ListView>(ID_EINLEGER), v->GetRahmenEinleger().size())) {
+    for (size_t i : Gewaehlt(Get<T_ListView>(m_art.idEinleger), v->GetRahmenEinleger().size())) {
         T_Velmar_RahmenEinleger& ziel = v->GetRahmenEinleger()[i];
         const int e = ziel.GetLage();
-        if (!Erlaubt(zul, e, Rahmenprofil)) continue;
+        if (!Erlaubt(zul, e, m_art.kanteAlsFluegelprofil ? Fluegelprofil : Rahmenprofil)) continue;
         ziel.UebernimmInhalt(quelle);
         auto& zeilen = ziel.GetEinlegerListe();
         for (int d = static_cast<int>(zeilen.size()) - 1; d >= 0; --d) {
@@ -325,7 +362,7 @@ void View::Einleger_Overtake() {
 
 bool View::UpdateCheckModelData() {
     V* v = Variante();
-    auto* kurz = Get<T_Edit>(ID_KURZBEZ);
+    auto* kurz = Get<T_Edit>(m_art.idKurzbez);
     auto* bez = Get<T_Edit>(ID_BEZEICHNUNG);
     auto* druck = Get<T_Edit>(ID_DRUCKTEXT);
     if (!v || !kurz || !bez || !druck) return false;
@@ -347,6 +384,17 @@ Ctrl::T_Pac_Ctrl_ALU_SerFluegelSysVariante(T_Uc_ALU_SerFluegelrahmen* uc, M* m, 
 
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     handled = true;
+    const T_ALU_FlgVarianteArt& art = m_sicht->Art();
+    if (!art.idRahmen) {
+        // One list: its commands and the tool bar's delete and edit are the edges'.
+        if (id == 50040) id = art.einlegerLeeren;
+        if (id == 50042) id = art.einlegerBearbeiten;
+        if (id == art.einlegerBearbeiten) Einleger_Bearbeiten();
+        else if (id == art.einlegerLeeren) Einleger_LeerSetzen();
+        else if (id == art.einlegerUebernehmen) Uebernehmen_Einleger();
+        else handled = false;
+        return;
+    }
     switch (id) {
     case 1951: RahmenLage_Bearbeiten(); break;
     case 1952: RahmenLage_LeerSetzen(); break;
@@ -377,9 +425,13 @@ void Ctrl::Lage(bool rahmen) {
         if (dlg.Start()) m_sicht->ListeFuellen_Rahmen();
     } else {
         m_modell->SetIndexEinleger(i);
-        T_Pac_ALU_FluegelSysLageEinleger dlg(laufart, m_pac);
-        if (dlg.Start()) m_sicht->ListeFuellen_Einleger();
+        if (EinlegerDialog(laufart)) m_sicht->ListeFuellen_Einleger();
     }
+}
+
+bool Ctrl::EinlegerDialog(T_PacRunMode* laufart) {
+    T_Pac_ALU_FluegelSysLageEinleger dlg(laufart, m_pac);
+    return dlg.Start();
 }
 
 void Ctrl::RahmenLage_Bearbeiten(bool) { Lage(true); }

@@ -169,6 +169,13 @@ public:
     // system; bezug and vorlage are kept for the callers and copy nothing else.
     bool SpeichernUnter(const T_LStringW& neu, int kennung, bool bezug, const T_LStringW& vorlage);
     bool SpeichernUnter(const T_LStringW& neu, int kennung, bool bezug, const T_LStringW& vorlage, T_Error& err);
+    // The fixed-glazing system the use case names, copied as a fixed-glazing system.
+    bool SpeichernUnter_FIB(const T_LStringW& neu, bool bezug, const T_LStringW& vorlage, T_Error& err) {
+        return SpeichernUnter(neu, ALU_FLGSYS_FESTVERGLASUNG, bezug, vorlage, err);
+    }
+    bool SpeichernUnter_FIB(const T_LStringW& neu, bool bezug, const T_LStringW& vorlage) {
+        return SpeichernUnter(neu, ALU_FLGSYS_FESTVERGLASUNG, bezug, vorlage);
+    }
 
     // ======== further parts (members) ========
 };
