@@ -179,6 +179,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     if (!CreateDemoBaugruppen(ws, profileIds, err)) return fail();
     if (!CreateDemoSysteme(ws, profileIds, err)) return fail();
     if (!CreateDemoDichtungssysteme(ws, err)) return fail();
+    if (!CreateDemoFalzkennzeichen(ws, err)) return fail();
     if (!CreateDemoFlgSystemDaten(ws, profileIds, err)) return fail();
     std::vector<T_ID> platzIds;
     for (auto [nr, bez] : {std::pair{L"1", L"Zuschnitt"}, std::pair{L"2", L"Bearbeitungszentrum"}}) {

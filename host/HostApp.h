@@ -65,4 +65,5 @@ bool CreateDemoVerweistabelle(IWorkSpace& ws, const T_ID& serie, T_Error& err);
 // The demo's seal, coupling, sash-frame and outer-frame systems, for the profiles of that short name.
 bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 bool CreateDemoDichtungssysteme(IWorkSpace& ws, T_Error& err);
+bool CreateDemoFalzkennzeichen(IWorkSpace& ws, T_Error& err);
 bool CreateDemoFlgSystemDaten(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
