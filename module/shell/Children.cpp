@@ -12,6 +12,7 @@
 #include "module/series/Verweistabelle.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/seal/DichtungsSystem.h"
+#include "module/systems/rebate/Falzkennzeichen.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "module/processing/BedingungAttribute.h"
 #include "module/processing/BearbeitungsMakro.h"
@@ -50,8 +51,8 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_Standardtexte", Mode::MainPac, Area::Right, 4000, &ALU_CreateStandardtexte},  // 22
     {L"T_Pac_ALU_ListeRabattgruppe", Mode::MainPac, Area::Right, 4100, &ALU_CreateListeRabattgruppe},  // 23
     {L"T_Pac_ALU_ListeRabgrupBeschichter", Mode::MainPac, Area::Right, 4200, nullptr},  // 24
-    {L"T_Pac_ALU_Falzkennzeichen", Mode::MainPac, Area::Right, 4850, nullptr},  // 25
-    {L"T_Pac_ALU_FalzkzDetail", Mode::SubPac, Area::Left, 2250, nullptr},  // 26
+    {L"T_Pac_ALU_Falzkennzeichen", Mode::MainPac, Area::Right, 4850, &ALU_CreateFalzkennzeichen},  // 25
+    {L"T_Pac_ALU_FalzkzDetail", Mode::SubPac, Area::Left, 2250, &ALU_CreateFalzkzDetail},  // 26
     {L"T_Pac_ALU_DichtungsSystem", Mode::MainPac, Area::Right, 7400, &ALU_CreateDichtungsSystem},  // 27
     {L"T_Pac_ALU_ListeBedingungAttribut", Mode::SubPac, Area::Right, 4400, &ALU_CreateListeBedingungAttribut},  // 28
     {L"T_Pac_ALU_ListeProfilGewichtsKlasse", Mode::SubPac, Area::Right, 4350, &ALU_CreateListeProfilGewichtsKlasse},  // 29

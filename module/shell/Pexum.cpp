@@ -4,6 +4,7 @@
 #include "platform/business/common/StubUseCases.h"
 #include "platform/business/choosers/Hersteller.h"
 #include "platform/business/processing/BearbeitungsSystem.h"
+#include "platform/business/systems/Falzkennzeichen.h"
 #include "platform/data/BoFactory.h"
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/Host.h"

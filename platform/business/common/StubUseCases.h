@@ -21,7 +21,6 @@
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
 PX_STUB_USECASE(T_Uc_ALU_Bestellnummer)
-PX_STUB_USECASE(T_Uc_ALU_Falzkennzeichen)
 PX_STUB_USECASE(T_Uc_ALU_VerglVarianten)
 PX_STUB_USECASE(T_Uc_ALU_UfProfilkombination)
 PX_STUB_USECASE(T_Uc_ALU_UfBtBDiagramm)

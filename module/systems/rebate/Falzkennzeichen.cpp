@@ -1,0 +1,317 @@
+#include "module/systems/rebate/Falzkennzeichen.h"
+#include "module/profiles/editor/ProfilTabSupport.h"
+#include "platform/framework/Settings.h"
+#include "platform/framework/UseCase.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+
+namespace ALU_Falzkz {
+T_Uc_ALU_Falzkennzeichen* UseCase() { return TGetUcServer().Get<T_Uc_ALU_Falzkennzeichen>(); }
+T_Pac_Model_ALU_Falzkennzeichen* Modell() {
+    T_Uc_ALU_Falzkennzeichen* uc = UseCase();
+    return uc ? uc->GetModel() : nullptr;
+}
+
+T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe) {
+    T_Pac_ALU_FalzkzAnlegen dlg(runMode, parent, gruppe);
+    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+}
+
+T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    T_Pac_ALU_FalzkzSaveAs dlg(runMode, parent);
+    return dlg.Start() ? dlg.GibKurzbezeichnung() : T_LStringW();
+}
+}  // namespace ALU_Falzkz
+
+using namespace ALU_Falzkz;
+using M = T_Pac_Model_ALU_Falzkennzeichen;
+
+namespace {
+T_TSTUserSettings& US() { return T_TSTUserSettings::GetUserSettings(); }
+template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
+}  // namespace
+
+// ======== editor frame
+
+const T_ALU_SystemEditorArt& T_Pac_ALU_Falzkennzeichen::Art() {
+    static const T_ALU_SystemEditorArt art = [] {
+        T_ALU_SystemEditorArt a;
+        a.container = 4900;
+        a.tabs = {
+            {1, 5000, L"TST_FalzkzAllgemein", L"T_Pac_ALU_FalzkzBearbeiten", &Neu<T_Pac_ALU_FalzkzBearbeiten>, false},
+            {3, 5200, L"TST_BLENDRAHMEN_INNEN", L"T_Pac_ALU_FalzkzRahmen", nullptr, false},
+            {5, 5400, L"TST_Fluegel_aussen", L"T_Pac_ALU_FalzkzFluegel", nullptr, false},
+            {7, 5600, L"TST_Verglasung", L"T_Pac_ALU_FalzkzGlas", nullptr, false},
+            {9, 5800, L"TST_FalzkzSonstiges", L"T_Pac_ALU_FalzkzSonstiges", nullptr, false},
+        };
+        a.erzeugung = {1, 3, 5, 7, 9};
+        a.oeffnen = L"85";
+        a.speichernUnter = L"80SAVE";
+        a.tabWechsel = L"86";
+        a.neu = L"83";
+        a.kurzbez = [] { return Modell() ? Modell()->GetKurzbezeichnung_Allg() : T_LStringW(); };
+        a.langbez = [] { return Modell() ? Modell()->GetBezeichnung_Allg() : T_LStringW(); };
+        a.speichernUnterDialog = [](T_Pac_Basis* parent) { return Kopieren(US().GetDlgRunMode(L"TST_Speichernunter"), parent); };
+        a.setzeNeueKurzbez = [](const T_LStringW& k) {
+            if (Modell()) Modell()->SetzeNeueKurzbezeichnung(k);
+        };
+        return a;
+    }();
+    return art;
+}
+
+T_Pac_ALU_Falzkennzeichen::T_Pac_ALU_Falzkennzeichen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
+    Installiere<T_Pac_View_ALU_Falzkennzeichen, T_Pac_Ctrl_ALU_Falzkennzeichen>(UseCase(), Modell(), Art());
+}
+
+// ======== explorer
+
+const T_ALU_SystemExplorerArt& T_Pac_ALU_FalzkzDetail::Art() {
+    static const T_ALU_SystemExplorerArt art = [] {
+        T_ALU_SystemExplorerArt a;
+        a.fuellen = L"82";
+        a.anhaengen = L"83";
+        a.geoeffnet = {L"86", L"85"};
+        a.speichernUnter = L"80SAVE";
+        a.anlegenKey = L"TST_Falzkennzeichenanlegen";
+        a.zeilen = [] {
+            std::vector<std::pair<T_ID, T_LStringW>> rows;
+            if (auto* m = Modell())
+                for (const auto& bo : m->GibListeFalzkennzeichen()) rows.emplace_back(bo->GetKid(), bo->Rec().GetKurzbezeichnung());
+            return rows;
+        };
+        a.aktuelleKurzbez = [] { return UseCase() ? UseCase()->GibKurzbezeichnung() : T_LStringW(); };
+        a.neueKurzbez = [] { return Modell() ? Modell()->GibNeueKurzbezeichnung() : T_LStringW(); };
+        a.setzeNeueKurzbez = [](const T_LStringW& k) {
+            if (Modell()) Modell()->SetzeNeueKurzbezeichnung(k);
+        };
+        a.idVon = [](const T_LStringW& k) {
+            T_ID id;
+            if (Modell()) Modell()->GibIDFalzkz(k, id);
+            return id;
+        };
+        a.laden = [](const T_LStringW& k) {
+            if (!UseCase()) return;
+            UseCase()->SetzeKurzbezeichnung(k);
+            Modell()->LoadFalzkz();
+        };
+        a.loeschen = [](const T_ID& id) { return Modell() && Modell()->LoescheFalzkz(id); };
+        // A refused deletion keeps its row and is told why.
+        a.loeschFehler = [] { return Modell() ? Modell()->GetErrors() : T_Error(); };
+        a.anlegen = [](T_PacRunMode* runMode, T_Pac_Basis* parent) {
+            return Anlegen(runMode, parent, Modell() ? Modell()->GibIDProfilgruppe() : T_ID());
+        };
+        return a;
+    }();
+    return art;
+}
+
+T_Pac_ALU_FalzkzDetail::T_Pac_ALU_FalzkzDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
+    Installiere<T_Pac_View_ALU_FalzkzDetail, T_Pac_Ctrl_ALU_FalzkzDetail>(UseCase(), Modell(), Art());
+}
+
+bool T_Pac_View_ALU_FalzkzDetail::Create() {
+    if (!T_ALU_SystemExplorerView::Create()) return false;
+    if (auto* l = Get<T_Label>(1)) l->SetText(TGetResource().GetText(L"TST_FALZKENNZEICHEN"));
+    return true;
+}
+
+// ======== general tab and create dialog
+
+T_ALU_FalzkzAllgView::T_ALU_FalzkzAllgView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool anlegen)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_anlegen(anlegen) {
+    if (m_modell && !m_anlegen) m_modell->AddObserver(this);
+}
+
+T_ALU_FalzkzAllgView::~T_ALU_FalzkzAllgView() {
+    if (m_modell && !m_anlegen) m_modell->RemoveObserver(this);
+}
+
+bool T_ALU_FalzkzAllgView::Create() {
+    if (!m_base || !LoadPanel(m_anlegen ? L"ALU_FALZKENNZEICHEN_ANLEGEN" : L"ALU_FALZKENNZEICHEN_ALLGEMEIN")) return false;
+    if (!T_ALU_ViewBasis::Create()) return false;
+    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    if (m_anlegen) {
+        if (auto* c = GetCheckBox(ID_AKTIV)) c->SetChecked(true);
+        SetPacWidgetAccessState(US().IsUserExclusiv() ? 0 : 1);
+    } else {
+        US().RegisterView(this);
+        if (auto* b = Get<T_PictureViewer>(ID_BILD)) b->SetDrawOptions({0});
+    }
+    return true;
+}
+
+void T_ALU_FalzkzAllgView::RegisterEvents() {
+    if (!m_anlegen) return;
+    Listen(ID_VORLAGE, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+        e.SetProcessed();
+        if (auto* c = dynamic_cast<T_Pac_Ctrl_ALU_FalzkzAnlegen*>(GetCtrl())) c->OnChoose_3DVorlage();
+    });
+}
+
+void T_ALU_FalzkzAllgView::SetChooseButton_Vorlage(const T_LStringW& text) {
+    if (auto* b = Get<T_PushButton>(ID_VORLAGE)) b->SetText(text);
+}
+
+void T_ALU_FalzkzAllgView::Refresh() {
+    if (!m_modell || m_anlegen) return;
+    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetText(m_modell->GetKurzbezeichnung_Allg());
+    if (auto* e = GetEdit(ID_BEZEICHNUNG)) e->SetText(m_modell->GetBezeichnung_Allg());
+    if (auto* c = GetCheckBox(ID_AKTIV)) c->SetChecked(m_modell->GetAktiv_Allg() == 1);
+    if (auto* e = GetEdit(ID_ONLINE)) e->SetText(m_modell->GetOnline_Allg());
+    ALU_Profil::ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_modell->GetT3PictureBlob());
+    SetContentChanged(false);
+}
+
+void T_ALU_FalzkzAllgView::UpdateModelData() {
+    if (!m_modell) return;
+    if (auto* e = GetEdit(ID_KURZBEZ)) m_modell->SetKurzbezeichnung_Allg(e->GetText().Trimmed());
+    if (auto* e = GetEdit(ID_BEZEICHNUNG)) m_modell->SetBezeichnung_Allg(e->GetText());
+    if (auto* c = GetCheckBox(ID_AKTIV)) m_modell->SetAktiv_Allg(c->IsChecked() ? 1 : 0);
+    if (auto* e = GetEdit(ID_ONLINE)) m_modell->SetOnline_Allg(e->GetText());
+}
+
+void T_ALU_FalzkzAllgView::SetPacWidgetAccessState(int state) {
+    const bool ro = state == 1;
+    for (int id : {ID_BEZEICHNUNG, ID_ONLINE})
+        if (auto* e = GetEdit(id)) e->SetReadOnly(ro);
+    if (auto* c = GetCheckBox(ID_AKTIV)) c->SetReadOnly(ro);
+    if (auto* b = Get<T_PushButton>(ID_VORLAGE)) b->SetEnabled(!ro);
+    // The template's values are edited only where it was made; a stored code's short name only
+    // in the internal version.
+    if (auto* b = Get<T_PushButton>(ID_VORLAGE_BEARBEITEN)) b->SetEnabled(false);
+    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetReadOnly(m_anlegen ? ro : (ro || !Intern()));
+}
+
+void T_ALU_FalzkzAllgView::SetFocusOnPacWidget() {
+    if (auto* e = GetEdit(m_anlegen ? ID_KURZBEZ : ID_BEZEICHNUNG)) e->SetFocus();
+}
+
+void T_ALU_FalzkzAllgView::Update(T_Observable* source, IMvcMsg* msg) {
+    if (m_anlegen || source != m_modell) return;
+    if (!msg || msg->Find(L"86") || msg->Find(L"206")) Refresh();
+}
+
+void T_ALU_FalzkzAllgView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    if (m_anlegen) return;
+    if (id == 1200) handled = true;
+    else if (id == 1214) {
+        handled = true;
+        enabled = !IsContentChanged();
+    }
+}
+
+void T_ALU_FalzkzAllgView::LoadUserData() {
+    if (m_anlegen) LoadDialogPlacement(L"DLG_FALZKZANLEGEN");
+}
+
+void T_ALU_FalzkzAllgView::SaveUserData() {
+    if (m_anlegen) SaveDialogPlacement(L"DLG_FALZKZANLEGEN");
+}
+
+void T_Pac_Ctrl_ALU_FalzkzBearbeiten::DispatchCommand(int id, bool& handled, bool) {
+    handled = false;
+    if (IsInValid() || id != 1212) return;
+    handled = true;
+    m_modell->SetChanged(new IMvcMsg(L"80SAVE"));
+}
+
+bool T_Pac_Ctrl_ALU_FalzkzBearbeiten::SaveData() {
+    if (IsInValid()) return false;
+    const T_LStringW vorher = UseCase() ? UseCase()->GibKurzbezeichnung() : T_LStringW();
+    if (!m_modell->UpdateFalzkzAllg()) {
+        // What the model refused stays on the page.
+        ShowErrors(m_modell->GetErrors(), L"TST_FALZKENNZEICHEN");
+        return false;
+    }
+    if (vorher != m_modell->GetKurzbezeichnung_Allg()) m_modell->SetChanged(new IMvcMsg(L"82"));
+    return true;
+}
+
+bool T_Pac_Ctrl_ALU_FalzkzBearbeiten::RejectData() {
+    if (IsInValid()) return false;
+    m_modell->ReloadData();
+    m_view->Refresh();
+    return true;
+}
+
+T_Pac_ALU_FalzkzAnlegen::T_Pac_ALU_FalzkzAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe)
+    : T_ALU_Agent(runMode, parent) {
+    T_Uc_ALU_Falzkennzeichen* uc = UseCase();
+    if (!uc) return;
+    m_modell = std::make_unique<M>(uc->GetWorkSpace(), uc);
+    uc->SetzeIDProfilgruppe(gruppe);
+    m_modell->Init();
+    InstalliereAuf(uc, m_modell.get());
+}
+
+T_Pac_ALU_FalzkzAnlegen::~T_Pac_ALU_FalzkzAnlegen() { InstallViewAndCtrl(nullptr, nullptr); }
+
+void T_Pac_Ctrl_ALU_FalzkzAnlegen::OnChoose_3DVorlage() {
+    auto* view = dynamic_cast<T_ALU_FalzkzAllgView*>(m_view);
+    if (IsInValid() || !view) return;
+    // A cancelled or refused choice leaves button and record as they were.
+    if (m_modell->Choose3DVorlage(view->GetFalzkzImport3D())) view->SetChooseButton_Vorlage(view->GetFalzkzImport3D().name);
+}
+
+bool T_Pac_Ctrl_ALU_FalzkzAnlegen::ValidateData() {
+    auto* view = dynamic_cast<T_ALU_FalzkzAllgView*>(m_view);
+    if (IsInValid() || !view) return false;
+    if (!ALU_PruefeNeueKurzbez(m_modell->GetKurzbezeichnung_Allg(), [this](const T_LStringW& k) { return m_modell->FalzkzKurzbezVorhanden(k); },
+                               L"TST_Falzkennzeichenanlegen"))
+        return false;
+    if (!view->GetFalzkzImport3D().gewaehlt) {
+        T_MessageBox(L"ALU_KEINE_VORLAGE", L"TST_Falzkennzeichenanlegen", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
+    return true;
+}
+
+bool T_Pac_Ctrl_ALU_FalzkzAnlegen::SaveData() {
+    auto* view = dynamic_cast<T_ALU_FalzkzAllgView*>(m_view);
+    if (IsInValid() || !view) return false;
+    if (m_modell->InsertFalzkzAllg(view->GetFalzkzImport3D())) return true;
+    ShowErrors(m_modell->GetErrors(), L"TST_Falzkennzeichenanlegen");
+    return false;
+}
+
+// ======== save as
+
+bool T_Pac_View_ALU_FalzkzSaveAs::Create() {
+    if (!m_base || !LoadPanel(L"ALU_PREISGRUPPE_SAVEAS")) return false;
+    SetPacWidgetAccessState(US().IsUserExclusiv() ? 0 : 1);
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    return true;
+}
+
+T_Pac_ALU_FalzkzSaveAs::T_Pac_ALU_FalzkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_Falzkennzeichen* uc = UseCase();
+    if (!uc) return;
+    m_modell = std::make_unique<M>(uc->GetWorkSpace(), uc);
+    M* m = m_modell.get();
+    m_art = {L"DLG_FALZKZSAVEAS", L"TST_Falzkennzeichenanlegen", [m](const T_LStringW& k) { return m->FalzkzKurzbezVorhanden(k); },
+             [m](const T_LStringW& neu, bool, const T_LStringW&, T_Error& err) {
+                 if (m->SpeichernUnter(neu)) return true;
+                 err = m->GetErrors();
+                 return false;
+             }};
+    auto* view = new T_Pac_View_ALU_FalzkzSaveAs(this, m, GetBaseWidgetForMyView(this), m_art);
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_FalzkzSaveAs(uc, m, view, this, m_art));
+}
+
+T_Pac_ALU_FalzkzSaveAs::~T_Pac_ALU_FalzkzSaveAs() {
+    T_Pac_Basis::Stop();
+    InstallViewAndCtrl(nullptr, nullptr);
+}
+
+T_LStringW T_Pac_ALU_FalzkzSaveAs::GibKurzbezeichnung() const {
+    auto* v = dynamic_cast<T_Pac_View_ALU_FalzkzSaveAs*>(m_view.get());
+    // Trimmed as the copy was stored, so that the copy is found and listed by it.
+    return v ? v->GibBezeichnung().Trimmed() : T_LStringW();
+}
+
+T_Pac_Basis* ALU_CreateFalzkennzeichen(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_Falzkennzeichen(runMode, parent); }
+T_Pac_Basis* ALU_CreateFalzkzDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FalzkzDetail(runMode, parent); }

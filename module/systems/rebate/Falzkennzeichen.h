@@ -1,0 +1,164 @@
+#pragma once
+#include "platform/business/systems/Falzkennzeichen.h"
+#include "platform/kit/Agent.h"
+#include "platform/kit/SaveAsDialog.h"
+#include "platform/kit/SystemEditor.h"
+
+// The rebate codes of a profile group: editor frame and explorer list (the kit's system editor),
+// general tab, create and save-as dialogs.
+namespace ALU_Falzkz {
+T_Uc_ALU_Falzkennzeichen* UseCase();
+T_Pac_Model_ALU_Falzkennzeichen* Modell();
+// The create dialog on the group; the new short name, empty when none was made.
+T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
+// The save-as of the code the use case names; the copy's short name, empty when none.
+T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent);
+}  // namespace ALU_Falzkz
+
+using T_ALU_FalzModel = T_Pac_Model_ALU_Falzkennzeichen;
+
+// ---- editor frame and explorer
+
+class T_Pac_View_ALU_Falzkennzeichen : public T_ALU_SystemEditorView {
+    PX_CLASS(T_Pac_View_ALU_Falzkennzeichen)
+public:
+    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
+};
+class T_Pac_Ctrl_ALU_Falzkennzeichen : public T_ALU_SystemEditorCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_Falzkennzeichen)
+public:
+    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
+};
+class T_Pac_ALU_Falzkennzeichen : public T_ALU_SystemEditor {
+    PX_CLASS(T_Pac_ALU_Falzkennzeichen)
+public:
+    T_Pac_ALU_Falzkennzeichen(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemEditorArt& Art();
+};
+
+class T_Pac_View_ALU_FalzkzDetail : public T_ALU_SystemExplorerView {
+    PX_CLASS(T_Pac_View_ALU_FalzkzDetail)
+public:
+    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
+    bool Create() override;
+};
+class T_Pac_Ctrl_ALU_FalzkzDetail : public T_ALU_SystemExplorerCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FalzkzDetail)
+public:
+    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
+    void NeuFalzkzAnlegen() { Neu(); }
+    void FalzkzBearbeiten() { Bearbeiten(); }
+    void FalzkzLoeschen() { Loeschen(); }
+};
+class T_Pac_ALU_FalzkzDetail : public T_ALU_SystemExplorer {
+    PX_CLASS(T_Pac_ALU_FalzkzDetail)
+public:
+    T_Pac_ALU_FalzkzDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemExplorerArt& Art();
+};
+
+// ---- general tab and create dialog: the same fields, the create dialog choosing the template
+
+class T_ALU_FalzkzAllgView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_FalzkzAllgView)
+public:
+    enum { ID_KURZBEZ = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_ONLINE = 8, ID_VORLAGE = 10, ID_BILD = 11, ID_VORLAGE_BEARBEITEN = 12 };
+    T_ALU_FalzkzAllgView(T_Pac_Basis* pac, T_ALU_FalzModel* model, T_WidgetContainer* base, bool anlegen);
+    ~T_ALU_FalzkzAllgView() override;
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void SetFocusOnPacWidget() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    FalzkzImport3D& GetFalzkzImport3D() { return m_import; }
+    void SetChooseButton_Vorlage(const T_LStringW& text);
+
+protected:
+    T_ALU_FalzModel* m_modell;
+    bool m_anlegen;
+    FalzkzImport3D m_import;
+};
+
+class T_Pac_View_ALU_FalzkzBearbeiten : public T_ALU_FalzkzAllgView {
+    PX_CLASS(T_Pac_View_ALU_FalzkzBearbeiten)
+public:
+    T_Pac_View_ALU_FalzkzBearbeiten(T_Pac_Basis* pac, T_ALU_FalzModel* model, T_WidgetContainer* base)
+        : T_ALU_FalzkzAllgView(pac, model, base, false) {}
+};
+class T_Pac_Ctrl_ALU_FalzkzBearbeiten : public T_ALU_ModelCtrl<T_ALU_FalzModel, T_Uc_ALU_Falzkennzeichen> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FalzkzBearbeiten)
+public:
+    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool SaveData() override;
+    bool RejectData() override;
+};
+class T_Pac_ALU_FalzkzBearbeiten
+    : public T_ALU_Agent<T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzBearbeiten, T_Pac_Ctrl_ALU_FalzkzBearbeiten> {
+    PX_CLASS(T_Pac_ALU_FalzkzBearbeiten)
+public:
+    T_Pac_ALU_FalzkzBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
+};
+
+class T_Pac_View_ALU_FalzkzAnlegen : public T_ALU_FalzkzAllgView {
+    PX_CLASS(T_Pac_View_ALU_FalzkzAnlegen)
+public:
+    T_Pac_View_ALU_FalzkzAnlegen(T_Pac_Basis* pac, T_ALU_FalzModel* model, T_WidgetContainer* base)
+        : T_ALU_FalzkzAllgView(pac, model, base, true) {}
+};
+class T_Pac_Ctrl_ALU_FalzkzAnlegen : public T_ALU_ModelCtrl<T_ALU_FalzModel, T_Uc_ALU_Falzkennzeichen> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FalzkzAnlegen)
+public:
+    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
+    bool ValidateData() override;
+    bool SaveData() override;
+    void OnChoose_3DVorlage();
+};
+class T_Pac_ALU_FalzkzAnlegen
+    : public T_ALU_Agent<T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzAnlegen, T_Pac_Ctrl_ALU_FalzkzAnlegen, 0> {
+    PX_CLASS(T_Pac_ALU_FalzkzAnlegen)
+public:
+    T_Pac_ALU_FalzkzAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
+    ~T_Pac_ALU_FalzkzAnlegen() override;
+    T_LStringW GebeKurzbezeichnung() const { return m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
+
+private:
+    std::unique_ptr<T_ALU_FalzModel> m_modell;
+};
+
+// ---- save as (the kit's one-field dialog)
+
+class T_Pac_View_ALU_FalzkzSaveAs : public T_ALU_SaveAsView {
+    PX_CLASS(T_Pac_View_ALU_FalzkzSaveAs)
+public:
+    using T_ALU_SaveAsView::T_ALU_SaveAsView;
+    // The save-as panel of price groups, discount groups and glazing tables.
+    bool Create() override;
+};
+class T_Pac_Ctrl_ALU_FalzkzSaveAs : public T_ALU_SaveAsCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FalzkzSaveAs)
+public:
+    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
+};
+class T_Pac_ALU_FalzkzSaveAs : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_FalzkzSaveAs)
+public:
+    T_Pac_ALU_FalzkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_FalzkzSaveAs() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    // The new short name trimmed, so that the copy is found by it; empty when refused.
+    T_LStringW GibKurzbezeichnung() const;
+
+private:
+    std::unique_ptr<T_ALU_FalzModel> m_modell;
+    T_ALU_SaveAsArt m_art;
+};
+
+T_Pac_Basis* ALU_CreateFalzkennzeichen(T_PacRunMode* runMode, T_Pac_Basis* parent);
+T_Pac_Basis* ALU_CreateFalzkzDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);

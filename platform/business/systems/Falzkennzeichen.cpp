@@ -1,0 +1,369 @@
+#include "platform/business/systems/Falzkennzeichen.h"
+#include "platform/business/common/ModelParts.h"
+#include "platform/business/common/WriteAccess.h"
+#include "platform/business/profiles/Vorlage3D.h"
+#include "platform/data/DataTools.h"
+#include "platform/data/RecordStore.h"
+#include "platform/framework/BackgroundJob.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include <memory>
+
+namespace {
+using R = T_Velmar_FalzkzAllg;
+using K = T_Velmar_FalzkzFluegelEinstandKorrekturen;
+
+template <class T> T LadeEinen(IWorkSpace& ws, const T_ID& falzkz, T_Error& err) {
+    auto rows = T_RecordStore::SelectAs<T>(ws, {{T::F_Falzkz, falzkz}}, {}, err);
+    if (rows.empty()) {
+        T t;
+        t.SetFalzkz(falzkz);
+        return t;
+    }
+    return *rows.front();
+}
+
+template <class T> std::vector<T> LadeZeilen(IWorkSpace& ws, const T_ID& falzkz, T_Error& err) {
+    std::vector<T> out;
+    for (auto& r : T_RecordStore::SelectAs<T>(ws, {{T::F_Falzkz, falzkz}}, {{T::F_Position}}, err)) out.push_back(*r);
+    return out;
+}
+
+const T_ALU_Vorlage3D::Glied* Glied(const T_ALU_Vorlage3D& v, const wchar_t* kennung) {
+    for (const auto& g : v.glieder)
+        if (g.kennung.Trimmed().Upper() == T_LStringW(kennung)) return &g;
+    return nullptr;
+}
+
+bool IstBild(const X_Blob& b) {
+    if (b.empty()) return true;
+    static const uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (b.size() >= sizeof(png) && std::equal(png, png + sizeof(png), b.begin())) return true;
+    const std::string text(b.begin(), b.end());
+    return text.find("<svg") != std::string::npos;
+}
+}  // namespace
+
+// ---- use case
+
+T_Uc_ALU_Falzkennzeichen::T_Uc_ALU_Falzkennzeichen(IWorkSpace* ws)
+    : T_ALU_SystemAllgUseCase(ws), m_falz(std::make_unique<T_Pac_Model_ALU_Falzkennzeichen>(ws, this)) {}
+T_Uc_ALU_Falzkennzeichen::~T_Uc_ALU_Falzkennzeichen() = default;
+T_Model_Basis* T_Uc_ALU_Falzkennzeichen::GetModelBasis() { return m_falz.get(); }
+
+// ---- model
+
+T_Pac_Model_ALU_Falzkennzeichen::T_Pac_Model_ALU_Falzkennzeichen(IWorkSpace* ws, T_Uc_ALU_Falzkennzeichen* uc)
+    : T_Model_Basis(ws), m_uc(uc) {}
+
+T_VelmarBO_FalzkzAllgListe T_Pac_Model_ALU_Falzkennzeichen::GibListeFalzkennzeichen() {
+    if (!m_ws || GibIDProfilgruppe().IsNull()) return {};
+    return T_VelmarBO_FalzkzAllg::Select(*m_ws, {{R::F_Profilgruppe, GibIDProfilgruppe()}}, {{R::F_Kurzbezeichnung}}, m_errors);
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::GibIDFalzkz(const T_LStringW& kurz, T_ID& id) {
+    id = T_ID();
+    if (!m_ws || kurz.Trimmed().empty()) return false;
+    auto rows = T_RecordStore::SelectAs<R>(
+        *m_ws, {{R::F_Profilgruppe, GibIDProfilgruppe()}, {R::F_Kurzbezeichnung, kurz.Trimmed(), T_Filter::SameShortName}}, {}, m_errors);
+    if (rows.empty()) return false;
+    id = rows.front()->GetID();
+    return true;
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::FalzkzKurzbezVorhanden(const T_LStringW& kurz) {
+    T_ID id;
+    return GibIDFalzkz(kurz, id);
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::LoadFalzkz() {
+    T_ID id;
+    const bool da = m_uc && GibIDFalzkz(m_uc->GibKurzbezeichnung(), id);
+    std::unique_ptr<R> rec = da ? T_RecordStore::LoadAs<R>(*m_ws, id, m_errors) : nullptr;
+    m_allg = rec ? *rec : R();
+    // Every load starts from empty rows, so nothing of the code before stays behind.
+    m_bldDicht.clear();
+    m_flgDicht.clear();
+    m_korr.clear();
+    m_bld = {};
+    m_flg = {};
+    m_glas = {};
+    m_sonst = {};
+    if (!rec) return false;
+    m_bld = LadeEinen<T_Velmar_FalzkzBldFalzMass>(*m_ws, id, m_errors);
+    m_flg = LadeEinen<T_Velmar_FalzkzFlgFalzMass>(*m_ws, id, m_errors);
+    m_glas = LadeEinen<T_Velmar_FalzkzGlasFalz>(*m_ws, id, m_errors);
+    m_sonst = LadeEinen<T_Velmar_FalzkzSonst>(*m_ws, id, m_errors);
+    m_bldDicht = LadeZeilen<T_Velmar_FalzkzBldFalzDicht>(*m_ws, id, m_errors);
+    m_flgDicht = LadeZeilen<T_Velmar_FalzkzFlgFalzDicht>(*m_ws, id, m_errors);
+    m_korr = LadeZeilen<K>(*m_ws, id, m_errors);
+    return true;
+}
+
+void T_Pac_Model_ALU_Falzkennzeichen::Init() {
+    m_allg = R();
+    m_allg.SetProfilgruppe(GibIDProfilgruppe());
+    m_allg.SetAktiv(1);
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::Pruefe(const T_ID& ausser) {
+    m_allg.SetKurzbezeichnung(m_allg.GetKurzbezeichnung().Trimmed());
+    if (m_allg.GetKurzbezeichnung().empty()) {
+        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
+        return false;
+    }
+    T_ID id;
+    if (GibIDFalzkz(m_allg.GetKurzbezeichnung(), id) && id != ausser) {
+        m_errors.AddTailErrKey(L"TST_MSG_vorhanden");
+        return false;
+    }
+    return true;
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::PruefeVorlage(const X_Blob& doc, const X_Blob& bild, T_Error& err) {
+    T_ALU_Vorlage3D v;
+    if (!T_ALU_Vorlage3D::FromJson(std::string(doc.begin(), doc.end()), v, err)) return false;
+    if (v.art != ALU_Falzkz::kVorlagenArt) {
+        err.AddTailErrKey(L"ALU_FALZKZ_VORLAGE_ART");
+        return false;
+    }
+    if (!IstBild(bild) || !IstBild(v.bild)) {
+        err.AddTailErrKey(L"ALU_FALZKZ_BILD_UNGUELTIG");
+        return false;
+    }
+    return true;
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::WaehleVorlage(const T_ID& vorlage, FalzkzImport3D& import) {
+    m_errors.Clear();
+    if (!m_ws) return false;
+    auto bo = T_VelmarBO_Vorlage3D::Load(*m_ws, vorlage, m_errors);
+    if (!bo) {
+        if (!m_errors.HasErrors()) m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    const X_Blob doc = bo->GetRecord().GetDokument();
+    T_ALU_Vorlage3D v;
+    if (!T_ALU_Vorlage3D::FromJson(std::string(doc.begin(), doc.end()), v, m_errors)) return false;
+    if (!PruefeVorlage(doc, v.bild, m_errors)) return false;
+    import.name = v.name;
+    import.vorlageID = vorlage;
+    import.tecBlob = doc;
+    import.bild = v.bild;
+    import.gewaehlt = true;
+    return true;
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::Choose3DVorlage(FalzkzImport3D& import) {
+    if (!m_ws) return false;
+    T_Error err;
+    auto vorlagen = T_ALU_Vorlagen3D::Liste(*m_ws, ALU_Falzkz::kVorlagenArt, -1, err);
+    T_DialogWindow window(L"ALU_3DVORLAGE_WAEHLEN", L"ALU_3DVORLAGE_WAEHLEN");
+    if (!TGetResource().LoadPanel(L"ALU_3DVORLAGE_WAEHLEN", window)) return false;
+    auto* liste = window.Find<T_ListView>(1);
+    if (!liste) return false;
+    liste->SetColumns({{TGetResource().GetText(L"ALU_BEZEICHNUNG"), 240}});
+    for (size_t i = 0; i < vorlagen.size(); ++i)
+        liste->AddRow(T_ListItem({vorlagen[i].vorlage.name}, {vorlagen[i].id, static_cast<int64_t>(i)}));
+    if (!vorlagen.empty()) liste->SetSelection({0});
+    window.SetHooks([liste] { return liste->GetSelection().size() == 1; }, [] {});
+    if (!T_ModalDriver::Active().RunDialog(window)) return false;
+    const int row = liste->GetFirstSelected();
+    if (row < 0 || row >= static_cast<int>(vorlagen.size())) return false;
+    FalzkzImport3D neu = import;
+    if (!WaehleVorlage(vorlagen[static_cast<size_t>(liste->GetRow(row).data.value)].id, neu)) {
+        ::ShowErrors(m_errors);
+        return false;
+    }
+    import = neu;
+    return true;
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::InsertFalzkzAllg(FalzkzImport3D& import) {
+    m_errors.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
+    m_allg.SetID(T_ID());
+    m_allg.SetProfilgruppe(GibIDProfilgruppe());
+    if (m_allg.GetProfilgruppe().IsNull()) {
+        m_errors.AddTailErrKey(L"TST_STDTEXT_KEINE_PROFILGRUPPE");
+        return false;
+    }
+    if (!Pruefe(T_ID())) return false;
+    if (!import.gewaehlt) {
+        m_errors.AddTailErrKey(L"ALU_KEINE_VORLAGE");
+        return false;
+    }
+    T_ALU_Vorlage3D v;
+    if (!PruefeVorlage(import.tecBlob, import.bild, m_errors) ||
+        !T_ALU_Vorlage3D::FromJson(std::string(import.tecBlob.begin(), import.tecBlob.end()), v, m_errors))
+        return false;
+    R rec = m_allg;
+    rec.SetVorlage3D(import.tecBlob);
+    rec.SetVorlagenbild(import.bild);
+    // The template's members named by their identification carry the rebate dimensions.
+    auto mass = [&v](const wchar_t* kennung, double T_ALU_Vorlage3D::Glied::*feld) {
+        const auto* g = Glied(v, kennung);
+        return g ? g->*feld : 0.0;
+    };
+    using Gl = T_ALU_Vorlage3D::Glied;
+    T_Velmar_FalzkzBldFalzMass bld;
+    bld.SetFalzhoeheBld(mass(L"BLD", &Gl::breite));
+    bld.SetFalzhoeheFlg(mass(L"BLD", &Gl::einstand));
+    bld.SetFalzhoeheFormel(mass(L"BLD", &Gl::y));
+    T_Velmar_FalzkzFlgFalzMass flg;
+    flg.SetEinstandFlg(mass(L"FLG", &Gl::breite));
+    flg.SetEinstandBeschlag(mass(L"FLG", &Gl::einstand));
+    flg.SetUebschlFlg(mass(L"FLG", &Gl::y));
+    T_Velmar_FalzkzGlasFalz glas;
+    glas.SetEinstGlas(mass(L"GLAS", &Gl::breite));
+    glas.SetEinstGlasRed(mass(L"GLAS", &Gl::einstand));
+    glas.SetEinstGlasDicht(mass(L"GLAS", &Gl::x));
+    glas.SetFalzhoeheGlas(mass(L"GLAS", &Gl::y));
+    glas.SetEinstGlasleisteInn(mass(L"GLASLEISTE", &Gl::breite));
+    glas.SetEinstGlasleisteAus(mass(L"GLASLEISTE", &Gl::einstand));
+    glas.SetFalzhoeheFormel(mass(L"GLASLEISTE", &Gl::y));
+    T_Velmar_FalzkzSonst sonst;
+    sonst.SetBlendLichtzugabe(mass(L"SONST", &Gl::breite));
+    sonst.SetEinstandKopplung(mass(L"SONST", &Gl::einstand));
+    sonst.SetMontagemassRol(mass(L"SONST", &Gl::y));
+    const bool ok = ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
+        if (!T_RecordStore::Insert(w, rec, e)) return false;
+        bld.SetFalzkz(rec.GetID());
+        flg.SetFalzkz(rec.GetID());
+        glas.SetFalzkz(rec.GetID());
+        sonst.SetFalzkz(rec.GetID());
+        if (!T_RecordStore::Insert(w, bld, e) || !T_RecordStore::Insert(w, flg, e) || !T_RecordStore::Insert(w, glas, e) ||
+            !T_RecordStore::Insert(w, sonst, e))
+            return false;
+        for (int pos = 0; pos < ALU_Falzkz::kDichtPositionen; ++pos) {
+            T_Velmar_FalzkzBldFalzDicht b;
+            b.SetFalzkz(rec.GetID());
+            b.SetPosition(pos);
+            T_Velmar_FalzkzFlgFalzDicht f;
+            f.SetFalzkz(rec.GetID());
+            f.SetPosition(pos);
+            if (!T_RecordStore::Insert(w, b, e) || !T_RecordStore::Insert(w, f, e)) return false;
+        }
+        return true;
+    });
+    if (!ok) return false;
+    m_allg = rec;
+    return true;
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::UpdateFalzkzAllg() {
+    m_errors.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
+    if (m_allg.GetID().IsNull()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    if (!Pruefe(m_allg.GetID())) return false;
+    R rec = m_allg;
+    if (!ALU_InTransaction(*m_ws, m_errors, [&rec](IWorkSpace& w, T_Error& e) { return T_RecordStore::Update(w, rec, e); })) return false;
+    if (m_uc) m_uc->SetzeKurzbezeichnung(m_allg.GetKurzbezeichnung());
+    return true;
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::UpdateFalzkzDaten() {
+    m_errors.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
+    if (m_allg.GetID().IsNull()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    const T_ID id = m_allg.GetID();
+    auto bld = m_bld;
+    auto flg = m_flg;
+    auto glas = m_glas;
+    auto sonst = m_sonst;
+    return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
+        for (T_Record* r : std::initializer_list<T_Record*>{&bld, &flg, &glas, &sonst}) {
+            r->Set(r->Def().Resolve("Falzkz"), T_Value(id));
+            if (!(r->GetID().IsNull() ? T_RecordStore::Insert(w, *r, e) : T_RecordStore::Update(w, *r, e))) return false;
+        }
+        return true;
+    }) && LoadFalzkz();
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::UpdateKorrekturen() {
+    m_errors.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
+    if (m_allg.GetID().IsNull()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    if (m_korr.size() > static_cast<size_t>(ALU_Falzkz::kKorrekturen)) {
+        m_errors.AddTailErrKey(L"ALU_FALZKZ_ZUVIELE_KORREKTUREN");
+        return false;
+    }
+    const T_ID id = m_allg.GetID();
+    auto rows = m_korr;
+    return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
+        int64_t n = 0;
+        if (!T_RecordStore::DeleteWhereAs<K>(w, {{K::F_Falzkz, id}}, n, e)) return false;
+        int pos = 0;
+        for (auto& k : rows) {
+            k.SetID(T_ID());
+            k.SetFalzkz(id);
+            k.SetPosition(pos++);
+            if (!T_RecordStore::Insert(w, k, e)) return false;
+        }
+        return true;
+    }) && LoadFalzkz();
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::SpeichereDichtung(T_Record& akt) {
+    m_errors.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
+    if (akt.GetID().IsNull() || m_allg.GetID().IsNull()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    return ALU_InTransaction(*m_ws, m_errors, [&akt](IWorkSpace& w, T_Error& e) { return T_RecordStore::Update(w, akt, e); }) && LoadFalzkz();
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::LoescheFalzkz(const T_ID& id) {
+    m_errors.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
+    return ALU_InTransaction(*m_ws, m_errors, [&id](IWorkSpace& w, T_Error& e) { return ALU_DeleteWithOwned(w, R::StaticDef(), id, e); });
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::SpeichernUnter(const T_LStringW& neu) {
+    m_errors.Clear();
+    const T_LStringW kurz = neu.Trimmed();
+    T_ID quelle;
+    if (!m_ws || !m_uc || !GibIDFalzkz(m_uc->GibKurzbezeichnung(), quelle)) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    if (kurz.empty() || FalzkzKurzbezVorhanden(kurz)) {
+        m_errors.AddTailErrKey(kurz.empty() ? L"TST_MSG_Kurzbez_Fehlt" : L"TST_MSG_vorhanden");
+        return false;
+    }
+    T_BackgroundJob job;
+    job.titleKey = L"TST_Speichernunter";
+    job.logName = L"VELMAR_falzkennzeichen_kopieren";
+    job.parameterLines = {T_JobStep::Parameter(L"TST_FALZKENNZEICHEN", m_uc->GibKurzbezeichnung())};
+    job.prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
+    job.items.push_back({kurz, [quelle, kurz](T_JobStep& step) {
+                             IWorkSpace& ws = step.WorkSpace();
+                             T_Error& err = step.Errors();
+                             T_RecordList rows;
+                             if (!ALU_CollectWithOwned(ws, R::StaticDef(), {quelle}, rows, err)) return false;
+                             if (rows.empty()) {
+                                 err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+                                 return false;
+                             }
+                             rows.front()->Set(R::F_Kurzbezeichnung, T_Value(kurz));
+                             return ALU_InsertAsCopies(ws, rows, err);
+                         }});
+    T_JobResult res;
+    if (!T_BackgroundJobRunner::Run(job, m_ws, &res)) {
+        m_errors = res.errors;
+        if (!m_errors.HasErrors()) m_errors.AddTailErrKey(res.cancelled ? L"TST_JOB_ABGEBROCHEN" : L"TST_JOB_ZURUECKGESETZT");
+        return false;
+    }
+    m_neueKurzbez = kurz;
+    return true;
+}
