@@ -1,5 +1,8 @@
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
+#include <algorithm>
+#include <map>
 
 using Model = T_Pac_Model_ALU_ProfAllg;
 
@@ -28,17 +31,56 @@ T_LStringW Model::GetAusfGruppe() {
     return g ? g->GetKurzbezeichnung() : T_LStringW();
 }
 
-T_LStringW Model::GetTechnischeKennung() {
-    auto g = Lade<T_Velmar_AusfGruppe>(m_ws, AktuelleZeile(m_ausfGruppenPart).GetAusfGruppe());
-    if (!g) return {};
-    switch (g->GetFarbkz()) {
+namespace {
+T_LStringW KennungText(int32_t farbkz) {
+    switch (farbkz) {
     case 0: return TGetResource().GetText(L"TST_FARBNEUTRAL");
     case 1: return TGetResource().GetText(L"TST_2_FARBIG");
     case 2: return TGetResource().GetText(L"TST_1_FARBIG");
     case 3: return TGetResource().GetText(L"TST_FALZDICHTUNG");
     case 5: return TGetResource().GetText(L"ALU_SONDER");
-    default: return T_LStringW::Number(static_cast<long long>(g->GetFarbkz()));
+    default: return T_LStringW::Number(static_cast<long long>(farbkz));
     }
+}
+}  // namespace
+
+T_LStringW Model::GetTechnischeKennung() {
+    auto g = Lade<T_Velmar_AusfGruppe>(m_ws, AktuelleZeile(m_ausfGruppenPart).GetAusfGruppe());
+    return g ? KennungText(g->GetFarbkz()) : T_LStringW();
+}
+
+void Model::GibListeAusfuehrungenGruppen(T_ListItemList& rows, int sortierung) {
+    rows.clear();
+    if (!m_ws || !HatProfil()) return;
+    struct Z {
+        T_ListItem row;
+        T_LStringW variante, gruppe;
+    };
+    std::vector<Z> z;
+    const auto prozent = T_TSTFormatFactory::GetPercent_DoubleFormat();
+    for (int i = 0; i < m_ausfGruppenPart.Count(); ++i) {
+        const T_Velmar_ProfAusfuehrungGruppenTab& r = *m_ausfGruppenPart.At(i);
+        auto g = Lade<T_Velmar_AusfGruppe>(m_ws, r.GetAusfGruppe());
+        auto v = Lade<T_Velmar_ProfilVarianten>(m_ws, r.GetProfilvariante());
+        auto t = Lade<T_Velmar_VglasTabAllg>(m_ws, r.GetVglasTab());
+        T_ListItem row({v ? v->GetKurzBez() : T_LStringW(), g ? g->GetKurzbezeichnung() : T_LStringW(),
+                        g ? g->GetBezeichnung() : T_LStringW(), g ? KennungText(g->GetFarbkz()) : T_LStringW(),
+                        prozent.Format(r.GetVerschnitt()), t ? t->GetKurzbezeichnung() : T_LStringW(), r.GetOnlineDaten(),
+                        v ? T_LStringW(L"1") : T_LStringW(L"0")});
+        row.data.id = r.GetID();
+        T_LStringW vs = row.Text(0).Upper(), gs = row.Text(1).Upper();
+        z.push_back({std::move(row), vs, gs});
+    }
+    const bool nachGruppe = sortierung >= 10;
+    const bool ab = sortierung % 10 == 1;
+    std::stable_sort(z.begin(), z.end(), [&](const Z& a, const Z& b) {
+        auto kleiner = [&](const Z& x, const Z& y) {
+            return nachGruppe ? std::tie(x.gruppe, x.variante) < std::tie(y.gruppe, y.variante)
+                              : std::tie(x.variante, x.gruppe) < std::tie(y.variante, y.gruppe);
+        };
+        return ab ? kleiner(b, a) : kleiner(a, b);
+    });
+    for (auto& e : z) rows.push_back(std::move(e.row));
 }
 
 T_LStringW Model::GetAusfGrBezeichnung() {
