@@ -2,6 +2,7 @@
 #include "module/choosers/ListenSplitbar.h"
 #include "module/prices/ChooserStangenlaenge.h"
 #include "module/prices/ProfilStangenlaenge.h"
+#include "platform/business/choosers/Listen.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/kit/ProfilCtrl.h"
 #include "platform/kit/ProfilDialoge.h"
@@ -157,8 +158,8 @@ public:
         case 1200: handled = true; break;
         case 50042:
         case 1202: handled = true; enabled = n == 1; break;
-        // The take-over and the redirection list wait for their dialogs.
-        case 1209:
+        case 1209: handled = true; enabled = n >= 1 && Exklusiv() && m_profil->GetProfilArt() != 4; break;
+        // The redirection list waits for its dialog.
         case 1953: handled = true; break;
         default: break;
         }
@@ -192,6 +193,7 @@ public:
         switch (id) {
         case 50042:
         case 1202: AusfBearbeiten(); handled = true; break;
+        case 1209: ProfilAusfGrDatenUebernehmen(); handled = true; break;
         case 50043:
         case 1212: ProfilSpeichernUnter(); handled = id == 50043; break;
         default: break;
@@ -205,6 +207,12 @@ private:
         int index = -1;
         if (!m_tab->GibDatenFuerSelektItem(id, index)) return;
         T_Pac_ALU_DialogProfAusfGrBearbeiten dlg(RunMode(L"TST_AUSFUEHRUNGSGRUPPE_BEARBEITEN"), m_pac, id);
+        if (dlg.Start()) m_tab->ListeUpdaten();
+    }
+    void ProfilAusfGrDatenUebernehmen() {
+        T_ListItemList rows;
+        if (!m_tab->GibSelektierteZeilen(rows)) return;
+        T_Pac_ALU_ProfilAusfGruppeUebernehmen dlg(RunMode(L"TST_AUSFGR_UEBERNEHMEN"), m_pac, rows);
         if (dlg.Start()) m_tab->ListeUpdaten();
     }
     // The save as stays for the other receivers of 1212.
@@ -486,6 +494,106 @@ private:
     T_Pac_View_ALU_DialogProfAusfGrBearbeiten* m_dlg;
 };
 
+// ---- take-over into another finish group of the profile
+
+class T_Pac_View_ALU_ProfilAusfGruppeUebernehmen : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_ProfilAusfGruppeUebernehmen)
+public:
+    enum { ID_GRUPPE = 2, ID_VARIANTE_LABEL = 3, ID_VARIANTE = 4 };
+    T_Pac_View_ALU_ProfilAusfGruppeUebernehmen(T_Pac_Basis* pac, M* m, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, m, base), m_profil(m) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_DIALOG_AUSFGRUPPE_UEBERNEHMEN") || !T_ALU_ViewBasis::Create()) return false;
+        SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+        for (int id : {ID_VARIANTE_LABEL, ID_VARIANTE})
+            if (auto* w = GetWidget(id)) w->SetVisible(m_profil->GetProfilArt() == 1);
+        return true;
+    }
+    void SetPacWidgetAccessState(int state) override {
+        if (auto* b = Get<T_PushButton>(ID_GRUPPE)) b->SetReadOnly(state == 1);
+    }
+    void RegisterEvents() override {
+        Listen(ID_GRUPPE, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+            e.SetProcessed();
+            OnButtonSelectAusfGr();
+        });
+    }
+    // The chooser offers the finish groups of the profile's colour code.
+    void OnButtonSelectAusfGr() {
+        if (auto* listen = TGetUcServer().Get<T_Uc_ALU_Listen>(L"T_Uc_ALU_Listen")) listen->GetModel()->SetFarbkz(m_profil->GetFarbkennzeichen());
+        T_Pac_ALU_ListenSplitbar dlg(RunMode(L"TST_AUSFUEHRUNGSGRUPPE"), m_pac, 0, 3, T_ID(), T_ID(), T_LStringW(), false);
+        if (dlg.Start()) SetzeNeueAusfGr(dlg.GetNewKurzbez(), dlg.GetSelectID());
+    }
+    void Refresh() override {
+        if (m_gefuellt) return;
+        m_gefuellt = true;
+        m_gruppe = m_variante = T_ID();
+        auto* c = Get<T_ComboBox>(ID_VARIANTE);
+        if (!c) return;
+        c->Clear();
+        for (const T_ListItem& r : m_profil->GetListeVarianten()) c->AddEntry(r.Text(0), r.data.id.GetValue());
+        if (!c->GetEntries().empty()) c->SetCurrent(0);
+    }
+    void UpdateModelData() override {
+        auto* c = Get<T_ComboBox>(ID_VARIANTE);
+        m_variante = c && c->IsVisible() && c->GetCurrent() >= 0 ? T_ID(c->GetCurrentData()) : T_ID();
+    }
+    void SetFocusOnPacWidget() override {
+        if (auto* b = Get<T_PushButton>(ID_GRUPPE)) b->SetFocus();
+    }
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_ProfilAusfTabUebernehmen"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_ProfilAusfTabUebernehmen"); }
+    void SetzeNeueAusfGr(const T_LStringW& kurz, const T_ID& id) {
+        m_kurz = kurz == Text(L"TST_KeinEintrag") ? T_LStringW() : kurz;
+        m_gruppe = m_kurz.empty() ? T_ID() : id;
+        if (auto* b = Get<T_PushButton>(ID_GRUPPE)) b->SetText(m_kurz);
+    }
+    const T_LStringW& GibNeueAusfGrBez() const { return m_kurz; }
+    const T_ID& GibNeueAusfGrID() const { return m_gruppe; }
+    const T_ID& GibVariantenID() const { return m_variante; }
+
+private:
+    M* m_profil;
+    T_ID m_variante, m_gruppe;
+    T_LStringW m_kurz;
+    bool m_gefuellt = false;
+};
+
+class T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen : public T_ALU_PreisCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen)
+public:
+    T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen(T_Uc_ALU_ProfileAllg* uc, M* m, T_Pac_View_ALU_ProfilAusfGruppeUebernehmen* v, T_Pac_Basis* pac,
+                                               const T_ListItemList& rows)
+        : T_ALU_PreisCtrl(uc, m, v, pac), m_dlg(v), m_rows(rows) {}
+    bool ValidateData() override {
+        if (!m_uc || !m_view) return false;
+        const wchar_t* caption = L"TST_AUSFGR_UEBERNEHMEN";
+        if (m_dlg->GibNeueAusfGrBez().Trimmed().empty()) return Hinweis(L"TST_MSG_Kurzbez_Fehlt", caption);
+        // The row of the variant chosen must exist too, or the copy has nowhere to go.
+        T_Uc_ALU_ProfileAllg* uc = UseCase();
+        if (!uc || !uc->GetProfilAusfuehrungGruppe(T_ID(), m_modell->GetProfilID(), m_dlg->GibNeueAusfGrID(), m_modell->GetFarbkennzeichen()) ||
+            m_modell->GetProfAusfGrID(m_dlg->GibNeueAusfGrID(), m_dlg->GibVariantenID()).IsNull())
+            return Hinweis(L"TST_MSG_AUSFGR_FALSCH", caption);
+        return true;
+    }
+    // Every selected row in one transaction: a refusal leaves the target as it was.
+    bool SaveData() override {
+        if (!m_uc || !m_view) return false;
+        std::vector<T_ID> ids;
+        for (const T_ListItem& r : m_rows) ids.push_back(r.data.id);
+        if (m_modell->ProfilAusfGruppeUebernehmen(ids, m_dlg->GibNeueAusfGrID(), m_dlg->GibVariantenID())) return true;
+        m_modell->ShowErrors();
+        return false;
+    }
+
+private:
+    static bool Hinweis(const wchar_t* key, const wchar_t* caption) {
+        T_MessageBox(key, caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
+    T_Pac_View_ALU_ProfilAusfGruppeUebernehmen* m_dlg;
+    const T_ListItemList& m_rows;
+};
+
 }  // namespace
 
 namespace ALU_AusfStangen {
@@ -540,3 +648,14 @@ T_Pac_ALU_DialogProfAusfGrBearbeiten::T_Pac_ALU_DialogProfAusfGrBearbeiten(T_Pac
     InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_DialogProfAusfGrBearbeiten(uc, model, view, this));
 }
 T_Pac_ALU_DialogProfAusfGrBearbeiten::~T_Pac_ALU_DialogProfAusfGrBearbeiten() { T_Pac_Basis::Stop(); }
+
+T_Pac_ALU_ProfilAusfGruppeUebernehmen::T_Pac_ALU_ProfilAusfGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                             const T_ListItemList& rows)
+    : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_ProfileAllg* uc = UseCase();
+    M* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new T_Pac_View_ALU_ProfilAusfGruppeUebernehmen(this, model, GetBaseWidgetForMyView(this));
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen(uc, model, view, this, rows));
+}
+T_Pac_ALU_ProfilAusfGruppeUebernehmen::~T_Pac_ALU_ProfilAusfGruppeUebernehmen() { T_Pac_Basis::Stop(); }

@@ -3,7 +3,7 @@
 #include "platform/settings/UserSettings.h"
 
 // The finish tab of the profile editor: the open profile's finish-group rows; edit one with its
-// bar lengths, save the profile as a copy.
+// bar lengths, give one the data of others, save the profile as a copy.
 class T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen : public T_Pac_Basis {
     PX_CLASS(T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen)
 public:
@@ -18,6 +18,18 @@ class T_Pac_ALU_DialogProfAusfGrBearbeiten : public T_Pac_Basis {
 public:
     T_Pac_ALU_DialogProfAusfGrBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& zeile);
     ~T_Pac_ALU_DialogProfAusfGrBearbeiten() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+};
+
+// Gives a finish-group row of the open profile the data of the rows selected in the tab (the
+// caller keeps them alive while it runs); every copy in one transaction.
+class T_Pac_ALU_ProfilAusfGruppeUebernehmen : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ProfilAusfGruppeUebernehmen)
+public:
+    T_Pac_ALU_ProfilAusfGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ListItemList& rows);
+    ~T_Pac_ALU_ProfilAusfGruppeUebernehmen() override;
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     bool Stop() override { return true; }

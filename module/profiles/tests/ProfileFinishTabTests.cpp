@@ -1,6 +1,8 @@
 #include "module/profiles/finishes/ProfilAusfuehrungen.h"
 #include "module/profiles/tests/ProfileTabFixture.h"
 #include "platform/settings/Formats.h"
+#include "module/choosers/XListen.h"
+#include "platform/testsupport/FaultInjection.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ protected:
         EXPECT_TRUE(bo.Insert(WorkSpace(), err));
         return bo.GetKid();
     }
-    T_ID AddZeile(const T_ID& profil, const T_ID& gruppe, int sort, const Stangen& stangen = {}) {
+    T_ID AddZeile(const T_ID& profil, const T_ID& gruppe, int sort, const Stangen& stangen = {}, double verschnitt = 5.0) {
         T_Velmar_ProfilStangenlaengeListe liste;
         for (const auto& [laenge, aktiv, verwendung] : stangen) {
             auto s = std::make_unique<T_Velmar_ProfilStangenlaenge>();
@@ -33,7 +35,7 @@ protected:
         bo.Rec().SetProfil(profil);
         bo.Rec().SetAusfGruppe(gruppe);
         bo.Rec().SetSort(sort);
-        bo.Rec().SetVerschnitt(5.0);
+        bo.Rec().SetVerschnitt(verschnitt);
         bo.Rec().SetOnlineDaten(L"alt");
         bo.Rec().SetBlobWerte(ALU_AusfGruppenWerte::Schreiben(liste, 0));
         T_Error err;
@@ -58,7 +60,10 @@ protected:
         Oeffne(profil);
         EXPECT_TRUE(WaehleTab(8));
         auto* tab = TabPac<T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen>();
-        return tab ? tab->GetViewBasis()->Get<T_ListView>(1) : nullptr;
+        T_ListView* l = tab ? tab->GetViewBasis()->Get<T_ListView>(1) : nullptr;
+        // The user clicks into the list: the tab answers the commands.
+        if (l) l->SetFocus();
+        return l;
     }
     static Strings Spalte(const T_ListView* l, int c) {
         Strings out;
@@ -88,7 +93,7 @@ TEST_F(ProfileFinishTab, TheColumnsFollowTheProfileKind) {
     const std::vector<Fall> faelle = {
         {1, {false, false, false, false, false, false, false, true}, true},
         {2, {true, false, false, false, false, true, false, true}, true},
-        {4, {true, false, false, false, false, false, false, true}, true},
+        {3, {true, false, false, false, false, true, false, true}, true},
         {6, {true, false, false, false, false, true, false, true}, false},
     };
     for (const Fall& f : faelle) {
@@ -187,6 +192,74 @@ TEST_F(ProfileFinishTab, TheRowDialogKeepsTheBarLengthRulesAndWritesTheRow) {
     ASSERT_TRUE(Edit());
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_TRUE(GespeicherteStangen(zeile).empty());
+}
+
+TEST_F(ProfileFinishTab, TheTakeOverGivesTheChosenGroupsRowTheSelectedRowsDataAllOrNothing) {
+    const T_ID el = AddGruppe(L"EL", 1), pu = AddGruppe(L"PU", 1), xx = AddGruppe(L"XX", 1);
+    AddGruppe(L"ZZ", 1);
+    const T_ID hp = AddProfil(L"HP-1", 1);
+    SetzeProfil(hp, [](T_Velmar_ProfileAllg& r) { r.SetFarbkennzeichen(1); });
+    AddZeile(hp, el, 1, {{6000, 1, 2}}, 8.0);
+    const T_ID ziel = AddZeile(hp, pu, 2);
+    AddZeile(hp, xx, 3, {{6500, 1, 2}}, 9.0);
+    Exklusiv();
+    T_ListView* l = Tab(hp);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(Spalte(l, 1), (Strings{L"EL", L"PU", L"XX"}));
+    auto gruppeWaehlen = [this](const T_LStringW& kurz) {
+        Modal().AnswerDialog(L"TST_AUSFUEHRUNGSGRUPPE", [kurz](T_DialogWindow& w) {
+            T_ListView* c = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+            const int row = c->FindRowByText(0, kurz);
+            EXPECT_GE(row, 0) << kurz.ToUtf8();
+            return c->SelectRows({row});
+        });
+    };
+    auto abgelehnt = [this](const wchar_t* meldung) {
+        Modal().AnswerMessage(meldung, T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow&) { return false; });
+    };
+
+    // No group chosen, or one the profile has no row of: refused, nothing copied.
+    ASSERT_TRUE(l->SelectRows({0}));
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1209));
+    Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow&) { return true; });
+    abgelehnt(L"TST_MSG_Kurzbez_Fehlt");
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+    Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
+    gruppeWaehlen(L"ZZ");
+    abgelehnt(L"TST_MSG_AUSFGR_FALSCH");
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_DOUBLE_EQ(Gespeichert(ziel).GetVerschnitt(), 5.0);
+
+    // Two rows into PU, the commit failing: PU stays as it was (row by row, the second copy
+    // would have stayed).
+    ASSERT_TRUE(l->SelectRows({0, 2}));
+    {
+        T_InjectedFault fault(WorkSpace(), T_Fault::NthCommit(1));
+        Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
+        gruppeWaehlen(L"PU");
+        abgelehnt(L"");
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+        EXPECT_TRUE(fault.Fired());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_DOUBLE_EQ(Gespeichert(ziel).GetVerschnitt(), 5.0);
+    EXPECT_TRUE(GespeicherteStangen(ziel).empty());
+
+    // EL into PU: offcut and bar lengths are EL's, the tab shows it.
+    ASSERT_TRUE(l->SelectRows({0}));
+    Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
+    gruppeWaehlen(L"PU");
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_DOUBLE_EQ(Gespeichert(ziel).GetVerschnitt(), 8.0);
+    EXPECT_EQ(GespeicherteStangen(ziel), (Stangen{{6000, 1, 2}}));
+    EXPECT_EQ(Spalte(l, 4), (Strings{Prozent(8.0), Prozent(8.0), Prozent(9.0)}));
+
+    // Without the access the take-over is off.
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1214));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1209));
 }
 
 // Confirming the row dialog without the exclusive edit access wrote the row all the same.

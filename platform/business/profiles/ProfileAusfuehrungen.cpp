@@ -118,3 +118,63 @@ bool Model::UpdateProfilAusfuehrungsGruppe() {
     if (m_ausfStangenZeile == row->GetID()) row->SetBlobWerte(ALU_AusfGruppenWerte::Schreiben(m_ausfStangen, row->GetOptimierteKalkulation()));
     return m_parts.WriteRow(m_ws, m_profil, m_ausfGruppenPart, row->GetID(), m_errors);
 }
+
+T_ID Model::GetProfAusfGrID(const T_ID& gruppe, const T_ID& variante) const {
+    if (!m_ws || !m_profilID.IsValid() || gruppe.IsNull()) return {};
+    T_Error err;
+    for (const auto& r : T_RecordStore::SelectAs<T_Velmar_ProfAusfuehrungGruppenTab>(
+             *m_ws, {{"Profil", m_profilID}, {"AusfGruppe", gruppe}}, {}, err))
+        if (r->GetProfilvariante() == variante) return r->GetID();
+    return {};
+}
+
+bool Model::ProfilAusfGruppeUebernehmen(const std::vector<T_ID>& quellen, const T_ID& gruppe, const T_ID& variante) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    const T_ID zielId = GetProfAusfGrID(gruppe, variante);
+    if (zielId.IsNull()) {
+        m_errors.AddTailErrKey(L"TST_MSG_AUSFGR_FALSCH");
+        return false;
+    }
+    const T_ID profil = m_profilID;
+    const bool ok = RunWrite([&](IWorkSpace& w, T_Error& e) {
+        auto ziel = T_RecordStore::LoadAs<T_Velmar_ProfAusfuehrungGruppenTab>(w, zielId, e);
+        if (!ziel) return false;
+        for (const T_ID& id : quellen) {
+            auto quelle = T_RecordStore::LoadAs<T_Velmar_ProfAusfuehrungGruppenTab>(w, id, e);
+            // Only the open profile's own rows are sources.
+            if (!quelle || quelle->GetProfil() != profil) {
+                e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+                return false;
+            }
+            if (quelle->GetID() == ziel->GetID()) continue;
+            ziel->SetVerschnitt(quelle->GetVerschnitt());
+            ziel->SetVglasTab(quelle->GetVglasTab());
+            ziel->SetOnlineDaten(quelle->GetOnlineDaten());
+            ziel->SetOptimierteKalkulation(quelle->GetOptimierteKalkulation());
+            ziel->SetBlobWerte(quelle->GetBlobWerte());
+            if (!T_RecordStore::Update(w, *ziel, e)) return false;
+        }
+        return true;
+    });
+    if (ok) {
+        T_Error keep = m_errors;
+        LoadProfilAusfuehrungsGruppen();
+        m_errors = keep;
+    }
+    return ok;
+}
+
+// The profile group and colour code only narrow what the profile already fixes.
+std::unique_ptr<T_VelmarBO_ProfAusfuehrungGruppenTab> T_Uc_ALU_ProfileAllg::GetProfilAusfuehrungGruppe(const T_ID& profilgruppe,
+                                                                                                      const T_ID& profil,
+                                                                                                      const T_ID& gruppe, int farbkz) {
+    if (!m_ws || profil.IsNull() || gruppe.IsNull()) return nullptr;
+    T_Error err;
+    auto p = T_VelmarBO_ProfileAllg::Load(*m_ws, profil, err);
+    if (!p || (profilgruppe.IsValid() && p->Rec().GetProfilgruppe() != profilgruppe) || p->Rec().GetFarbkennzeichen() != farbkz)
+        return nullptr;
+    for (auto& r : T_VelmarBO_ProfAusfuehrungGruppenTab::Select(*m_ws, {{"Profil", profil}, {"AusfGruppe", gruppe}}, {}, err))
+        if (r->Rec().GetProfilvariante().IsNull()) return std::move(r);
+    return nullptr;
+}
