@@ -232,11 +232,11 @@ TEST_F(ProfileFinishTab, TheTakeOverGivesTheChosenGroupsRowTheSelectedRowsDataAl
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_DOUBLE_EQ(Gespeichert(ziel).GetVerschnitt(), 5.0);
 
-    // Two rows into PU, the commit failing: PU stays as it was (row by row, the second copy
-    // would have stayed).
+    // Two rows into PU, the second write failing: PU stays as it was (row by row, the first
+    // copy stayed).
     ASSERT_TRUE(l->SelectRows({0, 2}));
     {
-        T_InjectedFault fault(WorkSpace(), T_Fault::NthCommit(1));
+        T_InjectedFault fault(WorkSpace(), T_Fault::FullDisk(3));
         Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
         gruppeWaehlen(L"PU");
         abgelehnt(L"");
