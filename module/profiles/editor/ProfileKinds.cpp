@@ -1,6 +1,7 @@
 #include "module/profiles/editor/ProfileKinds.h"
 #include "module/profiles/editor/GlasleisteDichtBearb.h"
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
+#include "module/profiles/finishes/ProfilAusfuehrungen.h"
 #include "module/profiles/dimensions/ProfileBearbeitenMasseHP.h"
 #include "module/profiles/dimensions/ProfileMasseEinfach.h"
 #include "module/profiles/dimensions/ProfileMasseFuellgen.h"
@@ -32,7 +33,7 @@ const std::vector<Tab> kTabs = {
     {5, L"T_Pac_ALU_ProfileBearbeitenFormelnHp", 32000, L"TST_Formel", &Create<T_Pac_ALU_ProfileBearbeitenFormelnHp>},
     {6, L"T_Pac_ALU_ProfileBearbeitenFormelnGlas", 32500, L"TST_Formel", &Create<T_Pac_ALU_ProfileBearbeitenFormelnGlas>},
     {7, L"T_Pac_ALU_ProfileBearbeitenFormelnDicht", 33000, L"TST_Formel", &Create<T_Pac_ALU_ProfileBearbeitenFormelnDicht>},
-    {8, L"T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen", 34500, L"TST_AUSFUEHRUNGEN", nullptr},
+    {8, L"T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen", 34500, L"TST_AUSFUEHRUNGEN", &Create<T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen>},
     {9, L"T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen", 35000, L"TST_Preisgruppen", &Create<T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen>},
     {10, L"T_Pac_ALU_ProfileBearbeitenZusatzprofile", 36000, L"TST_Zusatzprofile", &Create<T_Pac_ALU_ProfileBearbeitenZusatzprofile>},
     {11, L"T_Pac_ALU_ProfileBearbeitenZeiten", 36500, L"TST_Zeiten", &Create<T_Pac_ALU_ProfileBearbeitenZeiten>},

@@ -17,6 +17,7 @@ public:
     // Placed after the entries that are not longer, so equal lengths keep their order.
     void AddSorted(Eintrag e);
     void RemoveAll() { m_eintraege.clear(); }
+    void RemoveAt(int i) { m_eintraege.erase(m_eintraege.begin() + i); }
     int GetCount() const { return static_cast<int>(m_eintraege.size()); }
     T_Velmar_ProfilStangenlaenge& GetAt(int i) { return *m_eintraege.at(static_cast<size_t>(i)); }
     const T_Velmar_ProfilStangenlaenge& GetAt(int i) const { return *m_eintraege.at(static_cast<size_t>(i)); }

@@ -359,6 +359,9 @@ public:
     static std::unique_ptr<T_VelmarBO_ProfileAllg> GibProfilNachKid(IWorkSpace& ws, const T_ID& id, T_Error& err) {
         return T_VelmarBO_ProfileAllg::Load(ws, id, err);
     }
+    // The profile's row of that finish group (its own, not a variant's); null when none.
+    std::unique_ptr<T_VelmarBO_ProfAusfuehrungGruppenTab> GetProfilAusfuehrungGruppe(const T_ID& profilgruppe, const T_ID& profil,
+                                                                                     const T_ID& gruppe, int farbkz);
 private:
     T_Pac_Model_ALU_ProfAllg m_model;
 };

@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/business/profiles/ProfileAllg.h"
+#include "platform/settings/UserSettings.h"
+
+// The finish tab of the profile editor: the open profile's finish-group rows; edit one with its
+// bar lengths, give one the data of others, save the profile as a copy.
+class T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen)
+public:
+    T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    bool Stop() override { return true; }
+};
+
+// Offcut, glazing table, online data, optimised calculation and bar lengths of one finish-group
+// row of the open profile; written in one go when confirmed.
+class T_Pac_ALU_DialogProfAusfGrBearbeiten : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_DialogProfAusfGrBearbeiten)
+public:
+    T_Pac_ALU_DialogProfAusfGrBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& zeile);
+    ~T_Pac_ALU_DialogProfAusfGrBearbeiten() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+};
+
+// Gives a finish-group row of the open profile the data of the rows selected in the tab (the
+// caller keeps them alive while it runs); every copy in one transaction.
+class T_Pac_ALU_ProfilAusfGruppeUebernehmen : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ProfilAusfGruppeUebernehmen)
+public:
+    T_Pac_ALU_ProfilAusfGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ListItemList& rows);
+    ~T_Pac_ALU_ProfilAusfGruppeUebernehmen() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+};
+
+// The rules of a row's bar lengths, kept by the row dialog.
+namespace ALU_AusfStangen {
+// An entry made the standard: every other standard entry becomes an ordinary one.
+void EinStandard(T_Velmar_ProfilStangenlaengeListe& liste, int index);
+// The entry at index not fixed: the others beyond ten not fixed become fixed, in list order;
+// returns how many were changed.
+int HoechstensZehn(T_Velmar_ProfilStangenlaengeListe& liste, int index);
+// The error key that keeps the list from being saved, or null.
+const wchar_t* Fehler(const T_Velmar_ProfilStangenlaengeListe& liste);
+}  // namespace ALU_AusfStangen

@@ -1,0 +1,312 @@
+#include "module/profiles/finishes/ProfilAusfuehrungen.h"
+#include "module/profiles/tests/ProfileTabFixture.h"
+#include "platform/settings/Formats.h"
+#include "module/choosers/XListen.h"
+#include "platform/testsupport/FaultInjection.h"
+
+namespace {
+
+using Strings = std::vector<T_LStringW>;
+using Stangen = std::vector<std::tuple<double, int, int>>;  // length, active, usage
+
+// Finish groups EL and PU of ALUMUSTER; finish-group rows on the profiles, bar lengths in them.
+class ProfileFinishTab : public ProfileTabTest {
+protected:
+    T_ID AddGruppe(const T_LStringW& kurz, int code) {
+        T_VelmarBO_AusfGruppe bo;
+        bo.Rec().SetHersteller(alumuster);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        bo.Rec().SetBezeichnung(L"Gruppe " + kurz);
+        bo.Rec().SetFarbkz(code);
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    T_ID AddZeile(const T_ID& profil, const T_ID& gruppe, int sort, const Stangen& stangen = {}, double verschnitt = 5.0) {
+        T_Velmar_ProfilStangenlaengeListe liste;
+        for (const auto& [laenge, aktiv, verwendung] : stangen) {
+            auto s = std::make_unique<T_Velmar_ProfilStangenlaenge>();
+            s->SetLaenge(laenge);
+            s->SetAktiv(aktiv);
+            s->SetVerwendung(verwendung);
+            liste.AddSorted(std::move(s));
+        }
+        T_VelmarBO_ProfAusfuehrungGruppenTab bo;
+        bo.Rec().SetProfil(profil);
+        bo.Rec().SetAusfGruppe(gruppe);
+        bo.Rec().SetSort(sort);
+        bo.Rec().SetVerschnitt(verschnitt);
+        bo.Rec().SetOnlineDaten(L"alt");
+        bo.Rec().SetBlobWerte(ALU_AusfGruppenWerte::Schreiben(liste, 0));
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    T_Velmar_ProfAusfuehrungGruppenTab Gespeichert(const T_ID& zeile) {
+        T_Error err;
+        auto bo = T_VelmarBO_ProfAusfuehrungGruppenTab::Load(WorkSpace(), zeile, err);
+        return bo ? bo->GetRecord() : T_Velmar_ProfAusfuehrungGruppenTab();
+    }
+    Stangen GespeicherteStangen(const T_ID& zeile) {
+        T_Velmar_ProfilStangenlaengeListe liste;
+        int32_t kalk = 0;
+        ALU_AusfGruppenWerte::Lesen(Gespeichert(zeile).GetBlobWerte(), liste, kalk);
+        Stangen out;
+        for (const auto& s : liste) out.emplace_back(s->GetLaenge(), s->GetAktiv(), s->GetVerwendung());
+        return out;
+    }
+    // The user opens the profile and turns to its finish tab.
+    T_ListView* Tab(const T_ID& profil) {
+        Oeffne(profil);
+        EXPECT_TRUE(WaehleTab(8));
+        auto* tab = TabPac<T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen>();
+        T_ListView* l = tab ? tab->GetViewBasis()->Get<T_ListView>(1) : nullptr;
+        // The user clicks into the list: the tab answers the commands.
+        if (l) l->SetFocus();
+        return l;
+    }
+    static Strings Spalte(const T_ListView* l, int c) {
+        Strings out;
+        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(c));
+        return out;
+    }
+    static std::vector<bool> Versteckt(const T_ListView* l) {
+        std::vector<bool> out;
+        for (const auto& c : l->GetColumns()) out.push_back(c.hidden);
+        return out;
+    }
+    bool Edit() { return TGetCommandManager().ExecuteCommand(1202); }
+    // The user gives the selected bar length of the row dialog a usage.
+    void Verwendung(int usage) {
+        Modal().AnswerDialog(L"ALU_STANGENLAENGE", [usage](T_DialogWindow& w) { return w.Find<T_ComboBox>(8)->Choose(usage); });
+    }
+    static T_LStringW Prozent(double v) { return T_TSTFormatFactory::GetPercent_DoubleFormat().Format(v); }
+};
+
+TEST_F(ProfileFinishTab, TheColumnsFollowTheProfileKind) {
+    const T_ID el = AddGruppe(L"EL", 1), pu = AddGruppe(L"PU", 1);
+    struct Fall {
+        int art;
+        std::vector<bool> versteckt;  // variant, group, name, code, offcut, glazing, online, index
+        bool umlenkungen;
+    };
+    const std::vector<Fall> faelle = {
+        {1, {false, false, false, false, false, false, false, true}, true},
+        {2, {true, false, false, false, false, true, false, true}, true},
+        {3, {true, false, false, false, false, true, false, true}, true},
+        {6, {true, false, false, false, false, true, false, true}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        const T_ID p = AddProfil(L"P" + T_LStringW::Number(static_cast<long long>(f.art)), f.art);
+        AddZeile(p, pu, 1);
+        AddZeile(p, el, 2);
+        T_ListView* l = Tab(p);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(Versteckt(l), f.versteckt);
+        EXPECT_EQ(Spalte(l, 1), (Strings{L"EL", L"PU"}));
+        EXPECT_EQ(Spalte(l, 2), (Strings{L"Gruppe EL", L"Gruppe PU"}));
+        EXPECT_EQ(Spalte(l, 4), (Strings{Prozent(5.0), Prozent(5.0)}));
+        EXPECT_EQ(l->GetSelection(), std::vector<int>{0});
+        auto* box = TabPac<T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen>()->GetViewBasis()->GetWidget(7);
+        EXPECT_EQ(box->IsVisible(), f.umlenkungen);
+        // Adding rows is not the tab's; the take-over waits for its dialog.
+        EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1200));
+        EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1202));
+    }
+}
+
+TEST_F(ProfileFinishTab, TheRowDialogKeepsTheBarLengthRulesAndWritesTheRow) {
+    const T_ID el = AddGruppe(L"EL", 1);
+    const T_ID hp = AddProfil(L"HP-1", 1);
+    SetzeProfil(hp, [](T_Velmar_ProfileAllg& r) { r.SetFarbkennzeichen(1); });
+    const T_ID zeile = AddZeile(hp, el, 1, {{6000, 1, 2}, {6500, 1, 0}});
+    Exklusiv();
+    T_ListView* l = Tab(hp);
+    ASSERT_NE(l, nullptr);
+
+    // Another entry made the standard: the former one becomes an ordinary bar length.
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSGRUPPE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(6)->GetText(), L"EL");
+        EXPECT_TRUE(w.Find<T_Edit>(19)->Type(Prozent(7.5)));
+        EXPECT_TRUE(w.Find<T_Edit>(20)->Type(L"neu"));
+        auto* stangen = w.Find<T_ListView>(21);
+        EXPECT_EQ(stangen->GetRowCount(), 2);
+        EXPECT_TRUE(stangen->SelectRows({1}));
+        return w.Find<T_PushButton>(11)->Click();
+    });
+    Verwendung(2);
+    ASSERT_TRUE(Edit());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_DOUBLE_EQ(Gespeichert(zeile).GetVerschnitt(), 7.5);
+    EXPECT_EQ(Gespeichert(zeile).GetOnlineDaten(), L"neu");
+    EXPECT_EQ(GespeicherteStangen(zeile), (Stangen{{6000, 1, 0}, {6500, 1, 2}}));
+    EXPECT_EQ(Spalte(l, 4), Strings{Prozent(7.5)});
+
+    // A standard that is not active, and a list without a standard, are refused; the dialog
+    // stays open and nothing is written.
+    struct Fall {
+        const char* name;
+        std::function<bool(T_DialogWindow&)> geste;
+        const wchar_t* meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"the standard set not active",
+         [](T_DialogWindow& w) { return w.Find<T_ListView>(21)->SelectRows({1}) && w.Find<T_PushButton>(13)->Click(); },
+         L"ALU_STANDARDSTANG_AKTIV"},
+        {"the standard made an ordinary bar length",
+         [this](T_DialogWindow& w) {
+             Verwendung(0);
+             return w.Find<T_ListView>(21)->SelectRows({1}) && w.Find<T_PushButton>(11)->Click();
+         },
+         L"ALU_STANGENLNGE_STANDARD"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bool nochmal = false;
+        Modal().AnswerDialog(L"TST_AUSFUEHRUNGSGRUPPE_BEARBEITEN", [&](T_DialogWindow& w) {
+            EXPECT_TRUE(w.Find<T_Edit>(19)->Type(Prozent(9)));
+            f.geste(w);
+            Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
+            Modal().AnswerDialog(L"TST_AUSFUEHRUNGSGRUPPE_BEARBEITEN", [&](T_DialogWindow&) {
+                nochmal = true;
+                return false;
+            });
+            return true;
+        });
+        ASSERT_TRUE(Edit());
+        EXPECT_TRUE(nochmal) << "the dialog stays open after the message";
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_DOUBLE_EQ(Gespeichert(zeile).GetVerschnitt(), 7.5);
+        EXPECT_EQ(GespeicherteStangen(zeile), (Stangen{{6000, 1, 0}, {6500, 1, 2}}));
+    }
+
+    // Deleting every bar length leaves a list that may be saved empty.
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSGRUPPE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_ListView>(21)->SelectRows({0, 1}));
+        EXPECT_TRUE(w.Find<T_PushButton>(23)->Click());
+        EXPECT_EQ(w.Find<T_ListView>(21)->GetRowCount(), 0);
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    ASSERT_TRUE(Edit());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(GespeicherteStangen(zeile).empty());
+}
+
+TEST_F(ProfileFinishTab, TheTakeOverGivesTheChosenGroupsRowTheSelectedRowsDataAllOrNothing) {
+    const T_ID el = AddGruppe(L"EL", 1), pu = AddGruppe(L"PU", 1), xx = AddGruppe(L"XX", 1);
+    AddGruppe(L"ZZ", 1);
+    const T_ID hp = AddProfil(L"HP-1", 1);
+    SetzeProfil(hp, [](T_Velmar_ProfileAllg& r) { r.SetFarbkennzeichen(1); });
+    AddZeile(hp, el, 1, {{6000, 1, 2}}, 8.0);
+    const T_ID ziel = AddZeile(hp, pu, 2);
+    AddZeile(hp, xx, 3, {{6500, 1, 2}}, 9.0);
+    Exklusiv();
+    T_ListView* l = Tab(hp);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(Spalte(l, 1), (Strings{L"EL", L"PU", L"XX"}));
+    auto gruppeWaehlen = [this](const T_LStringW& kurz) {
+        Modal().AnswerDialog(L"TST_AUSFUEHRUNGSGRUPPE", [kurz](T_DialogWindow& w) {
+            T_ListView* c = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+            const int row = c->FindRowByText(0, kurz);
+            EXPECT_GE(row, 0) << kurz.ToUtf8();
+            return c->SelectRows({row});
+        });
+    };
+    auto abgelehnt = [this](const wchar_t* meldung) {
+        Modal().AnswerMessage(meldung, T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow&) { return false; });
+    };
+
+    // No group chosen, or one the profile has no row of: refused, nothing copied.
+    ASSERT_TRUE(l->SelectRows({0}));
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1209));
+    Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow&) { return true; });
+    abgelehnt(L"TST_MSG_Kurzbez_Fehlt");
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+    Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
+    gruppeWaehlen(L"ZZ");
+    abgelehnt(L"TST_MSG_AUSFGR_FALSCH");
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_DOUBLE_EQ(Gespeichert(ziel).GetVerschnitt(), 5.0);
+
+    // Two rows into PU, the second write failing: PU stays as it was (row by row, the first
+    // copy stayed).
+    ASSERT_TRUE(l->SelectRows({0, 2}));
+    {
+        T_InjectedFault fault(WorkSpace(), T_Fault::FullDisk(3));
+        Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
+        gruppeWaehlen(L"PU");
+        abgelehnt(L"");
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+        EXPECT_TRUE(fault.Fired());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_DOUBLE_EQ(Gespeichert(ziel).GetVerschnitt(), 5.0);
+    EXPECT_TRUE(GespeicherteStangen(ziel).empty());
+
+    // EL into PU: offcut and bar lengths are EL's, the tab shows it.
+    ASSERT_TRUE(l->SelectRows({0}));
+    Modal().AnswerDialog(L"TST_AUSFGR_UEBERNEHMEN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
+    gruppeWaehlen(L"PU");
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1209));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_DOUBLE_EQ(Gespeichert(ziel).GetVerschnitt(), 8.0);
+    EXPECT_EQ(GespeicherteStangen(ziel), (Stangen{{6000, 1, 2}}));
+    EXPECT_EQ(Spalte(l, 4), (Strings{Prozent(8.0), Prozent(8.0), Prozent(9.0)}));
+
+    // Without the access the take-over is off.
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1214));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1209));
+}
+
+// Confirming the row dialog without the exclusive edit access wrote the row all the same.
+TEST_F(ProfileFinishTab, WithoutTheAccessTheRowDialogWritesNothing) {
+    const T_ID el = AddGruppe(L"EL", 1);
+    const T_ID hp = AddProfil(L"HP-1", 1);
+    const T_ID zeile = AddZeile(hp, el, 1, {{6000, 1, 2}});
+    ASSERT_FALSE(T_TSTUserSettings::GetUserSettings().IsUserExclusiv());
+    ASSERT_NE(Tab(hp), nullptr);
+    bool nochmal = false;
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSGRUPPE_BEARBEITEN", [&](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(19)->IsReadOnly());
+        // The bar lengths stay open to change; the write is what is refused.
+        EXPECT_TRUE(w.Find<T_ListView>(21)->SelectRows({0}));
+        EXPECT_TRUE(w.Find<T_PushButton>(13)->Click());
+        EXPECT_TRUE(w.Find<T_ListView>(21)->SelectRows({0}));
+        EXPECT_TRUE(w.Find<T_PushButton>(12)->Click());
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_MSG_KEIN_SCHREIBZUGRIFF", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSGRUPPE_BEARBEITEN", [&](T_DialogWindow&) {
+        nochmal = true;
+        return false;
+    });
+    ASSERT_TRUE(Edit());
+    EXPECT_TRUE(nochmal);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_DOUBLE_EQ(Gespeichert(zeile).GetVerschnitt(), 5.0);
+}
+
+// With ten entries not fixed, one fixed entry made ordinary makes the last other one fixed.
+TEST(ProfileFinishBarLengths, AtMostTenAreNotFixed) {
+    T_Velmar_ProfilStangenlaengeListe liste;
+    for (int i = 0; i < 12; ++i) {
+        auto s = std::make_unique<T_Velmar_ProfilStangenlaenge>();
+        s->SetLaenge(1000.0 * (i + 1));
+        // Older data: eleven not fixed, the last one fixed.
+        s->SetVerwendung(i == 11 ? ALU_STANGE_FIX : ALU_STANGE_NORMAL);
+        liste.AddSorted(std::move(s));
+    }
+    liste.GetAt(11).SetVerwendung(ALU_STANGE_NORMAL);
+    EXPECT_EQ(ALU_AusfStangen::HoechstensZehn(liste, 11), 2);
+    std::vector<int> usages;
+    for (const auto& s : liste) usages.push_back(s->GetVerwendung());
+    EXPECT_EQ(usages, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}));
+    // A fixed entry changes nothing.
+    EXPECT_EQ(ALU_AusfStangen::HoechstensZehn(liste, 10), 0);
+}
+
+}  // namespace
