@@ -35,8 +35,12 @@ protected:
         serie = Insert<T_VelmarBO_SerienAllg>([&](auto& r) { r.SetProfilgruppe(gruppe); r.SetKurzbezeichnung(L"S1"); r.SetAktiv(1); });
         f1 = Insert<T_VelmarBO_SerFlg>([&](auto& r) { r.SetSerie(serie); r.SetArt(1); r.SetKurzbezeichnung(L"F-1"); });
         f2 = Insert<T_VelmarBO_SerFlg>([&](auto& r) { r.SetSerie(serie); r.SetArt(1); r.SetKurzbezeichnung(L"F-2"); });
-        for (auto [k, b] : {std::pair{L"DE-1", L"EPDM schwarz"}, std::pair{L"DE-2", L"TPE grau"}})
-            Insert<T_VelmarBO_TexteEckVbGlasleistenDichtungen>([&](auto& r) { r.SetProfilgruppe(gruppe); r.SetBezugkennung(k); r.SetBezeichnung(b); });
+        for (const auto& kb : {std::pair{L"DE-1", L"EPDM schwarz"}, std::pair{L"DE-2", L"TPE grau"}})
+            Insert<T_VelmarBO_TexteEckVbGlasleistenDichtungen>([&](auto& r) {
+                r.SetProfilgruppe(gruppe);
+                r.SetBezugkennung(kb.first);
+                r.SetBezeichnung(kb.second);
+            });
         int pos = 0;
         for (const wchar_t* t : {L"Anschlag außen", L"Mitte", L"Anschlag innen"}) {
             const int p = pos++;
