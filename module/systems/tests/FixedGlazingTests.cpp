@@ -318,7 +318,8 @@ TEST_F(FixedGlazing, AnInsertAddedThroughTheEdgeDialogIsStoredWithTheVariant) {
         });
         ASSERT_TRUE(Befehl(1202, {0}));
         EXPECT_TRUE(Modal().AllAnswered());
-        const auto& zeilen = Gelesen().front().GetRahmenEinleger()[0].GetEinlegerListe();
+        const auto varianten = Gelesen();
+        const auto& zeilen = varianten.front().GetRahmenEinleger()[0].GetEinlegerListe();
         ASSERT_EQ(zeilen.size(), bestaetigt ? 3u : 2u);
         EXPECT_EQ(zeilen[1].GetMontageposition(), 7) << "an insert keeps its position code";
         if (bestaetigt) {
