@@ -148,6 +148,12 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
         {"computed column in one of our tables", [](const fs::path& p) {
              Sql(p, "ALTER TABLE ALU_SERIENALLG ADD COLUMN RECHNET TEXT AS (upper(KURZBEZ)) VIRTUAL"); },
          1, "Sichten, Trigger"},
+        {"computed column written in lower case against a comment", [](const fs::path& p) {
+             Sql(p, "ALTER TABLE ALU_HERSTELLER ADD COLUMN RECHNET TEXT generated always/**/as(upper(KURZBEZ))"); },
+         1, "Sichten, Trigger"},
+        {"computed column after a quoted type", [](const fs::path& p) {
+             Sql(p, "ALTER TABLE ALU_PROFILEALLG ADD COLUMN \"RECHNET\"\"TEXT\"As(1)"); },
+         1, "Sichten, Trigger"},
         {"newer schema", [](const fs::path& p) { Sql(p, "PRAGMA user_version = 99"); }, 1, "neueren Programmversion"},
         {"text, not a database", [&](const fs::path& p) { std::ofstream(p, std::ios::trunc) << bytes40k; }, 1, "keine Pexum-Datenbank"},
         {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }, 1, "beschädigt"},

@@ -72,6 +72,29 @@ int OurTable(sqlite3* db, const std::string& table, bool& known) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Whether sql holds AS as a word of its own, in any case: every AS token of the statement is
+// found (inside quotes or comments too, which only costs a closer look).
+bool HoldsWordAs(const std::string& sql) {
+    auto part = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; };
+    for (size_t i = 0; i + 1 < sql.size(); ++i) {
+        if ((sql[i] != 'A' && sql[i] != 'a') || (sql[i + 1] != 'S' && sql[i + 1] != 's')) continue;
+        const bool before = i == 0 || !part(static_cast<unsigned char>(sql[i - 1]));
+        const bool after = i + 2 == sql.size() || !part(static_cast<unsigned char>(sql[i + 2]));
+        if (before && after) return true;
+    }
+    return false;
+}
+
+int HasHiddenColumn(sqlite3* db, const std::string& table, bool& hidden) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_xinfo(?1) WHERE hidden != 0", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_bind_text(st, 1, table.c_str(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) hidden = true;
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 bool Fail(T_Error& err, const wchar_t* key, const T_LStringW& path) {
     err.AddTailErrKey(key, path);
     return false;
@@ -174,16 +197,19 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
             return Fail(err, L"TST_MSG_DB_UNSICHER", path);
     }
     // Our tables hold plain columns only: a computed one would run its expression on every read.
-    // One statement over every table of the file (a statement per table made the open slow).
-    std::vector<std::string> computed;
-    rc = Each(db,
-              "SELECT DISTINCT m.name FROM sqlite_schema AS m, pragma_table_xinfo(m.name) AS c "
-              "WHERE m.type = 'table' AND c.hidden != 0",
-              [&](sqlite3_stmt* st) { computed.push_back(Text(st, 0)); });
-    if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
-    for (const std::string& table : computed)
+    // Its definition cannot do without the keyword AS, so only a table whose text holds that word
+    // is asked for its columns (asking every table made the open slow).
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (types[i] != "table" || !HoldsWordAs(sqls[i])) continue;
+        const T_TableDef* ours = nullptr;
         for (const T_TableDef* def : AllTableDefs())
-            if (sqlite3_stricmp(table.c_str(), def->table) == 0) return Fail(err, L"TST_MSG_DB_UNSICHER", path);
+            if (sqlite3_stricmp(names[i].c_str(), def->table) == 0) ours = def;
+        if (!ours) continue;
+        bool computed = false;
+        rc = HasHiddenColumn(db, names[i], computed);
+        if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
+        if (computed) return Fail(err, L"TST_MSG_DB_UNSICHER", path);
+    }
 
     const bool stamp = !readOnly && (!ours || version != kPexumSchemaVersion);
     std::string journal;
