@@ -1,6 +1,8 @@
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/DatabaseCheck.h"
 #include "platform/runtime/FileName.h"
+#include <array>
+#include <optional>
 #include <sqlite3.h>
 #include <algorithm>
 #include <cctype>
@@ -163,8 +165,30 @@ void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // again, which on a large catalogue took longer than the rest of the module start.
 using T_FileId = std::pair<dev_t, ino_t>;
 std::mutex g_openFilesMutex;
-// By workspace: its file and the walk over that file's pages (null: none needed).
-std::map<const void*, std::pair<T_FileId, std::shared_ptr<T_PageWalk>>> g_openFiles;
+// The file's schema cookie, application id and schema version as a checked open left them.
+using T_Header = std::array<int64_t, 3>;
+// By workspace: its file, the walk over that file's pages (null: none needed) and its header.
+struct T_Held {
+    T_FileId id;
+    std::shared_ptr<T_PageWalk> walk;
+    std::optional<T_Header> header;
+};
+std::map<const void*, T_Held> g_openFiles;
+
+// The header values alone: SQLite reads them without parsing the schema.
+std::optional<T_Header> ReadHeader(sqlite3* db) {
+    T_Header header{};
+    const char* pragmas[] = {"PRAGMA schema_version", "PRAGMA application_id", "PRAGMA user_version"};
+    for (size_t i = 0; i < header.size(); ++i) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, pragmas[i], -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
+        const bool row = sqlite3_step(st) == SQLITE_ROW;
+        if (row) header[i] = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        if (!row) return std::nullopt;
+    }
+    return header;
+}
 
 bool FileId(const std::filesystem::path& file, T_FileId& id) {
     struct stat st {};
@@ -174,11 +198,12 @@ bool FileId(const std::filesystem::path& file, T_FileId& id) {
 }
 
 // The holder's walk comes with it: a further workspace writes only once that walk has passed.
-bool HeldOpen(const T_FileId& id, std::shared_ptr<T_PageWalk>& walk) {
+bool HeldOpen(const T_FileId& id, std::shared_ptr<T_PageWalk>& walk, std::optional<T_Header>& header) {
     std::lock_guard<std::mutex> l(g_openFilesMutex);
     for (const auto& [ws, held] : g_openFiles)
-        if (held.first == id) {
-            walk = held.second;
+        if (held.id == id) {
+            walk = held.walk;
+            header = held.header;
             return true;
         }
     return false;
@@ -291,9 +316,12 @@ void RecordCleanClose(const std::filesystem::path& file) {
 }
 
 // create: the file is new and made here; check: an existing file is checked first (ALU_CheckDatabase),
-// everyPage with the walk over its pages (walked: whether it ran).
+// everyPage with the walk over its pages (walked: whether it ran). checkedAs: the header a check
+// of this process found in this file; a file still showing it has had no schema change since
+// and is not checked again.
 sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T_LStringW& path, bool readOnly = false,
-                        bool create = false, bool check = false, bool everyPage = true, bool* walked = nullptr) {
+                        bool create = false, bool check = false, bool everyPage = true, bool* walked = nullptr,
+                        const std::optional<T_Header>& checkedAs = std::nullopt) {
     sqlite3* db = nullptr;
     // The workspace's own lock guards each connection: SQLite's would only be taken twice.
     const int flags = SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY
@@ -302,6 +330,7 @@ sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         ALU_LimitConnection(db);
+        if (check && checkedAs && ReadHeader(db) == checkedAs) check = false;
         if (check && !ALU_CheckDatabase(db, path, readOnly, err, everyPage, walked)) {
             sqlite3_close_v2(db);
             return nullptr;
@@ -485,7 +514,8 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     const bool readOnly = exists && access(file.c_str(), W_OK) != 0;
     T_FileId before{}, after{};
     std::shared_ptr<T_PageWalk> heldWalk;
-    const bool known = exists && FileId(file, before) && HeldOpen(before, heldWalk);
+    std::optional<T_Header> heldHeader;
+    const bool known = exists && FileId(file, before) && HeldOpen(before, heldWalk, heldHeader);
     // Closed cleanly by us and unchanged since: same identity and nothing beside it to read in.
     std::string recorded = exists && !known ? TakeCleanClose(file) : std::string(), now;
     const bool unchanged = !recorded.empty() && NothingBeside(file) && Identity(file, now) && now == recorded;
@@ -493,7 +523,8 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     // after the other checks in the background.
     const bool walk = !known && !unchanged;
     bool walked = false;
-    sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true, walk && (!exists || !walkLater), &walked);
+    sqlite3* db = OpenConnection(file, err, path, readOnly, !exists, true, walk && (!exists || !walkLater), &walked,
+                                 known ? heldHeader : std::nullopt);
     if (!db) {
         if (!exists) std::filesystem::remove(file, ec);
         return nullptr;
@@ -513,7 +544,7 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     }
     if (FileId(file, after)) {
         std::lock_guard<std::mutex> l(g_openFilesMutex);
-        g_openFiles[ws.get()] = {after, ws->m_walk};
+        g_openFiles[ws.get()] = {after, ws->m_walk, ReadHeader(ws->m_db)};
     }
     ws->m_opened = true;
     return ws;
@@ -531,10 +562,10 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
         T_FileId now{};
         // A file whose walk has not passed is not recorded: the next open walks it.
         if (it != g_openFiles.end() && m_opened && !m_readOnly && Passed(m_walk) && FileId(file, now) &&
-            now == it->second.first) {
+            now == it->second.id) {
             last = true;
             for (const auto& [ws, held] : g_openFiles)
-                if (ws != this && held.first == it->second.first) last = false;
+                if (ws != this && held.id == it->second.id) last = false;
         }
         if (it != g_openFiles.end()) g_openFiles.erase(it);
     }

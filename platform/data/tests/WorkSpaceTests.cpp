@@ -1,5 +1,6 @@
 #include "TestDb.h"
 #include "platform/widgets/Modal.h"
+#include <sqlite3.h>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -98,6 +99,27 @@ TEST(SqliteWorkSpace, AFileReplacedUnderAnOpenWorkSpaceIsCheckedWhole) {
     EXPECT_NE(Describe(err).find("TDI32_DB_BESCHAEDIGT"), std::string::npos) << Describe(err);
 }
 
+
+// A further workspace on a held file skips the checks only while the file's schema is the one
+// the holder checked: a trigger put in meanwhile is found and the file refused.
+TEST(SqliteWorkSpace, AFurtherWorkspaceFindsASchemaChangedSinceTheHolderChecked) {
+    T_TempDir dir;
+    const std::filesystem::path a = dir.Path() / "a.db";
+    WriteRows(a);
+    auto held = OpenWorkSpace(T_LStringW::FromUtf8(a.string()));
+    ASSERT_TRUE(held);
+    T_Error err;
+    EXPECT_TRUE(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(a.string()), err)) << Describe(err);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(a.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "CREATE TRIGGER t AFTER INSERT ON ZEILEN BEGIN DELETE FROM ZEILEN; END", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    T_Error refused;
+    EXPECT_FALSE(T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(a.string()), refused));
+    EXPECT_NE(Describe(refused).find("TST_MSG_DB_UNSICHER"), std::string::npos) << Describe(refused);
+}
 
 // A file this program closed cleanly and that is unchanged since is not walked page by page
 // when it is opened again; any change after the close, or a record that cannot be believed,
