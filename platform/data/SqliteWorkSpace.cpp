@@ -814,6 +814,19 @@ int64_t T_SqliteWorkSpace::GetDataVersion() {
     return others ? *others + sqlite3_total_changes64(m_db) + m_rolledBackWrites : -1;
 }
 
+std::optional<bool> T_SqliteWorkSpace::HasColumn(const std::string& table, const std::string& column) {
+    // SQLite answers the rowid's other names for every table: those are asked the long way.
+    for (const char* rowid : {"rowid", "oid", "_rowid_"})
+        if (sqlite3_stricmp(column.c_str(), rowid) == 0) return std::nullopt;
+    std::lock_guard<std::mutex> l(m_mutex);
+    const int rc = sqlite3_table_column_metadata(m_db, "main", table.c_str(), column.c_str(), nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    // An error other than "no such table or column" says nothing about the file.
+    if (rc != SQLITE_ERROR) return std::nullopt;
+    return false;
+}
+
 int64_t T_SqliteWorkSpace::Changes() const {
     std::lock_guard<std::mutex> l(m_mutex);
     return m_changes;

@@ -57,6 +57,7 @@ public:
                    const std::function<void(const IRowReader&)>& each, T_Error& err) override;
     int64_t Changes() const override;
     int64_t GetDataVersion() override;
+    std::optional<bool> HasColumn(const std::string& table, const std::string& column) override;
     int64_t GetCommittedWrites() const override;
     T_LStringW GetPath() const override;
     bool ReserveKeys(int64_t count, int64_t& first, T_Error& err) override;

@@ -3,6 +3,7 @@
 #include "platform/runtime/Values.h"
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,13 @@ public:
     // Changes whenever rows may have changed since, by this connection or another; a reader may
     // keep what it read while the number stays the same. Negative: not known, read again.
     virtual int64_t GetDataVersion() { return -1; }
+    // Whether the file has the table with that column, names compared as SQL compares them;
+    // nullopt: not known this way (ask the schema with a statement).
+    virtual std::optional<bool> HasColumn(const std::string& table, const std::string& column) {
+        (void)table;
+        (void)column;
+        return std::nullopt;
+    }
     // How often this connection has committed changed rows (a transaction counts once); what
     // was rolled back does not count. Negative: not known.
     virtual int64_t GetCommittedWrites() const { return -1; }

@@ -474,6 +474,8 @@ TEST_F(DataTest, ARegistrationPutsBackWhatTheFileLacksAndLeavesACompleteFileAsIt
     ASSERT_TRUE(ws->Execute("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ) VALUES (5000001, 7, 'Rahmen-Ä')", {}, err));
     ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&def}, err)) << Describe(err);
     auto present = [this](const char* type, const char* name) {
+        if (std::string_view(type) == "column")
+            return Scalar("SELECT count(*) FROM pragma_table_info('ALU_PROFILEALLG') WHERE name = ?1", {T_LStringW::FromUtf8(name)});
         return Scalar("SELECT count(*) FROM sqlite_schema WHERE type = ?1 AND name = ?2", {T_LStringW::FromUtf8(type), T_LStringW::FromUtf8(name)});
     };
     const int64_t version = Scalar("PRAGMA schema_version");
@@ -493,6 +495,7 @@ TEST_F(DataTest, ARegistrationPutsBackWhatTheFileLacksAndLeavesACompleteFileAsIt
         {"the fold trigger", "DROP TRIGGER \"TR_ALU_PROFILEALLG_KURZBEZ_FOLD\"", "trigger", "TR_ALU_PROFILEALLG_KURZBEZ_FOLD"},
         {"the index of rows to fold", "DROP INDEX \"IX_ALU_PROFILEALLG_KURZBEZ_FOLD_OFFEN\"", "index", "IX_ALU_PROFILEALLG_KURZBEZ_FOLD_OFFEN"},
         {"a row to fold", "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''", nullptr, nullptr},
+        {"a column", "ALTER TABLE ALU_PROFILEALLG DROP COLUMN BEZEICHNUNG", "column", "BEZEICHNUNG"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
