@@ -7,18 +7,73 @@
 #include <nlohmann/json.hpp>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-bool ReadJson(const fs::path& p, json& out) {
-    std::ifstream in(p);
+// The whole file at once: parsing from a stream goes through it a character at a time.
+bool ReadFile(const fs::path& p, std::string& text) {
+    std::ifstream in(p, std::ios::binary);
     if (!in) return false;
-    out = json::parse(in, nullptr, false);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool ReadJson(const fs::path& p, json& out) {
+    std::string text;
+    if (!ReadFile(p, text)) return false;
+    out = json::parse(text, nullptr, false);
     return !out.is_discarded();
 }
+
+// The texts of one file, an object of keys and texts, without building the document: what is
+// not a text at the top level is passed over.
+class T_TextsReader : public nlohmann::json_sax<json> {
+public:
+    std::vector<std::pair<std::string, std::string>> texts;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool string(string_t& val) override {
+        if (m_depth == 1 && m_hasKey) texts.emplace_back(std::move(m_key), std::move(val));
+        m_hasKey = false;
+        return true;
+    }
+    bool key(string_t& val) override {
+        m_hasKey = m_depth == 1;
+        if (m_hasKey) m_key = std::move(val);
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool TopIsObject() const { return m_topObject; }
+
+private:
+    bool Open(bool object) {
+        if (m_depth == 0) m_topObject = object;
+        ++m_depth;
+        m_hasKey = false;
+        return true;
+    }
+    bool Close() {
+        --m_depth;
+        m_hasKey = false;
+        return true;
+    }
+    int m_depth = 0;
+    bool m_hasKey = false;
+    bool m_topObject = false;
+    std::string m_key;
+};
 
 fs::path ExecutableDir() {
     std::error_code ec;
@@ -134,11 +189,12 @@ const std::map<T_LStringW, T_LStringW>* T_ResourceService::Texts(const T_LString
     if (!m_languages.count(lang)) return nullptr;
     auto& table = m_texts[lang];
     const fs::path texts = GetRoot() / "texts";
+    // A file that does not parse gives no text at all.
     auto readTexts = [&table](const fs::path& file) {
-        json j;
-        if (!ReadJson(file, j) || !j.is_object()) return;
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (it->is_string()) table[T_LStringW::FromUtf8(it.key())] = T_LStringW::FromUtf8(it->get<std::string>());
+        std::string text;
+        T_TextsReader reader;
+        if (!ReadFile(file, text) || !json::sax_parse(text, &reader) || !reader.TopIsObject()) return;
+        for (auto& [key, value] : reader.texts) table[T_LStringW::FromUtf8(key)] = T_LStringW::FromUtf8(value);
     };
     const std::string name = lang.ToUtf8();
     std::error_code ec;
