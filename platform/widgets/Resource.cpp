@@ -29,6 +29,142 @@ bool ReadJson(const fs::path& p, json& out) {
     return !out.is_discarded();
 }
 
+// The usual texts file, one object of keys and texts and nothing else, read in one pass. False
+// when the file is anything else or anything in it is not plain JSON: then the full parser
+// decides, so a file it refuses still gives no text at all.
+bool ReadFlatTexts(const std::string& t, std::vector<std::pair<std::string, std::string>>& out) {
+    size_t i = 0;
+    const size_t n = t.size();
+    auto blank = [&] {
+        while (i < n && (t[i] == ' ' || t[i] == '\n' || t[i] == '\r' || t[i] == '\t')) ++i;
+    };
+    auto hex4 = [&](unsigned& v) {
+        if (i + 4 > n) return false;
+        v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = t[i++];
+            v <<= 4;
+            if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
+            else return false;
+        }
+        return true;
+    };
+    auto put = [](std::string& s, unsigned cp) {
+        if (cp < 0x80) s += static_cast<char>(cp);
+        else if (cp < 0x800) {
+            s += static_cast<char>(0xC0 | (cp >> 6));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            s += static_cast<char>(0xE0 | (cp >> 12));
+            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (cp >> 18));
+            s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    };
+    // One well-formed UTF-8 sequence starting at i (no overlong form, surrogate or value past U+10FFFF).
+    auto utf8 = [&](std::string& s) {
+        const auto b = [&](size_t k) { return static_cast<unsigned char>(t[k]); };
+        const unsigned c = b(i);
+        size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (len == 0 || i + len > n) return false;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c == 0xE0) lo = 0xA0;
+        else if (c == 0xED) hi = 0x9F;
+        else if (c == 0xF0) lo = 0x90;
+        else if (c == 0xF4) hi = 0x8F;
+        if (b(i + 1) < lo || b(i + 1) > hi) return false;
+        for (size_t k = 2; k < len; ++k)
+            if (b(i + k) < 0x80 || b(i + k) > 0xBF) return false;
+        s.append(t, i, len);
+        i += len;
+        return true;
+    };
+    auto str = [&](std::string& s) {
+        if (i >= n || t[i] != '"') return false;
+        ++i;
+        while (i < n) {
+            const unsigned char c = static_cast<unsigned char>(t[i]);
+            if (c == '"') {
+                ++i;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                if (!utf8(s)) return false;
+                continue;
+            }
+            if (c != '\\') {
+                s += static_cast<char>(c);
+                ++i;
+                continue;
+            }
+            if (++i >= n) return false;
+            const char e = t[i++];
+            switch (e) {
+            case '"': s += '"'; break;
+            case '\\': s += '\\'; break;
+            case '/': s += '/'; break;
+            case 'b': s += '\b'; break;
+            case 'f': s += '\f'; break;
+            case 'n': s += '\n'; break;
+            case 'r': s += '\r'; break;
+            case 't': s += '\t'; break;
+            case 'u': {
+                unsigned cp = 0;
+                if (!hex4(cp)) return false;
+                if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    unsigned low = 0;
+                    if (i + 2 > n || t[i] != '\\' || t[i + 1] != 'u') return false;
+                    i += 2;
+                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                }
+                put(s, cp);
+                break;
+            }
+            default: return false;
+            }
+        }
+        return false;
+    };
+    blank();
+    if (i >= n || t[i] != '{') return false;
+    ++i;
+    blank();
+    if (i < n && t[i] == '}') ++i;
+    else
+        for (;;) {
+            std::string key, value;
+            if (!str(key)) return false;
+            blank();
+            if (i >= n || t[i] != ':') return false;
+            ++i;
+            blank();
+            if (!str(value)) return false;
+            out.emplace_back(std::move(key), std::move(value));
+            blank();
+            if (i < n && t[i] == ',') {
+                ++i;
+                blank();
+                continue;
+            }
+            if (i < n && t[i] == '}') {
+                ++i;
+                break;
+            }
+            return false;
+        }
+    blank();
+    return i == n;
+}
+
 // The texts of one file, an object of keys and texts, without building the document: what is
 // not a text at the top level is passed over.
 class T_TextsReader : public nlohmann::json_sax<json> {
@@ -192,8 +328,12 @@ const std::map<T_LStringW, T_LStringW>* T_ResourceService::Texts(const T_LString
     // A file that does not parse gives no text at all.
     auto readTexts = [&table](const fs::path& file) {
         std::string text;
+        if (!ReadFile(file, text)) return;
         T_TextsReader reader;
-        if (!ReadFile(file, text) || !json::sax_parse(text, &reader) || !reader.TopIsObject()) return;
+        if (!ReadFlatTexts(text, reader.texts)) {
+            reader.texts.clear();
+            if (!json::sax_parse(text, &reader) || !reader.TopIsObject()) return;
+        }
         for (auto& [key, value] : reader.texts) table[T_LStringW::FromUtf8(key)] = T_LStringW::FromUtf8(value);
     };
     const std::string name = lang.ToUtf8();

@@ -4,6 +4,8 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/Widgets.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <map>
 #include <algorithm>
 #include <fstream>
 
@@ -48,6 +50,53 @@ TEST(Resources, TextsByKeyWithPlaceholdersAndGermanFallback) {
     EXPECT_EQ(TGetResource().GetText(L"T_NAME"), T_LStringW(L"Name (en)"));
     EXPECT_EQ(TGetResource().GetText(L"T_ONLY_DE"), T_LStringW(L"nur deutsch"));
     EXPECT_EQ(TGetResource().GetText(L"T_MISSING"), T_LStringW(L"T_MISSING"));
+}
+
+// Each texts file gives exactly the texts a full JSON parser reads from it, and a file that is
+// not JSON gives none: escapes, surrogate pairs, broken UTF-8, control characters, nesting.
+TEST(Resources, ATextsFileGivesWhatTheJsonSaysAndABrokenFileNothing) {
+    const std::string cases[] = {
+        R"J({"K":"plain"})J",
+        " \r\n\t{ \"K\" : \"spaced\" , \"L\":\"two\" }\n",
+        R"J({"K":"a\"b\\c\/d\b\f\n\r\t"})J",
+        R"J({"K":"\u00e4\u20ac\ud83d\ude00"})J",
+        "{\"K\":\"\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80\"}",
+        R"J({"K":"first","K":"second"})J",
+        R"J({})J",
+        R"J({"K":"x","N":1,"B":true,"Z":null,"O":{"K":"inner"},"A":["a"]})J",
+        R"J({"K":"lone \ud83d"})J",
+        R"J({"K":"lone \ude00 low"})J",
+        R"J({"K":"bad \x escape"})J",
+        "{\"K\":\"raw\nnewline\"}",
+        "{\"K\":\"overlong \xc0\xaf\"}",
+        "{\"K\":\"surrogate \xed\xa0\x80\"}",
+        "{\"K\":\"cut \xe2\x82\"}",
+        "{\"K\":\"past \xf4\x90\x80\x80\"}",
+        R"J({"K":"x",})J",
+        R"J({"K":"x"} trailing)J",
+        R"J(["K","x"])J",
+        R"J({"K":"unterminated)J",
+        "",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        ResourceFolder res;
+        res.Write("texts/de.json", text);
+        TGetResource().SetRoot(res.root);
+        std::map<std::string, std::string> expected;
+        const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        if (!j.is_discarded() && j.is_object())
+            for (auto it = j.begin(); it != j.end(); ++it)
+                if (it->is_string()) expected[it.key()] = it->get<std::string>();
+        for (const char* key : {"K", "L", "N", "B", "Z", "O", "A"}) {
+            const T_LStringW k = T_LStringW::FromUtf8(key);
+            const auto want = expected.find(key);
+            EXPECT_EQ(TGetResource().HasText(k, L"de"), want != expected.end()) << key;
+            if (want != expected.end()) {
+                EXPECT_EQ(TGetResource().GetText(k).ToUtf8(), want->second) << key;
+            }
+        }
+    }
 }
 
 TEST(Resources, PanelLoadsByKeyAndWidgetsAreFoundTyped) {
