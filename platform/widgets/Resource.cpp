@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -18,7 +18,9 @@ namespace {
 bool ReadFile(const fs::path& p, std::string& text) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    text = std::move(whole).str();
     return !in.bad();
 }
 
@@ -100,8 +102,15 @@ bool ReadFlatTexts(const std::string& t, std::vector<std::pair<std::string, std:
                 continue;
             }
             if (c != '\\') {
-                s += static_cast<char>(c);
-                ++i;
+                // A run of plain characters at once.
+                size_t end = i + 1;
+                while (end < n) {
+                    const unsigned char d = static_cast<unsigned char>(t[end]);
+                    if (d == '"' || d == '\\' || d < 0x20 || d >= 0x80) break;
+                    ++end;
+                }
+                s.append(t, i, end - i);
+                i = end;
                 continue;
             }
             if (++i >= n) return false;
