@@ -1534,7 +1534,9 @@ QAction* T_MainWindowPeer::MakeAction(const T_MenuItem& item, QObject* owner, bo
     }
     QString tip = QString(text).remove('&');
     T_LStringW tipKey = FromQt(TooltipKey(id));
-    if (TGetResource().HasText(tipKey)) tip = ToQt(TGetResource().GetText(tipKey));
+    // Tooltips are written in both languages where there is one: asked of the shown language
+    // only, since a key found in none would read every other language at start.
+    if (TGetResource().HasText(tipKey, TGetResource().GetLanguage())) tip = ToQt(TGetResource().GetText(tipKey));
     if (!a->shortcut().isEmpty()) tip += QStringLiteral(" (%1)").arg(a->shortcut().toString(QKeySequence::NativeText));
     a->setToolTip(tip);
     a->setStatusTip(tip);

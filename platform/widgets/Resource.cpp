@@ -389,6 +389,9 @@ bool T_ResourceService::HasText(const T_LStringW& key, const T_LStringW& lang) {
 bool T_ResourceService::HasText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     EnsureLoaded();
+    // The languages read already first: most keys are found there without reading another.
+    for (const T_LStringW& lang : {m_language, T_LStringW(L"de")})
+        if (const auto* table = Texts(lang); table && table->count(key)) return true;
     const std::set<T_LStringW> languages = m_languages;
     for (const T_LStringW& lang : languages)
         if (const auto* table = Texts(lang); table && table->count(key)) return true;
