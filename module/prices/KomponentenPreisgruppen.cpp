@@ -8,11 +8,6 @@ namespace {
 using M = T_Pac_Model_ALU_KomponentenPreisgruppe;
 using R = T_Velmar_Komponentenpreisgruppe;
 
-M* Modell() {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_KomponentenPreisgruppe>(L"T_Uc_ALU_KomponentenPreisgruppe");
-    return uc ? uc->GetModel() : nullptr;
-}
-
 int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1; }
 
 // ---- the group
@@ -85,10 +80,41 @@ std::array<int, 3> Reihe(int n) {
     return {43 + n, 53 + n, 63 + n};
 }
 
-class MapView : public T_ALU_ViewBasis {
-    PX_CLASS(MapView)
+T_ListItemList GibListeKomponentenPreisgruppe(T_Uc_ALU_Pexum& uc) {
+    T_ListItemList rows;
+    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
+    if (!ws) return rows;
+    T_Error err;
+    for (auto& r : T_RecordStore::SelectAs<T_Velmar_Komponentenpreisgruppe>(*ws, {{"Hersteller", uc.GibIDAktiverHersteller()}},
+                                                                              {{"Bezug"}}, err)) {
+        T_ListItem row = ALU_ListenZeile(r->GetID(),
+                                         {TGetResource().GetText(L"ALU_PREISGRUPPE") + L" " +
+                                              T_LStringW::Number(static_cast<long long>(r->GetBezug())),
+                                          r->GetBezeichnung()},
+                                         static_cast<int>(rows.size()));
+        row.data.value = r->GetBezug();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The list page edits the group of the row's number.
+bool PreisgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW&) {
+    const int bezug = static_cast<int>(row.data.value);
+    T_Pac_ALU_KomponentenPreisgruppe dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_KOMPONENTENPREISGRUPPE"), pac,
+                                         uc.GibIDAktiverHersteller(), bezug);
+    return dlg.Start();
+}
+
+using T_Pac_View_ALU_KomponentenPreisgruppe = T_ALU_RecordView<M>;
+using T_Pac_Ctrl_ALU_KomponentenPreisgruppe = T_ALU_RecordCtrl<M>;
+
+}  // namespace
+
+class T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten)
 public:
-    MapView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ID& hersteller, bool oberflaeche)
+    T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ID& hersteller, bool oberflaeche)
         : T_ALU_ViewBasis(pac, m, base), m_model(m), m_hersteller(hersteller), m_karte(m->Aussen(oberflaeche)) {}
     bool Create() override {
         if (!m_base || !LoadPanel(L"ALU_KOMPONENTENPREISGRUPPEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
@@ -158,46 +184,6 @@ private:
     T_KomponentenPreisgruppenAussenMap& m_karte;
 };
 
-class MapCtrl : public T_Ctrl_Basis {
-    PX_CLASS(MapCtrl)
-public:
-    MapCtrl(M* m, MapView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(nullptr, m, v, pac) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-};
-
-T_ListItemList GibListeKomponentenPreisgruppe(T_Uc_ALU_Pexum& uc) {
-    T_ListItemList rows;
-    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
-    if (!ws) return rows;
-    T_Error err;
-    for (auto& r : T_RecordStore::SelectAs<T_Velmar_Komponentenpreisgruppe>(*ws, {{"Hersteller", uc.GibIDAktiverHersteller()}},
-                                                                              {{"Bezug"}}, err)) {
-        T_ListItem row = ALU_ListenZeile(r->GetID(),
-                                         {TGetResource().GetText(L"ALU_PREISGRUPPE") + L" " +
-                                              T_LStringW::Number(static_cast<long long>(r->GetBezug())),
-                                          r->GetBezeichnung()},
-                                         static_cast<int>(rows.size()));
-        row.data.value = r->GetBezug();
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-// The list page edits the group of the row's number.
-bool PreisgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW&) {
-    const int bezug = static_cast<int>(row.data.value);
-    T_Pac_ALU_KomponentenPreisgruppe dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_KOMPONENTENPREISGRUPPE"), pac,
-                                         uc.GibIDAktiverHersteller(), bezug);
-    return dlg.Start();
-}
-
-using T_Pac_View_ALU_KomponentenPreisgruppe = T_ALU_RecordView<M>;
-using T_Pac_Ctrl_ALU_KomponentenPreisgruppe = T_ALU_RecordCtrl<M>;
-using T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten = MapView;
-using T_Pac_Ctrl_ALU_KomponentenPreisgruppeBearbeiten = MapCtrl;
-
-}  // namespace
-
 T_Pac_ALU_KomponentenPreisgruppe::T_Pac_ALU_KomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                    const T_ID& hersteller, const int& bezug)
     : T_ALU_RecordDialog(runMode, parent) {
@@ -231,11 +217,8 @@ T_Pac_ALU_KomponentenPreisgruppe::T_Pac_ALU_KomponentenPreisgruppe(T_PacRunMode*
 T_Pac_ALU_KomponentenPreisgruppeBearbeiten::T_Pac_ALU_KomponentenPreisgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                                        const T_ID& hersteller,
                                                                                        const bool& oberflaeche)
-    : T_Pac_Basis(runMode, parent) {
-    M* model = Modell();
-    if (!model) return;
-    auto* view = new MapView(this, model, GetBaseWidgetForMyView(this), hersteller, oberflaeche);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_KomponentenPreisgruppeBearbeiten(model, view, this));
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(hersteller, oberflaeche);
 }
 
 const T_ALU_ListeRechtsArt& ALU_ListeKomponentenPreisgruppeArt() {

@@ -19,11 +19,13 @@ public:
 
 // Edits one outside map (profiles or surfaces) of the loaded component price group; the map is
 // stored when that group is saved.
-class T_Pac_ALU_KomponentenPreisgruppeBearbeiten : public T_Pac_Basis {
+class T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten;
+using T_Pac_Ctrl_ALU_KomponentenPreisgruppeBearbeiten = T_ALU_Ctrl<T_Pac_Model_ALU_KomponentenPreisgruppe>;
+class T_Pac_ALU_KomponentenPreisgruppeBearbeiten
+    : public T_ALU_Agent<T_Uc_ALU_KomponentenPreisgruppe, T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten,
+                         T_Pac_Ctrl_ALU_KomponentenPreisgruppeBearbeiten, 0> {
     PX_CLASS(T_Pac_ALU_KomponentenPreisgruppeBearbeiten)
 public:
     T_Pac_ALU_KomponentenPreisgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller,
                                                 const bool& oberflaeche);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
 };
