@@ -19,103 +19,27 @@ std::vector<T_Binding<T_Pac_Model_ALU_Hersteller>> ALU_HerstellerFelder(bool anl
             ALU_Bind::Check<M>(translation, ALU_GetSet(&M::GetTranslation, &M::SetTranslation)), ALU_Bind::Access<M>(bild)};
 }
 
-T_Pac_ALU_Hersteller_anlegen::T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
+T_Pac_ALU_Hersteller_anlegen::T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_ALU_RecordDialog(runMode, parent) {
     T_Uc_ALU_Hersteller* uc = UseCase();
     if (!uc) return;
-    m_model = std::make_unique<T_Pac_Model_ALU_Hersteller>(this, uc);
-    m_model->SetNeu(true);
-    InstalliereAuf(uc, m_model.get());
-}
-
-T_Pac_ALU_Hersteller_anlegen::~T_Pac_ALU_Hersteller_anlegen() { Destroy(); }
-
-void T_Pac_ALU_Hersteller_anlegen::Destroy() {
-    // View and controller watch the private model: they go first.
-    m_ctrl.reset();
-    m_view.reset();
-    m_model.reset();
-}
-
-T_Pac_View_ALU_Hersteller_anlegen::T_Pac_View_ALU_Hersteller_anlegen(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model,
-                                                                     T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
-    if (m_herstellerModel) m_herstellerModel->AddObserver(this);
-    m_bind = std::make_unique<T_PageBindings<T_Pac_Model_ALU_Hersteller>>(
-        *this, [this] { return m_herstellerModel; }, ALU_HerstellerFelder(true, ID_KURZBEZ, ID_BEZEICHNUNG, ID_TRANSLATION, ID_BILD));
-}
-
-bool T_Pac_View_ALU_Hersteller_anlegen::Create() {
-    if (!m_base || !LoadPanel(L"ALU_HERSTELLER_ANLEGEN_NEU")) return false;
-    // Read-only unless the user holds the module's exclusive edit access.
-    SetPacWidgetAccessState(IsExclusive() ? 0 : 1);
-    return true;
-}
-
-void T_Pac_View_ALU_Hersteller_anlegen::InitEnumData() {
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) {
-        e->SetValidator(T_TSTValidatorFactory::GetErlaubteZeichenFuerSerienName());
-        e->SetMaxLength(e->GetMaxLength() > 0 ? e->GetMaxLength() : 40);
-    }
-}
-
-void T_Pac_View_ALU_Hersteller_anlegen::SetFocusOnPacWidget() {
-    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
-}
-
-void T_Pac_View_ALU_Hersteller_anlegen::Refresh() {
-    if (IsInValid()) return;
-    m_bind->Refresh();
-    if (auto* p = Get<T_PicturePicker>(ID_BILD)) {
-        p->SetPicture(T_UniversalPictureName::FromString(m_herstellerModel->GetBildresource()));
-        p->SetEnabled(true);
-    }
-}
-
-void T_Pac_View_ALU_Hersteller_anlegen::SetPacWidgetAccessState(int state) {
-    T_ALU_ViewBasis::SetPacWidgetAccessState(state);
-    m_bind->SetAccessState(state);
-}
-
-void T_Pac_View_ALU_Hersteller_anlegen::UpdateModelData() {
-    if (IsInValid()) return;
-    m_bind->UpdateModelData();
-    if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_herstellerModel->SetBildresource(p->GetPicture().ToString());
-}
-
-void T_Pac_View_ALU_Hersteller_anlegen::Update(T_Observable* source, IMvcMsg*) {
-    if (source != m_herstellerModel) return;
-    m_herstellerModel->InitHersteller();
-    Refresh();
-}
-
-void T_Pac_View_ALU_Hersteller_anlegen::SaveUserData() {
-    ALU_Chooser::SaveGeometry(dynamic_cast<T_DialogWindow*>(m_base), L"DLG_HERSTELLER_ANL");
-}
-
-void T_Pac_View_ALU_Hersteller_anlegen::LoadUserData() {
-    ALU_Chooser::LoadGeometry(dynamic_cast<T_DialogWindow*>(m_base), L"DLG_HERSTELLER_ANL");
-}
-
-bool T_Pac_Ctrl_ALU_Hersteller_anlegen::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_herstellerModel->KurzBezeichnungFehlt()) {
-        T_MessageBox(L"TST_PG_Kurzbezfehlt", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
-        return false;
-    }
-    if (m_herstellerModel->HerstellerVorhanden()) {
-        T_MessageBox(L"TST_PG_Schonvorhanden", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
-        m_herstellerModel->SetKurzBez(T_LStringW());
-        return false;
-    }
-    return true;
-}
-
-bool T_Pac_Ctrl_ALU_Hersteller_anlegen::SaveData() {
-    if (IsInValid()) return false;
-    T_Error err;
-    bool ok = m_herstellerModel->AnlegenHersteller(err);
-    if (!ok) ShowErrors(err);
-    return ok;
+    using M = T_Pac_Model_ALU_Hersteller;
+    using V = T_Pac_View_ALU_Hersteller_anlegen;
+    auto eigenes = std::make_unique<M>(this, uc);
+    eigenes->SetNeu(true);
+    // A short name of series-name characters, 40 where the panel says nothing.
+    T_ALU_RecordArt art{L"ALU_HERSTELLER_ANLEGEN_NEU", L"DLG_HERSTELLER_ANL", V::ID_KURZBEZ, V::ID_KURZBEZ};
+    art.kurzbezPruefer = &T_TSTValidatorFactory::GetErlaubteZeichenFuerSerienName;
+    art.kurzbezLaenge = 40;
+    T_ALU_RecordDef<M> def{art, ALU_HerstellerFelder(true, V::ID_KURZBEZ, V::ID_BEZEICHNUNG, V::ID_TRANSLATION, V::ID_BILD),
+                           &M::PruefeNeuenHersteller, [](M& m) {
+                               T_Error err;
+                               if (m.AnlegenHersteller(err)) return true;
+                               m.GetErrors().Append(err);
+                               return false;
+                           }};
+    def.bilder = {{V::ID_BILD, [](M& m) { return m.GetBildresource(); }, [](M& m, const T_LStringW& b) { m.SetBildresource(b); }}};
+    Installiere(std::move(eigenes), std::move(def));
 }
 
 // ======== editing
@@ -315,13 +239,25 @@ T_LStringW Zahl(int v) { return T_LStringW(std::to_wstring(v)); }
 }  // namespace
 
 T_Pac_View_ALU_Bestelltabelle::T_Pac_View_ALU_Bestelltabelle(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
+    : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model),
+      m_segmente(*this, ID_LISTE, [model]() -> T_ChildPart<T_BestellSegment>* { return model ? model->GetBestellSegmentListe() : nullptr; },
+                 {{L"TST_SEGMENTLAENGE", [](const T_BestellSegment& s) { return Zahl(s.GetLaenge()); }, 40},
+                  {L"TST_MARKE", [](const T_BestellSegment& s) { return T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentMarke(s.GetMarke()); }, 100},
+                  {L"TST_HINTERGRUNDTEXT", [](const T_BestellSegment& s) { return s.GetHintergrundtext(); }, 100},
+                  {L"TST_AUSRICHTUNG",
+                   [](const T_BestellSegment& s) { return T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentAusrichtung(s.GetAusrichtung()); }, 100},
+                  {L"TST_VON", [](const T_BestellSegment& s) { return Zahl(s.GetVon()); }, 40},
+                  {L"TST_BIS", [](const T_BestellSegment& s) { return Zahl(s.GetBis()); }, 40}},
+                 {CMD_NEU, CMD_BEARBEITEN, 0, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER},
+                 [this](T_ALU_Element<T_BestellSegment>& segment) { return StarteSegment(segment); }, L"TST_selektierte_Zeilenloeschen") {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     using M = T_Pac_Model_ALU_Hersteller;
     m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_herstellerModel; }, std::vector<T_Binding<M>>{
         ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Bestellnummer, &M::SetBezeichnung_Bestellnummer)),
+        // The kind of a saved table stays as it was saved.
         ALU_Bind::Combo<M>(ID_AUSFTABELLE, ALU_GetSet(&M::GetAusftabelle_Bestellnummer, &M::SetAusftabelle_Bestellnummer),
-                           AusftabellenZeilen, false)});
+                           AusftabellenZeilen, false)
+            .ReadOnlyWhen([this](M& m) { return m_loaded && !m.GetNeueBestellinfo(); })});
 }
 
 bool T_Pac_View_ALU_Bestelltabelle::Create() {
@@ -338,26 +274,22 @@ bool T_Pac_View_ALU_Bestelltabelle::Create() {
     return true;
 }
 
-void T_Pac_View_ALU_Bestelltabelle::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int id : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
-    m_liste->SetContextMenu(std::move(menu));
-}
+// The columns, the context menu and the double click are the segment list's.
+void T_Pac_View_ALU_Bestelltabelle::CreateMenuAndToolBar() {}
 
-void T_Pac_View_ALU_Bestelltabelle::InitEnumData() {
-    if (!m_liste) return;
-    m_liste->SetColumns({{Text(L"TST_SEGMENTLAENGE"), 40}, {Text(L"TST_MARKE"), 100}, {Text(L"TST_HINTERGRUNDTEXT"), 100},
-                         {Text(L"TST_AUSRICHTUNG"), 100}, {Text(L"TST_VON"), 40}, {Text(L"TST_BIS"), 40}});
-}
+void T_Pac_View_ALU_Bestelltabelle::InitEnumData() { m_segmente.Create(); }
 
 void T_Pac_View_ALU_Bestelltabelle::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [](T_Event& e) { e.SetProcessed(); });
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
-        e.SetProcessed();
-    });
+}
+
+bool T_Pac_View_ALU_Bestelltabelle::StarteSegment(T_ALU_Element<T_BestellSegment>& segment) {
+    if (IsInValid() || !IsExclusive()) return false;
+    m_herstellerModel->SetIndexBestelltabelle(segment.IndexIn(*m_herstellerModel->GetBestellSegmentListe()));
+    // The segment dialog offers the marks of the kind chosen at this moment.
+    UpdateModelData();
+    T_Pac_ALU_BestellSegment dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_BESTELLNUMMERSEGMENT"), m_pac, &segment);
+    return dlg.Start();
 }
 
 void T_Pac_View_ALU_Bestelltabelle::Refresh() {
@@ -370,27 +302,9 @@ void T_Pac_View_ALU_Bestelltabelle::Refresh() {
     ListeFuellen();
 }
 
-void T_Pac_View_ALU_Bestelltabelle::SetPacWidgetAccessState(int state) {
-    m_bind->SetAccessState(state);
-    // The kind of a saved table stays as it was saved.
-    if (auto* combo = Get<T_ComboBox>(ID_AUSFTABELLE); combo && m_loaded && !m_herstellerModel->GetNeueBestellinfo())
-        combo->SetReadOnly(true);
-}
+void T_Pac_View_ALU_Bestelltabelle::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }
 
-void T_Pac_View_ALU_Bestelltabelle::ListeFuellen() {
-    if (!m_liste) return;
-    T_ListItemList rows;
-    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
-    for (int i = 0; i < list.Anzahl(); ++i) {
-        const T_BestellSegment& s = *list.pElement(i);
-        rows.emplace_back(std::vector<T_LStringW>{Zahl(s.GetLaenge()), T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentMarke(s.GetMarke()),
-                                                  s.GetHintergrundtext(),
-                                                  T_Pac_Model_ALU_Hersteller::GetTextBestellsegmentAusrichtung(s.GetAusrichtung()),
-                                                  Zahl(s.GetVon()), Zahl(s.GetBis())},
-                          T_ListItemData{s.GetID(), i});
-    }
-    m_liste->SetRows(std::move(rows));
-}
+void T_Pac_View_ALU_Bestelltabelle::ListeFuellen() { m_segmente.Fill(); }
 
 int T_Pac_View_ALU_Bestelltabelle::GibIndexForSelektItem() const {
     if (!m_liste || m_liste->GetSelection().size() != 1) return -1;
@@ -401,21 +315,10 @@ void T_Pac_View_ALU_Bestelltabelle::UpdateModelData() {
     if (!IsInValid()) m_bind->UpdateModelData();
 }
 
+// Changing the segments needs the exclusive edit access, as the table's write does.
 void T_Pac_View_ALU_Bestelltabelle::UpdateCommand(int id, bool& handled, bool& enabled) {
-    size_t selected = m_liste ? m_liste->GetSelection().size() : 0;
-    int index = GibIndexForSelektItem();
-    int rows = m_liste ? m_liste->GetRowCount() : 0;
-    // Changing the segments needs the exclusive edit access, as the table's write does.
-    bool exclusive = IsExclusive();
-    handled = true;
-    switch (id) {
-    case CMD_HOCH: enabled = exclusive && index > 0; break;
-    case CMD_RUNTER: enabled = exclusive && index >= 0 && index < rows - 1; break;
-    case CMD_NEU: case 50041: enabled = exclusive; break;
-    case CMD_LOESCHEN: case 50040: enabled = exclusive && selected > 0; break;
-    case CMD_BEARBEITEN: case 50042: enabled = exclusive && index >= 0; break;
-    default: handled = false; break;
-    }
+    handled = false;
+    m_segmente.UpdateCommand(id, handled, enabled);
 }
 
 void T_Pac_View_ALU_Bestelltabelle::SetFocusOnPacWidget() {
@@ -443,63 +346,7 @@ void T_Pac_View_ALU_Bestelltabelle::SaveUserData() {
 }
 
 void T_Pac_Ctrl_ALU_Bestelltabelle::DispatchCommand(int id, bool& handled, bool) {
-    using V = T_Pac_View_ALU_Bestelltabelle;
-    switch (id) {
-    case V::CMD_NEU: case 50041: handled = true; Neues_BestellSegment(); break;
-    case V::CMD_BEARBEITEN: case 50042: handled = true; BestellSegment_Bearbeiten(); break;
-    case V::CMD_LOESCHEN: case 50040: handled = true; BestellSegment_Loeschen(); break;
-    case V::CMD_HOCH: handled = true; BestellSegment_MoveElement(true); break;
-    case V::CMD_RUNTER: handled = true; BestellSegment_MoveElement(false); break;
-    default: break;
-    }
-}
-
-bool T_Pac_Ctrl_ALU_Bestelltabelle::StarteSegment(int index) {
-    if (IsInValid() || !IsExclusive()) return false;
-    m_herstellerModel->SetIndexBestelltabelle(index);
-    // The segment dialog offers the marks of the kind chosen at this moment.
-    m_viewB->UpdateModelData();
-    T_Pac_ALU_BestellSegment dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_BESTELLNUMMERSEGMENT"), m_pac);
-    return dlg.Start();
-}
-
-void T_Pac_Ctrl_ALU_Bestelltabelle::Neues_BestellSegment() {
-    if (!StarteSegment(-1)) return;
-    m_viewB->ListeFuellen();
-    if (T_ListView* l = m_viewB->GetListView(); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
-}
-
-void T_Pac_Ctrl_ALU_Bestelltabelle::BestellSegment_Bearbeiten() {
-    int index = m_viewB ? m_viewB->GibIndexForSelektItem() : -1;
-    if (index < 0) return;
-    if (StarteSegment(index)) m_viewB->ListeFuellen();
-}
-
-void T_Pac_Ctrl_ALU_Bestelltabelle::BestellSegment_Loeschen() {
-    T_ListView* l = m_viewB ? m_viewB->GetListView() : nullptr;
-    if (IsInValid() || !l || !IsExclusive()) return;
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
-        return;
-    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
-    std::vector<int> rows = l->GetSelection();
-    int last = -1;
-    // From the last row back, so that the rows still to go keep their index.
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        int index = static_cast<int>(l->GetRow(*it).data.value);
-        last = index;
-        list.RemoveAt(index);
-    }
-    m_viewB->ListeFuellen();
-    if (last < 0 || list.Anzahl() == 0) return;
-    if (last >= list.Anzahl()) last = list.Anzahl() - 1;
-    l->SetSelection({last});
-}
-
-void T_Pac_Ctrl_ALU_Bestelltabelle::BestellSegment_MoveElement(bool up) {
-    int index = m_viewB ? m_viewB->GibIndexForSelektItem() : -1;
-    if (index < 0 || !IsExclusive() || !m_herstellerModel->GetBestellSegmentListe()->MoveElement(index, up)) return;
-    m_viewB->ListeFuellen();
-    m_viewB->GetListView()->SetSelection({up ? index - 1 : index + 1});
+    if (!IsInValid() && m_viewB->Segmente().DispatchCommand(id)) handled = true;
 }
 
 bool T_Pac_Ctrl_ALU_Bestelltabelle::ValidateData() {
@@ -549,8 +396,9 @@ T_ListItemList T_ALU_SegmentEntwurf::AusrichtungZeilen() {
     return rows;
 }
 
-T_Pac_View_ALU_BestellSegment::T_Pac_View_ALU_BestellSegment(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
+T_Pac_View_ALU_BestellSegment::T_Pac_View_ALU_BestellSegment(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base,
+                                                             T_ALU_Element<T_BestellSegment>* element)
+    : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model), m_entwurf(element) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     using M = T_ALU_SegmentEntwurf;
     using S = T_BestellSegment;
@@ -576,9 +424,15 @@ void T_Pac_View_ALU_BestellSegment::Refresh() {
     int index = m_herstellerModel->GetIndexBestelltabelle();
     T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
     m_entwurf.m_ausftabelle = m_herstellerModel->GetAusftabelle_Bestellnummer();
-    // A new segment becomes the list's current row, as one added by hand.
-    m_entwurf.Element() = T_ALU_Element<T_BestellSegment>::InPart(list, list.pElement(index) ? index : -1, false,
-                                                                  [&list](const T_BestellSegment& s) { return &list.Add(s); });
+    if (m_entwurf.HatElement()) {
+        // The row as the list holds it now; a new one starts empty.
+        const T_BestellSegment* jetzt = m_entwurf.Element().Get();
+        m_entwurf.Segment() = jetzt ? *jetzt : T_BestellSegment();
+    } else {
+        // A new segment becomes the list's current row, as one added by hand.
+        m_entwurf.Element() = T_ALU_Element<T_BestellSegment>::InPart(list, list.pElement(index) ? index : -1, false,
+                                                                      [&list](const T_BestellSegment& s) { return &list.Add(s); });
+    }
     if (m_entwurf.Element().IsNew()) {
         // A new segment: the kind's first mark, aligned as most segments are.
         const auto& marks = ALU_Bestellnummer::MarkenDerAusftabelle(m_entwurf.m_ausftabelle);
@@ -617,7 +471,8 @@ bool T_Pac_Ctrl_ALU_BestellSegment::ValidateData() {
     };
     const T_BestellSegment& s = m_viewS->Entwurf().Segment();
     T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
-    int index = m_herstellerModel->GetIndexBestelltabelle();
+    // The segment's own length is not counted twice.
+    int index = m_viewS->Entwurf().Element().IndexIn(list);
     // An empty length would store a segment that takes no place.
     if (s.GetLaenge() < 1 || s.GetLaenge() > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGE_UNGUELTIG");
     int total = s.GetLaenge();

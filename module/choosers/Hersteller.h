@@ -2,66 +2,36 @@
 #include "platform/business/choosers/Hersteller.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/ChildList.h"
+#include "platform/kit/RecordDialog.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/PicturePicker.h"
 
-class T_Pac_View_ALU_Hersteller_anlegen;
 class T_Pac_View_ALU_Hersteller_bearbeiten;
 class T_Pac_View_ALU_Bestelltabelle;
 
 // The manufacturer's fields, for the page and the creation dialog (their panels number them apart).
 std::vector<T_Binding<T_Pac_Model_ALU_Hersteller>> ALU_HerstellerFelder(bool anlegen, int kurz, int bez, int translation, int bild);
 
-// ---- creating a manufacturer (a modal dialog on a private manufacturer model)
+// ---- creating a manufacturer (a record dialog on a private manufacturer model)
 
-class T_Pac_Ctrl_ALU_Hersteller_anlegen;
-class T_Pac_ALU_Hersteller_anlegen
-    : public T_ALU_Agent<T_Uc_ALU_Hersteller, T_Pac_View_ALU_Hersteller_anlegen, T_Pac_Ctrl_ALU_Hersteller_anlegen, ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_ALU_Hersteller_anlegen)
-public:
-    T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_Hersteller_anlegen() override;
-    // The short name of the manufacturer just created.
-    T_LStringW GibNeuenHersteller() const { return m_model ? m_model->GetKurzBez() : T_LStringW(); }
-    void Destroy() override;
-    T_Pac_Model_ALU_Hersteller* GetModel() const { return m_model.get(); }
-private:
-    std::unique_ptr<T_Pac_Model_ALU_Hersteller> m_model;
-};
-
-class T_Pac_View_ALU_Hersteller_anlegen : public T_ALU_ViewBasis {
+// Names the creation panel's ids.
+class T_Pac_View_ALU_Hersteller_anlegen : public T_ALU_RecordView<T_Pac_Model_ALU_Hersteller> {
     PX_CLASS(T_Pac_View_ALU_Hersteller_anlegen)
 public:
     enum { ID_BEZEICHNUNG = 3, ID_KURZBEZ = 4, ID_BILD = 6, ID_TRANSLATION = 8 };
-    T_Pac_View_ALU_Hersteller_anlegen(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void SetPacWidgetAccessState(int state) override;
-    bool IsInValid() const { return !m_herstellerModel || !GetCtrl(); }
-private:
-    T_Pac_Model_ALU_Hersteller* m_herstellerModel;
-    std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_Hersteller>> m_bind;
+    using T_ALU_RecordView::T_ALU_RecordView;
 };
+using T_Pac_Ctrl_ALU_Hersteller_anlegen = T_ALU_RecordCtrl<T_Pac_Model_ALU_Hersteller>;
 
-class T_Pac_Ctrl_ALU_Hersteller_anlegen : public T_Ctrl_Basis {
-    PX_CLASS(T_Pac_Ctrl_ALU_Hersteller_anlegen)
+class T_Pac_ALU_Hersteller_anlegen
+    : public T_ALU_RecordDialog<T_Uc_ALU_Hersteller, T_Pac_Model_ALU_Hersteller, T_Pac_View_ALU_Hersteller_anlegen> {
+    PX_CLASS(T_Pac_ALU_Hersteller_anlegen)
 public:
-    T_Pac_Ctrl_ALU_Hersteller_anlegen(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model, T_View_Basis* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model) {}
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RefreshData() override { return !IsInValid() && m_herstellerModel->ReloadData(); }
-    bool RejectData() override { m_herstellerModel->RefreshData(); return true; }
-    bool IsInValid() const { return !m_uc || !m_view; }
-private:
-    T_Pac_Model_ALU_Hersteller* m_herstellerModel;
+    T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    // The short name of the manufacturer just created.
+    T_LStringW GibNeuenHersteller() const { return m_modell ? m_modell->GetKurzBez() : T_LStringW(); }
 };
 
 // ---- editing a manufacturer (the right-hand page 3250, on the shared manufacturer model)
@@ -140,8 +110,9 @@ private:
 // A dialog of the manufacturer editor on the shared manufacturer model.
 template <class View, class Ctrl> class T_ALU_HerstellerDialog : public T_ALU_Agent<T_Uc_ALU_Hersteller, View, Ctrl, ALU_Agent::Menue | ALU_Agent::StopLeer> {
 public:
-    T_ALU_HerstellerDialog(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_HerstellerDialog::T_ALU_Agent(runMode, parent) {
-        this->Installiere();
+    template <class... A>
+    T_ALU_HerstellerDialog(T_PacRunMode* runMode, T_Pac_Basis* parent, A&&... extra) : T_ALU_HerstellerDialog::T_ALU_Agent(runMode, parent) {
+        this->Installiere(std::forward<A>(extra)...);
     }
 };
 
@@ -179,10 +150,14 @@ public:
     // The index of the selected row; -1 unless exactly one row is selected.
     int GibIndexForSelektItem() const;
     T_ListView* GetListView() const { return m_liste; }
+    T_ALU_ChildList<T_BestellSegment>& Segmente() { return m_segmente; }
     bool IsInValid() const { return !m_herstellerModel || !GetCtrl(); }
 private:
+    // The segment dialog on one row of the table's segments; true when confirmed.
+    bool StarteSegment(T_ALU_Element<T_BestellSegment>& segment);
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_Hersteller>> m_bind;
+    T_ALU_ChildList<T_BestellSegment> m_segmente;
     T_ListView* m_liste = nullptr;
     bool m_loaded = false;
 };
@@ -202,12 +177,11 @@ public:
     bool RejectData() override;
     bool IsInValid() const { return !m_uc || !m_view; }
 
-    void Neues_BestellSegment();
-    void BestellSegment_Bearbeiten();
-    void BestellSegment_Loeschen();
-    void BestellSegment_MoveElement(bool up);
+    void Neues_BestellSegment() { m_viewB->Segmente().Neu(); }
+    void BestellSegment_Bearbeiten() { m_viewB->Segmente().Bearbeiten(); }
+    void BestellSegment_Loeschen() { m_viewB->Segmente().Loeschen(); }
+    void BestellSegment_MoveElement(bool up) { m_viewB->Segmente().Bewegen(up ? -1 : 1); }
 private:
-    bool StarteSegment(int index);
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     T_Pac_View_ALU_Bestelltabelle* m_viewB;
 };
@@ -215,14 +189,19 @@ private:
 // ---- one segment of the order-number table (a modal dialog over the shared model's segments)
 
 // What the segment dialog shows and the user changes, before it goes into the table's list.
+// The element is the one the table's list gives (the row of its command), else the dialog's own
+// on the row the shared model names.
 class T_ALU_SegmentEntwurf {
 public:
-    T_BestellSegment& Segment() { return m_element.Draft(); }
-    T_ALU_Element<T_BestellSegment>& Element() { return m_element; }
+    explicit T_ALU_SegmentEntwurf(T_ALU_Element<T_BestellSegment>* element = nullptr) : m_fremd(element) {}
+    T_BestellSegment& Segment() { return Element().Draft(); }
+    T_ALU_Element<T_BestellSegment>& Element() { return m_fremd ? *m_fremd : m_element; }
+    bool HatElement() const { return m_fremd != nullptr; }
     T_ListItemList MarkenZeilen();
     T_ListItemList AusrichtungZeilen();
     int m_ausftabelle = 0;
 private:
+    T_ALU_Element<T_BestellSegment>* m_fremd;
     T_ALU_Element<T_BestellSegment> m_element;
 };
 
@@ -238,7 +217,8 @@ class T_Pac_View_ALU_BestellSegment : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_BestellSegment)
 public:
     enum { ID_LAENGE = 7, ID_HINTERGRUNDTEXT = 8, ID_VON = 9, ID_BIS = 10, ID_AUSRICHTUNG = 11, ID_MARKE = 12 };
-    T_Pac_View_ALU_BestellSegment(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base);
+    T_Pac_View_ALU_BestellSegment(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base,
+                                  T_ALU_Element<T_BestellSegment>* element = nullptr);
     bool Create() override;
     void InitEnumData() override;
     void Refresh() override;

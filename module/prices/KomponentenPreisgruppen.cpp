@@ -8,140 +8,68 @@ namespace {
 using M = T_Pac_Model_ALU_KomponentenPreisgruppe;
 using R = T_Velmar_Komponentenpreisgruppe;
 
-M* Modell() {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_KomponentenPreisgruppe>(L"T_Uc_ALU_KomponentenPreisgruppe");
-    return uc ? uc->GetModel() : nullptr;
-}
-
 int Zugriff() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1; }
 
 // ---- the group
 
-class View : public T_ALU_ViewBasis {
-    PX_CLASS(View)
-public:
-    View(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ID& hersteller, int bezug)
-        : T_ALU_ViewBasis(pac, m, base), m_model(m), m_hersteller(hersteller), m_bezug(bezug),
-          m_bind(*this, [m] { return m; }, Tabelle(hersteller, bezug)) {}
-    bool Create() override {
-        if (!m_base || !LoadPanel(m_bezug == 0 ? L"ALU_KOMPONENTENPREISGRUPPE_00" : L"ALU_KOMPONENTENPREISGRUPPE_01") ||
-            !T_ALU_ViewBasis::Create())
-            return false;
-        m_bind.Attach();
-        SetPacWidgetAccessState(Zugriff());
-        return true;
-    }
-    void SetPacWidgetAccessState(int state) override {
-        m_bind.SetAccessState(state);
-        for (int id : {5, 6})
-            if (m_bezug != 0)
-                if (auto* b = Get<T_PushButton>(id)) b->SetEnabled(state == 0);
-    }
-    // Loads once; a failed load is tried again at the next refresh.
-    void Refresh() override {
-        if (m_laden && m_model->LoadKomponentenPreisgruppe(m_hersteller, m_bezug)) m_laden = false;
-        if (!m_laden) m_bind.Refresh();
-    }
-    void UpdateModelData() override { m_bind.UpdateModelData(); }
-    void SetFocusOnPacWidget() override {
-        if (auto* e = Get<T_Edit>(3)) e->SetFocus();
-    }
-    void LoadUserData() override { LoadDialogPlacement(m_bezug == 0 ? L"DLG_KOMPPREISGRUPPE_0" : L"DLG_KOMPPREISGRUPPE"); }
-    void SaveUserData() override { SaveDialogPlacement(m_bezug == 0 ? L"DLG_KOMPPREISGRUPPE_0" : L"DLG_KOMPPREISGRUPPE"); }
-    const T_ID& GetHersteller() const { return m_hersteller; }
-    bool LadenOffen() const { return m_laden; }
+// The group's fields; each price-group box offers the manufacturer's groups of one colour code.
+std::vector<T_Binding<M>> Felder(const T_ID& hersteller, int bezug) {
+    using Id = T_ID (M::*)() const;
+    using SetId = void (M::*)(const T_ID&);
+    using Txt = T_LStringW (M::*)() const;
+    using SetTxt = void (M::*)(const T_LStringW&);
+    auto pg = [hersteller](int id, Id get, SetId set, int farbkz) {
+        return ALU_Bind::Combo<M>(id, ALU_GetSet(get, set), [hersteller, farbkz](M& m) {
+            T_ListItemList rows;
+            m.GetListeAllerPreisGruppen(rows, hersteller, farbkz);
+            return rows;
+        }, true);
+    };
+    auto text = [](int id, Txt get, SetTxt set) { return ALU_Bind::Text<M>(id, ALU_GetSet(get, set)); };
+    auto nummer = [](int id) { return ALU_Bind::Text<M>(id, ALU_Get(&M::GetBezug)).ReadOnly(); };
+    if (bezug == 0)
+        return {text(3, &M::GetBezeichnung, &M::SetBezeichnung), nummer(5),
+                pg(10, &M::GetPreisgruppeEinfarbigProfil, &M::SetPreisgruppeEinfarbigProfil, 0),
+                pg(14, &M::GetPreisgruppeEinfarbigProfilPF, &M::SetPreisgruppeEinfarbigProfilPF, 0),
+                ALU_Bind::Combo<M>(11, ALU_GetSet(&M::GetAusfuehrungsgruppe, &M::SetAusfuehrungsgruppe), [hersteller](M& m) {
+                    T_ListItemList rows;
+                    m.GetListeAllerAusfuehrungsgruppen(rows, hersteller);
+                    return rows;
+                }, true),
+                text(17, &M::GetBestellcodeEinfarbigOberfl, &M::SetBestellcodeEinfarbigOberfl),
+                pg(18, &M::GetPreisgruppeZweifarbigProfil, &M::SetPreisgruppeZweifarbigProfil, 2),
+                pg(20, &M::GetPreisgruppeZweifarbigProfilPF, &M::SetPreisgruppeZweifarbigProfilPF, 2),
+                text(21, &M::GetBestellcodeZweifarbigOberfl, &M::SetBestellcodeZweifarbigOberfl)};
+    return {text(3, &M::GetBezeichnung, &M::SetBezeichnung), nummer(4),
+            pg(21, &M::GetPreisgruppeEinfarbigProfil, &M::SetPreisgruppeEinfarbigProfil, 2),
+            pg(25, &M::GetPreisgruppeEinfarbigProfilPF, &M::SetPreisgruppeEinfarbigProfilPF, 2),
+            pg(23, &M::GetPreisgruppeEinfarbigOberfl, &M::SetPreisgruppeEinfarbigOberfl, 2),
+            pg(27, &M::GetPreisgruppeEinfarbigOberflPF, &M::SetPreisgruppeEinfarbigOberflPF, 2),
+            text(29, &M::GetBestellcodeEinfarbigOberfl, &M::SetBestellcodeEinfarbigOberfl),
+            pg(11, &M::GetPreisgruppeZweifarbigProfil, &M::SetPreisgruppeZweifarbigProfil, 1),
+            pg(15, &M::GetPreisgruppeZweifarbigProfilPF, &M::SetPreisgruppeZweifarbigProfilPF, 1),
+            pg(12, &M::GetPreisgruppeZweifarbigOberfl, &M::SetPreisgruppeZweifarbigOberfl, 1),
+            pg(16, &M::GetPreisgruppeZweifarbigOberflPF, &M::SetPreisgruppeZweifarbigOberflPF, 1),
+            text(31, &M::GetBestellcodeZweifarbigOberfl, &M::SetBestellcodeZweifarbigOberfl),
+            text(33, &M::GetBestellcodeZweifarbigOberflAussen, &M::SetBestellcodeZweifarbigOberflAussen)};
+}
 
-private:
-    static std::vector<T_Binding<M>> Tabelle(const T_ID& hersteller, int bezug) {
-        using Id = T_ID (M::*)() const;
-        using SetId = void (M::*)(const T_ID&);
-        using Txt = T_LStringW (M::*)() const;
-        using SetTxt = void (M::*)(const T_LStringW&);
-        auto pg = [hersteller](int id, Id get, SetId set, int farbkz) {
-            return ALU_Bind::Combo<M>(id, ALU_GetSet(get, set), [hersteller, farbkz](M& m) {
-                T_ListItemList rows;
-                m.GetListeAllerPreisGruppen(rows, hersteller, farbkz);
-                return rows;
-            }, true);
-        };
-        auto text = [](int id, Txt get, SetTxt set) { return ALU_Bind::Text<M>(id, ALU_GetSet(get, set)); };
-        auto nummer = [](int id) { return ALU_Bind::Text<M>(id, ALU_Get(&M::GetBezug)).ReadOnly(); };
-        if (bezug == 0)
-            return {text(3, &M::GetBezeichnung, &M::SetBezeichnung), nummer(5),
-                    pg(10, &M::GetPreisgruppeEinfarbigProfil, &M::SetPreisgruppeEinfarbigProfil, 0),
-                    pg(14, &M::GetPreisgruppeEinfarbigProfilPF, &M::SetPreisgruppeEinfarbigProfilPF, 0),
-                    ALU_Bind::Combo<M>(11, ALU_GetSet(&M::GetAusfuehrungsgruppe, &M::SetAusfuehrungsgruppe), [hersteller](M& m) {
-                        T_ListItemList rows;
-                        m.GetListeAllerAusfuehrungsgruppen(rows, hersteller);
-                        return rows;
-                    }, true),
-                    text(17, &M::GetBestellcodeEinfarbigOberfl, &M::SetBestellcodeEinfarbigOberfl),
-                    pg(18, &M::GetPreisgruppeZweifarbigProfil, &M::SetPreisgruppeZweifarbigProfil, 2),
-                    pg(20, &M::GetPreisgruppeZweifarbigProfilPF, &M::SetPreisgruppeZweifarbigProfilPF, 2),
-                    text(21, &M::GetBestellcodeZweifarbigOberfl, &M::SetBestellcodeZweifarbigOberfl)};
-        return {text(3, &M::GetBezeichnung, &M::SetBezeichnung), nummer(4),
-                pg(21, &M::GetPreisgruppeEinfarbigProfil, &M::SetPreisgruppeEinfarbigProfil, 2),
-                pg(25, &M::GetPreisgruppeEinfarbigProfilPF, &M::SetPreisgruppeEinfarbigProfilPF, 2),
-                pg(23, &M::GetPreisgruppeEinfarbigOberfl, &M::SetPreisgruppeEinfarbigOberfl, 2),
-                pg(27, &M::GetPreisgruppeEinfarbigOberflPF, &M::SetPreisgruppeEinfarbigOberflPF, 2),
-                text(29, &M::GetBestellcodeEinfarbigOberfl, &M::SetBestellcodeEinfarbigOberfl),
-                pg(11, &M::GetPreisgruppeZweifarbigProfil, &M::SetPreisgruppeZweifarbigProfil, 1),
-                pg(15, &M::GetPreisgruppeZweifarbigProfilPF, &M::SetPreisgruppeZweifarbigProfilPF, 1),
-                pg(12, &M::GetPreisgruppeZweifarbigOberfl, &M::SetPreisgruppeZweifarbigOberfl, 1),
-                pg(16, &M::GetPreisgruppeZweifarbigOberflPF, &M::SetPreisgruppeZweifarbigOberflPF, 1),
-                text(31, &M::GetBestellcodeZweifarbigOberfl, &M::SetBestellcodeZweifarbigOberfl),
-                text(33, &M::GetBestellcodeZweifarbigOberflAussen, &M::SetBestellcodeZweifarbigOberflAussen)};
-    }
-    M* m_model;
-    T_ID m_hersteller;
-    int m_bezug;
-    bool m_laden = true;
-    T_PageBindings<M> m_bind;
-};
+// The outside map of profiles or of surfaces of the loaded group; its changes are stored with
+// the group.
+void Aussen(T_Pac_Basis* pac, const T_ID& hersteller, bool oberflaeche) {
+    T_Pac_ALU_KomponentenPreisgruppeBearbeiten dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_KOMPONENTENPREISGRUPPE_A"),
+                                                   pac, hersteller, oberflaeche);
+    dlg.Start();
+}
+void OnButtonKomponentenPreisgruppeProfileBearbeiten(T_Pac_Basis* pac, const T_ID& hersteller) { Aussen(pac, hersteller, false); }
+void OnButtonKomponentenPreisgruppeOberflBearbeiten(T_Pac_Basis* pac, const T_ID& hersteller) { Aussen(pac, hersteller, true); }
 
-class Ctrl : public T_Ctrl_Basis {
-    PX_CLASS(Ctrl)
-public:
-    Ctrl(M* m, View* v, T_Pac_Basis* pac, int bezug) : T_Ctrl_Basis(nullptr, m, v, pac), m_model(m), m_view(v), m_bezug(bezug) {}
-    bool Init() override {
-        if (m_bezug == 0) return true;
-        for (auto [id, oberflaeche] : {std::pair{5, false}, {6, true}})
-            m_view->Listen(m_view->Get<T_PushButton>(id), EVT_NOTIFY, EVC_BUTTON, [this, ob = oberflaeche](T_Event& e) {
-                e.SetProcessed();
-                if (ob)
-                    OnButtonKomponentenPreisgruppeOberflBearbeiten();
-                else
-                    OnButtonKomponentenPreisgruppeProfileBearbeiten();
-            });
-        return true;
-    }
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override {
-        T_Error err;
-        if (m_model->Update_KomponentenPreisgruppe(err)) return true;
-        ShowErrors(err);
-        return false;
-    }
-    bool RejectData() override {
-        m_model->RefreshData();
-        return true;
-    }
-    void OnButtonKomponentenPreisgruppeProfileBearbeiten() { Aussen(false); }
-    void OnButtonKomponentenPreisgruppeOberflBearbeiten() { Aussen(true); }
-    void Aussen(bool oberflaeche) {
-        // The map editor needs the group loaded: a failed load offers nothing to map.
-        if (m_view->LadenOffen()) return;
-        T_Pac_ALU_KomponentenPreisgruppeBearbeiten dlg(
-            T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_KOMPONENTENPREISGRUPPE_A"), m_pac, m_view->GetHersteller(),
-            oberflaeche);
-        dlg.Start();
-    }
-
-private:
-    M* m_model;
-    View* m_view;
-    int m_bezug;
-};
+bool SpeichereGruppe(M& m) {
+    T_Error err;
+    if (m.Update_KomponentenPreisgruppe(err)) return true;
+    m.GetErrors().Append(err);
+    return false;
+}
 
 // ---- an outside map
 
@@ -152,10 +80,41 @@ std::array<int, 3> Reihe(int n) {
     return {43 + n, 53 + n, 63 + n};
 }
 
-class MapView : public T_ALU_ViewBasis {
-    PX_CLASS(MapView)
+T_ListItemList GibListeKomponentenPreisgruppe(T_Uc_ALU_Pexum& uc) {
+    T_ListItemList rows;
+    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
+    if (!ws) return rows;
+    T_Error err;
+    for (auto& r : T_RecordStore::SelectAs<T_Velmar_Komponentenpreisgruppe>(*ws, {{"Hersteller", uc.GibIDAktiverHersteller()}},
+                                                                              {{"Bezug"}}, err)) {
+        T_ListItem row = ALU_ListenZeile(r->GetID(),
+                                         {TGetResource().GetText(L"ALU_PREISGRUPPE") + L" " +
+                                              T_LStringW::Number(static_cast<long long>(r->GetBezug())),
+                                          r->GetBezeichnung()},
+                                         static_cast<int>(rows.size()));
+        row.data.value = r->GetBezug();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The list page edits the group of the row's number.
+bool PreisgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW&) {
+    const int bezug = static_cast<int>(row.data.value);
+    T_Pac_ALU_KomponentenPreisgruppe dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_KOMPONENTENPREISGRUPPE"), pac,
+                                         uc.GibIDAktiverHersteller(), bezug);
+    return dlg.Start();
+}
+
+using T_Pac_View_ALU_KomponentenPreisgruppe = T_ALU_RecordView<M>;
+using T_Pac_Ctrl_ALU_KomponentenPreisgruppe = T_ALU_RecordCtrl<M>;
+
+}  // namespace
+
+class T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten)
 public:
-    MapView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ID& hersteller, bool oberflaeche)
+    T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ID& hersteller, bool oberflaeche)
         : T_ALU_ViewBasis(pac, m, base), m_model(m), m_hersteller(hersteller), m_karte(m->Aussen(oberflaeche)) {}
     bool Create() override {
         if (!m_base || !LoadPanel(L"ALU_KOMPONENTENPREISGRUPPEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
@@ -225,63 +184,41 @@ private:
     T_KomponentenPreisgruppenAussenMap& m_karte;
 };
 
-class MapCtrl : public T_Ctrl_Basis {
-    PX_CLASS(MapCtrl)
-public:
-    MapCtrl(M* m, MapView* v, T_Pac_Basis* pac) : T_Ctrl_Basis(nullptr, m, v, pac) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-};
-
-T_ListItemList GibListeKomponentenPreisgruppe(T_Uc_ALU_Pexum& uc) {
-    T_ListItemList rows;
-    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
-    if (!ws) return rows;
-    T_Error err;
-    for (auto& r : T_RecordStore::SelectAs<T_Velmar_Komponentenpreisgruppe>(*ws, {{"Hersteller", uc.GibIDAktiverHersteller()}},
-                                                                              {{"Bezug"}}, err)) {
-        T_ListItem row = ALU_ListenZeile(r->GetID(),
-                                         {TGetResource().GetText(L"ALU_PREISGRUPPE") + L" " +
-                                              T_LStringW::Number(static_cast<long long>(r->GetBezug())),
-                                          r->GetBezeichnung()},
-                                         static_cast<int>(rows.size()));
-        row.data.value = r->GetBezug();
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-// The list page edits the group of the row's number.
-bool PreisgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW&) {
-    const int bezug = static_cast<int>(row.data.value);
-    T_Pac_ALU_KomponentenPreisgruppe dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_KOMPONENTENPREISGRUPPE"), pac,
-                                         uc.GibIDAktiverHersteller(), bezug);
-    return dlg.Start();
-}
-
-using T_Pac_View_ALU_KomponentenPreisgruppe = View;
-using T_Pac_Ctrl_ALU_KomponentenPreisgruppe = Ctrl;
-using T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten = MapView;
-using T_Pac_Ctrl_ALU_KomponentenPreisgruppeBearbeiten = MapCtrl;
-
-}  // namespace
-
 T_Pac_ALU_KomponentenPreisgruppe::T_Pac_ALU_KomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                    const T_ID& hersteller, const int& bezug)
-    : T_Pac_Basis(runMode, parent) {
-    M* model = Modell();
-    if (!model) return;
-    auto* view = new View(this, model, GetBaseWidgetForMyView(this), hersteller, bezug);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_KomponentenPreisgruppe(model, view, this, bezug));
+    : T_ALU_RecordDialog(runMode, parent) {
+    M* m = Modell();
+    if (!m) return;
+    // Read once when first shown; a failed read is tried again at the next refresh, and until it
+    // succeeds the map editors have nothing to map.
+    auto offen = std::make_shared<bool>(true);
+    std::vector<T_ALU_RecordAktion<M>> aktionen;
+    if (bezug != 0) {
+        aktionen.push_back({5, [hersteller, offen](M&, T_Pac_Basis* pac) {
+                                if (!*offen) OnButtonKomponentenPreisgruppeProfileBearbeiten(pac, hersteller);
+                                return false;
+                            }, true});
+        aktionen.push_back({6, [hersteller, offen](M&, T_Pac_Basis* pac) {
+                                if (!*offen) OnButtonKomponentenPreisgruppeOberflBearbeiten(pac, hersteller);
+                                return false;
+                            }, true});
+    }
+    const wchar_t* geometrie = bezug == 0 ? L"DLG_KOMPPREISGRUPPE_0" : L"DLG_KOMPPREISGRUPPE";
+    Installiere(m, {{bezug == 0 ? L"ALU_KOMPONENTENPREISGRUPPE_00" : L"ALU_KOMPONENTENPREISGRUPPE_01", geometrie, 0, 3},
+                    Felder(hersteller, bezug),
+                    nullptr,
+                    &SpeichereGruppe,
+                    [hersteller, bezug, offen](M& g) {
+                        if (*offen && g.LoadKomponentenPreisgruppe(hersteller, bezug)) *offen = false;
+                    },
+                    std::move(aktionen)});
 }
 
 T_Pac_ALU_KomponentenPreisgruppeBearbeiten::T_Pac_ALU_KomponentenPreisgruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                                        const T_ID& hersteller,
                                                                                        const bool& oberflaeche)
-    : T_Pac_Basis(runMode, parent) {
-    M* model = Modell();
-    if (!model) return;
-    auto* view = new MapView(this, model, GetBaseWidgetForMyView(this), hersteller, oberflaeche);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_KomponentenPreisgruppeBearbeiten(model, view, this));
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(hersteller, oberflaeche);
 }
 
 const T_ALU_ListeRechtsArt& ALU_ListeKomponentenPreisgruppeArt() {

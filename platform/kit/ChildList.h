@@ -85,6 +85,13 @@ public:
         return part ? part->IndexOf(SelectedKey()) : -1;
     }
 
+    // The selected row's place when exactly one row is selected, else -1: delete takes every
+    // selected row, the other commands act on one, so a multi-select list offers them for one.
+    int EinzelIndex() const {
+        T_ListView* l = List();
+        return l && l->GetSelection().size() == 1 ? SelectedIndex() : -1;
+    }
+
     // Whether a command of the list may run now; false for ids that are not the list's.
     bool IsEnabled(int id) const {
         T_ChildPart<R>* part = m_part();
@@ -92,14 +99,15 @@ public:
         if (!own || !part || !Exclusive() || !List()) return false;
         const int i = SelectedIndex();
         if (own == m_cmd.neu) return m_dialog != nullptr;
-        if (own == m_cmd.bearbeiten) return m_dialog && i >= 0;
-        if (own == m_cmd.duplizieren) return i >= 0;
+        const bool einzeln = EinzelIndex() >= 0;
+        if (own == m_cmd.bearbeiten) return m_dialog && einzeln;
+        if (own == m_cmd.duplizieren) return einzeln;
         // The part's fixed head (a base row) is neither deleted nor moved, nor does a row move
         // into it.
         const bool beweglich = i >= 0 && !part->IsFixed(i);
         if (own == m_cmd.loeschen) return beweglich;
-        if (own == m_cmd.hoch) return beweglich && !part->IsFixed(i - 1) && i > 0;
-        if (own == m_cmd.runter) return beweglich && i + 1 < part->Count();
+        if (own == m_cmd.hoch) return einzeln && beweglich && !part->IsFixed(i - 1) && i > 0;
+        if (own == m_cmd.runter) return einzeln && beweglich && i + 1 < part->Count();
         return false;
     }
     // For the view's UpdateCommand: answers the list's commands and the generic ids.
@@ -135,7 +143,7 @@ public:
     }
     bool Bearbeiten() {
         T_ChildPart<R>* part = m_part();
-        const int i = SelectedIndex();
+        const int i = EinzelIndex();
         if (!part || !m_dialog || !Exclusive() || i < 0) return false;
         auto element = T_ALU_Element<R>::InPart(*part, i);
         const T_ID key = element.Key();
@@ -145,7 +153,7 @@ public:
     }
     bool Duplizieren() {
         T_ChildPart<R>* part = m_part();
-        const int i = SelectedIndex();
+        const int i = EinzelIndex();
         if (!part || !Exclusive() || i < 0) return false;
         const int copy = part->Duplicate(i);
         if (copy < 0) return false;
@@ -177,7 +185,7 @@ public:
     }
     bool Bewegen(int delta) {
         T_ChildPart<R>* part = m_part();
-        const int i = SelectedIndex();
+        const int i = EinzelIndex();
         if (!part || !Exclusive() || i < 0) return false;
         const T_ID key = SelectedKey();
         if (!part->Move(i, delta)) return false;

@@ -3,6 +3,7 @@
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PicturePicker.h"
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,10 @@ struct T_ALU_RecordArt {
     int fokus;
     const wchar_t* caption = L"";
     int icon = T_MessageBox::Error;
+    // The short-name field's own validator instead of the key one, and its length where the
+    // panel gives none.
+    std::shared_ptr<T_Validator> (*kurzbezPruefer)() = nullptr;
+    int kurzbezLaenge = 0;
 };
 
 // A record dialog over a model M: the fields are a binding table, editable only with the
@@ -27,6 +32,8 @@ struct T_ALU_RecordArt {
 template <class M> struct T_ALU_RecordAktion {
     int id;
     std::function<bool(M&, T_Pac_Basis*)> tun;
+    // The button is offered only with the exclusive edit access (what it opens writes).
+    bool nurMitZugriff = false;
 };
 
 // A list of check rows of a record dialog (the series a new record is valid in): the rows come
@@ -38,6 +45,14 @@ template <class M> struct T_ALU_RecordHaken {
     std::function<std::vector<std::pair<T_LStringW, bool>>(M&)> zeilen;
     std::function<void(M&, int, bool)> setzen;
     std::function<bool(M&)> sichtbar = {};
+};
+
+// A picture picker of a record dialog: it shows the model's picture name and hands the chosen one
+// back (its access follows an Access row of the table).
+template <class M> struct T_ALU_RecordBild {
+    int id;
+    std::function<T_LStringW(M&)> get;
+    std::function<void(M&, const T_LStringW&)> set;
 };
 
 template <class M> struct T_ALU_RecordDef {
@@ -52,6 +67,7 @@ template <class M> struct T_ALU_RecordDef {
     // chosen value and the text the button shows, false (cancelled) changes nothing.
     using Waehlen = std::function<bool(M&, T_Pac_Basis*, T_Value&, T_LStringW&)>;
     std::vector<std::pair<int, Waehlen>> waehlen = {};
+    std::vector<T_ALU_RecordBild<M>> bilder = {};
 };
 
 // Shows the model's refusal in the dialog's one way.
@@ -64,7 +80,10 @@ public:
         : T_ALU_ViewBasis(pac, m, base), m_modell(m), m_def(std::move(def)), m_bind(*this, [m] { return m; }, m_def.felder) {}
     bool Create() override {
         if (!m_base || !LoadPanel(m_def.art.panel) || !T_ALU_ViewBasis::Create()) return false;
-        if (auto* e = m_def.art.kurzbez ? Get<T_Edit>(m_def.art.kurzbez) : nullptr) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+        if (auto* e = m_def.art.kurzbez ? Get<T_Edit>(m_def.art.kurzbez) : nullptr) {
+            e->SetValidator(m_def.art.kurzbezPruefer ? m_def.art.kurzbezPruefer() : T_Uc_Basis::CreateKeyValidator(20));
+            if (m_def.art.kurzbezLaenge > 0 && e->GetMaxLength() <= 0) e->SetMaxLength(m_def.art.kurzbezLaenge);
+        }
         m_bind.Attach();
         SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1);
         return true;
@@ -90,6 +109,8 @@ public:
     }
     void SetPacWidgetAccessState(int state) override {
         m_bind.SetAccessState(state);
+        for (const auto& a : m_def.aktionen)
+            if (auto* b = a.nurMitZugriff ? Get<T_PushButton>(a.id) : nullptr) b->SetEnabled(state == 0);
         for (const auto& h : m_def.haken)
             if (auto* l = Get<T_ListView>(h.id)) l->SetEnabled(state != 1);
     }
@@ -97,6 +118,11 @@ public:
         if (m_def.laden) m_def.laden(*m_modell);
         m_bind.Refresh();
         for (const auto& h : m_def.haken) HakenZeigen(h);
+        for (const auto& b : m_def.bilder)
+            if (auto* p = Get<T_PicturePicker>(b.id)) {
+                p->SetPicture(T_UniversalPictureName::FromString(b.get(*m_modell)));
+                p->SetEnabled(true);
+            }
     }
     void UpdateModelData() override {
         m_bind.UpdateModelData();
@@ -105,6 +131,8 @@ public:
             if (!l || !l->IsVisible() || !h.setzen) continue;
             for (int i = 0; i < l->GetRowCount(); ++i) h.setzen(*m_modell, i, l->GetRow(i).checked);
         }
+        for (const auto& b : m_def.bilder)
+            if (auto* p = Get<T_PicturePicker>(b.id)) b.set(*m_modell, p->GetPicture().ToString());
     }
     void SetFocusOnPacWidget() override {
         if (auto* e = Get<T_Edit>(m_def.art.fokus)) e->SetFocus();
@@ -162,10 +190,11 @@ private:
     T_ALU_RecordView<M>* m_sicht;
 };
 
-// The agent of a record dialog of the use case Uc over the model M.
-template <class Uc, class M = T_ALU_ModelOf<Uc>>
-class T_ALU_RecordDialog : public T_ALU_Agent<Uc, T_ALU_RecordView<M>, T_ALU_RecordCtrl<M>, 0, T_Pac_Basis, M> {
-    using Base = T_ALU_Agent<Uc, T_ALU_RecordView<M>, T_ALU_RecordCtrl<M>, 0, T_Pac_Basis, M>;
+// The agent of a record dialog of the use case Uc over the model M; View: a named view class
+// over the record view (one that names the panel's ids).
+template <class Uc, class M = T_ALU_ModelOf<Uc>, class View = T_ALU_RecordView<M>>
+class T_ALU_RecordDialog : public T_ALU_Agent<Uc, View, T_ALU_RecordCtrl<M>, 0, T_Pac_Basis, M> {
+    using Base = T_ALU_Agent<Uc, View, T_ALU_RecordCtrl<M>, 0, T_Pac_Basis, M>;
 
 public:
     using Base::Base;

@@ -63,6 +63,19 @@ bool T_Pac_Model_ALU_Hersteller::HerstellerVorhanden() {
     return ALU_HerstellerKurzbezVergeben(*m_ws, GetKurzBez(), m_rec.GetID());
 }
 
+bool T_Pac_Model_ALU_Hersteller::PruefeNeuenHersteller() {
+    if (KurzBezeichnungFehlt()) {
+        m_errors.AddTailErrKey(L"TST_PG_Kurzbezfehlt");
+        return false;
+    }
+    if (HerstellerVorhanden()) {
+        m_errors.AddTailErrKey(L"TST_PG_Schonvorhanden");
+        SetKurzBez(T_LStringW());
+        return false;
+    }
+    return true;
+}
+
 bool T_Pac_Model_ALU_Hersteller::MayWrite(T_Error& err) const {
     return m_ws && ALU_CheckWriteAccess(err);
 }

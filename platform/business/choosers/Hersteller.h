@@ -46,6 +46,9 @@ public:
 
     bool KurzBezeichnungFehlt() const { return GetKurzBez().empty(); }
     // Another manufacturer already has this short name.
+    // What a new manufacturer needs: a short name no other manufacturer has; a taken one is
+    // emptied. The reasons are in the model's errors.
+    bool PruefeNeuenHersteller();
     bool HerstellerVorhanden();
     // Inserts the manufacturer of the fields; false with the reasons in err.
     bool AnlegenHersteller(T_Error& err);

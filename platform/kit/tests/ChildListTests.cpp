@@ -159,3 +159,27 @@ TEST_F(ChildListTest, TheFixedBaseRowOffersNoDeleteOrMove) {
     EXPECT_EQ(Gewaehlt(), L"Basis");
 }
 }  // namespace
+
+namespace {
+// A list that takes several rows: delete takes them all, the commands on one row are offered
+// and run only for exactly one.
+TEST_F(ChildListTest, SeveralSelectedRowsAreDeletedTogetherAndNothingElseActsOnThem) {
+    Liste()->SetMultiSelect(true);
+    ASSERT_TRUE(Liste()->SelectRows({1, 2}));
+    for (int c : {int(BEARBEITEN), 50042, int(DUPLIZIEREN), 50043, int(HOCH), int(RUNTER)}) {
+        EXPECT_FALSE(seite->liste.IsEnabled(c)) << c;
+        EXPECT_TRUE(seite->liste.DispatchCommand(c)) << c;
+    }
+    EXPECT_FALSE(seite->liste.Bearbeiten());
+    EXPECT_FALSE(seite->liste.Duplizieren());
+    EXPECT_FALSE(seite->liste.Bewegen(+1));
+    EXPECT_EQ(seite->dialoge, 0);
+    EXPECT_EQ(Zeilen(), (std::vector<T_LStringW>{L"Basis", L"A", L"B", L"C"}));
+    EXPECT_TRUE(seite->liste.IsEnabled(LOESCHEN));
+    EXPECT_TRUE(seite->liste.DispatchCommand(LOESCHEN));
+    EXPECT_EQ(Zeilen(), (std::vector<T_LStringW>{L"Basis", L"C"}));
+    EXPECT_EQ(Gewaehlt(), L"C") << "the row that took the first deleted one's place";
+    ASSERT_TRUE(Liste()->SelectRows({1}));
+    EXPECT_TRUE(seite->liste.IsEnabled(BEARBEITEN)) << "one row again";
+}
+}  // namespace
