@@ -119,6 +119,8 @@ public:
 
     // ---- permitted profiles: every permitted profile of the series, with the system's state
     std::unique_ptr<T_DynamicDataObjectSequence> GibDynamicListeSerFluegelZulaessigeProf();
+    // A compound-sash system's profiles: the same rows, its own permissions.
+    std::unique_ptr<T_DynamicDataObjectSequence> GibDynamicListeSerVerbundFluegelZulaessigeProf() { return GibDynamicListeSerFluegelZulaessigeProf(); }
     int GibAktivSysZulProf(const T_ID& profil) const;
     bool IstProfilVerwendet(const T_ID& profil) const;
     // A used profile's deactivation is refused (used set, the profile listed); the batch is
