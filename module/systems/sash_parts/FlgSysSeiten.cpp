@@ -944,7 +944,7 @@ void T_Pac_Ctrl_ALU_FlgsysStulpmasse::StulpVerwendungBearbeiten() {
         T_ALU_FlgStulpVerwendungDlg dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(keys[zeile]), m_pac, m_uc, m_modell, zeile);
         ok = dlg.Start();
     }
-    if (ok) m_dlg->VerwendungenFuellen();
+    if (ok) m_dlg->AktualisiereListe();
 }
 
 // ======== the usage dialogs

@@ -472,6 +472,7 @@ public:
     void LoadUserData() override { LoadDialogPlacement(L"DLG_FLGSYSSTULPMASSE"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_FLGSYSSTULPMASSE"); }
     void VerwendungenFuellen();
+    void AktualisiereListe() { VerwendungenFuellen(); }
     // A compound-sash system's variant: its usages are the stile profile and the compound stiles
     // of one and two openings.
     bool Verbund() const;
