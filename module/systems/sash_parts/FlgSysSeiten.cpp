@@ -182,10 +182,10 @@ void BTab::UpdateCommand(int id, bool& handled, bool& enabled) {
 }
 
 void BTab::LoadUserData() {
-    if (m_liste) LoadListLayout(L"SERFLGZULBESCHLAG", *m_liste);
+    if (m_liste) LoadListLayout(m_layout, *m_liste);
 }
 void BTab::SaveUserData() {
-    if (m_liste) SaveListLayout(L"SERFLGZULBESCHLAG", *m_liste);
+    if (m_liste) SaveListLayout(m_layout, *m_liste);
 }
 void BTab::SetFocusOnPacWidget() {
     if (m_liste) m_liste->SetFocus();
@@ -646,10 +646,10 @@ void STab::UpdateCommand(int id, bool& handled, bool& enabled) {
 }
 
 void STab::LoadUserData() {
-    if (m_liste) LoadListLayout(L"SERFLGSTULP", *m_liste);
+    if (m_liste) LoadListLayout(m_layout, *m_liste);
 }
 void STab::SaveUserData() {
-    if (m_liste) SaveListLayout(L"SERFLGSTULP", *m_liste);
+    if (m_liste) SaveListLayout(m_layout, *m_liste);
 }
 void STab::SetFocusOnPacWidget() {
     if (m_liste) m_liste->SetFocus();

@@ -232,9 +232,11 @@ public:
     // The hosting editor's codes (the sash editor's unless told).
     void SetzeCodes(const ALU_FlgSeiten::T_Codes& c) { m_codes = &c; }
     const ALU_FlgSeiten::T_Codes& Codes() const { return *m_codes; }
+    void SetzeLayout(const wchar_t* layout) { m_layout = layout; }
 
 private:
     const ALU_FlgSeiten::T_Codes* m_codes = &ALU_FlgSeiten::Codes();
+    const wchar_t* m_layout = L"SERFLGZULBESCHLAG";
     T_Model_Basis* m_modell;
     T_ListView* m_liste = nullptr;
     T_LStringW m_inaktiv, m_aktiv;
@@ -412,9 +414,11 @@ public:
     T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
     void SetzeCodes(const ALU_FlgSeiten::T_Codes& c) { m_codes = &c; }
     const ALU_FlgSeiten::T_Codes& Codes() const { return *m_codes; }
+    void SetzeLayout(const wchar_t* layout) { m_layout = layout; }
 
 private:
     const ALU_FlgSeiten::T_Codes* m_codes = &ALU_FlgSeiten::Codes();
+    const wchar_t* m_layout = L"SERFLGSTULP";
     T_ListItemList Zeilen();
     T_Model_Basis* m_modell;
     T_ListView* m_liste = nullptr;

@@ -83,12 +83,18 @@ bool VerwendungBearbeiten(T_Pac_Basis* parent, T_Model_Basis* model, int zeile) 
 
 T_Pac_ALU_VbFlgSysZulBeschlag::T_Pac_ALU_VbFlgSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgZulBeschlagTab(runMode, parent) {
     Baue();
-    if (auto* v = dynamic_cast<T_Pac_View_ALU_FlgSysZulBeschlag*>(m_view.get())) v->SetzeCodes(ALU_VbFlgSeiten::Codes());
+    if (auto* v = dynamic_cast<T_Pac_View_ALU_FlgSysZulBeschlag*>(m_view.get())) {
+        v->SetzeCodes(ALU_VbFlgSeiten::Codes());
+        v->SetzeLayout(L"VBSERFLGZULBESCHLAG");
+    }
 }
 
 T_Pac_ALU_VbFlgSysStulp::T_Pac_ALU_VbFlgSysStulp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgStulpTab(runMode, parent) {
     Baue();
-    if (auto* v = dynamic_cast<T_Pac_View_ALU_FlgSysStulp*>(m_view.get())) v->SetzeCodes(ALU_VbFlgSeiten::Codes());
+    if (auto* v = dynamic_cast<T_Pac_View_ALU_FlgSysStulp*>(m_view.get())) {
+        v->SetzeCodes(ALU_VbFlgSeiten::Codes());
+        v->SetzeLayout(L"SERVBFLGSTULP");
+    }
 }
 
 // ---- the shared helpers of the two stile-sash dialogs
