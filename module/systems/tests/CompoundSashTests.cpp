@@ -220,7 +220,7 @@ protected:
     T_ID gruppe, serie, innen, aussenOL, aussenO, aussenOhne, einlegerO, system;
 };
 
-// The editor shows the general, hardware and meeting-stile tabs, and with construction safety
+// The editor shows the general, hardware, meeting-stile and additional-profile tabs, and with construction safety
 // the four permission tabs too; the header and the general tab show the first system opened;
 // the variant list tells whether a variant's sash positions carry a sash profile.
 class CompoundSashTabs : public CompoundSash {
@@ -248,12 +248,13 @@ protected:
     }
 };
 
-TEST_F(CompoundSashTabs, WithoutConstructionSafetyTheEditorShowsItsThreeTabs) {
-    Pruefe(false, {L"TST_Allgemein", L"TST_Beschlag", L"TST_Stulp"});
+TEST_F(CompoundSashTabs, WithoutConstructionSafetyTheEditorShowsItsFourTabs) {
+    Pruefe(false, {L"TST_Allgemein", L"TST_Beschlag", L"TST_Stulp", L"TST_Zusatzprofile"});
 }
 
 TEST_F(CompoundSashTabs, WithConstructionSafetyTheEditorShowsThePermissionTabsToo) {
-    Pruefe(true, {L"TST_Allgemein", L"TST_Profile", L"TST_Dichtung", L"TST_Sprosse", L"TST_Verglasung", L"TST_Beschlag", L"TST_Stulp"});
+    Pruefe(true, {L"TST_Allgemein", L"TST_Profile", L"TST_Dichtung", L"TST_Sprosse", L"TST_Verglasung", L"TST_Beschlag", L"TST_Stulp",
+                  L"TST_Zusatzprofile"});
 }
 
 // The general data go to the database as typed and the Uf value stays.
