@@ -352,7 +352,7 @@ TEST_F(CompoundSash, EdgeDialogEditsTheOuterSashAndTheEdgeValue) {
             EXPECT_FALSE(d.TryConfirm());
             return false;
         },
-        true);
+        false);
     EXPECT_EQ(DatabaseContent(WorkSpace()), vorher) << "a refused edge value changes nothing";
 
     Kante(
@@ -507,13 +507,13 @@ TEST_F(CompoundSash, AnEditAfterACancelledCopyEditsTheVariant) {
     l->SetFocus();
     l->SelectRows({0});
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(52603));
-    Modal().AnswerDialog(L"TST_Fluegelrahmensystem", [](T_DialogWindow& w) { return Tippe(w, SDlg::ID_BEZEICHNUNG, L"Stulp geändert"); });
+    Modal().AnswerDialog(L"TST_Fluegelrahmensystem", [](T_DialogWindow& w) { return Tippe(w, SDlg::ID_BEZEICHNUNG, L"Stulp neu"); });
     l->SetFocus();
     l->SelectRows({0});
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP"), 1);
-    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE STULPVARIANTE = 1 AND BEZEICHNUNG = 'Stulp geändert'"), 1);
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE STULPVARIANTE = 1 AND BEZEICHNUNG = 'Stulp neu'"), 1);
 }
 
 // The stile variant dialog lists the stile profile and the compound stiles of one and two
@@ -551,10 +551,13 @@ TEST_F(CompoundSash, CompoundStilesAsAUserWorks) {
         l->SelectRows({0});
         ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
         EXPECT_TRUE(Modal().AllAnswered());
-        EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE PROFIL2_INNEN_ID IS NOT NULL"), bestaetigt ? 1 : 0);
+        EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE PROFIL2_INNEN_ID = " + std::to_string(innen.GetValue()) +
+                         " AND PROFIL2_AUSSEN_ID = " + std::to_string(aussenOL.GetValue())),
+                  bestaetigt ? 1 : 0);
         EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE UEBERWEG2_AUSSEN = 1 AND DICHTUNG2_INNEN = 3"), bestaetigt ? 1 : 0);
     }
-    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE PROFIL1_INNEN_ID IS NOT NULL"), 0) << "the first opening stays as it was";
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE PROFIL1_INNEN_ID = " + std::to_string(innen.GetValue())), 0)
+        << "the first opening stays as it was";
 }
 
 // The stile sash dialog of a plain sash, which no component opens: rows 0 and 1 edit their
@@ -565,7 +568,7 @@ TEST_F(CompoundSash, StileSashDialogEditsItsRowOnly) {
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->LadeSerFlgStulp(1));
     d->SetDichtung_1_Stulp(5);
-    for (int zeile : {0, 1, 7}) {
+    for (int zeile : {7, 0, 1}) {
         SCOPED_TRACE(zeile);
         d->SetzeTabnummer(zeile);
         Modal().AnswerDialog(L"TST_LEER", [&](T_DialogWindow& w) {
@@ -576,6 +579,10 @@ TEST_F(CompoundSash, StileSashDialogEditsItsRowOnly) {
         T_Pac_ALU_VbFlgStulpvwFluegel dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_LEER"), Editor(), ALU_Fluegelrahmen::UseCase(), &Modell());
         EXPECT_TRUE(dlg.Start());
         EXPECT_TRUE(Modal().AllAnswered());
+        if (zeile == 7) {
+            EXPECT_TRUE(d->GetProfile_1_Stulp().IsNull() && d->GetProfile_2_Stulp().IsNull()) << "another row writes nothing";
+            EXPECT_EQ(d->GetDichtung_1_Stulp(), 5);
+        }
     }
     EXPECT_EQ(d->GetProfile_1_Stulp(), aussenO);
     EXPECT_EQ(d->GetUeberweg_1_Stulp(), 1);
