@@ -497,6 +497,37 @@ TEST_F(CompoundSash, CreateFromBothListsAndCopyFromTheSeriesList) {
     EXPECT_EQ(Gelesen(L"VB-91").size(), 2u);
 }
 
+// The compound-sash pages answer their editor's codes: opening another compound-sash system
+// reloads the meeting-stile tab, and its save-as request reaches the compound-sash save-as.
+TEST_F(CompoundSash, PagesReloadForTheNextCompoundSashSystem) {
+    const T_ID zweites = Insert<T_VelmarBO_SerFlg>([&](auto& r) { r.SetSerie(serie); r.SetArt(2); r.SetKurzbezeichnung(L"VB-80"); });
+    Insert<T_VelmarBO_SerFlgStulp>([&](auto& r) {
+        r.SetSerFlg(zweites); r.SetStulpVariante(3); r.SetBezeichnung(L"Stulp drei"); r.SetAktiv(1); r.SetStandard(1);
+    });
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(true);
+    StartModule();
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    ALU_Fluegelrahmen::UseCase()->SetzeIDProfilgruppe(gruppe);
+    ALU_Fluegelrahmen::UseCase()->SetzeIDSerie(serie);
+    ALU_Fluegelrahmen::UseCase()->SetzeKurzbezeichnungKennungsystem(L"VB-70", 2);
+    Baum(84);
+    Modell().SetChanged(L"VB255BEARB");
+    T_ListView* l = Explorer()->GetView()->GetListe();
+    ASSERT_EQ(Spalte(l, 0), (Strings{L"VB-70", L"VB-80"}));
+    ASSERT_TRUE(l->DoubleClickRow(0));
+    auto* tab = Seite<T_Pac_ALU_VbFlgSysStulp>(7);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(Spalte(tab->GetListe(), 1), Strings{L"Stulp eins"});
+    ASSERT_TRUE(l->DoubleClickRow(1));
+    tab->Redraw(false);
+    EXPECT_EQ(Spalte(tab->GetListe(), 1), Strings{L"Stulp drei"}) << "the tab reloads for the system opened next";
+    Modal().AnswerDialog(L"TST_Speichernunter", [&](T_DialogWindow& w) { return w.Find<T_Edit>(T_ALU_SaveAsView::ID_KURZBEZ)->Type(L"VB-81"); });
+    tab->GetListe()->SetFocus();
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(l, 0), (Strings{L"VB-70", L"VB-80", L"VB-81"})) << "the compound-sash list takes the copy";
+}
+
 // Stiles: a copy cancelled, then an edit confirmed, changes the variant and makes no new one.
 TEST_F(CompoundSash, AnEditAfterACancelledCopyEditsTheVariant) {
     Start();
