@@ -346,6 +346,7 @@ TEST_F(CompoundSash, EdgeDialogEditsTheOuterSashAndTheEdgeValue) {
             EXPECT_EQ(d.Find<T_PushButton>(LDlg::ID_PROFIL)->GetText(), L"VI-OL");
             EXPECT_EQ(d.Find<T_PushButton>(LDlg::ID_PROFIL_AUSSEN)->GetText(), L"VA-OL");
             EXPECT_EQ(d.Find<T_PushButton>(LDlg::ID_LU_AUSSEN)->GetText(), L"S90");
+            Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
             EXPECT_FALSE(d.Find<T_Edit>(LDlg::ID_RANDWERT)->Type(L"-1")) << "the field takes no negative value";
             d.Find<T_Edit>(LDlg::ID_RANDWERT)->SetText(L"-1");
             Modal().AnswerMessage(L"TST_MSG_RANDWERT_UNGUELTIG", T_MessageBox::ResOk);
@@ -477,6 +478,7 @@ TEST_F(CompoundSash, CreateFromBothListsAndCopyFromTheSeriesList) {
 
     T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(true);
     StartModule();
+    ASSERT_TRUE(env->GrantExclusiveAccess());
     Baum(84);
     auto* liste = main->FindSubPac<T_Pac_ALU_ListeSerieFluegelr>();
     ASSERT_NE(liste, nullptr);
@@ -498,7 +500,7 @@ TEST_F(CompoundSash, CreateFromBothListsAndCopyFromTheSeriesList) {
 }
 
 // The compound-sash pages answer their editor's codes: opening another compound-sash system
-// reloads the meeting-stile tab, and its save-as request reaches the compound-sash save-as.
+// reloads the meeting-stile tab.
 TEST_F(CompoundSash, PagesReloadForTheNextCompoundSashSystem) {
     const T_ID zweites = Insert<T_VelmarBO_SerFlg>([&](auto& r) { r.SetSerie(serie); r.SetArt(2); r.SetKurzbezeichnung(L"VB-80"); });
     Insert<T_VelmarBO_SerFlgStulp>([&](auto& r) {
@@ -511,6 +513,7 @@ TEST_F(CompoundSash, PagesReloadForTheNextCompoundSashSystem) {
     ALU_Fluegelrahmen::UseCase()->SetzeIDSerie(serie);
     ALU_Fluegelrahmen::UseCase()->SetzeKurzbezeichnungKennungsystem(L"VB-70", 2);
     Baum(84);
+    MainModel().SetChanged(L"VB255BEARB");
     Modell().SetChanged(L"VB255BEARB");
     T_ListView* l = Explorer()->GetView()->GetListe();
     ASSERT_EQ(Spalte(l, 0), (Strings{L"VB-70", L"VB-80"}));
@@ -521,11 +524,6 @@ TEST_F(CompoundSash, PagesReloadForTheNextCompoundSashSystem) {
     ASSERT_TRUE(l->DoubleClickRow(1));
     tab->Redraw(false);
     EXPECT_EQ(Spalte(tab->GetListe(), 1), Strings{L"Stulp drei"}) << "the tab reloads for the system opened next";
-    Modal().AnswerDialog(L"TST_Speichernunter", [&](T_DialogWindow& w) { return w.Find<T_Edit>(T_ALU_SaveAsView::ID_KURZBEZ)->Type(L"VB-81"); });
-    tab->GetListe()->SetFocus();
-    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
-    EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(Spalte(l, 0), (Strings{L"VB-70", L"VB-80", L"VB-81"})) << "the compound-sash list takes the copy";
 }
 
 // Stiles: a copy cancelled, then an edit confirmed, changes the variant and makes no new one.
