@@ -421,6 +421,39 @@ TEST_F(CompoundSash, RefusedEdgesChangeNothing) {
     EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
 }
 
+// Without the exclusive access the variant dialog and the edge insert dialog refuse to confirm.
+TEST_F(CompoundSash, VariantAndEdgeInsertWritesAreRefusedWithoutExclusiveAccess) {
+    Start();
+    OhneZugriff();
+    const std::string vorher = DatabaseContent(WorkSpace());
+    for (bool einleger : {false, true}) {
+        SCOPED_TRACE(einleger);
+        Modal().AnswerDialog(L"ALU_RAHMENVARI", [&](T_DialogWindow& w) {
+            if (einleger) {
+                T_ListView* l = w.Find<T_ListView>(VDlg::ID_EINLEGER);
+                l->SetFocus();
+                l->SelectRows({0});
+                Modal().AnswerDialog(L"ALU_BLENDREINLEGER_OBEN", [&](T_DialogWindow& d) {
+                    ProfilWahl(L"VI-OL");
+                    EXPECT_TRUE(Klick(d, LDlg::ID_PROFIL));
+                    Modal().AnswerMessage(L"TST_MSG_KEIN_SCHREIBZUGRIFF", T_MessageBox::ResOk);
+                    EXPECT_FALSE(d.TryConfirm());
+                    return false;
+                });
+                EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1944));
+                return false;
+            }
+            EXPECT_TRUE(Tippe(w, VDlg::ID_BEZEICHNUNG, L"ohne Zugriff"));
+            Modal().AnswerMessage(L"TST_MSG_KEIN_SCHREIBZUGRIFF", T_MessageBox::ResOk);
+            EXPECT_FALSE(w.TryConfirm());
+            return false;
+        });
+        EXPECT_TRUE(Befehl(1202, {1}));
+        EXPECT_TRUE(Modal().AllAnswered());
+    }
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+}
+
 // Save as from the list: a name with blanks is trimmed, checked among the compound-sash systems
 // only, and the copy is listed; an injected failure is shown and changes nothing.
 TEST_F(CompoundSash, SaveAsTrimsChecksInItsOwnKindAndListsTheCopy) {
