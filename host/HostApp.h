@@ -75,3 +75,5 @@ bool CreateDemoFlgSystemDaten(IWorkSpace& ws, const std::map<std::wstring, T_ID>
 bool CreateDemoVerglasung(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // The demo's fixed-glazing system, for the profiles of that short name.
 bool CreateDemoFestverglasung(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
+// The demo's compound-sash system, for the profiles of that short name.
+bool CreateDemoVerbundfluegel(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);

@@ -104,6 +104,19 @@ void UebernehmeFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, const T_SLi
     dlg.Start();
 }
 
+bool NeuerVerbundfluegel(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    neu = ALU_Fluegelrahmen::AnlegenVb(Laufart(L"TST_FLGELSYS_VERBUND_ANLEGEN"), pac, n.gruppe, n.serie);
+    return !neu.empty();
+}
+
+bool KopiereVerbundfluegel(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>(L"T_Uc_ALU_SerFluegelrahmen");
+    if (!uc || !BenenneFluegelrahmen(n)) return false;
+    uc->SetzeKennungFluegelsystem(ALU_FLGSYS_VERBUND);
+    neu = ALU_Fluegelrahmen::SpeichernUnterVb(new T_PacRunAsDlg(L"TST_Speichernunter", L"TST_Speichernunter"), pac);
+    return !neu.empty();
+}
+
 bool KopiereFestverglasung(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
     auto* uc = TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>(L"T_Uc_ALU_SerFluegelrahmen");
     if (!uc || !BenenneFluegelrahmen(n)) return false;
@@ -172,7 +185,7 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
         L"TST_FLUEGELRAHMEN",
         true,
         {{83, L"255BEARB", 1, &BenenneFluegelrahmen, &NeuerFluegelrahmen, &KopiereFluegelrahmen},
-         {84, L"VB255BEARB", 2, &BenenneFluegelrahmen, nullptr, nullptr},
+         {84, L"VB255BEARB", 2, &BenenneFluegelrahmen, &NeuerVerbundfluegel, &KopiereVerbundfluegel},
          {85, L"FIB255BEARB", 3, &BenenneFluegelrahmen, &NeuerFestverglasung, &KopiereFestverglasung}},
         [](T_Uc_ALU_Pexum& uc, int art) {
             return SI::GibListeSerieFluegelrahmen(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), M(uc).GibAktiveSerie(), art, 1);

@@ -14,6 +14,7 @@
 #include "module/systems/seal/DichtungsSystem.h"
 #include "module/systems/rebate/Falzkennzeichen.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include "module/systems/sash/VbFluegelrahmenSystem.h"
 #include "module/processing/BedingungAttribute.h"
 #include "module/processing/BearbeitungsMakro.h"
 #include "module/processing/BearbeitungsSystem.h"
@@ -83,8 +84,8 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_BlendrahmenSysDetail", Mode::SubPac, Area::Left, 2550, &ALU_CreateBlendrahmenSysDetail},  // 54
     {L"T_Pac_ALU_FluegelrahmenSystem", Mode::MainPac, Area::Right, 48050, &ALU_CreateFluegelrahmenSystem},  // 55
     {L"T_Pac_ALU_FlgrahmenSysDetail", Mode::MainPac, Area::Left, 2600, &ALU_CreateFlgrahmenSysDetail},  // 56
-    {L"T_Pac_ALU_VbFluegelrahmenSystem", Mode::MainPac, Area::Right, 49050, nullptr},  // 57
-    {L"T_Pac_ALU_VbFlgrahmenSysDetail", Mode::MainPac, Area::Left, 2650, nullptr},  // 58
+    {L"T_Pac_ALU_VbFluegelrahmenSystem", Mode::MainPac, Area::Right, 49050, &ALU_CreateVbFluegelrahmenSystem},  // 57
+    {L"T_Pac_ALU_VbFlgrahmenSysDetail", Mode::MainPac, Area::Left, 2650, &ALU_CreateVbFlgrahmenSysDetail},  // 58
     {L"T_Pac_ALU_SerVerweisTabelleDetail", Mode::MainPac, Area::Left, 2700, &ALU_CreateSerVerweisTabelleDetail},  // 59
     {L"T_Pac_ALU_FibrahmenSystem", Mode::MainPac, Area::Right, 60050, &ALU_CreateFibrahmenSystem},  // 60
     {L"T_Pac_ALU_FibrahmenSysDetail", Mode::SubPac, Area::Left, 2750, &ALU_CreateFibrahmenSysDetail},  // 61

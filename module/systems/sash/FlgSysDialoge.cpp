@@ -42,7 +42,7 @@ T_Pac_ALU_SerFlgSysAnlegen::T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_
     const double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
     using VF = T_TSTValidatorFactory;
     Installiere(std::move(modell),
-                {{L"ALU_FLGSYSTEM_ANLEGEN", L"DLG_SERFLGSYS", ID_KURZBEZ, ID_KURZBEZ, kCaption, T_MessageBox::Information},
+                {{L"ALU_FLGSYSTEM_ANLEGEN", kennung == ALU_FLGSYS_VERBUND ? L"DLG_SERFIBSYS" : L"DLG_SERFLGSYS", ID_KURZBEZ, ID_KURZBEZ, kCaption, T_MessageBox::Information},
                  {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_FlgGetSet(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg)),
                   ALU_Bind::Text<M>(ID_BEZ, ALU_FlgGetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
                   ALU_Bind::Check<M>(ID_AKTIV, ALU_FlgGetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
@@ -69,6 +69,7 @@ T_Pac_ALU_SerFlgSysAnlegen::T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_
                  },
                  [kennung](M& m) {
                      m.SetBasisRahmenVariante(m.GetKurzbezeichnung_Allg(), m.GetBezeichnung_Allg());
+                     if (kennung == ALU_FLGSYS_VERBUND) return m.InsertSerFlg_VB();
                      return kennung == ALU_FLGSYS_FESTVERGLASUNG ? InsertSerFlg_FIB(m) : m.InsertSerFlg();
                  }});
 }
@@ -90,6 +91,7 @@ T_ALU_SaveAsArt T_Pac_ALU_FlgrahmenSysSaveAS::SaveAsArt(M* m, const Art& art) {
     return {art.geometrie, kCaption, [m, kind](const T_LStringW& n) { return m->SerFlgKurzbezVorhanden(n, kind()); },
             [m, kind](const T_LStringW& neu, bool bezug, const T_LStringW& vorlage, T_Error& err) {
                 if (kind() == ALU_FLGSYS_FESTVERGLASUNG) return m->SpeichernUnter_FIB(neu, bezug, vorlage, err);
+                if (kind() == ALU_FLGSYS_VERBUND) return m->SpeichernUnter_VB(neu, bezug, vorlage, err);
                 return m->SpeichernUnter(neu, kind(), bezug, vorlage, err);
             }};
 }

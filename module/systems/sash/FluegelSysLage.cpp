@@ -4,10 +4,12 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/kit/ZeilenListe.h"
 #include "platform/settings/Formats.h"
+#include "platform/settings/Validators.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
+#include <limits>
 
 using M = T_ALU_FlgModel;
 using ALU_FlgPosition::Zeile;
@@ -90,7 +92,7 @@ int ALU_FlgPosition::ProfilFilter(Art art, bool einleger, int position) {
     static const int fluegel[] = {34, 35, 36, 37}, fluegelEinleger[] = {42, 43, 44, 1};
     static const int rahmen[] = {23, 24, 25, 26}, rahmenEinleger[] = {58, 59, 57, 60};
     if (position < 0 || position > 3) return 1;
-    const int* codes = art == Fluegel ? (einleger ? fluegelEinleger : fluegel) : (einleger ? rahmenEinleger : rahmen);
+    const int* codes = art != Rahmen ? (einleger ? fluegelEinleger : fluegel) : (einleger ? rahmenEinleger : rahmen);
     return codes[position];
 }
 
@@ -109,12 +111,14 @@ T_Pac_ALU_FluegelSysLageEinleger::T_Pac_ALU_FluegelSysLageEinleger(T_PacRunMode*
 LView::T_ALU_FlgLageView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art)
     : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art) {
     if (!model) return;
-    if (art == ALU_FlgPosition::Fluegel) m_lage = model->GetAktuelleRahmenLage();
+    if (art != ALU_FlgPosition::Rahmen) m_lage = model->GetAktuelleRahmenLage();
     else m_einleger = model->GetAktuellenEinleger();
 }
 
 bool LView::Create() {
-    const wchar_t* panel = m_art == ALU_FlgPosition::Fluegel ? L"ALU_FLGSYSTEM_KANTE_BEARBEITEN" : L"ALU_FLGSYSTEM_BLDEINLEGER_BEARBEITEN";
+    const wchar_t* panel = m_art == ALU_FlgPosition::Fluegel   ? L"ALU_FLGSYSTEM_KANTE_BEARBEITEN"
+                           : m_art == ALU_FlgPosition::Verbund ? L"ALU_FLGSYSTEM_VERBUNDKANTE_BEARBEITEN"
+                                                               : L"ALU_FLGSYSTEM_BLDEINLEGER_BEARBEITEN";
     if (!m_base || !LoadPanel(panel) || !T_ALU_ViewBasis::Create()) return false;
     auto* l = Get<T_ListView>(ID_LISTE);
     if (!l) return false;
@@ -131,6 +135,8 @@ void LView::InitEnumData() {
     if (auto* l = Get<T_ListView>(ID_LISTE))
         l->SetColumns({{Text(L"TST_Profil"), 100}, {Text(L"TST_Breite"), 100}, {Text(L"TST_Einheit"), 100}, {Text(L"TST_Bezeichnung"), 150},
                        {Text(L"TST_Verbindunglu"), 100}, {Text(L"TST_Verbindungro"), 100}, {Text(L"TST_Aktiv"), 150}});
+    if (auto* e = Get<T_Edit>(ID_RANDWERT); e && m_art == ALU_FlgPosition::Verbund)
+        e->SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(0.0, std::numeric_limits<double>::max()));
 }
 
 void LView::RegisterEvents() {
@@ -142,12 +148,22 @@ void LView::RegisterEvents() {
     Listen(ID_PROFIL, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
         if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectProfile();
     });
-    if (m_art != ALU_FlgPosition::Fluegel) return;
+    if (m_art == ALU_FlgPosition::Rahmen) return;
     Listen(ID_LU, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
         if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectEckvbLU();
     });
     Listen(ID_RO, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
         if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectEckvbRO();
+    });
+    if (m_art != ALU_FlgPosition::Verbund) return;
+    Listen(ID_PROFIL_AUSSEN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectProfile_Aussen();
+    });
+    Listen(ID_LU_AUSSEN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectEckvbLU_Aussen();
+    });
+    Listen(ID_RO_AUSSEN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event&) {
+        if (auto* c = dynamic_cast<LCtrl*>(GetCtrl())) c->OnButtonSelectEckvbRO_Aussen();
     });
 }
 
@@ -163,6 +179,15 @@ void LView::Refresh() {
         SetzeKnopf(*this, ID_LU, m_lage->GetVerbindungLU_Innen());
         SetzeKnopf(*this, ID_RO, m_lage->GetVerbindungRO_Innen());
     }
+    if (m_lage && m_art == ALU_FlgPosition::Verbund) {
+        m_profilAussen = m_lage->GetProfilAussen();
+        T_LStringW ka, ba;
+        m_modell->GibBezeichnungenProfileAllg(m_profilAussen, ka, ba);
+        ZeigeProfil(*this, *m_modell, ID_PROFIL_AUSSEN, ID_PROFILBEZ_AUSSEN, ID_BREITE_AUSSEN, ka, ba, m_profilAussen);
+        SetzeKnopf(*this, ID_LU_AUSSEN, m_lage->GetVerbindungLU_Aussen());
+        SetzeKnopf(*this, ID_RO_AUSSEN, m_lage->GetVerbindungRO_Aussen());
+        if (auto* e = Get<T_Edit>(ID_RANDWERT)) e->SetText(T_TSTFormatFactory::GetMass_DoubleFormat().Format(m_lage->GetRandwert()));
+    }
     ListeFuellen();
     SetContentChanged(false);
 }
@@ -171,15 +196,17 @@ void LView::SetFocusOnPacWidget() {
     if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
 }
 
-// Both dialogs share one stored geometry and list layout.
+// Both dialogs of a kind share one stored geometry and list layout; the compound sash's own.
 void LView::LoadUserData() {
-    LoadDialogPlacement(L"DLG_SERFLGLAGERAHMEN");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"SERFLGLAGERAHMEN", *l);
+    const bool vb = m_art == ALU_FlgPosition::Verbund || (m_modell && m_modell->GibKennungFluegelsystem() == ALU_FLGSYS_VERBUND);
+    LoadDialogPlacement(vb ? L"DLG_VBSERFLGLAGERAHMEN" : L"DLG_SERFLGLAGERAHMEN");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(vb ? L"VBSERFLGLAGERAHMEN" : L"SERFLGLAGERAHMEN", *l);
 }
 
 void LView::SaveUserData() {
-    SaveDialogPlacement(L"DLG_SERFLGLAGERAHMEN");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"SERFLGLAGERAHMEN", *l);
+    const bool vb = m_art == ALU_FlgPosition::Verbund || (m_modell && m_modell->GibKennungFluegelsystem() == ALU_FLGSYS_VERBUND);
+    SaveDialogPlacement(vb ? L"DLG_VBSERFLGLAGERAHMEN" : L"DLG_SERFLGLAGERAHMEN");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(vb ? L"VBSERFLGLAGERAHMEN" : L"SERFLGLAGERAHMEN", *l);
 }
 
 // Without the focus on the list no row counts as selected.
@@ -192,6 +219,22 @@ void LView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const 
 
 void LView::SetzeTextChooseButtonEvkvbLU(const T_LStringW& text) { SetzeKnopf(*this, ID_LU, text); }
 void LView::SetzeTextChooseButtonEvkvbRO(const T_LStringW& text) { SetzeKnopf(*this, ID_RO, text); }
+
+void LView::SetzeProfil_Aussen(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
+    m_profilAussen = id;
+    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL_AUSSEN, ID_PROFILBEZ_AUSSEN, ID_BREITE_AUSSEN, kurzbez, bez, id);
+}
+void LView::SetzeTextChooseButtonEvkvbLU_Aussen(const T_LStringW& text) { SetzeKnopf(*this, ID_LU_AUSSEN, text); }
+void LView::SetzeTextChooseButtonEvkvbRO_Aussen(const T_LStringW& text) { SetzeKnopf(*this, ID_RO_AUSSEN, text); }
+
+bool LView::GibRandwert(double& wert) const {
+    wert = 0.0;
+    auto* e = Get<T_Edit>(ID_RANDWERT);
+    if (!e) return true;
+    const T_LStringW text = e->GetText().Trimmed();
+    if (text.empty()) return true;
+    return T_TSTFormatFactory::GetMass_DoubleFormat().Parse(text, wert) && wert >= 0.0;
+}
 
 int LView::Anzahl() const {
     if (m_lage) return static_cast<int>(m_lage->GetEinleger().size());
@@ -279,6 +322,14 @@ bool LView::UpdateCheckModelData() {
         m_lage->SetProfil(m_profil);
         m_lage->SetVerbindungLU_Innen(KnopfText(*this, ID_LU));
         m_lage->SetVerbindungRO_Innen(KnopfText(*this, ID_RO));
+        if (m_art == ALU_FlgPosition::Verbund) {
+            double randwert = 0.0;
+            if (!GibRandwert(randwert)) return false;
+            m_lage->SetProfilAussen(m_profilAussen);
+            m_lage->SetVerbindungLU_Aussen(KnopfText(*this, ID_LU_AUSSEN));
+            m_lage->SetVerbindungRO_Aussen(KnopfText(*this, ID_RO_AUSSEN));
+            m_lage->SetRandwert(randwert);
+        }
         return true;
     }
     if (!m_einleger) return false;
@@ -307,7 +358,7 @@ void LCtrl::DispatchCommand(int id, bool& handled, bool) {
 bool LCtrl::Einfuegen(int index) {
     m_modell->SetIndexProfil(index);
     T_PacRunMode* laufart = T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_LEER");
-    if (m_sicht->Art() == ALU_FlgPosition::Fluegel) {
+    if (m_sicht->Art() != ALU_FlgPosition::Rahmen) {
         m_modell->SetRahmenLage(m_sicht->GetAlu_RahmenLage());
         T_Pac_ALU_FlgSysEinleger dlg(laufart, m_pac);
         return dlg.Start();
@@ -358,12 +409,29 @@ bool LCtrl::MoveElement(bool up, bool& moved) {
     return moved;
 }
 
-bool LCtrl::HoleEckverbindung(T_LStringW& code) {
-    return ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 8, 9, code);
+bool LCtrl::HoleEckverbindung(T_LStringW& code) { return HoleEckverbindung(m_sicht->GibProfilID(), code); }
+
+bool LCtrl::HoleEckverbindung(const T_ID& profil, T_LStringW& code) { return ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, profil, 8, 9, code); }
+
+void LCtrl::OnButtonSelectProfile_Aussen() {
+    const int i = m_modell->GetIndexRahmenLage();
+    T_LStringW kurz, bez;
+    T_ID id;
+    if (WaehleProfil(m_pac, i >= 0 && i <= 3 ? 38 + i : 1, kurz, bez, id)) m_sicht->SetzeProfil_Aussen(kurz, bez, id);
+}
+
+void LCtrl::OnButtonSelectEckvbLU_Aussen() {
+    T_LStringW code;
+    if (HoleEckverbindung(m_sicht->GibProfilIDAussen(), code)) m_sicht->SetzeTextChooseButtonEvkvbLU_Aussen(code);
+}
+
+void LCtrl::OnButtonSelectEckvbRO_Aussen() {
+    T_LStringW code;
+    if (HoleEckverbindung(m_sicht->GibProfilIDAussen(), code)) m_sicht->SetzeTextChooseButtonEvkvbRO_Aussen(code);
 }
 
 void LCtrl::OnButtonSelectProfile() {
-    const bool f = m_sicht->Art() == ALU_FlgPosition::Fluegel;
+    const bool f = m_sicht->Art() != ALU_FlgPosition::Rahmen;
     const int i = f ? m_modell->GetIndexRahmenLage() : m_modell->GetIndexEinleger();
     T_LStringW kurz, bez;
     T_ID id;
@@ -384,6 +452,11 @@ bool LCtrl::ValidateData() {
     if (IsInValid()) return false;
     if (m_sicht->GibProfilID().IsNull()) {
         KeinProfil(L"ALU_RAHMENVARIANTEN");
+        return false;
+    }
+    double randwert = 0.0;
+    if (m_sicht->Art() == ALU_FlgPosition::Verbund && !m_sicht->GibRandwert(randwert)) {
+        T_MessageBox(L"TST_MSG_RANDWERT_UNGUELTIG", L"ALU_RAHMENVARIANTEN", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
         return false;
     }
     return Zugriff();

@@ -1,4 +1,5 @@
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include "module/systems/sash/VbFluegelrahmenSystem.h"
 #include "platform/framework/UseCase.h"
 
 namespace ALU_Fluegelrahmen {
@@ -36,6 +37,21 @@ T_LStringW SpeichernUnterFib(T_PacRunMode* runMode, T_Pac_Basis* parent) {
     T_Pac_ALU_FibrahmenSysSaveAS dlg(runMode, parent);
     return dlg.Start() ? dlg.GibKurzbezeichnung() : T_LStringW();
 }
+
+Erweiterungen& PlugVb() {
+    static Erweiterungen e;
+    return e;
+}
+
+T_LStringW AnlegenVb(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie) {
+    T_Pac_ALU_SerVbFlgSysAnlegen dlg(runMode, parent, profilgruppe, serie);
+    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+}
+
+T_LStringW SpeichernUnterVb(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    T_Pac_ALU_VbFlgrahmenSaveAS dlg(runMode, parent);
+    return dlg.Start() ? dlg.GibKurzbezeichnung() : T_LStringW();
+}
 }  // namespace ALU_Fluegelrahmen
 
 using namespace ALU_Fluegelrahmen;
@@ -50,9 +66,15 @@ struct Kind {
     int kennung;
     Erweiterungen& (*plug)();
     bool fib() const { return kennung == ALU_FLGSYS_FESTVERGLASUNG; }
+    bool vb() const { return kennung == ALU_FLGSYS_VERBUND; }
+    // A message code with the kind's suffix.
+    const wchar_t* Code(const wchar_t* fluegel, const wchar_t* festverglasung, const wchar_t* verbund) const {
+        return fib() ? festverglasung : vb() ? verbund : fluegel;
+    }
 };
 Kind KindVon(int kennung) {
     if (kennung == ALU_FLGSYS_FESTVERGLASUNG) return {kennung, &PlugFib};
+    if (kennung == ALU_FLGSYS_VERBUND) return {kennung, &PlugVb};
     return {ALU_FLGSYS_FLUEGEL, &Plug};
 }
 std::function<T_Pac_Basis*(T_PacRunMode*, T_Pac_Basis*)> Steckplatz(Erweiterungen& (*plug)(), Erzeuger Erweiterungen::*slot) {
@@ -79,6 +101,19 @@ T_ALU_SystemEditorArt BaueEditorArt(const Kind& k) {
             {7, 60450, L"TST_Zusatzprofile", L"T_Pac_ALU_FibSysZusatzProf", Steckplatz(plug, &Erweiterungen::zusatzprofile), false},
         };
         a.erzeugung = {1, 2, 3, 4, 7, 5, 6};
+    } else if (k.vb()) {
+        a.container = 49000;
+        a.tabs = {
+            {1, 49100, L"TST_Allgemein", L"T_Pac_ALU_SerVbFlgSysBearbeiten", &Neu<T_Pac_ALU_SerVbFlgSysBearbeiten>, false},
+            {2, 49200, L"TST_Profile", L"T_Pac_ALU_VbFlgSysZulaessigProf", Steckplatz(plug, &Erweiterungen::zulProfile), true},
+            {3, 49250, L"TST_Dichtung", L"T_Pac_ALU_VbFlgSysZulDicht", Steckplatz(plug, &Erweiterungen::zulDicht), true},
+            {4, 49300, L"TST_Sprosse", L"T_Pac_ALU_VbFlgSysZulSprossvar", Steckplatz(plug, &Erweiterungen::zulSprossvar), true},
+            {5, 49350, L"TST_Verglasung", L"T_Pac_ALU_VbFlgSysZulVglasvar", Steckplatz(plug, &Erweiterungen::zulVglasvar), true},
+            {6, 49450, L"TST_Beschlag", L"T_Pac_ALU_VbFlgSysZulBeschlag", Steckplatz(plug, &Erweiterungen::beschlag), false},
+            {7, 49500, L"TST_Stulp", L"T_Pac_ALU_VbFlgSysStulp", Steckplatz(plug, &Erweiterungen::stulp), false},
+            {8, 49550, L"TST_Zusatzprofile", L"T_Pac_ALU_FlgSysZusatzProf", Steckplatz(plug, &Erweiterungen::zusatzprofile), false},
+        };
+        a.erzeugung = {1, 2, 8, 3, 4, 5, 7, 6};
     } else {
         a.container = 48000;
         a.tabs = {
@@ -93,15 +128,16 @@ T_ALU_SystemEditorArt BaueEditorArt(const Kind& k) {
         };
         a.erzeugung = {1, 2, 8, 3, 4, 5, 7, 6};
     }
-    a.oeffnen = (k.fib() ? L"204FIB" : L"204");
-    a.speichernUnter = (k.fib() ? L"275SAVEFIB" : L"275SAVE");
+    a.oeffnen = k.Code(L"204", L"204FIB", L"204VB");
+    a.speichernUnter = k.Code(L"275SAVE", L"275SAVEFIB", L"275SAVEVB");
     a.tabWechsel = L"280TAB";
-    a.neu = (k.fib() ? L"203FIB" : L"203");
+    a.neu = k.Code(L"203", L"203FIB", L"203VB");
     a.kurzbez = [] { return Modell() ? Modell()->GibAktuelleKurzbezeichnung() : T_LStringW(); };
     a.langbez = [] { return Modell() ? Modell()->GibAktuelleLangbezeichnung() : T_LStringW(); };
-    const bool fib = k.fib();
-    a.speichernUnterDialog = [fib](T_Pac_Basis* parent) {
+    const bool fib = k.fib(), vb = k.vb();
+    a.speichernUnterDialog = [fib, vb](T_Pac_Basis* parent) {
         T_PacRunMode* laufart = T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Speichernunter");
+        if (vb) return ALU_Fluegelrahmen::SpeichernUnterVb(laufart, parent);
         return fib ? ALU_Fluegelrahmen::SpeichernUnterFib(laufart, parent) : ALU_Fluegelrahmen::SpeichernUnter(laufart, parent);
     };
     a.setzeNeueKurzbez = [](const T_LStringW& kurz) {
@@ -113,11 +149,11 @@ T_ALU_SystemEditorArt BaueEditorArt(const Kind& k) {
 T_ALU_SystemExplorerArt BaueExplorerArt(const Kind& k) {
     T_ALU_SystemExplorerArt a;
     const int kennung = k.kennung;
-    const bool fib = k.fib();
-    a.fuellen = fib ? L"FIB255BEARB" : L"255BEARB";
-    a.anhaengen = (k.fib() ? L"203FIB" : L"203");
-    a.geoeffnet = {(k.fib() ? L"280FIB" : L"280"), (k.fib() ? L"204FIB" : L"204")};
-    a.speichernUnter = (k.fib() ? L"275SAVEFIB" : L"275SAVE");
+    const bool fib = k.fib(), vb = k.vb();
+    a.fuellen = k.Code(L"255BEARB", L"FIB255BEARB", L"VB255BEARB");
+    a.anhaengen = k.Code(L"203", L"203FIB", L"203VB");
+    a.geoeffnet = {k.Code(L"280", L"280FIB", L"280VB"), k.Code(L"204", L"204FIB", L"204VB")};
+    a.speichernUnter = k.Code(L"275SAVE", L"275SAVEFIB", L"275SAVEVB");
     a.anlegenKey = L"TST_Fluegelsystem_anlegen";
     a.zeilen = [kennung] {
         std::vector<std::pair<T_ID, T_LStringW>> rows;
@@ -137,8 +173,9 @@ T_ALU_SystemExplorerArt BaueExplorerArt(const Kind& k) {
         UseCase()->GetModel()->LoadSerFlgAllg(kennung);
     };
     a.loeschen = [](const T_ID& id) { return UseCase() && UseCase()->LoescheSerieFluegelrahmen(id); };
-    a.anlegen = [fib](T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    a.anlegen = [fib, vb](T_PacRunMode* runMode, T_Pac_Basis* parent) {
         auto* m = Modell();
+        if (m && vb) return ALU_Fluegelrahmen::AnlegenVb(runMode, parent, m->GibIDProfilgruppe(), m->GibIDSerie());
         if (m)
             return fib ? ALU_Fluegelrahmen::AnlegenFib(runMode, parent, m->GibIDProfilgruppe(), m->GibIDSerie())
                        : ALU_Fluegelrahmen::Anlegen(runMode, parent, m->GibIDProfilgruppe(), m->GibIDSerie());
@@ -152,12 +189,16 @@ T_ALU_SystemExplorerArt BaueExplorerArt(const Kind& k) {
 const T_ALU_SystemEditorArt& ALU_Fluegelrahmen::EditorArt(int kennung) {
     static const T_ALU_SystemEditorArt fluegel = BaueEditorArt(KindVon(ALU_FLGSYS_FLUEGEL));
     static const T_ALU_SystemEditorArt fib = BaueEditorArt(KindVon(ALU_FLGSYS_FESTVERGLASUNG));
+    static const T_ALU_SystemEditorArt vb = BaueEditorArt(KindVon(ALU_FLGSYS_VERBUND));
+    if (kennung == ALU_FLGSYS_VERBUND) return vb;
     return kennung == ALU_FLGSYS_FESTVERGLASUNG ? fib : fluegel;
 }
 
 const T_ALU_SystemExplorerArt& ALU_Fluegelrahmen::ExplorerArt(int kennung) {
     static const T_ALU_SystemExplorerArt fluegel = BaueExplorerArt(KindVon(ALU_FLGSYS_FLUEGEL));
     static const T_ALU_SystemExplorerArt fib = BaueExplorerArt(KindVon(ALU_FLGSYS_FESTVERGLASUNG));
+    static const T_ALU_SystemExplorerArt vb = BaueExplorerArt(KindVon(ALU_FLGSYS_VERBUND));
+    if (kennung == ALU_FLGSYS_VERBUND) return vb;
     return kennung == ALU_FLGSYS_FESTVERGLASUNG ? fib : fluegel;
 }
 
@@ -186,3 +227,14 @@ T_Pac_ALU_FibrahmenSysDetail::T_Pac_ALU_FibrahmenSysDetail(T_PacRunMode* runMode
 
 T_Pac_Basis* ALU_CreateFibrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FibrahmenSystem(runMode, parent); }
 T_Pac_Basis* ALU_CreateFibrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FibrahmenSysDetail(runMode, parent); }
+
+T_Pac_ALU_VbFluegelrahmenSystem::T_Pac_ALU_VbFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
+    Installiere<T_Pac_View_ALU_VbFluegelrahmenSystem, T_Pac_Ctrl_ALU_VbFluegelrahmenSystem>(UseCase(), Modell(), Art());
+}
+
+T_Pac_ALU_VbFlgrahmenSysDetail::T_Pac_ALU_VbFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
+    Installiere<T_Pac_View_ALU_VbFlgrahmenSysDetail, T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail>(UseCase(), Modell(), Art());
+}
+
+T_Pac_Basis* ALU_CreateVbFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_VbFluegelrahmenSystem(runMode, parent); }
+T_Pac_Basis* ALU_CreateVbFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_VbFlgrahmenSysDetail(runMode, parent); }

@@ -76,6 +76,10 @@ T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent);
 // The same for fixed-glazing systems.
 T_LStringW AnlegenFib(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie);
 T_LStringW SpeichernUnterFib(T_PacRunMode* runMode, T_Pac_Basis* parent);
+// The compound-sash editor's further tabs, create and save-as.
+Erweiterungen& PlugVb();
+T_LStringW AnlegenVb(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie);
+T_LStringW SpeichernUnterVb(T_PacRunMode* runMode, T_Pac_Basis* parent);
 // The editor and explorer rows of a sash-type kind (sash or fixed glazing).
 const T_ALU_SystemEditorArt& EditorArt(int kennung);
 const T_ALU_SystemExplorerArt& ExplorerArt(int kennung);
@@ -92,8 +96,12 @@ struct T_ALU_FlgAllgArt {
     const wchar_t* speichernUnter;
     const wchar_t* layout;
     bool (*variante)(T_PacRunMode*, T_Pac_Basis*, bool);
+    // The variant list's insert column tells whether a sash position has a sash profile (compound
+    // sash), else whether an insert row has a profile.
+    bool fluegelprofilSpalte;
     static const T_ALU_FlgAllgArt& Fluegel();
     static const T_ALU_FlgAllgArt& Festverglasung();
+    static const T_ALU_FlgAllgArt& Verbund();
 };
 
 class T_Pac_View_ALU_SerFlgSysBearbeiten;
@@ -189,8 +197,12 @@ struct T_ALU_FlgVarianteArt {
     std::vector<std::pair<int, int>> knoepfe;  // button, command
     int einlegerBearbeiten, einlegerLeeren, einlegerUebernehmen;
     bool kanteAlsFluegelprofil;  // the edge profile's sash usage (else its outer-frame usage)
+    // A compound sash: a sash position is taken over only where its outer profile is permitted as
+    // the second sash too, and the edge list shows each edge's own profile.
+    bool verbund;
     static const T_ALU_FlgVarianteArt& Fluegel();
     static const T_ALU_FlgVarianteArt& Festverglasung();
+    static const T_ALU_FlgVarianteArt& Verbund();
 };
 
 class T_Pac_View_ALU_SerFluegelSysVariante;
@@ -273,6 +285,8 @@ public:
 protected:
     // The edge dialog of one frame-insert position (the fixed-glazing editor has its own).
     virtual bool EinlegerDialog(T_PacRunMode* laufart);
+    // The dialog of one sash position (the compound-sash editor has its own).
+    virtual bool RahmenDialog(T_PacRunMode* laufart);
 
 private:
     bool Uebernahme(bool rahmen);
@@ -327,7 +341,8 @@ public:
 // for a sash insert and a frame-insert row; what tells the twins apart is the kind.
 
 namespace ALU_FlgPosition {
-enum Art { Fluegel, Rahmen };
+// Verbund: a compound sash's position, with its outer sash profile, connections and edge value.
+enum Art { Fluegel, Rahmen, Verbund };
 // The rows of a position's insert list in one form: a sash position's inserts or a
 // frame-insert position's rows.
 struct Zeile {
@@ -345,7 +360,8 @@ class T_ALU_FlgLageView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_FlgLageView)
 public:
     using M = T_ALU_FlgModel;
-    enum { ID_LISTE = 7, ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19 };
+    enum { ID_LISTE = 7, ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19, ID_PROFIL_AUSSEN = 22, ID_PROFILBEZ_AUSSEN = 23,
+           ID_BREITE_AUSSEN = 24, ID_LU_AUSSEN = 29, ID_RO_AUSSEN = 30, ID_RANDWERT = 32 };
     T_ALU_FlgLageView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art);
     bool Create() override;
     void RegisterEvents() override;
@@ -364,6 +380,13 @@ public:
     void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
     void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
     void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
+    // A compound sash's outer sash and edge value.
+    const T_ID& GibProfilIDAussen() const { return m_profilAussen; }
+    void SetzeProfil_Aussen(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
+    void SetzeTextChooseButtonEvkvbLU_Aussen(const T_LStringW& text);
+    void SetzeTextChooseButtonEvkvbRO_Aussen(const T_LStringW& text);
+    // The edge value as typed: false when it is no number or below 0.
+    bool GibRandwert(double& wert) const;
     void ListeFuellen();
     bool GibIndexFuerSelektItem(int& index) const;
     std::vector<int> GibSelektItemListe() const;
@@ -386,7 +409,7 @@ private:
     bool m_ersteFuellung = true;
     T_Velmar_FlgRahmenLage* m_lage = nullptr;
     T_Velmar_RahmenEinleger* m_einleger = nullptr;
-    T_ID m_profil;
+    T_ID m_profil, m_profilAussen;
 };
 
 class T_ALU_FlgLageCtrl : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
@@ -408,6 +431,12 @@ public:
     void OnButtonSelectProfile();
     void OnButtonSelectEckvbLU();
     void OnButtonSelectEckvbRO();
+    // A compound sash's outer sash: its profile by the outer filter, its connections by that
+    // profile (an outer connection belongs to the outer profile).
+    void OnButtonSelectProfile_Aussen();
+    void OnButtonSelectEckvbLU_Aussen();
+    void OnButtonSelectEckvbRO_Aussen();
+    bool HoleEckverbindung(const T_ID& profil, T_LStringW& code);
 
 protected:
     // The dialog of one frame-insert row (the fixed-glazing editor has its own).

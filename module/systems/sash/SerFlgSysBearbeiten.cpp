@@ -1,4 +1,5 @@
 #include "module/systems/sash/FluegelrahmenSystem.h"
+#include "module/systems/sash/VbFluegelrahmenSystem.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
@@ -70,12 +71,17 @@ template <class Dlg> bool Variante(T_PacRunMode* runMode, T_Pac_Basis* parent, b
 }  // namespace
 
 const T_ALU_FlgAllgArt& T_ALU_FlgAllgArt::Fluegel() {
-    static const T_ALU_FlgAllgArt art{L"280", L"275", nullptr, L"SERFLGSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerFluegelSysVariante>};
+    static const T_ALU_FlgAllgArt art{L"280", L"275", nullptr, L"SERFLGSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerFluegelSysVariante>, false};
     return art;
 }
 
 const T_ALU_FlgAllgArt& T_ALU_FlgAllgArt::Festverglasung() {
-    static const T_ALU_FlgAllgArt art{L"280FIB", L"275FIB", L"275SAVEFIB", L"SERFIBSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerFibSysVariante>};
+    static const T_ALU_FlgAllgArt art{L"280FIB", L"275FIB", L"275SAVEFIB", L"SERFIBSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerFibSysVariante>, false};
+    return art;
+}
+
+const T_ALU_FlgAllgArt& T_ALU_FlgAllgArt::Verbund() {
+    static const T_ALU_FlgAllgArt art{L"280VB", L"275VB", L"275SAVEVB", L"SERVBFLGSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerVbFluegelSysVariante>, true};
     return art;
 }
 
@@ -195,7 +201,7 @@ void View::ListeFuellen(bool changed) {
     auto& liste = m_modell->GetRahmenVariantenListe();
     for (int i = 0; i < liste.GetCount(); ++i) {
         const T_ALU_FluegelrahmenVariante& v = *liste.pElement(i);
-        T_ListItem row({v.GetKurzBez(), v.GetBezeichnung(), TGetResource().GetText(v.HatEinleger() ? L"TST_JA" : L"TST_NEIN")});
+        T_ListItem row({v.GetKurzBez(), v.GetBezeichnung(), TGetResource().GetText((m_art.fluegelprofilSpalte ? v.HatFluegelprofil() : v.HatEinleger()) ? L"TST_JA" : L"TST_NEIN")});
         row.data.value = i;
         row.data.id = v.GetID();
         rows.push_back(std::move(row));

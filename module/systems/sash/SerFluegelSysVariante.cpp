@@ -26,7 +26,7 @@ T_LStringW Breite(M& m, const T_ID& p) { return p.IsValid() ? T_TSTFormatFactory
 
 // Whether a profile's usages permit it at an edge (1 top, 2 bottom, 3 left, 4 right): as a sash
 // profile or a sash insert, as an outer-frame profile or a frame insert.
-enum Verwendung { Fluegelprofil, Fluegeleinleger, Rahmenprofil, Rahmeneinleger };
+enum Verwendung { Fluegelprofil, Fluegeleinleger, Rahmenprofil, Rahmeneinleger, Fluegel2profil };
 bool Erlaubt(const T_VelmarBO_ProfZulVw* zul, int e, Verwendung v) {
     if (!zul || e < 1 || e > 4) return false;
     const T_Velmar_ProfZulVw& z = zul->GetRecord();
@@ -35,6 +35,7 @@ bool Erlaubt(const T_VelmarBO_ProfZulVw* zul, int e, Verwendung v) {
     case Fluegelprofil: f[0] = z.GetFluegel1o(); f[1] = z.GetFluegel1u(); f[2] = z.GetFluegel1l(); f[3] = z.GetFluegel1r(); break;
     case Fluegeleinleger: f[0] = z.GetFlgEinlo(); f[1] = z.GetFlgEinlu(); f[2] = z.GetFlgEinll(); f[3] = z.GetFlgEinlr(); break;
     case Rahmenprofil: f[0] = z.GetBlendrahmeno(); f[1] = z.GetBlendrahmenu(); f[2] = z.GetBlendrahmenl(); f[3] = z.GetBlendrahmenr(); break;
+    case Fluegel2profil: f[0] = z.GetFluegel2o(); f[1] = z.GetFluegel2u(); f[2] = z.GetFluegel2l(); f[3] = z.GetFluegel2r(); break;
     case Rahmeneinleger: f[0] = z.GetBldEinlegero(); f[1] = z.GetBldEinlegeru(); f[2] = z.GetBldEinlegerl(); f[3] = z.GetBldEinlegerr(); break;
     }
     return f[e - 1] == 1;
@@ -90,14 +91,20 @@ T_ListItemList Einleger(M& m, const V& v, bool eigenes) {
 
 const T_ALU_FlgVarianteArt& T_ALU_FlgVarianteArt::Fluegel() {
     static const T_ALU_FlgVarianteArt art{L"ALU_FLGSYSTEM_RAHMENVARIANTE", L"DLG_FLGVARIANTE", 14, 17, 12, L"FLGVARRAHMEN", L"FLGVAREinleger",
-                                          {{8, 1951}, {9, 1952}, {16, 1943}, {7, 1944}, {18, 1945}, {19, 1946}}, 1944, 1945, 1946, false};
+                                          {{8, 1951}, {9, 1952}, {16, 1943}, {7, 1944}, {18, 1945}, {19, 1946}}, 1944, 1945, 1946, false, false};
+    return art;
+}
+
+const T_ALU_FlgVarianteArt& T_ALU_FlgVarianteArt::Verbund() {
+    static const T_ALU_FlgVarianteArt art{L"ALU_FLGSYSTEM_RAHMENVARIANTE", L"DLG_VBFLGVARIANTE", 14, 17, 12, L"VBFLGVARRAHMEN", L"VBFLGVAREinleger",
+                                          {{8, 1951}, {9, 1952}, {16, 1943}, {7, 1944}, {18, 1945}, {19, 1946}}, 1944, 1945, 1946, false, true};
     return art;
 }
 
 const T_ALU_FlgVarianteArt& T_ALU_FlgVarianteArt::Festverglasung() {
     // The edge list takes the commands the sash dialog gives its position list.
     static const T_ALU_FlgVarianteArt art{L"ALU_FLGSYSTEM_FIB_RAHMENVARIANTE", L"DLG_FIBVARIANTE", 12, 0, 14, nullptr, L"FIBVARPFOSTEN",
-                                          {{7, 1951}, {8, 1952}, {13, 1943}}, 1951, 1952, 1943, true};
+                                          {{7, 1951}, {8, 1952}, {13, 1943}}, 1951, 1952, 1943, true, false};
     return art;
 }
 
@@ -301,7 +308,7 @@ void View::ListeFuellen_Einleger() {
     V* v = Variante();
     if (!l || !v) return;
     const auto sel = l->GetSelection();
-    l->SetRows(ALU_FlgZeilen::Einleger(*m_modell, *v, false));
+    l->SetRows(ALU_FlgZeilen::Einleger(*m_modell, *v, m_art.verbund));
     l->SetSelection(sel);
 }
 
@@ -325,11 +332,14 @@ void View::Rahmen_Overtake() {
     if (!v || q < 0 || q > 3) return;
     const T_Velmar_FlgRahmenLage quelle = v->GetRahmenLagen()[static_cast<size_t>(q)];
     const T_VelmarBO_ProfZulVw* zul = m_modell->GibZulVerwendungenFuerProfil(quelle.GetProfil());
+    const T_VelmarBO_ProfZulVw* zulAussen = m_art.verbund ? m_modell->GibZulVerwendungenFuerProfil(quelle.GetProfilAussen()) : nullptr;
     for (size_t i : Gewaehlt((m_art.idRahmen ? Get<T_ListView>(m_art.idRahmen) : nullptr), v->GetRahmenLagen().size())) {
         T_Velmar_FlgRahmenLage& ziel = v->GetRahmenLagen()[i];
         const int e = ziel.GetLage();
-        // A position that does not permit the profile stays as it is.
+        // A position that does not permit the profile stays as it is; a compound sash's outer
+        // profile must be permitted there as the second sash.
         if (!Erlaubt(zul, e, Fluegelprofil)) continue;
+        if (m_art.verbund && !Erlaubt(zulAussen, e, Fluegel2profil)) continue;
         ziel.UebernimmInhalt(quelle);
         auto& einleger = ziel.GetEinleger();
         for (int d = static_cast<int>(einleger.size()) - 1; d >= 0; --d) {
@@ -421,12 +431,16 @@ void Ctrl::Lage(bool rahmen) {
     T_PacRunMode* laufart = T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key);
     if (rahmen) {
         m_modell->SetIndexRahmenLage(i);
-        T_Pac_ALU_FluegelSysLageRahmen dlg(laufart, m_pac);
-        if (dlg.Start()) m_sicht->ListeFuellen_Rahmen();
+        if (RahmenDialog(laufart)) m_sicht->ListeFuellen_Rahmen();
     } else {
         m_modell->SetIndexEinleger(i);
         if (EinlegerDialog(laufart)) m_sicht->ListeFuellen_Einleger();
     }
+}
+
+bool Ctrl::RahmenDialog(T_PacRunMode* laufart) {
+    T_Pac_ALU_FluegelSysLageRahmen dlg(laufart, m_pac);
+    return dlg.Start();
 }
 
 bool Ctrl::EinlegerDialog(T_PacRunMode* laufart) {

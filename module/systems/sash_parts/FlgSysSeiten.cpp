@@ -1,4 +1,5 @@
 #include "module/systems/sash_parts/FlgSysSeiten.h"
+#include "module/systems/sash_parts/VbFlgSysSeiten.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/choosers/SplitKurzChooser.h"
 #include "platform/business/choosers/KurzbChooser.h"
@@ -93,8 +94,8 @@ void BTab::Update(T_Observable* source, IMvcMsg* msg) {
         if (source == m_modell) Redraw(false);
         return;
     }
-    if (msg->Find(ALU_FlgSeiten::Codes().lade)) m_neuLaden = true;
-    else if (!msg->Find(ALU_FlgSeiten::Codes().tab)) return;
+    if (msg->Find(Codes().lade)) m_neuLaden = true;
+    else if (!msg->Find(Codes().tab)) return;
     Redraw(false);
 }
 
@@ -181,10 +182,10 @@ void BTab::UpdateCommand(int id, bool& handled, bool& enabled) {
 }
 
 void BTab::LoadUserData() {
-    if (m_liste) LoadListLayout(L"SERFLGZULBESCHLAG", *m_liste);
+    if (m_liste) LoadListLayout(m_layout, *m_liste);
 }
 void BTab::SaveUserData() {
-    if (m_liste) SaveListLayout(L"SERFLGZULBESCHLAG", *m_liste);
+    if (m_liste) SaveListLayout(m_layout, *m_liste);
 }
 void BTab::SetFocusOnPacWidget() {
     if (m_liste) m_liste->SetFocus();
@@ -195,7 +196,7 @@ void BCtrl::DispatchCommand(int id, bool& handled, bool) {
     switch (id) {
     case 1207: Loeschen(); break;
     case 1210: BeschlagsBedingungen_bearbeiten(); break;
-    case 1212: m_modell->SetChanged(new IMvcMsg(ALU_FlgSeiten::Codes().save)); break;
+    case 1212: m_modell->SetChanged(new IMvcMsg(m_tab->Codes().save)); break;
     case 1213: BeschlaegeV6_aufnehmen(); break;
     case 4712: SetzeAktivPassiv(TST::AT_Aktiv); break;
     case 4713: SetzeAktivPassiv(TST::AT_Passiv); break;
@@ -550,8 +551,8 @@ void STab::Update(T_Observable* source, IMvcMsg* msg) {
         if (source == m_modell) Redraw(false);
         return;
     }
-    if (msg->Find(ALU_FlgSeiten::Codes().lade)) m_neuLaden = true;
-    else if (!msg->Find(ALU_FlgSeiten::Codes().tab)) return;
+    if (msg->Find(Codes().lade)) m_neuLaden = true;
+    else if (!msg->Find(Codes().tab)) return;
     Redraw(false);
 }
 
@@ -645,10 +646,10 @@ void STab::UpdateCommand(int id, bool& handled, bool& enabled) {
 }
 
 void STab::LoadUserData() {
-    if (m_liste) LoadListLayout(L"SERFLGSTULP", *m_liste);
+    if (m_liste) LoadListLayout(m_layout, *m_liste);
 }
 void STab::SaveUserData() {
-    if (m_liste) SaveListLayout(L"SERFLGSTULP", *m_liste);
+    if (m_liste) SaveListLayout(m_layout, *m_liste);
 }
 void STab::SetFocusOnPacWidget() {
     if (m_liste) m_liste->SetFocus();
@@ -663,13 +664,18 @@ void SCtrl::DispatchCommand(int id, bool& handled, bool) {
     case 52603: Duplizieren(); break;
     case 4712: SwitchToAktiv(); break;
     case 4713: SwitchToPassiv(); break;
-    case 1212: m_modell->SetChanged(new IMvcMsg(ALU_FlgSeiten::Codes().save)); break;
+    case 1212: m_modell->SetChanged(new IMvcMsg(m_tab->Codes().save)); break;
     default: handled = HandOnGeneric(id);
     }
 }
 
 bool SCtrl::Dialog() {
-    T_Pac_ALU_FlgsysStulpmasse dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Fluegelrahmensystem"), m_pac, m_uc, m_modell);
+    T_PacRunMode* laufart = T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Fluegelrahmensystem");
+    if (&m_tab->Codes() == &ALU_VbFlgSeiten::Codes()) {
+        T_Pac_ALU_VbFlgsysStulpmasse dlg(laufart, m_pac, m_uc, m_modell);
+        return dlg.Start();
+    }
+    T_Pac_ALU_FlgsysStulpmasse dlg(laufart, m_pac, m_uc, m_modell);
     return dlg.Start();
 }
 
@@ -680,6 +686,8 @@ void SCtrl::Bearbeiten() {
     d->LadeSerFlgStulp(m_tab->GibTabnummerFuerIndex(index));
     d->SetzeTabnummer(m_tab->GibTabnummerFuerIndex(index));
     d->SetzeNeuerSatz(false);
+    // A copy cancelled before would otherwise make this edit insert a new variant.
+    d->SetzeCopyFrom(false);
     if (Dialog()) m_tab->AktualisiereItem();
     if (m_tab->GetListe() && index < m_tab->GetListe()->GetRowCount()) m_tab->GetListe()->SetSelection({index});
 }
@@ -823,10 +831,14 @@ void MDlg::VerwendungenFuellen() {
     const int zuordnung = d->GetZuordnungaif_P_Stulp();
     const T_LStringW lage = zuordnung == 0 ? Text(L"TST_AUSSENSEITE") : zuordnung == 1 ? Text(L"TST_INNENSEITE") : T_LStringW();
     T_ListItemList rows;
-    const struct {
+    struct Zeile {
         const wchar_t* key;
         T_ID profil;
-    } zeilen[] = {{L"TST_FlgStulp1oeffnen", d->GetProfile_1_Stulp()}, {L"TST_FlgStulp2oeffnen", d->GetProfile_2_Stulp()}, {L"TST_Stulpprofil", d->GetProfile_P_Stulp()}};
+    };
+    const bool vb = Verbund();
+    const Zeile zeilen[] = {vb ? Zeile{L"TST_Stulpprofil", d->GetProfile_P_Stulp()} : Zeile{L"TST_FlgStulp1oeffnen", d->GetProfile_1_Stulp()},
+                            vb ? Zeile{L"TST_VBFLGSTULP1OEFFNEND", d->GetProfile_1_Innen_Stulp()} : Zeile{L"TST_FlgStulp2oeffnen", d->GetProfile_2_Stulp()},
+                            vb ? Zeile{L"TST_VBFLGSTULP2OEFFNEND", d->GetProfile_2_Innen_Stulp()} : Zeile{L"TST_Stulpprofil", d->GetProfile_P_Stulp()}};
     int i = 0;
     for (const auto& z : zeilen) {
         T_LStringW kurz, bez;
@@ -837,6 +849,11 @@ void MDlg::VerwendungenFuellen() {
         rows.push_back(std::move(row));
     }
     m_liste->SetRows(std::move(rows));
+}
+
+bool MDlg::Verbund() const {
+    auto* m = dynamic_cast<T_Pac_Model_ALU_SerFlgSysBasis*>(m_modell);
+    return m && m->GibKennungFluegelsystem() == ALU_FLGSYS_VERBUND;
 }
 
 void MDlg::UpdateModelData() {
@@ -921,11 +938,13 @@ void T_Pac_Ctrl_ALU_FlgsysStulpmasse::StulpVerwendungBearbeiten() {
     // dialog's answer.
     m_dlg->UpdateModelData();
     bool ok = false;
-    {
+    if (m_dlg->Verbund()) {
+        ok = ALU_VbFlgSeiten::VerwendungBearbeiten(m_pac, m_modell, zeile);
+    } else {
         T_ALU_FlgStulpVerwendungDlg dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(keys[zeile]), m_pac, m_uc, m_modell, zeile);
         ok = dlg.Start();
     }
-    if (ok) m_dlg->VerwendungenFuellen();
+    if (ok) m_dlg->AktualisiereListe();
 }
 
 // ======== the usage dialogs

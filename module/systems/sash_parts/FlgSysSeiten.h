@@ -229,8 +229,14 @@ public:
     bool GibID_IndexFuerSelektItem(T_ID& kid, int& index) const;
     T_ListView* GetListe() const { return m_liste; }
     T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
+    // The hosting editor's codes (the sash editor's unless told).
+    void SetzeCodes(const ALU_FlgSeiten::T_Codes& c) { m_codes = &c; }
+    const ALU_FlgSeiten::T_Codes& Codes() const { return *m_codes; }
+    void SetzeLayout(const wchar_t* layout) { m_layout = layout; }
 
 private:
+    const ALU_FlgSeiten::T_Codes* m_codes = &ALU_FlgSeiten::Codes();
+    const wchar_t* m_layout = L"SERFLGZULBESCHLAG";
     T_Model_Basis* m_modell;
     T_ListView* m_liste = nullptr;
     T_LStringW m_inaktiv, m_aktiv;
@@ -406,8 +412,13 @@ public:
     bool GibAlleTabNummernFuerSelektItem(std::vector<int>& nummern) const;
     T_ListView* GetListe() const { return m_liste; }
     T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
+    void SetzeCodes(const ALU_FlgSeiten::T_Codes& c) { m_codes = &c; }
+    const ALU_FlgSeiten::T_Codes& Codes() const { return *m_codes; }
+    void SetzeLayout(const wchar_t* layout) { m_layout = layout; }
 
 private:
+    const ALU_FlgSeiten::T_Codes* m_codes = &ALU_FlgSeiten::Codes();
+    const wchar_t* m_layout = L"SERFLGSTULP";
     T_ListItemList Zeilen();
     T_Model_Basis* m_modell;
     T_ListView* m_liste = nullptr;
@@ -465,6 +476,10 @@ public:
     void LoadUserData() override { LoadDialogPlacement(L"DLG_FLGSYSSTULPMASSE"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_FLGSYSSTULPMASSE"); }
     void VerwendungenFuellen();
+    void AktualisiereListe() { VerwendungenFuellen(); }
+    // A compound-sash system's variant: its usages are the stile profile and the compound stiles
+    // of one and two openings.
+    bool Verbund() const;
     bool StandardBeimLaden() const { return m_standardBeimLaden; }
     T_ListView* GetListe() const { return m_liste; }
     T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
@@ -525,6 +540,8 @@ public:
     void SetzeEckverbindung(int button, const T_LStringW& code) {
         if (auto* b = Get<T_PushButton>(button)) b->SetText(code);
     }
+    void SetzeTextChooseButtonEvkvbLUnot90(const T_LStringW& code) { SetzeEckverbindung(ID_LU, code); }
+    void SetzeTextChooseButtonEvkvbROnot90(const T_LStringW& code) { SetzeEckverbindung(ID_RO, code); }
     int Zeile() const { return m_zeile; }
 
 private:

@@ -119,6 +119,8 @@ public:
 
     // ---- permitted profiles: every permitted profile of the series, with the system's state
     std::unique_ptr<T_DynamicDataObjectSequence> GibDynamicListeSerFluegelZulaessigeProf();
+    // A compound-sash system's profiles: the same rows, its own permissions.
+    std::unique_ptr<T_DynamicDataObjectSequence> GibDynamicListeSerVerbundFluegelZulaessigeProf() { return GibDynamicListeSerFluegelZulaessigeProf(); }
     int GibAktivSysZulProf(const T_ID& profil) const;
     bool IstProfilVerwendet(const T_ID& profil) const;
     // A used profile's deactivation is refused (used set, the profile listed); the batch is
@@ -261,6 +263,35 @@ public:
     void SetVerbro_P_Stulp(const T_LStringW& v) { m_stulpZeile.SetVerbro_P(v); }
     int32_t GetZuordnungaif_P_Stulp() const { return m_stulpZeile.GetZuordnungaif_P(); }
     void SetZuordnungaif_P_Stulp(int32_t v) { m_stulpZeile.SetZuordnungaif_P(v); }
+    int32_t GetUeberweg_1_Stulp() const { return m_stulpZeile.GetUeberweg_1(); }
+    void SetUeberweg_1_Stulp(const int32_t& v) { m_stulpZeile.SetUeberweg_1(v); }
+    int32_t GetUeberweg_2_Stulp() const { return m_stulpZeile.GetUeberweg_2(); }
+    void SetUeberweg_2_Stulp(const int32_t& v) { m_stulpZeile.SetUeberweg_2(v); }
+    // A compound sash's inner and outer sash on the first (1) and second (2) opening.
+    T_ID GetProfile_1_Innen_Stulp() const { return m_stulpZeile.GetProfile_1_Innen(); }
+    void SetProfile_1_Innen_Stulp(const T_ID& v) { m_stulpZeile.SetProfile_1_Innen(v); }
+    int32_t GetUeberweg_1_Innen_Stulp() const { return m_stulpZeile.GetUeberweg_1_Innen(); }
+    void SetUeberweg_1_Innen_Stulp(int32_t v) { m_stulpZeile.SetUeberweg_1_Innen(v); }
+    int32_t GetDichtung_1_Innen_Stulp() const { return m_stulpZeile.GetDichtung_1_Innen(); }
+    void SetDichtung_1_Innen_Stulp(int32_t v) { m_stulpZeile.SetDichtung_1_Innen(v); }
+    T_ID GetProfile_1_Aussen_Stulp() const { return m_stulpZeile.GetProfile_1_Aussen(); }
+    void SetProfile_1_Aussen_Stulp(const T_ID& v) { m_stulpZeile.SetProfile_1_Aussen(v); }
+    int32_t GetUeberweg_1_Aussen_Stulp() const { return m_stulpZeile.GetUeberweg_1_Aussen(); }
+    void SetUeberweg_1_Aussen_Stulp(int32_t v) { m_stulpZeile.SetUeberweg_1_Aussen(v); }
+    int32_t GetDichtung_1_Aussen_Stulp() const { return m_stulpZeile.GetDichtung_1_Aussen(); }
+    void SetDichtung_1_Aussen_Stulp(int32_t v) { m_stulpZeile.SetDichtung_1_Aussen(v); }
+    T_ID GetProfile_2_Innen_Stulp() const { return m_stulpZeile.GetProfile_2_Innen(); }
+    void SetProfile_2_Innen_Stulp(const T_ID& v) { m_stulpZeile.SetProfile_2_Innen(v); }
+    int32_t GetUeberweg_2_Innen_Stulp() const { return m_stulpZeile.GetUeberweg_2_Innen(); }
+    void SetUeberweg_2_Innen_Stulp(int32_t v) { m_stulpZeile.SetUeberweg_2_Innen(v); }
+    int32_t GetDichtung_2_Innen_Stulp() const { return m_stulpZeile.GetDichtung_2_Innen(); }
+    void SetDichtung_2_Innen_Stulp(int32_t v) { m_stulpZeile.SetDichtung_2_Innen(v); }
+    T_ID GetProfile_2_Aussen_Stulp() const { return m_stulpZeile.GetProfile_2_Aussen(); }
+    void SetProfile_2_Aussen_Stulp(const T_ID& v) { m_stulpZeile.SetProfile_2_Aussen(v); }
+    int32_t GetUeberweg_2_Aussen_Stulp() const { return m_stulpZeile.GetUeberweg_2_Aussen(); }
+    void SetUeberweg_2_Aussen_Stulp(int32_t v) { m_stulpZeile.SetUeberweg_2_Aussen(v); }
+    int32_t GetDichtung_2_Aussen_Stulp() const { return m_stulpZeile.GetDichtung_2_Aussen(); }
+    void SetDichtung_2_Aussen_Stulp(int32_t v) { m_stulpZeile.SetDichtung_2_Aussen(v); }
     // The current variant as a new one (number checked: 1-99, not taken). A standard variant
     // takes the mark from the others.
     bool InsertSerFlgStulp();

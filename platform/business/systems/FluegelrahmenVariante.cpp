@@ -167,6 +167,10 @@ void T_Velmar_FlgRahmenLage::LeerSetzen() {
     SetProfil(T_ID());
     SetVerbindungLU_Innen(T_LStringW());
     SetVerbindungRO_Innen(T_LStringW());
+    // A compound sash's outer sash goes with it; the edge and its value stay.
+    SetProfilAussen(T_ID());
+    SetVerbindungLU_Aussen(T_LStringW());
+    SetVerbindungRO_Aussen(T_LStringW());
     m_einleger.RemoveAll();
 }
 
@@ -243,6 +247,10 @@ T_MultiLanguageRTFText T_ALU_FluegelrahmenVariante::GetDrucktext() const {
     T_MultiLanguageRTFText text(2);
     text.SetFromMultiLanguageText(GetDruckText());
     return text;
+}
+
+bool T_ALU_FluegelrahmenVariante::HatFluegelprofil() const {
+    return std::any_of(m_lagen.begin(), m_lagen.end(), [](const auto& l) { return l.GetProfil().IsValid(); });
 }
 
 bool T_ALU_FluegelrahmenVariante::HatEinleger() const {

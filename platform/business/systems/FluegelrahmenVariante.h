@@ -86,6 +86,8 @@ public:
     void SetDrucktext(const T_MultiLanguageRTFText& text) { SetDruckText(text.ToBlob()); }
     // Whether any frame-insert position has an insert row with a profile.
     bool HatEinleger() const;
+    // Whether a sash position carries an (inner) sash profile: what a compound-sash variant lists.
+    bool HatFluegelprofil() const;
 
     std::unique_ptr<T_ALU_FluegelrahmenVariante> CreateCopy() const { return std::make_unique<T_ALU_FluegelrahmenVariante>(*this); }
     // Every nested row without a key, so that the next write stores them as new rows.

@@ -41,6 +41,8 @@ public:
     // A new system of the use case's series and kind from the general data held (create
     // dialog): refuses an empty or taken short name; the base variant is created with it.
     bool InsertSerFlg();
+    // A new compound-sash system: refused unless the use case names that kind.
+    bool InsertSerFlg_VB() { return GibKennungFluegelsystem() == ALU_FLGSYS_VERBUND && InsertSerFlg(); }
     bool ReloadData() override;
     void RefreshData() override;
     bool HasChanged() const { return m_parts.IsChanged(); }
@@ -56,6 +58,8 @@ public:
     // The system's designation is its base variant's.
     void SetBezeichnung_Allg(const T_LStringW& b);
     int32_t GetAktiv_Allg() const { return SerFlg().GetAktiv(); }
+    // The kind of the system held (1 sash, 2 compound sash, 3 fixed glazing); 0 without one.
+    int32_t GetFluegelart_Allg() const { return SerFlg().GetArt(); }
     void SetAktiv_Allg(int32_t a) { SerFlg().SetAktiv(a); }
     T_LStringW GetOnline_Allg() const { return SerFlg().GetOnline(); }
     void SetOnline_Allg(const T_LStringW& o) { SerFlg().SetOnline(o); }
@@ -175,6 +179,13 @@ public:
     }
     bool SpeichernUnter_FIB(const T_LStringW& neu, bool bezug, const T_LStringW& vorlage) {
         return SpeichernUnter(neu, ALU_FLGSYS_FESTVERGLASUNG, bezug, vorlage);
+    }
+    // The compound-sash system the use case names, copied as a compound-sash system.
+    bool SpeichernUnter_VB(const T_LStringW& neu, bool bezug, const T_LStringW& vorlage, T_Error& err) {
+        return SpeichernUnter(neu, ALU_FLGSYS_VERBUND, bezug, vorlage, err);
+    }
+    bool SpeichernUnter_VB(const T_LStringW& neu, bool bezug, const T_LStringW& vorlage) {
+        return SpeichernUnter(neu, ALU_FLGSYS_VERBUND, bezug, vorlage);
     }
 
     // ======== further parts (members) ========
