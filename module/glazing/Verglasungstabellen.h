@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/glazing/Verglasung.h"
+#include "platform/kit/Aktivierung.h"
 #include "platform/kit/ListPage.h"
 #include "platform/kit/RecordDialog.h"
 
@@ -45,6 +46,17 @@ class T_Pac_ALU_VerglVariantenAllg : public T_ALU_RecordDialog<T_Uc_ALU_VerglVar
 public:
     T_Pac_ALU_VerglVariantenAllg(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_LStringW& kurzbez);
     T_LStringW GetNewKurzbez() const { return m_modell ? m_modell->GetNewKurzbez() : T_LStringW(); }
+};
+
+// Grants a new glazing variant in the sash-type systems of the ticked series of its group (the
+// variant the shared model holds); one transaction, a refusal keeps the dialog open.
+const T_ALU_AktivierenArt<T_Pac_Model_ALU_VerglVariantenAllg>& ALU_VglVarAktivierenArt();
+using T_Pac_View_ALU_VglVarAktivieren = T_ALU_AktivierenView<T_Pac_Model_ALU_VerglVariantenAllg>;
+using T_Pac_Ctrl_ALU_VglVarAktivieren = T_ALU_AktivierenCtrl<T_Pac_Model_ALU_VerglVariantenAllg, T_Uc_ALU_VerglVariantenAllg>;
+class T_Pac_ALU_VglVarAktivieren : public T_ALU_Aktivieren<T_Uc_ALU_VerglVariantenAllg, &ALU_VglVarAktivierenArt> {
+    PX_CLASS(T_Pac_ALU_VglVarAktivieren)
+public:
+    T_Pac_ALU_VglVarAktivieren(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Aktivieren(runMode, parent) { Baue(); }
 };
 
 // A glazing row of a table variant: new (thickness 0), edit, or duplicate (a new row from the

@@ -27,7 +27,7 @@ std::vector<A::Verbindung> Sechs(T_LStringW (M::*g1)() const, void (M::*s1)(cons
 }  // namespace
 
 T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_SprossenSeitenArt& art)
-    : T_ALU_RecordDialog(runMode, parent), m_art(art) {
+    : T_ALU_RecordDialog(runMode, parent), m_art(art), m_name(art.klasse), m_lower(m_name.Lower()) {
     M* m = Modell();
     if (!m) return;
     m->LoadSprossenVarAllg();
@@ -95,11 +95,15 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                            }});
     }
     const auto speichern = art.speichern;
+    const auto laden = art.laden;
     Installiere(m, {{art.panel, L"DLG_SPROSSENVARALLG", 0, art.profilId ? art.profilId : art.glasId, L"TST_Sprossenvariante", 1},
                     std::move(felder),
                     nullptr,
                     [speichern](M& x) { return speichern && (x.*speichern)(); },
-                    {},
+                    // On a tab of the editor the page shows the variant just opened.
+                    [laden](M& x) {
+                        if (laden) (x.*laden)();
+                    },
                     {},
                     {},
                     std::move(waehlen)});

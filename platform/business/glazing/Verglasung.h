@@ -260,6 +260,15 @@ private:
     T_Pac_Model_ALU_VerglTabAllg m_model;
 };
 
+namespace ALU_Verglasung {
+// The permission row of a glazing variant in a sash-type system, written with that state (made
+// where there is none); inside the caller's transaction.
+bool InsertSerieFlgZulVglasVar(IWorkSpace& ws, const T_ID& serFlg, const T_ID& variante, int aktiv, T_Error& err);
+// A new variant's permissions in every sash-type system of every series of its group, all of
+// the state given; inside the insert's transaction.
+bool VerglasungVarianteInFlgSystemeAnlegen(IWorkSpace& ws, const T_Velmar_VglasVarAllg& variante, int aktiv, T_Error& err);
+}  // namespace ALU_Verglasung
+
 class T_Pac_Model_ALU_VerglVariantenAllg : public T_ALU_VerglAllgModel<T_Velmar_VglasVarAllg> {
     PX_CLASS(T_Pac_Model_ALU_VerglVariantenAllg)
 public:
@@ -267,6 +276,10 @@ public:
     T_ID GetAktiveProfilgruppe() const;
     T_VelmarBOList<T_VelmarBO_SerienAllg> GetListeAllerSerien(const T_ID& gruppe);
     T_VelmarBOList<T_VelmarBO_SerFlg> GetListeAllerSerienFluegelSysteme(const T_ID& serie);
+    // The variant's permission in one sash-type system, made where it has none; checks the access.
+    bool UpdateSerieFlgZulVglasVar(const T_ID& serFlg, const T_ID& variante, int aktiv);
+    // Grants the variant in every sash-type system of those series; one transaction.
+    bool VerglasungVarianteInFlgSystemeUpdaten(const std::vector<T_ID>& serien, const T_ID& variante);
 
 private:
     const wchar_t* VorhandenKey() const override { return L"TST_MSG_VVar_vorhanden"; }

@@ -126,6 +126,15 @@ public:
     // Sash-type systems exist in the group's series (activation is offered).
     bool IsSerieFlgVorhanden() const;
     bool IsSerieFluegelVorhanden_forcopy() const { return IsSerieFlgVorhanden(); }
+    // The variant a creation or copy just made, for the activation that follows it.
+    void SetzeNeueVariantenID(const T_ID& id) { m_neueId = id; }
+    // The sash systems of the group's series, by their short names.
+    T_VelmarBOList<T_VelmarBO_SerFlg> GibListeSerienFluegel_OrderbyFluegelsystem() const;
+    T_LStringW GibKurzbezeichnungSerienAllg(const T_ID& serie) const;
+    // The variant's permission in one sash system (made where it has none); checks the access.
+    bool UpdateSerFlgZulSprossenvar(const T_ID& serFlg, const T_ID& variante, int aktiv);
+    // Grants the variant in every one of those sash systems; one transaction.
+    bool SerFlgZulSprossenvarUpdaten(const std::vector<T_ID>& serFlg, const T_ID& variante);
 
     T_VelmarBO_SysSprossenVarAllgListe* GibListeSprossenvar();
     T_VelmarBO_SysSprossenVarAllgListe* GibListeSprossenvarNachVariante(int nummer);
