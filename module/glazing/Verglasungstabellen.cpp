@@ -209,10 +209,12 @@ const T_ALU_AktivierenArt<VarM>& ALU_VglVarAktivierenArt() {
             for (const auto& s : m.GetListeAllerSerien(m.GetProfilgruppenID())) rows.push_back({s->GetKid(), {s->Rec().GetKurzbezeichnung()}});
             return rows;
         },
-        [](VarM& m, const std::vector<T_ID>& serien) { return m.VerglasungVarianteInFlgSystemeUpdaten(serien, m.GetID()); },
+        &VglVarInSerienUpdaten,
     };
     return art;
 }
+
+bool VglVarInSerienUpdaten(VarM& m, const std::vector<T_ID>& serien) { return m.VerglasungVarianteInFlgSystemeUpdaten(serien, m.GetID()); }
 
 T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& tabelle,
                                                const T_ID& variante, double glasdicke, bool neu, bool duplizieren)

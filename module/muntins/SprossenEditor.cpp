@@ -250,13 +250,13 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_SprossvarDetail::Art() {
             T_ID id;
             {
                 T_Pac_ALU_SprossenvarAnlegen dlg(runMode, parent, m->GibProfilgruppenID());
-                if (dlg.Start()) {
-                    neu = Dezimal(ALU_Sprossen::Nummer(dlg.GibKurzbezeichnung().Trimmed()));
+                if (dlg.Start() && dlg.GibVariantennummer() > 0) {
+                    neu = Dezimal(dlg.GibVariantennummer());
                     if (dlg.GetModel()) id = dlg.GetModel()->GibNeueVariantenID();
                 }
             }
-            if (!neu.empty() && neu != L"0") ALU_Sprossen::AktivierenAnbieten(parent, id);
-            return neu == L"0" ? T_LStringW() : neu;
+            if (!neu.empty()) ALU_Sprossen::AktivierenAnbieten(parent, id);
+            return neu;
         };
         a.bezeichnungCode = L"UPBEZ230";
         a.bezeichnung = [] { return Modell() ? Modell()->GetBezeichnung_Allg() : T_LStringW(); };

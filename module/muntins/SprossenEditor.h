@@ -44,6 +44,8 @@ class T_Pac_View_ALU_Sprossenvariante : public T_ALU_SystemEditorView {
     PX_CLASS(T_Pac_View_ALU_Sprossenvariante)
 public:
     using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
+    // The pages by the opened variant's muntin type.
+    void SchalteTabseitennachSprossentyp() { SchalteTabseiten(); }
 };
 class T_Pac_Ctrl_ALU_Sprossenvariante : public T_ALU_SystemEditorCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_Sprossenvariante)

@@ -115,7 +115,10 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                                                  Einstand, Glas, &M::LoadSprossentyp##Typ, &M::UpdateSprossentyp##Typ};     \
         return art;                                                                                                         \
     }
-PX_SEITE(SprossenvarT1_Sprosse, 1, L"ALU_SPROSSENVARTYP", 24, &M::GetProfile_Typ1, &M::SetProfile_Typ1, 11, L"TST_Profile", PX_SECHS(_Typ1), 3, 4, false, 0)
+PX_SEITE(SprossenvarT1_Sprosse, 1, L"ALU_SPROSSENVARTYP", 24, &M::GetProfile_Typ1, &M::SetProfile_Typ1, 11, L"TST_Profile",
+         Sechs(&M::GetAn90RahmenLU1_Typ1, &M::SetAn90RahmenLU1_Typ1, &M::GetAn90SprossLU1_Typ1, &M::SetAn90SprossLU1_Typ1, &M::GetAn90KreuzLU1_Typ1,
+               &M::SetAn90KreuzLU1_Typ1, &M::GetAnRahmenLU1_Typ1, &M::SetAnRahmenLU1_Typ1, &M::GetAnSprossLU1_Typ1, &M::SetAnSprossLU1_Typ1,
+               &M::GetAnKreuzLU1_Typ1, &M::SetAnKreuzLU1_Typ1), 3, 4, false, 0)
 PX_SEITE(SprossenvarT2_Sprosse, 2, L"ALU_SPROSSENVARTYP", 24, &M::GetProfilAus_Typ2, &M::SetProfilAus_Typ2, 12, L"TST_Profile", PX_SECHS(Aus_Typ2), 3, 4, false, 0)
 PX_SEITE(SprossenvarT3_Sprosse, 3, L"ALU_SPROSSENVARTYP", 24, &M::GetSprossenProfile_Typ3, &M::SetSprossenProfile_Typ3, 14, L"TST_Profile", PX_SECHS(_Typ3), 3, 4, false, 0)
 PX_SEITE(SprossenvarT3_Rahmen, 3, L"ALU_SPROSSENVARTYP3", 20, &M::GetRahmenProfile_Typ3, &M::SetRahmenProfile_Typ3, 15, L"TST_SONSTIGE_PROFILE",

@@ -18,6 +18,8 @@ public:
     enum { ID_NUMMER = 3, ID_BEZEICHNUNG = 4, ID_AKTIV = 5, ID_LAGE = 7, ID_TYP = 10 };
     T_Pac_ALU_SprossenvarAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe);
     T_LStringW GibKurzbezeichnung() const { return m_modell ? m_modell->GibNeueKurzbezeichnung() : T_LStringW(); }
+    // The new variant's number; 0 before one was written.
+    int GibVariantennummer() const { return m_modell && m_modell->GibNeueVariantenID().IsValid() ? m_modell->GetNrSprossenVariante_Allg() : 0; }
 };
 
 // Copies a muntin variant under a new number.

@@ -92,6 +92,9 @@ public:
         double d = 0;
         m_zeile.SetGlasdicke(ALU_Verglasung::ParseDicke(t, d) ? d : 0.0);
     }
+    // The thickness the row had when it was loaded (0 for a new row).
+    double GetGlasDickeOriginal() const { return m_geladen.GetGlasdicke(); }
+    void SetGlasDickeOriginal(double d) { m_geladen.SetGlasdicke(d); }
     double GetKontextGlasdicke() const { return m_dicke; }
     void SetKontextGlasdicke(double d) { m_dicke = d; }
     T_ID GetAktiveProfilgruppe() const;
@@ -203,6 +206,8 @@ public:
     bool UpdateData();
     T_ID GetID() const { return m_rec.GetID(); }
     T_LStringW GetKurzbezeichnung() const { return m_rec.GetKurzbezeichnung(); }
+    // The short name as loaded (a rename is checked against the others, not against this one).
+    T_LStringW GetKurzbez_Original() const { return m_geladen.GetKurzbezeichnung(); }
     void SetKurzbezeichnung(const T_LStringW& k) { m_rec.SetKurzbezeichnung(k.Trimmed()); }
     T_LStringW GetBezeichnung() const { return m_rec.GetBezeichnung(); }
     void SetBezeichnung(const T_LStringW& b) { m_rec.SetBezeichnung(b); }
