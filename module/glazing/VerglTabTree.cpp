@@ -134,6 +134,8 @@ void View::ErstelleBaum() {
     if (!m_baum || !m_model) return;
     const T_ID gruppe = m_model->GetProfilgruppenID();
     m_baum->Clear();
+    // Before a group is chosen there is nothing to show.
+    if (gruppe.IsNull()) return;
     T_TreeItem* oben = InsertKnoten(nullptr, 0, gruppe, T_ID(), TGetResource().GetText(L"TST_Verglasungstabellen"));
     for (const auto& t : m_model->GetListeAllerAllgVerglTab(gruppe)) {
         const T_LStringW kurz = t->Rec().GetKurzbezeichnung();

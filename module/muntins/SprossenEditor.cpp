@@ -211,7 +211,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_SprossvarDetail::Art() {
         a.geoeffnet = {L"232", L"233", L"223T"};
         a.speichernUnter = L"231SAVE";
         a.anlegenKey = L"TST_Sprossenvariante_anlegen";
-        a.spalten = {{L"TST_Variante", 50}, {L"TST_Bezeichnung", 50}};
+        a.spalten = {{L"TST_VARIANTE", 50}, {L"TST_Bezeichnung", 50}};
         a.volleZeilen = [] {
             T_ListItemList rows;
             GruppeFolgen();
