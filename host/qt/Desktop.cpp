@@ -95,8 +95,10 @@ void T_Desktop::UpdateState(int command) {
     if (!p || !m_host.GetMain()) return;
     // The record: the node chosen in the navigation.
     QString record;
+    // The navigation holds more than one tree (the glazing tables' beside the selection tree):
+    // the record is the node chosen in one of them.
     std::function<T_TreeView*(T_Widget&)> tree = [&](T_Widget& w) -> T_TreeView* {
-        if (auto* t = dynamic_cast<T_TreeView*>(&w)) return t;
+        if (auto* t = dynamic_cast<T_TreeView*>(&w); t && t->GetSelected()) return t;
         for (const auto& c : w.GetChildren())
             if (T_TreeView* t = tree(*c)) return t;
         return nullptr;

@@ -181,8 +181,40 @@ T_Pac_ALU_VerglVariantenAllg::T_Pac_ALU_VerglVariantenAllg(T_PacRunMode* runMode
     Installiere(m, {{L"ALU_VERGLVARIANTENALLG", L"DLG_VERGLVARIANTENALLG", 1, 1, L"TST_VERGLASUNGSVARIANTE"},
                     AllgFelder<VarM>(kurzbez.empty() || Intern()),
                     nullptr,
-                    [](VarM& v) { return v.IsNew() ? v.InsertData() : v.UpdateData(); }});
+                    [this](VarM& v) {
+                        if (!v.IsNew()) return v.UpdateData();
+                        // Under construction safety the new variant is not yet granted anywhere
+                        // until the user says where; the rows come with the variant or not at all.
+                        const bool ks = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
+                        if (!v.InsertData([ks](IWorkSpace& w, const T_Velmar_VglasVarAllg& rec, T_Error& e) {
+                                return ALU_Verglasung::VerglasungVarianteInFlgSystemeAnlegen(w, rec, ks ? 0 : 1, e);
+                            }))
+                            return false;
+                        if (ks && !v.GetListeAllerSerien(v.GetProfilgruppenID()).empty()) {
+                            T_Pac_ALU_VglVarAktivieren dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_VglVar_Aktivieren"), this);
+                            dlg.Start();
+                        }
+                        return true;
+                    }});
 }
+
+const T_ALU_AktivierenArt<VarM>& ALU_VglVarAktivierenArt() {
+    static const T_ALU_AktivierenArt<VarM> art{
+        L"ALU_VGLVAR_AKTIVIEREN",
+        nullptr,
+        {{L"TST_Kurzbez", 150}},
+        L"TST_VglVar_Aktivieren",
+        [](VarM& m) {
+            std::vector<T_ALU_AktivierenArt<VarM>::Zeile> rows;
+            for (const auto& s : m.GetListeAllerSerien(m.GetProfilgruppenID())) rows.push_back({s->GetKid(), {s->Rec().GetKurzbezeichnung()}});
+            return rows;
+        },
+        &VglVarInSerienUpdaten,
+    };
+    return art;
+}
+
+bool VglVarInSerienUpdaten(VarM& m, const std::vector<T_ID>& serien) { return m.VerglasungVarianteInFlgSystemeUpdaten(serien, m.GetID()); }
 
 T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& tabelle,
                                                const T_ID& variante, double glasdicke, bool neu, bool duplizieren)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/glazing/Verglasung.h"
+#include "platform/kit/Aktivierung.h"
 #include "platform/kit/ListPage.h"
 #include "platform/kit/RecordDialog.h"
 
@@ -47,6 +48,19 @@ public:
     T_LStringW GetNewKurzbez() const { return m_modell ? m_modell->GetNewKurzbez() : T_LStringW(); }
 };
 
+// Grants a new glazing variant in the sash-type systems of the ticked series of its group (the
+// variant the shared model holds); one transaction, a refusal keeps the dialog open.
+const T_ALU_AktivierenArt<T_Pac_Model_ALU_VerglVariantenAllg>& ALU_VglVarAktivierenArt();
+// Grants the model's variant in every sash-type system of those series; one transaction.
+bool VglVarInSerienUpdaten(T_Pac_Model_ALU_VerglVariantenAllg& m, const std::vector<T_ID>& serien);
+using T_Pac_View_ALU_VglVarAktivieren = T_ALU_AktivierenView<T_Pac_Model_ALU_VerglVariantenAllg>;
+using T_Pac_Ctrl_ALU_VglVarAktivieren = T_ALU_AktivierenCtrl<T_Pac_Model_ALU_VerglVariantenAllg, T_Uc_ALU_VerglVariantenAllg>;
+class T_Pac_ALU_VglVarAktivieren : public T_ALU_Aktivieren<T_Uc_ALU_VerglVariantenAllg, &ALU_VglVarAktivierenArt> {
+    PX_CLASS(T_Pac_ALU_VglVarAktivieren)
+public:
+    T_Pac_ALU_VglVarAktivieren(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Aktivieren(runMode, parent) { Baue(); }
+};
+
 // A glazing row of a table variant: new (thickness 0), edit, or duplicate (a new row from the
 // one of that thickness).
 class T_Pac_ALU_VglasProfile : public T_ALU_RecordDialog<T_Uc_ALU_VerglTab, T_Pac_Model_ALU_VerglTab> {
@@ -58,6 +72,11 @@ public:
                            const T_ID& variante, double glasdicke, bool neu, bool duplizieren);
     // The thickness of the row as written (0 before a write).
     double GetNewGlasdicke() const { return m_geschrieben; }
+    // The profiles the row names now (after a write: as written).
+    T_ID GetNewGlasleisteInnen() const { return m_modell ? m_modell->GetGlasleisteInn() : T_ID(); }
+    T_ID GetNewDichtungInnen() const { return m_modell ? m_modell->GetDichtungInn() : T_ID(); }
+    T_ID GetNewGlasleisteAussen() const { return m_modell ? m_modell->GetGlasleisteAus() : T_ID(); }
+    T_ID GetNewDichtungAussen() const { return m_modell ? m_modell->GetDichtungAus() : T_ID(); }
 
 private:
     double m_geschrieben = 0;

@@ -27,7 +27,7 @@ std::vector<A::Verbindung> Sechs(T_LStringW (M::*g1)() const, void (M::*s1)(cons
 }  // namespace
 
 T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_SprossenSeitenArt& art)
-    : T_ALU_RecordDialog(runMode, parent), m_art(art) {
+    : T_ALU_RecordDialog(runMode, parent), m_art(art), m_name(art.klasse), m_lower(m_name.Lower()) {
     M* m = Modell();
     if (!m) return;
     m->LoadSprossenVarAllg();
@@ -95,11 +95,15 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                            }});
     }
     const auto speichern = art.speichern;
+    const auto laden = art.laden;
     Installiere(m, {{art.panel, L"DLG_SPROSSENVARALLG", 0, art.profilId ? art.profilId : art.glasId, L"TST_Sprossenvariante", 1},
                     std::move(felder),
                     nullptr,
                     [speichern](M& x) { return speichern && (x.*speichern)(); },
-                    {},
+                    // On a tab of the editor the page shows the variant just opened.
+                    [laden](M& x) {
+                        if (laden) (x.*laden)();
+                    },
                     {},
                     {},
                     std::move(waehlen)});
@@ -111,7 +115,10 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                                                  Einstand, Glas, &M::LoadSprossentyp##Typ, &M::UpdateSprossentyp##Typ};     \
         return art;                                                                                                         \
     }
-PX_SEITE(SprossenvarT1_Sprosse, 1, L"ALU_SPROSSENVARTYP", 24, &M::GetProfile_Typ1, &M::SetProfile_Typ1, 11, L"TST_Profile", PX_SECHS(_Typ1), 3, 4, false, 0)
+PX_SEITE(SprossenvarT1_Sprosse, 1, L"ALU_SPROSSENVARTYP", 24, &M::GetProfile_Typ1, &M::SetProfile_Typ1, 11, L"TST_Profile",
+         Sechs(&M::GetAn90RahmenLU1_Typ1, &M::SetAn90RahmenLU1_Typ1, &M::GetAn90SprossLU1_Typ1, &M::SetAn90SprossLU1_Typ1, &M::GetAn90KreuzLU1_Typ1,
+               &M::SetAn90KreuzLU1_Typ1, &M::GetAnRahmenLU1_Typ1, &M::SetAnRahmenLU1_Typ1, &M::GetAnSprossLU1_Typ1, &M::SetAnSprossLU1_Typ1,
+               &M::GetAnKreuzLU1_Typ1, &M::SetAnKreuzLU1_Typ1), 3, 4, false, 0)
 PX_SEITE(SprossenvarT2_Sprosse, 2, L"ALU_SPROSSENVARTYP", 24, &M::GetProfilAus_Typ2, &M::SetProfilAus_Typ2, 12, L"TST_Profile", PX_SECHS(Aus_Typ2), 3, 4, false, 0)
 PX_SEITE(SprossenvarT3_Sprosse, 3, L"ALU_SPROSSENVARTYP", 24, &M::GetSprossenProfile_Typ3, &M::SetSprossenProfile_Typ3, 14, L"TST_Profile", PX_SECHS(_Typ3), 3, 4, false, 0)
 PX_SEITE(SprossenvarT3_Rahmen, 3, L"ALU_SPROSSENVARTYP3", 20, &M::GetRahmenProfile_Typ3, &M::SetRahmenProfile_Typ3, 15, L"TST_SONSTIGE_PROFILE",

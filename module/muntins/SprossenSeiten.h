@@ -29,13 +29,17 @@ struct T_ALU_SprossenSeitenArt {
 };
 
 class T_ALU_SprossenSeite : public T_ALU_RecordDialog<T_Uc_ALU_Sprossenvariante, T_Pac_Model_ALU_Sprossenvariante> {
-    PX_CLASS(T_ALU_SprossenSeite)
+    PX_CLASS_STATIC(T_ALU_SprossenSeite)
 public:
     T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_SprossenSeitenArt& art);
+    // The page's own name: the editor frame places it on its tab by that name.
+    const T_LStringW& ClassName() const override { return m_name; }
+    const T_LStringW& LowerClassName() const override { return m_lower; }
     const T_ALU_SprossenSeitenArt& Art() const { return m_art; }
 
 private:
     const T_ALU_SprossenSeitenArt& m_art;
+    T_LStringW m_name, m_lower;
 };
 
 template <const T_ALU_SprossenSeitenArt& (*SeitenArt)()> class T_ALU_SprossenSeiteOf : public T_ALU_SprossenSeite {

@@ -1,4 +1,5 @@
 #include "module/muntins/Sprossenvarianten.h"
+#include "module/muntins/SprossenEditor.h"
 #include "module/choosers/ChooserSupport.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/PageBindings.h"
@@ -75,14 +76,26 @@ T_LStringW Kurzbez(const T_ListItem& row) { return T_LStringW::Number(static_cas
 using A = T_Pac_ALU_SprossenvarAnlegen;
 using S = T_Pac_ALU_SprossenvarSaveAs;
 using G = T_Pac_ALU_SprossenvarAllgemein;
+// A variant just made (created or copied) under its short name is offered for activation.
+void NeueAktivieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_LStringW& neu) {
+    auto* suc = ALU_Sprossen::UseCase();
+    if (!suc || neu.empty()) return;
+    suc->SetzeProfilgruppenID(uc.GibIDAktiveProfilgruppe());
+    auto* liste = suc->GetModel()->GibListeSprossenvarNachVariante(ALU_Sprossen::Nummer(neu.Trimmed()));
+    if (liste && liste->GetAnzahl() > 0) ALU_Sprossen::AktivierenAnbieten(pac, liste->GetElement(0)->GetKid());
+}
 bool NeueSprossenvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
-    return ALU_ListenDialog<A>(L"TST_Sprossenvariante_anlegen", pac, neu, &A::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe());
+    if (!ALU_ListenDialog<A>(L"TST_Sprossenvariante_anlegen", pac, neu, &A::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe())) return false;
+    NeueAktivieren(pac, uc, neu);
+    return true;
 }
 bool SprossenvarBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     return ALU_ListenDialog<G>(L"TST_Sprossenvariante", pac, neu, &G::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe(), Kurzbez(row));
 }
 bool SprossenvarKopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<S>(L"TST_SPROSSENVARSAVEAS", pac, neu, &S::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe(), Kurzbez(row));
+    if (!ALU_ListenDialog<S>(L"TST_SPROSSENVARSAVEAS", pac, neu, &S::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe(), Kurzbez(row))) return false;
+    NeueAktivieren(pac, uc, neu);
+    return true;
 }
 bool SprossenvarianteLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
     auto* suc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
@@ -167,4 +180,27 @@ T_Pac_ALU_SprossenvarAllgemein::T_Pac_ALU_SprossenvarAllgemein(T_PacRunMode* run
                     // The whole number is compared, not its last three digits.
                     [](M& v) { return NummerFrei(v, L"TST_SPROSVAR_VORHANDEN", v.GibVariantenID()); },
                     [](M& v) { return NummerFrei(v, L"TST_SPROSVAR_VORHANDEN", v.GibVariantenID()) && v.UpdateSprossenVarAllg(); }});
+}
+
+T_Pac_ALU_SprossenvarAllg::T_Pac_ALU_SprossenvarAllg(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_RecordDialog(runMode, parent) {
+    M* m = Modell();
+    if (!m) return;
+    auto nummer = ALU_Bind::Text<M>(ID_NUMMER, ALU_GetSet(&M::GibNeueKurzbezeichnung, &M::SetzeNeueKurzbezeichnung));
+    nummer.ReadOnlyWhen([](M&) { return !Intern(); });
+    auto lage = ALU_Bind::Combo<M>(ID_LAGE, ALU_GetSet(&M::GetLage_Allg, &M::SetLage_Allg), &Lagen, false);
+    lage.ReadOnlyWhen([](M&) { return !Konstruktion(); });
+    Installiere(m, {{L"ALU_SPROSSENVARIANTE_ALLGEMEIN", L"DLG_SPROSSENVARALLG", 0, ID_BEZEICHNUNG, L"TST_Sprossenvariante_anlegen", 1},
+                    {nummer, ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
+                     ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
+                     ALU_Bind::Combo<M>(ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false).ReadOnly(), lage,
+                     ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet(&M::GetOnline_Allg, &M::SetOnline_Allg))},
+                    [](M& v) { return NummerFrei(v, L"TST_SPROSVAR_VORHANDEN", v.GibVariantenID()); },
+                    [](M& v) {
+                        if (!NummerFrei(v, L"TST_SPROSVAR_VORHANDEN", v.GibVariantenID()) || !v.UpdateSprossenVarAllg()) return false;
+                        v.SetChanged(new IMvcMsg(L"UPBEZ230"));
+                        v.SetChanged(new IMvcMsg(L"223T"));
+                        return true;
+                    },
+                    // The number field shows the variant's own number until the user changes it.
+                    [](M& v) { v.SetzeNeueKurzbezeichnung(T_LStringW::Number(static_cast<long long>(v.GetNrSprossenVariante_Allg()))); }});
 }

@@ -18,6 +18,8 @@ public:
     enum { ID_NUMMER = 3, ID_BEZEICHNUNG = 4, ID_AKTIV = 5, ID_LAGE = 7, ID_TYP = 10 };
     T_Pac_ALU_SprossenvarAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe);
     T_LStringW GibKurzbezeichnung() const { return m_modell ? m_modell->GibNeueKurzbezeichnung() : T_LStringW(); }
+    // The new variant's number; 0 before one was written.
+    int GibVariantennummer() const { return m_modell && m_modell->GibNeueVariantenID().IsValid() ? m_modell->GetNrSprossenVariante_Allg() : 0; }
 };
 
 // Copies a muntin variant under a new number.
@@ -41,6 +43,17 @@ public:
     T_Pac_ALU_SprossenvarAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_LStringW& kurzbez);
     T_LStringW GibKurzbezeichnung() const { return m_modell ? m_modell->GibVariantenkurzbez() : T_LStringW(); }
 };
+
+// The general tab of the muntin-variant editor: the variant the shared model has opened (the
+// number only with "TSTINTERN", the type never); a save renews the explorer's row and the header.
+class T_Pac_ALU_SprossenvarAllg : public T_ALU_RecordDialog<T_Uc_ALU_Sprossenvariante, T_Pac_Model_ALU_Sprossenvariante> {
+    PX_CLASS(T_Pac_ALU_SprossenvarAllg)
+public:
+    enum { ID_NUMMER = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_LAGE = 8, ID_TYP = 15, ID_ONLINE = 16 };
+    T_Pac_ALU_SprossenvarAllg(T_PacRunMode* runMode, T_Pac_Basis* parent);
+};
+using T_Pac_View_ALU_SprossenvarAllg = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;
+using T_Pac_Ctrl_ALU_SprossenvarAllg = T_ALU_RecordCtrl<T_Pac_Model_ALU_Sprossenvariante>;
 
 // The dialogs' views and controllers are the record dialog's.
 using T_Pac_View_ALU_SprossenvarAnlegen = T_ALU_RecordView<T_Pac_Model_ALU_Sprossenvariante>;

@@ -21,7 +21,9 @@
 #include "module/finishes/Ausfuehrungen.h"
 #include "module/glazing/Verglasungstabellen.h"
 #include "module/glazing/VerglTab.h"
+#include "module/glazing/VerglTabTree.h"
 #include "module/muntins/Sprossenvarianten.h"
+#include "module/muntins/SprossenEditor.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -65,7 +67,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeBearbeitungsMakro", Mode::SubPac, Area::Right, 4700, &ALU_CreateListeBearbeitungsMakro},  // 35
     {L"T_Pac_ALU_ListeBearbeitungsSystem", Mode::SubPac, Area::Right, 4750, &ALU_CreateListeBearbeitungsSystem},  // 36
     {L"T_Pac_ALU_VerglTabAllgBearbeiten", Mode::MainPac, Area::Right, 5900, nullptr},  // 37 (an invalid (default) identifier and an empty text)
-    {L"T_Pac_ALU_VerglTabTree", Mode::MainPac, Area::Left, 2200, nullptr},  // 38
+    {L"T_Pac_ALU_VerglTabTree", Mode::MainPac, Area::Left, 2200, &ALU_CreateVerglTabTree},  // 38
     {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, &ALU_CreateVerglTab},  // 39
     {L"T_Pac_ALU_SerienAllg", Mode::SubPac, Area::Right, 8000, &ALU_CreateSerienAllg},  // 40 (false)
     {L"T_Pac_ALU_FensterKopp", Mode::MainPac, Area::Right, 8100, nullptr},  // 41
@@ -78,8 +80,8 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeUfProfilkombination", Mode::SubPac, Area::Right, 62500, nullptr},  // 48
     {L"T_Pac_ALU_ListeUfBtBDiagramm", Mode::SubPac, Area::Right, 62550, nullptr},  // 49
     {L"T_Pac_ALU_Vorbelegung", Mode::MainPac, Area::Right, 9350, nullptr},  // 50
-    {L"T_Pac_ALU_SprossvarDetail", Mode::SubPac, Area::Left, 2450, nullptr},  // 51
-    {L"T_Pac_ALU_Sprossenvariante", Mode::MainPac, Area::Right, 40100, nullptr},  // 52
+    {L"T_Pac_ALU_SprossvarDetail", Mode::SubPac, Area::Left, 2450, &ALU_CreateSprossvarDetail},  // 51
+    {L"T_Pac_ALU_Sprossenvariante", Mode::MainPac, Area::Right, 40100, &ALU_CreateSprossenvariante},  // 52
     {L"T_Pac_ALU_BlendrahmenSystem", Mode::MainPac, Area::Right, 46100, &ALU_CreateBlendrahmenSystem},  // 53
     {L"T_Pac_ALU_BlendrahmenSysDetail", Mode::SubPac, Area::Left, 2550, &ALU_CreateBlendrahmenSysDetail},  // 54
     {L"T_Pac_ALU_FluegelrahmenSystem", Mode::MainPac, Area::Right, 48050, &ALU_CreateFluegelrahmenSystem},  // 55

@@ -251,6 +251,15 @@ public:
     }
     // The keys of the selected rows; false when none is selected.
     bool GibIDFuerSelektItems(T_SList<T_ID>& ids) const { return m_liste && GetIDForSelektItems(ids, *m_liste); }
+    // The keys and the column-0 texts of the selected rows, in the list's order.
+    bool Get_KurzIDForSelektItems(T_SList<T_ID>& ids, std::vector<T_LStringW>& kurz) const {
+        if (!m_liste || m_liste->GetSelection().empty()) return false;
+        for (int r : m_liste->GetSelection()) {
+            ids.push_back(m_liste->GetRow(r).data.id);
+            kurz.push_back(m_liste->GetRow(r).Text(0));
+        }
+        return true;
+    }
     bool EntferneItem(const T_ID& id) { return m_liste && EntferneItemAusListe(id, *m_liste); }
     T_ListView* GetListe() const { return m_liste; }
     bool IstNeuLadenVorgemerkt() const { return m_neuLaden; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "platform/kit/SystemEditor.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/widgets/Modal.h"
@@ -20,7 +21,7 @@ bool T_ALU_SystemEditorView::Gezeigt(const T_ALU_SystemEditorArt::Tab& t) const 
 }
 
 bool T_ALU_SystemEditorView::Create() {
-    if (!m_base || !LoadPanel(L"ALU_FALZBASISPANEL")) return false;
+    if (!m_base || !LoadPanel(m_art.panel)) return false;
     if (!T_ALU_ViewBasis::Create()) return false;
     // The module's state as it is: handing a read-only default to the tabs on the first opening
     // would take the exclusive access away from every page.
@@ -56,17 +57,60 @@ void T_ALU_SystemEditorView::UpdateCommand(int id, bool& handled, bool& enabled)
 }
 
 void T_ALU_SystemEditorView::Update(T_Observable*, IMvcMsg* msg) {
-    if (!msg || !msg->Find(m_art.oeffnen)) return;
+    if (!msg) return;
+    if (m_art.kopfCode && msg->Find(m_art.kopfCode)) ZeigeKopf();
+    if (m_art.ladeCode && msg->Find(m_art.ladeCode)) TabsLaden();
+    if (!msg->Find(m_art.oeffnen)) return;
     if (auto* ctrl = dynamic_cast<T_ALU_SystemEditorCtrl*>(GetCtrl())) ctrl->InitSubPacsOnDemand(m_accessState);
-    ZeigeKopf();
+    SchalteTabseiten();
+    if (!m_art.kopfCode) ZeigeKopf();
+    if (!m_art.ladeCode) TabsLaden();
+}
+
+void T_ALU_SystemEditorView::TabsLaden() {
     // The tabs draw the opened system (each reloads only while it is marked for it).
     for (const auto& sub : m_pac->GetSubPacs())
         if (T_View_Basis* v = sub->GetViewBasis()) v->Refresh();
 }
 
 void T_ALU_SystemEditorView::ZeigeKopf() {
+    if (!m_art.kopf.empty()) {
+        for (const auto& [id, text] : m_art.kopf)
+            if (auto* l = Get<T_Label>(id)) l->SetText(L" " + (text ? text() : T_LStringW()));
+        return;
+    }
     if (auto* l = Get<T_Label>(ID_KURZBEZ)) l->SetText(L" " + (m_art.kurzbez ? m_art.kurzbez() : T_LStringW()));
     if (auto* l = Get<T_Label>(ID_BEZEICHNUNG)) l->SetText(L" " + (m_art.langbez ? m_art.langbez() : T_LStringW()));
+}
+
+int T_ALU_SystemEditorView::Position(int nummer) const {
+    T_TabContainer* tabs = GetTabContainer();
+    T_Widget* page = GetTabBaseWidget(nummer);
+    return tabs && page ? tabs->TabOfPage(page) : 0;
+}
+
+int T_ALU_SystemEditorView::AktiverTab() const {
+    T_TabContainer* tabs = GetTabContainer();
+    for (const auto& t : m_art.tabs)
+        if (tabs && Position(t.nummer) == tabs->GetActiveTab() && tabs->GetActiveTab() > 0) return t.nummer;
+    return 0;
+}
+
+void T_ALU_SystemEditorView::SchalteTabseiten() {
+    T_TabContainer* tabs = GetTabContainer();
+    if (!tabs || !m_art.sorte || !m_art.sorteTab) return;
+    const int sorte = m_art.sorte();
+    // A second record of the same kind keeps the pages and the tab the user is on.
+    if (sorte == m_sorte) return;
+    const int ziel = m_art.sorteTab(sorte, AktiverTab());
+    if (ziel == 0) return;
+    m_sorte = sorte;
+    for (const auto& t : m_art.tabs) {
+        if (t.sorten.empty()) continue;
+        if (T_WidgetContainer* page = GetTabBaseWidget(t.nummer))
+            page->SetEnabled(std::find(t.sorten.begin(), t.sorten.end(), sorte) != t.sorten.end());
+    }
+    if (const int pos = Position(ziel)) tabs->SetActiveTab(pos);
 }
 
 T_TabContainer* T_ALU_SystemEditorView::GetTabContainer() const { return Get<T_TabContainer>(m_art.container); }
@@ -89,9 +133,14 @@ void T_ALU_SystemEditorView::OnEventTabChangeRequest(T_Event& e) {
     e.SetProcessed();
     T_TabContainer* tabs = GetTabContainer();
     if (!tabs) return;
+    auto* request = dynamic_cast<T_RequestEvent*>(&e);
+    // A page of another kind of record cannot be chosen.
+    if (T_Widget* ziel = e.GetSource() == tabs ? tabs->GetPage(e.tab) : nullptr; ziel && !ziel->IsEnabled() && request) {
+        request->BlockEvent();
+        return;
+    }
     T_Widget* page = tabs->GetPage(tabs->GetActiveTab());
     if (!page || e.GetSource() == page) return;
-    auto* request = dynamic_cast<T_RequestEvent*>(&e);
     T_RequestEvent ask(page, EVC_TABCHANGE);
     page->HandleEvent(ask);
     if (ask.IsEventBlocked() && request) request->BlockEvent();
@@ -196,7 +245,13 @@ bool T_ALU_SystemExplorerView::Create() {
     m_liste = Get<T_ListView>(ID_LISTE);
     if (!m_liste) return false;
     m_liste->SetMultiSelect(true);
-    m_liste->SetColumns({{TGetResource().GetText(L"TST_Kurzbezeichnung"), 150}});
+    if (m_art.spalten.empty()) {
+        m_liste->SetColumns({{TGetResource().GetText(L"TST_Kurzbezeichnung"), 150}});
+    } else {
+        std::vector<T_ListView::Column> cols;
+        for (const auto& [key, breite] : m_art.spalten) cols.push_back({TGetResource().GetText(key), breite});
+        m_liste->SetColumns(std::move(cols));
+    }
     return true;
 }
 
@@ -245,14 +300,29 @@ void T_ALU_SystemExplorerView::Update(T_Observable*, IMvcMsg* msg) {
         SelektiereEintrag(m_art.aktuelleKurzbez ? m_art.aktuelleKurzbez() : T_LStringW());
     } else if (msg->Find(m_art.anhaengen)) {
         AnListeAnhaengen();
+    } else if (m_art.bezeichnungCode && msg->Find(m_art.bezeichnungCode)) {
+        Bezeichnung_Updaten();
+    }
+}
+
+void T_ALU_SystemExplorerView::Bezeichnung_Updaten() {
+    if (!m_liste || !m_art.bezeichnung || !m_art.aktuelleKurzbez) return;
+    const T_LStringW kurz = m_art.aktuelleKurzbez();
+    for (int r = 0; r < m_liste->GetRowCount(); ++r) {
+        const T_ListItem& row = m_liste->GetRow(r);
+        if ((m_art.kurzbezVon ? m_art.kurzbezVon(row) : row.Text(0)) != kurz || row.texts.size() < 2) continue;
+        m_liste->SetCellText(r, 1, m_art.bezeichnung());
+        return;
     }
 }
 
 void T_ALU_SystemExplorerView::ListeFuellen() {
-    if (!m_liste || !m_art.zeilen) return;
+    if (!m_liste || (!m_art.zeilen && !m_art.volleZeilen)) return;
     T_ListItemList rows;
     int i = 0;
-    for (const auto& [id, name] : m_art.zeilen()) rows.push_back(SetzeInhalt(id, name, i++));
+    if (m_art.volleZeilen) rows = m_art.volleZeilen();
+    else
+        for (const auto& [id, name] : m_art.zeilen()) rows.push_back(SetzeInhalt(id, name, i++));
     m_liste->SetRows(std::move(rows));
     m_liste->SetSelection({});
     if (m_liste->GetRowCount() > 0) m_liste->SortByColumn(0, true);
@@ -262,7 +332,14 @@ void T_ALU_SystemExplorerView::AnListeAnhaengen() {
     if (!m_liste || !m_art.neueKurzbez) return;
     const T_LStringW name = m_art.neueKurzbez();
     if (name.empty()) return;
-    m_liste->AddRow(SetzeInhalt(m_art.idVon ? m_art.idVon(name) : T_ID(), name, m_liste->GetRowCount()));
+    if (m_art.zeileVon) {
+        std::optional<T_ListItem> row = m_art.zeileVon(name);
+        if (!row) return;
+        row->SetIndex(m_liste->GetRowCount());
+        m_liste->AddRow(std::move(*row));
+    } else {
+        m_liste->AddRow(SetzeInhalt(m_art.idVon ? m_art.idVon(name) : T_ID(), name, m_liste->GetRowCount()));
+    }
     if (m_liste->GetSortColumn() >= 0) m_liste->SortByColumn(m_liste->GetSortColumn(), m_liste->IsSortAscending());
     else m_liste->SortByColumn(0, true);
     SelektiereEintrag(name);
@@ -278,6 +355,15 @@ T_ListItem T_ALU_SystemExplorerView::SetzeInhalt(const T_ID& id, const T_LString
 void T_ALU_SystemExplorerView::SelektiereEintrag(const T_LStringW& kurzbez) {
     if (!m_liste) return;
     if (kurzbez.empty()) {
+        m_liste->SetSelection({});
+        return;
+    }
+    if (m_art.kurzbezVon) {
+        for (int r = 0; r < m_liste->GetRowCount(); ++r)
+            if (m_art.kurzbezVon(m_liste->GetRow(r)) == kurzbez) {
+                m_liste->SetSelection({r});
+                return;
+            }
         m_liste->SetSelection({});
         return;
     }
@@ -298,7 +384,8 @@ int T_ALU_SystemExplorerView::GibIndexFuerSelektItem() const { return m_liste ? 
 
 bool T_ALU_SystemExplorerView::GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const {
     if (!m_liste || m_liste->GetSelection().size() != 1) return false;
-    kurzbez = m_liste->GetRow(m_liste->GetFirstSelected()).texts.at(0);
+    const T_ListItem& row = m_liste->GetRow(m_liste->GetFirstSelected());
+    kurzbez = m_art.kurzbezVon ? m_art.kurzbezVon(row) : row.texts.at(0);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The tabbed editor of a system (outer-frame, sash-type, seal, coupling systems): a header with
@@ -15,6 +16,8 @@ struct T_ALU_SystemEditorArt {
         const wchar_t* klasse; // the tab component's class name
         std::function<T_Pac_Basis*(T_PacRunMode*, T_Pac_Basis*)> erzeugen;  // null: not built yet
         bool nurKonstruktion = false;  // only with construction safety
+        // The kinds of record the tab is enabled for (see sorte); empty: every kind.
+        std::vector<int> sorten = {};
     };
     int container = 46000;
     std::vector<Tab> tabs;         // in tab-number order
@@ -28,6 +31,18 @@ struct T_ALU_SystemEditorArt {
     // cancelled or failed.
     std::function<T_LStringW(T_Pac_Basis*)> speichernUnterDialog;
     std::function<void(const T_LStringW&)> setzeNeueKurzbez;
+    // The header panel and its value labels (id, text); no labels: short name and description.
+    const wchar_t* panel = L"ALU_FALZBASISPANEL";
+    std::vector<std::pair<int, std::function<T_LStringW()>>> kopf = {};
+    // Codes of their own for renewing the header and for the tabs to read the opened record;
+    // null: both come with the opening.
+    const wchar_t* kopfCode = nullptr;
+    const wchar_t* ladeCode = nullptr;
+    // Editors whose pages depend on a kind of the opened record (the muntin type): the kind now,
+    // and the tab to show for a kind given the tab shown before (0: a kind the editor does not
+    // know, which changes no page).
+    std::function<int()> sorte = {};
+    std::function<int(int sorte, int vorher)> sorteTab = {};
 };
 
 class T_ALU_SystemEditorView : public T_ALU_ViewBasis {
@@ -47,6 +62,12 @@ public:
     // The tab number of a component's class; 0 for none.
     int TabNachKlasse(const T_LStringW& klasse) const;
     void ZeigeKopf();
+    // Enables the pages of the opened record's kind and shows the one that fits.
+    void SchalteTabseiten();
+    // The tab number shown now; 0 for none.
+    int AktiverTab() const;
+    // The tab number's position in the container; 0 when it is not shown.
+    int Position(int nummer) const;
     const T_ALU_SystemEditorArt& Art() const { return m_art; }
 
 protected:
@@ -55,9 +76,11 @@ protected:
     void OnNotifyTabChanged(T_Event& e);
     bool Gezeigt(const T_ALU_SystemEditorArt::Tab& t) const;
 
+    void TabsLaden();
     T_Model_Basis* m_modell;
     const T_ALU_SystemEditorArt& m_art;
     int m_accessState = 1;
+    int m_sorte = 0;
 };
 
 class T_ALU_SystemEditorCtrl : public T_Ctrl_Basis {
@@ -134,6 +157,15 @@ struct T_ALU_SystemExplorerArt {
     // stays disabled.
     std::function<T_LStringW(T_PacRunMode*, T_Pac_Basis*)> anlegen;
     std::function<bool()> anlegenGebaut;  // null: built whenever anlegen is set
+    // Rows of more than the short name: the columns (header key, width), the rows in order, the
+    // row of one short name (an append) and the short name of a row.
+    std::vector<std::pair<const wchar_t*, int>> spalten = {};
+    std::function<T_ListItemList()> volleZeilen = {};
+    std::function<std::optional<T_ListItem>(const T_LStringW&)> zeileVon = {};
+    std::function<T_LStringW(const T_ListItem&)> kurzbezVon = {};
+    // The code on which the current row's column 1 shows bezeichnung() again; null: none.
+    const wchar_t* bezeichnungCode = nullptr;
+    std::function<T_LStringW()> bezeichnung = {};
 };
 
 class T_ALU_SystemExplorerView : public T_ALU_ViewBasis {
@@ -161,6 +193,8 @@ public:
     int GibIndexFuerSelektItem() const;
     bool GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const;
     int GibListviewCount() const;
+    // Column 1 of the current system's row anew.
+    void Bezeichnung_Updaten();
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_SystemExplorerArt& Art() const { return m_art; }
 

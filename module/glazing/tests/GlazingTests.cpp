@@ -2,9 +2,11 @@
 #include "module/glazing/VerglTabDatenAendern.h"
 #include "module/shell/LibraryProxies.h"
 #include "module/glazing/VerglTab.h"
+#include "module/glazing/VerglTabTree.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/framework/Host.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/Resource.h"
 #include "platform/widgets/Resource.h"
@@ -507,3 +509,286 @@ TEST_F(Glazing, TheRowsPageListsDeletesAndAsksFirst) {
 }
 
 }  // namespace
+
+namespace {
+// The group P1 with the series S-70 (sash systems F-70, F-70B), S-80 (F-80) and S-90 (none).
+class GlazingActivation : public Glazing {
+protected:
+    void Serien() {
+        for (auto [serie, fluegel] : {std::pair<const wchar_t*, std::vector<const wchar_t*>>{L"S-70", {L"F-70", L"F-70B"}},
+                                      std::pair<const wchar_t*, std::vector<const wchar_t*>>{L"S-80", {L"F-80"}},
+                                      std::pair<const wchar_t*, std::vector<const wchar_t*>>{L"S-90", {}}}) {
+            T_VelmarBO_SerienAllg s;
+            s.Rec().SetProfilgruppe(p1);
+            s.Rec().SetKurzbezeichnung(serie);
+            const T_ID id = Insert(s);
+            for (const wchar_t* f : fluegel) {
+                T_VelmarBO_SerFlg flg;
+                flg.Rec().SetSerie(id);
+                flg.Rec().SetKurzbezeichnung(f);
+                serFlg[f] = Insert(flg);
+            }
+        }
+    }
+    // The new variant's permission per sash system.
+    std::map<std::wstring, int> Zulassungen(const T_LStringW& variante) {
+        std::map<std::wstring, int> out;
+        T_Error err;
+        auto v = T_RecordStore::SelectAs<T_Velmar_VglasVarAllg>(WorkSpace(), {{"Kurzbezeichnung", variante}}, {}, err);
+        if (v.empty()) return out;
+        for (auto& z : T_RecordStore::SelectAs<T_Velmar_SerFlgZulVglasvar>(WorkSpace(), {{T_Velmar_SerFlgZulVglasvar::F_Vglasvar, v.front()->GetID()}}, {}, err))
+            for (const auto& [name, id] : serFlg)
+                if (id == z->GetSerFlg()) out[name] = z->GetAktiv();
+        return out;
+    }
+    // aktivieren: how the user answers the activation that follows (none: not expected).
+    bool NeueVariante(const wchar_t* kurz, std::function<bool(T_DialogWindow&)> aktivieren = {}) {
+        const wchar_t* key = L"TST_VERGLVARIANTE_ANLEGEN";
+        Modal().AnswerDialog(key, [kurz](T_DialogWindow& w) { return w.Find<T_Edit>(1)->Type(kurz); });
+        if (aktivieren) Modal().AnswerDialog(L"TST_VglVar_Aktivieren", std::move(aktivieren));
+        T_Pac_ALU_VerglVariantenAllg dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key), main.get(), p1, T_LStringW());
+        return dlg.Start();
+    }
+    std::map<std::wstring, T_ID> serFlg;
+};
+}  // namespace
+
+// A new glazing variant is recorded in every sash system of the group's series: granted
+// without construction safety, not yet granted with it, and then granted in the sash systems of
+// the series the user leaves ticked.
+TEST_F(GlazingActivation, ANewVariantIsRecordedInEverySashSystemAndGrantedInTheTickedSeries) {
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(false);
+    Start();
+    Serien();
+    Exklusiv();
+    ASSERT_TRUE(NeueVariante(L"C"));
+    EXPECT_TRUE(Modal().AllAnswered()) << "no activation without construction safety";
+    EXPECT_EQ(Zulassungen(L"C"), (std::map<std::wstring, int>{{L"F-70", 1}, {L"F-70B", 1}, {L"F-80", 1}}));
+
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(true);
+    ASSERT_TRUE(NeueVariante(L"D", [](T_DialogWindow& w) {
+        T_ListView* l = w.Find<T_ListView>(2);
+        Strings serien;
+        for (int r = 0; r < l->GetRowCount(); ++r) {
+            serien.push_back(l->GetRow(r).Text(0));
+            EXPECT_TRUE(l->GetRow(r).checked);
+        }
+        EXPECT_EQ(serien, (Strings{L"S-70", L"S-80", L"S-90"}));
+        EXPECT_TRUE(l->CheckRow(1, false));
+        // A message of the shared model meanwhile does not tick the series again.
+        TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>()->GetModel()->SetChanged(L"2");
+        EXPECT_FALSE(l->GetRow(1).checked);
+        return true;
+    }));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Zulassungen(L"D"), (std::map<std::wstring, int>{{L"F-70", 1}, {L"F-70B", 1}, {L"F-80", 0}}));
+
+    // Cancelled: every permission stays not granted.
+    ASSERT_TRUE(NeueVariante(L"E", [](T_DialogWindow&) { return false; }));
+    EXPECT_EQ(Zulassungen(L"E"), (std::map<std::wstring, int>{{L"F-70", 0}, {L"F-70B", 0}, {L"F-80", 0}}));
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(false);
+}
+
+// The variant and its permission rows are one write: a failure on a permission row leaves
+// neither.
+TEST_F(GlazingActivation, AFailedPermissionRowLeavesNoVariant) {
+    Start();
+    Serien();
+    Exklusiv();
+    auto& m = *TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>()->GetModel();
+    m.Init();
+    m.SetProfilgruppenID(p1);
+    m.SetKurzbezeichnung(L"C");
+    m.SetNew(true);
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(3), [&] {
+        return m.InsertData([](IWorkSpace& w, const T_Velmar_VglasVarAllg& rec, T_Error& e) {
+            return ALU_Verglasung::VerglasungVarianteInFlgSystemeAnlegen(w, rec, 1, e);
+        });
+    }));
+}
+
+// The activation writes its grants in one transaction: a failure on the second sash system
+// grants none, and the dialog stays open with the reason.
+TEST_F(GlazingActivation, AFailedGrantGrantsNone) {
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(true);
+    Start();
+    Serien();
+    Exklusiv();
+    ASSERT_TRUE(NeueVariante(L"C", [](T_DialogWindow&) { return false; }));
+    auto& m = *TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>()->GetModel();
+    std::vector<T_ID> alle;
+    for (const auto& s : m.GetListeAllerSerien(p1)) alle.push_back(s->GetKid());
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(2), [&] { return m.VerglasungVarianteInFlgSystemeUpdaten(alle, m.GetID()); }));
+    EXPECT_EQ(Zulassungen(L"C"), (std::map<std::wstring, int>{{L"F-70", 0}, {L"F-70B", 0}, {L"F-80", 0}}));
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(false);
+}
+
+namespace {
+// The glazing-table tree of P1 as the user reaches it: the group chosen, the tree built on
+// "7100" and its page shown.
+class GlazingTree : public Glazing {
+protected:
+    void Baum() {
+        Start();
+        auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+        if (!tree->GetTreeView()->IsShown()) {
+            ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+        }
+        T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(40, L"MUSTERBAU", L"P1", {}));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+        ASSERT_NE(main->FindSubPac<T_Pac_ALU_VerglTabTree>(), nullptr);
+    }
+    void Neu() {
+        Rows().SetChanged(L"7100");
+        for (T_Widget* w = View()->GetAktiveTreeView(); w; w = w->GetParent()) w->SetVisible(true);
+    }
+    T_Pac_View_ALU_VerglTabTree* View() { return main->FindSubPac<T_Pac_ALU_VerglTabTree>()->GetView(); }
+    T_TreeView* TreeView() { return View()->GetAktiveTreeView(); }
+    T_TreeItem* Oben() { return TreeView()->GetRoots().front().get(); }
+    T_TreeItem* Knoten(const T_LStringW& tabelle, const T_LStringW& variante = {}) {
+        for (const auto& t : Oben()->GetChildren())
+            if (t->GetText() == tabelle) {
+                if (variante.empty()) return t.get();
+                for (const auto& v : t->GetChildren())
+                    if (v->GetText() == variante) return v.get();
+            }
+        return nullptr;
+    }
+    Strings Kinder(const T_TreeItem* item) {
+        Strings out;
+        for (const auto& c : item->GetChildren()) out.push_back(c->GetText());
+        return out;
+    }
+    bool Klick(T_TreeItem* item) { return item && TreeView()->SelectItem(item); }
+    bool Befehl(T_TreeItem* item, int id) {
+        EXPECT_TRUE(Klick(item));
+        return TGetCommandManager().ExecuteCommand(id);
+    }
+    static bool Sichtbar(int panel) {
+        T_Widget* scroll = TGetMainWindow().GetClientPanel()->FindById(100);
+        T_Widget* p = scroll ? scroll->FindById(panel) : nullptr;
+        return p && p->IsVisible();
+    }
+    int Tabellen() {
+        int64_t n = 0;
+        T_Error err;
+        EXPECT_TRUE(T_RecordStore::CountAs<T_Velmar_VglasTabAllg>(WorkSpace(), {{"Profilgruppe", p1}}, n, err));
+        return static_cast<int>(n);
+    }
+};
+}  // namespace
+
+// Rows of the variants A, A, B, A give the nodes A, B, A under the table; a click on the table
+// shows the general page, on a variant the rows page with that variant's rows.
+TEST_F(GlazingTree, NodesFollowTheRunsOfRowsAndClicksSwitchThePages) {
+    Baum();
+    Zeile(a, 4);
+    Zeile(a, 8);
+    Zeile(b, 4);
+    Zeile(a, 12);
+    Neu();
+    ASSERT_EQ(TreeView()->GetRoots().size(), 1u);
+    EXPECT_EQ(Kinder(Oben()), (Strings{L"T1"}));
+    EXPECT_EQ(Kinder(Knoten(L"T1")), (Strings{L"A", L"B", L"A"}));
+    ASSERT_TRUE(Klick(Knoten(L"T1")));
+    EXPECT_EQ(View()->GetMerkerAuswahl(), 1);
+    EXPECT_TRUE(Sichtbar(5900));
+    ASSERT_TRUE(Klick(Knoten(L"T1", L"B")));
+    EXPECT_FALSE(Sichtbar(5900));
+    EXPECT_TRUE(Sichtbar(6000));
+    EXPECT_EQ(Rows().GetVariante(), b);
+    EXPECT_EQ(Rows().GetVglasTabAllg(), t1);
+    auto* rows = main->FindSubPac<T_Pac_ALU_VerglTab>()->GetView()->GetListe();
+    ASSERT_EQ(rows->GetRowCount(), 1);
+    EXPECT_EQ(rows->GetRow(0).Text(0), ALU_Verglasung::Dicke(4));
+    ASSERT_TRUE(Klick(Oben()));
+    EXPECT_FALSE(Sichtbar(6000));
+    EXPECT_FALSE(Sichtbar(5900));
+}
+
+// From the context menu: a table is created under the top node (a taken or missing name is
+// refused and changes nothing), a variant assigned to it, saved as, removed, and the table
+// deleted with its rows; without the exclusive access nothing is enabled.
+TEST_F(GlazingTree, TheContextMenuCreatesAssignsSavesRemovesAndDeletes) {
+    Baum();
+    Zeile(a, 4);
+    Neu();
+    ASSERT_TRUE(Klick(Oben()));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1200)) << "no exclusive access";
+    Exklusiv();
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1200));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1201)) << "the top node is not deleted";
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1245)) << "no take-over here";
+    const wchar_t* anlegen = L"TST_Verglasungstabelle_Anlegen";
+    for (auto [name, meldung] : {std::pair{L"t1", L"TST_MSG_VTab_vorhanden"}, std::pair{L"  ", L"TST_MSG_Kurzbez_Fehlt"}}) {
+        const T_LStringW eingabe = name;
+        Modal().AnswerDialog(anlegen, [eingabe](T_DialogWindow& w) { return w.Find<T_Edit>(1)->Type(eingabe); });
+        Modal().AnswerMessage(meldung, T_MessageBox::ResOk);
+        Modal().AnswerDialog(anlegen, [](T_DialogWindow&) { return false; });
+        EXPECT_TRUE(Befehl(Oben(), 1200));
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Tabellen(), 1);
+        EXPECT_EQ(Kinder(Oben()), (Strings{L"T1"}));
+    }
+    Modal().AnswerDialog(anlegen, [](T_DialogWindow& w) { return w.Find<T_Edit>(1)->Type(L"T2"); });
+    EXPECT_TRUE(Befehl(Oben(), 1200));
+    EXPECT_EQ(Kinder(Oben()), (Strings{L"T1", L"T2"}));
+    EXPECT_EQ(Tabellen(), 2);
+
+    // Assign B to T2: the table node's new command.
+    Modal().AnswerDialog(L"TST_Verglasungsvariante_Zuordnen", [](T_DialogWindow& w) { return w.Find<T_Edit>(1)->Type(L"B"); });
+    EXPECT_TRUE(Befehl(Knoten(L"T2"), 1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Kinder(Knoten(L"T2")), (Strings{L"B"}));
+
+    // Removing A from T1 takes its rows, not the variant.
+    Modal().AnswerMessage(L"TST_MSG_VerglVarianteEntfernen", T_MessageBox::ResYes);
+    EXPECT_TRUE(Befehl(Knoten(L"T1", L"A"), 1201));
+    EXPECT_TRUE(Gespeichert(a).empty());
+    EXPECT_TRUE(Kinder(Knoten(L"T1")).empty());
+    EXPECT_TRUE(TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>()->GibKurzbezVerglVariantenAllg(a) == L"A");
+
+    // Deleting T2 asks first; no keeps it.
+    Modal().AnswerMessage(L"TST_MSG_VerglTabelle_Loeschen", T_MessageBox::ResNo);
+    EXPECT_TRUE(Befehl(Knoten(L"T2"), 1201));
+    EXPECT_EQ(Tabellen(), 2);
+    Modal().AnswerMessage(L"TST_MSG_VerglTabelle_Loeschen", T_MessageBox::ResYes);
+    EXPECT_TRUE(Befehl(Knoten(L"T2"), 1201));
+    EXPECT_EQ(Tabellen(), 1);
+    EXPECT_EQ(Kinder(Oben()), (Strings{L"T1"}));
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// A table delete that fails keeps the table, its rows and its node, and says why.
+TEST_F(GlazingTree, AFailedTableDeleteKeepsTheNode) {
+    Baum();
+    Zeile(a, 4);
+    Zeile(b, 6);
+    Neu();
+    Exklusiv();
+    Modal().AnswerMessage(L"TST_MSG_VerglTabelle_Loeschen", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"", T_MessageBox::ResOk);
+    {
+        T_InjectedFault fehler(WorkSpace(), T_Fault::FullDisk(1));
+        EXPECT_TRUE(Befehl(Knoten(L"T1"), 1201));
+        EXPECT_TRUE(fehler.Fired());
+    }
+    EXPECT_EQ(Tabellen(), 1);
+    EXPECT_EQ(Gespeichert(a).size(), 1u);
+    EXPECT_EQ(Kinder(Oben()), (Strings{L"T1"}));
+    EXPECT_EQ(Kinder(Knoten(L"T1")), (Strings{L"A", L"B"}));
+}
+
+// Save-as of a table from its node: the copy with its rows appears in the rebuilt tree.
+TEST_F(GlazingTree, SaveAsOfATableRebuildsTheTree) {
+    Baum();
+    Zeile(a, 4);
+    Neu();
+    Exklusiv();
+    Modal().AnswerDialog(L"TST_VERGLASUNGSTABELLE_SPEICHERN_UNTER", [](T_DialogWindow& w) { return w.Find<T_Edit>(1)->Type(L"T1-KOPIE"); });
+    EXPECT_TRUE(Befehl(Knoten(L"T1"), 1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Kinder(Oben()), (Strings{L"T1", L"T1-KOPIE"}));
+    EXPECT_EQ(Kinder(Knoten(L"T1-KOPIE")), (Strings{L"A"}));
+}

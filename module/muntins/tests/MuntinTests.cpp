@@ -1,6 +1,8 @@
 #include "module/muntins/Sprossenvarianten.h"
 #include "module/muntins/Choosers.h"
 #include "module/muntins/SprossenSeiten.h"
+#include "module/muntins/SprossenEditor.h"
+#include "platform/framework/CommandManager.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/Settings.h"
@@ -74,8 +76,56 @@ protected:
             out.push_back(v->GetNummer());
         return out;
     }
+    // The editor's road: the list hands the group over and the explorer fills (its "231").
+    void Editor(bool sicherheit) {
+        T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(sicherheit);
+        Start();
+        TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>()->SetzeProfilgruppenID(p1);
+        Model().SetChanged(new IMvcMsg(L"231"));
+        // The detail page and the editor panel as the tree shows them on opening.
+        for (T_Widget* w = Liste(); w; w = w->GetParent()) w->SetVisible(true);
+        for (T_Widget* w = RahmenView()->GetTabContainer(); w; w = w->GetParent()) w->SetVisible(true);
+    }
+    T_Pac_ALU_SprossvarDetail* Explorer() { return main->FindSubPac<T_Pac_ALU_SprossvarDetail>(); }
+    T_ListView* Liste() { return Explorer()->GetView()->GetListe(); }
+    T_Pac_ALU_Sprossenvariante* Rahmen() { return main->FindSubPac<T_Pac_ALU_Sprossenvariante>(); }
+    T_ALU_SystemEditorView* RahmenView() { return Rahmen()->GetView(); }
+    void Oeffne(int nr) {
+        const int row = Liste()->FindRowByText(0, ALU_Sprossen::NummerText(nr));
+        ASSERT_GE(row, 0) << nr;
+        ASSERT_TRUE(Liste()->DoubleClickRow(row));
+    }
+    bool ZeigeTab(int nummer) {
+        const int pos = RahmenView()->Position(nummer);
+        return pos > 0 && RahmenView()->GetTabContainer()->ChooseTab(pos);
+    }
+    std::vector<int> Freie() {
+        std::vector<int> out;
+        for (int t = 3; t <= 14; ++t)
+            if (RahmenView()->GetTabBaseWidget(t)->IsEnabled()) out.push_back(t);
+        return out;
+    }
+    static Strings Spalte(const T_ListView* l, int col) {
+        Strings out;
+        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
+        return out;
+    }
+    T_ID Serie(const wchar_t* kurz, std::vector<const wchar_t*> fluegel) {
+        T_VelmarBO_SerienAllg s;
+        s.Rec().SetProfilgruppe(p1);
+        s.Rec().SetKurzbezeichnung(kurz);
+        s.Rec().SetAktiv(1);
+        T_ID id = Insert(s);
+        for (const wchar_t* f : fluegel) {
+            T_VelmarBO_SerFlg flg;
+            flg.Rec().SetSerie(id);
+            flg.Rec().SetKurzbezeichnung(f);
+            serFlg[f] = Insert(flg);
+        }
+        return id;
+    }
     T_ID p1, v7, v12;
-    std::map<std::wstring, T_ID> profile;
+    std::map<std::wstring, T_ID> profile, serFlg;
 };
 
 // The create dialog proposes the number after the highest; a taken one is refused with its
@@ -346,3 +396,191 @@ TEST_F(Muntins, TheTypePagesWriteWhatTheUserEnters) {
 }
 
 }  // namespace
+
+// The explorer shows the number with three digits and the designation; opening a variant makes
+// the tabs once, enables the pages of its type only and shows its type, number and designation.
+TEST_F(Muntins, EditorEnablesThePagesOfTheVariantsType) {
+    Editor(false);
+    ASSERT_NE(Explorer(), nullptr);
+    ASSERT_NE(Rahmen(), nullptr);
+    EXPECT_EQ(Spalte(Liste(), 0), (Strings{L"007", L"012"}));
+    EXPECT_EQ(Spalte(Liste(), 1), (Strings{L"Sprosse 7", L"Sprosse 12"}));
+    EXPECT_EQ(Liste()->GetRow(1).picture, 4);
+    EXPECT_EQ(Rahmen()->GetSubPacs().size(), 0u);
+    Oeffne(12);
+    EXPECT_EQ(Rahmen()->GetSubPacs().size(), 12u) << "no permitted-profiles tab without construction safety";
+    EXPECT_EQ(RahmenView()->Position(2), 0);
+    EXPECT_EQ(Freie(), (std::vector<int>{10, 11, 12}));
+    EXPECT_EQ(RahmenView()->AktiverTab(), 1);
+    EXPECT_EQ(RahmenView()->Get<T_Label>(2)->GetText(), L" 5");
+    EXPECT_EQ(RahmenView()->Get<T_Label>(4)->GetText(), L" 12");
+    EXPECT_EQ(RahmenView()->Get<T_Label>(5)->GetText(), L" Sprosse 12");
+    // A page of another type cannot be chosen.
+    EXPECT_FALSE(ZeigeTab(3));
+    EXPECT_EQ(RahmenView()->AktiverTab(), 1);
+    Oeffne(7);
+    EXPECT_EQ(Freie(), (std::vector<int>{3}));
+    EXPECT_EQ(Rahmen()->GetSubPacs().size(), 12u) << "the tabs are made once";
+    // Another variant of the same type keeps the tab the user is on.
+    Variante(8, 1);
+    Model().SetChanged(new IMvcMsg(L"231"));
+    ASSERT_TRUE(ZeigeTab(3));
+    Oeffne(8);
+    EXPECT_EQ(RahmenView()->AktiverTab(), 3);
+    EXPECT_EQ(RahmenView()->Get<T_Label>(4)->GetText(), L" 8");
+}
+
+// Switching from a page of one type to a variant of another shows the page of the same kind
+// where the new type has one, else the general tab; the permitted-profiles tab stays.
+TEST_F(Muntins, EditorShowsThePageOfTheSameKindForTheNewType) {
+    Editor(true);
+    std::map<int, int> nummer{{1, 7}, {5, 12}};
+    for (int typ : {2, 3, 4, 6}) nummer[typ] = Variante(20 + typ, typ).IsValid() ? 20 + typ : 0;
+    Model().SetChanged(new IMvcMsg(L"231"));
+    struct Fall { int vonTyp, vonTab, nachTyp, erwartet; std::vector<int> frei; };
+    const Fall faelle[] = {{5, 12, 6, 14, {13, 14}}, {5, 12, 4, 1, {8, 9}}, {3, 7, 1, 1, {3}}, {4, 9, 5, 11, {10, 11, 12}},
+                           {1, 3, 6, 13, {13, 14}},  {2, 2, 3, 2, {6, 7}},  {6, 14, 5, 12, {10, 11, 12}}, {3, 6, 2, 4, {4}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.vonTyp) + " tab " + std::to_string(f.vonTab) + " -> " + std::to_string(f.nachTyp));
+        Oeffne(nummer[f.vonTyp]);
+        ASSERT_TRUE(ZeigeTab(f.vonTab));
+        Oeffne(nummer[f.nachTyp]);
+        EXPECT_EQ(RahmenView()->AktiverTab(), f.erwartet);
+        EXPECT_EQ(Freie(), f.frei);
+        EXPECT_EQ(RahmenView()->Get<T_Label>(2)->GetText(), L" " + T_LStringW::Number(static_cast<long long>(f.nachTyp)));
+    }
+    EXPECT_EQ(Rahmen()->GetSubPacs().size(), 13u);
+    EXPECT_EQ(T_Pac_ALU_Sprossenvariante::TabNachTyp(7, 3), 0) << "an unknown type changes no page";
+}
+
+// The general tab saves the designation; the explorer's row and the header show it at once.
+TEST_F(Muntins, GeneralTabRenewsTheExplorerRowAndTheHeader) {
+    Editor(false);
+    Oeffne(7);
+    Exklusiv();
+    auto* tab = Rahmen()->FindSubPac<T_Pac_ALU_SprossenvarAllg>();
+    ASSERT_NE(tab, nullptr);
+    T_Edit* bez = tab->GetView()->GetEdit(T_Pac_ALU_SprossenvarAllg::ID_BEZEICHNUNG);
+    EXPECT_EQ(bez->GetText(), L"Sprosse 7");
+    ASSERT_TRUE(bez->Type(L"Sprosse sieben"));
+    bez->SetFocus();
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    T_Error err;
+    EXPECT_EQ(T_RecordStore::LoadAs<T_Velmar_SysSprossenVarAllg>(WorkSpace(), v7, err)->GetBezeichnung(), L"Sprosse sieben");
+    EXPECT_EQ(Spalte(Liste(), 1), (Strings{L"Sprosse sieben", L"Sprosse 12"}));
+    EXPECT_EQ(RahmenView()->Get<T_Label>(5)->GetText(), L" Sprosse sieben");
+}
+
+// Deleting from the explorer removes the variant after the question; the last one gone, the
+// tree is told that nothing is left.
+TEST_F(Muntins, ExplorerDeletesAfterTheQuestion) {
+    Editor(false);
+    Exklusiv();
+    Liste()->SetFocus();
+    ASSERT_TRUE(Liste()->SelectRows({0}));
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1201));
+    EXPECT_EQ(Nummern(), (std::vector<int>{7, 12}));
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1201));
+    EXPECT_EQ(Nummern(), (std::vector<int>{12}));
+    EXPECT_EQ(Spalte(Liste(), 0), (Strings{L"012"}));
+    EXPECT_EQ(Liste()->GetSelection(), std::vector<int>{0});
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// Creation from the explorer under construction safety offers the sash systems of the group's
+// series, all ticked; the new variant is permitted in the ticked ones only, in one go.
+TEST_F(Muntins, CreationPermitsTheNewVariantInTheTickedSashSystems) {
+    Editor(true);
+    Serie(L"S-70", {L"F-70", L"F-70B"});
+    Serie(L"S-80", {L"F-80"});
+    Exklusiv();
+    Modal().AnswerDialog(L"TST_Sprossenvariante_anlegen", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_ALU_SprossenvarAnlegen::ID_NUMMER)->Type(L"30") &&
+               w.Find<T_ComboBox>(T_Pac_ALU_SprossenvarAnlegen::ID_TYP)->Choose(0);
+    });
+    Modal().AnswerDialog(L"TST_Sprossenvariante_aktivieren", [](T_DialogWindow& w) {
+        T_ListView* l = w.Find<T_ListView>(2);
+        EXPECT_EQ(Spalte(l, 1), (Strings{L"F-70", L"F-70B", L"F-80"}));
+        EXPECT_EQ(Spalte(l, 0), (Strings{L"S-70", L"S-70", L"S-80"}));
+        for (int r = 0; r < l->GetRowCount(); ++r) EXPECT_TRUE(l->GetRow(r).checked);
+        return l->CheckRow(1, false);
+    });
+    Liste()->SetFocus();
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Nummern(), (std::vector<int>{7, 12, 30}));
+    EXPECT_EQ(Spalte(Liste(), 0), (Strings{L"007", L"012", L"030"}));
+    T_Error err;
+    std::map<T_ID, int> zul;
+    for (auto& z : T_RecordStore::SelectAs<T_Velmar_SerFlgZulSprossenVar>(WorkSpace(), {}, {}, err)) zul[z->GetSerFlg()] = z->GetAktiv();
+    EXPECT_EQ(zul, (std::map<T_ID, int>{{serFlg[L"F-70"], 1}, {serFlg[L"F-80"], 1}}));
+}
+
+// Without construction safety a new variant is offered nowhere, and a cancelled activation
+// writes nothing: either way no sash system permits it.
+TEST_F(Muntins, ActivationIsOfferedOnlyUnderConstructionSafety) {
+    Editor(false);
+    Serie(L"S-70", {L"F-70"});
+    Exklusiv();
+    Modal().AnswerDialog(L"TST_Sprossenvariante_anlegen", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_ALU_SprossenvarAnlegen::ID_NUMMER)->Type(L"30") &&
+               w.Find<T_ComboBox>(T_Pac_ALU_SprossenvarAnlegen::ID_TYP)->Choose(0);
+    });
+    Liste()->SetFocus();
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Nummern(), (std::vector<int>{7, 12, 30}));
+    T_Error err;
+    EXPECT_TRUE(T_RecordStore::SelectAs<T_Velmar_SerFlgZulSprossenVar>(WorkSpace(), {}, {}, err).empty());
+}
+
+TEST_F(Muntins, CancelledActivationWritesNothing) {
+    Editor(true);
+    Serie(L"S-70", {L"F-70"});
+    Exklusiv();
+    Modal().AnswerDialog(L"TST_Sprossenvariante_anlegen", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_ALU_SprossenvarAnlegen::ID_NUMMER)->Type(L"30") &&
+               w.Find<T_ComboBox>(T_Pac_ALU_SprossenvarAnlegen::ID_TYP)->Choose(0);
+    });
+    Modal().AnswerDialog(L"TST_Sprossenvariante_aktivieren", [](T_DialogWindow&) { return false; });
+    Liste()->SetFocus();
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_Error err;
+    EXPECT_TRUE(T_RecordStore::SelectAs<T_Velmar_SerFlgZulSprossenVar>(WorkSpace(), {}, {}, err).empty());
+}
+
+// The permitted-profiles tab lists the variant's permitted profiles and switches them; a
+// double click toggles, each switch is written at once.
+TEST_F(Muntins, PermittedProfilesSwitchAtOnce) {
+    Editor(true);
+    for (const wchar_t* k : {L"SP-1", L"SP-2"}) {
+        T_VelmarBO_SprossenVarZulProf z;
+        z.Rec().SetSprossenvariante(v7);
+        z.Rec().SetProfil(profile[k]);
+        z.Rec().SetAktiv(1);
+        Insert(z);
+    }
+    Oeffne(7);
+    ASSERT_TRUE(ZeigeTab(2));
+    auto* tab = Rahmen()->FindSubPac<T_Pac_ALU_SprossenvarZulProf>();
+    ASSERT_NE(tab, nullptr);
+    T_ListView* l = tab->GetView()->GetListe();
+    EXPECT_EQ(Spalte(l, 0), (Strings{L"SP-1", L"SP-2"}));
+    const T_LStringW aktiv = T_TSTFormatFactory::GibAktivText(1), passiv = T_TSTFormatFactory::GibAktivText(0);
+    EXPECT_EQ(Spalte(l, 4), (Strings{aktiv, aktiv}));
+    Exklusiv();
+    l->SetFocus();
+    ASSERT_TRUE(l->SelectRows({0, 1}));
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(4713));
+    EXPECT_EQ(Spalte(l, 4), (Strings{passiv, passiv}));
+    ASSERT_TRUE(l->DoubleClickRow(1));
+    EXPECT_EQ(Spalte(l, 4), (Strings{passiv, aktiv}));
+    T_Error err;
+    std::vector<int> gespeichert;
+    for (auto& z : T_RecordStore::SelectAs<T_Velmar_SprossenVarZulProf>(WorkSpace(), {{"Sprossenvariante", v7}}, {{"ID"}}, err))
+        gespeichert.push_back(z->GetAktiv());
+    EXPECT_EQ(gespeichert, (std::vector<int>{0, 1}));
+}

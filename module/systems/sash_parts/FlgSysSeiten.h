@@ -124,7 +124,7 @@ template <class M> struct Zul {
         }();
         return a;
     }
-    // Muntin variants come with their own area; until then a row shows the permitted key only.
+    // Muntin variants: number, type, designation, width and orientation of the variant.
     static const Art& Sprossenvarianten() {
         static const Art a = [] {
             Art a = Basis(L"SERFLGZULSPROSSVAR", 5);

@@ -421,3 +421,29 @@ TEST_F(SashParts, EveryWriteIsRefusedWithoutExclusiveAccess) {
 }
 
 }  // namespace
+
+// A permitted muntin variant is shown by its number, type, designation, orientation and the
+// width of its type's first profile; a key that names no variant shows nothing of one.
+TEST_F(SashParts, PermittedMuntinVariantsShowTheVariantsData) {
+    const T_ID v = Insert<T_VelmarBO_SysSprossenVarAllg>([&](auto& r) {
+        r.SetProfilgruppe(gruppe);
+        r.SetNummer(7);
+        r.SetKurzbezeichnung(L"7");
+        r.SetSprossenTyp(3);
+        r.SetLage(1);
+        r.SetBezeichnung(L"Vorsatz schmal");
+    });
+    Insert<T_VelmarBO_SysSprossenVarTyp>([&](auto& r) { r.SetSprossenvariante(v); r.SetProfil1(profile[1]); });
+    T_LStringW bez, lage;
+    int nummer = -1, typ = -1;
+    ASSERT_TRUE(daten.GibBezeichnungSprossenvarAllg(v, bez, nummer, typ, lage));
+    EXPECT_EQ(bez, L"Vorsatz schmal");
+    EXPECT_EQ(nummer, 7);
+    EXPECT_EQ(typ, 3);
+    EXPECT_EQ(lage, TGetResource().GetText(L"TST_waagerecht"));
+    EXPECT_DOUBLE_EQ(daten.GibBreiteSprossenVar(v), 70.0);
+    EXPECT_FALSE(daten.GibBezeichnungSprossenvarAllg(vglas, bez, nummer, typ, lage));
+    EXPECT_EQ(nummer, 0);
+    EXPECT_TRUE(bez.empty());
+    EXPECT_DOUBLE_EQ(daten.GibBreiteSprossenVar(vglas), 0.0);
+}

@@ -275,12 +275,28 @@ bool T_ALU_FlgSysZusatzdaten::GibBezeichnungVerglasungsvarAllg(const T_ID& v, T_
 bool T_ALU_FlgSysZusatzdaten::GibBezeichnungSprossenvarAllg(const T_ID& v, T_LStringW& bezeichnung, int& nummer, int& typ, T_LStringW& lage) const {
     bezeichnung.clear();
     lage.clear();
-    nummer = static_cast<int>(v.GetValue());
+    nummer = 0;
     typ = 0;
-    return v.IsValid();
+    T_Error err;
+    auto s = m_ws && v.IsValid() ? T_RecordStore::LoadAs<T_Velmar_SysSprossenVarAllg>(*m_ws, v, err) : nullptr;
+    if (!s) return false;
+    bezeichnung = s->GetBezeichnung();
+    nummer = s->GetNummer();
+    typ = s->GetSprossenTyp();
+    static const wchar_t* const kLagen[] = {L"TST_waagerechtsenkrecht", L"TST_waagerecht", L"TST_senkrecht"};
+    if (s->GetLage() >= 0 && s->GetLage() <= 2) lage = TGetResource().GetText(kLagen[s->GetLage()]);
+    return true;
 }
 
-double T_ALU_FlgSysZusatzdaten::GibBreiteSprossenVar(const T_ID&) const { return 0.0; }
+// The width of the variant's muntin: its type's first profile.
+double T_ALU_FlgSysZusatzdaten::GibBreiteSprossenVar(const T_ID& v) const {
+    if (!m_ws || !v.IsValid()) return 0.0;
+    T_Error err;
+    auto typ = T_RecordStore::SelectAs<T_Velmar_SysSprossenVarTyp>(*m_ws, {{T_Velmar_SysSprossenVarTyp::F_Sprossenvariante, v}}, {}, err);
+    if (typ.empty() || !typ.front()->GetProfil1().IsValid()) return 0.0;
+    auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(*m_ws, typ.front()->GetProfil1(), err);
+    return p ? p->GetBreite() : 0.0;
+}
 
 // ---- additional profiles
 

@@ -522,6 +522,49 @@ T_VelmarBOList<T_VelmarBO_SerFlg> T_Pac_Model_ALU_VerglVariantenAllg::GetListeAl
     return T_VelmarBOList<T_VelmarBO_SerFlg>(T_VelmarBO_SerFlg::Select(*m_ws, {{"Serie", serie}}, {{"Kurzbezeichnung"}}, err));
 }
 
+bool ALU_Verglasung::InsertSerieFlgZulVglasVar(IWorkSpace& ws, const T_ID& serFlg, const T_ID& variante, int aktiv, T_Error& err) {
+    using Z = T_Velmar_SerFlgZulVglasvar;
+    auto rows = T_RecordStore::SelectAs<Z>(ws, {{Z::F_SerFlg, serFlg}, {Z::F_Vglasvar, variante}}, {}, err);
+    if (err.HasErrors()) return false;
+    Z z = rows.empty() ? Z() : *rows.front();
+    z.SetSerFlg(serFlg);
+    z.SetVglasvar(variante);
+    z.SetAktiv(aktiv ? 1 : 0);
+    return rows.empty() ? T_RecordStore::Insert(ws, z, err) : T_RecordStore::Update(ws, z, err);
+}
+
+bool ALU_Verglasung::VerglasungVarianteInFlgSystemeAnlegen(IWorkSpace& ws, const T_Velmar_VglasVarAllg& variante, int aktiv, T_Error& err) {
+    for (auto& serie : T_RecordStore::SelectAs<T_Velmar_SerienAllg>(ws, {{"Profilgruppe", variante.GetProfilgruppe()}}, {}, err)) {
+        for (auto& flg : T_RecordStore::SelectAs<T_Velmar_SerFlg>(ws, {{"Serie", serie->GetID()}}, {}, err))
+            if (!InsertSerieFlgZulVglasVar(ws, flg->GetID(), variante.GetID(), aktiv, err)) return false;
+        if (err.HasErrors()) return false;
+    }
+    return !err.HasErrors();
+}
+
+bool T_Pac_Model_ALU_VerglVariantenAllg::UpdateSerieFlgZulVglasVar(const T_ID& serFlg, const T_ID& variante, int aktiv) {
+    m_errors.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
+    return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) { return ALU_Verglasung::InsertSerieFlgZulVglasVar(w, serFlg, variante, aktiv, e); });
+}
+
+bool T_Pac_Model_ALU_VerglVariantenAllg::VerglasungVarianteInFlgSystemeUpdaten(const std::vector<T_ID>& serien, const T_ID& variante) {
+    m_errors.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
+    if (variante.IsNull()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
+        for (const T_ID& serie : serien) {
+            for (auto& flg : T_RecordStore::SelectAs<T_Velmar_SerFlg>(w, {{"Serie", serie}}, {}, e))
+                if (!ALU_Verglasung::InsertSerieFlgZulVglasVar(w, flg->GetID(), variante, 1, e)) return false;
+            if (e.HasErrors()) return false;
+        }
+        return true;
+    });
+}
+
 T_LStringW T_Uc_ALU_VerglVariantenAllg::GibKurzbezVerglVariantenAllg(const T_ID& variante) {
     if (!m_ws || !variante.IsValid()) return T_LStringW();
     T_Error err;

@@ -92,6 +92,9 @@ public:
         double d = 0;
         m_zeile.SetGlasdicke(ALU_Verglasung::ParseDicke(t, d) ? d : 0.0);
     }
+    // The thickness the row had when it was loaded (0 for a new row).
+    double GetGlasDickeOriginal() const { return m_geladen.GetGlasdicke(); }
+    void SetGlasDickeOriginal(double d) { m_geladen.SetGlasdicke(d); }
     double GetKontextGlasdicke() const { return m_dicke; }
     void SetKontextGlasdicke(double d) { m_dicke = d; }
     T_ID GetAktiveProfilgruppe() const;
@@ -203,6 +206,8 @@ public:
     bool UpdateData();
     T_ID GetID() const { return m_rec.GetID(); }
     T_LStringW GetKurzbezeichnung() const { return m_rec.GetKurzbezeichnung(); }
+    // The short name as loaded (a rename is checked against the others, not against this one).
+    T_LStringW GetKurzbez_Original() const { return m_geladen.GetKurzbezeichnung(); }
     void SetKurzbezeichnung(const T_LStringW& k) { m_rec.SetKurzbezeichnung(k.Trimmed()); }
     T_LStringW GetBezeichnung() const { return m_rec.GetBezeichnung(); }
     void SetBezeichnung(const T_LStringW& b) { m_rec.SetBezeichnung(b); }
@@ -260,6 +265,15 @@ private:
     T_Pac_Model_ALU_VerglTabAllg m_model;
 };
 
+namespace ALU_Verglasung {
+// The permission row of a glazing variant in a sash-type system, written with that state (made
+// where there is none); inside the caller's transaction.
+bool InsertSerieFlgZulVglasVar(IWorkSpace& ws, const T_ID& serFlg, const T_ID& variante, int aktiv, T_Error& err);
+// A new variant's permissions in every sash-type system of every series of its group, all of
+// the state given; inside the insert's transaction.
+bool VerglasungVarianteInFlgSystemeAnlegen(IWorkSpace& ws, const T_Velmar_VglasVarAllg& variante, int aktiv, T_Error& err);
+}  // namespace ALU_Verglasung
+
 class T_Pac_Model_ALU_VerglVariantenAllg : public T_ALU_VerglAllgModel<T_Velmar_VglasVarAllg> {
     PX_CLASS(T_Pac_Model_ALU_VerglVariantenAllg)
 public:
@@ -267,6 +281,10 @@ public:
     T_ID GetAktiveProfilgruppe() const;
     T_VelmarBOList<T_VelmarBO_SerienAllg> GetListeAllerSerien(const T_ID& gruppe);
     T_VelmarBOList<T_VelmarBO_SerFlg> GetListeAllerSerienFluegelSysteme(const T_ID& serie);
+    // The variant's permission in one sash-type system, made where it has none; checks the access.
+    bool UpdateSerieFlgZulVglasVar(const T_ID& serFlg, const T_ID& variante, int aktiv);
+    // Grants the variant in every sash-type system of those series; one transaction.
+    bool VerglasungVarianteInFlgSystemeUpdaten(const std::vector<T_ID>& serien, const T_ID& variante);
 
 private:
     const wchar_t* VorhandenKey() const override { return L"TST_MSG_VVar_vorhanden"; }

@@ -334,6 +334,59 @@ bool T_Pac_Model_ALU_Sprossenvariante::IsSerieFlgVorhanden() const {
     return false;
 }
 
+T_VelmarBOList<T_VelmarBO_SerFlg> T_Pac_Model_ALU_Sprossenvariante::GibListeSerienFluegel_OrderbyFluegelsystem() const {
+    T_VelmarBOList<T_VelmarBO_SerFlg> out;
+    if (!m_ws) return out;
+    T_Error err;
+    for (auto& s : T_RecordStore::SelectAs<T_Velmar_SerienAllg>(*m_ws, {{"Profilgruppe", m_gruppe}}, {}, err))
+        for (auto& f : T_VelmarBO_SerFlg::Select(*m_ws, {{"Serie", s->GetID()}}, {}, err)) out.push_back(std::move(f));
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return a->Rec().GetKurzbezeichnung().Upper() < b->Rec().GetKurzbezeichnung().Upper();
+    });
+    return out;
+}
+
+T_LStringW T_Pac_Model_ALU_Sprossenvariante::GibKurzbezeichnungSerienAllg(const T_ID& serie) const {
+    T_Error err;
+    auto rec = m_ws && serie.IsValid() ? T_RecordStore::LoadAs<T_Velmar_SerienAllg>(*m_ws, serie, err) : nullptr;
+    return rec ? rec->GetKurzbezeichnung() : T_LStringW();
+}
+
+namespace {
+bool ZulassungSchreiben(IWorkSpace& w, const T_ID& serFlg, const T_ID& variante, int aktiv, T_Error& e) {
+    using Z = T_Velmar_SerFlgZulSprossenVar;
+    auto rows = T_RecordStore::SelectAs<Z>(w, {{Z::F_SerFlg, serFlg}, {Z::F_SprossenVar, variante}}, {}, e);
+    if (e.HasErrors()) return false;
+    Z z = rows.empty() ? Z() : *rows.front();
+    z.SetSerFlg(serFlg);
+    z.SetSprossenVar(variante);
+    z.SetAktiv(aktiv ? 1 : 0);
+    return rows.empty() ? T_RecordStore::Insert(w, z, e) : T_RecordStore::Update(w, z, e);
+}
+}  // namespace
+
+bool T_Pac_Model_ALU_Sprossenvariante::UpdateSerFlgZulSprossenvar(const T_ID& serFlg, const T_ID& variante, int aktiv) {
+    return aktiv ? SerFlgZulSprossenvarUpdaten({serFlg}, variante)
+                 : m_ws && ALU_CheckWriteAccess(m_errors) &&
+                       ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) { return ZulassungSchreiben(w, serFlg, variante, 0, e); });
+}
+
+bool T_Pac_Model_ALU_Sprossenvariante::SerFlgZulSprossenvarUpdaten(const std::vector<T_ID>& serFlg, const T_ID& variante) {
+    m_errors.Clear();
+    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
+    // A variant that is gone (or none made) is refused rather than permitted by an empty key.
+    T_Error err;
+    if (variante.IsNull() || !T_RecordStore::LoadAs<SAllg>(*m_ws, variante, err)) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
+        for (const T_ID& f : serFlg)
+            if (!ZulassungSchreiben(w, f, variante, 1, e)) return false;
+        return true;
+    });
+}
+
 T_VelmarBO_SysSprossenVarAllgListe* T_Pac_Model_ALU_Sprossenvariante::GibListeSprossenvar() {
     m_liste = std::make_unique<T_VelmarBO_SysSprossenVarAllgListe>();
     if (!m_ws) return m_liste.get();

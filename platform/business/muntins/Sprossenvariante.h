@@ -52,18 +52,17 @@ public:
     // Inserts a new variant of the general data in the context's group with its type row.
     bool InsertSysSprossenvarAllg();
 
-    int GetAktiv_Allg() const { return m_allg.GetAktiv(); }
-    void SetAktiv_Allg(int v) { m_allg.SetAktiv(v); }
-    int GetLage_Allg() const { return m_allg.GetLage(); }
-    void SetLage_Allg(int v) { m_allg.SetLage(v); }
-    int GetNrSprossenVariante_Allg() const { return m_allg.GetNummer(); }
-    void SetNrSprossenVariante_Allg(int v) { m_allg.SetNummer(v); }
-    int GetSprossenTyp_Allg() const { return m_allg.GetSprossenTyp(); }
-    void SetSprossenTyp_Allg(int v) { m_allg.SetSprossenTyp(v); }
-    T_LStringW GetBezeichnung_Allg() const { return m_allg.GetBezeichnung(); }
-    void SetBezeichnung_Allg(const T_LStringW& v) { m_allg.SetBezeichnung(v); }
-    T_LStringW GetOnline_Allg() const { return m_allg.GetOnline(); }
-    void SetOnline_Allg(const T_LStringW& v) { m_allg.SetOnline(v); }
+    // The general data's accessors: name -> field of the variant's record.
+#define PX_SPROSS_ALLG(Name, Feld, Typ, Param)                   \
+    Typ Get##Name() const { return m_allg.Get##Feld(); }         \
+    void Set##Name(Param v) { m_allg.Set##Feld(v); }
+    PX_SPROSS_ALLG(Aktiv_Allg, Aktiv, int, int)
+    PX_SPROSS_ALLG(Lage_Allg, Lage, int, int)
+    PX_SPROSS_ALLG(NrSprossenVariante_Allg, Nummer, int, int)
+    PX_SPROSS_ALLG(SprossenTyp_Allg, SprossenTyp, int, int)
+    PX_SPROSS_ALLG(Bezeichnung_Allg, Bezeichnung, T_LStringW, const T_LStringW&)
+    PX_SPROSS_ALLG(Online_Allg, Online, T_LStringW, const T_LStringW&)
+#undef PX_SPROSS_ALLG
     std::vector<uint8_t> GetDruckText() const { return m_allg.GetDruckText(); }
     void SetDruckText(const std::vector<uint8_t>& t) { m_allg.SetDruckText(t); }
     const T_Velmar_SysSprossenVarAllg& Allg() const { return m_allg; }
@@ -85,9 +84,9 @@ public:
     T_ID Lesen() const { return m_typ.Get##Feld(); }                              \
     void Schreiben(const T_ID& id) { m_typ.Set##Feld(id); }                       \
     void Leeren() { m_typ.Set##Feld(T_ID()); }
-#define PX_SPROSS_TEXT(Lesen, Schreiben, Feld)                                    \
-    T_LStringW Lesen() const { return m_typ.Get##Feld(); }                        \
-    void Schreiben(const T_LStringW& v) { m_typ.Set##Feld(v); }
+#define PX_SPROSS_TEXT(Name, Feld)                                                \
+    T_LStringW Get##Name() const { return m_typ.Get##Feld(); }                    \
+    void Set##Name(const T_LStringW& v) { m_typ.Set##Feld(v); }
 #include "platform/business/muntins/SprossenTypFelder.def"
 #undef PX_SPROSS_PROFIL
 #undef PX_SPROSS_TEXT
@@ -126,6 +125,15 @@ public:
     // Sash-type systems exist in the group's series (activation is offered).
     bool IsSerieFlgVorhanden() const;
     bool IsSerieFluegelVorhanden_forcopy() const { return IsSerieFlgVorhanden(); }
+    // The variant a creation or copy just made, for the activation that follows it.
+    void SetzeNeueVariantenID(const T_ID& id) { m_neueId = id; }
+    // The sash systems of the group's series, by their short names.
+    T_VelmarBOList<T_VelmarBO_SerFlg> GibListeSerienFluegel_OrderbyFluegelsystem() const;
+    T_LStringW GibKurzbezeichnungSerienAllg(const T_ID& serie) const;
+    // The variant's permission in one sash system (made where it has none); checks the access.
+    bool UpdateSerFlgZulSprossenvar(const T_ID& serFlg, const T_ID& variante, int aktiv);
+    // Grants the variant in every one of those sash systems; one transaction.
+    bool SerFlgZulSprossenvarUpdaten(const std::vector<T_ID>& serFlg, const T_ID& variante);
 
     T_VelmarBO_SysSprossenVarAllgListe* GibListeSprossenvar();
     T_VelmarBO_SysSprossenVarAllgListe* GibListeSprossenvarNachVariante(int nummer);
