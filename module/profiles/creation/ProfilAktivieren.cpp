@@ -1,5 +1,6 @@
 #include "module/profiles/creation/ProfilAktivieren.h"
 #include "module/profiles/usage/ProfileBearbeitenVerwendung.h"
+#include "platform/business/muntins/Sprossenvariante.h"
 #include "platform/widgets/Resource.h"
 #include <map>
 
@@ -40,12 +41,8 @@ void View::InitEnumData() {
 }
 
 void View::SetPacWidgetAccessState(int state) {
-    if (T_Widget* w = GetWidget(ID_SERIEN)) w->SetReadOnly(state == 1);
-    // Coupling systems and muntin variants have no editors yet: what would decide them stays off
-    // instead of taking ticks it cannot write. The outer-frame systems of the series follow box 5.
-    for (int id : {ID_SYSTEME, ID_SYS_AN, ID_SYS_AUS})
-        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(true);
-    if (T_Widget* w = GetWidget(ID_SYSTEME_IN_SERIEN)) w->SetReadOnly(state == 1);
+    for (int id : {ID_SERIEN, ID_SYSTEME, ID_SYSTEME_IN_SERIEN})
+        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(state == 1);
 }
 
 void View::RegisterEvents() {
@@ -56,7 +53,41 @@ void View::RegisterEvents() {
 }
 
 void View::Update(T_Observable* source, IMvcMsg*) {
-    if (source == m_profil) ListeFuellenSerien();
+    if (source == m_profil) Refresh();
+}
+
+void View::Refresh() {
+    if (T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit()) ListeFuellenSysteme();
+    ListeFuellenSerien();
+}
+
+bool View::GetSystemeInSerienAktivieren() const {
+    auto* box = dynamic_cast<T_CheckBox*>(GetWidget(ID_SYSTEME_IN_SERIEN));
+    return box && box->IsVisible() && box->IsChecked();
+}
+
+// Coupling profiles would list the group's coupling systems, which keep no permitted profiles
+// yet: their list stays empty. Muntin and other profiles list the group's muntin variants.
+void View::ListeFuellenSysteme() {
+    T_ListView* liste = GetListViewSystemeAktivieren();
+    IWorkSpace* ws = m_profil ? m_profil->GetWorkSpace() : nullptr;
+    if (!liste || !ws) return;
+    std::map<T_ID, bool> ticks;
+    for (int r = 0; r < liste->GetRowCount(); ++r) ticks[liste->GetRow(r).data.id] = liste->GetRow(r).checked;
+    T_ListItemList rows;
+    const bool kopplung = m_profil->GetHauptprofilRahmenprofileChecked() || m_profil->GetHauptprofilKopplungsprofileChecked();
+    if (!kopplung && (m_profil->GetHauptprofilSprossenChecked() || m_profil->GetHauptprofilSonstigeProfileChecked())) {
+        T_Error err;
+        for (const auto& v : ALU_Platzierung::GetListeAllerSprossen(*ws, m_profil->GetAktiveProfilgruppe(), err)) {
+            T_ListItem row({v->GetBezeichnung()}, {v->GetID(), 0});
+            row.checkable = true;
+            auto it = ticks.find(v->GetID());
+            row.checked = it == ticks.end() || it->second;
+            rows.push_back(std::move(row));
+        }
+    }
+    liste->SetRows(std::move(rows));
+    if (liste->GetRowCount() > 0 && liste->GetSelection().empty()) liste->SetSelection({0});
 }
 
 void View::ListeFuellenSerien() {
@@ -95,26 +126,48 @@ bool T_Pac_Ctrl_ALU_ProfilAktivieren::ProfileInSerienUpdaten() {
     std::map<T_ID, int> aktiv;
     for (int r = 0; r < liste->GetRowCount(); ++r) aktiv[liste->GetRow(r).data.id] = liste->GetRow(r).checked ? 1 : 0;
     T_Error err;
-    auto* box = m_view->GetWidget(T_Pac_View_ALU_ProfilAktivieren::ID_SYSTEME_IN_SERIEN);
-    auto* mitSystemen = dynamic_cast<T_CheckBox*>(box);
-    const bool systeme = mitSystemen && mitSystemen->IsVisible() && mitSystemen->IsChecked();
+    const bool systeme = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit() && m_view->GetSystemeInSerienAktivieren();
     if (ALU_Platzierung::AktivInSerien(*ws, m_profil->GetProfilID(), aktiv, err, systeme)) return true;
     ShowErrors(err);
     return false;
 }
 
+// The ticks of the muntin variants, for a profile a muntin type permits; a coupling profile's
+// systems keep no rows yet, so it writes nothing here.
+bool T_Pac_Ctrl_ALU_ProfilAktivieren::ProfileInSystemeUpdaten() {
+    T_ListView* liste = m_view ? m_view->GetListViewSystemeAktivieren() : nullptr;
+    IWorkSpace* ws = m_profil ? m_profil->GetWorkSpace() : nullptr;
+    if (!liste || !ws || liste->GetRowCount() == 0) return true;
+    T_Error err;
+    auto zul = T_RecordStore::SelectAs<T_Velmar_ProfilZulVw>(*ws, {{"Profil", m_profil->GetProfilID()}}, {}, err);
+    if (zul.empty() || ALU_Platzierung::IsKopplungsSystemZulProfile(*zul.front()) || !ALU_Platzierung::IstSprossenZugelassen(*zul.front()))
+        return true;
+    std::map<T_ID, int> aktiv;
+    for (int r = 0; r < liste->GetRowCount(); ++r) aktiv[liste->GetRow(r).data.id] = liste->GetRow(r).checked ? 1 : 0;
+    if (ALU_Platzierung::UpdateSprossenVarZulProfileAktiv(*ws, m_profil->GetProfilID(), aktiv, err)) return true;
+    ShowErrors(err);
+    return false;
+}
+
 bool T_Pac_Ctrl_ALU_ProfilAktivieren::SaveData() {
-    // Coupling systems and muntin variants come with their editors; the series (and, with box
-    // 5, their outer-frame systems) are written now.
+    if (T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit() && !ProfileInSystemeUpdaten()) return false;
     return ProfileInSerienUpdaten();
+}
+
+bool ProfilInSystemenAnlegen(IWorkSpace& ws, const T_ID& profil, bool konstruktionssicherheit, const ALU_Platzierung::Variante& variante,
+                             T_Error& err) {
+    return ALU_Sprossen::InsertSprossenVarZulProfile(ws, profil, err, ALU_Platzierung::AktivWert(konstruktionssicherheit), !variante.sprossenEinzelnFragen);
 }
 
 bool ProfilInSerienAnlegen(T_Pac_Model_ALU_ProfAllg& model, const ALU_Platzierung::Variante& variante) {
     IWorkSpace* ws = model.GetWorkSpace();
     if (!ws) return false;
     T_Error err;
-    if (ALU_Platzierung::Platzieren(*ws, model.GetAktiveProfilgruppe(), model.GetProfilID(), model.GetProfilArt(), variante,
-                                    T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(), err))
+    const bool sicher = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
+    const T_ID profil = model.GetProfilID();
+    // The muntin variants take the profile in the same transaction as the series and systems.
+    auto sprossen = [profil, sicher, &variante](IWorkSpace& w, T_Error& e) { return ProfilInSystemenAnlegen(w, profil, sicher, variante, e); };
+    if (ALU_Platzierung::Platzieren(*ws, model.GetAktiveProfilgruppe(), profil, model.GetProfilArt(), variante, sicher, err, sprossen))
         return true;
     // The profile is stored; the user learns that it could not be placed.
     ShowErrors(err);

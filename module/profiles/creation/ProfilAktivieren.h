@@ -22,13 +22,17 @@ public:
     bool Create() override;
     void InitEnumData() override;
     void RegisterEvents() override;
-    void Refresh() override { ListeFuellenSerien(); }
+    void Refresh() override;
     void SetPacWidgetAccessState(int state) override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
     T_ListView* GetListViewSerienAktivieren() const { return Get<T_ListView>(ID_SERIEN); }
     T_ListView* GetListViewSystemeAktivieren() const { return Get<T_ListView>(ID_SYSTEME); }
     // Refills the series; a series listed before keeps the user's tick.
     void ListeFuellenSerien();
+    // Refills the muntin variants (construction safety only); ticks kept as with the series.
+    void ListeFuellenSysteme();
+    // Box 5: the ticked series activate the profile in their systems as well.
+    bool GetSystemeInSerienAktivieren() const;
     void SetCheckAllgSerien(bool checked);
     void SetCheckAllgSys(bool checked);
     // The buttons that tick or clear every row of a list.
@@ -50,13 +54,21 @@ public:
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     // Writes the ticks of the series rows; a refusal is shown.
     bool ProfileInSerienUpdaten();
+    // Writes the ticks of the systems list (construction safety); a refusal is shown.
+    bool ProfileInSystemeUpdaten();
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_Pac_View_ALU_ProfilAktivieren* m_view;
 };
 
-// The stored profile's rows in every series of its group (one transaction); false, with the
-// refusal shown, when they could not be written.
+// The stored profile's rows in the muntin variants of its group (creation: those whose type it
+// serves; save as: all), written inside the placement's transaction. Coupling systems keep no
+// permitted profiles yet.
+bool ProfilInSystemenAnlegen(IWorkSpace& ws, const T_ID& profil, bool konstruktionssicherheit, const ALU_Platzierung::Variante& variante,
+                             T_Error& err);
+
+// The stored profile's rows in every series of its group, its systems and muntin variants (one
+// transaction); false, with the refusal shown, when they could not be written.
 bool ProfilInSerienAnlegen(T_Pac_Model_ALU_ProfAllg& model, const ALU_Platzierung::Variante& variante);
 
 // After a profile was stored: its rows in the series of its group (one transaction; a refusal is

@@ -1,5 +1,6 @@
 #include "module/profiles/tests/ProfileFixture.h"
 #include "module/profiles/creation/ProfilDatenUebernehmen.h"
+#include "module/profiles/creation/ProfilAktivieren.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/business/profiles/ProfilPlatzierung.h"
 #include "platform/business/profiles/Vorlage3D.h"
@@ -295,6 +296,154 @@ TEST_F(Creation, ActivationSetsTheSeriesRowsItIsGivenAndMakesNoNewOnes) {
     EXPECT_EQ(SerienZeilen(neu), (std::map<T_LStringW, int>{{L"S-A", 1}, {L"S-B", 0}}));
 }
 
+// A new profile reaches the sash-type systems of each series and the muntin variants of the
+// group: the creation asks each system by its kind and each variant by its type, the save as
+// takes all of them; rows are inactive under construction safety. The activation with box 5
+// activates the profile in the systems of a ticked series only.
+TEST_F(Creation, PlacementReachesSashSystemsAndMuntinVariants) {
+    Exklusiv();
+    const T_ID sa = AddSerie(gr1, L"S-A");
+    const T_ID sb = AddSerie(gr1, L"S-B");
+    auto system = [&](const T_ID& serie, int art, const wchar_t* kurz) {
+        T_VelmarBO_SerFlg bo;
+        bo.Rec().SetSerie(serie);
+        bo.Rec().SetArt(art);
+        bo.Rec().SetKurzbezeichnung(kurz);
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    };
+    const T_ID fl = system(sa, 1, L"FL-1"), fib = system(sa, 3, L"FIB-1"), flb = system(sb, 1, L"FL-2");
+    auto sprosse = [&](int typ, int nummer) {
+        T_VelmarBO_SysSprossenVarAllg bo;
+        bo.Rec().SetProfilgruppe(gr1);
+        bo.Rec().SetNummer(nummer);
+        bo.Rec().SetSprossenTyp(typ);
+        bo.Rec().SetBezeichnung(L"Sprosse " + T_LStringW::Number(static_cast<long long>(nummer)));
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    };
+    const T_ID typ4 = sprosse(4, 1), typ2 = sprosse(2, 2);
+    auto profil = [&](const wchar_t* kurz, const std::function<void(T_Velmar_ProfilZulVw&)>& set) {
+        const T_ID id = AddProfil(gr1, kurz, 1);
+        T_VelmarBO_ProfilZulVw vw;
+        vw.Rec().SetProfil(id);
+        set(vw.Rec());
+        T_Error err;
+        EXPECT_TRUE(vw.Insert(WorkSpace(), err));
+        return id;
+    };
+    auto zeilen = [&](const std::string& sql, const T_ID& id) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(WorkSpace().Query(sql, {id}, rows, err));
+        std::map<int64_t, int64_t> out;
+        for (const auto& r : rows) out[std::get<int64_t>(r.at(0))] = std::get<int64_t>(r.at(1));
+        return out;
+    };
+    auto flgZeilen = [&](const T_ID& id) { return zeilen("SELECT SERFLG_ID, AKTIV FROM ALU_SERFLG_ZULPROF WHERE PROFIL_ID = ?1", id); };
+    auto sprZeilen = [&](const T_ID& id) { return zeilen("SELECT SPROSSENVAR_ID, AKTIV FROM ALU_SPROSSENVARZULPROF WHERE PROFIL_ID = ?1", id); };
+    Click(Knoten(1));
+    auto& us = T_TSTUserSettings::GetUserSettings();
+    struct Fall {
+        const char* name;
+        const ALU_Platzierung::Variante* variante;
+        bool sicherheit;
+        bool alleSysteme;
+        int aktiv;
+    };
+    const Fall faelle[] = {
+        {"creation", &ALU_Platzierung::kAnlegen, false, false, 1},
+        {"creation, construction safety", &ALU_Platzierung::kAnlegen, true, false, 0},
+        {"save as", &ALU_Platzierung::kSpeichernUnter, false, true, 1},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        us.SetKonstruktionsicherheit(f.sicherheit);
+        const T_LStringW nr = T_LStringW::Number(static_cast<long long>(n++));
+        const T_ID fluegel = profil((L"FP-" + nr).c_str(), [](T_Velmar_ProfilZulVw& z) { z.SetFluegel1u(1); });
+        Profil().SetProfilID(fluegel);
+        ASSERT_TRUE(ProfilInSerienAnlegen(Profil(), *f.variante));
+        std::map<int64_t, int64_t> soll = {{fl.GetValue(), f.aktiv}, {flb.GetValue(), f.aktiv}};
+        if (f.alleSysteme) soll[fib.GetValue()] = f.aktiv;
+        EXPECT_EQ(flgZeilen(fluegel), soll) << "a fixed-glazing system takes a sash profile only when not asked";
+        EXPECT_TRUE(sprZeilen(fluegel).empty()) << "no muntin permission";
+
+        const T_ID sprossenprofil = profil((L"SP-" + nr).c_str(), [](T_Velmar_ProfilZulVw& z) { z.SetSprosTyp4(1); });
+        Profil().SetProfilID(sprossenprofil);
+        ASSERT_TRUE(ProfilInSerienAnlegen(Profil(), *f.variante));
+        std::map<int64_t, int64_t> sollSpr = {{typ4.GetValue(), f.aktiv}};
+        if (f.alleSysteme) sollSpr[typ2.GetValue()] = f.aktiv;
+        EXPECT_EQ(sprZeilen(sprossenprofil), sollSpr);
+        EXPECT_TRUE(flgZeilen(sprossenprofil).empty());
+    }
+    us.SetKonstruktionsicherheit(false);
+
+    // Activation: S-A ticked, S-B not; box 5 activates the ticked series' systems only.
+    const T_ID inaktiv = profil(L"FP-X", [](T_Velmar_ProfilZulVw& z) { z.SetFluegel1u(1); });
+    us.SetKonstruktionsicherheit(true);
+    Profil().SetProfilID(inaktiv);
+    ASSERT_TRUE(ProfilInSerienAnlegen(Profil(), ALU_Platzierung::kAnlegen));
+    us.SetKonstruktionsicherheit(false);
+    T_Error err;
+    ASSERT_TRUE(ALU_Platzierung::AktivInSerien(WorkSpace(), inaktiv, {{sa, 1}, {sb, 0}}, err, true));
+    EXPECT_EQ(flgZeilen(inaktiv), (std::map<int64_t, int64_t>{{fl.GetValue(), 1}, {flb.GetValue(), 0}}));
+
+    // One transaction: a failure late in the walk leaves no row of the profile anywhere.
+    const T_ID zuletzt = profil(L"FP-Y", [](T_Velmar_ProfilZulVw& z) { z.SetFluegel1u(1); z.SetSprosTyp4(1); });
+    Profil().SetProfilID(zuletzt);
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerMessage({}, T_MessageBox::ResOk);
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(5), [&] { return ProfilInSerienAnlegen(Profil(), ALU_Platzierung::kAnlegen); }));
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+}
+
+// Under construction safety the activation lists the group's muntin variants for a muntin
+// profile; the user's ticks are written to their rows.
+TEST_F(Creation, TheActivationWritesTheTicksOfTheMuntinVariants) {
+    Exklusiv();
+    AddSerie(gr1, L"S-A");
+    std::vector<T_ID> varianten;
+    for (int nr : {1, 2}) {
+        T_VelmarBO_SysSprossenVarAllg bo;
+        bo.Rec().SetProfilgruppe(gr1);
+        bo.Rec().SetNummer(nr);
+        bo.Rec().SetSprossenTyp(4);
+        bo.Rec().SetBezeichnung(nr == 1 ? L"Sprosse eins" : L"Sprosse zwei");
+        T_Error err;
+        ASSERT_TRUE(bo.Insert(WorkSpace(), err));
+        varianten.push_back(bo.GetKid());
+    }
+    const T_ID id = AddProfil(gr1, L"SP-A", 1);
+    T_VelmarBO_ProfilZulVw vw;
+    vw.Rec().SetProfil(id);
+    vw.Rec().SetSprosTyp4(1);
+    T_Error err;
+    ASSERT_TRUE(vw.Insert(WorkSpace(), err));
+    Click(Knoten(1));
+    Profil().SetProfilID(id);
+    Profil().SetHauptprofilSprossenChecked(true);
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(true);
+    ASSERT_TRUE(ProfilInSerienAnlegen(Profil(), ALU_Platzierung::kAnlegen));
+    Modal().AnswerDialog(L"TST_Profil_Aktivieren", [](T_DialogWindow& w) {
+        auto* systeme = w.Find<T_ListView>(3);
+        EXPECT_EQ(systeme->GetRowCount(), 2);
+        const int zwei = systeme->FindRowByText(0, L"Sprosse zwei");
+        return zwei >= 0 && systeme->CheckRow(zwei, false);
+    });
+    T_Pac_ALU_ProfilAktivieren dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Aktivieren"), main.get());
+    dlg.Start();
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(false);
+    std::vector<T_Row> rows;
+    ASSERT_TRUE(WorkSpace().Query("SELECT SPROSSENVAR_ID, AKTIV FROM ALU_SPROSSENVARZULPROF WHERE PROFIL_ID = ?1 ORDER BY SPROSSENVAR_ID", {id}, rows, err));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::get<int64_t>(rows[0].at(1)), 1);
+    EXPECT_EQ(std::get<int64_t>(rows[1].at(1)), 0);
+}
+
 namespace {
 T_Velmar_ProfilZulVw GespeicherteVerwendung(IWorkSpace& ws, const T_ID& profil) {
     T_Error err;
@@ -532,17 +681,16 @@ TEST_F(Creation, TheActivationDialogWritesTheUsersTicksAndACancelLeavesTheProfil
          },
          {{L"S-A", 1}, {L"S-B", 1}, {L"S-C", 0}}},
         {"cancelled", L"HP-NEU-3", [](T_DialogWindow&) { return false; }, {{L"S-A", 0}, {L"S-B", 0}, {L"S-C", 0}}},
-        // Under construction safety the systems are shown, but stay off while they cannot be
-        // written; box 5 (the series' outer-frame systems too) can be ticked; the series are
-        // decided as without it.
+        // Under construction safety the systems list is shown and can be ticked, and so can box
+        // 5 (the series' systems too); the series are decided as without it.
         {"construction safety", L"HP-NEU-4",
          [](T_DialogWindow& w) {
              EXPECT_TRUE(w.Find<T_ListView>(3)->IsShown());
              EXPECT_TRUE(w.Find<T_CheckBox>(5)->IsShown());
-             EXPECT_TRUE(w.Find<T_ListView>(3)->IsReadOnly());
+             EXPECT_FALSE(w.Find<T_ListView>(3)->IsReadOnly());
              EXPECT_FALSE(w.Find<T_CheckBox>(5)->IsReadOnly());
-             EXPECT_FALSE(w.Find<T_PushButton>(6)->Click());
-             EXPECT_FALSE(w.Find<T_PushButton>(7)->Click());
+             EXPECT_TRUE(w.Find<T_PushButton>(6)->Click());
+             EXPECT_TRUE(w.Find<T_PushButton>(7)->Click());
              EXPECT_FALSE(w.Find<T_ListView>(4)->IsReadOnly());
              return true;
          },

@@ -1,5 +1,6 @@
 #include "module/systems/sash_parts/FlgSysSeiten.h"
 #include "module/systems/sash_parts/VbFlgSysSeiten.h"
+#include "module/systems/sash_parts/ZusatzProfSeite.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/choosers/SplitKurzChooser.h"
 #include "platform/business/choosers/KurzbChooser.h"
@@ -1080,6 +1081,7 @@ const bool g_eingesteckt = [] {
     p.zulVglasvar = &Mach<T_Pac_ALU_FlgSysZulVglasvar>;
     p.beschlag = &Mach<T_Pac_ALU_FlgSysZulBeschlag>;
     p.stulp = &Mach<T_Pac_ALU_FlgSysStulp>;
+    p.zusatzprofile = &Mach<T_Pac_ALU_FlgSysZusatzProf>;
     return true;
 }();
 }  // namespace

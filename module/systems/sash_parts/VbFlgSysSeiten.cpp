@@ -1,4 +1,5 @@
 #include "module/systems/sash_parts/VbFlgSysSeiten.h"
+#include "module/systems/sash_parts/ZusatzProfSeite.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
@@ -342,6 +343,9 @@ const bool g_eingesteckt = [] {
     p.zulVglasvar = &Mach<T_Pac_ALU_VbFlgSysZulVglasvar>;
     p.beschlag = &Mach<T_Pac_ALU_VbFlgSysZulBeschlag>;
     p.stulp = &Mach<T_Pac_ALU_VbFlgSysStulp>;
+    p.zusatzprofile = [](T_PacRunMode* runMode, T_Pac_Basis* parent) -> T_Pac_Basis* {
+        return new T_Pac_ALU_FlgSysZusatzProf(runMode, parent, true);
+    };
     return true;
 }();
 }  // namespace

@@ -644,10 +644,12 @@ TEST_F(OuterFrame, PlacementAndActivationReachTheOuterFrameSystems) {
     ASSERT_TRUE(ALU_Platzierung::AktivInSerien(WorkSpace(), neu, {{serie, 0}}, err));
     EXPECT_EQ(zeile(neu), 1) << "without box 5 the systems keep their state";
     ASSERT_TRUE(ALU_Platzierung::AktivInSerien(WorkSpace(), neu, {{serie, 0}}, err, true));
-    EXPECT_EQ(zeile(neu), 0);
+    EXPECT_EQ(zeile(neu), 1) << "an unticked series leaves its systems as they are, also with box 5";
     ASSERT_TRUE(ALU_Platzierung::Platzieren(WorkSpace(), gruppe, neu, 1, ALU_Platzierung::kAnlegen, true, err));
     EXPECT_EQ(T_VelmarBO_SerBldZulProf::Select(WorkSpace(), {{"Profil", neu}}, {}, err).size(), 1u) << "placed again: one row";
     EXPECT_EQ(zeile(neu), 0) << "under construction safety the new row starts inactive";
+    ASSERT_TRUE(ALU_Platzierung::AktivInSerien(WorkSpace(), neu, {{serie, 1}}, err, true));
+    EXPECT_EQ(zeile(neu), 1) << "with box 5 a ticked series activates its systems";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "module/systems/sash_parts/FlgSysSeiten.h"
+#include "module/systems/sash_parts/ZusatzProfSeite.h"
+#include "module/choosers/XListen.h"
+#include "platform/settings/Formats.h"
 #include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
 #include "platform/framework/CommandManager.h"
@@ -319,6 +322,163 @@ TEST_F(SashTabs, TakeOverFromAnotherSashSystemIsAllOrNothing) {
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_ZULPROF WHERE AKTIV = 1 AND SERFLG_ID = " + z), 2) << "the target's own choice is replaced";
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_BESCHLAGENTRY WHERE SERFLG_ID = " + z), 3);
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_BESCHLAGBEDINGUNG WHERE SERFLG_ID = " + z), 3);
+}
+
+// ---- additional profiles
+
+using ZDlg = T_Pac_View_ALU_FlgsysZusatzProfilBearbeiten;
+
+class SashAdditionalProfiles : public SashTabs {
+protected:
+    void SetUp() override {
+        SashTabs::SetUp();
+        zp = Insert<T_VelmarBO_ProfileAllg>([&](auto& r) {
+            r.SetProfilgruppe(gruppe); r.SetKurzbezeichnung(L"ZP-9"); r.SetBezeichnung(L"Deckleiste"); r.SetProfilArt(5); r.SetAktiv(1); r.SetBreite(8.0);
+        });
+        zweite = Insert<T_VelmarBO_FluegelrahmenVariante>([&](auto& r) { r.SetSerFlg(system); r.SetKurzBez(L"V-ZWEI"); });
+        Insert<T_VelmarBO_SerFlgZusProf>([&](auto& r) {
+            r.SetSerFlg(system); r.SetTabNr(1); r.SetVariante(zweite); r.SetProfil(zp); r.SetFormel(L"50"); r.SetAktiv(1); r.SetMontageart(-1);
+        });
+    }
+    static bool Klick(T_DialogWindow& w, int id) {
+        auto* b = w.Find<T_PushButton>(id);
+        return b && b->Click();
+    }
+    void WaehleProfil() {
+        Modal().AnswerDialog(L"TST_Profile", [](T_DialogWindow& w) {
+            T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+            const int row = l ? l->FindRowByText(0, L"ZP-9") : -1;
+            return row >= 0 && l->SelectRows({row});
+        });
+    }
+    T_ID zp, zweite;
+};
+
+// The tab is filled for the first system opened; a new row for all variants gives one row per
+// variant in one write, the last one selected; edit, activate and delete (only on "yes") are
+// written at once.
+TEST_F(SashAdditionalProfiles, RowsAddedForAllVariantsEditedSwitchedAndDeleted) {
+    Start();
+    auto* tab = Seite<T_Pac_ALU_FlgSysZusatzProf>(8);
+    ASSERT_NE(tab, nullptr);
+    T_ListView* l = tab->GetListe();
+    ASSERT_EQ(l->GetRowCount(), 1) << "filled for the first system opened";
+    EXPECT_EQ(l->GetRow(0).Text(0), L"V-ZWEI");
+    EXPECT_EQ(l->GetRow(0).Text(1), L"ZP-9");
+    EXPECT_EQ(l->GetRow(0).Text(4), L"Deckleiste");
+
+    Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_CheckBox>(ZDlg::ID_AKTIV)->IsChecked());
+        EXPECT_TRUE(w.Find<T_Edit>(ZDlg::ID_FORMEL)->GetText().empty()) << "a new row does not start from the last one edited";
+        EXPECT_TRUE(Klick(w, ZDlg::ID_PROFIL));
+        EXPECT_EQ(w.FindById(ZDlg::ID_BEZEICHNUNG)->GetText(), T_LStringW(L"Deckleiste"));
+        EXPECT_TRUE(w.Find<T_Edit>(ZDlg::ID_FORMEL)->Type(L"120"));
+        EXPECT_TRUE(w.Find<T_CheckBox>(ZDlg::ID_ALLE)->Check(true));
+        return true;
+    });
+    WaehleProfil();
+    ASSERT_TRUE(Befehl(l, 1206));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_ZUSPROF WHERE FORMEL = '120'"), 2);
+    EXPECT_EQ(Zeilen("SELECT COUNT(DISTINCT VARIANTE_ID) FROM ALU_SERFLG_ZUSPROF WHERE FORMEL = '120'"), 2);
+    ASSERT_EQ(l->GetRowCount(), 3);
+    EXPECT_EQ(l->GetSelection(), std::vector<int>{2});
+
+    // Edit the stored row: the dialog shows it, all-variants is for new rows only.
+    Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow& w) {
+        EXPECT_FALSE(w.FindById(ZDlg::ID_ALLE)->IsEnabled());
+        EXPECT_EQ(w.Find<T_Edit>(ZDlg::ID_FORMEL)->GetText(), T_LStringW(L"50"));
+        EXPECT_TRUE(w.Find<T_Edit>(ZDlg::ID_FORMEL)->Type(L"75"));
+        return true;
+    });
+    ASSERT_TRUE(l->SelectRows({0}));
+    ASSERT_TRUE(l->DoubleClickRow(0));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_ZUSPROF WHERE TABNR = 1 AND FORMEL = '75'"), 1);
+    EXPECT_EQ(l->GetRow(0).Text(5), L"75");
+
+    ASSERT_TRUE(Befehl(l, 4713, {0}));
+    EXPECT_EQ(Zeilen("SELECT AKTIV FROM ALU_SERFLG_ZUSPROF WHERE TABNR = 1"), 0);
+    EXPECT_EQ(l->GetRow(0).Text(8), TGetResource().GetText(L"TST_Nein"));
+    ASSERT_TRUE(Befehl(l, 4712, {0}));
+    EXPECT_EQ(l->GetRow(0).Text(8), TGetResource().GetText(L"TST_Ja")) << "shown at once";
+
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
+    ASSERT_TRUE(Befehl(l, 1207, {0, 1}));
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_ZUSPROF"), 3);
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    ASSERT_TRUE(Befehl(l, 1207, {0, 1}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_ZUSPROF"), 1);
+    EXPECT_EQ(l->GetRowCount(), 1);
+}
+
+// Refused input shows its message and keeps the dialog open; an injected failure of the
+// all-variants insert writes none of the rows and is shown; a cancel stores nothing.
+TEST_F(SashAdditionalProfiles, RefusedInputAndFailedWriteChangeNothing) {
+    Start();
+    auto* tab = Seite<T_Pac_ALU_FlgSysZusatzProf>(8);
+    ASSERT_NE(tab, nullptr);
+    T_ListView* l = tab->GetListe();
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow& w) { return w.Find<T_Edit>(ZDlg::ID_FORMEL)->Type(L"10"); });
+    Modal().AnswerMessage(L"TST_keinProfil", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(ZDlg::ID_FORMEL)->GetText(), T_LStringW(L"10")) << "the input stays";
+        EXPECT_TRUE(Klick(w, ZDlg::ID_PROFIL));
+        return w.Find<T_Edit>(ZDlg::ID_FORMEL)->Type(L"");
+    });
+    WaehleProfil();
+    Modal().AnswerMessage(L"TST_keineFormel", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(Befehl(l, 1206));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+
+    Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow& w) {
+        EXPECT_TRUE(Klick(w, ZDlg::ID_PROFIL));
+        EXPECT_TRUE(w.Find<T_CheckBox>(ZDlg::ID_ALLE)->Check(true));
+        return w.Find<T_Edit>(ZDlg::ID_FORMEL)->Type(L"30");
+    });
+    WaehleProfil();
+    Modal().AnswerMessage({}, T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow&) { return false; });
+    {
+        T_InjectedFault fault(WorkSpace(), T_Fault::FullDisk(2));
+        ASSERT_TRUE(Befehl(l, 1206));
+        EXPECT_TRUE(fault.Fired());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    EXPECT_EQ(l->GetRowCount(), 1);
+}
+
+// Without the exclusive edit access only editing is offered; the dialog still opens, and the
+// data refuse every write with the message of the missing access.
+TEST_F(SashAdditionalProfiles, WithoutExclusiveAccessOnlyEditingIsOffered) {
+    Start();
+    auto* tab = Seite<T_Pac_ALU_FlgSysZusatzProf>(8);
+    ASSERT_NE(tab, nullptr);
+    T_ListView* l = tab->GetListe();
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
+    T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
+    TGetProfUserManager().SetExclusiveAccess(false);
+    ASSERT_TRUE(l->SelectRows({0}));
+    l->SetFocus();
+    for (int id : {1206, 1207, 4712, 4713}) EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(id)) << id;
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1202));
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerDialog(L"TST_Zusatzprofil", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(ZDlg::ID_FORMEL)->IsReadOnly());
+        return false;
+    });
+    ASSERT_TRUE(Befehl(l, 1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_ALU_FlgSysZusatzdaten& d = ALU_Fluegelrahmen::Modell()->FlgSysDaten();
+    EXPECT_FALSE(d.UpdateZusatzprofilAktivPassiv(1, 0));
+    EXPECT_FALSE(d.LoescheZeileFlgSysZusatzprofil(1));
+    EXPECT_NE(ErrorText(d.GetErrors()).find(TGetResource().GetText(L"TST_MSG_KEIN_SCHREIBZUGRIFF")), T_LStringW::npos);
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ const wchar_t* ALU_Sprossen::LageKey(int lage) {
     }
 }
 
-bool ALU_Sprossen::InsertSprossenVarZulProfile(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
+bool ALU_Sprossen::InsertSprossenVarZulProfile(IWorkSpace& ws, const T_ID& profil, T_Error& err, int aktiv, bool alle) {
     auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(ws, profil, err);
     if (!p) return !err.HasErrors();
     auto vw = T_RecordStore::SelectAs<T_Velmar_ProfilZulVw>(ws, {{"Profil", profil}}, {}, err);
@@ -74,14 +74,14 @@ bool ALU_Sprossen::InsertSprossenVarZulProfile(IWorkSpace& ws, const T_ID& profi
         if (fragen[t - 1](z)) typen.insert(t);
     if (typen.empty()) return true;
     for (auto& v : DerGruppe(ws, p->GetProfilgruppe(), err)) {
-        if (!typen.count(v->GetSprossenTyp())) continue;
+        if (!alle && !typen.count(v->GetSprossenTyp())) continue;
         int64_t n = 0;
         if (!T_RecordStore::CountAs<SZul>(ws, {{"Sprossenvariante", v->GetID()}, {"Profil", profil}}, n, err)) return false;
         if (n > 0) continue;
         SZul r;
         r.SetSprossenvariante(v->GetID());
         r.SetProfil(profil);
-        r.SetAktiv(1);
+        r.SetAktiv(aktiv == 1 ? 1 : 0);
         if (!T_RecordStore::Insert(ws, r, err)) return false;
     }
     return !err.HasErrors();

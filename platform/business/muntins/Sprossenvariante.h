@@ -25,9 +25,11 @@ T_LStringW NummerText(int nummer);
 // The text key of a muntin type (1-6) and of an orientation (0-2).
 const wchar_t* TypKey(int typ);
 const wchar_t* LageKey(int lage);
-// Permits every active muntin variant of the profile's group and of the type(s) the profile
-// may serve to the profile (a new profile's placement); rows it has already stay.
-bool InsertSprossenVarZulProfile(IWorkSpace& ws, const T_ID& profil, T_Error& err);
+// Permits every muntin variant of the profile's group and of the type(s) the profile
+// may serve to the profile (a new profile's placement), with the active value given; with alle
+// (a profile saved as a copy) every variant of the group, when the profile serves any type. Rows
+// it has already stay.
+bool InsertSprossenVarZulProfile(IWorkSpace& ws, const T_ID& profil, T_Error& err, int aktiv = 1, bool alle = false);
 }  // namespace ALU_Sprossen
 
 class T_Pac_Model_ALU_Sprossenvariante : public T_Model_Basis {

@@ -90,6 +90,10 @@ bool SerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, T_Velmar
     return true;
 }
 
+T_VelmarBOList<T_VelmarBO_SerBld> GetListeAllerSerienBlendrahmenSysteme(IWorkSpace& ws, const T_ID& serie, T_Error& err) {
+    return T_VelmarBO_SerBld::Select(ws, {{"Serie", serie}}, {}, err);
+}
+
 namespace {
 bool InTransaktion(IWorkSpace& ws, T_Error& err, const std::function<bool()>& work) {
     if (!ALU_CheckWriteAccess(err)) return false;
@@ -112,7 +116,7 @@ std::map<T_ID, T_Velmar_SerZulProf> ZeilenDesProfils(IWorkSpace& ws, const T_ID&
 }
 
 // One row per series and profile: an existing one is rewritten.
-bool SchreibeSerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int art, int aktiv,
+bool InsertSerieZulProfile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int art, int aktiv,
                          const std::map<T_ID, T_Velmar_SerZulProf>& vorhandene, T_Error& err) {
     T_VelmarBO_SerZulProf bo;
     auto it = vorhandene.find(serie);
@@ -127,8 +131,8 @@ bool SchreibeSerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, 
 
 // The profile in every outer-frame system of the series: one row per system, an existing one
 // takes the active value.
-bool SchreibeSystemZeilen(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int aktiv, bool anlegen, T_Error& err) {
-    for (const auto& sys : T_VelmarBO_SerBld::Select(ws, {{"Serie", serie}}, {}, err)) {
+bool InsertSerieBldZulProfile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int aktiv, bool anlegen, T_Error& err) {
+    for (const auto& sys : GetListeAllerSerienBlendrahmenSysteme(ws, serie, err)) {
         auto rows = T_VelmarBO_SerBldZulProf::Select(ws, {{"SerBld", sys->GetKid()}, {"Profil", profil}}, {}, err);
         if (err.HasErrors()) return false;
         if (rows.empty() && !anlegen) continue;
@@ -142,21 +146,93 @@ bool SchreibeSystemZeilen(IWorkSpace& ws, const T_ID& serie, const T_ID& profil,
     return !err.HasErrors();
 }
 
+// Only the rows the series' outer-frame systems have already.
+bool UpdateSerieBldZulProfile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int aktiv, T_Error& err) {
+    return InsertSerieBldZulProfile(ws, serie, profil, aktiv, false, err);
+}
+
+bool UpdateSerieZulProfileAktiv(IWorkSpace& ws, const T_Velmar_SerZulProf& zeile, int aktiv, T_Error& err) {
+    T_VelmarBO_SerZulProf bo;
+    bo.Rec() = zeile;
+    SetzeAktivAlle(bo.Rec(), aktiv);
+    return bo.Update(ws, err);
+}
+
 bool RahmenZugelassen(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
     auto zul = T_VelmarBO_ProfilZulVw::Select(ws, {{"Profil", profil}}, {}, err);
     return !zul.empty() && IstZugelassen(zul.front()->GetRecord(), Zulassung::Blendrahmen);
 }
+
+std::unique_ptr<T_Velmar_ProfilZulVw> ZulVw(IWorkSpace& ws, const T_ID& profil, T_Error& err) {
+    auto zul = T_RecordStore::SelectAs<T_Velmar_ProfilZulVw>(ws, {{"Profil", profil}}, {}, err);
+    return zul.empty() ? nullptr : std::move(zul.front());
+}
 }  // namespace
 
+bool IsFluegelSystemZulProfileAllg(int kennung, const T_Velmar_ProfilZulVw& zulVw) {
+    switch (kennung) {
+    case 1: return IsFluegelSystemZulProfile(zulVw);
+    case 2: return IsVerbundFluegelSystemZulProfile(zulVw);
+    case 3: return IsFIBZulProfile(zulVw);
+    default: return false;
+    }
+}
+
+bool IsSprossenvariantenZulProfile(int sprossenTyp, const T_Velmar_ProfilZulVw& zulVw) {
+    switch (sprossenTyp) {
+    case 1: return IsSprossentyp1ZulProfile(zulVw);
+    case 2: return IsSprossentyp2ZulProfile(zulVw);
+    case 3: return IsSprossentyp3ZulProfile(zulVw);
+    case 4: return IsSprossentyp4ZulProfile(zulVw);
+    case 5: return IsSprossentyp5ZulProfile(zulVw);
+    case 6: return IsSprossentyp6ZulProfile(zulVw);
+    default: return false;
+    }
+}
+
+std::vector<std::unique_ptr<T_Velmar_SerFlg>> GetListeAllerSerienFluegelSysteme(IWorkSpace& ws, const T_ID& serie, T_Error& err) {
+    return T_RecordStore::SelectAs<T_Velmar_SerFlg>(ws, {{"Serie", serie}}, {{"Kurzbezeichnung"}}, err);
+}
+
+bool InsertSerieFlgZulProfile(IWorkSpace& ws, const T_ID& serFlg, const T_ID& profil, int aktiv, bool anlegen, T_Error& err) {
+    auto rows = T_RecordStore::SelectAs<T_Velmar_SerFlgZulProf>(ws, {{"SerFlg", serFlg}, {"Profil", profil}}, {}, err);
+    if (err.HasErrors()) return false;
+    if (rows.empty() && !anlegen) return true;
+    T_Velmar_SerFlgZulProf r;
+    if (!rows.empty()) r = *rows.front();
+    r.SetSerFlg(serFlg);
+    r.SetProfil(profil);
+    r.SetAktiv(aktiv);
+    return rows.empty() ? T_RecordStore::Insert(ws, r, err) : T_RecordStore::Update(ws, r, err);
+}
+
+bool UpdateSerieFlgZulProfile(IWorkSpace& ws, const T_ID& serFlg, const T_ID& profil, int aktiv, T_Error& err) {
+    return InsertSerieFlgZulProfile(ws, serFlg, profil, aktiv, false, err);
+}
+
+bool SchreibeFlgSystemZeilen(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int aktiv, bool anlegen, bool einzelnFragen,
+                             T_Error& err) {
+    auto zul = ZulVw(ws, profil, err);
+    if (err.HasErrors()) return false;
+    if (!zul || !IstFluegelZugelassen(*zul)) return true;
+    for (const auto& sys : GetListeAllerSerienFluegelSysteme(ws, serie, err)) {
+        if (einzelnFragen && !IsFluegelSystemZulProfileAllg(sys->GetArt(), *zul)) continue;
+        if (!(anlegen ? InsertSerieFlgZulProfile(ws, sys->GetID(), profil, aktiv, true, err) : UpdateSerieFlgZulProfile(ws, sys->GetID(), profil, aktiv, err)))
+            return false;
+    }
+    return !err.HasErrors();
+}
+
 bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art, const Variante& variante,
-                bool konstruktionssicherheit, T_Error& err) {
+                bool konstruktionssicherheit, T_Error& err, const Zusatzschritt& zusatz) {
     if (profil.IsNull()) {
         err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    // The coupling systems, muntin variants and sash-type systems of the group take their rows
-    // here once their editors exist (permissions: Regeln()); the outer-frame systems do now.
+    // Coupling systems have no permitted-profile rows yet; muntin variants come in through the
+    // caller's step, in the same transaction.
     return InTransaktion(ws, err, [&] {
+        if (zusatz && !zusatz(ws, err)) return false;
         auto serien = Serien(ws, gruppe, err);
         if (err.HasErrors()) return false;
         const auto vorhandene = ZeilenDesProfils(ws, profil, err);
@@ -165,8 +241,10 @@ bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art,
         if (err.HasErrors()) return false;
         for (const auto& serie : serien) {
             int aktiv = variante.serieAktiv ? AktivWert(konstruktionssicherheit) : 0;
-            if (!SchreibeSerienZeile(ws, serie->GetKid(), profil, art, aktiv, vorhandene, err)) return false;
-            if (rahmen && !SchreibeSystemZeilen(ws, serie->GetKid(), profil, AktivWert(konstruktionssicherheit), true, err)) return false;
+            if (!InsertSerieZulProfile(ws, serie->GetKid(), profil, art, aktiv, vorhandene, err)) return false;
+            if (rahmen && !InsertSerieBldZulProfile(ws, serie->GetKid(), profil, AktivWert(konstruktionssicherheit), true, err)) return false;
+            if (!SchreibeFlgSystemZeilen(ws, serie->GetKid(), profil, AktivWert(konstruktionssicherheit), true, variante.fluegelEinzelnFragen, err))
+                return false;
         }
         return true;
     });
@@ -175,19 +253,41 @@ bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art,
 bool AktivInSerien(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSerie, T_Error& err, bool mitSystemen) {
     return InTransaktion(ws, err, [&] {
         // The outer-frame systems of a series follow it when asked; only rows they have change.
-        if (mitSystemen)
-            for (const auto& [serie, aktiv] : aktivJeSerie)
-                if (!SchreibeSystemZeilen(ws, serie, profil, aktiv, false, err)) return false;
+        // Only a ticked series activates its systems; an unticked one leaves them as they are.
+        if (mitSystemen) {
+            const bool rahmen = RahmenZugelassen(ws, profil, err);
+            if (err.HasErrors()) return false;
+            for (const auto& [serie, aktiv] : aktivJeSerie) {
+                if (aktiv != 1) continue;
+                if (rahmen && !UpdateSerieBldZulProfile(ws, serie, profil, 1, err)) return false;
+                if (!SchreibeFlgSystemZeilen(ws, serie, profil, 1, false, false, err)) return false;
+            }
+        }
         const auto vorhandene = ZeilenDesProfils(ws, profil, err);
         if (err.HasErrors()) return false;
         for (const auto& [serie, aktiv] : aktivJeSerie) {
             // A series that does not list the profile is not made to list it here.
             auto it = vorhandene.find(serie);
             if (it == vorhandene.end()) continue;
-            T_VelmarBO_SerZulProf bo;
-            bo.Rec() = it->second;
-            SetzeAktivAlle(bo.Rec(), aktiv);
-            if (!bo.Update(ws, err)) return false;
+            if (!UpdateSerieZulProfileAktiv(ws, it->second, aktiv, err)) return false;
+        }
+        return true;
+    });
+}
+
+std::vector<std::unique_ptr<T_Velmar_SysSprossenVarAllg>> GetListeAllerSprossen(IWorkSpace& ws, const T_ID& gruppe, T_Error& err) {
+    return T_RecordStore::SelectAs<T_Velmar_SysSprossenVarAllg>(ws, {{"Profilgruppe", gruppe}}, {{"Nummer"}}, err);
+}
+
+bool UpdateSprossenVarZulProfileAktiv(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeVariante, T_Error& err) {
+    return InTransaktion(ws, err, [&] {
+        for (const auto& [variante, aktiv] : aktivJeVariante) {
+            auto rows = T_RecordStore::SelectAs<T_Velmar_SprossenVarZulProf>(ws, {{"Sprossenvariante", variante}, {"Profil", profil}}, {}, err);
+            if (err.HasErrors()) return false;
+            for (auto& r : rows) {
+                r->SetAktiv(aktiv == 1 ? 1 : 0);
+                if (!T_RecordStore::Update(ws, *r, err)) return false;
+            }
         }
         return true;
     });

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/business/profiles/ProfileUsage.h"
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 // Where a stored profile becomes a permitted profile: the permissions its usage positions give
@@ -69,13 +71,42 @@ T_VelmarBO_SerienAllgListe Serien(IWorkSpace& ws, const T_ID& gruppe, T_Error& e
 // Makes the stored profile a permitted profile of every series of its group, in one transaction
 // behind the write access: a series that lists it already keeps its one row, which takes the new
 // kind and active value for every usage. False (nothing written, reasons in err) when refused.
+// The sash-type systems of each series that may take the profile get a row as well (the
+// creation asks each system by its kind, the save as takes all); zusatz runs first in the same
+// transaction (the muntin variants, which this library does not know).
+using Zusatzschritt = std::function<bool(IWorkSpace&, T_Error&)>;
 bool Platzieren(IWorkSpace& ws, const T_ID& gruppe, const T_ID& profil, int art, const Variante& variante,
-                bool konstruktionssicherheit, T_Error& err);
+                bool konstruktionssicherheit, T_Error& err, const Zusatzschritt& zusatz = {});
+
+// A sash-type system of that kind (1 sash, 2 compound sash, 3 fixed glazing) may take the
+// profile; a muntin variant of that type (1-6) may.
+bool IsFluegelSystemZulProfileAllg(int kennung, const T_Velmar_ProfilZulVw& zulVw);
+bool IsSprossenvariantenZulProfile(int sprossenTyp, const T_Velmar_ProfilZulVw& zulVw);
+// The outer-frame systems of a series.
+T_VelmarBOList<T_VelmarBO_SerBld> GetListeAllerSerienBlendrahmenSysteme(IWorkSpace& ws, const T_ID& serie, T_Error& err);
+// The sash-type systems of a series, by short name.
+std::vector<std::unique_ptr<T_Velmar_SerFlg>> GetListeAllerSerienFluegelSysteme(IWorkSpace& ws, const T_ID& serie, T_Error& err);
+// The profile's row in a sash-type system takes the active value; without a row one is made
+// only with anlegen.
+bool InsertSerieFlgZulProfile(IWorkSpace& ws, const T_ID& serFlg, const T_ID& profil, int aktiv, bool anlegen, T_Error& err);
+// Only a row the system has already.
+bool UpdateSerieFlgZulProfile(IWorkSpace& ws, const T_ID& serFlg, const T_ID& profil, int aktiv, T_Error& err);
+// The same for every sash-type system of the series that may take the profile (einzelnFragen:
+// each by its kind); nothing without the sash permission.
+bool SchreibeFlgSystemZeilen(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, int aktiv, bool anlegen, bool einzelnFragen,
+                             T_Error& err);
 
 // Sets the profile active (1) or inactive (0) for every usage in the given series, in one
-// transaction; mitSystemen: in the outer-frame systems of those series that list it as well.
+// transaction; mitSystemen: a series set active also activates the profile in those of its
+// outer-frame and sash-type systems that list it (an inactive series leaves its systems alone).
 bool AktivInSerien(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSerie, T_Error& err,
                    bool mitSystemen = false);
+
+// The muntin variants of a group, by number.
+std::vector<std::unique_ptr<T_Velmar_SysSprossenVarAllg>> GetListeAllerSprossen(IWorkSpace& ws, const T_ID& gruppe, T_Error& err);
+// The profile active (1) or inactive (0) in the muntin variants given, in one transaction; a
+// variant that does not list the profile is not made to.
+bool UpdateSprossenVarZulProfileAktiv(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeVariante, T_Error& err);
 
 // The permitted-profile row of a profile in a series; false when there is none.
 bool SerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, T_Velmar_SerZulProf& out);
