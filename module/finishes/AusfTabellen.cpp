@@ -165,7 +165,8 @@ T_ListItemList TabellenZeilen(T_Uc_ALU_Pexum& uc, bool zweifarbig, const T_LStri
     const int art = ArtDerListe(uc, zweifarbig);
     long long nr = 0;
     if (!ws || h.IsNull() || (!nummer.empty() && !nummer.ToInt(nr))) return rows;
-    for (const auto& t : ALU_Ausf::Tabellen(*ws, h, art, static_cast<int>(nr))) {
+    const T_ALU_ViewAusfuehrungTabListe tabellen = ALU_Ausf::Tabellen(*ws, h, art, static_cast<int>(nr));
+    for (const auto& t : tabellen) {
         std::vector<T_LStringW> texte{T_TSTFormatFactory::GetFormatAusfuehrungsNr(t->GetAusfNr()), ALU_Ausf::GetAusfGrp(*ws, *t),
                                       t->GetBezeichnung(), ALU_Ausf::GetAusfAussen(*ws, *t)};
         if (zweifarbig) texte.push_back(ALU_Ausf::GetAusfInnen(*ws, *t));
@@ -175,6 +176,10 @@ T_ListItemList TabellenZeilen(T_Uc_ALU_Pexum& uc, bool zweifarbig, const T_LStri
     }
     return rows;
 }
+
+template <bool Zwei> bool NeueAusfTabelleAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu);
+// The two-colour list's new table.
+bool AusfTabelleAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) { return NeueAusfTabelleAnlegen<true>(pac, uc, neu); }
 
 const wchar_t* Schluessel(int art, bool neu) {
     switch (art) {
@@ -249,6 +254,20 @@ T_Pac_ALU_AusfTabBearbeiten::T_Pac_ALU_AusfTabBearbeiten(T_PacRunMode* runMode, 
                                {SerienListe()}});
 }
 
+// The reference tables of the series brought up to date from the selected tables.
+static void VerweistabelleAktualisieren(T_Pac_Basis*, T_Uc_ALU_Pexum&, const T_SList<T_ID>& ids) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_AusfTabelle>(L"T_Uc_ALU_AusfTabelle");
+    if (ids.empty() || !uc) return;
+    const bool ok = uc->VerweistablleAktualisieren(ids);
+    T_MessageBox box(ok ? L"TST_MSG_VERWTAB_AKTUALISIEREN_OK" : L"TST_MSG_VERWTAB_AKTUALISIEREN_FAILED",
+                     L"TST_CAPTION_VERWEISTABELLE_AKTUALISIEREN", T_MessageBox::Information, T_MessageBox::Ok);
+    // The reason of a refusal is told with it.
+    if (!ok)
+        for (const auto& e : uc->GetModel()->GetErrors().GetEntries())
+            if (e.kind == T_Error::Kind::Key) box.Append(L"\n" + TGetResource().GetText(e.text));
+    box.RunModal();
+}
+
 const T_ALU_ListPageArt& ALU_ListeAusfTab2fArt() {
     static const T_ALU_ListPageArt art{
         L"T_Pac_ALU_ListeAusfTab2f", L"AUSFTAB2FARBIG", L"50", L"53", L"TST_Ausfuehrungstabellen", L"TST_Ausfuehrungstabellen",
@@ -261,10 +280,11 @@ const T_ALU_ListPageArt& ALU_ListeAusfTab2fArt() {
             if (rows.size() != 1) return std::nullopt;
             return std::move(rows.front());
         },
-        &NeueAusfTabelleAnlegen<true>,
+        &AusfTabelleAnlegen,
         &AusfTabelleBearbeiten<true>,
         &AusfTabellenDuplizieren<true>,
         &AusfTabelleLoeschen,
+        {{1345, true, &VerweistabelleAktualisieren}},
     };
     return art;
 }
