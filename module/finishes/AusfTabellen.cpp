@@ -181,6 +181,28 @@ template <bool Zwei> bool NeueAusfTabelleAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexu
 // The two-colour list's new table.
 bool AusfTabelleAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) { return NeueAusfTabelleAnlegen<true>(pac, uc, neu); }
 
+// A refusal puts the focus on the field it is about, so the user can put it right at once.
+void SetFocusOn(T_Pac_Basis* agent, int id) {
+    T_View_Basis* v = agent ? agent->GetViewBasis() : nullptr;
+    if (T_Widget* w = v ? v->GetWidget(id) : nullptr) w->SetFocus();
+}
+void SetFocusOnAusfNr(T_Pac_Basis* agent) { SetFocusOn(agent, T_NR); }
+void SetFocusOnAusfGruppe(T_Pac_Basis* agent) { SetFocusOn(agent, T_GRUPPE); }
+void SetFocusOnAusfAussen(T_Pac_Basis* agent) { SetFocusOn(agent, T_STD_AUSSEN); }
+void SetFocusOnAusfInnen(T_Pac_Basis* agent) { SetFocusOn(agent, T_STD_INNEN); }
+bool FokusBeiFehler(T_Pac_Basis* agent, T_Pac_Model_ALU_AusfTabelle& m, bool ok) {
+    if (ok) return true;
+    for (const auto& e : m.GetErrors().GetEntries()) {
+        if (e.kind != T_Error::Kind::Key) continue;
+        if (e.text == L"TST_MSG_NummerGroesserNull" || e.text == L"TST_MSG_AF_Tabelle_vorhanden") SetFocusOnAusfNr(agent);
+        else if (e.text == L"ALU_MSG_AUSFGRUPPE_EMPTY") SetFocusOnAusfGruppe(agent);
+        else if (e.text == L"ALU_MSG_AUSFUEHRUNGAUSSEN_EMPTY") SetFocusOnAusfAussen(agent);
+        else if (e.text == L"ALU_MSG_AUSFUEHRUNGINNEN_EMPTY") SetFocusOnAusfInnen(agent);
+        break;
+    }
+    return false;
+}
+
 const wchar_t* Schluessel(int art, bool neu) {
     switch (art) {
     case ALU_AUSFTAB_2FARBIG: return neu ? L"TST_AusfuehrungsTab_2farbig_Anlegen" : L"TST_AusfuehrungsTab_2farbig_Bearbeiten";
@@ -247,8 +269,8 @@ T_Pac_ALU_AusfTabBearbeiten::T_Pac_ALU_AusfTabBearbeiten(T_PacRunMode* runMode, 
     else if (art == ALU_AUSFTAB_1FARBIG) aktionen = {{T_FARBE_A, OnButtonSelectSystemFarbe(true, true)}};
     Installiere(std::move(m), {{Panel(art), Geometrie(art), 0, T_NR, L"TST_DatenSpeichern", T_MessageBox::Information},
                                Felder(art),
-                               &M::Pruefen,
-                               &M::Speichern,
+                               [agent = static_cast<T_Pac_Basis*>(this)](M& t) { return FokusBeiFehler(agent, t, t.Pruefen()); },
+                               [agent = static_cast<T_Pac_Basis*>(this)](M& t) { return FokusBeiFehler(agent, t, t.Speichern()); },
                                {},
                                std::move(aktionen),
                                {SerienListe()}});

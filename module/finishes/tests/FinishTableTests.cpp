@@ -54,7 +54,11 @@ TEST_F(FinishTables, EveryKindProposesANumberAndRefusesZeroAndTakenOnes) {
             return w.Find<T_Edit>(6)->Type(L"0") && Waehle(w.Find<T_ComboBox>(7), L"PU");
         });
         Modal().AnswerMessage(L"TST_MSG_NummerGroesserNull", T_MessageBox::ResOk);
-        Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) { return w.Find<T_Edit>(6)->Type(L"-3"); });
+        Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) {
+            // The refused number has the focus.
+            EXPECT_TRUE(w.Find<T_Edit>(6)->HasFocus());
+            return w.Find<T_Edit>(6)->Type(L"-3");
+        });
         Modal().AnswerMessage(L"TST_MSG_NummerGroesserNull", T_MessageBox::ResOk);
         Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) { return w.Find<T_Edit>(6)->Type(L"1"); });
         Modal().AnswerMessage(L"TST_MSG_AF_Tabelle_vorhanden", T_MessageBox::ResOk);
