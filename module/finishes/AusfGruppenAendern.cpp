@@ -19,10 +19,17 @@ T_Pac_Model_ALU_ProfAllg* Profilmodell() {
     return uc ? uc->GetModel() : nullptr;
 }
 
+// The panels a profile kind has: a glazing table belongs to main profiles; profile assemblies
+// have no bar lengths and no optimised calculation.
+struct T_Panels {
+    bool vglas, stangen;
+};
+T_Panels SchaltePanelsFrei(int profilArt) { return {profilArt == 1, profilArt != 4}; }
+
 std::vector<T_Binding<M>> Felder(int profilArt) {
-    // A glazing table belongs to main profiles; profile assemblies have no bar lengths.
-    auto haupt = [profilArt](M&) { return profilArt == 1; };
-    auto stangen = [profilArt](M&) { return profilArt != 4; };
+    const T_Panels frei = SchaltePanelsFrei(profilArt);
+    auto haupt = [frei](M&) { return frei.vglas; };
+    auto stangen = [frei](M&) { return frei.stangen; };
     auto check = [](int id, bool (M::*get)() const, void (M::*set)(bool)) { return ALU_Bind::Check<M>(id, ALU_GetSet(get, set)); };
     auto vglasAendern = check(A_VGLAS_AENDERN, &M::GetVglTabelleAendern, &M::SetVglTabelleAendern);
     vglasAendern.ShownWhen(haupt);

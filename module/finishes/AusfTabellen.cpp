@@ -165,7 +165,8 @@ T_ListItemList TabellenZeilen(T_Uc_ALU_Pexum& uc, bool zweifarbig, const T_LStri
     const int art = ArtDerListe(uc, zweifarbig);
     long long nr = 0;
     if (!ws || h.IsNull() || (!nummer.empty() && !nummer.ToInt(nr))) return rows;
-    for (const auto& t : ALU_Ausf::Tabellen(*ws, h, art, static_cast<int>(nr))) {
+    const T_ALU_ViewAusfuehrungTabListe tabellen = ALU_Ausf::Tabellen(*ws, h, art, static_cast<int>(nr));
+    for (const auto& t : tabellen) {
         std::vector<T_LStringW> texte{T_TSTFormatFactory::GetFormatAusfuehrungsNr(t->GetAusfNr()), ALU_Ausf::GetAusfGrp(*ws, *t),
                                       t->GetBezeichnung(), ALU_Ausf::GetAusfAussen(*ws, *t)};
         if (zweifarbig) texte.push_back(ALU_Ausf::GetAusfInnen(*ws, *t));
@@ -174,6 +175,32 @@ T_ListItemList TabellenZeilen(T_Uc_ALU_Pexum& uc, bool zweifarbig, const T_LStri
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+template <bool Zwei> bool NeueAusfTabelleAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu);
+// The two-colour list's new table.
+bool AusfTabelleAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) { return NeueAusfTabelleAnlegen<true>(pac, uc, neu); }
+
+// A refusal puts the focus on the field it is about, so the user can put it right at once.
+void SetFocusOn(T_Pac_Basis* agent, int id) {
+    T_View_Basis* v = agent ? agent->GetViewBasis() : nullptr;
+    if (T_Widget* w = v ? v->GetWidget(id) : nullptr) w->SetFocus();
+}
+void SetFocusOnAusfNr(T_Pac_Basis* agent) { SetFocusOn(agent, T_NR); }
+void SetFocusOnAusfGruppe(T_Pac_Basis* agent) { SetFocusOn(agent, T_GRUPPE); }
+void SetFocusOnAusfAussen(T_Pac_Basis* agent) { SetFocusOn(agent, T_STD_AUSSEN); }
+void SetFocusOnAusfInnen(T_Pac_Basis* agent) { SetFocusOn(agent, T_STD_INNEN); }
+bool FokusBeiFehler(T_Pac_Basis* agent, T_Pac_Model_ALU_AusfTabelle& m, bool ok) {
+    if (ok) return true;
+    for (const auto& e : m.GetErrors().GetEntries()) {
+        if (e.kind != T_Error::Kind::Key) continue;
+        if (e.text == L"TST_MSG_NummerGroesserNull" || e.text == L"TST_MSG_AF_Tabelle_vorhanden") SetFocusOnAusfNr(agent);
+        else if (e.text == L"ALU_MSG_AUSFGRUPPE_EMPTY") SetFocusOnAusfGruppe(agent);
+        else if (e.text == L"ALU_MSG_AUSFUEHRUNGAUSSEN_EMPTY") SetFocusOnAusfAussen(agent);
+        else if (e.text == L"ALU_MSG_AUSFUEHRUNGINNEN_EMPTY") SetFocusOnAusfInnen(agent);
+        break;
+    }
+    return false;
 }
 
 const wchar_t* Schluessel(int art, bool neu) {
@@ -242,11 +269,25 @@ T_Pac_ALU_AusfTabBearbeiten::T_Pac_ALU_AusfTabBearbeiten(T_PacRunMode* runMode, 
     else if (art == ALU_AUSFTAB_1FARBIG) aktionen = {{T_FARBE_A, OnButtonSelectSystemFarbe(true, true)}};
     Installiere(std::move(m), {{Panel(art), Geometrie(art), 0, T_NR, L"TST_DatenSpeichern", T_MessageBox::Information},
                                Felder(art),
-                               &M::Pruefen,
-                               &M::Speichern,
+                               [agent = static_cast<T_Pac_Basis*>(this)](M& t) { return FokusBeiFehler(agent, t, t.Pruefen()); },
+                               [agent = static_cast<T_Pac_Basis*>(this)](M& t) { return FokusBeiFehler(agent, t, t.Speichern()); },
                                {},
                                std::move(aktionen),
                                {SerienListe()}});
+}
+
+// The reference tables of the series brought up to date from the selected tables.
+static void VerweistabelleAktualisieren(T_Pac_Basis*, T_Uc_ALU_Pexum&, const T_SList<T_ID>& ids) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_AusfTabelle>(L"T_Uc_ALU_AusfTabelle");
+    if (ids.empty() || !uc) return;
+    const bool ok = uc->VerweistablleAktualisieren(ids);
+    T_MessageBox box(ok ? L"TST_MSG_VERWTAB_AKTUALISIEREN_OK" : L"TST_MSG_VERWTAB_AKTUALISIEREN_FAILED",
+                     L"TST_CAPTION_VERWEISTABELLE_AKTUALISIEREN", T_MessageBox::Information, T_MessageBox::Ok);
+    // The reason of a refusal is told with it.
+    if (!ok)
+        for (const auto& e : uc->GetModel()->GetErrors().GetEntries())
+            if (e.kind == T_Error::Kind::Key) box.Append(L"\n" + TGetResource().GetText(e.text));
+    box.RunModal();
 }
 
 const T_ALU_ListPageArt& ALU_ListeAusfTab2fArt() {
@@ -261,10 +302,11 @@ const T_ALU_ListPageArt& ALU_ListeAusfTab2fArt() {
             if (rows.size() != 1) return std::nullopt;
             return std::move(rows.front());
         },
-        &NeueAusfTabelleAnlegen<true>,
+        &AusfTabelleAnlegen,
         &AusfTabelleBearbeiten<true>,
         &AusfTabellenDuplizieren<true>,
         &AusfTabelleLoeschen,
+        {{1345, true, &VerweistabelleAktualisieren}},
     };
     return art;
 }

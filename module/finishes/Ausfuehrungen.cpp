@@ -1,6 +1,7 @@
 #include "module/finishes/Ausfuehrungen.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/settings/Validators.h"
+#include "platform/widgets/ColorDialog.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
@@ -37,13 +38,17 @@ uint32_t GetRGB(const T_LStringW& v) {
     return v.Trimmed().ToInt(n) && n >= 0 && n <= 255 ? static_cast<uint32_t>(n) : 0u;
 }
 
+// The entry's red, green and blue as the colour dialog gave them.
+void SetzeWerte(MP& m, const T_ColorValue& f) {
+    m.SetFarbeRot(T_LStringW::Number(static_cast<long long>(f.rot)));
+    m.SetFarbeGruen(T_LStringW::Number(static_cast<long long>(f.gruen)));
+    m.SetFarbeBlau(T_LStringW::Number(static_cast<long long>(f.blau)));
+}
+
 bool OnButtonChangeColor(MP& m, T_Pac_Basis*) {
-    T_ColorDialogData d;
-    d.color = (GetRGB(m.GetFarbeRot()) << 16) | (GetRGB(m.GetFarbeGruen()) << 8) | GetRGB(m.GetFarbeBlau());
-    if (!T_ModalDriver::Active().RunColorDialog(d)) return false;
-    m.SetFarbeRot(T_LStringW::Number(static_cast<long long>((d.color >> 16) & 0xFF)));
-    m.SetFarbeGruen(T_LStringW::Number(static_cast<long long>((d.color >> 8) & 0xFF)));
-    m.SetFarbeBlau(T_LStringW::Number(static_cast<long long>(d.color & 0xFF)));
+    T_ColorDialog dlg(T_ColorValue::FromRGB((GetRGB(m.GetFarbeRot()) << 16) | (GetRGB(m.GetFarbeGruen()) << 8) | GetRGB(m.GetFarbeBlau())));
+    if (!dlg.ChooseColor()) return false;
+    SetzeWerte(m, dlg.GetColor());
     return true;
 }
 
@@ -69,12 +74,29 @@ bool NeueAusfuehrungspaletteAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStr
     const T_ID h = AktiverHersteller(uc);
     return h.IsValid() && ALU_ListenDialog<DP>(L"TST_AUSFUEHRUNGSPALETTE_ANLEGEN", pac, neu, &DP::GetNewAttribut, h, T_LStringW(), true);
 }
+// An entry is named by its attribute, the first column of its row.
+T_LStringW GibAttributFuerSelektItem(const T_ListItem& row) { return row.Text(0); }
 bool AusfPaletteBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     const T_ID h = AktiverHersteller(uc);
-    return h.IsValid() && ALU_ListenDialog<DP>(L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", pac, neu, nullptr, h, row.Text(0), false);
+    return h.IsValid() &&
+           ALU_ListenDialog<DP>(L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", pac, neu, nullptr, h, GibAttributFuerSelektItem(row), false);
 }
 bool AusfPaletteLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
     return ALU_Ausf::LoescheAusfpalette(WS(uc), id, err);
+}
+
+// Print texts from the finish texts of the selected entries; done is said only when it is.
+void SyncDrucktextWithBezeichnung(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_SList<T_ID>& ids) {
+    if (T_MessageBox(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", L"TST_DRUCKTEXT", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+        T_MessageBox::ResYes)
+        return;
+    T_Error fehler;
+    for (const T_ID& id : ids) {
+        T_Error err;
+        if (!ALU_Ausf::SyncDruckTextWithBezeichnung_Ausfpalette(WS(uc), id, err)) fehler.Append(err);
+    }
+    if (fehler.HasErrors()) ShowErrors(fehler);
+    else T_MessageBox(L"FRM_AUFTRSTATUS_FERTIG", L"TST_DRUCKTEXT", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
 }
 
 // ---------------------------------------------------------------- groups
@@ -214,6 +236,7 @@ const T_ALU_ListPageArt& ALU_ListeAusfPaletteArt() {
         &AusfPaletteBearbeiten,
         nullptr,
         &AusfPaletteLoeschen,
+        {{1247, true, &SyncDrucktextWithBezeichnung}},
     };
     return art;
 }

@@ -1,4 +1,5 @@
 #include "module/finishes/SystemEintraege.h"
+#include "platform/widgets/ColorDialog.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/Validators.h"
 
@@ -41,13 +42,14 @@ std::vector<T_Binding<MF>> FarbFelder() {
 }
 
 bool OnCmd_ChooseColor(MF& m, T_Pac_Basis*) {
-    T_ColorDialogData d;
-    d.color = (static_cast<uint32_t>(m.GetCurItemFarbeRot() & 0xFF) << 16) | (static_cast<uint32_t>(m.GetCurItemFarbeGruen() & 0xFF) << 8) |
-              static_cast<uint32_t>(m.GetCurItemFarbeBlau() & 0xFF);
-    if (!T_ModalDriver::Active().RunColorDialog(d)) return false;
-    m.SetCurItemFarbeRot(static_cast<int32_t>((d.color >> 16) & 0xFF));
-    m.SetCurItemFarbeGruen(static_cast<int32_t>((d.color >> 8) & 0xFF));
-    m.SetCurItemFarbeBlau(static_cast<int32_t>(d.color & 0xFF));
+    T_ColorDialog dlg(T_ColorValue::FromRGB((static_cast<uint32_t>(m.GetCurItemFarbeRot() & 0xFF) << 16) |
+                                            (static_cast<uint32_t>(m.GetCurItemFarbeGruen() & 0xFF) << 8) |
+                                            static_cast<uint32_t>(m.GetCurItemFarbeBlau() & 0xFF)));
+    if (!dlg.ChooseColor()) return false;
+    const T_ColorValue& f = dlg.GetColor();
+    m.SetCurItemFarbeRot(f.rot);
+    m.SetCurItemFarbeGruen(f.gruen);
+    m.SetCurItemFarbeBlau(f.blau);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "module/series/Verweistabelle.h"
+#include "module/series/Farbwerkzeuge.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/kit/InhaltListe.h"
 #include "platform/data/RecordStore.h"
@@ -149,8 +150,7 @@ void LView::UpdateCommand(int id, bool& handled, bool& enabled) {
     switch (id) {
     case 1200: case 1201: case 1212: handled = true; break;
     case CMD_BEARBEITEN: handled = true; enabled = n == 1; break;
-    // Their dialogs come with the finish assignment: answered, and off until then.
-    case CMD_FARBEN: case CMD_UEBERNEHMEN: handled = true; break;
+    case CMD_FARBEN: case CMD_UEBERNEHMEN: handled = true; enabled = n >= 1; break;
     case CMD_BERICHT: handled = enabled = true; break;
     default: break;
     }
@@ -182,6 +182,22 @@ void LCtrl::DispatchCommand(int id, bool& handled, bool flag) {
     default: return;
     }
     handled = true;
+}
+
+void LCtrl::FarbZuordnungenAendern() {
+    T_ListItemList rows;
+    m_liste->GibSelektierteZeilen(rows);
+    if (rows.empty()) return;
+    T_Pac_ALU_FarbZuordnungAendern dlg(US().GetDlgRunMode(L"TST_FARBEN_AENDERN"), m_pac, rows);
+    dlg.Start();
+}
+
+void LCtrl::VerwTabUebernehmen() {
+    T_ListItemList rows;
+    m_liste->GibSelektierteZeilen(rows);
+    if (rows.empty()) return;
+    T_Pac_ALU_AusfuehrungAusSerieUebernehmen dlg(US().GetDlgRunMode(L"TST_VERWTAB_UEBERNEHMEN"), m_pac, rows);
+    dlg.Start();
 }
 
 void LCtrl::VerweistabBearbeiten() { m_modell->SetChanged(L"VERWEISBEARB"); }

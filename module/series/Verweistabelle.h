@@ -65,9 +65,9 @@ public:
 
     void VerweistabBearbeiten();
     void VerweistabAktualisieren();
-    // The colour tools: their dialogs come with the finish assignment; until then nothing.
-    void FarbZuordnungenAendern() {}
-    void VerwTabUebernehmen() {}
+    // The colour tools on the selected finishes' entries.
+    void FarbZuordnungenAendern();
+    void VerwTabUebernehmen();
 
 private:
     T_Pac_View_ALU_ListeVerweistab* m_liste;

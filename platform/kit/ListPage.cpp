@@ -85,6 +85,8 @@ void View::CreateMenuAndToolBar() {
     auto menu = std::make_unique<T_PopupMenu>();
     for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_SPEICHERN_UNTER}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
     menu->AppendSeparator();
+    for (const auto& b : m_art.befehle) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, b.id);
+    if (!m_art.befehle.empty()) menu->AppendSeparator();
     T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
     m_liste->SetContextMenu(std::move(menu));
 }
@@ -195,7 +197,10 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     case CMD_BEARBEITEN: set(true, m_art.bearbeiten && n == 1); break;
     case CMD_SPEICHERN_UNTER: set(true, m_art.kopieren && exklusiv && n == 1); break;
     case CMD_BERICHT: set(true, true); break;
-    default: break;
+    default:
+        for (const auto& b : m_art.befehle)
+            if (b.id == id) set(true, n >= 1 && (!b.schreibt || exklusiv));
+        break;
     }
 }
 
@@ -234,7 +239,15 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     case View::CMD_BEARBEITEN: handled = static_cast<bool>(art.bearbeiten); if (handled) Bearbeiten(); break;
     case View::CMD_SPEICHERN_UNTER: handled = static_cast<bool>(art.kopieren); if (handled) SpeichernUnter(); break;
     case View::CMD_BERICHT: m_liste->ContentToReport(); break;
-    default: handled = false;
+    default:
+        handled = false;
+        for (const auto& b : art.befehle) {
+            if (b.id != id) continue;
+            handled = true;
+            T_SList<T_ID> ids;
+            if (m_liste->GibSelektItemIDs(ids)) b.ausfuehren(m_pac, *m_uc, ids);
+        }
+        break;
     }
 }
 

@@ -38,6 +38,15 @@ struct T_ALU_ListPageArt {
     AufZeile bearbeiten;
     AufZeile kopieren;
     Loeschen loeschen;
+    // Further commands of the page on the keys of the selected rows (generating texts, bringing
+    // other tables up to date): each offered with at least one row selected, a writing one only
+    // with the exclusive edit access; in the context menu before the report.
+    struct Befehl {
+        int id;
+        bool schreibt;
+        std::function<void(T_Pac_Basis*, T_Uc_ALU_Pexum&, const T_SList<T_ID>&)> ausfuehren;
+    };
+    std::vector<Befehl> befehle{};
 };
 
 class T_ALU_ListPageView;

@@ -342,4 +342,25 @@ TEST_F(BulkChange, AnotherColourCodeForgetsTheChosenGroups) {
     EXPECT_EQ(z.at(L"HP-1/EL").GetOnlineDaten(), L"alt") << "a two-colour profile is passed over";
 }
 
+// The log names the bar lengths the change gives, with their unit and usage.
+TEST_F(BulkChange, TheLogNamesTheBarLengthsItGives) {
+    Bestand();
+    T_AusfGruppenAenderung a = Aenderung({L"EL"});
+    a.stangen = true;
+    for (auto [len, verwendung] : {std::pair{6000.0, ALU_STANGE_STANDARD}, {0.0, ALU_STANGE_NORMAL}, {6500.0, ALU_STANGE_FIX}}) {
+        T_Velmar_ProfilStangenlaenge s;
+        s.SetLaenge(len);
+        s.SetAktiv(1);
+        s.SetVerwendung(verwendung);
+        a.stangenListe.push_back(s);
+    }
+    T_JobResult res;
+    ASSERT_TRUE(Ausfuehren(a, &res));
+    const T_LStringW erwartet = Text(L"ALU_STANGENLAENGEN_OPTIMIERUNG") + Text(L"TST_AENDERN_NACH") + L" 6000 mm (" + Text(L"TST_STANDARD") +
+                                L"), 6500 mm (" + Text(L"TST_FIX") + L")";
+    bool gefunden = false;
+    for (const auto& l : res.lines) gefunden = gefunden || l.text == erwartet;
+    EXPECT_TRUE(gefunden) << erwartet.ToUtf8();
+}
+
 }  // namespace

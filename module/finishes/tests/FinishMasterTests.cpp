@@ -1,5 +1,6 @@
 #include "module/finishes/tests/FinishFixture.h"
 #include "platform/framework/Settings.h"
+#include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Resource.h"
 
 namespace {
@@ -255,6 +256,37 @@ TEST_F(FinishGroups, SaveAsCopiesTheGroupUnderNewNames) {
     EXPECT_EQ(g[2].GetBezeichnung(), L"Pulver zwei");
     EXPECT_EQ(g[2].GetFarbkz(), 2) << "the copy keeps the technical code";
     EXPECT_EQ(g[2].GetHersteller(), musterbau);
+}
+
+}  // namespace
+
+namespace {
+
+// The print texts of the selected entries become their finish texts in the user's language;
+// without the access the command is off and the model refuses.
+TEST_F(FinishPalette, PrintTextsAreMadeFromTheFinishTexts) {
+    Start();
+    Oeffnen();
+    T_ListView* l = Liste()->GetListe();
+    ASSERT_TRUE(l->SelectRows({0, 1}));
+    EXPECT_FALSE(Enabled(1247));
+    Exklusiv();
+    ASSERT_TRUE(l->SelectRows({}));
+    EXPECT_FALSE(Enabled(1247));
+    ASSERT_TRUE(l->SelectRows({1}));
+    ASSERT_TRUE(Enabled(1247));
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResNo);
+    ASSERT_TRUE(Run(1247));
+    EXPECT_TRUE(Palette()[1].GetDruckText().empty());
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
+    ASSERT_TRUE(Run(1247));
+    EXPECT_TRUE(Modal().AllAnswered());
+    const auto p = Palette();
+    T_MultiLanguageRTFText text(2);
+    text.SetFromMultiLanguageText(p[1].GetDruckText());
+    EXPECT_EQ(text.GetText(TGetSettings().GetLanguage()), L"Weiß");
+    EXPECT_TRUE(p[0].GetDruckText().empty()) << "an entry not selected keeps its print text";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 #include "platform/core/UserManager.h"
+#include "platform/testsupport/FaultInjection.h"
 #include <set>
 
 namespace {
@@ -53,7 +54,11 @@ TEST_F(FinishTables, EveryKindProposesANumberAndRefusesZeroAndTakenOnes) {
             return w.Find<T_Edit>(6)->Type(L"0") && Waehle(w.Find<T_ComboBox>(7), L"PU");
         });
         Modal().AnswerMessage(L"TST_MSG_NummerGroesserNull", T_MessageBox::ResOk);
-        Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) { return w.Find<T_Edit>(6)->Type(L"-3"); });
+        Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) {
+            // The refused number has the focus.
+            EXPECT_TRUE(w.Find<T_Edit>(6)->HasFocus());
+            return w.Find<T_Edit>(6)->Type(L"-3");
+        });
         Modal().AnswerMessage(L"TST_MSG_NummerGroesserNull", T_MessageBox::ResOk);
         Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) { return w.Find<T_Edit>(6)->Type(L"1"); });
         Modal().AnswerMessage(L"TST_MSG_AF_Tabelle_vorhanden", T_MessageBox::ResOk);
@@ -204,6 +209,49 @@ TEST_F(FinishTables, WithoutTheAccessAnEditIsRefused) {
     T_ListView* list = Seite(a.liste)->GetListe();
     ASSERT_TRUE(list->DoubleClickRow(0));
     EXPECT_TRUE(Modal().AllAnswered());
+}
+
+}  // namespace
+
+namespace {
+
+// Every series a selected two-colour table is valid in gets its reference-table entry, in one
+// go: a failure leaves none made.
+TEST_F(FinishTables, TheReferenceTablesGetAnEntryForEverySeriesOfATable) {
+    Start();
+    Exklusiv();
+    const Art zwei = Arten().front();
+    Oeffnen(zwei);
+    for (const wchar_t* nr : {L"1", L"2"}) {
+        Modal().AnswerDialog(zwei.neu, [nr](T_DialogWindow& w) { return w.Find<T_Edit>(6)->Type(nr) && Waehle(w.Find<T_ComboBox>(7), L"EL"); });
+        ASSERT_TRUE(Run(1200));
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    const auto t = Tabellen(1);
+    ASSERT_EQ(t.size(), 2u);
+    T_ListView* list = Seite(zwei.liste)->GetListe();
+    ASSERT_TRUE(list->SelectRows({0, 1}));
+    ASSERT_TRUE(Enabled(1345));
+    using RV = T_Velmar_SerVerweisTabelle;
+    {
+        T_InjectedFault fehler(WorkSpace(), T_Fault::FullDisk(3));
+        Modal().AnswerMessage(L"TST_MSG_VERWTAB_AKTUALISIEREN_FAILED", T_MessageBox::ResOk);
+        ASSERT_TRUE(Run(1345));
+        EXPECT_TRUE(fehler.Fired());
+    }
+    EXPECT_TRUE(Gespeichert<RV>({}).empty());
+    Modal().AnswerMessage(L"TST_MSG_VERWTAB_AKTUALISIEREN_OK", T_MessageBox::ResOk);
+    ASSERT_TRUE(Run(1345));
+    EXPECT_TRUE(Modal().AllAnswered());
+    for (const auto& tab : t) {
+        std::set<T_ID> serien;
+        for (const auto& e : Gespeichert<RV>({{"Ausf", tab.GetID()}})) serien.insert(e.GetSerie());
+        EXPECT_EQ(serien, (std::set<T_ID>{s1, s2, s3}));
+    }
+    // Again: nothing is doubled.
+    Modal().AnswerMessage(L"TST_MSG_VERWTAB_AKTUALISIEREN_OK", T_MessageBox::ResOk);
+    ASSERT_TRUE(Run(1345));
+    EXPECT_EQ(Gespeichert<RV>({}).size(), 6u);
 }
 
 }  // namespace

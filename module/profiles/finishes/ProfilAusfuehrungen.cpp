@@ -72,6 +72,36 @@ public:
         Listen(m_liste, EVT_REQUEST, EVC_LIST_BACKGROUND, [this](T_Event& e) { OnListViewBackgroundColor(e); });
         Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) { OnEventListviewColumnHeaderClicked(e); });
         Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventAusfuehrungContextMenu(e); });
+        Listen(ID_UMLENKUNGEN_AN, EVT_NOTIFY, EV_CHECKCHANGED, [this](T_Event& e) {
+            e.SetProcessed();
+            OnCheckBoxAusfuehrungsUmleitungen();
+        });
+    }
+    // Switching on gives the profile its redirections; switching off deletes them after the
+    // question (no keeps the box on and the rows).
+    void OnCheckBoxAusfuehrungsUmleitungen() {
+        auto* box = Get<T_CheckBox>(ID_UMLENKUNGEN_AN);
+        if (!box || box->IsChecked() == m_umlenkungen) return;
+        if (box->IsChecked()) {
+            if (!m_profil->InsertProfilAusfuehrungsUmleitungen(m_farbkz)) {
+                m_profil->ShowErrors();
+                box->SetChecked(false);
+                return;
+            }
+            m_umlenkungen = true;
+            return;
+        }
+        if (T_MessageBox(L"ALU_QST_AUSFUEHRUNGSUMLENKUNGEN_LOESCHEN", L"ALU_AUSFUMLENKUNGEN", T_MessageBox::Question, T_MessageBox::YesNo)
+                    .RunModal() != T_MessageBox::ResYes) {
+            box->SetChecked(true);
+            return;
+        }
+        if (!m_profil->DeleteProfilAusfuehrungsUmleitungen(m_farbkz)) {
+            m_profil->ShowErrors();
+            box->SetChecked(true);
+            return;
+        }
+        m_umlenkungen = false;
     }
     void OnEventAusfuehrungContextMenu(T_Event& e) { e.SetProcessed(); }
     // A main profile's own rows stand out from those of its variants.
@@ -90,9 +120,9 @@ public:
         }
         ListeFuellen(m_liste->GetFirstSelected());
     }
-    // The redirections check box and its list stay off until their dialogs exist.
-    void SetPacWidgetAccessState(int) override {
-        if (auto* c = Get<T_CheckBox>(ID_UMLENKUNGEN_AN)) c->SetReadOnly(true);
+    void SetPacWidgetAccessState(int state) override {
+        for (int id : {ID_UMLENKUNGEN_AN, ID_UMLENKUNGEN})
+            if (auto* w = GetWidget(id)) w->SetReadOnly(state == 1);
     }
     void Update(T_Observable* source, IMvcMsg* msg) override {
         if (source != m_profil || !msg) return;
@@ -105,9 +135,8 @@ public:
         m_laden = false;
         m_farbkz = m_profil->GetFarbkennzeichen();
         ZeigeListe();
-        const bool umlenkungen = m_profil->HasProfilAusfuehrungsUmleitungen();
-        if (auto* c = Get<T_CheckBox>(ID_UMLENKUNGEN_AN)) c->SetChecked(umlenkungen);
-        m_umlenkungen = umlenkungen;
+        m_umlenkungen = m_profil->HasProfilAusfuehrungsUmleitungen();
+        if (auto* c = Get<T_CheckBox>(ID_UMLENKUNGEN_AN)) c->SetChecked(m_umlenkungen);
     }
     void ZeigeListe() {
         const int art = m_profil->GetProfilArt();
@@ -159,8 +188,7 @@ public:
         case 50042:
         case 1202: handled = true; enabled = n == 1; break;
         case 1209: handled = true; enabled = n >= 1 && Exklusiv() && m_profil->GetProfilArt() != 4; break;
-        // The redirection list waits for its dialog.
-        case 1953: handled = true; break;
+        case 1953: handled = true; enabled = Exklusiv() && m_umlenkungen; break;
         default: break;
         }
     }
@@ -194,6 +222,7 @@ public:
         case 50042:
         case 1202: AusfBearbeiten(); handled = true; break;
         case 1209: ProfilAusfGrDatenUebernehmen(); handled = true; break;
+        case 1953: OnCmd_AusfUmlenkung_Edit(); handled = true; break;
         case 50043:
         case 1212: ProfilSpeichernUnter(); handled = id == 50043; break;
         default: break;
@@ -214,6 +243,10 @@ private:
         if (!m_tab->GibSelektierteZeilen(rows)) return;
         T_Pac_ALU_ProfilAusfGruppeUebernehmen dlg(RunMode(L"TST_AUSFGR_UEBERNEHMEN"), m_pac, rows);
         if (dlg.Start()) m_tab->ListeUpdaten();
+    }
+    void OnCmd_AusfUmlenkung_Edit() {
+        T_Pac_ALU_ProfilAusfUmlenkungListe dlg(RunMode(L"TST_AUSFUEHRUNGSTABELLEN"), m_pac);
+        dlg.Start();
     }
     // The save as stays for the other receivers of 1212.
     void ProfilSpeichernUnter() {
@@ -659,3 +692,320 @@ T_Pac_ALU_ProfilAusfGruppeUebernehmen::T_Pac_ALU_ProfilAusfGruppeUebernehmen(T_P
     InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen(uc, model, view, this, rows));
 }
 T_Pac_ALU_ProfilAusfGruppeUebernehmen::~T_Pac_ALU_ProfilAusfGruppeUebernehmen() { T_Pac_Basis::Stop(); }
+
+// ---- finish redirections
+
+namespace {
+
+class T_Pac_View_ALU_ProfilAusfUmlenkungListe : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_ProfilAusfUmlenkungListe)
+public:
+    enum { ID_BEARBEITEN = 1, ID_LISTE = 3, SP_INNEN = 2 };
+    T_Pac_View_ALU_ProfilAusfUmlenkungListe(T_Pac_Basis* pac, M* m, T_WidgetContainer* base)
+        : T_ALU_ViewBasis(pac, m, base), m_profil(m), m_farbkz(m->HatProfil() ? m->GetFarbkennzeichen() : -1) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_LISTEPROFILAUSFUMLENKUNGEN") || !T_ALU_ViewBasis::Create()) return false;
+        m_liste = Get<T_ListView>(ID_LISTE);
+        if (!m_liste) return false;
+        EnableContentChangeReports(false);
+        return true;
+    }
+    void CreatePacCommands() override { T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), 1202, false); }
+    void CreateMenuAndToolBar() override {
+        if (!m_liste) return;
+        auto menu = std::make_unique<T_PopupMenu>();
+        T_TSTCommandFactory::AddCommandToPopupmenu(*menu, 1202);
+        m_liste->SetContextMenu(std::move(menu));
+    }
+    void InitEnumData() override {
+        if (!m_liste) return;
+        const bool zweifarbig = m_farbkz == 1;
+        m_liste->SetColumns({{Text(L"TST_Nr."), 75},
+                             {Text(zweifarbig ? L"TST_AusfAussen" : L"TST_Ausfuehrung"), 100},
+                             {Text(L"TST_AusfInnen"), 100, false, !zweifarbig},
+                             {Text(L"ALU_AUSFUEHRUNGSUMLENKUNG_ART"), 100},
+                             {Text(L"ALU_ZIELAUSFUEHRUNG"), 75},
+                             {Text(L"ALU_BESCHICHTUNG"), 100},
+                             {Text(L"T2D_BESCHICHTUNG"), 100}});
+    }
+    void RegisterEvents() override {
+        Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnEventListviewItemDblClicked(e); });
+        Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [](T_Event& e) { e.SetProcessed(); });
+    }
+    void OnEventListviewItemDblClicked(T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        e.SetProcessed();
+        T_TSTCommandFactory::SendCommand(1202);
+    }
+    // Two-colour profiles keep a layout of their own.
+    const wchar_t* Dialogschluessel() const { return m_farbkz == 1 ? L"DLGPROFAUSFUMLENKUNGLISTE_2FARBIG" : L"DLGPROFAUSFUMLENKUNGLISTE"; }
+    const wchar_t* Layoutschluessel() const { return m_farbkz == 1 ? L"PROFAUSFUMLENKUNGLISTE_2FARBIG" : L"PROFAUSFUMLENKUNGLISTE"; }
+    void LoadUserData() override {
+        if (!m_liste) return;
+        LoadDialogPlacement(Dialogschluessel());
+        LoadListLayout(Layoutschluessel(), *m_liste);
+    }
+    void SaveUserData() override {
+        if (!m_liste) return;
+        SaveDialogPlacement(Dialogschluessel());
+        SaveListLayout(Layoutschluessel(), *m_liste);
+    }
+    void Refresh() override {
+        if (m_gefuellt || !m_liste) return;
+        ListeFuellen(-1);
+        m_gefuellt = true;
+    }
+    void ListeFuellen(int index) {
+        if (m_farbkz == -1 || !m_liste) return;
+        // The rows as stored: the profile model reads them only when asked.
+        m_profil->LoadProfilAusfuehrungsGruppen();
+        T_ListItemList rows;
+        m_profil->GetProfilAusfuehrungsUmleitungenListe(rows);
+        m_liste->SetRows(std::move(rows));
+        const int n = m_liste->GetRowCount();
+        if (n == 0) return;
+        int zeile = 0;
+        for (int r = 0; r < n && index >= 0; ++r)
+            if (m_liste->GetRow(r).GetIndex() == index) zeile = r;
+        m_liste->SetSelection({zeile});
+    }
+    // The number text and row index of the one selected row.
+    bool GetSelectItem(T_LStringW& nummer, int& index) const {
+        if (!m_liste || m_liste->GetSelection().size() != 1) return false;
+        const T_ListItem& row = m_liste->GetRow(m_liste->GetFirstSelected());
+        nummer = row.Text(0);
+        index = row.GetIndex();
+        return true;
+    }
+    bool GibDatenFuerSelektItem(T_ID& id, int& index) const {
+        if (!m_liste || m_liste->GetSelection().size() != 1) return false;
+        const T_ListItem& row = m_liste->GetRow(m_liste->GetFirstSelected());
+        id = row.data.id;
+        index = row.GetIndex();
+        return true;
+    }
+    bool GibSelektierteZeilen(T_ListItemList& rows) const {
+        rows.clear();
+        if (m_liste)
+            for (int r : m_liste->GetSelection()) rows.push_back(m_liste->GetRow(r));
+        return !rows.empty();
+    }
+    void UpdateCommand(int id, bool& handled, bool& enabled) override {
+        handled = enabled = false;
+        if (id != 1202) return;
+        handled = true;
+        enabled = m_liste && m_liste->GetSelection().size() == 1;
+    }
+    void SetFocusOnPacWidget() override {
+        if (m_liste) m_liste->SetFocus();
+    }
+    void SetPacWidgetAccessState(int) override {}
+    void Update(T_Observable* source, IMvcMsg*) override {
+        if (source == m_profil) Redraw(true);
+    }
+
+private:
+    M* m_profil;
+    T_ListView* m_liste = nullptr;
+    int32_t m_farbkz;
+    bool m_gefuellt = false;
+};
+
+class T_Pac_Ctrl_ALU_ProfilAusfUmlenkungListe : public T_ALU_PreisCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_ProfilAusfUmlenkungListe)
+public:
+    T_Pac_Ctrl_ALU_ProfilAusfUmlenkungListe(T_Uc_ALU_ProfileAllg* uc, M* m, T_Pac_View_ALU_ProfilAusfUmlenkungListe* v, T_Pac_Basis* pac)
+        : T_ALU_PreisCtrl(uc, m, v, pac), m_dlg(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool) override {
+        handled = false;
+        if (IsInValid() || (id != 1202 && id != 50042)) return;
+        AusfBearbeiten();
+        handled = true;
+    }
+    bool SaveData() override { return !IsInValid(); }
+    // The open profile stays as it is; its redirections are read as stored.
+    bool RefreshData() override { return !IsInValid() && m_modell->LoadProfilAusfuehrungsGruppen(); }
+    void AusfBearbeiten() {
+        T_LStringW nummer;
+        int index = -1;
+        if (!m_dlg->GetSelectItem(nummer, index)) return;
+        T_Pac_ALU_ProfilAusfUmlenkungEdit dlg(RunMode(L"TST_AUSFUEHRUNGSTABELLE"), m_pac, index, nummer);
+        if (dlg.Start()) m_dlg->ListeFuellen(index);
+    }
+
+private:
+    T_Pac_View_ALU_ProfilAusfUmlenkungListe* m_dlg;
+};
+
+class T_Pac_View_ALU_ProfilAusfUmlenkungEdit : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_ProfilAusfUmlenkungEdit)
+public:
+    enum { ID_ART = 7, ID_ZIEL = 8, ID_BESCHICHTUNGSART = 14, ID_BESCHICHTUNG = 15 };
+    T_Pac_View_ALU_ProfilAusfUmlenkungEdit(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, int index, const T_LStringW& nummer)
+        : T_ALU_ViewBasis(pac, m, base), m_profil(m), m_index(index), m_nummer(nummer) {}
+    bool Create() override {
+        if (!m_base || !LoadPanel(L"ALU_PROFILAUSFUMLENKUNG_EDIT") || !T_ALU_ViewBasis::Create()) return false;
+        if (!Umlenkung()) return false;
+        if (T_DialogWindow* w = GetPac() ? GetPac()->GetDialogWindow() : nullptr)
+            w->SetText(Text(L"TST_AUSFUEHRUNGSTABELLE") + L" [" + m_nummer + L"]");
+        SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+        return true;
+    }
+    void InitEnumData() override {
+        Fuellen(ID_ART, &M::GetComboListeUmlenkungsArt);
+        Fuellen(ID_BESCHICHTUNGSART, &M::GetComboListeBeschichtungsArt);
+        Fuellen(ID_BESCHICHTUNG, &M::GetComboListeBeschichtung);
+    }
+    void RegisterEvents() override {
+        Listen(ID_ART, EVT_NOTIFY, EV_COMBOCHANGED, [this](T_Event&) { OnChangeUmlenkungsArt(); });
+        Listen(ID_ZIEL, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+            e.SetProcessed();
+            if (m_onZiel) m_onZiel();
+        });
+    }
+    void SetZielHandler(std::function<void()> h) { m_onZiel = std::move(h); }
+    void Refresh() override {
+        T_Velmar_AusfuehrungsUmlenkung* u = Umlenkung();
+        if (!u) return;
+        Waehle(ID_ART, u->GetArt());
+        Waehle(ID_BESCHICHTUNGSART, u->GetBeschichtungArt());
+        Waehle(ID_BESCHICHTUNG, u->GetBeschichtung());
+        if (u->GetArt() == 1) {
+            m_ziel = u->GetZielAusf();
+            if (auto* b = Get<T_PushButton>(ID_ZIEL)) {
+                b->SetText(m_profil->GetZielAusfuehrungsTabelle(m_ziel));
+                b->SetReadOnly(!Exklusiv());
+            }
+        } else {
+            ZielAus();
+        }
+    }
+    void OnChangeUmlenkungsArt() {
+        auto* c = GetComboBox(ID_ART);
+        if (!c || c->GetCurrent() < 0) return;
+        if (c->GetCurrentData() == 1) {
+            if (auto* b = Get<T_PushButton>(ID_ZIEL)) b->SetReadOnly(!Exklusiv());
+        } else {
+            ZielAus();
+        }
+    }
+    void SetzeChooseButtonAusfuehrung(const T_LStringW& text, const T_ID& ziel) {
+        if (auto* b = Get<T_PushButton>(ID_ZIEL)) b->SetText(text);
+        m_ziel = ziel;
+    }
+    // A value without a choice keeps the stored one.
+    void UpdateModelData() override {
+        T_Velmar_AusfuehrungsUmlenkung* u = Umlenkung();
+        if (!u) return;
+        u->SetArt(Gewaehlt(ID_ART, u->GetArt()));
+        u->SetBeschichtungArt(Gewaehlt(ID_BESCHICHTUNGSART, u->GetBeschichtungArt()));
+        u->SetBeschichtung(Gewaehlt(ID_BESCHICHTUNG, u->GetBeschichtung()));
+        u->SetZielAusf(u->GetArt() == 1 ? m_ziel : T_ID());
+    }
+    void SetFocusOnPacWidget() override { SetInitialFocus(ID_ART); }
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_PROFAUSFUMLENKGUNGEDIT"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_PROFAUSFUMLENKGUNGEDIT"); }
+    // Without the exclusive edit access nothing can be changed; the write would be refused.
+    void SetPacWidgetAccessState(int state) override {
+        for (int id : {ID_ART, ID_BESCHICHTUNGSART, ID_BESCHICHTUNG})
+            if (auto* w = GetWidget(id)) w->SetReadOnly(state == 1);
+        if (state == 1)
+            if (auto* b = GetWidget(ID_ZIEL)) b->SetReadOnly(true);
+    }
+    void Update(T_Observable*, IMvcMsg*) override {}
+
+private:
+    // The row is looked up each time: the profile model may have read its rows again meanwhile.
+    T_Velmar_AusfuehrungsUmlenkung* Umlenkung() const { return m_profil->GetProfilAusfuehrungsUmlenkung(m_index); }
+    void ZielAus() {
+        m_ziel = T_ID();
+        if (auto* b = Get<T_PushButton>(ID_ZIEL)) {
+            b->SetText({});
+            b->SetReadOnly(true);
+        }
+    }
+    void Fuellen(int id, void (*liste)(T_ListItemList&)) {
+        auto* c = GetComboBox(id);
+        if (!c) return;
+        c->Clear();
+        T_ListItemList rows;
+        liste(rows);
+        for (const T_ListItem& r : rows) c->AddEntry(r.Text(0), r.GetIndex());
+    }
+    void Waehle(int id, int32_t wert) {
+        if (auto* c = GetComboBox(id))
+            if (!c->SelectByData(wert)) c->SetCurrent(-1);
+    }
+    int32_t Gewaehlt(int id, int32_t sonst) const {
+        auto* c = GetComboBox(id);
+        return c && c->GetCurrent() >= 0 ? static_cast<int32_t>(c->GetCurrentData()) : sonst;
+    }
+    M* m_profil;
+    int m_index;
+    T_LStringW m_nummer;
+    T_ID m_ziel;
+    std::function<void()> m_onZiel;
+};
+
+class T_Pac_Ctrl_ALU_ProfilAusfUmlenkungEdit : public T_ALU_PreisCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_ProfilAusfUmlenkungEdit)
+public:
+    T_Pac_Ctrl_ALU_ProfilAusfUmlenkungEdit(T_Uc_ALU_ProfileAllg* uc, M* m, T_Pac_View_ALU_ProfilAusfUmlenkungEdit* v, T_Pac_Basis* pac)
+        : T_ALU_PreisCtrl(uc, m, v, pac), m_dlg(v) {
+        v->SetZielHandler([this] { OnButtonChooseAusfuehrung(); });
+    }
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override { return !IsInValid(); }
+    // The row index is the list's, which has just read the rows: they are not read again.
+    bool RefreshData() override { return !IsInValid(); }
+    // A refused write (no exclusive edit access) keeps the dialog open with its reason.
+    bool SaveData() override {
+        if (IsInValid()) return false;
+        if (m_modell->UpdateProfilAusfuehrung()) return true;
+        m_modell->ShowErrors();
+        return false;
+    }
+    void OnButtonChooseAusfuehrung() {
+        const int farbkz = m_modell->GetFarbkennzeichen();
+        const wchar_t* key = farbkz == 1   ? L"TST_INHALT_VON_AUSFUEHRUNGSTABELLE_2-FARBIG"
+                             : farbkz == 2 ? L"TST_INHALTAUSF1FARBIG"
+                             : farbkz == 3 ? L"TST_INHATAUSFDICHTUNGEN"
+                             : farbkz == 5 ? L"TST_INHALTAUSFSONDERTEILE"
+                                           : L"";
+        T_Pac_ALU_ListenSplitbar dlg(RunMode(key), m_pac, farbkz, 4, T_ID(), T_ID(), T_LStringW(), false);
+        if (!dlg.Start()) return;
+        // The no-entry row leaves no target.
+        if (dlg.GetSelectID().IsNull()) m_dlg->SetzeChooseButtonAusfuehrung({}, {});
+        else m_dlg->SetzeChooseButtonAusfuehrung(dlg.GetNewKurzbez(), dlg.GetSelectID());
+    }
+
+private:
+    T_Pac_View_ALU_ProfilAusfUmlenkungEdit* m_dlg;
+};
+
+}  // namespace
+
+T_Pac_ALU_ProfilAusfUmlenkungListe::T_Pac_ALU_ProfilAusfUmlenkungListe(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_ProfileAllg* uc = UseCase();
+    M* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new T_Pac_View_ALU_ProfilAusfUmlenkungListe(this, model, GetBaseWidgetForMyView(this));
+    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilAusfUmlenkungListe(uc, model, view, this))) {
+        view->CreatePacCommands();
+        view->CreateMenuAndToolBar();
+    }
+}
+T_Pac_ALU_ProfilAusfUmlenkungListe::~T_Pac_ALU_ProfilAusfUmlenkungListe() { T_Pac_Basis::Stop(); }
+
+T_Pac_ALU_ProfilAusfUmlenkungEdit::T_Pac_ALU_ProfilAusfUmlenkungEdit(T_PacRunMode* runMode, T_Pac_Basis* parent, int index,
+                                                                     const T_LStringW& nummer)
+    : T_Pac_Basis(runMode, parent) {
+    T_Uc_ALU_ProfileAllg* uc = UseCase();
+    M* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    auto* view = new T_Pac_View_ALU_ProfilAusfUmlenkungEdit(this, model, GetBaseWidgetForMyView(this), index, nummer);
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilAusfUmlenkungEdit(uc, model, view, this));
+}
+T_Pac_ALU_ProfilAusfUmlenkungEdit::~T_Pac_ALU_ProfilAusfUmlenkungEdit() { T_Pac_Basis::Stop(); }

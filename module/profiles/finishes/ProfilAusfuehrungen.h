@@ -45,3 +45,28 @@ int HoechstensZehn(T_Velmar_ProfilStangenlaengeListe& liste, int index);
 // The error key that keeps the list from being saved, or null.
 const wchar_t* Fehler(const T_Velmar_ProfilStangenlaengeListe& liste);
 }  // namespace ALU_AusfStangen
+
+// The open profile's finish redirections, in the layout of its colour code; one row at a time
+// is edited in T_Pac_ALU_ProfilAusfUmlenkungEdit. The rows themselves are made and removed by
+// the finish tab's switch.
+class T_Pac_ALU_ProfilAusfUmlenkungListe : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ProfilAusfUmlenkungListe)
+public:
+    T_Pac_ALU_ProfilAusfUmlenkungListe(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_ProfilAusfUmlenkungListe() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+};
+
+// One redirection of the open profile (the row index of the list, its number for the title):
+// kind, target finish table (kind 1 only), coating kind and coating; written when confirmed.
+class T_Pac_ALU_ProfilAusfUmlenkungEdit : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_ProfilAusfUmlenkungEdit)
+public:
+    T_Pac_ALU_ProfilAusfUmlenkungEdit(T_PacRunMode* runMode, T_Pac_Basis* parent, int index, const T_LStringW& nummer);
+    ~T_Pac_ALU_ProfilAusfUmlenkungEdit() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+};

@@ -3,6 +3,8 @@
 #include "platform/settings/Formats.h"
 #include "module/choosers/XListen.h"
 #include "platform/testsupport/FaultInjection.h"
+#include "platform/core/UserManager.h"
+#include "platform/widgets/Resource.h"
 
 namespace {
 
@@ -307,6 +309,194 @@ TEST(ProfileFinishBarLengths, AtMostTenAreNotFixed) {
     EXPECT_EQ(usages, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}));
     // A fixed entry changes nothing.
     EXPECT_EQ(ALU_AusfStangen::HoechstensZehn(liste, 10), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using UL = T_Velmar_ProfAusfUmleitung;
+
+// The finish tables of ALUMUSTER: two-colour 1001 (white/grey) and 1002, one-colour 2001.
+class ProfileRedirections : public ProfileFinishTab {
+protected:
+    T_ID Palette(const wchar_t* text) {
+        T_VelmarBO_AusfPalTech p;
+        p.Rec().SetHersteller(alumuster);
+        p.Rec().SetAusftext(text);
+        T_Error err;
+        EXPECT_TRUE(p.Insert(WorkSpace(), err));
+        return p.GetKid();
+    }
+    T_ID Tabelle(int art, int nr, const T_ID& p1, const T_ID& p2) {
+        T_VelmarBO_AusfuehrungTab t;
+        t.Rec().SetHersteller(alumuster);
+        t.Rec().SetTabellenart(art);
+        t.Rec().SetAusfNr(nr);
+        t.Rec().SetPalette1(p1);
+        t.Rec().SetPalette2(p2);
+        T_Error err;
+        EXPECT_TRUE(t.Insert(WorkSpace(), err));
+        return t.GetKid();
+    }
+    void Tabellen() {
+        const T_ID weiss = Palette(L"Weiß"), grau = Palette(L"Grau");
+        t1001 = Tabelle(1, 1001, weiss, grau);
+        t1002 = Tabelle(1, 1002, grau, grau);
+        t2001 = Tabelle(2, 2001, weiss, {});
+    }
+    T_ID Profil(const T_LStringW& kurz, int farbkz) {
+        const T_ID p = AddProfil(kurz, 1);
+        SetzeProfil(p, [farbkz](T_Velmar_ProfileAllg& r) { r.SetFarbkennzeichen(farbkz); });
+        AddZeile(p, AddGruppe(L"G" + kurz, farbkz), 1);
+        return p;
+    }
+    std::vector<UL> Umleitungen(const T_ID& profil) {
+        T_Error err;
+        std::vector<UL> out;
+        for (auto& r : T_RecordStore::SelectAs<UL>(WorkSpace(), {{"Profil", profil}}, {{"Nr"}}, err)) out.push_back(*r);
+        return out;
+    }
+    T_CheckBox* Schalter() { return TabPac<T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen>()->GetViewBasis()->Get<T_CheckBox>(7); }
+    T_ID t1001, t1002, t2001;
+};
+
+// Switching on gives the profile a redirection per finish table of its colour code; the list
+// shows them in the layout of that code.
+TEST_F(ProfileRedirections, SwitchedOnTheProfileHasARedirectionPerTableInTheLayoutOfItsColourCode) {
+    Tabellen();
+    const T_ID zwei = Profil(L"HP-2", 1), eins = Profil(L"HP-1", 2);
+    Exklusiv();
+    struct Fall {
+        T_ID profil;
+        std::vector<T_ID> tabellen;
+        const wchar_t* spalte1;
+        bool innen;
+        Strings texte1, texte2;
+    };
+    const std::vector<Fall> faelle = {{zwei, {t1001, t1002}, L"TST_AusfAussen", true, {L"1001 Weiß", L"1002 Grau"}, {L"1001 Grau", L"1002 Grau"}},
+                                      {eins, {t2001}, L"TST_Ausfuehrung", false, {L"2001 Weiß"}, {L""}}};
+    for (const Fall& f : faelle) {
+        ASSERT_NE(Tab(f.profil), nullptr);
+        EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1953)) << "no redirections yet";
+        ASSERT_TRUE(Schalter()->Check(true));
+        std::vector<T_ID> gespeichert;
+        for (const UL& u : Umleitungen(f.profil)) gespeichert.push_back(u.GetAusfAussen());
+        EXPECT_EQ(gespeichert, f.tabellen);
+        TabPac<T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen>()->GetViewBasis()->Get<T_ListView>(1)->SetFocus();
+        ASSERT_TRUE(TGetCommandManager().IsCommandEnabled(1953));
+        Modal().AnswerDialog(L"TST_AUSFUEHRUNGSTABELLEN", [&f](T_DialogWindow& w) {
+            auto* l = w.Find<T_ListView>(3);
+            EXPECT_EQ(l->GetColumns().size(), 7u);
+            EXPECT_EQ(l->GetColumns()[1].caption, TGetResource().GetText(f.spalte1));
+            EXPECT_EQ(l->GetColumns()[2].hidden, !f.innen);
+            EXPECT_EQ(Spalte(l, 0).size(), f.texte1.size());
+            EXPECT_EQ(Spalte(l, 1), f.texte1);
+            EXPECT_EQ(Spalte(l, 2), f.texte2);
+            EXPECT_EQ(l->GetSelection(), std::vector<int>{0});
+            return false;
+        });
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1953));
+        EXPECT_TRUE(Modal().AllAnswered());
+    }
+}
+
+// Kind 1 takes a target table from the chooser of the profile's colour code; another kind
+// clears it. The list is filled again with the edited row selected.
+TEST_F(ProfileRedirections, TheEditorSetsKindTargetAndCoating) {
+    Tabellen();
+    const T_ID hp = Profil(L"HP-2", 1);
+    Exklusiv();
+    ASSERT_NE(Tab(hp), nullptr);
+    ASSERT_TRUE(Schalter()->Check(true));
+    const T_LStringW titel = TGetResource().GetText(L"TST_AUSFUEHRUNGSTABELLE") + L" [2]";
+    // After the edit the list is filled again with the edited row selected.
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSTABELLEN", [](T_DialogWindow& w) {
+        auto* l = w.Find<T_ListView>(3);
+        EXPECT_TRUE(l->SelectRows({1}) && w.Find<T_PushButton>(1)->Click());
+        EXPECT_EQ(l->GetSelection(), std::vector<int>{1});
+        EXPECT_EQ(l->GetRow(1).Text(3), TGetResource().GetText(L"ALU_UMLENKUNG_AUSFTAB"));
+        EXPECT_EQ(l->GetRow(1).Text(4), L"1002 Grau");
+        return false;
+    });
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSTABELLE", [&titel](T_DialogWindow& w) {
+        EXPECT_EQ(w.GetText(), titel);
+        auto* ziel = w.Find<T_PushButton>(8);
+        EXPECT_FALSE(ziel->AcceptsInput()) << "kind 0 has no target";
+        return w.Find<T_ComboBox>(7)->Choose(1) && ziel->AcceptsInput() && ziel->Click() && ziel->GetText() == L"1002" &&
+               w.Find<T_ComboBox>(14)->Choose(1) && w.Find<T_ComboBox>(15)->Choose(2);
+    });
+    Modal().AnswerDialog(L"TST_INHALT_VON_AUSFUEHRUNGSTABELLE_2-FARBIG", [](T_DialogWindow& w) {
+        auto* l = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+        EXPECT_EQ(l->FindRowByText(0, L"2001"), -1) << "only two-colour tables";
+        return l->SelectRows({l->FindRowByText(0, L"1002")});
+    });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1953));
+    EXPECT_TRUE(Modal().AllAnswered());
+    auto u = Umleitungen(hp);
+    ASSERT_EQ(u.size(), 2u);
+    EXPECT_EQ(u[1].GetArt(), 1);
+    EXPECT_EQ(u[1].GetZielAusf(), t1002);
+    EXPECT_EQ(u[1].GetBeschichtungArt(), 1);
+    EXPECT_EQ(u[1].GetBeschichtung(), 2);
+    EXPECT_EQ(u[0].GetZielAusf(), T_ID());
+
+    // Another kind clears and locks the target; back on kind 1 it stays empty.
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSTABELLEN", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_ListView>(3)->SelectRows({1}) && w.Find<T_PushButton>(1)->Click());
+        return false;
+    });
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSTABELLE", [](T_DialogWindow& w) {
+        auto* ziel = w.Find<T_PushButton>(8);
+        EXPECT_EQ(ziel->GetText(), L"1002 Grau");
+        EXPECT_TRUE(w.Find<T_ComboBox>(7)->Choose(2));
+        EXPECT_FALSE(ziel->AcceptsInput());
+        EXPECT_TRUE(ziel->GetText().empty());
+        return true;
+    });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1953));
+    EXPECT_TRUE(Modal().AllAnswered());
+    u = Umleitungen(hp);
+    EXPECT_EQ(u[1].GetArt(), 2);
+    EXPECT_EQ(u[1].GetZielAusf(), T_ID());
+}
+
+// Switching off asks first: no keeps the box on and the rows, yes deletes them.
+TEST_F(ProfileRedirections, SwitchingOffAsksFirst) {
+    Tabellen();
+    const T_ID hp = Profil(L"HP-2", 1);
+    Exklusiv();
+    ASSERT_NE(Tab(hp), nullptr);
+    ASSERT_TRUE(Schalter()->Check(true));
+    Modal().AnswerMessage(L"ALU_QST_AUSFUEHRUNGSUMLENKUNGEN_LOESCHEN", T_MessageBox::ResNo);
+    ASSERT_TRUE(Schalter()->Check(false));
+    EXPECT_TRUE(Schalter()->IsChecked());
+    EXPECT_EQ(Umleitungen(hp).size(), 2u);
+    Modal().AnswerMessage(L"ALU_QST_AUSFUEHRUNGSUMLENKUNGEN_LOESCHEN", T_MessageBox::ResYes);
+    ASSERT_TRUE(Schalter()->Check(false));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_FALSE(Schalter()->IsChecked());
+    EXPECT_TRUE(Umleitungen(hp).empty());
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1953));
+}
+
+// Without the exclusive access the switch is locked and a redirection's write is refused.
+TEST_F(ProfileRedirections, WithoutTheAccessNothingIsWritten) {
+    Tabellen();
+    const T_ID hp = Profil(L"HP-2", 1);
+    ASSERT_NE(Tab(hp), nullptr);
+    EXPECT_FALSE(Schalter()->AcceptsInput());
+    auto& m = *TGetUcServer().Get<T_Uc_ALU_ProfileAllg>()->GetModel();
+    EXPECT_FALSE(m.InsertProfilAusfuehrungsUmleitungen(1));
+    EXPECT_TRUE(Umleitungen(hp).empty());
+    Exklusiv();
+    ASSERT_TRUE(m.InsertProfilAusfuehrungsUmleitungen(1));
+    ASSERT_TRUE(TGetProfUserManager().SetExclusiveAccess(false));
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
+    m.GetProfilAusfuehrungsUmlenkung(0)->SetArt(2);
+    EXPECT_FALSE(m.UpdateProfilAusfuehrung());
+    EXPECT_EQ(m.GetErrors().GetEntries().front().text, L"TST_MSG_KEIN_SCHREIBZUGRIFF");
+    EXPECT_EQ(Umleitungen(hp)[0].GetArt(), 0);
 }
 
 }  // namespace

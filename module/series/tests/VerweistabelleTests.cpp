@@ -1,10 +1,13 @@
 #include "module/choosers/XListen.h"
+#include "module/series/Farbwerkzeuge.h"
 #include "module/series/Verweistabelle.h"
+#include <array>
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/SaveAs.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/testsupport/FaultInjection.h"
+#include "platform/widgets/Resource.h"
 
 namespace {
 
@@ -417,6 +420,237 @@ TEST_F(ReferenceTable, TheSeriesCopyTakesTheReferenceTableAlong) {
     EXPECT_EQ(e->GetAussen13(), a2002);
     EXPECT_EQ(Verweise(e->GetID()), Verweise(eintrag));
     EXPECT_EQ(Verweise(eintrag).size(), 2u);
+}
+
+}  // namespace
+
+// ---- the colour tools of the list (1242, 1243)
+
+namespace {
+
+using F = T_Pac_View_ALU_FarbZuordnungAendern;
+
+class ReferenceTableColours : public ReferenceTable {
+protected:
+    // The list of S1 with the rows of those finish numbers selected.
+    void Waehle(std::initializer_list<const wchar_t*> nummern) {
+        Click(69);
+        T_ListView* l = Liste()->GetListe();
+        std::vector<int> rows;
+        for (const wchar_t* n : nummern) rows.push_back(l->FindRowByText(0, n));
+        ASSERT_TRUE(l->SelectRows(rows));
+        l->SetFocus();
+    }
+    bool Enabled(int id) {
+        Liste()->GetListe()->SetFocus();
+        return TGetCommandManager().IsCommandEnabled(id);
+    }
+    bool Exec(int id) {
+        Liste()->GetListe()->SetFocus();
+        return TGetCommandManager().ExecuteCommand(id);
+    }
+    // The user picks a colour range and ticks sides (the presets of the range cleared first).
+    static bool Bereich(T_DialogWindow& w, int bereich, std::initializer_list<int> seiten = {}) {
+        if (!w.Find<T_ComboBox>(F::ID_BEREICH)->Choose(bereich)) return false;
+        for (int id : {F::ID_AUSSEN, F::ID_INNEN, F::ID_FALZ})
+            if (w.Find<T_CheckBox>(id)->IsChecked() && !w.Find<T_CheckBox>(id)->Check(false)) return false;
+        for (int id : seiten)
+            if (!w.Find<T_CheckBox>(id)->Check(true)) return false;
+        return true;
+    }
+    static std::function<bool(T_DialogWindow&)> Zeile(const T_LStringW& text, int liste = T_Pac_View_ALU_XListen::ID_LISTE) {
+        return [liste, text](T_DialogWindow& w) {
+            T_ListView* l = w.Find<T_ListView>(liste);
+            return l && l->SelectRows({l->FindRowByText(0, text)});
+        };
+    }
+};
+
+TEST_F(ReferenceTableColours, TheToolsNeedASelectedRow) {
+    Start();
+    Click(69);
+    ASSERT_TRUE(Liste()->GetListe()->SelectRows({}));
+    EXPECT_FALSE(Enabled(1242));
+    EXPECT_FALSE(Enabled(1243));
+    Waehle({L"1001"});
+    EXPECT_TRUE(Enabled(1242));
+    EXPECT_TRUE(Enabled(1243));
+}
+
+// One finish on the outside of range 0 for two selected finishes: the stored entry keeps what the
+// change does not touch, the other finish's entry is made.
+TEST_F(ReferenceTableColours, TheColourAssignmentChangesEverySelectedEntry) {
+    Start();
+    Exklusiv();
+    Waehle({L"1001", L"1002"});
+    Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [](T_DialogWindow& w) {
+        return Bereich(w, 0, {F::ID_AUSSEN}) && w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->Click() &&
+               w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->GetText() == L"Weiß";
+    });
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSTABELLE_1-FARBIG", Zeile(L"2001"));
+    Modal().AnswerMessage(L"FERTIG", T_MessageBox::ResOk);
+    ASSERT_TRUE(Exec(1242));
+    EXPECT_TRUE(Modal().AllAnswered());
+    auto e1 = Gespeichert(s1, a1001), e2 = Gespeichert(s1, a1002);
+    ASSERT_NE(e1, nullptr);
+    ASSERT_NE(e2, nullptr);
+    EXPECT_EQ(e1->GetAussen0(), a2001);
+    EXPECT_EQ(e1->GetInnen0(), T_ID());
+    EXPECT_EQ(e1->GetAussen13(), a2002);
+    EXPECT_EQ(Verweise(eintrag).size(), 2u);
+    EXPECT_EQ(e2->GetAussen0(), a2001);
+    EXPECT_EQ(Gespeichert(s2, a1001), nullptr) << "another series is not touched";
+}
+
+// The presets of the ranges, then the refusals in their order.
+TEST_F(ReferenceTableColours, TheRangesPresetTheSidesAndTheDialogRefusesWhatIsMissing) {
+    Start();
+    Exklusiv();
+    Waehle({L"1001"});
+    struct Fall {
+        int bereich;
+        std::array<int, 3> seiten;  // outside, inside, rebate: 0 free, 1 locked, 2 free and ticked
+    };
+    const std::vector<Fall> faelle = {{0, {0, 0, 0}},  {6, {2, 1, 1}},  {7, {1, 1, 2}},  {9, {2, 1, 1}}, {10, {0, 1, 0}},
+                                      {11, {1, 2, 1}}, {12, {1, 0, 0}}, {13, {2, 1, 1}}, {14, {2, 1, 1}}, {4, {0, 0, 0}}};
+    Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [&faelle](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_ComboBox>(F::ID_BEREICH)->GetCurrentData(), 0);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.bereich);
+            EXPECT_TRUE(w.Find<T_ComboBox>(F::ID_BEREICH)->Choose(f.bereich));
+            const std::array<int, 3> ids{F::ID_AUSSEN, F::ID_INNEN, F::ID_FALZ};
+            for (size_t i = 0; i < ids.size(); ++i) {
+                auto* b = w.Find<T_CheckBox>(ids[i]);
+                EXPECT_EQ(b->AcceptsInput(), f.seiten[i] != 1) << i;
+                EXPECT_EQ(b->IsChecked(), f.seiten[i] == 2) << i;
+            }
+        }
+        return true;  // no finish chosen
+    });
+    Modal().AnswerMessage(L"TST_FEHL_EINGABE_AUSFUEHRUNG", T_MessageBox::ResOk);
+    // Range 9 presets the outside; unticked it has no side.
+    Modal().AnswerDialog(L"TST_FARBEN_AENDERN",
+                         [](T_DialogWindow& w) { return Bereich(w, 9) && w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->Click(); });
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSTABELLE_1-FARBIG", Zeile(L"2002"));
+    Modal().AnswerMessage(L"TST_FEHL_EINGABE_ZUORDNUNG", T_MessageBox::ResOk);
+    // Another range empties the finish: it must be chosen again.
+    Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [](T_DialogWindow& w) {
+        return Bereich(w, 11) && w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->GetText().empty();
+    });
+    Modal().AnswerMessage(L"TST_FEHL_EINGABE_AUSFUEHRUNG", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(Exec(1242));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(s1, a1001)->GetAussen9(), T_ID());
+}
+
+// A failure in the second entry's write leaves the first as it was: nothing is said done.
+TEST_F(ReferenceTableColours, AFailedWriteLeavesEveryEntryAsItWas) {
+    Start();
+    Exklusiv();
+    Waehle({L"1001", L"1002"});
+    std::unique_ptr<T_InjectedFault> fehler;
+    Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [&](T_DialogWindow& w) {
+        if (!Bereich(w, 0, {F::ID_INNEN}) || !w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->Click()) return false;
+        fehler = std::make_unique<T_InjectedFault>(WorkSpace(), T_Fault::FullDisk(2));
+        return true;
+    });
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSTABELLE_1-FARBIG", Zeile(L"2001"));
+    Modal().AnswerMessage(L"", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [](T_DialogWindow&) { return false; });
+    ASSERT_TRUE(Exec(1242));
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_TRUE(fehler && fehler->Fired());
+    fehler.reset();
+    for (const auto& m : Modal().Messages()) EXPECT_NE(m.textKey, L"FERTIG");
+    EXPECT_EQ(Gespeichert(s1, a1001)->GetInnen0(), T_ID());
+    EXPECT_EQ(Gespeichert(s1, a1002), nullptr);
+}
+
+// Box finishes come from the roller-shutter catalogue by code, into every reference of the
+// entry; colour-neutral "000" is refused and not taken.
+TEST_F(ReferenceTableColours, BoxFinishesGoIntoEveryReferenceAndColourNeutralIsRefused) {
+    Start();
+    Hersteller(L"ROLLO-C", {{L"K", L"000", L"farbneutral"}});
+    Exklusiv();
+    Waehle({L"1001"});
+    Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [](T_DialogWindow& w) {
+        return Bereich(w, 12) && w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->Click() &&
+               w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->GetText().empty();
+    });
+    Modal().AnswerDialog(L"TST_AusfRolladenkastenprofile", [](T_DialogWindow& w) {
+        T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_AusfuehrungRolladen::ID_LISTE);
+        // The no-entry row first, then the box finishes only.
+        EXPECT_EQ(l->GetRow(0).Text(0), TGetResource().GetText(L"TST_KeinEintrag"));
+        EXPECT_EQ(l->FindRowByText(0, L"RA-1"), -1);
+        return l->SelectRows({l->FindRowByText(0, L"000")});
+    });
+    Modal().AnswerMessage(L"TST_Farbneutral_nichterlaubt", T_MessageBox::ResOk);
+    Modal().AnswerMessage(L"TST_FEHL_EINGABE_AUSFUEHRUNG", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [](T_DialogWindow& w) {
+        return w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->Click() && w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->GetText() == L"Kasten A grau";
+    });
+    Modal().AnswerDialog(L"TST_AusfRolladenkastenprofile", Zeile(L"KA-2", T_Pac_View_ALU_AusfuehrungRolladen::ID_LISTE));
+    Modal().AnswerMessage(L"FERTIG", T_MessageBox::ResOk);
+    ASSERT_TRUE(Exec(1242));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Verweise(eintrag), (V{{L"ROLLO-B", L"RB-1", L"KA-2", L"KB-1"}, {L"ROLLO-A", L"RA-1", L"KA-2", L"KA-1"}}));
+}
+
+// The selected finishes' entries take over another series' entries of the same finishes; with
+// no series chosen the dialog stays open and changes nothing.
+TEST_F(ReferenceTableColours, TheTakeOverCopiesTheOtherSeriesEntries) {
+    Start();
+    T_VelmarBO_SerVerweisTabelle e;
+    e.Rec().SetSerie(s2);
+    e.Rec().SetAusf(a1001);
+    e.Rec().SetInnen3(a2001);
+    e.Rec().SetSprosseTyp6(L"IS-GOLD");
+    const T_ID quelle = Insert(e);
+    T_VelmarBO_VerweistabelleRollladen r;
+    r.Rec().SetVerweis(quelle);
+    r.Rec().SetHersteller(L"ROLLO-A");
+    r.Rec().SetKasten(L"KA-2");
+    Insert(r);
+    Exklusiv();
+    Waehle({L"1001"});
+    Modal().AnswerDialog(L"TST_VERWTAB_UEBERNEHMEN", [](T_DialogWindow&) { return true; });
+    Modal().AnswerDialog(L"TST_VERWTAB_UEBERNEHMEN", [](T_DialogWindow& w) {
+        return w.Find<T_PushButton>(T_Pac_View_ALU_AusfuehrungAusSerieUebernehmen::ID_SERIE)->Click();
+    });
+    Modal().AnswerDialog(L"TST_Serie", [](T_DialogWindow& w) {
+        T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+        EXPECT_EQ(l->FindRowByText(0, L"S1"), -1) << "the active series itself is not offered";
+        return l->SelectRows({l->FindRowByText(0, L"S2")});
+    });
+    Modal().AnswerMessage(L"FERTIG", T_MessageBox::ResOk);
+    ASSERT_TRUE(Exec(1243));
+    EXPECT_TRUE(Modal().AllAnswered());
+    auto neu = Gespeichert(s1, a1001);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->GetInnen3(), a2001);
+    EXPECT_EQ(neu->GetAussen13(), T_ID());
+    EXPECT_EQ(neu->GetSprosseTyp6(), L"IS-GOLD");
+    EXPECT_EQ(Verweise(eintrag), (V{{L"ROLLO-A", L"", L"KA-2", L""}}));
+}
+
+// Without the exclusive access the dialogs write nothing.
+TEST_F(ReferenceTableColours, WithoutTheAccessNothingIsWritten) {
+    Start();
+    Waehle({L"1001"});
+    Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [](T_DialogWindow& w) {
+        EXPECT_FALSE(w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->AcceptsInput());
+        return false;
+    });
+    ASSERT_TRUE(Exec(1242));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_Pac_Model_ALU_SerVerweisTabelle& m = Modell();
+    m.SetProfilGrID(gruppe);
+    m.SetSerienID(s1);
+    EXPECT_FALSE(m.EintraegeAendern({a1001}, [this](T_Pac_Model_ALU_SerVerweisTabelle& x) {
+        return x.ZuordnungAendern(0, 1, 1, 1, a2001, L"2001");
+    }));
+    EXPECT_EQ(Gespeichert(s1, a1001)->GetAussen0(), T_ID());
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
     }
     for (const auto& g : T_RecordStore::SelectAs<T_Velmar_AusfGruppe>(ws, {{"Hersteller", a.hersteller}}, {}, err))
         st.gruppenKurz[g->GetID()] = g->GetKurzbezeichnung();
-    auto sammeln = [&](std::map<T_ID, std::vector<std::unique_ptr<Row>>>& out, const std::vector<T_FilterOf<Row>>& where) {
+    // The finish-group rows of the chosen profiles (those of one group, or all of them).
+    auto GetProfilAusfuehrungGruppe_Liste = [&](std::map<T_ID, std::vector<std::unique_ptr<Row>>>& out,
+                                                const std::vector<T_FilterOf<Row>>& where) {
         Row rec;
         return T_RecordStore::ForEachAs<Row>(ws, where, {}, rec, [&](const Row& r) {
             if (st.profile.count(r.GetProfil())) out[r.GetProfil()].push_back(std::make_unique<Row>(r));
@@ -99,18 +101,23 @@ bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
     };
     if (a.alle) {
         st.zeilen.emplace_back();
-        return sammeln(st.zeilen.back(), {});
+        return GetProfilAusfuehrungGruppe_Liste(st.zeilen.back(), {});
     }
-    for (const auto& kurz : a.gruppen) {
+    // A chosen group's short name to its key; none for a name the manufacturer has not.
+    auto ToKid = [&st](const T_LStringW& kurz) {
         T_ID gruppe;
         for (const auto& [id, name] : st.gruppenKurz)
             if (name == kurz) gruppe = id;
+        return gruppe;
+    };
+    for (const auto& kurz : a.gruppen) {
+        const T_ID gruppe = ToKid(kurz);
         if (gruppe.IsNull()) {
             err.AddTailErrKey(L"ALU_MSG_AUSFGRUPPE_UNBEKANNT", kurz);
             return false;
         }
         st.zeilen.emplace_back();
-        if (!sammeln(st.zeilen.back(), {{"AusfGruppe", gruppe}})) return false;
+        if (!GetProfilAusfuehrungGruppe_Liste(st.zeilen.back(), {{"AusfGruppe", gruppe}})) return false;
     }
     return !err.HasErrors();
 }
@@ -165,6 +172,23 @@ bool AusfGruppenDatenAendern(const T_AusfGruppenAenderung& a, Stand& st, size_t 
 }
 }  // namespace
 
+namespace {
+// Bar lengths are kept in millimetres.
+const wchar_t* GetUnitSymbol() { return L"mm"; }
+// The bar lengths the change gives, as the log names them: "6000 mm (standard), 6500 mm".
+T_LStringW GetStangenlaengenOptimierungListeForChange(const T_AusfGruppenAenderung& a) {
+    T_LStringW text;
+    for (const auto& s : a.stangenListe) {
+        if (!(s.GetLaenge() > 0.0)) continue;
+        if (!text.empty()) text += L", ";
+        text += T_TSTFormatFactory::GetIntFormatWith(0).Format(s.GetLaenge()) + L" " + GetUnitSymbol();
+        if (s.GetVerwendung() == ALU_STANGE_STANDARD) text += L" (" + Text(L"TST_STANDARD") + L")";
+        else if (s.GetVerwendung() == ALU_STANGE_FIX) text += L" (" + Text(L"TST_FIX") + L")";
+    }
+    return text;
+}
+}  // namespace
+
 T_WorkerThread_AusfGruppenAendern::T_WorkerThread_AusfGruppenAendern(const T_AusfGruppenAenderung& aenderung) {
     T_BackgroundJob& job = *this;
     job.titleKey = L"TST_AUSFGR_DATEN_AENDERN";
@@ -179,7 +203,7 @@ T_WorkerThread_AusfGruppenAendern::T_WorkerThread_AusfGruppenAendern(const T_Aus
     // Only what the change makes is named.
     const T_LStringW nach = Text(L"TST_AENDERN_NACH");
     const auto prozent = T_TSTFormatFactory::GetPercent_DoubleFormat();
-    if (a.stangen) job.parameterLines.push_back(Text(L"ALU_STANGENLAENGEN_OPTIMIERUNG") + nach);
+    if (a.stangen) job.parameterLines.push_back(Text(L"ALU_STANGENLAENGEN_OPTIMIERUNG") + nach + L" " + GetStangenlaengenOptimierungListeForChange(a));
     if (a.verschnitt) job.parameterLines.push_back(Text(L"TST_VERSCHNPROZENT") + nach + L" " + prozent.Format(a.verschnittProzent));
     if (a.vglas)
         job.parameterLines.push_back(Text(L"TST_VERGLASUNGSTABELLE") + nach + L" " + (a.vglasTab.empty() ? Text(L"TST_KeinEintrag") : a.vglasTab));

@@ -1,4 +1,5 @@
 #include "platform/business/finishes/AusfTabelle.h"
+#include "platform/business/common/WriteAccess.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
@@ -210,4 +211,36 @@ bool Tab::ReloadData() {
     // A copy to be keeps its new number and series choice.
     if (m_saveAs) return true;
     return m_parts.Load(m_ws, GetID(), m_errors);
+}
+
+bool T_Uc_ALU_AusfTabelle::VerweistablleAktualisieren(T_SList<T_ID> tabellen) {
+    T_Error& err = m_model.GetErrors();
+    err.Clear();
+    if (!m_ws) {
+        err.AddTailErrKey(L"TDI32_NO_WORKSPACE");
+        return false;
+    }
+    if (!ALU_CheckWriteAccess(err)) return false;
+    return ALU_InTransaction(*m_ws, err, [&](IWorkSpace& w, T_Error& e) {
+        for (const T_ID& id : tabellen) {
+            auto t = T_RecordStore::LoadAs<T_Velmar_AusfuehrungTab>(w, id, e);
+            if (!t) {
+                if (!e.HasErrors()) e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+                return false;
+            }
+            // The reference tables hold two-colour finishes only.
+            if (t->GetTabellenart() != ALU_AUSFTAB_2FARBIG) continue;
+            for (const auto& z : T_RecordStore::SelectAs<T_Velmar_AusfTabSerie>(w, {{"Ausf", id}}, {}, e)) {
+                int64_t n = 0;
+                if (!T_RecordStore::CountAs<T_Velmar_SerVerweisTabelle>(w, {{"Serie", z->GetSerie()}, {"Ausf", id}}, n, e)) return false;
+                if (n > 0) continue;
+                T_Velmar_SerVerweisTabelle eintrag;
+                eintrag.SetSerie(z->GetSerie());
+                eintrag.SetAusf(id);
+                if (!T_RecordStore::Insert(w, eintrag, e)) return false;
+            }
+            if (e.HasErrors()) return false;
+        }
+        return true;
+    });
 }

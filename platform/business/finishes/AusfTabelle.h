@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/Containers.h"
 #include "platform/business/finishes/Ausfuehrungen.h"
 
 class T_Uc_ALU_AusfTabelle;
@@ -173,6 +174,10 @@ public:
     int GetKennung() const { return m_art; }
     void SetAusfTabNr(int n) { m_nr = n; }
     int GetAusfTabNr() const { return m_nr; }
+    // Brings the series' finish reference tables up to date from the given two-colour tables:
+    // every series a table is valid in gets its entry of that finish where it has none. One
+    // transaction with the access check; the reason of a refusal is in the model's errors.
+    bool VerweistablleAktualisieren(T_SList<T_ID> tabellen);
 
 private:
     T_Pac_Model_ALU_AusfTabelle m_model;

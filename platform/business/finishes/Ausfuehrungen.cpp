@@ -1,5 +1,7 @@
 #include "platform/business/finishes/Ausfuehrungen.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/framework/Settings.h"
+#include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Resource.h"
 
 namespace ALU_Ausf {
@@ -45,7 +47,7 @@ std::vector<std::unique_ptr<T_Velmar_AusfGruppe>> Gruppen(IWorkSpace& ws, const 
     return T_RecordStore::SelectAs<T_Velmar_AusfGruppe>(ws, where, {{"Kurzbezeichnung"}}, err);
 }
 
-std::vector<std::unique_ptr<T_Velmar_AusfuehrungTab>> Tabellen(IWorkSpace& ws, const T_ID& hersteller, int art, int nummer) {
+T_ALU_ViewAusfuehrungTabListe Tabellen(IWorkSpace& ws, const T_ID& hersteller, int art, int nummer) {
     T_Error err;
     std::vector<T_FilterOf<T_Velmar_AusfuehrungTab>> where{{"Hersteller", hersteller}, {"Tabellenart", T_Value(int32_t(art))}};
     if (nummer > 0) where.push_back({"AusfNr", T_Value(int32_t(nummer))});
@@ -302,4 +304,24 @@ std::unique_ptr<T_Velmar_AusfGruppe> T_Uc_ALU_AusfGruppe::GetAusfGruppeNachHerst
 
 T_LStringW T_Uc_ALU_AusfGruppe::GibKurzbezAusfuehrungsGruppe(const T_ID& gruppe) {
     return GetWorkSpace() ? ALU_Ausf::GruppeKurz(*GetWorkSpace(), gruppe) : T_LStringW();
+}
+
+bool ALU_Ausf::SyncDruckTextWithBezeichnung_Ausfpalette(IWorkSpace* ws, const T_ID& id, T_Error& err) {
+    if (!ws) {
+        err.AddTailErrKey(L"TDI32_NO_WORKSPACE");
+        return false;
+    }
+    if (!ALU_CheckWriteAccess(err)) return false;
+    return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
+        auto p = T_RecordStore::LoadAs<T_Velmar_AusfPalTech>(w, id, e);
+        if (!p) {
+            if (!e.HasErrors()) e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        T_MultiLanguageRTFText text(2);
+        text.SetFromMultiLanguageText(p->GetDruckText());
+        text.SetText(TGetSettings().GetLanguage(), p->GetAusftext());
+        p->SetDruckText(text.ToBlob());
+        return T_RecordStore::Update(w, *p, e);
+    });
 }

@@ -8,6 +8,10 @@
 
 class T_Pac_Basis;
 
+// A finish table as the lists read it, and the rows of a list.
+using T_ALU_ViewAusfuehrungTab = T_Velmar_AusfuehrungTab;
+using T_ALU_ViewAusfuehrungTabListe = std::vector<std::unique_ptr<T_ALU_ViewAusfuehrungTab>>;
+
 // Finish master data of a manufacturer: palette, groups and the lookups the lists and editors
 // share. Every query is narrowed to one manufacturer.
 namespace ALU_Ausf {
@@ -23,7 +27,7 @@ const wchar_t* TechnKennungText(int code);
 std::vector<std::unique_ptr<T_Velmar_AusfPalTech>> Paletten(IWorkSpace& ws, const T_ID& hersteller, const T_LStringW& attribut = {});
 std::vector<std::unique_ptr<T_Velmar_AusfGruppe>> Gruppen(IWorkSpace& ws, const T_ID& hersteller, const T_LStringW& kurzbez = {});
 // The manufacturer's finish tables of a kind; nummer > 0: only that one.
-std::vector<std::unique_ptr<T_Velmar_AusfuehrungTab>> Tabellen(IWorkSpace& ws, const T_ID& hersteller, int art, int nummer = 0);
+T_ALU_ViewAusfuehrungTabListe Tabellen(IWorkSpace& ws, const T_ID& hersteller, int art, int nummer = 0);
 // A record's short text by key, empty for none.
 T_LStringW PaletteText(IWorkSpace& ws, const T_ID& palette);
 T_LStringW GruppeKurz(IWorkSpace& ws, const T_ID& gruppe);
@@ -34,6 +38,9 @@ bool Loesche(IWorkSpace* ws, const T_TableDef& def, const T_ID& id, T_Error& err
 inline bool LoescheAusfpalette(IWorkSpace* ws, const T_ID& id, T_Error& err) { return Loesche(ws, T_Velmar_AusfPalTech::StaticDef(), id, err); }
 inline bool LoescheAusfGruppe(IWorkSpace* ws, const T_ID& id, T_Error& err) { return Loesche(ws, T_Velmar_AusfGruppe::StaticDef(), id, err); }
 inline bool LoescheAusfTabelle(IWorkSpace* ws, const T_ID& id, T_Error& err) { return Loesche(ws, T_Velmar_AusfuehrungTab::StaticDef(), id, err); }
+// Sets a palette entry's print text in the user's language from its finish text. Needs the
+// exclusive edit access.
+bool SyncDruckTextWithBezeichnung_Ausfpalette(IWorkSpace* ws, const T_ID& id, T_Error& err);
 // The text of a group's technical code.
 T_LStringW GibTechnischeKennung(int code);
 // The texts a finish table's row shows: its group's short name, its outside and inside finish.

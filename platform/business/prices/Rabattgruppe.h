@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/prices/Preise.h"
+#include "platform/runtime/Containers.h"
+#include "platform/services/ProviderServer.h"
 #include "platform/widgets/Widgets.h"
 
 class T_Pac_Basis;
@@ -83,6 +85,10 @@ public:
     void GetListeSprosseImGlas(T_ListItemList& rows) const;
     // The inner-muntin colours by number: number, short name, designation, RAL tone.
     void GetListeFarbenInnenliegendeSprosse(T_ListItemList& rows) const;
+    // The roller-shutter catalogue's guide finishes, and its box finishes for the table code
+    // "AK" (none for another), by code: "KURZBEZEICHNUNG" the code, "BEZEICHNUNG" (series area).
+    void GetListeAusfuehrungRolladen(T_DList<T_ParamContainer>& rows) const;
+    void GetListeAusfuehrungRolladenKasten(T_DList<T_ParamContainer>& rows, const T_LStringW& kennung) const;
 };
 
 class T_Uc_ALU_Version6 : public T_Uc_Basis {

@@ -15,6 +15,8 @@
 // The dimension record and the additional-profile rows of a profile, as the transfer names them.
 using T_VelmarBO_ProfMasse = T_VelmarBO_ProfilMasse;
 using T_VelmarBO_ProfZusatzprof = T_VelmarBO_ProfZusatzprofil;
+// One finish redirection of a profile, as its editor reads and writes it.
+using T_Velmar_AusfuehrungsUmlenkung = T_Velmar_ProfAusfUmleitung;
 
 namespace TST {
 // Sort order of the sorted list operations: 1 by short name.

@@ -178,3 +178,129 @@ std::unique_ptr<T_VelmarBO_ProfAusfuehrungGruppenTab> T_Uc_ALU_ProfileAllg::GetP
         if (r->Rec().GetProfilvariante().IsNull()) return std::move(r);
     return nullptr;
 }
+
+// ---- redirections
+
+namespace {
+T_LStringW TabellenText(IWorkSpace* ws, const T_ID& tabelle, bool innen) {
+    auto t = Lade<T_Velmar_AusfuehrungTab>(ws, tabelle);
+    if (!t) return {};
+    auto p = Lade<T_Velmar_AusfPalTech>(ws, innen ? t->GetPalette2() : t->GetPalette1());
+    const T_LStringW nr = T_TSTFormatFactory::GetFormatAusfuehrungsNr(t->GetAusfNr());
+    return p ? T_LStringW(nr + L" " + p->GetAusftext()) : nr;
+}
+void Auswahl(T_ListItemList& rows, std::initializer_list<const wchar_t*> keys) {
+    rows.clear();
+    int i = 0;
+    for (const wchar_t* k : keys) {
+        T_ListItem row({TGetResource().GetText(k)});
+        row.SetIndex(i++);
+        rows.push_back(std::move(row));
+    }
+}
+T_LStringW AuswahlText(void (*liste)(T_ListItemList&), int32_t wert) {
+    T_ListItemList rows;
+    liste(rows);
+    return wert >= 0 && wert < static_cast<int32_t>(rows.size()) ? rows[static_cast<size_t>(wert)].Text(0) : T_LStringW();
+}
+}  // namespace
+
+void Model::GetComboListeUmlenkungsArt(T_ListItemList& rows) {
+    Auswahl(rows, {L"ALU_UMLENKUNG_KEINE", L"ALU_UMLENKUNG_AUSFTAB", L"ALU_UMLENKUNG_NICHT_LIEFERBAR"});
+}
+void Model::GetComboListeBeschichtungsArt(T_ListItemList& rows) {
+    Auswahl(rows, {L"ALU_BESCHICHTUNGSART_KEINE", L"ALU_BESCHICHTUNGSART_STANDARD", L"ALU_BESCHICHTUNGSART_SONDER"});
+}
+void Model::GetComboListeBeschichtung(T_ListItemList& rows) {
+    Auswahl(rows, {L"ALU_BESCHICHTUNG_KEINE", L"ALU_BESCHICHTUNG_PULVER", L"ALU_BESCHICHTUNG_ELOXAL", L"ALU_BESCHICHTUNG_NASSLACK"});
+}
+
+T_LStringW Model::GetZielAusfuehrungsTabelle(const T_ID& tabelle) {
+    auto t = Lade<T_Velmar_AusfuehrungTab>(m_ws, tabelle);
+    return t ? TabellenText(m_ws, tabelle, false) : T_LStringW();
+}
+
+void Model::GetProfilAusfuehrungsUmleitungenListe(T_ListItemList& rows) {
+    rows.clear();
+    if (!m_ws || !HatProfil()) return;
+    const bool zweifarbig = GetFarbkennzeichen() == 1;
+    for (int i = 0; i < m_umleitungPart.Count(); ++i) {
+        const T_Velmar_ProfAusfUmleitung& u = *m_umleitungPart.At(i);
+        // The stored number is the row's place from 0; the user counts from 1.
+        T_ListItem row({T_LStringW::Number(static_cast<long long>(i) + 1), TabellenText(m_ws, u.GetAusfAussen(), false),
+                        zweifarbig ? TabellenText(m_ws, u.GetAusfInnen(), true) : T_LStringW(),
+                        AuswahlText(&Model::GetComboListeUmlenkungsArt, u.GetArt()),
+                        u.GetArt() == 1 ? GetZielAusfuehrungsTabelle(u.GetZielAusf()) : T_LStringW(),
+                        AuswahlText(&Model::GetComboListeBeschichtungsArt, u.GetBeschichtungArt()),
+                        AuswahlText(&Model::GetComboListeBeschichtung, u.GetBeschichtung())});
+        row.SetIndex(i);
+        row.data.id = u.GetID();
+        rows.push_back(std::move(row));
+    }
+}
+
+bool Model::UpdateProfilAusfuehrung() {
+    m_errors.Clear();
+    if (!HatProfil()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    // Only kind 1 redirects to a table: another kind keeps no target.
+    for (int i = 0; i < m_umleitungPart.Count(); ++i)
+        if (m_umleitungPart.At(i)->GetArt() != 1) m_umleitungPart.At(i)->SetZielAusf(T_ID());
+    return m_parts.Write(m_ws, m_profil, {&m_umleitungPart}, false, m_errors);
+}
+
+bool Model::InsertProfilAusfuehrungsUmleitungen(int farbkennzeichen) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (!HatProfil()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    if (!m_parts.LoadPart(m_ws, m_umleitungPart, m_profilID, m_errors)) return false;
+    if (!m_umleitungPart.IsEmpty()) return true;
+    T_Error err;
+    auto gruppe = Lade<T_Velmar_Profilgruppen>(m_ws, m_profil.GetProfilgruppe());
+    if (!gruppe) {
+        m_errors.AddTailErrKey(L"TST_KEINE_PROFILGRUPPE");
+        return false;
+    }
+    auto tabellen = T_RecordStore::SelectAs<T_Velmar_AusfuehrungTab>(
+        *m_ws, {{"Hersteller", gruppe->GetHersteller()}, {"Tabellenart", farbkennzeichen}}, {{"AusfNr"}}, err);
+    int32_t nr = 0;
+    for (const auto& t : tabellen) {
+        T_Velmar_ProfAusfUmleitung u;
+        u.SetProfil(m_profilID);
+        u.SetNr(nr++);
+        u.SetAusfAussen(t->GetID());
+        u.SetAusfInnen(farbkennzeichen == 1 ? t->GetID() : T_ID());
+        u.SetArt(0);
+        u.SetZielAusf(T_ID());
+        u.SetBeschichtungArt(0);
+        u.SetBeschichtung(0);
+        m_umleitungPart.Add(std::move(u));
+    }
+    if (m_umleitungPart.IsEmpty()) return true;
+    if (m_parts.Write(m_ws, m_profil, {&m_umleitungPart}, false, m_errors)) return true;
+    T_Error keep = m_errors;
+    m_parts.LoadPart(m_ws, m_umleitungPart, m_profilID, m_errors);
+    m_errors = keep;
+    return false;
+}
+
+bool Model::DeleteProfilAusfuehrungsUmleitungen(int) {
+    m_errors.Clear();
+    if (!MayWrite()) return false;
+    if (!HatProfil()) {
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    if (!m_parts.LoadPart(m_ws, m_umleitungPart, m_profilID, m_errors)) return false;
+    m_umleitungPart.RemoveAll();
+    if (m_parts.Write(m_ws, m_profil, {&m_umleitungPart}, false, m_errors)) return true;
+    T_Error keep = m_errors;
+    m_parts.LoadPart(m_ws, m_umleitungPart, m_profilID, m_errors);
+    m_errors = keep;
+    return false;
+}

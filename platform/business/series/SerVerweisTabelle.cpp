@@ -1,4 +1,6 @@
 #include "platform/business/series/SerVerweisTabelle.h"
+#include "platform/business/prices/Rabattgruppe.h"
+#include "platform/business/common/WriteAccess.h"
 #include "platform/data/RecordStore.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
@@ -148,4 +150,151 @@ bool T_Uc_ALU_SerVerweisTabelle::GibListeAllerVerweise(IWorkSpace& ws, const T_I
         if (err.HasErrors()) return false;
     }
     return true;
+}
+
+// ---- colour tools
+
+void Model::GetComboFarbBereich(T_ListItemList& rows) const {
+    rows.clear();
+    for (int i = 0; i < POSITIONEN; ++i) {
+        T_ListItem row({TGetResource().GetText(L"ALU_FARBBEREICH_" + T_LStringW::Number(static_cast<long long>(i)))});
+        row.SetIndex(i);
+        rows.push_back(std::move(row));
+    }
+}
+
+bool Model::ZuordnungAendern(const int& bereich, const int& innen, const int& aussen, const int& falz, const T_ID& ausf,
+                             const T_LStringW& kbez) {
+    R& rec = m_eintrag.Rec();
+    switch (bereich) {
+    case 5: case 12: case 13:
+        // A roller-shutter finish is a number of the roller-shutter maker's, in each reference.
+        for (int i = 0; i < m_rollladen.Count(); ++i) {
+            T_Velmar_VerweistabelleRollladen& r = *m_rollladen.At(i);
+            if (bereich == 5) r.SetRollladenFuehrung(kbez);
+            else if (bereich == 12) r.SetKasten(kbez);
+            else r.SetKastenBlende(kbez);
+        }
+        return true;
+    case 6:
+        rec.SetSprosseTyp5(kbez);
+        rec.SetSprosseTyp5Bez(m_puffer.lbez);
+        return true;
+    case 7:
+        rec.SetSprosseTyp6(kbez);
+        rec.SetSprosseTyp6Bez(m_puffer.lbez);
+        rec.SetSprosseTyp6Aussen(m_puffer.sprosseAussen);
+        rec.SetSprosseTyp6Innen(m_puffer.sprosseInnen);
+        return true;
+    default:
+        break;
+    }
+    if (bereich < 0 || bereich >= POSITIONEN) {
+        m_errors.AddTailErrKey(L"ALU_MSG_FARBBEREICH_UNBEKANNT");
+        return false;
+    }
+    if (aussen) SetAusfIDAussen(bereich, ausf);
+    if (innen) SetAusfIDInnen(bereich, ausf);
+    if (falz) SetAusfIDFalz(bereich, ausf);
+    return true;
+}
+
+bool Model::AusfuehrungAusSerieUebernehmen(const T_ID& quellSerie) {
+    if (!m_ws || quellSerie.IsNull()) return false;
+    auto quellen = T_RecordStore::SelectAs<R>(*m_ws, {{"Serie", quellSerie}, {"Ausf", m_ausf}}, {}, m_errors);
+    // A finish the other series has no entry of keeps its own.
+    if (quellen.empty()) return !m_errors.HasErrors();
+    const R& q = *quellen.front();
+    R& rec = m_eintrag.Rec();
+    for (int pos = 0; pos < POSITIONEN; ++pos) {
+        SetAusfIDAussen(pos, q.GetAs<T_ID>(R::F_Aussen0 + pos));
+        SetAusfIDInnen(pos, q.GetAs<T_ID>(R::F_Innen0 + pos));
+        SetAusfIDFalz(pos, q.GetAs<T_ID>(R::F_Falz0 + pos));
+    }
+    rec.SetSprosseTyp5(q.GetSprosseTyp5());
+    rec.SetSprosseTyp5Bez(q.GetSprosseTyp5Bez());
+    rec.SetSprosseTyp6(q.GetSprosseTyp6());
+    rec.SetSprosseTyp6Bez(q.GetSprosseTyp6Bez());
+    rec.SetSprosseTyp6Aussen(q.GetSprosseTyp6Aussen());
+    rec.SetSprosseTyp6Innen(q.GetSprosseTyp6Innen());
+    auto refs = T_RecordStore::SelectAs<T_Velmar_VerweistabelleRollladen>(*m_ws, {{"Verweis", q.GetID()}}, {{"Sort"}}, m_errors);
+    if (m_errors.HasErrors()) return false;
+    m_rollladen.RemoveAll();
+    for (const auto& r : refs) {
+        T_Velmar_VerweistabelleRollladen neu = *r;
+        neu.SetVerweis(rec.GetID());
+        m_rollladen.Add(std::move(neu));
+    }
+    return true;
+}
+
+bool Model::Schreiben(IWorkSpace& ws, T_Error& err) {
+    R& rec = m_eintrag.Rec();
+    if (!rec.GetSerie().IsValid() || !rec.GetAusf().IsValid()) {
+        err.AddTailErrKey(L"ALU_MSG_VERWEISTAB_KEIN_EINTRAG");
+        return false;
+    }
+    if (rec.GetID().IsNull()) rec.SetID(T_KidFactory::GetNewKid());
+    for (int i = 0; i < m_rollladen.Count(); ++i) {
+        m_rollladen.At(i)->SetSort(i);
+        m_rollladen.At(i)->SetVerweis(rec.GetID());
+    }
+    return m_eintrag.Store(ws, rec.GetID(), err) && m_rollladen.Store(ws, rec.GetID(), err);
+}
+
+bool Model::EintraegeAendern(const std::vector<T_ID>& ausf, const std::function<bool(Model&)>& aendern) {
+    m_errors.Clear();
+    if (!m_ws) {
+        m_errors.AddTailErrKey(L"TDI32_NO_WORKSPACE");
+        return false;
+    }
+    if (!ALU_CheckWriteAccess(m_errors)) return false;
+    const T_ID gemerkt = m_ausf;
+    T_Error err;
+    const bool ok = ALU_InTransaction(*m_ws, err, [&](IWorkSpace& ws, T_Error& e) {
+        for (const T_ID& id : ausf) {
+            m_ausf = id;
+            GetSerienVerweisTabelle();
+            if (m_errors.HasErrors() || !aendern(*this) || m_errors.HasErrors() || !Schreiben(ws, e)) return false;
+        }
+        return true;
+    });
+    for (const auto& x : err.GetEntries()) {
+        if (x.kind == T_Error::Kind::Key) m_errors.AddTailErrKey(x.text, x.value);
+        else if (x.kind == T_Error::Kind::Detail) m_errors.AddTailDetailError(x.text, x.detail);
+        else m_errors.AddTailError(x.text);
+    }
+    if (!ok && !m_errors.HasErrors()) m_errors.AddTailErrKey(L"ALU_MSG_VERWEISTAB_NICHT_GEAENDERT");
+    // The entry shown before is read again as stored.
+    T_Error keep = m_errors;
+    m_ausf = gemerkt;
+    GetSerienVerweisTabelle();
+    m_errors = keep;
+    return ok;
+}
+
+namespace {
+void RollladenAusfuehrungen(IWorkSpace* ws, const wchar_t* art, T_DList<T_ParamContainer>& rows) {
+    rows.clear();
+    if (!ws) return;
+    T_Error err;
+    for (auto& r : T_RecordStore::SelectAs<T_Velmar_RollladenAusfuehrung>(*ws, {{"Art", T_LStringW(art)}}, {{"Code"}}, err)) {
+        T_ParamContainer p;
+        p.Set(L"KURZBEZEICHNUNG", r->GetCode());
+        p.Set(L"BEZEICHNUNG", r->GetBezeichnung());
+        rows.push_back(std::move(p));
+    }
+}
+}  // namespace
+
+void T_Pac_Model_ALU_Version6::GetListeAusfuehrungRolladen(T_DList<T_ParamContainer>& rows) const {
+    RollladenAusfuehrungen(m_ws, L"R", rows);
+}
+
+void T_Pac_Model_ALU_Version6::GetListeAusfuehrungRolladenKasten(T_DList<T_ParamContainer>& rows, const T_LStringW& kennung) const {
+    if (kennung != L"AK") {
+        rows.clear();
+        return;
+    }
+    RollladenAusfuehrungen(m_ws, L"K", rows);
 }

@@ -78,6 +78,42 @@ public:
     void SetSystemFarbeChooser(T_SystemFarbeChooser c) { m_systemFarbe = std::move(c); }
     bool ChooseSystemFarbe(T_LStringW& name, T_LStringW& aussen, T_LStringW& innen, bool typ5);
 
+    // ---- the colour tools' edit buffer: colour range, sides (0/1), the finish chosen (short
+    // name, designation, key, number) and the outside and inside colour of a glass muntin.
+    void SetFarbBereich(int v) { m_puffer.bereich = v; }
+    int GetFarbBereich() const { return m_puffer.bereich; }
+    void SetAussen(int v) { m_puffer.aussen = v; }
+    int GetAussen() const { return m_puffer.aussen; }
+    void SetInnen(int v) { m_puffer.innen = v; }
+    int GetInnen() const { return m_puffer.innen; }
+    void SetFalz(int v) { m_puffer.falz = v; }
+    int GetFalz() const { return m_puffer.falz; }
+    void SetAusfKBez(const T_LStringW& v) { m_puffer.kbez = v; }
+    const T_LStringW& GetAusfKBez() const { return m_puffer.kbez; }
+    void SetAusfLBez(const T_LStringW& v) { m_puffer.lbez = v; }
+    const T_LStringW& GetAusfLBez() const { return m_puffer.lbez; }
+    void SetAusfIDAender(const T_ID& v) { m_puffer.id = v; }
+    const T_ID& GetAusfIDAender() const { return m_puffer.id; }
+    void SetAusfNr(int v) { m_puffer.nr = v; }
+    int GetAusfNrAender() const { return m_puffer.nr; }
+    void SetSprosseTyp6_Aussen(const T_LStringW& v) { m_puffer.sprosseAussen = v; }
+    void SetSprosseTyp6_Innen(const T_LStringW& v) { m_puffer.sprosseInnen = v; }
+    // The colour ranges, each row's index its number: the finish-table positions 0 to 4 and 8
+    // to 11 and 14, the roller-shutter guide (5), box (12) and box cover (13), the applied
+    // inner muntin (6) and the muntin inside the glass (7).
+    void GetComboFarbBereich(T_ListItemList& rows) const;
+    // Changes the loaded entry: the finish of that range on the sides set (a finish table by key
+    // at a position; the buffer's number for a roller-shutter range, in every roller-shutter
+    // reference of the entry; the buffer's colour for a muntin).
+    bool ZuordnungAendern(const int& bereich, const int& innen, const int& aussen, const int& falz, const T_ID& ausf,
+                          const T_LStringW& kbez);
+    // Gives the loaded entry the finish tables, muntin colours and roller-shutter references of
+    // the same finish's entry in that series of the manufacturer; false when it has none.
+    bool AusfuehrungAusSerieUebernehmen(const T_ID& quellSerie);
+    // Loads the entry of each finish, changes it and writes it, all in one transaction with the
+    // access check: a refusal or failure (its reason in GetErrors) leaves every entry as stored.
+    bool EintraegeAendern(const std::vector<T_ID>& ausf, const std::function<bool(T_Pac_Model_ALU_SerVerweisTabelle&)>& aendern);
+
     // ---- roller-shutter references
     T_Velmar_VerweistabelleRollladenListe& GetVerweistabelleRollladenListe() { return m_rollladen; }
     // The references are rows of the entry: the list is what is written.
@@ -97,6 +133,13 @@ private:
                                                       T_Velmar_VerweistabelleRollladen::F_Sort};
     T_ModelParts m_parts{m_eintrag};
     T_SystemFarbeChooser m_systemFarbe;
+    struct Puffer {
+        int bereich = 0, aussen = 0, innen = 0, falz = 0, nr = -1;
+        T_LStringW kbez, lbez, sprosseAussen, sprosseInnen;
+        T_ID id;
+    } m_puffer;
+    // The loaded entry into an open transaction.
+    bool Schreiben(IWorkSpace& ws, T_Error& err);
 };
 
 class T_Uc_ALU_SerVerweisTabelle : public T_Uc_Basis {
