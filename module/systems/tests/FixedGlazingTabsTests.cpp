@@ -349,4 +349,35 @@ TEST_F(FixedGlazingPages, AdditionalProfilesWriteNothingWithoutExclusiveAccess) 
     EXPECT_EQ(Spalte(l, 5), Strings{L"50"});
 }
 
+// A new row for every variant is one write: an injected failure inserts none of them, is shown,
+// and keeps the dialog open.
+TEST_F(FixedGlazingPages, AdditionalProfilesForAllVariantsAreAllOrNothing) {
+    Start(false);
+    auto* tab = Seite<T_Pac_ALU_FibSysZusatzProf>(3);
+    ASSERT_NE(tab, nullptr);
+    using D = T_Pac_View_ALU_FibsysZusatzProfilBearbeiten;
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerDialog(L"TST_Zusatzprofil", [this](T_DialogWindow& w) {
+        Modal().AnswerDialog(L"TST_Profile", [](T_DialogWindow& c) {
+            T_ListView* p = c.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+            const int row = p ? p->FindRowByText(0, L"ZP-1") : -1;
+            return row >= 0 && p->SelectRows({row});
+        });
+        EXPECT_TRUE(w.Find<T_PushButton>(D::ID_PROFIL)->Click());
+        EXPECT_TRUE(w.Find<T_Edit>(D::ID_FORMEL)->Type(L"100"));
+        EXPECT_TRUE(w.Find<T_CheckBox>(D::ID_ALLE)->Check(true));
+        Modal().AnswerMessage({}, T_MessageBox::ResOk);
+        {
+            T_InjectedFault fault(WorkSpace(), T_Fault::FullDisk(2));
+            EXPECT_FALSE(w.TryConfirm());
+            EXPECT_TRUE(fault.Fired());
+        }
+        return false;
+    });
+    ASSERT_TRUE(Befehl(tab->GetListe(), 1206));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    EXPECT_EQ(tab->GetListe()->GetRowCount(), 0);
+}
+
 }  // namespace
