@@ -94,7 +94,7 @@ bool KopiereFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& ne
     return !neu.empty();
 }
 
-// The take-over's source is a sash system of the active series of the list's kind.
+// The take-over's source is a system of the active series of the list's kind (sash or fixed glazing).
 void UebernehmeFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, const T_SList<T_ID>& ziele) {
     auto* uc = TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>(L"T_Uc_ALU_SerFluegelrahmen");
     if (!uc) return;
@@ -197,8 +197,8 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
         &SI::LoescheSerieFluegelrahmen,
         &SI::SyncDruckTextWithBezeichnung_Fluegelrahmen,
         &UebernehmeFluegelrahmen,
-        // The compound-sash and fixed-glazing editors bring their take-over with them.
-        [](int art) { return art == 1; },
+        // The compound-sash editor brings its take-over with it.
+        [](int art) { return art == 1 || art == 3; },
         false,
         nullptr,
     };

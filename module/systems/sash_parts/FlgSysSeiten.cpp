@@ -1,6 +1,7 @@
 #include "module/systems/sash_parts/FlgSysSeiten.h"
 #include "module/systems/sash_parts/VbFlgSysSeiten.h"
 #include "module/systems/sash_parts/ZusatzProfSeite.h"
+#include "module/systems/sash_parts/FibZusatzProf.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/choosers/SplitKurzChooser.h"
 #include "platform/business/choosers/KurzbChooser.h"
@@ -31,6 +32,11 @@ const T_Codes& Codes() {
     static const T_Codes c;
     return c;
 }
+const T_Codes& CodesFib() {
+    static const T_Codes c{L"280FIB", L"280TAB", L"275SAVEFIB", L"SERFIBZULPROF", L"SERFIBZULDICHT", L"SERFIBZULSPROSSVAR", L"SERFIBZULVGLASVAR",
+                           L"FIBSERFLGZULBESCHLAG", false};
+    return c;
+}
 }  // namespace ALU_FlgSeiten
 
 using ALU_FlgSeiten::Exklusiv;
@@ -48,8 +54,8 @@ void ZeigeFehler(T_ALU_FlgSysZusatzdaten& d) {
 using BTab = T_Pac_View_ALU_FlgSysZulBeschlag;
 using BCtrl = T_Pac_Ctrl_ALU_FlgSysZulBeschlag;
 
-BTab::T_Pac_View_ALU_FlgSysZulBeschlag(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model) {
+BTab::T_Pac_View_ALU_FlgSysZulBeschlag(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const ALU_FlgSeiten::T_Codes& codes)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_codes(codes) {
     if (m_modell) m_modell->AddObserver(this);
 }
 BTab::~T_Pac_View_ALU_FlgSysZulBeschlag() {
@@ -78,7 +84,8 @@ void BTab::InitEnumData() {
 void BTab::CreateMenuAndToolBar() {
     if (!m_liste) return;
     auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : {1213, 1207, 1210, 4712, 4713}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
+    for (int c : {1213, 1207, 1210, 4712, 4713})
+        if (c != 1210 || m_codes.bedingungen) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
     m_liste->SetContextMenu(std::move(menu));
 }
 
@@ -95,8 +102,8 @@ void BTab::Update(T_Observable* source, IMvcMsg* msg) {
         if (source == m_modell) Redraw(false);
         return;
     }
-    if (msg->Find(Codes().lade)) m_neuLaden = true;
-    else if (!msg->Find(Codes().tab)) return;
+    if (msg->Find(m_codes.lade)) m_neuLaden = true;
+    else if (!msg->Find(m_codes.tab)) return;
     Redraw(false);
 }
 
@@ -173,7 +180,8 @@ void BTab::UpdateCommand(int id, bool& handled, bool& enabled) {
     case 1213: handled = enabled = exklusiv; break;
     case 1207:
     case 1234: handled = exklusiv; enabled = exklusiv && n > 0; break;
-    case 1210: handled = exklusiv; enabled = exklusiv && n == 1; break;
+    // An editor without the condition editor shows the command, but never enabled.
+    case 1210: handled = exklusiv; enabled = exklusiv && n == 1 && m_codes.bedingungen; break;
     case 4712:
     case 4713:
         if (exklusiv) UpdateCommandAktivPassiv_ohneKonSicherheit(id, handled, enabled, *m_liste, COL_AKTIV);
@@ -183,10 +191,10 @@ void BTab::UpdateCommand(int id, bool& handled, bool& enabled) {
 }
 
 void BTab::LoadUserData() {
-    if (m_liste) LoadListLayout(m_layout, *m_liste);
+    if (m_liste) LoadListLayout(m_codes.beschlag, *m_liste);
 }
 void BTab::SaveUserData() {
-    if (m_liste) SaveListLayout(m_layout, *m_liste);
+    if (m_liste) SaveListLayout(m_codes.beschlag, *m_liste);
 }
 void BTab::SetFocusOnPacWidget() {
     if (m_liste) m_liste->SetFocus();
@@ -196,7 +204,9 @@ void BCtrl::DispatchCommand(int id, bool& handled, bool) {
     handled = true;
     switch (id) {
     case 1207: Loeschen(); break;
-    case 1210: BeschlagsBedingungen_bearbeiten(); break;
+    case 1210:
+        if (m_tab->Codes().bedingungen) BeschlagsBedingungen_bearbeiten();
+        break;
     case 1212: m_modell->SetChanged(new IMvcMsg(m_tab->Codes().save)); break;
     case 1213: BeschlaegeV6_aufnehmen(); break;
     case 4712: SetzeAktivPassiv(TST::AT_Aktiv); break;
@@ -1082,6 +1092,16 @@ const bool g_eingesteckt = [] {
     p.beschlag = &Mach<T_Pac_ALU_FlgSysZulBeschlag>;
     p.stulp = &Mach<T_Pac_ALU_FlgSysStulp>;
     p.zusatzprofile = &Mach<T_Pac_ALU_FlgSysZusatzProf>;
+    return true;
+}();
+const bool g_eingestecktFib = [] {
+    auto& p = ALU_Fluegelrahmen::PlugFib();
+    p.zulProfile = &Mach<T_Pac_ALU_FibSysZulaessigProf>;
+    p.zulDicht = &Mach<T_Pac_ALU_FibSysZulDicht>;
+    p.zulSprossvar = &Mach<T_Pac_ALU_FibSysZulSprossvar>;
+    p.zulVglasvar = &Mach<T_Pac_ALU_FibSysZulVglasvar>;
+    p.beschlag = &Mach<T_Pac_ALU_FibSysZulBeschlag>;
+    p.zusatzprofile = &Mach<T_Pac_ALU_FibSysZusatzProf>;
     return true;
 }();
 }  // namespace

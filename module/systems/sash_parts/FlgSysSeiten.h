@@ -12,16 +12,26 @@ namespace ALU_FlgSeiten {
 T_ALU_FlgSysZusatzdaten* Daten(T_Model_Basis* m);
 T_ALU_SystemModelBasis* Profile(T_Model_Basis* m);
 bool Exklusiv();
-// The codes of the hosting editor: a system opened, a tab change, the save-as.
+// The codes of the hosting editor: a system opened, a tab change, the save-as; the list layouts
+// of its tabs; whether its hardware tab edits conditions (1210).
 struct T_Codes {
     const wchar_t* lade = L"280";
     const wchar_t* tab = L"280TAB";
     const wchar_t* save = L"275SAVE";
+    const wchar_t* zulProf = L"SERFLGZULPROF";
+    const wchar_t* zulDicht = L"SERFLGZULDICHT";
+    const wchar_t* zulSprossvar = L"SERFLGZULSPROSSVAR";
+    const wchar_t* zulVglasvar = L"SERFLGZULVGLASVAR";
+    const wchar_t* beschlag = L"SERFLGZULBESCHLAG";
+    bool bedingungen = true;
 };
+// The sash editor's.
 const T_Codes& Codes();
+// The fixed-glazing editor's.
+const T_Codes& CodesFib();
 
-// Permission rows, one a tab, over the data of a model M.
-template <class M> struct Zul {
+// Permission rows, one a tab, over the data of a model M, with the codes of the hosting editor.
+template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
     using Art = T_ALU_PermissionArt<M>;
     static std::function<T_LStringW()> Key(const wchar_t* key) {
         return [key] { return TGetResource().GetText(key); };
@@ -34,9 +44,9 @@ template <class M> struct Zul {
         a.knoepfe = {{1, 4713}, {3, 4712}};
         a.kontextmenue = {4712, 4713};
         a.generisch = {0, 0, 0, 1212};
-        a.ladeCode = Codes().lade;
-        a.tabCode = Codes().tab;
-        a.saveCode = Codes().save;
+        a.ladeCode = C().lade;
+        a.tabCode = C().tab;
+        a.saveCode = C().save;
         return a;
     }
     // The data's refusals reach the model's errors, which the tab shows after the batch.
@@ -47,7 +57,7 @@ template <class M> struct Zul {
     }
     static const Art& Profile() {
         static const Art a = [] {
-            Art a = Basis(L"SERFLGZULPROF", 4);
+            Art a = Basis(C().zulProf, 4);
             a.spalten = {{Key(L"TST_Profil"), 100}, {Key(L"TST_Breite"), 100, true}, {Key(L"TST_Einheit"), 100}, {Key(L"TST_Bezeichnung"), 150},
                          {Key(L"TST_Aktiv"), 150}};
             a.nachher = Art::Nachher::NeueZeilen;
@@ -99,7 +109,7 @@ template <class M> struct Zul {
     }
     static const Art& Dichtsysteme() {
         static const Art a = [] {
-            Art a = Basis(L"SERFLGZULDICHT", 2);
+            Art a = Basis(C().zulDicht, 2);
             a.spalten = {{Key(L"TST_SystemNr"), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Aktiv"), 150}};
             a.nachher = Art::Nachher::AmPlatz;
             a.zeilen = [](M& m) {
@@ -127,7 +137,7 @@ template <class M> struct Zul {
     // Muntin variants: number, type, designation, width and orientation of the variant.
     static const Art& Sprossenvarianten() {
         static const Art a = [] {
-            Art a = Basis(L"SERFLGZULSPROSSVAR", 5);
+            Art a = Basis(C().zulSprossvar, 5);
             a.spalten = {{Key(L"TST_Variante"), 100}, {Key(L"TST_Typ"), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Profilbreite"), 50, true},
                          {Key(L"TST_Lage"), 100}, {Key(L"TST_Aktiv"), 150}};
             a.nachher = Art::Nachher::AmPlatz;
@@ -162,7 +172,7 @@ template <class M> struct Zul {
     }
     static const Art& Verglasungsvarianten() {
         static const Art a = [] {
-            Art a = Basis(L"SERFLGZULVGLASVAR", 2);
+            Art a = Basis(C().zulVglasvar, 2);
             a.spalten = {{Key(L"TST_Kurzbezeichnung"), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Aktiv"), 150}};
             a.nachher = Art::Nachher::AmPlatz;
             a.zeilen = [](M& m) {
@@ -207,8 +217,10 @@ class T_Pac_View_ALU_FlgSysZulBeschlag : public T_ALU_ViewBasis {
 public:
     enum { ID_LISTE = 1, ID_NEU = 2, ID_LOESCHEN = 3, ID_AKTIV = 5, ID_PASSIV = 6 };
     enum { COL_HERSTELLER, COL_VORLAGE, COL_BESCHREIBUNG, COL_AKTIV };
-    T_Pac_View_ALU_FlgSysZulBeschlag(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+    T_Pac_View_ALU_FlgSysZulBeschlag(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base,
+                                     const ALU_FlgSeiten::T_Codes& codes = ALU_FlgSeiten::Codes());
     ~T_Pac_View_ALU_FlgSysZulBeschlag() override;
+    const ALU_FlgSeiten::T_Codes& Codes() const { return m_codes; }
     bool Create() override;
     void InitEnumData() override;
     void CreateMenuAndToolBar() override;
@@ -229,15 +241,10 @@ public:
     bool GibID_IndexFuerSelektItem(T_ID& kid, int& index) const;
     T_ListView* GetListe() const { return m_liste; }
     T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
-    // The hosting editor's codes (the sash editor's unless told).
-    void SetzeCodes(const ALU_FlgSeiten::T_Codes& c) { m_codes = &c; }
-    const ALU_FlgSeiten::T_Codes& Codes() const { return *m_codes; }
-    void SetzeLayout(const wchar_t* layout) { m_layout = layout; }
 
 private:
-    const ALU_FlgSeiten::T_Codes* m_codes = &ALU_FlgSeiten::Codes();
-    const wchar_t* m_layout = L"SERFLGZULBESCHLAG";
     T_Model_Basis* m_modell;
+    const ALU_FlgSeiten::T_Codes& m_codes;
     T_ListView* m_liste = nullptr;
     T_LStringW m_inaktiv, m_aktiv;
     // The list is read once per opened system, and filled for the one open when the tab is made.
@@ -275,7 +282,7 @@ public:
     T_ALU_FlgZulBeschlagTab(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, T_Pac_View_ALU_FlgSysZulBeschlag, T_Pac_Ctrl_ALU_FlgSysZulBeschlag>(runMode, parent) {}
 
 protected:
-    bool Baue() { return this->Installiere(); }
+    bool Baue(const ALU_FlgSeiten::T_Codes& codes = ALU_FlgSeiten::Codes()) { return this->Installiere(codes); }
 };
 
 // Adds templates of one maker: the service chooses the maker and gives its templates as rows
@@ -635,6 +642,39 @@ class T_Pac_ALU_FlgSysStulp : public T_ALU_FlgStulpTab<T_Uc_ALU_SerFluegelrahmen
     PX_CLASS(T_Pac_ALU_FlgSysStulp)
 public:
     T_Pac_ALU_FlgSysStulp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgStulpTab(runMode, parent) { Baue(); }
+};
+
+// ======== the named components of the fixed-glazing editor: the sash tabs with its codes
+
+using T_Pac_View_ALU_FibSysZulaessigProf = T_ALU_FlgZulView;
+using T_Pac_Ctrl_ALU_FibSysZulaessigProf = T_ALU_FlgZulCtrl;
+using T_Pac_View_ALU_FibSysZulDicht = T_ALU_FlgZulView;
+using T_Pac_Ctrl_ALU_FibSysZulDicht = T_ALU_FlgZulCtrl;
+using T_Pac_View_ALU_FibSysZulSprossvar = T_ALU_FlgZulView;
+using T_Pac_Ctrl_ALU_FibSysZulSprossvar = T_ALU_FlgZulCtrl;
+using T_Pac_View_ALU_FibSysZulVglasvar = T_ALU_FlgZulView;
+using T_Pac_Ctrl_ALU_FibSysZulVglasvar = T_ALU_FlgZulCtrl;
+using T_ALU_FibZul = ALU_FlgSeiten::Zul<T_Pac_Model_ALU_SerFluegelrahmen, &ALU_FlgSeiten::CodesFib>;
+#define PX_FIB_ZULTAB(Name, Row)                                                                                        \
+    class T_Pac_ALU_##Name : public T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Row> {               \
+        PX_CLASS(T_Pac_ALU_##Name)                                                                                      \
+    public:                                                                                                             \
+        T_Pac_ALU_##Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); } \
+    };
+PX_FIB_ZULTAB(FibSysZulaessigProf, Profile)
+PX_FIB_ZULTAB(FibSysZulDicht, Dichtsysteme)
+PX_FIB_ZULTAB(FibSysZulSprossvar, Sprossenvarianten)
+PX_FIB_ZULTAB(FibSysZulVglasvar, Verglasungsvarianten)
+#undef PX_FIB_ZULTAB
+
+using T_Pac_View_ALU_FibSysZulBeschlag = T_Pac_View_ALU_FlgSysZulBeschlag;
+using T_Pac_Ctrl_ALU_FibSysZulBeschlag = T_Pac_Ctrl_ALU_FlgSysZulBeschlag;
+class T_Pac_ALU_FibSysZulBeschlag : public T_ALU_FlgZulBeschlagTab<T_Uc_ALU_SerFluegelrahmen> {
+    PX_CLASS(T_Pac_ALU_FibSysZulBeschlag)
+public:
+    T_Pac_ALU_FibSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgZulBeschlagTab(runMode, parent) {
+        Baue(ALU_FlgSeiten::CodesFib());
+    }
 };
 
 // ======== take-over from another system of the series

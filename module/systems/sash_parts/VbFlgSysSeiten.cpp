@@ -13,7 +13,8 @@ bool Exklusiv() { return ALU_FlgSeiten::Exklusiv(); }
 
 namespace ALU_VbFlgSeiten {
 const ALU_FlgSeiten::T_Codes& Codes() {
-    static const ALU_FlgSeiten::T_Codes c{L"280VB", L"280TAB", L"275SAVEVB"};
+    static const ALU_FlgSeiten::T_Codes c{L"280VB", L"280TAB", L"275SAVEVB", L"SERVBFLGZULPROF", L"SERVBFLGZULDICHT", L"SERVBFLGZULSPROSSVAR",
+                                          L"SERVBFLGZULVGLASVAR", L"VBSERFLGZULBESCHLAG", true};
     return c;
 }
 
@@ -83,11 +84,7 @@ bool VerwendungBearbeiten(T_Pac_Basis* parent, T_Model_Basis* model, int zeile) 
 // ---- hardware and meeting-stile tabs
 
 T_Pac_ALU_VbFlgSysZulBeschlag::T_Pac_ALU_VbFlgSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgZulBeschlagTab(runMode, parent) {
-    Baue();
-    if (auto* v = dynamic_cast<T_Pac_View_ALU_FlgSysZulBeschlag*>(m_view.get())) {
-        v->SetzeCodes(ALU_VbFlgSeiten::Codes());
-        v->SetzeLayout(L"VBSERFLGZULBESCHLAG");
-    }
+    Baue(ALU_VbFlgSeiten::Codes());
 }
 
 T_Pac_ALU_VbFlgSysStulp::T_Pac_ALU_VbFlgSysStulp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgStulpTab(runMode, parent) {
