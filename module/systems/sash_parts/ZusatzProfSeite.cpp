@@ -1,4 +1,5 @@
 #include "module/systems/sash_parts/ZusatzProfSeite.h"
+#include "module/systems/sash_parts/FibZusatzProf.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/formulas/FormelEditor.h"
 #include "module/formulas/FormelKlassen.h"
@@ -143,8 +144,10 @@ T_ALU_ZusProfArt BaueFlgArt(int kennung) {
     a.layout = fib ? L"SERFIBZUSATZPROF" : L"SERFLGZUSATZPROF";
     a.dialogLayout = fib ? L"DLG_FIBSYSZUSATZPROFIL" : L"DLG_FLGSYSZUSATZPROFIL";
     a.profilLaufart = L"TST_Profile";
-    a.profilFilter = a.verbund ? 55 : 54;
-    a.formel = [] { return std::make_unique<T_FlgSysZusProfilFormel>(); };
+    a.profilFilter = a.verbund ? 55 : fib ? 56 : 54;
+    // Fixed glazing speaks the frame's additional-profile vocabulary.
+    if (fib) a.formel = [] { return std::make_unique<T_BldSysZusProfilFormel>(); };
+    else a.formel = [] { return std::make_unique<T_FlgSysZusProfilFormel>(); };
     a.daten = &ALU_ZusProf::FlgDaten;
     return a;
 }
@@ -183,9 +186,7 @@ const T_ALU_ZusProfArt& T_ALU_ZusProfArt::Fluegelsystem(int kennung) {
     }();
     static const T_ALU_ZusProfArt fib = [] {
         T_ALU_ZusProfArt a = BaueFlgArt(ALU_FLGSYS_FESTVERGLASUNG);
-        a.dialog = [](T_PacRunMode* runMode, T_Pac_Basis* tab) {
-            return T_Pac_ALU_FlgsysZusatzProfilBearbeiten(runMode, tab, Fluegelsystem(ALU_FLGSYS_FESTVERGLASUNG)).Start();
-        };
+        a.dialog = [](T_PacRunMode* runMode, T_Pac_Basis* tab) { return T_Pac_ALU_FibsysZusatzProfilBearbeiten(runMode, tab).Start(); };
         return a;
     }();
     if (kennung == ALU_FLGSYS_VERBUND) return verbund;
