@@ -412,11 +412,11 @@ protected:
                 r.SetText(t.text);
                 r.SetZuordnung(t.zuordnung);
             });
-        for (auto [kurz, art] : {std::pair{L"DP-7", 3}, std::pair{L"DP-8", 3}, std::pair{L"HP-1", 1}})
+        for (const auto& p : {std::pair{L"DP-7", 3}, std::pair{L"DP-8", 3}, std::pair{L"HP-1", 1}})
             Insert<T_VelmarBO_ProfileAllg>([&](auto& r) {
                 r.SetProfilgruppe(gruppe);
-                r.SetKurzbezeichnung(kurz);
-                r.SetProfilArt(art);
+                r.SetKurzbezeichnung(p.first);
+                r.SetProfilArt(p.second);
                 r.SetAktiv(1);
             });
     }
