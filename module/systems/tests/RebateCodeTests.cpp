@@ -839,4 +839,25 @@ TEST_F(RebateTabs, LeavingATabWithUnsavedInputAsksFirst) {
     EXPECT_TRUE(rahmen->GetEdit(10)->GetText().empty());
     EXPECT_TRUE(Satz<T_Velmar_FalzkzBldFalzMass>(fk1).GetOnline().empty());
 }
+
+// A group without codes: the hand-over finds none, the tree says so and shows its folder page;
+// the rebate-code use case keeps what it named before.
+TEST_F(RebateTabs, HandOverOfAnEmptyListIsToldAndNamesNothing) {
+    T_Error err;
+    auto h = T_RecordStore::LoadAs<T_Velmar_Profilgruppen>(WorkSpace(), gruppe, err);
+    ASSERT_NE(h, nullptr);
+    Insert<T_VelmarBO_Profilgruppen>([&](auto& r) { r.SetHersteller(h->GetHersteller()); r.SetKurzbezeichnung(L"P2"); r.SetAktiv(1); });
+    StartModule();
+    ALU_Falzkz::UseCase()->SetzeKurzbezeichnung(L"FK-1");
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(27, L"KANTWERK", L"P2", L""));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+    ASSERT_NE(Codes(), nullptr);
+    EXPECT_EQ(Codes()->GetRowCount(), 0);
+    Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
+    MainModel().SetChanged(L"84");
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(ALU_Falzkz::UseCase()->GibKurzbezeichnung(), L"FK-1");
+}
 }  // namespace
