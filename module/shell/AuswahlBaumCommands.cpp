@@ -77,7 +77,7 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {22, 22, 1200, post(L"53")},
         {23, 24, 1200, post(L"63")},
         {26, 26, 1200, post(L"63")},
-        {27, 27, 1200, offen},  // its list posts "83" once it is built
+        {27, 27, 1200, post(L"83")},
         {28, 28, 1200, post(L"96")},
         {29, 29, 1200, post(L"97")},
         {30, 30, 1200, post(L"89")},

@@ -13,6 +13,7 @@
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/seal/DichtungsSystem.h"
 #include "module/systems/rebate/Falzkennzeichen.h"
+#include "module/systems/rebate/ListeFalzkennzeichen.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "module/systems/sash/VbFluegelrahmenSystem.h"
 #include "module/processing/BedingungAttribute.h"
@@ -41,7 +42,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeAusfpal_Besch", Mode::SubPac, Area::Right, 4300, nullptr},  // 9
     {L"T_Pac_ALU_ListeAusfTab2f", Mode::SubPac, Area::Right, 3200, &ALU_CreateListeAusfTab2f},  // 10
     {L"T_Pac_ALU_ListeAusfTabSonst", Mode::SubPac, Area::Right, 3400, &ALU_CreateListeAusfTabSonst},  // 11
-    {L"T_Pac_ALU_ListeFalzkennzeichen", Mode::SubPac, Area::Right, 3450, nullptr},  // 12
+    {L"T_Pac_ALU_ListeFalzkennzeichen", Mode::SubPac, Area::Right, 3450, &ALU_CreateListeFalzkennzeichen},  // 12
     {L"T_Pac_ALU_ListeVglasvar", Mode::SubPac, Area::Right, 3500, &ALU_CreateListeVglasvar},  // 13
     {L"T_Pac_ALU_ListeVglastabelle", Mode::SubPac, Area::Right, 3550, &ALU_CreateListeVglastabelle},  // 14
     {L"T_Pac_ALU_ListeProfile", Mode::SubPac, Area::Right, 3750, &ALU_CreateListeProfile},  // 15

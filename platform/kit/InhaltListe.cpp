@@ -262,7 +262,7 @@ void Ctrl::Neu() {
 void Ctrl::Loeschen() {
     T_SList<T_ID> ids;
     if (IsInValid() || !m_liste->Art().loeschen || !m_liste->GibIDFuerSelektItems(ids)) return;
-    if (!Frage(m_liste->Art().loeschenFrage, L"TST_System")) return;
+    if (!Frage(m_liste->Art().loeschenFrage, m_liste->Art().loeschenTitel ? m_liste->Art().loeschenTitel : L"TST_System")) return;
     T_Error verweigert;
     for (const T_ID& id : ids) {
         if (m_liste->Art().loeschen(*m_uc, id)) m_liste->EntferneItem(id);

@@ -59,6 +59,7 @@ struct T_ALU_InhaltListeArt {
     std::function<bool(int art)> uebernehmenBei;  // the kinds take-over is offered for (null: all)
     bool mitMassen = false;          // the list answers bulk editing
     Massen massen;                   // null: disabled
+    const wchar_t* loeschenTitel = nullptr;  // caption of the delete question (null: "TST_System")
 };
 
 class T_ALU_InhaltListeView;

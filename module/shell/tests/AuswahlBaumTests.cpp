@@ -423,6 +423,10 @@ TEST_F(SelectionTree, EditCodesOfTheListsOpenTheirKindsTab) {
         sys.Rec().SetKurzbezeichnung(L"A-" + T_LStringW::Number(art));
         ASSERT_TRUE(sys.Insert(WorkSpace(), err));
     }
+    T_VelmarBO_FalzkzAllg falz;
+    falz.Rec().SetProfilgruppe(gr1);
+    falz.Rec().SetKurzbezeichnung(L"FZ-1");
+    ASSERT_TRUE(falz.Insert(WorkSpace(), err));
     StartModule();
     struct Case { int kind; const wchar_t* edit; int tab; int editor; const wchar_t* code; };
     for (Case c : {Case{27, L"82", 3, 4850, L"84"}, Case{56, L"201", 4, 7400, L"202"}, Case{57, L"221", 6, 8100, L"202"},
@@ -860,13 +864,14 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         {7, {1201, 1256, 1276, 1295}},
         {8, {}},
         {9, {1200}},
-        // 1270 and 1962 wait for dialogs not built yet, 1200 on kinds 3, 27, 89 and 96 for
-        // their lists: offered, never enabled. On 82 it creates through the outer-frame dialog.
+        // 1270 and 1962 wait for dialogs not built yet, 1200 on kinds 3, 89 and 96 for their
+        // lists: offered, never enabled. On 27 the rebate-code list creates, on 82 the
+        // outer-frame dialog.
         {10, {1201, 1254, 1296, 1331}},
         {11, {}},
         {15, {}},
         {16, {1200}},
-        {27, {}},
+        {27, {1200}},
         {38, {}},
         {42, {1231, 1393, 1394, 1958}},
         {43, {1200, 1231, 1393, 1394, 1958}},

@@ -1,4 +1,5 @@
 #include "module/systems/rebate/Falzkennzeichen.h"
+#include "module/systems/rebate/FalzkzTabs.h"
 #include "module/profiles/editor/ProfilTabSupport.h"
 #include "platform/framework/Settings.h"
 #include "platform/framework/UseCase.h"
@@ -40,10 +41,10 @@ const T_ALU_SystemEditorArt& T_Pac_ALU_Falzkennzeichen::Art() {
         a.container = 4900;
         a.tabs = {
             {1, 5000, L"TST_FalzkzAllgemein", L"T_Pac_ALU_FalzkzBearbeiten", &Neu<T_Pac_ALU_FalzkzBearbeiten>, false},
-            {3, 5200, L"TST_BLENDRAHMEN_INNEN", L"T_Pac_ALU_FalzkzRahmen", nullptr, false},
-            {5, 5400, L"TST_Fluegel_aussen", L"T_Pac_ALU_FalzkzFluegel", nullptr, false},
-            {7, 5600, L"TST_Verglasung", L"T_Pac_ALU_FalzkzGlas", nullptr, false},
-            {9, 5800, L"TST_FalzkzSonstiges", L"T_Pac_ALU_FalzkzSonstiges", nullptr, false},
+            {3, 5200, L"TST_BLENDRAHMEN_INNEN", L"T_Pac_ALU_FalzkzRahmen", &Neu<T_Pac_ALU_FalzkzRahmen>, false},
+            {5, 5400, L"TST_Fluegel_aussen", L"T_Pac_ALU_FalzkzFluegel", &Neu<T_Pac_ALU_FalzkzFluegel>, false},
+            {7, 5600, L"TST_Verglasung", L"T_Pac_ALU_FalzkzGlas", &Neu<T_Pac_ALU_FalzkzGlas>, false},
+            {9, 5800, L"TST_FalzkzSonstiges", L"T_Pac_ALU_FalzkzSonstiges", &Neu<T_Pac_ALU_FalzkzSonstiges>, false},
         };
         a.erzeugung = {1, 3, 5, 7, 9};
         a.oeffnen = L"85";
@@ -161,7 +162,13 @@ void T_ALU_FalzkzAllgView::Refresh() {
     if (auto* c = GetCheckBox(ID_AKTIV)) c->SetChecked(m_modell->GetAktiv_Allg() == 1);
     if (auto* e = GetEdit(ID_ONLINE)) e->SetText(m_modell->GetOnline_Allg());
     ALU_Profil::ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_modell->GetT3PictureBlob());
+    m_orgKurz = m_modell->GetKurzbezeichnung_Allg();
     SetContentChanged(false);
+}
+
+void T_ALU_FalzkzAllgView::ForceCheckContent() {
+    T_Widget* f = T_Widget::GetFocused();
+    if (f && m_base && f->HasPendingInput() && (f == m_base || m_base->IsAncestorOf(f))) SetContentChanged(true);
 }
 
 void T_ALU_FalzkzAllgView::UpdateModelData() {
@@ -217,6 +224,29 @@ void T_Pac_Ctrl_ALU_FalzkzBearbeiten::DispatchCommand(int id, bool& handled, boo
     if (IsInValid() || id != 1212) return;
     handled = true;
     m_modell->SetChanged(new IMvcMsg(L"80SAVE"));
+}
+
+bool T_Pac_Ctrl_ALU_FalzkzBearbeiten::PreDispatchCommand(int id) {
+    if (id == 1214)
+        if (auto* v = dynamic_cast<T_ALU_FalzkzAllgView*>(m_view)) v->ForceCheckContent();
+    return true;
+}
+
+bool T_Pac_Ctrl_ALU_FalzkzBearbeiten::ValidateData() {
+    auto* v = dynamic_cast<T_ALU_FalzkzAllgView*>(m_view);
+    if (IsInValid() || !v) return false;
+    // The short name is checked only when it was changed (internal version).
+    const T_LStringW kurz = m_modell->GetKurzbezeichnung_Allg().Trimmed();
+    if (kurz == v->GetOrgKurzbezeichnung()) return true;
+    if (kurz.empty()) {
+        T_MessageBox(L"TST_MSG_Kurzbez_Fehlt", L"TST_Falzkennzeichenanlegen", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
+    if (UseCase() && UseCase()->IsValidFalzkennzeichen(m_modell->GibIDProfilgruppe(), kurz)) {
+        T_MessageBox(L"TST_MSG_vorhanden", L"TST_Falzkennzeichenanlegen", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
+    return true;
 }
 
 bool T_Pac_Ctrl_ALU_FalzkzBearbeiten::SaveData() {

@@ -77,11 +77,16 @@ public:
     void SaveUserData() override;
     FalzkzImport3D& GetFalzkzImport3D() { return m_import; }
     void SetChooseButton_Vorlage(const T_LStringW& text);
+    // Input still being typed counts as a change, so the exclusive access is not given up
+    // under it.
+    void ForceCheckContent();
+    const T_LStringW& GetOrgKurzbezeichnung() const { return m_orgKurz; }
 
 protected:
     T_ALU_FalzModel* m_modell;
     bool m_anlegen;
     FalzkzImport3D m_import;
+    T_LStringW m_orgKurz;
 };
 
 class T_Pac_View_ALU_FalzkzBearbeiten : public T_ALU_FalzkzAllgView {
@@ -95,6 +100,8 @@ class T_Pac_Ctrl_ALU_FalzkzBearbeiten : public T_ALU_ModelCtrl<T_ALU_FalzModel, 
 public:
     using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
     void DispatchCommand(int id, bool& handled, bool) override;
+    bool PreDispatchCommand(int id) override;
+    bool ValidateData() override;
     bool SaveData() override;
     bool RejectData() override;
 };

@@ -85,28 +85,20 @@ T_ALU_DichtSysTabView::~T_ALU_DichtSysTabView() {
 bool T_ALU_DichtSysTabView::Create() {
     if (!m_base || !LoadPanel(L"ALU_DICHTSYSRAHMEN") || !T_ALU_ViewBasis::Create()) return false;
     US().RegisterView(this);
-    T_ListView* l = GetListe();
-    if (!l) return false;
+    if (!m_zeilen.Einrichten(Get<T_ListView>(ID_LISTE), {{Text(L"TST_FalzDichtung"), 150},
+                                                         {Text(L"TST_ZUORDNUNG"), 150},
+                                                         {Text(L"ALU_ECKVERBINDUNG"), 150},
+                                                         {Text(L"TST_Bezeichnung"), 150},
+                                                         {Text(L"TST_Lieferform"), 150},
+                                                         {Text(L"TST_Aktiv"), 150}}))
+        return false;
     T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), 1202, false);
-    l->SetColumns({{Text(L"TST_FalzDichtung"), 150},
-                   {Text(L"TST_ZUORDNUNG"), 150},
-                   {Text(L"ALU_ECKVERBINDUNG"), 150},
-                   {Text(L"TST_Bezeichnung"), 150},
-                   {Text(L"TST_Lieferform"), 150},
-                   {Text(L"TST_Aktiv"), 150}});
-    l->Clear();
     return true;
 }
 
-void T_ALU_DichtSysTabView::CreateContextMenu() { KontextMenue(GetListe()); }
+void T_ALU_DichtSysTabView::CreateContextMenu() { m_zeilen.KontextMenue(); }
 
-void T_ALU_DichtSysTabView::RegisterEvents() {
-    Listen(GetListe(), EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(1202);
-    });
-}
+void T_ALU_DichtSysTabView::RegisterEvents() { m_zeilen.RegisterEvents(*this); }
 
 void T_ALU_DichtSysTabView::SetFocusOnPacWidget() {
     if (GetListe()) GetListe()->SetFocus();
@@ -134,69 +126,40 @@ void T_ALU_DichtSysTabView::SetzeInhalt(const T_VelmarBO_SysDichtRahmen* row, T_
     item.texts[5] = T_TSTFormatFactory::GibAktivText(r.GetAktiv());
 }
 
+T_ALU_DichtPositionText ALU_DichtSys::PositionText(const T_VelmarBO_TextDichtungenRahmenFluegel& text) {
+    const auto& r = text.GetDataObject(false);
+    return {r.GetPosition(), r.GetText(), r.GetZuordnung()};
+}
+
 void T_ALU_DichtSysTabView::SetzeInhaltTexte(const T_VelmarBO_TextDichtungenRahmenFluegel* text, T_ListItem& item) {
-    T_ListView* l = GetListe();
-    if (!l || item.GetIndex() < 0 || item.GetIndex() >= l->GetRowCount()) return;
-    const int index = item.GetIndex();
-    item = l->GetRow(index);
-    item.texts.resize(6);
-    item.texts[0] = text->GetDataObject(false).GetText();
-    item.texts[1] = T_TSTFormatFactory::GibTextfuerZuordnung(text->GetDataObject(false).GetZuordnung());
+    if (text) m_zeilen.SetzeInhaltTexte(ALU_DichtSys::PositionText(*text), item);
 }
 
 void T_ALU_DichtSysTabView::ListeFuellen() {
-    T_ListView* l = GetListe();
-    if (!l || !m_modell) return;
-    // Every fill starts empty: rows of the system shown before never stay behind.
-    l->Clear();
-    const auto rows = m_modell->GibListeDichtSysRahmen(m_art.kind);
-    if (rows.empty()) return;
-    T_ListItemList items;
-    for (size_t i = 0; i < rows.size(); ++i) {
+    if (!m_modell) return;
+    std::vector<std::pair<int, T_ListItem>> zeilen;
+    for (const auto& row : m_modell->GibListeDichtSysRahmen(m_art.kind)) {
         T_ListItem item;
-        SetzeInhalt(rows[i].get(), item, *m_modell);
-        item.SetIndex(static_cast<int>(i));
-        items.push_back(std::move(item));
+        SetzeInhalt(row.get(), item, *m_modell);
+        zeilen.emplace_back(row->GetDataObject(false).GetPosition(), std::move(item));
     }
-    l->SetRows(std::move(items));
-    // The texts line up with the rows by position; a text beyond the last row has none to name.
-    const auto& texte = m_modell->GibListeDichtRahmenFlg(m_art.buchstabe);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int pos = rows[i]->GetDataObject(false).GetPosition();
-        for (const auto& t : texte)
-            if (t->GetDataObject(false).GetPosition() == pos) {
-                T_ListItem item;
-                item.SetIndex(static_cast<int>(i));
-                SetzeInhaltTexte(t.get(), item);
-                l->RowRef(static_cast<int>(i)) = item;
-            }
-    }
-    l->SetSelection({0});
+    std::vector<T_ALU_DichtPositionText> texte;
+    for (const auto& t : m_modell->GibListeDichtRahmenFlg(m_art.buchstabe)) texte.push_back(ALU_DichtSys::PositionText(*t));
+    m_zeilen.Fuellen(std::move(zeilen), texte);
 }
 
-bool T_ALU_DichtSysTabView::GibIndexFuerSelektItem(int& index) const {
-    T_ListView* l = GetListe();
-    if (!l || l->GetSelection().size() != 1) return false;
-    index = l->GetFirstSelected();
-    return true;
-}
+bool T_ALU_DichtSysTabView::GibIndexFuerSelektItem(int& index) const { return m_zeilen.GibIndexFuerSelektItem(index); }
 
 bool T_ALU_DichtSysTabView::GibTexteFuerSelektItem(T_LStringW& a, T_LStringW& b, T_LStringW& c) const {
-    int i = 0;
-    if (!GibIndexFuerSelektItem(i)) return false;
-    const T_ListItem& row = GetListe()->GetRow(i);
-    a = row.Text(0);
-    b = row.Text(1);
-    c = row.Text(3);
+    std::vector<T_LStringW> t;
+    if (!m_zeilen.GibTexteFuerSelektItem({0, 1, 3}, t)) return false;
+    a = t[0];
+    b = t[1];
+    c = t[2];
     return true;
 }
 
-void T_ALU_DichtSysTabView::SetzeFokusOnListitem(int& index) {
-    T_ListView* l = GetListe();
-    if (!l || index < 0 || index >= l->GetRowCount()) return;
-    l->SetSelection({index});
-    l->SetFocus();
-}
+void T_ALU_DichtSysTabView::SetzeFokusOnListitem(int& index) { m_zeilen.SetzeFokusOnListitem(index); }
 
 void T_ALU_DichtSysTabView::UpdateCommand(int id, bool& handled, bool& enabled) { TabBefehle(id, handled, enabled, GetListe()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/systems/DichtungsSystem.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/DichtZeilenListe.h"
 #include "platform/kit/RowDialog.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
@@ -21,6 +22,8 @@ T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent);
 void Aktivieren(T_Pac_Basis* parent);
 // The display text of a delivery form (0 loose, 1 in frames, 2 cut to size).
 T_LStringW GibTextLieferform(int lf);
+// A stored position text as the seal-row list takes it.
+T_ALU_DichtPositionText PositionText(const T_VelmarBO_TextDichtungenRahmenFluegel& text);
 }  // namespace ALU_DichtSys
 
 using T_ALU_DichtModel = T_Pac_Model_ALU_DichtungsSystem;
@@ -244,6 +247,7 @@ private:
     T_ALU_DichtModel* m_modell;
     const T_ALU_DichtArt& m_art;
     bool m_neuLaden = true;
+    T_ALU_DichtZeilenListe m_zeilen{0, 1};
 };
 
 class T_ALU_DichtSysTabCtrl : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {

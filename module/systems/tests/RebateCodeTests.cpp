@@ -2,6 +2,11 @@
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "module/systems/rebate/Falzkennzeichen.h"
+#include "module/systems/rebate/FalzkzTabs.h"
+#include "module/systems/rebate/ListeFalzkennzeichen.h"
+#include "module/choosers/XListen.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Resource.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/core/UserManager.h"
 #include "platform/framework/CommandManager.h"
@@ -382,5 +387,477 @@ TEST_F(RebateCodes, SealRowsRoundTripByPosition) {
     ASSERT_TRUE(m.UpdateFalzkzFluegelDichtung());
     ASSERT_TRUE(m.LoadFalzkzFluegelDichtung(0));
     EXPECT_TRUE(m.GetProfilnr_FlgFalzDicht().empty());
+}
+
+// ---- the rebate-code list and the tabs
+
+// Beside the codes: the group's frame and sash position texts (three "R", two "F"), two seal
+// profiles and a main profile the seal choosers do not offer.
+class RebateTabs : public RebateCodes {
+protected:
+    void SetUp() override {
+        RebateCodes::SetUp();
+        struct T {
+            const wchar_t* art;
+            int pos;
+            const wchar_t* text;
+            int zuordnung;
+        };
+        for (const T& t : {T{L"R", 0, L"Anschlag außen", 2}, T{L"R", 1, L"Mitteldichtung", 0}, T{L"R", 2, L"Anschlag innen", 1},
+                           T{L"F", 0, L"Flügel außen", 2}, T{L"F", 1, L"Flügel innen", 1}})
+            Insert<T_VelmarBO_TexteDichtRahmenFlg>([&](auto& r) {
+                r.SetProfilgruppe(gruppe);
+                r.SetArt(t.art);
+                r.SetPosition(t.pos);
+                r.SetText(t.text);
+                r.SetZuordnung(t.zuordnung);
+            });
+        for (const auto& p : {std::pair{L"DP-7", 3}, std::pair{L"DP-8", 3}, std::pair{L"HP-1", 1}})
+            Insert<T_VelmarBO_ProfileAllg>([&](auto& r) {
+                r.SetProfilgruppe(gruppe);
+                r.SetKurzbezeichnung(p.first);
+                r.SetProfilArt(p.second);
+                r.SetAktiv(1);
+            });
+    }
+    template <class P> auto* Tab() {
+        auto* p = Editor()->FindSubPac<P>();
+        return p ? p->GetView() : nullptr;
+    }
+    // The editor's tab of that view; 0 for none.
+    int TabVon(T_View_Basis* v) {
+        T_TabContainer* tabs = Editor()->GetView()->GetTabContainer();
+        for (int t = 1; t <= tabs->GetTabCount(); ++t)
+            if (tabs->GetPage(t)->IsAncestorOf(v->GetBaseWidget()) || tabs->GetPage(t) == v->GetBaseWidget()) return t;
+        return 0;
+    }
+    // Shows the editor's tab of that view, as the user would first.
+    void Zeige(T_View_Basis* v) {
+        T_TabContainer* tabs = Editor()->GetView()->GetTabContainer();
+        const int t = TabVon(v);
+        ASSERT_GT(t, 0);
+        if (tabs->GetActiveTab() != t) {
+            EXPECT_TRUE(tabs->ChooseTab(t));
+        }
+    }
+    bool Auf(T_View_Basis* v, T_Widget* w, int id, std::vector<int> rows = {}) {
+        Zeige(v);
+        w->SetFocus();
+        if (auto* l = dynamic_cast<T_ListView*>(w); l && !rows.empty()) {
+            EXPECT_TRUE(l->SelectRows(rows));
+        }
+        return TGetCommandManager().ExecuteCommand(id);
+    }
+    bool Speichern(T_View_Basis* v, int feld) {
+        Zeige(v);
+        v->GetWidget(feld)->SetFocus();
+        return TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE);
+    }
+    template <class T> T Satz(const T_ID& falzkz) {
+        T_Error err;
+        auto rows = T_RecordStore::SelectAs<T>(WorkSpace(), {{T::F_Falzkz, falzkz}}, {}, err);
+        return rows.empty() ? T() : *rows.front();
+    }
+    template <class T> std::vector<T> Zeilen(const T_ID& falzkz) {
+        T_Error err;
+        std::vector<T> out;
+        for (auto& r : T_RecordStore::SelectAs<T>(WorkSpace(), {{T::F_Falzkz, falzkz}}, {{T::F_Position}}, err)) out.push_back(*r);
+        return out;
+    }
+    template <class T> void Aendere(const T_ID& falzkz, const std::function<void(T&)>& f) {
+        T rec = Satz<T>(falzkz);
+        f(rec);
+        T_Error err;
+        ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), rec, err));
+    }
+    static T_LStringW Mass(double v) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(v); }
+    static bool Waehle(T_DialogWindow& w, const T_LStringW& kurz) {
+        T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+        const int row = l ? l->FindRowByText(0, kurz) : -1;
+        return row >= 0 && l->SelectRows({row});
+    }
+    T_ListView* Codes() {
+        auto* p = main->FindSubPac<T_Pac_ALU_ListeFalzkennzeichen>();
+        return p && p->GetView() ? p->GetView()->GetListe() : nullptr;
+    }
+};
+
+// The list of the tree's rebate-code node: the group's codes with active text and
+// description; edit hands the chosen code over to the explorer and editor.
+TEST_F(RebateTabs, ListShowsTheGroupsCodesAndHandsTheChosenOneToTheEditor) {
+    StartModule();
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(27, L"KANTWERK", L"P1", L""));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+    T_ListView* l = Codes();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(Spalte(l, 0), (Strings{L"FK-1", L"FK-2"}));
+    EXPECT_EQ(Spalte(l, 1), (Strings{T_TSTFormatFactory::GibAktivText(1), T_TSTFormatFactory::GibAktivText(1)}));
+    l->SetFocus();
+    ASSERT_TRUE(l->SelectRows({1}));
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1202));
+    // The tree shows the detail page; leaving the folder page has the list hand the code over.
+    EXPECT_EQ(ALU_Falzkz::UseCase()->GibKurzbezeichnung(), L"FK-2");
+    EXPECT_EQ(ALU_Falzkz::UseCase()->GibIDProfilgruppe(), gruppe);
+    ASSERT_NE(Explorer()->GetView()->GetListe(), nullptr);
+    EXPECT_EQ(Spalte(Liste(), 0), (Strings{L"FK-1", L"FK-2"}));
+    EXPECT_EQ(Liste()->GetSelection(), std::vector<int>{1});
+}
+
+// New, save as and delete from the list: created from a template and appended, copied under
+// the trimmed name and appended, deleted after the list's own question; a refused deletion
+// keeps its row and is told.
+TEST_F(RebateTabs, ListCreatesCopiesAndDeletesCodes) {
+    StartModule();
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(tree->FindeKnoten(ALU_ExpListItemData(27, L"KANTWERK", L"P1", L""))));
+    T_ListView* l = Codes();
+    ASSERT_NE(l, nullptr);
+    auto befehl = [&](int id, std::vector<int> rows) {
+        l->SetFocus();
+        if (!rows.empty()) {
+            EXPECT_TRUE(l->SelectRows(rows));
+        }
+        return TGetCommandManager().ExecuteCommand(id);
+    };
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1201)) << "no deletion without the exclusive access";
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    Modal().AnswerDialog(L"TST_Falzkennzeichenanlegen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(V::ID_KURZBEZ)->Type(L"FK-0"));
+        EXPECT_TRUE(w.Find<T_PushButton>(V::ID_VORLAGE)->Click());
+        return true;
+    });
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_WAEHLEN", [](T_DialogWindow&) { return true; });
+    EXPECT_TRUE(befehl(1200, {}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(l, 0), (Strings{L"FK-0", L"FK-1", L"FK-2"}));
+    EXPECT_EQ(l->GetSelection(), std::vector<int>{0});
+
+    Modal().AnswerDialog(L"TST_Speichernunter", [](T_DialogWindow& w) { return w.Find<T_Edit>(T_ALU_SaveAsView::ID_KURZBEZ)->Type(L" FK-3 "); });
+    EXPECT_TRUE(befehl(1212, {1}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(l, 0), (Strings{L"FK-0", L"FK-1", L"FK-2", L"FK-3"}));
+    EXPECT_EQ(Eigene(Namens(L"FK-3")), Eigene(fk1));
+
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    EXPECT_TRUE(befehl(1201, {1, 3}));
+    ASSERT_FALSE(Modal().Messages().empty());
+    EXPECT_EQ(Modal().Messages().back().captionKey, T_LStringW(L"TST_Falzkennzeichen_loeschen"));
+    EXPECT_EQ(Spalte(l, 0), (Strings{L"FK-0", L"FK-2"}));
+    EXPECT_EQ(Eigene(fk1), 0u);
+
+    // The command's state says exclusive, the lease does not: refused and told.
+    OhneZugriff();
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    Modal().AnswerMessage({}, T_MessageBox::ResOk);
+    EXPECT_TRUE(befehl(1201, {0}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Modal().Messages().back().textKey, T_LStringW(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
+    EXPECT_EQ(Spalte(l, 0), (Strings{L"FK-0", L"FK-2"}));
+}
+
+// Frame tab: the template's dimensions read-only in every state, the seal rows beside the "R"
+// texts, the online text saved; the seal dialog chooses a seal profile (filter 66 offers no
+// main profile), and the chooser's "no entry" clears it.
+TEST_F(RebateTabs, FrameTabShowsTheTemplateSavesItsTextAndEditsSealProfiles) {
+    Start();
+    Oeffne(L"FK-1");
+    auto* v = Tab<T_Pac_ALU_FalzkzRahmen>();
+    ASSERT_NE(v, nullptr);
+    Zeige(v);
+    EXPECT_EQ(v->GetEdit(6)->GetText(), Mass(20));
+    EXPECT_EQ(v->GetEdit(8)->GetText(), Mass(21));
+    EXPECT_EQ(v->GetEdit(7)->GetText(), Mass(22));
+    T_ListView* l = v->GetListe();
+    ASSERT_EQ(l->GetRowCount(), 10);
+    EXPECT_EQ(l->GetRow(1).Text(0), L"Mitteldichtung");
+    EXPECT_EQ(l->GetRow(0).Text(2), T_TSTFormatFactory::GibTextfuerZuordnung(2));
+    EXPECT_TRUE(l->GetRow(5).Text(0).empty()) << "a position without a text shows none";
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    for (int id : {6, 7, 8, 9, 15}) EXPECT_TRUE(v->GetEdit(id)->IsReadOnly()) << id;
+    EXPECT_FALSE(v->GetEdit(10)->IsReadOnly());
+    ASSERT_TRUE(v->GetEdit(10)->Type(L"Rahmen online"));
+    EXPECT_TRUE(Speichern(v, 10));
+    EXPECT_EQ(Satz<T_Velmar_FalzkzBldFalzMass>(fk1).GetOnline(), L"Rahmen online");
+    EXPECT_EQ(Satz<T_Velmar_FalzkzBldFalzMass>(fk1).GetFalzhoeheBld(), 20);
+
+    using D = T_ALU_FalzkzDichtView;
+    Modal().AnswerDialog(L"TST_FalzkzRahmen", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(D::ID_BEZEICHNUNG)->GetText(), L"Mitteldichtung");
+        EXPECT_EQ(w.Find<T_Edit>(D::ID_ZUORDNUNG)->GetText(), T_TSTFormatFactory::GibTextfuerZuordnung(0));
+        EXPECT_TRUE(w.Find<T_Edit>(D::ID_EINSTAND)->IsReadOnly());
+        EXPECT_TRUE(w.Find<T_PushButton>(D::ID_PROFIL)->Click());
+        EXPECT_EQ(w.Find<T_PushButton>(D::ID_PROFIL)->GetText(), L"DP-7");
+        return true;
+    });
+    Modal().AnswerDialog(L"TST_Dichtungen", [](T_DialogWindow& w) {
+        T_ListView* c = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+        EXPECT_EQ(c ? c->FindRowByText(0, L"HP-1") : 0, -1) << "filter 66 offers seal profiles only";
+        return Waehle(w, L"DP-7");
+    });
+    EXPECT_TRUE(Auf(v, l, 1202, {1}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Zeilen<T_Velmar_FalzkzBldFalzDicht>(fk1)[1].GetProfilnr(), L"DP-7");
+    EXPECT_EQ(l->GetRow(1).Text(3), L"DP-7");
+    EXPECT_EQ(l->GetSelection(), std::vector<int>{1}) << "the edited row is selected again";
+
+    Modal().AnswerDialog(L"TST_FalzkzRahmen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(D::ID_PROFIL)->Click());
+        return true;
+    });
+    Modal().AnswerDialog(L"TST_Dichtungen", [](T_DialogWindow& w) { return Waehle(w, TGetResource().GetText(L"TST_KeinEintrag")); });
+    EXPECT_TRUE(Auf(v, l, 1202, {1}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(Zeilen<T_Velmar_FalzkzBldFalzDicht>(fk1)[1].GetProfilnr().empty());
+}
+
+// Without the exclusive access the seal dialog's chooser is off; with the command's state
+// exclusive but no lease, the model refuses the tab's write, tells it and keeps the database.
+TEST_F(RebateTabs, WritesWithoutTheExclusiveAccessAreRefused) {
+    Start();
+    Oeffne(L"FK-1");
+    auto* v = Tab<T_Pac_ALU_FalzkzRahmen>();
+    Modal().AnswerDialog(L"TST_FalzkzRahmen", [](T_DialogWindow& w) {
+        EXPECT_FALSE(w.Find<T_PushButton>(T_ALU_FalzkzDichtView::ID_PROFIL)->IsEnabled());
+        return false;
+    });
+    EXPECT_TRUE(Auf(v, v->GetListe(), 1202, {0}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    const std::string vorher = DatabaseContent(WorkSpace());
+    T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
+    T_TSTUserSettings::GetUserSettings().SetPacAccess(0);
+    ASSERT_TRUE(v->GetEdit(10)->Type(L"ohne Zugriff"));
+    Modal().AnswerMessage({}, T_MessageBox::ResOk);
+    Speichern(v, 10);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Modal().Messages().back().textKey, T_LStringW(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    EXPECT_EQ(v->GetEdit(10)->GetText(), L"ohne Zugriff") << "the input stays";
+}
+
+// Sash tab: calculation basis and online text saved; corrections added, edited and deleted
+// through their dialog, no new one from five rows on, written with the tab; the seal dialog
+// opens its chooser with filter 67.
+TEST_F(RebateTabs, SashTabRoundTripsBasisCorrectionsAndSeals) {
+    Aendere<T_Velmar_FalzkzFlgFalzMass>(fk1, [](auto& r) { r.SetBerechnungUeber(7); });
+    Start();
+    Oeffne(L"FK-1");
+    using F = T_Pac_View_ALU_FalzkzFluegel;
+    auto* v = Tab<T_Pac_ALU_FalzkzFluegel>();
+    ASSERT_NE(v, nullptr);
+    Zeige(v);
+    EXPECT_EQ(v->GetComboBox(F::ID_BERECHNUNG)->GetCurrent(), 0) << "an unknown basis shows as the first";
+    EXPECT_EQ(v->GetEdit(7)->GetText(), Mass(5.5));
+    EXPECT_EQ(v->GetEdit(8)->GetText(), Mass(7));
+    EXPECT_EQ(v->GetEdit(19)->GetText(), Mass(21));
+    T_ListView* korr = v->GetKorrekturen();
+    EXPECT_EQ(Spalte(korr, 0), Strings{Mass(800)});
+    EXPECT_EQ(Spalte(v->GetListe(), 0)[1], L"Flügel innen");
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1280)) << "no new row without the exclusive access";
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    for (int id : {6, 7, 8, 9, 18, 19}) EXPECT_TRUE(v->GetEdit(id)->IsReadOnly()) << id;
+    ASSERT_TRUE(v->GetComboBox(F::ID_BERECHNUNG)->Choose(1));
+    ASSERT_TRUE(v->GetEdit(10)->Type(L"Flügel online"));
+
+    using K = T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit;
+    for (double feld : {1000.0, 1200.0, 1400.0, 1600.0}) {
+        Modal().AnswerDialog(L"TST_NEW_FLGEINSTANDKORREKTUR", [feld](T_DialogWindow& w) {
+            return w.Find<T_Edit>(K::ID_FELDMASS)->Type(Mass(feld)) && w.Find<T_Edit>(K::ID_KORREKTUR)->Type(Mass(-feld / 1000));
+        });
+        EXPECT_TRUE(Auf(v, korr, 1280));
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(korr->GetRowCount(), 5);
+    EXPECT_EQ(korr->GetSelection(), std::vector<int>{4}) << "the new row is selected";
+    korr->SetFocus();
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1280)) << "five rows at most";
+    // Dispatched anyway, it opens no dialog (one would be unexpected).
+    bool handled = false;
+    Editor()->FindSubPac<T_Pac_ALU_FalzkzFluegel>()->GetCtrl()->DispatchCommand(1280, handled, false);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(korr->GetRowCount(), 5);
+    Modal().AnswerDialog(L"TST_EDIT_FLGEINSTANDKORREKTUR", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(K::ID_FELDMASS)->GetText(), Mass(1200));
+        return w.Find<T_Edit>(K::ID_KORREKTUR)->Type(Mass(-9));
+    });
+    EXPECT_TRUE(Auf(v, korr, 1279, {2}));
+    Modal().AnswerDialog(L"TST_EDIT_FLGEINSTANDKORREKTUR", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(K::ID_KORREKTUR)->Type(Mass(-99)));
+        return false;
+    });
+    EXPECT_TRUE(Auf(v, korr, 1279, {2}));
+    EXPECT_TRUE(Auf(v, korr, 1278, {1, 3}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(korr, 0), (Strings{Mass(800), Mass(1200), Mass(1600)}));
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1280)) << "room again after deleting";
+    EXPECT_TRUE(Speichern(v, 10));
+    const auto rows = Zeilen<T_Velmar_FalzkzFluegelEinstandKorrekturen>(fk1);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].GetBisFeldgroesse(), 1200);
+    EXPECT_EQ(rows[1].GetKorrektur(), -9);
+    EXPECT_EQ(Satz<T_Velmar_FalzkzFlgFalzMass>(fk1).GetBerechnungUeber(), 1);
+    EXPECT_EQ(Satz<T_Velmar_FalzkzFlgFalzMass>(fk1).GetOnline(), L"Flügel online");
+
+    Modal().AnswerDialog(L"TST_FalzkzFluegel", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(T_ALU_FalzkzDichtView::ID_BEZEICHNUNG)->GetText(), L"Flügel außen");
+        EXPECT_TRUE(w.Find<T_PushButton>(T_ALU_FalzkzDichtView::ID_PROFIL)->Click());
+        return true;
+    });
+    Modal().AnswerDialog(L"TST_Dichtungen", [](T_DialogWindow& w) { return Waehle(w, L"DP-8"); });
+    EXPECT_TRUE(Auf(v, v->GetListe(), 1202, {0}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Zeilen<T_Velmar_FalzkzFlgFalzDicht>(fk1)[0].GetProfilnr(), L"DP-8");
+}
+
+// Without the exclusive access a correction opens read-only and confirming it changes nothing.
+TEST_F(RebateTabs, CorrectionWithoutTheExclusiveAccessIsReadOnly) {
+    Start();
+    Oeffne(L"FK-1");
+    auto* v = Tab<T_Pac_ALU_FalzkzFluegel>();
+    using K = T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit;
+    Modal().AnswerDialog(L"TST_EDIT_FLGEINSTANDKORREKTUR", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(K::ID_FELDMASS)->IsReadOnly());
+        EXPECT_FALSE(w.Find<T_Edit>(K::ID_KORREKTUR)->Type(Mass(5)));
+        return true;
+    });
+    EXPECT_TRUE(Auf(v, v->GetKorrekturen(), 1279, {0}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_FALSE(v->IsContentChanged());
+    EXPECT_EQ(Spalte(v->GetKorrekturen(), 1), Strings{Mass(-1.5)});
+}
+
+// Glazing tab: the reduced glass inset is 0 while the glass inset is 0 and never above a
+// positive one; a refusal shows its message and writes nothing. Material "U" hides it.
+TEST_F(RebateTabs, GlazingTabChecksTheReducedInset) {
+    struct Fall {
+        double glas, red;
+        const wchar_t* meldung;  // null: saved
+    };
+    const Fall faelle[] = {{0, 0, nullptr}, {0, 0.5, L"TST_EINSTANDGLASRED0SEIN"}, {4, 4, nullptr},
+                           {4, 4.01, L"TST_GLASREDUZIERT_LE_ EINSTANDGLAS"}, {-2, 7, nullptr}};
+    Start();
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    int n = 0;
+    for (const Fall& f : faelle) {
+        Aendere<T_Velmar_FalzkzGlasFalz>(fk1, [&f](auto& r) {
+            r.SetEinstGlas(f.glas);
+            r.SetEinstGlasRed(f.red);
+            r.SetOnline(L"");
+        });
+        Oeffne(L"FK-1");
+        auto* v = Tab<T_Pac_ALU_FalzkzGlas>();
+        ASSERT_NE(v, nullptr);
+        Zeige(v);
+        EXPECT_EQ(v->GetEdit(12)->GetText(), Mass(f.red));
+        const T_LStringW text = T_LStringW(L"Glas ") + T_LStringW::Number(static_cast<long long>(++n));
+        ASSERT_TRUE(v->GetEdit(16)->Type(text));
+        if (f.meldung) Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
+        Speichern(v, 16);
+        EXPECT_TRUE(Modal().AllAnswered()) << f.glas << " " << f.red;
+        EXPECT_EQ(Satz<T_Velmar_FalzkzGlasFalz>(fk1).GetOnline(), f.meldung ? T_LStringW() : text) << f.glas << " " << f.red;
+        if (f.meldung) v->GetPac()->RejectChanges();
+    }
+    auto* v = Tab<T_Pac_ALU_FalzkzGlas>();
+    EXPECT_TRUE(v->GetWidget(T_Pac_View_ALU_FalzkzGlas::ID_RED)->IsVisible());
+    T_Error err;
+    auto g = T_RecordStore::LoadAs<T_Velmar_Profilgruppen>(WorkSpace(), gruppe, err);
+    g->SetMaterialArt(L"U");
+    ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *g, err));
+    Oeffne(L"FK-1");
+    Zeige(v);
+    EXPECT_FALSE(v->GetWidget(T_Pac_View_ALU_FalzkzGlas::ID_RED)->IsVisible());
+    EXPECT_FALSE(v->GetWidget(T_Pac_View_ALU_FalzkzGlas::ID_RED_LABEL)->IsVisible());
+}
+
+// Other tab: mounting dimension and allowance saved, the coupling inset read-only and kept; the
+// focused field shows its help picture, the online text none.
+TEST_F(RebateTabs, OtherTabSavesItsValuesAndShowsTheFieldsPicture) {
+    Start();
+    Oeffne(L"FK-1");
+    auto* v = Tab<T_Pac_ALU_FalzkzSonstiges>();
+    ASSERT_NE(v, nullptr);
+    Zeige(v);
+    EXPECT_EQ(v->GetEdit(7)->GetText(), Mass(10));
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    EXPECT_TRUE(v->GetEdit(7)->IsReadOnly());
+    v->GetEdit(6)->SetFocus();
+    EXPECT_EQ(v->Bilder().Gezeigt(), 10);
+    v->GetEdit(8)->SetFocus();
+    EXPECT_EQ(v->Bilder().Gezeigt(), 0);
+    ASSERT_TRUE(v->GetEdit(5)->Type(Mass(33.5)));
+    ASSERT_TRUE(v->GetEdit(6)->Type(Mass(4)));
+    EXPECT_TRUE(Speichern(v, 8));
+    const auto s = Satz<T_Velmar_FalzkzSonst>(fk1);
+    EXPECT_EQ(s.GetMontagemassRol(), 33.5);
+    EXPECT_EQ(s.GetBlendLichtzugabe(), 4);
+    EXPECT_EQ(s.GetEinstandKopplung(), 10);
+}
+
+// A code with no seal rows and corrections after one with them: every tab's lists are empty,
+// none of the code before stays behind.
+TEST_F(RebateTabs, TabsOfACodeWithFewerRowsKeepNoneOfTheCodeBefore) {
+    Start();
+    Oeffne(L"FK-1");
+    auto* rahmen = Tab<T_Pac_ALU_FalzkzRahmen>();
+    auto* fluegel = Tab<T_Pac_ALU_FalzkzFluegel>();
+    Zeige(fluegel);
+    ASSERT_EQ(rahmen->GetListe()->GetRowCount(), 10);
+    ASSERT_EQ(fluegel->GetKorrekturen()->GetRowCount(), 1);
+    Oeffne(L"FK-2");
+    Zeige(rahmen);
+    EXPECT_EQ(rahmen->GetListe()->GetRowCount(), 0);
+    EXPECT_EQ(rahmen->GetEdit(6)->GetText(), Mass(0));
+    Zeige(fluegel);
+    EXPECT_EQ(fluegel->GetListe()->GetRowCount(), 0);
+    EXPECT_EQ(fluegel->GetKorrekturen()->GetRowCount(), 0);
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1202));
+}
+
+// Leaving a tab with unsaved input asks: cancel stays on the tab with the input, no drops it;
+// the next tab's reload never drops it unasked.
+TEST_F(RebateTabs, LeavingATabWithUnsavedInputAsksFirst) {
+    Start();
+    Oeffne(L"FK-1");
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    auto* rahmen = Tab<T_Pac_ALU_FalzkzRahmen>();
+    auto* glas = Tab<T_Pac_ALU_FalzkzGlas>();
+    Zeige(rahmen);
+    ASSERT_TRUE(rahmen->GetEdit(10)->Type(L"ungespeichert"));
+    T_TabContainer* tabs = Editor()->GetView()->GetTabContainer();
+    const int vorher = tabs->GetActiveTab();
+    Modal().AnswerMessage(L"TAF_AENDERUNGEN_SPEICHERN", T_MessageBox::ResCancel);
+    tabs->ChooseTab(TabVon(glas));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(tabs->GetActiveTab(), vorher);
+    EXPECT_EQ(rahmen->GetEdit(10)->GetText(), L"ungespeichert");
+    Modal().AnswerMessage(L"TAF_AENDERUNGEN_SPEICHERN", T_MessageBox::ResNo);
+    Zeige(glas);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_NE(tabs->GetActiveTab(), vorher);
+    EXPECT_TRUE(rahmen->GetEdit(10)->GetText().empty());
+    EXPECT_TRUE(Satz<T_Velmar_FalzkzBldFalzMass>(fk1).GetOnline().empty());
+}
+
+// A group without codes: the hand-over finds none, the tree says so and shows its folder page;
+// the rebate-code use case keeps what it named before.
+TEST_F(RebateTabs, HandOverOfAnEmptyListIsToldAndNamesNothing) {
+    T_Error err;
+    auto h = T_RecordStore::LoadAs<T_Velmar_Profilgruppen>(WorkSpace(), gruppe, err);
+    ASSERT_NE(h, nullptr);
+    Insert<T_VelmarBO_Profilgruppen>([&](auto& r) { r.SetHersteller(h->GetHersteller()); r.SetKurzbezeichnung(L"P2"); r.SetAktiv(1); });
+    StartModule();
+    ALU_Falzkz::UseCase()->SetzeKurzbezeichnung(L"FK-1");
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(27, L"KANTWERK", L"P2", L""));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+    ASSERT_NE(Codes(), nullptr);
+    EXPECT_EQ(Codes()->GetRowCount(), 0);
+    Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
+    MainModel().SetChanged(L"84");
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(ALU_Falzkz::UseCase()->GibKurzbezeichnung(), L"FK-1");
 }
 }  // namespace

@@ -51,6 +51,14 @@ T_Uc_ALU_Falzkennzeichen::T_Uc_ALU_Falzkennzeichen(IWorkSpace* ws)
 T_Uc_ALU_Falzkennzeichen::~T_Uc_ALU_Falzkennzeichen() = default;
 T_Model_Basis* T_Uc_ALU_Falzkennzeichen::GetModelBasis() { return m_falz.get(); }
 
+bool T_Uc_ALU_Falzkennzeichen::IsValidFalzkennzeichen(T_ID gruppe, T_LStringW kurz) {
+    IWorkSpace* ws = GetWorkSpace();
+    if (!ws || gruppe.IsNull() || kurz.Trimmed().empty()) return false;
+    T_Error err;
+    return !T_RecordStore::SelectAs<R>(*ws, {{R::F_Profilgruppe, gruppe}, {R::F_Kurzbezeichnung, kurz.Trimmed(), T_Filter::SameShortName}}, {}, err)
+                .empty();
+}
+
 // ---- model
 
 T_Pac_Model_ALU_Falzkennzeichen::T_Pac_Model_ALU_Falzkennzeichen(IWorkSpace* ws, T_Uc_ALU_Falzkennzeichen* uc)
@@ -277,10 +285,24 @@ bool T_Pac_Model_ALU_Falzkennzeichen::UpdateFalzkzDaten() {
     auto flg = m_flg;
     auto glas = m_glas;
     auto sonst = m_sonst;
+    auto korr = m_korr;
+    if (korr.size() > static_cast<size_t>(ALU_Falzkz::kKorrekturen)) {
+        m_errors.AddTailErrKey(L"ALU_FALZKZ_ZUVIELE_KORREKTUREN");
+        return false;
+    }
     return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
         for (T_Record* r : std::initializer_list<T_Record*>{&bld, &flg, &glas, &sonst}) {
             r->Set(r->Def().Resolve("Falzkz"), T_Value(id));
             if (!(r->GetID().IsNull() ? T_RecordStore::Insert(w, *r, e) : T_RecordStore::Update(w, *r, e))) return false;
+        }
+        int64_t n = 0;
+        if (!T_RecordStore::DeleteWhereAs<K>(w, {{K::F_Falzkz, id}}, n, e)) return false;
+        int pos = 0;
+        for (auto& k : korr) {
+            k.SetID(T_ID());
+            k.SetFalzkz(id);
+            k.SetPosition(pos++);
+            if (!T_RecordStore::Insert(w, k, e)) return false;
         }
         return true;
     }) && LoadFalzkz();
@@ -366,4 +388,36 @@ bool T_Pac_Model_ALU_Falzkennzeichen::SpeichernUnter(const T_LStringW& neu) {
     }
     m_neueKurzbez = kurz;
     return true;
+}
+
+double T_Pac_Model_ALU_Falzkennzeichen::Falztiefe(const wchar_t* kennung) const {
+    const X_Blob doc = m_allg.GetVorlage3D();
+    if (doc.empty()) return 0.0;
+    T_ALU_Vorlage3D v;
+    T_Error err;
+    if (!T_ALU_Vorlage3D::FromJson(std::string(doc.begin(), doc.end()), v, err)) return 0.0;
+    const auto* g = Glied(v, kennung);
+    return g ? g->x : 0.0;
+}
+
+T_LStringW T_Pac_Model_ALU_Falzkennzeichen::GetMaterialArt_AusProfilgruppe() {
+    if (!m_ws || GibIDProfilgruppe().IsNull()) return {};
+    auto rec = T_RecordStore::LoadAs<T_Velmar_Profilgruppen>(*m_ws, GibIDProfilgruppe(), m_errors);
+    return rec ? rec->GetMaterialArt() : T_LStringW();
+}
+
+const T_ALU_FalzkzPositionstexte& T_Pac_Model_ALU_Falzkennzeichen::GibListeDichtRahmenFlg(const T_LStringW& art) {
+    using T = T_Velmar_TexteDichtRahmenFlg;
+    m_texte.clear();
+    if (m_ws && GibIDProfilgruppe().IsValid())
+        m_texte = T_VelmarBO_TexteDichtRahmenFlg::Select(*m_ws, {{T::F_Profilgruppe, GibIDProfilgruppe()}, {T::F_Art, art}}, {{T::F_Position}}, m_errors);
+    return m_texte;
+}
+
+T_ID T_Pac_Model_ALU_Falzkennzeichen::GibIDProfileAllg(const T_LStringW& kurz) {
+    using P = T_Velmar_ProfileAllg;
+    if (!m_ws || kurz.Trimmed().empty()) return T_ID();
+    auto rows = T_RecordStore::SelectAs<P>(
+        *m_ws, {{P::F_Profilgruppe, GibIDProfilgruppe()}, {P::F_Kurzbezeichnung, kurz.Trimmed(), T_Filter::SameShortName}}, {}, m_errors);
+    return rows.empty() ? T_ID() : rows.front()->GetID();
 }

@@ -9,6 +9,7 @@ using T_VelmarBO_FalzkzAllgListe = T_VelmarBOList<T_VelmarBO_FalzkzAllg>;
 using T_VelmarBO_FalzkzBldFalzDichtListe = T_VelmarBOList<T_VelmarBO_FalzkzBldFalzDicht>;
 using T_VelmarBO_FalzkzFlgFalzDichtListe = T_VelmarBOList<T_VelmarBO_FalzkzFlgFalzDicht>;
 using T_Velmar_FalzkzFluegelEinstandKorrekturenListe = std::vector<T_Velmar_FalzkzFluegelEinstandKorrekturen>;
+using T_ALU_FalzkzPositionstexte = T_VelmarBOList<T_VelmarBO_TexteDichtRahmenFlg>;
 
 namespace ALU_Falzkz {
 // The template kind of rebate codes among the 3D templates.
@@ -44,6 +45,9 @@ public:
     ~T_Uc_ALU_Falzkennzeichen() override;
     T_Pac_Model_ALU_Falzkennzeichen* GetModel() { return m_falz.get(); }
     T_Model_Basis* GetModelBasis() override;
+    // True when the group already has a code of that short name (any case, blanks around it do
+    // not count).
+    bool IsValidFalzkennzeichen(T_ID gruppe, T_LStringW kurz);
 
 private:
     std::unique_ptr<T_Pac_Model_ALU_Falzkennzeichen> m_falz;
@@ -80,6 +84,9 @@ public:
     void SetBezeichnung_Allg(const T_LStringW& v) { m_allg.SetBezeichnung(v); }
     void SetOnline_Allg(const T_LStringW& v) { m_allg.SetOnline(v); }
     void SetAktiv_Allg(const int& v) { m_allg.SetAktiv(v); }
+    // The template's document and picture as the template editor hands them back.
+    void SetT3TecBlob(const X_Blob& v) { m_allg.SetVorlage3D(v); }
+    void SetT3Picture(const X_Blob& v) { m_allg.SetVorlagenbild(v); }
 
     // The chooser of the rebate templates; fills the record, true when one was chosen.
     bool Choose3DVorlage(FalzkzImport3D& import);
@@ -208,6 +215,30 @@ public:
     bool UpdateFalzkzBldFlzDichtung() { return SpeichereDichtung(m_bldDichtAkt); }
     bool UpdateFalzkzFluegelDichtung() { return SpeichereDichtung(m_flgDichtAkt); }
 
+    // The rebate depths have no column of their own: they are the x of the template's members
+    // BLD (frame), FLG (sash) and GLASLEISTE (glazing); 0 without a template or member.
+    double GetBldFalztiefe() const { return Falztiefe(L"BLD"); }
+    double GetFlgFalztiefe() const { return Falztiefe(L"FLG"); }
+    double GetGlasFalztiefe() const { return Falztiefe(L"GLASLEISTE"); }
+    double GetFlgFalzhoehe() const { return m_bld.GetFalzhoeheFlg(); }
+    // The material kind of the code's profile group ("U": the reduced glass inset does not apply).
+    T_LStringW GetMaterialArt_AusProfilgruppe();
+    // The group's seal-position texts of a kind ("R" frame, "F" sash), by position; the model
+    // keeps them.
+    const T_ALU_FalzkzPositionstexte& GibListeDichtRahmenFlg(const T_LStringW& art);
+    // Seal profiles are kept by their short name: the short name shown is the one stored; the
+    // profile of a short name in the code's group, empty when the group has none.
+    T_LStringW GibKurzbezeichnungProfileAllg(const T_LStringW& profilnr) const { return profilnr.Trimmed(); }
+    T_ID GibIDProfileAllg(const T_LStringW& kurz);
+    // The other values the other tab edits.
+    void SetMontagemassRol_Sonst(const double& v) { m_sonst.SetMontagemassRol(v); }
+    void SetBlendLichtzugabe_Sonst(const double& v) { m_sonst.SetBlendLichtzugabe(v); }
+    void SetEinstandKopplung_Sonst(const double& v) { m_sonst.SetEinstandKopplung(v); }
+    // The corrections held are written with the records, in the same transaction: every write
+    // of the records takes them, so no tab's save drops another's rows.
+    void SetFalzkzFluegelEinstandKorrekturenBlobwerte() {}
+    T_Velmar_FalzkzFluegelEinstandKorrekturenListe* GetFalzkzFluegelEinstandKorrekturenListe() { return &m_korr; }
+
     bool ReloadData() override { return LoadFalzkz(); }
 
 private:
@@ -221,6 +252,8 @@ private:
         return false;
     }
     bool SpeichereDichtung(T_Record& akt);
+    double Falztiefe(const wchar_t* glied) const;
+    T_ALU_FalzkzPositionstexte m_texte;
     bool Pruefe(const T_ID& ausser);
     T_Uc_ALU_Falzkennzeichen* m_uc;
     T_Velmar_FalzkzAllg m_allg;
