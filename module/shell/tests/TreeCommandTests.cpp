@@ -76,9 +76,12 @@ protected:
         Modal().AnswerDialog(key, [kurz, bez, confirm](T_DialogWindow& w) {
             // A new series is created on the series page's own fields.
             using S = T_Pac_View_ALU_SerienAllg;
+            using B = T_Pac_View_ALU_Beschichter_anlegen;
             const bool serie = w.Find<T_Edit>(S::ID_ONLINE) != nullptr;
-            Type(w, serie ? int(S::ID_KURZBEZ) : int(T_Pac_View_ALU_SaveAs::ID_KURZBEZ), kurz);
-            if (!bez.empty()) Type(w, serie ? int(S::ID_BEZEICHNUNG) : int(T_Pac_View_ALU_SaveAs::ID_BEZ), bez);
+            // A new coater is created on its own panel (kind and manufacturer beside the names).
+            const bool beschichter = w.Find<T_ComboBox>(B::ID_ART) != nullptr;
+            Type(w, serie ? int(S::ID_KURZBEZ) : beschichter ? int(B::ID_KURZBEZ) : int(T_Pac_View_ALU_SaveAs::ID_KURZBEZ), kurz);
+            if (!bez.empty()) Type(w, serie ? int(S::ID_BEZEICHNUNG) : beschichter ? int(B::ID_BEZ) : int(T_Pac_View_ALU_SaveAs::ID_BEZ), bez);
             return confirm;
         });
     }
