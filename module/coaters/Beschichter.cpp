@@ -159,10 +159,8 @@ bool T_Pac_View_ALU_Beschichter_Bearbeiten::Create() {
     return true;
 }
 
-void T_Pac_View_ALU_Beschichter_Bearbeiten::InitEnumData() {
-    ArtenFuellen();
-    InitComboHersteller();
-}
+// The manufacturers are read when a coater is shown, not at the start of the module.
+void T_Pac_View_ALU_Beschichter_Bearbeiten::InitEnumData() { ArtenFuellen(); }
 
 void T_Pac_View_ALU_Beschichter_Bearbeiten::InitComboHersteller() { m_eineZeile = HerstellerFuellen(); }
 
@@ -177,7 +175,8 @@ void T_Pac_View_ALU_Beschichter_Bearbeiten::Update(T_Observable* source, IMvcMsg
 }
 
 void T_Pac_View_ALU_Beschichter_Bearbeiten::Refresh() {
-    if (IsInValid()) return;
+    // Before the tree chose a coater there is nothing to show (and nothing to read).
+    if (IsInValid() || m_aktuell.empty()) return;
     m_modell->LoadBeschichter(m_aktuell);
     if (auto* e = GetEdit(ID_KURZBEZ)) e->SetText(m_modell->GetCurItemKurzBez());
     if (auto* e = GetEdit(ID_BEZ)) e->SetText(m_modell->GetCurItemLangBez());

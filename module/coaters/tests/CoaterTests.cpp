@@ -252,6 +252,39 @@ TEST_F(Coaters, ACopyThatFailsLeavesTheDatabaseUnchanged) {
     }
 }
 
+// A source gone by the time the job runs: nothing is written, no transaction stays open.
+TEST_F(Coaters, ACopyOfAMissingCoaterWritesNothingAndEndsItsTransaction) {
+    Start();
+    Exklusiv();
+    const std::string vorher = DatabaseContent(WorkSpace());
+    T_BackgroundJob job = T_ALU_BeschichterSaveAsControler::Instance().CreateWorkerThread_BeschichterCopy(L"GIBTSNICHT", L"NEU", L"");
+    T_JobResult res;
+    EXPECT_FALSE(T_BackgroundJobRunner::RunHere(job, WorkSpace(), &res));
+    EXPECT_TRUE(res.errors.ContainsKey(L"TDI32_RECORD_NOT_FOUND"));
+    EXPECT_FALSE(WorkSpace().IsInTransaction());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+}
+
+// Without the exclusive edit access no coater part is written, whichever editor asks.
+TEST_F(Coaters, NoWriteWithoutTheExclusiveAccess) {
+    Start();
+    const std::string vorher = DatabaseContent(WorkSpace());
+    T_Pac_Model_BeschichterAusfpal pal(&WorkSpace());
+    ASSERT_TRUE(pal.LoadCurAusfpalette_Beschichter(eintrag));
+    pal.SetCurItemLangBez(L"anders");
+    EXPECT_FALSE(pal.UpdateAusfpalette_Beschichter());
+    EXPECT_TRUE(pal.GetErrors().ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
+    T_Pac_Model_BeschichterPreisgruppe pg(&WorkSpace());
+    ASSERT_TRUE(pg.LoadBeschichterPreisGr_ByKid(preisgruppe));
+    pg.SetCurItemLangBez(L"anders");
+    EXPECT_FALSE(pg.UpdatePreisGr_Beschichter());
+    T_Pac_Model_BeschichterRabatt rab(&WorkSpace());
+    ASSERT_TRUE(rab.LoadBeschichterRabattGr_ByKid(rabatt));
+    rab.SetProzent(20);
+    EXPECT_FALSE(rab.UpdateRabattGr_Beschichter());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+}
+
 // New, edit, duplicate, move and delete of variants and pairs in the palette-entry editor; a
 // cancelled variant edit changes nothing; the saved entry reads back as it was left.
 TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {

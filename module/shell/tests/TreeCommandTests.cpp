@@ -104,6 +104,9 @@ TEST_F(TreeCommands, NewOnAListNodePostsItsCodeAndLeavesTheTreeAlone) {
         {43, {L"ALUMUSTER", L"GR1"}, L"170", nullptr, L"TST_Profil_Anlegen"},
         {47, {L"ALUMUSTER", L"GR1"}, L"170Z", nullptr, L"TST_Profil_Anlegen"},
         {48, {L"ALUMUSTER", L"GR1"}, L"170V", nullptr, L"ALU_VERBUNDKOMP_ANLEGEN"},
+        {3, {L"BESCH"}, L"73B", L"T_Uc_ALU_BeschichterRabatt", L"TST_RABATTGRUPPE_ANLEGEN"},
+        {4, {L"BESCH"}, L"41B", L"T_Uc_ALU_BeschichterPreisgruppe", L"TST_PREISGRUPPE_BEARBEITEN"},
+        {5, {L"BESCH"}, L"23B", L"T_Uc_ALU_BeschichterAusfpal", L"ALU_AUSFPALETTE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -142,12 +145,6 @@ TEST_F(TreeCommands, CommandsOutsideTheTableAndUnbuiltDialogsStayUnhandled) {
     Click(10, L"ALUMUSTER", L"GR1");
     EXPECT_FALSE(Dispatch(1270));
     EXPECT_FALSE(Dispatch(50043)) << "copy is for coaters and series";
-    // The coaters' discount, price-group and palette lists are not built: their new stays off.
-    for (int kind : {3, 4, 5}) {
-        Click(kind, L"BESCH");
-        EXPECT_FALSE(Dispatch(1200)) << kind;
-        EXPECT_FALSE(Dispatch(50041)) << kind;
-    }
     EXPECT_TRUE(Modal().Messages().empty()) << "nothing was asked";
     EXPECT_EQ(Rows<T_VelmarBO_Profilgruppen>().size(), 2u);
 }
