@@ -6,6 +6,9 @@
 #include "bench/Catalogue.h"
 #include "module/shell/TreeRecords.h"
 #include <sqlite3.h>
+#include <climits>
+#include <map>
+#include <unordered_map>
 
 using namespace pexum_bench;
 
@@ -63,7 +66,6 @@ int main(int argc, char** argv) {
     }
     if (!ws->Commit(err)) return 2;
     const int64_t rows = 1 + 2 * gruppen + 8 * gruppen + 9 * eintraege;
-    // The source's rows are those with keys up to the last one written now.
     T_Error e2;
     const int64_t letzter = T_KidFactory::GetNewKid().GetValue();
 
@@ -81,25 +83,49 @@ int main(int argc, char** argv) {
                                 &T_Velmar_BeschichterPreisgruppe::StaticDef(), &T_Velmar_BeschichterPreis::StaticDef(),
                                 &T_Velmar_BeschichterAusfpal::StaticDef(),  &T_Velmar_BeschichterAusfVariante::StaticDef(),
                                 &T_Velmar_BeschichterAusfPaar::StaticDef()};
-    int64_t key = 4000000000;
+    // The bare copies' keys lie far above every key the source and the copies are given.
+    int64_t key = letzter + (int64_t(1) << 40);
+    std::map<const T_TableDef*, std::pair<int64_t, int64_t>> bereich;
+    for (const T_TableDef* def : defs) {
+        std::vector<T_Filter> none;
+        auto all = T_RecordStore::Select(*ws, *def, none, {}, e2);
+        int64_t lo = INT64_MAX, hi = 0;
+        for (const auto& r : all) {
+            lo = std::min(lo, r->GetID().GetValue());
+            hi = std::max(hi, r->GetID().GetValue());
+        }
+        bereich[def] = {lo, hi};
+    }
     int bare = 0;
     g.baseline = [&] {
         auto lock = ws->Lock();
         sqlite3* db = ws->Handle();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         ++bare;
+        // Source key -> copy key: owners and references of the copied rows point at the copies,
+        // as the copy job's do.
+        std::unordered_map<int64_t, int64_t> neu;
         for (const T_TableDef* def : defs) {
             sqlite3_stmt* sel = nullptr;
             sqlite3_stmt* ins = nullptr;
             const std::string key0 = QuoteName(def->fields[def->keyIndex].column);
-            const std::string s = "SELECT " + def->columnList + " FROM " + QuoteName(def->table) + " WHERE " + key0 + " < ?1 ORDER BY " + key0;
+            // The source's rows of the table: those the first copy would take (the table's keys
+            // as written by the set-up, before any copy).
+            const std::string s = "SELECT " + def->columnList + " FROM " + QuoteName(def->table) + " WHERE " + key0 + " BETWEEN ?1 AND ?2 ORDER BY " + key0;
             sqlite3_prepare_v2(db, s.c_str(), -1, &sel, nullptr);
-            sqlite3_bind_int64(sel, 1, letzter);
+            sqlite3_bind_int64(sel, 1, bereich[def].first);
+            sqlite3_bind_int64(sel, 2, bereich[def].second);
             sqlite3_prepare_v2(db, def->insertSql.c_str(), -1, &ins, nullptr);
             const int kurz = def == defs[0] ? def->FieldIndex("KURZBEZ") : -1;
             while (sqlite3_step(sel) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(sel); ++c) sqlite3_bind_value(ins, c + 1, sqlite3_column_value(sel, c));
-                sqlite3_bind_int64(ins, def->keyIndex + 1, ++key);
+                for (int c = 0; c < sqlite3_column_count(sel); ++c) {
+                    const T_FieldDef& f = def->fields[static_cast<size_t>(c)];
+                    auto it = (f.role == PX_OWNER || f.role == PX_REF) ? neu.find(sqlite3_column_int64(sel, c)) : neu.end();
+                    if (it != neu.end()) sqlite3_bind_int64(ins, c + 1, it->second);
+                    else sqlite3_bind_value(ins, c + 1, sqlite3_column_value(sel, c));
+                }
+                neu[sqlite3_column_int64(sel, def->keyIndex)] = ++key;
+                sqlite3_bind_int64(ins, def->keyIndex + 1, key);
                 if (kurz >= 0) {
                     const std::string name = "BARE" + std::to_string(bare);
                     sqlite3_bind_text(ins, kurz + 1, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -113,13 +139,17 @@ int main(int argc, char** argv) {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     };
     int rc = RunAll({g}, options);
-    int64_t paare = 0, beschichter = 0;
-    T_RecordStore::Count(*ws, T_Velmar_BeschichterAusfPaar::StaticDef(), {}, paare, e2);
-    T_RecordStore::Count(*ws, T_Velmar_Beschichter::StaticDef(), {}, beschichter, e2);
-    const int64_t runs = 2 * options.reps + 2;
-    if (!copied || paare != static_cast<int64_t>(4 * eintraege) * (runs + 1) || beschichter != runs + 1) {
-        std::fprintf(stderr, "the copies are incomplete (%lld pairs, %lld coaters)\n", static_cast<long long>(paare),
-                     static_cast<long long>(beschichter));
+    // The last copy holds every row of the source.
+    int64_t paare = 0;
+    const T_ID letzte = T_Uc_ALU_Beschichter::BeschichterKey(*ws, L"KOPIE" + T_LStringW::Number(static_cast<long long>(copies)), e2);
+    for (auto& e : T_RecordStore::SelectAs<T_Velmar_BeschichterAusfpal>(*ws, {{T_Velmar_BeschichterAusfpal::F_Beschichter, letzte}}, {}, e2))
+        for (auto& v : T_RecordStore::SelectAs<T_Velmar_BeschichterAusfVariante>(*ws, {{T_Velmar_BeschichterAusfVariante::F_Ausfpal, e->GetID()}}, {}, e2)) {
+            int64_t n = 0;
+            T_RecordStore::CountAs<T_Velmar_BeschichterAusfPaar>(*ws, {{T_Velmar_BeschichterAusfPaar::F_Variante, v->GetID()}}, n, e2);
+            paare += n;
+        }
+    if (!copied || paare != static_cast<int64_t>(4 * eintraege)) {
+        std::fprintf(stderr, "the copies are incomplete (%lld pairs in the last copy)\n", static_cast<long long>(paare));
         rc = 2;
     }
     CloseWritableCatalogue();

@@ -11,6 +11,9 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/SingletonManager.h"
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -203,15 +206,33 @@ struct T_BeschichterKopie {
 };
 
 namespace {
-// The rows a group or entry owns (prices, variants and their pairs), as children of its node.
+// The tables whose owner field names def, with that field, found once per table.
+const std::vector<std::pair<const T_TableDef*, std::string>>& EigeneTabellen(const T_TableDef& def) {
+    static std::mutex mu;
+    static std::map<const T_TableDef*, std::vector<std::pair<const T_TableDef*, std::string>>> cache;
+    std::lock_guard<std::mutex> lock(mu);
+    auto it = cache.find(&def);
+    if (it != cache.end()) return it->second;
+    std::vector<std::pair<const T_TableDef*, std::string>> owned;
+    for (const T_TableDef* other : AllTableDefs())
+        for (const T_FieldDef& f : other->fields)
+            if (f.role == PX_OWNER && std::string_view(f.refTable) == def.name) owned.push_back({other, f.name});
+    return cache[&def] = std::move(owned);
+}
+
+// The rows a group or entry owns (prices, variants and their pairs, whatever table owns them),
+// further down too, as nodes of the copy tree.
 bool Eigene(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, TST_SaveAsCompContainer& node, T_BeschichterKopie& kopie,
             T_Error& err) {
-    T_RecordList rows;
-    if (!ALU_CollectWithOwned(ws, def, {id}, rows, err)) return false;
-    for (auto& r : rows) {
-        if (&r->Def() == &def && r->GetID() == id) continue;
-        kopie.zeilen.push_back(std::make_unique<T_VelmarBOGeneric>(std::move(r)));
-        node.AddContainer(kopie.zeilen.back().get());
+    for (const auto& owned : EigeneTabellen(def)) {
+        auto rows = T_RecordStore::Select(ws, *owned.first, {{owned.second, T_Value(id)}}, {}, err);
+        if (err.HasErrors()) return false;
+        for (auto& r : rows) {
+            const T_ID rid = r->GetID();
+            kopie.zeilen.push_back(std::make_unique<T_VelmarBOGeneric>(std::move(r)));
+            node.AddContainer(kopie.zeilen.back().get());
+            if (!Eigene(ws, *owned.first, rid, node, kopie, err)) return false;
+        }
     }
     return true;
 }
