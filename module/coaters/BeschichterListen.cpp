@@ -3,6 +3,7 @@
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Modal.h"
+#include <algorithm>
 #include "platform/widgets/Resource.h"
 
 namespace {
@@ -489,7 +490,7 @@ bool APView::Create() {
 
 void APView::CreatePacCommands() {
     for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN},
-                                   {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}})
+                                   {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}, {ID_FARBWAHL, CMD_FARBE}})
         T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
 }
 
@@ -573,6 +574,11 @@ void APView::UpdateCommand(int id, bool& handled, bool& enabled) {
         enabled = Exklusiv() && m_varianten.SelectedIndex() >= 0;
         return;
     }
+    if (id == CMD_FARBE) {
+        handled = true;
+        enabled = Exklusiv();
+        return;
+    }
     m_varianten.UpdateCommand(id, handled, enabled);
 }
 
@@ -609,6 +615,7 @@ void APCtrl::DispatchCommand(int id, bool& handled, bool) {
     handled = !IsInValid();
     if (!handled) return;
     if (id == APView::CMD_DUPLIZIEREN) Variante_Duplizieren();
+    else if (id == APView::CMD_FARBE) FarbeWaehlen();
     else handled = m_sicht->ListeVarianten().DispatchCommand(id);
 }
 
@@ -619,6 +626,27 @@ bool APCtrl::Variante_Duplizieren() {
     if (!dlg.Start() || dlg.GetKopie() < 0) return false;
     const T_Velmar_AusfVariantenterm* kopie = m_modell->GetAusfVariantentermListe().At(dlg.GetKopie());
     m_sicht->ListeVarianten().Fill(kopie ? kopie->GetID() : T_ID());
+    return true;
+}
+
+bool T_ColorDialog::ChooseColor(T_ColorValue& farbe) {
+    auto teil = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
+    T_ColorDialogData d;
+    d.color = (teil(farbe.rot) << 16) | (teil(farbe.gruen) << 8) | teil(farbe.blau);
+    if (!T_ModalDriver::Active().RunColorDialog(d)) return false;
+    farbe.SetRGB(static_cast<int>((d.color >> 16) & 0xFF), static_cast<int>((d.color >> 8) & 0xFF), static_cast<int>(d.color & 0xFF));
+    return true;
+}
+
+bool APCtrl::FarbeWaehlen() {
+    if (IsInValid() || !Exklusiv()) return false;
+    m_sicht->UpdateModelData();
+    T_ColorValue farbe = m_sicht->GetFarbe();
+    if (!T_ColorDialog::ChooseColor(farbe)) return false;
+    m_modell->CurItem().SetFarbeRot(farbe.rot);
+    m_modell->CurItem().SetFarbeGruen(farbe.gruen);
+    m_modell->CurItem().SetFarbeBlau(farbe.blau);
+    m_sicht->RefreshRGBFarbe();
     return true;
 }
 

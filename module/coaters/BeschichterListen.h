@@ -216,6 +216,12 @@ struct T_ColorValue {
     void SetRGB(int r, int g, int b) { rot = r; gruen = g; blau = b; }
 };
 
+// The desktop's colour dialog on a colour; true with the colour the user chose.
+class T_ColorDialog {
+public:
+    static bool ChooseColor(T_ColorValue& farbe);
+};
+
 class T_Pac_ALU_Ausfpalette_Beschichter
     : public T_ALU_Agent<T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_Ausfpalette_Beschichter, T_Pac_Ctrl_ALU_Ausfpalette_Beschichter,
                          ALU_Agent::Befehle> {
@@ -230,8 +236,9 @@ class T_Pac_View_ALU_Ausfpalette_Beschichter : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_Ausfpalette_Beschichter)
 public:
     enum { ID_KURZBEZ = 2, ID_BEZ = 3, ID_RAL = 4, ID_ROT = 5, ID_GRUEN = 6, ID_BLAU = 7, ID_ELOXAL = 8, ID_SYSTEMFARBE = 9, ID_LISTE = 10,
-           ID_NEU = 11, ID_BEARBEITEN = 12, ID_LOESCHEN = 13, ID_DUPLIZIEREN = 14 };
-    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_DUPLIZIEREN = 1288, CMD_HOCH = 1213, CMD_RUNTER = 1214 };
+           ID_NEU = 11, ID_BEARBEITEN = 12, ID_LOESCHEN = 13, ID_DUPLIZIEREN = 14, ID_FARBWAHL = 15 };
+    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_DUPLIZIEREN = 1288, CMD_HOCH = 1213, CMD_RUNTER = 1214,
+           CMD_FARBE = 1242 };
     T_Pac_View_ALU_Ausfpalette_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, const T_ID& eintrag);
     bool Create() override;
     void CreatePacCommands() override;
@@ -276,6 +283,8 @@ public:
     bool Variante_Duplizieren();
     // The system colour the entry stands for, from the split-bar chooser.
     void ChooseColor();
+    // The entry's own colour from the colour dialog.
+    bool FarbeWaehlen();
 
 private:
     T_Pac_View_ALU_Ausfpalette_Beschichter* m_sicht;

@@ -313,6 +313,9 @@ TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {
         EXPECT_TRUE(l->SelectRows({1}));
         EXPECT_TRUE(Klick(w, PV::ID_LOESCHEN));
         EXPECT_EQ(namen(w), (std::vector<T_LStringW>{L"V3", L"V2"}));
+        // The colour dialog starts on the entry's colour and fills the three fields.
+        EXPECT_TRUE(Klick(w, PV::ID_FARBWAHL));
+        EXPECT_EQ(w.Find<T_Edit>(PV::ID_GRUEN)->GetText(), L"32");
         return true;
     });
     Modal().AnswerDialog(L"ALU_AUSF_VARIANTE", [](T_DialogWindow& w) {
@@ -338,6 +341,7 @@ TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {
     });
     Modal().AnswerDialog(L"ALU_AUSFVARIANTE_SAVEAS", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"V3"); });
     Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    Modal().AnswerColor(0x102030);
     {
         T_Pac_ALU_Ausfpalette_Beschichter dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_AUSFPALETTE"), main.get(), eintrag, false);
         EXPECT_TRUE(dlg.Start());
@@ -359,6 +363,9 @@ TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {
     EXPECT_EQ(liste.At(1)->Paare()[0].GetPreisgruppe(), preisgruppe);
     EXPECT_FALSE(liste.At(1)->Paare()[0].GetRabattgruppe().IsValid());
     EXPECT_TRUE(Rows<T_Velmar_BeschichterAusfVariante>({{T_Velmar_BeschichterAusfVariante::F_Bezeichnung, T_LStringW(L"V1")}}).empty());
+    EXPECT_EQ(m.CurItem().GetFarbeRot(), 16);
+    EXPECT_EQ(m.CurItem().GetFarbeGruen(), 32);
+    EXPECT_EQ(m.CurItem().GetFarbeBlau(), 48);
 }
 
 // Length and girth prices of every girth kind round trip; the group's stored checks and limits
