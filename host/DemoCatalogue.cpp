@@ -344,8 +344,12 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         T_VelmarBO_Beschichter coater;
         coater.Rec().SetKurzbezeichnung(c.kurz);
         coater.Rec().SetBezeichnung(c.name);
-        if (c.maker) coater.Rec().SetHerstellerRefKey(makerIds[c.maker]);
+        if (c.maker) {
+            coater.Rec().SetHerstellerRefKey(makerIds[c.maker]);
+            coater.Rec().SetBeschichterArt(1);
+        }
         if (!coater.Insert(ws, err)) return fail();
+        if (!CreateDemoBeschichter(ws, coater.GetKid(), err)) return fail();
     }
     // 3D templates new profiles are made from, one or two per template kind.
     struct Template { int art; const wchar_t* name; std::vector<int> farbkz; };

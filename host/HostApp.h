@@ -64,6 +64,8 @@ bool CreateDemoBaugruppen(IWorkSpace& ws, const std::map<std::wstring, T_ID>& pr
 bool CreateDemoVerweistabelle(IWorkSpace& ws, const T_ID& serie, T_Error& err);
 // The finish master data of a manufacturer and the finish-group rows of its profiles.
 bool CreateDemoFinishes(IWorkSpace& ws, const T_ID& hersteller, T_Error& err);
+// A coater's discount and price groups with prices and a palette entry with variants and pairs.
+bool CreateDemoBeschichter(IWorkSpace& ws, const T_ID& beschichter, T_Error& err);
 // The demo's seal, coupling, sash-frame and outer-frame systems, for the profiles of that short name.
 bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // The processing rules of the window group (in the caller's transaction).

@@ -1,4 +1,5 @@
 #include "module/shell/AuswahlBaum.h"
+#include "platform/business/coaters/Beschichter.h"
 #include "platform/runtime/FileName.h"
 #include "platform/business/choosers/Hersteller.h"
 #include "platform/business/profiles/Profilgruppe.h"
@@ -581,9 +582,12 @@ void T_Pac_View_ALU_AuswahlBaum::ZusatzEinstellen(const Art& art, T_Model_Basis*
         if (auto* m = dynamic_cast<T_Pac_Model_ALU_Profilgruppe_bearbeiten*>(target))
             m->SetAktuelleProfilgruppe(m_mainModel->GibAktiveProfilgruppe());
         break;
-    // The coater and component price-group models choose their element here once their areas
-    // are built; until then their pages read the main model's navigation state.
+    // A coater node names its coater as the active manufacturer does.
     case ALU_Auswahlbaum::Zusatz::Beschichter:
+        if (auto* uc = TGetUcServer().Get<T_Uc_ALU_Beschichter>()) uc->GetModel()->SetAktuellenBeschichter(m_mainModel->GibAktivenHersteller());
+        break;
+    // The component price-group model chooses its element here once its area is built; until
+    // then its page reads the main model's navigation state.
     case ALU_Auswahlbaum::Zusatz::KomponentenPreisgruppe:
     case ALU_Auswahlbaum::Zusatz::Keine:
         break;

@@ -189,6 +189,8 @@ public:
 
 protected:
     void Melden(TST::AT_Auswahlbaum kennung, const wchar_t* code, const wchar_t* useCase = nullptr);
+    // The coater of the chosen node (the main model names it as the active manufacturer).
+    const T_LStringW& AktiverBeschichter() const { return m_mainModel->GibAktivenHersteller(); }
     void ErstelleNeuenBeschichter();
     void ErstelleNeuenHersteller();
     void ErstelleNeueProfilgruppe();

@@ -1,4 +1,5 @@
 #include "module/shell/AuswahlBaum.h"
+#include "platform/business/coaters/Beschichter.h"
 #include "module/choosers/Hersteller.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/choosers/VerwaltungID.h"
@@ -42,6 +43,13 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
     auto post = [](const wchar_t* code, const wchar_t* useCase = nullptr) {
         return [code, useCase](C& c, K k) { c.Melden(k, code, useCase); };
     };
+    // A coater's list creates for the coater of the node: the model learns it first.
+    auto beschichter = [](const wchar_t* code, const wchar_t* useCase) {
+        return [code, useCase](C& c, K k) {
+            if (auto* uc = TGetUcServer().Get<T_Uc_ALU_Beschichter>()) uc->GetModel()->SetAktuellenBeschichter(c.AktiverBeschichter());
+            c.Melden(k, code, useCase);
+        };
+    };
     auto exportieren = [](bool a, bool b, bool d) { return [a, b, d](C& c, K) { c.Exportieren(a, b, d); }; };
     auto profil = [](void (C::*f)(const int&)) { return [f](C& c, K k) { (c.*f)(k - 42); }; };
     // A dialog of an area not built yet: the row is kept without a function, so the view
@@ -54,9 +62,9 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {1, 1, 1201, [](C& c, K k) { c.Loesche(k); }},
         {1, 1, 1212, [](C& c, K) { c.BeschichterSaveAs(); }},
         {1, 1, 1391, [](C& c, K) { c.BeschichterDatenpaketErstellen(); }, false},
-        {3, 3, 1200, offen},  // its list posts "73B" through T_Uc_ALU_BeschichterRabatt once it is built
-        {4, 4, 1200, offen},  // its list posts "41B" through T_Uc_ALU_BeschichterPreisgruppe once it is built
-        {5, 5, 1200, offen},  // its list posts "23B" through T_Uc_ALU_BeschichterAusfpal once it is built
+        {3, 3, 1200, beschichter(L"73B", L"T_Uc_ALU_BeschichterRabatt")},
+        {4, 4, 1200, beschichter(L"41B", L"T_Uc_ALU_BeschichterPreisgruppe")},
+        {5, 5, 1200, beschichter(L"23B", L"T_Uc_ALU_BeschichterAusfpal")},
         {6, 6, 1200, [](C& c, K) { c.ErstelleNeuenHersteller(); }},
         {7, 7, 1201, [](C& c, K k) { c.Loesche(k); }},
         {7, 7, 1256, exportieren(false, false, false)},

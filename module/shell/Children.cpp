@@ -25,6 +25,7 @@
 #include "module/glazing/VerglTabTree.h"
 #include "module/muntins/Sprossenvarianten.h"
 #include "module/muntins/SprossenEditor.h"
+#include "module/coaters/BeschichterListen.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -38,8 +39,8 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_Profilgruppe_bearbeiten", Mode::SubPac, Area::Right, 3300, &ALU_CreateProfilgruppeBearbeiten},  // 5 (an empty text)
     {L"T_Pac_ALU_ListeKomponentenPreisgruppe", Mode::SubPac, Area::Right, 4550, &ALU_CreateListeKomponentenPreisgruppe},  // 6
     {L"T_Pac_ALU_ListePreisgruppe", Mode::SubPac, Area::Right, 3350, &ALU_CreateListePreisgruppe},  // 7
-    {L"T_Pac_ALU_ListePreisgr_Besch", Mode::SubPac, Area::Right, 4250, nullptr},  // 8
-    {L"T_Pac_ALU_ListeAusfpal_Besch", Mode::SubPac, Area::Right, 4300, nullptr},  // 9
+    {L"T_Pac_ALU_ListePreisgr_Besch", Mode::SubPac, Area::Right, 4250, &ALU_CreateListePreisgrBesch},  // 8
+    {L"T_Pac_ALU_ListeAusfpal_Besch", Mode::SubPac, Area::Right, 4300, &ALU_CreateListeAusfpalBesch},  // 9
     {L"T_Pac_ALU_ListeAusfTab2f", Mode::SubPac, Area::Right, 3200, &ALU_CreateListeAusfTab2f},  // 10
     {L"T_Pac_ALU_ListeAusfTabSonst", Mode::SubPac, Area::Right, 3400, &ALU_CreateListeAusfTabSonst},  // 11
     {L"T_Pac_ALU_ListeFalzkennzeichen", Mode::SubPac, Area::Right, 3450, &ALU_CreateListeFalzkennzeichen},  // 12
@@ -54,7 +55,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeVerweistab", Mode::SubPac, Area::Right, 4050, &ALU_CreateListeVerweistab},  // 21
     {L"T_Pac_ALU_Standardtexte", Mode::MainPac, Area::Right, 4000, &ALU_CreateStandardtexte},  // 22
     {L"T_Pac_ALU_ListeRabattgruppe", Mode::MainPac, Area::Right, 4100, &ALU_CreateListeRabattgruppe},  // 23
-    {L"T_Pac_ALU_ListeRabgrupBeschichter", Mode::MainPac, Area::Right, 4200, nullptr},  // 24
+    {L"T_Pac_ALU_ListeRabgrupBeschichter", Mode::MainPac, Area::Right, 4200, &ALU_CreateListeRabgrupBeschichter},  // 24
     {L"T_Pac_ALU_Falzkennzeichen", Mode::MainPac, Area::Right, 4850, &ALU_CreateFalzkennzeichen},  // 25
     {L"T_Pac_ALU_FalzkzDetail", Mode::SubPac, Area::Left, 2250, &ALU_CreateFalzkzDetail},  // 26
     {L"T_Pac_ALU_DichtungsSystem", Mode::MainPac, Area::Right, 7400, &ALU_CreateDichtungsSystem},  // 27
@@ -93,7 +94,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_FibrahmenSystem", Mode::MainPac, Area::Right, 60050, &ALU_CreateFibrahmenSystem},  // 60
     {L"T_Pac_ALU_FibrahmenSysDetail", Mode::SubPac, Area::Left, 2750, &ALU_CreateFibrahmenSysDetail},  // 61
     {L"T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll", Mode::SubPac, Area::Right, 62000, &ALU_CreateSerVerweisTabelleBearbeitenNewRolll},  // 62
-    {L"T_Pac_ALU_Beschichter_Bearbeiten", Mode::SubPac, Area::Right, 4150, nullptr},  // 63
+    {L"T_Pac_ALU_Beschichter_Bearbeiten", Mode::SubPac, Area::Right, 4150, &ALU_CreateBeschichterBearbeiten},  // 63
 };
 
 const std::vector<int> kRightPanels = {

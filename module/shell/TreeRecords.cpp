@@ -11,6 +11,9 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/SingletonManager.h"
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -129,22 +132,6 @@ void T_Pac_ALU_KurzbezAnlegen::Install() {
     InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_KurzbezAnlegen(this, view));
 }
 
-T_Pac_ALU_Beschichter_anlegen::T_Pac_ALU_Beschichter_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_ALU_KurzbezAnlegen(runMode, parent) {
-    Install();
-}
-
-bool T_Pac_ALU_Beschichter_anlegen::Vorhanden(const T_LStringW& kurzbez, T_Error& err) {
-    return KurzbezVergeben<T_VelmarBO_Beschichter>(kurzbez, err);
-}
-
-bool T_Pac_ALU_Beschichter_anlegen::Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) {
-    T_VelmarBO_Beschichter bo;
-    bo.Rec().SetKurzbezeichnung(kurzbez);
-    bo.Rec().SetBezeichnung(bez);
-    return InsertOne(bo, err);
-}
-
 // ---- copies
 
 namespace {
@@ -183,25 +170,150 @@ T_ALU_BeschichterSaveAsControler& T_ALU_BeschichterSaveAsControler::Instance() {
         L"dovizi32", StaticClassName(), [] { return std::make_unique<T_ALU_BeschichterSaveAsControler>(); });
 }
 
-bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAs(const T_LStringW& kurzbez, T_LStringW& neu) {
-    T_LStringW bez;
-    bool gescheitert = false;
-    if (!ALU_RunSaveAsDialog(L"ALU_BESCHICHTERDUPLIZIEREN", kurzbez, neu, bez,
-                             NeueKurzbez<T_VelmarBO_Beschichter>(L"ALU_MSG_Kurzbez_Fehlt", gescheitert)) ||
-        gescheitert)
-        return false;
-    neu = neu.Trimmed();
+bool T_ALU_BeschichterSaveAsControler::BeschichterExists(const T_LStringW& kurzbez, bool& gescheitert) {
     T_Error err;
-    auto source = FirstWith<T_VelmarBO_Beschichter>({{"Kurzbezeichnung", kurzbez}}, err);
-    if (!source) {
+    const bool vergeben = KurzbezVergeben<T_VelmarBO_Beschichter>(kurzbez.Trimmed(), err);
+    if (err.HasErrors()) {
         ShowErrors(err);
+        gescheitert = true;
         return false;
     }
-    return RunCopy(*source, {}, [&](T_VelmarBOBase& copy) {
-        auto& c = static_cast<T_VelmarBO_Beschichter&>(copy);
+    if (vergeben) Refuse(L"TST_MSG_vorhanden", kurzbez.Trimmed());
+    return vergeben;
+}
+
+bool T_ALU_BeschichterSaveAsControler::BeschichterIsValid(const T_LStringW& kurzbez, bool& gescheitert) {
+    if (kurzbez.Trimmed().empty()) {
+        Refuse(L"ALU_MSG_Kurzbez_Fehlt");
+        return false;
+    }
+    return !BeschichterExists(kurzbez, gescheitert);
+}
+
+bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAsDialog(const T_LStringW& kurzbez, T_LStringW& neu, T_LStringW& bez) {
+    // A refused name keeps the dialog open; a read that failed closes it and stops the copy.
+    bool gescheitert = false;
+    auto pruefen = [this, &gescheitert](const T_LStringW& kurz) { return BeschichterIsValid(kurz, gescheitert); };
+    if (!ALU_RunSaveAsDialog(L"ALU_BESCHICHTERDUPLIZIEREN", kurzbez, neu, bez, pruefen) || gescheitert) return false;
+    neu = neu.Trimmed();
+    return true;
+}
+
+// What one copy reads: the rows stay alive until the job has inserted their copies.
+struct T_BeschichterKopie {
+    std::unique_ptr<T_VelmarBO_Beschichter> quelle;
+    std::vector<std::unique_ptr<T_VelmarBOBase>> zeilen;
+};
+
+namespace {
+// The tables whose owner field names def, with that field, found once per table.
+const std::vector<std::pair<const T_TableDef*, std::string>>& EigeneTabellen(const T_TableDef& def) {
+    static std::mutex mu;
+    static std::map<const T_TableDef*, std::vector<std::pair<const T_TableDef*, std::string>>> cache;
+    std::lock_guard<std::mutex> lock(mu);
+    auto it = cache.find(&def);
+    if (it != cache.end()) return it->second;
+    std::vector<std::pair<const T_TableDef*, std::string>> owned;
+    for (const T_TableDef* other : AllTableDefs())
+        for (const T_FieldDef& f : other->fields)
+            if (f.role == PX_OWNER && std::string_view(f.refTable) == def.name) owned.push_back({other, f.name});
+    return cache[&def] = std::move(owned);
+}
+
+// The rows a group or entry owns (prices, variants and their pairs, whatever table owns them),
+// further down too, as nodes of the copy tree.
+bool Eigene(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, TST_SaveAsCompContainer& node, T_BeschichterKopie& kopie,
+            T_Error& err) {
+    for (const auto& owned : EigeneTabellen(def)) {
+        auto rows = T_RecordStore::Select(ws, *owned.first, {{owned.second, T_Value(id)}}, {}, err);
+        if (err.HasErrors()) return false;
+        for (auto& r : rows) {
+            const T_ID rid = r->GetID();
+            kopie.zeilen.push_back(std::make_unique<T_VelmarBOGeneric>(std::move(r)));
+            node.AddContainer(kopie.zeilen.back().get());
+            if (!Eigene(ws, *owned.first, rid, node, kopie, err)) return false;
+        }
+    }
+    return true;
+}
+
+template <class Uc, class List>
+bool Sammeln(TST_SaveAsCompContainer& node, const T_ID& beschichter, T_BeschichterKopie& kopie, T_Error& err,
+             List (Uc::*liste)(const T_ID&)) {
+    Uc* uc = TGetUcServer().Get<Uc>();
+    IWorkSpace* ws = Ws();
+    if (!uc || !ws) return false;
+    List rows = (uc->*liste)(beschichter);
+    for (auto& row : rows) {
+        const T_ID id = row->GetKid();
+        const T_TableDef& def = row->GetRecordBase().Def();
+        kopie.zeilen.push_back(std::move(row));
+        TST_SaveAsCompContainer* child = node.AddContainer(kopie.zeilen.back().get());
+        if (!Eigene(*ws, def, id, *child, kopie, err)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool T_ALU_BeschichterSaveAsControler::LoadBeschichterRabattgruppen(TST_SaveAsCompContainer& node, const T_ID& beschichter, T_BeschichterKopie& kopie,
+                                                                    T_Error& err) {
+    return Sammeln(node, beschichter, kopie, err, &T_Uc_ALU_BeschichterRabatt::GetListeBeschichterRabattgruppen);
+}
+bool T_ALU_BeschichterSaveAsControler::LoadBeschichterPreisgruppen(TST_SaveAsCompContainer& node, const T_ID& beschichter, T_BeschichterKopie& kopie,
+                                                                   T_Error& err) {
+    return Sammeln(node, beschichter, kopie, err, &T_Uc_ALU_BeschichterPreisgruppe::GetListeBeschichterPreisgruppen);
+}
+bool T_ALU_BeschichterSaveAsControler::LoadBeschichterAusfuehrungsPaletten(TST_SaveAsCompContainer& node, const T_ID& beschichter,
+                                                                           T_BeschichterKopie& kopie, T_Error& err) {
+    return Sammeln(node, beschichter, kopie, err, &T_Uc_ALU_BeschichterAusfpal::GetListeBeschichterAusfuehrungsPaletten);
+}
+
+void T_ALU_BeschichterSaveAsControler::RemoveAlleBO(TST_CopyMap& map) { map.clear(); }
+
+T_BackgroundJob T_ALU_BeschichterSaveAsControler::CreateWorkerThread_BeschichterCopy(const T_LStringW& kurzbez, const T_LStringW& neu,
+                                                                                     const T_LStringW& bez) {
+    // The source is read in the job, inside its transaction; it is never changed: only its
+    // copy takes the new names. Every reference of a copied row to a copied row (a variant's
+    // price group, a pair's groups, a price's group) is pointed at the copy.
+    auto kopie = std::make_shared<T_BeschichterKopie>();
+    T_ALU_SaveAsCopy::Steps steps;
+    steps.buildTree = [this, kopie, kurzbez](TST_SaveAsCompContainer& root, T_Error& err) { return DoWork(root, kurzbez, *kopie, err); };
+    steps.prepareCopies = [kopie, neu, bez](TST_CopyMap& map) {
+        if (!kopie->quelle) return;
+        auto it = map.find(kopie->quelle->GetKid());
+        if (it == map.end() || !it->second.copy) return;
+        auto& c = static_cast<T_VelmarBO_Beschichter&>(*it->second.copy);
         c.Rec().SetKurzbezeichnung(neu);
         c.Rec().SetBezeichnung(bez);
-    }, L"ALU_BESCHICHTERDUPLIZIEREN");
+    };
+    T_BackgroundJob job;
+    job.titleKey = L"ALU_BESCHICHTERDUPLIZIEREN";
+    T_ALU_SaveAsCopy::AddTo(job, steps);
+    return job;
+}
+
+bool T_ALU_BeschichterSaveAsControler::DoWork(TST_SaveAsCompContainer& root, const T_LStringW& kurzbez, T_BeschichterKopie& kopie, T_Error& err) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Beschichter>();
+    if (!uc) return false;
+    kopie.quelle = uc->GetBeschichterByKurzbez(kurzbez);
+    if (!kopie.quelle) {
+        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    const T_ID id = kopie.quelle->GetKid();
+    root.AddContainer(kopie.quelle.get());
+    return LoadBeschichterRabattgruppen(root, id, kopie, err) && LoadBeschichterPreisgruppen(root, id, kopie, err) &&
+           LoadBeschichterAusfuehrungsPaletten(root, id, kopie, err);
+}
+
+bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAs(const T_LStringW& kurzbez, T_LStringW& neu) {
+    T_LStringW bez;
+    if (!BeschichterSaveAsDialog(kurzbez, neu, bez)) return false;
+    T_BackgroundJob job = CreateWorkerThread_BeschichterCopy(kurzbez, neu, bez);
+    T_JobResult res;
+    const bool ok = T_BackgroundJobRunner::Run(job, Ws(), &res);
+    if (!ok && res.errors.HasErrors()) ShowErrors(res.errors);
+    return ok;
 }
 
 T_ALU_SerieSaveAsControler::T_ALU_SerieSaveAsControler() { ++g_serieCopies; }

@@ -1,5 +1,7 @@
 #pragma once
+#include "module/coaters/Beschichter.h"
 #include "module/shell/SaveAs.h"
+#include "module/shell/SaveAsCopyTree.h"
 #include "platform/data/BusinessObject.h"
 #include "platform/runtime/Id.h"
 #include <memory>
@@ -30,15 +32,7 @@ private:
     T_LStringW m_neu;
 };
 
-class T_Pac_ALU_Beschichter_anlegen : public T_Pac_ALU_KurzbezAnlegen {
-    PX_CLASS(T_Pac_ALU_Beschichter_anlegen)
-public:
-    T_Pac_ALU_Beschichter_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    T_LStringW GibNeuenBeschichter() const { return GibNeueKurzbez(); }
-    bool Vorhanden(const T_LStringW& kurzbez, T_Error& err) override;
-    bool Anlegen(const T_LStringW& kurzbez, const T_LStringW& bez, T_Error& err) override;
-    const wchar_t* KurzbezFehltKey() const override { return L"ALU_MSG_Kurzbez_Fehlt"; }
-};
+struct T_BeschichterKopie;
 
 // Copies of a coater and of a series under a new short name, one instance each per process
 // (registered with the singleton manager under the module's process name).
@@ -51,6 +45,23 @@ public:
     bool BeschichterSaveAs(const T_LStringW& kurzbez, T_LStringW& neu);
     static int Constructions();
     T_ALU_BeschichterSaveAsControler();
+    // The copy as a job of the runner: the source read inside its transaction, its groups and
+    // palette entries with what they own copied under new keys.
+    T_BackgroundJob CreateWorkerThread_BeschichterCopy(const T_LStringW& kurzbez, const T_LStringW& neu, const T_LStringW& bez);
+    // Discards the copies of a map (a job that must not insert them).
+    static void RemoveAlleBO(TST_CopyMap& map);
+
+private:
+    bool BeschichterSaveAsDialog(const T_LStringW& kurzbez, T_LStringW& neu, T_LStringW& bez);
+    // Not empty (else refused with its message) and not taken; a failed read sets gescheitert.
+    bool BeschichterIsValid(const T_LStringW& kurzbez, bool& gescheitert);
+    bool BeschichterExists(const T_LStringW& kurzbez, bool& gescheitert);
+    // Fills the copy tree on the job's worker: false when the source is gone.
+    bool DoWork(TST_SaveAsCompContainer& root, const T_LStringW& kurzbez, T_BeschichterKopie& kopie, T_Error& err);
+    bool LoadBeschichterRabattgruppen(TST_SaveAsCompContainer& node, const T_ID& beschichter, T_BeschichterKopie& kopie, T_Error& err);
+    bool LoadBeschichterPreisgruppen(TST_SaveAsCompContainer& node, const T_ID& beschichter, T_BeschichterKopie& kopie, T_Error& err);
+    bool LoadBeschichterAusfuehrungsPaletten(TST_SaveAsCompContainer& node, const T_ID& beschichter, T_BeschichterKopie& kopie,
+                                             T_Error& err);
 };
 
 class T_ALU_SerieSaveAsControler {

@@ -22,6 +22,12 @@ int Eigener(int id) {
 }
 }  // namespace
 
+T_Model_Basis* ALU_ListPageMeldeModell(const T_ALU_ListPageArt& art, T_Uc_ALU_Pexum* uc) {
+    if (!art.meldeUseCase) return uc ? uc->GetModel() : nullptr;
+    T_Uc_Basis* own = TGetUcServer().GetUseCase(art.meldeUseCase);
+    return own ? own->GetModelBasis() : nullptr;
+}
+
 T_ListItem ALU_ListenZeile(const T_ID& id, std::vector<T_LStringW> texte, int index) {
     T_ListItem row(std::move(texte));
     row.data.id = id;
@@ -44,12 +50,15 @@ View* T_ALU_ListPage::GetView() const { return dynamic_cast<View*>(m_view.get())
 // ---- view
 
 View::T_ALU_ListPageView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_ListPageArt& art)
-    : T_ALU_ViewBasis(pac, uc->GetModel(), base), m_uc(uc), m_model(uc->GetModel()), m_art(art) {
+    : T_ALU_ViewBasis(pac, uc->GetModel(), base), m_uc(uc), m_model(uc->GetModel()), m_art(art),
+      m_melde(ALU_ListPageMeldeModell(art, uc)) {
     m_model->AddObserver(this);
+    if (m_melde && m_melde != m_model) m_melde->AddObserver(this);
 }
 
 View::~T_ALU_ListPageView() {
     m_model->RemoveObserver(this);
+    if (m_melde && m_melde != m_model) m_melde->RemoveObserver(this);
     if (m_liste) m_liste->Clear();
 }
 
@@ -104,7 +113,7 @@ void View::SetFocusOnPacWidget() {
 }
 
 void View::Update(T_Observable* source, IMvcMsg* msg) {
-    if (source != m_model || !msg || !msg->Find(m_art.zeigen)) return;
+    if (!source || source != m_melde || !msg || !msg->Find(m_art.zeigen)) return;
     TitelUpdaten();
     ListeFuellen();
 }
@@ -207,16 +216,16 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 // ---- controller
 
 Ctrl::T_ALU_ListPageCtrl(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
-    : T_Ctrl_Basis(uc, uc->GetModel(), view, pac), m_uc(uc), m_liste(view) {
-    m_uc->GetModel()->AddObserver(this);
+    : T_Ctrl_Basis(uc, uc->GetModel(), view, pac), m_uc(uc), m_liste(view), m_melde(ALU_ListPageMeldeModell(view->Art(), uc)) {
+    if (m_melde) m_melde->AddObserver(this);
 }
 
 Ctrl::~T_ALU_ListPageCtrl() {
-    if (m_uc) m_uc->GetModel()->RemoveObserver(this);
+    if (m_melde) m_melde->RemoveObserver(this);
 }
 
 void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
-    if (IsInValid() || !msg || source != m_uc->GetModel()) return;
+    if (IsInValid() || !msg || !source || source != m_melde) return;
     const wchar_t* code = m_liste->Art().anlegen;
     if (code && msg->Find(code)) Neu();
 }

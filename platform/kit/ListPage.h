@@ -47,7 +47,12 @@ struct T_ALU_ListPageArt {
         std::function<void(T_Pac_Basis*, T_Uc_ALU_Pexum&, const T_SList<T_ID>&)> ausfuehren;
     };
     std::vector<Befehl> befehle{};
+    // The use case through whose model the tree sends the page's codes; null: the main model.
+    const wchar_t* meldeUseCase = nullptr;
 };
+
+// The model that carries a page's codes (the main model's unless the row names a use case).
+T_Model_Basis* ALU_ListPageMeldeModell(const T_ALU_ListPageArt& art, T_Uc_ALU_Pexum* uc);
 
 class T_ALU_ListPageView;
 
@@ -119,6 +124,7 @@ private:
     T_Uc_ALU_Pexum* m_uc;
     T_Pac_Model_ALU_Pexum* m_model;
     const T_ALU_ListPageArt& m_art;
+    T_Model_Basis* m_melde;
     T_ListView* m_liste = nullptr;
 };
 
@@ -143,6 +149,7 @@ public:
 private:
     T_Uc_ALU_Pexum* m_uc;
     T_ALU_ListPageView* m_liste;
+    T_Model_Basis* m_melde;
 };
 
 // The row of a record for these pages: key as data, texts in column order, index its position.

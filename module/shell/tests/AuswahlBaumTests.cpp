@@ -859,7 +859,7 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
     const Case cases[] = {
         {0, {1200}},
         {1, {1201, 1212, 1391}},
-        {3, {}},
+        {3, {1200}},
         {6, {1200}},
         {7, {1201, 1256, 1276, 1295}},
         {8, {}},

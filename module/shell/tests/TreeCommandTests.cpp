@@ -76,9 +76,12 @@ protected:
         Modal().AnswerDialog(key, [kurz, bez, confirm](T_DialogWindow& w) {
             // A new series is created on the series page's own fields.
             using S = T_Pac_View_ALU_SerienAllg;
+            using B = T_Pac_View_ALU_Beschichter_anlegen;
             const bool serie = w.Find<T_Edit>(S::ID_ONLINE) != nullptr;
-            Type(w, serie ? int(S::ID_KURZBEZ) : int(T_Pac_View_ALU_SaveAs::ID_KURZBEZ), kurz);
-            if (!bez.empty()) Type(w, serie ? int(S::ID_BEZEICHNUNG) : int(T_Pac_View_ALU_SaveAs::ID_BEZ), bez);
+            // A new coater is created on its own panel (kind and manufacturer beside the names).
+            const bool beschichter = w.Find<T_ComboBox>(B::ID_ART) != nullptr;
+            Type(w, serie ? int(S::ID_KURZBEZ) : beschichter ? int(B::ID_KURZBEZ) : int(T_Pac_View_ALU_SaveAs::ID_KURZBEZ), kurz);
+            if (!bez.empty()) Type(w, serie ? int(S::ID_BEZEICHNUNG) : beschichter ? int(B::ID_BEZ) : int(T_Pac_View_ALU_SaveAs::ID_BEZ), bez);
             return confirm;
         });
     }
@@ -101,6 +104,9 @@ TEST_F(TreeCommands, NewOnAListNodePostsItsCodeAndLeavesTheTreeAlone) {
         {43, {L"ALUMUSTER", L"GR1"}, L"170", nullptr, L"TST_Profil_Anlegen"},
         {47, {L"ALUMUSTER", L"GR1"}, L"170Z", nullptr, L"TST_Profil_Anlegen"},
         {48, {L"ALUMUSTER", L"GR1"}, L"170V", nullptr, L"ALU_VERBUNDKOMP_ANLEGEN"},
+        {3, {L"BESCH"}, L"73B", L"T_Uc_ALU_BeschichterRabatt", L"TST_RABATTGRUPPE_ANLEGEN"},
+        {4, {L"BESCH"}, L"41B", L"T_Uc_ALU_BeschichterPreisgruppe", L"TST_PREISGRUPPE_BEARBEITEN"},
+        {5, {L"BESCH"}, L"23B", L"T_Uc_ALU_BeschichterAusfpal", L"ALU_AUSFPALETTE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -139,12 +145,6 @@ TEST_F(TreeCommands, CommandsOutsideTheTableAndUnbuiltDialogsStayUnhandled) {
     Click(10, L"ALUMUSTER", L"GR1");
     EXPECT_FALSE(Dispatch(1270));
     EXPECT_FALSE(Dispatch(50043)) << "copy is for coaters and series";
-    // The coaters' discount, price-group and palette lists are not built: their new stays off.
-    for (int kind : {3, 4, 5}) {
-        Click(kind, L"BESCH");
-        EXPECT_FALSE(Dispatch(1200)) << kind;
-        EXPECT_FALSE(Dispatch(50041)) << kind;
-    }
     EXPECT_TRUE(Modal().Messages().empty()) << "nothing was asked";
     EXPECT_EQ(Rows<T_VelmarBO_Profilgruppen>().size(), 2u);
 }

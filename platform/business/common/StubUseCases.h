@@ -17,6 +17,7 @@
 #include "platform/business/finishes/AusfTabelle.h"
 #include "platform/business/glazing/Verglasung.h"
 #include "platform/business/muntins/Sprossenvariante.h"
+#include "platform/business/coaters/BeschichterGruppen.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
@@ -28,10 +29,6 @@ PX_STUB_USECASE(T_Uc_ALU_Vorbelegung)
 PX_STUB_USECASE(T_Uc_ALU_3DObjekte)
 PX_STUB_USECASE(T_Uc_ALU_Art2Mawi)
 PX_STUB_USECASE(T_Uc_ALU_SQLDirect)
-PX_STUB_USECASE(T_Uc_ALU_Beschichter)
-PX_STUB_USECASE(T_Uc_ALU_BeschichterRabatt)
-PX_STUB_USECASE(T_Uc_ALU_BeschichterPreisgruppe)
-PX_STUB_USECASE(T_Uc_ALU_BeschichterAusfpal)
 PX_STUB_USECASE(T_Uc_ALU_Verbinderkennzeichen)
 PX_STUB_USECASE(T_Uc_ALU_VerbinderSets)
 PX_STUB_USECASE(T_Uc_ALU_Konstruktion)

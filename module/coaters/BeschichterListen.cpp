@@ -1,0 +1,1015 @@
+#include "module/coaters/BeschichterListen.h"
+#include "module/choosers/ListenSplitbar.h"
+#include "platform/settings/Formats.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/Modal.h"
+#include <algorithm>
+#include "platform/widgets/Resource.h"
+
+namespace {
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
+bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
+template <class Uc> T_ALU_ModelOf<Uc>* Modell() {
+    auto* uc = TGetUcServer().Get<Uc>();
+    return uc ? uc->GetModel() : nullptr;
+}
+void Ablehnung(T_Model_Basis& m, const wchar_t* caption) {
+    if (m.GetErrors().HasErrors()) ShowErrors(m.GetErrors(), caption, T_MessageBox::Information);
+}
+
+// A list page's rows from a model's row list, those of one short name when kurz is not empty.
+template <class M> T_ListItemList Zeilen(M* m, void (M::*liste)(T_ListItemList&) const, const T_LStringW& kurz) {
+    T_ListItemList rows;
+    if (!m) return rows;
+    (m->*liste)(rows);
+    if (kurz.empty()) return rows;
+    T_ListItemList eine;
+    for (auto& r : rows)
+        if (r.Text(0).Trimmed().EqualsNoCase(kurz.Trimmed())) eine.push_back(r);
+    return eine;
+}
+
+T_ListItemList AusfpalZeilen(T_Uc_ALU_Pexum&, const T_LStringW& kurz) {
+    return Zeilen(Modell<T_Uc_ALU_BeschichterAusfpal>(), &M_Ausfpal::GetAusfpalette_BeschichterListe, kurz);
+}
+T_ListItemList PreisgrZeilen(T_Uc_ALU_Pexum&, const T_LStringW& kurz) {
+    return Zeilen(Modell<T_Uc_ALU_BeschichterPreisgruppe>(), &M_Preisgruppe::GetPreisGruppe_BeschichterListe, kurz);
+}
+T_ListItemList RabattZeilen(T_Uc_ALU_Pexum&, const T_LStringW& kurz) {
+    return Zeilen(Modell<T_Uc_ALU_BeschichterRabatt>(), &M_Rabatt::GetRabattGr_BeschichterListe, kurz);
+}
+
+using PGD = T_Pac_ALU_Preisgruppe_Beschichter;
+using RGD = T_Pac_ALU_RabgrupBearbeiten_Beschichter;
+using APD = T_Pac_ALU_Ausfpalette_Beschichter;
+
+bool NeuePreisgruppe(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) {
+    return ALU_ListenDialog<PGD>(L"TST_PREISGRUPPE_BEARBEITEN", pac, neu, &PGD::GibKurzbezeichnung, T_ID(), true);
+}
+bool PreisgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<PGD>(L"TST_PREISGRUPPE_BEARBEITEN", pac, neu, nullptr, row.data.GetKIDData(), false);
+}
+bool PreisgruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+    using K = T_Pac_ALU_PreisGrSaveAs_Beschichter;
+    return ALU_ListenDialog<K>(L"ALU_PREISGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.GetKIDData());
+}
+bool NeueRabattgruppe(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) {
+    return ALU_ListenDialog<RGD>(L"TST_RABATTGRUPPE_ANLEGEN", pac, neu, &RGD::GibKurzbezeichnung, T_ID());
+}
+bool RabattgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<RGD>(L"TST_RABATTGRUPPE_BEARBEITEN", pac, neu, nullptr, row.data.GetKIDData());
+}
+bool RabattgruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+    using K = T_Pac_ALU_RabattGrSaveAs_Beschichter;
+    return ALU_ListenDialog<K>(L"TST_RABATTGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.GetKIDData());
+}
+bool RabattgruppeLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+    M_Rabatt* m = Modell<T_Uc_ALU_BeschichterRabatt>();
+    if (m && m->DeleteRabattgr_Beschichter(id)) return true;
+    if (m) err.Append(m->GetErrors());
+    return false;
+}
+}  // namespace
+
+bool NeueAusfpaletteAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) {
+    return ALU_ListenDialog<APD>(L"ALU_AUSFPALETTE", pac, neu, &APD::GibKurzbezeichnung, T_ID(), true);
+}
+bool AusfpaletteBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+    return ALU_ListenDialog<APD>(L"ALU_AUSFPALETTE", pac, neu, nullptr, row.data.GetKIDData(), false);
+}
+bool AusfpaletteSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+    using K = T_Pac_ALU_AusfpalSaveAs_Beschichter;
+    return ALU_ListenDialog<K>(L"ALU_AUSFPALETTE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.GetKIDData());
+}
+bool AusfpaletteLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+    M_Ausfpal* m = Modell<T_Uc_ALU_BeschichterAusfpal>();
+    if (m && m->DeleteAusfpalette_Beschichter(id)) return true;
+    if (m) err.Append(m->GetErrors());
+    return false;
+}
+bool PreisgruppeLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+    M_Preisgruppe* m = Modell<T_Uc_ALU_BeschichterPreisgruppe>();
+    if (m && m->DeletePreisGr_Beschichter(id)) return true;
+    if (m) err.Append(m->GetErrors());
+    return false;
+}
+
+const T_ALU_ListPageArt& ALU_ListeAusfpalBeschArt() {
+    static const T_ALU_ListPageArt art{
+        L"T_Pac_ALU_ListeAusfpal_Besch", L"LISTEAUSFPAL_BESCH", L"20B", L"23B", L"ALU_AUSFPALETTEN", L"ALU_AUSFPALETTE",
+        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 200}, {L"TST_RALFARBE", 100}},
+        [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_AUSFPALETTEN"; },
+        [](T_Uc_ALU_Pexum& uc) { return AusfpalZeilen(uc, {}); },
+        ALU_EineZeile(&AusfpalZeilen),
+        &NeueAusfpaletteAnlegen,
+        &AusfpaletteBearbeiten,
+        &AusfpaletteSpeichernUnter,
+        &AusfpaletteLoeschen,
+        L"T_Uc_ALU_BeschichterAusfpal",
+    };
+    return art;
+}
+
+const T_ALU_ListPageArt& ALU_ListePreisgrBeschArt() {
+    static const T_ALU_ListPageArt art{
+        L"T_Pac_ALU_ListePreisgr_Besch", L"LISTEPREISGR_BESCH", L"40B", L"41B", L"TST_PREISGRUPPEN", L"TST_PREISGRUPPE",
+        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 200}},
+        [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_BESCHICHTERPREISGRUPPEN"; },
+        [](T_Uc_ALU_Pexum& uc) { return PreisgrZeilen(uc, {}); },
+        ALU_EineZeile(&PreisgrZeilen),
+        &NeuePreisgruppe,
+        &PreisgruppeBearbeiten,
+        &PreisgruppeSpeichernUnter,
+        &PreisgruppeLoeschen,
+        L"T_Uc_ALU_BeschichterPreisgruppe",
+    };
+    return art;
+}
+
+const T_ALU_ListPageArt& ALU_ListeRabgrupBeschichterArt() {
+    static const T_ALU_ListPageArt art{
+        L"T_Pac_ALU_ListeRabgrupBeschichter", L"LISTERABGRUP_BESCH", L"70B", L"73B", L"TST_RABATTGRUPPEN", L"TST_RABATTGRUPPE",
+        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}, {L"TST_WERT", 150, true}},
+        [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_BESCHICHTERRABATTGRUPPEN"; },
+        [](T_Uc_ALU_Pexum& uc) { return RabattZeilen(uc, {}); },
+        ALU_EineZeile(&RabattZeilen),
+        &NeueRabattgruppe,
+        &RabattgruppeBearbeiten,
+        &RabattgruppeSpeichernUnter,
+        &RabattgruppeLoeschen,
+        L"T_Uc_ALU_BeschichterRabatt",
+    };
+    return art;
+}
+
+T_Pac_Basis* ALU_CreateListeAusfpalBesch(T_PacRunMode* r, T_Pac_Basis* p) { return new T_Pac_ALU_ListeAusfpal_Besch(r, p); }
+T_Pac_Basis* ALU_CreateListePreisgrBesch(T_PacRunMode* r, T_Pac_Basis* p) { return new T_Pac_ALU_ListePreisgr_Besch(r, p); }
+T_Pac_Basis* ALU_CreateListeRabgrupBeschichter(T_PacRunMode* r, T_Pac_Basis* p) { return new T_Pac_ALU_ListeRabgrupBeschichter(r, p); }
+
+// ---- discount groups
+
+T_Pac_ALU_RabgrupBearbeiten_Beschichter::T_Pac_ALU_RabgrupBearbeiten_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                                 const T_ID& gruppe)
+    : T_ALU_RecordDialog(runMode, parent) {
+    T_Uc_ALU_BeschichterRabatt* uc = UseCase();
+    if (!uc) return;
+    auto eigenes = std::make_unique<M_Rabatt>(this, uc);
+    const bool neu = !gruppe.IsValid();
+    if (neu) eigenes->CreateBeschichterItem();
+    std::vector<T_Binding<M_Rabatt>> felder = {
+        ALU_Bind::Text<M_Rabatt>(4, ALU_GetSet(&M_Rabatt::GetCurItemKurzBez, &M_Rabatt::SetCurItemKurzBez)),
+        ALU_Bind::Text<M_Rabatt>(5, ALU_GetSet(&M_Rabatt::GetCurItemLangBez, &M_Rabatt::SetCurItemLangBez)),
+        ALU_Bind::Number<M_Rabatt>(6, ALU_GetSet(&M_Rabatt::GetProzent, &M_Rabatt::SetProzent),
+                                   T_TSTValidatorFactory::GetPercent_DoubleValidator(kBeschichterRabattMin, kBeschichterRabattMax))};
+    if (!neu) felder[0].ReadOnly();
+    Installiere(std::move(eigenes),
+                {{L"ALU_RABATTGRUPPE", L"DLG_RABGRUP_BESCH", 4, neu ? 4 : 5, L"TST_RABATTGRUPPE_ANLEGEN", T_MessageBox::Information},
+                 std::move(felder), &M_Rabatt::ValidateBeschichter,
+                 [neu](M_Rabatt& m) { return neu ? m.InsertRabattGr_Beschichter() : m.UpdateRabattGr_Beschichter(); },
+                 neu ? std::function<void(M_Rabatt&)>() : [gruppe](M_Rabatt& m) { m.LoadBeschichterRabattGr_ByKid(gruppe); }});
+}
+
+template <class Uc>
+T_ALU_BeschichterSaveAs<Uc>::T_ALU_BeschichterSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle, const wchar_t* geometrie,
+                                                     const wchar_t* caption, bool (M::*kopieren)(const T_ID&, const T_LStringW&))
+    : T_ALU_RecordDialog<Uc>(runMode, parent) {
+    M* m = Modell<Uc>();
+    if (!m) return;
+    T_BindValue<M> neu{[this](M&) { return T_Value(m_neu); }, [this](M&, const T_Value& v) { m_neu = ALU_Bind::As<T_LStringW>(v); }};
+    this->Installiere(m, {{L"ALU_DIALOGALLG_DUPLIZIEREN", geometrie, 2, 2, caption, T_MessageBox::Information},
+                          {ALU_Bind::Text<M>(2, neu)},
+                          [](M&) { return true; },
+                          [this, quelle, kopieren](M& g) {
+                              const T_LStringW kurz = m_neu.Trimmed();
+                              if (!(g.*kopieren)(quelle, kurz)) return false;
+                              m_kopie = kurz;
+                              return true;
+                          }});
+}
+
+T_Pac_ALU_RabattGrSaveAs_Beschichter::T_Pac_ALU_RabattGrSaveAs_Beschichter(T_PacRunMode* r, T_Pac_Basis* p, const T_ID& quelle)
+    : T_ALU_BeschichterSaveAs(r, p, quelle, L"DLG_RABATTGRSAVEAS_BESCH", L"TST_RABATTGRUPPE_SAVEAS", &M_Rabatt::RabattGrSaveAs) {}
+T_Pac_ALU_PreisGrSaveAs_Beschichter::T_Pac_ALU_PreisGrSaveAs_Beschichter(T_PacRunMode* r, T_Pac_Basis* p, const T_ID& quelle)
+    : T_ALU_BeschichterSaveAs(r, p, quelle, L"DLG_PREISGRSAVEAS_BESCH", L"ALU_PREISGRUPPE_SAVEAS", &M_Preisgruppe::PreisGrSaveAs) {}
+T_Pac_ALU_AusfpalSaveAs_Beschichter::T_Pac_ALU_AusfpalSaveAs_Beschichter(T_PacRunMode* r, T_Pac_Basis* p, const T_ID& quelle)
+    : T_ALU_BeschichterSaveAs(r, p, quelle, L"DLG_AUSFPALSAVEAS_BESCH", L"ALU_AUSFPALETTE_SAVEAS", &M_Ausfpal::AusfpalSaveAs) {}
+
+// ---- price groups
+
+namespace {
+const wchar_t* const kAbwicklungsarten[] = {L"ALU_PROFIL_TECHN_ABWICKLUNG", L"ALU_PROFIL_MECH_ABWICKLUNG",
+                                            L"ALU_KOMP_TECHN_ABWICK_BESCHICHTUNG", L"ALU_KOMP_TECHN_ABWICK_ELOXAL",
+                                            L"ALU_KOMP_MECH_ABWICKLUNG"};
+T_LStringW Abwicklungsart(int art) { return art >= 0 && art < 5 ? Text(kAbwicklungsarten[art]) : T_LStringW(); }
+}  // namespace
+
+T_Pac_ALU_Preisgruppe_Beschichter::T_Pac_ALU_Preisgruppe_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe, bool neu)
+    : T_ALU_Agent(runMode, parent) {
+    if (M_Preisgruppe* m = Modell()) m->m_neueGruppe = neu;
+    Installiere(gruppe);
+}
+
+T_LStringW T_Pac_ALU_Preisgruppe_Beschichter::GibKurzbezeichnung() const {
+    M_Preisgruppe* m = Modell();
+    return m ? m->GetCurItemKurzBez() : T_LStringW();
+}
+
+using PGView = T_Pac_View_ALU_Preisgruppe_Beschichter;
+using PGCtrl = T_Pac_Ctrl_ALU_Preisgruppe_Beschichter;
+
+PGView::T_Pac_View_ALU_Preisgruppe_Beschichter(T_Pac_Basis* pac, M_Preisgruppe* model, T_WidgetContainer* base, const T_ID& gruppe)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_gruppe(gruppe),
+      m_preise(*this, ID_LISTE, [model] { return &model->GetPreisgestaltungListe(); },
+               {{L"TST_BEZEICHNUNG", [](const T_Velmar_PreisgestaltungEntry& p) { return p.GetBezeichnung(); }, 150},
+                {L"ALU_PREISBASIS",
+                 [](const T_Velmar_PreisgestaltungEntry& p) { return Text(p.IstLaengenpreis() ? L"ALU_LAENGENPREIS" : L"ALU_ABWICKLUNGSPREIS"); }, 120},
+                {L"ALU_ABWICKLUNGSART",
+                 [](const T_Velmar_PreisgestaltungEntry& p) { return p.IstLaengenpreis() ? T_LStringW() : Abwicklungsart(p.GetAbwicklungsart()); },
+                 150},
+                {L"TST_PREIS",
+                 [](const T_Velmar_PreisgestaltungEntry& p) { return T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(p.GetPreis()); }, 80}},
+               {0, CMD_BEARBEITEN, 0, CMD_LOESCHEN, 0, 0},
+               [pac, model](T_ALU_PreisElement& e) {
+                   auto* ctrl = dynamic_cast<PGCtrl*>(pac->GetCtrlBasis());
+                   if (!ctrl) return false;
+                   model->m_aktuellerEintrag = e.IsNew() ? -1 : e.IndexIn(model->GetPreisgestaltungListe());
+                   const bool laenge = e.IsNew() ? e.Draft().GetPreisbasis() == 1 : e.Draft().IstLaengenpreis();
+                   return laenge ? ctrl->LaengenPreisBearbeiten(e) : ctrl->AbwicklungsPreisBearbeiten(e);
+               },
+               L"TST_selektierte_Zeilenloeschen") {}
+
+bool PGView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_BESCHICHTER_PREISGRUPPE") || !T_ALU_ViewBasis::Create()) return false;
+    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetMultiSelect(true);
+    m_preise.Create();
+    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+    return Get<T_ListView>(ID_LISTE) != nullptr;
+}
+
+void PGView::CreatePacCommands() {
+    for (auto [button, command] : {std::pair{ID_ABWICKLUNG, CMD_ABWICKLUNG}, {ID_LAENGE, CMD_LAENGE}, {ID_BEARBEITEN, CMD_BEARBEITEN},
+                                   {ID_LOESCHEN, CMD_LOESCHEN}})
+        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+}
+
+void PGView::Refresh() {
+    if (m_geladen) return;
+    m_geladen = true;
+    if (m_modell->m_neueGruppe) m_modell->CreateBeschichterItem();
+    else m_modell->LoadBeschichterPreisGr_ByKid(m_gruppe);
+    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetText(m_modell->GetCurItemKurzBez());
+    if (auto* e = GetEdit(ID_BEZ)) e->SetText(m_modell->GetCurItemLangBez());
+    m_preise.Fill();
+}
+
+// The checks and limits have no field here: what is stored stays.
+void PGView::UpdateModelData() {
+    if (auto* e = GetEdit(ID_KURZBEZ); e && m_modell->m_neueGruppe) m_modell->SetCurItemKurzBez(e->GetText());
+    if (auto* e = GetEdit(ID_BEZ)) m_modell->SetCurItemLangBez(e->GetText());
+}
+
+void PGView::SetFocusOnPacWidget() {
+    if (auto* e = GetEdit(m_modell->m_neueGruppe ? ID_KURZBEZ : ID_BEZ)) e->SetFocus();
+}
+
+void PGView::SetPacWidgetAccessState(int state) {
+    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetReadOnly(state != 0 || !m_modell->m_neueGruppe);
+    if (auto* e = GetEdit(ID_BEZ)) e->SetReadOnly(state != 0);
+}
+
+void PGView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    if (id == CMD_ABWICKLUNG || id == CMD_LAENGE || id == 50041) {
+        handled = true;
+        enabled = Exklusiv();
+        return;
+    }
+    m_preise.UpdateCommand(id, handled, enabled);
+}
+
+void PGView::LoadUserData() {
+    LoadDialogPlacement(L"DLG_PREISGRUPPE_BESCH");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"PREISGRUPPE_BESCH", *l);
+}
+void PGView::SaveUserData() {
+    SaveDialogPlacement(L"DLG_PREISGRUPPE_BESCH");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"PREISGRUPPE_BESCH", *l);
+}
+
+bool PGCtrl::ValidateData() {
+    if (IsInValid()) return false;
+    if (m_modell->ValidateBeschichter()) return true;
+    Ablehnung(*m_modell, L"TST_PREISGRUPPE_BEARBEITEN");
+    return false;
+}
+
+bool PGCtrl::SaveData() {
+    if (IsInValid()) return false;
+    const bool ok = m_modell->m_neueGruppe ? m_modell->InsertPreisGr_Beschichter() : m_modell->UpdatePreisGr_Beschichter();
+    if (!ok) Ablehnung(*m_modell, L"TST_PREISGRUPPE_BEARBEITEN");
+    return ok;
+}
+
+bool PGCtrl::RejectData() {
+    if (IsInValid()) return false;
+    m_modell->RefreshData();
+    return true;
+}
+
+void PGCtrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = !IsInValid();
+    if (!handled) return;
+    if (id == PGView::CMD_ABWICKLUNG || id == 50041) AbwicklungsPreisAnlegen();
+    else if (id == PGView::CMD_LAENGE) LaengenPreisAnlegen();
+    else handled = m_sicht->ListePreise().DispatchCommand(id);
+}
+
+bool PGCtrl::AbwicklungsPreisAnlegen() {
+    if (IsInValid() || !Exklusiv()) return false;
+    m_neueArt = 0;
+    return m_sicht->ListePreise().Neu();
+}
+bool PGCtrl::LaengenPreisAnlegen() {
+    if (IsInValid() || !Exklusiv()) return false;
+    m_neueArt = 1;
+    return m_sicht->ListePreise().Neu();
+}
+bool PGCtrl::PreisBearbeiten() { return !IsInValid() && m_sicht->ListePreise().Bearbeiten(); }
+bool PGCtrl::Preisliste_Loeschen() { return !IsInValid() && m_sicht->ListePreise().Loeschen(); }
+
+bool PGCtrl::LaengenPreisBearbeiten(T_ALU_PreisElement& e) {
+    if (e.IsNew()) e.Draft().SetPreisbasis(1);
+    T_Pac_ALU_Laengenpreis dlg(RunMode(L"ALU_LAENGENPREIS"), m_pac, e);
+    return dlg.Start();
+}
+bool PGCtrl::AbwicklungsPreisBearbeiten(T_ALU_PreisElement& e) {
+    if (e.IsNew() && m_neueArt == 1) return LaengenPreisBearbeiten(e);
+    if (e.IsNew()) e.Draft().SetPreisbasis(0);
+    T_Pac_ALU_Abwicklungspreis dlg(RunMode(L"ALU_ABWICKLUNGSPREIS"), m_pac, e);
+    return dlg.Start();
+}
+
+// ---- one price
+
+T_ALU_PreisEintragView::T_ALU_PreisEintragView(T_Pac_Basis* pac, M_Preisgruppe* model, T_WidgetContainer* base, T_ALU_PreisElement& preis,
+                                               bool laenge)
+    : T_ALU_ViewBasis(pac, model, base), m_preis(preis), m_laenge(laenge) {}
+
+bool T_ALU_PreisEintragView::Create() {
+    if (!m_base || !LoadPanel(m_laenge ? L"ALU_BESCHICHTER_LAENGENPREIS" : L"ALU_BESCHICHTER_ABWICKLUNGSPREIS") || !T_ALU_ViewBasis::Create())
+        return false;
+    if (auto* e = GetEdit(ID_PREIS)) e->SetValidator(T_TSTValidatorFactory::GetWaehrung_DoubleValidator(0.0, 1e12));
+    if (!m_laenge) {
+        if (auto* e = GetEdit(ID_MIN_ABWICKLUNG)) e->SetValidator(T_TSTValidatorFactory::GetDoubleValidator(0, 9999));
+        if (auto* e = GetEdit(ID_WEITERE_LAENGE)) e->SetValidator(T_TSTValidatorFactory::GetDoubleValidator(0, 2147483647.0));
+        if (auto* e = GetEdit(ID_PROZENT)) e->SetValidator(T_TSTValidatorFactory::GetPercent_DoubleValidator(0, 1e9));
+        if (auto* c = GetComboBox(ID_ABWICKLUNGSART)) {
+            c->Clear();
+            for (int i = 0; i < 5; ++i) c->AddEntry(Abwicklungsart(i), i);
+            c->SetCurrent(0);
+        }
+    }
+    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+    return true;
+}
+
+namespace {
+double Zahl(const T_Edit* e) {
+    if (!e) return 0;
+    T_LStringW t = e->GetText().Trimmed();
+    std::string s = t.ToUtf8();
+    for (char& ch : s)
+        if (ch == ',') ch = '.';
+    try {
+        return s.empty() ? 0.0 : std::stod(s);
+    } catch (...) {
+        return -1.0;
+    }
+}
+T_LStringW ZahlText(double v) { return T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(v); }
+}  // namespace
+
+void T_ALU_PreisEintragView::Refresh() {
+    if (m_geladen) return;
+    m_geladen = true;
+    const T_Velmar_PreisgestaltungEntry& p = m_preis.Draft();
+    if (auto* e = GetEdit(ID_BEZ)) e->SetText(p.GetBezeichnung());
+    if (auto* e = GetEdit(ID_PREIS)) e->SetText(ZahlText(p.GetPreis()));
+    if (m_laenge) return;
+    if (auto* e = GetEdit(ID_MIN_ABWICKLUNG)) e->SetText(T_LStringW::Number(static_cast<long long>(p.GetMinAbwicklung())));
+    if (auto* e = GetEdit(ID_WEITERE_LAENGE)) e->SetText(T_LStringW::Number(static_cast<long long>(p.GetWeitereLaenge())));
+    if (auto* e = GetEdit(ID_PROZENT)) e->SetText(ZahlText(p.GetProzent()));
+    if (auto* c = GetComboBox(ID_ABWICKLUNGSART)) c->SelectByData(p.GetAbwicklungsart());
+}
+
+void T_ALU_PreisEintragView::UpdateModelData() {
+    T_Velmar_PreisgestaltungEntry& p = m_preis.Draft();
+    if (auto* e = GetEdit(ID_BEZ)) p.SetBezeichnung(e->GetText());
+    p.SetPreis(Zahl(GetEdit(ID_PREIS)));
+    if (m_laenge) {
+        p.SetPreisbasis(1);
+        return;
+    }
+    p.SetPreisbasis(0);
+    p.SetMinAbwicklung(static_cast<int32_t>(Zahl(GetEdit(ID_MIN_ABWICKLUNG))));
+    p.SetWeitereLaenge(static_cast<int32_t>(Zahl(GetEdit(ID_WEITERE_LAENGE))));
+    p.SetProzent(Zahl(GetEdit(ID_PROZENT)));
+    // The kind as its entry carries it: every one of the five keeps its own value.
+    if (auto* c = GetComboBox(ID_ABWICKLUNGSART); c && c->GetCurrent() >= 0) p.SetAbwicklungsart(static_cast<int32_t>(c->GetCurrentData()));
+}
+
+void T_ALU_PreisEintragView::SetFocusOnPacWidget() {
+    if (auto* e = GetEdit(ID_BEZ)) e->SetFocus();
+}
+
+void T_ALU_PreisEintragView::SetPacWidgetAccessState(int state) {
+    for (int id : {ID_BEZ, ID_PREIS, ID_MIN_ABWICKLUNG, ID_WEITERE_LAENGE, ID_PROZENT})
+        if (auto* e = GetEdit(id)) e->SetReadOnly(state != 0);
+    if (auto* c = GetComboBox(ID_ABWICKLUNGSART)) c->SetReadOnly(state != 0);
+}
+
+bool T_ALU_PreisEintragCtrl::ValidateData() {
+    if (IsInValid()) return false;
+    const T_Velmar_PreisgestaltungEntry& p = m_sicht->Preis().Draft();
+    T_Error err;
+    if (p.GetBezeichnung().Trimmed().empty()) err.AddTailErrKey(L"ALU_MSG_BEZEICHNUNG_FEHLT");
+    if (p.GetPreis() < 0) err.AddTailErrKey(L"ALU_MSG_PREIS_BEREICH");
+    if (!p.IstLaengenpreis() && (p.GetMinAbwicklung() < 0 || p.GetMinAbwicklung() > 9999)) err.AddTailErrKey(L"ALU_MSG_ABWICKLUNG_BEREICH");
+    if (!p.IstLaengenpreis() && (p.GetWeitereLaenge() < 0 || p.GetProzent() < 0)) err.AddTailErrKey(L"ALU_MSG_PREIS_BEREICH");
+    if (!err.HasErrors()) return true;
+    ShowErrors(err, L"TST_PREISGRUPPE_BEARBEITEN", T_MessageBox::Information);
+    return false;
+}
+
+// ---- palette entries
+
+T_Pac_ALU_Ausfpalette_Beschichter::T_Pac_ALU_Ausfpalette_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& eintrag, bool neu)
+    : T_ALU_Agent(runMode, parent) {
+    if (M_Ausfpal* m = Modell()) m->m_neuerEintrag = neu;
+    Installiere(eintrag);
+}
+
+T_LStringW T_Pac_ALU_Ausfpalette_Beschichter::GibKurzbezeichnung() const {
+    M_Ausfpal* m = Modell();
+    return m ? m->GetCurItemKurzBez() : T_LStringW();
+}
+
+using APView = T_Pac_View_ALU_Ausfpalette_Beschichter;
+using APCtrl = T_Pac_Ctrl_ALU_Ausfpalette_Beschichter;
+
+APView::T_Pac_View_ALU_Ausfpalette_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, const T_ID& eintrag)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_eintrag(eintrag),
+      m_varianten(*this, ID_LISTE, [model] { return &model->GetAusfVariantentermListe(); },
+                  {{L"TST_BEZEICHNUNG", [](const T_Velmar_AusfVariantenterm& v) { return v.GetBezeichnung(); }, 150},
+                   {L"ALU_SYSTEMVORBEHANDLUNG", [](const T_Velmar_AusfVariantenterm& v) { return v.GetVorbehandlung(); }, 100},
+                   {L"ALU_SYSTEMPALETTE", [](const T_Velmar_AusfVariantenterm& v) { return v.GetPalette(); }, 100},
+                   {L"ALU_SYSTEMOBERFLAECHE", [](const T_Velmar_AusfVariantenterm& v) { return v.GetOberflaeche(); }, 100},
+                   {L"TST_PREISGRUPPE", [model](const T_Velmar_AusfVariantenterm& v) { return model->GetKurzbez_Preisgruppe(v.GetPreisgruppe()); },
+                    100}},
+                  {CMD_NEU, CMD_BEARBEITEN, 0, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER},
+                  [pac, model](T_ALU_VarianteElement& e) {
+                      model->m_aktuelleVariante = e.IsNew() ? -1 : e.IndexIn(model->GetAusfVariantentermListe());
+                      T_Pac_ALU_AusfVarianten_Beschichter dlg(RunMode(L"ALU_AUSF_VARIANTE"), pac, e);
+                      return dlg.Start();
+                  },
+                  L"TST_selektierte_Zeilenloeschen") {}
+
+bool APView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_BESCHICHTER_AUSFPALETTE") || !T_ALU_ViewBasis::Create()) return false;
+    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    for (int id : {ID_ROT, ID_GRUEN, ID_BLAU})
+        if (auto* e = GetEdit(id)) e->SetValidator(T_TSTValidatorFactory::GetDoubleValidator(0, 255));
+    if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetMultiSelect(true);
+    m_varianten.Create();
+    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+    return Get<T_ListView>(ID_LISTE) != nullptr;
+}
+
+void APView::CreatePacCommands() {
+    for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN},
+                                   {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}, {ID_FARBWAHL, CMD_FARBE}})
+        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+}
+
+void APView::RegisterEvents() {
+    Listen(ID_SYSTEMFARBE, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+        e.SetProcessed();
+        if (auto* c = dynamic_cast<APCtrl*>(GetCtrl())) c->ChooseColor();
+    });
+    for (int id : {ID_ROT, ID_GRUEN, ID_BLAU})
+        Listen(id, EVT_NOTIFY, EV_TEXTCHANGED, [this](T_Event&) { OnRGBFarbeChanged(); });
+}
+
+void APView::Refresh() {
+    if (m_geladen) return;
+    m_geladen = true;
+    if (m_modell->m_neuerEintrag) m_modell->CreateBeschichterItem();
+    else m_modell->LoadCurAusfpalette_Beschichter(m_eintrag);
+    SetzeWerte();
+    m_varianten.Fill();
+}
+
+void APView::SetzeWerte() {
+    const T_Velmar_BeschichterAusfpal& r = m_modell->CurItem();
+    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetText(r.GetKurzBez());
+    if (auto* e = GetEdit(ID_BEZ)) e->SetText(r.GetBezeichnung());
+    if (auto* e = GetEdit(ID_RAL)) e->SetText(r.GetRalFarbe());
+    if (auto* c = GetCheckBox(ID_ELOXAL)) c->SetChecked(m_modell->GetEloxal());
+    if (auto* b = Get<T_PushButton>(ID_SYSTEMFARBE)) {
+        const T_LStringW kurz = m_modell->GetSystemFarbe_ByBasisKey(m_modell->GetSystemFarbBasisKey());
+        b->SetText(kurz.empty() ? Text(L"TST_KeinEintrag") : kurz);
+    }
+    RefreshRGBFarbe();
+}
+
+void APView::RefreshRGBFarbe() {
+    const T_Velmar_BeschichterAusfpal& r = m_modell->CurItem();
+    if (auto* e = GetEdit(ID_ROT)) e->SetText(T_LStringW::Number(static_cast<long long>(r.GetFarbeRot())));
+    if (auto* e = GetEdit(ID_GRUEN)) e->SetText(T_LStringW::Number(static_cast<long long>(r.GetFarbeGruen())));
+    if (auto* e = GetEdit(ID_BLAU)) e->SetText(T_LStringW::Number(static_cast<long long>(r.GetFarbeBlau())));
+}
+
+T_ColorValue APView::GetFarbe() const {
+    T_ColorValue c;
+    c.SetRGB(static_cast<int>(Zahl(GetEdit(ID_ROT))), static_cast<int>(Zahl(GetEdit(ID_GRUEN))), static_cast<int>(Zahl(GetEdit(ID_BLAU))));
+    return c;
+}
+
+void APView::OnRGBFarbeChanged() {
+    // The preview follows the fields; the model takes them on confirmation.
+    Redraw(false);
+}
+
+void APView::UpdateModelData() {
+    T_Velmar_BeschichterAusfpal& r = m_modell->CurItem();
+    if (auto* e = GetEdit(ID_KURZBEZ)) m_modell->SetCurItemKurzBez(e->GetText());
+    if (auto* e = GetEdit(ID_BEZ)) m_modell->SetCurItemLangBez(e->GetText());
+    if (auto* e = GetEdit(ID_RAL)) r.SetRalFarbe(e->GetText());
+    const T_ColorValue c = GetFarbe();
+    r.SetFarbeRot(c.rot);
+    r.SetFarbeGruen(c.gruen);
+    r.SetFarbeBlau(c.blau);
+    if (auto* cb = GetCheckBox(ID_ELOXAL)) m_modell->SetEloxal(cb->IsChecked());
+}
+
+void APView::SetFocusOnPacWidget() {
+    if (auto* e = GetEdit(m_modell->m_neuerEintrag ? ID_KURZBEZ : ID_BEZ)) e->SetFocus();
+}
+
+void APView::SetPacWidgetAccessState(int state) {
+    for (int id : {ID_KURZBEZ, ID_BEZ, ID_RAL, ID_ROT, ID_GRUEN, ID_BLAU})
+        if (auto* e = GetEdit(id)) e->SetReadOnly(state != 0);
+    if (auto* c = GetCheckBox(ID_ELOXAL)) c->SetEnabled(state == 0);
+    if (auto* b = Get<T_PushButton>(ID_SYSTEMFARBE)) b->SetEnabled(state == 0);
+}
+
+void APView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    if (id == CMD_DUPLIZIEREN) {
+        handled = true;
+        enabled = Exklusiv() && m_varianten.SelectedIndex() >= 0;
+        return;
+    }
+    if (id == CMD_FARBE) {
+        handled = true;
+        enabled = Exklusiv();
+        return;
+    }
+    m_varianten.UpdateCommand(id, handled, enabled);
+}
+
+void APView::LoadUserData() {
+    LoadDialogPlacement(L"DLG_AUSFPALETTE_BESCH");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"AUSFPALETTE_BESCH", *l);
+}
+void APView::SaveUserData() {
+    SaveDialogPlacement(L"DLG_AUSFPALETTE_BESCH");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"AUSFPALETTE_BESCH", *l);
+}
+
+bool APCtrl::ValidateData() {
+    if (IsInValid()) return false;
+    if (m_modell->ValidateBeschichter()) return true;
+    Ablehnung(*m_modell, L"ALU_AUSFPALETTE");
+    return false;
+}
+
+bool APCtrl::SaveData() {
+    if (IsInValid()) return false;
+    const bool ok = m_modell->m_neuerEintrag ? m_modell->InsertAusfpalette_Beschichter() : m_modell->UpdateAusfpalette_Beschichter();
+    if (!ok) Ablehnung(*m_modell, L"ALU_AUSFPALETTE");
+    return ok;
+}
+
+bool APCtrl::RejectData() {
+    if (IsInValid()) return false;
+    m_modell->RefreshData();
+    return true;
+}
+
+void APCtrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = !IsInValid();
+    if (!handled) return;
+    if (id == APView::CMD_DUPLIZIEREN) Variante_Duplizieren();
+    else if (id == APView::CMD_FARBE) FarbeWaehlen();
+    else handled = m_sicht->ListeVarianten().DispatchCommand(id);
+}
+
+bool APCtrl::Variante_Duplizieren() {
+    const int i = m_sicht->ListeVarianten().SelectedIndex();
+    if (IsInValid() || !Exklusiv() || i < 0) return false;
+    T_Pac_ALU_AusfVarianteSaveAs_Beschichter dlg(RunMode(L"ALU_AUSFVARIANTE_SAVEAS"), m_pac, i);
+    if (!dlg.Start() || dlg.GetKopie() < 0) return false;
+    const T_Velmar_AusfVariantenterm* kopie = m_modell->GetAusfVariantentermListe().At(dlg.GetKopie());
+    m_sicht->ListeVarianten().Fill(kopie ? kopie->GetID() : T_ID());
+    return true;
+}
+
+bool T_ColorDialog::ChooseColor(T_ColorValue& farbe) {
+    auto teil = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
+    T_ColorDialogData d;
+    d.color = (teil(farbe.rot) << 16) | (teil(farbe.gruen) << 8) | teil(farbe.blau);
+    if (!T_ModalDriver::Active().RunColorDialog(d)) return false;
+    farbe.SetRGB(static_cast<int>((d.color >> 16) & 0xFF), static_cast<int>((d.color >> 8) & 0xFF), static_cast<int>(d.color & 0xFF));
+    return true;
+}
+
+bool APCtrl::FarbeWaehlen() {
+    if (IsInValid() || !Exklusiv()) return false;
+    m_sicht->UpdateModelData();
+    T_ColorValue farbe = m_sicht->GetFarbe();
+    if (!T_ColorDialog::ChooseColor(farbe)) return false;
+    m_modell->CurItem().SetFarbeRot(farbe.rot);
+    m_modell->CurItem().SetFarbeGruen(farbe.gruen);
+    m_modell->CurItem().SetFarbeBlau(farbe.blau);
+    m_sicht->RefreshRGBFarbe();
+    return true;
+}
+
+void APCtrl::ChooseColor() {
+    if (IsInValid() || !Exklusiv()) return;
+    T_Pac_ALU_ListenSplitbar chooser(RunMode(L"ALU_SYSTEMFARBE_WAEHLEN"), m_pac, 0, 24, T_ID(), T_ID(), T_LStringW(), false);
+    if (!chooser.Start()) return;
+    m_sicht->UpdateModelData();
+    const T_LStringW kurz = chooser.GetNewKurzbez();
+    T_Error err;
+    IWorkSpace* ws = m_modell->GetWorkSpace();
+    T_LStringW key;
+    if (ws && kurz != Text(L"TST_KeinEintrag"))
+        for (auto& f : T_RecordStore::SelectAs<T_Velmar_SystemFarbe>(*ws, {}, {}, err))
+            if (f->GetKurzBez() == kurz) {
+                key = f->GetBasisKey();
+                m_modell->SetDrucktextBlob(f->GetDruckText());
+                m_modell->CurItem().SetFarbeRot(f->GetFarbeRot());
+                m_modell->CurItem().SetFarbeGruen(f->GetFarbeGruen());
+                m_modell->CurItem().SetFarbeBlau(f->GetFarbeBlau());
+            }
+    m_modell->SetSystemFarbBasisKey(key);
+    m_sicht->SetzeWerte();
+}
+
+// ---- one finish variant
+
+T_Pac_ALU_AusfVarianten_Beschichter::T_Pac_ALU_AusfVarianten_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent,
+                                                                         T_ALU_VarianteElement& variante)
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(variante);
+}
+
+using AVView = T_Pac_View_ALU_AusfVarianten_Beschichter;
+using AVCtrl = T_Pac_Ctrl_ALU_AusfVarianten_Beschichter;
+
+AVView::T_Pac_View_ALU_AusfVarianten_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, T_ALU_VarianteElement& variante)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_variante(variante) {}
+
+bool AVView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_BESCHICHTER_AUSFPALETTE_BEDINGUNGEN") || !T_ALU_ViewBasis::Create()) return false;
+    auto* l = Get<T_ListView>(ID_LISTE);
+    if (!l) return false;
+    if (auto* e = GetEdit(ID_BEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    l->SetColumns({{Text(L"TST_PREISGRUPPE"), 100}, {Text(L"TST_RABATTGRUPPE"), 100}});
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
+    l->SetContextMenu(std::move(menu));
+    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+    return true;
+}
+
+void AVView::InitEnumData() {
+    for (int i = 0; i < 3; ++i)
+        if (auto* c = GetComboBox(ID_OP_VORBEHANDLUNG + i)) {
+            c->Clear();
+            c->AddEntry(Text(L"IE_QUERY_COMP_OPS_EQUAL"), 0);
+            c->AddEntry(Text(L"IE_QUERY_COMP_OPS_NOTEQUAL"), 1);
+            c->SetCurrent(0);
+        }
+    if (auto* c = GetComboBox(ID_PREISGRUPPE)) {
+        T_ListItemList rows;
+        m_modell->GetListePreisgruppen(rows);
+        c->Clear();
+        for (const auto& r : rows) c->AddEntry(r.Text(0), static_cast<int64_t>(c->GetEntries().size()));
+    }
+}
+
+void AVView::CreatePacCommands() {
+    for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN}})
+        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+}
+
+void AVView::RegisterEvents() {
+    const std::pair<int, void (AVCtrl::*)()> knoepfe[] = {{ID_VORBEHANDLUNG, &AVCtrl::OnButtonSelectSystemVorbehandlung},
+                                                          {ID_PALETTE, &AVCtrl::OnButtonSelectSystemPalette},
+                                                          {ID_OBERFLAECHE, &AVCtrl::OnButtonSelectSystemOberflaeche}};
+    for (const auto& k : knoepfe) {
+        auto f = k.second;
+        Listen(k.first, EVT_NOTIFY, EVC_BUTTON, [this, f](T_Event& e) {
+            e.SetProcessed();
+            if (auto* c = dynamic_cast<AVCtrl*>(GetCtrl())) (c->*f)();
+        });
+    }
+    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        e.SetProcessed();
+        if (auto* c = dynamic_cast<AVCtrl*>(GetCtrl())) c->PreisBearbeiten();
+    });
+}
+
+void AVView::ListePreisgruppen() {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    if (!l) return;
+    const int vorher = l->GetFirstSelected();
+    T_ListItemList rows;
+    const auto& paare = m_variante.Draft().Paare();
+    for (size_t i = 0; i < paare.size(); ++i) {
+        T_LStringW p = m_modell->GetKurzbez_Preisgruppe(paare[i].GetPreisgruppe());
+        T_LStringW r = m_modell->GetKurzbez_Rabattgruppe(paare[i].GetRabattgruppe());
+        T_ListItem row({p.empty() ? Text(L"TST_KeinEintrag") : p, r.empty() ? Text(L"TST_KeinEintrag") : r});
+        row.SetIndex(static_cast<int>(i));
+        rows.push_back(std::move(row));
+    }
+    const int n = static_cast<int>(rows.size());
+    l->SetRows(std::move(rows));
+    if (vorher >= 0 && n > 0) l->SetSelection({vorher < n ? vorher : n - 1});
+}
+
+int AVView::SelektiertesPaar() const {
+    auto* l = Get<T_ListView>(ID_LISTE);
+    if (!l || l->GetSelection().size() != 1) return -1;
+    return l->GetFirstSelected();
+}
+
+void AVView::Refresh() {
+    if (m_geladen) return;
+    m_geladen = true;
+    const T_Velmar_AusfVariantenterm& v = m_variante.Draft();
+    if (auto* e = GetEdit(ID_BEZ)) e->SetText(v.GetBezeichnung());
+    if (auto* e = GetEdit(ID_AUSFTEXT)) e->SetText(v.GetAusfText());
+    if (auto* e = GetEdit(ID_FARBE)) e->SetText(v.GetFarbe());
+    if (auto* e = GetEdit(ID_BESTELLCODE)) e->SetText(v.GetBestellcode());
+    for (int i = 0; i < 3; ++i) {
+        const T_ALU_AusfBedingung b = v.GetBedingung(i);
+        m_systemWerte[i] = b.GetSystemWert();
+        if (auto* k = Get<T_PushButton>(ID_VORBEHANDLUNG + i)) k->SetText(b.GetWert().empty() ? Text(L"TST_KeinEintrag") : b.GetWert());
+        if (auto* c = GetComboBox(ID_OP_VORBEHANDLUNG + i)) c->SetCurrent(b.m_operator == 1 ? 1 : 0);
+    }
+    if (auto* c = GetComboBox(ID_PREISGRUPPE)) {
+        const T_LStringW kurz = m_modell->GetKurzbez_Preisgruppe(v.GetPreisgruppe());
+        c->SetCurrent(0);
+        const auto& entries = c->GetEntries();
+        for (size_t i = 1; i < entries.size(); ++i)
+            if (!kurz.empty() && entries[i].text == kurz) c->SetCurrent(static_cast<int>(i));
+    }
+    ListePreisgruppen();
+}
+
+void AVView::SetzeBedingung(int i, const T_LStringW& kurz, const T_LStringW& key) {
+    m_systemWerte[i] = key;
+    if (auto* k = Get<T_PushButton>(ID_VORBEHANDLUNG + i)) k->SetText(kurz);
+}
+
+void AVView::UpdateModelData() {
+    T_Velmar_AusfVariantenterm& v = m_variante.Draft();
+    if (auto* e = GetEdit(ID_BEZ)) v.SetBezeichnung(e->GetText().Trimmed());
+    if (auto* e = GetEdit(ID_AUSFTEXT)) v.SetAusfText(e->GetText());
+    if (auto* e = GetEdit(ID_FARBE)) v.SetFarbe(e->GetText());
+    if (auto* e = GetEdit(ID_BESTELLCODE)) v.SetBestellcode(e->GetText());
+    for (int i = 0; i < 3; ++i) {
+        T_ALU_AusfBedingung b;
+        if (auto* c = GetComboBox(ID_OP_VORBEHANDLUNG + i)) b.m_operator = c->GetCurrent() == 1 ? 1 : 0;
+        if (auto* k = Get<T_PushButton>(ID_VORBEHANDLUNG + i)) b.SetWert(k->GetText() == Text(L"TST_KeinEintrag") ? T_LStringW() : k->GetText());
+        b.SetSystemWert(b.GetWert().empty() ? T_LStringW() : m_systemWerte[i]);
+        v.SetBedingung(i, b);
+    }
+    if (auto* c = GetComboBox(ID_PREISGRUPPE)) {
+        T_ListItemList rows;
+        m_modell->GetListePreisgruppen(rows);
+        const int i = c->GetCurrent();
+        v.SetPreisgruppe(i > 0 && i < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(i)].data.id : T_ID());
+    }
+}
+
+void AVView::SetFocusOnPacWidget() {
+    if (auto* e = GetEdit(ID_BEZ)) e->SetFocus();
+}
+
+void AVView::SetPacWidgetAccessState(int state) {
+    for (int id : {ID_BEZ, ID_AUSFTEXT, ID_FARBE, ID_BESTELLCODE})
+        if (auto* e = GetEdit(id)) e->SetReadOnly(state != 0);
+    for (int i = 0; i < 3; ++i) {
+        if (auto* k = Get<T_PushButton>(ID_VORBEHANDLUNG + i)) k->SetEnabled(state == 0);
+        if (auto* c = GetComboBox(ID_OP_VORBEHANDLUNG + i)) c->SetReadOnly(state != 0);
+    }
+    if (auto* c = GetComboBox(ID_PREISGRUPPE)) c->SetReadOnly(state != 0);
+}
+
+void AVView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    switch (id) {
+    case CMD_NEU: handled = true; enabled = Exklusiv(); break;
+    case CMD_BEARBEITEN: handled = true; enabled = SelektiertesPaar() >= 0; break;
+    case CMD_LOESCHEN: handled = true; enabled = Exklusiv() && SelektiertesPaar() >= 0; break;
+    default: break;
+    }
+}
+
+void AVView::LoadUserData() {
+    LoadDialogPlacement(L"DLG_AUSFVARIANTEBES");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"AUSFVARIANTEBES", *l);
+}
+void AVView::SaveUserData() {
+    SaveDialogPlacement(L"DLG_AUSFVARIANTEBES");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"AUSFVARIANTEBES", *l);
+}
+
+bool AVCtrl::CheckBezeichnung() {
+    const int self = m_sicht->Variante().IsNew() ? -1 : m_sicht->Variante().IndexIn(m_modell->GetAusfVariantentermListe());
+    if (m_modell->VarianteGeht(m_sicht->GetVariantenTerm(), self)) return true;
+    Ablehnung(*m_modell, L"ALU_AUSF_VARIANTE");
+    return false;
+}
+
+bool AVCtrl::CheckBedingung(int i) {
+    const T_ALU_AusfBedingung b = m_sicht->GetVariantenTerm().GetBedingung(i);
+    if (b.GetWert().empty()) return true;
+    const T_LStringW key = i == 0 ? m_modell->GetSystemVorbehandlung(b.GetWert())
+                           : i == 1 ? m_modell->GetSystemPalette(b.GetWert())
+                                    : m_modell->GetSystemOberflaeche(b.GetWert());
+    if (!key.empty()) return true;
+    T_Error refusal;
+    refusal.AddTailErrKey(L"ALU_MSG_BEDINGUNG_UNBEKANNT", b.GetWert());
+    ShowErrors(refusal, L"ALU_AUSF_VARIANTE", T_MessageBox::Information);
+    return false;
+}
+
+bool AVCtrl::ValidateData() {
+    if (IsInValid()) return false;
+    return CheckBezeichnung() && CheckSystemVorbehandlung() && CheckSystemPalette() && CheckSystemOberflaeche();
+}
+
+void AVCtrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = !IsInValid();
+    if (!handled) return;
+    switch (id) {
+    case AVView::CMD_NEU: PreisAnlegen(); break;
+    case AVView::CMD_BEARBEITEN: PreisBearbeiten(); break;
+    case AVView::CMD_LOESCHEN: Preisliste_Loeschen(); break;
+    default: handled = false;
+    }
+}
+
+bool AVCtrl::PreisAnlegen() {
+    if (IsInValid() || !Exklusiv()) return false;
+    m_sicht->UpdateModelData();
+    T_Velmar_AusfPreisgruppenEntry paar;
+    T_Pac_ALU_AusfPreisgr_Beschichter dlg(RunMode(L"ALU_AUSFPREISGR"), m_pac, paar);
+    if (!dlg.Start()) return false;
+    m_sicht->GetVariantenTerm().Paare().push_back(paar);
+    m_sicht->ListePreisgruppen();
+    if (auto* l = m_sicht->Get<T_ListView>(AVView::ID_LISTE)) l->SetSelection({l->GetRowCount() - 1});
+    return true;
+}
+
+bool AVCtrl::PreisBearbeiten() {
+    const int i = m_sicht->SelektiertesPaar();
+    auto& paare = m_sicht->GetVariantenTerm().Paare();
+    if (IsInValid() || i < 0 || i >= static_cast<int>(paare.size())) return false;
+    T_Velmar_AusfPreisgruppenEntry paar = paare[static_cast<size_t>(i)];
+    T_Pac_ALU_AusfPreisgr_Beschichter dlg(RunMode(L"ALU_AUSFPREISGR"), m_pac, paar);
+    if (!dlg.Start() || !Exklusiv()) return false;
+    paare[static_cast<size_t>(i)] = paar;
+    m_sicht->ListePreisgruppen();
+    return true;
+}
+
+bool AVCtrl::Preisliste_Loeschen() {
+    const int i = m_sicht->SelektiertesPaar();
+    auto& paare = m_sicht->GetVariantenTerm().Paare();
+    if (IsInValid() || !Exklusiv() || i < 0 || i >= static_cast<int>(paare.size())) return false;
+    paare.erase(paare.begin() + i);
+    m_sicht->ListePreisgruppen();
+    return true;
+}
+
+void AVCtrl::Waehlen(int bedingung, int listenart) {
+    if (IsInValid() || !Exklusiv()) return;
+    T_Pac_ALU_ListenSplitbar chooser(RunMode(L"ALU_SYSTEMWERT_WAEHLEN"), m_pac, 0, listenart, T_ID(), T_ID(), T_LStringW(), false);
+    if (!chooser.Start()) return;
+    const T_LStringW kurz = chooser.GetNewKurzbez();
+    const T_LStringW key = kurz == Text(L"TST_KeinEintrag") ? T_LStringW() : chooser.GetNewBasiskey();
+    switch (bedingung) {
+    case 0: m_sicht->SetButtonSystemVorbehandlung(kurz, key); break;
+    case 1: m_sicht->SetButtonSystemPalette(kurz, key); break;
+    default: m_sicht->SetButtonSystemOberflaeche(kurz, key); break;
+    }
+}
+
+// ---- a pair of a variant
+
+T_Pac_ALU_AusfPreisgr_Beschichter::T_Pac_ALU_AusfPreisgr_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_AusfPreisgruppenEntry& paar)
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(paar);
+}
+
+using PPView = T_Pac_View_ALU_AusfPreisgr_Beschichter;
+
+PPView::T_Pac_View_ALU_AusfPreisgr_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, T_Velmar_AusfPreisgruppenEntry& paar)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_paar(paar) {}
+
+bool PPView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_BESCHICHTER_AUSFPREISGR") || !T_ALU_ViewBasis::Create()) return false;
+    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+    return GetComboBox(ID_PREISGRUPPE) && GetComboBox(ID_RABATTGRUPPE);
+}
+
+void PPView::InitEnumData() {
+    m_modell->GetListePreisgruppen(m_preis);
+    m_modell->GetListeRabattgruppen(m_rabatt);
+    for (auto [id, rows] : {std::pair{ID_PREISGRUPPE, &m_preis}, {ID_RABATTGRUPPE, &m_rabatt}})
+        if (auto* c = GetComboBox(id)) {
+            c->Clear();
+            for (const auto& r : *rows) c->AddEntry(r.Text(0), static_cast<int64_t>(c->GetEntries().size()));
+        }
+}
+
+void PPView::Refresh() {
+    if (m_geladen) return;
+    m_geladen = true;
+    auto waehle = [this](int id, const T_ListItemList& rows, const T_ID& key) {
+        auto* c = GetComboBox(id);
+        if (!c) return;
+        c->SetCurrent(0);
+        for (size_t i = 1; i < rows.size(); ++i)
+            if (key.IsValid() && rows[i].data.id == key) c->SetCurrent(static_cast<int>(i));
+    };
+    waehle(ID_PREISGRUPPE, m_preis, m_paar.GetPreisgruppe());
+    waehle(ID_RABATTGRUPPE, m_rabatt, m_paar.GetRabattgruppe());
+}
+
+void PPView::UpdateModelData() {
+    auto key = [this](int id, const T_ListItemList& rows) {
+        auto* c = GetComboBox(id);
+        const int i = c ? c->GetCurrent() : -1;
+        return i > 0 && i < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(i)].data.id : T_ID();
+    };
+    m_paar.SetPreisgruppe(key(ID_PREISGRUPPE, m_preis));
+    m_paar.SetRabattgruppe(key(ID_RABATTGRUPPE, m_rabatt));
+}
+
+void PPView::SetPacWidgetAccessState(int state) {
+    for (int id : {ID_PREISGRUPPE, ID_RABATTGRUPPE})
+        if (auto* c = GetComboBox(id)) c->SetReadOnly(state != 0);
+}
+
+// ---- duplicate of a variant
+
+T_Pac_ALU_AusfVarianteSaveAs_Beschichter::T_Pac_ALU_AusfVarianteSaveAs_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, int quelle)
+    : T_ALU_RecordDialog(runMode, parent) {
+    M_Ausfpal* m = Modell();
+    if (!m) return;
+    // The dialog itself runs on a model of its own: a refresh of the shared one would read the
+    // entry again and drop the variants not saved yet. The copy goes into the shared list.
+    T_BindValue<M_Ausfpal> neu{[this](M_Ausfpal&) { return T_Value(m_neu); },
+                               [this](M_Ausfpal&, const T_Value& v) { m_neu = ALU_Bind::As<T_LStringW>(v); }};
+    Installiere(std::make_unique<M_Ausfpal>(m->GetWorkSpace()),
+                {{L"ALU_DIALOGALLG_DUPLIZIEREN", L"DLG_AUSFVARIANTESAVEAS", 2, 2, L"ALU_AUSF_VARIANTE", T_MessageBox::Information},
+                 {ALU_Bind::Text<M_Ausfpal>(2, neu)},
+                 [this, m](M_Ausfpal& eigenes) {
+                     T_Velmar_AusfVariantenterm probe;
+                     probe.SetBezeichnung(m_neu.Trimmed());
+                     if (m->VarianteGeht(probe, -1)) return true;
+                     eigenes.GetErrors() = m->GetErrors();
+                     return false;
+                 },
+                 [this, m, quelle](M_Ausfpal&) {
+                     const int kopie = m->GetAusfVariantentermListe().Duplicate(quelle);
+                     if (kopie < 0) return false;
+                     m->GetAusfVariantentermListe().At(kopie)->SetBezeichnung(m_neu.Trimmed());
+                     m_kopie = kopie;
+                     return true;
+                 }});
+}

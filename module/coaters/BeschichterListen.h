@@ -1,0 +1,427 @@
+#pragma once
+#include "module/coaters/Beschichter.h"
+#include "platform/kit/ChildList.h"
+#include "platform/kit/ListPage.h"
+#include "platform/kit/RecordDialog.h"
+
+using M_Rabatt = T_Pac_Model_BeschichterRabatt;
+using M_Preisgruppe = T_Pac_Model_BeschichterPreisgruppe;
+using M_Ausfpal = T_Pac_Model_BeschichterAusfpal;
+
+// ---- the three lists of a coater (palette entries, price groups, discount groups)
+
+const T_ALU_ListPageArt& ALU_ListeAusfpalBeschArt();
+const T_ALU_ListPageArt& ALU_ListePreisgrBeschArt();
+const T_ALU_ListPageArt& ALU_ListeRabgrupBeschichterArt();
+using T_Pac_ALU_ListeAusfpal_Besch = T_ALU_ListPageOf<&ALU_ListeAusfpalBeschArt>;
+using T_Pac_View_ALU_ListeAusfpal_Besch = T_ALU_ListPageView;
+using T_Pac_Ctrl_ALU_ListeAusfpal_Besch = T_ALU_ListPageCtrl;
+using T_Pac_ALU_ListePreisgr_Besch = T_ALU_ListPageOf<&ALU_ListePreisgrBeschArt>;
+using T_Pac_View_ALU_ListePreisgr_Besch = T_ALU_ListPageView;
+using T_Pac_Ctrl_ALU_ListePreisgr_Besch = T_ALU_ListPageCtrl;
+using T_Pac_ALU_ListeRabgrupBeschichter = T_ALU_ListPageOf<&ALU_ListeRabgrupBeschichterArt>;
+using T_Pac_View_ALU_ListeRabgrupBeschichter = T_ALU_ListPageView;
+using T_Pac_Ctrl_ALU_ListeRabgrupBeschichter = T_ALU_ListPageCtrl;
+T_Pac_Basis* ALU_CreateListeAusfpalBesch(T_PacRunMode* runMode, T_Pac_Basis* parent);
+T_Pac_Basis* ALU_CreateListePreisgrBesch(T_PacRunMode* runMode, T_Pac_Basis* parent);
+T_Pac_Basis* ALU_CreateListeRabgrupBeschichter(T_PacRunMode* runMode, T_Pac_Basis* parent);
+
+// The list commands by their names.
+bool NeueAusfpaletteAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu);
+bool AusfpaletteBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu);
+bool AusfpaletteSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu);
+bool AusfpaletteLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err);
+bool PreisgruppeLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err);
+
+// ---- discount groups: editor (a model of its own) and save as (the shared model)
+
+// A new group (no key) or the group of that key, of the coater the tree chose.
+class T_Pac_ALU_RabgrupBearbeiten_Beschichter : public T_ALU_RecordDialog<T_Uc_ALU_BeschichterRabatt> {
+    PX_CLASS(T_Pac_ALU_RabgrupBearbeiten_Beschichter)
+public:
+    T_Pac_ALU_RabgrupBearbeiten_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
+    T_LStringW GibKurzbezeichnung() const { return m_modell ? m_modell->GetCurItemKurzBez() : T_LStringW(); }
+};
+using T_Pac_View_ALU_RabgrupBearbeiten_Beschichter = T_ALU_RecordView<M_Rabatt>;
+using T_Pac_Ctrl_ALU_RabgrupBearbeiten_Beschichter = T_ALU_RecordCtrl<M_Rabatt>;
+
+// The save-as dialogs of a coater's groups and entries: one short name, the copy is the model's.
+template <class Uc> class T_ALU_BeschichterSaveAs : public T_ALU_RecordDialog<Uc> {
+public:
+    using M = T_ALU_ModelOf<Uc>;
+    T_ALU_BeschichterSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle, const wchar_t* geometrie,
+                            const wchar_t* caption, bool (M::*kopieren)(const T_ID&, const T_LStringW&));
+    T_LStringW GibKurzbezeichnung() const { return m_kopie; }
+    const T_LStringW& GetNeu() const { return m_neu; }
+    void SetNeu(const T_LStringW& n) { m_neu = n; }
+
+private:
+    T_LStringW m_neu, m_kopie;
+};
+
+class T_Pac_ALU_RabattGrSaveAs_Beschichter : public T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterRabatt> {
+    PX_CLASS(T_Pac_ALU_RabattGrSaveAs_Beschichter)
+public:
+    T_Pac_ALU_RabattGrSaveAs_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle);
+};
+using T_Pac_View_ALU_RabattGrSaveAs_Beschichter = T_ALU_RecordView<M_Rabatt>;
+using T_Pac_Ctrl_ALU_RabattGrSaveAs_Beschichter = T_ALU_RecordCtrl<M_Rabatt>;
+
+class T_Pac_ALU_PreisGrSaveAs_Beschichter : public T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterPreisgruppe> {
+    PX_CLASS(T_Pac_ALU_PreisGrSaveAs_Beschichter)
+public:
+    T_Pac_ALU_PreisGrSaveAs_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle);
+};
+using T_Pac_View_ALU_PreisGrSaveAs_Beschichter = T_ALU_RecordView<M_Preisgruppe>;
+using T_Pac_Ctrl_ALU_PreisGrSaveAs_Beschichter = T_ALU_RecordCtrl<M_Preisgruppe>;
+
+class T_Pac_ALU_AusfpalSaveAs_Beschichter : public T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterAusfpal> {
+    PX_CLASS(T_Pac_ALU_AusfpalSaveAs_Beschichter)
+public:
+    T_Pac_ALU_AusfpalSaveAs_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle);
+};
+using T_Pac_View_ALU_AusfpalSaveAs_Beschichter = T_ALU_RecordView<M_Ausfpal>;
+using T_Pac_Ctrl_ALU_AusfpalSaveAs_Beschichter = T_ALU_RecordCtrl<M_Ausfpal>;
+
+// ---- price groups with their length and girth prices
+
+class T_Pac_View_ALU_Preisgruppe_Beschichter;
+class T_Pac_Ctrl_ALU_Preisgruppe_Beschichter;
+using T_ALU_PreisElement = T_ALU_Element<T_Velmar_PreisgestaltungEntry>;
+
+class T_Pac_ALU_Preisgruppe_Beschichter
+    : public T_ALU_Agent<T_Uc_ALU_BeschichterPreisgruppe, T_Pac_View_ALU_Preisgruppe_Beschichter, T_Pac_Ctrl_ALU_Preisgruppe_Beschichter,
+                         ALU_Agent::Befehle> {
+    PX_CLASS(T_Pac_ALU_Preisgruppe_Beschichter)
+public:
+    T_Pac_ALU_Preisgruppe_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe, bool neu);
+    ~T_Pac_ALU_Preisgruppe_Beschichter() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GibKurzbezeichnung() const;
+};
+
+class T_Pac_View_ALU_Preisgruppe_Beschichter : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Preisgruppe_Beschichter)
+public:
+    enum { ID_KURZBEZ = 2, ID_BEZ = 4, ID_LISTE = 5, ID_ABWICKLUNG = 6, ID_LAENGE = 7, ID_BEARBEITEN = 8, ID_LOESCHEN = 9 };
+    enum { CMD_ABWICKLUNG = 1357, CMD_LAENGE = 1358, CMD_BEARBEITEN = 1202, CMD_LOESCHEN = 1201 };
+    T_Pac_View_ALU_Preisgruppe_Beschichter(T_Pac_Basis* pac, M_Preisgruppe* model, T_WidgetContainer* base, const T_ID& gruppe);
+    bool Create() override;
+    void CreatePacCommands() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    T_ALU_ChildList<T_Velmar_PreisgestaltungEntry>& ListePreise() { return m_preise; }
+
+private:
+    M_Preisgruppe* m_modell;
+    T_ID m_gruppe;
+    bool m_geladen = false;
+    T_ALU_ChildList<T_Velmar_PreisgestaltungEntry> m_preise;
+};
+
+class T_Pac_Ctrl_ALU_Preisgruppe_Beschichter : public T_ALU_Ctrl<M_Preisgruppe> {
+    PX_CLASS(T_Pac_Ctrl_ALU_Preisgruppe_Beschichter)
+public:
+    T_Pac_Ctrl_ALU_Preisgruppe_Beschichter(T_Uc_Basis* uc, M_Preisgruppe* m, T_Pac_View_ALU_Preisgruppe_Beschichter* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override;
+    // A refused write is shown and keeps the dialog open.
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid(); }
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool AbwicklungsPreisAnlegen();
+    bool LaengenPreisAnlegen();
+    bool PreisBearbeiten();
+    bool Preisliste_Loeschen();
+    bool LaengenPreisBearbeiten(T_ALU_PreisElement& e);
+    bool AbwicklungsPreisBearbeiten(T_ALU_PreisElement& e);
+
+private:
+    T_Pac_View_ALU_Preisgruppe_Beschichter* m_sicht;
+    int m_neueArt = 1;
+};
+
+// One price of the group being edited, in memory: a length price (Laenge) or a girth price.
+class T_ALU_PreisEintragView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_PreisEintragView)
+public:
+    enum { ID_BEZ = 2, ID_PREIS = 3, ID_MIN_ABWICKLUNG = 4, ID_WEITERE_LAENGE = 5, ID_PROZENT = 6, ID_ABWICKLUNGSART = 9 };
+    T_ALU_PreisEintragView(T_Pac_Basis* pac, M_Preisgruppe* model, T_WidgetContainer* base, T_ALU_PreisElement& preis, bool laenge);
+    bool Create() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(m_laenge ? L"DLG_LAENGENPREIS" : L"DLG_ABWICKLUNGSPREIS"); }
+    void SaveUserData() override { SaveDialogPlacement(m_laenge ? L"DLG_LAENGENPREIS" : L"DLG_ABWICKLUNGSPREIS"); }
+    T_ALU_PreisElement& Preis() { return m_preis; }
+
+private:
+    T_ALU_PreisElement& m_preis;
+    bool m_laenge;
+    bool m_geladen = false;
+};
+
+class T_ALU_PreisEintragCtrl : public T_ALU_Ctrl<M_Preisgruppe> {
+    PX_CLASS(T_ALU_PreisEintragCtrl)
+public:
+    T_ALU_PreisEintragCtrl(T_Uc_Basis* uc, M_Preisgruppe* m, T_ALU_PreisEintragView* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override;
+    bool SaveData() override { return !IsInValid() && m_sicht->Preis().Commit() != nullptr; }
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+
+private:
+    T_ALU_PreisEintragView* m_sicht;
+};
+
+template <bool Laenge>
+class T_ALU_PreisEintrag : public T_ALU_Agent<T_Uc_ALU_BeschichterPreisgruppe, T_ALU_PreisEintragView, T_ALU_PreisEintragCtrl, 0> {
+public:
+    T_ALU_PreisEintrag(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_PreisElement& preis) : T_ALU_Agent(runMode, parent) {
+        Installiere(preis, Laenge);
+    }
+    ~T_ALU_PreisEintrag() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+class T_Pac_ALU_Laengenpreis : public T_ALU_PreisEintrag<true> {
+    PX_CLASS(T_Pac_ALU_Laengenpreis)
+public:
+    using T_ALU_PreisEintrag::T_ALU_PreisEintrag;
+};
+class T_Pac_ALU_Abwicklungspreis : public T_ALU_PreisEintrag<false> {
+    PX_CLASS(T_Pac_ALU_Abwicklungspreis)
+public:
+    using T_ALU_PreisEintrag::T_ALU_PreisEintrag;
+};
+using T_Pac_View_ALU_Laengenpreis = T_ALU_PreisEintragView;
+using T_Pac_Ctrl_ALU_Laengenpreis = T_ALU_PreisEintragCtrl;
+using T_Pac_View_ALU_Abwicklungspreis = T_ALU_PreisEintragView;
+using T_Pac_Ctrl_ALU_Abwicklungspreis = T_ALU_PreisEintragCtrl;
+
+// ---- palette entries with their finish variants
+
+class T_Pac_View_ALU_Ausfpalette_Beschichter;
+class T_Pac_Ctrl_ALU_Ausfpalette_Beschichter;
+using T_ALU_VarianteElement = T_ALU_Element<T_Velmar_AusfVariantenterm>;
+
+// A colour as red, green and blue.
+struct T_ColorValue {
+    int rot = 0, gruen = 0, blau = 0;
+    void SetRGB(int r, int g, int b) { rot = r; gruen = g; blau = b; }
+};
+
+// The desktop's colour dialog on a colour; true with the colour the user chose.
+class T_ColorDialog {
+public:
+    static bool ChooseColor(T_ColorValue& farbe);
+};
+
+class T_Pac_ALU_Ausfpalette_Beschichter
+    : public T_ALU_Agent<T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_Ausfpalette_Beschichter, T_Pac_Ctrl_ALU_Ausfpalette_Beschichter,
+                         ALU_Agent::Befehle> {
+    PX_CLASS(T_Pac_ALU_Ausfpalette_Beschichter)
+public:
+    T_Pac_ALU_Ausfpalette_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& eintrag, bool neu);
+    ~T_Pac_ALU_Ausfpalette_Beschichter() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GibKurzbezeichnung() const;
+};
+
+class T_Pac_View_ALU_Ausfpalette_Beschichter : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Ausfpalette_Beschichter)
+public:
+    enum { ID_KURZBEZ = 2, ID_BEZ = 3, ID_RAL = 4, ID_ROT = 5, ID_GRUEN = 6, ID_BLAU = 7, ID_ELOXAL = 8, ID_SYSTEMFARBE = 9, ID_LISTE = 10,
+           ID_NEU = 11, ID_BEARBEITEN = 12, ID_LOESCHEN = 13, ID_DUPLIZIEREN = 14, ID_FARBWAHL = 15 };
+    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_DUPLIZIEREN = 1288, CMD_HOCH = 1213, CMD_RUNTER = 1214,
+           CMD_FARBE = 1242 };
+    T_Pac_View_ALU_Ausfpalette_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, const T_ID& eintrag);
+    bool Create() override;
+    void CreatePacCommands() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    // The colour fields as the model holds them.
+    void RefreshRGBFarbe();
+    void OnRGBFarbeChanged();
+    T_ColorValue GetFarbe() const;
+    void SetzeWerte();
+    T_ALU_ChildList<T_Velmar_AusfVariantenterm>& ListeVarianten() { return m_varianten; }
+
+private:
+    M_Ausfpal* m_modell;
+    T_ID m_eintrag;
+    bool m_geladen = false;
+    T_ALU_ChildList<T_Velmar_AusfVariantenterm> m_varianten;
+};
+
+class T_Pac_Ctrl_ALU_Ausfpalette_Beschichter : public T_ALU_Ctrl<M_Ausfpal> {
+    PX_CLASS(T_Pac_Ctrl_ALU_Ausfpalette_Beschichter)
+public:
+    T_Pac_Ctrl_ALU_Ausfpalette_Beschichter(T_Uc_Basis* uc, M_Ausfpal* m, T_Pac_View_ALU_Ausfpalette_Beschichter* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override;
+    // A refused write is shown and keeps the dialog open.
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid(); }
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool NeuAusfVariante() { return m_sicht->ListeVarianten().Neu(); }
+    bool AusfVarianteBearbeiten() { return m_sicht->ListeVarianten().Bearbeiten(); }
+    bool AusfVariante_Loeschen() { return m_sicht->ListeVarianten().Loeschen(); }
+    bool AusfVariante_MoveElement(int delta) { return m_sicht->ListeVarianten().Bewegen(delta); }
+    // Duplicates the selected variant under a designation asked for.
+    bool Variante_Duplizieren();
+    // The system colour the entry stands for, from the split-bar chooser.
+    void ChooseColor();
+    // The entry's own colour from the colour dialog.
+    bool FarbeWaehlen();
+
+private:
+    T_Pac_View_ALU_Ausfpalette_Beschichter* m_sicht;
+};
+
+// One finish variant of the entry being edited, in memory.
+class T_Pac_View_ALU_AusfVarianten_Beschichter;
+class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter;
+
+class T_Pac_ALU_AusfVarianten_Beschichter
+    : public T_ALU_Agent<T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfVarianten_Beschichter, T_Pac_Ctrl_ALU_AusfVarianten_Beschichter,
+                         ALU_Agent::Befehle> {
+    PX_CLASS(T_Pac_ALU_AusfVarianten_Beschichter)
+public:
+    T_Pac_ALU_AusfVarianten_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_VarianteElement& variante);
+    ~T_Pac_ALU_AusfVarianten_Beschichter() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+class T_Pac_View_ALU_AusfVarianten_Beschichter : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_AusfVarianten_Beschichter)
+public:
+    enum { ID_BEZ = 2, ID_VORBEHANDLUNG = 17, ID_PALETTE = 18, ID_OBERFLAECHE = 19, ID_OP_VORBEHANDLUNG = 20, ID_AUSFTEXT = 25, ID_FARBE = 27,
+           ID_BESTELLCODE = 28, ID_NEU = 29, ID_BEARBEITEN = 30, ID_LOESCHEN = 31, ID_LISTE = 34, ID_PREISGRUPPE = 38 };
+    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202 };
+    T_Pac_View_ALU_AusfVarianten_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, T_ALU_VarianteElement& variante);
+    bool Create() override;
+    void InitEnumData() override;
+    void CreatePacCommands() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void ListePreisgruppen();
+    void SetButtonSystemVorbehandlung(const T_LStringW& kurz, const T_LStringW& key) { SetzeBedingung(0, kurz, key); }
+    void SetButtonSystemPalette(const T_LStringW& kurz, const T_LStringW& key) { SetzeBedingung(1, kurz, key); }
+    void SetButtonSystemOberflaeche(const T_LStringW& kurz, const T_LStringW& key) { SetzeBedingung(2, kurz, key); }
+    T_Velmar_AusfVariantenterm& GetVariantenTerm() { return m_variante.Draft(); }
+    T_ALU_VarianteElement& Variante() { return m_variante; }
+    int SelektiertesPaar() const;
+
+private:
+    void SetzeBedingung(int i, const T_LStringW& kurz, const T_LStringW& key);
+    M_Ausfpal* m_modell;
+    T_ALU_VarianteElement& m_variante;
+    bool m_geladen = false;
+    T_LStringW m_systemWerte[3];
+};
+
+class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter : public T_ALU_Ctrl<M_Ausfpal> {
+    PX_CLASS(T_Pac_Ctrl_ALU_AusfVarianten_Beschichter)
+public:
+    T_Pac_Ctrl_ALU_AusfVarianten_Beschichter(T_Uc_Basis* uc, M_Ausfpal* m, T_Pac_View_ALU_AusfVarianten_Beschichter* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override;
+    // Into the entry's variant list; a cancelled dialog leaves the variant as it was.
+    bool SaveData() override { return !IsInValid() && m_sicht->Variante().Commit() != nullptr; }
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool PreisAnlegen();
+    bool PreisBearbeiten();
+    bool Preisliste_Loeschen();
+    void OnButtonSelectSystemVorbehandlung() { Waehlen(0, 25); }
+    void OnButtonSelectSystemPalette() { Waehlen(1, 26); }
+    void OnButtonSelectSystemOberflaeche() { Waehlen(2, 27); }
+    bool CheckBezeichnung();
+    bool CheckEditBezeichnung() { return CheckBezeichnung(); }
+    // A condition with a value names an entry of its kind that exists.
+    bool CheckSystemVorbehandlung() { return CheckBedingung(0); }
+    bool CheckSystemPalette() { return CheckBedingung(1); }
+    bool CheckSystemOberflaeche() { return CheckBedingung(2); }
+
+private:
+    void Waehlen(int bedingung, int listenart);
+    bool CheckBedingung(int i);
+    T_Pac_View_ALU_AusfVarianten_Beschichter* m_sicht;
+};
+
+// The price-group and discount-group pair of a variant: two combo boxes of the coater's groups.
+class T_Pac_View_ALU_AusfPreisgr_Beschichter;
+class T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter;
+class T_Pac_ALU_AusfPreisgr_Beschichter
+    : public T_ALU_Agent<T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfPreisgr_Beschichter, T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter, 0> {
+    PX_CLASS(T_Pac_ALU_AusfPreisgr_Beschichter)
+public:
+    T_Pac_ALU_AusfPreisgr_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_AusfPreisgruppenEntry& paar);
+    ~T_Pac_ALU_AusfPreisgr_Beschichter() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+class T_Pac_View_ALU_AusfPreisgr_Beschichter : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_AusfPreisgr_Beschichter)
+public:
+    enum { ID_PREISGRUPPE = 2, ID_RABATTGRUPPE = 3 };
+    T_Pac_View_ALU_AusfPreisgr_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, T_Velmar_AusfPreisgruppenEntry& paar);
+    bool Create() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_AUSFPREISGR"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_AUSFPREISGR"); }
+    T_Velmar_AusfPreisgruppenEntry& Paar() { return m_paar; }
+
+private:
+    M_Ausfpal* m_modell;
+    T_Velmar_AusfPreisgruppenEntry& m_paar;
+    T_ListItemList m_preis, m_rabatt;
+    bool m_geladen = false;
+};
+
+class T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter : public T_ALU_Ctrl<M_Ausfpal> {
+    PX_CLASS(T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter)
+public:
+    using T_ALU_Ctrl::T_ALU_Ctrl;
+    bool ValidateData() override { return !IsInValid(); }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+};
+
+// Duplicates a variant in memory under a new designation.
+class T_Pac_ALU_AusfVarianteSaveAs_Beschichter : public T_ALU_RecordDialog<T_Uc_ALU_BeschichterAusfpal> {
+    PX_CLASS(T_Pac_ALU_AusfVarianteSaveAs_Beschichter)
+public:
+    T_Pac_ALU_AusfVarianteSaveAs_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, int quelle);
+    const T_LStringW& GetNeu() const { return m_neu; }
+    void SetNeu(const T_LStringW& n) { m_neu = n; }
+    // The copy's position in the variant list; -1 unless it was made.
+    int GetKopie() const { return m_kopie; }
+
+private:
+    T_LStringW m_neu;
+    int m_kopie = -1;
+};
+using T_Pac_View_ALU_AusfVarianteSaveAs_Beschichter = T_ALU_RecordView<M_Ausfpal>;
+using T_Pac_Ctrl_ALU_AusfVarianteSaveAs_Beschichter = T_ALU_RecordCtrl<M_Ausfpal>;

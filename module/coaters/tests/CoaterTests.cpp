@@ -1,0 +1,438 @@
+#include "module/coaters/BeschichterListen.h"
+#include "module/shell/AuswahlBaum.h"
+#include "module/shell/SaveAs.h"
+#include "module/shell/TreeRecords.h"
+#include "module/shell/tests/ModuleFixture.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/testsupport/FaultInjection.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+
+using CV = T_Pac_View_ALU_Beschichter_anlegen;
+using BV = T_Pac_View_ALU_Beschichter_Bearbeiten;
+using PV = T_Pac_View_ALU_Ausfpalette_Beschichter;
+using VV = T_Pac_View_ALU_AusfVarianten_Beschichter;
+using GV = T_Pac_View_ALU_Preisgruppe_Beschichter;
+using EV = T_ALU_PreisEintragView;
+
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+
+// The makers MUSTERBAU and BEISPIELWERK; the coater LACKA (the system supplier's own coating,
+// linked to MUSTERBAU) with a discount group, a price group with a length and a girth price and a
+// palette entry whose variant is priced by that group and whose pair names both groups; the
+// coater LACKB (external, nothing of its own).
+class Coaters : public ModuleTest {
+protected:
+    template <class BO, class F> T_ID Insert(F fill) {
+        BO bo;
+        fill(bo.Rec());
+        T_Error err;
+        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
+        return bo.GetKid();
+    }
+    void Start() {
+        musterbau = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"MUSTERBAU"); });
+        beispiel = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"BEISPIELWERK"); });
+        lacka = Insert<T_VelmarBO_Beschichter>([this](auto& r) {
+            r.SetKurzbezeichnung(L"LACKA");
+            r.SetBezeichnung(L"Lackiererei A");
+            r.SetBeschichterArt(1);
+            r.SetHerstellerRefKey(musterbau);
+        });
+        lackb = Insert<T_VelmarBO_Beschichter>([](auto& r) {
+            r.SetKurzbezeichnung(L"LACKB");
+            r.SetBezeichnung(L"Lackiererei B");
+        });
+        rabatt = Insert<T_VelmarBO_BeschichterRabatt>([this](auto& r) {
+            r.SetBeschichter(lacka);
+            r.SetKurzBez(L"R10");
+            r.SetProzent(10.0);
+        });
+        preisgruppe = Insert<T_VelmarBO_BeschichterPreisgruppe>([this](auto& r) {
+            r.SetBeschichter(lacka);
+            r.SetKurzBez(L"PG1");
+            r.SetCheckMaxLaenge(1);
+            r.SetCheckGewicht(1);
+            r.SetMaxQuerschnittX(120);
+            r.SetMaxGewicht(7.5);
+        });
+        Insert<T_VelmarBO_BeschichterPreis>([this](auto& r) {
+            r.SetPreisgruppe(preisgruppe);
+            r.SetPreisbasis(1);
+            r.SetBezeichnung(L"Meterpreis");
+            r.SetPreis(4.5);
+        });
+        eintrag = Insert<T_VelmarBO_BeschichterAusfpal>([this](auto& r) {
+            r.SetBeschichter(lacka);
+            r.SetKurzBez(L"WEISS");
+            r.SetFarbeRot(250);
+        });
+        variante = Insert<T_VelmarBO_BeschichterAusfVariante>([this](auto& r) {
+            r.SetAusfpal(eintrag);
+            r.SetReihenfolge(0);
+            r.SetBezeichnung(L"V1");
+            r.SetPreisgruppe(preisgruppe);
+        });
+        Insert<T_VelmarBO_BeschichterAusfPaar>([this](auto& r) {
+            r.SetVariante(variante);
+            r.SetPreisgruppe(preisgruppe);
+            r.SetRabattgruppe(rabatt);
+        });
+        StartModule();
+        Coater()->SetAktuellenBeschichter(L"LACKA");
+    }
+    static T_Pac_Model_Beschichter* Coater() { return TGetUcServer().Get<T_Uc_ALU_Beschichter>()->GetModel(); }
+    void Exklusiv() { ASSERT_TRUE(env->GrantExclusiveAccess()); }
+    template <class R> std::vector<std::unique_ptr<R>> Rows(std::vector<T_FilterOf<R>> where = {}) {
+        T_Error err;
+        return T_RecordStore::SelectAs<R>(WorkSpace(), where, {}, err);
+    }
+    static bool Klick(T_DialogWindow& w, int id) {
+        auto* b = w.Find<T_PushButton>(id);
+        return b && b->Click();
+    }
+    T_Pac_View_ALU_AuswahlBaum* Tree() { return main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView(); }
+    void Knoten(int kind, const T_LStringW& name = {}) {
+        if (!Tree()->GetTreeView()->IsShown()) {
+            ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+        }
+        T_TreeItem* item = Tree()->FindeKnoten(ALU_ExpListItemData(kind, name, {}, {}));
+        ASSERT_NE(item, nullptr) << "no node of kind " << kind;
+        ASSERT_TRUE(Tree()->GetTreeView()->SelectItem(item));
+        Tree()->GetTreeView()->SetFocus();
+    }
+    BV* Seite() { return main->FindSubPac<T_Pac_ALU_Beschichter_Bearbeiten>()->GetView(); }
+    T_ID musterbau, beispiel, lacka, lackb, rabatt, preisgruppe, eintrag, variante;
+};
+
+// The kind switches the manufacturer: only a system supplier's coater is linked; switching
+// back to external resets and disables it, so the coater is stored without one.
+TEST_F(Coaters, CreationStoresKindAndManufacturerOfASystemSupplierOnly) {
+    Start();
+    Exklusiv();
+    struct Case { const wchar_t* kurz; int art; bool zurueck; int art_gespeichert; bool mitHersteller; };
+    for (const Case& c : {Case{L"EXTERN1", 0, false, 0, false}, Case{L"SYSTEM1", 1, false, 1, true}, Case{L"ZURUECK", 1, true, 0, false}}) {
+        SCOPED_TRACE(T_LStringW(c.kurz).ToUtf8());
+        Modal().AnswerDialog(L"ALU_BESCHICHTER_ANLEGEN", [&c](T_DialogWindow& w) {
+            auto* art = w.Find<T_ComboBox>(CV::ID_ART);
+            auto* h = w.Find<T_ComboBox>(CV::ID_HERSTELLER);
+            EXPECT_EQ(art->GetCurrent(), 0) << "external first";
+            EXPECT_FALSE(h->IsEnabled());
+            EXPECT_TRUE(w.Find<T_Edit>(CV::ID_KURZBEZ)->Type(c.kurz));
+            EXPECT_TRUE(w.Find<T_Edit>(CV::ID_BEZ)->Type(L"Neu"));
+            EXPECT_TRUE(art->Choose(c.art));
+            EXPECT_EQ(h->IsEnabled(), c.art == 1);
+            if (c.art == 1) {
+                EXPECT_TRUE(h->Choose(2));  // BEISPIELWERK, MUSTERBAU by short name
+                EXPECT_EQ(h->GetEntries()[2].text, L"MUSTERBAU");
+                // MUSTERBAU belongs to LACKA: take the free one.
+                EXPECT_TRUE(h->Choose(1));
+            }
+            if (c.zurueck) {
+                EXPECT_TRUE(art->Choose(0));
+                EXPECT_EQ(h->GetCurrent(), 0);
+                EXPECT_FALSE(h->IsEnabled());
+            }
+            return true;
+        });
+        T_Pac_ALU_Beschichter_anlegen dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_BESCHICHTER_ANLEGEN"), main.get());
+        EXPECT_TRUE(dlg.Start());
+        EXPECT_EQ(dlg.GibNeuenBeschichter(), c.kurz);
+        auto rows = Rows<T_Velmar_Beschichter>({{T_Velmar_Beschichter::F_Kurzbezeichnung, T_LStringW(c.kurz)}});
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->GetBeschichterArt(), c.art_gespeichert);
+        EXPECT_EQ(rows[0]->GetHerstellerRefKey(), c.mitHersteller ? beispiel : T_ID());
+        EXPECT_TRUE(Modal().AllAnswered());
+    }
+}
+
+// A manufacturer another coater has is refused in the dialog: it stays open and nothing is stored.
+TEST_F(Coaters, CreationRefusesAManufacturerAnotherCoaterHas) {
+    Start();
+    Exklusiv();
+    Modal().AnswerDialog(L"ALU_BESCHICHTER_ANLEGEN", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(CV::ID_KURZBEZ)->Type(L"ZWEITER") && w.Find<T_ComboBox>(CV::ID_ART)->Choose(1) &&
+               w.Find<T_ComboBox>(CV::ID_HERSTELLER)->Choose(2);
+    });
+    Modal().AnswerMessage(L"ALU_MSG_HERSTELLER_VERKNUEPFT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_BESCHICHTER_ANLEGEN", [](T_DialogWindow&) { return false; });
+    T_Pac_ALU_Beschichter_anlegen dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_BESCHICHTER_ANLEGEN"), main.get());
+    EXPECT_FALSE(dlg.Start());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(Rows<T_Velmar_Beschichter>({{T_Velmar_Beschichter::F_Kurzbezeichnung, T_LStringW(L"ZWEITER")}}).empty());
+}
+
+// The page of LACKB refuses MUSTERBAU (LACKA's) and keeps the input; BEISPIELWERK is saved.
+TEST_F(Coaters, PageRefusesAManufacturerAnotherCoaterHas) {
+    Start();
+    Knoten(1, L"LACKB");
+    BV* seite = Seite();
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(seite->GetEdit(BV::ID_KURZBEZ)->GetText(), L"LACKB");
+    EXPECT_FALSE(seite->GetEdit(BV::ID_KURZBEZ)->IsEnabled());
+    EXPECT_EQ(seite->GetComboBox(BV::ID_HERSTELLER)->GetEntries()[static_cast<size_t>(seite->GetComboBox(BV::ID_HERSTELLER)->GetCurrent())].text,
+              Text(L"TST_KeinEintrag"));
+    EXPECT_TRUE(seite->GetEdit(BV::ID_BEZ)->IsReadOnly()) << "read-only without the exclusive access";
+    Exklusiv();
+    ASSERT_TRUE(seite->GetEdit(BV::ID_BEZ)->Type(L"Neuer Name"));
+    ASSERT_TRUE(seite->GetComboBox(BV::ID_ART)->Choose(1));
+    ASSERT_TRUE(seite->GetComboBox(BV::ID_HERSTELLER)->Choose(2));
+    Modal().AnswerMessage(L"ALU_MSG_HERSTELLER_VERKNUEPFT", T_MessageBox::ResOk);
+    seite->GetEdit(BV::ID_BEZ)->SetFocus();
+    TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE);
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_Error err;
+    auto b = T_RecordStore::LoadAs<T_Velmar_Beschichter>(WorkSpace(), lackb, err);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetBezeichnung(), L"Lackiererei B") << "not even the name is saved";
+    EXPECT_EQ(seite->GetEdit(BV::ID_BEZ)->GetText(), L"Neuer Name") << "the input stays";
+    ASSERT_TRUE(seite->GetComboBox(BV::ID_HERSTELLER)->Choose(1));
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    b = T_RecordStore::LoadAs<T_Velmar_Beschichter>(WorkSpace(), lackb, err);
+    EXPECT_EQ(b->GetBezeichnung(), L"Neuer Name");
+    EXPECT_EQ(b->GetBeschichterArt(), 1);
+    EXPECT_EQ(b->GetHerstellerRefKey(), beispiel);
+}
+
+// The copy's rows point only at the copy's own groups; the source stays as it was.
+TEST_F(Coaters, CopyOfAFullCoaterPointsAtItsOwnGroups) {
+    Start();
+    Exklusiv();
+    Modal().AnswerDialog(L"ALU_BESCHICHTERDUPLIZIEREN", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_KURZBEZ)->Type(L"LACKC") && w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_BEZ)->Type(L"Kopie");
+    });
+    T_LStringW neu;
+    ASSERT_TRUE(T_ALU_BeschichterSaveAsControler::Instance().BeschichterSaveAs(L"LACKA", neu));
+    EXPECT_EQ(neu, L"LACKC");
+    auto kopie = Rows<T_Velmar_Beschichter>({{T_Velmar_Beschichter::F_Kurzbezeichnung, T_LStringW(L"LACKC")}});
+    ASSERT_EQ(kopie.size(), 1u);
+    const T_ID c = kopie[0]->GetID();
+    EXPECT_EQ(kopie[0]->GetBezeichnung(), L"Kopie");
+    auto rab = Rows<T_Velmar_BeschichterRabatt>({{T_Velmar_BeschichterRabatt::F_Beschichter, c}});
+    auto pg = Rows<T_Velmar_BeschichterPreisgruppe>({{T_Velmar_BeschichterPreisgruppe::F_Beschichter, c}});
+    auto pal = Rows<T_Velmar_BeschichterAusfpal>({{T_Velmar_BeschichterAusfpal::F_Beschichter, c}});
+    ASSERT_EQ(rab.size(), 1u);
+    ASSERT_EQ(pg.size(), 1u);
+    ASSERT_EQ(pal.size(), 1u);
+    EXPECT_EQ(pg[0]->GetMaxGewicht(), 7.5);
+    EXPECT_EQ(Rows<T_Velmar_BeschichterPreis>({{T_Velmar_BeschichterPreis::F_Preisgruppe, pg[0]->GetID()}}).size(), 1u);
+    auto var = Rows<T_Velmar_BeschichterAusfVariante>({{T_Velmar_BeschichterAusfVariante::F_Ausfpal, pal[0]->GetID()}});
+    ASSERT_EQ(var.size(), 1u);
+    EXPECT_EQ(var[0]->GetPreisgruppe(), pg[0]->GetID()) << "the variant is priced by the copy's group";
+    auto paar = Rows<T_Velmar_BeschichterAusfPaar>({{T_Velmar_BeschichterAusfPaar::F_Variante, var[0]->GetID()}});
+    ASSERT_EQ(paar.size(), 1u);
+    EXPECT_EQ(paar[0]->GetPreisgruppe(), pg[0]->GetID());
+    EXPECT_EQ(paar[0]->GetRabattgruppe(), rab[0]->GetID());
+    // The source and its rows are as they were.
+    T_Error err;
+    auto quelle = T_RecordStore::LoadAs<T_Velmar_Beschichter>(WorkSpace(), lacka, err);
+    EXPECT_EQ(quelle->GetKurzbezeichnung(), L"LACKA");
+    EXPECT_EQ(quelle->GetBezeichnung(), L"Lackiererei A");
+    auto v = T_RecordStore::LoadAs<T_Velmar_BeschichterAusfVariante>(WorkSpace(), variante, err);
+    EXPECT_EQ(v->GetPreisgruppe(), preisgruppe);
+    EXPECT_EQ(Rows<T_Velmar_BeschichterPreis>().size(), 2u);
+    EXPECT_EQ(Rows<T_Velmar_BeschichterAusfPaar>().size(), 2u);
+}
+
+// An injected failure at any point of the copy leaves the database as it was.
+TEST_F(Coaters, ACopyThatFailsLeavesTheDatabaseUnchanged) {
+    Start();
+    Exklusiv();
+    for (T_Fault fault : {T_Fault::FullDisk(1), T_Fault::FullDisk(5), T_Fault::NthCommit(1)}) {
+        SCOPED_TRACE(fault.Describe());
+        Modal().AnswerDialog(L"ALU_BESCHICHTERDUPLIZIEREN", [](T_DialogWindow& w) {
+            return w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_KURZBEZ)->Type(L"LACKC");
+        });
+        Modal().AnswerMessage(L"", T_MessageBox::ResOk);  // the refusal
+        EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), fault, [] {
+            T_LStringW neu;
+            return T_ALU_BeschichterSaveAsControler::Instance().BeschichterSaveAs(L"LACKA", neu);
+        }));
+    }
+}
+
+// A source gone by the time the job runs: nothing is written, no transaction stays open.
+TEST_F(Coaters, ACopyOfAMissingCoaterWritesNothingAndEndsItsTransaction) {
+    Start();
+    Exklusiv();
+    const std::string vorher = DatabaseContent(WorkSpace());
+    T_BackgroundJob job = T_ALU_BeschichterSaveAsControler::Instance().CreateWorkerThread_BeschichterCopy(L"GIBTSNICHT", L"NEU", L"");
+    T_JobResult res;
+    EXPECT_FALSE(T_BackgroundJobRunner::RunHere(job, WorkSpace(), &res));
+    EXPECT_TRUE(res.errors.ContainsKey(L"TDI32_RECORD_NOT_FOUND"));
+    EXPECT_FALSE(WorkSpace().IsInTransaction());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+}
+
+// Without the exclusive edit access no coater part is written, whichever editor asks.
+TEST_F(Coaters, NoWriteWithoutTheExclusiveAccess) {
+    Start();
+    const std::string vorher = DatabaseContent(WorkSpace());
+    T_Pac_Model_BeschichterAusfpal pal(&WorkSpace());
+    ASSERT_TRUE(pal.LoadCurAusfpalette_Beschichter(eintrag));
+    pal.SetCurItemLangBez(L"anders");
+    EXPECT_FALSE(pal.UpdateAusfpalette_Beschichter());
+    EXPECT_TRUE(pal.GetErrors().ContainsKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF"));
+    T_Pac_Model_BeschichterPreisgruppe pg(&WorkSpace());
+    ASSERT_TRUE(pg.LoadBeschichterPreisGr_ByKid(preisgruppe));
+    pg.SetCurItemLangBez(L"anders");
+    EXPECT_FALSE(pg.UpdatePreisGr_Beschichter());
+    T_Pac_Model_BeschichterRabatt rab(&WorkSpace());
+    ASSERT_TRUE(rab.LoadBeschichterRabattGr_ByKid(rabatt));
+    rab.SetProzent(20);
+    EXPECT_FALSE(rab.UpdateRabattGr_Beschichter());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+}
+
+// New, edit, duplicate, move and delete of variants and pairs in the palette-entry editor; a
+// cancelled variant edit changes nothing; the saved entry reads back as it was left.
+TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {
+    Start();
+    Exklusiv();
+    auto namen = [](T_DialogWindow& w) {
+        std::vector<T_LStringW> out;
+        auto* l = w.Find<T_ListView>(PV::ID_LISTE);
+        for (int i = 0; l && i < l->GetRowCount(); ++i) out.push_back(l->GetRow(i).Text(0));
+        return out;
+    };
+    Modal().AnswerDialog(L"ALU_AUSFPALETTE", [&namen](T_DialogWindow& w) {
+        auto* l = w.Find<T_ListView>(PV::ID_LISTE);
+        EXPECT_EQ(namen(w), (std::vector<T_LStringW>{L"V1"}));
+        EXPECT_TRUE(Klick(w, PV::ID_NEU));
+        EXPECT_EQ(namen(w), (std::vector<T_LStringW>{L"V1", L"V2"}));
+        EXPECT_TRUE(l->SelectRows({0}));
+        EXPECT_TRUE(Klick(w, PV::ID_BEARBEITEN));
+        EXPECT_EQ(namen(w), (std::vector<T_LStringW>{L"V1", L"V2"})) << "the cancelled edit changed nothing";
+        EXPECT_TRUE(l->SelectRows({0}));
+        EXPECT_TRUE(Klick(w, PV::ID_DUPLIZIEREN));
+        EXPECT_EQ(namen(w), (std::vector<T_LStringW>{L"V1", L"V3", L"V2"}));
+        EXPECT_TRUE(l->SelectRows({1}));
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(PV::CMD_HOCH));
+        EXPECT_EQ(namen(w), (std::vector<T_LStringW>{L"V3", L"V1", L"V2"}));
+        EXPECT_TRUE(l->SelectRows({1}));
+        EXPECT_TRUE(Klick(w, PV::ID_LOESCHEN));
+        EXPECT_EQ(namen(w), (std::vector<T_LStringW>{L"V3", L"V2"}));
+        // The colour dialog starts on the entry's colour and fills the three fields.
+        EXPECT_TRUE(Klick(w, PV::ID_FARBWAHL));
+        EXPECT_EQ(w.Find<T_Edit>(PV::ID_GRUEN)->GetText(), L"32");
+        return true;
+    });
+    Modal().AnswerDialog(L"ALU_AUSF_VARIANTE", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(VV::ID_BEZ)->Type(L"V2"));
+        EXPECT_TRUE(w.Find<T_Edit>(VV::ID_BESTELLCODE)->Type(L"B-22"));
+        EXPECT_TRUE(w.Find<T_ComboBox>(VV::ID_OP_VORBEHANDLUNG + 1)->Choose(1));
+        EXPECT_TRUE(Klick(w, VV::ID_NEU));
+        auto* l = w.Find<T_ListView>(VV::ID_LISTE);
+        EXPECT_EQ(l->GetRowCount(), 1);
+        EXPECT_EQ(l->GetRow(0).Text(0), L"PG1");
+        EXPECT_EQ(l->GetRow(0).Text(1), Text(L"TST_KeinEintrag"));
+        return true;
+    });
+    Modal().AnswerDialog(L"ALU_AUSFPREISGR", [](T_DialogWindow& w) { return w.Find<T_ComboBox>(T_Pac_View_ALU_AusfPreisgr_Beschichter::ID_PREISGRUPPE)->Choose(1); });
+    Modal().AnswerDialog(L"ALU_AUSF_VARIANTE", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(VV::ID_BEZ)->GetText(), L"V1");
+        EXPECT_EQ(w.Find<T_ListView>(VV::ID_LISTE)->GetRowCount(), 1);
+        EXPECT_TRUE(w.Find<T_Edit>(VV::ID_BEZ)->Type(L"GEAENDERT"));
+        EXPECT_TRUE(w.Find<T_ListView>(VV::ID_LISTE)->SelectRows({0}));
+        EXPECT_TRUE(Klick(w, VV::ID_LOESCHEN));
+        EXPECT_EQ(w.Find<T_ListView>(VV::ID_LISTE)->GetRowCount(), 0);
+        return false;
+    });
+    Modal().AnswerDialog(L"ALU_AUSFVARIANTE_SAVEAS", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"V3"); });
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    Modal().AnswerColor(0x102030);
+    {
+        T_Pac_ALU_Ausfpalette_Beschichter dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_AUSFPALETTE"), main.get(), eintrag, false);
+        EXPECT_TRUE(dlg.Start());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    // Read back as stored: V3 (a copy of V1 with its pair) first, then V2 with its one pair.
+    T_Pac_Model_BeschichterAusfpal m(&WorkSpace());
+    ASSERT_TRUE(m.LoadCurAusfpalette_Beschichter(eintrag));
+    auto& liste = m.GetAusfVariantentermListe();
+    ASSERT_EQ(liste.Count(), 2);
+    EXPECT_EQ(liste.At(0)->GetBezeichnung(), L"V3");
+    ASSERT_EQ(liste.At(0)->Paare().size(), 1u);
+    EXPECT_EQ(liste.At(0)->Paare()[0].GetRabattgruppe(), rabatt);
+    EXPECT_EQ(liste.At(0)->GetPreisgruppe(), preisgruppe);
+    EXPECT_EQ(liste.At(1)->GetBezeichnung(), L"V2");
+    EXPECT_EQ(liste.At(1)->GetBestellcode(), L"B-22");
+    EXPECT_EQ(liste.At(1)->GetPaletteOp(), 1);
+    ASSERT_EQ(liste.At(1)->Paare().size(), 1u);
+    EXPECT_EQ(liste.At(1)->Paare()[0].GetPreisgruppe(), preisgruppe);
+    EXPECT_FALSE(liste.At(1)->Paare()[0].GetRabattgruppe().IsValid());
+    EXPECT_TRUE(Rows<T_Velmar_BeschichterAusfVariante>({{T_Velmar_BeschichterAusfVariante::F_Bezeichnung, T_LStringW(L"V1")}}).empty());
+    EXPECT_EQ(m.CurItem().GetFarbeRot(), 16);
+    EXPECT_EQ(m.CurItem().GetFarbeGruen(), 32);
+    EXPECT_EQ(m.CurItem().GetFarbeBlau(), 48);
+}
+
+// Length and girth prices of every girth kind round trip; the group's stored checks and limits
+// stay as they were.
+TEST_F(Coaters, PriceGroupKeepsItsLimitsAndEveryGirthKind) {
+    Start();
+    Exklusiv();
+    Modal().AnswerDialog(L"TST_PREISGRUPPE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_ListView>(GV::ID_LISTE)->GetRowCount(), 1);
+        EXPECT_TRUE(Klick(w, GV::ID_LAENGE));
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(Klick(w, GV::ID_ABWICKLUNG));
+        EXPECT_EQ(w.Find<T_ListView>(GV::ID_LISTE)->GetRowCount(), 7);
+        return true;
+    });
+    Modal().AnswerDialog(L"ALU_LAENGENPREIS", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(EV::ID_BEZ)->Type(L"Lang") && w.Find<T_Edit>(EV::ID_PREIS)->Type(L"3");
+    });
+    for (int i = 0; i < 5; ++i)
+        Modal().AnswerDialog(L"ALU_ABWICKLUNGSPREIS", [i](T_DialogWindow& w) {
+            return w.Find<T_Edit>(EV::ID_BEZ)->Type(T_LStringW(L"A") + T_LStringW::Number(static_cast<long long>(i))) &&
+                   w.Find<T_ComboBox>(EV::ID_ABWICKLUNGSART)->Choose(i) && w.Find<T_Edit>(EV::ID_MIN_ABWICKLUNG)->Type(L"100");
+        });
+    {
+        T_Pac_ALU_Preisgruppe_Beschichter dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_PREISGRUPPE_BEARBEITEN"), main.get(),
+                                              preisgruppe, false);
+        EXPECT_TRUE(dlg.Start());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_Error err;
+    auto g = T_RecordStore::LoadAs<T_Velmar_BeschichterPreisgruppe>(WorkSpace(), preisgruppe, err);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetCheckMaxLaenge(), 1);
+    EXPECT_EQ(g->GetCheckGewicht(), 1);
+    EXPECT_EQ(g->GetMaxQuerschnittX(), 120);
+    EXPECT_EQ(g->GetMaxGewicht(), 7.5);
+    auto preise = T_RecordStore::SelectAs<T_Velmar_BeschichterPreis>(WorkSpace(), {{T_Velmar_BeschichterPreis::F_Preisgruppe, preisgruppe}},
+                                                                     {{T_Velmar_BeschichterPreis::F_Reihenfolge}}, err);
+    ASSERT_EQ(preise.size(), 7u);
+    EXPECT_EQ(preise[1]->GetPreisbasis(), 1);
+    EXPECT_EQ(preise[1]->GetPreis(), 3.0);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(preise[static_cast<size_t>(2 + i)]->GetPreisbasis(), 0);
+        EXPECT_EQ(preise[static_cast<size_t>(2 + i)]->GetAbwicklungsart(), i);
+        EXPECT_EQ(preise[static_cast<size_t>(2 + i)]->GetMinAbwicklung(), 100);
+    }
+}
+
+// Discount percentages from -100000 to 99.99 are taken, outside refused with the reason.
+TEST_F(Coaters, DiscountPercentagesOutsideTheRangeAreRefused) {
+    Start();
+    Exklusiv();
+    T_Pac_Model_BeschichterRabatt m(&WorkSpace());
+    m.SetBeschichterKey(lacka);
+    struct Case { double p; bool ok; };
+    int n = 0;
+    for (Case c : {Case{-100000.0, true}, Case{99.99, true}, Case{0.0, true}, Case{-100000.01, false}, Case{100.0, false}, Case{99.991, false}}) {
+        SCOPED_TRACE(c.p);
+        m.CreateBeschichterItem();
+        m.SetCurItemKurzBez(T_LStringW(L"R") + T_LStringW::Number(static_cast<long long>(n++)));
+        m.SetProzent(c.p);
+        EXPECT_EQ(m.InsertRabattGr_Beschichter(), c.ok);
+        if (!c.ok) {
+            EXPECT_TRUE(m.GetErrors().ContainsKey(L"ALU_MSG_RABATT_BEREICH"));
+        }
+    }
+    EXPECT_EQ(Rows<T_Velmar_BeschichterRabatt>({{T_Velmar_BeschichterRabatt::F_Beschichter, lacka}}).size(), 4u);
+}
+
+}  // namespace
