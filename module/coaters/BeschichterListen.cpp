@@ -106,6 +106,7 @@ const T_ALU_ListPageArt& ALU_ListeAusfpalBeschArt() {
         &AusfpaletteBearbeiten,
         &AusfpaletteSpeichernUnter,
         &AusfpaletteLoeschen,
+        {},
         L"T_Uc_ALU_BeschichterAusfpal",
     };
     return art;
@@ -122,6 +123,7 @@ const T_ALU_ListPageArt& ALU_ListePreisgrBeschArt() {
         &PreisgruppeBearbeiten,
         &PreisgruppeSpeichernUnter,
         &PreisgruppeLoeschen,
+        {},
         L"T_Uc_ALU_BeschichterPreisgruppe",
     };
     return art;
@@ -138,6 +140,7 @@ const T_ALU_ListPageArt& ALU_ListeRabgrupBeschichterArt() {
         &RabattgruppeBearbeiten,
         &RabattgruppeSpeichernUnter,
         &RabattgruppeLoeschen,
+        {},
         L"T_Uc_ALU_BeschichterRabatt",
     };
     return art;

@@ -134,9 +134,9 @@ bool T_ALU_ViewBasis::AskUserForSaveChanges() {
 }
 
 bool T_ALU_ViewBasis::SelektiereItemByStringColumn(const T_LStringW& text, T_ListView& list, int column) {
-    // One question after each fill or return: the rows are walked, so that a long list does not
-    // build a text index for it (and free it again after the user's next sort).
-    int row = -1;
+    // One question after each fill or return: a list still in its sort's order is searched by
+    // halves, any other walked, so that a long list does not build a text index for it.
+    int row = list.FindRowInSortOrder(column, text);
     for (int i = 0; i < list.GetRowCount() && row < 0; ++i)
         if (list.GetRow(i).Text(column) == text) row = i;
     if (row < 0) return false;

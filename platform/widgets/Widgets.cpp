@@ -277,6 +277,26 @@ int T_ListView::FindRowByText(int col, const T_LStringW& text) const {
         if (m_rows[i].Text(col) == text) return i;
     return -1;
 }
+int T_ListView::FindRowInSortOrder(int col, const T_LStringW& text) const {
+    if (col != m_sortColumn || m_sortedRevision != m_revision || col < 0 || col >= static_cast<int>(m_columns.size()) ||
+        m_columns[col].numeric)
+        return -1;
+    // The sort's own key: the upper-case text, rows of one key in their former order.
+    const T_LStringW key = text.Upper();
+    auto before = [&](int row) {
+        const int c = m_rows[row].Text(col).Upper().compare(key);
+        return m_sortAscending ? c < 0 : c > 0;
+    };
+    int lo = 0, hi = GetRowCount();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (before(mid)) lo = mid + 1;
+        else hi = mid;
+    }
+    for (int i = lo; i < GetRowCount() && m_rows[i].Text(col).Upper() == key; ++i)
+        if (m_rows[i].Text(col) == text) return i;
+    return -1;
+}
 void T_ListView::SetSelection(const std::vector<int>& rows) {
     m_selection.clear();
     for (int r : rows)

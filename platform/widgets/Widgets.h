@@ -305,6 +305,9 @@ public:
     void SetCellText(int row, int col, const T_LStringW& text);
     int FindRowById(const T_ID& id) const;
     int FindRowByText(int col, const T_LStringW& text) const;
+    // The same where the rows still stand in the order the last sort of that column left
+    // (a search by halves); -1 when not found that way, and then the caller walks the rows.
+    int FindRowInSortOrder(int col, const T_LStringW& text) const;
 
     // Selection (no events): views use it to restore a selection.
     void SetSelection(const std::vector<int>& rows);

@@ -510,3 +510,30 @@ TEST(Gestures, GridCellsCheckEditsAndAChooseButtonEndsThePendingOne) {
     EXPECT_FALSE(g.TypeInCell(1, 2, L"7"));
     EXPECT_FALSE(g.PressCellButton(1, 3));
 }
+
+// A list still in its sort's order finds a text by halves exactly where walking its rows finds
+// it, in both directions, among texts that differ only in case; after a change of its rows, or
+// for another column, it leaves the question to the walk.
+TEST(ListView, ASortedListFindsATextWhereTheWalkFindsIt) {
+    T_ListView list(nullptr, 1);
+    list.SetColumns({{L"Name"}, {L"Nr", 50, true}});
+    const std::vector<std::wstring> texts = {L"b-2", L"A-1", L"abc", L"ABC", L"Abc", L"z", L"", L"m", L"B-2", L"aa"};
+    T_ListItemList rows;
+    for (const auto& t : texts) rows.push_back(T_ListItem({T_LStringW(t), L"1"}));
+    auto walk = [&list](const T_LStringW& t) {
+        for (int i = 0; i < list.GetRowCount(); ++i)
+            if (list.GetRow(i).Text(0) == t) return i;
+        return -1;
+    };
+    for (bool ascending : {true, false}) {
+        list.SetRows(rows);
+        list.SortByColumn(0, ascending);
+        for (const auto& t : std::vector<std::wstring>{L"b-2", L"B-2", L"abc", L"ABC", L"Abc", L"aBC", L"z", L"", L"aa", L"zz", L"0"}) {
+            const int found = list.FindRowInSortOrder(0, T_LStringW(t));
+            EXPECT_EQ(found, walk(T_LStringW(t))) << (ascending ? "ascending " : "descending ") << T_LStringW(t).ToUtf8();
+        }
+        EXPECT_EQ(list.FindRowInSortOrder(1, L"1"), -1) << "not the sorted column";
+        list.RowRef(0).texts[0] = L"zzz";
+        EXPECT_EQ(list.FindRowInSortOrder(0, L"zzz"), -1) << "rows changed since the sort";
+    }
+}
