@@ -170,30 +170,21 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
         const T_LStringW* t = i < row.size() ? std::get_if<T_LStringW>(&row[i]) : nullptr;
         return t ? t->ToUtf8() : std::string();
     };
-    // Asked of the connection's schema where it can answer; else read for every table at once.
-    bool asked = true;
-    for (const T_TableDef* def : defs) {
-        std::vector<std::string> names;
-        for (const T_FieldDef& f : def->fields) names.push_back(f.column);
-        if (def->foldedField >= 0) names.push_back(def->foldColumn);
-        for (const std::string& column : names) {
-            const std::optional<bool> has = ws.HasColumn(def->table, column);
-            if (!has) asked = false;
-            else if (!*has) return false;
-            if (!asked) break;
+    // Each column asked of the connection's schema where it can answer; else every table's
+    // columns read once, at the first question it cannot answer (a failed read: "missing").
+    std::optional<std::set<std::string>> columns;  // "TABLE|COLUMN", upper case
+    auto hasColumn = [&](const T_TableDef& def, const std::string& column) {
+        if (const std::optional<bool> has = ws.HasColumn(def.table, column)) return *has;
+        if (!columns) {
+            std::vector<T_Row> all;
+            T_Error readErr;
+            if (!ws.Query("SELECT m.name, c.name FROM sqlite_schema AS m, pragma_table_info(m.name) AS c WHERE m.type = 'table'", {},
+                          all, readErr))
+                return false;
+            columns.emplace();
+            for (const T_Row& row : all) columns->insert(upper(text(row, 0)) + "|" + upper(text(row, 1)));
         }
-        if (!asked) break;
-    }
-    std::set<std::string> columns;  // "TABLE|COLUMN", upper case
-    if (!asked) {
-        if (!ws.Query("SELECT m.name, c.name FROM sqlite_schema AS m, pragma_table_info(m.name) AS c WHERE m.type = 'table'", {},
-                      rows, err))
-            return false;
-        for (const T_Row& row : rows) columns.insert(upper(text(row, 0)) + "|" + upper(text(row, 1)));
-        rows.clear();
-    }
-    auto hasColumn = [&](const std::string& table, const std::string& column) {
-        return asked || columns.count(table + upper(column)) > 0;
+        return columns->count(upper(def.table) + "|" + upper(column)) > 0;
     };
     if (!ws.Query("SELECT type, name FROM sqlite_schema WHERE type IN ('index', 'trigger')", {}, rows, err)) return false;
     std::set<std::string> objects;  // "index|NAME" and "trigger|NAME", names upper case
@@ -202,15 +193,14 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
     for (const char* retired : kRetiredIndexes)
         if (has("index", retired)) return false;
     for (const T_TableDef* def : defs) {
-        const std::string table = upper(def->table) + "|";
         for (const T_FieldDef& f : def->fields) {
-            if (!hasColumn(table, f.column)) return false;
+            if (!hasColumn(*def, f.column)) return false;
             if ((f.role == PX_OWNER || f.role == PX_REF) && !has("index", std::string("IX_") + def->table + "_" + f.column)) return false;
         }
         for (const T_ExtraIndex& ix : kExtraIndexes)
             if (std::string_view(ix.table) == def->table && !has("index", ix.name)) return false;
         if (def->foldedField < 0) continue;
-        if (!hasColumn(table, def->foldColumn) || !has("trigger", std::string("TR_") + def->table + "_" + def->foldColumn) ||
+        if (!hasColumn(*def, def->foldColumn) || !has("trigger", std::string("TR_") + def->table + "_" + def->foldColumn) ||
             !has("index", std::string("IX_") + def->table + "_" + def->foldColumn + "_OFFEN"))
             return false;
         // Rows another tool wrote or renamed (found through the partial index).
