@@ -355,18 +355,20 @@ private:
 class T_QtPictureWidget : public QFrame {
 public:
     using QFrame::QFrame;
-    void SetPicture(const QString& file, int mode) {
+    void SetPicture(const QString& file, int mode, int background = -1) {
         if (file != m_file) {
             m_file = file;
             m_pixmap = file.isEmpty() ? QPixmap() : QPixmap(file);
         }
         m_mode = mode;
+        m_background = background;
         update();
     }
     QSize sizeHint() const override { return m_pixmap.isNull() ? QSize(64, 64) : m_pixmap.size().boundedTo(QSize(400, 300)); }
 protected:
     void paintEvent(QPaintEvent* e) override {
         QFrame::paintEvent(e);
+        if (m_background >= 0) QPainter(this).fillRect(contentsRect(), QColor::fromRgb(static_cast<QRgb>(m_background)));
         if (m_pixmap.isNull()) return;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -381,6 +383,7 @@ private:
     QString m_file;
     QPixmap m_pixmap;
     int m_mode = 0;
+    int m_background = -1;
 };
 
 class T_PicturePeer : public T_QtPeer {
@@ -393,7 +396,7 @@ public:
     void Sync() override {
         T_QtPeer::Sync();
         auto* v = static_cast<T_PictureViewer*>(m_model);
-        if (m_picture && v) m_picture->SetPicture(m_r.PictureFile(v->GetPicture()), v->GetDrawOptions().stretchMode);
+        if (m_picture && v) m_picture->SetPicture(m_r.PictureFile(v->GetPicture()), v->GetDrawOptions().stretchMode, v->GetDrawOptions().backgroundColor);
     }
 private:
     QPointer<T_QtPictureWidget> m_picture;

@@ -167,7 +167,7 @@ T_ListItemList TabellenZeilen(T_Uc_ALU_Pexum& uc, bool zweifarbig, const T_LStri
     if (!ws || h.IsNull() || (!nummer.empty() && !nummer.ToInt(nr))) return rows;
     const T_ALU_ViewAusfuehrungTabListe tabellen = ALU_Ausf::Tabellen(*ws, h, art, static_cast<int>(nr));
     for (const auto& t : tabellen) {
-        std::vector<T_LStringW> texte{T_TSTFormatFactory::GetFormatAusfuehrungsNr(t->GetAusfNr()), ALU_Ausf::GetAusfGrp(*ws, *t),
+        std::vector<T_LStringW> texte{T_TSTFormatFactory::GetIntFormatWith4LeadingZero().FormatInt(t->GetAusfNr()), ALU_Ausf::GetAusfGrp(*ws, *t),
                                       t->GetBezeichnung(), ALU_Ausf::GetAusfAussen(*ws, *t)};
         if (zweifarbig) texte.push_back(ALU_Ausf::GetAusfInnen(*ws, *t));
         texte.push_back(t->GetStdBestellcode());

@@ -14,7 +14,7 @@ IWorkSpace* WS(T_Uc_ALU_Pexum& uc) { return uc.GetModel()->GetWorkSpace(); }
 
 using MP = T_Pac_Model_ALU_AusfPalTech;
 using RP = T_Velmar_AusfPalTech;
-enum { P_ATTRIBUT = 6, P_TEXT = 7, P_FARBDIALOG = 8, P_ROT = 9, P_GRUEN = 10, P_BLAU = 11, P_RAL = 12, P_SYSFARBE = 21, P_AKTIV = 24 };
+enum { P_ATTRIBUT = 6, P_TEXT = 7, P_FARBDIALOG = 8, P_ROT = 9, P_GRUEN = 10, P_BLAU = 11, P_RAL = 12, P_SYSFARBE = 21, P_VORSCHAU = 22, P_AKTIV = 24 };
 
 std::vector<T_Binding<MP>> PaletteFelder() {
     auto text = [](int id, RP::Field f) { return ALU_Bind::Text<MP>(id, ALU_Field(&MP::Palette, f)); };
@@ -177,13 +177,15 @@ T_Pac_ALU_AusfPaletteBearbeiten::T_Pac_ALU_AusfPaletteBearbeiten(T_PacRunMode* r
         if (!m->SetPalette()) return;
         m->SetOrgAttribut(attribut);
     }
-    Installiere(std::move(m), {{L"ALU_AUSFUEHRUNGSPALETTE_BEARBEITEN", L"DLG_AUSFPALETTE", P_ATTRIBUT, P_ATTRIBUT,
-                                neu ? L"TST_AUSFUEHRUNGSPALETTE_ANLEGEN" : L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", T_MessageBox::Information},
-                               PaletteFelder(),
-                               &MP::Pruefen,
-                               &MP::Speichern,
-                               {},
-                               {{P_SYSFARBE, &OnButtonSelectSystemFarbe}, {P_FARBDIALOG, &OnButtonChangeColor}}});
+    T_ALU_RecordDef<MP> def{{L"ALU_AUSFUEHRUNGSPALETTE_BEARBEITEN", L"DLG_AUSFPALETTE", P_ATTRIBUT, P_ATTRIBUT,
+                              neu ? L"TST_AUSFUEHRUNGSPALETTE_ANLEGEN" : L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", T_MessageBox::Information},
+                             PaletteFelder(),
+                             &MP::Pruefen,
+                             &MP::Speichern,
+                             {},
+                             {{P_SYSFARBE, &OnButtonSelectSystemFarbe}, {P_FARBDIALOG, &OnButtonChangeColor}}};
+    def.farben = {{P_VORSCHAU, P_ROT, P_GRUEN, P_BLAU}};
+    Installiere(std::move(m), std::move(def));
 }
 
 T_Pac_ALU_AusfGruppeBearbeiten::T_Pac_ALU_AusfGruppeBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller,

@@ -2,6 +2,7 @@
 #include "platform/business/finishes/AusfTabelle.h"
 #include "platform/kit/ListPage.h"
 #include "platform/kit/RecordDialog.h"
+#include "platform/settings/Formats.h"
 
 // The four finish lists of the main window, one row each: the palette, the groups, the
 // two-colour tables and the other tables (the kind the tree set on the main model).
@@ -60,7 +61,8 @@ class T_Pac_ALU_AusfTabBearbeiten : public T_ALU_RecordDialog<T_Uc_ALU_AusfTabel
 public:
     T_Pac_ALU_AusfTabBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& hersteller, int art, int nummer, bool saveAs);
     int GetNewAusfTabNr() const { return m_modell ? m_modell->GetAusfTabNr() : 0; }
-    T_LStringW GetNewAusfTabText() const { return T_LStringW::Number(static_cast<long long>(GetNewAusfTabNr())); }
+    // As the list shows the number, so the new row is found in it.
+    T_LStringW GetNewAusfTabText() const { return T_TSTFormatFactory::GetIntFormatWith4LeadingZero().FormatInt(GetNewAusfTabNr()); }
 };
 class T_Pac_ALU_AusfTab2Farbig : public T_Pac_ALU_AusfTabBearbeiten {
 public:

@@ -7,7 +7,7 @@ namespace {
 
 using MF = T_Pac_Model_SystemFarbe;
 using MV = T_Pac_Model_SystemVorPalOb;
-enum { E_KURZ = 3, E_LANG = 5, E_KEY = 7, E_SYSTEM = 8, E_AKTIV = 9, E_RAL = 11, E_FARBDIALOG = 13, E_ROT = 14, E_GRUEN = 16, E_BLAU = 18 };
+enum { E_KURZ = 3, E_LANG = 5, E_KEY = 7, E_SYSTEM = 8, E_AKTIV = 9, E_RAL = 11, E_FARBDIALOG = 13, E_ROT = 14, E_GRUEN = 16, E_BLAU = 18, E_VORSCHAU = 23 };
 
 // With "editsystementries" the base key and the system-entry flag of every element may change;
 // without it the flag stays and a system entry keeps its base key.
@@ -125,12 +125,14 @@ T_Pac_SystemVorPalListe::T_Pac_SystemVorPalListe(T_PacRunMode* mode, T_Pac_Basis
 }
 
 T_Pac_SystemFarbeEdit::T_Pac_SystemFarbeEdit(T_PacRunMode* mode, T_Pac_Basis* parent, MF& model) : T_ALU_RecordDialog(mode, parent) {
-    Installiere(&model, {{L"ALU_SYSTEMFARBE", L"DLG_SYSTEMFARBE", E_KURZ, E_KURZ, L"ALU_SYSTEMFARBE", T_MessageBox::Information},
-                         FarbFelder(),
-                         [](MF& m) { return m.ValidateSystemKomponente(); },
-                         [](MF& m) { return m.Speichern(); },
-                         {},
-                         {{E_FARBDIALOG, &OnCmd_ChooseColor}}});
+    T_ALU_RecordDef<MF> def{{L"ALU_SYSTEMFARBE", L"DLG_SYSTEMFARBE", E_KURZ, E_KURZ, L"ALU_SYSTEMFARBE", T_MessageBox::Information},
+                            FarbFelder(),
+                            [](MF& m) { return m.ValidateSystemKomponente(); },
+                            [](MF& m) { return m.Speichern(); },
+                            {},
+                            {{E_FARBDIALOG, &OnCmd_ChooseColor}}};
+    def.farben = {{E_VORSCHAU, E_ROT, E_GRUEN, E_BLAU}};
+    Installiere(&model, std::move(def));
 }
 
 T_Pac_SystemVorPalEdit::T_Pac_SystemVorPalEdit(T_PacRunMode* mode, T_Pac_Basis* parent, MV& model) : T_ALU_RecordDialog(mode, parent) {

@@ -55,6 +55,14 @@ template <class M> struct T_ALU_RecordBild {
     std::function<void(M&, const T_LStringW&)> set;
 };
 
+// A colour swatch of a record dialog: the picture viewer vorschau shows the colour of the three
+// edits (each read as a whole number cut to its low 8 bits) as they stand, redrawn with every
+// keystroke in one of them and whenever the page is shown again.
+struct T_ALU_RecordFarbe {
+    int vorschau;
+    int rot, gruen, blau;
+};
+
 template <class M> struct T_ALU_RecordDef {
     T_ALU_RecordArt art;
     std::vector<T_Binding<M>> felder;
@@ -68,7 +76,13 @@ template <class M> struct T_ALU_RecordDef {
     using Waehlen = std::function<bool(M&, T_Pac_Basis*, T_Value&, T_LStringW&)>;
     std::vector<std::pair<int, Waehlen>> waehlen = {};
     std::vector<T_ALU_RecordBild<M>> bilder = {};
+    std::vector<T_ALU_RecordFarbe> farben = {};
 };
+
+// The swatch's colour from the three edits' texts (0xRRGGBB).
+uint32_t ALU_RGBAusFeldern(T_View_Basis& view, const T_ALU_RecordFarbe& f);
+// Draws the swatch: the viewer shown with that colour behind it.
+void ALU_ZeigeFarbe(T_View_Basis& view, const T_ALU_RecordFarbe& f);
 
 // Shows the model's refusal in the dialog's one way.
 void ALU_ShowRefusal(const T_Error& err, const T_ALU_RecordArt& art);
@@ -93,7 +107,9 @@ public:
             Listen(a.id, EVT_NOTIFY, EVC_BUTTON, [this, tun = a.tun](T_Event& e) {
                 e.SetProcessed();
                 m_bind.UpdateModelData();
-                if (tun && tun(*m_modell, m_pac)) m_bind.Refresh();
+                if (!tun || !tun(*m_modell, m_pac)) return;
+                m_bind.Refresh();
+                RefreshRGBFarbe();
             });
         for (const auto& w : m_def.waehlen) {
             const int id = w.first;
@@ -106,6 +122,9 @@ public:
                 if (waehlen(*m_modell, GetPac(), wert, text)) m_bind.SetChosen(id, wert, text);
             });
         }
+        // Not marked processed: the page still counts the keystroke as a change.
+        for (const auto& f : m_def.farben)
+            for (int id : {f.rot, f.gruen, f.blau}) Listen(id, EVT_NOTIFY, EV_TEXTCHANGED, [this, f](T_Event&) { OnRGBFarbeChanged(f); });
     }
     void SetPacWidgetAccessState(int state) override {
         m_bind.SetAccessState(state);
@@ -123,6 +142,7 @@ public:
                 p->SetPicture(T_UniversalPictureName::FromString(b.get(*m_modell)));
                 p->SetEnabled(true);
             }
+        RefreshRGBFarbe();
     }
     void UpdateModelData() override {
         m_bind.UpdateModelData();
@@ -142,6 +162,12 @@ public:
     const T_PageBindings<M>& Bindungen() const { return m_bind; }
     T_PageBindings<M>& Bindungen() { return m_bind; }
     const T_ALU_RecordDef<M>& Def() const { return m_def; }
+    // Every swatch drawn again from its edits.
+    void RefreshRGBFarbe() {
+        for (const auto& f : m_def.farben) ZeigeFarbe(f);
+    }
+    void OnRGBFarbeChanged(const T_ALU_RecordFarbe& f) { ZeigeFarbe(f); }
+    void ZeigeFarbe(const T_ALU_RecordFarbe& f) { ALU_ZeigeFarbe(*this, f); }
 
 private:
     void HakenZeigen(const T_ALU_RecordHaken<M>& h) {

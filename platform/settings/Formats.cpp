@@ -7,8 +7,16 @@
 
 wchar_t UserDecimalSeparator() { return LanguageDecimalSeparator(); }
 
+T_LStringW T_NumberFormat::FormatInt(long long v) const {
+    const unsigned long long betrag = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    T_LStringW digits(std::to_wstring(betrag));
+    if (static_cast<int>(digits.size()) < m_minDigits) digits.insert(0, static_cast<size_t>(m_minDigits) - digits.size(), L'0');
+    return v < 0 ? L"-" + digits : digits;
+}
+
 T_LStringW T_NumberFormat::Format(double v) const {
     if (std::isnan(v) || std::isinf(v)) return T_LStringW();
+    if (m_minDigits > 0 && m_decimals == 0) return FormatInt(std::llround(v));
     T_LStringW s = T_LStringW::Number(v, m_decimals);
     if (s == L"-0" || (s.rfind(L"-0.", 0) == 0 && s.find_first_not_of(L"-0.") == T_LStringW::npos)) s.erase(0, 1);
     for (auto& c : s)
@@ -50,6 +58,7 @@ T_NumberFormat T_TSTFormatFactory::GetZeit_DoubleFormat() { return T_NumberForma
 T_NumberFormat T_TSTFormatFactory::GetWinkel_DoubleFormat() { return T_NumberFormat(1, UserDecimalSeparator()); }
 T_NumberFormat T_TSTFormatFactory::GetGewicht_DoubleFormat() { return T_NumberFormat(3, UserDecimalSeparator()); }
 T_NumberFormat T_TSTFormatFactory::GetIntFormatWith(int decimals) { return T_NumberFormat(decimals, UserDecimalSeparator()); }
+T_NumberFormat T_TSTFormatFactory::GetIntFormatWith4LeadingZero() { return T_NumberFormat(0, UserDecimalSeparator(), 4); }
 
 T_LStringW T_TSTFormatFactory::GibAktivText(int aktiv) {
     return TGetResource().GetText(aktiv ? L"TST_AKTIV_JA" : L"TST_AKTIV_NEIN");

@@ -6,9 +6,11 @@
 // (a comma in German), a fixed number of decimals, no thousands separators.
 class T_NumberFormat {
 public:
-    T_NumberFormat(int decimals, wchar_t decimalSeparator) : m_decimals(decimals), m_sep(decimalSeparator) {}
+    T_NumberFormat(int decimals, wchar_t decimalSeparator, int minDigits = 0)
+        : m_decimals(decimals), m_sep(decimalSeparator), m_minDigits(minDigits) {}
     T_LStringW Format(double v) const;
-    T_LStringW FormatInt(long long v) const { return T_LStringW::Number(v); }
+    // Whole numbers with leading zeros up to the format's digits (the sign stays in front).
+    T_LStringW FormatInt(long long v) const;
     // The whole text must be a number in this format (blanks around are allowed).
     bool Parse(const T_LStringW& text, double& out) const;
     int GetDecimals() const { return m_decimals; }
@@ -17,6 +19,7 @@ public:
 private:
     int m_decimals;
     wchar_t m_sep;
+    int m_minDigits;
 };
 
 // The number format every format of the factory is.
@@ -38,6 +41,9 @@ public:
     // Second moments of area in cm^4.
     static T_NumberFormat GetCm4_DoubleFormat();
     static T_NumberFormat GetIntFormatWith(int decimals);
+    // Numbers of finish tables: whole numbers of at least four digits ("0042"), so that the
+    // lists' text order is their number order.
+    static T_NumberFormat GetIntFormatWith4LeadingZero();
     // "active"/"inactive" for an active flag.
     static T_LStringW GibAktivText(int aktiv);
     // The quantity units of a profile: metre (0) and piece (1).

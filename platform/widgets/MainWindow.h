@@ -18,6 +18,11 @@ public:
     int GetCheck() const { return m_check; }
     void SetText(const T_LStringW& t) { m_text = t; }
     const T_LStringW& GetText() const { return m_text; }
+    // Issues the command as its menu entry would: only when it is enabled. True when handled.
+    bool Emit() const {
+        ICommandTarget* t = ICommandTarget::Active();
+        return t && t->IsCommandEnabled(m_id) && t->ExecuteCommand(m_id);
+    }
 private:
     int m_id;
     int m_updateMethod;

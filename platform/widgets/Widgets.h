@@ -79,7 +79,11 @@ public:
     using T_Widget::T_Widget;
     struct DrawOptions {
         int stretchMode = 0;
+        // 0xRRGGBB filled behind the picture; -1 none (a colour swatch has no picture).
+        int backgroundColor = -1;
         void SetStretchMode(int mode) { stretchMode = mode; }
+        void SetBackgroundColor(uint32_t rgb) { backgroundColor = static_cast<int>(rgb & 0xFFFFFFu); }
+        bool operator==(const DrawOptions&) const = default;
     };
     void SetDrawOptions(DrawOptions o) { m_options = o; Changed(); }
     DrawOptions GetDrawOptions() const { return m_options; }

@@ -139,6 +139,38 @@ TEST_F(FinishPalette, ASystemColourFillsTheEntryAndTheColourDialogItsColour) {
     EXPECT_EQ(list->GetRow(list->FindRowByText(0, L"SF-SILBER")).Text(2), L"010-011-012");
 }
 
+// The swatch beside the three colour fields follows what stands in them: as the entry opens, with
+// each value typed (cut to its low eight bits, as the colour is stored), and after the colour dialog.
+TEST_F(FinishPalette, TheSwatchShowsTheColourOfTheThreeFields) {
+    Start();
+    Exklusiv();
+    Oeffnen();
+    auto swatch = [](T_DialogWindow& w) { return w.Find<T_PictureViewer>(22)->GetDrawOptions().backgroundColor; };
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", [&](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PictureViewer>(22)->IsVisible());
+        EXPECT_EQ(swatch(w), 0) << "an entry without values shows black";
+        struct { int feld; const wchar_t* text; int farbe; } faelle[] = {
+            {9, L"255", 0xFF0000}, {10, L"128", 0xFF8000}, {11, L"300", 0xFF802C}, {9, L"", 0x00802C}, {10, L"x", 0x00002C}};
+        for (const auto& f : faelle) {
+            EXPECT_TRUE(w.Find<T_Edit>(f.feld)->Type(f.text));
+            EXPECT_EQ(swatch(w), f.farbe) << T_LStringW(f.text).ToUtf8();
+        }
+        Modal().AnswerColor(0x102030, true);
+        EXPECT_TRUE(w.Find<T_PushButton>(8)->Click());
+        EXPECT_EQ(swatch(w), 0x102030);
+        return w.Find<T_Edit>(11)->Type(L"48");
+    });
+    T_ListView* list = Liste()->GetListe();
+    ASSERT_TRUE(list->DoubleClickRow(list->FindRowByText(0, L"W")));
+    EXPECT_TRUE(Modal().AllAnswered());
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSPALETTE_BEARBEITEN", [&](T_DialogWindow& w) {
+        EXPECT_EQ(swatch(w), 0x102030) << "a stored entry opens with its colour";
+        return false;
+    });
+    ASSERT_TRUE(list->DoubleClickRow(list->FindRowByText(0, L"W")));
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
 // The editor opened without the exclusive access shows read-only fields, and a confirm writes
 // nothing: the write itself checks the access.
 TEST_F(FinishPalette, WithoutTheAccessNothingIsWritten) {

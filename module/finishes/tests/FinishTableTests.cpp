@@ -65,7 +65,7 @@ TEST_F(FinishTables, EveryKindProposesANumberAndRefusesZeroAndTakenOnes) {
         Modal().AnswerDialog(a.neu, [](T_DialogWindow& w) { return w.Find<T_Edit>(6)->Type(L"5") && w.Find<T_Edit>(61)->Type(L"Fünf"); });
         ASSERT_TRUE(Run(1200));
         EXPECT_TRUE(Modal().AllAnswered());
-        EXPECT_EQ(Spalte(list), (Strings{L"1", L"5"}));
+        EXPECT_EQ(Spalte(list), (Strings{L"0001", L"0005"})) << "four digits at least, so the text order is the number order";
         EXPECT_EQ(Spalte(list, 1), (Strings{L"EL", L"PU"}));
         auto t = Tabellen(a.art);
         ASSERT_EQ(t.size(), 2u);

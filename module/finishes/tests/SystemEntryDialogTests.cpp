@@ -54,9 +54,11 @@ TEST_F(SystemCatalogues, AColourRoundTripsThroughItsDialog) {
             EXPECT_EQ(d.Find<T_Edit>(7)->GetText(), L"MG-1");
             EXPECT_EQ(d.Find<T_Edit>(11)->GetText(), L"6005");
             EXPECT_EQ(d.Find<T_Edit>(16)->GetText(), L"80");
+            EXPECT_EQ(d.Find<T_PictureViewer>(23)->GetDrawOptions().backgroundColor, 0x28503C) << "the stored colour in the swatch";
             Modal().AnswerColor(0x102030, true);
             EXPECT_TRUE(d.Find<T_PushButton>(13)->Click());
             EXPECT_EQ(d.Find<T_Edit>(14)->GetText(), L"16");
+            EXPECT_EQ(d.Find<T_PictureViewer>(23)->GetDrawOptions().backgroundColor, 0x102030);
             return d.Find<T_CheckBox>(9)->Check(false);
         });
         EXPECT_TRUE(Zeilen(w)->DoubleClickRow(0));

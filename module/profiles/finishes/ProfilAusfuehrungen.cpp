@@ -563,6 +563,7 @@ public:
         auto* c = Get<T_ComboBox>(ID_VARIANTE);
         if (!c) return;
         c->Clear();
+        if (!m_profil->GibProfilAllgNachKID(m_profil->GetProfilID())) return;
         for (const T_ListItem& r : m_profil->GetListeVarianten()) c->AddEntry(r.Text(0), r.data.id.GetValue());
         if (!c->GetEntries().empty()) c->SetCurrent(0);
     }
@@ -735,7 +736,8 @@ public:
     void OnEventListviewItemDblClicked(T_Event& e) {
         if (e.key != EVC_LIST_DBLCLICK) return;
         e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(1202);
+        T_Command* bearbeiten = nullptr;
+        if (TGetActiveCommandManager().Find(1202, bearbeiten)) bearbeiten->Emit();
     }
     // Two-colour profiles keep a layout of their own.
     const wchar_t* Dialogschluessel() const { return m_farbkz == 1 ? L"DLGPROFAUSFUMLENKUNGLISTE_2FARBIG" : L"DLGPROFAUSFUMLENKUNGLISTE"; }

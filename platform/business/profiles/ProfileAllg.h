@@ -144,6 +144,10 @@ public:
     // The group the loaded profile belongs to.
     T_ID GetProfilgrID_Allg() const { return m_profil.GetProfilgruppe(); }
     const T_Velmar_ProfileAllg& GetProfilRecord() const { return m_profil; }
+    // The general data held when it is that profile's; null otherwise (nothing is read).
+    const T_Velmar_ProfileAllg* GibProfilAllgNachKID(const T_ID& id) const {
+        return HatProfil() && m_profil.GetID() == id ? &m_profil : nullptr;
+    }
     // The model's records, each with its generated accessors (no name can clash across them).
     T_Velmar_ProfileAllg& Allg() { return m_profil; }
     T_Velmar_ProfilZulVw& ZulVw() { return m_zulVw; }
