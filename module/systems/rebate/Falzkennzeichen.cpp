@@ -138,13 +138,20 @@ bool T_ALU_FalzkzAllgView::Create() {
         SetPacWidgetAccessState(US().IsUserExclusiv() ? 0 : 1);
     } else {
         US().RegisterView(this);
+        m_leseModus = !US().IsUserExclusiv();
         if (auto* b = Get<T_PictureViewer>(ID_BILD)) b->SetDrawOptions({0});
     }
     return true;
 }
 
 void T_ALU_FalzkzAllgView::RegisterEvents() {
-    if (!m_anlegen) return;
+    if (!m_anlegen) {
+        Listen(ID_VORLAGE_BEARBEITEN, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+            e.SetProcessed();
+            OnEdit_3DVorlage();
+        });
+        return;
+    }
     Listen(ID_VORLAGE, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
         e.SetProcessed();
         if (auto* c = dynamic_cast<T_Pac_Ctrl_ALU_FalzkzAnlegen*>(GetCtrl())) c->OnChoose_3DVorlage();
@@ -161,9 +168,35 @@ void T_ALU_FalzkzAllgView::Refresh() {
     if (auto* e = GetEdit(ID_BEZEICHNUNG)) e->SetText(m_modell->GetBezeichnung_Allg());
     if (auto* c = GetCheckBox(ID_AKTIV)) c->SetChecked(m_modell->GetAktiv_Allg() == 1);
     if (auto* e = GetEdit(ID_ONLINE)) e->SetText(m_modell->GetOnline_Allg());
-    ALU_Profil::ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_modell->GetT3PictureBlob());
+    m_tecBlob = m_modell->GetT3TecBlob();
+    m_bild = m_modell->GetT3PictureBlob();
+    m_import.Init();
+    ZeigeBild();
     m_orgKurz = m_modell->GetKurzbezeichnung_Allg();
+    if (auto* b = Get<T_PushButton>(ID_VORLAGE_BEARBEITEN)) b->SetEnabled(!m_leseModus && !m_tecBlob.empty());
     SetContentChanged(false);
+}
+
+void T_ALU_FalzkzAllgView::ZeigeBild() { ALU_Profil::ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_bild); }
+
+void T_ALU_FalzkzAllgView::OnEdit_3DVorlage() {
+    const X_Blob vorlage = m_tecBlob;
+    if (!m_modell || vorlage.empty() || m_leseModus) return;
+    FalzkzImport3D neu;
+    neu.Init();
+    neu.tecBlob = vorlage;
+    neu.profilgruppe = m_modell->GibAktiveProfilgruppe_Bez();
+    if (auto* e = GetEdit(ID_KURZBEZ)) neu.kurzbezeichnung = e->GetText().Trimmed();
+    if (!m_modell->Edit3DVorlage(vorlage, false, neu)) return;
+    m_import.Set(neu);
+    SetT3TecBlob(neu.tecBlob, neu.bild);
+}
+
+void T_ALU_FalzkzAllgView::SetT3TecBlob(const X_Blob& tecBlob, const X_Blob& bild) {
+    m_tecBlob = tecBlob;
+    m_bild = bild;
+    SetContentChanged(true);
+    ZeigeBild();
 }
 
 void T_ALU_FalzkzAllgView::ForceCheckContent() {
@@ -177,6 +210,10 @@ void T_ALU_FalzkzAllgView::UpdateModelData() {
     if (auto* e = GetEdit(ID_BEZEICHNUNG)) m_modell->SetBezeichnung_Allg(e->GetText());
     if (auto* c = GetCheckBox(ID_AKTIV)) m_modell->SetAktiv_Allg(c->IsChecked() ? 1 : 0);
     if (auto* e = GetEdit(ID_ONLINE)) m_modell->SetOnline_Allg(e->GetText());
+    if (!m_anlegen) {
+        m_modell->SetT3TecBlob(m_tecBlob);
+        m_modell->SetT3Picture(m_bild);
+    }
 }
 
 void T_ALU_FalzkzAllgView::SetPacWidgetAccessState(int state) {
@@ -185,9 +222,10 @@ void T_ALU_FalzkzAllgView::SetPacWidgetAccessState(int state) {
         if (auto* e = GetEdit(id)) e->SetReadOnly(ro);
     if (auto* c = GetCheckBox(ID_AKTIV)) c->SetReadOnly(ro);
     if (auto* b = Get<T_PushButton>(ID_VORLAGE)) b->SetEnabled(!ro);
-    // The template's values are edited only where it was made; a stored code's short name only
+    m_leseModus = ro;
+    // Only a code made from a template has one to edit; a stored code's short name changes only
     // in the internal version.
-    if (auto* b = Get<T_PushButton>(ID_VORLAGE_BEARBEITEN)) b->SetEnabled(false);
+    if (auto* b = Get<T_PushButton>(ID_VORLAGE_BEARBEITEN)) b->SetEnabled(!ro && !m_tecBlob.empty());
     if (auto* e = GetEdit(ID_KURZBEZ)) e->SetReadOnly(m_anlegen ? ro : (ro || !Intern()));
 }
 

@@ -81,12 +81,19 @@ public:
     // under it.
     void ForceCheckContent();
     const T_LStringW& GetOrgKurzbezeichnung() const { return m_orgKurz; }
+    // The stored template edited in the template editor; what it confirms stays on the tab
+    // until the tab is saved.
+    void OnEdit_3DVorlage();
+    void SetT3TecBlob(const X_Blob& tecBlob, const X_Blob& bild);
+    void ZeigeBild();
 
 protected:
     T_ALU_FalzModel* m_modell;
     bool m_anlegen;
     FalzkzImport3D m_import;
     T_LStringW m_orgKurz;
+    X_Blob m_tecBlob, m_bild;
+    bool m_leseModus = false;
 };
 
 class T_Pac_View_ALU_FalzkzBearbeiten : public T_ALU_FalzkzAllgView {

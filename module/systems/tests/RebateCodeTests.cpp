@@ -6,6 +6,7 @@
 #include "module/systems/rebate/ListeFalzkennzeichen.h"
 #include "module/choosers/XListen.h"
 #include "platform/settings/Formats.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/Resource.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/core/UserManager.h"
@@ -174,6 +175,57 @@ TEST_F(RebateCodes, GeneralTabSavesItsFieldsOnlyWithTheExclusiveAccess) {
     EXPECT_EQ(rec->GetAktiv(), 0);
     EXPECT_EQ(rec->GetOnline(), L"online");
     EXPECT_FALSE(rec->GetVorlage3D().empty()) << "saving the general data keeps the template";
+}
+
+// The code's template is edited from the general tab: only with the access and only where the
+// code has one; a cancel changes nothing, a confirmed edit stays on the tab until it is saved and
+// keeps what the editor does not show (each member's place).
+TEST_F(RebateCodes, TheTemplateIsEditedFromTheGeneralTabAndWrittenWithIt) {
+    Start();
+    Oeffne(L"FK-1");
+    V* allg = Allgemein();
+    auto* knopf = allg->Get<T_PushButton>(V::ID_VORLAGE_BEARBEITEN);
+    EXPECT_FALSE(knopf->IsEnabled()) << "editing writes: it needs the exclusive access";
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    EXPECT_TRUE(knopf->IsEnabled());
+    const std::string vorher = DatabaseContent(WorkSpace());
+
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"Falz 20");
+        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 1), L"BLD");
+        return false;
+    });
+    ASSERT_TRUE(knopf->Click());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_FALSE(allg->IsContentChanged()) << "a cancelled editor changes nothing";
+
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(2)->Type(L"Falz 22") && w.Find<T_Grid>(7)->EditCell(1, 3, L"30");
+    });
+    ASSERT_TRUE(knopf->Click());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_TRUE(allg->IsContentChanged());
+    EXPECT_FALSE(allg->Get<T_PictureViewer>(V::ID_BILD)->GetPicture().empty()) << "the template's picture stays";
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher) << "nothing is written before the tab is saved";
+
+    allg->GetEdit(V::ID_BEZEICHNUNG)->SetFocus();
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    T_Error err;
+    auto rec = T_RecordStore::LoadAs<T_Velmar_FalzkzAllg>(WorkSpace(), fk1, err);
+    ASSERT_NE(rec, nullptr);
+    const X_Blob doc = rec->GetVorlage3D();
+    T_ALU_Vorlage3D v;
+    ASSERT_TRUE(T_ALU_Vorlage3D::FromJson(std::string(doc.begin(), doc.end()), v, err));
+    EXPECT_EQ(v.name, L"Falz 22");
+    ASSERT_EQ(v.glieder.size(), 5u);
+    EXPECT_EQ(v.glieder[0].breite, 30);
+    EXPECT_EQ(v.glieder[0].y, 22) << "the member's place is kept";
+    EXPECT_EQ(v.glieder[4].kennung, L"SONST");
+    EXPECT_FALSE(rec->GetVorlagenbild().empty());
+
+    // A code made by hand has no template to edit.
+    Oeffne(L"FK-2");
+    EXPECT_FALSE(Allgemein()->Get<T_PushButton>(V::ID_VORLAGE_BEARBEITEN)->IsEnabled());
 }
 
 // Create from the explorer: a blank name, a taken name and a missing template are refused in

@@ -51,3 +51,10 @@ public:
     // Puts a chosen template into the parameters the creation dialogs hand to the model.
     static void Waehle(const Eintrag& eintrag, ProfilImport3D& import);
 };
+
+// The template editor, whoever owns the template: its rebate codes are the group's; with
+// profilGlieder its members are profiles of the group (a row without one is dropped), otherwise
+// rows named by their identification. A document that does not parse is shown and refused. True
+// when the user confirmed; neu then holds the edited template.
+bool ALU_Vorlage3DBearbeiten(IWorkSpace& ws, const T_ID& gruppe, int vorlagenArt, const X_Blob& dokument, T_Error& errors,
+                             T_ALU_Vorlage3D& neu, bool profilGlieder);

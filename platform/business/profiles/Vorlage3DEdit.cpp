@@ -82,26 +82,25 @@ void Hinweis(const wchar_t* key, const T_LStringW& wert = {}) {
 
 }  // namespace
 
-bool ALU_Edit3DVorlageDialog(T_Pac_Model_ALU_ProfAllg& model, int vorlagenArt, const X_Blob& dokument, ProfilImport3D* import) {
-    IWorkSpace* ws = model.GetWorkSpace();
-    if (!import || !ws) return false;
-    T_Error& m_errors = model.GetErrors();
-    m_errors.Clear();
+bool ALU_Vorlage3DBearbeiten(IWorkSpace& ws, const T_ID& gruppe, int vorlagenArt, const X_Blob& dokument, T_Error& fehler,
+                             T_ALU_Vorlage3D& neu, bool profilGlieder) {
+    fehler.Clear();
     T_ALU_Vorlage3D vorlage;
-    if (!T_ALU_Vorlage3D::FromJson(std::string(dokument.begin(), dokument.end()), vorlage, m_errors)) {
-        model.ShowErrors();
+    if (!T_ALU_Vorlage3D::FromJson(std::string(dokument.begin(), dokument.end()), vorlage, fehler)) {
+        ShowErrors(fehler);
+        fehler.Clear();
         return false;
     }
     if (vorlagenArt > 0 && vorlage.art != vorlagenArt) {
-        m_errors.AddTailErrKey(L"ALU_VORLAGE_UNGUELTIG", L"kind");
-        model.ShowErrors();
+        fehler.AddTailErrKey(L"ALU_VORLAGE_UNGUELTIG", L"kind");
+        ShowErrors(fehler);
+        fehler.Clear();
         return false;
     }
-    // The rebate codes the profile's group offers; row 0 is "none".
+    // The rebate codes the group offers; row 0 is "none".
     T_Error err;
-    const T_ID gruppe = model.GetProfilgrID_Allg().IsValid() ? model.GetProfilgrID_Allg() : model.GetAktiveProfilgruppe();
     std::vector<std::pair<T_ID, T_LStringW>> falz{{T_ID(), T_LStringW()}};
-    for (const auto& bo : T_VelmarBO_FalzkzAllg::Select(*ws, {{"Profilgruppe", gruppe}}, {{"Kurzbezeichnung"}}, err))
+    for (const auto& bo : T_VelmarBO_FalzkzAllg::Select(ws, {{"Profilgruppe", gruppe}}, {{"Kurzbezeichnung"}}, err))
         falz.emplace_back(bo->GetKid(), bo->GetRecord().GetKurzbezeichnung());
 
     T_DialogWindow window(L"ALU_3DVORLAGE_BEARBEITEN", L"ALU_3DVORLAGE");
@@ -138,7 +137,6 @@ bool ALU_Edit3DVorlageDialog(T_Pac_Model_ALU_ProfAllg& model, int vorlagenArt, c
         }
     }
 
-    T_ALU_Vorlage3D neu;
     window.SetHooks(
         [&] {
             neu = vorlage;
@@ -151,7 +149,8 @@ bool ALU_Edit3DVorlageDialog(T_Pac_Model_ALU_ProfAllg& model, int vorlagenArt, c
             neu.falzkzAus = falz[static_cast<size_t>(std::max(0, aus->GetCurrent()))].second;
             neu.glieder.clear();
             for (int r = 1; r <= n; ++r) {
-                Glied g;
+                // What the grid does not show (the member's place) stays as it was.
+                Glied g = r <= static_cast<int>(vorlage.glieder.size()) ? vorlage.glieder[static_cast<size_t>(r - 1)] : Glied();
                 for (int c = 0; c < static_cast<int>(spalten.size()); ++c) {
                     const T_LStringW text = grid->GetCellText(r, c + 1);
                     if (!Lies(spalten[static_cast<size_t>(c)], text, g)) {
@@ -160,8 +159,15 @@ bool ALU_Edit3DVorlageDialog(T_Pac_Model_ALU_ProfAllg& model, int vorlagenArt, c
                     }
                 }
                 // A row without a profile is no member; a named profile must be in the group.
+                // Members of other templates are named by their identification alone.
+                if (!profilGlieder) {
+                    if (!g.profil.empty() || !g.kennung.empty()) neu.glieder.push_back(g);
+                    continue;
+                }
                 if (g.profil.empty()) continue;
-                if (!model.GetProfilIDNachKurzbez(gruppe, g.profil).IsValid()) {
+                T_Error suche;
+                if (T_VelmarBO_ProfileAllg::Select(ws, {{"Profilgruppe", gruppe}, {"Kurzbezeichnung", g.profil, T_Filter::SameShortName}}, {},
+                                                   suche).empty()) {
                     Hinweis(L"ALU_VORLAGE_PROFIL_FEHLT", g.profil);
                     return false;
                 }
@@ -173,8 +179,15 @@ bool ALU_Edit3DVorlageDialog(T_Pac_Model_ALU_ProfAllg& model, int vorlagenArt, c
     window.SetVisible(true);
     const bool bestaetigt = T_ModalDriver::Active().RunDialog(window);
     window.SetVisible(false);
-    if (!bestaetigt) return false;
+    return bestaetigt;
+}
 
+bool ALU_Edit3DVorlageDialog(T_Pac_Model_ALU_ProfAllg& model, int vorlagenArt, const X_Blob& dokument, ProfilImport3D* import) {
+    IWorkSpace* ws = model.GetWorkSpace();
+    if (!import || !ws) return false;
+    const T_ID gruppe = model.GetProfilgrID_Allg().IsValid() ? model.GetProfilgrID_Allg() : model.GetAktiveProfilgruppe();
+    T_ALU_Vorlage3D neu;
+    if (!ALU_Vorlage3DBearbeiten(*ws, gruppe, vorlagenArt, dokument, model.GetErrors(), neu, true)) return false;
     const std::string text = neu.ToJson();
     import->vorlagenArt = neu.art;
     import->vorlage = X_Blob(text.begin(), text.end());

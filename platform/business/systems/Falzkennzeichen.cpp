@@ -2,6 +2,7 @@
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/Vorlage3D.h"
+#include "platform/business/shell/MainModel.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/RecordStore.h"
 #include "platform/framework/BackgroundJob.h"
@@ -184,6 +185,23 @@ bool T_Pac_Model_ALU_Falzkennzeichen::Choose3DVorlage(FalzkzImport3D& import) {
         return false;
     }
     import = neu;
+    return true;
+}
+
+T_LStringW T_Pac_Model_ALU_Falzkennzeichen::GibAktiveProfilgruppe_Bez() const {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    return uc ? uc->GibAktiveProfilgruppe() : T_LStringW();
+}
+
+bool T_Pac_Model_ALU_Falzkennzeichen::Edit3DVorlage(const X_Blob& tecBlob, bool, FalzkzImport3D& import) {
+    if (!m_ws || tecBlob.empty()) return false;
+    T_ALU_Vorlage3D neu;
+    if (!ALU_Vorlage3DBearbeiten(*m_ws, GibIDProfilgruppe(), ALU_Falzkz::kVorlagenArt, tecBlob, m_errors, neu, false)) return false;
+    const std::string text = neu.ToJson();
+    import.tecBlob = X_Blob(text.begin(), text.end());
+    import.bild = neu.bild;
+    import.name = neu.name;
+    import.gewaehlt = true;
     return true;
 }
 

@@ -61,6 +61,8 @@ public:
     T_Pac_Model_ALU_Falzkennzeichen(IWorkSpace* ws, T_Uc_ALU_Falzkennzeichen* uc);
     T_Uc_ALU_Falzkennzeichen* GetUseCase() const { return m_uc; }
     T_ID GibIDProfilgruppe() const { return m_uc ? m_uc->GibIDProfilgruppe() : T_ID(); }
+    // The name of the tree's active profile group, as the template editor is told it.
+    T_LStringW GibAktiveProfilgruppe_Bez() const;
 
     // The codes of the use case's group by short name; the one of that short name (any case,
     // blanks around it do not count).
@@ -94,6 +96,9 @@ public:
     // refused with the reason in the errors and changes nothing.
     bool WaehleVorlage(const T_ID& vorlage, FalzkzImport3D& import);
     static bool PruefeVorlage(const X_Blob& doc, const X_Blob& bild, T_Error& err);
+    // The template editor on the code's template document: true when the user confirmed, the
+    // record then holding the edited document, its picture and name. Nothing is written.
+    bool Edit3DVorlage(const X_Blob& tecBlob, bool, FalzkzImport3D& import);
 
     // Inserts the general data held as a new code of the use case's group, with its records
     // filled from the chosen template's dimensions; refused without a template.
