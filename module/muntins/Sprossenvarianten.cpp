@@ -3,6 +3,7 @@
 #include "module/choosers/ChooserSupport.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/PageBindings.h"
+#include <string_view>
 
 namespace {
 
@@ -89,8 +90,22 @@ bool NeueSprossenvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& ne
     NeueAktivieren(pac, uc, neu);
     return true;
 }
-bool SprossenvarBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<G>(L"TST_Sprossenvariante", pac, neu, &G::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe(), Kurzbez(row));
+// The variant opened in the editor: the group and its short name go to the muntin use case, the
+// variant is loaded; the editor makes its tabs for the type, the explorer fills and selects it,
+// and the tabs and header show it as when it is chosen in the explorer.
+void SprossenvarBearbeitenAktualisieren(T_Uc_ALU_Pexum& uc, const T_ListItem& row) {
+    auto* suc = ALU_Sprossen::UseCase();
+    if (!suc) return;
+    const T_LStringW kurz = Kurzbez(row);
+    T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurz);
+    suc->SetzeProfilgruppenID(uc.GibIDAktiveProfilgruppe());
+    const T_ALU_SystemExplorerArt& explorer = T_Pac_ALU_SprossvarDetail::Art();
+    if (explorer.laden) explorer.laden(kurz);
+    M* m = suc->GetModel();
+    m->SetChanged(new IMvcMsg(L"232"));
+    m->SetChanged(new IMvcMsg(L"231"));
+    for (const wchar_t* code : explorer.geoeffnet)
+        if (std::wstring_view(code) != L"232") m->SetChanged(new IMvcMsg(code));
 }
 bool SprossenvarKopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     if (!ALU_ListenDialog<S>(L"TST_SPROSSENVARSAVEAS", pac, neu, &S::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe(), Kurzbez(row))) return false;
@@ -108,17 +123,22 @@ bool SprossenvarianteLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
 }  // namespace
 
 const T_ALU_ListPageArt& ALU_ListeSprossenvarArt() {
-    static const T_ALU_ListPageArt art{
-        L"T_Pac_ALU_ListeSprossenvar", L"SPROSSENVAR", L"230", L"234", L"TST_Sprossenvarianten", L"TST_Sprossenvariante_loeschen",
-        {{L"TST_Nr", 60, true}, {L"TST_Bezeichnung", 200}, {L"TST_SPROSSENTYP", 180}, {L"TST_LAGE", 160}},
-        [](T_Pac_Model_ALU_Pexum&) { return L"TST_Sprossenvarianten"; },
-        [](T_Uc_ALU_Pexum& uc) { return Gib_View_ListeSprossenvar(uc, {}); },
-        ALU_EineZeile(&Gib_View_ListeSprossenvar),
-        &NeueSprossenvarAnlegen,
-        &SprossenvarBearbeiten,
-        &SprossenvarKopieren,
-        &SprossenvarianteLoeschen,
-    };
+    static const T_ALU_ListPageArt art = [] {
+        T_ALU_ListPageArt a{
+            L"T_Pac_ALU_ListeSprossenvar", L"SPROSSENVAR", L"230", L"234", L"TST_Sprossenvarianten", L"TST_Sprossenvariante_loeschen",
+            {{L"TST_Nr", 60, true}, {L"TST_Bezeichnung", 200}, {L"TST_SPROSSENTYP", 180}, {L"TST_LAGE", 160}},
+            [](T_Pac_Model_ALU_Pexum&) { return L"TST_Sprossenvarianten"; },
+            [](T_Uc_ALU_Pexum& uc) { return Gib_View_ListeSprossenvar(uc, {}); },
+            ALU_EineZeile(&Gib_View_ListeSprossenvar),
+            &NeueSprossenvarAnlegen,
+            nullptr,
+            &SprossenvarKopieren,
+            &SprossenvarianteLoeschen,
+        };
+        // Open for editing: the tree shows the detail page ("231"), then hands over ("232").
+        a.editor = {L"231", L"232", &SprossenvarBearbeitenAktualisieren};
+        return a;
+    }();
     return art;
 }
 

@@ -203,7 +203,7 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     // Creating writes a record: it needs the exclusive access like every other write.
     case CMD_NEU: set(true, m_art.neu && exklusiv); break;
     case CMD_LOESCHEN: set(true, m_art.loeschen && exklusiv && n >= 1); break;
-    case CMD_BEARBEITEN: set(true, m_art.bearbeiten && n == 1); break;
+    case CMD_BEARBEITEN: set(true, (m_art.bearbeiten || m_art.editor.bearbeiten) && n == 1); break;
     case CMD_SPEICHERN_UNTER: set(true, m_art.kopieren && exklusiv && n == 1); break;
     case CMD_BERICHT: set(true, true); break;
     default:
@@ -228,6 +228,8 @@ void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
     if (IsInValid() || !msg || !source || source != m_melde) return;
     const wchar_t* code = m_liste->Art().anlegen;
     if (code && msg->Find(code)) Neu();
+    const wchar_t* uebergabe = m_liste->Art().editor.uebergabe;
+    if (uebergabe && msg->Find(uebergabe)) BearbeitenAktualisieren();
 }
 
 bool Ctrl::RejectData() {
@@ -245,7 +247,7 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     switch (Eigener(id)) {
     case View::CMD_NEU: handled = static_cast<bool>(art.neu); if (handled) Neu(); break;
     case View::CMD_LOESCHEN: handled = static_cast<bool>(art.loeschen); if (handled) Loeschen(); break;
-    case View::CMD_BEARBEITEN: handled = static_cast<bool>(art.bearbeiten); if (handled) Bearbeiten(); break;
+    case View::CMD_BEARBEITEN: handled = art.bearbeiten || art.editor.bearbeiten; if (handled) Bearbeiten(); break;
     case View::CMD_SPEICHERN_UNTER: handled = static_cast<bool>(art.kopieren); if (handled) SpeichernUnter(); break;
     case View::CMD_BERICHT: m_liste->ContentToReport(); break;
     default:
@@ -268,6 +270,10 @@ void Ctrl::Neu() {
 
 void Ctrl::Bearbeiten() {
     const T_ListItem* row = IsInValid() ? nullptr : m_liste->EineZeile();
+    if (row && m_liste->Art().editor.bearbeiten) {
+        m_uc->GetModel()->SetChanged(new IMvcMsg(m_liste->Art().editor.bearbeiten));
+        return;
+    }
     if (!row || !m_liste->Art().bearbeiten) return;
     T_ListItem zeile = *row;
     T_LStringW neu;
@@ -275,6 +281,20 @@ void Ctrl::Bearbeiten() {
     // it), and the list shows what is stored.
     m_liste->Art().bearbeiten(m_pac, *m_uc, zeile, neu);
     m_liste->ListeUpdaten();
+}
+
+void Ctrl::BearbeitenAktualisieren() {
+    if (IsInValid() || !m_liste->Art().editor.oeffnen) return;
+    const T_ListItem* row = m_liste->EineZeile();
+    T_ListView* liste = m_liste->GetListe();
+    if (!row && liste && liste->GetRowCount() > 0) row = &liste->GetRow(0);
+    if (!row) {
+        m_uc->GetModel()->SetChanged(new IMvcMsg(L"520"));
+        return;
+    }
+    const T_ListItem zeile = *row;
+    T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(zeile.Text(0));
+    m_liste->Art().editor.oeffnen(*m_uc, zeile);
 }
 
 void Ctrl::SpeichernUnter() {

@@ -49,6 +49,16 @@ struct T_ALU_ListPageArt {
     std::vector<Befehl> befehle{};
     // The use case through whose model the tree sends the page's codes; null: the main model.
     const wchar_t* meldeUseCase = nullptr;
+    // Records that open in an editor on the detail page instead of a dialog: edit sends
+    // bearbeiten through the main model (the tree shows the page); when the page is active the
+    // tree's uebergabe code hands the selected row (else the first) to oeffnen, an empty list
+    // answers "520".
+    struct Editor {
+        const wchar_t* bearbeiten = nullptr;
+        const wchar_t* uebergabe = nullptr;
+        std::function<void(T_Uc_ALU_Pexum&, const T_ListItem&)> oeffnen;
+    };
+    Editor editor{};
 };
 
 // The model that carries a page's codes (the main model's unless the row names a use case).
@@ -142,6 +152,7 @@ public:
 
     void Neu();
     void Bearbeiten();
+    void BearbeitenAktualisieren();
     void SpeichernUnter();
     void Loeschen();
     bool IsInValid() const { return !m_uc || !m_liste; }

@@ -332,6 +332,33 @@ TEST_F(Muntins, TheListShowsTheGroupsVariants) {
     EXPECT_EQ(page->GetListe()->GetRow(1).Text(2), TGetResource().GetText(L"TST_AufgeklebteInnenSprosse"));
 }
 
+// Edit on the list opens the selected variant in the editor on the detail page, with the pages of
+// its type.
+TEST_F(Muntins, TheListOpensTheChosenVariantInTheEditor) {
+    Start();
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    if (!tree->GetTreeView()->IsShown()) {
+        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    }
+    T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(58, L"MUSTERBAU", L"P1", {}));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+    T_ALU_ListPageView* page = nullptr;
+    for (auto& c : main->GetSubPacs())
+        if (c->ClassName() == L"T_Pac_ALU_ListeSprossenvar") page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
+    ASSERT_NE(page, nullptr);
+    T_ListView* list = page->GetListe();
+    ASSERT_TRUE(list->SelectRows({1}));
+    list->SetFocus();
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
+    ASSERT_NE(Rahmen(), nullptr);
+    EXPECT_TRUE(RahmenView()->GetTabContainer()->IsShown()) << "the editor's panel is on";
+    EXPECT_EQ(RahmenView()->Get<T_Label>(4)->GetText(), L" 12");
+    EXPECT_EQ(Liste()->GetSelection(), (std::vector<int>{1})) << "the explorer selects the variant";
+    EXPECT_EQ(Freie(), (std::vector<int>{10, 11, 12})) << "the pages of its type";
+    EXPECT_EQ(T_TSTUserSettings::GetUserSettings().GibAktuelleKurzbezeichnung(), L"12");
+}
+
 }  // namespace
 
 namespace {

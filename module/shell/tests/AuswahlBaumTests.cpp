@@ -427,6 +427,11 @@ TEST_F(SelectionTree, EditCodesOfTheListsOpenTheirKindsTab) {
     falz.Rec().SetProfilgruppe(gr1);
     falz.Rec().SetKurzbezeichnung(L"FZ-1");
     ASSERT_TRUE(falz.Insert(WorkSpace(), err));
+    T_VelmarBO_SysSprossenVarAllg sprosse;
+    sprosse.Rec().SetProfilgruppe(gr1);
+    sprosse.Rec().SetNummer(1);
+    sprosse.Rec().SetSprossenTyp(1);
+    ASSERT_TRUE(sprosse.Insert(WorkSpace(), err));
     StartModule();
     struct Case { int kind; const wchar_t* edit; int tab; int editor; const wchar_t* code; };
     for (Case c : {Case{27, L"82", 3, 4850, L"84"}, Case{56, L"201", 4, 7400, L"202"}, Case{57, L"221", 6, 8100, L"202"},
