@@ -39,8 +39,8 @@ T_Pac_Model_ALU_ProfAllg* ProfilModel() {
 class View : public T_ALU_ViewBasis {
     PX_CLASS(View)
 public:
-    View(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, const T_ID& gruppe, int art, bool import)
-        : T_ALU_ViewBasis(pac, model, base), m_model(model), m_gruppe(gruppe), m_art(art), m_import(import),
+    View(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, const T_ID& gruppe, int, bool import)
+        : T_ALU_ViewBasis(pac, model, base), m_model(model), m_gruppe(gruppe), m_import(import),
           m_was(import ? kImport : kExport) {}
 
     bool Create() override { return m_base && LoadPanel(m_was.panel) && T_ALU_ViewBasis::Create(); }
@@ -139,7 +139,6 @@ private:
 
     T_Pac_Model_ALU_ProfAllg* m_model;
     T_ID m_gruppe;
-    int m_art;
     bool m_import;
     const Art& m_was;
     Einstellungen m_e;

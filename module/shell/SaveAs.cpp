@@ -2,7 +2,7 @@
 #include "platform/settings/Validators.h"
 
 T_Pac_ALU_SaveAs::T_Pac_ALU_SaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Pac_Model_ALU_SaveAs* model)
-    : T_Pac_Basis(runMode, parent), m_model(model) {
+    : T_Pac_Basis(runMode, parent) {
     m_viewSaveAs = new T_Pac_View_ALU_SaveAs(model, GetBaseWidgetForMyView(this), this);
     m_ctrlSaveAs = new T_Pac_Ctrl_ALU_SaveAs(model, m_viewSaveAs, this);
     InstallViewAndCtrl(m_viewSaveAs, m_ctrlSaveAs);

@@ -16,7 +16,6 @@ public:
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     T_Pac_View_ALU_SaveAs* GetView() const { return m_viewSaveAs; }
 private:
-    T_Pac_Model_ALU_SaveAs* m_model;
     T_Pac_View_ALU_SaveAs* m_viewSaveAs = nullptr;
     T_Pac_Ctrl_ALU_SaveAs* m_ctrlSaveAs = nullptr;
 };

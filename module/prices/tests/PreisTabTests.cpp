@@ -57,7 +57,7 @@ protected:
     }
     // The user picks the discount group in the chooser (empty: the no-entry row).
     void RabattWaehlen(const T_LStringW& kurz) {
-        Modal().AnswerDialog(L"TST_RABATTGRUPPE", [kurz, this](T_DialogWindow& w) {
+        Modal().AnswerDialog(L"TST_RABATTGRUPPE", [kurz](T_DialogWindow& w) {
             T_ListView* l = w.Find<T_ListView>(2);
             int row = l->FindRowByText(0, kurz.empty() ? Text(L"TST_KeinEintrag") : kurz);
             EXPECT_GE(row, 0);

@@ -85,6 +85,7 @@ public:
     void Store(T_Archive& a) const;
     bool Load(T_Archive& a);
     using T_ChildPart<T_Velmar_ProfilVariante>::Load;
+    using T_ChildPart<T_Velmar_ProfilVariante>::Store;
 };
 
 // A record's field values into an archive and back, tagged by their field type.
