@@ -3,12 +3,12 @@
 // reads and inserts of the same rows in one transaction.
 #include "bench/BenchDriver.h"
 #include "bench/BenchSupport.h"
+#include "bench/BareCopy.h"
 #include "bench/Catalogue.h"
 #include "platform/business/systems/SerFluegelrahmen.h"
 #include "platform/widgets/Modal.h"
 #include <sqlite3.h>
 #include <string_view>
-#include <unordered_map>
 
 using namespace pexum_bench;
 
@@ -68,12 +68,8 @@ int main(int argc, char** argv) {
     }
     T_Error err;
     const T_ID quelle = m.GibIDSerFlg();
-    int64_t zeilen = 0;
-    for (const T_TableDef* d : Tabellen()) {
-        int64_t n = 0;
-        T_RecordStore::Count(*ws, *d, d == Tabellen().front() ? std::vector<T_Filter>{{"ID", quelle}} : std::vector<T_Filter>{{"SerFlg", quelle}}, n, err);
-        zeilen += n;
-    }
+    T_BareCopy kopie{Tabellen(), "SERFLG_ID", "SerFlg"};
+    const int64_t zeilen = kopie.Zeilen(*ws, quelle, err);
 
     int copies = 0;
     bool copied = true;
@@ -85,49 +81,9 @@ int main(int argc, char** argv) {
         const T_LStringW neu = L"KOPIE" + T_LStringW::Number(static_cast<long long>(++copies));
         copied = m.SpeichernUnter_VB(neu, false, {}) && copied;
     };
-    int64_t key = 4000000000;
-    int bare = 0;
     g.baseline = [&] {
         auto lock = ws->Lock();
-        sqlite3* db = ws->Handle();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        // Source key -> copy key of every row copied so far, for the owner and reference columns.
-        std::unordered_map<int64_t, int64_t> neu;
-        for (const T_TableDef* d : Tabellen()) {
-            const bool root = d == Tabellen().front();
-            const std::string where = root ? QuoteName(d->fields[d->keyIndex].column) : QuoteName("SERFLG_ID");
-            const std::string sql = "SELECT " + d->columnList + " FROM " + QuoteName(d->table) + " WHERE " + where + " = ?1";
-            sqlite3_stmt* sel = nullptr;
-            sqlite3_stmt* ins = nullptr;
-            sqlite3_prepare_v2(db, sql.c_str(), -1, &sel, nullptr);
-            sqlite3_bind_int64(sel, 1, quelle.GetValue());
-            sqlite3_prepare_v2(db, d->insertSql.c_str(), -1, &ins, nullptr);
-            const int kurz = root ? d->FieldIndex("KURZBEZ") : -1;
-            while (sqlite3_step(sel) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(sel); ++c) {
-                    const T_FieldDef& f = d->fields[static_cast<size_t>(c)];
-                    if (c == d->keyIndex) {
-                        const int64_t k = ++key;
-                        neu[sqlite3_column_int64(sel, c)] = k;
-                        sqlite3_bind_int64(ins, c + 1, k);
-                    } else if ((f.role == PX_OWNER || f.role == PX_REF) && sqlite3_column_type(sel, c) == SQLITE_INTEGER) {
-                        auto it = neu.find(sqlite3_column_int64(sel, c));
-                        if (it != neu.end()) sqlite3_bind_int64(ins, c + 1, it->second);
-                        else sqlite3_bind_value(ins, c + 1, sqlite3_column_value(sel, c));
-                    } else if (c == kurz) {
-                        const std::string name = "BARE" + std::to_string(++bare);
-                        sqlite3_bind_text(ins, c + 1, name.c_str(), -1, SQLITE_TRANSIENT);
-                    } else {
-                        sqlite3_bind_value(ins, c + 1, sqlite3_column_value(sel, c));
-                    }
-                }
-                sqlite3_step(ins);
-                sqlite3_reset(ins);
-            }
-            sqlite3_finalize(sel);
-            sqlite3_finalize(ins);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        kopie.Kopiere(ws->Handle(), quelle.GetValue());
     };
     int rc = RunAll({g}, options);
     // The source, every copy and every bare copy (one untimed run of each side first).
