@@ -86,6 +86,17 @@ protected:
         for (T_Widget* w = Liste(); w; w = w->GetParent()) w->SetVisible(true);
         for (T_Widget* w = RahmenView()->GetTabContainer(); w; w = w->GetParent()) w->SetVisible(true);
     }
+    // The group's muntin-variant list as the user reaches it: its node chosen in the tree; null
+    // when the tree does not show it.
+    T_ALU_ListPageView* ListeImBaum() {
+        auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+        if (!tree->GetTreeView()->IsShown() && !main->GetView()->GetTabContainer()->ChooseTab(1)) return nullptr;
+        T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(58, L"MUSTERBAU", L"P1", {}));
+        if (!item || !tree->GetTreeView()->SelectItem(item)) return nullptr;
+        for (auto& c : main->GetSubPacs())
+            if (c->ClassName() == L"T_Pac_ALU_ListeSprossenvar") return dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
+        return nullptr;
+    }
     T_Pac_ALU_SprossvarDetail* Explorer() { return main->FindSubPac<T_Pac_ALU_SprossvarDetail>(); }
     T_ListView* Liste() { return Explorer()->GetView()->GetListe(); }
     T_Pac_ALU_Sprossenvariante* Rahmen() { return main->FindSubPac<T_Pac_ALU_Sprossenvariante>(); }
@@ -316,16 +327,7 @@ TEST_F(Muntins, ANewProfileIsPermittedInTheVariantsOfItsTypes) {
 // The list shows the numbers with leading zeros, the type and the orientation.
 TEST_F(Muntins, TheListShowsTheGroupsVariants) {
     Start();
-    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
-    if (!tree->GetTreeView()->IsShown()) {
-        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
-    }
-    T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(58, L"MUSTERBAU", L"P1", {}));
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
-    T_ALU_ListPageView* page = nullptr;
-    for (auto& c : main->GetSubPacs())
-        if (c->ClassName() == L"T_Pac_ALU_ListeSprossenvar") page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
+    T_ALU_ListPageView* page = ListeImBaum();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetListe()->GetRowCount(), 2);
     EXPECT_EQ(page->GetListe()->GetRow(0).Text(0), T_LStringW(L"007"));
@@ -336,16 +338,7 @@ TEST_F(Muntins, TheListShowsTheGroupsVariants) {
 // its type.
 TEST_F(Muntins, TheListOpensTheChosenVariantInTheEditor) {
     Start();
-    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
-    if (!tree->GetTreeView()->IsShown()) {
-        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
-    }
-    T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(58, L"MUSTERBAU", L"P1", {}));
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
-    T_ALU_ListPageView* page = nullptr;
-    for (auto& c : main->GetSubPacs())
-        if (c->ClassName() == L"T_Pac_ALU_ListeSprossenvar") page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
+    T_ALU_ListPageView* page = ListeImBaum();
     ASSERT_NE(page, nullptr);
     T_ListView* list = page->GetListe();
     ASSERT_TRUE(list->SelectRows({1}));
