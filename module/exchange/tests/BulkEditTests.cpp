@@ -176,7 +176,15 @@ TEST_F(ProfileBulkEdit, ACancelledRunWritesNothingAndIsNotReportedAsDone) {
     ASSERT_TRUE(Ausfuehren());
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
-    EXPECT_EQ(TGetUcServer().Get<T_Uc_ProfileMassData>()->GetLastResult(), MassData::kCancelled);
+    auto* mass = TGetUcServer().Get<T_Uc_ProfileMassData>();
+    EXPECT_EQ(mass->GetLastResult(), MassData::kCancelled);
+    // The use case itself answers false for it, so the list is not read again for nothing.
+    WaehleFeld(Modal(), L"PRFI_MASSDATA_AKTIV_ZUORDNEN");
+    Modal().AnswerMessage(L"PRFI_MASSDATA_QUESTION_AKTIV_AKTIVIEREN", T_MessageBox::ResNo);
+    Modal().AbortProgress();
+    EXPECT_FALSE(mass->StarteMassenBearbeitung(main.get(), 1));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
 }
 
 // The loader: a key without a record is skipped (and named in the log), a stop asked before the
