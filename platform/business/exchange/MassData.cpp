@@ -7,6 +7,7 @@
 #include "platform/widgets/Modal.h"
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace MassData {
 
@@ -75,18 +76,21 @@ unsigned T_MassDataHelper::Run(T_PtrArray<IMassDataImplementation>& handlers, co
                                  return false;
                              }
                              // Every chosen record that could not be read is named.
-                             for (const T_ID& id : ids) {
-                                 bool found = false;
-                                 for (const auto& o : *objects) found = found || o->GetKid() == id;
-                                 if (!found) step.Error(T_JobStep::Text(L"TST_MASSDATA_NICHT_GELESEN", T_LStringW::Number(id.GetValue())));
-                             }
+                             std::unordered_set<int64_t> geladen;
+                             for (const auto& o : *objects) geladen.insert(o->GetKid().GetValue());
+                             for (const T_ID& id : ids)
+                                 if (!geladen.count(id.GetValue()))
+                                     step.Error(T_JobStep::Text(L"TST_MASSDATA_NICHT_GELESEN", T_LStringW::Number(id.GetValue())));
                              return true;
                          }});
     job.items.push_back({headline, [objects, handler, changed](T_JobStep& step) {
-                             for (const auto& obj : *objects) {
+                             for (size_t i = 0; i < objects->size(); ++i) {
+                                 const auto& obj = (*objects)[i];
                                  if (T_ProgressState::Get().IsAbortRequested()) return true;
                                  const T_LStringW name = NameOf(*obj);
-                                 step.Progress(name);
+                                 // The progress shows every hundredth name: enough to see it move.
+                                 if (i % 100 == 0) step.Progress(name);
+                                 const std::vector<T_Value> vorher = obj->GetRecordBase().Values();
                                  const int r = handler->IsHandledObject(obj.get()) ? handler->ApplyToObject(obj.get()) : kUnveraendert;
                                  if (r == kFehler) {
                                      step.Errors().Append(handler->GetApplyErrors());
@@ -97,7 +101,12 @@ unsigned T_MassDataHelper::Run(T_PtrArray<IMassDataImplementation>& handlers, co
                                      step.Message(T_JobStep::Text(L"TST_MASSDATA_UNVERAENDERT", name));
                                      continue;
                                  }
-                                 if (!T_RecordStore::Update(step.WorkSpace(), obj->GetRecordBase(), step.Errors())) {
+                                 // Only the fields the handler changed are written.
+                                 std::vector<int> felder;
+                                 const std::vector<T_Value>& nachher = obj->GetRecordBase().Values();
+                                 for (size_t f = 0; f < nachher.size() && f < vorher.size(); ++f)
+                                     if (!(nachher[f] == vorher[f])) felder.push_back(static_cast<int>(f));
+                                 if (!T_RecordStore::UpdateFields(step.WorkSpace(), obj->GetRecordBase(), felder, step.Errors())) {
                                      step.Errors().AddTailErrKey(L"TST_MASSDATA_NICHT_GESCHRIEBEN", name);
                                      return false;
                                  }

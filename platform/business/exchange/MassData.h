@@ -77,6 +77,7 @@ public:
     bool LoadObjects(T_PtrArray<IStorable>& out, const T_Kid_Array& ids, IWorkSpace* ws, IWorkerThread* worker) override {
         T muster;
         if (worker) worker->ReportProgress(TGetResource().GetText(L"DATEN_LADEN"), 0, 0, 0);
+        const T_LStringW vorlage = TGetResource().GetText(L"DATEN_LADEN_PARAM");
         for (size_t i = 0; i < ids.size(); ++i) {
             if (worker && worker->HasToAbort()) return false;
             muster.SetKid(ids[i]);
@@ -86,7 +87,7 @@ public:
             T_LStringW name, second;
             obj->GetDescription(name, second);
             if (worker)
-                worker->ReportProgress(TGetResource().GetText(L"DATEN_LADEN_PARAM").EvaluateString({name}), static_cast<int>(i),
+                worker->ReportProgress(vorlage.EvaluateString({name}), static_cast<int>(i),
                                        static_cast<int>(ids.size()), 0);
             out.push_back(std::move(obj));
         }
