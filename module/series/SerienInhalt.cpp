@@ -7,8 +7,31 @@
 #include "module/systems/seal/DichtungsSystem.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "module/systems/sash_parts/FlgSysSeiten.h"
+#include "platform/business/exchange/MassDataHandler.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/widgets/Modal.h"
 
 namespace {
+// Bulk editing of the chosen outer-frame systems (command 1299); the use case is registered the
+// first time it is asked for.
+void BearbeiteBlendrahmenMassen(T_Pac_Basis* pac, const T_Kid_Array& ids) {
+    T_UcServer& server = TGetUcServer();
+    if (!server.IsRegistered(L"T_Uc_BlendrahmenSystemMassData"))
+        server.RegisterUseCase(L"T_Uc_BlendrahmenSystemMassData", &T_Uc_BlendrahmenSystemMassData::Create,
+                               TGetProfApplication().GetWorkSpace());
+    auto* mass = server.Get<T_Uc_BlendrahmenSystemMassData>(L"T_Uc_BlendrahmenSystemMassData");
+    if (!mass) {
+        T_Error err;
+        err.AddTailError(L"massdata Usecase not registred");
+        ShowErrors(err);
+        return;
+    }
+    auto* sys = server.Get<T_Uc_ALU_SerBlendrahmenSystem>(T_Uc_ALU_SerBlendrahmenSystem::StaticClassName());
+    if (!sys) return;
+    sys->GetModel()->SetSelectIDs(ids);
+    mass->StarteMassenBearbeitung(pac);
+}
+
 namespace SI = ALU_SerienInhalt;
 using LArt = T_ALU_InhaltListeArt;
 T_Pac_Model_ALU_Pexum& M(T_Uc_ALU_Pexum& uc) { return *uc.GetModel(); }
@@ -159,8 +182,8 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieBlendr::Art() {
         &SI::SyncDruckTextWithBezeichnung_SerBlendrahmen,
         &UebernehmeBlendrahmen,
         nullptr,
-        true,   // bulk editing: its dialogs come with the bulk editing of master data
-        nullptr,
+        true,
+        &BearbeiteBlendrahmenMassen,
     };
     return art;
 }

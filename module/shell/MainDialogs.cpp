@@ -1,4 +1,5 @@
 #include "module/shell/MainDialogs.h"
+#include "platform/business/shell/Drucktexte.h"
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Resource.h"
 #include <cstdio>
@@ -33,6 +34,10 @@ public:
 private:
     T_ALU_PanelDialog* m_dialog;
 };
+
+// The date window's view and controller are the panel dialog's.
+using T_Pac_View_ALU_Exportvonbis [[maybe_unused]] = T_ALU_PanelDialogView;
+using T_Pac_Ctrl_ALU_Exportvonbis [[maybe_unused]] = T_ALU_PanelDialogCtrl;
 
 T_LStringW EditText(T_View_Basis& v, int id) {
     auto* e = v.Get<T_Edit>(id);
@@ -126,7 +131,22 @@ bool T_ALU_DrucktextDialog::Accept(T_View_Basis& v) {
         Refuse(L"TST_DATEI_NICHT_LESBAR", file);
         return false;
     }
-    if (m_main) m_main->SetDrucktextDatei(file);
+    if (!m_main) return false;
+    T_DrucktextAuftrag& a = GetDrucktextAuftrag(m_main);
+    if (m_export) {
+        // Every category, the descriptions and every language.
+        T_Error err;
+        a.exportInfos = m_main->GetWorkSpace() ? ALU_Drucktexte::AlleKategorien(*m_main->GetWorkSpace(), err) : std::vector<Export_Info>();
+        a.bezeichnung = true;
+        a.sprachCodes = EnumAvailableLanguageCodes();
+        a.sprachNamen = EnumAvailableLanguageNames();
+    } else if (!ALU_Drucktexte::SpaltenAusKopfzeile(file, a)) {
+        // The columns come from the file's header line.
+        Refuse(L"TST_DRUCKTEXT_FORMAT", file);
+        return false;
+    }
+    m_main->SetDrucktextDatei(file);
+    SetCSV_Datei(m_main, file);
     return true;
 }
 

@@ -150,7 +150,8 @@ void Massenaenderung(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Basis* paren
            parent, profilArt, ids);
 }
 
-bool MassenbearbeitungVorhanden() { return TGetUcServer().IsRegistered(L"T_Uc_ProfileMassData"); }
+// The use case comes with the module and is registered on first use.
+bool MassenbearbeitungVorhanden() { return true; }
 
 bool Bericht(const T_ListView* list) {
     if (!list) return false;

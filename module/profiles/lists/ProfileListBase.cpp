@@ -1,5 +1,8 @@
 #include "module/profiles/lists/ProfileListBase.h"
 #include "module/profiles/lists/ProfilListeSupport.h"
+#include "platform/business/exchange/MassDataHandler.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
 using namespace ALU_ProfilListe;
@@ -84,6 +87,7 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     case CMD_FORMELN: FormelDatenAendern(); break;
     case CMD_PREISDATEN: OnCmd_ProfilpreisdatenUebernehmen(); break;
     case CMD_PREISE_UMRECHNEN: OnCmd_ProfilpreiseUmrechnen(); break;
+    case CMD_MASSENBEARBEITUNG: OnCmd_MassenBearbeitung(); break;
     case CMD_DRUCKTEXTE: SyncDrucktextWithBezeichnung(*m_viewListe, *list); break;
     case CMD_BERICHT: OnCmd_GenerateReport(changed); break;
     default: handled = false;
@@ -93,6 +97,27 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
 void Ctrl::MassenaenderungStarten(int command) {
     T_ListView* list = m_viewListe ? m_viewListe->GetListe() : nullptr;
     if (!IsInValid() && list) Massenaenderung(*m_viewListe, *list, m_pac, command, MassenaenderungsArt());
+}
+
+void Ctrl::OnCmd_MassenBearbeitung() {
+    if (IsInValid()) return;
+    T_UcServer& server = TGetUcServer();
+    // The bulk-edit use case is registered the first time it is asked for.
+    if (!server.IsRegistered(L"T_Uc_ProfileMassData"))
+        server.RegisterUseCase(L"T_Uc_ProfileMassData", &T_Uc_ProfileMassData::Create, TGetProfApplication().GetWorkSpace());
+    auto* mass = server.Get<T_Uc_ProfileMassData>(L"T_Uc_ProfileMassData");
+    if (!mass) {
+        T_Error err;
+        err.AddTailError(L"massdata Usecase not registred");
+        ShowErrors(err);
+        return;
+    }
+    T_Kid_Array ids;
+    m_viewListe->GetSelectItemList(ids);
+    auto* profile = server.Get<T_Uc_ALU_ProfileAllg>(T_Uc_ALU_ProfileAllg::StaticClassName());
+    if (!profile) return;
+    profile->GetModel()->SetSelectIDs(ids);
+    if (mass->StarteMassenBearbeitung(m_pac, MassenaenderungsArt())) m_viewListe->ListeUpdaten();
 }
 
 void Ctrl::RabatteErsetzen() { MassenaenderungStarten(CMD_RABATTE); }
@@ -201,6 +226,13 @@ void View::ListeFuellen() {
 void View::ListeUpdaten() {
     if (IsInValid() || !m_liste) return;
     Aktualisieren(*m_liste, *m_mainModel, m_profilArt, m_mitLaenge);
+}
+
+bool View::GetSelectItemList(T_Kid_Array& ids) const {
+    if (!m_liste) return false;
+    for (int row : m_liste->GetSelection())
+        if (m_liste->GetRow(row).data.id.IsValid()) ids.push_back(m_liste->GetRow(row).data.id);
+    return true;
 }
 
 void View::AnListeAnhaengen(const T_LStringW& kurzbez) {

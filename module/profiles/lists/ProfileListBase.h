@@ -75,6 +75,9 @@ public:
     void FormelDatenAendern();
     void OnCmd_ProfilpreisdatenUebernehmen();
     void OnCmd_ProfilpreiseUmrechnen();
+    // Bulk editing of the selected profiles (command 1299); the list is read again after a run
+    // that wrote.
+    void OnCmd_MassenBearbeitung();
     bool IsInValid() const { return !m_mainUc || !m_viewListe; }
     void Destroy();
 
@@ -114,6 +117,8 @@ public:
 
     void ListeFuellen();
     void ListeUpdaten();
+    // The keys of the selected rows, in the order of the rows.
+    bool GetSelectItemList(T_Kid_Array& ids) const;
     void AnListeAnhaengen(const T_LStringW& kurzbez);
     bool GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const;
     T_LStringW GibKurzbezFirstItem() const;

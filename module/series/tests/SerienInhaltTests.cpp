@@ -132,8 +132,8 @@ TEST_F(ContentLists, EachTreeKindShowsItsRowsAndLoadsOrSaysThereAreNone) {
 
 // The outer-frame list: a double click opens the row's editor ("247"), deleting needs the
 // exclusive access and takes the system out of the database and the list, print texts become
-// the descriptions; new, save-as and take-over stay off until their dialogs are built.
-TEST_F(ContentLists, OuterFrameListDeletesRenewsPrintTextsAndKeepsBulkEditingOff) {
+// the descriptions; bulk editing is offered with the exclusive access.
+TEST_F(ContentLists, OuterFrameListDeletesRenewsPrintTextsAndOffersBulkEditing) {
     Start();
     Click(82);
     T_ListView* l = Liste(82);
@@ -143,7 +143,7 @@ TEST_F(ContentLists, OuterFrameListDeletesRenewsPrintTextsAndKeepsBulkEditingOff
     EXPECT_TRUE(Enabled(82, 1202));
     EXPECT_FALSE(ALU_SerienInhalt::LoescheSerieBlendrahmen(*TGetUcServer().Get<T_Uc_ALU_Pexum>(), b1));
     ASSERT_TRUE(env->GrantExclusiveAccess());
-    EXPECT_FALSE(Enabled(82, 1299)) << "bulk editing has no dialogs yet";
+    EXPECT_TRUE(Enabled(82, 1299)) << "bulk editing with the exclusive access";
     EXPECT_TRUE(Enabled(82, 1201));
     // Print texts of both rows.
     ASSERT_TRUE(l->SelectRows({0, 1}));

@@ -4,6 +4,7 @@
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/Settings.h"
 #include "platform/testsupport/FaultInjection.h"
+#include "platform/widgets/MultiLanguageText.h"
 #include <fstream>
 #include <csignal>
 #include <sys/resource.h>
@@ -233,6 +234,14 @@ TEST_F(DataTools, RenamingAManufacturerRefusesUnknownAndTakenNames) {
 }
 
 TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
+    T_Error err;
+    auto g = T_VelmarBO_Profilgruppen::Load(WorkSpace(), gruppe, err);
+    g->Rec().SetBezeichnung(L"Gruppe Alumuster");
+    T_MultiLanguageRTFText lang(2);
+    lang.SetText(TGetSettings().GetLanguage(), L"Langtext der Gruppe");
+    g->Rec().SetDruckText(lang.ToBlob());
+    ASSERT_TRUE(g->Update(WorkSpace(), err));
+    const std::string key = "Profilgruppen:" + std::to_string(gruppe.GetValue());
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [this](T_DialogWindow& w) {
         return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
     });
@@ -240,27 +249,79 @@ TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
     EXPECT_EQ(Modal().ProgressRuns(), 1);
     std::ifstream in(File("texte.txt"));
     std::string all((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_NE(all.find("Hersteller\t" + std::to_string(alumuster.GetValue()) + "\tALUMUSTER\tAlumuster GmbH\n"), std::string::npos) << all;
+    ASSERT_EQ(all.rfind("KENNUNG\tBEZEICHNUNG\t", 0), 0u) << all;
+    ASSERT_NE(all.find(key + "\tGruppe Alumuster\t"), std::string::npos) << all;
+    EXPECT_NE(all.find("Langtext der Gruppe"), std::string::npos) << all;
+
+    // The same file back changes nothing.
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
+    });
+    Exec(1323);
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
 
     std::string changed = all;
-    changed.replace(changed.find("Alumuster GmbH"), std::string("Alumuster GmbH").size(), "Alumuster AG\\tNord");
+    changed.replace(changed.find("Gruppe Alumuster"), std::string("Gruppe Alumuster").size(), "Gruppe AG\\tNord");
     std::ofstream(File("neu.txt")) << changed;
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
         return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("neu.txt"));
     });
     Exec(1323);
-    T_Error err;
-    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Alumuster AG\tNord"));
+    EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gruppe, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Gruppe AG\tNord"));
 
-    std::ofstream(File("schlecht.txt")) << "TABELLE\tID\tKURZBEZ\tTEXT\nHersteller\t" << alumuster.GetValue()
-                                        << "\tALUMUSTER\tWieder anders\nHersteller\t999\tX\tY\n";
+    std::ofstream(File("schlecht.txt")) << "KENNUNG\tBEZEICHNUNG\n" << key << "\tWieder anders\nProfilgruppen:999\tY\n";
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
         return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("schlecht.txt"));
     });
     Modal().AnswerMessage(L"TST_DRUCKTEXT_ZEILE", T_MessageBox::ResOk);
     Exec(1323);
-    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Alumuster AG\tNord"));
+    EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gruppe, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Gruppe AG\tNord"));
     EXPECT_NE(LastText().find(L"3"), T_LStringW::npos) << "the line is named";
+}
+
+// A file that does not read is refused with its line, and nothing is written.
+TEST_F(DataTools, AMalformedPrintTextFileIsRefusedWithItsLineAndChangesNothing) {
+    const std::string key = "Profilgruppen:" + std::to_string(gruppe.GetValue());
+    struct Fall { const char* was; std::string inhalt; const wchar_t* grund; const wchar_t* zeile = L"2"; };
+    const Fall faelle[] = {
+        {"no UTF-8", "KENNUNG\tBEZEICHNUNG\n" + key + "\tA\xff" "B\n", L"TST_DRUCKTEXT_KEIN_UTF8"},
+        {"overlong UTF-8", "KENNUNG\tBEZEICHNUNG\n" + key + "\t\xc0\xaf\n", L"TST_DRUCKTEXT_KEIN_UTF8"},
+        {"a column missing", "KENNUNG\tBEZEICHNUNG\n" + key + "\n", L"TST_DRUCKTEXT_SPALTENZAHL"},
+        {"a TAB inside a text", "KENNUNG\tBEZEICHNUNG\n" + key + "\tA\tB\n", L"TST_DRUCKTEXT_SPALTENZAHL"},
+        {"a line break inside a text", "KENNUNG\tBEZEICHNUNG\n" + key + "\tA\nB\tC\n", L"TST_DRUCKTEXT_ZEILE", L"3"},
+        {"an unknown key", "KENNUNG\tBEZEICHNUNG\nSerBld:1\tA\n", L"TST_DRUCKTEXT_ZEILE"},
+        {"an unknown table", "KENNUNG\tBEZEICHNUNG\nGibtEsNicht:1\tA\n", L"TST_DRUCKTEXT_ZEILE"},
+        {"an unknown escape", "KENNUNG\tBEZEICHNUNG\n" + key + "\tA\\xB\n", L"TST_DRUCKTEXT_ESCAPE"},
+        {"an overlong field", "KENNUNG\tBEZEICHNUNG\n" + key + "\t" + std::string(32001, 'x') + "\n", L"TST_DRUCKTEXT_ZU_LANG"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::ofstream(File("kaputt.txt"), std::ios::binary | std::ios::trunc) << f.inhalt;
+        const std::string vorher = DatabaseContent(WorkSpace());
+        Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
+            return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("kaputt.txt"));
+        });
+        Modal().AnswerMessage(f.grund, T_MessageBox::ResOk);
+        Exec(1323);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_NE(LastText().find(f.zeile), T_LStringW::npos) << "the line is named";
+        EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    }
+    // A file without the header line is refused in the dialog; so is an emptied file field.
+    std::ofstream(File("ohne.txt")) << key << "\tA\n";
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("ohne.txt"));
+    });
+    Modal().AnswerMessage(L"TST_DRUCKTEXT_FORMAT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(L"");
+    });
+    Modal().AnswerMessage(L"TST_DATEI_FEHLT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [](T_DialogWindow&) { return false; });
+    Exec(1323);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Modal().ProgressRuns(), static_cast<int>(std::size(faelle)));
 }
 
 // The export replaces the chosen file whole; a file a link there points to is never written.
@@ -274,24 +335,28 @@ TEST_F(DataTools, PrintTextExportNeverWritesThroughALink) {
     std::ifstream fremd(File("fremd.txt")), texte(File("texte.txt"));
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fremd)), {}), "not ours\n");
     EXPECT_FALSE(std::filesystem::is_symlink(File("texte.txt")));
-    EXPECT_NE(std::string((std::istreambuf_iterator<char>(texte)), {}).find("Hersteller\t"), std::string::npos);
+    EXPECT_NE(std::string((std::istreambuf_iterator<char>(texte)), {}).find("KENNUNG\t"), std::string::npos);
 }
 
 // The import runs on the job runner: a refused write of the last line, or a cancel, takes no
 // line at all.
 TEST_F(DataTools, APrintTextImportThatFailsOnItsLastLineOrIsCancelledTakesNoLine) {
-    std::ofstream(File("zwei.txt")) << "TABELLE\tID\tKURZBEZ\tTEXT\nHersteller\t" << alumuster.GetValue()
-                                    << "\tALUMUSTER\tErste Zeile\nHersteller\t" << fremd.GetValue() << "\tFREMD\tZweite Zeile\n";
+    T_Error err;
+    auto serien = T_RecordStore::SelectAs<T_Velmar_SerienAllg>(WorkSpace(), {{T_Velmar_SerienAllg::F_Profilgruppe, gruppe}}, {}, err);
+    ASSERT_EQ(serien.size(), 1u);
+    const T_ID serie = serien.front()->GetID();
+    std::ofstream(File("zwei.txt")) << "KENNUNG\tBEZEICHNUNG\nProfilgruppen:" << gruppe.GetValue() << "\tErste Zeile\nSerienAllg:"
+                                    << serie.GetValue() << "\tZweite Zeile\n";
     enum Ausgang { Durch, Abgelehnt, Abgebrochen };
-    auto importieren = [this](Ausgang a) {
+    auto importieren = [this, serie](Ausgang a) {
         Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
             return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("zwei.txt"));
         });
         if (a == Abgelehnt) Modal().AnswerMessage(L"TDI32_DISK_FULL", T_MessageBox::ResOk);
         if (a == Abgebrochen) Modal().AbortProgress();
         Exec(1323);
-        T_Error err;
-        return T_VelmarBO_Hersteller::Load(WorkSpace(), fremd, err)->GetRecord().GetBezeichnung() == L"Zweite Zeile";
+        T_Error e;
+        return T_VelmarBO_SerienAllg::Load(WorkSpace(), serie, e)->GetRecord().GetBezeichnung() == L"Zweite Zeile";
     };
     // The disk is full at the last line: the first line is not kept either; cause and line are named.
     EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(3), [&] { return importieren(Abgelehnt); }));
@@ -303,8 +368,7 @@ TEST_F(DataTools, APrintTextImportThatFailsOnItsLastLineOrIsCancelledTakesNoLine
     EXPECT_TRUE(Modal().AllAnswered());
     // Then as it should go.
     EXPECT_TRUE(importieren(Durch));
-    T_Error err;
-    EXPECT_EQ(T_VelmarBO_Hersteller::Load(WorkSpace(), alumuster, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Erste Zeile"));
+    EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gruppe, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Erste Zeile"));
 }
 
 TEST_F(DataTools, ExportByDateChecksTheDatesAndSaysTheExportHoldsEverything) {
@@ -329,6 +393,22 @@ TEST_F(DataTools, ExportByDateChecksTheDatesAndSaysTheExportHoldsEverything) {
     // The plain export clears the window first.
     Modal().AnswerFile(Path("alles.json")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
     Exec(1252);
+    EXPECT_FALSE(window->HasWindow());
+}
+
+// A to date before the from date is refused; the dialog stays open and no export runs.
+TEST_F(DataTools, ExportByDateRefusesAToDateBeforeTheFromDate) {
+    auto* window = T_VelmarExportStringKeyResolver::GetStdPexumExportStringKeyResolver();
+    window->SetExportTime(false, false, {}, {});
+    Modal().AnswerDialog(L"TST_EXPORT", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_VON)->Type(L"10.03.2024"));
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_BIS)->Type(L"01.03.2024"));
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_ZEITRAUM_UNGUELTIG", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_EXPORT", [](T_DialogWindow&) { return false; });
+    Exec(1332);
+    EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_FALSE(window->HasWindow());
 }
 

@@ -1,4 +1,5 @@
 #include "platform/business/shell/MainModel.h"
+#include "platform/business/shell/Drucktexte.h"
 #include "platform/runtime/FileName.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/DataTools.h"
@@ -24,89 +25,6 @@ bool TableExists(IWorkSpace* ws, const char* name) {
     return ws && ALU_TableExists(*ws, name, exists, err) && exists;
 }
 
-// The field that holds a row's print text and its short name, by the usual names; -1 for none.
-int TextField(const T_TableDef& def) {
-    for (const char* n : {"Bezeichnung", "LangBez"})
-        if (int i = def.Resolve(n); i >= 0 && def.fields[i].type == T_FieldType::String) return i;
-    return -1;
-}
-int ShortNameField(const T_TableDef& def) {
-    for (const char* n : {"Kurzbezeichnung", "KurzBez"})
-        if (int i = def.Resolve(n); i >= 0 && def.fields[i].type == T_FieldType::String) return i;
-    return -1;
-}
-
-std::string Escape(const T_LStringW& t) {
-    std::string out;
-    for (char c : t.ToUtf8()) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
-    }
-    return out;
-}
-bool Unescape(const std::string& in, T_LStringW& out) {
-    std::string s;
-    for (size_t i = 0; i < in.size(); ++i) {
-        if (in[i] != '\\') {
-            s += in[i];
-            continue;
-        }
-        if (++i == in.size()) return false;
-        switch (in[i]) {
-        case '\\': s += '\\'; break;
-        case 't': s += '\t'; break;
-        case 'n': s += '\n'; break;
-        case 'r': s += '\r'; break;
-        default: return false;
-        }
-    }
-    out = T_LStringW::FromUtf8(s);
-    return true;
-}
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : line) {
-        if (c == '\t') {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    parts.push_back(cur);
-    return parts;
-}
-
-const char* kHeader = "TABELLE\tID\tKURZBEZ\tTEXT";
-
-// One line of a print-text file back into its record; false (the line named) when it does not
-// read or its record is not there.
-bool ImportLine(IWorkSpace& ws, const std::string& line, long long number, T_Error& err) {
-    auto parts = SplitTabs(line);
-    T_LStringW text;
-    long long id = 0;
-    const T_TableDef* def = parts.size() == 4 ? FindTableDef(parts[0]) : nullptr;
-    int field = def ? TextField(*def) : -1;
-    T_Error e;
-    std::unique_ptr<T_Record> rec;
-    if (def && field >= 0 && T_LStringW::FromUtf8(parts[1]).ToInt(id) && Unescape(parts[3], text))
-        rec = T_RecordStore::Load(ws, *def, T_ID(id), e);
-    if (!rec) {
-        err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(number));
-        return false;
-    }
-    rec->Set(field, text);
-    if (!T_RecordStore::Update(ws, *rec, e)) {
-        err.Append(e);
-        err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(number));
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
 AT_Technik2D_DiffStateDef T_Pac_Model_ALU_Pexum::GetMaster2D_DiffState() {
@@ -170,74 +88,14 @@ T_ListItemList T_Pac_Model_ALU_Pexum::GetHerstellerListe() {
     return rows;
 }
 
-// The print texts of every table that has them, one row a line, tab separated: one item per
-// table, the file written by the last.
+// The print texts of the request the export dialog left (docs/exchange.md).
 T_BackgroundJob T_Pac_Model_ALU_Pexum::CreateWorkerThread_Export_Drucktext() {
-    auto out = std::make_shared<std::ostringstream>();
-    const T_LStringW file = m_drucktextDatei;
-    T_BackgroundJob job;
-    job.prepare = [out](T_JobStep&) {
-        out->str(std::string());
-        *out << kHeader << "\n";
-        return true;
-    };
-    for (const T_TableDef* def : AllTableDefs()) {
-        const int text = TextField(*def), shortName = ShortNameField(*def);
-        if (text < 0 || def->keyIndex < 0) continue;
-        job.items.push_back({T_LStringW::FromUtf8(def->name), [out, def, text, shortName](T_JobStep& step) {
-                                 T_Error e;
-                                 auto rows = T_RecordStore::Select(step.WorkSpace(), *def, {}, {}, e);
-                                 if (e.HasErrors()) {
-                                     step.Errors().Append(e);
-                                     return false;
-                                 }
-                                 for (const auto& r : rows)
-                                     *out << def->name << "\t" << r->GetID().GetValue() << "\t"
-                                          << (shortName >= 0 ? Escape(r->GetAs<T_LStringW>(shortName)) : std::string())
-                                          << "\t" << Escape(r->GetAs<T_LStringW>(text)) << "\n";
-                                 return true;
-                             }});
-    }
-    job.items.push_back({file, [out, file](T_JobStep& step) {
-                             std::string why;
-                             if (!file.empty() && ALU_ReplaceFile(file.ToUtf8(), out->str(), why)) return true;
-                             step.Errors().AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
-                             return false;
-                         }});
-    return job;
+    return ALU_Drucktexte::ExportJob(GetDrucktextAuftrag(this));
 }
 
-// Reads such a file back into the texts, all lines or none: one item per line. The file is read
-// here; what it holds is checked on the worker before anything is written.
+// Reads the file of the import dialog's request back into the texts, every line or none.
 T_BackgroundJob T_Pac_Model_ALU_Pexum::CreateWorkerThread_Import_Drucktext() {
-    const T_LStringW file = m_drucktextDatei;
-    auto lines = std::make_shared<std::vector<std::string>>();
-    std::ifstream f(file.ToUtf8(), std::ios::binary);
-    const bool gelesen = static_cast<bool>(f);
-    for (std::string line; gelesen && std::getline(f, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines->push_back(line);
-    }
-    T_BackgroundJob job;
-    job.prepare = [lines, file, gelesen](T_JobStep& step) {
-        if (!ALU_CheckWriteAccess(step.Errors())) return false;
-        if (!gelesen) {
-            step.Errors().AddTailErrKey(L"TST_DATEI_NICHT_LESBAR", file);
-            return false;
-        }
-        if (lines->empty() || (*lines)[0] != kHeader) {
-            step.Errors().AddTailErrKey(L"TST_DRUCKTEXT_FORMAT", file);
-            return false;
-        }
-        return true;
-    };
-    for (size_t n = 1; n < lines->size(); ++n) {
-        if ((*lines)[n].empty()) continue;
-        job.items.push_back({file, [lines, n](T_JobStep& step) {
-                                 return ImportLine(step.WorkSpace(), (*lines)[n], static_cast<long long>(n + 1), step.Errors());
-                             }});
-    }
-    return job;
+    return ALU_Drucktexte::ImportJob(GetDrucktextAuftrag(this));
 }
 
 std::unique_ptr<T_VelmarBO_HerstellerListe> T_Uc_ALU_Pexum::GibListeAllerHersteller() {

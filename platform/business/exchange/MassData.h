@@ -1,0 +1,171 @@
+#pragma once
+#include "platform/data/BusinessObject.h"
+#include "platform/framework/Component.h"
+#include "platform/runtime/Containers.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/Resource.h"
+#include "platform/widgets/WorkerThread.h"
+#include <memory>
+
+class T_Pac_Basis;
+
+// Bulk editing: one field of many chosen records set to one value. A handler knows one field of
+// one kind of record; a loader reads the records; the runner asks the value once, loads and
+// changes the records on the job runner's worker and writes them in one transaction.
+namespace MassData {
+
+// What ApplyToObject answers.
+// kFehler: the change could not be made (GetApplyErrors says why); the run is rolled back.
+enum { kFehler = -1, kGeaendert = 0, kUnveraendert = 3 };
+
+class IMassDataImplementation {
+    PX_CLASS_ROOT(IMassDataImplementation)
+public:
+    virtual ~IMassDataImplementation() = default;
+    // Asks the user once, on the user-interface thread; false cancels the run.
+    virtual bool AskUserForValue(T_Pac_Basis* parent) = 0;
+    // Sets the value in one object: kGeaendert when it changed, kUnveraendert when left alone.
+    virtual int ApplyToObject(IStorable* obj) = 0;
+    virtual bool IsSingleValue() const = 0;
+    virtual bool NeedsReload() const = 0;
+    virtual const T_LStringW& GetHeadlineKey() const = 0;
+    virtual const T_LStringW& GetHeadlineKeyWithParam() const = 0;
+    virtual IWorkSpace* GetWorkSpace() const = 0;
+    virtual bool IsHandledObject(IStorable* obj) const = 0;
+    virtual bool IsReadOnlyFor(IStorable* obj) const = 0;
+    // The value asked, as the run's log names it.
+    virtual T_LStringW ValueText() const = 0;
+    virtual const T_Error& GetApplyErrors() const = 0;
+};
+
+class T_MassDataImplementation : public IMassDataImplementation {
+    PX_CLASS(T_MassDataImplementation)
+public:
+    T_MassDataImplementation(T_LStringW headlineKey, T_LStringW headlineKeyWithParam, IWorkSpace* ws)
+        : m_headline(std::move(headlineKey)), m_headlineParam(std::move(headlineKeyWithParam)), m_ws(ws) {}
+    const T_LStringW& GetHeadlineKey() const override { return m_headline; }
+    const T_LStringW& GetHeadlineKeyWithParam() const override { return m_headlineParam; }
+    IWorkSpace* GetWorkSpace() const override { return m_ws; }
+    const T_Error& GetApplyErrors() const override { return m_applyErr; }
+    // One row of rows chosen in a modal list; ok tells whether the user confirmed. The row's
+    // identifier is returned, its value in value.
+    static T_ID GetFromComboPicker(const T_ListItemList& rows, const T_LStringW& captionKey, T_Pac_Basis* parent, bool& ok,
+                                   int64_t* value = nullptr);
+
+protected:
+    T_Error m_applyErr;
+
+private:
+    T_LStringW m_headline, m_headlineParam;
+    IWorkSpace* m_ws;
+};
+
+class IMassDataLoader {
+    PX_CLASS_ROOT(IMassDataLoader)
+public:
+    virtual ~IMassDataLoader() = default;
+    // Appends the objects of ids that can be read; false when the worker asked to stop.
+    virtual bool LoadObjects(T_PtrArray<IStorable>& out, const T_Kid_Array& ids, IWorkSpace* ws, IWorkerThread* worker) = 0;
+    // Why reading failed (not: an identifier without a record); empty when nothing failed.
+    virtual const T_Error& GetLoadErrors() const = 0;
+};
+
+// Reads the objects of class T one by one, with progress, asking before each whether to stop.
+template <class T> class T_MassDataLoader : public IMassDataLoader {
+    PX_CLASS(T_MassDataLoader)
+public:
+    bool LoadObjects(T_PtrArray<IStorable>& out, const T_Kid_Array& ids, IWorkSpace* ws, IWorkerThread* worker) override {
+        T muster;
+        if (worker) worker->ReportProgress(TGetResource().GetText(L"DATEN_LADEN"), 0, 0, 0);
+        const T_LStringW vorlage = TGetResource().GetText(L"DATEN_LADEN_PARAM");
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (worker && worker->HasToAbort()) return false;
+            muster.SetKid(ids[i]);
+            std::unique_ptr<T> obj = ws ? T::Load(*ws, muster.GetKid(), m_err) : nullptr;
+            if (m_err.HasErrors()) return true;
+            if (!obj) continue;
+            T_LStringW name, second;
+            obj->GetDescription(name, second);
+            if (worker)
+                worker->ReportProgress(vorlage.EvaluateString({name}), static_cast<int>(i),
+                                       static_cast<int>(ids.size()), 0);
+            out.push_back(std::move(obj));
+        }
+        return true;
+    }
+    const T_Error& GetLoadErrors() const override { return m_err; }
+
+private:
+    T_Error m_err;
+};
+
+// The outcome of a run.
+enum T_RunResult : unsigned { kCommitted = 0, kCancelled = 1, kFailed = 2 };
+
+// The runner: the user picks the field (when there are several), its handler asks the value,
+// the loader reads the records on the worker, the handler changes each, the changed ones are
+// written, all in one transaction of the job runner, with a log of what changed.
+class T_MassDataHelper {
+public:
+    T_MassDataHelper(T_Pac_Basis* parent, IWorkSpace* ws) : m_parent(parent), m_ws(ws) {}
+    std::unique_ptr<T_PtrArray<IMassDataImplementation>> CreateArray() const {
+        return std::make_unique<T_PtrArray<IMassDataImplementation>>();
+    }
+    // withLog: the log is written and shown.
+    unsigned Run(T_PtrArray<IMassDataImplementation>& handlers, const T_Kid_Array& ids, IMassDataLoader& loader, bool withLog);
+    // What the last run changed and left, by object name (tests, the caller's reload).
+    int GetChangedCount() const { return m_changed; }
+
+private:
+    T_Pac_Basis* m_parent;
+    IWorkSpace* m_ws;
+    int m_changed = 0;
+};
+
+// A question with three answers: the user's answer stays in the message (1 cancel, 2 yes, 3 no).
+class T_Message {
+public:
+    T_Message(T_LStringW captionKey, int icon, int buttons) : m_caption(std::move(captionKey)), m_icon(icon), m_buttons(buttons) {}
+    void SetMessageText(const T_LStringW& textKey, const T_LStringW& second, const T_StringParam_List& params);
+    void SetOption(int option, bool on) { if (option == 1) m_option1 = on; }
+    int GetAnswer() const { return m_answer; }
+    // Shows it modally and keeps the answer.
+    int ShowMessage();
+
+private:
+    T_LStringW m_caption, m_text, m_second;
+    T_StringParam_List m_params;
+    int m_icon, m_buttons, m_answer = 0;
+    bool m_option1 = true;
+};
+
+// The model of the one-text input dialog: the text typed and the number field it must be.
+class T_Pac_Model_StringNew : public T_Model_Basis {
+    PX_CLASS(T_Pac_Model_StringNew)
+public:
+    explicit T_Pac_Model_StringNew(T_LStringW initial) : T_Model_Basis(nullptr), m_value(std::move(initial)) {}
+    void SetValidator(std::shared_ptr<T_NumberValidator> v) { m_validator = std::move(v); }
+    const T_NumberValidator* GetValidator() const { return m_validator.get(); }
+    const T_LStringW& GetNewValue() const { return m_value; }
+    void SetNewValue(const T_LStringW& v) { m_value = v; }
+    // The number the text stands for: "," read as ".", the whole text a finite number within
+    // the validator's bounds (a whole one where it asks for one). False for anything else.
+    bool ReadNumber(double& out) const;
+
+private:
+    T_LStringW m_value;
+    std::shared_ptr<T_NumberValidator> m_validator;
+};
+
+// The one-text input dialog; Start is true when the user confirmed a text the model accepts.
+class T_Pac_StringNew : public T_Pac_Basis {
+    PX_CLASS(T_Pac_StringNew)
+public:
+    T_Pac_StringNew(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Pac_Model_StringNew* model);
+    ~T_Pac_StringNew() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    bool Stop() override { return true; }
+};
+
+}  // namespace MassData
