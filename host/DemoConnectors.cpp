@@ -38,7 +38,7 @@ bool CreateDemoConnectors(IWorkSpace& ws, const std::map<std::wstring, T_ID>& pr
     code.Rec().SetGehrungsverbindung(1);
     if (!code.Insert(ws, err)) return false;
     struct Bedingung { const wchar_t* name; const wchar_t* oberflaeche; const wchar_t* formel; int lage; T_ID profil; };
-    const Bedingung bedingungen[] = {{L"Innen weiß", L"WD-FI", L"LM-10", 2, eck}, {L"Außen anthrazit", L"WD-FA", L"LM-12", 0, stoss.GetKid()}};
+    const Bedingung bedingungen[] = {{L"Innen weiß", L"WD-FI", L"GS-10", 2, eck}, {L"Außen anthrazit", L"WD-FA", L"GS-12", 0, stoss.GetKid()}};
     int reihe = 0;
     for (const Bedingung& b : bedingungen) {
         T_VelmarBO_VerbinderTerm term;

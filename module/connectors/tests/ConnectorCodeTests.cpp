@@ -145,10 +145,10 @@ TEST_F(ConnectorCodes, ACodeWithConditionsAndProfilesIsStoredInItsOrder) {
         return true;
     });
     WaehleAttribute({L"FARBE", L"FORM"});
-    bedingung(L"A", L"ROT", L"ROT", L"VB-1", L"LM+1");
-    bedingung(L"B", L"BLAU", L"ROT", L"VB-2", L"LM+2");
+    bedingung(L"A", L"ROT", L"ROT", L"VB-1", L"GS+1");
+    bedingung(L"B", L"BLAU", L"ROT", L"VB-2", L"GS+2");
     // C with B's values is refused; another operator makes it a condition of its own.
-    bedingung(L"C", L"BLAU", L"ROT", L"VB-1", L"LM+3");
+    bedingung(L"C", L"BLAU", L"ROT", L"VB-1", L"GS+3");
     Modal().AnswerMessage(L"ALU_ATTRIBUTKOMBI_EXIST", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"ALU_PROIFLVERBINDERVARIANTE_BEARBEITEN",
                          [](T_DialogWindow& w) { return w.Find<T_ComboBox>(BV::kOperator[0])->Choose(1); });
@@ -173,9 +173,9 @@ TEST_F(ConnectorCodes, ACodeWithConditionsAndProfilesIsStoredInItsOrder) {
     ASSERT_EQ(codes.size(), 1u);
     EXPECT_EQ(codes[0].GetKurzBez(), L"VK-1");
     EXPECT_EQ(Bedingungen(codes[0].GetID()),
-              (std::vector<Strings>{{L"C", L"1:BK-BLAU", L"0:BK-ROT", L"VB-1 LM+3"},
-                                    {L"B", L"0:BK-BLAU", L"0:BK-ROT", L"VB-2 LM+2"},
-                                    {L"D", L"0:BK-BLAU", L"2:BK-ROT", L"VB-2 LM+2"}}));
+              (std::vector<Strings>{{L"C", L"1:BK-BLAU", L"0:BK-ROT", L"VB-1 GS+3"},
+                                    {L"B", L"0:BK-BLAU", L"0:BK-ROT", L"VB-2 GS+2"},
+                                    {L"D", L"0:BK-BLAU", L"2:BK-ROT", L"VB-2 GS+2"}}));
     EXPECT_EQ(Spalte(Liste()->GetListe()), (Strings{L"VK-1"}));
 
     // Opened again it reads the same back.
@@ -205,7 +205,7 @@ TEST_F(ConnectorCodes, ACancelledConditionLeavesTheCodeAsItWas) {
         r.SetVerbinderkz(code);
         r.SetBezeichnung(L"A");
     });
-    for (auto [p, formel] : {std::pair{vb1, L"LM+1"}, std::pair{vb2, L"LM+2"}})
+    for (auto [p, formel] : {std::pair{vb1, L"GS+1"}, std::pair{vb2, L"GS+2"}})
         Insert<T_VelmarBO_VerbinderZusatzprofil>([&](auto& r) {
             r.SetTerm(term);
             r.SetProfil(p);
@@ -283,7 +283,7 @@ TEST_F(ConnectorCodes, ConnectorProfileRefusals) {
         return list->SelectRows({list->FindRowByText(0, L"VB-2")});
     });
     Modal().AnswerMessage(L"TST_MSG_FormelNotwendig", T_MessageBox::ResOk);
-    Modal().AnswerDialog(L"ALU_VERBINDER_BEARBEITEN", [](T_DialogWindow& w) { return w.Find<T_Edit>(PV::ID_FORMEL)->Type(L"LM"); });
+    Modal().AnswerDialog(L"ALU_VERBINDER_BEARBEITEN", [](T_DialogWindow& w) { return w.Find<T_Edit>(PV::ID_FORMEL)->Type(L"GS"); });
     ASSERT_TRUE(Run(1202));
     EXPECT_TRUE(Modal().AllAnswered());
     T_Error err;
@@ -335,7 +335,7 @@ TEST_F(ConnectorCodes, SaveAsCopiesTheCodeWithItsConditions) {
     Insert<T_VelmarBO_VerbinderZusatzprofil>([&](auto& r) {
         r.SetTerm(term);
         r.SetProfil(vb1);
-        r.SetFormel(L"LM");
+        r.SetFormel(L"GS");
     });
     Exklusiv();
     Oeffnen();
