@@ -179,6 +179,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     if (!CreateDemoBaugruppen(ws, profileIds, err)) return fail();
     if (!CreateDemoSysteme(ws, profileIds, err)) return fail();
     if (!CreateDemoProcessing(ws, err)) return fail();
+    if (!CreateDemoConnectors(ws, profileIds, err)) return fail();
     if (!CreateDemoDichtungssysteme(ws, err)) return fail();
     if (!CreateDemoFalzkennzeichen(ws, err)) return fail();
     if (!CreateDemoFlgSystemDaten(ws, profileIds, err)) return fail();

@@ -68,6 +68,8 @@ bool CreateDemoFinishes(IWorkSpace& ws, const T_ID& hersteller, T_Error& err);
 bool CreateDemoBeschichter(IWorkSpace& ws, const T_ID& beschichter, T_Error& err);
 // The demo's seal, coupling, sash-frame and outer-frame systems, for the profiles of that short name.
 bool CreateDemoSysteme(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
+// The demo connector code, connector set and connector article, for the profiles of that short name.
+bool CreateDemoConnectors(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // The processing rules of the window group (in the caller's transaction).
 bool CreateDemoProcessing(IWorkSpace& ws, T_Error& err);
 bool CreateDemoDichtungssysteme(IWorkSpace& ws, T_Error& err);

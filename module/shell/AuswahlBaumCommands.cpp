@@ -90,8 +90,8 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {29, 29, 1200, post(L"97")},
         {30, 30, 1200, post(L"89")},
         {31, 31, 1200, post(L"93")},
-        {32, 32, 1200, offen},  // its list posts "101" once it is built
-        {33, 33, 1200, offen},  // its list posts "114N" once it is built
+        {32, 32, 1200, post(L"101")},
+        {33, 33, 1200, post(L"114N")},
         {34, 34, 1200, post(L"113")},
         {39, 39, 1200, offen},  // its list posts "92" once it is built
         {40, 40, 1200, offen},  // its list posts "102" once it is built

@@ -26,6 +26,7 @@
 #include "module/muntins/Sprossenvarianten.h"
 #include "module/muntins/SprossenEditor.h"
 #include "module/coaters/BeschichterListen.h"
+#include "module/connectors/sets.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -64,8 +65,8 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeProfilDaemmzone", Mode::SubPac, Area::Right, 4800, &ALU_CreateListeProfilDaemmzone},  // 30
     {L"T_Pac_ALU_ListeLiefervarianten", Mode::SubPac, Area::Right, 4650, &ALU_CreateListeLiefervarianten},  // 31
     {L"T_Pac_ALU_ListeStangenlaenge", Mode::SubPac, Area::Right, 4500, &ALU_CreateListeStangenlaenge},  // 32
-    {L"T_Pac_ALU_ListeVerbinderkennzeichen", Mode::SubPac, Area::Right, 4450, nullptr},  // 33
-    {L"T_Pac_ALU_ListeVerbinderSets", Mode::SubPac, Area::Right, 4475, nullptr},  // 34
+    {L"T_Pac_ALU_ListeVerbinderkennzeichen", Mode::SubPac, Area::Right, 4450, &ALU_CreateListeVerbinderkennzeichen},  // 33
+    {L"T_Pac_ALU_ListeVerbinderSets", Mode::SubPac, Area::Right, 4475, &ALU_CreateListeVerbinderSets},  // 34
     {L"T_Pac_ALU_ListeBearbeitungsMakro", Mode::SubPac, Area::Right, 4700, &ALU_CreateListeBearbeitungsMakro},  // 35
     {L"T_Pac_ALU_ListeBearbeitungsSystem", Mode::SubPac, Area::Right, 4750, &ALU_CreateListeBearbeitungsSystem},  // 36
     {L"T_Pac_ALU_VerglTabAllgBearbeiten", Mode::MainPac, Area::Right, 5900, nullptr},  // 37 (an invalid (default) identifier and an empty text)

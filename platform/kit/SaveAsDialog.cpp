@@ -1,10 +1,11 @@
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/widgets/Modal.h"
 
-bool ALU_PruefeNeueKurzbez(const T_LStringW& kurz, const std::function<bool(const T_LStringW&)>& vorhanden, const wchar_t* caption) {
+bool ALU_PruefeNeueKurzbez(const T_LStringW& kurz, const std::function<bool(const T_LStringW&)>& vorhanden, const wchar_t* caption,
+                           const wchar_t* vorhandenText) {
     const wchar_t* refused = nullptr;
     if (kurz.Trimmed().empty()) refused = L"TST_MSG_Kurzbez_Fehlt";
-    else if (vorhanden && vorhanden(kurz.Trimmed())) refused = L"TST_MSG_vorhanden";
+    else if (vorhanden && vorhanden(kurz.Trimmed())) refused = vorhandenText ? vorhandenText : L"TST_MSG_vorhanden";
     if (!refused) return true;
     T_MessageBox(refused, caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal();
     return false;
@@ -33,7 +34,7 @@ void T_ALU_SaveAsView::SetFocusOnPacWidget() {
 bool T_ALU_SaveAsCtrl::ValidateData() {
     if (IsInValid()) return false;
     const T_ALU_SaveAsArt& art = m_eingabe->Art();
-    return ALU_PruefeNeueKurzbez(m_eingabe->GibBezeichnung(), art.vorhanden, art.caption);
+    return ALU_PruefeNeueKurzbez(m_eingabe->GibBezeichnung(), art.vorhanden, art.caption, art.vorhandenText);
 }
 
 bool T_ALU_SaveAsCtrl::SaveData() {

@@ -5,7 +5,9 @@
 
 // A new short name of a create or save-as dialog, trimmed: empty ("TST_MSG_Kurzbez_Fehlt") and
 // taken ("TST_MSG_vorhanden") are refused with an information box under the caption.
-bool ALU_PruefeNeueKurzbez(const T_LStringW& kurz, const std::function<bool(const T_LStringW&)>& vorhanden, const wchar_t* caption);
+// vorhandenText: the refusal of a taken name instead of "TST_MSG_vorhanden".
+bool ALU_PruefeNeueKurzbez(const T_LStringW& kurz, const std::function<bool(const T_LStringW&)>& vorhanden, const wchar_t* caption,
+                           const wchar_t* vorhandenText = nullptr);
 
 // What a one-field save-as dialog of a system differs in: where its geometry is kept, the
 // caption of its refusals, the uniqueness test and the copy. The copy runs as one job (progress,
@@ -15,6 +17,8 @@ struct T_ALU_SaveAsArt {
     const wchar_t* caption;
     std::function<bool(const T_LStringW&)> vorhanden;
     std::function<bool(const T_LStringW& neu, bool bezug, const T_LStringW& vorlage, T_Error& err)> kopieren;
+    // The refusal of a taken name; null: "TST_MSG_vorhanden".
+    const wchar_t* vorhandenText = nullptr;
 };
 
 // The view over the panel the save-as dialogs share ("ALU_DIALOGALLG_DUPLIZIEREN", edit 2):

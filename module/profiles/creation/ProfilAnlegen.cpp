@@ -351,4 +351,19 @@ const T_ALU_AnlegenTabelle& ZusatzArtikel() {
     return t;
 }
 
+// A connector article: a profile of kind 7 from a 3D template of kind 9, colour-neutral.
+const T_ALU_AnlegenTabelle& Verbinder() {
+    static const T_ALU_AnlegenTabelle t = [] {
+        T_ALU_AnlegenTabelle t{L"ALU_VERBINDERPROFIL_ANLEGEN", L"DLG_VERBINDERANL"};
+        t.idVorlage = 7, t.idArt = 10, t.idFarbe = 12, t.idGewicht = 13, t.idEinheit = 15;
+        t.arten = {{L"ALU_VERBINDER", 0, 7, {}, nullptr}};
+        t.farbGruppen = {{{0, L"TST_FARBNEUTRAL"}}};
+        t.vorlagenArt = 9;
+        t.farbeFuerVorlage = false;
+        t.artGesperrt = true;
+        return t;
+    }();
+    return t;
+}
+
 }  // namespace ALU_ProfilAnlegenTabellen

@@ -120,6 +120,7 @@ const T_ALU_AnlegenTabelle& EinfachProfil();
 const T_ALU_AnlegenTabelle& Profilbaugruppe();
 const T_ALU_AnlegenTabelle& Verbundkomponente();
 const T_ALU_AnlegenTabelle& ZusatzArtikel();
+const T_ALU_AnlegenTabelle& Verbinder();
 }  // namespace ALU_ProfilAnlegenTabellen
 
 #define PX_PROFIL_ANLEGEN(Name, Tabelle)                                                     \
@@ -134,6 +135,7 @@ PX_PROFIL_ANLEGEN(T_Pac_ALU_GlasDichtProfileAnlegen, EinfachProfil)
 PX_PROFIL_ANLEGEN(T_Pac_ALU_ProfilbaugruppeAnlegen, Profilbaugruppe)
 PX_PROFIL_ANLEGEN(T_Pac_ALU_VerbundkomponenteAnlegen, Verbundkomponente)
 PX_PROFIL_ANLEGEN(T_Pac_ALU_ProfilZusArtikelAnlegen, ZusatzArtikel)
+PX_PROFIL_ANLEGEN(T_Pac_ALU_VerbinderAnlegen, Verbinder)
 #undef PX_PROFIL_ANLEGEN
 
 // View and controller are the shared ones; the table makes each dialog.
@@ -147,3 +149,5 @@ using T_Pac_View_ALU_VerbundkomponenteAnlegen = T_Pac_View_ALU_ProfilAnlegen;
 using T_Pac_Ctrl_ALU_VerbundkomponenteAnlegen = T_Pac_Ctrl_ALU_ProfilAnlegen;
 using T_Pac_View_ALU_ProfilZusArtikelAnlegen = T_Pac_View_ALU_ProfilAnlegen;
 using T_Pac_Ctrl_ALU_ProfilZusArtikelAnlegen = T_Pac_Ctrl_ALU_ProfilAnlegen;
+using T_Pac_View_ALU_VerbinderAnlegen = T_Pac_View_ALU_ProfilAnlegen;
+using T_Pac_Ctrl_ALU_VerbinderAnlegen = T_Pac_Ctrl_ALU_ProfilAnlegen;

@@ -49,8 +49,3 @@ public:
     void SetFocusOnPacWidget() override;
 };
 
-class T_Pac_ALU_VerbinderAnlegen : public T_ALU_ProfilNameDialog {
-    PX_CLASS(T_Pac_ALU_VerbinderAnlegen)
-public:
-    T_Pac_ALU_VerbinderAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_ProfilNameDialog(runMode, parent, 7, false) {}
-};

@@ -495,12 +495,13 @@ TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
          {L"Rolladenprofil"}, false, L"DLG_PROILBAUGR_BEARBEITEN"},
         {"compound component", 6, 1200, L"ALU_VERBUNDKOMP_ANLEGEN", 6, 8, 0, -1, 12, -1, 6, 2, {}, false,
          L"DLG_VERBUNDKOMPROFILEANL"},
+        {"connector article", 7, 1200, L"ALU_VERBINDER_ANLEGEN", 9, 7, 0, -1, 0, -1, 7, 0, {}, false, L"DLG_VERBINDERANL"},
         {"additional article", 5, 1371, L"TST_Profil_Anlegen", 0, 0, 0, -1, 10, 4, 5, 0,
          {L"AbdeckEndkappe", L"Dichtecke", L"NippelSchraube", L"Stulpleiste", L"Trittprofil", L"Verleistung",
           L"Wetterprofil", L"ZusProfBldrSys", L"ZusProfFlgSys", L"ZusProfFlgVerb", L"ZusProfFibSys", L"ZusProfKoppl",
           L"ZusProfTritts", L"ZusProfWetters", L"ZusProfzuProf", L"ZusProfAufdopp"}, true, L"DLG_ZUSATZPROFILEANL"},
     };
-    for (int art : {2, 3, 4, 5, 6, 7, 10}) Vorlage(art, L"Vorlage " + T_LStringW::Number(art));
+    for (int art : {2, 3, 4, 5, 6, 7, 9, 10}) Vorlage(art, L"Vorlage " + T_LStringW::Number(art));
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -549,6 +550,36 @@ TEST_F(Creation, EveryCreationDialogStoresTheKindColourCodeAndUsageOfItsTable) {
         EXPECT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", c.geometrie, groesse))
             << "the dialog's size is kept under its key";
     }
+}
+
+// A connector article: a short name and a template are needed; the weight class and unit the
+// user leaves are none and metres, the active box is the user's.
+TEST_F(Creation, AConnectorArticleNeedsAShortNameAndATemplate) {
+    Exklusiv();
+    Vorlage(9, L"Eckverbinder");
+    Click(Knoten(7));
+    Modal().AnswerDialog(L"ALU_VERBINDER_ANLEGEN", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_CheckBox>(6)->IsChecked()) << "a new connector article starts active";
+        EXPECT_EQ(w.Find<T_ComboBox>(10)->GetEntries().size(), 1u) << "the one kind";
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_VERBINDER_ANLEGEN",
+                         [](T_DialogWindow& w) { return w.Find<T_Edit>(4)->Type(L"VB-NEU") && w.Find<T_CheckBox>(6)->Check(false); });
+    Modal().AnswerMessage(L"ALU_KEINE_VORLAGE", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_VERBINDER_ANLEGEN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(7)->Click(); });
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_WAEHLEN", [](T_DialogWindow& w) { return w.Find<T_ListView>(1)->GetRowCount() == 1; });
+    Liste()->GetListe()->SetFocus();
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    const T_ID id = Profil().GetProfilIDNachKurzbez(gr1, L"VB-NEU");
+    ASSERT_TRUE(id.IsValid());
+    const T_Velmar_ProfileAllg rec = Gespeichert(id);
+    EXPECT_EQ(rec.GetProfilArt(), 7);
+    EXPECT_EQ(rec.GetAktiv(), 0);
+    EXPECT_EQ(rec.GetMengeneinheit(), 0);
+    EXPECT_FALSE(rec.GetProfilgewichtsklasse().IsValid());
+    EXPECT_EQ(rec.GetFarbkennzeichen(), 0);
 }
 
 TEST_F(Creation, ARefusedConfirmationKeepsTheDialogOpenAndStoresOneKindsUsage) {

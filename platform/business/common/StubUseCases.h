@@ -18,6 +18,7 @@
 #include "platform/business/glazing/Verglasung.h"
 #include "platform/business/muntins/Sprossenvariante.h"
 #include "platform/business/coaters/BeschichterGruppen.h"
+#include "platform/business/connectors/Verbinder.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
@@ -29,6 +30,4 @@ PX_STUB_USECASE(T_Uc_ALU_Vorbelegung)
 PX_STUB_USECASE(T_Uc_ALU_3DObjekte)
 PX_STUB_USECASE(T_Uc_ALU_Art2Mawi)
 PX_STUB_USECASE(T_Uc_ALU_SQLDirect)
-PX_STUB_USECASE(T_Uc_ALU_Verbinderkennzeichen)
-PX_STUB_USECASE(T_Uc_ALU_VerbinderSets)
 PX_STUB_USECASE(T_Uc_ALU_Konstruktion)

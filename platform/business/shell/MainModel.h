@@ -124,6 +124,10 @@ public:
                           const std::function<void(const T_Velmar_ProfileAllg&)>& each);
     // The length of a connector profile (its dimensions), 0 when it has none.
     double GetLaengeVerbinder(const T_ID& profil);
+    // The connector codes and sets of a profile group by short name (defined with the connectors'
+    // business area); the caller owns the list.
+    std::unique_ptr<T_VelmarBOList<T_VelmarBO_Verbinderkennzeichen>> GibListeVerbinderKz(const T_ID& profilgruppe);
+    std::unique_ptr<T_VelmarBOList<T_VelmarBO_VerbinderSet>> GibListeVerbinderSets(const T_ID& profilgruppe);
 
     // Keys by short name; null when there is none. A profile group is looked for under its
     // manufacturer, a series under its profile group.
@@ -239,6 +243,10 @@ public:
     bool DeleteBedingungsAttribut(const T_ID& id, T_Error& err);
     bool DeleteBearbeitungsMakro(const T_ID& id, T_Error& err);
     bool DeleteBearbeitungsSystem(const T_ID& id, T_Error& err);
+    // ---- connectors (defined with the connectors' business area): a code or set with everything
+    // it owns, with the exclusive edit access.
+    bool DeleteVerbinderKz(const T_ID& id, T_Error& err);
+    bool DeleteVerbinderSet(const T_ID& id, T_Error& err);
 private:
     T_Pac_Model_ALU_Pexum m_model;
     T_LStringW m_kurzbezProfil;

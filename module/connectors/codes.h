@@ -1,0 +1,324 @@
+#pragma once
+#include "platform/business/connectors/Verbinder.h"
+#include "platform/kit/Agent.h"
+#include "platform/kit/ListPage.h"
+#include "platform/kit/SaveAsDialog.h"
+#include "platform/settings/UserSettings.h"
+
+using M_Verbinderkz = T_Pac_Model_Verbinderkennzeichen;
+
+// ---- the list of the active profile group's connector codes
+
+const T_ALU_ListPageArt& ALU_ListeVerbinderkennzeichenArt();
+T_Pac_Basis* ALU_CreateListeVerbinderkennzeichen(T_PacRunMode* runMode, T_Pac_Basis* parent);
+using T_Pac_ALU_ListeVerbinderkennzeichen = T_ALU_ListPageOf<&ALU_ListeVerbinderkennzeichenArt>;
+using T_Pac_View_ALU_ListeVerbinderkennzeichen = T_ALU_ListPageView;
+using T_Pac_Ctrl_ALU_ListeVerbinderkennzeichen = T_ALU_ListPageCtrl;
+
+// ---- one connector code
+
+class T_Pac_View_ALU_Verbinderkz;
+class T_Pac_Ctrl_ALU_Verbinderkz;
+
+// Creates (a profile group, no code, neu) or edits one connector code with its conditions.
+class T_Pac_ALU_Verbinderkz : public T_ALU_Agent<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_Verbinderkz, T_Pac_Ctrl_ALU_Verbinderkz,
+                                                 ALU_Agent::Befehle | ALU_Agent::Menue> {
+    PX_CLASS(T_Pac_ALU_Verbinderkz)
+public:
+    T_Pac_ALU_Verbinderkz(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& code, bool neu);
+    ~T_Pac_ALU_Verbinderkz() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GetKurzbezeichnung() const;
+};
+
+class T_Pac_View_ALU_Verbinderkz : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Verbinderkz)
+public:
+    enum {
+        ID_KURZBEZ = 3, ID_BEZ = 5, ID_LISTE = 14, ID_AKTIV = 15, ID_ONLINE = 17, ID_BILD = 18, ID_GEHRUNG = 20,
+        ID_NEU = 6, ID_DUPLIZIEREN = 7, ID_BEARBEITEN = 8, ID_LOESCHEN = 9, ID_HOCH = 10, ID_RUNTER = 11, ID_BILDWAHL = 21,
+        ID_ATTRIBUTE = 22
+    };
+    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_HOCH = 1203, CMD_RUNTER = 1204, CMD_DUPLIZIEREN = 1288,
+           CMD_ATTRIBUTE = 1298, CMD_BILD = 1351 };
+    T_Pac_View_ALU_Verbinderkz(T_Pac_Basis* pac, M_Verbinderkz* model, T_WidgetContainer* base, const T_ID& profilgruppe, const T_ID& code);
+    ~T_Pac_View_ALU_Verbinderkz() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+
+    void ListeFuellen(bool layoutLaden);
+    void SelektNeuesItem();
+    void SetzeSelektItem(int index);
+    bool GibIndexForSelektItem(int& index) const;
+    bool GibSelektItemListe(T_ListItemList& rows) const;
+    const T_ID& GetProfilgruppeID() const { return m_profilgruppe; }
+    void SetzePictureBlob(const X_Blob& blob);
+    // Shows the picture: an empty or unreadable blob shows none (the blob stays and is saved).
+    void ZeigePicture();
+    T_ListView* Liste() const { return Get<T_ListView>(ID_LISTE); }
+
+private:
+    M_Verbinderkz* m_modell;
+    T_ID m_profilgruppe, m_code;
+    bool m_gefuellt = false;
+    X_Blob m_bild;
+    T_LStringW m_bildDatei;
+};
+
+class T_Pac_Ctrl_ALU_Verbinderkz : public T_ALU_Ctrl<M_Verbinderkz> {
+    PX_CLASS(T_Pac_Ctrl_ALU_Verbinderkz)
+public:
+    T_Pac_Ctrl_ALU_Verbinderkz(T_Uc_Basis* uc, M_Verbinderkz* m, T_Pac_View_ALU_Verbinderkz* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool ValidateData() override;
+    // A refused insert or update is shown and keeps the dialog open with the input.
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+
+    void Bedingung_Anlegen();
+    void Bedingung_Loeschen();
+    void Bedingung_Bearbeiten();
+    void Bedingung_Duplizieren();
+    void MoveElement(bool hoch);
+    void ChooseBedingungen();
+    void ChoosePicture();
+
+protected:
+    T_ALU_GenericIds GenericIds() const override { return {1200, 1201, 1202, 1288}; }
+
+private:
+    // Runs the condition dialog on what the model was prepared with; true when confirmed.
+    bool BedingungsDialog();
+    T_Pac_View_ALU_Verbinderkz* m_sicht;
+};
+
+// ---- a condition of a code
+
+class T_Pac_View_ALU_VerbindKz_Bedingung;
+class T_Pac_Ctrl_ALU_VerbindKz_Bedingung;
+
+// Edits the condition the model names (its index, or -1 for its temporary one) as a working copy:
+// name, text, the operator and value of each attribute and the connector profiles. Only a
+// confirmation writes the copy into the code in memory; a cancel leaves the code as it was.
+class T_Pac_ALU_VerbindKz_Bedingung
+    : public T_ALU_Agent<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbindKz_Bedingung, T_Pac_Ctrl_ALU_VerbindKz_Bedingung,
+                         ALU_Agent::Befehle | ALU_Agent::Menue> {
+    PX_CLASS(T_Pac_ALU_VerbindKz_Bedingung)
+public:
+    T_Pac_ALU_VerbindKz_Bedingung(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe);
+    ~T_Pac_ALU_VerbindKz_Bedingung() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+class T_Pac_View_ALU_VerbindKz_Bedingung : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_VerbindKz_Bedingung)
+public:
+    enum { ID_NAME = 2, ID_TEXT = 4, ID_LISTE = 24, ID_NEU = 19, ID_BEARBEITEN = 20, ID_LOESCHEN = 21, ID_DUPLIZIEREN = 39,
+           ID_HOCH = 41, ID_RUNTER = 40 };
+    static constexpr int kZeilen = kALU_MaxVerbinderAttribute;
+    static const int kLabel[kZeilen], kOperator[kZeilen], kWert[kZeilen];
+    T_Pac_View_ALU_VerbindKz_Bedingung(T_Pac_Basis* pac, M_Verbinderkz* model, T_WidgetContainer* base, const T_ID& profilgruppe);
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void Refresh() override;
+    void UpdateModelData() override {}
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+
+    void ListeFuellen();
+    T_LStringW GetText_LageProfil(int lage) const;
+    T_LStringW GetBezeichnung() const;
+    T_LStringW GetBedingungsAttribut(int zeile) const;
+    const T_ID& GetProfilgrID() const { return m_profilgruppe; }
+    // The edited condition's working copy and its connector profiles.
+    T_Velmar_ProfilVerbinderTerm& Bedingung() { return m_element.Draft(); }
+    T_Velmar_VerbinderZusatzprofilEntryListe& GetZusatzprofilListe() { return m_element.Draft().GetZusatzprofilListe(); }
+    bool GibIndexForSelektItem(int& index) const;
+    bool GibSelektItemListe(T_ListItemList& rows) const;
+    void SetzeSelektItem(int index);
+    void SelektNeuesItem();
+    void SetzeChooseEdit(int zeile, const T_LStringW& text, const T_LStringW& basiskey);
+    bool ValidateAttributForDuplicate(int zeile, const int& op, const T_LStringW& systemWert) const;
+    // Writes name, text, operators and values into the working copy and commits it.
+    bool UpdateCheckModelData();
+    int GetIndex() const { return m_index; }
+    M_Verbinderkz* Modell() const { return m_modell; }
+
+private:
+    M_Verbinderkz* m_modell;
+    T_ID m_profilgruppe;
+    int m_index = -1;
+    bool m_gefuellt = false;
+    T_ALU_Element<T_Velmar_ProfilVerbinderTerm> m_element;
+    T_LStringW m_basiskey[kZeilen];
+};
+
+class T_Pac_Ctrl_ALU_VerbindKz_Bedingung : public T_ALU_Ctrl<M_Verbinderkz> {
+    PX_CLASS(T_Pac_Ctrl_ALU_VerbindKz_Bedingung)
+public:
+    T_Pac_Ctrl_ALU_VerbindKz_Bedingung(T_Uc_Basis* uc, M_Verbinderkz* m, T_Pac_View_ALU_VerbindKz_Bedingung* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+    void OnChooseWert(int zeile);
+    void OnChooseEdit0() { OnChooseWert(0); }
+    void OnChooseEdit1() { OnChooseWert(1); }
+    void OnChooseEdit2() { OnChooseWert(2); }
+    void OnChooseEdit3() { OnChooseWert(3); }
+    void OnChooseEdit4() { OnChooseWert(4); }
+    void OnChooseEdit5() { OnChooseWert(5); }
+    void OnChooseEdit6() { OnChooseWert(6); }
+    void OnChooseEdit7() { OnChooseWert(7); }
+    void OnChooseEdit8() { OnChooseWert(8); }
+    void OnChooseEdit9() { OnChooseWert(9); }
+    void Verbinderkzprofil_Anlegen();
+    void Verbinderkzprofil_Loeschen();
+    void Verbinderkzprofil_Bearbeiten();
+    void Verbinderkzprofil_Duplizieren();
+    void MoveElement(bool hoch);
+
+protected:
+    T_ALU_GenericIds GenericIds() const override { return {1200, 1201, 1202, 1288}; }
+
+private:
+    bool ProfilDialog();
+    T_Pac_View_ALU_VerbindKz_Bedingung* m_sicht;
+};
+
+// ---- a connector profile of a condition
+
+class T_Pac_View_ALU_VerbindKz_Profil;
+class T_Pac_Ctrl_ALU_VerbindKz_Profil;
+
+// Edits one connector profile of the condition being edited (the model's connector-profile index,
+// -1 for a new one), as a working copy written into the condition only on confirmation.
+class T_Pac_ALU_VerbindKz_Profil
+    : public T_ALU_Agent<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbindKz_Profil, T_Pac_Ctrl_ALU_VerbindKz_Profil> {
+    PX_CLASS(T_Pac_ALU_VerbindKz_Profil)
+public:
+    // profile: the condition's connector profiles (the condition dialog's working copy).
+    T_Pac_ALU_VerbindKz_Profil(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
+                               T_Velmar_VerbinderZusatzprofilEntryListe& profile);
+    ~T_Pac_ALU_VerbindKz_Profil() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+class T_Pac_View_ALU_VerbindKz_Profil : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_VerbindKz_Profil)
+public:
+    enum { ID_PROFIL = 3, ID_LAGE = 4, ID_AKTIV = 5, ID_BREITE = 9, ID_EINHEIT = 10, ID_NAME = 11, ID_ONLINE = 14, ID_FORMEL = 15,
+           ID_FORMEL_BEARBEITEN = 16, ID_WINKEL_AB = 18, ID_WINKEL_BIS = 20, ID_LAENGE = 22 };
+    static constexpr int kLagen = 15;
+    static const wchar_t* const kLageText[kLagen];
+    T_Pac_View_ALU_VerbindKz_Profil(T_Pac_Basis* pac, M_Verbinderkz* model, T_WidgetContainer* base, const T_ID& profilgruppe,
+                                    T_Velmar_VerbinderZusatzprofilEntryListe& profile);
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override {}
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_VERBINDERPROFIL"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_VERBINDERPROFIL"); }
+
+    void SetFormatAndValidator();
+    void SetzeProfil(const T_LStringW& kurzbez, const T_ID& profil);
+    T_LStringW GetFormel() const;
+    void SetFormel(const T_LStringW& formel);
+    bool ValidateWinkel() const;
+    bool ValidateProfil() const { return m_profil.IsValid(); }
+    bool ValidateFormel() const { return !GetFormel().Trimmed().empty(); }
+    bool UpdateCheckModelData();
+    const T_ID& GetProfilgrID() const { return m_profilgruppe; }
+    M_Verbinderkz* Modell() const { return m_modell; }
+
+private:
+    void LaengeEditierbar(bool ja);
+    M_Verbinderkz* m_modell;
+    T_ID m_profilgruppe, m_profil;
+    T_ALU_Element<T_Velmar_VerbinderZusatzprofilEntry> m_element;
+    bool m_gefuellt = false, m_laengeEditierbar = false;
+};
+
+class T_Pac_Ctrl_ALU_VerbindKz_Profil : public T_ALU_Ctrl<M_Verbinderkz> {
+    PX_CLASS(T_Pac_Ctrl_ALU_VerbindKz_Profil)
+public:
+    T_Pac_Ctrl_ALU_VerbindKz_Profil(T_Uc_Basis* uc, M_Verbinderkz* m, T_Pac_View_ALU_VerbindKz_Profil* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+    void OnChooseProfil();
+    void OnButtonSelectFormel();
+
+private:
+    T_Pac_View_ALU_VerbindKz_Profil* m_sicht;
+};
+
+// ---- save as
+
+// The copy of the code the model's m_IDQuelle names, on the kit's save-as dialog.
+class T_Pac_View_ALU_VerbinderkzSaveAs : public T_ALU_SaveAsView {
+    PX_CLASS(T_Pac_View_ALU_VerbinderkzSaveAs)
+public:
+    using T_ALU_SaveAsView::T_ALU_SaveAsView;
+};
+class T_Pac_Ctrl_ALU_VerbinderkzSaveAs : public T_ALU_SaveAsCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_VerbinderkzSaveAs)
+public:
+    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
+};
+class T_Pac_ALU_VerbinderkzSaveAs : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_VerbinderkzSaveAs)
+public:
+    T_Pac_ALU_VerbinderkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_VerbinderkzSaveAs() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    // The copy's short name; empty unless it was made.
+    T_LStringW GibKurzbezeichnung() const;
+
+private:
+    T_ALU_SaveAsArt m_art;
+};
+
+// The save-as art of the connector dialogs (they share the geometry key): its caption, the
+// uniqueness test and the copy of a model with SpeichernUnter.
+template <class M> T_ALU_SaveAsArt ALU_VerbinderSaveAsArt(M* m, const wchar_t* caption) {
+    T_ALU_SaveAsArt art{L"DLG_VERBINDKZSAVEAS", caption, nullptr, nullptr};
+    art.vorhandenText = L"ALU_KURZBEZ_SCHON_VORHANDEN";
+    if (!m) return art;
+    art.vorhanden = [m](const T_LStringW& k) {
+        if constexpr (requires { m->Verbinderkz_Vorhanden(k); }) return m->Verbinderkz_Vorhanden(k);
+        else return m->VerbinderSet_Vorhanden(k);
+    };
+    art.kopieren = [m](const T_LStringW& neu, bool, const T_LStringW&, T_Error& err) {
+        if (m->SpeichernUnter(neu)) return true;
+        err = m->GetErrors();
+        return false;
+    };
+    return art;
+}

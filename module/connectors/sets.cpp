@@ -1,0 +1,527 @@
+#include "module/connectors/sets.h"
+#include "module/choosers/ListenSplitbar.h"
+#include "module/prices/Rabattgruppen.h"
+#include "platform/framework/RunMode.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
+#include "platform/settings/Validators.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/MultiLanguageText.h"
+#include "platform/widgets/Resource.h"
+#include <algorithm>
+#include <limits>
+
+namespace {
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
+bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
+T_LStringW Sprache() { return TGetSettings().GetSystemSetting().GetLanguage(); }
+M_VerbinderSets* Modell() {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_VerbinderSets>(L"T_Uc_ALU_VerbinderSets");
+    return uc ? uc->GetModel() : nullptr;
+}
+void Knopf(T_View_Basis& v, int id, int command) { T_TSTCommandFactory::CreatePushButtonCommand(v.Get<T_PushButton>(id), command, false); }
+void Menue(T_ListView* l, std::initializer_list<int> commands) {
+    if (!l) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int c : commands) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
+    l->SetContextMenu(std::move(menu));
+}
+}  // namespace
+
+// ======== the list
+
+namespace {
+T_ListItemList Sets(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+    T_ListItemList rows;
+    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
+    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+    if (!ws || !gruppe.IsValid()) return rows;
+    const T_NumberFormat preis = T_TSTFormatFactory::GetWaehrung_DoubleFormat();
+    for (const auto& bo : ALU_Verbinder::Sets(*ws, gruppe, kurzbez)) {
+        const T_Velmar_VerbinderSet& r = bo->GetRecord();
+        T_LStringW rabatt;
+        if (r.GetRabattgruppe().IsValid()) {
+            T_Error err;
+            if (auto g = T_RecordStore::LoadAs<T_Velmar_Rabattgruppen>(*ws, r.GetRabattgruppe(), err)) rabatt = g->GetKurzBez();
+        }
+        rows.push_back(ALU_ListenZeile(bo->GetKid(), {r.GetKurzBez(), r.GetBezeichnung(), preis.Format(r.GetPreis()), rabatt},
+                                       static_cast<int>(rows.size())));
+    }
+    return rows;
+}
+
+using D = T_Pac_ALU_VerbinderSet;
+using K = T_Pac_ALU_VerbinderSetSaveAs;
+
+bool VerbinderSet_Anlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+    return gruppe.IsValid() && ALU_ListenDialog<D>(L"ALU_VERBINDERSET", pac, neu, &D::GetKurzbezeichnung, gruppe, T_ID(), true);
+}
+bool VerbinderSet_Bearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+    return gruppe.IsValid() && ALU_ListenDialog<D>(L"ALU_VERBINDERSET", pac, neu, nullptr, gruppe, row.data.GetKIDData(), false);
+}
+bool VerbinderSet_Kopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+    M_VerbinderSets* m = Modell();
+    if (!m || row.Text(0).empty()) return false;
+    m->m_IDProfilgruppe = uc.GibIDAktiveProfilgruppe();
+    m->m_IDQuelle = row.data.GetKIDData();
+    K dlg(new T_PacRunAsDlg(L"TST_Speichernunter", L"TST_Speichernunter"), pac);
+    if (!dlg.Start()) return false;
+    neu = dlg.GibKurzbezeichnung();
+    return true;
+}
+bool VerbinderSet_Loeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return uc.DeleteVerbinderSet(id, err); }
+}  // namespace
+
+const T_ALU_ListPageArt& ALU_ListeVerbinderSetsArt() {
+    static const T_ALU_ListPageArt art{
+        L"T_Pac_ALU_ListeVerbinderSets", L"VERBINDERSETS", L"114", L"114N", L"ALU_VERBINDERSETS", L"ALU_VERBINDERSET",
+        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 150}, {L"TST_PREIS", 150, true}, {L"TST_RABATTGRUPPE", 150}},
+        [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_VERBINDERSETS"; },
+        [](T_Uc_ALU_Pexum& uc) { return Sets(uc, {}); },
+        ALU_EineZeile(&Sets),
+        &VerbinderSet_Anlegen,
+        &VerbinderSet_Bearbeiten,
+        &VerbinderSet_Kopieren,
+        &VerbinderSet_Loeschen,
+    };
+    return art;
+}
+
+T_Pac_Basis* ALU_CreateListeVerbinderSets(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_ListeVerbinderSets(runMode, parent); }
+
+// ======== the editor
+
+using View = T_Pac_View_ALU_VerbinderSet;
+using Ctrl = T_Pac_Ctrl_ALU_VerbinderSet;
+
+T_Pac_ALU_VerbinderSet::T_Pac_ALU_VerbinderSet(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& set, bool neu)
+    : T_ALU_Agent(runMode, parent) {
+    if (M_VerbinderSets* m = Modell()) m->SetNeuAnlegen(neu);
+    Installiere(profilgruppe, set);
+}
+
+T_LStringW T_Pac_ALU_VerbinderSet::GetKurzbezeichnung() const {
+    M_VerbinderSets* m = Modell();
+    return m ? m->GetKurzbezeichnung() : T_LStringW();
+}
+
+View::T_Pac_View_ALU_VerbinderSet(T_Pac_Basis* pac, M_VerbinderSets* model, T_WidgetContainer* base, const T_ID& profilgruppe, const T_ID& set)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_profilgruppe(profilgruppe), m_set(set) {}
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_VERBINDERSET") || !T_ALU_ViewBasis::Create()) return false;
+    return Get<T_ListView>(ID_VERBINDER) && Get<T_ListView>(ID_ZUSATZ);
+}
+
+void View::InitEnumData() {
+    for (int id : {ID_VERBINDER, ID_ZUSATZ})
+        if (auto* l = Get<T_ListView>(id)) {
+            l->SetColumns({{Text(L"TST_Kurzbezeichnung"), 150}, {Text(L"TST_Bezeichnung"), 150}, {Text(L"ANZAHL"), 150, true}});
+            l->SetMultiSelect(true);
+        }
+    SetFormatAndValidator();
+}
+
+void View::SetFormatAndValidator() {
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    const double grenze = std::numeric_limits<double>::max();
+    if (auto* e = Get<T_Edit>(ID_PREIS)) e->SetValidator(T_TSTValidatorFactory::GetWaehrung_DoubleValidator(-grenze, grenze));
+}
+
+void View::RegisterEvents() {
+    Listen(ID_RABATT, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+        e.SetProcessed();
+        if (auto* c = dynamic_cast<Ctrl*>(GetCtrl())) c->OnButtonSelectRabattgruppe();
+    });
+    for (const auto& [liste, befehl] : {std::pair{int(ID_VERBINDER), int(CMD_V_BEARBEITEN)}, {int(ID_ZUSATZ), int(CMD_Z_BEARBEITEN)}}) {
+        const int cmd = befehl;
+        Listen(liste, EVT_NOTIFY, EVC_LIST, [cmd](T_Event& e) {
+            if (e.key != EVC_LIST_DBLCLICK) return;
+            e.SetProcessed();
+            T_TSTCommandFactory::SendCommand(cmd);
+        });
+    }
+}
+
+void View::CreatePacCommands() {
+    Knopf(*this, ID_V_NEU, CMD_V_NEU);
+    Knopf(*this, ID_V_BEARBEITEN, CMD_V_BEARBEITEN);
+    Knopf(*this, ID_V_LOESCHEN, CMD_V_LOESCHEN);
+    Knopf(*this, ID_Z_NEU, CMD_Z_NEU);
+    Knopf(*this, ID_Z_BEARBEITEN, CMD_Z_BEARBEITEN);
+    Knopf(*this, ID_Z_LOESCHEN, CMD_Z_LOESCHEN);
+}
+
+void View::CreateMenuAndToolBar() {
+    Menue(Get<T_ListView>(ID_VERBINDER), {CMD_V_NEU, CMD_V_BEARBEITEN, CMD_V_LOESCHEN});
+    Menue(Get<T_ListView>(ID_ZUSATZ), {CMD_Z_NEU, CMD_Z_BEARBEITEN, CMD_Z_LOESCHEN});
+}
+
+void View::Refresh() {
+    // Once per dialog: a second refresh must not drop the entries edited in memory.
+    if (m_gefuellt || !m_modell) return;
+    m_gefuellt = true;
+    if (m_modell->IstNeuAnlegen()) {
+        m_modell->CreateVerbinderSetItem(m_profilgruppe);
+    } else {
+        m_modell->LoadVerbinderSet(m_set);
+        if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetText(m_modell->GetKurzbezeichnung());
+        if (auto* e = Get<T_Edit>(ID_BEZ)) e->SetText(m_modell->GetBezeichnung());
+        if (auto* e = Get<T_Edit>(ID_PREIS)) e->SetText(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(m_modell->GetPreis()));
+        SetzeChooseButton_Rabattgruppe(m_modell->GetRabattgruppe());
+        if (auto* e = Get<T_Edit>(ID_BESTELLNR)) e->SetText(m_modell->GetBestellnummer());
+        T_MultiLanguageRTFText text;
+        if (auto* e = Get<T_Edit>(ID_DRUCKTEXT))
+            e->SetText(text.SetFromMultiLanguageText(m_modell->GetDruckText()) ? text.GetText(Sprache()) : T_LStringW());
+        ListeFuellenVerbinder();
+        ListeFuellenZusatzprofil();
+    }
+    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+}
+
+void View::UpdateModelData() {
+    if (!m_modell) return;
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) m_modell->SetKurzbezeichnung(e->GetText());
+    if (auto* e = Get<T_Edit>(ID_BEZ)) m_modell->SetBezeichnung(e->GetText());
+    double preis = 0;
+    if (auto* e = Get<T_Edit>(ID_PREIS)) m_modell->SetPreis(ALU_ReadNumber(e, preis) ? preis : 0.0);
+    if (auto* b = Get<T_PushButton>(ID_RABATT)) m_modell->SetRabattgruppe(b->GetText());
+    if (auto* e = Get<T_Edit>(ID_BESTELLNR)) m_modell->SetBestellnummer(e->GetText());
+    if (auto* e = Get<T_Edit>(ID_DRUCKTEXT)) {
+        T_MultiLanguageRTFText text;
+        text.SetFromMultiLanguageText(m_modell->GetDruckText());
+        text.SetText(Sprache(), e->GetText());
+        m_modell->SetDruckText(text.ToBlob());
+    }
+    m_modell->SetzeBlobWerte();
+}
+
+void View::SetFocusOnPacWidget() {
+    if (auto* e = Get<T_Edit>(m_modell && m_modell->IstNeuAnlegen() ? ID_KURZBEZ : ID_BEZ)) e->SetFocus();
+}
+
+// The fields follow the exclusive edit access (the model's write checks it again); a stored set
+// keeps its short name.
+void View::SetPacWidgetAccessState(int state) {
+    const bool darf = state == 0;
+    if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetReadOnly(!darf || !(m_modell && m_modell->IstNeuAnlegen()));
+    for (int id : {ID_BEZ, ID_PREIS, ID_BESTELLNR, ID_DRUCKTEXT})
+        if (auto* e = Get<T_Edit>(id)) e->SetReadOnly(!darf);
+    if (auto* b = Get<T_PushButton>(ID_RABATT)) b->SetEnabled(darf);
+}
+
+void View::UpdateCommand(int id, bool& handled, bool& enabled) {
+    const bool darf = Exklusiv();
+    auto gewaehlt = [this](int liste) {
+        const auto* l = Get<T_ListView>(liste);
+        return l ? static_cast<int>(l->GetSelection().size()) : 0;
+    };
+    switch (id) {
+    case CMD_V_NEU: handled = true, enabled = darf && m_modell && m_modell->GetVerbinderListe().Count() < kALU_MaxVerbinderImSet; break;
+    case CMD_V_LOESCHEN: handled = true, enabled = darf && gewaehlt(ID_VERBINDER) > 0; break;
+    case CMD_V_BEARBEITEN: handled = true, enabled = gewaehlt(ID_VERBINDER) == 1; break;
+    case CMD_Z_BEARBEITEN: handled = true, enabled = gewaehlt(ID_ZUSATZ) == 1; break;
+    case CMD_Z_NEU: handled = true, enabled = darf; break;
+    case CMD_Z_LOESCHEN: handled = true, enabled = darf && gewaehlt(ID_ZUSATZ) > 0; break;
+    default: break;
+    }
+}
+
+void View::LoadUserData() {
+    LoadDialogPlacement(L"DLG_VERBINDERSET");
+    LoadUserDataListView();
+}
+
+void View::SaveUserData() {
+    SaveDialogPlacement(L"DLG_VERBINDERSET");
+    SaveUserDataListView();
+}
+
+void View::LoadUserDataListView() {
+    auto* v = Get<T_ListView>(ID_VERBINDER);
+    auto* z = Get<T_ListView>(ID_ZUSATZ);
+    if (!v || !z) return;
+    LoadListLayout(L"VERBINDERSET_VERBINDER", *v);
+    LoadListLayout(L"VERBINDERSET_ZUSATZPROFILE", *z);
+}
+
+void View::SaveUserDataListView() {
+    auto* v = Get<T_ListView>(ID_VERBINDER);
+    auto* z = Get<T_ListView>(ID_ZUSATZ);
+    if (!v || !z) return;
+    SaveListLayout(L"VERBINDERSET_VERBINDER", *v);
+    SaveListLayout(L"VERBINDERSET_ZUSATZPROFILE", *z);
+}
+
+void View::SetzeChooseButton_Rabattgruppe(const T_LStringW& kurzbez) {
+    if (auto* b = Get<T_PushButton>(ID_RABATT)) b->SetText(kurzbez);
+}
+
+void View::Fuellen(int liste) {
+    auto* l = Get<T_ListView>(liste);
+    if (!l || !m_modell) return;
+    auto& eintraege = liste == ID_VERBINDER ? m_modell->GetVerbinderListe() : m_modell->GetZusatzprofilListe();
+    T_ListItemList rows;
+    for (int i = 0; i < eintraege.Count(); ++i) {
+        const auto& e = *eintraege.At(i);
+        T_LStringW kurz, bez;
+        m_modell->GibBezeichnungenProfileAllg(e.GetProfil(), kurz, bez);
+        T_ListItem row({kurz, bez, T_LStringW::Number(static_cast<long long>(e.GetAnzahl()))});
+        row.SetIndex(i);
+        rows.push_back(std::move(row));
+    }
+    l->SetRows(std::move(rows));
+}
+
+bool View::Einzeln(int liste, int& i) const {
+    const auto* l = Get<T_ListView>(liste);
+    i = l && l->GetSelection().size() == 1 ? l->GetRow(l->GetFirstSelected()).GetIndex() : -1;
+    return i >= 0;
+}
+
+bool View::Gewaehlt(int liste, T_ListItemList& rows) const {
+    rows.clear();
+    if (const auto* l = Get<T_ListView>(liste))
+        for (int r : l->GetSelection()) rows.push_back(l->GetRow(r));
+    std::sort(rows.begin(), rows.end(), [](const T_ListItem& a, const T_ListItem& b) { return a.GetIndex() < b.GetIndex(); });
+    return !rows.empty();
+}
+
+void View::Waehle(int liste, int i) {
+    auto* l = Get<T_ListView>(liste);
+    if (!l) return;
+    for (int r = 0; r < l->GetRowCount(); ++r)
+        if (l->GetRow(r).GetIndex() == i) {
+            l->SetSelection({r});
+            return;
+        }
+    l->SetSelection({});
+}
+
+void View::Letzte(int liste) {
+    if (auto* l = Get<T_ListView>(liste); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
+}
+
+bool View::HatFokus(int liste) const {
+    const auto* l = Get<T_ListView>(liste);
+    return l && l->HasFocus();
+}
+
+void Ctrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = true;
+    switch (id) {
+    case View::CMD_V_NEU: OnCmd_VerbinderNew(); break;
+    case View::CMD_V_LOESCHEN: OnCmd_VerbinderKill(); break;
+    case View::CMD_V_BEARBEITEN: OnCmd_VerbinderEdit(); break;
+    case View::CMD_Z_NEU: OnCmd_ZusatzprofilNew(); break;
+    case View::CMD_Z_LOESCHEN: OnCmd_ZusatzprofilKill(); break;
+    case View::CMD_Z_BEARBEITEN: OnCmd_ZusatzprofilEdit(); break;
+    // The generic list commands act on the list that has the focus.
+    case T_ALU_GenericIds::LOESCHEN:
+    case T_ALU_GenericIds::NEU:
+    case T_ALU_GenericIds::BEARBEITEN: {
+        const int art = m_sicht->VerbinderListViewHasFocus() ? 7 : m_sicht->ZusatzprofilListViewHasFocus() ? 5 : 0;
+        if (art == 0) break;
+        const int cmd = id == T_ALU_GenericIds::LOESCHEN ? (art == 7 ? View::CMD_V_LOESCHEN : View::CMD_Z_LOESCHEN)
+                        : id == T_ALU_GenericIds::NEU    ? (art == 7 ? View::CMD_V_NEU : View::CMD_Z_NEU)
+                                                         : (art == 7 ? View::CMD_V_BEARBEITEN : View::CMD_Z_BEARBEITEN);
+        T_TSTCommandFactory::SendCommand(cmd);
+        break;
+    }
+    default: handled = false;
+    }
+}
+
+bool Ctrl::ValidateData() {
+    if (IsInValid()) return false;
+    if (m_modell->Validate()) return true;
+    ShowErrors(m_modell->GetErrors(), L"ALU_VERBINDERSET", T_MessageBox::Information);
+    return false;
+}
+
+bool Ctrl::SaveData() {
+    if (IsInValid()) return false;
+    m_modell->SaveVerbinderForSelectStatement();
+    const bool ok = m_modell->IstNeuAnlegen() ? m_modell->InsertVerbinderSet() : m_modell->UpdateVerbinderSet();
+    if (!ok) ShowErrors(m_modell->GetErrors(), L"ALU_VERBINDERSET", T_MessageBox::Information);
+    return ok;
+}
+
+bool Ctrl::RejectData() {
+    if (IsInValid()) return false;
+    m_modell->RefreshData();
+    return true;
+}
+
+bool Ctrl::EintragDialog(int art) {
+    T_Pac_ALU_VerbinderSet_Profil dlg(RunMode(art == 7 ? L"ALU_VERBINDERSET_EDIT_VERBINDER" : L"ALU_VERBINDERSET_EDIT_ZUSATZPROFIL"), m_pac,
+                                      m_sicht->GetProfilgruppeID(), art);
+    return dlg.Start();
+}
+
+void Ctrl::Neu(int art) {
+    if (IsInValid() || !Exklusiv()) return;
+    if (art == 7 && m_modell->GetVerbinderListe().Count() >= kALU_MaxVerbinderImSet) return;
+    m_modell->SetIndexProfilVerbinderListe(-1);
+    m_modell->CreateTempVerbinderSetProfil();
+    const bool ok = EintragDialog(art);
+    m_modell->DeleteTempVerbinderSetProfil();
+    if (!ok) return;
+    m_sicht->Fuellen(View::ListeDerArt(art));
+    m_sicht->Letzte(View::ListeDerArt(art));
+}
+
+void Ctrl::Bearbeiten(int art) {
+    int i = -1;
+    if (IsInValid() || !m_sicht->Einzeln(View::ListeDerArt(art), i)) return;
+    m_modell->SetIndexProfilVerbinderListe(i);
+    if (!EintragDialog(art)) return;
+    m_sicht->Fuellen(View::ListeDerArt(art));
+    m_sicht->Waehle(View::ListeDerArt(art), i);
+}
+
+void Ctrl::Loeschen(int art) {
+    if (IsInValid() || !Exklusiv()) return;
+    T_ListItemList rows;
+    if (!m_sicht->Gewaehlt(View::ListeDerArt(art), rows)) return;
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
+        return;
+    auto& liste = m_modell->ListeDerArt(art);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) liste.Remove(it->GetIndex());
+    m_sicht->Fuellen(View::ListeDerArt(art));
+    int i = rows.front().GetIndex();
+    if (i >= liste.Count()) i = liste.Count() - 1;
+    if (i >= 0) m_sicht->Waehle(View::ListeDerArt(art), i);
+}
+
+void Ctrl::OnButtonSelectRabattgruppe() {
+    if (IsInValid() || !Exklusiv()) return;
+    T_Pac_ALU_ChooserRabattgruppe chooser(new T_PacRunAsDlg(L"TST_RABATTGRUPPE", L"TST_RABATTGRUPPE"), m_pac);
+    if (!chooser.Start()) return;
+    T_LStringW kurz, bez;
+    chooser.GibRabattGruppenBezeichnungen(kurz, bez);
+    m_sicht->SetzeChooseButton_Rabattgruppe(kurz);
+}
+
+// ======== an entry
+
+using PView = T_Pac_View_ALU_VerbinderSet_Profil;
+using PCtrl = T_Pac_Ctrl_ALU_VerbinderSet_Profil;
+
+T_Pac_ALU_VerbinderSet_Profil::T_Pac_ALU_VerbinderSet_Profil(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const int& art)
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(profilgruppe, art);
+}
+
+PView::T_Pac_View_ALU_VerbinderSet_Profil(T_Pac_Basis* pac, M_VerbinderSets* model, T_WidgetContainer* base, const T_ID& profilgruppe,
+                                          const int& art)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_profilgruppe(profilgruppe), m_art(art == 7 ? 7 : 5) {
+    if (m_modell) m_element = m_modell->EintragElement(m_art);
+}
+
+bool PView::Create() { return m_base && LoadPanel(L"ALU_VERBINDERSET_ENTRY") && T_ALU_ViewBasis::Create(); }
+
+void PView::RegisterEvents() {
+    Listen(ID_PROFIL, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
+        e.SetProcessed();
+        if (auto* c = dynamic_cast<PCtrl*>(GetCtrl())) c->OnChooseProfil();
+    });
+}
+
+void PView::Refresh() {
+    if (m_gefuellt || !m_modell) return;
+    m_gefuellt = true;
+    if (!m_element.IsNew()) {
+        SetzeProfil(T_LStringW(), m_element.Draft().GetProfil());
+        if (auto* e = Get<T_Edit>(ID_ANZAHL)) e->SetText(T_LStringW::Number(static_cast<long long>(m_element.Draft().GetAnzahl())));
+    }
+    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
+}
+
+void PView::SetFocusOnPacWidget() {
+    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
+}
+
+void PView::SetPacWidgetAccessState(int state) {
+    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetEnabled(state == 0);
+    if (auto* e = Get<T_Edit>(ID_ANZAHL)) e->SetReadOnly(state != 0);
+    if (auto* e = Get<T_Edit>(ID_BEZ)) e->SetReadOnly(true);
+}
+
+void PView::SetzeProfil(const T_LStringW& kurzbez, const T_ID& profil) {
+    m_profil = profil;
+    T_LStringW kurz, bez;
+    if (!m_modell->GibBezeichnungenProfileAllg(profil, kurz, bez)) kurz = kurzbez;
+    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetText(kurz);
+    if (auto* e = Get<T_Edit>(ID_BEZ)) e->SetText(bez);
+}
+
+bool PView::ValidateAnzahl() const {
+    double n = 0;
+    return ALU_ReadNumber(Get<T_Edit>(ID_ANZAHL), n) && static_cast<int>(n) != 0;
+}
+
+bool PView::UpdateCheckModelData() {
+    auto& e = m_element.Draft();
+    double n = 0;
+    ALU_ReadNumber(Get<T_Edit>(ID_ANZAHL), n);
+    e.SetProfil(m_profil);
+    e.SetAnzahl(static_cast<int32_t>(n));
+    e.SetArt(m_art);
+    if (m_element.IsNew() && e.GetID().IsNull()) e.SetID(T_KidFactory::GetNewKid());
+    return m_element.Commit() != nullptr;
+}
+
+bool PCtrl::ValidateData() {
+    if (IsInValid()) return false;
+    const wchar_t* grund = !m_sicht->ValidateProfil() ? L"TST_MSG_ZusatzprofilZuordnen" : !m_sicht->ValidateAnzahl() ? L"TST_MSG_AnzahlGleichNull" : nullptr;
+    if (!grund) return true;
+    T_Error err;
+    err.AddTailErrKey(grund);
+    ShowErrors(err, L"", T_MessageBox::Information);
+    return false;
+}
+
+bool PCtrl::SaveData() {
+    if (IsInValid()) return false;
+    if (!Exklusiv()) {
+        T_Error err;
+        err.AddTailErrKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF");
+        ShowErrors(err, L"", T_MessageBox::Information);
+        return false;
+    }
+    return m_sicht->UpdateCheckModelData();
+}
+
+void PCtrl::OnChooseProfil() {
+    if (IsInValid() || !Exklusiv()) return;
+    const int art = m_sicht->GetArt();
+    T_Pac_ALU_ListenSplitbar chooser(RunMode(art == 7 ? L"ALU_VERBINDER" : L"TST_Zusatzprofil"), m_pac, art, 0, T_ID(), T_ID(), T_LStringW(),
+                                     false);
+    if (chooser.Start()) m_sicht->SetzeProfil(chooser.GetNewKurzbez(), chooser.GetSelectID());
+}
+
+// ======== save as
+
+T_Pac_ALU_VerbinderSetSaveAs::T_Pac_ALU_VerbinderSetSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_VerbinderSets>(L"T_Uc_ALU_VerbinderSets");
+    M_VerbinderSets* m = uc ? uc->GetModel() : nullptr;
+    if (!m) return;
+    m_art = ALU_VerbinderSaveAsArt(m, L"ALU_VERBINDERSET");
+    auto* view = new T_Pac_View_ALU_VerbinderSetSaveAs(this, m, GetBaseWidgetForMyView(this), m_art);
+    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_VerbinderSetSaveAs(uc, m, view, this, m_art));
+}
+
+T_Pac_ALU_VerbinderSetSaveAs::~T_Pac_ALU_VerbinderSetSaveAs() {
+    T_Pac_Basis::Stop();
+    InstallViewAndCtrl(nullptr, nullptr);
+}
+
+T_LStringW T_Pac_ALU_VerbinderSetSaveAs::GibKurzbezeichnung() const {
+    auto* v = dynamic_cast<T_Pac_View_ALU_VerbinderSetSaveAs*>(m_view.get());
+    return v ? v->GibBezeichnung().Trimmed() : T_LStringW();
+}

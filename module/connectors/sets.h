@@ -1,0 +1,196 @@
+#pragma once
+#include "module/connectors/codes.h"
+
+using M_VerbinderSets = T_Pac_Model_VerbinderSets;
+
+// ---- the list of the active profile group's connector sets
+
+const T_ALU_ListPageArt& ALU_ListeVerbinderSetsArt();
+T_Pac_Basis* ALU_CreateListeVerbinderSets(T_PacRunMode* runMode, T_Pac_Basis* parent);
+using T_Pac_ALU_ListeVerbinderSets = T_ALU_ListPageOf<&ALU_ListeVerbinderSetsArt>;
+using T_Pac_View_ALU_ListeVerbinderSets = T_ALU_ListPageView;
+using T_Pac_Ctrl_ALU_ListeVerbinderSets = T_ALU_ListPageCtrl;
+
+// ---- one set
+
+class T_Pac_View_ALU_VerbinderSet;
+class T_Pac_Ctrl_ALU_VerbinderSet;
+
+// Creates (a profile group, no set, neu) or edits one connector set with its connector articles
+// and add-on profiles.
+class T_Pac_ALU_VerbinderSet : public T_ALU_Agent<T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet, T_Pac_Ctrl_ALU_VerbinderSet,
+                                                  ALU_Agent::Befehle | ALU_Agent::Menue> {
+    PX_CLASS(T_Pac_ALU_VerbinderSet)
+public:
+    T_Pac_ALU_VerbinderSet(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& set, bool neu);
+    ~T_Pac_ALU_VerbinderSet() override { InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GetKurzbezeichnung() const;
+};
+
+class T_Pac_View_ALU_VerbinderSet : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_VerbinderSet)
+public:
+    enum { ID_KURZBEZ = 2, ID_BEZ = 4, ID_PREIS = 18, ID_RABATT = 20, ID_BESTELLNR = 23, ID_DRUCKTEXT = 25, ID_VERBINDER = 10,
+           ID_ZUSATZ = 16, ID_V_NEU = 6, ID_V_BEARBEITEN = 7, ID_V_LOESCHEN = 8, ID_Z_NEU = 12, ID_Z_BEARBEITEN = 13, ID_Z_LOESCHEN = 14 };
+    enum { CMD_V_NEU = 1200, CMD_V_LOESCHEN = 1201, CMD_V_BEARBEITEN = 1202, CMD_Z_NEU = 1363, CMD_Z_BEARBEITEN = 1210,
+           CMD_Z_LOESCHEN = 1364 };
+    T_Pac_View_ALU_VerbinderSet(T_Pac_Basis* pac, M_VerbinderSets* model, T_WidgetContainer* base, const T_ID& profilgruppe, const T_ID& set);
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void LoadUserDataListView();
+    void SaveUserDataListView();
+    void SetFormatAndValidator();
+
+    void ListeFuellenVerbinder() { Fuellen(ID_VERBINDER); }
+    void ListeFuellenZusatzprofil() { Fuellen(ID_ZUSATZ); }
+    bool GibIndexForSelectVerbinder(int& i) const { return Einzeln(ID_VERBINDER, i); }
+    bool GibIndexForSelectZusatzprofil(int& i) const { return Einzeln(ID_ZUSATZ, i); }
+    bool GibSelectItemListeVerbinder(T_ListItemList& rows) const { return Gewaehlt(ID_VERBINDER, rows); }
+    bool GibSelectItemListeZusatzprofil(T_ListItemList& rows) const { return Gewaehlt(ID_ZUSATZ, rows); }
+    void SetSelektItemVerbinder(int i) { Waehle(ID_VERBINDER, i); }
+    void SetSelektItemZusatzprofil(int i) { Waehle(ID_ZUSATZ, i); }
+    void SelectNewVerbinder() { Letzte(ID_VERBINDER); }
+    void SelectNewZusatzprofil() { Letzte(ID_ZUSATZ); }
+    bool VerbinderListViewHasFocus() const { return HatFokus(ID_VERBINDER); }
+    bool ZusatzprofilListViewHasFocus() const { return HatFokus(ID_ZUSATZ); }
+    const T_ID& GetProfilgruppeID() const { return m_profilgruppe; }
+    void SetzeChooseButton_Rabattgruppe(const T_LStringW& kurzbez);
+
+    // The list of a profile kind (7: connector articles, else add-on profiles).
+    static int ListeDerArt(int art) { return art == 7 ? ID_VERBINDER : ID_ZUSATZ; }
+    void Fuellen(int liste);
+    bool Einzeln(int liste, int& i) const;
+    bool Gewaehlt(int liste, T_ListItemList& rows) const;
+    void Waehle(int liste, int i);
+    void Letzte(int liste);
+    bool HatFokus(int liste) const;
+
+private:
+    M_VerbinderSets* m_modell;
+    T_ID m_profilgruppe, m_set;
+    bool m_gefuellt = false;
+};
+
+class T_Pac_Ctrl_ALU_VerbinderSet : public T_ALU_Ctrl<M_VerbinderSets> {
+    PX_CLASS(T_Pac_Ctrl_ALU_VerbinderSet)
+public:
+    T_Pac_Ctrl_ALU_VerbinderSet(T_Uc_Basis* uc, M_VerbinderSets* m, T_Pac_View_ALU_VerbinderSet* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool ValidateData() override;
+    // A refused insert or update is shown and keeps the dialog open with the input.
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    void OnCmd_VerbinderNew() { Neu(7); }
+    void OnCmd_VerbinderKill() { Loeschen(7); }
+    void OnCmd_VerbinderEdit() { Bearbeiten(7); }
+    void OnCmd_ZusatzprofilNew() { Neu(5); }
+    void OnCmd_ZusatzprofilKill() { Loeschen(5); }
+    void OnCmd_ZusatzprofilEdit() { Bearbeiten(5); }
+    void OnButtonSelectRabattgruppe();
+
+private:
+    void Neu(int art);
+    void Bearbeiten(int art);
+    void Loeschen(int art);
+    bool EintragDialog(int art);
+    T_Pac_View_ALU_VerbinderSet* m_sicht;
+};
+
+// ---- an entry of a set
+
+class T_Pac_View_ALU_VerbinderSet_Profil;
+class T_Pac_Ctrl_ALU_VerbinderSet_Profil;
+
+// Edits one entry (profile and count) of the list of its kind: the model's entry index, -1 for
+// its temporary entry; a working copy written into the list only on confirmation.
+class T_Pac_ALU_VerbinderSet_Profil
+    : public T_ALU_Agent<T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet_Profil, T_Pac_Ctrl_ALU_VerbinderSet_Profil> {
+    PX_CLASS(T_Pac_ALU_VerbinderSet_Profil)
+public:
+    T_Pac_ALU_VerbinderSet_Profil(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const int& art);
+    ~T_Pac_ALU_VerbinderSet_Profil() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+class T_Pac_View_ALU_VerbinderSet_Profil : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_VerbinderSet_Profil)
+public:
+    enum { ID_PROFIL = 4, ID_BEZ = 3, ID_ANZAHL = 6 };
+    T_Pac_View_ALU_VerbinderSet_Profil(T_Pac_Basis* pac, M_VerbinderSets* model, T_WidgetContainer* base, const T_ID& profilgruppe,
+                                       const int& art);
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override {}
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int state) override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_VERBINDERSETPROFIL"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_VERBINDERSETPROFIL"); }
+    void SetzeProfil(const T_LStringW& kurzbez, const T_ID& profil);
+    bool ValidateProfil() const { return m_profil.IsValid(); }
+    bool ValidateAnzahl() const;
+    bool UpdateCheckModelData();
+    const T_ID& GetProfilgrID() const { return m_profilgruppe; }
+    int GetArt() const { return m_art; }
+
+private:
+    M_VerbinderSets* m_modell;
+    T_ID m_profilgruppe, m_profil;
+    int m_art;
+    bool m_gefuellt = false;
+    T_ALU_Element<T_Velmar_VerbinderSetProfil> m_element;
+};
+
+class T_Pac_Ctrl_ALU_VerbinderSet_Profil : public T_ALU_Ctrl<M_VerbinderSets> {
+    PX_CLASS(T_Pac_Ctrl_ALU_VerbinderSet_Profil)
+public:
+    T_Pac_Ctrl_ALU_VerbinderSet_Profil(T_Uc_Basis* uc, M_VerbinderSets* m, T_Pac_View_ALU_VerbinderSet_Profil* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+    void OnChooseProfil();
+
+private:
+    T_Pac_View_ALU_VerbinderSet_Profil* m_sicht;
+};
+
+// ---- save as
+
+class T_Pac_View_ALU_VerbinderSetSaveAs : public T_ALU_SaveAsView {
+    PX_CLASS(T_Pac_View_ALU_VerbinderSetSaveAs)
+public:
+    using T_ALU_SaveAsView::T_ALU_SaveAsView;
+};
+class T_Pac_Ctrl_ALU_VerbinderSetSaveAs : public T_ALU_SaveAsCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_VerbinderSetSaveAs)
+public:
+    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
+};
+// The copy of the set the model's m_IDQuelle names, on the kit's save-as dialog.
+class T_Pac_ALU_VerbinderSetSaveAs : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_VerbinderSetSaveAs)
+public:
+    T_Pac_ALU_VerbinderSetSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_VerbinderSetSaveAs() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_LStringW GibKurzbezeichnung() const;
+
+private:
+    T_ALU_SaveAsArt m_art;
+};
