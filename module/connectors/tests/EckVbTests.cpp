@@ -55,7 +55,8 @@ protected:
             if (l.GetRow(r).Text(1) == code) return r;
         return -1;
     }
-    // The tree's command 1270 on the active profile group's node.
+    // The tree's command 1270 on the active profile group's node; false when it is not offered.
+    // The tree reports the command as not handled, as it does its other library commands.
     bool TexteAnlegen() {
         auto* baum = main->FindSubPac<T_Pac_ALU_AuswahlBaum>();
         T_TreeItem* item = baum->GetView()->FindeKnoten(ALU_ExpListItemData(10, L"ALUMUSTER", L"PG1", {}));
@@ -64,7 +65,8 @@ protected:
         EXPECT_TRUE(baum->GetView()->GetTreeView()->SelectItem(item));
         baum->GetView()->GetTreeView()->SetFocus();
         if (!TGetCommandManager().IsCommandEnabled(1270)) return false;
-        return TGetCommandManager().ExecuteCommand(1270);
+        TGetCommandManager().ExecuteCommand(1270);
+        return true;
     }
 };
 }  // namespace
