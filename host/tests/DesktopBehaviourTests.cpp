@@ -165,10 +165,10 @@ TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedIntoAGridCellWithoutLeavingIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
     ASSERT_NE(right, nullptr);
-    // The main-profile corner connections: a page of a grid (the seal texts have fields).
+    // The glazing identifiers: a page of a grid (the seal texts have fields).
     auto* texte = TGetMainWindow().Find<T_TabContainer>(10000);
     ASSERT_NE(texte, nullptr);
-    ASSERT_TRUE(texte->ChooseTab(3));
+    ASSERT_TRUE(texte->ChooseTab(5));
     Settle();
     QTableWidget* table = nullptr;
     for (QTableWidget* t : right->widget()->findChildren<QTableWidget*>())
@@ -205,7 +205,7 @@ TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedIntoAGridCellWithoutLeavingIt) {
     auto stored = [&] {
         std::vector<T_Row> rows;
         T_Error err;
-        EXPECT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_TEXTEECKVBHAUPTPROFIL WHERE BEZUGKENNUNG = '7'", {}, rows, err));
+        EXPECT_TRUE(env->WorkSpace().Query("SELECT TEXT FROM ALU_TEXTVERGLASUNGSKENNUNG WHERE KENNUNG = '7'", {}, rows, err));
         const T_LStringW* s = rows.empty() ? nullptr : std::get_if<T_LStringW>(&rows[0][0]);
         return s ? *s : T_LStringW(L"(none)");
     };

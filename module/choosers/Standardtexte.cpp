@@ -33,8 +33,8 @@ T_Pac_ALU_Standardtexte::T_Pac_ALU_Standardtexte(T_PacRunMode* runMode, T_Pac_Ba
 bool T_Pac_ALU_Standardtexte::InitSubPacs() {
     AddSubPac(new T_Pac_ALU_Rahmendichtungen(new T_PacRunAsSubPac, this));
     AddSubPac(new T_Pac_ALU_Fluegeldichtungen(new T_PacRunAsSubPac, this));
-    AddSubPac(new T_Pac_ALU_ListeEckVbHauptprofil(new T_PacRunAsSubPac, this));
-    AddSubPac(new T_Pac_ALU_ListeEckVbGlasleistenDichtungen(new T_PacRunAsSubPac, this));
+    AddSubPac(ALU_Standardtexte::NeueEckVbHauptprofilSeite(new T_PacRunAsSubPac, this));
+    AddSubPac(ALU_Standardtexte::NeueEckVbGlasleistenDichtungenSeite(new T_PacRunAsSubPac, this));
     AddSubPac(new T_Pac_ALU_Verglasungskennung(new T_PacRunAsSubPac, this));
     return true;
 }
@@ -144,32 +144,6 @@ template <class Model> Model& As(T_Model_Basis& m) { return static_cast<Model&>(
 using Z = T_Pac_ALU_TextTabelle::Zugriff;
 
 }  // namespace
-
-T_Pac_ALU_ListeEckVbHauptprofil::T_Pac_ALU_ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_ALU_TextTabelle(runMode, parent,
-                            {L"T_Uc_ALU_EckVbHauptprofil", L"TST_BEZUGKENNUNG",
-                             [](T_Model_Basis& m, const T_ID& g) {
-                                 auto& model = As<T_Pac_Model_ALU_EckVbHauptprofil>(m);
-                                 model.SetProfilgruppe(model.GetAktiveProfilgruppe());
-                                 return model.GibEckVbHauptprofil(g);
-                             },
-                             [](T_Model_Basis& m, const T_ID& g, const T_ALU_TextZeilen& r, T_Error& e) {
-                                 return As<T_Pac_Model_ALU_EckVbHauptprofil>(m).SpeichereEckVbHauptprofil(g, r, e);
-                             }}) {
-    Build();
-}
-
-T_Pac_ALU_ListeEckVbGlasleistenDichtungen::T_Pac_ALU_ListeEckVbGlasleistenDichtungen(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_ALU_TextTabelle(runMode, parent,
-                            {L"T_Uc_ALU_EckVbGlasleistenDichtungen", L"TST_BEZUGKENNUNG",
-                             [](T_Model_Basis& m, const T_ID& g) {
-                                 return As<T_Pac_Model_ALU_EckVbGlasleistenDichtungen>(m).GibEckVbGlasleistenDichtungen(g);
-                             },
-                             [](T_Model_Basis& m, const T_ID& g, const T_ALU_TextZeilen& r, T_Error& e) {
-                                 return As<T_Pac_Model_ALU_EckVbGlasleistenDichtungen>(m).SpeichereEckVbGlasleistenDichtungen(g, r, e);
-                             }}) {
-    Build();
-}
 
 T_Pac_ALU_Verglasungskennung::T_Pac_ALU_Verglasungskennung(T_PacRunMode* runMode, T_Pac_Basis* parent)
     : T_Pac_ALU_TextTabelle(runMode, parent,

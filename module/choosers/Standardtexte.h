@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/choosers/Standardtexte.h"
+#include "platform/business/connectors/EckVbTexte.h"
 #include "platform/kit/Agent.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Grid.h"
@@ -7,6 +8,12 @@
 
 class T_Pac_View_ALU_Standardtexte;
 class T_Pac_View_ALU_TextTabelle;
+
+// The corner-connection tabs (3 and 4) are the connectors area's pages, which makes them.
+namespace ALU_Standardtexte {
+T_Pac_Basis* NeueEckVbHauptprofilSeite(T_PacRunMode* runMode, T_Pac_Basis* parent);
+T_Pac_Basis* NeueEckVbGlasleistenDichtungenSeite(T_PacRunMode* runMode, T_Pac_Basis* parent);
+}  // namespace ALU_Standardtexte
 
 // The standard-texts page (right-hand panel 4000): five tabs, each the page of another area's
 // texts; a tab that becomes current has its component reload through the component's model.
@@ -118,15 +125,13 @@ private:
     T_Pac_View_ALU_TextTabelle* m_viewT;
 };
 
-// The five text pages, each with its own class name (the standard-texts page places them by it).
+// The text pages of a grid, each with its own class name (the standard-texts page places them by it).
 #define PX_ALU_TEXT_PAGE(Name)                                                       \
     class Name : public T_Pac_ALU_TextTabelle {                                      \
         PX_CLASS(Name)                                                               \
     public:                                                                          \
         Name(T_PacRunMode* runMode, T_Pac_Basis* parent);                            \
     };
-PX_ALU_TEXT_PAGE(T_Pac_ALU_ListeEckVbHauptprofil)
-PX_ALU_TEXT_PAGE(T_Pac_ALU_ListeEckVbGlasleistenDichtungen)
 PX_ALU_TEXT_PAGE(T_Pac_ALU_Verglasungskennung)
 #undef PX_ALU_TEXT_PAGE
 

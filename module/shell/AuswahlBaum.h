@@ -203,6 +203,9 @@ protected:
     void BeschichterDatenpaketErstellen();
     void Exportieren(bool unterHersteller, bool serie, bool drittes);
     void Export_Webshop();
+    // The glazing-bead and seal corner-connection texts of the active profile group, every
+    // reference the group lacks.
+    void Test_TexteAnlegen();
     void StammdatenIDsBearbeiten();
     void OnCmd_ProfilUebersicht(const int& profilArt);
     // The prices of the profiles of a kind: converted, read from a CSV file, written to one.

@@ -1,5 +1,6 @@
 #include "module/shell/AuswahlBaum.h"
 #include "platform/business/coaters/Beschichter.h"
+#include "platform/business/connectors/EckVbTexte.h"
 #include "module/choosers/Hersteller.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/choosers/VerwaltungID.h"
@@ -77,7 +78,7 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {10, 10, 1201, [](C& c, K k) { c.Loesche(k); }},
         {10, 10, 1254, exportieren(true, false, false)},
         {10, 10, 1296, exportieren(true, false, true)},
-        {10, 10, 1270, offen, false},  // corner-connection texts
+        {10, 10, 1270, [](C& c, K) { c.Test_TexteAnlegen(); }, false},
         {10, 10, 1331, [](C& c, K) { c.Export_Webshop(); }},
         {13, 13, 1200, post(L"23")},
         {14, 14, 1200, post(L"33")},
@@ -303,6 +304,14 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::Export_Webshop() {
     if (!db) return;
     db->SetOwner(m_pac);
     db->Export_Webshop(m_mainUc->GibAktiveProfilgruppe());
+}
+
+void T_Pac_Ctrl_ALU_AuswahlBaum::Test_TexteAnlegen() {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_EckVbGlasleistenDichtungen>();
+    if (!uc) return;
+    // A refusal is told; the texts' page shows the new rows when it is open.
+    if (!uc->EckVbGlasleistenDichtungenAllAnlegen(m_mainUc->GibIDAktiveProfilgruppe())) ShowErrors(uc->GetModel()->GetErrors());
+    else uc->GetModel()->SetChanged(L"X");
 }
 
 // ---- dialogs of other areas

@@ -3,6 +3,7 @@
 #include "platform/business/common/MultilanguageRTF.h"
 #include "platform/business/common/StubUseCases.h"
 #include "platform/business/choosers/Hersteller.h"
+#include "platform/business/connectors/EckVbTexte.h"
 #include "platform/business/processing/BearbeitungsSystem.h"
 #include "platform/business/systems/Falzkennzeichen.h"
 #include "platform/data/BoFactory.h"

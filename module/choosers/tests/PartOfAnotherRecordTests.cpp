@@ -57,10 +57,10 @@ TEST_F(PartOfAnotherRecord, AListReadForOneRecordIsNeverWrittenUnderAnother) {
         r.SetHersteller(maker);
         r.SetKurzbezeichnung(L"PG2");
     });
-    T_Pac_Model_ALU_EckVbHauptprofil texte(&WorkSpace());
+    T_Pac_Model_ALU_TextVerglasungskennung texte(&WorkSpace());
     T_Error err;
-    ASSERT_TRUE(texte.SpeichereEckVbHauptprofil(group, {{T_ID(), L"GS", L"Gehrung"}}, err)) << ErrorText(err).ToUtf8();
-    ASSERT_TRUE(texte.SpeichereEckVbHauptprofil(other, {{T_ID(), L"SD", L"Stoß dort"}}, err)) << ErrorText(err).ToUtf8();
+    ASSERT_TRUE(texte.SpeichereTextVerglasungskennung(group, {{T_ID(), L"VG", L"Verbundglas"}}, err)) << ErrorText(err).ToUtf8();
+    ASSERT_TRUE(texte.SpeichereTextVerglasungskennung(other, {{T_ID(), L"EG", L"Einfachglas dort"}}, err)) << ErrorText(err).ToUtf8();
 
     T_ALU_Bestelltabelle tabelle;
     struct Fall {
@@ -85,10 +85,10 @@ TEST_F(PartOfAnotherRecord, AListReadForOneRecordIsNeverWrittenUnderAnother) {
              return StoreUnder(tabelle.segmente, tb, e);
          }, L"ALU_MSG_TEIL_ANDERER_DATENSATZ"},
         {"standard texts of a profile group", [&](T_Error& e) {
-             T_ALU_TextZeilen rows = texte.GibEckVbHauptprofil(group);
+             T_ALU_TextZeilen rows = texte.GetTextVerglasungskennung(group);
              EXPECT_EQ(rows.size(), 1u);
              for (auto& r : rows) r.text = L"überschrieben";
-             return texte.SpeichereEckVbHauptprofil(other, rows, e);
+             return texte.SpeichereTextVerglasungskennung(other, rows, e);
          }, L"TDI32_RECORD_NOT_FOUND"},
     };
     for (const Fall& f : faelle) {

@@ -1,5 +1,6 @@
 #include "module/choosers/tests/ChooserFixture.h"
 #include "module/choosers/Standardtexte.h"
+#include "module/connectors/EckVbTexte.h"
 #include "platform/core/UserManager.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/testsupport/FaultInjection.h"
@@ -110,43 +111,38 @@ TEST_F(StandardTexts, RefusedTextsKeepTheUsersInput) {
 TEST_F(StandardTexts, TabsReloadTheirTextsAndKeepUnsavedEdits) {
     ASSERT_TRUE(env->GrantExclusiveAccess());
     T_ID other = Insert<T_VelmarBO_Profilgruppen>([this](auto& r) { r.SetHersteller(maker); r.SetKurzbezeichnung(L"PG2"); });
-    Insert<T_VelmarBO_TexteEckVbHauptprofil>([this](auto& r) { r.SetProfilgruppe(group); r.SetBezugkennung(L"E1"); r.SetBezeichnung(L"Gehrung"); });
-    Insert<T_VelmarBO_TexteEckVbHauptprofil>([&](auto& r) { r.SetProfilgruppe(other); r.SetBezugkennung(L"E9"); r.SetBezeichnung(L"Andere"); });
+    Insert<T_VelmarBO_TextVerglasungskennung>([this](auto& r) { r.SetProfilgruppe(group); r.SetKennung(L"E1"); r.SetText(L"Einfachglas"); });
+    Insert<T_VelmarBO_TextVerglasungskennung>([&](auto& r) { r.SetProfilgruppe(other); r.SetKennung(L"E9"); r.SetText(L"Andere"); });
     ShowPage();
     T_TabContainer* tabs = Page().GetView()->GetTabContainer();
-    auto& corners = Tab<T_Pac_ALU_ListeEckVbHauptprofil>();
-    auto* cornerModel = TGetUcServer().Get<T_Uc_ALU_EckVbHauptprofil>()->GetModel();
-    cornerModel->ClearSentCodes();
-    EXPECT_TRUE(tabs->ChooseTab(3));
-    EXPECT_EQ(cornerModel->GetSentCodes(), std::vector<T_LStringW>{L"X"});
-    EXPECT_EQ(Rows(corners), (Pairs{{L"E1", L"Gehrung"}}));
-    EXPECT_EQ(cornerModel->GetProfilGrID(), group);
+    auto& glazing = Tab<T_Pac_ALU_Verglasungskennung>();
+    auto* glazingModel = TGetUcServer().Get<T_Uc_ALU_TextVerglasungskennung>()->GetModel();
+    glazingModel->ClearSentCodes();
+    EXPECT_TRUE(tabs->ChooseTab(5));
+    EXPECT_EQ(glazingModel->GetSentCodes(), std::vector<T_LStringW>{L"X"});
+    EXPECT_EQ(Rows(glazing), (Pairs{{L"E1", L"Einfachglas"}}));
 
     // Typed but not saved: another tab and back keeps the edit; saving stores it.
-    Edit(corners, 2, L"E2", L"Stumpf");
+    Edit(glazing, 2, L"E2", L"Verbundglas");
     EXPECT_TRUE(tabs->ChooseTab(4));
-    EXPECT_TRUE(tabs->ChooseTab(3));
-    EXPECT_EQ(Rows(corners), (Pairs{{L"E1", L"Gehrung"}, {L"E2", L"Stumpf"}}));
+    EXPECT_TRUE(tabs->ChooseTab(5));
+    EXPECT_EQ(Rows(glazing), (Pairs{{L"E1", L"Einfachglas"}, {L"E2", L"Verbundglas"}}));
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
 
     // The tree's message starts again on tab 1; another group shows its own texts.
     MainModel().SetzeAktiveProfilgruppe(L"PG2");
     ShowPage();
     EXPECT_EQ(tabs->GetActiveTab(), 1);
-    EXPECT_TRUE(tabs->ChooseTab(3));
-    EXPECT_EQ(Rows(corners), (Pairs{{L"E9", L"Andere"}}));
-    T_Error err;
-    EXPECT_EQ(T_VelmarBO_TexteEckVbHauptprofil::Select(WorkSpace(), {{"Profilgruppe", group}}, {}, err).size(), 2u);
-
-    // Glazing identifiers round trip as well.
-    auto& glazing = Tab<T_Pac_ALU_Verglasungskennung>();
     EXPECT_TRUE(tabs->ChooseTab(5));
-    Edit(glazing, 1, L"VK", L"Verbundglas");
-    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
-    auto stored = T_VelmarBO_TextVerglasungskennung::Select(WorkSpace(), {}, {}, err);
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]->GetRecord().GetProfilgruppe(), other);
-    EXPECT_EQ(stored[0]->GetRecord().GetText(), T_LStringW(L"Verbundglas"));
+    EXPECT_EQ(Rows(glazing), (Pairs{{L"E9", L"Andere"}}));
+    T_Error err;
+    EXPECT_EQ(T_VelmarBO_TextVerglasungskennung::Select(WorkSpace(), {{"Profilgruppe", group}}, {}, err).size(), 2u);
+
+    // The corner-connection tab of the other group lists that group's kinds.
+    EXPECT_TRUE(tabs->ChooseTab(3));
+    auto* corners = Page().FindSubPac<T_Pac_ALU_ListeEckVbHauptprofil>();
+    ASSERT_NE(corners, nullptr);
+    EXPECT_EQ(TGetUcServer().Get<T_Uc_ALU_EckVbHauptprofil>()->GetModel()->GetProfilGrID(), other);
 }
 
 TEST_F(StandardTexts, PagePlacesItsTabsByClassNameAndBlocksNewAndSaveAs) {

@@ -1,5 +1,6 @@
 #include "module/profiles/tests/ProfileTabFixture.h"
 #include "module/profiles/variants/BaugruppeEckvb.h"
+#include "module/connectors/EckVbChooser.h"
 #include "module/profiles/variants/BaugruppeProfil.h"
 #include "module/profiles/variants/ProfilAllgTab.h"
 #include "module/profiles/editor/HauptProfileBearbAllgemein.h"
@@ -40,6 +41,29 @@ protected:
         int farbzuordnung;
         std::vector<const wchar_t*> ecken;
     };
+    // A main-profile corner connection of the group the chooser offers.
+    void Eckverbindung(const T_LStringW& code, const T_LStringW& bez = L"Ecke") {
+        T_VelmarBO_TexteEckVbHauptprofil t;
+        t.Rec().SetProfilgruppe(gruppe);
+        t.Rec().SetBezugkennung(code);
+        t.Rec().SetBezeichnung(bez);
+        T_Error err;
+        EXPECT_TRUE(t.Insert(WorkSpace(), err));
+    }
+    // The corner-connection chooser's answer: the row of the code.
+    void ChooserWahl(const T_LStringW& code) {
+        Modal().AnswerDialog(L"TST_Eckverbindungen", [code](T_DialogWindow& c) {
+            T_ListView* l = c.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE);
+            for (int r = 0; l && r < l->GetRowCount(); ++r)
+                if (l->GetRow(r).Text(0) == code) return l->SelectRows({r});
+            return false;
+        });
+    }
+    // Presses a choose button of the corner-connection dialog (its chooser answered next).
+    static bool Druecke(T_DialogWindow& w, int knopf, const T_LStringW& danach) {
+        auto* b = w.Find<T_PushButton>(knopf);
+        return b && b->Click() && b->GetText() == danach;
+    }
     T_ID Baugruppe(const T_LStringW& kurz, const std::vector<Glied>& glieder) {
         T_ID id = AddProfil(kurz, 4);
         SetzeProfil(id, [](T_Velmar_ProfileAllg& p) { p.SetT3TecBlob({'s', 'k'}); });
@@ -395,6 +419,7 @@ TEST_F(AssemblyTabs, TheConnectorCodeAndInsulationZoneMoveBetweenMembers) {
 // dropped on cancel; a connection without the group profile's type is refused.
 TEST_F(AssemblyTabs, TheCornerConnectionsOfAMember) {
     Exklusiv();
+    for (const wchar_t* code : {L"EV-9", L"EV-1B"}) Eckverbindung(code);
     T_ID bg = Baugruppe(L"BG4", {{L"A", glas, 0, {L"EV-1", L"EV-2"}}});
     V* tab = OeffneBaugruppe(bg);
     ASSERT_NE(tab, nullptr);
@@ -427,14 +452,17 @@ TEST_F(AssemblyTabs, TheCornerConnectionsOfAMember) {
             EXPECT_EQ(l->GetSelection(), std::vector<int>{1});
             return f.bestaetigen;
         }, [&] {
-            // The new connection: refused without the group profile's type, then given one.
-            Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(E::ID_GRUPPENPROFIL + 13)->Type(L"2,5"); });
+            // The new connection: refused without the group profile's kind, then given one
+            // through the corner-connection chooser.
+            Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(E::ID_KORR_WAAG)->Type(L"2,5"); });
             Modal().AnswerMessage(L"ALU_MSG_ECKVB_BAUGRUPPE_EMPTY", T_MessageBox::ResOk);
-            Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return w.Find<T_Edit>(E::ID_GRUPPENPROFIL)->Type(L"EV-9"); });
+            Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) { return Druecke(w, E::ID_GRUPPENPROFIL, L"EV-9"); });
+            ChooserWahl(L"EV-9");
             Modal().AnswerDialog(L"TST_Profil_Speichern_Unter", [](T_DialogWindow& w) {
-                EXPECT_EQ(w.Find<T_Edit>(E::ID_GRUPPENPROFIL)->GetText(), T_LStringW(L"EV-1"));
-                return w.Find<T_Edit>(E::ID_GRUPPENPROFIL)->Type(L"EV-1B");
+                EXPECT_EQ(w.Find<T_PushButton>(E::ID_GRUPPENPROFIL)->GetText(), T_LStringW(L"EV-1"));
+                return Druecke(w, E::ID_GRUPPENPROFIL, L"EV-1B");
             });
+            ChooserWahl(L"EV-1B");
             Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResNo);
             Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
         }));

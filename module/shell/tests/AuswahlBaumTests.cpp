@@ -869,10 +869,10 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         {7, {1201, 1256, 1276, 1295}},
         {8, {}},
         {9, {1200}},
-        // 1270 and 1962 wait for dialogs not built yet, 1200 on kinds 3, 89 and 96 for their
+        // 1962 waits for a dialog not built yet, 1200 on kinds 3, 89 and 96 for their
         // lists: offered, never enabled. On 27 the rebate-code list creates, on 82 the
         // outer-frame dialog.
-        {10, {1201, 1254, 1296, 1331}},
+        {10, {1201, 1254, 1270, 1296, 1331}},
         {11, {}},
         {15, {}},
         {16, {1200}},

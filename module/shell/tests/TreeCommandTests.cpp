@@ -143,7 +143,6 @@ TEST_F(TreeCommands, CommandsOutsideTheTableAndUnbuiltDialogsStayUnhandled) {
     Click(43, L"ALUMUSTER", L"GR1");
     for (int id : {50040, 50043, 1201}) EXPECT_FALSE(Dispatch(id)) << id;
     Click(10, L"ALUMUSTER", L"GR1");
-    EXPECT_FALSE(Dispatch(1270));
     EXPECT_FALSE(Dispatch(50043)) << "copy is for coaters and series";
     EXPECT_TRUE(Modal().Messages().empty()) << "nothing was asked";
     EXPECT_EQ(Rows<T_VelmarBO_Profilgruppen>().size(), 2u);

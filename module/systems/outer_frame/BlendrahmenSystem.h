@@ -1,4 +1,5 @@
 #pragma once
+#include "module/connectors/EckVbChooser.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/kit/Agent.h"
@@ -461,25 +462,6 @@ private:
     T_Pac_View_ALU_BlendrSysAufdopplung* m_sicht;
 };
 
-// The chooser of main-profile corner connections: the profile group's corner-connection texts
-// (reference code, kind, designation); confirming needs exactly one row.
-class T_Pac_ALU_F1ListeEckVbHauptprofil : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_F1ListeEckVbHauptprofil)
-public:
-    T_Pac_ALU_F1ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent, int auswahl, const T_ID& profil);
-    ~T_Pac_ALU_F1ListeEckVbHauptprofil() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_LStringW GebeBezeichnung() const { return m_gewaehlt; }
-    void SetzeGewaehlt(const T_LStringW& code) { m_gewaehlt = code; }
-    int GibAuswahl() const { return m_auswahl; }
-    const T_ID& GibProfil() const { return m_profil; }
-
-private:
-    int m_auswahl;
-    T_ID m_profil;
-    T_LStringW m_gewaehlt;
-};
 
 // Shared by the three dialogs: the profile chooser (filter code) and the corner-connection
 // chooser (under construction safety only once a profile is chosen).

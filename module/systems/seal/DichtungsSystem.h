@@ -1,4 +1,5 @@
 #pragma once
+#include "module/connectors/EckVbChooser.h"
 #include "platform/business/systems/DichtungsSystem.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/DichtZeilenListe.h"
@@ -430,23 +431,6 @@ public:
     ~T_Pac_ALU_DichtSysGlasDicht() override { InstallViewAndCtrl(nullptr, nullptr); }
 };
 
-// The chooser of the group's glazing-bead and seal corner connections (short text, reference,
-// designation); confirming needs exactly one row.
-class T_Pac_ALU_F1ListeEckVbGlasleiste : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_F1ListeEckVbGlasleiste)
-public:
-    T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode* runMode, T_Pac_Basis* parent, bool dichtung);
-    ~T_Pac_ALU_F1ListeEckVbGlasleiste() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_LStringW GebeBezeichnung() const { return m_gewaehlt; }
-    void SetzeGewaehlt(const T_LStringW& k) { m_gewaehlt = k; }
-    bool IstDichtung() const { return m_dichtung; }
-
-private:
-    bool m_dichtung;
-    T_LStringW m_gewaehlt;
-};
 
 T_Pac_Basis* ALU_CreateDichtungsSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
 T_Pac_Basis* ALU_CreateDichtSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);

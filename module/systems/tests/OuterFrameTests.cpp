@@ -175,7 +175,7 @@ protected:
         });
     }
     void EckWahl(const T_LStringW& code) {
-        Modal().AnswerDialog(L"TST_Eckverbindungen", [code](T_DialogWindow& w) { return Waehle(w.Find<T_ListView>(2), code); });
+        Modal().AnswerDialog(L"TST_Eckverbindungen", [code](T_DialogWindow& w) { return Waehle(w.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE), code); });
     }
 
     // The editor shows three tabs without construction safety and six with it; a second opening

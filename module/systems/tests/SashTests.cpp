@@ -1,4 +1,5 @@
 #include "module/choosers/XListen.h"
+#include "module/connectors/EckVbChooser.h"
 #include "module/series/SerienInhalt.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/TreeRecords.h"
@@ -183,7 +184,7 @@ protected:
         });
     }
     void EckWahl(const T_LStringW& code) {
-        Modal().AnswerDialog(L"TST_Eckverbindungen", [code](T_DialogWindow& w) { return Waehle(w.Find<T_ListView>(2), code); });
+        Modal().AnswerDialog(L"TST_Eckverbindungen", [code](T_DialogWindow& w) { return Waehle(w.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE), code); });
     }
     void OhneZugriff() {
         TGetProfUserManager().SetExclusiveAccess(false);

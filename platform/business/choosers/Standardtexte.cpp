@@ -94,13 +94,6 @@ T_TextTable<T_Velmar_TexteDichtRahmenFlg> DichtTable(const T_LStringW& art) {
             }};
 }
 
-template <class R> T_TextTable<R> KeyedTable() {
-    return {{},
-            [](const R& r) { return r.GetBezugkennung(); },
-            [](const R& r) { return r.GetBezeichnung(); },
-            [](R& r, const T_ALU_TextZeile& z) { r.SetBezugkennung(z.schluessel); r.SetBezeichnung(z.text); }};
-}
-
 T_TextTable<T_Velmar_TextVerglasungskennung> KennungTable() {
     return {{},
             [](const T_Velmar_TextVerglasungskennung& r) { return r.GetKennung(); },
@@ -202,25 +195,6 @@ bool T_Pac_Model_ALU_TexteDichtRahmenFlg::SpeichereTexteDichtRahmenFlg(const T_I
         r.schluessel = T_LStringW::Number(pos);  // "07" and "7" are one position
     }
     return Save(m_ws, DichtTable(art), group, normalised, err);
-}
-
-T_ALU_TextZeilen T_Pac_Model_ALU_EckVbHauptprofil::GibEckVbHauptprofil(const T_ID& group) {
-    if (group.IsNull()) return {};
-    return Load(m_ws, KeyedTable<T_Velmar_TexteEckVbHauptprofil>(), group);
-}
-
-bool T_Pac_Model_ALU_EckVbHauptprofil::SpeichereEckVbHauptprofil(const T_ID& group, const T_ALU_TextZeilen& rows, T_Error& err) {
-    return MayWrite(group, err) && Save(m_ws, KeyedTable<T_Velmar_TexteEckVbHauptprofil>(), group, rows, err);
-}
-
-T_ALU_TextZeilen T_Pac_Model_ALU_EckVbGlasleistenDichtungen::GibEckVbGlasleistenDichtungen(const T_ID& group) {
-    if (group.IsNull()) return {};
-    return Load(m_ws, KeyedTable<T_Velmar_TexteEckVbGlasleistenDichtungen>(), group);
-}
-
-bool T_Pac_Model_ALU_EckVbGlasleistenDichtungen::SpeichereEckVbGlasleistenDichtungen(const T_ID& group, const T_ALU_TextZeilen& rows,
-                                                                                     T_Error& err) {
-    return MayWrite(group, err) && Save(m_ws, KeyedTable<T_Velmar_TexteEckVbGlasleistenDichtungen>(), group, rows, err);
 }
 
 T_ALU_TextZeilen T_Pac_Model_ALU_TextVerglasungskennung::GetTextVerglasungskennung(const T_ID& group) {

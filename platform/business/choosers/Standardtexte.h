@@ -90,25 +90,6 @@ private:
     T_LStringW m_zuletzt;
 };
 
-// Corner-connection texts of main profiles; the key is the reference code.
-class T_Pac_Model_ALU_EckVbHauptprofil : public T_Pac_Model_ALU_TextTabelle {
-    PX_CLASS(T_Pac_Model_ALU_EckVbHauptprofil)
-public:
-    using T_Pac_Model_ALU_TextTabelle::T_Pac_Model_ALU_TextTabelle;
-    void SetProfilgruppe(const T_ID& id) { SetProfilGrID(id); }
-    T_ALU_TextZeilen GibEckVbHauptprofil(const T_ID& profilgruppe);
-    bool SpeichereEckVbHauptprofil(const T_ID& profilgruppe, const T_ALU_TextZeilen& rows, T_Error& err);
-};
-
-// Corner-connection texts of glazing beads and seals; the key is the reference code.
-class T_Pac_Model_ALU_EckVbGlasleistenDichtungen : public T_Pac_Model_ALU_TextTabelle {
-    PX_CLASS(T_Pac_Model_ALU_EckVbGlasleistenDichtungen)
-public:
-    using T_Pac_Model_ALU_TextTabelle::T_Pac_Model_ALU_TextTabelle;
-    T_ALU_TextZeilen GibEckVbGlasleistenDichtungen(const T_ID& profilgruppe);
-    bool SpeichereEckVbGlasleistenDichtungen(const T_ID& profilgruppe, const T_ALU_TextZeilen& rows, T_Error& err);
-};
-
 // Glazing-identifier texts; the key is the identifier.
 class T_Pac_Model_ALU_TextVerglasungskennung : public T_Pac_Model_ALU_TextTabelle {
     PX_CLASS(T_Pac_Model_ALU_TextVerglasungskennung)
@@ -130,7 +111,5 @@ public:
         Model m_model;                                                                     \
     };
 PX_ALU_TEXT_USECASE(T_Uc_ALU_TexteDichtRahmenFlg, T_Pac_Model_ALU_TexteDichtRahmenFlg)
-PX_ALU_TEXT_USECASE(T_Uc_ALU_EckVbHauptprofil, T_Pac_Model_ALU_EckVbHauptprofil)
-PX_ALU_TEXT_USECASE(T_Uc_ALU_EckVbGlasleistenDichtungen, T_Pac_Model_ALU_EckVbGlasleistenDichtungen)
 PX_ALU_TEXT_USECASE(T_Uc_ALU_TextVerglasungskennung, T_Pac_Model_ALU_TextVerglasungskennung)
 #undef PX_ALU_TEXT_USECASE

@@ -59,6 +59,10 @@ enum class T_ALU_VerwendungsKategorie {
 // The shared profile model: the one profile open in the editor with its general data, its
 // variants (index 0 the base variant), its usage positions and its dimensions. The explorer
 // list, the editor frame and every tab of the editor observe it.
+// A profile's usage positions under the names the corner-connection dialogs use.
+using T_Velmar_ProfZulVw = T_Velmar_ProfilZulVw;
+using T_VelmarBO_ProfZulVw = T_VelmarBO_ProfilZulVw;
+
 class T_Pac_Model_ALU_ProfAllg : public T_Model_Basis {
     PX_CLASS(T_Pac_Model_ALU_ProfAllg)
 public:
@@ -98,6 +102,12 @@ public:
     // With the profile's row as just read (not read again).
     bool LoadProfilAllg_ByRecord(T_Velmar_ProfileAllg row);
     bool LoadProfilZulVw(const T_ID& profilgruppe, const T_ID& profil);
+    // The designation the profile group gives a main-profile corner connection by its code;
+    // empty for a code the group does not know.
+    T_LStringW GetVerbindungsartGruppenprofilBezeichnung(const T_LStringW& code) const;
+    // A profile's usage positions as stored (a new empty row when it has none); the group
+    // says where the profile belongs and is not read further.
+    std::unique_ptr<T_VelmarBO_ProfZulVw> GibVerwendungNachKID(const T_ID& profilgruppe, const T_ID& profil) const;
     bool LoadProfilMasse(const T_ID& profilgruppe, const T_ID& profil);
     bool HatProfil() const { return m_profil.GetID().IsValid(); }
     // Prepares the loaded profile for display: a profile without variants gets its base variant.

@@ -1,4 +1,5 @@
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/connectors/EckVbKatalog.h"
 #include "platform/data/Records.h"
 #include "platform/framework/Formel.h"
 #include "platform/settings/Formats.h"
@@ -260,4 +261,22 @@ T_LStringW T_Pac_Model_ALU_ProfAllg::GetProfilKurzbezNachKID(const T_ID& id) con
     T_Error err;
     auto bo = T_VelmarBO_ProfileAllg::Load(*m_ws, id, err);
     return bo ? bo->GetRecord().GetKurzbezeichnung() : T_LStringW();
+}
+
+T_LStringW T_Pac_Model_ALU_ProfAllg::GetVerbindungsartGruppenprofilBezeichnung(const T_LStringW& code) const {
+    T_Error err;
+    auto liste = ALU_EckVb::Hauptprofile(m_ws, GetAktiveProfilgruppe(), [](const wchar_t* k) { return TGetResource().GetText(k); }, err);
+    for (const auto& bo : *liste)
+        if (bo->GetRecord().GetBezugkennung() == code) return bo->GetRecord().GetBezeichnung();
+    return {};
+}
+
+std::unique_ptr<T_VelmarBO_ProfZulVw> T_Pac_Model_ALU_ProfAllg::GibVerwendungNachKID(const T_ID&, const T_ID& profil) const {
+    using Z = T_Velmar_ProfZulVw;
+    T_Error err;
+    if (m_ws && profil.IsValid()) {
+        auto rows = T_VelmarBO_ProfZulVw::Select(*m_ws, {{Z::F_Profil, profil}}, {{Z::F_ID}}, err);
+        if (!rows.empty()) return std::move(rows.front());
+    }
+    return std::make_unique<T_VelmarBO_ProfZulVw>();
 }

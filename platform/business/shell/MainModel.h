@@ -10,6 +10,7 @@
 #include <map>
 #include <unordered_map>
 
+class T_VelmarBO_TextEckVbGlasleistenDichtungen;
 using T_VelmarBO_BeschichterListe = T_VelmarBOList<T_VelmarBO_Beschichter>;
 using T_VelmarBO_HerstellerListe = T_VelmarBOList<T_VelmarBO_Hersteller>;
 using T_VelmarBO_ProfilgruppenListe = T_VelmarBOList<T_VelmarBO_Profilgruppen>;
@@ -196,8 +197,16 @@ public:
     const T_LStringW& GetDrucktextDatei() const { return m_drucktextDatei; }
     T_BackgroundJob CreateWorkerThread_Export_Drucktext();
     T_BackgroundJob CreateWorkerThread_Import_Drucktext();
+    // ---- corner connections: the lists of the two corner-connection choosers, kept by the
+    // model until it is asked again (the choosers do not own them). Main profiles: the kinds a
+    // selection value offers (docs/cornerconnections.md) of the profile's group when a profile
+    // is given, else of the active group. Glazing beads and seals: the seals with true, the
+    // glazing beads with false, each with the rows of older files that name neither.
+    T_VelmarBOList<T_VelmarBO_TexteEckVbHauptprofil>* GibListeEckverbindungen(int auswahl, const T_ID& profil);
+    T_VelmarBOList<T_VelmarBO_TextEckVbGlasleistenDichtungen>* GibListeEckverbindungen_Glasleiste(bool dichtung);
 private:
     T_LStringW m_drucktextDatei;
+    std::shared_ptr<void> m_eckvbListe, m_eckvbGlasListe;
 };
 
 class T_Uc_ALU_Pexum : public T_Uc_Basis {

@@ -1,0 +1,191 @@
+#include "module/connectors/EckVbChooser.h"
+#include "platform/business/connectors/EckVbKatalog.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/framework/Settings.h"
+#include "platform/widgets/Resource.h"
+
+namespace {
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+void Spalten(T_ListView& l) {
+    l.SetColumns({{Text(L"TST_Kbez"), 150}, {Text(L"TST_Bezug"), 150}, {Text(L"TST_Bezeichnung"), 150}});
+}
+// A double click on a row confirms the dialog.
+void BeiDoppelklick(T_Event& e) {
+    if (e.key != EVC_LIST_DBLCLICK) return;
+    e.SetProcessed();
+    if (e.row >= 0) T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
+}
+// The list layout is restored only with the dialog's placement.
+bool HatPlatzierung(const T_LStringW& key) {
+    T_Archive a;
+    return TGetSettings().GetUserSetting().ReadArchive(L"VELMAR", key, a);
+}
+}  // namespace
+
+// ======== main profiles
+
+using HView = T_Pac_View_ALU_F1ListeEckVbHauptprofil;
+
+T_Pac_ALU_F1ListeEckVbHauptprofil::T_Pac_ALU_F1ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent, int auswahl,
+                                                                     const T_ID& profil)
+    : T_ALU_Agent(runMode, parent), m_auswahl(auswahl), m_profil(profil) {
+    Installiere(auswahl, profil);
+}
+
+T_LStringW T_Pac_ALU_F1ListeEckVbHauptprofil::GebeBezeichnung() const { return GetView() ? GetView()->GebeBezeichnung() : T_LStringW(); }
+T_LStringW T_Pac_ALU_F1ListeEckVbHauptprofil::GebeLangBezeichnung() const {
+    return GetView() ? GetView()->GebeLangBezeichnung() : T_LStringW();
+}
+
+HView::T_Pac_View_ALU_F1ListeEckVbHauptprofil(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, int auswahl,
+                                               const T_ID& profil)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_auswahl(auswahl), m_profil(profil) {
+    static_assert(ALU_EckVb::kHauptprofil.size() + 1 == std::tuple_size_v<decltype(m_texte)>);
+    for (size_t i = 0; i < ALU_EckVb::kHauptprofil.size(); ++i) m_texte[i] = Text(ALU_EckVb::kHauptprofil[i].textKey);
+    m_texte.back() = Text(ALU_EckVb::kUnbekannt);
+    m_modell->AddObserver(this);
+}
+
+HView::~T_Pac_View_ALU_F1ListeEckVbHauptprofil() { m_modell->RemoveObserver(this); }
+
+bool HView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_LISTEDICHTFORMEL") || !T_ALU_ViewBasis::Create()) return false;
+    EnableContentChangeReports(false);
+    T_ListView* l = GetListe();
+    if (!l) return false;
+    l->SetMultiSelect(false);
+    if (auto* t = Get<T_Label>(ID_TITEL)) t->SetText(T_LStringW());
+    return true;
+}
+
+void HView::InitEnumData() {
+    if (!GetListe()) return;
+    Spalten(*GetListe());
+    ListeFuellen();
+}
+
+void HView::ListeFuellen() {
+    T_ListView* l = GetListe();
+    if (!l) return;
+    T_ListItemList rows;
+    const auto* liste = m_modell->GibListeEckverbindungen(m_auswahl, m_profil);
+    for (int i = 0; liste && i < liste->GetAnzahl(); ++i) {
+        const T_Velmar_TexteEckVbHauptprofil& r = liste->GetElement(i)->GetRecord();
+        const int n = ALU_EckVb::Nummer(r);
+        const bool bekannt = n >= 1 && n <= static_cast<int>(ALU_EckVb::kHauptprofil.size());
+        T_ListItem row({r.GetBezugkennung(), bekannt ? m_texte[static_cast<size_t>(n - 1)] : m_texte.back(), r.GetBezeichnung()});
+        row.SetIndex(i);
+        rows.push_back(std::move(row));
+    }
+    const bool any = !rows.empty();
+    l->SetRows(std::move(rows));
+    l->SetSelection(any ? std::vector<int>{0} : std::vector<int>{});
+}
+
+void HView::UpdateModelData() {
+    const T_ListView* l = GetListe();
+    m_gewaehlt = l && l->GetSelection().size() == 1;
+    if (!m_gewaehlt) return;
+    const T_ListItem& row = l->GetRow(l->GetSelection().front());
+    m_code = row.Text(0);
+    m_bezeichnung = row.Text(2);
+}
+
+void HView::RegisterEvents() { Listen(GetListe(), EVT_NOTIFY, EVC_LIST, [](T_Event& e) { BeiDoppelklick(e); }); }
+
+void HView::LoadUserData() {
+    if (!HatPlatzierung(L"DLG_ALU_LISTEECKVB")) return;
+    LoadDialogPlacement(L"DLG_ALU_LISTEECKVB");
+    if (auto* l = GetListe()) LoadListLayout(L"LISTEECKVB", *l);
+}
+
+void HView::SaveUserData() {
+    if (!dynamic_cast<T_DialogWindow*>(m_base)) return;
+    SaveDialogPlacement(L"DLG_ALU_LISTEECKVB");
+    if (auto* l = GetListe()) SaveListLayout(L"LISTEECKVB", *l);
+}
+
+void HView::SetFocusOnPacWidget() {
+    if (auto* l = GetListe()) l->SetFocus();
+}
+
+void HView::Update(T_Observable* source, IMvcMsg*) {
+    if (source == m_modell) T_View_Basis::Redraw(false);
+}
+
+// ======== glazing beads and seals
+
+using GView = T_Pac_View_ALU_F1ListeEckVbGlasleiste;
+
+T_Pac_ALU_F1ListeEckVbGlasleiste::T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode* runMode, T_Pac_Basis* parent, bool dichtung)
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(dichtung);
+}
+
+T_LStringW T_Pac_ALU_F1ListeEckVbGlasleiste::GebeBezeichnung() const { return GetView() ? GetView()->GebeBezeichnung() : T_LStringW(); }
+
+GView::T_Pac_View_ALU_F1ListeEckVbGlasleiste(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, bool dichtung)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_dichtung(dichtung) {
+    m_modell->AddObserver(this);
+}
+
+GView::~T_Pac_View_ALU_F1ListeEckVbGlasleiste() { m_modell->RemoveObserver(this); }
+
+bool GView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_LISTEDICHTFORMEL") || !T_ALU_ViewBasis::Create()) return false;
+    EnableContentChangeReports(false);
+    T_ListView* l = GetListe();
+    if (!l) return false;
+    l->SetMultiSelect(false);
+    if (auto* t = Get<T_Label>(ID_TITEL)) t->SetText(T_LStringW());
+    return true;
+}
+
+void GView::InitEnumData() {
+    if (!GetListe()) return;
+    Spalten(*GetListe());
+    ListeFuellen();
+}
+
+void GView::ListeFuellen() {
+    T_ListView* l = GetListe();
+    if (!l) return;
+    T_ListItemList rows;
+    const auto* liste = m_modell->GibListeEckverbindungen_Glasleiste(m_dichtung);
+    for (int i = 0; liste && i < liste->GetAnzahl(); ++i) {
+        const T_Velmar_TextEckVbGlasleistenDichtungen& r = liste->GetElement(i)->GetRecord();
+        T_ListItem row({r.GetKurzBez(), r.GetBezugAsText(), r.GetBezeichnung()});
+        row.SetIndex(i);
+        rows.push_back(std::move(row));
+    }
+    const bool any = !rows.empty();
+    l->SetRows(std::move(rows));
+    l->SetSelection(any ? std::vector<int>{0} : std::vector<int>{});
+}
+
+void GView::UpdateModelData() {
+    const T_ListView* l = GetListe();
+    m_code = l && l->GetSelection().size() == 1 ? l->GetRow(l->GetSelection().front()).Text(0) : T_LStringW();
+}
+
+void GView::RegisterEvents() { Listen(GetListe(), EVT_NOTIFY, EVC_LIST, [](T_Event& e) { BeiDoppelklick(e); }); }
+
+void GView::LoadUserData() {
+    if (!HatPlatzierung(L"DLG_ALU_LISTEECKVBGLAS")) return;
+    LoadDialogPlacement(L"DLG_ALU_LISTEECKVBGLAS");
+    if (auto* l = GetListe()) LoadListLayout(L"LISTEECKVBGLAS", *l);
+}
+
+void GView::SaveUserData() {
+    if (!dynamic_cast<T_DialogWindow*>(m_base)) return;
+    SaveDialogPlacement(L"DLG_ALU_LISTEECKVBGLAS");
+    if (auto* l = GetListe()) SaveListLayout(L"LISTEECKVBGLAS", *l);
+}
+
+void GView::SetFocusOnPacWidget() {
+    if (auto* l = GetListe()) l->SetFocus();
+}
+
+void GView::Update(T_Observable* source, IMvcMsg*) {
+    if (source == m_modell) T_View_Basis::Redraw(false);
+}

@@ -1,0 +1,137 @@
+#pragma once
+#include "platform/business/shell/MainModel.h"
+#include "platform/kit/Agent.h"
+#include "platform/settings/UserSettings.h"
+#include <array>
+
+// The two corner-connection choosers: a modal list of the main model's corner connections
+// (main profiles by selection value and profile; glazing beads or seals by a flag). They edit
+// nothing; the caller reads the chosen code after a confirmed Start.
+
+// ======== main profiles
+
+class T_Pac_View_ALU_F1ListeEckVbHauptprofil;
+class T_Pac_Ctrl_ALU_F1ListeEckVbHauptprofil;
+class T_VelmarBO_TextEckVbGlasleistenDichtungen;
+
+class T_Pac_ALU_F1ListeEckVbHauptprofil
+    : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_ALU_F1ListeEckVbHauptprofil, T_Pac_Ctrl_ALU_F1ListeEckVbHauptprofil, ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_ALU_F1ListeEckVbHauptprofil)
+public:
+    T_Pac_ALU_F1ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent, int auswahl, const T_ID& profil);
+    // The chosen code (column 0) and its designation (column 2); empty before a confirmation.
+    T_LStringW GebeBezeichnung() const;
+    T_LStringW GebeLangBezeichnung() const;
+    int GibAuswahl() const { return m_auswahl; }
+    const T_ID& GibProfil() const { return m_profil; }
+
+private:
+    int m_auswahl;
+    T_ID m_profil;
+};
+
+class T_Pac_View_ALU_F1ListeEckVbHauptprofil : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_F1ListeEckVbHauptprofil)
+public:
+    enum { ID_TITEL = 4, ID_LISTE = 6 };
+    T_Pac_View_ALU_F1ListeEckVbHauptprofil(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, int auswahl,
+                                           const T_ID& profil);
+    ~T_Pac_View_ALU_F1ListeEckVbHauptprofil() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void UpdateModelData() override;
+    void RegisterEvents() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int) override {}
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void ListeFuellen();
+    // True when exactly one row was selected on confirmation (its code and designation taken).
+    bool HatGewaehlt() const { return m_gewaehlt; }
+    const T_LStringW& GebeBezeichnung() const { return m_code; }
+    const T_LStringW& GebeLangBezeichnung() const { return m_bezeichnung; }
+    T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
+
+private:
+    T_Pac_Model_ALU_Pexum* m_modell;
+    int m_auswahl;
+    T_ID m_profil;
+    T_LStringW m_code, m_bezeichnung;
+    bool m_gewaehlt = false;
+    std::array<T_LStringW, 24> m_texte;  // the kinds 1-23, the last: no known kind
+};
+
+class T_Pac_Ctrl_ALU_F1ListeEckVbHauptprofil : public T_ALU_Ctrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
+    PX_CLASS(T_Pac_Ctrl_ALU_F1ListeEckVbHauptprofil)
+public:
+    T_Pac_Ctrl_ALU_F1ListeEckVbHauptprofil(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* m, T_Pac_View_ALU_F1ListeEckVbHauptprofil* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool PreDispatchCommand(int) override { return true; }
+    void Update(T_Observable*, IMvcMsg*) override {}
+    // Confirming needs a chosen code; the dialog stays open otherwise, without a message.
+    bool ValidateData() override { return !IsInValid() && !m_sicht->GebeBezeichnung().empty(); }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return RefreshData(); }
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+
+private:
+    T_Pac_View_ALU_F1ListeEckVbHauptprofil* m_sicht;
+};
+
+// ======== glazing beads and seals
+
+class T_Pac_View_ALU_F1ListeEckVbGlasleiste;
+class T_Pac_Ctrl_ALU_F1ListeEckVbGlasleiste;
+
+class T_Pac_ALU_F1ListeEckVbGlasleiste
+    : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_ALU_F1ListeEckVbGlasleiste, T_Pac_Ctrl_ALU_F1ListeEckVbGlasleiste, ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_ALU_F1ListeEckVbGlasleiste)
+public:
+    // dichtung: the seals' corner connections, else the glazing beads'.
+    T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode* runMode, T_Pac_Basis* parent, bool dichtung);
+    T_LStringW GebeBezeichnung() const;
+};
+
+class T_Pac_View_ALU_F1ListeEckVbGlasleiste : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_F1ListeEckVbGlasleiste)
+public:
+    enum { ID_TITEL = 4, ID_LISTE = 6 };
+    T_Pac_View_ALU_F1ListeEckVbGlasleiste(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, bool dichtung);
+    ~T_Pac_View_ALU_F1ListeEckVbGlasleiste() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void UpdateModelData() override;
+    void RegisterEvents() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int) override {}
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void ListeFuellen();
+    const T_LStringW& GebeBezeichnung() const { return m_code; }
+    T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
+
+private:
+    T_Pac_Model_ALU_Pexum* m_modell;
+    bool m_dichtung;
+    T_LStringW m_code;
+};
+
+class T_Pac_Ctrl_ALU_F1ListeEckVbGlasleiste : public T_ALU_Ctrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
+    PX_CLASS(T_Pac_Ctrl_ALU_F1ListeEckVbGlasleiste)
+public:
+    T_Pac_Ctrl_ALU_F1ListeEckVbGlasleiste(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* m, T_Pac_View_ALU_F1ListeEckVbGlasleiste* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool PreDispatchCommand(int) override { return true; }
+    void Update(T_Observable*, IMvcMsg*) override {}
+    bool ValidateData() override { return !IsInValid() && !m_sicht->GebeBezeichnung().empty(); }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return RefreshData(); }
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+
+private:
+    T_Pac_View_ALU_F1ListeEckVbGlasleiste* m_sicht;
+};
