@@ -190,13 +190,21 @@ void View::SaveUserData() {
         a.StoreInt32(static_cast<int32_t>(l->GetColumns().size()));
         for (const auto& c : l->GetColumns()) a.StoreInt32(c.width);
     }
-    T_TSTUserSettings::GetUserSettings().Store().WriteSized(L"VELMAR", L"LISTE_" + T_LStringW(m_art.layoutName), a);
+    T_Archive groesse;
+    groesse.StoreInt32(static_cast<int32_t>(a.GetSize()));
+    auto& store = T_TSTUserSettings::GetUserSettings().Store();
+    store.WriteArchive(L"VELMAR", L"SIZEOF_" + T_LStringW(m_art.layoutName), groesse);
+    store.WriteArchive(L"VELMAR", L"LISTE_" + T_LStringW(m_art.layoutName), a);
 }
 
 void View::LoadUserData() {
     if (m_listen.empty()) return;
-    T_Archive a;
-    if (!T_TSTUserSettings::GetUserSettings().Store().ReadSized(L"VELMAR", L"LISTE_" + T_LStringW(m_art.layoutName), a)) return;
+    auto& store = T_TSTUserSettings::GetUserSettings().Store();
+    T_Archive groesse, a;
+    int32_t n = 0;
+    if (!store.ReadArchive(L"VELMAR", L"SIZEOF_" + T_LStringW(m_art.layoutName), groesse) || !groesse.LoadInt32(n)) return;
+    // A layout whose size does not match its record is stale: left alone rather than misread.
+    if (!store.ReadArchive(L"VELMAR", L"LISTE_" + T_LStringW(m_art.layoutName), a) || static_cast<int64_t>(a.GetSize()) != n) return;
     const auto& folge = m_art.layoutFolge;
     for (size_t n = 0; n < m_listen.size(); ++n) {
         T_ListView* l = m_listen[folge.empty() ? n : static_cast<size_t>(folge[n])];

@@ -257,4 +257,26 @@ TEST_F(UfEditor, TheListShowsTheKindTheTreeNames) {
     EXPECT_TRUE(Modal().AllAnswered());
 }
 
+// The kinds sharing one stored layout read it as far as it goes: the editor of seven lists takes
+// the widths the editor of three stored for its first three and keeps its own for the others.
+TEST_F(UfEditor, ASharedListLayoutIsReadAsFarAsItGoes) {
+    Modal().AnswerDialog(kDlg, [&](T_DialogWindow& w) {
+        w.Find<T_ListView>(16)->SetColumnWidth(0, 123);
+        return Felder(w, *ALU_UfKombi::ArtVon(5), L"FIB", L"1.2", L"10", L"20");
+    });
+    ASSERT_TRUE(Editor(5, true));
+    Modal().AnswerDialog(kDlg, [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_ListView>(29)->GetColumns()[0].width, 123);
+        EXPECT_EQ(w.Find<T_ListView>(59)->GetColumns()[0].width, 100);
+        return false;
+    });
+    EXPECT_FALSE(Editor(4, true));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_Archive groesse;
+    int32_t n = 0;
+    ASSERT_TRUE(T_TSTUserSettings::GetUserSettings().Store().ReadArchive(L"VELMAR", L"SIZEOF_UFWERT_AUFD_RAHMEN_FLUEGEL", groesse));
+    ASSERT_TRUE(groesse.LoadInt32(n));
+    EXPECT_GT(n, 0);
+}
+
 }  // namespace
