@@ -187,6 +187,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     if (!CreateDemoFestverglasung(ws, profileIds, err)) return fail();
     if (!CreateDemoVerbundfluegel(ws, profileIds, err)) return fail();
     if (!CreateDemoEckVb(ws, err)) return fail();
+    if (!CreateDemoUf(ws, groupIds[L"AT-FENSTER"], profileIds, err)) return fail();
     std::vector<T_ID> platzIds;
     for (auto [nr, bez] : {std::pair{L"1", L"Zuschnitt"}, std::pair{L"2", L"Bearbeitungszentrum"}}) {
         T_VelmarBO_Arbeitsplatz platz;

@@ -83,3 +83,5 @@ bool CreateDemoFestverglasung(IWorkSpace& ws, const std::map<std::wstring, T_ID>
 bool CreateDemoVerbundfluegel(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // The corner-connection texts of the demo catalogue's profile groups.
 bool CreateDemoEckVb(IWorkSpace& ws, T_Error& err);
+// The demo's Uf profile combinations and Bt/B diagram in the group's first series.
+bool CreateDemoUf(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstring, T_ID>& profile, T_Error& err);
