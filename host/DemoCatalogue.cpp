@@ -181,6 +181,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     if (!CreateDemoProcessing(ws, err)) return fail();
     if (!CreateDemoConnectors(ws, profileIds, err)) return fail();
     if (!CreateDemoDichtungssysteme(ws, err)) return fail();
+    if (!CreateDemoKopplungen(ws, err)) return fail();
     if (!CreateDemoFalzkennzeichen(ws, err)) return fail();
     if (!CreateDemoFlgSystemDaten(ws, profileIds, err)) return fail();
     if (!CreateDemoVerglasung(ws, groupIds[L"AT-FENSTER"], profileIds, err)) return fail();

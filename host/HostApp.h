@@ -73,6 +73,7 @@ bool CreateDemoConnectors(IWorkSpace& ws, const std::map<std::wstring, T_ID>& pr
 // The processing rules of the window group (in the caller's transaction).
 bool CreateDemoProcessing(IWorkSpace& ws, T_Error& err);
 bool CreateDemoDichtungssysteme(IWorkSpace& ws, T_Error& err);
+bool CreateDemoKopplungen(IWorkSpace& ws, T_Error& err);
 bool CreateDemoFalzkennzeichen(IWorkSpace& ws, T_Error& err);
 bool CreateDemoFlgSystemDaten(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // Glazing tables, identifier texts, muntin variants and in-glass muntins of the group.

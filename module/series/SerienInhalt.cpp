@@ -5,6 +5,7 @@
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/outer_frame/BlendrSysDialoge.h"
 #include "module/systems/seal/DichtungsSystem.h"
+#include "module/systems/coupling/FensterKopp.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "module/systems/sash_parts/FlgSysSeiten.h"
 #include "platform/business/exchange/MassDataHandler.h"
@@ -148,6 +149,29 @@ bool KopiereFestverglasung(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& n
     return !neu.empty();
 }
 
+bool NeuesKopplungssystem(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    neu = ALU_Kopp::Anlegen(new T_PacRunAsDlg(L"TST_FensterKopplungssystem_anlegen", L"TST_FensterKopplungssystem_anlegen"), pac, n.gruppe);
+    return !neu.empty();
+}
+
+// The save-as dialog copies the coupling system its use case names.
+bool KopiereKopplungssystem(T_Pac_Basis* pac, const LArt::Namen& n, T_LStringW& neu) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_FensterKopp>();
+    if (!uc) return false;
+    uc->SetzeIDProfilgruppe(n.gruppe);
+    uc->SetzeKurzbezeichnung(n.kurz);
+    neu = ALU_Kopp::Kopieren(Laufart(L"TST_Speichernunter"), pac);
+    return !neu.empty();
+}
+
+// The take-over's source is a coupling system of the group.
+void UebernehmeKopplungssystem(T_Pac_Basis* pac, const LArt::Namen& n, const T_SList<T_ID>& ziele) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_FensterKopp>();
+    if (!uc) return;
+    uc->SetzeIDProfilgruppe(n.gruppe);
+    ALU_Kopp::Uebernehmen(pac, ziele);
+}
+
 // The seal or window coupling system named for its editor.
 template <class Uc> T_Model_Basis* BenenneSystemAllg(const LArt::Namen& n) {
     auto* uc = TGetUcServer().Get<Uc>();
@@ -235,7 +259,6 @@ T_Pac_ALU_ListeSerieFluegelr::T_Pac_ALU_ListeSerieFluegelr(T_PacRunMode* r, T_Pa
 // ---- general systems of a profile group (kind 1 seal, 2 bay-window coupling, 3 window coupling)
 
 const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSysteme::Art() {
-    // The window coupling systems' editor and dialogs come with their area.
     static const T_ALU_InhaltListeArt art{
         L"T_Pac_ALU_ListeSysteme",
         L"SYSTEME",
@@ -247,14 +270,14 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSysteme::Art() {
         L"TST_SYSTEM",
         false,
         {{56, L"201", 1, &BenenneSystemAllg<T_Uc_ALU_DichtungsSystem>, &NeuesDichtungssystem, &KopiereDichtungssystem},
-         {57, L"221", 3, &BenenneSystemAllg<T_Uc_ALU_FensterKopp>, nullptr, nullptr}},
+         {57, L"221", 3, &BenenneSystemAllg<T_Uc_ALU_FensterKopp>, &NeuesKopplungssystem, &KopiereKopplungssystem}},
         [](T_Uc_ALU_Pexum& uc, int art) { return SI::GibListeSysteme(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), 1, art); },
         [](T_Uc_ALU_Pexum& uc, const T_LStringW& kurz, int art) {
             return SI::GibSystemAllgNachKurzbez(uc, M(uc).GibAktivenHersteller(), M(uc).GibAktiveProfilgruppe(), kurz, art);
         },
         &SI::LoescheSysteme,
         &SI::SyncDruckTextWithBezeichnung_Systeme,
-        nullptr,
+        &UebernehmeKopplungssystem,
         [](int art) { return art == 3; },
         false,
         nullptr,

@@ -12,6 +12,7 @@
 #include "module/series/Verweistabelle.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/seal/DichtungsSystem.h"
+#include "module/systems/coupling/FensterKopp.h"
 #include "module/systems/rebate/Falzkennzeichen.h"
 #include "module/systems/rebate/ListeFalzkennzeichen.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
@@ -74,11 +75,11 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_VerglTabTree", Mode::MainPac, Area::Left, 2200, &ALU_CreateVerglTabTree},  // 38
     {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, &ALU_CreateVerglTab},  // 39
     {L"T_Pac_ALU_SerienAllg", Mode::SubPac, Area::Right, 8000, &ALU_CreateSerienAllg},  // 40 (false)
-    {L"T_Pac_ALU_FensterKopp", Mode::MainPac, Area::Right, 8100, nullptr},  // 41
+    {L"T_Pac_ALU_FensterKopp", Mode::MainPac, Area::Right, 8100, &ALU_CreateFensterKopp},  // 41
     {L"T_Pac_ALU_ProfileBearbeitenBasis", Mode::MainPac, Area::Right, 8700, &ALU_CreateProfileBearbeitenBasis},  // 42
     {L"T_Pac_ALU_ProfileDetail", Mode::SubPac, Area::Left, 2350, &ALU_CreateProfileDetail},  // 43
     {L"T_Pac_ALU_DichtSysDetail", Mode::SubPac, Area::Left, 2300, &ALU_CreateDichtSysDetail},  // 44
-    {L"T_Pac_ALU_FensterKoppDetail", Mode::SubPac, Area::Left, 2400, nullptr},  // 45
+    {L"T_Pac_ALU_FensterKoppDetail", Mode::SubPac, Area::Left, 2400, &ALU_CreateFensterKoppDetail},  // 45
     {L"T_Pac_ALU_SerieZulHauptProfile", Mode::MainPac, Area::Right, 8800, &ALU_CreateSerieZulHauptProfile},  // 46
     {L"T_Pac_ALU_SerZulZusatzprofile", Mode::SubPac, Area::Right, 9200, &ALU_CreateSerZulZusatzprofile},  // 47
     {L"T_Pac_ALU_ListeUfProfilkombination", Mode::SubPac, Area::Right, 62500, &ALU_CreateListeUfProfilkombination},  // 48

@@ -64,6 +64,12 @@ T_LStringW T_TSTFormatFactory::GibAktivText(int aktiv) {
     return TGetResource().GetText(aktiv ? L"TST_AKTIV_JA" : L"TST_AKTIV_NEIN");
 }
 
+T_LStringW T_TSTFormatFactory::GibTextAuswertungFensterKopp(int auswertung) {
+    if (auswertung == 1) return TGetResource().GetText(L"TST_BLDRausRahmensystem");
+    if (auswertung == 2) return TGetResource().GetText(L"TST_BLDRausKopplungssystem");
+    return T_LStringW();
+}
+
 T_LStringW T_TSTFormatFactory::GibMasseinheit_Meter() { return TGetResource().GetText(L"TST_MASSEINHEIT_METER"); }
 T_LStringW T_TSTFormatFactory::GibMasseinheit_Stueck() { return TGetResource().GetText(L"TST_MASSEINHEIT_STUECK"); }
 

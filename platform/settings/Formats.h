@@ -52,6 +52,9 @@ public:
     // The side a position refers to: 0 profile number, 1 inside, 2 outside.
     static T_LStringW GibTextfuerZuordnung(int position);
     static T_LStringW GibWinkelText(double degrees);
+    // Where a coupling's frame row takes the outer frame from: 1 the frame system, 2 the coupling
+    // system; empty for any other value.
+    static T_LStringW GibTextAuswertungFensterKopp(int auswertung);
     // The number of a finish as a chooser shows it.
     static T_LStringW GetFormatAusfuehrungsNr(int nummer) { return T_LStringW::Number(static_cast<long long>(nummer)); }
 };

@@ -66,8 +66,8 @@ bool View::GetSystemeInSerienAktivieren() const {
     return box && box->IsVisible() && box->IsChecked();
 }
 
-// Coupling profiles would list the group's coupling systems, which keep no permitted profiles
-// yet: their list stays empty. Muntin and other profiles list the group's muntin variants.
+// Frame and coupling profiles list the group's coupling systems, muntin and other profiles the
+// group's muntin variants.
 void View::ListeFuellenSysteme() {
     T_ListView* liste = GetListViewSystemeAktivieren();
     IWorkSpace* ws = m_profil ? m_profil->GetWorkSpace() : nullptr;
@@ -75,8 +75,18 @@ void View::ListeFuellenSysteme() {
     std::map<T_ID, bool> ticks;
     for (int r = 0; r < liste->GetRowCount(); ++r) ticks[liste->GetRow(r).data.id] = liste->GetRow(r).checked;
     T_ListItemList rows;
-    const bool kopplung = m_profil->GetHauptprofilRahmenprofileChecked() || m_profil->GetHauptprofilKopplungsprofileChecked();
-    if (!kopplung && (m_profil->GetHauptprofilSprossenChecked() || m_profil->GetHauptprofilSonstigeProfileChecked())) {
+    const bool kopplung =
+        m_profil->GetHauptprofilRahmenprofileChecked() || m_profil->GetHauptprofilKopplungsprofileChecked() || m_profil->GetZusProfKoppl() != 0;
+    if (kopplung) {
+        T_Error err;
+        for (const auto& s : ALU_Platzierung::GetListeAllerKopplungsSysteme(*ws, m_profil->GetAktiveProfilgruppe(), err)) {
+            T_ListItem row({s->GetRecord().GetKurzbezeichnung()}, {s->GetKid(), 0});
+            row.checkable = true;
+            auto it = ticks.find(s->GetKid());
+            row.checked = it == ticks.end() || it->second;
+            rows.push_back(std::move(row));
+        }
+    } else if (m_profil->GetHauptprofilSprossenChecked() || m_profil->GetHauptprofilSonstigeProfileChecked()) {
         T_Error err;
         for (const auto& v : ALU_Platzierung::GetListeAllerSprossen(*ws, m_profil->GetAktiveProfilgruppe(), err)) {
             T_ListItem row({v->GetBezeichnung()}, {v->GetID(), 0});
@@ -132,18 +142,23 @@ bool T_Pac_Ctrl_ALU_ProfilAktivieren::ProfileInSerienUpdaten() {
     return false;
 }
 
-// The ticks of the muntin variants, for a profile a muntin type permits; a coupling profile's
-// systems keep no rows yet, so it writes nothing here.
+// The ticks of the coupling systems for a profile they may take, else of the muntin variants for
+// a profile a muntin type permits.
 bool T_Pac_Ctrl_ALU_ProfilAktivieren::ProfileInSystemeUpdaten() {
     T_ListView* liste = m_view ? m_view->GetListViewSystemeAktivieren() : nullptr;
     IWorkSpace* ws = m_profil ? m_profil->GetWorkSpace() : nullptr;
     if (!liste || !ws || liste->GetRowCount() == 0) return true;
     T_Error err;
     auto zul = T_RecordStore::SelectAs<T_Velmar_ProfilZulVw>(*ws, {{"Profil", m_profil->GetProfilID()}}, {}, err);
-    if (zul.empty() || ALU_Platzierung::IsKopplungsSystemZulProfile(*zul.front()) || !ALU_Platzierung::IstSprossenZugelassen(*zul.front()))
-        return true;
+    if (zul.empty()) return true;
     std::map<T_ID, int> aktiv;
     for (int r = 0; r < liste->GetRowCount(); ++r) aktiv[liste->GetRow(r).data.id] = liste->GetRow(r).checked ? 1 : 0;
+    if (ALU_Platzierung::IsKopplungsSystemZulProfile(*zul.front())) {
+        if (ALU_Platzierung::UpdateKopplungZulProfileAktiv(*ws, m_profil->GetProfilID(), aktiv, err)) return true;
+        ShowErrors(err);
+        return false;
+    }
+    if (!ALU_Platzierung::IstSprossenZugelassen(*zul.front())) return true;
     if (ALU_Platzierung::UpdateSprossenVarZulProfileAktiv(*ws, m_profil->GetProfilID(), aktiv, err)) return true;
     ShowErrors(err);
     return false;
@@ -156,7 +171,9 @@ bool T_Pac_Ctrl_ALU_ProfilAktivieren::SaveData() {
 
 bool ProfilInSystemenAnlegen(IWorkSpace& ws, const T_ID& profil, bool konstruktionssicherheit, const ALU_Platzierung::Variante& variante,
                              T_Error& err) {
-    return ALU_Sprossen::InsertSprossenVarZulProfile(ws, profil, err, ALU_Platzierung::AktivWert(konstruktionssicherheit), !variante.sprossenEinzelnFragen);
+    const int aktiv = ALU_Platzierung::AktivWert(konstruktionssicherheit);
+    return ALU_Platzierung::SchreibeKopplungZeilen(ws, profil, aktiv, err) &&
+           ALU_Sprossen::InsertSprossenVarZulProfile(ws, profil, err, aktiv, !variante.sprossenEinzelnFragen);
 }
 
 bool ProfilInSerienAnlegen(T_Pac_Model_ALU_ProfAllg& model, const ALU_Platzierung::Variante& variante) {

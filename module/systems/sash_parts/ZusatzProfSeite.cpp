@@ -214,7 +214,7 @@ bool Tab::Create() {
     T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), CMD_BEARBEITEN, false);
     T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_LOESCHEN), CMD_LOESCHEN, false);
     m_liste->SetMultiSelect(true);
-    m_liste->SetColumns({{Text(L"TST_VARIANTE"), 100}, {Text(L"TST_Profil"), 100}, {Text(L"TST_Breite"), 100, true},
+    m_liste->SetColumns({{Text(L"TST_VARIANTE"), 100, false, !m_art.varianten}, {Text(L"TST_Profil"), 100}, {Text(L"TST_Breite"), 100, true},
                          {Text(L"TST_Einheit"), 100}, {Text(L"TST_Bezeichnung"), 150}, {Text(L"TST_Formel"), 150},
                          {Text(L"TST_WINKELSEITE"), 150}, {Text(L"TST_Zuordnung"), 50}, {Text(L"TST_Aktiv"), 150},
                          {Text(L"PRFI_MONTAGEART"), 100}});
@@ -470,6 +470,9 @@ bool Dlg::Create() {
     for (int id : {ID_BREITE, ID_EINHEIT, ID_BEZEICHNUNG})
         if (auto* e = Get<T_Edit>(id)) e->SetReadOnly(true);
     if (auto* e = Get<T_Edit>(ID_FORMEL); e && m_art.formel) e->SetValidator(ALU_FormelEditor::Validator(*m_art.formel()));
+    if (!m_art.varianten)
+        for (int id : {int(ID_VARIANTE), ID_VARIANTE + 1, int(ID_ALLE)})
+            if (T_Widget* w = GetWidget(id)) w->SetVisible(false);
     SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
     return true;
 }

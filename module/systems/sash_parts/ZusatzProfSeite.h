@@ -64,6 +64,8 @@ struct T_ALU_ZusProfArt {
     int profilFilter = 0;
     bool verbund = false;
     int kennung = 0;  // the sash-type kind; 0 for an outer frame
+    // The rows belong to a variant of the system (no variant: its column and widgets are hidden).
+    bool varianten = true;
     std::function<std::unique_ptr<T_ALU_FormelKlasse>()> formel;
     std::function<std::unique_ptr<I_ALU_ZusProfDaten>(T_Model_Basis*)> daten;
     // The text above the list; none when empty.

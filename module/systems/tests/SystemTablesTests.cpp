@@ -153,11 +153,11 @@ TEST_F(SystemTables, TheDemoCatalogueHasOuterFrameSystems) {
     EXPECT_TRUE(v.GetPfostenRiegel()[0].GetProfil().IsValid());
     EXPECT_EQ(v.GetZulFlgsysteme().size(), 2u);
     EXPECT_EQ(m.ZulProfile().Count(), 3);
-    EXPECT_EQ(m.ZulKopplungen().Count(), 1);
+    EXPECT_EQ(m.ZulKopplungen().Count(), 2);
     EXPECT_EQ(m.ZulRolladensysteme().Count(), 1);
     EXPECT_EQ(m.Zusatzprofile().Count(), 1);
     auto allg = T_VelmarBO_SystemeAllg::Select(WorkSpace(), {}, {{"Kurzbezeichnung"}}, err);
-    EXPECT_EQ(allg.size(), 3u);
+    EXPECT_EQ(allg.size(), 4u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/business/profiles/ProfilPlatzierung.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/common/ModelParts.h"
 #include <algorithm>
 #include <cwchar>
 #include <functional>
@@ -293,4 +294,49 @@ bool UpdateSprossenVarZulProfileAktiv(IWorkSpace& ws, const T_ID& profil, const 
     });
 }
 
+}  // namespace ALU_Platzierung
+
+namespace ALU_Platzierung {
+T_VelmarBOList<T_VelmarBO_SystemeAllg> GetListeAllerKopplungsSysteme(IWorkSpace& ws, const T_ID& gruppe, T_Error& err) {
+    // Kind 3: window coupling systems among the group's general systems.
+    return T_VelmarBO_SystemeAllg::Select(ws, {{"Profilgruppe", gruppe}, {"Art", T_Value(std::in_place_type<int32_t>, 3)}}, {{"Kurzbezeichnung"}}, err);
+}
+
+bool InsertKopplungZulProfile(IWorkSpace& ws, const T_ID& system, const T_ID& profil, int art, int aktiv, T_Error& err) {
+    int64_t n = 0;
+    if (!T_RecordStore::CountAs<T_Velmar_SysKoppZulProf>(ws, {{"System", system}, {"Profil", profil}}, n, err)) return false;
+    if (n > 0) return true;
+    T_Velmar_SysKoppZulProf r;
+    r.SetSystem(system);
+    r.SetProfil(profil);
+    r.SetArt(art);
+    r.SetAktiv(aktiv == 1 ? 1 : 0);
+    return T_RecordStore::Insert(ws, r, err);
+}
+
+bool SchreibeKopplungZeilen(IWorkSpace& ws, const T_ID& profil, int aktiv, T_Error& err) {
+    auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(ws, profil, err);
+    if (!p) return !err.HasErrors();
+    auto vw = T_RecordStore::SelectAs<T_Velmar_ProfilZulVw>(ws, {{"Profil", profil}}, {}, err);
+    if (err.HasErrors()) return false;
+    if (vw.empty() || !IsKopplungsSystemZulProfile(*vw.front())) return true;
+    for (const auto& s : GetListeAllerKopplungsSysteme(ws, p->GetProfilgruppe(), err))
+        if (!InsertKopplungZulProfile(ws, s->GetKid(), profil, p->GetProfilArt(), aktiv, err)) return false;
+    return !err.HasErrors();
+}
+
+bool UpdateKopplungZulProfileAktiv(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSystem, T_Error& err) {
+    if (!ALU_CheckWriteAccess(err)) return false;
+    return ALU_InTransaction(ws, err, [&](IWorkSpace& w, T_Error& e) {
+        for (const auto& [system, aktiv] : aktivJeSystem) {
+            auto rows = T_RecordStore::SelectAs<T_Velmar_SysKoppZulProf>(w, {{"System", system}, {"Profil", profil}}, {}, e);
+            if (e.HasErrors()) return false;
+            for (auto& r : rows) {
+                r->SetAktiv(aktiv == 1 ? 1 : 0);
+                if (!T_RecordStore::Update(w, *r, e)) return false;
+            }
+        }
+        return true;
+    });
+}
 }  // namespace ALU_Platzierung

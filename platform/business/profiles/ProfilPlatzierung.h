@@ -108,6 +108,18 @@ std::vector<std::unique_ptr<T_Velmar_SysSprossenVarAllg>> GetListeAllerSprossen(
 // variant that does not list the profile is not made to.
 bool UpdateSprossenVarZulProfileAktiv(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeVariante, T_Error& err);
 
+// The window coupling systems of a group, by short name.
+T_VelmarBOList<T_VelmarBO_SystemeAllg> GetListeAllerKopplungsSysteme(IWorkSpace& ws, const T_ID& gruppe, T_Error& err);
+// The profile permitted in a coupling system (its kind and active value); a system that lists it
+// already keeps its one row.
+bool InsertKopplungZulProfile(IWorkSpace& ws, const T_ID& system, const T_ID& profil, int art, int aktiv, T_Error& err);
+// The profile in every coupling system of its group that may take it, in the caller's
+// transaction; nothing without the coupling permission.
+bool SchreibeKopplungZeilen(IWorkSpace& ws, const T_ID& profil, int aktiv, T_Error& err);
+// The profile active (1) or inactive (0) in the coupling systems given, in one transaction; a
+// system that does not list the profile is not made to.
+bool UpdateKopplungZulProfileAktiv(IWorkSpace& ws, const T_ID& profil, const std::map<T_ID, int>& aktivJeSystem, T_Error& err);
+
 // The permitted-profile row of a profile in a series; false when there is none.
 bool SerienZeile(IWorkSpace& ws, const T_ID& serie, const T_ID& profil, T_Velmar_SerZulProf& out);
 

@@ -80,7 +80,7 @@ bool Text(const json& j, T_LStringW& out) {
     return true;
 }
 
-bool IstVorlagenArt(int art) { return (art >= 2 && art <= 7) || art == 9 || art == 10 || art == 11; }
+bool IstVorlagenArt(int art) { return (art >= 2 && art <= 7) || art == 9 || art == 10 || art == 11 || art == 12; }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/framework/UseCase.h"
+#include "platform/runtime/Containers.h"
 #include "platform/runtime/Id.h"
 #include "platform/runtime/String.h"
 #include <memory>
@@ -49,9 +50,31 @@ private:
     T_ID m_neueId;
 };
 
+class T_Pac_Model_ALU_FensterKopp;
+struct T_BackgroundJob;
+
+// The window coupling systems (general systems of kind 3) of a profile group; its model and
+// operations are the coupling area's (platform/business/systems/KoppSystem.h).
 class T_Uc_ALU_FensterKopp : public T_ALU_SystemAllgUseCase {
     PX_CLASS(T_Uc_ALU_FensterKopp)
     PX_UC_CREATE(T_Uc_ALU_FensterKopp)
 public:
-    using T_ALU_SystemAllgUseCase::T_ALU_SystemAllgUseCase;
+    explicit T_Uc_ALU_FensterKopp(IWorkSpace* ws);
+    ~T_Uc_ALU_FensterKopp() override;
+    T_Pac_Model_ALU_FensterKopp* GetModel() { return m_kopp.get(); }
+    T_Model_Basis* GetModelBasis() override;
+    bool GibIDSystemAllg(const T_LStringW& kurz, T_ID& id);
+    // Deletes the system with all it owns behind the exclusive edit access; the reasons of a
+    // refusal stay in the model's errors.
+    bool LoescheSysteme(const T_ID& id);
+    // The take-over of the source's permitted and add-on profiles onto the targets, as one job.
+    T_BackgroundJob CreateWorkerThread_KopplungsSystem_uebernehmen(const T_SList<T_ID>& ziele, const T_LStringW& quelle, bool zulProfile,
+                                                                   bool zusatzProfile);
+    // The coupling system made last by any model of this use case (create, save as).
+    const T_ID& GibNeueSystemID() const { return m_neueId; }
+    void SetzeNeueSystemID(const T_ID& id) { m_neueId = id; }
+
+private:
+    std::unique_ptr<T_Pac_Model_ALU_FensterKopp> m_kopp;
+    T_ID m_neueId;
 };

@@ -1,0 +1,478 @@
+#pragma once
+#include "module/systems/sash_parts/ZusatzProfSeite.h"
+#include "platform/business/systems/KoppSystem.h"
+#include "platform/kit/Agent.h"
+#include "platform/kit/Aktivierung.h"
+#include "platform/kit/PermissionTab.h"
+#include "platform/kit/SaveAsDialog.h"
+#include "platform/kit/SystemEditor.h"
+
+// The window coupling systems of a profile group: explorer list and editor frame (the kit's
+// system editor), general tab and create dialog, coupling table with its two row dialogs,
+// permitted profiles (the kit's permission tab), add-on profiles (the systems' add-on pages),
+// save-as, activation in outer-frame systems (the kit's activation dialog) and take-over.
+namespace ALU_Kopp {
+T_Uc_ALU_FensterKopp* UseCase();
+T_Pac_Model_ALU_FensterKopp* Modell();
+// The create dialog on the group, then, with construction safety and outer-frame systems to
+// choose from, the activation; the new short name, empty when none was made.
+T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
+// The save-as of the system the use case names, then the activation as above.
+T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent);
+void Aktivieren(T_Pac_Basis* parent);
+// Runs the take-over dialog onto the systems given (the content list's selected rows).
+void Uebernehmen(T_Pac_Basis* parent, const T_SList<T_ID>& ziele);
+// Permits the system just made in the outer-frame systems given, in one transaction.
+bool SerBldZulKoppSystemUpdaten(T_Pac_Model_ALU_FensterKopp& m, const std::vector<T_ID>& ziele);
+// The texts of a frame row's usage (1 left/top, 2 right/bottom) and evaluation (1, 2).
+T_LStringW GetTextVerwendung(int verwendung);
+T_LStringW GetTextAuswertung(int auswertung);
+// Which coupling profiles the row dialog offers: by the row itself (decisive 19, variable
+// width 20, any other 21).
+int ProfilFilter(const T_Velmar_KoppTab_Kopplung& row);
+}  // namespace ALU_Kopp
+
+using T_ALU_KoppModel = T_Pac_Model_ALU_FensterKopp;
+
+// ---- editor frame and explorer
+
+class T_Pac_View_ALU_FensterKopp : public T_ALU_SystemEditorView {
+    PX_CLASS(T_Pac_View_ALU_FensterKopp)
+public:
+    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
+};
+class T_Pac_Ctrl_ALU_FensterKopp : public T_ALU_SystemEditorCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FensterKopp)
+public:
+    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
+};
+class T_Pac_ALU_FensterKopp : public T_ALU_SystemEditor {
+    PX_CLASS(T_Pac_ALU_FensterKopp)
+public:
+    T_Pac_ALU_FensterKopp(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemEditorArt& Art();
+};
+
+class T_Pac_View_ALU_FensterKoppDetail : public T_ALU_SystemExplorerView {
+    PX_CLASS(T_Pac_View_ALU_FensterKoppDetail)
+public:
+    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
+    bool Create() override;
+};
+class T_Pac_Ctrl_ALU_FensterKoppDetail : public T_ALU_SystemExplorerCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppDetail)
+public:
+    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
+    void NeuSystemAllgAnlegen() { Neu(); }
+    void SystemBearbeiten() { Bearbeiten(); }
+    void SystemLoeschen() { Loeschen(); }
+};
+class T_Pac_ALU_FensterKoppDetail : public T_ALU_SystemExplorer {
+    PX_CLASS(T_Pac_ALU_FensterKoppDetail)
+public:
+    T_Pac_ALU_FensterKoppDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    static const T_ALU_SystemExplorerArt& Art();
+};
+
+// ---- general tab and create dialog: the same fields
+
+class T_ALU_KoppAllgView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_KoppAllgView)
+public:
+    enum { ID_KURZBEZ = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_ONLINE = 7, ID_VORLAGE = 8, ID_LAGE = 9, ID_DRUCKTEXT = 11, ID_LAGE_NEU = 11 };
+    T_ALU_KoppAllgView(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, bool anlegen);
+    ~T_ALU_KoppAllgView() override;
+    bool Create() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void SetFocusOnPacWidget() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void RegisterEvents() override;
+    KoppsysImport3D* GetKoppsysImport3D() { return &m_vorlage; }
+    void SetChooseButton_Vorlage(const T_LStringW& text);
+
+protected:
+    T_ComboBox* Lage() const { return GetComboBox(m_anlegen ? ID_LAGE_NEU : ID_LAGE); }
+    T_ALU_KoppModel* m_modell;
+    bool m_anlegen;
+    KoppsysImport3D m_vorlage;
+};
+
+class T_Pac_View_ALU_FensterKoppBearbeiten : public T_ALU_KoppAllgView {
+    PX_CLASS(T_Pac_View_ALU_FensterKoppBearbeiten)
+public:
+    T_Pac_View_ALU_FensterKoppBearbeiten(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base)
+        : T_ALU_KoppAllgView(pac, model, base, false) {}
+};
+class T_Pac_Ctrl_ALU_FensterKoppBearbeiten : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppBearbeiten)
+public:
+    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool SaveData() override;
+    bool RejectData() override;
+};
+class T_Pac_ALU_FensterKoppBearbeiten
+    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppBearbeiten, T_Pac_Ctrl_ALU_FensterKoppBearbeiten> {
+    PX_CLASS(T_Pac_ALU_FensterKoppBearbeiten)
+public:
+    T_Pac_ALU_FensterKoppBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
+};
+
+class T_Pac_View_ALU_FensterKoppAnlegen : public T_ALU_KoppAllgView {
+    PX_CLASS(T_Pac_View_ALU_FensterKoppAnlegen)
+public:
+    T_Pac_View_ALU_FensterKoppAnlegen(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base)
+        : T_ALU_KoppAllgView(pac, model, base, true) {}
+};
+class T_Pac_Ctrl_ALU_FensterKoppAnlegen : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppAnlegen)
+public:
+    T_Pac_Ctrl_ALU_FensterKoppAnlegen(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKoppAnlegen* v, T_Pac_Basis* pac)
+        : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override;
+    bool SaveData() override;
+    void OnChoose_3DVorlage();
+
+private:
+    T_Pac_View_ALU_FensterKoppAnlegen* m_sicht;
+};
+class T_Pac_ALU_FensterKoppAnlegen
+    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppAnlegen, T_Pac_Ctrl_ALU_FensterKoppAnlegen, 0> {
+    PX_CLASS(T_Pac_ALU_FensterKoppAnlegen)
+public:
+    T_Pac_ALU_FensterKoppAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
+    ~T_Pac_ALU_FensterKoppAnlegen() override;
+    T_LStringW GebeKurzbezeichnung() const { return m_gespeichert && m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
+    bool IsSerieBldvorhanden() const { return m_modell && m_modell->IsSerieBldvorhanden(); }
+    void SetzeGespeichert() { m_gespeichert = true; }
+
+private:
+    std::unique_ptr<T_ALU_KoppModel> m_modell;
+    T_ID m_gruppeVorher;
+    bool m_gespeichert = false;
+};
+
+// ---- coupling table and its row dialogs
+
+class T_Pac_View_ALU_FensterKoppTabelle : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_FensterKoppTabelle)
+public:
+    enum { ID_BILD = 1, ID_RAHMEN_BEARB = 3, ID_RAHMEN = 5, ID_KOPP_BEARB = 7, ID_KOPPLUNG = 9, ID_VORLAGE = 10, ID_BREITE = 12 };
+    enum { CMD_RAHMEN = 1210, CMD_KOPPLUNG = 1218 };
+    T_Pac_View_ALU_FensterKoppTabelle(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_FensterKoppTabelle() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void SetPacWidgetAccessState(int state) override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+
+    void ListeFuellen();
+    void ListeFuellen_Rahmen();
+    void ListeFuellen_Kopplung();
+    void UpdateRahmen();
+    void UpdateKopplung();
+    // Merges a template into the rows: what the user set by hand survives by 3D code.
+    void SetzeKopplungen(const KoppsysImport3D& vorlage);
+    void SetzeRahmen(const KoppsysImport3D& vorlage);
+    void SetT3TecBlob(const X_Blob& blob3D, const X_Blob& bild);
+    void ZeigeBild();
+    bool GibIndexFuerSelektItem(int& index) const;
+    bool GibIndexFuerSelektItemKopp(int& index) const;
+    void SetzeFokusOnListitemKopp(int& index);
+    void SetzeFokusOnListitem(int& index);
+    bool HasListviewRahmenTheFocus() const;
+    void EntferneItem(int index);
+    int GibAnzahlListeKopp() const;
+    T_ListView* Rahmenliste() const { return Get<T_ListView>(ID_RAHMEN); }
+    T_ListView* Kopplungsliste() const { return Get<T_ListView>(ID_KOPPLUNG); }
+    bool IstNeuLadenVorgemerkt() const { return m_neuLaden; }
+
+private:
+    T_ALU_KoppModel* m_modell;
+    bool m_neuLaden = true;
+    X_Blob m_bild, m_blob3D;
+};
+class T_Pac_Ctrl_ALU_FensterKoppTabelle : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppTabelle)
+public:
+    T_Pac_Ctrl_ALU_FensterKoppTabelle(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKoppTabelle* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool changed) override;
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    void TabelleBearbeiten(bool& changed);
+    void TabelleBearbeitenKopp(bool& changed);
+    void OnEdit_3DVorlage();
+
+private:
+    T_Pac_View_ALU_FensterKoppTabelle* m_sicht;
+};
+class T_Pac_ALU_FensterKoppTabelle
+    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppTabelle, T_Pac_Ctrl_ALU_FensterKoppTabelle,
+                         ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_ALU_FensterKoppTabelle)
+public:
+    T_Pac_ALU_FensterKoppTabelle(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
+};
+
+// The frame-row dialog: only the evaluation is the user's.
+class T_Pac_View_ALU_FensterKopp_RahmenBearb : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_FensterKopp_RahmenBearb)
+public:
+    enum { ID_PROFIL_BEZ = 3, ID_PROFIL = 4, ID_AUSWERTUNG = 6, ID_VERWENDUNG = 8 };
+    T_Pac_View_ALU_FensterKopp_RahmenBearb(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, T_Velmar_KoppTab_Rahmen* rec)
+        : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_rec(rec) {}
+    bool Create() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_FENSTERKOPPTABBEARB"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_FENSTERKOPPTABBEARB"); }
+    T_ID GibProfilID() const;
+    void SetzeProfilbezeichnung(const T_LStringW& kurz);
+    T_Velmar_KoppTab_Rahmen* Record() const { return m_rec; }
+
+private:
+    T_ALU_KoppModel* m_modell;
+    T_Velmar_KoppTab_Rahmen* m_rec;
+};
+class T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb)
+public:
+    T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKopp_RahmenBearb* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v), m_vorher(v && v->Record() ? *v->Record() : T_Velmar_KoppTab_Rahmen()) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override { return !IsInValid(); }
+    // A cancel puts back the one row the dialog changed, nothing else of the shared model.
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid(); }
+
+private:
+    T_Pac_View_ALU_FensterKopp_RahmenBearb* m_sicht;
+    T_Velmar_KoppTab_Rahmen m_vorher;
+};
+class T_Pac_ALU_FensterKopp_RahmenBearb
+    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp_RahmenBearb, T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb, 0> {
+    PX_CLASS(T_Pac_ALU_FensterKopp_RahmenBearb)
+public:
+    T_Pac_ALU_FensterKopp_RahmenBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_KoppTab_Rahmen* rec) : T_ALU_Agent(runMode, parent) {
+        Installiere(rec);
+    }
+    ~T_Pac_ALU_FensterKopp_RahmenBearb() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+// The coupling-row dialog: profile, the two corner connections, active and loose.
+class T_Pac_View_ALU_FensterKopp_KopplungBearb : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_FensterKopp_KopplungBearb)
+public:
+    enum { ID_PROFIL_BEZ = 3, ID_PROFIL = 4, ID_ART = 7, ID_LU = 9, ID_RO = 10, ID_AKTIV = 12, ID_LOSE = 16, ID_MASSGEBEND = 17, ID_VARBREITE = 18 };
+    T_Pac_View_ALU_FensterKopp_KopplungBearb(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, T_Velmar_KoppTab_Kopplung* rec)
+        : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_rec(rec) {}
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetPacWidgetAccessState(int state) override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_FENSTERKOPPTABBEARB"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_FENSTERKOPPTABBEARB"); }
+    void SetzeProfilbezeichnung(const T_LStringW& kurz);
+    void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
+    void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
+    T_ID GibProfilID() const;
+    T_Velmar_KoppTab_Kopplung* Record() const { return m_rec; }
+
+private:
+    T_ALU_KoppModel* m_modell;
+    T_Velmar_KoppTab_Kopplung* m_rec;
+    bool m_gezeigt = false;
+};
+class T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+    PX_CLASS(T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb)
+public:
+    T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKopp_KopplungBearb* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v), m_vorher(v && v->Record() ? *v->Record() : T_Velmar_KoppTab_Kopplung()) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid(); }
+    void OnButtonSelectProfile();
+    void OnButtonSelectEckvbLU();
+    void OnButtonSelectEckvbRO();
+    bool HoleEckverbindung(T_LStringW& code);
+
+private:
+    T_Pac_View_ALU_FensterKopp_KopplungBearb* m_sicht;
+    T_Velmar_KoppTab_Kopplung m_vorher;
+};
+class T_Pac_ALU_FensterKopp_KopplungBearb
+    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp_KopplungBearb, T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb, 0> {
+    PX_CLASS(T_Pac_ALU_FensterKopp_KopplungBearb)
+public:
+    T_Pac_ALU_FensterKopp_KopplungBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_KoppTab_Kopplung* rec) : T_ALU_Agent(runMode, parent) {
+        Installiere(rec);
+    }
+    ~T_Pac_ALU_FensterKopp_KopplungBearb() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+// ---- permitted profiles: the kit's permission tab
+
+namespace ALU_Kopp {
+const T_ALU_PermissionArt<T_ALU_KoppModel>& ZulProfArt();
+const T_ALU_ZusProfArt& ZusatzprofilArt();
+const T_ALU_AktivierenArt<T_ALU_KoppModel>& AktivierenArt();
+}  // namespace ALU_Kopp
+
+using T_Pac_View_ALU_FensterKoppZulProf = T_ALU_PermissionView<T_ALU_KoppModel>;
+using T_Pac_Ctrl_ALU_FensterKoppZulProf = T_ALU_PermissionCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp>;
+class T_Pac_ALU_FensterKoppZulProf : public T_ALU_PermissionTab<T_Uc_ALU_FensterKopp, &ALU_Kopp::ZulProfArt> {
+    PX_CLASS(T_Pac_ALU_FensterKoppZulProf)
+public:
+    T_Pac_ALU_FensterKoppZulProf(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
+};
+
+// ---- add-on profiles: the systems' add-on pages on the coupling rows
+
+class T_Pac_View_ALU_FenKoppZusatzProf : public T_ALU_ZusProfTabView {
+    PX_CLASS(T_Pac_View_ALU_FenKoppZusatzProf)
+public:
+    T_Pac_View_ALU_FenKoppZusatzProf(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base)
+        : T_ALU_ZusProfTabView(pac, model, base, ALU_Kopp::ZusatzprofilArt()) {}
+};
+class T_Pac_Ctrl_ALU_FenKoppZusatzProf : public T_ALU_ZusProfTabCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FenKoppZusatzProf)
+public:
+    using T_ALU_ZusProfTabCtrl::T_ALU_ZusProfTabCtrl;
+};
+class T_Pac_ALU_FenKoppZusatzProf : public T_ALU_ZusProfTab<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FenKoppZusatzProf, T_Pac_Ctrl_ALU_FenKoppZusatzProf> {
+    PX_CLASS(T_Pac_ALU_FenKoppZusatzProf)
+public:
+    T_Pac_ALU_FenKoppZusatzProf(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_ZusProfTab(runMode, parent) { Baue(); }
+};
+
+class T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten : public T_ALU_ZusProfDlgView {
+    PX_CLASS(T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten)
+public:
+    T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base)
+        : T_ALU_ZusProfDlgView(pac, model, base, ALU_Kopp::ZusatzprofilArt()) {}
+};
+class T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten : public T_ALU_ZusProfDlgCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten)
+public:
+    using T_ALU_ZusProfDlgCtrl::T_ALU_ZusProfDlgCtrl;
+};
+class T_Pac_ALU_FenkoppZusatzProfilBearbeiten
+    : public T_ALU_ZusProfDialog<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten> {
+    PX_CLASS(T_Pac_ALU_FenkoppZusatzProfilBearbeiten)
+public:
+    T_Pac_ALU_FenkoppZusatzProfilBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_ZusProfDialog(runMode, parent) { Baue(); }
+};
+
+// ---- save as
+
+class T_Pac_View_ALU_FensterKoppSaveAs : public T_ALU_SaveAsView {
+    PX_CLASS(T_Pac_View_ALU_FensterKoppSaveAs)
+public:
+    using T_ALU_SaveAsView::T_ALU_SaveAsView;
+};
+class T_Pac_Ctrl_ALU_FensterKoppSaveAs : public T_ALU_SaveAsCtrl {
+    PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppSaveAs)
+public:
+    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
+};
+class T_Pac_ALU_FensterKoppSaveAs : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_FensterKoppSaveAs)
+public:
+    T_Pac_ALU_FensterKoppSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    ~T_Pac_ALU_FensterKoppSaveAs() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    // The new short name; empty when cancelled or not copied.
+    T_LStringW GibKurzbezeichnung() const;
+
+private:
+    std::unique_ptr<T_ALU_KoppModel> m_modell;
+    T_ALU_SaveAsArt m_art;
+    bool m_kopiert = false;
+};
+
+// ---- activation in outer-frame systems: the kit's activation dialog
+
+using T_Pac_View_ALU_FennKoppAktivieren = T_ALU_AktivierenView<T_ALU_KoppModel>;
+using T_Pac_Ctrl_ALU_FennKoppAktivieren = T_ALU_AktivierenCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp>;
+class T_Pac_ALU_FennKoppAktivieren : public T_ALU_Aktivieren<T_Uc_ALU_FensterKopp, &ALU_Kopp::AktivierenArt> {
+    PX_CLASS(T_Pac_ALU_FennKoppAktivieren)
+public:
+    T_Pac_ALU_FennKoppAktivieren(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Aktivieren(runMode, parent) { Baue(); }
+};
+
+// ---- take-over
+
+class T_Pac_View_ALU_KoppUebernehmen : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_KoppUebernehmen)
+public:
+    enum { ID_SYSTEM = 2, ID_ZULPROF = 4, ID_ZUSATZ = 5 };
+    T_Pac_View_ALU_KoppUebernehmen(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, const T_SList<T_ID>&)
+        : T_ALU_ViewBasis(pac, model, base) {}
+    bool Create() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void LoadUserData() override { LoadDialogPlacement(L"DLG_KOPPUEB"); }
+    void SaveUserData() override { SaveDialogPlacement(L"DLG_KOPPUEB"); }
+    const T_LStringW& GetSystem() const { return m_system; }
+    bool GetCheckZulProfil() const { return m_zulProfil; }
+    bool GetCheckZusatzProfil() const { return m_zusatz; }
+    void SetzeChooseButton_VonSystem(const T_LStringW& kurz);
+
+private:
+    T_LStringW m_system;
+    bool m_zulProfil = false, m_zusatz = false, m_gezeigt = false;
+};
+class T_Pac_Ctrl_ALU_KoppUebernehmen : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+    PX_CLASS(T_Pac_Ctrl_ALU_KoppUebernehmen)
+public:
+    T_Pac_Ctrl_ALU_KoppUebernehmen(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_KoppUebernehmen* v, T_Pac_Basis* pac,
+                                   const T_SList<T_ID>& ziele)
+        : T_ALU_ModelCtrl(uc, m, v, pac), m_dlg(v), m_ziele(ziele) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    void OnButtonSelectSystem();
+    bool ValidateData() override;
+    // The job's result is looked at: a failure or a cancel keeps the dialog open, with the
+    // reasons shown, and every target as it was.
+    bool SaveData() override;
+
+private:
+    T_Pac_View_ALU_KoppUebernehmen* m_dlg;
+    const T_SList<T_ID>& m_ziele;
+};
+class T_Pac_ALU_KoppUebernehmen : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_KoppUebernehmen, T_Pac_Ctrl_ALU_KoppUebernehmen, 0> {
+    PX_CLASS(T_Pac_ALU_KoppUebernehmen)
+public:
+    T_Pac_ALU_KoppUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_SList<T_ID>& ziele);
+    ~T_Pac_ALU_KoppUebernehmen() override { InstallViewAndCtrl(nullptr, nullptr); }
+};
+
+T_Pac_Basis* ALU_CreateFensterKopp(T_PacRunMode* runMode, T_Pac_Basis* parent);
+T_Pac_Basis* ALU_CreateFensterKoppDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
