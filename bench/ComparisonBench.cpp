@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
         r.working = std::make_shared<T_DiffSide>();
         r.second = std::make_shared<T_DiffSide>();
         T_Error e;
-        T_VelmarDiffEngine::ReadSide(*ws, r.kinds, hersteller, *r.working, e);
-        T_VelmarDiffEngine::ReadSide(*second, r.kinds, hersteller, *r.second, e);
+        T_VelmarDiffEngine::ReadBoth(*ws, hersteller, *second, hersteller, r, e);
         T_VelmarDiffEngine::Compare(r);
         changed = r.Count(2);
     };

@@ -705,8 +705,7 @@ bool T_Uc_VelmarDiff::Determine(bool keepActions) {
         if (!a) step.Errors().AddTailErrKey(L"TST_DIFF_HERSTELLER_FEHLT", current);
         if (!b) step.Errors().AddTailErrKey(L"TST_DIFF_HERSTELLER_FEHLT", other);
         if (!a || !b) return false;
-        return T_VelmarDiffEngine::ReadSide(step.WorkSpace(), result->kinds, a, *result->working, step.Errors()) &&
-               T_VelmarDiffEngine::ReadSide(*second, result->kinds, b, *result->second, step.Errors());
+        return T_VelmarDiffEngine::ReadBoth(step.WorkSpace(), a, *second, b, *result, step.Errors());
     };
     job.items.push_back({T_LStringW(L"TST_DIFF_ERMITTLUNG"), [result](T_JobStep& step) {
                              T_VelmarDiffEngine::Compare(*result);

@@ -1,6 +1,7 @@
 #include "platform/business/comparison/VelmarDiffEngine.h"
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace {
 int FieldOfColumn(const T_TableDef& def, const char* column) {
@@ -45,7 +46,9 @@ std::string SelectSql(const std::vector<T_DiffKind>& kinds, int k) {
         cur = c.parent;
     }
     sql += QuoteName(kinds[cur].def->fields[kinds[cur].def->keyIndex].column) + " = ?1" + close;
-    return sql + " ORDER BY " + QuoteName(def.fields[def.keyIndex].column);
+    // Only rows known by their place among their like need an order; a sort of the others is
+    // time for nothing.
+    return kind.kurzField >= 0 ? sql : sql + " ORDER BY " + QuoteName(def.fields[def.keyIndex].column);
 }
 
 bool Empty(const T_Value& v) {
@@ -165,7 +168,9 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
     // by its place among its like.
     for (size_t k = 0; k < n; ++k) {
         const T_DiffKind& kind = kinds[k];
+        const T_LStringW step = L"\\" + T_LStringW::FromUtf8(kind.def->name) + L":";
         std::unordered_map<T_LStringW, int, T_LStringWHash> seen;
+        side.byKey[k].reserve(side.rows[k].size());
         side.keys[k].resize(side.rows[k].size());
         for (size_t i = 0; i < side.rows[k].size(); ++i) {
             const T_Row& row = side.rows[k][i];
@@ -173,7 +178,7 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
             if (kind.parent >= 0) {
                 auto p = side.byId[kind.parent].find(AsId(row[kind.ownerField]));
                 key = p == side.byId[kind.parent].end() ? T_LStringW(L"?") : side.keys[kind.parent][p->second];
-                key += L"\\" + T_LStringW::FromUtf8(kind.def->name) + L":";
+                key += step;
             }
             if (kind.parent < 0) {
                 // The two manufacturers are the two roots, whatever they are called.
@@ -193,6 +198,17 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
         }
     }
     return true;
+}
+
+bool T_VelmarDiffEngine::ReadBoth(IWorkSpace& working, int64_t workingHersteller, IWorkSpace& second, int64_t secondHersteller,
+                                  T_DiffResult& r, T_Error& err) {
+    T_Error secondErr;
+    bool secondOk = false;
+    std::thread other([&] { secondOk = ReadSide(second, r.kinds, secondHersteller, *r.second, secondErr); });
+    const bool ok = ReadSide(working, r.kinds, workingHersteller, *r.working, err);
+    other.join();
+    if (ok && !secondOk) err = secondErr;
+    return ok && secondOk;
 }
 
 void T_VelmarDiffEngine::Compare(T_DiffResult& r) {
@@ -223,8 +239,11 @@ void T_VelmarDiffEngine::Compare(T_DiffResult& r) {
                     if (static_cast<int>(f) == def.keyIndex || static_cast<int>(f) == kind.ownerField) continue;
                     // The two manufacturers were chosen, whatever their names; secrets stay where they are.
                     if ((kind.parent < 0 && static_cast<int>(f) == kind.kurzField) || std::strstr(def.fields[f].column, "PASSWORT")) continue;
-                    if (w.Canon(r.kinds, e.kind, static_cast<int>(f), a[f]) != s.Canon(r.kinds, e.kind, static_cast<int>(f), b[f]))
-                        e.fields.push_back(static_cast<int>(f));
+                    // Plain values compare as they are; only references by what they name.
+                    const bool differs = IsLink(def.fields[f]) ? w.Canon(r.kinds, e.kind, static_cast<int>(f), a[f]) !=
+                                                                     s.Canon(r.kinds, e.kind, static_cast<int>(f), b[f])
+                                                               : !(a[f] == b[f]);
+                    if (differs) e.fields.push_back(static_cast<int>(f));
                 }
                 e.db = e.fields.empty() ? 11 : 2;
                 e.fieldActions.assign(e.fields.size(), 1);
@@ -243,18 +262,26 @@ void T_VelmarDiffEngine::Compare(T_DiffResult& r) {
         }
     }
     // Each entry knows the entry of its owner row (for the cascade of a removal and for an insert
-    // whose owner is not taken over).
-    std::unordered_map<T_LStringW, int, T_LStringWHash> byPath;
-    for (size_t i = 0; i < r.entries.size(); ++i) byPath.emplace(T_LStringW::Number(r.entries[i].kind) + L"|" + r.entries[i].path, static_cast<int>(i));
+    // whose owner is not taken over), found by row, not by text.
+    std::vector<std::vector<int>> ofW(r.kinds.size()), ofS(r.kinds.size());
+    for (size_t k = 0; k < r.kinds.size(); ++k) {
+        ofW[k].assign(w.rows[k].size(), -1);
+        ofS[k].assign(s.rows[k].size(), -1);
+    }
+    for (size_t i = 0; i < r.entries.size(); ++i) {
+        const T_DiffEntry& e = r.entries[i];
+        if (e.w >= 0) ofW[e.kind][e.w] = static_cast<int>(i);
+        if (e.s >= 0) ofS[e.kind][e.s] = static_cast<int>(i);
+    }
     for (auto& e : r.entries) {
         const T_DiffKind& kind = r.kinds[e.kind];
         if (kind.parent < 0) continue;
-        const T_DiffSide& side = e.w >= 0 ? w : s;
-        const T_Row& row = e.w >= 0 ? w.rows[e.kind][e.w] : s.rows[e.kind][e.s];
+        const bool working = e.w >= 0;
+        const T_DiffSide& side = working ? w : s;
+        const T_Row& row = working ? w.rows[e.kind][e.w] : s.rows[e.kind][e.s];
         auto p = side.byId[kind.parent].find(AsId(row[kind.ownerField]));
         if (p == side.byId[kind.parent].end()) continue;
-        auto it = byPath.find(T_LStringW::Number(kind.parent) + L"|" + side.keys[kind.parent][p->second]);
-        if (it != byPath.end()) e.parent = it->second;
+        e.parent = working ? ofW[kind.parent][p->second] : ofS[kind.parent][p->second];
     }
 }
 

@@ -63,6 +63,9 @@ public:
     static std::vector<T_DiffKind> Kinds();
     static bool ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>& kinds, int64_t hersteller, T_DiffSide& side,
                          T_Error& err);
+    // Both sides at once, each on its own connection (the second on a thread of its own).
+    static bool ReadBoth(IWorkSpace& working, int64_t workingHersteller, IWorkSpace& second, int64_t secondHersteller, T_DiffResult& r,
+                         T_Error& err);
     static void Compare(T_DiffResult& r);
     // Applies the entries' data actions in the open transaction of ws (the working database):
     // new rows get new keys, what they name is named anew as the working database keys it.
