@@ -54,6 +54,11 @@ bool BuildDemoBeside(const fs::path& target, bool replace, std::string& error) {
     {
         auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(tmp.string()), err);
         const bool made = ws && T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err) && CreateDemoCatalogue(*ws, err);
+        // The supplier's tenant is a demo of its own: without it the catalogue is no worse.
+        if (made) {
+            T_Error second;
+            CreateDemoZweitmandant(*ws, T_LStringW::FromUtf8((target.parent_path() / "pexum-lieferant.db").string()), second);
+        }
         T_ALUBoFactory::GetBoFactory().Release();
         if (!made) {
             ws.reset();
@@ -277,6 +282,9 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
             .RunModal();
     m_workSpace = ws.get();
     m_database = db;
+    // The demo's supplier is a tenant as long as the settings name none.
+    if (sys.GetMandantDateien().empty() && fs::exists(db.parent_path() / "pexum-lieferant.db", ec))
+        sys.SetMandantDatei(L"LIEFERANT", T_LStringW::FromUtf8((db.parent_path() / "pexum-lieferant.db").string()));
     // The hardware-data service of this installation answers from the database's catalogue.
     ALU_Beschlag::SetzeService(std::make_shared<T_ALU_LokalerBeschlagsService>(*m_workSpace));
     TGetProfApplication().SetWorkSpace(std::move(ws));

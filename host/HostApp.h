@@ -58,6 +58,8 @@ private:
 
 // Writes the demo catalogue into a new database.
 bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err);
+// The second tenant of the demo beside it (the comparison's supplier).
+bool CreateDemoZweitmandant(IWorkSpace& demo, const T_LStringW& path, T_Error& err);
 // The demo assembly's members and the demo additional profiles, for the profiles of that short name.
 bool CreateDemoBaugruppen(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // Finishes, the roller-shutter catalogue and an entry of the series' finish reference table.

@@ -45,11 +45,7 @@ struct T_PendingCommand {
     int id;
     T_PendingWork work;
 };
-const T_PendingCommand kPendingCommands[] = {
-    {1250, T_PendingWork::NoOperation}, {1253, T_PendingWork::NoOperation}, {1770, T_PendingWork::Comparison},
-    {1771, T_PendingWork::Comparison},  {1772, T_PendingWork::Comparison},  {1773, T_PendingWork::Comparison},
-    {1774, T_PendingWork::Comparison},  {1775, T_PendingWork::Comparison},  {1776, T_PendingWork::Comparison},
-    {1800, T_PendingWork::Comparison}};
+const T_PendingCommand kPendingCommands[] = {{1250, T_PendingWork::NoOperation}, {1253, T_PendingWork::NoOperation}};
 bool workBuilt[2] = {false, false};
 
 T_LStringW ItemText(const T_MenuItem& item) { return !item.text.empty() ? item.text : TGetResource().GetText(item.textKey); }
@@ -639,10 +635,10 @@ bool T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDiffViewer(bool&) {
     if (!diff) return false;
     diff->GetDiffEntryEinstellungen(T_LStringW());
     T_Pac_Model_VelmarDiff* m = diff->GetModel();
-    T_PacRunAsDlg* mode = new T_PacRunAsDlg(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", L"TST_DIFFVIEW_ERMITTLUNG_HEADER");
-    T_Pac_VelmarDiffViewer viewer(mode, m_pac, 0);
-    viewer.SetSeiten(m->GetBaseMandant() + L"." + m->GetBaseHersteller(), m->GetCurrentMandant() + L"." + m->GetCurrentHersteller());
-    return viewer.Start();
+    T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", m->GetBaseMandant() + L"." + m->GetBaseHersteller(),
+                                                          m->GetCurrentMandant() + L"." + m->GetCurrentHersteller());
+    auto viewer = std::make_unique<T_Pac_VelmarDiffViewer>(mode, m_pac, 0);
+    return viewer->Start();
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDifferenzAbgleich() {
@@ -663,10 +659,15 @@ bool T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDiffViewerUpdate(bool&) {
     GetMaster2D_ActiveDatengeber(name);
     diff->GetDiffEntryEinstellungen(name);
     T_Pac_Model_VelmarDiff* m = diff->GetModel();
-    T_PacRunAsDlg* mode = new T_PacRunAsDlg(L"TST_DIFFVIEW_ABGLEICH_HEADER", L"TST_DIFFVIEW_ABGLEICH_HEADER");
-    T_Pac_VelmarDiffViewer viewer(mode, m_pac, 1);
-    viewer.SetSeiten(m->GetSecondMandant() + L"." + m->GetSecondHersteller(), m->GetCurrentMandant() + L"." + m->GetCurrentHersteller());
-    return viewer.Start();
+    // After a restart the entries are determined anew; what fails is said.
+    if (!m->HasResult() && !diff->StarteDifferenzAbgleich()) {
+        m->ShowErrors();
+        return false;
+    }
+    T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ABGLEICH_HEADER", m->GetSecondMandant() + L"." + m->GetSecondHersteller(),
+                                                          m->GetCurrentMandant() + L"." + m->GetCurrentHersteller());
+    auto viewer = std::make_unique<T_Pac_VelmarDiffViewer>(mode, m_pac, 1);
+    return viewer->Start();
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteTransferUpdate() {
@@ -729,8 +730,8 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_UpdateBereinigen() {
 bool T_Pac_Ctrl_ALU_Pexum::OnCmd_ImportVorgaben(bool&) {
     if (!DiffUc()) return false;
     T_PacRunAsDlg* mode = new T_PacRunAsDlg(L"STDT_DIFF_IMPORTVORGABEN_EDIT", L"STDT_DIFF_IMPORTVORGABEN_EDIT");
-    T_Pac_VelmarDiffImportVorgaben dlg(mode, m_pac);
-    return dlg.Start();
+    auto dlg = std::make_unique<T_Pac_VelmarDiffImportVorgaben>(mode, m_pac);
+    return dlg->Start();
 }
 
 // ---------------------------------------------------------------- translations

@@ -2,6 +2,7 @@
 #include "platform/business/tools/Tools.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/core/ProfApplication.h"
+#include "module/comparison/Vergleich.h"
 #include "module/finishes/SystemEintraege.h"
 
 // A modal dialog of one panel, the base of the main commands' dialogs: Fill puts the model into
@@ -49,40 +50,6 @@ public:
     T_Pac_Tst_Impcsv(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_DrucktextDialog(mode, parent, false) {}
 };
 
-// The comparison's data selection: the supplier's client and manufacturer.
-class T_Pac_VelmarDiff_SelectData : public T_ALU_PanelDialog {
-    PX_CLASS(T_Pac_VelmarDiff_SelectData)
-public:
-    enum { ID_MANDANT = 2, ID_HERSTELLER = 4 };
-    T_Pac_VelmarDiff_SelectData(T_PacRunMode* mode, T_Pac_Basis* parent, int diffViewMode);
-    void Fill(T_View_Basis& v) override;
-    bool Accept(T_View_Basis& v) override;
-private:
-    T_Pac_Model_VelmarDiff* m_diff;
-};
-
-// The comparison viewer: the two sides compared and the differences found.
-class T_Pac_VelmarDiffViewer : public T_ALU_PanelDialog {
-    PX_CLASS(T_Pac_VelmarDiffViewer)
-public:
-    enum { ID_SEITEN = 1, ID_LISTE = 2 };
-    T_Pac_VelmarDiffViewer(T_PacRunMode* mode, T_Pac_Basis* parent, int diffViewMode);
-    void SetSeiten(const T_LStringW& first, const T_LStringW& second) { m_first = first; m_second = second; }
-    void Fill(T_View_Basis& v) override;
-private:
-    T_LStringW m_first, m_second;
-};
-
-// The comparison's import presets.
-class T_Pac_VelmarDiffImportVorgaben : public T_ALU_PanelDialog {
-    PX_CLASS(T_Pac_VelmarDiffImportVorgaben)
-public:
-    enum { ID_UEBERSCHREIBEN = 1 };
-    T_Pac_VelmarDiffImportVorgaben(T_PacRunMode* mode, T_Pac_Basis* parent);
-    void Fill(T_View_Basis& v) override;
-    bool Accept(T_View_Basis& v) override;
-private:
-    T_Pac_Model_VelmarDiff* m_diff;
-};
+// The comparison's dialogs are the comparison area's.
 
 // The lists of system colours and of one kind of system entries are the finish area's.

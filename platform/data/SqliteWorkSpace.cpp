@@ -550,6 +550,31 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
     return ws;
 }
 
+std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::OpenForReading(const T_LStringW& path, T_Error& err) {
+    std::filesystem::path file(path.ToUtf8());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        err.AddTailErrKey(L"TST_MSG_DB_FEHLT", path);
+        return nullptr;
+    }
+    sqlite3* db = OpenConnection(file, err, path, true, false, true, false);
+    if (!db) return nullptr;
+    int version = -1;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    // An older file would need the upgrade, which a file opened for reading never gets.
+    if (version != kPexumSchemaVersion) {
+        sqlite3_close_v2(db);
+        err.AddTailErrKey(L"TST_MSG_DB_ANDERE_VERSION", path);
+        return nullptr;
+    }
+    auto ws = std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
+    ws->m_readOnly = true;
+    return ws;
+}
+
 T_SqliteWorkSpace::T_SqliteWorkSpace(sqlite3* db, T_LStringW path) : m_db(db), m_path(std::move(path)) {}
 
 T_SqliteWorkSpace::~T_SqliteWorkSpace() {

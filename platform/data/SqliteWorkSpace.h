@@ -21,6 +21,10 @@ public:
     // walkLater: the walk over every page, where the file needs it, runs in the background
     // after the other checks (see AwaitWritable) instead of before the open returns.
     static std::unique_ptr<T_SqliteWorkSpace> Open(const T_LStringW& path, T_Error& err, bool walkLater = false);
+    // Another tenant's file, for reading only: never created, stamped or upgraded. Refused with
+    // a message naming the file when it is missing, not one of ours, or of another schema
+    // version than this program's.
+    static std::unique_ptr<T_SqliteWorkSpace> OpenForReading(const T_LStringW& path, T_Error& err);
     // The file (in the user's private folder) where a writable workspace closed cleanly records
     // its file's identity, so the next open of that unchanged file may leave out the walk over
     // every page; empty (the default): nothing is recorded and every file is walked.

@@ -55,6 +55,7 @@ void T_UserSettings::Close() {
 
 void T_SystemSettings::Reset() {
     m_flags.clear();
+    m_tenants.clear();
     m_base.clear();
     m_userData.clear();
     m_libraries.clear();
@@ -138,6 +139,11 @@ bool T_SystemSettings::LoadFile(const std::filesystem::path& file, std::vector<s
             else m_mandant = T_LStringW::FromUtf8(value);
             continue;
         }
+        if (section == "mandanten") {
+            if (key.empty() || value.empty()) problem("a tenant needs a name and its database file");
+            else m_tenants[wkey] = T_LStringW::FromUtf8(value);
+            continue;
+        }
         const Flag* flag = nullptr;
         for (const Flag& f : Flags())
             if (wsection == f.section && wkey == f.key) flag = &f;
@@ -171,6 +177,7 @@ bool T_SystemSettings::WriteTemplate(const std::filesystem::path& file) {
         out << "# " << f.meaning << "\n" << T_LStringW(f.key).ToUtf8() << " = false\n";
     }
     out << "\n[system]\n# the client (tenant) named in the window title\nmandant = 1\n";
+    out << "\n[mandanten]\n# further tenants whose master data can be compared: name = database file\n";
     // The user's own: readable by nobody else, whatever the umask.
     std::string why;
     return ALU_ReplaceFile(file, out.str(), why, 0600);

@@ -263,6 +263,7 @@ std::unique_ptr<T_Widget> CreateWidgetByType(const std::string& type, T_Widget* 
     if (type == "ComboBox") return std::make_unique<T_ComboBox>(parent, id);
     if (type == "PushButton") return std::make_unique<T_PushButton>(parent, id);
     if (type == "ListView") return std::make_unique<T_ListView>(parent, id);
+    if (type == "VirtualListView") return std::make_unique<T_VirtualListView>(parent, id);
     if (type == "TreeView") return std::make_unique<T_TreeView>(parent, id);
     if (type == "TabContainer") return std::make_unique<T_TabContainer>(parent, id);
     if (type == "PictureViewer") return std::make_unique<T_PictureViewer>(parent, id);

@@ -9,6 +9,13 @@ public:
     // group ("STD" the module's own), mode and flag ask nothing of our panels.
     bool LoadPACPanel(T_WidgetContainer* parent, const T_LStringW& key, const T_LStringW& group = L"STD",
                       int mode = 0, bool flag = false);
+    // The same for a component: owner is the module's process name, className the view's.
+    bool CreatePACPanel(T_WidgetContainer* parent, const T_LStringW& owner, const T_LStringW& key, const T_LStringW& className,
+                        const T_LStringW& group = L"STD", int mode = 0, bool flag = false) {
+        (void)owner;
+        (void)className;
+        return LoadPACPanel(parent, key, group, mode, flag);
+    }
     T_TabContainer* CreateTabContainer(T_WidgetContainer* parent, int id);
     T_Panel* CreatePanel(T_WidgetContainer* parent, int id);
     // Registers a handler on a widget for (event type, event id); the token removes it again, -1

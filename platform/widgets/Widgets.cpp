@@ -2,6 +2,7 @@
 #include "platform/widgets/Resource.h"
 #include <algorithm>
 #include <cwchar>
+#include <stdexcept>
 
 // ---- grid layout
 void T_GridLayout::Add(T_Widget* w, int row, int col, int rowSpan, int colSpan) {
@@ -217,6 +218,35 @@ void T_ListView::SetColumnWidth(int col, int width) {
     if (col >= 0 && col < static_cast<int>(m_columns.size())) m_columns[col].width = width;
     Changed();
 }
+void T_ListView::SetRowProvider(T_RowProvider p) {
+    m_provider = std::move(p);
+    m_rows.clear();
+    m_virtualRows.clear();
+    m_virtualCount = 0;
+    m_selection.clear();
+    ++m_revision;
+    Changed();
+}
+
+void T_ListView::SetVirtualRowCount(int count) {
+    m_virtualCount = std::max(0, count);
+    m_virtualRows.clear();
+    for (auto it = m_selection.begin(); it != m_selection.end();) it = *it >= m_virtualCount ? m_selection.erase(it) : std::next(it);
+    ++m_revision;
+    Changed();
+}
+
+const T_ListItem& T_ListView::VirtualRow(int row) const {
+    if (row < 0 || row >= m_virtualCount) throw std::out_of_range("list row");
+    auto it = m_virtualRows.find(row);
+    if (it != m_virtualRows.end()) return it->second;
+    // A screen's worth and more; a scroll asks rows in runs, which then come from here.
+    if (m_virtualRows.size() >= 1024) m_virtualRows.clear();
+    T_ListItem& item = m_virtualRows[row];
+    m_provider(row, item);
+    return item;
+}
+
 void T_ListView::Clear() {
     ++m_revision;
     m_rows.clear();
@@ -430,7 +460,7 @@ bool T_ListView::CheckRow(int row, bool checked) {
 bool T_ListView::ClickColumnHeader(int col) {
     if (!IsEnabled() || col < 0 || col >= static_cast<int>(m_columns.size())) return false;
     bool asc = !(m_sortColumn == col && m_sortAscending);
-    SortByColumn(col, asc);
+    if (!m_provider) SortByColumn(col, asc);
     T_NotifyEvent e(this, EV_SORTCHANGED);
     e.column = col;
     HandleEvent(e);

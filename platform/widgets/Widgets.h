@@ -294,8 +294,16 @@ public:
     int AddRow(T_ListItem item);
     void SetRows(T_ListItemList rows);
     void RemoveRow(int row);
-    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
-    const T_ListItem& GetRow(int row) const { return m_rows.at(row); }
+    int GetRowCount() const { return m_provider ? m_virtualCount : static_cast<int>(m_rows.size()); }
+    const T_ListItem& GetRow(int row) const { return m_provider ? VirtualRow(row) : m_rows.at(row); }
+    // A virtual list holds no rows: it has a count, and a row comes from the provider when it is
+    // asked for (a few are kept), so a list of any length opens at once. Sorting is the
+    // provider's; a click on a heading only tells the listeners.
+    using T_RowProvider = std::function<void(int row, T_ListItem& item)>;
+    void SetRowProvider(T_RowProvider p);
+    bool IsVirtual() const { return static_cast<bool>(m_provider); }
+    // The count and the rows anew; the selection keeps the rows still there.
+    void SetVirtualRowCount(int count);
     // A row to change in place: counts as a change of the rows.
     T_ListItem& RowRef(int row) {
         ++m_revision;
@@ -365,7 +373,19 @@ private:
         std::unordered_map<T_LStringW, int, T_LStringWHash> rows;
     };
     mutable TextIndex m_textIndex;
+    const T_ListItem& VirtualRow(int row) const;
+    T_RowProvider m_provider;
+    int m_virtualCount = 0;
+    mutable std::unordered_map<int, T_ListItem> m_virtualRows;
 };
+
+// The list of a model that answers row by row (the comparison's entries).
+class T_VirtualListView : public T_ListView {
+    PX_CLASS(T_VirtualListView)
+public:
+    using T_ListView::T_ListView;
+};
+using T_TDataRequestHandler = T_ListView::T_RowProvider;
 
 class T_TreeItem;
 

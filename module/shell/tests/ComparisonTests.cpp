@@ -15,16 +15,32 @@ protected:
     void SetUp() override {
         MainCommandTest::SetUp();
         TGetSettings().SetBool(L"MASTER2D", L"stammdatenmandant", true);
+        AddProfilgruppe(AddHersteller(L"LIEFERANT"), L"AT70");
+        // The supplier's tenant "2": a copy of the working database.
+        T_Error err;
+        ASSERT_TRUE(ALU_BackupDatabase(WorkSpace(), Path("zwei.db"), err));
+        TGetSettings().SetMandantDatei(L"2", Path("zwei.db"));
         StartModule();
         BuildPendingWork(T_Pac_View_ALU_Pexum::T_PendingWork::Comparison);
         TakeAccess();
     }
-    // Answers a data-selection dialog; empty texts cancel it.
-    void Select(const wchar_t* key, const T_LStringW& mandant, const T_LStringW& hersteller) {
-        Modal().AnswerDialog(key, [mandant, hersteller](T_DialogWindow& w) {
-            if (mandant.empty()) return false;
-            EXPECT_TRUE(w.Find<T_Edit>(T_Pac_VelmarDiff_SelectData::ID_MANDANT)->Type(mandant));
-            EXPECT_TRUE(w.Find<T_Edit>(T_Pac_VelmarDiff_SelectData::ID_HERSTELLER)->Type(hersteller));
+    void TearDown() override {
+        if (auto* uc = TGetUcServer().Get<T_Uc_VelmarDiff>()) uc->GetModel()->CloseSecond();
+        MainCommandTest::TearDown();
+    }
+    // Answers a data-selection dialog; an empty manufacturer cancels it.
+    void Select(const wchar_t* key, const T_LStringW& hersteller) {
+        Modal().AnswerDialog(key, [hersteller](T_DialogWindow& w) {
+            if (hersteller.empty()) return false;
+            for (int id : {T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER, T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER2}) {
+                auto* box = w.Find<T_ComboBox>(id);
+                if (!box->IsEnabled()) continue;
+                for (size_t i = 0; i < box->GetEntries().size(); ++i) {
+                    if (box->GetEntries()[i].text == hersteller) {
+                        EXPECT_TRUE(box->Choose(static_cast<int>(i)));
+                    }
+                }
+            }
             return true;
         });
     }
@@ -33,32 +49,33 @@ protected:
 }  // namespace
 
 TEST_F(Comparison, TheStepsLeadFromDeterminationToTheInstall) {
-    Select(L"TST_DIFF_SELECT_DATA", L"", L"");
+    Select(L"TST_DIFF_SELECT_DATA", L"");
     Exec(1770);
     EXPECT_EQ(State(), 0) << "cancelled: no state";
 
-    Select(L"TST_DIFF_SELECT_DATA", L"2", L"LIEFERANT");
+    Select(L"TST_DIFF_SELECT_DATA", L"LIEFERANT");
     Exec(1770);
     EXPECT_EQ(State(), 2);
     EXPECT_EQ(MainModel().GetMaster2D_Mandant2(), T_LStringW(L"2"));
 
     Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [](T_DialogWindow& w) {
-        EXPECT_EQ(w.Find<T_Label>(T_Pac_VelmarDiffViewer::ID_SEITEN)->GetText().find(L"1."), 0u);
+        EXPECT_NE(w.GetText().find(L"2.LIEFERANT"), T_LStringW::npos) << w.GetText().ToUtf8();
+        EXPECT_NE(w.GetText().find(L"1.LIEFERANT"), T_LStringW::npos) << w.GetText().ToUtf8();
         return true;
     });
     Exec(1771);
 
-    Select(L"TST_DIFF_ABGLEICH_DATA", L"2", L"LIEFERANT");
+    Select(L"TST_DIFF_ABGLEICH_DATA", L"LIEFERANT");
     Exec(1773);
     EXPECT_EQ(State(), 3);
     T_LStringW supplier;
     EXPECT_TRUE(GetMaster2D_ActiveDatengeber(supplier));
     EXPECT_EQ(supplier, T_LStringW(L"LIEFERANT"));
 
-    Select(L"TST_DIFF_STDUPDATEUEBERTRAGEN", L"", L"");
+    Select(L"TST_DIFF_STDUPDATEUEBERTRAGEN", L"");
     Exec(1775);
     EXPECT_EQ(State(), 3) << "cancelled transfer";
-    Select(L"TST_DIFF_STDUPDATEUEBERTRAGEN", L"2", L"LIEFERANT");
+    Select(L"TST_DIFF_STDUPDATEUEBERTRAGEN", L"LIEFERANT");
     Exec(1775);
     EXPECT_EQ(State(), 4);
     EXPECT_TRUE(MainModel().IsTmpTableAvailable());
@@ -87,7 +104,7 @@ TEST_F(Comparison, TheStepsLeadFromDeterminationToTheInstall) {
 TEST_F(Comparison, AFailedStepLeavesTheStateAsItWas) {
     MainModel().SetDiffStateToSection(2);
     // No determination was made in this database: the reconciliation fails.
-    Select(L"TST_DIFF_ABGLEICH_DATA", L"2", L"LIEFERANT");
+    Select(L"TST_DIFF_ABGLEICH_DATA", L"LIEFERANT");
     Modal().AnswerMessage(L"TST_DIFF_KEINE_ERMITTLUNG", T_MessageBox::ResOk);
     Exec(1773);
     EXPECT_EQ(State(), 2);
@@ -101,10 +118,12 @@ TEST_F(Comparison, AFailedStepLeavesTheStateAsItWas) {
 
 TEST_F(Comparison, TheImportPresetsAndTheConfigurationFileAreKept) {
     Modal().AnswerDialog(L"STDT_DIFF_IMPORTVORGABEN_EDIT", [](T_DialogWindow& w) {
-        return w.Find<T_CheckBox>(T_Pac_VelmarDiffImportVorgaben::ID_UEBERSCHREIBEN)->Check(true);
+        auto* list = w.Find<T_ListView>(T_Pac_View_VelmarDiffImportVorgaben::ID_LISTE);
+        EXPECT_TRUE(list->SelectRows({0}));
+        return T_TSTCommandFactory::SendCommand(1802);
     });
     Exec(1800);
-    EXPECT_TRUE(TGetUcServer().Get<T_Uc_VelmarDiff>()->GetModel()->GetVorgabeUeberschreiben());
+    EXPECT_EQ(TGetUcServer().Get<T_Uc_VelmarDiff>()->GetModel()->GetImportVorgabe(L"Hersteller"), DIFF_IV_NICHT);
     Exec(1776);
     EXPECT_TRUE(fs::exists(UserData() / "VelmarDiff.xml"));
 }

@@ -78,8 +78,8 @@ TEST_F(MainCommands, ComparisonCommandsFollowClientKindStateAndTables) {
     EXPECT_FALSE(Enabled(1772) || Enabled(1773));
 }
 
-// The comparison is still to come: where its rules would offer them, its commands in the menus
-// and the two commands nothing carries out are shown disabled and do nothing when issued.
+// The two commands nothing carries out are shown disabled and do nothing when issued; the
+// comparison's commands, built now, follow their rules.
 TEST_F(MainCommands, TheCommandsOfWorkStillToComeAreDisabledAndDoNothing) {
     TGetSettings().SetBool(L"MASTER2D", L"stammdatenmandant", true);
     StartModule();
@@ -95,14 +95,12 @@ TEST_F(MainCommands, TheCommandsOfWorkStillToComeAreDisabledAndDoNothing) {
     collect(TGetMainWindow().GetMenuBar().items);
     collect(TGetMainWindow().GetToolBar().items);
     for (int id : {1770, 1771, 1772, 1773, 1774, 1775, 1776, 1800}) EXPECT_TRUE(offered.count(id)) << id << " is in the menus";
-    for (int id : {1250, 1253, 1770, 1771, 1772, 1773, 1774, 1775, 1776, 1800}) {
+    for (int id : {1250, 1253}) {
         EXPECT_FALSE(Enabled(id)) << id;
         EXPECT_FALSE(Exec(id)) << id;
     }
     EXPECT_TRUE(Modal().Messages().empty()) << "nothing is asked or said";
     EXPECT_EQ(MainModel().GetMaster2D_DiffState(), 3);
-    // The rules are kept for the work: built, the same commands are offered.
-    BuildPendingWork(T_Pac_View_ALU_Pexum::T_PendingWork::Comparison);
     for (int id : {1770, 1771, 1772, 1773, 1774, 1775, 1776, 1800}) EXPECT_TRUE(Enabled(id)) << id;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/comparison/VelmarDiff.h"
 #include "platform/business/tools/Translation.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -41,63 +42,7 @@ private:
     T_DateTime m_from, m_to;
 };
 
-// ---- the master-data comparison (stand-in of the comparison library)
-//
-// The steps keep their state in work tables of the database: a determination leaves its
-// result table, the transfer the temporary table of the update, the install a backup table.
-// The comparison of the rows themselves belongs to the comparison subsystem.
-
-class T_Pac_Model_VelmarDiff : public T_Model_Basis {
-    PX_CLASS(T_Pac_Model_VelmarDiff)
-public:
-    explicit T_Pac_Model_VelmarDiff(IWorkSpace* ws) : T_Model_Basis(ws) {}
-    // 0: after the determination / determination; 1: update / reconciliation; 2: update transfer.
-    void SetDiffViewMode(int m) { m_mode = m; }
-    int GetDiffViewMode() const { return m_mode; }
-    // The second (supplier's) client: an empty text clears client and manufacturer.
-    void ResetMandantHersteller(const T_LStringW& mandant);
-    const T_LStringW& GetBaseMandant() const { return m_baseMandant; }
-    const T_LStringW& GetBaseHersteller() const { return m_baseHersteller; }
-    const T_LStringW& GetSecondMandant() const { return m_secondMandant; }
-    const T_LStringW& GetSecondHersteller() const { return m_secondHersteller; }
-    const T_LStringW& GetCurrentMandant() const { return m_currentMandant; }
-    const T_LStringW& GetCurrentHersteller() const { return m_currentHersteller; }
-    // The data-selection dialog's choice.
-    void SetSelection(const T_LStringW& mandant, const T_LStringW& hersteller);
-    // The import presets of the comparison (the presets dialog edits them).
-    void SetVorgabeUeberschreiben(bool v) { m_overwrite = v; }
-    bool GetVorgabeUeberschreiben() const { return m_overwrite; }
-private:
-    int m_mode = 0;
-    T_LStringW m_baseMandant, m_baseHersteller, m_secondMandant, m_secondHersteller, m_currentMandant, m_currentHersteller;
-    bool m_overwrite = false;
-};
-
-class T_Uc_VelmarDiff : public T_Uc_Basis {
-    PX_CLASS(T_Uc_VelmarDiff)
-    PX_UC_CREATE(T_Uc_VelmarDiff)
-public:
-    explicit T_Uc_VelmarDiff(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_VelmarDiff* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-    // The settings of a comparison by name ("" the current ones); false when none are kept.
-    bool GetDiffEntryEinstellungen(const T_LStringW& name);
-    bool StarteDifferenzErmittlung();
-    bool StarteDifferenzAbgleich();
-    bool StarteTransferUpdate();
-    bool StarteUpdateEinspielen();
-    // Drops the temporary and backup tables of an update.
-    bool DeleteFirstDBTmpTables();
-    // Writes the comparison settings as an exchange-item file in the user-data folder.
-    bool CreateDiff_ConfigFile();
-    T_LStringW GetConfigFileName() const;
-private:
-    T_Pac_Model_VelmarDiff m_model;
-};
-
-// The data supplier whose update is on its way (recorded by the reconciliation).
-void SetMaster2D_ActiveDatengeber(const T_LStringW& datengeber);
-bool GetMaster2D_ActiveDatengeber(T_LStringW& datengeber);
+// ---- the master-data comparison: platform/business/comparison
 
 // ---- translations
 

@@ -1,0 +1,469 @@
+#pragma once
+#include "platform/business/comparison/VelmarDiff.h"
+#include "platform/kit/Agent.h"
+#include "platform/settings/UserSettings.h"
+
+// The components of the master-data comparison. They share the comparison use case's one model
+// and reach each other only through the model's messages.
+namespace ALU_Diff {
+inline const wchar_t* REFRESH_TREE = L"REFRESH_DIFFVIEWER_TREE";
+inline const wchar_t* REFRESH_LISTE = L"REFRESH_DIFFVIEWER_LISTE";
+inline const wchar_t* REFRESH_DETAILS = L"REFRESH_DIFFVIEWER_DETAILS";
+inline const wchar_t* REFRESH_MASSDATA = L"REFRESH_DIFFVIEWER_MASSDATA";
+inline const wchar_t* REFRESH_IMPORTVORGABEN = L"REFRESH_DIFF_IMPORTVORGABEN";
+inline const wchar_t* SELECT_DETAIL = L"SELECT_DIFFENTRY_DETAIL";
+inline const wchar_t* SEL_LISTE = L"SEL_DIFFVIEWERLISTE";
+inline const wchar_t* RECALC_LIST_STATES = L"RECALC_LIST_STATES_IN_VISIBLE_LIST_VIEWS";
+// The section of the comparison's layouts in the user settings.
+inline const wchar_t* SECTION = L"TST_STDTDIFF";
+}  // namespace ALU_Diff
+
+using T_DiffModel = T_Pac_Model_VelmarDiff;
+
+// What a command affects, as a controller's PreDispatchCommand records it: 1 the shown record
+// (the pane's entry or node), 0 nothing of the panes.
+enum AT_AffectionKind : int { AFFECTION_NONE = 0, AFFECTION_RECORD = 1 };
+inline AT_AffectionKind ALU_DiffAffection(int command, std::initializer_list<int> recordCommands) {
+    for (int c : recordCommands)
+        if (c == command) return AFFECTION_RECORD;
+    return AFFECTION_NONE;
+}
+
+// The view every comparison component starts from: its panel, the model it observes, and a
+// redraw on the model's messages (OnMessage decides which).
+class T_ALU_DiffView : public T_View_Basis {
+    PX_CLASS(T_ALU_DiffView)
+public:
+    T_ALU_DiffView(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base, const wchar_t* panel, int mode);
+    ~T_ALU_DiffView() override;
+    bool Create() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    bool IsBlocked() const { return !m_diff || !m_ctrl; }
+    T_DiffModel* Diff() const { return m_diff; }
+    void Send(const wchar_t* code) const {
+        if (m_diff) m_diff->SetChanged(code);
+    }
+protected:
+    // Redraws on every message by default.
+    virtual void OnMessage(IMvcMsg* msg) {
+        (void)msg;
+        Redraw(false);
+    }
+    void Redraw(bool erase) override {
+        (void)erase;
+        Refresh();
+    }
+    T_DiffModel* m_diff;
+    const wchar_t* m_panel;
+    int m_panelMode;
+};
+
+using T_ALU_DiffCtrl = T_ALU_Ctrl<T_DiffModel, T_Uc_VelmarDiff>;
+
+// ---- data selection
+
+class T_Pac_View_VelmarDiff_SelectData : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_VelmarDiff_SelectData)
+public:
+    enum { ID_HERSTELLER = 4, ID_MANDANT = 2, ID_HERSTELLER2 = 10, ID_DATENBANK = 8, ID_RAHMEN = 9, ID_OPTION1 = 11, ID_OPTION2 = 12 };
+    T_Pac_View_VelmarDiff_SelectData(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base);
+    ~T_Pac_View_VelmarDiff_SelectData() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void RegisterEvents() override;
+    void SetPacWidgetAccessState(int state) override;
+    void SetFocusOnPacWidget() override { SetInitialFocus(ID_MANDANT); }
+    void Update(T_Observable* source, IMvcMsg*) override {
+        if (source == m_diff) Refresh();
+    }
+    T_LStringW SelectedText(int combo) const;
+private:
+    void MandantGewechselt();
+    T_DiffModel* m_diff;
+    std::vector<T_ID> m_ids4, m_ids10;
+};
+
+class T_Pac_Ctrl_VelmarDiff_SelectData : public T_ALU_DiffCtrl {
+    PX_CLASS(T_Pac_Ctrl_VelmarDiff_SelectData)
+public:
+    T_Pac_Ctrl_VelmarDiff_SelectData(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiff_SelectData* v, T_Pac_Basis* pac)
+        : T_ALU_DiffCtrl(uc, m, v, pac), m_sel(v) {}
+    bool ValidateData() override;
+    bool SaveData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+    bool RejectData() override;
+private:
+    T_Pac_View_VelmarDiff_SelectData* m_sel;
+};
+
+class T_Pac_VelmarDiff_SelectData
+    : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiff_SelectData, T_Pac_Ctrl_VelmarDiff_SelectData, ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_VelmarDiff_SelectData)
+public:
+    T_Pac_VelmarDiff_SelectData(T_PacRunMode* mode, T_Pac_Basis* parent, int diffViewMode);
+};
+
+// ---- viewer frame and its panes
+
+class T_Pac_View_VelmarDiffViewer : public T_ALU_DiffView {
+    PX_CLASS(T_Pac_View_VelmarDiffViewer)
+public:
+    enum { ID_SPLIT1 = 30001, ID_BAUM = 101000, ID_RECHTS = 101500, ID_SPLIT2 = 30002, ID_LISTE = 102000, ID_DETAIL = 103000 };
+    T_Pac_View_VelmarDiffViewer(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
+        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_PANEL", 0) {}
+    bool Create() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+};
+
+class T_Pac_Ctrl_VelmarDiffViewer : public T_ALU_DiffCtrl {
+    PX_CLASS(T_Pac_Ctrl_VelmarDiffViewer)
+public:
+    using T_ALU_DiffCtrl::T_ALU_DiffCtrl;
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+};
+
+class T_Pac_VelmarDiffViewer : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewer, T_Pac_Ctrl_VelmarDiffViewer,
+                                                  ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_VelmarDiffViewer)
+public:
+    T_Pac_VelmarDiffViewer(T_PacRunMode* mode, T_Pac_Basis* parent, int diffViewMode);
+    bool InitSubPacs() override;
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW& className) override;
+    // The title of a viewer: the key's text with the two sides (tenant "." manufacturer).
+    static T_PacRunAsDlg* RunMode(const T_LStringW& titleKey, const T_LStringW& first, const T_LStringW& second);
+};
+
+// Tree
+class T_Pac_View_VelmarDiffViewerTree : public T_ALU_DiffView {
+    PX_CLASS(T_Pac_View_VelmarDiffViewerTree)
+public:
+    enum { ID_LABEL = 1, ID_BAUM = 2 };
+    T_Pac_View_VelmarDiffViewerTree(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
+        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_TREE", 0) {}
+    bool Create() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    T_ID SelectedNode() const;
+    // The headline: a blank, then the node's path with "\" between its levels.
+    void SetHeadline();
+    T_TreeView* Baum() const { return Get<T_TreeView>(ID_BAUM); }
+protected:
+    void OnMessage(IMvcMsg* msg) override;
+private:
+    void Fill();
+};
+
+class T_Pac_Ctrl_VelmarDiffViewerTree : public T_ALU_DiffCtrl {
+    PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerTree)
+public:
+    T_Pac_Ctrl_VelmarDiffViewerTree(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerTree* v, T_Pac_Basis* pac)
+        : T_ALU_DiffCtrl(uc, m, v, pac), m_tree(v) {}
+    bool PreDispatchCommand(int id) override {
+        m_affection = ALU_DiffAffection(id, {1791, 1792, 1796, 1797, 1803, 4904, 52550});
+        return true;
+    }
+    AT_AffectionKind m_affection = AFFECTION_NONE;
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool Query();
+    bool InsertNode();
+    bool DeleteNode();
+    bool TreeDataAction();
+    bool Print();
+private:
+    T_Pac_View_VelmarDiffViewerTree* m_tree;
+};
+
+class T_Pac_VelmarDiffViewerTree : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerTree, T_Pac_Ctrl_VelmarDiffViewerTree,
+                                                      ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_VelmarDiffViewerTree)
+public:
+    T_Pac_VelmarDiffViewerTree(T_PacRunMode* mode, T_Pac_Basis* parent);
+};
+
+// Tree data action
+class T_Pac_View_VelmarDiffTreeDataAction : public T_ALU_DiffView {
+    PX_CLASS(T_Pac_View_VelmarDiffTreeDataAction)
+public:
+    // The combo box of each database action, in the order the model takes the keys.
+    static constexpr int kBoxes[5] = {4, 2, 6, 8, 10};
+    static constexpr int kDBActions[5] = {1, 2, 10, 11, 12};
+    T_Pac_View_VelmarDiffTreeDataAction(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
+        : T_ALU_DiffView(pac, model, base, L"TST_DIFF_TREEDATAACTION", 0) {}
+    void InitEnumData() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override { SetInitialFocus(4); }
+};
+
+class T_Pac_Ctrl_VelmarDiffTreeDataAction : public T_ALU_DiffCtrl {
+    PX_CLASS(T_Pac_Ctrl_VelmarDiffTreeDataAction)
+public:
+    using T_ALU_DiffCtrl::T_ALU_DiffCtrl;
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+};
+
+class T_Pac_VelmarDiffTreeDataAction : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffTreeDataAction,
+                                                          T_Pac_Ctrl_VelmarDiffTreeDataAction, ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_VelmarDiffTreeDataAction)
+public:
+    T_Pac_VelmarDiffTreeDataAction(T_PacRunMode* mode, T_Pac_Basis* parent);
+};
+
+// Entry list
+class T_Pac_View_VelmarDiffViewerListe : public T_ALU_DiffView {
+    PX_CLASS(T_Pac_View_VelmarDiffViewerListe)
+public:
+    enum { ID_LABEL = 1, ID_FILTER = 2, ID_RESET = 3, ID_LISTE = 4, ID_KNOPF5 = 5 };
+    T_Pac_View_VelmarDiffViewerListe(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
+        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_LIST", 0) {}
+    bool Create() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void BlockDataRequest(bool block) override { m_blocked = block; }
+    T_VirtualListView* Liste() const { return Get<T_VirtualListView>(ID_LISTE); }
+    std::vector<int> SelectedRows() const;
+    int CurrentRow() const;
+    // Selection change and double click; clearing: whether an empty selection clears the detail.
+    void SelectionHandling(bool clearing);
+    T_LStringW EntryHeader() const;
+protected:
+    void OnMessage(IMvcMsg* msg) override;
+private:
+    void Sort(int column);
+    bool m_blocked = false;
+};
+
+class T_Pac_Ctrl_VelmarDiffViewerListe : public T_ALU_DiffCtrl {
+    PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerListe)
+public:
+    T_Pac_Ctrl_VelmarDiffViewerListe(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerListe* v, T_Pac_Basis* pac)
+        : T_ALU_DiffCtrl(uc, m, v, pac), m_list(v) {}
+    bool PreDispatchCommand(int id) override {
+        m_affection = ALU_DiffAffection(id, {50303, 52550});
+        return true;
+    }
+    AT_AffectionKind m_affection = AFFECTION_NONE;
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool RejectData() override {
+        if (IsInValid()) return false;
+        m_modell->RefreshData();
+        return true;
+    }
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    bool DataAction(int command);
+    bool MassData();
+    bool Filter();
+    bool ResetFilter();
+private:
+    T_Pac_View_VelmarDiffViewerListe* m_list;
+};
+
+class T_Pac_VelmarDiffViewerListe : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerListe, T_Pac_Ctrl_VelmarDiffViewerListe,
+                                                       ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_VelmarDiffViewerListe)
+public:
+    T_Pac_VelmarDiffViewerListe(T_PacRunMode* mode, T_Pac_Basis* parent);
+};
+
+// Detail
+class T_Pac_View_VelmarDiffViewerDetail : public T_ALU_DiffView {
+    PX_CLASS(T_Pac_View_VelmarDiffViewerDetail)
+public:
+    enum { ID_LABEL = 1, ID_LISTE = 2 };
+    T_Pac_View_VelmarDiffViewerDetail(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
+        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_DETAILS", 0) {}
+    bool Create() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void RegisterEvents() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    T_ListView* Liste() const { return Get<T_ListView>(ID_LISTE); }
+    bool IsListRow() const;
+    bool IsTableRow() const;
+    // Where the selected row stands, as the model reads it: -1 none, a variant's negative code,
+    // else the row.
+    int SelectedPosition() const;
+protected:
+    void OnMessage(IMvcMsg* msg) override;
+};
+
+class T_Pac_Ctrl_VelmarDiffViewerDetail : public T_ALU_DiffCtrl {
+    PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerDetail)
+public:
+    T_Pac_Ctrl_VelmarDiffViewerDetail(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerDetail* v, T_Pac_Basis* pac)
+        : T_ALU_DiffCtrl(uc, m, v, pac), m_detail(v) {}
+    bool PreDispatchCommand(int id) override {
+        m_affection = ALU_DiffAffection(id, {4955, 4956});
+        return true;
+    }
+    AT_AffectionKind m_affection = AFFECTION_NONE;
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    bool DrillDown(bool kind);
+    bool TableReport();
+private:
+    T_Pac_View_VelmarDiffViewerDetail* m_detail;
+};
+
+class T_Pac_VelmarDiffViewerDetail : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerDetail, T_Pac_Ctrl_VelmarDiffViewerDetail,
+                                                        ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_VelmarDiffViewerDetail)
+public:
+    T_Pac_VelmarDiffViewerDetail(T_PacRunMode* mode, T_Pac_Basis* parent);
+};
+
+// ---- search filter
+
+class T_Pac_View_VelmarDiffViewerFilter : public T_ALU_DiffView {
+    PX_CLASS(T_Pac_View_VelmarDiffViewerFilter)
+public:
+    enum { ID_FILTER1 = 4, ID_FILTER2 = 5, ID_FILTER3 = 6, ID_DBAKTION = 10, ID_DATENAKTION = 11, ID_ERSTE_MARKE = 13, ID_MARKIEREN = 24 };
+    T_Pac_View_VelmarDiffViewerFilter(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
+        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_FILTER", 1) {}
+    bool Create() override;
+    void CreatePacCommands() override;
+    void InitEnumData() override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void SetFocusOnPacWidget() override { SetInitialFocus(ID_FILTER1); }
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void ToggleMarks();
+private:
+    bool m_second = false, m_third = false, m_markAllNext = true;
+    std::map<int, std::vector<T_LStringW>> m_keys;  // each combo row's key
+};
+
+class T_Pac_Ctrl_VelmarDiffViewerFilter : public T_ALU_DiffCtrl {
+    PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerFilter)
+public:
+    T_Pac_Ctrl_VelmarDiffViewerFilter(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerFilter* v, T_Pac_Basis* pac)
+        : T_ALU_DiffCtrl(uc, m, v, pac), m_filter(v) {}
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool RejectData() override {
+        if (!IsInValid()) m_view->Refresh();
+        return !IsInValid();
+    }
+    bool SaveData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+private:
+    T_Pac_View_VelmarDiffViewerFilter* m_filter;
+};
+
+class T_Pac_VelmarDiffViewerFilter : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerFilter, T_Pac_Ctrl_VelmarDiffViewerFilter,
+                                                        ALU_Agent::Befehle | ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_VelmarDiffViewerFilter)
+public:
+    T_Pac_VelmarDiffViewerFilter(T_PacRunMode* mode, T_Pac_Basis* parent);
+};
+
+// ---- import presets
+
+class T_Pac_View_VelmarDiffImportVorgaben : public T_ALU_DiffView {
+    PX_CLASS(T_Pac_View_VelmarDiffImportVorgaben)
+public:
+    enum { ID_LISTE = 4, ID_EIN = 2, ID_AUS = 3 };
+    T_Pac_View_VelmarDiffImportVorgaben(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
+        : T_ALU_DiffView(pac, model, base, L"TST_DIFF_IMPORTVORGABEN", 0) {}
+    bool Create() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override { SetInitialFocus(ID_LISTE); }
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    T_ListView* Liste() const { return Get<T_ListView>(ID_LISTE); }
+};
+
+class T_Pac_Ctrl_VelmarDiffImportVorgaben : public T_ALU_DiffCtrl {
+    PX_CLASS(T_Pac_Ctrl_VelmarDiffImportVorgaben)
+public:
+    T_Pac_Ctrl_VelmarDiffImportVorgaben(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffImportVorgaben* v, T_Pac_Basis* pac)
+        : T_ALU_DiffCtrl(uc, m, v, pac), m_vorgaben(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool DoAfterStart();
+    bool SaveData() override { return !IsInValid() && m_modell->SaveDiffImportVorgabenItemListe(); }
+    bool RefreshData() override { return DoAfterStart(); }
+    bool RejectData() override;
+private:
+    T_Pac_View_VelmarDiffImportVorgaben* m_vorgaben;
+};
+
+class T_Pac_VelmarDiffImportVorgaben : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffImportVorgaben,
+                                                          T_Pac_Ctrl_VelmarDiffImportVorgaben,
+                                                          ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_VelmarDiffImportVorgaben)
+public:
+    T_Pac_VelmarDiffImportVorgaben(T_PacRunMode* mode, T_Pac_Basis* parent);
+};
+
+// ---- bulk item actions
+
+class T_Pac_View_VelmarDiffViewerMassData : public T_ALU_DiffView {
+    PX_CLASS(T_Pac_View_VelmarDiffViewerMassData)
+public:
+    enum { ID_LISTE = 5 };
+    T_Pac_View_VelmarDiffViewerMassData(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
+        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_MASSDATA", 0) {}
+    bool Create() override;
+    void CreatePacCommands() override;
+    void CreateMenuAndToolBar() override;
+    void Refresh() override;
+    void SetFocusOnPacWidget() override { SetInitialFocus(ID_LISTE); }
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    T_ListView* Liste() const { return Get<T_ListView>(ID_LISTE); }
+};
+
+class T_Pac_Ctrl_VelmarDiffViewerMassData : public T_ALU_DiffCtrl {
+    PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerMassData)
+public:
+    T_Pac_Ctrl_VelmarDiffViewerMassData(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerMassData* v, T_Pac_Basis* pac)
+        : T_ALU_DiffCtrl(uc, m, v, pac), m_mass(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool) override;
+    bool DoAfterStart();
+    bool RefreshData() override { return DoAfterStart(); }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+private:
+    T_Pac_View_VelmarDiffViewerMassData* m_mass;
+};
+
+class T_Pac_VelmarDiffViewerMassData : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerMassData,
+                                                          T_Pac_Ctrl_VelmarDiffViewerMassData,
+                                                          ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
+    PX_CLASS(T_Pac_VelmarDiffViewerMassData)
+public:
+    T_Pac_VelmarDiffViewerMassData(T_PacRunMode* mode, T_Pac_Basis* parent);
+};

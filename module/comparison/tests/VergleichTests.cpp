@@ -1,0 +1,441 @@
+#include "module/comparison/Vergleich.h"
+#include "module/shell/tests/MainCommandFixture.h"
+#include "platform/data/SchemaRegistry.h"
+#include "platform/framework/CommandManager.h"
+#include "platform/data/SqliteWorkSpace.h"
+#include "platform/framework/Settings.h"
+#include "platform/testsupport/FaultInjection.h"
+#include <cstring>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The working catalogue: every declared table's rows, in a stable order (the work tables of the
+// comparison are not part of it).
+std::string Catalogue(IWorkSpace& ws) {
+    std::string out;
+    for (const T_TableDef* def : AllTableDefs()) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        if (!ws.Query("SELECT " + def->columnList + " FROM " + QuoteName(def->table) + " ORDER BY 1", {}, rows, err)) continue;
+        out += def->table;
+        for (const auto& r : rows) {
+            out += "\n";
+            for (const auto& v : r) out += ValueToText(v).ToUtf8() + "|";
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+class Vergleich : public MainCommandTest {
+protected:
+    void SetUp() override {
+        MainCommandTest::SetUp();
+        TGetSettings().SetBool(L"MASTER2D", L"stammdatenmandant", true);
+        hersteller = AddHersteller(L"MUSTERALU", L"Musteralu Systeme");
+        gruppe = AddProfilgruppe(hersteller, L"MX70");
+        p100 = AddProfil(WorkSpace(), gruppe, L"P100", L"Rahmen");
+        p200 = AddProfil(WorkSpace(), gruppe, L"P200", L"Fluegel");
+        AddSerie(WorkSpace(), gruppe, L"S1");
+        AddSerie(WorkSpace(), gruppe, L"S2");
+        MakeSecondTenant();
+        StartModule();
+        TakeAccess();
+    }
+    void TearDown() override {
+        if (auto* uc = Uc()) uc->GetModel()->CloseSecond();
+        MainCommandTest::TearDown();
+    }
+    static T_ID AddProfil(IWorkSpace& ws, T_ID gruppe, const T_LStringW& kurz, const T_LStringW& bez) {
+        T_Error err;
+        T_VelmarBO_ProfileAllg p;
+        p.Rec().SetProfilgruppe(gruppe);
+        p.Rec().SetKurzbezeichnung(kurz);
+        p.Rec().SetBezeichnung(bez);
+        EXPECT_TRUE(p.Insert(ws, err)) << ErrorText(err).ToUtf8();
+        return p.GetKid();
+    }
+    static T_ID AddSerie(IWorkSpace& ws, T_ID gruppe, const T_LStringW& kurz) {
+        T_Error err;
+        T_VelmarBO_SerienAllg s;
+        s.Rec().SetProfilgruppe(gruppe);
+        s.Rec().SetKurzbezeichnung(kurz);
+        EXPECT_TRUE(s.Insert(ws, err)) << ErrorText(err).ToUtf8();
+        return s.GetKid();
+    }
+    // The supplier's tenant: the same manufacturer with a new profile, a changed designation and
+    // a series less.
+    void MakeSecondTenant() {
+        T_Error err;
+        second = Path("lieferant.db");
+        ASSERT_TRUE(ALU_BackupDatabase(WorkSpace(), second, err)) << ErrorText(err).ToUtf8();
+        auto ws = T_SqliteWorkSpace::Open(second, err);
+        ASSERT_TRUE(ws);
+        T_ID g = FindId(*ws, "ALU_PROFILGRUPPEN", L"MX70");
+        AddProfil(*ws, g, L"P300", L"Pfosten");
+        ASSERT_TRUE(ws->Execute("UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = 'Fluegel neu' WHERE KURZBEZ = 'P200'", {}, err));
+        ASSERT_TRUE(ws->Execute("DELETE FROM ALU_SERIENALLG WHERE KURZBEZ = 'S2'", {}, err));
+        ws.reset();
+        TGetSettings().SetMandantDatei(L"LIEFERANT", second);
+    }
+    static T_ID FindId(IWorkSpace& ws, const std::string& table, const T_LStringW& kurz) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(ws.Query("SELECT ID FROM " + table + " WHERE KURZBEZ = ?1", {kurz}, rows, err));
+        return rows.empty() ? T_ID() : T_ID(std::get<int64_t>(rows[0][0]));
+    }
+    T_Uc_VelmarDiff* Uc() { return TGetUcServer().Get<T_Uc_VelmarDiff>(); }
+    T_Pac_Model_VelmarDiff& M() { return *Uc()->GetModel(); }
+    static int Pick(T_ComboBox* box, const T_LStringW& text) {
+        for (size_t i = 0; i < box->GetEntries().size(); ++i)
+            if (box->GetEntries()[i].text == text) return static_cast<int>(i);
+        return -1;
+    }
+    // Answers the data-selection dialog with the manufacturers of both sides.
+    void Select(const wchar_t* key) {
+        Modal().AnswerDialog(key, [](T_DialogWindow& w) {
+            auto* mine = w.Find<T_ComboBox>(T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER);
+            auto* theirs = w.Find<T_ComboBox>(T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER2);
+            EXPECT_TRUE(mine && theirs);
+            if (!mine || !theirs) return false;
+            if (mine->IsEnabled()) {
+                EXPECT_TRUE(mine->Choose(Pick(mine, L"MUSTERALU")));
+            }
+            if (theirs->IsEnabled()) {
+                EXPECT_TRUE(theirs->Choose(Pick(theirs, L"MUSTERALU")));
+            }
+            return true;
+        });
+    }
+    void Determine() {
+        Select(L"TST_DIFF_SELECT_DATA");
+        Exec(1770);
+        ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 2) << LastText().ToUtf8();
+    }
+    // The entries of a kind of data that differ: short name and database action.
+    std::map<T_LStringW, int> Differences(const char* kind) {
+        std::map<T_LStringW, int> out;
+        const T_DiffResult& r = M().GetResult();
+        for (const auto& e : r.entries)
+            if (std::strcmp(r.kinds[e.kind].def->name, kind) == 0 && e.db != DIFF_DB_GLEICH) out[e.kurz] = e.db;
+        return out;
+    }
+    const T_DiffEntry* Entry(const char* kind, const T_LStringW& kurz) {
+        const T_DiffResult& r = M().GetResult();
+        for (const auto& e : r.entries)
+            if (std::strcmp(r.kinds[e.kind].def->name, kind) == 0 && e.kurz == kurz) return &e;
+        return nullptr;
+    }
+    // The panes of a running viewer.
+    static T_TreeView* Tree(T_DialogWindow& w) {
+        auto* p = w.FindById(T_Pac_View_VelmarDiffViewer::ID_BAUM);
+        return p ? p->Find<T_TreeView>(T_Pac_View_VelmarDiffViewerTree::ID_BAUM) : nullptr;
+    }
+    static T_ListView* List(T_DialogWindow& w) {
+        auto* p = w.FindById(T_Pac_View_VelmarDiffViewer::ID_LISTE);
+        return p ? p->Find<T_ListView>(T_Pac_View_VelmarDiffViewerListe::ID_LISTE) : nullptr;
+    }
+    static T_ListView* Detail(T_DialogWindow& w) {
+        auto* p = w.FindById(T_Pac_View_VelmarDiffViewer::ID_DETAIL);
+        return p ? p->Find<T_ListView>(T_Pac_View_VelmarDiffViewerDetail::ID_LISTE) : nullptr;
+    }
+    static T_TreeItem* Node(T_TreeView* tree, const std::wstring& start) {
+        return tree->FindFirst([&start](const T_TreeItem& i) { return std::wstring(i.GetText()).rfind(start, 0) == 0; });
+    }
+    static int Row(T_ListView* list, const T_LStringW& kurz) {
+        for (int r = 0; r < list->GetRowCount(); ++r)
+            if (list->GetRow(r).Text(0) == kurz) return r;
+        return -1;
+    }
+    T_ID hersteller, gruppe, p100, p200;
+    T_LStringW second;
+};
+}  // namespace
+
+TEST_F(Vergleich, DeterminationFindsEachKindOfEntryAndChangesNothing) {
+    const std::string before = Catalogue(WorkSpace());
+    Determine();
+    EXPECT_EQ(Catalogue(WorkSpace()), before) << "the working catalogue stays as it was";
+    EXPECT_EQ(Differences("ProfileAllg"), (std::map<T_LStringW, int>{{L"P200", DIFF_DB_AENDERN}, {L"P300", DIFF_DB_EINFUEGEN}}));
+    EXPECT_EQ(Differences("SerienAllg"), (std::map<T_LStringW, int>{{L"S2", DIFF_DB_LOESCHEN}}));
+    EXPECT_TRUE(Differences("Profilgruppen").empty());
+    const T_DiffEntry* changed = Entry("ProfileAllg", L"P200");
+    ASSERT_TRUE(changed);
+    ASSERT_EQ(changed->fields.size(), 1u) << "only the designation changed";
+    EXPECT_STREQ(M().GetResult().kinds[changed->kind].def->fields[changed->fields[0]].name, "Bezeichnung");
+    EXPECT_EQ(M().GetResult().Count(DIFF_DB_GLEICH) > 0, true);
+}
+
+TEST_F(Vergleich, TheViewerShowsTreeListFilterAndDetail) {
+    Determine();
+    bool seen = false;
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [this, &seen](T_DialogWindow& w) {
+        EXPECT_NE(w.GetText().find(L"LIEFERANT.MUSTERALU"), T_LStringW::npos) << w.GetText().ToUtf8();
+        T_TreeView* tree = Tree(w);
+        T_ListView* list = List(w);
+        T_ListView* detail = Detail(w);
+        if (!tree || !list || !detail) {
+            ADD_FAILURE() << "a pane is missing";
+            return false;
+        }
+        EXPECT_TRUE(tree->SelectItem(Node(tree, L"ProfileAllg")));
+        EXPECT_EQ(list->GetRowCount(), 2) << "the changed and the new profile";
+        int p200 = Row(list, L"P200");
+        EXPECT_TRUE(list->SelectRows({p200}));
+        int bez = -1;
+        for (int r = 0; r < detail->GetRowCount(); ++r)
+            if (detail->GetRow(r).Text(0) == L"Bezeichnung") bez = r;
+        EXPECT_GE(bez, 0);
+        if (bez >= 0) {
+            EXPECT_EQ(detail->GetRow(bez).Text(1), T_LStringW(L"Fluegel"));
+            EXPECT_EQ(detail->GetRow(bez).Text(2), T_LStringW(L"Fluegel neu"));
+            EXPECT_NE(detail->GetRowBackground(bez), 0u) << "a changed field is marked";
+        }
+        // The filter narrows the list to the new profile.
+        Modal().AnswerDialog(L"TST_DIFF_SUCHFILTER", [](T_DialogWindow& f) {
+            return f.Find<T_Edit>(T_Pac_View_VelmarDiffViewerFilter::ID_FILTER1)->Type(L"p3");
+        });
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(4950));
+        EXPECT_EQ(list->GetRowCount(), 1);
+        EXPECT_EQ(list->GetRow(0).Text(0), T_LStringW(L"P300"));
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(4951));
+        EXPECT_EQ(list->GetRowCount(), 2);
+        // Outside the reconciliation there are no data actions.
+        EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1793));
+        seen = true;
+        return true;
+    });
+    Exec(1771);
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(Vergleich, ActionsPerEntryNodeAndInBulkAreTransferredAndThenNothingDiffers) {
+    Determine();
+    Select(L"TST_DIFF_ABGLEICH_DATA");
+    Exec(1773);
+    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 3) << LastText().ToUtf8();
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ABGLEICH_HEADER", [this](T_DialogWindow& w) {
+        T_TreeView* tree = Tree(w);
+        T_ListView* list = List(w);
+        if (!tree || !list) return false;
+        EXPECT_TRUE(tree->SelectItem(Node(tree, L"ProfileAllg")));
+        // Per entry: the new profile is not inserted, then inserted after all.
+        EXPECT_TRUE(list->SelectRows({Row(list, L"P300")}));
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1795));
+        EXPECT_EQ(Entry("ProfileAllg", L"P300")->action, DIFF_DA_NICHT_EINFUEGEN);
+        EXPECT_TRUE(list->SelectRows({Row(list, L"P300")}));
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1793));
+        EXPECT_EQ(Entry("ProfileAllg", L"P300")->action, DIFF_DA_EINFUEGEN);
+        // In bulk: the changed profile takes the designation over, field by field.
+        EXPECT_TRUE(list->SelectRows({Row(list, L"P200")}));
+        Modal().AnswerDialog(L"TST_DIFF_DETAILED_DATAACTION", [](T_DialogWindow& d) {
+            auto* items = d.Find<T_ListView>(T_Pac_View_VelmarDiffViewerMassData::ID_LISTE);
+            EXPECT_EQ(items->GetRowCount(), 1);
+            EXPECT_TRUE(items->SelectRows({0}));
+            EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1790));
+            return true;
+        });
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1787));
+        EXPECT_EQ(Entry("ProfileAllg", L"P200")->action, DIFF_DA_ABGLEICHEN);
+        // Per node: the series the supplier dropped goes.
+        EXPECT_TRUE(tree->SelectItem(Node(tree, L"SerienAllg")));
+        Modal().AnswerDialog(L"TST_DIFF_FORDATAACTION", [](T_DialogWindow& d) {
+            auto* removal = d.Find<T_ComboBox>(6);
+            EXPECT_TRUE(removal->Choose(Pick(removal, TGetResource().GetText(L"TST_DIFF_DA_8"))));
+            return true;
+        });
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1803));
+        EXPECT_EQ(Entry("SerienAllg", L"S2")->action, DIFF_DA_ENTFERNEN);
+        return true;
+    });
+    Exec(1774);
+    Select(L"TST_DIFF_STDUPDATEUEBERTRAGEN");
+    Exec(1775);
+    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 4) << LastText().ToUtf8();
+    EXPECT_FALSE(Uc()->GetLastLog().empty()) << "the transfer wrote its log";
+
+    T_ID p300 = FindId(WorkSpace(), "ALU_PROFILEALLG", L"P300");
+    ASSERT_FALSE(p300.IsNull());
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Query("SELECT PROFILGRUPPE_ID FROM ALU_PROFILEALLG WHERE ID = ?1", {p300.GetValue()}, rows, err));
+    EXPECT_EQ(std::get<int64_t>(rows[0][0]), gruppe.GetValue()) << "the new profile belongs to the working group";
+    ASSERT_TRUE(WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_PROFILEALLG WHERE ID = ?1", {p200.GetValue()}, rows, err));
+    EXPECT_EQ(std::get<T_LStringW>(rows[0][0]), T_LStringW(L"Fluegel neu"));
+    EXPECT_TRUE(FindId(WorkSpace(), "ALU_SERIENALLG", L"S2").IsNull());
+
+    Determine();
+    EXPECT_EQ(M().GetResult().Count(DIFF_DB_EINFUEGEN) + M().GetResult().Count(DIFF_DB_AENDERN) + M().GetResult().Count(DIFF_DB_LOESCHEN), 0);
+}
+
+// Every writing statement of the transfer fails once in turn (the disk is full from there on):
+// each failure leaves the catalogue as it was, is shown, and leaves no transferred update.
+TEST_F(Vergleich, AFailureInTheTransferLeavesTheWorkingDatabaseAsItWasAndIsReported) {
+    Determine();
+    Select(L"TST_DIFF_ABGLEICH_DATA");
+    Exec(1773);
+    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 3);
+    for (auto& e : const_cast<T_DiffResult&>(M().GetResult()).entries)
+        if (e.db == DIFF_DB_LOESCHEN) e.action = DIFF_DA_ENTFERNEN;
+    const std::string before = Catalogue(WorkSpace());
+    std::vector<std::string> unexpected;
+    auto keep = Modal().onUnexpected;
+    Modal().onUnexpected = [&unexpected](const std::string& what) { unexpected.push_back(what); };
+    int failures = 0;
+    bool done = false;
+    for (int n = 1; n < 60 && !done; ++n) {
+        SCOPED_TRACE(n);
+        MainModel().SetDiffStateToSection(3);
+        Select(L"TST_DIFF_STDUPDATEUEBERTRAGEN");
+        const size_t shown = Modal().Messages().size();
+        bool fired = false;
+        {
+            T_InjectedFault fault(WorkSpace(), T_Fault::FullDisk(n));
+            Exec(1775);
+            fired = fault.Fired();
+        }
+        if (!fired) {
+            done = true;
+            break;
+        }
+        ++failures;
+        EXPECT_EQ(Catalogue(WorkSpace()), before);
+        EXPECT_FALSE(WorkSpace().IsInTransaction());
+        EXPECT_EQ(MainModel().GetMaster2D_DiffState(), 2) << "a failed transfer is not a transferred update";
+        EXPECT_GT(Modal().Messages().size(), shown) << "the failure is reported";
+    }
+    Modal().onUnexpected = keep;
+    EXPECT_TRUE(done);
+    EXPECT_GT(failures, 3) << "the transfer's own writes were among those that failed";
+    EXPECT_EQ(MainModel().GetMaster2D_DiffState(), 4);
+    EXPECT_FALSE(FindId(WorkSpace(), "ALU_PROFILEALLG", L"P300").IsNull());
+}
+
+TEST_F(Vergleich, ASecondTenantThatCannotBeReadIsNamedWithWhatIsWrong) {
+    std::ofstream(File("text.db")) << "no database\n";
+    {
+        T_Error err;
+        auto other = T_SqliteWorkSpace::Open(Path("alt.db"), err);
+        ASSERT_TRUE(other);
+        ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*other, AllTableDefs(), err));
+        ASSERT_TRUE(other->Execute("PRAGMA user_version = 99", {}, err));
+        auto older = T_SqliteWorkSpace::Open(Path("alt0.db"), err);
+        ASSERT_TRUE(older);
+        ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*older, AllTableDefs(), err));
+        ASSERT_TRUE(older->Execute("PRAGMA user_version = 0", {}, err));
+    }
+    struct Case {
+        std::string file;
+        const wchar_t* key;
+    };
+    for (const Case& c : {Case{"fehlt.db", L"TST_MSG_DB_FEHLT"}, Case{"text.db", L"TST_MSG_FREMDE_DATENBANK"},
+                          Case{"alt.db", L"TST_MSG_DB_ZU_NEU"}, Case{"alt0.db", L"TST_MSG_DB_ANDERE_VERSION"}}) {
+        SCOPED_TRACE(c.file);
+        TGetSettings().SetMandantDatei(L"LIEFERANT", Path(c.file));
+        M().CloseSecond();
+        Modal().AnswerMessage(L"", T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_DIFF_SELECT_DATA", [](T_DialogWindow& w) {
+            EXPECT_TRUE(w.Find<T_ComboBox>(T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER2)->GetEntries().empty());
+            return false;
+        });
+        Exec(1770);
+        ASSERT_FALSE(Modal().Messages().empty());
+        const T_LStringW shown = Modal().Messages().back().text;
+        EXPECT_EQ(shown.find(TGetResource().GetText(c.key, Path(c.file)).substr(0, 20)), 0u) << shown.ToUtf8();
+        EXPECT_NE(shown.find(Path(c.file)), T_LStringW::npos) << "the file is named";
+    }
+}
+
+// A tenant change leaves no manufacturer of the other tenant chosen: confirming then says what is
+// missing instead of comparing with a manufacturer the chosen tenant may not have.
+TEST_F(Vergleich, ATenantChangeWithoutASecondManufacturerIsRefused) {
+    Determine();
+    TGetSettings().SetMandantDatei(L"ANDERER", second);
+    Modal().AnswerDialog(L"TST_DIFF_ABGLEICH_DATA", [](T_DialogWindow& w) {
+        auto* tenants = w.Find<T_ComboBox>(T_Pac_View_VelmarDiff_SelectData::ID_MANDANT);
+        auto* theirs = w.Find<T_ComboBox>(T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER2);
+        EXPECT_GE(theirs->GetCurrent(), 0) << "the manufacturer of the determination is preselected";
+        EXPECT_TRUE(tenants->Choose(Pick(tenants, L"ANDERER")));
+        EXPECT_EQ(theirs->GetCurrent(), -1);
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_DIFF_AUSWAHL_FEHLT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_DIFF_ABGLEICH_DATA", [](T_DialogWindow&) { return false; });
+    Exec(1773);
+    EXPECT_EQ(MainModel().GetMaster2D_DiffState(), 2) << "nothing was reconciled";
+    EXPECT_TRUE(M().GetSecondHersteller().empty());
+}
+
+// Outside the reconciliation the filter's marks are disabled and unticked: confirming it keeps
+// the entries the user kept out of the list there.
+TEST_F(Vergleich, TheFilterKeepsTheHiddenActionsItDoesNotShow) {
+    Determine();
+    std::vector<int> hidden(T_Pac_Model_VelmarDiff::AllDataActions().size(), 0);
+    hidden[1] = 1;
+    M().SetDisabledAction(hidden);
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [this](T_DialogWindow& w) {
+        T_TreeView* tree = Tree(w);
+        EXPECT_TRUE(tree->SelectItem(Node(tree, L"ProfileAllg")));
+        Modal().AnswerDialog(L"TST_DIFF_SUCHFILTER", [](T_DialogWindow&) { return true; });
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(4950));
+        return true;
+    });
+    Exec(1771);
+    EXPECT_EQ(M().GetDisabledAction(), hidden);
+}
+
+// Cancelling the presets drops what was switched before the cancel.
+TEST_F(Vergleich, CancelledImportPresetsKeepThePresetsAsTheyWere) {
+    auto run = [this](bool confirm) {
+        Modal().AnswerDialog(L"STDT_DIFF_IMPORTVORGABEN_EDIT", [confirm](T_DialogWindow& w) {
+            auto* list = w.Find<T_ListView>(T_Pac_View_VelmarDiffImportVorgaben::ID_LISTE);
+            int row = -1;
+            for (int r = 0; r < list->GetRowCount(); ++r)
+                if (list->GetRow(r).Text(0) == L"ProfileAllg") row = r;
+            EXPECT_TRUE(list->SelectRows({row}));
+            EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1802));
+            EXPECT_EQ(list->GetRow(row).Text(2), TGetResource().GetText(L"TST_DIFF_IV_0"));
+            return confirm;
+        });
+        Exec(1800);
+    };
+    run(false);
+    EXPECT_EQ(M().GetImportVorgabe(L"ProfileAllg"), DIFF_IV_UEBERNEHMEN);
+    run(true);
+    EXPECT_EQ(M().GetImportVorgabe(L"ProfileAllg"), DIFF_IV_NICHT);
+    // The presets decide the proposals of the reconciliation.
+    Determine();
+    Select(L"TST_DIFF_ABGLEICH_DATA");
+    Exec(1773);
+    EXPECT_EQ(Entry("ProfileAllg", L"P300")->action, DIFF_DA_NICHT_EINFUEGEN);
+    EXPECT_EQ(Entry("ProfileAllg", L"P200")->action, DIFF_DA_NICHT_AENDERN);
+}
+
+// The table report names a position of the detail: a variant's code or a row past the end names
+// nothing, and nothing is shown for it.
+TEST_F(Vergleich, TheTableReportIsOnlyMadeForTheTableRow) {
+    Determine();
+    ASSERT_TRUE(M().StartTreeQuery(T_ID(1)));
+    int row = -1;
+    for (int r = 0; r < M().GetCountItemListe(); ++r) {
+        T_ListItem item;
+        M().GetTextForVListItem(r, item);
+        if (item.Text(0) == L"P200") row = r;
+    }
+    ASSERT_GE(row, 0);
+    M().SaveSelection(row);
+    T_ListItemList rows = M().GetDiffDetailItemListe();
+    int table = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Text(1) == TGetResource().GetText(L"TST_DIFF_TABELLE")) table = static_cast<int>(i);
+    ASSERT_GE(table, 0);
+    for (int position : {-7002, -1, static_cast<int>(rows.size()), 1 << 20}) {
+        T_Report report;
+        EXPECT_FALSE(M().GetDiffDetailTableReport(report, position)) << position;
+    }
+    T_Report report;
+    ASSERT_TRUE(M().GetDiffDetailTableReport(report, table));
+    EXPECT_EQ(report.ToHtml().find("<script"), std::string::npos);
+}

@@ -1,0 +1,420 @@
+#include "platform/business/comparison/VelmarDiffEngine.h"
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace {
+int FieldOfColumn(const T_TableDef& def, const char* column) {
+    for (size_t i = 0; i < def.fields.size(); ++i)
+        if (strcasecmp(def.fields[i].column, column) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+bool IsLink(const T_FieldDef& f) { return (f.role == PX_OWNER || f.role == PX_REF) && f.refTable && *f.refTable; }
+
+int64_t AsId(const T_Value& v) {
+    if (auto* i = std::get_if<int64_t>(&v)) return *i;
+    if (auto* i = std::get_if<int32_t>(&v)) return *i;
+    if (auto* i = std::get_if<T_ID>(&v)) return i->GetValue();
+    return 0;
+}
+
+T_LStringW Text(const T_Value& v) {
+    if (auto* t = std::get_if<T_LStringW>(&v)) return *t;
+    return ValueToText(v);
+}
+
+int KindOf(const std::vector<T_DiffKind>& kinds, const char* name) {
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (std::strcmp(kinds[k].def->name, name) == 0) return static_cast<int>(k);
+    return -1;
+}
+
+// The rows of a kind: those whose owner chain ends at the manufacturer, as one statement.
+std::string SelectSql(const std::vector<T_DiffKind>& kinds, int k) {
+    const T_DiffKind& kind = kinds[k];
+    const T_TableDef& def = *kind.def;
+    std::string sql = "SELECT " + def.columnList + " FROM " + QuoteName(def.table) + " WHERE ";
+    std::string close;
+    int cur = k;
+    while (kinds[cur].parent >= 0) {
+        const T_DiffKind& c = kinds[cur];
+        const T_DiffKind& p = kinds[c.parent];
+        sql += QuoteName(c.def->fields[c.ownerField].column) + " IN (SELECT " +
+               QuoteName(p.def->fields[p.def->keyIndex].column) + " FROM " + QuoteName(p.def->table) + " WHERE ";
+        close += ")";
+        cur = c.parent;
+    }
+    sql += QuoteName(kinds[cur].def->fields[kinds[cur].def->keyIndex].column) + " = ?1" + close;
+    // Only rows known by their place among their like need an order; a sort of the others is
+    // time for nothing.
+    return kind.kurzField >= 0 ? sql : sql + " ORDER BY " + QuoteName(def.fields[def.keyIndex].column);
+}
+
+bool Empty(const T_Value& v) {
+    if (std::holds_alternative<std::monostate>(v)) return true;
+    if (auto* t = std::get_if<T_LStringW>(&v)) return t->empty();
+    if (auto* b = std::get_if<std::vector<uint8_t>>(&v)) return b->empty();
+    if (auto* d = std::get_if<double>(&v)) return *d == 0;
+    return AsId(v) == 0 && !std::holds_alternative<bool>(v);
+}
+}  // namespace
+
+int T_DiffResult::Count(int db) const {
+    int n = 0;
+    for (const auto& e : entries) n += e.db == db && !e.excluded;
+    return n;
+}
+
+std::vector<T_DiffKind> T_VelmarDiffEngine::Kinds() {
+    std::vector<T_DiffKind> kinds;
+    const T_TableDef* root = FindTableDef("Hersteller");
+    if (!root || root->keyIndex < 0) return kinds;
+    T_DiffKind r;
+    r.def = root;
+    r.kurzField = FieldOfColumn(*root, "KURZBEZ");
+    r.bezField = FieldOfColumn(*root, "BEZEICHNUNG");
+    kinds.push_back(r);
+    // Level by level, so that an owner's kind stands before the kinds it owns.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const T_TableDef* def : AllTableDefs()) {
+            if (def->keyIndex < 0 || KindOf(kinds, def->name) >= 0) continue;
+            int owner = -1;
+            for (size_t i = 0; i < def->fields.size() && owner < 0; ++i)
+                if (def->fields[i].role == PX_OWNER) owner = static_cast<int>(i);
+            if (owner < 0) continue;
+            int parent = KindOf(kinds, def->fields[owner].refTable);
+            if (parent < 0 || std::strcmp(def->fields[owner].refTable, def->name) == 0) continue;
+            T_DiffKind k;
+            k.def = def;
+            k.parent = parent;
+            k.ownerField = owner;
+            k.kurzField = FieldOfColumn(*def, "KURZBEZ");
+            k.bezField = FieldOfColumn(*def, "BEZEICHNUNG");
+            k.depth = kinds[parent].depth + 1;
+            kinds.push_back(k);
+            grew = true;
+        }
+    }
+    return kinds;
+}
+
+std::string T_DiffSide::Canon(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const {
+    const T_FieldDef& f = kinds[kind].def->fields[field];
+    if (IsLink(f)) {
+        int64_t id = AsId(v);
+        if (id == 0) return "0";
+        int target = KindOf(kinds, f.refTable);
+        if (target >= 0) {
+            auto it = byId[target].find(id);
+            if (it != byId[target].end()) return "K" + keys[target][it->second].ToUtf8();
+            return "?";  // names a row of another manufacturer or none
+        }
+        auto o = outside.find(f.refTable);
+        if (o != outside.end()) {
+            auto it = o->second.find(id);
+            if (it != o->second.end()) return "N" + it->second.ToUtf8();
+        }
+        return "I" + std::to_string(id);
+    }
+    struct V {
+        std::string operator()(std::monostate) const { return ""; }
+        std::string operator()(const T_ID& x) const { return std::to_string(x.GetValue()); }
+        std::string operator()(int32_t x) const { return std::to_string(x); }
+        std::string operator()(int64_t x) const { return std::to_string(x); }
+        std::string operator()(double x) const { return T_LStringW::Number(x, 9).ToUtf8(); }
+        std::string operator()(bool x) const { return x ? "1" : "0"; }
+        std::string operator()(const T_LStringW& x) const { return "T" + x.ToUtf8(); }
+        std::string operator()(const std::vector<uint8_t>& x) const { return "B" + std::string(x.begin(), x.end()); }
+    };
+    return std::visit(V{}, v);
+}
+
+T_LStringW T_VelmarDiffEngine::Show(const T_Value& v) { return Text(v); }
+
+bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>& kinds, int64_t hersteller, T_DiffSide& side,
+                                  T_Error& err) {
+    const size_t n = kinds.size();
+    side.rows.assign(n, {});
+    side.keys.assign(n, {});
+    side.byId.assign(n, {});
+    side.byKey.assign(n, {});
+    for (size_t k = 0; k < n; ++k) {
+        const T_TableDef& def = *kinds[k].def;
+        bool exists = true;
+        // A second tenant's file of our version holds every table; one made before a table was
+        // declared may lack it, and then has no such rows.
+        if (auto has = ws.HasColumn(def.table, def.fields[def.keyIndex].column)) exists = *has;
+        if (!exists) continue;
+        if (!ws.QueryEach(SelectSql(kinds, static_cast<int>(k)), {hersteller}, [&](T_Row& row) { side.rows[k].push_back(std::move(row)); },
+                          err))
+            return false;
+        for (size_t i = 0; i < side.rows[k].size(); ++i) side.byId[k][AsId(side.rows[k][i][def.keyIndex])] = static_cast<int>(i);
+    }
+    // What the references name outside the manufacturer's data, by short name.
+    for (size_t k = 0; k < n; ++k)
+        for (const T_FieldDef& f : kinds[k].def->fields) {
+            if (!IsLink(f) || KindOf(kinds, f.refTable) >= 0 || side.outside.count(f.refTable)) continue;
+            auto& names = side.outside[f.refTable];
+            const T_TableDef* target = FindTableDef(f.refTable);
+            int kurz = target ? FieldOfColumn(*target, "KURZBEZ") : -1;
+            if (!target || target->keyIndex < 0 || kurz < 0) continue;
+            std::string sql = "SELECT " + QuoteName(target->fields[target->keyIndex].column) + ", " +
+                              QuoteName(target->fields[kurz].column) + " FROM " + QuoteName(target->table);
+            if (!ws.QueryEach(sql, {}, [&](T_Row& row) { names[AsId(row[0])] = Text(row[1]); }, err)) return false;
+        }
+    // Natural keys, owners first. A row without a short name is known by what else owns it and
+    // by its place among its like.
+    for (size_t k = 0; k < n; ++k) {
+        const T_DiffKind& kind = kinds[k];
+        const T_LStringW step = L"\\" + T_LStringW::FromUtf8(kind.def->name) + L":";
+        std::unordered_map<T_LStringW, int, T_LStringWHash> seen;
+        side.byKey[k].reserve(side.rows[k].size());
+        side.keys[k].resize(side.rows[k].size());
+        for (size_t i = 0; i < side.rows[k].size(); ++i) {
+            const T_Row& row = side.rows[k][i];
+            T_LStringW key;
+            if (kind.parent >= 0) {
+                auto p = side.byId[kind.parent].find(AsId(row[kind.ownerField]));
+                key = p == side.byId[kind.parent].end() ? T_LStringW(L"?") : side.keys[kind.parent][p->second];
+                key += step;
+            }
+            if (kind.parent < 0) {
+                // The two manufacturers are the two roots, whatever they are called.
+            } else if (kind.kurzField >= 0) {
+                key += Text(row[kind.kurzField]);
+            } else {
+                T_LStringW like;
+                for (size_t f = 0; f < kind.def->fields.size(); ++f) {
+                    if (static_cast<int>(f) == kind.ownerField || kind.def->fields[f].role != PX_OWNER) continue;
+                    like += T_LStringW::FromUtf8(side.Canon(kinds, static_cast<int>(k), static_cast<int>(f), row[f])) + L"|";
+                }
+                int& count = seen[key + like];
+                key += like + L"#" + T_LStringW::Number(count++);
+            }
+            side.keys[k][i] = key;
+            side.byKey[k].emplace(key, static_cast<int>(i));
+        }
+    }
+    return true;
+}
+
+bool T_VelmarDiffEngine::ReadBoth(IWorkSpace& working, int64_t workingHersteller, IWorkSpace& second, int64_t secondHersteller,
+                                  T_DiffResult& r, T_Error& err) {
+    T_Error secondErr;
+    bool secondOk = false;
+    std::thread other([&] { secondOk = ReadSide(second, r.kinds, secondHersteller, *r.second, secondErr); });
+    const bool ok = ReadSide(working, r.kinds, workingHersteller, *r.working, err);
+    other.join();
+    if (ok && !secondOk) err = secondErr;
+    return ok && secondOk;
+}
+
+void T_VelmarDiffEngine::Compare(T_DiffResult& r) {
+    const T_DiffSide& w = *r.working;
+    const T_DiffSide& s = *r.second;
+    r.entries.clear();
+    for (size_t k = 0; k < r.kinds.size(); ++k) {
+        const T_DiffKind& kind = r.kinds[k];
+        const T_TableDef& def = *kind.def;
+        auto label = [&](T_DiffEntry& e, const T_Row& row, const T_LStringW& key) {
+            e.kurz = kind.kurzField >= 0 ? Text(row[kind.kurzField]) : key.substr(key.rfind(L':') == T_LStringW::npos ? 0 : key.rfind(L':') + 1);
+            if (kind.bezField >= 0) e.bez = Text(row[kind.bezField]);
+        };
+        for (size_t i = 0; i < w.rows[k].size(); ++i) {
+            T_DiffEntry e;
+            e.kind = static_cast<int>(k);
+            e.path = w.keys[k][i];
+            e.w = static_cast<int>(i);
+            auto it = s.byKey[k].find(e.path);
+            label(e, w.rows[k][i], e.path);
+            if (it == s.byKey[k].end()) {
+                e.db = 10;
+            } else {
+                e.s = it->second;
+                const T_Row& a = w.rows[k][i];
+                const T_Row& b = s.rows[k][e.s];
+                for (size_t f = 0; f < def.fields.size(); ++f) {
+                    if (static_cast<int>(f) == def.keyIndex || static_cast<int>(f) == kind.ownerField) continue;
+                    // The two manufacturers were chosen, whatever their names; secrets stay where they are.
+                    if ((kind.parent < 0 && static_cast<int>(f) == kind.kurzField) || std::strstr(def.fields[f].column, "PASSWORT")) continue;
+                    // Plain values compare as they are; only references by what they name.
+                    const bool differs = IsLink(def.fields[f]) ? w.Canon(r.kinds, e.kind, static_cast<int>(f), a[f]) !=
+                                                                     s.Canon(r.kinds, e.kind, static_cast<int>(f), b[f])
+                                                               : !(a[f] == b[f]);
+                    if (differs) e.fields.push_back(static_cast<int>(f));
+                }
+                e.db = e.fields.empty() ? 11 : 2;
+                e.fieldActions.assign(e.fields.size(), 1);
+            }
+            r.entries.push_back(std::move(e));
+        }
+        for (size_t i = 0; i < s.rows[k].size(); ++i) {
+            if (w.byKey[k].count(s.keys[k][i])) continue;
+            T_DiffEntry e;
+            e.kind = static_cast<int>(k);
+            e.path = s.keys[k][i];
+            e.s = static_cast<int>(i);
+            e.db = 1;
+            label(e, s.rows[k][i], e.path);
+            r.entries.push_back(std::move(e));
+        }
+    }
+    // Each entry knows the entry of its owner row (for the cascade of a removal and for an insert
+    // whose owner is not taken over), found by row, not by text.
+    std::vector<std::vector<int>> ofW(r.kinds.size()), ofS(r.kinds.size());
+    for (size_t k = 0; k < r.kinds.size(); ++k) {
+        ofW[k].assign(w.rows[k].size(), -1);
+        ofS[k].assign(s.rows[k].size(), -1);
+    }
+    for (size_t i = 0; i < r.entries.size(); ++i) {
+        const T_DiffEntry& e = r.entries[i];
+        if (e.w >= 0) ofW[e.kind][e.w] = static_cast<int>(i);
+        if (e.s >= 0) ofS[e.kind][e.s] = static_cast<int>(i);
+    }
+    for (auto& e : r.entries) {
+        const T_DiffKind& kind = r.kinds[e.kind];
+        if (kind.parent < 0) continue;
+        const bool working = e.w >= 0;
+        const T_DiffSide& side = working ? w : s;
+        const T_Row& row = working ? w.rows[e.kind][e.w] : s.rows[e.kind][e.s];
+        auto p = side.byId[kind.parent].find(AsId(row[kind.ownerField]));
+        if (p == side.byId[kind.parent].end()) continue;
+        e.parent = working ? ofW[kind.parent][p->second] : ofS[kind.parent][p->second];
+    }
+}
+
+bool T_VelmarDiffEngine::Apply(IWorkSpace& ws, const T_DiffResult& r, T_DiffApplied& done,
+                               const std::function<void(const T_LStringW&, bool)>& log, T_Error& err) {
+    const T_DiffSide& w = *r.working;
+    const T_DiffSide& s = *r.second;
+    const size_t n = r.kinds.size();
+    auto name = [&](const T_DiffEntry& e) { return T_LStringW::FromUtf8(r.kinds[e.kind].def->name) + L" " + e.path; };
+    // Second tenant's key -> working key, per kind: the rows on both sides, then the new ones.
+    std::vector<std::unordered_map<int64_t, int64_t>> map(n);
+    for (const auto& e : r.entries)
+        if (e.w >= 0 && e.s >= 0) {
+            const T_TableDef& def = *r.kinds[e.kind].def;
+            map[e.kind][AsId(s.rows[e.kind][e.s][def.keyIndex])] = AsId(w.rows[e.kind][e.w][def.keyIndex]);
+        }
+    // Which inserts go ahead: their owner is there already or is inserted too (kinds are in
+    // owner order, and so are the entries).
+    std::vector<char> inserting(r.entries.size(), 0);
+    std::vector<int> inserts;
+    for (size_t i = 0; i < r.entries.size(); ++i) {
+        const T_DiffEntry& e = r.entries[i];
+        if (e.db != 1 || e.excluded || e.action != 1) continue;
+        if (e.parent >= 0 && r.entries[e.parent].w < 0 && !inserting[e.parent]) {
+            log(name(e) + L": " + T_LStringW(L"owner not taken over"), true);
+            continue;
+        }
+        inserting[i] = 1;
+        inserts.push_back(static_cast<int>(i));
+    }
+    if (!inserts.empty()) {
+        int64_t first = 0;
+        if (!ws.ReserveKeys(static_cast<int64_t>(inserts.size()), first, err)) return false;
+        for (int i : inserts) {
+            const T_DiffEntry& e = r.entries[i];
+            map[e.kind][AsId(s.rows[e.kind][e.s][r.kinds[e.kind].def->keyIndex])] = first++;
+        }
+    }
+    // A value of the second tenant as the working database names it.
+    std::map<std::string, std::unordered_map<T_LStringW, int64_t, T_LStringWHash>> workingByName;
+    for (const auto& [table, ids] : w.outside)
+        for (const auto& [id, kurz] : ids) workingByName[table].emplace(kurz, id);
+    auto translate = [&](const T_DiffEntry& e, int f, const T_Value& v, T_Value& out) {
+        const T_FieldDef& fd = r.kinds[e.kind].def->fields[f];
+        out = v;
+        if (!IsLink(fd) || AsId(v) == 0) return true;
+        int target = KindOf(r.kinds, fd.refTable);
+        if (target >= 0) {
+            auto it = map[target].find(AsId(v));
+            if (it != map[target].end()) {
+                out = it->second;
+                return true;
+            }
+        } else {
+            auto o = s.outside.find(fd.refTable);
+            if (o == s.outside.end() || o->second.empty()) return true;  // a table both share by key
+            auto named = o->second.find(AsId(v));
+            if (named != o->second.end()) {
+                auto it = workingByName[fd.refTable].find(named->second);
+                if (it != workingByName[fd.refTable].end()) {
+                    out = it->second;
+                    return true;
+                }
+            }
+        }
+        out = int64_t(0);
+        ++done.references;
+        log(name(e) + L": " + T_LStringW::FromUtf8(fd.name) + L" " + T_LStringW(L"names nothing in the working database"), true);
+        return false;
+    };
+    for (int i : inserts) {
+        const T_DiffEntry& e = r.entries[i];
+        const T_TableDef& def = *r.kinds[e.kind].def;
+        T_Row values = s.rows[e.kind][e.s];
+        for (size_t f = 0; f < values.size(); ++f) {
+            if (static_cast<int>(f) == def.keyIndex) values[f] = map[e.kind][AsId(values[f])];
+            else translate(e, static_cast<int>(f), s.rows[e.kind][e.s][f], values[f]);
+        }
+        if (!ws.Execute(def.insertSql, values, err)) return false;
+        ++done.inserted;
+        log(L"+ " + name(e), false);
+    }
+    for (const auto& e : r.entries) {
+        if (e.db != 2 || e.excluded || (e.action != 4 && e.action != 5)) continue;
+        const T_TableDef& def = *r.kinds[e.kind].def;
+        T_Row values = w.rows[e.kind][e.w];
+        const T_Row& theirs = s.rows[e.kind][e.s];
+        bool changed = false;
+        for (size_t j = 0; j < e.fields.size(); ++j) {
+            int f = e.fields[j];
+            int item = e.action == 5 ? 1 : (j < e.fieldActions.size() ? e.fieldActions[j] : 1);
+            if (item == 2 || (item == 3 && !Empty(values[f]))) continue;
+            T_Value v;
+            translate(e, f, theirs[f], v);
+            values[f] = v;
+            changed = true;
+        }
+        if (!changed) continue;
+        if (!ws.Execute(def.updateSql, values, err)) return false;
+        ++done.updated;
+        log(L"* " + name(e), false);
+    }
+    // Removals, what a removed row owns with it, the deepest first.
+    std::vector<char> removing(r.entries.size(), 0);
+    for (size_t i = 0; i < r.entries.size(); ++i) {
+        const T_DiffEntry& e = r.entries[i];
+        if (e.w < 0) continue;
+        bool own = e.db == 10 && !e.excluded && e.action == 8;
+        bool owned = e.parent >= 0 && removing[e.parent];
+        removing[i] = own || owned;
+    }
+    for (size_t i = r.entries.size(); i-- > 0;) {
+        if (!removing[i]) continue;
+        const T_DiffEntry& e = r.entries[i];
+        const T_TableDef& def = *r.kinds[e.kind].def;
+        if (!ws.Execute(def.deleteSql, {w.rows[e.kind][e.w][def.keyIndex]}, err)) return false;
+        ++done.deleted;
+        log(L"- " + name(e), false);
+    }
+    return true;
+}
+
+bool T_VelmarDiffEngine::WriteResultTable(IWorkSpace& ws, const char* table, const T_DiffResult& r, T_Error& err) {
+    if (!ws.Execute("DROP TABLE IF EXISTS " + QuoteName(table), {}, err) ||
+        !ws.Execute("CREATE TABLE " + QuoteName(table) + " (\"TABELLE\", \"DATENSATZ\", \"ART\", \"AKTION\", \"FELDER\")", {}, err))
+        return false;
+    const std::string insert = "INSERT INTO " + QuoteName(table) + " VALUES (?1, ?2, ?3, ?4, ?5)";
+    for (const auto& e : r.entries) {
+        if (e.db == 11) continue;
+        T_LStringW fields;
+        for (int f : e.fields) fields += (fields.empty() ? L"" : L",") + T_LStringW::FromUtf8(r.kinds[e.kind].def->fields[f].name);
+        if (!ws.Execute(insert, {T_LStringW::FromUtf8(r.kinds[e.kind].def->name), e.path, int64_t(e.db), int64_t(e.action), fields}, err))
+            return false;
+    }
+    return true;
+}

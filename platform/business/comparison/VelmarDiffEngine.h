@@ -1,0 +1,79 @@
+#pragma once
+#include "platform/data/TableDef.h"
+#include "platform/data/WorkSpace.h"
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+// One kind of a manufacturer's data: a declared table whose first owner leads, owner by owner,
+// to the manufacturer. Which tables these are is read from the declarations, so a table added
+// later takes part without being named here.
+struct T_DiffKind {
+    const T_TableDef* def = nullptr;
+    int parent = -1;      // the kind of the owner; -1 for the manufacturer itself
+    int ownerField = -1;  // the field naming the owner row
+    int kurzField = -1;   // the short name, where the table has one
+    int bezField = -1;    // the designation, where it has one
+    int depth = 0;
+};
+
+// The rows of one manufacturer, per kind, with the natural key of each: the short-name path from
+// the manufacturer down, never the record key (that differs between two databases).
+struct T_DiffSide {
+    std::vector<std::vector<T_Row>> rows;
+    std::vector<std::vector<T_LStringW>> keys;
+    std::vector<std::unordered_map<int64_t, int>> byId;
+    std::vector<std::unordered_map<T_LStringW, int, T_LStringWHash>> byKey;
+    // Rows of tables outside the manufacturer's data, by key: their short name (so that a
+    // reference compares by what it names).
+    std::map<std::string, std::unordered_map<int64_t, T_LStringW>> outside;
+    // The canonical value of a field: references by the natural key of what they name.
+    std::string Canon(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const;
+};
+
+struct T_DiffEntry {
+    int kind = 0;
+    T_LStringW path;
+    T_LStringW kurz, bez;
+    int w = -1, s = -1;  // row in the working side, in the second side
+    int db = 0;          // AT_VelmarDiffDBActionDef
+    int action = 0;      // AT_VelmarDiffDataActionDef
+    bool excluded = false;
+    std::vector<int> fields;        // the changed fields
+    std::vector<int> fieldActions;  // per changed field, AT_VelmarDiffMassDataActionDef
+    int parent = -1;                // the entry of the owner row
+};
+
+struct T_DiffResult {
+    std::vector<T_DiffKind> kinds;
+    std::shared_ptr<T_DiffSide> working, second;
+    std::vector<T_DiffEntry> entries;
+    int Count(int db) const;
+};
+
+// What a transfer did, for its log.
+struct T_DiffApplied {
+    int inserted = 0, updated = 0, deleted = 0, references = 0;
+};
+
+class T_VelmarDiffEngine {
+public:
+    static std::vector<T_DiffKind> Kinds();
+    static bool ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>& kinds, int64_t hersteller, T_DiffSide& side,
+                         T_Error& err);
+    // Both sides at once, each on its own connection (the second on a thread of its own).
+    static bool ReadBoth(IWorkSpace& working, int64_t workingHersteller, IWorkSpace& second, int64_t secondHersteller, T_DiffResult& r,
+                         T_Error& err);
+    static void Compare(T_DiffResult& r);
+    // Applies the entries' data actions in the open transaction of ws (the working database):
+    // new rows get new keys, what they name is named anew as the working database keys it.
+    // log receives one line per change.
+    static bool Apply(IWorkSpace& ws, const T_DiffResult& r, T_DiffApplied& done,
+                      const std::function<void(const T_LStringW&, bool error)>& log, T_Error& err);
+    // A field's value as the user reads it.
+    static T_LStringW Show(const T_Value& v);
+    // The work table of a determination: one row per entry.
+    static bool WriteResultTable(IWorkSpace& ws, const char* table, const T_DiffResult& r, T_Error& err);
+};
