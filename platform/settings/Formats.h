@@ -38,6 +38,8 @@ public:
     // Second moments of area in cm^4.
     static T_NumberFormat GetCm4_DoubleFormat();
     static T_NumberFormat GetIntFormatWith(int decimals);
+    // A wind load in pascal: whole numbers.
+    static T_NumberFormat GetPascal_IntFormat() { return GetMass_IntFormat(); }
     // "active"/"inactive" for an active flag.
     static T_LStringW GibAktivText(int aktiv);
     // The quantity units of a profile: metre (0) and piece (1).
