@@ -70,7 +70,9 @@ protected:
     // The user clicks the presets node of P1.
     void Oeffnen() {
         auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
-        if (!tree->GetTreeView()->IsShown()) ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+        if (!tree->GetTreeView()->IsShown()) {
+            ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+        }
         T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(59, L"MUSTERBAU", L"P1", {}));
         ASSERT_NE(item, nullptr);
         if (tree->GetTreeView()->GetSelected() == item) {
