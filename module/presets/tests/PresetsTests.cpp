@@ -2,6 +2,7 @@
 #include "module/choosers/XListen.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "platform/business/profiles/ProfileAllg.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/settings/Auswaehler.h"
 #include "platform/testsupport/FaultInjection.h"
@@ -517,6 +518,26 @@ TEST_F(PresetsTest, AFailingWriteLeavesTheStatisticsAsStored) {
     ASSERT_TRUE(Speichern());
     EXPECT_EQ(Gespeichert<T_Velmar_VorbelegStuetzweite>().size(), 1u);
     EXPECT_EQ(Gespeichert<T_Velmar_VorbelegWindlast>().size(), 1u);
+}
+
+// Command 1388 stores a support distance at once; a new variant's Ix values start from the grid.
+TEST_F(PresetsTest, TheProfileListsCommandStoresADistanceAndNewVariantsStartFromTheGrid) {
+    Exklusiv();
+    Raster(L"2000");
+    EXPECT_TRUE(ALU_StuetzweitenVorbelegen(new T_PacRunAsDlg(L"ALU_IX_STUETZWEITEN", L"ALU_IX_STUETZWEITEN"), main.get()));
+    Raster(L"1000");
+    EXPECT_TRUE(ALU_StuetzweitenVorbelegen(new T_PacRunAsDlg(L"ALU_IX_STUETZWEITEN", L"ALU_IX_STUETZWEITEN"), main.get()));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Modell()->GibGespeichertesStuetzweitenraster(), (std::vector<int32_t>{1000, 2000}));
+    T_Pac_Model_ALU_ProfAllg profil(&WorkSpace());
+    T_Velmar_ProfilVariante neu;
+    profil.SetProfilvarianteStuetzweitenraster(neu);
+    ASSERT_EQ(neu.GetIxWerte().size(), 2u);
+    EXPECT_EQ(neu.GetIxWerte()[0].GetStuetzweite(), 1000);
+    EXPECT_EQ(neu.GetIxWerte()[1].GetStuetzweite(), 2000);
+    // A variant with Ix values of its own keeps them.
+    profil.SetProfilvarianteStuetzweitenraster(neu);
+    EXPECT_EQ(neu.GetIxWerte().size(), 2u);
 }
 
 }  // namespace
