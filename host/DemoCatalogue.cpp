@@ -373,5 +373,6 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     }
     if (!CreateDemoVerweistabelle(ws, serienIds.front(), err)) return fail();
     if (!CreateDemoFinishes(ws, makerIds[L"ALUMUSTER"], err)) return fail();
+    if (!CreateDemoPresets(ws, err)) return fail();
     return ws.Commit(err);
 }

@@ -88,3 +88,5 @@ bool CreateDemoVerbundfluegel(IWorkSpace& ws, const std::map<std::wstring, T_ID>
 bool CreateDemoEckVb(IWorkSpace& ws, T_Error& err);
 // The demo's Uf profile combinations and Bt/B diagram in the group's first series.
 bool CreateDemoUf(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstring, T_ID>& profile, T_Error& err);
+// The presets (every tab of the presets editor shows values).
+bool CreateDemoPresets(IWorkSpace& ws, T_Error& err);

@@ -29,6 +29,7 @@
 #include "module/coaters/BeschichterListen.h"
 #include "module/connectors/sets.h"
 #include "module/thermal/UfKombiListe.h"
+#include "module/presets/Vorbelegung.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -84,7 +85,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_SerZulZusatzprofile", Mode::SubPac, Area::Right, 9200, &ALU_CreateSerZulZusatzprofile},  // 47
     {L"T_Pac_ALU_ListeUfProfilkombination", Mode::SubPac, Area::Right, 62500, &ALU_CreateListeUfProfilkombination},  // 48
     {L"T_Pac_ALU_ListeUfBtBDiagramm", Mode::SubPac, Area::Right, 62550, nullptr},  // 49
-    {L"T_Pac_ALU_Vorbelegung", Mode::MainPac, Area::Right, 9350, nullptr},  // 50
+    {L"T_Pac_ALU_Vorbelegung", Mode::MainPac, Area::Right, 9350, &ALU_CreateVorbelegung},  // 50
     {L"T_Pac_ALU_SprossvarDetail", Mode::SubPac, Area::Left, 2450, &ALU_CreateSprossvarDetail},  // 51
     {L"T_Pac_ALU_Sprossenvariante", Mode::MainPac, Area::Right, 40100, &ALU_CreateSprossenvariante},  // 52
     {L"T_Pac_ALU_BlendrahmenSystem", Mode::MainPac, Area::Right, 46100, &ALU_CreateBlendrahmenSystem},  // 53

@@ -44,6 +44,8 @@ public:
     // Numbers of finish tables: whole numbers of at least four digits ("0042"), so that the
     // lists' text order is their number order.
     static T_NumberFormat GetIntFormatWith4LeadingZero();
+    // A wind load in pascal: whole numbers.
+    static T_NumberFormat GetPascal_IntFormat() { return GetMass_IntFormat(); }
     // "active"/"inactive" for an active flag.
     static T_LStringW GibAktivText(int aktiv);
     // The quantity units of a profile: metre (0) and piece (1).

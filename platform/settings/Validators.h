@@ -45,6 +45,8 @@ public:
     static std::shared_ptr<T_Validator> GetMass_IntValidator(long long min, long long max);
     // An area in square metres.
     static std::shared_ptr<T_Validator> GetFlaeche_DoubleValidator(double min, double max);
+    // A wind load in pascal: whole numbers.
+    static std::shared_ptr<T_Validator> GetPascal_intValidator(long long min, long long max) { return GetMass_IntValidator(min, max); }
 };
 
 // The number of a field as its validator reads it; a field without a number validator reads in

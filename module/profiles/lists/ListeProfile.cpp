@@ -158,8 +158,8 @@ std::pair<bool, bool> View::Befehlszustand(int id, const Lage& lage) const {
     case CMD_PREISDATEN:
     case CMD_PREISE_UMRECHNEN: return {exklusiv && art != 4 && MassenaenderungVorhanden(id), zeilen};
     case CMD_AUSFGRUPPEN: return {exklusiv && MassenaenderungVorhanden(id), zeilen && art != 4};
-    // The support-distance presets belong to the variants' grids, which are not built yet.
-    case CMD_STUETZWEITEN: break;
+    // The presets' support-distance grid: one for all profiles, whatever is selected.
+    case CMD_STUETZWEITEN: return {exklusiv && MassenaenderungVorhanden(id), true};
     case CMD_MASSENBEARBEITUNG: return {exklusiv && art != 4 && art != 6 && MassenbearbeitungVorhanden(), zeilen};
     default: break;
     }

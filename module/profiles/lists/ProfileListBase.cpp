@@ -89,6 +89,13 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     case CMD_PREISE_UMRECHNEN: OnCmd_ProfilpreiseUmrechnen(); break;
     case CMD_MASSENBEARBEITUNG: OnCmd_MassenBearbeitung(); break;
     case CMD_DRUCKTEXTE: SyncDrucktextWithBezeichnung(*m_viewListe, *list); break;
+    case CMD_STUETZWEITEN:
+        if (auto dialog = ALU_ProfilDialoge::Massenaenderung(id)) {
+            T_SList<T_ID> keine;
+            dialog(new T_PacRunAsDlg(ALU_ProfilDialoge::Dialogschluessel(id), ALU_ProfilDialoge::Dialogschluessel(id)), m_pac,
+                   MassenaenderungsArt(), keine);
+        }
+        break;
     case CMD_BERICHT: OnCmd_GenerateReport(changed); break;
     default: handled = false;
     }

@@ -287,16 +287,18 @@ TEST_F(ProfileLists, CommandsFollowTheExclusiveAccessAndTheSelection) {
     T_ListView* list = Liste()->GetListe();
     ASSERT_TRUE(list->SelectRows({0}));
     struct Case { int command; bool ohne; bool mit; };
-    // Dialogs of areas not built yet (other bulk changes) stay off.
+    // Dialogs of areas not built yet (other bulk changes) stay off; the presets' support distances
+    // (1388) need the access but no selection.
     const Case cases[] = {{1202, true, true}, {1201, false, true}, {1247, false, true}, {50450, true, true},
                           {1212, false, true}, {1200, false, true}, {1209, false, true}, {1241, false, true},
-                          {1299, false, true}, {1388, false, false}};
+                          {1299, false, true}, {1388, false, true}};
     for (const Case& c : cases) EXPECT_EQ(Enabled(c.command), c.ohne) << c.command;
     Exklusiv();
     for (const Case& c : cases) EXPECT_EQ(Enabled(c.command), c.mit) << c.command;
     ASSERT_TRUE(list->SelectRows({}));
     EXPECT_FALSE(Enabled(1202));
     EXPECT_FALSE(Enabled(1201));
+    EXPECT_TRUE(Enabled(1388));
 }
 
 TEST_F(ProfileLists, PrintTextsComeFromTheDesignations) {

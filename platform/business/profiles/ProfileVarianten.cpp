@@ -9,6 +9,30 @@ bool T_Pac_Model_ALU_ProfAllg::IsValidStuetzweitenraster(const int& stuetzweite,
     return true;
 }
 
+void T_Pac_Model_ALU_ProfAllg::SetProfilvarianteStuetzweitenraster(T_Velmar_ProfilVariante& variante) const {
+    if (!m_ws || !variante.GetIxWerte().empty()) return;
+    T_Error err;
+    // The presets keep one statics row; its grid is the distances (unique, above 0).
+    auto statik = T_RecordStore::SelectAs<T_Velmar_VorbelegStatik>(*m_ws, {}, {{T_Velmar_VorbelegStatik::F_ID}}, err);
+    if (err.HasErrors() || statik.empty()) return;
+    auto grid = T_RecordStore::SelectAs<T_Velmar_VorbelegStuetzweite>(
+        *m_ws, {{T_Velmar_VorbelegStuetzweite::F_Statik, statik.front()->GetID()}},
+        {{T_Velmar_VorbelegStuetzweite::F_Stuetzweite}}, err);
+    if (err.HasErrors()) return;
+    int32_t vorher = 0;
+    int reihe = 0;
+    for (const auto& g : grid) {
+        const int32_t weite = g->GetStuetzweite();
+        if (weite <= 0 || weite == vorher) continue;
+        vorher = weite;
+        T_Velmar_ProfilvarianteIxWert ix;
+        ix.SetReihenfolge(reihe++);
+        ix.SetStuetzweite(weite);
+        ix.SetIxWert(0.0);
+        variante.GetIxWerte().push_back(ix);
+    }
+}
+
 namespace {
 template <class BO, class Kurz>
 T_ListItemList GruppenListe(IWorkSpace* ws, const T_ID& gruppe, T_FieldOf<typename BO::Record> sortField, Kurz kurz) {
