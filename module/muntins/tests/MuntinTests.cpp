@@ -2,6 +2,7 @@
 #include "module/muntins/Choosers.h"
 #include "module/muntins/SprossenSeiten.h"
 #include "module/muntins/SprossenEditor.h"
+#include "module/connectors/EckVbChooser.h"
 #include "platform/framework/CommandManager.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
@@ -413,6 +414,39 @@ TEST_F(Muntins, TheTypePagesWriteWhatTheUserEnters) {
     T_Pac_ALU_SprossenvarT6_Glas falsch(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
     EXPECT_FALSE(falsch.Start());
     EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// A corner connection of the frame page is chosen in the corner-connection chooser: without
+// construction safety it offers the kinds of frame corners (selection 9), and the code chosen is
+// what the page writes.
+TEST_F(Muntins, TheFramePageChoosesItsCornerConnectionsInTheChooser) {
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(false);
+    Start();
+    Exklusiv();
+    Variante(30, 3);
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
+    uc->SetzeProfilgruppenID(p1);
+    uc->SetzeVariantenkurzbez(L"30");
+    T_LStringW gewaehlt;
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [&](T_DialogWindow& w) {
+        Modal().AnswerDialog(L"TST_Eckverbindungen", [&](T_DialogWindow& c) {
+            T_ListView* l = c.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE);
+            EXPECT_EQ(l->GetRowCount(), 7) << "the seven kinds of frame corners";
+            gewaehlt = l->GetRow(2).Text(0);
+            return l->SelectRows({2});
+        });
+        EXPECT_TRUE(w.Find<T_PushButton>(14)->Click());
+        EXPECT_EQ(w.Find<T_PushButton>(14)->GetText(), gewaehlt);
+        return true;
+    });
+    {
+        T_Pac_ALU_SprossenvarT3_Rahmen seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+        ASSERT_TRUE(seite.Start());
+    }
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_FALSE(gewaehlt.empty());
+    ASSERT_TRUE(Model().ReloadData());
+    EXPECT_EQ(Model().GetAn90RahmenLU1RahProf_Typ3(), gewaehlt);
 }
 
 }  // namespace
