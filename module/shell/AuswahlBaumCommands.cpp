@@ -118,7 +118,7 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {84, 84, 1200, neuBeiDialog(84, L"258")},
         {85, 85, 1200, neuBeiDialog(85, L"258")},
         {87, 87, 1200, post(L"73")},
-        {90, 96, 1200, offen},  // its list posts "236" once it is built
+        {90, 96, 1200, post(L"236")},
     };
     return table;
 }
