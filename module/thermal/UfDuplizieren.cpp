@@ -26,7 +26,21 @@ const T_ALU_UfDuplizierArt<T_Uc_ALU_UfBtBDiagramm>& ALU_BtBDuplizierArt() {
     using M = T_Pac_Model_ALU_UfBtBDiagramm;
     static const T_ALU_UfDuplizierArt<T_Uc_ALU_UfBtBDiagramm> art{
         L"T_Uc_ALU_UfBtBDiagramm", L"ALU_UF_BTBDIAGRAMM_DUPLIZIEREN", L"ALU_UF_BTBDIAGRAMM_DUPLIZIEREN",
-        &M::LoadUfBtBDiagramm,     &M::CreateUfBtBDiagramm,          &M::UfBtBDiagrammVorhanden,
-        &M::Duplicat_UfBtBDiagramm};
+        [](M& m, const T_ID& id) { return m.LoadUfBtBDiagramm(id); },
+        [](M& m, const T_ID& g, const T_ID& s) { return m.CreateUfBtBDiagramm(g, s); },
+        [](M& m, const T_LStringW& k, int a) { return m.UfBtBDiagrammVorhanden(k, a); },
+        [](M& m, const T_ID& q, const T_LStringW& k, const T_LStringW& b) { return m.Duplicat_UfBtBDiagramm(q, k, b); }};
+    return art;
+}
+
+const T_ALU_UfDuplizierArt<T_Uc_ALU_UfProfilkombination>& ALU_UfDuplizierArt() {
+    using M = T_Pac_Model_ALU_UfProfilkombination;
+    // The taken name is refused under the editors' caption, the empty one under the dialog's.
+    static const T_ALU_UfDuplizierArt<T_Uc_ALU_UfProfilkombination> art{
+        L"T_Uc_ALU_UfProfilkombination", L"ALU_UF_PROFILKOMBINATION_DUPLIZIEREN", L"ALU_UF_PROFILKOMBINATION",
+        [](M& m, const T_ID& id) { return m.LoadUfProfilkombination(id); },
+        [](M& m, const T_ID& g, const T_ID& s) { return m.CreateUfProfilkombination(g, s); },
+        [](M& m, const T_LStringW& k, int a) { return m.UfProfilkombinationVorhanden(k, a); },
+        [](M& m, const T_ID& q, const T_LStringW& k, const T_LStringW& b) { return m.Duplicat_UfProfilkombination(q, k, b); }};
     return art;
 }

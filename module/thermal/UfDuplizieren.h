@@ -3,6 +3,8 @@
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
+#include "platform/business/thermal/UfProfilkombination.h"
+#include <functional>
 
 // The duplicate dialog of a thermal record (a Uf profile combination, a Bt/B diagram): it shows
 // the source's short name and name and takes the copy's. One class for both, told apart by
@@ -12,10 +14,10 @@ template <class Uc> struct T_ALU_UfDuplizierArt {
     const wchar_t* useCase;
     const wchar_t* leerCaption;      // caption of the refusal of an empty short name
     const wchar_t* vorhandenCaption; // caption of the refusal of a taken one
-    bool (M::*laden)(const T_ID&);
-    bool (M::*anlegen)(const T_ID& profilgruppe, const T_ID& serie);
-    bool (M::*vorhanden)(const T_LStringW&, int);
-    bool (M::*duplizieren)(const T_ID&, const T_LStringW&, const T_LStringW&);
+    std::function<bool(M&, const T_ID&)> laden;
+    std::function<bool(M&, const T_ID& profilgruppe, const T_ID& serie)> anlegen;
+    std::function<bool(M&, const T_LStringW&, int)> vorhanden;
+    std::function<bool(M&, const T_ID&, const T_LStringW&, const T_LStringW&)> duplizieren;
 };
 
 namespace ALU_UfDuplizieren {
@@ -104,12 +106,12 @@ public:
         if (IsInValid()) return false;
         const T_LStringW neu = m_sicht->GetNewKurzbezeichnung();
         if (neu.Trimmed().empty()) return Ablehnen(L"ROLL_MSG_KURZBEZEICHNUNG_EMPTY", m_def.leerCaption);
-        if ((m_modell->*m_def.vorhanden)(neu, m_art)) return Ablehnen(L"ALU_KURZBEZ_SCHON_VORHANDEN", m_def.vorhandenCaption);
+        if (m_def.vorhanden(*m_modell, neu, m_art)) return Ablehnen(L"ALU_KURZBEZ_SCHON_VORHANDEN", m_def.vorhandenCaption);
         return true;
     }
     bool SaveData() override {
         if (IsInValid()) return false;
-        if ((m_modell->*m_def.duplizieren)(m_quelle, m_sicht->GetNewKurzbezeichnung(), m_sicht->GetNewBezeichnung())) return true;
+        if (m_def.duplizieren(*m_modell, m_quelle, m_sicht->GetNewKurzbezeichnung(), m_sicht->GetNewBezeichnung())) return true;
         // A copy that did not happen is no success: the dialog stays open and says why.
         if (!m_modell->GetErrors().HasErrors()) m_modell->GetErrors().AddTailErrKey(L"TDI32_DB_FEHLER");
         ShowErrors(m_modell->GetErrors(), m_def.leerCaption);
@@ -148,10 +150,10 @@ public:
         m_uc = TGetUcServer().Get<Uc>(def.useCase);
         m_modell = m_uc ? m_uc->GetModel() : nullptr;
         if (!m_modell) return;
-        (m_modell->*def.laden)(quelle);
+        def.laden(*m_modell, quelle);
         const T_LStringW kurzbez = m_modell->GetKurzbezeichnung();
         const T_LStringW bez = m_modell->GetBezeichnung();
-        (m_modell->*def.anlegen)(m_modell->GibIDProfilgruppe(), m_modell->GibIDSerie());
+        def.anlegen(*m_modell, m_modell->GibIDProfilgruppe(), m_modell->GibIDSerie());
         auto* view = new View(this, m_modell, GetBaseWidgetForMyView(this), kurzbez, bez);
         InstallViewAndCtrl(view, new Ctrl(m_uc, m_modell, view, this, quelle, art, def));
     }
@@ -183,6 +185,26 @@ class T_Pac_UfBtBDiagramm_Duplizieren
     : public T_ALU_UfDuplizierDialog<T_Uc_ALU_UfBtBDiagramm, &ALU_BtBDuplizierArt, T_Pac_View_UfBtBDiagramm_Duplizieren,
                                      T_Pac_Ctrl_UfBtBDiagramm_Duplizieren> {
     PX_CLASS(T_Pac_UfBtBDiagramm_Duplizieren)
+public:
+    using T_ALU_UfDuplizierDialog::T_ALU_UfDuplizierDialog;
+};
+
+// The Uf profile combination's dialog.
+const T_ALU_UfDuplizierArt<T_Uc_ALU_UfProfilkombination>& ALU_UfDuplizierArt();
+class T_Pac_View_UfProfilkombination_Duplizieren : public T_ALU_UfDuplizierView<T_Uc_ALU_UfProfilkombination> {
+    PX_CLASS(T_Pac_View_UfProfilkombination_Duplizieren)
+public:
+    using T_ALU_UfDuplizierView::T_ALU_UfDuplizierView;
+};
+class T_Pac_Ctrl_UfProfilkombination_Duplizieren : public T_ALU_UfDuplizierCtrl<T_Uc_ALU_UfProfilkombination> {
+    PX_CLASS(T_Pac_Ctrl_UfProfilkombination_Duplizieren)
+public:
+    using T_ALU_UfDuplizierCtrl::T_ALU_UfDuplizierCtrl;
+};
+class T_Pac_UfProfilkombination_Duplizieren
+    : public T_ALU_UfDuplizierDialog<T_Uc_ALU_UfProfilkombination, &ALU_UfDuplizierArt, T_Pac_View_UfProfilkombination_Duplizieren,
+                                     T_Pac_Ctrl_UfProfilkombination_Duplizieren> {
+    PX_CLASS(T_Pac_UfProfilkombination_Duplizieren)
 public:
     using T_ALU_UfDuplizierDialog::T_ALU_UfDuplizierDialog;
 };

@@ -18,13 +18,13 @@
 #include "platform/business/glazing/Verglasung.h"
 #include "platform/business/muntins/Sprossenvariante.h"
 #include "platform/business/coaters/BeschichterGruppen.h"
+#include "platform/business/thermal/UfProfilkombination.h"
 #include "platform/business/thermal/BtBDiagramm.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
 PX_STUB_USECASE(T_Uc_ALU_Bestellnummer)
 PX_STUB_USECASE(T_Uc_ALU_VerglVarianten)
-PX_STUB_USECASE(T_Uc_ALU_UfProfilkombination)
 PX_STUB_USECASE(T_Uc_ALU_Vorbelegung)
 PX_STUB_USECASE(T_Uc_ALU_3DObjekte)
 PX_STUB_USECASE(T_Uc_ALU_Art2Mawi)

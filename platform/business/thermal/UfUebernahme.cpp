@@ -2,6 +2,7 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/RecordStore.h"
+#include "platform/business/common/ModelParts.h"
 
 namespace ALU_UfUebernahme {
 namespace {
@@ -17,8 +18,8 @@ Felder FelderVon(const T_TableDef& def) {
     return {def.Resolve("Serie"), def.Resolve("Profilgruppe"), def.Resolve("Kennung"), def.Resolve("Kurzbezeichnung")};
 }
 
-// Copies one combination with what it owns into the target series, unless the target series has
-// a combination of its kind and short name already.
+// Copies one combination with what it owns into the target series; one of its kind and short name
+// there is replaced.
 bool Kopiere(T_JobStep& step, const T_TableDef& def, const Felder& f, const T_ID& id, const T_ID& zielGruppe, const T_ID& zielSerie) {
     IWorkSpace& ws = step.WorkSpace();
     T_RecordList rows;
@@ -31,16 +32,16 @@ bool Kopiere(T_JobStep& step, const T_TableDef& def, const Felder& f, const T_ID
         return false;
     }
     const T_LStringW kurz = Kurz(*wurzel, f);
-    int64_t schonDa = 0;
-    if (!T_RecordStore::Count(ws, def,
-                              {{def.fields[static_cast<size_t>(f.serie)].name, zielSerie},
-                               {def.fields[static_cast<size_t>(f.art)].name, wurzel->Get(f.art)},
-                               {def.fields[static_cast<size_t>(f.kurz)].name, T_Value(kurz.Trimmed()), T_Filter::SameShortName}},
-                              schonDa, step.Errors()))
-        return false;
-    if (schonDa > 0) {
-        step.Message(T_JobStep::Text(L"ALU_UFUEBERNAHME_VORHANDEN", kurz));
-        return true;
+    // A combination of the same kind and short name in the target gives way to the one taken over.
+    auto alt = T_RecordStore::Select(ws, def,
+                                     {{def.fields[static_cast<size_t>(f.serie)].name, zielSerie},
+                                      {def.fields[static_cast<size_t>(f.art)].name, wurzel->Get(f.art)},
+                                      {def.fields[static_cast<size_t>(f.kurz)].name, T_Value(kurz.Trimmed()), T_Filter::SameShortName}},
+                                     {}, step.Errors());
+    if (step.Errors().HasErrors()) return false;
+    for (const auto& a : alt) {
+        if (!ALU_DeleteWithOwned(ws, def, a->GetID(), step.Errors())) return false;
+        step.Message(T_JobStep::Text(L"ALU_UFUEBERNAHME_ERSETZT", kurz));
     }
     wurzel->Set(f.serie, T_Value(zielSerie));
     wurzel->Set(f.gruppe, T_Value(zielGruppe));

@@ -10,7 +10,7 @@ class IWorkSpace;
 // Taking the Uf profile combinations of one series over into another series of the same profile
 // group: every combination of the kind chosen (-1: of every kind), with the slot rows it owns,
 // copied under new keys into the target series. A combination whose short name the target
-// series already has in that kind is left as it is there (the log names it). One job: behind
+// series already has in that kind is replaced (the log names it). One job: behind
 // the write-access check, one item per combination, one transaction; a failure or a cancel
 // leaves the target series as it was.
 namespace ALU_UfUebernahme {
