@@ -185,6 +185,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
     if (!CreateDemoVerglasung(ws, groupIds[L"AT-FENSTER"], profileIds, err)) return fail();
     if (!CreateDemoFestverglasung(ws, profileIds, err)) return fail();
     if (!CreateDemoVerbundfluegel(ws, profileIds, err)) return fail();
+    if (!CreateDemoUf(ws, groupIds[L"AT-FENSTER"], profileIds, err)) return fail();
     std::vector<T_ID> platzIds;
     for (auto [nr, bez] : {std::pair{L"1", L"Zuschnitt"}, std::pair{L"2", L"Bearbeitungszentrum"}}) {
         T_VelmarBO_Arbeitsplatz platz;

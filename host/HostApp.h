@@ -81,3 +81,5 @@ bool CreateDemoVerglasung(IWorkSpace& ws, const T_ID& gruppe, const std::map<std
 bool CreateDemoFestverglasung(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // The demo's compound-sash system, for the profiles of that short name.
 bool CreateDemoVerbundfluegel(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
+// The demo's Uf profile combinations and Bt/B diagram in the group's first series.
+bool CreateDemoUf(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstring, T_ID>& profile, T_Error& err);

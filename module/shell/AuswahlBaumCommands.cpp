@@ -113,7 +113,7 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {61, 61, 1255, exportieren(true, true, false)},
         {61, 61, 1297, exportieren(true, true, true)},
         {70, 80, 1962, [](C& c, K k) { ALU_UfProfilkombinationenUebernehmen(c.GetPac(), k); }},
-        {71, 80, 1200, offen},  // its list posts "235" once it is built
+        {71, 80, 1200, post(L"235")},
         {82, 82, 1200, neuBeiDialog(82, L"245")},
         {83, 83, 1200, neuBeiDialog(83, L"258")},
         {84, 84, 1200, neuBeiDialog(84, L"258")},

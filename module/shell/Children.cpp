@@ -27,6 +27,7 @@
 #include "module/muntins/SprossenEditor.h"
 #include "module/coaters/BeschichterListen.h"
 #include "module/thermal/BtBListe.h"
+#include "module/thermal/UfKombiListe.h"
 
 namespace {
 using Mode = T_ALU_ChildRow::Mode;
@@ -80,7 +81,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_FensterKoppDetail", Mode::SubPac, Area::Left, 2400, nullptr},  // 45
     {L"T_Pac_ALU_SerieZulHauptProfile", Mode::MainPac, Area::Right, 8800, &ALU_CreateSerieZulHauptProfile},  // 46
     {L"T_Pac_ALU_SerZulZusatzprofile", Mode::SubPac, Area::Right, 9200, &ALU_CreateSerZulZusatzprofile},  // 47
-    {L"T_Pac_ALU_ListeUfProfilkombination", Mode::SubPac, Area::Right, 62500, nullptr},  // 48
+    {L"T_Pac_ALU_ListeUfProfilkombination", Mode::SubPac, Area::Right, 62500, &ALU_CreateListeUfProfilkombination},  // 48
     {L"T_Pac_ALU_ListeUfBtBDiagramm", Mode::SubPac, Area::Right, 62550, &ALU_CreateListeUfBtBDiagramm},  // 49
     {L"T_Pac_ALU_Vorbelegung", Mode::MainPac, Area::Right, 9350, nullptr},  // 50
     {L"T_Pac_ALU_SprossvarDetail", Mode::SubPac, Area::Left, 2450, &ALU_CreateSprossvarDetail},  // 51

@@ -1,4 +1,5 @@
 #include "module/thermal/UfDuplizieren.h"
+#include "module/thermal/UfKombiListe.h"
 #include "platform/framework/Settings.h"
 
 namespace ALU_UfDuplizieren {
@@ -44,3 +45,17 @@ const T_ALU_UfDuplizierArt<T_Uc_ALU_UfProfilkombination>& ALU_UfDuplizierArt() {
         [](M& m, const T_ID& q, const T_LStringW& k, const T_LStringW& b) { return m.Duplicat_UfProfilkombination(q, k, b); }};
     return art;
 }
+
+namespace {
+// The combination list's command 1212 duplicates through this dialog.
+const bool kUfDuplizierenEingesetzt = [] {
+    T_Pac_Ctrl_ALU_ListeUfProfilkombination::SetDuplizieren([](T_Pac_Basis* parent, const T_ID& quelle, int art, T_ID& kopie) {
+        T_Pac_UfProfilkombination_Duplizieren dlg(
+            new T_PacRunAsDlg(L"ALU_UF_PROFILKOMBINATION_DUPLIZIEREN", L"ALU_UF_PROFILKOMBINATION_DUPLIZIEREN"), parent, quelle, art);
+        if (!dlg.Start()) return false;
+        kopie = dlg.GetNewtItemID();
+        return true;
+    });
+    return true;
+}();
+}  // namespace

@@ -126,4 +126,56 @@ TEST_F(UfModell, AFailedInsertWritesNoListRows) {
     EXPECT_TRUE(fault.Fired());
 }
 
+// A duplicate takes the lists along under the new short name; a name the kind has is refused.
+TEST_F(UfModell, ADuplicateCopiesTheListsUnderANewShortName) {
+    ASSERT_TRUE(Neu(L"UF-1", {{L"BR-10-01"}, {L"*"}, {L"-"}, {L"EI-30-02"}}));
+    const T_ID quelle = m->GetCurrentItemID();
+    EXPECT_FALSE(m->Duplicat_UfProfilkombination(quelle, L"uf-1", L"Kopie"));
+    ASSERT_TRUE(m->Duplicat_UfProfilkombination(quelle, L"UF-2", L"Kopie"));
+    const T_ID kopie = m->GetCurrentItemID();
+    EXPECT_NE(kopie, quelle);
+    EXPECT_EQ(m->GetKurzbezeichnung(), L"UF-2");
+    EXPECT_EQ(m->GetBezeichnung(), L"Kopie");
+    EXPECT_EQ(Liste(ALU_Uf::Right2), (std::vector<T_ID>{varianten[L"EI-30-02"]}));
+    EXPECT_EQ(m->GetSuchString_Left1(), L"|BR-10-01|");
+    ASSERT_TRUE(m->LoadUfProfilkombination(quelle));
+    EXPECT_EQ(m->GetKurzbezeichnung(), L"UF-1");
+}
+
+// The take-over copies one kind or all kinds of another series in one transaction; a failure
+// leaves the target series as it was.
+TEST_F(UfModell, TheTakeOverCopiesAKindOrAllOfAnotherSeries) {
+    ASSERT_TRUE(Neu(L"UF-1", {{L"BR-10-01"}, {L"*"}, {L"-"}, {L"-"}}));
+    m->CreateUfProfilkombination(p1, s1);
+    m->SetKennung(9);
+    m->SetKurzbezeichnung(L"KO");
+    m->SetSerie(s1);
+    m->SetProfilgruppe(p1);
+    m->SetUfWert(2);
+    m->GetUfProfilkombinationProfileListe_Left1()->AddTail(Zeile(L"*"));
+    m->SetzeBlobWerte();
+    ASSERT_TRUE(m->InsertUfProfilkombination());
+    auto zaehle = [this](int kennung) {
+        auto l = m->GibListeUfProfilkombination(s2, kennung);
+        return l ? l->GetAnzahl() : -1;
+    };
+    {
+        T_InjectedFault fault(WorkSpace(), T_Fault::NthCommit(1));
+        EXPECT_FALSE(m->UfProfilkombinationenUebernehmen(p1, s2, L"S1", s1, -1));
+        EXPECT_TRUE(fault.Fired());
+    }
+    EXPECT_EQ(zaehle(1), 0);
+    EXPECT_EQ(zaehle(9), 0);
+    ASSERT_TRUE(m->UfProfilkombinationenUebernehmen(p1, s2, L"S1", s1, 9));
+    EXPECT_EQ(zaehle(1), 0);
+    EXPECT_EQ(zaehle(9), 1);
+    ASSERT_TRUE(m->UfProfilkombinationenUebernehmen(p1, s2, L"S1", s1, -1));
+    EXPECT_EQ(zaehle(1), 1);
+    EXPECT_EQ(zaehle(9), 1) << "the one of the same name gave way";
+    auto l = m->GibListeUfProfilkombination(s2, 1);
+    ASSERT_TRUE(m->LoadUfProfilkombination(l->GetElement(0)->GetKid()));
+    EXPECT_EQ(m->GetSerie(), s2);
+    EXPECT_EQ(Liste(ALU_Uf::Left1), (std::vector<T_ID>{varianten[L"BR-10-01"]}));
+}
+
 }  // namespace

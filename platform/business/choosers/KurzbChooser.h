@@ -2,6 +2,8 @@
 #include "platform/framework/Model.h"
 #include "platform/widgets/Widgets.h"
 #include <functional>
+#include <map>
+#include <vector>
 
 // The parameters and the answer of the short-name chooser: the list kind it shows for the
 // active profile group and series (short names as the tree names them), its title and the
@@ -33,8 +35,27 @@ public:
     // The rows of the kind set; none for a kind nobody registered.
     T_ListItemList GibZeilen() const;
 
+    // A variant chooser's further settings (the profile usage, the context's keys, several
+    // variants at once) and its answer: the chosen variants' short names in order, with their
+    // designations by short name; the profile's short name is GetKurzbezeichnung.
+    void SetProfilverwendung(int v) { m_verwendung = v; }
+    int GetProfilverwendung() const { return m_verwendung; }
+    void SetIDProfilgruppe(const T_ID& g) { m_idGruppe = g; }
+    const T_ID& GetIDProfilgruppe() const { return m_idGruppe; }
+    void SetIDSerie(const T_ID& s) { m_idSerie = s; }
+    const T_ID& GetIDSerie() const { return m_idSerie; }
+    void SetMehrfachauswahl(bool m) { m_mehrfach = m; }
+    bool IsMehrfachauswahl() const { return m_mehrfach; }
+    std::vector<T_LStringW>& GetVariantenKurzbez() { return m_varianten; }
+    std::map<T_LStringW, T_LStringW>& GetVariantenTexte() { return m_texte; }
+
 private:
     T_LStringW m_profilgruppe, m_serie, m_titel, m_kurz;
     int m_typ = 0;
     int m_kennung = 0;
+    int m_verwendung = 0;
+    T_ID m_idGruppe, m_idSerie;
+    bool m_mehrfach = false;
+    std::vector<T_LStringW> m_varianten;
+    std::map<T_LStringW, T_LStringW> m_texte;
 };

@@ -116,8 +116,9 @@ T_LStringW T_Pac_Model_ALU_UfProfilkombination::GibAktiveProfilgruppe_Bez() cons
     return g ? g->GetKurzbezeichnung() : T_LStringW();
 }
 
-T_LStringW T_Pac_Model_ALU_UfProfilkombination::GetSuchString(int liste) const {
-    const K& k = m_kopf.Rec();
+T_LStringW T_Pac_Model_ALU_UfProfilkombination::GetSuchString(int liste) const { return ALU_Uf::SuchString(m_kopf.Rec(), liste); }
+
+T_LStringW ALU_Uf::SuchString(const T_Velmar_UfProfilkombination& k, int liste) {
     switch (liste) {
     case ALU_Uf::Left1: return k.GetSuchString_Left1();
     case ALU_Uf::Left2: return k.GetSuchString_Left2();

@@ -30,6 +30,11 @@ T_LStringW Token(const T_ID& erste, const T_LStringW& kurzbez);
 int Beitrag(const T_ID& erste, int gewicht);
 }  // namespace ALU_Uf
 
+namespace ALU_Uf {
+// The stored search string of a list (ALU_Uf::Liste) of a combination.
+T_LStringW SuchString(const T_Velmar_UfProfilkombination& k, int liste);
+}  // namespace ALU_Uf
+
 // The data of a profile-list row: the two keys of a profile variant (profile, variant), or the
 // any (10) or none (20) marker with an empty second key.
 class T_UfProfilkombination_ListItemData : public T_ItemDataBase {
@@ -85,27 +90,40 @@ public:
     T_ID GetCurrentItemID() const { return m_kopf.Rec().GetID(); }
     bool IsNeu() const { return m_neu; }
 
-#define PX_UF_FELD(Name, Typ, Param)                           \
-    Typ Get##Name() const { return m_kopf.Rec().Get##Name(); } \
-    void Set##Name(Param v) { m_kopf.Rec().Set##Name(v); }
-    PX_UF_FELD(Kurzbezeichnung, T_LStringW, const T_LStringW&)
-    PX_UF_FELD(Bezeichnung, T_LStringW, const T_LStringW&)
-    PX_UF_FELD(UfWert, double, double)
-    PX_UF_FELD(GlasDickeVon, int, int)
-    PX_UF_FELD(GlasDickeBis, int, int)
-    PX_UF_FELD(VerglasungskennungAussen, int, int)
-    PX_UF_FELD(VerglasungskennungInnen, int, int)
-    PX_UF_FELD(DichtungsSystem, T_ID, const T_ID&)
-    PX_UF_FELD(Kennung, int, int)
-    PX_UF_FELD(Reihenfolge, int, int)
-    PX_UF_FELD(SuchString_Left1, T_LStringW, const T_LStringW&)
-    PX_UF_FELD(SuchString_Left2, T_LStringW, const T_LStringW&)
-    PX_UF_FELD(SuchString_Left3, T_LStringW, const T_LStringW&)
-    PX_UF_FELD(SuchString_Right1, T_LStringW, const T_LStringW&)
-    PX_UF_FELD(SuchString_Right2, T_LStringW, const T_LStringW&)
-    PX_UF_FELD(SuchString_Right3, T_LStringW, const T_LStringW&)
-    PX_UF_FELD(SuchString_Right4, T_LStringW, const T_LStringW&)
-#undef PX_UF_FELD
+    T_LStringW GetKurzbezeichnung() const { return m_kopf.Rec().GetKurzbezeichnung(); }
+    void SetKurzbezeichnung(const T_LStringW& v) { m_kopf.Rec().SetKurzbezeichnung(v); }
+    T_LStringW GetBezeichnung() const { return m_kopf.Rec().GetBezeichnung(); }
+    void SetBezeichnung(const T_LStringW& v) { m_kopf.Rec().SetBezeichnung(v); }
+    double GetUfWert() const { return m_kopf.Rec().GetUfWert(); }
+    void SetUfWert(double v) { m_kopf.Rec().SetUfWert(v); }
+    int GetGlasDickeVon() const { return m_kopf.Rec().GetGlasDickeVon(); }
+    void SetGlasDickeVon(int v) { m_kopf.Rec().SetGlasDickeVon(v); }
+    int GetGlasDickeBis() const { return m_kopf.Rec().GetGlasDickeBis(); }
+    void SetGlasDickeBis(int v) { m_kopf.Rec().SetGlasDickeBis(v); }
+    int GetVerglasungskennungAussen() const { return m_kopf.Rec().GetVerglasungskennungAussen(); }
+    void SetVerglasungskennungAussen(int v) { m_kopf.Rec().SetVerglasungskennungAussen(v); }
+    int GetVerglasungskennungInnen() const { return m_kopf.Rec().GetVerglasungskennungInnen(); }
+    void SetVerglasungskennungInnen(int v) { m_kopf.Rec().SetVerglasungskennungInnen(v); }
+    T_ID GetDichtungsSystem() const { return m_kopf.Rec().GetDichtungsSystem(); }
+    void SetDichtungsSystem(const T_ID& v) { m_kopf.Rec().SetDichtungsSystem(v); }
+    int GetKennung() const { return m_kopf.Rec().GetKennung(); }
+    void SetKennung(int v) { m_kopf.Rec().SetKennung(v); }
+    int GetReihenfolge() const { return m_kopf.Rec().GetReihenfolge(); }
+    void SetReihenfolge(int v) { m_kopf.Rec().SetReihenfolge(v); }
+    T_LStringW GetSuchString_Left1() const { return m_kopf.Rec().GetSuchString_Left1(); }
+    void SetSuchString_Left1(const T_LStringW& v) { m_kopf.Rec().SetSuchString_Left1(v); }
+    T_LStringW GetSuchString_Left2() const { return m_kopf.Rec().GetSuchString_Left2(); }
+    void SetSuchString_Left2(const T_LStringW& v) { m_kopf.Rec().SetSuchString_Left2(v); }
+    T_LStringW GetSuchString_Left3() const { return m_kopf.Rec().GetSuchString_Left3(); }
+    void SetSuchString_Left3(const T_LStringW& v) { m_kopf.Rec().SetSuchString_Left3(v); }
+    T_LStringW GetSuchString_Right1() const { return m_kopf.Rec().GetSuchString_Right1(); }
+    void SetSuchString_Right1(const T_LStringW& v) { m_kopf.Rec().SetSuchString_Right1(v); }
+    T_LStringW GetSuchString_Right2() const { return m_kopf.Rec().GetSuchString_Right2(); }
+    void SetSuchString_Right2(const T_LStringW& v) { m_kopf.Rec().SetSuchString_Right2(v); }
+    T_LStringW GetSuchString_Right3() const { return m_kopf.Rec().GetSuchString_Right3(); }
+    void SetSuchString_Right3(const T_LStringW& v) { m_kopf.Rec().SetSuchString_Right3(v); }
+    T_LStringW GetSuchString_Right4() const { return m_kopf.Rec().GetSuchString_Right4(); }
+    void SetSuchString_Right4(const T_LStringW& v) { m_kopf.Rec().SetSuchString_Right4(v); }
     void SetProfilgruppe(const T_ID& g) { m_kopf.Rec().SetProfilgruppe(g); }
     void SetSerie(const T_ID& s) { m_kopf.Rec().SetSerie(s); }
     T_ID GetProfilgruppe() const { return m_kopf.Rec().GetProfilgruppe(); }

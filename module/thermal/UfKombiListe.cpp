@@ -1,0 +1,356 @@
+#include "module/thermal/UfKombiListe.h"
+#include "module/thermal/UfKombiEditor.h"
+#include "platform/kit/InhaltListe.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+#include <map>
+
+namespace {
+
+using View = T_Pac_View_ALU_ListeUfProfilkombination;
+using Ctrl = T_Pac_Ctrl_ALU_ListeUfProfilkombination;
+
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+
+int Eigener(int id) {
+    switch (id) {
+    case 50040: return View::CMD_LOESCHEN;
+    case 50041: return View::CMD_NEU;
+    case 50042: return View::CMD_BEARBEITEN;
+    case 50043: return View::CMD_DUPLIZIEREN;
+    default: return id;
+    }
+}
+
+Ctrl::Duplizieren& DuplizierDialog() {
+    static Ctrl::Duplizieren d;
+    return d;
+}
+
+constexpr int kSpalten = 15;
+constexpr int kErsteListe = 3;
+constexpr int kAussen = 10, kInnen = 11, kDichtung = 12, kVon = 13, kBis = 14;
+
+bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
+
+}  // namespace
+
+// ==== agent
+
+T_Pac_ALU_ListeUfProfilkombination::T_Pac_ALU_ListeUfProfilkombination(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (!uc) return;
+    auto* view = new View(this, uc->GetModel(), GetBaseWidgetForMyView(this));
+    if (InstallViewAndCtrl(view, new Ctrl(uc, uc->GetModel(), view, this))) view->CreateMenuAndToolBar();
+}
+
+T_Pac_View_ALU_ListeUfProfilkombination* T_Pac_ALU_ListeUfProfilkombination::GetView() const { return dynamic_cast<View*>(m_view.get()); }
+
+T_Pac_Basis* ALU_CreateListeUfProfilkombination(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    return new T_Pac_ALU_ListeUfProfilkombination(runMode, parent);
+}
+
+// ==== view
+
+View::T_Pac_View_ALU_ListeUfProfilkombination(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_main(model) {
+    if (m_main) m_main->AddObserver(this);
+}
+
+View::~T_Pac_View_ALU_ListeUfProfilkombination() {
+    if (m_main) m_main->RemoveObserver(this);
+}
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_UF_PROFILKOMBI_LISTERECHTS") || !T_ALU_ViewBasis::Create()) return false;
+    T_TSTUserSettings::GetUserSettings().RegisterView(this);
+    for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN}, {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}})
+        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+    if (auto* l = Get<T_Label>(ID_TITEL)) l->SetText(Text(L"TST_InhaltUfProfilkombination"));
+    m_liste = Get<T_ListView>(ID_LISTE);
+    if (m_liste) m_liste->SetMultiSelect(true);
+    return m_liste != nullptr;
+}
+
+void View::InitEnumData() {
+    if (!m_liste) return;
+    std::vector<T_ListView::Column> cols = {{Text(L"TST_Kurzbezeichnung"), 150}, {Text(L"TST_Bezeichnung"), 150}, {Text(L"TST_UF_WERT"), 75, true}};
+    for (int i = 0; i < 7; ++i) cols.push_back({T_LStringW(), 150});
+    cols.push_back({Text(L"ALU_VERGLASUNGSKENNUNG") + L" " + Text(L"TST_AUSSEN"), 150});
+    cols.push_back({Text(L"ALU_VERGLASUNGSKENNUNG") + L" " + Text(L"TST_INNEN"), 150});
+    cols.push_back({Text(L"TST_DICHTUNGSSYSTEM"), 150});
+    cols.push_back({Text(L"ALU_GLASDICKE_VON"), 150, true});
+    cols.push_back({Text(L"ALU_GLASDICKE_BIS"), 150, true});
+    m_liste->SetColumns(std::move(cols));
+}
+
+void View::ListViewSpaltenAnpassen() {
+    const ALU_UfKombi::Art* art = ALU_UfKombi::ArtVon(m_kind);
+    if (!m_liste || !art) return;
+    std::vector<T_ListView::Column> cols = m_liste->GetColumns();
+    if (cols.size() != kSpalten) return;
+    for (int i = kErsteListe; i < kSpalten; ++i) cols[static_cast<size_t>(i)].hidden = true;
+    for (size_t s = 0; s < art->slots.size(); ++s) {
+        auto& c = cols[kErsteListe + s];
+        c.hidden = false;
+        c.caption = Text(art->slots[s].spalte);
+    }
+    cols[kAussen].hidden = art->aussenBox == 0;
+    cols[kInnen].hidden = art->innenBox == 0;
+    cols[kDichtung].hidden = art->dichtungBox == 0;
+    cols[kVon].hidden = cols[kBis].hidden = art->vonEdit == 0;
+    m_liste->SetColumns(std::move(cols));
+}
+
+void View::Kontext(T_ID& gruppe, T_ID& serie) const {
+    gruppe = m_main->GibIDProfilgruppeKurzbez(m_main->GibAktivenHersteller(), m_main->GibAktiveProfilgruppe());
+    serie = m_main->GibIDSerieKurzbez(gruppe, m_main->GibAktiveSerie());
+}
+
+void View::ListeFuellen(T_ID select) {
+    const ALU_UfKombi::Art* art = ALU_UfKombi::ArtVon(m_kind);
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_UfProfilkombination>();
+    if (!m_liste || !art || !uc) return;
+    T_ID gruppe, serie;
+    Kontext(gruppe, serie);
+    auto* m = uc->GetModel();
+    uc->SetzeIDProfilgruppe(gruppe);
+    uc->SetzeIDSerie(serie);
+    auto liste = m->GibListeUfProfilkombination(serie, m_kind);
+    if (!liste) return;
+    // The box texts of the group, once per fill.
+    T_ListItemList codes, dichtungen;
+    m->GetListeComboVerglasungskennung(codes);
+    m->GetListeComboDichtungsSysteme(dichtungen);
+    std::map<int64_t, T_LStringW> codeText, dichtText;
+    for (const auto& c : codes) codeText[c.data.value] = c.Text(0);
+    for (const auto& d : dichtungen) dichtText[d.data.id.GetValue()] = d.Text(0);
+    auto text = [](const std::map<int64_t, T_LStringW>& m, int64_t k) {
+        auto it = m.find(k);
+        return it == m.end() ? T_LStringW() : it->second;
+    };
+    const T_NumberFormat uf(2, UserDecimalSeparator());
+    const T_NumberFormat mass = T_TSTFormatFactory::GetMass_IntFormat();
+    T_ListItemList rows;
+    for (int i = 0; i < liste->GetAnzahl(); ++i) {
+        const T_Velmar_UfProfilkombination& k = liste->GetElement(i)->GetDataObject(false);
+        std::vector<T_LStringW> t(kSpalten);
+        t[0] = k.GetKurzbezeichnung();
+        t[1] = k.GetBezeichnung();
+        t[2] = uf.Format(k.GetUfWert());
+        for (size_t s = 0; s < art->slots.size(); ++s) t[kErsteListe + s] = ALU_UfKombi::SuchStringText(ALU_Uf::SuchString(k, art->slots[s].liste));
+        if (art->aussenBox) t[kAussen] = text(codeText, k.GetVerglasungskennungAussen());
+        if (art->innenBox) t[kInnen] = text(codeText, k.GetVerglasungskennungInnen());
+        if (art->dichtungBox) t[kDichtung] = text(dichtText, k.GetDichtungsSystem().GetValue());
+        t[kVon] = mass.FormatInt(art->vonEdit ? k.GetGlasDickeVon() : 0);
+        t[kBis] = mass.FormatInt(art->vonEdit ? k.GetGlasDickeBis() : 0);
+        T_ListItem row(std::move(t));
+        row.data.id = k.GetID();
+        row.SetIndex(i);
+        rows.push_back(std::move(row));
+    }
+    m_liste->SetRows(std::move(rows));
+    if (m_liste->GetRowCount() == 0) return;
+    const int at = select.IsValid() ? m_liste->FindRowById(select) : 0;
+    m_liste->SetSelection({at >= 0 ? at : 0});
+}
+
+bool View::GetIDFuerSelektItem(T_ID& id) const {
+    if (!m_liste) return false;
+    const auto sel = m_liste->GetSelection();
+    if (sel.size() != 1) return false;
+    id = m_liste->GetRow(sel.front()).data.id;
+    return id.IsValid();
+}
+
+void View::EntferneItem(const T_ID& id) {
+    if (!m_liste) return;
+    const int row = m_liste->FindRowById(id);
+    if (row >= 0) m_liste->RemoveRow(row);
+}
+
+bool View::ContentToReport() const { return ALU_ListenBericht(m_liste, L"ALU_UF_PROFILKOMBINATION"); }
+
+void View::RegisterEvents() {
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
+        e.SetProcessed();
+        if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+    });
+}
+
+void View::CreateMenuAndToolBar() {
+    if (!m_liste) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_DUPLIZIEREN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
+    menu->AppendSeparator();
+    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
+    m_liste->SetContextMenu(std::move(menu));
+}
+
+void View::LoadUserData() {
+    if (m_liste) LoadListLayout(L"UFPROFILKOMBINATION", *m_liste);
+}
+
+void View::SaveUserData() {
+    if (m_liste) SaveListLayout(L"UFPROFILKOMBINATION", *m_liste);
+}
+
+void View::SetFocusOnPacWidget() {
+    if (m_liste) m_liste->SetFocus();
+}
+
+// The tree's code of a kind node: that kind's columns, title and rows.
+void View::Update(T_Observable* source, IMvcMsg* msg) {
+    if (!source || source != m_main || !msg) return;
+    const int kind = ALU_UfKombi::KennungVonText(msg->GetCode());
+    const ALU_UfKombi::Art* art = ALU_UfKombi::ArtVon(kind);
+    if (!art) return;
+    m_kind = kind;
+    if (auto* l = Get<T_Label>(ID_TITEL))
+        l->SetText(Text(L"ALU_INHALT_VON") + L" " + Text(L"ALU_UF_PROFILKOMBINATION") + L" [" + Text(art->titelKey) + L"]");
+    ListViewSpaltenAnpassen();
+    ListeFuellen(T_ID());
+}
+
+void View::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
+    const bool art = ALU_UfKombi::ArtVon(m_kind) != nullptr;
+    auto set = [&](bool darf) {
+        handled = true;
+        enabled = darf;
+    };
+    switch (Eigener(id)) {
+    // Creating writes a record: it needs the exclusive access like every other write.
+    case CMD_NEU: set(art && Exklusiv()); break;
+    case CMD_LOESCHEN: set(art && Exklusiv() && n >= 1); break;
+    case CMD_BEARBEITEN: set(art && n == 1); break;
+    case CMD_DUPLIZIEREN: set(art && Exklusiv() && n == 1 && Ctrl::KannDuplizieren()); break;
+    case CMD_BERICHT: set(true); break;
+    default: break;
+    }
+}
+
+// ==== controller
+
+void Ctrl::SetDuplizieren(Duplizieren d) { DuplizierDialog() = std::move(d); }
+bool Ctrl::KannDuplizieren() { return static_cast<bool>(DuplizierDialog()); }
+
+Ctrl::T_Pac_Ctrl_ALU_ListeUfProfilkombination(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, View* view, T_Pac_Basis* pac)
+    : T_Ctrl_Basis(uc, model, view, pac), m_uc(uc), m_liste(view) {
+    if (model) model->AddObserver(this);
+}
+
+Ctrl::~T_Pac_Ctrl_ALU_ListeUfProfilkombination() {
+    if (m_uc) m_uc->GetModel()->RemoveObserver(this);
+}
+
+void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
+    if (IsInValid() || !msg || source != m_uc->GetModel()) return;
+    if (msg->Find(L"235")) OnCmd_NewUfProfilkombination();
+}
+
+bool Ctrl::RejectData() {
+    if (IsInValid()) return false;
+    m_uc->GetModel()->RefreshData();
+    return true;
+}
+
+bool Ctrl::RefreshData() { return !IsInValid() && m_uc->GetModel()->ReloadData(); }
+
+void Ctrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = !IsInValid();
+    if (!handled) return;
+    switch (Eigener(id)) {
+    case View::CMD_NEU: OnCmd_NewUfProfilkombination(); break;
+    case View::CMD_LOESCHEN: OnCmd_KillUfProfilkombination(); break;
+    case View::CMD_BEARBEITEN: OnCmd_EditUfProfilkombination(); break;
+    case View::CMD_DUPLIZIEREN: OnCmd_DublicateUfProfilkombination(); break;
+    case View::CMD_BERICHT: OnCmd_GenerateReport(); break;
+    default: handled = false; break;
+    }
+}
+
+T_Uc_ALU_UfProfilkombination* Ctrl::KontextSetzen() {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_UfProfilkombination>();
+    if (!uc) return nullptr;
+    T_ID gruppe, serie;
+    m_liste->Kontext(gruppe, serie);
+    uc->SetzeIDProfilgruppe(gruppe);
+    uc->SetzeIDSerie(serie);
+    return uc;
+}
+
+void Ctrl::OnCmd_NewUfProfilkombination() {
+    switch (m_liste->GetUfProfilkombinationArt()) {
+    case 0: OnCmd_New_Rahmen_FIB(); break;
+    case 1: OnCmd_New_Rahmen_Fluegel(); break;
+    case 2: OnCmd_New_Aufd_Rahmen_FIB(); break;
+    case 3: OnCmd_New_Aufd_Rahmen_Fluegel(); break;
+    case 4: OnCmd_New_Fluegel_PfoRieg_Fluegel(); break;
+    case 5: OnCmd_New_FIB_PfoRieg_FIB(); break;
+    case 6: OnCmd_New_FIB_PfoRieg_Fluegel(); break;
+    case 7: OnCmd_New_Fluegel_Stulp_Fluegel(); break;
+    case 8: OnCmd_New_Sprosse(); break;
+    case 9: OnCmd_New_Kopplung(); break;
+    default: break;
+    }
+}
+
+void Ctrl::Neu(int kind) {
+    if (!ALU_UfKombi::ArtVon(kind) || !Exklusiv() || !KontextSetzen()) return;
+    auto editor = ALU_UfKombiEditor(kind, T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_UF_PROFILKOMBINATION"), m_pac, true, T_ID());
+    if (editor && editor->Start()) m_liste->ListeFuellen(editor->GetCurrrentItemID());
+}
+
+void Ctrl::OnCmd_EditUfProfilkombination() {
+    switch (m_liste->GetUfProfilkombinationArt()) {
+    case 0: OnCmd_Edit_Rahmen_FIB(); break;
+    case 1: OnCmd_Edit_Rahmen_Fluegel(); break;
+    case 2: OnCmd_Edit_Aufd_Rahmen_FIB(); break;
+    case 3: OnCmd_Edit_Aufd_Rahmen_Fluegel(); break;
+    case 4: OnCmd_Edit_Fluegel_PfoRieg_Fluegel(); break;
+    case 5: OnCmd_Edit_FIB_PfoRieg_FIB(); break;
+    case 6: OnCmd_Edit_FIB_PfoRieg_Fluegel(); break;
+    case 7: OnCmd_Edit_Fluegel_Stulp_Fluegel(); break;
+    case 8: OnCmd_Edit_Sprosse(); break;
+    case 9: OnCmd_Edit_Kopplung(); break;
+    default: break;
+    }
+}
+
+void Ctrl::Bearbeiten(int kind) {
+    T_ID id;
+    m_liste->GetIDFuerSelektItem(id);
+    auto* uc = KontextSetzen();
+    if (!uc || !id.IsValid() || !ALU_UfKombi::ArtVon(kind)) return;
+    auto editor = ALU_UfKombiEditor(kind, T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_UF_PROFILKOMBINATION"), m_pac, false, id);
+    if (editor && editor->Start()) m_liste->ListeFuellen(editor->GetCurrrentItemID());
+}
+
+void Ctrl::OnCmd_KillUfProfilkombination() {
+    T_SList<T_ID> ids;
+    if (!Exklusiv() || !m_liste->GibSelektItemIDs(ids)) return;
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"ALU_UF_PROFILKOMBINATION", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+        T_MessageBox::ResYes)
+        return;
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_UfProfilkombination>();
+    if (!uc) return;
+    T_Error verweigert;
+    for (const T_ID& id : ids) {
+        if (uc->DeleteUfProfilkombination(id)) m_liste->EntferneItem(id);
+        else verweigert.Append(uc->GetModel()->GetErrors());
+    }
+    // A refused deletion says why; the others went ahead.
+    if (verweigert.HasErrors()) ShowErrors(verweigert, L"ALU_UF_PROFILKOMBINATION");
+}
+
+void Ctrl::OnCmd_DublicateUfProfilkombination() {
+    T_ID id;
+    if (!Exklusiv() || !m_liste->GetIDFuerSelektItem(id) || !KontextSetzen() || !KannDuplizieren()) return;
+    T_ID kopie;
+    if (DuplizierDialog()(m_pac, id, m_liste->GetUfProfilkombinationArt(), kopie)) m_liste->ListeFuellen(kopie);
+}
