@@ -372,6 +372,7 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
         if (!T_ALU_Vorlagen3D::Speichern(ws, id, v, err)) return fail();
     }
     if (!CreateDemoVerweistabelle(ws, serienIds.front(), err)) return fail();
+    if (!CreateDemoBtB(ws, serienIds.front(), err)) return fail();
     if (!CreateDemoFinishes(ws, makerIds[L"ALUMUSTER"], err)) return fail();
     if (!CreateDemoPresets(ws, err)) return fail();
     return ws.Commit(err);

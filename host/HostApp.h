@@ -64,6 +64,8 @@ bool CreateDemoZweitmandant(IWorkSpace& demo, const T_LStringW& path, T_Error& e
 bool CreateDemoBaugruppen(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err);
 // Finishes, the roller-shutter catalogue and an entry of the series' finish reference table.
 bool CreateDemoVerweistabelle(IWorkSpace& ws, const T_ID& serie, T_Error& err);
+// The Bt/B diagrams of the series.
+bool CreateDemoBtB(IWorkSpace& ws, const T_ID& serie, T_Error& err);
 // The finish master data of a manufacturer and the finish-group rows of its profiles.
 bool CreateDemoFinishes(IWorkSpace& ws, const T_ID& hersteller, T_Error& err);
 // A coater's discount and price groups with prices and a palette entry with variants and pairs.

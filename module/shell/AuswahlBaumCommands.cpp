@@ -11,6 +11,7 @@
 #include "module/shell/Passwort.h"
 #include "module/shell/TreeRecords.h"
 #include "module/series/SerienAllg.h"
+#include "module/thermal/UfUebernahme.h"
 #include "module/series/SerienInhalt.h"
 #include "platform/widgets/Resource.h"
 
@@ -112,14 +113,14 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {61, 61, 1212, [](C& c, K) { c.SerieSaveAs(); }},
         {61, 61, 1255, exportieren(true, true, false)},
         {61, 61, 1297, exportieren(true, true, true)},
-        {70, 80, 1962, offen, false},  // Uf profile combinations take-over
+        {70, 80, 1962, [](C& c, K k) { ALU_UfProfilkombinationenUebernehmen(c.GetPac(), k); }},
         {71, 80, 1200, post(L"235")},
         {82, 82, 1200, neuBeiDialog(82, L"245")},
         {83, 83, 1200, neuBeiDialog(83, L"258")},
         {84, 84, 1200, neuBeiDialog(84, L"258")},
         {85, 85, 1200, neuBeiDialog(85, L"258")},
         {87, 87, 1200, post(L"73")},
-        {90, 96, 1200, offen},  // its list posts "236" once it is built
+        {90, 96, 1200, post(L"236")},
     };
     return table;
 }

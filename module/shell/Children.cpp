@@ -28,6 +28,7 @@
 #include "module/muntins/SprossenEditor.h"
 #include "module/coaters/BeschichterListen.h"
 #include "module/connectors/sets.h"
+#include "module/thermal/BtBListe.h"
 #include "module/thermal/UfKombiListe.h"
 #include "module/presets/Vorbelegung.h"
 
@@ -84,7 +85,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_SerieZulHauptProfile", Mode::MainPac, Area::Right, 8800, &ALU_CreateSerieZulHauptProfile},  // 46
     {L"T_Pac_ALU_SerZulZusatzprofile", Mode::SubPac, Area::Right, 9200, &ALU_CreateSerZulZusatzprofile},  // 47
     {L"T_Pac_ALU_ListeUfProfilkombination", Mode::SubPac, Area::Right, 62500, &ALU_CreateListeUfProfilkombination},  // 48
-    {L"T_Pac_ALU_ListeUfBtBDiagramm", Mode::SubPac, Area::Right, 62550, nullptr},  // 49
+    {L"T_Pac_ALU_ListeUfBtBDiagramm", Mode::SubPac, Area::Right, 62550, &ALU_CreateListeUfBtBDiagramm},  // 49
     {L"T_Pac_ALU_Vorbelegung", Mode::MainPac, Area::Right, 9350, &ALU_CreateVorbelegung},  // 50
     {L"T_Pac_ALU_SprossvarDetail", Mode::SubPac, Area::Left, 2450, &ALU_CreateSprossvarDetail},  // 51
     {L"T_Pac_ALU_Sprossenvariante", Mode::MainPac, Area::Right, 40100, &ALU_CreateSprossenvariante},  // 52

@@ -869,9 +869,9 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         {7, {1201, 1256, 1276, 1295}},
         {8, {}},
         {9, {1200}},
-        // 1962 waits for a dialog not built yet, 1200 on kinds 3, 89 and 96 for their
-        // lists: offered, never enabled. On 27 the rebate-code list creates, on 82 the
-        // outer-frame dialog.
+        // 1200 on kinds 3, 71, 75 and 89 for their lists: offered, never enabled. On 27 the
+        // rebate-code list creates, on 82 the outer-frame dialog, on 96 the Bt/B list; 1962 takes
+        // the Uf combinations over on their node and its kinds.
         {10, {1201, 1254, 1270, 1296, 1331}},
         {11, {}},
         {15, {}},
@@ -888,16 +888,16 @@ TEST_F(SelectionTree, CommandsAreEnabledByKindOnlyWithTheExclusiveAccess) {
         {61, {1201, 1212, 1255, 1297}},
         {62, {}},
         {64, {}},
-        {70, {}},
-        {71, {}},
-        {75, {}},
+        {70, {1962}},
+        {71, {1962}},
+        {75, {1962}},
         {81, {}},
         {82, {1200}},
         {86, {}},
         {87, {1200}},
         {88, {}},
         {89, {}},
-        {96, {}},
+        {96, {1200}},
     };
     for (bool orbalt : {false, true}) {
         T_TSTUserSettings::GetUserSettings().SetOrbaltIntern(orbalt);

@@ -139,7 +139,10 @@ TEST_F(TreeCommands, CommandsOutsideTheTableAndUnbuiltDialogsStayUnhandled) {
     Click(70, L"ALUMUSTER", L"GR1", L"S1");
     EXPECT_FALSE(Dispatch(50041)) << "no new on the Uf folder";
     EXPECT_FALSE(Dispatch(1200));
-    EXPECT_FALSE(Dispatch(1962)) << "the take-over dialog is not built: the command stays off";
+    // The take-over opens its dialog there; cancelled, it takes nothing over.
+    Modal().AnswerDialog(L"TST_OVERTAKE_UFPROFILKOMBINATIONEN", [](T_DialogWindow&) { return false; });
+    EXPECT_TRUE(Dispatch(1962));
+    EXPECT_TRUE(Modal().AllAnswered());
     Click(43, L"ALUMUSTER", L"GR1");
     for (int id : {50040, 50043, 1201}) EXPECT_FALSE(Dispatch(id)) << id;
     Click(10, L"ALUMUSTER", L"GR1");

@@ -21,12 +21,12 @@
 #include "platform/business/connectors/Verbinder.h"
 #include "platform/business/thermal/UfProfilkombination.h"
 #include "platform/business/presets/Vorbelegung.h"
+#include "platform/business/thermal/BtBDiagramm.h"
 
 // Use cases whose areas are still to come; each moves to its own header when its area lands.
 PX_STUB_USECASE(T_Uc_VelmarUpgrade)
 PX_STUB_USECASE(T_Uc_ALU_Bestellnummer)
 PX_STUB_USECASE(T_Uc_ALU_VerglVarianten)
-PX_STUB_USECASE(T_Uc_ALU_UfBtBDiagramm)
 PX_STUB_USECASE(T_Uc_ALU_3DObjekte)
 PX_STUB_USECASE(T_Uc_ALU_Art2Mawi)
 PX_STUB_USECASE(T_Uc_ALU_SQLDirect)

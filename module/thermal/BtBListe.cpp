@@ -1,0 +1,297 @@
+#include "module/thermal/BtBListe.h"
+#include "module/thermal/BtBEditor.h"
+#include "module/thermal/UfDuplizieren.h"
+#include "platform/kit/InhaltListe.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
+
+using Pac = T_Pac_ALU_ListeUfBtBDiagramm;
+using View = T_Pac_View_ALU_ListeUfBtBDiagramm;
+using Ctrl = T_Pac_Ctrl_ALU_ListeUfBtBDiagramm;
+
+namespace {
+T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+
+// The tool-bar commands stand for the list's own.
+int Eigener(int id) {
+    switch (id) {
+    case 50040: return View::CMD_LOESCHEN;
+    case 50041: return View::CMD_NEU;
+    case 50042: return View::CMD_BEARBEITEN;
+    case 50043: return View::CMD_DUPLIZIEREN;
+    default: return id;
+    }
+}
+
+// A zone's cell: short name and name, "no entry" without a zone, empty for one that is gone.
+T_LStringW ZonenText(T_Uc_ALU_ProfilDaemmzone* zonen, const T_ID& zone) {
+    if (!zone.IsValid()) return Text(L"TST_KeinEintrag");
+    auto z = zonen ? GetProfilDaemmzoneNachKid(*zonen, zone) : nullptr;
+    if (!z) return {};
+    return z->GetRecord().GetKurzbezeichnung() + L" | " + z->GetRecord().GetBezeichnung();
+}
+}  // namespace
+
+void ALU_BtBKontext(T_Pac_Model_ALU_Pexum& main, T_ID& profilgruppe, T_ID& serie) {
+    profilgruppe = main.GibIDProfilgruppeKurzbez(main.GibAktivenHersteller(), main.GibAktiveProfilgruppe());
+    serie = main.GibIDSerieKurzbez(profilgruppe, main.GibAktiveSerie());
+}
+
+// ---- agent
+
+Pac::T_Pac_ALU_ListeUfBtBDiagramm(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (!uc) return;
+    auto* view = new View(this, uc->GetModel(), GetBaseWidgetForMyView(this));
+    if (InstallViewAndCtrl(view, new Ctrl(uc, uc->GetModel(), view, this))) view->CreateMenuAndToolBar();
+}
+
+View* Pac::GetView() const { return dynamic_cast<View*>(m_view.get()); }
+Ctrl* Pac::GetCtrl() const { return dynamic_cast<Ctrl*>(m_ctrl.get()); }
+
+T_Pac_Basis* ALU_CreateListeUfBtBDiagramm(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new Pac(runMode, parent); }
+
+// ---- view
+
+View::T_Pac_View_ALU_ListeUfBtBDiagramm(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model) {
+    if (m_modell) m_modell->AddObserver(this);
+}
+
+View::~T_Pac_View_ALU_ListeUfBtBDiagramm() {
+    if (m_modell) m_modell->RemoveObserver(this);
+    if (m_liste) m_liste->Clear();
+    m_liste = nullptr;
+}
+
+bool View::Create() {
+    if (!m_base || !LoadPanel(L"ALU_UF_BTBDIAGRAMM_LISTERECHTS") || !T_ALU_ViewBasis::Create()) return false;
+    T_TSTUserSettings::GetUserSettings().RegisterView(this);
+    for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN},
+                                   {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}})
+        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+    if (auto* l = Get<T_Label>(ID_TITEL)) l->SetText(Text(L"ALU_InhaltUfBtBDiagramm"));
+    m_liste = Get<T_ListView>(ID_LISTE);
+    if (m_liste) m_liste->SetMultiSelect(true);
+    return m_liste != nullptr;
+}
+
+void View::InitEnumData() {
+    if (!m_liste) return;
+    std::vector<T_ListView::Column> cols;
+    for (const wchar_t* key : {L"TST_Kurzbezeichnung", L"TST_Bezeichnung", L"", L"", L"TST_DICHTUNGSSYSTEM", L"ALU_VERGLASUNGSKENNUNG"})
+        cols.push_back({*key ? Text(key) : T_LStringW(), 150});
+    m_liste->SetColumns(std::move(cols));
+}
+
+void View::ListViewSpaltenAnpassen() {
+    if (!m_liste || !ALU_BtB::GueltigeArt(m_art)) return;
+    const ALU_BtB::Art& art = ALU_BtB::ArtVon(m_art);
+    std::vector<T_ListView::Column> cols = m_liste->GetColumns();
+    if (cols.size() < 6) return;
+    cols[SP_ZONE1].caption = Text(art.zone1);
+    cols[SP_ZONE2].caption = art.zweiteZone ? Text(L"TST_FLUEGELPROFIL") : T_LStringW();
+    cols[SP_ZONE2].hidden = !art.zweiteZone;
+    cols[SP_DICHTSYS].hidden = !art.zweiteZone;
+    m_liste->SetColumns(std::move(cols));
+}
+
+void View::RegisterEvents() {
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
+        e.SetProcessed();
+        if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+    });
+}
+
+void View::CreateMenuAndToolBar() { CreateContextMenu(); }
+
+void View::CreateContextMenu() {
+    if (!m_liste) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_DUPLIZIEREN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
+    menu->AppendSeparator();
+    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
+    m_liste->SetContextMenu(std::move(menu));
+}
+
+void View::LoadUserData() {
+    if (m_liste) LoadListLayout(L"UFBTBDIAGRAMM", *m_liste);
+}
+
+void View::SaveUserData() {
+    if (m_liste) SaveListLayout(L"UFBTBDIAGRAMM", *m_liste);
+}
+
+void View::SetFocusOnPacWidget() {
+    if (m_liste) m_liste->SetFocus();
+}
+
+void View::Update(T_Observable* source, IMvcMsg* msg) {
+    if (!source || source != m_modell || !msg) return;
+    const int art = ALU_BtB::ArtAusNachricht(*msg);
+    if (art < 0) return;
+    m_art = art;
+    if (auto* l = Get<T_Label>(ID_TITEL))
+        l->SetText(Text(L"ALU_INHALT_VON") + L" " + Text(L"ALU_UF_BT/B_DIAGRAMME") + L" [" + Text(ALU_BtB::ArtVon(art).titel) + L"]");
+    ListViewSpaltenAnpassen();
+    ListeFuellen(T_ID());
+}
+
+void View::ListeFuellen(T_ID id) {
+    if (!m_liste || !m_modell || !ALU_BtB::GueltigeArt(m_art)) return;
+    auto* zonen = TGetUcServer().Get<T_Uc_ALU_ProfilDaemmzone>(L"T_Uc_ALU_ProfilDaemmzone");
+    T_ID gruppe, serie;
+    ALU_BtBKontext(*m_modell, gruppe, serie);
+    std::unique_ptr<T_VelmarBO_UfBtBDiagrammListe> liste = GibListeUfBtBDiagrammListe(*m_modell, gruppe, serie, m_art);
+    if (!liste) return;
+    const bool zweite = ALU_BtB::ArtVon(m_art).zweiteZone;
+    T_ListItemList rows;
+    for (int i = 0; i < liste->GetAnzahl(); ++i) {
+        const T_Velmar_UfBtBDiagramm& r = liste->GetElement(i)->GetDataObject(false);
+        T_ListItem row({r.GetKurzbezeichnung(), r.GetBezeichnung(), ZonenText(zonen, r.GetDaemmzone1()),
+                        ZonenText(zonen, r.GetDaemmzone2()),
+                        zweite ? GetDichtungsSystem(*m_modell, gruppe, r.GetDichtungsSystem()) : T_LStringW(),
+                        GetVerglasungsKennungBez(*m_modell, gruppe, r.GetVerglasungskennung())});
+        row.data.id = r.GetID();
+        row.SetIndex(i);
+        rows.push_back(std::move(row));
+    }
+    const bool any = !rows.empty();
+    m_liste->SetRows(std::move(rows));
+    if (!any) return;
+    if (!id.IsValid() || !SelektiereItemByKid(id, *m_liste)) m_liste->SetSelection({0});
+}
+
+bool View::ContentToReport() const { return m_liste && (ALU_ListenBericht(m_liste, L"ALU_UF_BT/B_DIAGRAMME"), true); }
+
+bool View::GetIDFuerSelektItem(T_ID& id) const {
+    if (!m_liste) return false;
+    std::vector<int> sel = m_liste->GetSelection();
+    if (sel.size() != 1) return false;
+    id = m_liste->GetRow(sel.front()).data.GetKIDData();
+    return true;
+}
+
+void View::EntferneItem(const T_ID& id) {
+    if (m_liste) EntferneItemAusListe(id, *m_liste);
+}
+
+void View::UpdateCommand(int id, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
+    const bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+    const bool art = ALU_BtB::GueltigeArt(m_art);
+    switch (Eigener(id)) {
+    // New writes a diagram: offered, like delete and duplicate, only with the exclusive access
+    // and once a kind is shown.
+    case CMD_NEU: handled = true; enabled = exklusiv && art; break;
+    case CMD_BEARBEITEN: handled = true; enabled = n == 1; break;
+    case CMD_LOESCHEN: handled = true; enabled = exklusiv && n >= 1; break;
+    case CMD_DUPLIZIEREN: handled = true; enabled = exklusiv && n == 1; break;
+    case CMD_BERICHT: handled = enabled = true; break;
+    default: break;
+    }
+}
+
+// ---- controller
+
+Ctrl::T_Pac_Ctrl_ALU_ListeUfBtBDiagramm(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, View* view, T_Pac_Basis* pac)
+    : T_Ctrl_Basis(uc, model, view, pac), m_uc(uc), m_liste(view), m_modell(model) {
+    if (m_modell) m_modell->AddObserver(this);
+}
+
+Ctrl::~T_Pac_Ctrl_ALU_ListeUfBtBDiagramm() {
+    if (m_modell) m_modell->RemoveObserver(this);
+    m_uc = nullptr;
+    m_liste = nullptr;
+    m_modell = nullptr;
+}
+
+void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
+    if (IsInValid() || !msg || source != m_modell) return;
+    if (msg->Find(L"236")) OnCmd_NewUfBtBDiagramm();
+}
+
+bool Ctrl::RejectData() {
+    if (IsInValid()) return false;
+    m_modell->RefreshData();
+    return true;
+}
+
+bool Ctrl::RefreshData() { return !IsInValid() && m_modell->ReloadData(); }
+
+void Ctrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = !IsInValid();
+    if (!handled) return;
+    bool second = false;
+    switch (Eigener(id)) {
+    case View::CMD_NEU: OnCmd_NewUfBtBDiagramm(); break;
+    case View::CMD_LOESCHEN: OnCmd_KillUfBtBDiagramm(); break;
+    case View::CMD_BEARBEITEN: OnCmd_EditUfBtBDiagramm(); break;
+    case View::CMD_DUPLIZIEREN: OnCmd_DublicateUfBtBDiagramm(); break;
+    case View::CMD_BERICHT: OnCmd_GenerateReport(second); break;
+    default: handled = false; break;
+    }
+}
+
+bool Ctrl::OnCmd_GenerateReport(bool& second) {
+    second = true;
+    return m_liste && m_liste->ContentToReport();
+}
+
+T_Uc_ALU_UfBtBDiagramm* Ctrl::UseCaseVorbereiten() {
+    T_ID gruppe, serie;
+    ALU_BtBKontext(*m_modell, gruppe, serie);
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_UfBtBDiagramm>(L"T_Uc_ALU_UfBtBDiagramm");
+    if (!uc) return nullptr;
+    uc->SetzeIDProfilgruppe(gruppe);
+    uc->SetzeIDSerie(serie);
+    return uc;
+}
+
+void Ctrl::OnCmd_NewUfBtBDiagramm() {
+    if (IsInValid()) return;
+    const int art = m_liste->GetUfBtBDiagrammArt();
+    // Before a kind is shown there is nothing to create a diagram of.
+    if (!ALU_BtB::GueltigeArt(art) || !UseCaseVorbereiten()) return;
+    T_Pac_ALU_UfBtbDiagrammEdit dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_UF_BT/B_DIAGRAMME"), m_pac, T_ID(), true, art);
+    if (dlg.Start()) m_liste->ListeFuellen(dlg.GetCurrrentItemID());
+}
+
+void Ctrl::OnCmd_EditUfBtBDiagramm() {
+    if (IsInValid()) return;
+    const int art = m_liste->GetUfBtBDiagrammArt();
+    T_ID id;
+    m_liste->GetIDFuerSelektItem(id);
+    if (!UseCaseVorbereiten() || !id.IsValid() || !ALU_BtB::GueltigeArt(art)) return;
+    T_Pac_ALU_UfBtbDiagrammEdit dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_UF_BT/B_DIAGRAMME"), m_pac, id, false, art);
+    if (dlg.Start()) m_liste->ListeFuellen(dlg.GetCurrrentItemID());
+}
+
+void Ctrl::OnCmd_KillUfBtBDiagramm() {
+    T_SList<T_ID> ids;
+    if (IsInValid() || !m_liste->GibSelektItemIDs(ids)) return;
+    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"ALU_UF_PROFILKOMBINATION", T_MessageBox::Question, T_MessageBox::YesNo)
+            .RunModal() != T_MessageBox::ResYes)
+        return;
+    T_Error verweigert;
+    for (const T_ID& id : ids) {
+        T_Error err;
+        if (DeleteUfBtBDiagramm(*m_uc, id, err)) m_liste->EntferneItem(id);
+        else verweigert.Append(err);
+    }
+    // The rows of refused deletions stay; the user learns why.
+    if (verweigert.HasErrors()) ShowErrors(verweigert);
+}
+
+void Ctrl::OnCmd_DublicateUfBtBDiagramm() {
+    if (IsInValid()) return;
+    T_ID id;
+    if (!m_liste->GetIDFuerSelektItem(id) || !UseCaseVorbereiten()) return;
+    const int art = m_liste->GetUfBtBDiagrammArt();
+    T_Pac_UfBtBDiagramm_Duplizieren dlg(new T_PacRunAsDlg(L"ALU_UF_BTBDIAGRAMM_DUPLIZIEREN", L"ALU_UF_BTBDIAGRAMM_DUPLIZIEREN"), m_pac,
+                                        id, art);
+    if (dlg.Start()) m_liste->ListeFuellen(dlg.GetNewtItemID());
+}
