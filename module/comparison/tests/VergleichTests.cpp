@@ -1,5 +1,6 @@
 #include "module/comparison/Vergleich.h"
 #include "module/shell/tests/MainCommandFixture.h"
+#include "host/HostApp.h"
 #include "platform/data/SchemaRegistry.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/data/SqliteWorkSpace.h"
@@ -95,16 +96,16 @@ protected:
     }
     // Answers the data-selection dialog with the manufacturers of both sides.
     void Select(const wchar_t* key) {
-        Modal().AnswerDialog(key, [](T_DialogWindow& w) {
+        Modal().AnswerDialog(key, [name = herstellerName](T_DialogWindow& w) {
             auto* mine = w.Find<T_ComboBox>(T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER);
             auto* theirs = w.Find<T_ComboBox>(T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER2);
             EXPECT_TRUE(mine && theirs);
             if (!mine || !theirs) return false;
             if (mine->IsEnabled()) {
-                EXPECT_TRUE(mine->Choose(Pick(mine, L"MUSTERALU")));
+                EXPECT_TRUE(mine->Choose(Pick(mine, name)));
             }
             if (theirs->IsEnabled()) {
-                EXPECT_TRUE(theirs->Choose(Pick(theirs, L"MUSTERALU")));
+                EXPECT_TRUE(theirs->Choose(Pick(theirs, name)));
             }
             return true;
         });
@@ -151,8 +152,54 @@ protected:
     }
     T_ID hersteller, gruppe, p100, p200;
     T_LStringW second;
+    T_LStringW herstellerName = L"MUSTERALU";
+};
+
+// The demo catalogue and the supplier's tenant the demo writes beside it.
+class VergleichDemo : public Vergleich {
+protected:
+    void SetUp() override {
+        MainCommandTest::SetUp();
+        TGetSettings().SetBool(L"MASTER2D", L"stammdatenmandant", true);
+        T_Error err;
+        ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err)) << ErrorText(err).ToUtf8();
+        second = Path("pexum-lieferant.db");
+        ASSERT_TRUE(CreateDemoZweitmandant(WorkSpace(), second, err)) << ErrorText(err).ToUtf8();
+        TGetSettings().SetMandantDatei(L"LIEFERANT", second);
+        herstellerName = L"ALUMUSTER";
+        StartModule();
+        TakeAccess();
+    }
+    // The short name of the first (or last) row of a table in the demo's first profile group.
+    T_LStringW Kurz(const char* table, bool letzte) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(WorkSpace().Query(std::string("SELECT KURZBEZ FROM ") + table +
+                                          " WHERE PROFILGRUPPE_ID = (SELECT G.ID FROM ALU_PROFILGRUPPEN G JOIN ALU_HERSTELLER H ON "
+                                          "G.HERSTELLER_ID = H.ID WHERE H.KURZBEZ = 'ALUMUSTER' ORDER BY G.ID LIMIT 1) ORDER BY ID " +
+                                          (letzte ? "DESC" : "ASC") + " LIMIT 1",
+                                      {}, rows, err));
+        return rows.empty() ? T_LStringW() : std::get<T_LStringW>(rows[0][0]);
+    }
 };
 }  // namespace
+
+// The demo's pair shows each kind of entry: the supplier's new profile, the profile whose
+// designation it changed (that field alone) and the series it no longer has.
+TEST_F(VergleichDemo, TheDemoPairShowsANewAChangedAndARemovedEntry) {
+    const std::string before = Catalogue(WorkSpace());
+    const T_LStringW geaendert = Kurz("ALU_PROFILEALLG", false), entfernt = Kurz("ALU_SERIENALLG", true);
+    ASSERT_FALSE(geaendert.empty());
+    ASSERT_FALSE(entfernt.empty());
+    Determine();
+    EXPECT_EQ(Catalogue(WorkSpace()), before);
+    EXPECT_EQ(Differences("ProfileAllg"), (std::map<T_LStringW, int>{{geaendert, DIFF_DB_AENDERN}, {L"NEU-100", DIFF_DB_EINFUEGEN}}));
+    EXPECT_EQ(Differences("SerienAllg"), (std::map<T_LStringW, int>{{entfernt, DIFF_DB_LOESCHEN}}));
+    const T_DiffEntry* changed = Entry("ProfileAllg", geaendert);
+    ASSERT_TRUE(changed);
+    ASSERT_EQ(changed->fields.size(), 1u);
+    EXPECT_STREQ(M().GetResult().kinds[changed->kind].def->fields[changed->fields[0]].name, "Bezeichnung");
+}
 
 TEST_F(Vergleich, DeterminationFindsEachKindOfEntryAndChangesNothing) {
     const std::string before = Catalogue(WorkSpace());

@@ -422,6 +422,7 @@ TEST_F(Muntins, TheTypePagesWriteWhatTheUserEnters) {
 TEST_F(Muntins, TheFramePageChoosesItsCornerConnectionsInTheChooser) {
     T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(false);
     Start();
+    ASSERT_NE(ListeImBaum(), nullptr) << "the group chosen in the tree";
     Exklusiv();
     Variante(30, 3);
     auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();

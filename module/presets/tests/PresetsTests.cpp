@@ -1,3 +1,4 @@
+#include "module/connectors/EckVbChooser.h"
 #include "module/presets/Vorbelegung.h"
 #include "module/choosers/XListen.h"
 #include "module/shell/AuswahlBaum.h"
@@ -253,7 +254,7 @@ TEST_F(PresetsTest, ConnectionChoicesAreStoredByPlaceAndACancelledChooserChanges
     auto* v = Sicht<T_Pac_ALU_VorbelegungAnschluss>();
     // The divided doubling's field is spelt apart in the model.
     Modal().AnswerDialog(L"TST_Eckverbindungen", [](T_DialogWindow& w) {
-        auto* l = w.Find<T_ListView>(2);
+        auto* l = w.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE);
         return l && l->SelectRows({l->FindRowByText(0, L"EV-20")});
     });
     ASSERT_TRUE(v->Get<T_PushButton>(54)->Click());

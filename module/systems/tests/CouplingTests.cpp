@@ -1,3 +1,4 @@
+#include "module/connectors/EckVbChooser.h"
 #include "module/choosers/SplitKurzChooser.h"
 #include "module/choosers/XListen.h"
 #include "module/series/SerienInhalt.h"
@@ -433,7 +434,7 @@ TEST_F(Couplings, CouplingRowEditedCancelledAndSaved) {
         EXPECT_TRUE(w.FindById(KDlg::ID_MASSGEBEND)->IsReadOnly());
         EXPECT_TRUE(w.FindById(KDlg::ID_VARBREITE)->IsReadOnly());
         EXPECT_TRUE(w.Find<T_CheckBox>(KDlg::ID_VARBREITE)->IsChecked());
-        WaehleIn(L"TST_Eckverbindungen", 2, L"E-2");
+        WaehleIn(L"TST_Eckverbindungen", T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE, L"E-2");
         EXPECT_TRUE(Klick(w, KDlg::ID_LU));
         EXPECT_TRUE(w.Find<T_CheckBox>(KDlg::ID_LOSE)->Check(true));
         return false;
@@ -448,7 +449,7 @@ TEST_F(Couplings, CouplingRowEditedCancelledAndSaved) {
         WaehleIn(L"TST_Hauptprofile", T_Pac_View_ALU_XListen::ID_LISTE, L"KP-3");
         EXPECT_TRUE(Klick(w, KDlg::ID_PROFIL));
         EXPECT_EQ(w.FindById(KDlg::ID_PROFIL_BEZ)->GetText(), L"Profil KP-3");
-        WaehleIn(L"TST_Eckverbindungen", 2, L"E-1");
+        WaehleIn(L"TST_Eckverbindungen", T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE, L"E-1");
         EXPECT_TRUE(Klick(w, KDlg::ID_RO));
         EXPECT_TRUE(w.Find<T_CheckBox>(KDlg::ID_AKTIV)->Check(false));
         return true;

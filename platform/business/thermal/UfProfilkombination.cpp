@@ -1,4 +1,5 @@
 #include "platform/business/thermal/UfProfilkombination.h"
+#include "platform/business/thermal/UfUebernahme.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/DataTools.h"
 #include "platform/widgets/Resource.h"
@@ -244,31 +245,9 @@ bool T_Pac_Model_ALU_UfProfilkombination::Duplicat_UfProfilkombination(const T_I
 bool T_Pac_Model_ALU_UfProfilkombination::UfProfilkombinationenUebernehmen(const T_ID& zielGruppe, const T_ID& zielSerie,
                                                                           const T_LStringW& quellSerieKurzbez, const T_ID& quellSerie,
                                                                           int kennung) {
-    (void)quellSerieKurzbez;
+    // The take-over is the one job the dialog runs too.
     m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    if (zielSerie.IsNull() || quellSerie.IsNull() || zielSerie == quellSerie) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
-        std::vector<T_FilterOf<K>> wo{{"Serie", quellSerie}};
-        if (kennung >= 0) wo.push_back({"Kennung", Int(kennung)});
-        auto quellen = T_RecordStore::SelectAs<K>(w, wo, {{"Kennung"}, {"Kurzbezeichnung"}}, e);
-        if (e.HasErrors()) return false;
-        for (const auto& q : quellen) {
-            // A combination of the same name and kind in the target gives way to the one taken over.
-            auto alt = T_RecordStore::SelectAs<K>(
-                w, {{"Serie", zielSerie}, {"Kennung", Int(q->GetKennung())}, {"Kurzbezeichnung", q->GetKurzbezeichnung().Trimmed(), T_Filter::SameShortName}},
-                {}, e);
-            if (e.HasErrors()) return false;
-            for (const auto& a : alt)
-                if (!ALU_DeleteWithOwned(w, K::StaticDef(), a->GetID(), e)) return false;
-            T_ID neu;
-            if (!KopiereKombination(w, q->GetID(), zielGruppe, zielSerie, nullptr, nullptr, neu, e)) return false;
-        }
-        return true;
-    });
+    return ALU_UfUebernahme::Uebernehmen(m_ws, K::StaticDef(), zielGruppe, zielSerie, quellSerieKurzbez, quellSerie, kennung, m_errors);
 }
 
 std::unique_ptr<T_VelmarBO_UfProfilkombinationListe> T_Pac_Model_ALU_UfProfilkombination::GibListeUfProfilkombination(const T_ID& serie,

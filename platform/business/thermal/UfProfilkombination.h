@@ -164,8 +164,8 @@ public:
     // name and designation; the copy becomes the combination worked on.
     bool Duplicat_UfProfilkombination(const T_ID& quelle, const T_LStringW& kurzbez, const T_LStringW& bezeichnung);
     // Copies the combinations of the source series of that kind (-1: all kinds) into the target
-    // series in one transaction; a combination whose short name the target has in its kind is
-    // written over.
+    // series as one job (ALU_UfUebernahme); a combination whose short name the target has in its
+    // kind is written over.
     bool UfProfilkombinationenUebernehmen(const T_ID& zielGruppe, const T_ID& zielSerie, const T_LStringW& quellSerieKurzbez,
                                           const T_ID& quellSerie, int kennung);
 
