@@ -205,11 +205,11 @@ TEST_F(ConnectorCodes, ACancelledConditionLeavesTheCodeAsItWas) {
         r.SetVerbinderkz(code);
         r.SetBezeichnung(L"A");
     });
-    for (auto [p, formel] : {std::pair{vb1, L"GS+1"}, std::pair{vb2, L"GS+2"}})
+    for (const auto& zeile : {std::pair{vb1, L"GS+1"}, std::pair{vb2, L"GS+2"}})
         Insert<T_VelmarBO_VerbinderZusatzprofil>([&](auto& r) {
             r.SetTerm(term);
-            r.SetProfil(p);
-            r.SetFormel(formel);
+            r.SetProfil(zeile.first);
+            r.SetFormel(zeile.second);
             r.SetWinkelBis(360);
         });
     const auto vorher = Bedingungen(code);
