@@ -40,11 +40,11 @@ bool KopiereKombination(IWorkSpace& ws, const T_ID& quelle, const T_ID& gruppe, 
         err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    auto& k = static_cast<K&>(*kopf);
-    k.SetSerie(serie);
-    k.SetProfilgruppe(gruppe);
-    if (kurzbez) k.SetKurzbezeichnung(kurzbez->Trimmed());
-    if (bezeichnung) k.SetBezeichnung(*bezeichnung);
+    // The collected rows are plain records of their declarations, not typed ones.
+    kopf->Set(K::F_Serie, T_Value(serie));
+    kopf->Set(K::F_Profilgruppe, T_Value(gruppe));
+    if (kurzbez) kopf->Set(K::F_Kurzbezeichnung, T_Value(kurzbez->Trimmed()));
+    if (bezeichnung) kopf->Set(K::F_Bezeichnung, T_Value(*bezeichnung));
     if (!ALU_InsertAsCopies(ws, rows, err)) return false;
     neu = kopf->GetID();
     return true;
