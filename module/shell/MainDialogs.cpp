@@ -52,22 +52,6 @@ void Refuse(const T_LStringW& key, const T_LStringW& value = {}) {
     b.RunModal();
 }
 
-// "TT.MM.JJJJ" or "JJJJ-MM-TT"; endOfDay gives the day's last second. Null for anything else.
-T_DateTime ParseDate(const T_LStringW& text, bool endOfDay) {
-    std::string s = text.ToUtf8();
-    int d = 0, m = 0, y = 0, used = 0;
-    char iso[32];
-    if (std::sscanf(s.c_str(), "%2d.%2d.%4d%n", &d, &m, &y, &used) == 3 && used == static_cast<int>(s.size()))
-        std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00", y, m, d);
-    else if (std::sscanf(s.c_str(), "%4d-%2d-%2d%n", &y, &m, &d, &used) == 3 && used == static_cast<int>(s.size()))
-        std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00", y, m, d);
-    else
-        return {};
-    T_DateTime t = T_DateTime::FromIso(T_LStringW::FromUtf8(iso));
-    // A day the month does not have (31.02.) comes back as another day: refused.
-    if (t.IsNull() || t.ToIso().ToUtf8().substr(0, 10) != std::string(iso).substr(0, 10)) return {};
-    return endOfDay ? T_DateTime::FromSeconds(t.GetSeconds() + 86399) : t;
-}
 }  // namespace
 
 T_ALU_PanelDialog::T_ALU_PanelDialog(T_PacRunMode* mode, T_Pac_Basis* parent, T_Model_Basis* model, const T_LStringW& panelKey)
@@ -81,11 +65,14 @@ T_ALU_PanelDialog::T_ALU_PanelDialog(T_PacRunMode* mode, T_Pac_Basis* parent, T_
 T_Pac_ALU_Exportvonbis::T_Pac_ALU_Exportvonbis(T_PacRunMode* mode, T_Pac_Basis* parent)
     : T_ALU_PanelDialog(mode, parent, TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")
                                           ? TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum")->GetModel() : nullptr,
-                        L"ALU_EXPORT_VONBIS") {}
+                        L"ALU_EXPORTAB") {}
 
 bool T_Pac_ALU_Exportvonbis::Accept(T_View_Basis& v) {
-    T_LStringW vonText = EditText(v, ID_VON), bisText = EditText(v, ID_BIS);
-    T_DateTime von = ParseDate(vonText, false), bis = ParseDate(bisText, true);
+    auto* vonFeld = v.Get<T_DateTimeEdit>(ID_VON);
+    auto* bisFeld = v.Get<T_DateTimeEdit>(ID_BIS);
+    if (!vonFeld || !bisFeld) return false;
+    T_LStringW vonText = vonFeld->GetText().Trimmed(), bisText = bisFeld->GetText().Trimmed();
+    T_DateTime von = vonFeld->GetDateTime(false), bis = bisFeld->GetDateTime(true);
     if ((!vonText.empty() && von.IsNull()) || (!bisText.empty() && bis.IsNull())) {
         Refuse(L"TST_DATUM_UNGUELTIG", von.IsNull() && !vonText.empty() ? vonText : bisText);
         return false;

@@ -21,7 +21,7 @@ public:
 class T_Pac_ALU_Exportvonbis : public T_ALU_PanelDialog {
     PX_CLASS(T_Pac_ALU_Exportvonbis)
 public:
-    enum { ID_VON = 2, ID_BIS = 4 };
+    enum { ID_VON = 1, ID_BIS = 2 };
     T_Pac_ALU_Exportvonbis(T_PacRunMode* mode, T_Pac_Basis* parent);
     bool Accept(T_View_Basis& v) override;
 };

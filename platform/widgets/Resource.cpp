@@ -259,6 +259,7 @@ std::unique_ptr<T_Widget> CreateWidgetByType(const std::string& type, T_Widget* 
     if (type == "ScrollablePanel") return std::make_unique<T_ScrollablePanel>(parent, id);
     if (type == "Label") return std::make_unique<T_Label>(parent, id);
     if (type == "Edit") return std::make_unique<T_Edit>(parent, id);
+    if (type == "DateTimeEdit") return std::make_unique<T_DateTimeEdit>(parent, id);
     if (type == "CheckBox") return std::make_unique<T_CheckBox>(parent, id);
     if (type == "ComboBox") return std::make_unique<T_ComboBox>(parent, id);
     if (type == "PushButton") return std::make_unique<T_PushButton>(parent, id);

@@ -1,7 +1,9 @@
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
+#include <cstdio>
 #include <cwchar>
+#include <cwctype>
 #include <stdexcept>
 
 // ---- grid layout
@@ -166,6 +168,51 @@ bool T_Edit::Type(const T_LStringW& text) {
     done.text = text;
     HandleEvent(done);
     return true;
+}
+
+namespace {
+// Only what a date can be typed with; the calendar check waits until the date is asked for, so
+// a half-typed date is not refused while it is typed.
+class T_DateCharsValidator : public T_Validator {
+public:
+    bool IsAcceptable(const T_LStringW& text) const override {
+        for (wchar_t c : text)
+            if (!(std::iswdigit(c) || c == L'.' || c == L'-' || c == L' ')) return false;
+        return true;
+    }
+};
+}  // namespace
+
+T_DateTimeEdit::T_DateTimeEdit(T_Widget* parent, int id) : T_Edit(parent, id) {
+    SetValidator(std::make_shared<T_DateCharsValidator>());
+    SetMaxLength(10);
+}
+
+T_DateTime T_DateTimeEdit::ParseDate(const T_LStringW& text, bool endOfDay) {
+    std::string s = text.Trimmed().ToUtf8();
+    int d = 0, m = 0, y = 0, used = 0;
+    char iso[32];
+    if (std::sscanf(s.c_str(), "%2d.%2d.%4d%n", &d, &m, &y, &used) == 3 && used == static_cast<int>(s.size()))
+        std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00", y, m, d);
+    else if (std::sscanf(s.c_str(), "%4d-%2d-%2d%n", &y, &m, &d, &used) == 3 && used == static_cast<int>(s.size()))
+        std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00", y, m, d);
+    else
+        return {};
+    T_DateTime t = T_DateTime::FromIso(T_LStringW::FromUtf8(iso));
+    // A day the month does not have (31.02.) comes back as another day: no date.
+    if (t.IsNull() || t.ToIso().ToUtf8().substr(0, 10) != std::string(iso).substr(0, 10)) return {};
+    return endOfDay ? T_DateTime::FromSeconds(t.GetSeconds() + 86399) : t;
+}
+
+T_DateTime T_DateTimeEdit::GetDateTime(bool endOfDay) const { return ParseDate(GetText(), endOfDay); }
+
+void T_DateTimeEdit::SetDateTime(const T_DateTime& d) {
+    if (d.IsNull()) {
+        SetText(T_LStringW());
+        return;
+    }
+    std::string iso = d.ToIso().ToUtf8();  // JJJJ-MM-TTTHH:MM:SS
+    SetText(T_LStringW::FromUtf8(iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4)));
 }
 
 bool T_CheckBox::Check(bool c) {

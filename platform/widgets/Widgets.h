@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/ExchangeItem.h"
 #include "platform/widgets/Widget.h"
 #include "platform/runtime/Id.h"
 #include <functional>
@@ -201,6 +202,20 @@ private:
     bool m_multiLine = false;
     bool m_password = false;
     bool m_modified = false;
+};
+
+// A date field: the user types "TT.MM.JJJJ" or "JJJJ-MM-TT"; an empty field holds no date.
+class T_DateTimeEdit : public T_Edit {
+    PX_CLASS(T_DateTimeEdit)
+public:
+    T_DateTimeEdit(T_Widget* parent, int id);
+    // The day typed, at its first second (or its last with endOfDay); null when the field is
+    // empty or holds no day of the calendar.
+    T_DateTime GetDateTime(bool endOfDay = false) const;
+    bool HoldsDate() const { return !GetText().Trimmed().empty(); }
+    // Shown as "TT.MM.JJJJ"; a null date empties the field.
+    void SetDateTime(const T_DateTime& d);
+    static T_DateTime ParseDate(const T_LStringW& text, bool endOfDay);
 };
 
 class T_CheckBox : public T_Widget {

@@ -239,6 +239,33 @@ TEST(Gestures, EditRefusesTextItsValidatorOrLengthRejects) {
     EXPECT_EQ(e.GetText(), T_LStringW(L"123"));
 }
 
+TEST(Gestures, ADateFieldGivesTheDayTypedAndNoDateForWhatIsNone) {
+    T_DateTimeEdit e(nullptr, 1);
+    EXPECT_FALSE(e.Type(L"1.März")) << "letters cannot be typed into a date";
+    EXPECT_FALSE(e.HoldsDate());
+    EXPECT_TRUE(e.GetDateTime().IsNull());
+    struct Case { const wchar_t* typed; const wchar_t* first; const wchar_t* last; };
+    const Case cases[] = {
+        {L"29.02.2024", L"2024-02-29T00:00:00Z", L"2024-02-29T23:59:59Z"},
+        {L"2024-03-01", L"2024-03-01T00:00:00Z", L"2024-03-01T23:59:59Z"},
+        {L" 1.3.2024 ", L"2024-03-01T00:00:00Z", L"2024-03-01T23:59:59Z"},
+        {L"29.02.2023", L"", L""},  // no such day
+        {L"31.04.2024", L"", L""},
+        {L"12.2024", L"", L""},
+        {L"2024-13-01", L"", L""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(e.Type(c.typed)) << T_LStringW(c.typed).ToUtf8();
+        EXPECT_TRUE(e.HoldsDate());
+        EXPECT_EQ(e.GetDateTime(false).ToIso(), T_LStringW(c.first)) << T_LStringW(c.typed).ToUtf8();
+        EXPECT_EQ(e.GetDateTime(true).ToIso(), T_LStringW(c.last)) << T_LStringW(c.typed).ToUtf8();
+    }
+    e.SetDateTime(T_DateTime::FromIso(L"2026-12-03T10:20:30"));
+    EXPECT_EQ(e.GetText(), T_LStringW(L"03.12.2026"));
+    e.SetDateTime(T_DateTime());
+    EXPECT_FALSE(e.HoldsDate());
+}
+
 TEST(Gestures, ListSelectionDoubleClickAndSortKeepRowsTogether) {
     T_ListView list(nullptr, 1);
     list.SetColumns({{L"Name"}, {L"Nr", 50, true}});
