@@ -14,6 +14,19 @@ public:
     virtual ~T_Uc_Basis() = default;
     IWorkSpace* GetWorkSpace() const { return m_ws; }
     virtual T_Model_Basis* GetModelBasis() { return nullptr; }
+    // The rest of the framework's use-case interface, with what a use case that takes no part in
+    // it answers: errors go to the active handler, nothing is held across a suspend, no batch.
+    virtual IErrorHandler* GetErrorHandler() { return &TGetActiveErrorHandler(); }
+    virtual bool Suspend() { return true; }
+    virtual bool Restart() { return true; }
+    virtual bool IsBatchUc() const { return false; }
+    virtual bool CheckForUniqueObjNames() { return true; }
+    virtual bool CheckReferences() { return true; }
+    virtual std::vector<T_LStringW> EnumPossibleReferencedClasses() const { return {}; }
+    virtual bool AreKeysEqual(const T_LStringW& a, const T_LStringW& b) const { return a == b; }
+    virtual std::vector<T_LStringW> EnumOwnedTables() const { return {}; }
+    virtual bool CreateSystemEntries() { return true; }
+    virtual T_LStringW GetReport() const { return {}; }
     // The input check of a key field (a short name): at most maxLength characters, none of them a
     // control character.
     static std::shared_ptr<T_Validator> CreateKeyValidator(int maxLength);
