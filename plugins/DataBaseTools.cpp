@@ -1,10 +1,13 @@
-// The database-tools library: data associations, complete deletion, glazing-table take-over,
+// The database-tools library: data associations, complete deletion, take-over of a table variant,
 // data packages and the web-shop export, on whatever tables the program declares.
 #include "plugins/PluginSupport.h"
+#include "platform/business/common/WriteAccess.h"
+#include "platform/business/glazing/Verglasung.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
+#include "platform/settings/Auswaehler.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <map>
@@ -59,59 +62,57 @@ public:
         });
     }
 
-    bool VerglasungstabelleUebernehmen(const T_ID& profilgruppe, const T_ID& tabelle, const T_LStringW& kurzbez) override {
-        const T_TableDef* def = FindTableDef("VglasTabAllg");
+    // The rows of the table's variant of that short name are taken over from another table with
+    // rows of a variant of that short name (of any group: a supplier's), which the user chooses.
+    bool VerglasungstabelleUebernehmen(const T_ID& profilgruppe, const T_ID& tabelle, const T_LStringW& variante) override {
         IWorkSpace* ws = WorkSpace();
-        int owner = def ? def->Resolve("Profilgruppe") : -1;
-        if (!ws || owner < 0) {
-            Tell(L"TST_FUNKTION_NICHT_VERFUEGBAR");
-            return false;
-        }
+        if (!ws) return false;
         T_Error err;
-        auto same = T_RecordStore::Select(*ws, *def, {{"Profilgruppe", profilgruppe}, {"Kurzbezeichnung", kurzbez}}, {}, err);
-        if (!same.empty()) {
-            Tell(L"TST_VERGLASUNGSTABELLE_VORHANDEN", kurzbez);
+        // Refused before anything is offered: the take-over writes.
+        if (!ALU_CheckWriteAccess(err)) {
+            ShowErrors(err);
             return false;
         }
-        return WriteInTransaction([&](IWorkSpace& w, T_Error& e) {
-            T_RecordList rows;
-            if (!ALU_CollectWithOwned(w, *def, {tabelle}, rows, e)) return false;
-            if (rows.empty()) {
-                e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-                return false;
-            }
-            rows.front()->Set(owner, profilgruppe);
-            // The table's rows come along (the table owns them): they belong to the target group
-            // and name its glazing variant of the same short name, made there where it has none.
-            const T_TableDef& zeile = T_Velmar_VglasTab::StaticDef();
-            std::map<T_ID, T_ID> varianten;
-            for (auto& r : rows) {
-                if (&r->Def() != &zeile) continue;
-                r->Set(T_Velmar_VglasTab::F_Profilgruppe, T_Value(profilgruppe));
-                const T_ID quelle = std::get<T_ID>(r->Get(T_Velmar_VglasTab::F_Variante));
-                auto it = varianten.find(quelle);
-                if (it == varianten.end()) {
-                    auto v = T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(w, quelle, e);
-                    if (e.HasErrors()) return false;
-                    T_ID ziel;
-                    if (v) {
-                        auto da = T_RecordStore::SelectAs<T_Velmar_VglasVarAllg>(
-                            w, {{"Profilgruppe", profilgruppe}, {"Kurzbezeichnung", v->GetKurzbezeichnung(), T_Filter::SameShortName}}, {}, e);
-                        if (e.HasErrors()) return false;
-                        if (!da.empty()) ziel = da.front()->GetID();
-                        else {
-                            v->SetID(T_ID());
-                            v->SetProfilgruppe(profilgruppe);
-                            if (!T_RecordStore::Insert(w, *v, e)) return false;
-                            ziel = v->GetID();
-                        }
-                    }
-                    it = varianten.emplace(quelle, ziel).first;
-                }
-                r->Set(T_Velmar_VglasTab::F_Variante, T_Value(it->second));
-            }
-            return ALU_InsertAsCopies(w, rows, e);
-        });
+        auto quellen = ALU_Verglasung::UebernahmeQuellen(*ws, tabelle, variante, err);
+        if (err.HasErrors()) {
+            ShowErrors(err);
+            return false;
+        }
+        if (quellen.empty()) {
+            Tell(L"TST_MSG_VERGLTAB_KEINE_QUELLE", variante);
+            return false;
+        }
+        T_ListItemList rows;
+        for (size_t i = 0; i < quellen.size(); ++i) {
+            T_ListItem row({quellen[i].gruppeKurzbez, quellen[i].tabelleKurzbez, T_LStringW::Number(static_cast<long long>(quellen[i].zeilen))});
+            row.SetIndex(static_cast<int>(i));
+            rows.push_back(std::move(row));
+        }
+        int gewaehlt = -1;
+        {
+            T_ALU_ListenAuswahl wahl(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_VERGLTAB_UEBERNEHMEN"), m_owner,
+                                     {{L"TST_Profilgruppe", 120}, {L"TST_Verglasungstabelle", 150}, {L"TST_ANZAHL_ZEILEN", 80}},
+                                     std::move(rows));
+            if (wahl.Start() && wahl.Gewaehlt()) gewaehlt = wahl.Gewaehlt()->GetIndex();
+        }
+        if (gewaehlt < 0 || gewaehlt >= static_cast<int>(quellen.size())) return false;
+        int64_t vorhanden = 0;
+        auto ziel = T_RecordStore::SelectAs<T_Velmar_VglasVarAllg>(
+            *ws, {{"Profilgruppe", profilgruppe}, {"Kurzbezeichnung", variante.Trimmed(), T_Filter::SameShortName}}, {}, err);
+        if (ziel.size() == 1 &&
+            !T_RecordStore::Count(*ws, T_Velmar_VglasTab::StaticDef(),
+                                  {{"VglasTabAllg", tabelle}, {"Variante", ziel.front()->GetID()}, {"Glasdicke", 0.0, T_Filter::Gt}}, vorhanden, err)) {
+            ShowErrors(err);
+            return false;
+        }
+        // What the variant has in this table is replaced: the user says so first.
+        if (vorhanden > 0 && !AskYesNo(L"TST_MSG_VERGLTAB_ZEILEN_ERSETZEN", variante)) return false;
+        // A job of the runner: progress, cancel and the log; a cancel tells nothing more.
+        if (!ALU_Verglasung::VarianteUebernehmen(ws, profilgruppe, tabelle, variante, quellen[gewaehlt], err)) {
+            if (err.HasErrors()) ShowErrors(err);
+            return false;
+        }
+        return true;
     }
 
     void DatenpaketErstellen(const T_String_List& herstellerIds, const T_String_List& herstellerNamen,

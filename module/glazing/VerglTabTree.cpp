@@ -110,8 +110,7 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     case 1200: enabled = ebene == 0 || ebene == 1; break;
     case 1201:
     case 1212: enabled = ebene == 1 || ebene == 2; break;
-    // The take-over of a table variant is offered where the database tools are reached.
-    default: enabled = false; break;
+    default: enabled = ebene == 2 && ALU_GetVerglTabUebernahme(); break;
     }
 }
 
@@ -221,6 +220,7 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     else if ((id == 1201 || id == 50040) && (ebene == 1 || ebene == 2)) LoescheEintrag();
     else if ((id == 1212 || id == 50043) && ebene == 1) VerglasungsTabSpeichernUnter();
     else if ((id == 1212 || id == 50043) && ebene == 2) VerglasungsVarianteSpeichernUnter();
+    else if (id == 1245 && ebene == 2) VerglasungstabelleUebernehmen();
     else handled = false;
 }
 
@@ -298,4 +298,12 @@ void Ctrl::VerglasungsVarianteSpeichernUnter() {
         gespeichert = dlg.Start();
     }
     if (gespeichert) m_model->SetChanged(new IMvcMsg(L"7100"));
+}
+
+void Ctrl::VerglasungstabelleUebernehmen() {
+    const TST_VerglTabTreeData* d = m_view->Auswahl();
+    T_ALU_VerglTabUebernahme uebernahme = ALU_GetVerglTabUebernahme();
+    if (!d || !uebernahme) return;
+    const TST_VerglTabTreeData daten = *d;
+    if (uebernahme(m_pac, daten.GibIDProfilgruppe(), daten.GibID(), daten.GibKurzbezeichnung())) m_model->SetChanged(new IMvcMsg(L"2"));
 }

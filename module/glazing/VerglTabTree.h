@@ -69,6 +69,8 @@ public:
     void LoescheEintrag();
     void VerglasungsTabSpeichernUnter();
     void VerglasungsVarianteSpeichernUnter();
+    // The table variant's rows taken over through the database tools; "2" reloads the rows page.
+    void VerglasungstabelleUebernehmen();
 
 private:
     // Deletes the table with its rows; the node goes only when the table went.

@@ -3,6 +3,7 @@
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/PageBindings.h"
+#include "platform/widgets/MultiLanguageText.h"
 
 namespace {
 
@@ -42,6 +43,33 @@ template <class M> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFrei) {
     return {kurz, ALU_Bind::Text<M>(2, GetSetOf<M>(&M::GetBezeichnung, &M::SetBezeichnung)),
             ALU_Bind::Check<M>(3, GetSetOf<M>(&M::GetAktivPassiv, &M::SetAktivPassiv)),
             ALU_Bind::Text<M>(4, GetSetOf<M>(&M::GetOnlineFeld, &M::SetOnlineFeld))};
+}
+
+// The print text in the program's language, the other languages' texts kept.
+template <class M> T_BindValue<M> DruckTextWert() {
+    auto sprache = [] { return TGetSettings().GetSystemSetting().GetLanguage(); };
+    return {[sprache](M& m) {
+                T_MultiLanguageRTFText t;
+                t.SetFromMultiLanguageText(m.GetDruckText());
+                return T_Value(t.GetText(sprache()));
+            },
+            [sprache](M& m, const T_Value& v) {
+                T_MultiLanguageRTFText t;
+                t.SetFromMultiLanguageText(m.GetDruckText());
+                t.SetText(sprache(), ALU_Bind::As<T_LStringW>(v));
+                m.SetDruckText(t.ToBlob());
+            }};
+}
+
+// The general page of a table (panel 5900): its panel's ids.
+enum { SEITE_KURZBEZ = 2, SEITE_BEZEICHNUNG = 4, SEITE_AKTIV = 6, SEITE_ONLINE = 8, SEITE_DRUCKTEXT = 10 };
+std::vector<T_Binding<TabM>> SeitenFelder() {
+    auto kurz = ALU_Bind::Text<TabM>(SEITE_KURZBEZ, GetSetOf<TabM>(&TabM::GetKurzbezeichnung, &TabM::SetKurzbezeichnung));
+    if (!Intern()) kurz.ReadOnly();
+    return {kurz, ALU_Bind::Text<TabM>(SEITE_BEZEICHNUNG, GetSetOf<TabM>(&TabM::GetBezeichnung, &TabM::SetBezeichnung)),
+            ALU_Bind::Check<TabM>(SEITE_AKTIV, GetSetOf<TabM>(&TabM::GetAktivPassiv, &TabM::SetAktivPassiv)),
+            ALU_Bind::Text<TabM>(SEITE_ONLINE, GetSetOf<TabM>(&TabM::GetOnlineFeld, &TabM::SetOnlineFeld)),
+            ALU_Bind::Text<TabM>(SEITE_DRUCKTEXT, DruckTextWert<TabM>())};
 }
 
 bool NeueVglastabAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
@@ -145,11 +173,25 @@ T_Pac_ALU_VerglTabAllgBearbeiten::T_Pac_ALU_VerglTabAllgBearbeiten(T_PacRunMode*
     m->Init();
     m->SetProfilgruppenID(profilgruppe);
     m->SetKurzbez(kurzbez);
-    m->SetTabelle();
-    Installiere(m, {{L"ALU_VERGLTABALLG_ANLEGEN", L"DLG_VERGLTABALLGANL", 1, 2, L"TST_VERGLASUNGSTABELLE"},
-                    AllgFelder<TabM>(Intern()),
-                    nullptr,
-                    [](TabM& t) { return t.UpdateData(); }});
+    // The page starts without a table: the tree names one ("1").
+    if (profilgruppe.IsValid() && !kurzbez.empty()) m->SetTabelle();
+    if (IsDialog()) {
+        Installiere(m, {{L"ALU_VERGLTABALLG_ANLEGEN", L"DLG_VERGLTABALLGANL", 1, 2, L"TST_VERGLASUNGSTABELLE"},
+                        AllgFelder<TabM>(Intern()),
+                        nullptr,
+                        [](TabM& t) { return t.UpdateData(); }});
+        return;
+    }
+    T_ALU_RecordDef<TabM> seite{{L"ALU_VERGLASUNGSTABELLE_BEARBEITEN", L"", 0, SEITE_BEZEICHNUNG, L"TST_VERGLASUNGSTABELLE"},
+                                SeitenFelder(),
+                                nullptr,
+                                [](TabM& t) { return t.UpdateData(); }};
+    seite.nachrichten = {{L"1", [](TabM& t) { t.SetTabelle(); }}};
+    Installiere(m, std::move(seite));
+}
+
+T_Pac_Basis* ALU_CreateVerglTabAllgBearbeiten(T_PacRunMode* r, T_Pac_Basis* p) {
+    return new T_Pac_ALU_VerglTabAllgBearbeiten(r, p, T_ID(), T_LStringW());
 }
 
 T_Pac_ALU_VglTabSaveAs::T_Pac_ALU_VglTabSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,

@@ -24,13 +24,15 @@ public:
     T_LStringW GetNewKurzbez() const { return m_modell ? m_modell->GetNewKurzbez() : T_LStringW(); }
 };
 
-// The general data of a glazing table (short name only with "TSTINTERN").
+// The general data of a glazing table (short name only with "TSTINTERN"): the page of panel
+// 5900, which shows the table the tree names on "1", or, run as a dialog, the table given.
 class T_Pac_ALU_VerglTabAllgBearbeiten : public T_ALU_RecordDialog<T_Uc_ALU_VerglTabAllg, T_Pac_Model_ALU_VerglTabAllg> {
     PX_CLASS(T_Pac_ALU_VerglTabAllgBearbeiten)
 public:
     T_Pac_ALU_VerglTabAllgBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_LStringW& kurzbez);
     T_LStringW GetNewKurzbez() const { return m_modell ? m_modell->GetNewKurzbez() : T_LStringW(); }
 };
+T_Pac_Basis* ALU_CreateVerglTabAllgBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
 
 // Saves a glazing table with its rows under a new short name.
 class T_Pac_ALU_VglTabSaveAs : public T_ALU_RecordDialog<T_Uc_ALU_VerglTabAllg, T_Pac_Model_ALU_VerglTabAllg> {

@@ -96,16 +96,9 @@ bool NeueSprossenvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& ne
 void SprossenvarBearbeitenAktualisieren(T_Uc_ALU_Pexum& uc, const T_ListItem& row) {
     auto* suc = ALU_Sprossen::UseCase();
     if (!suc) return;
-    const T_LStringW kurz = Kurzbez(row);
-    T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurz);
     suc->SetzeProfilgruppenID(uc.GibIDAktiveProfilgruppe());
-    const T_ALU_SystemExplorerArt& explorer = T_Pac_ALU_SprossvarDetail::Art();
-    if (explorer.laden) explorer.laden(kurz);
-    M* m = suc->GetModel();
-    m->SetChanged(new IMvcMsg(L"232"));
-    m->SetChanged(new IMvcMsg(L"231"));
-    for (const wchar_t* code : explorer.geoeffnet)
-        if (std::wstring_view(code) != L"232") m->SetChanged(new IMvcMsg(code));
+    // The list shows 007: the variant's short name is 7.
+    ALU_SystemExplorerOeffnen(T_Pac_ALU_SprossvarDetail::Art(), suc->GetModel(), Kurzbez(row), true);
 }
 bool SprossenvarKopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
     if (!ALU_ListenDialog<S>(L"TST_SPROSSENVARSAVEAS", pac, neu, &S::GibKurzbezeichnung, uc.GibIDAktiveProfilgruppe(), Kurzbez(row))) return false;

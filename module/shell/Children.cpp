@@ -73,7 +73,7 @@ const std::vector<T_ALU_ChildRow> kChildren = {
     {L"T_Pac_ALU_ListeVerbinderSets", Mode::SubPac, Area::Right, 4475, &ALU_CreateListeVerbinderSets},  // 34
     {L"T_Pac_ALU_ListeBearbeitungsMakro", Mode::SubPac, Area::Right, 4700, &ALU_CreateListeBearbeitungsMakro},  // 35
     {L"T_Pac_ALU_ListeBearbeitungsSystem", Mode::SubPac, Area::Right, 4750, &ALU_CreateListeBearbeitungsSystem},  // 36
-    {L"T_Pac_ALU_VerglTabAllgBearbeiten", Mode::MainPac, Area::Right, 5900, nullptr},  // 37 (an invalid (default) identifier and an empty text)
+    {L"T_Pac_ALU_VerglTabAllgBearbeiten", Mode::MainPac, Area::Right, 5900, &ALU_CreateVerglTabAllgBearbeiten},  // 37 (an invalid (default) identifier and an empty text)
     {L"T_Pac_ALU_VerglTabTree", Mode::MainPac, Area::Left, 2200, &ALU_CreateVerglTabTree},  // 38
     {L"T_Pac_ALU_VerglTab", Mode::SubPac, Area::Right, 6000, &ALU_CreateVerglTab},  // 39
     {L"T_Pac_ALU_SerienAllg", Mode::SubPac, Area::Right, 8000, &ALU_CreateSerienAllg},  // 40 (false)

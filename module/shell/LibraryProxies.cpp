@@ -64,3 +64,10 @@ IDataBaseController* GibDataBaseController() {
 IImportExportController* GibImportExportController() {
     return g_importExportProxy.Load(L"velmar_ie") ? g_importExportProxy.GetController() : nullptr;
 }
+
+bool ALU_VerglasungstabelleUebernehmen(T_Pac_Basis* owner, const T_ID& gruppe, const T_ID& tabelle, const T_LStringW& variante) {
+    IDataBaseController* db = GibDataBaseController();
+    if (!db) return false;
+    db->SetOwner(owner);
+    return db->VerglasungstabelleUebernehmen(gruppe, tabelle, variante);
+}

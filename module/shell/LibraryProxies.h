@@ -16,9 +16,10 @@ public:
     virtual void CheckDataAssociations() = 0;
     // true: the data were deleted (the caller rebuilds the selection tree).
     virtual bool DeleteComplete() = 0;
-    // true: the glazing table was taken over into the profile group.
+    // The rows of the table's glazing variant of that short name taken over (from a table the
+    // user chooses); true: the table's rows were changed.
     virtual bool VerglasungstabelleUebernehmen(const T_ID& profilgruppe, const T_ID& verglasungstabelle,
-                                               const T_LStringW& kurzbezVerglasungstabelle) = 0;
+                                               const T_LStringW& kurzbezVariante) = 0;
     // einHersteller: the package of one manufacturer; einBeschichter: of one coater.
     virtual void DatenpaketErstellen(const T_String_List& herstellerIds, const T_String_List& herstellerNamen,
                                      const T_String_List& beschichterIds, const T_String_List& beschichterNamen,
@@ -93,3 +94,7 @@ T_LibraryStdPexumProxy& ALU_ImportExportProxy();
 // The controllers, or null when their library or entry point is missing (already reported).
 IDataBaseController* GibDataBaseController();
 IImportExportController* GibImportExportController();
+
+// The glazing-table tree's take-over through the database tools (the shell hands it to the tree's
+// area at start): false when the library is missing or the take-over changed nothing.
+bool ALU_VerglasungstabelleUebernehmen(T_Pac_Basis* owner, const T_ID& gruppe, const T_ID& tabelle, const T_LStringW& variante);

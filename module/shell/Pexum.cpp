@@ -1,9 +1,11 @@
 #include "module/shell/Pexum.h"
 #include "module/shell/Children.h"
+#include "module/shell/LibraryProxies.h"
 #include "platform/business/common/MultilanguageRTF.h"
 #include "platform/business/common/StubUseCases.h"
 #include "platform/business/choosers/Hersteller.h"
 #include "platform/business/connectors/EckVbTexte.h"
+#include "platform/business/glazing/Verglasung.h"
 #include "platform/business/processing/BearbeitungsSystem.h"
 #include "platform/business/systems/Falzkennzeichen.h"
 #include "platform/data/BoFactory.h"
@@ -35,6 +37,8 @@ T_Pac_ALU_Pexum::T_Pac_ALU_Pexum(T_PacRunMode* runMode, T_Pac_Basis* parent) : T
         }
     }
     RegistriereDbTabellen();
+    // The glazing-table tree stands below the shell: it reaches the database tools through this.
+    ALU_SetVerglTabUebernahme(&ALU_VerglasungstabelleUebernehmen);
     if (auto* fsp = TGetUcServer().Get<T_Uc_ALU_FSP>(L"T_Uc_ALU_FSP"))
         T_TSTUserSettings::GetUserSettings().SetBenutzerberechtigung(fsp->GetUserAccess());
     ALU_RegisterPixmapPictureSource();

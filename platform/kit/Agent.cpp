@@ -7,3 +7,13 @@ bool T_ALU_GenericIds::HandOn(int id) const {
     T_TSTCommandFactory::SendCommand(own);
     return true;
 }
+
+void ALU_BearbeitenAktualisieren(T_Model_Basis& model, const std::optional<T_LStringW>& kurzbez, bool merken,
+                                 const std::function<void()>& oeffnen) {
+    if (!kurzbez) {
+        model.SetChanged(new IMvcMsg(L"520"));
+        return;
+    }
+    if (merken) T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(*kurzbez);
+    if (oeffnen) oeffnen();
+}

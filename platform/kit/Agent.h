@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/framework/Component.h"
 #include "platform/framework/UseCase.h"
+#include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -31,6 +33,12 @@ struct T_ALU_GenericIds {
     // Sends the own command of a generic id as a menu entry would; false for any other id.
     bool HandOn(int id) const;
 };
+
+// A list's hand-over to the editor of its detail page: the chosen row's short name (none: the list
+// is empty, which "520" through model answers) is opened; merken makes it the current short name
+// first, where the opener does not name it itself.
+void ALU_BearbeitenAktualisieren(T_Model_Basis& model, const std::optional<T_LStringW>& kurzbez, bool merken,
+                                 const std::function<void()>& oeffnen);
 
 // The agent of every component: its use case, view and controller are what tell one from another.
 // The view is made (agent, model, base, extra...), the controller (use case, model, view, agent)

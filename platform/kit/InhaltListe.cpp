@@ -277,18 +277,15 @@ void Ctrl::Bearbeiten() {
 }
 
 void Ctrl::BearbeitenAktualisieren() {
-    const T_LStringW kurz = IsInValid() ? T_LStringW() : m_liste->GibKurzbezGewaehlt();
     if (IsInValid()) return;
-    if (kurz.empty()) {
-        m_uc->GetModel()->SetChanged(L"520");
-        return;
-    }
-    US().SetzeAktuelleKurzbezeichnung(kurz);
-    const LArt::Auswahl* a = Auswahl();
-    LArt::Namen n;
-    Namen(n, kurz);
-    if (!a || !a->benennen) return;
-    if (T_Model_Basis* m = a->benennen(n)) m->SetChanged(a->bearbeiten);
+    const T_LStringW kurz = m_liste->GibKurzbezGewaehlt();
+    ALU_BearbeitenAktualisieren(*m_uc->GetModel(), kurz.empty() ? std::nullopt : std::optional(kurz), true, [this, &kurz] {
+        const LArt::Auswahl* a = Auswahl();
+        LArt::Namen n;
+        Namen(n, kurz);
+        if (!a || !a->benennen) return;
+        if (T_Model_Basis* m = a->benennen(n)) m->SetChanged(a->bearbeiten);
+    });
 }
 
 void Ctrl::Kopieren() {

@@ -1,4 +1,5 @@
 #include "platform/kit/ListPage.h"
+#include "platform/kit/Agent.h"
 #include "platform/kit/InhaltListe.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
@@ -288,13 +289,10 @@ void Ctrl::BearbeitenAktualisieren() {
     const T_ListItem* row = m_liste->EineZeile();
     T_ListView* liste = m_liste->GetListe();
     if (!row && liste && liste->GetRowCount() > 0) row = &liste->GetRow(0);
-    if (!row) {
-        m_uc->GetModel()->SetChanged(new IMvcMsg(L"520"));
-        return;
-    }
-    const T_ListItem zeile = *row;
-    T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(zeile.Text(0));
-    m_liste->Art().editor.oeffnen(*m_uc, zeile);
+    const T_ListItem zeile = row ? *row : T_ListItem();
+    // The opener names the current short name: the list may show it otherwise than it is stored.
+    ALU_BearbeitenAktualisieren(*m_uc->GetModel(), row ? std::optional(zeile.Text(0)) : std::nullopt, false,
+                                [this, &zeile] { m_liste->Art().editor.oeffnen(*m_uc, zeile); });
 }
 
 void Ctrl::SpeichernUnter() {

@@ -51,8 +51,8 @@ struct T_ALU_ListPageArt {
     const wchar_t* meldeUseCase = nullptr;
     // Records that open in an editor on the detail page instead of a dialog: edit sends
     // bearbeiten through the main model (the tree shows the page); when the page is active the
-    // tree's uebergabe code hands the selected row (else the first) to oeffnen, an empty list
-    // answers "520".
+    // tree's uebergabe code hands the selected row (else the first) to oeffnen, which names the
+    // current short name itself (the row may show it otherwise); an empty list answers "520".
     struct Editor {
         const wchar_t* bearbeiten = nullptr;
         const wchar_t* uebergabe = nullptr;

@@ -77,6 +77,10 @@ template <class M> struct T_ALU_RecordDef {
     std::vector<std::pair<int, Waehlen>> waehlen = {};
     std::vector<T_ALU_RecordBild<M>> bilder = {};
     std::vector<T_ALU_RecordFarbe> farben = {};
+    // Run as a page of a panel (not as a dialog): the model's messages it answers, each a step
+    // that loads the model before the page shows it. The page registers with the user settings
+    // and answers the commands of a record's page.
+    std::vector<std::pair<T_LStringW, std::function<void(M&)>>> nachrichten = {};
 };
 
 // The swatch's colour from the three edits' texts (0xRRGGBB).
@@ -100,7 +104,33 @@ public:
         }
         m_bind.Attach();
         SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1);
+        if (IstSeite()) {
+            T_TSTUserSettings::GetUserSettings().RegisterView(this);
+            if (m_modell) m_modell->AddObserver(this);
+        }
         return true;
+    }
+    // A page that shows what its model's messages name; a dialog (and a page without messages)
+    // only redraws.
+    bool IstSeite() const { return m_pac && !m_pac->IsDialog() && !m_def.nachrichten.empty(); }
+    void Update(T_Observable* source, IMvcMsg* msg) override {
+        if (!IstSeite()) {
+            T_ALU_ViewBasis::Update(source, msg);
+            return;
+        }
+        if (source != m_modell || !msg) return;
+        for (const auto& [code, laden] : m_def.nachrichten) {
+            if (!msg->Find(code)) continue;
+            // Another record replaces what the user typed: the user says what becomes of it.
+            if (!AskUserForSaveChanges()) return;
+            if (laden) laden(*m_modell);
+            Refresh();
+            return;
+        }
+    }
+    void UpdateCommand(int id, bool& handled, bool& enabled) override {
+        if (IstSeite()) UpdateCommandDatenseite(id, handled, enabled);
+        else T_ALU_ViewBasis::UpdateCommand(id, handled, enabled);
     }
     void RegisterEvents() override {
         for (const auto& a : m_def.aktionen)
@@ -157,8 +187,13 @@ public:
     void SetFocusOnPacWidget() override {
         if (auto* e = Get<T_Edit>(m_def.art.fokus)) e->SetFocus();
     }
-    void LoadUserData() override { LoadDialogPlacement(m_def.art.geometrie); }
-    void SaveUserData() override { SaveDialogPlacement(m_def.art.geometrie); }
+    // A page has no window of its own to place.
+    void LoadUserData() override {
+        if (!IstSeite()) LoadDialogPlacement(m_def.art.geometrie);
+    }
+    void SaveUserData() override {
+        if (!IstSeite()) SaveDialogPlacement(m_def.art.geometrie);
+    }
     const T_PageBindings<M>& Bindungen() const { return m_bind; }
     T_PageBindings<M>& Bindungen() { return m_bind; }
     const T_ALU_RecordDef<M>& Def() const { return m_def; }
@@ -201,6 +236,8 @@ public:
     bool SaveData() override { return Geht(m_sicht->Def().speichern); }
     bool RejectData() override {
         this->m_modell->RefreshData();
+        // A page stays: it shows the record as it was.
+        if (m_sicht->IstSeite()) m_sicht->Refresh();
         return true;
     }
     bool RefreshData() override { return this->m_modell->ReloadData(); }

@@ -433,10 +433,15 @@ void T_ALU_SystemExplorerCtrl::Bearbeiten() {
     if (IsInValid()) return;
     T_LStringW kurzbez;
     if (!m_sicht->GibKurzbezeichnungFuerSelektItem(kurzbez)) return;
+    ALU_SystemExplorerOeffnen(m_sicht->Art(), m_modell, kurzbez, false);
+}
+
+void ALU_SystemExplorerOeffnen(const T_ALU_SystemExplorerArt& art, T_Model_Basis* model, const T_LStringW& kurzbez, bool fuellen) {
     T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurzbez);
-    if (m_sicht->Art().laden) m_sicht->Art().laden(kurzbez);
-    if (m_modell)
-        for (const wchar_t* code : m_sicht->Art().geoeffnet) m_modell->SetChanged(new IMvcMsg(code));
+    if (art.laden) art.laden(kurzbez);
+    if (!model) return;
+    if (fuellen && art.fuellen) model->SetChanged(new IMvcMsg(art.fuellen));
+    for (const wchar_t* code : art.geoeffnet) model->SetChanged(new IMvcMsg(code));
 }
 
 void T_ALU_SystemExplorerCtrl::Loeschen() {

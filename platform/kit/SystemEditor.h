@@ -168,6 +168,11 @@ struct T_ALU_SystemExplorerArt {
     std::function<T_LStringW()> bezeichnung = {};
 };
 
+// Opens the system of that short name as the explorer's edit does: it becomes the current short
+// name, is loaded, and the codes of an opened system go through model. A list elsewhere that hands
+// a system over has the explorer filled first (fuellen), which then selects it.
+void ALU_SystemExplorerOeffnen(const T_ALU_SystemExplorerArt& art, T_Model_Basis* model, const T_LStringW& kurzbez, bool fuellen);
+
 class T_ALU_SystemExplorerView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_SystemExplorerView)
 public:

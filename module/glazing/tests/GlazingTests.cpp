@@ -8,9 +8,12 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
 #include "platform/testsupport/FaultInjection.h"
+#include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Resource.h"
 #include "platform/widgets/Resource.h"
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -426,38 +429,6 @@ TEST_F(GlazingBulk, TheDialogRefusesNothingTickedAndClearsATickedEmptyField) {
 
 }  // namespace
 
-namespace {
-
-// The database tools take a table over into another group with its rows: the rows belong to
-// that group and name its variant of the same short name, which is made there where it is missing.
-TEST_F(Glazing, ATakenOverTableBringsItsRowsIntoTheTargetGroup) {
-    Start();
-    Exklusiv();
-    Zeile(a, 4);
-    Zeile(b, 8);
-    T_VelmarBO_VglasVarAllg vorhanden;
-    vorhanden.Rec().SetProfilgruppe(p2);
-    vorhanden.Rec().SetKurzbezeichnung(L"A");
-    const T_ID a2 = Insert(vorhanden);
-    IDataBaseController* db = GibDataBaseController();
-    ASSERT_NE(db, nullptr);
-    db->SetOwner(main.get());
-    ASSERT_TRUE(db->VerglasungstabelleUebernehmen(p2, t1, L"T1"));
-    T_Error err;
-    auto tabellen = T_RecordStore::SelectAs<T_Velmar_VglasTabAllg>(WorkSpace(), {{"Profilgruppe", p2}}, {}, err);
-    ASSERT_EQ(tabellen.size(), 1u);
-    auto zeilen = T_RecordStore::SelectAs<Row>(WorkSpace(), {{"VglasTabAllg", tabellen.front()->GetID()}}, {{"Glasdicke"}}, err);
-    ASSERT_EQ(zeilen.size(), 2u);
-    for (auto& z : zeilen) EXPECT_EQ(z->GetProfilgruppe(), p2);
-    EXPECT_EQ(zeilen[0]->GetVariante(), a2);
-    auto b2 = T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(WorkSpace(), zeilen[1]->GetVariante(), err);
-    ASSERT_NE(b2, nullptr);
-    EXPECT_EQ(b2->GetProfilgruppe(), p2);
-    EXPECT_EQ(b2->GetKurzbezeichnung(), T_LStringW(L"B"));
-    EXPECT_EQ(Gespeichert(a).size(), 1u) << "the source keeps its rows";
-}
-
-}  // namespace
 
 namespace {
 
@@ -792,3 +763,274 @@ TEST_F(GlazingTree, SaveAsOfATableRebuildsTheTree) {
     EXPECT_EQ(Kinder(Oben()), (Strings{L"T1", L"T1-KOPIE"}));
     EXPECT_EQ(Kinder(Knoten(L"T1-KOPIE")), (Strings{L"A"}));
 }
+
+namespace {
+// A supplier's table LT in group P2 with rows of its variant "a" (A's short name in another case);
+// its profiles and identifier are P2's, under short names and a number P1 has too.
+class GlazingTakeOver : public GlazingTree {
+protected:
+    void Lieferant() {
+        T_VelmarBO_VglasTabAllg t;
+        t.Rec().SetProfilgruppe(p2);
+        t.Rec().SetKurzbezeichnung(L"LT");
+        lt = Insert(t);
+        T_VelmarBO_VglasVarAllg v;
+        v.Rec().SetProfilgruppe(p2);
+        v.Rec().SetKurzbezeichnung(L"a");
+        va = Insert(v);
+        T_VelmarBO_TextVerglasungskennung k;
+        k.Rec().SetProfilgruppe(p2);
+        k.Rec().SetNummer(2);
+        k.Rec().SetText(L"Fremde Kennung");
+        const T_ID k2 = Insert(k);
+        const T_ID gl = Profil(p2, L"gl-10"), di = Profil(p2, L"DI-1");
+        Quellzeile(0, {}, {}, {});
+        Quellzeile(4, gl, {}, k2);
+        Quellzeile(8, {}, di, {});
+    }
+    void Quellzeile(double dicke, const T_ID& glasleiste, const T_ID& dichtung, const T_ID& kennung) {
+        T_VelmarBO_VglasTab z;
+        z.Rec().SetProfilgruppe(p2);
+        z.Rec().SetVglasTabAllg(lt);
+        z.Rec().SetVariante(va);
+        z.Rec().SetGlasdicke(dicke);
+        z.Rec().SetGlasleisteInn(glasleiste);
+        z.Rec().SetDichtungInn(dichtung);
+        z.Rec().SetVerglasungskennung(kennung);
+        Insert(z);
+    }
+    void Waehle(int zeile) {
+        Modal().AnswerDialog(L"TST_VERGLTAB_UEBERNEHMEN", [zeile](T_DialogWindow& w) { return w.Find<T_ListView>(1)->SelectRows({zeile}); });
+    }
+    std::set<double> Dicken(const T_ID& variante) {
+        std::set<double> out;
+        for (const auto& [d, z] : Gespeichert(variante)) out.insert(d);
+        return out;
+    }
+    T_ID lt, va;
+};
+
+// Command 1245 on a variant node: the user chooses the supplier's table and confirms the
+// replacement; the variant's rows in this table become copies of the supplier's, naming the
+// group's own profiles and identifier, the assignment row stays, the rows page reloads and the
+// supplier's table keeps its rows.
+TEST_F(GlazingTakeOver, TheRowsOfAVariantAreTakenOverFromTheChosenTable) {
+    Baum();
+    Zeile(a, 0);
+    Zeile(a, 6, ids[L"GL-20"]);
+    Zeile(b, 4);
+    Lieferant();
+    Neu();
+    Exklusiv();
+    ASSERT_TRUE(Klick(Knoten(L"T1", L"A")));
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1245));
+    Waehle(0);
+    Modal().AnswerMessage(L"TST_MSG_VERGLTAB_ZEILEN_ERSETZEN", T_MessageBox::ResYes);
+    const int laeufe = Modal().ProgressRuns();
+    EXPECT_TRUE(Befehl(Knoten(L"T1", L"A"), 1245));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Modal().ProgressRuns(), laeufe + 1) << "a job of the runner";
+    ASSERT_FALSE(Modal().OpenedDocuments().empty());
+    EXPECT_NE(Modal().OpenedDocuments().back().ToUtf8().find("VELMAR_verglasungstabelle_uebernehmen"), std::string::npos);
+    auto zeilen = Gespeichert(a);
+    EXPECT_EQ(Dicken(a), (std::set<double>{0, 4, 8}));
+    EXPECT_EQ(zeilen[4].GetGlasleisteInn(), ids[L"GL-10"]);
+    EXPECT_EQ(zeilen[4].GetVerglasungskennung(), kennungen[1]);
+    EXPECT_EQ(zeilen[8].GetDichtungInn(), ids[L"DI-1"]);
+    EXPECT_EQ(zeilen[8].GetProfilgruppe(), p1);
+    EXPECT_EQ(Dicken(b), (std::set<double>{4})) << "another variant's rows stay";
+    auto* liste = main->FindSubPac<T_Pac_ALU_VerglTab>()->GetView()->GetListe();
+    ASSERT_EQ(liste->GetRowCount(), 2);
+    EXPECT_EQ(liste->GetRow(1).Text(0), ALU_Verglasung::Dicke(8));
+    int64_t n = 0;
+    T_Error err;
+    ASSERT_TRUE(T_RecordStore::CountAs<Row>(WorkSpace(), {{"VglasTabAllg", lt}}, n, err));
+    EXPECT_EQ(n, 3) << "the supplier's table keeps its rows";
+}
+
+// What refuses the take-over leaves the database as it was: no exclusive access (before anything
+// is offered), a cancelled choice, "no" to the replacement, a write failing midway, a cancel of the
+// running job, a source profile the group lacks; a variant no other table has is told.
+TEST_F(GlazingTakeOver, ARefusedTakeOverChangesNothing) {
+    Baum();
+    Zeile(a, 0);
+    Zeile(a, 6, ids[L"GL-20"]);
+    Zeile(b, 4);
+    Lieferant();
+    Neu();
+    ASSERT_TRUE(Klick(Knoten(L"T1", L"A")));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1245)) << "no exclusive access";
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Modal().AnswerMessage(L"TST_MSG_KEIN_SCHREIBZUGRIFF", T_MessageBox::ResOk);
+    EXPECT_FALSE(ALU_VerglasungstabelleUebernehmen(main.get(), p1, t1, L"A"));
+    EXPECT_TRUE(Modal().AllAnswered());
+    Exklusiv();
+    struct Fall {
+        const char* name;
+        std::function<void()> antworten;
+        std::optional<T_Fault> fehler;
+    };
+    const Fall faelle[] = {
+        {"cancelled choice", [this] { Modal().AnswerDialog(L"TST_VERGLTAB_UEBERNEHMEN", [](T_DialogWindow&) { return false; }); }, {}},
+        {"no to the replacement",
+         [this] {
+             Waehle(0);
+             Modal().AnswerMessage(L"TST_MSG_VERGLTAB_ZEILEN_ERSETZEN", T_MessageBox::ResNo);
+         },
+         {}},
+        {"the insert fails after the delete",
+         [this] {
+             Waehle(0);
+             Modal().AnswerMessage(L"TST_MSG_VERGLTAB_ZEILEN_ERSETZEN", T_MessageBox::ResYes);
+             Modal().AnswerMessage(L"", T_MessageBox::ResOk);
+         },
+         T_Fault::FullDisk(2)},
+        {"cancelled while it runs",
+         [this] {
+             Waehle(0);
+             Modal().AnswerMessage(L"TST_MSG_VERGLTAB_ZEILEN_ERSETZEN", T_MessageBox::ResYes);
+             Modal().AbortProgress();
+         },
+         {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.antworten();
+        if (f.fehler) {
+            T_InjectedFault fehler(WorkSpace(), *f.fehler);
+            EXPECT_TRUE(Befehl(Knoten(L"T1", L"A"), 1245));
+            EXPECT_TRUE(fehler.Fired());
+        } else {
+            EXPECT_TRUE(Befehl(Knoten(L"T1", L"A"), 1245));
+        }
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    }
+    // A source row naming a profile P1 has no profile of.
+    Quellzeile(12, ids[L"FREMD"], {}, {});
+    const std::string mitFremd = DatabaseContent(WorkSpace());
+    Waehle(0);
+    Modal().AnswerMessage(L"TST_MSG_VERGLTAB_ZEILEN_ERSETZEN", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"TST_MSG_PROFIL_NICHT_IN_GRUPPE", T_MessageBox::ResOk);
+    EXPECT_TRUE(Befehl(Knoten(L"T1", L"A"), 1245));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), mitFremd);
+    // B has rows in T1 only.
+    Modal().AnswerMessage(L"TST_MSG_VERGLTAB_KEINE_QUELLE", T_MessageBox::ResOk);
+    EXPECT_TRUE(Befehl(Knoten(L"T1", L"B"), 1245));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), mitFremd);
+}
+
+// The whole run under a failure at each of its statements in turn: every failed run leaves the
+// database as it was, the last one takes the rows over.
+TEST_F(GlazingTakeOver, TheTakeOverIsAllOrNothingAtEveryStatement) {
+    Baum();
+    Zeile(a, 0);
+    Zeile(a, 6);
+    Lieferant();
+    Exklusiv();
+    T_Error err;
+    auto quellen = ALU_Verglasung::UebernahmeQuellen(WorkSpace(), t1, L"A", err);
+    ASSERT_EQ(quellen.size(), 1u);
+    EXPECT_EQ(quellen[0].tabelleKurzbez, T_LStringW(L"LT"));
+    EXPECT_EQ(quellen[0].zeilen, 2);
+    EXPECT_TRUE(AllOrNothingAtEveryStatement(WorkSpace(), [&] {
+        T_Error e;
+        return ALU_Verglasung::VarianteUebernehmen(&WorkSpace(), p1, t1, L"A", quellen[0], e);
+    }));
+    EXPECT_EQ(Dicken(a), (std::set<double>{0, 4, 8}));
+}
+
+}  // namespace
+
+namespace {
+
+// The general page 5900 as the tree shows it: a click on a table node shows that table; without
+// "TSTINTERN" the short name never takes input, the other fields follow the access; a save writes
+// them with the print text of the other language kept, and giving the access up waits for it;
+// another table and back shows what was stored.
+TEST_F(GlazingTree, TheGeneralPageShowsTheClickedTableAndSavesIt) {
+    using V = T_Pac_View_ALU_VerglTabAllgBearbeiten;
+    Baum();
+    {
+        T_Error err;
+        auto t = T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err);
+        ASSERT_NE(t, nullptr);
+        T_MultiLanguageRTFText text;
+        text.SetText(L"de", L"Drucktext T1");
+        text.SetText(L"en", L"print T1");
+        t->SetDruckText(text.ToBlob());
+        t->SetBezeichnung(L"Tabelle eins");
+        ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *t, err));
+        T_VelmarBO_VglasTabAllg t2;
+        t2.Rec().SetProfilgruppe(p1);
+        t2.Rec().SetKurzbezeichnung(L"T2");
+        Insert(t2);
+    }
+    Neu();
+    auto* pac = main->FindSubPac<T_Pac_ALU_VerglTabAllgBearbeiten>();
+    ASSERT_NE(pac, nullptr);
+    V* seite = pac->GetView();
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(seite->Get<T_Edit>(2)->GetText(), L"") << "no table before the tree names one";
+    ASSERT_TRUE(Klick(Knoten(L"T1")));
+    EXPECT_EQ(seite->Get<T_Edit>(2)->GetText(), L"T1");
+    EXPECT_EQ(seite->Get<T_Edit>(4)->GetText(), L"Tabelle eins");
+    EXPECT_EQ(seite->Get<T_Edit>(10)->GetText(), L"Drucktext T1");
+    EXPECT_TRUE(seite->Get<T_CheckBox>(6)->IsChecked());
+    for (int id : {2, 4, 8, 10}) EXPECT_FALSE(seite->Get<T_Edit>(id)->AcceptsInput()) << id;
+    Exklusiv();
+    EXPECT_FALSE(seite->Get<T_Edit>(2)->AcceptsInput()) << "the short name only with TSTINTERN";
+    EXPECT_TRUE(seite->Get<T_Edit>(4)->AcceptsInput());
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1214));
+    ASSERT_TRUE(seite->Get<T_Edit>(4)->Type(L"Umbenannt"));
+    ASSERT_TRUE(seite->Get<T_Edit>(8)->Type(L"www"));
+    ASSERT_TRUE(seite->Get<T_Edit>(10)->Type(L"Drucktext T1 neu"));
+    ASSERT_TRUE(seite->Get<T_CheckBox>(6)->Check(false));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1214)) << "unsaved changes keep the access";
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    T_Error err;
+    auto t = T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetKurzbezeichnung(), L"T1");
+    EXPECT_EQ(t->GetBezeichnung(), L"Umbenannt");
+    EXPECT_EQ(t->GetOnline(), L"www");
+    EXPECT_EQ(t->GetAktiv(), 0);
+    T_MultiLanguageRTFText text;
+    ASSERT_TRUE(text.SetFromMultiLanguageText(t->GetDruckText()));
+    EXPECT_EQ(text.GetText(L"de"), L"Drucktext T1 neu");
+    EXPECT_EQ(text.GetText(L"en"), L"print T1") << "the other language is kept";
+    ASSERT_TRUE(Klick(Knoten(L"T2")));
+    EXPECT_EQ(seite->Get<T_Edit>(2)->GetText(), L"T2");
+    EXPECT_EQ(seite->Get<T_Edit>(10)->GetText(), L"");
+    ASSERT_TRUE(Klick(Knoten(L"T1")));
+    EXPECT_EQ(seite->Get<T_Edit>(4)->GetText(), L"Umbenannt");
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// What was typed on the page and not saved is asked about before the tree shows another table:
+// "no" drops it, and the stored table is what the page shows again.
+TEST_F(GlazingTree, TheGeneralPageAsksBeforeAnotherTableReplacesTheInput) {
+    using V = T_Pac_View_ALU_VerglTabAllgBearbeiten;
+    Baum();
+    T_VelmarBO_VglasTabAllg t2;
+    t2.Rec().SetProfilgruppe(p1);
+    t2.Rec().SetKurzbezeichnung(L"T2");
+    Insert(t2);
+    Neu();
+    Exklusiv();
+    V* seite = main->FindSubPac<T_Pac_ALU_VerglTabAllgBearbeiten>()->GetView();
+    ASSERT_TRUE(Klick(Knoten(L"T1")));
+    ASSERT_TRUE(seite->Get<T_Edit>(4)->Type(L"nicht gespeichert"));
+    Modal().AnswerMessage(L"TAF_AENDERUNGEN_SPEICHERN", T_MessageBox::ResNo);
+    ASSERT_TRUE(Klick(Knoten(L"T2")));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(seite->Get<T_Edit>(2)->GetText(), L"T2");
+    ASSERT_TRUE(Klick(Knoten(L"T1")));
+    EXPECT_EQ(seite->Get<T_Edit>(4)->GetText(), L"");
+    T_Error err;
+    EXPECT_EQ(T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err)->GetBezeichnung(), L"");
+}
+
+}  // namespace

@@ -95,6 +95,176 @@ bool ALU_Verglasung::LoescheTabelle(IWorkSpace& ws, const T_ID& tabelle, T_Error
     });
 }
 
+namespace {
+T_ALU_VerglTabUebernahme g_uebernahme = nullptr;
+}
+
+void ALU_SetVerglTabUebernahme(T_ALU_VerglTabUebernahme uebernahme) { g_uebernahme = uebernahme; }
+T_ALU_VerglTabUebernahme ALU_GetVerglTabUebernahme() { return g_uebernahme; }
+
+std::vector<ALU_Verglasung::T_UebernahmeQuelle> ALU_Verglasung::UebernahmeQuellen(IWorkSpace& ws, const T_ID& tabelle,
+                                                                                   const T_LStringW& variante, T_Error& err) {
+    std::vector<T_UebernahmeQuelle> out;
+    if (variante.Trimmed().empty()) return out;
+    auto varianten = T_RecordStore::SelectAs<T_Velmar_VglasVarAllg>(
+        ws, {{"Kurzbezeichnung", variante.Trimmed(), T_Filter::SameShortName}}, {}, err);
+    if (err.HasErrors()) return {};
+    for (const auto& v : varianten) {
+        std::map<T_ID, int> proTabelle;
+        for (const auto& z : T_RecordStore::SelectAs<T_Velmar_VglasTab>(ws, {{"Variante", v->GetID()}}, {}, err)) {
+            if (z->GetVglasTabAllg() == tabelle) continue;
+            int& n = proTabelle[z->GetVglasTabAllg()];
+            if (z->GetGlasdicke() > 0) ++n;
+        }
+        if (err.HasErrors()) return {};
+        for (const auto& [t, n] : proTabelle) {
+            auto tab = T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(ws, t, err);
+            auto gruppe = T_RecordStore::LoadAs<T_Velmar_Profilgruppen>(ws, v->GetProfilgruppe(), err);
+            if (err.HasErrors()) return {};
+            if (!tab || n == 0) continue;
+            out.push_back({v->GetProfilgruppe(), t, v->GetID(), gruppe ? gruppe->GetKurzbezeichnung() : T_LStringW(),
+                           tab->GetKurzbezeichnung(), n});
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const T_UebernahmeQuelle& x, const T_UebernahmeQuelle& y) {
+        return std::tie(x.gruppeKurzbez, x.tabelleKurzbez) < std::tie(y.gruppeKurzbez, y.tabelleKurzbez);
+    });
+    return out;
+}
+
+namespace {
+// What the take-over's steps share: the copies, made in the preparation.
+struct T_UebernahmeLauf {
+    std::vector<T_Velmar_VglasTab> neu;
+    T_ID variante;  // the target's variant
+};
+}  // namespace
+
+T_BackgroundJob ALU_Verglasung::UebernahmeJob(IWorkSpace& ws, const T_ID& gruppe, const T_ID& tabelle, const T_LStringW& variante,
+                                              const T_UebernahmeQuelle& quelle, T_Error& err) {
+    T_BackgroundJob job;
+    job.titleKey = L"TST_VERGLTAB_UEBERNEHMEN";
+    job.logName = L"VELMAR_verglasungstabelle_uebernehmen";
+    job.parameterLines = {T_JobStep::Parameter(L"TST_Verglasungsvariante", variante),
+                          T_JobStep::Parameter(L"TST_VERGLTAB_UEBERNOMMEN_AUS", quelle.gruppeKurzbez + L"/" + quelle.tabelleKurzbez)};
+    // The source's rows with a thickness, one item each; the assignment row is the target's own.
+    std::vector<T_ID> quellZeilen;
+    for (const auto& z : T_RecordStore::SelectAs<T_Velmar_VglasTab>(ws, {{"VglasTabAllg", quelle.tabelle}, {"Variante", quelle.variante}},
+                                                                      {{"Glasdicke"}}, err))
+        if (z->GetGlasdicke() > 0) quellZeilen.push_back(z->GetID());
+    auto lauf = std::make_shared<T_UebernahmeLauf>();
+    const T_LStringW kurz = variante.Trimmed(), quellName = quelle.tabelleKurzbez;
+    // Every row is read and every name resolved before the transaction: a row the group cannot
+    // name refuses the whole.
+    job.prepare = [gruppe, tabelle, kurz, quellName, quellZeilen, lauf](T_JobStep& s) {
+        IWorkSpace& w = s.WorkSpace();
+        T_Error& e = s.Errors();
+        if (!ALU_CheckWriteAccess(e)) return false;
+        auto ziel = T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(w, tabelle, e);
+        if (e.HasErrors()) return false;
+        if (!ziel || ziel->GetProfilgruppe() != gruppe) {
+            e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        auto zielVar = T_RecordStore::SelectAs<T_Velmar_VglasVarAllg>(
+            w, {{"Profilgruppe", gruppe}, {"Kurzbezeichnung", kurz, T_Filter::SameShortName}}, {}, e);
+        if (e.HasErrors()) return false;
+        if (zielVar.size() != 1) {
+            e.AddTailErrKey(L"TST_MSG_VGLASVAR_FEHLT", kurz);
+            return false;
+        }
+        lauf->variante = zielVar.front()->GetID();
+        if (quellZeilen.empty()) {
+            e.AddTailErrKey(L"TST_MSG_VERGLTAB_KEINE_ZEILEN", quellName);
+            return false;
+        }
+        std::map<T_ID, T_ID> profile, kennungen;
+        auto profil = [&](const T_ID& id) -> std::optional<T_ID> {
+            if (!id.IsValid()) return T_ID();
+            auto it = profile.find(id);
+            if (it != profile.end()) return it->second;
+            const T_LStringW name = ProfilKurzbez(w, id);
+            const T_ID hier = ProfilNachKurzbez(w, gruppe, name, &e);
+            if (!hier.IsValid()) {
+                if (!e.HasErrors()) e.AddTailErrKey(L"TST_MSG_PROFIL_NICHT_IN_GRUPPE", name.empty() ? T_LStringW::Number(id.GetValue()) : name);
+                return std::nullopt;
+            }
+            return profile[id] = hier;
+        };
+        auto kennung = [&](const T_ID& id) -> std::optional<T_ID> {
+            if (!id.IsValid()) return T_ID();
+            auto it = kennungen.find(id);
+            if (it != kennungen.end()) return it->second;
+            auto k = T_RecordStore::LoadAs<T_Velmar_TextVerglasungskennung>(w, id, e);
+            if (e.HasErrors()) return std::nullopt;
+            const int nummer = k ? k->GetNummer() : 0;
+            auto hier = T_RecordStore::SelectAs<T_Velmar_TextVerglasungskennung>(w, {{"Profilgruppe", gruppe}, {"Nummer", nummer}}, {}, e);
+            if (e.HasErrors()) return std::nullopt;
+            if (!k || hier.empty()) {
+                e.AddTailErrKey(L"TST_MSG_VERGLASUNGSKENNUNG_FEHLT", T_LStringW::Number(static_cast<long long>(nummer)));
+                return std::nullopt;
+            }
+            return kennungen[id] = hier.front()->GetID();
+        };
+        lauf->neu.clear();
+        for (const T_ID& id : quellZeilen) {
+            auto z = T_RecordStore::LoadAs<T_Velmar_VglasTab>(w, id, e);
+            if (e.HasErrors()) return false;
+            if (!z) {
+                e.AddTailErrKey(L"TST_MSG_VGLASZEILE_FEHLT", T_LStringW::Number(static_cast<long long>(id.GetValue())));
+                return false;
+            }
+            T_Velmar_VglasTab n;
+            n.SetProfilgruppe(gruppe);
+            n.SetVglasTabAllg(tabelle);
+            n.SetVariante(lauf->variante);
+            n.SetGlasdicke(z->GetGlasdicke());
+            for (int f : {T_Velmar_VglasTab::F_GlasleisteInn, T_Velmar_VglasTab::F_DichtungInn, T_Velmar_VglasTab::F_GlasleisteAus,
+                          T_Velmar_VglasTab::F_DichtungAus, T_Velmar_VglasTab::F_Glasfalzleiste, T_Velmar_VglasTab::F_Glasfalzdaemmung}) {
+                auto hier = profil(std::get<T_ID>(z->Get(f)));
+                if (!hier) return false;
+                n.Set(f, T_Value(*hier));
+            }
+            auto k = kennung(z->GetVerglasungskennung());
+            if (!k) return false;
+            n.SetVerglasungskennung(*k);
+            lauf->neu.push_back(std::move(n));
+        }
+        return true;
+    };
+    // The variant's rows with a thickness give way; its assignment row stays.
+    job.items.push_back({T_LStringW(), [tabelle, lauf](T_JobStep& s) {
+                             int64_t weg = 0;
+                             return T_RecordStore::DeleteWhere(s.WorkSpace(), T_Velmar_VglasTab::StaticDef(),
+                                                               {{"VglasTabAllg", tabelle}, {"Variante", lauf->variante}, {"Glasdicke", 0.0, T_Filter::Gt}},
+                                                               weg, s.Errors());
+                         }});
+    for (size_t i = 0; i < quellZeilen.size(); ++i)
+        job.items.push_back({T_LStringW(), [i, lauf](T_JobStep& s) {
+                                 T_Velmar_VglasTab& n = lauf->neu[i];
+                                 const T_LStringW dicke = Dicke(n.GetGlasdicke());
+                                 s.Progress(dicke);
+                                 if (!T_RecordStore::Insert(s.WorkSpace(), n, s.Errors())) return false;
+                                 s.Message(T_JobStep::Text(L"TST_VERGLTAB_ZEILE_UEBERNOMMEN", dicke));
+                                 return true;
+                             }});
+    return job;
+}
+
+bool ALU_Verglasung::VarianteUebernehmen(IWorkSpace* ws, const T_ID& gruppe, const T_ID& tabelle, const T_LStringW& variante,
+                                         const T_UebernahmeQuelle& quelle, T_Error& err, T_JobResult* result) {
+    if (!ws) return false;
+    T_BackgroundJob job = UebernahmeJob(*ws, gruppe, tabelle, variante, quelle, err);
+    if (err.HasErrors()) return false;
+    T_JobResult local;
+    T_JobResult& res = result ? *result : local;
+    const bool ok = T_BackgroundJobRunner::Run(job, ws, &res);
+    // A cancel is the user's own: nothing to tell.
+    if (!ok) err.Append(res.errors);
+    if (!ok && !res.cancelled && !err.HasErrors()) err.AddTailErrKey(L"TDI32_DB_FEHLER");
+    return ok;
+}
+
 // ==== rows
 
 void T_Pac_Model_ALU_VerglTab::Init() {

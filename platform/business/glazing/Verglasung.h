@@ -25,7 +25,36 @@ T_ID ProfilNachKurzbez(IWorkSpace& ws, const T_ID& profilgruppe, const T_LString
 T_LStringW ProfilKurzbez(IWorkSpace& ws, const T_ID& profil);
 // Deletes a glazing table with all its rows in one transaction.
 bool LoescheTabelle(IWorkSpace& ws, const T_ID& tabelle, T_Error& err);
+
+// Where the rows of a table variant can be taken over from: another table (of any group) with
+// rows of a variant of the same short name.
+struct T_UebernahmeQuelle {
+    T_ID gruppe, tabelle, variante;
+    T_LStringW gruppeKurzbez, tabelleKurzbez;
+    int zeilen = 0;  // rows with a thickness
+};
+// Every such table but the target, by group and table short name.
+std::vector<T_UebernahmeQuelle> UebernahmeQuellen(IWorkSpace& ws, const T_ID& tabelle, const T_LStringW& variante, T_Error& err);
+// The rows with a thickness of the target table's variant (the group's variant of that short
+// name) replaced by copies of the source's: each profile is the group's profile of the source
+// profile's short name, the identifier the group's of the same number. A job of the runner: the
+// preparation resolves every name (one the group lacks refuses the whole before anything is
+// written), the first item deletes, each further one inserts a copy, all in one transaction.
+T_BackgroundJob UebernahmeJob(IWorkSpace& ws, const T_ID& gruppe, const T_ID& tabelle, const T_LStringW& variante,
+                              const T_UebernahmeQuelle& quelle, T_Error& err);
+// Runs it with progress, cancel and log; true exactly when committed, else the reasons in err
+// (none after a cancel).
+bool VarianteUebernehmen(IWorkSpace* ws, const T_ID& gruppe, const T_ID& tabelle, const T_LStringW& variante,
+                         const T_UebernahmeQuelle& quelle, T_Error& err, T_JobResult* result = nullptr);
 }  // namespace ALU_Verglasung
+
+// The take-over of a table variant belongs to the database-tools library, which only the shell
+// reaches: the shell sets it at start. True when the table's rows were changed.
+class T_Pac_Basis;
+using T_ALU_VerglTabUebernahme = bool (*)(T_Pac_Basis* owner, const T_ID& gruppe, const T_ID& tabelle, const T_LStringW& variante);
+void ALU_SetVerglTabUebernahme(T_ALU_VerglTabUebernahme uebernahme);
+// Null while the shell has set none.
+T_ALU_VerglTabUebernahme ALU_GetVerglTabUebernahme();
 
 using T_VelmarBO_VglasTabListe = T_VelmarBOList<T_VelmarBO_VglasTab>;
 
