@@ -2,6 +2,7 @@
 #include "platform/framework/UseCase.h"
 #include "platform/runtime/Id.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
 #include "platform/widgets/Widgets.h"
 #include <algorithm>
 #include <functional>
@@ -114,6 +115,20 @@ template <class M> bool Verschiebe(M& m, const Sicht& s, bool up) {
 namespace ALU_VariantenSeite {
 // The list's rows anew; the selected row numbers that still exist stay selected.
 void Zeilen(T_ListView* l, T_ListItemList rows);
+// The rows of a variant list (short name, description, whether ja(variant) holds as yes or no),
+// each carrying its index and key; the selected row numbers that still exist stay selected.
+template <class L, class J> void Fuelle(T_ListView* l, const L& liste, J ja) {
+    if (!l) return;
+    T_ListItemList rows;
+    for (int i = 0; i < liste.GetCount(); ++i) {
+        const auto& v = *liste.pElement(i);
+        T_ListItem row({v.GetKurzBez(), v.GetBezeichnung(), TGetResource().GetText(ja(v) ? L"TST_JA" : L"TST_NEIN")});
+        row.data.value = i;
+        row.data.id = v.GetID();
+        rows.push_back(std::move(row));
+    }
+    Zeilen(l, std::move(rows));
+}
 // The one selected row; false (index untouched) for none or several.
 bool Einzeln(const T_ListView* l, int& index);
 std::vector<int> Auswahl(const T_ListView* l);

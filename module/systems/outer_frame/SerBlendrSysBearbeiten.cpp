@@ -178,16 +178,7 @@ void View::SaveUserData() {
 void View::ListeFuellen(bool changed) {
     T_ListView* l = GetListe();
     if (!l || !m_modell) return;
-    T_ListItemList rows;
-    auto& liste = m_modell->GetRahmenVariantenListe();
-    for (int i = 0; i < liste.GetCount(); ++i) {
-        const T_Velmar_RahmenVariante& v = *liste.pElement(i);
-        T_ListItem row({v.GetKurzBez(), v.GetBezeichnung(), TGetResource().GetText(v.HatRahmenprofile() ? L"TST_JA" : L"TST_NEIN")});
-        row.data.value = i;
-        row.data.id = v.GetID();
-        rows.push_back(std::move(row));
-    }
-    ALU_VariantenSeite::Zeilen(l, std::move(rows));
+    ALU_VariantenSeite::Fuelle(l, m_modell->GetRahmenVariantenListe(), [](const T_Velmar_RahmenVariante& v) { return v.HatRahmenprofile(); });
     if (changed) SetContentChanged(true);
 }
 

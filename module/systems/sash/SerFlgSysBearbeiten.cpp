@@ -196,16 +196,10 @@ void View::SaveUserData() {
 void View::ListeFuellen(bool changed) {
     T_ListView* l = GetListe();
     if (!l || !m_modell) return;
-    T_ListItemList rows;
-    auto& liste = m_modell->GetRahmenVariantenListe();
-    for (int i = 0; i < liste.GetCount(); ++i) {
-        const T_ALU_FluegelrahmenVariante& v = *liste.pElement(i);
-        T_ListItem row({v.GetKurzBez(), v.GetBezeichnung(), TGetResource().GetText((m_art.fluegelprofilSpalte ? v.HatFluegelprofil() : v.HatEinleger()) ? L"TST_JA" : L"TST_NEIN")});
-        row.data.value = i;
-        row.data.id = v.GetID();
-        rows.push_back(std::move(row));
-    }
-    ALU_VariantenSeite::Zeilen(l, std::move(rows));
+    // The third column tells of the sash profile or, where the kind has none, of the insert.
+    const bool fluegel = m_art.fluegelprofilSpalte;
+    ALU_VariantenSeite::Fuelle(l, m_modell->GetRahmenVariantenListe(),
+                               [fluegel](const T_ALU_FluegelrahmenVariante& v) { return fluegel ? v.HatFluegelprofil() : v.HatEinleger(); });
     if (changed) SetContentChanged(true);
 }
 
