@@ -2,6 +2,7 @@
 #include "platform/business/comparison/VelmarDiff.h"
 #include "platform/kit/Agent.h"
 #include "platform/settings/UserSettings.h"
+#include <functional>
 
 // The components of the master-data comparison. They share the comparison use case's one model
 // and reach each other only through the model's messages.
@@ -384,38 +385,80 @@ public:
     T_Pac_VelmarDiffViewerFilter(T_PacRunMode* mode, T_Pac_Basis* parent);
 };
 
-// ---- import presets
+// ---- panes of rows the user gives an action (import presets, bulk item actions)
 
-class T_Pac_View_VelmarDiffImportVorgaben : public T_ALU_DiffView {
-    PX_CLASS(T_Pac_View_VelmarDiffImportVorgaben)
+// What tells one such pane from another: its list, the action commands with their buttons, the
+// key of the dialog's size and list layout, the rows and their columns, what an action sets on
+// the selected rows and the code sent after it.
+struct T_ALU_DiffAktionsArt {
+    int liste;
+    std::vector<std::pair<int, int>> aktionen;  // action command, its button's widget id
+    const wchar_t* layout;
+    std::function<std::vector<T_DiffColumn>(const T_DiffModel&)> spalten;
+    std::function<T_ListItemList(const T_DiffModel&)> zeilen;
+    std::function<void(T_DiffModel&, const std::vector<int>& rows, int befehl)> setzen;
+    const wchar_t* geaendert;
+    bool inhaltGeaendert = false;      // an action marks the view's content as changed
+    const wchar_t* bericht = nullptr;  // title key of the list's report (50450); null: none
+};
+
+class T_ALU_DiffAktionsView : public T_ALU_DiffView {
+    PX_CLASS(T_ALU_DiffAktionsView)
 public:
-    enum { ID_LISTE = 4, ID_EIN = 2, ID_AUS = 3 };
-    T_Pac_View_VelmarDiffImportVorgaben(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
-        : T_ALU_DiffView(pac, model, base, L"TST_DIFF_IMPORTVORGABEN", 0) {}
+    T_ALU_DiffAktionsView(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base, const wchar_t* panel, const T_ALU_DiffAktionsArt& art)
+        : T_ALU_DiffView(pac, model, base, panel, 0), m_art(art) {}
     bool Create() override;
     void CreatePacCommands() override;
     void CreateMenuAndToolBar() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override { SetInitialFocus(ID_LISTE); }
+    void SetFocusOnPacWidget() override { SetInitialFocus(m_art.liste); }
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
     void LoadUserData() override;
     void SaveUserData() override;
-    T_ListView* Liste() const { return Get<T_ListView>(ID_LISTE); }
+    T_ListView* Liste() const { return Get<T_ListView>(m_art.liste); }
+    const T_ALU_DiffAktionsArt& Aktionen() const { return m_art; }
+    bool IstAktion(int id) const;
+
+private:
+    const T_ALU_DiffAktionsArt& m_art;
 };
 
-class T_Pac_Ctrl_VelmarDiffImportVorgaben : public T_ALU_DiffCtrl {
+class T_ALU_DiffAktionsCtrl : public T_ALU_DiffCtrl {
+    PX_CLASS(T_ALU_DiffAktionsCtrl)
+public:
+    T_ALU_DiffAktionsCtrl(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_ALU_DiffAktionsView* v, T_Pac_Basis* pac)
+        : T_ALU_DiffCtrl(uc, m, v, pac), m_aktionen(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool) override;
+    // Each run starts without the bulk item actions of the one before.
+    virtual bool DoAfterStart();
+    bool RefreshData() override { return DoAfterStart(); }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override { return !IsInValid(); }
+
+protected:
+    T_ALU_DiffAktionsView* m_aktionen;
+};
+
+// ---- import presets
+
+class T_Pac_View_VelmarDiffImportVorgaben : public T_ALU_DiffAktionsView {
+    PX_CLASS(T_Pac_View_VelmarDiffImportVorgaben)
+public:
+    enum { ID_LISTE = 4, ID_EIN = 2, ID_AUS = 3 };
+    static const T_ALU_DiffAktionsArt& Art();
+    T_Pac_View_VelmarDiffImportVorgaben(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
+        : T_ALU_DiffAktionsView(pac, model, base, L"TST_DIFF_IMPORTVORGABEN", Art()) {}
+};
+
+class T_Pac_Ctrl_VelmarDiffImportVorgaben : public T_ALU_DiffAktionsCtrl {
     PX_CLASS(T_Pac_Ctrl_VelmarDiffImportVorgaben)
 public:
     T_Pac_Ctrl_VelmarDiffImportVorgaben(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffImportVorgaben* v, T_Pac_Basis* pac)
-        : T_ALU_DiffCtrl(uc, m, v, pac), m_vorgaben(v) {}
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool) override;
-    bool DoAfterStart();
+        : T_ALU_DiffAktionsCtrl(uc, m, v, pac) {}
+    bool DoAfterStart() override;
     bool SaveData() override { return !IsInValid() && m_modell->SaveDiffImportVorgabenItemListe(); }
-    bool RefreshData() override { return DoAfterStart(); }
     bool RejectData() override;
-private:
-    T_Pac_View_VelmarDiffImportVorgaben* m_vorgaben;
 };
 
 class T_Pac_VelmarDiffImportVorgaben : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffImportVorgaben,
@@ -428,36 +471,20 @@ public:
 
 // ---- bulk item actions
 
-class T_Pac_View_VelmarDiffViewerMassData : public T_ALU_DiffView {
+class T_Pac_View_VelmarDiffViewerMassData : public T_ALU_DiffAktionsView {
     PX_CLASS(T_Pac_View_VelmarDiffViewerMassData)
 public:
     enum { ID_LISTE = 5 };
+    static const T_ALU_DiffAktionsArt& Art();
     T_Pac_View_VelmarDiffViewerMassData(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
-        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_MASSDATA", 0) {}
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override { SetInitialFocus(ID_LISTE); }
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    T_ListView* Liste() const { return Get<T_ListView>(ID_LISTE); }
+        : T_ALU_DiffAktionsView(pac, model, base, L"TST_DIFFVIEWER_MASSDATA", Art()) {}
 };
 
-class T_Pac_Ctrl_VelmarDiffViewerMassData : public T_ALU_DiffCtrl {
+class T_Pac_Ctrl_VelmarDiffViewerMassData : public T_ALU_DiffAktionsCtrl {
     PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerMassData)
 public:
     T_Pac_Ctrl_VelmarDiffViewerMassData(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerMassData* v, T_Pac_Basis* pac)
-        : T_ALU_DiffCtrl(uc, m, v, pac), m_mass(v) {}
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool) override;
-    bool DoAfterStart();
-    bool RefreshData() override { return DoAfterStart(); }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return !IsInValid(); }
-private:
-    T_Pac_View_VelmarDiffViewerMassData* m_mass;
+        : T_ALU_DiffAktionsCtrl(uc, m, v, pac) {}
 };
 
 class T_Pac_VelmarDiffViewerMassData : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerMassData,

@@ -178,61 +178,25 @@ T_Pac_VelmarDiffImportVorgaben::T_Pac_VelmarDiffImportVorgaben(T_PacRunMode* mod
     Installiere();
 }
 
-bool T_Pac_View_VelmarDiffImportVorgaben::Create() {
-    if (!T_ALU_DiffView::Create() || !Liste()) return false;
-    Liste()->SetMultiSelect(true);
-    ApplyColumnInfoToListview(*Liste(), m_diff->GetDiffImportVorgabenDisplayables());
-    return true;
-}
-
-void T_Pac_View_VelmarDiffImportVorgaben::CreatePacCommands() {
-    RegisterCommand(1801, 2);
-    RegisterCommand(1802, 2);
-    T_TSTCommandFactory::Bind(Get<T_PushButton>(ID_EIN), 1801);
-    T_TSTCommandFactory::Bind(Get<T_PushButton>(ID_AUS), 1802);
-}
-
-void T_Pac_View_VelmarDiffImportVorgaben::CreateMenuAndToolBar() {
-    if (!Liste()) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, 1801);
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, 1802);
-    if (Known(50450)) {
-        menu->AppendSeparator();
-        T_TSTCommandFactory::AddCommandToPopupmenu(*menu, 50450);
-    }
-    Liste()->SetContextMenu(std::move(menu));
-}
-
-void T_Pac_View_VelmarDiffImportVorgaben::Refresh() {
-    if (IsBlocked() || !Liste()) return;
-    std::vector<int> keep = Liste()->GetSelection();
-    Liste()->SetRows(m_diff->GetDiffImportVorgabenItemListe());
-    Liste()->SetSelection(keep);
-}
-
-void T_Pac_View_VelmarDiffImportVorgaben::UpdateCommand(int id, bool& handled, bool& enabled) {
-    if (IsBlocked()) return;
-    if (id == 1801 || id == 1802) {
-        handled = true;
-        enabled = !Selected(Liste()).empty();
-    } else if (id == 50450) {
-        handled = Liste() && Liste()->HasFocus();
-        enabled = handled;
-    }
-}
-
-void T_Pac_View_VelmarDiffImportVorgaben::SaveUserData() {
-    if (GetPac() && GetPac()->GetDialogWindow()) SaveSized(L"DIFFIMPORTVORGABEN", GetPac()->GetDialogWindow(), Liste());
-}
-
-void T_Pac_View_VelmarDiffImportVorgaben::LoadUserData() {
-    if (GetPac() && GetPac()->GetDialogWindow()) LoadSized(L"DIFFIMPORTVORGABEN", GetPac()->GetDialogWindow(), Liste());
+const T_ALU_DiffAktionsArt& T_Pac_View_VelmarDiffImportVorgaben::Art() {
+    static const T_ALU_DiffAktionsArt art{
+        ID_LISTE,
+        {{1801, ID_EIN}, {1802, ID_AUS}},
+        L"DIFFIMPORTVORGABEN",
+        [](const T_DiffModel& m) { return m.GetDiffImportVorgabenDisplayables(); },
+        [](const T_DiffModel& m) { return m.GetDiffImportVorgabenItemListe(); },
+        [](T_DiffModel& m, const std::vector<int>& rows, int befehl) {
+            m.SetDiffImportVorgaben(rows, befehl == 1801 ? DIFF_IV_UEBERNEHMEN : DIFF_IV_NICHT);
+        },
+        ALU_Diff::REFRESH_IMPORTVORGABEN,
+        true,
+        L"STDT_DIFF_IMPORTVORGABEN",
+    };
+    return art;
 }
 
 bool T_Pac_Ctrl_VelmarDiffImportVorgaben::DoAfterStart() {
-    if (IsInValid()) return false;
-    m_modell->ResetDiffMassDataItemListe();
+    if (!T_ALU_DiffAktionsCtrl::DoAfterStart()) return false;
     // Each run starts from the presets as they were kept.
     m_modell->LoadDiffImportVorgaben();
     return true;
@@ -245,87 +209,110 @@ bool T_Pac_Ctrl_VelmarDiffImportVorgaben::RejectData() {
     return true;
 }
 
-void T_Pac_Ctrl_VelmarDiffImportVorgaben::DispatchCommand(int id, bool& handled, bool) {
-    if (IsInValid()) return;
-    if (id == 1801 || id == 1802) {
-        handled = true;
-        std::vector<int> rows = Selected(m_vorgaben->Liste());
-        if (rows.empty()) return;
-        m_modell->SetDiffImportVorgaben(rows, id == 1801 ? DIFF_IV_UEBERNEHMEN : DIFF_IV_NICHT);
-        m_view->SetContentChanged(true);
-        m_modell->SetChanged(ALU_Diff::REFRESH_IMPORTVORGABEN);
-    } else if (id == 50450) {
-        handled = true;
-        T_Report report;
-        if (m_vorgaben->Liste()) ListViewToReport(*m_vorgaben->Liste(), report);
-        T_ReportViewer::ViewReport(report, TGetResource().GetText(L"STDT_DIFF_IMPORTVORGABEN"), nullptr, 2);
-    }
-}
-
 // ---------------------------------------------------------------- bulk item actions
 
 T_Pac_VelmarDiffViewerMassData::T_Pac_VelmarDiffViewerMassData(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) {
     Installiere();
 }
 
-bool T_Pac_View_VelmarDiffViewerMassData::Create() {
-    if (!T_ALU_DiffView::Create()) return false;
-    if (Liste() && m_diff) {
-        Liste()->SetMultiSelect(true);
-        ApplyColumnInfoToListview(*Liste(), m_diff->GetDiffMassDataDisplayables());
-    }
+const T_ALU_DiffAktionsArt& T_Pac_View_VelmarDiffViewerMassData::Art() {
+    static const T_ALU_DiffAktionsArt art{
+        ID_LISTE,
+        {{1788, 2}, {1789, 3}, {1790, 4}},
+        L"DIFFVIEWER_MASSDATA",
+        [](const T_DiffModel& m) { return m.GetDiffMassDataDisplayables(); },
+        [](const T_DiffModel& m) {
+            T_ListItemList rows;
+            m.GetDiffMassDataItemListe(rows);
+            return rows;
+        },
+        [](T_DiffModel& m, const std::vector<int>& rows, int befehl) {
+            m.SetDiffMassDataAction(rows, befehl == 1788 ? DIFF_MD_BEHALTEN : befehl == 1789 ? DIFF_MD_ERGAENZEN : DIFF_MD_UEBERNEHMEN);
+        },
+        ALU_Diff::REFRESH_MASSDATA,
+    };
+    return art;
+}
+
+// ---------------------------------------------------------------- the panes' shared behaviour
+
+bool T_ALU_DiffAktionsView::Create() {
+    if (!T_ALU_DiffView::Create() || !Liste() || !m_diff) return false;
+    Liste()->SetMultiSelect(true);
+    ApplyColumnInfoToListview(*Liste(), m_art.spalten(*m_diff));
     return true;
 }
 
-void T_Pac_View_VelmarDiffViewerMassData::CreatePacCommands() {
-    const int buttons[3][2] = {{1788, 2}, {1789, 3}, {1790, 4}};
-    for (const auto& b : buttons) {
-        RegisterCommand(b[0], 2);
-        T_TSTCommandFactory::Bind(Get<T_PushButton>(b[1]), b[0]);
+bool T_ALU_DiffAktionsView::IstAktion(int id) const {
+    for (const auto& a : m_art.aktionen)
+        if (a.first == id) return true;
+    return false;
+}
+
+void T_ALU_DiffAktionsView::CreatePacCommands() {
+    for (const auto& [befehl, knopf] : m_art.aktionen) {
+        RegisterCommand(befehl, 2);
+        T_TSTCommandFactory::Bind(Get<T_PushButton>(knopf), befehl);
     }
 }
 
-void T_Pac_View_VelmarDiffViewerMassData::CreateMenuAndToolBar() {
+void T_ALU_DiffAktionsView::CreateMenuAndToolBar() {
     if (!Liste()) return;
     auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : {1788, 1789, 1790}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
+    for (const auto& a : m_art.aktionen) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, a.first);
+    if (m_art.bericht && Known(50450)) {
+        menu->AppendSeparator();
+        T_TSTCommandFactory::AddCommandToPopupmenu(*menu, 50450);
+    }
     Liste()->SetContextMenu(std::move(menu));
 }
 
-void T_Pac_View_VelmarDiffViewerMassData::Refresh() {
+void T_ALU_DiffAktionsView::Refresh() {
     if (IsBlocked() || !Liste()) return;
     std::vector<int> keep = Liste()->GetSelection();
-    T_ListItemList rows;
-    m_diff->GetDiffMassDataItemListe(rows);
-    Liste()->SetRows(rows);
+    Liste()->SetRows(m_art.zeilen(*m_diff));
     Liste()->SetSelection(keep);
 }
 
-void T_Pac_View_VelmarDiffViewerMassData::UpdateCommand(int id, bool& handled, bool& enabled) {
-    if (IsBlocked() || (id != 1788 && id != 1789 && id != 1790)) return;
-    handled = true;
-    enabled = !Selected(Liste()).empty();
+void T_ALU_DiffAktionsView::UpdateCommand(int id, bool& handled, bool& enabled) {
+    if (IsBlocked()) return;
+    if (IstAktion(id)) {
+        handled = true;
+        enabled = !Selected(Liste()).empty();
+    } else if (id == 50450 && m_art.bericht) {
+        handled = Liste() && Liste()->HasFocus();
+        enabled = handled;
+    }
 }
 
-void T_Pac_View_VelmarDiffViewerMassData::SaveUserData() {
-    if (GetPac() && GetPac()->GetDialogWindow()) SaveSized(L"DIFFVIEWER_MASSDATA", GetPac()->GetDialogWindow(), Liste());
+void T_ALU_DiffAktionsView::SaveUserData() {
+    if (GetPac() && GetPac()->GetDialogWindow()) SaveSized(m_art.layout, GetPac()->GetDialogWindow(), Liste());
 }
 
-void T_Pac_View_VelmarDiffViewerMassData::LoadUserData() {
-    if (GetPac() && GetPac()->GetDialogWindow()) LoadSized(L"DIFFVIEWER_MASSDATA", GetPac()->GetDialogWindow(), Liste());
+void T_ALU_DiffAktionsView::LoadUserData() {
+    if (GetPac() && GetPac()->GetDialogWindow()) LoadSized(m_art.layout, GetPac()->GetDialogWindow(), Liste());
 }
 
-bool T_Pac_Ctrl_VelmarDiffViewerMassData::DoAfterStart() {
+bool T_ALU_DiffAktionsCtrl::DoAfterStart() {
     if (IsInValid()) return false;
     m_modell->ResetDiffMassDataItemListe();
     return true;
 }
 
-void T_Pac_Ctrl_VelmarDiffViewerMassData::DispatchCommand(int id, bool& handled, bool) {
-    if (IsInValid() || (id != 1788 && id != 1789 && id != 1790)) return;
-    handled = true;
-    std::vector<int> rows = Selected(m_mass->Liste());
-    if (rows.empty()) return;
-    m_modell->SetDiffMassDataAction(rows, id == 1788 ? DIFF_MD_BEHALTEN : id == 1789 ? DIFF_MD_ERGAENZEN : DIFF_MD_UEBERNEHMEN);
-    m_modell->SetChanged(ALU_Diff::REFRESH_MASSDATA);
+void T_ALU_DiffAktionsCtrl::DispatchCommand(int id, bool& handled, bool) {
+    if (IsInValid()) return;
+    const T_ALU_DiffAktionsArt& art = m_aktionen->Aktionen();
+    if (m_aktionen->IstAktion(id)) {
+        handled = true;
+        std::vector<int> rows = Selected(m_aktionen->Liste());
+        if (rows.empty()) return;
+        art.setzen(*m_modell, rows, id);
+        if (art.inhaltGeaendert) m_view->SetContentChanged(true);
+        m_modell->SetChanged(art.geaendert);
+    } else if (id == 50450 && art.bericht) {
+        handled = true;
+        T_Report report;
+        if (m_aktionen->Liste()) ListViewToReport(*m_aktionen->Liste(), report);
+        T_ReportViewer::ViewReport(report, TGetResource().GetText(art.bericht), nullptr, 2);
+    }
 }

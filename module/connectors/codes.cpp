@@ -18,10 +18,7 @@
 #include <unistd.h>
 
 namespace {
-T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
-T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
-bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
-T_LStringW Sprache() { return TGetSettings().GetSystemSetting().GetLanguage(); }
+using namespace ALU_VerbinderDialog;
 M_Verbinderkz* Modell() {
     auto* uc = TGetUcServer().Get<T_Uc_ALU_Verbinderkennzeichen>(L"T_Uc_ALU_Verbinderkennzeichen");
     return uc ? uc->GetModel() : nullptr;
@@ -73,13 +70,6 @@ std::vector<int> Indizes(const T_ListView* l) {
     std::sort(out.begin(), out.end());
     return out;
 }
-void Knopf(T_View_Basis& v, int id, int command) { T_TSTCommandFactory::CreatePushButtonCommand(v.Get<T_PushButton>(id), command, false); }
-void Menue(T_ListView* l, std::initializer_list<int> commands) {
-    if (!l) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : commands) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    l->SetContextMenu(std::move(menu));
-}
 }  // namespace
 
 // ======== the list
@@ -99,27 +89,14 @@ T_ListItemList Codes(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     return rows;
 }
 
-using D = T_Pac_ALU_Verbinderkz;
-using K = T_Pac_ALU_VerbinderkzSaveAs;
+constexpr wchar_t kEditor[] = L"ALU_VERBINDERKZ";
+using Liste = ALU_VerbinderListe<T_Pac_ALU_Verbinderkz, T_Pac_ALU_VerbinderkzSaveAs, &Modell, kEditor>;
 
-bool Verbinderkz_Anlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
-    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
-    return gruppe.IsValid() && ALU_ListenDialog<D>(L"ALU_VERBINDERKZ", pac, neu, &D::GetKurzbezeichnung, gruppe, T_ID(), true);
-}
+bool Verbinderkz_Anlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) { return Liste::Anlegen(pac, uc, neu); }
 bool Verbinderkz_Bearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
-    return gruppe.IsValid() && ALU_ListenDialog<D>(L"ALU_VERBINDERKZ", pac, neu, nullptr, gruppe, row.data.GetKIDData(), false);
+    return Liste::Bearbeiten(pac, uc, row, neu);
 }
-bool Verbinderkz_Kopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    M_Verbinderkz* m = Modell();
-    if (!m || row.Text(0).empty()) return false;
-    m->m_IDProfilgruppe = uc.GibIDAktiveProfilgruppe();
-    m->m_IDQuelle = row.data.GetKIDData();
-    K dlg(new T_PacRunAsDlg(L"TST_Speichernunter", L"TST_Speichernunter"), pac);
-    if (!dlg.Start()) return false;
-    neu = dlg.GibKurzbezeichnung();
-    return true;
-}
+bool Verbinderkz_Kopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) { return Liste::Kopieren(pac, uc, row, neu); }
 bool Verbinderkz_Loeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return uc.DeleteVerbinderKz(id, err); }
 }  // namespace
 
@@ -146,18 +123,6 @@ T_Pac_Basis* ALU_CreateListeVerbinderkennzeichen(T_PacRunMode* runMode, T_Pac_Ba
 
 using View = T_Pac_View_ALU_Verbinderkz;
 using Ctrl = T_Pac_Ctrl_ALU_Verbinderkz;
-
-T_Pac_ALU_Verbinderkz::T_Pac_ALU_Verbinderkz(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& code,
-                                             bool neu)
-    : T_ALU_Agent(runMode, parent) {
-    if (M_Verbinderkz* m = Modell()) m->SetNeuAnlegen(neu);
-    Installiere(profilgruppe, code);
-}
-
-T_LStringW T_Pac_ALU_Verbinderkz::GetKurzbezeichnung() const {
-    M_Verbinderkz* m = Modell();
-    return m ? m->GetKurzbezeichnung() : T_LStringW();
-}
 
 View::T_Pac_View_ALU_Verbinderkz(T_Pac_Basis* pac, M_Verbinderkz* model, T_WidgetContainer* base, const T_ID& profilgruppe,
                                  const T_ID& code)
@@ -1009,25 +974,4 @@ void PCtrl::OnButtonSelectFormel() {
     if (IsInValid() || !Exklusiv()) return;
     T_LStringW formel = m_sicht->GetFormel();
     if (ALU_FormelEditor::Bearbeiten(T_VerbinderFormel(), m_pac, formel)) m_sicht->SetFormel(formel);
-}
-
-// ======== save as
-
-T_Pac_ALU_VerbinderkzSaveAs::T_Pac_ALU_VerbinderkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_Verbinderkennzeichen>(L"T_Uc_ALU_Verbinderkennzeichen");
-    M_Verbinderkz* m = uc ? uc->GetModel() : nullptr;
-    if (!m) return;
-    m_art = ALU_VerbinderSaveAsArt(m, L"ALU_VERBINDERKZ_ANLEGEN");
-    auto* view = new T_Pac_View_ALU_VerbinderkzSaveAs(this, m, GetBaseWidgetForMyView(this), m_art);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_VerbinderkzSaveAs(uc, m, view, this, m_art));
-}
-
-T_Pac_ALU_VerbinderkzSaveAs::~T_Pac_ALU_VerbinderkzSaveAs() {
-    T_Pac_Basis::Stop();
-    InstallViewAndCtrl(nullptr, nullptr);
-}
-
-T_LStringW T_Pac_ALU_VerbinderkzSaveAs::GibKurzbezeichnung() const {
-    auto* v = dynamic_cast<T_Pac_View_ALU_VerbinderkzSaveAs*>(m_view.get());
-    return v ? v->GibBezeichnung().Trimmed() : T_LStringW();
 }

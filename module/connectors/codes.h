@@ -2,10 +2,32 @@
 #include "platform/business/connectors/Verbinder.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/ListPage.h"
+#include "platform/framework/RunMode.h"
+#include "platform/framework/Settings.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/Resource.h"
+#include <initializer_list>
+#include <memory>
 
 using M_Verbinderkz = T_Pac_Model_Verbinderkennzeichen;
+
+// What the connector dialogs share in their widgets: texts and run modes by key, the exclusive
+// edit access, the user's language, a button's command and a list's context menu.
+namespace ALU_VerbinderDialog {
+inline T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+inline T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
+inline bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
+inline T_LStringW Sprache() { return TGetSettings().GetSystemSetting().GetLanguage(); }
+inline void Knopf(T_View_Basis& v, int id, int command) { T_TSTCommandFactory::CreatePushButtonCommand(v.Get<T_PushButton>(id), command, false); }
+inline void Menue(T_ListView* l, std::initializer_list<int> commands) {
+    if (!l) return;
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int c : commands) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
+    l->SetContextMenu(std::move(menu));
+}
+}  // namespace ALU_VerbinderDialog
 
 // ---- the list of the active profile group's connector codes
 
@@ -20,14 +42,35 @@ using T_Pac_Ctrl_ALU_ListeVerbinderkennzeichen = T_ALU_ListPageCtrl;
 class T_Pac_View_ALU_Verbinderkz;
 class T_Pac_Ctrl_ALU_Verbinderkz;
 
+// The editor of one connector record (code or set) of a profile group: created (no record, neu)
+// or edited; the record's short name once the dialog ends.
+template <class Uc, class View, class Ctrl> class T_ALU_VerbinderEditor : public T_ALU_Agent<Uc, View, Ctrl, ALU_Agent::Befehle | ALU_Agent::Menue> {
+    using Basis = T_ALU_Agent<Uc, View, Ctrl, ALU_Agent::Befehle | ALU_Agent::Menue>;
+
+public:
+    ~T_ALU_VerbinderEditor() override { this->InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GetKurzbezeichnung() const {
+        auto* m = Basis::Modell();
+        return m ? m->GetKurzbezeichnung() : T_LStringW();
+    }
+
+protected:
+    // Called by the named agent's constructor: the view's place is found by its class name.
+    T_ALU_VerbinderEditor(T_PacRunMode* runMode, T_Pac_Basis* parent) : Basis(runMode, parent) {}
+    void Oeffne(const T_ID& profilgruppe, const T_ID& id, bool neu) {
+        if (auto* m = Basis::Modell()) m->SetNeuAnlegen(neu);
+        this->Installiere(profilgruppe, id);
+    }
+};
+
 // Creates (a profile group, no code, neu) or edits one connector code with its conditions.
-class T_Pac_ALU_Verbinderkz : public T_ALU_Agent<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_Verbinderkz, T_Pac_Ctrl_ALU_Verbinderkz,
-                                                 ALU_Agent::Befehle | ALU_Agent::Menue> {
+class T_Pac_ALU_Verbinderkz : public T_ALU_VerbinderEditor<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_Verbinderkz, T_Pac_Ctrl_ALU_Verbinderkz> {
     PX_CLASS(T_Pac_ALU_Verbinderkz)
 public:
-    T_Pac_ALU_Verbinderkz(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& code, bool neu);
-    ~T_Pac_ALU_Verbinderkz() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GetKurzbezeichnung() const;
+    T_Pac_ALU_Verbinderkz(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& code, bool neu)
+        : T_ALU_VerbinderEditor(runMode, parent) {
+        Oeffne(profilgruppe, code, neu);
+    }
 };
 
 class T_Pac_View_ALU_Verbinderkz : public T_ALU_ViewBasis {
@@ -291,18 +334,22 @@ class T_Pac_Ctrl_ALU_VerbinderkzSaveAs : public T_ALU_SaveAsCtrl {
 public:
     using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
 };
-class T_Pac_ALU_VerbinderkzSaveAs : public T_Pac_Basis {
+// The save-as agent of a connector record (code or set): the copy of the record its model's
+// m_IDQuelle names, on the kit's save-as dialog under the given caption.
+template <class Uc, class View, class Ctrl> class T_ALU_VerbinderSaveAs : public T_ALU_SaveAsAgent<View, Ctrl> {
+protected:
+    using T_ALU_SaveAsAgent<View, Ctrl>::T_ALU_SaveAsAgent;
+    // Called by the named agent's constructor: the view's place is found by its class name.
+    void Installiere(const wchar_t* caption);
+};
+
+class T_Pac_ALU_VerbinderkzSaveAs
+    : public T_ALU_VerbinderSaveAs<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbinderkzSaveAs, T_Pac_Ctrl_ALU_VerbinderkzSaveAs> {
     PX_CLASS(T_Pac_ALU_VerbinderkzSaveAs)
 public:
-    T_Pac_ALU_VerbinderkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_VerbinderkzSaveAs() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    // The copy's short name; empty unless it was made.
-    T_LStringW GibKurzbezeichnung() const;
-
-private:
-    T_ALU_SaveAsArt m_art;
+    T_Pac_ALU_VerbinderkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_VerbinderSaveAs(runMode, parent) {
+        Installiere(L"ALU_VERBINDERKZ_ANLEGEN");
+    }
 };
 
 // The save-as art of the connector dialogs (they share the geometry key): its caption, the
@@ -322,3 +369,33 @@ template <class M> T_ALU_SaveAsArt ALU_VerbinderSaveAsArt(M* m, const wchar_t* c
     };
     return art;
 }
+
+template <class Uc, class View, class Ctrl> void T_ALU_VerbinderSaveAs<Uc, View, Ctrl>::Installiere(const wchar_t* caption) {
+    Uc* uc = TGetUcServer().Get<Uc>();
+    auto* m = uc ? uc->GetModel() : nullptr;
+    if (m) this->InstalliereSaveAs(uc, m, ALU_VerbinderSaveAsArt(m, caption));
+}
+
+// The list page's dialogs of connector codes and sets alike: D edits one record of the active
+// profile group (group, key, new) under the run mode of key; K copies a row's record after the
+// model (modell()) was told the group and the source.
+template <class D, class K, auto modell, const wchar_t* key> struct ALU_VerbinderListe {
+    static bool Anlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
+        const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+        return gruppe.IsValid() && ALU_ListenDialog<D>(key, pac, neu, &D::GetKurzbezeichnung, gruppe, T_ID(), true);
+    }
+    static bool Bearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+        const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
+        return gruppe.IsValid() && ALU_ListenDialog<D>(key, pac, neu, nullptr, gruppe, row.data.GetKIDData(), false);
+    }
+    static bool Kopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
+        auto* m = modell();
+        if (!m || row.Text(0).empty()) return false;
+        m->m_IDProfilgruppe = uc.GibIDAktiveProfilgruppe();
+        m->m_IDQuelle = row.data.GetKIDData();
+        K dlg(new T_PacRunAsDlg(L"TST_Speichernunter", L"TST_Speichernunter"), pac);
+        if (!dlg.Start()) return false;
+        neu = dlg.GibKurzbezeichnung();
+        return true;
+    }
+};

@@ -13,20 +13,10 @@
 #include <limits>
 
 namespace {
-T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
-T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
-bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
-T_LStringW Sprache() { return TGetSettings().GetSystemSetting().GetLanguage(); }
+using namespace ALU_VerbinderDialog;
 M_VerbinderSets* Modell() {
     auto* uc = TGetUcServer().Get<T_Uc_ALU_VerbinderSets>(L"T_Uc_ALU_VerbinderSets");
     return uc ? uc->GetModel() : nullptr;
-}
-void Knopf(T_View_Basis& v, int id, int command) { T_TSTCommandFactory::CreatePushButtonCommand(v.Get<T_PushButton>(id), command, false); }
-void Menue(T_ListView* l, std::initializer_list<int> commands) {
-    if (!l) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : commands) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    l->SetContextMenu(std::move(menu));
 }
 }  // namespace
 
@@ -52,27 +42,8 @@ T_ListItemList Sets(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     return rows;
 }
 
-using D = T_Pac_ALU_VerbinderSet;
-using K = T_Pac_ALU_VerbinderSetSaveAs;
-
-bool VerbinderSet_Anlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
-    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
-    return gruppe.IsValid() && ALU_ListenDialog<D>(L"ALU_VERBINDERSET", pac, neu, &D::GetKurzbezeichnung, gruppe, T_ID(), true);
-}
-bool VerbinderSet_Bearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
-    return gruppe.IsValid() && ALU_ListenDialog<D>(L"ALU_VERBINDERSET", pac, neu, nullptr, gruppe, row.data.GetKIDData(), false);
-}
-bool VerbinderSet_Kopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    M_VerbinderSets* m = Modell();
-    if (!m || row.Text(0).empty()) return false;
-    m->m_IDProfilgruppe = uc.GibIDAktiveProfilgruppe();
-    m->m_IDQuelle = row.data.GetKIDData();
-    K dlg(new T_PacRunAsDlg(L"TST_Speichernunter", L"TST_Speichernunter"), pac);
-    if (!dlg.Start()) return false;
-    neu = dlg.GibKurzbezeichnung();
-    return true;
-}
+constexpr wchar_t kEditor[] = L"ALU_VERBINDERSET";
+using Liste = ALU_VerbinderListe<T_Pac_ALU_VerbinderSet, T_Pac_ALU_VerbinderSetSaveAs, &Modell, kEditor>;
 bool VerbinderSet_Loeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return uc.DeleteVerbinderSet(id, err); }
 }  // namespace
 
@@ -83,9 +54,9 @@ const T_ALU_ListPageArt& ALU_ListeVerbinderSetsArt() {
         [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_VERBINDERSETS"; },
         [](T_Uc_ALU_Pexum& uc) { return Sets(uc, {}); },
         ALU_EineZeile(&Sets),
-        &VerbinderSet_Anlegen,
-        &VerbinderSet_Bearbeiten,
-        &VerbinderSet_Kopieren,
+        &Liste::Anlegen,
+        &Liste::Bearbeiten,
+        &Liste::Kopieren,
         &VerbinderSet_Loeschen,
     };
     return art;
@@ -97,17 +68,6 @@ T_Pac_Basis* ALU_CreateListeVerbinderSets(T_PacRunMode* runMode, T_Pac_Basis* pa
 
 using View = T_Pac_View_ALU_VerbinderSet;
 using Ctrl = T_Pac_Ctrl_ALU_VerbinderSet;
-
-T_Pac_ALU_VerbinderSet::T_Pac_ALU_VerbinderSet(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& set, bool neu)
-    : T_ALU_Agent(runMode, parent) {
-    if (M_VerbinderSets* m = Modell()) m->SetNeuAnlegen(neu);
-    Installiere(profilgruppe, set);
-}
-
-T_LStringW T_Pac_ALU_VerbinderSet::GetKurzbezeichnung() const {
-    M_VerbinderSets* m = Modell();
-    return m ? m->GetKurzbezeichnung() : T_LStringW();
-}
 
 View::T_Pac_View_ALU_VerbinderSet(T_Pac_Basis* pac, M_VerbinderSets* model, T_WidgetContainer* base, const T_ID& profilgruppe, const T_ID& set)
     : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_profilgruppe(profilgruppe), m_set(set) {}
@@ -503,25 +463,4 @@ void PCtrl::OnChooseProfil() {
     T_Pac_ALU_ListenSplitbar chooser(RunMode(art == 7 ? L"ALU_VERBINDER" : L"TST_Zusatzprofil"), m_pac, art, 0, T_ID(), T_ID(), T_LStringW(),
                                      false);
     if (chooser.Start()) m_sicht->SetzeProfil(chooser.GetNewKurzbez(), chooser.GetSelectID());
-}
-
-// ======== save as
-
-T_Pac_ALU_VerbinderSetSaveAs::T_Pac_ALU_VerbinderSetSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_VerbinderSets>(L"T_Uc_ALU_VerbinderSets");
-    M_VerbinderSets* m = uc ? uc->GetModel() : nullptr;
-    if (!m) return;
-    m_art = ALU_VerbinderSaveAsArt(m, L"ALU_VERBINDERSET");
-    auto* view = new T_Pac_View_ALU_VerbinderSetSaveAs(this, m, GetBaseWidgetForMyView(this), m_art);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_VerbinderSetSaveAs(uc, m, view, this, m_art));
-}
-
-T_Pac_ALU_VerbinderSetSaveAs::~T_Pac_ALU_VerbinderSetSaveAs() {
-    T_Pac_Basis::Stop();
-    InstallViewAndCtrl(nullptr, nullptr);
-}
-
-T_LStringW T_Pac_ALU_VerbinderSetSaveAs::GibKurzbezeichnung() const {
-    auto* v = dynamic_cast<T_Pac_View_ALU_VerbinderSetSaveAs*>(m_view.get());
-    return v ? v->GibBezeichnung().Trimmed() : T_LStringW();
 }

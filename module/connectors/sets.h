@@ -18,13 +18,13 @@ class T_Pac_Ctrl_ALU_VerbinderSet;
 
 // Creates (a profile group, no set, neu) or edits one connector set with its connector articles
 // and add-on profiles.
-class T_Pac_ALU_VerbinderSet : public T_ALU_Agent<T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet, T_Pac_Ctrl_ALU_VerbinderSet,
-                                                  ALU_Agent::Befehle | ALU_Agent::Menue> {
+class T_Pac_ALU_VerbinderSet : public T_ALU_VerbinderEditor<T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet, T_Pac_Ctrl_ALU_VerbinderSet> {
     PX_CLASS(T_Pac_ALU_VerbinderSet)
 public:
-    T_Pac_ALU_VerbinderSet(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& set, bool neu);
-    ~T_Pac_ALU_VerbinderSet() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GetKurzbezeichnung() const;
+    T_Pac_ALU_VerbinderSet(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& set, bool neu)
+        : T_ALU_VerbinderEditor(runMode, parent) {
+        Oeffne(profilgruppe, set, neu);
+    }
 };
 
 class T_Pac_View_ALU_VerbinderSet : public T_ALU_ViewBasis {
@@ -182,15 +182,11 @@ public:
     using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
 };
 // The copy of the set the model's m_IDQuelle names, on the kit's save-as dialog.
-class T_Pac_ALU_VerbinderSetSaveAs : public T_Pac_Basis {
+class T_Pac_ALU_VerbinderSetSaveAs
+    : public T_ALU_VerbinderSaveAs<T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSetSaveAs, T_Pac_Ctrl_ALU_VerbinderSetSaveAs> {
     PX_CLASS(T_Pac_ALU_VerbinderSetSaveAs)
 public:
-    T_Pac_ALU_VerbinderSetSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_VerbinderSetSaveAs() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_LStringW GibKurzbezeichnung() const;
-
-private:
-    T_ALU_SaveAsArt m_art;
+    T_Pac_ALU_VerbinderSetSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_VerbinderSaveAs(runMode, parent) {
+        Installiere(L"ALU_VERBINDERSET");
+    }
 };

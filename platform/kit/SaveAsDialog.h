@@ -65,3 +65,39 @@ public:
 private:
     T_ALU_SaveAsView* m_eingabe;
 };
+
+// The agent of a one-field save-as over a named view and controller: the dialog's art and, where
+// the copy runs on a model of its own, that model live as long as the agent; the new short name
+// is the view's, trimmed as the copy is stored (so that it is found and listed by it).
+template <class View, class Ctrl> class T_ALU_SaveAsAgent : public T_Pac_Basis {
+public:
+    ~T_ALU_SaveAsAgent() override {
+        T_Pac_Basis::Stop();
+        InstallViewAndCtrl(nullptr, nullptr);
+    }
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_LStringW GibKurzbezeichnung() const {
+        auto* v = dynamic_cast<View*>(m_view.get());
+        return v ? v->GibBezeichnung().Trimmed() : T_LStringW();
+    }
+
+protected:
+    using T_Pac_Basis::T_Pac_Basis;
+    // The model the copy runs on, kept by the agent.
+    template <class M> M* EigenesModell(std::unique_ptr<M> m) {
+        M* p = m.get();
+        m_eigenesModell = std::move(m);
+        return p;
+    }
+    // Called by the named agent's constructor: the view's place is found by its class name.
+    template <class Uc, class M> void InstalliereSaveAs(Uc* uc, M* m, T_ALU_SaveAsArt art) {
+        m_art = std::move(art);
+        auto* view = new View(this, m, GetBaseWidgetForMyView(this), m_art);
+        InstallViewAndCtrl(view, new Ctrl(uc, m, view, this, m_art));
+    }
+
+private:
+    std::unique_ptr<T_Model_Basis> m_eigenesModell;
+    T_ALU_SaveAsArt m_art;
+};

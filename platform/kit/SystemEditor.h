@@ -249,3 +249,70 @@ protected:
 private:
     T_ALU_SystemExplorerView* m_sicht = nullptr;
 };
+
+// What most system editors take the same way from their use case and model: useCase and modell
+// find them (null when absent), the rest are the model's members for what differs. The editor's
+// own codes, tabs and deletion stay in its row.
+namespace ALU_SystemArt {
+// The header shows the model's names; save-as runs kopieren as "TST_Speichernunter" and hands
+// the new short name back to the model.
+template <auto modell, auto kurz, auto lang, auto kopieren> void Kopf(T_ALU_SystemEditorArt& a) {
+    a.kurzbez = [] {
+        auto* m = modell();
+        return m ? T_LStringW(std::invoke(kurz, *m)) : T_LStringW();
+    };
+    a.langbez = [] {
+        auto* m = modell();
+        return m ? T_LStringW(std::invoke(lang, *m)) : T_LStringW();
+    };
+    a.speichernUnterDialog = [](T_Pac_Basis* parent) {
+        return kopieren(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Speichernunter"), parent);
+    };
+    a.setzeNeueKurzbez = [](const T_LStringW& k) {
+        if (auto* m = modell()) m->SetzeNeueKurzbezeichnung(k);
+    };
+}
+
+// The explorer lists the model's systems (liste: business objects of records with a short name),
+// names the opened one on the use case, finds a key by short name (idVon: short name, key out),
+// reads the opened system (laden), tells the model's errors of a refused deletion and creates in
+// the model's profile group (anlegen: run mode, parent, group).
+template <auto useCase, auto modell, auto liste, auto idVon, auto laden, auto anlegen> void Explorer(T_ALU_SystemExplorerArt& a) {
+    a.zeilen = [] {
+        std::vector<std::pair<T_ID, T_LStringW>> rows;
+        if (auto* m = modell())
+            for (const auto& bo : std::invoke(liste, *m)) rows.emplace_back(bo->GetKid(), bo->Rec().GetKurzbezeichnung());
+        return rows;
+    };
+    a.aktuelleKurzbez = [] {
+        auto* uc = useCase();
+        return uc ? T_LStringW(uc->GibKurzbezeichnung()) : T_LStringW();
+    };
+    a.neueKurzbez = [] {
+        auto* m = modell();
+        return m ? T_LStringW(m->GibNeueKurzbezeichnung()) : T_LStringW();
+    };
+    a.setzeNeueKurzbez = [](const T_LStringW& k) {
+        if (auto* m = modell()) m->SetzeNeueKurzbezeichnung(k);
+    };
+    a.idVon = [](const T_LStringW& k) {
+        T_ID id;
+        if (auto* m = modell()) std::invoke(idVon, *m, k, id);
+        return id;
+    };
+    a.laden = [](const T_LStringW& k) {
+        auto* uc = useCase();
+        if (!uc) return;
+        uc->SetzeKurzbezeichnung(k);
+        std::invoke(laden, *modell());
+    };
+    a.loeschFehler = [] {
+        auto* m = modell();
+        return m ? T_Error(m->GetErrors()) : T_Error();
+    };
+    a.anlegen = [](T_PacRunMode* runMode, T_Pac_Basis* parent) {
+        auto* m = modell();
+        return anlegen(runMode, parent, m ? m->GibIDProfilgruppe() : T_ID());
+    };
+}
+}  // namespace ALU_SystemArt

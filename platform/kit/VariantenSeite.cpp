@@ -24,3 +24,29 @@ void ALU_VariantenSeite::UpdateCommand(const T_ListView* l, bool seiteGeaendert,
     default: break;
     }
 }
+
+void ALU_VariantenSeite::Zeilen(T_ListView* l, T_ListItemList rows) {
+    if (!l) return;
+    const std::vector<int> vorher = l->GetSelection();
+    l->SetRows(std::move(rows));
+    std::vector<int> bleibt;
+    for (int r : vorher)
+        if (r < l->GetRowCount()) bleibt.push_back(r);
+    l->SetSelection(bleibt);
+}
+
+bool ALU_VariantenSeite::Einzeln(const T_ListView* l, int& index) {
+    if (!l || l->GetSelection().size() != 1) return false;
+    index = l->GetFirstSelected();
+    return true;
+}
+
+std::vector<int> ALU_VariantenSeite::Auswahl(const T_ListView* l) { return l ? l->GetSelection() : std::vector<int>{}; }
+
+void ALU_VariantenSeite::Letzte(T_ListView* l) {
+    if (l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
+}
+
+void ALU_VariantenSeite::Waehle(T_ListView* l, int index) {
+    if (l && index >= 0 && index < l->GetRowCount()) l->SetSelection({index});
+}

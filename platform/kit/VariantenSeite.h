@@ -2,6 +2,7 @@
 #include "platform/framework/UseCase.h"
 #include "platform/runtime/Id.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/Resource.h"
 #include "platform/widgets/Widgets.h"
 #include <algorithm>
 #include <functional>
@@ -106,5 +107,77 @@ template <class M> bool Verschiebe(M& m, const Sicht& s, bool up) {
     s.listeFuellen(true);
     s.selekt(i);
     return true;
+}
+}  // namespace ALU_VariantenSeite
+
+// What the general tabs' variant lists share besides the commands: the one selected row, the
+// selection kept through a fill, the view's part of a Sicht and the dispatch of the list commands.
+namespace ALU_VariantenSeite {
+// The list's rows anew; the selected row numbers that still exist stay selected.
+void Zeilen(T_ListView* l, T_ListItemList rows);
+// The rows of a variant list (short name, description, whether ja(variant) holds as yes or no),
+// each carrying its index and key; the selected row numbers that still exist stay selected.
+template <class L, class J> void Fuelle(T_ListView* l, const L& liste, J ja) {
+    if (!l) return;
+    T_ListItemList rows;
+    for (int i = 0; i < liste.GetCount(); ++i) {
+        const auto& v = *liste.pElement(i);
+        T_ListItem row({v.GetKurzBez(), v.GetBezeichnung(), TGetResource().GetText(ja(v) ? L"TST_JA" : L"TST_NEIN")});
+        row.data.value = i;
+        row.data.id = v.GetID();
+        rows.push_back(std::move(row));
+    }
+    Zeilen(l, std::move(rows));
+}
+// The one selected row; false (index untouched) for none or several.
+bool Einzeln(const T_ListView* l, int& index);
+std::vector<int> Auswahl(const T_ListView* l);
+void Letzte(T_ListView* l);
+// Selects the row when it exists.
+void Waehle(T_ListView* l, int index);
+
+// The Sicht of a tab's view (its ListeFuellen, SelektNeuesItem, SetzeSelektItem,
+// GibIndexForSelektItem, GibSelektItemListe, Bezeichnung_Aktualisieren and GetListe).
+template <class V> Sicht SichtVon(V* v) {
+    return {[v](bool changed) { v->ListeFuellen(changed); },
+            [v] { v->SelektNeuesItem(); },
+            [v](int i) { v->SetzeSelektItem(i); },
+            [v](int& i) { return v->GibIndexForSelektItem(i); },
+            [v] { return v->GibSelektItemListe(); },
+            [v] { v->Bezeichnung_Aktualisieren(); },
+            [v] {
+                if (T_ListView* l = v->GetListe()) l->SetSelection({});
+            }};
+}
+
+// The list's commands and their generic ids on the tab's controller; false for any other id.
+// changed: a deletion or move changed the page.
+template <class C> bool Befehl(C& c, int id, bool& changed) {
+    changed = false;
+    switch (id) {
+    case 1206: case 50041: c.Variante_Anlegen(); return true;
+    case 1202: case 50042: c.Variante_Bearbeiten(); return true;
+    case 1288: case 50043: c.Variante_Dublizieren(); return true;
+    case 1207: case 50040: changed = c.Variante_Loeschen(); return true;
+    case 1203: changed = c.MoveElement(true); return true;
+    case 1204: changed = c.MoveElement(false); return true;
+    default: return false;
+    }
+}
+}  // namespace ALU_VariantenSeite
+
+namespace ALU_VariantenSeite {
+// The variant dialog's check: a short name that no other variant of the list has (eigene: the
+// dialog's own index); a refusal is shown through the model.
+template <class M> bool PruefeKurzbez(M& m, const T_LStringW& kurzbez, int eigene) {
+    const T_LStringW kurz = kurzbez.Trimmed();
+    const wchar_t* fehler = nullptr;
+    if (kurz.empty()) fehler = L"MAT_BEZEICHNUNG_FEHLT";
+    else if (m.IsVarianteKurzbezVergeben(kurz, eigene)) fehler = L"ALU_BEZEICHNUNG_EXIST";
+    if (!fehler) return true;
+    m.GetErrors().Clear();
+    m.GetErrors().AddTailErrKey(fehler);
+    m.ShowErrors();
+    return false;
 }
 }  // namespace ALU_VariantenSeite

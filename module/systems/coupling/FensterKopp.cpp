@@ -108,12 +108,7 @@ const T_ALU_SystemEditorArt& T_Pac_ALU_FensterKopp::Art() {
         a.speichernUnter = L"221SAVE";
         a.tabWechsel = L"222TAB";
         a.neu = L"203";
-        a.kurzbez = [] { return Modell() ? Modell()->GibAktuelleKurzbezeichnung() : T_LStringW(); };
-        a.langbez = [] { return Modell() ? Modell()->GibAktuelleLangbezeichnung() : T_LStringW(); };
-        a.speichernUnterDialog = [](T_Pac_Basis* parent) { return Kopieren(US().GetDlgRunMode(L"TST_Speichernunter"), parent); };
-        a.setzeNeueKurzbez = [](const T_LStringW& k) {
-            if (Modell()) Modell()->SetzeNeueKurzbezeichnung(k);
-        };
+        ALU_SystemArt::Kopf<&Modell, &M::GibAktuelleKurzbezeichnung, &M::GibAktuelleLangbezeichnung, &Kopieren>(a);
         return a;
     }();
     return art;
@@ -133,22 +128,8 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FensterKoppDetail::Art() {
         a.geoeffnet = {L"222", L"223T"};
         a.speichernUnter = L"221SAVE";
         a.anlegenKey = L"TST_FensterKopplungssystem_anlegen";
-        a.zeilen = [] {
-            std::vector<std::pair<T_ID, T_LStringW>> rows;
-            if (auto* m = Modell())
-                for (const auto& bo : m->GibListeFensterKoppSystem()) rows.emplace_back(bo->GetKid(), bo->Rec().GetKurzbezeichnung());
-            return rows;
-        };
-        a.aktuelleKurzbez = [] { return UseCase() ? UseCase()->GibKurzbezeichnung() : T_LStringW(); };
-        a.neueKurzbez = [] { return Modell() ? Modell()->GibNeueKurzbezeichnung() : T_LStringW(); };
-        a.setzeNeueKurzbez = [](const T_LStringW& k) {
-            if (Modell()) Modell()->SetzeNeueKurzbezeichnung(k);
-        };
-        a.idVon = [](const T_LStringW& k) {
-            T_ID id;
-            if (Modell()) Modell()->GibIDSystemAllg(k, id);
-            return id;
-        };
+        ALU_SystemArt::Explorer<&UseCase, &Modell, &M::GibListeFensterKoppSystem, &M::GibIDSystemAllg, &M::LoadFensterKoppSysAllg, &Anlegen>(a);
+        // The opened system's short name is also the user's current one.
         a.laden = [](const T_LStringW& k) {
             if (!UseCase()) return;
             US().SetzeAktuelleKurzbezeichnung(k);
@@ -156,10 +137,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FensterKoppDetail::Art() {
             Modell()->LoadFensterKoppSysAllg();
         };
         a.loeschen = [](const T_ID& id) { return UseCase() && UseCase()->LoescheSysteme(id); };
-        a.loeschFehler = [] { return Modell() ? Modell()->GetErrors() : T_Error(); };
-        a.anlegen = [](T_PacRunMode* runMode, T_Pac_Basis* parent) {
-            return Anlegen(runMode, parent, Modell() ? Modell()->GibIDProfilgruppe() : T_ID());
-        };
         return a;
     }();
     return art;
@@ -177,19 +154,18 @@ bool T_Pac_View_ALU_FensterKoppDetail::Create() {
 
 // ======== general tab and create dialog
 
-T_ALU_KoppAllgView::T_ALU_KoppAllgView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool anlegen)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_anlegen(anlegen) {
-    m_vorlage.Init();
-    if (m_modell && !m_anlegen) m_modell->AddObserver(this);
+const T_ALU_AllgTabArt& T_ALU_KoppAllgView::TabArt() {
+    static const T_ALU_AllgTabArt art{L"ALU_KOPPLUNGSSYSTEM_ANLEGEN", L"ALU_KOPPLUNGSSYSTEM_ALLGEMEIN", L"DLG_FENSTERKOPPANL", ID_KURZBEZ, ID_BEZEICHNUNG};
+    return art;
 }
 
-T_ALU_KoppAllgView::~T_ALU_KoppAllgView() {
-    if (m_modell && !m_anlegen) m_modell->RemoveObserver(this);
+T_ALU_KoppAllgView::T_ALU_KoppAllgView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool anlegen)
+    : T_ALU_AllgTabView(pac, model, base, anlegen, TabArt()), m_modell(model) {
+    m_vorlage.Init();
 }
 
 bool T_ALU_KoppAllgView::Create() {
-    if (!m_base || !LoadPanel(m_anlegen ? L"ALU_KOPPLUNGSSYSTEM_ANLEGEN" : L"ALU_KOPPLUNGSSYSTEM_ALLGEMEIN")) return false;
-    if (!T_ALU_ViewBasis::Create()) return false;
+    if (!LadePanel()) return false;
     if (auto* c = Lage()) {
         c->Clear();
         for (const wchar_t* k : {L"TST_beliebig", L"TST_waagerecht", L"TST_senkrecht"}) c->AddEntry(Text(k));
@@ -260,33 +236,10 @@ void T_ALU_KoppAllgView::SetPacWidgetAccessState(int state) {
     if (auto* c = Lage()) c->SetReadOnly(!ks);
 }
 
-void T_ALU_KoppAllgView::SetFocusOnPacWidget() {
-    if (auto* e = GetEdit(m_anlegen ? ID_KURZBEZ : ID_BEZEICHNUNG)) e->SetFocus();
-}
-
 void T_ALU_KoppAllgView::Update(T_Observable* source, IMvcMsg* msg) {
     if (m_anlegen || source != m_modell || !msg) return;
     if (msg->Find(L"222") && !msg->Find(L"222TAB")) Refresh();
     else if (msg->Find(L"206")) Refresh();
-}
-
-void T_ALU_KoppAllgView::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    if (m_anlegen) return;
-    if (id == 1200 || id == 1212) handled = true;
-    else if (id == 1214) {
-        handled = true;
-        enabled = !IsContentChanged();
-    }
-}
-
-void T_ALU_KoppAllgView::LoadUserData() {
-    if (m_anlegen) LoadDialogPlacement(L"DLG_FENSTERKOPPANL");
-}
-
-void T_ALU_KoppAllgView::SaveUserData() {
-    if (m_anlegen) SaveDialogPlacement(L"DLG_FENSTERKOPPANL");
 }
 
 void T_Pac_Ctrl_ALU_FensterKoppBearbeiten::DispatchCommand(int id, bool& handled, bool) {
@@ -1084,32 +1037,20 @@ const T_ALU_AktivierenArt<M>& AktivierenArt() {
 
 // ======== save as
 
-T_Pac_ALU_FensterKoppSaveAs::T_Pac_ALU_FensterKoppSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+T_Pac_ALU_FensterKoppSaveAs::T_Pac_ALU_FensterKoppSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SaveAsAgent(runMode, parent) {
     T_Uc_ALU_FensterKopp* uc = UseCase();
     if (!uc) return;
-    m_modell = std::make_unique<M>(this, uc);
-    M* m = m_modell.get();
-    m_art = {L"DLG_FENSTERKOPPSAVEAS", L"TST_FensterKopplungssystem_anlegen", [m](const T_LStringW& k) { return m->SystemKurzbezVorhanden(k); },
-             [this, m](const T_LStringW& neu, bool, const T_LStringW&, T_Error& err) {
-                 if (m->SpeichernUnter(neu)) {
-                     m_kopiert = true;
-                     return true;
-                 }
-                 err = m->GetErrors();
-                 return false;
-             }};
-    auto* view = new T_Pac_View_ALU_FensterKoppSaveAs(this, m, GetBaseWidgetForMyView(this), m_art);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_FensterKoppSaveAs(uc, m, view, this, m_art));
-}
-
-T_Pac_ALU_FensterKoppSaveAs::~T_Pac_ALU_FensterKoppSaveAs() {
-    T_Pac_Basis::Stop();
-    InstallViewAndCtrl(nullptr, nullptr);
-}
-
-T_LStringW T_Pac_ALU_FensterKoppSaveAs::GibKurzbezeichnung() const {
-    auto* v = dynamic_cast<T_Pac_View_ALU_FensterKoppSaveAs*>(m_view.get());
-    return v && m_kopiert ? v->GibBezeichnung().Trimmed() : T_LStringW();
+    M* m = EigenesModell(std::make_unique<M>(this, uc));
+    InstalliereSaveAs(uc, m,
+                      {L"DLG_FENSTERKOPPSAVEAS", L"TST_FensterKopplungssystem_anlegen", [m](const T_LStringW& k) { return m->SystemKurzbezVorhanden(k); },
+                       [this, m](const T_LStringW& neu, bool, const T_LStringW&, T_Error& err) {
+                           if (m->SpeichernUnter(neu)) {
+                               m_kopiert = true;
+                               return true;
+                           }
+                           err = m->GetErrors();
+                           return false;
+                       }});
 }
 
 // ======== take-over

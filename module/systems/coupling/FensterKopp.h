@@ -2,6 +2,7 @@
 #include "module/systems/sash_parts/ZusatzProfSeite.h"
 #include "platform/business/systems/KoppSystem.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/AllgTab.h"
 #include "platform/kit/Aktivierung.h"
 #include "platform/kit/PermissionTab.h"
 #include "platform/kit/SaveAsDialog.h"
@@ -76,21 +77,17 @@ public:
 
 // ---- general tab and create dialog: the same fields
 
-class T_ALU_KoppAllgView : public T_ALU_ViewBasis {
+class T_ALU_KoppAllgView : public T_ALU_AllgTabView {
     PX_CLASS(T_ALU_KoppAllgView)
 public:
     enum { ID_KURZBEZ = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_ONLINE = 7, ID_VORLAGE = 8, ID_LAGE = 9, ID_DRUCKTEXT = 11, ID_LAGE_NEU = 11 };
     T_ALU_KoppAllgView(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, bool anlegen);
-    ~T_ALU_KoppAllgView() override;
+    static const T_ALU_AllgTabArt& TabArt();
     bool Create() override;
     void Refresh() override;
     void UpdateModelData() override;
     void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
     void RegisterEvents() override;
     KoppsysImport3D* GetKoppsysImport3D() { return &m_vorlage; }
     void SetChooseButton_Vorlage(const T_LStringW& text);
@@ -98,7 +95,6 @@ public:
 protected:
     T_ComboBox* Lage() const { return GetComboBox(m_anlegen ? ID_LAGE_NEU : ID_LAGE); }
     T_ALU_KoppModel* m_modell;
-    bool m_anlegen;
     KoppsysImport3D m_vorlage;
 };
 
@@ -399,19 +395,14 @@ class T_Pac_Ctrl_ALU_FensterKoppSaveAs : public T_ALU_SaveAsCtrl {
 public:
     using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
 };
-class T_Pac_ALU_FensterKoppSaveAs : public T_Pac_Basis {
+class T_Pac_ALU_FensterKoppSaveAs : public T_ALU_SaveAsAgent<T_Pac_View_ALU_FensterKoppSaveAs, T_Pac_Ctrl_ALU_FensterKoppSaveAs> {
     PX_CLASS(T_Pac_ALU_FensterKoppSaveAs)
 public:
     T_Pac_ALU_FensterKoppSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_FensterKoppSaveAs() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     // The new short name; empty when cancelled or not copied.
-    T_LStringW GibKurzbezeichnung() const;
+    T_LStringW GibKurzbezeichnung() const { return m_kopiert ? T_ALU_SaveAsAgent::GibKurzbezeichnung() : T_LStringW(); }
 
 private:
-    std::unique_ptr<T_ALU_KoppModel> m_modell;
-    T_ALU_SaveAsArt m_art;
     bool m_kopiert = false;
 };
 

@@ -178,21 +178,7 @@ void View::SaveUserData() {
 void View::ListeFuellen(bool changed) {
     T_ListView* l = GetListe();
     if (!l || !m_modell) return;
-    const std::vector<int> vorher = l->GetSelection();
-    T_ListItemList rows;
-    auto& liste = m_modell->GetRahmenVariantenListe();
-    for (int i = 0; i < liste.GetCount(); ++i) {
-        const T_Velmar_RahmenVariante& v = *liste.pElement(i);
-        T_ListItem row({v.GetKurzBez(), v.GetBezeichnung(), TGetResource().GetText(v.HatRahmenprofile() ? L"TST_JA" : L"TST_NEIN")});
-        row.data.value = i;
-        row.data.id = v.GetID();
-        rows.push_back(std::move(row));
-    }
-    l->SetRows(std::move(rows));
-    std::vector<int> bleibt;
-    for (int r : vorher)
-        if (r < l->GetRowCount()) bleibt.push_back(r);
-    l->SetSelection(bleibt);
+    ALU_VariantenSeite::Fuelle(l, m_modell->GetRahmenVariantenListe(), [](const T_Velmar_RahmenVariante& v) { return v.HatRahmenprofile(); });
     if (changed) SetContentChanged(true);
 }
 
@@ -200,22 +186,10 @@ void View::Bezeichnung_Aktualisieren() {
     if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG); e && m_modell) e->SetText(m_modell->GetBezeichnung_Allg());
 }
 
-bool View::GibIndexForSelektItem(int& index) const {
-    T_ListView* l = GetListe();
-    if (!l || l->GetSelection().size() != 1) return false;
-    index = l->GetFirstSelected();
-    return true;
-}
-
-std::vector<int> View::GibSelektItemListe() const { return GetListe() ? GetListe()->GetSelection() : std::vector<int>{}; }
-
-void View::SelektNeuesItem() {
-    if (T_ListView* l = GetListe(); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
-}
-
-void View::SetzeSelektItem(int index) {
-    if (T_ListView* l = GetListe(); l && index >= 0 && index < l->GetRowCount()) l->SetSelection({index});
-}
+bool View::GibIndexForSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(GetListe(), index); }
+std::vector<int> View::GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(GetListe()); }
+void View::SelektNeuesItem() { ALU_VariantenSeite::Letzte(GetListe()); }
+void View::SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(GetListe(), index); }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     ALU_VariantenSeite::UpdateCommand(GetListe(), IsContentChanged(), id, handled, enabled);
@@ -223,37 +197,14 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 
 // ---- controller
 
-void Ctrl::Befehl(int id, bool& handled, bool& changed) {
-    handled = false;
-    changed = false;
-    switch (id) {
-    case 1206: case 50041: Variante_Anlegen(); handled = true; break;
-    case 1202: case 50042: Variante_Bearbeiten(); handled = true; break;
-    case 1288: case 50043: Variante_Dublizieren(); handled = true; break;
-    case 1207: case 50040: changed = Variante_Loeschen(); handled = true; break;
-    case 1203: changed = MoveElement(true); handled = true; break;
-    case 1204: changed = MoveElement(false); handled = true; break;
-    default: break;
-    }
-}
+void Ctrl::Befehl(int id, bool& handled, bool& changed) { handled = ALU_VariantenSeite::Befehl(*this, id, changed); }
 
 bool Ctrl::Dialog(bool duplikat) {
     T_Pac_ALU_SerBlendrSysVariante dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_RAHMENVARI"), m_pac, duplikat);
     return dlg.Start();
 }
 
-ALU_VariantenSeite::Sicht Ctrl::Sicht() const {
-    View* v = m_sicht;
-    return {[v](bool changed) { v->ListeFuellen(changed); },
-            [v] { v->SelektNeuesItem(); },
-            [v](int i) { v->SetzeSelektItem(i); },
-            [v](int& i) { return v->GibIndexForSelektItem(i); },
-            [v] { return v->GibSelektItemListe(); },
-            [v] { v->Bezeichnung_Aktualisieren(); },
-            [v] {
-                if (T_ListView* l = v->GetListe()) l->SetSelection({});
-            }};
-}
+ALU_VariantenSeite::Sicht Ctrl::Sicht() const { return ALU_VariantenSeite::SichtVon(m_sicht); }
 
 bool Ctrl::Variante_Anlegen() {
     return !IsInValid() && m_modell && ALU_VariantenSeite::Anlegen(*m_modell, Sicht(), [this](bool d) { return Dialog(d); });

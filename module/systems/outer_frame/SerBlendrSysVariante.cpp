@@ -405,17 +405,8 @@ bool Ctrl::Uebernehmen_Rahmen() { return Uebernahme(true); }
 bool Ctrl::Uebernehmen_Pfosten() { return Uebernahme(false); }
 
 bool Ctrl::ValidateData() {
-    if (IsInValid()) return false;
-    const T_LStringW kurz = m_sicht->GetKurzBezeichnung().Trimmed();
-    const int eigene = m_modell->GetRahmenVariantenListe().IndexOf(m_element.Key());
-    const wchar_t* fehler = nullptr;
-    if (kurz.empty()) fehler = L"MAT_BEZEICHNUNG_FEHLT";
-    else if (m_modell->IsVarianteKurzbezVergeben(kurz, eigene)) fehler = L"ALU_BEZEICHNUNG_EXIST";
-    if (!fehler) return true;
-    m_modell->GetErrors().Clear();
-    m_modell->GetErrors().AddTailErrKey(fehler);
-    m_modell->ShowErrors();
-    return false;
+    return !IsInValid() &&
+           ALU_VariantenSeite::PruefeKurzbez(*m_modell, m_sicht->GetKurzBezeichnung(), m_modell->GetRahmenVariantenListe().IndexOf(m_element.Key()));
 }
 
 bool Ctrl::SaveData() {

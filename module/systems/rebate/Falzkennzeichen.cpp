@@ -51,12 +51,7 @@ const T_ALU_SystemEditorArt& T_Pac_ALU_Falzkennzeichen::Art() {
         a.speichernUnter = L"80SAVE";
         a.tabWechsel = L"86";
         a.neu = L"83";
-        a.kurzbez = [] { return Modell() ? Modell()->GetKurzbezeichnung_Allg() : T_LStringW(); };
-        a.langbez = [] { return Modell() ? Modell()->GetBezeichnung_Allg() : T_LStringW(); };
-        a.speichernUnterDialog = [](T_Pac_Basis* parent) { return Kopieren(US().GetDlgRunMode(L"TST_Speichernunter"), parent); };
-        a.setzeNeueKurzbez = [](const T_LStringW& k) {
-            if (Modell()) Modell()->SetzeNeueKurzbezeichnung(k);
-        };
+        ALU_SystemArt::Kopf<&Modell, &M::GetKurzbezeichnung_Allg, &M::GetBezeichnung_Allg, &Kopieren>(a);
         return a;
     }();
     return art;
@@ -76,33 +71,10 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FalzkzDetail::Art() {
         a.geoeffnet = {L"86", L"85"};
         a.speichernUnter = L"80SAVE";
         a.anlegenKey = L"TST_Falzkennzeichenanlegen";
-        a.zeilen = [] {
-            std::vector<std::pair<T_ID, T_LStringW>> rows;
-            if (auto* m = Modell())
-                for (const auto& bo : m->GibListeFalzkennzeichen()) rows.emplace_back(bo->GetKid(), bo->Rec().GetKurzbezeichnung());
-            return rows;
-        };
-        a.aktuelleKurzbez = [] { return UseCase() ? UseCase()->GibKurzbezeichnung() : T_LStringW(); };
-        a.neueKurzbez = [] { return Modell() ? Modell()->GibNeueKurzbezeichnung() : T_LStringW(); };
-        a.setzeNeueKurzbez = [](const T_LStringW& k) {
-            if (Modell()) Modell()->SetzeNeueKurzbezeichnung(k);
-        };
-        a.idVon = [](const T_LStringW& k) {
-            T_ID id;
-            if (Modell()) Modell()->GibIDFalzkz(k, id);
-            return id;
-        };
-        a.laden = [](const T_LStringW& k) {
-            if (!UseCase()) return;
-            UseCase()->SetzeKurzbezeichnung(k);
-            Modell()->LoadFalzkz();
-        };
+        ALU_SystemArt::Explorer<&UseCase, &Modell, &M::GibListeFalzkennzeichen, static_cast<bool (M::*)(const T_LStringW&, T_ID&)>(&M::GibIDFalzkz),
+                                &M::LoadFalzkz, &Anlegen>(a);
+        // A refused deletion keeps its row and is told why (the model's errors).
         a.loeschen = [](const T_ID& id) { return Modell() && Modell()->LoescheFalzkz(id); };
-        // A refused deletion keeps its row and is told why.
-        a.loeschFehler = [] { return Modell() ? Modell()->GetErrors() : T_Error(); };
-        a.anlegen = [](T_PacRunMode* runMode, T_Pac_Basis* parent) {
-            return Anlegen(runMode, parent, Modell() ? Modell()->GibIDProfilgruppe() : T_ID());
-        };
         return a;
     }();
     return art;
@@ -120,18 +92,17 @@ bool T_Pac_View_ALU_FalzkzDetail::Create() {
 
 // ======== general tab and create dialog
 
-T_ALU_FalzkzAllgView::T_ALU_FalzkzAllgView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool anlegen)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_anlegen(anlegen) {
-    if (m_modell && !m_anlegen) m_modell->AddObserver(this);
+const T_ALU_AllgTabArt& T_ALU_FalzkzAllgView::TabArt() {
+    static const T_ALU_AllgTabArt art{L"ALU_FALZKENNZEICHEN_ANLEGEN", L"ALU_FALZKENNZEICHEN_ALLGEMEIN", L"DLG_FALZKZANLEGEN", ID_KURZBEZ, ID_BEZEICHNUNG,
+                                      false};
+    return art;
 }
 
-T_ALU_FalzkzAllgView::~T_ALU_FalzkzAllgView() {
-    if (m_modell && !m_anlegen) m_modell->RemoveObserver(this);
-}
+T_ALU_FalzkzAllgView::T_ALU_FalzkzAllgView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool anlegen)
+    : T_ALU_AllgTabView(pac, model, base, anlegen, TabArt()), m_modell(model) {}
 
 bool T_ALU_FalzkzAllgView::Create() {
-    if (!m_base || !LoadPanel(m_anlegen ? L"ALU_FALZKENNZEICHEN_ANLEGEN" : L"ALU_FALZKENNZEICHEN_ALLGEMEIN")) return false;
-    if (!T_ALU_ViewBasis::Create()) return false;
+    if (!LadePanel()) return false;
     if (auto* e = GetEdit(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
     if (m_anlegen) {
         if (auto* c = GetCheckBox(ID_AKTIV)) c->SetChecked(true);
@@ -229,32 +200,9 @@ void T_ALU_FalzkzAllgView::SetPacWidgetAccessState(int state) {
     if (auto* e = GetEdit(ID_KURZBEZ)) e->SetReadOnly(m_anlegen ? ro : (ro || !Intern()));
 }
 
-void T_ALU_FalzkzAllgView::SetFocusOnPacWidget() {
-    if (auto* e = GetEdit(m_anlegen ? ID_KURZBEZ : ID_BEZEICHNUNG)) e->SetFocus();
-}
-
 void T_ALU_FalzkzAllgView::Update(T_Observable* source, IMvcMsg* msg) {
     if (m_anlegen || source != m_modell) return;
     if (!msg || msg->Find(L"86") || msg->Find(L"206")) Refresh();
-}
-
-void T_ALU_FalzkzAllgView::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    if (m_anlegen) return;
-    if (id == 1200) handled = true;
-    else if (id == 1214) {
-        handled = true;
-        enabled = !IsContentChanged();
-    }
-}
-
-void T_ALU_FalzkzAllgView::LoadUserData() {
-    if (m_anlegen) LoadDialogPlacement(L"DLG_FALZKZANLEGEN");
-}
-
-void T_ALU_FalzkzAllgView::SaveUserData() {
-    if (m_anlegen) SaveDialogPlacement(L"DLG_FALZKZANLEGEN");
 }
 
 void T_Pac_Ctrl_ALU_FalzkzBearbeiten::DispatchCommand(int id, bool& handled, bool) {
@@ -355,30 +303,17 @@ bool T_Pac_View_ALU_FalzkzSaveAs::Create() {
     return true;
 }
 
-T_Pac_ALU_FalzkzSaveAs::T_Pac_ALU_FalzkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+T_Pac_ALU_FalzkzSaveAs::T_Pac_ALU_FalzkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SaveAsAgent(runMode, parent) {
     T_Uc_ALU_Falzkennzeichen* uc = UseCase();
     if (!uc) return;
-    m_modell = std::make_unique<M>(uc->GetWorkSpace(), uc);
-    M* m = m_modell.get();
-    m_art = {L"DLG_FALZKZSAVEAS", L"TST_Falzkennzeichenanlegen", [m](const T_LStringW& k) { return m->FalzkzKurzbezVorhanden(k); },
-             [m](const T_LStringW& neu, bool, const T_LStringW&, T_Error& err) {
-                 if (m->SpeichernUnter(neu)) return true;
-                 err = m->GetErrors();
-                 return false;
-             }};
-    auto* view = new T_Pac_View_ALU_FalzkzSaveAs(this, m, GetBaseWidgetForMyView(this), m_art);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_FalzkzSaveAs(uc, m, view, this, m_art));
-}
-
-T_Pac_ALU_FalzkzSaveAs::~T_Pac_ALU_FalzkzSaveAs() {
-    T_Pac_Basis::Stop();
-    InstallViewAndCtrl(nullptr, nullptr);
-}
-
-T_LStringW T_Pac_ALU_FalzkzSaveAs::GibKurzbezeichnung() const {
-    auto* v = dynamic_cast<T_Pac_View_ALU_FalzkzSaveAs*>(m_view.get());
-    // Trimmed as the copy was stored, so that the copy is found and listed by it.
-    return v ? v->GibBezeichnung().Trimmed() : T_LStringW();
+    M* m = EigenesModell(std::make_unique<M>(uc->GetWorkSpace(), uc));
+    InstalliereSaveAs(uc, m,
+                      {L"DLG_FALZKZSAVEAS", L"TST_Falzkennzeichenanlegen", [m](const T_LStringW& k) { return m->FalzkzKurzbezVorhanden(k); },
+                       [m](const T_LStringW& neu, bool, const T_LStringW&, T_Error& err) {
+                           if (m->SpeichernUnter(neu)) return true;
+                           err = m->GetErrors();
+                           return false;
+                       }});
 }
 
 T_Pac_Basis* ALU_CreateFalzkennzeichen(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_Falzkennzeichen(runMode, parent); }

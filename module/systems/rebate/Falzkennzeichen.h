@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/systems/Falzkennzeichen.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/AllgTab.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
 
@@ -59,22 +60,18 @@ public:
 
 // ---- general tab and create dialog: the same fields, the create dialog choosing the template
 
-class T_ALU_FalzkzAllgView : public T_ALU_ViewBasis {
+class T_ALU_FalzkzAllgView : public T_ALU_AllgTabView {
     PX_CLASS(T_ALU_FalzkzAllgView)
 public:
     enum { ID_KURZBEZ = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_ONLINE = 8, ID_VORLAGE = 10, ID_BILD = 11, ID_VORLAGE_BEARBEITEN = 12 };
     T_ALU_FalzkzAllgView(T_Pac_Basis* pac, T_ALU_FalzModel* model, T_WidgetContainer* base, bool anlegen);
-    ~T_ALU_FalzkzAllgView() override;
+    static const T_ALU_AllgTabArt& TabArt();
     bool Create() override;
     void RegisterEvents() override;
     void Refresh() override;
     void UpdateModelData() override;
     void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
     FalzkzImport3D& GetFalzkzImport3D() { return m_import; }
     void SetChooseButton_Vorlage(const T_LStringW& text);
     // Input still being typed counts as a change, so the exclusive access is not given up
@@ -89,7 +86,6 @@ public:
 
 protected:
     T_ALU_FalzModel* m_modell;
-    bool m_anlegen;
     FalzkzImport3D m_import;
     T_LStringW m_orgKurz;
     X_Blob m_tecBlob, m_bild;
@@ -159,19 +155,10 @@ class T_Pac_Ctrl_ALU_FalzkzSaveAs : public T_ALU_SaveAsCtrl {
 public:
     using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
 };
-class T_Pac_ALU_FalzkzSaveAs : public T_Pac_Basis {
+class T_Pac_ALU_FalzkzSaveAs : public T_ALU_SaveAsAgent<T_Pac_View_ALU_FalzkzSaveAs, T_Pac_Ctrl_ALU_FalzkzSaveAs> {
     PX_CLASS(T_Pac_ALU_FalzkzSaveAs)
 public:
     T_Pac_ALU_FalzkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_FalzkzSaveAs() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    // The new short name trimmed, so that the copy is found by it; empty when refused.
-    T_LStringW GibKurzbezeichnung() const;
-
-private:
-    std::unique_ptr<T_ALU_FalzModel> m_modell;
-    T_ALU_SaveAsArt m_art;
 };
 
 T_Pac_Basis* ALU_CreateFalzkennzeichen(T_PacRunMode* runMode, T_Pac_Basis* parent);

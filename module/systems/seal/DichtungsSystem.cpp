@@ -72,12 +72,7 @@ const T_ALU_SystemEditorArt& T_Pac_ALU_DichtungsSystem::Art() {
         a.speichernUnter = L"101SAVE";
         a.tabWechsel = L"205TAB";
         a.neu = L"203";
-        a.kurzbez = [] { return Modell() ? Modell()->GibAktuelleKurzbezeichnung() : T_LStringW(); };
-        a.langbez = [] { return Modell() ? Modell()->GibAktuelleLangbezeichnung() : T_LStringW(); };
-        a.speichernUnterDialog = [](T_Pac_Basis* parent) { return Kopieren(US().GetDlgRunMode(L"TST_Speichernunter"), parent); };
-        a.setzeNeueKurzbez = [](const T_LStringW& k) {
-            if (Modell()) Modell()->SetzeNeueKurzbezeichnung(k);
-        };
+        ALU_SystemArt::Kopf<&Modell, &M::GibAktuelleKurzbezeichnung, &M::GibAktuelleLangbezeichnung, &Kopieren>(a);
         return a;
     }();
     return art;
@@ -97,27 +92,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_DichtSysDetail::Art() {
         a.geoeffnet = {L"205", L"204"};
         a.speichernUnter = L"101SAVE";
         a.anlegenKey = L"TST_Dichtungssystem_anlegen";
-        a.zeilen = [] {
-            std::vector<std::pair<T_ID, T_LStringW>> rows;
-            if (auto* m = Modell())
-                for (const auto& bo : m->GibListeDichtungsSystem()) rows.emplace_back(bo->GetKid(), bo->Rec().GetKurzbezeichnung());
-            return rows;
-        };
-        a.aktuelleKurzbez = [] { return UseCase() ? UseCase()->GibKurzbezeichnung() : T_LStringW(); };
-        a.neueKurzbez = [] { return Modell() ? Modell()->GibNeueKurzbezeichnung() : T_LStringW(); };
-        a.setzeNeueKurzbez = [](const T_LStringW& k) {
-            if (Modell()) Modell()->SetzeNeueKurzbezeichnung(k);
-        };
-        a.idVon = [](const T_LStringW& k) {
-            T_ID id;
-            if (Modell()) Modell()->GibIDSystemAllg(k, id);
-            return id;
-        };
-        a.laden = [](const T_LStringW& k) {
-            if (!UseCase()) return;
-            UseCase()->SetzeKurzbezeichnung(k);
-            Modell()->LoadDichtSysAllg();
-        };
+        ALU_SystemArt::Explorer<&UseCase, &Modell, &M::GibListeDichtungsSystem, &M::GibIDSystemAllg, &M::LoadDichtSysAllg, &Anlegen>(a);
         a.loeschen = [](const T_ID& id) {
             T_Uc_ALU_DichtungsSystem* uc = UseCase();
             T_Error& err = Modell()->GetErrors();
@@ -126,10 +101,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_DichtSysDetail::Art() {
             return ALU_InTransaction(*uc->GetWorkSpace(), err, [&id](IWorkSpace& w, T_Error& e) {
                 return ALU_DeleteWithOwned(w, T_Velmar_SystemeAllg::StaticDef(), id, e);
             });
-        };
-        a.loeschFehler = [] { return Modell() ? Modell()->GetErrors() : T_Error(); };
-        a.anlegen = [](T_PacRunMode* runMode, T_Pac_Basis* parent) {
-            return Anlegen(runMode, parent, Modell() ? Modell()->GibIDProfilgruppe() : T_ID());
         };
         return a;
     }();
@@ -148,18 +119,16 @@ bool T_Pac_View_ALU_DichtSysDetail::Create() {
 
 // ======== general tab and create dialog
 
-T_ALU_DichtSysAllgView::T_ALU_DichtSysAllgView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool anlegen)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_anlegen(anlegen) {
-    if (m_modell && !m_anlegen) m_modell->AddObserver(this);
+const T_ALU_AllgTabArt& T_ALU_DichtSysAllgView::TabArt() {
+    static const T_ALU_AllgTabArt art{L"ALU_DICHTUNGSSYSTEM_ANLEGEN", L"ALU_DICHTUNGSSYSTEM_ALLGEMEIN", L"DLG_DICHTSYSANL", ID_KURZBEZ, ID_BEZEICHNUNG};
+    return art;
 }
 
-T_ALU_DichtSysAllgView::~T_ALU_DichtSysAllgView() {
-    if (m_modell && !m_anlegen) m_modell->RemoveObserver(this);
-}
+T_ALU_DichtSysAllgView::T_ALU_DichtSysAllgView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool anlegen)
+    : T_ALU_AllgTabView(pac, model, base, anlegen, TabArt()), m_modell(model) {}
 
 bool T_ALU_DichtSysAllgView::Create() {
-    if (!m_base || !LoadPanel(m_anlegen ? L"ALU_DICHTUNGSSYSTEM_ANLEGEN" : L"ALU_DICHTUNGSSYSTEM_ALLGEMEIN")) return false;
-    if (!T_ALU_ViewBasis::Create()) return false;
+    if (!LadePanel()) return false;
     if (m_anlegen) {
         if (auto* c = GetCheckBox(ID_AKTIV)) c->SetChecked(true);
         if (auto* e = GetEdit(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
@@ -209,32 +178,9 @@ void T_ALU_DichtSysAllgView::SetPacWidgetAccessState(int state) {
     if (auto* e = GetEdit(ID_KURZBEZ)) e->SetReadOnly(m_anlegen ? ro : (ro || !Intern()));
 }
 
-void T_ALU_DichtSysAllgView::SetFocusOnPacWidget() {
-    if (auto* e = GetEdit(m_anlegen ? ID_KURZBEZ : ID_BEZEICHNUNG)) e->SetFocus();
-}
-
 void T_ALU_DichtSysAllgView::Update(T_Observable* source, IMvcMsg* msg) {
     if (m_anlegen || source != m_modell || !msg) return;
     if (msg->Find(L"205") || msg->Find(L"206")) Refresh();
-}
-
-void T_ALU_DichtSysAllgView::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    if (m_anlegen) return;
-    if (id == 1200 || id == 1212) handled = true;
-    else if (id == 1214) {
-        handled = true;
-        enabled = !IsContentChanged();
-    }
-}
-
-void T_ALU_DichtSysAllgView::LoadUserData() {
-    if (m_anlegen) LoadDialogPlacement(L"DLG_DICHTSYSANL");
-}
-
-void T_ALU_DichtSysAllgView::SaveUserData() {
-    if (m_anlegen) SaveDialogPlacement(L"DLG_DICHTSYSANL");
 }
 
 void T_Pac_Ctrl_ALU_DichtSysBearbeiten::DispatchCommand(int id, bool& handled, bool) {
@@ -286,29 +232,17 @@ bool T_Pac_Ctrl_ALU_DichtSysAnlegen::SaveData() {
 
 // ======== save as
 
-T_Pac_ALU_DichtsysSaveAs::T_Pac_ALU_DichtsysSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+T_Pac_ALU_DichtsysSaveAs::T_Pac_ALU_DichtsysSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SaveAsAgent(runMode, parent) {
     T_Uc_ALU_DichtungsSystem* uc = UseCase();
     if (!uc) return;
-    m_modell = std::make_unique<M>(this, uc);
-    M* m = m_modell.get();
-    m_art = {L"DLG_DICHTSYSSAVEAS", L"TST_Dichtungssystem_anlegen", [m](const T_LStringW& k) { return m->SystemKurzbezVorhanden(k); },
-             [m](const T_LStringW& neu, bool, const T_LStringW&, T_Error& err) {
-                 if (m->SpeichernUnter(neu)) return true;
-                 err = m->GetErrors();
-                 return false;
-             }};
-    auto* view = new T_Pac_View_ALU_DichtsysSaveAs(this, m, GetBaseWidgetForMyView(this), m_art);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_DichtsysSaveAs(uc, m, view, this, m_art));
-}
-
-T_Pac_ALU_DichtsysSaveAs::~T_Pac_ALU_DichtsysSaveAs() {
-    T_Pac_Basis::Stop();
-    InstallViewAndCtrl(nullptr, nullptr);
-}
-
-T_LStringW T_Pac_ALU_DichtsysSaveAs::GibKurzbezeichnung() const {
-    auto* v = dynamic_cast<T_Pac_View_ALU_DichtsysSaveAs*>(m_view.get());
-    return v ? v->GibBezeichnung().Trimmed() : T_LStringW();
+    M* m = EigenesModell(std::make_unique<M>(this, uc));
+    InstalliereSaveAs(uc, m,
+                      {L"DLG_DICHTSYSSAVEAS", L"TST_Dichtungssystem_anlegen", [m](const T_LStringW& k) { return m->SystemKurzbezVorhanden(k); },
+                       [m](const T_LStringW& neu, bool, const T_LStringW&, T_Error& err) {
+                           if (m->SpeichernUnter(neu)) return true;
+                           err = m->GetErrors();
+                           return false;
+                       }});
 }
 
 // ======== activation

@@ -2,6 +2,7 @@
 #include "module/connectors/EckVbChooser.h"
 #include "platform/business/systems/DichtungsSystem.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/AllgTab.h"
 #include "platform/kit/DichtZeilenListe.h"
 #include "platform/kit/RowDialog.h"
 #include "platform/kit/SaveAsDialog.h"
@@ -71,26 +72,21 @@ public:
 
 // ---- general tab and create dialog: the same fields
 
-class T_ALU_DichtSysAllgView : public T_ALU_ViewBasis {
+class T_ALU_DichtSysAllgView : public T_ALU_AllgTabView {
     PX_CLASS(T_ALU_DichtSysAllgView)
 public:
     enum { ID_KURZBEZ = 2, ID_BEZEICHNUNG = 4, ID_AKTIV = 6, ID_ONLINE = 8, ID_DRUCKTEXT = 10 };
     T_ALU_DichtSysAllgView(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base, bool anlegen);
-    ~T_ALU_DichtSysAllgView() override;
+    static const T_ALU_AllgTabArt& TabArt();
     bool Create() override;
     void Refresh() override;
     void UpdateModelData() override;
     void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
 
 protected:
     void ZeigeDruckText();
     T_ALU_DichtModel* m_modell;
-    bool m_anlegen;
 };
 
 class T_Pac_View_ALU_DichtSysBearbeiten : public T_ALU_DichtSysAllgView {
@@ -152,19 +148,10 @@ class T_Pac_Ctrl_ALU_DichtsysSaveAs : public T_ALU_SaveAsCtrl {
 public:
     using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
 };
-class T_Pac_ALU_DichtsysSaveAs : public T_Pac_Basis {
+class T_Pac_ALU_DichtsysSaveAs : public T_ALU_SaveAsAgent<T_Pac_View_ALU_DichtsysSaveAs, T_Pac_Ctrl_ALU_DichtsysSaveAs> {
     PX_CLASS(T_Pac_ALU_DichtsysSaveAs)
 public:
     T_Pac_ALU_DichtsysSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_DichtsysSaveAs() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    // The new short name trimmed, so that the copy is found by it; empty when refused.
-    T_LStringW GibKurzbezeichnung() const;
-
-private:
-    std::unique_ptr<T_ALU_DichtModel> m_modell;
-    T_ALU_SaveAsArt m_art;
 };
 
 // ---- activation in sash systems

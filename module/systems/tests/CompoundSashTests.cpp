@@ -3,6 +3,7 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "module/systems/sash/VbFluegelrahmenSystem.h"
 #include "module/systems/sash_parts/VbFlgSysSeiten.h"
 #include "host/HostApp.h"
@@ -27,31 +28,9 @@ using KDlg = T_Pac_View_ALU_VbFlgVerbundStulpVW;
 // A series with a compound-sash system of two variants (the base one's top position with an
 // inner and an outer sash profile and a sash insert), a stile variant, and a fixed-glazing
 // system whose short name a compound-sash copy may take.
-class CompoundSash : public ModuleTest {
+class CompoundSash : public T_SashArtTest<T_Pac_ALU_VbFlgrahmenSysDetail, T_Pac_ALU_VbFluegelrahmenSystem, T_Pac_ALU_SerVbFlgSysBearbeiten> {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
-    T_ID Profil(const T_LStringW& kurz, const std::function<void(T_Velmar_ProfilZulVw&)>& zul) {
-        const T_ID p = Insert<T_VelmarBO_ProfileAllg>([&](auto& r) {
-            r.SetProfilgruppe(gruppe);
-            r.SetKurzbezeichnung(kurz);
-            r.SetBezeichnung(L"Profil " + kurz);
-            r.SetProfilArt(1);
-            r.SetAktiv(1);
-            r.SetBreite(40.0);
-        });
-        if (zul)
-            Insert<T_VelmarBO_ProfilZulVw>([&](auto& r) {
-                r.SetProfil(p);
-                zul(r);
-            });
-        return p;
-    }
+    CompoundSash() : T_SashArtTest({2, L"VB-70", 84, L"VB255BEARB", "the compound-sash systems only"}) {}
     void SetUp() override {
         ModuleTest::SetUp();
         const T_ID hersteller = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"BEISPIELWERK"); });
@@ -111,89 +90,11 @@ protected:
         ASSERT_TRUE(env->GrantExclusiveAccess());
         ASSERT_TRUE(m.UpdateSerFlgAllg());
     }
-    T_TreeView* Baum(int knoten) {
-        auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
-        T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(knoten, L"BEISPIELWERK", L"BG1", L"BS 60"));
-        EXPECT_NE(item, nullptr);
-        EXPECT_TRUE(item && tree->GetTreeView()->SelectItem(item));
-        return tree->GetTreeView();
-    }
-    void Start(bool sicherheit = true) {
-        T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(sicherheit);
-        StartModule();
-        ASSERT_TRUE(env->GrantExclusiveAccess());
-        ALU_Fluegelrahmen::UseCase()->SetzeIDProfilgruppe(gruppe);
-        ALU_Fluegelrahmen::UseCase()->SetzeIDSerie(serie);
-        ALU_Fluegelrahmen::UseCase()->SetzeKurzbezeichnungKennungsystem(L"VB-70", 2);
-        Baum(84);
-        ASSERT_NE(Explorer(), nullptr);
-        MainModel().SetChanged(L"VB255BEARB");
-        Modell().SetChanged(L"VB255BEARB");
-        T_ListView* l = Explorer()->GetView()->GetListe();
-        ASSERT_EQ(Spalte(l, 0), Strings{L"VB-70"}) << "the compound-sash systems only";
-        ASSERT_TRUE(l->DoubleClickRow(0));
-    }
-    M& Modell() { return *ALU_Fluegelrahmen::Modell(); }
-    T_Pac_ALU_VbFlgrahmenSysDetail* Explorer() { return main->FindSubPac<T_Pac_ALU_VbFlgrahmenSysDetail>(); }
-    T_Pac_ALU_VbFluegelrahmenSystem* Editor() { return main->FindSubPac<T_Pac_ALU_VbFluegelrahmenSystem>(); }
-    Tab* Allgemein() {
-        auto* tab = Editor() ? Editor()->FindSubPac<T_Pac_ALU_SerVbFlgSysBearbeiten>() : nullptr;
-        return tab ? tab->GetView() : nullptr;
-    }
-    T_ListView* Varianten() { return Allgemein()->GetListe(); }
-    bool Befehl(int id, std::vector<int> rows = {}) {
-        T_ListView* l = Varianten();
-        l->SetFocus();
-        if (!rows.empty()) l->SelectRows(rows);
-        return TGetCommandManager().ExecuteCommand(id);
-    }
-    static Strings Spalte(const T_ListView* l, int col) {
-        Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
-        return out;
-    }
-    std::vector<V> Gelesen(const T_LStringW& kurz = L"VB-70") {
-        T_Uc_ALU_SerFluegelrahmen uc(&WorkSpace());
-        uc.SetzeIDSerie(serie);
-        uc.SetzeKurzbezeichnungKennungsystem(kurz, 2);
-        EXPECT_TRUE(uc.GetModel()->LoadSerFlgAllg(2));
-        std::vector<V> out;
-        auto& l = uc.GetModel()->GetRahmenVariantenListe();
-        for (int i = 0; i < l.GetCount(); ++i) out.push_back(*l.pElement(i));
-        return out;
-    }
-    auto Systeme(const T_LStringW& kurz) {
-        T_Error err;
-        return T_RecordStore::SelectAs<T_Velmar_SerFlg>(WorkSpace(), {{T_Velmar_SerFlg::F_Kurzbezeichnung, kurz}}, {}, err);
-    }
     int64_t Zeilen(const std::string& sql) {
         std::vector<T_Row> rows;
         T_Error err;
         EXPECT_TRUE(WorkSpace().Query(sql, {}, rows, err));
         return rows.empty() ? -1 : std::get<int64_t>(rows.front().at(0));
-    }
-    static bool Tippe(T_DialogWindow& w, int id, const T_LStringW& text) {
-        auto* e = w.Find<T_Edit>(id);
-        return e && e->Type(text);
-    }
-    static bool Waehle(T_ListView* l, const T_LStringW& text, int col = 0) {
-        for (int r = 0; l && r < l->GetRowCount(); ++r)
-            if (l->GetRow(r).Text(col) == text) return l->SelectRows({r});
-        return false;
-    }
-    static bool Klick(T_DialogWindow& w, int id) {
-        auto* b = w.Find<T_PushButton>(id);
-        return b && b->Click();
-    }
-    void ProfilWahl(const T_LStringW& kurz) {
-        Modal().AnswerDialog(L"TST_Hauptprofile", [kurz](T_DialogWindow& w) {
-            return Waehle(w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE), kurz);
-        });
-    }
-    void OhneZugriff() {
-        TGetProfUserManager().SetExclusiveAccess(false);
-        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
-        T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
     }
     // Opens the top position of the base variant in the edge dialog and runs the given steps in
     // it; the variant dialog is confirmed when bestaetigen is set.
@@ -217,7 +118,7 @@ protected:
         p->GetView()->Redraw(false);
         return p->GetView();
     }
-    T_ID gruppe, serie, innen, aussenOL, aussenO, aussenOhne, einlegerO, system;
+    T_ID innen, aussenOL, aussenO, aussenOhne, einlegerO;
 };
 
 // The editor shows the general, hardware, meeting-stile and additional-profile tabs, and with construction safety

@@ -6,6 +6,7 @@
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "module/systems/coupling/FensterKopp.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "platform/business/profiles/ProfilPlatzierung.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/core/UserManager.h"
@@ -42,15 +43,8 @@ KoppsysImport3D Vorlage(const T_LStringW& name, std::pair<T_LStringW, T_LStringW
 // RP-2 (frames), KP-1 to KP-3 (couplings) and the add-on profile ZP-1; two corner connections;
 // the coupling templates "Stoss" and "Kaputt" (not a coupling template); coupling system K-1
 // made from "Stoss" with KP-1 permitted, and K-2 with nothing but its name.
-class Couplings : public ModuleTest {
+class Couplings : public T_SystemEditorTest<T_Pac_ALU_FensterKoppDetail, T_Pac_ALU_FensterKopp, 57> {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
     T_ID Vorlage3D(const T_LStringW& name, const X_Blob& doc, int art = ALU_Kopp::kVorlagenArt) {
         return Insert<T_VelmarBO_Vorlage3D>([&](auto& r) {
             r.SetVorlagenArt(art);
@@ -104,69 +98,7 @@ protected:
         T_Pac_Model_ALU_FensterKopp::SetEdit3DVorlageHook(nullptr);
         ModuleTest::TearDown();
     }
-    void OhneZugriff() {
-        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
-        T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
-        TGetProfUserManager().SetExclusiveAccess(false);
-    }
-    T_ListView* Inhalt() { return main->FindSubPac<T_Pac_ALU_ListeSysteme>()->GetView()->GetListe(); }
-    // The user's road: the group's coupling systems in the tree, edit in the content list, the
-    // detail page shown; the explorer then lists them.
-    void Start(bool sicherheit = false) {
-        T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(sicherheit);
-        StartModule();
-        auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
-        T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(57, L"MUSTERBAU", L"P1", L""));
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
-        ASSERT_TRUE(Inhalt()->SelectRows({0}));
-        Inhalt()->SetFocus();
-        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
-        MainModel().SetChanged(L"202");
-    }
-    T_Pac_ALU_FensterKoppDetail* Explorer() { return main->FindSubPac<T_Pac_ALU_FensterKoppDetail>(); }
-    T_ListView* Liste() { return Explorer()->GetView()->GetListe(); }
-    T_Pac_ALU_FensterKopp* Editor() { return main->FindSubPac<T_Pac_ALU_FensterKopp>(); }
-    template <class P> auto* TabView() {
-        auto* p = Editor()->FindSubPac<P>();
-        return p ? p->GetView() : nullptr;
-    }
     M& Model() { return *ALU_Kopp::Modell(); }
-    void Oeffne(const T_LStringW& kurz) {
-        const int row = Liste()->FindRowByText(0, kurz);
-        ASSERT_GE(row, 0) << kurz.ToUtf8();
-        ASSERT_TRUE(Liste()->DoubleClickRow(row));
-    }
-    void ZeigeTab(T_Widget* w) {
-        T_TabContainer* tabs = Editor() ? Editor()->GetView()->GetTabContainer() : nullptr;
-        if (!tabs) return;
-        for (int t = 1; t <= tabs->GetTabCount(); ++t)
-            if (tabs->GetPage(t)->IsAncestorOf(w) && tabs->GetActiveTab() != t) {
-                EXPECT_TRUE(tabs->ChooseTab(t));
-            }
-    }
-    bool Befehl(T_ListView* l, int id, std::vector<int> rows = {}) {
-        ZeigeTab(l);
-        l->SetFocus();
-        if (!rows.empty()) {
-            EXPECT_TRUE(l->SelectRows(rows));
-        }
-        return TGetCommandManager().ExecuteCommand(id);
-    }
-    bool Frei(T_ListView* l, int id) {
-        ZeigeTab(l);
-        l->SetFocus();
-        return TGetCommandManager().IsCommandEnabled(id);
-    }
-    static Strings Spalte(const T_ListView* l, int col) {
-        Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
-        return out;
-    }
-    static bool Klick(T_DialogWindow& w, int id) {
-        auto* b = w.Find<T_PushButton>(id);
-        return b && b->Click();
-    }
     void WaehleIn(const wchar_t* dialog, int liste, const T_LStringW& kurz) {
         Modal().AnswerDialog(dialog, [liste, kurz](T_DialogWindow& w) {
             T_ListView* l = w.Find<T_ListView>(liste);
@@ -187,11 +119,6 @@ protected:
         int64_t n = 0;
         T_RecordStore::CountAs<R>(WorkSpace(), {{"System", sys}}, n, err);
         return static_cast<int>(n);
-    }
-    T_ID SystemNamens(const T_LStringW& kurz) {
-        T_Error err;
-        auto rows = T_RecordStore::SelectAs<T_Velmar_SystemeAllg>(WorkSpace(), {{T_Velmar_SystemeAllg::F_Kurzbezeichnung, kurz}}, {}, err);
-        return rows.empty() ? T_ID() : rows.front()->GetID();
     }
     void Pruefe(const T_LStringW& kurz, const Strings& titel) {
         ASSERT_NE(Explorer(), nullptr);

@@ -6,6 +6,7 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "module/systems/sash_parts/FlgSysSeiten.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/data/BoFactory.h"
@@ -38,15 +39,8 @@ public:
 // A series with two fixed-glazing systems (FV-70 with two permitted profiles and a maker's two
 // templates, FV-80 without) and a sash system, opened in the fixed-glazing editor as the user
 // opens it.
-class FixedGlazingPages : public ModuleTest {
+class FixedGlazingPages : public T_SystemTest {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
     T_ID System(const wchar_t* kurz, int art) {
         const T_ID s = Insert<T_VelmarBO_SerFlg>([&](auto& r) { r.SetSerie(serie); r.SetArt(art); r.SetKurzbezeichnung(kurz); r.SetAktiv(1); });
         Insert<T_VelmarBO_FluegelrahmenVariante>([&](auto& r) { r.SetSerFlg(s); r.SetKurzBez(T_LStringW(kurz) + L"-V"); });
@@ -123,11 +117,6 @@ protected:
         l->SetFocus();
         if (!rows.empty() && !l->SelectRows(rows)) return false;
         return TGetCommandManager().ExecuteCommand(id);
-    }
-    static Strings Spalte(const T_ListView* l, int col) {
-        Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
-        return out;
     }
     int64_t Zahl(const std::string& sql) {
         std::vector<T_Row> rows;

@@ -3,6 +3,7 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "host/HostApp.h"
 #include "platform/core/UserManager.h"
@@ -23,30 +24,9 @@ using V = T_ALU_FluegelrahmenVariante;
 
 // A series with a fixed-glazing system of two variants (the base one's top edge with an edge
 // profile and two inserts) and a sash system whose short name a fixed-glazing copy may take.
-class FixedGlazing : public ModuleTest {
+class FixedGlazing : public T_SashArtTest<T_Pac_ALU_FibrahmenSysDetail, T_Pac_ALU_FibrahmenSystem, T_Pac_ALU_SerFibSysBearbeiten> {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
-    T_ID Profil(const T_LStringW& kurz, const std::function<void(T_Velmar_ProfilZulVw&)>& zul) {
-        const T_ID p = Insert<T_VelmarBO_ProfileAllg>([&](auto& r) {
-            r.SetProfilgruppe(gruppe);
-            r.SetKurzbezeichnung(kurz);
-            r.SetBezeichnung(L"Profil " + kurz);
-            r.SetProfilArt(1);
-            r.SetAktiv(1);
-            r.SetBreite(40.0);
-        });
-        Insert<T_VelmarBO_ProfilZulVw>([&](auto& r) {
-            r.SetProfil(p);
-            if (zul) zul(r);
-        });
-        return p;
-    }
+    FixedGlazing() : T_SashArtTest({3, L"FV-70", 85, L"FIB255BEARB", "the fixed-glazing systems only"}) {}
     static T_Velmar_RahmenAufdopplung Zeile(const T_ID& p, int seite) {
         T_Velmar_RahmenAufdopplung d;
         d.SetProfil(p);
@@ -92,89 +72,7 @@ protected:
         ASSERT_TRUE(env->GrantExclusiveAccess());
         ASSERT_TRUE(m.UpdateSerFlgAllg());
     }
-    T_TreeView* Baum(int knoten) {
-        auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
-        T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(knoten, L"BEISPIELWERK", L"BG1", L"BS 60"));
-        EXPECT_NE(item, nullptr);
-        EXPECT_TRUE(item && tree->GetTreeView()->SelectItem(item));
-        return tree->GetTreeView();
-    }
-    // The fixed-glazing list of the series, filled as the series' list has it filled, and the
-    // system opened from it.
-    void Start(bool sicherheit = true) {
-        T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(sicherheit);
-        StartModule();
-        // A module stopped before gave its exclusive access back.
-        ASSERT_TRUE(env->GrantExclusiveAccess());
-        ALU_Fluegelrahmen::UseCase()->SetzeIDProfilgruppe(gruppe);
-        ALU_Fluegelrahmen::UseCase()->SetzeIDSerie(serie);
-        ALU_Fluegelrahmen::UseCase()->SetzeKurzbezeichnungKennungsystem(L"FV-70", 3);
-        Baum(85);
-        ASSERT_NE(Explorer(), nullptr);
-        MainModel().SetChanged(L"FIB255BEARB");
-        Modell().SetChanged(L"FIB255BEARB");
-        T_ListView* l = Explorer()->GetView()->GetListe();
-        ASSERT_EQ(Spalte(l, 0), Strings{L"FV-70"}) << "the fixed-glazing systems only";
-        ASSERT_TRUE(l->DoubleClickRow(0));
-    }
-    M& Modell() { return *ALU_Fluegelrahmen::Modell(); }
-    T_Pac_ALU_FibrahmenSysDetail* Explorer() { return main->FindSubPac<T_Pac_ALU_FibrahmenSysDetail>(); }
-    T_Pac_ALU_FibrahmenSystem* Editor() { return main->FindSubPac<T_Pac_ALU_FibrahmenSystem>(); }
-    Tab* Allgemein() {
-        auto* tab = Editor() ? Editor()->FindSubPac<T_Pac_ALU_SerFibSysBearbeiten>() : nullptr;
-        return tab ? tab->GetView() : nullptr;
-    }
-    T_ListView* Varianten() { return Allgemein()->GetListe(); }
-    bool Befehl(int id, std::vector<int> rows = {}) {
-        T_ListView* l = Varianten();
-        l->SetFocus();
-        if (!rows.empty()) l->SelectRows(rows);
-        return TGetCommandManager().ExecuteCommand(id);
-    }
-    static Strings Spalte(const T_ListView* l, int col) {
-        Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
-        return out;
-    }
-    // The stored variants of a fixed-glazing system, read as the model reads them.
-    std::vector<V> Gelesen(const T_LStringW& kurz = L"FV-70") {
-        T_Uc_ALU_SerFluegelrahmen uc(&WorkSpace());
-        uc.SetzeIDSerie(serie);
-        uc.SetzeKurzbezeichnungKennungsystem(kurz, 3);
-        EXPECT_TRUE(uc.GetModel()->LoadSerFlgAllg(3));
-        std::vector<V> out;
-        auto& l = uc.GetModel()->GetRahmenVariantenListe();
-        for (int i = 0; i < l.GetCount(); ++i) out.push_back(*l.pElement(i));
-        return out;
-    }
-    auto Systeme(const T_LStringW& kurz) {
-        T_Error err;
-        return T_RecordStore::SelectAs<T_Velmar_SerFlg>(WorkSpace(), {{T_Velmar_SerFlg::F_Kurzbezeichnung, kurz}}, {}, err);
-    }
-    static bool Tippe(T_DialogWindow& w, int id, const T_LStringW& text) {
-        auto* e = w.Find<T_Edit>(id);
-        return e && e->Type(text);
-    }
-    static bool Waehle(T_ListView* l, const T_LStringW& text, int col = 0) {
-        for (int r = 0; l && r < l->GetRowCount(); ++r)
-            if (l->GetRow(r).Text(col) == text) return l->SelectRows({r});
-        return false;
-    }
-    static bool Klick(T_DialogWindow& w, int id) {
-        auto* b = w.Find<T_PushButton>(id);
-        return b && b->Click();
-    }
-    void ProfilWahl(const T_LStringW& kurz) {
-        Modal().AnswerDialog(L"TST_Hauptprofile", [kurz](T_DialogWindow& w) {
-            return Waehle(w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE), kurz);
-        });
-    }
-    void OhneZugriff() {
-        TGetProfUserManager().SetExclusiveAccess(false);
-        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
-        T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
-    }
-    T_ID gruppe, serie, kante, einOL, einO, system;
+    T_ID kante, einOL, einO;
 };
 
 // The editor shows three tabs without construction safety and seven with it, the header the

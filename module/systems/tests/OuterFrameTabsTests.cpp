@@ -1,6 +1,7 @@
 #include "module/choosers/BedingungAttribut.h"
 #include "module/choosers/XListen.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "module/systems/outer_frame/BlendrSysDialoge.h"
 #include "module/systems/outer_frame/BlendrSysZulassungen.h"
 #include "module/systems/outer_frame/BlendrSysZusatzProf.h"
@@ -38,7 +39,7 @@ private:
 // BEISPIELWERK, group G1 with series S1: four profiles the series permits, a window-coupling
 // system of the group, a sash system with three sash variants, and the outer-frame systems
 // RAHMEN-A (two frame variants, the top edge of the first one of profile PR-B) and RAHMEN-B.
-class OuterFrameTabs : public ModuleTest {
+class OuterFrameTabs : public T_SystemTest {
 protected:
     template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
         BO bo;
@@ -173,11 +174,6 @@ protected:
         int64_t n = -1;
         EXPECT_TRUE(T_RecordStore::Count(WorkSpace(), def, where, n, err));
         return n;
-    }
-    void OhneZugriff() {
-        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
-        T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
-        TGetProfUserManager().SetExclusiveAccess(false);
     }
     static T_LStringW Aktiv(bool a) { return T_TSTFormatFactory::GibAktivText(a ? 1 : 0); }
 

@@ -2,6 +2,7 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "platform/business/profiles/ProfilPlatzierung.h"
 #include "platform/core/UserManager.h"
@@ -19,15 +20,8 @@ using VDlg = T_Pac_View_ALU_SerBlendrSysVariante;
 
 // A profile group with one series, frame profiles with their usages, corner-connection texts and
 // an outer-frame system of three variants (the base one with a top edge and a mullion).
-class OuterFrame : public ModuleTest {
+class OuterFrame : public T_SystemTest {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
     T_ID Profil(const T_LStringW& kurz, const std::function<void(T_Velmar_ProfilZulVw&)>& zul) {
         const T_ID p = Insert<T_VelmarBO_ProfileAllg>([&](auto& r) {
             r.SetProfilgruppe(gruppe);
@@ -123,11 +117,6 @@ protected:
         if (!rows.empty()) l->SelectRows(rows);
         return TGetCommandManager().ExecuteCommand(id);
     }
-    static Strings Spalte(const T_ListView* l, int col) {
-        Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
-        return out;
-    }
     std::vector<T_Velmar_SerBldVariante> Gespeichert() {
         T_Error err;
         std::vector<T_Velmar_SerBldVariante> out;
@@ -158,22 +147,8 @@ protected:
         ADD_FAILURE() << "no stored variant " << kurz.ToUtf8();
         return {};
     }
-    static bool Tippe(T_DialogWindow& w, int id, const T_LStringW& text) {
-        auto* e = w.Find<T_Edit>(id);
-        return e && e->Type(text);
-    }
     static T_ListView* Liste(T_DialogWindow& w, int id) { return w.Find<T_ListView>(id); }
-    static bool Waehle(T_ListView* l, const T_LStringW& text, int col = 0) {
-        for (int r = 0; l && r < l->GetRowCount(); ++r)
-            if (l->GetRow(r).Text(col) == text) return l->SelectRows({r});
-        return false;
-    }
-    // The next profile chooser picks that short name, the next corner-connection chooser a code.
-    void ProfilWahl(const T_LStringW& kurz) {
-        Modal().AnswerDialog(L"TST_Hauptprofile", [kurz](T_DialogWindow& w) {
-            return Waehle(w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE), kurz);
-        });
-    }
+    // The next corner-connection chooser picks that code (the next profile chooser: ProfilWahl).
     void EckWahl(const T_LStringW& code) {
         Modal().AnswerDialog(L"TST_Eckverbindungen", [code](T_DialogWindow& w) { return Waehle(w.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE), code); });
     }

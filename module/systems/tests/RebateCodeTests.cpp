@@ -1,6 +1,7 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "module/systems/rebate/Falzkennzeichen.h"
 #include "module/systems/rebate/FalzkzTabs.h"
 #include "module/systems/rebate/ListeFalzkennzeichen.h"
@@ -22,15 +23,8 @@ using Strings = std::vector<T_LStringW>;
 // KANTWERK, group P1; the rebate template "Falz 20" (frame, sash, glass and other dimensions by
 // member), a main-profile template that is not offered; rebate code FK-1 made from "Falz 20"
 // with a correction row, FK-2 made by hand without records.
-class RebateCodes : public ModuleTest {
+class RebateCodes : public T_SystemTest {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
     static T_ALU_Vorlage3D::Glied Glied(const wchar_t* id, double breite, double einstand, double x, double y) {
         T_ALU_Vorlage3D::Glied g;
         g.profil = L"-";
@@ -80,11 +74,6 @@ protected:
         fk2 = Insert<T_VelmarBO_FalzkzAllg>([&](auto& r) { r.SetProfilgruppe(gruppe); r.SetKurzbezeichnung(L"FK-2"); r.SetAktiv(1); });
         OhneZugriff();
     }
-    void OhneZugriff() {
-        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
-        T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
-        TGetProfUserManager().SetExclusiveAccess(false);
-    }
     // The user's road: the group's rebate codes in the tree, edit, the detail page shown; then
     // what the rebate-code list hands over: group and short name on the use case, "82" on the
     // rebate model; the explorer lists them.
@@ -117,11 +106,6 @@ protected:
             EXPECT_TRUE(Liste()->SelectRows(rows));
         }
         return TGetCommandManager().ExecuteCommand(id);
-    }
-    static Strings Spalte(const T_ListView* l, int col) {
-        Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
-        return out;
     }
     T_ID Namens(const T_LStringW& kurz) {
         T_Error err;

@@ -1,4 +1,5 @@
 #include "module/shell/tests/ModuleFixture.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "platform/business/flgsysdaten/FlgSysUebernahme.h"
 #include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
@@ -40,15 +41,8 @@ public:
 
 // A series with two sash systems (the second a target of take-overs), three sash variants on the
 // first, two profiles, a seal system and a glazing variant of the group.
-class SashParts : public ModuleTest {
+class SashParts : public T_SystemTest {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
     void SetUp() override {
         ModuleTest::SetUp();
         gruppe = Insert<T_VelmarBO_Profilgruppen>([](auto& r) { r.SetKurzbezeichnung(L"MG1"); });

@@ -1,6 +1,7 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "module/systems/sash_parts/FlgSysSeiten.h"
 #include "module/systems/sash_parts/ZusatzProfSeite.h"
 #include "module/choosers/XListen.h"
@@ -39,15 +40,8 @@ public:
 
 // The sash editor on a system with a stored maker's hardware, a profile used by a stile and one
 // that is not, opened as the user opens it.
-class SashTabs : public ModuleTest {
+class SashTabs : public T_SystemTest {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
     void SetUp() override {
         ModuleTest::SetUp();
         const T_ID hersteller = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"MUSTERBAU"); });
@@ -115,11 +109,6 @@ protected:
         l->SetFocus();
         if (!rows.empty() && !l->SelectRows(rows)) return false;
         return TGetCommandManager().ExecuteCommand(id);
-    }
-    static Strings Spalte(const T_ListView* l, int col) {
-        Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
-        return out;
     }
     int64_t Zeilen(const std::string& sql) {
         std::vector<T_Row> rows;

@@ -4,6 +4,7 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
@@ -23,15 +24,8 @@ using EDlg = T_ALU_FlgEinlegerView;
 // A profile group with one series, sash and frame profiles with their usages, corner-connection
 // texts and a sash system of two variants (the base one with a top sash position holding two
 // inserts and a top frame-insert position holding two rows).
-class Sash : public ModuleTest {
+class Sash : public T_SystemTest {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
     T_ID Profil(const T_LStringW& kurz, const std::function<void(T_Velmar_ProfilZulVw&)>& zul) {
         const T_ID p = Insert<T_VelmarBO_ProfileAllg>([&](auto& r) {
             r.SetProfilgruppe(gruppe);
@@ -142,11 +136,6 @@ protected:
         if (!rows.empty()) l->SelectRows(rows);
         return TGetCommandManager().ExecuteCommand(id);
     }
-    static Strings Spalte(const T_ListView* l, int col) {
-        Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
-        return out;
-    }
     T_Velmar_SerFlg GespeichertesSystem() {
         T_Error err;
         auto r = T_RecordStore::LoadAs<T_Velmar_SerFlg>(WorkSpace(), system, err);
@@ -164,32 +153,9 @@ protected:
         ADD_FAILURE() << "no stored variant " << kurz.ToUtf8();
         return {};
     }
-    static bool Tippe(T_DialogWindow& w, int id, const T_LStringW& text) {
-        auto* e = w.Find<T_Edit>(id);
-        return e && e->Type(text);
-    }
     static T_ListView* Liste(T_DialogWindow& w, int id) { return w.Find<T_ListView>(id); }
-    static bool Waehle(T_ListView* l, const T_LStringW& text, int col = 0) {
-        for (int r = 0; l && r < l->GetRowCount(); ++r)
-            if (l->GetRow(r).Text(col) == text) return l->SelectRows({r});
-        return false;
-    }
-    static bool Klick(T_DialogWindow& w, int id) {
-        auto* b = w.Find<T_PushButton>(id);
-        return b && b->Click();
-    }
-    void ProfilWahl(const T_LStringW& kurz) {
-        Modal().AnswerDialog(L"TST_Hauptprofile", [kurz](T_DialogWindow& w) {
-            return Waehle(w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE), kurz);
-        });
-    }
     void EckWahl(const T_LStringW& code) {
         Modal().AnswerDialog(L"TST_Eckverbindungen", [code](T_DialogWindow& w) { return Waehle(w.Find<T_ListView>(T_Pac_View_ALU_F1ListeEckVbHauptprofil::ID_LISTE), code); });
-    }
-    void OhneZugriff() {
-        TGetProfUserManager().SetExclusiveAccess(false);
-        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
-        T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
     }
     void Pruefe(bool sicherheit, const Strings& keys) {
         Start(sicherheit);

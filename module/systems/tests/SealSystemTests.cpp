@@ -3,6 +3,7 @@
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "module/systems/seal/DichtungsSystem.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "platform/core/UserManager.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/settings/Formats.h"
@@ -19,15 +20,8 @@ using GView = T_Pac_View_ALU_DichtSysGlasDicht;
 // connections; frame position texts at 0-2 and sash texts at 0-1; seal system D-1 made as the
 // create dialog makes it (ten frame and ten sash rows, the glass record), D-2 with only two
 // frame rows.
-class SealSystems : public ModuleTest {
+class SealSystems : public T_SystemEditorTest<T_Pac_ALU_DichtSysDetail, T_Pac_ALU_DichtungsSystem, 56> {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
     void SetUp() override {
         ModuleTest::SetUp();
         const T_ID h = Insert<T_VelmarBO_Hersteller>([](auto& r) { r.SetKurzbezeichnung(L"MUSTERBAU"); });
@@ -72,65 +66,6 @@ protected:
             Insert<T_VelmarBO_SysDichtRahmen>([&](auto& r) { r.SetSystem(d2); r.SetArt(1); r.SetPosition(p); r.SetEckverbindung(L"DE-2"); r.SetAktiv(1); });
         OhneZugriff();
     }
-    void OhneZugriff() {
-        T_TSTUserSettings::GetUserSettings().SetUserExclusiv(false);
-        T_TSTUserSettings::GetUserSettings().SetPacAccess(1);
-        TGetProfUserManager().SetExclusiveAccess(false);
-    }
-    T_ListView* Inhalt() { return main->FindSubPac<T_Pac_ALU_ListeSysteme>()->GetView()->GetListe(); }
-    // The user's road: the group's seal systems in the tree, edit in the content list, the
-    // detail page shown; the explorer then lists them.
-    void Start(bool sicherheit = false) {
-        T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(sicherheit);
-        StartModule();
-        auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
-        T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(56, L"MUSTERBAU", L"P1", L""));
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
-        ASSERT_TRUE(Inhalt()->SelectRows({0}));
-        Inhalt()->SetFocus();
-        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
-        MainModel().SetChanged(L"202");
-    }
-    T_Pac_ALU_DichtSysDetail* Explorer() { return main->FindSubPac<T_Pac_ALU_DichtSysDetail>(); }
-    T_ListView* Liste() { return Explorer()->GetView()->GetListe(); }
-    T_Pac_ALU_DichtungsSystem* Editor() { return main->FindSubPac<T_Pac_ALU_DichtungsSystem>(); }
-    template <class P> auto* TabView() {
-        auto* p = Editor()->FindSubPac<P>();
-        return p ? p->GetView() : nullptr;
-    }
-    void Oeffne(const T_LStringW& kurz) {
-        const int row = Liste()->FindRowByText(0, kurz);
-        ASSERT_GE(row, 0) << kurz.ToUtf8();
-        ASSERT_TRUE(Liste()->DoubleClickRow(row));
-    }
-    // Shows the editor's tab that holds the list, as the user would first.
-    void ZeigeTab(T_ListView* l) {
-        T_TabContainer* tabs = Editor() ? Editor()->GetView()->GetTabContainer() : nullptr;
-        if (!tabs) return;
-        for (int t = 1; t <= tabs->GetTabCount(); ++t)
-            if (tabs->GetPage(t)->IsAncestorOf(l) && tabs->GetActiveTab() != t) {
-                EXPECT_TRUE(tabs->ChooseTab(t));
-            }
-    }
-    bool Befehl(T_ListView* l, int id, std::vector<int> rows = {}) {
-        ZeigeTab(l);
-        l->SetFocus();
-        if (!rows.empty()) {
-            EXPECT_TRUE(l->SelectRows(rows));
-        }
-        return TGetCommandManager().ExecuteCommand(id);
-    }
-    bool Frei(T_ListView* l, int id) {
-        ZeigeTab(l);
-        l->SetFocus();
-        return TGetCommandManager().IsCommandEnabled(id);
-    }
-    static Strings Spalte(const T_ListView* l, int col) {
-        Strings out;
-        for (int r = 0; r < l->GetRowCount(); ++r) out.push_back(l->GetRow(r).Text(col));
-        return out;
-    }
     std::vector<T_Velmar_SysDichtRahmen> Zeilen(const T_ID& sys, int kind) {
         T_Error err;
         std::vector<T_Velmar_SysDichtRahmen> out;
@@ -138,11 +73,6 @@ protected:
                  WorkSpace(), {{T_Velmar_SysDichtRahmen::F_System, sys}, {T_Velmar_SysDichtRahmen::F_Art, kind}}, {{T_Velmar_SysDichtRahmen::F_Position}}, err))
             out.push_back(*r);
         return out;
-    }
-    T_ID SystemNamens(const T_LStringW& kurz) {
-        T_Error err;
-        auto rows = T_RecordStore::SelectAs<T_Velmar_SystemeAllg>(WorkSpace(), {{T_Velmar_SystemeAllg::F_Kurzbezeichnung, kurz}}, {}, err);
-        return rows.empty() ? T_ID() : rows.front()->GetID();
     }
     int Zugelassen(const T_ID& sys) {
         T_Error err;

@@ -1,5 +1,6 @@
 #include "host/HostApp.h"
 #include "module/shell/tests/ModuleFixture.h"
+#include "module/systems/tests/SystemFixture.h"
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/BoFactory.h"
@@ -21,15 +22,8 @@ const std::vector<const T_TableDef*>& NeueTabellen() {
     return defs;
 }
 
-class SystemTables : public ModuleTest {
+class SystemTables : public T_SystemTest {
 protected:
-    template <class BO> T_ID Insert(const std::function<void(decltype(std::declval<BO&>().Rec())&)>& fill) {
-        BO bo;
-        fill(bo.Rec());
-        T_Error err;
-        EXPECT_TRUE(bo.Insert(WorkSpace(), err));
-        return bo.GetKid();
-    }
     int64_t Rows(const T_TableDef& def) {
         T_Error err;
         int64_t n = -1;

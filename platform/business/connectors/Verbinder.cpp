@@ -18,6 +18,33 @@ template <class L> void NachKurzbez(L& list, const T_LStringW& kurzbez) {
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return a->GetRecord().GetKurzBez().Upper() < b->GetRecord().GetKurzBez().Upper(); });
 }
+
+// The copy of a code or set (def, with everything it owns) from quelle into the group under a new
+// short name; a name that is empty or already in the group (vorhanden) is refused.
+bool KopieUnter(IWorkSpace* ws, T_ModelParts& parts, const T_TableDef& def, const T_ID quelle, const T_ID gruppe, const T_LStringW& neu,
+                const std::function<bool(const T_LStringW&)>& vorhanden, T_Error& errors) {
+    errors.Clear();
+    if (!ws) return false;
+    const T_LStringW kurz = neu.Trimmed();
+    if (kurz.empty()) {
+        errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
+        return false;
+    }
+    if (vorhanden(kurz)) {
+        errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
+        return false;
+    }
+    const int feld = def.Resolve("KurzBez");
+    const int gr = def.Resolve("Profilgruppe");
+    T_ID kopie;
+    return parts.CopyStored(ws, def, quelle,
+                            [&](T_Record& r) {
+                                if (&r.Def() != &def || r.GetID() != quelle) return;
+                                r.Set(feld, T_Value(kurz));
+                                if (gruppe.IsValid()) r.Set(gr, T_Value(gruppe));
+                            },
+                            kopie, errors);
+}
 }  // namespace
 
 T_VelmarBO_VerbinderkennzeichenListe Codes(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez) {
@@ -319,29 +346,8 @@ bool MK::Verbinderkz_Vorhanden(const T_LStringW& kurzbez) const {
 }
 
 bool MK::SpeichernUnter(const T_LStringW& neu) {
-    m_errors.Clear();
-    if (!m_ws) return false;
-    const T_LStringW kurz = neu.Trimmed();
-    if (kurz.empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    if (Verbinderkz_Vorhanden(kurz)) {
-        m_errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-        return false;
-    }
-    const T_TableDef& def = T_Velmar_Verbinderkennzeichen::StaticDef();
-    const int feld = def.Resolve("KurzBez");
-    const int gr = def.Resolve("Profilgruppe");
-    const T_ID quelle = m_IDQuelle, gruppe = m_IDProfilgruppe;
-    T_ID kopie;
-    return m_parts.CopyStored(m_ws, def, quelle,
-                              [&](T_Record& r) {
-                                  if (&r.Def() != &def || r.GetID() != quelle) return;
-                                  r.Set(feld, T_Value(kurz));
-                                  if (gruppe.IsValid()) r.Set(gr, T_Value(gruppe));
-                              },
-                              kopie, m_errors);
+    return ALU_Verbinder::KopieUnter(m_ws, m_parts, T_Velmar_Verbinderkennzeichen::StaticDef(), m_IDQuelle, m_IDProfilgruppe, neu,
+                                     [this](const T_LStringW& k) { return Verbinderkz_Vorhanden(k); }, m_errors);
 }
 
 bool MK::DeleteVerbinderKz(const T_ID& id, T_Error& err) { return m_ws && m_parts.Delete(m_ws, id, err); }
@@ -469,29 +475,8 @@ bool MS::VerbinderSet_Vorhanden(const T_LStringW& kurzbez) const {
 }
 
 bool MS::SpeichernUnter(const T_LStringW& neu) {
-    m_errors.Clear();
-    if (!m_ws) return false;
-    const T_LStringW kurz = neu.Trimmed();
-    if (kurz.empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    if (VerbinderSet_Vorhanden(kurz)) {
-        m_errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-        return false;
-    }
-    const T_TableDef& def = T_Velmar_VerbinderSet::StaticDef();
-    const int feld = def.Resolve("KurzBez");
-    const int gr = def.Resolve("Profilgruppe");
-    const T_ID quelle = m_IDQuelle, gruppe = m_IDProfilgruppe;
-    T_ID kopie;
-    return m_parts.CopyStored(m_ws, def, quelle,
-                              [&](T_Record& r) {
-                                  if (&r.Def() != &def || r.GetID() != quelle) return;
-                                  r.Set(feld, T_Value(kurz));
-                                  if (gruppe.IsValid()) r.Set(gr, T_Value(gruppe));
-                              },
-                              kopie, m_errors);
+    return ALU_Verbinder::KopieUnter(m_ws, m_parts, T_Velmar_VerbinderSet::StaticDef(), m_IDQuelle, m_IDProfilgruppe, neu,
+                                     [this](const T_LStringW& k) { return VerbinderSet_Vorhanden(k); }, m_errors);
 }
 
 bool MS::DeleteVerbinderSet(const T_ID& id, T_Error& err) { return m_ws && m_parts.Delete(m_ws, id, err); }
