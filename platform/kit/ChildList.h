@@ -366,8 +366,8 @@ private:
         const T_ID key = element.Key();
         const bool ok = m_dialogs.dialog(element, art);
         // Found by its key: a reload under the dialog may have dropped it or moved the others.
-        if (!ok)
-            if (T_ALU_ListRows<R>* nach = m_rowsOf(); nach && nach->IndexOf(key) >= 0) nach->Remove(nach->IndexOf(key));
+        T_ALU_ListRows<R>* nach = ok ? nullptr : m_rowsOf();
+        if (nach && nach->IndexOf(key) >= 0) nach->Remove(nach->IndexOf(key));
         Fill(ok ? element.Key() : vorher);
         if (ok) Geaendert();
         return ok;

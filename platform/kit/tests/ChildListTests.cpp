@@ -205,7 +205,9 @@ TEST_F(ChildListTest, PreparedRowsGoAgainByTheirKeyWhenTheDialogIsGivenUp) {
     };
     d.dialog = [&](T_ALU_Element<T>& e, T_ALU_RowArt art) {
         arten.push_back(art);
-        if (neuLesen) EXPECT_TRUE(model->Load(id));
+        if (neuLesen) {
+            EXPECT_TRUE(model->Load(id));
+        }
         return bestaetigen && e.Commit() != nullptr;
     };
     d.deleted = [&] { ++geloescht; };
