@@ -334,12 +334,6 @@ void View::RegisterEvents() {
     });
 }
 
-void View::OnListviewDblClicked(T_Event& e) {
-    if (e.key != EVC_LIST_DBLCLICK) return;
-    e.SetProcessed();
-    m_varianten.DispatchCommand(Ctrl::CMD_BEARBEITEN);
-}
-
 void View::SetPacWidgetAccessState(int state) {
     bool readOnly = state == 1;
     for (int id : {ID_BILD, ID_3DVORLAGE})

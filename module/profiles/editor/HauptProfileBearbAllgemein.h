@@ -114,8 +114,6 @@ public:
     bool IsInValid() const { return !m_base || !m_modelProfil || !GetCtrl(); }
 
 private:
-    // A double click edits the variant (the kit list listens; this is its step).
-    void OnListviewDblClicked(T_Event& e);
     void SetFormatAndValidator();
     T_ALU_ChildListArt<T_Velmar_ProfilVariante> VariantenArt();
 
