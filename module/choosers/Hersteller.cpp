@@ -12,11 +12,11 @@ bool IsExclusive() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(
 
 std::vector<T_Binding<T_Pac_Model_ALU_Hersteller>> ALU_HerstellerFelder(bool anlegen, int kurz, int bez, int translation, int bild) {
     using M = T_Pac_Model_ALU_Hersteller;
-    // The short name is typed only when the manufacturer is created; the picture is shown and
-    // taken by the pages themselves.
+    // The short name is typed only when the manufacturer is created.
     return {anlegen ? ALU_Bind::Text<M>(kurz, ALU_GetSet(&M::GetKurzBez, &M::SetKurzBez)) : ALU_Bind::Text<M>(kurz, ALU_Get(&M::GetKurzBez)),
             ALU_Bind::Text<M>(bez, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
-            ALU_Bind::Check<M>(translation, ALU_GetSet(&M::GetTranslation, &M::SetTranslation)), ALU_Bind::Access<M>(bild)};
+            ALU_Bind::Check<M>(translation, ALU_GetSet(&M::GetTranslation, &M::SetTranslation)),
+            ALU_Bind::Picture<M>(bild, ALU_GetSet(&M::GetBildresource, &M::SetBildresource))};
 }
 
 T_Pac_ALU_Hersteller_anlegen::T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent)
@@ -38,7 +38,6 @@ T_Pac_ALU_Hersteller_anlegen::T_Pac_ALU_Hersteller_anlegen(T_PacRunMode* runMode
                                m.GetErrors().Append(err);
                                return false;
                            }};
-    def.bilder = {{V::ID_BILD, [](M& m) { return m.GetBildresource(); }, [](M& m, const T_LStringW& b) { m.SetBildresource(b); }}};
     Installiere(std::move(eigenes), std::move(def));
 }
 
@@ -55,6 +54,7 @@ T_Pac_View_ALU_Hersteller_bearbeiten::T_Pac_View_ALU_Hersteller_bearbeiten(T_Pac
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     auto felder = ALU_HerstellerFelder(false, ID_KURZBEZ, ID_BEZEICHNUNG, ID_TRANSLATION, ID_BILD);
     felder.push_back(ALU_Bind::Text<T_Pac_Model_ALU_Hersteller>(ID_VERSION, ALU_Get(&T_Pac_Model_ALU_Hersteller::GetStdUpdateVersion)));
+    felder.push_back(ALU_Bind::Label<T_Pac_Model_ALU_Hersteller>(ID_VERSION_LABEL));
     m_bind = std::make_unique<T_PageBindings<T_Pac_Model_ALU_Hersteller>>(*this, [this] { return m_herstellerModel; }, std::move(felder));
 }
 
@@ -102,8 +102,6 @@ void T_Pac_View_ALU_Hersteller_bearbeiten::Update(T_Observable* source, IMvcMsg*
 void T_Pac_View_ALU_Hersteller_bearbeiten::Refresh() {
     if (IsInValid()) return;
     m_bind->Refresh();
-    if (auto* p = Get<T_PicturePicker>(ID_BILD)) p->SetPicture(T_UniversalPictureName::FromString(m_herstellerModel->GetBildresource()));
-    if (auto* l = GetWidget(ID_VERSION_LABEL)) l->SetVisible(true);
     ListeBestellInfo_Fuellen();
 }
 
@@ -124,7 +122,6 @@ void T_Pac_View_ALU_Hersteller_bearbeiten::ListeBestellInfo_Fuellen() {
 void T_Pac_View_ALU_Hersteller_bearbeiten::UpdateModelData() {
     if (IsInValid()) return;
     m_bind->UpdateModelData();
-    if (auto* p = Get<T_PicturePicker>(ID_BILD)) m_herstellerModel->SetBildresource(p->GetPicture().ToString());
 }
 
 void T_Pac_View_ALU_Hersteller_bearbeiten::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }

@@ -80,6 +80,38 @@ std::array<int, 3> Reihe(int n) {
     return {43 + n, 53 + n, 63 + n};
 }
 
+// The map's entry of number n: price group 1 or 2 of it. An entry the map lacks shows no group
+// and is made when a group is chosen for it.
+T_BindValue<M> Eintrag(bool oberflaeche, int n, int welche) {
+    using E = T_Velmar_KomponentenPreisgruppenAussen;
+    return {[=](M& m) {
+                E e;
+                m.Aussen(oberflaeche).Lookup(n, e);
+                return T_Value(welche == 1 ? e.GetPreisgruppe1() : e.GetPreisgruppe2());
+            },
+            [=](M& m, const T_Value& v) {
+                E e;
+                if (!m.Aussen(oberflaeche).Lookup(n, e)) e.SetBezugAussen(n);
+                const T_ID id = ALU_Bind::As<T_ID>(v);
+                if (welche == 1) e.SetPreisgruppe1(id);
+                else e.SetPreisgruppe2(id);
+                m.Aussen(oberflaeche).SetAt(n, e);
+            }};
+}
+
+// Both combo boxes of rows 1 to 20, each offering the manufacturer's two-colour price groups.
+std::vector<T_Binding<M>> KartenFelder(const T_ID& hersteller, bool oberflaeche) {
+    auto gruppen = [hersteller](M& m) {
+        T_ListItemList rows;
+        m.GetListeAllerPreisGruppen(rows, hersteller, 1);
+        return rows;
+    };
+    std::vector<T_Binding<M>> felder;
+    for (int n = 1; n <= 20; ++n)
+        for (int welche : {1, 2}) felder.push_back(ALU_Bind::Combo<M>(Reihe(n)[welche], Eintrag(oberflaeche, n, welche), gruppen, true));
+    return felder;
+}
+
 T_ListItemList GibListeKomponentenPreisgruppe(T_Uc_ALU_Pexum& uc) {
     T_ListItemList rows;
     IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
@@ -115,62 +147,39 @@ class T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten)
 public:
     T_Pac_View_ALU_KomponentenPreisgruppeBearbeiten(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, const T_ID& hersteller, bool oberflaeche)
-        : T_ALU_ViewBasis(pac, m, base), m_model(m), m_hersteller(hersteller), m_karte(m->Aussen(oberflaeche)) {}
+        : T_ALU_ViewBasis(pac, m, base), m_model(m), m_hersteller(hersteller), m_oberflaeche(oberflaeche),
+          m_bind(*this, [this] { return m_model; }, KartenFelder(hersteller, oberflaeche)) {}
     bool Create() override {
         if (!m_base || !LoadPanel(L"ALU_KOMPONENTENPREISGRUPPEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
         if (auto* w = dynamic_cast<T_DialogWindow*>(m_base))
             w->SetText(TGetResource().GetText(L"ALU_KOMPONENTENPREISGRUPPE_A") + L" [" +
                        T_LStringW::Number(static_cast<long long>(m_model->GetBezug())) + L" / " + m_model->GetBezeichnung() + L"]");
-        SetPacWidgetAccessState(Zugriff());
         return true;
     }
-    void InitEnumData() override { InsertPreisgruppenToComboBox(); }
-    // Every combo box offers the manufacturer's two-colour price groups.
-    void InsertPreisgruppenToComboBox() {
-        T_ListItemList rows;
-        m_model->GetListeAllerPreisGruppen(rows, m_hersteller, 1);
-        for (int n = 1; n <= 20; ++n)
-            for (int i : {1, 2})
-                if (auto* c = Get<T_ComboBox>(Reihe(n)[i])) {
-                    c->Clear();
-                    for (const T_ListItem& r : rows) c->AddEntry(r.Text(0), r.data.id.GetValue());
-                }
-    }
-    void SetPacWidgetAccessState(int state) override {
-        for (int n = 1; n <= 20; ++n)
-            for (int i : {1, 2})
-                if (auto* c = Get<T_ComboBox>(Reihe(n)[i])) c->SetReadOnly(state == 1);
-    }
+    // The boxes' rows are their binding rows'.
+    void InsertPreisgruppenToComboBox() { m_bind.Refresh(); }
+    void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
     void Refresh() override { RefreshDataKomponentenPreisgruppenAussen(); }
     void UpdateModelData() override { UpdateModelDataKomponentenPreisgruppenAussen(); }
     // Row n stands for the component price group numbered n, labelled with its name.
     void RefreshDataKomponentenPreisgruppenAussen() {
         T_String_Array names;
         m_model->GetListeKomponentenPreisGruppenByHersteller(names, m_hersteller);
-        for (int n = 1; n <= 20; ++n) {
-            const auto ids = Reihe(n);
-            if (auto* l = GetWidget(ids[0])) l->SetText(n <= static_cast<int>(names.size()) ? names[n - 1] : T_LStringW());
-            T_Velmar_KomponentenPreisgruppenAussen eintrag;
-            const bool da = m_karte.Lookup(n, eintrag);
-            T_ID erste = da ? eintrag.GetPreisgruppe1() : T_ID();
-            T_ID zweite = da ? eintrag.GetPreisgruppe2() : T_ID();
-            if (auto* c = Get<T_ComboBox>(ids[1])) c->SelectByData(erste.GetValue());
-            if (auto* c = Get<T_ComboBox>(ids[2])) c->SelectByData(zweite.GetValue());
-        }
+        for (int n = 1; n <= 20; ++n)
+            if (auto* l = GetWidget(Reihe(n)[0])) l->SetText(n <= static_cast<int>(names.size()) ? names[n - 1] : T_LStringW());
+        m_bind.Refresh();
+        SetPacWidgetAccessState(Zugriff());
     }
+    // The map holds every number 1 to 20 once confirmed; only the boxes the user changed write.
     void UpdateModelDataKomponentenPreisgruppenAussen() {
+        T_KomponentenPreisgruppenAussenMap& karte = m_model->Aussen(m_oberflaeche);
         for (int n = 1; n <= 20; ++n) {
-            const auto ids = Reihe(n);
-            auto wert = [this](int id) {
-                auto* c = Get<T_ComboBox>(id);
-                return c && c->GetCurrent() >= 0 ? T_ID(c->GetCurrentData()) : T_ID();
-            };
             T_Velmar_KomponentenPreisgruppenAussen e;
+            if (karte.Lookup(n, e)) continue;
             e.SetBezugAussen(n);
-            e.SetPreisgruppe1(wert(ids[1]));
-            e.SetPreisgruppe2(wert(ids[2]));
-            m_karte.SetAt(n, e);
+            karte.SetAt(n, e);
         }
+        m_bind.UpdateModelData();
     }
     void SetFocusOnPacWidget() override {
         if (auto* c = Get<T_ComboBox>(21)) c->SetFocus();
@@ -181,7 +190,8 @@ public:
 private:
     M* m_model;
     T_ID m_hersteller;
-    T_KomponentenPreisgruppenAussenMap& m_karte;
+    bool m_oberflaeche;
+    T_PageBindings<M> m_bind;
 };
 
 T_Pac_ALU_KomponentenPreisgruppe::T_Pac_ALU_KomponentenPreisgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent,

@@ -10,29 +10,156 @@
 #include <memory>
 #include <vector>
 
-// A list of a page over the rows of a child part: a column table and a row dialog give new,
-// edit, duplicate, delete, move up and down, the double click, the context menu and the
-// generic list commands (50040-50043). The selection follows its row's key through every
-// refill; everything is refused without the module's exclusive edit access.
+// What a child list needs of its rows: a child part's (T_ALU_PartRows) or a plain list's held
+// in a row (T_ALU_VectorRows, a variant's compound components).
+template <class R> class T_ALU_ListRows {
+public:
+    virtual ~T_ALU_ListRows() = default;
+    virtual int Count() const = 0;
+    virtual const R* At(int i) const = 0;
+    int IndexOf(const T_ID& key) const {
+        for (int i = 0; i < Count(); ++i)
+            if (key.IsValid() && At(i)->GetID() == key) return i;
+        return -1;
+    }
+    // The leading rows that never move and are never deleted.
+    virtual bool IsFixed(int) const { return false; }
+    // A copy of the row with new keys; its place, -1 for none.
+    virtual int Duplicate(int i) = 0;
+    // Not a row of the fixed head.
+    virtual bool Delete(int i) = 0;
+    virtual bool Move(int i, int delta) = 0;
+    // Takes a prepared row out whatever the fixed head (the user gave it up).
+    virtual bool Remove(int i) = 0;
+    // The element at i; -1: a new one, added when the dialog commits it.
+    virtual T_ALU_Element<R> Element(int i, bool isNew) = 0;
+};
+
+template <class R> class T_ALU_PartRows : public T_ALU_ListRows<R> {
+public:
+    void Bind(T_ChildPart<R>* part) { m_part = part; }
+    int Count() const override { return m_part->Count(); }
+    const R* At(int i) const override { return m_part->At(i); }
+    bool IsFixed(int i) const override { return m_part->IsFixed(i); }
+    int Duplicate(int i) override { return m_part->Duplicate(i); }
+    bool Delete(int i) override { return m_part->Delete(i); }
+    bool Move(int i, int delta) override { return m_part->Move(i, delta); }
+    bool Remove(int i) override { return m_part->Remove(i); }
+    T_ALU_Element<R> Element(int i, bool isNew) override {
+        T_ChildPart<R>* part = m_part;
+        if (i < 0) return T_ALU_Element<R>::InPart(*part, -1, true, [part](const R& r) { return &part->Add(r); });
+        return T_ALU_Element<R>::InPart(*part, i, isNew);
+    }
+
+private:
+    T_ChildPart<R>* m_part = nullptr;
+};
+
+// Rows of a plain list (rows with keys): a copy goes to the end, a move swaps two neighbours.
+template <class R, class L = std::vector<R>> class T_ALU_VectorRows : public T_ALU_ListRows<R> {
+public:
+    void Bind(L* list) { m_list = list; }
+    int Count() const override { return static_cast<int>(m_list->size()); }
+    const R* At(int i) const override { return i >= 0 && i < Count() ? &(*m_list)[static_cast<size_t>(i)] : nullptr; }
+    int Duplicate(int i) override {
+        if (!At(i)) return -1;
+        R copy = (*m_list)[static_cast<size_t>(i)];
+        copy.SetID(T_KidFactory::GetNewKid());
+        m_list->push_back(std::move(copy));
+        return Count() - 1;
+    }
+    bool Delete(int i) override { return Remove(i); }
+    bool Move(int i, int delta) override {
+        if (!At(i) || !At(i + delta)) return false;
+        std::swap((*m_list)[static_cast<size_t>(i)], (*m_list)[static_cast<size_t>(i + delta)]);
+        return true;
+    }
+    bool Remove(int i) override {
+        if (!At(i)) return false;
+        m_list->erase(m_list->begin() + i);
+        return true;
+    }
+    T_ALU_Element<R> Element(int i, bool isNew) override { return T_ALU_Element<R>::template InList<L>(*m_list, isNew ? -1 : i); }
+
+private:
+    L* m_list = nullptr;
+};
+
+template <class R> struct T_ALU_ChildColumn {
+    const wchar_t* caption;  // text key
+    std::function<T_LStringW(const R&)> text;
+    int width = 120;
+    T_LStringW shown = {};  // the caption as it stands, where no key names it (caption null)
+};
+// The list's own command ids; 0: the list has no such command.
+struct T_ALU_ChildCommands {
+    int neu = 0, bearbeiten = 0, duplizieren = 0, loeschen = 0, hoch = 0, runter = 0;
+    // The context menu's commands; empty: the list's own, in this order.
+    std::vector<int> menue = {};
+};
+
+enum class T_ALU_RowArt { Neu, Bearbeiten, Duplikat };
+
+// What opens on a row: the dialog, and what a page does around it.
+template <class R> struct T_ALU_RowDialogs {
+    // Runs the dialog on the element; true when confirmed (the dialog has committed then).
+    std::function<bool(T_ALU_Element<R>&, T_ALU_RowArt)> dialog;
+    // Prepares, before the dialog, the row a new element (source -1) or a copy of the row at
+    // source starts from, and gives its place (-1 refuses): duplicate then opens the dialog on
+    // the copy. A prepared row the dialog did not confirm is taken out again. Without it a new
+    // element is added when confirmed, and duplicate copies without a dialog.
+    std::function<int(int source)> prepare;
+    // After rows were deleted (a page that writes them at once).
+    std::function<void()> deleted;
+    // After any command that changed the rows.
+    std::function<void()> changed;
+    // Whether the user may change the rows now; null: the module's exclusive edit access.
+    std::function<bool()> access;
+    // Edit opens the dialog also without the access, to show the row.
+    bool editToShow = false;
+};
+
+template <class R> struct T_ALU_ChildListArt {
+    int listId;
+    std::function<T_ALU_ListRows<R>*()> rows;
+    // Asked at every fill (columns that follow the rows), else once by Create.
+    std::function<std::vector<T_ALU_ChildColumn<R>>()> columns;
+    T_ALU_ChildCommands commands;
+    T_ALU_RowDialogs<R> dialogs;
+    const wchar_t* deleteQuestion = nullptr;
+    bool columnsEachFill = false;
+};
+
+// A list of a page over the rows of a child part (or a plain list): a column table and a row
+// dialog give new, edit, duplicate, delete, move up and down, the double click, the context
+// menu and the generic list commands (50040-50043). The selection follows its row's key
+// through every refill; everything is refused without the module's exclusive edit access.
 template <class R> class T_ALU_ChildList {
 public:
-    struct Column {
-        const wchar_t* caption;  // text key
-        std::function<T_LStringW(const R&)> text;
-        int width = 120;
-    };
-    // The list's own command ids; 0: the list has no such command.
-    struct Commands {
-        int neu = 0, bearbeiten = 0, duplizieren = 0, loeschen = 0, hoch = 0, runter = 0;
-    };
+    using Column = T_ALU_ChildColumn<R>;
+    using Commands = T_ALU_ChildCommands;
     // The row dialog on an element (a new one or the selected row); true when confirmed (the
     // dialog has committed its draft then).
     using RowDialog = std::function<bool(T_ALU_Element<R>&)>;
 
     T_ALU_ChildList(T_View_Basis& view, int listId, std::function<T_ChildPart<R>*()> part, std::vector<Column> columns,
                     Commands commands, RowDialog dialog, const wchar_t* deleteQuestion = nullptr)
-        : m_view(view), m_listId(listId), m_part(std::move(part)), m_columns(std::move(columns)), m_cmd(commands),
-          m_dialog(std::move(dialog)), m_frage(deleteQuestion) {}
+        : m_view(view), m_listId(listId), m_cmd(std::move(commands)), m_frage(deleteQuestion) {
+        m_rowsOf = [this, part = std::move(part)]() -> T_ALU_ListRows<R>* {
+            T_ChildPart<R>* p = part();
+            m_partRows.Bind(p);
+            return p ? &m_partRows : nullptr;
+        };
+        m_columnsOf = [columns = std::move(columns)] { return columns; };
+        if (dialog) m_dialogs.dialog = [dialog = std::move(dialog)](T_ALU_Element<R>& e, T_ALU_RowArt) { return dialog(e); };
+    }
+    T_ALU_ChildList(T_View_Basis& view, T_ALU_ChildListArt<R> art)
+        : m_view(view), m_listId(art.listId), m_rowsOf(std::move(art.rows)), m_columnsOf(std::move(art.columns)),
+          m_cmd(std::move(art.commands)), m_dialogs(std::move(art.dialogs)), m_frage(art.deleteQuestion),
+          m_columnsEachFill(art.columnsEachFill) {}
+
+    T_ALU_ChildList(const T_ALU_ChildList&) = delete;
+    T_ALU_ChildList& operator=(const T_ALU_ChildList&) = delete;
 
     T_ListView* List() const { return m_view.template Get<T_ListView>(m_listId); }
 
@@ -40,11 +167,10 @@ public:
     void Create() {
         T_ListView* l = List();
         if (!l) return;
-        std::vector<T_ListView::Column> cols;
-        for (const Column& c : m_columns) cols.push_back({TGetResource().GetText(c.caption), c.width});
-        l->SetColumns(std::move(cols));
+        SetColumns(*l);
         auto menu = std::make_unique<T_PopupMenu>();
-        for (int id : {m_cmd.neu, m_cmd.bearbeiten, m_cmd.duplizieren, m_cmd.loeschen, m_cmd.hoch, m_cmd.runter})
+        const std::vector<int> eigene = {m_cmd.neu, m_cmd.bearbeiten, m_cmd.duplizieren, m_cmd.loeschen, m_cmd.hoch, m_cmd.runter};
+        for (int id : m_cmd.menue.empty() ? eigene : m_cmd.menue)
             if (id) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
         l->SetContextMenu(std::move(menu));
         m_view.Listen(l, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
@@ -54,22 +180,24 @@ public:
         });
     }
 
-    // The rows of the part; the selected row stays selected by its key (select: that key instead).
+    // The rows; the selected row stays selected by its key (select: that key instead).
     void Fill(const T_ID& select = T_ID()) {
         T_ListView* l = List();
-        T_ChildPart<R>* part = m_part();
+        T_ALU_ListRows<R>* rows = m_rowsOf();
         if (!l) return;
+        if (m_columnsEachFill) SetColumns(*l);
+        else if (m_columns.empty() && m_columnsOf) m_columns = m_columnsOf();
         T_ID key = select.IsValid() ? select : SelectedKey();
-        T_ListItemList rows;
-        for (int i = 0; part && i < part->Count(); ++i) {
+        T_ListItemList items;
+        for (int i = 0; rows && i < rows->Count(); ++i) {
             std::vector<T_LStringW> texts;
-            for (const Column& c : m_columns) texts.push_back(c.text(*part->At(i)));
+            for (const Column& c : m_columns) texts.push_back(c.text(*rows->At(i)));
             T_ListItem row(std::move(texts));
-            row.data.id = part->At(i)->GetID();
+            row.data.id = rows->At(i)->GetID();
             row.data.value = i;
-            rows.push_back(std::move(row));
+            items.push_back(std::move(row));
         }
-        l->SetRows(std::move(rows));
+        l->SetRows(std::move(items));
         int at = key.IsValid() ? l->FindRowById(key) : -1;
         l->SetSelection(at >= 0 ? std::vector<int>{at} : std::vector<int>{});
     }
@@ -79,10 +207,10 @@ public:
         const int row = l ? l->GetFirstSelected() : -1;
         return row >= 0 ? l->GetRow(row).data.id : T_ID();
     }
-    // The selected row's place in the part; -1 for none.
+    // The selected row's place in the rows; -1 for none.
     int SelectedIndex() const {
-        T_ChildPart<R>* part = m_part();
-        return part ? part->IndexOf(SelectedKey()) : -1;
+        T_ALU_ListRows<R>* rows = m_rowsOf();
+        return rows ? rows->IndexOf(SelectedKey()) : -1;
     }
 
     // The selected row's place when exactly one row is selected, else -1: delete takes every
@@ -94,20 +222,21 @@ public:
 
     // Whether a command of the list may run now; false for ids that are not the list's.
     bool IsEnabled(int id) const {
-        T_ChildPart<R>* part = m_part();
+        T_ALU_ListRows<R>* rows = m_rowsOf();
         const int own = Own(id);
-        if (!own || !part || !Exclusive() || !List()) return false;
-        const int i = SelectedIndex();
-        if (own == m_cmd.neu) return m_dialog != nullptr;
+        if (!own || !rows || !List()) return false;
         const bool einzeln = EinzelIndex() >= 0;
-        if (own == m_cmd.bearbeiten) return m_dialog && einzeln;
-        if (own == m_cmd.duplizieren) return einzeln;
-        // The part's fixed head (a base row) is neither deleted nor moved, nor does a row move
-        // into it.
-        const bool beweglich = i >= 0 && !part->IsFixed(i);
+        if (own == m_cmd.bearbeiten && m_dialogs.editToShow && !Exclusive()) return m_dialogs.dialog && einzeln;
+        if (!Exclusive()) return false;
+        const int i = SelectedIndex();
+        if (own == m_cmd.neu) return m_dialogs.dialog != nullptr;
+        if (own == m_cmd.bearbeiten) return m_dialogs.dialog && einzeln;
+        if (own == m_cmd.duplizieren) return einzeln && (!m_dialogs.prepare || m_dialogs.dialog);
+        // The fixed head (a base row) is neither deleted nor moved, nor does a row move into it.
+        const bool beweglich = i >= 0 && !rows->IsFixed(i);
         if (own == m_cmd.loeschen) return beweglich;
-        if (own == m_cmd.hoch) return einzeln && beweglich && !part->IsFixed(i - 1) && i > 0;
-        if (own == m_cmd.runter) return einzeln && beweglich && i + 1 < part->Count();
+        if (own == m_cmd.hoch) return einzeln && beweglich && !rows->IsFixed(i - 1) && i > 0;
+        if (own == m_cmd.runter) return einzeln && beweglich && i + 1 < rows->Count();
         return false;
     }
     // For the view's UpdateCommand: answers the list's commands and the generic ids.
@@ -130,71 +259,6 @@ public:
         else if (own == m_cmd.runter) Bewegen(+1);
         return true;
     }
-
-    // Each is refused (false) without the exclusive access or without the row it needs.
-    bool Neu() {
-        T_ChildPart<R>* part = m_part();
-        if (!part || !m_dialog || !Exclusive()) return false;
-        const T_ID vorher = SelectedKey();
-        auto element = T_ALU_Element<R>::InPart(*part, -1, true, [part](const R& r) { return &part->Add(r); });
-        const bool ok = m_dialog(element);
-        Fill(ok && element.Key().IsValid() ? element.Key() : vorher);
-        return ok;
-    }
-    bool Bearbeiten() {
-        T_ChildPart<R>* part = m_part();
-        const int i = EinzelIndex();
-        if (!part || !m_dialog || !Exclusive() || i < 0) return false;
-        auto element = T_ALU_Element<R>::InPart(*part, i);
-        const T_ID key = element.Key();
-        const bool ok = m_dialog(element);
-        Fill(key);
-        return ok;
-    }
-    bool Duplizieren() {
-        T_ChildPart<R>* part = m_part();
-        const int i = EinzelIndex();
-        if (!part || !Exclusive() || i < 0) return false;
-        const int copy = part->Duplicate(i);
-        if (copy < 0) return false;
-        Fill(part->At(copy)->GetID());
-        return true;
-    }
-    // Every selected row that may go (a multi-select list takes several), last first so the
-    // places of the rows still to go stay; the row that takes the first one's place is
-    // selected after, else the one before it.
-    bool Loeschen() {
-        T_ChildPart<R>* part = m_part();
-        T_ListView* l = List();
-        const int i = SelectedIndex();
-        if (!part || !l || !Exclusive() || i < 0) return false;
-        if (m_frage &&
-            T_MessageBox(m_frage, L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
-            return false;
-        std::vector<int> orte;
-        for (int row : l->GetSelection())
-            if (const int o = part->IndexOf(l->GetRow(row).data.id); o >= 0) orte.push_back(o);
-        std::sort(orte.begin(), orte.end());
-        const int erster = orte.empty() ? i : orte.front();
-        bool weg = false;
-        for (auto it = orte.rbegin(); it != orte.rend(); ++it) weg = part->Delete(*it) || weg;
-        if (!weg) return false;
-        const R* next = part->At(erster < part->Count() ? erster : erster - 1);
-        Fill(next ? next->GetID() : T_ID());
-        return true;
-    }
-    bool Bewegen(int delta) {
-        T_ChildPart<R>* part = m_part();
-        const int i = EinzelIndex();
-        if (!part || !Exclusive() || i < 0) return false;
-        const T_ID key = SelectedKey();
-        if (!part->Move(i, delta)) return false;
-        Fill(key);
-        return true;
-    }
-
-private:
-    static bool Exclusive() { return T_TSTUserSettings::GetUserSettings().GetPacAccess() == 0; }
     // The list's own id for id (a generic one stands for its own); 0: not the list's.
     int Own(int id) const {
         switch (id) {
@@ -208,11 +272,115 @@ private:
             if (own && own == id) return own;
         return 0;
     }
+
+    // Each is refused (false) without the exclusive access or without the row it needs.
+    bool Neu() {
+        T_ALU_ListRows<R>* rows = m_rowsOf();
+        if (!rows || !m_dialogs.dialog || !Exclusive()) return false;
+        const T_ID vorher = SelectedKey();
+        if (m_dialogs.prepare) return Vorbereitet(-1, T_ALU_RowArt::Neu, vorher);
+        auto element = rows->Element(-1, true);
+        const bool ok = m_dialogs.dialog(element, T_ALU_RowArt::Neu);
+        Fill(ok && element.Key().IsValid() ? element.Key() : vorher);
+        if (ok) Geaendert();
+        return ok;
+    }
+    bool Bearbeiten() {
+        T_ALU_ListRows<R>* rows = m_rowsOf();
+        const int i = EinzelIndex();
+        if (!rows || !m_dialogs.dialog || (!Exclusive() && !m_dialogs.editToShow) || i < 0) return false;
+        auto element = rows->Element(i, false);
+        const T_ID key = element.Key();
+        const bool ok = m_dialogs.dialog(element, T_ALU_RowArt::Bearbeiten);
+        Fill(key);
+        if (ok) Geaendert();
+        return ok;
+    }
+    bool Duplizieren() {
+        T_ALU_ListRows<R>* rows = m_rowsOf();
+        const int i = EinzelIndex();
+        if (!rows || !Exclusive() || i < 0) return false;
+        if (m_dialogs.prepare) return m_dialogs.dialog && Vorbereitet(i, T_ALU_RowArt::Duplikat, SelectedKey());
+        const int copy = rows->Duplicate(i);
+        if (copy < 0) return false;
+        Fill(rows->At(copy)->GetID());
+        Geaendert();
+        return true;
+    }
+    // Every selected row that may go (a multi-select list takes several), last first so the
+    // places of the rows still to go stay; the row that takes the first one's place is
+    // selected after, else the one before it (never a row of the fixed head).
+    bool Loeschen() {
+        T_ALU_ListRows<R>* rows = m_rowsOf();
+        T_ListView* l = List();
+        const int i = SelectedIndex();
+        if (!rows || !l || !Exclusive() || i < 0 || rows->IsFixed(i)) return false;
+        if (m_frage &&
+            T_MessageBox(m_frage, L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
+            return false;
+        std::vector<int> orte;
+        for (int row : l->GetSelection())
+            if (const int o = rows->IndexOf(l->GetRow(row).data.id); o >= 0) orte.push_back(o);
+        std::sort(orte.begin(), orte.end());
+        const int erster = orte.empty() ? i : orte.front();
+        bool weg = false;
+        for (auto it = orte.rbegin(); it != orte.rend(); ++it) weg = (!rows->IsFixed(*it) && rows->Delete(*it)) || weg;
+        if (!weg) return false;
+        const int next = erster < rows->Count() ? erster : erster - 1;
+        const R* r = rows->IsFixed(next) ? nullptr : rows->At(next);
+        Fill(r ? r->GetID() : T_ID());
+        if (m_dialogs.deleted) m_dialogs.deleted();
+        Geaendert();
+        return true;
+    }
+    bool Bewegen(int delta) {
+        T_ALU_ListRows<R>* rows = m_rowsOf();
+        const int i = EinzelIndex();
+        if (!rows || !Exclusive() || i < 0) return false;
+        const T_ID key = SelectedKey();
+        if (!rows->Move(i, delta)) return false;
+        Fill(key);
+        Geaendert();
+        return true;
+    }
+
+private:
+    bool Exclusive() const {
+        return m_dialogs.access ? m_dialogs.access() : T_TSTUserSettings::GetUserSettings().GetPacAccess() == 0;
+    }
+    void Geaendert() {
+        if (m_dialogs.changed) m_dialogs.changed();
+    }
+    void SetColumns(T_ListView& l) {
+        m_columns = m_columnsOf ? m_columnsOf() : std::vector<Column>{};
+        std::vector<T_ListView::Column> cols;
+        for (const Column& c : m_columns) cols.push_back({c.caption ? TGetResource().GetText(c.caption) : c.shown, c.width});
+        l.SetColumns(std::move(cols));
+    }
+    // The dialog on a row prepared for it; the row goes again unless the dialog confirms it.
+    bool Vorbereitet(int source, T_ALU_RowArt art, const T_ID& vorher) {
+        T_ALU_ListRows<R>* rows = m_rowsOf();
+        const int at = m_dialogs.prepare(source);
+        if (!rows || !rows->At(at)) return false;
+        auto element = rows->Element(at, true);
+        const T_ID key = element.Key();
+        const bool ok = m_dialogs.dialog(element, art);
+        // Found by its key: a reload under the dialog may have dropped it or moved the others.
+        T_ALU_ListRows<R>* nach = ok ? nullptr : m_rowsOf();
+        if (nach && nach->IndexOf(key) >= 0) nach->Remove(nach->IndexOf(key));
+        Fill(ok ? element.Key() : vorher);
+        if (ok) Geaendert();
+        return ok;
+    }
+
     T_View_Basis& m_view;
     int m_listId;
-    std::function<T_ChildPart<R>*()> m_part;
+    std::function<T_ALU_ListRows<R>*()> m_rowsOf;
+    std::function<std::vector<Column>()> m_columnsOf;
     std::vector<Column> m_columns;
     Commands m_cmd;
-    RowDialog m_dialog;
+    T_ALU_RowDialogs<R> m_dialogs;
     const wchar_t* m_frage;
+    bool m_columnsEachFill = false;
+    T_ALU_PartRows<R> m_partRows;
 };

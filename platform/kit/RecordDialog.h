@@ -47,14 +47,6 @@ template <class M> struct T_ALU_RecordHaken {
     std::function<bool(M&)> sichtbar = {};
 };
 
-// A picture picker of a record dialog: it shows the model's picture name and hands the chosen one
-// back (its access follows an Access row of the table).
-template <class M> struct T_ALU_RecordBild {
-    int id;
-    std::function<T_LStringW(M&)> get;
-    std::function<void(M&, const T_LStringW&)> set;
-};
-
 // A colour swatch of a record dialog: the picture viewer vorschau shows the colour of the three
 // edits (each read as a whole number cut to its low 8 bits) as they stand, redrawn with every
 // keystroke in one of them and whenever the page is shown again.
@@ -75,7 +67,6 @@ template <class M> struct T_ALU_RecordDef {
     // chosen value and the text the button shows, false (cancelled) changes nothing.
     using Waehlen = std::function<bool(M&, T_Pac_Basis*, T_Value&, T_LStringW&)>;
     std::vector<std::pair<int, Waehlen>> waehlen = {};
-    std::vector<T_ALU_RecordBild<M>> bilder = {};
     std::vector<T_ALU_RecordFarbe> farben = {};
     // Run as a page of a panel (not as a dialog): the model's messages it answers, each a step
     // that loads the model before the page shows it. The page registers with the user settings
@@ -167,11 +158,6 @@ public:
         if (m_def.laden) m_def.laden(*m_modell);
         m_bind.Refresh();
         for (const auto& h : m_def.haken) HakenZeigen(h);
-        for (const auto& b : m_def.bilder)
-            if (auto* p = Get<T_PicturePicker>(b.id)) {
-                p->SetPicture(T_UniversalPictureName::FromString(b.get(*m_modell)));
-                p->SetEnabled(true);
-            }
         RefreshRGBFarbe();
     }
     void UpdateModelData() override {
@@ -181,8 +167,6 @@ public:
             if (!l || !l->IsVisible() || !h.setzen) continue;
             for (int i = 0; i < l->GetRowCount(); ++i) h.setzen(*m_modell, i, l->GetRow(i).checked);
         }
-        for (const auto& b : m_def.bilder)
-            if (auto* p = Get<T_PicturePicker>(b.id)) b.set(*m_modell, p->GetPicture().ToString());
     }
     void SetFocusOnPacWidget() override {
         if (auto* e = Get<T_Edit>(m_def.art.fokus)) e->SetFocus();

@@ -1,4 +1,5 @@
 #include "platform/settings/PageBindings.h"
+#include "platform/widgets/PicturePicker.h"
 #include <cxxabi.h>
 #include <cstdlib>
 #include <mutex>
@@ -92,6 +93,7 @@ void T_PageBinder::ShowRow(int i) {
     if (!w || r.kind == T_BindKind::Access) return;
     s.visible = m_model.visible(i);
     w->SetVisible(s.visible);
+    if (r.kind == T_BindKind::Label) return;
     s.value = m_model.get(i);
     switch (r.kind) {
     case T_BindKind::Text:
@@ -122,7 +124,12 @@ void T_PageBinder::ShowRow(int i) {
         s.text = m_model.text(i, s.value);
         w->SetText(s.text);
         break;
+    case T_BindKind::Picture:
+        s.text = ValueToText(s.value);
+        if (auto* p = dynamic_cast<T_PicturePicker*>(w)) p->SetPicture(T_UniversalPictureName::FromString(s.text));
+        break;
     case T_BindKind::Access:
+    case T_BindKind::Label:
         // Only the access state: no value to show.
         break;
     }
@@ -146,7 +153,12 @@ bool T_PageBinder::RowChanged(int i) const {
         return c && c->IsChecked() != s.check;
     }
     case T_BindKind::Choose: return s.chosen;
-    case T_BindKind::Access: return false;
+    case T_BindKind::Picture: {
+        auto* p = dynamic_cast<T_PicturePicker*>(w);
+        return p && p->GetPicture().ToString() != s.text;
+    }
+    case T_BindKind::Access:
+    case T_BindKind::Label: return false;
     }
     return false;
 }
@@ -181,7 +193,9 @@ void T_PageBinder::UpdateModelData() {
         }
         case T_BindKind::Check: m_model.set(i, T_Value(static_cast<T_CheckBox*>(w)->IsChecked())); break;
         case T_BindKind::Choose: m_model.set(i, m_shown[i].value); break;
-        case T_BindKind::Access: break;
+        case T_BindKind::Picture: m_model.set(i, T_Value(static_cast<T_PicturePicker*>(w)->GetPicture().ToString())); break;
+        case T_BindKind::Access:
+        case T_BindKind::Label: break;
         }
     }
 }

@@ -24,6 +24,8 @@ enum class T_BindKind {
     Check,   // a check box: true or a number other than 0
     Choose,  // a button showing the chosen value's text; a choose dialog gives the new value
     Access,  // only the access rule: the page shows and takes the widget's value itself
+    Picture, // a picture picker: the value is the picture's name
+    Label,   // a label with the panel's caption: only shown (ShownWhen), never written
 };
 
 enum class T_BindAccess {
@@ -128,6 +130,17 @@ template <class M> T_Binding<M> Access(int id) {
     T_Binding<M> b;
     b.id = id;
     b.kind = T_BindKind::Access;
+    return b;
+}
+template <class M> T_Binding<M> Picture(int id, T_BindValue<M> v) {
+    T_Binding<M> b = Text(id, std::move(v));
+    b.kind = T_BindKind::Picture;
+    return b;
+}
+template <class M> T_Binding<M> Label(int id) {
+    T_Binding<M> b;
+    b.id = id;
+    b.kind = T_BindKind::Label;
     return b;
 }
 template <class M> T_Binding<M> Choose(int id, T_BindValue<M> v, std::function<T_LStringW(M&, const T_Value&)> text) {

@@ -11,21 +11,6 @@ T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(key); }
 const T_ALU_ProfilMasseAsymView::Ids kIds = {V::ID_FALZKZ_INN, V::ID_FALZKZ_AUS, V::ID_VERWENDUNG, V::ID_LABEL_VERWENDUNG,
                                              V::ID_BILD_VERWENDUNG, 33, 37, 36, 38, 34, 40, 39, 41, 35, 42};
 
-// The explanation pictures by offset, and the field whose focus shows each.
-const std::vector<std::pair<int, const wchar_t*>> kBilder = {
-    {51, L"TST_Prf01"}, {52, L"TST_Prf02"}, {53, L"TST_Prf03"}, {54, L"TST_Prf04"}, {55, L"TST_Prf05"},
-    {56, L"TST_PrfGewicht"}, {57, L"TST_PrfFkz01"}, {58, L"TST_PrfFkz02"}, {59, L"TST_GFalzGlashalte"},
-    {60, L"ALU_TUERBANDMASS_INNEN"}, {61, L"ALU_TUERBANDMASS_AUSSEN"}, {62, L"ALU_FLGAUFDECK_VERSATZMASS_INNEN"},
-    {63, L"ALU_FLGAUFDECK_VERSATZMASS_AUSSEN"}, {64, L"ALU_FLGAUFDECKMASS"}, {65, L"ALU_PROFILDAEMMZONE"}};
-int BildZuFeld(int id) {
-    switch (id) {
-    case 9: return 51; case 10: return 52; case 11: return 53; case 12: return 54; case 13: return 55;
-    case 14: return 56; case 15: return 57; case 16: return 58; case 18: return 59; case 36: return 60;
-    case 38: return 61; case 39: return 62; case 41: return 63; case 42: return 64; case 32: return 65;
-    default: return 0;  // the moments of inertia have no picture
-    }
-}
-const int kEingaben[] = {9, 10, 11, 12, 13, 14, 18, 26, 28, 32, 36, 38, 39, 41, 42};
 }  // namespace
 
 // ---- agent
@@ -59,26 +44,34 @@ T_Pac_View_ALU_ProfileBearbeitenMasseHP::T_Pac_View_ALU_ProfileBearbeitenMasseHP
 bool T_Pac_View_ALU_ProfileBearbeitenMasseHP::Create() {
     if (!m_base || !LoadPanel(L"ALU_HAUPTPROFIL_MASSE")) return false;
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    ErzeugeBilder(kBilder, 6, 2, 10, 7, 1);
     if (!GetAbwicklungen()) return false;
     if (auto* bild = Get<T_PictureViewer>(m_baseId + ID_BILD_VERWENDUNG)) bild->SetDrawOptions({3});
     using VF = T_TSTValidatorFactory;
     using MF = T_Velmar_ProfilMasse;
     using M = T_Pac_Model_ALU_ProfAllg;
+    using Z = T_ALU_MassZeile;
     auto mass = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kMasseMin, kMasseMax)); };
     auto groesse = [](int id, auto... field) { return ALU_MassFeld(id, field..., VF::GetMass_DoubleValidator(kGroesseMin, kGroesseMax)); };
-    Binde({groesse(ID_BREITE, MF::F_ProfBreite), groesse(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>),
-           groesse(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>), groesse(ID_TECHN, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>),
-           groesse(ID_MECH, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>),
-           ALU_MassFeld(ID_GEWICHT, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)),
-           mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>),
-           ALU_MassFeld(ID_IX, &M::GetThmomentIx<>, &M::SetThmomentIx<>, VF::GetCm4_DoubleValidator(kGroesseMin, kMasseMax)),
-           ALU_MassFeld(ID_IY, &M::GetThmomentIy<>, &M::SetThmomentIy<>, VF::GetCm4_DoubleValidator(kGroesseMin, kMasseMax)),
-           groesse(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>),
-           // The choose buttons: the controller chooses, the tab writes.
-           ALU_Bind::Access<M>(ID_FALZKZ_INN), ALU_Bind::Access<M>(ID_FALZKZ_AUS), ALU_Bind::Access<M>(ID_VERWENDUNG),
-           ALU_Bind::Access<M>(ID_VERBINDERKZ)});
-    for (int id : {36, 38, 39, 41, 42}) SetValidator(VF::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
+    // Each field with the explanation picture its focus shows; the moments of inertia have none.
+    std::vector<Z> zeilen = {
+        {groesse(ID_BREITE, MF::F_ProfBreite), 51, L"TST_Prf01"},
+        {groesse(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>), 52, L"TST_Prf02"},
+        {groesse(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>), 53, L"TST_Prf03"},
+        {groesse(ID_TECHN, &M::GetTechnAbwickl<>, &M::SetTechnAbwickl<>), 54, L"TST_Prf04"},
+        {groesse(ID_MECH, &M::GetMechAbwickl<>, &M::SetMechAbwickl<>), 55, L"TST_Prf05"},
+        {ALU_MassFeld(ID_GEWICHT, &M::GetGewicht<>, &M::SetGewicht<>, VF::GetGewicht_DoubleValidator(kGroesseMin, kGroesseMax)), 56,
+         L"TST_PrfGewicht"},
+        {mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>), 59, L"TST_GFalzGlashalte"},
+        {ALU_MassFeld(ID_IX, &M::GetThmomentIx<>, &M::SetThmomentIx<>, VF::GetCm4_DoubleValidator(kGroesseMin, kMasseMax))},
+        {ALU_MassFeld(ID_IY, &M::GetThmomentIy<>, &M::SetThmomentIy<>, VF::GetCm4_DoubleValidator(kGroesseMin, kMasseMax))},
+        {groesse(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>), 65, L"ALU_PROFILDAEMMZONE"},
+        // The choose buttons: the controller chooses, the tab writes.
+        {ALU_Bind::Access<M>(ID_FALZKZ_INN), 57, L"TST_PrfFkz01"},
+        {ALU_Bind::Access<M>(ID_FALZKZ_AUS), 58, L"TST_PrfFkz02"},
+        {ALU_Bind::Access<M>(ID_VERWENDUNG), 0, nullptr, false},
+        {ALU_Bind::Access<M>(ID_VERBINDERKZ), 0, nullptr, false}};
+    for (Z& z : AsymZeilen(60)) zeilen.push_back(std::move(z));
+    Binde(zeilen, 6, 2, 10, 7, 1);
     return true;
 }
 
@@ -109,13 +102,11 @@ void T_Pac_View_ALU_ProfileBearbeitenMasseHP::InitEnumData() {
 
 void T_Pac_View_ALU_ProfileBearbeitenMasseHP::RegisterEvents() {
     auto* ctrl = dynamic_cast<T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP*>(GetCtrl());
-    for (int id : kEingaben) Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnEditGetFocus(e); });
-    for (int id : {ID_FALZKZ_INN, ID_FALZKZ_AUS}) {
+    HoereFokus();
+    for (int id : {ID_FALZKZ_INN, ID_FALZKZ_AUS})
         Listen(Element(id), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
             if (ctrl) ctrl->OnButtonSelectFalzkz(e);
         });
-        Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnChooseButtonGetFocus(e); });
-    }
     Listen(Element(ID_VERWENDUNG), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
         if (ctrl) ctrl->OnButtonSelectVerwendung(e);
     });
@@ -132,8 +123,6 @@ void T_Pac_View_ALU_ProfileBearbeitenMasseHP::Update(T_Observable* source, IMvcM
     }
     if (msg->Find(L"182")) ZeigeBild(51);
 }
-
-void T_Pac_View_ALU_ProfileBearbeitenMasseHP::OnEditGetFocus(T_Event& e) { ZeigeBild(BildZuFeld(SmallId(e))); }
 
 void T_Pac_View_ALU_ProfileBearbeitenMasseHP::ZeigeFelder() {
     if (IsInValid()) return;

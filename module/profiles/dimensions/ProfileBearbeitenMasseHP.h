@@ -58,8 +58,5 @@ public:
     // The selected development rows; false when there is none.
     bool GetSelectRows(T_ListItemList& rows) const;
 private:
-    void OnEditGetFocus(T_Event& e);
-    // The rebate-code choose buttons show their picture as the fields do.
-    void OnChooseButtonGetFocus(T_Event& e) { OnEditGetFocus(e); }
     T_LStringW m_reduzText, m_glasstaerkeText;
 };

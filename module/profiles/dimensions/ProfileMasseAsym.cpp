@@ -61,6 +61,29 @@ void T_ALU_ProfilMasseAsymView::SetzeBildVerwendung(int index) {
     bild->SetPicture(bilder[index]);
 }
 
+std::vector<T_ALU_MassZeile> T_ALU_ProfilMasseAsymView::AsymZeilen(int ersterBild) const {
+    using M = T_Pac_Model_ALU_ProfAllg;
+    auto kaempfer = [](M& m) { return m.GetPfosten() == 1 || m.GetRiegel() == 1; };
+    auto versatz = [kaempfer](M& m) { return m.IsHauptprofilRahmenprofile() || m.IsHauptprofilEinleger() || kaempfer(m); };
+    auto tuerband = [versatz](M& m) { return versatz(m) || m.IsHauptprofilFluegel1Profile(); };
+    auto aufdeck = [](M& m) { return m.IsHauptprofilFluegel1Profile(); };
+    auto zahl = [](int id, T_BindValue<M> wert, std::function<bool(M&)> wann, int bild, const wchar_t* key) {
+        auto feld = ALU_Bind::Number<M>(id, std::move(wert), T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax));
+        return T_ALU_MassZeile{feld.ReadOnly().ShownWhen(std::move(wann)), bild, key};
+    };
+    auto label = [](int id, std::function<bool(M&)> wann) {
+        return T_ALU_MassZeile{ALU_Bind::Label<M>(id).ShownWhen(std::move(wann)), 0, nullptr, false};
+    };
+    const Ids& i = m_ids;
+    return {zahl(i.tuerbandInn, ALU_Get(&M::GetTuerBandMassLeft<>), tuerband, ersterBild, L"ALU_TUERBANDMASS_INNEN"),
+            zahl(i.tuerbandAus, ALU_Get(&M::GetTuerBandMassRight<>), tuerband, ersterBild + 1, L"ALU_TUERBANDMASS_AUSSEN"),
+            zahl(i.versatzInn, ALU_Get(&M::GetFlgVersatzMassLeft<>), versatz, ersterBild + 2, L"ALU_FLGAUFDECK_VERSATZMASS_INNEN"),
+            zahl(i.versatzAus, ALU_Get(&M::GetFlgVersatzMassRight<>), versatz, ersterBild + 3, L"ALU_FLGAUFDECK_VERSATZMASS_AUSSEN"),
+            zahl(i.aufdeck, ALU_Get(&M::GetFlgAufdeckMass<>), aufdeck, ersterBild + 4, L"ALU_FLGAUFDECKMASS"),
+            label(i.tuerbandLabel1, tuerband), label(i.tuerbandLabel2, tuerband), label(i.versatzLabel1, versatz),
+            label(i.versatzLabel2, versatz), label(i.aufdeckLabel, aufdeck)};
+}
+
 void T_ALU_ProfilMasseAsymView::ZeigeAsymFelder() {
     // Usage variant.
     m_verwendungGewaehlt = false;
@@ -76,31 +99,6 @@ void T_ALU_ProfilMasseAsymView::ZeigeAsymFelder() {
         m_verwendung = 0;
     }
     for (int id : {m_ids.verwendung, m_ids.verwendungLabel, m_ids.verwendungBild}) Zeige(id, variante);
-
-    // Door-hinge and sash overlap dimensions: shown only, for the usages that have them.
-    bool rahmenOderEinleger = m_profil->IsHauptprofilRahmenprofile() || m_profil->IsHauptprofilEinleger() || kaempfer;
-    bool tuerband = rahmenOderEinleger || m_profil->IsHauptprofilFluegel1Profile();
-    for (int id : {m_ids.tuerbandLabel1, m_ids.tuerbandLabel2, m_ids.tuerbandInn, m_ids.tuerbandAus}) Zeige(id, tuerband);
-    if (tuerband) {
-        ZeigeZahl(m_ids.tuerbandInn, m_profil->GetTuerBandMassLeft());
-        ZeigeZahl(m_ids.tuerbandAus, m_profil->GetTuerBandMassRight());
-        NurLesen(m_ids.tuerbandInn, true);
-        NurLesen(m_ids.tuerbandAus, true);
-    }
-    for (int id : {m_ids.versatzLabel1, m_ids.versatzLabel2, m_ids.versatzInn, m_ids.versatzAus}) Zeige(id, rahmenOderEinleger);
-    if (rahmenOderEinleger) {
-        ZeigeZahl(m_ids.versatzInn, m_profil->GetFlgVersatzMassLeft());
-        ZeigeZahl(m_ids.versatzAus, m_profil->GetFlgVersatzMassRight());
-        NurLesen(m_ids.versatzInn, true);
-        NurLesen(m_ids.versatzAus, true);
-    }
-    bool aufdeck = m_profil->IsHauptprofilFluegel1Profile();
-    Zeige(m_ids.aufdeckLabel, aufdeck);
-    Zeige(m_ids.aufdeck, aufdeck);
-    if (aufdeck) {
-        ZeigeZahl(m_ids.aufdeck, m_profil->GetFlgAufdeckMass());
-        NurLesen(m_ids.aufdeck, true);
-    }
 
     // Rebate codes.
     T_ID inn = m_profil->GetFalzkzInn(), aus = m_profil->GetFalzkzAus();

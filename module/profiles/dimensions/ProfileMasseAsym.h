@@ -31,9 +31,12 @@ public:
     void SetzeBildVerwendung(int index);
 
 protected:
+    // The door-hinge and sash overlap dimensions with their labels: shown only, for the usages
+    // that have them; their pictures from offset ersterBild on.
+    std::vector<T_ALU_MassZeile> AsymZeilen(int ersterBild) const;
     // The usage names (texts) and pictures of both lists, once the resources are read.
     void InitVerwendungen();
-    // Fills the usage variant, the rebate codes and the door-hinge and overlap fields.
+    // Fills the usage variant and the rebate codes.
     void ZeigeAsymFelder();
     // Writes usage index and rebate codes back; a button or variant the user did not change
     // keeps what the model holds.

@@ -4,13 +4,6 @@
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
 
-namespace {
-T_NumberFormat FormatDes(const T_Edit* e) {
-    if (auto* v = e ? dynamic_cast<T_NumberValidator*>(e->GetValidator()) : nullptr) return v->GetFormat();
-    return T_TSTFormatFactory::GetMass_DoubleFormat();
-}
-}  // namespace
-
 T_ALU_ProfilMasseView::T_ALU_ProfilMasseView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_profil(model) {
     if (m_profil) m_profil->AddObserver(this);
@@ -59,6 +52,37 @@ void T_ALU_ProfilMasseView::Binde(std::vector<T_ALU_ProfilBindung> table) {
     m_bind->SetAccessState(T_TSTUserSettings::GetUserSettings().GetPacAccess());
 }
 
+void T_ALU_ProfilMasseView::Binde(const std::vector<T_ALU_MassZeile>& zeilen, int row, int col, int rowSpan, int colSpan,
+                                  int stretch) {
+    std::vector<std::pair<int, const wchar_t*>> bilder;
+    std::vector<T_ALU_ProfilBindung> table;
+    for (const T_ALU_MassZeile& z : zeilen) {
+        if (z.bild) {
+            bilder.emplace_back(z.bild, z.bildKey);
+            m_feldBild[z.bindung.id] = z.bild;
+        }
+        if (z.fokus) m_fokusFelder.emplace_back(z.bindung.id, z.bindung.kind == T_BindKind::Access);
+        table.push_back(z.bindung);
+    }
+    std::sort(bilder.begin(), bilder.end());
+    ErzeugeBilder(bilder, row, col, rowSpan, colSpan, stretch);
+    Binde(std::move(table));
+}
+
+void T_ALU_ProfilMasseView::HoereFokus() {
+    for (const auto& f : m_fokusFelder) {
+        const bool knopf = f.second;
+        Listen(Element(f.first), EVT_FOCUS, EVC_FOCUS, [this, knopf](T_Event& e) { knopf ? OnChooseButtonGetFocus(e) : OnEditGetFocus(e); });
+    }
+}
+
+void T_ALU_ProfilMasseView::OnEditGetFocus(T_Event& e) { ZeigeBild(BildZuFeld(SmallId(e))); }
+
+int T_ALU_ProfilMasseView::BildZuFeld(int id) const {
+    auto it = m_feldBild.find(id);
+    return it == m_feldBild.end() ? 0 : it->second;
+}
+
 void T_ALU_ProfilMasseView::SetPacWidgetAccessState(int state) {
     if (m_bind) m_bind->SetAccessState(state);
 }
@@ -66,27 +90,6 @@ void T_ALU_ProfilMasseView::SetPacWidgetAccessState(int state) {
 void T_ALU_ProfilMasseView::SetValidator(std::shared_ptr<T_Validator> validator, T_Edit* edit) {
     if (!validator || !edit) return;
     edit->SetValidator(std::move(validator));
-}
-
-void T_ALU_ProfilMasseView::ZeigeZahl(int id, double wert) {
-    T_Edit* e = Feld(id);
-    if (!e) return;
-    T_LStringW text = FormatDes(e).Format(wert);
-    e->SetText(text);
-    e->SetModified(false);
-    m_gezeigt[id] = text;
-}
-
-void T_ALU_ProfilMasseView::NimmZahl(int id, const std::function<void(double)>& set) const {
-    T_Edit* e = Feld(id);
-    if (!e) return;
-    auto it = m_gezeigt.find(id);
-    if (it != m_gezeigt.end() && it->second == e->GetText()) return;
-    double wert = 0.0;
-    // An emptied field means 0; a text the format does not read (the validator refused it) is
-    // never stored.
-    if (e->GetText().Trimmed().empty()) set(0.0);
-    else if (FormatDes(e).Parse(e->GetText(), wert)) set(wert);
 }
 
 void T_ALU_ProfilMasseView::ErzeugeBilder(const std::vector<std::pair<int, const wchar_t*>>& bilder, int row, int col,

@@ -13,6 +13,15 @@
 // reload message, and the editor's commands.
 using T_ALU_ProfilBindung = T_Binding<T_Pac_Model_ALU_ProfAllg>;
 
+// A row of a dimension tab's table: the field's binding and the explanation picture (offset
+// and key; 0 for none) that the field's focus shows (fokus false: its focus shows nothing).
+struct T_ALU_MassZeile {
+    T_ALU_ProfilBindung bindung;
+    int bild = 0;
+    const wchar_t* bildKey = nullptr;
+    bool fokus = true;
+};
+
 class T_ALU_ProfilMasseView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_ProfilMasseView)
 public:
@@ -40,12 +49,6 @@ public:
 
     // Attaches the validator to the field; a null validator does nothing.
     void SetValidator(std::shared_ptr<T_Validator> validator, T_Edit* edit);
-    // Shows a number in the field's format and remembers the text shown.
-    void ZeigeZahl(int id, double wert);
-    // Hands the field's number to set unless its text is still the one shown: a value the
-    // format rounds for display is not rounded by a save.
-    void NimmZahl(int id, const std::function<void(double)>& set) const;
-
     // The explanation pictures, created as viewers with the ids base + offsets, stacked in one
     // cell of the panel's grid and hidden.
     void ErzeugeBilder(const std::vector<std::pair<int, const wchar_t*>>& bilder, int row, int col, int rowSpan,
@@ -59,6 +62,14 @@ public:
     // The tab's table of bound fields (once the panel is loaded): shown by ZeigeFelder, taken by
     // UpdateModelData, read-only without the exclusive access.
     void Binde(std::vector<T_ALU_ProfilBindung> table);
+    // The same from the tab's rows, with their pictures made as ErzeugeBilder makes them.
+    void Binde(const std::vector<T_ALU_MassZeile>& zeilen, int row, int col, int rowSpan, int colSpan, int stretch);
+    // Each row's focus shows its picture (from RegisterEvents): a field's and a choose button's.
+    void HoereFokus();
+    void OnEditGetFocus(T_Event& e);
+    void OnChooseButtonGetFocus(T_Event& e) { OnEditGetFocus(e); }
+    // The picture offset a field's focus shows; 0 for none.
+    int BildZuFeld(int id) const;
     T_PageBindings<T_Pac_Model_ALU_ProfAllg>* Bindungen() const { return m_bind.get(); }
     void SetPacWidgetAccessState(int state) override;
 
@@ -74,7 +85,8 @@ protected:
     int m_baseId = 0;
     bool m_faellig = false;
     std::vector<int> m_bildOffsets;
-    std::map<int, T_LStringW> m_gezeigt;
+    std::map<int, int> m_feldBild;
+    std::vector<std::pair<int, bool>> m_fokusFelder;  // id, a choose button
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
 };
 

@@ -9,19 +9,6 @@ T_LStringW Text(const T_LStringW& key) { return TGetResource().GetText(key); }
 const T_ALU_ProfilMasseAsymView::Ids kIds = {V::ID_FALZKZ_INN, V::ID_FALZKZ_AUS, V::ID_VERWENDUNG, V::ID_LABEL_VERWENDUNG,
                                              V::ID_BILD_VERWENDUNG, 20, 24, 23, 25, 21, 27, 26, 28, 22, 29};
 
-const std::vector<std::pair<int, const wchar_t*>> kBilder = {
-    {51, L"TST_Prf01"}, {52, L"TST_Prf02"}, {53, L"TST_Prf03"}, {54, L"TST_PrfFkz01"}, {55, L"TST_PrfFkz02"},
-    {56, L"TST_GFalzGlashalte"}, {57, L"ALU_TUERBANDMASS_INNEN"}, {58, L"ALU_TUERBANDMASS_AUSSEN"},
-    {59, L"ALU_FLGAUFDECK_VERSATZMASS_INNEN"}, {60, L"ALU_FLGAUFDECK_VERSATZMASS_AUSSEN"}, {61, L"ALU_FLGAUFDECKMASS"},
-    {62, L"ALU_PROFILDAEMMZONE"}};
-int BildZuFeld(int id) {
-    switch (id) {
-    case 6: return 51; case 7: return 52; case 8: return 53; case 9: return 54; case 10: return 55; case 12: return 56;
-    case 23: return 57; case 25: return 58; case 26: return 59; case 28: return 60; case 29: return 61; case 19: return 62;
-    default: return 0;
-    }
-}
-const int kEingaben[] = {6, 7, 8, 12, 19, 23, 25, 26, 28, 29};
 }  // namespace
 
 // ---- agent
@@ -50,27 +37,35 @@ T_Pac_View_ALU_ProfileMasse_Baugruppe::T_Pac_View_ALU_ProfileMasse_Baugruppe(T_P
 bool T_Pac_View_ALU_ProfileMasse_Baugruppe::Create() {
     if (!m_base || !LoadPanel(L"ALU_PROFILBAUGRUPPE_MASSE")) return false;
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    ErzeugeBilder(kBilder, 6, 2, 10, 7, 1);
     if (auto* bild = Get<T_PictureViewer>(m_baseId + ID_BILD_VERWENDUNG)) bild->SetDrawOptions({1});
-    for (int id : kEingaben) SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax), Feld(id));
     using MF = T_Velmar_ProfilMasse;
     using M = T_Pac_Model_ALU_ProfAllg;
+    using Z = T_ALU_MassZeile;
     auto mass = [](int id, auto... field) {
         return ALU_MassFeld(id, field..., T_TSTValidatorFactory::GetMass_DoubleValidator(kMasseMin, kMasseMax));
     };
     auto groesse = [](int id, auto... field) {
         return ALU_MassFeld(id, field..., T_TSTValidatorFactory::GetMass_DoubleValidator(kGroesseMin, kGroesseMax));
     };
-    Binde({groesse(ID_BREITE, MF::F_ProfBreite), groesse(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>),
-           groesse(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>), mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>),
-           groesse(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>),
-           ALU_Bind::Choose<M>(ID_VGT, ALU_GetSet(&M::GetVerGlasTabelle<>, &M::SetVerGlasTabelle<>),
-                               [](M& m, const T_Value& v) {
-                                   const T_ID id = ALU_Bind::As<T_ID>(v);
-                                   return id.IsNull() ? Text(L"TST_KeinEintrag") : m.GetVglasTabelle(id);
-                               }),
-           // The controller chooses these, the tab writes them.
-           ALU_Bind::Access<M>(ID_FALZKZ_INN), ALU_Bind::Access<M>(ID_FALZKZ_AUS), ALU_Bind::Access<M>(ID_VERWENDUNG)});
+    // Each field with the explanation picture its focus shows.
+    std::vector<Z> zeilen = {
+        {groesse(ID_BREITE, MF::F_ProfBreite), 51, L"TST_Prf01"},
+        {groesse(ID_INNBREITE, &M::GetInnBreite<>, &M::SetInnBreite<>), 52, L"TST_Prf02"},
+        {groesse(ID_STAERKE, &M::GetProfStaerke<>, &M::SetProfStaerke<>), 53, L"TST_Prf03"},
+        {mass(ID_GLASEINSTAND, &M::GetRedGlaseinstand<>, &M::SetRedGlaseinstand<>), 56, L"TST_GFalzGlashalte"},
+        {groesse(ID_DAEMMZONE, &M::GetBreiteProfilDaemmzone<>, &M::SetBreiteProfilDaemmzone<>), 62, L"ALU_PROFILDAEMMZONE"},
+        {ALU_Bind::Choose<M>(ID_VGT, ALU_GetSet(&M::GetVerGlasTabelle<>, &M::SetVerGlasTabelle<>),
+                             [](M& m, const T_Value& v) {
+                                 const T_ID id = ALU_Bind::As<T_ID>(v);
+                                 return id.IsNull() ? Text(L"TST_KeinEintrag") : m.GetVglasTabelle(id);
+                             }),
+         0, nullptr, false},
+        // The controller chooses these, the tab writes them.
+        {ALU_Bind::Access<M>(ID_FALZKZ_INN), 54, L"TST_PrfFkz01"},
+        {ALU_Bind::Access<M>(ID_FALZKZ_AUS), 55, L"TST_PrfFkz02"},
+        {ALU_Bind::Access<M>(ID_VERWENDUNG), 0, nullptr, false}};
+    for (Z& z : AsymZeilen(57)) zeilen.push_back(std::move(z));
+    Binde(zeilen, 6, 2, 10, 7, 1);
     return true;
 }
 
@@ -82,13 +77,11 @@ void T_Pac_View_ALU_ProfileMasse_Baugruppe::InitEnumData() {
 
 void T_Pac_View_ALU_ProfileMasse_Baugruppe::RegisterEvents() {
     auto* ctrl = dynamic_cast<T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe*>(GetCtrl());
-    for (int id : kEingaben) Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnEditGetFocus(e); });
-    for (int id : {ID_FALZKZ_INN, ID_FALZKZ_AUS}) {
+    HoereFokus();
+    for (int id : {ID_FALZKZ_INN, ID_FALZKZ_AUS})
         Listen(Element(id), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
             if (ctrl) ctrl->OnButtonSelectFalzkz(e);
         });
-        Listen(Element(id), EVT_FOCUS, EVC_FOCUS, [this](T_Event& e) { OnChooseButtonGetFocus(e); });
-    }
     Listen(Element(ID_VGT), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
         if (ctrl) ctrl->OnButtonSelectVGT(e);
     });
@@ -105,8 +98,6 @@ void T_Pac_View_ALU_ProfileMasse_Baugruppe::Update(T_Observable* source, IMvcMsg
     }
     if (msg->Find(L"182")) ZeigeBild(51);
 }
-
-void T_Pac_View_ALU_ProfileMasse_Baugruppe::OnEditGetFocus(T_Event& e) { ZeigeBild(BildZuFeld(SmallId(e))); }
 
 void T_Pac_View_ALU_ProfileMasse_Baugruppe::ZeigeFelder() {
     if (IsInValid()) return;

@@ -46,8 +46,5 @@ public:
     // The glazing table a chooser gave: kept by key, its short name on the button.
     void SetChooseButtonVGT(const T_ID& id, const T_LStringW& text);
 private:
-    void OnEditGetFocus(T_Event& e);
-    // The rebate-code choose buttons show their picture as the fields do.
-    void OnChooseButtonGetFocus(T_Event& e) { OnEditGetFocus(e); }
     T_LStringW m_reduzText;
 };

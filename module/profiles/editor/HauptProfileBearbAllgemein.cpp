@@ -17,21 +17,21 @@ using View = T_Pac_View_ALU_HauptProfileBearbAllgemein;
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     handled = true;
     bool changed = false;
-    switch (id) {
-    case CMD_NEU:
+    if (IsInValid()) {
+        handled = false;
+        return;
+    }
+    // The framework's tool-bar ids stand for delete, new, edit and duplicate here, 1200 for new.
+    switch (id == CMD_NEU ? CMD_VARIANTE_NEU : m_viewAllg->Varianten().Own(id)) {
     case CMD_VARIANTE_NEU: Profilvariante_Anlegen(changed); break;
     case CMD_BEARBEITEN: Profilvariante_Bearbeiten(changed); break;
     case CMD_HOCH: MoveElement(true, changed); break;
     case CMD_RUNTER: MoveElement(false, changed); break;
     case CMD_LOESCHEN: Profilvariante_Loeschen(changed); break;
     case CMD_DUPLIZIEREN: Profilvariante_Dublizieren(changed); break;
-    case CMD_BEDINGUNGEN: ChooseBedingungen(changed); break;
-    // The framework's tool-bar ids stand for delete, new, edit and duplicate here.
-    case 50040: Profilvariante_Loeschen(changed); break;
-    case 50041: Profilvariante_Anlegen(changed); break;
-    case 50042: Profilvariante_Bearbeiten(changed); break;
-    case 50043: Profilvariante_Dublizieren(changed); break;
-    default: handled = false;
+    default:
+        handled = id == CMD_BEDINGUNGEN;
+        if (handled) ChooseBedingungen(changed);
     }
 }
 
@@ -55,53 +55,39 @@ void Ctrl::SetzeBedingungen_NeuAnlegen(T_Velmar_ProfilVariante& neu) {
     }
 }
 
-void Ctrl::Profilvariante_Anlegen(bool& changed) {
+// The list commands are the kit list's; these are its steps on the profile.
+void Ctrl::Profilvariante_Anlegen(bool& changed) { changed = !IsInValid() && m_viewAllg->Varianten().Neu(); }
+void Ctrl::Profilvariante_Bearbeiten(bool& changed) { changed = !IsInValid() && m_viewAllg->Varianten().Bearbeiten(); }
+void Ctrl::Profilvariante_Dublizieren(bool& changed) { changed = !IsInValid() && m_viewAllg->Varianten().Duplizieren(); }
+void Ctrl::Profilvariante_Loeschen(bool& changed) {
     if (IsInValid()) return;
     m_uebernahme = false;
+    changed = m_viewAllg->Varianten().Loeschen();
+}
+void Ctrl::MoveElement(bool up, bool& changed) {
+    if (IsInValid()) return;
+    m_uebernahme = false;
+    changed = m_viewAllg->Varianten().Bewegen(up ? -1 : +1);
+}
+
+int Ctrl::VarianteVorbereiten(int quelle) {
+    if (IsInValid()) return -1;
     m_modelProfil->SetAktuelleKurzbez(m_viewAllg->GetKurzbezeichnung());
-    m_modelProfil->m_DuplizierQuelle = -1;
     T_Velmar_ProfilVarianteListe& liste = m_modelProfil->GetListeProfilVarianten();
-    auto neu = std::make_unique<T_Velmar_ProfilVariante>();
-    neu->SetVariantenNummer(liste.GetNextVariantenNummer());
-    neu->SetID(T_KidFactory::GetNewKid());
-    T_Velmar_ProfilVariante* v = liste.AddTail(std::move(neu));
-    m_modelProfil->SetIndexProfilvariante(liste.GetCount() - 1);
-    SetzeBedingungen_NeuAnlegen(*v);
-    if (StarteVariantenDialog(false, true)) {
-        changed = true;
-        m_viewAllg->ListeFuellen(true);
-        m_viewAllg->SelektNeuesItem();
-    } else {
-        liste.RemoveLast();
+    const int nummer = liste.GetNextVariantenNummer();
+    if (quelle < 0) {
+        m_uebernahme = false;
+        m_modelProfil->m_DuplizierQuelle = -1;
+        auto neu = std::make_unique<T_Velmar_ProfilVariante>();
+        neu->SetVariantenNummer(nummer);
+        neu->SetID(T_KidFactory::GetNewKid());
+        SetzeBedingungen_NeuAnlegen(*liste.AddTail(std::move(neu)));
+        return liste.GetCount() - 1;
     }
-}
-
-void Ctrl::Profilvariante_Bearbeiten(bool& changed) {
-    if (IsInValid()) return;
-    m_uebernahme = false;
-    int index = -1;
-    if (!m_viewAllg->GibIndexForSelektItem(index)) return;
-    m_modelProfil->SetAktuelleKurzbez(m_viewAllg->GetKurzbezeichnung());
-    m_modelProfil->m_DuplizierQuelle = -1;
-    m_modelProfil->SetIndexProfilvariante(index);
-    if (!StarteVariantenDialog(false, false)) return;
-    if (index == 0) m_viewAllg->Bezeichnung_Aktualisieren();
-    changed = true;
-    m_viewAllg->ListeFuellen(true);
-    m_viewAllg->SetzeSelektItem(index);
-}
-
-void Ctrl::Profilvariante_Dublizieren(bool& changed) {
-    if (IsInValid()) return;
-    int index = -1;
-    if (!m_viewAllg->GibIndexForSelektItem(index)) return;
-    m_modelProfil->SetAktuelleKurzbez(m_viewAllg->GetKurzbezeichnung());
-    T_Velmar_ProfilVarianteListe& liste = m_modelProfil->GetListeProfilVarianten();
-    const T_Velmar_ProfilVariante* quelle = liste.GetAt(index);
-    if (!quelle) return;
-    int nummer = liste.GetNextVariantenNummer();
-    m_modelProfil->m_DuplizierQuelle = quelle->GetVariantenNummer();
-    auto kopie = quelle->CreateCopy();
+    const T_Velmar_ProfilVariante* q = liste.GetAt(quelle);
+    if (!q) return -1;
+    m_modelProfil->m_DuplizierQuelle = q->GetVariantenNummer();
+    auto kopie = q->CreateCopy();
     kopie->SetKurzBez(T_LStringW());
     kopie->SetID(T_KidFactory::GetNewKid());
     kopie->SetVariantenNummer(nummer);
@@ -109,63 +95,34 @@ void Ctrl::Profilvariante_Dublizieren(bool& changed) {
     for (auto& b : kopie->GetBedingungen()) b.SetID(T_ID());
     for (auto& k : kopie->GetVbKomponenten()) k.SetID(T_ID());
     for (auto& w : kopie->GetIxWerte()) w.SetID(T_ID());
-    T_ID quelleID = quelle->GetID(), kopieID = kopie->GetID();
-    liste.AddTail(std::move(kopie));
-    m_modelProfil->SetIndexProfilvariante(liste.GetCount() - 1);
+    // The copy gets the source's variant tables when the page is saved.
     m_uebernahme = true;
-    m_quelleID = quelleID;
-    m_kopieID = kopieID;
-    if (StarteVariantenDialog(true, true)) {
-        m_viewAllg->ListeFuellen(true);
-        m_viewAllg->SelektNeuesItem();
-        changed = true;
-    } else {
-        liste.RemoveLast();
+    m_quelleID = q->GetID();
+    m_kopieID = kopie->GetID();
+    liste.AddTail(std::move(kopie));
+    return liste.GetCount() - 1;
+}
+
+bool Ctrl::VariantenDialog(T_ALU_Element<T_Velmar_ProfilVariante>& variante, T_ALU_RowArt art) {
+    if (IsInValid()) return false;
+    const int index = variante.IndexIn(m_modelProfil->GetListeProfilVarianten());
+    if (index < 0) return false;
+    if (art == T_ALU_RowArt::Bearbeiten) {
         m_uebernahme = false;
+        m_modelProfil->SetAktuelleKurzbez(m_viewAllg->GetKurzbezeichnung());
+        m_modelProfil->m_DuplizierQuelle = -1;
     }
+    m_modelProfil->SetIndexProfilvariante(index);
+    const bool ok = StarteVariantenDialog(art == T_ALU_RowArt::Duplikat, art != T_ALU_RowArt::Bearbeiten);
+    if (!ok && art == T_ALU_RowArt::Duplikat) m_uebernahme = false;
+    if (ok && art == T_ALU_RowArt::Bearbeiten && index == 0) m_viewAllg->Bezeichnung_Aktualisieren();
+    return ok;
 }
 
-void Ctrl::Profilvariante_Loeschen(bool& changed) {
-    if (IsInValid()) return;
-    m_uebernahme = false;
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
-        T_MessageBox::ResYes)
-        return;
-    T_Velmar_ProfilVarianteListe& liste = m_modelProfil->GetListeProfilVarianten();
-    T_ListItemList rows = m_viewAllg->GibSelektItemListe();
-    bool entfernt = false;
-    int letzter = -1;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        int i = static_cast<int>(it->data.value);
-        letzter = i;
-        // The base variant stays.
-        if (i > 0 && i < liste.GetCount()) {
-            liste.RemoveAt(i);
-            entfernt = true;
-        }
-    }
-    changed = true;
-    m_viewAllg->ListeFuellen(true);
-    if (liste.GetCount() > 0) {
-        int auswahl = letzter >= liste.GetCount() ? letzter - 1 : letzter;
-        if (auswahl > 0) m_viewAllg->SetzeSelektItem(auswahl);
-    }
-    if (entfernt) {
-        int ohne = -1;
-        // A refused write keeps the variants in the editor; the user learns why.
-        if (!m_modelProfil->UpdateProfilAllg(ohne)) m_modelProfil->ShowErrors();
-    }
-}
-
-void Ctrl::MoveElement(bool up, bool& changed) {
-    if (IsInValid()) return;
-    m_uebernahme = false;
-    int index = -1;
-    if (!m_viewAllg->GibIndexForSelektItem(index)) return;
-    if (!m_modelProfil->GetListeProfilVarianten().MoveElement(index, up)) return;
-    m_viewAllg->ListeFuellen(true);
-    m_viewAllg->SetzeSelektItem(index);
-    changed = true;
+void Ctrl::NachLoeschen() {
+    int ohne = -1;
+    // A refused write keeps the variants in the editor; the user learns why.
+    if (!IsInValid() && !m_modelProfil->UpdateProfilAllg(ohne)) m_modelProfil->ShowErrors();
 }
 
 void Ctrl::ChooseBedingungen(bool& changed) {
@@ -273,7 +230,7 @@ bool Ctrl::RejectData() {
 // ---- view
 
 View::T_Pac_View_ALU_HauptProfileBearbAllgemein(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model) {
+    : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model), m_varianten(*this, VariantenArt()) {
     if (m_modelProfil) m_modelProfil->AddObserver(this);
     using M = T_Pac_Model_ALU_ProfAllg;
     m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelProfil; }, std::vector<T_Binding<M>>{
@@ -290,6 +247,53 @@ View::T_Pac_View_ALU_HauptProfileBearbAllgemein(T_Pac_Basis* pac, T_Pac_Model_AL
                            [](M& m) { return m.GetListeProfilgewichtsklasse(); }, true)});
 }
 
+// The variants: condition columns after the base variant's conditions, then the names; the base
+// variant stays; a deletion is written at once; edit opens without the access too, to show.
+T_ALU_ChildListArt<T_Velmar_ProfilVariante> View::VariantenArt() {
+    using V = T_Velmar_ProfilVariante;
+    using C = T_ALU_ChildColumn<V>;
+    auto spalten = [this] {
+        std::vector<C> cols;
+        const V* basis = m_modelProfil ? m_modelProfil->GetListeProfilVarianten().GetBasis() : nullptr;
+        const T_ID gruppe = m_modelProfil ? m_modelProfil->GetProfilgrID_Allg() : T_ID();
+        for (size_t j = 0; basis && j < basis->GetBedingungen().size(); ++j) {
+            const auto& b = basis->GetBedingungen()[j];
+            auto text = [this, j](const V& v) -> T_LStringW {
+                if (j >= v.GetBedingungen().size()) return T_LStringW();
+                const auto& c = v.GetBedingungen()[j];
+                return m_modelProfil->GetOperatorSymbol(c.GetOperator()) + L" " +
+                       m_modelProfil->GetKurzbezSystemVorPalOb_Basiskey(c.GetSystemWert());
+            };
+            cols.push_back({nullptr, text, 100, m_modelProfil->GetAttribut_nachKey(b.GetAttributKey(), b.GetAttributNummer(), gruppe)});
+        }
+        cols.push_back({L"TST_KURZBEZ", [](const V& v) { return v.GetKurzBez(); }, 150});
+        cols.push_back({L"TST_BEZEICHNUNG", [](const V& v) { return v.GetBezeichnung(); }, 150});
+        cols.push_back({L"ALU_BESTELLCODE", [](const V& v) { return v.GetBestellcode(); }, 150});
+        cols.push_back({L"ALU_VERBUNDKOMPONENTEN", [this](const V& v) { return Text(v.GetVbKomponenten().empty() ? L"TST_NEIN" : L"TST_JA"); }, 150});
+        return cols;
+    };
+    auto ctrl = [this] { return dynamic_cast<Ctrl*>(GetCtrl()); };
+    T_ALU_RowDialogs<V> dialoge;
+    dialoge.prepare = [ctrl](int quelle) { return ctrl() ? ctrl()->VarianteVorbereiten(quelle) : -1; };
+    dialoge.dialog = [ctrl](T_ALU_Element<V>& e, T_ALU_RowArt art) { return ctrl() && ctrl()->VariantenDialog(e, art); };
+    dialoge.deleted = [ctrl] { if (ctrl()) ctrl()->NachLoeschen(); };
+    dialoge.changed = [this] { OnEnterDataChangedState(); };
+    dialoge.access = [] { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); };
+    dialoge.editToShow = true;
+    return {ID_VARIANTEN,
+            [this] {
+                m_variantenRows.Bind(m_modelProfil ? &m_modelProfil->GetListeProfilVarianten() : nullptr);
+                return m_modelProfil ? static_cast<T_ALU_ListRows<V>*>(&m_variantenRows) : nullptr;
+            },
+            spalten,
+            {Ctrl::CMD_VARIANTE_NEU, Ctrl::CMD_BEARBEITEN, Ctrl::CMD_DUPLIZIEREN, Ctrl::CMD_LOESCHEN, Ctrl::CMD_HOCH, Ctrl::CMD_RUNTER,
+             {Ctrl::CMD_BEDINGUNGEN, Ctrl::CMD_VARIANTE_NEU, Ctrl::CMD_BEARBEITEN, Ctrl::CMD_LOESCHEN, Ctrl::CMD_DUPLIZIEREN,
+              Ctrl::CMD_HOCH, Ctrl::CMD_RUNTER}},
+            std::move(dialoge),
+            L"TST_selektierte_Zeilenloeschen",
+            true};
+}
+
 View::~T_Pac_View_ALU_HauptProfileBearbAllgemein() {
     if (m_modelProfil) m_modelProfil->RemoveObserver(this);
 }
@@ -300,6 +304,7 @@ bool View::Create() {
     m_liste = Get<T_ListView>(ID_VARIANTEN);
     if (!m_liste) return false;
     m_liste->SetMultiSelect(true);
+    m_varianten.Create();
     if (!T_ALU_ViewBasis::Create()) return false;
     SetPacWidgetAccessState(1);
     SetFormatAndValidator();
@@ -320,32 +325,13 @@ void View::CreatePacCommands() {
         T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
 }
 
-void View::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int command : {Ctrl::CMD_BEDINGUNGEN, Ctrl::CMD_VARIANTE_NEU, Ctrl::CMD_BEARBEITEN, Ctrl::CMD_LOESCHEN,
-                        Ctrl::CMD_DUPLIZIEREN, Ctrl::CMD_HOCH, Ctrl::CMD_RUNTER})
-        T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
-    m_liste->SetContextMenu(std::move(menu));
-}
+void View::CreateMenuAndToolBar() {}
 
 void View::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClicked(e); });
     Listen(ID_3DVORLAGE, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
         e.SetProcessed();
         if (auto* ctrl = dynamic_cast<Ctrl*>(GetCtrl())) ctrl->OnEdit_3DVorlage(e);
     });
-}
-
-void View::OnListviewDblClicked(T_Event& e) {
-    if (e.key != EVC_LIST_DBLCLICK) return;
-    if (m_liste && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(Ctrl::CMD_BEARBEITEN);
-    e.SetProcessed();
-}
-
-void View::InitEnumData() {
-    if (IsInValid()) return;
-    m_liste->SetColumns({{Text(L"TST_KURZBEZ"), 150}, {Text(L"TST_BEZEICHNUNG"), 150}});
 }
 
 void View::SetPacWidgetAccessState(int state) {
@@ -426,40 +412,7 @@ void View::ZeigeBild() { ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_modelPro
 
 void View::ListeFuellen(bool changed) {
     if (IsInValid()) return;
-    const T_Velmar_ProfilVarianteListe& liste = m_modelProfil->GetListeProfilVarianten();
-    const T_Velmar_ProfilVariante* basis = liste.GetBasis();
-    T_ID gruppe = m_modelProfil->GetProfilgrID_Allg();
-    std::vector<T_ListView::Column> cols;
-    size_t n = basis ? basis->GetBedingungen().size() : 0;
-    for (size_t j = 0; j < n; ++j) {
-        const auto& b = basis->GetBedingungen()[j];
-        cols.push_back({m_modelProfil->GetAttribut_nachKey(b.GetAttributKey(), b.GetAttributNummer(), gruppe), 100});
-    }
-    for (const wchar_t* key : {L"TST_KURZBEZ", L"TST_BEZEICHNUNG", L"ALU_BESTELLCODE", L"ALU_VERBUNDKOMPONENTEN"})
-        cols.push_back({Text(key), 150});
-    T_ListItemList rows;
-    for (int i = 0; i < liste.GetCount(); ++i) {
-        const T_Velmar_ProfilVariante& v = *liste.GetAt(i);
-        std::vector<T_LStringW> texts;
-        for (size_t j = 0; j < n; ++j) {
-            if (j < v.GetBedingungen().size()) {
-                const auto& b = v.GetBedingungen()[j];
-                texts.push_back(m_modelProfil->GetOperatorSymbol(b.GetOperator()) + L" " +
-                                m_modelProfil->GetKurzbezSystemVorPalOb_Basiskey(b.GetSystemWert()));
-            } else {
-                texts.emplace_back();
-            }
-        }
-        texts.push_back(v.GetKurzBez());
-        texts.push_back(v.GetBezeichnung());
-        texts.push_back(v.GetBestellcode());
-        texts.push_back(Text(v.GetVbKomponenten().empty() ? L"TST_NEIN" : L"TST_JA"));
-        T_ListItem row(std::move(texts));
-        row.data.value = i;
-        rows.push_back(std::move(row));
-    }
-    m_liste->SetColumns(std::move(cols));
-    m_liste->SetRows(std::move(rows));
+    m_varianten.Fill();
     if (changed) OnEnterDataChangedState();
 }
 
@@ -471,32 +424,15 @@ void View::UpdateModelData() {
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;
-    bool eins = false, loeschbar = false, hoch = false, runter = false;
-    if (m_liste && m_liste->IsEnabled()) {
-        std::vector<int> sel = m_liste->GetSelection();
-        int count = m_liste->GetRowCount();
-        int first = sel.empty() ? -1 : static_cast<int>(m_liste->GetRow(sel.front()).data.value);
-        eins = sel.size() == 1;
-        loeschbar = !sel.empty() && first != 0;
-        hoch = eins && first > 1;
-        runter = eins && first != 0 && first < count - 1;
+    const bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+    if (id == Ctrl::CMD_EXKLUSIV || (id == Ctrl::CMD_BEDINGUNGEN && exklusiv)) {
+        handled = true;
+        enabled = id == Ctrl::CMD_BEDINGUNGEN || !IsContentChanged();
+        return;
     }
-    bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
-    switch (id) {
-    case Ctrl::CMD_BEARBEITEN: handled = true; enabled = eins; return;
-    case Ctrl::CMD_EXKLUSIV: handled = true; enabled = !IsContentChanged(); return;
-    default: break;
-    }
-    if (!exklusiv) return;
-    switch (id) {
-    case Ctrl::CMD_HOCH: handled = true; enabled = hoch; return;
-    case Ctrl::CMD_RUNTER: handled = true; enabled = runter; return;
-    case Ctrl::CMD_VARIANTE_NEU: handled = true; enabled = true; return;
-    case Ctrl::CMD_LOESCHEN: handled = true; enabled = loeschbar; return;
-    case Ctrl::CMD_DUPLIZIEREN: handled = true; enabled = eins; return;
-    case Ctrl::CMD_BEDINGUNGEN: handled = true; enabled = true; return;
-    default: return;
-    }
+    // The generic ids are the controller's to hand on; the page does not offer them itself.
+    if (id >= 50040 && id <= 50043) return;
+    if (m_liste && m_liste->IsEnabled()) m_varianten.UpdateCommand(id, handled, enabled);
 }
 
 bool View::GibIndexForSelektItem(int& index) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/kit/ChildList.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
@@ -45,6 +46,11 @@ public:
     void ChooseBedingungen(bool& changed);
     void SetzeBedingungen_NeuAnlegen(T_Velmar_ProfilVariante& neu);
     void OnEdit_3DVorlage(T_Event& e);
+    // The variant list's steps: the row a new or duplicated variant starts from, the dialog on
+    // a variant, and the write after a deletion.
+    int VarianteVorbereiten(int quelle);
+    bool VariantenDialog(T_ALU_Element<T_Velmar_ProfilVariante>& variante, T_ALU_RowArt art);
+    void NachLoeschen();
 
     // A duplicated variant waits for the save to get the source's variant tables.
     bool IsUebernahmeOffen() const { return m_uebernahme; }
@@ -78,7 +84,6 @@ public:
     void CreatePacCommands() override;
     void CreateMenuAndToolBar() override;
     void RegisterEvents() override;
-    void InitEnumData() override;
     void UpdateModelData() override;
     void Refresh() override;
     void SetFocusOnPacWidget() override;
@@ -105,11 +110,12 @@ public:
     void EntferneSkizze();
     T_LStringW GetTextLiefervariante(int art) const;
     T_ListView* GetVariantenListe() const { return m_liste; }
+    T_ALU_ChildList<T_Velmar_ProfilVariante>& Varianten() { return m_varianten; }
     bool IsInValid() const { return !m_base || !m_modelProfil || !GetCtrl(); }
 
 private:
-    void OnListviewDblClicked(T_Event& e);
     void SetFormatAndValidator();
+    T_ALU_ChildListArt<T_Velmar_ProfilVariante> VariantenArt();
 
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
     bool m_felderFaellig = true;
@@ -125,4 +131,6 @@ private:
     T_LStringW m_anzeigeKurzbez, m_anzeigeBezeichnung, m_anzeigeOnline, m_anzeigeKennung;
     int m_anzeigeAktiv = 0, m_anzeigeTypNr = 0;
     T_ID m_anzeigeGewichtsklasse;
+    T_ALU_PartRows<T_Velmar_ProfilVariante> m_variantenRows;
+    T_ALU_ChildList<T_Velmar_ProfilVariante> m_varianten;
 };

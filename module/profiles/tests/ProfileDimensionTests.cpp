@@ -677,6 +677,39 @@ TEST_F(ProfileDimensions, EachKindShowsItsFieldsAndPictures) {
     EXPECT_FALSE(r->Feld(23)->AcceptsInput());
 }
 
+// On the tabs of main profiles and assemblies each field's and rebate-code button's focus shows
+// its own explanation picture; the moments of inertia have none, so their focus shows none.
+TEST_F(ProfileDimensions, EachFieldsFocusShowsItsPictureOnTheMainProfileAndAssemblyTabs) {
+    using F = T_VelmarFields_ProfilZulVw;
+    struct Fall {
+        const wchar_t* kurz;
+        int art, tab;
+        std::vector<std::pair<int, int>> feldBild;
+    };
+    const Fall faelle[] = {
+        {L"HP-B", 1, 12, {{9, 51}, {10, 52}, {11, 53}, {12, 54}, {13, 55}, {14, 56}, {15, 57}, {16, 58}, {18, 59},
+                         {36, 60}, {38, 61}, {39, 62}, {41, 63}, {42, 64}, {32, 65}, {26, 0}, {9, 51}, {28, 0}}},
+        {L"BG-B", 4, 16, {{6, 51}, {7, 52}, {8, 53}, {9, 54}, {10, 55}, {12, 56}, {23, 57}, {25, 58}, {26, 59},
+                         {28, 60}, {29, 61}, {19, 62}}},
+    };
+    Exklusiv();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tab);
+        // A frame that is also a sash shows every door-hinge and overlap field.
+        const T_ID id = AddProfil(f.kurz, f.art);
+        SetzeVerwendung(id, {F::F_Blendrahmenl, F::F_Fluegel1o});
+        Oeffne(id);
+        ASSERT_TRUE(WaehleTab(f.tab));
+        T_ALU_ProfilMasseView* v = f.tab == 12 ? static_cast<T_ALU_ProfilMasseView*>(MasseHP()) : MasseBaugruppe();
+        for (const auto& fb : f.feldBild) {
+            SCOPED_TRACE(fb.first);
+            ASSERT_TRUE(Sichtbar(v, fb.first));
+            v->Element(fb.first)->SetFocus();
+            EXPECT_EQ(v->GezeigtesBild(), fb.second);
+        }
+    }
+}
+
 // Only the tab shown is drawn when a profile is opened; every other tab shows the open profile
 // as soon as the user turns to it, however many profiles were opened meanwhile.
 TEST_F(ProfileDimensions, ATabTheUserTurnsToShowsTheProfileOpenedMeanwhile) {

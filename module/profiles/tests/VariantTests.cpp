@@ -580,3 +580,32 @@ TEST_F(VariantSketch, ANewVariantKeepsThePictureTheSketchEditorGives) {
     EXPECT_EQ(aufrufe, 1);
     EXPECT_EQ(Gespeichert(L"HP-200-B").GetBild(), bild);
 }
+
+namespace {
+// A new or duplicated variant given up after the profile was read again under its dialog (another
+// page saved it): the reload dropped the prepared row, so nothing else is taken out, and a save
+// afterwards deletes no stored variant.
+TEST_F(VariantDialog, AVariantGivenUpAfterAReloadTakesNoStoredVariantWithIt) {
+    AddVariante(ids[L"HP-200"], 1, 1, L"HP-200-R");
+    Offen();
+    const struct {
+        const wchar_t* label;
+        int knopf;  // new (6), duplicate (7)
+    } faelle[] = {{L"neu", 6}, {L"dupliziert", 7}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(T_LStringW(f.label).ToUtf8());
+        ASSERT_TRUE(Varianten()->SelectRows({Varianten()->FindRowByText(0, L"HP-200-R")}));
+        Modal().AnswerDialog(L"ALU_PROFILVARIANTE", [this](T_DialogWindow&) {
+            EXPECT_TRUE(Profil().ReloadData());
+            return false;
+        });
+        ASSERT_TRUE(Knopf(f.knopf));
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(Profil().GetListeProfilVarianten().GetCount(), 2);
+        EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"HP-200", L"HP-200-R"}));
+        ASSERT_TRUE(Tab1()->Get<T_Edit>(5)->Type(f.label));
+        EXPECT_TRUE(Speichern());
+        EXPECT_EQ(GespeicherteVarianten(ids[L"HP-200"]).size(), 2u);
+    }
+}
+}  // namespace

@@ -178,59 +178,12 @@ void Ctrl::Edit_3DVorlage() {
 
 // ---- the two lists
 
-bool Ctrl::StarteKomponente(int index) {
-    m_modelProfil->SetIndexVerbundkomponent(index);
-    T_Pac_ALU_Verbundkomponente dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_VERBUNDKOMPONENTE"), m_pac, &Variante());
-    return dlg.Start();
-}
-
-void Ctrl::OnCmd_Verbundkomponente_Anlegen() {
-    if (!StarteKomponente(-1)) return;
-    m_viewVar->ListeFuellen();
-    m_viewVar->SelektNeuesItem();
-}
-
-void Ctrl::OnCmd_Verbundkomponente_Bearbeiten() {
-    int index = -1;
-    if (!m_viewVar->GibIndexForSelektItem(index) || !StarteKomponente(index)) return;
-    m_viewVar->ListeFuellen();
-    m_viewVar->SetzeSelektItem(index);
-}
-
-void Ctrl::OnCmd_Verbundkomponente_Duplizieren(bool& changed) {
-    int index = -1;
-    if (!m_viewVar->GibIndexForSelektItem(index)) return;
-    auto& liste = Variante().GetVbKomponenten();
-    if (index < 0 || index >= static_cast<int>(liste.size())) return;
-    T_Velmar_VerbundKomponente kopie = liste[static_cast<size_t>(index)];
-    kopie.SetID(T_KidFactory::GetNewKid());
-    liste.push_back(kopie);
-    m_viewVar->ListeFuellen();
-    m_viewVar->SelektNeuesItem();
-    changed = true;
-}
-
-void Ctrl::OnCmd_MoveElement(bool up, bool& changed) {
-    int index = -1;
-    if (!m_viewVar->GibIndexForSelektItem(index)) return;
-    auto& liste = Variante().GetVbKomponenten();
-    int ziel = up ? index - 1 : index + 1;
-    if (index < 0 || ziel < 0 || index >= static_cast<int>(liste.size()) || ziel >= static_cast<int>(liste.size())) return;
-    std::swap(liste[static_cast<size_t>(index)], liste[static_cast<size_t>(ziel)]);
-    m_viewVar->ListeFuellen();
-    m_viewVar->SetzeSelektItem(ziel);
-    changed = true;
-}
-
-void Ctrl::OnCmd_Verbundkomponente_Loeschen() {
-    if (!FrageLoeschen()) return;
-    auto& liste = Variante().GetVbKomponenten();
-    int letzter = LoescheZeilen(liste, m_viewVar->GibSelektItemListe());
-    m_viewVar->ListeFuellen();
-    if (letzter < 0 || liste.empty()) return;
-    if (letzter >= static_cast<int>(liste.size())) --letzter;
-    if (letzter >= 0) m_viewVar->SetzeSelektItem(letzter);
-}
+// The components' commands are the kit list's.
+void Ctrl::OnCmd_Verbundkomponente_Anlegen() { m_viewVar->Komponenten().Neu(); }
+void Ctrl::OnCmd_Verbundkomponente_Bearbeiten() { m_viewVar->Komponenten().Bearbeiten(); }
+void Ctrl::OnCmd_Verbundkomponente_Duplizieren(bool& changed) { changed = m_viewVar->Komponenten().Duplizieren(); }
+void Ctrl::OnCmd_Verbundkomponente_Loeschen() { m_viewVar->Komponenten().Loeschen(); }
+void Ctrl::OnCmd_MoveElement(bool up, bool& changed) { changed = m_viewVar->Komponenten().Bewegen(up ? -1 : +1); }
 
 bool Ctrl::StarteIxWert(int index) {
     // A new value (-1): no value of the variant is the one being changed.
@@ -271,7 +224,42 @@ void Ctrl::OnCmd_IxWerte_Loeschen() {
 // ---- view
 
 View::T_Pac_View_ALU_Profilvariante(T_Pac_ALU_Profilvariante* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_agent(pac), m_modelProfil(model) {}
+    : T_ALU_ViewBasis(pac, model, base), m_agent(pac), m_modelProfil(model), m_vk(*this, KomponentenArt()) {}
+
+T_ALU_ChildListArt<T_Velmar_VerbundKomponente> View::KomponentenArt() {
+    using K = T_Velmar_VerbundKomponente;
+    auto name = [this](bool kurz) {
+        return [this, kurz](const K& k) {
+            T_LStringW a, b;
+            m_modelProfil->GibProfilBezeichnungen(k.GetKomponente(), a, b);
+            return kurz ? a : b;
+        };
+    };
+    T_ALU_RowDialogs<K> dialoge;
+    dialoge.dialog = [this](T_ALU_KomponenteElement& e, T_ALU_RowArt) {
+        const auto& liste = Variante().GetVbKomponenten();
+        int index = -1;
+        for (size_t i = 0; i < liste.size(); ++i)
+            if (!e.IsNew() && liste[i].GetID() == e.Key()) index = static_cast<int>(i);
+        m_modelProfil->SetIndexVerbundkomponent(index);
+        T_Pac_ALU_Verbundkomponente dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_VERBUNDKOMPONENTE"), m_agent, e);
+        return dlg.Start();
+    };
+    dialoge.access = [] { return Exklusiv(); };
+    return {ID_KOMPONENTEN,
+            [this] {
+                m_vkRows.Bind(&Variante().GetVbKomponenten());
+                return static_cast<T_ALU_ListRows<K>*>(&m_vkRows);
+            },
+            [this, name] {
+                return std::vector<T_ALU_ChildColumn<K>>{{L"TST_KURZBEZ", name(true), 100}, {L"TST_BEZEICHNUNG", name(false), 100},
+                                                         {L"TST_LAGE", [this](const K& k) { return GetTextLage(k.GetLage()); }, 100}};
+            },
+            {Ctrl::CMD_VK_NEU, Ctrl::CMD_VK_BEARBEITEN, Ctrl::CMD_VK_DUPLIZIEREN, Ctrl::CMD_VK_LOESCHEN, Ctrl::CMD_VK_HOCH,
+             Ctrl::CMD_VK_RUNTER, {Ctrl::CMD_VK_NEU, Ctrl::CMD_VK_BEARBEITEN, Ctrl::CMD_VK_LOESCHEN}},
+            std::move(dialoge),
+            L"TST_selektierte_Zeilenloeschen"};
+}
 
 bool View::Create() {
     if (!m_base || !m_modelProfil || !LoadPanel(L"ALU_HAUPTPROFIL_PROFILVARIANTE")) return false;
@@ -286,12 +274,12 @@ bool View::Create() {
         for (int id : {19, 20, 21, 37, 38, 39, int(ID_KOMPONENTEN), int(ID_VK_RAHMEN), int(ID_VK_TITEL)})
             if (T_Widget* w = GetWidget(id)) w->SetVisible(false);
     if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    m_vk.Create();
     return T_ALU_ViewBasis::Create();
 }
 
 void View::InitEnumData() {
     if (!m_komponenten || !m_ixWerte) return;
-    m_komponenten->SetColumns({{Text(L"TST_KURZBEZ"), 100}, {Text(L"TST_BEZEICHNUNG"), 100}, {Text(L"TST_LAGE"), 100}});
     m_ixWerte->SetColumns({{Text(L"ALU_STUETZWEITE"), 100, true}, {Text(L"TST_IX_WERT"), 100, true}});
     const T_ListItemList operatoren = m_modelProfil->GetOperatorenBedingung();
     for (int id : kOperator) FuelleCombo(Get<T_ComboBox>(id), operatoren, false);
@@ -313,7 +301,6 @@ void View::CreateMenuAndToolBar() {
         for (int c : commands) T_TSTCommandFactory::AddCommandToPopupmenu(*m, c);
         return m;
     };
-    if (m_komponenten) m_komponenten->SetContextMenu(menu({Ctrl::CMD_VK_NEU, Ctrl::CMD_VK_BEARBEITEN, Ctrl::CMD_VK_LOESCHEN}));
     if (m_ixWerte) m_ixWerte->SetContextMenu(menu({Ctrl::CMD_IX_NEU, Ctrl::CMD_IX_BEARBEITEN, Ctrl::CMD_IX_LOESCHEN}));
 }
 
@@ -329,12 +316,11 @@ void View::RegisterEvents() {
         e.SetProcessed();
         if (auto* c = dynamic_cast<Ctrl*>(GetCtrl())) c->Edit_3DVorlage();
     });
-    for (T_ListView* liste : {m_komponenten, m_ixWerte})
-        Listen(liste, EVT_NOTIFY, EVC_LIST, [this, liste](T_Event& e) {
-            if (e.key != EVC_LIST_DBLCLICK) return;
-            e.SetProcessed();
-            T_TSTCommandFactory::SendCommand(liste == m_komponenten ? Ctrl::CMD_VK_BEARBEITEN : Ctrl::CMD_IX_BEARBEITEN);
-        });
+    Listen(m_ixWerte, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
+        if (e.key != EVC_LIST_DBLCLICK) return;
+        e.SetProcessed();
+        T_TSTCommandFactory::SendCommand(Ctrl::CMD_IX_BEARBEITEN);
+    });
 }
 
 void View::Refresh() {
@@ -474,17 +460,11 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     // The dialog answers its list commands itself also without the access (all off): left
     // unanswered, the page behind the dialog would answer its own commands of the same ids.
     handled = true;
+    if (m_vk.Own(id)) return m_vk.UpdateCommand(id, handled, enabled);
     if (!Exklusiv()) return;
-    int vk = -1;
-    const bool einVk = GibIndexForSelektItem(vk), einIx = [this] { int i; return GibIndexForSelektItemIxWert(i); }();
-    const int anzahlVk = m_komponenten ? m_komponenten->GetRowCount() : 0;
     switch (id) {
-    case Ctrl::CMD_VK_NEU: case Ctrl::CMD_IX_NEU: enabled = true; break;
-    case Ctrl::CMD_VK_LOESCHEN: enabled = !GibSelektItemListe().empty(); break;
-    case Ctrl::CMD_VK_BEARBEITEN: case Ctrl::CMD_VK_DUPLIZIEREN: enabled = einVk; break;
-    case Ctrl::CMD_VK_HOCH: enabled = einVk && vk >= 1; break;
-    case Ctrl::CMD_VK_RUNTER: enabled = einVk && vk < anzahlVk - 1; break;
-    case Ctrl::CMD_IX_BEARBEITEN: enabled = einIx; break;
+    case Ctrl::CMD_IX_NEU: enabled = true; break;
+    case Ctrl::CMD_IX_BEARBEITEN: enabled = [this] { int i; return GibIndexForSelektItemIxWert(i); }(); break;
     case Ctrl::CMD_IX_LOESCHEN: enabled = !GibSelektItemListeIxWerte().empty(); break;
     default: break;
     }
@@ -539,19 +519,7 @@ T_LStringW View::GetTextLage(int lage) const {
     return lage >= 0 && lage <= 2 ? T_TSTFormatFactory::GibTextfuerZuordnung(lage) : T_LStringW();
 }
 
-void View::ListeFuellen() {
-    if (!m_komponenten) return;
-    T_ListItemList rows;
-    const auto& liste = Variante().GetVbKomponenten();
-    for (size_t i = 0; i < liste.size(); ++i) {
-        T_LStringW kurz, bez;
-        m_modelProfil->GibProfilBezeichnungen(liste[i].GetKomponente(), kurz, bez);
-        T_ListItem row({kurz, bez, GetTextLage(liste[i].GetLage())});
-        row.data.value = static_cast<int64_t>(i);
-        rows.push_back(std::move(row));
-    }
-    m_komponenten->SetRows(std::move(rows));
-}
+void View::ListeFuellen() { m_vk.Fill(); }
 
 void View::ListeFuellenIxWerte() {
     if (!m_ixWerte) return;

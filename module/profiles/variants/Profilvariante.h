@@ -2,6 +2,7 @@
 #include "module/profiles/editor/TabAgent.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/kit/ChildList.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/MultiLanguageText.h"
 
@@ -74,8 +75,7 @@ public:
 private:
     T_Velmar_ProfilVariante& Variante() { return m_agent->Element().Draft(); }
     void StelleProfilHer();
-    // The component or Ix value dialog on the element at index (-1 a new one); true when confirmed.
-    bool StarteKomponente(int index);
+    // The Ix value dialog on the value at index (-1 a new one); true when confirmed.
     bool StarteIxWert(int index);
 
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
@@ -138,8 +138,11 @@ public:
     T_LStringW GetTextLage(int lage) const;
     T_ListView* GetKomponentenListe() const { return m_komponenten; }
     T_ListView* GetIxListe() const { return m_ixWerte; }
+    // The compound components of the variant's copy, on the kit's child list.
+    T_ALU_ChildList<T_Velmar_VerbundKomponente>& Komponenten() { return m_vk; }
 
 private:
+    T_ALU_ChildListArt<T_Velmar_VerbundKomponente> KomponentenArt();
     T_Velmar_ProfilVariante& Variante() { return m_agent->Element().Draft(); }
     bool ZweiFarbig() const { return m_farbkennzeichen == 1; }
     void ZeigeControls();
@@ -156,4 +159,6 @@ private:
     int m_farbkennzeichen = 0;
     T_LStringW m_origKurzbez;
     bool m_gefuellt = false;
+    T_ALU_VectorRows<T_Velmar_VerbundKomponente> m_vkRows;
+    T_ALU_ChildList<T_Velmar_VerbundKomponente> m_vk;
 };

@@ -24,6 +24,11 @@ T_Pac_ALU_Verbundkomponente::T_Pac_ALU_Verbundkomponente(T_PacRunMode* runMode, 
     if (variante) Installiere();
 }
 
+T_Pac_ALU_Verbundkomponente::T_Pac_ALU_Verbundkomponente(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_KomponenteElement& element)
+    : T_ALU_TabAgent(runMode, parent), m_extern(&element) {
+    Installiere();
+}
+
 // ---- controller
 
 Ctrl::T_Pac_Ctrl_ALU_Verbundkomponente(T_Uc_Basis* uc, T_Pac_Model_ALU_ProfAllg* model, View* view, T_Pac_ALU_Verbundkomponente* pac)

@@ -17,10 +17,13 @@ class T_Pac_ALU_Verbundkomponente
     PX_CLASS(T_Pac_ALU_Verbundkomponente)
 public:
     T_Pac_ALU_Verbundkomponente(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_ProfilVariante* variante);
-    T_ALU_KomponenteElement& Element() { return m_element; }
+    // On the element the variant dialog's component list holds (it learns the new one's key).
+    T_Pac_ALU_Verbundkomponente(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_KomponenteElement& element);
+    T_ALU_KomponenteElement& Element() { return m_extern ? *m_extern : m_element; }
 
 private:
     T_ALU_KomponenteElement m_element;
+    T_ALU_KomponenteElement* m_extern = nullptr;
 };
 
 class T_Pac_Ctrl_ALU_Verbundkomponente : public T_Ctrl_Basis {

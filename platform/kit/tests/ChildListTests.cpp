@@ -183,3 +183,76 @@ TEST_F(ChildListTest, SeveralSelectedRowsAreDeletedTogetherAndNothingElseActsOnT
     EXPECT_TRUE(seite->liste.IsEnabled(BEARBEITEN)) << "one row again";
 }
 }  // namespace
+
+namespace {
+// New and duplicated rows prepared before the dialog: the dialog opens on the prepared row (the
+// copy, for duplicate) and learns which it is; a row it did not confirm goes again by its key,
+// so when a reload under the dialog dropped it no other row goes; the deletion step runs after
+// a deletion.
+TEST_F(ChildListTest, PreparedRowsGoAgainByTheirKeyWhenTheDialogIsGivenUp) {
+    using T = T_TestTeil;
+    std::vector<T_ALU_RowArt> arten;
+    int geloescht = 0;
+    bool bestaetigen = false, neuLesen = false;
+    T_ALU_RowDialogs<T> d;
+    d.prepare = [&](int quelle) {
+        auto& teile = model->Teile();
+        T t = quelle < 0 ? T() : *teile.At(quelle);
+        t.SetID(T_ID());
+        t.SetName(quelle < 0 ? L"Neu" : t.GetName() + L"+");
+        teile.Append(t);
+        return teile.Count() - 1;
+    };
+    d.dialog = [&](T_ALU_Element<T>& e, T_ALU_RowArt art) {
+        arten.push_back(art);
+        if (neuLesen) {
+            EXPECT_TRUE(model->Load(id));
+        }
+        return bestaetigen && e.Commit() != nullptr;
+    };
+    d.deleted = [&] { ++geloescht; };
+    T_ALU_PartRows<T> rows;
+    L liste(*seite, {ID_LISTE, [&] {
+                         rows.Bind(&model->Teile());
+                         return static_cast<T_ALU_ListRows<T>*>(&rows);
+                     },
+                     [] { return std::vector<T_ALU_ChildColumn<T>>{{L"TST_KURZBEZ", [](const T& t) { return t.GetName(); }}}; },
+                     {NEU, BEARBEITEN, DUPLIZIEREN, LOESCHEN, HOCH, RUNTER}, d});
+    const std::vector<T_LStringW> vorher = {L"Basis", L"A", L"B", L"C"};
+    const struct {
+        const char* label;
+        int command;
+        bool bestaetigen, neuLesen;
+        std::vector<T_LStringW> rows;
+        T_LStringW selected;
+        T_ALU_RowArt art;
+    } cases[] = {
+        {"new confirmed", NEU, true, false, {L"Basis", L"A", L"B", L"C", L"Neu"}, L"Neu", T_ALU_RowArt::Neu},
+        {"new given up", NEU, false, false, vorher, L"B", T_ALU_RowArt::Neu},
+        {"new given up after a reload", NEU, false, true, vorher, L"B", T_ALU_RowArt::Neu},
+        {"new confirmed after a reload", NEU, true, true, {L"Basis", L"A", L"B", L"C", L"Neu"}, L"Neu", T_ALU_RowArt::Neu},
+        {"duplicate confirmed", DUPLIZIEREN, true, false, {L"Basis", L"A", L"B", L"C", L"B+"}, L"B+", T_ALU_RowArt::Duplikat},
+        {"duplicate given up after a reload", 50043, false, true, vorher, L"B", T_ALU_RowArt::Duplikat},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(model->Load(id));
+        liste.Fill();
+        ASSERT_TRUE(Liste()->SelectRows({2}));
+        bestaetigen = c.bestaetigen;
+        neuLesen = c.neuLesen;
+        arten.clear();
+        EXPECT_TRUE(liste.DispatchCommand(c.command));
+        EXPECT_EQ(arten, std::vector<T_ALU_RowArt>{c.art});
+        EXPECT_EQ(Zeilen(), c.rows);
+        EXPECT_EQ(Gewaehlt(), c.selected);
+    }
+    EXPECT_EQ(geloescht, 0);
+    ASSERT_TRUE(model->Load(id));
+    liste.Fill();
+    ASSERT_TRUE(Liste()->SelectRows({3}));
+    EXPECT_TRUE(liste.DispatchCommand(LOESCHEN));
+    EXPECT_EQ(geloescht, 1);
+    EXPECT_EQ(Zeilen(), (std::vector<T_LStringW>{L"Basis", L"A", L"B"}));
+}
+}  // namespace
