@@ -1,4 +1,5 @@
 #include "platform/business/shell/Drucktexte.h"
+#include "platform/business/shell/MainModel.h"
 #include "platform/business/common/MultilanguageRTF.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/framework/Settings.h"
@@ -148,8 +149,8 @@ T_ID Finde(IWorkSpace& ws, const T_TableDef& def, const T_ID& owner, const T_LSt
 }  // namespace
 
 T_DrucktextAuftrag& GetDrucktextAuftrag(const T_Pac_Model_ALU_Pexum* model) {
-    static std::map<const T_Pac_Model_ALU_Pexum*, T_DrucktextAuftrag> auftraege;
-    return auftraege[model];
+    static T_DrucktextAuftrag ohneModell;
+    return model ? const_cast<T_Pac_Model_ALU_Pexum*>(model)->DrucktextAuftrag() : ohneModell;
 }
 void SetCSV_Datei(T_Pac_Model_ALU_Pexum* model, const T_LStringW& datei) { GetDrucktextAuftrag(model).datei = datei; }
 T_LStringW GetCSV_Datei(const T_Pac_Model_ALU_Pexum* model) { return GetDrucktextAuftrag(model).datei; }
