@@ -325,37 +325,6 @@ bool Uebernehme(IWorkSpace& ws, const T_DrucktextAuftrag& a, const std::vector<Z
     return true;
 }
 
-std::vector<Export_Info> AlleKategorien(IWorkSpace& ws, T_Error& err) {
-    std::vector<Export_Info> out;
-    for (const auto& h : T_RecordStore::SelectAs<T_Velmar_Hersteller>(ws, {}, {{T_Velmar_Hersteller::F_Kurzbezeichnung}}, err)) {
-        out.push_back({13, h->GetKurzbezeichnung(), {}, {}});
-        for (const auto& g : T_RecordStore::SelectAs<T_Velmar_Profilgruppen>(ws, {{T_Velmar_Profilgruppen::F_Hersteller, h->GetID()}},
-                                                                             {{T_Velmar_Profilgruppen::F_Kurzbezeichnung}}, err)) {
-            for (int k : {10, 39, 40, 43, 44, 45, 46, 47, 48, 49, 50, 56, 57, 58})
-                out.push_back({k, h->GetKurzbezeichnung(), g->GetKurzbezeichnung(), {}});
-            for (const auto& s : T_RecordStore::SelectAs<T_Velmar_SerienAllg>(ws, {{T_Velmar_SerienAllg::F_Profilgruppe, g->GetID()}},
-                                                                             {{T_Velmar_SerienAllg::F_Kurzbezeichnung}}, err))
-                for (int k : {61, 82, 83, 84, 85}) out.push_back({k, h->GetKurzbezeichnung(), g->GetKurzbezeichnung(), s->GetKurzbezeichnung()});
-        }
-    }
-    return out;
-}
-
-bool SpaltenAusKopfzeile(const T_LStringW& datei, T_DrucktextAuftrag& a) {
-    T_String_Array zeilen, felder;
-    if (!GetVorschauzeilen_ImportDatei(datei, zeilen) || zeilen.empty()) return false;
-    SplitString(zeilen.front(), felder, L'\t');
-    if (felder.front() != L"KENNUNG") return false;
-    a.kennungSpalte = 1;
-    a.bezeichnungSpalte = 0;
-    a.sprachSpalten.clear();
-    for (size_t i = 1; i < felder.size(); ++i) {
-        if (felder[i] == L"BEZEICHNUNG") a.bezeichnungSpalte = static_cast<int>(i) + 1;
-        else a.sprachSpalten.push_back({felder[i], static_cast<int>(i) + 1});
-    }
-    return true;
-}
-
 T_BackgroundJob ExportJob(const T_DrucktextAuftrag& auftrag) {
     auto inhalt = std::make_shared<std::string>();
     const T_DrucktextAuftrag a = auftrag;

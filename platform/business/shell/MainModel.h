@@ -194,10 +194,8 @@ public:
     // Every manufacturer as a list row (short name, designation; the key in the row data).
     T_ListItemList GetHerstellerListe();
     T_ID GibIDHersteller(const T_LStringW& kurzbez) { return GibIDHerstellerKurzbez(kurzbez); }
-    // Print texts: the file the export or import dialog chose; the jobs work on it (on the one
+    // Print texts: the jobs work on the request below (on the one
     // job runner: progress, cancel, one transaction, all lines of an import or none).
-    void SetDrucktextDatei(const T_LStringW& file) { m_drucktextDatei = file; }
-    const T_LStringW& GetDrucktextDatei() const { return m_drucktextDatei; }
     T_BackgroundJob CreateWorkerThread_Export_Drucktext();
     T_BackgroundJob CreateWorkerThread_Import_Drucktext();
     // The request the print-text dialogs leave here: the export's categories, description flag
@@ -222,7 +220,6 @@ public:
     T_VelmarBOList<T_VelmarBO_TexteEckVbHauptprofil>* GibListeEckverbindungen(int auswahl, const T_ID& profil);
     T_VelmarBOList<T_VelmarBO_TextEckVbGlasleistenDichtungen>* GibListeEckverbindungen_Glasleiste(bool dichtung);
 private:
-    T_LStringW m_drucktextDatei;
     T_DrucktextAuftrag m_drucktextAuftrag;
     std::shared_ptr<void> m_eckvbListe, m_eckvbGlasListe;
 };
