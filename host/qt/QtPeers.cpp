@@ -764,13 +764,17 @@ public:
     using Press = std::function<void(int row, int col, const std::optional<QString>& typed)>;
     // What the cell's editor shows while the user types; nothing when the editor went.
     using Typing = std::function<void(int row, int col, const std::optional<QString>& text)>;
-    T_GridCellDelegate(QObject* parent, std::function<const T_Grid*()> grid, Press press, Typing typing)
-        : QStyledItemDelegate(parent), m_grid(std::move(grid)), m_press(std::move(press)), m_typing(std::move(typing)) {}
+    // The entry the user picked in a drop-down cell's editor.
+    using Choose = std::function<void(int row, int col, int index)>;
+    T_GridCellDelegate(QObject* parent, std::function<const T_Grid*()> grid, Press press, Typing typing, Choose choose)
+        : QStyledItemDelegate(parent), m_grid(std::move(grid)), m_press(std::move(press)), m_typing(std::move(typing)),
+          m_choose(std::move(choose)) {}
     // The table may outlive the peer: then the delegate draws plain cells and presses nothing.
     void Detach() {
         m_grid = [] { return static_cast<const T_Grid*>(nullptr); };
         m_press = nullptr;
         m_typing = nullptr;
+        m_choose = nullptr;
     }
     static QRect ButtonRect(const QRect& cell) {
         const int w = std::min(cell.height(), cell.width() / 2);
@@ -800,6 +804,20 @@ public:
         return QStyledItemDelegate::editorEvent(e, m, opt, i);
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
+        if (const T_Grid* g = m_grid(); g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column() + 1).widgetStyle == T_Grid::STYLE_DROPDOWN) {
+            // A drop-down offers the cell's entries; the pick goes to the grid, never as a text.
+            const T_Grid::CellStyle& st = g->GetCellStyle(i.row() + 1, i.column() + 1);
+            auto* combo = new QComboBox(parent);
+            for (const T_ListItem& e : st.choices) combo->addItem(ToQt(e.Text(0)));
+            combo->setCurrentIndex(st.intValue);
+            auto* self = const_cast<T_GridCellDelegate*>(this);
+            const int row = i.row() + 1, col = i.column() + 1;
+            connect(combo, qOverload<int>(&QComboBox::activated), combo, [self, combo, row, col](int index) {
+                emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+                if (self->m_choose) self->m_choose(row, col, index);
+            });
+            return combo;
+        }
         auto* line = new QLineEdit(parent);
         line->setFrame(false);
         auto* self = const_cast<T_GridCellDelegate*>(this);
@@ -826,7 +844,11 @@ public:
         return line;
     }
     void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
+        if (qobject_cast<QComboBox*>(editor)) return;
         if (!editor->property("pexumPressed").toBool()) QStyledItemDelegate::setModelData(editor, m, i);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
+        if (!qobject_cast<QComboBox*>(editor)) QStyledItemDelegate::setEditorData(editor, i);
     }
     // An editor that goes without handing its text over (escape) leaves nothing pending.
     void destroyEditor(QWidget* editor, const QModelIndex& i) const override {
@@ -835,6 +857,7 @@ public:
     }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt, const QModelIndex&) const override {
         editor->setGeometry(opt.rect);
+        if (qobject_cast<QComboBox*>(editor)) return;
         if (auto* b = editor->findChild<QToolButton*>()) {
             const QRect r = ButtonRect(QRect(QPoint(0, 0), opt.rect.size()));
             b->setGeometry(r);
@@ -850,6 +873,7 @@ private:
     std::function<const T_Grid*()> m_grid;
     Press m_press;
     Typing m_typing;
+    Choose m_choose;
 };
 
 class T_GridPeer : public T_QtPeer {
@@ -884,6 +908,15 @@ public:
                 const bool before = g->HasPendingInput();
                 g->SetPendingText(row, col, text ? FromQt(*text) : g->GetCellText(row, col));
                 if (before != g->HasPendingInput() && m_r.afterGesture) ALU_Guard::RunShowing(m_r.afterGesture);
+            },
+            [this](int row, int col, int index) {
+                if (Quiet()) return;
+                QTimer::singleShot(0, this, [this, row, col, index] {
+                    T_Grid* g = Grid();
+                    if (!g) return;
+                    m_signature.clear();
+                    Gesture([g, row, col, index] { g->ChooseInCell(row, col, index); });
+                });
             }));
         connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
             if (Quiet()) return;
@@ -929,7 +962,8 @@ public:
         for (int r = 0; r < g->GetRowCount(); ++r)
             for (int c = 0; c < g->GetColCount(); ++c) {
                 const auto& s = g->GetCellStyle(r, c);
-                sig << g->GetCellText(r, c).ToUtf8() << '\x1f' << s.widgetStyle << s.enabled << s.background << '\x1e';
+                sig << g->GetCellText(r, c).ToUtf8() << '\x1f' << s.widgetStyle << s.enabled << s.background << ' '
+                    << s.intValue << ' ' << s.choices.size() << '\x1e';
             }
         sig << g->GetBackground();
         if (sig.str() != m_signature) {
@@ -1228,6 +1262,21 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
     };
     connect(tree, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* q) { expand(q, true); });
     connect(tree, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* q) { expand(q, false); });
+    // A tick box the user clicked: the headless item decides, and its branch and parents follow.
+    connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* q, int col) {
+        T_TreeItem* item = ItemOf(q);
+        if (Quiet() || col != 0 || !item || !item->HasCheckBox() || q->checkState(0) == Qt::PartiallyChecked) return;
+        const bool checked = q->checkState(0) == Qt::Checked;
+        // A partly ticked item the user unticks changes too.
+        if (item->GetCheckState() == (checked ? T_TreeItem::CHECKED : T_TreeItem::UNCHECKED)) return;
+        T_TreeView* v = View();
+        Gesture([v, item, checked] { v->CheckItem(item, checked); });
+        // Refused or not, the tree shows the headless states again.
+        if (m_model) {
+            m_r.MarkDirty(m_model);
+            m_r.Flush();
+        }
+    });
     connect(tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         T_TreeItem* item = ItemOf(Tree()->itemAt(pos));
         T_TreeView* v = View();
@@ -1313,6 +1362,15 @@ void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
         QFont f = q->font(0);
         f.setBold(item.IsBold());
         q->setFont(0, f);
+    }
+    if (item.HasCheckBox()) {
+        const Qt::CheckState st = item.GetCheckState() == T_TreeItem::CHECKED   ? Qt::Checked
+                                  : item.GetCheckState() == T_TreeItem::PARTIAL ? Qt::PartiallyChecked
+                                                                                : Qt::Unchecked;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (View()->AcceptsInput()) f |= Qt::ItemIsUserCheckable;
+        if (q->flags() != f) q->setFlags(f);
+        if (q->data(0, Qt::CheckStateRole).isNull() || q->checkState(0) != st) q->setCheckState(0, st);
     }
     T_PictureList* pl = View()->GetPictureList();
     int picture = item.GetShownPicture(View()->GetSelected() == &item);

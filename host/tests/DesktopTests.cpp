@@ -1,5 +1,6 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "platform/widgets/Grid.h"
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -470,6 +471,69 @@ TEST_F(QtPeers, TreeOpensDeferredChildrenAndSelectsThroughQt) {
     ASSERT_EQ(qt->topLevelItemCount(), 1);
     EXPECT_EQ(qt->topLevelItem(0)->text(0), QString("Neu"));
     EXPECT_EQ(qt->topLevelItem(0)->childCount(), 0);
+}
+
+TEST_F(QtPeers, TreeTickBoxesFollowTheHeadlessItemsAndTickTheirBranch) {
+    auto* tree = root->AddChild(std::make_unique<T_TreeView>(root.get(), 7));
+    T_TreeItem* top = tree->AddRoot(std::make_unique<T_CheckableTreeItem>(L"Alle"));
+    T_TreeItem* a = top->AddChild(std::make_unique<T_CheckableTreeItem>(L"A"));
+    T_TreeItem* b = top->AddChild(std::make_unique<T_CheckableTreeItem>(L"B"));
+    tree->ExpandBranch(top, true);
+    std::vector<void*> told;
+    tree->AddListener(EVT_NOTIFY, EV_CHECKCHANGED, [&](T_Event& e) { told.push_back(e.item); });
+    Show();
+    auto* qt = Peer<QTreeWidget>(tree);
+    ASSERT_NE(qt, nullptr);
+    QTreeWidgetItem* qTop = qt->topLevelItem(0);
+    ASSERT_EQ(qTop->childCount(), 2);
+    EXPECT_EQ(qTop->checkState(0), Qt::Checked);
+    EXPECT_TRUE(qTop->flags() & Qt::ItemIsUserCheckable);
+
+    // The user unticks a child: the headless item and the parent's partial state show.
+    qTop->child(0)->setCheckState(0, Qt::Unchecked);
+    Settle();
+    EXPECT_EQ(a->GetCheckState(), T_TreeItem::UNCHECKED);
+    EXPECT_EQ(top->GetCheckState(), T_TreeItem::PARTIAL);
+    EXPECT_EQ(qTop->checkState(0), Qt::PartiallyChecked);
+    EXPECT_EQ(told, std::vector<void*>{a});
+
+    // Unticking the parent unticks the whole branch in Qt too.
+    qTop->setCheckState(0, Qt::Unchecked);
+    Settle();
+    EXPECT_EQ(b->GetCheckState(), T_TreeItem::UNCHECKED);
+    EXPECT_EQ(qTop->child(1)->checkState(0), Qt::Unchecked);
+
+    // A read-only tree offers no tick box to click.
+    root->SetReadOnly(true);
+    renderer.Flush();
+    EXPECT_FALSE(qTop->flags() & Qt::ItemIsUserCheckable);
+}
+
+TEST_F(QtPeers, GridDropDownCellOffersItsEntriesAndKeepsTheIndexChosen) {
+    auto* grid = root->AddChild(std::make_unique<T_Grid>(root.get(), 6));
+    grid->SetSize(2, 3);
+    grid->SetCellText(1, 1, L"Kennung");
+    grid->SetCellStyle(1, 1, {T_Grid::STYLE_TEXT, true, 0, 0, {}, {}});
+    grid->SetCellChoices(1, 2, {T_ListItem({L"keine"}), T_ListItem({L"Spalte 1"}), T_ListItem({L"Spalte 2"})}, 0);
+    std::vector<int> chosen;
+    grid->AddListener(EVT_NOTIFY, EV_CELLCHANGED, [&](T_Event& e) { chosen.push_back(e.key); });
+    Show();
+    auto* table = Peer<QTableWidget>(grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->item(0, 1)->text(), QString("keine"));
+    EXPECT_TRUE(table->item(0, 1)->flags() & Qt::ItemIsEditable);
+
+    table->editItem(table->item(0, 1));
+    auto* combo = table->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(2), QString("Spalte 2"));
+    EXPECT_EQ(combo->currentIndex(), 0);
+    emit combo->activated(2);
+    Settle();
+    EXPECT_EQ(grid->GetCellIntValue(1, 2), 2);
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_EQ(table->item(0, 1)->text(), QString("Spalte 2"));
 }
 
 TEST_F(QtPeers, CheckBoxAndComboBoxGoThroughTheirGestures) {

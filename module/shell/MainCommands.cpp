@@ -1,6 +1,7 @@
 #include "module/shell/Pexum.h"
 #include "module/shell/LibraryProxies.h"
 #include "module/shell/MainDialogs.h"
+#include "module/shell/DrucktextDialoge.h"
 #include "platform/business/common/StubUseCases.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/core/UserManager.h"

@@ -26,29 +26,7 @@ public:
     bool Accept(T_View_Basis& v) override;
 };
 
-// Print texts: the file of the export or the import.
-class T_ALU_DrucktextDialog : public T_ALU_PanelDialog {
-    PX_CLASS(T_ALU_DrucktextDialog)
-public:
-    enum { ID_DATEI = 2, ID_WAEHLEN = 3 };
-    T_ALU_DrucktextDialog(T_PacRunMode* mode, T_Pac_Basis* parent, bool exportieren);
-    void Fill(T_View_Basis& v) override;
-    bool Accept(T_View_Basis& v) override;
-    void OnClick(T_View_Basis& v, int id) override;
-private:
-    T_Pac_Model_ALU_Pexum* m_main;
-    bool m_export;
-};
-class T_Pac_Tst_Expcsv : public T_ALU_DrucktextDialog {
-    PX_CLASS(T_Pac_Tst_Expcsv)
-public:
-    T_Pac_Tst_Expcsv(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_DrucktextDialog(mode, parent, true) {}
-};
-class T_Pac_Tst_Impcsv : public T_ALU_DrucktextDialog {
-    PX_CLASS(T_Pac_Tst_Impcsv)
-public:
-    T_Pac_Tst_Impcsv(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_DrucktextDialog(mode, parent, false) {}
-};
+// The print-text dialogs are in DrucktextDialoge.h.
 
 // The comparison's dialogs are the comparison area's.
 

@@ -71,7 +71,43 @@ const T_Grid::CellStyle& T_Grid::GetCellStyle(int row, int col) const {
 void T_Grid::SetCellStyle(int row, int col, const CellStyle& style) {
     if (!Inside(row, col)) return;
     m_styles[row * m_cols + col] = style;
+    // A drop-down shows the entry it holds.
+    if (style.widgetStyle == STYLE_DROPDOWN) m_texts[row * m_cols + col] = T_GridCellStyle(style).ChosenText();
     Changed();
+}
+
+void T_Grid::SetCellChoices(int row, int col, const T_ListItemList& choices, int value) {
+    if (!Inside(row, col)) return;
+    T_GridCellStyle s(GetCellStyle(row, col));
+    s.SetWidgetStyle(STYLE_DROPDOWN);
+    s.SetListItems(choices);
+    s.SetIntValue(value);
+    SetCellStyle(row, col, s);
+}
+
+bool T_Grid::ChooseInCell(int row, int col, int index) {
+    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle != STYLE_DROPDOWN) return false;
+    if (index < 0 || index >= static_cast<int>(GetCellStyle(row, col).choices.size())) return false;
+    if (!SetCurrentCell(row, col)) return false;
+    SetFocus();
+    T_GridCellStyle s(GetCellStyle(row, col));
+    if (s.GetIntValue() == index) return true;
+    s.SetIntValue(index);
+    T_RequestEvent ask(this, EV_CELLCHANGED);
+    ask.row = row;
+    ask.column = col;
+    ask.text = s.ChosenText();
+    ask.key = index;
+    HandleEvent(ask);
+    if (ask.IsEventBlocked()) return false;
+    SetCellStyle(row, col, s);
+    T_NotifyEvent done(this, EV_CELLCHANGED);
+    done.row = row;
+    done.column = col;
+    done.text = s.ChosenText();
+    done.key = index;
+    HandleEvent(done);
+    return true;
 }
 
 void T_Grid::SetColumnWidth(int col, int width) {
@@ -145,8 +181,10 @@ bool T_Grid::IsCellEditable(int row, int col) const {
 }
 
 bool T_Grid::TypeInCell(int row, int col, const T_LStringW& text) {
-    // A check box takes clicks, not text.
-    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK) return false;
+    // A check box takes clicks and a drop-down a choice, not text.
+    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK ||
+        GetCellStyle(row, col).widgetStyle == STYLE_DROPDOWN)
+        return false;
     if ((row != m_curRow || col != m_curCol) && !SetCurrentCell(row, col)) return false;
     if (!CellTakes(GetCellStyle(row, col), text)) {
         T_NotifyEvent refused(this, EV_INPUTREFUSED);
@@ -162,7 +200,9 @@ bool T_Grid::TypeInCell(int row, int col, const T_LStringW& text) {
 }
 
 void T_Grid::SetPendingText(int row, int col, const T_LStringW& text) {
-    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK) return;
+    if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle == STYLE_CHECK ||
+        GetCellStyle(row, col).widgetStyle == STYLE_DROPDOWN)
+        return;
     if ((row != m_curRow || col != m_curCol) && !SetCurrentCell(row, col)) return;
     m_pending = text != GetCellText(row, col);
     m_pendingText = m_pending ? text : T_LStringW();

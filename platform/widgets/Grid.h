@@ -17,8 +17,13 @@ public:
         T_LStringW picture{};        // style 2: the picture the cell shows (resource key)
         // Input cells: checks every text the cell is to take, the empty one too.
         std::shared_ptr<T_Validator> validator{};
+        // Style 8 (a drop-down): the entries offered and the index of the chosen one (the cell
+        // shows its text); a text the cell's owner keeps with it.
+        T_ListItemList choices{};
+        int intValue = 0;
+        T_LStringW stringData{};
     };
-    enum { STYLE_TEXT = 1, STYLE_PICTURE = 2, STYLE_EDIT = 4, STYLE_CHOOSE = 9, STYLE_CHECK = 10 };
+    enum { STYLE_TEXT = 1, STYLE_PICTURE = 2, STYLE_EDIT = 4, STYLE_DROPDOWN = 8, STYLE_CHOOSE = 9, STYLE_CHECK = 10 };
     // Sizes count the header row and column.
     void SetSize(int rows, int cols);
     int GetRowCount() const { return m_rows; }
@@ -78,6 +83,14 @@ public:
     // ended by the button (EVC_GRID_VALIDATE with key 1); the cell becomes current and
     // EVC_GRID_BUTTON is raised. False when the cell has no button or takes no input.
     bool PressCellButton(int row, int col);
+    // A drop-down cell (style 8): its entries and the chosen index (the cell shows that
+    // entry's text; an index without entry shows nothing).
+    void SetCellChoices(int row, int col, const T_ListItemList& choices, int value);
+    int GetCellIntValue(int row, int col) const { return GetCellStyle(row, col).intValue; }
+    // Gesture: the user picks entry index of a drop-down cell. Raises the request
+    // EV_CELLCHANGED (blocked: nothing changes) and the notify EV_CELLCHANGED, key the index.
+    // False when the cell is no drop-down, takes no input or has no such entry.
+    bool ChooseInCell(int row, int col, int index);
     // Column widths as an archive, for the user settings.
     void WriteLayout(T_Archive& a) const;
     bool ReadLayout(T_Archive& a);
@@ -94,4 +107,25 @@ private:
     int m_curRow = -1, m_curCol = -1;
     bool m_pending = false;
     T_LStringW m_pendingText;
+};
+
+// The style of one cell with the accessors of a drop-down's value and data.
+class T_GridCellStyle : public T_Grid::CellStyle {
+public:
+    T_GridCellStyle() = default;
+    T_GridCellStyle(const T_Grid::CellStyle& s) : T_Grid::CellStyle(s) {}
+    explicit T_GridCellStyle(int style) { widgetStyle = style; }
+    void SetWidgetStyle(int s) { widgetStyle = s; }
+    int GetWidgetStyle() const { return widgetStyle; }
+    void SetBackgroundColor(uint32_t rgb) { background = rgb; }
+    void SetListItems(const T_ListItemList& items) { choices = items; }
+    const T_ListItemList& GetListItems() const { return choices; }
+    void SetIntValue(int v) { intValue = v; }
+    int GetIntValue() const { return intValue; }
+    void SetStringData(const T_LStringW& s) { stringData = s; }
+    const T_LStringW& GetStringData() const { return stringData; }
+    // The text the cell shows: the chosen entry's (empty without one).
+    T_LStringW ChosenText() const {
+        return intValue >= 0 && intValue < static_cast<int>(choices.size()) ? choices[static_cast<size_t>(intValue)].Text(0) : T_LStringW();
+    }
 };

@@ -645,6 +645,49 @@ bool T_TreeView::ExpandItem(T_TreeItem* item, bool expand) {
     HandleEvent(e);
     return true;
 }
+void T_TreeItem::SetCheckState(int state, bool cascade) {
+    if (!cascade) {
+        m_check = state == CHECKED || state == PARTIAL ? state : UNCHECKED;
+        return;
+    }
+    const int to = state == UNCHECKED ? UNCHECKED : CHECKED;
+    ForEach([to](T_TreeItem& i) {
+        if (i.HasCheckBox()) i.m_check = to;
+    });
+    if (!HasCheckBox()) m_check = NO_CHECKBOX;
+    for (T_TreeItem* p = GetParent(); p; p = p->GetParent()) p->UpdateFromChildren();
+}
+
+void T_TreeItem::UpdateFromChildren() {
+    if (!HasCheckBox()) return;
+    bool any = false, all = true, seen = false;
+    for (auto& c : GetChildren()) {
+        if (!c->HasCheckBox()) continue;
+        seen = true;
+        any = any || c->m_check != UNCHECKED;
+        all = all && c->m_check == CHECKED;
+    }
+    if (seen) m_check = all ? CHECKED : any ? PARTIAL : UNCHECKED;
+}
+
+void T_TreeView::ExpandBranch(T_TreeItem* item, bool expand) {
+    if (!item) return;
+    item->ForEach([expand](T_TreeItem& i) { i.SetExpanded(expand); });
+    Changed();
+}
+
+bool T_TreeView::CheckItem(T_TreeItem* item, bool checked) {
+    if (!UserMayAct() || !item || !item->HasCheckBox()) return false;
+    SetFocus();
+    item->SetCheckState(checked ? T_TreeItem::CHECKED : T_TreeItem::UNCHECKED);
+    Changed();
+    T_NotifyEvent e(this, EV_CHECKCHANGED);
+    e.item = item;
+    e.row = checked ? 1 : 0;
+    HandleEvent(e);
+    return true;
+}
+
 bool T_TreeView::RightClickItem(T_TreeItem* item) {
     if (!IsEnabled() || !IsShown()) return false;
     if (item && m_selected != item) SelectItem(item);

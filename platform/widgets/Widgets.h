@@ -442,6 +442,16 @@ public:
     void SetBold(bool b) { m_bold = b; }
     T_ItemDataBase* GetData() const { return m_data.get(); }
     void SetData(std::unique_ptr<T_ItemDataBase> d) { m_data = std::move(d); }
+    // The tick box (T_CheckableTreeItem): -1 none, else 0 not ticked, 1 ticked, 2 partly.
+    enum { NO_CHECKBOX = -1, UNCHECKED = 0, CHECKED = 1, PARTIAL = 2 };
+    bool HasCheckBox() const { return m_check != NO_CHECKBOX; }
+    int GetCheckState() const { return m_check; }
+    bool IsChecked() const { return m_check == CHECKED; }
+    // The state of this item and of every tick box below it (2 is taken for 1); the tick boxes
+    // above follow. Without the cascade only this item changes (a state restored as it was).
+    void SetCheckState(int state, bool cascade = true);
+    // The state the tick boxes right below give this one: none below keeps its own.
+    void UpdateFromChildren();
     // Depth-first search below and including this item.
     T_TreeItem* FindFirst(const std::function<bool(const T_TreeItem&)>& pred);
     void ForEach(const std::function<void(T_TreeItem&)>& f);
@@ -456,7 +466,21 @@ private:
     mutable const T_TreeItemFiller* m_filler = nullptr;
     bool m_expanded = false;
     bool m_bold = false;
+    int m_check = NO_CHECKBOX;
     std::unique_ptr<T_ItemDataBase> m_data;
+};
+
+// A tree item with a tick box: 1 ticked, 0 not, 2 partly (some of the ticked items below it,
+// not all). Ticking or unticking an item does the same to every tick box below it, and the items
+// above it then show whether all, some or none below them are ticked. The state lives in the
+// tree item (a tree of thousands of items stays without a table of virtual functions).
+class T_CheckableTreeItem : public T_TreeItem {
+public:
+    explicit T_CheckableTreeItem(const T_LStringW& text, int checkState = CHECKED, bool bold = false, int picture = -1)
+        : T_TreeItem(text, picture) {
+        SetBold(bold);
+        SetCheckState(checkState, false);
+    }
 };
 
 class T_TreeView : public T_Widget {
@@ -479,7 +503,14 @@ public:
     // The tree was rebuilt or items changed: tell the rendering.
     void ItemsChanged() { Changed(); }
 
+    // Opens (or closes) the item and every item below it, without events.
+    void ExpandBranch(T_TreeItem* item, bool expand);
+
     // Gestures.
+    // The user ticks or unticks a tick box (T_CheckableTreeItem): the items below and above
+    // follow; EV_CHECKCHANGED with the item (row: 1 ticked, 0 not). False for an item without
+    // a tick box or a tree that takes no input.
+    bool CheckItem(T_TreeItem* item, bool checked);
     bool SelectItem(T_TreeItem* item);
     bool DoubleClickItem(T_TreeItem* item);
     bool ExpandItem(T_TreeItem* item, bool expand);

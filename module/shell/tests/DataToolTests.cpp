@@ -1,5 +1,6 @@
 #include "module/shell/tests/MainCommandFixture.h"
 #include "module/shell/MainDialogs.h"
+#include "module/shell/tests/PrintTextDialogDriver.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/Settings.h"
@@ -243,7 +244,7 @@ TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
     ASSERT_TRUE(g->Update(WorkSpace(), err));
     const std::string key = "Profilgruppen:" + std::to_string(gruppe.GetValue());
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [this](T_DialogWindow& w) {
-        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
+        return w.Find<T_Edit>(T_Pac_View_ALU_Expcsv::ID_DATEI)->Type(Path("texte.txt"));
     });
     Exec(1322);
     EXPECT_EQ(Modal().ProgressRuns(), 1);
@@ -255,25 +256,19 @@ TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
 
     // The same file back changes nothing.
     const std::string vorher = DatabaseContent(WorkSpace());
-    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
-        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
-    });
+    AnswerImport(Modal(), Path("texte.txt"));
     Exec(1323);
     EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
 
     std::string changed = all;
     changed.replace(changed.find("Gruppe Alumuster"), std::string("Gruppe Alumuster").size(), "Gruppe AG\\tNord");
     std::ofstream(File("neu.txt")) << changed;
-    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
-        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("neu.txt"));
-    });
+    AnswerImport(Modal(), Path("neu.txt"));
     Exec(1323);
     EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gruppe, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Gruppe AG\tNord"));
 
     std::ofstream(File("schlecht.txt")) << "KENNUNG\tBEZEICHNUNG\n" << key << "\tWieder anders\nProfilgruppen:999\tY\n";
-    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
-        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("schlecht.txt"));
-    });
+    AnswerImport(Modal(), Path("schlecht.txt"));
     Modal().AnswerMessage(L"TST_DRUCKTEXT_ZEILE", T_MessageBox::ResOk);
     Exec(1323);
     EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gruppe, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Gruppe AG\tNord"));
@@ -299,29 +294,33 @@ TEST_F(DataTools, AMalformedPrintTextFileIsRefusedWithItsLineAndChangesNothing) 
         SCOPED_TRACE(f.was);
         std::ofstream(File("kaputt.txt"), std::ios::binary | std::ios::trunc) << f.inhalt;
         const std::string vorher = DatabaseContent(WorkSpace());
-        Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
-            return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("kaputt.txt"));
-        });
+        AnswerImport(Modal(), Path("kaputt.txt"));
         Modal().AnswerMessage(f.grund, T_MessageBox::ResOk);
         Exec(1323);
         EXPECT_TRUE(Modal().AllAnswered());
         EXPECT_NE(LastText().find(f.zeile), T_LStringW::npos) << "the line is named";
         EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
     }
-    // A file without the header line is refused in the dialog; so is an emptied file field.
-    std::ofstream(File("ohne.txt")) << key << "\tA\n";
-    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
-        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("ohne.txt"));
-    });
-    Modal().AnswerMessage(L"TST_DRUCKTEXT_FORMAT", T_MessageBox::ResOk);
+    // A file without the header line is read by the columns the user maps.
+    std::ofstream(File("ohne.txt")) << key << "\tOhne Kopf\n";
+    AnswerImport(Modal(), Path("ohne.txt"), T_TestMapping{1, 2, std::vector<int>(EnumAvailableLanguageCodes().size(), 2)});
+    Exec(1323);
+    T_Error err;
+    EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gruppe, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Ohne Kopf"));
+    // An emptied file field is refused in the dialog, with the mapping complete.
+    const std::string vorher = DatabaseContent(WorkSpace());
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [](T_DialogWindow& w) {
-        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(L"");
+        EXPECT_TRUE(w.Find<T_PushButton>(T_Pac_View_ALU_Impcsv::ID_WAEHLEN)->Click());
+        MapColumns(w, T_TestMapping{1, 2, std::vector<int>(EnumAvailableLanguageCodes().size(), 2)});
+        return w.Find<T_Edit>(T_Pac_View_ALU_Impcsv::ID_DATEI)->Type(L"");
     });
-    Modal().AnswerMessage(L"TST_DATEI_FEHLT", T_MessageBox::ResOk);
+    Modal().AnswerFile(Path("ohne.txt"));
+    Modal().AnswerMessage(L"STDRU_IMPORTDATEI_FEHLT", T_MessageBox::ResOk);
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [](T_DialogWindow&) { return false; });
     Exec(1323);
     EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_EQ(Modal().ProgressRuns(), static_cast<int>(std::size(faelle)));
+    EXPECT_EQ(Modal().ProgressRuns(), static_cast<int>(std::size(faelle)) + 1);
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
 }
 
 // The export replaces the chosen file whole; a file a link there points to is never written.
@@ -329,7 +328,7 @@ TEST_F(DataTools, PrintTextExportNeverWritesThroughALink) {
     std::ofstream(File("fremd.txt")) << "not ours\n";
     std::filesystem::create_symlink(File("fremd.txt"), File("texte.txt"));
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [this](T_DialogWindow& w) {
-        return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
+        return w.Find<T_Edit>(T_Pac_View_ALU_Expcsv::ID_DATEI)->Type(Path("texte.txt"));
     });
     Exec(1322);
     std::ifstream fremd(File("fremd.txt")), texte(File("texte.txt"));
@@ -349,9 +348,7 @@ TEST_F(DataTools, APrintTextImportThatFailsOnItsLastLineOrIsCancelledTakesNoLine
                                     << serie.GetValue() << "\tZweite Zeile\n";
     enum Ausgang { Durch, Abgelehnt, Abgebrochen };
     auto importieren = [this, serie](Ausgang a) {
-        Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
-            return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("zwei.txt"));
-        });
+        AnswerImport(Modal(), Path("zwei.txt"));
         if (a == Abgelehnt) Modal().AnswerMessage(L"TDI32_DISK_FULL", T_MessageBox::ResOk);
         if (a == Abgebrochen) Modal().AbortProgress();
         Exec(1323);

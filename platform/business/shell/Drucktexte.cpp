@@ -1,4 +1,5 @@
 #include "platform/business/shell/Drucktexte.h"
+#include "platform/business/shell/MainModel.h"
 #include "platform/business/common/MultilanguageRTF.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/framework/Settings.h"
@@ -148,8 +149,8 @@ T_ID Finde(IWorkSpace& ws, const T_TableDef& def, const T_ID& owner, const T_LSt
 }  // namespace
 
 T_DrucktextAuftrag& GetDrucktextAuftrag(const T_Pac_Model_ALU_Pexum* model) {
-    static std::map<const T_Pac_Model_ALU_Pexum*, T_DrucktextAuftrag> auftraege;
-    return auftraege[model];
+    static T_DrucktextAuftrag ohneModell;
+    return model ? const_cast<T_Pac_Model_ALU_Pexum*>(model)->DrucktextAuftrag() : ohneModell;
 }
 void SetCSV_Datei(T_Pac_Model_ALU_Pexum* model, const T_LStringW& datei) { GetDrucktextAuftrag(model).datei = datei; }
 T_LStringW GetCSV_Datei(const T_Pac_Model_ALU_Pexum* model) { return GetDrucktextAuftrag(model).datei; }
@@ -321,37 +322,6 @@ bool Uebernehme(IWorkSpace& ws, const T_DrucktextAuftrag& a, const std::vector<Z
         ++n;
     }
     if (geaendert) *geaendert = n;
-    return true;
-}
-
-std::vector<Export_Info> AlleKategorien(IWorkSpace& ws, T_Error& err) {
-    std::vector<Export_Info> out;
-    for (const auto& h : T_RecordStore::SelectAs<T_Velmar_Hersteller>(ws, {}, {{T_Velmar_Hersteller::F_Kurzbezeichnung}}, err)) {
-        out.push_back({13, h->GetKurzbezeichnung(), {}, {}});
-        for (const auto& g : T_RecordStore::SelectAs<T_Velmar_Profilgruppen>(ws, {{T_Velmar_Profilgruppen::F_Hersteller, h->GetID()}},
-                                                                             {{T_Velmar_Profilgruppen::F_Kurzbezeichnung}}, err)) {
-            for (int k : {10, 39, 40, 43, 44, 45, 46, 47, 48, 49, 50, 56, 57, 58})
-                out.push_back({k, h->GetKurzbezeichnung(), g->GetKurzbezeichnung(), {}});
-            for (const auto& s : T_RecordStore::SelectAs<T_Velmar_SerienAllg>(ws, {{T_Velmar_SerienAllg::F_Profilgruppe, g->GetID()}},
-                                                                             {{T_Velmar_SerienAllg::F_Kurzbezeichnung}}, err))
-                for (int k : {61, 82, 83, 84, 85}) out.push_back({k, h->GetKurzbezeichnung(), g->GetKurzbezeichnung(), s->GetKurzbezeichnung()});
-        }
-    }
-    return out;
-}
-
-bool SpaltenAusKopfzeile(const T_LStringW& datei, T_DrucktextAuftrag& a) {
-    T_String_Array zeilen, felder;
-    if (!GetVorschauzeilen_ImportDatei(datei, zeilen) || zeilen.empty()) return false;
-    SplitString(zeilen.front(), felder, L'\t');
-    if (felder.front() != L"KENNUNG") return false;
-    a.kennungSpalte = 1;
-    a.bezeichnungSpalte = 0;
-    a.sprachSpalten.clear();
-    for (size_t i = 1; i < felder.size(); ++i) {
-        if (felder[i] == L"BEZEICHNUNG") a.bezeichnungSpalte = static_cast<int>(i) + 1;
-        else a.sprachSpalten.push_back({felder[i], static_cast<int>(i) + 1});
-    }
     return true;
 }
 

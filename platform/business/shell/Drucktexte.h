@@ -74,13 +74,6 @@ std::string Schreibe(IWorkSpace& ws, const T_DrucktextAuftrag& auftrag, T_Error&
 bool Uebernehme(IWorkSpace& ws, const T_DrucktextAuftrag& auftrag, const std::vector<Zeile>& zeilen, T_Error& err,
                 int* geaendert = nullptr);
 
-// Every category of the catalogue: per manufacturer its finish palette, per profile group the
-// group and its records, per series the series and its frame systems.
-std::vector<Export_Info> AlleKategorien(IWorkSpace& ws, T_Error& err);
-// The mapping a file's header line gives: "KENNUNG", "BEZEICHNUNG" and one column per
-// language code; false for a file without such a line.
-bool SpaltenAusKopfzeile(const T_LStringW& datei, T_DrucktextAuftrag& auftrag);
-
 // The jobs of the one runner: export writes the file as a whole (or nothing), import reads it
 // and writes every line or none.
 T_BackgroundJob ExportJob(const T_DrucktextAuftrag& auftrag);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/framework/UseCase.h"
 #include "platform/business/shell/ExpListItemData.h"
+#include "platform/business/shell/Drucktexte.h"
 #include "platform/data/Records.h"
 #include "platform/data/DynamicData.h"
 #include "platform/widgets/Widgets.h"
@@ -15,6 +16,8 @@ using T_VelmarBO_BeschichterListe = T_VelmarBOList<T_VelmarBO_Beschichter>;
 using T_VelmarBO_HerstellerListe = T_VelmarBOList<T_VelmarBO_Hersteller>;
 using T_VelmarBO_ProfilgruppenListe = T_VelmarBOList<T_VelmarBO_Profilgruppen>;
 using T_VelmarBO_SerienAllgListe = T_VelmarBOList<T_VelmarBO_SerienAllg>;
+// The manufacturer's record as the print-text export reads it.
+using T_VelA_Hersteller = T_Velmar_Hersteller;
 
 // The state of the master-data comparison (2 determined, 3 reconciled, 4 transferred, 5 installed).
 using AT_Technik2D_DiffStateDef = int;
@@ -191,12 +194,24 @@ public:
     // Every manufacturer as a list row (short name, designation; the key in the row data).
     T_ListItemList GetHerstellerListe();
     T_ID GibIDHersteller(const T_LStringW& kurzbez) { return GibIDHerstellerKurzbez(kurzbez); }
-    // Print texts: the file the export or import dialog chose; the jobs work on it (on the one
+    // Print texts: the jobs work on the request below (on the one
     // job runner: progress, cancel, one transaction, all lines of an import or none).
-    void SetDrucktextDatei(const T_LStringW& file) { m_drucktextDatei = file; }
-    const T_LStringW& GetDrucktextDatei() const { return m_drucktextDatei; }
     T_BackgroundJob CreateWorkerThread_Export_Drucktext();
     T_BackgroundJob CreateWorkerThread_Import_Drucktext();
+    // The request the print-text dialogs leave here: the export's categories, description flag
+    // and languages, the import's column mapping, the file.
+    T_DrucktextAuftrag& DrucktextAuftrag() { return m_drucktextAuftrag; }
+    std::vector<Export_Info>& GetExportInfos() { return m_drucktextAuftrag.exportInfos; }
+    void SetCSV_Datei(const T_LStringW& datei) { m_drucktextAuftrag.datei = datei; }
+    const T_LStringW& GetCSV_Datei() const { return m_drucktextAuftrag.datei; }
+    int GetAnzahlSpalten_ImportDatei(const T_LStringW& datei) const { return ::GetAnzahlSpalten_ImportDatei(datei); }
+    bool GetVorschauzeilen_ImportDatei(const T_LStringW& datei, T_String_Array& zeilen) const {
+        return ::GetVorschauzeilen_ImportDatei(datei, zeilen);
+    }
+    static void SplitString(const T_LStringW& line, T_String_Array& out, wchar_t sep) { ::SplitString(line, out, sep); }
+    // The material kind of a profile group by short name (of that manufacturer where one is
+    // given); empty when there is no such group.
+    T_LStringW GetMaterialArt_AusProfilgruppe(const T_LStringW& profilgruppe, const T_LStringW& hersteller = {});
     // ---- corner connections: the lists of the two corner-connection choosers, kept by the
     // model until it is asked again (the choosers do not own them). Main profiles: the kinds a
     // selection value offers (docs/cornerconnections.md) of the profile's group when a profile
@@ -205,7 +220,7 @@ public:
     T_VelmarBOList<T_VelmarBO_TexteEckVbHauptprofil>* GibListeEckverbindungen(int auswahl, const T_ID& profil);
     T_VelmarBOList<T_VelmarBO_TextEckVbGlasleistenDichtungen>* GibListeEckverbindungen_Glasleiste(bool dichtung);
 private:
-    T_LStringW m_drucktextDatei;
+    T_DrucktextAuftrag m_drucktextAuftrag;
     std::shared_ptr<void> m_eckvbListe, m_eckvbGlasListe;
 };
 

@@ -564,3 +564,87 @@ TEST(ListView, ASortedListFindsATextWhereTheWalkFindsIt) {
         EXPECT_EQ(list.FindRowInSortOrder(0, L"zzz"), -1) << "rows changed since the sort";
     }
 }
+
+TEST(Gestures, TickingATreeItemTicksItsBranchAndItsParentsShowHowMuchIsTicked) {
+    T_TreeView tree(nullptr, 1);
+    T_TreeItem* root = tree.AddRoot(std::make_unique<T_CheckableTreeItem>(L"Wurzel"));
+    T_TreeItem* a = root->AddChild(std::make_unique<T_CheckableTreeItem>(L"A"));
+    T_TreeItem* a1 = a->AddChild(std::make_unique<T_CheckableTreeItem>(L"A1"));
+    T_TreeItem* a2 = a->AddChild(std::make_unique<T_CheckableTreeItem>(L"A2"));
+    T_TreeItem* b = root->AddChild(std::make_unique<T_CheckableTreeItem>(L"B", T_CheckableTreeItem::UNCHECKED));
+    T_TreeItem* plain = root->AddChild(std::make_unique<T_TreeItem>(L"ohne Haken"));
+    auto state = [](T_TreeItem* i) { return i->GetCheckState(); };
+    std::vector<std::pair<void*, int>> told;
+    tree.AddListener(EVT_NOTIFY, EV_CHECKCHANGED, [&](T_Event& e) { told.push_back({e.item, e.row}); });
+
+    // Unticking a parent unticks what is below it; the root shows that some are still ticked.
+    ASSERT_TRUE(tree.CheckItem(a, false));
+    EXPECT_EQ(state(a1), 0);
+    EXPECT_EQ(state(a2), 0);
+    EXPECT_EQ(state(root), T_CheckableTreeItem::UNCHECKED) << "A and B unticked";
+    // One child ticked again: its parent is partly ticked, not ticked.
+    ASSERT_TRUE(tree.CheckItem(a1, true));
+    EXPECT_EQ(state(a), T_CheckableTreeItem::PARTIAL);
+    EXPECT_EQ(state(root), T_CheckableTreeItem::PARTIAL);
+    ASSERT_TRUE(tree.CheckItem(a2, true));
+    EXPECT_EQ(state(a), T_CheckableTreeItem::CHECKED);
+    // Ticking the root ticks everything below it.
+    ASSERT_TRUE(tree.CheckItem(root, true));
+    EXPECT_EQ(state(b), T_CheckableTreeItem::CHECKED);
+    EXPECT_EQ(told, (std::vector<std::pair<void*, int>>{{a, 0}, {a1, 1}, {a2, 1}, {root, 1}}));
+    // An item without a tick box and a tree that takes no input refuse.
+    EXPECT_FALSE(tree.CheckItem(plain, false));
+    tree.SetReadOnly(true);
+    EXPECT_FALSE(tree.CheckItem(a1, false));
+    EXPECT_EQ(state(a1), T_CheckableTreeItem::CHECKED);
+
+    // ExpandBranch opens the item and all below it, nothing above or beside it.
+    tree.ExpandBranch(a, true);
+    EXPECT_TRUE(a->IsExpanded());
+    EXPECT_TRUE(a1->IsExpanded());
+    EXPECT_FALSE(root->IsExpanded());
+    EXPECT_FALSE(b->IsExpanded());
+}
+
+TEST(Gestures, ADropDownCellKeepsTheIndexOfTheEntryChosen) {
+    T_Grid g(nullptr, 1);
+    g.SetSize(3, 3);
+    T_GridCellStyle style(T_Grid::STYLE_DROPDOWN);
+    style.SetListItems({T_ListItem({L"keine"}), T_ListItem({L"Spalte 1"}), T_ListItem({L"Spalte 2"})});
+    style.SetIntValue(0);
+    style.SetStringData(L"de");
+    g.SetCellStyle(1, 2, style);
+    g.SetCellChoices(2, 2, {T_ListItem({L"keine"})}, 0);
+    EXPECT_EQ(g.GetCellText(1, 2), L"keine");
+    std::vector<std::string> seen;
+    bool block = false;
+    g.AddListener(EVT_REQUEST, EV_CELLCHANGED, [&](T_Event& e) {
+        seen.push_back("ask " + std::to_string(e.key));
+        if (block) static_cast<T_RequestEvent&>(e).BlockEvent();
+    });
+    g.AddListener(EVT_NOTIFY, EV_CELLCHANGED, [&](T_Event& e) { seen.push_back("done " + e.text.ToUtf8()); });
+
+    ASSERT_TRUE(g.ChooseInCell(1, 2, 2));
+    EXPECT_EQ(T_GridCellStyle(g.GetCellStyle(1, 2)).GetIntValue(), 2);
+    EXPECT_EQ(g.GetCellIntValue(1, 2), 2);
+    EXPECT_EQ(g.GetCellText(1, 2), L"Spalte 2");
+    EXPECT_EQ(T_GridCellStyle(g.GetCellStyle(1, 2)).GetStringData(), L"de") << "the data stays with the choice";
+    EXPECT_EQ(seen, (std::vector<std::string>{"ask 2", "done Spalte 2"}));
+
+    // A blocked change, an entry the cell does not have and typing leave the choice.
+    seen.clear();
+    block = true;
+    EXPECT_FALSE(g.ChooseInCell(1, 2, 1));
+    block = false;
+    EXPECT_FALSE(g.ChooseInCell(1, 2, 3));
+    EXPECT_FALSE(g.ChooseInCell(2, 2, 1)) << "the second cell offers only its one entry";
+    EXPECT_FALSE(g.TypeInCell(1, 2, L"Spalte 1"));
+    EXPECT_EQ(g.GetCellIntValue(1, 2), 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ask 1"}));
+
+    // New entries with their value replace the old choice.
+    g.SetCellChoices(1, 2, {T_ListItem({L"keine"}), T_ListItem({L"Spalte 1"})}, 0);
+    EXPECT_EQ(g.GetCellText(1, 2), L"keine");
+    EXPECT_EQ(T_GridCellStyle(g.GetCellStyle(1, 2)).GetStringData(), L"de");
+    EXPECT_EQ(T_GridCellStyle(g.GetCellStyle(1, 2)).GetListItems().size(), 2u);
+}
