@@ -60,6 +60,9 @@
 
 namespace {
 
+// The key of the picture a tree item shows, kept on the Qt item.
+constexpr int kShownPictureRole = Qt::UserRole + 1;
+
 bool IsContainer(const T_Widget& w) {
     return dynamic_cast<const T_WidgetContainer*>(&w) && !dynamic_cast<const T_TabContainer*>(&w);
 }
@@ -1352,7 +1355,10 @@ void T_TreePeer::SyncItems(QTreeWidgetItem* parent, const std::vector<std::uniqu
 
 void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
     m_items[&item] = q;
-    q->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&item)));
+    // Every gesture reads the trees again: what stayed is not set again, since each setting
+    // tells the view to draw the item anew.
+    const quintptr key = reinterpret_cast<quintptr>(&item);
+    if (q->data(0, Qt::UserRole).value<quintptr>() != key) q->setData(0, Qt::UserRole, QVariant::fromValue(key));
     if (q->text(0) != ToQt(item.GetText())) {
         q->setText(0, ToQt(item.GetText()));
         // The tree may be narrower than a deep node's name.
@@ -1374,7 +1380,13 @@ void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
     }
     T_PictureList* pl = View()->GetPictureList();
     int picture = item.GetShownPicture(View()->GetSelected() == &item);
-    q->setIcon(0, pl && picture >= 0 ? m_r.Icon(pl->KeyAt(picture)) : QIcon());
+    // The picture's key stands beside the icon, which cannot be compared.
+    const QString shown = pl && picture >= 0 ? ToQt(pl->KeyAt(picture)) : QString();
+    const QVariant before = q->data(0, kShownPictureRole);
+    if (!before.isValid() || before.toString() != shown) {
+        q->setIcon(0, pl && picture >= 0 ? m_r.Icon(pl->KeyAt(picture)) : QIcon());
+        q->setData(0, kShownPictureRole, shown);
+    }
     if (item.IsExpanded()) {
         // Only an opened item fills its children; a closed one only shows that it has some.
         SyncItems(q, item.GetChildren(), false);

@@ -536,6 +536,46 @@ TEST_F(QtPeers, GridDropDownCellOffersItsEntriesAndKeepsTheIndexChosen) {
     EXPECT_EQ(table->item(0, 1)->text(), QString("Spalte 2"));
 }
 
+// A gesture elsewhere that changes no item leaves the tree's Qt items alone; an item changed in
+// place, without a word to its tree, shows after the gesture that changed it.
+TEST_F(QtPeers, ATreeIsReadAgainAfterAGestureOnlyWhenAnItemChanged) {
+    auto* tree = root->AddChild(std::make_unique<T_TreeView>(root.get(), 7));
+    auto pictures = std::make_unique<T_PictureList>(16, 16, 2);
+    pictures->Load(L"GP_EXP_TREE");
+    pictures->Load(L"GP_SHEET1");
+    tree->SetPictureList(std::move(pictures));
+    T_TreeItem* folder = tree->AddRoot(std::make_unique<T_TreeItem>(L"Ordner", 0));
+    folder->AddChild(std::make_unique<T_TreeItem>(L"Blatt", 1));
+    folder->SetExpanded(true);
+    auto* button = root->AddChild(std::make_unique<T_PushButton>(root.get(), 8));
+    button->SetText(L"Los");
+    std::function<void()> onClick = [] {};
+    button->AddListener(EVT_NOTIFY, EV_CLICKED, [&](T_Event&) { onClick(); });
+    Show();
+    auto* qt = Peer<QTreeWidget>(tree);
+    auto* qButton = Peer<QPushButton>(button);
+    ASSERT_NE(qt, nullptr);
+    ASSERT_NE(qButton, nullptr);
+    int changes = 0;
+    QObject::connect(qt->model(), &QAbstractItemModel::dataChanged, qt, [&] { ++changes; });
+
+    QTest::mouseClick(qButton, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(changes, 0) << "nothing in the tree changed";
+
+    onClick = [&] { folder->GetChildren()[0]->SetText(L"Umbenannt"); };
+    QTest::mouseClick(qButton, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(qt->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(qt->topLevelItem(0)->child(0)->text(0), QString("Umbenannt"));
+
+    onClick = [&] { folder->AddChild(std::make_unique<T_TreeItem>(L"Neu", 1)); };
+    QTest::mouseClick(qButton, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(qt->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(qt->topLevelItem(0)->child(1)->text(0), QString("Neu"));
+}
+
 TEST_F(QtPeers, CheckBoxAndComboBoxGoThroughTheirGestures) {
     auto* check = root->AddChild(std::make_unique<T_CheckBox>(root.get(), 1));
     auto* combo = root->AddChild(std::make_unique<T_ComboBox>(root.get(), 2));

@@ -82,14 +82,24 @@ void Ctrl::ProfilBearbeiten() {
     if (IsInValid() || !m_modelProfil) return;
     T_LStringW kurzbez;
     if (!m_viewDetail->GibKurzbezeichnungFuerSelektItem(kurzbez)) return;
+    T_ID gruppe = m_modelProfil->GetAktiveProfilgruppe();
+    // A double click comes with its row's selection, and an open from the folder page selects the
+    // row here: the profile the editor holds unchanged is not read and shown a second time.
+    IWorkSpace* ws = m_modelProfil->GetWorkSpace();
+    T_Pac_Basis* editor = ALU_FindeProfilEditor();
+    if ((!editor || !editor->HasChangedContent()) &&
+        m_geoeffnet.Haelt({ws, gruppe, kurzbez, m_modelProfil->GetProfilRecord().GetID(), ws ? ws->GetDataVersion() : -1})) {
+        T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurzbez);
+        return;
+    }
     // What the user changed in the editor is saved or dropped before another profile comes in.
     if (!ALU_FrageProfilEditorAenderungen()) {
         m_viewDetail->ZeigeGeladenesProfil();
         return;
     }
+    m_geoeffnet = {};
     T_WaitIndicator warten(0);
     T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurzbez);
-    T_ID gruppe = m_modelProfil->GetAktiveProfilgruppe();
     m_modelProfil->SetProfilbez(kurzbez);
     auto gefunden = m_modelProfil->GetProfilNachKurzbez(gruppe, kurzbez);
     T_ID id = gefunden ? gefunden->GetKid() : T_ID();
@@ -117,6 +127,7 @@ void Ctrl::ProfilBearbeiten() {
     m_modelProfil->LoadProfilMasse(gruppe, id);
     m_modelProfil->SetChanged(new IMvcMsg(L"175"));
     m_modelProfil->SetChanged(new IMvcMsg(L"180"));
+    if (gefunden) m_geoeffnet = {ws, gruppe, kurzbez, id, ws ? ws->GetDataVersion() : -1};
 }
 
 void Ctrl::Anlegen(ALU_ProfilDialoge::Art art, const wchar_t* runModeKey, bool nachAbbruchWaehlen) {

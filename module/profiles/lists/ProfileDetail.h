@@ -40,6 +40,18 @@ public:
 private:
     void Anlegen(ALU_ProfilDialoge::Art art, const wchar_t* runModeKey, bool nachAbbruchWaehlen);
 
+    // The profile this explorer opened last, and the data it was read from.
+    struct T_Geoeffnet {
+        const IWorkSpace* ws = nullptr;
+        T_ID gruppe;
+        T_LStringW kurzbez;
+        T_ID id;
+        int64_t datenstand = -1;
+        bool operator==(const T_Geoeffnet&) const = default;
+        bool Haelt(const T_Geoeffnet& jetzt) const { return datenstand >= 0 && id.IsValid() && jetzt == *this; }
+    };
+    T_Geoeffnet m_geoeffnet;
+
     T_Uc_ALU_ProfileAllg* m_ucProfil;
     T_Pac_View_ALU_ProfileDetail* m_viewDetail;
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;

@@ -3,6 +3,7 @@
 #include "module/profiles/editor/ProfileKinds.h"
 #include "module/profiles/groups/Profilgruppe.h"
 #include "platform/settings/UserSettings.h"
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,40 @@ TEST_F(ProfileEditor, OpeningAProfileShowsTheWaitIndicatorUntilItIsIn) {
     EXPECT_EQ(std::vector<bool>(alle.begin() + static_cast<long>(vorher), alle.end()), (std::vector<bool>{true, false}));
     EXPECT_EQ(T_WaitIndicator::ActiveCount(), 0);
     EXPECT_EQ(Profil().GetProfilbez(), L"HP-100");
+}
+
+// A double click in the explorer selects its row and then double-clicks it: the profile is read
+// and shown once. Changed elsewhere in between, it is read again.
+TEST_F(ProfileEditor, ADoubleClickInTheExplorerReadsAndShowsTheProfileOnce) {
+    Start();
+    Oeffne(1, L"HP-200");
+    T_ListView* explorer = Explorer()->GibProfilListe();
+    auto gesendet = [&](const wchar_t* code) {
+        const auto& codes = Profil().GetSentCodes();
+        return std::count(codes.begin(), codes.end(), T_LStringW(code));
+    };
+    {
+        Profil().ClearSentCodes();
+        T_ReadLog reads(WorkSpace());
+        ASSERT_TRUE(explorer->DoubleClickRow(explorer->FindRowByText(0, L"HP-100")));
+        EXPECT_EQ(Profil().GetKurzbez(), L"HP-100");
+        EXPECT_EQ(Tab1()->Get<T_Edit>(5)->GetText(), L"Blendrahmen 100");
+        EXPECT_EQ(reads.Rows("ALU_PROFILEALLG"), 1) << "the profile's row, once";
+        EXPECT_EQ(reads.Rows("ALU_PROFILVARIANTEN"), 1) << "its one variant, once";
+        EXPECT_EQ(gesendet(L"180"), 1) << "the editor is filled once";
+    }
+    // Another user renames the open profile's designation: the next pick shows it.
+    auto other = env->OpenSecondConnection();
+    ASSERT_TRUE(other);
+    T_Error err;
+    auto bo = T_VelmarBO_ProfileAllg::Load(*other, ids[L"HP-100"], err);
+    ASSERT_TRUE(bo);
+    bo->Rec().SetBezeichnung(L"Blendrahmen 101");
+    ASSERT_TRUE(bo->Update(*other, err));
+    Profil().ClearSentCodes();
+    ASSERT_TRUE(explorer->DoubleClickRow(explorer->FindRowByText(0, L"HP-100")));
+    EXPECT_EQ(Tab1()->Get<T_Edit>(5)->GetText(), L"Blendrahmen 101");
+    EXPECT_EQ(gesendet(L"180"), 1);
 }
 
 // Giving the access up would leave unsaved changes with no way to save them: a page with changes
