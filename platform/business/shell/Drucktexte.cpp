@@ -314,7 +314,11 @@ bool Uebernehme(IWorkSpace& ws, const T_DrucktextAuftrag& a, const std::vector<Z
         }
         if (texte) rec->Set(text, t.ToBlob());
         if (!anders && !texte) continue;
-        if (!T_RecordStore::Update(ws, *rec, err)) {
+        // Only the two text fields: the indexes of the others stay untouched.
+        std::vector<int> felder;
+        if (anders) felder.push_back(bez);
+        if (texte) felder.push_back(text);
+        if (!T_RecordStore::UpdateFields(ws, *rec, felder, err)) {
             err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(z.nummer));
             return false;
         }
