@@ -176,6 +176,8 @@ public:
         }
         if (!names.empty() && !AskYesNo(L"TST_DATENPAKET_ERSETZEN", names)) return false;
         bool ok = WriteInTransaction([&](IWorkSpace& w, T_Error& e) {
+            // Installed here, the rows are a change of this database: an export from a date after
+            // the package was made still holds them.
             return ALU_DeleteRows(w, replaced, e) && ALU_InsertAsCopies(w, rows, e);
         });
         if (ok) Tell(L"TST_DATENPAKET_EINGESPIELT", file);

@@ -95,13 +95,30 @@ public:
     void Export(bool binaer) override {
         IWorkSpace* ws = WorkSpace();
         if (!ws) return;
-        // The rows carry no date of change: an export by date holds them all, and says so.
-        if (T_VelmarExportStringKeyResolver::GetStdPexumExportStringKeyResolver()->HasWindow()) Tell(L"TST_EXPORT_ALLE_DATENSAETZE");
+        const T_VelmarExportStringKeyResolver& resolver = *T_VelmarExportStringKeyResolver::GetStdPexumExportStringKeyResolver();
+        T_ChangeWindow window;
+        window.useFrom = resolver.UsesFrom() && !resolver.GetFrom().IsNull();
+        window.useTo = resolver.UsesTo() && !resolver.GetTo().IsNull();
+        window.from = resolver.GetFrom().GetSeconds();
+        window.to = resolver.GetTo().GetSeconds();
+        const bool windowed = window.useFrom || window.useTo;
+        if (windowed && window.useFrom && window.useTo && window.to < window.from) {
+            Tell(L"TST_ZEITRAUM_UNGUELTIG");
+            return;
+        }
+        // The binary file is the whole database, and its import replaces everything with it: a
+        // file of some rows only would delete the others there. Only the text form is windowed.
+        if (windowed && binaer) {
+            Tell(L"TST_EXPORT_BINAER_OHNE_ZEITRAUM");
+            return;
+        }
         T_LStringW file = ChooseFile(true, L"TST_EXPORT_DATEI", binaer ? kBinaryFilter : kTextFilter);
         if (file.empty()) return;
         T_Error err;
         T_RecordList rows;
-        bool ok = binaer ? ALU_BackupDatabase(*ws, file, err) : (ALU_ReadAllRows(*ws, rows, err) && WriteJson(rows, file, err));
+        bool ok = binaer     ? ALU_BackupDatabase(*ws, file, err)
+                  : windowed ? ALU_ReadChangedRows(*ws, window, rows, err) && WriteJson(rows, file, err, &window)
+                             : ALU_ReadAllRows(*ws, rows, err) && WriteJson(rows, file, err);
         if (!ok) {
             ShowErrors(err);
             return;
@@ -123,7 +140,8 @@ public:
         if (!AskYesNo(L"TST_IMPORT_ERSETZT_ALLES", T_LStringW::Number(static_cast<long long>(rows.size())))) return false;
         bool ok = WriteInTransaction([&](IWorkSpace& ws, T_Error& e) {
             int64_t deleted = 0;
-            return ALU_DeleteAllRows(ws, deleted, e) && ALU_InsertAsCopies(ws, rows, e);
+            // The rows keep the times they were changed at: the import is no change of them.
+            return ALU_DeleteAllRows(ws, deleted, e) && ALU_InsertAsCopies(ws, rows, e, true);
         });
         if (ok) Tell(L"TST_IMPORT_FERTIG", file);
         return ok;

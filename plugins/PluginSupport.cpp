@@ -88,7 +88,7 @@ bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err
             ok = true;
             for (const auto& r : rows) {
                 T_Record copy(*r);
-                if (!(ok = T_RecordStore::Insert(*pkg, copy, err))) break;
+                if (!(ok = T_RecordStore::InsertKeepingDate(*pkg, copy, err))) break;
             }
             if (ok) ok = pkg->Commit(err);
             else pkg->Rollback();
@@ -241,11 +241,16 @@ const wchar_t* ParseFailureKey(const std::string& what) {
 }
 }  // namespace
 
-bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err) {
+bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window) {
     json doc = {{"format", "pexum"}, {"version", 1}, {"tables", json::object()}};
+    // A file of the rows changed in a window says so: it is no whole master data.
+    if (window)
+        doc[kPartialKey] = {{"from", window->useFrom ? json(window->from) : json(nullptr)},
+                            {"to", window->useTo ? json(window->to) : json(nullptr)}};
     for (const auto& r : rows) {
         json row = json::object();
         for (int i = 0; i < r->GetFieldCount(); ++i) row[r->Def().fields[i].name] = ValueToJson(r->Get(i));
+        if (r->GetChangeDate() > 0) row[kChangeColumn] = r->GetChangeDate();
         doc["tables"][r->Def().name].push_back(row);
     }
     std::string why;
@@ -279,6 +284,12 @@ bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList&
     if (!doc.is_object() || format == doc.end() || !format->is_string() || *format != "pexum" || tables == doc.end() ||
         !tables->is_object()) {
         err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
+        return false;
+    }
+    // The import replaces the whole master data: a file of the rows changed in a window would
+    // delete every other row.
+    if (doc.contains(kPartialKey)) {
+        err.AddTailErrKey(L"TST_IMPORT_TEILEXPORT", file);
         return false;
     }
     T_RecordList read;
@@ -315,6 +326,14 @@ bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList&
                     return false;
                 }
                 rec->Set(static_cast<int>(i), v);
+            }
+            if (auto it = row.find(kChangeColumn); it != row.end()) {
+                if (!it->is_number_integer() || it->get<int64_t>() < 0) {
+                    err.AddTailErrKey(it->is_number_integer() ? L"TST_IMPORT_FELD_AUSSER_BEREICH" : L"TST_IMPORT_FELD_FALSCHER_TYP",
+                                      Where(name, n, kChangeColumn));
+                    return false;
+                }
+                rec->SetChangeDate(it->get<int64_t>());
             }
             if (def->keyIndex >= 0 && !rec->GetID().IsNull() && !keys.insert({def, rec->GetID().GetValue()}).second) {
                 err.AddTailErrKey(L"TST_IMPORT_DOPPELTER_SCHLUESSEL", Where(name, n));

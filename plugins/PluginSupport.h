@@ -22,10 +22,13 @@ bool WriteInTransaction(const std::function<bool(IWorkSpace&, T_Error&)>& work);
 bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err);
 // Every row of a package or a whole-database file (the file is only read).
 bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err);
-// The text form: JSON with every table's rows by field name.
-bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err);
+// The text form: JSON with every table's rows by field name and each row's time of change. With
+// a window, the file is marked as holding only the rows changed in it, which no import takes.
+inline constexpr const char* kPartialKey = "changed_between";
+bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
 // Reading refuses the whole file, naming table, record and field, for a number outside its
-// field's range, a text with NUL, a key twice or a record whose owner the file lacks.
+// field's range, a text with NUL, a key twice or a record whose owner the file lacks, and a file
+// of the rows changed in a window ("TST_IMPORT_TEILEXPORT").
 bool ReadJson(const T_LStringW& file, T_RecordList& rows, T_Error& err);
 // The same from the file's text (file names it in the messages).
 bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList& rows, T_Error& err);

@@ -22,7 +22,7 @@ cmake -S "$top" -B "$build" -G Ninja -DPEXUM_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j 3 --target pexum_bench_tree pexum_bench_profile pexum_bench_chooser \
   pexum_bench_copytree pexum_bench_seriescopy pexum_bench_coatercopy pexum_bench_start pexum_bench_priceimport pexum_bench_formulas pexum_bench_glazing pexum_bench_desktop \
   pexum_bench_create pexum_bench_outerframe pexum_bench_compoundsash pexum_bench_sashtakeover pexum_bench_couplingtakeover pexum_bench_window pexum_bench_window_bare pexum_bench_headless_bare \
-  pexum_bench_catalogue pexum_bench_finishes pexum_bench_bulkedit pexum_bench_comparison pexum_app >/dev/null
+  pexum_bench_catalogue pexum_bench_finishes pexum_bench_bulkedit pexum_bench_comparison pexum_bench_printtextimport pexum_app >/dev/null
 export PEXUM_RESOURCES="$top/resources"
 export QT_QPA_PLATFORM=offscreen
 work="$(mktemp -d)"
@@ -59,6 +59,7 @@ run "$build/bench/pexum_bench_sashtakeover"
 run "$build/bench/pexum_bench_couplingtakeover"
 run "$build/bench/pexum_bench_finishes"
 run "$build/bench/pexum_bench_bulkedit"
+run "$build/bench/pexum_bench_printtextimport"
 run "$build/bench/pexum_bench_comparison"
 # The offscreen desktop through a user's steps (each step's times on stderr): the demo
 # catalogue, then the large one.

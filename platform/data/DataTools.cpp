@@ -221,6 +221,53 @@ bool ALU_ReadAllRows(IWorkSpace& ws, T_RecordList& out, T_Error& err) {
     return true;
 }
 
+bool ALU_ReadChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, T_RecordList& out, T_Error& err) {
+    std::set<std::pair<const T_TableDef*, T_ID>> seen;
+    std::vector<std::pair<const T_TableDef*, T_ID>> owners;
+    auto take = [&](std::unique_ptr<T_Record> r) {
+        if (!seen.insert({&r->Def(), r->GetID()}).second) return;
+        for (int i = 0; i < r->GetFieldCount(); ++i) {
+            const T_FieldDef& f = r->Def().fields[static_cast<size_t>(i)];
+            if (f.role != PX_OWNER) continue;
+            const T_TableDef* owner = ALU_TableOf(f.refTable);
+            const T_ID id = r->GetAs<T_ID>(i);
+            if (owner && !id.IsNull()) owners.push_back({owner, id});
+        }
+        out.push_back(std::move(r));
+    };
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0) continue;
+        std::vector<T_Filter> inside;
+        if (window.useFrom) inside.push_back({kChangeColumn, window.from, T_Filter::Ge});
+        if (window.useTo) inside.push_back({kChangeColumn, window.to, T_Filter::Le});
+        T_Error e;
+        auto rows = T_RecordStore::Select(ws, *def, inside, {}, e);
+        // A row another tool wrote carries no time: it may have changed at any time and goes with
+        // every window rather than being left out.
+        if (!e.HasErrors() && !inside.empty())
+            for (auto& r : T_RecordStore::Select(ws, *def, {{kChangeColumn, int64_t(0)}}, {}, e)) rows.push_back(std::move(r));
+        if (e.HasErrors()) {
+            err.Append(e);
+            return false;
+        }
+        for (auto& r : rows) take(std::move(r));
+    }
+    // The owners of what changed, up to the top, so that the rows can be read where they belong.
+    while (!owners.empty()) {
+        auto [def, id] = owners.back();
+        owners.pop_back();
+        if (seen.count({def, id})) continue;
+        T_Error e;
+        auto rec = T_RecordStore::Load(ws, *def, id, e);
+        if (e.HasErrors()) {
+            err.Append(e);
+            return false;
+        }
+        if (rec) take(std::move(rec));
+    }
+    return true;
+}
+
 bool ALU_DeleteRows(IWorkSpace& ws, const T_RecordList& rows, T_Error& err) {
     for (const auto& r : rows) {
         int64_t n = 0;
@@ -241,7 +288,7 @@ bool ALU_DeleteAllRows(IWorkSpace& ws, int64_t& deleted, T_Error& err) {
     return true;
 }
 
-bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
+bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err, bool keepDates) {
     std::unordered_map<T_ID, T_ID> keys;
     for (auto& r : rows) {
         T_ID fresh = T_KidFactory::GetNewKid();
@@ -261,7 +308,7 @@ bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
         }
     }
     for (auto& r : rows)
-        if (!T_RecordStore::Insert(ws, *r, err)) return false;
+        if (!(keepDates ? T_RecordStore::InsertKeepingDate(ws, *r, err) : T_RecordStore::Insert(ws, *r, err))) return false;
     return true;
 }
 

@@ -38,12 +38,22 @@ bool ALU_CollectWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vect
                           T_Error& err);
 // Every row of every declared table.
 bool ALU_ReadAllRows(IWorkSpace& ws, T_RecordList& out, T_Error& err);
+// A window of times of change (seconds since 1970, UTC), each bound counting only when used; the
+// bounds belong to it.
+struct T_ChangeWindow {
+    bool useFrom = false, useTo = false;
+    int64_t from = 0, to = 0;
+};
+// The rows of every declared table changed inside the window, rows of an unknown time of change
+// (written by another tool), and the owners of all these up to the top, each row once.
+bool ALU_ReadChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, T_RecordList& out, T_Error& err);
 // Deletes the rows by their keys; rows already gone are no error.
 bool ALU_DeleteRows(IWorkSpace& ws, const T_RecordList& rows, T_Error& err);
 bool ALU_DeleteAllRows(IWorkSpace& ws, int64_t& deleted, T_Error& err);
 // Gives every row a new key, points owner and reference fields among the rows at the new keys
-// (fields pointing elsewhere keep their value) and inserts them.
-bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err);
+// (fields pointing elsewhere keep their value) and inserts them. keepDates: each row keeps the
+// time of change it was read with (a whole import), else it is changed now (a copy made here).
+bool ALU_InsertAsCopies(IWorkSpace& ws, T_RecordList& rows, T_Error& err, bool keepDates = false);
 // Deletes rows whose owner is missing, until none is left; with clearReferences also empties
 // reference fields whose target is missing. changed: rows deleted or cleared.
 bool ALU_CleanInvalidRows(IWorkSpace& ws, bool clearReferences, int64_t& changed, T_Error& err);

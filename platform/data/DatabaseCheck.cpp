@@ -56,6 +56,7 @@ int OurTable(sqlite3* db, const std::string& table, bool& known) {
     if (def) {
         for (const T_FieldDef& f : def->fields) columns.push_back(f.column);
         if (def->foldedField >= 0) columns.push_back(def->foldColumn);
+        columns.push_back(kChangeColumn);
     } else {
         for (const auto& [name, cols] : OtherTables())
             if (table == name) columns = cols;

@@ -116,6 +116,8 @@ void T_Record::TakeRow(std::vector<T_Value>& row) {
 
 T_ReadFault T_Record::ReadRow(const IRowReader& row, const std::vector<int>* fields) {
     const int n = std::min(row.Columns(), fields ? static_cast<int>(fields->size()) : GetFieldCount());
+    // A full read ends with the time of the last write where the select asks for it.
+    if (!fields) m_changed = row.Columns() > n && row.TypeOf(n) == IRowReader::Integer ? row.Int(n) : 0;
     for (int c = 0; c < n; ++c) {
         const int i = fields ? (*fields)[c] : c;
         const IRowReader::Type t = row.TypeOf(c);

@@ -47,6 +47,11 @@ public:
     T_ID GetID() const;
     void SetID(T_ID id);
 
+    // The time of the row's last write as a full read found it (seconds since 1970, UTC; 0: not
+    // known). Not a field: two records with the same values are equal whenever they were written.
+    int64_t GetChangeDate() const { return m_changed; }
+    void SetChangeDate(int64_t seconds) { m_changed = seconds; }
+
     template <class T> const T& GetAs(int i) const { return std::get<T>(m_values.at(i)); }
 
     friend bool operator==(const T_Record& a, const T_Record& b) {
@@ -56,4 +61,5 @@ public:
 private:
     const T_TableDef* m_def;
     std::vector<T_Value> m_values;
+    int64_t m_changed = 0;
 };

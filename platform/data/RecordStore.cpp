@@ -1,5 +1,7 @@
 #include "platform/data/RecordStore.h"
 #include <algorithm>
+#include <cctype>
+#include "platform/runtime/ExchangeItem.h"
 
 namespace {
 std::string Quote(std::string_view name) { return QuoteName(name); }
@@ -12,8 +14,23 @@ bool HasKey(const T_TableDef& def, T_Error& err) {
     return false;
 }
 
+// The column of the time of the last write, which conditions and orders may name beside the fields.
+constexpr int kChangeField = -2;
+
+bool IsChangeColumn(std::string_view name) {
+    const std::string_view c = kChangeColumn;
+    return name.size() == c.size() && std::equal(name.begin(), name.end(), c.begin(), [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+std::string ColumnOf(const T_TableDef& def, int field) {
+    return QuoteName(field == kChangeField ? kChangeColumn : def.fields[static_cast<size_t>(field)].column);
+}
+
 int ResolveField(const T_TableDef& def, const std::string& field, T_Error& err) {
     int i = def.Resolve(field);
+    if (i < 0 && IsChangeColumn(field)) return kChangeField;
     if (i < 0) err.AddTailDetailError(L"Unknown field", T_LStringW::FromUtf8(std::string(def.name) + "." + field));
     return i;
 }
@@ -40,7 +57,7 @@ bool AppendWhere(const T_TableDef& def, const std::vector<T_Filter>& where, std:
     for (size_t i = 0; i < where.size(); ++i) {
         const T_Filter& f = where[i];
         int field = ResolveField(def, f.field, err);
-        if (field < 0) return false;
+        if (field < 0 && field != kChangeField) return false;
         bool null = std::holds_alternative<std::monostate>(f.value);
         if ((null && f.op != T_Filter::Eq && f.op != T_Filter::Ne) ||
             ((f.op == T_Filter::Like || f.op == T_Filter::SameShortName) && !std::holds_alternative<T_LStringW>(f.value))) {
@@ -58,7 +75,7 @@ bool AppendWhere(const T_TableDef& def, const std::vector<T_Filter>& where, std:
             continue;
         }
         if (f.op == T_Filter::SameShortName) sql += "PX_FOLD(";
-        sql += Quote(def.fields[field].column);
+        sql += ColumnOf(def, field);
         sql += kOps[f.op];
         params.push_back(f.op == T_Filter::Like ? T_Value(LikeToGlob(std::get<T_LStringW>(f.value))) : f.value);
     }
@@ -97,19 +114,42 @@ bool T_RecordStore::Update(IWorkSpace& ws, const T_Record& rec, T_Error& err) {
     return HasKey(def, err) && ws.Execute(def.updateSql, rec.Values(), err) && NotFoundIfUntouched(ws, err);
 }
 
+namespace {
+// The record's values and then its time of change (the write time where it knows none).
+std::vector<T_Value> DatedValues(const T_Record& rec) {
+    std::vector<T_Value> values = rec.Values();
+    values.emplace_back(rec.GetChangeDate() > 0 ? rec.GetChangeDate() : T_DateTime::Now().GetSeconds());
+    return values;
+}
+}
+
+bool T_RecordStore::InsertKeepingDate(IWorkSpace& ws, T_Record& rec, T_Error& err) {
+    const T_TableDef& def = rec.Def();
+    if (!HasKey(def, err)) return false;
+    if (rec.GetID().IsNull()) rec.SetID(T_KidFactory::GetNewKid());
+    if (rec.GetID().IsNull()) {
+        err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
+        return false;
+    }
+    return ws.Execute(def.insertDatedSql, DatedValues(rec), err);
+}
+
 bool T_RecordStore::UpdateFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err) {
     const T_TableDef& def = rec.Def();
     if (!HasKey(def, err)) return false;
-    std::string sets;
+    std::string sets, same;
     std::vector<T_Value> params{rec.GetID()};
     for (int f : fields) {
         if (f < 0 || f >= static_cast<int>(def.fields.size()) || f == def.keyIndex) continue;
         if (f == def.foldedField) return Update(ws, rec, err);
         params.push_back(rec.Get(f));
-        sets += (sets.empty() ? "" : ", ") + QuoteName(def.fields[static_cast<size_t>(f)].column) + " = ?" + std::to_string(params.size());
+        const std::string column = QuoteName(def.fields[static_cast<size_t>(f)].column), mark = "?" + std::to_string(params.size());
+        sets += (sets.empty() ? "" : ", ") + column + " = " + mark;
+        same += (same.empty() ? "" : " AND ") + column + " IS " + mark;
     }
     const std::string key = QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column);
     if (sets.empty()) sets = key + " = ?1";
+    sets += ", " + ChangeTimeSql(same);
     return ws.Execute("UPDATE " + QuoteName(def.table) + " SET " + sets + " WHERE " + key + " = ?1", params, err) && NotFoundIfUntouched(ws, err);
 }
 
@@ -149,11 +189,16 @@ bool T_RecordStore::Read(IWorkSpace& ws, const T_TableDef& def, const std::vecto
     std::string columns;
     for (const std::string& f : fields) {
         int i = ResolveField(def, f, err);
+        if (i == kChangeField) err.AddTailDetailError(L"Unknown field", T_LStringW::FromUtf8(std::string(def.name) + "." + f));
         if (i < 0) return false;
         only.push_back(i);
         columns += (columns.empty() ? "" : ", ") + Quote(def.fields[i].column);
     }
-    std::string sql = "SELECT " + (only.empty() ? def.columnList : columns) + " FROM " + Quote(def.table);
+    // A full read brings the time of the last write with it (T_Record::GetChangeDate). A file
+    // opened for reading only was not registered and may be of a version without it.
+    const bool withTime = only.empty() && (!ws.IsReadOnly() || ws.HasColumn(def.table, kChangeColumn).value_or(false));
+    std::string sql = "SELECT " + (only.empty() ? def.columnList : columns) + (withTime ? ", " + Quote(kChangeColumn) : std::string()) +
+                      " FROM " + Quote(def.table);
     std::vector<T_Value> params;
     if (!AppendWhere(def, where, sql, params, err)) return false;
     // A folded short-name lookup finds a row or two: sorting them beats reading the whole group in
@@ -165,8 +210,8 @@ bool T_RecordStore::Read(IWorkSpace& ws, const T_TableDef& def, const std::vecto
     sql += " ORDER BY ";
     for (const T_Order& o : order) {
         int field = ResolveField(def, o.field, err);
-        if (field < 0) return false;
-        sql += term + Quote(def.fields[field].column) + (o.descending ? " DESC, " : ", ");
+        if (field < 0 && field != kChangeField) return false;
+        sql += term + ColumnOf(def, field) + (o.descending ? " DESC, " : ", ");
     }
     sql += term + KeyColumn(def);
     const std::vector<int>* map = only.empty() ? nullptr : &only;

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-// field: a field's C++ name ("Kurzbezeichnung") or its column ("KURZBEZ").
+// field: a field's C++ name ("Kurzbezeichnung") or its column ("KURZBEZ"); conditions and orders
+// may also name the time of the last write (kChangeColumn).
 // A NULL value with Eq means IS NULL, with Ne IS NOT NULL. Like takes % and _ and, as every
 // string comparison here but SameShortName, is case-sensitive. SameShortName compares as users
 // compare short names: trimmed, without regard to case (German rules); an index on the column's
@@ -35,6 +36,10 @@ public:
     // indexes untouched); a short name with a folded column is written whole.
     static bool UpdateFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err);
     static bool Delete(IWorkSpace& ws, const T_Record& rec, T_Error& err);
+    // Insert and Update set the row's time of change to the time of the write; this keeps the
+    // record's own (GetChangeDate; where it has none, the time of the write): putting back rows
+    // as they were is no change of them.
+    static bool InsertKeepingDate(IWorkSpace& ws, T_Record& rec, T_Error& err);
 
     // Null when absent or on failure (then err says why).
     static std::unique_ptr<T_Record> Load(IWorkSpace& ws, const T_TableDef& def, T_ID id, T_Error& err);

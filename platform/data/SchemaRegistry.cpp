@@ -98,10 +98,12 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
     if (!ws.Query("SELECT name FROM pragma_table_info(?)", {T_LStringW::FromUtf8(def.table)}, existing, err))
         return false;
     const std::string foldDecl = QuoteName(def.foldColumn) + " TEXT DEFAULT ''";
+    const std::string changeDecl = QuoteName(kChangeColumn) + " INTEGER DEFAULT 0";
     if (existing.empty()) {
         std::string cols;
         for (const T_FieldDef& f : def.fields) cols += (cols.empty() ? "" : ", ") + ColumnDecl(f);
         if (def.foldedField >= 0) cols += ", " + foldDecl;
+        cols += ", " + changeDecl;
         if (!ws.Execute("CREATE TABLE " + table + " (" + cols + ")", {}, err)) return false;
     } else {
         std::vector<bool> present(def.fields.size());
@@ -128,6 +130,12 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
             }
         }
         if (def.foldedField >= 0 && !has(def.foldColumn) && !ws.Execute("ALTER TABLE " + table + " ADD COLUMN " + foldDecl, {}, err))
+            return false;
+        // A file of a former version knows no time of change: its rows count as written now, so an
+        // export from a date before this open holds them rather than leaving a change out.
+        if (!has(kChangeColumn) &&
+            !(ws.Execute("ALTER TABLE " + table + " ADD COLUMN " + changeDecl, {}, err) &&
+              ws.Execute("UPDATE " + table + " SET " + QuoteName(kChangeColumn) + " = " + kChangeNowSql, {}, err)))
             return false;
     }
     for (const char* retired : kRetiredIndexes)
@@ -199,6 +207,7 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
         }
         for (const T_ExtraIndex& ix : kExtraIndexes)
             if (std::string_view(ix.table) == def->table && !has("index", ix.name)) return false;
+        if (!hasColumn(*def, kChangeColumn)) return false;
         if (def->foldedField < 0) continue;
         if (!hasColumn(*def, def->foldColumn) || !has("trigger", std::string("TR_") + def->table + "_" + def->foldColumn) ||
             !has("index", std::string("IX_") + def->table + "_" + def->foldColumn + "_OFFEN"))

@@ -19,17 +19,25 @@ struct T_FoldedColumn {
 const T_FoldedColumn kFoldedColumns[] = {{"ALU_PROFILEALLG", "KURZBEZ"}};
 }
 
+std::string ChangeTimeSql(const std::string& sameValues) {
+    const std::string change = QuoteName(kChangeColumn);
+    if (sameValues.empty()) return change + " = " + change;
+    return change + " = CASE WHEN " + sameValues + " THEN " + change + " ELSE " + kChangeNowSql + " END";
+}
+
 T_TableDef::T_TableDef(const char* name_, const char* table_, std::vector<T_FieldDef> fields_)
     : name(name_), table(table_), fields(std::move(fields_)), keyIndex(-1) {
     for (size_t i = 0; i < fields.size(); ++i)
         if (fields[i].role == PX_KEY) keyIndex = static_cast<int>(i);
     const std::string quotedTable = QuoteName(table);
-    std::string marks, sets;
+    std::string marks, sets, same;
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         columnList += (i ? ", " : "") + QuoteName(fields[i].column);
         marks += (i ? ", ?" : "?") + n;
-        if (static_cast<int>(i) != keyIndex) sets += (sets.empty() ? "" : ", ") + QuoteName(fields[i].column) + " = ?" + n;
+        if (static_cast<int>(i) == keyIndex) continue;
+        sets += (sets.empty() ? "" : ", ") + QuoteName(fields[i].column) + " = ?" + n;
+        same += (same.empty() ? "" : " AND ") + QuoteName(fields[i].column) + " IS ?" + n;
     }
     if (keyIndex < 0) return;
     const std::string key = QuoteName(fields[keyIndex].column);
@@ -45,8 +53,11 @@ T_TableDef::T_TableDef(const char* name_, const char* table_, std::vector<T_Fiel
         marks += ", " + folded;
         sets += ", " + QuoteName(foldColumn) + " = " + folded;
     }
-    insertSql = "INSERT INTO " + quotedTable + " (" + insertColumns + ") VALUES (" + marks + ")";
-    updateSql = "UPDATE " + quotedTable + " SET " + sets + " WHERE " + key + " = " + keyMark;
+    const std::string change = QuoteName(kChangeColumn), dated = "?" + std::to_string(fields.size() + 1);
+    insertSql = "INSERT INTO " + quotedTable + " (" + insertColumns + ", " + change + ") VALUES (" + marks + ", " + kChangeNowSql + ")";
+    // A write of the values the row holds already changes nothing: the row keeps its time.
+    updateSql = "UPDATE " + quotedTable + " SET " + sets + ", " + ChangeTimeSql(same) + " WHERE " + key + " = " + keyMark;
+    insertDatedSql = "INSERT INTO " + quotedTable + " (" + insertColumns + ", " + change + ") VALUES (" + marks + ", " + dated + ")";
     deleteSql = "DELETE FROM " + quotedTable + " WHERE " + key + " = ?1";
 }
 

@@ -35,11 +35,27 @@ struct T_TableDef {
     int foldedField = -1;
     std::string foldColumn;
 
+    // Every table keeps the time of each row's last write (seconds since 1970, UTC) in a column of
+    // its own beside the fields: insertSql and updateSql set it to the statement's time, so every
+    // write through them keeps it, and the records' values and their comparison stay as they are.
+    // insertDatedSql takes it as the parameter after the fields: rows put back as they were (the
+    // whole import) keep the time they were changed at. 0: not known (another tool).
+    std::string insertDatedSql;
+
     // Column names compare as SQL does: ASCII case-insensitive. -1 when absent.
     int FieldIndex(std::string_view column) const;
     // A field's C++ name first, then its column. -1 when absent.
     int Resolve(std::string_view nameOrColumn) const;
 };
+
+// The column of the time of the last write (see T_TableDef), and the statement's time as SQL
+// gives it without a function of ours, so that statements of ours run on any connection.
+inline constexpr const char* kChangeColumn = "GEAENDERT_AM";
+inline constexpr const char* kChangeNowSql = "CAST(strftime('%s', 'now') AS INTEGER)";
+
+// The assignment of the time of change for an update: kept where sameValues (the update's
+// conditions that each column holds its new value already, joined by AND) holds, else now.
+std::string ChangeTimeSql(const std::string& sameValues);
 
 // The trigger that marks a folded column as unknown when another tool renames a row: as SQLite
 // keeps it in the schema, or with IF NOT EXISTS to create it. Empty for a table without one.

@@ -1,5 +1,6 @@
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/data/SqliteWorkSpace.h"
+#include "platform/data/TableDef.h"
 #include <sqlite3.h>
 #include <algorithm>
 #include <map>
@@ -213,8 +214,12 @@ std::string DatabaseContent(IWorkSpace& ws) {
         out += Text(t[0]) + " " + Text(t[1]) + " " + Text(t[2]) + "\n";
         if (Text(t[0]) != "'table'") continue;
         std::string name = std::get<T_LStringW>(t[1]).ToUtf8();
-        std::vector<T_Row> rows;
-        if (!ws.Query("SELECT * FROM \"" + name + "\"", {}, rows, err)) return "cannot read " + name;
+        std::vector<T_Row> columns, rows;
+        if (!ws.Query("SELECT name FROM pragma_table_info(?1)", {std::get<T_LStringW>(t[1])}, columns, err)) return "cannot read " + name;
+        std::string list;
+        for (const T_Row& c : columns)
+            if (std::get<T_LStringW>(c[0]) != W(kChangeColumn)) list += (list.empty() ? "" : ", ") + QuoteName(std::get<T_LStringW>(c[0]).ToUtf8());
+        if (!ws.Query("SELECT " + (list.empty() ? std::string("*") : list) + " FROM \"" + name + "\"", {}, rows, err)) return "cannot read " + name;
         std::vector<std::string> lines;
         for (const T_Row& r : rows) {
             std::string line;

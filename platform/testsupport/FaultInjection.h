@@ -76,7 +76,8 @@ private:
 };
 
 // Every table's definition and rows, in a stable order; the key sequence (reserved keys are never
-// handed back) and the session table (heartbeats) are left out.
+// handed back), the session table (heartbeats) and the rows' times of change are left out: a test
+// that puts values back writes them again, a second later.
 std::string DatabaseContent(IWorkSpace& ws);
 
 // The one line of a write test: under the fault the action reports failure, the fault struck, no

@@ -4,6 +4,7 @@
 #include "platform/business/finishes/AusfGruppenAendern.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/core/UserManager.h"
+#include "platform/runtime/ExchangeItem.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 #include <set>
@@ -126,14 +127,21 @@ TEST_F(BulkChange, EachFlagChangesItsFieldInTheRowsOfTheChosenGroup) {
             a.vglasTab = L"VT-1";
             ASSERT_TRUE(Ausfuehren(a));
         }
+        T_Error err;
+        ASSERT_TRUE(WorkSpace().Execute("UPDATE " + QuoteName(Row::StaticDef().table) + " SET " + QuoteName(kChangeColumn) + " = 1000", {}, err));
         const auto vorher = Zeilen();
         T_AusfGruppenAenderung a = Aenderung({L"EL"});
         f.setzen(a);
+        const int64_t start = T_DateTime::Now().GetSeconds();
         ASSERT_TRUE(Ausfuehren(a));
         const auto nachher = Zeilen();
         f.geaendert(nachher.at(L"HP-1/EL"));
         f.geaendert(nachher.at(L"HP-2/EL"));
-        for (const wchar_t* pu : {L"HP-1/PU", L"HP-3/PU"}) EXPECT_TRUE(nachher.at(pu) == vorher.at(pu)) << "another group's row stays";
+        for (const wchar_t* el : {L"HP-1/EL", L"HP-2/EL"}) EXPECT_GE(nachher.at(el).GetChangeDate(), start) << "a changed row is dated";
+        for (const wchar_t* pu : {L"HP-1/PU", L"HP-3/PU"}) {
+            EXPECT_TRUE(nachher.at(pu) == vorher.at(pu)) << "another group's row stays";
+            EXPECT_EQ(nachher.at(pu).GetChangeDate(), 1000);
+        }
     }
 }
 

@@ -6,7 +6,11 @@
 #include "platform/framework/Settings.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/MultiLanguageText.h"
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -368,7 +372,7 @@ TEST_F(DataTools, APrintTextImportThatFailsOnItsLastLineOrIsCancelledTakesNoLine
     EXPECT_EQ(T_VelmarBO_Profilgruppen::Load(WorkSpace(), gruppe, err)->GetRecord().GetBezeichnung(), T_LStringW(L"Erste Zeile"));
 }
 
-TEST_F(DataTools, ExportByDateChecksTheDatesAndSaysTheExportHoldsEverything) {
+TEST_F(DataTools, ExportByDateChecksTheDatesAndTheWindowGoesToTheExport) {
     Modal().AnswerDialog(L"TST_EXPORT", [](T_DialogWindow& w) {
         EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_VON)->Type(L"31.02.2024"));
         return true;
@@ -379,9 +383,9 @@ TEST_F(DataTools, ExportByDateChecksTheDatesAndSaysTheExportHoldsEverything) {
         EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_BIS)->Type(L"2024-02-29"));
         return true;
     });
-    Modal().AnswerMessage(L"TST_EXPORT_ALLE_DATENSAETZE", T_MessageBox::ResOk);
     Modal().AnswerFile(Path("ab.json")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
     Exec(1332);
+    EXPECT_TRUE(Modal().AllAnswered());
     auto* window = T_VelmarExportStringKeyResolver::GetStdPexumExportStringKeyResolver();
     EXPECT_TRUE(window->UsesFrom() && window->UsesTo());
     EXPECT_EQ(window->GetTo().ToIso(), T_LStringW(L"2024-02-29T23:59:59Z"));
@@ -391,6 +395,93 @@ TEST_F(DataTools, ExportByDateChecksTheDatesAndSaysTheExportHoldsEverything) {
     Modal().AnswerFile(Path("alles.json")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
     Exec(1252);
     EXPECT_FALSE(window->HasWindow());
+}
+
+// Rows changed inside and outside February 2024: the export holds the ones inside and the owners
+// they are read under; the import, which replaces everything, refuses that file; the binary
+// export, a copy of the whole database, is not made with a window.
+TEST_F(DataTools, ExportByDateHoldsExactlyTheRowsChangedInTheWindow) {
+    T_Error err;
+    auto datum = [](const wchar_t* iso) { return T_DateTime::FromIso(iso).GetSeconds(); };
+    for (const T_TableDef* def : AllTableDefs())
+        ASSERT_TRUE(WorkSpace().Execute("UPDATE " + QuoteName(def->table) + " SET GEAENDERT_AM = ?1", {datum(L"2023-06-01T12:00:00")}, err))
+            << def->table;
+    T_VelmarBO_SerienAllg innen;
+    innen.Rec().SetProfilgruppe(gruppe);
+    innen.Rec().SetKurzbezeichnung(L"AT70-NEU");
+    ASSERT_TRUE(innen.Insert(WorkSpace(), err));
+    auto setze = [&](const T_TableDef& def, T_ID id, const wchar_t* iso) {
+        ASSERT_TRUE(WorkSpace().Execute("UPDATE " + QuoteName(def.table) + " SET GEAENDERT_AM = ?1 WHERE ID = ?2", {datum(iso), id}, err));
+    };
+    // On the last second of the "to" day: inside.
+    setze(T_Velmar_SerienAllg::StaticDef(), innen.GetKid(), L"2024-02-29T23:59:59");
+    auto hersteller = [&](const wchar_t* name, const wchar_t* iso) {
+        T_VelmarBO_Hersteller h;
+        h.Rec().SetKurzbezeichnung(name);
+        ASSERT_TRUE(h.Insert(WorkSpace(), err));
+        setze(T_Velmar_Hersteller::StaticDef(), h.GetKid(), iso);
+    };
+    hersteller(L"ANFANG", L"2024-02-01T00:00:00");  // the first second of the "from" day: inside
+    hersteller(L"FRUEH", L"2024-01-31T23:59:59");   // a second before the window
+    hersteller(L"SPAET", L"2024-03-01T00:00:00");   // a second after it
+
+    Modal().AnswerDialog(L"TST_EXPORT", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_VON)->Type(L"01.02.2024"));
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_BIS)->Type(L"29.02.2024"));
+        return true;
+    });
+    Modal().AnswerFile(Path("februar.json")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+    Exec(1332);
+    ASSERT_TRUE(Modal().AllAnswered());
+    std::ifstream in(File("februar.json"));
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(doc.is_object());
+    std::map<std::string, std::vector<std::string>> held;
+    for (auto& [table, rows] : doc["tables"].items())
+        for (const auto& row : rows) held[table].push_back(row.value("Kurzbezeichnung", std::string("?")));
+    for (auto& [table, names] : held) std::sort(names.begin(), names.end());
+    // The new series comes with the group and the manufacturer it is read under.
+    EXPECT_EQ(held, (std::map<std::string, std::vector<std::string>>{
+                        {"Hersteller", {"ALUMUSTER", "ANFANG"}}, {"Profilgruppen", {"AT70"}}, {"SerienAllg", {"AT70-NEU"}}}));
+    EXPECT_TRUE(doc.contains("changed_between"));
+
+    // Its import would delete everything else: refused, nothing changed.
+    const std::string vorher = DatabaseContent(WorkSpace());
+    NoBackup();
+    Modal().AnswerFile(Path("februar.json")).AnswerMessage(L"TST_IMPORT_TEILEXPORT", T_MessageBox::ResOk);
+    Exec(1251);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+
+    Modal().AnswerDialog(L"TST_LEER", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_VON)->Type(L"01.02.2024"));
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_EXPORT_BINAER_OHNE_ZEITRAUM", T_MessageBox::ResOk);
+    Exec(1333);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_FALSE(fs::exists(File("februar.pxdb")));
+}
+
+// A whole export and its import keep the times the rows were changed at.
+TEST_F(DataTools, AWholeExportAndItsImportKeepTheTimesOfChange) {
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_HERSTELLER SET GEAENDERT_AM = 1700000000", {}, err));
+    for (bool binaer : {true, false}) {
+        SCOPED_TRACE(binaer ? "binary" : "text");
+        const std::string name = binaer ? "zeit.pxdb" : "zeit.json";
+        Modal().AnswerFile(Path(name)).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(binaer ? 1294 : 1252);
+        NoBackup();
+        Modal().AnswerFile(Path(name)).AnswerMessage(L"TST_IMPORT_ERSETZT_ALLES", T_MessageBox::ResYes);
+        Modal().AnswerMessage(L"TST_IMPORT_FERTIG", T_MessageBox::ResOk);
+        Exec(binaer ? 1293 : 1251);
+        ASSERT_TRUE(Modal().AllAnswered());
+        std::vector<T_Row> rows;
+        ASSERT_TRUE(WorkSpace().Query("SELECT DISTINCT GEAENDERT_AM FROM ALU_HERSTELLER", {}, rows, err));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(std::get<int64_t>(rows[0][0]), 1700000000);
+    }
 }
 
 // A to date before the from date is refused; the dialog stays open and no export runs.
@@ -407,6 +498,85 @@ TEST_F(DataTools, ExportByDateRefusesAToDateBeforeTheFromDate) {
     Exec(1332);
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_FALSE(window->HasWindow());
+}
+
+// The window may come from elsewhere than the dialog: the export itself refuses a reversed one
+// before asking for a file.
+TEST_F(DataTools, TheExportRefusesAReversedWindowWhereverItWasSet) {
+    auto* window = T_VelmarExportStringKeyResolver::GetStdPexumExportStringKeyResolver();
+    window->SetExportTime(true, true, T_DateTime::FromIso(L"2024-03-10T00:00:00Z"), T_DateTime::FromIso(L"2024-03-01T23:59:59Z"));
+    IImportExportController* ie = GibImportExportController();
+    ASSERT_TRUE(ie);
+    for (bool binaer : {false, true}) {
+        Modal().AnswerMessage(L"TST_ZEITRAUM_UNGUELTIG", T_MessageBox::ResOk);
+        ie->Export(binaer);
+        EXPECT_TRUE(Modal().AllAnswered()) << "no file is asked for";
+    }
+    window->SetExportTime(false, false, {}, {});
+}
+
+// Each write a user starts dates the rows it changes, and only them.
+TEST_F(DataTools, EveryWriteDatesTheRowsItChangesAndNoOthers) {
+    T_Error err;
+    Modal().AnswerFile(Path("paket.pxpaket")).AnswerMessage(L"TST_DATENPAKET_ERSTELLT", T_MessageBox::ResOk);
+    Exec(1274);
+    ASSERT_TRUE(Modal().AllAnswered());
+    // The group as it is now: the package gives its rows new keys.
+    auto drucktexte = [this, &err](const char* bezeichnung) {
+        auto g = T_VelmarBO_Profilgruppen::Select(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"AT70")}}, {}, err);
+        ASSERT_EQ(g.size(), 1u);
+        std::ofstream(File("texte.txt")) << "KENNUNG\tBEZEICHNUNG\nProfilgruppen:" << g[0]->GetKid().GetValue() << "\t" << bezeichnung << "\n";
+        Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
+            return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
+        });
+        Exec(1323);
+    };
+    struct Case {
+        const char* label;
+        std::function<void()> write;
+        std::vector<std::wstring> dated;
+    };
+    const std::vector<Case> cases = {
+        // Installed here, the package's rows are a change of this database.
+        {"installing a data package",
+         [this] {
+             Modal().AnswerFile(Path("paket.pxpaket")).AnswerMessage(L"TST_DATENPAKET_ERSETZEN", T_MessageBox::ResYes);
+             Modal().AnswerMessage(L"TST_DATENPAKET_EINGESPIELT", T_MessageBox::ResOk);
+             Exec(1275);
+         },
+         {L"ALUMUSTER", L"AT70", L"AT70-HI", L"FREMD"}},
+        {"renaming a manufacturer",
+         [this] {
+             Modal().AnswerDialog(L"TST_DATEN_UMBENENNEN", [](T_DialogWindow& w) {
+                 return w.Find<T_Edit>(2)->Type(L"ALUMUSTER") && w.Find<T_Edit>(4)->Type(L"ALUMUSTER2");
+             });
+             Exec(1262);
+         },
+         {L"ALUMUSTER2"}},
+        {"a print-text import", [&] { drucktexte("Neue Bezeichnung"); }, {L"AT70"}},
+        // The text is the one the group holds already: nothing changes.
+        {"a print-text import of the text there", [&] { drucktexte("Neue Bezeichnung"); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const T_TableDef* def : AllTableDefs())
+            ASSERT_TRUE(WorkSpace().Execute("UPDATE " + QuoteName(def->table) + " SET GEAENDERT_AM = 1000", {}, err)) << def->table;
+        const int64_t start = T_DateTime::Now().GetSeconds();
+        c.write();
+        ASSERT_TRUE(Modal().AllAnswered());
+        const int64_t end = T_DateTime::Now().GetSeconds();
+        std::vector<std::wstring> dated;
+        for (const T_TableDef* def : AllTableDefs()) {
+            for (auto& r : T_RecordStore::Select(WorkSpace(), *def, {{kChangeColumn, int64_t(1000), T_Filter::Ne}}, {}, err)) {
+                EXPECT_GE(r->GetChangeDate(), start) << def->name;
+                EXPECT_LE(r->GetChangeDate(), end) << def->name;
+                const int i = def->Resolve("Kurzbezeichnung");
+                dated.push_back(i >= 0 ? std::wstring(r->GetAs<T_LStringW>(i)) : std::wstring(L"?"));
+            }
+        }
+        std::sort(dated.begin(), dated.end());
+        EXPECT_EQ(dated, c.dated);
+    }
 }
 
 TEST_F(DataTools, AFailedWriteOfTheImportsCopySaysSoAndChangesNothing) {

@@ -129,23 +129,10 @@ namespace {
 // the columns the change leaves alone are not touched.
 bool SchreibeGeaendert(IWorkSpace& ws, const Row& vorher, const Row& row, T_Error& err) {
     const T_TableDef& def = Row::StaticDef();
-    std::string sql = std::string("UPDATE \"") + def.table + "\" SET ";
-    std::vector<T_Value> werte;
-    for (int f = 0; f < static_cast<int>(def.fields.size()); ++f) {
-        if (f == def.keyIndex || vorher.Get(f) == row.Get(f)) continue;
-        if (!werte.empty()) sql += ", ";
-        werte.push_back(row.Get(f));
-        sql += std::string("\"") + def.fields[static_cast<size_t>(f)].column + "\" = ?" + std::to_string(werte.size());
-    }
-    if (werte.empty()) return true;
-    werte.push_back(T_Value(row.GetID()));
-    sql += " WHERE \"" + std::string(def.fields[static_cast<size_t>(def.keyIndex)].column) + "\" = ?" + std::to_string(werte.size());
-    if (!ws.Execute(sql, werte, err)) return false;
-    if (ws.Changes() == 0) {
-        err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    return true;
+    std::vector<int> felder;
+    for (int f = 0; f < static_cast<int>(def.fields.size()); ++f)
+        if (f != def.keyIndex && !(vorher.Get(f) == row.Get(f))) felder.push_back(f);
+    return felder.empty() || T_RecordStore::UpdateFields(ws, row, felder, err);
 }
 
 // One profile of one pass: its rows of the pass changed, written and logged where they changed.

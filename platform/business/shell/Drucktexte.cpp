@@ -286,6 +286,9 @@ std::string Schreibe(IWorkSpace& ws, const T_DrucktextAuftrag& a, T_Error& err) 
 
 bool Uebernehme(IWorkSpace& ws, const T_DrucktextAuftrag& a, const std::vector<Zeile>& zeilen, T_Error& err, int* geaendert) {
     int n = 0;
+    // One record per table, refilled for each line: building a record of every field per line
+    // would cost more than the line's read and write.
+    std::map<const T_TableDef*, std::unique_ptr<T_Record>> gelesen;
     for (const Zeile& z : zeilen) {
         const std::string k = z.kennung.ToUtf8();
         const size_t colon = k.find(':');
@@ -293,8 +296,17 @@ bool Uebernehme(IWorkSpace& ws, const T_DrucktextAuftrag& a, const std::vector<Z
         long long id = 0;
         const int text = def ? Feld(*def, "DruckText", T_FieldType::Blob) : -1;
         const int bez = def ? Feld(*def, "Bezeichnung", T_FieldType::String) : -1;
-        std::unique_ptr<T_Record> rec;
-        if (text >= 0 && T_LStringW::FromUtf8(k.substr(colon + 1)).ToInt(id) && id > 0) rec = T_RecordStore::Load(ws, *def, T_ID(id), err);
+        T_Record* rec = nullptr;
+        if (text >= 0 && def->keyIndex >= 0 && T_LStringW::FromUtf8(k.substr(colon + 1)).ToInt(id) && id > 0) {
+            // Only the fields a line sets are read, and only they are written below.
+            std::vector<std::string> felder{def->fields[static_cast<size_t>(def->keyIndex)].name, def->fields[static_cast<size_t>(text)].name};
+            if (bez >= 0) felder.push_back(def->fields[static_cast<size_t>(bez)].name);
+            std::unique_ptr<T_Record>& r = gelesen[def];
+            if (!r) r = std::make_unique<T_Record>(*def);
+            bool da = false;
+            if (T_RecordStore::Fetch(ws, *def, {{felder.front(), T_ID(id)}}, {}, [&]() -> T_Record& { da = true; return *r; }, err, felder) && da)
+                rec = r.get();
+        }
         if (err.HasErrors()) return false;
         if (!rec) {
             err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(z.nummer));
@@ -315,7 +327,11 @@ bool Uebernehme(IWorkSpace& ws, const T_DrucktextAuftrag& a, const std::vector<Z
         }
         if (texte) rec->Set(text, t.ToBlob());
         if (!anders && !texte) continue;
-        if (!T_RecordStore::Update(ws, *rec, err)) {
+        // Only the two text fields: the indexes of the others stay untouched.
+        std::vector<int> felder;
+        if (anders) felder.push_back(bez);
+        if (texte) felder.push_back(text);
+        if (!T_RecordStore::UpdateFields(ws, *rec, felder, err)) {
             err.AddTailErrKey(L"TST_DRUCKTEXT_ZEILE", T_LStringW::Number(z.nummer));
             return false;
         }

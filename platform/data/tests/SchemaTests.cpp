@@ -40,8 +40,9 @@ TEST(SchemaRegistry, UpgradesATableMadeByAnOlderDeclarationWithoutLoss) {
     }
     auto ws = OpenWorkSpace(dir.File("tenant.db"));
     ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, {&T_Velmar_Muster::StaticDef()}, err)) << Describe(err);
-    EXPECT_EQ(Columns(*ws, "PX_TEST_MUSTER"), (std::vector<std::string>{"ID", "NUMMER", "NAME", "VERALTET", "HERSTELLER_ID",
-                                                                       "MENGE", "MASS", "AKTIV", "DATEN"}));
+    // Every table keeps the time of change beside its fields, from its creation on.
+    EXPECT_EQ(Columns(*ws, "PX_TEST_MUSTER"), (std::vector<std::string>{"ID", "NUMMER", "NAME", "VERALTET", "GEAENDERT_AM",
+                                                                       "HERSTELLER_ID", "MENGE", "MASS", "AKTIV", "DATEN"}));
 
     auto loaded = T_RecordStore::SelectAs<T_Velmar_Muster>(*ws, {}, {}, err);
     ASSERT_EQ(loaded.size(), 2u) << Describe(err);
@@ -71,7 +72,7 @@ TEST(SchemaRegistry, RegisteringAgainChangesNothingAndIndexesOwnerColumns) {
     ASSERT_TRUE(ws->Query("SELECT il.name FROM pragma_index_list('PX_TEST_MUSTER') AS l, pragma_index_info(l.name) AS il",
                           {}, rows, err)) << Describe(err);
     EXPECT_EQ(rows, (std::vector<T_Row>{{W("HERSTELLER_ID")}}));
-    EXPECT_EQ(Columns(*ws, "PX_TEST_MUSTER").size(), T_Velmar_Muster::StaticDef().fields.size());
+    EXPECT_EQ(Columns(*ws, "PX_TEST_MUSTER").size(), T_Velmar_Muster::StaticDef().fields.size() + 1) << "the fields and the time of change";
 }
 
 TEST(SchemaRegistry, RefusesBadDeclarationsBeforeCreatingAnything) {

@@ -1,0 +1,194 @@
+#include "TestDb.h"
+#include "platform/data/DataTools.h"
+#include "platform/data/RecordStore.h"
+#include <algorithm>
+#include <ctime>
+#include <functional>
+
+namespace {
+class ChangeDate : public DataTest {
+protected:
+    int64_t Stored(const T_TableDef& def, T_ID id) {
+        return Scalar("SELECT \"GEAENDERT_AM\" FROM " + QuoteName(def.table) + " WHERE ID = ?1", {id});
+    }
+    // What another tool or an older write left: a time long past.
+    void Backdate(const T_TableDef& def, T_ID id, int64_t when) {
+        T_Error err;
+        ASSERT_TRUE(ws->Execute("UPDATE " + QuoteName(def.table) + " SET \"GEAENDERT_AM\" = ?1 WHERE ID = ?2", {when, id}, err))
+            << Describe(err);
+    }
+    T_Velmar_Muster AddMuster(const wchar_t* name) {
+        T_Velmar_Muster m;
+        m.SetName(name);
+        T_Error err;
+        EXPECT_TRUE(T_RecordStore::Insert(*ws, m, err)) << Describe(err);
+        return m;
+    }
+    static int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
+};
+}  // namespace
+
+// The table is one of the tests only: the time comes with the declaration, for every table.
+TEST_F(ChangeDate, EveryWriteOfTheRecordStoreSetsTheTimeOfChange) {
+    const T_TableDef& def = T_Velmar_Muster::StaticDef();
+    struct Case {
+        const char* label;
+        std::function<bool(T_Velmar_Muster&, T_Error&)> write;
+        bool changes;
+    };
+    const std::vector<Case> cases = {
+        {"update", [this](T_Velmar_Muster& m, T_Error& e) { m.SetNummer(m.GetNummer() + 1); return T_RecordStore::Update(*ws, m, e); }, true},
+        {"update of a text and a blob",
+         [this](T_Velmar_Muster& m, T_Error& e) {
+             m.SetName(L"anders");
+             m.SetDaten({1, 2});
+             return T_RecordStore::Update(*ws, m, e);
+         },
+         true},
+        {"update of listed fields",
+         [this](T_Velmar_Muster& m, T_Error& e) {
+             m.SetMenge(m.GetMenge() + 1);
+             return T_RecordStore::UpdateFields(*ws, m, {T_Velmar_Muster::F_Menge}, e);
+         },
+         true},
+        // Saving what the row holds already is no change.
+        {"update of the same values", [this](T_Velmar_Muster& m, T_Error& e) { return T_RecordStore::Update(*ws, m, e); }, false},
+        {"update of a listed field to its value",
+         [this](T_Velmar_Muster& m, T_Error& e) { return T_RecordStore::UpdateFields(*ws, m, {T_Velmar_Muster::F_Name}, e); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int64_t before = Now();
+        T_Velmar_Muster m = AddMuster(L"Muster");
+        EXPECT_GE(Stored(def, m.GetID()), before) << "the insert";
+        EXPECT_LE(Stored(def, m.GetID()), Now());
+        Backdate(def, m.GetID(), 1000);
+        T_Error err;
+        const int64_t start = Now();
+        ASSERT_TRUE(c.write(m, err)) << Describe(err);
+        if (!c.changes) {
+            EXPECT_EQ(Stored(def, m.GetID()), 1000);
+            continue;
+        }
+        EXPECT_GE(Stored(def, m.GetID()), start);
+        EXPECT_LE(Stored(def, m.GetID()), Now());
+    }
+}
+
+TEST_F(ChangeDate, AFullReadCarriesTheTimeAndRecordsOfTheSameValuesStayEqual) {
+    const T_TableDef& def = T_Velmar_Muster::StaticDef();
+    T_Velmar_Muster m = AddMuster(L"Muster");
+    Backdate(def, m.GetID(), 123456);
+    T_Error err;
+    auto read = T_RecordStore::LoadAs<T_Velmar_Muster>(*ws, m.GetID(), err);
+    ASSERT_TRUE(read) << Describe(err);
+    EXPECT_EQ(read->GetChangeDate(), 123456);
+    EXPECT_TRUE(*read == m) << "the time is no value of the record";
+    // A condition and an order may name it.
+    T_Velmar_Muster later = AddMuster(L"Später");
+    auto rows = T_RecordStore::Select(*ws, def, {{"GEAENDERT_AM", int64_t(200000), T_Filter::Lt}}, {{"GEAENDERT_AM", true}}, err);
+    ASSERT_EQ(rows.size(), 1u) << Describe(err);
+    EXPECT_EQ(rows[0]->GetID(), m.GetID());
+}
+
+TEST_F(ChangeDate, ACopyOfReadRowsKeepsTheirTimesAndACopyMadeHereIsChangedNow) {
+    const T_TableDef& def = T_Velmar_Muster::StaticDef();
+    T_Error err;
+    T_Velmar_Muster m;
+    m.SetName(L"kopiert");
+    m.SetChangeDate(5000);
+    ASSERT_TRUE(T_RecordStore::InsertKeepingDate(*ws, m, err)) << Describe(err);
+    EXPECT_EQ(Stored(def, m.GetID()), 5000);
+    // A record that knows no time of its own is written now.
+    T_Velmar_Muster ohne;
+    ohne.SetName(L"ohne Zeit");
+    const int64_t start = Now();
+    ASSERT_TRUE(T_RecordStore::InsertKeepingDate(*ws, ohne, err)) << Describe(err);
+    EXPECT_GE(Stored(def, ohne.GetID()), start);
+
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "copied here");
+        T_RecordList rows;
+        rows.push_back(std::make_unique<T_Velmar_Muster>(m));
+        rows.back()->SetChangeDate(7000);
+        const int64_t begin = Now();
+        ASSERT_TRUE(ALU_InsertAsCopies(*ws, rows, err, keep)) << Describe(err);
+        const int64_t stored = Stored(def, rows.back()->GetID());
+        if (keep) EXPECT_EQ(stored, 7000);
+        else EXPECT_GE(stored, begin);
+    }
+}
+
+// A file written before the time was kept gets the column at its next open; its rows count as
+// changed then, so that no export from an earlier date leaves them out.
+TEST_F(ChangeDate, TheRegistrationPutsTheColumnBackIntoAnOlderFile) {
+    T_Error err;
+    auto old = OpenWorkSpace(dir.File("alt.db"));
+    ASSERT_TRUE(old);
+    ASSERT_TRUE(old->Execute("CREATE TABLE PX_TEST_MUSTER (ID INTEGER PRIMARY KEY, NAME TEXT DEFAULT '')", {}, err) &&
+                old->Execute("INSERT INTO PX_TEST_MUSTER (ID, NAME) VALUES (7, 'alt')", {}, err))
+        << Describe(err);
+    const int64_t start = Now();
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*old, {&T_Velmar_Muster::StaticDef()}, err)) << Describe(err);
+    std::vector<T_Row> rows;
+    ASSERT_TRUE(old->Query("SELECT GEAENDERT_AM FROM PX_TEST_MUSTER WHERE ID = 7", {}, rows, err)) << Describe(err);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_GE(std::get<int64_t>(rows[0][0]), start);
+    // Registered, the file needs nothing more at the next open.
+    const int64_t writes = old->GetCommittedWrites();
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*old, {&T_Velmar_Muster::StaticDef()}, err)) << Describe(err);
+    EXPECT_EQ(old->GetCommittedWrites(), writes);
+}
+
+TEST_F(ChangeDate, TheRowsChangedInAWindowComeWithTheirOwnersAndNothingElse) {
+    T_Error err;
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, AllTableDefs(), err)) << Describe(err);
+    const T_TableDef& hDef = T_Velmar_Hersteller::StaticDef();
+    const T_TableDef& gDef = T_Velmar_Profilgruppen::StaticDef();
+    auto hersteller = [&](const wchar_t* name, int64_t when) {
+        T_Velmar_Hersteller h;
+        h.SetKurzbezeichnung(name);
+        EXPECT_TRUE(T_RecordStore::Insert(*ws, h, err)) << Describe(err);
+        Backdate(hDef, h.GetID(), when);
+        return h.GetID();
+    };
+    auto gruppe = [&](T_ID owner, const wchar_t* name, int64_t when) {
+        T_Velmar_Profilgruppen g;
+        g.SetHersteller(owner);
+        g.SetKurzbezeichnung(name);
+        EXPECT_TRUE(T_RecordStore::Insert(*ws, g, err)) << Describe(err);
+        Backdate(gDef, g.GetID(), when);
+    };
+    const T_ID alt = hersteller(L"ALT", 100);
+    gruppe(alt, L"AT-NEU", 5000);
+    gruppe(alt, L"AT-ALT", 100);
+    hersteller(L"NEU", 5000);
+    hersteller(L"SPAET", 9000);
+    // Written by another tool: no time known.
+    hersteller(L"FREMD", 0);
+
+    struct Case {
+        const char* label;
+        T_ChangeWindow window;
+        std::vector<std::wstring> expected;
+    };
+    const std::vector<Case> cases = {
+        {"from and to", {true, true, 4000, 6000}, {L"ALT", L"AT-NEU", L"FREMD", L"NEU"}},
+        {"bounds belong to it", {true, true, 5000, 5000}, {L"ALT", L"AT-NEU", L"FREMD", L"NEU"}},
+        {"from only", {true, false, 6000, 0}, {L"FREMD", L"SPAET"}},
+        {"to only", {false, true, 0, 200}, {L"ALT", L"AT-ALT", L"FREMD"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        T_RecordList rows;
+        ASSERT_TRUE(ALU_ReadChangedRows(*ws, c.window, rows, err)) << Describe(err);
+        std::vector<std::wstring> names;
+        for (const auto& r : rows) {
+            const int i = r->Def().Resolve("Kurzbezeichnung");
+            ASSERT_GE(i, 0) << r->Def().name;
+            names.push_back(r->GetAs<T_LStringW>(i));
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.expected);
+    }
+}
