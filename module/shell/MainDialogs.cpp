@@ -38,10 +38,6 @@ private:
 using T_Pac_View_ALU_Exportvonbis [[maybe_unused]] = T_ALU_PanelDialogView;
 using T_Pac_Ctrl_ALU_Exportvonbis [[maybe_unused]] = T_ALU_PanelDialogCtrl;
 
-T_LStringW EditText(T_View_Basis& v, int id) {
-    auto* e = v.Get<T_Edit>(id);
-    return e ? e->GetText().Trimmed() : T_LStringW();
-}
 void Refuse(const T_LStringW& key, const T_LStringW& value = {}) {
     T_MessageBox b(key, L"", T_MessageBox::Error, T_MessageBox::Ok);
     if (!value.empty()) b.With(value);

@@ -526,9 +526,7 @@ TEST_F(DataTools, EveryWriteDatesTheRowsItChangesAndNoOthers) {
         auto g = T_VelmarBO_Profilgruppen::Select(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"AT70")}}, {}, err);
         ASSERT_EQ(g.size(), 1u);
         std::ofstream(File("texte.txt")) << "KENNUNG\tBEZEICHNUNG\nProfilgruppen:" << g[0]->GetKid().GetValue() << "\t" << bezeichnung << "\n";
-        Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this](T_DialogWindow& w) {
-            return w.Find<T_Edit>(T_ALU_DrucktextDialog::ID_DATEI)->Type(Path("texte.txt"));
-        });
+        AnswerImport(Modal(), Path("texte.txt"));
         Exec(1323);
     };
     struct Case {
