@@ -158,6 +158,14 @@ bool T_Pac_Model_StringNew::ReadNumber(double& out) const {
     return true;
 }
 
+bool T_Pac_Model_StringNew::GetInt(int64_t& out) const {
+    double v = 0;
+    // Past 2^53 a double no longer holds every whole number: such a text is no count.
+    if (!ReadNumber(v) || v != std::floor(v) || std::fabs(v) > 9007199254740992.0) return false;
+    out = static_cast<int64_t>(v);
+    return true;
+}
+
 namespace {
 class T_Pac_View_StringNew : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_StringNew)

@@ -151,6 +151,9 @@ public:
     // The number the text stands for: "," read as ".", the whole text a finite number within
     // the validator's bounds (a whole one where it asks for one). False for anything else.
     bool ReadNumber(double& out) const;
+    // The reads of a decimal and of a whole-number field: false where ReadNumber is.
+    bool GetFloat(double& out) const { return ReadNumber(out); }
+    bool GetInt(int64_t& out) const;
 
 private:
     T_LStringW m_value;

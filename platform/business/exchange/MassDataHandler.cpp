@@ -45,8 +45,14 @@ bool AskNumber(const wchar_t* dialogKey, T_Pac_Basis* parent, double min, double
     T_Pac_StringNew dlg(new T_PacRunAsDlg(dialogKey, dialogKey), parent, &model);
     if (!dlg.Start()) return false;
     // The dialog confirms only a number in range; read again, nothing else gets through.
+    if (integer) {
+        int64_t whole = 0;
+        if (!model.GetInt(whole)) return false;
+        value = static_cast<double>(whole);
+        return true;
+    }
     double read = 0;
-    if (!model.ReadNumber(read)) return false;
+    if (!model.GetFloat(read)) return false;
     value = read;
     return true;
 }
