@@ -96,16 +96,20 @@ bool NotFoundIfUntouched(IWorkSpace& ws, T_Error& err) {
     err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
     return false;
 }
+
+// A record to insert needs a table with a key and, unless it brings its own, a new key.
+bool ReadyToInsert(const T_TableDef& def, T_Record& rec, T_Error& err) {
+    if (!HasKey(def, err)) return false;
+    if (rec.GetID().IsNull()) rec.SetID(T_KidFactory::GetNewKid());
+    if (!rec.GetID().IsNull()) return true;
+    err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
+    return false;
+}
 }
 
 bool T_RecordStore::Insert(IWorkSpace& ws, T_Record& rec, T_Error& err) {
     const T_TableDef& def = rec.Def();
-    if (!HasKey(def, err)) return false;
-    if (rec.GetID().IsNull()) rec.SetID(T_KidFactory::GetNewKid());
-    if (rec.GetID().IsNull()) {
-        err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
-        return false;
-    }
+    if (!ReadyToInsert(def, rec, err)) return false;
     return ws.Execute(def.insertSql, rec.Values(), err);
 }
 
@@ -125,12 +129,7 @@ std::vector<T_Value> DatedValues(const T_Record& rec) {
 
 bool T_RecordStore::InsertKeepingDate(IWorkSpace& ws, T_Record& rec, T_Error& err) {
     const T_TableDef& def = rec.Def();
-    if (!HasKey(def, err)) return false;
-    if (rec.GetID().IsNull()) rec.SetID(T_KidFactory::GetNewKid());
-    if (rec.GetID().IsNull()) {
-        err.AddTailErrKey(L"TDI32_NO_NEW_KEY");
-        return false;
-    }
+    if (!ReadyToInsert(def, rec, err)) return false;
     return ws.Execute(def.insertDatedSql, DatedValues(rec), err);
 }
 

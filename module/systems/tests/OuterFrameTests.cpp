@@ -111,12 +111,7 @@ protected:
         return tab ? tab->GetView() : nullptr;
     }
     T_ListView* Varianten() { return Allgemein()->GetListe(); }
-    bool Befehl(int id, std::vector<int> rows = {}) {
-        T_ListView* l = Varianten();
-        l->SetFocus();
-        if (!rows.empty()) l->SelectRows(rows);
-        return TGetCommandManager().ExecuteCommand(id);
-    }
+    bool Befehl(int id, std::vector<int> rows = {}) { return BefehlAufListe(Varianten(), id, rows); }
     std::vector<T_Velmar_SerBldVariante> Gespeichert() {
         T_Error err;
         std::vector<T_Velmar_SerBldVariante> out;

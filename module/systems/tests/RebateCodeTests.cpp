@@ -100,13 +100,7 @@ protected:
         ASSERT_GE(row, 0) << kurz.ToUtf8();
         ASSERT_TRUE(Liste()->DoubleClickRow(row));
     }
-    bool Befehl(int id, std::vector<int> rows = {}) {
-        Liste()->SetFocus();
-        if (!rows.empty()) {
-            EXPECT_TRUE(Liste()->SelectRows(rows));
-        }
-        return TGetCommandManager().ExecuteCommand(id);
-    }
+    bool Befehl(int id, std::vector<int> rows = {}) { return BefehlAufListe(Liste(), id, rows); }
     T_ID Namens(const T_LStringW& kurz) {
         T_Error err;
         auto rows = T_RecordStore::SelectAs<T_Velmar_FalzkzAllg>(WorkSpace(), {{T_Velmar_FalzkzAllg::F_Kurzbezeichnung, kurz}}, {}, err);

@@ -130,12 +130,7 @@ protected:
         return tab ? tab->GetView() : nullptr;
     }
     T_ListView* Varianten() { return Allgemein()->GetListe(); }
-    bool Befehl(int id, std::vector<int> rows = {}) {
-        T_ListView* l = Varianten();
-        l->SetFocus();
-        if (!rows.empty()) l->SelectRows(rows);
-        return TGetCommandManager().ExecuteCommand(id);
-    }
+    bool Befehl(int id, std::vector<int> rows = {}) { return BefehlAufListe(Varianten(), id, rows); }
     T_Velmar_SerFlg GespeichertesSystem() {
         T_Error err;
         auto r = T_RecordStore::LoadAs<T_Velmar_SerFlg>(WorkSpace(), system, err);

@@ -12,6 +12,15 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+// A command given on a list as the user gives it: the list focused, the rows selected first.
+inline bool BefehlAufListe(T_ListView* l, int id, const std::vector<int>& rows = {}) {
+    l->SetFocus();
+    if (!rows.empty()) {
+        EXPECT_TRUE(l->SelectRows(rows));
+    }
+    return TGetCommandManager().ExecuteCommand(id);
+}
+
 // What the system editors' tests share: rows written as another program would, the gestures on
 // dialogs and lists, and the user without the exclusive access.
 class T_SystemTest : public ModuleTest {
@@ -177,12 +186,7 @@ protected:
         return tab ? tab->GetView() : nullptr;
     }
     T_ListView* Varianten() { return Allgemein()->GetListe(); }
-    bool Befehl(int id, std::vector<int> rows = {}) {
-        T_ListView* l = Varianten();
-        l->SetFocus();
-        if (!rows.empty()) l->SelectRows(rows);
-        return TGetCommandManager().ExecuteCommand(id);
-    }
+    bool Befehl(int id, std::vector<int> rows = {}) { return BefehlAufListe(Varianten(), id, rows); }
     // The stored variants of a system of this kind, read as the model reads them.
     std::vector<V> Gelesen(const T_LStringW& kurz) {
         T_Uc_ALU_SerFluegelrahmen uc(&WorkSpace());
