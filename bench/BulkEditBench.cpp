@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         sqlite3_stmt* read = nullptr;
         sqlite3_stmt* up = nullptr;
         sqlite3_prepare_v2(db, "SELECT KURZBEZ, AKTIV FROM ALU_PROFILEALLG WHERE ID = ?1", -1, &read, nullptr);
-        sqlite3_prepare_v2(db, "UPDATE ALU_PROFILEALLG SET AKTIV = ?1 WHERE ID = ?2", -1, &up, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE ALU_PROFILEALLG SET AKTIV = ?1, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) WHERE ID = ?2", -1, &up, nullptr);
         const int wert = driver.answer == 2 ? 1 : 0;
         std::string log = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n";
         for (const T_ID& id : ids) {

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
                            "SELECT r.ID, p.KURZBEZ FROM ALU_PROFAUSFGRUPPENTAB r JOIN ALU_PROFILEALLG p ON p.ID = r.PROFIL_ID "
                            "WHERE r.AUSFGRUPPE_ID = ?1 AND p.PROFILGRUPPE_ID = ?2",
                            -1, &rows, nullptr);
-        sqlite3_prepare_v2(db, "UPDATE ALU_PROFAUSFGRUPPENTAB SET ONLINEDATEN = ?1 WHERE ID = ?2", -1, &up, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE ALU_PROFAUSFGRUPPENTAB SET ONLINEDATEN = ?1, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) WHERE ID = ?2", -1, &up, nullptr);
         const std::string wert = a.onlineDaten.ToUtf8();
         std::string log = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + escape(heading) + "</title></head><body>\n<h1>" +
                           escape(heading) + "</h1>\n<p>" + escape(zuAendern) + "</p>\n<p>" + escape(farbkz) + "</p>\n<p>" + escape(gruppe) +

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* up = nullptr;
         sqlite3_stmt* name = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE ALU_PROFFORMELHP SET ANSCHNITT = ?1 WHERE PROFIL_ID = ?2 AND VERBINDUNG_INDEX = ?3", -1, &up,
+        sqlite3_prepare_v2(db, "UPDATE ALU_PROFFORMELHP SET ANSCHNITT = ?1, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) WHERE PROFIL_ID = ?2 AND VERBINDUNG_INDEX = ?3", -1, &up,
                            nullptr);
         sqlite3_prepare_v2(db, "SELECT KURZBEZ FROM ALU_PROFILEALLG WHERE ID = ?1", -1, &name, nullptr);
         const std::string wert = aenderung.anschnitt.ToUtf8();

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* up = nullptr;
         sqlite3_stmt* lies = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE ALU_VGLASTAB SET GLASLEISTE_INN_ID = ?1, DICHTUNG_INN_ID = ?2 WHERE ID = ?3", -1, &up, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE ALU_VGLASTAB SET GLASLEISTE_INN_ID = ?1, DICHTUNG_INN_ID = ?2, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) WHERE ID = ?3", -1, &up, nullptr);
         sqlite3_prepare_v2(db, "SELECT GLASDICKE FROM ALU_VGLASTAB WHERE ID = ?1", -1, &lies, nullptr);
         const T_ID a = lauf % 2 ? id1 : id2, b = lauf % 2 ? id2 : id1;
         const std::string name1 = (lauf % 2 ? leiste1 : leiste2).ToUtf8(), name2 = (lauf % 2 ? leiste2 : leiste1).ToUtf8();

@@ -130,13 +130,13 @@ int main(int argc, char** argv) {
         // its own if the next is refused or cancelled, so each is a commit on both sides.
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         const int64_t p = ++bareKey;
-        exec("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, PROFILART, AKTIV, KURZBEZ, KURZBEZ_FOLD) "
-             "VALUES (?1, ?2, 1, 1, ?3, PX_FOLD(?3))",
+        exec("INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, PROFILART, AKTIV, KURZBEZ, KURZBEZ_FOLD, GEAENDERT_AM) "
+             "VALUES (?1, ?2, 1, 1, ?3, PX_FOLD(?3), CAST(strftime('%s', 'now') AS INTEGER))",
              {p, gruppe.GetValue()}, &kurz);
-        exec("INSERT INTO ALU_PROFILVARIANTEN (ID, PROFIL_ID, REIHENFOLGE, KURZBEZ) VALUES (?1, ?2, 0, ?3)", {++bareKey, p},
+        exec("INSERT INTO ALU_PROFILVARIANTEN (ID, PROFIL_ID, REIHENFOLGE, KURZBEZ, GEAENDERT_AM) VALUES (?1, ?2, 0, ?3, CAST(strftime('%s', 'now') AS INTEGER))", {++bareKey, p},
              &kurz);
-        exec("INSERT INTO ALU_PROFILZULVW (ID, PROFIL_ID, AUFDOPPL) VALUES (?1, ?2, 1)", {++bareKey, p});
-        exec("INSERT INTO ALU_PROFILMASSE (ID, PROFIL_ID) VALUES (?1, ?2)", {++bareKey, p});
+        exec("INSERT INTO ALU_PROFILZULVW (ID, PROFIL_ID, AUFDOPPL, GEAENDERT_AM) VALUES (?1, ?2, 1, CAST(strftime('%s', 'now') AS INTEGER))", {++bareKey, p});
+        exec("INSERT INTO ALU_PROFILMASSE (ID, PROFIL_ID, GEAENDERT_AM) VALUES (?1, ?2, CAST(strftime('%s', 'now') AS INTEGER))", {++bareKey, p});
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* serien = nullptr;
@@ -148,8 +148,8 @@ int main(int argc, char** argv) {
         sqlite3_finalize(serien);
         for (int64_t s : ids)
             exec("INSERT INTO ALU_SERZULPROF (ID, SERIE_ID, PROFIL_ID, PROFILART, AKTIV_VW1, AKTIV_VW2, AKTIV_VW4, AKTIV_VW5, "
-                 "AKTIV_VW6, AKTIV_VW7, AKTIV_VW8, AKTIV_VW9, AKTIV_VW10, AKTIV_VW14, AKTIV_VW15) "
-                 "VALUES (?1, ?2, ?3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)",
+                 "AKTIV_VW6, AKTIV_VW7, AKTIV_VW8, AKTIV_VW9, AKTIV_VW10, AKTIV_VW14, AKTIV_VW15, GEAENDERT_AM) "
+                 "VALUES (?1, ?2, ?3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, CAST(strftime('%s', 'now') AS INTEGER))",
                  {++bareKey, s, p});
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         // The activation: every series the dialog lists keeps its tick.
