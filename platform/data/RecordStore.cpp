@@ -133,23 +133,61 @@ bool T_RecordStore::InsertKeepingDate(IWorkSpace& ws, T_Record& rec, T_Error& er
     return ws.Execute(def.insertDatedSql, DatedValues(rec), err);
 }
 
-bool T_RecordStore::UpdateFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err) {
-    const T_TableDef& def = rec.Def();
-    if (!HasKey(def, err)) return false;
+namespace {
+// The statement of an update of some fields, built once per thread, table and field list: a bulk
+// change writes the same fields of many rows. An entry is taken only while its table and
+// columns are still the ones at that address, so a table declared anew there is not mistaken.
+struct T_UpdateFieldsSql {
+    const T_TableDef* def;
+    std::vector<int> fields;
+    std::string table;
+    std::vector<std::string> columns;
+    std::string sql;
+    bool Fits(const T_TableDef& d, const std::vector<int>& f) const {
+        if (def != &d || fields != f || table != d.table || columns.size() != f.size()) return false;
+        for (size_t i = 0; i < f.size(); ++i)
+            if (columns[i] != d.fields[static_cast<size_t>(f[i])].column) return false;
+        return true;
+    }
+};
+
+const std::string& UpdateFieldsSql(const T_TableDef& def, const std::vector<int>& fields) {
+    thread_local std::vector<T_UpdateFieldsSql> cache;
+    for (const auto& e : cache)
+        if (e.Fits(def, fields)) return e.sql;
+    T_UpdateFieldsSql e{&def, fields, def.table, {}, {}};
     std::string sets, same;
-    std::vector<T_Value> params{rec.GetID()};
-    for (int f : fields) {
-        if (f < 0 || f >= static_cast<int>(def.fields.size()) || f == def.keyIndex) continue;
-        if (f == def.foldedField) return Update(ws, rec, err);
-        params.push_back(rec.Get(f));
-        const std::string column = QuoteName(def.fields[static_cast<size_t>(f)].column), mark = "?" + std::to_string(params.size());
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const char* name = def.fields[static_cast<size_t>(fields[i])].column;
+        e.columns.emplace_back(name);
+        const std::string column = QuoteName(name), mark = "?" + std::to_string(i + 2);
         sets += (sets.empty() ? "" : ", ") + column + " = " + mark;
         same += (same.empty() ? "" : " AND ") + column + " IS " + mark;
     }
     const std::string key = QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column);
     if (sets.empty()) sets = key + " = ?1";
     sets += ", " + ChangeTimeSql(same);
-    return ws.Execute("UPDATE " + QuoteName(def.table) + " SET " + sets + " WHERE " + key + " = ?1", params, err) && NotFoundIfUntouched(ws, err);
+    e.sql = "UPDATE " + QuoteName(def.table) + " SET " + sets + " WHERE " + key + " = ?1";
+    // A few entries serve a run; a long-lived thread does not gather them without end.
+    if (cache.size() >= 64) cache.erase(cache.begin());
+    cache.push_back(std::move(e));
+    return cache.back().sql;
+}
+}  // namespace
+
+bool T_RecordStore::UpdateFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err) {
+    const T_TableDef& def = rec.Def();
+    if (!HasKey(def, err)) return false;
+    thread_local std::vector<int> used;
+    used.clear();
+    std::vector<T_Value> params{rec.GetID()};
+    for (int f : fields) {
+        if (f < 0 || f >= static_cast<int>(def.fields.size()) || f == def.keyIndex) continue;
+        if (f == def.foldedField) return Update(ws, rec, err);
+        params.push_back(rec.Get(f));
+        used.push_back(f);
+    }
+    return ws.Execute(UpdateFieldsSql(def, used), params, err) && NotFoundIfUntouched(ws, err);
 }
 
 bool T_RecordStore::Delete(IWorkSpace& ws, const T_Record& rec, T_Error& err) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <new>
 
 namespace {
 class ChangeDate : public DataTest {
@@ -191,4 +192,32 @@ TEST_F(ChangeDate, TheRowsChangedInAWindowComeWithTheirOwnersAndNothingElse) {
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, c.expected);
     }
+}
+
+// An update of listed fields keeps its statement for the next row of the same table; a table
+// declared anew where another was declared is another table and gets its own.
+TEST_F(ChangeDate, AnUpdateOfListedFieldsWritesTheColumnsOfTheTableDeclaredNow) {
+    T_Error err;
+    for (const char* sql : {"CREATE TABLE PX_TEST_EINS (ID INTEGER PRIMARY KEY, A INTEGER, GEAENDERT_AM INTEGER)",
+                            "CREATE TABLE PX_TEST_ZWEI (ID INTEGER PRIMARY KEY, B INTEGER, GEAENDERT_AM INTEGER)",
+                            "INSERT INTO PX_TEST_EINS VALUES (1, 0, 0)", "INSERT INTO PX_TEST_ZWEI VALUES (1, 0, 0)"})
+        ASSERT_TRUE(ws->Execute(sql, {}, err)) << Describe(err);
+    alignas(T_TableDef) unsigned char platz[sizeof(T_TableDef)];
+    auto schreibe = [&](const char* table, const char* column, int wert) {
+        auto* def = new (platz) T_TableDef("Test", table,
+                                           {{"ID", T_FieldType::Id, "ID", PX_KEY, ""}, {"Wert", T_FieldType::Int32, column, PX_PLAIN, ""}});
+        {
+            T_Record r(*def);
+            r.SetID(T_ID(1));
+            r.Set(1, T_Value(wert));
+            EXPECT_TRUE(T_RecordStore::UpdateFields(*ws, r, {1}, err)) << table << ": " << Describe(err);
+        }
+        def->~T_TableDef();
+    };
+    schreibe("PX_TEST_EINS", "A", 7);
+    schreibe("PX_TEST_ZWEI", "B", 8);
+    schreibe("PX_TEST_EINS", "A", 9);
+    EXPECT_EQ(Scalar("SELECT A FROM PX_TEST_EINS WHERE ID = 1"), 9);
+    EXPECT_EQ(Scalar("SELECT B FROM PX_TEST_ZWEI WHERE ID = 1"), 8);
+    EXPECT_GT(Scalar("SELECT GEAENDERT_AM FROM PX_TEST_ZWEI WHERE ID = 1"), 0);
 }
