@@ -65,6 +65,8 @@ struct Stand {
     // Per pass: the rows of each chosen profile.
     std::vector<std::map<T_ID, std::vector<std::unique_ptr<Row>>>> zeilen;
     std::map<T_ID, T_LStringW> gruppenKurz;
+    // The log's text of a changed row, looked up once for the run.
+    T_LStringW geaendert;
 };
 
 // The glazing table of that short name in the profile group; null when none.
@@ -139,6 +141,7 @@ bool SchreibeGeaendert(IWorkSpace& ws, const Row& vorher, const Row& row, T_Erro
 bool AusfGruppenDatenAendern(const T_AusfGruppenAenderung& a, Stand& st, size_t pass, const T_ID& profil, T_JobStep& step) {
     if (!st.gelesen) {
         st.gelesen = true;
+        st.geaendert = Text(L"TST_DATEN_GEAENDERT");
         if (!Lesen(a, st, step)) return false;
     }
     auto p = st.profile.find(profil);
@@ -153,7 +156,7 @@ bool AusfGruppenDatenAendern(const T_AusfGruppenAenderung& a, Stand& st, size_t 
         if (!AendereProfAusfGruppe(a, st.vglasTab, *row)) continue;
         if (!SchreibeGeaendert(step.WorkSpace(), vorher, *row, step.Errors())) return false;
         auto g = st.gruppenKurz.find(row->GetAusfGruppe());
-        step.Message(p->second.kurz + L"/" + (g == st.gruppenKurz.end() ? T_LStringW() : g->second) + Text(L"TST_DATEN_GEAENDERT"));
+        step.Message(p->second.kurz + L"/" + (g == st.gruppenKurz.end() ? T_LStringW() : g->second) + st.geaendert);
     }
     return true;
 }
