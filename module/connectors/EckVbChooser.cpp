@@ -22,6 +22,63 @@ bool HatPlatzierung(const T_LStringW& key) {
 }
 }  // namespace
 
+using LView = T_ALU_EckVbListeView;
+
+LView::T_ALU_EckVbListeView(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, const wchar_t* platzierung,
+                            const wchar_t* layout)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_platzierung(platzierung), m_layout(layout) {
+    m_modell->AddObserver(this);
+}
+
+LView::~T_ALU_EckVbListeView() { m_modell->RemoveObserver(this); }
+
+bool LView::Create() {
+    if (!m_base || !LoadPanel(L"ALU_LISTEDICHTFORMEL") || !T_ALU_ViewBasis::Create()) return false;
+    EnableContentChangeReports(false);
+    T_ListView* l = GetListe();
+    if (!l) return false;
+    l->SetMultiSelect(false);
+    if (auto* t = Get<T_Label>(ID_TITEL)) t->SetText(T_LStringW());
+    return true;
+}
+
+void LView::InitEnumData() {
+    if (!GetListe()) return;
+    Spalten(*GetListe());
+    ListeFuellen();
+}
+
+void LView::ListeFuellen() {
+    T_ListView* l = GetListe();
+    if (!l) return;
+    T_ListItemList rows = Zeilen();
+    const bool any = !rows.empty();
+    l->SetRows(std::move(rows));
+    l->SetSelection(any ? std::vector<int>{0} : std::vector<int>{});
+}
+
+void LView::RegisterEvents() { Listen(GetListe(), EVT_NOTIFY, EVC_LIST, [](T_Event& e) { BeiDoppelklick(e); }); }
+
+void LView::LoadUserData() {
+    if (!HatPlatzierung(m_platzierung)) return;
+    LoadDialogPlacement(m_platzierung);
+    if (auto* l = GetListe()) LoadListLayout(m_layout, *l);
+}
+
+void LView::SaveUserData() {
+    if (!dynamic_cast<T_DialogWindow*>(m_base)) return;
+    SaveDialogPlacement(m_platzierung);
+    if (auto* l = GetListe()) SaveListLayout(m_layout, *l);
+}
+
+void LView::SetFocusOnPacWidget() {
+    if (auto* l = GetListe()) l->SetFocus();
+}
+
+void LView::Update(T_Observable* source, IMvcMsg*) {
+    if (source == m_modell) T_View_Basis::Redraw(false);
+}
+
 // ======== main profiles
 
 using HView = T_Pac_View_ALU_F1ListeEckVbHauptprofil;
@@ -39,34 +96,13 @@ T_LStringW T_Pac_ALU_F1ListeEckVbHauptprofil::GebeLangBezeichnung() const {
 
 HView::T_Pac_View_ALU_F1ListeEckVbHauptprofil(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, int auswahl,
                                                const T_ID& profil)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_auswahl(auswahl), m_profil(profil) {
+    : T_ALU_EckVbListeView(pac, model, base, L"DLG_ALU_LISTEECKVB", L"LISTEECKVB"), m_auswahl(auswahl), m_profil(profil) {
     static_assert(ALU_EckVb::kHauptprofil.size() + 1 == std::tuple_size_v<decltype(m_texte)>);
     for (size_t i = 0; i < ALU_EckVb::kHauptprofil.size(); ++i) m_texte[i] = Text(ALU_EckVb::kHauptprofil[i].textKey);
     m_texte.back() = Text(ALU_EckVb::kUnbekannt);
-    m_modell->AddObserver(this);
 }
 
-HView::~T_Pac_View_ALU_F1ListeEckVbHauptprofil() { m_modell->RemoveObserver(this); }
-
-bool HView::Create() {
-    if (!m_base || !LoadPanel(L"ALU_LISTEDICHTFORMEL") || !T_ALU_ViewBasis::Create()) return false;
-    EnableContentChangeReports(false);
-    T_ListView* l = GetListe();
-    if (!l) return false;
-    l->SetMultiSelect(false);
-    if (auto* t = Get<T_Label>(ID_TITEL)) t->SetText(T_LStringW());
-    return true;
-}
-
-void HView::InitEnumData() {
-    if (!GetListe()) return;
-    Spalten(*GetListe());
-    ListeFuellen();
-}
-
-void HView::ListeFuellen() {
-    T_ListView* l = GetListe();
-    if (!l) return;
+T_ListItemList HView::Zeilen() {
     T_ListItemList rows;
     const auto* liste = m_modell->GibListeEckverbindungen(m_auswahl, m_profil);
     for (int i = 0; liste && i < liste->GetAnzahl(); ++i) {
@@ -77,9 +113,7 @@ void HView::ListeFuellen() {
         row.SetIndex(i);
         rows.push_back(std::move(row));
     }
-    const bool any = !rows.empty();
-    l->SetRows(std::move(rows));
-    l->SetSelection(any ? std::vector<int>{0} : std::vector<int>{});
+    return rows;
 }
 
 void HView::UpdateModelData() {
@@ -89,28 +123,6 @@ void HView::UpdateModelData() {
     const T_ListItem& row = l->GetRow(l->GetSelection().front());
     m_code = row.Text(0);
     m_bezeichnung = row.Text(2);
-}
-
-void HView::RegisterEvents() { Listen(GetListe(), EVT_NOTIFY, EVC_LIST, [](T_Event& e) { BeiDoppelklick(e); }); }
-
-void HView::LoadUserData() {
-    if (!HatPlatzierung(L"DLG_ALU_LISTEECKVB")) return;
-    LoadDialogPlacement(L"DLG_ALU_LISTEECKVB");
-    if (auto* l = GetListe()) LoadListLayout(L"LISTEECKVB", *l);
-}
-
-void HView::SaveUserData() {
-    if (!dynamic_cast<T_DialogWindow*>(m_base)) return;
-    SaveDialogPlacement(L"DLG_ALU_LISTEECKVB");
-    if (auto* l = GetListe()) SaveListLayout(L"LISTEECKVB", *l);
-}
-
-void HView::SetFocusOnPacWidget() {
-    if (auto* l = GetListe()) l->SetFocus();
-}
-
-void HView::Update(T_Observable* source, IMvcMsg*) {
-    if (source == m_modell) T_View_Basis::Redraw(false);
 }
 
 // ======== glazing beads and seals
@@ -125,31 +137,9 @@ T_Pac_ALU_F1ListeEckVbGlasleiste::T_Pac_ALU_F1ListeEckVbGlasleiste(T_PacRunMode*
 T_LStringW T_Pac_ALU_F1ListeEckVbGlasleiste::GebeBezeichnung() const { return GetView() ? GetView()->GebeBezeichnung() : T_LStringW(); }
 
 GView::T_Pac_View_ALU_F1ListeEckVbGlasleiste(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, bool dichtung)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_dichtung(dichtung) {
-    m_modell->AddObserver(this);
-}
+    : T_ALU_EckVbListeView(pac, model, base, L"DLG_ALU_LISTEECKVBGLAS", L"LISTEECKVBGLAS"), m_dichtung(dichtung) {}
 
-GView::~T_Pac_View_ALU_F1ListeEckVbGlasleiste() { m_modell->RemoveObserver(this); }
-
-bool GView::Create() {
-    if (!m_base || !LoadPanel(L"ALU_LISTEDICHTFORMEL") || !T_ALU_ViewBasis::Create()) return false;
-    EnableContentChangeReports(false);
-    T_ListView* l = GetListe();
-    if (!l) return false;
-    l->SetMultiSelect(false);
-    if (auto* t = Get<T_Label>(ID_TITEL)) t->SetText(T_LStringW());
-    return true;
-}
-
-void GView::InitEnumData() {
-    if (!GetListe()) return;
-    Spalten(*GetListe());
-    ListeFuellen();
-}
-
-void GView::ListeFuellen() {
-    T_ListView* l = GetListe();
-    if (!l) return;
+T_ListItemList GView::Zeilen() {
     T_ListItemList rows;
     const auto* liste = m_modell->GibListeEckverbindungen_Glasleiste(m_dichtung);
     for (int i = 0; liste && i < liste->GetAnzahl(); ++i) {
@@ -158,34 +148,10 @@ void GView::ListeFuellen() {
         row.SetIndex(i);
         rows.push_back(std::move(row));
     }
-    const bool any = !rows.empty();
-    l->SetRows(std::move(rows));
-    l->SetSelection(any ? std::vector<int>{0} : std::vector<int>{});
+    return rows;
 }
 
 void GView::UpdateModelData() {
     const T_ListView* l = GetListe();
     m_code = l && l->GetSelection().size() == 1 ? l->GetRow(l->GetSelection().front()).Text(0) : T_LStringW();
-}
-
-void GView::RegisterEvents() { Listen(GetListe(), EVT_NOTIFY, EVC_LIST, [](T_Event& e) { BeiDoppelklick(e); }); }
-
-void GView::LoadUserData() {
-    if (!HatPlatzierung(L"DLG_ALU_LISTEECKVBGLAS")) return;
-    LoadDialogPlacement(L"DLG_ALU_LISTEECKVBGLAS");
-    if (auto* l = GetListe()) LoadListLayout(L"LISTEECKVBGLAS", *l);
-}
-
-void GView::SaveUserData() {
-    if (!dynamic_cast<T_DialogWindow*>(m_base)) return;
-    SaveDialogPlacement(L"DLG_ALU_LISTEECKVBGLAS");
-    if (auto* l = GetListe()) SaveListLayout(L"LISTEECKVBGLAS", *l);
-}
-
-void GView::SetFocusOnPacWidget() {
-    if (auto* l = GetListe()) l->SetFocus();
-}
-
-void GView::Update(T_Observable* source, IMvcMsg*) {
-    if (source == m_modell) T_View_Basis::Redraw(false);
 }

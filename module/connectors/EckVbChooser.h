@@ -8,6 +8,35 @@
 // (main profiles by selection value and profile; glazing beads or seals by a flag). They edit
 // nothing; the caller reads the chosen code after a confirmed Start.
 
+// What both choosers' views are: the list of one panel, filled from the main model with the first
+// row selected, a double click confirming, placement and layout kept under the kind's keys.
+class T_ALU_EckVbListeView : public T_ALU_ViewBasis {
+public:
+    enum { ID_TITEL = 4, ID_LISTE = 6 };
+    T_ALU_EckVbListeView(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, const wchar_t* platzierung,
+                         const wchar_t* layout);
+    ~T_ALU_EckVbListeView() override;
+    bool Create() override;
+    void InitEnumData() override;
+    void RegisterEvents() override;
+    void LoadUserData() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int) override {}
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void ListeFuellen();
+    T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
+
+protected:
+    // The rows of the kind, each with its place in the model's list as index.
+    virtual T_ListItemList Zeilen() = 0;
+    T_Pac_Model_ALU_Pexum* m_modell;
+
+private:
+    const wchar_t* m_platzierung;
+    const wchar_t* m_layout;
+};
+
 // ======== main profiles
 
 class T_Pac_View_ALU_F1ListeEckVbHauptprofil;
@@ -30,31 +59,21 @@ private:
     T_ID m_profil;
 };
 
-class T_Pac_View_ALU_F1ListeEckVbHauptprofil : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_F1ListeEckVbHauptprofil : public T_ALU_EckVbListeView {
     PX_CLASS(T_Pac_View_ALU_F1ListeEckVbHauptprofil)
 public:
-    enum { ID_TITEL = 4, ID_LISTE = 6 };
     T_Pac_View_ALU_F1ListeEckVbHauptprofil(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, int auswahl,
                                            const T_ID& profil);
-    ~T_Pac_View_ALU_F1ListeEckVbHauptprofil() override;
-    bool Create() override;
-    void InitEnumData() override;
     void UpdateModelData() override;
-    void RegisterEvents() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void ListeFuellen();
     // True when exactly one row was selected on confirmation (its code and designation taken).
     bool HatGewaehlt() const { return m_gewaehlt; }
     const T_LStringW& GebeBezeichnung() const { return m_code; }
     const T_LStringW& GebeLangBezeichnung() const { return m_bezeichnung; }
-    T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
+
+protected:
+    T_ListItemList Zeilen() override;
 
 private:
-    T_Pac_Model_ALU_Pexum* m_modell;
     int m_auswahl;
     T_ID m_profil;
     T_LStringW m_code, m_bezeichnung;
@@ -94,27 +113,17 @@ public:
     T_LStringW GebeBezeichnung() const;
 };
 
-class T_Pac_View_ALU_F1ListeEckVbGlasleiste : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_F1ListeEckVbGlasleiste : public T_ALU_EckVbListeView {
     PX_CLASS(T_Pac_View_ALU_F1ListeEckVbGlasleiste)
 public:
-    enum { ID_TITEL = 4, ID_LISTE = 6 };
     T_Pac_View_ALU_F1ListeEckVbGlasleiste(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, bool dichtung);
-    ~T_Pac_View_ALU_F1ListeEckVbGlasleiste() override;
-    bool Create() override;
-    void InitEnumData() override;
     void UpdateModelData() override;
-    void RegisterEvents() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void ListeFuellen();
     const T_LStringW& GebeBezeichnung() const { return m_code; }
-    T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
+
+protected:
+    T_ListItemList Zeilen() override;
 
 private:
-    T_Pac_Model_ALU_Pexum* m_modell;
     bool m_dichtung;
     T_LStringW m_code;
 };
