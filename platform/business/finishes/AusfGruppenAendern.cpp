@@ -4,16 +4,31 @@
 #include "platform/runtime/Archive.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
+#include <algorithm>
+#include <deque>
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 
-bool AendereProfAusfGruppe(const T_AusfGruppenAenderung& a, const T_ID& vglasTab, T_Velmar_ProfAusfuehrungGruppenTab& row) {
-    const T_Velmar_ProfAusfuehrungGruppenTab vorher = row;
+namespace {
+using Row = T_Velmar_ProfAusfuehrungGruppenTab;
+
+// Sets the field where the value differs and notes it; a bulk change over thousands of rows
+// compares field by field rather than copying each row to compare it whole.
+template <class T> void Setze(Row& row, int feld, const T& wert, std::vector<int>& geaendert) {
+    if (row.GetAs<T>(feld) == wert) return;
+    row.Set(feld, T_Value(std::in_place_type<T>, wert));
+    geaendert.push_back(feld);
+}
+
+// The flagged changes on one row; the fields whose values changed go to geaendert.
+void AendereZeile(const T_AusfGruppenAenderung& a, const T_ID& vglasTab, Row& row, std::vector<int>& geaendert) {
+    geaendert.clear();
     if (a.stangen || a.optKalk) {
         T_Velmar_ProfilStangenlaengeListe stangen;
         int32_t kalk = 0;
-        ALU_AusfGruppenWerte::Lesen(row.GetBlobWerte(), stangen, kalk);
+        ALU_AusfGruppenWerte::Lesen(row.GetAs<std::vector<uint8_t>>(Row::F_BlobWerte), stangen, kalk);
         if (a.stangen) {
             stangen.RemoveAll();
             bool standard = false;
@@ -26,19 +41,24 @@ bool AendereProfAusfGruppe(const T_AusfGruppenAenderung& a, const T_ID& vglasTab
         }
         if (a.optKalk) {
             kalk = a.optimierteKalkulation;
-            row.SetOptimierteKalkulation(kalk);
+            Setze(row, Row::F_OptimierteKalkulation, kalk, geaendert);
         }
-        row.SetBlobWerte(ALU_AusfGruppenWerte::Schreiben(stangen, kalk));
+        Setze(row, Row::F_BlobWerte, ALU_AusfGruppenWerte::Schreiben(stangen, kalk), geaendert);
     }
-    if (a.verschnitt) row.SetVerschnitt(a.verschnittProzent);
-    if (a.vglas) row.SetVglasTab(vglasTab);
-    if (a.online) row.SetOnlineDaten(a.onlineDaten);
-    return !(row == vorher);
+    if (a.verschnitt) Setze(row, Row::F_Verschnitt, a.verschnittProzent, geaendert);
+    if (a.vglas) Setze(row, Row::F_VglasTab, vglasTab, geaendert);
+    if (a.online) Setze(row, Row::F_OnlineDaten, a.onlineDaten, geaendert);
+    std::sort(geaendert.begin(), geaendert.end());
+}
+}  // namespace
+
+bool AendereProfAusfGruppe(const T_AusfGruppenAenderung& a, const T_ID& vglasTab, T_Velmar_ProfAusfuehrungGruppenTab& row) {
+    std::vector<int> geaendert;
+    AendereZeile(a, vglasTab, row, geaendert);
+    return !geaendert.empty();
 }
 
 namespace {
-
-using Row = T_Velmar_ProfAusfuehrungGruppenTab;
 
 const wchar_t* FarbkzKey(int farbkz) {
     switch (farbkz) {
@@ -61,12 +81,19 @@ struct Stand {
         T_LStringW kurz;
         int farbkz = 0;
     };
-    std::map<T_ID, Profil> profile;
-    // Per pass: the rows of each chosen profile.
-    std::vector<std::map<T_ID, std::vector<std::unique_ptr<Row>>>> zeilen;
+    std::unordered_map<T_ID, Profil> profile;
+    // Per pass: the rows read of the chosen profiles, in key order, and where each profile's lie.
+    struct Pass {
+        std::deque<Row> zeilen;
+        std::unordered_map<T_ID, std::vector<Row*>> nachProfil;
+    };
+    // A deque: a pass added keeps the rows of the former ones where their pointers find them.
+    std::deque<Pass> paesse;
     std::map<T_ID, T_LStringW> gruppenKurz;
     // The log's text of a changed row, looked up once for the run.
     T_LStringW geaendert;
+    // The fields a row's change wrote, reused from row to row.
+    std::vector<int> felder;
 };
 
 // The glazing table of that short name in the profile group; null when none.
@@ -75,11 +102,25 @@ T_ID GetVerglTabAllgNachProfilgruppeUndKurzbez(IWorkSpace& ws, const T_ID& grupp
     return t.empty() ? T_ID() : t.front()->GetID();
 }
 
+// The columns a row's change reads and writes: the key, the profile and the group (named in the
+// log), and the flagged fields with what they are compared against. The others stay unread and
+// are never written.
+std::vector<T_FieldOf<Row>> Spalten(const T_AusfGruppenAenderung& a) {
+    std::vector<T_FieldOf<Row>> f{Row::F_ID, Row::F_Profil, Row::F_AusfGruppe};
+    if (a.stangen || a.optKalk) f.push_back(Row::F_BlobWerte);
+    if (a.optKalk) f.push_back(Row::F_OptimierteKalkulation);
+    if (a.verschnitt) f.push_back(Row::F_Verschnitt);
+    if (a.vglas) f.push_back(Row::F_VglasTab);
+    if (a.online) f.push_back(Row::F_OnlineDaten);
+    return f;
+}
+
 bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
     IWorkSpace& ws = step.WorkSpace();
     T_Error& err = step.Errors();
-    const std::set<T_ID> gewaehlt(a.profile.begin(), a.profile.end());
+    const std::unordered_set<T_ID> gewaehlt(a.profile.begin(), a.profile.end());
     T_Velmar_ProfileAllg prof;
+    st.profile.reserve(gewaehlt.size());
     bool ok = T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(ws, {{"Profilgruppe", a.profilgruppe}}, {}, prof, [&](const T_Velmar_ProfileAllg& p) {
         if (gewaehlt.count(p.GetID())) st.profile[p.GetID()] = {p.GetKurzbezeichnung(), p.GetFarbkennzeichen()};
     }, err, {{"ID"}, {"Kurzbezeichnung"}, {"Farbkennzeichen"}});
@@ -93,17 +134,22 @@ bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
     }
     for (const auto& g : T_RecordStore::SelectAs<T_Velmar_AusfGruppe>(ws, {{"Hersteller", a.hersteller}}, {}, err))
         st.gruppenKurz[g->GetID()] = g->GetKurzbezeichnung();
-    // The finish-group rows of the chosen profiles (those of one group, or all of them).
-    auto GetProfilAusfuehrungGruppe_Liste = [&](std::map<T_ID, std::vector<std::unique_ptr<Row>>>& out,
-                                                const std::vector<T_FilterOf<Row>>& where) {
-        Row rec;
-        return T_RecordStore::ForEachAs<Row>(ws, where, {}, rec, [&](const Row& r) {
-            if (st.profile.count(r.GetProfil())) out[r.GetProfil()].push_back(std::make_unique<Row>(r));
-        }, err);
+    const std::vector<std::string> spalten = T_RecordStore::Names(Spalten(a));
+    // The finish-group rows of the chosen profiles (those of one group, or all of them), read
+    // straight into the pass; a row of a profile not chosen is read over by the next.
+    auto GetProfilAusfuehrungGruppe_Liste = [&](Stand::Pass& pass, const std::vector<T_FilterOf<Row>>& where) {
+        auto gehoert = [&st](const Row& r) { return st.profile.count(r.GetAs<T_ID>(Row::F_Profil)) > 0; };
+        const bool gelesen = T_RecordStore::Fetch(ws, Row::StaticDef(), T_RecordStore::Where(where), {}, [&]() -> T_Record& {
+            if (!pass.zeilen.empty() && !gehoert(pass.zeilen.back())) return pass.zeilen.back();
+            return pass.zeilen.emplace_back();
+        }, err, spalten);
+        if (!pass.zeilen.empty() && !gehoert(pass.zeilen.back())) pass.zeilen.pop_back();
+        for (Row& r : pass.zeilen) pass.nachProfil[r.GetAs<T_ID>(Row::F_Profil)].push_back(&r);
+        return gelesen;
     };
     if (a.alle) {
-        st.zeilen.emplace_back();
-        return GetProfilAusfuehrungGruppe_Liste(st.zeilen.back(), {});
+        st.paesse.emplace_back();
+        return GetProfilAusfuehrungGruppe_Liste(st.paesse.back(), {});
     }
     // A chosen group's short name to its key; none for a name the manufacturer has not.
     auto ToKid = [&st](const T_LStringW& kurz) {
@@ -118,8 +164,8 @@ bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
             err.AddTailErrKey(L"ALU_MSG_AUSFGRUPPE_UNBEKANNT", kurz);
             return false;
         }
-        st.zeilen.emplace_back();
-        if (!GetProfilAusfuehrungGruppe_Liste(st.zeilen.back(), {{"AusfGruppe", gruppe}})) return false;
+        st.paesse.emplace_back();
+        if (!GetProfilAusfuehrungGruppe_Liste(st.paesse.back(), {{"AusfGruppe", gruppe}})) return false;
     }
     return !err.HasErrors();
 }
@@ -127,17 +173,9 @@ bool Lesen(const T_AusfGruppenAenderung& a, Stand& st, T_JobStep& step) {
 }  // namespace
 
 namespace {
-// Writes the fields of a row that differ from what was read, and only them, so the indexes of
-// the columns the change leaves alone are not touched.
-bool SchreibeGeaendert(IWorkSpace& ws, const Row& vorher, const Row& row, T_Error& err) {
-    const T_TableDef& def = Row::StaticDef();
-    std::vector<int> felder;
-    for (int f = 0; f < static_cast<int>(def.fields.size()); ++f)
-        if (f != def.keyIndex && !(vorher.Get(f) == row.Get(f))) felder.push_back(f);
-    return felder.empty() || T_RecordStore::UpdateFields(ws, row, felder, err);
-}
-
 // One profile of one pass: its rows of the pass changed, written and logged where they changed.
+// Only the fields that differ from what was read are written, so the indexes of the columns the
+// change leaves alone are not touched.
 bool AusfGruppenDatenAendern(const T_AusfGruppenAenderung& a, Stand& st, size_t pass, const T_ID& profil, T_JobStep& step) {
     if (!st.gelesen) {
         st.gelesen = true;
@@ -149,14 +187,22 @@ bool AusfGruppenDatenAendern(const T_AusfGruppenAenderung& a, Stand& st, size_t 
     if (p == st.profile.end()) return true;
     step.Progress(p->second.kurz);
     if (a.farbkz != -1 && a.farbkz != p->second.farbkz) return true;
-    auto rows = st.zeilen[pass].find(profil);
-    if (rows == st.zeilen[pass].end()) return true;
-    for (auto& row : rows->second) {
-        const Row vorher = *row;
-        if (!AendereProfAusfGruppe(a, st.vglasTab, *row)) continue;
-        if (!SchreibeGeaendert(step.WorkSpace(), vorher, *row, step.Errors())) return false;
-        auto g = st.gruppenKurz.find(row->GetAusfGruppe());
-        step.Message(p->second.kurz + L"/" + (g == st.gruppenKurz.end() ? T_LStringW() : g->second) + st.geaendert);
+    auto rows = st.paesse[pass].nachProfil.find(profil);
+    if (rows == st.paesse[pass].nachProfil.end()) return true;
+    for (Row* row : rows->second) {
+        AendereZeile(a, st.vglasTab, *row, st.felder);
+        if (st.felder.empty()) continue;
+        if (!T_RecordStore::UpdateFields(step.WorkSpace(), *row, st.felder, step.Errors())) return false;
+        auto g = st.gruppenKurz.find(row->GetAs<T_ID>(Row::F_AusfGruppe));
+        static const T_LStringW keineGruppe;
+        const T_LStringW& gruppe = g == st.gruppenKurz.end() ? keineGruppe : g->second;
+        T_LStringW zeile;
+        zeile.reserve(p->second.kurz.size() + 1 + gruppe.size() + st.geaendert.size());
+        zeile += p->second.kurz;
+        zeile += L'/';
+        zeile += gruppe;
+        zeile += st.geaendert;
+        step.Message(zeile);
     }
     return true;
 }
