@@ -145,6 +145,70 @@ TEST_F(BulkChange, EachFlagChangesItsFieldInTheRowsOfTheChosenGroup) {
     }
 }
 
+// A change reads and writes only the columns it is about: every other value of a changed row,
+// the bar lengths included, stays as it was.
+TEST_F(BulkChange, EachFlagWritesOnlyItsOwnColumnsAndKeepsTheRowsOtherValues) {
+    Bestand();
+    T_Error err;
+    auto el = T_RecordStore::LoadAs<Row>(WorkSpace(), Zeilen().at(L"HP-1/EL").GetID(), err);
+    ASSERT_TRUE(el);
+    T_Velmar_ProfilStangenlaengeListe stangen;
+    auto s = std::make_unique<T_Velmar_ProfilStangenlaenge>();
+    s->SetLaenge(5000.0);
+    s->SetVerwendung(ALU_STANGE_STANDARD);
+    s->SetAktiv(1);
+    stangen.AddSorted(std::move(s));
+    el->SetSort(7);
+    el->SetVglasTab(vt1);
+    el->SetOptimierteKalkulation(1);
+    el->SetBlobWerte(ALU_AusfGruppenWerte::Schreiben(stangen, 1));
+    ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *el, err));
+    const std::vector<std::string> spalten{"PROFIL_ID", "SORT", "AUSFGRUPPE_ID", "PROFILVARIANTE_ID", "VERSCHNITT",
+                                           "VGLASTAB_ID", "ONLINEDATEN", "OPTKALK", "BLOBWERTE"};
+    struct Fall {
+        const char* name;
+        std::function<void(T_AusfGruppenAenderung&)> setzen;
+        std::vector<std::string> geschrieben;
+    };
+    const std::vector<Fall> faelle{
+        {"offcut", [](T_AusfGruppenAenderung& a) { a.verschnitt = true; a.verschnittProzent = 8.0; }, {"VERSCHNITT"}},
+        {"glazing table", [](T_AusfGruppenAenderung& a) { a.vglas = true; }, {"VGLASTAB_ID"}},
+        {"online data", [](T_AusfGruppenAenderung& a) { a.online = true; a.onlineDaten = L"NEU"; }, {"ONLINEDATEN"}},
+        {"optimised calculation", [](T_AusfGruppenAenderung& a) { a.optKalk = true; a.optimierteKalkulation = 2; }, {"OPTKALK", "BLOBWERTE"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Row vorher = Zeilen().at(L"HP-1/EL");
+        T_AusfGruppenAenderung a = Aenderung({L"EL"});
+        a.profile = {hp1};
+        f.setzen(a);
+        std::vector<std::string> updates;
+        {
+            T_WriteLog writes(WorkSpace());
+            ASSERT_TRUE(Ausfuehren(a));
+            for (const std::string& sql : writes.Statements())
+                if (sql.find(QuoteName(Row::StaticDef().table)) != std::string::npos) updates.push_back(sql);
+        }
+        ASSERT_EQ(updates.size(), 1u) << "one row changes";
+        for (const std::string& c : spalten) {
+            const bool soll = std::find(f.geschrieben.begin(), f.geschrieben.end(), c) != f.geschrieben.end();
+            EXPECT_EQ(updates[0].find(QuoteName(c)) != std::string::npos, soll) << c << ": " << updates[0];
+        }
+        const Row nachher = Zeilen().at(L"HP-1/EL");
+        const T_TableDef& def = Row::StaticDef();
+        for (int i = 0; i < static_cast<int>(def.fields.size()); ++i) {
+            const bool soll = std::find(f.geschrieben.begin(), f.geschrieben.end(), def.fields[i].column) != f.geschrieben.end();
+            EXPECT_EQ(!(nachher.Get(i) == vorher.Get(i)), soll) << def.fields[i].column;
+        }
+    }
+    T_Velmar_ProfilStangenlaengeListe l;
+    int32_t k = 0;
+    ASSERT_TRUE(ALU_AusfGruppenWerte::Lesen(Zeilen().at(L"HP-1/EL").GetBlobWerte(), l, k));
+    ASSERT_EQ(l.GetCount(), 1) << "the optimised calculation keeps the bar lengths";
+    EXPECT_EQ(l.GetAt(0).GetLaenge(), 5000.0);
+    EXPECT_EQ(k, 2);
+}
+
 TEST_F(BulkChange, AllGroupsIsOnePassAndTheColourCodeNarrowsTheProfiles) {
     Bestand();
     T_AusfGruppenAenderung a = Aenderung({});
