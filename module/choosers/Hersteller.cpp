@@ -467,20 +467,29 @@ bool T_Pac_Ctrl_ALU_BestellSegment::ValidateData() {
         return false;
     };
     const T_BestellSegment& s = m_viewS->Entwurf().Segment();
-    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
-    // The segment's own length is not counted twice.
-    int index = m_viewS->Entwurf().Element().IndexIn(list);
     // An empty length would store a segment that takes no place.
     if (s.GetLaenge() < 1 || s.GetLaenge() > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGE_UNGUELTIG");
-    int total = s.GetLaenge();
-    for (int i = 0; i < list.Anzahl(); ++i)
-        if (i != index) total += list.pElement(i)->GetLaenge();
-    if (total > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGEN_ZUGROSS");
-    if (s.GetMarke() == ALU_Bestellnummer::MARKE_KEINE_FUELLMARKE) return true;
-    if (s.GetVon() == 0) return refuse(L"TST_WERTVON_GTNULL");
-    if (s.GetBis() == 0) return refuse(L"TST_WERTBIS_GTNULL");
-    if (s.GetVon() > s.GetBis()) return refuse(L"TST_WERTVON_GT_BIS");
+    int marke = 0, von = 0, bis = 0, gesamt = 0;
+    GetFelderInfo(marke, von, bis, gesamt);
+    if (gesamt > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGEN_ZUGROSS");
+    if (marke == ALU_Bestellnummer::MARKE_KEINE_FUELLMARKE) return true;
+    if (von == 0) return refuse(L"TST_WERTVON_GTNULL");
+    if (bis == 0) return refuse(L"TST_WERTBIS_GTNULL");
+    if (von > bis) return refuse(L"TST_WERTVON_GT_BIS");
     return true;
+}
+
+void T_Pac_Ctrl_ALU_BestellSegment::GetFelderInfo(int& marke, int& von, int& bis, int& gesamtlaenge) const {
+    const T_BestellSegment& s = m_viewS->Entwurf().Segment();
+    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
+    marke = s.GetMarke();
+    von = s.GetVon();
+    bis = s.GetBis();
+    // The segment's own length is not counted twice.
+    const int index = m_viewS->Entwurf().Element().IndexIn(list);
+    gesamtlaenge = s.GetLaenge();
+    for (int i = 0; i < list.Anzahl(); ++i)
+        if (i != index) gesamtlaenge += list.pElement(i)->GetLaenge();
 }
 
 // The segment as the dialog shows it goes into the table's list; the table is stored when its

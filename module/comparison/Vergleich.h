@@ -431,7 +431,7 @@ public:
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool) override;
     // Each run starts without the bulk item actions of the one before.
-    virtual bool DoAfterStart();
+    bool DoAfterStart() override;
     bool RefreshData() override { return DoAfterStart(); }
     bool SaveData() override { return !IsInValid(); }
     bool RejectData() override { return !IsInValid(); }

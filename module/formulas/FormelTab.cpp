@@ -175,7 +175,8 @@ void T_ALU_FormelTabView::InitEnumData() {
 }
 
 void T_ALU_FormelTabView::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventFormelnContextMenu(e); });
+    auto kontextmenue = m_art.kontextmenue ? m_art.kontextmenue : &T_ALU_FormelTabView::OnEventFormelnContextMenu;
+    Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this, kontextmenue](T_Event& e) { (this->*kontextmenue)(e); });
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
         if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
         e.SetProcessed();

@@ -33,6 +33,8 @@ struct T_ALU_FormelTabArt {
     // Activating (4712) and deactivating (4713) the selected rows, with the exclusive edit
     // access; null: the tab has no such command. Both stay for the other receivers too.
     std::function<void(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg&, int aktiv)> aktivieren{};
+    // The list's context-menu handler; null: the formula tabs' own.
+    void (T_ALU_FormelTabView::*kontextmenue)(T_Event&) = nullptr;
 };
 
 // Runs a row dialog D (run mode of key, the tab, the row's key, new) modally; true when it saved.
@@ -73,6 +75,7 @@ public:
     bool GibListeSelektierterProfile(T_ListItemList& rows) const;
     // The context menu is the list's own; the notification goes no further.
     void OnEventFormelnContextMenu(T_Event& e);
+    void OnEventZeitenContextMenu(T_Event& e) { OnEventFormelnContextMenu(e); }
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_FormelTabArt& GetArt() const { return m_art; }
     int GetSortCode() const { return m_sortierung ? m_sortierung->GetSortCode() : 0; }

@@ -20,7 +20,10 @@ namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 T_LStringW JaNein(int v) { return Text(v == 1 ? L"TST_JA" : L"TST_NEIN"); }
 T_LStringW Laenge(double v) {
-    return T_TSTFormatFactory::GetMass_DoubleFormat().Format(v) + L" mm";
+    T_LStringW einheit;
+    int nachkomma = 2;
+    T_TSTFormatFactory::GetEinheit_mm_AusKCSService(einheit, nachkomma);
+    return T_TSTFormatFactory::GetIntFormatWith(nachkomma).Format(v) + L" " + einheit;
 }
 
 // A field of the collected change, as a page binding sees it.

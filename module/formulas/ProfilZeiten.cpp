@@ -46,6 +46,9 @@ const T_ALU_FormelTabArt kZeiten = {
     true,
     &ZeitNeu,
     &ZeitenLoeschen,
+    {},
+    {},
+    &T_ALU_FormelTabView::OnEventZeitenContextMenu,
 };
 }  // namespace
 

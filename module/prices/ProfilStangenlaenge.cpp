@@ -119,10 +119,14 @@ bool GridView::Create() {
     return m_grid != nullptr;
 }
 
+std::vector<std::unique_ptr<T_Velmar_Stangenlaenge>> GridView::ListeStangenlaengen() const {
+    return m_profil->GibListe_AktuelleStangenlaengen();
+}
+
 void GridView::InitEnumData() {
     if (!m_grid) return;
     m_grid->SetBackground(0);
-    auto liste = m_profil->GibListe_AktuelleStangenlaengen();
+    auto liste = ListeStangenlaengen();
     m_anzahl = static_cast<int>(liste.size());
     m_grid->SetSize(m_anzahl + 1, SP_FIX + 1);
     const std::pair<const wchar_t*, int> koepfe[] = {{L"TST_UEBERNEHMEN", 60}, {L"ALU_LAENGE", 50},   {L"ALU_BESTELLCODE", 150},

@@ -74,6 +74,8 @@ public:
 
 private:
     void Add_Rows(int erste, int letzte);
+    // The bar lengths the grid offers: the profile's current ones.
+    std::vector<std::unique_ptr<T_Velmar_Stangenlaenge>> ListeStangenlaengen() const;
     void Grid_Fuellen(const std::vector<std::unique_ptr<T_Velmar_Stangenlaenge>>& liste);
     void OnChooseGridButton(int zeile, int spalte);
     bool Haken(int zeile, int spalte) const;

@@ -208,6 +208,8 @@ protected:
     void Test_TexteAnlegen();
     void StammdatenIDsBearbeiten();
     void OnCmd_ProfilUebersicht(const int& profilArt);
+    // The Uf profile combinations of another series taken over into the node's list.
+    void OnCmd_Overtake_UfProfilkombination(const int& kennung);
     // The prices of the profiles of a kind: converted, read from a CSV file, written to one.
     void ProfilPreiseUmrechnen(const int& profilArt);
     void ProfilpreiseAusCsvEinlesen(const int& profilArt);

@@ -113,7 +113,7 @@ const std::vector<T_Pac_Ctrl_ALU_AuswahlBaum::BefehlsZeile>& T_Pac_Ctrl_ALU_Ausw
         {61, 61, 1212, [](C& c, K) { c.SerieSaveAs(); }},
         {61, 61, 1255, exportieren(true, true, false)},
         {61, 61, 1297, exportieren(true, true, true)},
-        {70, 80, 1962, [](C& c, K k) { ALU_UfProfilkombinationenUebernehmen(c.GetPac(), k); }},
+        {70, 80, 1962, [](C& c, K k) { c.OnCmd_Overtake_UfProfilkombination(k); }},
         {71, 80, 1200, post(L"235")},
         {82, 82, 1200, neuBeiDialog(82, L"245")},
         {83, 83, 1200, neuBeiDialog(83, L"258")},
@@ -280,10 +280,9 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::DatenpaketErstellen() {
 void T_Pac_Ctrl_ALU_AuswahlBaum::BeschichterDatenpaketErstellen() {
     const T_LStringW name = m_mainModel->GibAktivenHersteller();
     if (name.empty()) return;
-    T_ID id;
-    if (auto list = m_mainUc->GibListeBeschichter())
-        for (const auto& b : *list)
-            if (b->GetRecord().GetKurzbezeichnung() == name) id = b->GetKid();
+    auto* beschichter = TGetUcServer().Get<T_Uc_ALU_Beschichter>();
+    if (!beschichter) return;
+    const T_ID id = beschichter->GibIDBeschichter(name);
     if (!id.IsValid()) return;
     IDataBaseController* db = GibDataBaseController();
     if (!db) return;
@@ -291,6 +290,10 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::BeschichterDatenpaketErstellen() {
     const bool einHersteller = false, einBeschichter = true;
     const T_String_List ids{IdText(id)}, namen{name};
     db->DatenpaketErstellen({}, {}, ids, namen, einHersteller, einBeschichter);
+}
+
+void T_Pac_Ctrl_ALU_AuswahlBaum::OnCmd_Overtake_UfProfilkombination(const int& kennung) {
+    ALU_UfProfilkombinationenUebernehmen(m_pac, kennung);
 }
 
 void T_Pac_Ctrl_ALU_AuswahlBaum::Exportieren(bool unterHersteller, bool serie, bool drittes) {

@@ -117,10 +117,8 @@ public:
     bool RefreshData() override;
     void ShowView(bool show);
     // The framework's start and stop hooks.
-    bool DoStart() override { return DoAfterStart(); }
-    bool DoStop() override { return DoBeforeStop(); }
-    bool DoAfterStart();
-    bool DoBeforeStop();
+    bool DoAfterStart() override;
+    bool DoBeforeStop() override;
 
     // Exclusive edit access (1214) and the system-entry check of the start.
     void OnChangeData();

@@ -138,22 +138,8 @@ namespace {
 
 std::atomic<int> g_beschichterCopies{0}, g_serieCopies{0};
 
-// Copies one owner row and the rows it owns (a series: its permitted profiles) as a background job.
-bool RunCopy(T_VelmarBOBase& source, const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
-             const std::function<void(T_VelmarBOBase&)>& rename, const wchar_t* titleKey) {
-    T_ALU_SaveAsCopy::Steps steps;
-    steps.buildTree = [&source, &owned](TST_SaveAsCompContainer& root, T_Error&) {
-        TST_SaveAsCompContainer* node = root.AddContainer(&source);
-        for (const auto& row : owned) node->AddContainer(row.get());
-        return true;
-    };
-    steps.prepareCopies = [&source, &rename](TST_CopyMap& map) {
-        auto it = map.find(source.GetKid());
-        if (it != map.end() && it->second.copy) rename(*it->second.copy);
-    };
-    T_BackgroundJob job;
-    job.titleKey = titleKey;
-    T_ALU_SaveAsCopy::AddTo(job, steps);
+// Shows what refused a copy job; true when it was committed.
+bool RunCopy(T_BackgroundJob& job) {
     T_JobResult res;
     bool ok = T_BackgroundJobRunner::Run(job, Ws(), &res);
     if (!ok && res.errors.HasErrors()) ShowErrors(res.errors);
@@ -310,10 +296,7 @@ bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAs(const T_LStringW& kurzb
     T_LStringW bez;
     if (!BeschichterSaveAsDialog(kurzbez, neu, bez)) return false;
     T_BackgroundJob job = CreateWorkerThread_BeschichterCopy(kurzbez, neu, bez);
-    T_JobResult res;
-    const bool ok = T_BackgroundJobRunner::Run(job, Ws(), &res);
-    if (!ok && res.errors.HasErrors()) ShowErrors(res.errors);
-    return ok;
+    return RunCopy(job);
 }
 
 T_ALU_SerieSaveAsControler::T_ALU_SerieSaveAsControler() { ++g_serieCopies; }
@@ -379,19 +362,33 @@ bool T_ALU_SerieSaveAsControler::LoadSerieZulProfile(IWorkSpace& ws, const T_ID&
     return !err.HasErrors();
 }
 
-bool T_ALU_SerieSaveAsControler::LoadSerieSysteme(IWorkSpace& ws, const T_ID& serie,
-                                                  std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
-    std::vector<T_ID> bld, flg;
-    for (auto& r : T_RecordStore::SelectAs<T_Velmar_SerBld>(ws, {{T_Velmar_SerBld::F_Serie, serie}}, {}, err)) bld.push_back(r->GetID());
-    for (auto& r : T_RecordStore::SelectAs<T_Velmar_SerFlg>(ws, {{T_Velmar_SerFlg::F_Serie, serie}}, {}, err)) flg.push_back(r->GetID());
+namespace {
+// The systems of one kind of the series with every row they own.
+template <class R>
+bool SystemeMitAllem(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
+    std::vector<T_ID> ids;
+    for (auto& r : T_RecordStore::SelectAs<R>(ws, {{R::F_Serie, serie}}, {}, err)) ids.push_back(r->GetID());
     if (err.HasErrors()) return false;
-    // The sash-type systems come along too: the outer-frame systems' sash permissions name them.
     T_RecordList rows;
-    if (!ALU_CollectWithOwned(ws, T_Velmar_SerFlg::StaticDef(), flg, rows, err) ||
-        !ALU_CollectWithOwned(ws, T_Velmar_SerBld::StaticDef(), bld, rows, err))
-        return false;
+    if (!ALU_CollectWithOwned(ws, R::StaticDef(), ids, rows, err)) return false;
     for (auto& r : rows) owned.push_back(std::make_unique<T_VelmarBOGeneric>(std::move(r)));
     return true;
+}
+}  // namespace
+
+bool T_ALU_SerieSaveAsControler::LoadSerieFluegel(IWorkSpace& ws, const T_ID& serie,
+                                                  std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
+    return SystemeMitAllem<T_Velmar_SerFlg>(ws, serie, owned, err);
+}
+
+bool T_ALU_SerieSaveAsControler::LoadSerieRahmen(IWorkSpace& ws, const T_ID& serie,
+                                                 std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
+    return SystemeMitAllem<T_Velmar_SerBld>(ws, serie, owned, err);
+}
+
+bool T_ALU_SerieSaveAsControler::LoadSerieVerweisTabelle(IWorkSpace& ws, const T_ID& serie,
+                                                         std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
+    return T_Uc_ALU_SerVerweisTabelle::GibListeAllerSerienVerweisTab(ws, serie, owned, err);
 }
 
 bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu,
@@ -408,14 +405,37 @@ bool T_ALU_SerieSaveAsControler::SerieSpeichernUnter(const T_ID& profilgruppe, c
     std::vector<std::unique_ptr<T_VelmarBOBase>> owned;
     // The copy takes the permitted profiles, the systems with all they own and the finish
     // reference table with its roller-shutter references along.
-    if (!LoadSerieZulProfile(*ws, serie, owned, err) || !LoadSerieSysteme(*ws, serie, owned, err) ||
-        !T_Uc_ALU_SerVerweisTabelle::GibListeAllerVerweise(*ws, serie, owned, err)) {
+    // The sash-type systems come before the outer-frame systems, whose sash permissions name them.
+    if (!LoadSerieZulProfile(*ws, serie, owned, err) || !LoadSerieFluegel(*ws, serie, owned, err) ||
+        !LoadSerieRahmen(*ws, serie, owned, err) || !LoadSerieVerweisTabelle(*ws, serie, owned, err)) {
         ShowErrors(err);
         return false;
     }
-    return RunCopy(*source, owned, [&](T_VelmarBOBase& copy) {
-        auto& c = static_cast<T_VelmarBO_SerienAllg&>(copy);
+    T_WorkerThread_SerieKopieren job = CreateWorkerThread_SerieKopieren(*source, owned, neu, bez);
+    return RunCopy(job);
+}
+
+T_WorkerThread_SerieKopieren T_ALU_SerieSaveAsControler::CreateWorkerThread_SerieKopieren(
+    T_VelmarBOBase& serie, const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, const T_LStringW& neu, const T_LStringW& bez) {
+    return T_WorkerThread_SerieKopieren(serie, owned, neu, bez);
+}
+
+T_WorkerThread_SerieKopieren::T_WorkerThread_SerieKopieren(T_VelmarBOBase& serie, const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
+                                                           const T_LStringW& neu, const T_LStringW& bez) {
+    T_ALU_SaveAsCopy::Steps steps;
+    steps.buildTree = [&serie, &owned](TST_SaveAsCompContainer& root, T_Error&) {
+        TST_SaveAsCompContainer* node = root.AddContainer(&serie);
+        for (const auto& row : owned) node->AddContainer(row.get());
+        return true;
+    };
+    const T_ID quelle = serie.GetKid();
+    steps.prepareCopies = [quelle, neu, bez](TST_CopyMap& map) {
+        auto it = map.find(quelle);
+        if (it == map.end() || !it->second.copy) return;
+        auto& c = static_cast<T_VelmarBO_SerienAllg&>(*it->second.copy);
         c.Rec().SetKurzbezeichnung(neu);
         c.Rec().SetBezeichnung(bez);
-    }, L"TST_SERIENKOPIEREN");
+    };
+    titleKey = L"TST_SERIENKOPIEREN";
+    T_ALU_SaveAsCopy::AddTo(*this, steps);
 }

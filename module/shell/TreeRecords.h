@@ -64,6 +64,14 @@ private:
                                              T_Error& err);
 };
 
+// The copy of a series as a job of the runner: the series and the rows read for it (they must
+// outlive the job) copied under new keys, the series' copy under the new names.
+class T_WorkerThread_SerieKopieren : public T_BackgroundJob {
+public:
+    T_WorkerThread_SerieKopieren(T_VelmarBOBase& serie, const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, const T_LStringW& neu,
+                                 const T_LStringW& bez);
+};
+
 class T_ALU_SerieSaveAsControler {
     PX_CLASS_ROOT(T_ALU_SerieSaveAsControler)
 public:
@@ -73,6 +81,9 @@ public:
     // The copy itself, after the names were checked: the series with every permitted-profile row
     // under new keys, in one job of the runner. True when it was committed.
     bool SerieSpeichernUnter(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& neu, const T_LStringW& bez);
+    T_WorkerThread_SerieKopieren CreateWorkerThread_SerieKopieren(T_VelmarBOBase& serie,
+                                                                  const std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
+                                                                  const T_LStringW& neu, const T_LStringW& bez);
     static int Constructions();
     T_ALU_SerieSaveAsControler();
 private:
@@ -87,7 +98,11 @@ private:
     // The series' permitted-profile rows, which its copy takes along; false when they could not be read.
     static bool LoadSerieZulProfile(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
                                     T_Error& err);
-    // The series' outer-frame and sash-type systems with every row they own (variants, edges,
-    // doublings, positions, permissions, additional profiles), for the copy of the series.
-    static bool LoadSerieSysteme(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err);
+    // The series' sash-type and outer-frame systems, each with every row it owns (variants,
+    // edges, doublings, positions, permissions, additional profiles), for the copy of the series.
+    static bool LoadSerieFluegel(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err);
+    static bool LoadSerieRahmen(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err);
+    // The series' finish reference table with its roller-shutter references.
+    static bool LoadSerieVerweisTabelle(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned,
+                                        T_Error& err);
 };

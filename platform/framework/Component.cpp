@@ -162,8 +162,9 @@ bool T_Pac_Basis::InstallViewAndCtrl(T_View_Basis* view, T_Ctrl_Basis* ctrl) {
 
 bool T_Pac_Basis::Start() {
     if (!IsDialog()) {
-        bool ok = !m_ctrl || m_ctrl->DoStart();
-        return StartSubPacs() && ok;
+        bool ok = !m_ctrl || m_ctrl->DoBeforeStart();
+        ok = StartSubPacs() && ok;
+        return (!m_ctrl || m_ctrl->DoAfterStart()) && ok;
     }
     T_DialogWindow* window = GetDialogWindow();
     if (!m_view || !window) return false;
@@ -202,7 +203,10 @@ bool T_Pac_Basis::Stop() {
     bool ok = true;
     for (auto it = m_subPacs.rbegin(); it != m_subPacs.rend(); ++it) ok = (*it)->Stop() && ok;
     if (m_view) m_view->SaveUserData();
-    if (m_ctrl) ok = m_ctrl->DoStop() && ok;
+    if (m_ctrl) {
+        ok = m_ctrl->DoBeforeStop() && ok;
+        ok = m_ctrl->DoAfterStop() && ok;
+    }
     return ok;
 }
 

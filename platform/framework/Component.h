@@ -210,9 +210,12 @@ public:
     virtual bool RejectData() { return true; }
     virtual bool RefreshData() { return true; }
     virtual T_LStringW GetProcessName() const { return {}; }
-    // Start and stop hooks of the component.
-    virtual bool DoStart() { return true; }
-    virtual bool DoStop() { return true; }
+    // Start and stop hooks of a component shown in place (a dialog runs its own protocol):
+    // before and after its sub-components start, and once they have stopped.
+    virtual bool DoBeforeStart() { return true; }
+    virtual bool DoAfterStart() { return true; }
+    virtual bool DoBeforeStop() { return true; }
+    virtual bool DoAfterStop() { return true; }
     void Update(T_Observable* source, IMvcMsg* msg) override { (void)source; (void)msg; }
     // Carries out another command of this controller in place of the one dispatched (a generic
     // tool-bar id standing for a page's own command).

@@ -58,6 +58,10 @@ T_NumberFormat T_TSTFormatFactory::GetZeit_DoubleFormat() { return T_NumberForma
 T_NumberFormat T_TSTFormatFactory::GetWinkel_DoubleFormat() { return T_NumberFormat(1, UserDecimalSeparator()); }
 T_NumberFormat T_TSTFormatFactory::GetGewicht_DoubleFormat() { return T_NumberFormat(3, UserDecimalSeparator()); }
 T_NumberFormat T_TSTFormatFactory::GetIntFormatWith(int decimals) { return T_NumberFormat(decimals, UserDecimalSeparator()); }
+void T_TSTFormatFactory::GetEinheit_mm_AusKCSService(T_LStringW& einheit, int& nachkomma) {
+    einheit = L"mm";
+    nachkomma = 2;
+}
 T_NumberFormat T_TSTFormatFactory::GetIntFormatWith4LeadingZero() { return T_NumberFormat(0, UserDecimalSeparator(), 4); }
 
 T_LStringW T_TSTFormatFactory::GibAktivText(int aktiv) {

@@ -41,6 +41,8 @@ public:
     // Second moments of area in cm^4.
     static T_NumberFormat GetCm4_DoubleFormat();
     static T_NumberFormat GetIntFormatWith(int decimals);
+    // The unit text of millimetres and the decimals a length is written with in a log.
+    static void GetEinheit_mm_AusKCSService(T_LStringW& einheit, int& nachkomma);
     // Numbers of finish tables: whole numbers of at least four digits ("0042"), so that the
     // lists' text order is their number order.
     static T_NumberFormat GetIntFormatWith4LeadingZero();

@@ -82,6 +82,9 @@ bool CreateProfFormelGlas(IWorkSpace& ws, T_Velmar_ProfFormelGlas& r, const T_ID
 bool CreateProfFormelDicht(IWorkSpace& ws, T_Velmar_ProfFormelDicht& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
 bool CreateProfZeiten(IWorkSpace& ws, T_Velmar_ProfZeiten& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
 bool CreateProfZusatzprof(IWorkSpace& ws, T_Velmar_ProfZusatzprofil& r, const T_ID& ziel, T_Error& err) { return ZeileAnlegen(ws, r, ziel, err); }
+bool CreateProfAusfuehrungGruppenTab(IWorkSpace& ws, T_Velmar_ProfAusfuehrungGruppenTab& r, const T_ID& ziel, T_Error& err) {
+    return ZeileAnlegen(ws, r, ziel, err);
+}
 
 // The target's rows of a table are replaced by copies of the source's (new keys, the target as
 // their profile). geloescht: the line logged when the target had rows; null: none.
@@ -187,9 +190,18 @@ bool AusfGruppenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
         T_ID variante;
         if (!ZielVariante(r->GetProfilvariante(), qv, zv, variante)) continue;
         r->SetProfilvariante(variante);
-        if (!ZeileAnlegen(l.ws, *r, l.ziel, err)) return false;
+        if (!CreateProfAusfuehrungGruppenTab(l.ws, *r, l.ziel, err)) return false;
     }
     return true;
+}
+
+// The target's price of a price group, finish kind and variant; null when it has none.
+T_Velmar_ProfPreisgruppen* GetProfilPreisGruppe(const std::vector<std::unique_ptr<T_Velmar_ProfPreisgruppen>>& ziele,
+                                                const T_Velmar_ProfPreisgruppen& quelle, const T_ID& variante) {
+    for (const auto& z : ziele)
+        if (z->GetPreisgruppe() == quelle.GetPreisgruppe() && z->GetAusfArt() == quelle.GetAusfArt() && z->GetVariante() == variante)
+            return z.get();
+    return nullptr;
 }
 
 // The price and discount group of each source price go onto the target's price of the same
@@ -206,13 +218,11 @@ bool PreisgruppenUebernehmen(const T_ALU_ProfilDatenUebernehmen::Lauf& l) {
     for (const auto& q : quellen) {
         T_ID variante;
         if (!ZielVariante(q->GetVariante(), qv, zv, variante)) continue;
-        for (auto& z : ziele) {
-            if (z->GetPreisgruppe() != q->GetPreisgruppe() || z->GetAusfArt() != q->GetAusfArt() || z->GetVariante() != variante)
-                continue;
-            z->SetPreis(q->GetPreis());
-            z->SetRabattgruppe(q->GetRabattgruppe());
-            if (!T_RecordStore::Update(l.ws, *z, err)) return false;
-        }
+        T_Velmar_ProfPreisgruppen* z = GetProfilPreisGruppe(ziele, *q, variante);
+        if (!z) continue;
+        z->SetPreis(q->GetPreis());
+        z->SetRabattgruppe(q->GetRabattgruppe());
+        if (!T_RecordStore::Update(l.ws, *z, err)) return false;
     }
     return true;
 }

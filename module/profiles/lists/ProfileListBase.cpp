@@ -89,13 +89,7 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     case CMD_PREISE_UMRECHNEN: OnCmd_ProfilpreiseUmrechnen(); break;
     case CMD_MASSENBEARBEITUNG: OnCmd_MassenBearbeitung(); break;
     case CMD_DRUCKTEXTE: SyncDrucktextWithBezeichnung(*m_viewListe, *list); break;
-    case CMD_STUETZWEITEN:
-        if (auto dialog = ALU_ProfilDialoge::Massenaenderung(id)) {
-            T_SList<T_ID> keine;
-            dialog(new T_PacRunAsDlg(ALU_ProfilDialoge::Dialogschluessel(id), ALU_ProfilDialoge::Dialogschluessel(id)), m_pac,
-                   MassenaenderungsArt(), keine);
-        }
-        break;
+    case CMD_STUETZWEITEN: OnCmd_StuetzweitenVorbelegen(); break;
     case CMD_BERICHT: OnCmd_GenerateReport(changed); break;
     default: handled = false;
     }
@@ -125,6 +119,14 @@ void Ctrl::OnCmd_MassenBearbeitung() {
     if (!profile) return;
     profile->GetModel()->SetSelectIDs(ids);
     if (mass->StarteMassenBearbeitung(m_pac, MassenaenderungsArt())) m_viewListe->ListeUpdaten();
+}
+
+void Ctrl::OnCmd_StuetzweitenVorbelegen() {
+    if (auto dialog = ALU_ProfilDialoge::Massenaenderung(CMD_STUETZWEITEN)) {
+        T_SList<T_ID> keine;
+        const wchar_t* key = ALU_ProfilDialoge::Dialogschluessel(CMD_STUETZWEITEN);
+        dialog(new T_PacRunAsDlg(key, key), m_pac, MassenaenderungsArt(), keine);
+    }
 }
 
 void Ctrl::RabatteErsetzen() { MassenaenderungStarten(CMD_RABATTE); }

@@ -137,8 +137,7 @@ void Ctrl::OnEdit_3DVorlage() {
     m_tab->GetImport3D()->Set(param);
     m_tab->SetT3TecBlob(param.vorlage, param.bild);
     if (!m_art.idListe) return;
-    m_profil->SetzeBaugruppenAusVorlage(param);
-    m_tab->UpdateBaugruppen();
+    m_tab->SetzeBaugruppen(param);
 }
 
 void Ctrl::Baugruppe_ProfilBearbeiten() {
@@ -287,6 +286,12 @@ void View::ListeFuellen() {
         rows.push_back(std::move(row));
     }
     m_liste->SetRows(std::move(rows));
+}
+
+void View::SetzeBaugruppen(const ProfilImport3D& param) {
+    if (!m_profil) return;
+    m_profil->SetzeBaugruppenAusVorlage(param);
+    UpdateBaugruppen();
 }
 
 void View::UpdateBaugruppen() {

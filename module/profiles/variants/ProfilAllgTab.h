@@ -85,6 +85,8 @@ public:
     void ZeigeBild();
     // The members as the model holds them; rows carry the member's position.
     void ListeFuellen();
+    // The members anew from an edited sketch's parameters (the model's rebuild), then shown.
+    void SetzeBaugruppen(const ProfilImport3D& param);
     // After a sketch edit rebuilt the members: refilled, and the page holds a change.
     void UpdateBaugruppen();
     bool GibIndexForSelektItem(int& index) const;

@@ -140,6 +140,11 @@ bool T_Uc_ALU_Beschichter::Check_Beschichter(const T_LStringW& kurzbez) {
     return m_ws && T_Uc_ALU_Beschichter::BeschichterKey(*m_ws, kurzbez, err).IsValid();
 }
 
+T_ID T_Uc_ALU_Beschichter::GibIDBeschichter(const T_LStringW& kurzbez) {
+    T_Error err;
+    return m_ws ? BeschichterKey(*m_ws, kurzbez, err) : T_ID();
+}
+
 std::unique_ptr<T_VelmarBO_Beschichter> T_Uc_ALU_Beschichter::GetBeschichterByKurzbez(const T_LStringW& kurzbez) {
     if (!m_ws) return nullptr;
     T_Error err;

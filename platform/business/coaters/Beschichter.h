@@ -73,6 +73,8 @@ public:
     // A coater with that short name exists (compared without regard to case).
     bool Check_Beschichter(const T_LStringW& kurzbez);
     std::unique_ptr<T_VelmarBO_Beschichter> GetBeschichterByKurzbez(const T_LStringW& kurzbez);
+    // The key of the coater of that short name, invalid when there is none or it cannot be read.
+    T_ID GibIDBeschichter(const T_LStringW& kurzbez);
     IWorkSpace* GetWorkSpace() const { return m_ws; }
     // The key of a coater, invalid when none has that short name.
     static T_ID BeschichterKey(IWorkSpace& ws, const T_LStringW& kurzbez, T_Error& err);

@@ -23,6 +23,13 @@ std::vector<std::unique_ptr<Preis>> GibListeProfilPreisGruppenVarianten(IWorkSpa
     return T_RecordStore::SelectAs<Preis>(ws, wo, {{"Preisgruppe"}, {"Variante"}}, err);
 }
 
+// The row of a variant among a profile's price rows of one price group; null when it has none.
+Preis* GetProfilPreisGruppe_Variante(const std::vector<std::unique_ptr<Preis>>& zeilen, const T_ID& variante) {
+    for (const auto& z : zeilen)
+        if (z->GetVariante() == variante) return z.get();
+    return nullptr;
+}
+
 // One item per chosen profile, its short name as the item's text; a profile that is gone keeps
 // an item that changes nothing.
 template <class F> T_BackgroundJob ProProfil(IWorkSpace& ws, const wchar_t* titel, const T_Auswahl& a, F arbeit) {
@@ -86,14 +93,14 @@ T_BackgroundJob Uebernahme(IWorkSpace& ws, const T_Auswahl& a, const T_ID& quell
         for (const T_ID& ziel : a.preisgruppen) {
             auto ziele = GibListeProfilPreisGruppenVarianten(w, a.profilgruppe, profil, ziel, a.farbkz, e);
             if (e.HasErrors()) return false;
-            for (const auto& q : quellen)
-                for (auto& z : ziele) {
-                    if (z->GetVariante() != q->GetVariante()) continue;
-                    bool anders = false;
-                    if (preis && z->GetPreis() != q->GetPreis()) z->SetPreis(q->GetPreis()), anders = true;
-                    if (rabatt && z->GetRabattgruppe() != q->GetRabattgruppe()) z->SetRabattgruppe(q->GetRabattgruppe()), anders = true;
-                    if (anders && !T_RecordStore::Update(w, *z, e)) return false;
-                }
+            for (const auto& q : quellen) {
+                Preis* z = GetProfilPreisGruppe_Variante(ziele, q->GetVariante());
+                if (!z) continue;
+                bool anders = false;
+                if (preis && z->GetPreis() != q->GetPreis()) z->SetPreis(q->GetPreis()), anders = true;
+                if (rabatt && z->GetRabattgruppe() != q->GetRabattgruppe()) z->SetRabattgruppe(q->GetRabattgruppe()), anders = true;
+                if (anders && !T_RecordStore::Update(w, *z, e)) return false;
+            }
         }
         return true;
     });

@@ -95,8 +95,7 @@ void T_Pac_Model_ALU_ProfAllg::GibListeAusfuehrungenPreisgruppen_Profil(T_ListIt
         const bool variante = p->GetVariante().IsValid() && varianten.count(p->GetVariante());
         T_ListItem row({variante ? varianten[p->GetVariante()] : GetKurzbez(), g->second.first, g->second.second,
                         fmt.Format(p->GetPreis()), RabattKurz(*m_ws, p->GetRabattgruppe())});
-        row.data.id = p->GetID();
-        row.data.value = variante ? 1 : 0;
+        row.data = ALU_ProfPreisgruppeListItemData(p->GetID(), variante ? 1 : 0);
         T_LStringW v = row.Text(0).Upper();
         z.push_back({std::move(row), v, g->second.first.Upper()});
     }

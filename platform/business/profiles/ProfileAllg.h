@@ -24,6 +24,9 @@ using AT_Sortierung = int;
 }
 
 using T_VelmarBO_ProfileAllgListe = T_VelmarBOList<T_VelmarBO_ProfileAllg>;
+// A row of the price tab: the price's key and the row's marker (0 a price of the profile
+// itself, 1 one of a variant) as the value.
+using ALU_ProfPreisgruppeListItemData = T_ListItemData;
 
 // What the 3D template editor is given and gives back: the template kind, the template, the
 // profile group's designation, the short name, the rebate codes and the variant numbers.

@@ -139,9 +139,9 @@ T_ListItemList Model::GibListeSerieAktiveAusfuehrungen(int art) {
     return rows;
 }
 
-bool T_Uc_ALU_SerVerweisTabelle::GibListeAllerVerweise(IWorkSpace& ws, const T_ID& serie,
+bool T_Uc_ALU_SerVerweisTabelle::GibListeAllerSerienVerweisTab(IWorkSpace& ws, const T_ID& serie,
                                                        std::vector<std::unique_ptr<T_VelmarBOBase>>& out, T_Error& err) {
-    auto eintraege = T_VelmarBO_SerVerweisTabelle::Select(ws, {{"Serie", serie}}, {}, err);
+    auto eintraege = T_VelmarBO_SerVerweisTab::Select(ws, {{"Serie", serie}}, {}, err);
     if (err.HasErrors()) return false;
     for (auto& e : eintraege) {
         const T_ID id = e->GetKid();

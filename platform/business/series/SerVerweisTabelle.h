@@ -142,6 +142,9 @@ private:
     bool Schreiben(IWorkSpace& ws, T_Error& err);
 };
 
+// A row of a series' finish reference table as the series copy takes it.
+using T_VelmarBO_SerVerweisTab = T_VelmarBO_SerVerweisTabelle;
+
 class T_Uc_ALU_SerVerweisTabelle : public T_Uc_Basis {
     PX_CLASS(T_Uc_ALU_SerVerweisTabelle)
     PX_UC_CREATE(T_Uc_ALU_SerVerweisTabelle)
@@ -156,7 +159,7 @@ public:
         return m_model.GibListViewVerweisTabelle(profilgruppe, serie, art);
     }
     // The series' entries with their references, for the series copy.
-    static bool GibListeAllerVerweise(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& out,
+    static bool GibListeAllerSerienVerweisTab(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& out,
                                       T_Error& err);
 
 private:

@@ -160,6 +160,49 @@ TEST(DialogProtocol, RefusedValidationKeepsTheDialogOpenAndCancelRejects) {
     EXPECT_TRUE(script.AllAnswered());
 }
 
+namespace {
+// A component shown in place whose controller notes its start and stop hooks in a shared log.
+class T_Ctrl_Hooks : public T_Ctrl_Basis {
+    PX_CLASS(T_Ctrl_Hooks)
+public:
+    T_Ctrl_Hooks(T_View_Basis* view, T_Pac_Basis* pac, std::string name, std::vector<std::string>& log, bool refuse)
+        : T_Ctrl_Basis(nullptr, nullptr, view, pac), m_name(std::move(name)), m_log(log), m_refuse(refuse) {}
+    bool DoBeforeStart() override { return Note("before start") && !m_refuse; }
+    bool DoAfterStart() override { return Note("after start"); }
+    bool DoBeforeStop() override { return Note("before stop"); }
+    bool DoAfterStop() override { return Note("after stop"); }
+private:
+    bool Note(const char* what) {
+        m_log.push_back(m_name + " " + what);
+        return true;
+    }
+    std::string m_name;
+    std::vector<std::string>& m_log;
+    bool m_refuse;
+};
+class T_Pac_Hooks : public T_Pac_Basis {
+    PX_CLASS(T_Pac_Hooks)
+public:
+    T_Pac_Hooks(T_PacRunMode* mode, T_Pac_Basis* parent, std::string name, std::vector<std::string>& log, bool refuse = false)
+        : T_Pac_Basis(mode, parent) {
+        auto* v = new T_View_Basis(this, nullptr, nullptr);
+        InstallViewAndCtrl(v, new T_Ctrl_Hooks(v, this, std::move(name), log, refuse));
+    }
+};
+}  // namespace
+
+TEST(ComponentProtocol, StartAndStopHooksRunAroundTheSubComponentsAndARefusalIsReported) {
+    using V = std::vector<std::string>;
+    std::vector<std::string> log;
+    T_Pac_Hooks main(new T_PacRunAsMainPac, nullptr, "main", log);
+    main.AddSubPac(new T_Pac_Hooks(new T_PacRunAsSubPac, &main, "page", log, true));
+    EXPECT_FALSE(main.Start());
+    EXPECT_EQ(log, (V{"main before start", "page before start", "page after start", "main after start"}));
+    log.clear();
+    EXPECT_TRUE(main.Stop());
+    EXPECT_EQ(log, (V{"page before stop", "page after stop", "main before stop", "main after stop"}));
+}
+
 TEST(Commands, UnansweredCommandsAreDisabledAndDisabledOnesNeverDispatched) {
     TResetMainWindow();
     T_Pac_Sample pac(new T_PacRunAsMainPac, nullptr);
