@@ -90,6 +90,7 @@ template <class R> struct T_ALU_ChildColumn {
     std::function<T_LStringW(const R&)> text;
     int width = 120;
     T_LStringW shown = {};  // the caption as it stands, where no key names it (caption null)
+    bool numeric = false;   // right-aligned, sorted as a number
 };
 // The list's own command ids; 0: the list has no such command.
 struct T_ALU_ChildCommands {
@@ -354,7 +355,7 @@ private:
     void SetColumns(T_ListView& l) {
         m_columns = m_columnsOf ? m_columnsOf() : std::vector<Column>{};
         std::vector<T_ListView::Column> cols;
-        for (const Column& c : m_columns) cols.push_back({c.caption ? TGetResource().GetText(c.caption) : c.shown, c.width});
+        for (const Column& c : m_columns) cols.push_back({c.caption ? TGetResource().GetText(c.caption) : c.shown, c.width, c.numeric});
         l.SetColumns(std::move(cols));
     }
     // The dialog on a row prepared for it; the row goes again unless the dialog confirms it.
