@@ -68,19 +68,23 @@ public:
     void SetFocusOnPacWidget() override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
 
-    void ListeBestellInfo_Fuellen();
+    // The manufacturer's order-number tables as stored (new, edit, delete, the double click and
+    // the context menu; the selection follows its table).
+    T_ALU_ChildList<T_Velmar_Bestellnummer>& Bestelltabellen() { return m_tabellen; }
+    void ListeBestellInfo_Fuellen() { m_tabellen.Fill(); }
     static T_LStringW GetAusftabellen(int ausftabelle);
-    // Identifiers of every selected row; true when there is any.
-    bool GibIDFuerSelektItems(std::vector<T_ID>& ids) const;
-    // The identifier of the selected row; true only when exactly one row is selected.
-    bool GibKIDForSelektItem(T_ID& id) const;
     const T_LStringW& GetHersteller() const { return m_hersteller; }
     T_ListView* GetListView() const { return m_liste; }
     bool IsInValid() const { return !m_herstellerModel || !GetCtrl(); }
 private:
+    T_ALU_ChildListArt<T_Velmar_Bestellnummer> TabellenArt();
+    // The table dialog on the shared model: a new table, or the row's; true when it was saved.
+    bool StarteBestelltabelle(T_ALU_Element<T_Velmar_Bestellnummer>& tabelle, T_ALU_RowArt art);
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     T_LStringW m_hersteller;
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_Hersteller>> m_bind;
+    T_ALU_ReadRows<T_Velmar_Bestellnummer> m_tabellenZeilen;
+    T_ALU_ChildList<T_Velmar_Bestellnummer> m_tabellen;
     T_ListView* m_liste = nullptr;
 };
 
@@ -95,12 +99,11 @@ public:
     bool SaveData() override;
     bool RefreshData() override { return !IsInValid() && m_herstellerModel->ReloadData(); }
     bool RejectData() override { m_herstellerModel->RefreshData(); return true; }
-    void Neue_BestellInfo();
-    void BestellInfo_Bearbeiten();
-    void BestellInfo_Loeschen();
+    void Neue_BestellInfo() { m_viewH->Bestelltabellen().Neu(); }
+    void BestellInfo_Bearbeiten() { m_viewH->Bestelltabellen().Bearbeiten(); }
+    void BestellInfo_Loeschen() { m_viewH->Bestelltabellen().Loeschen(); }
     bool IsInValid() const { return !m_uc || !m_view; }
 private:
-    void StarteBestelltabelle();
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     T_Pac_View_ALU_Hersteller_bearbeiten* m_viewH;
 };
