@@ -88,21 +88,18 @@ private:
     T_ListView* m_liste = nullptr;
 };
 
-class T_Pac_Ctrl_ALU_Hersteller_bearbeiten : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_Hersteller_bearbeiten : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Hersteller, T_Uc_ALU_Hersteller> {
     PX_CLASS(T_Pac_Ctrl_ALU_Hersteller_bearbeiten)
 public:
     T_Pac_Ctrl_ALU_Hersteller_bearbeiten(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model,
                                          T_Pac_View_ALU_Hersteller_bearbeiten* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model), m_viewH(view) {}
+        : T_ALU_ModelCtrl(uc, model, view, pac), m_herstellerModel(model), m_viewH(view) {}
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool ValidateData() override { return !IsInValid(); }
     bool SaveData() override;
-    bool RefreshData() override { return !IsInValid() && m_herstellerModel->ReloadData(); }
-    bool RejectData() override { m_herstellerModel->RefreshData(); return true; }
     void Neue_BestellInfo() { m_viewH->Bestelltabellen().Neu(); }
     void BestellInfo_Bearbeiten() { m_viewH->Bestelltabellen().Bearbeiten(); }
     void BestellInfo_Loeschen() { m_viewH->Bestelltabellen().Loeschen(); }
-    bool IsInValid() const { return !m_uc || !m_view; }
 private:
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     T_Pac_View_ALU_Hersteller_bearbeiten* m_viewH;
@@ -165,12 +162,12 @@ private:
     bool m_loaded = false;
 };
 
-class T_Pac_Ctrl_ALU_Bestelltabelle : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_Bestelltabelle : public T_ALU_Ctrl<T_Pac_Model_ALU_Hersteller, T_Uc_ALU_Hersteller> {
     PX_CLASS(T_Pac_Ctrl_ALU_Bestelltabelle)
 public:
     T_Pac_Ctrl_ALU_Bestelltabelle(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model, T_Pac_View_ALU_Bestelltabelle* view,
                                   T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model), m_viewB(view) {}
+        : T_ALU_Ctrl(uc, model, view, pac), m_herstellerModel(model), m_viewB(view) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool ValidateData() override;
@@ -178,7 +175,6 @@ public:
     bool RefreshData() override { return !IsInValid(); }
     // A cancelled dialog leaves the shared model's table as it was opened.
     bool RejectData() override;
-    bool IsInValid() const { return !m_uc || !m_view; }
 
     void Neues_BestellSegment() { m_viewB->Segmente().Neu(); }
     void BestellSegment_Bearbeiten() { m_viewB->Segmente().Bearbeiten(); }
@@ -238,19 +234,17 @@ private:
     std::unique_ptr<T_PageBindings<T_ALU_SegmentEntwurf>> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_BestellSegment : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_BestellSegment : public T_ALU_Ctrl<T_Pac_Model_ALU_Hersteller, T_Uc_ALU_Hersteller> {
     PX_CLASS(T_Pac_Ctrl_ALU_BestellSegment)
 public:
     T_Pac_Ctrl_ALU_BestellSegment(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model, T_Pac_View_ALU_BestellSegment* view,
                                   T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model), m_viewS(view) {}
+        : T_ALU_Ctrl(uc, model, view, pac), m_herstellerModel(model), m_viewS(view) {}
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int, bool&, bool) override {}
     bool ValidateData() override;
     bool SaveData() override;
     bool RefreshData() override { return !IsInValid(); }
     bool RejectData() override { return !IsInValid(); }
-    bool IsInValid() const { return !m_uc || !m_view; }
 private:
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     T_Pac_View_ALU_BestellSegment* m_viewS;
