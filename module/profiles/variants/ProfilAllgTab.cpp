@@ -15,31 +15,10 @@ using Ctrl = T_ALU_ProfilAllgTabCtrl;
 
 namespace {
 
-// A text of the first variant (the base variant stands for the profile).
-T_BindValue<M> Basis(T_LStringW (T_Velmar_ProfilVarianten::*get)() const, void (T_Velmar_ProfilVarianten::*set)(const T_LStringW&)) {
-    return {[get](M& m) {
-                const T_Velmar_ProfilVariante* b = m.GetListeProfilVarianten().GetBasis();
-                return T_Value(b ? (b->*get)() : T_LStringW());
-            },
-            [set](M& m, const T_Value& v) {
-                if (T_Velmar_ProfilVariante* b = m.GetListeProfilVarianten().GetBasis()) (b->*set)(ALU_Bind::As<T_LStringW>(v));
-            }};
-}
+using V = T_Velmar_ProfilVariante;
 
 // The first variant's print text in the user's language; the other languages stay.
-T_BindValue<M> Drucktext() {
-    return {[](M& m) {
-                const T_Velmar_ProfilVariante* b = m.GetListeProfilVarianten().GetBasis();
-                return T_Value(b ? b->GetDrucktext().GetText(Sprache()) : T_LStringW());
-            },
-            [](M& m, const T_Value& v) {
-                T_Velmar_ProfilVariante* b = m.GetListeProfilVarianten().GetBasis();
-                if (!b) return;
-                T_MultiLanguageRTFText text = b->GetDrucktext();
-                text.SetText(Sprache(), ALU_Bind::As<T_LStringW>(v));
-                b->SetDrucktext(text);
-            }};
-}
+T_BindValue<M> Drucktext() { return ALU_LanguageText(ALU_FieldIn(&M::BasisVariante, V::F_DruckText), &Sprache); }
 
 std::vector<T_Binding<M>> FelderBaugruppe() {
     return {ALU_Bind::Text<M>(3, ALU_GetSet(&M::GetKurzbez, &M::SetKurzbez)).ReadOnly(),
@@ -55,8 +34,9 @@ std::vector<T_Binding<M>> FelderVbKomponente() {
     return {ALU_Bind::Text<M>(3, ALU_GetSet(&M::GetKurzbez, &M::SetKurzbez)).ReadOnly(),
             ALU_Bind::Text<M>(5, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
             ALU_Bind::Check<M>(6, ALU_GetSet(&M::GetAktivPassiv, &M::SetAktivPassiv)),
-            ALU_Bind::Text<M>(12, Basis(&T_Velmar_ProfilVarianten::GetBestellcode, &T_Velmar_ProfilVarianten::SetBestellcode)),
-            ALU_Bind::Text<M>(14, Basis(&T_Velmar_ProfilVarianten::GetEANcode, &T_Velmar_ProfilVarianten::SetEANcode)),
+            // The base variant's codes stand for the profile's.
+            ALU_Bind::Text<M>(12, ALU_FieldIn(&M::BasisVariante, V::F_Bestellcode)),
+            ALU_Bind::Text<M>(14, ALU_FieldIn(&M::BasisVariante, V::F_EANcode)),
             ALU_Bind::Text<M>(16, Drucktext())};
 }
 
