@@ -72,6 +72,11 @@ public:
     // the context menu; the selection follows its table).
     T_ALU_ChildList<T_Velmar_Bestellnummer>& Bestelltabellen() { return m_tabellen; }
     void ListeBestellInfo_Fuellen() { m_tabellen.Fill(); }
+    // The key of the selected table; true only when exactly one table is selected.
+    bool GibKIDForSelektItem(T_ID& id) const {
+        id = m_tabellen.EinzelIndex() >= 0 ? m_tabellen.SelectedKey() : T_ID();
+        return id.IsValid();
+    }
     static T_LStringW GetAusftabellen(int ausftabelle);
     const T_LStringW& GetHersteller() const { return m_hersteller; }
     T_ListView* GetListView() const { return m_liste; }
