@@ -50,12 +50,47 @@ T_Pac_ALU_Hersteller_bearbeiten::T_Pac_ALU_Hersteller_bearbeiten(T_PacRunMode* r
 
 T_Pac_View_ALU_Hersteller_bearbeiten::T_Pac_View_ALU_Hersteller_bearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model,
                                                                            T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model) {
+    : T_ALU_ViewBasis(pac, model, base), m_herstellerModel(model),
+      m_tabellenZeilen(
+          [model] {
+              std::vector<T_Velmar_Bestellnummer> rows;
+              auto stored = model ? model->GibListeBestellnummer() : nullptr;
+              for (size_t i = 0; stored && i < stored->size(); ++i) rows.push_back((*stored)[i]->GetRecord());
+              return rows;
+          },
+          [model](const T_Velmar_Bestellnummer& t) { return model && model->DeleteBestellNummer(t.GetID()); }),
+      m_tabellen(*this, TabellenArt()) {
     if (m_herstellerModel) m_herstellerModel->AddObserver(this);
     auto felder = ALU_HerstellerFelder(false, ID_KURZBEZ, ID_BEZEICHNUNG, ID_TRANSLATION, ID_BILD);
     felder.push_back(ALU_Bind::Text<T_Pac_Model_ALU_Hersteller>(ID_VERSION, ALU_Get(&T_Pac_Model_ALU_Hersteller::GetStdUpdateVersion)));
     felder.push_back(ALU_Bind::Label<T_Pac_Model_ALU_Hersteller>(ID_VERSION_LABEL));
     m_bind = std::make_unique<T_PageBindings<T_Pac_Model_ALU_Hersteller>>(*this, [this] { return m_herstellerModel; }, std::move(felder));
+}
+
+T_ALU_ChildListArt<T_Velmar_Bestellnummer> T_Pac_View_ALU_Hersteller_bearbeiten::TabellenArt() {
+    using R = T_Velmar_Bestellnummer;
+    T_ALU_ChildListArt<R> art;
+    art.listId = ID_LISTE;
+    art.rows = [this] { return &m_tabellenZeilen; };
+    art.columns = [] {
+        return std::vector<T_ALU_ChildColumn<R>>{{L"TST_AUSFUEHRUNGSTABELLEN", [](const R& t) { return GetAusftabellen(t.GetAusftabelle()); }, 200},
+                                                 {L"TST_BEZEICHNUNG", [](const R& t) { return t.GetBezeichnung(); }, 200}};
+    };
+    art.commands = {CMD_NEU, CMD_BEARBEITEN, 0, CMD_LOESCHEN, 0, 0};
+    art.dialogs.dialog = [this](T_ALU_Element<R>& t, T_ALU_RowArt a) { return StarteBestelltabelle(t, a); };
+    // A table is shown without the access too; its dialog is then read-only.
+    art.dialogs.editToShow = true;
+    art.deleteQuestion = L"TST_selektierte_Zeilenloeschen";
+    return art;
+}
+
+bool T_Pac_View_ALU_Hersteller_bearbeiten::StarteBestelltabelle(T_ALU_Element<T_Velmar_Bestellnummer>& tabelle, T_ALU_RowArt art) {
+    if (IsInValid()) return false;
+    const bool neu = art == T_ALU_RowArt::Neu;
+    m_herstellerModel->SetNeueBestellinfo(neu);
+    if (!neu) m_herstellerModel->SetAktuelleBestellnrID(tabelle.Key());
+    T_Pac_ALU_Bestelltabelle dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_BESTELLNUMMERGENERIERUNG"), m_pac);
+    return dlg.Start();
 }
 
 bool T_Pac_View_ALU_Hersteller_bearbeiten::Create() {
@@ -70,24 +105,13 @@ bool T_Pac_View_ALU_Hersteller_bearbeiten::Create() {
     return m_liste != nullptr;
 }
 
-void T_Pac_View_ALU_Hersteller_bearbeiten::CreateContextMenu() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int id : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
-    m_liste->SetContextMenu(std::move(menu));
-}
+// The columns, the context menu and the double click are the table list's.
+void T_Pac_View_ALU_Hersteller_bearbeiten::CreateContextMenu() { m_tabellen.Create(); }
 
-void T_Pac_View_ALU_Hersteller_bearbeiten::InitEnumData() {
-    if (m_liste) m_liste->SetColumns({{Text(L"TST_AUSFUEHRUNGSTABELLEN"), 200}, {Text(L"TST_BEZEICHNUNG"), 200}});
-}
+void T_Pac_View_ALU_Hersteller_bearbeiten::InitEnumData() {}
 
 void T_Pac_View_ALU_Hersteller_bearbeiten::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [](T_Event& e) { e.SetProcessed(); });
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
-        e.SetProcessed();
-    });
 }
 
 void T_Pac_View_ALU_Hersteller_bearbeiten::Update(T_Observable* source, IMvcMsg* msg) {
@@ -109,16 +133,6 @@ T_LStringW T_Pac_View_ALU_Hersteller_bearbeiten::GetAusftabellen(int ausftabelle
     return Text(ALU_Bestellnummer::AusftabelleKey(ausftabelle));
 }
 
-void T_Pac_View_ALU_Hersteller_bearbeiten::ListeBestellInfo_Fuellen() {
-    if (!m_liste) return;
-    T_ListItemList rows;
-    auto list = m_herstellerModel->GibListeBestellnummer();
-    for (const auto& bo : *list)
-        rows.emplace_back(std::vector<T_LStringW>{GetAusftabellen(bo->GetRecord().GetAusftabelle()), bo->GetRecord().GetBezeichnung()},
-                          T_ListItemData{bo->GetKid(), 0});
-    m_liste->SetRows(std::move(rows));
-}
-
 void T_Pac_View_ALU_Hersteller_bearbeiten::UpdateModelData() {
     if (IsInValid()) return;
     m_bind->UpdateModelData();
@@ -126,37 +140,16 @@ void T_Pac_View_ALU_Hersteller_bearbeiten::UpdateModelData() {
 
 void T_Pac_View_ALU_Hersteller_bearbeiten::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }
 
-bool T_Pac_View_ALU_Hersteller_bearbeiten::GibIDFuerSelektItems(std::vector<T_ID>& ids) const {
-    ids.clear();
-    if (!m_liste) return false;
-    for (int row : m_liste->GetSelection()) ids.push_back(m_liste->GetRow(row).data.id);
-    return !ids.empty();
-}
-
-bool T_Pac_View_ALU_Hersteller_bearbeiten::GibKIDForSelektItem(T_ID& id) const {
-    id = T_ID();
-    if (!m_liste || m_liste->GetSelection().size() != 1) return false;
-    id = m_liste->GetRow(m_liste->GetFirstSelected()).data.id;
-    return true;
-}
-
 void T_Pac_View_ALU_Hersteller_bearbeiten::UpdateCommand(int id, bool& handled, bool& enabled) {
     // The page answers its own commands only, so that the framework's and other components'
     // commands (save, the tree's) stay theirs.
-    handled = true;
-    size_t selected = m_liste ? m_liste->GetSelection().size() : 0;
-    bool exclusive = IsExclusive();
-    switch (id) {
-    case CMD_NEU: enabled = exclusive; break;
-    case CMD_LOESCHEN: enabled = exclusive && selected > 0; break;
-    case CMD_BEARBEITEN: enabled = selected == 1; break;
-    case CMD_EXKLUSIV: enabled = !IsContentChanged(); break;
-    // The tool-bar and context ids stand for the page's own commands.
-    case 50041: enabled = exclusive; break;
-    case 50040: enabled = exclusive && selected > 0; break;
-    case 50042: enabled = selected == 1; break;
-    default: handled = false; break;
+    handled = false;
+    if (id == CMD_EXKLUSIV) {
+        handled = true;
+        enabled = !IsContentChanged();
+        return;
     }
+    m_tabellen.UpdateCommand(id, handled, enabled);
 }
 
 void T_Pac_View_ALU_Hersteller_bearbeiten::SetFocusOnPacWidget() {
@@ -172,48 +165,7 @@ void T_Pac_View_ALU_Hersteller_bearbeiten::LoadUserData() {
 }
 
 void T_Pac_Ctrl_ALU_Hersteller_bearbeiten::DispatchCommand(int id, bool& handled, bool) {
-    using V = T_Pac_View_ALU_Hersteller_bearbeiten;
-    switch (id) {
-    case 50041: handled = true; T_TSTCommandFactory::SendCommand(V::CMD_NEU); break;
-    case 50042: handled = true; T_TSTCommandFactory::SendCommand(V::CMD_BEARBEITEN); break;
-    case 50040: handled = true; T_TSTCommandFactory::SendCommand(V::CMD_LOESCHEN); break;
-    case V::CMD_NEU: handled = true; Neue_BestellInfo(); break;
-    case V::CMD_BEARBEITEN: handled = true; BestellInfo_Bearbeiten(); break;
-    case V::CMD_LOESCHEN: handled = true; BestellInfo_Loeschen(); break;
-    default: break;
-    }
-}
-
-void T_Pac_Ctrl_ALU_Hersteller_bearbeiten::StarteBestelltabelle() {
-    bool saved = false;
-    {
-        T_Pac_ALU_Bestelltabelle dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_BESTELLNUMMERGENERIERUNG"), m_pac);
-        saved = dlg.Start();
-    }
-    if (saved && m_viewH) m_viewH->ListeBestellInfo_Fuellen();
-}
-
-void T_Pac_Ctrl_ALU_Hersteller_bearbeiten::Neue_BestellInfo() {
-    m_herstellerModel->SetNeueBestellinfo(true);
-    StarteBestelltabelle();
-}
-
-void T_Pac_Ctrl_ALU_Hersteller_bearbeiten::BestellInfo_Bearbeiten() {
-    m_herstellerModel->SetNeueBestellinfo(false);
-    T_ID id;
-    if (!m_viewH || !m_viewH->GibKIDForSelektItem(id)) return;
-    m_herstellerModel->SetAktuelleBestellnrID(id);
-    StarteBestelltabelle();
-}
-
-void T_Pac_Ctrl_ALU_Hersteller_bearbeiten::BestellInfo_Loeschen() {
-    std::vector<T_ID> ids;
-    if (!m_viewH || !m_viewH->GibIDFuerSelektItems(ids)) return;
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
-        return;
-    bool any = false;
-    for (const T_ID& id : ids) any = m_herstellerModel->DeleteBestellNummer(id) || any;
-    if (any) m_viewH->ListeBestellInfo_Fuellen();
+    if (!IsInValid() && m_viewH->Bestelltabellen().DispatchCommand(id)) handled = true;
 }
 
 bool T_Pac_Ctrl_ALU_Hersteller_bearbeiten::SaveData() {

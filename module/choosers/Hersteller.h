@@ -68,39 +68,44 @@ public:
     void SetFocusOnPacWidget() override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
 
-    void ListeBestellInfo_Fuellen();
+    // The manufacturer's order-number tables as stored (new, edit, delete, the double click and
+    // the context menu; the selection follows its table).
+    T_ALU_ChildList<T_Velmar_Bestellnummer>& Bestelltabellen() { return m_tabellen; }
+    void ListeBestellInfo_Fuellen() { m_tabellen.Fill(); }
+    // The key of the selected table; true only when exactly one table is selected.
+    bool GibKIDForSelektItem(T_ID& id) const {
+        id = m_tabellen.EinzelIndex() >= 0 ? m_tabellen.SelectedKey() : T_ID();
+        return id.IsValid();
+    }
     static T_LStringW GetAusftabellen(int ausftabelle);
-    // Identifiers of every selected row; true when there is any.
-    bool GibIDFuerSelektItems(std::vector<T_ID>& ids) const;
-    // The identifier of the selected row; true only when exactly one row is selected.
-    bool GibKIDForSelektItem(T_ID& id) const;
     const T_LStringW& GetHersteller() const { return m_hersteller; }
     T_ListView* GetListView() const { return m_liste; }
     bool IsInValid() const { return !m_herstellerModel || !GetCtrl(); }
 private:
+    T_ALU_ChildListArt<T_Velmar_Bestellnummer> TabellenArt();
+    // The table dialog on the shared model: a new table, or the row's; true when it was saved.
+    bool StarteBestelltabelle(T_ALU_Element<T_Velmar_Bestellnummer>& tabelle, T_ALU_RowArt art);
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     T_LStringW m_hersteller;
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_Hersteller>> m_bind;
+    T_ALU_ReadRows<T_Velmar_Bestellnummer> m_tabellenZeilen;
+    T_ALU_ChildList<T_Velmar_Bestellnummer> m_tabellen;
     T_ListView* m_liste = nullptr;
 };
 
-class T_Pac_Ctrl_ALU_Hersteller_bearbeiten : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_Hersteller_bearbeiten : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Hersteller, T_Uc_ALU_Hersteller> {
     PX_CLASS(T_Pac_Ctrl_ALU_Hersteller_bearbeiten)
 public:
     T_Pac_Ctrl_ALU_Hersteller_bearbeiten(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model,
                                          T_Pac_View_ALU_Hersteller_bearbeiten* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model), m_viewH(view) {}
+        : T_ALU_ModelCtrl(uc, model, view, pac), m_herstellerModel(model), m_viewH(view) {}
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool ValidateData() override { return !IsInValid(); }
     bool SaveData() override;
-    bool RefreshData() override { return !IsInValid() && m_herstellerModel->ReloadData(); }
-    bool RejectData() override { m_herstellerModel->RefreshData(); return true; }
-    void Neue_BestellInfo();
-    void BestellInfo_Bearbeiten();
-    void BestellInfo_Loeschen();
-    bool IsInValid() const { return !m_uc || !m_view; }
+    void Neue_BestellInfo() { m_viewH->Bestelltabellen().Neu(); }
+    void BestellInfo_Bearbeiten() { m_viewH->Bestelltabellen().Bearbeiten(); }
+    void BestellInfo_Loeschen() { m_viewH->Bestelltabellen().Loeschen(); }
 private:
-    void StarteBestelltabelle();
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     T_Pac_View_ALU_Hersteller_bearbeiten* m_viewH;
 };
@@ -162,12 +167,12 @@ private:
     bool m_loaded = false;
 };
 
-class T_Pac_Ctrl_ALU_Bestelltabelle : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_Bestelltabelle : public T_ALU_Ctrl<T_Pac_Model_ALU_Hersteller, T_Uc_ALU_Hersteller> {
     PX_CLASS(T_Pac_Ctrl_ALU_Bestelltabelle)
 public:
     T_Pac_Ctrl_ALU_Bestelltabelle(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model, T_Pac_View_ALU_Bestelltabelle* view,
                                   T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model), m_viewB(view) {}
+        : T_ALU_Ctrl(uc, model, view, pac), m_herstellerModel(model), m_viewB(view) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool ValidateData() override;
@@ -175,7 +180,6 @@ public:
     bool RefreshData() override { return !IsInValid(); }
     // A cancelled dialog leaves the shared model's table as it was opened.
     bool RejectData() override;
-    bool IsInValid() const { return !m_uc || !m_view; }
 
     void Neues_BestellSegment() { m_viewB->Segmente().Neu(); }
     void BestellSegment_Bearbeiten() { m_viewB->Segmente().Bearbeiten(); }
@@ -235,19 +239,17 @@ private:
     std::unique_ptr<T_PageBindings<T_ALU_SegmentEntwurf>> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_BestellSegment : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_BestellSegment : public T_ALU_Ctrl<T_Pac_Model_ALU_Hersteller, T_Uc_ALU_Hersteller> {
     PX_CLASS(T_Pac_Ctrl_ALU_BestellSegment)
 public:
     T_Pac_Ctrl_ALU_BestellSegment(T_Uc_ALU_Hersteller* uc, T_Pac_Model_ALU_Hersteller* model, T_Pac_View_ALU_BestellSegment* view,
                                   T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_herstellerModel(model), m_viewS(view) {}
+        : T_ALU_Ctrl(uc, model, view, pac), m_herstellerModel(model), m_viewS(view) {}
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int, bool&, bool) override {}
     bool ValidateData() override;
     bool SaveData() override;
     bool RefreshData() override { return !IsInValid(); }
     bool RejectData() override { return !IsInValid(); }
-    bool IsInValid() const { return !m_uc || !m_view; }
 private:
     // What the check reads: the mark, from and to, and the table's length with this segment.
     void GetFelderInfo(int& marke, int& von, int& bis, int& gesamtlaenge) const;

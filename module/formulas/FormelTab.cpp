@@ -104,30 +104,19 @@ const T_ALU_FormelTabArt kDichtung = {
 }  // namespace
 
 T_Pac_ALU_ProfileBearbeitenFormelnGlas::T_Pac_ALU_ProfileBearbeitenFormelnGlas(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_ALU_FormelTab(runMode, parent) {
+    : T_ALU_Agent(runMode, parent) {
     Installiere(kGlasleiste);
 }
 
 T_Pac_ALU_ProfileBearbeitenFormelnDicht::T_Pac_ALU_ProfileBearbeitenFormelnDicht(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_ALU_FormelTab(runMode, parent) {
+    : T_ALU_Agent(runMode, parent) {
     Installiere(kDichtung);
 }
 
 // ---- agents
 
-void T_ALU_FormelTab::Installiere(const T_ALU_FormelTabArt& art) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_ALU_FormelTabView(this, model, GetBaseWidgetForMyView(this), art);
-    if (InstallViewAndCtrl(view, new T_ALU_FormelTabCtrl(uc, model, view, this))) {
-        view->CreatePacCommands();
-        view->CreateMenuAndToolBar();
-    }
-}
-
 T_Pac_ALU_ProfileBearbeitenFormelnHp::T_Pac_ALU_ProfileBearbeitenFormelnHp(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_ALU_FormelTab(runMode, parent) {
+    : T_ALU_Agent(runMode, parent) {
     Installiere(kHauptprofil);
 }
 

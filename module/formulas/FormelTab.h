@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/Agent.h"
 #include "platform/kit/SortierteListe.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
@@ -109,27 +110,9 @@ private:
 };
 
 // The agent of a list tab's row dialog: view and controller on the profile model, for the row
-// with that key or a new one; built by the derived agent.
-class T_ALU_ZeilenDialog : public T_Pac_Basis {
-    PX_CLASS(T_ALU_ZeilenDialog)
-public:
-    ~T_ALU_ZeilenDialog() override { T_Pac_Basis::Stop(); }
-    bool Stop() override { return true; }
-protected:
-    using T_Pac_Basis::T_Pac_Basis;
-    // View(this, model, base, id, neu) and Ctrl(use case, model, view, this); neither stays when
-    // they do not install.
-    template <class View, class Ctrl> void Installiere(const T_ID& id, bool neu) {
-        auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-        T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-        if (!model) return;
-        auto* view = new View(this, model, GetBaseWidgetForMyView(this), id, neu);
-        if (!InstallViewAndCtrl(view, new Ctrl(uc, model, view, this))) {
-            m_view.reset();
-            m_ctrl.reset();
-        }
-    }
-};
+// with that key or a new one (View(agent, model, base, id, neu)); built by the derived agent.
+template <class View, class Ctrl>
+using T_ALU_ZeilenDialog = T_ALU_Agent<T_Uc_ALU_ProfileAllg, View, Ctrl, ALU_Agent::StopLeer | ALU_Agent::Dialog>;
 
 // The controller of a row dialog: a new row is inserted (once per variant when the dialog says
 // so), another one updated; a refused write is shown and keeps the dialog open; cancel restores
@@ -156,18 +139,10 @@ private:
     Schreiben m_schreiben;
 };
 
-// The agent of a formula tab of one kind.
-class T_ALU_FormelTab : public T_Pac_Basis {
-    PX_CLASS(T_ALU_FormelTab)
-public:
-    T_ALU_FormelTabView* GetView() const { return dynamic_cast<T_ALU_FormelTabView*>(m_view.get()); }
-    T_ALU_FormelTabCtrl* GetCtrl() const { return dynamic_cast<T_ALU_FormelTabCtrl*>(m_ctrl.get()); }
-    bool Stop() override { return true; }
-protected:
-    using T_Pac_Basis::T_Pac_Basis;
-    // Builds view and controller; called by the derived agent, whose class name finds its page.
-    void Installiere(const T_ALU_FormelTabArt& art);
-};
+// The agent of a formula tab of one kind; the derived agent, whose class name finds its page,
+// installs it with its row (Installiere(art)).
+using T_ALU_FormelTab = T_ALU_Agent<T_Uc_ALU_ProfileAllg, T_ALU_FormelTabView, T_ALU_FormelTabCtrl,
+                                    ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer>;
 
 // The formulas of main profiles and profile assemblies per corner connection.
 class T_Pac_ALU_ProfileBearbeitenFormelnHp : public T_ALU_FormelTab {

@@ -58,31 +58,17 @@ std::vector<T_Binding<M>> Bindungen(const T_ALU_EckeDialogArt& art) {
 
 }  // namespace
 
-void T_ALU_EckeDialog::Installiere(const T_ALU_EckeDialogArt& art, const T_LStringW& verbindung, const T_LStringW& code,
-                                   const T_ID& id, int index) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_ALU_EckeDialogView(this, model, GetBaseWidgetForMyView(this), art, verbindung, code, id, index);
-    if (!InstallViewAndCtrl(view, new T_ALU_EckeDialogCtrl(uc, model, view, this))) {
-        m_view.reset();
-        m_ctrl.reset();
-    }
-}
-
-T_ALU_EckeDialog::~T_ALU_EckeDialog() { T_Pac_Basis::Stop(); }
-
 T_Pac_ALU_DialogFormelnGlasBearbeiten::T_Pac_ALU_DialogFormelnGlasBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                              const T_LStringW& verbindung, const T_LStringW& code,
                                                                              const T_ID& id, const int& index)
-    : T_ALU_EckeDialog(runMode, parent) {
+    : T_ALU_Agent(runMode, parent) {
     Installiere(kGlasleiste, verbindung, code, id, index);
 }
 
 T_Pac_ALU_DialogFromelnDichtBearb::T_Pac_ALU_DialogFromelnDichtBearb(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                      const T_LStringW& verbindung, const T_LStringW& code,
                                                                      const T_ID& id, const int& index)
-    : T_ALU_EckeDialog(runMode, parent) {
+    : T_ALU_Agent(runMode, parent) {
     Installiere(kDichtung, verbindung, code, id, index);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/kit/Agent.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
@@ -25,17 +26,10 @@ struct T_ALU_EckeDialogArt {
 // The formula row of one connection of the open glazing bead or seal: formula (typed or from the
 // formula chooser), corner (a profile from the split-bar chooser) and the fields per direction.
 // The row is loaded when the dialog opens; confirming writes it, cancelling writes nothing.
-class T_ALU_EckeDialog : public T_Pac_Basis {
-    PX_CLASS(T_ALU_EckeDialog)
-public:
-    ~T_ALU_EckeDialog() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&, int) override { return nullptr; }
-    bool Stop() override { return true; }
-protected:
-    using T_Pac_Basis::T_Pac_Basis;
-    void Installiere(const T_ALU_EckeDialogArt& art, const T_LStringW& verbindung, const T_LStringW& code, const T_ID& id, int index);
-};
+class T_ALU_EckeDialogView;
+class T_ALU_EckeDialogCtrl;
+// Installed by the derived agent with its kind (Installiere(art, verbindung, code, id, index)).
+using T_ALU_EckeDialog = T_ALU_Agent<T_Uc_ALU_ProfileAllg, T_ALU_EckeDialogView, T_ALU_EckeDialogCtrl, ALU_Agent::StopLeer | ALU_Agent::Dialog>;
 
 class T_Pac_ALU_DialogFormelnGlasBearbeiten : public T_ALU_EckeDialog {
     PX_CLASS(T_Pac_ALU_DialogFormelnGlasBearbeiten)

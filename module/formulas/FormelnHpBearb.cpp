@@ -13,18 +13,9 @@ bool Sicherheit() { return T_TSTUserSettings::GetUserSettings().IsKonstruktionsi
 
 T_Pac_ALU_DialogFromelnHpBearb::T_Pac_ALU_DialogFromelnHpBearb(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                const T_LStringW& bezeichnung, const T_LStringW& code, int index)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg");
-    T_Pac_Model_ALU_ProfAllg* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new View(this, model, GetBaseWidgetForMyView(this), bezeichnung, code, index);
-    if (!InstallViewAndCtrl(view, new Ctrl(uc, model, view, this))) {
-        m_view.reset();
-        m_ctrl.reset();
-    }
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(bezeichnung, code, index);
 }
-
-T_Pac_ALU_DialogFromelnHpBearb::~T_Pac_ALU_DialogFromelnHpBearb() { T_Pac_Basis::Stop(); }
 
 View::T_Pac_View_ALU_DialogFormelnHpBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base,
                                           const T_LStringW& bezeichnung, const T_LStringW& code, int index)

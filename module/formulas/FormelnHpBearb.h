@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/kit/Agent.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
@@ -7,15 +8,15 @@
 // The formula row of one corner connection of the open main profile: cut formula (typed or
 // taken from the formula chooser), correction, cut-in, cut-off and, under construction safety,
 // the thickness check. Confirming writes the row.
-class T_Pac_ALU_DialogFromelnHpBearb : public T_Pac_Basis {
+class T_Pac_View_ALU_DialogFormelnHpBearb;
+class T_Pac_Ctrl_ALU_DialogFormelnHpBearb;
+class T_Pac_ALU_DialogFromelnHpBearb
+    : public T_ALU_Agent<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_DialogFormelnHpBearb, T_Pac_Ctrl_ALU_DialogFormelnHpBearb,
+                         ALU_Agent::StopLeer | ALU_Agent::Dialog> {
     PX_CLASS(T_Pac_ALU_DialogFromelnHpBearb)
 public:
     T_Pac_ALU_DialogFromelnHpBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_LStringW& bezeichnung,
                                    const T_LStringW& code, int index);
-    ~T_Pac_ALU_DialogFromelnHpBearb() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&, int) override { return nullptr; }
-    bool Stop() override { return true; }
 };
 
 class T_Pac_View_ALU_DialogFormelnHpBearb : public T_ALU_ViewBasis {

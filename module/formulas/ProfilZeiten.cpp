@@ -61,8 +61,8 @@ T_Pac_ALU_ProfileBearbeitenZeiten::T_Pac_ALU_ProfileBearbeitenZeiten(T_PacRunMod
 
 T_Pac_ALU_DialogProfilZeitenBearbeiten::T_Pac_ALU_DialogProfilZeitenBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID id,
                                                                                bool neu)
-    : T_ALU_ZeilenDialog(runMode, parent) {
-    Installiere<DlgView, DlgCtrl>(id, neu);
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(id, neu);
 }
 
 DlgView::T_Pac_View_ALU_DialogProfilZeitenBearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base,

@@ -16,7 +16,9 @@ public:
 // Creates or edits one machining time: formula (in the formula editor of the machining times),
 // time, workplace (workplace chooser) and, for main profiles, the variant; a new entry of a main
 // profile may be made for every variant at once.
-class T_Pac_ALU_DialogProfilZeitenBearbeiten : public T_ALU_ZeilenDialog {
+class T_Pac_View_ALU_DialogProfilZeitenBearbeiten;
+class T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten;
+class T_Pac_ALU_DialogProfilZeitenBearbeiten : public T_ALU_ZeilenDialog<T_Pac_View_ALU_DialogProfilZeitenBearbeiten, T_Pac_Ctrl_ALU_DialogProfilZeitenBearbeiten> {
     PX_CLASS(T_Pac_ALU_DialogProfilZeitenBearbeiten)
 public:
     T_Pac_ALU_DialogProfilZeitenBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ID id, bool neu);

@@ -3,7 +3,6 @@
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/PageBindings.h"
-#include "platform/widgets/MultiLanguageText.h"
 
 namespace {
 
@@ -47,18 +46,7 @@ template <class M> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFrei) {
 
 // The print text in the program's language, the other languages' texts kept.
 template <class M> T_BindValue<M> DruckTextWert() {
-    auto sprache = [] { return TGetSettings().GetSystemSetting().GetLanguage(); };
-    return {[sprache](M& m) {
-                T_MultiLanguageRTFText t;
-                t.SetFromMultiLanguageText(m.GetDruckText());
-                return T_Value(t.GetText(sprache()));
-            },
-            [sprache](M& m, const T_Value& v) {
-                T_MultiLanguageRTFText t;
-                t.SetFromMultiLanguageText(m.GetDruckText());
-                t.SetText(sprache(), ALU_Bind::As<T_LStringW>(v));
-                m.SetDruckText(t.ToBlob());
-            }};
+    return ALU_LanguageText(GetSetOf<M>(&M::GetDruckText, &M::SetDruckText), [] { return TGetSettings().GetSystemSetting().GetLanguage(); });
 }
 
 // The general page of a table (panel 5900): its panel's ids.

@@ -12,6 +12,9 @@ enum : unsigned {
     Befehle = 1,   // the view registers commands of its own
     Menue = 2,     // then its menu and tool bar
     StopLeer = 4,  // stopping keeps no user data and asks the controller nothing
+    // A dialog on a shared model: a view and controller that do not install are dropped, and
+    // the agent stops when it goes (its view keeps its user data, as a closed dialog does).
+    Dialog = 8,
 };
 }
 
@@ -53,6 +56,9 @@ public:
     using T_Uc = Uc;
     using T_Model = M;
     using T_Pac_Basis::GetPacBaseWidget;
+    ~T_ALU_Agent() override {
+        if constexpr ((art & ALU_Agent::Dialog) != 0) T_Pac_Basis::Stop();
+    }
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     bool Stop() override {
         if constexpr ((art & ALU_Agent::StopLeer) != 0) return true;
@@ -90,7 +96,13 @@ protected:
             ctrl = new Ctrl(uc, model, view, agent);
         }
         m_installiert = InstallViewAndCtrl(view, ctrl);
-        if (!m_installiert) return false;
+        if (!m_installiert) {
+            if constexpr ((art & ALU_Agent::Dialog) != 0) {
+                m_view.reset();
+                m_ctrl.reset();
+            }
+            return false;
+        }
         if constexpr ((art & ALU_Agent::Befehle) != 0) view->CreatePacCommands();
         if constexpr ((art & ALU_Agent::Menue) != 0) view->CreateMenuAndToolBar();
         return true;

@@ -17,6 +17,8 @@ public:
     virtual ~T_ALU_ListRows() = default;
     virtual int Count() const = 0;
     virtual const R* At(int i) const = 0;
+    // Rows read afresh at every fill read here; the others have nothing to do.
+    virtual void Reload() {}
     int IndexOf(const T_ID& key) const {
         for (int i = 0; i < Count(); ++i)
             if (key.IsValid() && At(i)->GetID() == key) return i;
@@ -85,11 +87,38 @@ private:
     L* m_list = nullptr;
 };
 
+// Stored records a model reads for the list (its dialogs write them themselves): read again at
+// every fill and kept in between, so asking whether a command may run reads nothing. Deleting
+// goes through the model; there is no copy and no move.
+template <class R> class T_ALU_ReadRows : public T_ALU_ListRows<R> {
+public:
+    T_ALU_ReadRows(std::function<std::vector<R>()> read, std::function<bool(const R&)> remove)
+        : m_read(std::move(read)), m_remove(std::move(remove)) {}
+    void Reload() override { m_rows = m_read ? m_read() : std::vector<R>{}; }
+    int Count() const override { return static_cast<int>(m_rows.size()); }
+    const R* At(int i) const override { return i >= 0 && i < Count() ? &m_rows[static_cast<size_t>(i)] : nullptr; }
+    int Duplicate(int) override { return -1; }
+    bool Delete(int i) override { return At(i) && m_remove && m_remove(m_rows[static_cast<size_t>(i)]) && Remove(i); }
+    bool Move(int, int) override { return false; }
+    bool Remove(int i) override {
+        if (!At(i)) return false;
+        m_rows.erase(m_rows.begin() + i);
+        return true;
+    }
+    T_ALU_Element<R> Element(int i, bool isNew) override { return T_ALU_Element<R>::InList(m_rows, isNew ? -1 : i); }
+
+private:
+    std::function<std::vector<R>()> m_read;
+    std::function<bool(const R&)> m_remove;
+    std::vector<R> m_rows;
+};
+
 template <class R> struct T_ALU_ChildColumn {
     const wchar_t* caption;  // text key
     std::function<T_LStringW(const R&)> text;
     int width = 120;
     T_LStringW shown = {};  // the caption as it stands, where no key names it (caption null)
+    bool numeric = false;   // right-aligned, sorted as a number
 };
 // The list's own command ids; 0: the list has no such command.
 struct T_ALU_ChildCommands {
@@ -185,6 +214,7 @@ public:
         T_ListView* l = List();
         T_ALU_ListRows<R>* rows = m_rowsOf();
         if (!l) return;
+        if (rows) rows->Reload();
         if (m_columnsEachFill) SetColumns(*l);
         else if (m_columns.empty() && m_columnsOf) m_columns = m_columnsOf();
         T_ID key = select.IsValid() ? select : SelectedKey();
@@ -354,7 +384,7 @@ private:
     void SetColumns(T_ListView& l) {
         m_columns = m_columnsOf ? m_columnsOf() : std::vector<Column>{};
         std::vector<T_ListView::Column> cols;
-        for (const Column& c : m_columns) cols.push_back({c.caption ? TGetResource().GetText(c.caption) : c.shown, c.width});
+        for (const Column& c : m_columns) cols.push_back({c.caption ? TGetResource().GetText(c.caption) : c.shown, c.width, c.numeric});
         l.SetColumns(std::move(cols));
     }
     // The dialog on a row prepared for it; the row goes again unless the dialog confirms it.

@@ -90,7 +90,12 @@ void T_PageBinder::ShowRow(int i) {
     Shown& s = m_shown[i];
     s = Shown();
     T_Widget* w = WidgetOf(r.id);
-    if (!w || r.kind == T_BindKind::Access) return;
+    if (!w) return;
+    // An access row's visibility is the page's own unless the row gives a rule.
+    if (r.kind == T_BindKind::Access) {
+        if (r.shownWhen) w->SetVisible(m_model.visible(i));
+        return;
+    }
     s.visible = m_model.visible(i);
     w->SetVisible(s.visible);
     if (r.kind == T_BindKind::Label) return;

@@ -4,6 +4,7 @@
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/settings/Validators.h"
+#include "platform/widgets/MultiLanguageText.h"
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@ enum class T_BindKind {
     Combo,   // a combo box whose rows carry the values as their data
     Check,   // a check box: true or a number other than 0
     Choose,  // a button showing the chosen value's text; a choose dialog gives the new value
-    Access,  // only the access rule: the page shows and takes the widget's value itself
+    Access,  // only the access rule (and ShownWhen): the page shows and takes the widget's value itself
     Picture, // a picture picker: the value is the picture's name
     Label,   // a label with the panel's caption: only shown (ShownWhen), never written
 };
@@ -64,6 +65,32 @@ template <class T> std::decay_t<T> As(const T_Value& v) {
 template <class M, class R> T_BindValue<M> ALU_Field(R& (M::*part)(), std::type_identity_t<T_FieldOf<R>> field) {
     return {[=](M& m) { return static_cast<const T_Record&>((m.*part)()).Get(field); },
             [=](M& m, const T_Value& v) { static_cast<T_Record&>((m.*part)()).Set(field, v); }};
+}
+// The same on a record the model may lack at the moment (a profile without its base variant):
+// then the field shows empty and nothing is written.
+template <class M, class R> T_BindValue<M> ALU_FieldIn(R* (M::*part)(), std::type_identity_t<T_FieldOf<R>> field) {
+    return {[=](M& m) {
+                const R* r = (m.*part)();
+                return r ? static_cast<const T_Record&>(*r).Get(field) : T_Value();
+            },
+            [=](M& m, const T_Value& v) {
+                if (R* r = (m.*part)()) static_cast<T_Record&>(*r).Set(field, v);
+            }};
+}
+// One language's text of a multi-language text kept as a blob (a print text): the field shows
+// the text of the language asked for, and writing it keeps the other languages' texts.
+template <class M> T_BindValue<M> ALU_LanguageText(T_BindValue<M> blob, std::function<T_LStringW()> language) {
+    auto text = [blob](M& m) {
+        T_MultiLanguageRTFText t;
+        t.SetFromMultiLanguageText(ALU_Bind::As<std::vector<uint8_t>>(blob.get(m)));
+        return t;
+    };
+    return {[=](M& m) { return T_Value(text(m).GetText(language())); },
+            [=](M& m, const T_Value& v) {
+                T_MultiLanguageRTFText t = text(m);
+                t.SetText(language(), ALU_Bind::As<T_LStringW>(v));
+                blob.set(m, T_Value(t.ToBlob()));
+            }};
 }
 // A getter and setter pair of the model (a thin named function of its own).
 template <class M, class G, class S> T_BindValue<M> ALU_GetSet(G (M::*get)() const, void (M::*set)(S)) {
@@ -172,6 +199,7 @@ public:
         std::shared_ptr<T_NumberValidator> number;
         bool byId;
         bool writable;
+        bool shownWhen = false;  // the row has a visibility rule (an access row only then shows by it)
     };
     struct Model {
         std::function<T_Value(int row)> get;
@@ -241,7 +269,8 @@ private:
     static std::vector<T_PageBinder::Row> Rows(const std::vector<T_Binding<M>>& table) {
         std::vector<T_PageBinder::Row> rows;
         for (const auto& b : table)
-            rows.push_back({b.id, b.kind, b.access, b.number, b.byId, b.kind == T_BindKind::Access || b.value.set != nullptr});
+            rows.push_back({b.id, b.kind, b.access, b.number, b.byId, b.kind == T_BindKind::Access || b.value.set != nullptr,
+                            b.visible != nullptr});
         return rows;
     }
     T_PageBinder::Model Accessors() {

@@ -254,3 +254,41 @@ TEST_F(Manufacturer, OrderNumberTablesAreCreatedEditedAndDeletedFromThePage) {
     EXPECT_EQ(T_VelmarBO_Bestellnummer::Select(WorkSpace(), {}, {}, err).size(), 1u);
     EXPECT_EQ(Modal().Messages().back().icon, T_MessageBox::Question);
 }
+
+// The table list keeps its selection by the table's key through every refill: an edited table
+// stays selected, a deleted one gives its place to the next. Without the access a table opens
+// to be read (nothing in it can be typed), and new and delete are off.
+TEST_F(Manufacturer, TheOrderNumberTableListKeepsItsSelectionAndShowsTablesWithoutTheAccess) {
+    for (auto [tabelle, bez] : {std::pair{0, L"A"}, std::pair{3, L"B"}, std::pair{4, L"C"}})
+        Insert<T_VelmarBO_Bestellnummer>([&, tabelle = tabelle, bez = bez](auto& r) {
+            r.SetHersteller(maker);
+            r.SetAusftabelle(tabelle);
+            r.SetBezeichnung(bez);
+        });
+    ShowManufacturer(L"ALUMUSTER");
+    T_ListView* list = View().GetListView();
+    ASSERT_EQ(Column(*list, 1), (std::vector<T_LStringW>{L"A", L"B", L"C"}));
+    ASSERT_TRUE(list->SelectRows({1}));
+    auto& cm = TGetCommandManager();
+    EXPECT_TRUE(cm.IsCommandEnabled(1210));
+    for (int id : {1206, 1207, 50041, 50040}) EXPECT_FALSE(cm.IsCommandEnabled(id)) << id;
+    Modal().AnswerDialog(L"TST_BESTELLNUMMERGENERIERUNG", [](T_DialogWindow& w) {
+        EXPECT_FALSE(w.Find<T_Edit>(T_Pac_View_ALU_Bestelltabelle::ID_BEZEICHNUNG)->Type(L"X"));
+        return false;
+    });
+    EXPECT_TRUE(list->DoubleClickRow(1));
+    EXPECT_TRUE(Modal().AllAnswered());
+
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    Modal().AnswerDialog(L"TST_BESTELLNUMMERGENERIERUNG", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_View_ALU_Bestelltabelle::ID_BEZEICHNUNG)->Type(L"B neu");
+    });
+    EXPECT_TRUE(cm.ExecuteCommand(50042));
+    EXPECT_EQ(Column(*list, 1), (std::vector<T_LStringW>{L"A", L"B neu", L"C"}));
+    EXPECT_EQ(list->GetSelection(), std::vector<int>{1}) << "the edited table stays selected";
+    Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
+    EXPECT_TRUE(cm.ExecuteCommand(1207));
+    EXPECT_EQ(Column(*list, 1), (std::vector<T_LStringW>{L"A", L"C"}));
+    EXPECT_EQ(list->GetSelection(), std::vector<int>{1}) << "the next table takes the deleted one's place";
+    EXPECT_TRUE(Modal().AllAnswered());
+}

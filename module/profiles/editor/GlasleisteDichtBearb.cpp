@@ -70,6 +70,8 @@ View::T_Pac_View_ALU_GlasleisteDichtBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_Prof
     : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model) {
     if (m_modelProfil) m_modelProfil->AddObserver(this);
     using M = T_Pac_Model_ALU_ProfAllg;
+    using V = T_Velmar_ProfilVariante;
+    auto keinArtikel = [](M& m) { return !m.GetZusatzprofil_Artikel(); };
     auto einheiten = [](M&) {
         T_ListItemList rows;
         rows.emplace_back(std::vector<T_LStringW>{T_TSTFormatFactory::GibMasseinheit_Meter()}, T_ListItemData{T_ID(), 0});
@@ -89,9 +91,20 @@ View::T_Pac_View_ALU_GlasleisteDichtBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_Prof
         // An article has no weight class; only articles and connectors keep a quantity unit.
         ALU_Bind::Combo<M>(ID_GEWICHTSKLASSE, ALU_Field(&M::Allg, T_Velmar_ProfileAllg::F_Profilgewichtsklasse),
                            [](M& m) { return m.GetListeProfilgewichtsklasse(); }, true)
-            .ShownWhen([](M& m) { return !m.GetZusatzprofil_Artikel(); }),
+            .ShownWhen(keinArtikel),
         ALU_Bind::Combo<M>(ID_MENGENEINHEIT, ALU_GetSet(&M::GetMengeneinheit, &M::SetMengeneinheit), einheiten, false)
-            .ShownWhen([this](M& m) { return m.GetZusatzprofil_Artikel() || IstVerbinder(); })});
+            .ShownWhen([this](M& m) { return m.GetZusatzprofil_Artikel() || IstVerbinder(); }),
+        ALU_Bind::Label<M>(ID_LABEL_GEWICHTSKLASSE).ShownWhen(keinArtikel),
+        ALU_Bind::Label<M>(ID_LABEL_MENGENEINHEIT).ShownWhen([this](M& m) { return m.GetZusatzprofil_Artikel() || IstVerbinder(); }),
+        // The codes and the print text (in the user's language) are the base variant's.
+        ALU_Bind::Text<M>(ID_BESTELLCODE, ALU_FieldIn(&M::BasisVariante, V::F_Bestellcode)),
+        ALU_Bind::Text<M>(ID_EANCODE, ALU_FieldIn(&M::BasisVariante, V::F_EANcode)),
+        ALU_Bind::Text<M>(ID_DRUCKTEXT, ALU_LanguageText(ALU_FieldIn(&M::BasisVariante, V::F_DruckText), &Sprache)),
+        // The connector set is for connector profiles only.
+        ALU_Bind::Check<M>(ID_VERBINDERSET, ALU_GetSet(&M::GetVerbinderSet, &M::SetVerbinderSet))
+            .ShownWhen([this](M& m) { return !m.GetZusatzprofil_Artikel() && IstVerbinder(); }),
+        // An article has no picture and no 3D template; the page shows and takes both itself.
+        ALU_Bind::Access<M>(ID_BILD).ShownWhen(keinArtikel), ALU_Bind::Access<M>(ID_3DVORLAGE).ShownWhen(keinArtikel)});
 }
 
 View::~T_Pac_View_ALU_GlasleisteDichtBearb() {
@@ -133,12 +146,7 @@ void View::InitEnumData() {
     if (IsInValid()) return;
 }
 
-void View::SetPacWidgetAccessState(int state) {
-    bool readOnly = state == 1;
-    for (int id : {ID_BESTELLCODE, ID_EANCODE, ID_VERBINDERSET, ID_BILD, ID_3DVORLAGE, ID_DRUCKTEXT})
-        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(readOnly);
-    m_bind->SetAccessState(state);
-}
+void View::SetPacWidgetAccessState(int state) { m_bind->SetAccessState(state); }
 
 void View::Update(T_Observable* source, IMvcMsg* msg) {
     if (source != m_modelProfil) return;
@@ -159,21 +167,7 @@ void View::SetFocusOnPacWidget() {
 void View::ZeigeFelder() {
     if (IsInValid()) return;
     m_modelProfil->SetData();
-    const T_Velmar_ProfilVariante* basis = m_modelProfil->GetListeProfilVarianten().GetBasis();
-    SetzeEdit(Get<T_Edit>(ID_BESTELLCODE), basis ? basis->GetBestellcode() : T_LStringW());
-    SetzeEdit(Get<T_Edit>(ID_EANCODE), basis ? basis->GetEANcode() : T_LStringW());
     m_modelProfil->m_OptKalkAnzeige = m_modelProfil->GetOptimierteKalkulation();
-    if (IstVerbinder())
-        if (auto* c = Get<T_CheckBox>(ID_VERBINDERSET)) c->SetChecked(m_modelProfil->GetVerbinderSet() == 1);
-    m_druckText = basis ? basis->GetDrucktext() : T_MultiLanguageRTFText(2);
-    SetzeEdit(Get<T_Edit>(ID_DRUCKTEXT), m_druckText.GetText(Sprache()));
-
-    bool artikel = m_modelProfil->GetZusatzprofil_Artikel();
-    for (int id : {ID_LABEL_GEWICHTSKLASSE, ID_3DVORLAGE, ID_BILD})
-        if (T_Widget* w = GetWidget(id)) w->SetVisible(!artikel);
-    // An article keeps its quantity unit; the connector set is for connector profiles only.
-    if (T_Widget* w = GetWidget(ID_LABEL_MENGENEINHEIT)) w->SetVisible(artikel || IstVerbinder());
-    if (T_Widget* w = GetWidget(ID_VERBINDERSET)) w->SetVisible(!artikel && IstVerbinder());
     m_bind->Refresh();
     VorlageGezeigt(*m_modelProfil);
     ZeigeBild();
@@ -184,14 +178,6 @@ void View::ZeigeBild() { ZeigeBildBlob(Get<T_PictureViewer>(ID_BILD), m_bild); }
 void View::UpdateModelData() {
     if (IsInValid()) return;
     m_bind->UpdateModelData();
-    if (IstVerbinder())
-        if (auto* c = Get<T_CheckBox>(ID_VERBINDERSET)) m_modelProfil->SetVerbinderSet(c->IsChecked() ? 1 : 0);
-    if (T_Velmar_ProfilVariante* basis = m_modelProfil->GetListeProfilVarianten().GetBasis()) {
-        m_druckText.SetText(Sprache(), EditText(Get<T_Edit>(ID_DRUCKTEXT)));
-        basis->SetDrucktext(m_druckText);
-        basis->SetBestellcode(EditText(Get<T_Edit>(ID_BESTELLCODE)));
-        basis->SetEANcode(EditText(Get<T_Edit>(ID_EANCODE)));
-    }
     VorlageInsModell(*m_modelProfil);
 }
 

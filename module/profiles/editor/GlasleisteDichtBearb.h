@@ -79,10 +79,7 @@ private:
 
     T_Pac_Model_ALU_ProfAllg* m_modelProfil;
     bool m_felderFaellig = false;
-    // The combo boxes, bound by table.
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
-    // The base variant's print text in every language; the field shows the user's language.
-    T_MultiLanguageRTFText m_druckText{2};
     // The tab's context menu; the simple profiles have no list to offer it on.
     std::unique_ptr<T_PopupMenu> m_contextMenu;
 };

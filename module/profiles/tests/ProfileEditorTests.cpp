@@ -903,6 +903,55 @@ TEST_F(ProfileEditor, SimpleProfileKeepsCodesAndPrintTextInItsBaseVariant) {
     EXPECT_EQ(Tab2()->Get<T_Edit>(20)->GetText(), L"BC-20");
 }
 
+// The base variant's fields of a simple profile: without the exclusive access each is
+// read-only; with it, a typed field reaches the base variant, the print text only in the
+// user's language (another language's text stays), and what was not typed stays as stored.
+TEST_F(ProfileEditor, SimpleProfilesBaseVariantFieldsFollowTheAccessAndKeepWhatWasNotTyped) {
+    Catalogue();
+    const T_ID basis = GespeicherteVarianten(ids[L"VB-1"]).at(0).GetID();
+    {
+        T_Error err;
+        auto bo = T_VelmarBO_ProfilVarianten::Load(WorkSpace(), basis, err);
+        ASSERT_TRUE(bo);
+        T_MultiLanguageRTFText text;
+        text.SetText(L"de", L"Verbinder");
+        text.SetText(L"en", L"connector");
+        bo->Rec().SetDruckText(text.ToBlob());
+        bo->Rec().SetBestellcode(L"B-ALT");
+        bo->Rec().SetEANcode(L"4000000000001");
+        ASSERT_TRUE(bo->Update(WorkSpace(), err));
+    }
+    StartModule();
+    Oeffne(7, L"VB-1");
+    const int felder[] = {20, 22, 24, 30, 7, 18};
+    for (int id : felder) EXPECT_TRUE(Tab2()->GetWidget(id)->IsReadOnly()) << id;
+    EXPECT_EQ(Tab2()->Get<T_Edit>(24)->GetText(), L"Verbinder");
+    EXPECT_FALSE(Tab2()->Get<T_Edit>(20)->Type(L"B-NEU")) << "not without the access";
+
+    Exklusiv();
+    Oeffne(7, L"VB-1");
+    for (int id : felder) EXPECT_FALSE(Tab2()->GetWidget(id)->IsReadOnly()) << id;
+    struct Fall {
+        int id;
+        const wchar_t* getippt;
+    };
+    for (const Fall& f : {Fall{20, L"B-NEU"}, Fall{24, L"Verbinder neu"}}) {
+        SCOPED_TRACE(f.id);
+        ASSERT_TRUE(Tab2()->Get<T_Edit>(f.id)->Type(f.getippt));
+        ASSERT_TRUE(Speichern());
+    }
+    ASSERT_TRUE(Tab2()->Get<T_CheckBox>(30)->Check(true));
+    ASSERT_TRUE(Speichern());
+    const auto gespeichert = GespeicherteVarianten(ids[L"VB-1"]).at(0);
+    EXPECT_EQ(gespeichert.GetBestellcode(), L"B-NEU");
+    EXPECT_EQ(gespeichert.GetEANcode(), L"4000000000001") << "not typed, kept";
+    T_MultiLanguageRTFText text;
+    ASSERT_TRUE(text.SetFromMultiLanguageText(gespeichert.GetDruckText()));
+    EXPECT_EQ(text.GetText(L"de"), L"Verbinder neu");
+    EXPECT_EQ(text.GetText(L"en"), L"connector");
+    EXPECT_EQ(Gespeichert(ids[L"VB-1"]).GetVerbinderSet(), 1);
+}
+
 TEST_F(ProfileEditor, ConnectorSetAndOptimisedCalculationExcludeEachOther) {
     Start();
     Exklusiv();

@@ -4,7 +4,6 @@
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
-#include <algorithm>
 #include <limits>
 
 using View = T_Pac_View_ALU_Baugruppe_ProfilBearb;
@@ -46,18 +45,7 @@ Ctrl::T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model
     for (int i = 0; i < glieder.Count(); ++i) m_vorher.emplace(glieder.At(i)->GetID(), *glieder.At(i));
 }
 
-void Ctrl::DispatchCommand(int id, bool& handled, bool) {
-    handled = true;
-    switch (id) {
-    case 50041:
-    case 1200: Baugruppe_EckvbAnlegen(); break;
-    case 50042:
-    case 1202: Baugruppe_EckvbBearbeiten(); break;
-    case 50040:
-    case 1201: Baugruppe_Eckvb_Loeschen(); break;
-    default: handled = false; break;
-    }
-}
+void Ctrl::DispatchCommand(int id, bool& handled, bool) { handled = m_dlg->Ecken().DispatchCommand(id); }
 
 bool Ctrl::ValidateData() {
     if (IsInValid()) return false;
@@ -124,57 +112,52 @@ bool Ctrl::RejectData() {
     return true;
 }
 
-void Ctrl::Baugruppe_EckvbAnlegen() {
-    auto& ecken = m_dlg->GetBaugruppenProfil().GetEckVerb();
-    ecken.emplace_back();
-    ecken.back().SetID(T_KidFactory::GetNewKid());
-    T_Pac_ALU_Baugruppe_Eckvb dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac,
-                                     &ecken.back());
-    if (dialog.Start()) {
-        m_dlg->ListeFuellen();
-        m_dlg->SetzeSelektItem(static_cast<int>(ecken.size()) - 1);
-        m_dlg->SetContentChanged(true);
-    } else {
-        ecken.pop_back();
-    }
-}
-
-void Ctrl::Baugruppe_EckvbBearbeiten() {
-    int index = -1;
-    auto& ecken = m_dlg->GetBaugruppenProfil().GetEckVerb();
-    if (!m_dlg->GibIndexForSelektItem(index) || index < 0 || index >= static_cast<int>(ecken.size())) return;
-    T_Pac_ALU_Baugruppe_Eckvb dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac,
-                                     &ecken[static_cast<size_t>(index)]);
-    if (!dialog.Start()) return;
-    m_dlg->ListeFuellen();
-    m_dlg->SetzeSelektItem(index);
-    m_dlg->SetContentChanged(true);
-}
-
-void Ctrl::Baugruppe_Eckvb_Loeschen() {
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
-        T_MessageBox::ResYes)
-        return;
-    std::vector<int> rows = m_dlg->GibSelektItemListe();
-    if (rows.empty()) return;
-    auto& ecken = m_dlg->GetBaugruppenProfil().GetEckVerb();
-    std::sort(rows.begin(), rows.end());
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        if (*it >= 0 && *it < static_cast<int>(ecken.size())) ecken.erase(ecken.begin() + *it);
-    m_dlg->ListeFuellen();
-    m_dlg->SetContentChanged(true);
-    int zeile = rows.front();
-    if (ecken.empty()) return;
-    if (zeile >= static_cast<int>(ecken.size())) --zeile;
-    if (zeile >= 0) m_dlg->SetzeSelektItem(zeile);
-}
-
 // ---- view
 
 View::T_Pac_View_ALU_Baugruppe_ProfilBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, int index)
     : T_ALU_ViewBasis(pac, model, base), m_profil(model),
-      m_glied(T_ALU_Element<T_Velmar_Baugruppen_Profil>::InPart(model->GetListeBaugruppen(), index)) {
+      m_glied(T_ALU_Element<T_Velmar_Baugruppen_Profil>::InPart(model->GetListeBaugruppen(), index)), m_ecken(*this, EckenArt()) {
     m_profil->AddObserver(this);
+}
+
+T_ALU_ChildListArt<T_Velmar_Baugruppen_EckVerb> View::EckenArt() {
+    using E = T_Velmar_Baugruppen_EckVerb;
+    auto spalte = [](const wchar_t* a, const wchar_t* b, T_LStringW (*text)(const E&), int breite, bool zahl = false) {
+        return T_ALU_ChildColumn<E>{nullptr, text, breite, Zwei(a, b), zahl};
+    };
+    T_ALU_ChildListArt<E> art;
+    art.listId = ID_LISTE;
+    // The rows are the member's as the dialog edits them; they are written with the member.
+    art.rows = [this] {
+        m_eckZeilen.Bind(&m_glied.Draft().GetEckVerb());
+        return &m_eckZeilen;
+    };
+    art.columns = [spalte] {
+        return std::vector<T_ALU_ChildColumn<E>>{
+            {L"TST_ECKVERB_GRUPPENPROFIL", [](const E& e) { return e.GetVerbindungsartGruppenprofil(); }, 150},
+            spalte(L"TST_ECKVERB_PROFIL", L"TST_WAAGERECHT", [](const E& e) { return e.GetWaagVerbindungsartProfil(); }, 150),
+            spalte(L"TST_FORMEL", L"TST_WAAGERECHT", [](const E& e) { return e.GetWaagFormel(); }, 150),
+            spalte(L"TST_KORREKTURMASS", L"TST_WAAGERECHT", [](const E& e) { return Laenge(e.GetKorrekturmass1()); }, 75, true),
+            spalte(L"TST_ECKVERB_PROFIL", L"TST_SENKRECHT", [](const E& e) { return e.GetSenkVerbindungsartProfil(); }, 150),
+            spalte(L"TST_FORMEL", L"TST_SENKRECHT", [](const E& e) { return e.GetSenkFormel(); }, 150),
+            spalte(L"TST_KORREKTURMASS", L"TST_SENKRECHT", [](const E& e) { return Laenge(e.GetKorrekturmass2()); }, 150, true)};
+    };
+    art.commands = {1200, 1202, 0, 1201, 0, 0};
+    art.dialogs.dialog = [this](T_ALU_Element<E>& e, T_ALU_RowArt) { return EckeBearbeiten(e); };
+    art.dialogs.changed = [this] { SetContentChanged(true); };
+    // As the member's other fields: the dialog's own save asks for the access.
+    art.dialogs.access = [] { return true; };
+    art.deleteQuestion = L"TST_selektierte_Zeilenloeschen";
+    return art;
+}
+
+bool View::EckeBearbeiten(T_ALU_Element<T_Velmar_Baugruppen_EckVerb>& ecke) {
+    if (ecke.IsNew()) ecke.Draft().SetID(T_KidFactory::GetNewKid());
+    T_Pac_ALU_Baugruppe_Eckvb dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac,
+                                     &ecke.Draft());
+    if (!dialog.Start()) return false;
+    ecke.Commit();
+    return true;
 }
 
 View::~T_Pac_View_ALU_Baugruppe_ProfilBearb() { m_profil->RemoveObserver(this); }
@@ -199,12 +182,8 @@ void View::CreatePacCommands() {
     T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_LOESCHEN), 1201, false);
 }
 
-void View::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : {1200, 1202, 1201}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    m_liste->SetContextMenu(std::move(menu));
-}
+// The context menu and the double click are the corner-connection list's.
+void View::CreateMenuAndToolBar() { m_ecken.Create(); }
 
 void View::InitEnumData() {
     if (auto* box = Get<T_ComboBox>(ID_EINFUEGEPUNKT)) {
@@ -219,20 +198,9 @@ void View::InitEnumData() {
             box->AddEntry(Text(key), static_cast<int64_t>(box->GetEntries().size()));
         box->SetCurrent(0);
     }
-    if (!m_liste) return;
-    m_liste->Clear();
-    m_liste->SetColumns({{Text(L"TST_ECKVERB_GRUPPENPROFIL"), 150}, {Zwei(L"TST_ECKVERB_PROFIL", L"TST_WAAGERECHT"), 150},
-                         {Zwei(L"TST_FORMEL", L"TST_WAAGERECHT"), 150}, {Zwei(L"TST_KORREKTURMASS", L"TST_WAAGERECHT"), 75, true},
-                         {Zwei(L"TST_ECKVERB_PROFIL", L"TST_SENKRECHT"), 150}, {Zwei(L"TST_FORMEL", L"TST_SENKRECHT"), 150},
-                         {Zwei(L"TST_KORREKTURMASS", L"TST_SENKRECHT"), 150, true}});
 }
 
-void View::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-        if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
-        e.SetProcessed();
-    });
-}
+void View::RegisterEvents() {}
 
 void View::InitFarbzuordnung(int farbkz, int art) {
     auto* box = Get<T_ComboBox>(ID_FARBE);
@@ -306,42 +274,15 @@ void View::SetFocusOnPacWidget() {
     if (T_Widget* w = GetWidget(ID_FARBE)) w->SetFocus();
 }
 
-void View::ListeFuellen() {
-    if (!m_liste) return;
-    T_ListItemList rows;
-    int i = 0;
-    for (const T_Velmar_Baugruppen_EckVerb& e : m_glied.Draft().GetEckVerb()) {
-        T_ListItem row({e.GetVerbindungsartGruppenprofil(), e.GetWaagVerbindungsartProfil(), e.GetWaagFormel(), Laenge(e.GetKorrekturmass1()),
-                        e.GetSenkVerbindungsartProfil(), e.GetSenkFormel(), Laenge(e.GetKorrekturmass2())});
-        row.data.value = i++;
-        rows.push_back(std::move(row));
-    }
-    m_liste->SetRows(std::move(rows));
-}
-
-bool View::GibIndexForSelektItem(int& index) const {
-    if (!m_liste || m_liste->GetSelection().size() != 1) return false;
-    index = m_liste->GetFirstSelected();
-    return true;
-}
-
-std::vector<int> View::GibSelektItemListe() const { return m_liste ? m_liste->GetSelection() : std::vector<int>{}; }
-
-void View::SetzeSelektItem(int index) {
-    if (m_liste && index >= 0 && index < m_liste->GetRowCount()) m_liste->SetSelection({index});
-}
-
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;
-    size_t n = m_liste ? m_liste->GetSelection().size() : 0;
-    switch (id) {
-    case 1200: handled = enabled = true; break;
-    case 1201: handled = true; enabled = n >= 1; break;
-    case 1202: handled = true; enabled = n == 1; break;
-    case 1214: handled = true; enabled = !IsContentChanged(); break;
-    default: break;
+    if (id == 1214) {
+        handled = true;
+        enabled = !IsContentChanged();
+        return;
     }
+    m_ecken.UpdateCommand(id, handled, enabled);
 }
 
 void View::LoadUserData() {

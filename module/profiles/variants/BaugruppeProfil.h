@@ -2,6 +2,7 @@
 #include "module/profiles/editor/TabAgent.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/kit/ChildList.h"
 #include "platform/settings/UserSettings.h"
 #include <map>
 
@@ -56,14 +57,18 @@ public:
     // Kind of the member profile; whether it determines the connector code and carries the
     // insulation zone as ticked.
     void GetProfilart_ProfilID(int& art, bool& verbinderkz, bool& daemmzone) const;
-    bool GibIndexForSelektItem(int& index) const;
-    std::vector<int> GibSelektItemListe() const;
-    void ListeFuellen();
-    void SetzeSelektItem(int index);
+    // The member's corner connections (new, edit, delete, the double click and the context menu).
+    T_ALU_ChildList<T_Velmar_Baugruppen_EckVerb>& Ecken() { return m_ecken; }
+    void ListeFuellen() { m_ecken.Fill(); }
     void InitFarbzuordnung(int farbkz, int art);
 private:
+    T_ALU_ChildListArt<T_Velmar_Baugruppen_EckVerb> EckenArt();
+    // The corner-connection dialog on one row; true when confirmed.
+    bool EckeBearbeiten(T_ALU_Element<T_Velmar_Baugruppen_EckVerb>& ecke);
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_ALU_Element<T_Velmar_Baugruppen_Profil> m_glied;
+    T_ALU_VectorRows<T_Velmar_Baugruppen_EckVerb> m_eckZeilen;
+    T_ALU_ChildList<T_Velmar_Baugruppen_EckVerb> m_ecken;
     T_ListView* m_liste = nullptr;
     int m_art = 0;
     bool m_gezeigt = false;
@@ -81,9 +86,9 @@ public:
     bool RefreshData() override { return !IsInValid(); }
     bool IsInValid() const { return !m_uc || !m_dlg || !m_profil; }
     bool IsGeschrieben() const { return m_geschrieben; }
-    void Baugruppe_EckvbAnlegen();
-    void Baugruppe_EckvbBearbeiten();
-    void Baugruppe_Eckvb_Loeschen();
+    void Baugruppe_EckvbAnlegen() { m_dlg->Ecken().Neu(); }
+    void Baugruppe_EckvbBearbeiten() { m_dlg->Ecken().Bearbeiten(); }
+    void Baugruppe_Eckvb_Loeschen() { m_dlg->Ecken().Loeschen(); }
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_Pac_View_ALU_Baugruppe_ProfilBearb* m_dlg;

@@ -15,31 +15,10 @@ using Ctrl = T_ALU_ProfilAllgTabCtrl;
 
 namespace {
 
-// A text of the first variant (the base variant stands for the profile).
-T_BindValue<M> Basis(T_LStringW (T_Velmar_ProfilVarianten::*get)() const, void (T_Velmar_ProfilVarianten::*set)(const T_LStringW&)) {
-    return {[get](M& m) {
-                const T_Velmar_ProfilVariante* b = m.GetListeProfilVarianten().GetBasis();
-                return T_Value(b ? (b->*get)() : T_LStringW());
-            },
-            [set](M& m, const T_Value& v) {
-                if (T_Velmar_ProfilVariante* b = m.GetListeProfilVarianten().GetBasis()) (b->*set)(ALU_Bind::As<T_LStringW>(v));
-            }};
-}
+using V = T_Velmar_ProfilVariante;
 
 // The first variant's print text in the user's language; the other languages stay.
-T_BindValue<M> Drucktext() {
-    return {[](M& m) {
-                const T_Velmar_ProfilVariante* b = m.GetListeProfilVarianten().GetBasis();
-                return T_Value(b ? b->GetDrucktext().GetText(Sprache()) : T_LStringW());
-            },
-            [](M& m, const T_Value& v) {
-                T_Velmar_ProfilVariante* b = m.GetListeProfilVarianten().GetBasis();
-                if (!b) return;
-                T_MultiLanguageRTFText text = b->GetDrucktext();
-                text.SetText(Sprache(), ALU_Bind::As<T_LStringW>(v));
-                b->SetDrucktext(text);
-            }};
-}
+T_BindValue<M> Drucktext() { return ALU_LanguageText(ALU_FieldIn(&M::BasisVariante, V::F_DruckText), &Sprache); }
 
 std::vector<T_Binding<M>> FelderBaugruppe() {
     return {ALU_Bind::Text<M>(3, ALU_GetSet(&M::GetKurzbez, &M::SetKurzbez)).ReadOnly(),
@@ -55,8 +34,9 @@ std::vector<T_Binding<M>> FelderVbKomponente() {
     return {ALU_Bind::Text<M>(3, ALU_GetSet(&M::GetKurzbez, &M::SetKurzbez)).ReadOnly(),
             ALU_Bind::Text<M>(5, ALU_GetSet(&M::GetBezeichnung, &M::SetBezeichnung)),
             ALU_Bind::Check<M>(6, ALU_GetSet(&M::GetAktivPassiv, &M::SetAktivPassiv)),
-            ALU_Bind::Text<M>(12, Basis(&T_Velmar_ProfilVarianten::GetBestellcode, &T_Velmar_ProfilVarianten::SetBestellcode)),
-            ALU_Bind::Text<M>(14, Basis(&T_Velmar_ProfilVarianten::GetEANcode, &T_Velmar_ProfilVarianten::SetEANcode)),
+            // The base variant's codes stand for the profile's.
+            ALU_Bind::Text<M>(12, ALU_FieldIn(&M::BasisVariante, V::F_Bestellcode)),
+            ALU_Bind::Text<M>(14, ALU_FieldIn(&M::BasisVariante, V::F_EANcode)),
             ALU_Bind::Text<M>(16, Drucktext())};
 }
 
@@ -86,12 +66,12 @@ Ctrl::T_ALU_ProfilAllgTabCtrl(T_Uc_ALU_ProfileAllg* uc, M* model, View* view, T_
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     handled = false;
     if (IsInValid() || !m_art.idListe) return;
-    switch (id) {
-    case 50042:
-    case 1202: Baugruppe_ProfilBearbeiten(); handled = true; break;
-    case 1212: ProfilSpeichernUnter(); handled = true; break;
-    default: break;
+    if (id == 1212) {
+        ProfilSpeichernUnter();
+        handled = true;
+        return;
     }
+    handled = m_tab->Glieder().DispatchCommand(id);
 }
 
 bool Ctrl::ValidateData() { return !IsInValid() && KurzbezFrei(*m_profil, *m_ucProfil, m_tab->GetOrgKurzbezeichnung()); }
@@ -140,14 +120,7 @@ void Ctrl::OnEdit_3DVorlage() {
     m_tab->SetzeBaugruppen(param);
 }
 
-void Ctrl::Baugruppe_ProfilBearbeiten() {
-    int index = -1;
-    if (!m_tab->GibIndexForSelektItem(index)) return;
-    T_Pac_ALU_Baugruppe_ProfilBearb dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac, index);
-    if (!dialog.Start()) return;
-    m_tab->ListeFuellen();
-    m_tab->SetzeSelektItem(index);
-}
+void Ctrl::Baugruppe_ProfilBearbeiten() { m_tab->Glieder().Bearbeiten(); }
 
 void Ctrl::ProfilSpeichernUnter() {
     ALU_ProfilDialoge::Anlegen dialog = ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::SpeichernUnter);
@@ -158,8 +131,52 @@ void Ctrl::ProfilSpeichernUnter() {
 // ---- view
 
 View::T_ALU_ProfilAllgTabView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ALU_ProfilAllgTabArt& art)
-    : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_art(art), m_bind(*this, [this] { return m_profil; }, art.felder()) {
+    : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_art(art), m_bind(*this, [this] { return m_profil; }, art.felder()),
+      m_glieder(*this, GliederArt()) {
     if (m_profil) m_profil->AddObserver(this);
+}
+
+T_ALU_ChildListArt<T_Velmar_Baugruppen_Profil> View::GliederArt() {
+    using G = T_Velmar_Baugruppen_Profil;
+    T_ALU_ChildListArt<G> art;
+    art.listId = m_art.idListe;
+    art.rows = [this] {
+        m_gliedZeilen.Bind(&m_profil->GetListeBaugruppen());
+        return &m_gliedZeilen;
+    };
+    auto laenge = [](double v) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(v); };
+    auto x = [](int v) { return v == 1 ? T_LStringW(L"X") : T_LStringW(); };
+    // The member profile's short name, kind and colour code, as the model knows them.
+    auto profil = [this](const G& g, int& farbkz, int& profilArt) {
+        T_LStringW kurz;
+        m_profil->GetProfilKurz_FarbkzNachKID(g.GetProfil(), kurz, farbkz, profilArt);
+        return kurz;
+    };
+    art.columns = [profil, laenge, x] {
+        int f = 0, a = 0;
+        return std::vector<T_ALU_ChildColumn<G>>{
+            {L"TST_PROFILNUMMER", [=](const G& g) mutable { return profil(g, f, a); }, 150},
+            {L"TST_PROFILART", [=](const G& g) mutable { profil(g, f, a); return GetProfilart(a); }, 150},
+            {L"ALU_EINFUEGEBEZUGSPUNKT", [](const G& g) { return GetTextEinfgpunkt(g.GetEinfuegepunkt()); }, 150},
+            {L"TST_EINSTANDSMASS", [=](const G& g) { return laenge(g.GetEinstandsmass()); }, 150, {}, true},
+            {L"TST_PROFILBREITE", [=](const G& g) { return laenge(g.GetProfilbreite()); }, 150, {}, true},
+            {L"ALU_FARBZUORDNUNG", [=](const G& g) mutable { profil(g, f, a); return GetTextFarbzuordnung(g.GetFarbzuordnung(), f); }, 150},
+            {L"ALU_PROFILGEDREHT", [](const G& g) { return Text(g.GetGedreht() == 1 ? L"TST_JA" : L"TST_NEIN"); }, 50},
+            {L"ALU_MASSGEB_VERBINDERKZ", [=](const G& g) { return x(g.GetMassgebVerbinderkz()); }, 50},
+            {L"ALU_VERBINDERKZ_AUSWERTEN", [=](const G& g) { return x(g.GetVerbinderkzAuswerten()); }, 50},
+            {L"ALU_PROFILDAEMMZONE", [=](const G& g) { return x(g.GetDaemmzone()); }, 50},
+            {L"TST_PROFILKENNUNG", [](const G& g) { return GetTextProfilkennung(g.GetProfilkennung()); }, 150}};
+    };
+    // Members come from the sketch; the list only opens them. The member dialog is offered
+    // whatever the access, as before: its save asks for it.
+    art.commands = {0, 1202, 0, 0, 0, 0};
+    art.dialogs.dialog = [this](T_ALU_Element<G>& g, T_ALU_RowArt) {
+        T_Pac_ALU_Baugruppe_ProfilBearb dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac,
+                                               g.IndexIn(m_profil->GetListeBaugruppen()));
+        return dialog.Start();
+    };
+    art.dialogs.access = [] { return true; };
+    return art;
 }
 
 View::~T_ALU_ProfilAllgTabView() {
@@ -180,33 +197,17 @@ void View::CreatePacCommands() {
     if (m_art.idBearbeiten) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(m_art.idBearbeiten), 1202, false);
 }
 
-void View::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, 1202);
-    m_liste->SetContextMenu(std::move(menu));
-}
+// The columns, the context menu and the double click are the member list's.
+void View::CreateMenuAndToolBar() { m_glieder.Create(); }
 
 void View::RegisterEvents() {
     Listen(m_art.idVorlage, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
         e.SetProcessed();
         if (auto* ctrl = dynamic_cast<Ctrl*>(GetCtrl())) ctrl->OnEdit_3DVorlage();
     });
-    if (m_liste)
-        Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-            if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
-            e.SetProcessed();
-        });
 }
 
-void View::InitEnumData() {
-    if (IsInValid() || !m_liste) return;
-    m_liste->SetColumns({{Text(L"TST_PROFILNUMMER"), 150}, {Text(L"TST_PROFILART"), 150}, {Text(L"ALU_EINFUEGEBEZUGSPUNKT"), 150},
-                         {Text(L"TST_EINSTANDSMASS"), 150, true}, {Text(L"TST_PROFILBREITE"), 150, true},
-                         {Text(L"ALU_FARBZUORDNUNG"), 150}, {Text(L"ALU_PROFILGEDREHT"), 50},
-                         {Text(L"ALU_MASSGEB_VERBINDERKZ"), 50}, {Text(L"ALU_VERBINDERKZ_AUSWERTEN"), 50},
-                         {Text(L"ALU_PROFILDAEMMZONE"), 50}, {Text(L"TST_PROFILKENNUNG"), 150}});
-}
+void View::InitEnumData() {}
 
 void View::LoadUserData() {
     if (m_liste) LoadListLayout(L"PROFILBAUGRUPPE", *m_liste);
@@ -266,28 +267,6 @@ void View::UpdateModelData() {
     VorlageInsModell(*m_profil);
 }
 
-void View::ListeFuellen() {
-    if (!m_liste) return;
-    T_ListItemList rows;
-    const T_Velmar_Baugruppen_ProfilListe& glieder = m_profil->GetListeBaugruppen();
-    for (int i = 0; i < glieder.Count(); ++i) {
-        const T_Velmar_Baugruppen_Profil& g = *glieder.At(i);
-        T_LStringW kurz;
-        int farbkz = 0, art = 0;
-        m_profil->GetProfilKurz_FarbkzNachKID(g.GetProfil(), kurz, farbkz, art);
-        auto x = [](int v) { return v == 1 ? T_LStringW(L"X") : T_LStringW(); };
-        T_ListItem row({kurz, GetProfilart(art), GetTextEinfgpunkt(g.GetEinfuegepunkt()),
-                        T_TSTFormatFactory::GetMass_DoubleFormat().Format(g.GetEinstandsmass()),
-                        T_TSTFormatFactory::GetMass_DoubleFormat().Format(g.GetProfilbreite()),
-                        GetTextFarbzuordnung(g.GetFarbzuordnung(), farbkz), Text(g.GetGedreht() == 1 ? L"TST_JA" : L"TST_NEIN"),
-                        x(g.GetMassgebVerbinderkz()), x(g.GetVerbinderkzAuswerten()), x(g.GetDaemmzone()),
-                        GetTextProfilkennung(g.GetProfilkennung())});
-        row.data.value = i;
-        rows.push_back(std::move(row));
-    }
-    m_liste->SetRows(std::move(rows));
-}
-
 void View::SetzeBaugruppen(const ProfilImport3D& param) {
     if (!m_profil) return;
     m_profil->SetzeBaugruppenAusVorlage(param);
@@ -299,24 +278,14 @@ void View::UpdateBaugruppen() {
     T_View_Basis::SetContentChanged(true);
 }
 
-bool View::GibIndexForSelektItem(int& index) const {
-    if (!m_liste || m_liste->GetSelection().size() != 1) return false;
-    index = static_cast<int>(m_liste->GetRow(m_liste->GetFirstSelected()).data.value);
-    return true;
-}
-
-void View::SetzeSelektItem(int index) {
-    if (m_liste && index >= 0 && index < m_liste->GetRowCount()) m_liste->SetSelection({index});
-}
-
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;
     switch (id) {
     case 1200: handled = true; break;
     case 1202:
-        handled = m_liste != nullptr;
-        enabled = handled && m_liste->IsEnabled() && m_liste->GetSelection().size() == 1;
+        // A compound component has no member list and leaves the command to others.
+        if (m_liste) m_glieder.UpdateCommand(id, handled, enabled);
         break;
     case 1214:
         handled = !m_liste;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ChildList.h"
 #include "module/profiles/editor/AllgTab.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/PageBindings.h"
@@ -83,14 +84,14 @@ public:
 
     void ZeigeFelder();
     void ZeigeBild();
-    // The members as the model holds them; rows carry the member's position.
-    void ListeFuellen();
+    // The members as the model holds them (edit, the double click and the context menu; the
+    // selection follows its member).
+    T_ALU_ChildList<T_Velmar_Baugruppen_Profil>& Glieder() { return m_glieder; }
+    void ListeFuellen() { m_glieder.Fill(); }
     // The members anew from an edited sketch's parameters (the model's rebuild), then shown.
     void SetzeBaugruppen(const ProfilImport3D& param);
     // After a sketch edit rebuilt the members: refilled, and the page holds a change.
     void UpdateBaugruppen();
-    bool GibIndexForSelektItem(int& index) const;
-    void SetzeSelektItem(int index);
     T_LStringW GetKurzbezeichnung() const;
     // A sketch the editor gave: shown, kept for the save, and its dimensions taken over then.
     void SetT3TecBlob(const X_Blob& vorlage, const X_Blob& bild);
@@ -106,9 +107,12 @@ public:
     static T_LStringW GetTextProfilkennung(int kennung);
 
 private:
+    T_ALU_ChildListArt<T_Velmar_Baugruppen_Profil> GliederArt();
     T_Pac_Model_ALU_ProfAllg* m_profil;
     const T_ALU_ProfilAllgTabArt& m_art;
     T_PageBindings<T_Pac_Model_ALU_ProfAllg> m_bind;
+    T_ALU_PartRows<T_Velmar_Baugruppen_Profil> m_gliedZeilen;
+    T_ALU_ChildList<T_Velmar_Baugruppen_Profil> m_glieder;
     T_ListView* m_liste = nullptr;
     bool m_felderFaellig = false;
 };

@@ -98,11 +98,10 @@ T_LStringW T_Pac_ALU_ProfileBearbeitenZusatzprofile::GetNewKurzbezeichnung() con
 
 T_Pac_ALU_DialogZusatzProfilBearbeiten::T_Pac_ALU_DialogZusatzProfilBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                                const T_ID& id, bool neu)
-    : T_ALU_ZeilenDialog(runMode, parent) {
-    Installiere<DlgView, DlgCtrl>(id, neu);
+    : T_ALU_Agent(runMode, parent) {
+    Installiere(id, neu);
 }
 
-DlgView* T_Pac_ALU_DialogZusatzProfilBearbeiten::GetView() const { return dynamic_cast<DlgView*>(m_view.get()); }
 T_LStringW T_Pac_ALU_DialogZusatzProfilBearbeiten::GetNewKurzbezeichnung() const {
     return GetView() ? GetView()->GetNewZusatzprofil() : T_LStringW();
 }

@@ -22,12 +22,12 @@ public:
 // profile, its formula, angle, aiF assignment, mounting kind, online data, active flag, the
 // variant of a main profile (a new assignment may be made for every variant at once) and an
 // optional condition.
-class T_Pac_ALU_DialogZusatzProfilBearbeiten : public T_ALU_ZeilenDialog {
+class T_Pac_Ctrl_ALU_DialogZusatzProfilBearbeiten;
+class T_Pac_ALU_DialogZusatzProfilBearbeiten : public T_ALU_ZeilenDialog<T_Pac_View_ALU_DialogZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_DialogZusatzProfilBearbeiten> {
     PX_CLASS(T_Pac_ALU_DialogZusatzProfilBearbeiten)
 public:
     T_Pac_ALU_DialogZusatzProfilBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& id, bool neu);
     T_LStringW GetNewKurzbezeichnung() const;
-    T_Pac_View_ALU_DialogZusatzProfilBearbeiten* GetView() const;
 };
 
 class T_Pac_View_ALU_DialogZusatzProfilBearbeiten : public T_ALU_ViewBasis {

@@ -171,6 +171,8 @@ public:
     // ---- variants
     T_Velmar_ProfilVarianteListe& GetListeProfilVarianten() { return m_varianten; }
     const T_Velmar_ProfilVarianteListe& GetListeProfilVarianten() const { return m_varianten; }
+    // The base variant (its codes and print text are the profile's); null while there is none.
+    T_Velmar_ProfilVariante* BasisVariante() { return m_varianten.GetBasis(); }
     // The variant the variant dialog edits, kept by its key: after a reload the index is where
     // that variant stands now, -1 when it is gone.
     void SetIndexProfilvariante(int index) { m_varianten.SetCurrent(index); }
