@@ -1,0 +1,72 @@
+#pragma once
+#include "platform/business/common/tests/TestGeraetModel.h"
+#include "platform/framework/UseCase.h"
+#include "platform/widgets/Widgets.h"
+
+using T_Lager = T_Velmar_TestLager;
+using T_LagerFach = T_Velmar_TestLagerFach;
+
+// A rack with its shelves, declared as parts: a short name is required and unique, a shelf
+// needs a name.
+class T_Pac_Model_Lager : public T_Model_Basis {
+public:
+    explicit T_Pac_Model_Lager(IWorkSpace* ws) : T_Model_Basis(ws) { m_parts.Add(m_faecher); }
+    T_Lager& Lager() { return m_lager.Rec(); }
+    T_ChildPart<T_LagerFach>& Faecher() { return m_faecher; }
+    bool Laden(const T_ID& id) { return m_parts.Load(m_ws, id, m_errors); }
+    void Neu() {
+        m_parts.Clear();
+        m_parts.TakeSnapshot();
+    }
+    bool Pruefen() {
+        if (Lager().GetKurzbez().Trimmed().empty()) m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
+        return !m_errors.HasErrors();
+    }
+    bool PruefeFach(const T_LagerFach& f, T_Error& err) const {
+        if (f.GetName().Trimmed().empty()) err.AddTailErrKey(L"ALU_MSG_BEZEICHNUNG_FEHLT");
+        return !err.HasErrors();
+    }
+    // The short name is looked up again inside the write's transaction.
+    bool Speichern() {
+        return m_parts.Write(m_ws, Lager(), {}, true, m_errors, [this](IWorkSpace& ws, T_Error& e) {
+            const auto gleiche = T_RecordStore::SelectAs<T_Lager>(ws, {{"Kurzbez", T_Value(Lager().GetKurzbez()), T_Filter::SameShortName}}, {}, e);
+            for (const auto& r : gleiche)
+                if (r->GetID() != Lager().GetID()) e.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
+            return !e.HasErrors();
+        });
+    }
+    bool Loeschen(const T_ID& id, T_Error& err) { return m_parts.Delete(m_ws, id, err); }
+    // The list page's rows (key, short name, name), of one short name where kurz names one.
+    T_ListItemList Zeilen(const T_LStringW& kurz) {
+        T_Error err;
+        std::vector<T_FilterOf<T_Lager>> wo;
+        if (!kurz.empty()) wo.push_back({"Kurzbez", T_Value(kurz), T_Filter::SameShortName});
+        T_ListItemList rows;
+        for (const auto& r : T_RecordStore::SelectAs<T_Lager>(*m_ws, wo, {{T_Lager::F_Kurzbez}}, err)) {
+            T_ListItem row({r->GetKurzbez(), r->GetBezeichnung()});
+            row.data.id = r->GetID();
+            row.SetIndex(static_cast<int>(rows.size()));
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+    bool ReloadData() override { return !Lager().GetID().IsValid() || Laden(Lager().GetID()); }
+    void RefreshData() override { m_parts.Restore(); }
+
+private:
+    T_RootPart<T_Lager> m_lager;
+    T_ChildPart<T_LagerFach> m_faecher{T_LagerFach::F_Lager, T_LagerFach::F_Reihenfolge};
+    T_ModelParts m_parts{m_lager};
+};
+
+class T_Uc_ALU_Lager : public T_Uc_Basis {
+    PX_CLASS(T_Uc_ALU_Lager)
+    PX_UC_CREATE(T_Uc_ALU_Lager)
+public:
+    explicit T_Uc_ALU_Lager(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
+    T_Pac_Model_Lager* GetModel() { return &m_model; }
+    T_Model_Basis* GetModelBasis() override { return &m_model; }
+
+private:
+    T_Pac_Model_Lager m_model;
+};
