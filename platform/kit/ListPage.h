@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/shell/MainModel.h"
+#include "platform/kit/Agent.h"
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
@@ -184,6 +185,41 @@ bool ALU_ListenDialog(const wchar_t* key, T_Pac_Basis* pac, T_LStringW& neu, T_L
     if (!dlg.Start()) return false;
     if (name) neu = (dlg.*name)();
     return true;
+}
+
+// New and edit of a page whose records open in the dialog D (the run mode of key; D made with the
+// page's agent and no key for a new record, the row's key for one to edit): new gives the short
+// name that name gives.
+template <class D> T_ALU_ListPageArt::Neu ALU_NeuImDialog(const wchar_t* key, T_LStringW (D::*name)() const) {
+    return [key, name](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) { return ALU_ListenDialog<D>(key, pac, neu, name, T_ID()); };
+}
+template <class D> T_ALU_ListPageArt::AufZeile ALU_BearbeitenImDialog(const wchar_t* key) {
+    return [key](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+        return ALU_ListenDialog<D>(key, pac, neu, nullptr, row.data.GetKIDData());
+    };
+}
+
+// A page's rows, its row of a short name and its deletion from the model of the use case Uc:
+// zeilen gives the rows of a short name (empty: every row).
+template <class Uc, class M = T_ALU_ModelOf<Uc>> T_ALU_ListPageArt::Zeilen ALU_ZeilenVon(T_ListItemList (M::*zeilen)(const T_LStringW&)) {
+    return [zeilen](T_Uc_ALU_Pexum&) {
+        M* m = ALU_Modell<Uc>();
+        return m ? (m->*zeilen)({}) : T_ListItemList();
+    };
+}
+template <class Uc, class M = T_ALU_ModelOf<Uc>> T_ALU_ListPageArt::Zeile ALU_ZeileVon(T_ListItemList (M::*zeilen)(const T_LStringW&)) {
+    return [zeilen](T_Uc_ALU_Pexum&, const T_LStringW& kurz) -> std::optional<T_ListItem> {
+        M* m = ALU_Modell<Uc>();
+        T_ListItemList rows = m ? (m->*zeilen)(kurz) : T_ListItemList();
+        if (rows.size() != 1) return std::nullopt;
+        return std::move(rows.front());
+    };
+}
+template <class Uc, class M = T_ALU_ModelOf<Uc>> T_ALU_ListPageArt::Loeschen ALU_LoeschenVon(bool (M::*loeschen)(const T_ID&, T_Error&)) {
+    return [loeschen](T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+        M* m = ALU_Modell<Uc>();
+        return m && (m->*loeschen)(id, err);
+    };
 }
 
 // The right-hand lists of the panel "ALU_ALLELISTENRECHTS" under their former names.
