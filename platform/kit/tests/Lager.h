@@ -28,12 +28,7 @@ public:
     }
     // The short name is looked up again inside the write's transaction.
     bool Speichern() {
-        return m_parts.Write(m_ws, Lager(), {}, true, m_errors, [this](IWorkSpace& ws, T_Error& e) {
-            const auto gleiche = T_RecordStore::SelectAs<T_Lager>(ws, {{"Kurzbez", T_Value(Lager().GetKurzbez()), T_Filter::SameShortName}}, {}, e);
-            for (const auto& r : gleiche)
-                if (r->GetID() != Lager().GetID()) e.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-            return !e.HasErrors();
-        });
+        return m_parts.Write(m_ws, Lager(), {}, true, m_errors, ALU_KurzbezFrei(Lager(), T_Lager::F_Kurzbez, L"ALU_KURZBEZ_SCHON_VORHANDEN"));
     }
     bool Loeschen(const T_ID& id, T_Error& err) { return m_parts.Delete(m_ws, id, err); }
     // The list page's rows (key, short name, name), of one short name where kurz names one.

@@ -3,142 +3,65 @@
 #include "platform/widgets/Resource.h"
 
 namespace {
-using V = T_Pac_View_ALU_LagerBearbeiten;
+using D = T_Pac_ALU_LagerBearbeiten;
 using VF = T_TSTValidatorFactory;
 using L = T_Lager;
-T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
-M_Lager* Modell() {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_Lager>();
-    return uc ? uc->GetModel() : nullptr;
-}
 T_ListItemList Arten(M_Lager&) {
     T_ListItemList rows;
-    for (int i = 0; i < 3; ++i) {
-        T_ListItem row({TGetResource().GetText(i == 0 ? L"TST_KeinEintrag" : i == 1 ? L"TST_Kurzbezeichnung" : L"TST_Bezeichnung")});
-        row.data.value = i;
-        rows.push_back(std::move(row));
+    for (const wchar_t* key : {L"TST_KeinEintrag", L"TST_Kurzbezeichnung", L"TST_Bezeichnung"}) {
+        rows.push_back(ALU_ListenZeile(T_ID(), {TGetResource().GetText(key)}, static_cast<int>(rows.size())));
+        rows.back().data.value = static_cast<int>(rows.size()) - 1;
     }
     return rows;
 }
+bool FachDialog(T_ALU_FachElement& e, T_Pac_Basis* pac) {
+    return T_Pac_ALU_FachBearbeiten(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"KIT_LAGERFACH"), pac, e).Start();
+}
 }  // namespace
 
-// ---- a rack
-
-V::T_Pac_View_ALU_LagerBearbeiten(T_Pac_Basis* pac, M_Lager* m, T_WidgetContainer* base, T_ALU_RecordDef<M_Lager> def)
-    : T_ALU_RecordView(pac, m, base, std::move(def)),
-      m_faecher(*this, ID_LISTE, [m] { return &m->Faecher(); },
-                {{L"TST_Bezeichnung", [](const T_LagerFach& f) { return f.GetName(); }, 150}},
-                {CMD_NEU, CMD_BEARBEITEN, 0, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER},
-                [this](T_ALU_FachElement& e) { return T_Pac_ALU_FachBearbeiten(RunMode(L"KIT_LAGERFACH"), GetPac(), e).Start(); }) {}
-
-bool V::Create() {
-    if (!T_ALU_RecordView::Create()) return false;
-    m_faecher.Create();
-    return true;
-}
-
-void V::Refresh() {
-    T_ALU_RecordView::Refresh();
-    m_faecher.Fill();
-}
-
-void V::UpdateCommand(int id, bool& handled, bool& enabled) {
-    m_faecher.UpdateCommand(id, handled, enabled);
-    if (!handled) T_ALU_RecordView::UpdateCommand(id, handled, enabled);
-}
-
-void T_Pac_Ctrl_ALU_LagerBearbeiten::DispatchCommand(int id, bool& handled, bool b) {
-    handled = m_sicht->Faecher().DispatchCommand(id);
-    if (!handled) T_ALU_RecordCtrl::DispatchCommand(id, handled, b);
-}
-
-T_Pac_ALU_LagerBearbeiten::T_Pac_ALU_LagerBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& id)
-    : T_ALU_Agent(runMode, parent) {
-    M_Lager* m = Modell();
+D::T_Pac_ALU_LagerBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& id) : T_ALU_RecordDialog(runMode, parent) {
+    using M = M_Lager;
+    M* m = Modell();
     if (!m) return;
     if (id.IsValid()) m->Laden(id);
     else m->Neu();
-    using M = M_Lager;
     auto laenge = [] { return VF::GetDoubleValidator(0.0, 99999.0); };
-    Installiere(T_ALU_RecordDef<M>{{L"KIT_LAGER", L"DLG_KIT_LAGER", V::ID_KURZBEZ, V::ID_KURZBEZ},
-                                   {ALU_Bind::Text<M>(V::ID_KURZBEZ, ALU_Field(&M::Lager, L::F_Kurzbez)),
-                                    ALU_Bind::Text<M>(V::ID_BEZ, ALU_Field(&M::Lager, L::F_Bezeichnung)),
-                                    ALU_Bind::Text<M>(V::ID_ORT, ALU_Field(&M::Lager, L::F_Ort)),
-                                    ALU_Bind::Number<M>(V::ID_BREITE, ALU_Field(&M::Lager, L::F_Breite), laenge()),
-                                    ALU_Bind::Number<M>(V::ID_TIEFE, ALU_Field(&M::Lager, L::F_Tiefe), laenge()),
-                                    ALU_Bind::Number<M>(V::ID_HOEHE, ALU_Field(&M::Lager, L::F_Hoehe), laenge()),
-                                    ALU_Bind::Number<M>(V::ID_TRAGLAST, ALU_Field(&M::Lager, L::F_Traglast), laenge()),
-                                    ALU_Bind::Number<M>(V::ID_EBENEN, ALU_Field(&M::Lager, L::F_Ebenen), VF::GetIntValidator(0, 99)),
-                                    ALU_Bind::Combo<M>(V::ID_ART, ALU_Field(&M::Lager, L::F_Art), &Arten, false),
-                                    ALU_Bind::Check<M>(V::ID_AKTIV, ALU_Field(&M::Lager, L::F_Aktiv))},
-                                   &M::Pruefen,
-                                   &M::Speichern});
+    Installiere(m, {.art = {L"KIT_LAGER", L"DLG_KIT_LAGER", ID_KURZBEZ, ID_KURZBEZ},
+                    .felder = {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_Field(&M::Lager, L::F_Kurzbez)),
+                               ALU_Bind::Text<M>(ID_BEZ, ALU_Field(&M::Lager, L::F_Bezeichnung)),
+                               ALU_Bind::Text<M>(ID_ORT, ALU_Field(&M::Lager, L::F_Ort)),
+                               ALU_Bind::Number<M>(ID_BREITE, ALU_Field(&M::Lager, L::F_Breite), laenge()),
+                               ALU_Bind::Number<M>(ID_TIEFE, ALU_Field(&M::Lager, L::F_Tiefe), laenge()),
+                               ALU_Bind::Number<M>(ID_HOEHE, ALU_Field(&M::Lager, L::F_Hoehe), laenge()),
+                               ALU_Bind::Number<M>(ID_TRAGLAST, ALU_Field(&M::Lager, L::F_Traglast), laenge()),
+                               ALU_Bind::Number<M>(ID_EBENEN, ALU_Field(&M::Lager, L::F_Ebenen), VF::GetIntValidator(0, 99)),
+                               ALU_Bind::Combo<M>(ID_ART, ALU_Field(&M::Lager, L::F_Art), &Arten, false),
+                               ALU_Bind::Check<M>(ID_AKTIV, ALU_Field(&M::Lager, L::F_Aktiv))},
+                    .pruefen = &M::Pruefen,
+                    .speichern = &M::Speichern,
+                    .listen = {ALU_Liste(ID_LISTE, &M::Faecher, {{L"TST_Bezeichnung", [](const T_LagerFach& f) { return f.GetName(); }, 150}},
+                                         {CMD_NEU, CMD_BEARBEITEN, 0, CMD_LOESCHEN, CMD_HOCH, CMD_RUNTER}, &FachDialog)}});
 }
 
-T_LStringW T_Pac_ALU_LagerBearbeiten::GibKurzbezeichnung() const {
-    M_Lager* m = Modell();
-    return m ? m->Lager().GetKurzbez() : T_LStringW();
+T_Pac_ALU_FachBearbeiten::T_Pac_ALU_FachBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_FachElement& fach)
+    : T_ALU_ElementDialog(runMode, parent) {
+    Installiere(fach, {L"KIT_LAGERFACH", L"DLG_KIT_LAGERFACH", 0, ID_NAME},
+                {ALU_Bind::Text<EM>(ID_NAME, ALU_Field(&EM::Zeile, T_LagerFach::F_Name)),
+                 ALU_Bind::Number<EM>(ID_HOEHE, ALU_Field(&EM::Zeile, T_LagerFach::F_Hoehe), VF::GetDoubleValidator(0.0, 9999.0))},
+                [](const T_LagerFach& f, T_Error& err) { return ALU_Modell<T_Uc_ALU_Lager>()->PruefeFach(f, err); });
 }
-
-// ---- one shelf
-
-using FV = T_Pac_View_ALU_FachBearbeiten;
-using E = T_ALU_FachElement;
-
-FV::T_Pac_View_ALU_FachBearbeiten(T_Pac_Basis* pac, M_Lager* m, T_WidgetContainer* base, E& fach)
-    : T_ALU_RowDialogView(pac, m, base), m_fach(fach),
-      m_bind(*this, [this] { return &m_fach; },
-             {ALU_Bind::Text<E>(ID_NAME, ALU_Field(&E::Draft, T_LagerFach::F_Name)),
-              ALU_Bind::Number<E>(ID_HOEHE, ALU_Field(&E::Draft, T_LagerFach::F_Hoehe), VF::GetDoubleValidator(0.0, 9999.0))}) {}
-
-bool FV::Create() {
-    if (!LadeZeilenDialog(L"KIT_LAGERFACH")) return false;
-    m_bind.Attach();
-    SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1);
-    return true;
-}
-
-void FV::SetFocusOnPacWidget() {
-    if (auto* e = Get<T_Edit>(ID_NAME)) e->SetFocus();
-}
-
-bool T_Pac_Ctrl_ALU_FachBearbeiten::ValidateData() {
-    if (IsInValid()) return false;
-    T_Error err;
-    if (m_modell->PruefeFach(m_sicht->Fach().Draft(), err)) return true;
-    ALU_ShowRefusal(err, {L"KIT_LAGERFACH", L"", 0, 0});
-    return false;
-}
-
-// ---- the list page
-
-namespace {
-using P = T_Pac_ALU_LagerBearbeiten;
-T_ListItemList Zeilen(T_Uc_ALU_Pexum&, const T_LStringW& kurz) {
-    M_Lager* m = Modell();
-    return m ? m->Zeilen(kurz) : T_ListItemList();
-}
-bool Neu(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) { return ALU_ListenDialog<P>(L"KIT_LAGER", pac, neu, &P::GibKurzbezeichnung, T_ID()); }
-bool Bearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<P>(L"KIT_LAGER", pac, neu, nullptr, row.data.GetKIDData());
-}
-bool Loeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
-    M_Lager* m = Modell();
-    return m && m->Loeschen(id, err);
-}
-}  // namespace
 
 const T_ALU_ListPageArt& ALU_ListeLagerArt() {
     static const T_ALU_ListPageArt art{
-        L"T_Pac_ALU_ListeLager", L"LISTELAGER", L"LAGER", nullptr, L"TST_Bezeichnung", L"TST_Bezeichnung",
-        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 200}},
-        [](T_Pac_Model_ALU_Pexum&) { return L"TST_Bezeichnung"; },
-        [](T_Uc_ALU_Pexum& uc) { return Zeilen(uc, {}); },
-        ALU_EineZeile(&Zeilen),
-        &Neu,
-        &Bearbeiten,
-        {},
-        &Loeschen,
+        .klasse = L"T_Pac_ALU_ListeLager", .layout = L"LISTELAGER", .zeigen = L"LAGER", .anlegen = nullptr,
+        .berichtTitel = L"TST_Bezeichnung", .loeschenTitel = L"TST_Bezeichnung",
+        .spalten = {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 200}},
+        .titel = [](T_Pac_Model_ALU_Pexum&) { return L"TST_Bezeichnung"; },
+        .zeilen = ALU_ZeilenVon<T_Uc_ALU_Lager>(&M_Lager::Zeilen),
+        .zeile = ALU_ZeileVon<T_Uc_ALU_Lager>(&M_Lager::Zeilen),
+        .neu = ALU_NeuImDialog(L"KIT_LAGER", &D::GibKurzbezeichnung),
+        .bearbeiten = ALU_BearbeitenImDialog<D>(L"KIT_LAGER"),
+        .loeschen = ALU_LoeschenVon<T_Uc_ALU_Lager>(&M_Lager::Loeschen),
     };
     return art;
 }

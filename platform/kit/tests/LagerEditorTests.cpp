@@ -3,7 +3,7 @@
 #include <optional>
 
 namespace {
-using V = T_Pac_View_ALU_LagerBearbeiten;
+using V = T_Pac_ALU_LagerBearbeiten;
 using Strings = std::vector<T_LStringW>;
 enum { NEU = 21, BEARBEITEN, LOESCHEN, HOCH };
 
