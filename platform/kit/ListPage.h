@@ -5,6 +5,7 @@
 #include "platform/settings/UserSettings.h"
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 // A right-hand list page of the panel "ALU_ALLELISTENRECHTS": a title, one list and the push
@@ -35,10 +36,10 @@ struct T_ALU_ListPageArt {
     Zeilen zeilen;
     Zeile zeile;
     // A missing dialog keeps its command disabled.
-    Neu neu;
-    AufZeile bearbeiten;
-    AufZeile kopieren;
-    Loeschen loeschen;
+    Neu neu = {};
+    AufZeile bearbeiten = {};
+    AufZeile kopieren = {};
+    Loeschen loeschen = {};
     // Further commands of the page on the keys of the selected rows (generating texts, bringing
     // other tables up to date): each offered with at least one row selected, a writing one only
     // with the exclusive edit access; in the context menu before the report.
@@ -187,15 +188,22 @@ bool ALU_ListenDialog(const wchar_t* key, T_Pac_Basis* pac, T_LStringW& neu, T_L
     return true;
 }
 
-// New and edit of a page whose records open in the dialog D (the run mode of key; D made with the
-// page's agent and no key for a new record, the row's key for one to edit): new gives the short
-// name that name gives.
-template <class D> T_ALU_ListPageArt::Neu ALU_NeuImDialog(const wchar_t* key, T_LStringW (D::*name)() const) {
-    return [key, name](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) { return ALU_ListenDialog<D>(key, pac, neu, name, T_ID()); };
+// New, edit and save as of a page whose records open in the dialog D (the run mode of key; D made
+// with the page's agent, then no key for a new record and the row's key otherwise, then extra):
+// new and save as give the short name that name gives (D named: name may be a base's).
+template <class D, class... A>
+T_ALU_ListPageArt::Neu ALU_NeuImDialog(const wchar_t* key, std::type_identity_t<T_LStringW (D::*)() const> name, A... extra) {
+    return [=](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) { return ALU_ListenDialog<D>(key, pac, neu, name, T_ID(), extra...); };
 }
-template <class D> T_ALU_ListPageArt::AufZeile ALU_BearbeitenImDialog(const wchar_t* key) {
-    return [key](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-        return ALU_ListenDialog<D>(key, pac, neu, nullptr, row.data.GetKIDData());
+template <class D, class... A> T_ALU_ListPageArt::AufZeile ALU_BearbeitenImDialog(const wchar_t* key, A... extra) {
+    return [=](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+        return ALU_ListenDialog<D>(key, pac, neu, nullptr, row.data.GetKIDData(), extra...);
+    };
+}
+template <class D>
+T_ALU_ListPageArt::AufZeile ALU_KopierenImDialog(const wchar_t* key, std::type_identity_t<T_LStringW (D::*)() const> name) {
+    return [=](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+        return ALU_ListenDialog<D>(key, pac, neu, name, row.data.GetKIDData());
     };
 }
 

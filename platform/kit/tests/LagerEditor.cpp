@@ -59,7 +59,7 @@ const T_ALU_ListPageArt& ALU_ListeLagerArt() {
         .titel = [](T_Pac_Model_ALU_Pexum&) { return L"TST_Bezeichnung"; },
         .zeilen = ALU_ZeilenVon<T_Uc_ALU_Lager>(&M_Lager::Zeilen),
         .zeile = ALU_ZeileVon<T_Uc_ALU_Lager>(&M_Lager::Zeilen),
-        .neu = ALU_NeuImDialog(L"KIT_LAGER", &D::GibKurzbezeichnung),
+        .neu = ALU_NeuImDialog<D>(L"KIT_LAGER", &D::GibKurzbezeichnung),
         .bearbeiten = ALU_BearbeitenImDialog<D>(L"KIT_LAGER"),
         .loeschen = ALU_LoeschenVon<T_Uc_ALU_Lager>(&M_Lager::Loeschen),
     };
