@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/PartsModel.h"
 #include "platform/business/common/tests/TestGeraetModel.h"
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Widgets.h"
@@ -8,16 +9,11 @@ using T_LagerFach = T_Velmar_TestLagerFach;
 
 // A rack with its shelves, declared as parts: a short name is required and unique, a shelf
 // needs a name.
-class T_Pac_Model_Lager : public T_Model_Basis {
+class T_Pac_Model_Lager : public T_ALU_PartsModel<T_Lager> {
 public:
-    explicit T_Pac_Model_Lager(IWorkSpace* ws) : T_Model_Basis(ws) { m_parts.Add(m_faecher); }
-    T_Lager& Lager() { return m_lager.Rec(); }
+    explicit T_Pac_Model_Lager(IWorkSpace* ws) : T_ALU_PartsModel(ws) { m_parts.Add(m_faecher); }
+    T_Lager& Lager() { return Satz(); }
     T_ChildPart<T_LagerFach>& Faecher() { return m_faecher; }
-    bool Laden(const T_ID& id) { return m_parts.Load(m_ws, id, m_errors); }
-    void Neu() {
-        m_parts.Clear();
-        m_parts.TakeSnapshot();
-    }
     bool Pruefen() {
         if (Lager().GetKurzbez().Trimmed().empty()) m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
         return !m_errors.HasErrors();
@@ -27,10 +23,7 @@ public:
         return !err.HasErrors();
     }
     // The short name is looked up again inside the write's transaction.
-    bool Speichern() {
-        return m_parts.Write(m_ws, Lager(), {}, true, m_errors, ALU_KurzbezFrei(Lager(), T_Lager::F_Kurzbez, L"ALU_KURZBEZ_SCHON_VORHANDEN"));
-    }
-    bool Loeschen(const T_ID& id, T_Error& err) { return m_parts.Delete(m_ws, id, err); }
+    bool Speichern() { return Schreiben(ALU_KurzbezFrei(Lager(), T_Lager::F_Kurzbez, L"ALU_KURZBEZ_SCHON_VORHANDEN")); }
     // The list page's rows (key, short name, name), of one short name where kurz names one.
     T_ListItemList Zeilen(const T_LStringW& kurz) {
         T_Error err;
@@ -45,13 +38,9 @@ public:
         }
         return rows;
     }
-    bool ReloadData() override { return !Lager().GetID().IsValid() || Laden(Lager().GetID()); }
-    void RefreshData() override { m_parts.Restore(); }
 
 private:
-    T_RootPart<T_Lager> m_lager;
     T_ChildPart<T_LagerFach> m_faecher{T_LagerFach::F_Lager, T_LagerFach::F_Reihenfolge};
-    T_ModelParts m_parts{m_lager};
 };
 
 class T_Uc_ALU_Lager : public T_Uc_Basis {
