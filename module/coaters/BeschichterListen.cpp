@@ -10,10 +10,6 @@ namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
 bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
-template <class Uc> T_ALU_ModelOf<Uc>* Modell() {
-    auto* uc = TGetUcServer().Get<Uc>();
-    return uc ? uc->GetModel() : nullptr;
-}
 void Ablehnung(T_Model_Basis& m, const wchar_t* caption) {
     if (m.GetErrors().HasErrors()) ShowErrors(m.GetErrors(), caption, T_MessageBox::Information);
 }
@@ -31,41 +27,23 @@ template <class M> T_ListItemList Zeilen(M* m, void (M::*liste)(T_ListItemList&)
 }
 
 T_ListItemList AusfpalZeilen(T_Uc_ALU_Pexum&, const T_LStringW& kurz) {
-    return Zeilen(Modell<T_Uc_ALU_BeschichterAusfpal>(), &M_Ausfpal::GetAusfpalette_BeschichterListe, kurz);
+    return Zeilen(ALU_Modell<T_Uc_ALU_BeschichterAusfpal>(), &M_Ausfpal::GetAusfpalette_BeschichterListe, kurz);
 }
 T_ListItemList PreisgrZeilen(T_Uc_ALU_Pexum&, const T_LStringW& kurz) {
-    return Zeilen(Modell<T_Uc_ALU_BeschichterPreisgruppe>(), &M_Preisgruppe::GetPreisGruppe_BeschichterListe, kurz);
+    return Zeilen(ALU_Modell<T_Uc_ALU_BeschichterPreisgruppe>(), &M_Preisgruppe::GetPreisGruppe_BeschichterListe, kurz);
 }
 T_ListItemList RabattZeilen(T_Uc_ALU_Pexum&, const T_LStringW& kurz) {
-    return Zeilen(Modell<T_Uc_ALU_BeschichterRabatt>(), &M_Rabatt::GetRabattGr_BeschichterListe, kurz);
+    return Zeilen(ALU_Modell<T_Uc_ALU_BeschichterRabatt>(), &M_Rabatt::GetRabattGr_BeschichterListe, kurz);
 }
 
 using PGD = T_Pac_ALU_Preisgruppe_Beschichter;
 using RGD = T_Pac_ALU_RabgrupBearbeiten_Beschichter;
 using APD = T_Pac_ALU_Ausfpalette_Beschichter;
+using PGK = T_Pac_ALU_PreisGrSaveAs_Beschichter;
+using RGK = T_Pac_ALU_RabattGrSaveAs_Beschichter;
 
-bool NeuePreisgruppe(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) {
-    return ALU_ListenDialog<PGD>(L"TST_PREISGRUPPE_BEARBEITEN", pac, neu, &PGD::GibKurzbezeichnung, T_ID(), true);
-}
-bool PreisgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<PGD>(L"TST_PREISGRUPPE_BEARBEITEN", pac, neu, nullptr, row.data.GetKIDData(), false);
-}
-bool PreisgruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-    using K = T_Pac_ALU_PreisGrSaveAs_Beschichter;
-    return ALU_ListenDialog<K>(L"ALU_PREISGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.GetKIDData());
-}
-bool NeueRabattgruppe(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) {
-    return ALU_ListenDialog<RGD>(L"TST_RABATTGRUPPE_ANLEGEN", pac, neu, &RGD::GibKurzbezeichnung, T_ID());
-}
-bool RabattgruppeBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<RGD>(L"TST_RABATTGRUPPE_BEARBEITEN", pac, neu, nullptr, row.data.GetKIDData());
-}
-bool RabattgruppeSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-    using K = T_Pac_ALU_RabattGrSaveAs_Beschichter;
-    return ALU_ListenDialog<K>(L"TST_RABATTGRUPPE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.GetKIDData());
-}
 bool RabattgruppeLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
-    M_Rabatt* m = Modell<T_Uc_ALU_BeschichterRabatt>();
+    M_Rabatt* m = ALU_Modell<T_Uc_ALU_BeschichterRabatt>();
     if (m && m->DeleteRabattgr_Beschichter(id)) return true;
     if (m) err.Append(m->GetErrors());
     return false;
@@ -83,13 +61,13 @@ bool AusfpaletteSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListIt
     return ALU_ListenDialog<K>(L"ALU_AUSFPALETTE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.GetKIDData());
 }
 bool AusfpaletteLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
-    M_Ausfpal* m = Modell<T_Uc_ALU_BeschichterAusfpal>();
+    M_Ausfpal* m = ALU_Modell<T_Uc_ALU_BeschichterAusfpal>();
     if (m && m->DeleteAusfpalette_Beschichter(id)) return true;
     if (m) err.Append(m->GetErrors());
     return false;
 }
 bool PreisgruppeLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
-    M_Preisgruppe* m = Modell<T_Uc_ALU_BeschichterPreisgruppe>();
+    M_Preisgruppe* m = ALU_Modell<T_Uc_ALU_BeschichterPreisgruppe>();
     if (m && m->DeletePreisGr_Beschichter(id)) return true;
     if (m) err.Append(m->GetErrors());
     return false;
@@ -119,9 +97,9 @@ const T_ALU_ListPageArt& ALU_ListePreisgrBeschArt() {
         [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_BESCHICHTERPREISGRUPPEN"; },
         [](T_Uc_ALU_Pexum& uc) { return PreisgrZeilen(uc, {}); },
         ALU_EineZeile(&PreisgrZeilen),
-        &NeuePreisgruppe,
-        &PreisgruppeBearbeiten,
-        &PreisgruppeSpeichernUnter,
+        ALU_NeuImDialog<PGD>(L"TST_PREISGRUPPE_BEARBEITEN", &PGD::GibKurzbezeichnung, true),
+        ALU_BearbeitenImDialog<PGD>(L"TST_PREISGRUPPE_BEARBEITEN", false),
+        ALU_KopierenImDialog<PGK>(L"ALU_PREISGRUPPE_SAVEAS", &PGK::GibKurzbezeichnung),
         &PreisgruppeLoeschen,
         {},
         L"T_Uc_ALU_BeschichterPreisgruppe",
@@ -136,9 +114,9 @@ const T_ALU_ListPageArt& ALU_ListeRabgrupBeschichterArt() {
         [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_BESCHICHTERRABATTGRUPPEN"; },
         [](T_Uc_ALU_Pexum& uc) { return RabattZeilen(uc, {}); },
         ALU_EineZeile(&RabattZeilen),
-        &NeueRabattgruppe,
-        &RabattgruppeBearbeiten,
-        &RabattgruppeSpeichernUnter,
+        ALU_NeuImDialog<RGD>(L"TST_RABATTGRUPPE_ANLEGEN", &RGD::GibKurzbezeichnung),
+        ALU_BearbeitenImDialog<RGD>(L"TST_RABATTGRUPPE_BEARBEITEN"),
+        ALU_KopierenImDialog<RGK>(L"TST_RABATTGRUPPE_SAVEAS", &RGK::GibKurzbezeichnung),
         &RabattgruppeLoeschen,
         {},
         L"T_Uc_ALU_BeschichterRabatt",
@@ -177,7 +155,7 @@ template <class Uc>
 T_ALU_BeschichterSaveAs<Uc>::T_ALU_BeschichterSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle, const wchar_t* geometrie,
                                                      const wchar_t* caption, bool (M::*kopieren)(const T_ID&, const T_LStringW&))
     : T_ALU_RecordDialog<Uc>(runMode, parent) {
-    M* m = Modell<Uc>();
+    M* m = ALU_Modell<Uc>();
     if (!m) return;
     T_BindValue<M> neu{[this](M&) { return T_Value(m_neu); }, [this](M&, const T_Value& v) { m_neu = ALU_Bind::As<T_LStringW>(v); }};
     this->Installiere(m, {{L"ALU_DIALOGALLG_DUPLIZIEREN", geometrie, 2, 2, caption, T_MessageBox::Information},

@@ -49,6 +49,12 @@ void ALU_BearbeitenAktualisieren(T_Model_Basis& model, const std::optional<T_LSt
 // where that is not T_Pac_Basis.
 template <class Uc> using T_ALU_ModelOf = std::remove_pointer_t<decltype(std::declval<Uc&>().GetModel())>;
 
+// The model of the registered use case Uc; null while none is registered.
+template <class Uc> T_ALU_ModelOf<Uc>* ALU_Modell() {
+    Uc* uc = TGetUcServer().Get<Uc>();
+    return uc ? uc->GetModel() : nullptr;
+}
+
 template <class Uc, class View, class Ctrl, unsigned art = ALU_Agent::Menue | ALU_Agent::StopLeer, class Agent = T_Pac_Basis,
           class M = T_ALU_ModelOf<Uc>>
 class T_ALU_Agent : public T_Pac_Basis {

@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/business/shell/MainModel.h"
+#include "platform/kit/Agent.h"
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 // A right-hand list page of the panel "ALU_ALLELISTENRECHTS": a title, one list and the push
@@ -34,10 +36,10 @@ struct T_ALU_ListPageArt {
     Zeilen zeilen;
     Zeile zeile;
     // A missing dialog keeps its command disabled.
-    Neu neu;
-    AufZeile bearbeiten;
-    AufZeile kopieren;
-    Loeschen loeschen;
+    Neu neu = {};
+    AufZeile bearbeiten = {};
+    AufZeile kopieren = {};
+    Loeschen loeschen = {};
     // Further commands of the page on the keys of the selected rows (generating texts, bringing
     // other tables up to date): each offered with at least one row selected, a writing one only
     // with the exclusive edit access; in the context menu before the report.
@@ -184,6 +186,48 @@ bool ALU_ListenDialog(const wchar_t* key, T_Pac_Basis* pac, T_LStringW& neu, T_L
     if (!dlg.Start()) return false;
     if (name) neu = (dlg.*name)();
     return true;
+}
+
+// New, edit and save as of a page whose records open in the dialog D (the run mode of key; D made
+// with the page's agent, then no key for a new record and the row's key otherwise, then extra):
+// new and save as give the short name that name gives (D named: name may be a base's).
+template <class D, class... A>
+T_ALU_ListPageArt::Neu ALU_NeuImDialog(const wchar_t* key, std::type_identity_t<T_LStringW (D::*)() const> name, A... extra) {
+    return [=](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) { return ALU_ListenDialog<D>(key, pac, neu, name, T_ID(), extra...); };
+}
+template <class D, class... A> T_ALU_ListPageArt::AufZeile ALU_BearbeitenImDialog(const wchar_t* key, A... extra) {
+    return [=](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+        return ALU_ListenDialog<D>(key, pac, neu, nullptr, row.data.GetKIDData(), extra...);
+    };
+}
+template <class D>
+T_ALU_ListPageArt::AufZeile ALU_KopierenImDialog(const wchar_t* key, std::type_identity_t<T_LStringW (D::*)() const> name) {
+    return [=](T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
+        return ALU_ListenDialog<D>(key, pac, neu, name, row.data.GetKIDData());
+    };
+}
+
+// A page's rows, its row of a short name and its deletion from the model of the use case Uc:
+// zeilen gives the rows of a short name (empty: every row).
+template <class Uc, class M = T_ALU_ModelOf<Uc>> T_ALU_ListPageArt::Zeilen ALU_ZeilenVon(T_ListItemList (M::*zeilen)(const T_LStringW&)) {
+    return [zeilen](T_Uc_ALU_Pexum&) {
+        M* m = ALU_Modell<Uc>();
+        return m ? (m->*zeilen)({}) : T_ListItemList();
+    };
+}
+template <class Uc, class M = T_ALU_ModelOf<Uc>> T_ALU_ListPageArt::Zeile ALU_ZeileVon(T_ListItemList (M::*zeilen)(const T_LStringW&)) {
+    return [zeilen](T_Uc_ALU_Pexum&, const T_LStringW& kurz) -> std::optional<T_ListItem> {
+        M* m = ALU_Modell<Uc>();
+        T_ListItemList rows = m ? (m->*zeilen)(kurz) : T_ListItemList();
+        if (rows.size() != 1) return std::nullopt;
+        return std::move(rows.front());
+    };
+}
+template <class Uc, class M = T_ALU_ModelOf<Uc>> T_ALU_ListPageArt::Loeschen ALU_LoeschenVon(bool (M::*loeschen)(const T_ID&, T_Error&)) {
+    return [loeschen](T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+        M* m = ALU_Modell<Uc>();
+        return m && (m->*loeschen)(id, err);
+    };
 }
 
 // The right-hand lists of the panel "ALU_ALLELISTENRECHTS" under their former names.

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/kit/Agent.h"
+#include "platform/kit/ChildList.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
@@ -55,6 +56,48 @@ struct T_ALU_RecordFarbe {
     int rot, gruen, blau;
 };
 
+// A child list on a record dialog's panel (the rows of a part of the model, each edited in a row
+// dialog on its element): made with the view, filled whenever the view shows the model, its
+// commands answered by the view and run by the controller.
+class T_ALU_RecordListe {
+public:
+    virtual ~T_ALU_RecordListe() = default;
+    virtual void Create() = 0;
+    virtual void Fill() = 0;
+    virtual void UpdateCommand(int id, bool& handled, bool& enabled) const = 0;
+    virtual bool DispatchCommand(int id) = 0;
+};
+
+template <class R> class T_ALU_RecordListeOf : public T_ALU_RecordListe {
+public:
+    template <class... A> explicit T_ALU_RecordListeOf(A&&... a) : m_liste(std::forward<A>(a)...) {}
+    void Create() override { m_liste.Create(); }
+    void Fill() override { m_liste.Fill(); }
+    void UpdateCommand(int id, bool& handled, bool& enabled) const override { m_liste.UpdateCommand(id, handled, enabled); }
+    bool DispatchCommand(int id) override { return m_liste.DispatchCommand(id); }
+    T_ALU_ChildList<R>& Liste() { return m_liste; }
+
+private:
+    T_ALU_ChildList<R> m_liste;
+};
+
+// Makes a record dialog's list once its view exists.
+template <class M> using T_ALU_RecordListeDef = std::function<std::unique_ptr<T_ALU_RecordListe>(T_View_Basis&, M&)>;
+
+// The list of the rows of M's part at listId: its columns, its command ids and the row dialog
+// (run with the dialog's agent as parent); frage: the delete question, null for none.
+template <class M, class R>
+T_ALU_RecordListeDef<M> ALU_Liste(int listId, T_ChildPart<R>& (M::*part)(), std::type_identity_t<std::vector<T_ALU_ChildColumn<R>>> spalten,
+                                 T_ALU_ChildCommands befehle,
+                                 std::type_identity_t<std::function<bool(T_ALU_Element<R>&, T_Pac_Basis*)>> dialog,
+                                 const wchar_t* frage = nullptr) {
+    return [=](T_View_Basis& view, M& m) -> std::unique_ptr<T_ALU_RecordListe> {
+        return std::make_unique<T_ALU_RecordListeOf<R>>(
+            view, listId, [&m, part] { return &(m.*part)(); }, spalten, befehle,
+            [&view, dialog](T_ALU_Element<R>& e) { return dialog(e, view.GetPac()); }, frage);
+    };
+}
+
 template <class M> struct T_ALU_RecordDef {
     T_ALU_RecordArt art;
     std::vector<T_Binding<M>> felder;
@@ -72,6 +115,9 @@ template <class M> struct T_ALU_RecordDef {
     // that loads the model before the page shows it. The page registers with the user settings
     // and answers the commands of a record's page.
     std::vector<std::pair<T_LStringW, std::function<void(M&)>>> nachrichten = {};
+    // Child lists on the panel (ALU_Liste): their rows are the model's, written by speichern and
+    // restored by a cancel with the rest.
+    std::vector<T_ALU_RecordListeDef<M>> listen = {};
 };
 
 // The swatch's colour from the three edits' texts (0xRRGGBB).
@@ -86,7 +132,10 @@ template <class M> class T_ALU_RecordView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_RecordView)
 public:
     T_ALU_RecordView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base, T_ALU_RecordDef<M> def)
-        : T_ALU_ViewBasis(pac, m, base), m_modell(m), m_def(std::move(def)), m_bind(*this, [m] { return m; }, m_def.felder) {}
+        : T_ALU_ViewBasis(pac, m, base), m_modell(m), m_def(std::move(def)), m_bind(*this, [m] { return m; }, m_def.felder) {
+        for (const auto& l : m_def.listen)
+            if (m && l) m_listen.push_back(l(*this, *m));
+    }
     bool Create() override {
         if (!m_base || !LoadPanel(m_def.art.panel) || !T_ALU_ViewBasis::Create()) return false;
         if (auto* e = m_def.art.kurzbez ? Get<T_Edit>(m_def.art.kurzbez) : nullptr) {
@@ -94,6 +143,7 @@ public:
             if (m_def.art.kurzbezLaenge > 0 && e->GetMaxLength() <= 0) e->SetMaxLength(m_def.art.kurzbezLaenge);
         }
         m_bind.Attach();
+        for (auto& l : m_listen) l->Create();
         SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1);
         if (IstSeite()) {
             T_TSTUserSettings::GetUserSettings().RegisterView(this);
@@ -120,6 +170,10 @@ public:
         }
     }
     void UpdateCommand(int id, bool& handled, bool& enabled) override {
+        for (const auto& l : m_listen) {
+            l->UpdateCommand(id, handled, enabled);
+            if (handled) return;
+        }
         if (IstSeite()) UpdateCommandDatenseite(id, handled, enabled);
         else T_ALU_ViewBasis::UpdateCommand(id, handled, enabled);
     }
@@ -157,6 +211,7 @@ public:
     void Refresh() override {
         if (m_def.laden) m_def.laden(*m_modell);
         m_bind.Refresh();
+        for (auto& l : m_listen) l->Fill();
         for (const auto& h : m_def.haken) HakenZeigen(h);
         RefreshRGBFarbe();
     }
@@ -181,6 +236,12 @@ public:
     const T_PageBindings<M>& Bindungen() const { return m_bind; }
     T_PageBindings<M>& Bindungen() { return m_bind; }
     const T_ALU_RecordDef<M>& Def() const { return m_def; }
+    // A command of one of the child lists, run when it may run now; false when no list has it.
+    bool ListenBefehl(int id) {
+        for (auto& l : m_listen)
+            if (l->DispatchCommand(id)) return true;
+        return false;
+    }
     // Every swatch drawn again from its edits.
     void RefreshRGBFarbe() {
         for (const auto& f : m_def.farben) ZeigeFarbe(f);
@@ -209,6 +270,7 @@ private:
     M* m_modell;
     T_ALU_RecordDef<M> m_def;
     T_PageBindings<M> m_bind;
+    std::vector<std::unique_ptr<T_ALU_RecordListe>> m_listen;
 };
 
 // Its controller: a refused check or write is shown and keeps the dialog open with the input;
@@ -225,6 +287,11 @@ public:
         return true;
     }
     bool RefreshData() override { return this->m_modell->ReloadData(); }
+    // The child lists' commands first, then the generic ids.
+    void DispatchCommand(int id, bool& handled, bool flag) override {
+        handled = m_sicht->ListenBefehl(id);
+        if (!handled) T_ALU_Ctrl<M>::DispatchCommand(id, handled, flag);
+    }
 
 private:
     bool Geht(const std::function<bool(M&)>& schritt) {
@@ -263,4 +330,42 @@ protected:
 
 private:
     std::unique_ptr<M> m_eigenes;
+};
+
+// The model of a dialog on one element of a list: the element's draft is the record the fields
+// bind (ALU_Field(&T_ALU_ElementModell<R>::Zeile, R::F_...)); taking it over commits the draft,
+// which a row deleted meanwhile refuses.
+template <class R> class T_ALU_ElementModell : public T_Model_Basis {
+public:
+    T_ALU_ElementModell(T_ALU_Element<R>& element, IWorkSpace* ws) : T_Model_Basis(ws), m_element(element) {}
+    R& Zeile() { return m_element.Draft(); }
+    T_ALU_Element<R>& Element() { return m_element; }
+    bool Uebernehmen() {
+        if (m_element.Commit()) return true;
+        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+
+private:
+    T_ALU_Element<R>& m_element;
+};
+
+// A row dialog: a record dialog on one element of a list of the use case Uc's model. Its fields
+// bind the element's draft, pruefen checks the draft, confirming commits it; a cancel leaves the
+// element as the dialog found it. Nothing is written: the record's dialog writes its rows.
+template <class Uc, class R> class T_ALU_ElementDialog : public T_ALU_RecordDialog<Uc, T_ALU_ElementModell<R>> {
+    using Base = T_ALU_RecordDialog<Uc, T_ALU_ElementModell<R>>;
+
+public:
+    using EM = T_ALU_ElementModell<R>;
+    using Base::Base;
+
+protected:
+    bool Installiere(T_ALU_Element<R>& element, T_ALU_RecordArt art, std::vector<T_Binding<EM>> felder,
+                     std::function<bool(const R&, T_Error&)> pruefen = {}) {
+        Uc* uc = Base::UseCase();
+        auto pruefe = [pruefen](EM& m) { return !pruefen || pruefen(m.Zeile(), m.GetErrors()); };
+        return Base::Installiere(std::make_unique<EM>(element, uc ? uc->GetWorkSpace() : nullptr),
+                                 {art, std::move(felder), pruefe, &EM::Uebernehmen});
+    }
 };

@@ -324,9 +324,17 @@ void T_ResourceService::EnsureLoaded() {
         if (entry.is_directory()) m_languages.insert(T_LStringW::FromUtf8(entry.path().filename().string()));
         else if (entry.path().extension() == ".json") m_languages.insert(T_LStringW::FromUtf8(entry.path().stem().string()));
     }
-    for (const auto& entry : fs::recursive_directory_iterator(root / "panels", ec))
-        if (entry.path().extension() == ".json")
-            m_panels[T_LStringW::FromUtf8(entry.path().stem().string())] = entry.path();
+    std::vector<fs::path> folders = {root / "panels"};
+    folders.insert(folders.end(), m_panelFolders.begin(), m_panelFolders.end());
+    for (const fs::path& folder : folders)
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
+            if (entry.path().extension() == ".json")
+                m_panels[T_LStringW::FromUtf8(entry.path().stem().string())] = entry.path();
+}
+
+void T_ResourceService::AddPanelFolder(const fs::path& folder) {
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    if (m_panelFolders.insert(folder).second) m_loaded = false;
 }
 
 const std::map<T_LStringW, T_LStringW>* T_ResourceService::Texts(const T_LStringW& lang) {

@@ -39,6 +39,8 @@ public:
     // Builds the panel of a key as children of parent; false when the key has no panel.
     bool LoadPanel(const T_LStringW& key, T_WidgetContainer& parent);
     bool HasPanel(const T_LStringW& key);
+    // Panels of a folder besides the resources' (a test's own); kept when the root changes.
+    void AddPanelFolder(const std::filesystem::path& folder);
     bool LoadMenu(const T_LStringW& key, T_Menu& out);
     // Path of a picture, empty when the key has none.
     std::filesystem::path PicturePath(const T_LStringW& key);
@@ -58,6 +60,7 @@ private:
     std::map<T_LStringW, std::map<T_LStringW, T_LStringW>> m_texts;  // lang -> key -> text
     std::set<T_LStringW> m_languages;
     std::map<T_LStringW, std::filesystem::path> m_panels;
+    std::set<std::filesystem::path> m_panelFolders;
 };
 
 inline T_ResourceService& TGetResource() { return T_ResourceService::Get(); }

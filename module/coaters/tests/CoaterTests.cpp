@@ -435,4 +435,58 @@ TEST_F(Coaters, DiscountPercentagesOutsideTheRangeAreRefused) {
     EXPECT_EQ(Rows<T_Velmar_BeschichterRabatt>({{T_Velmar_BeschichterRabatt::F_Beschichter, lacka}}).size(), 4u);
 }
 
+// The group lists open their dialogs from a row: new with no group, edit on the row's group,
+// save as on its copy under the name typed; new and save as give the list the name stored.
+TEST_F(Coaters, TheGroupListsOpenTheirDialogsForNewEditAndSaveAs) {
+    Start();
+    Exklusiv();
+    T_Uc_ALU_Pexum& uc = *TGetUcServer().Get<T_Uc_ALU_Pexum>();
+    auto zeile = [&uc](const T_ALU_ListPageArt& art, const T_LStringW& kurz) {
+        for (const T_ListItem& r : art.zeilen(uc))
+            if (r.Text(0) == kurz) return r;
+        ADD_FAILURE() << "no row " << kurz.ToUtf8();
+        return T_ListItem();
+    };
+    const T_ALU_ListPageArt& rabatt = ALU_ListeRabgrupBeschichterArt();
+    const T_ALU_ListPageArt& preis = ALU_ListePreisgrBeschArt();
+    const T_ListItem r10 = zeile(rabatt, L"R10"), pg1 = zeile(preis, L"PG1");
+    auto typ = [](int id, const wchar_t* text) { return [id, text](T_DialogWindow& w) { return w.Find<T_Edit>(id)->Type(text); }; };
+    auto zeigt = [](int id, const wchar_t* text) {
+        return [id, text](T_DialogWindow& w) {
+            EXPECT_EQ(w.Find<T_Edit>(id)->GetText(), text);
+            return false;
+        };
+    };
+    const struct {
+        const char* label;
+        std::function<bool(T_LStringW&)> befehl;
+        const wchar_t* dialog;
+        std::function<bool(T_DialogWindow&)> tun;
+        bool geschrieben;
+        T_LStringW neu;
+    } faelle[] = {
+        {"new discount group", [&](T_LStringW& n) { return rabatt.neu(main.get(), uc, n); }, L"TST_RABATTGRUPPE_ANLEGEN", typ(4, L"R20"), true, L"R20"},
+        {"edit discount group", [&](T_LStringW& n) { return rabatt.bearbeiten(main.get(), uc, r10, n); }, L"TST_RABATTGRUPPE_BEARBEITEN",
+         zeigt(4, L"R10"), false, L""},
+        {"discount group saved as", [&](T_LStringW& n) { return rabatt.kopieren(main.get(), uc, r10, n); }, L"TST_RABATTGRUPPE_SAVEAS",
+         typ(2, L"R11"), true, L"R11"},
+        {"new price group", [&](T_LStringW& n) { return preis.neu(main.get(), uc, n); }, L"TST_PREISGRUPPE_BEARBEITEN", zeigt(GV::ID_KURZBEZ, L""),
+         false, L""},
+        {"edit price group", [&](T_LStringW& n) { return preis.bearbeiten(main.get(), uc, pg1, n); }, L"TST_PREISGRUPPE_BEARBEITEN",
+         zeigt(GV::ID_KURZBEZ, L"PG1"), false, L""},
+        {"price group saved as", [&](T_LStringW& n) { return preis.kopieren(main.get(), uc, pg1, n); }, L"ALU_PREISGRUPPE_SAVEAS", typ(2, L"PG9"),
+         true, L"PG9"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.label);
+        Modal().AnswerDialog(f.dialog, f.tun);
+        T_LStringW neu;
+        EXPECT_EQ(f.befehl(neu), f.geschrieben);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(neu, f.neu);
+    }
+    EXPECT_EQ(Rows<T_Velmar_BeschichterRabatt>({{T_Velmar_BeschichterRabatt::F_Beschichter, lacka}}).size(), 3u);
+    EXPECT_EQ(Rows<T_Velmar_BeschichterPreisgruppe>({{T_Velmar_BeschichterPreisgruppe::F_Beschichter, lacka}}).size(), 2u);
+}
+
 }  // namespace

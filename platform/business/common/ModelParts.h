@@ -9,6 +9,7 @@
 #include <optional>
 #include <memory>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 // A model declares its data once as parts: the root record, records of one row per root, and
@@ -691,6 +692,23 @@ private:
     std::vector<T_ModelPart*> m_parts;
     bool m_needsAccess = true;
 };
+
+// The check a write runs inside its transaction that rec's short name (field) is free: no other
+// row of R has it, without regard to case, among the rows where names (the owner's); a taken name
+// refuses with key, a failed look-up refuses too (nothing is written on a guess).
+template <class R>
+std::function<bool(IWorkSpace&, T_Error&)> ALU_KurzbezFrei(const R& rec, std::type_identity_t<T_FieldOf<R>> field, const wchar_t* key,
+                                                          std::type_identity_t<std::vector<T_FilterOf<R>>> where = {}) {
+    return [&rec, field, key, where](IWorkSpace& ws, T_Error& err) {
+        auto w = where;
+        w.push_back({field, rec.Get(field), T_Filter::SameShortName});
+        if (rec.GetID().IsValid()) w.push_back({"ID", T_Value(rec.GetID()), T_Filter::Ne});
+        int64_t n = 0;
+        if (!T_RecordStore::CountAs<R>(ws, w, n, err)) return false;
+        if (n > 0) err.AddTailErrKey(key);
+        return n == 0;
+    };
+}
 
 // Accessors by prefix: before including ModelPartFields.inc, define PX_PART_DEF (the .def file),
 // PX_PART_PREFIX (may be empty) and PX_PART_RECORD (an expression giving the record); every
