@@ -77,76 +77,36 @@ public:
     T_LStringW GebeKurzbezeichnung() const;
 };
 
-class T_Pac_View_ALU_SerBlendrSysBearbeiten : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerBlendrSysBearbeiten : public T_ALU_VariantenTabView<T_Pac_Model_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_View_ALU_SerBlendrSysBearbeiten)
 public:
-    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
     enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 5, ID_VARIANTEN = 14, ID_AKTIV = 15, ID_ONLINE = 19, ID_MINBREITE = 21,
            ID_MINHOEHE = 23, ID_STDVERWENDUNG = 25, ID_GEHRUNGFALZ = 27, ID_MEHRLAEUFIG = 28, ID_LAUFSPUREN = 31,
            ID_ZUSPROFVERWENDUNG = 33, ID_MINWINKEL = 36 };
     T_Pac_View_ALU_SerBlendrSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_SerBlendrSysBearbeiten() override;
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
     void RegisterEvents() override;
-    void InitEnumData() override;
     void UpdateModelData() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
     void SetPacWidgetAccessState(int state) override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
-
-    void ListeFuellen(bool changed);
-    void Reload();
-    void Bezeichnung_Aktualisieren();
-    // The one selected row's index; false unless exactly one is selected.
-    bool GibIndexForSelektItem(int& index) const;
-    std::vector<int> GibSelektItemListe() const;
-    void SelektNeuesItem();
-    void SetzeSelektItem(int index);
     void OnRahmenmehrlaeufig();
-    T_ListView* GetListe() const { return Get<T_ListView>(ID_VARIANTEN); }
-    bool IsReloadPending() const { return m_reload; }
+
+protected:
+    void LadeAllgemein() override { m_modell->LadeSerBldAllg(); }
+    bool Hat(const Variante& v) const override { return v.HatRahmenprofile(); }
 
 private:
     void LaufspurenZugang();
-    M* m_modell;
-    bool m_reload = true;
-    int m_access = 1;
-    T_PageBindings<M> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten
+    : public T_ALU_VariantenTabCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten)
 public:
-    T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
-                                          T_Pac_View_ALU_SerBlendrSysBearbeiten* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    bool PreDispatchCommand(int) override { return true; }
-    // changed: the list was changed (deleted or moved rows).
-    void Befehl(int id, bool& handled, bool& changed);
-    void DispatchCommand(int id, bool& handled, bool) override {
-        bool changed = false;
-        Befehl(id, handled, changed);
-    }
-    bool ValidateData() override { return true; }
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
-    bool Variante_Anlegen();
-    bool Variante_Bearbeiten();
-    bool Variante_Dublizieren();
-    bool Variante_Loeschen();
-    bool MoveElement(bool up);
-    bool IsInValid() const { return T_ALU_Ctrl::IsInValid(); }
+    using T_ALU_VariantenTabCtrl::T_ALU_VariantenTabCtrl;
 
-private:
-    bool Dialog(bool duplikat);
-    ALU_VariantenSeite::Sicht Sicht() const;
-    T_Pac_View_ALU_SerBlendrSysBearbeiten* m_sicht;
+protected:
+    bool Speichere() override { return m_modell->UpdateSerBldAllg(); }
+    bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) override;
 };
 
 // ---- the frame-variant dialog and its take-over source

@@ -115,71 +115,37 @@ public:
     T_LStringW GebeKurzbezeichnung() const;
 };
 
-class T_Pac_View_ALU_SerFlgSysBearbeiten : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabView<T_ALU_FlgModel> {
     PX_CLASS(T_Pac_View_ALU_SerFlgSysBearbeiten)
 public:
-    using M = T_ALU_FlgModel;
     enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 5, ID_VARIANTEN = 14, ID_AKTIV = 15, ID_ONLINE = 19, ID_MINBREITE = 21, ID_MINHOEHE = 23,
            ID_OEFFNUNG = 25, ID_MAXBREITE = 27, ID_MAXHOEHE = 29, ID_MAXFLAECHE = 31, ID_MINWINKEL = 33 };
     T_Pac_View_ALU_SerFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base,
                                        const T_ALU_FlgAllgArt& art = T_ALU_FlgAllgArt::Fluegel());
-    ~T_Pac_View_ALU_SerFlgSysBearbeiten() override;
     const T_ALU_FlgAllgArt& Art() const { return m_art; }
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void UpdateModelData() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void SetPacWidgetAccessState(int state) override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
 
-    void ListeFuellen(bool changed);
-    void Reload();
-    void Bezeichnung_Aktualisieren();
-    bool GibIndexForSelektItem(int& index) const;
-    std::vector<int> GibSelektItemListe() const;
-    void SelektNeuesItem();
-    void SetzeSelektItem(int index);
-    T_ListView* GetListe() const { return Get<T_ListView>(ID_VARIANTEN); }
-    bool IsReloadPending() const { return m_reload; }
+protected:
+    void LadeAllgemein() override { m_modell->LoadSerFlgAllg(m_modell->GibKennungFluegelsystem()); }
+    // The third column tells of the sash profile or, where the kind has none, of the insert.
+    bool Hat(const Variante& v) const override { return m_art.fluegelprofilSpalte ? v.HatFluegelprofil() : v.HatEinleger(); }
 
 private:
-    M* m_modell;
     const T_ALU_FlgAllgArt& m_art;
-    bool m_reload = true;
-    int m_access = 1;
-    T_PageBindings<M> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFlgSysBearbeiten)
 public:
     T_Pac_Ctrl_ALU_SerFlgSysBearbeiten(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFlgSysBearbeiten* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    bool PreDispatchCommand(int) override { return true; }
-    void Befehl(int id, bool& handled, bool& changed);
-    void DispatchCommand(int id, bool& handled, bool) override {
-        bool changed = false;
-        Befehl(id, handled, changed);
-    }
-    bool ValidateData() override { return true; }
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
-    bool Variante_Anlegen();
-    bool Variante_Bearbeiten();
-    bool Variante_Dublizieren();
-    bool Variante_Loeschen();
-    bool MoveElement(bool up);
+        : T_ALU_VariantenTabCtrl(uc, m, v, pac), m_sicht(v) {}
+    void Befehl(int id, bool& handled, bool& changed) override;
+
+protected:
+    bool Speichere() override { return m_modell->UpdateSerFlgAllg(); }
+    bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) override { return m_sicht->Art().variante(laufart, m_pac, duplikat); }
 
 private:
-    bool Dialog(bool duplikat);
-    ALU_VariantenSeite::Sicht Sicht() const;
     T_Pac_View_ALU_SerFlgSysBearbeiten* m_sicht;
 };
 
