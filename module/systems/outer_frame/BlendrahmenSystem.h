@@ -4,6 +4,7 @@
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/QuellePosition.h"
+#include "platform/kit/VarianteDialog.h"
 #include "platform/kit/VariantenSeite.h"
 #include "platform/kit/ZeilenListe.h"
 #include "platform/kit/SystemEditor.h"
@@ -122,72 +123,57 @@ public:
     T_LStringW GebeKurzbezeichnung() const;
 };
 
-class T_Pac_View_ALU_SerBlendrSysVariante : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerBlendrSysVariante : public T_ALU_VarianteDialogView<T_Pac_Model_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_View_ALU_SerBlendrSysVariante)
 public:
-    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
     enum { ID_KURZBEZ = 14, ID_BEZEICHNUNG = 2, ID_DRUCKTEXT = 4, ID_RAHMEN = 17, ID_PFOSTEN = 12 };
-    T_Pac_View_ALU_SerBlendrSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat);
-    ~T_Pac_View_ALU_SerBlendrSysVariante() override;
-    bool Create() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
+    static const T_ALU_VarianteDialogArt& Art();
+    T_Pac_View_ALU_SerBlendrSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat)
+        : T_ALU_VarianteDialogView(pac, model, base, duplikat, Art()) {}
     void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    // The dialog ignores the access state: its confirmation is where a write is refused.
-    void SetPacWidgetAccessState(int) override {}
 
-    T_LStringW GetKurzBezeichnung() const;
-    bool GibIndexForSelektItem_Rahmen(int& index) const;
-    bool GibIndexForSelektItem_PfoRiegel(int& index) const;
-    bool FokusOnPfostenListe() const;
+    bool GibIndexForSelektItem_Rahmen(int& index) const { return EinzelnRahmen(index); }
+    bool GibIndexForSelektItem_PfoRiegel(int& index) const { return EinzelnZweite(index); }
+    bool FokusOnPfostenListe() const { return FokusAufZweiter(); }
     void GibSelektItemListe_Rahmen(T_ListItemList& rows) const;
-    void ListeFuellen_Rahmen();
-    void ListeFuellen_Pfosten();
-    void Rahmen_Leersetzen();
+    void ListeFuellen_Rahmen() { FuelleRahmen(); }
+    void ListeFuellen_Pfosten() { FuelleZweite(); }
+    void Rahmen_Leersetzen() { LeereRahmen(); }
     void Pfosten_Leersetzen();
     void Rahmen_Overtake();
     void PfostenRiegel_Overtake();
-    // The fields into the variant; false (nothing written) when the print text cannot be read.
-    bool UpdateCheckModelData();
-    T_Velmar_RahmenVariante* Variante() const;
+    void UebernimmRahmen() override { Rahmen_Overtake(); }
+    void UebernimmZweite() override { PfostenRiegel_Overtake(); }
 
-private:
-    M* m_modell;
-    bool m_duplikat;
-    bool m_erstesRefresh = true;
-    T_ID m_key;
+protected:
+    T_ListItemList RahmenZeilen(Var& v) override;
+    T_ListItemList ZweiteZeilen(Var& v) override;
 };
 
-class T_Pac_Ctrl_ALU_SerBlendrSysVariante : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_SerBlendrSysVariante : public T_ALU_VarianteDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerBlendrSysVariante)
 public:
     T_Pac_Ctrl_ALU_SerBlendrSysVariante(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
-                                        T_Pac_View_ALU_SerBlendrSysVariante* v, T_Pac_Basis* pac);
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
+                                        T_Pac_View_ALU_SerBlendrSysVariante* v, T_Pac_Basis* pac)
+        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, T_Pac_View_ALU_SerBlendrSysVariante::Art()), m_sicht(v) {}
     void RahmenLage_Bearbeiten();
-    bool RahmenLage_LeerSetzen();
+    bool RahmenLage_LeerSetzen() { return Leeren([this] { m_sicht->Rahmen_Leersetzen(); }); }
     bool Uebernehmen_Rahmen();
     void PfostenRiegelLage_Bearbeiten();
-    bool PfostenLage_LeerSetzen();
+    bool PfostenLage_LeerSetzen() { return Leeren([this] { m_sicht->Pfosten_Leersetzen(); }); }
     bool Uebernehmen_Pfosten();
 
+protected:
+    void RahmenBearbeiten() override { RahmenLage_Bearbeiten(); }
+    void RahmenLeeren() override { RahmenLage_LeerSetzen(); }
+    void RahmenUebernehmen() override { Uebernehmen_Rahmen(); }
+    void ZweiteBearbeiten() override { PfostenRiegelLage_Bearbeiten(); }
+    void ZweiteLeeren() override { PfostenLage_LeerSetzen(); }
+    void ZweiteUebernehmen() override { Uebernehmen_Pfosten(); }
+    bool SpeichereVariante(int index) override { return m_modell->UpdateRahmenVariante(index); }
+
 private:
-    bool Uebernahme(bool rahmen);
     T_Pac_View_ALU_SerBlendrSysVariante* m_sicht;
-    // The variant as the dialog found it: cancel puts it back, with everything the sub-dialogs
-    // changed in it.
-    T_ALU_Element<T_Velmar_RahmenVariante> m_element;
 };
 
 class T_Pac_View_ALU_BldsysRahmenOver;

@@ -3,6 +3,7 @@
 #include "platform/business/systems/SerFluegelrahmen.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/QuellePosition.h"
+#include "platform/kit/VarianteDialog.h"
 #include "platform/kit/VariantenSeite.h"
 #include "platform/kit/ZeilenListe.h"
 #include "platform/kit/RecordDialog.h"
@@ -154,14 +155,7 @@ private:
 // What tells the sash and the fixed-glazing variant dialogs apart: the panel and its ids, the
 // lists (a fixed-glazing variant has its edges only), the commands of the edge list, the user
 // data keys and which usage of an edge's own profile a take-over asks for.
-struct T_ALU_FlgVarianteArt {
-    const wchar_t* panel;
-    const wchar_t* geometrie;
-    int idKurzbez, idRahmen /* 0: no sash positions */, idEinleger;
-    const wchar_t* layoutRahmen;
-    const wchar_t* layoutEinleger;
-    std::vector<std::pair<int, int>> knoepfe;  // button, command
-    int einlegerBearbeiten, einlegerLeeren, einlegerUebernehmen;
+struct T_ALU_FlgVarianteArt : T_ALU_VarianteDialogArt {
     bool kanteAlsFluegelprofil;  // the edge profile's sash usage (else its outer-frame usage)
     // A compound sash: a sash position is taken over only where its outer profile is permitted as
     // the second sash too, and the edge list shows each edge's own profile.
@@ -182,85 +176,70 @@ public:
     T_LStringW GebeKurzbezeichnung() const;
 };
 
-class T_Pac_View_ALU_SerFluegelSysVariante : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogView<T_ALU_FlgModel> {
     PX_CLASS(T_Pac_View_ALU_SerFluegelSysVariante)
 public:
-    using M = T_ALU_FlgModel;
     enum { ID_KURZBEZ = 14, ID_BEZEICHNUNG = 2, ID_DRUCKTEXT = 4, ID_RAHMEN = 17, ID_EINLEGER = 12 };
     T_Pac_View_ALU_SerFluegelSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat,
-                                         const T_ALU_FlgVarianteArt& art = T_ALU_FlgVarianteArt::Fluegel());
-    ~T_Pac_View_ALU_SerFluegelSysVariante() override;
+                                         const T_ALU_FlgVarianteArt& art = T_ALU_FlgVarianteArt::Fluegel())
+        : T_ALU_VarianteDialogView(pac, model, base, duplikat, art), m_art(art) {}
     const T_ALU_FlgVarianteArt& Art() const { return m_art; }
-    bool Create() override;
     void RegisterEvents() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void SetPacWidgetAccessState(int) override {}
 
     void OnListviewDblClickedRahmen(T_Event& e);
     void OnListviewDblClickedEinleger(T_Event& e);
     // The lists show their own menus; the event goes no further.
     void OnEventContextMenuRahmen(T_Event& e) { e.SetProcessed(); }
     void OnEventContextMenuEinleger(T_Event& e) { e.SetProcessed(); }
-    T_LStringW GetKurzBezeichnung() const;
-    bool GibIndexForSelektItem_Rahmen(int& index) const;
-    bool GibIndexForSelektItem_Einleger(int& index) const;
+    bool GibIndexForSelektItem_Rahmen(int& index) const { return EinzelnRahmen(index); }
+    bool GibIndexForSelektItem_Einleger(int& index) const { return EinzelnZweite(index); }
     void GibSelektItemListe_Rahmen(T_ListItemList& rows) const;
-    bool FokusOnEinlegerListe() const;
-    void ListeFuellen_Rahmen();
-    void ListeFuellen_Einleger();
-    void Rahmen_Leersetzen();
+    bool FokusOnEinlegerListe() const { return FokusAufZweiter(); }
+    void ListeFuellen_Rahmen() { FuelleRahmen(); }
+    void ListeFuellen_Einleger() { FuelleZweite(); }
+    void Rahmen_Leersetzen() { LeereRahmen(); }
     void Einleger_Leersetzen();
     void Rahmen_Overtake();
     void Einleger_Overtake();
-    // The fields into the variant; false (nothing moved) when the print text cannot be read.
-    bool UpdateCheckModelData();
-    T_ALU_FluegelrahmenVariante* Variante() const;
+    void UebernimmRahmen() override { Rahmen_Overtake(); }
+    void UebernimmZweite() override { Einleger_Overtake(); }
+
+protected:
+    T_ListItemList RahmenZeilen(Var& v) override;
+    T_ListItemList ZweiteZeilen(Var& v) override;
 
 private:
-    M* m_modell;
-    bool m_duplikat;
     const T_ALU_FlgVarianteArt& m_art;
-    bool m_erstesRefresh = true;
-    T_ID m_key;
 };
 
-class T_Pac_Ctrl_ALU_SerFluegelSysVariante : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_Pac_Ctrl_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFluegelSysVariante)
 public:
-    T_Pac_Ctrl_ALU_SerFluegelSysVariante(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFluegelSysVariante* v, T_Pac_Basis* pac);
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
-    void RahmenLage_Bearbeiten(bool = false);
-    void Einleger_Bearbeiten(bool = false);
-    bool RahmenLage_LeerSetzen();
-    bool Einleger_LeerSetzen();
+    T_Pac_Ctrl_ALU_SerFluegelSysVariante(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFluegelSysVariante* v, T_Pac_Basis* pac)
+        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, v->Art()), m_sicht(v) {}
+    void RahmenLage_Bearbeiten(bool = false) { Lage(true); }
+    void Einleger_Bearbeiten(bool = false) { Lage(false); }
+    bool RahmenLage_LeerSetzen() { return Leeren([this] { m_sicht->Rahmen_Leersetzen(); }); }
+    bool Einleger_LeerSetzen() { return Leeren([this] { m_sicht->Einleger_Leersetzen(); }); }
     bool Uebernehmen_Rahmen();
     bool Uebernehmen_Einleger();
 
 protected:
+    void RahmenBearbeiten() override { RahmenLage_Bearbeiten(); }
+    void RahmenLeeren() override { RahmenLage_LeerSetzen(); }
+    void RahmenUebernehmen() override { Uebernehmen_Rahmen(); }
+    void ZweiteBearbeiten() override { Einleger_Bearbeiten(); }
+    void ZweiteLeeren() override { Einleger_LeerSetzen(); }
+    void ZweiteUebernehmen() override { Uebernehmen_Einleger(); }
+    bool SpeichereVariante(int index) override { return m_modell->UpdateFlgVariante(index); }
     // The edge dialog of one frame-insert position (the fixed-glazing editor has its own).
     virtual bool EinlegerDialog(T_PacRunMode* laufart);
     // The dialog of one sash position (the compound-sash editor has its own).
     virtual bool RahmenDialog(T_PacRunMode* laufart);
 
 private:
-    bool Uebernahme(bool rahmen);
     void Lage(bool rahmen);
     T_Pac_View_ALU_SerFluegelSysVariante* m_sicht;
-    // The variant as the dialog found it: cancel puts it back, with everything the sub-dialogs
-    // changed in it.
-    T_ALU_Element<T_ALU_FluegelrahmenVariante> m_element;
 };
 
 // ---- the take-over source: one position of the variant in work (sash or frame-insert)
