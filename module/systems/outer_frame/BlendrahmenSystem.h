@@ -4,6 +4,7 @@
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/QuellePosition.h"
+#include "module/systems/PositionDialog.h"
 #include "platform/kit/VarianteDialog.h"
 #include "platform/kit/VariantenSeite.h"
 #include "platform/kit/ZeilenListe.h"
@@ -196,16 +197,10 @@ public:
     void ListeFuellen_Pfosten() { Refresh(); }
 };
 
-class T_Pac_Ctrl_ALU_BldsysRahmenOver : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_BldsysRahmenOver : public T_ALU_QuellePositionCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_Ctrl_ALU_BldsysRahmenOver)
 public:
-    using T_ALU_Ctrl::T_ALU_Ctrl;
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override { return true; }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_QuellePositionCtrl::T_ALU_QuellePositionCtrl;
 };
 
 // ---- edge, mullion and transom, doubling; the corner-connection chooser
@@ -228,7 +223,7 @@ public:
     ~T_Pac_ALU_BlendrSysLageRahmen() override { InstallViewAndCtrl(nullptr, nullptr); }
 };
 
-class T_Pac_View_ALU_BlendrSysLageRahmen : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_BlendrSysLageRahmen : public T_ALU_ProfilDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysLageRahmen)
 public:
     using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
@@ -237,27 +232,20 @@ public:
     bool Create() override;
     void RegisterEvents() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
     T_Velmar_RahmenLage* GetAlu_RahmenLage() const { return m_lage; }
-    const T_ID& GibProfilID() const { return m_profil; }
-    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
-    void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
-    void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
     void ListeFuellen();
-    bool GibIndexFuerSelektItem(int& index) const;
-    std::vector<int> GibSelektItemListe() const;
-    void SelektNeuesItem();
-    void SetzeSelektItem(int index);
+    bool GibIndexFuerSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(Get<T_ListView>(ID_LISTE), index); }
+    std::vector<int> GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(Get<T_ListView>(ID_LISTE)); }
+    void SelektNeuesItem() { ALU_VariantenSeite::Letzte(Get<T_ListView>(ID_LISTE)); }
+    void SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(Get<T_ListView>(ID_LISTE), index); }
     void UpdateCheckModelData();
 
 private:
     M* m_modell;
-    bool m_ersteFuellung = true;
     T_Velmar_RahmenLage* m_lage = nullptr;
-    T_ID m_profil;
 };
 
 class T_Pac_Ctrl_ALU_BlendrSysLageRahmen : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
@@ -298,7 +286,7 @@ public:
     ~T_Pac_ALU_BlendrSysLagePfoRieg() override { InstallViewAndCtrl(nullptr, nullptr); }
 };
 
-class T_Pac_View_ALU_BlendrSysLagePfoRieg : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_BlendrSysLagePfoRieg : public T_ALU_ProfilDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysLagePfoRieg)
 public:
     using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
@@ -308,11 +296,8 @@ public:
     bool Create() override;
     void RegisterEvents() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
-    const T_ID& GibProfilID() const { return m_profil; }
-    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
     void SetzeVerbindung(int slot, const T_LStringW& code) { SetzeTextChooseButtonEckvb(slot, code); }
     void SetzeTextChooseButtonEckvb(int slot, const T_LStringW& code);
     void UpdateCheckModelData();
@@ -320,9 +305,7 @@ public:
 
 private:
     M* m_modell;
-    bool m_ersteFuellung = true;
     T_Velmar_PfostenRiegel* m_lage = nullptr;
-    T_ID m_profil;
 };
 
 class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
@@ -366,7 +349,7 @@ public:
     ~T_Pac_ALU_BlendrSysAufdopplung() override { InstallViewAndCtrl(nullptr, nullptr); }
 };
 
-class T_Pac_View_ALU_BlendrSysAufdopplung : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_BlendrSysAufdopplung : public T_ALU_ProfilDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysAufdopplung)
 public:
     using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
@@ -376,18 +359,13 @@ public:
     void RegisterEvents() override;
     void InitEnumData() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
-    const T_ID& GibProfilID() const { return m_profil; }
-    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
     // The dialog's values into the doubling (a new one is appended to the edge's list).
     void UpdateCheckModelData();
 
 private:
     M* m_modell;
-    bool m_ersteFuellung = true;
-    T_ID m_profil;
 };
 
 class T_Pac_Ctrl_ALU_BlendrSysAufdopplung : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {

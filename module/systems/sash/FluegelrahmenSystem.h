@@ -3,6 +3,7 @@
 #include "platform/business/systems/SerFluegelrahmen.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/QuellePosition.h"
+#include "module/systems/PositionDialog.h"
 #include "platform/kit/VarianteDialog.h"
 #include "platform/kit/VariantenSeite.h"
 #include "platform/kit/ZeilenListe.h"
@@ -271,15 +272,10 @@ public:
     void SaveUserData_PfostenRahmen() { SaveUserData(); }
 };
 
-class T_Pac_Ctrl_ALU_FlgsysRahmenOver : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_Pac_Ctrl_ALU_FlgsysRahmenOver : public T_ALU_QuellePositionCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
     PX_CLASS(T_Pac_Ctrl_ALU_FlgsysRahmenOver)
 public:
-    using T_ALU_Ctrl::T_ALU_Ctrl;
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override { return true; }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_QuellePositionCtrl::T_ALU_QuellePositionCtrl;
 };
 
 // ---- positions and inserts: one dialog for a sash position and a frame-insert position, one
@@ -301,7 +297,7 @@ struct Zeile {
 int ProfilFilter(Art art, bool einleger, int position);
 }  // namespace ALU_FlgPosition
 
-class T_ALU_FlgLageView : public T_ALU_ViewBasis {
+class T_ALU_FlgLageView : public T_ALU_ProfilDialogView {
     PX_CLASS(T_ALU_FlgLageView)
 public:
     using M = T_ALU_FlgModel;
@@ -312,7 +308,6 @@ public:
     void RegisterEvents() override;
     void InitEnumData() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
@@ -321,10 +316,6 @@ public:
     ALU_FlgPosition::Art Art() const { return m_art; }
     T_Velmar_FlgRahmenLage* GetAlu_RahmenLage() const { return m_lage; }
     T_Velmar_RahmenEinleger* GetAlu_RahmenEinleger() const { return m_einleger; }
-    const T_ID& GibProfilID() const { return m_profil; }
-    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
-    void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
-    void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
     // A compound sash's outer sash and edge value.
     const T_ID& GibProfilIDAussen() const { return m_profilAussen; }
     void SetzeProfil_Aussen(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
@@ -333,10 +324,10 @@ public:
     // The edge value as typed: false when it is no number or below 0.
     bool GibRandwert(double& wert) const;
     void ListeFuellen();
-    bool GibIndexFuerSelektItem(int& index) const;
-    std::vector<int> GibSelektItemListe() const;
-    void SelektNeuesItem();
-    void SetzeSelektItem(int index);
+    bool GibIndexFuerSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(Get<T_ListView>(ID_LISTE), index); }
+    std::vector<int> GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(Get<T_ListView>(ID_LISTE)); }
+    void SelektNeuesItem() { ALU_VariantenSeite::Letzte(Get<T_ListView>(ID_LISTE)); }
+    void SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(Get<T_ListView>(ID_LISTE), index); }
     bool UpdateCheckModelData();
     // The insert list, whichever the position holds.
     int Anzahl() const;
@@ -351,10 +342,9 @@ public:
 private:
     M* m_modell;
     ALU_FlgPosition::Art m_art;
-    bool m_ersteFuellung = true;
     T_Velmar_FlgRahmenLage* m_lage = nullptr;
     T_Velmar_RahmenEinleger* m_einleger = nullptr;
-    T_ID m_profil, m_profilAussen;
+    T_ID m_profilAussen;
 };
 
 class T_ALU_FlgLageCtrl : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
@@ -436,7 +426,7 @@ public:
 
 // One insert: a sash position's insert or a frame-insert position's row. It edits the row in its
 // widgets and writes it into the list on confirmation (a new one is appended then).
-class T_ALU_FlgEinlegerView : public T_ALU_ViewBasis {
+class T_ALU_FlgEinlegerView : public T_ALU_ProfilDialogView {
     PX_CLASS(T_ALU_FlgEinlegerView)
 public:
     using M = T_ALU_FlgModel;
@@ -446,14 +436,9 @@ public:
     void RegisterEvents() override;
     void InitEnumData() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
     void SetPacWidgetAccessState(int) override {}
-    const T_ID& GibProfilID() const { return m_profil; }
-    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
-    void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
-    void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
     // The dialog's values into the insert (a new one is appended to the position's list).
     bool UpdateCheckModelData();
     // The position's index 0..3 (the profile filter).
@@ -463,11 +448,9 @@ private:
     bool Verbund() const;
     M* m_modell;
     ALU_FlgPosition::Art m_art;
-    bool m_ersteFuellung = true;
     T_Velmar_FlgRahmenLage* m_lage = nullptr;
     T_Velmar_RahmenEinleger* m_einleger = nullptr;
     int m_index = -1;
-    T_ID m_profil;
 };
 
 class T_ALU_FlgEinlegerCtrl : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {

@@ -252,9 +252,3 @@ T_ALU_QuellePositionArt RahmenOverArt(M* m, bool rahmen) {
 
 T_Pac_View_ALU_FlgsysRahmenOver::T_Pac_View_ALU_FlgsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen)
     : T_ALU_QuellePositionView(pac, model, base, RahmenOverArt(model, rahmen)) {}
-
-bool T_Pac_Ctrl_ALU_FlgsysRahmenOver::RejectData() {
-    if (IsInValid()) return false;
-    m_view->Refresh();
-    return true;
-}
