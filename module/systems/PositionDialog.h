@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/business/systems/SerBlendrahmenSystem.h"
+#include "platform/kit/Agent.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Widgets.h"
+#include <type_traits>
 #include <vector>
 
 // What the dialogs of one position or row of a system with variants share (an outer-frame edge,
@@ -58,3 +60,39 @@ void KeinProfil(const wchar_t* caption);
 std::vector<T_ListView::Column> ZeilenSpalten();
 T_ListItem Zeile(T_ALU_SystemModelBasis& m, const T_ID& profil, const T_LStringW& lu, const T_LStringW& ro, bool aktiv, int index);
 }  // namespace ALU_ProfilDialog
+
+// The controller of such a dialog (V: its view): the dialog works on the variant in memory, so
+// neither cancel nor a refresh reads the model again; confirming wants a profile, then takes the
+// dialog's values (a view that can refuse them answers false). The connection buttons take what
+// the kind's corner-connection chooser gives.
+template <class M, class Uc, class V> class T_ALU_ProfilDialogCtrl : public T_ALU_Ctrl<M, Uc> {
+public:
+    T_ALU_ProfilDialogCtrl(Uc* uc, M* m, V* v, T_Pac_Basis* pac) : T_ALU_Ctrl<M, Uc>(uc, m, v, pac), m_sicht(v) {}
+    bool ValidateData() override { return !this->IsInValid() && ALU_ProfilDialog::HatProfil(m_sicht->GibProfilID()); }
+    bool SaveData() override {
+        if (this->IsInValid()) return false;
+        if constexpr (std::is_void_v<decltype(m_sicht->UpdateCheckModelData())>) {
+            m_sicht->UpdateCheckModelData();
+            return true;
+        } else {
+            return m_sicht->UpdateCheckModelData();
+        }
+    }
+    bool RejectData() override { return !this->IsInValid(); }
+    bool RefreshData() override { return !this->IsInValid(); }
+    virtual bool HoleEckverbindung(T_LStringW& code) {
+        (void)code;
+        return false;
+    }
+    void OnButtonSelectEckvbLU() {
+        T_LStringW code;
+        if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
+    }
+    void OnButtonSelectEckvbRO() {
+        T_LStringW code;
+        if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
+    }
+
+protected:
+    V* m_sicht;
+};

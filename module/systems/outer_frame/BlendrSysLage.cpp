@@ -122,7 +122,7 @@ void LView::UpdateCheckModelData() {
 }
 
 LCtrl::T_Pac_Ctrl_ALU_BlendrSysLageRahmen(T_Uc_ALU_SerBlendrahmenSystem* uc, M* m, LView* v, T_Pac_Basis* pac)
-    : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {
+    : T_ALU_ProfilDialogCtrl(uc, m, v, pac) {
     if (auto* lage = v ? v->GetAlu_RahmenLage() : nullptr) lage->StoreToArchive(m_snapshot);
 }
 
@@ -190,24 +190,6 @@ void LCtrl::OnButtonSelectProfile() {
     T_LStringW kurz, bez;
     T_ID id;
     if (ALU_BlendrahmenWahl::WaehleProfil(m_pac, i >= 0 && i < 4 ? filter[i] : 1, kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
-}
-
-void LCtrl::OnButtonSelectEckvbLU() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
-}
-
-void LCtrl::OnButtonSelectEckvbRO() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
-}
-
-bool LCtrl::ValidateData() { return !IsInValid() && ALU_ProfilDialog::HatProfil(m_sicht->GibProfilID()); }
-
-bool LCtrl::SaveData() {
-    if (IsInValid()) return false;
-    m_sicht->UpdateCheckModelData();
-    return true;
 }
 
 bool LCtrl::RejectData() {
@@ -287,13 +269,6 @@ void PCtrl::OnButtonSelectVerbindung(int slot) {
     if (ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 1, 2, code)) m_sicht->SetzeVerbindung(slot, code);
 }
 
-bool PCtrl::ValidateData() { return !IsInValid() && ALU_ProfilDialog::HatProfil(m_sicht->GibProfilID()); }
-
-bool PCtrl::SaveData() {
-    if (IsInValid()) return false;
-    m_sicht->UpdateCheckModelData();
-    return true;
-}
 
 // ---- doubling
 
@@ -385,12 +360,4 @@ void DCtrl::OnButtonSelectEckvb(bool lu) {
     T_LStringW code;
     if (!ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 8, 9, code)) return;
     if (auto* b = m_sicht->Get<T_PushButton>(lu ? DView::ID_LU : DView::ID_RO)) b->SetText(code);
-}
-
-bool DCtrl::ValidateData() { return !IsInValid() && ALU_ProfilDialog::HatProfil(m_sicht->GibProfilID()); }
-
-bool DCtrl::SaveData() {
-    if (IsInValid()) return false;
-    m_sicht->UpdateCheckModelData();
-    return true;
 }

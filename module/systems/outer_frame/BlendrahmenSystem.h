@@ -248,31 +248,25 @@ private:
     T_Velmar_RahmenLage* m_lage = nullptr;
 };
 
-class T_Pac_Ctrl_ALU_BlendrSysLageRahmen : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_BlendrSysLageRahmen
+    : public T_ALU_ProfilDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLageRahmen> {
     PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysLageRahmen)
 public:
     T_Pac_Ctrl_ALU_BlendrSysLageRahmen(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
                                        T_Pac_View_ALU_BlendrSysLageRahmen* v, T_Pac_Basis* pac);
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
     bool RejectData() override;
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
     void Aufdopplung_Anlegen();
     void Aufdopplung_Bearbeiten();
     void Aufdopplung_Duplizieren();
     void Aufdopplung_Loeschen();
     bool MoveElement(bool up);
-    bool HoleEckverbindung(T_LStringW& code);
+    bool HoleEckverbindung(T_LStringW& code) override;
     void OnButtonSelectProfile();
-    void OnButtonSelectEckvbLU();
-    void OnButtonSelectEckvbRO();
 
 private:
     T_ALU_ZeilenListe Zeilen();
-    T_Pac_View_ALU_BlendrSysLageRahmen* m_sicht;
     T_Archive m_snapshot;
 };
 
@@ -308,17 +302,11 @@ private:
     T_Velmar_PfostenRiegel* m_lage = nullptr;
 };
 
-class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg
+    : public T_ALU_ProfilDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLagePfoRieg> {
     PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg)
 public:
-    T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
-                                        T_Pac_View_ALU_BlendrSysLagePfoRieg* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override { return !IsInValid(); }
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_ProfilDialogCtrl::T_ALU_ProfilDialogCtrl;
     void OnButtonSelectProfile();
     void OnButtonSelectVerbindung(int slot);
     // One handler per connection button, slot 0 to 11.
@@ -334,9 +322,6 @@ public:
     void OnEckvbLU9() { OnButtonSelectVerbindung(9); }
     void OnEckvbLU10() { OnButtonSelectVerbindung(10); }
     void OnEckvbLU11() { OnButtonSelectVerbindung(11); }
-
-private:
-    T_Pac_View_ALU_BlendrSysLagePfoRieg* m_sicht;
 };
 
 class T_Pac_View_ALU_BlendrSysAufdopplung;
@@ -368,22 +353,13 @@ private:
     M* m_modell;
 };
 
-class T_Pac_Ctrl_ALU_BlendrSysAufdopplung : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_BlendrSysAufdopplung
+    : public T_ALU_ProfilDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysAufdopplung> {
     PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysAufdopplung)
 public:
-    T_Pac_Ctrl_ALU_BlendrSysAufdopplung(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
-                                        T_Pac_View_ALU_BlendrSysAufdopplung* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override { return !IsInValid(); }
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_ProfilDialogCtrl::T_ALU_ProfilDialogCtrl;
     void OnButtonSelectProfile();
     void OnButtonSelectEckvb(bool lu);
-
-private:
-    T_Pac_View_ALU_BlendrSysAufdopplung* m_sicht;
 };
 
 

@@ -270,7 +270,7 @@ bool LView::UpdateCheckModelData() {
     return true;
 }
 
-LCtrl::T_ALU_FlgLageCtrl(T_Uc_ALU_SerFluegelrahmen* uc, M* m, T_ALU_FlgLageView* v, T_Pac_Basis* pac) : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {
+LCtrl::T_ALU_FlgLageCtrl(T_Uc_ALU_SerFluegelrahmen* uc, M* m, T_ALU_FlgLageView* v, T_Pac_Basis* pac) : T_ALU_ProfilDialogCtrl(uc, m, v, pac) {
     if (v) v->Sichere(m_snapshot);
 }
 
@@ -371,16 +371,6 @@ void LCtrl::OnButtonSelectProfile() {
     if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(m_sicht->Art(), false, i), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
-void LCtrl::OnButtonSelectEckvbLU() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
-}
-
-void LCtrl::OnButtonSelectEckvbRO() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
-}
-
 bool LCtrl::ValidateData() {
     if (IsInValid()) return false;
     if (!ALU_ProfilDialog::HatProfil(m_sicht->GibProfilID())) return false;
@@ -391,8 +381,6 @@ bool LCtrl::ValidateData() {
     }
     return Zugriff();
 }
-
-bool LCtrl::SaveData() { return !IsInValid() && m_sicht->UpdateCheckModelData(); }
 
 bool LCtrl::RejectData() {
     if (IsInValid()) return false;
@@ -532,16 +520,4 @@ void ECtrl::OnButtonSelectProfile() {
     if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(art, true, m_sicht->Position()), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
-void ECtrl::OnButtonSelectEckvbLU() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
-}
 
-void ECtrl::OnButtonSelectEckvbRO() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
-}
-
-bool ECtrl::ValidateData() { return !IsInValid() && ALU_ProfilDialog::HatProfil(m_sicht->GibProfilID()); }
-
-bool ECtrl::SaveData() { return !IsInValid() && m_sicht->UpdateCheckModelData(); }

@@ -347,25 +347,21 @@ private:
     T_ID m_profilAussen;
 };
 
-class T_ALU_FlgLageCtrl : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_ALU_FlgLageCtrl : public T_ALU_ProfilDialogCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen, T_ALU_FlgLageView> {
     PX_CLASS(T_ALU_FlgLageCtrl)
 public:
     T_ALU_FlgLageCtrl(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_ALU_FlgLageView* v, T_Pac_Basis* pac);
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool ValidateData() override;
-    bool SaveData() override;
     bool RejectData() override;
-    bool RefreshData() override { return !IsInValid(); }
     void Einleger_Anlegen(bool = false);
     void Einleger_Bearbeiten(bool = false);
     void Einleger_Duplizieren(bool = false);
     void Einleger_Loeschen(bool = false);
     bool MoveElement(bool up, bool& moved);
-    bool HoleEckverbindung(T_LStringW& code);
+    bool HoleEckverbindung(T_LStringW& code) override;
     void OnButtonSelectProfile();
-    void OnButtonSelectEckvbLU();
-    void OnButtonSelectEckvbRO();
     // A compound sash's outer sash: its profile by the outer filter, its connections by that
     // profile (an outer connection belongs to the outer profile).
     void OnButtonSelectProfile_Aussen();
@@ -380,7 +376,6 @@ protected:
 private:
     bool Einfuegen(int index);
     T_ALU_ZeilenListe Zeilen();
-    T_ALU_FlgLageView* m_sicht;
     T_Archive m_snapshot;
 };
 
@@ -453,23 +448,13 @@ private:
     int m_index = -1;
 };
 
-class T_ALU_FlgEinlegerCtrl : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_ALU_FlgEinlegerCtrl : public T_ALU_ProfilDialogCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen, T_ALU_FlgEinlegerView> {
     PX_CLASS(T_ALU_FlgEinlegerCtrl)
 public:
-    T_ALU_FlgEinlegerCtrl(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_ALU_FlgEinlegerView* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_ProfilDialogCtrl::T_ALU_ProfilDialogCtrl;
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
-    bool HoleEckverbindung(T_LStringW& code);
+    bool HoleEckverbindung(T_LStringW& code) override;
     void OnButtonSelectProfile();
-    void OnButtonSelectEckvbLU();
-    void OnButtonSelectEckvbRO();
-
-private:
-    T_ALU_FlgEinlegerView* m_sicht;
 };
 
 // The sash insert dialog.
