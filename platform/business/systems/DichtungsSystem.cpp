@@ -60,16 +60,7 @@ T_VelmarBO_SystemeAllgListe T_Pac_Model_ALU_DichtungsSystem::GibListeDichtungsSy
 }
 
 bool T_Pac_Model_ALU_DichtungsSystem::GibIDSystemAllg(const T_LStringW& kurz, T_ID& id) {
-    id = T_ID();
-    if (!m_ws || kurz.Trimmed().empty()) return false;
-    auto rows = T_RecordStore::SelectAs<R>(*m_ws,
-                                           {{R::F_Profilgruppe, GibIDProfilgruppe()},
-                                            {R::F_Art, ALU_DichtSys::kArt},
-                                            {R::F_Kurzbezeichnung, kurz.Trimmed(), T_Filter::SameShortName}},
-                                           {}, m_errors);
-    if (rows.empty()) return false;
-    id = rows.front()->GetID();
-    return true;
+    return ALU_SystemAllg::FindeKurzbez<R>(m_ws, GibIDProfilgruppe(), ALU_DichtSys::kArt, kurz, id, m_errors);
 }
 
 bool T_Pac_Model_ALU_DichtungsSystem::SystemKurzbezVorhanden(const T_LStringW& kurz) {

@@ -180,17 +180,8 @@ T_VelmarBO_SystemeAllgListe& T_Pac_Model_ALU_FensterKopp::GibListeFensterKoppSys
 }
 
 bool T_Pac_Model_ALU_FensterKopp::GibIDSystemAllg(const T_LStringW& kurz, T_ID& id) {
-    id = T_ID();
-    if (!m_ws || kurz.Trimmed().empty()) return false;
     T_Error err;
-    auto rows = T_RecordStore::SelectAs<R>(*m_ws,
-                                           {{R::F_Profilgruppe, GibIDProfilgruppe()},
-                                            {R::F_Art, ALU_Kopp::kArt},
-                                            {R::F_Kurzbezeichnung, kurz.Trimmed(), T_Filter::SameShortName}},
-                                           {}, err);
-    if (rows.empty()) return false;
-    id = rows.front()->GetID();
-    return true;
+    return ALU_SystemAllg::FindeKurzbez<R>(m_ws, GibIDProfilgruppe(), ALU_Kopp::kArt, kurz, id, err);
 }
 
 bool T_Pac_Model_ALU_FensterKopp::SystemKurzbezVorhanden(const T_LStringW& kurz) {

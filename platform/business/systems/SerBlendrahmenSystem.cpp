@@ -94,25 +94,10 @@ void T_Pac_Model_ALU_SerBlendrahmenSystem::SetBezeichnung_Allg(const T_LStringW&
 
 bool T_Pac_Model_ALU_SerBlendrahmenSystem::LadeSerBldAllg() {
     m_errors.Clear();
-    const T_ID id = m_uc ? m_uc->GibIDSerBld() : T_ID();
-    if (id.IsNull()) {
-        Leeren();
-        return false;
-    }
-    VergissProfile();
-    if (!m_parts.Load(m_ws, id, m_errors)) {
-        Leeren();
-        return false;
-    }
-    return true;
+    return LadeSystem(m_parts, m_uc ? m_uc->GibIDSerBld() : T_ID(), [this] { Leeren(); });
 }
 
-bool T_Pac_Model_ALU_SerBlendrahmenSystem::ReloadData() {
-    if (GibIDSerBld().IsNull()) return true;
-    VergissProfile();
-    T_Error err;
-    return m_parts.Load(m_ws, GibIDSerBld(), err);
-}
+bool T_Pac_Model_ALU_SerBlendrahmenSystem::ReloadData() { return LadeSystemNeu(m_parts, GibIDSerBld()); }
 
 void T_Pac_Model_ALU_SerBlendrahmenSystem::RefreshData() { m_parts.Restore(); }
 

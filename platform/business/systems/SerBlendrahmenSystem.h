@@ -76,6 +76,27 @@ protected:
         }
         return ok;
     }
+    // The system of key id read with every part, after what was read of profiles is dropped;
+    // without one or when the read fails the model is emptied (leeren) and false is given.
+    template <class Leeren> bool LadeSystem(T_ModelParts& parts, const T_ID& id, Leeren leeren) {
+        if (id.IsNull()) {
+            leeren();
+            return false;
+        }
+        VergissProfile();
+        if (!parts.Load(m_ws, id, m_errors)) {
+            leeren();
+            return false;
+        }
+        return true;
+    }
+    // The open system read again (a refresh); nothing open, nothing to read.
+    bool LadeSystemNeu(T_ModelParts& parts, const T_ID& id) {
+        if (id.IsNull()) return true;
+        VergissProfile();
+        T_Error err;
+        return parts.Load(m_ws, id, err);
+    }
     // One part of a stored system written (a tab's save).
     template <class R> bool SchreibeTeil(T_RootPart<R>& sys, T_ModelParts& parts, T_ModelPart& part) {
         m_errors.Clear();

@@ -52,25 +52,13 @@ bool B::LoadSerFlgAllg(int kennung) {
     m_errors.Clear();
     m_flgDatenAlt = true;
     if (m_uc) m_uc->SetzeKennungFluegelsystem(kennung);
-    const T_ID id = m_uc ? m_uc->GibIDSerFlg() : T_ID();
-    if (id.IsNull()) {
-        Leeren();
-        return false;
-    }
-    VergissProfile();
-    if (!m_parts.Load(m_ws, id, m_errors)) {
-        Leeren();
-        return false;
-    }
-    return true;
+    return LadeSystem(m_parts, m_uc ? m_uc->GibIDSerFlg() : T_ID(), [this] { Leeren(); });
 }
 
 bool B::ReloadData() {
     if (GibIDSerFlg().IsNull()) return true;
-    VergissProfile();
-    T_Error err;
     m_flgDatenAlt = true;
-    return m_parts.Load(m_ws, GibIDSerFlg(), err);
+    return LadeSystemNeu(m_parts, GibIDSerFlg());
 }
 
 void B::RefreshData() {

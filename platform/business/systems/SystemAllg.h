@@ -24,6 +24,18 @@ template <class R, class Vorhanden> bool PruefeKurzbez(R& rec, T_Error& errors, 
     return true;
 }
 
+// The key of the profile group's general system of a kind (art) by its short name, in any case;
+// false for none.
+template <class R> bool FindeKurzbez(IWorkSpace* ws, const T_ID& gruppe, int art, const T_LStringW& kurz, T_ID& id, T_Error& err) {
+    id = T_ID();
+    if (!ws || kurz.Trimmed().empty()) return false;
+    auto rows = T_RecordStore::SelectAs<R>(
+        *ws, {{R::F_Profilgruppe, gruppe}, {R::F_Art, art}, {R::F_Kurzbezeichnung, kurz.Trimmed(), T_Filter::SameShortName}}, {}, err);
+    if (rows.empty()) return false;
+    id = rows.front()->GetID();
+    return true;
+}
+
 // The general record of a stored system written in one transaction, with the exclusive access and
 // after the model's check (pruefe, given the system's own key).
 template <class R, class Pruefe> bool Schreibe(IWorkSpace* ws, T_Error& errors, R& allg, Pruefe pruefe) {
