@@ -1,5 +1,8 @@
 #include "module/systems/PositionDialog.h"
 #include "module/choosers/ListenSplitbar.h"
+#include "module/choosers/SplitKurzChooser.h"
+#include "platform/business/choosers/KurzbChooser.h"
+#include "platform/business/shell/MainModel.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
@@ -86,4 +89,20 @@ T_ListItem ALU_ProfilDialog::Zeile(T_ALU_SystemModelBasis& m, const T_ID& profil
     T_ListItem row({kurz, Breite(m, profil), m.GibMengeneinheitProfileAllg(profil), bez, lu, ro, Text(aktiv ? L"TST_JA" : L"TST_NEIN")});
     row.data.value = index;
     return row;
+}
+
+bool ALU_ProfilDialog::WaehleQuellsystem(T_Pac_Basis* parent, int listentyp, std::optional<int> kennung, const wchar_t* titel, T_LStringW& kurzbez) {
+    T_Pac_Model_ALU_KurzbChooser parameter;
+    auto* pexum = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (pexum) {
+        parameter.SetProfilgruppe(pexum->GibAktiveProfilgruppe());
+        parameter.SetSerie(pexum->GibAktiveSerie());
+    }
+    parameter.SetListentyp(listentyp);
+    if (kennung) parameter.SetKennungFlgsystem(*kennung);
+    parameter.SetDialogtitel(TGetResource().GetText(titel));
+    T_Pac_ALU_SplitKurzChooser chooser(L"T_Pac_ALU_XKbChooser", new T_PacRunAsDlg(L"TST_Stammdaten_Pexumstoff", titel), parent, &parameter);
+    if (!chooser.Start()) return false;
+    kurzbez = parameter.GetKurzbezeichnung();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/kit/Agent.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Widgets.h"
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -59,6 +60,9 @@ void KeinProfil(const wchar_t* caption);
 // description, connections, active) carrying its index.
 std::vector<T_ListView::Column> ZeilenSpalten();
 T_ListItem Zeile(T_ALU_SystemModelBasis& m, const T_ID& profil, const T_LStringW& lu, const T_LStringW& ro, bool aktiv, int index);
+// The source system of a take-over among the active series' systems of a list kind (4 outer
+// frames, 5 sash-type systems of one kind), with the dialog's title key; false when cancelled.
+bool WaehleQuellsystem(T_Pac_Basis* parent, int listentyp, std::optional<int> kennung, const wchar_t* titel, T_LStringW& kurzbez);
 }  // namespace ALU_ProfilDialog
 
 // The controller of such a dialog (V: its view): the dialog works on the variant in memory, so
