@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/Agent.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Widgets.h"
 #include <functional>
@@ -35,4 +36,21 @@ public:
 
 private:
     T_ALU_QuellePositionArt m_art;
+};
+
+// Its controller: confirming chooses what the list shows chosen (no command of its own), cancel
+// shows the variant again and chooses nothing.
+template <class M, class Uc> class T_ALU_QuellePositionCtrl : public T_ALU_Ctrl<M, Uc> {
+public:
+    using T_ALU_Ctrl<M, Uc>::T_ALU_Ctrl;
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool ValidateData() override { return true; }
+    bool SaveData() override { return !this->IsInValid(); }
+    bool RejectData() override {
+        if (this->IsInValid()) return false;
+        this->m_view->Refresh();
+        return true;
+    }
+    // The dialog works on the variant in memory: reading the model again would drop it.
+    bool RefreshData() override { return !this->IsInValid(); }
 };

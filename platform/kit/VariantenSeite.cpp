@@ -1,4 +1,5 @@
 #include "platform/kit/VariantenSeite.h"
+#include "platform/framework/Settings.h"
 #include "platform/settings/UserSettings.h"
 
 void ALU_VariantenSeite::UpdateCommand(const T_ListView* l, bool seiteGeaendert, int id, bool& handled, bool& enabled) {
@@ -49,4 +50,18 @@ void ALU_VariantenSeite::Letzte(T_ListView* l) {
 
 void ALU_VariantenSeite::Waehle(T_ListView* l, int index) {
     if (l && index >= 0 && index < l->GetRowCount()) l->SetSelection({index});
+}
+
+bool ALU_VariantenSeite::Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
+
+bool ALU_VariantenSeite::Sicherheit() { return T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
+
+T_ListItemList ALU_VariantenSeite::Eintraege(const std::vector<const wchar_t*>& keys) {
+    T_ListItemList rows;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        T_ListItem row({TGetResource().GetText(keys[i])});
+        row.data.value = static_cast<int64_t>(i);
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }

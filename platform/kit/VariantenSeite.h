@@ -1,5 +1,8 @@
 #pragma once
 #include "platform/framework/UseCase.h"
+#include "platform/kit/Agent.h"
+#include "platform/settings/PageBindings.h"
+#include "platform/widgets/Menu.h"
 #include "platform/runtime/Id.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -181,3 +184,185 @@ template <class M> bool PruefeKurzbez(M& m, const T_LStringW& kurzbez, int eigen
     return false;
 }
 }  // namespace ALU_VariantenSeite
+
+// What the general tabs' bindings share: the internal version's and construction safety's
+// switches and the rows of a combo box from its text keys (row i carries i).
+namespace ALU_VariantenSeite {
+bool Intern();
+bool Sicherheit();
+T_ListItemList Eintraege(const std::vector<const wchar_t*>& keys);
+}  // namespace ALU_VariantenSeite
+
+// The general tab of a system with variants (outer-frame and sash-type systems): its general data
+// as a binding table and the variant list with its buttons, menu and commands. A kind gives its
+// panel, the combo boxes the panel must hold, the list's third column and layout key, and says
+// how its general data is read and what the third column tells of a variant.
+struct T_ALU_VariantenTabArt {
+    const wchar_t* panel;
+    std::vector<int> auswahlfelder;
+    const wchar_t* spalte;
+    const wchar_t* layout;
+};
+
+template <class Model> class T_ALU_VariantenTabView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_VariantenTabView)
+public:
+    using M = Model;
+    using Variante = ALU_VariantenSeite::Variante<M>;
+    T_ALU_VariantenTabView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, T_ALU_VariantenTabArt tab, std::vector<T_Binding<M>> felder)
+        : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_bind(*this, [model] { return model; }, std::move(felder)), m_tab(std::move(tab)) {
+        if (m_modell) m_modell->AddObserver(this);
+    }
+    ~T_ALU_VariantenTabView() override {
+        if (m_modell) m_modell->RemoveObserver(this);
+    }
+    bool Create() override {
+        if (!m_base || !LoadPanel(m_tab.panel)) return false;
+        if (!T_ALU_ViewBasis::Create()) return false;
+        if (!GetListe()) return false;
+        for (int id : m_tab.auswahlfelder)
+            if (!Get<T_ComboBox>(id)) return false;
+        GetListe()->SetMultiSelect(true);
+        T_TSTUserSettings::GetUserSettings().RegisterView(this);
+        m_bind.Attach();
+        struct { int button, command; } knoepfe[] = {{6, 1206}, {7, 1288}, {8, 1202}, {9, 1207}, {10, 1203}, {11, 1204}};
+        for (auto k : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
+        SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().GetPacAccess());
+        return true;
+    }
+    void CreateMenuAndToolBar() override {
+        auto menu = std::make_unique<T_PopupMenu>();
+        for (int id : {1206, 1202, 1207, 1288, 1203, 1204}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+        if (GetListe()) GetListe()->SetContextMenu(std::move(menu));
+    }
+    void RegisterEvents() override {
+        Listen(GetListe(), EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
+            if (e.key != EVC_LIST_DBLCLICK) return;
+            e.SetProcessed();
+            T_TSTCommandFactory::SendCommand(1202);
+        });
+    }
+    void InitEnumData() override {
+        if (auto* l = GetListe())
+            l->SetColumns({{TGetResource().GetText(L"TST_KURZBEZ"), 150},
+                           {TGetResource().GetText(L"TST_BEZEICHNUNG"), 150},
+                           {TGetResource().GetText(m_tab.spalte), 150}});
+    }
+    void UpdateModelData() override { m_bind.UpdateModelData(); }
+    void LoadUserData() override {
+        if (auto* l = GetListe()) LoadListLayout(m_tab.layout, *l);
+    }
+    void SaveUserData() override {
+        if (auto* l = GetListe()) SaveListLayout(m_tab.layout, *l);
+    }
+    void Refresh() override {
+        if (!m_modell) return;
+        if (!m_reload) {
+            ListeFuellen(false);
+            return;
+        }
+        m_reload = false;
+        LadeAllgemein();
+        m_bind.Refresh();
+        SetPacWidgetAccessState(m_access);
+        ListeFuellen(false);
+        SetContentChanged(false);
+    }
+    void SetFocusOnPacWidget() override {
+        if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) e->SetFocus();
+    }
+    void UpdateCommand(int id, bool& handled, bool& enabled) override {
+        ALU_VariantenSeite::UpdateCommand(GetListe(), IsContentChanged(), id, handled, enabled);
+    }
+    void SetPacWidgetAccessState(int state) override {
+        m_access = state;
+        m_bind.SetAccessState(state);
+    }
+
+    void ListeFuellen(bool changed) {
+        T_ListView* l = GetListe();
+        if (!l || !m_modell) return;
+        ALU_VariantenSeite::Fuelle(l, m_modell->GetRahmenVariantenListe(), [this](const Variante& v) { return Hat(v); });
+        if (changed) SetContentChanged(true);
+    }
+    void Reload() {
+        m_reload = true;
+        Refresh();
+    }
+    void Bezeichnung_Aktualisieren() {
+        if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG); e && m_modell) e->SetText(m_modell->GetBezeichnung_Allg());
+    }
+    // The one selected row's index; false unless exactly one is selected.
+    bool GibIndexForSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(GetListe(), index); }
+    std::vector<int> GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(GetListe()); }
+    void SelektNeuesItem() { ALU_VariantenSeite::Letzte(GetListe()); }
+    void SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(GetListe(), index); }
+    T_ListView* GetListe() const { return Get<T_ListView>(ID_VARIANTEN); }
+    bool IsReloadPending() const { return m_reload; }
+
+protected:
+    enum { ID_BEZEICHNUNG = 5, ID_VARIANTEN = 14 };
+    // The open system's general data read again from the store.
+    virtual void LadeAllgemein() = 0;
+    // What the list's third column says yes to.
+    virtual bool Hat(const Variante& v) const = 0;
+    M* m_modell;
+    int m_access = 1;
+    T_PageBindings<M> m_bind;
+
+private:
+    T_ALU_VariantenTabArt m_tab;
+    bool m_reload = true;
+};
+
+// The general tab's controller: the variant list's commands, save (the kind's write of general
+// data and variants), cancel (read again) and the variant dialog in its run mode.
+template <class M, class Uc> class T_ALU_VariantenTabCtrl : public T_ALU_Ctrl<M, Uc> {
+public:
+    using TabView = T_ALU_VariantenTabView<M>;
+    T_ALU_VariantenTabCtrl(Uc* uc, M* m, TabView* v, T_Pac_Basis* pac) : T_ALU_Ctrl<M, Uc>(uc, m, v, pac), m_tabSicht(v) {}
+    bool PreDispatchCommand(int) override { return true; }
+    // changed: the list was changed (deleted or moved rows).
+    virtual void Befehl(int id, bool& handled, bool& changed) { handled = ALU_VariantenSeite::Befehl(*this, id, changed); }
+    void DispatchCommand(int id, bool& handled, bool) override {
+        bool changed = false;
+        Befehl(id, handled, changed);
+    }
+    bool ValidateData() override { return true; }
+    bool SaveData() override {
+        if (this->IsInValid() || !this->m_modell) return false;
+        if (Speichere()) {
+            m_tabSicht->SetContentChanged(false);
+            return true;
+        }
+        this->m_modell->ShowErrors();
+        return false;
+    }
+    bool RejectData() override {
+        if (this->IsInValid()) return false;
+        m_tabSicht->Reload();
+        return true;
+    }
+    bool RefreshData() override { return !this->IsInValid() && this->m_modell && this->m_modell->ReloadData(); }
+    bool Variante_Anlegen() { return Gueltig() && ALU_VariantenSeite::Anlegen(*this->m_modell, TabSicht(), TabDialog()); }
+    bool Variante_Bearbeiten() { return Gueltig() && ALU_VariantenSeite::Bearbeiten(*this->m_modell, TabSicht(), TabDialog()); }
+    bool Variante_Dublizieren() { return Gueltig() && ALU_VariantenSeite::Dublizieren(*this->m_modell, TabSicht(), TabDialog()); }
+    bool Variante_Loeschen() { return Gueltig() && ALU_VariantenSeite::Loeschen(*this->m_modell, TabSicht()); }
+    bool MoveElement(bool up) { return Gueltig() && ALU_VariantenSeite::Verschiebe(*this->m_modell, TabSicht(), up); }
+
+protected:
+    // The kind's write of general data and variants; false leaves the errors in the model.
+    virtual bool Speichere() = 0;
+    // The kind's variant dialog (copy: a duplicate); true when confirmed.
+    virtual bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) = 0;
+
+private:
+    bool Gueltig() const { return !this->IsInValid() && this->m_modell; }
+    ALU_VariantenSeite::Sicht TabSicht() const { return ALU_VariantenSeite::SichtVon(m_tabSicht); }
+    ALU_VariantenSeite::Dialog TabDialog() {
+        return [this](bool duplikat) {
+            return VarianteDialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_RAHMENVARI"), duplikat);
+        };
+    }
+    TabView* m_tabSicht;
+};

@@ -934,26 +934,14 @@ public:
     T_ID System() override { return m_m.GibIDSystem(); }
     T_ID Serie() override { return T_ID(0); }
     void ProfilTexte(const T_ID& profil, T_LStringW& kurz, T_LStringW& bez, double& breite, T_LStringW& einheit) override {
-        m_m.GibBezeichnungenProfileAllg(profil, kurz, bez);
-        breite = profil.IsValid() ? m_m.GibBreiteProfileAllg(profil) : 0.0;
-        einheit = profil.IsValid() ? m_m.GibMengeneinheitProfileAllg(profil) : T_LStringW();
+        ALU_ZusProf::Texte(m_m, profil, kurz, bez, breite, einheit);
     }
 
 private:
     static T_ALU_ZusProfZeile Von(const T_Velmar_SysKoppZusatzprof& r) {
-        T_ALU_ZusProfZeile z;
+        T_ALU_ZusProfZeile z = ALU_ZusProf::Felder(r);
         z.nummer = r.GetTabnummer();
         z.system = r.GetSystem();
-        z.profil = r.GetProfil();
-        z.formel = r.GetFormel();
-        z.online = r.GetOnline();
-        z.eigenschaftKey = r.GetEigenschaftKey();
-        z.wertKey = r.GetWertKey();
-        z.winkel = r.GetWinkel();
-        z.zuordnung = r.GetZuordnungIf();
-        z.aktiv = r.GetAktiv();
-        z.montageart = r.GetMontageart();
-        z.op = r.GetOperator();
         return z;
     }
     M& m_m;

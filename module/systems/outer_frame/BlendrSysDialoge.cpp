@@ -165,17 +165,8 @@ void T_Pac_View_ALU_SerBldUebernehmen::SetzeChooseButton_VonSystem(const T_LStri
 }
 
 void T_Pac_Ctrl_ALU_SerBldUebernehmen::OnButtonSelectSystem() {
-    T_Pac_Model_ALU_KurzbChooser parameter;
-    auto* pexum = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
-    if (pexum) {
-        parameter.SetProfilgruppe(pexum->GibAktiveProfilgruppe());
-        parameter.SetSerie(pexum->GibAktiveSerie());
-    }
-    parameter.SetListentyp(4);
-    parameter.SetDialogtitel(TGetResource().GetText(L"TST_BLENDRAHMENSYSTEME"));
-    T_Pac_ALU_SplitKurzChooser chooser(L"T_Pac_ALU_XKbChooser", new T_PacRunAsDlg(L"TST_Stammdaten_Pexumstoff", L"TST_BLENDRAHMENSYSTEME"), m_pac,
-                                       &parameter);
-    if (chooser.Start()) m_dlg->SetzeChooseButton_VonSystem(parameter.GetKurzbezeichnung());
+    T_LStringW kurz;
+    if (ALU_ProfilDialog::WaehleQuellsystem(m_pac, 4, std::nullopt, L"TST_BLENDRAHMENSYSTEME", kurz)) m_dlg->SetzeChooseButton_VonSystem(kurz);
 }
 
 bool T_Pac_Ctrl_ALU_SerBldUebernehmen::ValidateData() {

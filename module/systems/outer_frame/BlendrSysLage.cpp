@@ -10,35 +10,13 @@
 using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
 using ALU_BlendrahmenWahl::Text;
 
-namespace {
-T_LStringW Breite(double b) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(b); }
-void KeinProfil(const wchar_t* caption) { T_MessageBox(L"TST_keinProfil", caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal(); }
-T_LStringW KnopfText(const T_ALU_ViewBasis& v, int id) {
-    auto* b = v.Get<T_PushButton>(id);
-    return b ? b->GetText() : T_LStringW();
-}
-void SetzeKnopf(const T_ALU_ViewBasis& v, int id, const T_LStringW& text) {
-    if (auto* b = v.Get<T_PushButton>(id)) b->SetText(text);
-}
-void ZeigeProfil(T_ALU_ViewBasis& v, M& m, int idKurz, int idBez, int idBreite, const T_LStringW& kurz, const T_LStringW& bez, const T_ID& id) {
-    SetzeKnopf(v, idKurz, kurz);
-    if (auto* e = v.Get<T_Edit>(idBez)) e->SetText(bez);
-    if (auto* e = v.Get<T_Edit>(idBreite)) e->SetText(id.IsValid() ? Breite(m.GibBreiteProfileAllg(id)) : T_LStringW());
-}
-}  // namespace
+using ALU_ProfilDialog::KeinProfil;
 
 namespace ALU_BlendrahmenWahl {
 bool WaehleProfil(T_Pac_Basis* parent, int filter, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id) {
     auto* uc = ALU_Blendrahmen::UseCase();
     auto* m = ALU_Blendrahmen::Modell();
-    if (!uc || !m) return false;
-    T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Hauptprofile"), parent, filter, 0,
-                                     m->GibIDSerBld(), uc->GibIDSerie(), T_LStringW(), false);
-    if (!chooser.Start()) return false;
-    kurzbez = chooser.GetNewKurzbez();
-    bez = chooser.GetNewBezeichnung();
-    id = chooser.GetSelectID();
-    return id.IsValid();
+    return uc && m && ALU_ProfilDialog::WaehleProfil(parent, filter, m->GibIDSerBld(), uc->GibIDSerie(), kurzbez, bez, id) && id.IsValid();
 }
 
 bool WaehleEckverbindung(T_Pac_Basis* parent, const T_ID& profil, int mitProfil, int ohneProfil, T_LStringW& code) {
@@ -65,20 +43,15 @@ T_Pac_ALU_BlendrSysLageRahmen::T_Pac_ALU_BlendrSysLageRahmen(T_PacRunMode* runMo
 }
 
 LView::T_Pac_View_ALU_BlendrSysLageRahmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_lage(model ? model->GetAktuelleRahmenLage() : nullptr) {}
+    : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model),
+      m_lage(model ? model->GetAktuelleRahmenLage() : nullptr) {}
 
 bool LView::Create() {
     if (!m_base || !LoadPanel(L"ALU_BLDSYSTEM_KANTE_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
     auto* l = Get<T_ListView>(ID_LISTE);
     if (!l) return false;
-    l->SetMultiSelect(true);
-    l->SetColumns({{Text(L"TST_Profil"), 100}, {Text(L"TST_Breite"), 100}, {Text(L"TST_Einheit"), 100}, {Text(L"TST_Bezeichnung"), 150},
-                   {Text(L"TST_Verbindunglu"), 100}, {Text(L"TST_Verbindungro"), 100}, {Text(L"TST_Aktiv"), 150}});
-    struct { int button, command; } knoepfe[] = {{4, 1947}, {3, 1941}, {2, 1942}, {8, 1948}, {6, 1949}, {5, 1950}};
-    for (auto k : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int id : {1947, 1941, 1942, 1948, 1949, 1950}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
-    l->SetContextMenu(std::move(menu));
+    l->SetColumns(ALU_ProfilDialog::ZeilenSpalten());
+    RichteZeilenlisteEin(l);
     return true;
 }
 
@@ -105,12 +78,9 @@ void LView::Refresh() {
     // Filled once, whatever the model's change state: an unchanged variant is shown too.
     if (!m_ersteFuellung || !m_lage || !m_modell) return;
     m_ersteFuellung = false;
-    m_profil = m_lage->GetProfil();
-    T_LStringW kurz, bez;
-    m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
-    ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
-    SetzeKnopf(*this, ID_LU, m_lage->GetVerbindungLU());
-    SetzeKnopf(*this, ID_RO, m_lage->GetVerbindungRO());
+    ZeigeProfil(m_lage->GetProfil());
+    SetzeKnopf(ID_LU, m_lage->GetVerbindungLU());
+    SetzeKnopf(ID_RO, m_lage->GetVerbindungRO());
     if (auto* c = Get<T_CheckBox>(ID_WAAGRECHT)) {
         const bool waagrecht = m_modell->GetIndexRahmenLage() < 2;
         c->SetVisible(waagrecht);
@@ -118,10 +88,6 @@ void LView::Refresh() {
     }
     ListeFuellen();
     SetContentChanged(false);
-}
-
-void LView::SetFocusOnPacWidget() {
-    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
 }
 
 void LView::LoadUserData() {
@@ -136,62 +102,27 @@ void LView::SaveUserData() {
 
 void LView::UpdateCommand(int id, bool& handled, bool& enabled) { ALU_ZeilenListe::UpdateCommand(Get<T_ListView>(ID_LISTE), false, id, handled, enabled); }
 
-void LView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
-    m_profil = id;
-    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurzbez, bez, id);
-}
-
-void LView::SetzeTextChooseButtonEvkvbLU(const T_LStringW& text) { SetzeKnopf(*this, ID_LU, text); }
-void LView::SetzeTextChooseButtonEvkvbRO(const T_LStringW& text) { SetzeKnopf(*this, ID_RO, text); }
-
 void LView::ListeFuellen() {
     auto* l = Get<T_ListView>(ID_LISTE);
     if (!l || !m_lage || !m_modell) return;
     T_ListItemList rows;
     int i = 0;
-    for (const auto& d : m_lage->GetAufdopplungen()) {
-        T_LStringW kurz, bez;
-        m_modell->GibBezeichnungenProfileAllg(d.GetProfil(), kurz, bez);
-        T_ListItem row({kurz, d.GetProfil().IsValid() ? Breite(m_modell->GibBreiteProfileAllg(d.GetProfil())) : T_LStringW(),
-                        m_modell->GibMengeneinheitProfileAllg(d.GetProfil()), bez, d.GetVerbindungLU(), d.GetVerbindungRO(),
-                        Text(d.GetAktiv() == 1 ? L"TST_JA" : L"TST_NEIN")});
-        row.data.value = i++;
-        rows.push_back(std::move(row));
-    }
+    for (const auto& d : m_lage->GetAufdopplungen())
+        rows.push_back(ALU_ProfilDialog::Zeile(*m_modell, d.GetProfil(), d.GetVerbindungLU(), d.GetVerbindungRO(), d.GetAktiv() == 1, i++));
     l->SetRows(std::move(rows));
-}
-
-bool LView::GibIndexFuerSelektItem(int& index) const {
-    auto* l = Get<T_ListView>(ID_LISTE);
-    if (!l || l->GetSelection().size() != 1) return false;
-    index = l->GetFirstSelected();
-    return true;
-}
-
-std::vector<int> LView::GibSelektItemListe() const {
-    auto* l = Get<T_ListView>(ID_LISTE);
-    return l ? l->GetSelection() : std::vector<int>{};
-}
-
-void LView::SelektNeuesItem() {
-    if (auto* l = Get<T_ListView>(ID_LISTE); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
-}
-
-void LView::SetzeSelektItem(int index) {
-    if (auto* l = Get<T_ListView>(ID_LISTE); l && index >= 0 && index < l->GetRowCount()) l->SetSelection({index});
 }
 
 void LView::UpdateCheckModelData() {
     if (!m_lage || !m_modell) return;
     m_lage->SetProfil(m_profil);
-    m_lage->SetVerbindungLU(KnopfText(*this, ID_LU));
-    m_lage->SetVerbindungRO(KnopfText(*this, ID_RO));
+    m_lage->SetVerbindungLU(LU());
+    m_lage->SetVerbindungRO(RO());
     auto* c = Get<T_CheckBox>(ID_WAAGRECHT);
     m_lage->SetWaagrecht(m_modell->GetIndexRahmenLage() < 2 && c && c->IsChecked() ? 1 : 0);
 }
 
 LCtrl::T_Pac_Ctrl_ALU_BlendrSysLageRahmen(T_Uc_ALU_SerBlendrahmenSystem* uc, M* m, LView* v, T_Pac_Basis* pac)
-    : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {
+    : T_ALU_ProfilDialogCtrl(uc, m, v, pac) {
     if (auto* lage = v ? v->GetAlu_RahmenLage() : nullptr) lage->StoreToArchive(m_snapshot);
 }
 
@@ -261,29 +192,6 @@ void LCtrl::OnButtonSelectProfile() {
     if (ALU_BlendrahmenWahl::WaehleProfil(m_pac, i >= 0 && i < 4 ? filter[i] : 1, kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
-void LCtrl::OnButtonSelectEckvbLU() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
-}
-
-void LCtrl::OnButtonSelectEckvbRO() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
-}
-
-bool LCtrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_sicht->GibProfilID().IsValid()) return true;
-    KeinProfil(L"ALU_RAHMENVARIANTEN");
-    return false;
-}
-
-bool LCtrl::SaveData() {
-    if (IsInValid()) return false;
-    m_sicht->UpdateCheckModelData();
-    return true;
-}
-
 bool LCtrl::RejectData() {
     if (IsInValid()) return false;
     if (T_Velmar_RahmenLage* lage = m_sicht->GetAlu_RahmenLage()) {
@@ -303,7 +211,8 @@ T_Pac_ALU_BlendrSysLagePfoRieg::T_Pac_ALU_BlendrSysLagePfoRieg(T_PacRunMode* run
 }
 
 PView::T_Pac_View_ALU_BlendrSysLagePfoRieg(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_lage(model ? model->GetAktuellePfostenRiegelLage() : nullptr) {}
+    : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE}), m_modell(model),
+      m_lage(model ? model->GetAktuellePfostenRiegelLage() : nullptr) {}
 
 bool PView::Create() {
     if (!m_base || !LoadPanel(L"ALU_BLDSYSTEM_PFOSTEN_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
@@ -323,11 +232,8 @@ void PView::RegisterEvents() {
 void PView::Refresh() {
     if (!m_ersteFuellung || !m_lage || !m_modell) return;
     m_ersteFuellung = false;
-    m_profil = m_lage->GetProfil();
-    T_LStringW kurz, bez;
-    m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
-    ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
-    for (int slot = 0; slot < 12; ++slot) SetzeKnopf(*this, kKnoepfe[slot], m_lage->GetVerbindung(slot));
+    ZeigeProfil(m_lage->GetProfil());
+    for (int slot = 0; slot < 12; ++slot) SetzeKnopf(kKnoepfe[slot], m_lage->GetVerbindung(slot));
     const int row = m_modell->GetIndexRahmenLage();
     static const wchar_t* const pfosten[] = {L"TST_PFOSTENANBLENDRAHMEN", L"TST_PFOSTENANRIEGELT", L"TST_2PFOSTENANRIEGELKREUZ"};
     static const wchar_t* const riegel[] = {L"TST_RIEGELANBLENDRAHMEN", L"TST_RIEGELANPFOSTENT", L"TST_2RIEGELPFOSTENKREUZ"};
@@ -338,26 +244,17 @@ void PView::Refresh() {
     SetContentChanged(false);
 }
 
-void PView::SetFocusOnPacWidget() {
-    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
-}
-
 void PView::LoadUserData() { LoadDialogPlacement(L"DLG_SERBLDLAGEPFOSTEN"); }
 void PView::SaveUserData() { SaveDialogPlacement(L"DLG_SERBLDLAGEPFOSTEN"); }
 
-void PView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
-    m_profil = id;
-    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurzbez, bez, id);
-}
-
 void PView::SetzeTextChooseButtonEckvb(int slot, const T_LStringW& code) {
-    if (slot >= 0 && slot < 12) SetzeKnopf(*this, kKnoepfe[slot], code);
+    if (slot >= 0 && slot < 12) SetzeKnopf(kKnoepfe[slot], code);
 }
 
 void PView::UpdateCheckModelData() {
     if (!m_lage) return;
     m_lage->SetProfil(m_profil);
-    for (int slot = 0; slot < 12; ++slot) m_lage->SetVerbindung(slot, KnopfText(*this, kKnoepfe[slot]));
+    for (int slot = 0; slot < 12; ++slot) m_lage->SetVerbindung(slot, KnopfText(kKnoepfe[slot]));
 }
 
 void PCtrl::OnButtonSelectProfile() {
@@ -372,18 +269,6 @@ void PCtrl::OnButtonSelectVerbindung(int slot) {
     if (ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 1, 2, code)) m_sicht->SetzeVerbindung(slot, code);
 }
 
-bool PCtrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_sicht->GibProfilID().IsValid()) return true;
-    KeinProfil(L"ALU_RAHMENVARIANTEN");
-    return false;
-}
-
-bool PCtrl::SaveData() {
-    if (IsInValid()) return false;
-    m_sicht->UpdateCheckModelData();
-    return true;
-}
 
 // ---- doubling
 
@@ -395,7 +280,7 @@ T_Pac_ALU_BlendrSysAufdopplung::T_Pac_ALU_BlendrSysAufdopplung(T_PacRunMode* run
 }
 
 DView::T_Pac_View_ALU_BlendrSysAufdopplung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model) {}
+    : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model) {}
 
 bool DView::Create() {
     if (!m_base || !LoadPanel(L"ALU_BLDSYSTEM_AUFDOPPLUNG_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
@@ -434,28 +319,16 @@ void DView::Refresh() {
     const int i = m_modell->GetIndexAufdopplung();
     const auto& dopp = lage->GetAufdopplungen();
     const T_Velmar_RahmenAufdopplung d = i >= 0 && i < static_cast<int>(dopp.size()) ? dopp[static_cast<size_t>(i)] : T_Velmar_RahmenAufdopplung();
-    m_profil = d.GetProfil();
-    T_LStringW kurz, bez;
-    m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
-    ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
-    SetzeKnopf(*this, ID_LU, d.GetVerbindungLU());
-    SetzeKnopf(*this, ID_RO, d.GetVerbindungRO());
+    ZeigeProfil(d.GetProfil());
+    SetzeKnopf(ID_LU, d.GetVerbindungLU());
+    SetzeKnopf(ID_RO, d.GetVerbindungRO());
     if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(i < 0 || d.GetAktiv() == 1);
     if (auto* c = Get<T_ComboBox>(ID_MONTAGE)) c->SetCurrent(std::clamp(d.GetMontageposition(), 0, 31));
     SetContentChanged(false);
 }
 
-void DView::SetFocusOnPacWidget() {
-    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
-}
-
 void DView::LoadUserData() { LoadDialogPlacement(L"DLG_SERBLDAUFDOPP"); }
 void DView::SaveUserData() { SaveDialogPlacement(L"DLG_SERBLDAUFDOPP"); }
-
-void DView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
-    m_profil = id;
-    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurzbez, bez, id);
-}
 
 void DView::UpdateCheckModelData() {
     T_Velmar_RahmenLage* lage = m_modell ? m_modell->GetRahmenLage() : nullptr;
@@ -465,8 +338,8 @@ void DView::UpdateCheckModelData() {
     const bool neu = i < 0 || i >= static_cast<int>(dopp.size());
     T_Velmar_RahmenAufdopplung d = neu ? T_Velmar_RahmenAufdopplung() : dopp[static_cast<size_t>(i)];
     d.SetProfil(m_profil);
-    d.SetVerbindungLU(KnopfText(*this, ID_LU));
-    d.SetVerbindungRO(KnopfText(*this, ID_RO));
+    d.SetVerbindungLU(LU());
+    d.SetVerbindungRO(RO());
     auto* c = Get<T_CheckBox>(ID_AKTIV);
     d.SetAktiv(c && c->IsChecked() ? 1 : 0);
     auto* combo = Get<T_ComboBox>(ID_MONTAGE);
@@ -487,17 +360,4 @@ void DCtrl::OnButtonSelectEckvb(bool lu) {
     T_LStringW code;
     if (!ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 8, 9, code)) return;
     if (auto* b = m_sicht->Get<T_PushButton>(lu ? DView::ID_LU : DView::ID_RO)) b->SetText(code);
-}
-
-bool DCtrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_sicht->GibProfilID().IsValid()) return true;
-    KeinProfil(L"ALU_RAHMENVARIANTEN");
-    return false;
-}
-
-bool DCtrl::SaveData() {
-    if (IsInValid()) return false;
-    m_sicht->UpdateCheckModelData();
-    return true;
 }

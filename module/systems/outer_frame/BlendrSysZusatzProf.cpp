@@ -49,12 +49,7 @@ public:
         int64_t nummer = -1;
         return m_z.NeueZeileSerBldZusatzprofil(nummer, alle);
     }
-    std::vector<std::pair<T_ID, T_LStringW>> Varianten() override {
-        std::vector<std::pair<T_ID, T_LStringW>> out;
-        auto& v = m_m.GetRahmenVariantenListe();
-        for (int i = 0; i < v.GetCount(); ++i) out.emplace_back(v.pElement(i)->GetID(), v.pElement(i)->GetKurzBez() + L"  " + v.pElement(i)->GetBezeichnung());
-        return out;
-    }
+    std::vector<std::pair<T_ID, T_LStringW>> Varianten() override { return ALU_ZusProf::Varianten(m_m.GetRahmenVariantenListe()); }
     T_ID ProfilVon(const T_LStringW& kurzbez) override { return ALU_SerBld::GibIDProfileAllg(m_m, kurzbez); }
     T_ID Profilgruppe() override { return m_m.GibIDProfilgruppe(); }
     T_ID System() override {
@@ -63,27 +58,15 @@ public:
     }
     T_ID Serie() override { return m_m.GibIDSerie(); }
     void ProfilTexte(const T_ID& profil, T_LStringW& kurz, T_LStringW& bez, double& breite, T_LStringW& einheit) override {
-        m_m.GibBezeichnungenProfileAllg(profil, kurz, bez);
-        breite = profil.IsValid() ? m_m.GibBreiteProfileAllg(profil) : 0.0;
-        einheit = profil.IsValid() ? m_m.GibMengeneinheitProfileAllg(profil) : T_LStringW();
+        ALU_ZusProf::Texte(m_m, profil, kurz, bez, breite, einheit);
     }
 
 private:
     static T_ALU_ZusProfZeile Von(const T_Velmar_SerBldZusProf& r) {
-        T_ALU_ZusProfZeile z;
+        T_ALU_ZusProfZeile z = ALU_ZusProf::Felder(r);
         z.nummer = r.GetID().GetValue();
         z.system = r.GetSerBld();
         z.variante = r.GetVariante();
-        z.profil = r.GetProfil();
-        z.formel = r.GetFormel();
-        z.online = r.GetOnline();
-        z.eigenschaftKey = r.GetEigenschaftKey();
-        z.wertKey = r.GetWertKey();
-        z.winkel = r.GetWinkel();
-        z.zuordnung = r.GetZuordnungIf();
-        z.aktiv = r.GetAktiv();
-        z.montageart = r.GetMontageart();
-        z.op = r.GetOperator();
         return z;
     }
     M& m_m;

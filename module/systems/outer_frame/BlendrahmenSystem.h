@@ -4,6 +4,8 @@
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/QuellePosition.h"
+#include "module/systems/PositionDialog.h"
+#include "platform/kit/VarianteDialog.h"
 #include "platform/kit/VariantenSeite.h"
 #include "platform/kit/ZeilenListe.h"
 #include "platform/kit/SystemEditor.h"
@@ -77,76 +79,36 @@ public:
     T_LStringW GebeKurzbezeichnung() const;
 };
 
-class T_Pac_View_ALU_SerBlendrSysBearbeiten : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerBlendrSysBearbeiten : public T_ALU_VariantenTabView<T_Pac_Model_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_View_ALU_SerBlendrSysBearbeiten)
 public:
-    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
     enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 5, ID_VARIANTEN = 14, ID_AKTIV = 15, ID_ONLINE = 19, ID_MINBREITE = 21,
            ID_MINHOEHE = 23, ID_STDVERWENDUNG = 25, ID_GEHRUNGFALZ = 27, ID_MEHRLAEUFIG = 28, ID_LAUFSPUREN = 31,
            ID_ZUSPROFVERWENDUNG = 33, ID_MINWINKEL = 36 };
     T_Pac_View_ALU_SerBlendrSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_SerBlendrSysBearbeiten() override;
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
     void RegisterEvents() override;
-    void InitEnumData() override;
     void UpdateModelData() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
     void SetPacWidgetAccessState(int state) override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
-
-    void ListeFuellen(bool changed);
-    void Reload();
-    void Bezeichnung_Aktualisieren();
-    // The one selected row's index; false unless exactly one is selected.
-    bool GibIndexForSelektItem(int& index) const;
-    std::vector<int> GibSelektItemListe() const;
-    void SelektNeuesItem();
-    void SetzeSelektItem(int index);
     void OnRahmenmehrlaeufig();
-    T_ListView* GetListe() const { return Get<T_ListView>(ID_VARIANTEN); }
-    bool IsReloadPending() const { return m_reload; }
+
+protected:
+    void LadeAllgemein() override { m_modell->LadeSerBldAllg(); }
+    bool Hat(const Variante& v) const override { return v.HatRahmenprofile(); }
 
 private:
     void LaufspurenZugang();
-    M* m_modell;
-    bool m_reload = true;
-    int m_access = 1;
-    T_PageBindings<M> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten
+    : public T_ALU_VariantenTabCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten)
 public:
-    T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
-                                          T_Pac_View_ALU_SerBlendrSysBearbeiten* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    bool PreDispatchCommand(int) override { return true; }
-    // changed: the list was changed (deleted or moved rows).
-    void Befehl(int id, bool& handled, bool& changed);
-    void DispatchCommand(int id, bool& handled, bool) override {
-        bool changed = false;
-        Befehl(id, handled, changed);
-    }
-    bool ValidateData() override { return true; }
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
-    bool Variante_Anlegen();
-    bool Variante_Bearbeiten();
-    bool Variante_Dublizieren();
-    bool Variante_Loeschen();
-    bool MoveElement(bool up);
-    bool IsInValid() const { return T_ALU_Ctrl::IsInValid(); }
+    using T_ALU_VariantenTabCtrl::T_ALU_VariantenTabCtrl;
 
-private:
-    bool Dialog(bool duplikat);
-    ALU_VariantenSeite::Sicht Sicht() const;
-    T_Pac_View_ALU_SerBlendrSysBearbeiten* m_sicht;
+protected:
+    bool Speichere() override { return m_modell->UpdateSerBldAllg(); }
+    bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) override;
 };
 
 // ---- the frame-variant dialog and its take-over source
@@ -162,72 +124,57 @@ public:
     T_LStringW GebeKurzbezeichnung() const;
 };
 
-class T_Pac_View_ALU_SerBlendrSysVariante : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerBlendrSysVariante : public T_ALU_VarianteDialogView<T_Pac_Model_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_View_ALU_SerBlendrSysVariante)
 public:
-    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
     enum { ID_KURZBEZ = 14, ID_BEZEICHNUNG = 2, ID_DRUCKTEXT = 4, ID_RAHMEN = 17, ID_PFOSTEN = 12 };
-    T_Pac_View_ALU_SerBlendrSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat);
-    ~T_Pac_View_ALU_SerBlendrSysVariante() override;
-    bool Create() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
+    static const T_ALU_VarianteDialogArt& Art();
+    T_Pac_View_ALU_SerBlendrSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat)
+        : T_ALU_VarianteDialogView(pac, model, base, duplikat, Art()) {}
     void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    // The dialog ignores the access state: its confirmation is where a write is refused.
-    void SetPacWidgetAccessState(int) override {}
 
-    T_LStringW GetKurzBezeichnung() const;
-    bool GibIndexForSelektItem_Rahmen(int& index) const;
-    bool GibIndexForSelektItem_PfoRiegel(int& index) const;
-    bool FokusOnPfostenListe() const;
+    bool GibIndexForSelektItem_Rahmen(int& index) const { return EinzelnRahmen(index); }
+    bool GibIndexForSelektItem_PfoRiegel(int& index) const { return EinzelnZweite(index); }
+    bool FokusOnPfostenListe() const { return FokusAufZweiter(); }
     void GibSelektItemListe_Rahmen(T_ListItemList& rows) const;
-    void ListeFuellen_Rahmen();
-    void ListeFuellen_Pfosten();
-    void Rahmen_Leersetzen();
+    void ListeFuellen_Rahmen() { FuelleRahmen(); }
+    void ListeFuellen_Pfosten() { FuelleZweite(); }
+    void Rahmen_Leersetzen() { LeereRahmen(); }
     void Pfosten_Leersetzen();
     void Rahmen_Overtake();
     void PfostenRiegel_Overtake();
-    // The fields into the variant; false (nothing written) when the print text cannot be read.
-    bool UpdateCheckModelData();
-    T_Velmar_RahmenVariante* Variante() const;
+    void UebernimmRahmen() override { Rahmen_Overtake(); }
+    void UebernimmZweite() override { PfostenRiegel_Overtake(); }
 
-private:
-    M* m_modell;
-    bool m_duplikat;
-    bool m_erstesRefresh = true;
-    T_ID m_key;
+protected:
+    T_ListItemList RahmenZeilen(Var& v) override;
+    T_ListItemList ZweiteZeilen(Var& v) override;
 };
 
-class T_Pac_Ctrl_ALU_SerBlendrSysVariante : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_SerBlendrSysVariante : public T_ALU_VarianteDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerBlendrSysVariante)
 public:
     T_Pac_Ctrl_ALU_SerBlendrSysVariante(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
-                                        T_Pac_View_ALU_SerBlendrSysVariante* v, T_Pac_Basis* pac);
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
+                                        T_Pac_View_ALU_SerBlendrSysVariante* v, T_Pac_Basis* pac)
+        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, T_Pac_View_ALU_SerBlendrSysVariante::Art()), m_sicht(v) {}
     void RahmenLage_Bearbeiten();
-    bool RahmenLage_LeerSetzen();
+    bool RahmenLage_LeerSetzen() { return Leeren([this] { m_sicht->Rahmen_Leersetzen(); }); }
     bool Uebernehmen_Rahmen();
     void PfostenRiegelLage_Bearbeiten();
-    bool PfostenLage_LeerSetzen();
+    bool PfostenLage_LeerSetzen() { return Leeren([this] { m_sicht->Pfosten_Leersetzen(); }); }
     bool Uebernehmen_Pfosten();
 
+protected:
+    void RahmenBearbeiten() override { RahmenLage_Bearbeiten(); }
+    void RahmenLeeren() override { RahmenLage_LeerSetzen(); }
+    void RahmenUebernehmen() override { Uebernehmen_Rahmen(); }
+    void ZweiteBearbeiten() override { PfostenRiegelLage_Bearbeiten(); }
+    void ZweiteLeeren() override { PfostenLage_LeerSetzen(); }
+    void ZweiteUebernehmen() override { Uebernehmen_Pfosten(); }
+    bool SpeichereVariante(int index) override { return m_modell->UpdateRahmenVariante(index); }
+
 private:
-    bool Uebernahme(bool rahmen);
     T_Pac_View_ALU_SerBlendrSysVariante* m_sicht;
-    // The variant as the dialog found it: cancel puts it back, with everything the sub-dialogs
-    // changed in it.
-    T_ALU_Element<T_Velmar_RahmenVariante> m_element;
 };
 
 class T_Pac_View_ALU_BldsysRahmenOver;
@@ -250,16 +197,10 @@ public:
     void ListeFuellen_Pfosten() { Refresh(); }
 };
 
-class T_Pac_Ctrl_ALU_BldsysRahmenOver : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_BldsysRahmenOver : public T_ALU_QuellePositionCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_Ctrl_ALU_BldsysRahmenOver)
 public:
-    using T_ALU_Ctrl::T_ALU_Ctrl;
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override { return true; }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_QuellePositionCtrl::T_ALU_QuellePositionCtrl;
 };
 
 // ---- edge, mullion and transom, doubling; the corner-connection chooser
@@ -282,7 +223,7 @@ public:
     ~T_Pac_ALU_BlendrSysLageRahmen() override { InstallViewAndCtrl(nullptr, nullptr); }
 };
 
-class T_Pac_View_ALU_BlendrSysLageRahmen : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_BlendrSysLageRahmen : public T_ALU_ProfilDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysLageRahmen)
 public:
     using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
@@ -291,54 +232,41 @@ public:
     bool Create() override;
     void RegisterEvents() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
     T_Velmar_RahmenLage* GetAlu_RahmenLage() const { return m_lage; }
-    const T_ID& GibProfilID() const { return m_profil; }
-    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
-    void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
-    void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
     void ListeFuellen();
-    bool GibIndexFuerSelektItem(int& index) const;
-    std::vector<int> GibSelektItemListe() const;
-    void SelektNeuesItem();
-    void SetzeSelektItem(int index);
+    bool GibIndexFuerSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(Get<T_ListView>(ID_LISTE), index); }
+    std::vector<int> GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(Get<T_ListView>(ID_LISTE)); }
+    void SelektNeuesItem() { ALU_VariantenSeite::Letzte(Get<T_ListView>(ID_LISTE)); }
+    void SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(Get<T_ListView>(ID_LISTE), index); }
     void UpdateCheckModelData();
 
 private:
     M* m_modell;
-    bool m_ersteFuellung = true;
     T_Velmar_RahmenLage* m_lage = nullptr;
-    T_ID m_profil;
 };
 
-class T_Pac_Ctrl_ALU_BlendrSysLageRahmen : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_BlendrSysLageRahmen
+    : public T_ALU_ProfilDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLageRahmen> {
     PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysLageRahmen)
 public:
     T_Pac_Ctrl_ALU_BlendrSysLageRahmen(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
                                        T_Pac_View_ALU_BlendrSysLageRahmen* v, T_Pac_Basis* pac);
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
     bool RejectData() override;
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
     void Aufdopplung_Anlegen();
     void Aufdopplung_Bearbeiten();
     void Aufdopplung_Duplizieren();
     void Aufdopplung_Loeschen();
     bool MoveElement(bool up);
-    bool HoleEckverbindung(T_LStringW& code);
+    bool HoleEckverbindung(T_LStringW& code) override;
     void OnButtonSelectProfile();
-    void OnButtonSelectEckvbLU();
-    void OnButtonSelectEckvbRO();
 
 private:
     T_ALU_ZeilenListe Zeilen();
-    T_Pac_View_ALU_BlendrSysLageRahmen* m_sicht;
     T_Archive m_snapshot;
 };
 
@@ -352,7 +280,7 @@ public:
     ~T_Pac_ALU_BlendrSysLagePfoRieg() override { InstallViewAndCtrl(nullptr, nullptr); }
 };
 
-class T_Pac_View_ALU_BlendrSysLagePfoRieg : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_BlendrSysLagePfoRieg : public T_ALU_ProfilDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysLagePfoRieg)
 public:
     using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
@@ -362,11 +290,8 @@ public:
     bool Create() override;
     void RegisterEvents() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
-    const T_ID& GibProfilID() const { return m_profil; }
-    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
     void SetzeVerbindung(int slot, const T_LStringW& code) { SetzeTextChooseButtonEckvb(slot, code); }
     void SetzeTextChooseButtonEckvb(int slot, const T_LStringW& code);
     void UpdateCheckModelData();
@@ -374,22 +299,14 @@ public:
 
 private:
     M* m_modell;
-    bool m_ersteFuellung = true;
     T_Velmar_PfostenRiegel* m_lage = nullptr;
-    T_ID m_profil;
 };
 
-class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg
+    : public T_ALU_ProfilDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLagePfoRieg> {
     PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg)
 public:
-    T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
-                                        T_Pac_View_ALU_BlendrSysLagePfoRieg* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override { return !IsInValid(); }
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_ProfilDialogCtrl::T_ALU_ProfilDialogCtrl;
     void OnButtonSelectProfile();
     void OnButtonSelectVerbindung(int slot);
     // One handler per connection button, slot 0 to 11.
@@ -405,9 +322,6 @@ public:
     void OnEckvbLU9() { OnButtonSelectVerbindung(9); }
     void OnEckvbLU10() { OnButtonSelectVerbindung(10); }
     void OnEckvbLU11() { OnButtonSelectVerbindung(11); }
-
-private:
-    T_Pac_View_ALU_BlendrSysLagePfoRieg* m_sicht;
 };
 
 class T_Pac_View_ALU_BlendrSysAufdopplung;
@@ -420,7 +334,7 @@ public:
     ~T_Pac_ALU_BlendrSysAufdopplung() override { InstallViewAndCtrl(nullptr, nullptr); }
 };
 
-class T_Pac_View_ALU_BlendrSysAufdopplung : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_BlendrSysAufdopplung : public T_ALU_ProfilDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysAufdopplung)
 public:
     using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
@@ -430,36 +344,22 @@ public:
     void RegisterEvents() override;
     void InitEnumData() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
-    const T_ID& GibProfilID() const { return m_profil; }
-    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
     // The dialog's values into the doubling (a new one is appended to the edge's list).
     void UpdateCheckModelData();
 
 private:
     M* m_modell;
-    bool m_ersteFuellung = true;
-    T_ID m_profil;
 };
 
-class T_Pac_Ctrl_ALU_BlendrSysAufdopplung : public T_ALU_Ctrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_BlendrSysAufdopplung
+    : public T_ALU_ProfilDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysAufdopplung> {
     PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysAufdopplung)
 public:
-    T_Pac_Ctrl_ALU_BlendrSysAufdopplung(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
-                                        T_Pac_View_ALU_BlendrSysAufdopplung* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override { return !IsInValid(); }
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_ProfilDialogCtrl::T_ALU_ProfilDialogCtrl;
     void OnButtonSelectProfile();
     void OnButtonSelectEckvb(bool lu);
-
-private:
-    T_Pac_View_ALU_BlendrSysAufdopplung* m_sicht;
 };
 
 

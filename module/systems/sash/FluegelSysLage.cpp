@@ -16,32 +16,12 @@ using ALU_FlgPosition::Zeile;
 
 namespace {
 T_LStringW Text(const wchar_t* key) { return key ? TGetResource().GetText(key) : T_LStringW(); }
-void KeinProfil(const wchar_t* caption) { T_MessageBox(L"TST_keinProfil", caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal(); }
-T_LStringW KnopfText(const T_ALU_ViewBasis& v, int id) {
-    auto* b = v.Get<T_PushButton>(id);
-    return b ? b->GetText() : T_LStringW();
-}
-void SetzeKnopf(const T_ALU_ViewBasis& v, int id, const T_LStringW& text) {
-    if (auto* b = v.Get<T_PushButton>(id)) b->SetText(text);
-}
-void ZeigeProfil(T_ALU_ViewBasis& v, M& m, int idKurz, int idBez, int idBreite, const T_LStringW& kurz, const T_LStringW& bez, const T_ID& id) {
-    SetzeKnopf(v, idKurz, kurz);
-    if (auto* e = v.Get<T_Edit>(idBez)) e->SetText(bez);
-    if (auto* e = v.Get<T_Edit>(idBreite)) e->SetText(id.IsValid() ? T_TSTFormatFactory::GetMass_DoubleFormat().Format(m.GibBreiteProfileAllg(id)) : T_LStringW());
-}
 
 // The profile chooser on the open system and its series; the no-entry row gives an empty key.
 bool WaehleProfil(T_Pac_Basis* parent, int filter, T_LStringW& kurzbez, T_LStringW& bez, T_ID& id) {
     auto* uc = ALU_Fluegelrahmen::UseCase();
     auto* m = ALU_Fluegelrahmen::Modell();
-    if (!uc || !m) return false;
-    T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Hauptprofile"), parent, filter, 0,
-                                     m->GibIDSerFlg(), uc->GibIDSerie(), T_LStringW(), false);
-    if (!chooser.Start()) return false;
-    kurzbez = chooser.GetNewKurzbez();
-    bez = chooser.GetNewBezeichnung();
-    id = chooser.GetSelectID();
-    return true;
+    return uc && m && ALU_ProfilDialog::WaehleProfil(parent, filter, m->GibIDSerFlg(), uc->GibIDSerie(), kurzbez, bez, id);
 }
 
 // Confirming a dialog that changes the system needs the exclusive access: the change would be
@@ -109,7 +89,7 @@ T_Pac_ALU_FluegelSysLageEinleger::T_Pac_ALU_FluegelSysLageEinleger(T_PacRunMode*
 }
 
 LView::T_ALU_FlgLageView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art) {
+    : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model), m_art(art) {
     if (!model) return;
     if (art != ALU_FlgPosition::Rahmen) m_lage = model->GetAktuelleRahmenLage();
     else m_einleger = model->GetAktuellenEinleger();
@@ -122,19 +102,12 @@ bool LView::Create() {
     if (!m_base || !LoadPanel(panel) || !T_ALU_ViewBasis::Create()) return false;
     auto* l = Get<T_ListView>(ID_LISTE);
     if (!l) return false;
-    l->SetMultiSelect(true);
-    struct { int button, command; } knoepfe[] = {{4, 1947}, {3, 1941}, {2, 1942}, {8, 1948}, {6, 1949}, {5, 1950}};
-    for (auto k : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int id : {1947, 1941, 1942, 1948, 1949, 1950}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
-    l->SetContextMenu(std::move(menu));
+    RichteZeilenlisteEin(l);
     return true;
 }
 
 void LView::InitEnumData() {
-    if (auto* l = Get<T_ListView>(ID_LISTE))
-        l->SetColumns({{Text(L"TST_Profil"), 100}, {Text(L"TST_Breite"), 100}, {Text(L"TST_Einheit"), 100}, {Text(L"TST_Bezeichnung"), 150},
-                       {Text(L"TST_Verbindunglu"), 100}, {Text(L"TST_Verbindungro"), 100}, {Text(L"TST_Aktiv"), 150}});
+    if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetColumns(ALU_ProfilDialog::ZeilenSpalten());
     if (auto* e = Get<T_Edit>(ID_RANDWERT); e && m_art == ALU_FlgPosition::Verbund)
         e->SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(0.0, std::numeric_limits<double>::max()));
 }
@@ -171,29 +144,22 @@ void LView::Refresh() {
     // Filled once, whatever the model's change state: an unchanged variant is shown too.
     if (!m_ersteFuellung || !m_modell || (!m_lage && !m_einleger)) return;
     m_ersteFuellung = false;
-    m_profil = m_lage ? m_lage->GetProfil() : m_einleger->GetProfil();
-    T_LStringW kurz, bez;
-    m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
-    ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
+    ZeigeProfil(m_lage ? m_lage->GetProfil() : m_einleger->GetProfil());
     if (m_lage) {
-        SetzeKnopf(*this, ID_LU, m_lage->GetVerbindungLU_Innen());
-        SetzeKnopf(*this, ID_RO, m_lage->GetVerbindungRO_Innen());
+        SetzeKnopf(ID_LU, m_lage->GetVerbindungLU_Innen());
+        SetzeKnopf(ID_RO, m_lage->GetVerbindungRO_Innen());
     }
     if (m_lage && m_art == ALU_FlgPosition::Verbund) {
         m_profilAussen = m_lage->GetProfilAussen();
         T_LStringW ka, ba;
         m_modell->GibBezeichnungenProfileAllg(m_profilAussen, ka, ba);
-        ZeigeProfil(*this, *m_modell, ID_PROFIL_AUSSEN, ID_PROFILBEZ_AUSSEN, ID_BREITE_AUSSEN, ka, ba, m_profilAussen);
-        SetzeKnopf(*this, ID_LU_AUSSEN, m_lage->GetVerbindungLU_Aussen());
-        SetzeKnopf(*this, ID_RO_AUSSEN, m_lage->GetVerbindungRO_Aussen());
+        ZeigeProfil(ID_PROFIL_AUSSEN, ID_PROFILBEZ_AUSSEN, ID_BREITE_AUSSEN, ka, ba, m_profilAussen);
+        SetzeKnopf(ID_LU_AUSSEN, m_lage->GetVerbindungLU_Aussen());
+        SetzeKnopf(ID_RO_AUSSEN, m_lage->GetVerbindungRO_Aussen());
         if (auto* e = Get<T_Edit>(ID_RANDWERT)) e->SetText(T_TSTFormatFactory::GetMass_DoubleFormat().Format(m_lage->GetRandwert()));
     }
     ListeFuellen();
     SetContentChanged(false);
-}
-
-void LView::SetFocusOnPacWidget() {
-    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
 }
 
 // Both dialogs of a kind share one stored geometry and list layout; the compound sash's own.
@@ -212,20 +178,12 @@ void LView::SaveUserData() {
 // Without the focus on the list no row counts as selected.
 void LView::UpdateCommand(int id, bool& handled, bool& enabled) { ALU_ZeilenListe::UpdateCommand(Get<T_ListView>(ID_LISTE), true, id, handled, enabled); }
 
-void LView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
-    m_profil = id;
-    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurzbez, bez, id);
-}
-
-void LView::SetzeTextChooseButtonEvkvbLU(const T_LStringW& text) { SetzeKnopf(*this, ID_LU, text); }
-void LView::SetzeTextChooseButtonEvkvbRO(const T_LStringW& text) { SetzeKnopf(*this, ID_RO, text); }
-
 void LView::SetzeProfil_Aussen(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
     m_profilAussen = id;
-    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL_AUSSEN, ID_PROFILBEZ_AUSSEN, ID_BREITE_AUSSEN, kurzbez, bez, id);
+    if (m_modell) ZeigeProfil(ID_PROFIL_AUSSEN, ID_PROFILBEZ_AUSSEN, ID_BREITE_AUSSEN, kurzbez, bez, id);
 }
-void LView::SetzeTextChooseButtonEvkvbLU_Aussen(const T_LStringW& text) { SetzeKnopf(*this, ID_LU_AUSSEN, text); }
-void LView::SetzeTextChooseButtonEvkvbRO_Aussen(const T_LStringW& text) { SetzeKnopf(*this, ID_RO_AUSSEN, text); }
+void LView::SetzeTextChooseButtonEvkvbLU_Aussen(const T_LStringW& text) { SetzeKnopf(ID_LU_AUSSEN, text); }
+void LView::SetzeTextChooseButtonEvkvbRO_Aussen(const T_LStringW& text) { SetzeKnopf(ID_RO_AUSSEN, text); }
 
 bool LView::GibRandwert(double& wert) const {
     wert = 0.0;
@@ -287,47 +245,22 @@ void LView::ListeFuellen() {
     T_ListItemList rows;
     for (int i = 0; i < Anzahl(); ++i) {
         const Zeile z = ZeileAt(i);
-        T_LStringW kurz, bez;
-        m_modell->GibBezeichnungenProfileAllg(z.profil, kurz, bez);
-        T_ListItem row({kurz, z.profil.IsValid() ? T_TSTFormatFactory::GetMass_DoubleFormat().Format(m_modell->GibBreiteProfileAllg(z.profil)) : T_LStringW(),
-                        m_modell->GibMengeneinheitProfileAllg(z.profil), bez, z.lu, z.ro, Text(z.aktiv ? L"TST_JA" : L"TST_NEIN")});
-        row.data.value = i;
-        rows.push_back(std::move(row));
+        rows.push_back(ALU_ProfilDialog::Zeile(*m_modell, z.profil, z.lu, z.ro, z.aktiv, i));
     }
     l->SetRows(std::move(rows));
-}
-
-bool LView::GibIndexFuerSelektItem(int& index) const {
-    auto* l = Get<T_ListView>(ID_LISTE);
-    if (!l || l->GetSelection().size() != 1) return false;
-    index = l->GetFirstSelected();
-    return true;
-}
-
-std::vector<int> LView::GibSelektItemListe() const {
-    auto* l = Get<T_ListView>(ID_LISTE);
-    return l ? l->GetSelection() : std::vector<int>{};
-}
-
-void LView::SelektNeuesItem() {
-    if (auto* l = Get<T_ListView>(ID_LISTE); l && l->GetRowCount() > 0) l->SetSelection({l->GetRowCount() - 1});
-}
-
-void LView::SetzeSelektItem(int index) {
-    if (auto* l = Get<T_ListView>(ID_LISTE); l && index >= 0 && index < l->GetRowCount()) l->SetSelection({index});
 }
 
 bool LView::UpdateCheckModelData() {
     if (m_lage) {
         m_lage->SetProfil(m_profil);
-        m_lage->SetVerbindungLU_Innen(KnopfText(*this, ID_LU));
-        m_lage->SetVerbindungRO_Innen(KnopfText(*this, ID_RO));
+        m_lage->SetVerbindungLU_Innen(LU());
+        m_lage->SetVerbindungRO_Innen(RO());
         if (m_art == ALU_FlgPosition::Verbund) {
             double randwert = 0.0;
             if (!GibRandwert(randwert)) return false;
             m_lage->SetProfilAussen(m_profilAussen);
-            m_lage->SetVerbindungLU_Aussen(KnopfText(*this, ID_LU_AUSSEN));
-            m_lage->SetVerbindungRO_Aussen(KnopfText(*this, ID_RO_AUSSEN));
+            m_lage->SetVerbindungLU_Aussen(KnopfText(ID_LU_AUSSEN));
+            m_lage->SetVerbindungRO_Aussen(KnopfText(ID_RO_AUSSEN));
             m_lage->SetRandwert(randwert);
         }
         return true;
@@ -337,7 +270,7 @@ bool LView::UpdateCheckModelData() {
     return true;
 }
 
-LCtrl::T_ALU_FlgLageCtrl(T_Uc_ALU_SerFluegelrahmen* uc, M* m, T_ALU_FlgLageView* v, T_Pac_Basis* pac) : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {
+LCtrl::T_ALU_FlgLageCtrl(T_Uc_ALU_SerFluegelrahmen* uc, M* m, T_ALU_FlgLageView* v, T_Pac_Basis* pac) : T_ALU_ProfilDialogCtrl(uc, m, v, pac) {
     if (v) v->Sichere(m_snapshot);
 }
 
@@ -438,22 +371,9 @@ void LCtrl::OnButtonSelectProfile() {
     if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(m_sicht->Art(), false, i), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
-void LCtrl::OnButtonSelectEckvbLU() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
-}
-
-void LCtrl::OnButtonSelectEckvbRO() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
-}
-
 bool LCtrl::ValidateData() {
     if (IsInValid()) return false;
-    if (m_sicht->GibProfilID().IsNull()) {
-        KeinProfil(L"ALU_RAHMENVARIANTEN");
-        return false;
-    }
+    if (!ALU_ProfilDialog::HatProfil(m_sicht->GibProfilID())) return false;
     double randwert = 0.0;
     if (m_sicht->Art() == ALU_FlgPosition::Verbund && !m_sicht->GibRandwert(randwert)) {
         T_MessageBox(L"TST_MSG_RANDWERT_UNGUELTIG", L"ALU_RAHMENVARIANTEN", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
@@ -461,8 +381,6 @@ bool LCtrl::ValidateData() {
     }
     return Zugriff();
 }
-
-bool LCtrl::SaveData() { return !IsInValid() && m_sicht->UpdateCheckModelData(); }
 
 bool LCtrl::RejectData() {
     if (IsInValid()) return false;
@@ -487,7 +405,7 @@ T_Pac_ALU_FlgSysBlendrEinleger::T_Pac_ALU_FlgSysBlendrEinleger(T_PacRunMode* run
 }
 
 EView::T_ALU_FlgEinlegerView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art) {
+    : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model), m_art(art) {
     if (!model) return;
     if (art == ALU_FlgPosition::Fluegel) m_lage = model->GetRahmenLage();
     else m_einleger = model->GetRahmenEinleger();
@@ -552,12 +470,9 @@ void EView::Refresh() {
         return;
     }
     const Zeile z = m_lage ? Von(m_lage->GetEinleger()[static_cast<size_t>(m_index)]) : Von(m_einleger->GetEinlegerListe()[static_cast<size_t>(m_index)]);
-    m_profil = z.profil;
-    T_LStringW kurz, bez;
-    m_modell->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
-    ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurz, bez, m_profil);
-    SetzeKnopf(*this, ID_LU, z.lu);
-    SetzeKnopf(*this, ID_RO, z.ro);
+    ZeigeProfil(z.profil);
+    SetzeKnopf(ID_LU, z.lu);
+    SetzeKnopf(ID_RO, z.ro);
     if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(z.aktiv);
     if (Verbund()) {
         if (auto* c = Get<T_ComboBox>(ID_SEITE)) c->SetCurrent(std::clamp(z.fluegel, 0, 1));
@@ -568,20 +483,8 @@ void EView::Refresh() {
     SetContentChanged(false);
 }
 
-void EView::SetFocusOnPacWidget() {
-    if (auto* b = Get<T_PushButton>(ID_PROFIL)) b->SetFocus();
-}
-
 void EView::LoadUserData() { LoadDialogPlacement(m_art == ALU_FlgPosition::Fluegel ? L"DLG_SERFLGEINLEGER" : L"DLG_SERFLGBLDEINLEGER"); }
 void EView::SaveUserData() { SaveDialogPlacement(m_art == ALU_FlgPosition::Fluegel ? L"DLG_SERFLGEINLEGER" : L"DLG_SERFLGBLDEINLEGER"); }
-
-void EView::SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
-    m_profil = id;
-    if (m_modell) ZeigeProfil(*this, *m_modell, ID_PROFIL, ID_PROFILBEZ, ID_BREITE, kurzbez, bez, id);
-}
-
-void EView::SetzeTextChooseButtonEvkvbLU(const T_LStringW& text) { SetzeKnopf(*this, ID_LU, text); }
-void EView::SetzeTextChooseButtonEvkvbRO(const T_LStringW& text) { SetzeKnopf(*this, ID_RO, text); }
 
 bool EView::UpdateCheckModelData() {
     if (!m_lage && !m_einleger) return false;
@@ -589,8 +492,8 @@ bool EView::UpdateCheckModelData() {
                           : (m_lage ? Von(m_lage->GetEinleger()[static_cast<size_t>(m_index)])
                                     : Von(m_einleger->GetEinlegerListe()[static_cast<size_t>(m_index)]));
     z.profil = m_profil;
-    z.lu = KnopfText(*this, ID_LU);
-    z.ro = KnopfText(*this, ID_RO);
+    z.lu = LU();
+    z.ro = RO();
     auto* c = Get<T_CheckBox>(ID_AKTIV);
     z.aktiv = c && c->IsChecked();
     auto wahl = [this](int id) {
@@ -617,21 +520,4 @@ void ECtrl::OnButtonSelectProfile() {
     if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(art, true, m_sicht->Position()), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
 
-void ECtrl::OnButtonSelectEckvbLU() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbLU(code);
-}
 
-void ECtrl::OnButtonSelectEckvbRO() {
-    T_LStringW code;
-    if (HoleEckverbindung(code)) m_sicht->SetzeTextChooseButtonEvkvbRO(code);
-}
-
-bool ECtrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_sicht->GibProfilID().IsValid()) return true;
-    KeinProfil(L"ALU_RAHMENVARIANTEN");
-    return false;
-}
-
-bool ECtrl::SaveData() { return !IsInValid() && m_sicht->UpdateCheckModelData(); }

@@ -2,6 +2,18 @@
 #include "module/systems/sash/VbFluegelrahmenSystem.h"
 #include "platform/framework/UseCase.h"
 
+namespace {
+// The create and save-as dialogs of a kind: the new short name, empty when cancelled or failed.
+template <class D> T_LStringW Angelegt(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie) {
+    D dlg(runMode, parent, profilgruppe, serie);
+    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+}
+template <class D> T_LStringW Kopiert(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    D dlg(runMode, parent);
+    return dlg.Start() ? dlg.GibKurzbezeichnung() : T_LStringW();
+}
+}  // namespace
+
 namespace ALU_Fluegelrahmen {
 Erweiterungen& Plug() {
     static Erweiterungen e;
@@ -14,44 +26,27 @@ T_Pac_Model_ALU_SerFluegelrahmen* Modell() {
 }
 
 T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie) {
-    T_Pac_ALU_SerFlgSysAnlegen dlg(runMode, parent, profilgruppe, serie);
-    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+    return Angelegt<T_Pac_ALU_SerFlgSysAnlegen>(runMode, parent, profilgruppe, serie);
 }
-
-T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    T_Pac_ALU_FlgrahmenSysSaveAS dlg(runMode, parent);
-    return dlg.Start() ? dlg.GibKurzbezeichnung() : T_LStringW();
-}
+T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent) { return Kopiert<T_Pac_ALU_FlgrahmenSysSaveAS>(runMode, parent); }
 
 Erweiterungen& PlugFib() {
     static Erweiterungen e;
     return e;
 }
-
 T_LStringW AnlegenFib(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie) {
-    T_Pac_ALU_SerFibSysAnlegen dlg(runMode, parent, profilgruppe, serie);
-    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+    return Angelegt<T_Pac_ALU_SerFibSysAnlegen>(runMode, parent, profilgruppe, serie);
 }
-
-T_LStringW SpeichernUnterFib(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    T_Pac_ALU_FibrahmenSysSaveAS dlg(runMode, parent);
-    return dlg.Start() ? dlg.GibKurzbezeichnung() : T_LStringW();
-}
+T_LStringW SpeichernUnterFib(T_PacRunMode* runMode, T_Pac_Basis* parent) { return Kopiert<T_Pac_ALU_FibrahmenSysSaveAS>(runMode, parent); }
 
 Erweiterungen& PlugVb() {
     static Erweiterungen e;
     return e;
 }
-
 T_LStringW AnlegenVb(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie) {
-    T_Pac_ALU_SerVbFlgSysAnlegen dlg(runMode, parent, profilgruppe, serie);
-    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+    return Angelegt<T_Pac_ALU_SerVbFlgSysAnlegen>(runMode, parent, profilgruppe, serie);
 }
-
-T_LStringW SpeichernUnterVb(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    T_Pac_ALU_VbFlgrahmenSaveAS dlg(runMode, parent);
-    return dlg.Start() ? dlg.GibKurzbezeichnung() : T_LStringW();
-}
+T_LStringW SpeichernUnterVb(T_PacRunMode* runMode, T_Pac_Basis* parent) { return Kopiert<T_Pac_ALU_VbFlgrahmenSaveAS>(runMode, parent); }
 }  // namespace ALU_Fluegelrahmen
 
 using namespace ALU_Fluegelrahmen;

@@ -3,6 +3,8 @@
 #include "platform/business/systems/SerFluegelrahmen.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/QuellePosition.h"
+#include "module/systems/PositionDialog.h"
+#include "platform/kit/VarianteDialog.h"
 #include "platform/kit/VariantenSeite.h"
 #include "platform/kit/ZeilenListe.h"
 #include "platform/kit/RecordDialog.h"
@@ -115,71 +117,37 @@ public:
     T_LStringW GebeKurzbezeichnung() const;
 };
 
-class T_Pac_View_ALU_SerFlgSysBearbeiten : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabView<T_ALU_FlgModel> {
     PX_CLASS(T_Pac_View_ALU_SerFlgSysBearbeiten)
 public:
-    using M = T_ALU_FlgModel;
     enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 5, ID_VARIANTEN = 14, ID_AKTIV = 15, ID_ONLINE = 19, ID_MINBREITE = 21, ID_MINHOEHE = 23,
            ID_OEFFNUNG = 25, ID_MAXBREITE = 27, ID_MAXHOEHE = 29, ID_MAXFLAECHE = 31, ID_MINWINKEL = 33 };
     T_Pac_View_ALU_SerFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base,
                                        const T_ALU_FlgAllgArt& art = T_ALU_FlgAllgArt::Fluegel());
-    ~T_Pac_View_ALU_SerFlgSysBearbeiten() override;
     const T_ALU_FlgAllgArt& Art() const { return m_art; }
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void UpdateModelData() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void SetPacWidgetAccessState(int state) override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
 
-    void ListeFuellen(bool changed);
-    void Reload();
-    void Bezeichnung_Aktualisieren();
-    bool GibIndexForSelektItem(int& index) const;
-    std::vector<int> GibSelektItemListe() const;
-    void SelektNeuesItem();
-    void SetzeSelektItem(int index);
-    T_ListView* GetListe() const { return Get<T_ListView>(ID_VARIANTEN); }
-    bool IsReloadPending() const { return m_reload; }
+protected:
+    void LadeAllgemein() override { m_modell->LoadSerFlgAllg(m_modell->GibKennungFluegelsystem()); }
+    // The third column tells of the sash profile or, where the kind has none, of the insert.
+    bool Hat(const Variante& v) const override { return m_art.fluegelprofilSpalte ? v.HatFluegelprofil() : v.HatEinleger(); }
 
 private:
-    M* m_modell;
     const T_ALU_FlgAllgArt& m_art;
-    bool m_reload = true;
-    int m_access = 1;
-    T_PageBindings<M> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFlgSysBearbeiten)
 public:
     T_Pac_Ctrl_ALU_SerFlgSysBearbeiten(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFlgSysBearbeiten* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    bool PreDispatchCommand(int) override { return true; }
-    void Befehl(int id, bool& handled, bool& changed);
-    void DispatchCommand(int id, bool& handled, bool) override {
-        bool changed = false;
-        Befehl(id, handled, changed);
-    }
-    bool ValidateData() override { return true; }
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
-    bool Variante_Anlegen();
-    bool Variante_Bearbeiten();
-    bool Variante_Dublizieren();
-    bool Variante_Loeschen();
-    bool MoveElement(bool up);
+        : T_ALU_VariantenTabCtrl(uc, m, v, pac), m_sicht(v) {}
+    void Befehl(int id, bool& handled, bool& changed) override;
+
+protected:
+    bool Speichere() override { return m_modell->UpdateSerFlgAllg(); }
+    bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) override { return m_sicht->Art().variante(laufart, m_pac, duplikat); }
 
 private:
-    bool Dialog(bool duplikat);
-    ALU_VariantenSeite::Sicht Sicht() const;
     T_Pac_View_ALU_SerFlgSysBearbeiten* m_sicht;
 };
 
@@ -188,14 +156,7 @@ private:
 // What tells the sash and the fixed-glazing variant dialogs apart: the panel and its ids, the
 // lists (a fixed-glazing variant has its edges only), the commands of the edge list, the user
 // data keys and which usage of an edge's own profile a take-over asks for.
-struct T_ALU_FlgVarianteArt {
-    const wchar_t* panel;
-    const wchar_t* geometrie;
-    int idKurzbez, idRahmen /* 0: no sash positions */, idEinleger;
-    const wchar_t* layoutRahmen;
-    const wchar_t* layoutEinleger;
-    std::vector<std::pair<int, int>> knoepfe;  // button, command
-    int einlegerBearbeiten, einlegerLeeren, einlegerUebernehmen;
+struct T_ALU_FlgVarianteArt : T_ALU_VarianteDialogArt {
     bool kanteAlsFluegelprofil;  // the edge profile's sash usage (else its outer-frame usage)
     // A compound sash: a sash position is taken over only where its outer profile is permitted as
     // the second sash too, and the edge list shows each edge's own profile.
@@ -216,85 +177,70 @@ public:
     T_LStringW GebeKurzbezeichnung() const;
 };
 
-class T_Pac_View_ALU_SerFluegelSysVariante : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogView<T_ALU_FlgModel> {
     PX_CLASS(T_Pac_View_ALU_SerFluegelSysVariante)
 public:
-    using M = T_ALU_FlgModel;
     enum { ID_KURZBEZ = 14, ID_BEZEICHNUNG = 2, ID_DRUCKTEXT = 4, ID_RAHMEN = 17, ID_EINLEGER = 12 };
     T_Pac_View_ALU_SerFluegelSysVariante(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool duplikat,
-                                         const T_ALU_FlgVarianteArt& art = T_ALU_FlgVarianteArt::Fluegel());
-    ~T_Pac_View_ALU_SerFluegelSysVariante() override;
+                                         const T_ALU_FlgVarianteArt& art = T_ALU_FlgVarianteArt::Fluegel())
+        : T_ALU_VarianteDialogView(pac, model, base, duplikat, art), m_art(art) {}
     const T_ALU_FlgVarianteArt& Art() const { return m_art; }
-    bool Create() override;
     void RegisterEvents() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void SetPacWidgetAccessState(int) override {}
 
     void OnListviewDblClickedRahmen(T_Event& e);
     void OnListviewDblClickedEinleger(T_Event& e);
     // The lists show their own menus; the event goes no further.
     void OnEventContextMenuRahmen(T_Event& e) { e.SetProcessed(); }
     void OnEventContextMenuEinleger(T_Event& e) { e.SetProcessed(); }
-    T_LStringW GetKurzBezeichnung() const;
-    bool GibIndexForSelektItem_Rahmen(int& index) const;
-    bool GibIndexForSelektItem_Einleger(int& index) const;
+    bool GibIndexForSelektItem_Rahmen(int& index) const { return EinzelnRahmen(index); }
+    bool GibIndexForSelektItem_Einleger(int& index) const { return EinzelnZweite(index); }
     void GibSelektItemListe_Rahmen(T_ListItemList& rows) const;
-    bool FokusOnEinlegerListe() const;
-    void ListeFuellen_Rahmen();
-    void ListeFuellen_Einleger();
-    void Rahmen_Leersetzen();
+    bool FokusOnEinlegerListe() const { return FokusAufZweiter(); }
+    void ListeFuellen_Rahmen() { FuelleRahmen(); }
+    void ListeFuellen_Einleger() { FuelleZweite(); }
+    void Rahmen_Leersetzen() { LeereRahmen(); }
     void Einleger_Leersetzen();
     void Rahmen_Overtake();
     void Einleger_Overtake();
-    // The fields into the variant; false (nothing moved) when the print text cannot be read.
-    bool UpdateCheckModelData();
-    T_ALU_FluegelrahmenVariante* Variante() const;
+    void UebernimmRahmen() override { Rahmen_Overtake(); }
+    void UebernimmZweite() override { Einleger_Overtake(); }
+
+protected:
+    T_ListItemList RahmenZeilen(Var& v) override;
+    T_ListItemList ZweiteZeilen(Var& v) override;
 
 private:
-    M* m_modell;
-    bool m_duplikat;
     const T_ALU_FlgVarianteArt& m_art;
-    bool m_erstesRefresh = true;
-    T_ID m_key;
 };
 
-class T_Pac_Ctrl_ALU_SerFluegelSysVariante : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_Pac_Ctrl_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFluegelSysVariante)
 public:
-    T_Pac_Ctrl_ALU_SerFluegelSysVariante(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFluegelSysVariante* v, T_Pac_Basis* pac);
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    // The dialog works on the variant in memory: reading the model again would drop it.
-    bool RefreshData() override { return !IsInValid(); }
-    void RahmenLage_Bearbeiten(bool = false);
-    void Einleger_Bearbeiten(bool = false);
-    bool RahmenLage_LeerSetzen();
-    bool Einleger_LeerSetzen();
+    T_Pac_Ctrl_ALU_SerFluegelSysVariante(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFluegelSysVariante* v, T_Pac_Basis* pac)
+        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, v->Art()), m_sicht(v) {}
+    void RahmenLage_Bearbeiten(bool = false) { Lage(true); }
+    void Einleger_Bearbeiten(bool = false) { Lage(false); }
+    bool RahmenLage_LeerSetzen() { return Leeren([this] { m_sicht->Rahmen_Leersetzen(); }); }
+    bool Einleger_LeerSetzen() { return Leeren([this] { m_sicht->Einleger_Leersetzen(); }); }
     bool Uebernehmen_Rahmen();
     bool Uebernehmen_Einleger();
 
 protected:
+    void RahmenBearbeiten() override { RahmenLage_Bearbeiten(); }
+    void RahmenLeeren() override { RahmenLage_LeerSetzen(); }
+    void RahmenUebernehmen() override { Uebernehmen_Rahmen(); }
+    void ZweiteBearbeiten() override { Einleger_Bearbeiten(); }
+    void ZweiteLeeren() override { Einleger_LeerSetzen(); }
+    void ZweiteUebernehmen() override { Uebernehmen_Einleger(); }
+    bool SpeichereVariante(int index) override { return m_modell->UpdateFlgVariante(index); }
     // The edge dialog of one frame-insert position (the fixed-glazing editor has its own).
     virtual bool EinlegerDialog(T_PacRunMode* laufart);
     // The dialog of one sash position (the compound-sash editor has its own).
     virtual bool RahmenDialog(T_PacRunMode* laufart);
 
 private:
-    bool Uebernahme(bool rahmen);
     void Lage(bool rahmen);
     T_Pac_View_ALU_SerFluegelSysVariante* m_sicht;
-    // The variant as the dialog found it: cancel puts it back, with everything the sub-dialogs
-    // changed in it.
-    T_ALU_Element<T_ALU_FluegelrahmenVariante> m_element;
 };
 
 // ---- the take-over source: one position of the variant in work (sash or frame-insert)
@@ -326,15 +272,10 @@ public:
     void SaveUserData_PfostenRahmen() { SaveUserData(); }
 };
 
-class T_Pac_Ctrl_ALU_FlgsysRahmenOver : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_Pac_Ctrl_ALU_FlgsysRahmenOver : public T_ALU_QuellePositionCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
     PX_CLASS(T_Pac_Ctrl_ALU_FlgsysRahmenOver)
 public:
-    using T_ALU_Ctrl::T_ALU_Ctrl;
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override { return true; }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_QuellePositionCtrl::T_ALU_QuellePositionCtrl;
 };
 
 // ---- positions and inserts: one dialog for a sash position and a frame-insert position, one
@@ -356,7 +297,7 @@ struct Zeile {
 int ProfilFilter(Art art, bool einleger, int position);
 }  // namespace ALU_FlgPosition
 
-class T_ALU_FlgLageView : public T_ALU_ViewBasis {
+class T_ALU_FlgLageView : public T_ALU_ProfilDialogView {
     PX_CLASS(T_ALU_FlgLageView)
 public:
     using M = T_ALU_FlgModel;
@@ -367,7 +308,6 @@ public:
     void RegisterEvents() override;
     void InitEnumData() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
@@ -376,10 +316,6 @@ public:
     ALU_FlgPosition::Art Art() const { return m_art; }
     T_Velmar_FlgRahmenLage* GetAlu_RahmenLage() const { return m_lage; }
     T_Velmar_RahmenEinleger* GetAlu_RahmenEinleger() const { return m_einleger; }
-    const T_ID& GibProfilID() const { return m_profil; }
-    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
-    void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
-    void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
     // A compound sash's outer sash and edge value.
     const T_ID& GibProfilIDAussen() const { return m_profilAussen; }
     void SetzeProfil_Aussen(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
@@ -388,10 +324,10 @@ public:
     // The edge value as typed: false when it is no number or below 0.
     bool GibRandwert(double& wert) const;
     void ListeFuellen();
-    bool GibIndexFuerSelektItem(int& index) const;
-    std::vector<int> GibSelektItemListe() const;
-    void SelektNeuesItem();
-    void SetzeSelektItem(int index);
+    bool GibIndexFuerSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(Get<T_ListView>(ID_LISTE), index); }
+    std::vector<int> GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(Get<T_ListView>(ID_LISTE)); }
+    void SelektNeuesItem() { ALU_VariantenSeite::Letzte(Get<T_ListView>(ID_LISTE)); }
+    void SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(Get<T_ListView>(ID_LISTE), index); }
     bool UpdateCheckModelData();
     // The insert list, whichever the position holds.
     int Anzahl() const;
@@ -406,31 +342,26 @@ public:
 private:
     M* m_modell;
     ALU_FlgPosition::Art m_art;
-    bool m_ersteFuellung = true;
     T_Velmar_FlgRahmenLage* m_lage = nullptr;
     T_Velmar_RahmenEinleger* m_einleger = nullptr;
-    T_ID m_profil, m_profilAussen;
+    T_ID m_profilAussen;
 };
 
-class T_ALU_FlgLageCtrl : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_ALU_FlgLageCtrl : public T_ALU_ProfilDialogCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen, T_ALU_FlgLageView> {
     PX_CLASS(T_ALU_FlgLageCtrl)
 public:
     T_ALU_FlgLageCtrl(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_ALU_FlgLageView* v, T_Pac_Basis* pac);
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool ValidateData() override;
-    bool SaveData() override;
     bool RejectData() override;
-    bool RefreshData() override { return !IsInValid(); }
     void Einleger_Anlegen(bool = false);
     void Einleger_Bearbeiten(bool = false);
     void Einleger_Duplizieren(bool = false);
     void Einleger_Loeschen(bool = false);
     bool MoveElement(bool up, bool& moved);
-    bool HoleEckverbindung(T_LStringW& code);
+    bool HoleEckverbindung(T_LStringW& code) override;
     void OnButtonSelectProfile();
-    void OnButtonSelectEckvbLU();
-    void OnButtonSelectEckvbRO();
     // A compound sash's outer sash: its profile by the outer filter, its connections by that
     // profile (an outer connection belongs to the outer profile).
     void OnButtonSelectProfile_Aussen();
@@ -445,7 +376,6 @@ protected:
 private:
     bool Einfuegen(int index);
     T_ALU_ZeilenListe Zeilen();
-    T_ALU_FlgLageView* m_sicht;
     T_Archive m_snapshot;
 };
 
@@ -491,7 +421,7 @@ public:
 
 // One insert: a sash position's insert or a frame-insert position's row. It edits the row in its
 // widgets and writes it into the list on confirmation (a new one is appended then).
-class T_ALU_FlgEinlegerView : public T_ALU_ViewBasis {
+class T_ALU_FlgEinlegerView : public T_ALU_ProfilDialogView {
     PX_CLASS(T_ALU_FlgEinlegerView)
 public:
     using M = T_ALU_FlgModel;
@@ -501,14 +431,9 @@ public:
     void RegisterEvents() override;
     void InitEnumData() override;
     void Refresh() override;
-    void SetFocusOnPacWidget() override;
     void LoadUserData() override;
     void SaveUserData() override;
     void SetPacWidgetAccessState(int) override {}
-    const T_ID& GibProfilID() const { return m_profil; }
-    void SetzeProfil(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id);
-    void SetzeTextChooseButtonEvkvbLU(const T_LStringW& text);
-    void SetzeTextChooseButtonEvkvbRO(const T_LStringW& text);
     // The dialog's values into the insert (a new one is appended to the position's list).
     bool UpdateCheckModelData();
     // The position's index 0..3 (the profile filter).
@@ -518,30 +443,18 @@ private:
     bool Verbund() const;
     M* m_modell;
     ALU_FlgPosition::Art m_art;
-    bool m_ersteFuellung = true;
     T_Velmar_FlgRahmenLage* m_lage = nullptr;
     T_Velmar_RahmenEinleger* m_einleger = nullptr;
     int m_index = -1;
-    T_ID m_profil;
 };
 
-class T_ALU_FlgEinlegerCtrl : public T_ALU_Ctrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_ALU_FlgEinlegerCtrl : public T_ALU_ProfilDialogCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen, T_ALU_FlgEinlegerView> {
     PX_CLASS(T_ALU_FlgEinlegerCtrl)
 public:
-    T_ALU_FlgEinlegerCtrl(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_ALU_FlgEinlegerView* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_ProfilDialogCtrl::T_ALU_ProfilDialogCtrl;
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
-    bool HoleEckverbindung(T_LStringW& code);
+    bool HoleEckverbindung(T_LStringW& code) override;
     void OnButtonSelectProfile();
-    void OnButtonSelectEckvbLU();
-    void OnButtonSelectEckvbRO();
-
-private:
-    T_ALU_FlgEinlegerView* m_sicht;
 };
 
 // The sash insert dialog.

@@ -15,18 +15,9 @@ using M = T_ALU_FlgModel;
 using VF = T_TSTValidatorFactory;
 
 namespace {
-bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
-bool Sicherheit() { return T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
-
-T_ListItemList Eintraege(const std::vector<const wchar_t*>& keys) {
-    T_ListItemList rows;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        T_ListItem row({TGetResource().GetText(keys[i])});
-        row.data.value = static_cast<int64_t>(i);
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
+using ALU_VariantenSeite::Eintraege;
+using ALU_VariantenSeite::Intern;
+using ALU_VariantenSeite::Sicherheit;
 
 std::vector<T_Binding<M>> Felder() {
     const double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
@@ -108,118 +99,17 @@ T_LStringW T_Pac_ALU_SerFlgSysBearbeiten::GebeKurzbezeichnung() const {
 // ---- view
 
 View::T_Pac_View_ALU_SerFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ALU_FlgAllgArt& art)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art), m_bind(*this, [model] { return model; }, Felder()) {
-    if (m_modell) m_modell->AddObserver(this);
-}
-
-View::~T_Pac_View_ALU_SerFlgSysBearbeiten() {
-    if (m_modell) m_modell->RemoveObserver(this);
-}
-
-bool View::Create() {
-    if (!m_base || !LoadPanel(L"ALU_FLGSYSTEM_ALLGEMEIN")) return false;
-    if (!T_ALU_ViewBasis::Create()) return false;
-    if (!GetListe() || !Get<T_ComboBox>(ID_OEFFNUNG)) return false;
-    GetListe()->SetMultiSelect(true);
-    T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    m_bind.Attach();
-    struct { int button, command; } knoepfe[] = {{6, 1206}, {7, 1288}, {8, 1202}, {9, 1207}, {10, 1203}, {11, 1204}};
-    for (auto k : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
-    SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().GetPacAccess());
-    return true;
-}
-
-void View::CreateMenuAndToolBar() {
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int id : {1206, 1202, 1207, 1288, 1203, 1204}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
-    if (GetListe()) GetListe()->SetContextMenu(std::move(menu));
-}
-
-void View::RegisterEvents() {
-    Listen(GetListe(), EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(1202);
-    });
-}
-
-void View::InitEnumData() {
-    if (auto* l = GetListe())
-        l->SetColumns({{TGetResource().GetText(L"TST_KURZBEZ"), 150},
-                       {TGetResource().GetText(L"TST_BEZEICHNUNG"), 150},
-                       {TGetResource().GetText(L"TST_EINLEGER"), 150}});
-}
+    : T_ALU_VariantenTabView(pac, model, base, {L"ALU_FLGSYSTEM_ALLGEMEIN", {ID_OEFFNUNG}, L"TST_EINLEGER", art.layout}, Felder()), m_art(art) {}
 
 void View::Update(T_Observable* source, IMvcMsg* msg) {
     if (source != m_modell || !msg) return;
     if (msg->Find(m_art.geoeffnet) || msg->Find(m_art.aktiviert)) Reload();
 }
 
-void View::Reload() {
-    m_reload = true;
-    Refresh();
-}
-
-void View::Refresh() {
-    if (!m_modell) return;
-    if (!m_reload) {
-        ListeFuellen(false);
-        return;
-    }
-    m_reload = false;
-    m_modell->LoadSerFlgAllg(m_modell->GibKennungFluegelsystem());
-    m_bind.Refresh();
-    SetPacWidgetAccessState(m_access);
-    ListeFuellen(false);
-    SetContentChanged(false);
-}
-
-void View::UpdateModelData() { m_bind.UpdateModelData(); }
-
-void View::SetPacWidgetAccessState(int state) {
-    m_access = state;
-    m_bind.SetAccessState(state);
-}
-
-void View::SetFocusOnPacWidget() {
-    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) e->SetFocus();
-}
-
-void View::LoadUserData() {
-    if (auto* l = GetListe()) LoadListLayout(m_art.layout, *l);
-}
-
-void View::SaveUserData() {
-    if (auto* l = GetListe()) SaveListLayout(m_art.layout, *l);
-}
-
-void View::ListeFuellen(bool changed) {
-    T_ListView* l = GetListe();
-    if (!l || !m_modell) return;
-    // The third column tells of the sash profile or, where the kind has none, of the insert.
-    const bool fluegel = m_art.fluegelprofilSpalte;
-    ALU_VariantenSeite::Fuelle(l, m_modell->GetRahmenVariantenListe(),
-                               [fluegel](const T_ALU_FluegelrahmenVariante& v) { return fluegel ? v.HatFluegelprofil() : v.HatEinleger(); });
-    if (changed) SetContentChanged(true);
-}
-
-void View::Bezeichnung_Aktualisieren() {
-    if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG); e && m_modell) e->SetText(m_modell->GetBezeichnung_Allg());
-}
-
-bool View::GibIndexForSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(GetListe(), index); }
-std::vector<int> View::GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(GetListe()); }
-void View::SelektNeuesItem() { ALU_VariantenSeite::Letzte(GetListe()); }
-void View::SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(GetListe(), index); }
-
-void View::UpdateCommand(int id, bool& handled, bool& enabled) {
-    ALU_VariantenSeite::UpdateCommand(GetListe(), IsContentChanged(), id, handled, enabled);
-}
-
 // ---- controller
 
 void Ctrl::Befehl(int id, bool& handled, bool& changed) {
-    handled = ALU_VariantenSeite::Befehl(*this, id, changed);
+    T_ALU_VariantenTabCtrl::Befehl(id, handled, changed);
     if (handled) return;
     switch (id) {
     case 1212:
@@ -232,43 +122,3 @@ void Ctrl::Befehl(int id, bool& handled, bool& changed) {
     default: break;
     }
 }
-
-bool Ctrl::Dialog(bool duplikat) {
-    return m_sicht->Art().variante(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_RAHMENVARI"), m_pac, duplikat);
-}
-
-ALU_VariantenSeite::Sicht Ctrl::Sicht() const { return ALU_VariantenSeite::SichtVon(m_sicht); }
-
-bool Ctrl::Variante_Anlegen() {
-    return !IsInValid() && m_modell && ALU_VariantenSeite::Anlegen(*m_modell, Sicht(), [this](bool d) { return Dialog(d); });
-}
-
-bool Ctrl::Variante_Bearbeiten() {
-    return !IsInValid() && m_modell && ALU_VariantenSeite::Bearbeiten(*m_modell, Sicht(), [this](bool d) { return Dialog(d); });
-}
-
-bool Ctrl::Variante_Dublizieren() {
-    return !IsInValid() && m_modell && ALU_VariantenSeite::Dublizieren(*m_modell, Sicht(), [this](bool d) { return Dialog(d); });
-}
-
-bool Ctrl::Variante_Loeschen() { return !IsInValid() && m_modell && ALU_VariantenSeite::Loeschen(*m_modell, Sicht()); }
-
-bool Ctrl::MoveElement(bool up) { return !IsInValid() && m_modell && ALU_VariantenSeite::Verschiebe(*m_modell, Sicht(), up); }
-
-bool Ctrl::SaveData() {
-    if (IsInValid() || !m_modell) return false;
-    if (m_modell->UpdateSerFlgAllg()) {
-        m_sicht->SetContentChanged(false);
-        return true;
-    }
-    m_modell->ShowErrors();
-    return false;
-}
-
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_sicht->Reload();
-    return true;
-}
-
-bool Ctrl::RefreshData() { return !IsInValid() && m_modell && m_modell->ReloadData(); }

@@ -1190,18 +1190,8 @@ void UebDlg::SetzeChooseButton_VonSystem(const T_LStringW& kurz) {
 }
 
 void T_Pac_Ctrl_ALU_SerFlgUebernehmen::OnButtonSelectSystem() {
-    T_Pac_Model_ALU_KurzbChooser parameter;
-    auto* pexum = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
-    if (pexum) {
-        parameter.SetProfilgruppe(pexum->GibAktiveProfilgruppe());
-        parameter.SetSerie(pexum->GibAktiveSerie());
-    }
-    parameter.SetListentyp(5);
-    parameter.SetKennungFlgsystem(m_art);
-    parameter.SetDialogtitel(TGetResource().GetText(L"TST_Fluegelsysteme"));
-    T_Pac_ALU_SplitKurzChooser chooser(L"T_Pac_ALU_XKbChooser", new T_PacRunAsDlg(L"TST_Stammdaten_Pexumstoff", L"TST_Fluegelsysteme"), m_pac,
-                                       &parameter);
-    if (chooser.Start()) m_dlg->SetzeChooseButton_VonSystem(parameter.GetKurzbezeichnung());
+    T_LStringW kurz;
+    if (ALU_ProfilDialog::WaehleQuellsystem(m_pac, 5, m_art, L"TST_Fluegelsysteme", kurz)) m_dlg->SetzeChooseButton_VonSystem(kurz);
 }
 
 bool T_Pac_Ctrl_ALU_SerFlgUebernehmen::ValidateData() {

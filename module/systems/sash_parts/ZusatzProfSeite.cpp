@@ -38,20 +38,10 @@ class T_FlgDaten : public I_ALU_ZusProfDaten {
 public:
     T_FlgDaten(T_Pac_Model_ALU_SerFlgSysBasis& m, T_ALU_FlgSysZusatzdaten& d) : m_m(m), m_d(d) {}
     static T_ALU_ZusProfZeile Von(const T_Velmar_SerFlgZusProf& r) {
-        T_ALU_ZusProfZeile z;
+        T_ALU_ZusProfZeile z = ALU_ZusProf::Felder(r);
         z.nummer = r.GetTabNr();
         z.system = r.GetSerFlg();
         z.variante = r.GetVariante();
-        z.profil = r.GetProfil();
-        z.formel = r.GetFormel();
-        z.online = r.GetOnline();
-        z.eigenschaftKey = r.GetEigenschaftKey();
-        z.wertKey = r.GetWertKey();
-        z.winkel = r.GetWinkel();
-        z.zuordnung = r.GetZuordnungIf();
-        z.aktiv = r.GetAktiv();
-        z.montageart = r.GetMontageart();
-        z.op = r.GetOperator();
         return z;
     }
     std::vector<T_ALU_ZusProfZeile> Zeilen() override {
@@ -103,12 +93,7 @@ public:
         if (nummer >= 0) m_d.SetzeTabnummer(nummer);
         return true;
     }
-    std::vector<std::pair<T_ID, T_LStringW>> Varianten() override {
-        std::vector<std::pair<T_ID, T_LStringW>> out;
-        auto& v = m_m.GetRahmenVariantenListe();
-        for (int i = 0; i < v.GetCount(); ++i) out.emplace_back(v.pElement(i)->GetID(), v.pElement(i)->GetKurzBez() + L"  " + v.pElement(i)->GetBezeichnung());
-        return out;
-    }
+    std::vector<std::pair<T_ID, T_LStringW>> Varianten() override { return ALU_ZusProf::Varianten(m_m.GetRahmenVariantenListe()); }
     T_ID ProfilVon(const T_LStringW& kurzbez) override {
         IWorkSpace* ws = m_m.GetWorkSpace();
         if (!ws || kurzbez.Trimmed().empty()) return T_ID();
@@ -123,9 +108,7 @@ public:
     T_ID System() override { return m_m.GibIDSerFlg(); }
     T_ID Serie() override { return m_m.GibIDSerie(); }
     void ProfilTexte(const T_ID& profil, T_LStringW& kurz, T_LStringW& bez, double& breite, T_LStringW& einheit) override {
-        m_m.GibBezeichnungenProfileAllg(profil, kurz, bez);
-        breite = profil.IsValid() ? m_m.GibBreiteProfileAllg(profil) : 0.0;
-        einheit = profil.IsValid() ? m_m.GibMengeneinheitProfileAllg(profil) : T_LStringW();
+        ALU_ZusProf::Texte(m_m, profil, kurz, bez, breite, einheit);
     }
 
 private:

@@ -24,6 +24,36 @@ struct T_ALU_ZusProfZeile {
     int32_t winkel = 0, zuordnung = 0, aktiv = 1, montageart = -1, op = 0;
 };
 
+// What every kind's rows give alike: the fields of a stored row (its number, system and variant
+// are the kind's), a profile's texts from the model of profiles, the variants offered.
+namespace ALU_ZusProf {
+template <class R> T_ALU_ZusProfZeile Felder(const R& r) {
+    T_ALU_ZusProfZeile z;
+        z.profil = r.GetProfil();
+        z.formel = r.GetFormel();
+        z.online = r.GetOnline();
+        z.eigenschaftKey = r.GetEigenschaftKey();
+        z.wertKey = r.GetWertKey();
+        z.winkel = r.GetWinkel();
+        z.zuordnung = r.GetZuordnungIf();
+        z.aktiv = r.GetAktiv();
+        z.montageart = r.GetMontageart();
+        z.op = r.GetOperator();
+        return z;
+}
+template <class M> void Texte(M& m, const T_ID& profil, T_LStringW& kurz, T_LStringW& bez, double& breite, T_LStringW& einheit) {
+    m.GibBezeichnungenProfileAllg(profil, kurz, bez);
+    breite = profil.IsValid() ? m.GibBreiteProfileAllg(profil) : 0.0;
+    einheit = profil.IsValid() ? m.GibMengeneinheitProfileAllg(profil) : T_LStringW();
+}
+// Each variant's key with "short name  description".
+template <class L> std::vector<std::pair<T_ID, T_LStringW>> Varianten(L& v) {
+    std::vector<std::pair<T_ID, T_LStringW>> out;
+    for (int i = 0; i < v.GetCount(); ++i) out.emplace_back(v.pElement(i)->GetID(), v.pElement(i)->GetKurzBez() + L"  " + v.pElement(i)->GetBezeichnung());
+    return out;
+}
+}  // namespace ALU_ZusProf
+
 // The rows of the open system as the model that holds them gives them.
 class I_ALU_ZusProfDaten {
 public:

@@ -1,6 +1,7 @@
 #include "platform/business/systems/DichtungsSystem.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/systems/SystemAllg.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/RecordStore.h"
 #include "platform/framework/BackgroundJob.h"
@@ -59,16 +60,7 @@ T_VelmarBO_SystemeAllgListe T_Pac_Model_ALU_DichtungsSystem::GibListeDichtungsSy
 }
 
 bool T_Pac_Model_ALU_DichtungsSystem::GibIDSystemAllg(const T_LStringW& kurz, T_ID& id) {
-    id = T_ID();
-    if (!m_ws || kurz.Trimmed().empty()) return false;
-    auto rows = T_RecordStore::SelectAs<R>(*m_ws,
-                                           {{R::F_Profilgruppe, GibIDProfilgruppe()},
-                                            {R::F_Art, ALU_DichtSys::kArt},
-                                            {R::F_Kurzbezeichnung, kurz.Trimmed(), T_Filter::SameShortName}},
-                                           {}, m_errors);
-    if (rows.empty()) return false;
-    id = rows.front()->GetID();
-    return true;
+    return ALU_SystemAllg::FindeKurzbez<R>(m_ws, GibIDProfilgruppe(), ALU_DichtSys::kArt, kurz, id, m_errors);
 }
 
 bool T_Pac_Model_ALU_DichtungsSystem::SystemKurzbezVorhanden(const T_LStringW& kurz) {
@@ -102,29 +94,11 @@ void T_Pac_Model_ALU_DichtungsSystem::Init() {
 }
 
 bool T_Pac_Model_ALU_DichtungsSystem::Pruefe(const T_ID& ausser) {
-    m_allg.SetKurzbezeichnung(m_allg.GetKurzbezeichnung().Trimmed());
-    if (m_allg.GetKurzbezeichnung().empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    T_ID id;
-    if (GibIDSystemAllg(m_allg.GetKurzbezeichnung(), id) && id != ausser) {
-        m_errors.AddTailErrKey(L"TST_MSG_vorhanden");
-        return false;
-    }
-    return true;
+    return ALU_SystemAllg::PruefeKurzbez(m_allg, m_errors, ausser, [this](const T_LStringW& k, T_ID& id) { return GibIDSystemAllg(k, id); });
 }
 
 bool T_Pac_Model_ALU_DichtungsSystem::UpdateDichtSysAllg() {
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    if (m_allg.GetID().IsNull()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    if (!Pruefe(m_allg.GetID())) return false;
-    R rec = m_allg;
-    if (!ALU_InTransaction(*m_ws, m_errors, [&rec](IWorkSpace& w, T_Error& e) { return T_RecordStore::Update(w, rec, e); })) return false;
+    if (!ALU_SystemAllg::Schreibe(m_ws, m_errors, m_allg, [this](const T_ID& id) { return Pruefe(id); })) return false;
     if (m_uc) m_uc->SetzeKurzbezeichnung(m_allg.GetKurzbezeichnung());
     return true;
 }
@@ -242,24 +216,7 @@ bool T_Pac_Model_ALU_DichtungsSystem::UpdateSerFlgZulSystem(const T_ID& serFlg, 
 
 bool T_Pac_Model_ALU_DichtungsSystem::SerFlgZulSystemeUpdaten(const std::vector<T_ID>& serFlg, const T_ID& system) {
     using Z = T_Velmar_SerFlgZulSysteme;
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    if (system.IsNull()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
-        for (const T_ID& flg : serFlg) {
-            auto rows = T_RecordStore::SelectAs<Z>(w, {{Z::F_SerFlg, flg}, {Z::F_System, system}}, {}, e);
-            if (e.HasErrors()) return false;
-            Z z = rows.empty() ? Z() : *rows.front();
-            z.SetSerFlg(flg);
-            z.SetSystem(system);
-            z.SetAktiv(1);
-            if (!(rows.empty() ? T_RecordStore::Insert(w, z, e) : T_RecordStore::Update(w, z, e))) return false;
-        }
-        return true;
-    });
+    return ALU_SystemAllg::Aktiviere<Z>(m_ws, m_errors, Z::F_SerFlg, &Z::SetSerFlg, serFlg, system);
 }
 
 T_VelmarBO_SysDichtRahmenListe T_Pac_Model_ALU_DichtungsSystem::GibListeDichtSysRahmen(int kind) {

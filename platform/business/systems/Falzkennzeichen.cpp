@@ -1,6 +1,7 @@
 #include "platform/business/systems/Falzkennzeichen.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/systems/SystemAllg.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/data/DataTools.h"
@@ -116,17 +117,7 @@ void T_Pac_Model_ALU_Falzkennzeichen::Init() {
 }
 
 bool T_Pac_Model_ALU_Falzkennzeichen::Pruefe(const T_ID& ausser) {
-    m_allg.SetKurzbezeichnung(m_allg.GetKurzbezeichnung().Trimmed());
-    if (m_allg.GetKurzbezeichnung().empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    T_ID id;
-    if (GibIDFalzkz(m_allg.GetKurzbezeichnung(), id) && id != ausser) {
-        m_errors.AddTailErrKey(L"TST_MSG_vorhanden");
-        return false;
-    }
-    return true;
+    return ALU_SystemAllg::PruefeKurzbez(m_allg, m_errors, ausser, [this](const T_LStringW& k, T_ID& id) { return GibIDFalzkz(k, id); });
 }
 
 bool T_Pac_Model_ALU_Falzkennzeichen::PruefeVorlage(const X_Blob& doc, const X_Blob& bild, T_Error& err) {
@@ -278,15 +269,7 @@ bool T_Pac_Model_ALU_Falzkennzeichen::InsertFalzkzAllg(FalzkzImport3D& import) {
 }
 
 bool T_Pac_Model_ALU_Falzkennzeichen::UpdateFalzkzAllg() {
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    if (m_allg.GetID().IsNull()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    if (!Pruefe(m_allg.GetID())) return false;
-    R rec = m_allg;
-    if (!ALU_InTransaction(*m_ws, m_errors, [&rec](IWorkSpace& w, T_Error& e) { return T_RecordStore::Update(w, rec, e); })) return false;
+    if (!ALU_SystemAllg::Schreibe(m_ws, m_errors, m_allg, [this](const T_ID& id) { return Pruefe(id); })) return false;
     if (m_uc) m_uc->SetzeKurzbezeichnung(m_allg.GetKurzbezeichnung());
     return true;
 }

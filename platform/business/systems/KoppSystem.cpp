@@ -3,6 +3,7 @@
 #include "platform/business/choosers/KurzbChooser.h"
 #include "platform/business/common/Uebernahme.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/systems/SystemAllg.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/RecordStore.h"
@@ -179,17 +180,8 @@ T_VelmarBO_SystemeAllgListe& T_Pac_Model_ALU_FensterKopp::GibListeFensterKoppSys
 }
 
 bool T_Pac_Model_ALU_FensterKopp::GibIDSystemAllg(const T_LStringW& kurz, T_ID& id) {
-    id = T_ID();
-    if (!m_ws || kurz.Trimmed().empty()) return false;
     T_Error err;
-    auto rows = T_RecordStore::SelectAs<R>(*m_ws,
-                                           {{R::F_Profilgruppe, GibIDProfilgruppe()},
-                                            {R::F_Art, ALU_Kopp::kArt},
-                                            {R::F_Kurzbezeichnung, kurz.Trimmed(), T_Filter::SameShortName}},
-                                           {}, err);
-    if (rows.empty()) return false;
-    id = rows.front()->GetID();
-    return true;
+    return ALU_SystemAllg::FindeKurzbez<R>(m_ws, GibIDProfilgruppe(), ALU_Kopp::kArt, kurz, id, err);
 }
 
 bool T_Pac_Model_ALU_FensterKopp::SystemKurzbezVorhanden(const T_LStringW& kurz) {
@@ -238,17 +230,7 @@ void T_Pac_Model_ALU_FensterKopp::SetLage_Allg(const int& v) {
 }
 
 bool T_Pac_Model_ALU_FensterKopp::Pruefe(const T_ID& ausser) {
-    m_root.Rec().SetKurzbezeichnung(m_root.Rec().GetKurzbezeichnung().Trimmed());
-    if (m_root.Rec().GetKurzbezeichnung().empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    T_ID id;
-    if (GibIDSystemAllg(m_root.Rec().GetKurzbezeichnung(), id) && id != ausser) {
-        m_errors.AddTailErrKey(L"TST_MSG_vorhanden");
-        return false;
-    }
-    return true;
+    return ALU_SystemAllg::PruefeKurzbez(m_root.Rec(), m_errors, ausser, [this](const T_LStringW& k, T_ID& id) { return GibIDSystemAllg(k, id); });
 }
 
 bool T_Pac_Model_ALU_FensterKopp::UpdateFensterKoppSysAllg() {
@@ -637,24 +619,7 @@ bool T_Pac_Model_ALU_FensterKopp::UpdateSerBldZulKopp(const T_ID& serBld, const 
 
 bool T_Pac_Model_ALU_FensterKopp::SerBldZulKoppUpdaten(const std::vector<T_ID>& serBld, const T_ID& system) {
     using K = T_Velmar_SerBldZulKopp;
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    if (system.IsNull()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
-        for (const T_ID& bld : serBld) {
-            auto rows = T_RecordStore::SelectAs<K>(w, {{K::F_SerBld, bld}, {K::F_System, system}}, {}, e);
-            if (e.HasErrors()) return false;
-            K k = rows.empty() ? K() : *rows.front();
-            k.SetSerBld(bld);
-            k.SetSystem(system);
-            k.SetAktiv(1);
-            if (!(rows.empty() ? T_RecordStore::Insert(w, k, e) : T_RecordStore::Update(w, k, e))) return false;
-        }
-        return true;
-    });
+    return ALU_SystemAllg::Aktiviere<K>(m_ws, m_errors, K::F_SerBld, &K::SetSerBld, serBld, system);
 }
 
 bool T_Pac_Model_ALU_FensterKopp::ReloadData() {

@@ -94,25 +94,10 @@ void T_Pac_Model_ALU_SerBlendrahmenSystem::SetBezeichnung_Allg(const T_LStringW&
 
 bool T_Pac_Model_ALU_SerBlendrahmenSystem::LadeSerBldAllg() {
     m_errors.Clear();
-    const T_ID id = m_uc ? m_uc->GibIDSerBld() : T_ID();
-    if (id.IsNull()) {
-        Leeren();
-        return false;
-    }
-    VergissProfile();
-    if (!m_parts.Load(m_ws, id, m_errors)) {
-        Leeren();
-        return false;
-    }
-    return true;
+    return LadeSystem(m_parts, m_uc ? m_uc->GibIDSerBld() : T_ID(), [this] { Leeren(); });
 }
 
-bool T_Pac_Model_ALU_SerBlendrahmenSystem::ReloadData() {
-    if (GibIDSerBld().IsNull()) return true;
-    VergissProfile();
-    T_Error err;
-    return m_parts.Load(m_ws, GibIDSerBld(), err);
-}
+bool T_Pac_Model_ALU_SerBlendrahmenSystem::ReloadData() { return LadeSystemNeu(m_parts, GibIDSerBld()); }
 
 void T_Pac_Model_ALU_SerBlendrahmenSystem::RefreshData() { m_parts.Restore(); }
 
@@ -139,36 +124,7 @@ bool T_Pac_Model_ALU_SerBlendrahmenSystem::IsVarianteKurzbezVergeben(const T_LSt
 }
 
 bool T_Pac_Model_ALU_SerBlendrahmenSystem::UpdateRahmenVariante(int index) {
-    m_errors.Clear();
-    T_Velmar_RahmenVariante* v = m_varianten.pElement(index);
-    if (!v || GibIDSerBld().IsNull()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    // Stored only with a short name of its own.
-    if (v->GetKurzBez().Trimmed().empty()) {
-        m_errors.AddTailErrKey(L"MAT_BEZEICHNUNG_FEHLT");
-        return false;
-    }
-    if (IsVarianteKurzbezVergeben(v->GetKurzBez(), index)) {
-        m_errors.AddTailErrKey(L"ALU_BEZEICHNUNG_EXIST");
-        return false;
-    }
-    const bool basis = index == 0;
-    T_Velmar_SerBld written;
-    const bool ok = m_parts.WriteRow(m_ws, SerBld(), m_varianten, v->GetID(), m_errors, [&](IWorkSpace& ws, T_Error& e) {
-        if (!basis) return true;
-        // The base variant's designation is the system's: that field only, the page's other
-        // unsaved input stays unsaved.
-        T_Velmar_SerBld rec = m_sys.Loaded();
-        rec.SetBezeichnung(v->GetBezeichnung());
-        return ALU_Parts::WriteFields(ws, rec, {T_Velmar_SerBld::F_Bezeichnung}, e, &written, &m_sys.Loaded());
-    });
-    if (ok && basis) {
-        m_sys.Snapshot().SetBezeichnung(v->GetBezeichnung());
-        SerBld().SetBezeichnung(v->GetBezeichnung());
-    }
-    return ok;
+    return SchreibeVariante(m_sys, m_parts, m_varianten, index, [this](const T_LStringW& k, int i) { return IsVarianteKurzbezVergeben(k, i); });
 }
 
 bool T_Pac_Model_ALU_SerBlendrahmenSystem::InsertSerBld() {
@@ -193,14 +149,7 @@ bool T_Pac_Model_ALU_SerBlendrahmenSystem::InsertSerBld() {
     return true;
 }
 
-bool T_Pac_Model_ALU_SerBlendrahmenSystem::UpdatePart(T_ModelPart& part) {
-    m_errors.Clear();
-    if (GibIDSerBld().IsNull()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    return m_parts.Write(m_ws, SerBld(), {&part}, false, m_errors);
-}
+bool T_Pac_Model_ALU_SerBlendrahmenSystem::UpdatePart(T_ModelPart& part) { return SchreibeTeil(m_sys, m_parts, part); }
 
 const T_VelmarBO_SerBldListe& T_Pac_Model_ALU_SerBlendrahmenSystem::GibListeSerieBlendrahmen() {
     m_listeSerie.clear();

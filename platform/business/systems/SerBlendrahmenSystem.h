@@ -42,6 +42,70 @@ public:
 protected:
     // Drops what was read of profiles (a reload).
     void VergissProfile() { m_zulVw.clear(); }
+    // One variant of the system's list written (a confirmed variant dialog), nothing else of the
+    // list: refused without a stored system, without a short name or with another variant's
+    // (vergeben: the model's check). The base variant's designation is the system's: that field
+    // only, the page's other unsaved input stays unsaved.
+    template <class R, class L, class Vergeben>
+    bool SchreibeVariante(T_RootPart<R>& sys, T_ModelParts& parts, L& liste, int index, Vergeben vergeben) {
+        m_errors.Clear();
+        auto* v = liste.pElement(index);
+        if (!v || sys.Rec().GetID().IsNull()) {
+            m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        if (v->GetKurzBez().Trimmed().empty()) {
+            m_errors.AddTailErrKey(L"MAT_BEZEICHNUNG_FEHLT");
+            return false;
+        }
+        if (vergeben(v->GetKurzBez(), index)) {
+            m_errors.AddTailErrKey(L"ALU_BEZEICHNUNG_EXIST");
+            return false;
+        }
+        const bool basis = index == 0;
+        R written;
+        const bool ok = parts.WriteRow(m_ws, sys.Rec(), liste, v->GetID(), m_errors, [&](IWorkSpace& ws, T_Error& e) {
+            if (!basis) return true;
+            R rec = sys.Loaded();
+            rec.SetBezeichnung(v->GetBezeichnung());
+            return ALU_Parts::WriteFields(ws, rec, {R::F_Bezeichnung}, e, &written, &sys.Loaded());
+        });
+        if (ok && basis) {
+            sys.Snapshot().SetBezeichnung(v->GetBezeichnung());
+            sys.Rec().SetBezeichnung(v->GetBezeichnung());
+        }
+        return ok;
+    }
+    // The system of key id read with every part, after what was read of profiles is dropped;
+    // without one or when the read fails the model is emptied (leeren) and false is given.
+    template <class Leeren> bool LadeSystem(T_ModelParts& parts, const T_ID& id, Leeren leeren) {
+        if (id.IsNull()) {
+            leeren();
+            return false;
+        }
+        VergissProfile();
+        if (!parts.Load(m_ws, id, m_errors)) {
+            leeren();
+            return false;
+        }
+        return true;
+    }
+    // The open system read again (a refresh); nothing open, nothing to read.
+    bool LadeSystemNeu(T_ModelParts& parts, const T_ID& id) {
+        if (id.IsNull()) return true;
+        VergissProfile();
+        T_Error err;
+        return parts.Load(m_ws, id, err);
+    }
+    // One part of a stored system written (a tab's save).
+    template <class R> bool SchreibeTeil(T_RootPart<R>& sys, T_ModelParts& parts, T_ModelPart& part) {
+        m_errors.Clear();
+        if (sys.Rec().GetID().IsNull()) {
+            m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        return parts.Write(m_ws, sys.Rec(), {&part}, false, m_errors);
+    }
 
 private:
     int m_indexVariante = -1, m_indexLage = -1, m_indexOvertake = -1, m_indexAufdopplung = -1;

@@ -52,25 +52,13 @@ bool B::LoadSerFlgAllg(int kennung) {
     m_errors.Clear();
     m_flgDatenAlt = true;
     if (m_uc) m_uc->SetzeKennungFluegelsystem(kennung);
-    const T_ID id = m_uc ? m_uc->GibIDSerFlg() : T_ID();
-    if (id.IsNull()) {
-        Leeren();
-        return false;
-    }
-    VergissProfile();
-    if (!m_parts.Load(m_ws, id, m_errors)) {
-        Leeren();
-        return false;
-    }
-    return true;
+    return LadeSystem(m_parts, m_uc ? m_uc->GibIDSerFlg() : T_ID(), [this] { Leeren(); });
 }
 
 bool B::ReloadData() {
     if (GibIDSerFlg().IsNull()) return true;
-    VergissProfile();
-    T_Error err;
     m_flgDatenAlt = true;
-    return m_parts.Load(m_ws, GibIDSerFlg(), err);
+    return LadeSystemNeu(m_parts, GibIDSerFlg());
 }
 
 void B::RefreshData() {
@@ -138,35 +126,7 @@ bool B::UpdateSerFlgAllg() {
 }
 
 bool B::UpdateFlgVariante(int index) {
-    m_errors.Clear();
-    T_ALU_FluegelrahmenVariante* v = m_varianten.pElement(index);
-    if (!v || GibIDSerFlg().IsNull()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    if (v->GetKurzBez().Trimmed().empty()) {
-        m_errors.AddTailErrKey(L"MAT_BEZEICHNUNG_FEHLT");
-        return false;
-    }
-    if (IsVarianteKurzbezVergeben(v->GetKurzBez(), index)) {
-        m_errors.AddTailErrKey(L"ALU_BEZEICHNUNG_EXIST");
-        return false;
-    }
-    const bool basis = index == 0;
-    T_Velmar_SerFlg written;
-    const bool ok = m_parts.WriteRow(m_ws, SerFlg(), m_varianten, v->GetID(), m_errors, [&](IWorkSpace& ws, T_Error& e) {
-        if (!basis) return true;
-        // The base variant's designation is the system's: that field only, the page's other
-        // unsaved input stays unsaved.
-        T_Velmar_SerFlg rec = m_sys.Loaded();
-        rec.SetBezeichnung(v->GetBezeichnung());
-        return ALU_Parts::WriteFields(ws, rec, {T_Velmar_SerFlg::F_Bezeichnung}, e, &written, &m_sys.Loaded());
-    });
-    if (ok && basis) {
-        m_sys.Snapshot().SetBezeichnung(v->GetBezeichnung());
-        SerFlg().SetBezeichnung(v->GetBezeichnung());
-    }
-    return ok;
+    return SchreibeVariante(m_sys, m_parts, m_varianten, index, [this](const T_LStringW& k, int i) { return IsVarianteKurzbezVergeben(k, i); });
 }
 
 bool B::InsertSerFlg() {
@@ -193,14 +153,7 @@ bool B::InsertSerFlg() {
     return true;
 }
 
-bool B::UpdatePart(T_ModelPart& part) {
-    m_errors.Clear();
-    if (GibIDSerFlg().IsNull()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    return m_parts.Write(m_ws, SerFlg(), {&part}, false, m_errors);
-}
+bool B::UpdatePart(T_ModelPart& part) { return SchreibeTeil(m_sys, m_parts, part); }
 
 const T_VelmarBO_SerFlgListe& B::GibListeSerieFluegelrahmen(int kennung) {
     m_listeSerie.clear();
