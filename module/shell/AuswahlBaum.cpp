@@ -261,16 +261,17 @@ const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_View_ALU_AuswahlBaum::Zeilen(con
 
 T_TreeItem* T_Pac_View_ALU_AuswahlBaum::NeuesKind(T_TreeItem& parent, const T_ALU_DatenKnoten& k,
                                                   const T_Pac_Model_ALU_Pexum::T_Baumzeile& z, int index) {
+    const T_LStringW name(z.kurzbez);
     std::unique_ptr<ALU_ExpListItemData> data;
     switch (k.GetKennung()) {
-    case 0: data = std::make_unique<ALU_ExpListItemData>(1, ALU_ExpListItemData::MakeNames(z.kurzbez, {}, {})); break;
-    case 6: data = std::make_unique<ALU_ExpListItemData>(7, ALU_ExpListItemData::MakeNames(z.kurzbez, {}, {})); break;
+    case 0: data = std::make_unique<ALU_ExpListItemData>(1, ALU_ExpListItemData::MakeNames(name, {}, {})); break;
+    case 6: data = std::make_unique<ALU_ExpListItemData>(7, ALU_ExpListItemData::MakeNames(name, {}, {})); break;
     case 9:
-        data = std::make_unique<T_ALU_DatenKnoten>(10, ALU_ExpListItemData::Extend(k.GetNames(), ALU_ExpListItemData::PROFILGRUPPE, z.kurzbez), z.id);
+        data = std::make_unique<T_ALU_DatenKnoten>(10, ALU_ExpListItemData::Extend(k.GetNames(), ALU_ExpListItemData::PROFILGRUPPE, name), z.id);
         break;
-    default: data = std::make_unique<ALU_ExpListItemData>(61, ALU_ExpListItemData::Extend(k.GetNames(), ALU_ExpListItemData::SERIE, z.kurzbez));
+    default: data = std::make_unique<ALU_ExpListItemData>(61, ALU_ExpListItemData::Extend(k.GetNames(), ALU_ExpListItemData::SERIE, name));
     }
-    T_TreeItem* node = InsertKnoten(&parent, z.kurzbez, std::move(data), index);
+    T_TreeItem* node = InsertKnoten(&parent, name, std::move(data), index);
     // The record's fixed folders wait until somebody looks.
     node->SetDeferredChildren(&m_filler);
     return node;
@@ -289,19 +290,20 @@ void T_Pac_View_ALU_AuswahlBaum::Abgleichen(T_TreeItem& item, T_ALU_DatenKnoten&
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const int at = static_cast<int>(i);
-        if (i < kids.size() && kids[i]->GetText() == rows[i].kurzbez) {
-            keepKey(kids[i].get(), rows[i].id);
+        const T_Pac_Model_ALU_Pexum::T_Baumzeile row = rows[i];
+        if (i < kids.size() && kids[i]->GetText() == row.kurzbez) {
+            keepKey(kids[i].get(), row.id);
             continue;
         }
         // A node of that name further down moves up with what it shows; else a new one.
         T_TreeItem* later = nullptr;
         for (size_t j = i + 1; j < kids.size() && !later; ++j)
-            if (kids[j]->GetText() == rows[i].kurzbez) later = kids[j].get();
+            if (kids[j]->GetText() == row.kurzbez) later = kids[j].get();
         if (later) {
             T_TreeItem* moved = item.InsertChild(at, item.TakeChild(later));
-            keepKey(moved, rows[i].id);
+            keepKey(moved, row.id);
         } else {
-            NeuesKind(item, k, rows[i], at);
+            NeuesKind(item, k, row, at);
         }
     }
     while (kids.size() > rows.size()) m_tree->RemoveItem(kids.back().get());

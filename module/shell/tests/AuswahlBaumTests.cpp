@@ -9,8 +9,10 @@
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/Modal.h"
 #include "platform/runtime/SingletonManager.h"
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace {
@@ -1378,6 +1380,54 @@ TEST_F(LazySelectionTree, AWalkOverTheWholeTreeReadsEachTableOnceAndWhatItReadFo
     const auto& serien = Node(60, L"H06", L"G02")->GetChildren();
     ASSERT_EQ(serien.size(), static_cast<size_t>(kS + 1));
     EXPECT_EQ(serien[0]->GetText(), L"R00");
+}
+
+// The series of two groups written in turns, so that a level's rows do not follow one another
+// in key order, more of them than one piece of the read's rows or texts holds, with names that
+// share their beginning, run on past a shorter one, repeat, or hold letters beyond ASCII: the walk
+// over the whole tree shows every level in the order the level's own read shows it, by short name.
+TEST_F(LazySelectionTree, AWalkShowsEveryLevelInTheOrderOfItsOwnRead) {
+    const std::vector<T_LStringW> besondere{L"S\u00fcd", L"Sud", L"S", L"S1", L"DOPPELT", L"DOPPELT", L"\U0001F600", L"\u00c4RA", L"ZZ"};
+    T_LockList locks;
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Begin(locks, err));
+    const T_ID zeta = AddHersteller(L"ZETA");
+    const T_ID alpha = AddHersteller(L"ALPHA");
+    const T_ID g2 = AddGruppe(alpha, L"G2"), g10 = AddGruppe(alpha, L"G10"), g1 = AddGruppe(alpha, L"G1");
+    AddSerie(AddGruppe(zeta, L"Z1"), L"Z");
+    constexpr int kN = 1100;
+    for (int i = 0; i < kN; ++i) {
+        AddSerie(g1, L"SERIE-" + T_LStringW::Number(kN - i));
+        AddSerie(g2, L"REIHE " + T_LStringW::Number(i));
+        if (i < static_cast<int>(besondere.size())) {
+            AddSerie(g1, besondere[i]);
+            AddSerie(g10, besondere[i]);
+        }
+    }
+    ASSERT_TRUE(WorkSpace().Commit(err));
+    StartModule();
+    const wchar_t* const gruppen[] = {L"G1", L"G10", L"G2"};
+    auto serien = [&](const wchar_t* gruppe) {
+        T_TreeItem* folder = Node(60, L"ALPHA", gruppe);
+        return folder ? Texts(folder->GetChildren()) : std::vector<T_LStringW>();
+    };
+
+    View()->OeffneJedenKnoten();
+    EXPECT_EQ(Texts(Node(6)->GetChildren()), (std::vector<T_LStringW>{L"ALPHA", L"ZETA"}));
+    EXPECT_EQ(Texts(Node(9, L"ALPHA")->GetChildren()), (std::vector<T_LStringW>{L"G1", L"G10", L"G2"}));
+    std::map<std::wstring, std::vector<T_LStringW>> nachWalk;
+    for (const wchar_t* g : gruppen) nachWalk[g] = serien(g);
+    EXPECT_EQ(nachWalk[L"G10"], (std::vector<T_LStringW>{L"DOPPELT", L"DOPPELT", L"S", L"S1", L"Sud", L"S\u00fcd", L"ZZ",
+                                                          L"\u00c4RA", L"\U0001F600"}));
+    EXPECT_EQ(nachWalk[L"G1"].size(), kN + besondere.size());
+    EXPECT_TRUE(std::is_sorted(nachWalk[L"G1"].begin(), nachWalk[L"G1"].end()));
+    EXPECT_EQ(nachWalk[L"G2"].size(), static_cast<size_t>(kN));
+    EXPECT_TRUE(std::is_sorted(nachWalk[L"G2"].begin(), nachWalk[L"G2"].end()));
+
+    // Built again, each level read when it is looked at.
+    Post(L"ERSTELLEBAUM ");
+    for (const wchar_t* g : gruppen) EXPECT_EQ(serien(g), nachWalk[g]) << T_LStringW(g).ToUtf8();
+    EXPECT_EQ(Texts(Node(9, L"ALPHA")->GetChildren()), (std::vector<T_LStringW>{L"G1", L"G10", L"G2"}));
 }
 
 // A series row another program stored with a short name its field cannot hold: the tree shows

@@ -9,7 +9,10 @@
 #include "platform/framework/BackgroundJob.h"
 #include <functional>
 #include <map>
+#include <memory>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 class T_VelmarBO_TextEckVbGlasleistenDichtungen;
 using T_VelmarBO_BeschichterListe = T_VelmarBOList<T_VelmarBO_Beschichter>;
@@ -94,9 +97,60 @@ public:
     // read at (-1: the read failed, which the user was told).
     struct T_Baumzeile {
         T_ID id, owner;
-        T_LStringW kurzbez;
+        std::wstring_view kurzbez;  // valid while the level it came from lives
     };
-    using T_Baumebene = std::vector<T_Baumzeile>;
+    // The rows of one read in the order read: key, owner, the level of the read each goes to and
+    // the short name. Rows and names are kept in pieces that never move once written: a long read
+    // copies nothing as it grows, and its memory comes back in pieces the allocator hands out
+    // again. folge holds the levels' rows, each level a range of it.
+    class T_Baumblock {
+    public:
+        struct Zeile {
+            T_ID id, owner;
+            const wchar_t* text;
+            uint32_t laenge;
+            uint32_t ebene;
+        };
+        void Anhaengen(const T_ID& id, const T_ID& owner, std::wstring_view kurzbez, uint32_t ebene = 0);
+        size_t size() const { return m_anzahl; }
+        const Zeile& operator[](size_t i) const { return m_zeilen[i / kZeilenJeStueck][i % kZeilenJeStueck]; }
+        std::vector<uint32_t> folge;
+
+    private:
+        static constexpr size_t kZeilenJeStueck = 2048, kTextJeStueck = 16384;
+        std::vector<std::unique_ptr<Zeile[]>> m_zeilen;
+        std::vector<std::unique_ptr<wchar_t[]>> m_texte;
+        size_t m_anzahl = 0, m_textFrei = 0;
+        wchar_t* m_textEnde = nullptr;
+    };
+    // One level: a range of a block's order. Copies share the block.
+    class T_Baumebene {
+    public:
+        T_Baumebene() = default;
+        T_Baumebene(std::shared_ptr<const T_Baumblock> block, uint32_t begin, uint32_t count)
+            : m_block(std::move(block)), m_begin(begin), m_count(count) {}
+        T_Baumebene(const T_Baumebene&) = default;
+        T_Baumebene& operator=(const T_Baumebene&) = default;
+        // A level handed on leaves none behind.
+        T_Baumebene(T_Baumebene&& o) noexcept
+            : m_block(std::move(o.m_block)), m_begin(std::exchange(o.m_begin, 0)), m_count(std::exchange(o.m_count, 0)) {}
+        T_Baumebene& operator=(T_Baumebene&& o) noexcept {
+            m_block = std::move(o.m_block);
+            m_begin = std::exchange(o.m_begin, 0);
+            m_count = std::exchange(o.m_count, 0);
+            return *this;
+        }
+        size_t size() const { return m_count; }
+        bool empty() const { return m_count == 0; }
+        T_Baumzeile operator[](size_t i) const {
+            const T_Baumblock::Zeile& z = (*m_block)[m_block->folge[m_begin + i]];
+            return {z.id, z.owner, std::wstring_view(z.text, z.laenge)};
+        }
+
+    private:
+        std::shared_ptr<const T_Baumblock> m_block;
+        uint32_t m_begin = 0, m_count = 0;
+    };
     const T_Baumebene& GibEbeneBeschichter(int64_t& stand);
     const T_Baumebene& GibEbeneHersteller(int64_t& stand);
     const T_Baumebene& GibEbeneProfilgruppen(const T_LStringW& hersteller, int64_t& stand);
@@ -149,11 +203,13 @@ public:
 
 private:
     bool BaumdatenGueltig();
+    // The series' level of the group in LadeBaumdaten's rows, null for a group it did not read.
+    T_Baumebene* SerienAusBaumdaten(const T_ID& profilgruppe);
     // LadeBaumdaten's rows, each level in the order of the short names; empty when not read.
     struct T_Baumdaten {
         T_Baumebene beschichter, hersteller;
         std::map<T_LStringW, T_Baumebene> gruppen;         // by manufacturer short name
-        std::unordered_map<T_ID, T_Baumebene> serien;      // by profile group key
+        std::vector<std::pair<T_ID, T_Baumebene>> serien;  // by profile group key, in key order
     } m_baumdaten;
     T_Baumebene m_ebene;  // the level read last
     bool RunDeletion(const std::function<bool(IWorkSpace&, T_Error&)>& work);

@@ -4,6 +4,7 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/TableDef.h"
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -107,13 +108,14 @@ void MeldeAusgelassen(const T_Error& skipped) {
 
 using T_Baumzeile = T_Pac_Model_ALU_Pexum::T_Baumzeile;
 using T_Baumebene = T_Pac_Model_ALU_Pexum::T_Baumebene;
+using T_Baumblock = T_Pac_Model_ALU_Pexum::T_Baumblock;
 
 // Key, owner and short name of every row in key order (no sort in the database), read row after
 // row into one record: each text is decoded once, no object is made per row. A row whose stored
 // values do not fit their fields (another program wrote them) is left out and named in skipped,
 // and the rows after it are still read; any other refusal ends the read (false, err).
-template <class R> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, int ownerField,
-                                   const std::function<void(T_Baumzeile&&)>& each, T_Error& err, T_Error& skipped) {
+template <class R, class F> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, int ownerField, F&& each,
+                                            T_Error& err, T_Error& skipped) {
     R rec;
     std::vector<T_FieldOf<R>> fields{T_FieldOf<R>("ID"), T_FieldOf<R>(R::F_Kurzbezeichnung)};
     if (ownerField >= 0) fields.push_back(static_cast<typename R::Field>(ownerField));
@@ -124,9 +126,10 @@ template <class R> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_FilterOf<
         std::optional<T_ID> placed = after;
         T_Error e;
         const bool ok = T_RecordStore::ForEachAs<R>(ws, from, {}, rec, [&](const R& r) {
-            placed = r.GetID();
-            each({r.GetID(), ownerField >= 0 ? r.template GetAs<T_ID>(ownerField) : T_ID(),
-                  r.template GetAs<T_LStringW>(R::F_Kurzbezeichnung)});
+            const T_ID id = r.GetID();
+            placed = id;
+            each(id, ownerField >= 0 ? r.template GetAs<T_ID>(ownerField) : T_ID(),
+                 r.template GetAs<T_LStringW>(R::F_Kurzbezeichnung));
         }, e, fields);
         if (ok) return true;
         // The refused row is the first one after the last row placed; its key alone still reads.
@@ -148,36 +151,79 @@ template <class R> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_FilterOf<
     }
 }
 
-// By short name, then key. A short level is sorted in place; a long one over indices, each row
-// moved once.
-void NachKurzbez(T_Baumebene& level) {
-    if (level.size() < 2) return;
-    if (level.size() <= 64) {
-        std::sort(level.begin(), level.end(), [](const T_Baumzeile& a, const T_Baumzeile& b) {
-            int c = a.kurzbez.compare(b.kurzbez);
-            return c != 0 ? c < 0 : a.id < b.id;
-        });
-        return;
+// A range of the block's order by short name (as the names' characters compare), then key; only
+// indices move. The names of a level mostly share a beginning: it is skipped, and the next two
+// characters make a number that decides most comparisons alone.
+void NachKurzbez(T_Baumblock& b, uint32_t begin, uint32_t count, std::vector<std::pair<uint64_t, uint32_t>>& sortierung) {
+    if (count < 2) return;
+    uint32_t* first = b.folge.data() + begin;
+    const T_Baumblock::Zeile& erste = b[first[0]];
+    uint32_t gemeinsam = erste.laenge;
+    for (uint32_t i = 1; i < count && gemeinsam > 0; ++i) {
+        const T_Baumblock::Zeile& z = b[first[i]];
+        uint32_t n = std::min(gemeinsam, z.laenge), k = 0;
+        while (k < n && z.text[k] == erste.text[k]) ++k;
+        gemeinsam = k;
     }
-    std::vector<uint32_t> order(level.size());
-    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&level](uint32_t a, uint32_t b) {
-        int c = level[a].kurzbez.compare(level[b].kurzbez);
-        return c != 0 ? c < 0 : level[a].id < level[b].id;
+    // A character as a number above the end of a name, so that a name sorts before its longer forms.
+    auto zeichen = [](const T_Baumblock::Zeile& z, uint32_t at) -> uint64_t {
+        return at < z.laenge ? static_cast<uint64_t>(static_cast<uint32_t>(z.text[at])) + 1 : 0;
+    };
+    sortierung.clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        const T_Baumblock::Zeile& z = b[first[i]];
+        sortierung.emplace_back(zeichen(z, gemeinsam) << 32 | zeichen(z, gemeinsam + 1), first[i]);
+    }
+    const uint32_t rest = gemeinsam + 2;
+    std::sort(sortierung.begin(), sortierung.end(), [&b, rest](const std::pair<uint64_t, uint32_t>& x, const std::pair<uint64_t, uint32_t>& y) {
+        if (x.first != y.first) return x.first < y.first;
+        const T_Baumblock::Zeile& a = b[x.second];
+        const T_Baumblock::Zeile& c = b[y.second];
+        const uint32_t n = std::min(a.laenge, c.laenge);
+        for (uint32_t i = rest; i < n; ++i)
+            if (a.text[i] != c.text[i]) return a.text[i] < c.text[i];
+        return a.laenge != c.laenge ? a.laenge < c.laenge : a.id < c.id;
     });
-    T_Baumebene sorted;
-    sorted.reserve(level.size());
-    for (uint32_t i : order) sorted.push_back(std::move(level[i]));
-    level.swap(sorted);
+    for (uint32_t i = 0; i < count; ++i) first[i] = sortierung[i].second;
+}
+
+constexpr uint32_t kOhneEbene = UINT32_MAX;
+
+// The block's rows into their levels (kOhneEbene: none), each level a range of the block's
+// order, by short name: one pass counts, one places, no level grows on its own. Gives each
+// level's first place and count.
+std::vector<std::pair<uint32_t, uint32_t>> Verteile(T_Baumblock& b, size_t ebenen) {
+    std::vector<uint32_t> beginn(ebenen + 1, 0);
+    for (size_t i = 0; i < b.size(); ++i)
+        if (b[i].ebene != kOhneEbene) ++beginn[b[i].ebene + 1];
+    for (size_t i = 0; i < ebenen; ++i) beginn[i + 1] += beginn[i];
+    b.folge.resize(beginn[ebenen]);
+    std::vector<uint32_t> frei(beginn.begin(), beginn.end() - 1);
+    for (size_t i = 0; i < b.size(); ++i)
+        if (b[i].ebene != kOhneEbene) b.folge[frei[b[i].ebene]++] = static_cast<uint32_t>(i);
+    std::vector<std::pair<uint32_t, uint32_t>> out(ebenen);
+    std::vector<std::pair<uint64_t, uint32_t>> sortierung;
+    for (size_t i = 0; i < ebenen; ++i) {
+        out[i] = {beginn[i], beginn[i + 1] - beginn[i]};
+        NachKurzbez(b, out[i].first, out[i].second, sortierung);
+    }
+    return out;
 }
 
 template <class R> bool LiesEbene(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where, T_Baumebene& out, T_Error& err,
                                   T_Error& skipped) {
-    out.clear();
-    bool ok = LiesZeilen<R>(ws, where, -1, [&out](T_Baumzeile&& z) { out.push_back(std::move(z)); }, err, skipped);
-    if (!ok) out.clear();
-    NachKurzbez(out);
-    return ok;
+    out = T_Baumebene();
+    auto b = std::make_shared<T_Baumblock>();
+    if (!LiesZeilen<R>(ws, where, -1, [&b](const T_ID& id, const T_ID& owner, const T_LStringW& k) { b->Anhaengen(id, owner, k); },
+                       err, skipped))
+        return false;
+    const auto n = static_cast<uint32_t>(b->size());
+    b->folge.resize(n);
+    for (uint32_t i = 0; i < n; ++i) b->folge[i] = i;
+    std::vector<std::pair<uint64_t, uint32_t>> sortierung;
+    NachKurzbez(*b, 0, n, sortierung);
+    out = T_Baumebene(std::move(b), 0, n);
+    return true;
 }
 
 }  // namespace
@@ -257,50 +303,86 @@ bool T_Pac_Model_ALU_Pexum::BaumdatenGueltig() {
     return m_ws && m_baumdatenVersion >= 0 && m_ws->GetDataVersion() == m_baumdatenVersion;
 }
 
+void T_Pac_Model_ALU_Pexum::T_Baumblock::Anhaengen(const T_ID& id, const T_ID& owner, std::wstring_view kurzbez, uint32_t ebene) {
+    if (m_anzahl % kZeilenJeStueck == 0) m_zeilen.push_back(std::make_unique_for_overwrite<Zeile[]>(kZeilenJeStueck));
+    if (kurzbez.size() > m_textFrei) {
+        // A name longer than a piece gets a piece of its own.
+        const size_t n = std::max(kTextJeStueck, kurzbez.size());
+        m_texte.push_back(std::make_unique_for_overwrite<wchar_t[]>(n));
+        m_textEnde = m_texte.back().get();
+        m_textFrei = n;
+    }
+    wchar_t* text = m_textEnde;
+    std::copy(kurzbez.begin(), kurzbez.end(), text);
+    m_textEnde += kurzbez.size();
+    m_textFrei -= kurzbez.size();
+    m_zeilen.back()[m_anzahl % kZeilenJeStueck] = {id, owner, text, static_cast<uint32_t>(kurzbez.size()), ebene};
+    ++m_anzahl;
+}
+
 void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     m_baumdatenVersion = -1;
     m_baumdaten = T_Baumdaten();
     if (!m_ws) return;
     int64_t version = m_ws->GetDataVersion();
     if (version < 0) return;
-    // One read per table in key order, each row put straight into its owner's level; the short
-    // levels are sorted here, cheaper than one big sort in the database.
+    // One read per table in key order into one block per table; each row's level is known as it
+    // comes, and the levels are ranges of the block, sorted here (cheaper than a sort in the
+    // database).
     T_Baumdaten d;
     T_Error err, ausgelassen;
     bool ok = LiesEbene<T_Velmar_Beschichter>(*m_ws, {}, d.beschichter, err, ausgelassen) &&
               LiesEbene<T_Velmar_Hersteller>(*m_ws, {}, d.hersteller, err, ausgelassen);
     // A short name stands for its first manufacturer, as GibIDHerstellerKurzbez finds it.
-    std::unordered_map<T_ID, T_Baumebene*> gruppenVon;
+    std::unordered_map<T_ID, uint32_t> gruppenVon;
+    std::vector<T_Baumebene*> gruppenEbenen;
     if (ok) {
-        std::vector<const T_Baumzeile*> byKey;
-        for (const T_Baumzeile& h : d.hersteller) byKey.push_back(&h);
-        std::sort(byKey.begin(), byKey.end(), [](const T_Baumzeile* a, const T_Baumzeile* b) { return a->id < b->id; });
-        for (const T_Baumzeile* h : byKey)
-            if (auto [it, neu] = d.gruppen.try_emplace(h->kurzbez); neu) gruppenVon[h->id] = &it->second;
+        std::vector<T_Baumzeile> byKey;
+        byKey.reserve(d.hersteller.size());
+        for (size_t i = 0; i < d.hersteller.size(); ++i) byKey.push_back(d.hersteller[i]);
+        std::sort(byKey.begin(), byKey.end(), [](const T_Baumzeile& a, const T_Baumzeile& b) { return a.id < b.id; });
+        for (const T_Baumzeile& h : byKey)
+            if (auto [it, neu] = d.gruppen.try_emplace(T_LStringW(h.kurzbez)); neu) {
+                gruppenVon[h.id] = static_cast<uint32_t>(gruppenEbenen.size());
+                gruppenEbenen.push_back(&it->second);
+            }
     }
-    ok = ok && LiesZeilen<T_Velmar_Profilgruppen>(*m_ws, {}, T_Velmar_Profilgruppen::F_Hersteller, [&](T_Baumzeile&& g) {
-        d.serien.try_emplace(g.id);
-        if (auto it = gruppenVon.find(g.owner); it != gruppenVon.end()) it->second->push_back(std::move(g));
-    }, err, ausgelassen);
-    // The series of a group mostly follow one another: the last group found is asked first.
+    auto gruppen = std::make_shared<T_Baumblock>();
+    std::vector<T_ID> gruppenKeys;
+    ok = ok && LiesZeilen<T_Velmar_Profilgruppen>(*m_ws, {}, T_Velmar_Profilgruppen::F_Hersteller,
+        [&](const T_ID& id, const T_ID& owner, const T_LStringW& k) {
+            auto it = gruppenVon.find(owner);
+            gruppen->Anhaengen(id, owner, k, it == gruppenVon.end() ? kOhneEbene : it->second);
+            gruppenKeys.push_back(id);
+        }, err, ausgelassen);
+    // Every group read has its series' level, found by its place among the groups (in key
+    // order); the series of a group mostly follow one another: the last group found is asked first.
+    auto serien = std::make_shared<T_Baumblock>();
     T_ID letzte;
-    T_Baumebene* in = nullptr;
-    ok = ok && LiesZeilen<T_Velmar_SerienAllg>(*m_ws, {}, T_Velmar_SerienAllg::F_Profilgruppe, [&](T_Baumzeile&& z) {
-        if (!in || z.owner != letzte) {
-            auto it = d.serien.find(z.owner);
-            in = it == d.serien.end() ? nullptr : &it->second;
-            letzte = z.owner;
-            if (!in) return;
-        }
-        in->push_back(std::move(z));
-    }, err, ausgelassen);
+    uint32_t in = kOhneEbene;
+    ok = ok && LiesZeilen<T_Velmar_SerienAllg>(*m_ws, {}, T_Velmar_SerienAllg::F_Profilgruppe,
+        [&](const T_ID& id, const T_ID& owner, const T_LStringW& k) {
+            if (in == kOhneEbene || owner != letzte) {
+                auto it = std::lower_bound(gruppenKeys.begin(), gruppenKeys.end(), owner);
+                in = it != gruppenKeys.end() && *it == owner ? static_cast<uint32_t>(it - gruppenKeys.begin()) : kOhneEbene;
+                letzte = owner;
+                if (in == kOhneEbene) return;
+            }
+            serien->Anhaengen(id, owner, k, in);
+        }, err, ausgelassen);
     MeldeAusgelassen(ausgelassen);
     if (!ok) {
         MeldeLesefehler(err);
         return;
     }
-    for (auto& [name, level] : d.gruppen) NachKurzbez(level);
-    for (auto& [id, level] : d.serien) NachKurzbez(level);
+    const auto gruppenBereiche = Verteile(*gruppen, gruppenEbenen.size());
+    const auto serienBereiche = Verteile(*serien, gruppenKeys.size());
+    std::shared_ptr<const T_Baumblock> g = std::move(gruppen), s = std::move(serien);
+    for (size_t i = 0; i < gruppenEbenen.size(); ++i)
+        *gruppenEbenen[i] = T_Baumebene(g, gruppenBereiche[i].first, gruppenBereiche[i].second);
+    d.serien.reserve(gruppenKeys.size());
+    for (size_t i = 0; i < gruppenKeys.size(); ++i)
+        d.serien.emplace_back(gruppenKeys[i], T_Baumebene(s, serienBereiche[i].first, serienBereiche[i].second));
     m_baumdaten = std::move(d);
     m_baumdatenVersion = version;
 }
@@ -309,7 +391,7 @@ namespace {
 // A level read now into out; without lesen (no owner) it stays empty.
 template <class R> const T_Baumebene& LiesNeu(IWorkSpace* ws, const std::vector<T_FilterOf<R>>& where, bool lesen,
                                               T_Baumebene& out, int64_t& stand) {
-    out.clear();
+    out = T_Baumebene();
     stand = ws ? ws->GetDataVersion() : -1;
     T_Error err, ausgelassen;
     if (ws && lesen && !LiesEbene<R>(*ws, where, out, err, ausgelassen)) stand = -1;
@@ -342,23 +424,27 @@ const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneProfilg
     return it == m_baumdaten.gruppen.end() ? none : it->second;
 }
 
+T_Pac_Model_ALU_Pexum::T_Baumebene* T_Pac_Model_ALU_Pexum::SerienAusBaumdaten(const T_ID& profilgruppe) {
+    auto& serien = m_baumdaten.serien;
+    auto it = std::lower_bound(serien.begin(), serien.end(), profilgruppe,
+                               [](const std::pair<T_ID, T_Baumebene>& e, const T_ID& id) { return e.first < id; });
+    return it != serien.end() && it->first == profilgruppe ? &it->second : nullptr;
+}
+
 const T_Pac_Model_ALU_Pexum::T_Baumebene& T_Pac_Model_ALU_Pexum::GibEbeneSerien(const T_ID& profilgruppe, int64_t& stand) {
     static const T_Baumebene none;
     if (!BaumdatenGueltig())
         return LiesNeu<T_Velmar_SerienAllg>(m_ws, {{"Profilgruppe", profilgruppe}}, profilgruppe.IsValid(), m_ebene, stand);
     stand = m_baumdatenVersion;
-    auto it = m_baumdaten.serien.find(profilgruppe);
-    return it == m_baumdaten.serien.end() ? none : it->second;
+    T_Baumebene* level = SerienAusBaumdaten(profilgruppe);
+    return level ? *level : none;
 }
 
 T_Pac_Model_ALU_Pexum::T_Baumebene T_Pac_Model_ALU_Pexum::NimmEbeneSerien(const T_ID& profilgruppe, int64_t& stand) {
     if (m_imBaumaufbau) {
         stand = m_baumdatenVersion;
-        auto it = m_baumdaten.serien.find(profilgruppe);
-        if (it == m_baumdaten.serien.end()) return {};
-        T_Baumebene level = std::move(it->second);
-        m_baumdaten.serien.erase(it);
-        return level;
+        T_Baumebene* level = SerienAusBaumdaten(profilgruppe);
+        return level ? std::move(*level) : T_Baumebene();
     }
     const T_Baumebene& level = GibEbeneSerien(profilgruppe, stand);
     return &level == &m_ebene ? std::move(m_ebene) : level;
