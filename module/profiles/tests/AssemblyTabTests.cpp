@@ -472,6 +472,46 @@ TEST_F(AssemblyTabs, TheCornerConnectionsOfAMember) {
     }
 }
 
+// The member's profile, inset and insertion point are only shown; a stored colour assignment
+// the profile's colour code does not offer stays when the user changes another field.
+TEST_F(AssemblyTabs, TheMemberDialogShowsThePlacementAndKeepsAColourItDoesNotOffer) {
+    Exklusiv();
+    T_ID bg = Baugruppe(L"BG6", {{L"A", glas, 4, {}}, {L"B", hpEinfarbig, 2, {}}});
+    {
+        T_Error err;
+        auto rows = T_VelmarBO_BaugruppenProfil::Select(WorkSpace(), {{"Baugruppe", bg}}, {{"Reihenfolge"}}, err);
+        rows[1]->Rec().SetEinstandsmass(12.5);
+        rows[1]->Rec().SetEinfuegepunkt(1);
+        ASSERT_TRUE(rows[1]->Update(WorkSpace(), err));
+    }
+    V* tab = OeffneBaugruppe(bg);
+    ASSERT_NE(tab, nullptr);
+    const struct { const char* name; int row; const wchar_t* kurz; double einstand; int einfuege; int farbe; int farbeGezeigt; } faelle[] = {
+        {"a colour the neutral bead does not offer", 0, L"GL-NEUTRAL", 0.0, 0, 4, -1},
+        {"a one-coloured main profile", 1, L"HP-EIN", 12.5, 1, 2, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(GliedBearbeiten(tab, f.row, [&](T_DialogWindow& w) {
+            EXPECT_EQ(w.Find<T_Edit>(G::ID_PROFIL)->GetText(), T_LStringW(f.kurz));
+            EXPECT_EQ(w.Find<T_Edit>(G::ID_EINSTAND)->GetText(), Zahl(f.einstand));
+            EXPECT_EQ(w.Find<T_ComboBox>(G::ID_EINFUEGEPUNKT)->GetCurrent(), f.einfuege);
+            EXPECT_EQ(w.Find<T_ComboBox>(G::ID_FARBE)->GetCurrent(), f.farbeGezeigt);
+            EXPECT_FALSE(w.Find<T_Edit>(G::ID_PROFIL)->Type(L"X"));
+            EXPECT_FALSE(w.Find<T_Edit>(G::ID_EINSTAND)->Type(L"3"));
+            EXPECT_FALSE(w.Find<T_ComboBox>(G::ID_EINFUEGEPUNKT)->Choose(1 - f.einfuege));
+            // The main profile, the only one, determines the connector code.
+            return Setze(w, G::ID_AUSWERTEN, true) && (f.row == 0 || Setze(w, G::ID_VERBINDERKZ, true));
+        }));
+        EXPECT_TRUE(Modal().AllAnswered());
+        auto g = Glieder(bg).at(static_cast<size_t>(f.row)).glied;
+        EXPECT_EQ(g.GetVerbinderkzAuswerten(), 1);
+        EXPECT_EQ(g.GetFarbzuordnung(), f.farbe);
+        EXPECT_EQ(g.GetEinstandsmass(), f.einstand);
+        EXPECT_EQ(g.GetEinfuegepunkt(), f.einfuege);
+    }
+}
+
 // A reload of the profile under the open member dialog: confirming writes the member by key;
 // a member deleted meanwhile is reported and nothing is written.
 TEST_F(AssemblyTabs, AReloadUnderTheOpenMemberDialogLosesNothing) {

@@ -1,6 +1,7 @@
 #include "module/profiles/variants/BaugruppeProfil.h"
 #include "module/profiles/variants/BaugruppeEckvb.h"
 #include "platform/settings/Formats.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -116,8 +117,44 @@ bool Ctrl::RejectData() {
 
 View::T_Pac_View_ALU_Baugruppe_ProfilBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, int index)
     : T_ALU_ViewBasis(pac, model, base), m_profil(model),
-      m_glied(T_ALU_Element<T_Velmar_Baugruppen_Profil>::InPart(model->GetListeBaugruppen(), index)), m_ecken(*this, EckenArt()) {
+      m_glied(T_ALU_Element<T_Velmar_Baugruppen_Profil>::InPart(model->GetListeBaugruppen(), index)), m_ecken(*this, EckenArt()),
+      m_bind(std::make_unique<T_PageBindings<T_ALU_Element<T_Velmar_Baugruppen_Profil>>>(*this, [this] { return &m_glied; }, Felder())) {
     m_profil->AddObserver(this);
+}
+
+std::vector<T_Binding<T_ALU_Element<T_Velmar_Baugruppen_Profil>>> View::Felder() {
+    using M = T_ALU_Element<T_Velmar_Baugruppen_Profil>;
+    using G = T_Velmar_Baugruppen_Profil;
+    auto feld = [](T_FieldOf<G> f) { return ALU_Field(&M::Draft, f); };
+    auto zeilen = [](std::initializer_list<const wchar_t*> keys) {
+        T_ListItemList rows;
+        for (const wchar_t* key : keys)
+            rows.emplace_back(std::vector<T_LStringW>{Text(key)}, T_ListItemData{T_ID(), static_cast<int64_t>(rows.size())});
+        return [rows](M&) { return rows; };
+    };
+    // The main-profile fields are there for main-profile members only; the others keep what
+    // they have stored.
+    auto hauptprofil = [this](M&) { return m_art == 1; };
+    double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
+    // Editable whatever the access, as the corner connections: the save asks for it. Profile,
+    // inset and insertion point are only shown: the template places the member.
+    return {
+        ALU_Bind::Text<M>(ID_PROFIL, T_BindValue<M>{[this](M&) { return T_Value(m_kurz); }, nullptr}).ReadOnly(),
+        ALU_Bind::Number<M>(ID_EINSTAND, feld(G::F_Einstandsmass), T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi)).ReadOnly(),
+        ALU_Bind::Combo<M>(ID_EINFUEGEPUNKT, feld(G::F_Einfuegepunkt), zeilen({L"ALU_ECKPUNKT_AUSSEN", L"ALU_ECKPUNKT_INNEN"}), false)
+            .ReadOnly(),
+        ALU_Bind::Combo<M>(ID_FARBE, feld(G::F_Farbzuordnung), [this](M&) { return FarbZeilen(m_farbkz, m_art); }, false).Editable(),
+        ALU_Bind::Check<M>(ID_AUSWERTEN, feld(G::F_VerbinderkzAuswerten)).Editable(),
+        ALU_Bind::Check<M>(ID_DAEMMZONE, feld(G::F_Daemmzone)).Editable(),
+        ALU_Bind::Label<M>(ID_LABEL_KENNUNG).ShownWhen(hauptprofil),
+        ALU_Bind::Label<M>(ID_LABEL_KENNZ).ShownWhen(hauptprofil),
+        ALU_Bind::Check<M>(ID_VERBINDERKZ, feld(G::F_MassgebVerbinderkz)).Editable().ShownWhen(hauptprofil),
+        ALU_Bind::Combo<M>(ID_KENNUNG, feld(G::F_Profilkennung),
+                           zeilen({L"TST_PROFILKENNUNG_GRUPPENPROFIL", L"TST_PROFILKENNUNG_SCHALENPROFIL", L"TST_PROFILKENNUNG_SONSTIGES"}), false)
+            .Editable()
+            .ShownWhen(hauptprofil),
+        ALU_Bind::Check<M>(ID_KENNZ1, feld(G::F_HpKennz1)).Editable().ShownWhen(hauptprofil),
+        ALU_Bind::Check<M>(ID_KENNZ2, feld(G::F_HpKennz2)).Editable().ShownWhen(hauptprofil)};
 }
 
 T_ALU_ChildListArt<T_Velmar_Baugruppen_EckVerb> View::EckenArt() {
@@ -168,11 +205,7 @@ bool View::Create() {
     if (!m_liste || !T_ALU_ViewBasis::Create()) return false;
     m_liste->SetMultiSelect(true);
     if (T_DialogWindow* w = GetPac() ? GetPac()->GetDialogWindow() : nullptr) w->SetText(Text(L"ALU_BAUGRUPPE_BEARBEITEN"));
-    double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
-    if (auto* e = Get<T_Edit>(ID_EINSTAND)) e->SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi));
-    // Shown, not edited here: the template places the member.
-    for (int id : {ID_EINSTAND, ID_PROFIL, ID_EINFUEGEPUNKT})
-        if (T_Widget* w = GetWidget(id)) w->SetReadOnly(true);
+    m_bind->Attach();
     return true;
 }
 
@@ -185,28 +218,13 @@ void View::CreatePacCommands() {
 // The context menu and the double click are the corner-connection list's.
 void View::CreateMenuAndToolBar() { m_ecken.Create(); }
 
-void View::InitEnumData() {
-    if (auto* box = Get<T_ComboBox>(ID_EINFUEGEPUNKT)) {
-        box->Clear();
-        box->AddEntry(Text(L"ALU_ECKPUNKT_AUSSEN"), 0);
-        box->AddEntry(Text(L"ALU_ECKPUNKT_INNEN"), 1);
-        box->SetCurrent(0);
-    }
-    if (auto* box = Get<T_ComboBox>(ID_KENNUNG)) {
-        box->Clear();
-        for (const wchar_t* key : {L"TST_PROFILKENNUNG_GRUPPENPROFIL", L"TST_PROFILKENNUNG_SCHALENPROFIL", L"TST_PROFILKENNUNG_SONSTIGES"})
-            box->AddEntry(Text(key), static_cast<int64_t>(box->GetEntries().size()));
-        box->SetCurrent(0);
-    }
-}
+void View::InitEnumData() {}
 
 void View::RegisterEvents() {}
 
-void View::InitFarbzuordnung(int farbkz, int art) {
-    auto* box = Get<T_ComboBox>(ID_FARBE);
-    if (!box) return;
-    box->Clear();
-    auto add = [box](const wchar_t* key, int data) { box->AddEntry(Text(key), data); };
+T_ListItemList View::FarbZeilen(int farbkz, int art) {
+    T_ListItemList rows;
+    auto add = [&rows](const wchar_t* key, int data) { rows.emplace_back(std::vector<T_LStringW>{Text(key)}, T_ListItemData{T_ID(), data}); };
     if (farbkz == 0) {
         add(L"TST_FARBNEUTRAL", 0);
     } else if (farbkz == 1) {
@@ -216,53 +234,27 @@ void View::InitFarbzuordnung(int farbkz, int art) {
         add(L"GRD_INNENFARBE", 2);
         if (art != 2) add(L"TST_FALZBEREICH", 4);
     }
+    return rows;
+}
+
+void View::InitFarbzuordnung(int farbkz, int art) {
+    auto* box = Get<T_ComboBox>(ID_FARBE);
+    if (!box) return;
+    box->Clear();
+    for (const auto& row : FarbZeilen(farbkz, art)) box->AddEntry(row.texts[0], row.data.value);
 }
 
 // The member is shown once: a reload of the model under the open dialog keeps what the user set.
 void View::Refresh() {
     if (!GetCtrl() || m_gezeigt) return;
     m_gezeigt = true;
-    T_LStringW kurz;
-    int farbkz = 0;
-    m_profil->GetProfilKurz_FarbkzNachKID(m_glied.Draft().GetProfil(), kurz, farbkz, m_art);
-    if (auto* e = Get<T_Edit>(ID_PROFIL)) e->SetText(kurz);
-    if (auto* e = Get<T_Edit>(ID_EINSTAND)) e->SetText(Laenge(m_glied.Draft().GetEinstandsmass()));
-    if (auto* box = Get<T_ComboBox>(ID_EINFUEGEPUNKT)) box->SetCurrent(m_glied.Draft().GetEinfuegepunkt());
-    InitFarbzuordnung(farbkz, m_art);
-    if (auto* box = Get<T_ComboBox>(ID_FARBE)) box->SelectByData(m_glied.Draft().GetFarbzuordnung());
-    bool hauptprofil = m_art == 1;
-    for (int id : {ID_LABEL_KENNUNG, ID_LABEL_KENNZ, ID_KENNUNG, ID_KENNZ1, ID_KENNZ2, ID_VERBINDERKZ})
-        if (T_Widget* w = GetWidget(id)) w->SetVisible(hauptprofil);
-    if (hauptprofil) {
-        if (auto* c = Get<T_CheckBox>(ID_VERBINDERKZ)) c->SetChecked(m_glied.Draft().GetMassgebVerbinderkz() == 1);
-        if (auto* box = Get<T_ComboBox>(ID_KENNUNG)) box->SelectByData(m_glied.Draft().GetProfilkennung());
-        if (auto* c = Get<T_CheckBox>(ID_KENNZ1)) c->SetChecked(m_glied.Draft().GetHpKennz1() == 1);
-        if (auto* c = Get<T_CheckBox>(ID_KENNZ2)) c->SetChecked(m_glied.Draft().GetHpKennz2() == 1);
-    }
-    if (auto* c = Get<T_CheckBox>(ID_AUSWERTEN)) c->SetChecked(m_glied.Draft().GetVerbinderkzAuswerten() == 1);
-    if (auto* c = Get<T_CheckBox>(ID_DAEMMZONE)) c->SetChecked(m_glied.Draft().GetDaemmzone() == 1);
+    m_profil->GetProfilKurz_FarbkzNachKID(m_glied.Draft().GetProfil(), m_kurz, m_farbkz, m_art);
+    m_bind->Refresh();
     ListeFuellen();
     SetContentChanged(false);
 }
 
-void View::UpdateModelData() {
-    auto gesetzt = [this](int id) {
-        auto* c = Get<T_CheckBox>(id);
-        return c && c->IsChecked() ? 1 : 0;
-    };
-    // A stored colour assignment the member's colour code does not offer stays as it is.
-    if (auto* box = Get<T_ComboBox>(ID_FARBE); box && box->GetCurrent() >= 0)
-        m_glied.Draft().SetFarbzuordnung(static_cast<int>(box->GetCurrentData()));
-    m_glied.Draft().SetVerbinderkzAuswerten(gesetzt(ID_AUSWERTEN));
-    m_glied.Draft().SetDaemmzone(gesetzt(ID_DAEMMZONE));
-    // The main-profile fields are hidden for other members, which keep what they have stored.
-    if (m_art != 1) return;
-    m_glied.Draft().SetMassgebVerbinderkz(gesetzt(ID_VERBINDERKZ));
-    if (auto* box = Get<T_ComboBox>(ID_KENNUNG); box && box->GetCurrent() >= 0)
-        m_glied.Draft().SetProfilkennung(static_cast<int>(box->GetCurrentData()));
-    m_glied.Draft().SetHpKennz1(gesetzt(ID_KENNZ1));
-    m_glied.Draft().SetHpKennz2(gesetzt(ID_KENNZ2));
-}
+void View::UpdateModelData() { m_bind->UpdateModelData(); }
 
 void View::GetProfilart_ProfilID(int& art, bool& verbinderkz, bool& daemmzone) const {
     art = m_art;

@@ -3,6 +3,7 @@
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/kit/ChildList.h"
+#include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <map>
 
@@ -61,7 +62,11 @@ public:
     T_ALU_ChildList<T_Velmar_Baugruppen_EckVerb>& Ecken() { return m_ecken; }
     void ListeFuellen() { m_ecken.Fill(); }
     void InitFarbzuordnung(int farbkz, int art);
+    // The colour assignments a member profile of that colour code and kind offers.
+    static T_ListItemList FarbZeilen(int farbkz, int art);
 private:
+    // The member's fields, on the draft.
+    std::vector<T_Binding<T_ALU_Element<T_Velmar_Baugruppen_Profil>>> Felder();
     T_ALU_ChildListArt<T_Velmar_Baugruppen_EckVerb> EckenArt();
     // The corner-connection dialog on one row; true when confirmed.
     bool EckeBearbeiten(T_ALU_Element<T_Velmar_Baugruppen_EckVerb>& ecke);
@@ -69,7 +74,11 @@ private:
     T_ALU_Element<T_Velmar_Baugruppen_Profil> m_glied;
     T_ALU_VectorRows<T_Velmar_Baugruppen_EckVerb> m_eckZeilen;
     T_ALU_ChildList<T_Velmar_Baugruppen_EckVerb> m_ecken;
+    std::unique_ptr<T_PageBindings<T_ALU_Element<T_Velmar_Baugruppen_Profil>>> m_bind;
     T_ListView* m_liste = nullptr;
+    // The member profile's short name, colour code and kind, as the dialog opened.
+    T_LStringW m_kurz;
+    int m_farbkz = 0;
     int m_art = 0;
     bool m_gezeigt = false;
 };
