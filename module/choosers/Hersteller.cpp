@@ -298,19 +298,18 @@ void T_Pac_Ctrl_ALU_Bestelltabelle::DispatchCommand(int id, bool& handled, bool)
     if (!IsInValid() && m_viewB->Segmente().DispatchCommand(id)) handled = true;
 }
 
+namespace {
+// The model's refusal, as a note the user answers; the dialog stays with the input.
+bool ALU_ZeigeBestellPruefung(bool ok, const T_Error& err) {
+    if (!ok) ShowErrors(err, L"", T_MessageBox::Information);
+    return ok;
+}
+}  // namespace
+
 bool T_Pac_Ctrl_ALU_Bestelltabelle::ValidateData() {
     if (IsInValid()) return false;
-    if (!m_herstellerModel->GetNeueBestellinfo()) return true;
-    int table = m_herstellerModel->GetAusftabelle_Bestellnummer();
-    if (table < 0 || table > 8) {
-        T_MessageBox(L"TST_AUSFTABELLE_WAEHLEN", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
-        return false;
-    }
-    if (m_herstellerModel->IstAusTabelleVorhanden(table)) {
-        T_MessageBox(L"TST_AUSFTABELLE_VORHANDEN", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
-        return false;
-    }
-    return true;
+    T_Error err;
+    return ALU_ZeigeBestellPruefung(m_herstellerModel->PruefeBestellNummer(err), err);
 }
 
 bool T_Pac_Ctrl_ALU_Bestelltabelle::SaveData() {
@@ -414,21 +413,8 @@ void T_Pac_View_ALU_BestellSegment::SaveUserData() {
 
 bool T_Pac_Ctrl_ALU_BestellSegment::ValidateData() {
     if (IsInValid()) return false;
-    auto refuse = [](const wchar_t* key) {
-        T_MessageBox(key, L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
-        return false;
-    };
-    const T_BestellSegment& s = m_viewS->Entwurf().Segment();
-    // An empty length would store a segment that takes no place.
-    if (s.GetLaenge() < 1 || s.GetLaenge() > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGE_UNGUELTIG");
-    int marke = 0, von = 0, bis = 0, gesamt = 0;
-    GetFelderInfo(marke, von, bis, gesamt);
-    if (gesamt > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGEN_ZUGROSS");
-    if (marke == ALU_Bestellnummer::MARKE_KEINE_FUELLMARKE) return true;
-    if (von == 0) return refuse(L"TST_WERTVON_GTNULL");
-    if (bis == 0) return refuse(L"TST_WERTBIS_GTNULL");
-    if (von > bis) return refuse(L"TST_WERTVON_GT_BIS");
-    return true;
+    T_Error err;
+    return ALU_ZeigeBestellPruefung(m_herstellerModel->PruefeBestellSegment(m_viewS->Entwurf().Element(), err), err);
 }
 
 void T_Pac_Ctrl_ALU_BestellSegment::GetFelderInfo(int& marke, int& von, int& bis, int& gesamtlaenge) const {
@@ -448,8 +434,8 @@ void T_Pac_Ctrl_ALU_BestellSegment::GetFelderInfo(int& marke, int& von, int& bis
 // dialog is confirmed.
 bool T_Pac_Ctrl_ALU_BestellSegment::SaveData() {
     if (IsInValid()) return false;
-    m_viewS->Entwurf().Element().Commit();
-    return true;
+    T_Error err;
+    return ALU_ZeigeBestellPruefung(m_herstellerModel->UebernehmeBestellSegment(m_viewS->Entwurf().Element(), err), err);
 }
 
 #include "module/choosers/Children.h"

@@ -294,3 +294,32 @@ TEST_F(OrderNumberTable, TheKindIsUniqueAndFixedOnceSavedAndChangesNeedTheAccess
     EXPECT_TRUE(StoredSegments(stored).empty());
     EXPECT_EQ(StoredSegments(tables.front()->GetKid()).size(), 2u);
 }
+
+// The table's write runs the check itself: a new table of a kind the manufacturer has, or of no
+// kind, is not written even when no dialog asked first.
+TEST_F(OrderNumberTable, ANewTableIsWrittenOnlyWhenItsCheckPasses) {
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    StoredTable(3, {10});
+    auto& model = *TGetUcServer().Get<T_Uc_ALU_Hersteller>()->GetModel();
+    ASSERT_TRUE(model.GetHersteller(L"ALUMUSTER"));
+    const struct { int kind; const wchar_t* refusal; } cases[] = {
+        {3, L"TST_AUSFTABELLE_VORHANDEN"},
+        {9, L"TST_AUSFTABELLE_WAEHLEN"},
+        {4, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        model.SetNeueBestellinfo(true);
+        model.ClearBestellSegmentliste();
+        model.SetAusftabelle_Bestellnummer(c.kind);
+        model.SetBezeichnung_Bestellnummer(L"Neu");
+        T_Error err;
+        EXPECT_EQ(model.InsertBestellNummer(err), c.refusal == nullptr);
+        if (c.refusal) {
+            ASSERT_FALSE(err.GetEntries().empty());
+            EXPECT_EQ(err.GetEntries().front().text, T_LStringW(c.refusal));
+        }
+        auto stored = T_VelmarBO_Bestellnummer::Select(WorkSpace(), {{"Ausftabelle", T_Value(std::in_place_type<int32_t>, c.kind)}}, {}, err);
+        EXPECT_EQ(stored.size(), c.kind == 9 ? 0u : 1u);
+    }
+}

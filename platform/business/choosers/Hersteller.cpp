@@ -180,12 +180,55 @@ bool T_Pac_Model_ALU_Hersteller::IstAusTabelleVorhanden(int ausftabelle) {
     return false;
 }
 
+bool T_Pac_Model_ALU_Hersteller::PruefeBestellNummer(T_Error& err) { return !m_neueBestellinfo || PruefeNeueBestellNummer(err); }
+
+bool T_Pac_Model_ALU_Hersteller::PruefeNeueBestellNummer(T_Error& err) {
+    const int table = GetAusftabelle_Bestellnummer();
+    if (table < 0 || table > 8) {
+        err.AddTailErrKey(L"TST_AUSFTABELLE_WAEHLEN");
+        return false;
+    }
+    if (IstAusTabelleVorhanden(table)) {
+        err.AddTailErrKey(L"TST_AUSFTABELLE_VORHANDEN");
+        return false;
+    }
+    return true;
+}
+
+bool T_Pac_Model_ALU_Hersteller::PruefeBestellSegment(const T_ALU_Element<T_BestellSegment>& segment, T_Error& err) {
+    auto refuse = [&err](const wchar_t* key) {
+        err.AddTailErrKey(key);
+        return false;
+    };
+    const T_BestellSegment& s = segment.Draft();
+    // An empty length would store a segment that takes no place.
+    if (s.GetLaenge() < 1 || s.GetLaenge() > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGE_UNGUELTIG");
+    // The segment's own length is not counted twice.
+    const int index = segment.IndexIn(m_bestell.segmente);
+    int gesamt = s.GetLaenge();
+    for (int i = 0; i < m_bestell.segmente.Anzahl(); ++i)
+        if (i != index) gesamt += m_bestell.segmente.pElement(i)->GetLaenge();
+    if (gesamt > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGEN_ZUGROSS");
+    if (s.GetMarke() == ALU_Bestellnummer::MARKE_KEINE_FUELLMARKE) return true;
+    if (s.GetVon() == 0) return refuse(L"TST_WERTVON_GTNULL");
+    if (s.GetBis() == 0) return refuse(L"TST_WERTBIS_GTNULL");
+    if (s.GetVon() > s.GetBis()) return refuse(L"TST_WERTVON_GT_BIS");
+    return true;
+}
+
+bool T_Pac_Model_ALU_Hersteller::UebernehmeBestellSegment(T_ALU_Element<T_BestellSegment>& segment, T_Error& err) {
+    if (!PruefeBestellSegment(segment, err)) return false;
+    segment.Commit();
+    return true;
+}
+
 bool T_Pac_Model_ALU_Hersteller::InsertBestellNummer(T_Error& err) {
     if (!MayWrite(err)) return false;
     if (m_rec.GetID().IsNull()) {
         err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
+    if (!PruefeNeueBestellNummer(err)) return false;
     m_bestell.kopf.Rec().SetHersteller(m_rec.GetID());
     if (!m_bestell.parts.Insert(m_ws, m_bestell.kopf.Rec(), err)) return false;
     m_aktuelleBestellnr = m_bestell.kopf.Rec().GetID();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/choosers/Bestellnummer.h"
+#include "platform/business/common/ElementDialog.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 
@@ -80,7 +81,16 @@ public:
     static T_LStringW GetTextBestellsegmentAusrichtung(int alignment);
     // The manufacturer has a table for that finish table other than the one being edited.
     bool IstAusTabelleVorhanden(int ausftabelle);
-    // Name, kind and every segment in list order, in one transaction.
+    // What a new table needs before it is written: a kind of the list that the manufacturer has
+    // no table of; a saved table keeps its kind. False with the reason in err.
+    bool PruefeBestellNummer(T_Error& err);
+    // What a segment needs before the table's list takes it: a length of 1 to 100 that keeps the
+    // table at 100 or less, and unless it fills nothing, a range from 1 with from not past to.
+    // False with the reason in err.
+    bool PruefeBestellSegment(const T_ALU_Element<T_BestellSegment>& segment, T_Error& err);
+    // The segment dialog's draft into the table's list, after that check.
+    bool UebernehmeBestellSegment(T_ALU_Element<T_BestellSegment>& segment, T_Error& err);
+    // Name, kind and every segment in list order, in one transaction; a new table after its check.
     bool InsertBestellNummer(T_Error& err);
     bool UpdateBestellNummer(T_Error& err);
     bool DeleteBestellNummer(const T_ID& id);
@@ -91,6 +101,7 @@ public:
 
 private:
     bool MayWrite(T_Error& err) const;
+    bool PruefeNeueBestellNummer(T_Error& err);
     // Keeps the bytes of a picture file in the record so that the database carries it.
     void TakePicture();
     T_Velmar_Hersteller m_rec;
