@@ -417,19 +417,6 @@ bool T_Pac_Ctrl_ALU_BestellSegment::ValidateData() {
     return ALU_ZeigeBestellPruefung(m_herstellerModel->PruefeBestellSegment(m_viewS->Entwurf().Element(), err), err);
 }
 
-void T_Pac_Ctrl_ALU_BestellSegment::GetFelderInfo(int& marke, int& von, int& bis, int& gesamtlaenge) const {
-    const T_BestellSegment& s = m_viewS->Entwurf().Segment();
-    T_BestellSegmentListe& list = *m_herstellerModel->GetBestellSegmentListe();
-    marke = s.GetMarke();
-    von = s.GetVon();
-    bis = s.GetBis();
-    // The segment's own length is not counted twice.
-    const int index = m_viewS->Entwurf().Element().IndexIn(list);
-    gesamtlaenge = s.GetLaenge();
-    for (int i = 0; i < list.Anzahl(); ++i)
-        if (i != index) gesamtlaenge += list.pElement(i)->GetLaenge();
-}
-
 // The segment as the dialog shows it goes into the table's list; the table is stored when its
 // dialog is confirmed.
 bool T_Pac_Ctrl_ALU_BestellSegment::SaveData() {

@@ -252,7 +252,6 @@ public:
     bool RejectData() override { return !IsInValid(); }
 private:
     // What the check reads: the mark, from and to, and the table's length with this segment.
-    void GetFelderInfo(int& marke, int& von, int& bis, int& gesamtlaenge) const;
     T_Pac_Model_ALU_Hersteller* m_herstellerModel;
     T_Pac_View_ALU_BestellSegment* m_viewS;
 };

@@ -203,17 +203,27 @@ bool T_Pac_Model_ALU_Hersteller::PruefeBestellSegment(const T_ALU_Element<T_Best
     const T_BestellSegment& s = segment.Draft();
     // An empty length would store a segment that takes no place.
     if (s.GetLaenge() < 1 || s.GetLaenge() > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGE_UNGUELTIG");
+    int marke = 0, von = 0, bis = 0, gesamt = 0;
+    GetFelderInfo(segment, marke, von, bis, gesamt);
+    if (gesamt > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGEN_ZUGROSS");
+    if (marke == ALU_Bestellnummer::MARKE_KEINE_FUELLMARKE) return true;
+    if (von == 0) return refuse(L"TST_WERTVON_GTNULL");
+    if (bis == 0) return refuse(L"TST_WERTBIS_GTNULL");
+    if (von > bis) return refuse(L"TST_WERTVON_GT_BIS");
+    return true;
+}
+
+void T_Pac_Model_ALU_Hersteller::GetFelderInfo(const T_ALU_Element<T_BestellSegment>& segment, int& marke, int& von, int& bis,
+                                               int& gesamtlaenge) {
+    const T_BestellSegment& s = segment.Draft();
+    marke = s.GetMarke();
+    von = s.GetVon();
+    bis = s.GetBis();
     // The segment's own length is not counted twice.
     const int index = segment.IndexIn(m_bestell.segmente);
-    int gesamt = s.GetLaenge();
+    gesamtlaenge = s.GetLaenge();
     for (int i = 0; i < m_bestell.segmente.Anzahl(); ++i)
-        if (i != index) gesamt += m_bestell.segmente.pElement(i)->GetLaenge();
-    if (gesamt > ALU_Bestellnummer::MAX_GESAMTLAENGE) return refuse(L"TST_SEGMENTLAENGEN_ZUGROSS");
-    if (s.GetMarke() == ALU_Bestellnummer::MARKE_KEINE_FUELLMARKE) return true;
-    if (s.GetVon() == 0) return refuse(L"TST_WERTVON_GTNULL");
-    if (s.GetBis() == 0) return refuse(L"TST_WERTBIS_GTNULL");
-    if (s.GetVon() > s.GetBis()) return refuse(L"TST_WERTVON_GT_BIS");
-    return true;
+        if (i != index) gesamtlaenge += m_bestell.segmente.pElement(i)->GetLaenge();
 }
 
 bool T_Pac_Model_ALU_Hersteller::UebernehmeBestellSegment(T_ALU_Element<T_BestellSegment>& segment, T_Error& err) {

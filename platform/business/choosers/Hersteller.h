@@ -88,6 +88,8 @@ public:
     // table at 100 or less, and unless it fills nothing, a range from 1 with from not past to.
     // False with the reason in err.
     bool PruefeBestellSegment(const T_ALU_Element<T_BestellSegment>& segment, T_Error& err);
+    // Mark, range and the table's total length with the segment as its draft stands.
+    void GetFelderInfo(const T_ALU_Element<T_BestellSegment>& segment, int& marke, int& von, int& bis, int& gesamtlaenge);
     // The segment dialog's draft into the table's list, after that check.
     bool UebernehmeBestellSegment(T_ALU_Element<T_BestellSegment>& segment, T_Error& err);
     // Name, kind and every segment in list order, in one transaction; a new table after its check.
