@@ -7,7 +7,6 @@
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -39,6 +38,8 @@ const T_ALU_FormelTabArt kHauptprofil = {
             std::vector<T_LStringW> t = {r.Text(2).empty() ? r.Text(0) : r.Text(2), r.Text(1), r.Text(3), r.Text(4), r.Text(5), r.Text(6)};
             if (sicherheit) t.insert(t.end(), {r.Text(7), r.Text(8), r.Text(9)});
             T_ListItem row(std::move(t));
+            // The connection is the row's key: the selection follows it through a sort or a refill.
+            row.data.id = T_ID(static_cast<int64_t>(i) + 1);
             row.data.value = static_cast<int64_t>(i);
             rows.push_back(std::move(row));
         }
@@ -124,11 +125,59 @@ T_Pac_ALU_ProfileBearbeitenFormelnHp::T_Pac_ALU_ProfileBearbeitenFormelnHp(T_Pac
 
 T_ALU_FormelTabView::T_ALU_FormelTabView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base,
                                          const T_ALU_FormelTabArt& art)
-    : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_art(art) {
+    : T_ALU_ViewBasis(pac, model, base), m_profil(model), m_art(art),
+      m_rows(
+          [this] {
+              std::vector<T_ALU_ListZeile> rows;
+              for (T_ListItem& r : m_art.zeilen(*m_profil, m_zeilen->SortCode())) rows.push_back({std::move(r)});
+              return rows;
+          },
+          // A refused deletion is told to the user after; the others still go.
+          [this](const T_ALU_ListZeile& z) {
+              if (m_art.loeschen(*m_profil, z.GetID())) return true;
+              m_abgelehnt.Append(m_profil->GetErrors());
+              return false;
+          }) {
     if (m_profil) m_profil->AddObserver(this);
-    if (!m_art.sortierung.empty())
-        m_sortierung = std::make_unique<T_ALU_SortierteListe>(
-            m_art.sortierung, [this](T_ListItemList& rows, int code) { rows = m_art.zeilen(*m_profil, code); });
+    T_ALU_ChildListArt<T_ALU_ListZeile> liste{ID_LISTE, [this] { return &m_rows; },
+                                              [this] {
+                                                  std::vector<T_ALU_ChildColumn<T_ALU_ListZeile>> spalten;
+                                                  int i = 0;
+                                                  for (T_ListView::Column& c : m_art.spalten(*m_profil)) {
+                                                      spalten.push_back({nullptr, [i](const T_ALU_ListZeile& z) { return z.item.Text(i); },
+                                                                         c.width, c.caption, c.numeric, c.hidden});
+                                                      ++i;
+                                                  }
+                                                  return spalten;
+                                              }};
+    liste.commands.neu = m_art.neu ? 1206 : 0;
+    liste.commands.bearbeiten = 1202;
+    liste.commands.loeschen = m_art.loeschen ? 1207 : 0;
+    liste.commands.aktivieren = m_art.aktivieren ? 4712 : 0;
+    liste.commands.deaktivieren = m_art.aktivieren ? 4713 : 0;
+    liste.commands.menue = m_art.menue;
+    liste.dialogs.dialog = [this](T_ALU_Element<T_ALU_ListZeile>&, T_ALU_RowArt art) {
+        if (art == T_ALU_RowArt::Neu) return m_art.neu && m_art.neu(GetPac());
+        const int i = m_zeilen->EinzelIndex();
+        const T_ALU_ListZeile* z = m_rows.At(i);
+        return z && m_art.bearbeiten(GetPac(), z->item, i);
+    };
+    liste.dialogs.deleteDone = [this] {
+        T_Error abgelehnt = std::move(m_abgelehnt);
+        m_abgelehnt = T_Error();
+        if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_VerglProfile_loeschen");
+    };
+    if (m_art.aktivieren) liste.dialogs.activate = [this](bool aktiv) { m_art.aktivieren(*this, *m_profil, aktiv ? 1 : 0); };
+    liste.dialogs.access = [] { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); };
+    // Each row is saved by its dialog, which shows a refusal: editing opens without the access.
+    liste.dialogs.editToShow = true;
+    liste.deleteQuestion = L"TST_ZeileLoeschen";
+    liste.deleteTitle = L"TST_VerglProfile_loeschen";
+    liste.columnsEachFill = true;
+    liste.sortierung = m_art.sortierung;
+    liste.keepPlace = true;
+    liste.keepWidths = true;
+    m_zeilen = std::make_unique<T_ALU_ChildList<T_ALU_ListZeile>>(*this, std::move(liste));
 }
 
 T_ALU_FormelTabView::~T_ALU_FormelTabView() {
@@ -149,28 +198,16 @@ void T_ALU_FormelTabView::CreatePacCommands() {
     for (auto [knopf, befehl] : m_art.knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(knopf), befehl, false);
 }
 
-void T_ALU_FormelTabView::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int befehl : m_art.menue) {
-        if (befehl == 0) menu->AppendSeparator();
-        else T_TSTCommandFactory::AddCommandToPopupmenu(*menu, befehl);
-    }
-    m_liste->SetContextMenu(std::move(menu));
-}
+void T_ALU_FormelTabView::CreateMenuAndToolBar() {}
 
 void T_ALU_FormelTabView::InitEnumData() {
-    if (m_liste) m_liste->SetColumns(m_art.spalten(*m_profil));
+    // The columns, the context menu, the double click and the header clicks.
+    if (m_liste) m_zeilen->Create();
 }
 
 void T_ALU_FormelTabView::RegisterEvents() {
     auto kontextmenue = m_art.kontextmenue ? m_art.kontextmenue : &T_ALU_FormelTabView::OnEventFormelnContextMenu;
     Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this, kontextmenue](T_Event& e) { (this->*kontextmenue)(e); });
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-        if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
-        e.SetProcessed();
-    });
-    if (m_sortierung) m_sortierung->RegisterEvents(*this, m_liste);
 }
 
 bool T_ALU_FormelTabView::IstFuerProfil() const {
@@ -192,51 +229,9 @@ void T_ALU_FormelTabView::Refresh() {
 }
 
 void T_ALU_FormelTabView::ListeFuellen() {
-    // Another kind keeps what the list shows.
-    if (!m_liste || !IstFuerProfil()) return;
-    // The columns follow the open profile and construction safety as they are now; the widths
-    // the user gave stay.
-    std::vector<T_ListView::Column> spalten = m_art.spalten(*m_profil), jetzt = m_liste->GetColumns();
-    if (jetzt.size() != spalten.size()) {
-        m_liste->SetColumns(std::move(spalten));
-    } else {
-        bool anders = false;
-        for (size_t i = 0; i < jetzt.size(); ++i) {
-            anders = anders || jetzt[i].hidden != spalten[i].hidden;
-            jetzt[i].hidden = spalten[i].hidden;
-        }
-        if (anders) m_liste->SetColumns(std::move(jetzt));
-    }
-    // A sorted list asks with its sort code and marks its column itself.
-    if (m_sortierung) {
-        m_sortierung->Fuellen();
-        return;
-    }
-    T_ListItemList rows = m_art.zeilen(*m_profil, 0);
-    bool leer = rows.empty();
-    m_liste->SetRows(std::move(rows));
-    m_liste->SetSelection(leer ? std::vector<int>{} : std::vector<int>{0});
-}
-
-void T_ALU_FormelTabView::ListeUpdaten(int row) {
-    ListeFuellen();
-    if (m_liste && m_liste->GetRowCount() > 0) m_liste->SetSelection({std::clamp(row, 0, m_liste->GetRowCount() - 1)});
-}
-
-bool T_ALU_FormelTabView::GibDatenFuerSelektItem(T_ListItem& row, int& index) const {
-    if (!m_liste || m_liste->GetSelection().size() != 1) return false;
-    index = m_liste->GetFirstSelected();
-    row = m_liste->GetRow(index);
-    return true;
-}
-
-void T_ALU_FormelTabView::NeuenEintragSelektieren() { ListeUpdaten(std::numeric_limits<int>::max()); }
-
-bool T_ALU_FormelTabView::GibListeSelektierterProfile(T_ListItemList& rows) const {
-    rows.clear();
-    if (m_liste)
-        for (int r : m_liste->GetSelection()) rows.push_back(m_liste->GetRow(r));
-    return !rows.empty();
+    // Another kind keeps what the list shows. The columns follow the open profile and
+    // construction safety as they are now; the widths the user gave stay.
+    if (m_liste && IstFuerProfil()) m_zeilen->Fill();
 }
 
 void T_ALU_FormelTabView::OnEventFormelnContextMenu(T_Event& e) { e.SetProcessed(); }
@@ -244,22 +239,23 @@ void T_ALU_FormelTabView::OnEventFormelnContextMenu(T_Event& e) { e.SetProcessed
 void T_ALU_FormelTabView::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;
-    const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
     const bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+    // Without the access new, delete and activation are left to the other receivers.
     switch (id) {
     case 1200: handled = true; break;
-    case 1202: handled = true; enabled = n == 1; break;
-    case 1206: handled = enabled = m_art.neu && exklusiv; break;
-    case 1207: handled = m_art.loeschen && exklusiv; enabled = handled && n >= 1; break;
+    case 1202: handled = true; break;
+    case 1206: handled = m_art.neu && exklusiv; break;
+    case 1207: handled = m_art.loeschen && exklusiv; break;
     case 4712:
-    case 4713: handled = m_art.aktivieren && exklusiv; enabled = handled && n >= 1; break;
+    case 4713: handled = m_art.aktivieren && exklusiv; break;
     default: break;
     }
+    if (handled && id != 1200) enabled = m_zeilen->IsEnabled(id);
 }
 
 void T_ALU_FormelTabView::LoadUserData() {
     // A stored layout of a sorted list starts at the model's first order.
-    if (m_liste && LoadListLayout(m_art.layout, *m_liste) && m_sortierung) m_liste->SetSortMark(0, true);
+    if (m_liste && LoadListLayout(m_art.layout, *m_liste) && !m_art.sortierung.empty()) m_liste->SetSortMark(0, true);
 }
 
 void T_ALU_FormelTabView::SaveUserData() {
@@ -271,24 +267,14 @@ void T_ALU_FormelTabView::SaveUserData() {
 void T_ALU_FormelTabCtrl::DispatchCommand(int id, bool& handled, bool) {
     handled = false;
     if (IsInValid()) return;
-    const T_ALU_FormelTabArt& art = m_tab->GetArt();
     switch (id) {
     case 50041:
     case 1206:
-        if (!art.neu) return;
-        ZeileNeu();
-        handled = true;
-        break;
     case 50042:
     case 1202:
-        FormelBearbeiten();
-        handled = true;
-        break;
     case 50040:
     case 1207:
-        if (!art.loeschen) return;
-        ZeilenLoeschen();
-        handled = true;
+        handled = m_tab->Zeilen().DispatchCommand(id);
         break;
     case 50043:
     case 1212:
@@ -299,7 +285,7 @@ void T_ALU_FormelTabCtrl::DispatchCommand(int id, bool& handled, bool) {
     case 4712:
     case 4713:
         // Left to the other receivers as well.
-        if (art.aktivieren) ZeilenAktivieren(id == 4712 ? 1 : 0);
+        m_tab->Zeilen().DispatchCommand(id);
         break;
     default: break;
     }
@@ -309,38 +295,6 @@ bool T_ALU_FormelTabCtrl::RejectData() {
     if (IsInValid()) return false;
     m_profil->RefreshData();
     return true;
-}
-
-void T_ALU_FormelTabCtrl::FormelBearbeiten() {
-    T_ListItem row;
-    int index = 0;
-    // Without exactly one selected row there is nothing to edit.
-    if (!m_tab->GibDatenFuerSelektItem(row, index)) return;
-    if (m_tab->GetArt().bearbeiten(m_pac, row, index)) m_tab->ListeUpdaten(index);
-}
-
-void T_ALU_FormelTabCtrl::ZeileNeu() {
-    // The new row is the last one.
-    if (m_tab->GetArt().neu(m_pac)) m_tab->NeuenEintragSelektieren();
-}
-
-void T_ALU_FormelTabCtrl::ZeilenLoeschen() {
-    T_ListItemList rows;
-    if (!m_tab->GibListeSelektierterProfile(rows)) return;
-    if (T_MessageBox(L"TST_ZeileLoeschen", L"TST_VerglProfile_loeschen", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
-        T_MessageBox::ResYes)
-        return;
-    // A refused deletion is told to the user; the others still go.
-    T_Error abgelehnt;
-    for (const T_ListItem& r : rows)
-        if (!m_tab->GetArt().loeschen(*m_profil, r.data.id)) abgelehnt.Append(m_profil->GetErrors());
-    m_tab->ListeUpdaten(0);
-    if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_VerglProfile_loeschen");
-}
-
-void T_ALU_FormelTabCtrl::ZeilenAktivieren(int aktiv) {
-    T_ListItemList rows;
-    if (m_tab->GibListeSelektierterProfile(rows)) m_tab->GetArt().aktivieren(*m_tab, *m_profil, aktiv);
 }
 
 void T_ALU_FormelTabCtrl::ProfilSpeichernUnter() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/kit/Agent.h"
-#include "platform/kit/SortierteListe.h"
+#include "platform/kit/ChildList.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
@@ -30,7 +30,7 @@ struct T_ALU_FormelTabArt {
     std::function<bool(T_Pac_Basis* tab)> neu{};
     std::function<bool(T_Pac_Model_ALU_ProfAllg&, const T_ID& row)> loeschen{};
     // Sortable columns: a header click asks the model again with the column's sort code.
-    std::vector<T_ALU_SortierteListe::Spalte> sortierung{};
+    std::vector<T_ALU_SortSpalte> sortierung{};
     // Activating (4712) and deactivating (4713) the selected rows, with the exclusive edit
     // access; null: the tab has no such command. Both stay for the other receivers too.
     std::function<void(T_ALU_FormelTabView& tab, T_Pac_Model_ALU_ProfAllg&, int aktiv)> aktivieren{};
@@ -65,27 +65,23 @@ public:
     void LoadUserData() override;
     void SaveUserData() override;
     void SetPacWidgetAccessState(int) override {}
+    // Refills the list; the selected row stays selected by its key (rows without one by place).
     void ListeFuellen();
-    // Refills the list and selects the row at that position again (the last one past the end).
-    void ListeUpdaten(int row);
-    // Refills the list and selects its last row (the new entry).
-    void NeuenEintragSelektieren();
-    // The one selected row and its position; false unless exactly one row is selected.
-    bool GibDatenFuerSelektItem(T_ListItem& row, int& index) const;
-    // The selected rows; false when there is none.
-    bool GibListeSelektierterProfile(T_ListItemList& rows) const;
+    T_ALU_ChildList<T_ALU_ListZeile>& Zeilen() { return *m_zeilen; }
     // The context menu is the list's own; the notification goes no further.
     void OnEventFormelnContextMenu(T_Event& e);
     void OnEventZeitenContextMenu(T_Event& e) { OnEventFormelnContextMenu(e); }
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_FormelTabArt& GetArt() const { return m_art; }
-    int GetSortCode() const { return m_sortierung ? m_sortierung->GetSortCode() : 0; }
+    int GetSortCode() const { return m_zeilen->SortCode(); }
 private:
     bool IstFuerProfil() const;
     T_Pac_Model_ALU_ProfAllg* m_profil;
     const T_ALU_FormelTabArt& m_art;
     T_ListView* m_liste = nullptr;
-    std::unique_ptr<T_ALU_SortierteListe> m_sortierung;
+    T_ALU_ReadRows<T_ALU_ListZeile> m_rows;
+    std::unique_ptr<T_ALU_ChildList<T_ALU_ListZeile>> m_zeilen;
+    T_Error m_abgelehnt;
     bool m_fuellen = false;
 };
 
@@ -99,10 +95,6 @@ public:
     bool RejectData() override;
     bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
     bool IsInValid() const { return !m_uc || !m_view; }
-    void FormelBearbeiten();
-    void ZeileNeu();
-    void ZeilenLoeschen();
-    void ZeilenAktivieren(int aktiv);
     void ProfilSpeichernUnter();
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;

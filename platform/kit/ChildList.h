@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // What a child list needs of its rows: a child part's (T_ALU_PartRows) or a plain list's held
@@ -113,18 +114,34 @@ private:
     std::vector<R> m_rows;
 };
 
+// A row a model gives finished for a list: its texts, and its key as the item's data.
+struct T_ALU_ListZeile {
+    T_ListItem item;
+    const T_ID& GetID() const { return item.data.id; }
+};
+
+// A column whose rows a model gives in the order of a sort code: code ascending, code + 1
+// descending.
+struct T_ALU_SortSpalte {
+    int spalte;
+    int code;
+};
+
 template <class R> struct T_ALU_ChildColumn {
     const wchar_t* caption;  // text key
     std::function<T_LStringW(const R&)> text;
     int width = 120;
     T_LStringW shown = {};  // the caption as it stands, where no key names it (caption null)
     bool numeric = false;   // right-aligned, sorted as a number
+    bool hidden = false;
 };
 // The list's own command ids; 0: the list has no such command.
 struct T_ALU_ChildCommands {
     int neu = 0, bearbeiten = 0, duplizieren = 0, loeschen = 0, hoch = 0, runter = 0;
-    // The context menu's commands; empty: the list's own, in this order.
+    // The context menu's commands (0: a separator); empty: the list's own, in this order.
     std::vector<int> menue = {};
+    // Activating and deactivating the selected rows.
+    int aktivieren = 0, deaktivieren = 0;
 };
 
 enum class T_ALU_RowArt { Neu, Bearbeiten, Duplikat };
@@ -140,6 +157,10 @@ template <class R> struct T_ALU_RowDialogs {
     std::function<int(int source)> prepare;
     // After rows were deleted (a page that writes them at once).
     std::function<void()> deleted;
+    // After a confirmed deletion, whether or not a row went (to tell the refused ones).
+    std::function<void()> deleteDone;
+    // Activates (true) or deactivates the selected rows.
+    std::function<void(bool aktiv)> activate;
     // After any command that changed the rows.
     std::function<void()> changed;
     // Whether the user may change the rows now; null: the module's exclusive edit access.
@@ -157,6 +178,15 @@ template <class R> struct T_ALU_ChildListArt {
     T_ALU_RowDialogs<R> dialogs;
     const wchar_t* deleteQuestion = nullptr;
     bool columnsEachFill = false;
+    // A header click on one of these asks the rows again with the column's sort code; after
+    // every fill the mark stands on column 0, ascending, unless a click put it elsewhere.
+    std::vector<T_ALU_SortSpalte> sortierung = {};
+    // Rows without a key of their own (or whose key went) keep the selection by place, an
+    // empty one takes the first row, a new row unknown before is selected after new.
+    bool keepPlace = false;
+    // The widths the user gave stay when the columns are set again in the same number.
+    bool keepWidths = false;
+    const wchar_t* deleteTitle = L"";
 };
 
 // A list of a page over the rows of a child part (or a plain list): a column table and a row
@@ -174,10 +204,12 @@ public:
     T_ALU_ChildList(T_View_Basis& view, int listId, std::function<T_ChildPart<R>*()> part, std::vector<Column> columns,
                     Commands commands, RowDialog dialog, const wchar_t* deleteQuestion = nullptr)
         : m_view(view), m_listId(listId), m_cmd(std::move(commands)), m_frage(deleteQuestion) {
-        m_rowsOf = [this, part = std::move(part)]() -> T_ALU_ListRows<R>* {
+        // Made here only: rows that are no part's record never instantiate it.
+        auto partRows = std::make_shared<T_ALU_PartRows<R>>();
+        m_rowsOf = [partRows, part = std::move(part)]() -> T_ALU_ListRows<R>* {
             T_ChildPart<R>* p = part();
-            m_partRows.Bind(p);
-            return p ? &m_partRows : nullptr;
+            partRows->Bind(p);
+            return p ? partRows.get() : nullptr;
         };
         m_columnsOf = [columns = std::move(columns)] { return columns; };
         if (dialog) m_dialogs.dialog = [dialog = std::move(dialog)](T_ALU_Element<R>& e, T_ALU_RowArt) { return dialog(e); };
@@ -185,7 +217,8 @@ public:
     T_ALU_ChildList(T_View_Basis& view, T_ALU_ChildListArt<R> art)
         : m_view(view), m_listId(art.listId), m_rowsOf(std::move(art.rows)), m_columnsOf(std::move(art.columns)),
           m_cmd(std::move(art.commands)), m_dialogs(std::move(art.dialogs)), m_frage(art.deleteQuestion),
-          m_columnsEachFill(art.columnsEachFill) {}
+          m_columnsEachFill(art.columnsEachFill), m_sortierung(std::move(art.sortierung)), m_keepPlace(art.keepPlace),
+          m_keepWidths(art.keepWidths), m_titel(art.deleteTitle) {}
 
     T_ALU_ChildList(const T_ALU_ChildList&) = delete;
     T_ALU_ChildList& operator=(const T_ALU_ChildList&) = delete;
@@ -199,15 +232,27 @@ public:
         SetColumns(*l);
         auto menu = std::make_unique<T_PopupMenu>();
         const std::vector<int> eigene = {m_cmd.neu, m_cmd.bearbeiten, m_cmd.duplizieren, m_cmd.loeschen, m_cmd.hoch, m_cmd.runter};
-        for (int id : m_cmd.menue.empty() ? eigene : m_cmd.menue)
-            if (id) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+        if (m_cmd.menue.empty()) {
+            for (int id : eigene)
+                if (id) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+        } else {
+            for (int id : m_cmd.menue)
+                if (id) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+                else menu->AppendSeparator();
+        }
         l->SetContextMenu(std::move(menu));
         m_view.Listen(l, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
             if (e.key != EVC_LIST_DBLCLICK) return;
             e.SetProcessed();
             if (m_cmd.bearbeiten) DispatchCommand(m_cmd.bearbeiten);
         });
+        if (!m_sortierung.empty())
+            m_view.Listen(l, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) {
+                e.SetProcessed();
+                OnHeaderClick(e.column);
+            });
     }
+    int SortCode() const { return m_code; }
 
     // The rows; the selected row stays selected by its key (select: that key instead).
     void Fill(const T_ID& select = T_ID()) {
@@ -218,18 +263,23 @@ public:
         if (m_columnsEachFill) SetColumns(*l);
         else if (m_columns.empty() && m_columnsOf) m_columns = m_columnsOf();
         T_ID key = select.IsValid() ? select : SelectedKey();
+        const int platz = l->GetFirstSelected();
         T_ListItemList items;
         for (int i = 0; rows && i < rows->Count(); ++i) {
             std::vector<T_LStringW> texts;
             for (const Column& c : m_columns) texts.push_back(c.text(*rows->At(i)));
             T_ListItem row(std::move(texts));
+            // A model's finished row keeps its data.
+            if constexpr (std::is_same_v<R, T_ALU_ListZeile>) row.data = rows->At(i)->item.data;
             row.data.id = rows->At(i)->GetID();
-            row.data.value = i;
+            if constexpr (!std::is_same_v<R, T_ALU_ListZeile>) row.data.value = i;
             items.push_back(std::move(row));
         }
         l->SetRows(std::move(items));
         int at = key.IsValid() ? l->FindRowById(key) : -1;
+        if (at < 0 && m_keepPlace && l->GetRowCount() > 0) at = std::clamp(platz, 0, l->GetRowCount() - 1);
         l->SetSelection(at >= 0 ? std::vector<int>{at} : std::vector<int>{});
+        if (!m_sortierung.empty() && l->GetRowCount() > 0) Markiere(*l, 0, true);
     }
 
     T_ID SelectedKey() const {
@@ -240,7 +290,11 @@ public:
     // The selected row's place in the rows; -1 for none.
     int SelectedIndex() const {
         T_ALU_ListRows<R>* rows = m_rowsOf();
-        return rows ? rows->IndexOf(SelectedKey()) : -1;
+        const T_ID key = SelectedKey();
+        if (key.IsValid() || !m_keepPlace) return rows ? rows->IndexOf(key) : -1;
+        // A row without a key of its own is found by its place.
+        const int at = List() ? List()->GetFirstSelected() : -1;
+        return rows && rows->At(at) ? at : -1;
     }
 
     // The selected row's place when exactly one row is selected, else -1: delete takes every
@@ -267,6 +321,7 @@ public:
         if (own == m_cmd.loeschen) return beweglich;
         if (own == m_cmd.hoch) return einzeln && beweglich && !rows->IsFixed(i - 1) && i > 0;
         if (own == m_cmd.runter) return einzeln && beweglich && i + 1 < rows->Count();
+        if (own == m_cmd.aktivieren || own == m_cmd.deaktivieren) return m_dialogs.activate && i >= 0;
         return false;
     }
     // For the view's UpdateCommand: answers the list's commands and the generic ids.
@@ -287,6 +342,8 @@ public:
         else if (own == m_cmd.loeschen) Loeschen();
         else if (own == m_cmd.hoch) Bewegen(-1);
         else if (own == m_cmd.runter) Bewegen(+1);
+        else if (own == m_cmd.aktivieren) Aktivieren(true);
+        else if (own == m_cmd.deaktivieren) Aktivieren(false);
         return true;
     }
     // The list's own id for id (a generic one stands for its own); 0: not the list's.
@@ -298,7 +355,8 @@ public:
         case 50040: return m_cmd.loeschen;
         default: break;
         }
-        for (int own : {m_cmd.neu, m_cmd.bearbeiten, m_cmd.duplizieren, m_cmd.loeschen, m_cmd.hoch, m_cmd.runter})
+        for (int own : {m_cmd.neu, m_cmd.bearbeiten, m_cmd.duplizieren, m_cmd.loeschen, m_cmd.hoch, m_cmd.runter,
+                        m_cmd.aktivieren, m_cmd.deaktivieren})
             if (own && own == id) return own;
         return 0;
     }
@@ -309,9 +367,19 @@ public:
         if (!rows || !m_dialogs.dialog || !Exclusive()) return false;
         const T_ID vorher = SelectedKey();
         if (m_dialogs.prepare) return Vorbereitet(-1, T_ALU_RowArt::Neu, vorher);
+        std::vector<T_ID> bekannt;
+        for (int i = 0; i < rows->Count(); ++i) bekannt.push_back(rows->At(i)->GetID());
         auto element = rows->Element(-1, true);
         const bool ok = m_dialogs.dialog(element, T_ALU_RowArt::Neu);
-        Fill(ok && element.Key().IsValid() ? element.Key() : vorher);
+        T_ID neu = ok ? element.Key() : T_ID();
+        // A dialog that writes the row itself leaves the element without a key: the new row is
+        // the last one not there before.
+        if (ok && !neu.IsValid() && m_keepPlace) {
+            rows->Reload();
+            for (int i = rows->Count() - 1; i >= 0 && !neu.IsValid(); --i)
+                if (std::find(bekannt.begin(), bekannt.end(), rows->At(i)->GetID()) == bekannt.end()) neu = rows->At(i)->GetID();
+        }
+        Fill(neu.IsValid() ? neu : vorher);
         if (ok) Geaendert();
         return ok;
     }
@@ -346,7 +414,7 @@ public:
         const int i = SelectedIndex();
         if (!rows || !l || !Exclusive() || i < 0 || rows->IsFixed(i)) return false;
         if (m_frage &&
-            T_MessageBox(m_frage, L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
+            T_MessageBox(m_frage, m_titel, T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
             return false;
         std::vector<int> orte;
         for (int row : l->GetSelection())
@@ -355,11 +423,22 @@ public:
         const int erster = orte.empty() ? i : orte.front();
         bool weg = false;
         for (auto it = orte.rbegin(); it != orte.rend(); ++it) weg = (!rows->IsFixed(*it) && rows->Delete(*it)) || weg;
-        if (!weg) return false;
+        if (!weg) {
+            if (m_dialogs.deleteDone) m_dialogs.deleteDone();
+            return false;
+        }
         const int next = erster < rows->Count() ? erster : erster - 1;
         const R* r = rows->IsFixed(next) ? nullptr : rows->At(next);
         Fill(r ? r->GetID() : T_ID());
         if (m_dialogs.deleted) m_dialogs.deleted();
+        if (m_dialogs.deleteDone) m_dialogs.deleteDone();
+        Geaendert();
+        return true;
+    }
+    // The rows keep their places: the selection stays as it is.
+    bool Aktivieren(bool aktiv) {
+        if (!m_dialogs.activate || !Exclusive() || SelectedIndex() < 0) return false;
+        m_dialogs.activate(aktiv);
         Geaendert();
         return true;
     }
@@ -383,9 +462,39 @@ private:
     }
     void SetColumns(T_ListView& l) {
         m_columns = m_columnsOf ? m_columnsOf() : std::vector<Column>{};
-        std::vector<T_ListView::Column> cols;
-        for (const Column& c : m_columns) cols.push_back({c.caption ? TGetResource().GetText(c.caption) : c.shown, c.width, c.numeric});
+        std::vector<T_ListView::Column> cols, jetzt = l.GetColumns();
+        for (const Column& c : m_columns)
+            cols.push_back({c.caption ? TGetResource().GetText(c.caption) : c.shown, c.width, c.numeric, c.hidden});
+        if (m_keepWidths && jetzt.size() == cols.size()) {
+            bool anders = false;
+            for (size_t i = 0; i < jetzt.size(); ++i) {
+                anders = anders || jetzt[i].hidden != cols[i].hidden;
+                jetzt[i].hidden = cols[i].hidden;
+            }
+            if (anders) l.SetColumns(std::move(jetzt));
+            return;
+        }
         l.SetColumns(std::move(cols));
+    }
+    void Markiere(T_ListView& l, int spalte, bool aufsteigend) {
+        m_markSpalte = spalte;
+        m_markAufsteigend = aufsteigend;
+        l.SetSortMark(spalte, aufsteigend);
+    }
+    // The widget has sorted its rows and moved its mark; the model's order and mark win, the
+    // selected row stays selected.
+    void OnHeaderClick(int spalte) {
+        T_ListView* l = List();
+        if (!l) return;
+        const int vorherSpalte = m_markSpalte;
+        const bool vorherAufsteigend = m_markAufsteigend;
+        const bool warAufsteigend = vorherSpalte == spalte && vorherAufsteigend;
+        auto s = std::find_if(m_sortierung.begin(), m_sortierung.end(), [spalte](const T_ALU_SortSpalte& x) { return x.spalte == spalte; });
+        if (s != m_sortierung.end()) m_code = warAufsteigend ? s->code + 1 : s->code;
+        Fill();
+        if (l->GetRowCount() == 0) return;
+        if (s != m_sortierung.end()) Markiere(*l, spalte, !warAufsteigend);
+        else Markiere(*l, vorherSpalte, vorherAufsteigend);
     }
     // The dialog on a row prepared for it; the row goes again unless the dialog confirms it.
     bool Vorbereitet(int source, T_ALU_RowArt art, const T_ID& vorher) {
@@ -412,5 +521,11 @@ private:
     T_ALU_RowDialogs<R> m_dialogs;
     const wchar_t* m_frage;
     bool m_columnsEachFill = false;
-    T_ALU_PartRows<R> m_partRows;
+    std::vector<T_ALU_SortSpalte> m_sortierung;
+    bool m_keepPlace = false;
+    bool m_keepWidths = false;
+    const wchar_t* m_titel = L"";
+    int m_code = 0;
+    int m_markSpalte = 0;
+    bool m_markAufsteigend = true;
 };

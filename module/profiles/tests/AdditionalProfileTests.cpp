@@ -390,6 +390,44 @@ TEST_F(AdditionalProfiles, SortActivateDeleteAndTheirAccess) {
     EXPECT_EQ(Liste().GetSelection(), std::vector<int>{0});
 }
 
+// The chosen entry stays chosen, wherever a sort, an edit or a deactivation puts it.
+TEST_F(AdditionalProfiles, TheChosenEntryStaysChosenThroughSortEditAndActivation) {
+    Exklusiv();
+    T_ID hp = Hauptprofil(L"HPW", 2);
+    Eintrag(hp, zusatzB, varianten[0], L"1");
+    Eintrag(hp, zusatzA, varianten[1], L"2");
+    Eintrag(hp, zusatzA, varianten[0], L"3");
+    OeffneZusatzprofile(hp);
+    ASSERT_EQ(Spalte(5), (std::vector<T_LStringW>{L"1", L"3", L"2"}));
+    auto gewaehlt = [this] {
+        const std::vector<int> sel = Liste().GetSelection();
+        return sel.size() == 1 ? Liste().GetRow(sel[0]).Text(5) : T_LStringW(L"<none>");
+    };
+    ASSERT_TRUE(Liste().SelectRows({0}));
+    ASSERT_TRUE(Liste().ClickColumnHeader(1));
+    EXPECT_EQ(Spalte(5), (std::vector<T_LStringW>{L"2", L"3", L"1"}));
+    EXPECT_EQ(Liste().GetSelection(), std::vector<int>{2});
+
+    Modal().AnswerDialog(L"TST_ZusatzprofilBearbeiten", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(D::ID_FORMEL)->Type(L"5"));
+        return true;
+    });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(gewaehlt(), T_LStringW(L"5"));
+
+    // Deactivation is left to the other receivers as well.
+    ASSERT_TRUE(Befehl(4713));
+    TGetCommandManager().ExecuteCommand(4713);
+    EXPECT_EQ(gewaehlt(), T_LStringW(L"5"));
+    EXPECT_EQ(Liste().GetRow(Liste().GetFirstSelected()).Text(8), Text(L"TST_Nein"));
+
+    // Back to the model's first order: the entry moves and stays chosen.
+    ASSERT_TRUE(Liste().ClickColumnHeader(0));
+    EXPECT_NE(Spalte(5)[2], T_LStringW(L"5"));
+    EXPECT_EQ(gewaehlt(), T_LStringW(L"5"));
+}
+
 // A reload of the profile under the open dialog: the dialog keeps what was typed and writes its
 // entry by key; an entry deleted meanwhile is reported, nothing else is written.
 TEST_F(AdditionalProfiles, AReloadUnderTheOpenDialogLosesNothing) {
