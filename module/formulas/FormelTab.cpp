@@ -167,7 +167,11 @@ T_ALU_FormelTabView::T_ALU_FormelTabView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfA
         m_abgelehnt = T_Error();
         if (abgelehnt.HasErrors()) ShowErrors(abgelehnt, L"TST_VerglProfile_loeschen");
     };
-    if (m_art.aktivieren) liste.dialogs.activate = [this](bool aktiv) { m_art.aktivieren(*this, *m_profil, aktiv ? 1 : 0); };
+    if (m_art.aktivieren)
+        liste.dialogs.activate = [this](bool aktiv) {
+            T_ListItemList rows;
+            if (GibListeSelektierterProfile(rows)) m_art.aktivieren(*this, *m_profil, aktiv ? 1 : 0);
+        };
     liste.dialogs.access = [] { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); };
     // Each row is saved by its dialog, which shows a refusal: editing opens without the access.
     liste.dialogs.editToShow = true;
@@ -268,10 +272,12 @@ void T_ALU_FormelTabCtrl::DispatchCommand(int id, bool& handled, bool) {
     handled = false;
     if (IsInValid()) return;
     switch (id) {
-    case 50041:
-    case 1206:
     case 50042:
     case 1202:
+        handled = FormelBearbeiten(id);
+        break;
+    case 50041:
+    case 1206:
     case 50040:
     case 1207:
         handled = m_tab->Zeilen().DispatchCommand(id);
@@ -289,6 +295,15 @@ void T_ALU_FormelTabCtrl::DispatchCommand(int id, bool& handled, bool) {
         break;
     default: break;
     }
+}
+
+bool T_ALU_FormelTabCtrl::FormelBearbeiten(int id) { return m_tab->Zeilen().DispatchCommand(id); }
+
+bool T_ALU_FormelTabView::GibListeSelektierterProfile(T_ListItemList& rows) const {
+    rows.clear();
+    if (m_liste)
+        for (int r : m_liste->GetSelection()) rows.push_back(m_liste->GetRow(r));
+    return !rows.empty();
 }
 
 bool T_ALU_FormelTabCtrl::RejectData() {

@@ -74,6 +74,8 @@ public:
     T_ListView* GetListe() const { return m_liste; }
     const T_ALU_FormelTabArt& GetArt() const { return m_art; }
     int GetSortCode() const { return m_zeilen->SortCode(); }
+    // The selected rows as the list shows them; false when none is selected.
+    bool GibListeSelektierterProfile(T_ListItemList& rows) const;
 private:
     bool IstFuerProfil() const;
     T_Pac_Model_ALU_ProfAllg* m_profil;
@@ -96,6 +98,8 @@ public:
     bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
     bool IsInValid() const { return !m_uc || !m_view; }
     void ProfilSpeichernUnter();
+    // The selected row in its dialog; false where the list has no such command.
+    bool FormelBearbeiten(int id = 1202);
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;
     T_ALU_FormelTabView* m_tab;
