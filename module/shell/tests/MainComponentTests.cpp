@@ -4,6 +4,12 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/framework/Host.h"
 #include "platform/widgets/Resource.h"
+#include "module/muntins/SprossenEditor.h"
+#include "module/systems/coupling/FensterKopp.h"
+#include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "module/systems/rebate/Falzkennzeichen.h"
+#include "module/systems/sash/FluegelrahmenSystem.h"
+#include "module/systems/seal/DichtungsSystem.h"
 
 using MainComponent = ModuleTest;
 
@@ -123,4 +129,15 @@ TEST_F(MainComponent, TabChangesSend510And500UnlessThePageRefuses) {
     detail->AddListener(EVT_NOTIFY, T_Pac_View_ALU_Pexum::ID_TABCHANGED, [&](T_Event& e) { sender = e.GetSource(); });
     EXPECT_TRUE(tabs->ChooseTab(5));
     EXPECT_EQ(sender, tabs);
+}
+
+// A tab shows its title, never its key, in either language.
+TEST(SystemEditorTabs, EveryTitleHasAGermanAndAnEnglishText) {
+    const T_ALU_SystemEditorArt* arten[] = {&T_Pac_ALU_Sprossenvariante::Art(), &T_Pac_ALU_DichtungsSystem::Art(),
+                                            &T_Pac_ALU_FluegelrahmenSystem::Art(), &T_Pac_ALU_Falzkennzeichen::Art(),
+                                            &T_Pac_ALU_FensterKopp::Art(), &T_Pac_ALU_BlendrahmenSystem::Art()};
+    for (const T_ALU_SystemEditorArt* art : arten)
+        for (const auto& tab : art->tabs)
+            for (const wchar_t* lang : {L"de", L"en"})
+                EXPECT_TRUE(TGetResource().HasText(tab.titel, lang)) << T_LStringW(tab.titel).ToUtf8() << " in " << T_LStringW(lang).ToUtf8();
 }
