@@ -6,14 +6,16 @@
 // Class identity and allocation of one class, written once:
 //   class T_Foo : public T_Base { PX_CLASS(T_Foo) ... };
 // Classes with a virtual ClassName somewhere above them get it overridden.
+// The names are each library's own: as shared objects they would be resolved by name at every
+// start, thousands of them.
 #define PX_CLASS_STATIC(Name)                                                        \
 public:                                                                              \
-    static const T_LStringW& StaticClassName() {                                     \
+    __attribute__((visibility("hidden"))) static const T_LStringW& StaticClassName() {                                     \
         static const T_LStringW n(L## #Name);                                        \
         return n;                                                                    \
     }                                                                                \
     static const T_LStringW& StaticClassString() { return StaticClassName(); }       \
-    static const T_LStringW& StaticLowerClassName() {                                \
+    __attribute__((visibility("hidden"))) static const T_LStringW& StaticLowerClassName() { \
         static const T_LStringW n = StaticClassName().Lower();                       \
         return n;                                                                    \
     }                                                                                \
