@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,8 @@ bool JsonString(const std::string& s, size_t& i, std::string& out) {
 }
 
 // The wanted keys' texts of a flat text file { "KEY": "text", ... }; a later file's text wins.
-void ReadTexts(const fs::path& file, std::map<std::string, std::string>& wanted) {
+using T_Wanted = std::map<std::string, std::optional<std::string>>;
+void ReadTexts(const fs::path& file, T_Wanted& wanted) {
     std::string s, key, value;
     if (!ReadFile(file, s)) return;
     size_t i = s.find('{');
@@ -107,7 +109,7 @@ void ReadTexts(const fs::path& file, std::map<std::string, std::string>& wanted)
 
 // A language's texts of the keys asked for, read as the program reads them: the area files in
 // name order, then the language's own file.
-void ReadLanguage(const fs::path& texts, const std::string& lang, std::map<std::string, std::string>& wanted) {
+void ReadLanguage(const fs::path& texts, const std::string& lang, T_Wanted& wanted) {
     std::vector<fs::path> areas;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(texts / lang, ec))
@@ -168,15 +170,16 @@ int main(int argc, char** argv) {
     const fs::path resources = root && *root ? root : "resources";
     const std::string lang = Locale().rfind("de", 0) == 0 ? "de" : "en";
     const char* keys[] = {"ALU_STAMMDATEN_ORBALT", "ALU_BESCHICHTER", "TST_Hersteller"};
-    std::map<std::string, std::string> texts;
-    for (const char* k : keys) texts[k];
-    ReadLanguage(resources / "texts", lang, texts);
+    T_Wanted shown;
+    for (const char* k : keys) shown[k];
+    ReadLanguage(resources / "texts", lang, shown);
     // A key missing in the language shown falls back to German, then shows itself.
-    std::map<std::string, std::string> missing;
-    for (auto& [k, v] : texts)
-        if (v.empty()) missing[k];
+    T_Wanted missing;
+    for (auto& [k, v] : shown)
+        if (!v) missing[k];
     if (!missing.empty() && lang != "de") ReadLanguage(resources / "texts", "de", missing);
-    for (auto& [k, v] : missing) texts[k] = v.empty() ? k : v;
+    std::map<std::string, std::string> texts;
+    for (auto& [k, v] : shown) texts[k] = v ? *v : missing[k].value_or(k);
 
     // The selection tree's panel: its widgets, in the file's order.
     nlohmann::json panel;
