@@ -73,14 +73,13 @@ run "$build/bench/pexum_bench_window"
 "$build/bench/pexum_bench_catalogue" "$work/large.db" --scale "$scale"
 # The first start walks the file and closes it cleanly: the timed starts are second starts.
 "$build/host/pexum" --headless --database "$work/large.db" >"$work/print.txt"
-# The bare side prints the rows the print shows: as deep as the print lists the tree.
-depth=0
-if grep -q -- '- GRUPPE0_0$' "$work/print.txt"; then depth=2; elif grep -q -- '- HERSTELLER0$' "$work/print.txt"; then depth=1; fi
 sys_t=(); bare_t=(); sys_mem=0; bare_mem=0
-# Wall time in seconds (to the microsecond) and peak memory in KB of one run.
+# Wall time in seconds (to the microsecond) and peak memory in KB of one run; its print into
+# the file named first.
 measure() {
-  local t0=$EPOCHREALTIME t1 kb
-  /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null
+  local out="$1" t0=$EPOCHREALTIME t1 kb
+  shift
+  /usr/bin/time -f '%M' -o "$work/time" "$@" >"$out"
   t1=$EPOCHREALTIME
   read -r kb <"$work/time"
   awk -v a="$t0" -v b="$t1" -v k="$kb" 'BEGIN { printf "%.6f %d\n", b - a, k }'
@@ -88,9 +87,9 @@ measure() {
 for i in $(seq "$reps"); do
   for side in $( [ $((i % 2)) -eq 1 ] && echo "headless bare" || echo "bare headless"); do
     if [ "$side" = headless ]; then
-      read -r secs kb < <(measure "$build/host/pexum" --headless --database "$work/large.db")
+      read -r secs kb < <(measure "$work/print-headless.txt" "$build/host/pexum" --headless --database "$work/large.db")
     else
-      read -r secs kb < <(measure "$build/bench/pexum_bench_headless_bare" "$work/large.db" --depth "$depth")
+      read -r secs kb < <(measure "$work/print-bare.txt" "$build/bench/pexum_bench_headless_bare" "$work/large.db")
     fi
     if [ "$side" = headless ]; then sys_t+=("$secs"); [ "$kb" -gt "$sys_mem" ] && sys_mem="$kb"
     else bare_t+=("$secs"); [ "$kb" -gt "$bare_mem" ] && bare_mem="$kb"; fi
@@ -104,7 +103,13 @@ r_min=$(ratio "$s_min" "$b_min"); r_med=$(ratio "$s_med" "$b_med")
 mem_mb=$(( sys_mem / 1024 )); bare_mb=$(( bare_mem / 1024 ))
 verdict=PASS
 if awk -v r="$r_med" 'BEGIN { exit !(r > 2.0) }' || [ "$mem_mb" -ge 300 ]; then verdict=FAIL; failed=1; fi
-echo "RESULT|pexum --headless on the large catalogue (peak ${mem_mb} MB; bare ${bare_mb} MB) / bare read and print|$s_min|$s_med|$b_min|$b_med|$r_min|$r_med|<= 2.0x, < 300 MB|$verdict" >>"$results"
+# Both sides must print the same: a bare side that prints less compares different work.
+same=identical
+if ! diff -u "$work/print-headless.txt" "$work/print-bare.txt" >"$work/print.diff"; then
+  same=differ; verdict=FAIL; failed=1
+  head -20 "$work/print.diff" | sed 's/^/  /' >&2
+fi
+echo "RESULT|pexum --headless on the large catalogue (peak ${mem_mb} MB; bare ${bare_mb} MB; prints ${same}) / bare read and print|$s_min|$s_med|$b_min|$b_med|$r_min|$r_med|<= 2.0x, < 300 MB|$verdict" >>"$results"
 
 echo
 echo "scale $scale, $reps repetitions of each side (ms; ratio = system / bare)"
