@@ -1320,9 +1320,20 @@ void T_TreePeer::Sync() {
     QTreeWidget* tree = Tree();
     T_TreeView* v = View();
     if (!tree || !v) return;
-    if (T_PictureList* pl = v->GetPictureList()) tree->setIconSize(QSize(pl->GetWidth(), pl->GetHeight()));
-    m_items.clear();
-    SyncItems(nullptr, v->GetRoots(), true);
+    const bool reread = rereadOnly;
+    rereadOnly = false;
+    if (!reread || !m_read || T_TreeItem::Revision() != m_revision || v->GetSelected() != m_selectedSeen ||
+        v->GetPictureList() != m_picturesSeen || v->AcceptsInput() != m_inputSeen) {
+        if (T_PictureList* pl = v->GetPictureList()) tree->setIconSize(QSize(pl->GetWidth(), pl->GetHeight()));
+        m_items.clear();
+        SyncItems(nullptr, v->GetRoots(), true);
+        // After the read: the children it filled on the way count as seen.
+        m_revision = T_TreeItem::Revision();
+        m_selectedSeen = v->GetSelected();
+        m_picturesSeen = v->GetPictureList();
+        m_inputSeen = v->AcceptsInput();
+        m_read = true;
+    }
     QTreeWidgetItem* sel = QtItemOf(v->GetSelected());
     if (sel != tree->currentItem()) {
         if (sel) {

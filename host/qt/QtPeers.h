@@ -113,4 +113,11 @@ private:
     void SyncItem(QTreeWidgetItem* q, T_TreeItem& item);
     bool Contains(const T_TreeItem* p) const;
     std::map<const T_TreeItem*, QTreeWidgetItem*> m_items;
+    // What the last full read saw: a re-read after a gesture that finds all of it unchanged
+    // leaves the Qt items alone (a tree of thousands of open items would be walked each time).
+    uint64_t m_revision = 0;
+    const T_TreeItem* m_selectedSeen = nullptr;
+    const T_PictureList* m_picturesSeen = nullptr;
+    bool m_inputSeen = false;
+    bool m_read = false;
 };

@@ -141,7 +141,9 @@ void T_QtRenderer::Forget(T_Widget& w) {
 }
 
 void T_QtRenderer::MarkDirty(T_Widget* w) {
-    if (!w || !FindPeer(w)) return;
+    T_QtPeer* p = w ? FindPeer(w) : nullptr;
+    if (!p) return;
+    p->rereadOnly = false;
     m_dirty.insert(w);
     ScheduleFlush();
 }
@@ -179,7 +181,7 @@ void T_QtRenderer::Gesture(T_Widget* origin, const std::function<void()>& gestur
     if (FindPeer(origin)) MarkDirty(origin);
     // Trees are re-read after every gesture: a component may have changed items in place.
     for (auto& [w, p] : m_peers)
-        if (dynamic_cast<T_TreePeer*>(p.get())) m_dirty.insert(const_cast<T_Widget*>(w));
+        if (dynamic_cast<T_TreePeer*>(p.get()) && m_dirty.insert(const_cast<T_Widget*>(w)).second) p->rereadOnly = true;
     Flush();
     if (afterGesture) ALU_Guard::RunShowing(afterGesture);
 }

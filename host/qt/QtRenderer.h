@@ -105,6 +105,9 @@ public:
     // A hidden widget's children get their Qt widgets when it is first shown: a start then
     // builds only what the first window shows.
     bool childrenDeferred = false;
+    // Marked only to be read again after a gesture, nothing said about it (trees: a change in
+    // place shows in their items' revision).
+    bool rereadOnly = false;
     void ForgetModel() { m_model = nullptr; }
 
 protected:

@@ -1,3 +1,4 @@
+#include <atomic>
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
@@ -523,6 +524,11 @@ bool T_ListView::RightClickRow(int row) {
 }
 
 // ---- tree
+namespace {
+std::atomic<uint64_t> g_treeRevision{0};
+}
+uint64_t T_TreeItem::Revision() { return g_treeRevision.load(std::memory_order_relaxed); }
+void T_TreeItem::Touched() { g_treeRevision.fetch_add(1, std::memory_order_relaxed); }
 T_TreeItem* T_TreeItem::AddChild(std::unique_ptr<T_TreeItem> child) {
     return InsertChild(static_cast<int>(m_children.size()), std::move(child));
 }
@@ -530,6 +536,7 @@ void T_TreeItem::FillDeferred() const {
     if (!m_filler) return;
     const T_TreeItemFiller* filler = m_filler;
     m_filler = nullptr;  // first, so that the filler's own inserts do not ask again
+    Touched();
     filler->FillChildren(const_cast<T_TreeItem&>(*this));
 }
 T_TreeItem* T_TreeItem::InsertChild(int index, std::unique_ptr<T_TreeItem> child) {
@@ -538,6 +545,7 @@ T_TreeItem* T_TreeItem::InsertChild(int index, std::unique_ptr<T_TreeItem> child
     T_TreeItem* raw = child.get();
     index = std::clamp(index, 0, static_cast<int>(m_children.size()));
     m_children.insert(m_children.begin() + index, std::move(child));
+    Touched();
     return raw;
 }
 std::unique_ptr<T_TreeItem> T_TreeItem::TakeChild(T_TreeItem* child) {
@@ -547,6 +555,7 @@ std::unique_ptr<T_TreeItem> T_TreeItem::TakeChild(T_TreeItem* child) {
             auto p = std::move(*it);
             m_children.erase(it);
             p->m_parent = nullptr;
+            Touched();
             return p;
         }
     return nullptr;
@@ -646,6 +655,7 @@ bool T_TreeView::ExpandItem(T_TreeItem* item, bool expand) {
     return true;
 }
 void T_TreeItem::SetCheckState(int state, bool cascade) {
+    Touched();
     if (!cascade) {
         m_check = state == CHECKED || state == PARTIAL ? state : UNCHECKED;
         return;
@@ -668,6 +678,7 @@ void T_TreeItem::UpdateFromChildren() {
         all = all && c->m_check == CHECKED;
     }
     if (seen) m_check = all ? CHECKED : any ? PARTIAL : UNCHECKED;
+    Touched();
 }
 
 void T_TreeView::ExpandBranch(T_TreeItem* item, bool expand) {

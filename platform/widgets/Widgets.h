@@ -415,14 +415,20 @@ public:
 
 class T_TreeItem {
 public:
-    explicit T_TreeItem(const T_LStringW& text, int picture = -1) : m_text(text), m_picture(picture) {}
+    explicit T_TreeItem(const T_LStringW& text, int picture = -1) : m_text(text), m_picture(picture) { Touched(); }
+    ~T_TreeItem() { Touched(); }
+    T_TreeItem(const T_TreeItem&) = delete;
+    T_TreeItem& operator=(const T_TreeItem&) = delete;
+    // Counts every change to any item of any tree: a rendering that saw the same count has
+    // nothing to read again.
+    static uint64_t Revision();
     const T_LStringW& GetText() const { return m_text; }
-    void SetText(const T_LStringW& t) { m_text = t; }
+    void SetText(const T_LStringW& t) { m_text = t; Touched(); }
     int GetPicture() const { return m_picture; }
-    void SetPicture(int p) { m_picture = p; }
+    void SetPicture(int p) { m_picture = p; Touched(); }
     // The picture shown while the item is selected; -1 keeps the normal one.
     int GetSelectedPicture() const { return m_selectedPicture; }
-    void SetSelectedPicture(int p) { m_selectedPicture = p; }
+    void SetSelectedPicture(int p) { m_selectedPicture = p; Touched(); }
     void SetPictureID(int p) { SetPicture(p); }
     void SetPictureIDForSelected(int p) { SetSelectedPicture(p); }
     // The picture the item shows now.
@@ -433,15 +439,18 @@ public:
     std::unique_ptr<T_TreeItem> TakeChild(T_TreeItem* child);
     const std::vector<std::unique_ptr<T_TreeItem>>& GetChildren() const { FillDeferred(); return m_children; }
     // The children come from filler on first demand (a renderer can show an expander for them).
-    void SetDeferredChildren(const T_TreeItemFiller* filler) { m_filler = filler; }
+    void SetDeferredChildren(const T_TreeItemFiller* filler) { m_filler = filler; Touched(); }
     bool HasDeferredChildren() const { return m_filler != nullptr; }
     int IndexInParent() const;
     bool IsExpanded() const { return m_expanded; }
-    void SetExpanded(bool e) { m_expanded = e; }
+    void SetExpanded(bool e) {
+        if (m_expanded != e) Touched();
+        m_expanded = e;
+    }
     bool IsBold() const { return m_bold; }
-    void SetBold(bool b) { m_bold = b; }
+    void SetBold(bool b) { m_bold = b; Touched(); }
     T_ItemDataBase* GetData() const { return m_data.get(); }
-    void SetData(std::unique_ptr<T_ItemDataBase> d) { m_data = std::move(d); }
+    void SetData(std::unique_ptr<T_ItemDataBase> d) { m_data = std::move(d); Touched(); }
     // The tick box (T_CheckableTreeItem): -1 none, else 0 not ticked, 1 ticked, 2 partly.
     enum { NO_CHECKBOX = -1, UNCHECKED = 0, CHECKED = 1, PARTIAL = 2 };
     bool HasCheckBox() const { return m_check != NO_CHECKBOX; }
@@ -456,6 +465,7 @@ public:
     T_TreeItem* FindFirst(const std::function<bool(const T_TreeItem&)>& pred);
     void ForEach(const std::function<void(T_TreeItem&)>& f);
 private:
+    static void Touched();
     void FillDeferred() const;
     T_LStringW m_text;
     int m_picture;
