@@ -14,6 +14,7 @@
 #include <thread>
 #include <fcntl.h>
 #include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -391,6 +392,8 @@ public:
 
 private:
     void Run() {
+        // The walk gives way to the window and the user's work wherever they share a processor.
+        (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
         std::function<void()> hook;
         {
             std::lock_guard<std::mutex> l(g_walkSettingsMutex);
