@@ -100,6 +100,10 @@ bool T_ProfUserManager::IsAlive(int64_t pid, const T_LStringW& host, int64_t hea
 void T_ProfUserManager::EnterModule() {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     ++m_entered;
+    // A file still being walked takes no session row yet (the next heartbeat writes it): its
+    // connection need not be opened before the first window.
+    if (m_fixedPath.empty())
+        if (auto* app = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace()); app && !app->IsWritableNow()) return;
     if (T_SqliteWorkSpace* ws = Connection()) EnsureSession(*ws);
 }
 
