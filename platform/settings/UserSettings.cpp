@@ -137,6 +137,11 @@ bool T_ALU_ViewBasis::SelektiereItemByStringColumn(const T_LStringW& text, T_Lis
     // One question after each fill or return: a list still in its sort's order is searched by
     // halves, any other walked, so that a long list does not build a text index for it.
     int row = list.FindRowInSortOrder(column, text);
+    // Back from the row the user opened: it is still the chosen one, in whatever order.
+    if (row < 0 && list.GetSelection().size() == 1) {
+        const int chosen = list.GetSelection().front();
+        if (chosen < list.GetRowCount() && list.GetRow(chosen).Text(column) == text) row = chosen;
+    }
     for (int i = 0; i < list.GetRowCount() && row < 0; ++i)
         if (list.GetRow(i).Text(column) == text) row = i;
     if (row < 0) return false;

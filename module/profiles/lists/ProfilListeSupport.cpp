@@ -54,8 +54,11 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
     IWorkSpace* ws = model.GetWorkSpace();
     T_ProfilListenStand jetzt{ws, {model.GibAktivenHersteller(), model.GibAktiveProfilgruppe()}, profilArt,
                               ws ? ws->GetDataVersion() : -1, list.GetContentRevision()};
+    const T_LStringW kurz = us.GibAktuelleKurzbezeichnung();
     if (stand.Haelt(jetzt)) {
-        list.SetSelection({});
+        // The row the user comes back from stays chosen (found without a walk over every row).
+        const std::vector<int> sel = list.GetSelection();
+        if (kurz.empty() || sel.size() != 1 || list.GetRow(sel.front()).Text(0) != kurz) list.SetSelection({});
     } else {
         list.Clear();
         list.SetRows(Zeilen(model, profilArt, mitLaenge));
@@ -63,8 +66,7 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
         jetzt.revision = list.GetContentRevision();
         stand = jetzt;
     }
-    if (list.GetRowCount() > 0 && !us.GibAktuelleKurzbezeichnung().empty())
-        view.SelektiereItemByStringColumn(us.GibAktuelleKurzbezeichnung(), list);
+    if (list.GetRowCount() > 0 && !kurz.empty()) view.SelektiereItemByStringColumn(kurz, list);
     us.SetzeAktuelleKurzbezeichnung(T_LStringW());
 }
 
