@@ -9,9 +9,12 @@
 #include "platform/data/BoFactory.h"
 #include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
+#include <sqlite3.h>
 #include <cstdio>
 #include <algorithm>
+#include <cstdlib>
 #include <cwchar>
+#include <string>
 #include <unistd.h>
 
 namespace pexum_bench {
@@ -87,11 +90,80 @@ bool GenerateCatalogue(IWorkSpace& ws, const T_CatalogueSize& size, T_Error& err
     return ws.Commit(err);
 }
 
+namespace {
+std::filesystem::path WalOf(const std::filesystem::path& db) { return db.string() + "-wal"; }
+
+void RemoveDatabase(const std::filesystem::path& db) {
+    std::error_code ec;
+    for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + end, ec);
+}
+
+// Generates into a file of its own and closes it, so the file holds every row.
+bool GenerateFile(const std::filesystem::path& file, const T_CatalogueSize& size, T_Error& err) {
+    RemoveDatabase(file);
+    auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), err);
+    if (ws) {
+        // The catalogue is one transaction: with a page cache that holds all of it the shuffled
+        // inserts stay in memory until the commit. The pages written are the same.
+        auto lock = ws->Lock();
+        sqlite3_exec(ws->Handle(), "PRAGMA cache_size = -2097152", nullptr, nullptr, nullptr);
+    }
+    const bool ok = ws && GenerateCatalogue(*ws, size, err);
+    T_ALUBoFactory::GetBoFactory().Release();
+    ws.reset();
+    return ok;
+}
+
+// The closed database with its write-ahead log, where one was left.
+bool CopyDatabase(const std::filesystem::path& from, const std::filesystem::path& to) {
+    RemoveDatabase(to);
+    std::error_code ec;
+    if (!std::filesystem::copy_file(from, to, ec)) return false;
+    if (std::filesystem::exists(WalOf(from), ec) && !std::filesystem::copy_file(WalOf(from), WalOf(to), ec)) return false;
+    return true;
+}
+}  // namespace
+
+bool WriteCatalogueFile(const std::filesystem::path& file, const T_CatalogueSize& size, T_Error& err) {
+    const char* cache = std::getenv("PEXUM_BENCH_CACHE");
+    if (!cache || !*cache) return GenerateFile(file, size, err);
+    std::error_code ec;
+    std::filesystem::create_directories(cache, ec);
+    const std::filesystem::path cached =
+        std::filesystem::path(cache) / ("catalogue-" + std::to_string(size.hersteller) + "-" + std::to_string(size.gruppen) + "-" +
+                                        std::to_string(size.serien) + "-" + std::to_string(size.profile) + ".db");
+    if (!std::filesystem::exists(cached, ec)) {
+        // Under its final name only when complete.
+        const std::filesystem::path part = cached.string() + ".part" + std::to_string(getpid());
+        if (!GenerateFile(part, size, err)) {
+            RemoveDatabase(part);
+            return false;
+        }
+        if (std::filesystem::exists(WalOf(part), ec)) std::filesystem::rename(WalOf(part), WalOf(cached), ec);
+        if (!ec) std::filesystem::rename(part, cached, ec);
+        if (ec) {
+            RemoveDatabase(part);
+            RemoveDatabase(cached);
+            return GenerateFile(file, size, err);
+        }
+    }
+    if (CopyDatabase(cached, file)) return true;
+    return GenerateFile(file, size, err);
+}
+
+std::unique_ptr<T_SqliteWorkSpace> OpenCatalogueFile(const std::filesystem::path& file, const T_CatalogueSize& size,
+                                                     T_Error& err) {
+    if (!WriteCatalogueFile(file, size, err)) return nullptr;
+    auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(file.string()), err);
+    if (!ws || !T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err)) return nullptr;
+    return ws;
+}
+
 T_SqliteWorkSpace* OpenWritableCatalogue(const T_BenchFolder& folder, const T_CatalogueSize& size) {
     T_Error err;
-    TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err));
+    TGetProfApplication().SetWorkSpace(OpenCatalogueFile(folder.File("bench.db"), size, err));
     auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    if (!ws || !GenerateCatalogue(*ws, size, err)) {
+    if (!ws) {
         std::fprintf(stderr, "the catalogue could not be written\n");
         return nullptr;
     }
