@@ -27,7 +27,7 @@ T_LStringW GruppenName(int h, int g);
 T_LStringW ProfilName(int p);
 
 // Creates the tables and writes the catalogue in one transaction; keys come from the workspace.
-bool GenerateCatalogue(IWorkSpace& ws, const T_CatalogueSize& size, T_Error& err);
+bool GenerateCatalogue(T_SqliteWorkSpace& ws, const T_CatalogueSize& size, T_Error& err);
 
 // A new database file holding the catalogue, closed again. With PEXUM_BENCH_CACHE naming a
 // folder, the file is a copy of the one an earlier benchmark of the run generated there for the
