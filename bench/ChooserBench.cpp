@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
     T_CatalogueSize size = CatalogueSize(options.scale);
     size.hersteller = size.gruppen = size.serien = 1;
     T_Error err;
-    TGetProfApplication().SetWorkSpace(T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err));
+    TGetProfApplication().SetWorkSpace(OpenCatalogueFile(folder.File("bench.db"), size, err));
     auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    if (!ws || !GenerateCatalogue(*ws, size, err)) {
+    if (!ws) {
         std::fprintf(stderr, "the catalogue could not be written\n");
         return 2;
     }

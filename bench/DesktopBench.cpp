@@ -299,8 +299,7 @@ int main(int argc, char** argv) {
     T_BenchFolder largeFolder("desktop-large");
     {
         T_Error err;
-        auto ws = T_SqliteWorkSpace::Open(largeFolder.WFile("desktop.db"), err);
-        if (!ws || !GenerateCatalogue(*ws, CatalogueSize(options.scale), err)) {
+        if (!WriteCatalogueFile(largeFolder.File("desktop.db"), CatalogueSize(options.scale), err)) {
             std::fprintf(stderr, "the catalogue could not be written\n");
             return 2;
         }

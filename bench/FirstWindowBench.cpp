@@ -88,8 +88,7 @@ int main(int argc, char** argv) {
     const T_CatalogueSize size = CatalogueSize(options.scale);
     {
         T_Error err;
-        auto ws = T_SqliteWorkSpace::Open(folder.WFile("catalogue.db"), err);
-        if (!ws || !GenerateCatalogue(*ws, size, err)) {
+        if (!WriteCatalogueFile(folder.File("catalogue.db"), size, err)) {
             std::fprintf(stderr, "the catalogue could not be written\n");
             return 2;
         }

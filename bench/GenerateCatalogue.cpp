@@ -9,12 +9,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     pexum_bench::T_Options options = pexum_bench::ParseOptions(argc, argv);
-    std::error_code ec;
-    std::filesystem::remove(argv[1], ec);
     T_Error err;
-    auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(argv[1]), err);
-    bool ok = ws && pexum_bench::GenerateCatalogue(*ws, pexum_bench::CatalogueSize(options.scale), err);
-    T_ALUBoFactory::GetBoFactory().Release();
+    const bool ok = pexum_bench::WriteCatalogueFile(argv[1], pexum_bench::CatalogueSize(options.scale), err);
     if (!ok) std::fprintf(stderr, "the catalogue could not be written\n");
     return ok ? 0 : 1;
 }

@@ -58,12 +58,12 @@ int main(int argc, char** argv) {
     size.serien = 20;
     {
         T_Error err;
-        auto ws = T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err);
+        auto ws = OpenCatalogueFile(folder.File("bench.db"), size, err);
         T_ALU_Vorlage3D v;
         v.art = 2;
         v.name = L"Rahmen Muster";
         T_ID id;
-        if (!ws || !GenerateCatalogue(*ws, size, err) || !T_ALU_Vorlagen3D::Speichern(*ws, id, v, err)) {
+        if (!ws || !T_ALU_Vorlagen3D::Speichern(*ws, id, v, err)) {
             std::fprintf(stderr, "the catalogue could not be written\n");
             return 2;
         }

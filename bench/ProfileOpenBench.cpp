@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
     size.hersteller = size.gruppen = size.serien = 1;  // only the group of profiles matters here
     {
         T_Error err;
-        auto ws = T_SqliteWorkSpace::Open(folder.WFile("bench.db"), err);
-        if (!ws || !GenerateCatalogue(*ws, size, err)) {
+        if (!WriteCatalogueFile(folder.File("bench.db"), size, err)) {
             std::fprintf(stderr, "the catalogue could not be written\n");
             return 2;
         }

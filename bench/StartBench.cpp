@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
     T_CatalogueSize size = CatalogueSize(options.scale);
     {
         T_Error err;
-        auto large = T_SqliteWorkSpace::Open(folder.WFile("large.db"), err);
+        const bool large = WriteCatalogueFile(folder.File("large.db"), size, err);
         auto empty = T_SqliteWorkSpace::Open(folder.WFile("empty.db"), err);
-        if (!large || !empty || !GenerateCatalogue(*large, size, err) ||
+        if (!large || !empty ||
             !T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*empty, err)) {
             std::fprintf(stderr, "the catalogues could not be written\n");
             return 2;

@@ -32,6 +32,8 @@ export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 # machine's shared /tmp with what other runs left there.
 mkdir -m 0700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
+# Each catalogue size is generated once per run; the benchmarks that need it get a copy.
+export PEXUM_BENCH_CACHE="$work/catalogues"
 
 results="$work/results"
 : >"$results"
