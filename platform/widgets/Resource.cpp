@@ -1,5 +1,8 @@
 #include "platform/widgets/Resource.h"
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/PicturePicker.h"
@@ -486,12 +489,40 @@ void BuildWidgets(const json& arr, T_Widget& parent) {
 }
 }  // namespace
 
+namespace {
+// A panel read once while its file stays as it was: a start builds many views from a few files.
+struct T_ReadPanel {
+    uintmax_t size = 0;
+    fs::file_time_type changed;
+    std::shared_ptr<const json> panel;
+};
+std::mutex g_panelsMutex;
+std::map<fs::path, T_ReadPanel> g_readPanels;
+
+std::shared_ptr<const json> ReadPanel(const fs::path& file) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(file, ec);
+    const fs::file_time_type changed = ec ? fs::file_time_type() : fs::last_write_time(file, ec);
+    if (ec) return nullptr;
+    std::lock_guard<std::mutex> l(g_panelsMutex);
+    auto it = g_readPanels.find(file);
+    if (it != g_readPanels.end() && it->second.size == size && it->second.changed == changed) return it->second.panel;
+    auto j = std::make_shared<json>();
+    if (!ReadJson(file, *j) || !j->is_object()) {
+        g_readPanels.erase(file);
+        return nullptr;
+    }
+    g_readPanels[file] = {size, changed, j};
+    return j;
+}
+}  // namespace
+
 bool T_ResourceService::LoadPanel(const T_LStringW& key, T_WidgetContainer& parent) {
     fs::path file = FindPanelFile(key);
-    json j;
-    if (file.empty() || !ReadJson(file, j) || !j.is_object()) return false;
-    if (parent.GetCaptionKey().empty()) parent.SetCaptionKey(Str(j, "caption"));
-    if (j.contains("widgets")) BuildWidgets(j["widgets"], parent);
+    const std::shared_ptr<const json> j = file.empty() ? nullptr : ReadPanel(file);
+    if (!j) return false;
+    if (parent.GetCaptionKey().empty()) parent.SetCaptionKey(Str(*j, "caption"));
+    if (j->contains("widgets")) BuildWidgets(j->at("widgets"), parent);
     return true;
 }
 
