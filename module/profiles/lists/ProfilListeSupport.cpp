@@ -56,9 +56,9 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
                               ws ? ws->GetDataVersion() : -1, list.GetContentRevision()};
     const T_LStringW kurz = us.GibAktuelleKurzbezeichnung();
     if (stand.Haelt(jetzt)) {
-        // The row the user comes back from stays chosen (found without a walk over every row).
-        const std::vector<int> sel = list.GetSelection();
-        if (kurz.empty() || sel.size() != 1 || list.GetRow(sel.front()).Text(0) != kurz) list.SetSelection({});
+        // The row the user comes back from is still the chosen one: the search below looks there
+        // first, so the choice stays until it has found otherwise.
+        if (kurz.empty()) list.SetSelection({});
     } else {
         list.Clear();
         list.SetRows(Zeilen(model, profilArt, mitLaenge));
@@ -66,7 +66,7 @@ void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& mod
         jetzt.revision = list.GetContentRevision();
         stand = jetzt;
     }
-    if (list.GetRowCount() > 0 && !kurz.empty()) view.SelektiereItemByStringColumn(kurz, list);
+    if (list.GetRowCount() > 0 && !kurz.empty() && !view.SelektiereItemByStringColumn(kurz, list)) list.SetSelection({});
     us.SetzeAktuelleKurzbezeichnung(T_LStringW());
 }
 
