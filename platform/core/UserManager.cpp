@@ -49,16 +49,45 @@ T_ProfUserManager::T_ProfUserManager(const T_LStringW& databasePath, const T_LSt
 
 T_ProfUserManager::~T_ProfUserManager() { Reset(); }
 
+void T_ProfUserManager::AwaitEntry() {
+    std::shared_future<void> entry;
+    {
+        std::lock_guard<std::mutex> l(m_entryMutex);
+        entry = m_entry;
+    }
+    if (entry.valid()) entry.wait();
+}
+
+void T_ProfUserManager::SetModuleName(const T_LStringW& m) {
+    AwaitEntry();
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    m_module = m;
+}
+
+void T_ProfUserManager::SetLeaseTimeout(int64_t seconds) {
+    AwaitEntry();
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    m_timeout = seconds;
+}
+
+void T_ProfUserManager::SetClock(std::function<int64_t()> clock) {
+    AwaitEntry();
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    m_clock = std::move(clock);
+}
+
 T_LStringW T_ProfUserManager::UserName() const { return m_user.empty() ? TGetProfApplication().GetUserName() : m_user; }
 T_LStringW T_ProfUserManager::HostName() const { return m_host.empty() ? TGetProfApplication().GetHostName() : m_host; }
 
-T_SqliteWorkSpace* T_ProfUserManager::Connection() {
-    T_LStringW path = m_fixedPath;
-    if (path.empty()) {
-        IWorkSpace* app = TGetProfApplication().GetWorkSpace();
-        if (!app) return nullptr;
-        path = app->GetPath();
-    }
+T_LStringW T_ProfUserManager::CurrentPath() const {
+    if (!m_fixedPath.empty()) return m_fixedPath;
+    IWorkSpace* app = TGetProfApplication().GetWorkSpace();
+    return app ? app->GetPath() : T_LStringW();
+}
+
+T_SqliteWorkSpace* T_ProfUserManager::Connection() { return Connection(CurrentPath()); }
+
+T_SqliteWorkSpace* T_ProfUserManager::Connection(const T_LStringW& path) {
     if (path.empty()) return nullptr;
     if (m_ws && m_openPath == path) return m_ws.get();
     // Another database: this manager's session there is a new one.
@@ -98,16 +127,32 @@ bool T_ProfUserManager::IsAlive(int64_t pid, const T_LStringW& host, int64_t hea
 }
 
 void T_ProfUserManager::EnterModule() {
+    AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     ++m_entered;
     // A file still being walked takes no session row yet (the next heartbeat writes it): its
     // connection need not be opened before the first window.
     if (m_fixedPath.empty())
         if (auto* app = dynamic_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace()); app && !app->IsWritableNow()) return;
-    if (T_SqliteWorkSpace* ws = Connection()) EnsureSession(*ws);
+    const T_LStringW path = CurrentPath();
+    // A manager given a file enters at once (another workplace's session, as tools make one).
+    if (!m_fixedPath.empty() || (m_ws && m_openPath == path)) {
+        if (T_SqliteWorkSpace* ws = Connection(path)) EnsureSession(*ws);
+        return;
+    }
+    // The program's own entry: opening the connection reads the file's whole schema again, so
+    // that and the row are done beside the module's start; whatever asks for the session waits
+    // for them.
+    std::lock_guard<std::mutex> e(m_entryMutex);
+    m_entry = std::async(std::launch::async, [this, path] {
+                  std::lock_guard<std::recursive_mutex> l(m_mutex);
+                  if (m_entered == 0) return;
+                  if (T_SqliteWorkSpace* ws = Connection(path)) EnsureSession(*ws);
+              }).share();
 }
 
 void T_ProfUserManager::LeaveModule() {
+    AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     if (m_entered > 0 && --m_entered > 0) return;
     if (m_ws && !m_token.empty()) {
@@ -118,6 +163,7 @@ void T_ProfUserManager::LeaveModule() {
 }
 
 bool T_ProfUserManager::Heartbeat() {
+    AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
     if (!ws) return false;
@@ -135,6 +181,7 @@ bool T_ProfUserManager::Heartbeat() {
 }
 
 bool T_ProfUserManager::IsExclusiveAccess() {
+    AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
     if (!ws) return false;
@@ -159,6 +206,7 @@ bool T_ProfUserManager::IsExclusiveAccess() {
 }
 
 bool T_ProfUserManager::SetExclusiveAccess(bool wanted) {
+    AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
     if (!ws) return false;
@@ -190,6 +238,7 @@ bool T_ProfUserManager::SetExclusiveAccess(bool wanted) {
 }
 
 bool T_ProfUserManager::ReleaseExclusiveAccess() {
+    AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
     if (!ws || m_token.empty()) return true;
@@ -198,6 +247,7 @@ bool T_ProfUserManager::ReleaseExclusiveAccess() {
 }
 
 void T_ProfUserManager::GetUsersInProgram(T_String_Array& out) {
+    AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     T_SqliteWorkSpace* ws = Connection();
     if (!ws) return;
@@ -209,6 +259,7 @@ void T_ProfUserManager::GetUsersInProgram(T_String_Array& out) {
 }
 
 void T_ProfUserManager::Reset() {
+    AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     if (m_ws && !m_token.empty()) {
         T_Error err;

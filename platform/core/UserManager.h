@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/runtime/String.h"
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 
@@ -42,16 +43,21 @@ public:
     // operation of the manager does it too. False when the session is gone (it is entered anew).
     bool Heartbeat();
 
-    void SetModuleName(const T_LStringW& m) { m_module = m; }
+    void SetModuleName(const T_LStringW& m);
     const T_LStringW& GetModuleName() const { return m_module; }
-    void SetLeaseTimeout(int64_t seconds) { m_timeout = seconds; }
+    void SetLeaseTimeout(int64_t seconds);
     // The clock of the heartbeats, seconds since the epoch (tests turn it).
-    void SetClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
+    void SetClock(std::function<int64_t()> clock);
     // Leaves and forgets everything (the process's manager between tests).
     void Reset();
 
 private:
+    // Waits for an entry still opening its connection; never called holding m_mutex (the entry
+    // takes it).
+    void AwaitEntry();
+    T_LStringW CurrentPath() const;
     T_SqliteWorkSpace* Connection();
+    T_SqliteWorkSpace* Connection(const T_LStringW& path);
     bool EnsureSession(T_SqliteWorkSpace& ws);
     bool IsAlive(int64_t pid, const T_LStringW& host, int64_t heartbeat) const;
     T_LStringW UserName() const;
@@ -67,6 +73,9 @@ private:
     int64_t m_timeout = 15 * 60;
     int64_t m_lastTouch = 0;
     std::function<int64_t()> m_clock;
+    // The session's connection and row of the latest entry, made on a thread of its own.
+    std::mutex m_entryMutex;
+    std::shared_future<void> m_entry;
 };
 
 T_ProfUserManager& TGetProfUserManager();

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -29,6 +31,12 @@ int Each(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>&
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+std::string Upper(std::string v) {
+    for (char& c : v)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return v;
+}
+
 std::string Text(sqlite3_stmt* st, int i) {
     const unsigned char* t = sqlite3_column_text(st, i);
     return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, i)) : std::string();
@@ -47,12 +55,23 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& OtherTables
     return tables;
 }
 
+// Our declared tables by their name in upper case (SQLite's names ignore ASCII case), made once:
+// every open asks for each table of the file.
+const T_TableDef* DeclaredTable(const std::string& name, bool exactCase) {
+    static const std::unordered_map<std::string, const T_TableDef*> byName = [] {
+        std::unordered_map<std::string, const T_TableDef*> m;
+        for (const T_TableDef* def : AllTableDefs()) m[Upper(def->table)] = def;
+        return m;
+    }();
+    auto it = byName.find(Upper(name));
+    if (it == byName.end() || (exactCase && name != it->second->table)) return nullptr;
+    return it->second;
+}
+
 // Whether the file's table is one of ours: the same name exactly and only columns we know for it.
 int OurTable(sqlite3* db, const std::string& table, bool& known) {
     std::vector<std::string> columns;
-    const T_TableDef* def = nullptr;
-    for (const T_TableDef* d : AllTableDefs())
-        if (table == d->table) def = d;
+    const T_TableDef* def = DeclaredTable(table, true);
     if (def) {
         for (const T_FieldDef& f : def->fields) columns.push_back(f.column);
         if (def->foldedField >= 0) columns.push_back(def->foldColumn);
@@ -111,9 +130,13 @@ bool ReadFailure(sqlite3* db, int rc, const Budget& b, const T_LStringW& path, T
 
 // The only triggers we make: they do to a row exactly what their text says, nothing a file brings.
 bool OurTrigger(const std::string& sql) {
-    for (const T_TableDef* def : AllTableDefs())
-        if (def->foldedField >= 0 && sql == FoldTriggerSql(*def)) return true;
-    return false;
+    static const std::unordered_set<std::string> ours = [] {
+        std::unordered_set<std::string> s;
+        for (const T_TableDef* def : AllTableDefs())
+            if (def->foldedField >= 0) s.insert(FoldTriggerSql(*def));
+        return s;
+    }();
+    return ours.count(sql) > 0;
 }
 
 // quick_check over every page: the first problem it finds goes to the log, the user reads "damaged".
@@ -202,10 +225,7 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
     // is asked for its columns (asking every table made the open slow).
     for (size_t i = 0; i < names.size(); ++i) {
         if (types[i] != "table" || !HoldsWordAs(sqls[i])) continue;
-        const T_TableDef* ours = nullptr;
-        for (const T_TableDef* def : AllTableDefs())
-            if (sqlite3_stricmp(names[i].c_str(), def->table) == 0) ours = def;
-        if (!ours) continue;
+        if (!DeclaredTable(names[i], false)) continue;
         bool computed = false;
         rc = HasHiddenColumn(db, names[i], computed);
         if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);

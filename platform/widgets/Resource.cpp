@@ -9,9 +9,10 @@
 #include "platform/widgets/SplitBar.h"
 #include <nlohmann/json.hpp>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -19,12 +20,17 @@ using nlohmann::json;
 namespace {
 // The whole file at once: parsing from a stream goes through it a character at a time.
 bool ReadFile(const fs::path& p, std::string& text) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    text = std::move(whole).str();
-    return !in.bad();
+    const int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    text.clear();
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    ssize_t got;
+    while ((got = read(fd, buf, sizeof buf)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0) text.append(buf, static_cast<size_t>(got));
+    close(fd);
+    return got == 0;
 }
 
 bool ReadJson(const fs::path& p, json& out) {
@@ -340,12 +346,13 @@ void T_ResourceService::AddPanelFolder(const fs::path& folder) {
     if (m_panelFolders.insert(folder).second) m_loaded = false;
 }
 
-const std::map<T_LStringW, T_LStringW>* T_ResourceService::Texts(const T_LStringW& lang) {
+const T_ResourceService::T_TextTable* T_ResourceService::Texts(const T_LStringW& lang) {
     EnsureLoaded();
     auto found = m_texts.find(lang);
     if (found != m_texts.end()) return &found->second;
     if (!m_languages.count(lang)) return nullptr;
     auto& table = m_texts[lang];
+    table.reserve(4096);
     const fs::path texts = GetRoot() / "texts";
     // A file that does not parse gives no text at all.
     auto readTexts = [&table](const fs::path& file) {
@@ -356,7 +363,7 @@ const std::map<T_LStringW, T_LStringW>* T_ResourceService::Texts(const T_LString
             reader.texts.clear();
             if (!json::sax_parse(text, &reader) || !reader.TopIsObject()) return;
         }
-        for (auto& [key, value] : reader.texts) table[T_LStringW::FromUtf8(key)] = T_LStringW::FromUtf8(value);
+        for (auto& [key, value] : reader.texts) table.insert_or_assign(std::move(key), std::move(value));
     };
     const std::string name = lang.ToUtf8();
     std::error_code ec;
@@ -373,11 +380,12 @@ const std::map<T_LStringW, T_LStringW>* T_ResourceService::Texts(const T_LString
 
 T_LStringW T_ResourceService::GetText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
+    const std::string wanted = key.ToUtf8();
     for (const T_LStringW& lang : {m_language, T_LStringW(L"de")}) {
         const auto* table = Texts(lang);
         if (!table) continue;
-        auto it = table->find(key);
-        if (it != table->end()) return it->second;
+        auto it = table->find(wanted);
+        if (it != table->end()) return T_LStringW::FromUtf8(it->second);
     }
     return key;
 }
@@ -396,18 +404,19 @@ T_LStringW T_ResourceService::GetText(const T_LStringW& key, const std::vector<T
 bool T_ResourceService::HasText(const T_LStringW& key, const T_LStringW& lang) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     const auto* table = Texts(lang);
-    return table && table->count(key);
+    return table && table->count(key.ToUtf8());
 }
 
 bool T_ResourceService::HasText(const T_LStringW& key) {
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     EnsureLoaded();
+    const std::string wanted = key.ToUtf8();
     // The languages read already first: most keys are found there without reading another.
     for (const T_LStringW& lang : {m_language, T_LStringW(L"de")})
-        if (const auto* table = Texts(lang); table && table->count(key)) return true;
+        if (const auto* table = Texts(lang); table && table->count(wanted)) return true;
     const std::set<T_LStringW> languages = m_languages;
     for (const T_LStringW& lang : languages)
-        if (const auto* table = Texts(lang); table && table->count(key)) return true;
+        if (const auto* table = Texts(lang); table && table->count(wanted)) return true;
     return false;
 }
 

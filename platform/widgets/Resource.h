@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <unordered_map>
 #include <mutex>
 
 class T_ResourceKey {
@@ -50,14 +52,16 @@ public:
 
 private:
     void EnsureLoaded();
-    // The texts of a language, read at the first question; null for a language without texts.
-    const std::map<T_LStringW, T_LStringW>* Texts(const T_LStringW& lang);
+    // The texts of a language (UTF-8, as in the files), read at the first question; null for a
+    // language without texts. Decoded only when asked for: a start asks for a few hundred.
+    using T_TextTable = std::unordered_map<std::string, std::string>;
+    const T_TextTable* Texts(const T_LStringW& lang);
     std::filesystem::path FindPanelFile(const T_LStringW& key);
     std::recursive_mutex m_mutex;
     std::filesystem::path m_root;
     bool m_loaded = false;
     T_LStringW m_language = L"de";
-    std::map<T_LStringW, std::map<T_LStringW, T_LStringW>> m_texts;  // lang -> key -> text
+    std::map<T_LStringW, T_TextTable> m_texts;  // lang -> key -> text
     std::set<T_LStringW> m_languages;
     std::map<T_LStringW, std::filesystem::path> m_panels;
     std::set<std::filesystem::path> m_panelFolders;

@@ -169,3 +169,30 @@ TEST_F(ExclusiveAccess, MakingTheModuleReadOnlyKeepsTheLeaseWithTheHost) {
     EXPECT_EQ(Check1214(), 0);
     EXPECT_FALSE(TGetProfUserManager().IsExclusiveAccess());
 }
+
+TEST_F(ExclusiveAccess, TheProgramsOwnSessionIsThereForWhoeverAsksAndGoneAfterAQuickStop) {
+    auto sessions = [&] {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(WorkSpace().Query("SELECT COUNT(*) FROM PX_MODULE_SESSION", {}, rows, err));
+        return rows.empty() ? int64_t(-1) : std::get<int64_t>(rows[0][0]);
+    };
+    // Entered and left at once (its row is written beside the start): no session is left behind.
+    for (int i = 0; i < 50; ++i) {
+        TGetProfUserManager().EnterModule();
+        TGetProfUserManager().LeaveModule();
+        ASSERT_EQ(sessions(), 0) << "after entry " << i;
+    }
+    StartModule();
+    StopModule();
+    EXPECT_EQ(sessions(), 0);
+    // Right after the start, the program's own manager answers with its session written.
+    StartModule();
+    EXPECT_FALSE(TGetProfUserManager().IsExclusiveAccess());
+    EXPECT_EQ(sessions(), 1);
+    auto bob = Other(L"bob");
+    T_String_Array users;
+    bob->GetUsersInProgram(users);
+    ASSERT_EQ(users.size(), 1u);
+    EXPECT_EQ(users[0].find(TGetProfApplication().GetUserName()), 0u);
+}
