@@ -1267,8 +1267,11 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
     connect(tree, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* q) { expand(q, false); });
     // A tick box the user clicked: the headless item decides, and its branch and parents follow.
     connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* q, int col) {
+        // Every text, picture and tip the sync sets says "changed": those are passed over before
+        // the item is looked for, which walks the tree.
+        if (Quiet() || col != 0) return;
         T_TreeItem* item = ItemOf(q);
-        if (Quiet() || col != 0 || !item || !item->HasCheckBox() || q->checkState(0) == Qt::PartiallyChecked) return;
+        if (!item || !item->HasCheckBox() || q->checkState(0) == Qt::PartiallyChecked) return;
         const bool checked = q->checkState(0) == Qt::Checked;
         // A partly ticked item the user unticks changes too.
         if (item->GetCheckState() == (checked ? T_TreeItem::CHECKED : T_TreeItem::UNCHECKED)) return;
