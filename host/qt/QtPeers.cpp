@@ -1258,8 +1258,9 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
         }
     });
     auto expand = [this](QTreeWidgetItem* q, bool open) {
+        if (Quiet()) return;
         T_TreeItem* item = ItemOf(q);
-        if (Quiet() || !item || item->IsExpanded() == open) return;
+        if (!item || item->IsExpanded() == open) return;
         T_TreeView* v = View();
         Gesture([v, item, open] { v->ExpandItem(item, open); });
     };
