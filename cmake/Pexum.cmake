@@ -18,6 +18,8 @@ function(pexum_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} pexum_testsupport GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE PEXUM_TEST_DATA_DIR="${PEXUM_TEST_DATA_DIR}")
+  # The reports and files the tests leave go below the build folder, not into the user's own
+  # temporary folder, which every start of the program clears of old files.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "PEXUM_RESOURCES=${PEXUM_RESOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "PEXUM_RESOURCES=${PEXUM_RESOURCE_DIR};XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-runtime")
 endfunction()

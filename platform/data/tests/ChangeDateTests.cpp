@@ -25,7 +25,13 @@ protected:
         EXPECT_TRUE(T_RecordStore::Insert(*ws, m, err)) << Describe(err);
         return m;
     }
-    static int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
+    // The clock SQLite's 'now' reads: time() counts by the kernel's tick and can still show the
+    // second before for a few milliseconds after it began.
+    static int64_t Now() {
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        return static_cast<int64_t>(t.tv_sec);
+    }
 };
 }  // namespace
 
