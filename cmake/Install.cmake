@@ -1,6 +1,6 @@
-# The installation: the program, the module library, the run-time libraries beside it where the
-# program looks for them (<bin>/../lib/pexum), the resources and help (<bin>/../share/pexum), and
-# the desktop entry and icon in the XDG folders. Everything is found relative to the program.
+# The installation: the program, the module library, the run-time libraries and the desktop module
+# where the program looks for them (<bin>/../lib/pexum), the resources and help
+# (<bin>/../share/pexum), and the desktop entry and icon in the XDG folders. Everything is found relative to the program.
 include(GNUInstallDirs)
 set(PEXUM_INSTALL_LIBDIR lib)
 set_target_properties(pexum PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -11,6 +11,11 @@ foreach(plugin velmar_db velmar_ie)
   set_target_properties(${plugin} PROPERTIES INSTALL_RPATH "$ORIGIN/..")
   install(TARGETS ${plugin} LIBRARY DESTINATION ${PEXUM_INSTALL_LIBDIR}/pexum)
 endforeach()
+# The desktop module beside the run-time libraries, where the installed program looks for it.
+if(TARGET pexum_desktop)
+  set_target_properties(pexum_desktop PROPERTIES INSTALL_RPATH "$ORIGIN/..")
+  install(TARGETS pexum_desktop LIBRARY DESTINATION ${PEXUM_INSTALL_LIBDIR}/pexum)
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pexum/resources)
 # The manual, where the build made one.
 set(PEXUM_HELP_DIR "${CMAKE_BINARY_DIR}/help" CACHE PATH "The help documents to install")
@@ -18,7 +23,11 @@ install(DIRECTORY ${PEXUM_HELP_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pexum/
 install(FILES ${CMAKE_SOURCE_DIR}/host/pexum.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/pictures/pexum.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 if(PEXUM_BUILD_TESTS)
+  set(desktop "")
+  if(TARGET pexum_desktop)
+    set(desktop "$<TARGET_FILE_NAME:pexum_desktop>")
+  endif()
   add_test(NAME InstalledProgramStartsFromItsFolder
            COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
-                   -P ${CMAKE_SOURCE_DIR}/cmake/InstallCheck.cmake)
+                   -DDESKTOP=${desktop} -P ${CMAKE_SOURCE_DIR}/cmake/InstallCheck.cmake)
 endif()

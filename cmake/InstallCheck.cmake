@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and starts the installed program headless there: it
-# must find its module library, resources and run-time libraries relative to itself.
-# cmake -DBUILD=<build folder> -DPREFIX=<empty folder> -P InstallCheck.cmake
+# must find its module library, resources, run-time libraries and desktop module relative to itself.
+# cmake -DBUILD=<build folder> -DPREFIX=<empty folder> [-DDESKTOP=<module file name>] -P InstallCheck.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -13,6 +13,9 @@ foreach(f bin/pexum lib/libpexum.so lib/pexum/velmar_db32U.DLL lib/pexum/velmar_
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
+if(DESKTOP AND NOT EXISTS ${PREFIX}/lib/pexum/${DESKTOP})
+  message(FATAL_ERROR "not installed: lib/pexum/${DESKTOP}")
+endif()
 file(STRINGS ${PREFIX}/share/applications/pexum.desktop exec REGEX "^Exec=")
 if(NOT exec STREQUAL "Exec=pexum")
   message(FATAL_ERROR "the desktop entry starts ${exec}")
@@ -26,5 +29,15 @@ endif()
 # The texts came from the installation: a key shows itself only where its text is missing.
 if(out MATCHES "ALU_STAMMDATEN_ORBALT")
   message(FATAL_ERROR "the installed program found no texts")
+endif()
+# Without a display the desktop says so: the installed program found and loaded its module.
+if(DESKTOP)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PEXUM_RESOURCES --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          --unset=QT_QPA_PLATFORM XDG_DATA_HOME=${PREFIX}/home/data XDG_CONFIG_HOME=${PREFIX}/home/config
+                          ${PREFIX}/bin/pexum
+                  WORKING_DIRECTORY ${PREFIX} OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "no display found")
+    message(FATAL_ERROR "the installed program did not load its desktop module (${rc}): ${err}")
+  endif()
 endif()
 message(STATUS "installed program started from ${PREFIX}")

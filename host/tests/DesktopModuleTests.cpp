@@ -1,0 +1,134 @@
+// The program loads its desktop module only to open a window, and only from beside itself: a
+// module that is missing or does not load is named with the loader's reason, never a crash.
+#include "platform/testsupport/TestEnvironment.h"
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstring>
+#include <fstream>
+#include <functional>
+
+extern char** environ;
+namespace fs = std::filesystem;
+
+namespace {
+std::string Read(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+struct T_Run {
+    int code = -1;
+    std::string out, err;
+};
+
+// Runs program in folder (its working directory) without a display, the module's name also
+// given to PATH and the loader's search path: none of those may be asked.
+T_Run Start(const fs::path& folder, const fs::path& program, std::vector<std::string> args, std::vector<std::string> extraEnv = {}) {
+    T_Run r;
+    fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
+    std::vector<std::string> env{"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(),
+                                 "LANG=C.UTF-8", "PATH=" + folder.string() + ":/usr/bin:/bin", "LD_LIBRARY_PATH=" + folder.string()};
+    for (auto& e : extraEnv) env.push_back(e);
+    for (char** e = environ; *e; ++e) {
+        std::string_view v(*e);
+        if (v.starts_with("XDG_") || v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("QT_QPA_PLATFORM=") ||
+            v.starts_with("PATH=") || v.starts_with("LD_LIBRARY_PATH=") || v.starts_with("LANG="))
+            continue;
+        env.push_back(*e);
+    }
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string name = program.string();
+    std::vector<char*> argv{name.data()};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&fa, folder.c_str());
+    pid_t pid = 0;
+    if (posix_spawn(&pid, name.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    r.out = Read(out);
+    r.err = Read(err);
+    return r;
+}
+
+// What the loader says about the file, in its own words.
+std::string LoaderSays(const fs::path& file) {
+    dlerror();
+    if (void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        dlclose(h);
+        return "loaded";
+    }
+    const char* why = dlerror();
+    return why ? why : "";
+}
+
+// A copy of the built program in a folder of its own, with the real module lying in the
+// working directory and on both search paths, where it must not be taken from.
+class DesktopModule : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::path(PEXUM_TEST_DATA_DIR) / ("desktop-module-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "bin");
+        program = folder / "bin" / "pexum";
+        fs::copy_file(PEXUM_PROGRAM, program);
+        module = folder / "bin" / fs::path(PEXUM_DESKTOP_MODULE).filename();
+        fs::copy_file(PEXUM_DESKTOP_MODULE, folder / module.filename());
+        db = (folder / "catalogue.db").string();
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+    fs::path folder, program, module;
+    std::string db;
+};
+}  // namespace
+
+TEST_F(DesktopModule, AStartWithoutAWindowNeedsNeitherTheModuleNorQt) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--headless", "--database", db}, std::vector<std::string>{"--help"}}) {
+        T_Run r = Start(folder, program, args, {"LD_DEBUG=files"});
+        EXPECT_EQ(r.code, 0) << args[0] << ": " << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
+        EXPECT_EQ(r.err.find("libQt6"), std::string::npos) << args[0] << " loaded Qt";
+        EXPECT_EQ(r.err.find(module.filename().string()), std::string::npos) << args[0] << " loaded the desktop module";
+        EXPECT_NE(r.out.find(args[0] == "--help" ? "usage: pexum" : "T_TreeView"), std::string::npos) << args[0] << ": " << r.out;
+    }
+}
+
+TEST_F(DesktopModule, AModuleThatDoesNotLoadIsNamedWithTheLoadersReason) {
+    ASSERT_EQ(Start(folder, program, {"--headless", "--database", db}).code, 0) << "the catalogue is made";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string says;  // empty: the loader's words about the file
+    };
+    const Case cases[] = {
+        {"missing", [] {}, ""},
+        {"not a library", [&] { std::ofstream(module) << "not a library\n"; }, ""},
+        {"empty", [&] { std::ofstream{module}; }, ""},
+        {"a library without the entry", [&] { fs::copy_file(PEXUM_OTHER_LIBRARY, module); },
+         "pexum: the desktop module " + module.string() + " has no entry: "},
+        {"the real one, without a display", [&] { fs::copy_file(PEXUM_DESKTOP_MODULE, module); },
+         "pexum: no display found; start with --headless to run without a window\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(module);
+        c.make();
+        const std::string says = c.says.empty() ? "pexum: the desktop module " + module.string() + " did not load: " + LoaderSays(module) + "\n" : c.says;
+        T_Run r = Start(folder, program, {"--database", db});
+        EXPECT_EQ(r.code, 1) << c.what << ": " << r.err;
+        EXPECT_EQ(r.err.substr(0, says.size()), says) << c.what;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.what << ": one line: " << r.err;
+    }
+}
