@@ -65,10 +65,12 @@ rows=(
   "window pexum_bench_window"
 )
 # The lanes take the heavy rows longest first (seconds of a run at scale 10), so they end
-# together; the rest run alone afterwards, in the table's order.
-heavy=(formulas priceimport printtextimport glazing chooser couplingtakeover copytree start create
-  sashtakeover comparison compoundsash tree bulkedit seriescopy coatercopy finishes outerframe)
-alone=(profile desktop-demo desktop window)
+# together. The rest run alone afterwards, in the table's order: the latency rows, and the rows
+# whose ratio moved beyond the spread of runs one after another when they ran beside others
+# (docs/benchmarks.md).
+heavy=(formulas priceimport printtextimport couplingtakeover sashtakeover create compoundsash
+  coatercopy seriescopy bulkedit)
+alone=(tree profile chooser copytree start glazing outerframe finishes comparison desktop-demo desktop window)
 command_of() { local r; for r in "${rows[@]}"; do [ "${r%% *}" = "$1" ] && { echo "${r#* }"; return; }; done; }
 # run NAME [CORES]: one program with folders of its own; its RESULT lines, exit code and
 # seconds kept under its name, its errors on stderr when it ends.
