@@ -47,9 +47,10 @@ failed=0
 # hold an absolute limit or measure a latency run afterwards, alone.
 mapfile -t cpus < <(awk '/^Cpus_allowed_list/ {
   n = split($2, part, ","); for (i = 1; i <= n; i++) { split(part[i], r, "-"); if (r[2] == "") r[2] = r[1]; for (c = r[1]; c <= r[2]; c++) print c } }' /proc/self/status)
-if [ -z "$lanes" ]; then
-  lanes=$(( ${#cpus[@]} / 2 )); [ "$lanes" -gt 3 ] && lanes=3; [ "$lanes" -lt 1 ] && lanes=1
-fi
+if [ -z "$lanes" ]; then lanes=3; fi
+# Two cores a lane, out of those this script may use.
+[ "$lanes" -gt $(( ${#cpus[@]} / 2 )) ] && lanes=$(( ${#cpus[@]} / 2 ))
+[ "$lanes" -lt 1 ] && lanes=1
 # In the table's order; NAME PROGRAM ARGUMENTS...
 rows=(
   "tree pexum_bench_tree" "profile pexum_bench_profile" "chooser pexum_bench_chooser" "copytree pexum_bench_copytree"
@@ -68,9 +69,9 @@ rows=(
 # together. The rest run alone afterwards, in the table's order: the latency rows, and the rows
 # whose ratio moved beyond the spread of runs one after another when they ran beside others
 # (docs/benchmarks.md).
-heavy=(formulas priceimport printtextimport couplingtakeover sashtakeover create compoundsash
-  coatercopy seriescopy bulkedit)
-alone=(tree profile chooser copytree start glazing outerframe finishes comparison desktop-demo desktop window)
+heavy=(formulas priceimport printtextimport couplingtakeover sashtakeover create coatercopy)
+alone=(tree profile chooser copytree seriescopy start glazing outerframe compoundsash finishes bulkedit comparison
+  desktop-demo desktop window)
 command_of() { local r; for r in "${rows[@]}"; do [ "${r%% *}" = "$1" ] && { echo "${r#* }"; return; }; done; }
 # run NAME [CORES]: one program with folders of its own; its RESULT lines, exit code and
 # seconds kept under its name, its errors on stderr when it ends.
@@ -96,7 +97,7 @@ lane() {
   local cores="$1" name
   while name="$(next)" && [ -n "$name" ]; do
     run "$name" "$cores"
-    echo "$name" >>"$work/lane-$cores"
+    [ -z "$cores" ] || echo "$name" >>"$work/lane-$cores"
   done
 }
 if [ "$lanes" -le 1 ]; then
