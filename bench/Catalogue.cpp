@@ -15,6 +15,9 @@
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace pexum_bench {
@@ -216,19 +219,26 @@ bool WriteCatalogueFile(const std::filesystem::path& file, const T_CatalogueSize
         std::filesystem::path(cache) / ("catalogue-" + std::to_string(size.hersteller) + "-" + std::to_string(size.gruppen) + "-" +
                                         std::to_string(size.serien) + "-" + std::to_string(size.profile) + ".db");
     if (!std::filesystem::exists(cached, ec)) {
-        // Under its final name only when complete.
-        const std::filesystem::path part = cached.string() + ".part" + std::to_string(getpid());
-        if (!GenerateFile(part, size, err)) {
-            RemoveDatabase(part);
-            return false;
+        // Benchmarks running side by side wait for the one that generates this size rather than
+        // write it a second time, or move their log beside the other one's file.
+        const int lock = ::open((cached.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock >= 0) while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {}
+        bool ok = true;
+        if (!std::filesystem::exists(cached, ec)) {
+            // Under its final name only when complete.
+            const std::filesystem::path part = cached.string() + ".part" + std::to_string(getpid());
+            ok = GenerateFile(part, size, err);
+            if (!ok) RemoveDatabase(part);
+            if (ok && std::filesystem::exists(WalOf(part), ec)) std::filesystem::rename(WalOf(part), WalOf(cached), ec);
+            if (ok && !ec) std::filesystem::rename(part, cached, ec);
+            if (ok && ec) {
+                RemoveDatabase(part);
+                RemoveDatabase(cached);
+            }
         }
-        if (std::filesystem::exists(WalOf(part), ec)) std::filesystem::rename(WalOf(part), WalOf(cached), ec);
-        if (!ec) std::filesystem::rename(part, cached, ec);
-        if (ec) {
-            RemoveDatabase(part);
-            RemoveDatabase(cached);
-            return GenerateFile(file, size, err);
-        }
+        if (lock >= 0) ::close(lock);
+        if (!ok) return false;
+        if (ec) return GenerateFile(file, size, err);
     }
     if (CopyDatabase(cached, file)) return true;
     return GenerateFile(file, size, err);

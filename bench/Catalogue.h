@@ -31,9 +31,9 @@ bool GenerateCatalogue(T_SqliteWorkSpace& ws, const T_CatalogueSize& size, T_Err
 
 // A new database file holding the catalogue, closed again. With PEXUM_BENCH_CACHE naming a
 // folder, the file is a copy of the one an earlier benchmark of the run generated there for the
-// same size (generated and left there first when there is none): the large catalogue takes most
-// of a minute to write and a second to copy, and every benchmark of a run starts from the same
-// rows.
+// same size (generated and left there first when there is none; benchmarks running side by side
+// wait for the one generating it): the large catalogue takes most of a minute to write and a
+// second to copy, and every benchmark of a run starts from the same rows.
 bool WriteCatalogueFile(const std::filesystem::path& file, const T_CatalogueSize& size, T_Error& err);
 // WriteCatalogueFile, then the file opened with the tables registered and the workspace's keys
 // installed, as GenerateCatalogue leaves its workspace. Null when either failed.

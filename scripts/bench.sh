@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark and prints one table: goal -> times -> ratio -> pass/fail.
-#   scripts/bench.sh [--scale F] [--reps N]
+#   scripts/bench.sh [--scale F] [--reps N] [--lanes N]
 # --scale multiplies the catalogue (1: 500 manufacturers x 20 profile groups x 20 series and
 # 100,000 profiles in one group; 10: ten times that). Each goal runs both sides in turn, N times
 # (default 9), and shows the fastest and the median run of each side and their ratios; a goal
-# passes on its median. Exits non-zero when a goal fails.
+# passes on its median. --lanes: how many heavy benchmarks run side by side, each on two cores
+# of those the script may use (default: as many pairs as there are, at most 3; 1 runs them one
+# after another). Exits non-zero when a goal fails.
 source "$(dirname "$0")/common.sh"
 build="${PEXUM_BUILD_DIR:-$top/build}"
 scale=1
 reps=9
+lanes=
 while [ $# -gt 0 ]; do
   case "$1" in
     --scale) scale="$2"; shift 2 ;;
     --reps) reps="$2"; shift 2 ;;
-    *) echo "usage: scripts/bench.sh [--scale F] [--reps N]" >&2; exit 2 ;;
+    --lanes) lanes="$2"; shift 2 ;;
+    *) echo "usage: scripts/bench.sh [--scale F] [--reps N] [--lanes N]" >&2; exit 2 ;;
   esac
 done
 pexum_install_missing
@@ -38,37 +42,83 @@ export PEXUM_BENCH_CACHE="$work/catalogues"
 results="$work/results"
 : >"$results"
 failed=0
+# The heavy rows (seconds per side at scale 10, each a ratio of two sides) run side by side in
+# lanes of two cores each: every program on cores of its own, with its own folders. Rows that
+# hold an absolute limit or measure a latency run afterwards, alone.
+mapfile -t cpus < <(awk '/^Cpus_allowed_list/ {
+  n = split($2, part, ","); for (i = 1; i <= n; i++) { split(part[i], r, "-"); if (r[2] == "") r[2] = r[1]; for (c = r[1]; c <= r[2]; c++) print c } }' /proc/self/status)
+if [ -z "$lanes" ]; then lanes=3; fi
+# Two cores a lane, out of those this script may use.
+[ "$lanes" -gt $(( ${#cpus[@]} / 2 )) ] && lanes=$(( ${#cpus[@]} / 2 ))
+[ "$lanes" -lt 1 ] && lanes=1
+# In the table's order; NAME PROGRAM ARGUMENTS...
+rows=(
+  "tree pexum_bench_tree" "profile pexum_bench_profile" "chooser pexum_bench_chooser" "copytree pexum_bench_copytree"
+  "seriescopy pexum_bench_seriescopy" "coatercopy pexum_bench_coatercopy" "priceimport pexum_bench_priceimport"
+  "start pexum_bench_start" "formulas pexum_bench_formulas" "glazing pexum_bench_glazing" "create pexum_bench_create"
+  "outerframe pexum_bench_outerframe" "compoundsash pexum_bench_compoundsash" "sashtakeover pexum_bench_sashtakeover"
+  "couplingtakeover pexum_bench_couplingtakeover" "finishes pexum_bench_finishes" "bulkedit pexum_bench_bulkedit"
+  "printtextimport pexum_bench_printtextimport" "comparison pexum_bench_comparison"
+  # The offscreen desktop through a user's steps (each step's times on stderr): the demo
+  # catalogue, then the large one.
+  "desktop-demo pexum_bench_desktop --demo" "desktop pexum_bench_desktop"
+  # The program's first window, each start a process of its own, beside a bare Qt program.
+  "window pexum_bench_window"
+)
+# The lanes take the heavy rows longest first (seconds of a run at scale 10), so they end
+# together. The rest run alone afterwards, in the table's order: the latency rows, and the rows
+# whose ratio moved beyond the spread of runs one after another when they ran beside others
+# (docs/benchmarks.md).
+heavy=(formulas priceimport printtextimport couplingtakeover sashtakeover create coatercopy)
+alone=(tree profile chooser copytree seriescopy start glazing outerframe compoundsash finishes bulkedit comparison
+  desktop-demo desktop window)
+command_of() { local r; for r in "${rows[@]}"; do [ "${r%% *}" = "$1" ] && { echo "${r#* }"; return; }; done; }
+# run NAME [CORES]: one program with folders of its own; its RESULT lines, exit code and
+# seconds kept under its name, its errors on stderr when it ends.
 run() {
-  local out
-  if ! out="$("$@" --scale "$scale" --reps "$reps" 2>"$work/err")"; then failed=1; fi
-  grep '^RESULT|' <<<"$out" >>"$results" || true
-  if [ -s "$work/err" ]; then sed 's/^/  /' "$work/err" >&2; fi
+  local name="$1" cores="${2:-}" dir="$work/run/$1" t0=$SECONDS rc=0 cmd
+  read -r -a cmd <<<"$(command_of "$name")"
+  mkdir -p "$dir/data" "$dir/config" "$dir/tmp"
+  mkdir -m 0700 "$dir/runtime"
+  local pin=(); [ -n "$cores" ] && pin=(taskset -c "$cores")
+  XDG_DATA_HOME="$dir/data" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime" TMPDIR="$dir/tmp" \
+    "${pin[@]}" "$build/bench/${cmd[0]}" "${cmd[@]:1}" --scale "$scale" --reps "$reps" >"$dir/out" 2>"$dir/err" || rc=$?
+  grep '^RESULT|' "$dir/out" >"$dir/results" || true
+  echo "$rc" >"$dir/rc"
+  echo "$(( SECONDS - t0 ))" >"$dir/seconds"
+  if [ -s "$dir/err" ]; then flock "$work/stderr.lock" sed 's/^/  /' "$dir/err" >&2; fi
+  rm -rf "$dir/data" "$dir/config" "$dir/tmp" "$dir/runtime"
 }
-run "$build/bench/pexum_bench_tree"
-run "$build/bench/pexum_bench_profile"
-run "$build/bench/pexum_bench_chooser"
-run "$build/bench/pexum_bench_copytree"
-run "$build/bench/pexum_bench_seriescopy"
-run "$build/bench/pexum_bench_coatercopy"
-run "$build/bench/pexum_bench_priceimport"
-run "$build/bench/pexum_bench_start"
-run "$build/bench/pexum_bench_formulas"
-run "$build/bench/pexum_bench_glazing"
-run "$build/bench/pexum_bench_create"
-run "$build/bench/pexum_bench_outerframe"
-run "$build/bench/pexum_bench_compoundsash"
-run "$build/bench/pexum_bench_sashtakeover"
-run "$build/bench/pexum_bench_couplingtakeover"
-run "$build/bench/pexum_bench_finishes"
-run "$build/bench/pexum_bench_bulkedit"
-run "$build/bench/pexum_bench_printtextimport"
-run "$build/bench/pexum_bench_comparison"
-# The offscreen desktop through a user's steps (each step's times on stderr): the demo
-# catalogue, then the large one.
-run "$build/bench/pexum_bench_desktop" --demo
-run "$build/bench/pexum_bench_desktop"
-# The program's first window, each start a process of its own, beside a bare Qt program.
-run "$build/bench/pexum_bench_window"
+queue="$work/queue"
+printf '%s\n' "${heavy[@]}" >"$queue"
+# next: the first name left in the queue, taken off it.
+next() { flock "$queue.lock" sh -c 'head -n 1 "$1"; sed -i 1d "$1"' sh "$queue"; }
+lane() {
+  local cores="$1" name
+  while name="$(next)" && [ -n "$name" ]; do
+    run "$name" "$cores"
+    [ -z "$cores" ] || echo "$name" >>"$work/lane-$cores"
+  done
+}
+if [ "$lanes" -le 1 ]; then
+  lane ""
+else
+  for ((l = 0; l < lanes; l++)); do lane "${cpus[2 * l]},${cpus[2 * l + 1]}" & done
+  wait
+fi
+for name in "${alone[@]}"; do run "$name"; done
+for r in "${rows[@]}"; do
+  name="${r%% *}"
+  if [ ! -s "$work/run/$name/rc" ]; then echo "  ${r#* } did not run" >&2; failed=1; continue; fi
+  cat "$work/run/$name/results" >>"$results"
+  [ "$(cat "$work/run/$name/rc")" = 0 ] || failed=1
+done
+# Seconds of each program and where it ran, to balance the lanes by.
+for r in "${rows[@]}"; do
+  name="${r%% *}" where=alone
+  for f in "$work"/lane-*; do [ -e "$f" ] && grep -qx "$name" "$f" && where="cores ${f##*/lane-}"; done
+  [ -s "$work/run/$name/seconds" ] && echo "  $name: $(cat "$work/run/$name/seconds") s ($where)" >&2
+done
 
 # pexum --headless on the large catalogue beside the bare read of what it prints, in turn, the
 # order turned round every repetition: wall time and peak memory of each process.
