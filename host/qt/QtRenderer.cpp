@@ -184,6 +184,9 @@ void T_QtRenderer::Gesture(T_Widget* origin, const std::function<void()>& gestur
         if (dynamic_cast<T_TreePeer*>(p.get()) && m_dirty.insert(const_cast<T_Widget*>(w)).second) p->rereadOnly = true;
     Flush();
     if (afterGesture) ALU_Guard::RunShowing(afterGesture);
+    // The layouts settle before the next paint: a parent's re-layout is posted while its child's
+    // runs, and left to the event loop it came after the paint, which then drew the window twice.
+    for (int round = 0; round < 4; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void T_QtRenderer::WidgetChanged(T_Widget& w) {
