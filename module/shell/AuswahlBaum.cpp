@@ -543,15 +543,29 @@ void T_Pac_View_ALU_AuswahlBaum::SetzeUserBitmap(TST::AT_Auswahlbaum kennung) {
 
 // ---- view: navigation
 
+namespace {
+// The shell's containers stand right below the window's panels: looked for there first, as a
+// walk of the whole widget tree goes through every editor's widgets (most of a profile's open).
+T_Widget* ChildById(T_Widget* parent, int id) {
+    if (parent)
+        for (const auto& c : parent->GetChildren())
+            if (c->GetId() == id) return c.get();
+    return nullptr;
+}
+constexpr int kNavigation = 101, kScrollPanel = 100;
+}  // namespace
+
 T_TabContainer* T_Pac_View_ALU_AuswahlBaum::TabContainer() const {
+    if (auto* tabs = dynamic_cast<T_TabContainer*>(ChildById(ChildById(TGetMainPanel(), kNavigation), ID_TABCONTAINER))) return tabs;
     return TGetMainPanel()->Find<T_TabContainer>(ID_TABCONTAINER);
 }
 
 T_Widget* T_Pac_View_ALU_AuswahlBaum::RechtesPanel(int id) const {
     // The right-hand panels stand side by side in the main view's scroll panel.
-    if (T_Widget* scroll = TGetMainWindow().GetClientPanel()->FindById(100))
-        for (const auto& c : scroll->GetChildren())
-            if (c->GetId() == id) return c.get();
+    T_Widget* client = TGetMainWindow().GetClientPanel();
+    T_Widget* scroll = ChildById(client, kScrollPanel);
+    if (!scroll) scroll = client->FindById(kScrollPanel);
+    if (T_Widget* panel = ChildById(scroll, id)) return panel;
     return TGetMainPanel()->FindById(id);
 }
 
