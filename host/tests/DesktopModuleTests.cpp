@@ -1,34 +1,19 @@
 // The program loads its desktop module only to open a window, and only from beside itself: a
 // module that is missing or does not load is named with the loader's reason, never a crash.
+#include "host/tests/ProgramRun.h"
 #include "platform/testsupport/TestEnvironment.h"
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <cstring>
-#include <fstream>
 #include <functional>
 
 extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-std::string Read(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-struct T_Run {
-    int code = -1;
-    std::string out, err;
-};
-
 // Runs program in folder (its working directory) without a display, the module's name also
 // given to PATH and the loader's search path: none of those may be asked.
 T_Run Start(const fs::path& folder, const fs::path& program, std::vector<std::string> args, std::vector<std::string> extraEnv = {}) {
-    T_Run r;
-    fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
     std::vector<std::string> env{"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(),
                                  "LANG=C.UTF-8", "PATH=" + folder.string() + ":/usr/bin:/bin", "LD_LIBRARY_PATH=" + folder.string()};
     for (auto& e : extraEnv) env.push_back(e);
@@ -39,28 +24,9 @@ T_Run Start(const fs::path& folder, const fs::path& program, std::vector<std::st
             continue;
         env.push_back(*e);
     }
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string name = program.string();
-    std::vector<char*> argv{name.data()};
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&fa, folder.c_str());
-    pid_t pid = 0;
-    if (posix_spawn(&pid, name.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&fa);
-    r.out = Read(out);
-    r.err = Read(err);
-    return r;
+    std::vector<std::string> argv{program.string()};
+    for (auto& a : args) argv.push_back(a);
+    return RunProgram(folder, argv, env, folder);
 }
 
 // What the loader says about the file, in its own words.

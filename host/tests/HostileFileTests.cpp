@@ -1,15 +1,14 @@
 // The program started on files it did not write: each is refused (or opened read-only) with a
 // clear message and exit code, and the file is left as it was.
+#include "host/tests/ProgramRun.h"
 #include "platform/testsupport/TestEnvironment.h"
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <csignal>
 #include <linux/fs.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
 #include <cstring>
@@ -20,11 +19,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-std::string Read(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 void Sql(const fs::path& db, const std::string& sql) {
     sqlite3* h = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
@@ -35,38 +29,15 @@ void Sql(const fs::path& db, const std::string& sql) {
 }
 
 // Runs the program headless on the database; its exit code, stdout and stderr.
-struct T_Run {
-    int code = -1;
-    std::string out, err;
-};
 T_Run Start(const fs::path& folder, const fs::path& db) {
-    T_Run r;
-    fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
     std::string data = "XDG_DATA_HOME=" + (folder / "data").string(), config = "XDG_CONFIG_HOME=" + (folder / "config").string();
     std::vector<std::string> env{data, config, "LANG=C.UTF-8"};
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "XDG_", 4) != 0) env.push_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = PEXUM_PROGRAM, dbArg = db.string();
+    std::vector<std::string> argv{PEXUM_PROGRAM, "--headless", "--language", "de"};
     // Without a database the default one below the data folder.
-    char* argv[] = {program.data(), const_cast<char*>("--headless"), const_cast<char*>("--language"), const_cast<char*>("de"),
-                    db.empty() ? nullptr : const_cast<char*>("--database"), dbArg.data(), nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv, envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&fa);
-    r.out = Read(out);
-    r.err = Read(err);
-    return r;
+    if (!db.empty()) argv.insert(argv.end(), {"--database", db.string()});
+    return RunProgram(folder, argv, env);
 }
 
 // Not writable, also for root (who ignores the mode): the immutable flag where the file system has it.
@@ -174,12 +145,12 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::path db = Variant(std::string(c.what) + ".db", c.make);
-        const std::string before = Read(db);
+        const std::string before = ReadWhole(db);
         T_Run r = Start(folder, db);
         EXPECT_EQ(r.code, c.code) << r.err;
         EXPECT_NE((r.err + r.out).find(c.says), std::string::npos) << r.err;
         EXPECT_EQ((r.err + r.out).find("\x1b"), std::string::npos);
-        EXPECT_TRUE(Read(db) == before) << "the file is left as it was";
+        EXPECT_TRUE(ReadWhole(db) == before) << "the file is left as it was";
         MakeReadOnly(db, false);
     }
 }
