@@ -1,4 +1,5 @@
 // Writes the benchmarks' large catalogue into a new database file: pexum_bench_catalogue FILE [--scale F].
+#include "platform/widgets/Modal.h"
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
 #include "platform/data/BoFactory.h"
@@ -11,6 +12,6 @@ int main(int argc, char** argv) {
     pexum_bench::T_Options options = pexum_bench::ParseOptions(argc, argv);
     T_Error err;
     const bool ok = pexum_bench::WriteCatalogueFile(argv[1], pexum_bench::CatalogueSize(options.scale), err);
-    if (!ok) std::fprintf(stderr, "the catalogue could not be written\n");
+    if (!ok) std::fprintf(stderr, "the catalogue could not be written: %s\n", ErrorText(err).ToUtf8().c_str());
     return ok ? 0 : 1;
 }

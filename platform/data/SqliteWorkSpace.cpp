@@ -494,6 +494,8 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
         err.AddTailErrKey(L"TST_MSG_DB_VERWEIS_INS_LEERE", path);
         return nullptr;
     }
+    // A missing file leaves "not found" in ec: that is what makes it new, not an error.
+    ec.clear();
     if (!exists && file.has_parent_path()) ALU_CreatePrivateFolders(file.parent_path(), ec);
     if (ec) {
         err.AddTailDetailError(T_LStringW::FromUtf8(ec.message()), path);

@@ -42,6 +42,19 @@ TEST(SqliteWorkSpace, OpenCreatesTheFoldersAndAWalDatabase) {
     EXPECT_EQ(rows, (std::vector<T_Row>{{int64_t(0)}}));
 }
 
+TEST(SqliteWorkSpace, OpenCreatesAFileNamedWithoutAFolderInTheWorkingDirectory) {
+    T_TempDir dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    T_Error err;
+    auto ws = T_SqliteWorkSpace::Open(W("tenant.db"), err);
+    const bool made = std::filesystem::exists(dir.Path() / "tenant.db");
+    ws.reset();
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(made) << Describe(err);
+    EXPECT_TRUE(err.IsEmpty()) << Describe(err);
+}
+
 namespace {
 // The clean-close record in a folder of the test's own, given back at the end.
 struct T_CleanCloseRecord {
