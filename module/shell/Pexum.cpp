@@ -125,6 +125,7 @@ T_Pac_View_ALU_Pexum::~T_Pac_View_ALU_Pexum() {
     // The navigation bar lives on the host's window, which outlives the module: take it along.
     UnRegisterEvents();
     if (m_navigation) TGetMainPanel()->RemoveChild(m_navigation);
+    if (m_scroll && m_base) m_base->RemoveChild(m_scroll);
 }
 
 bool T_Pac_View_ALU_Pexum::Create() {

@@ -90,6 +90,24 @@ TEST_F(MainComponent, OnlyTheTreeTabIsShownAtStartAndPagesAreWhereTheTableSays) 
     EXPECT_EQ(grid->At(0, 0).size(), ALU_RightPanelIds().size() + 1);
 }
 
+TEST_F(MainComponent, AStoppedModuleTakesItsPanelsOffTheWindow) {
+    auto count = [](T_Widget* parent, int id) {
+        int n = 0;
+        for (const auto& c : parent->GetChildren()) n += c->GetId() == id;
+        return n;
+    };
+    T_Widget* client = TGetMainWindow().GetClientPanel();
+    for (int round = 0; round < 2; ++round) {
+        StartModule();
+        EXPECT_EQ(count(client, T_Pac_View_ALU_Pexum::ID_SCROLLPANEL), 1) << "start " << round;
+        EXPECT_EQ(count(TGetMainPanel(), T_Pac_View_ALU_Pexum::ID_NAVIGATION), 1) << "start " << round;
+        StopModule();
+        // A module started again shows its own panels, not those of the one before.
+        EXPECT_EQ(count(client, T_Pac_View_ALU_Pexum::ID_SCROLLPANEL), 0) << "stop " << round;
+        EXPECT_EQ(count(TGetMainPanel(), T_Pac_View_ALU_Pexum::ID_NAVIGATION), 0) << "stop " << round;
+    }
+}
+
 TEST_F(MainComponent, ChildTableHasSixtyThreeRowsInItsFixedOrder) {
     const auto& rows = ALU_ChildTable();
     ASSERT_EQ(rows.size(), 63u);
