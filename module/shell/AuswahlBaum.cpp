@@ -1,4 +1,5 @@
 #include "module/shell/AuswahlBaum.h"
+#include "module/shell/Pexum.h"
 #include "platform/business/coaters/Beschichter.h"
 #include "platform/runtime/FileName.h"
 #include "platform/business/choosers/Hersteller.h"
@@ -544,28 +545,28 @@ void T_Pac_View_ALU_AuswahlBaum::SetzeUserBitmap(TST::AT_Auswahlbaum kennung) {
 // ---- view: navigation
 
 namespace {
-// The shell's containers stand right below the window's panels: looked for there first, as a
-// walk of the whole widget tree goes through every editor's widgets (most of a profile's open).
-T_Widget* ChildById(T_Widget* parent, int id) {
-    if (parent)
-        for (const auto& c : parent->GetChildren())
-            if (c->GetId() == id) return c.get();
-    return nullptr;
+// The main view holds the navigation and the right-hand panels: asked for them, as a walk of the
+// whole widget tree goes through every editor's widgets (most of a profile's open).
+T_Pac_View_ALU_Pexum* MainView(T_Pac_Basis* pac) {
+    auto* main = pac ? dynamic_cast<T_Pac_ALU_Pexum*>(pac->GetParent()) : nullptr;
+    return main ? main->GetView() : nullptr;
 }
-constexpr int kNavigation = 101, kScrollPanel = 100;
 }  // namespace
 
 T_TabContainer* T_Pac_View_ALU_AuswahlBaum::TabContainer() const {
-    if (auto* tabs = dynamic_cast<T_TabContainer*>(ChildById(ChildById(TGetMainPanel(), kNavigation), ID_TABCONTAINER))) return tabs;
+    if (T_Pac_View_ALU_Pexum* main = MainView(GetPac()))
+        if (T_TabContainer* tabs = main->GetTabContainer()) return tabs;
     return TGetMainPanel()->Find<T_TabContainer>(ID_TABCONTAINER);
 }
 
 T_Widget* T_Pac_View_ALU_AuswahlBaum::RechtesPanel(int id) const {
     // The right-hand panels stand side by side in the main view's scroll panel.
-    T_Widget* client = TGetMainWindow().GetClientPanel();
-    T_Widget* scroll = ChildById(client, kScrollPanel);
-    if (!scroll) scroll = client->FindById(kScrollPanel);
-    if (T_Widget* panel = ChildById(scroll, id)) return panel;
+    T_Pac_View_ALU_Pexum* main = MainView(GetPac());
+    T_Widget* scroll = main && main->GetScrollPanel() ? main->GetScrollPanel()
+                                                      : TGetMainWindow().GetClientPanel()->FindById(T_Pac_View_ALU_Pexum::ID_SCROLLPANEL);
+    if (scroll)
+        for (const auto& c : scroll->GetChildren())
+            if (c->GetId() == id) return c.get();
     return TGetMainPanel()->FindById(id);
 }
 
