@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 #include <cstring>
+#include <fstream>
 #include <functional>
 
 extern char** environ;
