@@ -95,6 +95,9 @@ T_SqliteWorkSpace* T_ProfUserManager::Connection(const T_LStringW& path) {
     m_token.clear();
     T_Error err;
     m_ws = T_SqliteWorkSpace::Open(path, err);
+    // A session row need not outlive a crash (its process is gone with it): its commits do not
+    // wait for the disk. The log stays consistent; only the last rows may be lost.
+    if (m_ws) m_ws->Execute("PRAGMA synchronous = NORMAL", {}, err);
     m_openPath = m_ws ? path : T_LStringW();
     return m_ws.get();
 }

@@ -276,13 +276,14 @@ std::vector<std::pair<std::string, std::string>> ReadRecords(const std::filesyst
     return records;
 }
 
-bool WriteRecords(const std::filesystem::path& record, const std::vector<std::pair<std::string, std::string>>& records) {
+bool WriteRecords(const std::filesystem::path& record, const std::vector<std::pair<std::string, std::string>>& records,
+                  bool durable = true) {
     std::error_code ec;
     if (records.empty()) return std::filesystem::remove(record, ec) || !ec;
     std::string text;
     for (const auto& [path, id] : records) text += id + "\t" + path + "\n";
     std::string why;
-    return ALU_ReplaceFile(record, text, why, 0600);
+    return ALU_ReplaceFile(record, text, why, 0600, durable);
 }
 
 // The identity recorded for file at its last clean close, taken out of the record at once (a
@@ -313,7 +314,9 @@ void RecordCleanClose(const std::filesystem::path& file) {
                   records.end());
     if (records.size() >= kMaxRecords) records.erase(records.begin(), records.end() - (kMaxRecords - 1));
     records.emplace_back(key, id);
-    WriteRecords(g_cleanCloseRecord, records);
+    // A record lost in a crash only costs the next open its walk; the one taken out at the open
+    // must be gone for sure, so that one is written durably.
+    WriteRecords(g_cleanCloseRecord, records, false);
 }
 
 // create: the file is new and made here; check: an existing file is checked first (ALU_CheckDatabase),

@@ -69,7 +69,8 @@ int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::p
     return -1;
 }
 
-bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode) {
+bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode,
+                     bool durable) {
     std::filesystem::path tmp;
     int fd = ALU_CreateFileBeside(target, tmp, mode);
     if (fd < 0) {
@@ -90,7 +91,7 @@ bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view conte
             left -= static_cast<size_t>(n);
         }
     }
-    if (ok && fsync(fd) != 0) ok = false;
+    if (ok && durable && fsync(fd) != 0) ok = false;
     if (!ok) why = std::strerror(errno);
     if (close(fd) != 0 && ok) {
         ok = false;

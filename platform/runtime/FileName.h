@@ -31,8 +31,11 @@ bool ALU_CreatePrivateFolders(const std::filesystem::path& path, std::error_code
 int ALU_CreateFileBeside(const std::filesystem::path& target, std::filesystem::path& made, unsigned mode = 0666);
 // Replaces target's content: written to a file made exclusively beside it, then moved over it, so a
 // failed write keeps the old content and a file or link planted there is never written through.
-// False with the system's reason in why. mode as for ALU_CreateFileBeside.
-bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode = 0666);
+// False with the system's reason in why. mode as for ALU_CreateFileBeside. durable: the content
+// is on the disk before it takes the old one's place; without, a crash may leave the old content
+// or none (for a file that only saves work when it is there).
+bool ALU_ReplaceFile(const std::filesystem::path& target, std::string_view content, std::string& why, unsigned mode = 0666,
+                     bool durable = true);
 // A file named by outside input (a stored name) inside folder: false for an empty or absolute name
 // or one that climbs out with "..", and for one whose links lead outside the folder.
 bool ALU_FileInFolder(const std::filesystem::path& folder, const std::string& name, std::filesystem::path& file);
