@@ -4,27 +4,20 @@
 #include "platform/testsupport/TestEnvironment.h"
 #include <dlfcn.h>
 #include <unistd.h>
-#include <cstring>
 #include <fstream>
 #include <functional>
 
-extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
 // Runs program in folder (its working directory) without a display, the module's name also
 // given to PATH and the loader's search path: none of those may be asked.
 T_Run Start(const fs::path& folder, const fs::path& program, std::vector<std::string> args, std::vector<std::string> extraEnv = {}) {
-    std::vector<std::string> env{"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(),
+    std::vector<std::string> own{"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(),
                                  "LANG=C.UTF-8", "PATH=" + folder.string() + ":/usr/bin:/bin", "LD_LIBRARY_PATH=" + folder.string()};
-    for (auto& e : extraEnv) env.push_back(e);
-    for (char** e = environ; *e; ++e) {
-        std::string_view v(*e);
-        if (v.starts_with("XDG_") || v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("QT_QPA_PLATFORM=") ||
-            v.starts_with("PATH=") || v.starts_with("LD_LIBRARY_PATH=") || v.starts_with("LANG="))
-            continue;
-        env.push_back(*e);
-    }
+    for (auto& e : extraEnv) own.push_back(e);
+    std::vector<std::string> env = ProgramEnvironment(
+        std::move(own), {"XDG_", "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "PATH=", "LD_LIBRARY_PATH=", "LANG="});
     std::vector<std::string> argv{program.string()};
     for (auto& a : args) argv.push_back(a);
     return RunProgram(folder, argv, env, folder);

@@ -11,11 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <fstream>
-#include <cstring>
 #include <functional>
 #include <sstream>
 
-extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,9 +29,7 @@ void Sql(const fs::path& db, const std::string& sql) {
 // Runs the program headless on the database; its exit code, stdout and stderr.
 T_Run Start(const fs::path& folder, const fs::path& db) {
     std::string data = "XDG_DATA_HOME=" + (folder / "data").string(), config = "XDG_CONFIG_HOME=" + (folder / "config").string();
-    std::vector<std::string> env{data, config, "LANG=C.UTF-8"};
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "XDG_", 4) != 0) env.push_back(*e);
+    std::vector<std::string> env = ProgramEnvironment({data, config, "LANG=C.UTF-8"}, {"XDG_"});
     std::vector<std::string> argv{PEXUM_PROGRAM, "--headless", "--language", "de"};
     // Without a database the default one below the data folder.
     if (!db.empty()) argv.insert(argv.end(), {"--database", db.string()});

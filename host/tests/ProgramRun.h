@@ -6,12 +6,27 @@
 #include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
+
+extern char** environ;
 
 inline std::string ReadWhole(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// own, then this process's environment without the variables that begin with one of dropped.
+inline std::vector<std::string> ProgramEnvironment(std::vector<std::string> own, std::initializer_list<std::string_view> dropped) {
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        bool drop = false;
+        for (std::string_view d : dropped) drop = drop || v.starts_with(d);
+        if (!drop) own.emplace_back(v);
+    }
+    return own;
 }
 
 struct T_Run {
