@@ -4,6 +4,11 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
+namespace {
+// Set while a system is being opened (its codes are being sent).
+bool g_oeffnet = false;
+}  // namespace
+
 // ---- editor view
 
 T_ALU_SystemEditorView::T_ALU_SystemEditorView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base,
@@ -34,7 +39,8 @@ bool T_ALU_SystemEditorView::Create() {
         T_Panel* page = tabs->AddChild(std::make_unique<T_Panel>(tabs, t.seite));
         tabs->AddTab(page, TGetResource().GetText(t.titel));
     }
-    if (T_GridLayout* grid = m_base->GetLayout()) grid->Add(tabs, 0, 2, 9, 4);
+    // Below the header's row, over its whole width.
+    if (T_GridLayout* grid = m_base->GetLayout()) grid->Add(tabs, 1, 0, 1, 4);
     if (tabs->GetTabCount() > 0) tabs->SetActiveTab(1);
     for (int p = 1; p <= tabs->GetTabCount(); ++p) tabs->GetPage(p)->SetVisible(p == tabs->GetActiveTab());
     return true;
@@ -298,6 +304,10 @@ void T_ALU_SystemExplorerView::Update(T_Observable*, IMvcMsg* msg) {
     if (msg->Find(m_art.fuellen)) {
         ListeFuellen();
         SelektiereEintrag(m_art.aktuelleKurzbez ? m_art.aktuelleKurzbez() : T_LStringW());
+        // A list elsewhere named the system to edit: it opens at once, as the explorer's own
+        // edit opens it, so the editor beside never stands empty with a row chosen.
+        if (!g_oeffnet && m_liste && m_liste->GetSelection().size() == 1)
+            if (auto* c = dynamic_cast<T_ALU_SystemExplorerCtrl*>(GetCtrl())) c->Bearbeiten();
     } else if (msg->Find(m_art.anhaengen)) {
         AnListeAnhaengen();
     } else if (m_art.bezeichnungCode && msg->Find(m_art.bezeichnungCode)) {
@@ -437,6 +447,13 @@ void T_ALU_SystemExplorerCtrl::Bearbeiten() {
 }
 
 void ALU_SystemExplorerOeffnen(const T_ALU_SystemExplorerArt& art, T_Model_Basis* model, const T_LStringW& kurzbez, bool fuellen) {
+    // The refill this sends must not open the system a second time.
+    const bool vorher = g_oeffnet;
+    g_oeffnet = true;
+    struct Zurueck {
+        bool v;
+        ~Zurueck() { g_oeffnet = v; }
+    } zurueck{vorher};
     T_TSTUserSettings::GetUserSettings().SetzeAktuelleKurzbezeichnung(kurzbez);
     if (art.laden) art.laden(kurzbez);
     if (!model) return;

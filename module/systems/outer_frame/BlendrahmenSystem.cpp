@@ -68,7 +68,8 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_BlendrahmenSysDetail::Art() {
                 for (const auto& bo : m->GibListeSerieBlendrahmen()) rows.emplace_back(bo->GetKid(), bo->Rec().GetKurzbezeichnung());
             return rows;
         };
-        a.aktuelleKurzbez = [] { return Modell() ? Modell()->GibAktuelleKurzbezeichnung() : T_LStringW(); };
+        // The system the list named on the use case (the one loaded after that).
+        a.aktuelleKurzbez = [] { return UseCase() ? T_LStringW(UseCase()->GibKurzbezeichnung()) : T_LStringW(); };
         a.neueKurzbez = [] { return Modell() ? Modell()->GibNeueKurzbezeichnung() : T_LStringW(); };
         a.setzeNeueKurzbez = [](const T_LStringW& k) {
             if (Modell()) Modell()->SetzeNeueKurzbezeichnung(k);

@@ -156,7 +156,8 @@ T_ALU_SystemExplorerArt BaueExplorerArt(const Kind& k) {
             for (const auto& bo : m->GibListeSerieFluegelrahmen(kennung)) rows.emplace_back(bo->GetKid(), bo->Rec().GetKurzbezeichnung());
         return rows;
     };
-    a.aktuelleKurzbez = [] { return Modell() ? Modell()->GibAktuelleKurzbezeichnung() : T_LStringW(); };
+    // The system the list named on the use case (the one loaded after that).
+    a.aktuelleKurzbez = [] { return UseCase() ? T_LStringW(UseCase()->GibKurzbezeichnung()) : T_LStringW(); };
     a.neueKurzbez = [] { return Modell() ? Modell()->GibNeueKurzbezeichnung() : T_LStringW(); };
     a.setzeNeueKurzbez = [](const T_LStringW& kurz) {
         if (Modell()) Modell()->SetzeNeueKurzbezeichnung(kurz);

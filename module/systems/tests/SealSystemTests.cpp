@@ -96,7 +96,9 @@ TEST_F(SealSystems, OpenedFromTheContentListEveryTabShowsTheFirstRecord) {
     ASSERT_NE(Explorer(), nullptr);
     EXPECT_EQ(Spalte(Liste(), 0), (Strings{L"D-1", L"D-2"}));
     EXPECT_EQ(Liste()->GetSelection(), std::vector<int>{0});
-    EXPECT_EQ(Editor()->GetSubPacs().size(), 0u);
+    // The chosen one is open at once: the editor beside the explorer does not stand empty.
+    EXPECT_EQ(Editor()->GetSubPacs().size(), 4u);
+    EXPECT_EQ(Editor()->GetView()->Get<T_Label>(T_ALU_SystemEditorView::ID_KURZBEZ)->GetText(), L" D-1");
     Oeffne(L"D-1");
     ASSERT_EQ(Editor()->GetSubPacs().size(), 4u);
     EXPECT_EQ(Editor()->GetView()->Get<T_Label>(T_ALU_SystemEditorView::ID_KURZBEZ)->GetText(), L" D-1");
