@@ -172,7 +172,7 @@ public:
     void Sync() override {
         T_QtPeer::Sync();
         if (!m_button || !m_model) return;
-        m_button->setText(ToQt(m_model->GetText()));
+        m_button->setText(ToQt(static_cast<T_PushButton*>(m_model)->GetShownText()));
         m_button->setToolTip(QString(m_button->text()).remove('&'));
         const T_LStringW& picture = static_cast<T_PushButton*>(m_model)->GetPictureKey();
         if (picture != m_picture) {

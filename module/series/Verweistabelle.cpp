@@ -418,6 +418,7 @@ void EView::RegisterEvents() {
     ids.push_back(ID_SPROSSE6);
     for (int id : ids) {
         T_Widget* w = GetWidget(id);
+        if (auto* b = dynamic_cast<T_PushButton*>(w)) b->SetChooser(true);
         Listen(w, EVT_NOTIFY, EVC_BUTTON, [ctrl, w](T_Event& e) {
             e.SetProcessed();
             // Several buttons, one handler: the button is told by its id within its panel.

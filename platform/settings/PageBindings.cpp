@@ -127,6 +127,7 @@ void T_PageBinder::ShowRow(int i) {
         break;
     case T_BindKind::Choose:
         s.text = m_model.text(i, s.value);
+        if (auto* b = dynamic_cast<T_PushButton*>(w)) b->SetChooser(true);
         w->SetText(s.text);
         break;
     case T_BindKind::Picture:

@@ -177,3 +177,10 @@ bool T_ALU_ViewBasis::EntferneItemAusListe(const T_ID& id, T_ListView& list) {
     list.RemoveRow(row);
     return true;
 }
+
+void T_TSTCommandFactory::CreatePushButtonCommand(T_PushButton* button, int commandId, bool) {
+    Bind(button, commandId);
+    if (!button || !button->GetText().Trimmed().empty()) return;
+    const T_LStringW key = L"TST_BEFEHL_" + T_LStringW::Number(commandId);
+    if (TGetResource().HasText(key)) button->SetText(TGetResource().GetText(key));
+}

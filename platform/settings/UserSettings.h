@@ -117,7 +117,8 @@ public:
         menu.AppendCommand(commandId, L"TST_BEFEHL_" + T_LStringW::Number(commandId));
     }
     // Binds a push button to a command; the button follows the command's enabling.
-    static void CreatePushButtonCommand(T_PushButton* button, int commandId, bool) { Bind(button, commandId); }
+    // A button without a caption of its own takes the command's text.
+    static void CreatePushButtonCommand(T_PushButton* button, int commandId, bool);
     // Issues a command as a menu entry would: only when it is enabled. True when handled.
     static bool SendCommand(int commandId) {
         ICommandTarget* t = ICommandTarget::Active();

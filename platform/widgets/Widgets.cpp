@@ -105,6 +105,14 @@ bool T_TabContainer::ChooseTab(int n) {
 }
 
 // ---- buttons and fields
+T_LStringW T_PushButton::GetShownText() const {
+    // A button with neither a caption, a command nor a picture is one whose text a view sets: a
+    // choice.
+    const bool waehler = m_chooser || (GetCaptionKey().empty() && GetCommandId() == 0 && m_pictureKey.empty());
+    if (waehler && GetText().Trimmed().empty()) return TGetResource().GetText(L"TST_KeinEintrag");
+    return GetText();
+}
+
 bool T_PushButton::Click() {
     if (!UserMayAct()) return false;
     SetFocus();

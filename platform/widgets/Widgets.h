@@ -154,8 +154,14 @@ public:
     // A resource picture the button shows beside its text (a state it stands for); empty: none.
     void SetPictureKey(const T_LStringW& key) { m_pictureKey = key; Changed(); }
     const T_LStringW& GetPictureKey() const { return m_pictureKey; }
+    // A choose button shows its choice; while nothing is chosen it shows the no-entry text
+    // (a blank button does not look like something to press). Its text stays the choice.
+    void SetChooser(bool c) { if (c != m_chooser) { m_chooser = c; Changed(); } }
+    bool IsChooser() const { return m_chooser; }
+    T_LStringW GetShownText() const;
 private:
     bool m_default = false;
+    bool m_chooser = false;
     T_LStringW m_pictureKey;
 };
 
