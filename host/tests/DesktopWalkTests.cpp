@@ -1,0 +1,286 @@
+#include "host/tests/DesktopTestSupport.h"
+#include "module/shell/AuswahlBaumKinds.h"
+#include <QAbstractItemModel>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <fstream>
+#include <map>
+
+// The walk of the program by gestures only: every kind of node of the selection tree is clicked,
+// the first row of every list it shows is opened by a double click and by the Edit command, every
+// tab of what opens is chosen, and everything on screen is read as the user reads it.
+
+namespace {
+
+// A text that is a resource key shown as itself: the language has no text for it.
+bool IsRawKey(const QString& text) {
+    static const QRegularExpression key(QStringLiteral("^(TST|ALU|TDI32|DLG|GRD|STD|STDMODULE|STDDRU|MSG)_[A-Za-z0-9_./\\-]+$"));
+    return key.match(text.trimmed()).hasMatch();
+}
+
+QString Where(QWidget* w) {
+    QString path = w->metaObject()->className();
+    if (!w->objectName().isEmpty()) path += "#" + w->objectName();
+    return path;
+}
+
+// What the user reads in a window part: raw keys and blank push buttons.
+void ReadScreen(QWidget* root, const QString& place, std::vector<std::string>& faults) {
+    const size_t before = faults.size();
+    struct Shot { QWidget* root; QString place; const std::vector<std::string>& faults; size_t before;
+        ~Shot() { if ((faults.size() > before || !qEnvironmentVariableIsEmpty("PEXUM_WALK_ALL")) && !qEnvironmentVariableIsEmpty("PEXUM_WALK_SHOTS")) root->window()->grab().save(qEnvironmentVariable("PEXUM_WALK_SHOTS") + "/" + QString(place).replace(QRegularExpression("[^A-Za-z0-9]+"), "_") + ".png"); } } shot{root, place, faults, before};
+    auto fault = [&](const QString& what) { faults.push_back((place + ": " + what).toStdString()); };
+    auto check = [&](const QString& text, QWidget* w, const char* role) {
+        if (IsRawKey(text)) fault(QStringLiteral("raw key \"%1\" as %2 of %3").arg(text, role, Where(w)));
+    };
+    if (root->isWindow()) check(root->windowTitle(), root, "title");
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        if (!w->isVisible()) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) check(l->text(), w, "label");
+        if (auto* g = qobject_cast<QGroupBox*>(w)) check(g->title(), w, "group title");
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) check(c->itemText(i), w, "combo entry");
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            check(b->text(), w, "button");
+            if (qobject_cast<QPushButton*>(w) && b->text().trimmed().isEmpty() && b->icon().isNull())
+                fault(QStringLiteral("blank push button %1 at %2,%3").arg(Where(w)).arg(w->mapTo(root, QPoint()).x()).arg(w->mapTo(root, QPoint()).y()));
+        }
+        if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i)) check(t->tabText(i), w, "tab");
+        if (auto* v = qobject_cast<QTreeView*>(w); v && v->model()) {
+            QAbstractItemModel* m = v->model();
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (!v->isColumnHidden(c)) check(m->headerData(c, Qt::Horizontal).toString(), w, "column header");
+            for (int r = 0; r < std::min(m->rowCount(), 40); ++r)
+                for (int c = 0; c < m->columnCount(); ++c)
+                    if (!v->isColumnHidden(c)) check(m->index(r, c).data().toString(), w, "cell");
+        }
+    }
+}
+
+// Whether the part shows the record: a field holding its short name, or a label naming it; with
+// rows, also a row of a list or tree naming it (a detail page's list of records).
+bool ShowsRecord(QWidget* root, const QString& kurz, bool rows = false) {
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->text().trimmed() == kurz) return true;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->text().trimmed() == kurz) return true;
+        if (auto* c = qobject_cast<QComboBox*>(w); c && c->currentText().trimmed() == kurz) return true;
+        // A row names the record by its short name, alone or before a separator ("1002 | ...").
+        if (auto* v = qobject_cast<QTreeView*>(w); rows && v && v->model())
+            for (int r = 0; r < v->model()->rowCount(); ++r) {
+                const QString text = v->model()->index(r, 0).data().toString().trimmed();
+                if (text == kurz || text.startsWith(kurz + " |")) return true;
+            }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Walked once as the demo catalogue starts and once with construction safety, which shows the
+// tabs and fields only it offers.
+class DesktopWalk : public DesktopProgram, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        PrepareFiles();
+        if (GetParam()) {
+            std::ofstream conf(options.settings.parent_path() / "system.conf");
+            conf << "[module]\nkonstruktionsicherheit = true\n";
+        }
+        std::string error;
+        ASSERT_TRUE(host.Open(options, error)) << error;
+        ASSERT_EQ(T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(), GetParam());
+        desktop = std::make_unique<T_Desktop>(host);
+    }
+    QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
+    QTabWidget* LeftTabs() { return Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100)); }
+    // The shown lists of the right-hand side, with their headless lists.
+    std::vector<std::pair<T_ListView*, QTreeView*>> ShownLists() {
+        std::vector<std::pair<T_ListView*, QTreeView*>> out;
+        ForEachWidget(*TGetMainWindow().Find<T_ScrollablePanel>(100), [&](T_Widget& w) {
+            auto* list = dynamic_cast<T_ListView*>(&w);
+            if (!list) return;
+            auto* q = Peer<QTreeView>(list);
+            if (q && q->isVisible()) out.emplace_back(list, q);
+        });
+        return out;
+    }
+    // Runs a gesture; a modal window it opens is given to inspect, then cancelled.
+    bool WithModal(const std::function<void()>& gesture, const std::function<void(QWidget*)>& inspect) {
+        bool seen = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || seen) return;
+            seen = true;
+            Settle();
+            inspect(m);
+            if (QApplication::activeModalWidget() == m) QTest::keyClick(m, Qt::Key_Escape);
+            // A question after the escape (leave without saving?) is answered no.
+            QTimer::singleShot(200, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+            });
+        });
+        timer.start(30);
+        gesture();
+        Settle();
+        timer.stop();
+        return seen;
+    }
+    // The node kinds whose page is one record's (coater, manufacturer, profile group, series).
+    static const std::set<int>& RecordKinds() {
+        static const std::set<int> kinds = {1, 7, 10, 61};
+        return kinds;
+    }
+    // The node kinds that show a list of records.
+    static const std::set<int>& ListKinds() {
+        static const std::set<int> kinds = {3,  4,  5,  13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33,
+                                            34, 36, 37, 39, 40, 43, 44, 45, 46, 47, 48, 49, 50, 56, 57, 58, 64, 68, 69, 71, 72,
+                                            73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 84, 85, 87, 88, 90, 91, 92, 93, 94, 95, 96};
+        return kinds;
+    }
+    // The node kinds whose list is one of choices: a row is ticked, not opened.
+    static const std::set<int>& ChoiceKinds() {
+        static const std::set<int> kinds = {64, 68};
+        return kinds;
+    }
+    // The user goes back to the tree's tab of the navigation.
+    void BackToFolders() {
+        QTabWidget* left = LeftTabs();
+        if (left->currentIndex() == 0) return;
+        QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
+        Settle();
+    }
+    void ChooseEveryTab(QWidget* root, const QString& place, std::vector<std::string>& faults) {
+        for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible() || tabs == LeftTabs()) continue;
+            QTabBar* bar = tabs->tabBar();
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i)) continue;
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                Settle();
+                ReadScreen(root, place + " tab \"" + bar->tabText(i) + "\"", faults);
+            }
+        }
+    }
+};
+
+TEST_P(DesktopWalk, EveryNodeListAndEditorOpensByGesturesAndShowsItsRecord) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    T_TreeView* tree = SelectionTree();
+    ASSERT_NE(tree, nullptr);
+    auto* qtTree = Peer<QTreeWidget>(tree);
+    auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
+    ASSERT_TRUE(qtTree && treePeer);
+    // The user opens every folder; the first node of each kind is the one walked.
+    std::map<int, T_TreeItem*> kinds;
+    for (bool opened = true; opened;) {
+        opened = false;
+        for (QTreeWidgetItemIterator it(qtTree); *it; ++it) {
+            QTreeWidgetItem* q = *it;
+            if (T_TreeItem* item = treePeer->ItemOf(q))
+                if (auto* data = dynamic_cast<ALU_ExpListItemData*>(item->GetData())) kinds.emplace(data->GetKennung(), item);
+            if (q->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicator && !q->isExpanded() ) {
+                qtTree->expandItem(q);
+                opened = true;
+            }
+        }
+        Settle();
+    }
+    // Every kind the tree knows is on the demo catalogue's tree: the folders, the records' nodes
+    // and the two roots.
+    std::set<int> known = {0, 6};
+    known.insert(RecordKinds().begin(), RecordKinds().end());
+    for (auto b : {ALU_Auswahlbaum::Belegung::Beschichter, ALU_Auswahlbaum::Belegung::Hersteller,
+                   ALU_Auswahlbaum::Belegung::Profilgruppe, ALU_Auswahlbaum::Belegung::Serie})
+        for (const auto& k : ALU_Auswahlbaum::Ordner(b)) known.insert(k.kennung);
+    for (int kind : known) EXPECT_TRUE(kinds.count(kind)) << "no node of kind " << kind;
+    std::vector<std::string> faults;
+    for (const auto& [kind, node] : kinds) {
+        const QString place = QStringLiteral("kind %1 \"%2\"").arg(kind).arg(ToQt(node->GetText()));
+        BackToFolders();
+        ClickNode(node);
+        if (tree->GetSelected() != node) faults.push_back((place + ": not selected by a click").toStdString());
+        ReadScreen(Right(), place, faults);
+        // A record's own node shows its page with the record.
+        if (RecordKinds().count(kind) && !ShowsRecord(Right(), ToQt(node->GetText())))
+            faults.push_back((place + ": its page does not show it").toStdString());
+        auto lists = ShownLists();
+        if (ListKinds().count(kind) && lists.empty()) faults.push_back((place + ": shows no list").toStdString());
+        for (auto [list, q] : lists) {
+            if (list->GetRowCount() == 0) {
+                faults.push_back((place + QStringLiteral(": list %1 is empty").arg(list->GetId())).toStdString());
+                continue;
+            }
+            const QString kurz = ToQt(list->GetRow(0).Text(0));
+            // What else the row says of the record (its designation), which an editor may show instead.
+            const QString bez = list->GetRow(0).texts.size() > 1 ? ToQt(list->GetRow(0).Text(1)) : QString();
+            auto shows = [&](QWidget* root, bool rows = false) {
+                return ShowsRecord(root, kurz, rows) || (!bez.trimmed().isEmpty() && ShowsRecord(root, bez, rows));
+            };
+            // A list of choices (the permitted profiles of a series) opens nothing.
+            if (ChoiceKinds().count(kind)) continue;
+            for (const char* how : {"double click", "Edit"}) {
+                // The Edit command is the list page's, not that of a list on a record's page.
+                if (std::string(how) == "Edit" && !ListKinds().count(kind)) continue;
+                const QString at = place + " row \"" + kurz + "\" by " + how;
+                const int left = LeftTabs()->currentIndex();
+                QRect cell = q->visualRect(q->model()->index(0, 0));
+                QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, cell.center());
+                Settle();
+                auto gesture = [&] {
+                    if (std::string(how) == "Edit") {
+                        QAction* edit = Action(1202);
+                        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+                        if (!edit || !edit->isEnabled()) {
+                            faults.push_back((at + ": the Edit command is disabled").toStdString());
+                            return;
+                        }
+                        edit->trigger();
+                    } else {
+                        QTest::mouseDClick(q->viewport(), Qt::LeftButton, {}, cell.center());
+                    }
+                    Settle();
+                };
+                bool modal = WithModal(gesture, [&](QWidget* m) {
+                    if (!shows(m)) {
+                        faults.push_back((at + ": its dialog does not show it").toStdString());
+                        if (!qEnvironmentVariableIsEmpty("PEXUM_WALK_SHOTS")) m->grab().save(qEnvironmentVariable("PEXUM_WALK_SHOTS") + "/record.png");
+                    }
+                    ReadScreen(m, at + " dialog", faults);
+                    ChooseEveryTab(m, at + " dialog", faults);
+                });
+                if (!modal) {
+                    if (LeftTabs()->currentIndex() == left && !shows(Right()))
+                        faults.push_back((at + ": opens nothing").toStdString());
+                    else if (!shows(Right()))
+                        faults.push_back((at + ": its editor does not show it").toStdString());
+                    ReadScreen(Right(), at + " editor", faults);
+                    ChooseEveryTab(Right(), at + " editor", faults);
+                }
+                // The navigation's details of the record: a detail page beside its editor.
+                for (int t = 1; t < LeftTabs()->count(); ++t) {
+                    if (!LeftTabs()->isTabVisible(t) || !LeftTabs()->isTabEnabled(t)) continue;
+                    QTest::mouseClick(LeftTabs()->tabBar(), Qt::LeftButton, {}, LeftTabs()->tabBar()->tabRect(t).center());
+                    Settle();
+                    if (!shows(LeftTabs()->widget(t), true))
+                        faults.push_back((at + ": its details do not show it").toStdString());
+                    ReadScreen(LeftTabs()->widget(t), at + " details", faults);
+                }
+                BackToFolders();
+                ClickNode(node);
+            }
+            break;
+        }
+    }
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(ConstructionSafety, DesktopWalk, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WithConstructionSafety" : "AsItStarts"; });
