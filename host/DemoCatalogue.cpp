@@ -39,6 +39,10 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
          {{L"AT65-100", L"Blendrahmen 65 mm", 1, false, 0, {65, 52, 1.42, 18.5, 9.7, 245}, rahmen},
           {L"AT65-200", L"Flügelrahmen 65 mm", 1, false, 0, {75, 80, 1.58, 24.1, 12.3, 268}, fluegel},
           {L"AT65-300", L"Pfosten 65 mm", 1, false, 0, {65, 84, 1.96, 41.2, 14.8, 310}, {&R::SetPfosten, &R::SetRiegel}},
+          {L"AT65-150", L"Aufdopplung 65 mm", 1, false, 0, {65, 28, 0.74, 4.2, 3.1, 150},
+           {&R::SetAufdoppl, &R::SetAufdoppo, &R::SetAufdoppr, &R::SetAufdoppu}},
+          {L"AT65-250", L"Stulpprofil 65 mm", 1, false, 0, {52, 80, 1.24, 19.6, 8.1, 228}, {&R::SetStulpprof}},
+          {L"AT65-400", L"Sprosse 65 mm", 1, false, 0, {40, 56, 0.86, 7.8, 4.1, 176}, {&R::SetSprosTyp1}},
           {L"GL-24", L"Glasleiste 24 mm", 2, false, 0, {24, 18, 0.21, 0.4, 0.2, 62}, {&R::SetGlaslinnen}},
           {L"DI-AUSSEN", L"Außendichtung EPDM", 3, false, 0, {9, 7, 0.06, 0, 0, 0}, {&R::SetDichtBld, &R::SetDichtGlas}},
           {L"BG-65", L"Baugruppe Blendrahmen mit Dämmung", 4, false, 0, {65, 52, 1.61, 19.8, 10.2, 245}, rahmen},
@@ -207,10 +211,11 @@ bool CreateDemoCatalogue(IWorkSpace& ws, T_Error& err) {
             bo.Rec().SetZeit(zeit);
             if (!bo.Insert(ws, err)) return fail();
         }
-    // Prices of the window profiles of ALUMUSTER.
+    // Price groups of every colour code, and prices of the window profiles of ALUMUSTER.
     struct PriceGroup { const wchar_t* kurz; const wchar_t* name; int farbkz; };
     const std::vector<PriceGroup> priceGroups = {{L"PG-2F-A", L"Zweifarbig Standard", 1}, {L"PG-2F-B", L"Zweifarbig Sonderfarben", 1},
-                                                 {L"PG-1F-A", L"Einfarbig Standard", 2}, {L"PG-NEUTRAL", L"Farbneutral", 0}};
+                                                 {L"PG-1F-A", L"Einfarbig Standard", 2}, {L"PG-NEUTRAL", L"Farbneutral", 0},
+                                                 {L"PG-DICHT", L"Dichtungen Standard", 3}, {L"PG-SONDER", L"Sonderteile eloxiert", 5}};
     std::map<std::wstring, T_ID> priceGroupIds;
     for (const PriceGroup& pg : priceGroups) {
         T_VelmarBO_Preisgruppe bo;

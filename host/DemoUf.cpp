@@ -2,8 +2,8 @@
 #include "platform/business/thermal/UfProfilkombination.h"
 #include "platform/data/Records.h"
 
-// Uf profile combinations of the group's first series: a frame / sash combination of the frame
-// and sash profiles (their base variants), a mullion / transom one and a coupling one; and a
+// Uf profile combinations of the group's first series, one or more of every kind, of the group's
+// profiles (their base variants): frame, sash, doubling, mullion, meeting stile and muntin; and a
 // Bt/B diagram of the frame / sash kind. In the caller's transaction.
 bool CreateDemoUf(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstring, T_ID>& profile, T_Error& err) {
     auto serien = T_RecordStore::SelectAs<T_Velmar_SerienAllg>(ws, {{"Profilgruppe", gruppe}}, {{"Kurzbezeichnung"}}, err);
@@ -28,18 +28,37 @@ bool CreateDemoUf(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstrin
         beitrag = ALU_Uf::Beitrag(p.GetID1(), gewicht);
         return p;
     };
+    // The group's first seal system, for the kinds that choose one.
+    auto dichtungen = T_RecordStore::SelectAs<T_Velmar_SystemeAllg>(ws, {{"Profilgruppe", gruppe}, {"Art", 1}}, {{"Kurzbezeichnung"}}, err);
+    if (err.HasErrors()) return false;
+    const T_ID dichtung = dichtungen.empty() ? T_ID(ALU_Uf::kOhneDichtungsSystem) : dichtungen.front()->GetID();
     struct Kombi {
         int kennung;
         const wchar_t* kurz;
         const wchar_t* name;
         double uf;
         int von, bis;
+        bool aussen, dichtung;  // an outer glazing code, a seal system of the group
         std::vector<std::pair<int, const wchar_t*>> listen;
     };
+    using U = ALU_Uf::Liste;
     const std::vector<Kombi> kombis = {
-        {1, L"UF-RF-24", L"Rahmen/Flügel 24-48 mm", 1.3, 24, 48, {{ALU_Uf::Left1, L"AT65-100"}, {ALU_Uf::Left2, L"AT65-200"}, {ALU_Uf::Right1, L"-"}, {ALU_Uf::Right2, L"-"}}},
-        {0, L"UF-RF-FIB", L"Rahmen/Festverglasung", 1.5, 24, 48, {{ALU_Uf::Left1, L"AT65-100"}, {ALU_Uf::Right1, L"-"}}},
-        {9, L"UF-KOPP", L"Kopplung beliebig", 2.1, 0, 0, {{ALU_Uf::Left1, L"*"}}},
+        {1, L"UF-RF-24", L"Rahmen/Flügel 24-48 mm", 1.3, 24, 48, false, false, {{U::Left1, L"AT65-100"}, {U::Left2, L"AT65-200"}, {U::Right1, L"-"}, {U::Right2, L"-"}}},
+        {0, L"UF-RF-FIB", L"Rahmen/Festverglasung", 1.5, 24, 48, false, false, {{U::Left1, L"AT65-100"}, {U::Right1, L"-"}}},
+        {9, L"UF-KOPP", L"Kopplung beliebig", 2.1, 0, 0, false, false, {{U::Left1, L"*"}}},
+        {2, L"UF-AR-FIB", L"Aufdopplung/Rahmen/Festverglasung", 1.6, 24, 48, false, false,
+         {{U::Left1, L"AT65-100"}, {U::Right1, L"AT65-150"}, {U::Right2, L"-"}}},
+        {3, L"UF-AR-FL", L"Aufdopplung/Rahmen/Flügel", 1.5, 24, 48, false, true,
+         {{U::Left1, L"AT65-100"}, {U::Left2, L"AT65-200"}, {U::Right1, L"AT65-150"}, {U::Right2, L"-"}, {U::Right3, L"-"}}},
+        {4, L"UF-FPF", L"Flügel/Pfosten/Flügel", 1.6, 24, 48, true, true,
+         {{U::Left1, L"AT65-200"}, {U::Left2, L"AT65-300"}, {U::Left3, L"AT65-200"}, {U::Right1, L"-"}, {U::Right2, L"-"}, {U::Right3, L"-"}, {U::Right4, L"-"}}},
+        {5, L"UF-FIB-P-FIB", L"Festverglasung/Pfosten/Festverglasung", 1.7, 24, 48, true, false,
+         {{U::Left1, L"AT65-300"}, {U::Right1, L"-"}, {U::Right2, L"-"}}},
+        {6, L"UF-FIB-P-FL", L"Festverglasung/Pfosten/Flügel", 1.6, 24, 48, true, true,
+         {{U::Left1, L"AT65-300"}, {U::Left2, L"AT65-200"}, {U::Right1, L"-"}, {U::Right2, L"-"}, {U::Right3, L"-"}}},
+        {7, L"UF-FSF", L"Flügel/Stulp/Flügel", 1.7, 24, 48, true, true,
+         {{U::Left1, L"AT65-200"}, {U::Left2, L"AT65-250"}, {U::Left3, L"AT65-200"}, {U::Right1, L"-"}, {U::Right2, L"-"}}},
+        {8, L"UF-SPROSSE", L"Sprosse 40 mm", 2.2, 24, 48, true, false, {{U::Left1, L"AT65-400"}}},
     };
     for (const Kombi& k : kombis) {
         T_VelmarBO_UfProfilkombination bo;
@@ -52,8 +71,10 @@ bool CreateDemoUf(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstrin
         r.SetUfWert(k.uf);
         r.SetGlasDickeVon(k.von);
         r.SetGlasDickeBis(k.bis);
-        r.SetVerglasungskennungInnen(1);
-        if (k.kennung != 1) r.SetDichtungsSystem(T_ID(ALU_Uf::kOhneDichtungsSystem));
+        if (k.kennung != 9) r.SetVerglasungskennungInnen(1);
+        if (k.aussen) r.SetVerglasungskennungAussen(1);
+        if (k.dichtung) r.SetDichtungsSystem(dichtung);
+        else if (k.kennung != 1) r.SetDichtungsSystem(T_ID(ALU_Uf::kOhneDichtungsSystem));
         std::vector<T_Velmar_UfProfilkombinationProfile> rows;
         int summe = 0;
         std::map<int, T_LStringW> such;
@@ -68,15 +89,7 @@ bool CreateDemoUf(IWorkSpace& ws, const T_ID& gruppe, const std::map<std::wstrin
             p.SetPosition(pos[liste]++);
             rows.push_back(p);
         }
-        for (auto& [liste, s] : such) {
-            switch (liste) {
-            case ALU_Uf::Left1: r.SetSuchString_Left1(s); break;
-            case ALU_Uf::Left2: r.SetSuchString_Left2(s); break;
-            case ALU_Uf::Right1: r.SetSuchString_Right1(s); break;
-            case ALU_Uf::Right2: r.SetSuchString_Right2(s); break;
-            default: break;
-            }
-        }
+        for (auto& [liste, s] : such) ALU_Uf::SetzeSuchString(r, liste, s);
         r.SetReihenfolge(summe);
         if (!bo.Insert(ws, err)) return false;
         for (auto& p : rows) {

@@ -935,6 +935,64 @@ TEST_F(DesktopProgram, ClickOnAManufacturerShowsItsPageWithItsDesignation) {
     }
 }
 
+// The demo catalogue gives every list of price groups, permitted main profiles, Uf profile
+// combinations and Bt/B diagrams a row, and a double click on it opens its editor on that record.
+TEST_F(DesktopProgram, TheDemoGivesEveryPriceGroupUfAndBtBListARowThatOpens) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    T_ScrollablePanel* right = TGetMainWindow().Find<T_ScrollablePanel>(100);
+    ASSERT_NE(right, nullptr);
+    auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_TRUE(pac && pac->GetView());
+    // editor: whether a double click opens a dialog (the permitted profiles switch instead).
+    struct Case { int kind; const wchar_t* group; const wchar_t* series; bool editor; };
+    std::vector<Case> cases;
+    for (int kind = 16; kind <= 20; ++kind) cases.push_back({kind, L"", L"", true});
+    cases.push_back({64, L"AT-FENSTER", L"AT 65", false});
+    for (int kind = 71; kind <= 80; ++kind) cases.push_back({kind, L"AT-FENSTER", L"AT 65", true});
+    for (int kind = 90; kind <= 96; ++kind) cases.push_back({kind, L"AT-FENSTER", L"AT 65", true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        T_TreeItem* node = pac->GetView()->FindeKnoten(ALU_ExpListItemData(c.kind, L"ALUMUSTER", c.group, c.series));
+        ASSERT_NE(node, nullptr);
+        ClickNode(node);
+        ASSERT_EQ(SelectionTree()->GetSelected(), node);
+        // The list the page shows (of a tabbed page, the current tab's).
+        T_ListView* list = nullptr;
+        ForEachWidget(*right, [&](T_Widget& w) {
+            auto* l = dynamic_cast<T_ListView*>(&w);
+            if (!list && l && Peer(l) && Peer(l)->isVisible()) list = l;
+        });
+        ASSERT_NE(list, nullptr);
+        auto* view = Peer<QTreeView>(list);
+        ASSERT_NE(view, nullptr);
+        if (view->model()->rowCount() == 0) {
+            ADD_FAILURE() << "an empty list";
+            continue;
+        }
+        if (!c.editor) continue;
+        const QModelIndex first = view->model()->index(0, 0);
+        const QString kurz = first.data().toString();
+        bool shown = false;
+        T_User user({[&](QWidget* w) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog) return false;
+            for (QLineEdit* line : dialog->findChildren<QLineEdit*>()) shown = shown || line->text() == kurz;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return true;
+        }});
+        // A double click as the window system gives it: press and release, then the second press.
+        view->scrollTo(first);
+        const QPoint at = view->visualRect(first).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        Settle();
+        EXPECT_TRUE(user.Done()) << "no editor opened for " << kurz.toStdString();
+        EXPECT_TRUE(shown) << "the editor does not show " << kurz.toStdString();
+    }
+}
+
 TEST_F(DesktopProgram, ClosingSavesTheGeometryAndStopsTheModule) {
     ASSERT_TRUE(desktop->Start());
     bool closed = false;

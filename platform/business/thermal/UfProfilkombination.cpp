@@ -132,8 +132,9 @@ T_LStringW ALU_Uf::SuchString(const T_Velmar_UfProfilkombination& k, int liste) 
     }
 }
 
-void T_Pac_Model_ALU_UfProfilkombination::SetSuchString(int liste, const T_LStringW& s) {
-    K& k = m_kopf.Rec();
+void T_Pac_Model_ALU_UfProfilkombination::SetSuchString(int liste, const T_LStringW& s) { ALU_Uf::SetzeSuchString(m_kopf.Rec(), liste, s); }
+
+void ALU_Uf::SetzeSuchString(T_Velmar_UfProfilkombination& k, int liste, const T_LStringW& s) {
     switch (liste) {
     case ALU_Uf::Left1: k.SetSuchString_Left1(s); break;
     case ALU_Uf::Left2: k.SetSuchString_Left2(s); break;

@@ -31,8 +31,9 @@ int Beitrag(const T_ID& erste, int gewicht);
 }  // namespace ALU_Uf
 
 namespace ALU_Uf {
-// The stored search string of a list (ALU_Uf::Liste) of a combination.
+// The stored search string of a list (ALU_Uf::Liste) of a combination, and its setter.
 T_LStringW SuchString(const T_Velmar_UfProfilkombination& k, int liste);
+void SetzeSuchString(T_Velmar_UfProfilkombination& k, int liste, const T_LStringW& s);
 }  // namespace ALU_Uf
 
 // The data of a profile-list row: the two keys of a profile variant (profile, variant), or the
