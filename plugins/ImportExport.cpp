@@ -106,19 +106,16 @@ public:
             Tell(L"TST_ZEITRAUM_UNGUELTIG");
             return;
         }
-        // The binary file is the whole database, and its import replaces everything with it: a
-        // file of some rows only would delete the others there. Only the text form is windowed.
-        if (windowed && binaer) {
-            Tell(L"TST_EXPORT_BINAER_OHNE_ZEITRAUM");
-            return;
-        }
         T_LStringW file = ChooseFile(true, L"TST_EXPORT_DATEI", binaer ? kBinaryFilter : kTextFilter);
         if (file.empty()) return;
         T_Error err;
         T_RecordList rows;
-        bool ok = binaer     ? ALU_BackupDatabase(*ws, file, err)
-                  : windowed ? ALU_ReadChangedRows(*ws, window, rows, err) && WriteJson(rows, file, err, &window)
-                             : ALU_ReadAllRows(*ws, rows, err) && WriteJson(rows, file, err);
+        // Without a window the binary file is the database itself; with one, a package of the
+        // changed rows, marked as such.
+        bool ok = windowed ? ALU_ReadChangedRows(*ws, window, rows, err) &&
+                                 (binaer ? WritePackage(rows, file, err, &window) : WriteJson(rows, file, err, &window))
+                  : binaer ? ALU_BackupDatabase(*ws, file, err)
+                           : ALU_ReadAllRows(*ws, rows, err) && WriteJson(rows, file, err);
         if (!ok) {
             ShowErrors(err);
             return;

@@ -74,7 +74,7 @@ bool WriteInTransaction(const std::function<bool(IWorkSpace&, T_Error&)>& work) 
     return true;
 }
 
-bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err) {
+bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window) {
     T_LStringW tmp = TempFile(L"paket", L"db");
     if (tmp.empty()) {
         err.AddTailErrKey(L"TST_DATEI_NICHT_SCHREIBBAR", file);
@@ -86,7 +86,14 @@ bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err
         T_LockList locks;
         if (pkg && T_SchemaRegistry::RegisterTables(*pkg, AllTableDefs(), err) && pkg->Begin(locks, err)) {
             ok = true;
+            // A file of the rows changed in a window says so, as the text form does.
+            if (window)
+                ok = pkg->Execute(std::string("CREATE TABLE ") + kPartialKey + " (VON_GENUTZT INTEGER, VON INTEGER, BIS_GENUTZT INTEGER, BIS INTEGER)",
+                                  {}, err) &&
+                     pkg->Execute(std::string("INSERT INTO ") + kPartialKey + " VALUES (?1, ?2, ?3, ?4)",
+                                  {int64_t(window->useFrom), window->from, int64_t(window->useTo), window->to}, err);
             for (const auto& r : rows) {
+                if (!ok) break;
                 T_Record copy(*r);
                 if (!(ok = T_RecordStore::InsertKeepingDate(*pkg, copy, err))) break;
             }
@@ -112,7 +119,14 @@ bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err) 
     bool ok = false;
     {
         auto copy = ALU_OpenDatabaseCopy(file, tmp, err);
-        ok = copy && ALU_ReadAllRows(*copy, rows, err);
+        bool partial = false;
+        ok = copy && ALU_TableExists(*copy, kPartialKey, partial, err);
+        // Its import would delete every row the window left out.
+        if (ok && partial) {
+            err.AddTailErrKey(L"TST_IMPORT_TEILEXPORT", file);
+            ok = false;
+        }
+        ok = ok && ALU_ReadAllRows(*copy, rows, err);
     }
     std::error_code ec;
     for (const char* ext : {"", "-wal", "-shm"}) fs::remove(tmp.ToUtf8() + ext, ec);

@@ -18,13 +18,17 @@ T_LStringW TempFile(const T_LStringW& prefix, const T_LStringW& extension);
 // errors shown) when refused or failed, and then nothing is changed.
 bool WriteInTransaction(const std::function<bool(IWorkSpace&, T_Error&)>& work);
 
-// A package: an SQLite file holding the declared tables with the given rows, keys kept.
-bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err);
-// Every row of a package or a whole-database file (the file is only read).
+// The mark of a file that holds only the rows changed in a window, which no import takes: a key
+// of the text form, a table of the SQLite form.
+inline constexpr const char* kPartialKey = "changed_between";
+// A package: an SQLite file holding the declared tables with the given rows, keys kept; with a
+// window, marked as holding only the rows changed in it.
+bool WritePackage(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
+// Every row of a package or a whole-database file (the file is only read); a file of the rows
+// changed in a window is refused ("TST_IMPORT_TEILEXPORT").
 bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err);
 // The text form: JSON with every table's rows by field name and each row's time of change. With
-// a window, the file is marked as holding only the rows changed in it, which no import takes.
-inline constexpr const char* kPartialKey = "changed_between";
+// a window, the file is marked as holding only the rows changed in it.
 bool WriteJson(const T_RecordList& rows, const T_LStringW& file, T_Error& err, const T_ChangeWindow* window = nullptr);
 // Reading refuses the whole file, naming table, record and field, for a number outside its
 // field's range, a text with NUL, a key twice or a record whose owner the file lacks, and a file

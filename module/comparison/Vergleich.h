@@ -101,7 +101,7 @@ private:
 
 class T_Pac_VelmarDiff_SelectData
     : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiff_SelectData, T_Pac_Ctrl_VelmarDiff_SelectData, ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_VelmarDiff_SelectData)
+    PX_CLASS_NAMED(T_Pac_VelmarDiff_SelectData, L"T_Pac_StdTDiff_SelectData")
 public:
     T_Pac_VelmarDiff_SelectData(T_PacRunMode* mode, T_Pac_Basis* parent, int diffViewMode);
 };
@@ -109,7 +109,7 @@ public:
 // ---- viewer frame and its panes
 
 class T_Pac_View_VelmarDiffViewer : public T_ALU_DiffView {
-    PX_CLASS(T_Pac_View_VelmarDiffViewer)
+    PX_CLASS_NAMED(T_Pac_View_VelmarDiffViewer, L"T_Pac_Ctrl_VelmarDiffViewer")
 public:
     enum { ID_SPLIT1 = 30001, ID_BAUM = 101000, ID_RECHTS = 101500, ID_SPLIT2 = 30002, ID_LISTE = 102000, ID_DETAIL = 103000 };
     T_Pac_View_VelmarDiffViewer(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
@@ -120,7 +120,7 @@ public:
 };
 
 class T_Pac_Ctrl_VelmarDiffViewer : public T_ALU_DiffCtrl {
-    PX_CLASS(T_Pac_Ctrl_VelmarDiffViewer)
+    PX_CLASS_NAMED(T_Pac_Ctrl_VelmarDiffViewer, L"T_Pac_Ctrl_StdTDiffViewer")
 public:
     using T_ALU_DiffCtrl::T_ALU_DiffCtrl;
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }

@@ -271,6 +271,9 @@ T_BackgroundJob T_ALU_BeschichterSaveAsControler::CreateWorkerThread_Beschichter
         auto& c = static_cast<T_VelmarBO_Beschichter&>(*it->second.copy);
         c.Rec().SetKurzbezeichnung(neu);
         c.Rec().SetBezeichnung(bez);
+        // A manufacturer has one coater of its own: the copy of a system supplier's coater is
+        // linked to none, else neither it nor its source could be saved again.
+        if (c.Rec().GetBeschichterArt() == 1) c.Rec().SetHerstellerRefKey(T_ID());
     };
     T_BackgroundJob job;
     job.titleKey = L"ALU_BESCHICHTERDUPLIZIEREN";

@@ -414,8 +414,8 @@ bool Ctrl::ValidateData() {
     if (m.UfProfilkombinationVorhanden(m.GetKurzbezeichnung(), m_kind)) return Meldung(L"ALU_KURZBEZ_SCHON_VORHANDEN");
     if (std::fabs(m.GetUfWert()) <= 1e-13) return Meldung(L"ALU_MSG_UFWERT_ISNULL");
     if (m_sicht->Art().vonEdit) {
-        if (m.GetGlasDickeVon() == 0) return Meldung(L"ALU_MSG_GLASDICKEVON_ISNULL");
-        if (m.GetGlasDickeBis() == 0) return Meldung(L"ALU_MSG_GLASDICKEBIS_ISNULL");
+        if (m.GetGlasDickeVon() <= 0) return Meldung(L"ALU_MSG_GLASDICKEVON_ISNULL");
+        if (m.GetGlasDickeBis() <= 0) return Meldung(L"ALU_MSG_GLASDICKEBIS_ISNULL");
         if (m.GetGlasDickeVon() > m.GetGlasDickeBis()) return Meldung(L"ALU_MSG_GLASDICKEVON_ISGREATER_GLASDICKEBIS");
     }
     // The lists in the model's order, whatever the view's.

@@ -77,7 +77,8 @@ void Ctrl::OnChooseButtonSerie(T_Event*) {
 
 bool Ctrl::ValidateData() {
     if (IsInValid()) return false;
-    if (!m_sicht->GetVonSerie().empty()) return true;
+    // The chooser's "<kein Eintrag>" row names no series: it is as good as none.
+    if (!m_sicht->GetVonSerie().empty() && m_sicht->GetVonSerieID().IsValid()) return true;
     T_MessageBox(L"TST_MSG_LeereingabeNichtErlaubt", L"TST_OVERTAKE_UFPROFILKOMBINATIONEN", T_MessageBox::Information, T_MessageBox::Ok)
         .RunModal();
     m_sicht->SetFocusOnSerie();

@@ -30,6 +30,20 @@ public:                                                                         
     const T_LStringW& LowerClassName() const override { return StaticLowerClassName(); } \
 private:
 
+// The same for a class that answers another class-name string than its type name (what panel
+// and placement code receive); its static name stays the type name.
+#define PX_CLASS_NAMED(Name, Text)                                                   \
+    PX_CLASS_STATIC(Name)                                                            \
+    const T_LStringW& ClassName() const override {                                   \
+        static const T_LStringW n(Text);                                             \
+        return n;                                                                    \
+    }                                                                                \
+    const T_LStringW& LowerClassName() const override {                              \
+        static const T_LStringW n = T_LStringW(Text).Lower();                        \
+        return n;                                                                    \
+    }                                                                                \
+private:
+
 // For the root of a hierarchy: declares the virtuals the macro above overrides.
 #define PX_CLASS_ROOT(Name)                                                          \
     PX_CLASS_STATIC(Name)                                                            \

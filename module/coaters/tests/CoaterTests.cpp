@@ -235,6 +235,35 @@ TEST_F(Coaters, CopyOfAFullCoaterPointsAtItsOwnGroups) {
     EXPECT_EQ(Rows<T_Velmar_BeschichterAusfPaar>().size(), 2u);
 }
 
+// The copy of the system supplier's coater, made from the tree, is linked to no manufacturer:
+// its page and the source's page each save a new name, and the source keeps its manufacturer.
+TEST_F(Coaters, ACopyOfASystemSuppliersCoaterAndItsSourceCanBothBeSaved) {
+    Start();
+    Exklusiv();
+    Knoten(1, L"LACKA");
+    Modal().AnswerDialog(L"ALU_BESCHICHTERDUPLIZIEREN", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(T_Pac_View_ALU_SaveAs::ID_KURZBEZ)->Type(L"LACKC");
+    });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+    ASSERT_TRUE(Modal().AllAnswered());
+    for (const wchar_t* kurz : {L"LACKC", L"LACKA"}) {
+        SCOPED_TRACE(T_LStringW(kurz).ToUtf8());
+        Knoten(1, kurz);
+        BV* seite = Seite();
+        ASSERT_NE(seite, nullptr);
+        ASSERT_EQ(seite->GetEdit(BV::ID_KURZBEZ)->GetText(), kurz);
+        ASSERT_TRUE(seite->GetEdit(BV::ID_BEZ)->Type(T_LStringW(L"Neu ") + kurz));
+        seite->GetEdit(BV::ID_BEZ)->SetFocus();
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+        EXPECT_TRUE(Modal().AllAnswered());
+        auto rows = Rows<T_Velmar_Beschichter>({{T_Velmar_Beschichter::F_Kurzbezeichnung, T_LStringW(kurz)}});
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->GetBezeichnung(), T_LStringW(L"Neu ") + kurz);
+        EXPECT_EQ(rows[0]->GetBeschichterArt(), 1);
+        EXPECT_EQ(rows[0]->GetHerstellerRefKey(), std::wstring_view(kurz) == L"LACKA" ? musterbau : T_ID());
+    }
+}
+
 // An injected failure at any point of the copy leaves the database as it was.
 TEST_F(Coaters, ACopyThatFailsLeavesTheDatabaseUnchanged) {
     Start();

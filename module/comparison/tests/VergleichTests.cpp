@@ -486,3 +486,33 @@ TEST_F(Vergleich, TheTableReportIsOnlyMadeForTheTableRow) {
     ASSERT_TRUE(M().GetDiffDetailTableReport(report, table));
     EXPECT_EQ(report.ToHtml().find("<script"), std::string::npos);
 }
+
+// The data selection and the viewer's controller and view answer the class-name strings the
+// panel and placement code receive, not their type names; the panes are still placed.
+TEST_F(Vergleich, TheSelectionAndTheViewerAnswerTheirClassNameStrings) {
+    auto running = [](T_DialogWindow& w) -> T_Pac_Basis* {
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (p->GetDialogWindow() == &w) return p;
+        return nullptr;
+    };
+    T_LStringW auswahl;
+    Modal().AnswerDialog(L"TST_DIFF_SELECT_DATA", [&](T_DialogWindow& w) {
+        if (T_Pac_Basis* p = running(w)) auswahl = p->ClassName();
+        return false;
+    });
+    Exec(1770);
+    EXPECT_EQ(auswahl, T_LStringW(L"T_Pac_StdTDiff_SelectData"));
+    EXPECT_TRUE(Modal().AllAnswered());
+
+    Determine();
+    std::vector<T_LStringW> viewer;
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [&](T_DialogWindow& w) {
+        T_Pac_Basis* p = running(w);
+        if (!p || !p->GetCtrlBasis() || !p->GetViewBasis()) return false;
+        viewer = {p->ClassName(), p->GetCtrlBasis()->ClassName(), p->GetViewBasis()->ClassName()};
+        EXPECT_TRUE(Tree(w) && List(w) && Detail(w)) << "every pane has its place";
+        return true;
+    });
+    Exec(1771);
+    EXPECT_EQ(viewer, (std::vector<T_LStringW>{L"T_Pac_VelmarDiffViewer", L"T_Pac_Ctrl_StdTDiffViewer", L"T_Pac_Ctrl_VelmarDiffViewer"}));
+}

@@ -343,6 +343,23 @@ TEST_F(FrameBulkEdit, ANumberThatDoesNotReadOrIsNegativeIsRefusedAndNothingIsWri
     }
 }
 
+// No frame runs on 0 tracks: the input dialog refuses 0 and stays open, and the number then
+// confirmed is what both multi-track systems get.
+TEST_F(FrameBulkEdit, ZeroTracksAreRefusedInTheInputDialog) {
+    Start();
+    WaehleFeld(Modal(), L"PRFI_MASSDATA_LAUFSPUREN_ZUORDNEN");
+    Tippe(Modal(), L"ALU_LAUFSPUREN", L"0");
+    Modal().AnswerMessage(L"TST_EINGABE_UNGUELTIG", T_MessageBox::ResOk);
+    Tippe(Modal(), L"ALU_LAUFSPUREN", L"3");
+    ASSERT_TRUE(Ausfuehren());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Ergebnis(), MassData::kCommitted);
+    for (const T_ID& id : {b1, b2}) {
+        EXPECT_EQ(Gespeichert(id).GetLaufspuren(), 3);
+        EXPECT_EQ(Gespeichert(id).GetRahmenmehrLfg(), 1);
+    }
+}
+
 // A failure at any statement of the run leaves every system as it was; a run that fails says so.
 TEST_F(FrameBulkEdit, AnInjectedFailureLeavesEverySystemAsItWas) {
     Start();

@@ -398,8 +398,8 @@ TEST_F(DataTools, ExportByDateChecksTheDatesAndTheWindowGoesToTheExport) {
 }
 
 // Rows changed inside and outside February 2024: the export holds the ones inside and the owners
-// they are read under; the import, which replaces everything, refuses that file; the binary
-// export, a copy of the whole database, is not made with a window.
+// they are read under; the import, which replaces everything, refuses that file. The binary
+// export from a date holds the same rows in an SQLite file, and its import is refused alike.
 TEST_F(DataTools, ExportByDateHoldsExactlyTheRowsChangedInTheWindow) {
     T_Error err;
     auto datum = [](const wchar_t* iso) { return T_DateTime::FromIso(iso).GetSeconds(); };
@@ -453,14 +453,47 @@ TEST_F(DataTools, ExportByDateHoldsExactlyTheRowsChangedInTheWindow) {
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
 
+    // A reversed window is refused inside the dialog, which keeps what was typed.
     Modal().AnswerDialog(L"TST_LEER", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_VON)->Type(L"29.03.2024"));
+        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_BIS)->Type(L"29.02.2024"));
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_ZEITRAUM_UNGUELTIG", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_LEER", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_BIS)->GetText(), T_LStringW(L"29.02.2024"));
         EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_Exportvonbis::ID_VON)->Type(L"01.02.2024"));
         return true;
     });
-    Modal().AnswerMessage(L"TST_EXPORT_BINAER_OHNE_ZEITRAUM", T_MessageBox::ResOk);
+    Modal().AnswerFile(Path("februar.pxdb")).AnswerMessage(L"TST_EXPORT_FERTIG", T_MessageBox::ResOk);
     Exec(1333);
-    EXPECT_TRUE(Modal().AllAnswered());
-    EXPECT_FALSE(fs::exists(File("februar.pxdb")));
+    ASSERT_TRUE(Modal().AllAnswered());
+    {
+        auto paket = T_SqliteWorkSpace::Open(Path("februar.pxdb"), err);
+        ASSERT_TRUE(paket) << ErrorText(err).ToUtf8();
+        T_RecordList rows;
+        ASSERT_TRUE(ALU_ReadAllRows(*paket, rows, err)) << ErrorText(err).ToUtf8();
+        std::map<std::string, std::vector<std::string>> binaer;
+        for (const auto& r : rows) {
+            const int i = r->Def().Resolve("Kurzbezeichnung");
+            binaer[r->Def().name].push_back(i >= 0 ? r->GetAs<T_LStringW>(i).ToUtf8() : "?");
+        }
+        for (auto& [table, names] : binaer) std::sort(names.begin(), names.end());
+        EXPECT_EQ(binaer, held);
+        std::vector<T_Row> mark;
+        ASSERT_TRUE(paket->Query("SELECT VON_GENUTZT, VON, BIS_GENUTZT, BIS FROM changed_between", {}, mark, err)) << ErrorText(err).ToUtf8();
+        ASSERT_EQ(mark.size(), 1u);
+        EXPECT_EQ(mark[0], (T_Row{int64_t(1), datum(L"2024-02-01T00:00:00Z"), int64_t(1), datum(L"2024-02-29T23:59:59Z")}));
+    }
+    // Neither the import nor a data package takes it.
+    for (int command : {1293, 1275}) {
+        SCOPED_TRACE(command);
+        if (command == 1293) NoBackup();
+        Modal().AnswerFile(Path("februar.pxdb")).AnswerMessage(L"TST_IMPORT_TEILEXPORT", T_MessageBox::ResOk);
+        Exec(command);
+        EXPECT_TRUE(Modal().AllAnswered());
+        EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    }
 }
 
 // A whole export and its import keep the times the rows were changed at.

@@ -143,6 +143,31 @@ TEST_F(UfEditor, RefusedInputIsNamedInOrderAndKept) {
 }
 
 // Variants chosen into a list that holds the any entry replace it; the search string and order
+// A glass thickness below 0 is refused like 0, with the field it concerns; the dialog stays open
+// and keeps the input, and nothing is stored until both are positive.
+TEST_F(UfEditor, ANegativeGlassThicknessIsRefused) {
+    const ALU_UfKombi::Art& art = *ALU_UfKombi::ArtVon(0);
+    struct Fall {
+        const wchar_t *von, *bis, *meldung;
+    };
+    const Fall faelle[] = {{L"-24", L"48", L"ALU_MSG_GLASDICKEVON_ISNULL"},
+                           {L"24", L"-48", L"ALU_MSG_GLASDICKEBIS_ISNULL"},
+                           {L"-48", L"-24", L"ALU_MSG_GLASDICKEVON_ISNULL"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(T_LStringW(f.von).ToUtf8() + " " + T_LStringW(f.bis).ToUtf8());
+        Modal().AnswerDialog(kDlg, [&](T_DialogWindow& w) { return Felder(w, art, L"UF-NEG", L"1.4", f.von, f.bis); });
+        Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
+        Modal().AnswerDialog(kDlg, [&](T_DialogWindow& w) {
+            EXPECT_EQ(w.Find<T_Edit>(art.vonEdit)->GetText(), f.von) << "the input stays";
+            return false;
+        });
+        EXPECT_FALSE(Editor(0, true));
+        EXPECT_TRUE(Modal().AllAnswered());
+        T_Error err;
+        EXPECT_TRUE(T_RecordStore::SelectAs<T_Velmar_UfProfilkombination>(WorkSpace(), {{"Kurzbezeichnung", T_LStringW(L"UF-NEG")}}, {}, err).empty());
+    }
+}
+
 // score follow the rows.
 TEST_F(UfEditor, ChosenVariantsReplaceTheAnyEntry) {
     Modal().AnswerDialog(kDlg, [](T_DialogWindow& w) {

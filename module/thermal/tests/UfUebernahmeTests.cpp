@@ -6,6 +6,7 @@
 #include "module/thermal/tests/UfFixture.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/testsupport/FaultInjection.h"
+#include "platform/widgets/Resource.h"
 
 namespace {
 
@@ -137,6 +138,31 @@ TEST_F(UfUebernahme, TheCombinationsNodeTakesEveryKindOverAllOrNothing) {
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Inhalt(s1), (Inh{{2, L"A", 2}, {2, L"B", 1}, {3, L"C", 1}, {5, L"X", 1}}));
     EXPECT_TRUE(TakeMainCodes().empty()) << "the combinations' node sends no kind";
+}
+
+// The chooser's "<kein Eintrag>" row is no series: confirming with it is refused as an empty
+// input, the dialog stays open, and nothing is taken over.
+TEST_F(UfUebernahme, TheNoEntryRowOfTheChooserIsRefusedAsNoSeries) {
+    Start();
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    Knoten(70);
+    const Inh vorher = Inhalt(s1);
+    Modal().AnswerDialog(L"TST_OVERTAKE_UFPROFILKOMBINATIONEN", [](T_DialogWindow& w) { return Klick(w); });
+    Modal().AnswerDialog(L"TST_Serie", [](T_DialogWindow& w) {
+        T_ListView* l = w.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+        const int kein = l->FindRowByText(0, TGetResource().GetText(L"TST_KeinEintrag"));
+        EXPECT_EQ(kein, 0) << "the chooser offers the row";
+        return l->SelectRows({kein});
+    });
+    Modal().AnswerMessage(L"TST_MSG_LeereingabeNichtErlaubt", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_OVERTAKE_UFPROFILKOMBINATIONEN", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(UV::ID_SERIE)->HasFocus()) << "the focus is on the choose button";
+        return false;
+    });
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1962));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Modal().Messages().back().captionKey, L"TST_OVERTAKE_UFPROFILKOMBINATIONEN");
+    EXPECT_EQ(Inhalt(s1), vorher);
 }
 
 // The selection codes and the kind the model is handed.

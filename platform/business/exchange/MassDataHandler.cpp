@@ -196,8 +196,8 @@ T_LStringW T_BlendrahmenSystemMassData_RahmenMehrlaeufig::ValueText() const { re
 PX_SERBLD(T_BlendrahmenSystemMassData_Laufspuren, L"PRFI_MASSDATA_LAUFSPUREN_ZUORDNEN", L"PRFI_MASSDATA_LAUFSPUREN_ZUORDNEN_PARAM")
 bool T_BlendrahmenSystemMassData_Laufspuren::AskUserForValue(T_Pac_Basis* parent) {
     double v = 0;
-    // No negative number of tracks.
-    if (!AskNumber(L"ALU_LAUFSPUREN", parent, 0, 2147483647.0, true, v)) return false;
+    // A frame runs on one track at least: 0 would leave a multi-track frame without any.
+    if (!AskNumber(L"ALU_LAUFSPUREN", parent, 1, 2147483647.0, true, v)) return false;
     m_value = static_cast<int32_t>(v);
     return true;
 }
