@@ -659,15 +659,8 @@ bool T_ALU_FlgSysZusatzdaten::PruefeStulp(const T_Velmar_SerFlgStulp& s, bool ne
         m_errors.AddTailErrKey(L"TST_VerwendungStandardaktiv");
         return false;
     }
-    if (!neu) {
-        const T_Velmar_SerFlgStulp* alt = nullptr;
-        for (int i = 0; i < m_stulp.Count(); ++i)
-            if (m_stulp.At(i)->GetID() == m_stulpKey) alt = m_stulp.At(i);
-        if (alt && alt->GetStandard() == 1 && s.GetStandard() != 1) {
-            m_errors.AddTailErrKey(L"TST_STANDARD_NICHTDEAKTIV");
-            return false;
-        }
-    }
+    // Whether the standard mark may be taken off is the dialog's rule (the sash-system dialog
+    // keeps it, the compound-sash one lets it go).
     return true;
 }
 
