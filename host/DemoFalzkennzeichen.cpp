@@ -3,14 +3,69 @@
 #include "platform/business/systems/Falzkennzeichen.h"
 #include "platform/data/Records.h"
 
-// The rebate templates of the demo catalogue and the window group's rebate codes made from
-// them: the template's document and picture on the code, the frame, sash, glazing and other
-// dimensions by the template's members, ten frame and ten sash seal rows, one inset correction;
-// in the caller's transaction.
+namespace {
+// One rebate code made from a template: its document and picture, the dimensions by the
+// template's members, ten frame and ten sash seal rows, one inset correction.
+bool FalzAusVorlage(IWorkSpace& ws, T_VelmarBO_FalzkzAllg& falz, const T_ALU_Vorlage3D& t, const wchar_t* code, double falzhoehe, T_Error& err) {
+    const std::string doc = t.ToJson();
+    falz.Rec().SetVorlage3D(X_Blob(doc.begin(), doc.end()));
+    falz.Rec().SetVorlagenbild(t.bild);
+    falz.Rec().SetOnline(T_LStringW(L"Falz ") + code);
+    if (!falz.Update(ws, err)) return false;
+    const T_ID k = falz.GetKid();
+    T_VelmarBO_FalzkzBldFalzMass bld;
+    bld.Rec().SetFalzkz(k);
+    bld.Rec().SetFalzhoeheBld(falzhoehe);
+    bld.Rec().SetFalzhoeheFlg(falzhoehe + 1);
+    bld.Rec().SetFalzhoeheFormel(falzhoehe + 2);
+    T_VelmarBO_FalzkzFlgFalzMass flg;
+    flg.Rec().SetFalzkz(k);
+    flg.Rec().SetEinstandFlg(6);
+    flg.Rec().SetEinstandBeschlag(6.5);
+    flg.Rec().SetUebschlFlg(8);
+    T_VelmarBO_FalzkzGlasFalz glas;
+    glas.Rec().SetFalzkz(k);
+    glas.Rec().SetEinstGlas(18);
+    glas.Rec().SetEinstGlasRed(1);
+    glas.Rec().SetEinstGlasDicht(3);
+    glas.Rec().SetFalzhoeheGlas(falzhoehe);
+    glas.Rec().SetEinstGlasleisteInn(2);
+    glas.Rec().SetEinstGlasleisteAus(2);
+    glas.Rec().SetFalzhoeheFormel(falzhoehe - 2);
+    T_VelmarBO_FalzkzSonst sonst;
+    sonst.Rec().SetFalzkz(k);
+    sonst.Rec().SetBlendLichtzugabe(10);
+    sonst.Rec().SetEinstandKopplung(12);
+    sonst.Rec().SetMontagemassRol(15);
+    if (!bld.Insert(ws, err) || !flg.Insert(ws, err) || !glas.Insert(ws, err) || !sonst.Insert(ws, err)) return false;
+    for (int pos = 0; pos < ALU_Falzkz::kDichtPositionen; ++pos) {
+        T_VelmarBO_FalzkzBldFalzDicht b;
+        b.Rec().SetFalzkz(k);
+        b.Rec().SetPosition(pos);
+        T_VelmarBO_FalzkzFlgFalzDicht f;
+        f.Rec().SetFalzkz(k);
+        f.Rec().SetPosition(pos);
+        if (pos == 0) {
+            b.Rec().SetEinstand(4);
+            b.Rec().SetProfilnr(L"AD-5");
+            f.Rec().SetEinstand(3);
+            f.Rec().SetProfilnr(L"AD-5");
+        }
+        if (!b.Insert(ws, err) || !f.Insert(ws, err)) return false;
+    }
+    T_VelmarBO_FalzkzFluegelEinstandKorrekturen korr;
+    korr.Rec().SetFalzkz(k);
+    korr.Rec().SetBisFeldgroesse(800);
+    korr.Rec().SetKorrektur(-1);
+    return korr.Insert(ws, err);
+}
+}  // namespace
+
+// The rebate templates of the demo catalogue and every profile group's rebate codes made from
+// them; in the caller's transaction.
 bool CreateDemoFalzkennzeichen(IWorkSpace& ws, T_Error& err) {
-    auto groups = T_VelmarBO_Profilgruppen::Select(ws, {{"Kurzbezeichnung", T_LStringW(L"AT-FENSTER")}}, {}, err);
+    auto groups = T_VelmarBO_Profilgruppen::Select(ws, {}, {{"Kurzbezeichnung"}}, err);
     if (err.HasErrors() || groups.empty()) return !err.HasErrors();
-    const T_ID gruppe = groups.front()->GetKid();
     const struct {
         const wchar_t* code;
         const wchar_t* name;
@@ -36,61 +91,11 @@ bool CreateDemoFalzkennzeichen(IWorkSpace& ws, T_Error& err) {
                      glied(L"GLAS", 18, 1, 3, v.falz), glied(L"GLASLEISTE", 2, 2, 0, v.falz - 2), glied(L"SONST", 10, 12, 0, 15)};
         T_ID id;
         if (!T_ALU_Vorlagen3D::Speichern(ws, id, t, err)) return false;
-        auto codes = T_VelmarBO_FalzkzAllg::Select(ws, {{"Profilgruppe", gruppe}, {"Kurzbezeichnung", T_LStringW(v.code)}}, {}, err);
-        if (err.HasErrors()) return false;
-        if (codes.empty()) continue;
-        T_VelmarBO_FalzkzAllg& falz = *codes.front();
-        const std::string doc = t.ToJson();
-        falz.Rec().SetVorlage3D(X_Blob(doc.begin(), doc.end()));
-        falz.Rec().SetVorlagenbild(t.bild);
-        falz.Rec().SetOnline(T_LStringW(L"Falz ") + v.code);
-        if (!falz.Update(ws, err)) return false;
-        const T_ID k = falz.GetKid();
-        T_VelmarBO_FalzkzBldFalzMass bld;
-        bld.Rec().SetFalzkz(k);
-        bld.Rec().SetFalzhoeheBld(v.falz);
-        bld.Rec().SetFalzhoeheFlg(v.falz + 1);
-        bld.Rec().SetFalzhoeheFormel(v.falz + 2);
-        T_VelmarBO_FalzkzFlgFalzMass flg;
-        flg.Rec().SetFalzkz(k);
-        flg.Rec().SetEinstandFlg(6);
-        flg.Rec().SetEinstandBeschlag(6.5);
-        flg.Rec().SetUebschlFlg(8);
-        T_VelmarBO_FalzkzGlasFalz glas;
-        glas.Rec().SetFalzkz(k);
-        glas.Rec().SetEinstGlas(18);
-        glas.Rec().SetEinstGlasRed(1);
-        glas.Rec().SetEinstGlasDicht(3);
-        glas.Rec().SetFalzhoeheGlas(v.falz);
-        glas.Rec().SetEinstGlasleisteInn(2);
-        glas.Rec().SetEinstGlasleisteAus(2);
-        glas.Rec().SetFalzhoeheFormel(v.falz - 2);
-        T_VelmarBO_FalzkzSonst sonst;
-        sonst.Rec().SetFalzkz(k);
-        sonst.Rec().SetBlendLichtzugabe(10);
-        sonst.Rec().SetEinstandKopplung(12);
-        sonst.Rec().SetMontagemassRol(15);
-        if (!bld.Insert(ws, err) || !flg.Insert(ws, err) || !glas.Insert(ws, err) || !sonst.Insert(ws, err)) return false;
-        for (int pos = 0; pos < ALU_Falzkz::kDichtPositionen; ++pos) {
-            T_VelmarBO_FalzkzBldFalzDicht b;
-            b.Rec().SetFalzkz(k);
-            b.Rec().SetPosition(pos);
-            T_VelmarBO_FalzkzFlgFalzDicht f;
-            f.Rec().SetFalzkz(k);
-            f.Rec().SetPosition(pos);
-            if (pos == 0) {
-                b.Rec().SetEinstand(4);
-                b.Rec().SetProfilnr(L"AD-5");
-                f.Rec().SetEinstand(3);
-                f.Rec().SetProfilnr(L"AD-5");
-            }
-            if (!b.Insert(ws, err) || !f.Insert(ws, err)) return false;
+        for (const auto& group : groups) {
+            auto codes = T_VelmarBO_FalzkzAllg::Select(ws, {{"Profilgruppe", group->GetKid()}, {"Kurzbezeichnung", T_LStringW(v.code)}}, {}, err);
+            if (err.HasErrors()) return false;
+            if (!codes.empty() && !FalzAusVorlage(ws, *codes.front(), t, v.code, v.falz, err)) return false;
         }
-        T_VelmarBO_FalzkzFluegelEinstandKorrekturen korr;
-        korr.Rec().SetFalzkz(k);
-        korr.Rec().SetBisFeldgroesse(800);
-        korr.Rec().SetKorrektur(-1);
-        if (!korr.Insert(ws, err)) return false;
     }
     return true;
 }

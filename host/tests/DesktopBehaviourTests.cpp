@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "module/coaters/BeschichterListen.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/WorkSpace.h"
@@ -866,4 +867,28 @@ TEST_F(DesktopProgram, AnExceptionInAGestureIsShownAndTheProgramGoesOn) {
         ClickNode(next);
         EXPECT_EQ(tree->GetSelected(), next) << "the next click works";
     }
+}
+
+// The user opens a coater's palette in the tree: the list shows attribute, finish text, the colour
+// as three three-digit numbers and the RAL tone of the demo entry.
+TEST_F(DesktopProgram, ThePaletteListShowsTheColourOfEachEntry) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_NE(tree, nullptr);
+    ClickNode(tree->GetView()->FindeKnoten(ALU_ExpListItemData(5, L"MUSTERPULVER", {}, {})));
+    auto* page = host.GetMain()->FindSubPac<T_Pac_ALU_ListeAusfpal_Besch>();
+    ASSERT_TRUE(page && page->GetView());
+    auto* q = Peer<QTreeView>(page->GetView()->GetListe());
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(q->isVisible());
+    QStringList titel;
+    for (int c = 0; c < q->model()->columnCount(); ++c) titel << q->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titel, (QStringList{ToQt(TGetResource().GetText(L"TST_Attribut")), ToQt(TGetResource().GetText(L"TST_Ausfuehrungstext")),
+                                  ToQt(TGetResource().GetText(L"TST_WINDOWSFARBE")), ToQt(TGetResource().GetText(L"TST_FARBE"))}));
+    ASSERT_EQ(q->model()->rowCount(), 1);
+    EXPECT_EQ(q->model()->index(0, 0).data().toString(), QStringLiteral("WEISS-MATT"));
+    EXPECT_EQ(q->model()->index(0, 2).data().toString(), QStringLiteral("246-246-246"));
+    EXPECT_EQ(q->model()->index(0, 3).data().toString(), QStringLiteral("9016"));
 }

@@ -75,8 +75,9 @@ bool PreisgruppeLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
 
 const T_ALU_ListPageArt& ALU_ListeAusfpalBeschArt() {
     static const T_ALU_ListPageArt art{
-        L"T_Pac_ALU_ListeAusfpal_Besch", L"LISTEAUSFPAL_BESCH", L"20B", L"23B", L"ALU_AUSFPALETTEN", L"ALU_AUSFPALETTE",
-        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 200}, {L"TST_RALFARBE", 100}},
+        // The layout key of the four columns: a layout kept for the three of before does not fit them.
+        L"T_Pac_ALU_ListeAusfpal_Besch", L"LISTAUSFPAL_BS", L"20B", L"23B", L"ALU_AUSFPALETTEN", L"ALU_AUSFPALETTE",
+        {{L"TST_Attribut", 150}, {L"TST_Ausfuehrungstext", 150}, {L"TST_WINDOWSFARBE", 150}, {L"TST_FARBE", 150}},
         [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_AUSFPALETTEN"; },
         [](T_Uc_ALU_Pexum& uc) { return AusfpalZeilen(uc, {}); },
         ALU_EineZeile(&AusfpalZeilen),
@@ -416,7 +417,7 @@ bool T_ALU_PreisEintragCtrl::ValidateData() {
     if (IsInValid()) return false;
     const T_Velmar_PreisgestaltungEntry& p = m_sicht->Preis().Draft();
     T_Error err;
-    if (p.GetBezeichnung().Trimmed().empty()) err.AddTailErrKey(L"ALU_MSG_BEZEICHNUNG_FEHLT");
+    if (p.GetBezeichnung().Trimmed().empty()) err.AddTailErrKey(L"MAT_BEZEICHNUNG_FEHLT");
     if (p.GetPreis() < 0) err.AddTailErrKey(L"ALU_MSG_PREIS_BEREICH");
     if (!p.IstLaengenpreis() && (p.GetMinAbwicklung() < 0 || p.GetMinAbwicklung() > 9999)) err.AddTailErrKey(L"ALU_MSG_ABWICKLUNG_BEREICH");
     if (!p.IstLaengenpreis() && (p.GetWeitereLaenge() < 0 || p.GetProzent() < 0)) err.AddTailErrKey(L"ALU_MSG_PREIS_BEREICH");
@@ -841,8 +842,9 @@ bool AVCtrl::CheckBedingung(int i) {
                            : i == 1 ? m_modell->GetSystemPalette(b.GetWert())
                                     : m_modell->GetSystemOberflaeche(b.GetWert());
     if (!key.empty()) return true;
+    static const wchar_t* const kUnbekannt[] = {L"ALU_SYSVOR_NOTFOUND", L"ALU_SYSPAL_NOTFOUND", L"ALU_SYSOBER_NOTFOUND"};
     T_Error refusal;
-    refusal.AddTailErrKey(L"ALU_MSG_BEDINGUNG_UNBEKANNT", b.GetWert());
+    refusal.AddTailErrKey(kUnbekannt[i], b.GetWert());
     ShowErrors(refusal, L"ALU_AUSF_VARIANTE", T_MessageBox::Information);
     return false;
 }

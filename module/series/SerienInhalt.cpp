@@ -244,8 +244,8 @@ const T_ALU_InhaltListeArt& T_Pac_ALU_ListeSerieFluegelr::Art() {
         &SI::LoescheSerieFluegelrahmen,
         &SI::SyncDruckTextWithBezeichnung_Fluegelrahmen,
         &UebernehmeFluegelrahmen,
-        // The compound-sash editor brings its take-over with it.
-        [](int art) { return art == 1 || art == 3; },
+        // Every sash kind takes data over from a system of its own kind.
+        nullptr,
         false,
         nullptr,
     };

@@ -64,8 +64,9 @@ template <class M> bool Bearbeiten(M& m, const Sicht& s, const Dialog& dialog) {
     return true;
 }
 
-// A copy of the selected variant without a short name and with keys of its own.
-template <class M> bool Dublizieren(M& m, const Sicht& s, const Dialog& dialog) {
+// A copy of the selected variant without a short name and with keys of its own; alsNeu: the
+// dialog takes it as a new variant (its short name first), else the flag stays as it was.
+template <class M> bool Dublizieren(M& m, const Sicht& s, const Dialog& dialog, bool alsNeu = false) {
     int i = -1;
     if (!s.einzeln(i)) return false;
     auto& liste = Liste(m);
@@ -75,6 +76,7 @@ template <class M> bool Dublizieren(M& m, const Sicht& s, const Dialog& dialog) 
     kopie->ForgetNestedKeys();
     liste.AddTail(std::move(kopie));
     m.SetIndexBldVariante(liste.GetCount() - 1);
+    if (alsNeu) m.m_bNeueVariante = true;
     if (dialog(true)) {
         s.listeFuellen(true);
         s.selektNeues();
@@ -346,7 +348,7 @@ public:
     bool RefreshData() override { return !this->IsInValid() && this->m_modell && this->m_modell->ReloadData(); }
     bool Variante_Anlegen() { return Gueltig() && ALU_VariantenSeite::Anlegen(*this->m_modell, TabSicht(), TabDialog()); }
     bool Variante_Bearbeiten() { return Gueltig() && ALU_VariantenSeite::Bearbeiten(*this->m_modell, TabSicht(), TabDialog()); }
-    bool Variante_Dublizieren() { return Gueltig() && ALU_VariantenSeite::Dublizieren(*this->m_modell, TabSicht(), TabDialog()); }
+    bool Variante_Dublizieren() { return Gueltig() && ALU_VariantenSeite::Dublizieren(*this->m_modell, TabSicht(), TabDialog(), DuplikatIstNeu()); }
     bool Variante_Loeschen() { return Gueltig() && ALU_VariantenSeite::Loeschen(*this->m_modell, TabSicht()); }
     bool MoveElement(bool up) { return Gueltig() && ALU_VariantenSeite::Verschiebe(*this->m_modell, TabSicht(), up); }
 
@@ -355,6 +357,8 @@ protected:
     virtual bool Speichere() = 0;
     // The kind's variant dialog (copy: a duplicate); true when confirmed.
     virtual bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) = 0;
+    // Whether the kind's variant dialog takes a duplicate as a new variant.
+    virtual bool DuplikatIstNeu() const { return false; }
 
 private:
     bool Gueltig() const { return !this->IsInValid() && this->m_modell; }

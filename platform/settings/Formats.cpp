@@ -74,6 +74,11 @@ T_LStringW T_TSTFormatFactory::GibTextAuswertungFensterKopp(int auswertung) {
     return T_LStringW();
 }
 
+T_LStringW T_TSTFormatFactory::GibLageTextSystem(int lage) {
+    static const wchar_t* const kLagen[] = {L"TST_beliebig", L"TST_waagerecht", L"TST_senkrecht"};
+    return lage >= 0 && lage <= 2 ? TGetResource().GetText(kLagen[lage]) : T_LStringW();
+}
+
 T_LStringW T_TSTFormatFactory::GibMasseinheit_Meter() { return TGetResource().GetText(L"TST_MASSEINHEIT_METER"); }
 T_LStringW T_TSTFormatFactory::GibMasseinheit_Stueck() { return TGetResource().GetText(L"TST_MASSEINHEIT_STUECK"); }
 

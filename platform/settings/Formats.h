@@ -59,6 +59,8 @@ public:
     // Where a coupling's frame row takes the outer frame from: 1 the frame system, 2 the coupling
     // system; empty for any other value.
     static T_LStringW GibTextAuswertungFensterKopp(int auswertung);
+    // The position a system is built in: 0 any, 1 horizontal, 2 vertical; empty for any other value.
+    static T_LStringW GibLageTextSystem(int lage);
     // The number of a finish as a chooser shows it.
     static T_LStringW GetFormatAusfuehrungsNr(int nummer) { return T_LStringW::Number(static_cast<long long>(nummer)); }
 };

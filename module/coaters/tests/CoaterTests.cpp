@@ -518,4 +518,111 @@ TEST_F(Coaters, TheGroupListsOpenTheirDialogsForNewEditAndSaveAs) {
     EXPECT_EQ(Rows<T_Velmar_BeschichterPreisgruppe>({{T_Velmar_BeschichterPreisgruppe::F_Beschichter, lacka}}).size(), 2u);
 }
 
+// The palette list shows each entry's attribute, finish text, colour as three three-digit numbers
+// and RAL tone, under the four titles.
+TEST_F(Coaters, PaletteListShowsAttributeFinishTextRgbAndRal) {
+    Start();
+    Insert<T_VelmarBO_BeschichterAusfpal>([this](auto& r) {
+        r.SetBeschichter(lacka);
+        r.SetKurzBez(L"ROT");
+        r.SetBezeichnung(L"Musterrot matt");
+        r.SetFarbeRot(7);
+        r.SetFarbeGruen(80);
+        r.SetFarbeBlau(255);
+        r.SetRalFarbe(L"3020");
+    });
+    Knoten(5, L"LACKA");
+    T_ListView* l = main->FindSubPac<T_Pac_ALU_ListeAusfpal_Besch>()->GetView()->GetListe();
+    ASSERT_NE(l, nullptr);
+    std::vector<T_LStringW> titel;
+    for (const auto& c : l->GetColumns()) titel.push_back(c.caption);
+    EXPECT_EQ(titel, (std::vector<T_LStringW>{Text(L"TST_Attribut"), Text(L"TST_Ausfuehrungstext"), Text(L"TST_WINDOWSFARBE"), Text(L"TST_FARBE")}));
+    const int rot = l->FindRowByText(0, L"ROT"), weiss = l->FindRowByText(0, L"WEISS");
+    ASSERT_GE(rot, 0);
+    ASSERT_GE(weiss, 0);
+    EXPECT_EQ(l->GetRow(rot).Text(1), L"Musterrot matt");
+    EXPECT_EQ(l->GetRow(rot).Text(2), L"007-080-255");
+    EXPECT_EQ(l->GetRow(rot).Text(3), L"3020");
+    EXPECT_EQ(l->GetRow(weiss).Text(2), L"250-000-000");
+}
+
+// The finish-variant editor refuses an empty designation, one another variant of the entry bears
+// (without regard to case and blanks) and a condition value that names no system entry, each
+// with its own message; the dialog stays open with the input.
+TEST_F(Coaters, FinishVariantEditorRefusesWithTheMessageOfEachFault) {
+    Start();
+    Exklusiv();
+    int reihe = 1;
+    for (auto [bez, feld] : {std::pair{L"V-VOR", 0}, std::pair{L"V-PAL", 1}, std::pair{L"V-OBER", 2}})
+        Insert<T_VelmarBO_BeschichterAusfVariante>([&, bez = bez, feld = feld](auto& r) {
+            r.SetAusfpal(eintrag);
+            r.SetReihenfolge(reihe++);
+            r.SetBezeichnung(bez);
+            if (feld == 0) r.SetVorbehandlung(L"ALT-V");
+            if (feld == 1) r.SetPalette(L"ALT-P");
+            if (feld == 2) r.SetOberflaeche(L"ALT-O");
+        });
+    Knoten(5, L"LACKA");
+    T_ListView* liste = main->FindSubPac<T_Pac_ALU_ListeAusfpal_Besch>()->GetView()->GetListe();
+    const int weiss = liste->FindRowByText(0, L"WEISS");
+    ASSERT_GE(weiss, 0);
+    auto tippe = [](const wchar_t* bez) { return [bez](T_DialogWindow& w) { return w.Find<T_Edit>(VV::ID_BEZ)->Type(bez); }; };
+    auto abbrechen = [](T_DialogWindow&) { return false; };
+    Modal().AnswerDialog(L"ALU_AUSFPALETTE", [](T_DialogWindow& w) {
+        auto* l = w.Find<T_ListView>(PV::ID_LISTE);
+        for (int zeile : {1, 2, 3}) {
+            EXPECT_TRUE(l->SelectRows({zeile}));
+            EXPECT_TRUE(Klick(w, PV::ID_BEARBEITEN));
+        }
+        EXPECT_TRUE(Klick(w, PV::ID_NEU));
+        return false;
+    });
+    const struct {
+        const wchar_t* key;
+        const wchar_t* wert;
+    } bedingungen[] = {{L"ALU_SYSVOR_NOTFOUND", L"ALT-V"}, {L"ALU_SYSPAL_NOTFOUND", L"ALT-P"}, {L"ALU_SYSOBER_NOTFOUND", L"ALT-O"}};
+    for (const auto& b : bedingungen) {
+        Modal().AnswerDialog(L"ALU_AUSF_VARIANTE", [](T_DialogWindow&) { return true; });
+        Modal().AnswerMessage(b.key, T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"ALU_AUSF_VARIANTE", abbrechen);
+    }
+    Modal().AnswerDialog(L"ALU_AUSF_VARIANTE", tippe(L"   "));
+    Modal().AnswerMessage(L"MAT_BEZEICHNUNG_FEHLT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_AUSF_VARIANTE", tippe(L" v1 "));
+    Modal().AnswerMessage(L"ALU_KURZBEZEICHNUNG_EXIST", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_AUSF_VARIANTE", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(VV::ID_BEZ)->GetText(), L" v1 ") << "the input stays";
+        return false;
+    });
+    ASSERT_TRUE(liste->DoubleClickRow(weiss));
+    EXPECT_TRUE(Modal().AllAnswered());
+    std::vector<T_LStringW> texte;
+    for (const auto& m : Modal().Messages()) texte.push_back(m.text);
+    ASSERT_EQ(texte.size(), 5u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NE(texte[i].find(bedingungen[i].wert), T_LStringW::npos) << texte[i].ToUtf8();
+    EXPECT_NE(texte[4].find(L"v1"), T_LStringW::npos) << texte[4].ToUtf8();
+}
+
+// A length price without a designation is refused with "MAT_BEZEICHNUNG_FEHLT"; the dialog keeps
+// the price typed.
+TEST_F(Coaters, LengthPriceWithoutADesignationIsRefused) {
+    Start();
+    Exklusiv();
+    Modal().AnswerDialog(L"TST_PREISGRUPPE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_TRUE(Klick(w, GV::ID_LAENGE));
+        EXPECT_EQ(w.Find<T_ListView>(GV::ID_LISTE)->GetRowCount(), 1);
+        return false;
+    });
+    Modal().AnswerDialog(L"ALU_LAENGENPREIS", [](T_DialogWindow& w) { return w.Find<T_Edit>(EV::ID_PREIS)->Type(L"3"); });
+    Modal().AnswerMessage(L"MAT_BEZEICHNUNG_FEHLT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_LAENGENPREIS", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(EV::ID_PREIS)->GetText(), L"3");
+        return false;
+    });
+    T_Pac_ALU_Preisgruppe_Beschichter dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_PREISGRUPPE_BEARBEITEN"), main.get(), preisgruppe,
+                                          false);
+    EXPECT_FALSE(dlg.Start());
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
 }  // namespace

@@ -1,4 +1,7 @@
 #include "module/systems/outer_frame/BlendrSysDialoge.h"
+#include "module/choosers/SplitKurzChooser.h"
+#include "module/systems/sash_parts/FlgSysSeiten.h"
+#include "module/systems/sash/FluegelrahmenSystem.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "module/series/SerienInhalt.h"
 #include "module/series/Verweistabelle.h"
@@ -242,6 +245,92 @@ TEST_F(ContentLists, OuterFrameListCreatesCopiesAndTakesOverThroughTheEditorsDia
     ASSERT_TRUE(Exec(82, 1209));
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// Take-over on the series' sash-type list is offered for every kind: a compound-sash system takes
+// the permitted profiles over from another compound-sash system of the series.
+TEST_F(ContentLists, CompoundSashRowsTakeDataOverFromTheirOwnKind) {
+    Start();
+    T_VelmarBO_ProfileAllg p;
+    p.Rec().SetProfilgruppe(gruppe);
+    p.Rec().SetKurzbezeichnung(L"PR-1");
+    p.Rec().SetProfilArt(1);
+    const T_ID profil = Insert(p);
+    const T_ID v2 = System<T_VelmarBO_SerFlg>(serie, L"V-2", 2);
+    T_VelmarBO_SerFlgZulProf zul;
+    zul.Rec().SetSerFlg(v2);
+    zul.Rec().SetProfil(profil);
+    zul.Rec().SetAktiv(1);
+    Insert(zul);
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    Click(84);
+    T_ListView* l = Liste(84);
+    ASSERT_TRUE(l->SelectRows({l->FindRowByText(0, L"V-1")}));
+    ASSERT_TRUE(Enabled(84, 1209));
+    Modal().AnswerDialog(L"TST_DATENUEBERNEHMEN", [](T_DialogWindow& w) {
+        auto* b = w.Find<T_PushButton>(T_Pac_View_ALU_SerFlgUebernehmen::ID_SYSTEM);
+        EXPECT_TRUE(b && b->Click());
+        EXPECT_EQ(b ? b->GetText() : T_LStringW(), T_LStringW(L"V-2"));
+        return true;
+    });
+    Modal().AnswerDialog(L"TST_Stammdaten_Pexumstoff", [](T_DialogWindow& w) {
+        T_ListView* c = w.Find<T_ListView>(T_Pac_View_ALU_SplitKurzChooser::ID_LISTE);
+        EXPECT_EQ(c ? c->FindRowByText(0, L"F-1") : 0, -1) << "only compound-sash systems are offered";
+        const int row = c ? c->FindRowByText(0, L"V-2") : -1;
+        return row >= 0 && c->SelectRows({row});
+    });
+    ASSERT_TRUE(Exec(84, 1209));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_Error err;
+    auto zeilen = T_RecordStore::SelectAs<T_Velmar_SerFlgZulProf>(WorkSpace(), {{T_Velmar_SerFlgZulProf::F_Profil, profil}}, {}, err);
+    ASSERT_EQ(zeilen.size(), 2u) << "the source's row and the target's copy";
+    auto v1 = T_RecordStore::SelectAs<T_Velmar_SerFlg>(WorkSpace(), {{T_Velmar_SerFlg::F_Kurzbezeichnung, T_LStringW(L"V-1")}}, {}, err);
+    ASSERT_EQ(v1.size(), 1u);
+    EXPECT_TRUE(zeilen[0]->GetSerFlg() == v1.front()->GetID() || zeilen[1]->GetSerFlg() == v1.front()->GetID());
+}
+
+// Without construction safety the create dialog of every sash kind takes the frame limits typed:
+// each new system is stored with them.
+TEST_F(ContentLists, EverySashKindIsCreatedWithTheLimitsTypedWithoutConstructionSafety) {
+    Start();
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    T_TSTUserSettings::GetUserSettings().SetKonstruktionsicherheit(false);
+    using D = T_Pac_ALU_SerFlgSysAnlegen;
+    const struct {
+        int kind;
+        const wchar_t* dialog;
+        const wchar_t* kurz;
+        int art;
+    } faelle[] = {{83, L"TST_Fluegelsystem_anlegen", L"F-9", 1},
+                  {84, L"TST_FLGELSYS_VERBUND_ANLEGEN", L"V-9", 2},
+                  {85, L"TST_FLGELSYS_FIB_ANLEGEN", L"G-9", 3}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kind);
+        Click(f.kind);
+        Modal().AnswerDialog(f.dialog, [&f](T_DialogWindow& w) {
+            bool ok = w.Find<T_Edit>(D::ID_KURZBEZ)->Type(f.kurz);
+            const std::pair<int, const wchar_t*> felder[] = {{D::ID_MINBREITE, L"400"}, {D::ID_MINHOEHE, L"500"}, {D::ID_MAXBREITE, L"1600"},
+                                                              {D::ID_MAXHOEHE, L"2400"}, {D::ID_MAXFLAECHE, L"3,5"}, {D::ID_WINKEL, L"30"}};
+            for (auto [id, text] : felder) {
+                T_Edit* e = w.Find<T_Edit>(id);
+                EXPECT_FALSE(e->IsReadOnly()) << id;
+                ok = e->Type(text) && ok;
+            }
+            return ok;
+        });
+        ASSERT_TRUE(Exec(f.kind, 1200));
+        EXPECT_TRUE(Modal().AllAnswered());
+        T_Error err;
+        auto neu = T_RecordStore::SelectAs<T_Velmar_SerFlg>(WorkSpace(), {{T_Velmar_SerFlg::F_Kurzbezeichnung, T_LStringW(f.kurz)}}, {}, err);
+        ASSERT_EQ(neu.size(), 1u);
+        EXPECT_EQ(neu.front()->GetArt(), f.art);
+        EXPECT_DOUBLE_EQ(neu.front()->GetMinRahmenBreite(), 400.0);
+        EXPECT_DOUBLE_EQ(neu.front()->GetMinRahmenHoehe(), 500.0);
+        EXPECT_DOUBLE_EQ(neu.front()->GetMaxRahmenBreite(), 1600.0);
+        EXPECT_DOUBLE_EQ(neu.front()->GetMaxRahmenHoehe(), 2400.0);
+        EXPECT_DOUBLE_EQ(neu.front()->GetMaxFlaeche(), 3.5);
+        EXPECT_DOUBLE_EQ(neu.front()->GetGehrungKleinsterWinkel(), 30.0);
+    }
 }
 
 }  // namespace

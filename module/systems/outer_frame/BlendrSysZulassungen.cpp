@@ -28,7 +28,7 @@ T_ListItemList KoppZeilen(M& m) {
     for (const auto& s : ALU_SerBld::GibListeFensterKoppSystem(m)) {
         const T_Velmar_SystemeAllg& r = s->GetRecord();
         T_ListItem row({r.GetKurzbezeichnung(), r.GetBezeichnung(), TGetResource().GetText(L"TST_KopplungFenster"),
-                        ALU_BldZul::GibLageTextSystem(r.GetLage()),
+                        T_TSTFormatFactory::GibLageTextSystem(r.GetLage()),
                         AktivText(ALU_SerBld::GibAktivSysZulKoppsystem(m, r.GetID()))});
         row.data.id = r.GetID();
         row.data.value = i++;
@@ -227,7 +227,6 @@ T_ListItem SetzeInhalt(M& m, const T_DynamicDataObject& o, int index) {
 
 T_LStringW FlgsysKey(const T_LStringW& system, const T_LStringW& variante) { return system + L"|" + variante; }
 
-T_LStringW GibLageTextSystem(int lage) { return T_LStringW::Number(static_cast<long long>(lage)); }
 }  // namespace ALU_BldZul
 
 void GibSelektierteFlgsysVarianten(const T_ListView& liste, std::vector<T_LStringW>& keys, std::vector<T_LStringW>& varianten) {

@@ -17,8 +17,6 @@ const T_ALU_BldPermissionArt& Fluegelsysteme();
 const T_ALU_BldPermissionArt& Rolladensysteme();
 // One row of the permitted profiles from one object of the model's sequence.
 T_ListItem SetzeInhalt(T_ALU_BldModel& m, const T_DynamicDataObject& o, int index);
-// The text of a coupling system's position value.
-T_LStringW GibLageTextSystem(int lage);
 // The permission key a sash-variant row shows: system, "|", variant, never split again.
 T_LStringW FlgsysKey(const T_LStringW& system, const T_LStringW& variante);
 }  // namespace ALU_BldZul

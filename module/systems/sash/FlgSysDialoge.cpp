@@ -22,8 +22,6 @@ std::function<T_ListItemList(M&)> Eintraege(std::vector<const wchar_t*> (*liste)
 // A new fixed-glazing system: the model inserts the kind its use case names, which the create
 // dialog set.
 bool InsertSerFlg_FIB(M& m) { return m.GibKennungFluegelsystem() == ALU_FLGSYS_FESTVERGLASUNG && m.InsertSerFlg(); }
-
-bool OhneKS(M&) { return !T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
 }  // namespace
 
 // ======== create
@@ -42,27 +40,20 @@ T_Pac_ALU_SerFlgSysAnlegen::T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_
     const double lo = std::numeric_limits<double>::lowest(), hi = std::numeric_limits<double>::max();
     using VF = T_TSTValidatorFactory;
     Installiere(std::move(modell),
-                {{L"ALU_FLGSYSTEM_ANLEGEN", kennung == ALU_FLGSYS_VERBUND ? L"DLG_SERFIBSYS" : L"DLG_SERFLGSYS", ID_KURZBEZ, ID_KURZBEZ, kCaption, T_MessageBox::Information},
+                {{L"ALU_FLGSYSTEM_ANLEGEN", kennung == ALU_FLGSYS_FESTVERGLASUNG ? L"DLG_SERFLGSYS" : L"DLG_SERFIBSYS", ID_KURZBEZ, ID_KURZBEZ, kCaption, T_MessageBox::Information},
                  {ALU_Bind::Text<M>(ID_KURZBEZ, ALU_FlgGetSet(&M::GetKurzbezeichnung_Allg, &M::SetKurzbezeichnung_Allg)),
                   ALU_Bind::Text<M>(ID_BEZ, ALU_FlgGetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
                   ALU_Bind::Check<M>(ID_AKTIV, ALU_FlgGetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
                   ALU_Bind::Text<M>(ID_ONLINE, ALU_FlgGetSet(&M::GetOnline_Allg, &M::SetOnline_Allg)),
                   ALU_Bind::Combo<M>(ID_OEFFNUNG, ALU_FlgGetSet(&M::GetStandardverwendung_Allg, &M::SetStandardverwendung_Allg),
                                      Eintraege(&M::GetListeOeffnungsrichtung), false),
-                  // Read-only without construction safety: what the new system starts with stays.
-                  ALU_Bind::Number<M>(ID_MINBREITE, ALU_FlgGetSet(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg), VF::GetMass_DoubleValidator(lo, hi))
-                      .ReadOnlyWhen(OhneKS),
-                  ALU_Bind::Number<M>(ID_MINHOEHE, ALU_FlgGetSet(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg), VF::GetMass_DoubleValidator(lo, hi))
-                      .ReadOnlyWhen(OhneKS),
-                  ALU_Bind::Number<M>(ID_MAXFLAECHE, ALU_FlgGetSet(&M::GetMaxFlaeche_Allg, &M::SetMaxFlaeche_Allg), VF::GetFlaeche_DoubleValidator(lo, hi))
-                      .ReadOnlyWhen(OhneKS),
-                  ALU_Bind::Number<M>(ID_MAXBREITE, ALU_FlgGetSet(&M::GetMaxRahmenBreite_Allg, &M::SetMaxRahmenBreite_Allg), VF::GetMass_DoubleValidator(lo, hi))
-                      .ReadOnlyWhen(OhneKS),
-                  ALU_Bind::Number<M>(ID_MAXHOEHE, ALU_FlgGetSet(&M::GetMaxRahmenHoehe_Allg, &M::SetMaxRahmenHoehe_Allg), VF::GetMass_DoubleValidator(lo, hi))
-                      .ReadOnlyWhen(OhneKS),
+                  ALU_Bind::Number<M>(ID_MINBREITE, ALU_FlgGetSet(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg), VF::GetMass_DoubleValidator(lo, hi)),
+                  ALU_Bind::Number<M>(ID_MINHOEHE, ALU_FlgGetSet(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg), VF::GetMass_DoubleValidator(lo, hi)),
+                  ALU_Bind::Number<M>(ID_MAXFLAECHE, ALU_FlgGetSet(&M::GetMaxFlaeche_Allg, &M::SetMaxFlaeche_Allg), VF::GetFlaeche_DoubleValidator(lo, hi)),
+                  ALU_Bind::Number<M>(ID_MAXBREITE, ALU_FlgGetSet(&M::GetMaxRahmenBreite_Allg, &M::SetMaxRahmenBreite_Allg), VF::GetMass_DoubleValidator(lo, hi)),
+                  ALU_Bind::Number<M>(ID_MAXHOEHE, ALU_FlgGetSet(&M::GetMaxRahmenHoehe_Allg, &M::SetMaxRahmenHoehe_Allg), VF::GetMass_DoubleValidator(lo, hi)),
                   ALU_Bind::Number<M>(ID_WINKEL, ALU_FlgGetSet(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel),
-                                      VF::GetWinkel_DoubleValidator(0, 100000))
-                      .ReadOnlyWhen(OhneKS)},
+                                      VF::GetWinkel_DoubleValidator(0, 100000))},
                  [](M& m) {
                      return ALU_PruefeNeueKurzbez(
                          m.GetKurzbezeichnung_Allg(), [&m](const T_LStringW& k) { return m.SerFlgKurzbezVorhanden(k, m.GibKennungFluegelsystem()); }, kCaption);

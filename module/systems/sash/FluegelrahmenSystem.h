@@ -101,6 +101,8 @@ struct T_ALU_FlgAllgArt {
     // The variant list's insert column tells whether a sash position has a sash profile (compound
     // sash), else whether an insert row has a profile.
     bool fluegelprofilSpalte;
+    // A duplicated variant is opened as a new one (its short name first).
+    bool duplikatNeu;
     static const T_ALU_FlgAllgArt& Fluegel();
     static const T_ALU_FlgAllgArt& Festverglasung();
     static const T_ALU_FlgAllgArt& Verbund();
@@ -146,6 +148,7 @@ public:
 protected:
     bool Speichere() override { return m_modell->UpdateSerFlgAllg(); }
     bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) override { return m_sicht->Art().variante(laufart, m_pac, duplikat); }
+    bool DuplikatIstNeu() const override { return m_sicht->Art().duplikatNeu; }
 
 private:
     T_Pac_View_ALU_SerFlgSysBearbeiten* m_sicht;
@@ -498,8 +501,7 @@ public:
 
 // ---- create and save as
 
-// A new sash system of a profile group and series, on a model of its own. The frame limits are
-// typed only with construction safety.
+// A new sash-type system of a profile group and series, on a model of its own.
 class T_Pac_ALU_SerFlgSysAnlegen : public T_ALU_RecordDialog<T_Uc_ALU_SerFluegelrahmen, T_ALU_FlgModel> {
     PX_CLASS(T_Pac_ALU_SerFlgSysAnlegen)
 public:

@@ -62,17 +62,17 @@ template <class Dlg> bool Variante(T_PacRunMode* runMode, T_Pac_Basis* parent, b
 }  // namespace
 
 const T_ALU_FlgAllgArt& T_ALU_FlgAllgArt::Fluegel() {
-    static const T_ALU_FlgAllgArt art{L"280", L"275", nullptr, L"SERFLGSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerFluegelSysVariante>, false};
+    static const T_ALU_FlgAllgArt art{L"280", L"275", nullptr, L"SERFLGSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerFluegelSysVariante>, false, false};
     return art;
 }
 
 const T_ALU_FlgAllgArt& T_ALU_FlgAllgArt::Festverglasung() {
-    static const T_ALU_FlgAllgArt art{L"280FIB", L"275FIB", L"275SAVEFIB", L"SERFIBSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerFibSysVariante>, false};
+    static const T_ALU_FlgAllgArt art{L"280FIB", L"275FIB", L"275SAVEFIB", L"SERFIBSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerFibSysVariante>, false, true};
     return art;
 }
 
 const T_ALU_FlgAllgArt& T_ALU_FlgAllgArt::Verbund() {
-    static const T_ALU_FlgAllgArt art{L"280VB", L"275VB", L"275SAVEVB", L"SERVBFLGSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerVbFluegelSysVariante>, true};
+    static const T_ALU_FlgAllgArt art{L"280VB", L"275VB", L"275SAVEVB", L"SERVBFLGSYS_ALLGEMEIN", &Variante<T_Pac_ALU_SerVbFluegelSysVariante>, true, true};
     return art;
 }
 

@@ -918,9 +918,17 @@ bool T_Pac_Ctrl_ALU_FlgsysStulpmasse::ValidateData() {
     };
     const bool neu = d->IstNeuerSatz() || d->IstCopyFrom();
     const int nr = d->GetStulpVariante_Stulp();
+    const bool verbund = m_dlg->Verbund();
     if (nr < 1 || nr > 99) return nein(L"ALU_MSG_STULPVARIANTE_BEREICH");
-    if (neu && d->SerFlgStulpvarianteVorhanden(nr)) return nein(L"ALU_MSG_STULPVARIANTE_VORHANDEN");
-    if (d->GetStandard_Stulp() != 1 && m_dlg->StandardBeimLaden()) return nein(L"TST_STANDARD_NICHTDEAKTIV");
+    if (neu && d->SerFlgStulpvarianteVorhanden(nr)) {
+        if (!verbund) return nein(L"ALU_MSG_STULPVARIANTE_VORHANDEN");
+        T_MessageBox(L"TST_MSG_vorhanden", L"TST_Stulpvarianteanlegen", T_MessageBox::Information, T_MessageBox::Ok)
+            .With(Text(L"TST_Variante") + L" " + Zahl(nr))
+            .RunModal();
+        return false;
+    }
+    // A compound sash's standard variant may give its mark up.
+    if (!verbund && d->GetStandard_Stulp() != 1 && m_dlg->StandardBeimLaden()) return nein(L"TST_STANDARD_NICHTDEAKTIV");
     if (d->GetStandard_Stulp() == 1 && d->GetAktiv_Stulp() != 1) return nein(L"TST_VerwendungStandardaktiv");
     return true;
 }

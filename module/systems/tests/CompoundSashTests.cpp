@@ -479,6 +479,62 @@ TEST_F(CompoundSash, AnEditAfterACancelledCopyEditsTheVariant) {
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE STULPVARIANTE = 1 AND BEZEICHNUNG = 'Stulp neu'"), 1);
 }
 
+// A duplicated variant opens as a new one: its empty short name takes the focus, and the copy
+// joins the list under the name typed; an edited variant opens on its description.
+TEST_F(CompoundSash, ADuplicatedVariantOpensWithItsShortNameFirst) {
+    Start();
+    Modal().AnswerDialog(L"ALU_RAHMENVARI", [](T_DialogWindow& w) {
+        T_Edit* kurz = w.Find<T_Edit>(VDlg::ID_KURZBEZ);
+        EXPECT_TRUE(kurz->HasFocus());
+        EXPECT_FALSE(kurz->IsReadOnly());
+        EXPECT_EQ(kurz->GetText(), L"");
+        return Tippe(w, VDlg::ID_KURZBEZ, L"VB-3");
+    });
+    ASSERT_TRUE(Befehl(1288, {1}));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Spalte(Varianten(), 0), (Strings{L"VB-BASIS", L"VB-2", L"VB-3"}));
+    Modal().AnswerDialog(L"ALU_RAHMENVARI", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(VDlg::ID_BEZEICHNUNG)->HasFocus());
+        EXPECT_TRUE(w.Find<T_Edit>(VDlg::ID_KURZBEZ)->IsReadOnly());
+        return false;
+    });
+    ASSERT_TRUE(Befehl(1202, {1}));
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// The compound-sash stile dialog refuses a taken number on a new variant with the variant named in
+// "TST_MSG_vorhanden"; the standard variant may give its mark up.
+TEST_F(CompoundSash, StileDialogRefusesATakenNumberAndLetsTheStandardMarkGo) {
+    Start();
+    auto* tab = Seite<T_Pac_ALU_VbFlgSysStulp>(7);
+    ASSERT_NE(tab, nullptr);
+    T_ListView* l = tab->GetListe();
+    Modal().AnswerDialog(L"TST_Fluegelrahmensystem", [](T_DialogWindow& w) {
+        return Tippe(w, SDlg::ID_NUMMER, L"1") && Tippe(w, SDlg::ID_BEZEICHNUNG, L"doppelt");
+    });
+    Modal().AnswerMessage(L"TST_MSG_vorhanden", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"TST_Fluegelrahmensystem", [](T_DialogWindow&) { return false; });
+    l->SetFocus();
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1206));
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_FALSE(Modal().Messages().empty());
+    const T_MessageBoxData& m = Modal().Messages().back();
+    EXPECT_EQ(m.caption, TGetResource().GetText(L"TST_Stulpvarianteanlegen"));
+    EXPECT_NE(m.text.find(TGetResource().GetText(L"TST_Variante") + L" 1"), T_LStringW::npos) << m.text.ToUtf8();
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP"), 1);
+
+    Modal().AnswerDialog(L"TST_Fluegelrahmensystem", [](T_DialogWindow& w) {
+        T_CheckBox* standard = w.Find<T_CheckBox>(SDlg::ID_STANDARD);
+        EXPECT_TRUE(standard->IsChecked());
+        return standard->Check(false);
+    });
+    l->SetFocus();
+    l->SelectRows({0});
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE STULPVARIANTE = 1 AND STANDARD = 0"), 1);
+}
+
 // The stile variant dialog lists the stile profile and the compound stiles of one and two
 // openings; the compound stile dialog edits the inner and outer sash of its opening. A stile
 // variant dialog cancelled after a confirmed usage dialog stores nothing; confirmed, it stores

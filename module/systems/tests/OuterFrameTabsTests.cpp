@@ -278,6 +278,28 @@ TEST_F(OuterFrameTabs, EveryWriteIsRefusedWithoutExclusiveAccess) {
     (void)zus;
 }
 
+// The position column names each coupling system's position: any, horizontal or vertical.
+TEST_F(OuterFrameTabs, CouplingTabNamesThePositionOfEachSystem) {
+    Insert<T_VelmarBO_SystemeAllg>([&](auto& r) {
+        r.SetProfilgruppe(gruppe);
+        r.SetArt(3);
+        r.SetKurzbezeichnung(L"KOPP-3");
+        r.SetLage(2);
+    });
+    T_Error err;
+    auto waagerecht = T_RecordStore::LoadAs<T_Velmar_SystemeAllg>(WorkSpace(), kopp2, err);
+    ASSERT_NE(waagerecht, nullptr);
+    waagerecht->SetLage(1);
+    ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *waagerecht, err)) << ErrorText(err).ToUtf8();
+    auto* tab = Tab_<T_Pac_ALU_BlendrSysZulKopp>();
+    Oeffne(L"RAHMEN-A");
+    T_ListView* l = tab->GetListe();
+    ASSERT_EQ(l->GetRowCount(), 3);
+    EXPECT_EQ(l->GetRow(Zeile(l, L"KOPP-1")).Text(3), TGetResource().GetText(L"TST_beliebig"));
+    EXPECT_EQ(l->GetRow(Zeile(l, L"KOPP-2")).Text(3), TGetResource().GetText(L"TST_waagerecht"));
+    EXPECT_EQ(l->GetRow(Zeile(l, L"KOPP-3")).Text(3), TGetResource().GetText(L"TST_senkrecht"));
+}
+
 // The coupling tab switches in place: the sort order and the selection stay.
 TEST_F(OuterFrameTabs, CouplingSwitchKeepsSortAndSelection) {
     auto* tab = Tab_<T_Pac_ALU_BlendrSysZulKopp>();

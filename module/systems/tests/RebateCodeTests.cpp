@@ -1,3 +1,4 @@
+#include "host/HostApp.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/TreeRecords.h"
 #include "module/shell/tests/ModuleFixture.h"
@@ -533,6 +534,43 @@ TEST_F(RebateTabs, ListShowsTheGroupsCodesAndHandsTheChosenOneToTheEditor) {
     ASSERT_NE(Explorer()->GetView()->GetListe(), nullptr);
     EXPECT_EQ(Spalte(Liste(), 0), (Strings{L"FK-1", L"FK-2"}));
     EXPECT_EQ(Liste()->GetSelection(), std::vector<int>{1});
+}
+
+// Every rebate code of the demo catalogue, in each of its profile groups, opens from the tree
+// with its template's frame dimensions and its ten seal rows.
+TEST_F(RebateTabs, EveryDemoRebateCodeOpensWithItsDimensionsAndSealRows) {
+    T_Error err;
+    ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err)) << ErrorText(err).ToUtf8();
+    StartModule();
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    for (auto [hersteller, gruppe] : {std::pair{L"ALUMUSTER", L"AT-FENSTER"}, std::pair{L"ALUMUSTER", L"AT-TUEREN"},
+                                      std::pair{L"BEISPIELPROFIL", L"NP-SYSTEM"}}) {
+        SCOPED_TRACE(T_LStringW(gruppe).ToUtf8());
+        // Back to the tree's tab, where the explorer of the code before took its place.
+        if (!tree->GetTreeView()->IsShown()) {
+            ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+        }
+        T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(27, hersteller, gruppe, L""));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+        T_ListView* l = Codes();
+        ASSERT_NE(l, nullptr);
+        const int row = l->FindRowByText(0, L"FZ-20");
+        ASSERT_GE(row, 0);
+        l->SetFocus();
+        ASSERT_TRUE(l->SelectRows({row}));
+        ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
+        // The group's codes in the explorer, each opened from there.
+        for (auto [kurz, falz] : {std::pair{L"FZ-20", 20.0}, std::pair{L"FZ-24", 24.0}}) {
+            SCOPED_TRACE(T_LStringW(kurz).ToUtf8());
+            Oeffne(kurz);
+            auto* v = Tab<T_Pac_ALU_FalzkzRahmen>();
+            ASSERT_NE(v, nullptr);
+            Zeige(v);
+            EXPECT_EQ(v->GetEdit(6)->GetText(), Mass(falz));
+            EXPECT_EQ(v->GetListe()->GetRowCount(), 10);
+        }
+    }
 }
 
 // New, save as and delete from the list: created from a template and appended, copied under

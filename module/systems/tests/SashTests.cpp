@@ -618,7 +618,7 @@ TEST_F(Sash, SaveAsCopiesAllOrNothingWithinTheSystemsKind) {
 TEST_F(Sash, CreateAddsTheSystemWithItsBaseVariant) {
     Start(false);
     Modal().AnswerDialog(L"TST_Fluegelsystem_anlegen", [&](T_DialogWindow& w) {
-        EXPECT_TRUE(w.Find<T_Edit>(T_Pac_ALU_SerFlgSysAnlegen::ID_MINBREITE)->IsReadOnly());
+        EXPECT_FALSE(w.Find<T_Edit>(T_Pac_ALU_SerFlgSysAnlegen::ID_MINBREITE)->IsReadOnly()) << "the limits are typed without construction safety too";
         return Tippe(w, T_Pac_ALU_SerFlgSysAnlegen::ID_KURZBEZ, L" FL-80 ") && Tippe(w, T_Pac_ALU_SerFlgSysAnlegen::ID_BEZ, L"Flügel 80");
     });
     Explorer()->GetView()->GetListe()->SetFocus();

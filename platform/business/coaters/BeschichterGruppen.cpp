@@ -280,6 +280,17 @@ T_Pac_Model_BeschichterAusfpal::T_Pac_Model_BeschichterAusfpal(T_Pac_Basis*, T_U
     m_parts.Add(m_varianten);
 }
 
+namespace {
+// Each component in three digits, red, green and blue joined by "-" (255-000-012).
+T_LStringW RgbText(int32_t rot, int32_t gruen, int32_t blau) {
+    auto drei = [](int32_t c) {
+        const T_LStringW t = T_LStringW(L"000") + T_LStringW::Number(static_cast<long long>(c));
+        return T_LStringW(t.substr(t.size() - 3));
+    };
+    return drei(rot) + L"-" + drei(gruen) + L"-" + drei(blau);
+}
+}  // namespace
+
 void T_Pac_Model_BeschichterAusfpal::GetAusfpalette_BeschichterListe(T_ListItemList& rows) const {
     rows.clear();
     const T_ID b = GetBeschichterKey();
@@ -287,7 +298,7 @@ void T_Pac_Model_BeschichterAusfpal::GetAusfpalette_BeschichterListe(T_ListItemL
     T_Error err;
     for (auto& r : T_RecordStore::SelectAs<T_Velmar_BeschichterAusfpal>(*m_ws, {{T_Velmar_BeschichterAusfpal::F_Beschichter, b}},
                                                                          {{T_Velmar_BeschichterAusfpal::F_KurzBez}}, err)) {
-        T_ListItem row({r->GetKurzBez(), r->GetBezeichnung(), r->GetRalFarbe()});
+        T_ListItem row({r->GetKurzBez(), r->GetBezeichnung(), RgbText(r->GetFarbeRot(), r->GetFarbeGruen(), r->GetFarbeBlau()), r->GetRalFarbe()});
         row.SetIndex(static_cast<int>(rows.size()));
         row.data.id = r->GetID();
         rows.push_back(std::move(row));
@@ -326,12 +337,12 @@ bool T_Pac_Model_BeschichterAusfpal::VarianteGeht(const T_Velmar_AusfVariantente
     m_errors.Clear();
     const T_LStringW bez = v.GetBezeichnung().Trimmed();
     if (bez.empty()) {
-        m_errors.AddTailErrKey(L"ALU_MSG_BEZEICHNUNG_FEHLT");
+        m_errors.AddTailErrKey(L"MAT_BEZEICHNUNG_FEHLT");
         return false;
     }
     for (int i = 0; i < m_varianten.Count(); ++i)
         if (i != ausser && m_varianten.At(i)->GetBezeichnung().Trimmed().EqualsNoCase(bez)) {
-            m_errors.AddTailErrKey(L"TST_MSG_vorhanden", bez);
+            m_errors.AddTailErrKey(L"ALU_KURZBEZEICHNUNG_EXIST", bez);
             return false;
         }
     return true;

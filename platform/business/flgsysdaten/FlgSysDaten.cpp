@@ -642,6 +642,14 @@ bool T_ALU_FlgSysZusatzdaten::SerFlgStulpvarianteVorhanden(int nummer) const {
     return false;
 }
 
+// A compound sash's standard variant may give its mark up; a sash system keeps one.
+bool T_ALU_FlgSysZusatzdaten::StandardAbgebbar() const {
+    if (!m_ws || m_serFlg.IsNull()) return false;
+    T_Error err;
+    auto s = T_RecordStore::LoadAs<T_Velmar_SerFlg>(*m_ws, m_serFlg, err);
+    return s && s->GetArt() == 2;  // kind 2: compound sash
+}
+
 bool T_ALU_FlgSysZusatzdaten::PruefeStulp(const T_Velmar_SerFlgStulp& s, bool neu) {
     const int nr = s.GetStulpVariante();
     if (nr < 1 || nr > 99) {
@@ -659,7 +667,7 @@ bool T_ALU_FlgSysZusatzdaten::PruefeStulp(const T_Velmar_SerFlgStulp& s, bool ne
         m_errors.AddTailErrKey(L"TST_VerwendungStandardaktiv");
         return false;
     }
-    if (!neu) {
+    if (!neu && !StandardAbgebbar()) {
         const T_Velmar_SerFlgStulp* alt = nullptr;
         for (int i = 0; i < m_stulp.Count(); ++i)
             if (m_stulp.At(i)->GetID() == m_stulpKey) alt = m_stulp.At(i);

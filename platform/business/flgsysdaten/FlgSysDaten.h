@@ -310,6 +310,7 @@ private:
     bool LiesVarianten(std::vector<T_Velmar_FluegelrahmenVariante>& out, T_Error& err) const;
     bool SchreibeBeschlag(T_ALU_ZulBeschlag* nur);
     bool LadeBeschlag(IWorkSpace& ws, T_Error& err);
+    bool StandardAbgebbar() const;
     bool PruefeStulp(const T_Velmar_SerFlgStulp& s, bool neu);
     void StandardAbgeben(const T_ID& ausser);
     T_Velmar_SerFlgStulp* StulpNachNummer(int nummer);
