@@ -1,0 +1,104 @@
+#include "host/tests/DesktopTestSupport.h"
+#include "module/processing/BearbeitungsMakro.h"
+#include "platform/business/profiles/Vorlage3D.h"
+#include "platform/data/RecordStore.h"
+#include <QTableWidget>
+
+namespace {
+
+QPushButton* ButtonWithText(QWidget* w, const wchar_t* key) {
+    const QString text = ToQt(TGetResource().GetText(key));
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->isVisible() && QString(b->text()).remove('&') == text) return b;
+    return nullptr;
+}
+
+QLineEdit* LineWithText(QWidget* w, const QString& text) {
+    for (QLineEdit* l : w->findChildren<QLineEdit*>())
+        if (l->isVisible() && l->text() == text) return l;
+    return nullptr;
+}
+
+// The template of the demo macro as stored.
+T_ALU_Vorlage3D StoredTemplate(T_TestEnvironment& env, const wchar_t* kurz) {
+    T_Error err;
+    T_ALU_Vorlage3D v;
+    for (auto& m : T_RecordStore::SelectAs<T_Velmar_BearbeitungsMakro>(env.WorkSpace(), {{"KurzBez", T_LStringW(kurz)}}, {}, err)) {
+        const X_Blob& b = m->GetVorlage3D();
+        T_ALU_Vorlage3D::FromJson(std::string(b.begin(), b.end()), v, err);
+    }
+    return v;
+}
+
+}  // namespace
+
+// In the real window the user opens a macro of the demo catalogue with a double click, presses
+// its template button, renames the template and adds a step in the template editor, and confirms
+// both dialogs: the macro is stored with the edited template.
+TEST_F(DesktopProgram, AMacrosTemplateIsEditedInTheTemplateEditor) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    ClickNode(KindNode(36, L"AT-FENSTER"));
+    TakeAccess();
+    EXPECT_EQ(StoredTemplate(*env, L"M-ENTW").name, L"Schlitz 5 x 30");
+    auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_ListeBearbeitungsMakro>();
+    ASSERT_TRUE(pac && pac->GetView());
+    auto* qtList = Peer<QTreeView>(pac->GetView()->GetListe());
+    ASSERT_NE(qtList, nullptr);
+    QModelIndex entw;
+    for (int r = 0; r < qtList->model()->rowCount(); ++r)
+        if (qtList->model()->index(r, 0).data().toString() == QStringLiteral("M-ENTW")) entw = qtList->model()->index(r, 0);
+    ASSERT_TRUE(entw.isValid()) << "the page lists the demo macro";
+
+    bool editorShown = false;
+    T_User user({
+        // The macro dialog: its template button opens the editor (pressed once this step is done).
+        [&](QWidget* w) {
+            QPushButton* b = ButtonWithText(w, L"ALU_3DVORLAGE_BEARBEITEN");
+            if (!qobject_cast<QDialog*>(w) || !b) return false;
+            EXPECT_TRUE(b->isEnabled());
+            QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            return true;
+        },
+        [&](QWidget* w) {
+            QLineEdit* name = LineWithText(w, QStringLiteral("Schlitz 5 x 30"));
+            auto* table = w->findChild<QTableWidget*>();
+            if (!qobject_cast<QDialog*>(w) || !name || !table) return false;
+            editorShown = true;
+            EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("SCHLITZ")) << "the grid shows the template's steps";
+            Retype(name, QStringLiteral("Schlitz 6 x 30"));
+            // A third step typed into the first free row.
+            table->setFocus();
+            table->setCurrentItem(table->item(2, 0));
+            QTest::keyClick(table, Qt::Key_F2);
+            Settle();
+            auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!cell) return true;
+            QTest::keyClicks(cell, QStringLiteral("ENTGRATEN"));
+            QTest::keyClick(cell, Qt::Key_Return);
+            Settle();
+            QTest::mouseClick(ButtonWithText(w, L"TST_OK"), Qt::LeftButton);
+            return true;
+        },
+        // Back in the macro dialog, which confirms.
+        [&](QWidget* w) {
+            QPushButton* ok = ButtonWithText(w, L"TST_OK");
+            if (!qobject_cast<QDialog*>(w) || !ok || !ButtonWithText(w, L"ALU_3DVORLAGE_BEARBEITEN")) return false;
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return true;
+        },
+    });
+    const QPoint at = qtList->visualRect(entw).center();
+    QTest::mouseClick(qtList->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(qtList->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    EXPECT_TRUE(user.Done());
+    EXPECT_TRUE(editorShown);
+    const T_ALU_Vorlage3D v = StoredTemplate(*env, L"M-ENTW");
+    EXPECT_EQ(v.name, L"Schlitz 6 x 30");
+    ASSERT_EQ(v.glieder.size(), 3u);
+    EXPECT_EQ(v.glieder[2].kennung, L"ENTGRATEN");
+    EXPECT_EQ(v.glieder[0].kennung, L"SCHLITZ") << "the steps shown stay";
+    EXPECT_DOUBLE_EQ(v.glieder[0].breite, 30) << "with their widths";
+}
