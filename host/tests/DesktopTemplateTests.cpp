@@ -2,6 +2,7 @@
 #include "module/processing/BearbeitungsMakro.h"
 #include "platform/business/profiles/Vorlage3D.h"
 #include "platform/data/RecordStore.h"
+#include "platform/settings/Formats.h"
 #include <QTableWidget>
 
 namespace {
@@ -30,7 +31,98 @@ T_ALU_Vorlage3D StoredTemplate(T_TestEnvironment& env, const wchar_t* kurz) {
     return v;
 }
 
+// The visible list of the window that shows a row with this text in its first column.
+QModelIndex RowWithText(QMainWindow* window, const QString& text, QTreeView*& view) {
+    for (QTreeView* v : window->findChildren<QTreeView*>()) {
+        if (!v->isVisible() || !v->model() || qobject_cast<QTreeWidget*>(v)) continue;
+        for (int r = 0; r < v->model()->rowCount(); ++r)
+            if (v->model()->index(r, 0).data().toString() == text) {
+                view = v;
+                return v->model()->index(r, 0);
+            }
+    }
+    return {};
+}
+
+// The user double-clicks the row of a visible list.
+bool DoubleClickRow(QMainWindow* window, const QString& text) {
+    QTreeView* list = nullptr;
+    const QModelIndex row = RowWithText(window, text, list);
+    if (!row.isValid()) return false;
+    const QPoint at = list->visualRect(row).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    return true;
+}
+
+double StoredWidth(T_TestEnvironment& env, const wchar_t* kurz) {
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!env.WorkSpace().Query("SELECT d.BREITE FROM ALU_SYSKOPP_DATEN d JOIN ALU_SYSTEMEALLG s ON s.ID = d.SYSTEM_ID WHERE s.KURZBEZ = ?",
+                               {T_Value(T_LStringW(kurz))}, rows, err) ||
+        rows.empty())
+        return -1;
+    const double* d = std::get_if<double>(&rows[0][0]);
+    return d ? *d : -1;
+}
+
 }  // namespace
+
+// In the real window the user opens a coupling system of the demo catalogue (the group's list,
+// then the explorer's), goes to its table, presses the template button, gives the template
+// another overall width in the template editor and saves the page: the table shows the width
+// and the system is stored with it.
+TEST_F(DesktopProgram, ACouplingTemplatesWidthIsEditedInTheTemplateEditor) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    ClickNode(KindNode(57, L"AT-FENSTER"));
+    TakeAccess();
+    ASSERT_DOUBLE_EQ(StoredWidth(*env, L"KS-MUSTER"), 130);
+    ASSERT_TRUE(DoubleClickRow(desktop->Window(), QStringLiteral("KS-MUSTER"))) << "the page lists the demo coupling system";
+    ASSERT_TRUE(DoubleClickRow(desktop->Window(), QStringLiteral("KS-MUSTER"))) << "the explorer lists it";
+    QTabBar* tabs = nullptr;
+    int tabelle = -1;
+    for (QTabBar* t : desktop->Window()->findChildren<QTabBar*>())
+        for (int i = 0; t->isVisible() && i < t->count(); ++i)
+            if (QString(t->tabText(i)).remove('&') == ToQt(TGetResource().GetText(L"TST_Tabelle"))) {
+                tabs = t;
+                tabelle = i;
+            }
+    ASSERT_NE(tabs, nullptr) << "the coupling system's editor is open";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabelle).center());
+    Settle();
+    QPushButton* vorlage = ButtonWithText(desktop->Window(), L"ALU_3DVORLAGE");
+    ASSERT_NE(vorlage, nullptr);
+    ASSERT_TRUE(vorlage->isEnabled());
+
+    const QString alt = ToQt(T_TSTFormatFactory::GetMass_DoubleFormat().Format(130));
+    const QString neu = ToQt(T_TSTFormatFactory::GetMass_DoubleFormat().Format(142.5));
+    bool editorShown = false;
+    T_User user({[&](QWidget* w) {
+        QLineEdit* breite = LineWithText(w, alt);
+        if (!qobject_cast<QDialog*>(w) || !breite || !LineWithText(w, QStringLiteral("Stoßkopplung 65"))) return false;
+        editorShown = true;
+        EXPECT_NE(ButtonWithText(w, L"ALU_3DVORLAGE_AUS_DATEI"), nullptr) << "a coupling template is read from a file there";
+        Retype(breite, neu);
+        QTest::mouseClick(ButtonWithText(w, L"TST_OK"), Qt::LeftButton);
+        return true;
+    }});
+    QTest::mouseClick(vorlage, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(user.Done());
+    EXPECT_TRUE(editorShown);
+    EXPECT_NE(ShownLine(neu), nullptr) << "the table shows the template's width";
+    // The user saves the page from the menu.
+    QAction* speichern = Action(T_CommandManager::CMD_SAVE_PAGE);
+    ASSERT_NE(speichern, nullptr);
+    for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+    ASSERT_TRUE(speichern->isEnabled()) << "the merged template is a change of the page";
+    speichern->trigger();
+    Settle();
+    EXPECT_DOUBLE_EQ(StoredWidth(*env, L"KS-MUSTER"), 142.5);
+}
 
 // In the real window the user opens a macro of the demo catalogue with a double click, presses
 // its template button, renames the template and adds a step in the template editor, and confirms
