@@ -69,16 +69,25 @@ double StoredWidth(T_TestEnvironment& env, const wchar_t* kurz) {
 
 }  // namespace
 
+// The program at the default size on the node of that kind of the demo's window group, the user
+// holding the edit access.
+class DesktopTemplates : public DesktopProgram {
+protected:
+    void StartAt(int kind) {
+        ASSERT_TRUE(desktop->Start());
+        desktop->Window()->resize(1280, 800);
+        Settle();
+        ClickNode(KindNode(kind, L"AT-FENSTER"));
+        TakeAccess();
+    }
+};
+
 // In the real window the user opens a coupling system of the demo catalogue (the group's list,
 // then the explorer's), goes to its table, presses the template button, gives the template
 // another overall width in the template editor and saves the page: the table shows the width
 // and the system is stored with it.
-TEST_F(DesktopProgram, ACouplingTemplatesWidthIsEditedInTheTemplateEditor) {
-    ASSERT_TRUE(desktop->Start());
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    ClickNode(KindNode(57, L"AT-FENSTER"));
-    TakeAccess();
+TEST_F(DesktopTemplates, ACouplingTemplatesWidthIsEditedInTheTemplateEditor) {
+    ASSERT_NO_FATAL_FAILURE(StartAt(57));
     ASSERT_DOUBLE_EQ(StoredWidth(*env, L"KS-MUSTER"), 130);
     ASSERT_TRUE(DoubleClickRow(desktop->Window(), QStringLiteral("KS-MUSTER"))) << "the page lists the demo coupling system";
     ASSERT_TRUE(DoubleClickRow(desktop->Window(), QStringLiteral("KS-MUSTER"))) << "the explorer lists it";
@@ -127,12 +136,8 @@ TEST_F(DesktopProgram, ACouplingTemplatesWidthIsEditedInTheTemplateEditor) {
 // In the real window the user opens a macro of the demo catalogue with a double click, presses
 // its template button, renames the template and adds a step in the template editor, and confirms
 // both dialogs: the macro is stored with the edited template.
-TEST_F(DesktopProgram, AMacrosTemplateIsEditedInTheTemplateEditor) {
-    ASSERT_TRUE(desktop->Start());
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    ClickNode(KindNode(36, L"AT-FENSTER"));
-    TakeAccess();
+TEST_F(DesktopTemplates, AMacrosTemplateIsEditedInTheTemplateEditor) {
+    ASSERT_NO_FATAL_FAILURE(StartAt(36));
     EXPECT_EQ(StoredTemplate(*env, L"M-ENTW").name, L"Schlitz 5 x 30");
     auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_ListeBearbeitungsMakro>();
     ASSERT_TRUE(pac && pac->GetView());
