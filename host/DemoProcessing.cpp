@@ -1,10 +1,12 @@
 #include "host/HostApp.h"
+#include "platform/business/processing/BearbeitungsMakro.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "platform/data/Records.h"
 #include "platform/framework/QueryObject.h"
 
 // The processing rules of the demo catalogue, for the window group: value definitions and
-// processing codes, condition attributes with values, two macros and a processing system with a
-// filter; in the caller's transaction.
+// processing codes, condition attributes with values, two macro templates, two macros (the first
+// with its template) and a processing system with a filter; in the caller's transaction.
 bool CreateDemoProcessing(IWorkSpace& ws, T_Error& err) {
     auto groups = T_VelmarBO_Profilgruppen::Select(ws, {{"Kurzbezeichnung", T_LStringW(L"AT-FENSTER")}}, {}, err);
     if (err.HasErrors() || groups.empty()) return !err.HasErrors();
@@ -54,6 +56,26 @@ bool CreateDemoProcessing(IWorkSpace& ws, T_Error& err) {
         }
     }
 
+    // The macro templates of the catalogue: the machining steps by their identification.
+    X_Blob schlitz;
+    for (auto [name, glieder] : {std::pair{L"Schlitz 5 x 30", std::vector<std::pair<const wchar_t*, double>>{{L"SCHLITZ", 30}, {L"KAPPE", 5}}},
+                                 {L"Bohrbild 3-fach", {{L"BOHRUNG-1", 10}, {L"BOHRUNG-2", 10}, {L"BOHRUNG-3", 10}}}}) {
+        T_ALU_Vorlage3D v;
+        v.art = ALU_Bearbeitung::kVorlagenArt;
+        v.name = name;
+        double x = 0;
+        for (auto [kennung, breite] : glieder) {
+            v.glieder.push_back({L"", x, 0, kennung, breite});
+            x += 20;
+        }
+        T_ID id;
+        if (!T_ALU_Vorlagen3D::Speichern(ws, id, v, err)) return false;
+        if (schlitz.empty()) {
+            const std::string text = v.ToJson();
+            schlitz.assign(text.begin(), text.end());
+        }
+    }
+
     T_ID makro;
     for (auto [kurz, name, code] : {std::tuple{L"M-ENTW", L"Entwässerungsschlitz fräsen", fraesen},
                                     {L"M-BESCHLAG", L"Beschlagbohrung", bohren}}) {
@@ -64,6 +86,7 @@ bool CreateDemoProcessing(IWorkSpace& ws, T_Error& err) {
         m.Rec().SetBearbKennung(code);
         m.Rec().SetBezugID(code);
         m.Rec().SetAktiv(1);
+        if (!makro.IsValid()) m.Rec().SetVorlage3D(schlitz);
         if (!insert(m)) return false;
         if (!makro.IsValid()) makro = m.GetKid();
     }

@@ -146,8 +146,7 @@ void View::SetFocusOnPacWidget() {
     if (auto* e = Get<T_Edit>(ID_KURZBEZ)) e->SetFocus();
 }
 
-// A new macro gets a template by choosing one, a stored one's template is edited; neither
-// where no dialog for it is installed.
+// A new macro gets a template by choosing one, a stored one's template is edited.
 void View::SetPacWidgetAccessState(int state) {
     const bool darf = state == 0;
     for (int id : {ID_KURZBEZ, ID_BEZ})
@@ -155,8 +154,8 @@ void View::SetPacWidgetAccessState(int state) {
     if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetEnabled(darf);
     if (auto* b = Get<T_PushButton>(ID_KENNUNG)) b->SetEnabled(darf);
     const bool neu = m_modell->IstNeuAnlegen();
-    if (auto* b = Get<T_PushButton>(ID_VORLAGE)) b->SetEnabled(darf && neu && m_modell->m_waehle3D);
-    if (auto* b = Get<T_PushButton>(ID_VORLAGE_BEARBEITEN)) b->SetEnabled(darf && !neu && m_modell->m_bearbeite3D);
+    if (auto* b = Get<T_PushButton>(ID_VORLAGE)) b->SetEnabled(darf && neu);
+    if (auto* b = Get<T_PushButton>(ID_VORLAGE_BEARBEITEN)) b->SetEnabled(darf && !neu);
 }
 
 T_LStringW View::GetKurzbezeichnung() const {

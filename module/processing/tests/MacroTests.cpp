@@ -1,6 +1,8 @@
 #include "module/processing/BearbeitungsMakro.h"
 #include "module/processing/tests/ProcessingFixture.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "platform/testsupport/FaultInjection.h"
+#include "platform/widgets/Grid.h"
 
 namespace {
 
@@ -28,6 +30,23 @@ protected:
         for (auto& r : T_RecordStore::SelectAs<T_Velmar_BearbeitungsMakro>(WorkSpace(), {{"Profilgruppe", gruppe}}, {{"KurzBez"}}, err))
             out.push_back(*r);
         return out;
+    }
+    // A template of the catalogue: its kind, name and members by identification.
+    T_ID Katalog(int art, const T_LStringW& name, const Strings& kennungen = {}) {
+        T_ALU_Vorlage3D v;
+        v.art = art;
+        v.name = name;
+        for (const auto& k : kennungen) v.glieder.push_back({L"", 0, 0, k});
+        T_ID id;
+        T_Error err;
+        EXPECT_TRUE(T_ALU_Vorlagen3D::Speichern(WorkSpace(), id, v, err));
+        return id;
+    }
+    static T_ALU_Vorlage3D Gelesen(const X_Blob& b) {
+        T_ALU_Vorlage3D v;
+        T_Error err;
+        EXPECT_TRUE(T_ALU_Vorlage3D::FromJson(std::string(b.begin(), b.end()), v, err)) << ErrorText(err).ToUtf8();
+        return v;
     }
     void WaehleKennung(const T_LStringW& kurz) {
         Modal().AnswerDialog(L"ALU_SYSTEM_BEARBKENNUNG", [kurz](T_DialogWindow& w) {
@@ -117,6 +136,132 @@ TEST_F(Macros, CreateEditAndDuplicateAsTheUserDoes) {
     EXPECT_EQ(stored[1].GetBezeichnung(), L"geändert");
     EXPECT_EQ(stored[1].GetVorlage3D(), (X_Blob{1, 2, 3}));
     EXPECT_EQ(stored[1].GetBearbKennung(), kennung[L"FRAESEN"]);
+}
+
+// A new macro's template is chosen from the catalogue's macro templates, or made in the chooser
+// (it joins the catalogue); a stored macro's template is edited in the template editor with the
+// short name typed: a cancel keeps it, a confirm stores what was edited with the macro.
+TEST_F(Macros, TheTemplateIsChosenOrMadeAndThenEditedAsTheUserDoes) {
+    Start();
+    Katalog(ALU_Bearbeitung::kVorlagenArt, L"Fräsbild A", {L"F1"});
+    Katalog(12, L"Kopplung");
+    Exklusiv();
+    Oeffnen();
+    Modal().AnswerDialog(L"ALU_BEARBEITUNGSMAKRO", [](T_DialogWindow& w) {
+        EXPECT_FALSE(w.Find<T_PushButton>(MV::ID_VORLAGE_BEARBEITEN)->IsEnabled()) << "a new macro has no template to edit";
+        EXPECT_TRUE(w.Find<T_Edit>(MV::ID_KURZBEZ)->Type(L"M-NEU"));
+        EXPECT_TRUE(w.Find<T_PushButton>(MV::ID_KENNUNG)->Click());
+        // The chooser cancelled: the button shows nothing.
+        EXPECT_TRUE(w.Find<T_PushButton>(MV::ID_VORLAGE)->Click());
+        EXPECT_EQ(w.FindById(MV::ID_VORLAGE)->GetText(), L"…");
+        // Made in the chooser.
+        EXPECT_TRUE(w.Find<T_PushButton>(MV::ID_VORLAGE)->Click());
+        EXPECT_EQ(w.FindById(MV::ID_VORLAGE)->GetText(), L"Bohrbild B");
+        return true;
+    });
+    WaehleKennung(L"BOHREN");
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_WAEHLEN", [](T_DialogWindow& w) {
+        EXPECT_EQ(Spalte(w.Find<T_ListView>(1)), (Strings{L"Fräsbild A"})) << "only the macro kind's templates";
+        return false;
+    });
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_WAEHLEN", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(2)->Click());
+        EXPECT_EQ(Spalte(w.Find<T_ListView>(1)), (Strings{L"Fräsbild A", L"Bohrbild B"}));
+        EXPECT_EQ(w.Find<T_ListView>(1)->GetSelection(), std::vector<int>{1}) << "the new template is the chosen row";
+        return true;
+    });
+    // The editor of a new template: no rebate codes, no width, no files; a name is required.
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_FALSE(w.FindById(4)->IsShown());
+        EXPECT_FALSE(w.FindById(9)->IsShown());
+        EXPECT_FALSE(w.FindById(10)->IsShown());
+        EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"");
+        return w.Find<T_Grid>(7)->EditCell(1, 1, L"B1");
+    });
+    Modal().AnswerMessage(L"ALU_VORLAGE_NAME_FEHLT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 1), L"B1") << "a refusal keeps the input";
+        return w.Find<T_Edit>(2)->Type(L"Bohrbild B");
+    });
+    ASSERT_TRUE(Run(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    auto stored = Gespeichert(p1);
+    ASSERT_EQ(stored.size(), 1u);
+    T_ALU_Vorlage3D v = Gelesen(stored[0].GetVorlage3D());
+    EXPECT_EQ(v.art, ALU_Bearbeitung::kVorlagenArt);
+    EXPECT_EQ(v.name, L"Bohrbild B");
+    ASSERT_EQ(v.glieder.size(), 1u);
+    EXPECT_EQ(v.glieder[0].kennung, L"B1");
+    {
+        T_Error err;
+        Strings namen;
+        for (const auto& e : T_ALU_Vorlagen3D::Liste(WorkSpace(), ALU_Bearbeitung::kVorlagenArt, -1, err)) namen.push_back(e.vorlage.name);
+        EXPECT_EQ(namen, (Strings{L"Bohrbild B", L"Fräsbild A"})) << "the made template is in the catalogue";
+    }
+
+    // Edit: the editor shows the stored template; cancelled, nothing changes.
+    Liste()->GetListe()->SetSelection({0});
+    const X_Blob vorher = stored[0].GetVorlage3D();
+    Modal().AnswerDialog(L"ALU_BEARBEITUNGSMAKRO", [](T_DialogWindow& w) {
+        EXPECT_FALSE(w.Find<T_PushButton>(MV::ID_VORLAGE)->IsEnabled());
+        EXPECT_TRUE(w.Find<T_PushButton>(MV::ID_VORLAGE_BEARBEITEN)->Click());
+        return true;
+    });
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(2)->GetText(), L"Bohrbild B");
+        EXPECT_EQ(w.Find<T_Grid>(7)->GetCellText(1, 1), L"B1");
+        w.Find<T_Edit>(2)->Type(L"verworfen");
+        return false;
+    });
+    ASSERT_TRUE(Run(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(p1)[0].GetVorlage3D(), vorher);
+
+    // Confirmed: the edited template goes with the macro.
+    Liste()->GetListe()->SetSelection({0});
+    Modal().AnswerDialog(L"ALU_BEARBEITUNGSMAKRO", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(MV::ID_VORLAGE_BEARBEITEN)->Click());
+        return true;
+    });
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        return w.Find<T_Edit>(2)->Type(L"Bohrbild C") && w.Find<T_Grid>(7)->EditCell(2, 1, L"B2");
+    });
+    ASSERT_TRUE(Run(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    v = Gelesen(Gespeichert(p1)[0].GetVorlage3D());
+    EXPECT_EQ(v.name, L"Bohrbild C");
+    ASSERT_EQ(v.glieder.size(), 2u);
+    EXPECT_EQ(v.glieder[1].kennung, L"B2");
+}
+
+// A stored template that is no macro template of this format is told, not opened, and kept;
+// a macro without a template has nothing to edit.
+TEST_F(Macros, AStoredTemplateTheEditorCannotReadIsKept) {
+    Start();
+    Makro(p1, L"M-A", L"FRAESEN");
+    Insert<T_VelmarBO_BearbeitungsMakro>([&](auto& r) {
+        r.SetProfilgruppe(p1);
+        r.SetKurzBez(L"M-B");
+        r.SetBearbKennung(kennung[L"FRAESEN"]);
+    });
+    Exklusiv();
+    Oeffnen();
+    Liste()->GetListe()->SetSelection({0});
+    Modal().AnswerDialog(L"ALU_BEARBEITUNGSMAKRO", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(MV::ID_VORLAGE_BEARBEITEN)->Click());
+        return true;
+    });
+    Modal().AnswerMessage(L"ALU_VORLAGE_UNGUELTIG", T_MessageBox::ResOk);
+    ASSERT_TRUE(Run(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(p1)[0].GetVorlage3D(), (X_Blob{1, 2, 3}));
+    Liste()->GetListe()->SetSelection({1});
+    Modal().AnswerDialog(L"ALU_BEARBEITUNGSMAKRO", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(MV::ID_VORLAGE_BEARBEITEN)->Click()) << "nothing opens";
+        return false;
+    });
+    ASSERT_TRUE(Run(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
 }
 
 // A duplicate whose write fails keeps the dialog open and leaves the database as it was.

@@ -13,6 +13,8 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/settings/Formats.h"
 #include "platform/testsupport/FaultInjection.h"
+#include "platform/widgets/Grid.h"
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -277,6 +279,185 @@ TEST_F(Couplings, TemplatesThatDoNotParseAreRefused) {
         EXPECT_EQ(v.name, L"Stoss");
         EXPECT_EQ(v.slots[1].profil, L"KP-2");
     }
+}
+
+// The template editor's widgets: name, width, the grid (rows 1-2 the frames, 3-12 the slots;
+// columns 1 3D code, 2 profile, 3 decisive, 4 variable width) and the file buttons.
+namespace Ed {
+enum { NAME = 2, FALZ_INN = 4, BREITE = 9, RASTER = 7, AUS_DATEI = 10, IN_DATEI = 11 };
+T_Grid& Raster(T_DialogWindow& w) { return *w.Find<T_Grid>(RASTER); }
+}  // namespace Ed
+
+// On a catalogue without a fitting template the user makes one in the chooser (a profile the
+// group lacks is refused, the made template joins the catalogue) and creates the coupling system
+// from it: its rows, frames and width are the template's.
+TEST_F(Couplings, ATemplateMadeInTheChooserCreatesTheSystem) {
+    Start();
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    Modal().AnswerDialog(L"TST_FensterKopplungssystem_anlegen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(Allg::ID_KURZBEZ)->Type(L"K-ECK"));
+        EXPECT_TRUE(Klick(w, Allg::ID_VORLAGE));
+        EXPECT_EQ(w.FindById(Allg::ID_VORLAGE)->GetText(), L"Eck");
+        return true;
+    });
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_WAEHLEN", [](T_DialogWindow& w) {
+        EXPECT_EQ(Spalte(w.Find<T_ListView>(1), 0), (Strings{L"Stoss"}));
+        EXPECT_TRUE(Klick(w, 2));
+        EXPECT_EQ(Spalte(w.Find<T_ListView>(1), 0), (Strings{L"Stoss", L"Eck"}));
+        return true;
+    });
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_FALSE(w.FindById(Ed::FALZ_INN)->IsShown()) << "a coupling template has no rebate codes";
+        EXPECT_TRUE(w.FindById(Ed::BREITE)->IsShown());
+        EXPECT_TRUE(w.FindById(Ed::AUS_DATEI)->IsShown());
+        T_Grid& g = Ed::Raster(w);
+        EXPECT_EQ(g.GetRowCount(), 13);
+        EXPECT_EQ(g.GetCellText(1, 0), TGetResource().GetText(L"TST_Rahmenlinksoben"));
+        EXPECT_FALSE(g.EditCell(1, 3, L"1")) << "a frame has no flags";
+        EXPECT_TRUE(w.Find<T_Edit>(Ed::NAME)->Type(L"Eck"));
+        EXPECT_TRUE(w.Find<T_Edit>(Ed::BREITE)->Type(T_TSTFormatFactory::GetMass_DoubleFormat().Format(130)));
+        EXPECT_TRUE(g.EditCell(1, 1, L"R-LO") && g.EditCell(1, 2, L"RP-1") && g.EditCell(2, 1, L"R-RU") && g.EditCell(2, 2, L"RP-2"));
+        EXPECT_TRUE(g.EditCell(4, 1, L"K-X") && g.EditCell(4, 2, L"KP-9") && g.ClickCheckCell(4, 3));
+        return true;
+    });
+    Modal().AnswerMessage(L"ALU_VORLAGE_PROFIL_FEHLT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_TRUE(Ed::Raster(w).IsCellChecked(4, 3)) << "a refusal keeps the input";
+        return Ed::Raster(w).EditCell(4, 2, L"KP-3");
+    });
+    EXPECT_TRUE(Befehl(Liste(), 1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    const T_ID neu = SystemNamens(L"K-ECK");
+    ASSERT_TRUE(neu.IsValid());
+    const auto rows = Kopplungen(neu);
+    ASSERT_EQ(rows.size(), 1u) << "one row for the one used slot (the second)";
+    EXPECT_EQ(rows[0].GetProfil(), profil[L"KP-3"]);
+    EXPECT_EQ(rows[0].GetT3Kennung(), L"K-X");
+    EXPECT_EQ(rows[0].GetMassgebend(), 1);
+    EXPECT_EQ(rows[0].GetVarBreite(), 0);
+    T_Error err;
+    auto daten = T_RecordStore::SelectAs<T_Velmar_SysKoppDaten>(WorkSpace(), {{T_Velmar_SysKoppDaten::F_System, neu}}, {}, err);
+    ASSERT_EQ(daten.size(), 1u);
+    EXPECT_DOUBLE_EQ(daten[0]->GetBreite(), 130);
+    auto rahmen = T_RecordStore::SelectAs<T_Velmar_KoppTab_Rahmen>(WorkSpace(), {{T_Velmar_KoppTab_Rahmen::F_System, neu}},
+                                                                   {{T_Velmar_KoppTab_Rahmen::F_Reihenfolge}}, err);
+    ASSERT_EQ(rahmen.size(), 2u);
+    EXPECT_EQ(rahmen[1]->GetProfil(), profil[L"RP-2"]);
+    EXPECT_EQ(rahmen[1]->GetT3Kennung(), L"R-RU");
+    Strings namen;
+    for (const auto& x : T_ALU_Vorlagen3D::Liste(WorkSpace(), ALU_Kopp::kVorlagenArt, -1, err)) namen.push_back(x.vorlage.name);
+    EXPECT_EQ(namen, (Strings{L"Eck", L"Stoss"})) << "the made template is in the catalogue";
+}
+
+// The table's template button opens the template editor on the system's template: the user
+// writes it to a file, is refused every file that is no coupling template (with its cause, the
+// fields as they were), reads one that is, edits a slot and confirms; the rows follow and the
+// save stores the edited template. A cancel changes nothing.
+TEST_F(Couplings, TheTableEditsTheTemplateAndReadsAndWritesFiles) {
+    Start();
+    Oeffne(L"K-1");
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    auto* tab = TabView<T_Pac_ALU_FensterKoppTabelle>();
+    ZeigeTab(tab->Kopplungsliste());
+    const X_Blob vorher = Model().Get3DBlob();
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_Edit>(Ed::NAME)->Type(L"verworfen"));
+        return false;
+    });
+    ASSERT_TRUE(tab->Get<T_PushButton>(Tab::ID_VORLAGE)->Click());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Model().Get3DBlob(), vorher);
+    EXPECT_EQ(Spalte(tab->Kopplungsliste(), 0), (Strings{L"KP-1", L"KP-2"}));
+
+    const auto ordner = env->Folder();
+    auto datei = [&](const char* name, const X_Blob& inhalt) {
+        std::ofstream(ordner / name, std::ios::binary).write(reinterpret_cast<const char*>(inhalt.data()), static_cast<std::streamsize>(inhalt.size()));
+        return T_LStringW::FromUtf8((ordner / name).string());
+    };
+    auto mit = [this](const std::function<void(KoppsysImport3D&)>& f) {
+        KoppsysImport3D v = stoss;
+        f(v);
+        return v.Dokument();
+    };
+    T_ALU_Vorlage3D profilVorlage;
+    profilVorlage.art = 2;
+    profilVorlage.name = L"Profil";
+    const std::string profilText = profilVorlage.ToJson();
+    T_ALU_Vorlage3D ohneTeil;
+    ohneTeil.art = ALU_Kopp::kVorlagenArt;
+    ohneTeil.name = L"Ohne Teil";
+    const std::string ohneText = ohneTeil.ToJson();
+    struct Fall { T_LStringW datei; const wchar_t* meldung; };
+    const std::vector<Fall> boese = {
+        {datei("kein.json", X_Blob{'{', 'x'}), L"ALU_VORLAGE_UNGUELTIG"},
+        {datei("profil.json", X_Blob(profilText.begin(), profilText.end())), L"ALU_VORLAGE_UNGUELTIG"},
+        {datei("ohne.json", X_Blob(ohneText.begin(), ohneText.end())), L"ALU_VORLAGE_UNGUELTIG"},
+        {datei("gif.json", mit([](KoppsysImport3D& v) { v.bild = X_Blob{'G', 'I', 'F', '8'}; })), L"ALU_KOPP_BILD_UNGUELTIG"},
+        {datei("breite.json", mit([](KoppsysImport3D& v) { v.breite = -1; })), L"ALU_VORLAGE_UNGUELTIG"},
+        {T_LStringW::FromUtf8((ordner / "fehlt.json").string()), L"ALU_VORLAGE_UNGUELTIG"},
+    };
+    const T_LStringW gut = datei("gut.json", Vorlage(L"Von Datei", {L"RP-2", L"R-LO"}, {L"RP-1", L"R-RU"},
+                                                     {{0, L"KP-1", L"K-A", true, false}, {2, L"KP-3", L"K-C", false, false}}, 140)
+                                                 .Dokument());
+    const T_LStringW ausgabe = T_LStringW::FromUtf8((ordner / "ausgabe").string());
+    Modal().AnswerDialog(L"ALU_3DVORLAGE_BEARBEITEN", [&](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(Ed::NAME)->GetText(), L"Stoss");
+        EXPECT_EQ(w.Find<T_Edit>(Ed::BREITE)->GetText(), T_TSTFormatFactory::GetMass_DoubleFormat().Format(120));
+        T_Grid& g = Ed::Raster(w);
+        EXPECT_EQ(g.GetCellText(1, 2), L"RP-1");
+        EXPECT_EQ(g.GetCellText(3, 2), L"KP-1");
+        EXPECT_TRUE(g.IsCellChecked(3, 3));
+        EXPECT_TRUE(g.IsCellChecked(4, 4));
+        Modal().AnswerFile(ausgabe);
+        EXPECT_TRUE(Klick(w, Ed::IN_DATEI));
+        for (const Fall& f : boese) {
+            SCOPED_TRACE(f.datei.ToUtf8());
+            Modal().AnswerFile(f.datei);
+            Modal().AnswerMessage(f.meldung, T_MessageBox::ResOk);
+            EXPECT_TRUE(Klick(w, Ed::AUS_DATEI));
+            EXPECT_EQ(w.Find<T_Edit>(Ed::NAME)->GetText(), L"Stoss");
+            EXPECT_EQ(g.GetCellText(3, 2), L"KP-1");
+        }
+        Modal().AnswerFile(gut);
+        EXPECT_TRUE(Klick(w, Ed::AUS_DATEI));
+        EXPECT_EQ(w.Find<T_Edit>(Ed::NAME)->GetText(), L"Von Datei");
+        EXPECT_EQ(w.Find<T_Edit>(Ed::BREITE)->GetText(), T_TSTFormatFactory::GetMass_DoubleFormat().Format(140));
+        EXPECT_EQ(g.GetCellText(5, 2), L"KP-3");
+        // The user adds a slot by hand.
+        return g.EditCell(12, 1, L"K-Z") && g.EditCell(12, 2, L"KP-2") && g.ClickCheckCell(12, 4);
+    });
+    ASSERT_TRUE(tab->Get<T_PushButton>(Tab::ID_VORLAGE)->Click());
+    EXPECT_TRUE(Modal().AllAnswered());
+    for (const Fall& f : boese) EXPECT_NE(std::find(Modal().MessageKeys().begin(), Modal().MessageKeys().end(), f.meldung), Modal().MessageKeys().end());
+
+    // What was written out reads back as the system's template.
+    {
+        std::ifstream in(ordner / "ausgabe.json", std::ios::binary);
+        ASSERT_TRUE(in) << "written with its extension";
+        const X_Blob inhalt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        KoppsysImport3D gelesen;
+        T_Error err;
+        ASSERT_TRUE(gelesen.Lesen(inhalt, err)) << ErrorText(err).ToUtf8();
+        EXPECT_EQ(gelesen.name, L"Stoss");
+        EXPECT_EQ(gelesen.slots[1].profil, L"KP-2");
+        EXPECT_TRUE(gelesen.slots[1].varBreite);
+    }
+    EXPECT_EQ(Spalte(tab->Kopplungsliste(), 0), (Strings{L"KP-1", L"KP-3", L"KP-2"}));
+    EXPECT_EQ(Spalte(tab->Rahmenliste(), 1), (Strings{L"RP-2", L"RP-1"}));
+    EXPECT_EQ(tab->GetEdit(Tab::ID_BREITE)->GetText(), T_TSTFormatFactory::GetMass_DoubleFormat().Format(140));
+    tab->Kopplungsliste()->SetFocus();
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    const auto rows = Kopplungen(k1);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].GetT3Kennung(), L"K-Z");
+    EXPECT_EQ(rows[2].GetVarBreite(), 1);
+    T_Error err;
+    auto daten = T_RecordStore::SelectAs<T_Velmar_SysKoppDaten>(WorkSpace(), {{T_Velmar_SysKoppDaten::F_System, k1}}, {}, err);
+    ASSERT_EQ(daten.size(), 1u);
+    KoppsysImport3D gespeichert;
+    ASSERT_TRUE(gespeichert.Lesen(daten[0]->GetVorlage(), err));
+    EXPECT_EQ(gespeichert.name, L"Von Datei");
+    EXPECT_EQ(gespeichert.slots[9].kennung, L"K-Z");
 }
 
 // The merge of an edited template into the rows: one row per used slot in slot order; profile,

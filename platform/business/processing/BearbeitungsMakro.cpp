@@ -1,7 +1,9 @@
 #include "platform/business/processing/BearbeitungsMakro.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/data/DataTools.h"
+#include "platform/widgets/Modal.h"
 #include <algorithm>
 
 using Model = T_Pac_Model_ALU_BearbeitungsMakro_Bearbeiten;
@@ -54,14 +56,51 @@ T_LStringW Model::GibAktiveProfilgruppe_Bez() const {
     return uc ? uc->GibAktiveProfilgruppe() : T_LStringW();
 }
 
+namespace {
+// A macro template shows its name and members by their identification; the group's rebate
+// codes mean nothing to it.
+T_ALU_Vorlage3DForm MakroForm() {
+    T_ALU_Vorlage3DForm form;
+    form.art = ALU_Bearbeitung::kVorlagenArt;
+    form.falzkz = false;
+    return form;
+}
+}  // namespace
+
 bool Model::Choose3DVorlage(BearbeitungsMakroImport3D& import) {
-    if (!m_waehle3D || !m_waehle3D(import)) return false;
+    if (!m_ws) return false;
+    m_errors.Clear();
+    auto neu = [this](T_ALU_Vorlage3D& v) {
+        T_ALU_Vorlage3D leer;
+        leer.art = ALU_Bearbeitung::kVorlagenArt;
+        return ALU_Vorlage3DBearbeiten(*m_ws, m_makro.Rec().GetProfilgruppe(), MakroForm(), leer, v);
+    };
+    T_ALU_Vorlagen3D::Eintrag eintrag;
+    X_Blob dokument;
+    if (!T_ALU_Vorlagen3D::Waehlen(*m_ws, ALU_Bearbeitung::kVorlagenArt, -1, eintrag, dokument, m_errors, neu)) {
+        if (m_errors.HasErrors()) ::ShowErrors(m_errors, L"ALU_BEARBEITUNGSMAKRO", T_MessageBox::Information);
+        return false;
+    }
+    import.vorlage = dokument;
+    import.vorlagenName = eintrag.vorlage.name;
     import.gewaehlt = true;
     return true;
 }
 
 bool Model::Edit3DVorlage(const X_Blob& vorlage, bool, BearbeitungsMakroImport3D& import) {
-    if (vorlage.empty() || !m_bearbeite3D || !m_bearbeite3D(vorlage, import)) return false;
+    if (!m_ws || vorlage.empty()) return false;
+    m_errors.Clear();
+    T_ALU_Vorlage3D alt, neu;
+    if (!T_ALU_Vorlage3D::FromJson(std::string(vorlage.begin(), vorlage.end()), alt, m_errors) || alt.art != ALU_Bearbeitung::kVorlagenArt) {
+        if (!m_errors.HasErrors()) m_errors.AddTailErrKey(L"ALU_VORLAGE_UNGUELTIG", L"kind");
+        ::ShowErrors(m_errors, L"ALU_BEARBEITUNGSMAKRO", T_MessageBox::Information);
+        m_errors.Clear();
+        return false;
+    }
+    if (!ALU_Vorlage3DBearbeiten(*m_ws, m_makro.Rec().GetProfilgruppe(), MakroForm(), alt, neu)) return false;
+    const std::string text = neu.ToJson();
+    import.vorlage = X_Blob(text.begin(), text.end());
+    import.vorlagenName = neu.name;
     import.gewaehlt = true;
     return true;
 }

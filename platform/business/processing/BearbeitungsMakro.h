@@ -2,7 +2,6 @@
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
-#include <functional>
 
 using T_VelmarBO_BearbeitungsMakroListe = T_VelmarBOList<T_VelmarBO_BearbeitungsMakro>;
 
@@ -30,9 +29,6 @@ public:
     // Set by the list before the duplicate dialog: the group and the macro to copy.
     T_ID m_IDProfilgruppe;
     T_ID m_IDQuelle;
-    // How the user picks and edits a template (the module's dialogs); none: nothing is chosen.
-    std::function<bool(BearbeitungsMakroImport3D&)> m_waehle3D;
-    std::function<bool(const X_Blob&, BearbeitungsMakroImport3D&)> m_bearbeite3D;
 
     void SetNeuAnlegen(bool neu) { m_neu = neu; }
     bool IstNeuAnlegen() const { return m_neu; }
@@ -56,7 +52,11 @@ public:
     T_LStringW GetSystemBearbKennungKey_ByKid(const T_ID& id) const;
     T_ID GetSystemBearbKennungKid_ByKey(const T_LStringW& kurzbez) const;
     T_LStringW GibAktiveProfilgruppe_Bez() const;
+    // The chooser of the catalogue's macro templates, where the user may also make one (stored
+    // at once); true with the chosen template and its name in the import.
     bool Choose3DVorlage(BearbeitungsMakroImport3D& import);
+    // The template editor on a macro template; true with the edited template in the import. A
+    // template that is not one of this kind is told and not opened.
     bool Edit3DVorlage(const X_Blob& vorlage, bool, BearbeitungsMakroImport3D& import);
 
     // No other macro of the group has the current short name.
@@ -100,6 +100,8 @@ private:
 };
 
 namespace ALU_Bearbeitung {
+// The template kind of processing macros in the store of 3D templates.
+constexpr int kVorlagenArt = 13;
 // The group's macros by short name (one short name: that one only, any case).
 T_VelmarBO_BearbeitungsMakroListe Makros(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez = {});
 inline T_VelmarBO_BearbeitungsMakroListe GibListeBearbeitungsMakro(IWorkSpace& ws, const T_ID& profilgruppe) { return Makros(ws, profilgruppe); }

@@ -33,19 +33,9 @@ bool T_Pac_Model_ALU_ProfAllg::InsertData(const ProfilImport3D* import) {
 bool T_Pac_Model_ALU_ProfAllg::Choose3DVorlage(int vorlagenArt, ProfilImport3D* import) {
     if (!import || !m_ws) return false;
     T_Error err;
-    auto vorlagen = T_ALU_Vorlagen3D::Liste(*m_ws, vorlagenArt, import->farbkennzeichen, err);
-    T_DialogWindow window(L"ALU_3DVORLAGE_WAEHLEN", L"ALU_3DVORLAGE_WAEHLEN");
-    if (!TGetResource().LoadPanel(L"ALU_3DVORLAGE_WAEHLEN", window)) return false;
-    auto* liste = window.Find<T_ListView>(1);
-    if (!liste) return false;
-    liste->SetColumns({{TGetResource().GetText(L"ALU_BEZEICHNUNG"), 240}});
-    for (size_t i = 0; i < vorlagen.size(); ++i)
-        liste->AddRow(T_ListItem({vorlagen[i].vorlage.name}, {vorlagen[i].id, static_cast<int64_t>(i)}));
-    if (!vorlagen.empty()) liste->SetSelection({0});
-    window.SetHooks([liste] { return liste->GetSelection().size() == 1; }, [] {});
-    if (!T_ModalDriver::Active().RunDialog(window)) return false;
-    int row = liste->GetFirstSelected();
-    if (row < 0 || row >= static_cast<int>(vorlagen.size())) return false;
-    T_ALU_Vorlagen3D::Waehle(vorlagen[static_cast<size_t>(liste->GetRow(row).data.value)], *import);
+    T_ALU_Vorlagen3D::Eintrag eintrag;
+    X_Blob dokument;
+    if (!T_ALU_Vorlagen3D::Waehlen(*m_ws, vorlagenArt, import->farbkennzeichen, eintrag, dokument, err)) return false;
+    T_ALU_Vorlagen3D::Waehle(eintrag, *import);
     return true;
 }

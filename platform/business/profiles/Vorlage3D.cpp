@@ -80,7 +80,50 @@ bool Text(const json& j, T_LStringW& out) {
     return true;
 }
 
-bool IstVorlagenArt(int art) { return (art >= 2 && art <= 7) || art == 9 || art == 10 || art == 11 || art == 12; }
+bool IstVorlagenArt(int art) { return (art >= 2 && art <= 7) || (art >= 9 && art <= 13); }
+
+// A text field of the coupling part; missing gives the empty text.
+bool KoppText(const json& o, const char* key, T_LStringW& out) {
+    out.clear();
+    if (!o.contains(key)) return true;
+    if (!Text(o[key], out)) return false;
+    out = out.Trimmed();
+    return true;
+}
+
+bool KoppFlag(const json& o, const char* key, bool& out) {
+    out = false;
+    if (!o.contains(key)) return true;
+    if (!o[key].is_boolean()) return false;
+    out = o[key].get<bool>();
+    return true;
+}
+
+// The coupling part: exactly two frames and ten slots, a width that is not negative.
+bool KopplungLesen(const json& k, T_ALU_Vorlage3D::Kopplung& out, T_Error& err) {
+    using K = T_ALU_Vorlage3D::Kopplung;
+    if (!k.is_object()) return Refuse(err, "coupling");
+    K neu;
+    if (!k.contains("width") || !k["width"].is_number()) return Refuse(err, "coupling width");
+    neu.breite = k["width"].get<double>();
+    if (!std::isfinite(neu.breite) || neu.breite < 0) return Refuse(err, "coupling width");
+    if (!k.contains("frames") || !k["frames"].is_array() || k["frames"].size() != neu.rahmen.size()) return Refuse(err, "coupling frames");
+    for (size_t i = 0; i < neu.rahmen.size(); ++i) {
+        const json& f = k["frames"][i];
+        if (!f.is_object() || !KoppText(f, "profile", neu.rahmen[i].profil) || !KoppText(f, "id", neu.rahmen[i].kennung))
+            return Refuse(err, ("coupling frames " + std::to_string(i + 1)).c_str());
+    }
+    if (!k.contains("slots") || !k["slots"].is_array() || k["slots"].size() != neu.plaetze.size()) return Refuse(err, "coupling slots");
+    for (size_t i = 0; i < neu.plaetze.size(); ++i) {
+        const json& s = k["slots"][i];
+        K::Zeile& z = neu.plaetze[i];
+        if (!s.is_object() || !KoppText(s, "profile", z.profil) || !KoppText(s, "id", z.kennung) || !KoppFlag(s, "decisive", z.massgebend) ||
+            !KoppFlag(s, "variableWidth", z.varBreite))
+            return Refuse(err, ("coupling slots " + std::to_string(i + 1)).c_str());
+    }
+    out = std::move(neu);
+    return true;
+}
 
 }  // namespace
 
@@ -108,6 +151,13 @@ std::string T_ALU_Vorlage3D::ToJson() const {
                            {"width", g.breite}, {"insertPoint", g.einfuegepunkt}, {"inset", g.einstand},
                            {"rotated", g.gedreht}});
     doc["members"] = members;
+    if (kopplung && art == kKopplungsArt) {
+        json frames = json::array(), plaetze = json::array();
+        for (const auto& r : kopplung->rahmen) frames.push_back({{"profile", r.profil.ToUtf8()}, {"id", r.kennung.ToUtf8()}});
+        for (const auto& z : kopplung->plaetze)
+            plaetze.push_back({{"profile", z.profil.ToUtf8()}, {"id", z.kennung.ToUtf8()}, {"decisive", z.massgebend}, {"variableWidth", z.varBreite}});
+        doc["coupling"] = {{"width", kopplung->breite}, {"frames", frames}, {"slots", plaetze}};
+    }
     return doc.dump(2);
 }
 
@@ -167,6 +217,11 @@ bool T_ALU_Vorlage3D::FromJson(const std::string& text, T_ALU_Vorlage3D& out, T_
             }
             v.glieder.push_back(g);
         }
+    }
+    // A coupling template without its part is read (and listed); a coupling system refuses it.
+    if (v.art == kKopplungsArt && doc.contains("coupling")) {
+        v.kopplung.emplace();
+        if (!KopplungLesen(doc["coupling"], *v.kopplung, err)) return false;
     }
     out = std::move(v);
     return true;

@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/data/Records.h"
 #include "platform/runtime/Error.h"
+#include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +22,26 @@ struct T_ALU_Vorlage3D {
         double einstand = 0;       // inset dimension
         bool gedreht = false;
     };
+    // The part of a coupling template (kind 12): overall width, the two frames (left/top,
+    // right/bottom; their flags unused) and exactly ten slots; a row without a profile is unused.
+    struct Kopplung {
+        static constexpr int kSlots = 10;
+        struct Zeile {
+            T_LStringW profil, kennung;
+            bool massgebend = false, varBreite = false;
+        };
+        double breite = 0;
+        std::array<Zeile, 2> rahmen{};
+        std::array<Zeile, kSlots> plaetze{};  // the slots
+    };
+    static constexpr int kKopplungsArt = 12;
     int art = 0;                  // template kind
     T_LStringW name;              // display name
     std::vector<int> farbkennzeichen;  // colour codes it serves; empty: every colour code
     X_Blob bild;                  // PNG or SVG bytes, may be empty
     T_LStringW falzkzInn, falzkzAus;   // rebate codes by short name, may be empty
     std::vector<Glied> glieder;   // at most kMaxGlieder
+    std::optional<Kopplung> kopplung;  // read and written for the coupling kind only
 
     bool PasstZu(int farbkz) const;
     std::string ToJson() const;
@@ -50,6 +67,22 @@ public:
     static bool Speichern(IWorkSpace& ws, T_ID& id, const T_ALU_Vorlage3D& vorlage, T_Error& err);
     // Puts a chosen template into the parameters the creation dialogs hand to the model.
     static void Waehle(const Eintrag& eintrag, ProfilImport3D& import);
+    // The chooser of the kind's templates for the colour code (-1: any). With neu the user may
+    // also make a template there (neu edits it; true: it is stored and chosen). True with the
+    // chosen entry; the chosen row's document as stored in dokument.
+    using T_Neu = std::function<bool(T_ALU_Vorlage3D&)>;
+    static bool Waehlen(IWorkSpace& ws, int art, int farbkz, Eintrag& gewaehlt, X_Blob& dokument, T_Error& err, const T_Neu& neu = {});
+};
+
+// What the template editor shows of a template beside its name.
+struct T_ALU_Vorlage3DForm {
+    int art = 0;                // the kind it edits; 0: any
+    bool falzkz = true;         // the two rebate codes of the group
+    bool profilGlieder = false; // a named member profile must be one of the group
+    // The check a document passes before the editor takes it from a file or gives it back (a
+    // kind's own rules); with it the editor offers to read a template from a file and to write
+    // one. Errors name the cause.
+    std::function<bool(const X_Blob&, T_Error&)> pruefe;
 };
 
 // The template editor, whoever owns the template: its rebate codes are the group's; with
@@ -58,3 +91,7 @@ public:
 // when the user confirmed; neu then holds the edited template.
 bool ALU_Vorlage3DBearbeiten(IWorkSpace& ws, const T_ID& gruppe, int vorlagenArt, const X_Blob& dokument, T_Error& errors,
                              T_ALU_Vorlage3D& neu, bool profilGlieder);
+// The same editor on a template already read (a new one: its kind and an empty name); a coupling
+// template shows its width, frames and slots instead of rebate codes and members.
+bool ALU_Vorlage3DBearbeiten(IWorkSpace& ws, const T_ID& gruppe, const T_ALU_Vorlage3DForm& form, const T_ALU_Vorlage3D& vorlage,
+                             T_ALU_Vorlage3D& neu);

@@ -157,21 +157,11 @@ bool T_Pac_Model_ALU_Falzkennzeichen::WaehleVorlage(const T_ID& vorlage, FalzkzI
 bool T_Pac_Model_ALU_Falzkennzeichen::Choose3DVorlage(FalzkzImport3D& import) {
     if (!m_ws) return false;
     T_Error err;
-    auto vorlagen = T_ALU_Vorlagen3D::Liste(*m_ws, ALU_Falzkz::kVorlagenArt, -1, err);
-    T_DialogWindow window(L"ALU_3DVORLAGE_WAEHLEN", L"ALU_3DVORLAGE_WAEHLEN");
-    if (!TGetResource().LoadPanel(L"ALU_3DVORLAGE_WAEHLEN", window)) return false;
-    auto* liste = window.Find<T_ListView>(1);
-    if (!liste) return false;
-    liste->SetColumns({{TGetResource().GetText(L"ALU_BEZEICHNUNG"), 240}});
-    for (size_t i = 0; i < vorlagen.size(); ++i)
-        liste->AddRow(T_ListItem({vorlagen[i].vorlage.name}, {vorlagen[i].id, static_cast<int64_t>(i)}));
-    if (!vorlagen.empty()) liste->SetSelection({0});
-    window.SetHooks([liste] { return liste->GetSelection().size() == 1; }, [] {});
-    if (!T_ModalDriver::Active().RunDialog(window)) return false;
-    const int row = liste->GetFirstSelected();
-    if (row < 0 || row >= static_cast<int>(vorlagen.size())) return false;
+    T_ALU_Vorlagen3D::Eintrag eintrag;
+    X_Blob dokument;
+    if (!T_ALU_Vorlagen3D::Waehlen(*m_ws, ALU_Falzkz::kVorlagenArt, -1, eintrag, dokument, err)) return false;
     FalzkzImport3D neu = import;
-    if (!WaehleVorlage(vorlagen[static_cast<size_t>(liste->GetRow(row).data.value)].id, neu)) {
+    if (!WaehleVorlage(eintrag.id, neu)) {
         ::ShowErrors(m_errors);
         return false;
     }

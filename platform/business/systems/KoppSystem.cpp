@@ -9,18 +9,12 @@
 #include "platform/data/RecordStore.h"
 #include "platform/framework/UseCase.h"
 #include "platform/business/shell/MainModel.h"
-#include "platform/runtime/FileName.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
-using nlohmann::json;
 
 namespace {
 using R = T_Velmar_SystemeAllg;
@@ -38,25 +32,6 @@ bool IstBild(const X_Blob& b) {
 bool Ungueltig(T_Error& err, const std::string& cause) {
     err.AddTailErrKey(L"ALU_VORLAGE_UNGUELTIG", T_LStringW::FromUtf8(cause));
     return false;
-}
-
-// A text field of the coupling part; missing gives the empty text.
-bool Text(const json& o, const char* key, T_LStringW& out) {
-    out.clear();
-    if (!o.contains(key)) return true;
-    if (!o[key].is_string()) return false;
-    const std::string& u = o[key].get_ref<const std::string&>();
-    if (u.find('\0') != std::string::npos) return false;
-    out = T_LStringW::FromUtf8(u).Trimmed();
-    return true;
-}
-
-bool Flag(const json& o, const char* key, bool& out) {
-    out = false;
-    if (!o.contains(key)) return true;
-    if (!o[key].is_boolean()) return false;
-    out = o[key].get<bool>();
-    return true;
 }
 
 // What a coupling system owns besides its general data; a copy takes these, not the outer-frame
@@ -82,35 +57,19 @@ T_Pac_Model_ALU_FensterKopp::T_Editor& EditorHook() {
 
 bool KoppsysImport3D::Lesen(const X_Blob& dokument, T_Error& err) {
     T_ALU_Vorlage3D v;
-    const std::string text(dokument.begin(), dokument.end());
-    if (!T_ALU_Vorlage3D::FromJson(text, v, err)) return false;
+    if (!T_ALU_Vorlage3D::FromJson(std::string(dokument.begin(), dokument.end()), v, err)) return false;
     if (v.art != ALU_Kopp::kVorlagenArt) return Ungueltig(err, "kind");
-    // FromJson has read the document as JSON already.
-    const json doc = json::parse(text, nullptr, false);
-    if (!doc.contains("coupling") || !doc["coupling"].is_object()) return Ungueltig(err, "coupling");
-    const json& k = doc["coupling"];
-    KoppsysImport3D neu = *this;
-    if (!k.contains("width") || !k["width"].is_number()) return Ungueltig(err, "coupling width");
-    neu.breite = k["width"].get<double>();
-    if (!std::isfinite(neu.breite) || neu.breite < 0) return Ungueltig(err, "coupling width");
-    if (!k.contains("frames") || !k["frames"].is_array() || k["frames"].size() != 2) return Ungueltig(err, "coupling frames");
-    for (size_t i = 0; i < 2; ++i) {
-        const json& f = k["frames"][i];
-        if (!f.is_object() || !Text(f, "profile", neu.rahmen[i].profil) || !Text(f, "id", neu.rahmen[i].kennung))
-            return Ungueltig(err, "coupling frames " + std::to_string(i + 1));
-    }
-    if (!k.contains("slots") || !k["slots"].is_array() || k["slots"].size() != static_cast<size_t>(ALU_Kopp::kSlots))
-        return Ungueltig(err, "coupling slots");
-    for (size_t i = 0; i < neu.slots.size(); ++i) {
-        const json& s = k["slots"][i];
-        Slot& slot = neu.slots[i];
-        if (!s.is_object() || !Text(s, "profile", slot.profil) || !Text(s, "id", slot.kennung) || !Flag(s, "decisive", slot.massgebend) ||
-            !Flag(s, "variableWidth", slot.varBreite))
-            return Ungueltig(err, "coupling slots " + std::to_string(i + 1));
-    }
+    if (!v.kopplung) return Ungueltig(err, "coupling");
     if (!IstBild(v.bild)) {
         err.AddTailErrKey(L"ALU_KOPP_BILD_UNGUELTIG");
         return false;
+    }
+    KoppsysImport3D neu = *this;
+    neu.breite = v.kopplung->breite;
+    for (size_t i = 0; i < rahmen.size(); ++i) neu.rahmen[i] = {v.kopplung->rahmen[i].profil, v.kopplung->rahmen[i].kennung};
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const auto& z = v.kopplung->plaetze[i];
+        neu.slots[i] = {z.profil, z.kennung, z.massgebend, z.varBreite};
     }
     neu.name = v.name;
     neu.vorlage = dokument;
@@ -120,18 +79,20 @@ bool KoppsysImport3D::Lesen(const X_Blob& dokument, T_Error& err) {
     return true;
 }
 
-X_Blob KoppsysImport3D::Dokument() const {
+T_ALU_Vorlage3D KoppsysImport3D::Vorlage3D() const {
     T_ALU_Vorlage3D v;
     v.art = ALU_Kopp::kVorlagenArt;
     v.name = name;
     v.bild = bild;
-    json doc = json::parse(v.ToJson());
-    json frames = json::array(), sl = json::array();
-    for (const auto& r : rahmen) frames.push_back({{"profile", r.profil.ToUtf8()}, {"id", r.kennung.ToUtf8()}});
-    for (const auto& s : slots)
-        sl.push_back({{"profile", s.profil.ToUtf8()}, {"id", s.kennung.ToUtf8()}, {"decisive", s.massgebend}, {"variableWidth", s.varBreite}});
-    doc["coupling"] = {{"width", breite}, {"frames", frames}, {"slots", sl}};
-    const std::string text = doc.dump(2);
+    auto& k = v.kopplung.emplace();
+    k.breite = breite;
+    for (size_t i = 0; i < rahmen.size(); ++i) k.rahmen[i] = {rahmen[i].profil, rahmen[i].kennung};
+    for (size_t i = 0; i < slots.size(); ++i) k.plaetze[i] = {slots[i].profil, slots[i].kennung, slots[i].massgebend, slots[i].varBreite};
+    return v;
+}
+
+X_Blob KoppsysImport3D::Dokument() const {
+    const std::string text = Vorlage3D().ToJson();
     return X_Blob(text.begin(), text.end());
 }
 
@@ -253,56 +214,65 @@ T_LStringW T_Pac_Model_ALU_FensterKopp::GibAktiveProfilgruppe_Bez() const {
     return g ? g->GetBezeichnung() : T_LStringW();
 }
 
+T_ALU_Vorlage3DForm T_Pac_Model_ALU_FensterKopp::VorlagenForm() const {
+    T_ALU_Vorlage3DForm form;
+    form.art = ALU_Kopp::kVorlagenArt;
+    form.falzkz = false;
+    form.profilGlieder = true;
+    form.pruefe = [](const X_Blob& dokument, T_Error& err) {
+        KoppsysImport3D probe;
+        return probe.Lesen(dokument, err);
+    };
+    return form;
+}
+
 bool T_Pac_Model_ALU_FensterKopp::Choose3DVorlage(KoppsysImport3D& vorlage) {
     if (!m_ws) return false;
-    T_Error err;
-    auto vorlagen = T_ALU_Vorlagen3D::Liste(*m_ws, ALU_Kopp::kVorlagenArt, -1, err);
-    T_DialogWindow window(L"ALU_3DVORLAGE_WAEHLEN", L"ALU_3DVORLAGE_WAEHLEN");
-    if (!TGetResource().LoadPanel(L"ALU_3DVORLAGE_WAEHLEN", window)) return false;
-    auto* liste = window.Find<T_ListView>(1);
-    if (!liste) return false;
-    liste->SetColumns({{TGetResource().GetText(L"ALU_BEZEICHNUNG"), 240}});
-    for (size_t i = 0; i < vorlagen.size(); ++i) liste->AddRow(T_ListItem({vorlagen[i].vorlage.name}, {vorlagen[i].id, static_cast<int64_t>(i)}));
-    if (!vorlagen.empty()) liste->SetSelection({0});
-    window.SetHooks([liste] { return liste->GetSelection().size() == 1; }, [] {});
-    if (!T_ModalDriver::Active().RunDialog(window)) return false;
-    const int row = liste->GetFirstSelected();
-    if (row < 0 || row >= static_cast<int>(vorlagen.size())) return false;
     m_errors.Clear();
-    auto bo = T_VelmarBO_Vorlage3D::Load(*m_ws, vorlagen[static_cast<size_t>(liste->GetRow(row).data.value)].id, m_errors);
+    // A template the user makes in the chooser starts empty: a name, a width, frames and slots.
+    auto neu = [this](T_ALU_Vorlage3D& v) {
+        T_ALU_Vorlage3D leer;
+        leer.art = ALU_Kopp::kVorlagenArt;
+        leer.kopplung.emplace();
+        return ALU_Vorlage3DBearbeiten(*m_ws, GibIDProfilgruppe(), VorlagenForm(), leer, v);
+    };
+    T_ALU_Vorlagen3D::Eintrag eintrag;
+    X_Blob dokument;
+    if (!T_ALU_Vorlagen3D::Waehlen(*m_ws, ALU_Kopp::kVorlagenArt, -1, eintrag, dokument, m_errors, neu)) {
+        if (m_errors.HasErrors()) ShowErrors();
+        return false;
+    }
     // A template that does not parse is told and changes nothing.
-    KoppsysImport3D neu = vorlage;
-    if (!bo || !neu.Lesen(bo->GetRecord().GetDokument(), m_errors)) {
-        if (!m_errors.HasErrors()) m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+    KoppsysImport3D gelesen = vorlage;
+    if (!gelesen.Lesen(dokument, m_errors)) {
         ShowErrors();
         return false;
     }
-    vorlage = std::move(neu);
+    vorlage = std::move(gelesen);
     return true;
 }
 
 void T_Pac_Model_ALU_FensterKopp::SetEdit3DVorlageHook(T_Editor editor) { EditorHook() = std::move(editor); }
 
 bool T_Pac_Model_ALU_FensterKopp::Edit3DVorlage(const X_Blob& dokument, bool, KoppsysImport3D& vorlage) {
+    m_errors.Clear();
     X_Blob neu;
     if (EditorHook()) {
         if (!EditorHook()(dokument, neu)) return false;
     } else {
-        // Without an editor of its own the edited document comes from a file.
-        T_FileDialogData data;
-        data.title = TGetResource().GetText(L"ALU_3DVORLAGE");
-        data.filter = L"JSON (*.json)";
-        if (!T_ModalDriver::Active().RunFileDialog(data) || data.chosen.empty()) return false;
-        std::ifstream in(T_FileName(data.chosen).Path(), std::ios::binary);
-        if (!in) {
-            m_errors.Clear();
-            m_errors.AddTailErrKey(L"ALU_VORLAGE_UNGUELTIG", data.chosen);
-            ShowErrors();
+        // The editor edits what the stored document holds; one that is no coupling template is
+        // told and not opened.
+        KoppsysImport3D probe;
+        T_ALU_Vorlage3D alt, bearbeitet;
+        if (!m_ws || !probe.Lesen(dokument, m_errors) ||
+            !T_ALU_Vorlage3D::FromJson(std::string(dokument.begin(), dokument.end()), alt, m_errors)) {
+            if (m_errors.HasErrors()) ShowErrors();
             return false;
         }
-        neu.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!ALU_Vorlage3DBearbeiten(*m_ws, GibIDProfilgruppe(), VorlagenForm(), alt, bearbeitet)) return false;
+        const std::string text = bearbeitet.ToJson();
+        neu.assign(text.begin(), text.end());
     }
-    m_errors.Clear();
     KoppsysImport3D gelesen = vorlage;
     if (!gelesen.Lesen(neu, m_errors)) {
         ShowErrors();

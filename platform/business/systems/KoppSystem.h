@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/common/AktivPassiv.h"
 #include "platform/business/common/ModelParts.h"
+#include "platform/business/profiles/Vorlage3D.h"
 #include "platform/business/series/SystemUseCases.h"
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/data/DynamicData.h"
@@ -21,8 +22,8 @@ namespace ALU_Kopp {
 // The system kind of window coupling systems among the general systems of a profile group.
 constexpr int kArt = 3;
 // The template kind of coupling templates in the store of 3D templates.
-constexpr int kVorlagenArt = 12;
-constexpr int kSlots = 10;
+constexpr int kVorlagenArt = T_ALU_Vorlage3D::kKopplungsArt;
+constexpr int kSlots = T_ALU_Vorlage3D::Kopplung::kSlots;
 // The chooser list kind of the coupling systems of the active profile group.
 constexpr int kListentyp = 13;
 }  // namespace ALU_Kopp
@@ -47,6 +48,8 @@ public:
     bool Lesen(const X_Blob& dokument, T_Error& err);
     // A document of this template (what the demo and the tests store).
     X_Blob Dokument() const;
+    // This template as the template editor edits it.
+    T_ALU_Vorlage3D Vorlage3D() const;
 
     T_LStringW profilgruppeBez;  // filled in before a template is chosen or edited
     T_LStringW kurzbezeichnung;
@@ -121,7 +124,8 @@ public:
 
     // ---- creating and copying
     T_LStringW GibAktiveProfilgruppe_Bez() const;
-    // Offers the group's coupling templates; the chosen one is read into the template.
+    // Offers the coupling templates of the catalogue, where the user may also make one (stored
+    // at once); the chosen one is read into the template.
     bool Choose3DVorlage(KoppsysImport3D& vorlage);
     // The template editor: a new document for the drawing; false when cancelled or refused.
     bool Edit3DVorlage(const X_Blob& dokument, bool, KoppsysImport3D& vorlage);
@@ -131,10 +135,13 @@ public:
     // Copies the system the use case names with all it owns (not where it is permitted) under
     // the new short name, in one transaction; false with the reasons in the errors.
     bool SpeichernUnter(const T_LStringW& neu);
-    // The editor of templates the desktop brings (tests answer through it); none: a document is
-    // taken from a file.
+    // An editor in place of the template editor (a tool that makes the document); none: the
+    // template editor, which also reads a template from a file and writes one.
     using T_Editor = std::function<bool(const X_Blob& dokument, X_Blob& neu)>;
     static void SetEdit3DVorlageHook(T_Editor editor);
+    // How the template editor shows a coupling template: width, frames and slots of the group's
+    // profiles, a file read or written checked as a coupling system reads it.
+    T_ALU_Vorlage3DForm VorlagenForm() const;
 
     // ---- coupling table
     T_Velmar_KoppTab_RahmenListe& GetRahmenliste() { return m_rahmen; }
