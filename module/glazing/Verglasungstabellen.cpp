@@ -2,6 +2,8 @@
 #include "module/choosers/ChooserSupport.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/MultiLanguageText.h"
 #include "platform/settings/PageBindings.h"
 
 namespace {
@@ -22,6 +24,7 @@ bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 
 IWorkSpace* Ws(T_Uc_ALU_Pexum& uc) { return uc.GetModel()->GetWorkSpace(); }
 
+// The rows of the group's tables or variants: short name, active, description, online field.
 template <class R>
 T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     T_ListItemList rows;
@@ -31,8 +34,33 @@ T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     if (!kurzbez.empty()) wo.push_back({"Kurzbezeichnung", kurzbez, T_Filter::SameShortName});
     T_Error err;
     for (auto& r : T_RecordStore::SelectAs<R>(*ws, wo, {{"Kurzbezeichnung"}}, err))
-        rows.push_back(ALU_ListenZeile(r->GetID(), {r->GetKurzbezeichnung(), r->GetBezeichnung()}, static_cast<int>(rows.size())));
+        rows.push_back(ALU_ListenZeile(r->GetID(),
+                                       {r->GetKurzbezeichnung(), T_TSTFormatFactory::GibAktivText(r->GetAktiv()), r->GetBezeichnung(),
+                                        r->GetOnline()},
+                                       static_cast<int>(rows.size())));
     return rows;
+}
+T_ListItemList GibListeVGlasTabelle(T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasTabAllg>(uc, {}); }
+T_ListItemList GibVGlasTabelleNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& k) { return Zeilen<T_Velmar_VglasTabAllg>(uc, k); }
+T_ListItemList GibListeVGlasVar(T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasVarAllg>(uc, {}); }
+T_ListItemList GibVGlasVarNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& k) { return Zeilen<T_Velmar_VglasVarAllg>(uc, k); }
+
+// The print text in every language from the description: the program's language takes it.
+template <class R> bool DruckTextAusBezeichnung(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
+    IWorkSpace* ws = Ws(uc);
+    if (!ws || !ALU_CheckWriteAccess(err)) return false;
+    return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
+        auto r = T_RecordStore::LoadAs<R>(w, id, e);
+        if (!r) {
+            if (!e.HasErrors()) e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        T_MultiLanguageRTFText text(2);
+        text.SetFromMultiLanguageText(r->GetDruckText());
+        text.SetText(TGetSettings().GetLanguage(), r->GetBezeichnung());
+        r->SetDruckText(text.ToBlob());
+        return T_RecordStore::Update(w, *r, e);
+    });
 }
 
 // The general-data fields of a table or a variant, the short name editable as the caller says.
@@ -64,17 +92,31 @@ bool NeueVglastabAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) 
     return ALU_ListenDialog<T_Pac_ALU_VerglTabAllgAnlegen>(L"TST_VERGLTABALLG_ANLEGEN", pac, neu, &T_Pac_ALU_VerglTabAllgAnlegen::GetNewKurzbez,
                                                           uc.GibIDAktiveProfilgruppe());
 }
-bool VglastabBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<T_Pac_ALU_VerglTabAllgBearbeiten>(L"TST_VERGLTABALLG_BEARBEITEN", pac, neu,
-                                                             &T_Pac_ALU_VerglTabAllgBearbeiten::GetNewKurzbez, uc.GibIDAktiveProfilgruppe(),
-                                                             row.Text(0));
-}
-bool VerglasungsTabSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<T_Pac_ALU_VglTabSaveAs>(L"TST_VERGLTAB_SAVEAS", pac, neu, &T_Pac_ALU_VglTabSaveAs::GetNewKurzbez,
-                                                     uc.GibIDAktiveProfilgruppe(), row.Text(0));
+// Command 1202 and the double click: the shell shows the detail page, which asks for the table.
+bool VglastabBearbeiten(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_ListItem&, T_LStringW&) {
+    uc.GetModel()->SetChanged(new IMvcMsg(L"103"));
+    return false;
 }
 // The table goes with all its rows, or nothing goes.
-bool VglastabLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return Ws(uc) && ALU_Verglasung::LoescheTabelle(*Ws(uc), id, err); }
+bool LoescheVGlasTabelle(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return Ws(uc) && ALU_Verglasung::LoescheTabelle(*Ws(uc), id, err); }
+
+// Opening a table shows the detail page ("103"); its tree is given the table when the page
+// comes up ("104"): the selected row's, else the first row's short name with no key.
+void VglastabBearbeiten2(T_Uc_ALU_Pexum& uc, const T_ListItem& row) {
+    auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglTab>();
+    if (!vuc) return;
+    vuc->SetProfilgruppenID(uc.GibIDAktiveProfilgruppe());
+    vuc->SetVglasTabKBez(row.Text(0));
+    vuc->SetVglasTabKid(row.data.GetKIDData());
+    vuc->GetModel()->SetChanged(new IMvcMsg(L"7100"));
+}
+
+void SyncDruckTextWithBezeichnung_VGlasTabelle(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_SList<T_ID>& ids) {
+    ALU_DruckTexteAusNamen(ids, [&uc](const T_ID& id, T_Error& e) { return DruckTextAusBezeichnung<T_Velmar_VglasTabAllg>(uc, id, e); });
+}
+void SyncDruckTextWithBezeichnung_VglasVar(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_SList<T_ID>& ids) {
+    ALU_DruckTexteAusNamen(ids, [&uc](const T_ID& id, T_Error& e) { return DruckTextAusBezeichnung<T_Velmar_VglasVarAllg>(uc, id, e); });
+}
 
 bool NeueVglasvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
     return ALU_ListenDialog<T_Pac_ALU_VerglVariantenAllg>(L"TST_VERGLVARIANTE_ANLEGEN", pac, neu, &T_Pac_ALU_VerglVariantenAllg::GetNewKurzbez,
@@ -85,7 +127,7 @@ bool Vglasvarbearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& 
                                                          &T_Pac_ALU_VerglVariantenAllg::GetNewKurzbez, uc.GibIDAktiveProfilgruppe(),
                                                          row.Text(0));
 }
-bool VglasvarLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+bool LoescheVglasVar(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
     auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>();
     return vuc && vuc->LoescheVariante(id, err);
 }
@@ -108,33 +150,51 @@ T_ALU_RecordDef<RowM>::Waehlen Profilwahl(int filter, const wchar_t* key) {
 
 }  // namespace
 
+const std::vector<T_ALU_ListPageArt::Spalte>& Spalten() {
+    static const std::vector<T_ALU_ListPageArt::Spalte> s{
+        {L"TST_Kurzbezeichnung", 150}, {L"TST_Aktiv", 150}, {L"TST_Bezeichnung", 150}, {L"TST_Onlinefeld", 150}};
+    return s;
+}
+
 const T_ALU_ListPageArt& ALU_ListeVglastabelleArt() {
-    static const T_ALU_ListPageArt art{
-        L"T_Pac_ALU_ListeVglastabelle", L"VGLASTABELLE", L"100", L"102", L"TST_VERGLASUNGSTABELLEN", L"TST_VerglTab_loeschen",
-        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
-        [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSTABELLEN"; },
-        [](T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasTabAllg>(uc, {}); },
-        ALU_EineZeile(&Zeilen<T_Velmar_VglasTabAllg>),
-        &NeueVglastabAnlegen,
-        &VglastabBearbeiten,
-        &VerglasungsTabSpeichernUnter,
-        &VglastabLoeschen,
-    };
+    static const T_ALU_ListPageArt art = [] {
+        T_ALU_ListPageArt a{
+            L"T_Pac_ALU_ListeVglastabelle", L"VGLASTABELLE", L"100", L"102", L"TST_VERGLASUNGSTABELLEN", L"TST_VerglTab_loeschen",
+            Spalten(),
+            [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSTABELLEN"; },
+            &GibListeVGlasTabelle,
+            ALU_EineZeile(&GibVGlasTabelleNachKurzbez),
+            &NeueVglastabAnlegen,
+            &VglastabBearbeiten,
+            nullptr,
+            &LoescheVGlasTabelle,
+            {{T_ALU_ListPageView::CMD_DRUCKTEXTE, true, &SyncDruckTextWithBezeichnung_VGlasTabelle}},
+        };
+        // A table opens in its tree on the detail page.
+        a.editor = {nullptr, L"104", &VglastabBearbeiten2};
+        a.panel = L"ALU_ALLELISTENRECHTS_DRU";
+        return a;
+    }();
     return art;
 }
 
 const T_ALU_ListPageArt& ALU_ListeVglasvarArt() {
-    static const T_ALU_ListPageArt art{
-        L"T_Pac_ALU_ListeVglasvar", L"VGLASVAR", L"90", L"92", L"TST_VERGLASUNGSVARIANTEN", L"TST_VerglVar_loeschen",
-        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
-        [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSVARIANTEN"; },
-        [](T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasVarAllg>(uc, {}); },
-        ALU_EineZeile(&Zeilen<T_Velmar_VglasVarAllg>),
-        &NeueVglasvarAnlegen,
-        &Vglasvarbearbeiten,
-        nullptr,
-        &VglasvarLoeschen,
-    };
+    static const T_ALU_ListPageArt art = [] {
+        T_ALU_ListPageArt a{
+            L"T_Pac_ALU_ListeVglasvar", L"VGLASVAR", L"90", L"92", L"TST_VERGLASUNGSVARIANTEN", L"TST_VerglVar_loeschen",
+            Spalten(),
+            [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSVARIANTEN"; },
+            &GibListeVGlasVar,
+            ALU_EineZeile(&GibVGlasVarNachKurzbez),
+            &NeueVglasvarAnlegen,
+            &Vglasvarbearbeiten,
+            nullptr,
+            &LoescheVglasVar,
+            {{T_ALU_ListPageView::CMD_DRUCKTEXTE, true, &SyncDruckTextWithBezeichnung_VglasVar}},
+        };
+        a.panel = L"ALU_ALLELISTENRECHTS_DRU";
+        return a;
+    }();
     return art;
 }
 
