@@ -7,6 +7,8 @@
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Resource.h"
@@ -399,6 +401,93 @@ TEST_F(Glazing, TheListPagesShowTheGroupsTablesAndVariants) {
         for (int r = 0; r < page->GetListe()->GetRowCount(); ++r) texte.push_back(page->GetListe()->GetRow(r).Text(0));
         EXPECT_EQ(texte, f.zeilen);
     }
+}
+
+// Both lists show short name, active, designation and online field; print texts from the
+// designations need the exclusive access and a selected row, ask first and write the
+// designation into the program language's print text of each selected record only; save as
+// stays off in the table list.
+TEST_F(Glazing, TheListsShowFourColumnsAndMakePrintTextsFromTheDesignations) {
+    Start();
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    if (!tree->GetTreeView()->IsShown()) {
+        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    }
+    {
+        T_Error err;
+        auto t = T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err);
+        t->SetBezeichnung(L"Tabelle eins");
+        t->SetOnline(L"web-t1");
+        ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *t, err));
+        for (const T_ID& v : {a, b}) {
+            auto r = T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(WorkSpace(), v, err);
+            r->SetBezeichnung(v == a ? L"Variante A" : L"Variante B");
+            ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *r, err));
+        }
+    }
+    auto druckText = [&](auto rec) {
+        T_MultiLanguageRTFText text(2);
+        text.SetFromMultiLanguageText(rec->GetDruckText());
+        return text.GetText(TGetSettings().GetLanguage());
+    };
+    struct Fall { int kind; const wchar_t* klasse; Strings erste; };
+    for (const Fall& f : {Fall{40, L"T_Pac_ALU_ListeVglastabelle", {L"T1", T_TSTFormatFactory::GibAktivText(1), L"Tabelle eins", L"web-t1"}},
+                          Fall{39, L"T_Pac_ALU_ListeVglasvar", {L"A", T_TSTFormatFactory::GibAktivText(1), L"Variante A", L""}}}) {
+        SCOPED_TRACE(f.kind);
+        T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(f.kind, L"MUSTERBAU", L"P1", {}));
+        ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+        T_ALU_ListPageView* page = nullptr;
+        for (auto& c : main->GetSubPacs())
+            if (c->ClassName() == f.klasse) page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
+        ASSERT_NE(page, nullptr);
+        T_ListView* liste = page->GetListe();
+        Strings kopf;
+        for (const auto& c : liste->GetColumns()) kopf.push_back(c.caption);
+        EXPECT_EQ(kopf, (Strings{TGetResource().GetText(L"TST_Kurzbezeichnung"), TGetResource().GetText(L"TST_Aktiv"),
+                                 TGetResource().GetText(L"TST_Bezeichnung"), TGetResource().GetText(L"TST_Onlinefeld")}));
+        EXPECT_EQ(liste->GetRow(0).texts, f.erste);
+        ASSERT_NE(page->Get<T_PushButton>(T_ALU_ListPageView::ID_DRUCKTEXTE), nullptr) << "the print-text button";
+
+        liste->SetSelection({0});
+        if (f.kind == 40) {
+            EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1247)) << "no exclusive access";
+            Exklusiv();
+        }
+        EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1247));
+        if (f.kind == 40) EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1212)) << "save as stays off in the table list";
+        // No: nothing is written.
+        Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResNo);
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1247));
+        T_Error err;
+        if (f.kind == 40) EXPECT_EQ(druckText(T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err)), T_LStringW());
+        Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+        Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1247));
+        EXPECT_TRUE(Modal().AllAnswered());
+        if (f.kind == 40) {
+            EXPECT_EQ(druckText(T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err)), T_LStringW(L"Tabelle eins"));
+        } else {
+            EXPECT_EQ(druckText(T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(WorkSpace(), a, err)), T_LStringW(L"Variante A"));
+            EXPECT_EQ(druckText(T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(WorkSpace(), b, err)), T_LStringW()) << "not selected";
+        }
+    }
+}
+
+// Opening a table with no table in the list says there are none and shows the folder page.
+TEST_F(Glazing, OpeningFromAnEmptyTableListSaysThereAreNone) {
+    Start();
+    Exklusiv();
+    T_Error err;
+    ASSERT_TRUE(ALU_Verglasung::LoescheTabelle(WorkSpace(), t1, err));
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    if (!tree->GetTreeView()->IsShown()) {
+        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    }
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(tree->FindeKnoten(ALU_ExpListItemData(40, L"MUSTERBAU", L"P1", {}))));
+    Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
+    TGetUcServer().Get<T_Uc_ALU_Pexum>()->GetModel()->SetChanged(new IMvcMsg(L"104"));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(main->GetView()->GetTabContainer()->GetActiveTab(), 1);
 }
 
 }  // namespace
