@@ -3,7 +3,6 @@
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
-#include "platform/widgets/MultiLanguageText.h"
 #include "platform/settings/PageBindings.h"
 
 namespace {
@@ -45,23 +44,6 @@ T_ListItemList GibVGlasTabelleNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& 
 T_ListItemList GibListeVGlasVar(T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasVarAllg>(uc, {}); }
 T_ListItemList GibVGlasVarNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& k) { return Zeilen<T_Velmar_VglasVarAllg>(uc, k); }
 
-// The print text in every language from the description: the program's language takes it.
-template <class R> bool DruckTextAusBezeichnung(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
-    IWorkSpace* ws = Ws(uc);
-    if (!ws || !ALU_CheckWriteAccess(err)) return false;
-    return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
-        auto r = T_RecordStore::LoadAs<R>(w, id, e);
-        if (!r) {
-            if (!e.HasErrors()) e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-            return false;
-        }
-        T_MultiLanguageRTFText text(2);
-        text.SetFromMultiLanguageText(r->GetDruckText());
-        text.SetText(TGetSettings().GetLanguage(), r->GetBezeichnung());
-        r->SetDruckText(text.ToBlob());
-        return T_RecordStore::Update(w, *r, e);
-    });
-}
 
 // The general-data fields of a table or a variant, the short name editable as the caller says.
 template <class M> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFrei) {
@@ -112,10 +94,10 @@ void VglastabBearbeiten2(T_Uc_ALU_Pexum& uc, const T_ListItem& row) {
 }
 
 void SyncDruckTextWithBezeichnung_VGlasTabelle(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_SList<T_ID>& ids) {
-    ALU_DruckTexteAusNamen(ids, [&uc](const T_ID& id, T_Error& e) { return DruckTextAusBezeichnung<T_Velmar_VglasTabAllg>(uc, id, e); });
+    ALU_DruckTexteAusNamen(ids, [&uc](const T_ID& id, T_Error& e) { return ALU_DruckTextAusBezeichnung<T_Velmar_VglasTabAllg>(uc, id, e); });
 }
 void SyncDruckTextWithBezeichnung_VglasVar(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_SList<T_ID>& ids) {
-    ALU_DruckTexteAusNamen(ids, [&uc](const T_ID& id, T_Error& e) { return DruckTextAusBezeichnung<T_Velmar_VglasVarAllg>(uc, id, e); });
+    ALU_DruckTexteAusNamen(ids, [&uc](const T_ID& id, T_Error& e) { return ALU_DruckTextAusBezeichnung<T_Velmar_VglasVarAllg>(uc, id, e); });
 }
 
 bool NeueVglasvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
@@ -148,9 +130,21 @@ T_ALU_RecordDef<RowM>::Waehlen Profilwahl(int filter, const wchar_t* key) {
     };
 }
 
+// The target of a variant's save-as from the chooser of active variants; the no-entry row
+// empties it.
+bool OnButtonSelectVerglasungsvariante(RowM&, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
+    T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_VERGLASUNGSVARIANTEN"), pac, 0, 10, T_ID(), T_ID(),
+                                     T_LStringW(), false);
+    if (!chooser.Start()) return false;
+    const T_LStringW kurz = chooser.GetNewKurzbez();
+    text = kurz == Text(L"TST_KeinEintrag") ? T_LStringW() : kurz;
+    wert = T_Value(std::in_place_type<T_LStringW>, text);
+    return true;
+}
+
 }  // namespace
 
-const std::vector<T_ALU_ListPageArt::Spalte>& Spalten() {
+static const std::vector<T_ALU_ListPageArt::Spalte>& Spalten() {
     static const std::vector<T_ALU_ListPageArt::Spalte> s{
         {L"TST_Kurzbezeichnung", 150}, {L"TST_Aktiv", 150}, {L"TST_Bezeichnung", 150}, {L"TST_Onlinefeld", 150}};
     return s;
@@ -321,7 +315,11 @@ T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basi
     m->SetSaveAs(duplizieren);
     m->SetTabelle();
     auto profil = [](T_FieldOf<T_Velmar_VglasTab> f) { return ALU_Field(&RowM::ZeileAendern, f); };
-    auto kurzbez = [](RowM& r, const T_Value& v) { return r.GetProfilKurzbezNachKID(ALU_Bind::As<T_ID>(v)); };
+    // A button without a profile says so.
+    auto kurzbez = [](RowM& r, const T_Value& v) {
+        const T_LStringW kurz = r.GetProfilKurzbezNachKID(ALU_Bind::As<T_ID>(v));
+        return kurz.empty() ? Text(L"TST_KeinEintrag") : kurz;
+    };
     auto kennungen = [](RowM& r) {
         T_ListItemList rows;
         rows.push_back(T_ListItem({Text(L"TST_KeinEintrag")}, {T_ID()}));
@@ -344,7 +342,10 @@ T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basi
                         if (ok) m_geschrieben = r.GetGlasdicke();
                         return ok;
                     },
-                    {},
+                    // A duplicate takes the profiles, not the thickness: the new row needs its own.
+                    [duplizieren](RowM& r) {
+                        if (duplizieren) r.SetGlasdicke(0.0);
+                    },
                     {},
                     {},
                     {{ID_GLASLEISTE_INN, Profilwahl(64, L"TST_Glasleisten")},
@@ -365,17 +366,33 @@ T_Pac_ALU_VglVarSaveAs::T_Pac_ALU_VglVarSaveAs(T_PacRunMode* runMode, T_Pac_Basi
     m->SetVglasTabAllg(tabelle);
     m->SetVariante(quelle);
     m->SetVariantenKurzbez(T_LStringW());
-    Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLVAR_SAVEAS"},
-                    {ALU_Bind::Text<RowM>(1, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez))},
-                    nullptr,
-                    [profilgruppe, tabelle, quelle](RowM& r) {
-                        const T_ID ziel = r.GetVariantenID(profilgruppe, r.GetVariantenKurzbez());
-                        if (!ziel.IsValid() && !r.GetVariantenKurzbez().Trimmed().empty()) {
-                            r.GetErrors().AddTailErrKey(L"TST_MSG_VVar_unbekannt", r.GetVariantenKurzbez());
+    // The target is one of the group's active variants, chosen on button 2.
+    auto ziel = ALU_Bind::Choose<RowM>(ID_ZIEL, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez),
+                                       [](RowM&, const T_Value& v) { return ALU_Bind::As<T_LStringW>(v); });
+    Installiere(m, {{L"ALU_VERGLVARIANTE_SPEICHERN_UNTER", L"DLG_VERGLTABSAVEAS", 0, ID_ZIEL, L"TST_VERGLASUNGSVARIANTE_SPEICHERN_UNTER",
+                     T_MessageBox::Information},
+                    {ziel},
+                    [profilgruppe, tabelle](RowM& r) {
+                        r.GetErrors().Clear();
+                        const T_LStringW name = r.GetVariantenKurzbez().Trimmed();
+                        if (name.empty()) {
+                            r.GetErrors().AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
                             return false;
                         }
-                        return r.VerglasungsVarianteSpeichernUnter(profilgruppe, tabelle, quelle, ziel);
-                    }});
+                        if (r.IsVerglVarVorhanden(profilgruppe, tabelle, r.GetVariantenID(profilgruppe, name))) {
+                            r.GetErrors().AddTailErrKey(L"TST_MSG_VVAR_VORHANDEN", name);
+                            return false;
+                        }
+                        return true;
+                    },
+                    [profilgruppe, tabelle, quelle](RowM& r) {
+                        return r.VerglasungsVarianteSpeichernUnter(profilgruppe, tabelle, quelle,
+                                                                    r.GetVariantenID(profilgruppe, r.GetVariantenKurzbez().Trimmed()));
+                    },
+                    {},
+                    {},
+                    {},
+                    {{ID_ZIEL, &OnButtonSelectVerglasungsvariante}}});
 }
 
 T_Pac_ALU_VerglVarZuordnen::T_Pac_ALU_VerglVarZuordnen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
@@ -386,9 +403,45 @@ T_Pac_ALU_VerglVarZuordnen::T_Pac_ALU_VerglVarZuordnen(T_PacRunMode* runMode, T_
     m->Init();
     m->SetProfilgruppenID(profilgruppe);
     m->SetVglasTabAllg(tabelle);
+    m->SetVariante(T_ID());
     m->SetVariantenKurzbez(T_LStringW());
-    Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLVAR_ZUORDNEN"},
-                    {ALU_Bind::Text<RowM>(1, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez))},
-                    nullptr,
+    // The table is shown, not written; the variant is one of the group's active ones.
+    auto tabelleText = [](bool kurz) {
+        return T_BindValue<RowM>{[kurz](RowM& r) {
+                                     auto t = r.GetVerglTabAllgDaten(r.GetVglasTabAllg());
+                                     const T_LStringW text =
+                                         !t ? T_LStringW() : kurz ? t->GetRecord().GetKurzbezeichnung() : t->GetRecord().GetBezeichnung();
+                                     return T_Value(std::in_place_type<T_LStringW>, text);
+                                 },
+                                 [](RowM&, const T_Value&) {}};
+    };
+    auto variante = T_BindValue<RowM>{[](RowM& r) { return T_Value(std::in_place_type<T_ID>, r.GetVariante()); },
+                                      [](RowM& r, const T_Value& v) {
+                                          const T_ID id = ALU_Bind::As<T_ID>(v);
+                                          r.SetVariante(id);
+                                          r.SetVariantenKurzbez(id.IsValid() ? r.GetVariantenKbz(id) : T_LStringW());
+                                      }};
+    auto aktive = [](RowM& r) {
+        T_ListItemList rows;
+        r.GetListeAllerAktivenVglasVarianten(rows, r.GetProfilgruppenID());
+        return rows;
+    };
+    Installiere(m, {{L"ALU_VERGLVAR_HINZUFUEGEN", L"DLG_VERGLTABSAVEAS", 0, ID_VARIANTE, L"TST_VERGLASUNGSVARIANTE_ANLEGEN", T_MessageBox::Information},
+                    {ALU_Bind::Text<RowM>(ID_TABELLE, tabelleText(true)).ReadOnly(), ALU_Bind::Text<RowM>(ID_BEZEICHNUNG, tabelleText(false)).ReadOnly(),
+                     ALU_Bind::Combo<RowM>(ID_VARIANTE, variante, aktive, true)},
+                    &ALU_VerglVarZuordnenPruefen,
                     [](RowM& r) { return r.VarianteZuordnen(); }});
+}
+
+bool ALU_VerglVarZuordnenPruefen(T_Pac_Model_ALU_VerglTab& r) {
+    r.GetErrors().Clear();
+    if (!r.GetVariante().IsValid()) {
+        r.GetErrors().AddTailErrKey(L"TST_VGLVAR_FEHLT");
+        return false;
+    }
+    if (r.IsVerglVarVorhanden(r.GetProfilgruppenID(), r.GetVglasTabAllg(), r.GetVariante())) {
+        r.GetErrors().AddTailErrKey(L"TST_MSG_VVAR_VORHANDEN", r.GetVariantenKurzbez());
+        return false;
+    }
+    return true;
 }

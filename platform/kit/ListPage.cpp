@@ -4,6 +4,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
 #include "platform/widgets/Resource.h"
+#include <algorithm>
 
 using View = T_ALU_ListPageView;
 using Ctrl = T_ALU_ListPageCtrl;
@@ -144,6 +145,17 @@ void View::ListeFuellen() {
     bool any = !rows.empty();
     m_liste->SetRows(std::move(rows));
     if (any) m_liste->SetSelection({0});
+    if (m_art.verborgen) {
+        const std::vector<int> aus = m_art.verborgen(*m_model);
+        std::vector<T_ListView::Column> cols = m_liste->GetColumns();
+        bool anders = false;
+        for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
+            const bool verbergen = std::find(aus.begin(), aus.end(), c) != aus.end();
+            anders = anders || cols[c].hidden != verbergen;
+            cols[c].hidden = verbergen;
+        }
+        if (anders) m_liste->SetColumns(std::move(cols));
+    }
 }
 
 void View::ListeUpdaten() {

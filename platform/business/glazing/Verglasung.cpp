@@ -299,6 +299,11 @@ bool T_Pac_Model_ALU_VerglTab::Schreiben(bool neu) {
         m_errors.AddTailErrKey(L"TST_MSG_GlasDickeGroesserNull");
         return false;
     }
+    // The field takes 0.0 to 999.9 mm.
+    if (m_zeile.GetGlasdicke() > 999.95) {
+        m_errors.AddTailErrKey(L"TST_MSG_GlasDicke_Bereich", ALU_Verglasung::Dicke(m_zeile.GetGlasdicke()));
+        return false;
+    }
     VRow rec = m_zeile;
     rec.SetProfilgruppe(m_gruppe);
     rec.SetVglasTabAllg(m_tabelle);
@@ -452,12 +457,15 @@ bool T_Pac_Model_ALU_VerglTab::VarianteZuordnen() {
     m_errors.Clear();
     if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
     const T_ID variante = GetVariantenID(m_gruppe, m_variantenKurzbez);
-    if (!variante.IsValid()) {
-        m_errors.AddTailErrKey(L"TST_MSG_VVar_unbekannt", m_variantenKurzbez);
+    // Only an active variant of the group is assigned.
+    T_Error lesen;
+    auto rec = variante.IsValid() ? T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(*m_ws, variante, lesen) : nullptr;
+    if (!rec || rec->GetAktiv() != 1) {
+        m_errors.AddTailErrKey(L"TST_VGLVAR_FEHLT");
         return false;
     }
     if (IsVerglVarVorhanden(m_gruppe, m_tabelle, variante)) {
-        m_errors.AddTailErrKey(L"TST_MSG_VVar_zugeordnet", m_variantenKurzbez);
+        m_errors.AddTailErrKey(L"TST_MSG_VVAR_VORHANDEN", m_variantenKurzbez);
         return false;
     }
     VRow z;
