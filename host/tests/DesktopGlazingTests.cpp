@@ -46,20 +46,7 @@ protected:
         Settle();
     }
     // The user clicks a node of the glazing-table tree in its Qt peer.
-    void ClickGlazingNode(T_TreeItem* node) {
-        T_TreeView* tree = GlazingTree()->GetAktiveTreeView();
-        auto* qtTree = Peer<QTreeWidget>(tree);
-        auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
-        ASSERT_TRUE(qtTree && treePeer && node);
-        for (T_TreeItem* p = node->GetParent(); p; p = p->GetParent())
-            if (QTreeWidgetItem* q = treePeer->QtItemOf(p); q && !q->isExpanded()) qtTree->expandItem(q);
-        Settle();
-        QTreeWidgetItem* q = treePeer->QtItemOf(node);
-        ASSERT_NE(q, nullptr);
-        qtTree->scrollToItem(q);
-        QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, qtTree->visualItemRect(q).center());
-        Settle();
-    }
+    void ClickGlazingNode(T_TreeItem* node) { ClickTreeItem(GlazingTree()->GetAktiveTreeView(), node); }
     QStringList VisibleLines() {
         QStringList out;
         for (QLineEdit* l : desktop->Window()->findChildren<QLineEdit*>())

@@ -416,6 +416,23 @@ TEST_F(GlazingBulk, TheLogEscapesNames) {
     EXPECT_NE(html.find("&lt;b&gt;T1"), std::string::npos);
 }
 
+// A changed row's log line names table, variant and thickness with the unit, then says so.
+TEST_F(GlazingBulk, TheLogLineOfARowCarriesTheUnit) {
+    Start();
+    Exklusiv();
+    FuenfZeilen();
+    using W = T_ALU_VerglTabDatenAendern;
+    W::Auswahl aw;
+    aw.aendern[W::DichtungAus] = true;
+    const T_SList<T_ID> liste = Liste();
+    T_JobResult res;
+    ASSERT_TRUE(W(aw, &liste).VerglTabDatenAendern(&WorkSpace(), &res));
+    const T_LStringW erwartet = L"T1/A/" + ALU_Verglasung::Dicke(4) + L"mm" + TGetResource().GetText(L"TST_DATEN_GEAENDERT");
+    bool gefunden = false;
+    for (const auto& l : res.lines) gefunden = gefunden || l.text == erwartet;
+    EXPECT_TRUE(gefunden) << erwartet.ToUtf8();
+}
+
 // The lists of the tree's glazing nodes show the group's tables and variants.
 TEST_F(Glazing, TheListPagesShowTheGroupsTablesAndVariants) {
     Start();

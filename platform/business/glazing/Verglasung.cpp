@@ -1,4 +1,5 @@
 #include "platform/business/glazing/Verglasung.h"
+#include "platform/settings/Formats.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/shell/MainModel.h"
@@ -806,7 +807,11 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
         if (a.aendern[i]) lauf->felder.push_back(felder[i]);
     std::vector<T_ID> ids;
     if (m_zeilen) ids.assign(m_zeilen->begin(), m_zeilen->end());
-    const T_LStringW geaendert = T_JobStep::Text(L"TST_DATEN_GEAENDERT");
+    // A changed row's line: its name, the length unit and the text, joined as they are.
+    T_LStringW einheit;
+    int nachkomma = 0;
+    T_TSTFormatFactory::GetEinheit_mm_AusKCSService(einheit, nachkomma);
+    const T_LStringW geaendert = einheit + T_JobStep::Text(L"TST_DATEN_GEAENDERT");
 
     // Every row is read and every short name resolved before the transaction writes anything.
     job.prepare = [a, lauf, ids](T_JobStep& s) {
@@ -895,7 +900,7 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
                                  if (n % 64 == 0 || static_cast<int>(n) + 1 == s.Count()) s.Progress(lauf->namen[n]);
                                  // Only the ticked fields: the row's other columns and their indexes stay.
                                  if (!T_RecordStore::UpdateFields(s.WorkSpace(), z, lauf->felder, s.Errors())) return false;
-                                 s.Message(lauf->namen[n] + L" " + geaendert);
+                                 s.Message(lauf->namen[n] + geaendert);
                                  return true;
                              }});
     }
