@@ -196,8 +196,9 @@ protected:
         return tree ? tree->FindFirst([&](const T_TreeItem& i) { return i.GetText() == text; }) : nullptr;
     }
     // The user opens the node's folders and clicks it in the Qt tree.
-    void ClickNode(T_TreeItem* node) {
-        T_TreeView* tree = SelectionTree();
+    void ClickNode(T_TreeItem* node) { ClickTreeItem(SelectionTree(), node); }
+    // The same in any tree of the window.
+    void ClickTreeItem(T_TreeView* tree, T_TreeItem* node) {
         ASSERT_NE(tree, nullptr);
         ASSERT_NE(node, nullptr);
         auto* qtTree = Peer<QTreeWidget>(tree);

@@ -28,7 +28,11 @@ T_Panels SchaltePanelsFrei(int profilArt) { return {profilArt == 1, profilArt !=
 
 std::vector<T_Binding<M>> Felder(int profilArt) {
     const T_Panels frei = SchaltePanelsFrei(profilArt);
-    auto haupt = [frei](M&) { return frei.vglas; };
+    // One-colour, seal and special-part finishes have no glazing table.
+    auto haupt = [frei](M& m) {
+        const int kz = m.GetFarbkennzeichen();
+        return frei.vglas && kz != 2 && kz != 3 && kz != 5;
+    };
     auto stangen = [frei](M&) { return frei.stangen; };
     auto check = [](int id, bool (M::*get)() const, void (M::*set)(bool)) { return ALU_Bind::Check<M>(id, ALU_GetSet(get, set)); };
     auto vglasAendern = check(A_VGLAS_AENDERN, &M::GetVglTabelleAendern, &M::SetVglTabelleAendern);
@@ -37,6 +41,8 @@ std::vector<T_Binding<M>> Felder(int profilArt) {
                                      [](M&, const T_Value& v) { return ALU_Bind::As<T_LStringW>(v); });
     vglas.ShownWhen(haupt);
     auto gruppen = ALU_Bind::Choose<M>(A_GRUPPEN, ALU_GetSet(&M::GetAusfuehrungsgruppenText, &M::SetAusfuehrungsgruppenText), [](M& m, const T_Value&) { return m.GetAusfuehrungsgruppenText(); });
+    // Under all colour codes there are no groups to choose.
+    gruppen.ReadOnlyWhen([](M& m) { return m.GetFarbkennzeichen() == -1; });
     auto stangenAendern = check(A_STANGEN_AENDERN, &M::GetStangenlaengenOptimierungAendern, &M::SetStangenlaengenOptimierungAendern);
     stangenAendern.ShownWhen(stangen);
     auto kalkAendern = check(A_OPTKALK_AENDERN, &M::GetOptKalkulationAendern, &M::SetOptKalkulationAendern);
@@ -93,14 +99,17 @@ T_Pac_ALU_AusfGruppenAendern::T_Pac_ALU_AusfGruppenAendern(T_PacRunMode* runMode
     auto m = std::make_unique<M>(uc->GetWorkSpace(), profilArt, std::vector<T_ID>(profile.begin(), profile.end()));
     m->Aenderung().hersteller = pexum->GibIDAktiverHersteller();
     m->Aenderung().profilgruppe = pexum->GibIDAktiveProfilgruppe();
-    Installiere(std::move(m), {{L"ALU_AUSFGR_AENDERN_NEU", L"DLG_AUSFGR_AENDERN", 0, A_FARBKZ, L"TST_AUSFGR_DATEN_AENDERN", T_MessageBox::Information},
-                               Felder(profilArt),
-                               &M::Pruefen,
-                               &M::Ausfuehren,
-                               {},
-                               {{A_VGLAS, &OnButtonSelectVerglasungtabelle},
-                                {A_GRUPPEN, &OnButtonSelectAusfuehrungsgruppen},
-                                {A_STANGEN, &EditStangenlaengenOptimierung}}});
+    T_ALU_RecordDef<M> def{{L"ALU_AUSFGR_AENDERN_NEU", L"DLG_AUSFGR_AENDERN", 0, A_FARBKZ, L"TST_AUSFGR_DATEN_AENDERN", T_MessageBox::Information},
+                           Felder(profilArt),
+                           &M::Pruefen,
+                           &M::Ausfuehren,
+                           {},
+                           {{A_VGLAS, &OnButtonSelectVerglasungtabelle},
+                            {A_GRUPPEN, &OnButtonSelectAusfuehrungsgruppen},
+                            {A_STANGEN, &EditStangenlaengenOptimierung}}};
+    // The colour code decides what else the dialog offers.
+    def.regelnBei = {A_FARBKZ};
+    Installiere(std::move(m), std::move(def));
 }
 
 T_Pac_ALU_AusfGruppenAendern::~T_Pac_ALU_AusfGruppenAendern() {

@@ -312,7 +312,8 @@ const T_ALU_ListPageArt& ALU_ListeAusfTab2fArt() {
 }
 
 const T_ALU_ListPageArt& ALU_ListeAusfTabSonstArt() {
-    static const T_ALU_ListPageArt art{
+    static const T_ALU_ListPageArt art = [] {
+        T_ALU_ListPageArt a{
         L"T_Pac_ALU_ListeAusfTabSonst", L"AUSFTABSONSTIGE", L"60", L"63", L"TST_Ausfuehrungstabellen", L"TST_Ausfuehrungstabellen",
         {{L"TST_Nr", 75, true}, {L"TST_Ausfuehrungsgruppe", 150}, {L"TST_Bezeichnung", 150}, {L"TST_Ausfuehrung", 150}, {L"TST_Bestellcode", 150}},
         &TitelSonst,
@@ -326,7 +327,13 @@ const T_ALU_ListPageArt& ALU_ListeAusfTabSonstArt() {
         &AusfTabelleBearbeiten<false>,
         &AusfTabellenDuplizieren<false>,
         &AusfTabelleLoeschen,
-    };
+        };
+        // Only one-colour tables carry a name.
+        a.verborgen = [](T_Pac_Model_ALU_Pexum& m) {
+            return m.GibKennungAusfTab() == ALU_AUSFTAB_1FARBIG ? std::vector<int>{} : std::vector<int>{2};
+        };
+        return a;
+    }();
     return art;
 }
 

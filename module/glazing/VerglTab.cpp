@@ -56,6 +56,18 @@ void View::RegisterEvents() {
         e.SetProcessed();
         if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
     });
+    Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) { OnEventListviewColumnHeaderClicked(e); });
+}
+
+// Only the thickness sorts, by the model's order (a text sort would put 8.0 after 12.0); the
+// other headers leave the rows as they were.
+void View::OnEventListviewColumnHeaderClicked(T_Event& e) {
+    e.SetProcessed();
+    if (!m_liste) return;
+    if (e.column == 0) m_sortierung = m_sortierung == 2 ? 1 : 2;
+    ListeFuellen();
+    m_liste->SetSortMark(0, m_sortierung != 2);
+    Refresh();
 }
 
 void View::CreateMenuAndToolBar() {

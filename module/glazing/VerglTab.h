@@ -41,6 +41,7 @@ public:
     int GetSortierung() const { return m_sortierung; }
 
 private:
+    void OnEventListviewColumnHeaderClicked(T_Event& e);
     T_Pac_Model_ALU_VerglTab* m_model;
     T_ListView* m_liste = nullptr;
     int m_sortierung = 1;

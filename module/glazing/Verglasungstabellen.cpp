@@ -2,6 +2,7 @@
 #include "module/choosers/ChooserSupport.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
 
 namespace {
@@ -22,6 +23,7 @@ bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 
 IWorkSpace* Ws(T_Uc_ALU_Pexum& uc) { return uc.GetModel()->GetWorkSpace(); }
 
+// The rows of the group's tables or variants: short name, active, description, online field.
 template <class R>
 T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     T_ListItemList rows;
@@ -31,9 +33,17 @@ T_ListItemList Zeilen(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
     if (!kurzbez.empty()) wo.push_back({"Kurzbezeichnung", kurzbez, T_Filter::SameShortName});
     T_Error err;
     for (auto& r : T_RecordStore::SelectAs<R>(*ws, wo, {{"Kurzbezeichnung"}}, err))
-        rows.push_back(ALU_ListenZeile(r->GetID(), {r->GetKurzbezeichnung(), r->GetBezeichnung()}, static_cast<int>(rows.size())));
+        rows.push_back(ALU_ListenZeile(r->GetID(),
+                                       {r->GetKurzbezeichnung(), T_TSTFormatFactory::GibAktivText(r->GetAktiv()), r->GetBezeichnung(),
+                                        r->GetOnline()},
+                                       static_cast<int>(rows.size())));
     return rows;
 }
+T_ListItemList GibListeVGlasTabelle(T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasTabAllg>(uc, {}); }
+T_ListItemList GibVGlasTabelleNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& k) { return Zeilen<T_Velmar_VglasTabAllg>(uc, k); }
+T_ListItemList GibListeVGlasVar(T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasVarAllg>(uc, {}); }
+T_ListItemList GibVGlasVarNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStringW& k) { return Zeilen<T_Velmar_VglasVarAllg>(uc, k); }
+
 
 // The general-data fields of a table or a variant, the short name editable as the caller says.
 template <class M> std::vector<T_Binding<M>> AllgFelder(bool kurzbezFrei) {
@@ -64,17 +74,31 @@ bool NeueVglastabAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) 
     return ALU_ListenDialog<T_Pac_ALU_VerglTabAllgAnlegen>(L"TST_VERGLTABALLG_ANLEGEN", pac, neu, &T_Pac_ALU_VerglTabAllgAnlegen::GetNewKurzbez,
                                                           uc.GibIDAktiveProfilgruppe());
 }
-bool VglastabBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<T_Pac_ALU_VerglTabAllgBearbeiten>(L"TST_VERGLTABALLG_BEARBEITEN", pac, neu,
-                                                             &T_Pac_ALU_VerglTabAllgBearbeiten::GetNewKurzbez, uc.GibIDAktiveProfilgruppe(),
-                                                             row.Text(0));
-}
-bool VerglasungsTabSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<T_Pac_ALU_VglTabSaveAs>(L"TST_VERGLTAB_SAVEAS", pac, neu, &T_Pac_ALU_VglTabSaveAs::GetNewKurzbez,
-                                                     uc.GibIDAktiveProfilgruppe(), row.Text(0));
+// Command 1202 and the double click: the shell shows the detail page, which asks for the table.
+bool VglastabBearbeiten(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_ListItem&, T_LStringW&) {
+    uc.GetModel()->SetChanged(new IMvcMsg(L"103"));
+    return false;
 }
 // The table goes with all its rows, or nothing goes.
-bool VglastabLoeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return Ws(uc) && ALU_Verglasung::LoescheTabelle(*Ws(uc), id, err); }
+bool LoescheVGlasTabelle(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return Ws(uc) && ALU_Verglasung::LoescheTabelle(*Ws(uc), id, err); }
+
+// Opening a table shows the detail page ("103"); its tree is given the table when the page
+// comes up ("104"): the selected row's, else the first row's short name with no key.
+void VglastabBearbeiten2(T_Uc_ALU_Pexum& uc, const T_ListItem& row) {
+    auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglTab>();
+    if (!vuc) return;
+    vuc->SetProfilgruppenID(uc.GibIDAktiveProfilgruppe());
+    vuc->SetVglasTabKBez(row.Text(0));
+    vuc->SetVglasTabKid(row.data.GetKIDData());
+    vuc->GetModel()->SetChanged(new IMvcMsg(L"7100"));
+}
+
+void SyncDruckTextWithBezeichnung_VGlasTabelle(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_SList<T_ID>& ids) {
+    ALU_DruckTexteAusNamen(ids, [&uc](const T_ID& id, T_Error& e) { return ALU_DruckTextAusBezeichnung<T_Velmar_VglasTabAllg>(uc, id, e); });
+}
+void SyncDruckTextWithBezeichnung_VglasVar(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_SList<T_ID>& ids) {
+    ALU_DruckTexteAusNamen(ids, [&uc](const T_ID& id, T_Error& e) { return ALU_DruckTextAusBezeichnung<T_Velmar_VglasVarAllg>(uc, id, e); });
+}
 
 bool NeueVglasvarAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, T_LStringW& neu) {
     return ALU_ListenDialog<T_Pac_ALU_VerglVariantenAllg>(L"TST_VERGLVARIANTE_ANLEGEN", pac, neu, &T_Pac_ALU_VerglVariantenAllg::GetNewKurzbez,
@@ -85,7 +109,7 @@ bool Vglasvarbearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& 
                                                          &T_Pac_ALU_VerglVariantenAllg::GetNewKurzbez, uc.GibIDAktiveProfilgruppe(),
                                                          row.Text(0));
 }
-bool VglasvarLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
+bool LoescheVglasVar(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
     auto* vuc = TGetUcServer().Get<T_Uc_ALU_VerglVariantenAllg>();
     return vuc && vuc->LoescheVariante(id, err);
 }
@@ -106,35 +130,65 @@ T_ALU_RecordDef<RowM>::Waehlen Profilwahl(int filter, const wchar_t* key) {
     };
 }
 
+// The target of a variant's save-as from the chooser of active variants; the no-entry row
+// empties it.
+bool OnButtonSelectVerglasungsvariante(RowM&, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
+    T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_VERGLASUNGSVARIANTEN"), pac, 0, 10, T_ID(), T_ID(),
+                                     T_LStringW(), false);
+    if (!chooser.Start()) return false;
+    const T_LStringW kurz = chooser.GetNewKurzbez();
+    text = kurz == Text(L"TST_KeinEintrag") ? T_LStringW() : kurz;
+    wert = T_Value(std::in_place_type<T_LStringW>, text);
+    return true;
+}
+
 }  // namespace
 
+static const std::vector<T_ALU_ListPageArt::Spalte>& Spalten() {
+    static const std::vector<T_ALU_ListPageArt::Spalte> s{
+        {L"TST_Kurzbezeichnung", 150}, {L"TST_Aktiv", 150}, {L"TST_Bezeichnung", 150}, {L"TST_Onlinefeld", 150}};
+    return s;
+}
+
 const T_ALU_ListPageArt& ALU_ListeVglastabelleArt() {
-    static const T_ALU_ListPageArt art{
-        L"T_Pac_ALU_ListeVglastabelle", L"VGLASTABELLE", L"100", L"102", L"TST_VERGLASUNGSTABELLEN", L"TST_VerglTab_loeschen",
-        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
-        [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSTABELLEN"; },
-        [](T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasTabAllg>(uc, {}); },
-        ALU_EineZeile(&Zeilen<T_Velmar_VglasTabAllg>),
-        &NeueVglastabAnlegen,
-        &VglastabBearbeiten,
-        &VerglasungsTabSpeichernUnter,
-        &VglastabLoeschen,
-    };
+    static const T_ALU_ListPageArt art = [] {
+        T_ALU_ListPageArt a{
+            L"T_Pac_ALU_ListeVglastabelle", L"VGLASTABELLE", L"100", L"102", L"TST_VERGLASUNGSTABELLEN", L"TST_VerglTab_loeschen",
+            Spalten(),
+            [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSTABELLEN"; },
+            &GibListeVGlasTabelle,
+            ALU_EineZeile(&GibVGlasTabelleNachKurzbez),
+            &NeueVglastabAnlegen,
+            &VglastabBearbeiten,
+            nullptr,
+            &LoescheVGlasTabelle,
+            {{T_ALU_ListPageView::CMD_DRUCKTEXTE, true, &SyncDruckTextWithBezeichnung_VGlasTabelle}},
+        };
+        // A table opens in its tree on the detail page.
+        a.editor = {nullptr, L"104", &VglastabBearbeiten2};
+        a.panel = L"ALU_ALLELISTENRECHTS_DRU";
+        return a;
+    }();
     return art;
 }
 
 const T_ALU_ListPageArt& ALU_ListeVglasvarArt() {
-    static const T_ALU_ListPageArt art{
-        L"T_Pac_ALU_ListeVglasvar", L"VGLASVAR", L"90", L"92", L"TST_VERGLASUNGSVARIANTEN", L"TST_VerglVar_loeschen",
-        {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
-        [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSVARIANTEN"; },
-        [](T_Uc_ALU_Pexum& uc) { return Zeilen<T_Velmar_VglasVarAllg>(uc, {}); },
-        ALU_EineZeile(&Zeilen<T_Velmar_VglasVarAllg>),
-        &NeueVglasvarAnlegen,
-        &Vglasvarbearbeiten,
-        nullptr,
-        &VglasvarLoeschen,
-    };
+    static const T_ALU_ListPageArt art = [] {
+        T_ALU_ListPageArt a{
+            L"T_Pac_ALU_ListeVglasvar", L"VGLASVAR", L"90", L"92", L"TST_VERGLASUNGSVARIANTEN", L"TST_VerglVar_loeschen",
+            Spalten(),
+            [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSVARIANTEN"; },
+            &GibListeVGlasVar,
+            ALU_EineZeile(&GibVGlasVarNachKurzbez),
+            &NeueVglasvarAnlegen,
+            &Vglasvarbearbeiten,
+            nullptr,
+            &LoescheVglasVar,
+            {{T_ALU_ListPageView::CMD_DRUCKTEXTE, true, &SyncDruckTextWithBezeichnung_VglasVar}},
+        };
+        a.panel = L"ALU_ALLELISTENRECHTS_DRU";
+        return a;
+    }();
     return art;
 }
 
@@ -261,7 +315,11 @@ T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basi
     m->SetSaveAs(duplizieren);
     m->SetTabelle();
     auto profil = [](T_FieldOf<T_Velmar_VglasTab> f) { return ALU_Field(&RowM::ZeileAendern, f); };
-    auto kurzbez = [](RowM& r, const T_Value& v) { return r.GetProfilKurzbezNachKID(ALU_Bind::As<T_ID>(v)); };
+    // A button without a profile says so.
+    auto kurzbez = [](RowM& r, const T_Value& v) {
+        const T_LStringW kurz = r.GetProfilKurzbezNachKID(ALU_Bind::As<T_ID>(v));
+        return kurz.empty() ? Text(L"TST_KeinEintrag") : kurz;
+    };
     auto kennungen = [](RowM& r) {
         T_ListItemList rows;
         rows.push_back(T_ListItem({Text(L"TST_KeinEintrag")}, {T_ID()}));
@@ -284,7 +342,10 @@ T_Pac_ALU_VglasProfile::T_Pac_ALU_VglasProfile(T_PacRunMode* runMode, T_Pac_Basi
                         if (ok) m_geschrieben = r.GetGlasdicke();
                         return ok;
                     },
-                    {},
+                    // A duplicate takes the profiles, not the thickness: the new row needs its own.
+                    [duplizieren](RowM& r) {
+                        if (duplizieren) r.SetGlasdicke(0.0);
+                    },
                     {},
                     {},
                     {{ID_GLASLEISTE_INN, Profilwahl(64, L"TST_Glasleisten")},
@@ -305,17 +366,33 @@ T_Pac_ALU_VglVarSaveAs::T_Pac_ALU_VglVarSaveAs(T_PacRunMode* runMode, T_Pac_Basi
     m->SetVglasTabAllg(tabelle);
     m->SetVariante(quelle);
     m->SetVariantenKurzbez(T_LStringW());
-    Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLVAR_SAVEAS"},
-                    {ALU_Bind::Text<RowM>(1, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez))},
-                    nullptr,
-                    [profilgruppe, tabelle, quelle](RowM& r) {
-                        const T_ID ziel = r.GetVariantenID(profilgruppe, r.GetVariantenKurzbez());
-                        if (!ziel.IsValid() && !r.GetVariantenKurzbez().Trimmed().empty()) {
-                            r.GetErrors().AddTailErrKey(L"TST_MSG_VVar_unbekannt", r.GetVariantenKurzbez());
+    // The target is one of the group's active variants, chosen on button 2.
+    auto ziel = ALU_Bind::Choose<RowM>(ID_ZIEL, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez),
+                                       [](RowM&, const T_Value& v) { return ALU_Bind::As<T_LStringW>(v); });
+    Installiere(m, {{L"ALU_VERGLVARIANTE_SPEICHERN_UNTER", L"DLG_VERGLTABSAVEAS", 0, ID_ZIEL, L"TST_VERGLASUNGSVARIANTE_SPEICHERN_UNTER",
+                     T_MessageBox::Information},
+                    {ziel},
+                    [profilgruppe, tabelle](RowM& r) {
+                        r.GetErrors().Clear();
+                        const T_LStringW name = r.GetVariantenKurzbez().Trimmed();
+                        if (name.empty()) {
+                            r.GetErrors().AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
                             return false;
                         }
-                        return r.VerglasungsVarianteSpeichernUnter(profilgruppe, tabelle, quelle, ziel);
-                    }});
+                        if (r.IsVerglVarVorhanden(profilgruppe, tabelle, r.GetVariantenID(profilgruppe, name))) {
+                            r.GetErrors().AddTailErrKey(L"TST_MSG_VVAR_VORHANDEN", name);
+                            return false;
+                        }
+                        return true;
+                    },
+                    [profilgruppe, tabelle, quelle](RowM& r) {
+                        return r.VerglasungsVarianteSpeichernUnter(profilgruppe, tabelle, quelle,
+                                                                    r.GetVariantenID(profilgruppe, r.GetVariantenKurzbez().Trimmed()));
+                    },
+                    {},
+                    {},
+                    {},
+                    {{ID_ZIEL, &OnButtonSelectVerglasungsvariante}}});
 }
 
 T_Pac_ALU_VerglVarZuordnen::T_Pac_ALU_VerglVarZuordnen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
@@ -326,9 +403,45 @@ T_Pac_ALU_VerglVarZuordnen::T_Pac_ALU_VerglVarZuordnen(T_PacRunMode* runMode, T_
     m->Init();
     m->SetProfilgruppenID(profilgruppe);
     m->SetVglasTabAllg(tabelle);
+    m->SetVariante(T_ID());
     m->SetVariantenKurzbez(T_LStringW());
-    Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLVAR_ZUORDNEN"},
-                    {ALU_Bind::Text<RowM>(1, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez))},
-                    nullptr,
+    // The table is shown, not written; the variant is one of the group's active ones.
+    auto tabelleText = [](bool kurz) {
+        return T_BindValue<RowM>{[kurz](RowM& r) {
+                                     auto t = r.GetVerglTabAllgDaten(r.GetVglasTabAllg());
+                                     const T_LStringW text =
+                                         !t ? T_LStringW() : kurz ? t->GetRecord().GetKurzbezeichnung() : t->GetRecord().GetBezeichnung();
+                                     return T_Value(std::in_place_type<T_LStringW>, text);
+                                 },
+                                 [](RowM&, const T_Value&) {}};
+    };
+    auto variante = T_BindValue<RowM>{[](RowM& r) { return T_Value(std::in_place_type<T_ID>, r.GetVariante()); },
+                                      [](RowM& r, const T_Value& v) {
+                                          const T_ID id = ALU_Bind::As<T_ID>(v);
+                                          r.SetVariante(id);
+                                          r.SetVariantenKurzbez(id.IsValid() ? r.GetVariantenKbz(id) : T_LStringW());
+                                      }};
+    auto aktive = [](RowM& r) {
+        T_ListItemList rows;
+        r.GetListeAllerAktivenVglasVarianten(rows, r.GetProfilgruppenID());
+        return rows;
+    };
+    Installiere(m, {{L"ALU_VERGLVAR_HINZUFUEGEN", L"DLG_VERGLTABSAVEAS", 0, ID_VARIANTE, L"TST_VERGLASUNGSVARIANTE_ANLEGEN", T_MessageBox::Information},
+                    {ALU_Bind::Text<RowM>(ID_TABELLE, tabelleText(true)).ReadOnly(), ALU_Bind::Text<RowM>(ID_BEZEICHNUNG, tabelleText(false)).ReadOnly(),
+                     ALU_Bind::Combo<RowM>(ID_VARIANTE, variante, aktive, true)},
+                    &ALU_VerglVarZuordnenPruefen,
                     [](RowM& r) { return r.VarianteZuordnen(); }});
+}
+
+bool ALU_VerglVarZuordnenPruefen(T_Pac_Model_ALU_VerglTab& r) {
+    r.GetErrors().Clear();
+    if (!r.GetVariante().IsValid()) {
+        r.GetErrors().AddTailErrKey(L"TST_VGLVAR_FEHLT");
+        return false;
+    }
+    if (r.IsVerglVarVorhanden(r.GetProfilgruppenID(), r.GetVglasTabAllg(), r.GetVariante())) {
+        r.GetErrors().AddTailErrKey(L"TST_MSG_VVAR_VORHANDEN", r.GetVariantenKurzbez());
+        return false;
+    }
+    return true;
 }

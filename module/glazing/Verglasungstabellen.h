@@ -84,21 +84,27 @@ private:
     double m_geschrieben = 0;
 };
 
-// Copies the rows of a table's variant to another variant of the group, chosen by short name.
+// Copies the rows of a table's variant to another active variant of the group, chosen in the
+// split-bar chooser; none chosen or one the table has already is refused.
 class T_Pac_ALU_VglVarSaveAs : public T_ALU_RecordDialog<T_Uc_ALU_VerglTab, T_Pac_Model_ALU_VerglTab> {
     PX_CLASS(T_Pac_ALU_VglVarSaveAs)
 public:
+    enum { ID_ZIEL = 2 };
     T_Pac_ALU_VglVarSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& tabelle, const T_ID& quelle);
     T_LStringW GetNewVariantenKurzbezeichnung() const { return m_modell ? m_modell->GetVariantenKurzbez() : T_LStringW(); }
 };
 
-// Assigns a variant of the group, chosen by short name, to a table.
+// Assigns an active variant of the group, chosen in combo box 6, to a table (shown in 4 and 5).
 class T_Pac_ALU_VerglVarZuordnen : public T_ALU_RecordDialog<T_Uc_ALU_VerglTab, T_Pac_Model_ALU_VerglTab> {
     PX_CLASS(T_Pac_ALU_VerglVarZuordnen)
 public:
+    enum { ID_TABELLE = 4, ID_BEZEICHNUNG = 5, ID_VARIANTE = 6 };
     T_Pac_ALU_VerglVarZuordnen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& tabelle);
     T_LStringW GetNewVariantenKurzbezeichnung() const { return m_modell ? m_modell->GetVariantenKurzbez() : T_LStringW(); }
 };
+
+// No variant chosen ("TST_VGLVAR_FEHLT") or one the table has ("TST_MSG_VVAR_VORHANDEN") is refused.
+bool ALU_VerglVarZuordnenPruefen(T_Pac_Model_ALU_VerglTab& r);
 
 // The dialogs' views and controllers are the record dialog's.
 using T_Pac_View_ALU_VerglTabAllgAnlegen = T_ALU_RecordView<T_Pac_Model_ALU_VerglTabAllg>;

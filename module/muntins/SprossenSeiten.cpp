@@ -85,7 +85,13 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                                                   typ5 ? x.SetSprosseImGlas_Typ5(ALU_Bind::As<T_LStringW>(v)) : x.SetSprosseImGlas_Typ6(ALU_Bind::As<T_LStringW>(v));
                                               }},
                                              [](M&, const T_Value& v) { return ALU_Bind::As<T_LStringW>(v); }));
-        waehlen.push_back({art.glasId, [](M&, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
+        waehlen.push_back({art.glasId, [](M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
+                               // The glass product takes its in-glass muntins from the system data.
+                               if (T_TSTUserSettings::GetUserSettings().IsGlasprodukt()) {
+                                   if (!x.ChooseSystemSprosse(text)) return false;
+                                   wert = T_Value(std::in_place_type<T_LStringW>, text);
+                                   return true;
+                               }
                                T_Pac_ALU_SprosseImGlas chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_InnenliegendeSprosse"), pac);
                                if (!chooser.Start()) return false;
                                T_LStringW bez, breite;

@@ -2,6 +2,7 @@
 #include "module/muntins/SprossenEditor.h"
 #include "module/choosers/ChooserSupport.h"
 #include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
 #include <string_view>
 
@@ -54,21 +55,78 @@ bool NummerFrei(M& m, const wchar_t* vorhandenKey, const T_ID& eigene) {
     return true;
 }
 
-T_ListItemList Gib_View_ListeSprossenvar(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
-    T_ListItemList rows;
+// A row of the list: the variant with its muntin profile, or for a muntin inside the glass the
+// in-glass muntin by its number (none in the glass-product mode, which takes it from the system).
+struct T_ALU_View_SysSprossenVar {
+    T_Velmar_SysSprossenVarAllg var;
+    T_LStringW profilKurz, profilBez;
+    double breite = 0;
+    int GetNrSprossenVariante() const { return var.GetNummer(); }
+    const T_LStringW& GetProfilKurz() const { return profilKurz; }
+    const T_LStringW& GetProfilBezeichnung() const { return profilBez; }
+};
+using T_ALU_View_SysSprossenVarListe = std::vector<T_ALU_View_SysSprossenVar>;
+
+// The number of the in-glass muntin of a type-6 variant as text; empty for none.
+T_LStringW GibGlassprossefuerSprossentyp6(IWorkSpace& ws, const T_ID& variante) {
+    T_Error err;
+    auto typ = T_RecordStore::SelectAs<T_Velmar_SysSprossenVarTyp>(ws, {{"Sprossenvariante", variante}}, {}, err);
+    if (typ.empty() || typ.front()->GetSprosseImGlas() <= 0) return {};
+    return T_LStringW::Number(static_cast<long long>(typ.front()->GetSprosseImGlas()));
+}
+
+T_ALU_View_SysSprossenVarListe Gib_View_ListeSprossenVarNachVariante(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+    T_ALU_View_SysSprossenVarListe rows;
     IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
     if (!ws) return rows;
     std::vector<T_FilterOf<T_Velmar_SysSprossenVarAllg>> wo{{"Profilgruppe", uc.GibIDAktiveProfilgruppe()}};
     if (!kurzbez.empty()) wo.push_back({"Nummer", Int(ALU_Sprossen::Nummer(kurzbez))});
     T_Error err;
+    const bool glasprodukt = T_TSTUserSettings::GetUserSettings().IsGlasprodukt();
     for (auto& r : T_RecordStore::SelectAs<T_Velmar_SysSprossenVarAllg>(*ws, wo, {{"Nummer"}}, err)) {
-        T_ListItem row = ALU_ListenZeile(r->GetID(), {ALU_Sprossen::NummerText(r->GetNummer()), r->GetBezeichnung(),
-                                                      Text(ALU_Sprossen::TypKey(r->GetSprossenTyp())), Text(ALU_Sprossen::LageKey(r->GetLage()))},
-                                         static_cast<int>(rows.size()));
-        row.picture = r->GetSprossenTyp() - 1;
+        T_ALU_View_SysSprossenVar v{*r};
+        if (r->GetSprossenTyp() == 6) {
+            const T_LStringW nr = glasprodukt ? T_LStringW() : GibGlassprossefuerSprossentyp6(*ws, r->GetID());
+            if (!nr.empty())
+                for (auto& g : T_RecordStore::SelectAs<T_Velmar_SprosseImGlas>(*ws, {{"Nummer", Int(ALU_Sprossen::Nummer(nr))}}, {}, err)) {
+                    v.profilKurz = g->GetBezeichnung();
+                    v.breite = g->GetBreite();
+                }
+        } else {
+            auto typ = T_RecordStore::SelectAs<T_Velmar_SysSprossenVarTyp>(*ws, {{"Sprossenvariante", r->GetID()}}, {}, err);
+            if (!typ.empty() && typ.front()->GetProfil1().IsValid())
+                if (auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(*ws, typ.front()->GetProfil1(), err)) {
+                    v.profilKurz = p->GetKurzbezeichnung();
+                    v.profilBez = p->GetBezeichnung();
+                    v.breite = p->GetBreite();
+                }
+        }
+        rows.push_back(std::move(v));
+    }
+    return rows;
+}
+
+// Number, type, designation, profile, width, orientation, profile designation, online, active.
+T_ListItemList Gib_View_ListeSprossenvar(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
+    T_ListItemList rows;
+    for (const T_ALU_View_SysSprossenVar& v : Gib_View_ListeSprossenVarNachVariante(uc, kurzbez)) {
+        const int typ = v.var.GetSprossenTyp();
+        T_ListItem row = ALU_ListenZeile(
+            v.var.GetID(),
+            {ALU_Sprossen::NummerText(v.GetNrSprossenVariante()), T_LStringW::Number(static_cast<long long>(typ)), v.var.GetBezeichnung(),
+             v.GetProfilKurz(), T_TSTFormatFactory::GetMass_DoubleFormat().Format(v.breite),
+             T_TSTFormatFactory::GibLageSprossenvariantenText(v.var.GetLage()), v.GetProfilBezeichnung(), v.var.GetOnline(),
+             T_TSTFormatFactory::GibAktivText(v.var.GetAktiv())},
+            static_cast<int>(rows.size()));
+        row.picture = typ >= 1 && typ <= 6 ? typ - 1 : -1;
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// The print text in the program's language from the designation.
+void SyncDruckTextWithBezeichnung_Sprossenvariante(T_Pac_Basis*, T_Uc_ALU_Pexum& uc, const T_SList<T_ID>& ids) {
+    ALU_DruckTexteAusNamen(ids, [&uc](const T_ID& id, T_Error& e) { return ALU_DruckTextAusBezeichnung<T_Velmar_SysSprossenVarAllg>(uc, id, e); });
 }
 
 // The list shows the number with leading zeros; the dialogs take the variant's short name.
@@ -119,7 +177,8 @@ const T_ALU_ListPageArt& ALU_ListeSprossenvarArt() {
     static const T_ALU_ListPageArt art = [] {
         T_ALU_ListPageArt a{
             L"T_Pac_ALU_ListeSprossenvar", L"SPROSSENVAR", L"230", L"234", L"TST_Sprossenvarianten", L"TST_Sprossenvariante_loeschen",
-            {{L"TST_Nr", 60, true}, {L"TST_Bezeichnung", 200}, {L"TST_SPROSSENTYP", 180}, {L"TST_LAGE", 160}},
+            {{L"TST_Nr.", 150, true}, {L"TST_Typ", 150, true}, {L"TST_Bezeichnung", 150}, {L"TST_Profil", 150}, {L"TST_Breite", 150, true},
+             {L"TST_Lage", 150}, {L"TST_BezeichnungSprossenprofil", 150}, {L"TST_OnlineDaten", 150}, {L"TST_Aktiv", 150}},
             [](T_Pac_Model_ALU_Pexum&) { return L"TST_Sprossenvarianten"; },
             [](T_Uc_ALU_Pexum& uc) { return Gib_View_ListeSprossenvar(uc, {}); },
             ALU_EineZeile(&Gib_View_ListeSprossenvar),
@@ -127,9 +186,11 @@ const T_ALU_ListPageArt& ALU_ListeSprossenvarArt() {
             nullptr,
             &SprossenvarKopieren,
             &SprossenvarianteLoeschen,
+            {{T_ALU_ListPageView::CMD_DRUCKTEXTE, true, &SyncDruckTextWithBezeichnung_Sprossenvariante}},
         };
         // Open for editing: the tree shows the detail page ("231"), then hands over ("232").
         a.editor = {L"231", L"232", &SprossenvarBearbeitenAktualisieren};
+        a.panel = L"ALU_ALLELISTENRECHTS_DRU";
         return a;
     }();
     return art;
@@ -153,7 +214,9 @@ T_Pac_ALU_SprossenvarAnlegen::T_Pac_ALU_SprossenvarAnlegen(T_PacRunMode* runMode
                                     ALU_Bind::Combo<M>(ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false),
                                     lage},
                                    [](M& m) { return NummerFrei(m, L"TST_SPROSVAR_VORHANDEN", T_ID()); },
-                                   [](M& m) { return NummerFrei(m, L"TST_SPROSVAR_VORHANDEN", T_ID()) && m.InsertSysSprossenvarAllg(); }});
+                                   [](M& m) { return NummerFrei(m, L"TST_SPROSVAR_VORHANDEN", T_ID()) && m.InsertSysSprossenvarAllg(); },
+                                   // A new variant starts active.
+                                   [](M& m) { m.SetAktiv_Allg(1); }});
 }
 
 T_Pac_ALU_SprossenvarSaveAs::T_Pac_ALU_SprossenvarSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
@@ -169,7 +232,9 @@ T_Pac_ALU_SprossenvarSaveAs::T_Pac_ALU_SprossenvarSaveAs(T_PacRunMode* runMode, 
     Installiere(std::move(model), {{L"ALU_SPROSSENVARIANTE_SAVEAS", L"DLG_SPROSSENVARSAVEAS", 0, ID_NUMMER, L"TST_Sprossenvariante_anlegen", 1},
                                    {ALU_Bind::Text<M>(ID_NUMMER, ALU_GetSet(&M::GibNeueKurzbezeichnung, &M::SetzeNeueKurzbezeichnung))},
                                    [](M& m) { return NummerFrei(m, L"TST_MSG_vorhanden", T_ID()); },
-                                   [this](M& m) { return m_kopiert = m.SpeichernUnter(m.GibNeueKurzbezeichnung().Trimmed()); }});
+                                   [this](M& m) { return m_kopiert = m.SpeichernUnter(m.GibNeueKurzbezeichnung().Trimmed()); },
+                                   // Loading the source names its own number: the proposal is the next free one.
+                                   [](M& m) { m.SetzeNeueKurzbezeichnung(m.HoleNextVariante()); }});
 }
 
 T_Pac_ALU_SprossenvarAllgemein::T_Pac_ALU_SprossenvarAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
@@ -214,6 +279,6 @@ T_Pac_ALU_SprossenvarAllg::T_Pac_ALU_SprossenvarAllg(T_PacRunMode* runMode, T_Pa
                         v.SetChanged(new IMvcMsg(L"223T"));
                         return true;
                     },
-                    // The number field shows the variant's own number until the user changes it.
-                    [](M& v) { v.SetzeNeueKurzbezeichnung(T_LStringW::Number(static_cast<long long>(v.GetNrSprossenVariante_Allg()))); }});
+                    // The number field shows the variant's own number (013) until the user changes it.
+                    [](M& v) { v.SetzeNeueKurzbezeichnung(ALU_Sprossen::NummerText(v.GetNrSprossenVariante_Allg())); }});
 }

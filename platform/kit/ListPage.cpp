@@ -4,6 +4,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
 #include "platform/widgets/Resource.h"
+#include <algorithm>
 
 using View = T_ALU_ListPageView;
 using Ctrl = T_ALU_ListPageCtrl;
@@ -27,6 +28,20 @@ T_Model_Basis* ALU_ListPageMeldeModell(const T_ALU_ListPageArt& art, T_Uc_ALU_Pe
     if (!art.meldeUseCase) return uc ? uc->GetModel() : nullptr;
     T_Uc_Basis* own = TGetUcServer().GetUseCase(art.meldeUseCase);
     return own ? own->GetModelBasis() : nullptr;
+}
+
+void ALU_DruckTexteAusNamen(const T_SList<T_ID>& ids, const std::function<bool(const T_ID&, T_Error&)>& sync) {
+    if (ids.empty() ||
+        T_MessageBox(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", L"TST_DRUCKTEXT", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
+            T_MessageBox::ResYes)
+        return;
+    T_Error fehler;
+    for (const T_ID& id : ids) {
+        T_Error err;
+        if (!sync(id, err)) fehler.Append(err);
+    }
+    if (fehler.HasErrors()) ShowErrors(fehler, L"TST_DRUCKTEXT");
+    else T_MessageBox(L"FRM_AUFTRSTATUS_FERTIG", L"TST_DRUCKTEXT", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
 }
 
 T_ListItem ALU_ListenZeile(const T_ID& id, std::vector<T_LStringW> texte, int index) {
@@ -64,11 +79,11 @@ View::~T_ALU_ListPageView() {
 }
 
 bool View::Create() {
-    if (!m_base || !LoadPanel(L"ALU_ALLELISTENRECHTS") || !T_ALU_ViewBasis::Create()) return false;
+    if (!m_base || !LoadPanel(m_art.panel) || !T_ALU_ViewBasis::Create()) return false;
     T_TSTUserSettings::GetUserSettings().RegisterView(this);
     for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN},
-                                   {ID_SPEICHERN_UNTER, CMD_SPEICHERN_UNTER}})
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+                                   {ID_SPEICHERN_UNTER, CMD_SPEICHERN_UNTER}, {ID_DRUCKTEXTE, CMD_DRUCKTEXTE}})
+        if (auto* b = Get<T_PushButton>(button)) T_TSTCommandFactory::CreatePushButtonCommand(b, command, false);
     TitelUpdaten();
     m_liste = Get<T_ListView>(ID_LISTE);
     if (m_liste) m_liste->SetMultiSelect(true);
@@ -130,6 +145,17 @@ void View::ListeFuellen() {
     bool any = !rows.empty();
     m_liste->SetRows(std::move(rows));
     if (any) m_liste->SetSelection({0});
+    if (m_art.verborgen) {
+        const std::vector<int> aus = m_art.verborgen(*m_model);
+        std::vector<T_ListView::Column> cols = m_liste->GetColumns();
+        bool anders = false;
+        for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
+            const bool verbergen = std::find(aus.begin(), aus.end(), c) != aus.end();
+            anders = anders || cols[c].hidden != verbergen;
+            cols[c].hidden = verbergen;
+        }
+        if (anders) m_liste->SetColumns(std::move(cols));
+    }
 }
 
 void View::ListeUpdaten() {

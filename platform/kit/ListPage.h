@@ -1,5 +1,9 @@
 #pragma once
+#include "platform/business/common/ModelParts.h"
+#include "platform/business/common/WriteAccess.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/framework/Settings.h"
+#include "platform/widgets/MultiLanguageText.h"
 #include "platform/kit/Agent.h"
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
@@ -61,7 +65,38 @@ struct T_ALU_ListPageArt {
         std::function<void(T_Uc_ALU_Pexum&, const T_ListItem&)> oeffnen;
     };
     Editor editor{};
+    // The columns the page hides for what the tree shows now (the kind of table); none: all shown.
+    std::function<std::vector<int>(T_Pac_Model_ALU_Pexum&)> verborgen = {};
+    // The page's panel; one with push button 8 binds it to the print texts (1247).
+    const wchar_t* panel = L"ALU_ALLELISTENRECHTS";
 };
+
+// Print texts from the names of the records of ids, after the user agreed: each by sync; done
+// is said only when every one was renewed, else the reasons.
+void ALU_DruckTexteAusNamen(const T_SList<T_ID>& ids, const std::function<bool(const T_ID&, T_Error&)>& sync);
+
+// The print text of the record R of id in the program's language from its designation, the other
+// languages' texts kept; needs the exclusive access, one transaction.
+template <class R> bool ALU_DruckTextAusBezeichnung(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
+    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
+    if (!ws) {
+        err.AddTailErrKey(L"TDI32_NO_WORKSPACE");
+        return false;
+    }
+    if (!ALU_CheckWriteAccess(err)) return false;
+    return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
+        auto r = T_RecordStore::LoadAs<R>(w, id, e);
+        if (!r) {
+            if (!e.HasErrors()) e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+            return false;
+        }
+        T_MultiLanguageRTFText text(2);
+        text.SetFromMultiLanguageText(r->GetDruckText());
+        text.SetText(TGetSettings().GetLanguage(), r->GetBezeichnung());
+        r->SetDruckText(text.ToBlob());
+        return T_RecordStore::Update(w, *r, e);
+    });
+}
 
 // The model that carries a page's codes (the main model's unless the row names a use case).
 T_Model_Basis* ALU_ListPageMeldeModell(const T_ALU_ListPageArt& art, T_Uc_ALU_Pexum* uc);
@@ -93,8 +128,9 @@ public:
 class T_ALU_ListPageView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_ListPageView)
 public:
-    enum { ID_BEARBEITEN = 1, ID_LOESCHEN = 2, ID_NEU = 3, ID_TITEL = 4, ID_LISTE = 5, ID_SPEICHERN_UNTER = 6 };
-    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_SPEICHERN_UNTER = 1212, CMD_BERICHT = 50450 };
+    enum { ID_BEARBEITEN = 1, ID_LOESCHEN = 2, ID_NEU = 3, ID_TITEL = 4, ID_LISTE = 5, ID_SPEICHERN_UNTER = 6, ID_DRUCKTEXTE = 8 };
+    enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_SPEICHERN_UNTER = 1212, CMD_DRUCKTEXTE = 1247,
+           CMD_BERICHT = 50450 };
 
     T_ALU_ListPageView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_ListPageArt& art);
     ~T_ALU_ListPageView() override;

@@ -118,6 +118,9 @@ template <class M> struct T_ALU_RecordDef {
     // Child lists on the panel (ALU_Liste): their rows are the model's, written by speichern and
     // restored by a cancel with the rest.
     std::vector<T_ALU_RecordListeDef<M>> listen = {};
+    // Combo boxes whose choice the other fields' rules (shown, read-only) follow at once: a
+    // choice goes into the model and the page is shown again.
+    std::vector<int> regelnBei = {};
 };
 
 // The swatch's colour from the three edits' texts (0xRRGGBB).
@@ -197,6 +200,11 @@ public:
                 if (waehlen(*m_modell, GetPac(), wert, text)) m_bind.SetChosen(id, wert, text);
             });
         }
+        for (int id : m_def.regelnBei)
+            Listen(id, EVT_NOTIFY, EV_COMBOCHANGED, [this](T_Event&) {
+                m_bind.UpdateModelData();
+                m_bind.Refresh();
+            });
         // Not marked processed: the page still counts the keystroke as a change.
         for (const auto& f : m_def.farben)
             for (int id : {f.rot, f.gruen, f.blau}) Listen(id, EVT_NOTIFY, EV_TEXTCHANGED, [this, f](T_Event&) { OnRGBFarbeChanged(f); });

@@ -68,6 +68,10 @@ T_LStringW T_TSTFormatFactory::GibAktivText(int aktiv) {
     return TGetResource().GetText(aktiv ? L"TST_AKTIV_JA" : L"TST_AKTIV_NEIN");
 }
 
+T_LStringW T_TSTFormatFactory::GibLageSprossenvariantenText(int lage) {
+    return TGetResource().GetText(lage == 1 ? L"TST_waagerecht" : lage == 2 ? L"TST_senkrecht" : L"TST_waagerechtsenkrecht");
+}
+
 T_LStringW T_TSTFormatFactory::GibTextAuswertungFensterKopp(int auswertung) {
     if (auswertung == 1) return TGetResource().GetText(L"TST_BLDRausRahmensystem");
     if (auswertung == 2) return TGetResource().GetText(L"TST_BLDRausKopplungssystem");

@@ -50,6 +50,8 @@ public:
     static T_NumberFormat GetPascal_IntFormat() { return GetMass_IntFormat(); }
     // "active"/"inactive" for an active flag.
     static T_LStringW GibAktivText(int aktiv);
+    // A muntin variant's orientation: 0 both ways, 1 horizontal, 2 vertical.
+    static T_LStringW GibLageSprossenvariantenText(int lage);
     // The quantity units of a profile: metre (0) and piece (1).
     static T_LStringW GibMasseinheit_Meter();
     static T_LStringW GibMasseinheit_Stueck();

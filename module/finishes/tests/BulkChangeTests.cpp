@@ -326,6 +326,36 @@ TEST_F(BulkChange, TheProfileListsDialogChangesTheChosenGroupOfTheChosenProfiles
     EXPECT_EQ(z.at(L"HP-3/PU").GetOnlineDaten(), L"alt");
 }
 
+// The glazing table (box 6, button 7) is offered for main profiles except under one-colour,
+// seal and special-part codes; the groups (button 10) are chosen only under one colour code.
+TEST_F(BulkChange, TheDialogOffersTheGlazingTableAndTheGroupsByColourCode) {
+    Bestand();
+    Click(43, L"P1");
+    T_ListView* list = main->FindSubPac<T_Pac_ALU_ListeProfile>()->GetView()->GetListe();
+    ASSERT_TRUE(list->SelectRows({0}));
+    list->SetFocus();
+    ASSERT_TRUE(Enabled(1240));
+    Modal().AnswerDialog(L"TST_AUSFGR_DATEN_AENDERN", [this](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(10)->IsReadOnly()) << "all colour codes";
+        EXPECT_TRUE(w.Find<T_CheckBox>(6)->IsVisible());
+        struct Fall { const wchar_t* code; bool glas; };
+        for (const Fall& f : {Fall{L"TST_FARBKENNZEICHEN_2FARBIG", true}, Fall{L"TST_FARBKENNZEICHEN_1FARBIG", false},
+                              Fall{L"TST_FARBKENNZEICHEN_DICHTUNGEN", false}, Fall{L"TST_FARBKENNZEICHEN_SONDERTEILE", false},
+                              Fall{L"TST_FARBKENNZEICHEN_FARBNEUTRAL", true}}) {
+            SCOPED_TRACE(T_LStringW(f.code).ToUtf8());
+            EXPECT_TRUE(Waehle(w.Find<T_ComboBox>(2), Text(f.code)));
+            EXPECT_EQ(w.Find<T_CheckBox>(6)->IsVisible(), f.glas);
+            EXPECT_EQ(w.Find<T_PushButton>(7)->IsVisible(), f.glas);
+            EXPECT_FALSE(w.Find<T_PushButton>(10)->IsReadOnly());
+        }
+        EXPECT_TRUE(Waehle(w.Find<T_ComboBox>(2), Text(L"TST_ALLE")));
+        EXPECT_TRUE(w.Find<T_PushButton>(10)->IsReadOnly());
+        return false;
+    });
+    TGetCommandManager().ExecuteCommand(1240);
+    EXPECT_TRUE(Modal().AllAnswered());
+}
+
 // The data transfer's finish-group step: the source's rows replace a target's of the same colour
 // code; a target of another colour code keeps its rows and the log says so.
 TEST_F(BulkChange, TheDataTransferCopiesTheFinishGroupRowsOntoTargetsOfTheSameColourCode) {

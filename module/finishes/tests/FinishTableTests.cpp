@@ -35,6 +35,21 @@ protected:
     }
 };
 
+// Seal and special-part tables carry no name: their list hides the name column, and the
+// one-colour list shows it again.
+TEST_F(FinishTables, TheNameColumnShowsOnlyForOneColourTables) {
+    Start();
+    for (const Art& a : {Arten()[1], Arten()[2], Arten()[3], Arten()[1]}) {
+        SCOPED_TRACE(a.art);
+        Oeffnen(a);
+        const auto& cols = Seite(a.liste)->GetListe()->GetColumns();
+        ASSERT_EQ(cols.size(), 5u);
+        EXPECT_EQ(cols[2].caption, TGetResource().GetText(L"TST_Bezeichnung"));
+        EXPECT_EQ(cols[2].hidden, a.art != 2);
+        for (int c : {0, 1, 3, 4}) EXPECT_FALSE(cols[c].hidden) << c;
+    }
+}
+
 TEST_F(FinishTables, EveryKindProposesANumberAndRefusesZeroAndTakenOnes) {
     Start();
     Exklusiv();

@@ -1,4 +1,6 @@
 #include "module/glazing/Verglasungstabellen.h"
+#include "module/choosers/ListenSplitbar.h"
+#include "module/choosers/XListen.h"
 #include "module/glazing/VerglTabDatenAendern.h"
 #include "module/shell/LibraryProxies.h"
 #include "module/glazing/VerglTab.h"
@@ -7,6 +9,8 @@
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
+#include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Resource.h"
@@ -163,6 +167,39 @@ TEST_F(Glazing, RowsAreCreatedEditedAndDuplicatedAndABadThicknessIsRefused) {
         EXPECT_TRUE(Modal().AllAnswered());
         EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
     }
+}
+
+// A new row opens empty with the no-entry text on every profile button; a duplicate brings the
+// profiles but no thickness; a thickness above 999.9 mm is refused and writes nothing.
+TEST_F(Glazing, TheRowDialogOpensAsItsModeSaysAndKeepsTheThicknessInRange) {
+    Start();
+    Exklusiv();
+    Zeile(a, 4, ids[L"GL-10"]);
+    const T_LStringW kein = TGetResource().GetText(L"TST_KeinEintrag");
+    using D = T_Pac_ALU_VglasProfile;
+    const int knoepfe[] = {D::ID_GLASLEISTE_INN, D::ID_DICHTUNG_INN, D::ID_GLASLEISTE_AUS, D::ID_DICHTUNG_AUS, D::ID_GLASFALZ, D::ID_DAEMMUNG};
+    EXPECT_FALSE(RowDialog(0, true, false, [&](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(D::ID_DICKE)->GetText(), T_LStringW());
+        for (int k : knoepfe) EXPECT_EQ(w.Find<T_PushButton>(k)->GetText(), kein) << k;
+        return false;
+    }, L"TST_VerglasungsProfile_Anlegen"));
+    EXPECT_FALSE(RowDialog(4, false, true, [&](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(D::ID_DICKE)->GetText(), T_LStringW()) << "a duplicate's thickness is its own";
+        EXPECT_EQ(w.Find<T_PushButton>(D::ID_GLASLEISTE_INN)->GetText(), T_LStringW(L"GL-10"));
+        EXPECT_EQ(w.Find<T_PushButton>(D::ID_DICHTUNG_INN)->GetText(), kein);
+        return false;
+    }, L"TST_VerglasungsProfile_Bearbeiten"));
+    const std::string vorher = DatabaseContent(WorkSpace());
+    EXPECT_FALSE(RowDialog(
+        0, true, false, [](T_DialogWindow& w) { return w.Find<T_Edit>(D::ID_DICKE)->Type(L"1500"); }, L"TST_VerglasungsProfile_Anlegen", [&] {
+            Modal().AnswerMessage(L"TST_MSG_GlasDicke_Bereich", T_MessageBox::ResOk);
+            Modal().AnswerDialog(L"TST_VerglasungsProfile_Anlegen", [](T_DialogWindow&) { return false; });
+        }));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    EXPECT_TRUE(RowDialog(0, true, false, [](T_DialogWindow& w) { return w.Find<T_Edit>(D::ID_DICKE)->Type(L"999.9"); },
+                          L"TST_VerglasungsProfile_Anlegen"));
+    EXPECT_EQ(Gespeichert(a).count(999.9), 1u);
 }
 
 // Without the exclusive access nothing is written, not even through the model.
@@ -379,6 +416,23 @@ TEST_F(GlazingBulk, TheLogEscapesNames) {
     EXPECT_NE(html.find("&lt;b&gt;T1"), std::string::npos);
 }
 
+// A changed row's log line names table, variant and thickness with the unit, then says so.
+TEST_F(GlazingBulk, TheLogLineOfARowCarriesTheUnit) {
+    Start();
+    Exklusiv();
+    FuenfZeilen();
+    using W = T_ALU_VerglTabDatenAendern;
+    W::Auswahl aw;
+    aw.aendern[W::DichtungAus] = true;
+    const T_SList<T_ID> liste = Liste();
+    T_JobResult res;
+    ASSERT_TRUE(W(aw, &liste).VerglTabDatenAendern(&WorkSpace(), &res));
+    const T_LStringW erwartet = L"T1/A/" + ALU_Verglasung::Dicke(4) + L"mm" + TGetResource().GetText(L"TST_DATEN_GEAENDERT");
+    bool gefunden = false;
+    for (const auto& l : res.lines) gefunden = gefunden || l.text == erwartet;
+    EXPECT_TRUE(gefunden) << erwartet.ToUtf8();
+}
+
 // The lists of the tree's glazing nodes show the group's tables and variants.
 TEST_F(Glazing, TheListPagesShowTheGroupsTablesAndVariants) {
     Start();
@@ -399,6 +453,93 @@ TEST_F(Glazing, TheListPagesShowTheGroupsTablesAndVariants) {
         for (int r = 0; r < page->GetListe()->GetRowCount(); ++r) texte.push_back(page->GetListe()->GetRow(r).Text(0));
         EXPECT_EQ(texte, f.zeilen);
     }
+}
+
+// Both lists show short name, active, designation and online field; print texts from the
+// designations need the exclusive access and a selected row, ask first and write the
+// designation into the program language's print text of each selected record only; save as
+// stays off in the table list.
+TEST_F(Glazing, TheListsShowFourColumnsAndMakePrintTextsFromTheDesignations) {
+    Start();
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    if (!tree->GetTreeView()->IsShown()) {
+        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    }
+    {
+        T_Error err;
+        auto t = T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err);
+        t->SetBezeichnung(L"Tabelle eins");
+        t->SetOnline(L"web-t1");
+        ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *t, err));
+        for (const T_ID& v : {a, b}) {
+            auto r = T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(WorkSpace(), v, err);
+            r->SetBezeichnung(v == a ? L"Variante A" : L"Variante B");
+            ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *r, err));
+        }
+    }
+    auto druckText = [&](auto rec) {
+        T_MultiLanguageRTFText text(2);
+        text.SetFromMultiLanguageText(rec->GetDruckText());
+        return text.GetText(TGetSettings().GetLanguage());
+    };
+    struct Fall { int kind; const wchar_t* klasse; Strings erste; };
+    for (const Fall& f : {Fall{40, L"T_Pac_ALU_ListeVglastabelle", {L"T1", T_TSTFormatFactory::GibAktivText(1), L"Tabelle eins", L"web-t1"}},
+                          Fall{39, L"T_Pac_ALU_ListeVglasvar", {L"A", T_TSTFormatFactory::GibAktivText(1), L"Variante A", L""}}}) {
+        SCOPED_TRACE(f.kind);
+        T_TreeItem* item = tree->FindeKnoten(ALU_ExpListItemData(f.kind, L"MUSTERBAU", L"P1", {}));
+        ASSERT_TRUE(tree->GetTreeView()->SelectItem(item));
+        T_ALU_ListPageView* page = nullptr;
+        for (auto& c : main->GetSubPacs())
+            if (c->ClassName() == f.klasse) page = dynamic_cast<T_ALU_ListPageView*>(c->GetViewBasis());
+        ASSERT_NE(page, nullptr);
+        T_ListView* liste = page->GetListe();
+        Strings kopf;
+        for (const auto& c : liste->GetColumns()) kopf.push_back(c.caption);
+        EXPECT_EQ(kopf, (Strings{TGetResource().GetText(L"TST_Kurzbezeichnung"), TGetResource().GetText(L"TST_Aktiv"),
+                                 TGetResource().GetText(L"TST_Bezeichnung"), TGetResource().GetText(L"TST_Onlinefeld")}));
+        EXPECT_EQ(liste->GetRow(0).texts, f.erste);
+        ASSERT_NE(page->Get<T_PushButton>(T_ALU_ListPageView::ID_DRUCKTEXTE), nullptr) << "the print-text button";
+
+        liste->SetSelection({0});
+        if (f.kind == 40) {
+            EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1247)) << "no exclusive access";
+            Exklusiv();
+        }
+        EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1247));
+        if (f.kind == 40) EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1212)) << "save as stays off in the table list";
+        // No: nothing is written.
+        Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResNo);
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1247));
+        T_Error err;
+        if (f.kind == 40) EXPECT_EQ(druckText(T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err)), T_LStringW());
+        Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+        Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
+        EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1247));
+        EXPECT_TRUE(Modal().AllAnswered());
+        if (f.kind == 40) {
+            EXPECT_EQ(druckText(T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err)), T_LStringW(L"Tabelle eins"));
+        } else {
+            EXPECT_EQ(druckText(T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(WorkSpace(), a, err)), T_LStringW(L"Variante A"));
+            EXPECT_EQ(druckText(T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(WorkSpace(), b, err)), T_LStringW()) << "not selected";
+        }
+    }
+}
+
+// Opening a table with no table in the list says there are none and shows the folder page.
+TEST_F(Glazing, OpeningFromAnEmptyTableListSaysThereAreNone) {
+    Start();
+    Exklusiv();
+    T_Error err;
+    ASSERT_TRUE(ALU_Verglasung::LoescheTabelle(WorkSpace(), t1, err));
+    auto* tree = main->FindSubPac<T_Pac_ALU_AuswahlBaum>()->GetView();
+    if (!tree->GetTreeView()->IsShown()) {
+        ASSERT_TRUE(main->GetView()->GetTabContainer()->ChooseTab(1));
+    }
+    ASSERT_TRUE(tree->GetTreeView()->SelectItem(tree->FindeKnoten(ALU_ExpListItemData(40, L"MUSTERBAU", L"P1", {}))));
+    Modal().AnswerMessage(L"TST_KeineEintraegevorhanden", T_MessageBox::ResOk);
+    TGetUcServer().Get<T_Uc_ALU_Pexum>()->GetModel()->SetChanged(new IMvcMsg(L"104"));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(main->GetView()->GetTabContainer()->GetActiveTab(), 1);
 }
 
 }  // namespace
@@ -678,6 +819,33 @@ TEST_F(GlazingTree, NodesFollowTheRunsOfRowsAndClicksSwitchThePages) {
     EXPECT_FALSE(Sichtbar(5900));
 }
 
+// The thickness header sorts by thickness, descending then ascending again; other headers
+// leave the rows as they were.
+TEST_F(GlazingTree, TheThicknessHeaderSortsByThickness) {
+    Baum();
+    for (double d : {4.0, 8.0, 12.0, 24.0}) Zeile(a, d);
+    Neu();
+    ASSERT_TRUE(Klick(Knoten(L"T1", L"A")));
+    T_ListView* rows = main->FindSubPac<T_Pac_ALU_VerglTab>()->GetView()->GetListe();
+    auto dicken = [rows] {
+        Strings out;
+        for (int r = 0; r < rows->GetRowCount(); ++r) out.push_back(rows->GetRow(r).Text(0));
+        return out;
+    };
+    using ALU_Verglasung::Dicke;
+    const Strings auf{Dicke(4), Dicke(8), Dicke(12), Dicke(24)}, ab{Dicke(24), Dicke(12), Dicke(8), Dicke(4)};
+    EXPECT_EQ(dicken(), auf);
+    ASSERT_TRUE(rows->ClickColumnHeader(0));
+    EXPECT_EQ(dicken(), ab);
+    EXPECT_FALSE(rows->IsSortAscending());
+    ASSERT_TRUE(rows->ClickColumnHeader(1));
+    EXPECT_EQ(dicken(), ab) << "another header changes nothing";
+    ASSERT_TRUE(rows->ClickColumnHeader(0));
+    EXPECT_EQ(dicken(), auf);
+    EXPECT_TRUE(rows->IsSortAscending());
+    EXPECT_EQ(rows->GetSortColumn(), 0);
+}
+
 // From the context menu: a table is created under the top node (a taken or missing name is
 // refused and changes nothing), a variant assigned to it, saved as, removed, and the table
 // deleted with its rows; without the exclusive access nothing is enabled.
@@ -708,7 +876,7 @@ TEST_F(GlazingTree, TheContextMenuCreatesAssignsSavesRemovesAndDeletes) {
     EXPECT_EQ(Tabellen(), 2);
 
     // Assign B to T2: the table node's new command.
-    Modal().AnswerDialog(L"TST_Verglasungsvariante_Zuordnen", [](T_DialogWindow& w) { return w.Find<T_Edit>(1)->Type(L"B"); });
+    Modal().AnswerDialog(L"TST_Verglasungsvariante_Zuordnen", [](T_DialogWindow& w) { return w.Find<T_ComboBox>(6)->Choose(1); });
     EXPECT_TRUE(Befehl(Knoten(L"T2"), 1200));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Kinder(Knoten(L"T2")), (Strings{L"B"}));
@@ -732,6 +900,53 @@ TEST_F(GlazingTree, TheContextMenuCreatesAssignsSavesRemovesAndDeletes) {
 }
 
 // A table delete that fails keeps the table, its rows and its node, and says why.
+// The assignment shows the table and offers the group's active variants only; nothing chosen
+// and a variant the table has are refused with their messages and the dialog stays open.
+TEST_F(GlazingTree, TheAssignmentOffersActiveVariantsAndRefusesNoneAndTakenOnes) {
+    Baum();
+    Zeile(a, 4);
+    {
+        T_VelmarBO_VglasVarAllg v;
+        v.Rec().SetProfilgruppe(p1);
+        v.Rec().SetKurzbezeichnung(L"PASSIV");
+        v.Rec().SetAktiv(0);
+        Insert(v);
+        T_Error err;
+        auto t = T_RecordStore::LoadAs<T_Velmar_VglasTabAllg>(WorkSpace(), t1, err);
+        t->SetBezeichnung(L"Tabelle eins");
+        ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *t, err));
+    }
+    Neu();
+    Exklusiv();
+    const wchar_t* key = L"TST_Verglasungsvariante_Zuordnen";
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) {
+        EXPECT_EQ(w.Find<T_Edit>(T_Pac_ALU_VerglVarZuordnen::ID_TABELLE)->GetText(), T_LStringW(L"T1"));
+        EXPECT_EQ(w.Find<T_Edit>(T_Pac_ALU_VerglVarZuordnen::ID_BEZEICHNUNG)->GetText(), T_LStringW(L"Tabelle eins"));
+        T_ComboBox* combo = w.Find<T_ComboBox>(T_Pac_ALU_VerglVarZuordnen::ID_VARIANTE);
+        Strings angeboten;
+        for (const auto& e : combo->GetEntries()) angeboten.push_back(e.text);
+        EXPECT_EQ(angeboten, (Strings{L"A", L"B"})) << "no passive variant";
+        return true;
+    });
+    Modal().AnswerMessage(L"TST_VGLVAR_FEHLT", T_MessageBox::ResOk);
+    Modal().AnswerDialog(key, [](T_DialogWindow& w) { return w.Find<T_ComboBox>(T_Pac_ALU_VerglVarZuordnen::ID_VARIANTE)->Choose(0); });
+    Modal().AnswerMessage(L"TST_MSG_VVAR_VORHANDEN", T_MessageBox::ResOk);
+    Modal().AnswerDialog(key, [](T_DialogWindow&) { return false; });
+    const std::string vorher = DatabaseContent(WorkSpace());
+    Befehl(Knoten(L"T1"), 1200);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    EXPECT_EQ(Kinder(Knoten(L"T1")), (Strings{L"A"}));
+    // The model refuses a passive variant named to it.
+    Rows().SetProfilgruppenID(p1);
+    Rows().SetVglasTabAllg(t1);
+    Rows().SetVariantenKurzbez(L"PASSIV");
+    EXPECT_FALSE(Rows().VarianteZuordnen());
+    ASSERT_TRUE(Rows().GetErrors().HasErrors());
+    EXPECT_EQ(Rows().GetErrors().GetEntries().front().text, T_LStringW(L"TST_VGLVAR_FEHLT"));
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+}
+
 TEST_F(GlazingTree, AFailedTableDeleteKeepsTheNode) {
     Baum();
     Zeile(a, 4);
@@ -762,6 +977,35 @@ TEST_F(GlazingTree, SaveAsOfATableRebuildsTheTree) {
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Kinder(Oben()), (Strings{L"T1", L"T1-KOPIE"}));
     EXPECT_EQ(Kinder(Knoten(L"T1-KOPIE")), (Strings{L"A"}));
+}
+
+// Save-as of a variant from its node: the target comes from the chooser of active variants; the
+// no-entry row and a variant the table has are refused and the dialog stays open; the copy of
+// the rows appears under the target's node.
+TEST_F(GlazingTree, SaveAsOfAVariantTakesTheTargetFromTheChooser) {
+    Baum();
+    Zeile(a, 4);
+    Zeile(a, 8);
+    Neu();
+    Exklusiv();
+    const wchar_t* key = L"TST_VERGLASUNGSVARIANTE_SPEICHERN_UNTER";
+    // Each round: the dialog's button opens the chooser, the user picks a row and confirms.
+    auto runde = [&](int zeile) {
+        Modal().AnswerDialog(key, [](T_DialogWindow& w) { return w.Find<T_PushButton>(T_Pac_ALU_VglVarSaveAs::ID_ZIEL)->Click(); });
+        Modal().AnswerDialog(L"TST_VERGLASUNGSVARIANTEN", [zeile](T_DialogWindow& c) {
+            T_ListView* l = c.Find<T_ListView>(T_Pac_View_ALU_XListen::ID_LISTE);
+            return l && l->SelectRows({zeile});
+        });
+    };
+    runde(1);  // A: the table has it
+    Modal().AnswerMessage(L"TST_MSG_VVAR_VORHANDEN", T_MessageBox::ResOk);
+    runde(0);  // no entry
+    Modal().AnswerMessage(L"TST_MSG_Kurzbez_Fehlt", T_MessageBox::ResOk);
+    runde(2);  // B
+    EXPECT_TRUE(Befehl(Knoten(L"T1", L"A"), 1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Gespeichert(b).size(), 2u);
+    EXPECT_EQ(Kinder(Knoten(L"T1")), (Strings{L"A", L"B"}));
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/Settings.h"
+#include "platform/settings/Formats.h"
+#include "platform/widgets/MultiLanguageText.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/Resource.h"
 
@@ -325,14 +327,118 @@ TEST_F(Muntins, ANewProfileIsPermittedInTheVariantsOfItsTypes) {
     EXPECT_EQ(n12, 0);
 }
 
-// The list shows the numbers with leading zeros, the type and the orientation.
+// The list shows the numbers with leading zeros and the type (its number and picture).
 TEST_F(Muntins, TheListShowsTheGroupsVariants) {
     Start();
     T_ALU_ListPageView* page = ListeImBaum();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetListe()->GetRowCount(), 2);
     EXPECT_EQ(page->GetListe()->GetRow(0).Text(0), T_LStringW(L"007"));
-    EXPECT_EQ(page->GetListe()->GetRow(1).Text(2), TGetResource().GetText(L"TST_AufgeklebteInnenSprosse"));
+    EXPECT_EQ(page->GetListe()->GetRow(1).Text(1), T_LStringW(L"5"));
+    EXPECT_EQ(page->GetListe()->GetRow(1).picture, 4);
+}
+
+// The nine columns: number, type, designation, the muntin profile's short name and width (for a
+// muntin inside the glass its in-glass muntin's, none in the glass-product mode), orientation,
+// the profile's designation (none inside the glass), online data, active; the type's picture.
+TEST_F(Muntins, TheListShowsNineColumnsWithTheProfileOrTheInGlassMuntin) {
+    Start();
+    T_Error err;
+    {
+        auto typ7 = T_RecordStore::SelectAs<T_Velmar_SysSprossenVarTyp>(WorkSpace(), {{"Sprossenvariante", v7}}, {}, err);
+        ASSERT_EQ(typ7.size(), 1u);
+        typ7.front()->SetProfil1(profile[L"SP-1"]);
+        ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *typ7.front(), err));
+        auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(WorkSpace(), profile[L"SP-1"], err);
+        p->SetBezeichnung(L"Sprossenprofil eins");
+        ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *p, err));
+        auto v = T_RecordStore::LoadAs<T_Velmar_SysSprossenVarAllg>(WorkSpace(), v7, err);
+        v->SetOnline(L"web-7");
+        v->SetLage(2);
+        ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *v, err));
+    }
+    const T_ID v20 = Variante(20, 6);
+    auto typ20 = T_RecordStore::SelectAs<T_Velmar_SysSprossenVarTyp>(WorkSpace(), {{"Sprossenvariante", v20}}, {}, err);
+    typ20.front()->SetProfil1(profile[L"SP-2"]);
+    typ20.front()->SetSprosseImGlas(5);
+    ASSERT_TRUE(T_RecordStore::Update(WorkSpace(), *typ20.front(), err));
+    auto mass = [](double v) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(v); };
+    const T_LStringW aktiv = T_TSTFormatFactory::GibAktivText(1);
+    for (bool glasprodukt : {false, true}) {
+        SCOPED_TRACE(glasprodukt ? "glass product" : "in-glass muntins of the group");
+        T_TSTUserSettings::GetUserSettings().SetGlasprodukt(glasprodukt);
+        T_ALU_ListPageView* page = ListeImBaum();
+        ASSERT_NE(page, nullptr);
+        T_ListView* list = page->GetListe();
+        Strings kopf;
+        for (const auto& c : list->GetColumns()) kopf.push_back(c.caption);
+        Strings keys;
+        for (const wchar_t* k : {L"TST_Nr.", L"TST_Typ", L"TST_Bezeichnung", L"TST_Profil", L"TST_Breite", L"TST_Lage",
+                                 L"TST_BezeichnungSprossenprofil", L"TST_OnlineDaten", L"TST_Aktiv"})
+            keys.push_back(TGetResource().GetText(k));
+        EXPECT_EQ(kopf, keys);
+        ASSERT_EQ(list->GetRowCount(), 3);
+        EXPECT_EQ(list->GetRow(0).texts, (Strings{L"007", L"1", L"Sprosse 7", L"SP-1", mass(26), TGetResource().GetText(L"TST_senkrecht"),
+                                                  L"Sprossenprofil eins", L"web-7", aktiv}));
+        EXPECT_EQ(list->GetRow(0).picture, 0);
+        const Strings glas = glasprodukt ? Strings{L"", mass(0)} : Strings{L"Glassprosse breit", mass(30)};
+        EXPECT_EQ(list->GetRow(2).texts, (Strings{L"020", L"6", L"Sprosse 20", glas[0], glas[1],
+                                                  TGetResource().GetText(L"TST_waagerechtsenkrecht"), L"", L"", aktiv}));
+        EXPECT_EQ(list->GetRow(2).picture, 5);
+    }
+    T_TSTUserSettings::GetUserSettings().SetGlasprodukt(false);
+    // Print texts from the designations of the selected variants.
+    T_ALU_ListPageView* page = ListeImBaum();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->GetListe()->SelectRows({1}));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1247)) << "no exclusive access";
+    Exklusiv();
+    ASSERT_TRUE(TGetCommandManager().IsCommandEnabled(1247));
+    Modal().AnswerMessage(L"TST_SOLLEN_DRUCKTEXTE_GENERIERT", T_MessageBox::ResYes);
+    Modal().AnswerMessage(L"FRM_AUFTRSTATUS_FERTIG", T_MessageBox::ResOk);
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1247));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_MultiLanguageRTFText text(2);
+    text.SetFromMultiLanguageText(T_RecordStore::LoadAs<T_Velmar_SysSprossenVarAllg>(WorkSpace(), v12, err)->GetDruckText());
+    EXPECT_EQ(text.GetText(TGetSettings().GetLanguage()), T_LStringW(L"Sprosse 12"));
+    text = T_MultiLanguageRTFText(2);
+    text.SetFromMultiLanguageText(T_RecordStore::LoadAs<T_Velmar_SysSprossenVarAllg>(WorkSpace(), v7, err)->GetDruckText());
+    EXPECT_EQ(text.GetText(TGetSettings().GetLanguage()), T_LStringW()) << "not selected";
+}
+
+// A muntin inside the glass has its own name, not the inner-muntin colour's.
+TEST_F(Muntins, TheTypeInsideTheGlassHasItsOwnName) {
+    EXPECT_EQ(TGetResource().GetText(L"TST_InnenliegendeSprosse"), T_LStringW(L"Innenliegende Sprosse"));
+}
+
+// Creation starts active; save as proposes the next free number, not the source's.
+TEST_F(Muntins, CreationStartsActiveAndSaveAsProposesTheNextNumber) {
+    Start();
+    Exklusiv();
+    Modal().AnswerDialog(L"TST_Sprossenvariante_anlegen", [](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_CheckBox>(T_Pac_ALU_SprossenvarAnlegen::ID_AKTIV)->IsChecked());
+        return w.Find<T_Edit>(T_Pac_ALU_SprossenvarAnlegen::ID_BEZEICHNUNG)->Type(L"Neu") &&
+               w.Find<T_ComboBox>(T_Pac_ALU_SprossenvarAnlegen::ID_TYP)->Choose(0);
+    });
+    T_Pac_ALU_SprossenvarAnlegen neu(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante_anlegen"), main.get(), p1);
+    ASSERT_TRUE(neu.Start());
+    T_Error err;
+    auto r = T_RecordStore::SelectAs<T_Velmar_SysSprossenVarAllg>(WorkSpace(), {{"Nummer", T_Value(std::in_place_type<int32_t>, 13)}}, {}, err);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r.front()->GetAktiv(), 1);
+
+    // From the list: copy of 007 proposes 014.
+    T_ALU_ListPageView* page = ListeImBaum();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->GetListe()->SelectRows({0}));
+    T_LStringW vorschlag;
+    Modal().AnswerDialog(L"TST_SPROSSENVARSAVEAS", [&](T_DialogWindow& w) {
+        vorschlag = w.Find<T_Edit>(T_Pac_ALU_SprossenvarSaveAs::ID_NUMMER)->GetText();
+        return false;
+    });
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(vorschlag, T_LStringW(L"14"));
 }
 
 // Edit on the list opens the selected variant in the editor on the detail page, with the pages of
@@ -414,6 +520,30 @@ TEST_F(Muntins, TheTypePagesWriteWhatTheUserEnters) {
     T_Pac_ALU_SprossenvarT6_Glas falsch(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
     EXPECT_FALSE(falsch.Start());
     EXPECT_TRUE(Modal().AllAnswered());
+}
+
+// In the glass-product mode the glass page asks the system data, not the group's in-glass
+// muntin chooser; with nothing offered there the variant keeps its muntin.
+TEST_F(Muntins, TheGlassProductTakesTheInGlassMuntinFromTheSystem) {
+    Start();
+    Exklusiv();
+    T_TSTUserSettings::GetUserSettings().SetGlasprodukt(true);
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
+    uc->SetzeProfilgruppenID(p1);
+    uc->SetzeVariantenkurzbez(L"12");
+    // The group's chooser ("TST_InnenliegendeSprosse") has no answer here: it must not open.
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow& w) {
+        w.Find<T_PushButton>(6)->Click();
+        return true;
+    });
+    {
+        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+        seite.Start();
+    }
+    T_TSTUserSettings::GetUserSettings().SetGlasprodukt(false);
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_TRUE(Model().ReloadData());
+    EXPECT_EQ(Model().GetSprosseImGlas_Typ5(), T_LStringW()) << "nothing chosen";
 }
 
 // A corner connection of the frame page is chosen in the corner-connection chooser: without
@@ -524,6 +654,24 @@ TEST_F(Muntins, GeneralTabRenewsTheExplorerRowAndTheHeader) {
     EXPECT_EQ(T_RecordStore::LoadAs<T_Velmar_SysSprossenVarAllg>(WorkSpace(), v7, err)->GetBezeichnung(), L"Sprosse sieben");
     EXPECT_EQ(Spalte(Liste(), 1), (Strings{L"Sprosse sieben", L"Sprosse 12"}));
     EXPECT_EQ(RahmenView()->Get<T_Label>(5)->GetText(), L" Sprosse sieben");
+}
+
+// The general tab shows the number with three digits (012); saving keeps the short name plain.
+TEST_F(Muntins, GeneralTabShowsTheNumberWithThreeDigits) {
+    Editor(false);
+    Oeffne(12);
+    Exklusiv();
+    auto* tab = Rahmen()->FindSubPac<T_Pac_ALU_SprossenvarAllg>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->GetView()->GetEdit(T_Pac_ALU_SprossenvarAllg::ID_NUMMER)->GetText(), T_LStringW(L"012"));
+    T_Edit* bez = tab->GetView()->GetEdit(T_Pac_ALU_SprossenvarAllg::ID_BEZEICHNUNG);
+    ASSERT_TRUE(bez->Type(L"Sprosse zwoelf"));
+    bez->SetFocus();
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    T_Error err;
+    auto r = T_RecordStore::LoadAs<T_Velmar_SysSprossenVarAllg>(WorkSpace(), v12, err);
+    EXPECT_EQ(r->GetNummer(), 12);
+    EXPECT_EQ(r->GetKurzbezeichnung(), T_LStringW(L"12"));
 }
 
 // Deleting from the explorer removes the variant after the question; the last one gone, the

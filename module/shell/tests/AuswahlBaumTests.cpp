@@ -455,6 +455,12 @@ TEST_F(SelectionTree, EditCodesOfTheListsOpenTheirKindsTab) {
 
 TEST_F(SelectionTree, TabActivationOfGlazingTablesAndReferenceTablesFollowsTheirOwnOrder) {
     Catalogue();
+    // The list hands its table to the tree on "104"; an empty one would say there are none.
+    T_VelmarBO_VglasTabAllg table;
+    table.Rec().SetProfilgruppe(gr1);
+    table.Rec().SetKurzbezeichnung(L"VT1");
+    T_Error tableErr;
+    ASSERT_TRUE(table.Insert(WorkSpace(), tableErr));
     StartModule();
     // Glazing tables: every panel goes off and only "104" is posted.
     Click(40, L"ALUMUSTER", L"GR1");

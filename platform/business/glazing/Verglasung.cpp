@@ -1,4 +1,5 @@
 #include "platform/business/glazing/Verglasung.h"
+#include "platform/settings/Formats.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/shell/MainModel.h"
@@ -299,6 +300,11 @@ bool T_Pac_Model_ALU_VerglTab::Schreiben(bool neu) {
         m_errors.AddTailErrKey(L"TST_MSG_GlasDickeGroesserNull");
         return false;
     }
+    // The field takes 0.0 to 999.9 mm.
+    if (m_zeile.GetGlasdicke() > 999.95) {
+        m_errors.AddTailErrKey(L"TST_MSG_GlasDicke_Bereich", ALU_Verglasung::Dicke(m_zeile.GetGlasdicke()));
+        return false;
+    }
     VRow rec = m_zeile;
     rec.SetProfilgruppe(m_gruppe);
     rec.SetVglasTabAllg(m_tabelle);
@@ -452,12 +458,15 @@ bool T_Pac_Model_ALU_VerglTab::VarianteZuordnen() {
     m_errors.Clear();
     if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
     const T_ID variante = GetVariantenID(m_gruppe, m_variantenKurzbez);
-    if (!variante.IsValid()) {
-        m_errors.AddTailErrKey(L"TST_MSG_VVar_unbekannt", m_variantenKurzbez);
+    // Only an active variant of the group is assigned.
+    T_Error lesen;
+    auto rec = variante.IsValid() ? T_RecordStore::LoadAs<T_Velmar_VglasVarAllg>(*m_ws, variante, lesen) : nullptr;
+    if (!rec || rec->GetAktiv() != 1) {
+        m_errors.AddTailErrKey(L"TST_VGLVAR_FEHLT");
         return false;
     }
     if (IsVerglVarVorhanden(m_gruppe, m_tabelle, variante)) {
-        m_errors.AddTailErrKey(L"TST_MSG_VVar_zugeordnet", m_variantenKurzbez);
+        m_errors.AddTailErrKey(L"TST_MSG_VVAR_VORHANDEN", m_variantenKurzbez);
         return false;
     }
     VRow z;
@@ -798,7 +807,11 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
         if (a.aendern[i]) lauf->felder.push_back(felder[i]);
     std::vector<T_ID> ids;
     if (m_zeilen) ids.assign(m_zeilen->begin(), m_zeilen->end());
-    const T_LStringW geaendert = T_JobStep::Text(L"TST_DATEN_GEAENDERT");
+    // A changed row's line: its name, the length unit and the text, joined as they are.
+    T_LStringW einheit;
+    int nachkomma = 0;
+    T_TSTFormatFactory::GetEinheit_mm_AusKCSService(einheit, nachkomma);
+    const T_LStringW geaendert = einheit + T_JobStep::Text(L"TST_DATEN_GEAENDERT");
 
     // Every row is read and every short name resolved before the transaction writes anything.
     job.prepare = [a, lauf, ids](T_JobStep& s) {
@@ -887,7 +900,7 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
                                  if (n % 64 == 0 || static_cast<int>(n) + 1 == s.Count()) s.Progress(lauf->namen[n]);
                                  // Only the ticked fields: the row's other columns and their indexes stay.
                                  if (!T_RecordStore::UpdateFields(s.WorkSpace(), z, lauf->felder, s.Errors())) return false;
-                                 s.Message(lauf->namen[n] + L" " + geaendert);
+                                 s.Message(lauf->namen[n] + geaendert);
                                  return true;
                              }});
     }
