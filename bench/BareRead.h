@@ -81,14 +81,31 @@ private:
     sqlite3_stmt* m_st = nullptr;
 };
 
+// One record as the selection tree shows it: key, owner (0 below a root) and short name.
+struct T_TreeRow {
+    int64_t id = 0;
+    int64_t owner = 0;
+    std::string kurz;
+};
+
 // What the selection tree shows of its four tables: key, owner and short name of every row, in
-// key order. With rootsOnly, only the records right below the two roots (what a start reads).
-inline void ReadTreeLevels(sqlite3* db, std::vector<T_BareRow>& rows, bool rootsOnly = false) {
-    const char* const levels[] = {"SELECT ID, KURZBEZ FROM ALU_BESCHICHTER ORDER BY ID",
-                                  "SELECT ID, KURZBEZ FROM ALU_HERSTELLER ORDER BY ID",
+// key order, each straight into a plain struct (the floor: no value is converted or boxed).
+inline void ReadTreeLevels(sqlite3* db, std::vector<T_TreeRow>& rows) {
+    const char* const levels[] = {"SELECT ID, 0, KURZBEZ FROM ALU_BESCHICHTER ORDER BY ID",
+                                  "SELECT ID, 0, KURZBEZ FROM ALU_HERSTELLER ORDER BY ID",
                                   "SELECT ID, HERSTELLER_ID, KURZBEZ FROM ALU_PROFILGRUPPEN ORDER BY ID",
                                   "SELECT ID, PROFILGRUPPE_ID, KURZBEZ FROM ALU_SERIENALLG ORDER BY ID"};
-    for (size_t i = 0; i < (rootsOnly ? 2u : 4u); ++i) ReadAll(db, levels[i], rows);
+    for (const char* sql : levels) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) continue;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            T_TreeRow& r = rows.emplace_back();
+            r.id = sqlite3_column_int64(st, 0);
+            r.owner = sqlite3_column_int64(st, 1);
+            if (const unsigned char* t = sqlite3_column_text(st, 2)) r.kurz.assign(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, 2));
+        }
+        sqlite3_finalize(st);
+    }
 }
 
 }  // namespace pexum_bench

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     int lauf = 0;
     T_Goal g;
     g.name = "bulk edit, active flag of " + std::to_string(ids.size()) + " profiles / bare prepared read and update writing the same log";
-    g.ratioLimit = 3.0;
+    g.ratioLimit = 2.0;
     g.prepare = [&] { driver.answer = ++lauf % 2 ? 3 : 2; };
     g.subject = [&] {
         MassData::T_MassDataHelper runner(nullptr, ws);

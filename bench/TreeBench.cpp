@@ -1,7 +1,7 @@
 // Building the selection tree with every record read and placed (the nodes of the manufacturers
 // with their folders and of the groups, each group holding its series' rows for the nodes it
 // makes when looked at), beside a bare read of the same rows and columns (key, owner, short
-// name) in the same (key) order.
+// name) in the same (key) order into plain structs.
 #include "bench/BareRead.h"
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<T_BareRow> rows;
+    std::vector<T_TreeRow> rows;
     T_Goal g;
     g.name = "selection tree, every record, " + std::to_string(size.hersteller) + " manufacturers x " + std::to_string(size.gruppen) +
              " x " + std::to_string(size.serien) + " / bare key-order read";

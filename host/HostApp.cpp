@@ -319,6 +319,23 @@ void T_PexumHost::StopModule() {
     m_main.reset();
 }
 
+bool T_PexumHost::PrintHeadless(std::string& print, std::string& error) {
+    TGetProfUserManager().SetPrintOnly(true);
+    if (!StartModule()) {
+        error = "the module did not start";
+        StopModule();
+        return false;
+    }
+    // What is printed comes from a file that passed every check.
+    if (!AwaitFileCheck(error)) {
+        StopModule();
+        return false;
+    }
+    print = Describe();
+    StopModule();
+    return true;
+}
+
 bool T_PexumHost::LoadWindowState() {
     if (!m_main || !m_main->GetView()) return false;
     m_main->GetView()->LoadUserData();

@@ -37,6 +37,10 @@ public:
     bool StartModule();
     // Runs the stop hooks and destroys the module.
     void StopModule();
+    // The headless run on the opened database: starts the module (without a session: it only
+    // prints), waits for the file check, puts the widget tree into print, stops. False with the
+    // reason in error.
+    bool PrintHeadless(std::string& print, std::string& error);
     T_Pac_ALU_Pexum* GetMain() const { return m_main.get(); }
     bool IsNewDatabase() const { return m_created; }
     // The main window's place in the user settings ("VELMAR", "VELMAR_XMAINPANEL_STATES"): the

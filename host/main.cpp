@@ -81,17 +81,11 @@ int main(int argc, char** argv) {
 #else
     headless = true;
 #endif
-    if (!host.StartModule()) {
-        std::fprintf(stderr, "pexum: the module did not start\n");
-        return 1;
-    }
-    // What is printed comes from a file that passed every check.
-    if (!host.AwaitFileCheck(error)) {
+    std::string print;
+    if (!host.PrintHeadless(print, error)) {
         std::fprintf(stderr, "pexum: %s\n", error.c_str());
-        host.StopModule();
         return 1;
     }
-    std::printf("%s", host.Describe().c_str());
-    host.StopModule();
+    std::printf("%s", print.c_str());
     return 0;
 }

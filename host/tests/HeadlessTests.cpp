@@ -1,12 +1,15 @@
 // The headless start prints what the module built and builds nothing for the print.
 #include "host/HostApp.h"
 #include "platform/framework/Host.h"
+#include "platform/testsupport/FaultInjection.h"
 #include "platform/testsupport/TestEnvironment.h"
+#include "platform/framework/Settings.h"
 #include "platform/framework/BackgroundJob.h"
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -68,4 +71,106 @@ TEST(HeadlessStart, AStartRemovesLogsAndCopiesOlderThanAWeek) {
     EXPECT_FALSE(fs::exists(log));
     EXPECT_TRUE(fs::exists(neu)) << "a log of this week stays";
     fs::remove(neu);
+}
+
+namespace {
+struct T_HeadlessFiles {
+    std::unique_ptr<T_TestEnvironment> env = std::make_unique<T_TestEnvironment>();
+    T_PexumHost::Options options;
+    T_HeadlessFiles(const char* name) {
+        options.database = env->Folder() / (std::string(name) + ".db");
+        options.settings = env->Folder() / (std::string(name) + "-settings.db");
+        options.installBase = env->Folder() / "install";
+    }
+};
+
+bool Writes(const std::string& sql) {
+    for (const char* verb : {"INSERT", "UPDATE", "DELETE", "REPLACE"})
+        if (sql.rfind(verb, 0) == 0) return true;
+    return false;
+}
+
+// The statements on the file that write rows.
+std::vector<std::string> WritesTo(const std::vector<T_StatementLog::Entry>& log, const std::filesystem::path& file) {
+    std::vector<std::string> out;
+    for (const auto& e : log)
+        if (std::filesystem::path(e.file) == std::filesystem::weakly_canonical(file) && Writes(e.sql)) out.push_back(e.sql);
+    return out;
+}
+}  // namespace
+
+// A start and stop that changed nothing the user set leaves the settings file as it was: the
+// layouts and states saved at the stop are the ones the start found.
+TEST(HeadlessStart, AStopWritesOnlyTheSettingsThatChanged) {
+    T_HeadlessFiles f("unchanged");
+    std::string error;
+    // The first start makes the catalogue and saves what it shows for the first time; the second
+    // saves the lists' sorting, which a list without a kept layout takes only once shown.
+    for (int start = 0; start < 2; ++start) {
+        T_PexumHost host;
+        ASSERT_TRUE(host.Open(f.options, error)) << error;
+        ASSERT_TRUE(host.StartModule());
+        ASSERT_TRUE(host.AwaitFileCheck(error)) << error;
+        host.StopModule();
+    }
+    T_StatementLog log;
+    {
+        T_PexumHost host;
+        ASSERT_TRUE(host.Open(f.options, error)) << error;
+        ASSERT_TRUE(host.StartModule());
+        ASSERT_TRUE(host.AwaitFileCheck(error)) << error;
+        host.StopModule();
+    }
+    const auto writes = WritesTo(log.Entries(), f.options.settings);
+    EXPECT_TRUE(writes.empty()) << writes.size() << " settings written, the first: " << (writes.empty() ? "" : writes[0]);
+    // What does change is still kept.
+    {
+        T_PexumHost host;
+        ASSERT_TRUE(host.Open(f.options, error)) << error;
+        T_Archive a;
+        a.WriteString(L"geändert");
+        ASSERT_TRUE(TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"EXP_TREE", a));
+    }
+    T_PexumHost host;
+    ASSERT_TRUE(host.Open(f.options, error)) << error;
+    T_Archive kept;
+    T_LStringW text;
+    ASSERT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"EXP_TREE", kept));
+    ASSERT_TRUE(kept.ReadString(text));
+    EXPECT_EQ(text, L"geändert");
+}
+
+// What `pexum --headless` does on the demo catalogue, statement by statement: the catalogue's
+// schema is read by one connection only (the print takes no session of its own), and neither the
+// catalogue nor the settings get a row written.
+TEST(HeadlessStart, APrintReadsTheSchemaOnceAndWritesNothing) {
+    T_HeadlessFiles f("print");
+    std::string error, print;
+    for (int start = 0; start < 2; ++start) {
+        T_PexumHost host;
+        ASSERT_TRUE(host.Open(f.options, error)) << error;
+        ASSERT_TRUE(host.PrintHeadless(print, error)) << error;
+    }
+    T_StatementLog log;
+    {
+        T_PexumHost host;
+        ASSERT_TRUE(host.Open(f.options, error)) << error;
+        ASSERT_TRUE(host.PrintHeadless(print, error)) << error;
+        EXPECT_NE(print.find("BEISPIELPROFIL"), std::string::npos) << print;
+    }
+    const auto entries = log.Entries();
+    const std::string catalogue = std::filesystem::weakly_canonical(f.options.database).string();
+    std::set<const void*> connections;
+    int statements = 0;
+    for (const auto& e : entries)
+        if (e.file == catalogue) {
+            connections.insert(e.connection);
+            ++statements;
+        }
+    EXPECT_EQ(connections.size(), 1u) << "connections that read the catalogue's schema";
+    EXPECT_GT(statements, 0);
+    const auto catalogueWrites = WritesTo(entries, f.options.database);
+    const auto settingsWrites = WritesTo(entries, f.options.settings);
+    EXPECT_TRUE(catalogueWrites.empty()) << catalogueWrites.size() << " rows written, the first: " << (catalogueWrites.empty() ? "" : catalogueWrites[0]);
+    EXPECT_TRUE(settingsWrites.empty()) << settingsWrites.size() << " settings written, the first: " << (settingsWrites.empty() ? "" : settingsWrites[0]);
 }

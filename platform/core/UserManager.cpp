@@ -64,6 +64,12 @@ void T_ProfUserManager::SetModuleName(const T_LStringW& m) {
     m_module = m;
 }
 
+void T_ProfUserManager::SetPrintOnly(bool printOnly) {
+    AwaitEntry();
+    std::lock_guard<std::recursive_mutex> l(m_mutex);
+    m_printOnly = printOnly;
+}
+
 void T_ProfUserManager::SetLeaseTimeout(int64_t seconds) {
     AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
@@ -88,7 +94,7 @@ T_LStringW T_ProfUserManager::CurrentPath() const {
 T_SqliteWorkSpace* T_ProfUserManager::Connection() { return Connection(CurrentPath()); }
 
 T_SqliteWorkSpace* T_ProfUserManager::Connection(const T_LStringW& path) {
-    if (path.empty()) return nullptr;
+    if (path.empty() || m_printOnly) return nullptr;
     if (m_ws && m_openPath == path) return m_ws.get();
     // Another database: this manager's session there is a new one.
     m_ws.reset();
@@ -133,6 +139,7 @@ void T_ProfUserManager::EnterModule() {
     AwaitEntry();
     std::lock_guard<std::recursive_mutex> l(m_mutex);
     ++m_entered;
+    if (m_printOnly) return;
     // A file still being walked takes no session row yet (the next heartbeat writes it): its
     // connection need not be opened before the first window.
     if (m_fixedPath.empty())
@@ -276,4 +283,5 @@ void T_ProfUserManager::Reset() {
     m_lastTouch = 0;
     m_clock = nullptr;
     m_module = L"pexum";
+    m_printOnly = false;
 }

@@ -43,6 +43,11 @@ public:
     // operation of the manager does it too. False when the session is gone (it is entered anew).
     bool Heartbeat();
 
+    // A run that only prints what the module built takes no session: it cannot edit, holds no
+    // access and is over before anyone would ask who works in the module, so it opens no
+    // connection of its own (that would read the file's whole schema a second time).
+    void SetPrintOnly(bool printOnly);
+
     void SetModuleName(const T_LStringW& m);
     const T_LStringW& GetModuleName() const { return m_module; }
     void SetLeaseTimeout(int64_t seconds);
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<T_SqliteWorkSpace> m_ws;
     T_LStringW m_token;
     int m_entered = 0;
+    bool m_printOnly = false;
     int64_t m_timeout = 15 * 60;
     int64_t m_lastTouch = 0;
     std::function<int64_t()> m_clock;

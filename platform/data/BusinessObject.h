@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/data/RecordStore.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 // A list of business objects as a query returns it (the list owns them): GetAnzahl counts
@@ -84,6 +85,19 @@ public:
     static std::unique_ptr<Self> Load(IWorkSpace& ws, T_ID id, T_Error& err) {
         auto rec = T_RecordStore::LoadAs<R>(ws, id, err);
         return rec ? std::make_unique<Self>(std::move(*rec)) : nullptr;
+    }
+    // Only the key and the named fields are read; the others keep their type defaults (null when
+    // absent or on failure).
+    static std::unique_ptr<Self> LoadFields(IWorkSpace& ws, T_ID id, std::vector<std::string> fields, T_Error& err) {
+        const T_TableDef& def = R::StaticDef();
+        if (def.keyIndex < 0) return nullptr;
+        const std::string& key = def.fields[def.keyIndex].name;
+        if (std::find(fields.begin(), fields.end(), key) == fields.end()) fields.insert(fields.begin(), key);
+        std::unique_ptr<Self> obj;
+        if (!T_RecordStore::Fetch(ws, def, {{key, id}}, {}, [&obj]() -> T_Record& { return (obj = std::make_unique<Self>())->Rec(); }, err,
+                                  fields))
+            return nullptr;
+        return obj;
     }
     // With fields, only those are read (lists that show a few columns of a large table).
     static T_VelmarBOList<Self> Select(IWorkSpace& ws, const std::vector<T_FilterOf<R>>& where,

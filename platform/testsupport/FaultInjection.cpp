@@ -187,6 +187,49 @@ void T_ReadLog::Clear() {
     m_state->rows.clear();
 }
 
+namespace {
+std::mutex g_statementLogMutex;
+std::vector<T_StatementLog::Entry> g_statementLog;
+
+int LogStatement(unsigned type, void*, void* statement, void* text) {
+    if (type != SQLITE_TRACE_STMT) return 0;
+    // A trigger's statements come as comments; the statement that fired it is logged already.
+    const char* sql = static_cast<const char*>(text);
+    if (sql && sql[0] == '-' && sql[1] == '-') return 0;
+    auto* st = static_cast<sqlite3_stmt*>(statement);
+    sqlite3* db = sqlite3_db_handle(st);
+    const char* file = sqlite3_db_filename(db, "main");
+    const char* own = sqlite3_sql(st);
+    std::lock_guard<std::mutex> l(g_statementLogMutex);
+    g_statementLog.push_back({file ? file : "", db, own ? own : ""});
+    return 0;
+}
+
+int TraceConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, LogStatement, nullptr);
+    return SQLITE_OK;
+}
+
+using T_AutoExtension = void (*)();
+T_AutoExtension Extension() { return reinterpret_cast<T_AutoExtension>(&TraceConnection); }
+}  // namespace
+
+T_StatementLog::T_StatementLog() {
+    Clear();
+    sqlite3_auto_extension(Extension());
+}
+
+T_StatementLog::~T_StatementLog() { sqlite3_cancel_auto_extension(Extension()); }
+
+std::vector<T_StatementLog::Entry> T_StatementLog::Entries() const {
+    std::lock_guard<std::mutex> l(g_statementLogMutex);
+    return g_statementLog;
+}
+
+void T_StatementLog::Clear() {
+    std::lock_guard<std::mutex> l(g_statementLogMutex);
+    g_statementLog.clear();
+}
 
 std::vector<std::string> T_WriteLog::Statements() const {
     std::lock_guard<std::mutex> l(m_state->mutex);

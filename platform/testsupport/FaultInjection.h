@@ -75,6 +75,25 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// Records every statement of every SQLite connection the process opens while it lives, with
+// the file the connection is on and the connection itself (a test of what a whole run of the
+// program does: which files it writes, how many connections read a file's schema). Uses SQLite's
+// statement trace on each new connection; connections opened before it are not seen.
+class T_StatementLog {
+public:
+    struct Entry {
+        std::string file;   // the connection's main file
+        const void* connection;
+        std::string sql;
+    };
+    T_StatementLog();
+    ~T_StatementLog();
+    T_StatementLog(const T_StatementLog&) = delete;
+    T_StatementLog& operator=(const T_StatementLog&) = delete;
+    std::vector<Entry> Entries() const;
+    void Clear();
+};
+
 // Every table's definition and rows, in a stable order; the key sequence (reserved keys are never
 // handed back), the session table (heartbeats) and the rows' times of change are left out: a test
 // that puts values back writes them again, a second later.

@@ -2,6 +2,7 @@
 #include "module/series/SerienInhalt.h"
 #include "platform/business/exchange/MassDataHandler.h"
 #include "platform/business/finishes/AusfGruppenAendern.h"
+#include "platform/data/SqliteWorkSpace.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/Resource.h"
 #include "platform/settings/Formats.h"
@@ -117,6 +118,51 @@ TEST_F(ProfileBulkEdit, TheActiveFlagIsSetOnEveryChosenProfileAndACancelChangesN
     Modal().AnswerMessage(L"PRFI_MASSDATA_QUESTION_AKTIV_AKTIVIEREN", T_MessageBox::ResYes);
     ASSERT_TRUE(Ausfuehren());
     EXPECT_EQ(Gespeichert(ids[L"GL-10"]).GetAktiv(), 5);
+}
+
+// Each profile is read with only the columns the change compares and writes (and the short name
+// the log shows), not its texts and pictures; what was not read stays on the row as it was.
+TEST_F(ProfileBulkEdit, ARunReadsOnlyTheColumnsItChangesAndKeepsTheRestOfEachRow) {
+    Start();
+    Exklusiv();
+    T_Error err;
+    auto hp100 = T_VelmarBO_ProfileAllg::Load(WorkSpace(), ids[L"HP-100"], err);
+    ASSERT_NE(hp100, nullptr);
+    hp100->Rec().SetBezeichnung(L"Hauptprofil mit Text");
+    hp100->Rec().SetDruckText(std::vector<uint8_t>(4000, 'x'));
+    hp100->Rec().SetOptimierteKalkulation(2);
+    hp100->Rec().SetAktiv(1);
+    ASSERT_TRUE(hp100->Update(WorkSpace(), err));
+    const T_Velmar_ProfileAllg vorher = Gespeichert(ids[L"HP-100"]);
+    Auswaehlen(1, {L"HP-100", L"HP-200"});
+    std::vector<std::string> reads;
+    auto& sqlite = dynamic_cast<T_SqliteWorkSpace&>(WorkSpace());
+    WaehleFeld(Modal(), L"PRFI_MASSDATA_AKTIV_ZUORDNEN");
+    Modal().AnswerMessage(L"PRFI_MASSDATA_QUESTION_AKTIV_AKTIVIEREN", T_MessageBox::ResNo);
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_ProfileAllg>();
+    uc->GetModel()->SetSelectIDs({ids[L"HP-100"], ids[L"HP-200"]});
+    TGetUcServer().RegisterUseCase(L"T_Uc_ProfileMassData", &T_Uc_ProfileMassData::Create, &WorkSpace());
+    auto* mass = TGetUcServer().Get<T_Uc_ProfileMassData>(L"T_Uc_ProfileMassData");
+    ASSERT_NE(mass, nullptr);
+    sqlite.SetStatementHook([&reads](const std::string& sql, int result) {
+        if (result == -1 && sql.rfind("SELECT", 0) == 0 && sql.find("FROM \"ALU_PROFILEALLG\"") != std::string::npos) reads.push_back(sql);
+        return 0;
+    });
+    const bool ran = mass->StarteMassenBearbeitung(main.get(), 1);
+    sqlite.SetStatementHook(nullptr);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(Modal().AllAnswered());
+    ASSERT_FALSE(reads.empty());
+    for (const std::string& sql : reads)
+        for (const char* column : {"\"BEZEICHNUNG\"", "\"DRUCKTEXT\"", "\"OPTKALK\"", "\"T3PICTURE\""})
+            EXPECT_EQ(sql.find(column), std::string::npos) << sql;
+    const T_Velmar_ProfileAllg nachher = Gespeichert(ids[L"HP-100"]);
+    EXPECT_EQ(nachher.GetAktiv(), 0);
+    EXPECT_EQ(nachher.GetBezeichnung(), vorher.GetBezeichnung());
+    EXPECT_EQ(nachher.GetDruckText(), vorher.GetDruckText());
+    EXPECT_EQ(nachher.GetOptimierteKalkulation(), 2);
+    EXPECT_EQ(nachher.GetKurzbezeichnung(), L"HP-100");
+    EXPECT_EQ(Gespeichert(ids[L"HP-200"]).GetAktiv(), 0);
 }
 
 // Assemblies offer the active flag alone (no field chooser); other kinds both fields.

@@ -55,6 +55,7 @@ unsigned T_MassDataHelper::Run(T_PtrArray<IMassDataImplementation>& handlers, co
     if (!m_ws) return kFailed;
     IMassDataImplementation* handler = ChooseHandler(handlers, m_parent);
     if (!handler || !handler->AskUserForValue(m_parent)) return kCancelled;
+    loader.ReadOnly(handler->Fields());
 
     auto objects = std::make_shared<T_PtrArray<IStorable>>();
     auto changed = std::make_shared<int>(0);

@@ -36,6 +36,9 @@ public:
     // The value asked, as the run's log names it.
     virtual T_LStringW ValueText() const = 0;
     virtual const T_Error& GetApplyErrors() const = 0;
+    // The fields ApplyToObject reads and changes (names of the record's fields); empty: it
+    // needs the whole record.
+    virtual std::vector<std::string> Fields() const { return {}; }
 };
 
 class T_MassDataImplementation : public IMassDataImplementation {
@@ -68,6 +71,9 @@ public:
     virtual bool LoadObjects(T_PtrArray<IStorable>& out, const T_Kid_Array& ids, IWorkSpace* ws, IWorkerThread* worker) = 0;
     // Why reading failed (not: an identifier without a record); empty when nothing failed.
     virtual const T_Error& GetLoadErrors() const = 0;
+    // Reads only these fields of each record, besides its key and short name (what the progress
+    // and the log name it by); empty: the whole record.
+    virtual void ReadOnly(const std::vector<std::string>& fields) { (void)fields; }
 };
 
 // Reads the objects of class T one by one, with progress, asking before each whether to stop.
@@ -81,7 +87,8 @@ public:
         for (size_t i = 0; i < ids.size(); ++i) {
             if (worker && worker->HasToAbort()) return false;
             muster.SetKid(ids[i]);
-            std::unique_ptr<T> obj = ws ? T::Load(*ws, muster.GetKid(), m_err) : nullptr;
+            std::unique_ptr<T> obj = !ws ? nullptr : m_fields.empty() ? T::Load(*ws, muster.GetKid(), m_err)
+                                                                    : T::LoadFields(*ws, muster.GetKid(), m_fields, m_err);
             if (m_err.HasErrors()) return true;
             if (!obj) continue;
             T_LStringW name, second;
@@ -94,9 +101,21 @@ public:
         return true;
     }
     const T_Error& GetLoadErrors() const override { return m_err; }
+    void ReadOnly(const std::vector<std::string>& fields) override {
+        m_fields.clear();
+        if (fields.empty()) return;
+        // A record's whole row is large (texts, pictures): the change needs a few of its columns.
+        for (const T_FieldDef& f : T::Record::StaticDef().fields)
+            if (f.type == T_FieldType::String && std::string_view(f.name).starts_with("Kurz")) {
+                m_fields.push_back(f.name);
+                break;
+            }
+        m_fields.insert(m_fields.end(), fields.begin(), fields.end());
+    }
 
 private:
     T_Error m_err;
+    std::vector<std::string> m_fields;  // empty: the whole record
 };
 
 // The outcome of a run.

@@ -71,7 +71,7 @@ bool AskChoice(const T_ListItemList& rows, const wchar_t* captionKey, T_Pac_Basi
 // ---- profiles
 
 T_ProfileMassData_Aktiv::T_ProfileMassData_Aktiv(IWorkSpace* ws, T_Pac_Model_ALU_ProfAllg* model)
-    : T_ProfileMassData(L"PRFI_MASSDATA_AKTIV_ZUORDNEN", L"PRFI_MASSDATA_AKTIV_ZUORDNEN_PARAM", ws, model) {}
+    : T_ProfileMassData(L"PRFI_MASSDATA_AKTIV_ZUORDNEN", L"PRFI_MASSDATA_AKTIV_ZUORDNEN_PARAM", ws, model, {"Aktiv"}) {}
 bool T_ProfileMassData_Aktiv::AskUserForValue(T_Pac_Basis*) {
     return AskQuestion(L"PRFI_MASSDATA_CAPTION_AKTIV", L"PRFI_MASSDATA_QUESTION_AKTIV_AKTIVIEREN", m_value);
 }
@@ -87,7 +87,8 @@ int T_ProfileMassData_Aktiv::ApplyToObject(IStorable* obj) {
 T_LStringW T_ProfileMassData_Aktiv::ValueText() const { return JaNein(m_value); }
 
 T_ProfileMassData_OptimierungKalkulation::T_ProfileMassData_OptimierungKalkulation(IWorkSpace* ws, T_Pac_Model_ALU_ProfAllg* model)
-    : T_ProfileMassData(L"ALU_MASSDATA_OPTIMIERUNGKALKULATION_ZUORDNEN", L"ALU_MASSDATA_OPTIMIERUNGKALKUALTION_ZUORDNEN_PARAM", ws, model) {}
+    : T_ProfileMassData(L"ALU_MASSDATA_OPTIMIERUNGKALKULATION_ZUORDNEN", L"ALU_MASSDATA_OPTIMIERUNGKALKUALTION_ZUORDNEN_PARAM", ws, model,
+                        {"OptimierteKalkulation"}) {}
 bool T_ProfileMassData_OptimierungKalkulation::AskUserForValue(T_Pac_Basis* parent) {
     if (!m_model) return false;
     return AskChoice(GetListeOptimiertKalkulationForMassData(*m_model), L"ALU_MASSDATA_CAPTION_OPTIMIERUNGKALKULATION", parent, m_value, m_text);

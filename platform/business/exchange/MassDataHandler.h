@@ -10,8 +10,11 @@ namespace MassData {
 // A base of the handlers of one kind of record.
 template <class BO, class Model> class T_MassDataOf : public T_MassDataImplementation {
 public:
-    T_MassDataOf(const wchar_t* headline, const wchar_t* headlineParam, IWorkSpace* ws, Model* model)
-        : T_MassDataImplementation(headline, headlineParam, ws), m_model(model) {}
+    // fields: what the handler reads and changes (empty: the whole record).
+    T_MassDataOf(const wchar_t* headline, const wchar_t* headlineParam, IWorkSpace* ws, Model* model,
+                 std::vector<std::string> fields = {})
+        : T_MassDataImplementation(headline, headlineParam, ws), m_model(model), m_fields(std::move(fields)) {}
+    std::vector<std::string> Fields() const override { return m_fields; }
     bool IsSingleValue() const override { return true; }
     bool NeedsReload() const override { return false; }
     bool IsHandledObject(IStorable* obj) const override { return dynamic_cast<BO*>(obj) != nullptr; }
@@ -19,6 +22,9 @@ public:
 
 protected:
     Model* m_model;
+
+private:
+    std::vector<std::string> m_fields;
 };
 
 class T_ProfileMassData : public T_MassDataOf<T_VelmarBO_ProfileAllg, T_Pac_Model_ALU_ProfAllg> {
