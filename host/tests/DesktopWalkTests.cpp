@@ -70,13 +70,35 @@ bool ShowsRecord(QWidget* root, const QString& kurz, bool rows = false) {
         if (auto* l = qobject_cast<QLabel*>(w); l && l->text().trimmed() == kurz) return true;
         if (auto* c = qobject_cast<QComboBox*>(w); c && c->currentText().trimmed() == kurz) return true;
         // A row names the record by its short name, alone or before a separator ("1002 | ...").
-        if (auto* v = qobject_cast<QTreeView*>(w); rows && v && v->model())
-            for (int r = 0; r < v->model()->rowCount(); ++r) {
-                const QString text = v->model()->index(r, 0).data().toString().trimmed();
-                if (text == kurz || text.startsWith(kurz + " |")) return true;
-            }
+        if (auto* v = qobject_cast<QTreeView*>(w); rows && v && v->model()) {
+            // A list names it by its chosen row; a tree by its top rows or those right below them
+            // (the record under its folder).
+            QAbstractItemModel* m = v->model();
+            const bool tree = qobject_cast<QTreeWidget*>(v) != nullptr;
+            std::function<bool(const QModelIndex&, int)> names = [&](const QModelIndex& parent, int depth) {
+                for (int r = 0; r < m->rowCount(parent); ++r) {
+                    const QModelIndex i = m->index(r, 0, parent);
+                    if (!tree && !v->selectionModel()->isRowSelected(r, parent)) continue;
+                    const QString text = i.data().toString().trimmed();
+                    if (text == kurz || text.startsWith(kurz + " |")) return true;
+                    if (depth > 0 && names(i, depth - 1)) return true;
+                }
+                return false;
+            };
+            if (names({}, tree ? 1 : 0)) return true;
+        }
     }
     return false;
+}
+
+// Whether the part shows nothing a user reads (no text, no field, no list).
+bool ShowsNothing(QWidget* root) {
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().trimmed().isEmpty()) return false;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTreeView*>(w) || qobject_cast<QTabWidget*>(w)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -256,23 +278,32 @@ TEST_P(DesktopWalk, EveryNodeListAndEditorOpensByGesturesAndShowsItsRecord) {
                     ReadScreen(m, at + " dialog", faults);
                     ChooseEveryTab(m, at + " dialog", faults);
                 });
+                bool shown = modal;
+                // An editor beside the details shows the record itself; only where the right-hand
+                // side stays blank may the details alone show it.
+                bool blank = false;
                 if (!modal) {
                     if (LeftTabs()->currentIndex() == left && !shows(Right()))
                         faults.push_back((at + ": opens nothing").toStdString());
-                    else if (!shows(Right()))
-                        faults.push_back((at + ": its editor does not show it").toStdString());
+                    shown = shows(Right());
+                    blank = ShowsNothing(Right());
                     ReadScreen(Right(), at + " editor", faults);
                     ChooseEveryTab(Right(), at + " editor", faults);
                 }
-                // The navigation's details of the record: a detail page beside its editor.
+                // The navigation's details of the record: a detail page beside its editor, which
+                // may be where the record shows first (a glazing table's tree).
+                bool details = false;
                 for (int t = 1; t < LeftTabs()->count(); ++t) {
                     if (!LeftTabs()->isTabVisible(t) || !LeftTabs()->isTabEnabled(t)) continue;
                     QTest::mouseClick(LeftTabs()->tabBar(), Qt::LeftButton, {}, LeftTabs()->tabBar()->tabRect(t).center());
                     Settle();
-                    if (!shows(LeftTabs()->widget(t), true))
-                        faults.push_back((at + ": its details do not show it").toStdString());
+                    details = true;
+                    if (shows(LeftTabs()->widget(t), true)) shown = shown || blank;
+                    else faults.push_back((at + ": its details do not show it").toStdString());
                     ReadScreen(LeftTabs()->widget(t), at + " details", faults);
                 }
+                if (!modal && !shown && !(LeftTabs()->currentIndex() == left && !details))
+                    faults.push_back((at + ": its editor does not show it").toStdString());
                 BackToFolders();
                 ClickNode(node);
             }
