@@ -98,6 +98,11 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
         {"foreign with our table name and other columns", [](const fs::path& p) {
              fs::remove(p); Sql(p, "CREATE TABLE ALU_HERSTELLER (name, ort, umsatz)"); },
          1, "keine Pexum-Datenbank"},
+        // One of our tables as we declare it is not yet our file: a file of ours holds them all.
+        {"foreign with one of our tables and its columns", [](const fs::path& p) {
+             fs::remove(p); Sql(p, "CREATE TABLE ALU_HERSTELLER (ID INTEGER PRIMARY KEY, KURZBEZ TEXT); "
+                                   "INSERT INTO ALU_HERSTELLER VALUES (1, 'Muster')"); },
+         1, "keine Pexum-Datenbank"},
         {"recursive view", [](const fs::path& p) {
              Sql(p, "CREATE VIEW unendlich AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n"); },
          1, "Sichten, Trigger"},

@@ -55,6 +55,17 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& OtherTables
     return tables;
 }
 
+// The tables every file of ours held before files carried the application id.
+const char* const kTablesWithoutTheId[] = {
+    "ALU_HERSTELLER", "ALU_BESCHICHTER", "ALU_PROFILGRUPPEN", "ALU_SERIENALLG", "ALU_PROFILEALLG",
+    "ALU_AUSFPALTECH", "ALU_AUSFGRUPPE", "ALU_AUSFUEHRUNGTAB", "ALU_FALZKZALLG", "ALU_VGLASTABALLG",
+    "ALU_VGLASVARALLG", "ALU_PREISGRUPPE", "ALU_SYSTEMFARBE", "ALU_SYSTEMVORPALOB", "ALU_BEDINGUNGATTRIBUT",
+    "ALU_BEDINGUNGWERT", "ALU_VERBINDERKZ", "ALU_BEARBEITUNGSMAKRO", "ALU_TEXTEECKVBHAUPTPROFIL",
+    "ALU_TEXTEECKVBGLDICHT", "ALU_TEXTEDICHTRAHMENFLG", "ALU_TEXTVERGLASUNGSKENNUNG", "ALU_BESTELLNUMMER",
+    "ALU_ARBEITSPLATZ", "ALU_PROFILGEWICHTSKLASSE", "ALU_PROFILVARIANTEN", "ALU_PROFILVAR_BEDINGUNG",
+    "ALU_PROFILVAR_VBKOMPONENTE", "ALU_PROFILZULVW", "ALU_PROFILMASSE", "ALU_UEBERSETZUNG",
+};
+
 // Our declared tables by their name in upper case (SQLite's names ignore ASCII case), made once:
 // every open asks for each table of the file.
 const T_TableDef* DeclaredTable(const std::string& name, bool exactCase) {
@@ -211,6 +222,11 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
             if (!known) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
         }
         if (!anyTable) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
+        // The version that wrote such files made all its tables at once: a file that lacks one of
+        // them was written by some other program that happens to use a name of ours.
+        for (const char* table : kTablesWithoutTheId)
+            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return n == table; }))
+                return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
     }
     if (ours && version > kPexumSchemaVersion) return Fail(err, L"TST_MSG_DB_ZU_NEU", path);
 
@@ -232,6 +248,30 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
         if (computed) return Fail(err, L"TST_MSG_DB_UNSICHER", path);
     }
 
+    // The key sequence, where there is one: one row holding a whole number with keys left to give.
+    // A counter below the first key (set back by hand or by another tool) is no damage: the open
+    // sets it above the highest key in use.
+    bool hasSequence = false;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (types[i] == "table" && sqlite3_stricmp(names[i].c_str(), "PX_KID_SEQUENCE") == 0) hasSequence = true;
+    long long counter = kFirstKey;
+    if (hasSequence) {
+        int rows = 0;
+        bool sound = true;
+        rc = Each(db, "SELECT ID, typeof(NEXT_KID), NEXT_KID FROM PX_KID_SEQUENCE", [&](sqlite3_stmt* st) {
+            ++rows;
+            counter = sqlite3_column_int64(st, 2);
+            sound = sound && sqlite3_column_type(st, 0) == SQLITE_INTEGER && sqlite3_column_int64(st, 0) == 1 &&
+                    Text(st, 1) == "integer" && counter >= 0 && counter <= kLastSequenceValue;
+        });
+        if (rc != SQLITE_OK && budget.calls > kMaxCalls) return ReadFailure(db, rc, budget, path, err);
+        if (rc != SQLITE_OK || rows > 1 || !sound) {
+            std::fprintf(stderr, "pexum: %s: the key sequence is not sound\n", path.ToUtf8().c_str());
+            return Fail(err, L"TDI32_SCHLUESSELFOLGE_UNGUELTIG", path);
+        }
+    }
+    const bool raise = !readOnly && counter < kFirstKey;
+
     const bool stamp = !readOnly && (!ours || version != kPexumSchemaVersion);
     std::string journal;
     if (!readOnly && !everyPage) {
@@ -239,28 +279,31 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
         if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
     }
     // What the open writes comes after the walk, never into a file not walked yet.
-    everyPage = everyPage || stamp || (!readOnly && sqlite3_stricmp(journal.c_str(), "wal") != 0);
+    everyPage = everyPage || stamp || raise || (!readOnly && sqlite3_stricmp(journal.c_str(), "wal") != 0);
     if (walked) *walked = everyPage;
     if (everyPage && !Walk(db, path, budget, err)) return false;
 
-    // The key sequence, where there is one: one row holding a whole number with keys left to give.
-    bool hasSequence = false;
-    for (size_t i = 0; i < names.size(); ++i)
-        if (types[i] == "table" && sqlite3_stricmp(names[i].c_str(), "PX_KID_SEQUENCE") == 0) hasSequence = true;
-    if (hasSequence) {
-        int rows = 0;
-        bool sound = true;
-        rc = Each(db, "SELECT ID, typeof(NEXT_KID), NEXT_KID FROM PX_KID_SEQUENCE", [&](sqlite3_stmt* st) {
-            ++rows;
-            sound = sound && sqlite3_column_type(st, 0) == SQLITE_INTEGER && sqlite3_column_int64(st, 0) == 1 &&
-                    Text(st, 1) == "integer" && sqlite3_column_int64(st, 2) >= kFirstKey &&
-                    sqlite3_column_int64(st, 2) <= kLastSequenceValue;
-        });
-        if (rc != SQLITE_OK && budget.calls > kMaxCalls) return ReadFailure(db, rc, budget, path, err);
-        if (rc != SQLITE_OK || rows > 1 || !sound) {
-            std::fprintf(stderr, "pexum: %s: the key sequence is not sound\n", path.ToUtf8().c_str());
+    if (raise) {
+        long long highest = 0;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const T_TableDef* def = types[i] == "table" ? DeclaredTable(names[i], true) : nullptr;
+            if (!def || def->keyIndex < 0) continue;
+            const std::string sql = "SELECT max(" + QuoteName(def->fields[def->keyIndex].column) + ") FROM " + QuoteName(def->table);
+            rc = Each(db, sql.c_str(), [&](sqlite3_stmt* st) {
+                if (sqlite3_column_type(st, 0) == SQLITE_INTEGER) highest = std::max(highest, (long long)sqlite3_column_int64(st, 0));
+            });
+            if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
+        }
+        if (highest >= kLastSequenceValue) {
+            std::fprintf(stderr, "pexum: %s: the keys in use leave none to give\n", path.ToUtf8().c_str());
             return Fail(err, L"TDI32_SCHLUESSELFOLGE_UNGUELTIG", path);
         }
+        const long long next = std::max(kFirstKey, highest + 1);
+        const std::string set = "UPDATE PX_KID_SEQUENCE SET NEXT_KID = " + std::to_string(next) + " WHERE ID = 1";
+        rc = sqlite3_exec(db, set.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
+        std::fprintf(stderr, "pexum: %s: the key counter stood at %lld, below the keys in use; set to %lld\n",
+                     path.ToUtf8().c_str(), counter, next);
     }
 
     if (stamp) {

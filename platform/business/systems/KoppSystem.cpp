@@ -35,6 +35,8 @@ bool IstBild(const X_Blob& b) {
     return text.find("<svg") != std::string::npos;
 }
 
+constexpr size_t kMaxProfilKurzbez = 20;
+
 bool Ungueltig(T_Error& err, const std::string& cause) {
     err.AddTailErrKey(L"ALU_VORLAGE_UNGUELTIG", T_LStringW::FromUtf8(cause));
     return false;
@@ -93,10 +95,14 @@ bool KoppsysImport3D::Lesen(const X_Blob& dokument, T_Error& err) {
     if (!k.contains("width") || !k["width"].is_number()) return Ungueltig(err, "coupling width");
     neu.breite = k["width"].get<double>();
     if (!std::isfinite(neu.breite) || neu.breite < 0) return Ungueltig(err, "coupling width");
+    neu.breite += 0.0;  // -0 is 0
+    // A profile is named by its short name, which is never longer anywhere else.
+    auto profilName = [](const T_LStringW& n) { return n.size() <= kMaxProfilKurzbez; };
     if (!k.contains("frames") || !k["frames"].is_array() || k["frames"].size() != 2) return Ungueltig(err, "coupling frames");
     for (size_t i = 0; i < 2; ++i) {
         const json& f = k["frames"][i];
-        if (!f.is_object() || !Text(f, "profile", neu.rahmen[i].profil) || !Text(f, "id", neu.rahmen[i].kennung))
+        if (!f.is_object() || !Text(f, "profile", neu.rahmen[i].profil) || !profilName(neu.rahmen[i].profil) ||
+            !Text(f, "id", neu.rahmen[i].kennung))
             return Ungueltig(err, "coupling frames " + std::to_string(i + 1));
     }
     if (!k.contains("slots") || !k["slots"].is_array() || k["slots"].size() != static_cast<size_t>(ALU_Kopp::kSlots))
@@ -104,7 +110,7 @@ bool KoppsysImport3D::Lesen(const X_Blob& dokument, T_Error& err) {
     for (size_t i = 0; i < neu.slots.size(); ++i) {
         const json& s = k["slots"][i];
         Slot& slot = neu.slots[i];
-        if (!s.is_object() || !Text(s, "profile", slot.profil) || !Text(s, "id", slot.kennung) || !Flag(s, "decisive", slot.massgebend) ||
+        if (!s.is_object() || !Text(s, "profile", slot.profil) || !profilName(slot.profil) || !Text(s, "id", slot.kennung) || !Flag(s, "decisive", slot.massgebend) ||
             !Flag(s, "variableWidth", slot.varBreite))
             return Ungueltig(err, "coupling slots " + std::to_string(i + 1));
     }
