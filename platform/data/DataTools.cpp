@@ -56,7 +56,7 @@ bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err) {
         }
     }
     if (rc != SQLITE_OK) {
-        ALU_AddSqliteError(rc, dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc), "copying into " + target.string(), err);
+        ALU_AddSqliteError(rc, dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc), "copying into " + target.string(), err, dst);
         sqlite3_close_v2(dst);
         fs::remove(tmp, ec);
         return false;

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -135,7 +137,7 @@ bool ReadFailure(sqlite3* db, int rc, const Budget& b, const T_LStringW& path, T
     if (b.calls > kMaxCalls) return Fail(err, L"TST_MSG_DB_ZU_AUFWENDIG", path);
     int primary = rc & 0xff;
     if (primary == SQLITE_NOTADB) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
-    ALU_AddSqliteError(rc, sqlite3_errmsg(db), "checking " + path.ToUtf8(), err);
+    ALU_AddSqliteError(rc, sqlite3_errmsg(db), "checking " + path.ToUtf8(), err, db);
     return false;
 }
 
@@ -327,10 +329,20 @@ T_LStringW ConstraintWhere(const std::string& text) {
 }
 }  // namespace
 
-void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_Error& err) {
+void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_Error& err, sqlite3* db) {
     const std::string text = message ? message : sqlite3_errstr(rc);
     // SQLite's own text and the statement go to the log only: the user gets a key per kind.
     std::fprintf(stderr, "pexum: database error %d (%s) in: %s\n", rc, text.c_str(), sql.c_str());
+    // A write the disk had no room for comes back as an I/O error where SQLite grows its log or
+    // shared memory: the system's error says what it was. The user learns which disk it is.
+    const int sys = db ? sqlite3_system_errno(db) : 0;
+    if ((rc & 0xff) == SQLITE_FULL || ((rc & 0xff) == SQLITE_IOERR && (sys == ENOSPC || sys == EDQUOT))) {
+        err.AddTailErrKey(L"TDI32_DISK_FULL");
+        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+        if (file && *file)
+            err.AddTailErrKey(L"TDI32_DISK_FULL_ORT", T_LStringW::FromUtf8(std::filesystem::path(file).parent_path().string()));
+        return;
+    }
     switch (rc) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
