@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <map>
 #include <cstdlib>
 #include <fstream>
@@ -310,6 +311,44 @@ TEST_F(DesktopProgram, ClosingWithAPendingProfileEditAsks) {
     Settle();
     EXPECT_TRUE(no.Done());
     EXPECT_TRUE(closed);
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_PROFILEALLG WHERE KURZBEZ = ?", {T_Value(T_LStringW(L"AT65-200"))},
+                                       rows, err));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<T_LStringW>(rows[0][0]), T_LStringW(L"Flügelrahmen 65 mm"));
+}
+
+// SIGTERM (a logout, kill) ends the program as Quit does, without a question: the edit typed on
+// the page is dropped, nothing is written, the window closes.
+TEST_F(DesktopProgram, AnEndSignalClosesWithoutAskingAndDropsThePagesEdit) {
+    ASSERT_TRUE(desktop->Start());
+    bool closed = false;
+    desktop->onClosed = [&] { closed = true; };
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    OpenMainProfile(L"AT65-200");
+    QLineEdit* line = ShownLine(QStringLiteral("Flügelrahmen 65 mm"));
+    ASSERT_NE(line, nullptr);
+    Retype(line, QStringLiteral("Fluegelrahmen neu"));
+    ASSERT_NE(TGetCommandManager().ChangedPage(), nullptr);
+
+    bool asked = false;
+    T_User watching({[&](QWidget* w) {
+        asked = true;
+        QTest::keyClick(w, Qt::Key_Escape);
+        return true;
+    }});
+    desktop->EndOnSignals();
+    raise(SIGTERM);
+    for (int i = 0; i < 50 && !closed; ++i) {
+        QTest::qWait(20);
+        Settle();
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(asked);
+    desktop->Finish();
     std::vector<T_Row> rows;
     T_Error err;
     ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_PROFILEALLG WHERE KURZBEZ = ?", {T_Value(T_LStringW(L"AT65-200"))},
