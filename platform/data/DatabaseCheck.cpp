@@ -257,22 +257,17 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
     for (size_t i = 0; i < names.size(); ++i)
         if (types[i] == "table" && sqlite3_stricmp(names[i].c_str(), "PX_KID_SEQUENCE") == 0) hasSequence = true;
     long long counter = kFirstKey;
-    if (hasSequence) {
-        int rows = 0;
-        bool sound = true;
-        rc = Each(db, "SELECT ID, typeof(NEXT_KID), NEXT_KID FROM PX_KID_SEQUENCE", [&](sqlite3_stmt* st) {
-            ++rows;
+    int sequenceRc = SQLITE_OK, sequenceRows = 0;
+    bool sound = true;
+    if (hasSequence)
+        sequenceRc = Each(db, "SELECT ID, typeof(NEXT_KID), NEXT_KID FROM PX_KID_SEQUENCE", [&](sqlite3_stmt* st) {
+            ++sequenceRows;
             counter = sqlite3_column_int64(st, 2);
             sound = sound && sqlite3_column_type(st, 0) == SQLITE_INTEGER && sqlite3_column_int64(st, 0) == 1 &&
                     Text(st, 1) == "integer" && counter >= 0 && counter <= kLastSequenceValue;
         });
-        if (rc != SQLITE_OK && budget.calls > kMaxCalls) return ReadFailure(db, rc, budget, path, err);
-        if (rc != SQLITE_OK || rows > 1 || !sound) {
-            std::fprintf(stderr, "pexum: %s: the key sequence is not sound\n", path.ToUtf8().c_str());
-            return Fail(err, L"TDI32_SCHLUESSELFOLGE_UNGUELTIG", path);
-        }
-    }
-    const bool raise = !readOnly && counter < kFirstKey;
+    sound = sound && sequenceRc == SQLITE_OK && sequenceRows <= 1;
+    const bool raise = !readOnly && sound && counter < kFirstKey;
 
     const bool stamp = !readOnly && (!ours || version != kPexumSchemaVersion);
     std::string journal;
@@ -285,6 +280,12 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
     if (walked) *walked = everyPage;
     if (everyPage && !Walk(db, path, budget, err)) return false;
 
+    // A damaged file is named damaged by the walk above, before what its sequence reads.
+    if (sequenceRc != SQLITE_OK && budget.calls > kMaxCalls) return ReadFailure(db, sequenceRc, budget, path, err);
+    if (!sound) {
+        std::fprintf(stderr, "pexum: %s: the key sequence is not sound\n", path.ToUtf8().c_str());
+        return Fail(err, L"TDI32_SCHLUESSELFOLGE_UNGUELTIG", path);
+    }
     if (raise) {
         long long highest = 0;
         for (size_t i = 0; i < names.size(); ++i) {
