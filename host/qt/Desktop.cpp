@@ -162,8 +162,10 @@ extern "C" void OnEndSignal(int) {
 void T_Desktop::EndWithoutAsking() {
     m_endingWithoutAsking = true;
     if (m_window) m_window->close();
-    // A dialog or message box open now returns as cancelled, and so does the main loop.
+    // A dialog or message box open now returns as cancelled, and so does the main loop; one
+    // not running yet ends as soon as it runs.
     QCoreApplication::exit(0);
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::quit(); });
 }
 
 void T_Desktop::EndOnSignals() {
@@ -231,8 +233,9 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv) {
     {
         T_Desktop desktop(host);
         desktop.onClosed = [&app] { app.quit(); };
+        // Before the start: a signal while the window is being made ends the program once it runs.
+        desktop.EndOnSignals();
         if (desktop.Start()) {
-            desktop.EndOnSignals();
             // An idle holder keeps the exclusive edit access: its lease is renewed while it runs.
             QTimer heartbeat;
             QObject::connect(&heartbeat, &QTimer::timeout, [] { ALU_Guard::RunShowing([] { TGetProfUserManager().Heartbeat(); }); });

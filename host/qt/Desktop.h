@@ -29,7 +29,7 @@ public:
     // half-written), the settings are kept, every event loop returns.
     void EndWithoutAsking();
     // From now on SIGTERM and SIGHUP (a logout, kill) end the program through EndWithoutAsking,
-    // in the event loop; given back by Finish.
+    // in the event loop (a signal before it runs waits for it); given back by Finish.
     void EndOnSignals();
 
     // Title and status bar after a user's action: the record shown, unsaved edits, the edit

@@ -27,6 +27,17 @@ T_LStringW StoredDesignation(T_TestEnvironment& env, const wchar_t* kurz) {
     return s ? *s : T_LStringW();
 }
 
+// A profile's designation as stored.
+T_LStringW StoredProfileDesignation(T_TestEnvironment& env, const wchar_t* kurz) {
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!env.WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_PROFILEALLG WHERE KURZBEZ = ?", {T_Value(T_LStringW(kurz))}, rows, err) ||
+        rows.empty())
+        return L"?";
+    const T_LStringW* s = std::get_if<T_LStringW>(&rows[0][0]);
+    return s ? *s : T_LStringW();
+}
+
 // The user answers the unsaved-edits question: a button, or escape.
 T_User::Step Answer(QMessageBox::StandardButton button, bool* asked, bool* defaultYes = nullptr) {
     return [=](QWidget* w) {
@@ -286,13 +297,8 @@ TEST_F(DesktopProgram, ClosingWithAPendingProfileEditAsks) {
     ASSERT_TRUE(desktop->Start());
     bool closed = false;
     desktop->onClosed = [&] { closed = true; };
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    TakeAccess();
-    OpenMainProfile(L"AT65-200");
-    QLineEdit* line = ShownLine(QStringLiteral("Flügelrahmen 65 mm"));
-    ASSERT_NE(line, nullptr) << "the general tab shows the designation";
-    ASSERT_FALSE(line->isReadOnly());
+    QLineEdit* line = OpenProfileDesignation(L"AT65-200", QStringLiteral("Flügelrahmen 65 mm"));
+    ASSERT_NE(line, nullptr);
     Retype(line, QStringLiteral("Fluegelrahmen neu"));
     ASSERT_NE(TGetCommandManager().ChangedPage(), nullptr);
 
@@ -325,11 +331,7 @@ TEST_F(DesktopProgram, AnEndSignalClosesWithoutAskingAndDropsThePagesEdit) {
     ASSERT_TRUE(desktop->Start());
     bool closed = false;
     desktop->onClosed = [&] { closed = true; };
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    TakeAccess();
-    OpenMainProfile(L"AT65-200");
-    QLineEdit* line = ShownLine(QStringLiteral("Flügelrahmen 65 mm"));
+    QLineEdit* line = OpenProfileDesignation(L"AT65-200", QStringLiteral("Flügelrahmen 65 mm"));
     ASSERT_NE(line, nullptr);
     Retype(line, QStringLiteral("Fluegelrahmen neu"));
     ASSERT_NE(TGetCommandManager().ChangedPage(), nullptr);
@@ -349,12 +351,7 @@ TEST_F(DesktopProgram, AnEndSignalClosesWithoutAskingAndDropsThePagesEdit) {
     EXPECT_TRUE(closed);
     EXPECT_FALSE(asked);
     desktop->Finish();
-    std::vector<T_Row> rows;
-    T_Error err;
-    ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_PROFILEALLG WHERE KURZBEZ = ?", {T_Value(T_LStringW(L"AT65-200"))},
-                                       rows, err));
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(std::get<T_LStringW>(rows[0][0]), T_LStringW(L"Flügelrahmen 65 mm"));
+    EXPECT_EQ(StoredProfileDesignation(*env, L"AT65-200"), T_LStringW(L"Flügelrahmen 65 mm"));
 }
 
 TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {

@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 #include <dlfcn.h>
 #include <csignal>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
@@ -129,19 +128,8 @@ TEST_F(DesktopModule, SigtermAndSighupEndTheProgramAsQuitDoes) {
             {"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(), "LANG=C.UTF-8",
              "QT_QPA_PLATFORM=offscreen"},
             {"XDG_", "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "LANG="});
-        std::vector<std::string> argv{program.string(), "--database", db};
-        std::vector<char*> envp, args;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        for (auto& a : argv) args.push_back(a.data());
-        args.push_back(nullptr);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&fa, 2, (folder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, args[0], &fa, nullptr, args.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&fa);
+        const pid_t pid = SpawnProgram({program.string(), "--database", db}, env, folder / "stdout.txt", folder / "stderr.txt");
+        ASSERT_GT(pid, 0);
         bool up = false;
         for (int i = 0; i < 600 && !up; ++i) {
             up = HoldsSession(db, pid);
