@@ -162,10 +162,15 @@ extern "C" void OnEndSignal(int) {
 void T_Desktop::EndWithoutAsking() {
     m_endingWithoutAsking = true;
     if (m_window) m_window->close();
-    // A dialog or message box open now returns as cancelled, and so does the main loop; one
-    // not running yet ends as soon as it runs.
+    // A dialog or message box open now returns as cancelled, and so does the main loop; so does
+    // one a command opens after that, and a loop not running yet as soon as it runs.
     QCoreApplication::exit(0);
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::quit(); });
+    m_ending = std::make_unique<QTimer>();
+    QObject::connect(m_ending.get(), &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        QCoreApplication::exit(0);
+    });
+    m_ending->start(50);
 }
 
 void T_Desktop::EndOnSignals() {
@@ -187,6 +192,7 @@ void T_Desktop::EndOnSignals() {
 void T_Desktop::Finish() {
     if (m_finished) return;
     m_finished = true;
+    m_ending.reset();
     if (m_endSignals) {
         // Ending from here on is the system's again.
         for (int sig : {SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);

@@ -8,6 +8,7 @@
 
 class QMainWindow;
 class QSocketNotifier;
+class QTimer;
 
 // The desktop program around the module: the main window's peers, the desktop's modal
 // driver, the start sequence, the window geometry in the user settings and the stop sequence.
@@ -50,6 +51,7 @@ private:
     QPointer<QMainWindow> m_window;
     bool m_started = false, m_finished = false, m_endingWithoutAsking = false;
     std::unique_ptr<QSocketNotifier> m_endSignals;
+    std::unique_ptr<QTimer> m_ending;  // while ending without asking: closes what opens modally
 };
 
 int RunDesktop(T_PexumHost& host, int argc, char** argv);
