@@ -4,6 +4,7 @@
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/TableDef.h"
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::filesystem::path folder = [] {
         auto p = std::filesystem::temp_directory_path() / ("pexum-fuzz-db-" + std::to_string(getpid()));
         std::filesystem::create_directories(p);
+        // The run's folder goes with the run: libFuzzer ends by exit().
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::temp_directory_path(ec) / ("pexum-fuzz-db-" + std::to_string(getpid())), ec);
+        });
         return p;
     }();
     const auto file = folder / "input.db";

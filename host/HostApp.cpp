@@ -14,7 +14,9 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,9 +38,43 @@ bool HoldsNoMasterData(IWorkSpace& ws) {
     return true;
 }
 
+// What a start ended midway (killed) left beside target: the demo catalogue it was making
+// ("<target>.<pid>-<n>-<n>.tmp" with SQLite's -wal and -shm) of a process that is gone.
+void RemoveLeftoversOfEndedStarts(const fs::path& target) {
+    const std::string prefix = target.filename().string() + ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::string rest = name.substr(prefix.size());
+        for (const char* companion : {"-wal", "-shm"})
+            if (rest.ends_with(companion)) rest.resize(rest.size() - 4);
+        if (!rest.ends_with(".tmp")) continue;
+        rest.resize(rest.size() - 4);
+        // pid-random-counter, digits only.
+        if (std::count(rest.begin(), rest.end(), '-') != 2 ||
+            rest.find_first_not_of("0123456789-") != std::string::npos || rest.front() == '-')
+            continue;
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        if (pid <= 0 || pid == getpid() || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code removed;
+        if (fs::remove(it->path(), removed))
+            std::fprintf(stderr, "pexum: removed %s, left by a start that was ended\n", it->path().c_str());
+    }
+}
+
 // The demo catalogue, made in a file beside target and put in its place only when complete, so
 // that a failure leaves no half-made database behind. replace: target is a half-made one of ours.
 bool BuildDemoBeside(const fs::path& target, bool replace, std::string& error) {
+    // The supplier's demo tenant goes with the catalogue: a start that fails takes back the one it made.
+    const fs::path supplier = target.parent_path() / "pexum-lieferant.db";
+    std::error_code there;
+    const bool supplierBefore = fs::exists(fs::symlink_status(supplier, there));
+    auto removeSupplier = [&]() {
+        std::error_code ec;
+        if (!supplierBefore)
+            for (const char* ext : {"", "-wal", "-shm"}) fs::remove(supplier.string() + ext, ec);
+    };
     fs::path tmp;
     const int fd = ALU_CreateFileBeside(target, tmp, 0600);
     if (fd < 0) {
@@ -57,12 +93,13 @@ bool BuildDemoBeside(const fs::path& target, bool replace, std::string& error) {
         // The supplier's tenant is a demo of its own: without it the catalogue is no worse.
         if (made) {
             T_Error second;
-            CreateDemoZweitmandant(*ws, T_LStringW::FromUtf8((target.parent_path() / "pexum-lieferant.db").string()), second);
+            if (!CreateDemoZweitmandant(*ws, T_LStringW::FromUtf8(supplier.string()), second)) removeSupplier();
         }
         T_ALUBoFactory::GetBoFactory().Release();
         if (!made) {
             ws.reset();
             removeTmp();
+            removeSupplier();
             error = "cannot create the demo catalogue: " + ErrorText(err).ToUtf8();
             return false;
         }
@@ -70,6 +107,7 @@ bool BuildDemoBeside(const fs::path& target, bool replace, std::string& error) {
     // Closing wrote the log into the file; a log left beside it means that did not finish.
     if (fs::exists(tmp.string() + "-wal", ec)) {
         removeTmp();
+        removeSupplier();
         error = "cannot create the demo catalogue: the database could not be completed (is the disk full?)";
         return false;
     }
@@ -83,8 +121,11 @@ bool BuildDemoBeside(const fs::path& target, bool replace, std::string& error) {
         if (rc == 0) unlink(tmp.c_str());
     }
     if (rc != 0) {
-        error = "cannot put the demo catalogue in place at " + target.string() + ": " + std::strerror(errno);
+        const int why = errno;
+        error = "cannot put the demo catalogue in place at " + target.string() + ": " + std::strerror(why);
         removeTmp();
+        // Another start put its catalogue there meanwhile: the supplier is that one's.
+        if (why != EEXIST) removeSupplier();
         return false;
     }
     return true;
@@ -248,6 +289,7 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     TGetResource().SetLanguage(sys.GetLanguage());
 
     T_Error err;
+    RemoveLeftoversOfEndedStarts(db);
     if (m_created) {
         if (!ALU_CreatePrivateFolders(db.parent_path(), ec)) {
             error = "cannot create the folder " + db.parent_path().string() + ": " + ec.message();

@@ -14,6 +14,10 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QScreen>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -64,7 +68,9 @@ bool T_Desktop::Start() {
             if (onClosed) onClosed();
         };
         // Unsaved edits are never lost without a question: closing asks, cancel keeps the window.
-        p->canClose = [] { return ALU_Guard::AskShowing([] { return TGetCommandManager().ResolveChangedPages(); }, false); };
+        p->canClose = [this] {
+            return m_endingWithoutAsking || ALU_Guard::AskShowing([] { return TGetCommandManager().ResolveChangedPages(); }, false);
+        };
     }
     // The same on leaving a page through the navigation on the left (not a tree of a dialog or
     // of a page, which stays where it is).
@@ -142,9 +148,56 @@ void T_Desktop::PlaceWindow() {
     main.SetRect({want.x(), want.y(), want.width(), want.height()});
 }
 
+namespace {
+// The write end is all a signal handler touches.
+int g_endPipe[2] = {-1, -1};
+extern "C" void OnEndSignal(int) {
+    const int saved = errno;
+    const char c = 1;
+    (void)!write(g_endPipe[1], &c, 1);
+    errno = saved;
+}
+}  // namespace
+
+void T_Desktop::EndWithoutAsking() {
+    m_endingWithoutAsking = true;
+    if (m_window) m_window->close();
+    // A dialog or message box open now returns as cancelled, and so does the main loop; so does
+    // one a command opens after that, and a loop not running yet as soon as it runs.
+    QCoreApplication::exit(0);
+    m_ending = std::make_unique<QTimer>();
+    QObject::connect(m_ending.get(), &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        QCoreApplication::exit(0);
+    });
+    m_ending->start(50);
+}
+
+void T_Desktop::EndOnSignals() {
+    if (g_endPipe[0] < 0 && pipe2(g_endPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    m_endSignals = std::make_unique<QSocketNotifier>(g_endPipe[0], QSocketNotifier::Read);
+    QObject::connect(m_endSignals.get(), &QSocketNotifier::activated, [this] {
+        char drained[16];
+        while (read(g_endPipe[0], drained, sizeof drained) > 0) {
+        }
+        EndWithoutAsking();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = OnEndSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
+
 void T_Desktop::Finish() {
     if (m_finished) return;
     m_finished = true;
+    m_ending.reset();
+    if (m_endSignals) {
+        // Ending from here on is the system's again.
+        for (int sig : {SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
+        m_endSignals.reset();
+    }
     if (m_started) {
         if (T_MainWindowPeer* p = MainPeer(m_renderer)) p->GeometryChanged();
         if (m_host.GetMain()) m_host.SaveWindowState();
@@ -186,6 +239,8 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv) {
     {
         T_Desktop desktop(host);
         desktop.onClosed = [&app] { app.quit(); };
+        // Before the start: a signal while the window is being made ends the program once it runs.
+        desktop.EndOnSignals();
         if (desktop.Start()) {
             // An idle holder keeps the exclusive edit access: its lease is renewed while it runs.
             QTimer heartbeat;

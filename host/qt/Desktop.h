@@ -4,8 +4,11 @@
 #include "host/qt/QtRenderer.h"
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QMainWindow;
+class QSocketNotifier;
+class QTimer;
 
 // The desktop program around the module: the main window's peers, the desktop's modal
 // driver, the start sequence, the window geometry in the user settings and the stop sequence.
@@ -23,6 +26,12 @@ public:
     T_QtModalDriver& Modal() { return m_modal; }
     // Runs when the user closed the window (or the module asked for it).
     std::function<void()> onClosed;
+    // Ends as Quit does but without a question: edits not saved on a page are dropped (nothing
+    // half-written), the settings are kept, every event loop returns.
+    void EndWithoutAsking();
+    // From now on SIGTERM and SIGHUP (a logout, kill) end the program through EndWithoutAsking,
+    // in the event loop (a signal before it runs waits for it); given back by Finish.
+    void EndOnSignals();
 
     // Title and status bar after a user's action: the record shown, unsaved edits, the edit
     // access, and what the action changed; command is the one that ran (0: a gesture).
@@ -40,7 +49,9 @@ private:
     T_ModalDriver* m_previousModal = nullptr;
     std::function<void()> m_previousAfterCommand;
     QPointer<QMainWindow> m_window;
-    bool m_started = false, m_finished = false;
+    bool m_started = false, m_finished = false, m_endingWithoutAsking = false;
+    std::unique_ptr<QSocketNotifier> m_endSignals;
+    std::unique_ptr<QTimer> m_ending;  // while ending without asking: closes what opens modally
 };
 
 int RunDesktop(T_PexumHost& host, int argc, char** argv);

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <map>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +22,17 @@ T_LStringW StoredDesignation(T_TestEnvironment& env, const wchar_t* kurz) {
     std::vector<T_Row> rows;
     T_Error err;
     if (!env.WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_HERSTELLER WHERE KURZBEZ = ?", {T_Value(T_LStringW(kurz))}, rows, err) ||
+        rows.empty())
+        return L"?";
+    const T_LStringW* s = std::get_if<T_LStringW>(&rows[0][0]);
+    return s ? *s : T_LStringW();
+}
+
+// A profile's designation as stored.
+T_LStringW StoredProfileDesignation(T_TestEnvironment& env, const wchar_t* kurz) {
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!env.WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_PROFILEALLG WHERE KURZBEZ = ?", {T_Value(T_LStringW(kurz))}, rows, err) ||
         rows.empty())
         return L"?";
     const T_LStringW* s = std::get_if<T_LStringW>(&rows[0][0]);
@@ -286,13 +298,8 @@ TEST_F(DesktopProgram, ClosingWithAPendingProfileEditAsks) {
     ASSERT_TRUE(desktop->Start());
     bool closed = false;
     desktop->onClosed = [&] { closed = true; };
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    TakeAccess();
-    OpenMainProfile(L"AT65-200");
-    QLineEdit* line = ShownLine(QStringLiteral("Flügelrahmen 65 mm"));
-    ASSERT_NE(line, nullptr) << "the general tab shows the designation";
-    ASSERT_FALSE(line->isReadOnly());
+    QLineEdit* line = OpenProfileDesignation(L"AT65-200", QStringLiteral("Flügelrahmen 65 mm"));
+    ASSERT_NE(line, nullptr);
     Retype(line, QStringLiteral("Fluegelrahmen neu"));
     ASSERT_NE(TGetCommandManager().ChangedPage(), nullptr);
 
@@ -317,6 +324,35 @@ TEST_F(DesktopProgram, ClosingWithAPendingProfileEditAsks) {
                                        rows, err));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(std::get<T_LStringW>(rows[0][0]), T_LStringW(L"Flügelrahmen 65 mm"));
+}
+
+// SIGTERM (a logout, kill) ends the program as Quit does, without a question: the edit typed on
+// the page is dropped, nothing is written, the window closes.
+TEST_F(DesktopProgram, AnEndSignalClosesWithoutAskingAndDropsThePagesEdit) {
+    ASSERT_TRUE(desktop->Start());
+    bool closed = false;
+    desktop->onClosed = [&] { closed = true; };
+    QLineEdit* line = OpenProfileDesignation(L"AT65-200", QStringLiteral("Flügelrahmen 65 mm"));
+    ASSERT_NE(line, nullptr);
+    Retype(line, QStringLiteral("Fluegelrahmen neu"));
+    ASSERT_NE(TGetCommandManager().ChangedPage(), nullptr);
+
+    bool asked = false;
+    T_User watching({[&](QWidget* w) {
+        asked = true;
+        QTest::keyClick(w, Qt::Key_Escape);
+        return true;
+    }});
+    desktop->EndOnSignals();
+    raise(SIGTERM);
+    for (int i = 0; i < 50 && !closed; ++i) {
+        QTest::qWait(20);
+        Settle();
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(asked);
+    desktop->Finish();
+    EXPECT_EQ(StoredProfileDesignation(*env, L"AT65-200"), T_LStringW(L"Flügelrahmen 65 mm"));
 }
 
 TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {

@@ -2,7 +2,10 @@
 // module that is missing or does not load is named with the loader's reason, never a crash.
 #include "host/tests/ProgramRun.h"
 #include "platform/testsupport/TestEnvironment.h"
+#include <sqlite3.h>
 #include <dlfcn.h>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
 #include <functional>
@@ -90,5 +93,55 @@ TEST_F(DesktopModule, AModuleThatDoesNotLoadIsNamedWithTheLoadersReason) {
         EXPECT_EQ(r.code, 1) << c.what << ": " << r.err;
         EXPECT_EQ(r.err.substr(0, says.size()), says) << c.what;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.what << ": one line: " << r.err;
+    }
+}
+
+namespace {
+// Whether the database holds a session of process pid (its window is up and the module entered).
+bool HoldsSession(const std::string& db, pid_t pid) {
+    sqlite3* h = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(h, 1000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, "SELECT 1 FROM PX_MODULE_SESSION WHERE PID = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int64(st, 1, pid);
+            found = sqlite3_step(st) == SQLITE_ROW;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return found;
+}
+}  // namespace
+
+// A logout or a kill ends the program as Quit does: the exit code is 0, the session is gone and the
+// file's clean close is recorded (so the next start need not walk it).
+TEST_F(DesktopModule, SigtermAndSighupEndTheProgramAsQuitDoes) {
+    fs::copy_file(PEXUM_DESKTOP_MODULE, module);
+    ASSERT_EQ(Start(folder, program, {"--headless", "--database", db}).code, 0) << "the catalogue is made";
+    const fs::path record = folder / "config" / "pexum" / "closed-files";
+    for (int sig : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        // The open takes the file's record out; only a clean close writes it again.
+        std::vector<std::string> env = ProgramEnvironment(
+            {"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(), "LANG=C.UTF-8",
+             "QT_QPA_PLATFORM=offscreen"},
+            {"XDG_", "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "LANG="});
+        const pid_t pid = SpawnProgram({program.string(), "--database", db}, env, folder / "stdout.txt", folder / "stderr.txt");
+        ASSERT_GT(pid, 0);
+        bool up = false;
+        for (int i = 0; i < 600 && !up; ++i) {
+            up = HoldsSession(db, pid);
+            if (!up) usleep(50 * 1000);
+        }
+        EXPECT_TRUE(up) << ReadWhole(folder / "stderr.txt");
+        kill(pid, sig);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exit code " + std::to_string(WEXITSTATUS(status)));
+        EXPECT_FALSE(HoldsSession(db, pid));
+        EXPECT_NE(ReadWhole(record).find(fs::absolute(db).string()), std::string::npos) << "the clean close is recorded";
     }
 }

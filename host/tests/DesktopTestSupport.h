@@ -259,6 +259,18 @@ protected:
             if (l->isVisible() && l->text() == text) return l;
         return nullptr;
     }
+    // With the edit access, the user opens a main profile in a window of 1280 x 800: the field of
+    // its designation on the general tab, editable (null when it is not).
+    QLineEdit* OpenProfileDesignation(const T_LStringW& kurz, const QString& designation) {
+        desktop->Window()->resize(1280, 800);
+        Settle();
+        TakeAccess();
+        OpenMainProfile(kurz);
+        QLineEdit* line = ShownLine(designation);
+        EXPECT_NE(line, nullptr) << "the general tab shows the designation";
+        EXPECT_FALSE(line && line->isReadOnly());
+        return line && !line->isReadOnly() ? line : nullptr;
+    }
     // The user replaces a field's text and leaves the field.
     static void Retype(QLineEdit* line, const QString& text) {
         line->setFocus();

@@ -7,8 +7,10 @@
 #include <csignal>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
 #include <functional>
@@ -97,6 +99,11 @@ TEST_F(HostileFiles, EachIsRefusedWithAClearMessageAndLeftAsItWas) {
          1, "keine Pexum-Datenbank"},
         {"foreign with our table name and other columns", [](const fs::path& p) {
              fs::remove(p); Sql(p, "CREATE TABLE ALU_HERSTELLER (name, ort, umsatz)"); },
+         1, "keine Pexum-Datenbank"},
+        // One of our tables as we declare it is not yet our file: a file of ours holds them all.
+        {"foreign with one of our tables and its columns", [](const fs::path& p) {
+             fs::remove(p); Sql(p, "CREATE TABLE ALU_HERSTELLER (ID INTEGER PRIMARY KEY, KURZBEZ TEXT); "
+                                   "INSERT INTO ALU_HERSTELLER VALUES (1, 'Muster')"); },
          1, "keine Pexum-Datenbank"},
         {"recursive view", [](const fs::path& p) {
              Sql(p, "CREATE VIEW unendlich AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n"); },
@@ -246,4 +253,70 @@ TEST_F(HostileFiles, AFirstStartThatRunsOutOfRoomLeavesNoHalfMadeDatabase) {
     T_Run made = Start(folder, empty);
     EXPECT_EQ(made.code, 0) << made.err;
     EXPECT_GT(CountRows(empty, "ALU_HERSTELLER"), 0) << made.err;
+}
+
+// A file we may only read takes no session row (nothing to write, no error for it), and the log
+// files SQLite puts beside it are the user's alone.
+TEST_F(HostileFiles, AReadOnlyDatabaseWritesNoSessionAndItsLogFilesAreTheUsers) {
+    const fs::path db = Variant("nurlesen.db", [](const fs::path& p) { MakeReadOnly(p, true); });
+    T_Run r = Start(folder, db);
+    MakeReadOnly(db, false);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("readonly"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(db.string() + "-shm"));
+    for (const char* companion : {"-wal", "-shm"})
+        if (fs::exists(db.string() + companion)) EXPECT_EQ(Mode(db.string() + companion), 0600u) << companion;
+}
+
+// A first start killed while it made the demo catalogue leaves it beside the database: the next
+// start removes it; what a start still running makes stays.
+TEST_F(HostileFiles, WhatAKilledFirstStartLeftIsRemovedByTheNext) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const fs::path data = folder / "data" / "pexum";
+    fs::create_directories(data);
+    const std::string left = (data / ("pexum.db." + std::to_string(ended) + "-42-1.tmp")).string();
+    const std::string running = (data / ("pexum.db." + std::to_string(getpid()) + "-42-1.tmp")).string();
+    for (const std::string& f : {left, left + "-wal", left + "-shm", running}) std::ofstream(f) << "halb";
+    T_Run r = Start(folder, fs::path());
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const std::string& f : {left, left + "-wal", left + "-shm"}) EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_GT(CountRows(data / "pexum.db", "ALU_HERSTELLER"), 0);
+}
+
+namespace {
+// A file system of size bytes at folder, for as long as it lives (only where this process may mount one).
+struct T_SmallDisk {
+    fs::path folder;
+    bool mounted = false;
+    T_SmallDisk(fs::path f, const std::string& size) : folder(std::move(f)) {
+        fs::create_directories(folder);
+        mounted = mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+    }
+    ~T_SmallDisk() {
+        if (mounted) umount(folder.c_str());
+    }
+};
+}  // namespace
+
+// A disk with no room is said as such, naming the folder; a first start with room for the
+// catalogue but not its supplier's copy as well leaves neither behind.
+TEST_F(HostileFiles, AFullDiskIsNamedWithItsFolderAndAFailedFirstStartLeavesNothing) {
+    for (const char* size : {"20k", "100k", "4m", "5m", "5500k", "6m", "6500k", "7m"}) {
+        SCOPED_TRACE(size);
+        T_SmallDisk disk(folder / "klein", size);
+        if (!disk.mounted) GTEST_SKIP() << "no file system of a given size can be mounted here";
+        const fs::path db = disk.folder / "pexum.db";
+        T_Run r = Start(folder, db);
+        if (std::string(size) == "20k") {
+            EXPECT_EQ(r.code, 1);
+            EXPECT_NE(r.err.find("kein Platz mehr frei"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(disk.folder.string()), std::string::npos) << r.err;
+        }
+        if (r.code == 0) continue;
+        for (const auto& e : fs::directory_iterator(disk.folder)) ADD_FAILURE() << "left behind: " << e.path();
+    }
 }

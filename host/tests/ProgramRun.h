@@ -34,12 +34,10 @@ struct T_Run {
     std::string out, err;
 };
 
-// argv[0] is the program; its output goes through files in folder; cwd, where given, is its
-// working directory.
-inline T_Run RunProgram(const std::filesystem::path& folder, std::vector<std::string> argv, std::vector<std::string> env,
-                        const std::filesystem::path& cwd = {}) {
-    T_Run r;
-    const std::filesystem::path out = folder / "stdout.txt", err = folder / "stderr.txt";
+// Starts argv[0] with argv and env, its stdout and stderr into the files out and err; cwd, where
+// given, is its working directory. The process's id, 0 when it did not start.
+inline pid_t SpawnProgram(std::vector<std::string> argv, std::vector<std::string> env, const std::filesystem::path& out,
+                          const std::filesystem::path& err, const std::filesystem::path& cwd = {}) {
     std::vector<char*> envp, args;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -51,12 +49,22 @@ inline T_Run RunProgram(const std::filesystem::path& folder, std::vector<std::st
     posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
     pid_t pid = 0;
-    if (posix_spawn(&pid, args[0], &fa, nullptr, args.data(), envp.data()) == 0) {
+    if (posix_spawn(&pid, args[0], &fa, nullptr, args.data(), envp.data()) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+}
+
+// argv[0] is the program; its output goes through files in folder; cwd, where given, is its
+// working directory.
+inline T_Run RunProgram(const std::filesystem::path& folder, std::vector<std::string> argv, std::vector<std::string> env,
+                        const std::filesystem::path& cwd = {}) {
+    T_Run r;
+    const std::filesystem::path out = folder / "stdout.txt", err = folder / "stderr.txt";
+    if (pid_t pid = SpawnProgram(std::move(argv), std::move(env), out, err, cwd)) {
         int status = 0;
         waitpid(pid, &status, 0);
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    posix_spawn_file_actions_destroy(&fa);
     r.out = ReadWhole(out);
     r.err = ReadWhole(err);
     return r;

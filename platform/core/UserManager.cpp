@@ -109,6 +109,8 @@ T_SqliteWorkSpace* T_ProfUserManager::Connection(const T_LStringW& path) {
 }
 
 bool T_ProfUserManager::EnsureSession(T_SqliteWorkSpace& ws) {
+    // A file opened for reading takes no row: nobody may edit in it, so there is nothing to guard.
+    if (ws.IsReadOnly()) return true;
     // Nothing is written into a file still being walked: the session's row comes once the walk
     // has passed (the next heartbeat, or the user asking for the access).
     if (!ws.IsWritableNow()) return true;

@@ -56,7 +56,7 @@ bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err) {
         }
     }
     if (rc != SQLITE_OK) {
-        ALU_AddSqliteError(rc, dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc), "copying into " + target.string(), err);
+        ALU_AddSqliteError(rc, dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc), "copying into " + target.string(), err, dst);
         sqlite3_close_v2(dst);
         fs::remove(tmp, ec);
         return false;
@@ -242,10 +242,12 @@ bool ALU_ReadChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, T_RecordL
         if (window.useTo) inside.push_back({kChangeColumn, window.to, T_Filter::Le});
         T_Error e;
         auto rows = T_RecordStore::Select(ws, *def, inside, {}, e);
-        // A row another tool wrote carries no time: it may have changed at any time and goes with
-        // every window rather than being left out.
-        if (!e.HasErrors() && !inside.empty())
-            for (auto& r : T_RecordStore::Select(ws, *def, {{kChangeColumn, int64_t(0)}}, {}, e)) rows.push_back(std::move(r));
+        // A row another tool wrote carries no time (0, or NULL where it named the column): it may
+        // have changed at any time and goes with every window rather than being left out.
+        if (!inside.empty())
+            for (const T_Value& unknown : {T_Value(int64_t(0)), T_Value()})
+                if (!e.HasErrors())
+                    for (auto& r : T_RecordStore::Select(ws, *def, {{kChangeColumn, unknown}}, {}, e)) rows.push_back(std::move(r));
         if (e.HasErrors()) {
             err.Append(e);
             return false;

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -54,6 +56,17 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& OtherTables
     };
     return tables;
 }
+
+// The tables every file of ours held before files carried the application id.
+const char* const kTablesWithoutTheId[] = {
+    "ALU_HERSTELLER", "ALU_BESCHICHTER", "ALU_PROFILGRUPPEN", "ALU_SERIENALLG", "ALU_PROFILEALLG",
+    "ALU_AUSFPALTECH", "ALU_AUSFGRUPPE", "ALU_AUSFUEHRUNGTAB", "ALU_FALZKZALLG", "ALU_VGLASTABALLG",
+    "ALU_VGLASVARALLG", "ALU_PREISGRUPPE", "ALU_SYSTEMFARBE", "ALU_SYSTEMVORPALOB", "ALU_BEDINGUNGATTRIBUT",
+    "ALU_BEDINGUNGWERT", "ALU_VERBINDERKZ", "ALU_BEARBEITUNGSMAKRO", "ALU_TEXTEECKVBHAUPTPROFIL",
+    "ALU_TEXTEECKVBGLDICHT", "ALU_TEXTEDICHTRAHMENFLG", "ALU_TEXTVERGLASUNGSKENNUNG", "ALU_BESTELLNUMMER",
+    "ALU_ARBEITSPLATZ", "ALU_PROFILGEWICHTSKLASSE", "ALU_PROFILVARIANTEN", "ALU_PROFILVAR_BEDINGUNG",
+    "ALU_PROFILVAR_VBKOMPONENTE", "ALU_PROFILZULVW", "ALU_PROFILMASSE", "ALU_UEBERSETZUNG",
+};
 
 // Our declared tables by their name in upper case (SQLite's names ignore ASCII case), made once:
 // every open asks for each table of the file.
@@ -124,7 +137,7 @@ bool ReadFailure(sqlite3* db, int rc, const Budget& b, const T_LStringW& path, T
     if (b.calls > kMaxCalls) return Fail(err, L"TST_MSG_DB_ZU_AUFWENDIG", path);
     int primary = rc & 0xff;
     if (primary == SQLITE_NOTADB) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
-    ALU_AddSqliteError(rc, sqlite3_errmsg(db), "checking " + path.ToUtf8(), err);
+    ALU_AddSqliteError(rc, sqlite3_errmsg(db), "checking " + path.ToUtf8(), err, db);
     return false;
 }
 
@@ -211,6 +224,11 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
             if (!known) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
         }
         if (!anyTable) return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
+        // The version that wrote such files made all its tables at once: a file that lacks one of
+        // them was written by some other program that happens to use a name of ours.
+        for (const char* table : kTablesWithoutTheId)
+            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return n == table; }))
+                return Fail(err, L"TST_MSG_FREMDE_DATENBANK", path);
     }
     if (ours && version > kPexumSchemaVersion) return Fail(err, L"TST_MSG_DB_ZU_NEU", path);
 
@@ -232,6 +250,25 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
         if (computed) return Fail(err, L"TST_MSG_DB_UNSICHER", path);
     }
 
+    // The key sequence, where there is one: one row holding a whole number with keys left to give.
+    // A counter below the first key (set back by hand or by another tool) is no damage: the open
+    // sets it above the highest key in use.
+    bool hasSequence = false;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (types[i] == "table" && sqlite3_stricmp(names[i].c_str(), "PX_KID_SEQUENCE") == 0) hasSequence = true;
+    long long counter = kFirstKey;
+    int sequenceRc = SQLITE_OK, sequenceRows = 0;
+    bool sound = true;
+    if (hasSequence)
+        sequenceRc = Each(db, "SELECT ID, typeof(NEXT_KID), NEXT_KID FROM PX_KID_SEQUENCE", [&](sqlite3_stmt* st) {
+            ++sequenceRows;
+            counter = sqlite3_column_int64(st, 2);
+            sound = sound && sqlite3_column_type(st, 0) == SQLITE_INTEGER && sqlite3_column_int64(st, 0) == 1 &&
+                    Text(st, 1) == "integer" && counter >= 0 && counter <= kLastSequenceValue;
+        });
+    sound = sound && sequenceRc == SQLITE_OK && sequenceRows <= 1;
+    const bool raise = !readOnly && sound && counter < kFirstKey;
+
     const bool stamp = !readOnly && (!ours || version != kPexumSchemaVersion);
     std::string journal;
     if (!readOnly && !everyPage) {
@@ -239,28 +276,37 @@ bool ALU_CheckDatabase(sqlite3* db, const T_LStringW& path, bool readOnly, T_Err
         if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
     }
     // What the open writes comes after the walk, never into a file not walked yet.
-    everyPage = everyPage || stamp || (!readOnly && sqlite3_stricmp(journal.c_str(), "wal") != 0);
+    everyPage = everyPage || stamp || raise || (!readOnly && sqlite3_stricmp(journal.c_str(), "wal") != 0);
     if (walked) *walked = everyPage;
     if (everyPage && !Walk(db, path, budget, err)) return false;
 
-    // The key sequence, where there is one: one row holding a whole number with keys left to give.
-    bool hasSequence = false;
-    for (size_t i = 0; i < names.size(); ++i)
-        if (types[i] == "table" && sqlite3_stricmp(names[i].c_str(), "PX_KID_SEQUENCE") == 0) hasSequence = true;
-    if (hasSequence) {
-        int rows = 0;
-        bool sound = true;
-        rc = Each(db, "SELECT ID, typeof(NEXT_KID), NEXT_KID FROM PX_KID_SEQUENCE", [&](sqlite3_stmt* st) {
-            ++rows;
-            sound = sound && sqlite3_column_type(st, 0) == SQLITE_INTEGER && sqlite3_column_int64(st, 0) == 1 &&
-                    Text(st, 1) == "integer" && sqlite3_column_int64(st, 2) >= kFirstKey &&
-                    sqlite3_column_int64(st, 2) <= kLastSequenceValue;
-        });
-        if (rc != SQLITE_OK && budget.calls > kMaxCalls) return ReadFailure(db, rc, budget, path, err);
-        if (rc != SQLITE_OK || rows > 1 || !sound) {
-            std::fprintf(stderr, "pexum: %s: the key sequence is not sound\n", path.ToUtf8().c_str());
+    // A damaged file is named damaged by the walk above, before what its sequence reads.
+    if (sequenceRc != SQLITE_OK && budget.calls > kMaxCalls) return ReadFailure(db, sequenceRc, budget, path, err);
+    if (!sound) {
+        std::fprintf(stderr, "pexum: %s: the key sequence is not sound\n", path.ToUtf8().c_str());
+        return Fail(err, L"TDI32_SCHLUESSELFOLGE_UNGUELTIG", path);
+    }
+    if (raise) {
+        long long highest = 0;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const T_TableDef* def = types[i] == "table" ? DeclaredTable(names[i], true) : nullptr;
+            if (!def || def->keyIndex < 0) continue;
+            const std::string sql = "SELECT max(" + QuoteName(def->fields[def->keyIndex].column) + ") FROM " + QuoteName(def->table);
+            rc = Each(db, sql.c_str(), [&](sqlite3_stmt* st) {
+                if (sqlite3_column_type(st, 0) == SQLITE_INTEGER) highest = std::max(highest, (long long)sqlite3_column_int64(st, 0));
+            });
+            if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
+        }
+        if (highest >= kLastSequenceValue) {
+            std::fprintf(stderr, "pexum: %s: the keys in use leave none to give\n", path.ToUtf8().c_str());
             return Fail(err, L"TDI32_SCHLUESSELFOLGE_UNGUELTIG", path);
         }
+        const long long next = std::max(kFirstKey, highest + 1);
+        const std::string set = "UPDATE PX_KID_SEQUENCE SET NEXT_KID = " + std::to_string(next) + " WHERE ID = 1";
+        rc = sqlite3_exec(db, set.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return ReadFailure(db, rc, budget, path, err);
+        std::fprintf(stderr, "pexum: %s: the key counter stood at %lld, below the keys in use; set to %lld\n",
+                     path.ToUtf8().c_str(), counter, next);
     }
 
     if (stamp) {
@@ -284,10 +330,20 @@ T_LStringW ConstraintWhere(const std::string& text) {
 }
 }  // namespace
 
-void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_Error& err) {
+void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_Error& err, sqlite3* db) {
     const std::string text = message ? message : sqlite3_errstr(rc);
     // SQLite's own text and the statement go to the log only: the user gets a key per kind.
     std::fprintf(stderr, "pexum: database error %d (%s) in: %s\n", rc, text.c_str(), sql.c_str());
+    // A write the disk had no room for comes back as an I/O error where SQLite grows its log or
+    // shared memory: the system's error says what it was. The user learns which disk it is.
+    const int sys = db ? sqlite3_system_errno(db) : 0;
+    if ((rc & 0xff) == SQLITE_FULL || ((rc & 0xff) == SQLITE_IOERR && (sys == ENOSPC || sys == EDQUOT))) {
+        err.AddTailErrKey(L"TDI32_DISK_FULL");
+        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+        if (file && *file)
+            err.AddTailErrKey(L"TDI32_DISK_FULL_ORT", T_LStringW::FromUtf8(std::filesystem::path(file).parent_path().string()));
+        return;
+    }
     switch (rc) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:

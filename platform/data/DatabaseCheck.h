@@ -30,5 +30,6 @@ bool ALU_WalkEveryPage(sqlite3* db, const T_LStringW& path, T_Error& err);
 void ALU_LimitConnection(sqlite3* db);
 
 // The error of a failed SQLite call as the user sees it (a text key by kind; the statement and
-// SQLite's own text go to the log).
-void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_Error& err);
+// SQLite's own text go to the log). db, where given, tells a full disk by the system's error
+// where SQLite reports only an I/O error, and which file's disk it is.
+void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_Error& err, sqlite3* db = nullptr);

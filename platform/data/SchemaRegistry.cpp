@@ -153,14 +153,15 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
     }
     if (def.foldedField < 0) return true;
     // Rows another tool wrote or renamed carry "": they are folded here, found through an index of
-    // their own, so an open that finds none writes nothing.
+    // their own, so an open that finds none writes nothing. They are dated now as well: the time
+    // the other tool wrote is not known, and an export from a date before this open takes them.
     const std::string fold = QuoteName(def.foldColumn), column = QuoteName(def.fields[def.foldedField].column);
     return ws.Execute(FoldTriggerSql(def, true), {}, err) &&
            ws.Execute("CREATE INDEX IF NOT EXISTS " + QuoteName(std::string("IX_") + def.table + "_" + def.foldColumn + "_OFFEN") +
                           " ON " + table + " (" + QuoteName(def.fields[def.keyIndex].column) + ") WHERE " + fold + " = ''",
                       {}, err) &&
-           ws.Execute("UPDATE " + table + " SET " + fold + " = PX_FOLD(" + column + ") WHERE " + fold + " = '' AND PX_FOLD(" +
-                          column + ") <> ''",
+           ws.Execute("UPDATE " + table + " SET " + fold + " = PX_FOLD(" + column + "), " + QuoteName(kChangeColumn) + " = " +
+                          kChangeNowSql + " WHERE " + fold + " = '' AND PX_FOLD(" + column + ") <> ''",
                       {}, err);
 }
 

@@ -35,7 +35,7 @@ const std::string kKeep =
     "ON CONFLICT (ID) DO UPDATE SET NEXT_KID = max(NEXT_KID, excluded.NEXT_KID)";
 
 void AddSqliteError(sqlite3* db, const std::string& sql, T_Error& err) {
-    ALU_AddSqliteError(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, db ? sqlite3_errmsg(db) : nullptr, sql, err);
+    ALU_AddSqliteError(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, db ? sqlite3_errmsg(db) : nullptr, sql, err, db);
 }
 
 int Bind(sqlite3_stmt* st, int i, const T_Value& v, std::string& text) {
@@ -348,11 +348,24 @@ sqlite3* OpenConnection(const std::filesystem::path& file, T_Error& err, const T
         rc = sqlite3_create_function_v2(db, "PX_FOLD", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                         &FoldFunction, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        ALU_AddSqliteError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), "opening " + path.ToUtf8(), err);
+        ALU_AddSqliteError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), "opening " + path.ToUtf8(), err, db);
         sqlite3_close_v2(db);
         return nullptr;
     }
     return db;
+}
+
+// SQLite gives the log and shared-memory files beside a file in write-ahead mode the file's own
+// mode (and sets it again on an empty log whenever a connection opens it), which for a file we may
+// only read can be anyone's: ours are made the user's alone once a connection has them.
+void MakeLogFilesPrivate(const std::filesystem::path& file) {
+    for (const char* companion : {"-wal", "-shm"}) {
+        const int fd = open((file.string() + companion).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st{};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 0777) != 0600) fchmod(fd, 0600);
+        close(fd);
+    }
 }
 
 std::mutex g_walkSettingsMutex;
@@ -537,6 +550,7 @@ std::unique_ptr<T_SqliteWorkSpace> T_SqliteWorkSpace::Open(const T_LStringW& pat
         if (!exists) std::filesystem::remove(file, ec);
         return nullptr;
     }
+    if (readOnly) MakeLogFilesPrivate(file);
     auto ws = std::unique_ptr<T_SqliteWorkSpace>(new T_SqliteWorkSpace(db, path));
     ws->m_readOnly = readOnly;
     ws->m_walkedEveryPage = walk;
@@ -618,6 +632,7 @@ T_SqliteWorkSpace::~T_SqliteWorkSpace() {
     }
     sqlite3_close_v2(m_db);
     sqlite3_close_v2(m_keyDb);
+    if (m_readOnly) MakeLogFilesPrivate(file);
     if (last) {
         std::lock_guard<std::mutex> files(g_openFilesMutex);
         RecordCleanClose(file);

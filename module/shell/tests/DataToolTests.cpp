@@ -327,6 +327,46 @@ TEST_F(DataTools, AMalformedPrintTextFileIsRefusedWithItsLineAndChangesNothing) 
     EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
 }
 
+// A record given twice is named with both its lines and nothing is taken; a byte-order mark
+// before the header is read past; a folder given as the file is refused.
+TEST_F(DataTools, APrintTextFileWithARecordTwiceIsRefusedAMarkReadPastAndAFolderRefused) {
+    const std::string key = "Profilgruppen:" + std::to_string(gruppe.GetValue());
+    const T_TestMapping mapping{1, 2, std::vector<int>(EnumAvailableLanguageCodes().size(), 2)};
+    T_Error err;
+    auto bezeichnung = [&] { return T_VelmarBO_Profilgruppen::Load(WorkSpace(), gruppe, err)->GetRecord().GetBezeichnung(); };
+
+    std::ofstream(File("zweimal.txt"), std::ios::binary) << "KENNUNG\tBEZEICHNUNG\n" << key << "\tErste\nProfilgruppen:0"
+                                                          << gruppe.GetValue() << "\tZweite\n";
+    const std::string vorher = DatabaseContent(WorkSpace());
+    AnswerImport(Modal(), Path("zweimal.txt"), mapping);
+    Modal().AnswerMessage(L"TST_DRUCKTEXT_DOPPELT", T_MessageBox::ResOk);
+    Exec(1323);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_NE(LastText().find(T_LStringW::FromUtf8(key + ": 2, 3")), T_LStringW::npos) << LastText().ToUtf8();
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+
+    std::ofstream(File("bom.txt"), std::ios::binary) << "\xEF\xBB\xBFKENNUNG\tBEZEICHNUNG\n" << key << "\tMit Marke\n";
+    AnswerImport(Modal(), Path("bom.txt"), mapping);
+    Exec(1323);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(bezeichnung(), T_LStringW(L"Mit Marke"));
+
+    // The user picks a file, maps its columns and then types a folder's name in its place.
+    std::filesystem::create_directory(File("ordner"));
+    const std::string danach = DatabaseContent(WorkSpace());
+    Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_IMPORTIEREN", [this, mapping](T_DialogWindow& w) {
+        EXPECT_TRUE(w.Find<T_PushButton>(T_Pac_View_ALU_Impcsv::ID_WAEHLEN)->Click());
+        MapColumns(w, mapping);
+        return w.Find<T_Edit>(T_Pac_View_ALU_Impcsv::ID_DATEI)->Type(Path("ordner"));
+    });
+    Modal().AnswerFile(Path("bom.txt"));
+    Modal().AnswerMessage(L"TST_DATEI_NICHT_LESBAR", T_MessageBox::ResOk);
+    Exec(1323);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_NE(LastText().find(Path("ordner")), T_LStringW::npos) << LastText().ToUtf8();
+    EXPECT_EQ(DatabaseContent(WorkSpace()), danach);
+}
+
 // The export replaces the chosen file whole; a file a link there points to is never written.
 TEST_F(DataTools, PrintTextExportNeverWritesThroughALink) {
     std::ofstream(File("fremd.txt")) << "not ours\n";

@@ -16,6 +16,7 @@
 #include "platform/widgets/Grid.h"
 #include <fstream>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 using M = T_Pac_Model_ALU_FensterKopp;
@@ -269,6 +270,9 @@ TEST_F(Couplings, TemplatesThatDoNotParseAreRefused) {
          }},
         {"picture neither PNG nor SVG", [&] { return mit([](KoppsysImport3D& v) { v.bild = X_Blob{'G', 'I', 'F', '8'}; }); }},
         {"negative width", [&] { return mit([](KoppsysImport3D& v) { v.breite = -1; }); }},
+        // A profile's short name is at most 20 characters everywhere else.
+        {"frame profile longer than a short name", [&] { return mit([](KoppsysImport3D& v) { v.rahmen[0].profil = T_LStringW(21, L'R'); }); }},
+        {"slot profile of a megabyte", [&] { return mit([](KoppsysImport3D& v) { v.slots[3].profil = T_LStringW(1 << 20, L'K'); }); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -458,6 +462,16 @@ TEST_F(Couplings, TheTableEditsTheTemplateAndReadsAndWritesFiles) {
     ASSERT_TRUE(gespeichert.Lesen(daten[0]->GetVorlage(), err));
     EXPECT_EQ(gespeichert.name, L"Von Datei");
     EXPECT_EQ(gespeichert.slots[9].kennung, L"K-Z");
+// A width written as -0 is the width 0.
+TEST_F(Couplings, ATemplateWidthOfMinusZeroIsZero) {
+    KoppsysImport3D v = stoss;
+    v.breite = -0.0;
+    const X_Blob dokument = v.Dokument();
+    KoppsysImport3D gelesen = stoss;
+    T_Error err;
+    ASSERT_TRUE(gelesen.Lesen(dokument, err));
+    EXPECT_EQ(gelesen.breite, 0.0);
+    EXPECT_FALSE(std::signbit(gelesen.breite));
 }
 
 // The merge of an edited template into the rows: one row per used slot in slot order; profile,

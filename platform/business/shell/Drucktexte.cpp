@@ -7,6 +7,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/FileName.h"
 #include "platform/widgets/MultiLanguageText.h"
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -80,6 +81,17 @@ std::vector<std::string> Felder(const std::string& line) {
     return parts;
 }
 
+std::string OhneBom(const std::string& bytes) { return bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes; }
+
+// The record a key names, the same however its number is written ("SerBld:07" is "SerBld:7").
+std::string Datensatz(const T_LStringW& kennung) {
+    const std::string k = kennung.ToUtf8();
+    const size_t colon = k.find(':');
+    long long id = 0;
+    if (colon == std::string::npos || !T_LStringW::FromUtf8(k.substr(colon + 1)).ToInt(id)) return k;
+    return k.substr(0, colon) + ":" + std::to_string(id);
+}
+
 std::vector<std::string> Zeilen(const std::string& bytes) {
     std::vector<std::string> lines;
     std::string cur;
@@ -97,6 +109,9 @@ std::vector<std::string> Zeilen(const std::string& bytes) {
 }
 
 bool Lies(const T_LStringW& datei, std::string& bytes) {
+    // A folder opens as a stream that reads nothing: it is no file of texts.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(datei.ToUtf8(), ec)) return false;
     std::ifstream in(datei.ToUtf8(), std::ios::binary);
     if (!in) return false;
     std::ostringstream s;
@@ -187,6 +202,7 @@ bool GetVorschauzeilen_ImportDatei(const T_LStringW& datei, T_String_Array& zeil
     std::string line;
     while (zeilen.size() < 50 && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (zeilen.empty()) line = OhneBom(line);
         zeilen.push_back(T_LStringW::FromUtf8(line));
     }
     return true;
@@ -204,7 +220,10 @@ bool LeseDatei(const std::string& bytes, const T_DrucktextAuftrag& a, std::vecto
         err.AddTailErrKey(L"STDRU_ZUORDNUNG_FEHLT");
         return false;
     }
-    const std::vector<std::string> zeilen = Zeilen(bytes);
+    // Editors on other systems start a UTF-8 file with a byte-order mark.
+    const std::vector<std::string> zeilen = Zeilen(OhneBom(bytes));
+    // Where each record stood first: a record given twice would take one of its lines unseen.
+    std::map<std::string, std::pair<long long, T_LStringW>> erste;
     // With a header line every line has its number of fields: a TAB inside a text would add one.
     const size_t kopf = !zeilen.empty() && zeilen.front().rfind("KENNUNG", 0) == 0 ? Felder(zeilen.front()).size() : 0;
     for (size_t n = 0; n < zeilen.size(); ++n) {
@@ -236,6 +255,12 @@ bool LeseDatei(const std::string& bytes, const T_DrucktextAuftrag& a, std::vecto
         }
         // The header line names the columns.
         if (n == 0 && z.kennung == L"KENNUNG") continue;
+        const auto [vorher, neu] = erste.emplace(Datensatz(z.kennung), std::pair{nummer, z.kennung});
+        if (!neu) {
+            err.AddTailErrKey(L"TST_DRUCKTEXT_DOPPELT", vorher->second.second + L": " + T_LStringW::Number(vorher->second.first) +
+                                                            L", " + T_LStringW::Number(nummer));
+            return false;
+        }
         out.push_back(std::move(z));
     }
     return true;

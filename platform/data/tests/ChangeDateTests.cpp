@@ -1,6 +1,7 @@
 #include "TestDb.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/RecordStore.h"
+#include <sqlite3.h>
 #include <algorithm>
 #include <ctime>
 #include <functional>
@@ -226,4 +227,44 @@ TEST_F(ChangeDate, AnUpdateOfListedFieldsWritesTheColumnsOfTheTableDeclaredNow) 
     EXPECT_EQ(Scalar("SELECT A FROM PX_TEST_EINS WHERE ID = 1"), 9);
     EXPECT_EQ(Scalar("SELECT B FROM PX_TEST_ZWEI WHERE ID = 1"), 8);
     EXPECT_GT(Scalar("SELECT GEAENDERT_AM FROM PX_TEST_ZWEI WHERE ID = 1"), 0);
+}
+
+// Another SQLite tool writes as it likes: a row it inserts naming the time column without a value,
+// and a profile it renames, are in the next export from a date before the next open.
+TEST_F(ChangeDate, RowsAnotherToolWroteAreInTheNextExportFromADate) {
+    T_Error err;
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, AllTableDefs(), err)) << Describe(err);
+    T_Velmar_Hersteller h;
+    h.SetKurzbezeichnung(L"ALT");
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, h, err)) << Describe(err);
+    Backdate(T_Velmar_Hersteller::StaticDef(), h.GetID(), 100);
+    T_Velmar_Profilgruppen g;
+    g.SetHersteller(h.GetID());
+    g.SetKurzbezeichnung(L"G");
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, g, err)) << Describe(err);
+    Backdate(T_Velmar_Profilgruppen::StaticDef(), g.GetID(), 100);
+    T_Velmar_ProfileAllg p;
+    p.SetProfilgruppe(g.GetID());
+    p.SetKurzbezeichnung(L"HP-1");
+    ASSERT_TRUE(T_RecordStore::Insert(*ws, p, err)) << Describe(err);
+    Backdate(T_Velmar_ProfileAllg::StaticDef(), p.GetID(), 100);
+    const std::string file = ws->GetPath().ToUtf8();
+    TearDown();
+    const int64_t before = Now();
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &plain), SQLITE_OK);
+    for (const char* sql : {"INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, GEAENDERT_AM) VALUES (4000001, 'FREMD', NULL)",
+                            "UPDATE ALU_PROFILEALLG SET KURZBEZ = 'HP-1-NEU' WHERE KURZBEZ = 'HP-1'"})
+        EXPECT_EQ(sqlite3_exec(plain, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(plain);
+    sqlite3_close(plain);
+    Open();
+    ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, AllTableDefs(), err)) << Describe(err);
+    T_ChangeWindow from{true, false, before - 1, 0};
+    T_RecordList rows;
+    ASSERT_TRUE(ALU_ReadChangedRows(*ws, from, rows, err)) << Describe(err);
+    std::vector<std::wstring> names;
+    for (const auto& r : rows) names.push_back(r->GetAs<T_LStringW>(r->Def().Resolve("Kurzbezeichnung")));
+    std::sort(names.begin(), names.end());
+    // The renamed profile with its owners, the inserted manufacturer.
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"ALT", L"FREMD", L"G", L"HP-1-NEU"}));
 }

@@ -145,3 +145,29 @@ TEST(DbKidSource, AnUnfitKeySequenceIsRefusedOnOpenAndNeverOverflows) {
     EXPECT_TRUE(inside.ContainsKey(L"TDI32_SCHLUESSEL_ERSCHOEPFT")) << Describe(inside);
     ws->Rollback();
 }
+
+// A counter set back below the first key (by hand, or by another tool) is no damage: the open
+// puts it above the highest key in use and says so, and new rows get keys of their own.
+TEST_F(DataTest, AKeyCounterBelowTheKeysInUseIsSetAboveThemOnOpen) {
+    T_Error err;
+    ASSERT_TRUE(ws->Execute("INSERT INTO ALU_HERSTELLER (ID, KURZBEZ) VALUES (2000000, 'HOCH')", {}, err)) << Describe(err);
+    for (const char* value : {"5", "0"}) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(ws->Execute("INSERT INTO PX_KID_SEQUENCE (ID, NEXT_KID) VALUES (1, 1) ON CONFLICT (ID) DO UPDATE SET NEXT_KID = " +
+                                    std::string(value),
+                                {}, err))
+            << Describe(err);
+        TearDown();
+        testing::internal::CaptureStderr();
+        Open();
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(ws);
+        EXPECT_EQ(Scalar("SELECT NEXT_KID FROM PX_KID_SEQUENCE"), 2000001);
+        EXPECT_NE(log.find("key counter"), std::string::npos) << log;
+        T_Velmar_Hersteller h;
+        h.SetKurzbezeichnung(L"NEU");
+        ASSERT_TRUE(T_RecordStore::Insert(*ws, h, err)) << Describe(err);
+        EXPECT_GT(h.GetID().GetValue(), 2000000);
+        ASSERT_TRUE(ws->Execute("DELETE FROM ALU_HERSTELLER WHERE KURZBEZ = 'NEU'", {}, err)) << Describe(err);
+    }
+}
