@@ -29,7 +29,6 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
-#include <QStylePainter>
 #include <QTabWidget>
 #include <map>
 #include <QTableWidget>
@@ -130,37 +129,12 @@ private:
     QPointer<QLabel> m_label;
 };
 
-// A button that may become narrower than its text when its row is short of room: the text
-// is elided, and the tooltip gives it whole. Rows of many buttons so never push a page wider
-// than its window.
-class T_ElidingButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-    QSize minimumSizeHint() const override {
-        QSize s = QPushButton::minimumSizeHint();
-        int least = fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM")) + 16;
-        return {std::min(s.width(), least), s.height()};
-    }
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        if (width() >= sizeHint().width()) {
-            QPushButton::paintEvent(e);
-            return;
-        }
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width() - 4;
-        option.text = fontMetrics().elidedText(QString(text()).remove('&'), Qt::ElideRight, std::max(room, 0));
-        p.drawControl(QStyle::CE_PushButton, option);
-    }
-};
-
 class T_ButtonPeer : public T_QtPeer {
 public:
     T_ButtonPeer(T_QtRenderer& r, T_PushButton* m, QWidget* parent) : T_QtPeer(r, m) {
-        m_button = new T_ElidingButton(parent);
-        m_button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        m_button = new QPushButton(parent);
+        // Never narrower than its text: a page short of room scrolls instead.
+        m_button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         // Enter in a field confirms the dialog, it does not press some button of the panel.
         m_button->setAutoDefault(false);
         SetWidget(m_button);
@@ -179,7 +153,17 @@ public:
             m_picture = picture;
             m_button->setIcon(picture.empty() ? QIcon() : m_r.Icon(picture));
         }
-        m_button->setEnabled(m_model->IsEnabled() && m_model->AcceptsInput());
+        RefreshCommand();
+    }
+    // A button bound to a command is off while its command is: a click would do nothing.
+    void RefreshCommand() override {
+        if (!m_button || !m_model) return;
+        bool on = m_model->IsEnabled() && m_model->AcceptsInput();
+        if (on && m_model->GetCommandId() != 0) {
+            ICommandTarget* t = ICommandTarget::Active();
+            on = t && t->IsCommandEnabledAt(m_model, m_model->GetCommandId());
+        }
+        if (m_button->isEnabled() != on) m_button->setEnabled(on);
     }
 private:
     QPointer<QPushButton> m_button;
@@ -657,6 +641,10 @@ public:
             // The navigation bar's buttons sit below its pages.
             m_tabs->setTabPosition(QTabWidget::South);
             m_tabs->setDocumentMode(true);
+        } else {
+            // Every tab shows its whole caption; a page short of room scrolls instead.
+            m_tabs->setUsesScrollButtons(false);
+            m_tabs->setElideMode(Qt::ElideNone);
         }
         SetWidget(m_tabs);
         connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -1230,6 +1218,9 @@ void T_ContainerPeer::Relayout() {
 T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPeer(r, m) {
     auto* tree = new QTreeWidget(parent);
     tree->setHeaderHidden(true);
+    // Labels are never cut: the column is as wide as its widest shown label, the tree scrolls.
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setUniformRowHeights(true);
     tree->setMinimumHeight(120);
@@ -1616,8 +1607,8 @@ QAction* T_MainWindowPeer::MakeAction(const T_MenuItem& item, QObject* owner, bo
     auto* a = new QAction(icon, text, owner);
     a->setData(id);
     // Only one action of a command carries its shortcut (two would cancel each other out).
-    if (withShortcut && desktop && desktop->shortcut != QKeySequence::UnknownKey) {
-        a->setShortcuts(desktop->shortcut);
+    if (withShortcut && desktop && !desktop->Keys().isEmpty()) {
+        a->setShortcuts(desktop->Keys());
         a->setShortcutContext(Qt::WindowShortcut);
     }
     QString tip = QString(text).remove('&');
