@@ -30,6 +30,7 @@
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QProxyStyle>
 #include <map>
 #include <QTableWidget>
 #include <QTimer>
@@ -633,6 +634,25 @@ private:
     }
 };
 
+// Tabs a little narrower than the style's own: every caption shows whole, and the profile
+// editor's many tabs still fit the default window.
+class T_CompactTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        return m == PM_TabBarTabHSpace ? v / 2 : v;
+    }
+};
+
+QStyle* CompactTabStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new T_CompactTabStyle();
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 class T_TabPeer : public T_QtPeer {
 public:
     T_TabPeer(T_QtRenderer& r, T_TabContainer* m, QWidget* parent) : T_QtPeer(r, m) {
@@ -645,6 +665,7 @@ public:
             // Every tab shows its whole caption; a page short of room scrolls instead.
             m_tabs->setUsesScrollButtons(false);
             m_tabs->setElideMode(Qt::ElideNone);
+            m_tabs->tabBar()->setStyle(CompactTabStyle());
         }
         SetWidget(m_tabs);
         connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -1215,12 +1236,28 @@ void T_ContainerPeer::Relayout() {
 
 // ---- tree view
 
+// Tells of a widget's resizes (a drag of the dock's edge resizes the dock, not the window;
+// a tree's room).
+class T_ResizeWatch : public QObject {
+public:
+    T_ResizeWatch(QObject* parent, std::function<void()> resized) : QObject(parent), m_resized(std::move(resized)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize && m_resized) m_resized();
+        return false;
+    }
+private:
+    std::function<void()> m_resized;
+};
+
+
 T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPeer(r, m) {
     auto* tree = new QTreeWidget(parent);
     tree->setHeaderHidden(true);
     // Labels are never cut: the column is as wide as its widest shown label, the tree scrolls.
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // ... and never narrower than the tree: a chosen node is marked over the whole row.
+    tree->viewport()->installEventFilter(new T_ResizeWatch(tree, [tree] { tree->header()->setMinimumSectionSize(tree->viewport()->width()); }));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setUniformRowHeights(true);
     tree->setMinimumHeight(120);
@@ -1407,18 +1444,6 @@ void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
 }
 
 // ---- main window
-
-// Tells of a widget's resizes: a drag of the dock's edge resizes the dock, not the window.
-class T_ResizeWatch : public QObject {
-public:
-    T_ResizeWatch(QObject* parent, std::function<void()> resized) : QObject(parent), m_resized(std::move(resized)) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize && m_resized) m_resized();
-        return false;
-    }
-private:
-    std::function<void()> m_resized;
-};
 
 class T_QtMainWindow : public QMainWindow {
 public:
