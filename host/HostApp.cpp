@@ -324,6 +324,8 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
             .RunModal();
     m_workSpace = ws.get();
     m_database = db;
+    // The title names the database opened, unless the settings name the tenant.
+    if (!sys.IsMandantGiven()) sys.SetMandant(T_LStringW::FromUtf8(db.stem().string()));
     // The demo's supplier is a tenant as long as the settings name none.
     if (sys.GetMandantDateien().empty() && fs::exists(db.parent_path() / "pexum-lieferant.db", ec))
         sys.SetMandantDatei(L"LIEFERANT", T_LStringW::FromUtf8((db.parent_path() / "pexum-lieferant.db").string()));

@@ -24,3 +24,8 @@ pexum_build() {
   # A parallel level the user set (CMAKE_BUILD_PARALLEL_LEVEL, as CMake reads it) wins.
   cmake --build "$folder" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
+
+# The build scripts/pexum.sh starts the editor from: without tests and benchmarks.
+pexum_build_app() {
+  pexum_build "$1" -DPEXUM_BUILD_TESTS=OFF -DPEXUM_BUILD_BENCH=OFF
+}

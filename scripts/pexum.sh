@@ -4,5 +4,5 @@
 source "$(dirname "$0")/common.sh"
 build="${PEXUM_APP_BUILD_DIR:-$top/build-app}"
 pexum_install_missing
-pexum_build "$build" -DPEXUM_BUILD_TESTS=OFF -DPEXUM_BUILD_BENCH=OFF
+pexum_build_app "$build"
 exec "$build/host/pexum" "$@"

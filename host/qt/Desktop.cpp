@@ -12,6 +12,9 @@
 #include "platform/widgets/Resource.h"
 #include <QApplication>
 #include <QIcon>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -46,6 +49,7 @@ bool T_Desktop::Start() {
     if (m_started) return true;
     m_started = true;
     m_window = m_renderer.AttachMainWindow(TGetMainWindow());
+    InstallKeys();
     m_modal.SetParentWindow(m_window);
     m_previousModal = &T_ModalDriver::Active();
     T_ModalDriver::SetActive(&m_modal);
@@ -54,10 +58,12 @@ bool T_Desktop::Start() {
     TGetCommandManager().afterCommand = [this] {
         if (m_previousAfterCommand) m_previousAfterCommand();
         if (T_MainWindowPeer* p = MainPeer(m_renderer)) p->RefreshCommands(true);
+        m_renderer.RefreshCommandButtons();
         UpdateState(TGetCommandManager().LastExecuted());
     };
     m_renderer.afterGesture = [this] {
         if (T_MainWindowPeer* p = MainPeer(m_renderer)) p->RefreshCommands(true);
+        m_renderer.RefreshCommandButtons();
         UpdateState(0);
     };
     m_renderer.readOnlyTyped = [this] {
@@ -92,6 +98,7 @@ bool T_Desktop::Start() {
     if (m_window) m_window->show();
     m_renderer.Flush();
     if (T_MainWindowPeer* p = MainPeer(m_renderer)) p->RefreshCommands();
+    m_renderer.RefreshCommandButtons();
     UpdateState(0);
     return true;
 }
@@ -99,19 +106,12 @@ bool T_Desktop::Start() {
 void T_Desktop::UpdateState(int command) {
     T_MainWindowPeer* p = MainPeer(m_renderer);
     if (!p || !m_host.GetMain()) return;
-    // The record: the node chosen in the navigation.
+    // The record: what the navigation's front page has chosen (the node, or the open profile of
+    // a detail list).
     QString record;
-    // The navigation holds more than one tree (the glazing tables' beside the selection tree):
-    // the record is the node chosen in one of them.
-    std::function<T_TreeView*(T_Widget&)> tree = [&](T_Widget& w) -> T_TreeView* {
-        if (auto* t = dynamic_cast<T_TreeView*>(&w); t && t->GetSelected()) return t;
-        for (const auto& c : w.GetChildren())
-            if (T_TreeView* t = tree(*c)) return t;
-        return nullptr;
-    };
-    for (const auto& c : TGetMainWindow().GetChildren())
-        if (dynamic_cast<T_OutlookBar*>(c.get()))
-            if (T_TreeView* t = tree(*c); t && t->GetSelected()) record = ToQt(t->GetSelected()->GetText());
+    NavigationChoice chosen = ChosenInNavigation();
+    if (chosen.tree) record = ToQt(chosen.tree->GetSelected()->GetText());
+    else if (chosen.list) record = ToQt(chosen.list->GetRow(chosen.row).Text(0));
     p->ShowDocument(record, TGetCommandManager().ChangedPage() != nullptr);
 
     bool exclusive = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
@@ -128,6 +128,124 @@ void T_Desktop::UpdateState(int command) {
     }
     m_exclusiveSeen = exclusive;
     m_writesSeen = writes;
+}
+
+namespace {
+template <class W> W* FirstOf(T_Widget& w, const std::function<bool(W&)>& take) {
+    if (auto* x = dynamic_cast<W*>(&w); x && take(*x)) return x;
+    for (const auto& c : w.GetChildren())
+        if (W* x = FirstOf<W>(*c, take)) return x;
+    return nullptr;
+}
+}  // namespace
+
+T_Desktop::NavigationChoice T_Desktop::ChosenInNavigation() {
+    NavigationChoice c;
+    for (const auto& bar : TGetMainWindow().GetChildren()) {
+        if (!dynamic_cast<T_OutlookBar*>(bar.get())) continue;
+        T_Widget* front = bar.get();
+        if (auto* tabs = FirstOf<T_TabContainer>(*bar, [](T_TabContainer&) { return true; }))
+            if (T_Widget* page = tabs->GetPage(tabs->GetActiveTab())) front = page;
+        // The navigation holds more than one tree (the glazing tables' beside the selection
+        // tree): the one with a chosen node on the front page counts.
+        c.tree = FirstOf<T_TreeView>(*front, [](T_TreeView& t) { return t.IsShown() && t.GetSelected(); });
+        if (c.tree) return c;
+        c.list = FirstOf<T_ListView>(*front, [](T_ListView& l) { return l.IsShown() && l.GetSelection().size() == 1; });
+        if (c.list) {
+            c.row = c.list->GetSelection().front();
+            return c;
+        }
+        c.tree = FirstOf<T_TreeView>(*bar, [](T_TreeView& t) { return t.GetSelected() != nullptr; });
+        if (c.tree) return c;
+    }
+    return c;
+}
+
+void T_Desktop::ReloadShown() {
+    m_renderer.Gesture(nullptr, [] {
+        if (!TGetCommandManager().TakeFocusedInput() || !TGetCommandManager().ResolveChangedPages()) return;
+        NavigationChoice c = ChosenInNavigation();
+        // Chosen again, the node's page (or the editor's record) is read from the database.
+        if (c.tree) c.tree->SelectItem(c.tree->GetSelected());
+        else if (c.list) c.list->SelectRows({c.row});
+    });
+}
+
+bool T_Desktop::FindInShown(const QString& text) {
+    if (text.trimmed().isEmpty()) return false;
+    bool found = false;
+    const T_LStringW want = FromQt(text.trimmed()).Lower();
+    auto matches = [&](const T_LStringW& s) { return s.Lower().find(want) != std::wstring::npos; };
+    // The list of the shown page: the focused one, else the first shown outside the navigation.
+    T_ListView* list = dynamic_cast<T_ListView*>(T_Widget::GetFocused());
+    if (!list || !list->IsShown())
+        for (const auto& c : TGetMainWindow().GetChildren())
+            if (!dynamic_cast<T_OutlookBar*>(c.get()) && !list)
+                list = FirstOf<T_ListView>(*c, [](T_ListView& l) { return l.IsShown() && l.GetRowCount() > 0; });
+    m_renderer.Gesture(list, [&] {
+        if (list) {
+            const int n = list->GetRowCount();
+            std::vector<int> sel = list->GetSelection();
+            const int from = sel.empty() ? 0 : sel.front() + 1;
+            for (int k = 0; k < n; ++k) {
+                const int row = (from + k) % n;
+                const T_ListItem& item = list->GetRow(row);
+                for (const T_LStringW& t : item.texts)
+                    if (matches(t)) {
+                        found = list->SelectRows({row});
+                        return;
+                    }
+            }
+            return;
+        }
+        NavigationChoice c = ChosenInNavigation();
+        T_TreeView* tree = c.tree;
+        if (!tree)
+            for (const auto& b : TGetMainWindow().GetChildren())
+                if (dynamic_cast<T_OutlookBar*>(b.get()) && !tree) tree = FirstOf<T_TreeView>(*b, [](T_TreeView& t) { return t.IsShown(); });
+        if (!tree) return;
+        // The nodes in the order the tree shows them, the chosen one's followers first.
+        std::vector<T_TreeItem*> order;
+        std::function<void(T_TreeItem&)> walk = [&](T_TreeItem& i) {
+            order.push_back(&i);
+            for (const auto& child : i.GetChildren()) walk(*child);
+        };
+        for (const auto& root : tree->GetRoots()) walk(*root);
+        size_t from = 0;
+        for (size_t k = 0; k < order.size(); ++k)
+            if (order[k] == tree->GetSelected()) from = k + 1;
+        for (size_t k = 0; k < order.size(); ++k) {
+            T_TreeItem* i = order[(from + k) % order.size()];
+            if (matches(i->GetText())) {
+                found = tree->SelectItem(i);
+                return;
+            }
+        }
+    });
+    return found;
+}
+
+void T_Desktop::InstallKeys() {
+    // The platform's keys, else the common ones (a desktop without a key scheme binds none).
+    auto key = [](QKeySequence::StandardKey standard, const char* fallback) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+        return keys.isEmpty() ? QKeySequence(QString::fromLatin1(fallback), QKeySequence::PortableText) : keys.front();
+    };
+    auto* reload = new QShortcut(key(QKeySequence::Refresh, "F5"), m_window);
+    reload->setContext(Qt::WindowShortcut);
+    QObject::connect(reload, &QShortcut::activated, m_window, [this] { ReloadShown(); });
+    auto* find = new QShortcut(key(QKeySequence::Find, "Ctrl+F"), m_window);
+    find->setContext(Qt::WindowShortcut);
+    QObject::connect(find, &QShortcut::activated, m_window, [this] {
+        bool ok = false;
+        const QString title = ToQt(TGetResource().GetText(L"TST_SUCHEN"));
+        QString text = QInputDialog::getText(m_window, title, ToQt(TGetResource().GetText(L"TST_SUCHEN_TEXT")), QLineEdit::Normal, m_lastFind, &ok);
+        if (!ok || text.trimmed().isEmpty()) return;
+        m_lastFind = text;
+        if (!FindInShown(text))
+            if (T_MainWindowPeer* p = MainPeer(m_renderer))
+                p->ShowMessage(ToQt(TGetResource().GetText(L"TST_SUCHEN_NICHT_GEFUNDEN")).replace(QStringLiteral("@(1)"), text.trimmed()));
+    });
 }
 
 void T_Desktop::PlaceWindow() {

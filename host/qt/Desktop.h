@@ -3,6 +3,7 @@
 #include "host/qt/QtModalDriver.h"
 #include "host/qt/QtRenderer.h"
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -39,7 +40,22 @@ public:
     // What a QApplication of the program is given before any window (tests too).
     static void PrepareApplication();
 
+    // What the navigation's front page has chosen: a tree's node, else a list's one row (the
+    // detail list of an open editor). The window title names it; reloading chooses it again.
+    struct NavigationChoice {
+        T_TreeView* tree = nullptr;
+        T_ListView* list = nullptr;
+        int row = -1;
+    };
+    static NavigationChoice ChosenInNavigation();
+    // F5: the shown page is read again from the database (after the unsaved-changes question).
+    void ReloadShown();
+    // Ctrl+F: finds a text in the shown list, else in the navigation's tree, from the row or
+    // node after the chosen one on (then from the top), and chooses what it found.
+    bool FindInShown(const QString& text);
+
 private:
+    void InstallKeys();
     void PlaceWindow();
     int64_t m_writesSeen = -1;
     int m_exclusiveSeen = -1;
@@ -52,6 +68,7 @@ private:
     bool m_started = false, m_finished = false, m_endingWithoutAsking = false;
     std::unique_ptr<QSocketNotifier> m_endSignals;
     std::unique_ptr<QTimer> m_ending;  // while ending without asking: closes what opens modally
+    QString m_lastFind;
 };
 
 int RunDesktop(T_PexumHost& host, int argc, char** argv);

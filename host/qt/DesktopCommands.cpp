@@ -4,14 +4,14 @@
 namespace {
 using O = T_DesktopCommand::Outcome;
 const T_DesktopCommand kCommands[] = {
-    {1200, "document-new", QKeySequence::New, O::Saved},
-    {1202, "document-open", QKeySequence::Open, O::None},
-    {1201, "edit-delete", QKeySequence::Delete, O::Deleted},
-    {1212, "document-save-as", QKeySequence::SaveAs, O::Copied},
-    {52560, "document-save", QKeySequence::Save, O::Saved},
-    {52561, "document-revert", QKeySequence::UnknownKey, O::None},
-    {52510, "application-exit", QKeySequence::Quit, O::None},
-    {32, "help-contents", QKeySequence::HelpContents, O::None},
+    {1200, "document-new", QKeySequence::New, O::Saved, nullptr},
+    {1202, "document-open", QKeySequence::Open, O::None, nullptr},
+    {1201, "edit-delete", QKeySequence::Delete, O::Deleted, nullptr},
+    {1212, "document-save-as", QKeySequence::SaveAs, O::Copied, "Ctrl+Shift+S"},
+    {52560, "document-save", QKeySequence::Save, O::Saved, nullptr},
+    {52561, "document-revert", QKeySequence::UnknownKey, O::None, nullptr},
+    {52510, "application-exit", QKeySequence::Quit, O::None, nullptr},
+    {32, "help-contents", QKeySequence::HelpContents, O::None, "F1"},
 };
 }  // namespace
 
@@ -19,6 +19,13 @@ const T_DesktopCommand* FindDesktopCommand(int id) {
     for (const auto& c : kCommands)
         if (c.id == id) return &c;
     return nullptr;
+}
+
+QList<QKeySequence> T_DesktopCommand::Keys() const {
+    if (shortcut == QKeySequence::UnknownKey) return {};
+    QList<QKeySequence> keys = QKeySequence::keyBindings(shortcut);
+    if (keys.isEmpty() && fallback) keys.push_back(QKeySequence(QString::fromLatin1(fallback), QKeySequence::PortableText));
+    return keys;
 }
 
 QString TooltipKey(int id) { return QStringLiteral("TST_TOOLTIP_%1").arg(id); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 // What the desktop adds to a module command: the freedesktop theme icon where a standard
@@ -12,6 +13,10 @@ struct T_DesktopCommand {
     const char* themeIcon;               // null: the module's own picture only
     QKeySequence::StandardKey shortcut;  // QKeySequence::UnknownKey: none
     Outcome outcome;
+    // The key where the platform binds none to the standard one (a desktop without its own
+    // key scheme has no Save as, for instance), written as "Ctrl+Shift+S"; null: none.
+    const char* fallback;
+    QList<QKeySequence> Keys() const;
 };
 
 // Null when the command has no row.

@@ -1,5 +1,8 @@
 #include "host/qt/QtModalDriver.h"
+#include "platform/framework/Settings.h"
 #include "platform/widgets/Resource.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
@@ -261,13 +264,44 @@ int T_QtModalDriver::RunPopupMenu(const T_PopupMenu& menu, const std::function<b
     });
 }
 
+namespace {
+const wchar_t* const kFolderSection = L"PEXUM";
+const wchar_t* const kFolderKey = L"LETZTER_ORDNER";
+
+// The folder of the last file chosen (kept in the user settings), else the user's home.
+QString LastFolder() {
+    T_Archive a;
+    T_LStringW folder;
+    if (TGetSettings().GetUserSettings().ReadArchive(kFolderSection, kFolderKey, a) && a.ReadString(folder) && QDir(ToQt(folder)).exists())
+        return ToQt(folder);
+    return QDir::homePath();
+}
+}  // namespace
+
+void T_QtModalDriver::RememberFolderOf(const T_LStringW& chosen) {
+    T_Archive a;
+    a.WriteString(FromQt(QFileInfo(ToQt(chosen)).absolutePath()));
+    TGetSettings().GetUserSettings().WriteArchive(kFolderSection, kFolderKey, a);
+}
+
+QString T_QtModalDriver::StartFolder(const T_LStringW& asked) {
+    // A folder (or a file in one) the caller names counts; a bare name or nothing starts where
+    // the user chose last, never in the program's working folder.
+    const QString given = ToQt(asked);
+    const QFileInfo info(given);
+    if (!given.isEmpty() && info.isAbsolute() && (info.isDir() || info.absoluteDir().exists())) return given;
+    const QString folder = LastFolder();
+    return given.isEmpty() ? folder : QDir(folder).filePath(info.fileName());
+}
+
 bool T_QtModalDriver::RunFileDialog(T_FileDialogData& data) {
     return OnGui([&]() -> bool {
-        QFileDialog dlg(Parent(), ToQt(data.title), ToQt(data.folder), ToQt(data.filter));
+        QFileDialog dlg(Parent(), ToQt(data.title), StartFolder(data.folder), ToQt(data.filter));
         dlg.setAcceptMode(data.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(data.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
         data.chosen = FromQt(dlg.selectedFiles().first());
+        RememberFolderOf(data.chosen);
         return !data.chosen.empty();
     });
 }

@@ -18,6 +18,10 @@ public:
     bool RunDialog(T_DialogWindow& dialog) override;
     int RunPopupMenu(const T_PopupMenu& menu, const std::function<bool(int)>& enabled) override;
     bool RunFileDialog(T_FileDialogData& data) override;
+    // Where a file dialog opens for the folder or file the caller asked for.
+    static QString StartFolder(const T_LStringW& asked);
+    // The folder of a file the user chose, where the next dialog opens.
+    static void RememberFolderOf(const T_LStringW& chosen);
     bool RunColorDialog(T_ColorDialogData& data) override;
     void RunProgress(T_ProgressData& data) override;
     bool OpenDocument(const T_LStringW& path, const T_LStringW& fragment) override;

@@ -29,8 +29,8 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
-#include <QStylePainter>
 #include <QTabWidget>
+#include <QProxyStyle>
 #include <map>
 #include <QTableWidget>
 #include <QTimer>
@@ -130,37 +130,12 @@ private:
     QPointer<QLabel> m_label;
 };
 
-// A button that may become narrower than its text when its row is short of room: the text
-// is elided, and the tooltip gives it whole. Rows of many buttons so never push a page wider
-// than its window.
-class T_ElidingButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-    QSize minimumSizeHint() const override {
-        QSize s = QPushButton::minimumSizeHint();
-        int least = fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM")) + 16;
-        return {std::min(s.width(), least), s.height()};
-    }
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        if (width() >= sizeHint().width()) {
-            QPushButton::paintEvent(e);
-            return;
-        }
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width() - 4;
-        option.text = fontMetrics().elidedText(QString(text()).remove('&'), Qt::ElideRight, std::max(room, 0));
-        p.drawControl(QStyle::CE_PushButton, option);
-    }
-};
-
 class T_ButtonPeer : public T_QtPeer {
 public:
     T_ButtonPeer(T_QtRenderer& r, T_PushButton* m, QWidget* parent) : T_QtPeer(r, m) {
-        m_button = new T_ElidingButton(parent);
-        m_button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        m_button = new QPushButton(parent);
+        // Never narrower than its text: a page short of room scrolls instead.
+        m_button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         // Enter in a field confirms the dialog, it does not press some button of the panel.
         m_button->setAutoDefault(false);
         SetWidget(m_button);
@@ -179,7 +154,17 @@ public:
             m_picture = picture;
             m_button->setIcon(picture.empty() ? QIcon() : m_r.Icon(picture));
         }
-        m_button->setEnabled(m_model->IsEnabled() && m_model->AcceptsInput());
+        RefreshCommand();
+    }
+    // A button bound to a command is off while its command is: a click would do nothing.
+    void RefreshCommand() override {
+        if (!m_button || !m_model) return;
+        bool on = m_model->IsEnabled() && m_model->AcceptsInput();
+        if (on && m_model->GetCommandId() != 0) {
+            ICommandTarget* t = ICommandTarget::Active();
+            on = t && t->IsCommandEnabledAt(m_model, m_model->GetCommandId());
+        }
+        if (m_button->isEnabled() != on) m_button->setEnabled(on);
     }
 private:
     QPointer<QPushButton> m_button;
@@ -649,6 +634,25 @@ private:
     }
 };
 
+// Tabs a little narrower than the style's own: every caption shows whole, and the profile
+// editor's many tabs still fit the default window.
+class T_CompactTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        return m == PM_TabBarTabHSpace ? v / 2 : v;
+    }
+};
+
+QStyle* CompactTabStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new T_CompactTabStyle();
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 class T_TabPeer : public T_QtPeer {
 public:
     T_TabPeer(T_QtRenderer& r, T_TabContainer* m, QWidget* parent) : T_QtPeer(r, m) {
@@ -657,6 +661,11 @@ public:
             // The navigation bar's buttons sit below its pages.
             m_tabs->setTabPosition(QTabWidget::South);
             m_tabs->setDocumentMode(true);
+        } else {
+            // Every tab shows its whole caption; a page short of room scrolls instead.
+            m_tabs->setUsesScrollButtons(false);
+            m_tabs->setElideMode(Qt::ElideNone);
+            m_tabs->tabBar()->setStyle(CompactTabStyle());
         }
         SetWidget(m_tabs);
         connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -1227,9 +1236,28 @@ void T_ContainerPeer::Relayout() {
 
 // ---- tree view
 
+// Tells of a widget's resizes (a drag of the dock's edge resizes the dock, not the window;
+// a tree's room).
+class T_ResizeWatch : public QObject {
+public:
+    T_ResizeWatch(QObject* parent, std::function<void()> resized) : QObject(parent), m_resized(std::move(resized)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize && m_resized) m_resized();
+        return false;
+    }
+private:
+    std::function<void()> m_resized;
+};
+
+
 T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPeer(r, m) {
     auto* tree = new QTreeWidget(parent);
     tree->setHeaderHidden(true);
+    // Labels are never cut: the column is as wide as its widest shown label, the tree scrolls.
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // ... and never narrower than the tree: a chosen node is marked over the whole row.
+    tree->viewport()->installEventFilter(new T_ResizeWatch(tree, [tree] { tree->header()->setMinimumSectionSize(tree->viewport()->width()); }));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setUniformRowHeights(true);
     tree->setMinimumHeight(120);
@@ -1416,18 +1444,6 @@ void T_TreePeer::SyncItem(QTreeWidgetItem* q, T_TreeItem& item) {
 }
 
 // ---- main window
-
-// Tells of a widget's resizes: a drag of the dock's edge resizes the dock, not the window.
-class T_ResizeWatch : public QObject {
-public:
-    T_ResizeWatch(QObject* parent, std::function<void()> resized) : QObject(parent), m_resized(std::move(resized)) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize && m_resized) m_resized();
-        return false;
-    }
-private:
-    std::function<void()> m_resized;
-};
 
 class T_QtMainWindow : public QMainWindow {
 public:
@@ -1616,8 +1632,8 @@ QAction* T_MainWindowPeer::MakeAction(const T_MenuItem& item, QObject* owner, bo
     auto* a = new QAction(icon, text, owner);
     a->setData(id);
     // Only one action of a command carries its shortcut (two would cancel each other out).
-    if (withShortcut && desktop && desktop->shortcut != QKeySequence::UnknownKey) {
-        a->setShortcuts(desktop->shortcut);
+    if (withShortcut && desktop && !desktop->Keys().isEmpty()) {
+        a->setShortcuts(desktop->Keys());
         a->setShortcutContext(Qt::WindowShortcut);
     }
     QString tip = QString(text).remove('&');

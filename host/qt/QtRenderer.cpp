@@ -171,6 +171,13 @@ void T_QtRenderer::Flush() {
     --m_syncing;
 }
 
+void T_QtRenderer::RefreshCommandButtons() {
+    ++m_syncing;
+    for (auto& [w, p] : m_peers)
+        if (w->GetCommandId() != 0 && w->IsShown()) p->RefreshCommand();
+    --m_syncing;
+}
+
 void T_QtRenderer::Gesture(T_Widget* origin, const std::function<void()>& gesture) {
     ++m_gestureSerial;
     ++m_gestureDepth;

@@ -40,6 +40,9 @@ public:
     T_Widget* ModelOf(const QWidget* w) const;
     // Brings every marked peer up to date now (tests call it after headless changes).
     void Flush();
+    // Shown buttons bound to a command take the command's enabling again (after every gesture
+    // and command: what the command depends on may have changed).
+    void RefreshCommandButtons();
     bool IsSyncing() const { return m_syncing > 0; }
 
     // Runs a user's gesture on the headless widget of origin, then brings the peers up to date.
@@ -92,6 +95,8 @@ public:
     ~T_QtPeer() override;
     T_Widget* Model() const { return m_model; }
     QWidget* Widget() const { return m_widget; }
+    // A peer that follows a command's enabling takes it again.
+    virtual void RefreshCommand() {}
     // Where the peers of the children are placed.
     virtual QWidget* Container() const { return m_widget; }
     // Tab containers and split bars place and show their children themselves.

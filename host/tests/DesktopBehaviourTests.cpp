@@ -675,15 +675,8 @@ TEST_F(DesktopProgram, TheProfileEditorsTabsKeepTheirFieldsTogetherAndCutNoButto
         const auto headers = right()->findChildren<QLabel*>();
         ASSERT_TRUE(std::any_of(headers.begin(), headers.end(), [&](QLabel* l) { return l->isVisible() && l->text() == ToQt(profile); }))
             << "the editor's header names " << profile.ToUtf8();
-        auto* model = FindWidget<T_TabContainer>(*TGetMainWindow().Find<T_ScrollablePanel>(100),
-                                                 [](T_TabContainer& t) { return t.IsShown() && t.GetTabCount() > 3; });
-        ASSERT_NE(model, nullptr);
-        auto* tabs = Peer<QTabWidget>(model);
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabVisible(i)) continue;
-            tabs->setCurrentIndex(i);
-            Settle();
+        ForEachEditorTab([&](QTabWidget& tabWidget, int i) {
+            QTabWidget* tabs = &tabWidget;
             QWidget* page = tabs->currentWidget();
             SCOPED_TRACE(profile.ToUtf8() + ", " + tabs->tabText(i).toStdString());
             auto at = [&](QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
@@ -715,7 +708,7 @@ TEST_F(DesktopProgram, TheProfileEditorsTabsKeepTheirFieldsTogetherAndCutNoButto
                 }
             }
             ++looked;
-        }
+        });
     };
     // A frame, a sash and a mullion profile (the last with the usage variant and its picture);
     // the next profile is a click in the navigation's list of the group's profiles.

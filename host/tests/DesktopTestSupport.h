@@ -236,6 +236,23 @@ protected:
         desktop->Renderer().Gesture(list, [&] { list->DoubleClickRow(row); });
         Settle();
     }
+    // The tabs of the editor shown on the right (the profile editor's), null when none is.
+    QTabWidget* EditorTabs() {
+        auto* model = FindWidget<T_TabContainer>(*TGetMainWindow().Find<T_ScrollablePanel>(100),
+                                                 [](T_TabContainer& t) { return t.IsShown() && t.GetTabCount() > 3; });
+        return model ? Peer<QTabWidget>(model) : nullptr;
+    }
+    // The user chooses each shown tab of that editor in turn; f looks at it.
+    void ForEachEditorTab(const std::function<void(QTabWidget&, int)>& f) {
+        QTabWidget* tabs = EditorTabs();
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            tabs->setCurrentIndex(i);
+            Settle();
+            f(*tabs, i);
+        }
+    }
     // The menu entry of a command (the one that carries its shortcut).
     QAction* Action(int id) {
         for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>())

@@ -134,8 +134,15 @@ TEST_F(SystemSettingsFile, AFirstStartWritesItAndABadLineIsSkipped) {
 // Help opens the guide built from its text, in the language of the texts; the guide begins on its
 // second page, where the program opens it.
 TEST_F(SystemSettingsFile, HelpOpensTheBuiltGuideOfTheLanguage) {
-    struct Case { const char* language; const char* heading; };
-    for (Case c : {Case{"de", "(Exklusiver Zugriff)"}, Case{"en", "(Exclusive access)"}}) {
+    // The guide's title is the document's (UTF-16, as PDF strings keep it); the text itself is in
+    // the embedded fonts' glyphs.
+    auto utf16 = [](const char16_t* s) {
+        std::string out("\xFE\xFF", 2);
+        for (; *s; ++s) out += {static_cast<char>(*s >> 8), static_cast<char>(*s & 0xFF)};
+        return out;
+    };
+    struct Case { const char* language; std::string heading; };
+    for (const Case& c : {Case{"de", utf16(u"Pexum – Benutzerhandbuch")}, Case{"en", utf16(u"Pexum – User guide")}}) {
         SCOPED_TRACE(c.language);
         host.StopModule();
         env.reset();

@@ -149,7 +149,9 @@ T_ALU_FormelTabView::T_ALU_FormelTabView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfA
                                                       ++i;
                                                   }
                                                   return spalten;
-                                              }};
+                                              },
+                                              {},
+                                              {}};
     liste.commands.neu = m_art.neu ? 1206 : 0;
     liste.commands.bearbeiten = 1202;
     liste.commands.loeschen = m_art.loeschen ? 1207 : 0;

@@ -441,8 +441,19 @@ void T_Pac_View_ALU_AuswahlBaum::SerieAnhaengen(const T_LStringW& name) {
     T_LStringW hersteller = d ? d->GetHersteller() : T_LStringW();
     T_LStringW profilgruppe = d ? d->GetProfilgruppe() : T_LStringW();
     OhneGleichnamigen(selected, 61, name);
-    T_TreeItem* node = InsertKnoten(
-        selected, name, 61, ALU_ExpListItemData::Extend(NamesFor(selected, hersteller, profilgruppe, {}), ALU_ExpListItemData::SERIE, name));
+    // In its sorted place: where the next reading of the folder's rows puts it.
+    int index = -1;
+    if (T_ALU_DatenKnoten* k = DatenKnoten(selected)) {
+        int64_t stand = -1;
+        const T_Pac_Model_ALU_Pexum::T_Baumebene& rows = Zeilen(*selected, *k, stand);
+        const int kids = static_cast<int>(selected->GetChildren().size());
+        for (size_t i = 0; stand >= 0 && i < rows.size(); ++i)
+            if (name == rows[i].kurzbez) index = std::min(static_cast<int>(i), kids);
+    }
+    T_TreeItem* node = InsertKnoten(selected, name,
+                                    std::make_unique<ALU_ExpListItemData>(
+                                        61, ALU_ExpListItemData::Extend(NamesFor(selected, hersteller, profilgruppe, {}), ALU_ExpListItemData::SERIE, name)),
+                                    index);
     SerieStandardBelegung(node, name, hersteller, profilgruppe);
     WaehleNeuenKnoten(node);
 }

@@ -2,13 +2,20 @@
 #include "platform/core/UserManager.h"
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/Guard.h"
+#include <pwd.h>
 #include <unistd.h>
 #include <cstdlib>
 
 T_ProfApplication& TGetProfApplication() {
     static T_ProfApplication app = [] {
         T_ProfApplication a;
+        // The login's name; a session started without USER still has one.
         const char* u = std::getenv("USER");
+        if (!u || !*u) u = std::getenv("LOGNAME");
+        if (!u || !*u) {
+            const passwd* pw = getpwuid(geteuid());
+            u = pw && pw->pw_name ? pw->pw_name : nullptr;
+        }
         a.SetUserName(T_LStringW::FromUtf8(u && *u ? u : "user"));
         char host[256] = {0};
         if (gethostname(host, sizeof host - 1) != 0) host[0] = 0;

@@ -10,8 +10,9 @@ T_CommandManager& TGetCommandManager() {
     return m;
 }
 
-T_Pac_Basis* T_CommandManager::FocusedPac() {
-    T_Widget* focus = T_Widget::GetFocused();
+T_Pac_Basis* T_CommandManager::FocusedPac() { return PacOf(T_Widget::GetFocused()); }
+
+T_Pac_Basis* T_CommandManager::PacOf(const T_Widget* focus) {
     if (!focus) return nullptr;
     T_Pac_Basis* best = nullptr;
     T_Widget* bestBase = nullptr;
@@ -49,13 +50,18 @@ bool T_CommandManager::IsCommandEnabled(int id) {
     return IsEnabledBy(id, by);
 }
 
-bool T_CommandManager::IsEnabledBy(int id, T_Pac_Basis*& by) {
+bool T_CommandManager::IsCommandEnabledAt(const T_Widget* w, int id) {
+    T_Pac_Basis* by = nullptr;
+    return IsEnabledBy(id, by, PacOf(w));
+}
+
+bool T_CommandManager::IsEnabledBy(int id, T_Pac_Basis*& by, T_Pac_Basis* from) {
     by = nullptr;
     if (id == CMD_CONFIRM_DIALOG) return T_Pac_Basis::RunningDialog() != nullptr;
     // Registered without updates: always available, no view is asked.
     if (T_Command* c = TGetMainWindow().FindCommand(id); c && c->GetUpdateMethod() == 0) return true;
     bool enabled = false;
-    if (AskViews(id, enabled, by)) return enabled;
+    if (AskViews(id, enabled, by, from)) return enabled;
     if (id == CMD_SAVE_PAGE || id == CMD_REJECT_PAGE) return ChangedPage() != nullptr || TypingOnPage();
     return false;
 }
@@ -90,9 +96,9 @@ T_Pac_Basis* T_CommandManager::ChangedPage() const {
     return nullptr;
 }
 
-bool T_CommandManager::AskViews(int id, bool& enabled, T_Pac_Basis*& by) {
+bool T_CommandManager::AskViews(int id, bool& enabled, T_Pac_Basis*& by, T_Pac_Basis* from) {
     std::vector<T_Pac_Basis*> asked;
-    for (T_Pac_Basis* p = FocusedPac(); p; p = p->GetParent()) {
+    for (T_Pac_Basis* p = from; p; p = p->GetParent()) {
         if (Ask(p, id, enabled)) return by = p, true;
         asked.push_back(p);
     }

@@ -18,12 +18,15 @@ public:
     void SetMainPac(T_Pac_Basis* pac) { m_main = pac; }
     T_Pac_Basis* GetMainPac() const { return m_main; }
     bool IsCommandEnabled(int id) override;
+    bool IsCommandEnabledAt(const T_Widget* w, int id) override;
     // The command object registered on the main window; false (and null) when there is none.
     bool Find(int id, T_Command*& out) const;
     // An exception escaping the command is shown and counts as handled.
     bool ExecuteCommand(int id) override;
     // The component whose view holds the focused widget (deepest), or null.
     static T_Pac_Basis* FocusedPac();
+    // The component whose view holds that widget (deepest), or null.
+    static T_Pac_Basis* PacOf(const T_Widget* w);
     // The page the save and reject commands work on: the outermost page around the focus with
     // unsaved changes, else any shown page with changes; never the main component or a dialog.
     T_Pac_Basis* ChangedPage() const;
@@ -42,9 +45,10 @@ public:
     std::function<void()> afterCommand;
 private:
     bool ExecuteUnguarded(int id);
-    bool AskViews(int id, bool& enabled, T_Pac_Basis*& by);
+    // The views of from and its parents are asked first (by default: the focused component's).
+    bool AskViews(int id, bool& enabled, T_Pac_Basis*& by, T_Pac_Basis* from);
     // Also names the component whose view answered (null when none did).
-    bool IsEnabledBy(int id, T_Pac_Basis*& by);
+    bool IsEnabledBy(int id, T_Pac_Basis*& by, T_Pac_Basis* from = FocusedPac());
     T_Pac_Basis* m_main = nullptr;
     int m_lastExecuted = 0;
 };

@@ -62,6 +62,7 @@ void T_SystemSettings::Reset() {
     m_help.clear();
     m_language = L"de";
     m_mandant = L"1";
+    m_mandantGiven = false;
     m_user.Close();
 }
 
@@ -136,7 +137,10 @@ bool T_SystemSettings::LoadFile(const std::filesystem::path& file, std::vector<s
         const T_LStringW wsection = T_LStringW::FromUtf8(section), wkey = T_LStringW::FromUtf8(key);
         if (section == "system" && key == "mandant") {
             if (value.empty()) problem(key + " needs a value");
-            else m_mandant = T_LStringW::FromUtf8(value);
+            else {
+                m_mandant = T_LStringW::FromUtf8(value);
+                m_mandantGiven = true;
+            }
             continue;
         }
         if (section == "mandanten") {
@@ -176,7 +180,8 @@ bool T_SystemSettings::WriteTemplate(const std::filesystem::path& file) {
         }
         out << "# " << f.meaning << "\n" << T_LStringW(f.key).ToUtf8() << " = false\n";
     }
-    out << "\n[system]\n# the client (tenant) named in the window title\nmandant = 1\n";
+    out << "\n[system]\n# the client (tenant) named in the window title; without it, the database file's name\n"
+           "# mandant = \n";
     out << "\n[mandanten]\n# further tenants whose master data can be compared: name = database file\n";
     // The user's own: readable by nobody else, whatever the umask.
     std::string why;

@@ -71,6 +71,8 @@ public:
     void SetUserDataFolder(const T_LStringW& f) { m_userData = f; }
     void SetLanguage(const T_LStringW& l) { m_language = l; }
     void SetMandant(const T_LStringW& m) { m_mandant = m; }
+    // Whether the settings file named the tenant; else the host names it after the database.
+    bool IsMandantGiven() const { return m_mandantGiven; }
     // The tenants this installation knows: name and database file (section "mandanten" of the
     // file, "name = file"). The working database is the tenant of GetMandant.
     void SetMandantDatei(const T_LStringW& name, const T_LStringW& file) { m_tenants[name] = file; }
@@ -96,6 +98,7 @@ private:
     std::map<T_LStringW, bool> m_flags;
     std::map<T_LStringW, T_LStringW> m_tenants;
     T_LStringW m_base, m_userData, m_libraries, m_help, m_language = L"de", m_mandant = L"1";
+    bool m_mandantGiven = false;
     T_UserSettings m_user;
 };
 

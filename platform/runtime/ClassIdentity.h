@@ -7,18 +7,25 @@
 //   class T_Foo : public T_Base { PX_CLASS(T_Foo) ... };
 // Classes with a virtual ClassName somewhere above them get it overridden.
 // The names are each library's own: as shared objects they would be resolved by name at every
-// start, thousands of them.
+// start, thousands of them. A class in an unnamed namespace has no symbol to hide, and GCC says
+// so once per class; the attribute is right for every other class, so that note is silenced here.
+#define PX_HIDDEN_BEGIN                                                              \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wattributes\"") \
+    __attribute__((visibility("hidden")))
+#define PX_HIDDEN_END _Pragma("GCC diagnostic pop")
 #define PX_CLASS_STATIC(Name)                                                        \
 public:                                                                              \
-    __attribute__((visibility("hidden"))) static const T_LStringW& StaticClassName() {                                     \
+    PX_HIDDEN_BEGIN static const T_LStringW& StaticClassName() {                     \
         static const T_LStringW n(L## #Name);                                        \
         return n;                                                                    \
     }                                                                                \
+    PX_HIDDEN_END                                                                    \
     static const T_LStringW& StaticClassString() { return StaticClassName(); }       \
-    __attribute__((visibility("hidden"))) static const T_LStringW& StaticLowerClassName() { \
+    PX_HIDDEN_BEGIN static const T_LStringW& StaticLowerClassName() {                \
         static const T_LStringW n = StaticClassName().Lower();                       \
         return n;                                                                    \
     }                                                                                \
+    PX_HIDDEN_END                                                                    \
     static void* operator new(std::size_t s) { return GetMemory(s); }                \
     static void operator delete(void* p) noexcept { ReleaseMemory(p); }              \
     static void* operator new(std::size_t, void* where) noexcept { return where; }   \

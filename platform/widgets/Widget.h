@@ -156,6 +156,9 @@ class ICommandTarget {
 public:
     virtual ~ICommandTarget() = default;
     virtual bool IsCommandEnabled(int id) = 0;
+    // The command's enabling as a click on that widget would find it (the widget's own
+    // component answers first); a button bound to a command shows it.
+    virtual bool IsCommandEnabledAt(const T_Widget*, int id) { return IsCommandEnabled(id); }
     virtual bool ExecuteCommand(int id) = 0;
     static ICommandTarget* Active();
     static void SetActive(ICommandTarget* t);

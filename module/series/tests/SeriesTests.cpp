@@ -3,6 +3,7 @@
 #include "module/shell/tests/ModuleFixture.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/widgets/PicturePicker.h"
+#include <algorithm>
 
 namespace {
 
@@ -177,4 +178,24 @@ TEST_F(Series, ThePageKeepsItsSeriesWhenTheDialogCreatesAnother) {
     EXPECT_EQ(Gespeichert(L"S3")[0].GetBezeichnung(), L"");
 }
 
+}  // namespace
+
+namespace {
+// A new series stands in its sorted place among the group's series, not at the folder's end.
+TEST_F(Series, ANewSeriesTakesItsSortedPlaceInTheTree) {
+    Start();
+    Exklusiv();
+    Click(60, L"P1");
+    Modal().AnswerDialog(L"TST_Serien_anlegen", [](T_DialogWindow& w) { return w.Find<T_Edit>(V::ID_KURZBEZ)->Type(L"S0"); });
+    ASSERT_TRUE(Exec(1200));
+    EXPECT_TRUE(Modal().AllAnswered());
+    T_TreeItem* neu = Node(61, L"P1", L"S0");
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(Tree()->GetTreeView()->GetSelected(), neu);
+    std::vector<T_LStringW> names;
+    for (const auto& c : neu->GetParent()->GetChildren()) names.push_back(c->GetText());
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names.front(), L"S0");
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+}
 }  // namespace

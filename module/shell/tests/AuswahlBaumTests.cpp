@@ -1288,15 +1288,16 @@ TEST_F(LazySelectionTree, AFindAndACommandOnADeepNodeReadDownToIt) {
     EXPECT_LT(reads.Rows("ALU_SERIENALLG"), 2 * kS);
     EXPECT_LT(reads.Rows("ALU_PROFILGRUPPEN"), 2 * kG);
 
-    // A series created while its folder, never opened, is selected: it shows once, as the last.
+    // A series created while its folder, never opened, is selected: it shows once, in its
+    // sorted place.
     Click(60, L"H04", L"G02");
     T_ID gruppe = MainModel().GibIDProfilgruppeKurzbez(L"H04", L"G02");
     AddSerie(gruppe, L"NEU");
     View()->SerieAnhaengen(L"NEU");
     const auto& serien = Node(60, L"H04", L"G02")->GetChildren();
     ASSERT_EQ(serien.size(), static_cast<size_t>(kS + 1));
-    EXPECT_EQ(serien.back()->GetText(), L"NEU");
-    EXPECT_EQ(Tree()->GetSelected(), serien.back().get());
+    EXPECT_EQ(serien.front()->GetText(), L"NEU");
+    EXPECT_EQ(Tree()->GetSelected(), serien.front().get());
     EXPECT_EQ(MainModel().GibAktiveSerie(), L"NEU");
 }
 

@@ -1,0 +1,235 @@
+// What a user meets on the pages of the main window without touching the data: buttons that are
+// off or answer, whole labels, the window title, the keys.
+#include "host/tests/DesktopTestSupport.h"
+#include "platform/core/ProfApplication.h"
+#include "platform/settings/UserSettings.h"
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every node of the selection tree, in the order the tree shows them.
+std::vector<T_TreeItem*> AllNodes(T_TreeView& tree) {
+    std::vector<T_TreeItem*> nodes;
+    std::function<void(T_TreeItem&)> walk = [&](T_TreeItem& i) {
+        nodes.push_back(&i);
+        for (const auto& c : i.GetChildren()) walk(*c);
+    };
+    for (const auto& r : tree.GetRoots()) walk(*r);
+    return nodes;
+}
+
+std::string PathOf(const T_TreeItem* node) {
+    std::string path;
+    for (const T_TreeItem* p = node; p; p = p->GetParent()) path = p->GetText().ToUtf8() + (path.empty() ? "" : " / " + path);
+    return path;
+}
+
+}  // namespace
+
+// Without the exclusive access, a button of a list page is off, or a click on it shows something
+// (a dialog, a message, another page, a status line): none is on and does nothing.
+TEST_F(DesktopProgram, WithoutTheAccessEveryListPageButtonIsOffOrAnswers) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    ASSERT_FALSE(T_TSTUserSettings::GetUserSettings().IsUserExclusiv());
+    auto* area = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    ASSERT_NE(area, nullptr);
+    auto shownButtons = [&] {
+        std::vector<QPushButton*> out;
+        for (QPushButton* b : area->findChildren<QPushButton*>())
+            if (b->isVisible() && !b->text().isEmpty()) out.push_back(b);
+        return out;
+    };
+    auto shownWidgets = [&] {
+        std::set<QWidget*> out;
+        for (QWidget* w : area->findChildren<QWidget*>())
+            if (w->isVisible()) out.insert(w);
+        return out;
+    };
+    int pages = 0, off = 0, answered = 0;
+    for (T_TreeItem* node : AllNodes(*SelectionTree())) {
+        ClickNode(node);
+        bool hasList = false;
+        for (QTreeView* v : area->findChildren<QTreeView*>())
+            if (v->isVisible() && !qobject_cast<QTreeWidget*>(v)) hasList = true;
+        if (!hasList) continue;
+        ++pages;
+        std::vector<QString> texts;
+        for (QPushButton* b : shownButtons()) texts.push_back(b->text());
+        for (const QString& text : texts) {
+            SCOPED_TRACE(PathOf(node) + ": \"" + text.toStdString() + "\"");
+            QPushButton* button = nullptr;
+            for (QPushButton* b : shownButtons())
+                if (b->text() == text) button = b;
+            if (!button) continue;
+            if (!button->isEnabled()) {
+                ++off;
+                continue;
+            }
+            const std::set<QWidget*> before = shownWidgets();
+            desktop->Window()->statusBar()->clearMessage();
+            bool shown = false;
+            {
+                // Whatever opens is looked at and closed, also a second one after it.
+                T_User user({[&](QWidget* w) {
+                    shown = true;
+                    QTest::keyClick(w, Qt::Key_Escape);
+                    return false;
+                }});
+                QTest::mouseClick(button, Qt::LeftButton);
+                Settle();
+            }
+            const bool changed = shownWidgets() != before || !desktop->Window()->statusBar()->currentMessage().isEmpty();
+            EXPECT_TRUE(shown || changed) << "a click shows nothing";
+            ++answered;
+            // The page as the node shows it, for the next button.
+            if (changed) ClickNode(node);
+        }
+    }
+    EXPECT_GT(pages, 20);
+    EXPECT_GT(off, 40);
+    EXPECT_GT(answered, 0);
+}
+
+// The title names the database and the login; with a profile open, the profile.
+TEST_F(DesktopProgram, TheTitleNamesTheDatabaseTheLoginAndTheOpenProfile) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    const QString title = desktop->Window()->windowTitle();
+    EXPECT_TRUE(title.contains(QStringLiteral("[desktop]"))) << title.toStdString();
+    EXPECT_FALSE(title.contains(QStringLiteral("[1]"))) << title.toStdString();
+    EXPECT_TRUE(title.contains(QStringLiteral("[%1]").arg(ToQt(TGetProfApplication().GetUserName())))) << title.toStdString();
+    EXPECT_FALSE(TGetProfApplication().GetUserName().empty());
+    OpenMainProfile(L"AT65-200");
+    EXPECT_TRUE(desktop->Window()->windowTitle().startsWith(QStringLiteral("AT65-200"))) << desktop->Window()->windowTitle().toStdString();
+}
+
+// Save as has Ctrl+Shift+S also where the platform binds no key to it; F5 reads the shown page
+// again; Ctrl+F finds a row of the shown list.
+TEST_F(DesktopProgram, SaveAsReloadAndFindHaveTheirKeys) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    QMainWindow* window = desktop->Window();
+    QAction* saveAs = Action(1212);
+    ASSERT_NE(saveAs, nullptr);
+    EXPECT_EQ(saveAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+
+    ClickNode(Node(L"ALUMUSTER"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_NE(ShownLine(QStringLiteral("Alumuster Systeme GmbH")), nullptr);
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Execute("UPDATE ALU_HERSTELLER SET BEZEICHNUNG = ? WHERE KURZBEZ = ?",
+                                         {T_Value(T_LStringW(L"Anderswo geändert")), T_Value(T_LStringW(L"ALUMUSTER"))}, err));
+    QTest::keyClick(window, Qt::Key_F5);
+    Settle();
+    EXPECT_NE(ShownLine(QStringLiteral("Anderswo geändert")), nullptr) << "F5 shows what is stored";
+
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_ListeProfile>();
+    ASSERT_TRUE(pac && pac->GetView());
+    T_ListView* list = pac->GetView()->GetListe();
+    const int row = list->FindRowByText(0, L"AT65-300");
+    ASSERT_GT(row, 0);
+    T_User user({[](QWidget* w) {
+        auto* input = qobject_cast<QInputDialog*>(w);
+        if (!input) return false;
+        input->setTextValue(QStringLiteral("at65-300"));
+        input->accept();
+        return true;
+    }});
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(list->GetSelection(), std::vector<int>{row});
+}
+
+// A file dialog opens in the user's home, then where the user chose a file last; a folder the
+// caller names counts, a bare file name is offered in that folder.
+TEST_F(DesktopProgram, AFileDialogOpensAtHomeAndThenInTheLastFolder) {
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    const QString folder = QString::fromStdString((env->Folder() / "exports").string());
+    const QString other = QString::fromStdString(env->Folder().string());
+    QDir().mkpath(folder);
+    EXPECT_EQ(T_QtModalDriver::StartFolder(L""), QDir::homePath());
+    EXPECT_EQ(T_QtModalDriver::StartFolder(L"preise.txt"), QDir(QDir::homePath()).filePath(QStringLiteral("preise.txt")));
+    EXPECT_EQ(T_QtModalDriver::StartFolder(FromQt(other)), other);
+    T_QtModalDriver::RememberFolderOf(FromQt(QDir(folder).filePath(QStringLiteral("datei.txt"))));
+    EXPECT_EQ(T_QtModalDriver::StartFolder(L""), folder);
+    EXPECT_EQ(T_QtModalDriver::StartFolder(L"preise.txt"), QDir(folder).filePath(QStringLiteral("preise.txt")));
+}
+
+namespace {
+class DesktopInLanguage : public DesktopProgram, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        PrepareFiles();
+        options.language = GetParam();
+        std::string error;
+        ASSERT_TRUE(host.Open(options, error)) << error;
+        desktop = std::make_unique<T_Desktop>(host);
+    }
+};
+
+// Where a button or a tab does not show its whole caption, with the node it was seen on.
+std::vector<std::string> CutCaptions(QWidget& window) {
+    std::vector<std::string> cut;
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        const int text = b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&'));
+        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        if (b->width() < text + icon + 8) cut.push_back("button \"" + b->text().toStdString() + "\" " + std::to_string(b->width()) + " px for " + std::to_string(text) + " px");
+    }
+    for (QTabBar* bar : window.findChildren<QTabBar*>()) {
+        if (!bar->isVisible()) continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i)) continue;
+            const QRect r = bar->tabRect(i);
+            const int text = bar->fontMetrics().horizontalAdvance(QString(bar->tabText(i)).remove('&'));
+            if (r.width() < text || r.right() > bar->width() || r.left() < 0)
+                cut.push_back("tab \"" + bar->tabText(i).toStdString() + "\" at " + std::to_string(r.left()) + ".." + std::to_string(r.right()) +
+                              " of a bar of " + std::to_string(bar->width()) + " px");
+        }
+    }
+    return cut;
+}
+}  // namespace
+
+// At the default size and at 1000 x 700, in both languages, every button and every tab shows its
+// whole caption on the list pages and on every tab of the profile editor.
+TEST_P(DesktopInLanguage, NoButtonOrTabCaptionIsCut) {
+    ASSERT_TRUE(desktop->Start());
+    for (QSize size : {QSize(1280, 800), QSize(1000, 700)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        desktop->Window()->resize(size);
+        Settle();
+        OpenMainProfile(L"AT65-100");
+        ForEachEditorTab([&](QTabWidget& tabs, int i) {
+            for (const std::string& c : CutCaptions(*desktop->Window())) ADD_FAILURE() << "profile editor, " << tabs.tabText(i).toStdString() << ": " << c;
+        });
+        auto* navigation = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        ASSERT_NE(navigation, nullptr);
+        navigation->setCurrentIndex(0);
+        Settle();
+    }
+    for (QSize size : {QSize(1280, 800), QSize(1000, 700)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        desktop->Window()->resize(size);
+        Settle();
+        for (T_TreeItem* node : AllNodes(*SelectionTree())) {
+            ClickNode(node);
+            for (const std::string& c : CutCaptions(*desktop->Window())) ADD_FAILURE() << PathOf(node) << ": " << c;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, DesktopInLanguage, ::testing::Values("de", "en"));
