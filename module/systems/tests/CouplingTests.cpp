@@ -462,6 +462,8 @@ TEST_F(Couplings, TheTableEditsTheTemplateAndReadsAndWritesFiles) {
     ASSERT_TRUE(gespeichert.Lesen(daten[0]->GetVorlage(), err));
     EXPECT_EQ(gespeichert.name, L"Von Datei");
     EXPECT_EQ(gespeichert.slots[9].kennung, L"K-Z");
+}
+
 // A width written as -0 is the width 0.
 TEST_F(Couplings, ATemplateWidthOfMinusZeroIsZero) {
     KoppsysImport3D v = stoss;
