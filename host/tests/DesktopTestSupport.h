@@ -215,7 +215,11 @@ protected:
         QTreeWidgetItem* q = treePeer->QtItemOf(node);
         ASSERT_NE(q, nullptr);
         qtTree->scrollToItem(q);
-        QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, qtTree->visualItemRect(q).center());
+        // On its label, as a user clicks it: a column as wide as the widest label of an opened
+        // tree puts the middle of a short label's row out of sight.
+        const QRect r = qtTree->visualItemRect(q);
+        const int x = std::clamp(r.left() + std::min(r.width() / 2, 40), 1, qtTree->viewport()->width() - 2);
+        QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
         Settle();
     }
     // The node of a tree kind below ALUMUSTER and a profile group of it.
