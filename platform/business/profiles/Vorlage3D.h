@@ -10,6 +10,19 @@
 class IWorkSpace;
 class ProfilImport3D;
 
+// The part of a coupling template (kind 12): overall width, the two frames (left/top,
+// right/bottom; their flags unused) and exactly ten slots; a row without a profile is unused.
+struct T_ALU_Vorlage3DKopplung {
+    static constexpr int kSlots = 10;
+    struct Zeile {
+        T_LStringW profil, kennung;
+        bool massgebend = false, varBreite = false;
+    };
+    double breite = 0;
+    std::array<Zeile, 2> rahmen{};
+    std::array<Zeile, kSlots> plaetze{};  // the slots
+};
+
 // One 3D template as its JSON document describes it (format in ARCHITECTURE.md, "3D templates").
 struct T_ALU_Vorlage3D {
     static constexpr int kMaxGlieder = 10;
@@ -22,18 +35,9 @@ struct T_ALU_Vorlage3D {
         double einstand = 0;       // inset dimension
         bool gedreht = false;
     };
-    // The part of a coupling template (kind 12): overall width, the two frames (left/top,
-    // right/bottom; their flags unused) and exactly ten slots; a row without a profile is unused.
-    struct Kopplung {
-        static constexpr int kSlots = 10;
-        struct Zeile {
-            T_LStringW profil, kennung;
-            bool massgebend = false, varBreite = false;
-        };
-        double breite = 0;
-        std::array<Zeile, 2> rahmen{};
-        std::array<Zeile, kSlots> plaetze{};  // the slots
-    };
+    // The part of a coupling template (kind 12), declared before the template: an optional member
+    // of a type nested in its own class cannot be made in place with clang.
+    using Kopplung = T_ALU_Vorlage3DKopplung;
     static constexpr int kKopplungsArt = 12;
     int art = 0;                  // template kind
     T_LStringW name;              // display name
