@@ -84,7 +84,7 @@ T_ALU_View_SysSprossenVarListe Gib_View_ListeSprossenVarNachVariante(T_Uc_ALU_Pe
     T_Error err;
     const bool glasprodukt = T_TSTUserSettings::GetUserSettings().IsGlasprodukt();
     for (auto& r : T_RecordStore::SelectAs<T_Velmar_SysSprossenVarAllg>(*ws, wo, {{"Nummer"}}, err)) {
-        T_ALU_View_SysSprossenVar v{*r};
+        T_ALU_View_SysSprossenVar v{*r, {}, {}, 0};
         if (r->GetSprossenTyp() == 6) {
             const T_LStringW nr = glasprodukt ? T_LStringW() : GibGlassprossefuerSprossentyp6(*ws, r->GetID());
             if (!nr.empty())
