@@ -235,9 +235,9 @@ TEST_P(DesktopWalk, EveryNodeListAndEditorOpensByGesturesAndShowsItsRecord) {
             faults.push_back((place + ": its page does not show it").toStdString());
         auto lists = ShownLists();
         if (ListKinds().count(kind) && lists.empty()) faults.push_back((place + ": shows no list").toStdString());
-        for (const auto& shown : lists) {
-            T_ListView* list = shown.first;
-            QTreeView* q = shown.second;
+        for (const auto& entry : lists) {
+            T_ListView* list = entry.first;
+            QTreeView* q = entry.second;
             if (list->GetRowCount() == 0) {
                 faults.push_back((place + QStringLiteral(": list %1 is empty").arg(list->GetId())).toStdString());
                 continue;
