@@ -145,18 +145,6 @@ using Z = T_Pac_ALU_TextTabelle::Zugriff;
 
 }  // namespace
 
-T_Pac_ALU_Verglasungskennung::T_Pac_ALU_Verglasungskennung(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_ALU_TextTabelle(runMode, parent,
-                            {L"T_Uc_ALU_TextVerglasungskennung", L"TST_VERGLASUNGSKENNUNG",
-                             [](T_Model_Basis& m, const T_ID& g) {
-                                 return As<T_Pac_Model_ALU_TextVerglasungskennung>(m).GetTextVerglasungskennung(g);
-                             },
-                             [](T_Model_Basis& m, const T_ID& g, const T_ALU_TextZeilen& r, T_Error& e) {
-                                 return As<T_Pac_Model_ALU_TextVerglasungskennung>(m).SpeichereTextVerglasungskennung(g, r, e);
-                             }}) {
-    Build();
-}
-
 T_Pac_View_ALU_TextTabelle::T_Pac_View_ALU_TextTabelle(T_Model_Basis* model, T_WidgetContainer* base, T_Pac_Basis* pac,
                                                        const T_Pac_ALU_TextTabelle::Zugriff& z)
     : T_ALU_ViewBasis(pac, model, base), m_zugriff(z) {
@@ -368,5 +356,92 @@ bool T_ALU_DichtTextCtrl::RejectData() {
     if (IsInValid()) return false;
     m_sicht->SetContentChanged(false);
     m_sicht->Laden();
+    return true;
+}
+
+// ======== the glazing-identifier texts
+
+T_Pac_ALU_Verglasungskennung::T_Pac_ALU_Verglasungskennung(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_TextVerglasungskennung>(L"T_Uc_ALU_TextVerglasungskennung");
+    auto* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    m_viewV = new T_Pac_View_ALU_Verglasungskennung(this, model, GetBaseWidgetForMyView(this));
+    if (!InstallViewAndCtrl(m_viewV, new T_Pac_Ctrl_ALU_Verglasungskennung(uc, model, m_viewV, this))) m_viewV = nullptr;
+}
+
+T_Pac_View_ALU_Verglasungskennung::T_Pac_View_ALU_Verglasungskennung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model) {
+    if (m_modell) m_modell->AddObserver(this);
+}
+
+T_Pac_View_ALU_Verglasungskennung::~T_Pac_View_ALU_Verglasungskennung() {
+    if (m_modell) m_modell->RemoveObserver(this);
+}
+
+bool T_Pac_View_ALU_Verglasungskennung::Create() {
+    if (!m_base || !LoadPanel(L"ALU_VERGLASUNGSKENNUNG") || !T_ALU_ViewBasis::Create()) return false;
+    T_TSTUserSettings::GetUserSettings().RegisterView(this);
+    SetPacWidgetAccessState(1);
+    return true;
+}
+
+void T_Pac_View_ALU_Verglasungskennung::SetPacWidgetAccessState(int state) {
+    for (int i = 0; i < M::kPositionen; ++i)
+        if (auto* e = GetEdit(ID_TEXT + i)) e->SetReadOnly(state == 1);
+}
+
+void T_Pac_View_ALU_Verglasungskennung::Laden() {
+    if (!m_modell) return;
+    m_gruppe = m_modell->GetAktiveProfilgruppe();
+    m_modell->GetTextVerglasungskennung(m_gruppe);
+    m_modell->SetProfilGrID(m_gruppe);
+    Redraw(false);
+}
+
+void T_Pac_View_ALU_Verglasungskennung::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_modell || !msg) return;
+    // A tab change reloads too: unsaved input stays while its profile group does.
+    if (IsContentChanged() && m_gruppe == m_modell->GetAktiveProfilgruppe()) return;
+    Laden();
+}
+
+void T_Pac_View_ALU_Verglasungskennung::Refresh() {
+    if (!m_modell) return;
+    for (int i = 0; i < M::kPositionen; ++i)
+        if (auto* e = GetEdit(ID_TEXT + i)) e->SetText(m_modell->GetBezeichnungVerglasungskennung(i));
+    SetContentChanged(false);
+}
+
+void T_Pac_View_ALU_Verglasungskennung::UpdateModelData() {
+    if (!m_modell) return;
+    T_ALU_TextVerglasungskennung rec;
+    for (int i = 0; i < M::kPositionen; ++i)
+        if (auto* e = GetEdit(ID_TEXT + i)) {
+            rec.SetBezeichnung(e->GetText());
+            m_modell->UpdateModelTextVerglasungskennung(rec, i);
+        }
+}
+
+void T_Pac_View_ALU_Verglasungskennung::UpdateCommand(int id, bool& handled, bool& enabled) {
+    if (id != 1214) return;
+    handled = true;
+    enabled = !IsContentChanged();
+}
+
+bool T_Pac_Ctrl_ALU_Verglasungskennung::SaveData() {
+    if (IsInValid()) return false;
+    T_Error err;
+    if (m_modell->UpdateTextVerglasungskennung(err)) {
+        m_sicht->SetContentChanged(false);
+        return true;
+    }
+    ShowErrors(err);
+    return false;
+}
+
+bool T_Pac_Ctrl_ALU_Verglasungskennung::RejectData() {
+    if (IsInValid()) return false;
+    m_sicht->SetContentChanged(false);
+    m_modell->SetChanged(L"X");
     return true;
 }

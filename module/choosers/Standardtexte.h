@@ -125,15 +125,54 @@ private:
     T_Pac_View_ALU_TextTabelle* m_viewT;
 };
 
-// The text pages of a grid, each with its own class name (the standard-texts page places them by it).
-#define PX_ALU_TEXT_PAGE(Name)                                                       \
-    class Name : public T_Pac_ALU_TextTabelle {                                      \
-        PX_CLASS(Name)                                                               \
-    public:                                                                          \
-        Name(T_PacRunMode* runMode, T_Pac_Basis* parent);                            \
-    };
-PX_ALU_TEXT_PAGE(T_Pac_ALU_Verglasungskennung)
-#undef PX_ALU_TEXT_PAGE
+// The glazing-identifier texts (tab 5): the ten positions of the active profile group, one
+// edit each (13-22).
+class T_Pac_View_ALU_Verglasungskennung : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Verglasungskennung)
+public:
+    enum { ID_TEXT = 13 };
+    using M = T_Pac_Model_ALU_TextVerglasungskennung;
+    T_Pac_View_ALU_Verglasungskennung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_Verglasungskennung() override;
+    bool Create() override;
+    void SetPacWidgetAccessState(int state) override;
+    void Refresh() override;
+    void UpdateModelData() override;
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    // Loads the active profile group's texts and shows them.
+    void Laden();
+
+private:
+    M* m_modell;
+    T_ID m_gruppe;
+};
+
+class T_Pac_Ctrl_ALU_Verglasungskennung : public T_ALU_Ctrl<T_Pac_Model_ALU_TextVerglasungskennung, T_Uc_ALU_TextVerglasungskennung> {
+    PX_CLASS(T_Pac_Ctrl_ALU_Verglasungskennung)
+public:
+    T_Pac_Ctrl_ALU_Verglasungskennung(T_Uc_ALU_TextVerglasungskennung* uc, T_Pac_Model_ALU_TextVerglasungskennung* m,
+                                      T_Pac_View_ALU_Verglasungskennung* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    void DispatchCommand(int, bool&, bool) override {}
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+
+private:
+    T_Pac_View_ALU_Verglasungskennung* m_sicht;
+};
+
+class T_Pac_ALU_Verglasungskennung : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_Verglasungskennung)
+public:
+    T_Pac_ALU_Verglasungskennung(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_Pac_View_ALU_Verglasungskennung* GetView() const { return m_viewV; }
+private:
+    T_Pac_View_ALU_Verglasungskennung* m_viewV = nullptr;
+};
 
 // The frame-seal and sash-seal position-text pages (twins, tabs 1 and 2): the ten positions of
 // one kind, each a text (edits 13-22) and an assignment (combo boxes 24-33). A page with
