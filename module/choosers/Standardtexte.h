@@ -3,11 +3,8 @@
 #include "platform/business/connectors/EckVbTexte.h"
 #include "platform/kit/Agent.h"
 #include "platform/settings/UserSettings.h"
-#include "platform/widgets/Grid.h"
-#include <functional>
 
 class T_Pac_View_ALU_Standardtexte;
-class T_Pac_View_ALU_TextTabelle;
 
 // The corner-connection tabs (3 and 4) are the connectors area's pages, which makes them.
 namespace ALU_Standardtexte {
@@ -63,66 +60,6 @@ public:
     bool RefreshData() override { return m_model && m_model->ReloadData(); }
     bool RejectData() override { if (m_model) m_model->RefreshData(); return true; }
     bool Start() const { return m_uc && m_view; }
-};
-
-// A page of a profile group's texts (a standard-texts tab): a grid of key and text, one empty
-// row at the end for a new text. It loads the active profile group's texts on every message
-// of its model, unless it holds unsaved edits (they are kept until saved or rejected).
-class T_Pac_ALU_TextTabelle : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_TextTabelle)
-public:
-    struct Zugriff {
-        const wchar_t* useCase;
-        const wchar_t* schluesselSpalte;  // header key of the key column
-        std::function<T_ALU_TextZeilen(T_Model_Basis&, const T_ID& group)> laden;
-        std::function<bool(T_Model_Basis&, const T_ID& group, const T_ALU_TextZeilen&, T_Error&)> speichern;
-    };
-    T_Pac_ALU_TextTabelle(T_PacRunMode* runMode, T_Pac_Basis* parent, Zugriff zugriff);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_Pac_View_ALU_TextTabelle* GetView() const { return m_viewT; }
-    // Builds the view once the most-derived class (and so its class name) exists.
-    void Build();
-private:
-    Zugriff m_zugriff;
-    T_Uc_Basis* m_uc = nullptr;
-    T_Pac_View_ALU_TextTabelle* m_viewT = nullptr;
-};
-
-class T_Pac_View_ALU_TextTabelle : public T_ALU_ViewBasis {
-    PX_CLASS(T_Pac_View_ALU_TextTabelle)
-public:
-    enum { ID_GRID = 1, COL_SCHLUESSEL = 1, COL_TEXT = 2 };
-    T_Pac_View_ALU_TextTabelle(T_Model_Basis* model, T_WidgetContainer* base, T_Pac_Basis* pac, const T_Pac_ALU_TextTabelle::Zugriff& z);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    // Loads the texts of the active profile group.
-    void Laden();
-    bool Speichern();
-    T_Grid* GetGrid() const { return Get<T_Grid>(ID_GRID); }
-    const T_ID& GetProfilgruppe() const { return m_profilgruppe; }
-private:
-    void Anzeigen();
-    const T_Pac_ALU_TextTabelle::Zugriff& m_zugriff;
-    T_ID m_profilgruppe;
-    T_ALU_TextZeilen m_zeilen;
-};
-
-class T_Pac_Ctrl_ALU_TextTabelle : public T_Ctrl_Basis {
-    PX_CLASS(T_Pac_Ctrl_ALU_TextTabelle)
-public:
-    T_Pac_Ctrl_ALU_TextTabelle(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_TextTabelle* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_viewT(view) {}
-    bool SaveData() override { return m_viewT && m_viewT->Speichern(); }
-    bool RejectData() override { if (m_viewT) m_viewT->Laden(); return true; }
-    bool RefreshData() override { if (m_viewT) m_viewT->Laden(); return true; }
-private:
-    T_Pac_View_ALU_TextTabelle* m_viewT;
 };
 
 // The glazing-identifier texts (tab 5): the ten positions of the active profile group, one
