@@ -166,90 +166,61 @@ TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedWithoutLeavingTheField) {
     EXPECT_EQ(StoredDesignation(*env, L"ALUMUSTER"), T_LStringW(L"Alumuster Gespeichert"));
 }
 
-// A text typed into a grid cell counts as one typed into a field: Ctrl+S with the cell's editor
-// still open stores it, and closing while typing in a cell asks.
-TEST_F(DesktopProgram, CtrlSSavesWhatIsTypedIntoAGridCellWithoutLeavingIt) {
+// The glazing identifiers, the fifth standard-texts tab: a click on its tab shows the ten
+// positions with the demo's texts; Ctrl+S stores what is typed into a field without leaving
+// it, and closing while typing asks.
+TEST_F(DesktopProgram, GlazingIdentifierTabShowsTenFieldsAndCtrlSSavesOne) {
     ASSERT_TRUE(desktop->Start());
     Settle();
     QMainWindow* window = desktop->Window();
     ClickNode(Node(TGetResource().GetText(L"TST_STANDARDTEXTE")));
+    auto* texte = TGetMainWindow().Find<T_TabContainer>(10000);
+    ASSERT_NE(texte, nullptr);
+    auto* tabs = Peer<QTabWidget>(texte);
+    ASSERT_NE(tabs, nullptr);
+    QTabBar* bar = tabs->tabBar();
+    ASSERT_EQ(bar->count(), 5);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+    Settle();
+    EXPECT_EQ(texte->GetActiveTab(), 5);
+    auto* page = dynamic_cast<T_WidgetContainer*>(texte->GetPage(5));
+    ASSERT_NE(page, nullptr);
+    std::vector<QLineEdit*> fields;
+    for (int i = 0; i < 10; ++i) {
+        fields.push_back(Peer<QLineEdit>(page->FindById(13 + i)));
+        ASSERT_NE(fields.back(), nullptr) << "field " << i;
+        EXPECT_TRUE(fields.back()->isVisible()) << "field " << i;
+    }
+    const QString demo[] = {"Zweischeiben-Isolierglas", "Dreischeiben-Isolierglas", "Verbundsicherheitsglas"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(fields[i]->text(), i < 3 ? demo[i] : QString()) << "field " << i;
+    EXPECT_TRUE(fields[3]->isReadOnly()) << "without the edit access";
+
     TakeAccess();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
-    ASSERT_NE(right, nullptr);
-    // The glazing identifiers: a page of a grid (the seal texts have fields).
-    auto* texte = TGetMainWindow().Find<T_TabContainer>(10000);
-    ASSERT_NE(texte, nullptr);
-    ASSERT_TRUE(texte->ChooseTab(5));
+    ASSERT_FALSE(fields[3]->isReadOnly());
+    QTest::mouseClick(fields[3], Qt::LeftButton);
+    QTest::keyClicks(fields[3], QStringLiteral("Schallschutzglas"));
     Settle();
-    QTableWidget* table = nullptr;
-    for (QTableWidget* t : right->widget()->findChildren<QTableWidget*>())
-        if (t->isVisible() && !table) table = t;
-    ASSERT_NE(table, nullptr) << "the page shows its texts in a grid";
-    const int row = table->rowCount() - 1;  // the empty row for a new text
-    ASSERT_GE(row, 0);
-    // F2 on the current cell opens its editor, which takes the focus (an editor closed before is
-    // gone first).
-    auto edit = [&](QTableWidgetItem* cell) -> QLineEdit* {
-        table->setFocus();
-        Settle();
-        table->setCurrentItem(cell);
-        QTest::keyClick(table, Qt::Key_F2);
-        Settle();
-        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        return line && table->viewport()->isAncestorOf(line) ? line : nullptr;
-    };
-    auto type = [&](QTableWidgetItem* cell, const QString& text) -> QLineEdit* {
-        QLineEdit* line = edit(cell);
-        if (line) QTest::keyClicks(line, text);
-        Settle();
-        return line;
-    };
-    QLineEdit* key = type(table->item(row, 0), QStringLiteral("7"));
-    ASSERT_NE(key, nullptr);
-    QTest::keyClick(key, Qt::Key_Return);
-    Settle();
-    QLineEdit* text = type(table->item(row, 1), QStringLiteral("Anschlagdichtung"));
-    ASSERT_NE(text, nullptr);
-    ASSERT_TRUE(text->hasFocus()) << "the cursor stays in the cell";
-    QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(fields[3]->hasFocus());
+    QTest::keyClick(fields[3], Qt::Key_S, Qt::ControlModifier);
     Settle();
     auto stored = [&] {
         std::vector<T_Row> rows;
         T_Error err;
-        EXPECT_TRUE(env->WorkSpace().Query("SELECT TEXT FROM ALU_TEXTVERGLASUNGSKENNUNG WHERE KENNUNG = '7'", {}, rows, err));
+        EXPECT_TRUE(env->WorkSpace().Query("SELECT TEXT FROM ALU_TEXTVERGLASUNGSKENNUNG WHERE NUMMER = 4", {}, rows, err));
         const T_LStringW* s = rows.empty() ? nullptr : std::get_if<T_LStringW>(&rows[0][0]);
         return s ? *s : T_LStringW(L"(none)");
     };
-    EXPECT_EQ(stored(), T_LStringW(L"Anschlagdichtung"));
+    EXPECT_EQ(stored(), T_LStringW(L"Schallschutzglas"));
     EXPECT_EQ(TGetCommandManager().ChangedPage(), nullptr);
     EXPECT_EQ(window->statusBar()->currentMessage(), ToQt(TGetResource().GetText(L"TST_STATUS_GESPEICHERT")));
 
-    // Escape in the cell drops what was typed there: nothing is left to save.
-    QTableWidget* again = nullptr;
-    for (QTableWidget* t : right->widget()->findChildren<QTableWidget*>())
-        if (t->isVisible() && !again) again = t;
-    ASSERT_NE(again, nullptr);
-    table = again;
-    auto storedCell = [&]() -> QTableWidgetItem* {
-        for (int r = 0; r < table->rowCount(); ++r)
-            if (table->item(r, 1) && table->item(r, 1)->text() == QStringLiteral("Anschlagdichtung")) return table->item(r, 1);
-        return nullptr;
-    };
-    ASSERT_NE(storedCell(), nullptr) << "the page shows the stored text";
-    QLineEdit* line = type(storedCell(), QStringLiteral(" innen"));
-    ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE)) << "typing offers the save";
-    QTest::keyClick(line, Qt::Key_Escape);
+    // Typing again and closing the window asks; no drops the edit.
+    QTest::keyClicks(fields[3], QStringLiteral(" innen"));
     Settle();
-    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(T_CommandManager::CMD_SAVE_PAGE));
-    EXPECT_EQ(TGetCommandManager().ChangedPage(), nullptr);
-
-    // Typing in the cell again and closing the window asks; no drops the edit.
-    ASSERT_NE(type(storedCell(), QStringLiteral(" innen")), nullptr);
     CloseWhileTypingAndAnswerNo(*desktop);
-    EXPECT_EQ(stored(), T_LStringW(L"Anschlagdichtung"));
+    EXPECT_EQ(stored(), T_LStringW(L"Schallschutzglas"));
 }
 
 TEST_F(DesktopProgram, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {

@@ -126,136 +126,6 @@ void T_Pac_View_ALU_Standardtexte::UpdateCommand(int id, bool& handled, bool& en
     enabled = false;
 }
 
-// ======== the text pages
-
-T_Pac_ALU_TextTabelle::T_Pac_ALU_TextTabelle(T_PacRunMode* runMode, T_Pac_Basis* parent, Zugriff zugriff)
-    : T_Pac_Basis(runMode, parent), m_zugriff(std::move(zugriff)) {}
-
-void T_Pac_ALU_TextTabelle::Build() {
-    m_uc = TGetUcServer().GetUseCase(m_zugriff.useCase);
-    T_Model_Basis* model = m_uc ? m_uc->GetModelBasis() : nullptr;
-    if (!model) return;
-    m_viewT = new T_Pac_View_ALU_TextTabelle(model, GetBaseWidgetForMyView(this), this, m_zugriff);
-    if (!InstallViewAndCtrl(m_viewT, new T_Pac_Ctrl_ALU_TextTabelle(m_uc, model, m_viewT, this))) m_viewT = nullptr;
-}
-
-namespace {
-template <class Model> Model& As(T_Model_Basis& m) { return static_cast<Model&>(m); }
-using Z = T_Pac_ALU_TextTabelle::Zugriff;
-
-}  // namespace
-
-T_Pac_ALU_Verglasungskennung::T_Pac_ALU_Verglasungskennung(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_ALU_TextTabelle(runMode, parent,
-                            {L"T_Uc_ALU_TextVerglasungskennung", L"TST_VERGLASUNGSKENNUNG",
-                             [](T_Model_Basis& m, const T_ID& g) {
-                                 return As<T_Pac_Model_ALU_TextVerglasungskennung>(m).GetTextVerglasungskennung(g);
-                             },
-                             [](T_Model_Basis& m, const T_ID& g, const T_ALU_TextZeilen& r, T_Error& e) {
-                                 return As<T_Pac_Model_ALU_TextVerglasungskennung>(m).SpeichereTextVerglasungskennung(g, r, e);
-                             }}) {
-    Build();
-}
-
-T_Pac_View_ALU_TextTabelle::T_Pac_View_ALU_TextTabelle(T_Model_Basis* model, T_WidgetContainer* base, T_Pac_Basis* pac,
-                                                       const T_Pac_ALU_TextTabelle::Zugriff& z)
-    : T_ALU_ViewBasis(pac, model, base), m_zugriff(z) {
-    if (m_model) m_model->AddObserver(this);
-}
-
-bool T_Pac_View_ALU_TextTabelle::Create() {
-    return m_base && LoadPanel(L"ALU_STDTEXT_TABELLE") && GetGrid() && T_ALU_ViewBasis::Create();
-}
-
-void T_Pac_View_ALU_TextTabelle::InitEnumData() {
-    T_Grid* grid = GetGrid();
-    if (!grid) return;
-    grid->SetSize(2, 3);
-    grid->SetColumnWidth(0, 30);
-    grid->SetColumnWidth(COL_SCHLUESSEL, 120);
-    grid->SetColumnWidth(COL_TEXT, 400);
-    grid->SetCellText(0, COL_SCHLUESSEL, Text(m_zugriff.schluesselSpalte));
-    grid->SetCellText(0, COL_TEXT, Text(L"TST_TEXT"));
-}
-
-void T_Pac_View_ALU_TextTabelle::RegisterEvents() {
-    T_Grid* grid = GetGrid();
-    Listen(grid, EVT_NOTIFY, EV_CELLCHANGED, [this, grid](T_Event& e) {
-        // Typing into the empty last row makes room for one more text.
-        if (e.row == grid->GetRowCount() - 1) {
-            grid->SetSize(grid->GetRowCount() + 1, grid->GetColCount());
-            grid->SetCellText(grid->GetRowCount() - 1, 0, T_LStringW::Number(static_cast<long long>(grid->GetRowCount() - 1)));
-        }
-    });
-}
-
-void T_Pac_View_ALU_TextTabelle::Update(T_Observable* source, IMvcMsg* msg) {
-    if (source != m_model || !msg) return;
-    // Unsaved edits are the user's: a reload waits until they are saved or rejected.
-    if (IsContentChanged()) return;
-    Laden();
-}
-
-void T_Pac_View_ALU_TextTabelle::Laden() {
-    auto* model = dynamic_cast<T_Pac_Model_ALU_TextTabelle*>(m_model);
-    if (!model) return;
-    T_ID group = model->GetAktiveProfilgruppe();
-    m_zeilen = m_zugriff.laden(*model, group);
-    m_profilgruppe = group;
-    model->SetProfilGrID(group);
-    Anzeigen();
-    SetContentChanged(false);
-}
-
-void T_Pac_View_ALU_TextTabelle::Refresh() { Anzeigen(); }
-
-void T_Pac_View_ALU_TextTabelle::Anzeigen() {
-    T_Grid* grid = GetGrid();
-    if (!grid) return;
-    int rows = static_cast<int>(m_zeilen.size());
-    grid->SetSize(1, 3);
-    grid->SetSize(rows + 2, 3);
-    for (int i = 0; i <= rows; ++i) {
-        grid->SetCellText(i + 1, 0, T_LStringW::Number(static_cast<long long>(i + 1)));
-        if (i < rows) {
-            grid->SetCellText(i + 1, COL_SCHLUESSEL, m_zeilen[i].schluessel);
-            grid->SetCellText(i + 1, COL_TEXT, m_zeilen[i].text);
-        }
-    }
-}
-
-void T_Pac_View_ALU_TextTabelle::UpdateModelData() {
-    T_Grid* grid = GetGrid();
-    if (!grid) return;
-    T_ALU_TextZeilen rows;
-    for (int r = 1; r < grid->GetRowCount(); ++r) {
-        T_ALU_TextZeile z;
-        if (r - 1 < static_cast<int>(m_zeilen.size())) z.id = m_zeilen[r - 1].id;
-        z.schluessel = grid->GetCellText(r, COL_SCHLUESSEL);
-        z.text = grid->GetCellText(r, COL_TEXT);
-        if (z.id.IsNull() && z.schluessel.Trimmed().empty() && z.text.Trimmed().empty()) continue;
-        rows.push_back(z);
-    }
-    m_zeilen = rows;
-}
-
-bool T_Pac_View_ALU_TextTabelle::Speichern() {
-    T_Error err;
-    if (!m_zugriff.speichern(*m_model, m_profilgruppe, m_zeilen, err)) {
-        ShowErrors(err);
-        return false;
-    }
-    SetContentChanged(false);
-    Laden();
-    return true;
-}
-
-void T_Pac_View_ALU_TextTabelle::UpdateCommand(int id, bool& handled, bool& enabled) {
-    if (id != 1214) return;
-    handled = true;
-    enabled = !IsContentChanged();
-}
-
 #include "module/choosers/Children.h"
 T_Pac_Basis* ALU_CreateStandardtexte(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_Standardtexte(runMode, parent); }
 
@@ -368,5 +238,92 @@ bool T_ALU_DichtTextCtrl::RejectData() {
     if (IsInValid()) return false;
     m_sicht->SetContentChanged(false);
     m_sicht->Laden();
+    return true;
+}
+
+// ======== the glazing-identifier texts
+
+T_Pac_ALU_Verglasungskennung::T_Pac_ALU_Verglasungskennung(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_TextVerglasungskennung>(L"T_Uc_ALU_TextVerglasungskennung");
+    auto* model = uc ? uc->GetModel() : nullptr;
+    if (!model) return;
+    m_viewV = new T_Pac_View_ALU_Verglasungskennung(this, model, GetBaseWidgetForMyView(this));
+    if (!InstallViewAndCtrl(m_viewV, new T_Pac_Ctrl_ALU_Verglasungskennung(uc, model, m_viewV, this))) m_viewV = nullptr;
+}
+
+T_Pac_View_ALU_Verglasungskennung::T_Pac_View_ALU_Verglasungskennung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model) {
+    if (m_modell) m_modell->AddObserver(this);
+}
+
+T_Pac_View_ALU_Verglasungskennung::~T_Pac_View_ALU_Verglasungskennung() {
+    if (m_modell) m_modell->RemoveObserver(this);
+}
+
+bool T_Pac_View_ALU_Verglasungskennung::Create() {
+    if (!m_base || !LoadPanel(L"ALU_VERGLASUNGSKENNUNG") || !T_ALU_ViewBasis::Create()) return false;
+    T_TSTUserSettings::GetUserSettings().RegisterView(this);
+    SetPacWidgetAccessState(1);
+    return true;
+}
+
+void T_Pac_View_ALU_Verglasungskennung::SetPacWidgetAccessState(int state) {
+    for (int i = 0; i < M::kPositionen; ++i)
+        if (auto* e = GetEdit(ID_TEXT + i)) e->SetReadOnly(state == 1);
+}
+
+void T_Pac_View_ALU_Verglasungskennung::Laden() {
+    if (!m_modell) return;
+    m_gruppe = m_modell->GetAktiveProfilgruppe();
+    m_modell->GetTextVerglasungskennung(m_gruppe);
+    m_modell->SetProfilGrID(m_gruppe);
+    Redraw(false);
+}
+
+void T_Pac_View_ALU_Verglasungskennung::Update(T_Observable* source, IMvcMsg* msg) {
+    if (source != m_modell || !msg) return;
+    // A tab change reloads too: unsaved input stays while its profile group does.
+    if (IsContentChanged() && m_gruppe == m_modell->GetAktiveProfilgruppe()) return;
+    Laden();
+}
+
+void T_Pac_View_ALU_Verglasungskennung::Refresh() {
+    if (!m_modell) return;
+    for (int i = 0; i < M::kPositionen; ++i)
+        if (auto* e = GetEdit(ID_TEXT + i)) e->SetText(m_modell->GetBezeichnungVerglasungskennung(i));
+    SetContentChanged(false);
+}
+
+void T_Pac_View_ALU_Verglasungskennung::UpdateModelData() {
+    if (!m_modell) return;
+    T_ALU_TextVerglasungskennung rec;
+    for (int i = 0; i < M::kPositionen; ++i)
+        if (auto* e = GetEdit(ID_TEXT + i)) {
+            rec.SetBezeichnung(e->GetText());
+            m_modell->UpdateModelTextVerglasungskennung(rec, i);
+        }
+}
+
+void T_Pac_View_ALU_Verglasungskennung::UpdateCommand(int id, bool& handled, bool& enabled) {
+    if (id != 1214) return;
+    handled = true;
+    enabled = !IsContentChanged();
+}
+
+bool T_Pac_Ctrl_ALU_Verglasungskennung::SaveData() {
+    if (IsInValid()) return false;
+    T_Error err;
+    if (m_modell->UpdateTextVerglasungskennung(err)) {
+        m_sicht->SetContentChanged(false);
+        return true;
+    }
+    ShowErrors(err);
+    return false;
+}
+
+bool T_Pac_Ctrl_ALU_Verglasungskennung::RejectData() {
+    if (IsInValid()) return false;
+    m_sicht->SetContentChanged(false);
+    m_modell->SetChanged(L"X");
     return true;
 }

@@ -3,11 +3,8 @@
 #include "platform/business/connectors/EckVbTexte.h"
 #include "platform/kit/Agent.h"
 #include "platform/settings/UserSettings.h"
-#include "platform/widgets/Grid.h"
-#include <functional>
 
 class T_Pac_View_ALU_Standardtexte;
-class T_Pac_View_ALU_TextTabelle;
 
 // The corner-connection tabs (3 and 4) are the connectors area's pages, which makes them.
 namespace ALU_Standardtexte {
@@ -65,75 +62,54 @@ public:
     bool Start() const { return m_uc && m_view; }
 };
 
-// A page of a profile group's texts (a standard-texts tab): a grid of key and text, one empty
-// row at the end for a new text. It loads the active profile group's texts on every message
-// of its model, unless it holds unsaved edits (they are kept until saved or rejected).
-class T_Pac_ALU_TextTabelle : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_TextTabelle)
+// The glazing-identifier texts (tab 5): the ten positions of the active profile group, one
+// edit each (13-22).
+class T_Pac_View_ALU_Verglasungskennung : public T_ALU_ViewBasis {
+    PX_CLASS(T_Pac_View_ALU_Verglasungskennung)
 public:
-    struct Zugriff {
-        const wchar_t* useCase;
-        const wchar_t* schluesselSpalte;  // header key of the key column
-        std::function<T_ALU_TextZeilen(T_Model_Basis&, const T_ID& group)> laden;
-        std::function<bool(T_Model_Basis&, const T_ID& group, const T_ALU_TextZeilen&, T_Error&)> speichern;
-    };
-    T_Pac_ALU_TextTabelle(T_PacRunMode* runMode, T_Pac_Basis* parent, Zugriff zugriff);
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_Pac_View_ALU_TextTabelle* GetView() const { return m_viewT; }
-    // Builds the view once the most-derived class (and so its class name) exists.
-    void Build();
-private:
-    Zugriff m_zugriff;
-    T_Uc_Basis* m_uc = nullptr;
-    T_Pac_View_ALU_TextTabelle* m_viewT = nullptr;
-};
-
-class T_Pac_View_ALU_TextTabelle : public T_ALU_ViewBasis {
-    PX_CLASS(T_Pac_View_ALU_TextTabelle)
-public:
-    enum { ID_GRID = 1, COL_SCHLUESSEL = 1, COL_TEXT = 2 };
-    T_Pac_View_ALU_TextTabelle(T_Model_Basis* model, T_WidgetContainer* base, T_Pac_Basis* pac, const T_Pac_ALU_TextTabelle::Zugriff& z);
+    enum { ID_TEXT = 13 };
+    using M = T_Pac_Model_ALU_TextVerglasungskennung;
+    T_Pac_View_ALU_Verglasungskennung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
+    ~T_Pac_View_ALU_Verglasungskennung() override;
     bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
+    void SetPacWidgetAccessState(int state) override;
     void Refresh() override;
     void UpdateModelData() override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    // Loads the texts of the active profile group.
+    // Loads the active profile group's texts and shows them.
     void Laden();
-    bool Speichern();
-    T_Grid* GetGrid() const { return Get<T_Grid>(ID_GRID); }
-    const T_ID& GetProfilgruppe() const { return m_profilgruppe; }
+
 private:
-    void Anzeigen();
-    const T_Pac_ALU_TextTabelle::Zugriff& m_zugriff;
-    T_ID m_profilgruppe;
-    T_ALU_TextZeilen m_zeilen;
+    M* m_modell;
+    T_ID m_gruppe;
 };
 
-class T_Pac_Ctrl_ALU_TextTabelle : public T_Ctrl_Basis {
-    PX_CLASS(T_Pac_Ctrl_ALU_TextTabelle)
+class T_Pac_Ctrl_ALU_Verglasungskennung : public T_ALU_Ctrl<T_Pac_Model_ALU_TextVerglasungskennung, T_Uc_ALU_TextVerglasungskennung> {
+    PX_CLASS(T_Pac_Ctrl_ALU_Verglasungskennung)
 public:
-    T_Pac_Ctrl_ALU_TextTabelle(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_TextTabelle* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_viewT(view) {}
-    bool SaveData() override { return m_viewT && m_viewT->Speichern(); }
-    bool RejectData() override { if (m_viewT) m_viewT->Laden(); return true; }
-    bool RefreshData() override { if (m_viewT) m_viewT->Laden(); return true; }
+    T_Pac_Ctrl_ALU_Verglasungskennung(T_Uc_ALU_TextVerglasungskennung* uc, T_Pac_Model_ALU_TextVerglasungskennung* m,
+                                      T_Pac_View_ALU_Verglasungskennung* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    void DispatchCommand(int, bool&, bool) override {}
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+
 private:
-    T_Pac_View_ALU_TextTabelle* m_viewT;
+    T_Pac_View_ALU_Verglasungskennung* m_sicht;
 };
 
-// The text pages of a grid, each with its own class name (the standard-texts page places them by it).
-#define PX_ALU_TEXT_PAGE(Name)                                                       \
-    class Name : public T_Pac_ALU_TextTabelle {                                      \
-        PX_CLASS(Name)                                                               \
-    public:                                                                          \
-        Name(T_PacRunMode* runMode, T_Pac_Basis* parent);                            \
-    };
-PX_ALU_TEXT_PAGE(T_Pac_ALU_Verglasungskennung)
-#undef PX_ALU_TEXT_PAGE
+class T_Pac_ALU_Verglasungskennung : public T_Pac_Basis {
+    PX_CLASS(T_Pac_ALU_Verglasungskennung)
+public:
+    T_Pac_ALU_Verglasungskennung(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+    T_Pac_View_ALU_Verglasungskennung* GetView() const { return m_viewV; }
+private:
+    T_Pac_View_ALU_Verglasungskennung* m_viewV = nullptr;
+};
 
 // The frame-seal and sash-seal position-text pages (twins, tabs 1 and 2): the ten positions of
 // one kind, each a text (edits 13-22) and an assignment (combo boxes 24-33). A page with

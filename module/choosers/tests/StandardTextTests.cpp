@@ -18,21 +18,21 @@ protected:
         if (T_Widget* panel = main->GetView()->GetPanel(4000)) panel->SetVisible(true);
         Page().GetModel()->SetChanged(L"STANDARDTEXT");
     }
-    template <class P> T_Pac_View_ALU_TextTabelle& Tab() {
-        auto* p = Page().FindSubPac<P>();
+    T_Pac_View_ALU_Verglasungskennung& Glazing() {
+        auto* p = Page().FindSubPac<T_Pac_ALU_Verglasungskennung>();
         EXPECT_NE(p, nullptr);
         return *p->GetView();
     }
-    static std::vector<std::pair<T_LStringW, T_LStringW>> Rows(T_Pac_View_ALU_TextTabelle& v) {
-        std::vector<std::pair<T_LStringW, T_LStringW>> out;
-        T_Grid* g = v.GetGrid();
-        for (int r = 1; r < g->GetRowCount(); ++r)
-            if (!g->GetCellText(r, 1).empty() || !g->GetCellText(r, 2).empty()) out.emplace_back(g->GetCellText(r, 1), g->GetCellText(r, 2));
+    // The ten glazing-identifier fields, as the user sees them.
+    static std::vector<T_LStringW> Fields(T_Pac_View_ALU_Verglasungskennung& v) {
+        std::vector<T_LStringW> out;
+        for (int i = 0; i < 10; ++i) out.push_back(v.GetEdit(13 + i)->GetText());
         return out;
     }
-    static void Edit(T_Pac_View_ALU_TextTabelle& v, int row, const T_LStringW& key, const T_LStringW& text) {
-        EXPECT_TRUE(v.GetGrid()->EditCell(row, T_Pac_View_ALU_TextTabelle::COL_SCHLUESSEL, key));
-        EXPECT_TRUE(v.GetGrid()->EditCell(row, T_Pac_View_ALU_TextTabelle::COL_TEXT, text));
+    static std::vector<T_LStringW> Ten(std::initializer_list<T_LStringW> first) {
+        std::vector<T_LStringW> out(first);
+        out.resize(10);
+        return out;
     }
     std::vector<std::pair<T_LStringW, T_LStringW>> StoredSeals(const T_LStringW& art) {
         T_Error err;
@@ -115,18 +115,18 @@ TEST_F(StandardTexts, TabsReloadTheirTextsAndKeepUnsavedEdits) {
     Insert<T_VelmarBO_TextVerglasungskennung>([&](auto& r) { r.SetProfilgruppe(other); r.SetKennung(L"E9"); r.SetText(L"Andere"); });
     ShowPage();
     T_TabContainer* tabs = Page().GetView()->GetTabContainer();
-    auto& glazing = Tab<T_Pac_ALU_Verglasungskennung>();
+    auto& glazing = Glazing();
     auto* glazingModel = TGetUcServer().Get<T_Uc_ALU_TextVerglasungskennung>()->GetModel();
     glazingModel->ClearSentCodes();
     EXPECT_TRUE(tabs->ChooseTab(5));
     EXPECT_EQ(glazingModel->GetSentCodes(), std::vector<T_LStringW>{L"X"});
-    EXPECT_EQ(Rows(glazing), (Pairs{{L"E1", L"Einfachglas"}}));
+    EXPECT_EQ(Fields(glazing), Ten({L"Einfachglas"})) << "a row without its number takes a free position";
 
     // Typed but not saved: another tab and back keeps the edit; saving stores it.
-    Edit(glazing, 2, L"E2", L"Verbundglas");
+    EXPECT_TRUE(glazing.GetEdit(13 + 1)->Type(L"Verbundglas"));
     EXPECT_TRUE(tabs->ChooseTab(4));
     EXPECT_TRUE(tabs->ChooseTab(5));
-    EXPECT_EQ(Rows(glazing), (Pairs{{L"E1", L"Einfachglas"}, {L"E2", L"Verbundglas"}}));
+    EXPECT_EQ(Fields(glazing), Ten({L"Einfachglas", L"Verbundglas"}));
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
 
     // The tree's message starts again on tab 1; another group shows its own texts.
@@ -134,7 +134,7 @@ TEST_F(StandardTexts, TabsReloadTheirTextsAndKeepUnsavedEdits) {
     ShowPage();
     EXPECT_EQ(tabs->GetActiveTab(), 1);
     EXPECT_TRUE(tabs->ChooseTab(5));
-    EXPECT_EQ(Rows(glazing), (Pairs{{L"E9", L"Andere"}}));
+    EXPECT_EQ(Fields(glazing), Ten({L"Andere"}));
     T_Error err;
     EXPECT_EQ(T_VelmarBO_TextVerglasungskennung::Select(WorkSpace(), {{"Profilgruppe", group}}, {}, err).size(), 2u);
 
@@ -160,4 +160,58 @@ TEST_F(StandardTexts, PagePlacesItsTabsByClassNameAndBlocksNewAndSaveAs) {
         EXPECT_TRUE(handled);
         EXPECT_FALSE(enabled);
     }
+}
+
+// The glazing-identifier tab: read-only until the lease, an emptied field stays its position's
+// row with an empty text, a reject shows every stored text again, 1214 waits for saved input.
+TEST_F(StandardTexts, GlazingIdentifierFieldsSaveRejectAndFollowTheGroup) {
+    auto kennung = [this](const T_ID& g, int nummer, const wchar_t* text) {
+        return Insert<T_VelmarBO_TextVerglasungskennung>([&](auto& r) {
+            r.SetProfilgruppe(g);
+            r.SetNummer(nummer);
+            r.SetKennung(T_LStringW::Number(static_cast<long long>(nummer)));
+            r.SetText(text);
+        });
+    };
+    const T_ID zwei = kennung(group, 2, L"Zweischeibenglas");
+    kennung(group, 4, L"Vierfach");
+    ShowPage();
+    T_TabContainer* tabs = Page().GetView()->GetTabContainer();
+    auto& glazing = Glazing();
+    EXPECT_TRUE(tabs->ChooseTab(5));
+    EXPECT_EQ(Fields(glazing), Ten({L"", L"Zweischeibenglas", L"", L"Vierfach"})) << "number n is position n - 1";
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(glazing.GetEdit(13 + i)->Type(L"x")) << "read-only without exclusive access, field " << i;
+
+    ASSERT_TRUE(env->GrantExclusiveAccess());
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1214));
+    EXPECT_TRUE(glazing.GetEdit(13 + 0)->Type(L"Einscheibenglas"));
+    EXPECT_TRUE(glazing.GetEdit(13 + 1)->Type(L"Geändert"));
+    EXPECT_TRUE(glazing.GetEdit(13 + 9)->Type(L"Zehn"));
+    EXPECT_FALSE(TGetCommandManager().IsCommandEnabled(1214)) << "unsaved input";
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_REJECT_PAGE));
+    EXPECT_EQ(Fields(glazing), Ten({L"", L"Zweischeibenglas", L"", L"Vierfach"})) << "reject shows the stored texts";
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1214));
+
+    // An emptied field keeps its row (glazing rows name it) with an empty description.
+    EXPECT_TRUE(glazing.GetEdit(13 + 1)->Type(L""));
+    EXPECT_TRUE(glazing.GetEdit(13 + 6)->Type(L"Sieben"));
+    EXPECT_TRUE(TGetCommandManager().ExecuteCommand(T_CommandManager::CMD_SAVE_PAGE));
+    EXPECT_TRUE(TGetCommandManager().IsCommandEnabled(1214));
+    T_Error err;
+    auto stored = T_RecordStore::LoadAs<T_Velmar_TextVerglasungskennung>(WorkSpace(), zwei, err);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetText(), L"");
+    EXPECT_EQ(stored->GetNummer(), 2);
+    auto sieben = T_RecordStore::SelectAs<T_Velmar_TextVerglasungskennung>(WorkSpace(), {{"Profilgruppe", group}, {"Nummer", 7}}, {}, err);
+    ASSERT_EQ(sieben.size(), 1u);
+    EXPECT_EQ(sieben.front()->GetText(), L"Sieben");
+    EXPECT_EQ(T_VelmarBO_TextVerglasungskennung::Select(WorkSpace(), {{"Profilgruppe", group}}, {}, err).size(), 3u)
+        << "positions never given a text are not written";
+
+    // Another active group: the next message through the model shows that group's texts.
+    T_ID other = Insert<T_VelmarBO_Profilgruppen>([this](auto& r) { r.SetHersteller(maker); r.SetKurzbezeichnung(L"PG2"); });
+    kennung(other, 1, L"Andere Gruppe");
+    MainModel().SetzeAktiveProfilgruppe(L"PG2");
+    TGetUcServer().Get<T_Uc_ALU_TextVerglasungskennung>()->GetModel()->SetChanged(L"X");
+    EXPECT_EQ(Fields(glazing), Ten({L"Andere Gruppe"}));
 }

@@ -198,8 +198,58 @@ bool T_Pac_Model_ALU_TexteDichtRahmenFlg::SpeichereTexteDichtRahmenFlg(const T_I
 }
 
 T_ALU_TextZeilen T_Pac_Model_ALU_TextVerglasungskennung::GetTextVerglasungskennung(const T_ID& group) {
-    if (group.IsNull()) return {};
+    using T = T_Velmar_TextVerglasungskennung;
+    m_geladen = group;
+    for (int i = 0; i < kPositionen; ++i) {
+        m_pos[i] = T();
+        m_pos[i].SetProfilgruppe(group);
+        m_pos[i].SetNummer(i + 1);
+        m_pos[i].SetKennung(T_LStringW::Number(static_cast<long long>(i + 1)));
+    }
+    if (group.IsNull() || !m_ws) return {};
+    T_Error err;
+    auto rows = T_RecordStore::SelectAs<T>(*m_ws, {{T::F_Profilgruppe, group}}, {{T::F_Nummer}, {T::F_ID}}, err);
+    std::vector<const T*> ohne;
+    for (auto& r : rows) {
+        const int n = r->GetNummer();
+        if (n >= 1 && n <= kPositionen && m_pos[n - 1].GetID().IsNull()) m_pos[n - 1] = *r;
+        else ohne.push_back(r.get());
+    }
+    // A row without a number of its own takes a free position; saving gives it that number.
+    for (const T* r : ohne)
+        for (int i = 0; i < kPositionen; ++i)
+            if (m_pos[i].GetID().IsNull() && (r->GetNummer() < 1 || r->GetNummer() > kPositionen)) {
+                T_LStringW kennung = m_pos[i].GetKennung();
+                m_pos[i] = *r;
+                m_pos[i].SetNummer(i + 1);
+                if (m_pos[i].GetKennung().Trimmed().empty()) m_pos[i].SetKennung(kennung);
+                break;
+            }
     return Load(m_ws, KennungTable(), group);
+}
+
+T_LStringW T_Pac_Model_ALU_TextVerglasungskennung::GetBezeichnungVerglasungskennung(int pos) const {
+    return pos >= 0 && pos < kPositionen ? m_pos[pos].GetText() : T_LStringW();
+}
+
+void T_Pac_Model_ALU_TextVerglasungskennung::UpdateModelTextVerglasungskennung(const T_Velmar_TextVerglasungskennung& rec, int pos) {
+    if (pos >= 0 && pos < kPositionen) m_pos[pos].SetText(rec.GetText());
+}
+
+bool T_Pac_Model_ALU_TextVerglasungskennung::UpdateTextVerglasungskennung(T_Error& err) {
+    if (!MayWrite(m_geladen, err)) return false;
+    auto neu = m_pos;
+    const bool ok = ALU_InTransaction(*m_ws, err, [&neu](IWorkSpace& w, T_Error& e) {
+        for (auto& p : neu) {
+            // A position never stored stays so until it gets a text; a stored one keeps its row
+            // (glazing rows name it), an emptied text included.
+            if (p.GetID().IsNull() && p.GetText().Trimmed().empty()) continue;
+            if (!ALU_Parts::Upsert(w, p, e)) return false;
+        }
+        return true;
+    });
+    if (ok) m_pos = neu;
+    return ok;
 }
 
 bool T_Pac_Model_ALU_TextVerglasungskennung::SpeichereTextVerglasungskennung(const T_ID& group, const T_ALU_TextZeilen& rows,

@@ -90,13 +90,33 @@ private:
     T_LStringW m_zuletzt;
 };
 
-// Glazing-identifier texts; the key is the identifier.
+// A glazing-identifier text as the identifier page sees it: the text is its description.
+class T_ALU_TextVerglasungskennung : public T_Velmar_TextVerglasungskennung {
+public:
+    T_LStringW GetBezeichnung() const { return GetText(); }
+    void SetBezeichnung(const T_LStringW& t) { SetText(t); }
+};
+
+// Glazing-identifier texts of a profile group. Glazing rows name an identifier by its number
+// 1-10 within the group (copies between groups map by it); the page shows them as the ten
+// positions 0-9, position i holding number i + 1.
 class T_Pac_Model_ALU_TextVerglasungskennung : public T_Pac_Model_ALU_TextTabelle {
     PX_CLASS(T_Pac_Model_ALU_TextVerglasungskennung)
 public:
+    static constexpr int kPositionen = 10;
     using T_Pac_Model_ALU_TextTabelle::T_Pac_Model_ALU_TextTabelle;
+    // Loads the group's texts: the ten positions below, and every row keyed and sorted.
     T_ALU_TextZeilen GetTextVerglasungskennung(const T_ID& profilgruppe);
     bool SpeichereTextVerglasungskennung(const T_ID& profilgruppe, const T_ALU_TextZeilen& rows, T_Error& err);
+    T_LStringW GetBezeichnungVerglasungskennung(int pos) const;
+    // One position's description into the texts held.
+    void UpdateModelTextVerglasungskennung(const T_Velmar_TextVerglasungskennung& rec, int pos);
+    // Writes the ten positions for the group they were loaded for, in one transaction.
+    bool UpdateTextVerglasungskennung(T_Error& err);
+
+private:
+    T_ID m_geladen;
+    std::array<T_Velmar_TextVerglasungskennung, kPositionen> m_pos;
 };
 
 #define PX_ALU_TEXT_USECASE(Uc, Model)                                                     \
