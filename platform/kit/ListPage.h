@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/DruckText.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/shell/MainModel.h"
@@ -78,24 +79,7 @@ void ALU_DruckTexteAusNamen(const T_SList<T_ID>& ids, const std::function<bool(c
 // The print text of the record R of id in the program's language from its designation, the other
 // languages' texts kept; needs the exclusive access, one transaction.
 template <class R> bool ALU_DruckTextAusBezeichnung(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) {
-    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
-    if (!ws) {
-        err.AddTailErrKey(L"TDI32_NO_WORKSPACE");
-        return false;
-    }
-    if (!ALU_CheckWriteAccess(err)) return false;
-    return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
-        auto r = T_RecordStore::LoadAs<R>(w, id, e);
-        if (!r) {
-            if (!e.HasErrors()) e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-            return false;
-        }
-        T_MultiLanguageRTFText text(2);
-        text.SetFromMultiLanguageText(r->GetDruckText());
-        text.SetText(TGetSettings().GetLanguage(), r->GetBezeichnung());
-        r->SetDruckText(text.ToBlob());
-        return T_RecordStore::Update(w, *r, e);
-    });
+    return ALU_DruckTextAus<R>(uc.GetModel()->GetWorkSpace(), id, err, [](const R& r) { return r.GetBezeichnung(); });
 }
 
 // The model that carries a page's codes (the main model's unless the row names a use case).

@@ -1,4 +1,5 @@
 #include "platform/business/finishes/Ausfuehrungen.h"
+#include "platform/business/common/DruckText.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/framework/Settings.h"
 #include "platform/widgets/MultiLanguageText.h"
@@ -307,21 +308,5 @@ T_LStringW T_Uc_ALU_AusfGruppe::GibKurzbezAusfuehrungsGruppe(const T_ID& gruppe)
 }
 
 bool ALU_Ausf::SyncDruckTextWithBezeichnung_Ausfpalette(IWorkSpace* ws, const T_ID& id, T_Error& err) {
-    if (!ws) {
-        err.AddTailErrKey(L"TDI32_NO_WORKSPACE");
-        return false;
-    }
-    if (!ALU_CheckWriteAccess(err)) return false;
-    return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
-        auto p = T_RecordStore::LoadAs<T_Velmar_AusfPalTech>(w, id, e);
-        if (!p) {
-            if (!e.HasErrors()) e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-            return false;
-        }
-        T_MultiLanguageRTFText text(2);
-        text.SetFromMultiLanguageText(p->GetDruckText());
-        text.SetText(TGetSettings().GetLanguage(), p->GetAusftext());
-        p->SetDruckText(text.ToBlob());
-        return T_RecordStore::Update(w, *p, e);
-    });
+    return ALU_DruckTextAus<T_Velmar_AusfPalTech>(ws, id, err, [](const T_Velmar_AusfPalTech& p) { return p.GetAusftext(); });
 }

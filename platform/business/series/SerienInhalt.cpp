@@ -1,4 +1,5 @@
 #include "platform/business/series/SerienInhalt.h"
+#include "platform/business/common/DruckText.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/RecordStore.h"
@@ -54,20 +55,9 @@ template <class R> bool Loesche(T_Uc_ALU_Pexum& uc, const T_ID& id) {
 template <class R> bool Drucktext(T_Uc_ALU_Pexum& uc, const T_ID& id) {
     T_Error& err = uc.GetModel()->GetErrors();
     err.Clear();
+    // Without a workspace nothing is said here.
     IWorkSpace* ws = uc.GetWorkSpace();
-    if (!ws || !ALU_CheckWriteAccess(err)) return false;
-    return ALU_InTransaction(*ws, err, [&](IWorkSpace& w, T_Error& e) {
-        auto rec = T_RecordStore::LoadAs<R>(w, id, e);
-        if (!rec) {
-            if (!e.HasErrors()) e.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-            return false;
-        }
-        T_MultiLanguageRTFText text(2);
-        text.SetFromMultiLanguageText(rec->GetDruckText());
-        text.SetText(TGetSettings().GetLanguage(), rec->GetBezeichnung());
-        rec->SetDruckText(text.ToBlob());
-        return T_RecordStore::Update(w, *rec, e);
-    });
+    return ws && ALU_DruckTextAus<R>(ws, id, err, [](const R& r) { return r.GetBezeichnung(); });
 }
 
 }  // namespace
