@@ -393,7 +393,6 @@ bool LCtrl::RejectData() {
 using EView = T_ALU_FlgEinlegerView;
 using ECtrl = T_ALU_FlgEinlegerCtrl;
 
-T_Pac_ALU_FlgSysEinleger::T_Pac_ALU_FlgSysEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
 T_Pac_ALU_FibSysLageEinleger::T_Pac_ALU_FibSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
     Installiere();
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/systems/SerFluegelrahmen.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/kit/QuellePosition.h"
 #include "module/systems/PositionDialog.h"
 #include "platform/kit/VarianteDialog.h"
@@ -461,23 +461,9 @@ public:
 };
 
 // The sash insert dialog.
-class T_Pac_View_ALU_FlgSysEinleger : public T_ALU_FlgEinlegerView {
-    PX_CLASS(T_Pac_View_ALU_FlgSysEinleger)
-public:
-    T_Pac_View_ALU_FlgSysEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-        : T_ALU_FlgEinlegerView(pac, model, base, ALU_FlgPosition::Fluegel) {}
-};
-class T_Pac_Ctrl_ALU_FlgSysEinleger : public T_ALU_FlgEinlegerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FlgSysEinleger)
-public:
-    using T_ALU_FlgEinlegerCtrl::T_ALU_FlgEinlegerCtrl;
-};
-class T_Pac_ALU_FlgSysEinleger : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysEinleger, T_Pac_Ctrl_ALU_FlgSysEinleger, 0> {
-    PX_CLASS(T_Pac_ALU_FlgSysEinleger)
-public:
-    T_Pac_ALU_FlgSysEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_FlgSysEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FlgSysEinleger, T_ALU_FlgEinlegerView, ALU_FlgPosition::Fluegel);
+PX_NAMED(T_Pac_Ctrl_ALU_FlgSysEinleger, T_ALU_FlgEinlegerCtrl);
+PX_NAMED_AGENT(T_Pac_ALU_FlgSysEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysEinleger, T_Pac_Ctrl_ALU_FlgSysEinleger, 0);
 
 // The frame insert dialog: one row of a frame-insert position.
 class T_Pac_View_ALU_FlgSysBlendrEinleger : public T_ALU_FlgEinlegerView {
