@@ -41,33 +41,32 @@ const std::vector<T_ALU_SerZulArt>& ALU_SerZul::Arten() { return kArten; }
 T_ALU_SerZulSeite::T_ALU_SerZulSeite(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_SerZulArt& art)
     : T_Pac_Basis(runMode, parent), m_art(art) {}
 
-void T_ALU_SerZulSeite::Build() {
+template <class View, class Ctrl> void T_ALU_SerZulSeite::Build() {
     T_Uc_ALU_SerieZulProfile* uc = ZulUc();
     T_Pac_Model_ALU_SerieZulProfile* model = uc ? uc->GetModel() : nullptr;
     if (!model) return;
-    auto* view = new Seite(this, model, GetBaseWidgetForMyView(this), m_art);
-    if (!InstallViewAndCtrl(view, new SeiteCtrl(uc, model, view, this))) return;
+    auto* view = new View(this, model, GetBaseWidgetForMyView(this), m_art);
+    if (!InstallViewAndCtrl(view, new Ctrl(uc, model, view, this))) return;
     m_viewZ = view;
     view->CreatePacCommands();
     view->CreateMenuAndToolBar();
 }
 
 #define PX_ALU_SERZUL_PAGE(Name, index)                                                       \
-    T_Pac_ALU_##Name::T_Pac_ALU_##Name(T_PacRunMode* runMode, T_Pac_Basis* parent)           \
-        : T_ALU_SerZulSeite(runMode, parent, kArten[index]) {                                 \
-        Build();                                                                              \
+    Name::Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SerZulSeite(runMode, parent, kArten[index]) { \
+        Build<View, Ctrl>();                                                                  \
     }
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilAufdop, 0)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilRahmen, 1)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilKonter, 2)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilFluegel, 3)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilVerbund, 4)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilEinleger, 5)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilKoppel, 6)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilKaempfer, 7)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilSprossen, 8)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilSonstiges, 9)
-PX_ALU_SERZUL_PAGE(SerZulZusatzprofile, 10)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilAufdop, 0)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilRahmen, 1)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilKonter, 2)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilFluegel, 3)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilVerbund, 4)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilEinleger, 5)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilKoppel, 6)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilKaempfer, 7)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilSprossen, 8)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilSonstiges, 9)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulZusatzprofile, 10)
 #undef PX_ALU_SERZUL_PAGE
 
 Seite::T_Pac_View_ALU_SerZulProfile(T_Pac_Basis* pac, T_Pac_Model_ALU_SerieZulProfile* model, T_WidgetContainer* base,

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/series/SerieZulProfile.h"
+#include "platform/kit/Named.h"
 #include "platform/settings/UserSettings.h"
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
 
 protected:
     // Builds view and controller once the most-derived class (and so its name) exists.
-    void Build();
+    template <class View, class Ctrl> void Build();
 
 private:
     const T_ALU_SerZulArt& m_art;
@@ -108,29 +109,30 @@ private:
     T_Pac_View_ALU_SerZulProfile* m_seite;
 };
 
-// The eleven pages, each with its own class name (their parents place them by it).
-#define PX_ALU_SERZUL_PAGE(Name)                                                     \
-    class T_Pac_ALU_##Name : public T_ALU_SerZulSeite {                              \
-        PX_CLASS(T_Pac_ALU_##Name)                                                   \
+// The eleven pages, each with its own class name (their parents place them by it), and each
+// with its view and controller named after it.
+#define PX_ALU_SERZUL_PAGE(Name, ViewName, CtrlName)                                \
+    PX_NAMED(ViewName, T_Pac_View_ALU_SerZulProfile);                                \
+    PX_NAMED(CtrlName, T_Pac_Ctrl_ALU_SerZulProfile);                                \
+    class Name : public T_ALU_SerZulSeite {                                          \
+        PX_CLASS(Name)                                                               \
     public:                                                                          \
-        T_Pac_ALU_##Name(T_PacRunMode* runMode, T_Pac_Basis* parent);                \
+        using View = ViewName;                                                       \
+        using Ctrl = CtrlName;                                                       \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent);                            \
     };
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilAufdop)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilRahmen)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilKonter)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilFluegel)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilVerbund)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilEinleger)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilKoppel)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilKaempfer)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilSprossen)
-PX_ALU_SERZUL_PAGE(SerZulHauptProfilSonstiges)
-PX_ALU_SERZUL_PAGE(SerZulZusatzprofile)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilAufdop, T_Pac_View_ALU_SerZulHauptProfilAufdop, T_Pac_Ctrl_ALU_SerZulHauptProfilAufdop)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilRahmen, T_Pac_View_ALU_SerZulHauptProfilRahmen, T_Pac_Ctrl_ALU_SerZulHauptProfilRahmen)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilKonter, T_Pac_View_ALU_SerZulHauptProfilKonter, T_Pac_Ctrl_ALU_SerZulHauptProfilKonter)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilFluegel, T_Pac_View_ALU_SerZulHauptProfilFluegel, T_Pac_Ctrl_ALU_SerZulHauptProfilFluegel)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilVerbund, T_Pac_View_ALU_SerZulHauptProfilVerbund, T_Pac_Ctrl_ALU_SerZulHauptProfilVerbund)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilEinleger, T_Pac_View_ALU_SerZulHauptProfilEinleger, T_Pac_Ctrl_ALU_SerZulHauptProfilEinleger)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilKoppel, T_Pac_View_ALU_SerZulHauptProfilKoppel, T_Pac_Ctrl_ALU_SerZulHauptProfilKoppel)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilKaempfer, T_Pac_View_ALU_SerZulHauptProfilKaempfer, T_Pac_Ctrl_ALU_SerZulHauptProfilKaempfer)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilSprossen, T_Pac_View_ALU_SerZulHauptProfilSprossen, T_Pac_Ctrl_ALU_SerZulHauptProfilSprossen)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulHauptProfilSonstiges, T_Pac_View_ALU_SerZulHauptProfilSonstiges, T_Pac_Ctrl_ALU_SerZulHauptProfilSonstiges)
+PX_ALU_SERZUL_PAGE(T_Pac_ALU_SerZulZusatzprofile, T_Pac_View_ALU_SerZulZusatzprofile, T_Pac_Ctrl_ALU_SerZulZusatzprofile)
 #undef PX_ALU_SERZUL_PAGE
-
-// Every page's view and controller are the page kind's; its row makes the page.
-using T_Pac_View_ALU_SerZulHauptProfilAufdop = T_Pac_View_ALU_SerZulProfile;
-using T_Pac_Ctrl_ALU_SerZulHauptProfilAufdop = T_Pac_Ctrl_ALU_SerZulProfile;
 
 class T_Pac_View_ALU_SerieZulHauptProfile;
 
