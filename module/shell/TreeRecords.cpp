@@ -6,12 +6,14 @@
 #include "platform/business/series/SerieZulProfile.h"
 #include "platform/business/series/SerienAllg.h"
 #include "platform/business/series/Vorgabezeiten.h"
+#include "platform/business/systems/SerFluegelrahmen.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/SingletonManager.h"
 #include <atomic>
 #include <map>
+#include <set>
 #include <mutex>
 #include <string_view>
 
@@ -366,27 +368,49 @@ bool T_ALU_SerieSaveAsControler::LoadSerieZulProfile(IWorkSpace& ws, const T_ID&
 }
 
 namespace {
-// The systems of one kind of the series with every row they own.
-template <class R>
-bool SystemeMitAllem(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
-    std::vector<T_ID> ids;
-    for (auto& r : T_RecordStore::SelectAs<R>(ws, {{R::F_Serie, serie}}, {}, err)) ids.push_back(r->GetID());
+using T_ALU_Liste = T_RecordList (*)(IWorkSpace&, const T_ID&, T_Error&);
+
+// The series' systems of one kind, each followed by the rows of its lists in their order and
+// then by whatever else it owns, so that nothing a system owns is left out of the copy.
+bool SystemeMitAllem(IWorkSpace& ws, T_RecordList systeme, std::initializer_list<T_ALU_Liste> listen,
+                     std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
     if (err.HasErrors()) return false;
-    T_RecordList rows;
-    if (!ALU_CollectWithOwned(ws, R::StaticDef(), ids, rows, err)) return false;
-    for (auto& r : rows) owned.push_back(std::make_unique<T_VelmarBOGeneric>(std::move(r)));
+    std::set<std::pair<const T_TableDef*, T_ID>> genommen;
+    auto nimm = [&](std::unique_ptr<T_Record> r) {
+        if (genommen.insert({&r->Def(), r->GetID()}).second) owned.push_back(std::make_unique<T_VelmarBOGeneric>(std::move(r)));
+    };
+    for (auto& system : systeme) {
+        const T_ID id = system->GetID();
+        const T_TableDef& def = system->Def();
+        nimm(std::move(system));
+        for (T_ALU_Liste liste : listen) {
+            T_RecordList rows = liste(ws, id, err);
+            if (err.HasErrors()) return false;
+            for (auto& r : rows) nimm(std::move(r));
+        }
+        T_RecordList rest;
+        if (!ALU_CollectWithOwned(ws, def, {id}, rest, err)) return false;
+        for (auto& r : rest) nimm(std::move(r));
+    }
     return true;
 }
 }  // namespace
 
 bool T_ALU_SerieSaveAsControler::LoadSerieFluegel(IWorkSpace& ws, const T_ID& serie,
                                                   std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
-    return SystemeMitAllem<T_Velmar_SerFlg>(ws, serie, owned, err);
+    using Uc = T_Uc_ALU_SerFlgSysBasis;
+    return SystemeMitAllem(ws, Uc::GibListeSerieFluegel(ws, serie, err),
+                           {Uc::GibListeAllerSerFlgZulSysteme, Uc::GibListeAllerSerFlgZulSprossenVar, Uc::GibListeAllerSerFlgZulVglasVar,
+                            Uc::GibListeAllerSerFlgZulBeschlaege, Uc::GibListeSerAllerFlgStulp,
+                            Uc::GibListeAllerSerFluegelrahmenZusatzprofile},
+                           owned, err);
 }
 
 bool T_ALU_SerieSaveAsControler::LoadSerieRahmen(IWorkSpace& ws, const T_ID& serie,
                                                  std::vector<std::unique_ptr<T_VelmarBOBase>>& owned, T_Error& err) {
-    return SystemeMitAllem<T_Velmar_SerBld>(ws, serie, owned, err);
+    using Uc = T_Uc_ALU_SerBlendrahmenSystem;
+    return SystemeMitAllem(ws, ALU_RowsOfOwner<T_Velmar_SerBld>(ws, T_Velmar_SerBld::F_Serie, serie, err),
+                           {Uc::GibListeAllerBldSerienRolladen, Uc::GibListeAllerBldSerienZusatzprofile}, owned, err);
 }
 
 bool T_ALU_SerieSaveAsControler::LoadSerieVerweisTabelle(IWorkSpace& ws, const T_ID& serie,

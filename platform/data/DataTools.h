@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/Record.h"
+#include "platform/data/RecordStore.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ bool ALU_FindDanglingReferences(IWorkSpace& ws, std::vector<T_DanglingReference>
 // The rows with these keys and every row they own, directly or further down (owner fields).
 bool ALU_CollectWithOwned(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_RecordList& out,
                           T_Error& err);
+// The rows of one owner in a declared table R, as plain records.
+template <class R, class Field>
+T_RecordList ALU_RowsOfOwner(IWorkSpace& ws, Field owner, const T_ID& id, T_Error& err) {
+    T_RecordList out;
+    for (auto& r : T_RecordStore::SelectAs<R>(ws, {{owner, id}}, {}, err)) out.push_back(std::move(r));
+    return out;
+}
 // Every row of every declared table.
 bool ALU_ReadAllRows(IWorkSpace& ws, T_RecordList& out, T_Error& err);
 // A window of times of change (seconds since 1970, UTC), each bound counting only when used; the

@@ -205,3 +205,11 @@ bool T_Uc_ALU_SerBlendrahmenSystem::LoescheSerieBlendrahmen(const T_ID& id) {
     }
     return ok;
 }
+
+T_RecordList T_Uc_ALU_SerBlendrahmenSystem::GibListeAllerBldSerienRolladen(IWorkSpace& ws, const T_ID& serBld, T_Error& err) {
+    return ALU_RowsOfOwner<T_Velmar_SerBldZulRolladensysteme>(ws, T_Velmar_SerBldZulRolladensysteme::F_SerBld, serBld, err);
+}
+
+T_RecordList T_Uc_ALU_SerBlendrahmenSystem::GibListeAllerBldSerienZusatzprofile(IWorkSpace& ws, const T_ID& serBld, T_Error& err) {
+    return ALU_RowsOfOwner<T_Velmar_SerBldZusProf>(ws, T_Velmar_SerBldZusProf::F_SerBld, serBld, err);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/systems/RahmenVariante.h"
+#include "platform/data/DataTools.h"
 #include "platform/framework/UseCase.h"
 #include <vector>
 
@@ -254,6 +255,9 @@ public:
     // the reasons in err.
     bool LoescheSerieBlendrahmen(const T_ID& id, T_Error& err);
     bool LoescheSerieBlendrahmen(const T_ID& id);
+    // The rows of one system's lists, as the series copy reads them.
+    static T_RecordList GibListeAllerBldSerienRolladen(IWorkSpace& ws, const T_ID& serBld, T_Error& err);
+    static T_RecordList GibListeAllerBldSerienZusatzprofile(IWorkSpace& ws, const T_ID& serBld, T_Error& err);
 
 private:
     T_Pac_Model_ALU_SerBlendrahmenSystem m_model;

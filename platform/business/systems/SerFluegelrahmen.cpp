@@ -295,3 +295,25 @@ bool T_Uc_ALU_SerFluegelrahmen::LoescheSerieFluegelrahmen(const T_ID& id) {
     }
     return ok;
 }
+
+T_RecordList T_Uc_ALU_SerFlgSysBasis::GibListeSerieFluegel(IWorkSpace& ws, const T_ID& serie, T_Error& err) {
+    return ALU_RowsOfOwner<T_Velmar_SerFlg>(ws, T_Velmar_SerFlg::F_Serie, serie, err);
+}
+T_RecordList T_Uc_ALU_SerFlgSysBasis::GibListeAllerSerFlgZulSysteme(IWorkSpace& ws, const T_ID& serFlg, T_Error& err) {
+    return ALU_RowsOfOwner<T_Velmar_SerFlgZulSysteme>(ws, T_Velmar_SerFlgZulSysteme::F_SerFlg, serFlg, err);
+}
+T_RecordList T_Uc_ALU_SerFlgSysBasis::GibListeAllerSerFlgZulSprossenVar(IWorkSpace& ws, const T_ID& serFlg, T_Error& err) {
+    return ALU_RowsOfOwner<T_Velmar_SerFlgZulSprossenVar>(ws, T_Velmar_SerFlgZulSprossenVar::F_SerFlg, serFlg, err);
+}
+T_RecordList T_Uc_ALU_SerFlgSysBasis::GibListeAllerSerFlgZulVglasVar(IWorkSpace& ws, const T_ID& serFlg, T_Error& err) {
+    return ALU_RowsOfOwner<T_Velmar_SerFlgZulVglasvar>(ws, T_Velmar_SerFlgZulVglasvar::F_SerFlg, serFlg, err);
+}
+T_RecordList T_Uc_ALU_SerFlgSysBasis::GibListeAllerSerFlgZulBeschlaege(IWorkSpace& ws, const T_ID& serFlg, T_Error& err) {
+    return ALU_RowsOfOwner<T_Velmar_SerFlgZulBeschlag>(ws, T_Velmar_SerFlgZulBeschlag::F_SerFlg, serFlg, err);
+}
+T_RecordList T_Uc_ALU_SerFlgSysBasis::GibListeSerAllerFlgStulp(IWorkSpace& ws, const T_ID& serFlg, T_Error& err) {
+    return ALU_RowsOfOwner<T_Velmar_SerFlgStulp>(ws, T_Velmar_SerFlgStulp::F_SerFlg, serFlg, err);
+}
+T_RecordList T_Uc_ALU_SerFlgSysBasis::GibListeAllerSerFluegelrahmenZusatzprofile(IWorkSpace& ws, const T_ID& serFlg, T_Error& err) {
+    return ALU_RowsOfOwner<T_Velmar_SerFlgZusProf>(ws, T_Velmar_SerFlgZusProf::F_SerFlg, serFlg, err);
+}

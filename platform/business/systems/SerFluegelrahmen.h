@@ -213,6 +213,15 @@ public:
     T_ID GibIDSerFlg() const;
     // Deletes the system with everything it owns; needs the exclusive edit access.
     bool LoescheSerieFluegelrahmen(const T_ID& id, T_Error& err);
+    // The series' sash-type systems of every kind, and the rows of one system's lists, as the
+    // series copy reads them.
+    static T_RecordList GibListeSerieFluegel(IWorkSpace& ws, const T_ID& serie, T_Error& err);
+    static T_RecordList GibListeAllerSerFlgZulSysteme(IWorkSpace& ws, const T_ID& serFlg, T_Error& err);
+    static T_RecordList GibListeAllerSerFlgZulSprossenVar(IWorkSpace& ws, const T_ID& serFlg, T_Error& err);
+    static T_RecordList GibListeAllerSerFlgZulVglasVar(IWorkSpace& ws, const T_ID& serFlg, T_Error& err);
+    static T_RecordList GibListeAllerSerFlgZulBeschlaege(IWorkSpace& ws, const T_ID& serFlg, T_Error& err);
+    static T_RecordList GibListeSerAllerFlgStulp(IWorkSpace& ws, const T_ID& serFlg, T_Error& err);
+    static T_RecordList GibListeAllerSerFluegelrahmenZusatzprofile(IWorkSpace& ws, const T_ID& serFlg, T_Error& err);
 
 private:
     T_ID m_profilgruppe, m_serie;
