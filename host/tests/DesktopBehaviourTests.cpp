@@ -892,3 +892,60 @@ TEST_F(DesktopProgram, ThePaletteListShowsTheColourOfEachEntry) {
     EXPECT_EQ(q->model()->index(0, 2).data().toString(), QStringLiteral("246-246-246"));
     EXPECT_EQ(q->model()->index(0, 3).data().toString(), QStringLiteral("9016"));
 }
+
+// On the palette page of a coater the heading names the coater's palette; a double click on the
+// entry opens the entry's dialog, and the delete button asks its question, both titled by the palette.
+TEST_F(DesktopProgram, ThePalettePageHeadingDialogAndDeleteQuestionNameThePalette) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_NE(tree, nullptr);
+    ClickNode(tree->GetView()->FindeKnoten(ALU_ExpListItemData(5, L"MUSTERPULVER", {}, {})));
+    auto* page = host.GetMain()->FindSubPac<T_Pac_ALU_ListeAusfpal_Besch>();
+    ASSERT_TRUE(page && page->GetView());
+    const QString palette = ToQt(TGetResource().GetText(L"TST_AUSFUEHRUNGSPALETTE"));
+    ASSERT_FALSE(palette.isEmpty());
+    auto* heading = Peer<QLabel>(page->GetView()->GetLabel(T_ALU_ListPageView::ID_TITEL));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_EQ(heading->text(), ToQt(TGetResource().GetText(L"TST_INHALT_VON_AUSFUEHRUNGSPALETTE")));
+
+    QString titel;
+    QStringList felder;
+    T_User dialog({[&](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+        titel = dlg->windowTitle();
+        for (QLineEdit* l : dlg->findChildren<QLineEdit*>())
+            if (l->isVisible()) felder << l->text();
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    }});
+    auto* liste = Peer<QTreeView>(page->GetView()->GetListe());
+    ASSERT_NE(liste, nullptr);
+    const QPoint zeile = liste->visualRect(liste->model()->index(0, 0)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zeile);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, zeile);
+    Settle();
+    EXPECT_TRUE(dialog.Done()) << "the entry's dialog opens";
+    EXPECT_EQ(titel, palette);
+    EXPECT_TRUE(felder.contains(QStringLiteral("WEISS-MATT"))) << felder.join('|').toStdString();
+
+    QString frage;
+    T_User loeschen({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        frage = box->windowTitle();
+        box->button(QMessageBox::No)->click();
+        return true;
+    }});
+    auto* knopf = Peer<QPushButton>(page->GetView()->Get<T_PushButton>(T_ALU_ListPageView::ID_LOESCHEN));
+    ASSERT_TRUE(knopf && knopf->isVisible() && knopf->isEnabled());
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(loeschen.Done()) << "the delete question is asked";
+    EXPECT_EQ(frage, palette);
+    EXPECT_EQ(liste->model()->rowCount(), 1) << "answered no, the entry stays";
+}

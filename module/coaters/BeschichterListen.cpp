@@ -51,14 +51,14 @@ bool RabattgruppeLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
 }  // namespace
 
 bool NeueAusfpaletteAnlegen(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, T_LStringW& neu) {
-    return ALU_ListenDialog<APD>(L"ALU_AUSFPALETTE", pac, neu, &APD::GibKurzbezeichnung, T_ID(), true);
+    return ALU_ListenDialog<APD>(L"TST_AUSFUEHRUNGSPALETTE", pac, neu, &APD::GibKurzbezeichnung, T_ID(), true);
 }
 bool AusfpaletteBearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
-    return ALU_ListenDialog<APD>(L"ALU_AUSFPALETTE", pac, neu, nullptr, row.data.GetKIDData(), false);
+    return ALU_ListenDialog<APD>(L"TST_AUSFUEHRUNGSPALETTE", pac, neu, nullptr, row.data.GetKIDData(), false);
 }
 bool AusfpaletteSpeichernUnter(T_Pac_Basis* pac, T_Uc_ALU_Pexum&, const T_ListItem& row, T_LStringW& neu) {
     using K = T_Pac_ALU_AusfpalSaveAs_Beschichter;
-    return ALU_ListenDialog<K>(L"ALU_AUSFPALETTE_SAVEAS", pac, neu, &K::GibKurzbezeichnung, row.data.GetKIDData());
+    return ALU_ListenDialog<K>(L"TST_SPEICHERNUNTER", pac, neu, &K::GibKurzbezeichnung, row.data.GetKIDData());
 }
 bool AusfpaletteLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
     M_Ausfpal* m = ALU_Modell<T_Uc_ALU_BeschichterAusfpal>();
@@ -76,9 +76,9 @@ bool PreisgruppeLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
 const T_ALU_ListPageArt& ALU_ListeAusfpalBeschArt() {
     static const T_ALU_ListPageArt art{
         // The layout key of the four columns: a layout kept for the three of before does not fit them.
-        L"T_Pac_ALU_ListeAusfpal_Besch", L"LISTAUSFPAL_BS", L"20B", L"23B", L"ALU_AUSFPALETTEN", L"ALU_AUSFPALETTE",
+        L"T_Pac_ALU_ListeAusfpal_Besch", L"LISTAUSFPAL_BS", L"20B", L"23B", L"TST_AUSFUEHRUNGSPALETTE", L"TST_AUSFUEHRUNGSPALETTE",
         {{L"TST_Attribut", 150}, {L"TST_Ausfuehrungstext", 150}, {L"TST_WINDOWSFARBE", 150}, {L"TST_FARBE", 150}},
-        [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_AUSFPALETTEN"; },
+        [](T_Pac_Model_ALU_Pexum&) { return L"TST_INHALT_VON_AUSFUEHRUNGSPALETTE"; },
         [](T_Uc_ALU_Pexum& uc) { return AusfpalZeilen(uc, {}); },
         ALU_EineZeile(&AusfpalZeilen),
         &NeueAusfpaletteAnlegen,
@@ -576,14 +576,14 @@ void APView::SaveUserData() {
 bool APCtrl::ValidateData() {
     if (IsInValid()) return false;
     if (m_modell->ValidateBeschichter()) return true;
-    Ablehnung(*m_modell, L"ALU_AUSFPALETTE");
+    Ablehnung(*m_modell, L"TST_AUSFUEHRUNGSPALETTE");
     return false;
 }
 
 bool APCtrl::SaveData() {
     if (IsInValid()) return false;
     const bool ok = m_modell->m_neuerEintrag ? m_modell->InsertAusfpalette_Beschichter() : m_modell->UpdateAusfpalette_Beschichter();
-    if (!ok) Ablehnung(*m_modell, L"ALU_AUSFPALETTE");
+    if (!ok) Ablehnung(*m_modell, L"TST_AUSFUEHRUNGSPALETTE");
     return ok;
 }
 

@@ -258,14 +258,22 @@ bool T_ALU_BeschichterSaveAsControler::LoadBeschichterAusfuehrungsPaletten(TST_S
 
 void T_ALU_BeschichterSaveAsControler::RemoveAlleBO(TST_CopyMap& map) { map.clear(); }
 
-T_BackgroundJob T_ALU_BeschichterSaveAsControler::CreateWorkerThread_BeschichterCopy(const T_LStringW& kurzbez, const T_LStringW& neu,
-                                                                                     const T_LStringW& bez) {
+T_WorkerThread_BeschichterCopy T_ALU_BeschichterSaveAsControler::CreateWorkerThread_BeschichterCopy(const T_LStringW& kurzbez,
+                                                                                                    const T_LStringW& neu,
+                                                                                                    const T_LStringW& bez) {
+    return T_WorkerThread_BeschichterCopy(*this, kurzbez, neu, bez);
+}
+
+T_WorkerThread_BeschichterCopy::T_WorkerThread_BeschichterCopy(T_ALU_BeschichterSaveAsControler& copy, const T_LStringW& kurzbez,
+                                                               const T_LStringW& neu, const T_LStringW& bez) {
     // The source is read in the job, inside its transaction; it is never changed: only its
     // copy takes the new names. Every reference of a copied row to a copied row (a variant's
     // price group, a pair's groups, a price's group) is pointed at the copy.
     auto kopie = std::make_shared<T_BeschichterKopie>();
     T_ALU_SaveAsCopy::Steps steps;
-    steps.buildTree = [this, kopie, kurzbez](TST_SaveAsCompContainer& root, T_Error& err) { return DoWork(root, kurzbez, *kopie, err); };
+    steps.buildTree = [&copy, kopie, kurzbez](TST_SaveAsCompContainer& root, T_Error& err) {
+        return copy.DoWork(root, kurzbez, *kopie, err);
+    };
     steps.prepareCopies = [kopie, neu, bez](TST_CopyMap& map) {
         if (!kopie->quelle) return;
         auto it = map.find(kopie->quelle->GetKid());
@@ -277,10 +285,8 @@ T_BackgroundJob T_ALU_BeschichterSaveAsControler::CreateWorkerThread_Beschichter
         // linked to none, else neither it nor its source could be saved again.
         if (c.Rec().GetBeschichterArt() == 1) c.Rec().SetHerstellerRefKey(T_ID());
     };
-    T_BackgroundJob job;
-    job.titleKey = L"ALU_BESCHICHTERDUPLIZIEREN";
-    T_ALU_SaveAsCopy::AddTo(job, steps);
-    return job;
+    titleKey = L"ALU_BESCHICHTERDUPLIZIEREN";
+    T_ALU_SaveAsCopy::AddTo(*this, steps);
 }
 
 bool T_ALU_BeschichterSaveAsControler::DoWork(TST_SaveAsCompContainer& root, const T_LStringW& kurzbez, T_BeschichterKopie& kopie, T_Error& err) {
@@ -300,7 +306,7 @@ bool T_ALU_BeschichterSaveAsControler::DoWork(TST_SaveAsCompContainer& root, con
 bool T_ALU_BeschichterSaveAsControler::BeschichterSaveAs(const T_LStringW& kurzbez, T_LStringW& neu) {
     T_LStringW bez;
     if (!BeschichterSaveAsDialog(kurzbez, neu, bez)) return false;
-    T_BackgroundJob job = CreateWorkerThread_BeschichterCopy(kurzbez, neu, bez);
+    T_WorkerThread_BeschichterCopy job = CreateWorkerThread_BeschichterCopy(kurzbez, neu, bez);
     return RunCopy(job);
 }
 

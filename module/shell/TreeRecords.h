@@ -33,6 +33,15 @@ private:
 };
 
 struct T_BeschichterKopie;
+class T_ALU_BeschichterSaveAsControler;
+
+// The copy of a coater as a job of the runner: the source read inside its transaction, its groups
+// and palette entries with what they own copied under new keys, the coater's copy under the new names.
+class T_WorkerThread_BeschichterCopy : public T_BackgroundJob {
+public:
+    T_WorkerThread_BeschichterCopy(T_ALU_BeschichterSaveAsControler& copy, const T_LStringW& kurzbez, const T_LStringW& neu,
+                                   const T_LStringW& bez);
+};
 
 // Copies of a coater and of a series under a new short name, one instance each per process
 // (registered with the singleton manager under the module's process name).
@@ -45,13 +54,13 @@ public:
     bool BeschichterSaveAs(const T_LStringW& kurzbez, T_LStringW& neu);
     static int Constructions();
     T_ALU_BeschichterSaveAsControler();
-    // The copy as a job of the runner: the source read inside its transaction, its groups and
-    // palette entries with what they own copied under new keys.
-    T_BackgroundJob CreateWorkerThread_BeschichterCopy(const T_LStringW& kurzbez, const T_LStringW& neu, const T_LStringW& bez);
+    T_WorkerThread_BeschichterCopy CreateWorkerThread_BeschichterCopy(const T_LStringW& kurzbez, const T_LStringW& neu,
+                                                                      const T_LStringW& bez);
     // Discards the copies of a map (a job that must not insert them).
     static void RemoveAlleBO(TST_CopyMap& map);
 
 private:
+    friend class T_WorkerThread_BeschichterCopy;
     bool BeschichterSaveAsDialog(const T_LStringW& kurzbez, T_LStringW& neu, T_LStringW& bez);
     // Not empty (else refused with its message) and not taken; a failed read sets gescheitert.
     bool BeschichterIsValid(const T_LStringW& kurzbez, bool& gescheitert);

@@ -6,6 +6,8 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/Resource.h"
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -325,7 +327,7 @@ TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {
         for (int i = 0; l && i < l->GetRowCount(); ++i) out.push_back(l->GetRow(i).Text(0));
         return out;
     };
-    Modal().AnswerDialog(L"ALU_AUSFPALETTE", [&namen](T_DialogWindow& w) {
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSPALETTE", [&namen](T_DialogWindow& w) {
         auto* l = w.Find<T_ListView>(PV::ID_LISTE);
         EXPECT_EQ(namen(w), (std::vector<T_LStringW>{L"V1"}));
         EXPECT_TRUE(Klick(w, PV::ID_NEU));
@@ -372,7 +374,7 @@ TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {
     Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
     Modal().AnswerColor(0x102030);
     {
-        T_Pac_ALU_Ausfpalette_Beschichter dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_AUSFPALETTE"), main.get(), eintrag, false);
+        T_Pac_ALU_Ausfpalette_Beschichter dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_AUSFUEHRUNGSPALETTE"), main.get(), eintrag, false);
         EXPECT_TRUE(dlg.Start());
     }
     EXPECT_TRUE(Modal().AllAnswered());
@@ -546,6 +548,29 @@ TEST_F(Coaters, PaletteListShowsAttributeFinishTextRgbAndRal) {
     EXPECT_EQ(l->GetRow(weiss).Text(2), L"250-000-000");
 }
 
+// The palette list's report is titled by the palette, and its save as asks for the new short name
+// in the save-as dialog; the copy joins the list.
+TEST_F(Coaters, PaletteListReportsUnderThePaletteAndSavesAsInTheSaveAsDialog) {
+    Start();
+    Exklusiv();
+    Knoten(5, L"LACKA");
+    T_ListView* l = main->FindSubPac<T_Pac_ALU_ListeAusfpal_Besch>()->GetView()->GetListe();
+    ASSERT_NE(l, nullptr);
+    l->SetFocus();
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(50450));
+    ASSERT_EQ(Modal().OpenedDocuments().size(), 1u);
+    std::ifstream in(Modal().OpenedDocuments().front().ToUtf8());
+    std::stringstream html;
+    html << in.rdbuf();
+    EXPECT_NE(html.str().find("<h1>" + Text(L"TST_AUSFUEHRUNGSPALETTE").ToUtf8() + "</h1>"), std::string::npos) << html.str();
+
+    Modal().AnswerDialog(L"TST_SPEICHERNUNTER", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"WEISS2"); });
+    ASSERT_TRUE(l->SelectRows({l->FindRowByText(0, L"WEISS")}));
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1212));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_GE(l->FindRowByText(0, L"WEISS2"), 0);
+}
+
 // The finish-variant editor refuses an empty designation, one another variant of the entry bears
 // (without regard to case and blanks) and a condition value that names no system entry, each
 // with its own message; the dialog stays open with the input.
@@ -568,7 +593,7 @@ TEST_F(Coaters, FinishVariantEditorRefusesWithTheMessageOfEachFault) {
     ASSERT_GE(weiss, 0);
     auto tippe = [](const wchar_t* bez) { return [bez](T_DialogWindow& w) { return w.Find<T_Edit>(VV::ID_BEZ)->Type(bez); }; };
     auto abbrechen = [](T_DialogWindow&) { return false; };
-    Modal().AnswerDialog(L"ALU_AUSFPALETTE", [](T_DialogWindow& w) {
+    Modal().AnswerDialog(L"TST_AUSFUEHRUNGSPALETTE", [](T_DialogWindow& w) {
         auto* l = w.Find<T_ListView>(PV::ID_LISTE);
         for (int zeile : {1, 2, 3}) {
             EXPECT_TRUE(l->SelectRows({zeile}));

@@ -106,7 +106,7 @@ TEST_F(TreeCommands, NewOnAListNodePostsItsCodeAndLeavesTheTreeAlone) {
         {48, {L"ALUMUSTER", L"GR1"}, L"170V", nullptr, L"ALU_VERBUNDKOMP_ANLEGEN"},
         {3, {L"BESCH"}, L"73B", L"T_Uc_ALU_BeschichterRabatt", L"TST_RABATTGRUPPE_ANLEGEN"},
         {4, {L"BESCH"}, L"41B", L"T_Uc_ALU_BeschichterPreisgruppe", L"TST_PREISGRUPPE_BEARBEITEN"},
-        {5, {L"BESCH"}, L"23B", L"T_Uc_ALU_BeschichterAusfpal", L"ALU_AUSFPALETTE"},
+        {5, {L"BESCH"}, L"23B", L"T_Uc_ALU_BeschichterAusfpal", L"TST_AUSFUEHRUNGSPALETTE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -764,45 +764,72 @@ void SCtrl::SwitchToPassiv() {
 
 using MDlg = T_Pac_View_ALU_FlgsysStulpmasse;
 
-MDlg::T_Pac_View_ALU_FlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model) {}
+const MDlg::Maske MDlg::kFluegel{.panel = L"ALU_FLGSYSTEM_STULPVARIANTE_BEARBEITEN",
+                                 .geometrie = L"DLG_FLGSYSSTULPMASSE",
+                                 .layout = nullptr,
+                                 .bearbeiten = ID_BEARBEITEN,
+                                 .verwendung = ID_VERWENDUNG,
+                                 .bezeichnung = ID_BEZEICHNUNG,
+                                 .nummer = ID_NUMMER,
+                                 .aktiv = ID_AKTIV,
+                                 .standard = ID_STANDARD,
+                                 .maxbreite = ID_MAXBREITE,
+                                 .online1 = ID_ONLINE1,
+                                 .online2 = ID_ONLINE2,
+                                 .falzmass = ID_FALZMASS,
+                                 .ausfuehrung = ID_AUSFUEHRUNG};
+
+MDlg::T_Pac_View_ALU_FlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const Maske& maske)
+    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_maske(maske) {}
 
 bool MDlg::Create() {
-    if (!m_base || !LoadPanel(L"ALU_FLGSYSTEM_STULPVARIANTE_BEARBEITEN")) return false;
-    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), 1202, false);
-    if (auto* e = Get<T_Edit>(ID_NUMMER)) e->SetValidator(T_TSTValidatorFactory::GetIntValidator(1, 99));
-    if (auto* e = Get<T_Edit>(ID_MAXBREITE))
+    if (!m_base || !LoadPanel(m_maske.panel)) return false;
+    T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(m_maske.bearbeiten), 1202, false);
+    if (auto* e = Get<T_Edit>(m_maske.nummer)) e->SetValidator(T_TSTValidatorFactory::GetIntValidator(1, 99));
+    if (auto* e = Get<T_Edit>(m_maske.maxbreite))
         e->SetValidator(T_TSTValidatorFactory::GetMass_DoubleValidator(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()));
-    m_liste = Get<T_ListView>(ID_VERWENDUNG);
+    m_liste = Get<T_ListView>(m_maske.verwendung);
     if (!m_liste) return false;
-    m_liste->SetColumns({{Text(L"TST_Verwendung"), 100}, {Text(L"TST_PROFILNUMMER"), 100}, {Text(L"TST_Bezeichnung"), 100},
-                         {Text(L"TST_Breite"), 50, true}, {Text(L"ALU_LAGEBEZUG"), 50}});
+    if (Verbund())
+        m_liste->SetColumns({{Text(L"TST_Verwendung"), 100}, {Text(L"TST_Profil"), 100}, {Text(L"TST_Breite"), 50, true},
+                             {Text(L"TST_Einheit"), 50}, {Text(L"TST_Bezeichnung"), 100}, {Text(L"TST_Verbindung90lu"), 50},
+                             {Text(L"TST_Verbindung90ro"), 50}, {Text(L"TST_Ueberschlag"), 50}, {Text(L"TST_Verbindungnot90lu"), 50},
+                             {Text(L"TST_Verbindungnot90ro"), 50}, {Text(L"TST_Zuordnung"), 50}});
+    else
+        m_liste->SetColumns({{Text(L"TST_Verwendung"), 100}, {Text(L"TST_PROFILNUMMER"), 100}, {Text(L"TST_Bezeichnung"), 100},
+                             {Text(L"TST_Breite"), 50, true}, {Text(L"ALU_LAGEBEZUG"), 50}});
     m_liste->Clear();
     SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
     return true;
 }
 
 void MDlg::InitEnumData() {
-    if (auto* c = Get<T_ComboBox>(ID_FALZMASS)) {
+    if (auto* c = Get<T_ComboBox>(m_maske.falzmass)) {
         c->Clear();
         c->AddEntry(Text(L"TST_BeschlaginklStulp"), 0);
         c->AddEntry(Text(L"TST_BeschlagexklStulp"), 1);
     }
-    if (auto* c = Get<T_ComboBox>(ID_AUSFUEHRUNG)) {
+    if (auto* c = Get<T_ComboBox>(m_maske.ausfuehrung)) {
         c->Clear();
         c->AddEntry(Text(L"TST_STULPAUSF_FLUEGEL"), 0);
         c->AddEntry(Text(L"TST_STULPAUSF_BLENDRAHMEN"), 1);
+        // A compound sash's stile strip may also turn with the sash or the outer frame.
+        if (Verbund()) {
+            c->AddEntry(Text(L"TST_FLG_STULPLEISTE_DREHEN"), 2);
+            c->AddEntry(Text(L"TST_BLD_STULPLEISTE_DREHEN"), 3);
+        }
     }
 }
 
 void MDlg::SetPacWidgetAccessState(int state) {
     T_ALU_FlgSysZusatzdaten* d = Daten();
     const bool nurLesen = state == 1;
-    for (int id : {ID_BEZEICHNUNG, ID_ONLINE1, ID_ONLINE2, ID_MAXBREITE, ID_AKTIV, ID_STANDARD, ID_FALZMASS, ID_AUSFUEHRUNG})
+    for (int id : {m_maske.bezeichnung, m_maske.online1, m_maske.online2, m_maske.maxbreite, m_maske.aktiv, m_maske.standard,
+                   m_maske.falzmass, m_maske.ausfuehrung})
         if (auto* w = Get<T_Widget>(id)) w->SetReadOnly(nurLesen);
     // The number of a stored variant is its key in the system.
     const bool neu = d && (d->IstNeuerSatz() || d->IstCopyFrom());
-    if (auto* w = Get<T_Widget>(ID_NUMMER)) w->SetReadOnly(nurLesen || !neu);
+    if (auto* w = Get<T_Widget>(m_maske.nummer)) w->SetReadOnly(nurLesen || !neu);
 }
 
 void MDlg::Refresh() {
@@ -816,21 +843,21 @@ void MDlg::Refresh() {
     if (d->IstNeuerSatz()) {
         d->SerFlgStulpLeersetzen();
         d->SetBeschlagfalzmass_Stulp(1);
-        setze(ID_NUMMER, {});
+        setze(m_maske.nummer, {});
     } else if (d->IstCopyFrom()) {
-        setze(ID_NUMMER, {});
+        setze(m_maske.nummer, {});
     } else {
-        setze(ID_NUMMER, Zahl(d->GetStulpVariante_Stulp()));
+        setze(m_maske.nummer, Zahl(d->GetStulpVariante_Stulp()));
     }
-    setze(ID_BEZEICHNUNG, d->GetBezeichnung_Stulp());
-    setze(ID_ONLINE1, d->GetOnline1_Stulp());
-    setze(ID_ONLINE2, d->GetOnline2_Stulp());
-    if (auto* c = Get<T_CheckBox>(ID_AKTIV)) c->SetChecked(d->IstNeuerSatz() || d->GetAktiv_Stulp() == 1);
+    setze(m_maske.bezeichnung, d->GetBezeichnung_Stulp());
+    setze(m_maske.online1, d->GetOnline1_Stulp());
+    setze(m_maske.online2, d->GetOnline2_Stulp());
+    if (auto* c = Get<T_CheckBox>(m_maske.aktiv)) c->SetChecked(d->IstNeuerSatz() || d->GetAktiv_Stulp() == 1);
     m_standardBeimLaden = !d->IstCopyFrom() && !d->IstNeuerSatz() && d->GetStandard_Stulp() == 1;
-    if (auto* c = Get<T_CheckBox>(ID_STANDARD)) c->SetChecked(m_standardBeimLaden);
-    setze(ID_MAXBREITE, T_TSTFormatFactory::GetMass_DoubleFormat().Format(d->GetMaxStulpfluegelBreite_Stulp()));
-    if (auto* c = Get<T_ComboBox>(ID_FALZMASS)) c->SetCurrent(d->GetBeschlagfalzmass_Stulp());
-    if (auto* c = Get<T_ComboBox>(ID_AUSFUEHRUNG)) c->SetCurrent(d->GetStulpausfuehrung_Stulp());
+    if (auto* c = Get<T_CheckBox>(m_maske.standard)) c->SetChecked(m_standardBeimLaden);
+    setze(m_maske.maxbreite, T_TSTFormatFactory::GetMass_DoubleFormat().Format(d->GetMaxStulpfluegelBreite_Stulp()));
+    if (auto* c = Get<T_ComboBox>(m_maske.falzmass)) c->SetCurrent(d->GetBeschlagfalzmass_Stulp());
+    if (auto* c = Get<T_ComboBox>(m_maske.ausfuehrung)) c->SetCurrent(d->GetStulpausfuehrung_Stulp());
     VerwendungenFuellen();
     if (m_liste && m_liste->GetRowCount() > 0) m_liste->SetSelection({0});
 }
@@ -839,6 +866,10 @@ void MDlg::VerwendungenFuellen() {
     T_ALU_FlgSysZusatzdaten* d = Daten();
     T_ALU_SystemModelBasis* p = ALU_FlgSeiten::Profile(m_modell);
     if (!d || !m_liste) return;
+    if (Verbund()) {
+        m_liste->SetRows(VerbundVerwendungen(*d, p));
+        return;
+    }
     const int zuordnung = d->GetZuordnungaif_P_Stulp();
     const T_LStringW lage = zuordnung == 0 ? Text(L"TST_AUSSENSEITE") : zuordnung == 1 ? Text(L"TST_INNENSEITE") : T_LStringW();
     T_ListItemList rows;
@@ -846,10 +877,9 @@ void MDlg::VerwendungenFuellen() {
         const wchar_t* key;
         T_ID profil;
     };
-    const bool vb = Verbund();
-    const Zeile zeilen[] = {vb ? Zeile{L"TST_Stulpprofil", d->GetProfile_P_Stulp()} : Zeile{L"TST_FlgStulp1oeffnen", d->GetProfile_1_Stulp()},
-                            vb ? Zeile{L"TST_VBFLGSTULP1OEFFNEND", d->GetProfile_1_Innen_Stulp()} : Zeile{L"TST_FlgStulp2oeffnen", d->GetProfile_2_Stulp()},
-                            vb ? Zeile{L"TST_VBFLGSTULP2OEFFNEND", d->GetProfile_2_Innen_Stulp()} : Zeile{L"TST_Stulpprofil", d->GetProfile_P_Stulp()}};
+    const Zeile zeilen[] = {{L"TST_FlgStulp1oeffnen", d->GetProfile_1_Stulp()},
+                            {L"TST_FlgStulp2oeffnen", d->GetProfile_2_Stulp()},
+                            {L"TST_Stulpprofil", d->GetProfile_P_Stulp()}};
     int i = 0;
     for (const auto& z : zeilen) {
         T_LStringW kurz, bez;
@@ -860,6 +890,36 @@ void MDlg::VerwendungenFuellen() {
         rows.push_back(std::move(row));
     }
     m_liste->SetRows(std::move(rows));
+}
+
+// The stile profile with its corner connections and assignment, and the inner stile sashes of one
+// and two openings with their overlap flags.
+T_ListItemList MDlg::VerbundVerwendungen(const T_ALU_FlgSysZusatzdaten& d, const T_ALU_SystemModelBasis* p) const {
+    struct Zeile {
+        const wchar_t* key;
+        T_ID profil;
+        T_LStringW lu90, ro90, ueberweg, lu, ro, zuordnung;
+    };
+    const Zeile zeilen[] = {
+        {L"TST_Stulpprofil", d.GetProfile_P_Stulp(), d.GetVerb90lu_P_Stulp(), d.GetVerb90ro_P_Stulp(), {}, d.GetVerblu_P_Stulp(),
+         d.GetVerbro_P_Stulp(), T_TSTFormatFactory::GibTextfuerZuordnung(d.GetZuordnungaif_P_Stulp())},
+        {L"TST_VBFLGSTULP1OEFFNEND", d.GetProfile_1_Innen_Stulp(), {}, {}, T_TSTFormatFactory::GibAktivText(d.GetUeberweg_1_Innen_Stulp()), {}, {}, {}},
+        {L"TST_VBFLGSTULP2OEFFNEND", d.GetProfile_2_Innen_Stulp(), {}, {}, T_TSTFormatFactory::GibAktivText(d.GetUeberweg_2_Innen_Stulp()), {}, {}, {}},
+    };
+    T_ListItemList rows;
+    int i = 0;
+    for (const auto& z : zeilen) {
+        T_LStringW kurz, bez, breite, einheit;
+        if (p && z.profil.IsValid()) {
+            p->GibBezeichnungenProfileAllg(z.profil, kurz, bez);
+            breite = T_TSTFormatFactory::GetMass_DoubleFormat().Format(p->GibBreiteProfileAllg(z.profil));
+            einheit = p->GibMengeneinheitProfileAllg(z.profil);
+        }
+        T_ListItem row({Text(z.key), kurz, breite, einheit, bez, z.lu90, z.ro90, z.ueberweg, z.lu, z.ro, z.zuordnung});
+        row.data.value = i++;
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 bool MDlg::Verbund() const {
@@ -875,19 +935,19 @@ void MDlg::UpdateModelData() {
         return e ? e->GetText() : T_LStringW();
     };
     long long nr = 0;
-    if (!text(ID_NUMMER).Trimmed().ToInt(nr)) nr = 0;
+    if (!text(m_maske.nummer).Trimmed().ToInt(nr)) nr = 0;
     d->SetStulpVariante_Stulp(static_cast<int32_t>(nr));
-    d->SetBezeichnung_Stulp(text(ID_BEZEICHNUNG));
-    d->SetOnline1_Stulp(text(ID_ONLINE1));
-    d->SetOnline2_Stulp(text(ID_ONLINE2));
-    auto* aktiv = Get<T_CheckBox>(ID_AKTIV);
-    auto* standard = Get<T_CheckBox>(ID_STANDARD);
+    d->SetBezeichnung_Stulp(text(m_maske.bezeichnung));
+    d->SetOnline1_Stulp(text(m_maske.online1));
+    d->SetOnline2_Stulp(text(m_maske.online2));
+    auto* aktiv = Get<T_CheckBox>(m_maske.aktiv);
+    auto* standard = Get<T_CheckBox>(m_maske.standard);
     d->SetAktiv_Stulp(aktiv && aktiv->IsChecked() ? 1 : 0);
     d->SetStandard_Stulp(standard && standard->IsChecked() ? 1 : 0);
     double breite = 0.0;
-    if (T_TSTFormatFactory::GetMass_DoubleFormat().Parse(text(ID_MAXBREITE), breite)) d->SetMaxStulpfluegelBreite_Stulp(breite);
-    auto* falz = Get<T_ComboBox>(ID_FALZMASS);
-    auto* ausf = Get<T_ComboBox>(ID_AUSFUEHRUNG);
+    if (T_TSTFormatFactory::GetMass_DoubleFormat().Parse(text(m_maske.maxbreite), breite)) d->SetMaxStulpfluegelBreite_Stulp(breite);
+    auto* falz = Get<T_ComboBox>(m_maske.falzmass);
+    auto* ausf = Get<T_ComboBox>(m_maske.ausfuehrung);
     d->SetBeschlagfalzmass_Stulp(falz && falz->GetCurrent() >= 0 ? falz->GetCurrent() : 0);
     d->SetStulpausfuehrung_Stulp(ausf && ausf->GetCurrent() >= 0 ? ausf->GetCurrent() : 0);
 }
@@ -900,8 +960,17 @@ void MDlg::UpdateCommand(int id, bool& handled, bool& enabled) {
     }
 }
 
+void MDlg::LoadUserData() {
+    LoadDialogPlacement(m_maske.geometrie);
+    if (m_maske.layout && m_liste) LoadListLayout(m_maske.layout, *m_liste);
+}
+void MDlg::SaveUserData() {
+    SaveDialogPlacement(m_maske.geometrie);
+    if (m_maske.layout && m_liste) SaveListLayout(m_maske.layout, *m_liste);
+}
+
 void MDlg::SetFocusOnPacWidget() {
-    if (auto* e = Get<T_Edit>(ID_NUMMER)) e->SetFocus();
+    if (auto* e = Get<T_Edit>(m_maske.nummer)) e->SetFocus();
 }
 
 void T_Pac_Ctrl_ALU_FlgsysStulpmasse::DispatchCommand(int id, bool& handled, bool) {

@@ -472,7 +472,16 @@ class T_Pac_View_ALU_FlgsysStulpmasse : public T_ALU_ViewBasis {
 public:
     enum { ID_BEARBEITEN = 2, ID_VERWENDUNG = 3, ID_BEZEICHNUNG = 7, ID_NUMMER = 10, ID_AKTIV = 11, ID_STANDARD = 13, ID_MAXBREITE = 15,
            ID_ONLINE1 = 20, ID_ONLINE2 = 21, ID_FALZMASS = 22, ID_AUSFUEHRUNG = 23 };
-    T_Pac_View_ALU_FlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+    // The dialog's panel, the ids of its widgets and the keys of its stored geometry and usage-list
+    // layout (null: none kept); a compound-sash system's dialog has a panel of its own.
+    struct Maske {
+        const wchar_t* panel;
+        const wchar_t* geometrie;
+        const wchar_t* layout;
+        int bearbeiten, verwendung, bezeichnung, nummer, aktiv, standard, maxbreite, online1, online2, falzmass, ausfuehrung;
+    };
+    static const Maske kFluegel;
+    T_Pac_View_ALU_FlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const Maske& maske = kFluegel);
     bool Create() override;
     void InitEnumData() override;
     void Refresh() override;
@@ -480,9 +489,10 @@ public:
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
     void SetFocusOnPacWidget() override;
     void SetPacWidgetAccessState(int state) override;
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_FLGSYSSTULPMASSE"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_FLGSYSSTULPMASSE"); }
+    void LoadUserData() override;
+    void SaveUserData() override;
     void VerwendungenFuellen();
+    T_ListItemList VerbundVerwendungen(const T_ALU_FlgSysZusatzdaten& d, const T_ALU_SystemModelBasis* p) const;
     void AktualisiereListe() { VerwendungenFuellen(); }
     // A compound-sash system's variant: its usages are the stile profile and the compound stiles
     // of one and two openings.
@@ -493,6 +503,7 @@ public:
 
 private:
     T_Model_Basis* m_modell;
+    const Maske& m_maske;
     T_ListView* m_liste = nullptr;
     bool m_geladen = false, m_standardBeimLaden = false;
 };

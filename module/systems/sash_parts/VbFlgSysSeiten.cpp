@@ -95,6 +95,29 @@ T_Pac_ALU_VbFlgSysStulp::T_Pac_ALU_VbFlgSysStulp(T_PacRunMode* runMode, T_Pac_Ba
     }
 }
 
+// ---- the stile variant dialog
+
+namespace {
+using VbMDlg = T_Pac_View_ALU_VbFlgsysStulpmasse;
+const VbMDlg::Maske kVerbund{.panel = L"ALU_SERFLGSTULPMASSE",
+                             .geometrie = L"DLG_VBFLGSYSSTULPMASSE",
+                             .layout = L"VBSERFLGSTULPMASSE",
+                             .bearbeiten = VbMDlg::ID_BEARBEITEN,
+                             .verwendung = VbMDlg::ID_VERWENDUNG,
+                             .bezeichnung = VbMDlg::ID_BEZEICHNUNG,
+                             .nummer = VbMDlg::ID_NUMMER,
+                             .aktiv = VbMDlg::ID_AKTIV,
+                             .standard = VbMDlg::ID_STANDARD,
+                             .maxbreite = VbMDlg::ID_MAXBREITE,
+                             .online1 = VbMDlg::ID_ONLINE1,
+                             .online2 = VbMDlg::ID_ONLINE2,
+                             .falzmass = VbMDlg::ID_FALZMASS,
+                             .ausfuehrung = VbMDlg::ID_AUSFUEHRUNG};
+}  // namespace
+
+VbMDlg::T_Pac_View_ALU_VbFlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base)
+    : T_Pac_View_ALU_FlgsysStulpmasse(pac, model, base, kVerbund) {}
+
 // ---- the shared helpers of the two stile-sash dialogs
 
 namespace {

@@ -68,14 +68,25 @@ public:
     T_Pac_ALU_VbFlgSysStulp(T_PacRunMode* runMode, T_Pac_Basis* parent);
 };
 
-// The stile variant dialog of a compound-sash system (its usage rows follow the system's kind).
-using T_Pac_View_ALU_VbFlgsysStulpmasse = T_Pac_View_ALU_FlgsysStulpmasse;
+// The stile variant dialog of a compound-sash system: the sash system's dialog on a panel of its
+// own (its usage rows follow the system's kind).
+class T_Pac_View_ALU_VbFlgsysStulpmasse : public T_Pac_View_ALU_FlgsysStulpmasse {
+    PX_CLASS(T_Pac_View_ALU_VbFlgsysStulpmasse)
+public:
+    enum { ID_NUMMER = 5, ID_BEZEICHNUNG = 6, ID_ONLINE1 = 7, ID_ONLINE2 = 8, ID_BEARBEITEN = 9, ID_VERWENDUNG = 11, ID_AKTIV = 12,
+           ID_STANDARD = 13, ID_FALZMASS = 15, ID_MAXBREITE = 17, ID_AUSFUEHRUNG = 19 };
+    T_Pac_View_ALU_VbFlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
+};
 using T_Pac_Ctrl_ALU_VbFlgsysStulpmasse = T_Pac_Ctrl_ALU_FlgsysStulpmasse;
-class T_Pac_ALU_VbFlgsysStulpmasse : public T_Pac_ALU_FlgsysStulpmasse {
+class T_Pac_ALU_VbFlgsysStulpmasse
+    : public T_ALU_Agent<T_Uc_Basis, T_Pac_View_ALU_VbFlgsysStulpmasse, T_Pac_Ctrl_ALU_FlgsysStulpmasse,
+                         ALU_Agent::Menue | ALU_Agent::Dialog | ALU_Agent::StopLeer, T_Pac_Basis, T_Model_Basis> {
     PX_CLASS(T_Pac_ALU_VbFlgsysStulpmasse)
 public:
     T_Pac_ALU_VbFlgsysStulpmasse(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model)
-        : T_Pac_ALU_FlgsysStulpmasse(runMode, parent, uc, model) {}
+        : T_ALU_Agent(runMode, parent) {
+        InstalliereAuf(uc, model);
+    }
 };
 
 // The stile profile with its corner connections (usage row 0).

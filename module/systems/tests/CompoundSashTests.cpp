@@ -22,7 +22,7 @@ using Tab = T_Pac_View_ALU_SerVbFlgSysBearbeiten;
 using VDlg = T_Pac_View_ALU_SerVbFluegelSysVariante;
 using LDlg = T_ALU_FlgLageView;
 using V = T_ALU_FluegelrahmenVariante;
-using SDlg = T_Pac_View_ALU_FlgsysStulpmasse;
+using SDlg = T_Pac_View_ALU_VbFlgsysStulpmasse;
 using KDlg = T_Pac_View_ALU_VbFlgVerbundStulpVW;
 
 // A series with a compound-sash system of two variants (the base one's top position with an
@@ -533,6 +533,56 @@ TEST_F(CompoundSash, StileDialogRefusesATakenNumberAndLetsTheStandardMarkGo) {
     ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE STULPVARIANTE = 1 AND STANDARD = 0"), 1);
+}
+
+// The compound-sash stile variant dialog lists each usage with its profile's short name, width, unit
+// and designation, the stile profile's corner connections and assignment, and the stiles' overlap
+// flags; its stile design offers the turning stile strips too, and the one chosen is stored.
+TEST_F(CompoundSash, StileDialogListsConnectionsAndOverlapsAndOffersTurningStileStrips) {
+    Start();
+    auto* tab = Seite<T_Pac_ALU_VbFlgSysStulp>(7);
+    ASSERT_NE(tab, nullptr);
+    T_ALU_FlgSysZusatzdaten* d = ALU_FlgSeiten::Daten(&Modell());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->LadeSerFlgStulp(1));
+    d->SetVerb90lu_P_Stulp(L"E90LU");
+    d->SetVerb90ro_P_Stulp(L"E90RO");
+    d->SetVerblu_P_Stulp(L"ELU");
+    d->SetVerbro_P_Stulp(L"ERO");
+    d->SetZuordnungaif_P_Stulp(1);
+    d->SetUeberweg_2_Innen_Stulp(1);
+    ASSERT_TRUE(d->UpdateSerFlgStulp());
+    auto text = [](const wchar_t* key) { return TGetResource().GetText(key); };
+    Modal().AnswerDialog(L"TST_Fluegelrahmensystem", [&](T_DialogWindow& w) {
+        auto* u = w.Find<T_ListView>(SDlg::ID_VERWENDUNG);
+        Strings titel;
+        for (const auto& c : u->GetColumns()) titel.push_back(c.caption);
+        EXPECT_EQ(titel, (Strings{text(L"TST_Verwendung"), text(L"TST_Profil"), text(L"TST_Breite"), text(L"TST_Einheit"),
+                                  text(L"TST_Bezeichnung"), text(L"TST_Verbindung90lu"), text(L"TST_Verbindung90ro"), text(L"TST_Ueberschlag"),
+                                  text(L"TST_Verbindungnot90lu"), text(L"TST_Verbindungnot90ro"), text(L"TST_Zuordnung")}));
+        const T_ListItem& stulp = u->GetRow(0);
+        EXPECT_EQ(stulp.Text(1), L"VI-OL");
+        EXPECT_EQ(stulp.Text(2), T_TSTFormatFactory::GetMass_DoubleFormat().Format(40.0));
+        EXPECT_EQ(stulp.Text(4), L"Profil VI-OL");
+        EXPECT_EQ((Strings{stulp.Text(5), stulp.Text(6), stulp.Text(7), stulp.Text(8), stulp.Text(9)}),
+                  (Strings{L"E90LU", L"E90RO", L"", L"ELU", L"ERO"}));
+        EXPECT_EQ(stulp.Text(10), T_TSTFormatFactory::GibTextfuerZuordnung(1));
+        EXPECT_EQ(u->GetRow(1).Text(7), T_TSTFormatFactory::GibAktivText(0));
+        EXPECT_EQ(u->GetRow(2).Text(7), T_TSTFormatFactory::GibAktivText(1));
+        EXPECT_EQ(u->GetRow(2).Text(5), L"") << "the stiles have no corner connections";
+        auto* ausf = w.Find<T_ComboBox>(SDlg::ID_AUSFUEHRUNG);
+        Strings arten;
+        for (const auto& e : ausf->GetEntries()) arten.push_back(e.text);
+        EXPECT_EQ(arten, (Strings{text(L"TST_STULPAUSF_FLUEGEL"), text(L"TST_STULPAUSF_BLENDRAHMEN"), text(L"TST_FLG_STULPLEISTE_DREHEN"),
+                                  text(L"TST_BLD_STULPLEISTE_DREHEN")}));
+        return ausf->Choose(3);
+    });
+    T_ListView* l = tab->GetListe();
+    l->SetFocus();
+    l->SelectRows({0});
+    ASSERT_TRUE(TGetCommandManager().ExecuteCommand(1202));
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM ALU_SERFLG_STULP WHERE STULPVARIANTE = 1 AND STULPAUSFUEHRUNG = 3"), 1);
 }
 
 // The stile variant dialog lists the stile profile and the compound stiles of one and two
