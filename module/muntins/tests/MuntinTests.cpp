@@ -556,6 +556,17 @@ TEST_F(Muntins, TheGlassProductChoosesAndDescribesItsSystemMuntins) {
     auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
     uc->SetzeProfilgruppenID(p1);
     uc->SetzeVariantenkurzbez(L"12");
+    // Without a catalogue nothing is offered: the button cannot be used.
+    bool offen = true;
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [&](T_DialogWindow& w) {
+        offen = w.Find<T_PushButton>(6)->AcceptsInput();
+        return false;
+    });
+    {
+        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+        seite.Start();
+    }
+    EXPECT_FALSE(offen);
     int gewaehlt = 0;
     Model().SetSystemSprossen(
         {[&](T_LStringW& nr, T_LStringW& bez, T_LStringW& breite) {
