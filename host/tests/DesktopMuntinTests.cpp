@@ -71,6 +71,7 @@ TEST_F(DesktopMuntins, TheGlassTabShowsTheDesignationAndWidthOfTheChosenInGlassM
     EXPECT_EQ(Shown(page, 5), QString("Glassprosse 18 mm"));
     EXPECT_EQ(Shown(page, 4), QString("18"));
     ASSERT_TRUE(button->isEnabled()) << "the user holds the edit access";
+    EXPECT_FALSE(page->IsContentChanged()) << "showing the muntin changes nothing";
 
     // The chooser lists the in-glass muntins; a double click on the third confirms it.
     QStringList offered;
