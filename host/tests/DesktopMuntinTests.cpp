@@ -22,14 +22,6 @@ protected:
         if (auto* button = w ? Peer<QPushButton>(w) : nullptr) return button->text();
         return "<no widget " + QString::number(id) + ">";
     }
-    // The user double-clicks a row of a list in its Qt peer.
-    void DoubleClickRow(QTreeView* view, int row) {
-        QRect r = view->visualRect(view->model()->index(row, 0));
-        ASSERT_TRUE(r.isValid());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        Settle();
-    }
 };
 
 }  // namespace
@@ -49,7 +41,7 @@ TEST_F(DesktopMuntins, TheGlassTabShowsTheDesignationAndWidthOfTheChosenInGlassM
     ASSERT_GE(row, 0) << "the demo's muntin inside the glass";
     auto* listPeer = Peer<QTreeView>(list->GetListe());
     ASSERT_TRUE(listPeer && listPeer->isVisible());
-    DoubleClickRow(listPeer, row);
+    DoubleClickViewRow(listPeer, row);
 
     // The editor's glass tab, the one the variant's type enables.
     QTabWidget* tabs = nullptr;
@@ -80,7 +72,7 @@ TEST_F(DesktopMuntins, TheGlassTabShowsTheDesignationAndWidthOfTheChosenInGlassM
         auto* rows = dlg ? dlg->findChild<QTreeView*>() : nullptr;
         if (!rows || rows->model()->rowCount() < 3) return false;
         for (int r = 0; r < rows->model()->rowCount(); ++r) offered << rows->model()->index(r, 1).data().toString();
-        DoubleClickRow(rows, 2);
+        DoubleClickViewRow(rows, 2);
         return true;
     }});
     QTest::mouseClick(button, Qt::LeftButton);

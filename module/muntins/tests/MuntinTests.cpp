@@ -71,6 +71,20 @@ protected:
         StartModule();
     }
     void Exklusiv() { ASSERT_TRUE(env->GrantExclusiveAccess()); }
+    // Variant 12 (type 5) as its glass page edits it in glass-product mode, with the edit access.
+    void GlasproduktMitVariante12() {
+        Start();
+        Exklusiv();
+        T_TSTUserSettings::GetUserSettings().SetGlasprodukt(true);
+        auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
+        uc->SetzeProfilgruppenID(p1);
+        uc->SetzeVariantenkurzbez(L"12");
+    }
+    // The type-5 glass page run as its dialog; true when confirmed.
+    bool GlasSeite5() {
+        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+        return seite.Start();
+    }
     T_Pac_Model_ALU_Sprossenvariante& Model() { return *TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>()->GetModel(); }
     std::vector<int> Nummern() {
         std::vector<int> out;
@@ -525,21 +539,13 @@ TEST_F(Muntins, TheTypePagesWriteWhatTheUserEnters) {
 // In the glass-product mode the glass page asks the system data, not the group's in-glass
 // muntin chooser; with nothing offered there the variant keeps its muntin.
 TEST_F(Muntins, TheGlassProductTakesTheInGlassMuntinFromTheSystem) {
-    Start();
-    Exklusiv();
-    T_TSTUserSettings::GetUserSettings().SetGlasprodukt(true);
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
-    uc->SetzeProfilgruppenID(p1);
-    uc->SetzeVariantenkurzbez(L"12");
+    GlasproduktMitVariante12();
     // The group's chooser ("TST_InnenliegendeSprosse") has no answer here: it must not open.
     Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow& w) {
         w.Find<T_PushButton>(6)->Click();
         return true;
     });
-    {
-        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
-        seite.Start();
-    }
+    GlasSeite5();
     T_TSTUserSettings::GetUserSettings().SetGlasprodukt(false);
     EXPECT_TRUE(Modal().AllAnswered());
     ASSERT_TRUE(Model().ReloadData());
@@ -550,22 +556,14 @@ TEST_F(Muntins, TheGlassProductTakesTheInGlassMuntinFromTheSystem) {
 // the button, the designation and the width show the choice at once and the number is stored on
 // saving; a muntin the catalogue has renumbered is stored under its new number as the page opens.
 TEST_F(Muntins, TheGlassProductChoosesAndDescribesItsSystemMuntins) {
-    Start();
-    Exklusiv();
-    T_TSTUserSettings::GetUserSettings().SetGlasprodukt(true);
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
-    uc->SetzeProfilgruppenID(p1);
-    uc->SetzeVariantenkurzbez(L"12");
+    GlasproduktMitVariante12();
     // Without a catalogue nothing is offered: the button cannot be used.
     bool offen = true;
     Modal().AnswerDialog(L"TST_Sprossenvariante", [&](T_DialogWindow& w) {
         offen = w.Find<T_PushButton>(6)->AcceptsInput();
         return false;
     });
-    {
-        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
-        seite.Start();
-    }
+    GlasSeite5();
     EXPECT_FALSE(offen);
     int gewaehlt = 0;
     Model().SetSystemSprossen(
@@ -598,10 +596,7 @@ TEST_F(Muntins, TheGlassProductChoosesAndDescribesItsSystemMuntins) {
         lies(w, nachher);
         return true;
     });
-    {
-        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
-        ASSERT_TRUE(seite.Start());
-    }
+    ASSERT_TRUE(GlasSeite5());
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(gewaehlt, 1);
     EXPECT_EQ(vorher.bez, T_LStringW()) << "no muntin stored yet";
@@ -618,10 +613,7 @@ TEST_F(Muntins, TheGlassProductChoosesAndDescribesItsSystemMuntins) {
         lies(w, vorher);
         return false;
     });
-    {
-        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
-        seite.Start();
-    }
+    GlasSeite5();
     T_TSTUserSettings::GetUserSettings().SetGlasprodukt(false);
     Model().SetSystemSprossen({});
     EXPECT_TRUE(Modal().AllAnswered());
