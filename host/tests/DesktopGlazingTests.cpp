@@ -36,15 +36,7 @@ protected:
         Settle();
     }
     // The user double-clicks a row of a list in its Qt peer.
-    void DoubleClickRow(T_ListView* list, int row) {
-        auto* view = Peer<QTreeView>(list);
-        ASSERT_NE(view, nullptr);
-        QRect r = view->visualRect(view->model()->index(row, 0));
-        ASSERT_TRUE(r.isValid());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        Settle();
-    }
+    void DoubleClickRow(T_ListView* list, int row) { DoubleClickViewRow(Peer<QTreeView>(list), row); }
     // The user clicks a node of the glazing-table tree in its Qt peer.
     void ClickGlazingNode(T_TreeItem* node) { ClickTreeItem(GlazingTree()->GetAktiveTreeView(), node); }
     QStringList VisibleLines() {

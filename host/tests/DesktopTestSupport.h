@@ -222,6 +222,15 @@ protected:
         QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
         Settle();
     }
+    // The user double-clicks a row of a list (or a chooser's) in its Qt view.
+    static void DoubleClickViewRow(QTreeView* view, int row) {
+        ASSERT_NE(view, nullptr);
+        QRect r = view->visualRect(view->model()->index(row, 0));
+        ASSERT_TRUE(r.isValid());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        Settle();
+    }
     // The node of a tree kind below ALUMUSTER and a profile group of it.
     T_TreeItem* KindNode(int kind, const T_LStringW& group) {
         auto* pac = host.GetMain() ? host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>() : nullptr;

@@ -155,7 +155,7 @@ const T_ALU_ListPageArt& ALU_ListeVglastabelleArt() {
         T_ALU_ListPageArt a{
             L"T_Pac_ALU_ListeVglastabelle", L"VGLASTABELLE", L"100", L"102", L"TST_VERGLASUNGSTABELLEN", L"TST_VerglTab_loeschen",
             Spalten(),
-            [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSTABELLEN"; },
+            [](T_Pac_Model_ALU_Pexum&) { return L"Verglasungstabellen"; },
             &GibListeVGlasTabelle,
             ALU_EineZeile(&GibVGlasTabelleNachKurzbez),
             &NeueVglastabAnlegen,
@@ -177,7 +177,7 @@ const T_ALU_ListPageArt& ALU_ListeVglasvarArt() {
         T_ALU_ListPageArt a{
             L"T_Pac_ALU_ListeVglasvar", L"VGLASVAR", L"90", L"92", L"TST_VERGLASUNGSVARIANTEN", L"TST_VerglVar_loeschen",
             Spalten(),
-            [](T_Pac_Model_ALU_Pexum&) { return L"TST_VERGLASUNGSVARIANTEN"; },
+            [](T_Pac_Model_ALU_Pexum&) { return L"Verglasungsvarianten"; },
             &GibListeVGlasVar,
             ALU_EineZeile(&GibVGlasVarNachKurzbez),
             &NeueVglasvarAnlegen,

@@ -19,6 +19,101 @@ std::vector<A::Verbindung> Sechs(T_LStringW (M::*g1)() const, void (M::*s1)(cons
                                  void (M::*s5)(const T_LStringW&), T_LStringW (M::*g6)() const, void (M::*s6)(const T_LStringW&)) {
     return {{16, g1, s1}, {17, g2, s2}, {18, g3, s3}, {19, g4, s4}, {20, g5, s5}, {21, g6, s6}};
 }
+
+// The profile of a type page from the split-bar chooser of the page's filter.
+bool HoleProfil(const A& a, M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
+    const bool aus = false;
+    T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(a.chooserKey), pac, a.filter, 0, x.GibVariantenID(),
+                                     T_ID(), T_LStringW(), aus);
+    if (!chooser.Start()) return false;
+    const T_LStringW kurz = chooser.GetNewKurzbez();
+    // A short name no profile has, or the no-entry row, clears the profile.
+    const T_ID id = kurz == Text(L"TST_KeinEintrag") ? T_ID() : x.GibIDProfileAllg(kurz);
+    wert = T_Value(std::in_place_type<T_ID>, id);
+    text = id.IsValid() ? kurz : T_LStringW();
+    return true;
+}
+
+// A corner connection from the chooser of the page's kind of corners.
+bool HoleEckverbindung(const A& a, M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
+    T_Pac_ALU_F1ListeEckVbHauptprofil chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Eckverbindungen"), pac,
+                                              Konstruktion() ? a.eckAuswahl : a.eckAuswahlOhne, a.getProfil ? (x.*a.getProfil)() : T_ID());
+    if (!chooser.Start()) return false;
+    text = chooser.GebeBezeichnung();
+    wert = T_Value(std::in_place_type<T_LStringW>, text);
+    return true;
+}
+
+bool Glasprodukt() { return T_TSTUserSettings::GetUserSettings().IsGlasprodukt(); }
+
+// The in-glass muntin's number of the type-5 or type-6 data, as text (empty: none).
+T_BindValue<M> GlasNummer(bool typ5) {
+    return {[typ5](M& x) { return T_Value(std::in_place_type<T_LStringW>, typ5 ? x.GetSprosseImGlas_Typ5() : x.GetSprosseImGlas_Typ6()); },
+            [typ5](M& x, const T_Value& v) {
+                typ5 ? x.SetSprosseImGlas_Typ5(ALU_Bind::As<T_LStringW>(v)) : x.SetSprosseImGlas_Typ6(ALU_Bind::As<T_LStringW>(v));
+            }};
+}
+
+// The glass page's fields of the in-glass muntin's designation and width.
+constexpr int ID_GLAS_BREITE = 4;
+constexpr int ID_GLAS_BEZEICHNUNG = 5;
+
+// Designation and width of the stored in-glass muntin: the glass product's from its system
+// catalogue, otherwise the system data's in-glass muntin of that number.
+std::pair<T_LStringW, T_LStringW> GlasDaten(M& x, bool typ5) {
+    const T_LStringW nummer = typ5 ? x.GetSprosseImGlas_Typ5() : x.GetSprosseImGlas_Typ6();
+    T_LStringW bez, breite;
+    if (nummer.empty()) return {};
+    if (Glasprodukt()) {
+        bool umnummeriert = false;
+        T_LStringW neu;
+        x.GetSystemSprosse_Data(ALU_Sprossen::Nummer(nummer), bez, breite, umnummeriert, neu);
+    } else {
+        x.GetSprosseImGlas(nummer, bez, breite);
+    }
+    return {bez, breite};
+}
+
+// The chosen muntin's designation and width on the page; its number goes onto the button with
+// the choice.
+void SetzeTextChooseButton(T_Pac_Basis* pac, const T_LStringW& bezeichnung, const T_LStringW& breite) {
+    T_View_Basis* view = pac ? pac->GetViewBasis() : nullptr;
+    if (!view) return;
+    if (auto* e = view->Get<T_Edit>(ID_GLAS_BEZEICHNUNG)) e->SetText(bezeichnung);
+    if (auto* e = view->Get<T_Edit>(ID_GLAS_BREITE)) e->SetText(breite);
+}
+
+// A click on the in-glass muntin's button: the glass product chooses among its system muntins,
+// otherwise the in-glass muntin chooser. Only the button takes the number; the model gets it when
+// the page is saved.
+bool OnChooseProfilClick(M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
+    T_LStringW bez, breite;
+    if (Glasprodukt()) {
+        if (!x.ChooseSystemSprosse(text, bez, breite)) return false;
+    } else {
+        T_Pac_ALU_SprosseImGlas chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_InnenliegendeSprosse"), pac);
+        if (!chooser.Start()) return false;
+        chooser.GibSprossennummer(text, bez, breite);
+    }
+    SetzeTextChooseButton(pac, bez, breite);
+    wert = T_Value(std::in_place_type<T_LStringW>, text);
+    return true;
+}
+
+// A system muntin the glass product's catalogue has renumbered is stored under its new number at
+// once (a type-5 muntin only when the catalogue still knows it).
+void UebernimmNeueSystemnummer(M& x, bool typ5, bool (M::*speichern)()) {
+    if (!Glasprodukt()) return;
+    const T_LStringW nummer = typ5 ? x.GetSprosseImGlas_Typ5() : x.GetSprosseImGlas_Typ6();
+    if (nummer.empty()) return;
+    T_LStringW bez, breite, neu;
+    bool umnummeriert = false;
+    const bool bekannt = x.GetSystemSprosse_Data(ALU_Sprossen::Nummer(nummer), bez, breite, umnummeriert, neu);
+    if (!umnummeriert || (typ5 && !bekannt)) return;
+    typ5 ? x.SetSprosseImGlas_Typ5(neu) : x.SetSprosseImGlas_Typ6(neu);
+    if (speichern) (x.*speichern)();
+}
+
 #define PX_SECHS(Suffix)                                                                                                  \
     Sechs(&M::GetAn90RahmenLU1##Suffix, &M::SetAn90RahmenLU1##Suffix, &M::GetAn90SprossLU1##Suffix, &M::SetAn90SprossLU1##Suffix, \
           &M::GetAn90KreuzLU1##Suffix, &M::SetAn90KreuzLU1##Suffix, &M::GetAnRahmenLU1##Suffix, &M::SetAnRahmenLU1##Suffix,   \
@@ -45,16 +140,7 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                                                  return kurz;
                                              }));
         waehlen.push_back({art.profilId, [a](M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
-                               const bool aus = false;
-                               T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(a->chooserKey), pac,
-                                                                a->filter, 0, x.GibVariantenID(), T_ID(), T_LStringW(), aus);
-                               if (!chooser.Start()) return false;
-                               const T_LStringW kurz = chooser.GetNewKurzbez();
-                               // A short name no profile has, or the no-entry row, clears the profile.
-                               const T_ID id = kurz == Text(L"TST_KeinEintrag") ? T_ID() : x.GibIDProfileAllg(kurz);
-                               wert = T_Value(std::in_place_type<T_ID>, id);
-                               text = id.IsValid() ? kurz : T_LStringW();
-                               return true;
+                               return HoleProfil(*a, x, pac, wert, text);
                            }});
     }
     for (const A::Verbindung& v : art.verbindungen) {
@@ -65,13 +151,7 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                                               [set](M& x, const T_Value& w) { (x.*set)(ALU_Bind::As<T_LStringW>(w)); }},
                                              [](M&, const T_Value& w) { return ALU_Bind::As<T_LStringW>(w); }));
         waehlen.push_back({v.id, [a](M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
-                               T_Pac_ALU_F1ListeEckVbHauptprofil chooser(
-                                   T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Eckverbindungen"), pac,
-                                   Konstruktion() ? a->eckAuswahl : a->eckAuswahlOhne, a->getProfil ? (x.*a->getProfil)() : T_ID());
-                               if (!chooser.Start()) return false;
-                               text = chooser.GebeBezeichnung();
-                               wert = T_Value(std::in_place_type<T_LStringW>, text);
-                               return true;
+                               return HoleEckverbindung(*a, x, pac, wert, text);
                            }});
     }
     if (art.einstand)
@@ -79,26 +159,12 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                                                               [](M& x, const T_Value& v) { x.SetEinstandRahmen_Typ3(ALU_Bind::As<double>(v)); }}, T_TSTValidatorFactory::GetMass_DoubleValidator(-1000, 1000)));
     if (art.glasId) {
         const bool typ5 = art.typ == 5;
-        felder.push_back(ALU_Bind::Choose<M>(art.glasId,
-                                             {[typ5](M& x) { return T_Value(std::in_place_type<T_LStringW>, typ5 ? x.GetSprosseImGlas_Typ5() : x.GetSprosseImGlas_Typ6()); },
-                                              [typ5](M& x, const T_Value& v) {
-                                                  typ5 ? x.SetSprosseImGlas_Typ5(ALU_Bind::As<T_LStringW>(v)) : x.SetSprosseImGlas_Typ6(ALU_Bind::As<T_LStringW>(v));
-                                              }},
-                                             [](M&, const T_Value& v) { return ALU_Bind::As<T_LStringW>(v); }));
-        waehlen.push_back({art.glasId, [](M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
-                               // The glass product takes its in-glass muntins from the system data.
-                               if (T_TSTUserSettings::GetUserSettings().IsGlasprodukt()) {
-                                   if (!x.ChooseSystemSprosse(text)) return false;
-                                   wert = T_Value(std::in_place_type<T_LStringW>, text);
-                                   return true;
-                               }
-                               T_Pac_ALU_SprosseImGlas chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_InnenliegendeSprosse"), pac);
-                               if (!chooser.Start()) return false;
-                               T_LStringW bez, breite;
-                               chooser.GibSprossennummer(text, bez, breite);
-                               wert = T_Value(std::in_place_type<T_LStringW>, text);
-                               return true;
-                           }});
+        felder.push_back(ALU_Bind::Choose<M>(art.glasId, GlasNummer(typ5), [](M&, const T_Value& v) { return ALU_Bind::As<T_LStringW>(v); })
+                             .ReadOnlyWhen([](M& x) { return Glasprodukt() && !x.HatSystemSprossen(); }));
+        // The designation and the width of the stored muntin; a choice shows its own at once.
+        felder.push_back(ALU_Bind::Text<M>(ID_GLAS_BEZEICHNUNG, {[typ5](M& x) { return T_Value(GlasDaten(x, typ5).first); }, nullptr}));
+        felder.push_back(ALU_Bind::Text<M>(ID_GLAS_BREITE, {[typ5](M& x) { return T_Value(GlasDaten(x, typ5).second); }, nullptr}));
+        waehlen.push_back({art.glasId, &OnChooseProfilClick});
     }
     const auto speichern = art.speichern;
     const auto laden = art.laden;
@@ -107,8 +173,9 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                     nullptr,
                     [speichern](M& x) { return speichern && (x.*speichern)(); },
                     // On a tab of the editor the page shows the variant just opened.
-                    [laden](M& x) {
+                    [laden, speichern, glas = art.glasId != 0, typ5 = art.typ == 5](M& x) {
                         if (laden) (x.*laden)();
+                        if (glas) UebernimmNeueSystemnummer(x, typ5, speichern);
                     },
                     {},
                     {},

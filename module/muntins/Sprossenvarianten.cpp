@@ -176,10 +176,10 @@ bool SprossenvarianteLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
 const T_ALU_ListPageArt& ALU_ListeSprossenvarArt() {
     static const T_ALU_ListPageArt art = [] {
         T_ALU_ListPageArt a{
-            L"T_Pac_ALU_ListeSprossenvar", L"SPROSSENVAR", L"230", L"234", L"TST_Sprossenvarianten", L"TST_Sprossenvariante_loeschen",
+            L"T_Pac_ALU_ListeSprossenvar", L"SPROSSENVAR", L"230", L"234", L"TST_SPROSSENVARIANTE", L"TST_Sprossenvariante_loeschen",
             {{L"TST_Nr.", 150, true}, {L"TST_Typ", 150, true}, {L"TST_Bezeichnung", 150}, {L"TST_Profil", 150}, {L"TST_Breite", 150, true},
              {L"TST_Lage", 150}, {L"TST_BezeichnungSprossenprofil", 150}, {L"TST_OnlineDaten", 150}, {L"TST_Aktiv", 150}},
-            [](T_Pac_Model_ALU_Pexum&) { return L"TST_Sprossenvarianten"; },
+            [](T_Pac_Model_ALU_Pexum&) { return L"TST_SPROSSENVARIANTEN"; },
             [](T_Uc_ALU_Pexum& uc) { return Gib_View_ListeSprossenvar(uc, {}); },
             ALU_EineZeile(&Gib_View_ListeSprossenvar),
             &NeueSprossenvarAnlegen,

@@ -71,6 +71,20 @@ protected:
         StartModule();
     }
     void Exklusiv() { ASSERT_TRUE(env->GrantExclusiveAccess()); }
+    // Variant 12 (type 5) as its glass page edits it in glass-product mode, with the edit access.
+    void GlasproduktMitVariante12() {
+        Start();
+        Exklusiv();
+        T_TSTUserSettings::GetUserSettings().SetGlasprodukt(true);
+        auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
+        uc->SetzeProfilgruppenID(p1);
+        uc->SetzeVariantenkurzbez(L"12");
+    }
+    // The type-5 glass page run as its dialog; true when confirmed.
+    bool GlasSeite5() {
+        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
+        return seite.Start();
+    }
     T_Pac_Model_ALU_Sprossenvariante& Model() { return *TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>()->GetModel(); }
     std::vector<int> Nummern() {
         std::vector<int> out;
@@ -525,25 +539,88 @@ TEST_F(Muntins, TheTypePagesWriteWhatTheUserEnters) {
 // In the glass-product mode the glass page asks the system data, not the group's in-glass
 // muntin chooser; with nothing offered there the variant keeps its muntin.
 TEST_F(Muntins, TheGlassProductTakesTheInGlassMuntinFromTheSystem) {
-    Start();
-    Exklusiv();
-    T_TSTUserSettings::GetUserSettings().SetGlasprodukt(true);
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_Sprossenvariante>();
-    uc->SetzeProfilgruppenID(p1);
-    uc->SetzeVariantenkurzbez(L"12");
+    GlasproduktMitVariante12();
     // The group's chooser ("TST_InnenliegendeSprosse") has no answer here: it must not open.
     Modal().AnswerDialog(L"TST_Sprossenvariante", [](T_DialogWindow& w) {
         w.Find<T_PushButton>(6)->Click();
         return true;
     });
-    {
-        T_Pac_ALU_SprossenvarT5_Glas seite(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Sprossenvariante"), main.get());
-        seite.Start();
-    }
+    GlasSeite5();
     T_TSTUserSettings::GetUserSettings().SetGlasprodukt(false);
     EXPECT_TRUE(Modal().AllAnswered());
     ASSERT_TRUE(Model().ReloadData());
     EXPECT_EQ(Model().GetSprosseImGlas_Typ5(), T_LStringW()) << "nothing chosen";
+}
+
+// With the glass product's catalogue of system muntins installed, the glass page chooses there:
+// the button, the designation and the width show the choice at once and the number is stored on
+// saving; a muntin the catalogue has renumbered is stored under its new number as the page opens.
+TEST_F(Muntins, TheGlassProductChoosesAndDescribesItsSystemMuntins) {
+    GlasproduktMitVariante12();
+    // Without a catalogue nothing is offered: the button cannot be used.
+    bool offen = true;
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [&](T_DialogWindow& w) {
+        offen = w.Find<T_PushButton>(6)->AcceptsInput();
+        return false;
+    });
+    GlasSeite5();
+    EXPECT_FALSE(offen);
+    int gewaehlt = 0;
+    Model().SetSystemSprossen(
+        {[&](T_LStringW& nr, T_LStringW& bez, T_LStringW& breite) {
+             ++gewaehlt;
+             nr = L"41";
+             bez = L"Systemsprosse 41";
+             breite = L"14";
+             return true;
+         },
+         [](int nr, T_LStringW& bez, T_LStringW& breite, bool& umnummeriert, T_LStringW& neu) {
+             if (nr == 41 || nr == 42) {
+                 bez = L"Systemsprosse " + T_LStringW::Number(static_cast<long long>(nr));
+                 breite = L"14";
+             }
+             // The catalogue moved its muntin 40 to 42.
+             umnummeriert = nr == 40;
+             if (umnummeriert) neu = L"42";
+             return nr >= 40 && nr <= 42;
+         }});
+    struct Gesehen {
+        T_LStringW knopf, bez, breite;
+    } vorher, nachher;
+    auto lies = [](T_DialogWindow& w, Gesehen& g) {
+        g = {w.Find<T_PushButton>(6)->GetText(), w.Find<T_Edit>(5)->GetText(), w.Find<T_Edit>(4)->GetText()};
+    };
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [&](T_DialogWindow& w) {
+        lies(w, vorher);
+        w.Find<T_PushButton>(6)->Click();
+        lies(w, nachher);
+        return true;
+    });
+    ASSERT_TRUE(GlasSeite5());
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(gewaehlt, 1);
+    EXPECT_EQ(vorher.bez, T_LStringW()) << "no muntin stored yet";
+    EXPECT_EQ(nachher.knopf, T_LStringW(L"41"));
+    EXPECT_EQ(nachher.bez, T_LStringW(L"Systemsprosse 41"));
+    EXPECT_EQ(nachher.breite, T_LStringW(L"14"));
+    ASSERT_TRUE(Model().ReloadData());
+    EXPECT_EQ(Model().GetSprosseImGlas_Typ5(), T_LStringW(L"41"));
+
+    // Renumbered in the catalogue: stored anew without a question, and shown so.
+    Model().SetSprosseImGlas_Typ5(L"40");
+    ASSERT_TRUE(Model().UpdateSprossentyp5());
+    Modal().AnswerDialog(L"TST_Sprossenvariante", [&](T_DialogWindow& w) {
+        lies(w, vorher);
+        return false;
+    });
+    GlasSeite5();
+    T_TSTUserSettings::GetUserSettings().SetGlasprodukt(false);
+    Model().SetSystemSprossen({});
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(vorher.knopf, T_LStringW(L"42"));
+    EXPECT_EQ(vorher.bez, T_LStringW(L"Systemsprosse 42"));
+    ASSERT_TRUE(Model().ReloadData());
+    EXPECT_EQ(Model().GetSprosseImGlas_Typ5(), T_LStringW(L"42"));
 }
 
 // A corner connection of the frame page is chosen in the corner-connection chooser: without

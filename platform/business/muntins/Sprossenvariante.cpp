@@ -449,9 +449,24 @@ bool T_Pac_Model_ALU_Sprossenvariante::GetSprosseImGlas(const T_LStringW& nummer
     return true;
 }
 
-bool T_Pac_Model_ALU_Sprossenvariante::ChooseSystemSprosse(T_LStringW& nummer) const {
+bool T_Pac_Model_ALU_Sprossenvariante::ChooseSystemSprosse(T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite) const {
     nummer.clear();
+    bezeichnung.clear();
+    breite.clear();
+    if (m_systemSprossen.waehlen && m_systemSprossen.waehlen(nummer, bezeichnung, breite)) return true;
+    nummer.clear();
+    bezeichnung.clear();
+    breite.clear();
     return false;
+}
+
+bool T_Pac_Model_ALU_Sprossenvariante::GetSystemSprosse_Data(int nummer, T_LStringW& bezeichnung, T_LStringW& breite, bool& umnummeriert,
+                                                             T_LStringW& neueNummer) const {
+    bezeichnung.clear();
+    breite.clear();
+    umnummeriert = false;
+    neueNummer.clear();
+    return m_systemSprossen.beschreiben && m_systemSprossen.beschreiben(nummer, bezeichnung, breite, umnummeriert, neueNummer);
 }
 
 bool T_Uc_ALU_Sprossenvariante::LoescheSprossenvariante(const T_ID& variante) {

@@ -4,6 +4,7 @@
 #include "platform/framework/Model.h"
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Widgets.h"
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -147,10 +148,20 @@ public:
 
     // The in-glass muntin of that stable number: designation and width; false when there is none.
     bool GetSprosseImGlas(const T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite) const;
-    bool ChooseSystemSprosse(T_LStringW& nummer) const;
-    bool GetSystemSprosse_Data(const T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite) const {
-        return GetSprosseImGlas(nummer, bezeichnung, breite);
-    }
+    // The glass product's catalogue of system muntins, where it is installed: its choice gives
+    // number, designation and width; its description tells those of a number, and a new number
+    // when the catalogue has renumbered that muntin.
+    struct T_SystemSprossen {
+        std::function<bool(T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite)> waehlen;
+        std::function<bool(int nummer, T_LStringW& bezeichnung, T_LStringW& breite, bool& umnummeriert, T_LStringW& neueNummer)> beschreiben;
+    };
+    void SetSystemSprossen(T_SystemSprossen katalog) { m_systemSprossen = std::move(katalog); }
+    bool HatSystemSprossen() const { return m_systemSprossen.waehlen != nullptr; }
+    // A system muntin chosen; false (all empty) when none was or there is no catalogue.
+    bool ChooseSystemSprosse(T_LStringW& nummer, T_LStringW& bezeichnung, T_LStringW& breite) const;
+    // A stored system muntin described; false when the catalogue does not know it.
+    bool GetSystemSprosse_Data(int nummer, T_LStringW& bezeichnung, T_LStringW& breite, bool& umnummeriert,
+                               T_LStringW& neueNummer) const;
 
 private:
     bool LadeTyp();
@@ -165,6 +176,7 @@ private:
     T_Velmar_SysSprossenVarAllg m_allg, m_allgGeladen;
     T_Velmar_SysSprossenVarTyp m_typ, m_typGeladen;
     std::unique_ptr<T_VelmarBO_SysSprossenVarAllgListe> m_liste;
+    T_SystemSprossen m_systemSprossen;
 };
 
 class T_Uc_ALU_Sprossenvariante : public T_Uc_Basis {
