@@ -3,6 +3,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/MultiLanguageText.h"
+#include "platform/kit/Doppelklick.h"
 
 using ALU_Chooser::Text;
 
@@ -44,11 +45,7 @@ void T_Pac_View_ALU_Auswahl3DProfil::InitEnumData() {
 }
 
 void T_Pac_View_ALU_Auswahl3DProfil::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
-    });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(T_CommandManager::CMD_CONFIRM_DIALOG));
 }
 
 void T_Pac_View_ALU_Auswahl3DProfil::UnRegisterEvents() { T_ALU_ViewBasis::UnRegisterEvents(); }
