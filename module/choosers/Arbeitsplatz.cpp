@@ -1,6 +1,7 @@
 #include "module/choosers/Arbeitsplatz.h"
 #include "module/choosers/ChooserSupport.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Doppelklick.h"
 
 using ALU_Chooser::Text;
 
@@ -41,11 +42,7 @@ void T_Pac_View_Arbeitsplatz::InitEnumData() {
 }
 
 void T_Pac_View_Arbeitsplatz::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
-    });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(T_CommandManager::CMD_CONFIRM_DIALOG));
 }
 
 void T_Pac_View_Arbeitsplatz::UnRegisterEvents() { T_ALU_ViewBasis::UnRegisterEvents(); }

@@ -1,6 +1,7 @@
 #include "module/choosers/EinListenChooser.h"
 #include "module/choosers/ChooserSupport.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Doppelklick.h"
 
 using View = T_ALU_EinListenChooserView;
 
@@ -16,11 +17,7 @@ void View::InitEnumData() {
 }
 
 void View::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
-    });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(T_CommandManager::CMD_CONFIRM_DIALOG));
 }
 
 void View::Refresh() {

@@ -59,30 +59,24 @@ void T_Pac_Ctrl_ALU_ListenQuery::Suchen() {
 
 // ---- chooser agent
 
-T_Pac_ALU_ListenSplitbar::T_Pac_ALU_ListenSplitbar(T_PacRunMode* runMode, T_Pac_Basis* parent, int filter, int listenart,
-                                                   const T_ID& id1, const T_ID& id2, const T_LStringW& text, const bool& aktiv)
-    : T_Pac_Basis(runMode, parent), m_filter(filter), m_listenart(listenart), m_id1(id1), m_id2(id2), m_text(text), m_aktiv(aktiv) {
+T_ALU_SplitChooser::T_ALU_SplitChooser(T_PacRunMode* runMode, T_Pac_Basis* parent, const wchar_t* liste)
+    : T_Pac_Basis(runMode, parent), m_listenName(liste) {
     m_uc = TGetUcServer().Get<T_Uc_ALU_Listen>(L"T_Uc_ALU_Listen");
     m_model = m_uc ? m_uc->GetModel() : nullptr;
-    if (!m_model) return;
-    auto* view = new T_Pac_View_ALU_ListenSplitbar(m_model, GetBaseWidgetForMyView(this), this);
-    if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ListenSplitbar(m_uc, m_model, view, this))) {
-        m_view.reset();
-        m_ctrl.reset();
-    }
 }
 
-T_Pac_ALU_ListenSplitbar::~T_Pac_ALU_ListenSplitbar() {
-    // The next chooser opens unfiltered.
-    if (m_model) m_model->SetSuchmuster(T_LStringW());
-    T_Pac_Basis::Stop();
-}
-
-T_WidgetContainer* T_Pac_ALU_ListenSplitbar::GetPacBaseWidget(const T_LStringW& className) {
+T_WidgetContainer* T_ALU_SplitChooser::GetPacBaseWidget(const T_LStringW& className) {
     if (!m_view) return nullptr;
     if (className == L"T_Pac_ALU_ListenQuery") return m_view->GetPanel(T_Pac_View_ALU_ListenSplitbar::ID_QUERY);
-    if (className == L"T_Pac_ALU_XListen") return m_view->GetPanel(T_Pac_View_ALU_ListenSplitbar::ID_LISTE);
+    if (className == m_listenName) return m_view->GetPanel(T_Pac_View_ALU_ListenSplitbar::ID_LISTE);
     return nullptr;
+}
+
+T_Pac_ALU_ListenSplitbar::T_Pac_ALU_ListenSplitbar(T_PacRunMode* runMode, T_Pac_Basis* parent, int filter, int listenart,
+                                                   const T_ID& id1, const T_ID& id2, const T_LStringW& text, const bool& aktiv)
+    : T_ALU_SplitChooser(runMode, parent, L"T_Pac_ALU_XListen"), m_filter(filter), m_listenart(listenart), m_id1(id1), m_id2(id2),
+      m_text(text), m_aktiv(aktiv) {
+    Installiere<T_Pac_View_ALU_ListenSplitbar, T_Pac_Ctrl_ALU_ListenSplitbar>();
 }
 
 bool T_Pac_ALU_ListenSplitbar::InitSubPacs() {

@@ -55,24 +55,54 @@ private:
     T_Pac_View_ALU_ListenQuery* m_viewQ;
 };
 
-// The split-bar chooser: a modal dialog with the search half on the left and the list of a list
-// kind on the right. Start answers true when a row was chosen and confirmed; the getters then
-// give the chosen row.
-class T_Pac_ALU_ListenSplitbar : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_ListenSplitbar)
+// What the split-bar chooser and the 3D chooser share: the chooser model and a dialog whose panes
+// hold the search half and the list (the list component's class name: liste); the next chooser
+// opens unfiltered.
+class T_ALU_SplitChooser : public T_Pac_Basis {
 public:
-    T_Pac_ALU_ListenSplitbar(T_PacRunMode* runMode, T_Pac_Basis* parent, int filter, int listenart, const T_ID& id1,
-                             const T_ID& id2, const T_LStringW& text, const bool& aktiv);
-    ~T_Pac_ALU_ListenSplitbar() override;
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW& className) override;
-    bool InitSubPacs() override;
     bool Start() override { return T_Pac_Basis::Start(); }
     bool Stop() override { return true; }
     bool Initialize() { return true; }
     bool DoStartCommands() { return true; }
     bool DoBeforeShowMainPanel() { return true; }
     bool DoAfterShowMainPanel() { return true; }
+
+protected:
+    T_ALU_SplitChooser(T_PacRunMode* runMode, T_Pac_Basis* parent, const wchar_t* liste);
+    // Called by the named chooser's constructor (the dialog's place is found by its class name);
+    // a view and controller that do not install are dropped.
+    template <class View, class Ctrl> void Installiere() {
+        if (!m_model) return;
+        auto* view = new View(m_model, GetBaseWidgetForMyView(this), this);
+        if (!InstallViewAndCtrl(view, new Ctrl(m_uc, m_model, view, this))) {
+            m_view.reset();
+            m_ctrl.reset();
+        }
+    }
+    // Called by the named chooser's destructor.
+    void Schliesse() {
+        if (m_model) m_model->SetSuchmuster(T_LStringW());
+        T_Pac_Basis::Stop();
+    }
+    T_Uc_ALU_Listen* m_uc = nullptr;
+    T_Pac_Model_ALU_Listen* m_model = nullptr;
+
+private:
+    const wchar_t* m_listenName;
+};
+
+// The split-bar chooser: a modal dialog with the search half on the left and the list of a list
+// kind on the right. Start answers true when a row was chosen and confirmed; the getters then
+// give the chosen row.
+class T_Pac_ALU_ListenSplitbar : public T_ALU_SplitChooser {
+    PX_CLASS(T_Pac_ALU_ListenSplitbar)
+public:
+    T_Pac_ALU_ListenSplitbar(T_PacRunMode* runMode, T_Pac_Basis* parent, int filter, int listenart, const T_ID& id1,
+                             const T_ID& id2, const T_LStringW& text, const bool& aktiv);
+    ~T_Pac_ALU_ListenSplitbar() override { Schliesse(); }
+    bool InitSubPacs() override;
 
     T_LStringW GetNewKurzbez() const { return m_liste ? m_liste->GetNewKurzbez() : T_LStringW(); }
     T_ID GetSelectID() const { return m_liste ? m_liste->GetSelectID() : T_ID(); }
@@ -86,8 +116,6 @@ public:
     T_Pac_Model_ALU_Listen* GetModel() const { return m_model; }
 
 private:
-    T_Uc_ALU_Listen* m_uc = nullptr;
-    T_Pac_Model_ALU_Listen* m_model = nullptr;
     int m_filter;
     int m_listenart;
     T_ID m_id1, m_id2;

@@ -3,6 +3,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/MultiLanguageText.h"
+#include "platform/kit/Doppelklick.h"
 
 using ALU_Chooser::Text;
 
@@ -44,11 +45,7 @@ void T_Pac_View_ALU_Auswahl3DProfil::InitEnumData() {
 }
 
 void T_Pac_View_ALU_Auswahl3DProfil::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
-    });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(T_CommandManager::CMD_CONFIRM_DIALOG));
 }
 
 void T_Pac_View_ALU_Auswahl3DProfil::UnRegisterEvents() { T_ALU_ViewBasis::UnRegisterEvents(); }
@@ -120,27 +117,8 @@ void T_Pac_View_ALU_Auswahl3DProfil::UpdateModelData() {
 // ---- the 3D chooser dialog
 
 T_Pac_ALU_3DProfilSplit::T_Pac_ALU_3DProfilSplit(T_PacRunMode* runMode, T_Pac_Basis* parent, int auswahl)
-    : T_Pac_Basis(runMode, parent), m_auswahl(auswahl) {
-    m_uc = TGetUcServer().Get<T_Uc_ALU_Listen>(L"T_Uc_ALU_Listen");
-    m_model = m_uc ? m_uc->GetModel() : nullptr;
-    if (!m_model) return;
-    auto* view = new T_Pac_View_ALU_3DProfilSplit(m_model, GetBaseWidgetForMyView(this), this);
-    if (!InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_3DProfilSplit(m_uc, m_model, view, this))) {
-        m_view.reset();
-        m_ctrl.reset();
-    }
-}
-
-T_Pac_ALU_3DProfilSplit::~T_Pac_ALU_3DProfilSplit() {
-    if (m_model) m_model->SetSuchmuster(T_LStringW());
-    T_Pac_Basis::Stop();
-}
-
-T_WidgetContainer* T_Pac_ALU_3DProfilSplit::GetPacBaseWidget(const T_LStringW& className) {
-    if (!m_view) return nullptr;
-    if (className == L"T_Pac_ALU_ListenQuery") return m_view->GetPanel(T_Pac_View_ALU_ListenSplitbar::ID_QUERY);
-    if (className == L"T_Pac_ALU_Auswahl3DProfil") return m_view->GetPanel(T_Pac_View_ALU_ListenSplitbar::ID_LISTE);
-    return nullptr;
+    : T_ALU_SplitChooser(runMode, parent, L"T_Pac_ALU_Auswahl3DProfil"), m_auswahl(auswahl) {
+    Installiere<T_Pac_View_ALU_3DProfilSplit, T_Pac_Ctrl_ALU_3DProfilSplit>();
 }
 
 bool T_Pac_ALU_3DProfilSplit::InitSubPacs() {

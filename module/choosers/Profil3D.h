@@ -62,27 +62,17 @@ private:
 
 // The 3D profile chooser: the split-bar chooser's dialog with the search half and the 3D
 // profile list; the result is the list of chosen profiles' identifiers.
-class T_Pac_ALU_3DProfilSplit : public T_Pac_Basis {
+class T_Pac_ALU_3DProfilSplit : public T_ALU_SplitChooser {
     PX_CLASS(T_Pac_ALU_3DProfilSplit)
 public:
     T_Pac_ALU_3DProfilSplit(T_PacRunMode* runMode, T_Pac_Basis* parent, int auswahl);
-    ~T_Pac_ALU_3DProfilSplit() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW& className) override;
+    ~T_Pac_ALU_3DProfilSplit() override { Schliesse(); }
     bool InitSubPacs() override;
-    bool Start() override { return T_Pac_Basis::Start(); }
-    bool Stop() override { return true; }
-    bool Initialize() { return true; }
-    bool DoStartCommands() { return true; }
-    bool DoBeforeShowMainPanel() { return true; }
-    bool DoAfterShowMainPanel() { return true; }
     // The chooser model's selection, owned by the model; null when none was taken.
     T_Kid_Array* GetSelected_KID_Array() const { return m_model ? m_model->GetAuswahl3D() : nullptr; }
     void DeleteAuswahl3D() { if (m_model) m_model->DeleteAuswahl3D(); }
     T_Pac_ALU_Auswahl3DProfil* GetListe() const { return m_liste; }
 private:
-    T_Uc_ALU_Listen* m_uc = nullptr;
-    T_Pac_Model_ALU_Listen* m_model = nullptr;
     int m_auswahl;
     T_Pac_ALU_Auswahl3DProfil* m_liste = nullptr;
 };

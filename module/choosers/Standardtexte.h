@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/business/choosers/Standardtexte.h"
 #include "platform/business/connectors/EckVbTexte.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/settings/UserSettings.h"
 
 class T_Pac_View_ALU_Standardtexte;
@@ -85,19 +85,15 @@ private:
     T_ID m_gruppe;
 };
 
-class T_Pac_Ctrl_ALU_Verglasungskennung : public T_ALU_Ctrl<T_Pac_Model_ALU_TextVerglasungskennung, T_Uc_ALU_TextVerglasungskennung> {
+class T_Pac_Ctrl_ALU_Verglasungskennung
+    : public T_ALU_SichtCtrl<T_Pac_Model_ALU_TextVerglasungskennung, T_Pac_View_ALU_Verglasungskennung, T_Uc_ALU_TextVerglasungskennung> {
     PX_CLASS(T_Pac_Ctrl_ALU_Verglasungskennung)
 public:
-    T_Pac_Ctrl_ALU_Verglasungskennung(T_Uc_ALU_TextVerglasungskennung* uc, T_Pac_Model_ALU_TextVerglasungskennung* m,
-                                      T_Pac_View_ALU_Verglasungskennung* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     void DispatchCommand(int, bool&, bool) override {}
     bool SaveData() override;
     bool RejectData() override;
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
-
-private:
-    T_Pac_View_ALU_Verglasungskennung* m_sicht;
 };
 
 class T_Pac_ALU_Verglasungskennung : public T_Pac_Basis {
@@ -148,17 +144,13 @@ private:
     std::array<int, M::kPositionen> m_zuordnung{};
 };
 
-class T_ALU_DichtTextCtrl : public T_ALU_Ctrl<T_Pac_Model_ALU_TexteDichtRahmenFlg, T_Uc_ALU_TexteDichtRahmenFlg> {
+class T_ALU_DichtTextCtrl : public T_ALU_SichtCtrl<T_Pac_Model_ALU_TexteDichtRahmenFlg, T_ALU_DichtTextView, T_Uc_ALU_TexteDichtRahmenFlg> {
     PX_CLASS(T_ALU_DichtTextCtrl)
 public:
-    T_ALU_DichtTextCtrl(T_Uc_ALU_TexteDichtRahmenFlg* uc, T_Pac_Model_ALU_TexteDichtRahmenFlg* m, T_ALU_DichtTextView* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool SaveData() override;
     bool RejectData() override;
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
-
-private:
-    T_ALU_DichtTextView* m_sicht;
 };
 
 #define PX_ALU_DICHTTEXT_PAGE(Agent, View, Ctrl, ArtFn)                                                    \

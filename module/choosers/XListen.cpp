@@ -4,6 +4,7 @@
 #include "platform/settings/Formats.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Report.h"
+#include "platform/kit/Doppelklick.h"
 
 using ALU_Chooser::Text;
 
@@ -103,12 +104,8 @@ void T_Pac_View_ALU_XListen::CreateMenuAndToolBar() {
 
 void T_Pac_View_ALU_XListen::RegisterEvents() {
     if (!m_liste) return;
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        // A double click confirms the chooser with the clicked row.
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
-    });
+    // A double click confirms the chooser with the clicked row.
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(T_CommandManager::CMD_CONFIRM_DIALOG));
     if (m_aktiv)
         Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventItKontaktContextMenu(e); });
 }

@@ -152,30 +152,27 @@ T_Pac_ALU_RabgrupBearbeiten_Beschichter::T_Pac_ALU_RabgrupBearbeiten_Beschichter
                  neu ? std::function<void(M_Rabatt&)>() : [gruppe](M_Rabatt& m) { m.LoadBeschichterRabattGr_ByKid(gruppe); }});
 }
 
-template <class Uc>
-T_ALU_BeschichterSaveAs<Uc>::T_ALU_BeschichterSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle, const wchar_t* geometrie,
-                                                     const wchar_t* caption, bool (M::*kopieren)(const T_ID&, const T_LStringW&))
+template <class Uc, const T_ALU_BeschichterSaveAsArt<Uc>& art>
+T_ALU_BeschichterSaveAs<Uc, art>::T_ALU_BeschichterSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle)
     : T_ALU_RecordDialog<Uc>(runMode, parent) {
+    using M = T_ALU_ModelOf<Uc>;
     M* m = ALU_Modell<Uc>();
     if (!m) return;
     T_BindValue<M> neu{[this](M&) { return T_Value(m_neu); }, [this](M&, const T_Value& v) { m_neu = ALU_Bind::As<T_LStringW>(v); }};
-    this->Installiere(m, {{L"ALU_DIALOGALLG_DUPLIZIEREN", geometrie, 2, 2, caption, T_MessageBox::Information},
+    this->Installiere(m, {{L"ALU_DIALOGALLG_DUPLIZIEREN", art.geometrie, 2, 2, art.caption, T_MessageBox::Information},
                           {ALU_Bind::Text<M>(2, neu)},
                           [](M&) { return true; },
-                          [this, quelle, kopieren](M& g) {
+                          [this, quelle](M& g) {
                               const T_LStringW kurz = m_neu.Trimmed();
-                              if (!(g.*kopieren)(quelle, kurz)) return false;
+                              if (!(g.*art.kopieren)(quelle, kurz)) return false;
                               m_kopie = kurz;
                               return true;
                           }});
 }
 
-T_Pac_ALU_RabattGrSaveAs_Beschichter::T_Pac_ALU_RabattGrSaveAs_Beschichter(T_PacRunMode* r, T_Pac_Basis* p, const T_ID& quelle)
-    : T_ALU_BeschichterSaveAs(r, p, quelle, L"DLG_RABATTGRSAVEAS_BESCH", L"TST_RABATTGRUPPE_SAVEAS", &M_Rabatt::RabattGrSaveAs) {}
-T_Pac_ALU_PreisGrSaveAs_Beschichter::T_Pac_ALU_PreisGrSaveAs_Beschichter(T_PacRunMode* r, T_Pac_Basis* p, const T_ID& quelle)
-    : T_ALU_BeschichterSaveAs(r, p, quelle, L"DLG_PREISGRSAVEAS_BESCH", L"ALU_PREISGRUPPE_SAVEAS", &M_Preisgruppe::PreisGrSaveAs) {}
-T_Pac_ALU_AusfpalSaveAs_Beschichter::T_Pac_ALU_AusfpalSaveAs_Beschichter(T_PacRunMode* r, T_Pac_Basis* p, const T_ID& quelle)
-    : T_ALU_BeschichterSaveAs(r, p, quelle, L"DLG_AUSFPALSAVEAS_BESCH", L"ALU_AUSFPALETTE_SAVEAS", &M_Ausfpal::AusfpalSaveAs) {}
+template class T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterRabatt, kALU_RabattGrSaveAs>;
+template class T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterPreisgruppe, kALU_PreisGrSaveAs>;
+template class T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterAusfpal, kALU_AusfpalSaveAs>;
 
 // ---- price groups
 
@@ -656,12 +653,6 @@ void APCtrl::ChooseColor() {
 
 // ---- one finish variant
 
-T_Pac_ALU_AusfVarianten_Beschichter::T_Pac_ALU_AusfVarianten_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent,
-                                                                         T_ALU_VarianteElement& variante)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere(variante);
-}
-
 using AVView = T_Pac_View_ALU_AusfVarianten_Beschichter;
 using AVCtrl = T_Pac_Ctrl_ALU_AusfVarianten_Beschichter;
 
@@ -912,11 +903,6 @@ void AVCtrl::Waehlen(int bedingung, int listenart) {
 }
 
 // ---- a pair of a variant
-
-T_Pac_ALU_AusfPreisgr_Beschichter::T_Pac_ALU_AusfPreisgr_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_AusfPreisgruppenEntry& paar)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere(paar);
-}
 
 using PPView = T_Pac_View_ALU_AusfPreisgr_Beschichter;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "module/coaters/Beschichter.h"
 #include "platform/kit/ChildList.h"
-#include "platform/kit/ListPage.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/kit/RecordDialog.h"
 
 using M_Rabatt = T_Pac_Model_BeschichterRabatt;
@@ -45,12 +45,16 @@ public:
 using T_Pac_View_ALU_RabgrupBearbeiten_Beschichter = T_ALU_RecordView<M_Rabatt>;
 using T_Pac_Ctrl_ALU_RabgrupBearbeiten_Beschichter = T_ALU_RecordCtrl<M_Rabatt>;
 
-// The save-as dialogs of a coater's groups and entries: one short name, the copy is the model's.
-template <class Uc> class T_ALU_BeschichterSaveAs : public T_ALU_RecordDialog<Uc> {
+// The save-as dialogs of a coater's groups and entries: one short name, the copy is the model's
+// (kopieren); the dialog's geometry and caption tell one from another.
+template <class Uc> struct T_ALU_BeschichterSaveAsArt {
+    const wchar_t* geometrie;
+    const wchar_t* caption;
+    bool (T_ALU_ModelOf<Uc>::*kopieren)(const T_ID&, const T_LStringW&);
+};
+template <class Uc, const T_ALU_BeschichterSaveAsArt<Uc>& art> class T_ALU_BeschichterSaveAs : public T_ALU_RecordDialog<Uc> {
 public:
-    using M = T_ALU_ModelOf<Uc>;
-    T_ALU_BeschichterSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle, const wchar_t* geometrie,
-                            const wchar_t* caption, bool (M::*kopieren)(const T_ID&, const T_LStringW&));
+    T_ALU_BeschichterSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle);
     T_LStringW GibKurzbezeichnung() const { return m_kopie; }
     const T_LStringW& GetNeu() const { return m_neu; }
     void SetNeu(const T_LStringW& n) { m_neu = n; }
@@ -58,28 +62,20 @@ public:
 private:
     T_LStringW m_neu, m_kopie;
 };
+inline constexpr T_ALU_BeschichterSaveAsArt<T_Uc_ALU_BeschichterRabatt> kALU_RabattGrSaveAs{
+    L"DLG_RABATTGRSAVEAS_BESCH", L"TST_RABATTGRUPPE_SAVEAS", &M_Rabatt::RabattGrSaveAs};
+inline constexpr T_ALU_BeschichterSaveAsArt<T_Uc_ALU_BeschichterPreisgruppe> kALU_PreisGrSaveAs{
+    L"DLG_PREISGRSAVEAS_BESCH", L"ALU_PREISGRUPPE_SAVEAS", &M_Preisgruppe::PreisGrSaveAs};
+inline constexpr T_ALU_BeschichterSaveAsArt<T_Uc_ALU_BeschichterAusfpal> kALU_AusfpalSaveAs{
+    L"DLG_AUSFPALSAVEAS_BESCH", L"ALU_AUSFPALETTE_SAVEAS", &M_Ausfpal::AusfpalSaveAs};
 
-class T_Pac_ALU_RabattGrSaveAs_Beschichter : public T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterRabatt> {
-    PX_CLASS(T_Pac_ALU_RabattGrSaveAs_Beschichter)
-public:
-    T_Pac_ALU_RabattGrSaveAs_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle);
-};
+PX_NAMED(T_Pac_ALU_RabattGrSaveAs_Beschichter, T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterRabatt, kALU_RabattGrSaveAs>);
+PX_NAMED(T_Pac_ALU_PreisGrSaveAs_Beschichter, T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterPreisgruppe, kALU_PreisGrSaveAs>);
+PX_NAMED(T_Pac_ALU_AusfpalSaveAs_Beschichter, T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterAusfpal, kALU_AusfpalSaveAs>);
 using T_Pac_View_ALU_RabattGrSaveAs_Beschichter = T_ALU_RecordView<M_Rabatt>;
 using T_Pac_Ctrl_ALU_RabattGrSaveAs_Beschichter = T_ALU_RecordCtrl<M_Rabatt>;
-
-class T_Pac_ALU_PreisGrSaveAs_Beschichter : public T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterPreisgruppe> {
-    PX_CLASS(T_Pac_ALU_PreisGrSaveAs_Beschichter)
-public:
-    T_Pac_ALU_PreisGrSaveAs_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle);
-};
 using T_Pac_View_ALU_PreisGrSaveAs_Beschichter = T_ALU_RecordView<M_Preisgruppe>;
 using T_Pac_Ctrl_ALU_PreisGrSaveAs_Beschichter = T_ALU_RecordCtrl<M_Preisgruppe>;
-
-class T_Pac_ALU_AusfpalSaveAs_Beschichter : public T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterAusfpal> {
-    PX_CLASS(T_Pac_ALU_AusfpalSaveAs_Beschichter)
-public:
-    T_Pac_ALU_AusfpalSaveAs_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& quelle);
-};
 using T_Pac_View_ALU_AusfpalSaveAs_Beschichter = T_ALU_RecordView<M_Ausfpal>;
 using T_Pac_Ctrl_ALU_AusfpalSaveAs_Beschichter = T_ALU_RecordCtrl<M_Ausfpal>;
 
@@ -123,11 +119,10 @@ private:
     T_ALU_ChildList<T_Velmar_PreisgestaltungEntry> m_preise;
 };
 
-class T_Pac_Ctrl_ALU_Preisgruppe_Beschichter : public T_ALU_Ctrl<M_Preisgruppe> {
+class T_Pac_Ctrl_ALU_Preisgruppe_Beschichter : public T_ALU_SichtCtrl<M_Preisgruppe, T_Pac_View_ALU_Preisgruppe_Beschichter> {
     PX_CLASS(T_Pac_Ctrl_ALU_Preisgruppe_Beschichter)
 public:
-    T_Pac_Ctrl_ALU_Preisgruppe_Beschichter(T_Uc_Basis* uc, M_Preisgruppe* m, T_Pac_View_ALU_Preisgruppe_Beschichter* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     // A refused write is shown and keeps the dialog open.
     bool SaveData() override;
@@ -142,7 +137,6 @@ public:
     bool AbwicklungsPreisBearbeiten(T_ALU_PreisElement& e);
 
 private:
-    T_Pac_View_ALU_Preisgruppe_Beschichter* m_sicht;
     int m_neueArt = 1;
 };
 
@@ -167,38 +161,25 @@ private:
     bool m_geladen = false;
 };
 
-class T_ALU_PreisEintragCtrl : public T_ALU_Ctrl<M_Preisgruppe> {
+class T_ALU_PreisEintragCtrl : public T_ALU_SichtCtrl<M_Preisgruppe, T_ALU_PreisEintragView> {
     PX_CLASS(T_ALU_PreisEintragCtrl)
 public:
-    T_ALU_PreisEintragCtrl(T_Uc_Basis* uc, M_Preisgruppe* m, T_ALU_PreisEintragView* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     bool SaveData() override { return !IsInValid() && m_sicht->Preis().Commit() != nullptr; }
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
-
-private:
-    T_ALU_PreisEintragView* m_sicht;
 };
 
 template <bool Laenge>
-class T_ALU_PreisEintrag : public T_ALU_Agent<T_Uc_ALU_BeschichterPreisgruppe, T_ALU_PreisEintragView, T_ALU_PreisEintragCtrl, 0> {
+class T_ALU_PreisEintrag : public T_ALU_EigenAgent<T_Uc_ALU_BeschichterPreisgruppe, T_ALU_PreisEintragView, T_ALU_PreisEintragCtrl, 0> {
 public:
-    T_ALU_PreisEintrag(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_PreisElement& preis) : T_ALU_Agent(runMode, parent) {
+    T_ALU_PreisEintrag(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_PreisElement& preis) : T_ALU_EigenAgent(runMode, parent) {
         Installiere(preis, Laenge);
     }
-    ~T_ALU_PreisEintrag() override { InstallViewAndCtrl(nullptr, nullptr); }
 };
-class T_Pac_ALU_Laengenpreis : public T_ALU_PreisEintrag<true> {
-    PX_CLASS(T_Pac_ALU_Laengenpreis)
-public:
-    using T_ALU_PreisEintrag::T_ALU_PreisEintrag;
-};
-class T_Pac_ALU_Abwicklungspreis : public T_ALU_PreisEintrag<false> {
-    PX_CLASS(T_Pac_ALU_Abwicklungspreis)
-public:
-    using T_ALU_PreisEintrag::T_ALU_PreisEintrag;
-};
+PX_NAMED(T_Pac_ALU_Laengenpreis, T_ALU_PreisEintrag<true>);
+PX_NAMED(T_Pac_ALU_Abwicklungspreis, T_ALU_PreisEintrag<false>);
 using T_Pac_View_ALU_Laengenpreis = T_ALU_PreisEintragView;
 using T_Pac_Ctrl_ALU_Laengenpreis = T_ALU_PreisEintragCtrl;
 using T_Pac_View_ALU_Abwicklungspreis = T_ALU_PreisEintragView;
@@ -264,11 +245,10 @@ private:
     T_ALU_ChildList<T_Velmar_AusfVariantenterm> m_varianten;
 };
 
-class T_Pac_Ctrl_ALU_Ausfpalette_Beschichter : public T_ALU_Ctrl<M_Ausfpal> {
+class T_Pac_Ctrl_ALU_Ausfpalette_Beschichter : public T_ALU_SichtCtrl<M_Ausfpal, T_Pac_View_ALU_Ausfpalette_Beschichter> {
     PX_CLASS(T_Pac_Ctrl_ALU_Ausfpalette_Beschichter)
 public:
-    T_Pac_Ctrl_ALU_Ausfpalette_Beschichter(T_Uc_Basis* uc, M_Ausfpal* m, T_Pac_View_ALU_Ausfpalette_Beschichter* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     // A refused write is shown and keeps the dialog open.
     bool SaveData() override;
@@ -285,23 +265,14 @@ public:
     void ChooseColor();
     // The entry's own colour from the colour dialog.
     bool FarbeWaehlen();
-
-private:
-    T_Pac_View_ALU_Ausfpalette_Beschichter* m_sicht;
 };
 
 // One finish variant of the entry being edited, in memory.
 class T_Pac_View_ALU_AusfVarianten_Beschichter;
 class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter;
 
-class T_Pac_ALU_AusfVarianten_Beschichter
-    : public T_ALU_Agent<T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfVarianten_Beschichter, T_Pac_Ctrl_ALU_AusfVarianten_Beschichter,
-                         ALU_Agent::Befehle> {
-    PX_CLASS(T_Pac_ALU_AusfVarianten_Beschichter)
-public:
-    T_Pac_ALU_AusfVarianten_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_VarianteElement& variante);
-    ~T_Pac_ALU_AusfVarianten_Beschichter() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_DIALOG(T_Pac_ALU_AusfVarianten_Beschichter, T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfVarianten_Beschichter,
+                T_Pac_Ctrl_ALU_AusfVarianten_Beschichter, ALU_Agent::Befehle);
 
 class T_Pac_View_ALU_AusfVarianten_Beschichter : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_AusfVarianten_Beschichter)
@@ -337,11 +308,10 @@ private:
     T_LStringW m_systemWerte[3];
 };
 
-class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter : public T_ALU_Ctrl<M_Ausfpal> {
+class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter : public T_ALU_SichtCtrl<M_Ausfpal, T_Pac_View_ALU_AusfVarianten_Beschichter> {
     PX_CLASS(T_Pac_Ctrl_ALU_AusfVarianten_Beschichter)
 public:
-    T_Pac_Ctrl_ALU_AusfVarianten_Beschichter(T_Uc_Basis* uc, M_Ausfpal* m, T_Pac_View_ALU_AusfVarianten_Beschichter* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     // Into the entry's variant list; a cancelled dialog leaves the variant as it was.
     bool SaveData() override { return !IsInValid() && m_sicht->Variante().Commit() != nullptr; }
@@ -364,19 +334,13 @@ public:
 private:
     void Waehlen(int bedingung, int listenart);
     bool CheckBedingung(int i);
-    T_Pac_View_ALU_AusfVarianten_Beschichter* m_sicht;
 };
 
 // The price-group and discount-group pair of a variant: two combo boxes of the coater's groups.
 class T_Pac_View_ALU_AusfPreisgr_Beschichter;
 class T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter;
-class T_Pac_ALU_AusfPreisgr_Beschichter
-    : public T_ALU_Agent<T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfPreisgr_Beschichter, T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter, 0> {
-    PX_CLASS(T_Pac_ALU_AusfPreisgr_Beschichter)
-public:
-    T_Pac_ALU_AusfPreisgr_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_AusfPreisgruppenEntry& paar);
-    ~T_Pac_ALU_AusfPreisgr_Beschichter() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_DIALOG(T_Pac_ALU_AusfPreisgr_Beschichter, T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfPreisgr_Beschichter,
+                T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter, 0);
 
 class T_Pac_View_ALU_AusfPreisgr_Beschichter : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_AusfPreisgr_Beschichter)

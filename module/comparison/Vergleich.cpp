@@ -194,7 +194,7 @@ bool T_Pac_Ctrl_VelmarDiff_SelectData::ValidateData() {
     }
     if (m_modell->GetDiffViewMode() != DIFF_VIEW_ABGLEICH) return true;
     T_LStringW text;
-    if (m_modell->IsActiveProcessRunning(m_sel->SelectedText(T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER2), text) <= 0) return true;
+    if (m_modell->IsActiveProcessRunning(m_sicht->SelectedText(T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER2), text) <= 0) return true;
     T_MessageBox ask(L"TST_DIFF_PROCESS_RUNNING", L"TST_DIFF_ABGLEICH_DATA", 0, T_MessageBox::YesNo);
     ask.With(text);
     return ask.RunModal() != T_MessageBox::ResNo;

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/business/comparison/VelmarDiff.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
 
@@ -60,6 +60,20 @@ protected:
 };
 
 using T_ALU_DiffCtrl = T_ALU_Ctrl<T_DiffModel, T_Uc_VelmarDiff>;
+// A pane that writes nothing itself.
+using T_ALU_DiffLeerCtrl = T_ALU_LeerCtrl<T_DiffModel, T_Uc_VelmarDiff>;
+
+// A pane's controller: its view by type, and what the command being dispatched affects (the
+// pane's record commands).
+template <class View, int... record> class T_ALU_DiffPaneCtrl : public T_ALU_SichtCtrl<T_DiffModel, View, T_Uc_VelmarDiff> {
+public:
+    using T_ALU_SichtCtrl<T_DiffModel, View, T_Uc_VelmarDiff>::T_ALU_SichtCtrl;
+    bool PreDispatchCommand(int id) override {
+        m_affection = ALU_DiffAffection(id, {record...});
+        return true;
+    }
+    AT_AffectionKind m_affection = AFFECTION_NONE;
+};
 
 // ---- data selection
 
@@ -86,17 +100,14 @@ private:
     std::vector<T_ID> m_ids4, m_ids10;
 };
 
-class T_Pac_Ctrl_VelmarDiff_SelectData : public T_ALU_DiffCtrl {
+class T_Pac_Ctrl_VelmarDiff_SelectData : public T_ALU_SichtCtrl<T_DiffModel, T_Pac_View_VelmarDiff_SelectData, T_Uc_VelmarDiff> {
     PX_CLASS(T_Pac_Ctrl_VelmarDiff_SelectData)
 public:
-    T_Pac_Ctrl_VelmarDiff_SelectData(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiff_SelectData* v, T_Pac_Basis* pac)
-        : T_ALU_DiffCtrl(uc, m, v, pac), m_sel(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     bool SaveData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
     bool RejectData() override;
-private:
-    T_Pac_View_VelmarDiff_SelectData* m_sel;
 };
 
 class T_Pac_VelmarDiff_SelectData
@@ -119,14 +130,10 @@ public:
     void SaveUserData() override;
 };
 
-class T_Pac_Ctrl_VelmarDiffViewer : public T_ALU_DiffCtrl {
+class T_Pac_Ctrl_VelmarDiffViewer : public T_ALU_DiffLeerCtrl {
     PX_CLASS_NAMED(T_Pac_Ctrl_VelmarDiffViewer, L"T_Pac_Ctrl_StdTDiffViewer")
 public:
-    using T_ALU_DiffCtrl::T_ALU_DiffCtrl;
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_DiffLeerCtrl::T_ALU_LeerCtrl;
 };
 
 class T_Pac_VelmarDiffViewer : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewer, T_Pac_Ctrl_VelmarDiffViewer,
@@ -169,32 +176,21 @@ private:
     void Fill();
 };
 
-class T_Pac_Ctrl_VelmarDiffViewerTree : public T_ALU_DiffCtrl {
+class T_Pac_Ctrl_VelmarDiffViewerTree
+    : public T_ALU_DiffPaneCtrl<T_Pac_View_VelmarDiffViewerTree, 1791, 1792, 1796, 1797, 1803, 4904, 52550> {
     PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerTree)
 public:
-    T_Pac_Ctrl_VelmarDiffViewerTree(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerTree* v, T_Pac_Basis* pac)
-        : T_ALU_DiffCtrl(uc, m, v, pac), m_tree(v) {}
-    bool PreDispatchCommand(int id) override {
-        m_affection = ALU_DiffAffection(id, {1791, 1792, 1796, 1797, 1803, 4904, 52550});
-        return true;
-    }
-    AT_AffectionKind m_affection = AFFECTION_NONE;
+    using T_ALU_DiffPaneCtrl::T_ALU_DiffPaneCtrl;
     void DispatchCommand(int id, bool& handled, bool) override;
     bool Query();
     bool InsertNode();
     bool DeleteNode();
     bool TreeDataAction();
     bool Print();
-private:
-    T_Pac_View_VelmarDiffViewerTree* m_tree;
 };
 
-class T_Pac_VelmarDiffViewerTree : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerTree, T_Pac_Ctrl_VelmarDiffViewerTree,
-                                                      ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_VelmarDiffViewerTree)
-public:
-    T_Pac_VelmarDiffViewerTree(T_PacRunMode* mode, T_Pac_Basis* parent);
-};
+PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffViewerTree, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerTree, T_Pac_Ctrl_VelmarDiffViewerTree,
+                     ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // Tree data action
 class T_Pac_View_VelmarDiffTreeDataAction : public T_ALU_DiffView {
@@ -210,22 +206,10 @@ public:
     void SetFocusOnPacWidget() override { SetInitialFocus(4); }
 };
 
-class T_Pac_Ctrl_VelmarDiffTreeDataAction : public T_ALU_DiffCtrl {
-    PX_CLASS(T_Pac_Ctrl_VelmarDiffTreeDataAction)
-public:
-    using T_ALU_DiffCtrl::T_ALU_DiffCtrl;
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
-};
+PX_NAMED(T_Pac_Ctrl_VelmarDiffTreeDataAction, T_ALU_DiffLeerCtrl);
 
-class T_Pac_VelmarDiffTreeDataAction : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffTreeDataAction,
-                                                          T_Pac_Ctrl_VelmarDiffTreeDataAction, ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_VelmarDiffTreeDataAction)
-public:
-    T_Pac_VelmarDiffTreeDataAction(T_PacRunMode* mode, T_Pac_Basis* parent);
-};
+PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffTreeDataAction, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffTreeDataAction,
+                     T_Pac_Ctrl_VelmarDiffTreeDataAction, ALU_Agent::StopLeer);
 
 // Entry list
 class T_Pac_View_VelmarDiffViewerListe : public T_ALU_DiffView {
@@ -258,16 +242,10 @@ private:
     bool m_blocked = false;
 };
 
-class T_Pac_Ctrl_VelmarDiffViewerListe : public T_ALU_DiffCtrl {
+class T_Pac_Ctrl_VelmarDiffViewerListe : public T_ALU_DiffPaneCtrl<T_Pac_View_VelmarDiffViewerListe, 50303, 52550> {
     PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerListe)
 public:
-    T_Pac_Ctrl_VelmarDiffViewerListe(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerListe* v, T_Pac_Basis* pac)
-        : T_ALU_DiffCtrl(uc, m, v, pac), m_list(v) {}
-    bool PreDispatchCommand(int id) override {
-        m_affection = ALU_DiffAffection(id, {50303, 52550});
-        return true;
-    }
-    AT_AffectionKind m_affection = AFFECTION_NONE;
+    using T_ALU_DiffPaneCtrl::T_ALU_DiffPaneCtrl;
     void DispatchCommand(int id, bool& handled, bool) override;
     bool RejectData() override {
         if (IsInValid()) return false;
@@ -279,16 +257,10 @@ public:
     bool MassData();
     bool Filter();
     bool ResetFilter();
-private:
-    T_Pac_View_VelmarDiffViewerListe* m_list;
 };
 
-class T_Pac_VelmarDiffViewerListe : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerListe, T_Pac_Ctrl_VelmarDiffViewerListe,
-                                                       ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_VelmarDiffViewerListe)
-public:
-    T_Pac_VelmarDiffViewerListe(T_PacRunMode* mode, T_Pac_Basis* parent);
-};
+PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffViewerListe, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerListe, T_Pac_Ctrl_VelmarDiffViewerListe,
+                     ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // Detail
 class T_Pac_View_VelmarDiffViewerDetail : public T_ALU_DiffView {
@@ -316,30 +288,18 @@ protected:
     void OnMessage(IMvcMsg* msg) override;
 };
 
-class T_Pac_Ctrl_VelmarDiffViewerDetail : public T_ALU_DiffCtrl {
+class T_Pac_Ctrl_VelmarDiffViewerDetail : public T_ALU_DiffPaneCtrl<T_Pac_View_VelmarDiffViewerDetail, 4955, 4956> {
     PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerDetail)
 public:
-    T_Pac_Ctrl_VelmarDiffViewerDetail(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerDetail* v, T_Pac_Basis* pac)
-        : T_ALU_DiffCtrl(uc, m, v, pac), m_detail(v) {}
-    bool PreDispatchCommand(int id) override {
-        m_affection = ALU_DiffAffection(id, {4955, 4956});
-        return true;
-    }
-    AT_AffectionKind m_affection = AFFECTION_NONE;
+    using T_ALU_DiffPaneCtrl::T_ALU_DiffPaneCtrl;
     void DispatchCommand(int id, bool& handled, bool) override;
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
     bool DrillDown(bool kind);
     bool TableReport();
-private:
-    T_Pac_View_VelmarDiffViewerDetail* m_detail;
 };
 
-class T_Pac_VelmarDiffViewerDetail : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerDetail, T_Pac_Ctrl_VelmarDiffViewerDetail,
-                                                        ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_VelmarDiffViewerDetail)
-public:
-    T_Pac_VelmarDiffViewerDetail(T_PacRunMode* mode, T_Pac_Basis* parent);
-};
+PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffViewerDetail, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerDetail, T_Pac_Ctrl_VelmarDiffViewerDetail,
+                     ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // ---- search filter
 
@@ -362,11 +322,10 @@ private:
     std::map<int, std::vector<T_LStringW>> m_keys;  // each combo row's key
 };
 
-class T_Pac_Ctrl_VelmarDiffViewerFilter : public T_ALU_DiffCtrl {
+class T_Pac_Ctrl_VelmarDiffViewerFilter : public T_ALU_SichtCtrl<T_DiffModel, T_Pac_View_VelmarDiffViewerFilter, T_Uc_VelmarDiff> {
     PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerFilter)
 public:
-    T_Pac_Ctrl_VelmarDiffViewerFilter(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerFilter* v, T_Pac_Basis* pac)
-        : T_ALU_DiffCtrl(uc, m, v, pac), m_filter(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     void DispatchCommand(int id, bool& handled, bool) override;
     bool RejectData() override {
         if (!IsInValid()) m_view->Refresh();
@@ -374,16 +333,10 @@ public:
     }
     bool SaveData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
-private:
-    T_Pac_View_VelmarDiffViewerFilter* m_filter;
 };
 
-class T_Pac_VelmarDiffViewerFilter : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerFilter, T_Pac_Ctrl_VelmarDiffViewerFilter,
-                                                        ALU_Agent::Befehle | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_VelmarDiffViewerFilter)
-public:
-    T_Pac_VelmarDiffViewerFilter(T_PacRunMode* mode, T_Pac_Basis* parent);
-};
+PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffViewerFilter, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerFilter, T_Pac_Ctrl_VelmarDiffViewerFilter,
+                     ALU_Agent::Befehle | ALU_Agent::StopLeer);
 
 // ---- panes of rows the user gives an action (import presets, bulk item actions)
 
@@ -461,13 +414,8 @@ public:
     bool RejectData() override;
 };
 
-class T_Pac_VelmarDiffImportVorgaben : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffImportVorgaben,
-                                                          T_Pac_Ctrl_VelmarDiffImportVorgaben,
-                                                          ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_VelmarDiffImportVorgaben)
-public:
-    T_Pac_VelmarDiffImportVorgaben(T_PacRunMode* mode, T_Pac_Basis* parent);
-};
+PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffImportVorgaben, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffImportVorgaben,
+                     T_Pac_Ctrl_VelmarDiffImportVorgaben, ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // ---- bulk item actions
 
@@ -487,10 +435,5 @@ public:
         : T_ALU_DiffAktionsCtrl(uc, m, v, pac) {}
 };
 
-class T_Pac_VelmarDiffViewerMassData : public T_ALU_Agent<T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerMassData,
-                                                          T_Pac_Ctrl_VelmarDiffViewerMassData,
-                                                          ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_VelmarDiffViewerMassData)
-public:
-    T_Pac_VelmarDiffViewerMassData(T_PacRunMode* mode, T_Pac_Basis* parent);
-};
+PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffViewerMassData, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerMassData,
+                     T_Pac_Ctrl_VelmarDiffViewerMassData, ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);

@@ -85,8 +85,6 @@ void TreeToReport(const T_TreeItem& item, int level, T_Report& report) {
 
 // ---------------------------------------------------------------- tree
 
-T_Pac_VelmarDiffViewerTree::T_Pac_VelmarDiffViewerTree(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) { Installiere(); }
-
 bool T_Pac_View_VelmarDiffViewerTree::Create() {
     if (!T_ALU_DiffView::Create()) return false;
     if (auto* l = GetLabel(ID_LABEL)) l->SetText(Res(L"ALU_STAMMDATEN_ORBALT"));
@@ -231,8 +229,8 @@ void T_Pac_Ctrl_VelmarDiffViewerTree::DispatchCommand(int id, bool& handled, boo
 }
 
 bool T_Pac_Ctrl_VelmarDiffViewerTree::Query() {
-    m_tree->UpdateModelData();
-    bool ok = m_modell->StartTreeQuery(m_tree->SelectedNode());
+    m_sicht->UpdateModelData();
+    bool ok = m_modell->StartTreeQuery(m_sicht->SelectedNode());
     m_modell->SetSelectedHeaderText(T_LStringW());
     m_modell->SaveSelection(0);
     // The list shows the node's entries, the detail the first of them.
@@ -242,7 +240,7 @@ bool T_Pac_Ctrl_VelmarDiffViewerTree::Query() {
 }
 
 bool T_Pac_Ctrl_VelmarDiffViewerTree::InsertNode() {
-    bool ok = m_modell->InsertDiffEntryNode(m_tree->SelectedNode());
+    bool ok = m_modell->InsertDiffEntryNode(m_sicht->SelectedNode());
     m_modell->ResetSelection();
     m_modell->SetChanged(ALU_Diff::REFRESH_TREE);
     m_modell->SetChanged(ALU_Diff::REFRESH_LISTE);
@@ -251,7 +249,7 @@ bool T_Pac_Ctrl_VelmarDiffViewerTree::InsertNode() {
 
 bool T_Pac_Ctrl_VelmarDiffViewerTree::DeleteNode() {
     if (!AskUserForDelete()) return true;
-    bool ok = m_modell->DeleteDiffEntryNode(m_tree->SelectedNode());
+    bool ok = m_modell->DeleteDiffEntryNode(m_sicht->SelectedNode());
     m_modell->ResetSelection();
     m_modell->SetChanged(ALU_Diff::REFRESH_TREE);
     m_modell->SetChanged(ALU_Diff::REFRESH_LISTE);
@@ -261,14 +259,14 @@ bool T_Pac_Ctrl_VelmarDiffViewerTree::DeleteNode() {
 bool T_Pac_Ctrl_VelmarDiffViewerTree::TreeDataAction() {
     auto dlg = std::make_unique<T_Pac_VelmarDiffTreeDataAction>(new T_PacRunAsDlg(L"TST_DIFF_FORDATAACTION", L"TST_DIFF_FORDATAACTION"), m_pac);
     if (!dlg->Start()) return false;
-    bool ok = m_modell->ProcessTreeDataAction(m_tree->SelectedNode());
+    bool ok = m_modell->ProcessTreeDataAction(m_sicht->SelectedNode());
     m_modell->SetChanged(ALU_Diff::REFRESH_LISTE);
     m_modell->SetChanged(ALU_Diff::REFRESH_DETAILS);
     return ok;
 }
 
 bool T_Pac_Ctrl_VelmarDiffViewerTree::Print() {
-    T_TreeView* tree = m_tree->Baum();
+    T_TreeView* tree = m_sicht->Baum();
     if (!tree) return false;
     T_Report report;
     for (const auto& r : tree->GetRoots()) TreeToReport(*r, 0, report);
@@ -276,10 +274,6 @@ bool T_Pac_Ctrl_VelmarDiffViewerTree::Print() {
 }
 
 // ---------------------------------------------------------------- tree data action
-
-T_Pac_VelmarDiffTreeDataAction::T_Pac_VelmarDiffTreeDataAction(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) {
-    Installiere();
-}
 
 void T_Pac_View_VelmarDiffTreeDataAction::InitEnumData() {
     if (!m_diff) return;
@@ -306,10 +300,6 @@ void T_Pac_View_VelmarDiffTreeDataAction::UpdateModelData() {
 }
 
 // ---------------------------------------------------------------- entry list
-
-T_Pac_VelmarDiffViewerListe::T_Pac_VelmarDiffViewerListe(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) {
-    Installiere();
-}
 
 bool T_Pac_View_VelmarDiffViewerListe::Create() {
     if (!T_ALU_DiffView::Create() || !Liste()) return false;
@@ -498,10 +488,10 @@ void T_Pac_Ctrl_VelmarDiffViewerListe::DispatchCommand(int id, bool& handled, bo
         return;
     case 4954:
         handled = true;
-        m_modell->SetSelectedHeaderText(m_list->EntryHeader());
+        m_modell->SetSelectedHeaderText(m_sicht->EntryHeader());
         m_modell->SetChanged(ALU_Diff::REFRESH_DETAILS);
         return;
-    case 50450: handled = true; Print(m_list->Liste(), m_modell->GetDiffListeHeaderText()); return;
+    case 50450: handled = true; Print(m_sicht->Liste(), m_modell->GetDiffListeHeaderText()); return;
     case 52550:
     case 1784: handled = true; return;
     default: return;
@@ -509,7 +499,7 @@ void T_Pac_Ctrl_VelmarDiffViewerListe::DispatchCommand(int id, bool& handled, bo
 }
 
 bool T_Pac_Ctrl_VelmarDiffViewerListe::DataAction(int command) {
-    std::vector<int> rows = m_list->SelectedRows();
+    std::vector<int> rows = m_sicht->SelectedRows();
     if (rows.empty()) return false;
     m_modell->SetCurItem(rows.front());
     bool ok = false;
@@ -529,7 +519,7 @@ bool T_Pac_Ctrl_VelmarDiffViewerListe::DataAction(int command) {
 }
 
 bool T_Pac_Ctrl_VelmarDiffViewerListe::MassData() {
-    std::vector<int> rows = m_list->SelectedRows();
+    std::vector<int> rows = m_sicht->SelectedRows();
     if (rows.empty()) return false;
     m_modell->SetCurItem(rows.front());
     auto dlg = std::make_unique<T_Pac_VelmarDiffViewerMassData>(
@@ -564,10 +554,6 @@ bool T_Pac_Ctrl_VelmarDiffViewerListe::ResetFilter() {
 }
 
 // ---------------------------------------------------------------- detail
-
-T_Pac_VelmarDiffViewerDetail::T_Pac_VelmarDiffViewerDetail(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) {
-    Installiere();
-}
 
 bool T_Pac_View_VelmarDiffViewerDetail::Create() {
     if (!T_ALU_DiffView::Create() || !Liste() || IsBlocked()) return !IsBlocked() && Liste();
@@ -674,13 +660,13 @@ void T_Pac_Ctrl_VelmarDiffViewerDetail::DispatchCommand(int id, bool& handled, b
     case 4955: handled = true; DrillDown(false); return;
     case 4956: handled = true; DrillDown(true); return;
     case 4957: handled = true; TableReport(); return;
-    case 50450: handled = true; Print(m_detail->Liste(), m_modell->GetDetailHeaderText()); return;
+    case 50450: handled = true; Print(m_sicht->Liste(), m_modell->GetDetailHeaderText()); return;
     default: return;
     }
 }
 
 bool T_Pac_Ctrl_VelmarDiffViewerDetail::DrillDown(bool kind) {
-    m_modell->m_drillDownPos = m_detail->SelectedPosition();
+    m_modell->m_drillDownPos = m_sicht->SelectedPosition();
     m_modell->m_drillDown = true;
     m_modell->m_drillDownKind = kind;
     m_modell->SetChanged(ALU_Diff::REFRESH_DETAILS);
@@ -689,7 +675,7 @@ bool T_Pac_Ctrl_VelmarDiffViewerDetail::DrillDown(bool kind) {
 
 bool T_Pac_Ctrl_VelmarDiffViewerDetail::TableReport() {
     T_Report report;
-    if (!m_modell->GetDiffDetailTableReport(report, m_detail->SelectedPosition())) return false;
+    if (!m_modell->GetDiffDetailTableReport(report, m_sicht->SelectedPosition())) return false;
     const T_LStringW title = Res(L"TST_DIFFTOOL_TABLEDETAILS");
     T_MailMessage mail;
     mail.AddMultipleRecipients(L" ", 0);

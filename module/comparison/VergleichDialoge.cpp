@@ -52,10 +52,6 @@ void LoadSized(const T_LStringW& name, T_DialogWindow* w, T_ListView* list) {
 
 // ---------------------------------------------------------------- search filter
 
-T_Pac_VelmarDiffViewerFilter::T_Pac_VelmarDiffViewerFilter(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) {
-    Installiere();
-}
-
 bool T_Pac_View_VelmarDiffViewerFilter::Create() {
     if (!T_ALU_DiffView::Create()) return false;
     m_markAllNext = true;
@@ -169,14 +165,10 @@ void T_Pac_View_VelmarDiffViewerFilter::ToggleMarks() {
 void T_Pac_Ctrl_VelmarDiffViewerFilter::DispatchCommand(int id, bool& handled, bool) {
     if (id != 1827 || IsInValid()) return;
     handled = true;
-    m_filter->ToggleMarks();
+    m_sicht->ToggleMarks();
 }
 
 // ---------------------------------------------------------------- import presets
-
-T_Pac_VelmarDiffImportVorgaben::T_Pac_VelmarDiffImportVorgaben(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) {
-    Installiere();
-}
 
 const T_ALU_DiffAktionsArt& T_Pac_View_VelmarDiffImportVorgaben::Art() {
     static const T_ALU_DiffAktionsArt art{
@@ -210,10 +202,6 @@ bool T_Pac_Ctrl_VelmarDiffImportVorgaben::RejectData() {
 }
 
 // ---------------------------------------------------------------- bulk item actions
-
-T_Pac_VelmarDiffViewerMassData::T_Pac_VelmarDiffViewerMassData(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) {
-    Installiere();
-}
 
 const T_ALU_DiffAktionsArt& T_Pac_View_VelmarDiffViewerMassData::Art() {
     static const T_ALU_DiffAktionsArt art{

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/business/shell/MainModel.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/settings/UserSettings.h"
 #include <array>
 
@@ -35,6 +35,20 @@ protected:
 private:
     const wchar_t* m_platzierung;
     const wchar_t* m_layout;
+};
+
+// The controller of both choosers: confirming needs a chosen code (the view's GebeBezeichnung);
+// the dialog stays open otherwise, without a message.
+template <class View> class T_ALU_EckVbWahlCtrl : public T_ALU_SichtCtrl<T_Pac_Model_ALU_Pexum, View, T_Uc_ALU_Pexum> {
+public:
+    using T_ALU_SichtCtrl<T_Pac_Model_ALU_Pexum, View, T_Uc_ALU_Pexum>::T_ALU_SichtCtrl;
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool PreDispatchCommand(int) override { return true; }
+    void Update(T_Observable*, IMvcMsg*) override {}
+    bool ValidateData() override { return !this->IsInValid() && !this->m_sicht->GebeBezeichnung().empty(); }
+    bool SaveData() override { return !this->IsInValid(); }
+    bool RejectData() override { return RefreshData(); }
+    bool RefreshData() override { return !this->IsInValid() && this->m_modell->ReloadData(); }
 };
 
 // ======== main profiles
@@ -81,23 +95,7 @@ private:
     std::array<T_LStringW, 24> m_texte;  // the kinds 1-23, the last: no known kind
 };
 
-class T_Pac_Ctrl_ALU_F1ListeEckVbHauptprofil : public T_ALU_Ctrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
-    PX_CLASS(T_Pac_Ctrl_ALU_F1ListeEckVbHauptprofil)
-public:
-    T_Pac_Ctrl_ALU_F1ListeEckVbHauptprofil(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* m, T_Pac_View_ALU_F1ListeEckVbHauptprofil* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool PreDispatchCommand(int) override { return true; }
-    void Update(T_Observable*, IMvcMsg*) override {}
-    // Confirming needs a chosen code; the dialog stays open otherwise, without a message.
-    bool ValidateData() override { return !IsInValid() && !m_sicht->GebeBezeichnung().empty(); }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return RefreshData(); }
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
-
-private:
-    T_Pac_View_ALU_F1ListeEckVbHauptprofil* m_sicht;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_F1ListeEckVbHauptprofil, T_ALU_EckVbWahlCtrl<T_Pac_View_ALU_F1ListeEckVbHauptprofil>);
 
 // ======== glazing beads and seals
 
@@ -128,19 +126,4 @@ private:
     T_LStringW m_code;
 };
 
-class T_Pac_Ctrl_ALU_F1ListeEckVbGlasleiste : public T_ALU_Ctrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
-    PX_CLASS(T_Pac_Ctrl_ALU_F1ListeEckVbGlasleiste)
-public:
-    T_Pac_Ctrl_ALU_F1ListeEckVbGlasleiste(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* m, T_Pac_View_ALU_F1ListeEckVbGlasleiste* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool PreDispatchCommand(int) override { return true; }
-    void Update(T_Observable*, IMvcMsg*) override {}
-    bool ValidateData() override { return !IsInValid() && !m_sicht->GebeBezeichnung().empty(); }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return RefreshData(); }
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
-
-private:
-    T_Pac_View_ALU_F1ListeEckVbGlasleiste* m_sicht;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_F1ListeEckVbGlasleiste, T_ALU_EckVbWahlCtrl<T_Pac_View_ALU_F1ListeEckVbGlasleiste>);

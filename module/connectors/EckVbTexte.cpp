@@ -37,10 +37,6 @@ T_Pac_Basis* NeueEckVbGlasleistenDichtungenSeite(T_PacRunMode* runMode, T_Pac_Ba
 using HLView = T_Pac_View_ALU_ListeEckVbHauptprofil;
 using HLCtrl = T_Pac_Ctrl_ALU_ListeEckVbHauptprofil;
 
-T_Pac_ALU_ListeEckVbHauptprofil::T_Pac_ALU_ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
 HLView::T_Pac_View_ALU_ListeEckVbHauptprofil(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_modell(model) {
     m_modell->AddObserver(this);
@@ -225,11 +221,6 @@ bool HCtrl::SaveData() {
 
 using GLView = T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen;
 using GLCtrl = T_Pac_Ctrl_ALU_ListeEckVbGlasleistenDichtungen;
-
-T_Pac_ALU_ListeEckVbGlasleistenDichtungen::T_Pac_ALU_ListeEckVbGlasleistenDichtungen(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
 
 GLView::T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_modell(model) {

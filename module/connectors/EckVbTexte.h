@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/business/connectors/EckVbTexte.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
 
@@ -13,13 +13,8 @@
 class T_Pac_View_ALU_ListeEckVbHauptprofil;
 class T_Pac_Ctrl_ALU_ListeEckVbHauptprofil;
 
-class T_Pac_ALU_ListeEckVbHauptprofil
-    : public T_ALU_Agent<T_Uc_ALU_EckVbHauptprofil, T_Pac_View_ALU_ListeEckVbHauptprofil, T_Pac_Ctrl_ALU_ListeEckVbHauptprofil,
-                         ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_ALU_ListeEckVbHauptprofil)
-public:
-    T_Pac_ALU_ListeEckVbHauptprofil(T_PacRunMode* runMode, T_Pac_Basis* parent);
-};
+PX_NAMED_AGENT_KEEPS(T_Pac_ALU_ListeEckVbHauptprofil, T_Uc_ALU_EckVbHauptprofil, T_Pac_View_ALU_ListeEckVbHauptprofil,
+                     T_Pac_Ctrl_ALU_ListeEckVbHauptprofil, ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 class T_Pac_View_ALU_ListeEckVbHauptprofil : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_ListeEckVbHauptprofil)
@@ -49,12 +44,11 @@ private:
     M* m_modell;
 };
 
-class T_Pac_Ctrl_ALU_ListeEckVbHauptprofil : public T_ALU_Ctrl<T_Pac_Model_ALU_EckVbHauptprofil, T_Uc_ALU_EckVbHauptprofil> {
+class T_Pac_Ctrl_ALU_ListeEckVbHauptprofil
+    : public T_ALU_SichtCtrl<T_Pac_Model_ALU_EckVbHauptprofil, T_Pac_View_ALU_ListeEckVbHauptprofil, T_Uc_ALU_EckVbHauptprofil> {
     PX_CLASS(T_Pac_Ctrl_ALU_ListeEckVbHauptprofil)
 public:
-    T_Pac_Ctrl_ALU_ListeEckVbHauptprofil(T_Uc_ALU_EckVbHauptprofil* uc, T_Pac_Model_ALU_EckVbHauptprofil* m,
-                                         T_Pac_View_ALU_ListeEckVbHauptprofil* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     void DispatchCommand(int id, bool& handled, bool flag) override;
     // Opens the edit dialog for the selected row; a confirmed edit refills the list.
     void EckverbindungenBearbeiten();
@@ -62,9 +56,6 @@ public:
 protected:
     // New and delete have nothing to do here; only edit is handed on.
     T_ALU_GenericIds GenericIds() const override { return {0, 0, 1202, 0}; }
-
-private:
-    T_Pac_View_ALU_ListeEckVbHauptprofil* m_sicht;
 };
 
 // ======== main profiles: the edit dialog (its own model, one running number)
@@ -123,13 +114,9 @@ public:
 class T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen;
 class T_Pac_Ctrl_ALU_ListeEckVbGlasleistenDichtungen;
 
-class T_Pac_ALU_ListeEckVbGlasleistenDichtungen
-    : public T_ALU_Agent<T_Uc_ALU_EckVbGlasleistenDichtungen, T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen,
-                         T_Pac_Ctrl_ALU_ListeEckVbGlasleistenDichtungen, ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_ALU_ListeEckVbGlasleistenDichtungen)
-public:
-    T_Pac_ALU_ListeEckVbGlasleistenDichtungen(T_PacRunMode* runMode, T_Pac_Basis* parent);
-};
+PX_NAMED_AGENT_KEEPS(T_Pac_ALU_ListeEckVbGlasleistenDichtungen, T_Uc_ALU_EckVbGlasleistenDichtungen,
+                     T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen, T_Pac_Ctrl_ALU_ListeEckVbGlasleistenDichtungen,
+                     ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 class T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen)
@@ -161,12 +148,11 @@ private:
 };
 
 class T_Pac_Ctrl_ALU_ListeEckVbGlasleistenDichtungen
-    : public T_ALU_Ctrl<T_Pac_Model_ALU_EckVbGlasleistenDichtungen, T_Uc_ALU_EckVbGlasleistenDichtungen> {
+    : public T_ALU_SichtCtrl<T_Pac_Model_ALU_EckVbGlasleistenDichtungen, T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen,
+                             T_Uc_ALU_EckVbGlasleistenDichtungen> {
     PX_CLASS(T_Pac_Ctrl_ALU_ListeEckVbGlasleistenDichtungen)
 public:
-    T_Pac_Ctrl_ALU_ListeEckVbGlasleistenDichtungen(T_Uc_ALU_EckVbGlasleistenDichtungen* uc, T_Pac_Model_ALU_EckVbGlasleistenDichtungen* m,
-                                                   T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     void DispatchCommand(int id, bool& handled, bool flag) override;
     void EckverbindungenBearbeitenGlasleisten();
     void EckverbindungenBearbeitenDichtungen();
@@ -174,9 +160,6 @@ public:
 protected:
     // New and delete have nothing to do here; only edit is handed on.
     T_ALU_GenericIds GenericIds() const override { return {0, 0, 1202, 0}; }
-
-private:
-    T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen* m_sicht;
 };
 
 // ======== glazing beads and seals: the edit dialog

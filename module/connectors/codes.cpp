@@ -16,6 +16,7 @@
 #include <fstream>
 #include <limits>
 #include <unistd.h>
+#include "platform/kit/Doppelklick.h"
 
 namespace {
 using namespace ALU_VerbinderDialog;
@@ -26,11 +27,6 @@ M_Verbinderkz* Modell() {
 bool Frage() {
     return T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() ==
            T_MessageBox::ResYes;
-}
-void Melde(const wchar_t* key) {
-    T_Error err;
-    err.AddTailErrKey(key);
-    ShowErrors(err, L"", T_MessageBox::Information);
 }
 // The text of the user's language of a multilingual text blob.
 T_LStringW MlText(const X_Blob& blob) {
@@ -149,11 +145,7 @@ void View::InitEnumData() {
 }
 
 void View::RegisterEvents() {
-    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
-    });
+    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(CMD_BEARBEITEN));
 }
 
 void View::CreatePacCommands() {
@@ -474,11 +466,6 @@ const int BView::kLabel[kZeilen] = {7, 8, 9, 25, 26, 27, 28, 29, 30, 31};
 const int BView::kOperator[kZeilen] = {16, 17, 18, 32, 33, 34, 35, 36, 37, 38};
 const int BView::kWert[kZeilen] = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
 
-T_Pac_ALU_VerbindKz_Bedingung::T_Pac_ALU_VerbindKz_Bedingung(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere(profilgruppe);
-}
-
 BView::T_Pac_View_ALU_VerbindKz_Bedingung(T_Pac_Basis* pac, M_Verbinderkz* model, T_WidgetContainer* base, const T_ID& profilgruppe)
     : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_profilgruppe(profilgruppe) {}
 
@@ -520,11 +507,7 @@ void BView::InitEnumData() {
 }
 
 void BView::RegisterEvents() {
-    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(1202);
-    });
+    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(1202));
     for (int z = 0; z < kZeilen; ++z)
         Listen(kWert[z], EVT_NOTIFY, EVC_BUTTON, [this, z](T_Event& e) {
             e.SetProcessed();
@@ -724,17 +707,6 @@ bool BCtrl::ValidateData() {
     return false;
 }
 
-bool BCtrl::SaveData() {
-    if (IsInValid()) return false;
-    if (!Exklusiv()) {
-        T_Error err;
-        err.AddTailErrKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF");
-        ShowErrors(err, L"", T_MessageBox::Information);
-        return false;
-    }
-    return m_sicht->UpdateCheckModelData();
-}
-
 void BCtrl::OnChooseWert(int zeile) {
     if (IsInValid() || !Exklusiv()) return;
     T_Pac_ALU_ListenSplitbar chooser(RunMode(L"PRFI_BEDINGUNGSDATEN"), m_pac, 0, 29, m_sicht->GetProfilgrID(), T_ID(),
@@ -806,12 +778,6 @@ const wchar_t* const PView::kLageText[kLagen] = {
     L"TST_AUSSENSEITE",        L"PRFI_GLASLAGE_MITTE",    L"TST_INNENSEITE",        L"ALU_AUSSENSEITE_LO",   L"ALU_AUSSENSEITE_RU",
     L"ALU_MITTE_LO",           L"ALU_MITTE_RU",           L"ALU_INNENSEITE_LO",     L"ALU_INNENSEITE_RU",    L"ALU_FALZAUSSENSEITE_LO",
     L"ALU_FALZAUSSENSEITE_RU", L"ALU_FALZMITTE_LO",       L"ALU_FALZMITTE_RU",      L"ALU_FALZINNENSEITE_LO", L"ALU_FALZINNENSEITE_RU"};
-
-T_Pac_ALU_VerbindKz_Profil::T_Pac_ALU_VerbindKz_Profil(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
-                                                       T_Velmar_VerbinderZusatzprofilEntryListe& profile)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere(profilgruppe, profile);
-}
 
 PView::T_Pac_View_ALU_VerbindKz_Profil(T_Pac_Basis* pac, M_Verbinderkz* model, T_WidgetContainer* base, const T_ID& profilgruppe,
                                        T_Velmar_VerbinderZusatzprofilEntryListe& profile)
@@ -951,17 +917,6 @@ bool PCtrl::ValidateData() {
     if (!err.HasErrors()) return true;
     ShowErrors(err, L"", T_MessageBox::Information);
     return false;
-}
-
-bool PCtrl::SaveData() {
-    if (IsInValid()) return false;
-    if (!Exklusiv()) {
-        T_Error err;
-        err.AddTailErrKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF");
-        ShowErrors(err, L"", T_MessageBox::Information);
-        return false;
-    }
-    return m_sicht->UpdateCheckModelData();
 }
 
 void PCtrl::OnChooseProfil() {

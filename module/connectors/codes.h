@@ -1,12 +1,12 @@
 #pragma once
 #include "platform/business/connectors/Verbinder.h"
-#include "platform/kit/Agent.h"
-#include "platform/kit/ListPage.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/framework/RunMode.h"
 #include "platform/framework/Settings.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Menu.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <initializer_list>
 #include <memory>
@@ -27,51 +27,42 @@ inline void Menue(T_ListView* l, std::initializer_list<int> commands) {
     for (int c : commands) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
     l->SetContextMenu(std::move(menu));
 }
+// A message of one key, for information.
+inline void Melde(const wchar_t* key) {
+    T_Error err;
+    err.AddTailErrKey(key);
+    ShowErrors(err, L"", T_MessageBox::Information);
+}
 }  // namespace ALU_VerbinderDialog
+
+// The controller of an entry dialog of a connector record: the view's working copy goes back into
+// the record's list (UpdateCheckModelData) only with write access.
+template <class M, class View> class T_ALU_VerbinderEintragCtrl : public T_ALU_SichtCtrl<M, View> {
+public:
+    using T_ALU_SichtCtrl<M, View>::T_ALU_SichtCtrl;
+    bool SaveData() override {
+        if (this->IsInValid()) return false;
+        if (!ALU_VerbinderDialog::Exklusiv()) {
+            ALU_VerbinderDialog::Melde(L"TST_MSG_KEIN_SCHREIBZUGRIFF");
+            return false;
+        }
+        return this->m_sicht->UpdateCheckModelData();
+    }
+};
 
 // ---- the list of the active profile group's connector codes
 
-const T_ALU_ListPageArt& ALU_ListeVerbinderkennzeichenArt();
-T_Pac_Basis* ALU_CreateListeVerbinderkennzeichen(T_PacRunMode* runMode, T_Pac_Basis* parent);
-using T_Pac_ALU_ListeVerbinderkennzeichen = T_ALU_ListPageOf<&ALU_ListeVerbinderkennzeichenArt>;
-using T_Pac_View_ALU_ListeVerbinderkennzeichen = T_ALU_ListPageView;
-using T_Pac_Ctrl_ALU_ListeVerbinderkennzeichen = T_ALU_ListPageCtrl;
+PX_NAMED_LIST_PAGE(T_Pac_ALU_ListeVerbinderkennzeichen, T_Pac_View_ALU_ListeVerbinderkennzeichen, T_Pac_Ctrl_ALU_ListeVerbinderkennzeichen,
+                   ALU_ListeVerbinderkennzeichenArt, ALU_CreateListeVerbinderkennzeichen);
 
 // ---- one connector code
 
 class T_Pac_View_ALU_Verbinderkz;
 class T_Pac_Ctrl_ALU_Verbinderkz;
 
-// The editor of one connector record (code or set) of a profile group: created (no record, neu)
-// or edited; the record's short name once the dialog ends.
-template <class Uc, class View, class Ctrl> class T_ALU_VerbinderEditor : public T_ALU_Agent<Uc, View, Ctrl, ALU_Agent::Befehle | ALU_Agent::Menue> {
-    using Basis = T_ALU_Agent<Uc, View, Ctrl, ALU_Agent::Befehle | ALU_Agent::Menue>;
-
-public:
-    ~T_ALU_VerbinderEditor() override { this->InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GetKurzbezeichnung() const {
-        auto* m = Basis::Modell();
-        return m ? m->GetKurzbezeichnung() : T_LStringW();
-    }
-
-protected:
-    // Called by the named agent's constructor: the view's place is found by its class name.
-    T_ALU_VerbinderEditor(T_PacRunMode* runMode, T_Pac_Basis* parent) : Basis(runMode, parent) {}
-    void Oeffne(const T_ID& profilgruppe, const T_ID& id, bool neu) {
-        if (auto* m = Basis::Modell()) m->SetNeuAnlegen(neu);
-        this->Installiere(profilgruppe, id);
-    }
-};
-
 // Creates (a profile group, no code, neu) or edits one connector code with its conditions.
-class T_Pac_ALU_Verbinderkz : public T_ALU_VerbinderEditor<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_Verbinderkz, T_Pac_Ctrl_ALU_Verbinderkz> {
-    PX_CLASS(T_Pac_ALU_Verbinderkz)
-public:
-    T_Pac_ALU_Verbinderkz(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& code, bool neu)
-        : T_ALU_VerbinderEditor(runMode, parent) {
-        Oeffne(profilgruppe, code, neu);
-    }
-};
+PX_NAMED_EDITOR(T_Pac_ALU_Verbinderkz, T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_Verbinderkz, T_Pac_Ctrl_ALU_Verbinderkz,
+                ALU_Agent::Befehle | ALU_Agent::Menue);
 
 class T_Pac_View_ALU_Verbinderkz : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_Verbinderkz)
@@ -117,11 +108,10 @@ private:
     T_LStringW m_bildDatei;
 };
 
-class T_Pac_Ctrl_ALU_Verbinderkz : public T_ALU_Ctrl<M_Verbinderkz> {
+class T_Pac_Ctrl_ALU_Verbinderkz : public T_ALU_SichtCtrl<M_Verbinderkz, T_Pac_View_ALU_Verbinderkz> {
     PX_CLASS(T_Pac_Ctrl_ALU_Verbinderkz)
 public:
-    T_Pac_Ctrl_ALU_Verbinderkz(T_Uc_Basis* uc, M_Verbinderkz* m, T_Pac_View_ALU_Verbinderkz* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool) override;
     bool ValidateData() override;
@@ -144,7 +134,6 @@ protected:
 private:
     // Runs the condition dialog on what the model was prepared with; true when confirmed.
     bool BedingungsDialog();
-    T_Pac_View_ALU_Verbinderkz* m_sicht;
 };
 
 // ---- a condition of a code
@@ -155,14 +144,8 @@ class T_Pac_Ctrl_ALU_VerbindKz_Bedingung;
 // Edits the condition the model names (its index, or -1 for its temporary one) as a working copy:
 // name, text, the operator and value of each attribute and the connector profiles. Only a
 // confirmation writes the copy into the code in memory; a cancel leaves the code as it was.
-class T_Pac_ALU_VerbindKz_Bedingung
-    : public T_ALU_Agent<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbindKz_Bedingung, T_Pac_Ctrl_ALU_VerbindKz_Bedingung,
-                         ALU_Agent::Befehle | ALU_Agent::Menue> {
-    PX_CLASS(T_Pac_ALU_VerbindKz_Bedingung)
-public:
-    T_Pac_ALU_VerbindKz_Bedingung(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe);
-    ~T_Pac_ALU_VerbindKz_Bedingung() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_DIALOG(T_Pac_ALU_VerbindKz_Bedingung, T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbindKz_Bedingung,
+                T_Pac_Ctrl_ALU_VerbindKz_Bedingung, ALU_Agent::Befehle | ALU_Agent::Menue);
 
 class T_Pac_View_ALU_VerbindKz_Bedingung : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_VerbindKz_Bedingung)
@@ -213,15 +196,13 @@ private:
     T_LStringW m_basiskey[kZeilen];
 };
 
-class T_Pac_Ctrl_ALU_VerbindKz_Bedingung : public T_ALU_Ctrl<M_Verbinderkz> {
+class T_Pac_Ctrl_ALU_VerbindKz_Bedingung : public T_ALU_VerbinderEintragCtrl<M_Verbinderkz, T_Pac_View_ALU_VerbindKz_Bedingung> {
     PX_CLASS(T_Pac_Ctrl_ALU_VerbindKz_Bedingung)
 public:
-    T_Pac_Ctrl_ALU_VerbindKz_Bedingung(T_Uc_Basis* uc, M_Verbinderkz* m, T_Pac_View_ALU_VerbindKz_Bedingung* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_VerbinderEintragCtrl::T_ALU_VerbinderEintragCtrl;
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool) override;
     bool ValidateData() override;
-    bool SaveData() override;
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
     void OnChooseWert(int zeile);
@@ -246,7 +227,6 @@ protected:
 
 private:
     bool ProfilDialog();
-    T_Pac_View_ALU_VerbindKz_Bedingung* m_sicht;
 };
 
 // ---- a connector profile of a condition
@@ -256,15 +236,10 @@ class T_Pac_Ctrl_ALU_VerbindKz_Profil;
 
 // Edits one connector profile of the condition being edited (the model's connector-profile index,
 // -1 for a new one), as a working copy written into the condition only on confirmation.
-class T_Pac_ALU_VerbindKz_Profil
-    : public T_ALU_Agent<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbindKz_Profil, T_Pac_Ctrl_ALU_VerbindKz_Profil> {
-    PX_CLASS(T_Pac_ALU_VerbindKz_Profil)
-public:
-    // profile: the condition's connector profiles (the condition dialog's working copy).
-    T_Pac_ALU_VerbindKz_Profil(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
-                               T_Velmar_VerbinderZusatzprofilEntryListe& profile);
-    ~T_Pac_ALU_VerbindKz_Profil() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+// Made with the profile group and the condition's connector profiles (the condition dialog's
+// working copy).
+PX_NAMED_DIALOG(T_Pac_ALU_VerbindKz_Profil, T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbindKz_Profil,
+                T_Pac_Ctrl_ALU_VerbindKz_Profil);
 
 class T_Pac_View_ALU_VerbindKz_Profil : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_VerbindKz_Profil)
@@ -304,21 +279,16 @@ private:
     bool m_gefuellt = false, m_laengeEditierbar = false;
 };
 
-class T_Pac_Ctrl_ALU_VerbindKz_Profil : public T_ALU_Ctrl<M_Verbinderkz> {
+class T_Pac_Ctrl_ALU_VerbindKz_Profil : public T_ALU_VerbinderEintragCtrl<M_Verbinderkz, T_Pac_View_ALU_VerbindKz_Profil> {
     PX_CLASS(T_Pac_Ctrl_ALU_VerbindKz_Profil)
 public:
-    T_Pac_Ctrl_ALU_VerbindKz_Profil(T_Uc_Basis* uc, M_Verbinderkz* m, T_Pac_View_ALU_VerbindKz_Profil* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_VerbinderEintragCtrl::T_ALU_VerbinderEintragCtrl;
     bool PreDispatchCommand(int) override { return true; }
     bool ValidateData() override;
-    bool SaveData() override;
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
     void OnChooseProfil();
     void OnButtonSelectFormel();
-
-private:
-    T_Pac_View_ALU_VerbindKz_Profil* m_sicht;
 };
 
 // ---- save as

@@ -11,6 +11,7 @@
 #include "platform/widgets/Resource.h"
 #include <algorithm>
 #include <limits>
+#include "platform/kit/Doppelklick.h"
 
 namespace {
 using namespace ALU_VerbinderDialog;
@@ -97,14 +98,8 @@ void View::RegisterEvents() {
         e.SetProcessed();
         if (auto* c = dynamic_cast<Ctrl*>(GetCtrl())) c->OnButtonSelectRabattgruppe();
     });
-    for (const auto& [liste, befehl] : {std::pair{int(ID_VERBINDER), int(CMD_V_BEARBEITEN)}, {int(ID_ZUSATZ), int(CMD_Z_BEARBEITEN)}}) {
-        const int cmd = befehl;
-        Listen(liste, EVT_NOTIFY, EVC_LIST, [cmd](T_Event& e) {
-            if (e.key != EVC_LIST_DBLCLICK) return;
-            e.SetProcessed();
-            T_TSTCommandFactory::SendCommand(cmd);
-        });
-    }
+    Listen(ID_VERBINDER, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(CMD_V_BEARBEITEN));
+    Listen(ID_ZUSATZ, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(CMD_Z_BEARBEITEN));
 }
 
 void View::CreatePacCommands() {
@@ -372,11 +367,6 @@ void Ctrl::OnButtonSelectRabattgruppe() {
 using PView = T_Pac_View_ALU_VerbinderSet_Profil;
 using PCtrl = T_Pac_Ctrl_ALU_VerbinderSet_Profil;
 
-T_Pac_ALU_VerbinderSet_Profil::T_Pac_ALU_VerbinderSet_Profil(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const int& art)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere(profilgruppe, art);
-}
-
 PView::T_Pac_View_ALU_VerbinderSet_Profil(T_Pac_Basis* pac, M_VerbinderSets* model, T_WidgetContainer* base, const T_ID& profilgruppe,
                                           const int& art)
     : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_profilgruppe(profilgruppe), m_art(art == 7 ? 7 : 5) {
@@ -440,21 +430,8 @@ bool PCtrl::ValidateData() {
     if (IsInValid()) return false;
     const wchar_t* grund = !m_sicht->ValidateProfil() ? L"TST_MSG_ZusatzprofilZuordnen" : !m_sicht->ValidateAnzahl() ? L"TST_MSG_AnzahlGleichNull" : nullptr;
     if (!grund) return true;
-    T_Error err;
-    err.AddTailErrKey(grund);
-    ShowErrors(err, L"", T_MessageBox::Information);
+    Melde(grund);
     return false;
-}
-
-bool PCtrl::SaveData() {
-    if (IsInValid()) return false;
-    if (!Exklusiv()) {
-        T_Error err;
-        err.AddTailErrKey(L"TST_MSG_KEIN_SCHREIBZUGRIFF");
-        ShowErrors(err, L"", T_MessageBox::Information);
-        return false;
-    }
-    return m_sicht->UpdateCheckModelData();
 }
 
 void PCtrl::OnChooseProfil() {

@@ -1,15 +1,14 @@
 #pragma once
+#include "platform/kit/NamedEditor.h"
 #include "module/connectors/codes.h"
 
 using M_VerbinderSets = T_Pac_Model_VerbinderSets;
 
 // ---- the list of the active profile group's connector sets
 
-const T_ALU_ListPageArt& ALU_ListeVerbinderSetsArt();
-T_Pac_Basis* ALU_CreateListeVerbinderSets(T_PacRunMode* runMode, T_Pac_Basis* parent);
-using T_Pac_ALU_ListeVerbinderSets = T_ALU_ListPageOf<&ALU_ListeVerbinderSetsArt>;
-using T_Pac_View_ALU_ListeVerbinderSets = T_ALU_ListPageView;
-using T_Pac_Ctrl_ALU_ListeVerbinderSets = T_ALU_ListPageCtrl;
+PX_NAMED_LIST_PAGE(T_Pac_ALU_ListeVerbinderSets, T_Pac_View_ALU_ListeVerbinderSets, T_Pac_Ctrl_ALU_ListeVerbinderSets,
+                   ALU_ListeVerbinderSetsArt,
+                   ALU_CreateListeVerbinderSets);
 
 // ---- one set
 
@@ -18,14 +17,8 @@ class T_Pac_Ctrl_ALU_VerbinderSet;
 
 // Creates (a profile group, no set, neu) or edits one connector set with its connector articles
 // and add-on profiles.
-class T_Pac_ALU_VerbinderSet : public T_ALU_VerbinderEditor<T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet, T_Pac_Ctrl_ALU_VerbinderSet> {
-    PX_CLASS(T_Pac_ALU_VerbinderSet)
-public:
-    T_Pac_ALU_VerbinderSet(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& set, bool neu)
-        : T_ALU_VerbinderEditor(runMode, parent) {
-        Oeffne(profilgruppe, set, neu);
-    }
-};
+PX_NAMED_EDITOR(T_Pac_ALU_VerbinderSet, T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet, T_Pac_Ctrl_ALU_VerbinderSet,
+                ALU_Agent::Befehle | ALU_Agent::Menue);
 
 class T_Pac_View_ALU_VerbinderSet : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_VerbinderSet)
@@ -81,11 +74,10 @@ private:
     bool m_gefuellt = false;
 };
 
-class T_Pac_Ctrl_ALU_VerbinderSet : public T_ALU_Ctrl<M_VerbinderSets> {
+class T_Pac_Ctrl_ALU_VerbinderSet : public T_ALU_SichtCtrl<M_VerbinderSets, T_Pac_View_ALU_VerbinderSet> {
     PX_CLASS(T_Pac_Ctrl_ALU_VerbinderSet)
 public:
-    T_Pac_Ctrl_ALU_VerbinderSet(T_Uc_Basis* uc, M_VerbinderSets* m, T_Pac_View_ALU_VerbinderSet* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool) override;
     bool ValidateData() override;
@@ -106,7 +98,6 @@ private:
     void Bearbeiten(int art);
     void Loeschen(int art);
     bool EintragDialog(int art);
-    T_Pac_View_ALU_VerbinderSet* m_sicht;
 };
 
 // ---- an entry of a set
@@ -116,13 +107,8 @@ class T_Pac_Ctrl_ALU_VerbinderSet_Profil;
 
 // Edits one entry (profile and count) of the list of its kind: the model's entry index, -1 for
 // its temporary entry; a working copy written into the list only on confirmation.
-class T_Pac_ALU_VerbinderSet_Profil
-    : public T_ALU_Agent<T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet_Profil, T_Pac_Ctrl_ALU_VerbinderSet_Profil> {
-    PX_CLASS(T_Pac_ALU_VerbinderSet_Profil)
-public:
-    T_Pac_ALU_VerbinderSet_Profil(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const int& art);
-    ~T_Pac_ALU_VerbinderSet_Profil() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_DIALOG(T_Pac_ALU_VerbinderSet_Profil, T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet_Profil,
+                T_Pac_Ctrl_ALU_VerbinderSet_Profil);
 
 class T_Pac_View_ALU_VerbinderSet_Profil : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_VerbinderSet_Profil)
@@ -153,20 +139,15 @@ private:
     T_ALU_Element<T_Velmar_VerbinderSetProfil> m_element;
 };
 
-class T_Pac_Ctrl_ALU_VerbinderSet_Profil : public T_ALU_Ctrl<M_VerbinderSets> {
+class T_Pac_Ctrl_ALU_VerbinderSet_Profil : public T_ALU_VerbinderEintragCtrl<M_VerbinderSets, T_Pac_View_ALU_VerbinderSet_Profil> {
     PX_CLASS(T_Pac_Ctrl_ALU_VerbinderSet_Profil)
 public:
-    T_Pac_Ctrl_ALU_VerbinderSet_Profil(T_Uc_Basis* uc, M_VerbinderSets* m, T_Pac_View_ALU_VerbinderSet_Profil* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_VerbinderEintragCtrl::T_ALU_VerbinderEintragCtrl;
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool ValidateData() override;
-    bool SaveData() override;
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
     void OnChooseProfil();
-
-private:
-    T_Pac_View_ALU_VerbinderSet_Profil* m_sicht;
 };
 
 // ---- save as

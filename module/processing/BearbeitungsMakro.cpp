@@ -79,18 +79,6 @@ T_Pac_Basis* ALU_CreateListeBearbeitungsMakro(T_PacRunMode* runMode, T_Pac_Basis
 using View = T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten;
 using Ctrl = T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten;
 
-T_Pac_ALU_BearbeitungsMakro_Bearbeiten::T_Pac_ALU_BearbeitungsMakro_Bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
-                                                                               const T_ID& profilgruppe, const T_ID& makro, bool neu)
-    : T_ALU_Agent(runMode, parent) {
-    if (M_Makro* m = Modell()) m->SetNeuAnlegen(neu);
-    Installiere(profilgruppe, makro);
-}
-
-T_LStringW T_Pac_ALU_BearbeitungsMakro_Bearbeiten::GetKurzBezeichnung() const {
-    M_Makro* m = Modell();
-    return m ? m->GetKurzBezeichnung() : T_LStringW();
-}
-
 View::T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten(T_Pac_Basis* pac, M_Makro* model, T_WidgetContainer* base, const T_ID& profilgruppe,
                                                   const T_ID& makro)
     : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_profilgruppe(profilgruppe), m_makro(makro) {

@@ -1,18 +1,14 @@
 #pragma once
 #include "platform/business/processing/BearbeitungsMakro.h"
-#include "platform/kit/Agent.h"
-#include "platform/kit/ListPage.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/kit/RecordDialog.h"
 
 using M_Makro = T_Pac_Model_ALU_BearbeitungsMakro_Bearbeiten;
 
 // ---- the list of the active profile group's processing macros
 
-const T_ALU_ListPageArt& ALU_ListeBearbeitungsMakroArt();
-T_Pac_Basis* ALU_CreateListeBearbeitungsMakro(T_PacRunMode* runMode, T_Pac_Basis* parent);
-using T_Pac_ALU_ListeBearbeitungsMakro = T_ALU_ListPageOf<&ALU_ListeBearbeitungsMakroArt>;
-using T_Pac_View_ALU_ListeBearbeitungsMakro = T_ALU_ListPageView;
-using T_Pac_Ctrl_ALU_ListeBearbeitungsMakro = T_ALU_ListPageCtrl;
+PX_NAMED_LIST_PAGE(T_Pac_ALU_ListeBearbeitungsMakro, T_Pac_View_ALU_ListeBearbeitungsMakro, T_Pac_Ctrl_ALU_ListeBearbeitungsMakro,
+                   ALU_ListeBearbeitungsMakroArt, ALU_CreateListeBearbeitungsMakro);
 
 // ---- one macro
 
@@ -20,14 +16,8 @@ class T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten;
 class T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten;
 
 // Creates (a profile group, no macro, neu) or edits (a macro) one processing macro.
-class T_Pac_ALU_BearbeitungsMakro_Bearbeiten
-    : public T_ALU_Agent<T_Uc_ALU_BearbeitungsMakro, T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten, T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten, 0> {
-    PX_CLASS(T_Pac_ALU_BearbeitungsMakro_Bearbeiten)
-public:
-    T_Pac_ALU_BearbeitungsMakro_Bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& makro, bool neu);
-    ~T_Pac_ALU_BearbeitungsMakro_Bearbeiten() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GetKurzBezeichnung() const;
-};
+PX_NAMED_EDITOR(T_Pac_ALU_BearbeitungsMakro_Bearbeiten, T_Uc_ALU_BearbeitungsMakro, T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten,
+                T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten, 0);
 
 class T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten)
@@ -58,11 +48,10 @@ private:
     X_Blob m_vorlage;
 };
 
-class T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten : public T_ALU_Ctrl<M_Makro> {
+class T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten : public T_ALU_SichtCtrl<M_Makro, T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten> {
     PX_CLASS(T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten)
 public:
-    T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten(T_Uc_Basis* uc, M_Makro* m, T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     // A refused write keeps the dialog open with the input.
     bool SaveData() override;
@@ -71,9 +60,6 @@ public:
     void OnButtonSelectSystemBearbKennung();
     void OnChoose_3DVorlage();
     void OnEdit_3DVorlage();
-
-private:
-    T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten* m_sicht;
 };
 
 // Duplicates the macro the model's m_IDQuelle names under a new short name.

@@ -90,14 +90,9 @@ using Ctrl = T_Pac_Ctrl_ALU_BearbeitungsSystem_Bearbeiten;
 
 T_Pac_ALU_BearbeitungsSystem_Bearbeiten::T_Pac_ALU_BearbeitungsSystem_Bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                                  const T_ID& profilgruppe, const T_ID& system, bool neu)
-    : T_ALU_Agent(runMode, parent) {
+    : T_ALU_GruppenEditor(runMode, parent) {
     if (M_System* m = Modell()) m->SetCurBearbeitungsSystem(neu, system);
     Installiere(profilgruppe);
-}
-
-T_LStringW T_Pac_ALU_BearbeitungsSystem_Bearbeiten::GetKurzBezeichnung() const {
-    M_System* m = Modell();
-    return m ? m->GetKurzBezeichnung() : T_LStringW();
 }
 
 View::T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten(T_Pac_Basis* pac, M_System* model, T_WidgetContainer* base, const T_ID& profilgruppe)

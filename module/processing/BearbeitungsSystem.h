@@ -1,33 +1,28 @@
 #pragma once
 #include "platform/business/processing/BearbeitungsSystem.h"
-#include "platform/kit/Agent.h"
 #include "platform/kit/ChildList.h"
-#include "platform/kit/ListPage.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/kit/RecordDialog.h"
 
 using M_System = T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten;
 
 // ---- the list of the active profile group's processing systems
 
-const T_ALU_ListPageArt& ALU_ListeBearbeitungsSystemArt();
-T_Pac_Basis* ALU_CreateListeBearbeitungsSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
-using T_Pac_ALU_ListeBearbeitungsSystem = T_ALU_ListPageOf<&ALU_ListeBearbeitungsSystemArt>;
-using T_Pac_View_ALU_ListeBearbeitungsSystem = T_ALU_ListPageView;
-using T_Pac_Ctrl_ALU_ListeBearbeitungsSystem = T_ALU_ListPageCtrl;
+PX_NAMED_LIST_PAGE(T_Pac_ALU_ListeBearbeitungsSystem, T_Pac_View_ALU_ListeBearbeitungsSystem, T_Pac_Ctrl_ALU_ListeBearbeitungsSystem,
+                   ALU_ListeBearbeitungsSystemArt, ALU_CreateListeBearbeitungsSystem);
 
 // ---- one system with its filters
 
 class T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten;
 class T_Pac_Ctrl_ALU_BearbeitungsSystem_Bearbeiten;
 
+// Created (neu) or edited: the model is told which system before the view is made.
 class T_Pac_ALU_BearbeitungsSystem_Bearbeiten
-    : public T_ALU_Agent<T_Uc_ALU_BearbeitungsSystem, T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten, T_Pac_Ctrl_ALU_BearbeitungsSystem_Bearbeiten,
-                         ALU_Agent::Befehle> {
+    : public T_ALU_GruppenEditor<T_Uc_ALU_BearbeitungsSystem, T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten, T_Pac_Ctrl_ALU_BearbeitungsSystem_Bearbeiten,
+                                 ALU_Agent::Befehle> {
     PX_CLASS(T_Pac_ALU_BearbeitungsSystem_Bearbeiten)
 public:
     T_Pac_ALU_BearbeitungsSystem_Bearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& system, bool neu);
-    ~T_Pac_ALU_BearbeitungsSystem_Bearbeiten() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GetKurzBezeichnung() const;
 };
 
 class T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten : public T_ALU_ViewBasis {
@@ -65,11 +60,10 @@ private:
     T_ALU_ChildList<T_Velmar_BearbeitungsFilter> m_filter;
 };
 
-class T_Pac_Ctrl_ALU_BearbeitungsSystem_Bearbeiten : public T_ALU_Ctrl<M_System> {
+class T_Pac_Ctrl_ALU_BearbeitungsSystem_Bearbeiten : public T_ALU_SichtCtrl<M_System, T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten> {
     PX_CLASS(T_Pac_Ctrl_ALU_BearbeitungsSystem_Bearbeiten)
 public:
-    T_Pac_Ctrl_ALU_BearbeitungsSystem_Bearbeiten(T_Uc_Basis* uc, M_System* m, T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     // A refused write keeps the dialog open with the input.
     bool SaveData() override;
@@ -87,9 +81,6 @@ public:
     bool OnCmd_Down() { return m_sicht->Filter().Bewegen(+1); }
     // The filter dialog on an element of the filter list.
     bool FilterDialog(T_ALU_Element<T_Velmar_BearbeitungsFilter>& e);
-
-private:
-    T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten* m_sicht;
 };
 
 // Duplicates the system the model's m_IDQuelle names, with its filters, under a new short name.

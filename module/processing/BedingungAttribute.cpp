@@ -3,6 +3,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
+#include "platform/kit/Doppelklick.h"
 
 namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
@@ -88,18 +89,6 @@ T_Pac_Basis* ALU_CreateListeBedingungAttribut(T_PacRunMode* runMode, T_Pac_Basis
 
 using AView = T_Pac_View_ALU_BedingungAttribut;
 using ACtrl = T_Pac_Ctrl_ALU_BedingungAttribut;
-
-T_Pac_ALU_BedingungAttribut::T_Pac_ALU_BedingungAttribut(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,
-                                                         const T_ID& attribut, bool neu)
-    : T_ALU_Agent(runMode, parent) {
-    if (M_Bedingung* m = Modell()) m->SetNeuAnlegen(neu);
-    Installiere(profilgruppe, attribut);
-}
-
-T_LStringW T_Pac_ALU_BedingungAttribut::GetKurzBezeichnung() const {
-    M_Bedingung* m = Modell();
-    return m ? m->GetKurzbezeichnung() : T_LStringW();
-}
 
 AView::T_Pac_View_ALU_BedingungAttribut(T_Pac_Basis* pac, M_Bedingung* model, T_WidgetContainer* base, const T_ID& profilgruppe,
                                         const T_ID& attribut)
@@ -238,12 +227,6 @@ void ACtrl::OnButtonSelectKey() {
 using WView = T_Pac_View_ALU_BedingungWert;
 using WCtrl = T_Pac_Ctrl_ALU_BedingungWert;
 
-T_Pac_ALU_BedingungWert::T_Pac_ALU_BedingungWert(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_BedingungWertElement& wert, bool neu,
-                                                 int index)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere(wert, neu, index);
-}
-
 WView::T_Pac_View_ALU_BedingungWert(T_Pac_Basis* pac, M_Bedingung* model, T_WidgetContainer* base, T_ALU_BedingungWertElement& wert, bool neu,
                                     int index)
     : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_wert(wert), m_neu(neu), m_index(index) {}
@@ -315,10 +298,6 @@ void WCtrl::SelectEigenschaft() {
 
 using KView = T_Pac_View_ALU_ChooseBedingungKey;
 
-T_Pac_ALU_ChooseBedingungKey::T_Pac_ALU_ChooseBedingungKey(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
 KView::T_Pac_View_ALU_ChooseBedingungKey(T_Pac_Basis* pac, M_Bedingung* model, T_WidgetContainer* base)
     : T_ALU_ViewBasis(pac, model, base), m_modell(model) {}
 
@@ -342,11 +321,7 @@ void KView::RegisterEvents() {
         e.SetProcessed();
         OnChangeCombo();
     });
-    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(T_CommandManager::CMD_CONFIRM_DIALOG);
-    });
+    Listen(ID_LISTE, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(T_CommandManager::CMD_CONFIRM_DIALOG));
 }
 
 void KView::Refresh() {

@@ -1,17 +1,13 @@
 #pragma once
 #include "platform/business/choosers/BedingungAttribut.h"
-#include "platform/kit/Agent.h"
 #include "platform/kit/ChildList.h"
-#include "platform/kit/ListPage.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/settings/UserSettings.h"
 
 // ---- the list of a profile group's condition attributes (at most 30)
 
-const T_ALU_ListPageArt& ALU_ListeBedingungAttributArt();
-T_Pac_Basis* ALU_CreateListeBedingungAttribut(T_PacRunMode* runMode, T_Pac_Basis* parent);
-using T_Pac_ALU_ListeBedingungAttribut = T_ALU_ListPageOf<&ALU_ListeBedingungAttributArt>;
-using T_Pac_View_ALU_ListeBedingungAttribut = T_ALU_ListPageView;
-using T_Pac_Ctrl_ALU_ListeBedingungAttribut = T_ALU_ListPageCtrl;
+PX_NAMED_LIST_PAGE(T_Pac_ALU_ListeBedingungAttribut, T_Pac_View_ALU_ListeBedingungAttribut, T_Pac_Ctrl_ALU_ListeBedingungAttribut,
+                   ALU_ListeBedingungAttributArt, ALU_CreateListeBedingungAttribut);
 
 // ---- one condition attribute with its values
 
@@ -20,14 +16,8 @@ class T_Pac_Ctrl_ALU_BedingungAttribut;
 using M_Bedingung = T_Pac_Model_ALU_BedingungsAttribut;
 
 // Creates (a profile group, no attribute, neu) or edits (an attribute) one condition attribute.
-class T_Pac_ALU_BedingungAttribut
-    : public T_ALU_Agent<T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_BedingungAttribut, T_Pac_Ctrl_ALU_BedingungAttribut, ALU_Agent::Befehle> {
-    PX_CLASS(T_Pac_ALU_BedingungAttribut)
-public:
-    T_Pac_ALU_BedingungAttribut(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& attribut, bool neu);
-    ~T_Pac_ALU_BedingungAttribut() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GetKurzBezeichnung() const;
-};
+PX_NAMED_EDITOR(T_Pac_ALU_BedingungAttribut, T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_BedingungAttribut,
+                T_Pac_Ctrl_ALU_BedingungAttribut, ALU_Agent::Befehle);
 
 class T_Pac_View_ALU_BedingungAttribut : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_BedingungAttribut)
@@ -63,11 +53,10 @@ private:
     T_ALU_ChildList<T_Velmar_BedingungWert> m_werte;
 };
 
-class T_Pac_Ctrl_ALU_BedingungAttribut : public T_ALU_Ctrl<M_Bedingung> {
+class T_Pac_Ctrl_ALU_BedingungAttribut : public T_ALU_SichtCtrl<M_Bedingung, T_Pac_View_ALU_BedingungAttribut> {
     PX_CLASS(T_Pac_Ctrl_ALU_BedingungAttribut)
 public:
-    T_Pac_Ctrl_ALU_BedingungAttribut(T_Uc_Basis* uc, M_Bedingung* m, T_Pac_View_ALU_BedingungAttribut* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     bool SaveData() override;
     bool RejectData() override;
@@ -77,9 +66,6 @@ public:
     bool Wert_Anlegen() { return m_sicht->Werte().Neu(); }
     bool Wert_Bearbeiten() { return m_sicht->Werte().Bearbeiten(); }
     bool Wert_Loeschen() { return m_sicht->Werte().Loeschen(); }
-
-private:
-    T_Pac_View_ALU_BedingungAttribut* m_sicht;
 };
 
 // ---- one value of the attribute being edited (in memory: it reaches the database with the
@@ -89,13 +75,8 @@ class T_Pac_View_ALU_BedingungWert;
 class T_Pac_Ctrl_ALU_BedingungWert;
 using T_ALU_BedingungWertElement = T_ALU_Element<T_Velmar_BedingungWert>;
 
-class T_Pac_ALU_BedingungWert
-    : public T_ALU_Agent<T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_BedingungWert, T_Pac_Ctrl_ALU_BedingungWert, 0> {
-    PX_CLASS(T_Pac_ALU_BedingungWert)
-public:
-    T_Pac_ALU_BedingungWert(T_PacRunMode* runMode, T_Pac_Basis* parent, T_ALU_BedingungWertElement& wert, bool neu, int index);
-    ~T_Pac_ALU_BedingungWert() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+// Made with the value, whether it is new and its place in the list.
+PX_NAMED_DIALOG(T_Pac_ALU_BedingungWert, T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_BedingungWert, T_Pac_Ctrl_ALU_BedingungWert, 0);
 
 class T_Pac_View_ALU_BedingungWert : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_BedingungWert)
@@ -123,11 +104,10 @@ private:
     bool m_geladen = false;
 };
 
-class T_Pac_Ctrl_ALU_BedingungWert : public T_ALU_Ctrl<M_Bedingung> {
+class T_Pac_Ctrl_ALU_BedingungWert : public T_ALU_SichtCtrl<M_Bedingung, T_Pac_View_ALU_BedingungWert> {
     PX_CLASS(T_Pac_Ctrl_ALU_BedingungWert)
 public:
-    T_Pac_Ctrl_ALU_BedingungWert(T_Uc_Basis* uc, M_Bedingung* m, T_Pac_View_ALU_BedingungWert* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     // The key may be no other value's, whatever the case of its letters.
     bool ValidateData() override;
     // Into the attribute's value list; the draft of a cancelled dialog is dropped.
@@ -135,9 +115,6 @@ public:
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
     void SelectEigenschaft();
-
-private:
-    T_Pac_View_ALU_BedingungWert* m_sicht;
 };
 
 // ---- the free key numbers of an area
@@ -146,13 +123,8 @@ class T_Pac_View_ALU_ChooseBedingungKey;
 class T_Pac_Ctrl_ALU_ChooseBedingungKey;
 
 // Leaves the chosen area word (GetChooserKey) and number (m_nChooserNummer) in the model.
-class T_Pac_ALU_ChooseBedingungKey
-    : public T_ALU_Agent<T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_ChooseBedingungKey, T_Pac_Ctrl_ALU_ChooseBedingungKey, 0> {
-    PX_CLASS(T_Pac_ALU_ChooseBedingungKey)
-public:
-    T_Pac_ALU_ChooseBedingungKey(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_ChooseBedingungKey() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_ChooseBedingungKey, T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_ChooseBedingungKey,
+               T_Pac_Ctrl_ALU_ChooseBedingungKey, 0);
 
 class T_Pac_View_ALU_ChooseBedingungKey : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_ChooseBedingungKey)
@@ -179,10 +151,4 @@ private:
     T_KeyValue_Map<int, bool> m_belegt;
 };
 
-class T_Pac_Ctrl_ALU_ChooseBedingungKey : public T_ALU_Ctrl<M_Bedingung> {
-    PX_CLASS(T_Pac_Ctrl_ALU_ChooseBedingungKey)
-public:
-    using T_ALU_Ctrl::T_ALU_Ctrl;
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return !IsInValid(); }
-};
+PX_NAMED(T_Pac_Ctrl_ALU_ChooseBedingungKey, T_ALU_LeerCtrl<M_Bedingung>);

@@ -55,7 +55,9 @@ T_Pac_ALU_Profilgruppe_anlegen::T_Pac_ALU_Profilgruppe_anlegen(T_PacRunMode* run
 
 T_LStringW T_Pac_ALU_Profilgruppe_anlegen::GibNeueProfilgruppe() const { return m_model ? m_model->GetKurzBez() : T_LStringW(); }
 
-bool T_Pac_Ctrl_ALU_Profilgruppe_anlegen::ValidateData() {
+template <bool anlegen> bool T_ALU_ProfilgruppeCtrl<anlegen>::ValidateData() {
+    // An edited group keeps its short name.
+    if constexpr (!anlegen) return T_Ctrl_Basis::ValidateData();
     if (IsInValid()) return false;
     if (m_modelGruppe->KurzBezeichnungFehlt()) {
         T_MessageBox(L"TST_PG_Kurzbezfehlt", L"", T_MessageBox::Error, T_MessageBox::Ok).RunModal();
@@ -68,23 +70,26 @@ bool T_Pac_Ctrl_ALU_Profilgruppe_anlegen::ValidateData() {
     return true;
 }
 
-bool T_Pac_Ctrl_ALU_Profilgruppe_anlegen::SaveData() {
+template <bool anlegen> bool T_ALU_ProfilgruppeCtrl<anlegen>::SaveData() {
     if (IsInValid()) return false;
     T_Error err;
-    if (!m_modelGruppe->AnlegenProfilGruppe(err)) {
+    if (!(anlegen ? m_modelGruppe->AnlegenProfilGruppe(err) : m_modelGruppe->UpdateProfilGruppe(err))) {
         ShowErrors(err);
         return false;
     }
     return true;
 }
 
-bool T_Pac_Ctrl_ALU_Profilgruppe_anlegen::RejectData() {
+template <bool anlegen> bool T_ALU_ProfilgruppeCtrl<anlegen>::RejectData() {
     if (IsInValid()) return false;
     m_modelGruppe->RefreshData();
     return true;
 }
 
-bool T_Pac_Ctrl_ALU_Profilgruppe_anlegen::RefreshData() { return !IsInValid() && m_modelGruppe->ReloadData(); }
+template <bool anlegen> bool T_ALU_ProfilgruppeCtrl<anlegen>::RefreshData() { return !IsInValid() && m_modelGruppe->ReloadData(); }
+
+template class T_ALU_ProfilgruppeCtrl<true>;
+template class T_ALU_ProfilgruppeCtrl<false>;
 
 T_Pac_View_ALU_Profilgruppe_anlegen::T_Pac_View_ALU_Profilgruppe_anlegen(T_Pac_Basis* pac, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model,
                                                                          T_WidgetContainer* base)
@@ -141,24 +146,6 @@ T_Pac_ALU_Profilgruppe_bearbeiten::T_Pac_ALU_Profilgruppe_bearbeiten(T_PacRunMod
     auto* view = new T_Pac_View_ALU_Profilgruppe_bearbeiten(this, model, GetBaseWidgetForMyView(this));
     InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten(uc, model, view, this));
 }
-
-bool T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten::SaveData() {
-    if (IsInValid()) return false;
-    T_Error err;
-    if (!m_modelGruppe->UpdateProfilGruppe(err)) {
-        ShowErrors(err);
-        return false;
-    }
-    return true;
-}
-
-bool T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten::RejectData() {
-    if (IsInValid()) return false;
-    m_modelGruppe->RefreshData();
-    return true;
-}
-
-bool T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten::RefreshData() { return !IsInValid() && m_modelGruppe->ReloadData(); }
 
 T_Pac_View_ALU_Profilgruppe_bearbeiten::T_Pac_View_ALU_Profilgruppe_bearbeiten(T_Pac_Basis* pac,
                                                                                T_Pac_Model_ALU_Profilgruppe_bearbeiten* model,

@@ -1,7 +1,25 @@
 #pragma once
 #include "platform/settings/PageBindings.h"
 #include "platform/business/profiles/Profilgruppe.h"
+#include "platform/kit/Named.h"
 #include "platform/settings/UserSettings.h"
+
+// The controller of both group dialogs: creating checks the short name and inserts the group,
+// editing updates it.
+template <bool anlegen> class T_ALU_ProfilgruppeCtrl : public T_Ctrl_Basis {
+public:
+    T_ALU_ProfilgruppeCtrl(T_Uc_ALU_Profilgruppe* uc, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model, T_View_Basis* view, T_Pac_Basis* pac)
+        : T_Ctrl_Basis(uc, model, view, pac), m_modelGruppe(model) {}
+    bool ValidateData() override;
+    bool SaveData() override;
+    bool RejectData() override;
+    bool RefreshData() override;
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool IsInValid() const { return !m_uc || !m_view || !m_modelGruppe; }
+
+protected:
+    T_Pac_Model_ALU_Profilgruppe_bearbeiten* m_modelGruppe;
+};
 
 // The dialog that creates a profile group under a manufacturer (run by the selection tree).
 class T_Pac_ALU_Profilgruppe_anlegen : public T_Pac_Basis {
@@ -17,21 +35,7 @@ private:
     T_Pac_Model_ALU_Profilgruppe_bearbeiten* m_model = nullptr;
 };
 
-class T_Pac_Ctrl_ALU_Profilgruppe_anlegen : public T_Ctrl_Basis {
-    PX_CLASS(T_Pac_Ctrl_ALU_Profilgruppe_anlegen)
-public:
-    T_Pac_Ctrl_ALU_Profilgruppe_anlegen(T_Uc_ALU_Profilgruppe* uc, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model,
-                                        T_View_Basis* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_modelGruppe(model) {}
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool IsInValid() const { return !m_uc || !m_view || !m_modelGruppe; }
-private:
-    T_Pac_Model_ALU_Profilgruppe_bearbeiten* m_modelGruppe;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_Profilgruppe_anlegen, T_ALU_ProfilgruppeCtrl<true>);
 
 class T_Pac_View_ALU_Profilgruppe_anlegen : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_Profilgruppe_anlegen)
@@ -61,20 +65,7 @@ public:
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
 };
 
-class T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten : public T_Ctrl_Basis {
-    PX_CLASS(T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten)
-public:
-    T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten(T_Uc_ALU_Profilgruppe* uc, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model,
-                                           T_View_Basis* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_modelGruppe(model) {}
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool IsInValid() const { return !m_uc || !m_view || !m_modelGruppe; }
-private:
-    T_Pac_Model_ALU_Profilgruppe_bearbeiten* m_modelGruppe;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten, T_ALU_ProfilgruppeCtrl<false>);
 
 class T_Pac_View_ALU_Profilgruppe_bearbeiten : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_Profilgruppe_bearbeiten)

@@ -4,6 +4,7 @@
 #include "module/profiles/variants/ProfilvarianteIxWert.h"
 #include "module/profiles/variants/Verbundkomponente.h"
 #include "platform/settings/Formats.h"
+#include "platform/kit/Doppelklick.h"
 
 using namespace ALU_Profil;
 using Ctrl = T_Pac_Ctrl_ALU_Profilvariante;
@@ -316,11 +317,7 @@ void View::RegisterEvents() {
         e.SetProcessed();
         if (auto* c = dynamic_cast<Ctrl*>(GetCtrl())) c->Edit_3DVorlage();
     });
-    Listen(m_ixWerte, EVT_NOTIFY, EVC_LIST, [](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK) return;
-        e.SetProcessed();
-        T_TSTCommandFactory::SendCommand(Ctrl::CMD_IX_BEARBEITEN);
-    });
+    Listen(m_ixWerte, EVT_NOTIFY, EVC_LIST, ALU_DoppelklickSendet(Ctrl::CMD_IX_BEARBEITEN));
 }
 
 void View::Refresh() {

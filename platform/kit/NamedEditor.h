@@ -1,0 +1,102 @@
+#pragma once
+#include "platform/kit/ListPage.h"
+#include "platform/kit/Named.h"
+
+// The named pieces of a record editor and its list page, beside the ones in Named.h.
+//   PX_NAMED_LIST_PAGE(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, ArtFn, CreateFn);
+//       a list page of the kit under its names: its art and its maker are defined by the area
+//   PX_NAMED_AGENT_KEEPS(T_Pac_X, Uc, View, Ctrl[, art...]);
+//       installs when made and leaves its view and controller to the base when it goes
+//   PX_NAMED_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);
+//       installs with what it is made with (after the agent and its parent, handed to the view)
+//       and uninstalls when it goes
+//   PX_NAMED_EDITOR(T_Pac_X, Uc, View, Ctrl, art);
+//       a record editor of a profile group: (profile group, record, neu) on T_ALU_GruppenEditor
+#define PX_NAMED_LIST_PAGE(Agent, View, Ctrl, Art, Create)                                  \
+    const T_ALU_ListPageArt& Art();                                                          \
+    T_Pac_Basis* Create(T_PacRunMode* runMode, T_Pac_Basis* parent);                         \
+    using Agent = T_ALU_ListPageOf<&Art>;                                                    \
+    using View = T_ALU_ListPageView;                                                         \
+    using Ctrl = T_ALU_ListPageCtrl
+
+#define PX_NAMED_AGENT_KEEPS(Name, ...)                                                      \
+    class Name : public T_ALU_Agent<__VA_ARGS__> {                                           \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        Name(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_Agent<__VA_ARGS__>(r, p) { this->Installiere(); } \
+    }
+
+#define PX_NAMED_DIALOG(Name, ...)                                                           \
+    class Name : public T_ALU_EigenAgent<__VA_ARGS__> {                                      \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        template <class... A>                                                                \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent, A&&... extra) : T_ALU_EigenAgent<__VA_ARGS__>(runMode, parent) { \
+            this->Installiere(std::forward<A>(extra)...);                                    \
+        }                                                                                    \
+    }
+
+#define PX_NAMED_EDITOR(Name, ...)                                                           \
+    class Name : public T_ALU_GruppenEditor<__VA_ARGS__> {                                   \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& id, bool neu) \
+            : T_ALU_GruppenEditor<__VA_ARGS__>(runMode, parent) {                            \
+            this->Oeffne(profilgruppe, id, neu);                                             \
+        }                                                                                    \
+    }
+
+// An agent whose view and controller go when it goes: a dialog that edits a model it does not own.
+template <class Uc, class View, class Ctrl, unsigned art = ALU_Agent::Menue | ALU_Agent::StopLeer>
+class T_ALU_EigenAgent : public T_ALU_Agent<Uc, View, Ctrl, art> {
+public:
+    ~T_ALU_EigenAgent() override { this->InstallViewAndCtrl(nullptr, nullptr); }
+
+protected:
+    // Called by the named agent's constructor, which installs: its view's place is found by its
+    // class name.
+    T_ALU_EigenAgent(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, View, Ctrl, art>(runMode, parent) {}
+};
+
+// The editor of one record of a profile group: created (no record, neu) or edited; the record's
+// short name once the dialog ends. The view is made with the profile group and the record.
+template <class Uc, class View, class Ctrl, unsigned art = ALU_Agent::Befehle | ALU_Agent::Menue>
+class T_ALU_GruppenEditor : public T_ALU_EigenAgent<Uc, View, Ctrl, art> {
+    using Basis = T_ALU_EigenAgent<Uc, View, Ctrl, art>;
+
+public:
+    // Callers spell it both ways; the models too.
+    T_LStringW GetKurzbezeichnung() const {
+        auto* m = Basis::Modell();
+        if (!m) return T_LStringW();
+        if constexpr (requires { m->GetKurzbezeichnung(); }) return m->GetKurzbezeichnung();
+        else return m->GetKurzBezeichnung();
+    }
+    T_LStringW GetKurzBezeichnung() const { return GetKurzbezeichnung(); }
+
+protected:
+    T_ALU_GruppenEditor(T_PacRunMode* runMode, T_Pac_Basis* parent) : Basis(runMode, parent) {}
+    void Oeffne(const T_ID& profilgruppe, const T_ID& id, bool neu) {
+        if (auto* m = Basis::Modell()) m->SetNeuAnlegen(neu);
+        this->Installiere(profilgruppe, id);
+    }
+};
+
+// A controller that reaches its own view by the view's type.
+template <class M, class View, class Uc = T_Uc_Basis> class T_ALU_SichtCtrl : public T_ALU_Ctrl<M, Uc> {
+public:
+    T_ALU_SichtCtrl(Uc* uc, M* m, View* v, T_Pac_Basis* pac) : T_ALU_Ctrl<M, Uc>(uc, m, v, pac), m_sicht(v) {}
+
+protected:
+    View* m_sicht;
+};
+
+// The controller of a dialog that writes nothing itself: each step holds while it is valid.
+template <class M, class Uc = T_Uc_Basis> class T_ALU_LeerCtrl : public T_ALU_Ctrl<M, Uc> {
+public:
+    using T_ALU_Ctrl<M, Uc>::T_ALU_Ctrl;
+    bool ValidateData() override { return !this->IsInValid(); }
+    bool SaveData() override { return !this->IsInValid(); }
+    bool RejectData() override { return !this->IsInValid(); }
+    bool RefreshData() override { return !this->IsInValid(); }
+};
