@@ -28,15 +28,46 @@ Ctrl* T_ALU_InhaltListe::GetCtrl() const { return dynamic_cast<Ctrl*>(m_ctrl.get
 
 // ---- view
 
-View::T_ALU_InhaltListeView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const LArt& art)
-    : T_ALU_ViewBasis(pac, uc->GetModel(), base), m_uc(uc), m_model(uc->GetModel()), m_def(art) {
+T_ALU_ListenView::T_ALU_ListenView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const wchar_t* layout,
+                                   const wchar_t* berichtTitel)
+    : T_ALU_ViewBasis(pac, uc->GetModel(), base), m_uc(uc), m_model(uc->GetModel()), m_layout(layout), m_berichtTitel(berichtTitel) {
     m_model->AddObserver(this);
 }
 
-View::~T_ALU_InhaltListeView() {
+T_ALU_ListenView::~T_ALU_ListenView() {
     m_model->RemoveObserver(this);
     if (m_liste) m_liste->Clear();
 }
+
+bool T_ALU_ListenView::NimmListe() {
+    m_liste = Get<T_ListView>(ID_LISTE);
+    if (m_liste) m_liste->SetMultiSelect(true);
+    return m_liste != nullptr;
+}
+
+void T_ALU_ListenView::OnListviewDblClicked(T_Event& e) {
+    if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
+    e.SetProcessed();
+    // Only a double click on a row opens it.
+    if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+}
+
+void T_ALU_ListenView::SaveUserData() {
+    if (m_liste) SaveListLayout(m_layout, *m_liste);
+}
+
+void T_ALU_ListenView::SetFocusOnPacWidget() {
+    if (m_liste) m_liste->SetFocus();
+}
+
+void T_ALU_ListenView::EntferneItem(const T_ID& id) {
+    if (m_liste) EntferneItemAusListe(id, *m_liste);
+}
+
+bool T_ALU_ListenView::ContentToReport() const { return ALU_ListenBericht(m_liste, m_berichtTitel); }
+
+View::T_ALU_InhaltListeView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const LArt& art)
+    : T_ALU_ListenView(pac, uc, base, art.layout, art.berichtTitel), m_def(art) {}
 
 bool View::Create() {
     if (!m_base || !LoadPanel(L"ALU_SYSTEME_LISTERECHTS") || !T_ALU_ViewBasis::Create()) return false;
@@ -46,9 +77,7 @@ bool View::Create() {
                                    {ID_KOPIEREN, CMD_KOPIEREN}, {ID_UEBERNEHMEN, CMD_UEBERNEHMEN}, {ID_DRUCKTEXT, CMD_DRUCKTEXT}})
         T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
     if (auto* l = Get<T_Label>(ID_TITEL); l && !m_def.zeigen.empty()) l->SetText(Text(m_def.zeigen.front().titel));
-    m_liste = Get<T_ListView>(ID_LISTE);
-    if (m_liste) m_liste->SetMultiSelect(true);
-    return m_liste != nullptr;
+    return NimmListe();
 }
 
 void View::InitEnumData() {
@@ -59,13 +88,6 @@ void View::InitEnumData() {
 void View::RegisterEvents() {
     Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClicked(e); });
     Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventContextMenu(e); });
-}
-
-void View::OnListviewDblClicked(T_Event& e) {
-    if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-    e.SetProcessed();
-    // Only a double click on a row opens it.
-    if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
 }
 
 void View::CreateMenuAndToolBar() {
@@ -82,14 +104,6 @@ void View::CreateMenuAndToolBar() {
 
 void View::LoadUserData() {
     if (m_liste && LoadListLayout(m_def.layout, *m_liste)) m_liste->SortByColumn(0, true);
-}
-
-void View::SaveUserData() {
-    if (m_liste) SaveListLayout(m_def.layout, *m_liste);
-}
-
-void View::SetFocusOnPacWidget() {
-    if (m_liste) m_liste->SetFocus();
 }
 
 void View::Update(T_Observable* source, IMvcMsg* msg) {
@@ -149,12 +163,6 @@ T_LStringW View::GibKurzbezGewaehlt() const {
     T_LStringW kurz;
     return GibKurzbezeichnungFuerSelektItem(kurz) ? kurz : GibKurzbezFirstItem();
 }
-
-void View::EntferneItem(const T_ID& id) {
-    if (m_liste) EntferneItemAusListe(id, *m_liste);
-}
-
-bool View::ContentToReport() const { return ALU_ListenBericht(m_liste, m_def.berichtTitel); }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;

@@ -88,7 +88,38 @@ protected:
     }
 };
 
-class T_ALU_InhaltListeView : public T_ALU_ViewBasis {
+// What the kit's list pages share: the program model observed, the list of records of the panel
+// (several rows may be selected, a double click on a row edits it), its layout kept per user
+// and the report of its rows.
+class T_ALU_ListenView : public T_ALU_ViewBasis {
+    PX_CLASS(T_ALU_ListenView)
+public:
+    enum { ID_LISTE = 5 };
+    enum { CMD_BEARBEITEN = 1202 };
+    T_ALU_ListenView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const wchar_t* layout, const wchar_t* berichtTitel);
+    ~T_ALU_ListenView() override;
+    void SaveUserData() override;
+    void SetFocusOnPacWidget() override;
+    void SetPacWidgetAccessState(int) override {}
+    void OnListviewDblClicked(T_Event& e);
+    // Takes the row of a deleted record out of the list.
+    void EntferneItem(const T_ID& id);
+    bool ContentToReport() const;
+    T_ListView* GetListe() const { return m_liste; }
+
+protected:
+    // The panel's list; false without one.
+    bool NimmListe();
+    T_Uc_ALU_Pexum* m_uc;
+    T_Pac_Model_ALU_Pexum* m_model;
+    T_ListView* m_liste = nullptr;
+
+private:
+    const wchar_t* m_layout;
+    const wchar_t* m_berichtTitel;
+};
+
+class T_ALU_InhaltListeView : public T_ALU_ListenView {
     PX_CLASS(T_ALU_InhaltListeView)
 public:
     enum { ID_BEARBEITEN = 1, ID_LOESCHEN = 2, ID_NEU = 3, ID_TITEL = 4, ID_LISTE = 5, ID_KOPIEREN = 6, ID_UEBERNEHMEN = 8,
@@ -96,15 +127,11 @@ public:
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_UEBERNEHMEN = 1209, CMD_KOPIEREN = 1212,
            CMD_DRUCKTEXT = 1247, CMD_MASSEN = 1299, CMD_BERICHT = 50450 };
     T_ALU_InhaltListeView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_InhaltListeArt& art);
-    ~T_ALU_InhaltListeView() override;
     bool Create() override;
     void InitEnumData() override;
     void RegisterEvents() override;
     void CreateMenuAndToolBar() override;
     void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
 
@@ -117,20 +144,13 @@ public:
     T_LStringW GibKurzbezFirstItem() const;
     // The short name of the one selected row, else of the first row.
     T_LStringW GibKurzbezGewaehlt() const;
-    void EntferneItem(const T_ID& id);
-    bool ContentToReport() const;
-    void OnListviewDblClicked(T_Event& e);
     void OnEventContextMenu(T_Event& e) { e.SetProcessed(); }
     int GibKennung() const { return m_art; }
-    T_ListView* GetListe() const { return m_liste; }
     const T_ALU_InhaltListeArt& Art() const { return m_def; }
 
 private:
-    T_Uc_ALU_Pexum* m_uc;
-    T_Pac_Model_ALU_Pexum* m_model;
     const T_ALU_InhaltListeArt& m_def;
     int m_art = 0;
-    T_ListView* m_liste = nullptr;
 };
 
 class T_ALU_InhaltListeCtrl : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {

@@ -66,16 +66,12 @@ View* T_ALU_ListPage::GetView() const { return dynamic_cast<View*>(m_view.get())
 // ---- view
 
 View::T_ALU_ListPageView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_ListPageArt& art)
-    : T_ALU_ViewBasis(pac, uc->GetModel(), base), m_uc(uc), m_model(uc->GetModel()), m_art(art),
-      m_melde(ALU_ListPageMeldeModell(art, uc)) {
-    m_model->AddObserver(this);
+    : T_ALU_ListenView(pac, uc, base, art.layout, art.berichtTitel), m_art(art), m_melde(ALU_ListPageMeldeModell(art, uc)) {
     if (m_melde && m_melde != m_model) m_melde->AddObserver(this);
 }
 
 View::~T_ALU_ListPageView() {
-    m_model->RemoveObserver(this);
     if (m_melde && m_melde != m_model) m_melde->RemoveObserver(this);
-    if (m_liste) m_liste->Clear();
 }
 
 bool View::Create() {
@@ -85,9 +81,7 @@ bool View::Create() {
                                    {ID_SPEICHERN_UNTER, CMD_SPEICHERN_UNTER}, {ID_DRUCKTEXTE, CMD_DRUCKTEXTE}})
         if (auto* b = Get<T_PushButton>(button)) T_TSTCommandFactory::CreatePushButtonCommand(b, command, false);
     TitelUpdaten();
-    m_liste = Get<T_ListView>(ID_LISTE);
-    if (m_liste) m_liste->SetMultiSelect(true);
-    return m_liste != nullptr;
+    return NimmListe();
 }
 
 void View::InitEnumData() {
@@ -98,11 +92,7 @@ void View::InitEnumData() {
 }
 
 void View::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-        e.SetProcessed();
-        if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
-    });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClicked(e); });
 }
 
 void View::CreateMenuAndToolBar() {
@@ -118,14 +108,6 @@ void View::CreateMenuAndToolBar() {
 
 void View::LoadUserData() {
     if (m_liste) LoadListLayout(m_art.layout, *m_liste);
-}
-
-void View::SaveUserData() {
-    if (m_liste) SaveListLayout(m_art.layout, *m_liste);
-}
-
-void View::SetFocusOnPacWidget() {
-    if (m_liste) m_liste->SetFocus();
 }
 
 void View::Update(T_Observable* source, IMvcMsg* msg) {
@@ -209,12 +191,6 @@ bool View::GibBezugFuerSelektItem(int& bezug) const {
     if (row) bezug = static_cast<int>(row->data.value);
     return row != nullptr;
 }
-
-void View::EntferneItem(const T_ID& id) {
-    if (m_liste) EntferneItemAusListe(id, *m_liste);
-}
-
-bool View::ContentToReport() const { return ALU_ListenBericht(m_liste, m_art.berichtTitel); }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;

@@ -6,6 +6,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/InhaltListe.h"
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
@@ -109,7 +110,7 @@ public:
     T_ALU_ListPageOf(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_ListPage(runMode, parent, Art()) {}
 };
 
-class T_ALU_ListPageView : public T_ALU_ViewBasis {
+class T_ALU_ListPageView : public T_ALU_ListenView {
     PX_CLASS(T_ALU_ListPageView)
 public:
     enum { ID_BEARBEITEN = 1, ID_LOESCHEN = 2, ID_NEU = 3, ID_TITEL = 4, ID_LISTE = 5, ID_SPEICHERN_UNTER = 6, ID_DRUCKTEXTE = 8 };
@@ -123,9 +124,6 @@ public:
     void RegisterEvents() override;
     void CreateMenuAndToolBar() override;
     void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
 
@@ -146,18 +144,11 @@ public:
     bool GibKurzbezFuerSelektItem(T_LStringW& kurzbez) const;
     bool GibKidFuerSelektItem(T_ID& id) const;
     bool GibBezugFuerSelektItem(int& bezug) const;
-    // Takes the row of a deleted record out of the list.
-    void EntferneItem(const T_ID& id);
-    bool ContentToReport() const;
-    T_ListView* GetListe() const { return m_liste; }
     const T_ALU_ListPageArt& Art() const { return m_art; }
 
 private:
-    T_Uc_ALU_Pexum* m_uc;
-    T_Pac_Model_ALU_Pexum* m_model;
     const T_ALU_ListPageArt& m_art;
     T_Model_Basis* m_melde;
-    T_ListView* m_liste = nullptr;
 };
 
 class T_ALU_ListPageCtrl : public T_Ctrl_Basis {

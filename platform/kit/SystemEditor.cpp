@@ -209,7 +209,7 @@ void T_ALU_SystemEditorCtrl::SpeichernUnter() {
 
 // ---- editor agent
 
-T_ALU_SystemEditor::T_ALU_SystemEditor(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {}
+T_ALU_SystemEditor::T_ALU_SystemEditor(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SichtAgent(runMode, parent) {}
 
 T_ALU_SystemEditor::~T_ALU_SystemEditor() {
     // The tabs go before the frame's widgets they live on.

@@ -106,8 +106,26 @@ private:
     bool m_tabsErzeugt = false;
 };
 
+// An agent over one view of its own over a model: made by the named agent's constructor (its
+// class name is known from then on); the view, or null when it did not install.
+template <class Sicht> class T_ALU_SichtAgent : public T_Pac_Basis {
+public:
+    using T_Pac_Basis::T_Pac_Basis;
+    Sicht* GetView() const { return m_sicht; }
+
+protected:
+    template <class View, class Ctrl, class Art> bool InstalliereSicht(T_Uc_Basis* uc, T_Model_Basis* model, const Art& art) {
+        if (!uc || !model) return false;
+        auto* view = new View(this, model, GetBaseWidgetForMyView(this), art);
+        auto* ctrl = new Ctrl(uc, model, view, this);
+        m_sicht = InstallViewAndCtrl(view, ctrl) ? view : nullptr;
+        return m_sicht != nullptr;
+    }
+    Sicht* m_sicht = nullptr;
+};
+
 // The agent: its tabs are its children, placed on their pages by class name.
-class T_ALU_SystemEditor : public T_Pac_Basis {
+class T_ALU_SystemEditor : public T_ALU_SichtAgent<T_ALU_SystemEditorView> {
     PX_CLASS(T_ALU_SystemEditor)
 public:
     T_ALU_SystemEditor(T_PacRunMode* runMode, T_Pac_Basis* parent);
@@ -116,23 +134,17 @@ public:
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW& klasse) override;
     bool InitSubPacs() override { return true; }
     bool InitSubPacsOnDemand();
-    T_ALU_SystemEditorView* GetView() const { return m_sicht; }
 
 protected:
     // Called by the named editor's constructor (its class name is known from then on).
     template <class View, class Ctrl>
     bool Installiere(T_Uc_Basis* uc, T_Model_Basis* model, const T_ALU_SystemEditorArt& art) {
         m_art = &art;
-        if (!uc || !model) return false;
-        auto* view = new View(this, model, GetBaseWidgetForMyView(this), art);
-        auto* ctrl = new Ctrl(uc, model, view, this);
-        m_sicht = InstallViewAndCtrl(view, ctrl) ? view : nullptr;
-        return m_sicht != nullptr;
+        return InstalliereSicht<View, Ctrl>(uc, model, art);
     }
 
 private:
     const T_ALU_SystemEditorArt* m_art = nullptr;
-    T_ALU_SystemEditorView* m_sicht = nullptr;
 };
 
 // The explorer list beside a system editor: the short names of the systems of the series (or
@@ -228,26 +240,18 @@ private:
     T_ALU_SystemExplorerView* m_sicht;
 };
 
-class T_ALU_SystemExplorer : public T_Pac_Basis {
+class T_ALU_SystemExplorer : public T_ALU_SichtAgent<T_ALU_SystemExplorerView> {
     PX_CLASS(T_ALU_SystemExplorer)
 public:
-    using T_Pac_Basis::T_Pac_Basis;
+    using T_ALU_SichtAgent::T_ALU_SichtAgent;
     using T_Pac_Basis::GetPacBaseWidget;
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    T_ALU_SystemExplorerView* GetView() const { return m_sicht; }
 
 protected:
     template <class View, class Ctrl>
     bool Installiere(T_Uc_Basis* uc, T_Model_Basis* model, const T_ALU_SystemExplorerArt& art) {
-        if (!uc || !model) return false;
-        auto* view = new View(this, model, GetBaseWidgetForMyView(this), art);
-        auto* ctrl = new Ctrl(uc, model, view, this);
-        m_sicht = InstallViewAndCtrl(view, ctrl) ? view : nullptr;
-        return m_sicht != nullptr;
+        return InstalliereSicht<View, Ctrl>(uc, model, art);
     }
-
-private:
-    T_ALU_SystemExplorerView* m_sicht = nullptr;
 };
 
 // What most system editors take the same way from their use case and model: useCase and modell

@@ -1,4 +1,5 @@
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/Notify.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/PicturePicker.h"
 #include "platform/widgets/Resource.h"
@@ -85,6 +86,22 @@ void T_Grid::SetCellChoices(int row, int col, const T_ListItemList& choices, int
     SetCellStyle(row, col, s);
 }
 
+namespace {
+bool CellTakes(const T_Grid::CellStyle& s, const T_LStringW& text) {
+    if (s.maxLength > 0 && text.GetLength() > s.maxLength) return false;
+    return !s.validator || s.validator->IsAcceptable(text);
+}
+
+// The payload of an event about one cell; key 1: the edit was ended by the cell's button (a
+// choice: the index chosen).
+void AtCell(T_Event& e, int row, int col, const T_LStringW& text = {}, int key = 0) {
+    e.row = row;
+    e.column = col;
+    e.text = text;
+    e.key = key;
+}
+}  // namespace
+
 bool T_Grid::ChooseInCell(int row, int col, int index) {
     if (!IsCellEditable(row, col) || GetCellStyle(row, col).widgetStyle != STYLE_DROPDOWN) return false;
     if (index < 0 || index >= static_cast<int>(GetCellStyle(row, col).choices.size())) return false;
@@ -94,19 +111,11 @@ bool T_Grid::ChooseInCell(int row, int col, int index) {
     if (s.GetIntValue() == index) return true;
     s.SetIntValue(index);
     T_RequestEvent ask(this, EV_CELLCHANGED);
-    ask.row = row;
-    ask.column = col;
-    ask.text = s.ChosenText();
-    ask.key = index;
+    AtCell(ask, row, col, s.ChosenText(), index);
     HandleEvent(ask);
     if (ask.IsEventBlocked()) return false;
     SetCellStyle(row, col, s);
-    T_NotifyEvent done(this, EV_CELLCHANGED);
-    done.row = row;
-    done.column = col;
-    done.text = s.ChosenText();
-    done.key = index;
-    HandleEvent(done);
+    ALU_Melde(this, {EV_CELLCHANGED}, [&](T_NotifyEvent& e) { AtCell(e, row, col, s.ChosenText(), index); });
     return true;
 }
 
@@ -146,21 +155,6 @@ bool T_Grid::SelectRows(const std::vector<int>& rows) {
     HandleEvent(e);
     return true;
 }
-
-namespace {
-bool CellTakes(const T_Grid::CellStyle& s, const T_LStringW& text) {
-    if (s.maxLength > 0 && text.GetLength() > s.maxLength) return false;
-    return !s.validator || s.validator->IsAcceptable(text);
-}
-
-// The payload of an event about one cell; key 1: the edit was ended by the cell's button.
-void AtCell(T_Event& e, int row, int col, const T_LStringW& text = {}, int key = 0) {
-    e.row = row;
-    e.column = col;
-    e.text = text;
-    e.key = key;
-}
-}  // namespace
 
 bool T_Grid::DoubleClickCell(int row, int col) {
     if (!Inside(row, col) || row < 1) return false;

@@ -1,4 +1,5 @@
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/Notify.h"
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
@@ -126,12 +127,7 @@ void T_Widget::SetLayout(std::unique_ptr<T_GridLayout> l) {
 void T_Widget::SetContextMenu(std::unique_ptr<T_PopupMenu> m) { m_contextMenu = std::move(m); }
 
 int T_Widget::OpenContextMenu(const T_ContextMenuNotifyInfo& at) {
-    T_NotifyEvent e(this, EV_CONTEXTMENU);
-    e.contextMenu = at;
-    HandleEvent(e);
-    T_NotifyEvent classic(this, EVC_CONTEXTMENU);
-    classic.contextMenu = at;
-    HandleEvent(classic);
+    ALU_Melde(this, {EV_CONTEXTMENU, EVC_CONTEXTMENU}, [&at](T_NotifyEvent& e) { e.contextMenu = at; });
     if (!m_contextMenu || m_contextMenu->items.empty()) return 0;
     m_contextMenu->screenPos = at.GetScreenPos();
     ICommandTarget* target = ICommandTarget::Active();

@@ -1,5 +1,6 @@
 #include <atomic>
 #include "platform/widgets/Widgets.h"
+#include "platform/widgets/Notify.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
 #include <cstdio>
@@ -116,10 +117,7 @@ T_LStringW T_PushButton::GetShownText() const {
 bool T_PushButton::Click() {
     if (!UserMayAct()) return false;
     SetFocus();
-    T_NotifyEvent e(this, EV_CLICKED);
-    HandleEvent(e);
-    T_NotifyEvent classic(this, EVC_BUTTON);
-    HandleEvent(classic);
+    ALU_Melde(this, {EV_CLICKED, EVC_BUTTON});
     if (GetCommandId() != 0)
         if (ICommandTarget* t = ICommandTarget::Active())
             if (t->IsCommandEnabled(GetCommandId())) t->ExecuteCommand(GetCommandId());
@@ -160,22 +158,16 @@ bool T_Edit::Type(const T_LStringW& text) {
     if (!UserMayAct()) return false;
     if ((m_maxLength > 0 && text.GetLength() > m_maxLength) ||
         (m_validator && !text.empty() && !m_validator->IsAcceptable(text))) {
-        T_NotifyEvent refused(this, EV_INPUTREFUSED);
-        refused.text = text;
-        HandleEvent(refused);
+        ALU_Melde(this, {EV_INPUTREFUSED}, [&text](T_NotifyEvent& e) { e.text = text; });
         return false;
     }
     SetFocus();
     if (text != GetText()) {
         SetText(text);
         m_modified = true;
-        T_NotifyEvent changed(this, EV_TEXTCHANGED);
-        changed.text = text;
-        HandleEvent(changed);
+        ALU_Melde(this, {EV_TEXTCHANGED}, [&text](T_NotifyEvent& e) { e.text = text; });
     }
-    T_NotifyEvent done(this, EV_EDITFINISHED);
-    done.text = text;
-    HandleEvent(done);
+    ALU_Melde(this, {EV_EDITFINISHED}, [&text](T_NotifyEvent& e) { e.text = text; });
     return true;
 }
 
@@ -229,9 +221,7 @@ bool T_CheckBox::Check(bool c) {
     SetFocus();
     if (c == m_checked) return true;
     SetChecked(c);
-    T_NotifyEvent e(this, EV_CHECKCHANGED);
-    e.row = c ? 1 : 0;
-    HandleEvent(e);
+    ALU_Melde(this, {EV_CHECKCHANGED}, [c](T_NotifyEvent& e) { e.row = c ? 1 : 0; });
     return true;
 }
 
@@ -255,12 +245,7 @@ bool T_ComboBox::Choose(int index) {
     SetFocus();
     if (index == m_current) return true;
     SetCurrent(index);
-    T_NotifyEvent e(this, EV_COMBOCHANGED);
-    e.row = index;
-    HandleEvent(e);
-    T_NotifyEvent s(this, EV_SELCHANGED);
-    s.row = index;
-    HandleEvent(s);
+    ALU_Melde(this, {EV_COMBOCHANGED, EV_SELCHANGED}, [index](T_NotifyEvent& e) { e.row = index; });
     return true;
 }
 
@@ -490,16 +475,11 @@ bool T_ListView::SelectRows(const std::vector<int>& rows) {
 bool T_ListView::DoubleClickRow(int row) {
     if (!IsEnabled() || !IsShown() || row < 0 || row >= GetRowCount()) return false;
     SelectRows({row});
-    T_NotifyEvent e(this, EV_DBLCLICKED);
-    e.row = row;
-    HandleEvent(e);
-    T_NotifyEvent a(this, EV_ITEMACTIVATED);
-    a.row = row;
-    HandleEvent(a);
-    T_NotifyEvent classic(this, EVC_LIST);
-    classic.key = EVC_LIST_DBLCLICK;
-    classic.row = row;
-    HandleEvent(classic);
+    ALU_Melde(this, {EV_DBLCLICKED, EV_ITEMACTIVATED}, [row](T_NotifyEvent& e) { e.row = row; });
+    ALU_Melde(this, {EVC_LIST}, [row](T_NotifyEvent& e) {
+        e.key = EVC_LIST_DBLCLICK;
+        e.row = row;
+    });
     return true;
 }
 bool T_ListView::CheckRow(int row, bool checked) {
@@ -508,18 +488,14 @@ bool T_ListView::CheckRow(int row, bool checked) {
     ++m_revision;
     m_rows[row].checked = checked;
     Changed();
-    T_NotifyEvent e(this, EV_CHECKCHANGED);
-    e.row = row;
-    HandleEvent(e);
+    ALU_Melde(this, {EV_CHECKCHANGED}, [row](T_NotifyEvent& e) { e.row = row; });
     return true;
 }
 bool T_ListView::ClickColumnHeader(int col) {
     if (!IsEnabled() || col < 0 || col >= static_cast<int>(m_columns.size())) return false;
     bool asc = !(m_sortColumn == col && m_sortAscending);
     if (!m_provider) SortByColumn(col, asc);
-    T_NotifyEvent e(this, EV_SORTCHANGED);
-    e.column = col;
-    HandleEvent(e);
+    ALU_Melde(this, {EV_SORTCHANGED}, [col](T_NotifyEvent& e) { e.column = col; });
     return true;
 }
 bool T_ListView::RightClickRow(int row) {
@@ -633,33 +609,23 @@ bool T_TreeView::SelectItem(T_TreeItem* item) {
     if (!IsEnabled() || !IsShown() || !item) return false;
     SetFocus();
     SetSelected(item);
-    T_NotifyEvent e(this, EV_SELCHANGED);
-    e.item = item;
-    HandleEvent(e);
-    T_NotifyEvent classic(this, EVC_TREE_CLICK);
-    classic.item = item;
-    HandleEvent(classic);
+    ALU_Melde(this, {EV_SELCHANGED, EVC_TREE_CLICK}, [item](T_NotifyEvent& e) { e.item = item; });
     return true;
 }
 bool T_TreeView::DoubleClickItem(T_TreeItem* item) {
     if (!IsEnabled() || !IsShown() || !item) return false;
     if (m_selected != item) SelectItem(item);
-    T_NotifyEvent e(this, EV_DBLCLICKED);
-    e.item = item;
-    HandleEvent(e);
-    T_NotifyEvent a(this, EV_ITEMACTIVATED);
-    a.item = item;
-    HandleEvent(a);
+    ALU_Melde(this, {EV_DBLCLICKED, EV_ITEMACTIVATED}, [item](T_NotifyEvent& e) { e.item = item; });
     return true;
 }
 bool T_TreeView::ExpandItem(T_TreeItem* item, bool expand) {
     if (!IsEnabled() || !item) return false;
     item->SetExpanded(expand);
     Changed();
-    T_NotifyEvent e(this, EV_ITEMEXPANDED);
-    e.item = item;
-    e.row = expand ? 1 : 0;
-    HandleEvent(e);
+    ALU_Melde(this, {EV_ITEMEXPANDED}, [item, expand](T_NotifyEvent& e) {
+        e.item = item;
+        e.row = expand ? 1 : 0;
+    });
     return true;
 }
 void T_TreeItem::SetCheckState(int state, bool cascade) {
@@ -700,10 +666,10 @@ bool T_TreeView::CheckItem(T_TreeItem* item, bool checked) {
     SetFocus();
     item->SetCheckState(checked ? T_TreeItem::CHECKED : T_TreeItem::UNCHECKED);
     Changed();
-    T_NotifyEvent e(this, EV_CHECKCHANGED);
-    e.item = item;
-    e.row = checked ? 1 : 0;
-    HandleEvent(e);
+    ALU_Melde(this, {EV_CHECKCHANGED}, [item, checked](T_NotifyEvent& e) {
+        e.item = item;
+        e.row = checked ? 1 : 0;
+    });
     return true;
 }
 

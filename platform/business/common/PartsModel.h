@@ -9,6 +9,7 @@ template <class R> class T_ALU_PartsModel : public T_Model_Basis {
 public:
     explicit T_ALU_PartsModel(IWorkSpace* ws) : T_Model_Basis(ws) {}
     R& Satz() { return m_satz.Rec(); }
+    const R& Satz() const { return m_satz.Rec(); }
     bool Laden(const T_ID& id) { return m_parts.Load(m_ws, id, m_errors); }
     // A new record: nothing read, nothing changed yet.
     void Neu() {

@@ -11,56 +11,6 @@
 #include <iterator>
 
 namespace ALU_Verbinder {
-namespace {
-template <class L> void NachKurzbez(L& list, const T_LStringW& kurzbez) {
-    if (!kurzbez.Trimmed().empty())
-        std::erase_if(list, [&](const auto& bo) { return !bo->GetRecord().GetKurzBez().Trimmed().EqualsNoCase(kurzbez.Trimmed()); });
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a->GetRecord().GetKurzBez().Upper() < b->GetRecord().GetKurzBez().Upper(); });
-}
-
-// The copy of a code or set (def, with everything it owns) from quelle into the group under a new
-// short name; a name that is empty or already in the group (vorhanden) is refused.
-bool KopieUnter(IWorkSpace* ws, T_ModelParts& parts, const T_TableDef& def, const T_ID quelle, const T_ID gruppe, const T_LStringW& neu,
-                const std::function<bool(const T_LStringW&)>& vorhanden, T_Error& errors) {
-    errors.Clear();
-    if (!ws) return false;
-    const T_LStringW kurz = neu.Trimmed();
-    if (kurz.empty()) {
-        errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    if (vorhanden(kurz)) {
-        errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-        return false;
-    }
-    const int feld = def.Resolve("KurzBez");
-    const int gr = def.Resolve("Profilgruppe");
-    T_ID kopie;
-    return parts.CopyStored(ws, def, quelle,
-                            [&](T_Record& r) {
-                                if (&r.Def() != &def || r.GetID() != quelle) return;
-                                r.Set(feld, T_Value(kurz));
-                                if (gruppe.IsValid()) r.Set(gr, T_Value(gruppe));
-                            },
-                            kopie, errors);
-}
-}  // namespace
-
-T_VelmarBO_VerbinderkennzeichenListe Codes(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez) {
-    T_Error err;
-    auto list = T_VelmarBO_Verbinderkennzeichen::Select(ws, {{"Profilgruppe", profilgruppe}}, {}, err);
-    NachKurzbez(list, kurzbez);
-    return list;
-}
-
-T_VelmarBO_VerbinderSetListe Sets(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez) {
-    T_Error err;
-    auto list = T_VelmarBO_VerbinderSet::Select(ws, {{"Profilgruppe", profilgruppe}}, {}, err);
-    NachKurzbez(list, kurzbez);
-    return list;
-}
-
 T_ID Rabattgruppe(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez) {
     if (kurzbez.Trimmed().empty()) return {};
     T_Error err;
@@ -127,24 +77,22 @@ T_Velmar_ProfilVerbinderTermListe::T_Velmar_ProfilVerbinderTermListe()
 
 using MK = T_Pac_Model_Verbinderkennzeichen;
 
-MK::T_Pac_Model_Verbinderkennzeichen(IWorkSpace* ws) : T_Model_Basis(ws) { m_parts.Add(m_terms); }
+MK::T_Pac_Model_Verbinderkennzeichen(IWorkSpace* ws) : T_ALU_GruppenModel(ws) { m_parts.Add(m_terms); }
 
 void MK::CreateVerbinderKzItem(const T_ID& profilgruppe) {
-    m_parts.Clear();
-    m_code.Rec().SetProfilgruppe(profilgruppe);
-    m_code.Rec().SetAktiv(1);
-    m_bild.clear();
-    m_tempAttribute.clear();
-    m_temp.reset();
-    m_parts.TakeSnapshot();
+    Anlegen(profilgruppe, [this] {
+        Satz().SetAktiv(1);
+        m_bild.clear();
+        m_tempAttribute.clear();
+        m_temp.reset();
+    });
 }
 
 bool MK::LoadVerbinderKz(const T_ID& id) {
-    m_errors.Clear();
     m_tempAttribute.clear();
     m_temp.reset();
-    if (!id.IsValid() || !m_parts.Load(m_ws, id, m_errors)) return false;
-    m_bild = m_code.Rec().GetBild();
+    if (!LadeSatz(id)) return false;
+    m_bild = Satz().GetBild();
     return true;
 }
 
@@ -245,17 +193,7 @@ double MK::GibLaengeVerbinder(const T_ID& profil) const {
 
 bool MK::Validate() {
     m_errors.Clear();
-    const T_LStringW kurz = GetKurzbezeichnung().Trimmed();
-    if (kurz.empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    if (m_ws)
-        for (const auto& bo : ALU_Verbinder::Codes(*m_ws, m_code.Rec().GetProfilgruppe(), kurz))
-            if (bo->GetKid() != m_code.Rec().GetID()) {
-                m_errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-                return false;
-            }
+    if (!KurzbezFrei()) return false;
     // The conditions a stored code holds were each checked by the condition dialog; a code read
     // from elsewhere is checked again, so that no two conditions apply alike.
     for (int i = 0; i < m_terms.Count(); ++i) {
@@ -275,28 +213,9 @@ bool MK::Validate() {
     return true;
 }
 
-bool MK::InsertVerbinderKz() {
-    SetzeBlobWerte();
-    if (!Validate()) return false;
-    if (!m_parts.Insert(m_ws, m_code.Rec(), m_errors)) return false;
-    m_neu = false;
-    return true;
-}
-
-bool MK::UpdateVerbinderKz() {
-    SetzeBlobWerte();
-    if (!Validate()) return false;
-    return m_parts.Write(m_ws, m_code.Rec(), {}, true, m_errors);
-}
-
-bool MK::ReloadData() {
-    if (m_neu || !m_code.Rec().GetID().IsValid()) return true;
-    return LoadVerbinderKz(m_code.Rec().GetID());
-}
-
 void MK::RefreshData() {
     m_parts.Restore();
-    m_bild = m_code.Rec().GetBild();
+    m_bild = Satz().GetBild();
     m_temp.reset();
 }
 
@@ -341,15 +260,6 @@ bool MK::Service_HauptProf_Baugruppe(X_Blob& blob) {
     return true;
 }
 
-bool MK::Verbinderkz_Vorhanden(const T_LStringW& kurzbez) const {
-    return m_ws && !kurzbez.Trimmed().empty() && !ALU_Verbinder::Codes(*m_ws, m_IDProfilgruppe, kurzbez).empty();
-}
-
-bool MK::SpeichernUnter(const T_LStringW& neu) {
-    return ALU_Verbinder::KopieUnter(m_ws, m_parts, T_Velmar_Verbinderkennzeichen::StaticDef(), m_IDQuelle, m_IDProfilgruppe, neu,
-                                     [this](const T_LStringW& k) { return Verbinderkz_Vorhanden(k); }, m_errors);
-}
-
 bool MK::DeleteVerbinderKz(const T_ID& id, T_Error& err) { return m_ws && m_parts.Delete(m_ws, id, err); }
 
 // ---- connector sets
@@ -357,7 +267,7 @@ bool MK::DeleteVerbinderKz(const T_ID& id, T_Error& err) { return m_ws && m_part
 using MS = T_Pac_Model_VerbinderSets;
 
 MS::T_Pac_Model_VerbinderSets(IWorkSpace* ws)
-    : T_Model_Basis(ws),
+    : T_ALU_GruppenModel(ws),
       m_verbinder(T_Velmar_VerbinderSetProfil::F_VerbinderSet, T_Velmar_VerbinderSetProfil::F_Reihenfolge, 0,
                   {{T_Velmar_VerbinderSetProfil::F_Art, T_Value(std::in_place_type<int32_t>, 7)}}),
       m_zusatz(T_Velmar_VerbinderSetProfil::F_VerbinderSet, T_Velmar_VerbinderSetProfil::F_Reihenfolge, 0,
@@ -367,23 +277,21 @@ MS::T_Pac_Model_VerbinderSets(IWorkSpace* ws)
 }
 
 void MS::CreateVerbinderSetItem(const T_ID& profilgruppe) {
-    m_parts.Clear();
-    m_set.Rec().SetProfilgruppe(profilgruppe);
-    m_rabattgruppe.clear();
-    m_druckText.clear();
-    m_temp.reset();
-    m_parts.TakeSnapshot();
+    Anlegen(profilgruppe, [this] {
+        m_rabattgruppe.clear();
+        m_druckText.clear();
+        m_temp.reset();
+    });
 }
 
 bool MS::LoadVerbinderSet(const T_ID& id) {
-    m_errors.Clear();
     m_temp.reset();
-    if (!id.IsValid() || !m_parts.Load(m_ws, id, m_errors)) return false;
-    m_druckText = m_set.Rec().GetDruckText();
+    if (!LadeSatz(id)) return false;
+    m_druckText = Satz().GetDruckText();
     m_rabattgruppe.clear();
-    if (m_ws && m_set.Rec().GetRabattgruppe().IsValid()) {
+    if (m_ws && Satz().GetRabattgruppe().IsValid()) {
         T_Error err;
-        if (auto r = T_RecordStore::LoadAs<T_Velmar_Rabattgruppen>(*m_ws, m_set.Rec().GetRabattgruppe(), err))
+        if (auto r = T_RecordStore::LoadAs<T_Velmar_Rabattgruppen>(*m_ws, Satz().GetRabattgruppe(), err))
             m_rabattgruppe = r->GetKurzBez();
     }
     return true;
@@ -404,24 +312,14 @@ bool MS::GibBezeichnungenProfileAllg(const T_ID& profil, T_LStringW& kurzbez, T_
 
 bool MS::SaveVerbinderForSelectStatement() {
     if (!m_ws) return false;
-    const T_ID id = ALU_Verbinder::Rabattgruppe(*m_ws, m_set.Rec().GetProfilgruppe(), m_rabattgruppe);
-    m_set.Rec().SetRabattgruppe(id);
+    const T_ID id = ALU_Verbinder::Rabattgruppe(*m_ws, Satz().GetProfilgruppe(), m_rabattgruppe);
+    Satz().SetRabattgruppe(id);
     return m_rabattgruppe.empty() || id.IsValid();
 }
 
 bool MS::Validate() {
     m_errors.Clear();
-    const T_LStringW kurz = GetKurzbezeichnung().Trimmed();
-    if (kurz.empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    if (m_ws)
-        for (const auto& bo : ALU_Verbinder::Sets(*m_ws, m_set.Rec().GetProfilgruppe(), kurz))
-            if (bo->GetKid() != m_set.Rec().GetID()) {
-                m_errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-                return false;
-            }
+    if (!KurzbezFrei()) return false;
     if (m_verbinder.Count() > kALU_MaxVerbinderImSet) {
         m_errors.AddTailErrKey(L"ALU_MSG_ZUVIELE_VERBINDER", T_LStringW::Number(static_cast<long long>(kALU_MaxVerbinderImSet)));
         return false;
@@ -445,38 +343,10 @@ bool MS::Validate() {
     return true;
 }
 
-bool MS::InsertVerbinderSet() {
-    SetzeBlobWerte();
-    if (!Validate()) return false;
-    if (!m_parts.Insert(m_ws, m_set.Rec(), m_errors)) return false;
-    m_neu = false;
-    return true;
-}
-
-bool MS::UpdateVerbinderSet() {
-    SetzeBlobWerte();
-    if (!Validate()) return false;
-    return m_parts.Write(m_ws, m_set.Rec(), {}, true, m_errors);
-}
-
-bool MS::ReloadData() {
-    if (m_neu || !m_set.Rec().GetID().IsValid()) return true;
-    return LoadVerbinderSet(m_set.Rec().GetID());
-}
-
 void MS::RefreshData() {
     m_parts.Restore();
-    m_druckText = m_set.Rec().GetDruckText();
+    m_druckText = Satz().GetDruckText();
     m_temp.reset();
-}
-
-bool MS::VerbinderSet_Vorhanden(const T_LStringW& kurzbez) const {
-    return m_ws && !kurzbez.Trimmed().empty() && !ALU_Verbinder::Sets(*m_ws, m_IDProfilgruppe, kurzbez).empty();
-}
-
-bool MS::SpeichernUnter(const T_LStringW& neu) {
-    return ALU_Verbinder::KopieUnter(m_ws, m_parts, T_Velmar_VerbinderSet::StaticDef(), m_IDQuelle, m_IDProfilgruppe, neu,
-                                     [this](const T_LStringW& k) { return VerbinderSet_Vorhanden(k); }, m_errors);
 }
 
 bool MS::DeleteVerbinderSet(const T_ID& id, T_Error& err) { return m_ws && m_parts.Delete(m_ws, id, err); }

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/business/common/ElementDialog.h"
-#include "platform/business/common/ModelParts.h"
+#include "platform/business/common/GruppenModel.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 #include "platform/runtime/Values.h"
@@ -61,36 +61,31 @@ constexpr int kALU_MaxVerbinderAttribute = 10;
 
 // One connector code of a profile group in memory, with its conditions; written whole with
 // everything it owns in one transaction.
-class T_Pac_Model_Verbinderkennzeichen : public T_Model_Basis {
+class T_Pac_Model_Verbinderkennzeichen : public T_ALU_GruppenModel<T_Velmar_Verbinderkennzeichen, T_VelmarBO_Verbinderkennzeichen> {
     PX_CLASS(T_Pac_Model_Verbinderkennzeichen)
 public:
     explicit T_Pac_Model_Verbinderkennzeichen(IWorkSpace* ws);
-    // Set by the list before the save-as: the group and the code to copy.
-    T_ID m_IDProfilgruppe;
-    T_ID m_IDQuelle;
     // How the user picks a picture file; none: the desktop's file dialog.
     std::function<bool(T_LStringW& datei)> m_waehleBild;
 
-    void SetNeuAnlegen(bool neu) { m_neu = neu; }
-    bool IstNeuAnlegen() const { return m_neu; }
     void CreateVerbinderKzItem(const T_ID& profilgruppe);
     bool LoadVerbinderKz(const T_ID& id);
-    T_Velmar_Verbinderkennzeichen& Code() { return m_code.Rec(); }
+    T_Velmar_Verbinderkennzeichen& Code() { return Satz(); }
 
-    T_LStringW GetKurzbezeichnung() const { return m_code.Rec().GetKurzBez(); }
-    void SetKurzbezeichnung(const T_LStringW& k) { m_code.Rec().SetKurzBez(k.Trimmed()); }
-    T_LStringW GetBezeichnung() const { return m_code.Rec().GetBezeichnung(); }
-    void SetBezeichnung(const T_LStringW& b) { m_code.Rec().SetBezeichnung(b); }
-    T_LStringW GetOnline() const { return m_code.Rec().GetOnline(); }
-    void SetOnline(const T_LStringW& o) { m_code.Rec().SetOnline(o); }
-    bool GetAktiv() const { return m_code.Rec().GetAktiv() == 1; }
-    void SetAktiv(bool a) { m_code.Rec().SetAktiv(a ? 1 : 0); }
-    int GetGehrungsverbindung() const { return m_code.Rec().GetGehrungsverbindung(); }
-    void SetGehrungsverbindung(int g) { m_code.Rec().SetGehrungsverbindung(g == 1 ? 1 : 0); }
+    T_LStringW GetKurzbezeichnung() const { return Satz().GetKurzBez(); }
+    void SetKurzbezeichnung(const T_LStringW& k) { Satz().SetKurzBez(k.Trimmed()); }
+    T_LStringW GetBezeichnung() const { return Satz().GetBezeichnung(); }
+    void SetBezeichnung(const T_LStringW& b) { Satz().SetBezeichnung(b); }
+    T_LStringW GetOnline() const { return Satz().GetOnline(); }
+    void SetOnline(const T_LStringW& o) { Satz().SetOnline(o); }
+    bool GetAktiv() const { return Satz().GetAktiv() == 1; }
+    void SetAktiv(bool a) { Satz().SetAktiv(a ? 1 : 0); }
+    int GetGehrungsverbindung() const { return Satz().GetGehrungsverbindung(); }
+    void SetGehrungsverbindung(int g) { Satz().SetGehrungsverbindung(g == 1 ? 1 : 0); }
     const X_Blob& GetPictureBlob() const { return m_bild; }
     void SetPictureBlob(const X_Blob& b) { m_bild = b; }
     // The picture kept beside the fields goes into the record.
-    void SetzeBlobWerte() { m_code.Rec().SetBild(m_bild); }
+    void SetzeBlobWerte() { Satz().SetBild(m_bild); }
 
     // ---- conditions in memory
     T_Velmar_ProfilVerbinderTermListe& GetProfilVerbinderTermListe() { return m_terms; }
@@ -132,9 +127,8 @@ public:
     // ---- storing; each leaves its reasons in the errors
     // Short name there and free in the group; conditions named, no two alike.
     bool Validate();
-    bool InsertVerbinderKz();
-    bool UpdateVerbinderKz();
-    bool ReloadData() override;
+    bool InsertVerbinderKz() { SetzeBlobWerte(); return Validate() && Einfuegen(); }
+    bool UpdateVerbinderKz() { SetzeBlobWerte(); return Validate() && Schreiben(); }
     void RefreshData() override;
     // The picture file the user picks (PNG or SVG, at most kMaxBildBytes); false when none was
     // picked or it is refused (the reason in the errors).
@@ -143,20 +137,19 @@ public:
     // Whether the bytes are a PNG or an SVG picture.
     static bool IstBild(const X_Blob& blob);
     // A code of that short name is in m_IDProfilgruppe (any case).
-    bool Verbinderkz_Vorhanden(const T_LStringW& kurzbez) const;
+    bool Verbinderkz_Vorhanden(const T_LStringW& kurzbez) const { return KurzbezVergeben(kurzbez, m_IDProfilgruppe); }
     // Copies m_IDQuelle with everything it owns into m_IDProfilgruppe under the new short name.
-    bool SpeichernUnter(const T_LStringW& kurzbez);
+    bool SpeichernUnter(const T_LStringW& kurzbez) { return KopieUnter(kurzbez); }
     bool DeleteVerbinderKz(const T_ID& id, T_Error& err);
 
 private:
-    T_RootPart<T_Velmar_Verbinderkennzeichen> m_code;
+    bool Neuladen(const T_ID& id) override { return LoadVerbinderKz(id); }
     T_Velmar_ProfilVerbinderTermListe m_terms;
-    T_ModelParts m_parts{m_code};
     std::unique_ptr<T_Velmar_ProfilVerbinderTerm> m_temp;
     T_Velmar_VerbinderAttributListe m_tempAttribute;
     X_Blob m_bild;
     int m_termIndex = -1, m_profilIndex = -1;
-    bool m_neu = false, m_duplikat = false;
+    bool m_duplikat = false;
 };
 
 class T_Uc_ALU_Verbinderkennzeichen : public T_Uc_Basis {
@@ -181,35 +174,30 @@ constexpr int kALU_MaxVerbinderImSet = 8;
 
 // One connector set of a profile group in memory with its two entry lists; written whole in one
 // transaction.
-class T_Pac_Model_VerbinderSets : public T_Model_Basis {
+class T_Pac_Model_VerbinderSets : public T_ALU_GruppenModel<T_Velmar_VerbinderSet, T_VelmarBO_VerbinderSet> {
     PX_CLASS(T_Pac_Model_VerbinderSets)
 public:
     explicit T_Pac_Model_VerbinderSets(IWorkSpace* ws);
-    // Set by the list before the save-as: the group and the set to copy.
-    T_ID m_IDProfilgruppe;
-    T_ID m_IDQuelle;
 
-    void SetNeuAnlegen(bool neu) { m_neu = neu; }
-    bool IstNeuAnlegen() const { return m_neu; }
     void CreateVerbinderSetItem(const T_ID& profilgruppe);
     bool LoadVerbinderSet(const T_ID& id);
-    T_Velmar_VerbinderSet& Set() { return m_set.Rec(); }
+    T_Velmar_VerbinderSet& Set() { return Satz(); }
 
-    T_LStringW GetKurzbezeichnung() const { return m_set.Rec().GetKurzBez(); }
-    void SetKurzbezeichnung(const T_LStringW& k) { m_set.Rec().SetKurzBez(k.Trimmed()); }
-    T_LStringW GetBezeichnung() const { return m_set.Rec().GetBezeichnung(); }
-    void SetBezeichnung(const T_LStringW& b) { m_set.Rec().SetBezeichnung(b); }
-    T_LStringW GetBestellnummer() const { return m_set.Rec().GetBestellnummer(); }
-    void SetBestellnummer(const T_LStringW& b) { m_set.Rec().SetBestellnummer(b); }
-    double GetPreis() const { return m_set.Rec().GetPreis(); }
-    void SetPreis(double p) { m_set.Rec().SetPreis(p); }
+    T_LStringW GetKurzbezeichnung() const { return Satz().GetKurzBez(); }
+    void SetKurzbezeichnung(const T_LStringW& k) { Satz().SetKurzBez(k.Trimmed()); }
+    T_LStringW GetBezeichnung() const { return Satz().GetBezeichnung(); }
+    void SetBezeichnung(const T_LStringW& b) { Satz().SetBezeichnung(b); }
+    T_LStringW GetBestellnummer() const { return Satz().GetBestellnummer(); }
+    void SetBestellnummer(const T_LStringW& b) { Satz().SetBestellnummer(b); }
+    double GetPreis() const { return Satz().GetPreis(); }
+    void SetPreis(double p) { Satz().SetPreis(p); }
     // The discount group by its short name; empty: none. An unknown name is refused on Validate.
     T_LStringW GetRabattgruppe() const { return m_rabattgruppe; }
     void SetRabattgruppe(const T_LStringW& kurzbez) { m_rabattgruppe = kurzbez.Trimmed(); }
     const X_Blob& GetDruckText() const { return m_druckText; }
     X_Blob& GetDruckTextForChange() { return m_druckText; }
     void SetDruckText(const X_Blob& b) { m_druckText = b; }
-    void SetzeBlobWerte() { m_set.Rec().SetDruckText(m_druckText); }
+    void SetzeBlobWerte() { Satz().SetDruckText(m_druckText); }
 
     // ---- entries in memory
     T_Velmar_VerbinderSetProfilListe& GetVerbinderListe() { return m_verbinder; }
@@ -232,23 +220,20 @@ public:
     bool Validate();
     // The discount group's key from its short name (false when the name is unknown).
     bool SaveVerbinderForSelectStatement();
-    bool InsertVerbinderSet();
-    bool UpdateVerbinderSet();
-    bool ReloadData() override;
+    bool InsertVerbinderSet() { SetzeBlobWerte(); return Validate() && Einfuegen(); }
+    bool UpdateVerbinderSet() { SetzeBlobWerte(); return Validate() && Schreiben(); }
     void RefreshData() override;
-    bool VerbinderSet_Vorhanden(const T_LStringW& kurzbez) const;
-    bool SpeichernUnter(const T_LStringW& kurzbez);
+    bool VerbinderSet_Vorhanden(const T_LStringW& kurzbez) const { return KurzbezVergeben(kurzbez, m_IDProfilgruppe); }
+    bool SpeichernUnter(const T_LStringW& kurzbez) { return KopieUnter(kurzbez); }
     bool DeleteVerbinderSet(const T_ID& id, T_Error& err);
 
 private:
-    T_RootPart<T_Velmar_VerbinderSet> m_set;
+    bool Neuladen(const T_ID& id) override { return LoadVerbinderSet(id); }
     T_Velmar_VerbinderSetProfilListe m_verbinder, m_zusatz;
-    T_ModelParts m_parts{m_set};
     std::unique_ptr<T_Velmar_VerbinderSetProfil> m_temp;
     T_LStringW m_rabattgruppe;
     X_Blob m_druckText;
     int m_index = -1;
-    bool m_neu = false;
 };
 
 class T_Uc_ALU_VerbinderSets : public T_Uc_Basis {
@@ -265,8 +250,12 @@ private:
 
 namespace ALU_Verbinder {
 // The group's codes and sets in short-name order (a short name: that one only, any case).
-T_VelmarBO_VerbinderkennzeichenListe Codes(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez = {});
-T_VelmarBO_VerbinderSetListe Sets(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez = {});
+inline T_VelmarBO_VerbinderkennzeichenListe Codes(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez = {}) {
+    return T_Pac_Model_Verbinderkennzeichen::InGruppe(ws, profilgruppe, kurzbez.Trimmed());
+}
+inline T_VelmarBO_VerbinderSetListe Sets(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez = {}) {
+    return T_Pac_Model_VerbinderSets::InGruppe(ws, profilgruppe, kurzbez.Trimmed());
+}
 // The key of the group's discount group of that short name (any case); null for none.
 T_ID Rabattgruppe(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez);
 }  // namespace ALU_Verbinder

@@ -9,14 +9,12 @@
 using Model = T_Pac_Model_ALU_BearbeitungsMakro_Bearbeiten;
 
 namespace ALU_Bearbeitung {
-T_VelmarBO_BearbeitungsMakroListe Makros(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez) {
+T_ID Kennung(IWorkSpace& ws, const T_LStringW& kurzbez) {
+    if (kurzbez.empty()) return {};
     T_Error err;
-    auto list = T_VelmarBO_BearbeitungsMakro::Select(ws, {{"Profilgruppe", profilgruppe}}, {}, err);
-    if (!kurzbez.empty())
-        std::erase_if(list, [&](const auto& bo) { return !bo->GetRecord().GetKurzBez().Trimmed().EqualsNoCase(kurzbez.Trimmed()); });
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a->GetRecord().GetKurzBez().Upper() < b->GetRecord().GetKurzBez().Upper(); });
-    return list;
+    for (const auto& bo : T_VelmarBO_SystemVorPalOb::Select(ws, {{"Art", T_LStringW(L"BEARBKENNUNG")}}, {}, err))
+        if (bo->GetRecord().GetKurzBez() == kurzbez) return bo->GetKid();
+    return {};
 }
 
 T_LStringW GibKurzbezeichnung_SystemVorPalOb(IWorkSpace& ws, const T_ID& id) {
@@ -27,28 +25,8 @@ T_LStringW GibKurzbezeichnung_SystemVorPalOb(IWorkSpace& ws, const T_ID& id) {
 }
 }  // namespace ALU_Bearbeitung
 
-void Model::CreateBearbeitungsMakroItem(const T_ID& profilgruppe) {
-    m_parts.Clear();
-    m_makro.Rec().SetProfilgruppe(profilgruppe);
-    m_makro.Rec().SetAktiv(1);
-    m_parts.TakeSnapshot();
-}
-
-bool Model::LoadBearbeitungsMakro(const T_ID& id) {
-    m_errors.Clear();
-    return id.IsValid() && m_parts.Load(m_ws, id, m_errors);
-}
-
 T_LStringW Model::GetSystemBearbKennungKey_ByKid(const T_ID& id) const {
     return m_ws ? ALU_Bearbeitung::GibKurzbezeichnung_SystemVorPalOb(*m_ws, id) : T_LStringW();
-}
-
-T_ID Model::GetSystemBearbKennungKid_ByKey(const T_LStringW& kurzbez) const {
-    if (!m_ws || kurzbez.empty()) return {};
-    T_Error err;
-    for (const auto& bo : T_VelmarBO_SystemVorPalOb::Select(*m_ws, {{"Art", T_LStringW(L"BEARBKENNUNG")}}, {}, err))
-        if (bo->GetRecord().GetKurzBez() == kurzbez) return bo->GetKid();
-    return {};
 }
 
 T_LStringW Model::GibAktiveProfilgruppe_Bez() const {
@@ -73,7 +51,7 @@ bool Model::Choose3DVorlage(BearbeitungsMakroImport3D& import) {
     auto neu = [this](T_ALU_Vorlage3D& v) {
         T_ALU_Vorlage3D leer;
         leer.art = ALU_Bearbeitung::kVorlagenArt;
-        return ALU_Vorlage3DBearbeiten(*m_ws, m_makro.Rec().GetProfilgruppe(), MakroForm(), leer, v);
+        return ALU_Vorlage3DBearbeiten(*m_ws, m_satz.Rec().GetProfilgruppe(), MakroForm(), leer, v);
     };
     T_ALU_Vorlagen3D::Eintrag eintrag;
     X_Blob dokument;
@@ -97,38 +75,12 @@ bool Model::Edit3DVorlage(const X_Blob& vorlage, bool, BearbeitungsMakroImport3D
         m_errors.Clear();
         return false;
     }
-    if (!ALU_Vorlage3DBearbeiten(*m_ws, m_makro.Rec().GetProfilgruppe(), MakroForm(), alt, neu)) return false;
+    if (!ALU_Vorlage3DBearbeiten(*m_ws, m_satz.Rec().GetProfilgruppe(), MakroForm(), alt, neu)) return false;
     const std::string text = neu.ToJson();
     import.vorlage = X_Blob(text.begin(), text.end());
     import.vorlagenName = neu.name;
     import.gewaehlt = true;
     return true;
-}
-
-bool Model::IsMyLoadedKeyStillUnique() const {
-    if (!m_ws) return false;
-    for (const auto& bo : ALU_Bearbeitung::Makros(*m_ws, m_makro.Rec().GetProfilgruppe(), GetKurzBezeichnung()))
-        if (bo->GetKid() != m_makro.Rec().GetID()) return false;
-    return true;
-}
-
-bool Model::CheckBearbeitungsMakro(const T_LStringW& kurzbez, const T_ID& profilgruppe) const {
-    return m_ws && !kurzbez.Trimmed().empty() && !ALU_Bearbeitung::Makros(*m_ws, profilgruppe, kurzbez).empty();
-}
-
-bool Model::Pruefen() {
-    m_errors.Clear();
-    if (GetKurzBezeichnung().empty()) m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-    else if (!IsMyLoadedKeyStillUnique()) m_errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-    else if (!m_makro.Rec().GetBearbKennung().IsValid()) m_errors.AddTailErrKey(L"ALU_MSG_BEARBEITUNGSKENNUNG_FEHLT");
-    return !m_errors.HasErrors();
-}
-
-bool Model::PruefenKopie() {
-    m_errors.Clear();
-    if (m_neueKurzbez.Trimmed().empty()) m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-    else if (CheckBearbeitungsMakro(m_neueKurzbez, m_IDProfilgruppe)) m_errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-    return !m_errors.HasErrors();
 }
 
 bool Model::Vorlage(const BearbeitungsMakroImport3D& import) {
@@ -137,51 +89,8 @@ bool Model::Vorlage(const BearbeitungsMakroImport3D& import) {
         m_errors.AddTailErrKey(L"ALU_MSG_VORLAGE_ZU_GROSS");
         return false;
     }
-    m_makro.Rec().SetVorlage3D(import.vorlage);
+    m_satz.Rec().SetVorlage3D(import.vorlage);
     return true;
-}
-
-bool Model::InsertBearbeitungsMakro(const BearbeitungsMakroImport3D& import) {
-    if (!Pruefen() || !Vorlage(import)) return false;
-    if (!m_parts.Insert(m_ws, m_makro.Rec(), m_errors)) return false;
-    m_neu = false;
-    return true;
-}
-
-bool Model::UpdateBearbeitungsMakro(const BearbeitungsMakroImport3D& import) {
-    if (!Pruefen() || !Vorlage(import)) return false;
-    return m_parts.Write(m_ws, m_makro.Rec(), {}, true, m_errors);
-}
-
-bool Model::SpeichernUnter(const T_LStringW& neu) {
-    m_errors.Clear();
-    if (!m_ws) return false;
-    if (neu.Trimmed().empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    auto quelle = T_RecordStore::LoadAs<T_Velmar_BearbeitungsMakro>(*m_ws, m_IDQuelle, m_errors);
-    if (!quelle) {
-        if (!m_errors.HasErrors()) m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    const T_ID gruppe = m_IDProfilgruppe.IsValid() ? m_IDProfilgruppe : quelle->GetProfilgruppe();
-    if (CheckBearbeitungsMakro(neu, gruppe)) {
-        m_errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-        return false;
-    }
-    T_ID kopie;
-    const T_TableDef& def = T_Velmar_BearbeitungsMakro::StaticDef();
-    const int feld = def.Resolve("KurzBez");
-    const int gr = def.Resolve("Profilgruppe");
-    const T_ID quellID = m_IDQuelle;
-    return m_parts.CopyStored(m_ws, def, quellID,
-                              [&](T_Record& r) {
-                                  if (r.GetID() != quellID) return;
-                                  r.Set(feld, T_Value(neu.Trimmed()));
-                                  r.Set(gr, T_Value(gruppe));
-                              },
-                              kopie, m_errors);
 }
 
 bool Model::DeleteBearbeitungsMakro(const T_ID& id, T_Error& err) {
@@ -197,9 +106,4 @@ bool Model::DeleteBearbeitungsMakro(const T_ID& id, T_Error& err) {
         T_RecordList rows;
         return ALU_CollectWithOwned(w, T_Velmar_BearbeitungsMakro::StaticDef(), {id}, rows, e) && ALU_DeleteRows(w, rows, e);
     });
-}
-
-bool Model::ReloadData() {
-    if (m_neu || !m_makro.Rec().GetID().IsValid()) return true;
-    return LoadBearbeitungsMakro(m_makro.Rec().GetID());
 }

@@ -16,35 +16,9 @@ constexpr std::pair<const wchar_t*, const wchar_t*> kFelder[] = {
 constexpr const wchar_t* kAktionen[] = {L"ALU_AKTION_ANWENDEN", L"ALU_AKTION_AUSSCHLIESSEN"};
 }  // namespace
 
-namespace ALU_Bearbeitung {
-T_VelmarBO_BearbeitungsSystemListe Systeme(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez) {
-    T_Error err;
-    auto list = T_VelmarBO_BearbeitungsSystem::Select(ws, {{"Profilgruppe", profilgruppe}}, {}, err);
-    if (!kurzbez.empty())
-        std::erase_if(list, [&](const auto& bo) { return !bo->GetRecord().GetKurzBez().Trimmed().EqualsNoCase(kurzbez.Trimmed()); });
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a->GetRecord().GetKurzBez().Upper() < b->GetRecord().GetKurzBez().Upper(); });
-    return list;
-}
-}  // namespace ALU_Bearbeitung
-
-Model::T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten(IWorkSpace* ws) : T_Model_Basis(ws) { m_parts.Add(m_filter); }
-
 void Model::SetCurBearbeitungsSystem(bool neu, const T_ID& id) {
     m_neu = neu;
     if (!neu) LoadBearbeitungsSystem(id);
-}
-
-void Model::CreateBearbeitungsSystem(const T_ID& profilgruppe) {
-    m_parts.Clear();
-    m_system.Rec().SetProfilgruppe(profilgruppe);
-    m_system.Rec().SetAktiv(1);
-    m_parts.TakeSnapshot();
-}
-
-bool Model::LoadBearbeitungsSystem(const T_ID& id) {
-    m_errors.Clear();
-    return id.IsValid() && m_parts.Load(m_ws, id, m_errors);
 }
 
 T_LStringW Model::GetSystemBearbKennungKey_ByKid(const T_ID& id) const {
@@ -52,14 +26,6 @@ T_LStringW Model::GetSystemBearbKennungKey_ByKid(const T_ID& id) const {
     T_Error err;
     auto bo = T_VelmarBO_SystemVorPalOb::Load(*m_ws, id, err);
     return bo && bo->GetRecord().GetArt() == L"BEARBKENNUNG" ? bo->GetRecord().GetKurzBez() : T_LStringW();
-}
-
-T_ID Model::GetSystemBearbKennungKid_ByKey(const T_LStringW& kurzbez) const {
-    if (!m_ws || kurzbez.empty()) return {};
-    T_Error err;
-    for (const auto& bo : T_VelmarBO_SystemVorPalOb::Select(*m_ws, {{"Art", T_LStringW(L"BEARBKENNUNG")}}, {}, err))
-        if (bo->GetRecord().GetKurzBez() == kurzbez) return bo->GetKid();
-    return {};
 }
 
 bool Model::GetProfilTypenValues(std::vector<T_LStringW>& werte, T_LStringW& aktuell) const {
@@ -116,7 +82,7 @@ T_LStringW Model::GetBearbeitungsMakroKey_ByKid(const T_ID& id) const {
 
 T_ID Model::GetBearbeitungsMakroKid_ByKey(const T_LStringW& kurzbez) const {
     if (!m_ws || kurzbez.empty()) return {};
-    auto list = ALU_Bearbeitung::Makros(*m_ws, m_system.Rec().GetProfilgruppe(), kurzbez);
+    auto list = ALU_Bearbeitung::Makros(*m_ws, m_satz.Rec().GetProfilgruppe(), kurzbez);
     return list.empty() ? T_ID() : list.front()->GetKid();
 }
 
@@ -134,83 +100,15 @@ void Model::GetCurFilterQueryItemListe(const T_QueryObject& qo, T_ListItemList& 
     }
 }
 
-bool Model::IsMyLoadedKeyStillUnique() const {
-    if (!m_ws) return false;
-    for (const auto& bo : ALU_Bearbeitung::Systeme(*m_ws, m_system.Rec().GetProfilgruppe(), GetKurzBezeichnung()))
-        if (bo->GetKid() != m_system.Rec().GetID()) return false;
-    return true;
-}
-
-bool Model::CheckBearbeitungsSystem(const T_LStringW& kurzbez, const T_ID& profilgruppe) const {
-    return m_ws && !kurzbez.Trimmed().empty() && !ALU_Bearbeitung::Systeme(*m_ws, profilgruppe, kurzbez).empty();
-}
-
 bool Model::Pruefen() {
-    m_errors.Clear();
-    if (GetKurzBezeichnung().empty()) m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-    else if (!IsMyLoadedKeyStillUnique()) m_errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-    else if (!m_system.Rec().GetBearbKennung().IsValid()) m_errors.AddTailErrKey(L"ALU_MSG_BEARBEITUNGSKENNUNG_FEHLT");
-    else if (ProfilTypen(GetProfilTypenString()).empty()) m_errors.AddTailErrKey(L"ALU_MSG_PROFILTYPEN_FEHLT");
+    if (!PruefenKopf()) return false;
+    if (ProfilTypen(GetProfilTypenString()).empty()) m_errors.AddTailErrKey(L"ALU_MSG_PROFILTYPEN_FEHLT");
     return !m_errors.HasErrors();
-}
-
-bool Model::InsertBearbeitungsSystem() {
-    if (!Pruefen()) return false;
-    if (!m_parts.Insert(m_ws, m_system.Rec(), m_errors)) return false;
-    m_neu = false;
-    return true;
-}
-
-bool Model::UpdateBearbeitungsSystem() {
-    if (!Pruefen()) return false;
-    return m_parts.Write(m_ws, m_system.Rec(), {}, true, m_errors);
-}
-
-bool Model::PruefenKopie() {
-    m_errors.Clear();
-    if (m_neueKurzbez.Trimmed().empty()) m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-    else if (CheckBearbeitungsSystem(m_neueKurzbez, m_IDProfilgruppe)) m_errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-    return !m_errors.HasErrors();
-}
-
-bool Model::SpeichernUnter(const T_LStringW& neu) {
-    m_errors.Clear();
-    if (!m_ws) return false;
-    if (neu.Trimmed().empty()) {
-        m_errors.AddTailErrKey(L"TST_MSG_Kurzbez_Fehlt");
-        return false;
-    }
-    auto quelle = T_RecordStore::LoadAs<T_Velmar_BearbeitungsSystem>(*m_ws, m_IDQuelle, m_errors);
-    if (!quelle) {
-        if (!m_errors.HasErrors()) m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    const T_ID gruppe = m_IDProfilgruppe.IsValid() ? m_IDProfilgruppe : quelle->GetProfilgruppe();
-    if (CheckBearbeitungsSystem(neu, gruppe)) {
-        m_errors.AddTailErrKey(L"ALU_KURZBEZ_SCHON_VORHANDEN");
-        return false;
-    }
-    const T_TableDef& def = T_Velmar_BearbeitungsSystem::StaticDef();
-    const int feld = def.Resolve("KurzBez"), gr = def.Resolve("Profilgruppe");
-    const T_ID quellID = m_IDQuelle;
-    T_ID kopie;
-    return m_parts.CopyStored(m_ws, def, quellID,
-                              [&](T_Record& r) {
-                                  if (r.GetID() != quellID) return;
-                                  r.Set(feld, T_Value(neu.Trimmed()));
-                                  r.Set(gr, T_Value(gruppe));
-                              },
-                              kopie, m_errors);
 }
 
 bool Model::DeleteBearbeitungsSystem(const T_ID& id, T_Error& err) {
     if (!m_ws || !ALU_CheckWriteAccess(err)) return false;
     return ALU_DeleteWithOwned(*m_ws, T_Velmar_BearbeitungsSystem::StaticDef(), id, err);
-}
-
-bool Model::ReloadData() {
-    if (m_neu || !m_system.Rec().GetID().IsValid()) return true;
-    return LoadBearbeitungsSystem(m_system.Rec().GetID());
 }
 
 void Model::GetBearbeitungsFilterDisplayables(T_ListViewColumnDefArray& cols) const {

@@ -14,34 +14,24 @@ using T_Velmar_BearbeitungsFilterListe = T_ChildPart<T_Velmar_BearbeitungsFilter
 // One processing system of a profile group with its ordered filters (created for a group or
 // loaded by key). Filters change in memory and reach the database with the system; cancelling
 // the system restores them. Short names are unique in the group without regard to case.
-class T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten : public T_Model_Basis {
+class T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten
+    : public T_ALU_BearbeitungsModel<T_Velmar_BearbeitungsSystem, T_VelmarBO_BearbeitungsSystem> {
     PX_CLASS(T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten)
 public:
-    explicit T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten(IWorkSpace* ws);
-    // Set by the list before the duplicate dialog: the group and the system to copy.
-    T_ID m_IDProfilgruppe;
-    T_ID m_IDQuelle;
+    explicit T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten(IWorkSpace* ws) : T_ALU_BearbeitungsModel(ws) { m_parts.Add(m_filter); }
 
     void SetCurBearbeitungsSystem(bool neu, const T_ID& id);
-    bool IstNeuAnlegen() const { return m_neu; }
-    void CreateBearbeitungsSystem(const T_ID& profilgruppe);
-    bool LoadBearbeitungsSystem(const T_ID& id);
-    T_Velmar_BearbeitungsSystem& System() { return m_system.Rec(); }
-    T_LStringW GetKurzBezeichnung() const { return m_system.Rec().GetKurzBez(); }
-    void SetKurzBezeichnung(const T_LStringW& k) { m_system.Rec().SetKurzBez(k.Trimmed()); }
-    T_LStringW GetBezeichnung() const { return m_system.Rec().GetBezeichnung(); }
-    void SetBezeichnung(const T_LStringW& b) { m_system.Rec().SetBezeichnung(b); }
-    bool GetAktiv() const { return m_system.Rec().GetAktiv() != 0; }
-    void SetAktiv(bool a) { m_system.Rec().SetAktiv(a ? 1 : 0); }
-    void SetSysBearbKennung(const T_ID& id) { m_system.Rec().SetBearbKennung(id); }
-    T_ID SysBearbKennung() const { return m_system.Rec().GetBearbKennung(); }
+    void CreateBearbeitungsSystem(const T_ID& profilgruppe) { Anlegen(profilgruppe); }
+    bool LoadBearbeitungsSystem(const T_ID& id) { return LadeSatz(id); }
+    T_Velmar_BearbeitungsSystem& System() { return m_satz.Rec(); }
+    void SetSysBearbKennung(const T_ID& id) { m_satz.Rec().SetBearbKennung(id); }
+    T_ID SysBearbKennung() const { return m_satz.Rec().GetBearbKennung(); }
     T_LStringW GetSystemBearbKennungKey_ByKid(const T_ID& id) const;
-    T_ID GetSystemBearbKennungKid_ByKey(const T_LStringW& kurzbez) const;
 
     // The profile types: every value that can be chosen and the ";"-joined values stored.
     bool GetProfilTypenValues(std::vector<T_LStringW>& werte, T_LStringW& aktuell) const;
-    T_LStringW GetProfilTypenString() const { return m_system.Rec().GetProfiltypen(); }
-    void SetProfilTypenString(const T_LStringW& s) { m_system.Rec().SetProfiltypen(s); }
+    T_LStringW GetProfilTypenString() const { return m_satz.Rec().GetProfiltypen(); }
+    void SetProfilTypenString(const T_LStringW& s) { m_satz.Rec().SetProfiltypen(s); }
     // The stored values of a ";"-joined string, each whole (1 is not in "12").
     static std::vector<T_LStringW> ProfilTypen(const T_LStringW& s);
 
@@ -91,28 +81,18 @@ public:
     // The rows of a tree: combination, condition.
     static void GetCurFilterQueryItemListe(const T_QueryObject& qo, T_ListItemList& rows);
 
-    bool IsMyLoadedKeyStillUnique() const;
-    bool CheckBearbeitungsSystem(const T_LStringW& kurzbez, const T_ID& profilgruppe) const;
+    bool CheckBearbeitungsSystem(const T_LStringW& kurzbez, const T_ID& profilgruppe) const { return KurzbezVergeben(kurzbez, profilgruppe); }
     // Short name there and free, a code and profile types chosen (reasons in the errors).
     bool Pruefen();
-    bool InsertBearbeitungsSystem();
-    bool UpdateBearbeitungsSystem();
+    bool InsertBearbeitungsSystem() { return Pruefen() && Einfuegen(); }
+    bool UpdateBearbeitungsSystem() { return Pruefen() && Schreiben(); }
+    // The duplicate dialog's short name as typed.
     T_LStringW GetNeueKurzBez() const { return m_neueKurzbez; }
     void SetNeueKurzBez(const T_LStringW& k) { m_neueKurzbez = k; }
-    bool PruefenKopie();
-    // Copies m_IDQuelle with its filters within m_IDProfilgruppe under the new short name.
-    bool SpeichernUnter(const T_LStringW& neu);
     bool DeleteBearbeitungsSystem(const T_ID& id, T_Error& err);
 
-    bool ReloadData() override;
-    void RefreshData() override { m_parts.Restore(); }
-
 private:
-    T_RootPart<T_Velmar_BearbeitungsSystem> m_system;
     T_Velmar_BearbeitungsFilterListe m_filter{T_Velmar_BearbeitungsFilter::F_System, T_Velmar_BearbeitungsFilter::F_Reihenfolge};
-    T_ModelParts m_parts{m_system};
-    bool m_neu = false;
-    T_LStringW m_neueKurzbez;
 };
 
 class T_Uc_ALU_BearbeitungsSystem : public T_Uc_Basis {
@@ -128,6 +108,8 @@ private:
 };
 
 namespace ALU_Bearbeitung {
-T_VelmarBO_BearbeitungsSystemListe Systeme(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez = {});
+inline T_VelmarBO_BearbeitungsSystemListe Systeme(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez = {}) {
+    return T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten::InGruppe(ws, profilgruppe, kurzbez);
+}
 inline T_VelmarBO_BearbeitungsSystemListe GibListeBearbeitungsSystem(IWorkSpace& ws, const T_ID& profilgruppe) { return Systeme(ws, profilgruppe); }
 }

@@ -1,4 +1,5 @@
 #include "platform/business/prices/PreisAenderung.h"
+#include "platform/business/profiles/ZeilenSortierung.h"
 #include "platform/business/prices/ProfilPreise.h"
 #include "platform/settings/Formats.h"
 #include <algorithm>
@@ -80,11 +81,7 @@ void T_Pac_Model_ALU_ProfAllg::GibListeAusfuehrungenPreisgruppen_Profil(T_ListIt
     }
     std::map<T_ID, std::pair<T_LStringW, T_LStringW>> gruppen;
     const auto fmt = T_TSTFormatFactory::GetWaehrung_DoubleFormat();
-    struct Z {
-        T_ListItem row;
-        T_LStringW variante, gruppe;
-    };
-    std::vector<Z> z;
+    std::vector<ALU_SortZeile> z;
     for (const auto& p : T_RecordStore::SelectAs<T_Preis>(*m_ws, {{"Profil", m_profil.GetID()}}, {}, err)) {
         auto g = gruppen.find(p->GetPreisgruppe());
         if (g == gruppen.end()) {
@@ -99,16 +96,7 @@ void T_Pac_Model_ALU_ProfAllg::GibListeAusfuehrungenPreisgruppen_Profil(T_ListIt
         T_LStringW v = row.Text(0).Upper();
         z.push_back({std::move(row), v, g->second.first.Upper()});
     }
-    const bool nachGruppe = sortierung >= 10;
-    const bool ab = sortierung % 10 == 1;
-    std::stable_sort(z.begin(), z.end(), [&](const Z& a, const Z& b) {
-        auto kleiner = [&](const Z& x, const Z& y) {
-            return nachGruppe ? std::tie(x.gruppe, x.variante) < std::tie(y.gruppe, y.variante)
-                              : std::tie(x.variante, x.gruppe) < std::tie(y.variante, y.gruppe);
-        };
-        return ab ? kleiner(b, a) : kleiner(a, b);
-    });
-    for (auto& e : z) rows.push_back(std::move(e.row));
+    ALU_SortiereZeilen(z, sortierung, rows);
 }
 
 bool T_Pac_Model_ALU_ProfAllg::LoadProfilPreisgruppen(const T_ID& id) {

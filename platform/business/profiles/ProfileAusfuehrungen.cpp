@@ -1,4 +1,5 @@
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/business/profiles/ZeilenSortierung.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Resource.h"
 #include <algorithm>
@@ -52,11 +53,7 @@ T_LStringW Model::GetTechnischeKennung() {
 void Model::GibListeAusfuehrungenGruppen(T_ListItemList& rows, int sortierung) {
     rows.clear();
     if (!m_ws || !HatProfil()) return;
-    struct Z {
-        T_ListItem row;
-        T_LStringW variante, gruppe;
-    };
-    std::vector<Z> z;
+    std::vector<ALU_SortZeile> z;
     const auto prozent = T_TSTFormatFactory::GetPercent_DoubleFormat();
     for (int i = 0; i < m_ausfGruppenPart.Count(); ++i) {
         const T_Velmar_ProfAusfuehrungGruppenTab& r = *m_ausfGruppenPart.At(i);
@@ -71,16 +68,7 @@ void Model::GibListeAusfuehrungenGruppen(T_ListItemList& rows, int sortierung) {
         T_LStringW vs = row.Text(0).Upper(), gs = row.Text(1).Upper();
         z.push_back({std::move(row), vs, gs});
     }
-    const bool nachGruppe = sortierung >= 10;
-    const bool ab = sortierung % 10 == 1;
-    std::stable_sort(z.begin(), z.end(), [&](const Z& a, const Z& b) {
-        auto kleiner = [&](const Z& x, const Z& y) {
-            return nachGruppe ? std::tie(x.gruppe, x.variante) < std::tie(y.gruppe, y.variante)
-                              : std::tie(x.variante, x.gruppe) < std::tie(y.variante, y.gruppe);
-        };
-        return ab ? kleiner(b, a) : kleiner(a, b);
-    });
-    for (auto& e : z) rows.push_back(std::move(e.row));
+    ALU_SortiereZeilen(z, sortierung, rows);
 }
 
 T_LStringW Model::GetAusfGrBezeichnung() {

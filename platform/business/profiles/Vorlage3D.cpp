@@ -133,6 +133,14 @@ bool KopplungLesen(const json& k, T_ALU_Vorlage3D::Kopplung& out, T_Error& err) 
 
 }  // namespace
 
+bool ALU_IstVorlagenbild(const X_Blob& b) {
+    if (b.empty()) return true;
+    static const uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (b.size() >= sizeof(png) && std::equal(png, png + sizeof(png), b.begin())) return true;
+    const std::string text(b.begin(), b.end());
+    return text.find("<svg") != std::string::npos;
+}
+
 bool T_ALU_Vorlage3D::PasstZu(int farbkz) const {
     return farbkz < 0 || farbkennzeichen.empty() ||
            std::find(farbkennzeichen.begin(), farbkennzeichen.end(), farbkz) != farbkennzeichen.end();

@@ -89,6 +89,9 @@ struct T_ALU_Vorlage3DForm {
     std::function<bool(const X_Blob&, T_Error&)> pruefe;
 };
 
+// A template's picture: none, or PNG or SVG bytes.
+bool ALU_IstVorlagenbild(const X_Blob& bild);
+
 // The template editor, whoever owns the template: its rebate codes are the group's; with
 // profilGlieder its members are profiles of the group (a row without one is dropped), otherwise
 // rows named by their identification. A document that does not parse is shown and refused. True

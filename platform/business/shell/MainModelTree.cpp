@@ -1,6 +1,7 @@
 // The main model's content for the selection tree: its lists, pictures, lookups and deletions.
 #include "platform/widgets/Modal.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/TableDef.h"
 #include <algorithm>
@@ -566,14 +567,7 @@ int T_Pac_Model_ALU_Pexum::GibProfilArtByKurzbezeichnung(const T_ID& profilgrupp
 
 bool T_Pac_Model_ALU_Pexum::RunDeletion(const std::function<bool(IWorkSpace&, T_Error&)>& work) {
     m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    T_LockList locks;
-    if (!m_ws->Begin(locks, m_errors)) return false;
-    if (!work(*m_ws, m_errors)) {
-        m_ws->Rollback();
-        return false;
-    }
-    return m_ws->Commit(m_errors);
+    return m_ws && ALU_CheckWriteAccess(m_errors) && ALU_InTransaction(*m_ws, m_errors, work);
 }
 
 bool T_Pac_Model_ALU_Pexum::LoescheBeschichter(const T_LStringW& beschichter) {

@@ -104,16 +104,14 @@ bool T_Pac_Model_ALU_DichtungsSystem::UpdateDichtSysAllg() {
 }
 
 bool T_Pac_Model_ALU_DichtungsSystem::InsertSystemAllg(int art) {
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    m_allg.SetID(T_ID());
-    m_allg.SetProfilgruppe(GibIDProfilgruppe());
-    m_allg.SetArt(art);
-    if (m_allg.GetProfilgruppe().IsNull()) {
-        m_errors.AddTailErrKey(L"TST_STDTEXT_KEINE_PROFILGRUPPE");
+    if (!ALU_SystemAllg::PruefeNeu(
+            m_ws, m_errors, m_allg, GibIDProfilgruppe(),
+            [art](R& r) {
+                r.SetID(T_ID());
+                r.SetArt(art);
+            },
+            [this](const T_ID& id) { return Pruefe(id); }))
         return false;
-    }
-    if (!Pruefe(T_ID())) return false;
     R rec = m_allg;
     const bool ok = ALU_InTransaction(*m_ws, m_errors, [&rec](IWorkSpace& w, T_Error& e) {
         if (!T_RecordStore::Insert(w, rec, e)) return false;
@@ -137,17 +135,12 @@ bool T_Pac_Model_ALU_DichtungsSystem::InsertSystemAllg(int art) {
 }
 
 bool T_Pac_Model_ALU_DichtungsSystem::SpeichernUnter(const T_LStringW& neu) {
-    m_errors.Clear();
     const T_LStringW kurz = neu.Trimmed();
     T_ID quelle;
-    if (!m_ws || !m_uc || !GibIDSystemAllg(m_uc->GibKurzbezeichnung(), quelle)) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+    if (!ALU_SystemAllg::PruefeKopie(
+            m_errors, m_ws && m_uc, kurz, quelle, [this](T_ID& id) { return GibIDSystemAllg(m_uc->GibKurzbezeichnung(), id); },
+            [this](const T_LStringW& k) { return SystemKurzbezVorhanden(k); }))
         return false;
-    }
-    if (kurz.empty() || SystemKurzbezVorhanden(kurz)) {
-        m_errors.AddTailErrKey(kurz.empty() ? L"TST_MSG_Kurzbez_Fehlt" : L"TST_MSG_vorhanden");
-        return false;
-    }
     auto neueId = std::make_shared<T_ID>();
     T_BackgroundJob job;
     job.titleKey = L"TST_Speichernunter";

@@ -36,14 +36,6 @@ const T_ALU_Vorlage3D::Glied* Glied(const T_ALU_Vorlage3D& v, const wchar_t* ken
         if (g.kennung.Trimmed().Upper() == T_LStringW(kennung)) return &g;
     return nullptr;
 }
-
-bool IstBild(const X_Blob& b) {
-    if (b.empty()) return true;
-    static const uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (b.size() >= sizeof(png) && std::equal(png, png + sizeof(png), b.begin())) return true;
-    const std::string text(b.begin(), b.end());
-    return text.find("<svg") != std::string::npos;
-}
 }  // namespace
 
 // ---- use case
@@ -127,7 +119,7 @@ bool T_Pac_Model_ALU_Falzkennzeichen::PruefeVorlage(const X_Blob& doc, const X_B
         err.AddTailErrKey(L"ALU_FALZKZ_VORLAGE_ART");
         return false;
     }
-    if (!IstBild(bild) || !IstBild(v.bild)) {
+    if (!ALU_IstVorlagenbild(bild) || !ALU_IstVorlagenbild(v.bild)) {
         err.AddTailErrKey(L"ALU_FALZKZ_BILD_UNGUELTIG");
         return false;
     }
@@ -187,15 +179,9 @@ bool T_Pac_Model_ALU_Falzkennzeichen::Edit3DVorlage(const X_Blob& tecBlob, bool,
 }
 
 bool T_Pac_Model_ALU_Falzkennzeichen::InsertFalzkzAllg(FalzkzImport3D& import) {
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    m_allg.SetID(T_ID());
-    m_allg.SetProfilgruppe(GibIDProfilgruppe());
-    if (m_allg.GetProfilgruppe().IsNull()) {
-        m_errors.AddTailErrKey(L"TST_STDTEXT_KEINE_PROFILGRUPPE");
+    if (!ALU_SystemAllg::PruefeNeu(m_ws, m_errors, m_allg, GibIDProfilgruppe(), [](R& r) { r.SetID(T_ID()); },
+                                   [this](const T_ID& id) { return Pruefe(id); }))
         return false;
-    }
-    if (!Pruefe(T_ID())) return false;
     if (!import.gewaehlt) {
         m_errors.AddTailErrKey(L"ALU_KEINE_VORLAGE");
         return false;
@@ -207,32 +193,37 @@ bool T_Pac_Model_ALU_Falzkennzeichen::InsertFalzkzAllg(FalzkzImport3D& import) {
     R rec = m_allg;
     rec.SetVorlage3D(import.tecBlob);
     rec.SetVorlagenbild(import.bild);
-    // The template's members named by their identification carry the rebate dimensions.
-    auto mass = [&v](const wchar_t* kennung, double T_ALU_Vorlage3D::Glied::*feld) {
-        const auto* g = Glied(v, kennung);
-        return g ? g->*feld : 0.0;
-    };
     using Gl = T_ALU_Vorlage3D::Glied;
-    T_Velmar_FalzkzBldFalzMass bld;
-    bld.SetFalzhoeheBld(mass(L"BLD", &Gl::breite));
-    bld.SetFalzhoeheFlg(mass(L"BLD", &Gl::einstand));
-    bld.SetFalzhoeheFormel(mass(L"BLD", &Gl::y));
-    T_Velmar_FalzkzFlgFalzMass flg;
-    flg.SetEinstandFlg(mass(L"FLG", &Gl::breite));
-    flg.SetEinstandBeschlag(mass(L"FLG", &Gl::einstand));
-    flg.SetUebschlFlg(mass(L"FLG", &Gl::y));
-    T_Velmar_FalzkzGlasFalz glas;
-    glas.SetEinstGlas(mass(L"GLAS", &Gl::breite));
-    glas.SetEinstGlasRed(mass(L"GLAS", &Gl::einstand));
-    glas.SetEinstGlasDicht(mass(L"GLAS", &Gl::x));
-    glas.SetFalzhoeheGlas(mass(L"GLAS", &Gl::y));
-    glas.SetEinstGlasleisteInn(mass(L"GLASLEISTE", &Gl::breite));
-    glas.SetEinstGlasleisteAus(mass(L"GLASLEISTE", &Gl::einstand));
-    glas.SetFalzhoeheFormel(mass(L"GLASLEISTE", &Gl::y));
-    T_Velmar_FalzkzSonst sonst;
-    sonst.SetBlendLichtzugabe(mass(L"SONST", &Gl::breite));
-    sonst.SetEinstandKopplung(mass(L"SONST", &Gl::einstand));
-    sonst.SetMontagemassRol(mass(L"SONST", &Gl::y));
+    using B = T_Velmar_FalzkzBldFalzMass;
+    using F = T_Velmar_FalzkzFlgFalzMass;
+    using G = T_Velmar_FalzkzGlasFalz;
+    using S = T_Velmar_FalzkzSonst;
+    B bld;
+    F flg;
+    G glas;
+    S sonst;
+    // Per member of the template: the record and its fields the member's width, inset, y and x
+    // go to (-1: none).
+    struct Ziel {
+        const wchar_t* kennung;
+        T_Record* satz;
+        int breite, einstand, y, x;
+    };
+    auto f = [](auto feld) { return static_cast<int>(feld); };
+    const Ziel ziele[] = {
+        {L"BLD", &bld, f(B::F_FalzhoeheBld), f(B::F_FalzhoeheFlg), f(B::F_FalzhoeheFormel), -1},
+        {L"FLG", &flg, f(F::F_EinstandFlg), f(F::F_EinstandBeschlag), f(F::F_UebschlFlg), -1},
+        {L"GLAS", &glas, f(G::F_EinstGlas), f(G::F_EinstGlasRed), f(G::F_FalzhoeheGlas), f(G::F_EinstGlasDicht)},
+        {L"GLASLEISTE", &glas, f(G::F_EinstGlasleisteInn), f(G::F_EinstGlasleisteAus), f(G::F_FalzhoeheFormel), -1},
+        {L"SONST", &sonst, f(S::F_BlendLichtzugabe), f(S::F_EinstandKopplung), f(S::F_MontagemassRol), -1},
+    };
+    // The template's members named by their identification carry the rebate dimensions.
+    for (const Ziel& z : ziele) {
+        const Gl* g = Glied(v, z.kennung);
+        const std::pair<int, double Gl::*> werte[] = {{z.breite, &Gl::breite}, {z.einstand, &Gl::einstand}, {z.y, &Gl::y}, {z.x, &Gl::x}};
+        for (auto [feld, wert] : werte)
+            if (feld >= 0) z.satz->Set(feld, T_Value(g ? g->*wert : 0.0));
+    }
     const bool ok = ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
         if (!T_RecordStore::Insert(w, rec, e)) return false;
         bld.SetFalzkz(rec.GetID());
@@ -265,41 +256,17 @@ bool T_Pac_Model_ALU_Falzkennzeichen::UpdateFalzkzAllg() {
 }
 
 bool T_Pac_Model_ALU_Falzkennzeichen::UpdateFalzkzDaten() {
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    if (m_allg.GetID().IsNull()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    const T_ID id = m_allg.GetID();
+    // Copies: a refused write leaves the records held as they were.
     auto bld = m_bld;
     auto flg = m_flg;
     auto glas = m_glas;
     auto sonst = m_sonst;
-    auto korr = m_korr;
-    if (korr.size() > static_cast<size_t>(ALU_Falzkz::kKorrekturen)) {
-        m_errors.AddTailErrKey(L"ALU_FALZKZ_ZUVIELE_KORREKTUREN");
-        return false;
-    }
-    return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
-        for (T_Record* r : std::initializer_list<T_Record*>{&bld, &flg, &glas, &sonst}) {
-            r->Set(r->Def().Resolve("Falzkz"), T_Value(id));
-            if (!(r->GetID().IsNull() ? T_RecordStore::Insert(w, *r, e) : T_RecordStore::Update(w, *r, e))) return false;
-        }
-        int64_t n = 0;
-        if (!T_RecordStore::DeleteWhereAs<K>(w, {{K::F_Falzkz, id}}, n, e)) return false;
-        int pos = 0;
-        for (auto& k : korr) {
-            k.SetID(T_ID());
-            k.SetFalzkz(id);
-            k.SetPosition(pos++);
-            if (!T_RecordStore::Insert(w, k, e)) return false;
-        }
-        return true;
-    }) && LoadFalzkz();
+    return SchreibeDaten({&bld, &flg, &glas, &sonst});
 }
 
-bool T_Pac_Model_ALU_Falzkennzeichen::UpdateKorrekturen() {
+bool T_Pac_Model_ALU_Falzkennzeichen::UpdateKorrekturen() { return SchreibeDaten({}); }
+
+bool T_Pac_Model_ALU_Falzkennzeichen::SchreibeDaten(std::initializer_list<T_Record*> daten) {
     m_errors.Clear();
     if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
     if (m_allg.GetID().IsNull()) {
@@ -313,6 +280,10 @@ bool T_Pac_Model_ALU_Falzkennzeichen::UpdateKorrekturen() {
     const T_ID id = m_allg.GetID();
     auto rows = m_korr;
     return ALU_InTransaction(*m_ws, m_errors, [&](IWorkSpace& w, T_Error& e) {
+        for (T_Record* r : daten) {
+            r->Set(r->Def().Resolve("Falzkz"), T_Value(id));
+            if (!(r->GetID().IsNull() ? T_RecordStore::Insert(w, *r, e) : T_RecordStore::Update(w, *r, e))) return false;
+        }
         int64_t n = 0;
         if (!T_RecordStore::DeleteWhereAs<K>(w, {{K::F_Falzkz, id}}, n, e)) return false;
         int pos = 0;
@@ -343,17 +314,12 @@ bool T_Pac_Model_ALU_Falzkennzeichen::LoescheFalzkz(const T_ID& id) {
 }
 
 bool T_Pac_Model_ALU_Falzkennzeichen::SpeichernUnter(const T_LStringW& neu) {
-    m_errors.Clear();
     const T_LStringW kurz = neu.Trimmed();
     T_ID quelle;
-    if (!m_ws || !m_uc || !GibIDFalzkz(m_uc->GibKurzbezeichnung(), quelle)) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+    if (!ALU_SystemAllg::PruefeKopie(
+            m_errors, m_ws && m_uc, kurz, quelle, [this](T_ID& id) { return GibIDFalzkz(m_uc->GibKurzbezeichnung(), id); },
+            [this](const T_LStringW& k) { return FalzkzKurzbezVorhanden(k); }))
         return false;
-    }
-    if (kurz.empty() || FalzkzKurzbezVorhanden(kurz)) {
-        m_errors.AddTailErrKey(kurz.empty() ? L"TST_MSG_Kurzbez_Fehlt" : L"TST_MSG_vorhanden");
-        return false;
-    }
     T_BackgroundJob job;
     job.titleKey = L"TST_Speichernunter";
     job.logName = L"VELMAR_falzkennzeichen_kopieren";

@@ -257,6 +257,9 @@ private:
         return false;
     }
     bool SpeichereDichtung(T_Record& akt);
+    // The data records given (written or inserted) and the corrections held in place of those
+    // stored, in one transaction; read again after.
+    bool SchreibeDaten(std::initializer_list<T_Record*> daten);
     double Falztiefe(const wchar_t* glied) const;
     T_ALU_FalzkzPositionstexte m_texte;
     bool Pruefe(const T_ID& ausser);

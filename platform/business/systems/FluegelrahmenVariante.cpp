@@ -1,4 +1,5 @@
 #include "platform/business/systems/FluegelrahmenVariante.h"
+#include "platform/business/systems/VariantenArchiv.h"
 #include "platform/business/profiles/ProfilVariante.h"
 #include <algorithm>
 
@@ -10,21 +11,7 @@ using E = T_Velmar_FluegelEinleger;
 using R = T_Velmar_SerFlgRahmenEinleger;
 using Z = T_Velmar_SerFlgEinlegerZeile;
 
-template <class Rec> void StoreList(const std::vector<Rec>& list, T_Archive& a) {
-    a.WriteInt32(static_cast<int32_t>(list.size()));
-    for (const auto& r : list) ALU_StoreRecord(r, a);
-}
-template <class Rec> bool LoadList(std::vector<Rec>& list, T_Archive& a) {
-    int32_t n = 0;
-    if (!a.ReadInt32(n) || n < 0) return false;
-    list.clear();
-    for (int32_t i = 0; i < n; ++i) {
-        Rec r;
-        if (!ALU_LoadRecord(r, a)) return false;
-        list.push_back(std::move(r));
-    }
-    return true;
-}
+using namespace ALU_VariantenArchiv;
 
 // An insert row is held as the doubling record the frame-insert dialogs share; its owner fields
 // there name no outer-frame rows.
@@ -140,13 +127,7 @@ T_NestedRows<V> Positionen() {
 
 // ---- inserts and positions
 
-bool T_Velmar_FluegelEinlegerListe::MoveElement(int& index, bool up) {
-    const int to = up ? index - 1 : index + 1;
-    if (index < 0 || to < 0 || index >= static_cast<int>(size()) || to >= static_cast<int>(size())) return false;
-    std::swap((*this)[static_cast<size_t>(index)], (*this)[static_cast<size_t>(to)]);
-    index = to;
-    return true;
-}
+bool T_Velmar_FluegelEinlegerListe::MoveElement(int& index, bool up) { return Verschiebe(*this, index, up); }
 
 void T_Velmar_FlgRahmenLage::UebernimmInhalt(const T_Velmar_FlgRahmenLage& other) {
     SetProfil(other.GetProfil());
@@ -174,24 +155,12 @@ void T_Velmar_FlgRahmenLage::LeerSetzen() {
     m_einleger.RemoveAll();
 }
 
-int64_t T_Velmar_FlgRahmenLage::GetArchiveSize() const {
-    T_Archive a;
-    StoreToArchive(a);
-    return a.GetSize();
-}
+int64_t T_Velmar_FlgRahmenLage::GetArchiveSize() const { return Groesse(*this); }
 
-void T_Velmar_FlgRahmenLage::StoreToArchive(T_Archive& a) const {
-    ALU_StoreRecord(*this, a);
-    StoreList(m_einleger, a);
-}
+void T_Velmar_FlgRahmenLage::StoreToArchive(T_Archive& a) const { StoreMitZeilen(*this, m_einleger, a); }
 
 bool T_Velmar_FlgRahmenLage::LoadFromArchive(T_Archive& a) {
-    T_Velmar_SerFlgLage r;
-    std::vector<T_Velmar_FluegelEinleger> e;
-    if (!ALU_LoadRecord(r, a) || !LoadList(e, a)) return false;
-    static_cast<T_Velmar_SerFlgLage&>(*this) = r;
-    m_einleger.assign(e.begin(), e.end());
-    return true;
+    return LoadMitZeilen(static_cast<T_Velmar_SerFlgLage&>(*this), m_einleger, a);
 }
 
 void T_Velmar_RahmenEinleger::UebernimmInhalt(const T_Velmar_RahmenEinleger& other) {
@@ -205,24 +174,12 @@ void T_Velmar_RahmenEinleger::LeerSetzen() {
     m_zeilen.RemoveAll();
 }
 
-int64_t T_Velmar_RahmenEinleger::GetArchiveSize() const {
-    T_Archive a;
-    StoreToArchive(a);
-    return a.GetSize();
-}
+int64_t T_Velmar_RahmenEinleger::GetArchiveSize() const { return Groesse(*this); }
 
-void T_Velmar_RahmenEinleger::StoreToArchive(T_Archive& a) const {
-    ALU_StoreRecord(*this, a);
-    StoreList(m_zeilen, a);
-}
+void T_Velmar_RahmenEinleger::StoreToArchive(T_Archive& a) const { StoreMitZeilen(*this, m_zeilen, a); }
 
 bool T_Velmar_RahmenEinleger::LoadFromArchive(T_Archive& a) {
-    T_Velmar_SerFlgRahmenEinleger r;
-    std::vector<T_Velmar_RahmenAufdopplung> z;
-    if (!ALU_LoadRecord(r, a) || !LoadList(z, a)) return false;
-    static_cast<T_Velmar_SerFlgRahmenEinleger&>(*this) = r;
-    m_zeilen.assign(z.begin(), z.end());
-    return true;
+    return LoadMitZeilen(static_cast<T_Velmar_SerFlgRahmenEinleger&>(*this), m_zeilen, a);
 }
 
 // ---- variant
@@ -270,37 +227,17 @@ void T_ALU_FluegelrahmenVariante::ForgetNestedKeys() {
     }
 }
 
-int64_t T_ALU_FluegelrahmenVariante::GetArchiveSize() const {
-    T_Archive a;
-    StoreToArchive(a);
-    return a.GetSize();
-}
+int64_t T_ALU_FluegelrahmenVariante::GetArchiveSize() const { return Groesse(*this); }
 
 void T_ALU_FluegelrahmenVariante::StoreToArchive(T_Archive& a) const {
     ALU_StoreRecord(*this, a);
-    a.WriteInt32(static_cast<int32_t>(m_lagen.size()));
-    for (const auto& l : m_lagen) l.StoreToArchive(a);
-    a.WriteInt32(static_cast<int32_t>(m_einleger.size()));
-    for (const auto& e : m_einleger) e.StoreToArchive(a);
+    StoreEach(m_lagen, a);
+    StoreEach(m_einleger, a);
 }
 
 bool T_ALU_FluegelrahmenVariante::LoadFromArchive(T_Archive& a) {
     T_ALU_FluegelrahmenVariante v;
-    int32_t n = 0;
-    if (!ALU_LoadRecord(v, a) || !a.ReadInt32(n) || n < 0) return false;
-    v.m_lagen.clear();
-    for (int32_t i = 0; i < n; ++i) {
-        T_Velmar_FlgRahmenLage l;
-        if (!l.LoadFromArchive(a)) return false;
-        v.m_lagen.push_back(std::move(l));
-    }
-    if (!a.ReadInt32(n) || n < 0) return false;
-    v.m_einleger.clear();
-    for (int32_t i = 0; i < n; ++i) {
-        T_Velmar_RahmenEinleger e;
-        if (!e.LoadFromArchive(a)) return false;
-        v.m_einleger.push_back(std::move(e));
-    }
+    if (!ALU_LoadRecord(v, a) || !LoadEach(v.m_lagen, a) || !LoadEach(v.m_einleger, a)) return false;
     v.Vervollstaendigen();
     *this = std::move(v);
     return true;
@@ -321,9 +258,4 @@ T_ALU_FluegelrahmenVariante* T_Velmar_FluegelrahmenVarianteListe::AddTail(std::u
     return v ? &Append(std::move(*v)) : nullptr;
 }
 
-bool T_Velmar_FluegelrahmenVarianteListe::MoveElement(int& index, bool up) {
-    const int target = up ? index - 1 : index + 1;
-    if (!Move(index, target - index)) return false;
-    index = target;
-    return true;
-}
+bool T_Velmar_FluegelrahmenVarianteListe::MoveElement(int& index, bool up) { return VerschiebeVariante(*this, index, up); }

@@ -21,12 +21,25 @@ using R = T_Velmar_SystemeAllg;
 using Z = T_Velmar_SysKoppZulProf;
 using ZP = T_Velmar_SysKoppZusatzprof;
 
-bool IstBild(const X_Blob& b) {
-    if (b.empty()) return true;
-    static const uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (b.size() >= sizeof(png) && std::equal(png, png + sizeof(png), b.begin())) return true;
-    const std::string text(b.begin(), b.end());
-    return text.find("<svg") != std::string::npos;
+// The rows a write changes, with the exclusive access; none: "TDI32_RECORD_NOT_FOUND".
+template <class T>
+bool ZeilenZumSchreiben(IWorkSpace* ws, T_Error& err, const std::vector<T_FilterOf<T>>& where, std::vector<std::unique_ptr<T>>& rows) {
+    err.Clear();
+    if (!ws || !ALU_CheckWriteAccess(err)) return false;
+    rows = T_RecordStore::SelectAs<T>(*ws, where, {}, err);
+    if (rows.empty() && !err.HasErrors()) err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+    return !rows.empty();
+}
+
+// The template of the document into vorlage; one that does not parse is told and changes nothing.
+bool LiesVorlage(T_Model_Basis& m, const X_Blob& dokument, KoppsysImport3D& vorlage) {
+    KoppsysImport3D gelesen = vorlage;
+    if (!gelesen.Lesen(dokument, m.GetErrors())) {
+        m.ShowErrors();
+        return false;
+    }
+    vorlage = std::move(gelesen);
+    return true;
 }
 
 bool Ungueltig(T_Error& err, const std::string& cause) {
@@ -60,7 +73,7 @@ bool KoppsysImport3D::Lesen(const X_Blob& dokument, T_Error& err) {
     if (!T_ALU_Vorlage3D::FromJson(std::string(dokument.begin(), dokument.end()), v, err)) return false;
     if (v.art != ALU_Kopp::kVorlagenArt) return Ungueltig(err, "kind");
     if (!v.kopplung) return Ungueltig(err, "coupling");
-    if (!IstBild(v.bild)) {
+    if (!ALU_IstVorlagenbild(v.bild)) {
         err.AddTailErrKey(L"ALU_KOPP_BILD_UNGUELTIG");
         return false;
     }
@@ -242,14 +255,7 @@ bool T_Pac_Model_ALU_FensterKopp::Choose3DVorlage(KoppsysImport3D& vorlage) {
         if (m_errors.HasErrors()) ShowErrors();
         return false;
     }
-    // A template that does not parse is told and changes nothing.
-    KoppsysImport3D gelesen = vorlage;
-    if (!gelesen.Lesen(dokument, m_errors)) {
-        ShowErrors();
-        return false;
-    }
-    vorlage = std::move(gelesen);
-    return true;
+    return LiesVorlage(*this, dokument, vorlage);
 }
 
 void T_Pac_Model_ALU_FensterKopp::SetEdit3DVorlageHook(T_Editor editor) { EditorHook() = std::move(editor); }
@@ -273,25 +279,13 @@ bool T_Pac_Model_ALU_FensterKopp::Edit3DVorlage(const X_Blob& dokument, bool, Ko
         const std::string text = bearbeitet.ToJson();
         neu.assign(text.begin(), text.end());
     }
-    KoppsysImport3D gelesen = vorlage;
-    if (!gelesen.Lesen(neu, m_errors)) {
-        ShowErrors();
-        return false;
-    }
-    vorlage = std::move(gelesen);
-    return true;
+    return LiesVorlage(*this, neu, vorlage);
 }
 
 bool T_Pac_Model_ALU_FensterKopp::InsertSystemAllg(int art, const T_ID&, const T_ID&, KoppsysImport3D& vorlage) {
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    m_root.Rec().SetProfilgruppe(GibIDProfilgruppe());
-    m_root.Rec().SetArt(art);
-    if (m_root.Rec().GetProfilgruppe().IsNull()) {
-        m_errors.AddTailErrKey(L"TST_STDTEXT_KEINE_PROFILGRUPPE");
+    if (!ALU_SystemAllg::PruefeNeu(m_ws, m_errors, m_root.Rec(), GibIDProfilgruppe(), [art](R& r) { r.SetArt(art); },
+                                   [this](const T_ID& id) { return Pruefe(id); }))
         return false;
-    }
-    if (!Pruefe(T_ID())) return false;
     if (!vorlage.gelesen) {
         m_errors.AddTailErrKey(L"ALU_KEINE_VORLAGE");
         return false;
@@ -427,13 +421,8 @@ bool T_Pac_Model_ALU_FensterKopp::IstProfilVerwendet(const T_ID& profil) {
 
 bool T_Pac_Model_ALU_FensterKopp::SysZulProfSwitchAktiv(const T_ID& profil, const T_LStringW& kurz, TST::AT_AktivPassiv modus,
                                                         bool& verwendet, T_ALU_SchaltBericht& bericht, bool) {
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    auto rows = T_RecordStore::SelectAs<Z>(*m_ws, {{Z::F_System, GibIDSystem()}, {Z::F_Profil, profil}}, {}, m_errors);
-    if (rows.empty()) {
-        if (!m_errors.HasErrors()) m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
+    std::vector<std::unique_ptr<Z>> rows;
+    if (!ZeilenZumSchreiben<Z>(m_ws, m_errors, {{Z::F_System, GibIDSystem()}, {Z::F_Profil, profil}}, rows)) return false;
     Z z = *rows.front();
     const int neu = modus == TST::AT_Umschalten ? (z.GetAktiv() == 1 ? 0 : 1) : (modus == TST::AT_Aktiv ? 1 : 0);
     if (neu == z.GetAktiv()) return true;
@@ -511,13 +500,8 @@ bool T_Pac_Model_ALU_FensterKopp::NeueZeileFennKoppZusatzprofil(int& neu) {
 }
 
 bool T_Pac_Model_ALU_FensterKopp::LoescheZeileFennKoppZusatzprofil(int tab) {
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    auto l = T_RecordStore::SelectAs<ZP>(*m_ws, {{ZP::F_System, GibIDSystem()}, {ZP::F_Tabnummer, tab}}, {}, m_errors);
-    if (l.empty()) {
-        if (!m_errors.HasErrors()) m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
+    std::vector<std::unique_ptr<ZP>> l;
+    if (!ZeilenZumSchreiben<ZP>(m_ws, m_errors, {{ZP::F_System, GibIDSystem()}, {ZP::F_Tabnummer, tab}}, l)) return false;
     return ALU_InTransaction(*m_ws, m_errors, [&l](IWorkSpace& w, T_Error& e) {
         for (const auto& r : l)
             if (!T_RecordStore::Delete(w, *r, e)) return false;
@@ -526,13 +510,8 @@ bool T_Pac_Model_ALU_FensterKopp::LoescheZeileFennKoppZusatzprofil(int tab) {
 }
 
 bool T_Pac_Model_ALU_FensterKopp::UpdateZusatzprofilAktivPassiv(int tab, int aktiv) {
-    m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    auto l = T_RecordStore::SelectAs<ZP>(*m_ws, {{ZP::F_System, GibIDSystem()}, {ZP::F_Tabnummer, tab}}, {}, m_errors);
-    if (l.empty()) {
-        if (!m_errors.HasErrors()) m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
+    std::vector<std::unique_ptr<ZP>> l;
+    if (!ZeilenZumSchreiben<ZP>(m_ws, m_errors, {{ZP::F_System, GibIDSystem()}, {ZP::F_Tabnummer, tab}}, l)) return false;
     return ALU_InTransaction(*m_ws, m_errors, [&l, aktiv](IWorkSpace& w, T_Error& e) {
         for (const auto& r : l) {
             r->SetAktiv(aktiv == 1 ? 1 : 0);

@@ -1,4 +1,5 @@
 #include "platform/business/systems/RahmenVariante.h"
+#include "platform/business/systems/VariantenArchiv.h"
 #include "platform/business/profiles/ProfilVariante.h"
 #include <algorithm>
 
@@ -25,21 +26,7 @@ const T_Verbindung kVerbindungen[12] = {
     {&P::GetVerbindungPK_U_not90, &P::SetVerbindungPK_U_not90}, {&P::GetVerbindungPK_O_not90, &P::SetVerbindungPK_O_not90},
 };
 
-template <class R> void StoreList(const std::vector<R>& list, T_Archive& a) {
-    a.WriteInt32(static_cast<int32_t>(list.size()));
-    for (const auto& r : list) ALU_StoreRecord(r, a);
-}
-template <class R> bool LoadList(std::vector<R>& list, T_Archive& a) {
-    int32_t n = 0;
-    if (!a.ReadInt32(n) || n < 0) return false;
-    list.clear();
-    for (int32_t i = 0; i < n; ++i) {
-        R r;
-        if (!ALU_LoadRecord(r, a)) return false;
-        list.push_back(std::move(r));
-    }
-    return true;
-}
+using namespace ALU_VariantenArchiv;
 
 // The edges of a variant with their doublings: written anew with the variant, as the other
 // nested rows are; the doublings carry the variant and the system too, so a system reads and
@@ -146,13 +133,7 @@ T_NestedRows<V> Zeilen(List& (V::*get)(), const List& (V::*cget)() const, T_Fiel
 
 // ---- doublings and edges
 
-bool T_Velmar_RahmenAufdopplungListe::MoveElement(int& index, bool up) {
-    const int to = up ? index - 1 : index + 1;
-    if (index < 0 || to < 0 || index >= static_cast<int>(size()) || to >= static_cast<int>(size())) return false;
-    std::swap((*this)[static_cast<size_t>(index)], (*this)[static_cast<size_t>(to)]);
-    index = to;
-    return true;
-}
+bool T_Velmar_RahmenAufdopplungListe::MoveElement(int& index, bool up) { return Verschiebe(*this, index, up); }
 
 void T_Velmar_RahmenLage::UebernimmInhalt(const T_Velmar_RahmenLage& other) {
     SetProfil(other.GetProfil());
@@ -172,24 +153,12 @@ void T_Velmar_RahmenLage::LeerSetzen() {
     m_aufdopplungen.RemoveAll();
 }
 
-int64_t T_Velmar_RahmenLage::GetArchiveSize() const {
-    T_Archive a;
-    StoreToArchive(a);
-    return a.GetSize();
-}
+int64_t T_Velmar_RahmenLage::GetArchiveSize() const { return Groesse(*this); }
 
-void T_Velmar_RahmenLage::StoreToArchive(T_Archive& a) const {
-    ALU_StoreRecord(*this, a);
-    StoreList(m_aufdopplungen, a);
-}
+void T_Velmar_RahmenLage::StoreToArchive(T_Archive& a) const { StoreMitZeilen(*this, m_aufdopplungen, a); }
 
 bool T_Velmar_RahmenLage::LoadFromArchive(T_Archive& a) {
-    T_Velmar_RahmenLage r;
-    std::vector<T_Velmar_RahmenAufdopplung> d;
-    if (!ALU_LoadRecord(r, a) || !LoadList(d, a)) return false;
-    static_cast<T_Velmar_SerBldLage&>(*this) = r;
-    m_aufdopplungen.assign(d.begin(), d.end());
-    return true;
+    return LoadMitZeilen(static_cast<T_Velmar_SerBldLage&>(*this), m_aufdopplungen, a);
 }
 
 // ---- mullion and transom
@@ -270,31 +239,18 @@ void T_Velmar_RahmenVariante::ForgetNestedKeys() {
     for (auto& z : m_zulFlg) z.SetID(T_ID());
 }
 
-int64_t T_Velmar_RahmenVariante::GetArchiveSize() const {
-    T_Archive a;
-    StoreToArchive(a);
-    return a.GetSize();
-}
+int64_t T_Velmar_RahmenVariante::GetArchiveSize() const { return Groesse(*this); }
 
 void T_Velmar_RahmenVariante::StoreToArchive(T_Archive& a) const {
     ALU_StoreRecord(*this, a);
-    a.WriteInt32(static_cast<int32_t>(m_lagen.size()));
-    for (const auto& l : m_lagen) l.StoreToArchive(a);
+    StoreEach(m_lagen, a);
     StoreList(m_pfostenRiegel, a);
     StoreList(m_zulFlg, a);
 }
 
 bool T_Velmar_RahmenVariante::LoadFromArchive(T_Archive& a) {
     T_Velmar_RahmenVariante v;
-    int32_t n = 0;
-    if (!ALU_LoadRecord(v, a) || !a.ReadInt32(n) || n < 0) return false;
-    v.m_lagen.clear();
-    for (int32_t i = 0; i < n; ++i) {
-        T_Velmar_RahmenLage l;
-        if (!l.LoadFromArchive(a)) return false;
-        v.m_lagen.push_back(std::move(l));
-    }
-    if (!LoadList(v.m_pfostenRiegel, a) || !LoadList(v.m_zulFlg, a)) return false;
+    if (!ALU_LoadRecord(v, a) || !LoadEach(v.m_lagen, a) || !LoadList(v.m_pfostenRiegel, a) || !LoadList(v.m_zulFlg, a)) return false;
     v.Vervollstaendigen();
     *this = std::move(v);
     return true;
@@ -318,9 +274,4 @@ T_Velmar_RahmenVariante* T_Velmar_RahmenVarianteListe::AddTail(std::unique_ptr<T
     return v ? &Append(std::move(*v)) : nullptr;
 }
 
-bool T_Velmar_RahmenVarianteListe::MoveElement(int& index, bool up) {
-    const int target = up ? index - 1 : index + 1;
-    if (!Move(index, target - index)) return false;
-    index = target;
-    return true;
-}
+bool T_Velmar_RahmenVarianteListe::MoveElement(int& index, bool up) { return VerschiebeVariante(*this, index, up); }

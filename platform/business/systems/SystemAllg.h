@@ -36,6 +36,38 @@ template <class R> bool FindeKurzbez(IWorkSpace* ws, const T_ID& gruppe, int art
     return true;
 }
 
+// Before a new system's insert: the exclusive access, the record given its profile group and
+// what else a new one is set to (setze), the group there and the model's check passed (pruefe,
+// given no key of its own).
+template <class R, class Setze, class Pruefe>
+bool PruefeNeu(IWorkSpace* ws, T_Error& errors, R& rec, const T_ID& gruppe, Setze setze, Pruefe pruefe) {
+    errors.Clear();
+    if (!ws || !ALU_CheckWriteAccess(errors)) return false;
+    rec.SetProfilgruppe(gruppe);
+    setze(rec);
+    if (rec.GetProfilgruppe().IsNull()) {
+        errors.AddTailErrKey(L"TST_STDTEXT_KEINE_PROFILGRUPPE");
+        return false;
+    }
+    return pruefe(T_ID());
+}
+
+// Before a save-as: the system to copy there (bereit: a workspace and use case; finde gives its
+// key, false for none) and the new short name, trimmed, given and free (vorhanden).
+template <class Finde, class Vorhanden>
+bool PruefeKopie(T_Error& errors, bool bereit, const T_LStringW& kurz, T_ID& quelle, Finde finde, Vorhanden vorhanden) {
+    errors.Clear();
+    if (!bereit || !finde(quelle)) {
+        errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+        return false;
+    }
+    if (kurz.empty() || vorhanden(kurz)) {
+        errors.AddTailErrKey(kurz.empty() ? L"TST_MSG_Kurzbez_Fehlt" : L"TST_MSG_vorhanden");
+        return false;
+    }
+    return true;
+}
+
 // The general record of a stored system written in one transaction, with the exclusive access and
 // after the model's check (pruefe, given the system's own key).
 template <class R, class Pruefe> bool Schreibe(IWorkSpace* ws, T_Error& errors, R& allg, Pruefe pruefe) {

@@ -1,5 +1,6 @@
 #include "platform/business/tools/Translation.h"
 #include "platform/runtime/FileName.h"
+#include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/Records.h"
@@ -84,14 +85,7 @@ void T_Pac_Model_StdTranslation::LoadSettings(const T_String_Array& codes, const
 
 bool T_Pac_Model_StdTranslation::Run(const std::function<bool(IWorkSpace&, T_Error&)>& work) {
     m_errors.Clear();
-    if (!m_ws || !ALU_CheckWriteAccess(m_errors)) return false;
-    T_LockList locks;
-    if (!m_ws->Begin(locks, m_errors)) return false;
-    if (!work(*m_ws, m_errors)) {
-        m_ws->Rollback();
-        return false;
-    }
-    return m_ws->Commit(m_errors);
+    return m_ws && ALU_CheckWriteAccess(m_errors) && ALU_InTransaction(*m_ws, m_errors, work);
 }
 
 bool T_Pac_Model_StdTranslation::DoTranslationUpdate() {
