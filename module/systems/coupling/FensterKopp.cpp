@@ -114,10 +114,6 @@ const T_ALU_SystemEditorArt& T_Pac_ALU_FensterKopp::Art() {
     return art;
 }
 
-T_Pac_ALU_FensterKopp::T_Pac_ALU_FensterKopp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FensterKopp, T_Pac_Ctrl_ALU_FensterKopp>(UseCase(), Modell(), Art());
-}
-
 // ======== explorer
 
 const T_ALU_SystemExplorerArt& T_Pac_ALU_FensterKoppDetail::Art() {
@@ -140,10 +136,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FensterKoppDetail::Art() {
         return a;
     }();
     return art;
-}
-
-T_Pac_ALU_FensterKoppDetail::T_Pac_ALU_FensterKoppDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FensterKoppDetail, T_Pac_Ctrl_ALU_FensterKoppDetail>(UseCase(), Modell(), Art());
 }
 
 bool T_Pac_View_ALU_FensterKoppDetail::Create() {

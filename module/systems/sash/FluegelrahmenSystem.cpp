@@ -200,37 +200,21 @@ const T_ALU_SystemExplorerArt& ALU_Fluegelrahmen::ExplorerArt(int kennung) {
 
 const T_ALU_SystemEditorArt& T_Pac_ALU_FluegelrahmenSystem::Art() { return EditorArt(ALU_FLGSYS_FLUEGEL); }
 
-T_Pac_ALU_FluegelrahmenSystem::T_Pac_ALU_FluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FluegelrahmenSystem, T_Pac_Ctrl_ALU_FluegelrahmenSystem>(UseCase(), Modell(), Art());
-}
-
 const T_ALU_SystemExplorerArt& T_Pac_ALU_FlgrahmenSysDetail::Art() { return ExplorerArt(ALU_FLGSYS_FLUEGEL); }
-
-T_Pac_ALU_FlgrahmenSysDetail::T_Pac_ALU_FlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FlgrahmenSysDetail, T_Pac_Ctrl_ALU_FlgrahmenSysDetail>(UseCase(), Modell(), Art());
-}
 
 T_Pac_Basis* ALU_CreateFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FluegelrahmenSystem(runMode, parent); }
 T_Pac_Basis* ALU_CreateFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FlgrahmenSysDetail(runMode, parent); }
 
-T_Pac_ALU_FibrahmenSystem::T_Pac_ALU_FibrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FibrahmenSystem, T_Pac_Ctrl_ALU_FibrahmenSystem>(UseCase(), Modell(), Art());
-}
+const T_ALU_SystemEditorArt& T_Pac_ALU_FibrahmenSystem::Art() { return ALU_Fluegelrahmen::EditorArt(ALU_FLGSYS_FESTVERGLASUNG); }
 
-T_Pac_ALU_FibrahmenSysDetail::T_Pac_ALU_FibrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FibrahmenSysDetail, T_Pac_Ctrl_ALU_FibrahmenSysDetail>(UseCase(), Modell(), Art());
-}
+const T_ALU_SystemExplorerArt& T_Pac_ALU_FibrahmenSysDetail::Art() { return ALU_Fluegelrahmen::ExplorerArt(ALU_FLGSYS_FESTVERGLASUNG); }
 
 T_Pac_Basis* ALU_CreateFibrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FibrahmenSystem(runMode, parent); }
 T_Pac_Basis* ALU_CreateFibrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FibrahmenSysDetail(runMode, parent); }
 
-T_Pac_ALU_VbFluegelrahmenSystem::T_Pac_ALU_VbFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_VbFluegelrahmenSystem, T_Pac_Ctrl_ALU_VbFluegelrahmenSystem>(UseCase(), Modell(), Art());
-}
+const T_ALU_SystemEditorArt& T_Pac_ALU_VbFluegelrahmenSystem::Art() { return ALU_Fluegelrahmen::EditorArt(ALU_FLGSYS_VERBUND); }
 
-T_Pac_ALU_VbFlgrahmenSysDetail::T_Pac_ALU_VbFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_VbFlgrahmenSysDetail, T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail>(UseCase(), Modell(), Art());
-}
+const T_ALU_SystemExplorerArt& T_Pac_ALU_VbFlgrahmenSysDetail::Art() { return ALU_Fluegelrahmen::ExplorerArt(ALU_FLGSYS_VERBUND); }
 
 T_Pac_Basis* ALU_CreateVbFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_VbFluegelrahmenSystem(runMode, parent); }
 T_Pac_Basis* ALU_CreateVbFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_VbFlgrahmenSysDetail(runMode, parent); }
