@@ -34,31 +34,33 @@
         ~Name() override { this->InstallViewAndCtrl(nullptr, nullptr); }                     \
     }
 
+// What the agent forms below share: the constructor that installs, and the short name of the
+// system in work.
+#define PX_NAMED_INSTALLIERT(Name, ...)                                                      \
+    Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<__VA_ARGS__>(runMode, parent) { this->Installiere(); }
+#define PX_NAMED_KURZBEZEICHNUNG                                                             \
+    T_LStringW GebeKurzbezeichnung() const {                                                 \
+        auto* m = this->Modell();                                                            \
+        return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();                              \
+    }
+
 // A page's agent that installs when made; its view stays with the editor when the agent goes.
 //   PX_NAMED_PAGE(T_Pac_X, Uc, View, Ctrl[, art...]);
 #define PX_NAMED_PAGE(Name, ...)                                                             \
     class Name : public T_ALU_Agent<__VA_ARGS__> {                                           \
         PX_CLASS(Name)                                                                       \
     public:                                                                                  \
-        Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<__VA_ARGS__>(runMode, parent) { \
-            this->Installiere();                                                             \
-        }                                                                                    \
+        PX_NAMED_INSTALLIERT(Name, __VA_ARGS__)                                              \
     }
 
-// An editor tab's agent: installs when made, its view stays with the editor when the agent goes,
-// and it tells the short name of the system in work.
+// An editor tab's agent: a page that tells the short name of the system in work.
 //   PX_NAMED_TAB(T_Pac_X, Uc, View, Ctrl[, art...]);
 #define PX_NAMED_TAB(Name, ...)                                                              \
     class Name : public T_ALU_Agent<__VA_ARGS__> {                                           \
         PX_CLASS(Name)                                                                       \
     public:                                                                                  \
-        Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<__VA_ARGS__>(runMode, parent) { \
-            this->Installiere();                                                             \
-        }                                                                                    \
-        T_LStringW GebeKurzbezeichnung() const {                                             \
-            auto* m = this->Modell();                                                        \
-            return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();                          \
-        }                                                                                    \
+        PX_NAMED_INSTALLIERT(Name, __VA_ARGS__)                                              \
+        PX_NAMED_KURZBEZEICHNUNG                                                             \
     }
 
 // A dialog's agent made with what its view (and controller) take more: installs when made,
@@ -73,10 +75,7 @@
             this->Installiere(std::forward<A>(extra)...);                                    \
         }                                                                                    \
         ~Name() override { this->InstallViewAndCtrl(nullptr, nullptr); }                     \
-        T_LStringW GebeKurzbezeichnung() const {                                             \
-            auto* m = this->Modell();                                                        \
-            return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();                          \
-        }                                                                                    \
+        PX_NAMED_KURZBEZEICHNUNG                                                             \
     }
 
 // A dialog over the use case and model its caller gives (a working copy the caller writes): it

@@ -15,10 +15,14 @@ template <class D> T_LStringW Kopiert(T_PacRunMode* runMode, T_Pac_Basis* parent
 }  // namespace
 
 namespace ALU_Fluegelrahmen {
-Erweiterungen& Plug() {
+namespace {
+// The plug-ins of one sash-type kind.
+template <int kennung> Erweiterungen& Steckplaetze() {
     static Erweiterungen e;
     return e;
 }
+}  // namespace
+Erweiterungen& Plug() { return Steckplaetze<ALU_FLGSYS_FLUEGEL>(); }
 T_Uc_ALU_SerFluegelrahmen* UseCase() { return TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>(L"T_Uc_ALU_SerFluegelrahmen"); }
 T_Pac_Model_ALU_SerFluegelrahmen* Modell() {
     T_Uc_ALU_SerFluegelrahmen* uc = UseCase();
@@ -30,19 +34,13 @@ T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profi
 }
 T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent) { return Kopiert<T_Pac_ALU_FlgrahmenSysSaveAS>(runMode, parent); }
 
-Erweiterungen& PlugFib() {
-    static Erweiterungen e;
-    return e;
-}
+Erweiterungen& PlugFib() { return Steckplaetze<ALU_FLGSYS_FESTVERGLASUNG>(); }
 T_LStringW AnlegenFib(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie) {
     return Angelegt<T_Pac_ALU_SerFibSysAnlegen>(runMode, parent, profilgruppe, serie);
 }
 T_LStringW SpeichernUnterFib(T_PacRunMode* runMode, T_Pac_Basis* parent) { return Kopiert<T_Pac_ALU_FibrahmenSysSaveAS>(runMode, parent); }
 
-Erweiterungen& PlugVb() {
-    static Erweiterungen e;
-    return e;
-}
+Erweiterungen& PlugVb() { return Steckplaetze<ALU_FLGSYS_VERBUND>(); }
 T_LStringW AnlegenVb(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie) {
     return Angelegt<T_Pac_ALU_SerVbFlgSysAnlegen>(runMode, parent, profilgruppe, serie);
 }
