@@ -121,3 +121,15 @@
     public:                                                                                  \
         Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : PxBase(runMode, parent) { this->Baue(); } \
     }
+
+// An explorer's controller whose list commands carry the names of its kind.
+//   PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_X, NeuName, BearbeitenName, LoeschenName);
+#define PX_NAMED_EXPLORER_CTRL(Name, neu, bearbeiten, loeschen)                              \
+    class Name : public T_ALU_SystemExplorerCtrl {                                           \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;                            \
+        void neu() { Neu(); }                                                                \
+        void bearbeiten() { Bearbeiten(); }                                                  \
+        void loeschen() { Loeschen(); }                                                      \
+    }

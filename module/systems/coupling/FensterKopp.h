@@ -47,14 +47,7 @@ public:
     using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
     bool Create() override;
 };
-class T_Pac_Ctrl_ALU_FensterKoppDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuSystemAllgAnlegen() { Neu(); }
-    void SystemBearbeiten() { Bearbeiten(); }
-    void SystemLoeschen() { Loeschen(); }
-};
+PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_FensterKoppDetail, NeuSystemAllgAnlegen, SystemBearbeiten, SystemLoeschen);
 PX_NAMED_SYSTEM(T_Pac_ALU_FensterKoppDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FensterKoppDetail, T_Pac_Ctrl_ALU_FensterKoppDetail, ALU_Kopp);
 
 // ---- general tab and create dialog: the same fields

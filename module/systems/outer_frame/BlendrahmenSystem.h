@@ -34,14 +34,7 @@ PX_NAMED_SYSTEM(T_Pac_ALU_BlendrahmenSystem, T_ALU_SystemEditor, T_Pac_View_ALU_
 
 // The explorer list of the series' outer-frame systems beside the editor.
 PX_NAMED(T_Pac_View_ALU_BlendrahmenSysDetail, T_ALU_SystemExplorerView);
-class T_Pac_Ctrl_ALU_BlendrahmenSysDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_BlendrahmenSysDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuSerBlendrahmenAnlegen() { Neu(); }
-    void SerBlendrahmenBearbeiten() { Bearbeiten(); }
-    void SerBlendrahmenLoeschen() { Loeschen(); }
-};
+PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_BlendrahmenSysDetail, NeuSerBlendrahmenAnlegen, SerBlendrahmenBearbeiten, SerBlendrahmenLoeschen);
 PX_NAMED_SYSTEM(T_Pac_ALU_BlendrahmenSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_BlendrahmenSysDetail, T_Pac_Ctrl_ALU_BlendrahmenSysDetail, ALU_Blendrahmen);
 
 // ---- the general tab with the frame-variant list

@@ -30,14 +30,7 @@ public:
     using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
     bool Create() override;
 };
-class T_Pac_Ctrl_ALU_FalzkzDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FalzkzDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuFalzkzAnlegen() { Neu(); }
-    void FalzkzBearbeiten() { Bearbeiten(); }
-    void FalzkzLoeschen() { Loeschen(); }
-};
+PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_FalzkzDetail, NeuFalzkzAnlegen, FalzkzBearbeiten, FalzkzLoeschen);
 PX_NAMED_SYSTEM(T_Pac_ALU_FalzkzDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FalzkzDetail, T_Pac_Ctrl_ALU_FalzkzDetail, ALU_Falzkz);
 
 // ---- general tab and create dialog: the same fields, the create dialog choosing the template

@@ -56,14 +56,7 @@ PX_NAMED_SYSTEM(T_Pac_ALU_FluegelrahmenSystem, T_ALU_SystemEditor, T_Pac_View_AL
 // The explorer list of the series' sash systems (kind 1) beside the editor.
 PX_NAMED(T_Pac_View_ALU_FlgrahmenSysDetail, T_ALU_SystemExplorerView);
 // The sash-type explorers' list commands (sash, fixed glazing, compound sash alike).
-class T_ALU_FlgExplorerCtrl : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_ALU_FlgExplorerCtrl)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuSerFlgrahmenAnlegen() { Neu(); }
-    void SerFlgrahmenBearbeiten() { Bearbeiten(); }
-    void SerFlgrahmenLoeschen() { Loeschen(); }
-};
+PX_NAMED_EXPLORER_CTRL(T_ALU_FlgExplorerCtrl, NeuSerFlgrahmenAnlegen, SerFlgrahmenBearbeiten, SerFlgrahmenLoeschen);
 PX_NAMED(T_Pac_Ctrl_ALU_FlgrahmenSysDetail, T_ALU_FlgExplorerCtrl);
 PX_NAMED_SYSTEM(T_Pac_ALU_FlgrahmenSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FlgrahmenSysDetail, T_Pac_Ctrl_ALU_FlgrahmenSysDetail, ALU_Fluegelrahmen);
 

@@ -42,14 +42,7 @@ public:
     using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
     bool Create() override;
 };
-class T_Pac_Ctrl_ALU_DichtSysDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuSystemAllgAnlegen() { Neu(); }
-    void SystemDichtBearbeiten() { Bearbeiten(); }
-    void DichtungssystemLoeschen() { Loeschen(); }
-};
+PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_DichtSysDetail, NeuSystemAllgAnlegen, SystemDichtBearbeiten, DichtungssystemLoeschen);
 PX_NAMED_SYSTEM(T_Pac_ALU_DichtSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_DichtSysDetail, T_Pac_Ctrl_ALU_DichtSysDetail, ALU_DichtSys);
 
 // ---- general tab and create dialog: the same fields
