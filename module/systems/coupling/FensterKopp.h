@@ -181,6 +181,29 @@ private:
 };
 PX_NAMED_PAGE(T_Pac_ALU_FensterKoppTabelle, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppTabelle, T_Pac_Ctrl_ALU_FensterKoppTabelle, ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
+// A coupling-table row dialog's controller: the dialog edits the row in place; a cancel puts
+// back the one row it changed, nothing else of the shared model.
+template <class View, class Rec> class T_ALU_KoppZeileCtrl : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+public:
+    T_ALU_KoppZeileCtrl(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, View* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v), m_vorher(v && v->Record() ? *v->Record() : Rec()) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override {
+        if (IsInValid()) return false;
+        if (m_sicht->Record()) *m_sicht->Record() = m_vorher;
+        return true;
+    }
+    bool RefreshData() override { return !IsInValid(); }
+
+protected:
+    View* m_sicht;
+
+private:
+    Rec m_vorher;
+};
+
 // The frame-row dialog: only the evaluation is the user's.
 class T_Pac_View_ALU_FensterKopp_RahmenBearb : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_FensterKopp_RahmenBearb)
@@ -203,31 +226,9 @@ private:
     T_ALU_KoppModel* m_modell;
     T_Velmar_KoppTab_Rahmen* m_rec;
 };
-class T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
-    PX_CLASS(T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb)
-public:
-    T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKopp_RahmenBearb* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v), m_vorher(v && v->Record() ? *v->Record() : T_Velmar_KoppTab_Rahmen()) {}
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override { return !IsInValid(); }
-    // A cancel puts back the one row the dialog changed, nothing else of the shared model.
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid(); }
-
-private:
-    T_Pac_View_ALU_FensterKopp_RahmenBearb* m_sicht;
-    T_Velmar_KoppTab_Rahmen m_vorher;
-};
-class T_Pac_ALU_FensterKopp_RahmenBearb
-    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp_RahmenBearb, T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb, 0> {
-    PX_CLASS(T_Pac_ALU_FensterKopp_RahmenBearb)
-public:
-    T_Pac_ALU_FensterKopp_RahmenBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_KoppTab_Rahmen* rec) : T_ALU_Agent(runMode, parent) {
-        Installiere(rec);
-    }
-    ~T_Pac_ALU_FensterKopp_RahmenBearb() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED(T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb, T_ALU_KoppZeileCtrl<T_Pac_View_ALU_FensterKopp_RahmenBearb, T_Velmar_KoppTab_Rahmen>);
+// Made (runMode, parent, row).
+PX_NAMED_DIALOG(T_Pac_ALU_FensterKopp_RahmenBearb, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp_RahmenBearb, T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb, 0);
 
 // The coupling-row dialog: profile, the two corner connections, active and loose.
 class T_Pac_View_ALU_FensterKopp_KopplungBearb : public T_ALU_ViewBasis {
@@ -255,34 +256,18 @@ private:
     T_Velmar_KoppTab_Kopplung* m_rec;
     bool m_gezeigt = false;
 };
-class T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+class T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb
+    : public T_ALU_KoppZeileCtrl<T_Pac_View_ALU_FensterKopp_KopplungBearb, T_Velmar_KoppTab_Kopplung> {
     PX_CLASS(T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb)
 public:
-    T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKopp_KopplungBearb* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v), m_vorher(v && v->Record() ? *v->Record() : T_Velmar_KoppTab_Kopplung()) {}
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_KoppZeileCtrl::T_ALU_KoppZeileCtrl;
     void OnButtonSelectProfile();
     void OnButtonSelectEckvbLU();
     void OnButtonSelectEckvbRO();
     bool HoleEckverbindung(T_LStringW& code);
-
-private:
-    T_Pac_View_ALU_FensterKopp_KopplungBearb* m_sicht;
-    T_Velmar_KoppTab_Kopplung m_vorher;
 };
-class T_Pac_ALU_FensterKopp_KopplungBearb
-    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp_KopplungBearb, T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb, 0> {
-    PX_CLASS(T_Pac_ALU_FensterKopp_KopplungBearb)
-public:
-    T_Pac_ALU_FensterKopp_KopplungBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_KoppTab_Kopplung* rec) : T_ALU_Agent(runMode, parent) {
-        Installiere(rec);
-    }
-    ~T_Pac_ALU_FensterKopp_KopplungBearb() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+// Made (runMode, parent, row).
+PX_NAMED_DIALOG(T_Pac_ALU_FensterKopp_KopplungBearb, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp_KopplungBearb, T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb, 0);
 
 // ---- permitted profiles: the kit's permission tab
 
