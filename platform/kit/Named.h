@@ -33,3 +33,103 @@
         }                                                                                    \
         ~Name() override { this->InstallViewAndCtrl(nullptr, nullptr); }                     \
     }
+
+// What the agent forms below share: the constructor that installs, and the short name of the
+// system in work.
+#define PX_NAMED_INSTALLIERT(Name, ...)                                                      \
+    Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<__VA_ARGS__>(runMode, parent) { this->Installiere(); }
+#define PX_NAMED_KURZBEZEICHNUNG                                                             \
+    T_LStringW GebeKurzbezeichnung() const {                                                 \
+        auto* m = this->Modell();                                                            \
+        return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();                              \
+    }
+
+// A page's agent that installs when made; its view stays with the editor when the agent goes.
+//   PX_NAMED_PAGE(T_Pac_X, Uc, View, Ctrl[, art...]);
+#define PX_NAMED_PAGE(Name, ...)                                                             \
+    class Name : public T_ALU_Agent<__VA_ARGS__> {                                           \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        PX_NAMED_INSTALLIERT(Name, __VA_ARGS__)                                              \
+    }
+
+// An editor tab's agent: a page that tells the short name of the system in work.
+//   PX_NAMED_TAB(T_Pac_X, Uc, View, Ctrl[, art...]);
+#define PX_NAMED_TAB(Name, ...)                                                              \
+    class Name : public T_ALU_Agent<__VA_ARGS__> {                                           \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        PX_NAMED_INSTALLIERT(Name, __VA_ARGS__)                                              \
+        PX_NAMED_KURZBEZEICHNUNG                                                             \
+    }
+
+// A dialog's agent made with what its view (and controller) take more: installs when made,
+// uninstalls when it goes, and tells the short name of the system in work.
+//   PX_NAMED_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);       made (runMode, parent, extra...)
+#define PX_NAMED_DIALOG(Name, ...)                                                           \
+    class Name : public T_ALU_Agent<__VA_ARGS__> {                                           \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        template <class... A>                                                                \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent, A&&... extra) : T_ALU_Agent<__VA_ARGS__>(runMode, parent) { \
+            this->Installiere(std::forward<A>(extra)...);                                    \
+        }                                                                                    \
+        ~Name() override { this->InstallViewAndCtrl(nullptr, nullptr); }                     \
+        PX_NAMED_KURZBEZEICHNUNG                                                             \
+    }
+
+// A dialog over the use case and model its caller gives (a working copy the caller writes): it
+// stops when it goes, and a stop from outside asks nothing.
+//   PX_NAMED_SUBDIALOG(T_Pac_X, View, Ctrl, art);              made (runMode, parent, uc, model, extra...)
+#define PX_NAMED_SUBDIALOG(Name, View, Ctrl, art)                                            \
+    class Name : public T_ALU_Agent<T_Uc_Basis, View, Ctrl, art, T_Pac_Basis, T_Model_Basis> { \
+        PX_CLASS(Name)                                                                       \
+        using PxBase = T_ALU_Agent<T_Uc_Basis, View, Ctrl, art, T_Pac_Basis, T_Model_Basis>; \
+                                                                                             \
+    public:                                                                                  \
+        template <class... A>                                                                \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model, A&&... extra) \
+            : PxBase(runMode, parent) {                                                      \
+            this->InstalliereAuf(uc, model, std::forward<A>(extra)...);                      \
+        }                                                                                    \
+        ~Name() override { T_Pac_Basis::Stop(); }                                            \
+        bool Stop() override { return true; }                                                \
+    }
+
+// A system editor's or explorer's agent over the kit's (T_ALU_SystemEditor, T_ALU_SystemExplorer):
+// it installs its view and controller on the use case and model its area's namespace gives, with
+// the rows of its kind, Art(), which the area defines.
+//   PX_NAMED_SYSTEM(T_Pac_X, T_ALU_SystemEditor, View, Ctrl, Ns);   Ns::UseCase(), Ns::Modell()
+#define PX_NAMED_SYSTEM(Name, Base, View, Ctrl, Ns)                                          \
+    class Name : public Base {                                                               \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : Base(runMode, parent) {           \
+            Installiere<View, Ctrl>(Ns::UseCase(), Ns::Modell(), Art());                     \
+        }                                                                                    \
+        static const Base##Art& Art();                                                       \
+    }
+
+// A named agent over a kit base that builds its view and controller by Baue(), called from the
+// named constructor (the class name places the view).
+//   PX_NAMED_BUILT(T_Pac_X, Base...);                              made (runMode, parent)
+#define PX_NAMED_BUILT(Name, ...)                                                            \
+    class Name : public __VA_ARGS__ {                                                        \
+        PX_CLASS(Name)                                                                       \
+        using PxBase = __VA_ARGS__;                                                          \
+                                                                                             \
+    public:                                                                                  \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : PxBase(runMode, parent) { this->Baue(); } \
+    }
+
+// An explorer's controller whose list commands carry the names of its kind.
+//   PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_X, NeuName, BearbeitenName, LoeschenName);
+#define PX_NAMED_EXPLORER_CTRL(Name, neu, bearbeiten, loeschen)                              \
+    class Name : public T_ALU_SystemExplorerCtrl {                                           \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;                            \
+        void neu() { Neu(); }                                                                \
+        void bearbeiten() { Bearbeiten(); }                                                  \
+        void loeschen() { Loeschen(); }                                                      \
+    }

@@ -114,10 +114,6 @@ const T_ALU_SystemEditorArt& T_Pac_ALU_FensterKopp::Art() {
     return art;
 }
 
-T_Pac_ALU_FensterKopp::T_Pac_ALU_FensterKopp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FensterKopp, T_Pac_Ctrl_ALU_FensterKopp>(UseCase(), Modell(), Art());
-}
-
 // ======== explorer
 
 const T_ALU_SystemExplorerArt& T_Pac_ALU_FensterKoppDetail::Art() {
@@ -140,10 +136,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FensterKoppDetail::Art() {
         return a;
     }();
     return art;
-}
-
-T_Pac_ALU_FensterKoppDetail::T_Pac_ALU_FensterKoppDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FensterKoppDetail, T_Pac_Ctrl_ALU_FensterKoppDetail>(UseCase(), Modell(), Art());
 }
 
 bool T_Pac_View_ALU_FensterKoppDetail::Create() {
@@ -720,12 +712,6 @@ void T_Pac_View_ALU_FensterKopp_RahmenBearb::SetzeProfilbezeichnung(const T_LStr
     if (auto* e = GetEdit(ID_PROFIL_BEZ)) e->SetText(bez);
 }
 
-bool T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb::RejectData() {
-    if (IsInValid()) return false;
-    if (m_sicht->Record()) *m_sicht->Record() = m_vorher;
-    return true;
-}
-
 // ======== coupling-row dialog
 
 bool T_Pac_View_ALU_FensterKopp_KopplungBearb::Create() {
@@ -817,12 +803,6 @@ void T_Pac_View_ALU_FensterKopp_KopplungBearb::SetzeTextChooseButtonEvkvbRO(cons
 T_ID T_Pac_View_ALU_FensterKopp_KopplungBearb::GibProfilID() const {
     auto* b = Get<T_PushButton>(ID_PROFIL);
     return b && m_modell ? m_modell->GibIDProfileAllg(b->GetText()) : T_ID();
-}
-
-bool T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::RejectData() {
-    if (IsInValid()) return false;
-    if (m_sicht->Record()) *m_sicht->Record() = m_vorher;
-    return true;
 }
 
 void T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::OnButtonSelectProfile() {

@@ -1,7 +1,7 @@
 #pragma once
 #include "module/systems/sash_parts/ZusatzProfSeite.h"
 #include "platform/business/systems/KoppSystem.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/kit/AllgTab.h"
 #include "platform/kit/Aktivierung.h"
 #include "platform/kit/PermissionTab.h"
@@ -37,22 +37,9 @@ using T_ALU_KoppModel = T_Pac_Model_ALU_FensterKopp;
 
 // ---- editor frame and explorer
 
-class T_Pac_View_ALU_FensterKopp : public T_ALU_SystemEditorView {
-    PX_CLASS(T_Pac_View_ALU_FensterKopp)
-public:
-    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
-};
-class T_Pac_Ctrl_ALU_FensterKopp : public T_ALU_SystemEditorCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FensterKopp)
-public:
-    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
-};
-class T_Pac_ALU_FensterKopp : public T_ALU_SystemEditor {
-    PX_CLASS(T_Pac_ALU_FensterKopp)
-public:
-    T_Pac_ALU_FensterKopp(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemEditorArt& Art();
-};
+PX_NAMED(T_Pac_View_ALU_FensterKopp, T_ALU_SystemEditorView);
+PX_NAMED(T_Pac_Ctrl_ALU_FensterKopp, T_ALU_SystemEditorCtrl);
+PX_NAMED_SYSTEM(T_Pac_ALU_FensterKopp, T_ALU_SystemEditor, T_Pac_View_ALU_FensterKopp, T_Pac_Ctrl_ALU_FensterKopp, ALU_Kopp);
 
 class T_Pac_View_ALU_FensterKoppDetail : public T_ALU_SystemExplorerView {
     PX_CLASS(T_Pac_View_ALU_FensterKoppDetail)
@@ -60,20 +47,8 @@ public:
     using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
     bool Create() override;
 };
-class T_Pac_Ctrl_ALU_FensterKoppDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuSystemAllgAnlegen() { Neu(); }
-    void SystemBearbeiten() { Bearbeiten(); }
-    void SystemLoeschen() { Loeschen(); }
-};
-class T_Pac_ALU_FensterKoppDetail : public T_ALU_SystemExplorer {
-    PX_CLASS(T_Pac_ALU_FensterKoppDetail)
-public:
-    T_Pac_ALU_FensterKoppDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemExplorerArt& Art();
-};
+PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_FensterKoppDetail, NeuSystemAllgAnlegen, SystemBearbeiten, SystemLoeschen);
+PX_NAMED_SYSTEM(T_Pac_ALU_FensterKoppDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FensterKoppDetail, T_Pac_Ctrl_ALU_FensterKoppDetail, ALU_Kopp);
 
 // ---- general tab and create dialog: the same fields
 
@@ -98,12 +73,7 @@ protected:
     KoppsysImport3D m_vorlage;
 };
 
-class T_Pac_View_ALU_FensterKoppBearbeiten : public T_ALU_KoppAllgView {
-    PX_CLASS(T_Pac_View_ALU_FensterKoppBearbeiten)
-public:
-    T_Pac_View_ALU_FensterKoppBearbeiten(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base)
-        : T_ALU_KoppAllgView(pac, model, base, false) {}
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FensterKoppBearbeiten, T_ALU_KoppAllgView, false);
 class T_Pac_Ctrl_ALU_FensterKoppBearbeiten : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
     PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppBearbeiten)
 public:
@@ -112,19 +82,9 @@ public:
     bool SaveData() override;
     bool RejectData() override;
 };
-class T_Pac_ALU_FensterKoppBearbeiten
-    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppBearbeiten, T_Pac_Ctrl_ALU_FensterKoppBearbeiten> {
-    PX_CLASS(T_Pac_ALU_FensterKoppBearbeiten)
-public:
-    T_Pac_ALU_FensterKoppBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
-};
+PX_NAMED_PAGE(T_Pac_ALU_FensterKoppBearbeiten, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppBearbeiten, T_Pac_Ctrl_ALU_FensterKoppBearbeiten);
 
-class T_Pac_View_ALU_FensterKoppAnlegen : public T_ALU_KoppAllgView {
-    PX_CLASS(T_Pac_View_ALU_FensterKoppAnlegen)
-public:
-    T_Pac_View_ALU_FensterKoppAnlegen(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base)
-        : T_ALU_KoppAllgView(pac, model, base, true) {}
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FensterKoppAnlegen, T_ALU_KoppAllgView, true);
 class T_Pac_Ctrl_ALU_FensterKoppAnlegen : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
     PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppAnlegen)
 public:
@@ -219,12 +179,29 @@ public:
 private:
     T_Pac_View_ALU_FensterKoppTabelle* m_sicht;
 };
-class T_Pac_ALU_FensterKoppTabelle
-    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppTabelle, T_Pac_Ctrl_ALU_FensterKoppTabelle,
-                         ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_ALU_FensterKoppTabelle)
+PX_NAMED_PAGE(T_Pac_ALU_FensterKoppTabelle, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppTabelle, T_Pac_Ctrl_ALU_FensterKoppTabelle, ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
+
+// A coupling-table row dialog's controller: the dialog edits the row in place; a cancel puts
+// back the one row it changed, nothing else of the shared model.
+template <class View, class Rec> class T_ALU_KoppZeileCtrl : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
 public:
-    T_Pac_ALU_FensterKoppTabelle(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
+    T_ALU_KoppZeileCtrl(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, View* v, T_Pac_Basis* pac)
+        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v), m_vorher(v && v->Record() ? *v->Record() : Rec()) {}
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
+    bool SaveData() override { return !IsInValid(); }
+    bool RejectData() override {
+        if (IsInValid()) return false;
+        if (m_sicht->Record()) *m_sicht->Record() = m_vorher;
+        return true;
+    }
+    bool RefreshData() override { return !IsInValid(); }
+
+protected:
+    View* m_sicht;
+
+private:
+    Rec m_vorher;
 };
 
 // The frame-row dialog: only the evaluation is the user's.
@@ -249,31 +226,9 @@ private:
     T_ALU_KoppModel* m_modell;
     T_Velmar_KoppTab_Rahmen* m_rec;
 };
-class T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
-    PX_CLASS(T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb)
-public:
-    T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKopp_RahmenBearb* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v), m_vorher(v && v->Record() ? *v->Record() : T_Velmar_KoppTab_Rahmen()) {}
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override { return !IsInValid(); }
-    // A cancel puts back the one row the dialog changed, nothing else of the shared model.
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid(); }
-
-private:
-    T_Pac_View_ALU_FensterKopp_RahmenBearb* m_sicht;
-    T_Velmar_KoppTab_Rahmen m_vorher;
-};
-class T_Pac_ALU_FensterKopp_RahmenBearb
-    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp_RahmenBearb, T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb, 0> {
-    PX_CLASS(T_Pac_ALU_FensterKopp_RahmenBearb)
-public:
-    T_Pac_ALU_FensterKopp_RahmenBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_KoppTab_Rahmen* rec) : T_ALU_Agent(runMode, parent) {
-        Installiere(rec);
-    }
-    ~T_Pac_ALU_FensterKopp_RahmenBearb() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED(T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb, T_ALU_KoppZeileCtrl<T_Pac_View_ALU_FensterKopp_RahmenBearb, T_Velmar_KoppTab_Rahmen>);
+// Made (runMode, parent, row).
+PX_NAMED_DIALOG(T_Pac_ALU_FensterKopp_RahmenBearb, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp_RahmenBearb, T_Pac_Ctrl_ALU_FensterKopp_RahmenBearb, 0);
 
 // The coupling-row dialog: profile, the two corner connections, active and loose.
 class T_Pac_View_ALU_FensterKopp_KopplungBearb : public T_ALU_ViewBasis {
@@ -301,34 +256,18 @@ private:
     T_Velmar_KoppTab_Kopplung* m_rec;
     bool m_gezeigt = false;
 };
-class T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+class T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb
+    : public T_ALU_KoppZeileCtrl<T_Pac_View_ALU_FensterKopp_KopplungBearb, T_Velmar_KoppTab_Kopplung> {
     PX_CLASS(T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb)
 public:
-    T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKopp_KopplungBearb* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v), m_vorher(v && v->Record() ? *v->Record() : T_Velmar_KoppTab_Kopplung()) {}
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_KoppZeileCtrl::T_ALU_KoppZeileCtrl;
     void OnButtonSelectProfile();
     void OnButtonSelectEckvbLU();
     void OnButtonSelectEckvbRO();
     bool HoleEckverbindung(T_LStringW& code);
-
-private:
-    T_Pac_View_ALU_FensterKopp_KopplungBearb* m_sicht;
-    T_Velmar_KoppTab_Kopplung m_vorher;
 };
-class T_Pac_ALU_FensterKopp_KopplungBearb
-    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp_KopplungBearb, T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb, 0> {
-    PX_CLASS(T_Pac_ALU_FensterKopp_KopplungBearb)
-public:
-    T_Pac_ALU_FensterKopp_KopplungBearb(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Velmar_KoppTab_Kopplung* rec) : T_ALU_Agent(runMode, parent) {
-        Installiere(rec);
-    }
-    ~T_Pac_ALU_FensterKopp_KopplungBearb() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+// Made (runMode, parent, row).
+PX_NAMED_DIALOG(T_Pac_ALU_FensterKopp_KopplungBearb, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp_KopplungBearb, T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb, 0);
 
 // ---- permitted profiles: the kit's permission tab
 
@@ -340,61 +279,22 @@ const T_ALU_AktivierenArt<T_ALU_KoppModel>& AktivierenArt();
 
 using T_Pac_View_ALU_FensterKoppZulProf = T_ALU_PermissionView<T_ALU_KoppModel>;
 using T_Pac_Ctrl_ALU_FensterKoppZulProf = T_ALU_PermissionCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp>;
-class T_Pac_ALU_FensterKoppZulProf : public T_ALU_PermissionTab<T_Uc_ALU_FensterKopp, &ALU_Kopp::ZulProfArt> {
-    PX_CLASS(T_Pac_ALU_FensterKoppZulProf)
-public:
-    T_Pac_ALU_FensterKoppZulProf(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
-};
+PX_NAMED_BUILT(T_Pac_ALU_FensterKoppZulProf, T_ALU_PermissionTab<T_Uc_ALU_FensterKopp, &ALU_Kopp::ZulProfArt>);
 
 // ---- add-on profiles: the systems' add-on pages on the coupling rows
 
-class T_Pac_View_ALU_FenKoppZusatzProf : public T_ALU_ZusProfTabView {
-    PX_CLASS(T_Pac_View_ALU_FenKoppZusatzProf)
-public:
-    T_Pac_View_ALU_FenKoppZusatzProf(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base)
-        : T_ALU_ZusProfTabView(pac, model, base, ALU_Kopp::ZusatzprofilArt()) {}
-};
-class T_Pac_Ctrl_ALU_FenKoppZusatzProf : public T_ALU_ZusProfTabCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FenKoppZusatzProf)
-public:
-    using T_ALU_ZusProfTabCtrl::T_ALU_ZusProfTabCtrl;
-};
-class T_Pac_ALU_FenKoppZusatzProf : public T_ALU_ZusProfTab<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FenKoppZusatzProf, T_Pac_Ctrl_ALU_FenKoppZusatzProf> {
-    PX_CLASS(T_Pac_ALU_FenKoppZusatzProf)
-public:
-    T_Pac_ALU_FenKoppZusatzProf(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_ZusProfTab(runMode, parent) { Baue(); }
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FenKoppZusatzProf, T_ALU_ZusProfTabView, ALU_Kopp::ZusatzprofilArt());
+PX_NAMED(T_Pac_Ctrl_ALU_FenKoppZusatzProf, T_ALU_ZusProfTabCtrl);
+PX_NAMED_BUILT(T_Pac_ALU_FenKoppZusatzProf, T_ALU_ZusProfTab<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FenKoppZusatzProf, T_Pac_Ctrl_ALU_FenKoppZusatzProf>);
 
-class T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten : public T_ALU_ZusProfDlgView {
-    PX_CLASS(T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten)
-public:
-    T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base)
-        : T_ALU_ZusProfDlgView(pac, model, base, ALU_Kopp::ZusatzprofilArt()) {}
-};
-class T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten : public T_ALU_ZusProfDlgCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten)
-public:
-    using T_ALU_ZusProfDlgCtrl::T_ALU_ZusProfDlgCtrl;
-};
-class T_Pac_ALU_FenkoppZusatzProfilBearbeiten
-    : public T_ALU_ZusProfDialog<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten> {
-    PX_CLASS(T_Pac_ALU_FenkoppZusatzProfilBearbeiten)
-public:
-    T_Pac_ALU_FenkoppZusatzProfilBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_ZusProfDialog(runMode, parent) { Baue(); }
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten, T_ALU_ZusProfDlgView, ALU_Kopp::ZusatzprofilArt());
+PX_NAMED(T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten, T_ALU_ZusProfDlgCtrl);
+PX_NAMED_BUILT(T_Pac_ALU_FenkoppZusatzProfilBearbeiten, T_ALU_ZusProfDialog<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten>);
 
 // ---- save as
 
-class T_Pac_View_ALU_FensterKoppSaveAs : public T_ALU_SaveAsView {
-    PX_CLASS(T_Pac_View_ALU_FensterKoppSaveAs)
-public:
-    using T_ALU_SaveAsView::T_ALU_SaveAsView;
-};
-class T_Pac_Ctrl_ALU_FensterKoppSaveAs : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppSaveAs)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
+PX_NAMED(T_Pac_View_ALU_FensterKoppSaveAs, T_ALU_SaveAsView);
+PX_NAMED(T_Pac_Ctrl_ALU_FensterKoppSaveAs, T_ALU_SaveAsCtrl);
 class T_Pac_ALU_FensterKoppSaveAs : public T_ALU_SaveAsAgent<T_Pac_View_ALU_FensterKoppSaveAs, T_Pac_Ctrl_ALU_FensterKoppSaveAs> {
     PX_CLASS(T_Pac_ALU_FensterKoppSaveAs)
 public:
@@ -410,11 +310,7 @@ private:
 
 using T_Pac_View_ALU_FennKoppAktivieren = T_ALU_AktivierenView<T_ALU_KoppModel>;
 using T_Pac_Ctrl_ALU_FennKoppAktivieren = T_ALU_AktivierenCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp>;
-class T_Pac_ALU_FennKoppAktivieren : public T_ALU_Aktivieren<T_Uc_ALU_FensterKopp, &ALU_Kopp::AktivierenArt> {
-    PX_CLASS(T_Pac_ALU_FennKoppAktivieren)
-public:
-    T_Pac_ALU_FennKoppAktivieren(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Aktivieren(runMode, parent) { Baue(); }
-};
+PX_NAMED_BUILT(T_Pac_ALU_FennKoppAktivieren, T_ALU_Aktivieren<T_Uc_ALU_FensterKopp, &ALU_Kopp::AktivierenArt>);
 
 // ---- take-over
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/Named.h"
 #include "module/choosers/SplitKurzChooser.h"
 #include "platform/business/systems/BlendrahmenBerechtigungen.h"
 #include "platform/framework/BackgroundJob.h"
@@ -28,16 +29,8 @@ using T_Pac_Ctrl_ALU_SerBlendrSysAnlegen = T_ALU_RecordCtrl<T_ALU_BldModel>;
 // ---- save as: the system the use case names, with everything it owns, under a new short
 // name, as one job. A failed copy is shown and keeps the dialog open; the name it gives is
 // empty then.
-class T_Pac_View_ALU_BlendrSysSaveAS : public T_ALU_SaveAsView {
-    PX_CLASS(T_Pac_View_ALU_BlendrSysSaveAS)
-public:
-    using T_ALU_SaveAsView::T_ALU_SaveAsView;
-};
-class T_Pac_Ctrl_ALU_BlendrSysSaveAS : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysSaveAS)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
+PX_NAMED(T_Pac_View_ALU_BlendrSysSaveAS, T_ALU_SaveAsView);
+PX_NAMED(T_Pac_Ctrl_ALU_BlendrSysSaveAS, T_ALU_SaveAsCtrl);
 class T_Pac_ALU_BlendrSysSaveAS : public T_Pac_Basis {
     PX_CLASS(T_Pac_ALU_BlendrSysSaveAS)
 public:

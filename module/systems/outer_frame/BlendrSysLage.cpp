@@ -38,10 +38,6 @@ bool WaehleEckverbindung(T_Pac_Basis* parent, const T_ID& profil, int mitProfil,
 using LView = T_Pac_View_ALU_BlendrSysLageRahmen;
 using LCtrl = T_Pac_Ctrl_ALU_BlendrSysLageRahmen;
 
-T_Pac_ALU_BlendrSysLageRahmen::T_Pac_ALU_BlendrSysLageRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
 LView::T_Pac_View_ALU_BlendrSysLageRahmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
     : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model),
       m_lage(model ? model->GetAktuelleRahmenLage() : nullptr) {}
@@ -206,10 +202,6 @@ bool LCtrl::RejectData() {
 using PView = T_Pac_View_ALU_BlendrSysLagePfoRieg;
 using PCtrl = T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg;
 
-T_Pac_ALU_BlendrSysLagePfoRieg::T_Pac_ALU_BlendrSysLagePfoRieg(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
 PView::T_Pac_View_ALU_BlendrSysLagePfoRieg(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
     : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE}), m_modell(model),
       m_lage(model ? model->GetAktuellePfostenRiegelLage() : nullptr) {}
@@ -269,15 +261,10 @@ void PCtrl::OnButtonSelectVerbindung(int slot) {
     if (ALU_BlendrahmenWahl::WaehleEckverbindung(m_pac, m_sicht->GibProfilID(), 1, 2, code)) m_sicht->SetzeVerbindung(slot, code);
 }
 
-
 // ---- doubling
 
 using DView = T_Pac_View_ALU_BlendrSysAufdopplung;
 using DCtrl = T_Pac_Ctrl_ALU_BlendrSysAufdopplung;
-
-T_Pac_ALU_BlendrSysAufdopplung::T_Pac_ALU_BlendrSysAufdopplung(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
 
 DView::T_Pac_View_ALU_BlendrSysAufdopplung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
     : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model) {}

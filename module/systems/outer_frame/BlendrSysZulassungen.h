@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/Named.h"
 #include "platform/business/systems/BlendrahmenBerechtigungen.h"
 #include "platform/kit/PermissionTab.h"
 
@@ -23,36 +24,19 @@ T_LStringW FlgsysKey(const T_LStringW& system, const T_LStringW& variante);
 
 using T_Pac_View_ALU_BlendrSysZulaessigProf = T_ALU_PermissionView<T_ALU_BldModel>;
 using T_Pac_Ctrl_ALU_BlendrSysZulaessigProf = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
-class T_Pac_ALU_BlendrSysZulaessigProf : public T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Profile> {
-    PX_CLASS(T_Pac_ALU_BlendrSysZulaessigProf)
-public:
-    T_Pac_ALU_BlendrSysZulaessigProf(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
-};
+PX_NAMED_BUILT(T_Pac_ALU_BlendrSysZulaessigProf, T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Profile>);
 
 using T_Pac_View_ALU_BlendrSysZulKopp = T_ALU_PermissionView<T_ALU_BldModel>;
 using T_Pac_Ctrl_ALU_BlendrSysZulKopp = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
-class T_Pac_ALU_BlendrSysZulKopp : public T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Kopplungen> {
-    PX_CLASS(T_Pac_ALU_BlendrSysZulKopp)
-public:
-    T_Pac_ALU_BlendrSysZulKopp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
-};
+PX_NAMED_BUILT(T_Pac_ALU_BlendrSysZulKopp, T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Kopplungen>);
 
 using T_Pac_View_ALU_BlendrSysZulFlgsys = T_ALU_PermissionView<T_ALU_BldModel>;
 using T_Pac_Ctrl_ALU_BlendrSysZulFlgsys = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
-class T_Pac_ALU_BlendrSysZulFlgsys : public T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Fluegelsysteme> {
-    PX_CLASS(T_Pac_ALU_BlendrSysZulFlgsys)
-public:
-    T_Pac_ALU_BlendrSysZulFlgsys(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
-};
+PX_NAMED_BUILT(T_Pac_ALU_BlendrSysZulFlgsys, T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Fluegelsysteme>);
 
 using T_Pac_View_ALU_BlendrSysZulRolladen = T_ALU_PermissionView<T_ALU_BldModel>;
 using T_Pac_Ctrl_ALU_BlendrSysZulRolladen = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
-class T_Pac_ALU_BlendrSysZulRolladen : public T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Rolladensysteme> {
-    PX_CLASS(T_Pac_ALU_BlendrSysZulRolladen)
-public:
-    T_Pac_ALU_BlendrSysZulRolladen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
-};
-
+PX_NAMED_BUILT(T_Pac_ALU_BlendrSysZulRolladen, T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Rolladensysteme>);
 
 // The sash rows' keys (column 2) and frame-variant names (column 1) of the selected rows.
 void GibSelektierteFlgsysVarianten(const T_ListView& liste, std::vector<T_LStringW>& keys, std::vector<T_LStringW>& varianten);

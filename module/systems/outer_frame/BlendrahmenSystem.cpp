@@ -54,10 +54,6 @@ const T_ALU_SystemEditorArt& T_Pac_ALU_BlendrahmenSystem::Art() {
     return art;
 }
 
-T_Pac_ALU_BlendrahmenSystem::T_Pac_ALU_BlendrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_BlendrahmenSystem, T_Pac_Ctrl_ALU_BlendrahmenSystem>(UseCase(), Modell(), Art());
-}
-
 const T_ALU_SystemExplorerArt& T_Pac_ALU_BlendrahmenSysDetail::Art() {
     static const T_ALU_SystemExplorerArt art = [] {
         T_ALU_SystemExplorerArt a;
@@ -91,10 +87,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_BlendrahmenSysDetail::Art() {
         return a;
     }();
     return art;
-}
-
-T_Pac_ALU_BlendrahmenSysDetail::T_Pac_ALU_BlendrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_BlendrahmenSysDetail, T_Pac_Ctrl_ALU_BlendrahmenSysDetail>(UseCase(), Modell(), Art());
 }
 
 T_Pac_Basis* ALU_CreateBlendrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_BlendrahmenSystem(runMode, parent); }

@@ -2,7 +2,7 @@
 #include "module/connectors/EckVbChooser.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/systems/SerBlendrahmenSystem.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/kit/QuellePosition.h"
 #include "module/systems/PositionDialog.h"
 #include "platform/kit/VarianteDialog.h"
@@ -10,45 +10,6 @@
 #include "platform/kit/ZeilenListe.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/settings/PageBindings.h"
-
-// The outer-frame system editor: header and tabs over the shared frame-system model.
-class T_Pac_View_ALU_BlendrahmenSystem : public T_ALU_SystemEditorView {
-    PX_CLASS(T_Pac_View_ALU_BlendrahmenSystem)
-public:
-    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
-};
-class T_Pac_Ctrl_ALU_BlendrahmenSystem : public T_ALU_SystemEditorCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_BlendrahmenSystem)
-public:
-    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
-};
-class T_Pac_ALU_BlendrahmenSystem : public T_ALU_SystemEditor {
-    PX_CLASS(T_Pac_ALU_BlendrahmenSystem)
-public:
-    T_Pac_ALU_BlendrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemEditorArt& Art();
-};
-
-// The explorer list of the series' outer-frame systems beside the editor.
-class T_Pac_View_ALU_BlendrahmenSysDetail : public T_ALU_SystemExplorerView {
-    PX_CLASS(T_Pac_View_ALU_BlendrahmenSysDetail)
-public:
-    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
-};
-class T_Pac_Ctrl_ALU_BlendrahmenSysDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_BlendrahmenSysDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuSerBlendrahmenAnlegen() { Neu(); }
-    void SerBlendrahmenBearbeiten() { Bearbeiten(); }
-    void SerBlendrahmenLoeschen() { Loeschen(); }
-};
-class T_Pac_ALU_BlendrahmenSysDetail : public T_ALU_SystemExplorer {
-    PX_CLASS(T_Pac_ALU_BlendrahmenSysDetail)
-public:
-    T_Pac_ALU_BlendrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemExplorerArt& Art();
-};
 
 // Where the editor's later tabs and the create and save-as dialogs plug in (built elsewhere):
 // null keeps a tab away and a command disabled.
@@ -66,18 +27,21 @@ T_Pac_Model_ALU_SerBlendrahmenSystem* Modell();
 T_Uc_ALU_SerBlendrahmenSystem* UseCase();
 }  // namespace ALU_Blendrahmen
 
+// The outer-frame system editor: header and tabs over the shared frame-system model.
+PX_NAMED(T_Pac_View_ALU_BlendrahmenSystem, T_ALU_SystemEditorView);
+PX_NAMED(T_Pac_Ctrl_ALU_BlendrahmenSystem, T_ALU_SystemEditorCtrl);
+PX_NAMED_SYSTEM(T_Pac_ALU_BlendrahmenSystem, T_ALU_SystemEditor, T_Pac_View_ALU_BlendrahmenSystem, T_Pac_Ctrl_ALU_BlendrahmenSystem, ALU_Blendrahmen);
+
+// The explorer list of the series' outer-frame systems beside the editor.
+PX_NAMED(T_Pac_View_ALU_BlendrahmenSysDetail, T_ALU_SystemExplorerView);
+PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_BlendrahmenSysDetail, NeuSerBlendrahmenAnlegen, SerBlendrahmenBearbeiten, SerBlendrahmenLoeschen);
+PX_NAMED_SYSTEM(T_Pac_ALU_BlendrahmenSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_BlendrahmenSysDetail, T_Pac_Ctrl_ALU_BlendrahmenSysDetail, ALU_Blendrahmen);
+
 // ---- the general tab with the frame-variant list
 
 class T_Pac_View_ALU_SerBlendrSysBearbeiten;
 class T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten;
-class T_Pac_ALU_SerBlendrSysBearbeiten
-    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysBearbeiten, T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten,
-                         ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_ALU_SerBlendrSysBearbeiten)
-public:
-    T_Pac_ALU_SerBlendrSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    T_LStringW GebeKurzbezeichnung() const;
-};
+PX_NAMED_TAB(T_Pac_ALU_SerBlendrSysBearbeiten, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysBearbeiten, T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 class T_Pac_View_ALU_SerBlendrSysBearbeiten : public T_ALU_VariantenTabView<T_Pac_Model_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_View_ALU_SerBlendrSysBearbeiten)
@@ -115,14 +79,7 @@ protected:
 
 class T_Pac_View_ALU_SerBlendrSysVariante;
 class T_Pac_Ctrl_ALU_SerBlendrSysVariante;
-class T_Pac_ALU_SerBlendrSysVariante
-    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysVariante, T_Pac_Ctrl_ALU_SerBlendrSysVariante, 0> {
-    PX_CLASS(T_Pac_ALU_SerBlendrSysVariante)
-public:
-    T_Pac_ALU_SerBlendrSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat);
-    ~T_Pac_ALU_SerBlendrSysVariante() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GebeKurzbezeichnung() const;
-};
+PX_NAMED_DIALOG(T_Pac_ALU_SerBlendrSysVariante, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysVariante, T_Pac_Ctrl_ALU_SerBlendrSysVariante, 0);
 
 class T_Pac_View_ALU_SerBlendrSysVariante : public T_ALU_VarianteDialogView<T_Pac_Model_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_View_ALU_SerBlendrSysVariante)
@@ -179,14 +136,7 @@ private:
 
 class T_Pac_View_ALU_BldsysRahmenOver;
 class T_Pac_Ctrl_ALU_BldsysRahmenOver;
-class T_Pac_ALU_BldsysRahmenOver
-    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BldsysRahmenOver, T_Pac_Ctrl_ALU_BldsysRahmenOver, 0> {
-    PX_CLASS(T_Pac_ALU_BldsysRahmenOver)
-public:
-    T_Pac_ALU_BldsysRahmenOver(T_PacRunMode* runMode, T_Pac_Basis* parent, bool rahmen);
-    ~T_Pac_ALU_BldsysRahmenOver() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GebeKurzbezeichnung() const;
-};
+PX_NAMED_DIALOG(T_Pac_ALU_BldsysRahmenOver, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BldsysRahmenOver, T_Pac_Ctrl_ALU_BldsysRahmenOver, 0);
 
 class T_Pac_View_ALU_BldsysRahmenOver : public T_ALU_QuellePositionView {
     PX_CLASS(T_Pac_View_ALU_BldsysRahmenOver)
@@ -197,11 +147,7 @@ public:
     void ListeFuellen_Pfosten() { Refresh(); }
 };
 
-class T_Pac_Ctrl_ALU_BldsysRahmenOver : public T_ALU_QuellePositionCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
-    PX_CLASS(T_Pac_Ctrl_ALU_BldsysRahmenOver)
-public:
-    using T_ALU_QuellePositionCtrl::T_ALU_QuellePositionCtrl;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_BldsysRahmenOver, T_ALU_QuellePositionCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem>);
 
 // ---- edge, mullion and transom, doubling; the corner-connection chooser
 
@@ -215,13 +161,7 @@ std::vector<T_ListView::Column> PfostenSpalten();
 
 class T_Pac_View_ALU_BlendrSysLageRahmen;
 class T_Pac_Ctrl_ALU_BlendrSysLageRahmen;
-class T_Pac_ALU_BlendrSysLageRahmen
-    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLageRahmen, T_Pac_Ctrl_ALU_BlendrSysLageRahmen, 0> {
-    PX_CLASS(T_Pac_ALU_BlendrSysLageRahmen)
-public:
-    T_Pac_ALU_BlendrSysLageRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_BlendrSysLageRahmen() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_BlendrSysLageRahmen, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLageRahmen, T_Pac_Ctrl_ALU_BlendrSysLageRahmen, 0);
 
 class T_Pac_View_ALU_BlendrSysLageRahmen : public T_ALU_ProfilDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysLageRahmen)
@@ -272,13 +212,7 @@ private:
 
 class T_Pac_View_ALU_BlendrSysLagePfoRieg;
 class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg;
-class T_Pac_ALU_BlendrSysLagePfoRieg
-    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLagePfoRieg, T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg, 0> {
-    PX_CLASS(T_Pac_ALU_BlendrSysLagePfoRieg)
-public:
-    T_Pac_ALU_BlendrSysLagePfoRieg(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_BlendrSysLagePfoRieg() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_BlendrSysLagePfoRieg, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLagePfoRieg, T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg, 0);
 
 class T_Pac_View_ALU_BlendrSysLagePfoRieg : public T_ALU_ProfilDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysLagePfoRieg)
@@ -326,13 +260,7 @@ public:
 
 class T_Pac_View_ALU_BlendrSysAufdopplung;
 class T_Pac_Ctrl_ALU_BlendrSysAufdopplung;
-class T_Pac_ALU_BlendrSysAufdopplung
-    : public T_ALU_Agent<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysAufdopplung, T_Pac_Ctrl_ALU_BlendrSysAufdopplung, 0> {
-    PX_CLASS(T_Pac_ALU_BlendrSysAufdopplung)
-public:
-    T_Pac_ALU_BlendrSysAufdopplung(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_BlendrSysAufdopplung() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_BlendrSysAufdopplung, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysAufdopplung, T_Pac_Ctrl_ALU_BlendrSysAufdopplung, 0);
 
 class T_Pac_View_ALU_BlendrSysAufdopplung : public T_ALU_ProfilDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysAufdopplung)
@@ -361,7 +289,6 @@ public:
     void OnButtonSelectProfile();
     void OnButtonSelectEckvb(bool lu);
 };
-
 
 // Shared by the three dialogs: the profile chooser (filter code) and the corner-connection
 // chooser (under construction safety only once a profile is chosen).

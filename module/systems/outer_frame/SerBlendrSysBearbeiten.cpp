@@ -45,17 +45,6 @@ std::vector<T_Binding<M>> Felder() {
 }
 }  // namespace
 
-// ---- agent
-
-T_Pac_ALU_SerBlendrSysBearbeiten::T_Pac_ALU_SerBlendrSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
-T_LStringW T_Pac_ALU_SerBlendrSysBearbeiten::GebeKurzbezeichnung() const {
-    auto* m = Modell();
-    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
-}
-
 // ---- view
 
 View::T_Pac_View_ALU_SerBlendrSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)

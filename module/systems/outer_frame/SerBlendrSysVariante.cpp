@@ -53,18 +53,6 @@ T_ListItemList Pfosten(M& m, const T_Velmar_RahmenVariante& v) {
 }
 }  // namespace ALU_RahmenZeilen
 
-// ---- agent
-
-T_Pac_ALU_SerBlendrSysVariante::T_Pac_ALU_SerBlendrSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere(duplikat);
-}
-
-T_LStringW T_Pac_ALU_SerBlendrSysVariante::GebeKurzbezeichnung() const {
-    auto* m = Modell();
-    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
-}
-
 // ---- view
 
 const T_ALU_VarianteDialogArt& View::Art() {
@@ -157,15 +145,6 @@ bool Ctrl::Uebernehmen_Rahmen() { return Uebernahme<T_Pac_ALU_BldsysRahmenOver>(
 bool Ctrl::Uebernehmen_Pfosten() { return Uebernahme<T_Pac_ALU_BldsysRahmenOver>(false); }
 
 // ---- take-over source
-
-T_Pac_ALU_BldsysRahmenOver::T_Pac_ALU_BldsysRahmenOver(T_PacRunMode* runMode, T_Pac_Basis* parent, bool rahmen) : T_ALU_Agent(runMode, parent) {
-    Installiere(rahmen);
-}
-
-T_LStringW T_Pac_ALU_BldsysRahmenOver::GebeKurzbezeichnung() const {
-    auto* m = Modell();
-    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
-}
 
 namespace {
 T_ALU_QuellePositionArt RahmenOverArt(M* m, bool rahmen) {

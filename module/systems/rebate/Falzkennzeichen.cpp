@@ -57,10 +57,6 @@ const T_ALU_SystemEditorArt& T_Pac_ALU_Falzkennzeichen::Art() {
     return art;
 }
 
-T_Pac_ALU_Falzkennzeichen::T_Pac_ALU_Falzkennzeichen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_Falzkennzeichen, T_Pac_Ctrl_ALU_Falzkennzeichen>(UseCase(), Modell(), Art());
-}
-
 // ======== explorer
 
 const T_ALU_SystemExplorerArt& T_Pac_ALU_FalzkzDetail::Art() {
@@ -78,10 +74,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FalzkzDetail::Art() {
         return a;
     }();
     return art;
-}
-
-T_Pac_ALU_FalzkzDetail::T_Pac_ALU_FalzkzDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FalzkzDetail, T_Pac_Ctrl_ALU_FalzkzDetail>(UseCase(), Modell(), Art());
 }
 
 bool T_Pac_View_ALU_FalzkzDetail::Create() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/business/systems/Falzkennzeichen.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/kit/AllgTab.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
@@ -20,22 +20,9 @@ using T_ALU_FalzModel = T_Pac_Model_ALU_Falzkennzeichen;
 
 // ---- editor frame and explorer
 
-class T_Pac_View_ALU_Falzkennzeichen : public T_ALU_SystemEditorView {
-    PX_CLASS(T_Pac_View_ALU_Falzkennzeichen)
-public:
-    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
-};
-class T_Pac_Ctrl_ALU_Falzkennzeichen : public T_ALU_SystemEditorCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_Falzkennzeichen)
-public:
-    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
-};
-class T_Pac_ALU_Falzkennzeichen : public T_ALU_SystemEditor {
-    PX_CLASS(T_Pac_ALU_Falzkennzeichen)
-public:
-    T_Pac_ALU_Falzkennzeichen(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemEditorArt& Art();
-};
+PX_NAMED(T_Pac_View_ALU_Falzkennzeichen, T_ALU_SystemEditorView);
+PX_NAMED(T_Pac_Ctrl_ALU_Falzkennzeichen, T_ALU_SystemEditorCtrl);
+PX_NAMED_SYSTEM(T_Pac_ALU_Falzkennzeichen, T_ALU_SystemEditor, T_Pac_View_ALU_Falzkennzeichen, T_Pac_Ctrl_ALU_Falzkennzeichen, ALU_Falzkz);
 
 class T_Pac_View_ALU_FalzkzDetail : public T_ALU_SystemExplorerView {
     PX_CLASS(T_Pac_View_ALU_FalzkzDetail)
@@ -43,20 +30,8 @@ public:
     using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
     bool Create() override;
 };
-class T_Pac_Ctrl_ALU_FalzkzDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FalzkzDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuFalzkzAnlegen() { Neu(); }
-    void FalzkzBearbeiten() { Bearbeiten(); }
-    void FalzkzLoeschen() { Loeschen(); }
-};
-class T_Pac_ALU_FalzkzDetail : public T_ALU_SystemExplorer {
-    PX_CLASS(T_Pac_ALU_FalzkzDetail)
-public:
-    T_Pac_ALU_FalzkzDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemExplorerArt& Art();
-};
+PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_FalzkzDetail, NeuFalzkzAnlegen, FalzkzBearbeiten, FalzkzLoeschen);
+PX_NAMED_SYSTEM(T_Pac_ALU_FalzkzDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FalzkzDetail, T_Pac_Ctrl_ALU_FalzkzDetail, ALU_Falzkz);
 
 // ---- general tab and create dialog: the same fields, the create dialog choosing the template
 
@@ -92,12 +67,7 @@ protected:
     bool m_leseModus = false;
 };
 
-class T_Pac_View_ALU_FalzkzBearbeiten : public T_ALU_FalzkzAllgView {
-    PX_CLASS(T_Pac_View_ALU_FalzkzBearbeiten)
-public:
-    T_Pac_View_ALU_FalzkzBearbeiten(T_Pac_Basis* pac, T_ALU_FalzModel* model, T_WidgetContainer* base)
-        : T_ALU_FalzkzAllgView(pac, model, base, false) {}
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FalzkzBearbeiten, T_ALU_FalzkzAllgView, false);
 class T_Pac_Ctrl_ALU_FalzkzBearbeiten : public T_ALU_ModelCtrl<T_ALU_FalzModel, T_Uc_ALU_Falzkennzeichen> {
     PX_CLASS(T_Pac_Ctrl_ALU_FalzkzBearbeiten)
 public:
@@ -108,19 +78,9 @@ public:
     bool SaveData() override;
     bool RejectData() override;
 };
-class T_Pac_ALU_FalzkzBearbeiten
-    : public T_ALU_Agent<T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzBearbeiten, T_Pac_Ctrl_ALU_FalzkzBearbeiten> {
-    PX_CLASS(T_Pac_ALU_FalzkzBearbeiten)
-public:
-    T_Pac_ALU_FalzkzBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
-};
+PX_NAMED_PAGE(T_Pac_ALU_FalzkzBearbeiten, T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzBearbeiten, T_Pac_Ctrl_ALU_FalzkzBearbeiten);
 
-class T_Pac_View_ALU_FalzkzAnlegen : public T_ALU_FalzkzAllgView {
-    PX_CLASS(T_Pac_View_ALU_FalzkzAnlegen)
-public:
-    T_Pac_View_ALU_FalzkzAnlegen(T_Pac_Basis* pac, T_ALU_FalzModel* model, T_WidgetContainer* base)
-        : T_ALU_FalzkzAllgView(pac, model, base, true) {}
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FalzkzAnlegen, T_ALU_FalzkzAllgView, true);
 class T_Pac_Ctrl_ALU_FalzkzAnlegen : public T_ALU_ModelCtrl<T_ALU_FalzModel, T_Uc_ALU_Falzkennzeichen> {
     PX_CLASS(T_Pac_Ctrl_ALU_FalzkzAnlegen)
 public:
@@ -150,11 +110,7 @@ public:
     // The save-as panel of price groups, discount groups and glazing tables.
     bool Create() override;
 };
-class T_Pac_Ctrl_ALU_FalzkzSaveAs : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FalzkzSaveAs)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_FalzkzSaveAs, T_ALU_SaveAsCtrl);
 class T_Pac_ALU_FalzkzSaveAs : public T_ALU_SaveAsAgent<T_Pac_View_ALU_FalzkzSaveAs, T_Pac_Ctrl_ALU_FalzkzSaveAs> {
     PX_CLASS(T_Pac_ALU_FalzkzSaveAs)
 public:

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/Named.h"
 #include "module/systems/rebate/Falzkennzeichen.h"
 #include "platform/kit/DichtZeilenListe.h"
 #include "platform/kit/HilfsBilder.h"
@@ -112,11 +113,7 @@ public:
     void DispatchCommand(int id, bool& handled, bool) override;
     void FalzkzRahmenDichtungBearbeiten();
 };
-class T_Pac_ALU_FalzkzRahmen : public T_ALU_Agent<T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzRahmen, T_Pac_Ctrl_ALU_FalzkzRahmen> {
-    PX_CLASS(T_Pac_ALU_FalzkzRahmen)
-public:
-    T_Pac_ALU_FalzkzRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
-};
+PX_NAMED_PAGE(T_Pac_ALU_FalzkzRahmen, T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzRahmen, T_Pac_Ctrl_ALU_FalzkzRahmen);
 
 // ---- sash tab
 
@@ -167,11 +164,7 @@ public:
 private:
     T_Pac_View_ALU_FalzkzFluegel* m_fluegel;
 };
-class T_Pac_ALU_FalzkzFluegel : public T_ALU_Agent<T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzFluegel, T_Pac_Ctrl_ALU_FalzkzFluegel> {
-    PX_CLASS(T_Pac_ALU_FalzkzFluegel)
-public:
-    T_Pac_ALU_FalzkzFluegel(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
-};
+PX_NAMED_PAGE(T_Pac_ALU_FalzkzFluegel, T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzFluegel, T_Pac_Ctrl_ALU_FalzkzFluegel);
 
 // ---- glazing tab
 
@@ -193,11 +186,7 @@ public:
     // The reduced glass inset: 0 while the glass inset is 0, never above a positive one.
     bool ValidateData() override;
 };
-class T_Pac_ALU_FalzkzGlas : public T_ALU_Agent<T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzGlas, T_Pac_Ctrl_ALU_FalzkzGlas> {
-    PX_CLASS(T_Pac_ALU_FalzkzGlas)
-public:
-    T_Pac_ALU_FalzkzGlas(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
-};
+PX_NAMED_PAGE(T_Pac_ALU_FalzkzGlas, T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzGlas, T_Pac_Ctrl_ALU_FalzkzGlas);
 
 // ---- other tab
 
@@ -208,17 +197,8 @@ public:
         : T_ALU_FalzkzTabView(pac, model, base, TabArt()) {}
     static const T_ALU_FalzkzTabArt& TabArt();
 };
-class T_Pac_Ctrl_ALU_FalzkzSonstiges : public T_ALU_FalzkzTabCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FalzkzSonstiges)
-public:
-    using T_ALU_FalzkzTabCtrl::T_ALU_FalzkzTabCtrl;
-};
-class T_Pac_ALU_FalzkzSonstiges
-    : public T_ALU_Agent<T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzSonstiges, T_Pac_Ctrl_ALU_FalzkzSonstiges> {
-    PX_CLASS(T_Pac_ALU_FalzkzSonstiges)
-public:
-    T_Pac_ALU_FalzkzSonstiges(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
-};
+PX_NAMED(T_Pac_Ctrl_ALU_FalzkzSonstiges, T_ALU_FalzkzTabCtrl);
+PX_NAMED_PAGE(T_Pac_ALU_FalzkzSonstiges, T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzSonstiges, T_Pac_Ctrl_ALU_FalzkzSonstiges);
 
 // ---- inset-correction row dialog: the model's current correction, edited in place
 
@@ -250,17 +230,9 @@ public:
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
 };
-class T_Pac_ALU_FalzkzFluegelEinstandKorrekturEdit
-    : public T_ALU_Agent<T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit,
-                         T_Pac_Ctrl_ALU_FalzkzFluegelEinstandKorrekturEdit, 0> {
-    PX_CLASS(T_Pac_ALU_FalzkzFluegelEinstandKorrekturEdit)
-public:
-    T_Pac_ALU_FalzkzFluegelEinstandKorrekturEdit(T_PacRunMode* runMode, T_Pac_Basis* parent, const int& index, const bool& neu)
-        : T_ALU_Agent(runMode, parent) {
-        Installiere(index, neu);
-    }
-    ~T_Pac_ALU_FalzkzFluegelEinstandKorrekturEdit() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+// Made (runMode, parent, index, neu).
+PX_NAMED_DIALOG(T_Pac_ALU_FalzkzFluegelEinstandKorrekturEdit, T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit,
+                T_Pac_Ctrl_ALU_FalzkzFluegelEinstandKorrekturEdit, 0);
 
 // ---- frame and sash seal dialogs (twins): inset shown, seal profile chosen and written
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/Named.h"
 #include "platform/kit/InhaltListe.h"
 
 // The rebate codes of the active profile group on the right-hand panel: the kit's content list,
@@ -12,11 +13,7 @@ std::optional<T_ListItem> GibFalzkzNachKurzbez(T_Uc_ALU_Pexum& uc, const T_LStri
 bool LoescheFalzkz(T_Uc_ALU_Pexum& uc, const T_ID& id);
 }  // namespace ALU_Falzkz
 
-class T_Pac_View_ALU_ListeFalzkennzeichen : public T_ALU_InhaltListeView {
-    PX_CLASS(T_Pac_View_ALU_ListeFalzkennzeichen)
-public:
-    using T_ALU_InhaltListeView::T_ALU_InhaltListeView;
-};
+PX_NAMED(T_Pac_View_ALU_ListeFalzkennzeichen, T_ALU_InhaltListeView);
 class T_Pac_Ctrl_ALU_ListeFalzkennzeichen : public T_ALU_InhaltListeCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ListeFalzkennzeichen)
 public:

@@ -81,13 +81,6 @@ int ALU_FlgPosition::ProfilFilter(Art art, bool einleger, int position) {
 using LView = T_ALU_FlgLageView;
 using LCtrl = T_ALU_FlgLageCtrl;
 
-T_Pac_ALU_FluegelSysLageRahmen::T_Pac_ALU_FluegelSysLageRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-T_Pac_ALU_FluegelSysLageEinleger::T_Pac_ALU_FluegelSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
 LView::T_ALU_FlgLageView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art)
     : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model), m_art(art) {
     if (!model) return;
@@ -393,16 +386,6 @@ bool LCtrl::RejectData() {
 using EView = T_ALU_FlgEinlegerView;
 using ECtrl = T_ALU_FlgEinlegerCtrl;
 
-T_Pac_ALU_FibSysLageEinleger::T_Pac_ALU_FibSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-T_Pac_ALU_FibSysBlendrEinleger::T_Pac_ALU_FibSysBlendrEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-T_Pac_ALU_FlgSysBlendrEinleger::T_Pac_ALU_FlgSysBlendrEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
 EView::T_ALU_FlgEinlegerView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art)
     : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model), m_art(art) {
     if (!model) return;
@@ -518,5 +501,4 @@ void ECtrl::OnButtonSelectProfile() {
     const auto art = dynamic_cast<T_Pac_View_ALU_FlgSysEinleger*>(m_sicht) ? ALU_FlgPosition::Fluegel : ALU_FlgPosition::Rahmen;
     if (WaehleProfil(m_pac, ALU_FlgPosition::ProfilFilter(art, true, m_sicht->Position()), kurz, bez, id)) m_sicht->SetzeProfil(kurz, bez, id);
 }
-
 

@@ -15,10 +15,14 @@ template <class D> T_LStringW Kopiert(T_PacRunMode* runMode, T_Pac_Basis* parent
 }  // namespace
 
 namespace ALU_Fluegelrahmen {
-Erweiterungen& Plug() {
+namespace {
+// The plug-ins of one sash-type kind.
+template <int kennung> Erweiterungen& Steckplaetze() {
     static Erweiterungen e;
     return e;
 }
+}  // namespace
+Erweiterungen& Plug() { return Steckplaetze<ALU_FLGSYS_FLUEGEL>(); }
 T_Uc_ALU_SerFluegelrahmen* UseCase() { return TGetUcServer().Get<T_Uc_ALU_SerFluegelrahmen>(L"T_Uc_ALU_SerFluegelrahmen"); }
 T_Pac_Model_ALU_SerFluegelrahmen* Modell() {
     T_Uc_ALU_SerFluegelrahmen* uc = UseCase();
@@ -30,19 +34,13 @@ T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profi
 }
 T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent) { return Kopiert<T_Pac_ALU_FlgrahmenSysSaveAS>(runMode, parent); }
 
-Erweiterungen& PlugFib() {
-    static Erweiterungen e;
-    return e;
-}
+Erweiterungen& PlugFib() { return Steckplaetze<ALU_FLGSYS_FESTVERGLASUNG>(); }
 T_LStringW AnlegenFib(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie) {
     return Angelegt<T_Pac_ALU_SerFibSysAnlegen>(runMode, parent, profilgruppe, serie);
 }
 T_LStringW SpeichernUnterFib(T_PacRunMode* runMode, T_Pac_Basis* parent) { return Kopiert<T_Pac_ALU_FibrahmenSysSaveAS>(runMode, parent); }
 
-Erweiterungen& PlugVb() {
-    static Erweiterungen e;
-    return e;
-}
+Erweiterungen& PlugVb() { return Steckplaetze<ALU_FLGSYS_VERBUND>(); }
 T_LStringW AnlegenVb(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie) {
     return Angelegt<T_Pac_ALU_SerVbFlgSysAnlegen>(runMode, parent, profilgruppe, serie);
 }
@@ -200,37 +198,21 @@ const T_ALU_SystemExplorerArt& ALU_Fluegelrahmen::ExplorerArt(int kennung) {
 
 const T_ALU_SystemEditorArt& T_Pac_ALU_FluegelrahmenSystem::Art() { return EditorArt(ALU_FLGSYS_FLUEGEL); }
 
-T_Pac_ALU_FluegelrahmenSystem::T_Pac_ALU_FluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FluegelrahmenSystem, T_Pac_Ctrl_ALU_FluegelrahmenSystem>(UseCase(), Modell(), Art());
-}
-
 const T_ALU_SystemExplorerArt& T_Pac_ALU_FlgrahmenSysDetail::Art() { return ExplorerArt(ALU_FLGSYS_FLUEGEL); }
-
-T_Pac_ALU_FlgrahmenSysDetail::T_Pac_ALU_FlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FlgrahmenSysDetail, T_Pac_Ctrl_ALU_FlgrahmenSysDetail>(UseCase(), Modell(), Art());
-}
 
 T_Pac_Basis* ALU_CreateFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FluegelrahmenSystem(runMode, parent); }
 T_Pac_Basis* ALU_CreateFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FlgrahmenSysDetail(runMode, parent); }
 
-T_Pac_ALU_FibrahmenSystem::T_Pac_ALU_FibrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FibrahmenSystem, T_Pac_Ctrl_ALU_FibrahmenSystem>(UseCase(), Modell(), Art());
-}
+const T_ALU_SystemEditorArt& T_Pac_ALU_FibrahmenSystem::Art() { return ALU_Fluegelrahmen::EditorArt(ALU_FLGSYS_FESTVERGLASUNG); }
 
-T_Pac_ALU_FibrahmenSysDetail::T_Pac_ALU_FibrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_FibrahmenSysDetail, T_Pac_Ctrl_ALU_FibrahmenSysDetail>(UseCase(), Modell(), Art());
-}
+const T_ALU_SystemExplorerArt& T_Pac_ALU_FibrahmenSysDetail::Art() { return ALU_Fluegelrahmen::ExplorerArt(ALU_FLGSYS_FESTVERGLASUNG); }
 
 T_Pac_Basis* ALU_CreateFibrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FibrahmenSystem(runMode, parent); }
 T_Pac_Basis* ALU_CreateFibrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FibrahmenSysDetail(runMode, parent); }
 
-T_Pac_ALU_VbFluegelrahmenSystem::T_Pac_ALU_VbFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_VbFluegelrahmenSystem, T_Pac_Ctrl_ALU_VbFluegelrahmenSystem>(UseCase(), Modell(), Art());
-}
+const T_ALU_SystemEditorArt& T_Pac_ALU_VbFluegelrahmenSystem::Art() { return ALU_Fluegelrahmen::EditorArt(ALU_FLGSYS_VERBUND); }
 
-T_Pac_ALU_VbFlgrahmenSysDetail::T_Pac_ALU_VbFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_VbFlgrahmenSysDetail, T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail>(UseCase(), Modell(), Art());
-}
+const T_ALU_SystemExplorerArt& T_Pac_ALU_VbFlgrahmenSysDetail::Art() { return ALU_Fluegelrahmen::ExplorerArt(ALU_FLGSYS_VERBUND); }
 
 T_Pac_Basis* ALU_CreateVbFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_VbFluegelrahmenSystem(runMode, parent); }
 T_Pac_Basis* ALU_CreateVbFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_VbFlgrahmenSysDetail(runMode, parent); }

@@ -20,45 +20,6 @@ T_BindValue<T_ALU_FlgModel> ALU_FlgGetSet(G (T_Pac_Model_ALU_SerFlgSysBasis::*ge
     return ALU_GetSet<T_ALU_FlgModel, G, S>(get, set);
 }
 
-// The sash-system editor: header and tabs over the shared sash-system model.
-class T_Pac_View_ALU_FluegelrahmenSystem : public T_ALU_SystemEditorView {
-    PX_CLASS(T_Pac_View_ALU_FluegelrahmenSystem)
-public:
-    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
-};
-class T_Pac_Ctrl_ALU_FluegelrahmenSystem : public T_ALU_SystemEditorCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FluegelrahmenSystem)
-public:
-    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
-};
-class T_Pac_ALU_FluegelrahmenSystem : public T_ALU_SystemEditor {
-    PX_CLASS(T_Pac_ALU_FluegelrahmenSystem)
-public:
-    T_Pac_ALU_FluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemEditorArt& Art();
-};
-
-// The explorer list of the series' sash systems (kind 1) beside the editor.
-class T_Pac_View_ALU_FlgrahmenSysDetail : public T_ALU_SystemExplorerView {
-    PX_CLASS(T_Pac_View_ALU_FlgrahmenSysDetail)
-public:
-    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
-};
-class T_Pac_Ctrl_ALU_FlgrahmenSysDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FlgrahmenSysDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuSerFlgrahmenAnlegen() { Neu(); }
-    void SerFlgrahmenBearbeiten() { Bearbeiten(); }
-    void SerFlgrahmenLoeschen() { Loeschen(); }
-};
-class T_Pac_ALU_FlgrahmenSysDetail : public T_ALU_SystemExplorer {
-    PX_CLASS(T_Pac_ALU_FlgrahmenSysDetail)
-public:
-    T_Pac_ALU_FlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemExplorerArt& Art();
-};
-
 // Where the editor's further tabs plug in (built beside this one): null keeps a tab away.
 namespace ALU_Fluegelrahmen {
 using Erzeuger = T_Pac_Basis* (*)(T_PacRunMode*, T_Pac_Basis*);
@@ -87,6 +48,18 @@ const T_ALU_SystemEditorArt& EditorArt(int kennung);
 const T_ALU_SystemExplorerArt& ExplorerArt(int kennung);
 }  // namespace ALU_Fluegelrahmen
 
+// The sash-system editor: header and tabs over the shared sash-system model.
+PX_NAMED(T_Pac_View_ALU_FluegelrahmenSystem, T_ALU_SystemEditorView);
+PX_NAMED(T_Pac_Ctrl_ALU_FluegelrahmenSystem, T_ALU_SystemEditorCtrl);
+PX_NAMED_SYSTEM(T_Pac_ALU_FluegelrahmenSystem, T_ALU_SystemEditor, T_Pac_View_ALU_FluegelrahmenSystem, T_Pac_Ctrl_ALU_FluegelrahmenSystem, ALU_Fluegelrahmen);
+
+// The explorer list of the series' sash systems (kind 1) beside the editor.
+PX_NAMED(T_Pac_View_ALU_FlgrahmenSysDetail, T_ALU_SystemExplorerView);
+// The sash-type explorers' list commands (sash, fixed glazing, compound sash alike).
+PX_NAMED_EXPLORER_CTRL(T_ALU_FlgExplorerCtrl, NeuSerFlgrahmenAnlegen, SerFlgrahmenBearbeiten, SerFlgrahmenLoeschen);
+PX_NAMED(T_Pac_Ctrl_ALU_FlgrahmenSysDetail, T_ALU_FlgExplorerCtrl);
+PX_NAMED_SYSTEM(T_Pac_ALU_FlgrahmenSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FlgrahmenSysDetail, T_Pac_Ctrl_ALU_FlgrahmenSysDetail, ALU_Fluegelrahmen);
+
 // ---- the general tab with the variant list
 
 // What tells the sash and the fixed-glazing general tabs apart: the messages that reload it
@@ -110,14 +83,7 @@ struct T_ALU_FlgAllgArt {
 
 class T_Pac_View_ALU_SerFlgSysBearbeiten;
 class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten;
-class T_Pac_ALU_SerFlgSysBearbeiten
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten,
-                         ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_ALU_SerFlgSysBearbeiten)
-public:
-    T_Pac_ALU_SerFlgSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    T_LStringW GebeKurzbezeichnung() const;
-};
+PX_NAMED_TAB(T_Pac_ALU_SerFlgSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 class T_Pac_View_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabView<T_ALU_FlgModel> {
     PX_CLASS(T_Pac_View_ALU_SerFlgSysBearbeiten)
@@ -171,14 +137,7 @@ struct T_ALU_FlgVarianteArt : T_ALU_VarianteDialogArt {
 
 class T_Pac_View_ALU_SerFluegelSysVariante;
 class T_Pac_Ctrl_ALU_SerFluegelSysVariante;
-class T_Pac_ALU_SerFluegelSysVariante
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFluegelSysVariante, T_Pac_Ctrl_ALU_SerFluegelSysVariante, 0> {
-    PX_CLASS(T_Pac_ALU_SerFluegelSysVariante)
-public:
-    T_Pac_ALU_SerFluegelSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat);
-    ~T_Pac_ALU_SerFluegelSysVariante() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GebeKurzbezeichnung() const;
-};
+PX_NAMED_DIALOG(T_Pac_ALU_SerFluegelSysVariante, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFluegelSysVariante, T_Pac_Ctrl_ALU_SerFluegelSysVariante, 0);
 
 class T_Pac_View_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogView<T_ALU_FlgModel> {
     PX_CLASS(T_Pac_View_ALU_SerFluegelSysVariante)
@@ -250,14 +209,7 @@ private:
 
 class T_Pac_View_ALU_FlgsysRahmenOver;
 class T_Pac_Ctrl_ALU_FlgsysRahmenOver;
-class T_Pac_ALU_FlgsysRahmenOver
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgsysRahmenOver, T_Pac_Ctrl_ALU_FlgsysRahmenOver, 0> {
-    PX_CLASS(T_Pac_ALU_FlgsysRahmenOver)
-public:
-    T_Pac_ALU_FlgsysRahmenOver(T_PacRunMode* runMode, T_Pac_Basis* parent, bool rahmen);
-    ~T_Pac_ALU_FlgsysRahmenOver() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GebeKurzbezeichnung() const;
-};
+PX_NAMED_DIALOG(T_Pac_ALU_FlgsysRahmenOver, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgsysRahmenOver, T_Pac_Ctrl_ALU_FlgsysRahmenOver, 0);
 
 class T_Pac_View_ALU_FlgsysRahmenOver : public T_ALU_QuellePositionView {
     PX_CLASS(T_Pac_View_ALU_FlgsysRahmenOver)
@@ -275,11 +227,7 @@ public:
     void SaveUserData_PfostenRahmen() { SaveUserData(); }
 };
 
-class T_Pac_Ctrl_ALU_FlgsysRahmenOver : public T_ALU_QuellePositionCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
-    PX_CLASS(T_Pac_Ctrl_ALU_FlgsysRahmenOver)
-public:
-    using T_ALU_QuellePositionCtrl::T_ALU_QuellePositionCtrl;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_FlgsysRahmenOver, T_ALU_QuellePositionCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen>);
 
 // ---- positions and inserts: one dialog for a sash position and a frame-insert position, one
 // for a sash insert and a frame-insert row; what tells the twins apart is the kind.
@@ -383,44 +331,14 @@ private:
 };
 
 // The sash position dialog (profile, inner corner connections, sash inserts).
-class T_Pac_View_ALU_FluegelSysLageRahmen : public T_ALU_FlgLageView {
-    PX_CLASS(T_Pac_View_ALU_FluegelSysLageRahmen)
-public:
-    T_Pac_View_ALU_FluegelSysLageRahmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-        : T_ALU_FlgLageView(pac, model, base, ALU_FlgPosition::Fluegel) {}
-};
-class T_Pac_Ctrl_ALU_FluegelSysLageRahmen : public T_ALU_FlgLageCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FluegelSysLageRahmen)
-public:
-    using T_ALU_FlgLageCtrl::T_ALU_FlgLageCtrl;
-};
-class T_Pac_ALU_FluegelSysLageRahmen
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageRahmen, T_Pac_Ctrl_ALU_FluegelSysLageRahmen, 0> {
-    PX_CLASS(T_Pac_ALU_FluegelSysLageRahmen)
-public:
-    T_Pac_ALU_FluegelSysLageRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_FluegelSysLageRahmen() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FluegelSysLageRahmen, T_ALU_FlgLageView, ALU_FlgPosition::Fluegel);
+PX_NAMED(T_Pac_Ctrl_ALU_FluegelSysLageRahmen, T_ALU_FlgLageCtrl);
+PX_NAMED_AGENT(T_Pac_ALU_FluegelSysLageRahmen, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageRahmen, T_Pac_Ctrl_ALU_FluegelSysLageRahmen, 0);
 
 // The frame-insert position dialog (frame profile and insert rows).
-class T_Pac_View_ALU_FluegelSysLageEinleger : public T_ALU_FlgLageView {
-    PX_CLASS(T_Pac_View_ALU_FluegelSysLageEinleger)
-public:
-    T_Pac_View_ALU_FluegelSysLageEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-        : T_ALU_FlgLageView(pac, model, base, ALU_FlgPosition::Rahmen) {}
-};
-class T_Pac_Ctrl_ALU_FluegelSysLageEinleger : public T_ALU_FlgLageCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FluegelSysLageEinleger)
-public:
-    using T_ALU_FlgLageCtrl::T_ALU_FlgLageCtrl;
-};
-class T_Pac_ALU_FluegelSysLageEinleger
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageEinleger, T_Pac_Ctrl_ALU_FluegelSysLageEinleger, 0> {
-    PX_CLASS(T_Pac_ALU_FluegelSysLageEinleger)
-public:
-    T_Pac_ALU_FluegelSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_FluegelSysLageEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FluegelSysLageEinleger, T_ALU_FlgLageView, ALU_FlgPosition::Rahmen);
+PX_NAMED(T_Pac_Ctrl_ALU_FluegelSysLageEinleger, T_ALU_FlgLageCtrl);
+PX_NAMED_AGENT(T_Pac_ALU_FluegelSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageEinleger, T_Pac_Ctrl_ALU_FluegelSysLageEinleger, 0);
 
 // One insert: a sash position's insert or a frame-insert position's row. It edits the row in its
 // widgets and writes it into the list on confirmation (a new one is appended then).
@@ -466,24 +384,9 @@ PX_NAMED(T_Pac_Ctrl_ALU_FlgSysEinleger, T_ALU_FlgEinlegerCtrl);
 PX_NAMED_AGENT(T_Pac_ALU_FlgSysEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysEinleger, T_Pac_Ctrl_ALU_FlgSysEinleger, 0);
 
 // The frame insert dialog: one row of a frame-insert position.
-class T_Pac_View_ALU_FlgSysBlendrEinleger : public T_ALU_FlgEinlegerView {
-    PX_CLASS(T_Pac_View_ALU_FlgSysBlendrEinleger)
-public:
-    T_Pac_View_ALU_FlgSysBlendrEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-        : T_ALU_FlgEinlegerView(pac, model, base, ALU_FlgPosition::Rahmen) {}
-};
-class T_Pac_Ctrl_ALU_FlgSysBlendrEinleger : public T_ALU_FlgEinlegerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FlgSysBlendrEinleger)
-public:
-    using T_ALU_FlgEinlegerCtrl::T_ALU_FlgEinlegerCtrl;
-};
-class T_Pac_ALU_FlgSysBlendrEinleger
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysBlendrEinleger, T_Pac_Ctrl_ALU_FlgSysBlendrEinleger, 0> {
-    PX_CLASS(T_Pac_ALU_FlgSysBlendrEinleger)
-public:
-    T_Pac_ALU_FlgSysBlendrEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_FlgSysBlendrEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FlgSysBlendrEinleger, T_ALU_FlgEinlegerView, ALU_FlgPosition::Rahmen);
+PX_NAMED(T_Pac_Ctrl_ALU_FlgSysBlendrEinleger, T_ALU_FlgEinlegerCtrl);
+PX_NAMED_AGENT(T_Pac_ALU_FlgSysBlendrEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysBlendrEinleger, T_Pac_Ctrl_ALU_FlgSysBlendrEinleger, 0);
 
 // ---- create and save as
 
@@ -507,16 +410,8 @@ using T_Pac_Ctrl_ALU_SerFlgSysAnlegen = T_ALU_RecordCtrl<T_ALU_FlgModel>;
 
 // The system the use case names, with everything it owns, under a new short name of its kind, as
 // one job. A failed copy is shown and keeps the dialog open; the name it gives is empty then.
-class T_Pac_View_ALU_FlgrahmenSysSaveAS : public T_ALU_SaveAsView {
-    PX_CLASS(T_Pac_View_ALU_FlgrahmenSysSaveAS)
-public:
-    using T_ALU_SaveAsView::T_ALU_SaveAsView;
-};
-class T_Pac_Ctrl_ALU_FlgrahmenSysSaveAS : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FlgrahmenSysSaveAS)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
+PX_NAMED(T_Pac_View_ALU_FlgrahmenSysSaveAS, T_ALU_SaveAsView);
+PX_NAMED(T_Pac_Ctrl_ALU_FlgrahmenSysSaveAS, T_ALU_SaveAsCtrl);
 class T_Pac_ALU_FlgrahmenSysSaveAS : public T_Pac_Basis {
     PX_CLASS(T_Pac_ALU_FlgrahmenSysSaveAS)
 public:
@@ -561,63 +456,18 @@ T_Pac_Basis* ALU_CreateFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* pa
 
 // ======== fixed-glazing systems: the sash-type parts with the kind 3 and its own rows
 
-class T_Pac_View_ALU_FibrahmenSystem : public T_ALU_SystemEditorView {
-    PX_CLASS(T_Pac_View_ALU_FibrahmenSystem)
-public:
-    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
-};
-class T_Pac_Ctrl_ALU_FibrahmenSystem : public T_ALU_SystemEditorCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FibrahmenSystem)
-public:
-    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
-};
-class T_Pac_ALU_FibrahmenSystem : public T_ALU_SystemEditor {
-    PX_CLASS(T_Pac_ALU_FibrahmenSystem)
-public:
-    T_Pac_ALU_FibrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemEditorArt& Art() { return ALU_Fluegelrahmen::EditorArt(ALU_FLGSYS_FESTVERGLASUNG); }
-};
+PX_NAMED(T_Pac_View_ALU_FibrahmenSystem, T_ALU_SystemEditorView);
+PX_NAMED(T_Pac_Ctrl_ALU_FibrahmenSystem, T_ALU_SystemEditorCtrl);
+PX_NAMED_SYSTEM(T_Pac_ALU_FibrahmenSystem, T_ALU_SystemEditor, T_Pac_View_ALU_FibrahmenSystem, T_Pac_Ctrl_ALU_FibrahmenSystem, ALU_Fluegelrahmen);
 
-class T_Pac_View_ALU_FibrahmenSysDetail : public T_ALU_SystemExplorerView {
-    PX_CLASS(T_Pac_View_ALU_FibrahmenSysDetail)
-public:
-    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
-};
-class T_Pac_Ctrl_ALU_FibrahmenSysDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FibrahmenSysDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuSerFlgrahmenAnlegen() { Neu(); }
-    void SerFlgrahmenBearbeiten() { Bearbeiten(); }
-    void SerFlgrahmenLoeschen() { Loeschen(); }
-};
-class T_Pac_ALU_FibrahmenSysDetail : public T_ALU_SystemExplorer {
-    PX_CLASS(T_Pac_ALU_FibrahmenSysDetail)
-public:
-    T_Pac_ALU_FibrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemExplorerArt& Art() { return ALU_Fluegelrahmen::ExplorerArt(ALU_FLGSYS_FESTVERGLASUNG); }
-};
+PX_NAMED(T_Pac_View_ALU_FibrahmenSysDetail, T_ALU_SystemExplorerView);
+PX_NAMED(T_Pac_Ctrl_ALU_FibrahmenSysDetail, T_ALU_FlgExplorerCtrl);
+PX_NAMED_SYSTEM(T_Pac_ALU_FibrahmenSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FibrahmenSysDetail, T_Pac_Ctrl_ALU_FibrahmenSysDetail, ALU_Fluegelrahmen);
 
 // The general tab.
-class T_Pac_View_ALU_SerFibSysBearbeiten : public T_Pac_View_ALU_SerFlgSysBearbeiten {
-    PX_CLASS(T_Pac_View_ALU_SerFibSysBearbeiten)
-public:
-    T_Pac_View_ALU_SerFibSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-        : T_Pac_View_ALU_SerFlgSysBearbeiten(pac, model, base, T_ALU_FlgAllgArt::Festverglasung()) {}
-};
-class T_Pac_Ctrl_ALU_SerFibSysBearbeiten : public T_Pac_Ctrl_ALU_SerFlgSysBearbeiten {
-    PX_CLASS(T_Pac_Ctrl_ALU_SerFibSysBearbeiten)
-public:
-    using T_Pac_Ctrl_ALU_SerFlgSysBearbeiten::T_Pac_Ctrl_ALU_SerFlgSysBearbeiten;
-};
-class T_Pac_ALU_SerFibSysBearbeiten
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_Ctrl_ALU_SerFibSysBearbeiten,
-                         ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_ALU_SerFibSysBearbeiten)
-public:
-    T_Pac_ALU_SerFibSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    T_LStringW GebeKurzbezeichnung() const;
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_View_ALU_SerFlgSysBearbeiten, T_ALU_FlgAllgArt::Festverglasung());
+PX_NAMED(T_Pac_Ctrl_ALU_SerFibSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten);
+PX_NAMED_TAB(T_Pac_ALU_SerFibSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_Ctrl_ALU_SerFibSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // The variant dialog: one list, the four edges with their frame inserts.
 class T_Pac_View_ALU_SerFibSysVariante : public T_Pac_View_ALU_SerFluegelSysVariante {
@@ -635,22 +485,10 @@ public:
 protected:
     bool EinlegerDialog(T_PacRunMode* laufart) override;
 };
-class T_Pac_ALU_SerFibSysVariante
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFibSysVariante, T_Pac_Ctrl_ALU_SerFibSysVariante, 0> {
-    PX_CLASS(T_Pac_ALU_SerFibSysVariante)
-public:
-    T_Pac_ALU_SerFibSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat);
-    ~T_Pac_ALU_SerFibSysVariante() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GebeKurzbezeichnung() const;
-};
+PX_NAMED_DIALOG(T_Pac_ALU_SerFibSysVariante, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFibSysVariante, T_Pac_Ctrl_ALU_SerFibSysVariante, 0);
 
 // The edge insert dialog: an edge's profile, connections and its frame inserts.
-class T_Pac_View_ALU_FibSysLageEinleger : public T_ALU_FlgLageView {
-    PX_CLASS(T_Pac_View_ALU_FibSysLageEinleger)
-public:
-    T_Pac_View_ALU_FibSysLageEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-        : T_ALU_FlgLageView(pac, model, base, ALU_FlgPosition::Rahmen) {}
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FibSysLageEinleger, T_ALU_FlgLageView, ALU_FlgPosition::Rahmen);
 class T_Pac_Ctrl_ALU_FibSysLageEinleger : public T_ALU_FlgLageCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_FibSysLageEinleger)
 public:
@@ -659,33 +497,12 @@ public:
 protected:
     bool ZeilenDialog(T_PacRunMode* laufart) override;
 };
-class T_Pac_ALU_FibSysLageEinleger
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysLageEinleger, T_Pac_Ctrl_ALU_FibSysLageEinleger, 0> {
-    PX_CLASS(T_Pac_ALU_FibSysLageEinleger)
-public:
-    T_Pac_ALU_FibSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_FibSysLageEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_FibSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysLageEinleger, T_Pac_Ctrl_ALU_FibSysLageEinleger, 0);
 
 // The frame insert dialog: one insert of an edge.
-class T_Pac_View_ALU_FibSysBlendrEinleger : public T_ALU_FlgEinlegerView {
-    PX_CLASS(T_Pac_View_ALU_FibSysBlendrEinleger)
-public:
-    T_Pac_View_ALU_FibSysBlendrEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-        : T_ALU_FlgEinlegerView(pac, model, base, ALU_FlgPosition::Rahmen) {}
-};
-class T_Pac_Ctrl_ALU_FibSysBlendrEinleger : public T_ALU_FlgEinlegerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FibSysBlendrEinleger)
-public:
-    using T_ALU_FlgEinlegerCtrl::T_ALU_FlgEinlegerCtrl;
-};
-class T_Pac_ALU_FibSysBlendrEinleger
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysBlendrEinleger, T_Pac_Ctrl_ALU_FibSysBlendrEinleger, 0> {
-    PX_CLASS(T_Pac_ALU_FibSysBlendrEinleger)
-public:
-    T_Pac_ALU_FibSysBlendrEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_FibSysBlendrEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_FibSysBlendrEinleger, T_ALU_FlgEinlegerView, ALU_FlgPosition::Rahmen);
+PX_NAMED(T_Pac_Ctrl_ALU_FibSysBlendrEinleger, T_ALU_FlgEinlegerCtrl);
+PX_NAMED_AGENT(T_Pac_ALU_FibSysBlendrEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysBlendrEinleger, T_Pac_Ctrl_ALU_FibSysBlendrEinleger, 0);
 
 // Create and save as.
 class T_Pac_ALU_SerFibSysAnlegen : public T_Pac_ALU_SerFlgSysAnlegen {
@@ -697,16 +514,8 @@ public:
 using T_Pac_View_ALU_SerFibSysAnlegen = T_ALU_RecordView<T_ALU_FlgModel>;
 using T_Pac_Ctrl_ALU_SerFibSysAnlegen = T_ALU_RecordCtrl<T_ALU_FlgModel>;
 
-class T_Pac_View_ALU_FibrahmenSysSaveAS : public T_ALU_SaveAsView {
-    PX_CLASS(T_Pac_View_ALU_FibrahmenSysSaveAS)
-public:
-    using T_ALU_SaveAsView::T_ALU_SaveAsView;
-};
-class T_Pac_Ctrl_ALU_FibrahmenSysSaveAS : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FibrahmenSysSaveAS)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
+PX_NAMED(T_Pac_View_ALU_FibrahmenSysSaveAS, T_ALU_SaveAsView);
+PX_NAMED(T_Pac_Ctrl_ALU_FibrahmenSysSaveAS, T_ALU_SaveAsCtrl);
 class T_Pac_ALU_FibrahmenSysSaveAS : public T_Pac_ALU_FlgrahmenSysSaveAS {
     PX_CLASS(T_Pac_ALU_FibrahmenSysSaveAS)
 public:

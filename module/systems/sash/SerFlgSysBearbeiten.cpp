@@ -76,26 +76,6 @@ const T_ALU_FlgAllgArt& T_ALU_FlgAllgArt::Verbund() {
     return art;
 }
 
-// ---- agent
-
-T_Pac_ALU_SerFibSysBearbeiten::T_Pac_ALU_SerFibSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
-T_LStringW T_Pac_ALU_SerFibSysBearbeiten::GebeKurzbezeichnung() const {
-    auto* m = Modell();
-    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
-}
-
-T_Pac_ALU_SerFlgSysBearbeiten::T_Pac_ALU_SerFlgSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
-T_LStringW T_Pac_ALU_SerFlgSysBearbeiten::GebeKurzbezeichnung() const {
-    auto* m = Modell();
-    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
-}
-
 // ---- view
 
 View::T_Pac_View_ALU_SerFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ALU_FlgAllgArt& art)

@@ -81,31 +81,11 @@ const T_ALU_FlgVarianteArt& T_ALU_FlgVarianteArt::Festverglasung() {
     return art;
 }
 
-// ---- agent
-
-T_Pac_ALU_SerFibSysVariante::T_Pac_ALU_SerFibSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere(duplikat);
-}
-
-T_LStringW T_Pac_ALU_SerFibSysVariante::GebeKurzbezeichnung() const {
-    auto* m = Modell();
-    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
-}
+// ---- the fixed-glazing edge dialog
 
 bool T_Pac_Ctrl_ALU_SerFibSysVariante::EinlegerDialog(T_PacRunMode* laufart) {
     T_Pac_ALU_FibSysLageEinleger dlg(laufart, m_pac);
     return dlg.Start();
-}
-
-T_Pac_ALU_SerFluegelSysVariante::T_Pac_ALU_SerFluegelSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere(duplikat);
-}
-
-T_LStringW T_Pac_ALU_SerFluegelSysVariante::GebeKurzbezeichnung() const {
-    auto* m = Modell();
-    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
 }
 
 // ---- view
@@ -223,15 +203,6 @@ bool Ctrl::Uebernehmen_Rahmen() { return Uebernahme<T_Pac_ALU_FlgsysRahmenOver>(
 bool Ctrl::Uebernehmen_Einleger() { return Uebernahme<T_Pac_ALU_FlgsysRahmenOver>(false); }
 
 // ---- take-over source
-
-T_Pac_ALU_FlgsysRahmenOver::T_Pac_ALU_FlgsysRahmenOver(T_PacRunMode* runMode, T_Pac_Basis* parent, bool rahmen) : T_ALU_Agent(runMode, parent) {
-    Installiere(rahmen);
-}
-
-T_LStringW T_Pac_ALU_FlgsysRahmenOver::GebeKurzbezeichnung() const {
-    auto* m = Modell();
-    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
-}
 
 namespace {
 // The sash positions, or the frame-insert positions with their own frame profile; the user data

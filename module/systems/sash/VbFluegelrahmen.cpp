@@ -4,28 +4,7 @@
 
 using namespace ALU_Fluegelrahmen;
 
-// ---- general tab
-
-T_Pac_ALU_SerVbFlgSysBearbeiten::T_Pac_ALU_SerVbFlgSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
-T_LStringW T_Pac_ALU_SerVbFlgSysBearbeiten::GebeKurzbezeichnung() const {
-    auto* m = Modell();
-    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
-}
-
 // ---- variant dialog
-
-T_Pac_ALU_SerVbFluegelSysVariante::T_Pac_ALU_SerVbFluegelSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat)
-    : T_ALU_Agent(runMode, parent) {
-    Installiere(duplikat);
-}
-
-T_LStringW T_Pac_ALU_SerVbFluegelSysVariante::GebeKurzbezeichnung() const {
-    auto* m = Modell();
-    return m ? m->GetKurzbezeichnung_Allg() : T_LStringW();
-}
 
 bool T_Pac_Ctrl_ALU_SerVbFluegelSysVariante::RahmenDialog(T_PacRunMode* laufart) {
     T_Pac_ALU_VbFluegelSysLageRahmen dlg(laufart, m_pac);
@@ -38,14 +17,6 @@ bool T_Pac_Ctrl_ALU_SerVbFluegelSysVariante::EinlegerDialog(T_PacRunMode* laufar
 }
 
 // ---- edge dialogs
-
-T_Pac_ALU_VbFluegelSysLageEinleger::T_Pac_ALU_VbFluegelSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
-
-T_Pac_ALU_VbFluegelSysLageRahmen::T_Pac_ALU_VbFluegelSysLageRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) {
-    Installiere();
-}
 
 bool T_Pac_Ctrl_ALU_VbFluegelSysLageRahmen::SelectProfil(T_LStringW& kurzbez, T_LStringW& bez, T_ID& id, bool aussen) {
     auto* uc = UseCase();

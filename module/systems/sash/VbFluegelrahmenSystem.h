@@ -1,66 +1,22 @@
 #pragma once
+#include "platform/kit/Named.h"
 #include "module/systems/sash/FluegelrahmenSystem.h"
 
 // ======== compound-sash systems: the sash-type parts with the kind 2 and its own rows. A
 // compound sash has an inner and an outer sash on every edge.
 
-class T_Pac_View_ALU_VbFluegelrahmenSystem : public T_ALU_SystemEditorView {
-    PX_CLASS(T_Pac_View_ALU_VbFluegelrahmenSystem)
-public:
-    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
-};
-class T_Pac_Ctrl_ALU_VbFluegelrahmenSystem : public T_ALU_SystemEditorCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_VbFluegelrahmenSystem)
-public:
-    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
-};
-class T_Pac_ALU_VbFluegelrahmenSystem : public T_ALU_SystemEditor {
-    PX_CLASS(T_Pac_ALU_VbFluegelrahmenSystem)
-public:
-    T_Pac_ALU_VbFluegelrahmenSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemEditorArt& Art() { return ALU_Fluegelrahmen::EditorArt(ALU_FLGSYS_VERBUND); }
-};
+PX_NAMED(T_Pac_View_ALU_VbFluegelrahmenSystem, T_ALU_SystemEditorView);
+PX_NAMED(T_Pac_Ctrl_ALU_VbFluegelrahmenSystem, T_ALU_SystemEditorCtrl);
+PX_NAMED_SYSTEM(T_Pac_ALU_VbFluegelrahmenSystem, T_ALU_SystemEditor, T_Pac_View_ALU_VbFluegelrahmenSystem, T_Pac_Ctrl_ALU_VbFluegelrahmenSystem, ALU_Fluegelrahmen);
 
-class T_Pac_View_ALU_VbFlgrahmenSysDetail : public T_ALU_SystemExplorerView {
-    PX_CLASS(T_Pac_View_ALU_VbFlgrahmenSysDetail)
-public:
-    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
-};
-class T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuSerFlgrahmenAnlegen() { Neu(); }
-    void SerFlgrahmenBearbeiten() { Bearbeiten(); }
-    void SerFlgrahmenLoeschen() { Loeschen(); }
-};
-class T_Pac_ALU_VbFlgrahmenSysDetail : public T_ALU_SystemExplorer {
-    PX_CLASS(T_Pac_ALU_VbFlgrahmenSysDetail)
-public:
-    T_Pac_ALU_VbFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemExplorerArt& Art() { return ALU_Fluegelrahmen::ExplorerArt(ALU_FLGSYS_VERBUND); }
-};
+PX_NAMED(T_Pac_View_ALU_VbFlgrahmenSysDetail, T_ALU_SystemExplorerView);
+PX_NAMED(T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail, T_ALU_FlgExplorerCtrl);
+PX_NAMED_SYSTEM(T_Pac_ALU_VbFlgrahmenSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_VbFlgrahmenSysDetail, T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail, ALU_Fluegelrahmen);
 
 // The general tab: the variant list tells whether a variant's sash positions carry a sash profile.
-class T_Pac_View_ALU_SerVbFlgSysBearbeiten : public T_Pac_View_ALU_SerFlgSysBearbeiten {
-    PX_CLASS(T_Pac_View_ALU_SerVbFlgSysBearbeiten)
-public:
-    T_Pac_View_ALU_SerVbFlgSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-        : T_Pac_View_ALU_SerFlgSysBearbeiten(pac, model, base, T_ALU_FlgAllgArt::Verbund()) {}
-};
-class T_Pac_Ctrl_ALU_SerVbFlgSysBearbeiten : public T_Pac_Ctrl_ALU_SerFlgSysBearbeiten {
-    PX_CLASS(T_Pac_Ctrl_ALU_SerVbFlgSysBearbeiten)
-public:
-    using T_Pac_Ctrl_ALU_SerFlgSysBearbeiten::T_Pac_Ctrl_ALU_SerFlgSysBearbeiten;
-};
-class T_Pac_ALU_SerVbFlgSysBearbeiten
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerVbFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerVbFlgSysBearbeiten,
-                         ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_ALU_SerVbFlgSysBearbeiten)
-public:
-    T_Pac_ALU_SerVbFlgSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    T_LStringW GebeKurzbezeichnung() const;
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_SerVbFlgSysBearbeiten, T_Pac_View_ALU_SerFlgSysBearbeiten, T_ALU_FlgAllgArt::Verbund());
+PX_NAMED(T_Pac_Ctrl_ALU_SerVbFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten);
+PX_NAMED_TAB(T_Pac_ALU_SerVbFlgSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerVbFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerVbFlgSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // The variant dialog: the sash positions (inner and outer sash) and the frame-insert edges.
 class T_Pac_View_ALU_SerVbFluegelSysVariante : public T_Pac_View_ALU_SerFluegelSysVariante {
@@ -78,34 +34,12 @@ protected:
     bool RahmenDialog(T_PacRunMode* laufart) override;
     bool EinlegerDialog(T_PacRunMode* laufart) override;
 };
-class T_Pac_ALU_SerVbFluegelSysVariante
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerVbFluegelSysVariante, T_Pac_Ctrl_ALU_SerVbFluegelSysVariante, 0> {
-    PX_CLASS(T_Pac_ALU_SerVbFluegelSysVariante)
-public:
-    T_Pac_ALU_SerVbFluegelSysVariante(T_PacRunMode* runMode, T_Pac_Basis* parent, bool duplikat);
-    ~T_Pac_ALU_SerVbFluegelSysVariante() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GebeKurzbezeichnung() const;
-};
+PX_NAMED_DIALOG(T_Pac_ALU_SerVbFluegelSysVariante, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerVbFluegelSysVariante, T_Pac_Ctrl_ALU_SerVbFluegelSysVariante, 0);
 
 // The edge insert dialog: an edge's frame-insert profile and its insert rows.
-class T_Pac_View_ALU_VbFluegelSysLageEinleger : public T_ALU_FlgLageView {
-    PX_CLASS(T_Pac_View_ALU_VbFluegelSysLageEinleger)
-public:
-    T_Pac_View_ALU_VbFluegelSysLageEinleger(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-        : T_ALU_FlgLageView(pac, model, base, ALU_FlgPosition::Rahmen) {}
-};
-class T_Pac_Ctrl_ALU_VbFluegelSysLageEinleger : public T_ALU_FlgLageCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_VbFluegelSysLageEinleger)
-public:
-    using T_ALU_FlgLageCtrl::T_ALU_FlgLageCtrl;
-};
-class T_Pac_ALU_VbFluegelSysLageEinleger
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_VbFluegelSysLageEinleger, T_Pac_Ctrl_ALU_VbFluegelSysLageEinleger, 0> {
-    PX_CLASS(T_Pac_ALU_VbFluegelSysLageEinleger)
-public:
-    T_Pac_ALU_VbFluegelSysLageEinleger(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_VbFluegelSysLageEinleger() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_VbFluegelSysLageEinleger, T_ALU_FlgLageView, ALU_FlgPosition::Rahmen);
+PX_NAMED(T_Pac_Ctrl_ALU_VbFluegelSysLageEinleger, T_ALU_FlgLageCtrl);
+PX_NAMED_AGENT(T_Pac_ALU_VbFluegelSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_VbFluegelSysLageEinleger, T_Pac_Ctrl_ALU_VbFluegelSysLageEinleger, 0);
 
 // The edge dialog: inner and outer sash profile, their four corner connections, the edge value
 // and the sash inserts of one sash position.
@@ -132,13 +66,7 @@ public:
     void OnButtonSelectEckvbLU_Innen() { OnButtonSelectEckvbLU(); }
     void OnButtonSelectEckvbRO_Innen() { OnButtonSelectEckvbRO(); }
 };
-class T_Pac_ALU_VbFluegelSysLageRahmen
-    : public T_ALU_Agent<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_VbFluegelSysLageRahmen, T_Pac_Ctrl_ALU_VbFluegelSysLageRahmen, 0> {
-    PX_CLASS(T_Pac_ALU_VbFluegelSysLageRahmen)
-public:
-    T_Pac_ALU_VbFluegelSysLageRahmen(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_VbFluegelSysLageRahmen() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_VbFluegelSysLageRahmen, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_VbFluegelSysLageRahmen, T_Pac_Ctrl_ALU_VbFluegelSysLageRahmen, 0);
 
 // Create and save as.
 class T_Pac_ALU_SerVbFlgSysAnlegen : public T_Pac_ALU_SerFlgSysAnlegen {
@@ -150,16 +78,8 @@ public:
 using T_Pac_View_ALU_SerVbFlgSysAnlegen = T_ALU_RecordView<T_ALU_FlgModel>;
 using T_Pac_Ctrl_ALU_SerVbFlgSysAnlegen = T_ALU_RecordCtrl<T_ALU_FlgModel>;
 
-class T_Pac_View_ALU_VbFlgrahmenSaveAS : public T_ALU_SaveAsView {
-    PX_CLASS(T_Pac_View_ALU_VbFlgrahmenSaveAS)
-public:
-    using T_ALU_SaveAsView::T_ALU_SaveAsView;
-};
-class T_Pac_Ctrl_ALU_VbFlgrahmenSaveAS : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_VbFlgrahmenSaveAS)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
+PX_NAMED(T_Pac_View_ALU_VbFlgrahmenSaveAS, T_ALU_SaveAsView);
+PX_NAMED(T_Pac_Ctrl_ALU_VbFlgrahmenSaveAS, T_ALU_SaveAsCtrl);
 class T_Pac_ALU_VbFlgrahmenSaveAS : public T_Pac_ALU_FlgrahmenSysSaveAS {
     PX_CLASS(T_Pac_ALU_VbFlgrahmenSaveAS)
 public:

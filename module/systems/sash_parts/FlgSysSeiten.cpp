@@ -1185,7 +1185,6 @@ const bool g_eingestecktFib = [] {
 
 // ======== take-over
 
-
 namespace {
 // The chooser's list of the sash-type systems of the active series of one kind (list kind 5).
 void RegistriereFlgSystemListe() {

@@ -1,7 +1,20 @@
 #pragma once
 #include "platform/business/flgsysdaten/FlgSysDaten.h"
 #include "platform/business/systems/SerBlendrahmenSystem.h"
+#include "platform/kit/Named.h"
 #include "platform/kit/PermissionTab.h"
+
+// A dialog's controller on the caller's working copy: nothing is changed before the confirmation,
+// so a cancel restores nothing, and a refresh does not read again (that would drop the copy).
+template <class View> class T_ALU_KopieCtrl : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+public:
+    T_ALU_KopieCtrl(T_Uc_Basis* uc, T_Model_Basis* model, View* view, T_Pac_Basis* pac) : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
+    bool RejectData() override { return !IsInValid(); }
+    bool RefreshData() override { return !IsInValid(); }
+
+protected:
+    View* m_dlg;
+};
 
 // The pages of a sash-type system editor built on the system's data (T_ALU_FlgSysZusatzdaten):
 // the four permission tabs (rows of the kit's permission tab), the permitted-hardware tab with
@@ -107,31 +120,39 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
         row.data.value = index;
         return row;
     }
+    using D = T_ALU_FlgSysZusatzdaten;
+    // A row is switched by its key in the data, which also tells its active text.
+    template <int (D::*aktiv)(const T_ID&) const, bool (D::*schalte)(const T_ID&, int)> static void Schalter(Art& a) {
+        a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht&, bool) {
+            auto* d = Daten(&m);
+            return d && Melde(m, *d, (d->*schalte)(row.data.id, modus));
+        };
+        a.aktivText = [](M& m, const T_ListItem& row) { return T_TSTFormatFactory::GibAktivText((Daten(&m)->*aktiv)(row.data.id)); };
+    }
+    // Rows of short name, designation and active of the data's permitted records.
+    template <auto liste, int (D::*aktiv)(const T_ID&) const, bool (D::*schalte)(const T_ID&, int)>
+    static Art KurzUndBez(const wchar_t* layout, const wchar_t* kurzKey) {
+        Art a = Basis(layout, 2);
+        a.spalten = {{Key(kurzKey), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Aktiv"), 150}};
+        a.nachher = Art::Nachher::AmPlatz;
+        a.zeilen = [](M& m) {
+            T_ListItemList rows;
+            auto* d = Daten(&m);
+            int i = 0;
+            if (d)
+                for (const auto& s : (d->*liste)()) {
+                    T_ListItem row({s.GetKurzbezeichnung(), s.GetBezeichnung(), T_TSTFormatFactory::GibAktivText((d->*aktiv)(s.GetID()))});
+                    row.data.id = s.GetID();
+                    row.data.value = i++;
+                    rows.push_back(std::move(row));
+                }
+            return rows;
+        };
+        Schalter<aktiv, schalte>(a);
+        return a;
+    }
     static const Art& Dichtsysteme() {
-        static const Art a = [] {
-            Art a = Basis(C().zulDicht, 2);
-            a.spalten = {{Key(L"TST_SystemNr"), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Aktiv"), 150}};
-            a.nachher = Art::Nachher::AmPlatz;
-            a.zeilen = [](M& m) {
-                T_ListItemList rows;
-                auto* d = Daten(&m);
-                int i = 0;
-                if (d)
-                    for (const auto& s : d->GibListeSerFlgZulSysteme()) {
-                        T_ListItem row({s.GetKurzbezeichnung(), s.GetBezeichnung(), T_TSTFormatFactory::GibAktivText(d->GibAktivZulSystem(s.GetID()))});
-                        row.data.id = s.GetID();
-                        row.data.value = i++;
-                        rows.push_back(std::move(row));
-                    }
-                return rows;
-            };
-            a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht&, bool) {
-                auto* d = Daten(&m);
-                return d && Melde(m, *d, d->SysZulSystemSwitchAktiv(row.data.id, modus));
-            };
-            a.aktivText = [](M& m, const T_ListItem& row) { return T_TSTFormatFactory::GibAktivText(Daten(&m)->GibAktivZulSystem(row.data.id)); };
-            return a;
-        }();
+        static const Art a = KurzUndBez<&D::GibListeSerFlgZulSysteme, &D::GibAktivZulSystem, &D::SysZulSystemSwitchAktiv>(C().zulDicht, L"TST_SystemNr");
         return a;
     }
     // Muntin variants: number, type, designation, width and orientation of the variant.
@@ -161,41 +182,14 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
                     }
                 return rows;
             };
-            a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht&, bool) {
-                auto* d = Daten(&m);
-                return d && Melde(m, *d, d->SysZulSprossenvarSwitchAktiv(row.data.id, modus));
-            };
-            a.aktivText = [](M& m, const T_ListItem& row) { return T_TSTFormatFactory::GibAktivText(Daten(&m)->GibAktivZulSprossenvar(row.data.id)); };
+            Schalter<&D::GibAktivZulSprossenvar, &D::SysZulSprossenvarSwitchAktiv>(a);
             return a;
         }();
         return a;
     }
     static const Art& Verglasungsvarianten() {
-        static const Art a = [] {
-            Art a = Basis(C().zulVglasvar, 2);
-            a.spalten = {{Key(L"TST_Kurzbezeichnung"), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Aktiv"), 150}};
-            a.nachher = Art::Nachher::AmPlatz;
-            a.zeilen = [](M& m) {
-                T_ListItemList rows;
-                auto* d = Daten(&m);
-                int i = 0;
-                if (d)
-                    for (const auto& v : d->GibListeSerFlgZulVglasVar()) {
-                        T_ListItem row(
-                            {v.GetKurzbezeichnung(), v.GetBezeichnung(), T_TSTFormatFactory::GibAktivText(d->GibAktivZulVerglasungvar(v.GetID()))});
-                        row.data.id = v.GetID();
-                        row.data.value = i++;
-                        rows.push_back(std::move(row));
-                    }
-                return rows;
-            };
-            a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht&, bool) {
-                auto* d = Daten(&m);
-                return d && Melde(m, *d, d->SysZulVerglasungsvarSwitchAktiv(row.data.id, modus));
-            };
-            a.aktivText = [](M& m, const T_ListItem& row) { return T_TSTFormatFactory::GibAktivText(Daten(&m)->GibAktivZulVerglasungvar(row.data.id)); };
-            return a;
-        }();
+        static const Art a =
+            KurzUndBez<&D::GibListeSerFlgZulVglasVar, &D::GibAktivZulVerglasungvar, &D::SysZulVerglasungsvarSwitchAktiv>(C().zulVglasvar, L"TST_Kurzbezeichnung");
         return a;
     }
 };
@@ -309,19 +303,11 @@ private:
     bool m_geladen = false;
 };
 
-class T_Pac_Ctrl_ALU_FlgZulBeschlagAufnehmen : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_Pac_Ctrl_ALU_FlgZulBeschlagAufnehmen : public T_ALU_KopieCtrl<T_Pac_View_ALU_FlgZulBeschlagAufnehmen> {
     PX_CLASS(T_Pac_Ctrl_ALU_FlgZulBeschlagAufnehmen)
 public:
-    T_Pac_Ctrl_ALU_FlgZulBeschlagAufnehmen(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgZulBeschlagAufnehmen* view, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
+    using T_ALU_KopieCtrl::T_ALU_KopieCtrl;
     bool SaveData() override;
-    // Nothing was changed before the confirmation: a cancel restores nothing.
-    bool RejectData() override { return !IsInValid(); }
-    // The dialog works on what the pages read; reading again would drop its working copy.
-    bool RefreshData() override { return !IsInValid(); }
-
-private:
-    T_Pac_View_ALU_FlgZulBeschlagAufnehmen* m_dlg;
 };
 
 class T_Pac_ALU_FlgZulBeschlagAufnehmen
@@ -363,32 +349,15 @@ private:
     bool m_neu = false, m_erste = false, m_geladen = false;
 };
 
-class T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf : public T_ALU_KopieCtrl<T_Pac_View_ALU_FlgsysBeschlagVerknuepf> {
     PX_CLASS(T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf)
 public:
-    T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgsysBeschlagVerknuepf* view, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
+    using T_ALU_KopieCtrl::T_ALU_KopieCtrl;
     bool ValidateData() override;
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return !IsInValid(); }
-    // The dialog works on what the pages read; reading again would drop its working copy.
-    bool RefreshData() override { return !IsInValid(); }
-
-private:
-    T_Pac_View_ALU_FlgsysBeschlagVerknuepf* m_dlg;
 };
 
-class T_Pac_ALU_FlgsysBeschlagVerknuepf
-    : public T_ALU_Agent<T_Uc_Basis, T_Pac_View_ALU_FlgsysBeschlagVerknuepf, T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf, 0, T_Pac_Basis, T_Model_Basis> {
-    PX_CLASS(T_Pac_ALU_FlgsysBeschlagVerknuepf)
-public:
-    T_Pac_ALU_FlgsysBeschlagVerknuepf(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model)
-        : T_ALU_Agent(runMode, parent) {
-        InstalliereAuf(uc, model);
-    }
-    ~T_Pac_ALU_FlgsysBeschlagVerknuepf() override { T_Pac_Basis::Stop(); }
-    bool Stop() override { return true; }
-};
+PX_NAMED_SUBDIALOG(T_Pac_ALU_FlgsysBeschlagVerknuepf, T_Pac_View_ALU_FlgsysBeschlagVerknuepf, T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf, 0);
 
 // ======== meeting stiles (tab, variant dialog)
 
@@ -508,35 +477,18 @@ private:
     bool m_geladen = false, m_standardBeimLaden = false;
 };
 
-class T_Pac_Ctrl_ALU_FlgsysStulpmasse : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_Pac_Ctrl_ALU_FlgsysStulpmasse : public T_ALU_KopieCtrl<T_Pac_View_ALU_FlgsysStulpmasse> {
     PX_CLASS(T_Pac_Ctrl_ALU_FlgsysStulpmasse)
 public:
-    T_Pac_Ctrl_ALU_FlgsysStulpmasse(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgsysStulpmasse* view, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
+    using T_ALU_KopieCtrl::T_ALU_KopieCtrl;
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool ValidateData() override;
     bool SaveData() override;
-    // The working copy is dropped; nothing else of the model is touched.
-    bool RejectData() override { return !IsInValid(); }
-    // The dialog works on what the pages read; reading again would drop its working copy.
-    bool RefreshData() override { return !IsInValid(); }
     void StulpVerwendungBearbeiten();
-
-private:
-    T_Pac_View_ALU_FlgsysStulpmasse* m_dlg;
 };
 
-class T_Pac_ALU_FlgsysStulpmasse
-    : public T_ALU_Agent<T_Uc_Basis, T_Pac_View_ALU_FlgsysStulpmasse, T_Pac_Ctrl_ALU_FlgsysStulpmasse, ALU_Agent::Menue, T_Pac_Basis, T_Model_Basis> {
-    PX_CLASS(T_Pac_ALU_FlgsysStulpmasse)
-public:
-    T_Pac_ALU_FlgsysStulpmasse(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model) : T_ALU_Agent(runMode, parent) {
-        InstalliereAuf(uc, model);
-    }
-    ~T_Pac_ALU_FlgsysStulpmasse() override { T_Pac_Basis::Stop(); }
-    bool Stop() override { return true; }
-};
+PX_NAMED_SUBDIALOG(T_Pac_ALU_FlgsysStulpmasse, T_Pac_View_ALU_FlgsysStulpmasse, T_Pac_Ctrl_ALU_FlgsysStulpmasse, ALU_Agent::Menue);
 
 // The stile profile (row 2) and the two stile sashes (rows 0 and 1) of the current variant: one
 // dialog class, its row a parameter. Confirming writes into the variant dialog's working copy.
@@ -569,23 +521,16 @@ private:
     bool m_geladen = false;
 };
 
-class T_Pac_Ctrl_ALU_FlgStulpVerwendung : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_Pac_Ctrl_ALU_FlgStulpVerwendung : public T_ALU_KopieCtrl<T_Pac_View_ALU_FlgStulpVerwendung> {
     PX_CLASS(T_Pac_Ctrl_ALU_FlgStulpVerwendung)
 public:
-    T_Pac_Ctrl_ALU_FlgStulpVerwendung(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgStulpVerwendung* view, T_Pac_Basis* pac, int)
-        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
-    bool RejectData() override { return !IsInValid(); }
-    // The dialog works on what the pages read; reading again would drop its working copy.
-    bool RefreshData() override { return !IsInValid(); }
+    T_Pac_Ctrl_ALU_FlgStulpVerwendung(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgStulpVerwendung* view, T_Pac_Basis* pac, int) : T_ALU_KopieCtrl(uc, model, view, pac) {}
     void OnButtonSelectProfile();
     void OnButtonSelectEckvbLU() { HoleEckverbindung(T_Pac_View_ALU_FlgStulpVerwendung::ID_LU90); }
     void OnButtonSelectEckvbRO() { HoleEckverbindung(T_Pac_View_ALU_FlgStulpVerwendung::ID_RO90); }
     void OnButtonSelectEckvbLUnot90() { HoleEckverbindung(T_Pac_View_ALU_FlgStulpVerwendung::ID_LU); }
     void OnButtonSelectEckvbROnot90() { HoleEckverbindung(T_Pac_View_ALU_FlgStulpVerwendung::ID_RO); }
     void HoleEckverbindung(int button);
-
-private:
-    T_Pac_View_ALU_FlgStulpVerwendung* m_dlg;
 };
 
 class T_ALU_FlgStulpVerwendungDlg
@@ -630,30 +575,15 @@ using T_Pac_View_ALU_FlgSysZulSprossvar = T_ALU_FlgZulView;
 using T_Pac_Ctrl_ALU_FlgSysZulSprossvar = T_ALU_FlgZulCtrl;
 using T_Pac_View_ALU_FlgSysZulVglasvar = T_ALU_FlgZulView;
 using T_Pac_Ctrl_ALU_FlgSysZulVglasvar = T_ALU_FlgZulCtrl;
-#define PX_FLG_ZULTAB(Name, Row)                                                                                               \
-    class T_Pac_ALU_##Name                                                                                                     \
-        : public T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_FlgSeiten::Zul<T_Pac_Model_ALU_SerFluegelrahmen>::Row> { \
-        PX_CLASS(T_Pac_ALU_##Name)                                                                                             \
-    public:                                                                                                                    \
-        T_Pac_ALU_##Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }     \
-    };
-PX_FLG_ZULTAB(FlgSysZulaessigProf, Profile)
-PX_FLG_ZULTAB(FlgSysZulDicht, Dichtsysteme)
-PX_FLG_ZULTAB(FlgSysZulSprossvar, Sprossenvarianten)
-PX_FLG_ZULTAB(FlgSysZulVglasvar, Verglasungsvarianten)
-#undef PX_FLG_ZULTAB
+using T_ALU_FlgZul = ALU_FlgSeiten::Zul<T_Pac_Model_ALU_SerFluegelrahmen>;
+PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulaessigProf, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Profile>);
+PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulDicht, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Dichtsysteme>);
+PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulSprossvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Sprossenvarianten>);
+PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulVglasvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Verglasungsvarianten>);
 
-class T_Pac_ALU_FlgSysZulBeschlag : public T_ALU_FlgZulBeschlagTab<T_Uc_ALU_SerFluegelrahmen> {
-    PX_CLASS(T_Pac_ALU_FlgSysZulBeschlag)
-public:
-    T_Pac_ALU_FlgSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgZulBeschlagTab(runMode, parent) { Baue(); }
-};
+PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulBeschlag, T_ALU_FlgZulBeschlagTab<T_Uc_ALU_SerFluegelrahmen>);
 
-class T_Pac_ALU_FlgSysStulp : public T_ALU_FlgStulpTab<T_Uc_ALU_SerFluegelrahmen> {
-    PX_CLASS(T_Pac_ALU_FlgSysStulp)
-public:
-    T_Pac_ALU_FlgSysStulp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgStulpTab(runMode, parent) { Baue(); }
-};
+PX_NAMED_BUILT(T_Pac_ALU_FlgSysStulp, T_ALU_FlgStulpTab<T_Uc_ALU_SerFluegelrahmen>);
 
 // ======== the named components of the fixed-glazing editor: the sash tabs with its codes
 
@@ -666,17 +596,10 @@ using T_Pac_Ctrl_ALU_FibSysZulSprossvar = T_ALU_FlgZulCtrl;
 using T_Pac_View_ALU_FibSysZulVglasvar = T_ALU_FlgZulView;
 using T_Pac_Ctrl_ALU_FibSysZulVglasvar = T_ALU_FlgZulCtrl;
 using T_ALU_FibZul = ALU_FlgSeiten::Zul<T_Pac_Model_ALU_SerFluegelrahmen, &ALU_FlgSeiten::CodesFib>;
-#define PX_FIB_ZULTAB(Name, Row)                                                                                        \
-    class T_Pac_ALU_##Name : public T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Row> {               \
-        PX_CLASS(T_Pac_ALU_##Name)                                                                                      \
-    public:                                                                                                             \
-        T_Pac_ALU_##Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); } \
-    };
-PX_FIB_ZULTAB(FibSysZulaessigProf, Profile)
-PX_FIB_ZULTAB(FibSysZulDicht, Dichtsysteme)
-PX_FIB_ZULTAB(FibSysZulSprossvar, Sprossenvarianten)
-PX_FIB_ZULTAB(FibSysZulVglasvar, Verglasungsvarianten)
-#undef PX_FIB_ZULTAB
+PX_NAMED_BUILT(T_Pac_ALU_FibSysZulaessigProf, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Profile>);
+PX_NAMED_BUILT(T_Pac_ALU_FibSysZulDicht, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Dichtsysteme>);
+PX_NAMED_BUILT(T_Pac_ALU_FibSysZulSprossvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Sprossenvarianten>);
+PX_NAMED_BUILT(T_Pac_ALU_FibSysZulVglasvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Verglasungsvarianten>);
 
 using T_Pac_View_ALU_FibSysZulBeschlag = T_Pac_View_ALU_FlgSysZulBeschlag;
 using T_Pac_Ctrl_ALU_FibSysZulBeschlag = T_Pac_Ctrl_ALU_FlgSysZulBeschlag;

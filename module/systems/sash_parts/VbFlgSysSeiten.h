@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/Named.h"
 #include "module/systems/sash_parts/FlgSysSeiten.h"
 
 // The pages of the compound-sash editor: the sash-type pages with its codes and layouts, the
@@ -29,26 +30,10 @@ using T_Pac_Ctrl_ALU_VbFlgSysZulSprossvar = T_ALU_FlgZulCtrl;
 using T_Pac_View_ALU_VbFlgSysZulVglasvar = T_ALU_FlgZulView;
 using T_Pac_Ctrl_ALU_VbFlgSysZulVglasvar = T_ALU_FlgZulCtrl;
 
-class T_Pac_ALU_VbFlgSysZulaessigProf : public T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Profile> {
-    PX_CLASS(T_Pac_ALU_VbFlgSysZulaessigProf)
-public:
-    T_Pac_ALU_VbFlgSysZulaessigProf(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
-};
-class T_Pac_ALU_VbFlgSysZulDicht : public T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Dichtsysteme> {
-    PX_CLASS(T_Pac_ALU_VbFlgSysZulDicht)
-public:
-    T_Pac_ALU_VbFlgSysZulDicht(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
-};
-class T_Pac_ALU_VbFlgSysZulSprossvar : public T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Sprossenvarianten> {
-    PX_CLASS(T_Pac_ALU_VbFlgSysZulSprossvar)
-public:
-    T_Pac_ALU_VbFlgSysZulSprossvar(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
-};
-class T_Pac_ALU_VbFlgSysZulVglasvar : public T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Verglasungsvarianten> {
-    PX_CLASS(T_Pac_ALU_VbFlgSysZulVglasvar)
-public:
-    T_Pac_ALU_VbFlgSysZulVglasvar(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_PermissionTab(runMode, parent) { Baue(); }
-};
+PX_NAMED_BUILT(T_Pac_ALU_VbFlgSysZulaessigProf, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Profile>);
+PX_NAMED_BUILT(T_Pac_ALU_VbFlgSysZulDicht, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Dichtsysteme>);
+PX_NAMED_BUILT(T_Pac_ALU_VbFlgSysZulSprossvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Sprossenvarianten>);
+PX_NAMED_BUILT(T_Pac_ALU_VbFlgSysZulVglasvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Verglasungsvarianten>);
 
 // ---- hardware and meeting stiles
 
@@ -127,30 +112,14 @@ private:
     T_ID m_innen, m_aussen;
     bool m_geladen = false;
 };
-class T_Pac_Ctrl_ALU_VbFlgVerbundStulpVW : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_Pac_Ctrl_ALU_VbFlgVerbundStulpVW : public T_ALU_KopieCtrl<T_Pac_View_ALU_VbFlgVerbundStulpVW> {
     PX_CLASS(T_Pac_Ctrl_ALU_VbFlgVerbundStulpVW)
 public:
-    T_Pac_Ctrl_ALU_VbFlgVerbundStulpVW(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_VbFlgVerbundStulpVW* view, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
-    // The dialog works on the stile data's working copy: reading again would drop it.
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_KopieCtrl::T_ALU_KopieCtrl;
     void OnButtonSelectProfile();
     void OnButtonSelectProfileAussen();
-
-private:
-    T_Pac_View_ALU_VbFlgVerbundStulpVW* m_dlg;
 };
-class T_Pac_ALU_VbFlgVerbundStulpVW
-    : public T_ALU_Agent<T_Uc_Basis, T_Pac_View_ALU_VbFlgVerbundStulpVW, T_Pac_Ctrl_ALU_VbFlgVerbundStulpVW, 0, T_Pac_Basis, T_Model_Basis> {
-    PX_CLASS(T_Pac_ALU_VbFlgVerbundStulpVW)
-public:
-    T_Pac_ALU_VbFlgVerbundStulpVW(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model) : T_ALU_Agent(runMode, parent) {
-        InstalliereAuf(uc, model);
-    }
-    ~T_Pac_ALU_VbFlgVerbundStulpVW() override { T_Pac_Basis::Stop(); }
-    bool Stop() override { return true; }
-};
+PX_NAMED_SUBDIALOG(T_Pac_ALU_VbFlgVerbundStulpVW, T_Pac_View_ALU_VbFlgVerbundStulpVW, T_Pac_Ctrl_ALU_VbFlgVerbundStulpVW, 0);
 
 // The stile sash of one opening of a plain sash (row 0 the first, 1 the second opening): its
 // profile and overlap flag; it offers no seal option and stores none.
@@ -175,25 +144,10 @@ private:
     T_ID m_profil;
     bool m_geladen = false;
 };
-class T_Pac_Ctrl_ALU_VbFlgStulpvwFluegel : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_Pac_Ctrl_ALU_VbFlgStulpvwFluegel : public T_ALU_KopieCtrl<T_Pac_View_ALU_VbFlgStulpvwFluegel> {
     PX_CLASS(T_Pac_Ctrl_ALU_VbFlgStulpvwFluegel)
 public:
-    T_Pac_Ctrl_ALU_VbFlgStulpvwFluegel(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_VbFlgStulpvwFluegel* view, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view) {}
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_KopieCtrl::T_ALU_KopieCtrl;
     void OnButtonSelectProfile();
-
-private:
-    T_Pac_View_ALU_VbFlgStulpvwFluegel* m_dlg;
 };
-class T_Pac_ALU_VbFlgStulpvwFluegel
-    : public T_ALU_Agent<T_Uc_Basis, T_Pac_View_ALU_VbFlgStulpvwFluegel, T_Pac_Ctrl_ALU_VbFlgStulpvwFluegel, 0, T_Pac_Basis, T_Model_Basis> {
-    PX_CLASS(T_Pac_ALU_VbFlgStulpvwFluegel)
-public:
-    T_Pac_ALU_VbFlgStulpvwFluegel(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model) : T_ALU_Agent(runMode, parent) {
-        InstalliereAuf(uc, model);
-    }
-    ~T_Pac_ALU_VbFlgStulpvwFluegel() override { T_Pac_Basis::Stop(); }
-    bool Stop() override { return true; }
-};
+PX_NAMED_SUBDIALOG(T_Pac_ALU_VbFlgStulpvwFluegel, T_Pac_View_ALU_VbFlgStulpvwFluegel, T_Pac_Ctrl_ALU_VbFlgStulpvwFluegel, 0);

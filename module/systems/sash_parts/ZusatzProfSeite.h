@@ -1,7 +1,7 @@
 #pragma once
 #include "module/profiles/variants/BedingungsBlock.h"
 #include "platform/business/systems/SerFluegelrahmen.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
 #include <memory>
@@ -281,11 +281,7 @@ public:
     T_Pac_View_ALU_FlgSysZusatzProf(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const T_ALU_ZusProfArt& art)
         : T_ALU_ZusProfTabView(pac, model, base, art) {}
 };
-class T_Pac_Ctrl_ALU_FlgSysZusatzProf : public T_ALU_ZusProfTabCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FlgSysZusatzProf)
-public:
-    using T_ALU_ZusProfTabCtrl::T_ALU_ZusProfTabCtrl;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_FlgSysZusatzProf, T_ALU_ZusProfTabCtrl);
 class T_Pac_ALU_FlgSysZusatzProf : public T_ALU_ZusProfTab<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysZusatzProf, T_Pac_Ctrl_ALU_FlgSysZusatzProf> {
     PX_CLASS(T_Pac_ALU_FlgSysZusatzProf)
 public:
@@ -303,11 +299,7 @@ public:
     T_Pac_View_ALU_FlgsysZusatzProfilBearbeiten(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const T_ALU_ZusProfArt& art)
         : T_ALU_ZusProfDlgView(pac, model, base, art) {}
 };
-class T_Pac_Ctrl_ALU_FlgsysZusatzProfilBearbeiten : public T_ALU_ZusProfDlgCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_FlgsysZusatzProfilBearbeiten)
-public:
-    using T_ALU_ZusProfDlgCtrl::T_ALU_ZusProfDlgCtrl;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_FlgsysZusatzProfilBearbeiten, T_ALU_ZusProfDlgCtrl);
 class T_Pac_ALU_FlgsysZusatzProfilBearbeiten
     : public T_ALU_ZusProfDialog<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgsysZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_FlgsysZusatzProfilBearbeiten> {
     PX_CLASS(T_Pac_ALU_FlgsysZusatzProfilBearbeiten)

@@ -78,10 +78,6 @@ const T_ALU_SystemEditorArt& T_Pac_ALU_DichtungsSystem::Art() {
     return art;
 }
 
-T_Pac_ALU_DichtungsSystem::T_Pac_ALU_DichtungsSystem(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemEditor(runMode, parent) {
-    Installiere<T_Pac_View_ALU_DichtungsSystem, T_Pac_Ctrl_ALU_DichtungsSystem>(UseCase(), Modell(), Art());
-}
-
 // ======== explorer
 
 const T_ALU_SystemExplorerArt& T_Pac_ALU_DichtSysDetail::Art() {
@@ -105,10 +101,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_DichtSysDetail::Art() {
         return a;
     }();
     return art;
-}
-
-T_Pac_ALU_DichtSysDetail::T_Pac_ALU_DichtSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SystemExplorer(runMode, parent) {
-    Installiere<T_Pac_View_ALU_DichtSysDetail, T_Pac_Ctrl_ALU_DichtSysDetail>(UseCase(), Modell(), Art());
 }
 
 bool T_Pac_View_ALU_DichtSysDetail::Create() {

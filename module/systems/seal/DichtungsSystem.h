@@ -1,7 +1,7 @@
 #pragma once
 #include "module/connectors/EckVbChooser.h"
 #include "platform/business/systems/DichtungsSystem.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/kit/AllgTab.h"
 #include "platform/kit/DichtZeilenListe.h"
 #include "platform/kit/RowDialog.h"
@@ -32,22 +32,9 @@ using T_ALU_DichtModel = T_Pac_Model_ALU_DichtungsSystem;
 
 // ---- editor frame and explorer
 
-class T_Pac_View_ALU_DichtungsSystem : public T_ALU_SystemEditorView {
-    PX_CLASS(T_Pac_View_ALU_DichtungsSystem)
-public:
-    using T_ALU_SystemEditorView::T_ALU_SystemEditorView;
-};
-class T_Pac_Ctrl_ALU_DichtungsSystem : public T_ALU_SystemEditorCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_DichtungsSystem)
-public:
-    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
-};
-class T_Pac_ALU_DichtungsSystem : public T_ALU_SystemEditor {
-    PX_CLASS(T_Pac_ALU_DichtungsSystem)
-public:
-    T_Pac_ALU_DichtungsSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemEditorArt& Art();
-};
+PX_NAMED(T_Pac_View_ALU_DichtungsSystem, T_ALU_SystemEditorView);
+PX_NAMED(T_Pac_Ctrl_ALU_DichtungsSystem, T_ALU_SystemEditorCtrl);
+PX_NAMED_SYSTEM(T_Pac_ALU_DichtungsSystem, T_ALU_SystemEditor, T_Pac_View_ALU_DichtungsSystem, T_Pac_Ctrl_ALU_DichtungsSystem, ALU_DichtSys);
 
 class T_Pac_View_ALU_DichtSysDetail : public T_ALU_SystemExplorerView {
     PX_CLASS(T_Pac_View_ALU_DichtSysDetail)
@@ -55,20 +42,8 @@ public:
     using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
     bool Create() override;
 };
-class T_Pac_Ctrl_ALU_DichtSysDetail : public T_ALU_SystemExplorerCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysDetail)
-public:
-    using T_ALU_SystemExplorerCtrl::T_ALU_SystemExplorerCtrl;
-    void NeuSystemAllgAnlegen() { Neu(); }
-    void SystemDichtBearbeiten() { Bearbeiten(); }
-    void DichtungssystemLoeschen() { Loeschen(); }
-};
-class T_Pac_ALU_DichtSysDetail : public T_ALU_SystemExplorer {
-    PX_CLASS(T_Pac_ALU_DichtSysDetail)
-public:
-    T_Pac_ALU_DichtSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    static const T_ALU_SystemExplorerArt& Art();
-};
+PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_DichtSysDetail, NeuSystemAllgAnlegen, SystemDichtBearbeiten, DichtungssystemLoeschen);
+PX_NAMED_SYSTEM(T_Pac_ALU_DichtSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_DichtSysDetail, T_Pac_Ctrl_ALU_DichtSysDetail, ALU_DichtSys);
 
 // ---- general tab and create dialog: the same fields
 
@@ -89,12 +64,7 @@ protected:
     T_ALU_DichtModel* m_modell;
 };
 
-class T_Pac_View_ALU_DichtSysBearbeiten : public T_ALU_DichtSysAllgView {
-    PX_CLASS(T_Pac_View_ALU_DichtSysBearbeiten)
-public:
-    T_Pac_View_ALU_DichtSysBearbeiten(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)
-        : T_ALU_DichtSysAllgView(pac, model, base, false) {}
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysBearbeiten, T_ALU_DichtSysAllgView, false);
 class T_Pac_Ctrl_ALU_DichtSysBearbeiten : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
     PX_CLASS(T_Pac_Ctrl_ALU_DichtSysBearbeiten)
 public:
@@ -103,19 +73,9 @@ public:
     bool SaveData() override;
     bool RejectData() override;
 };
-class T_Pac_ALU_DichtSysBearbeiten
-    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysBearbeiten, T_Pac_Ctrl_ALU_DichtSysBearbeiten> {
-    PX_CLASS(T_Pac_ALU_DichtSysBearbeiten)
-public:
-    T_Pac_ALU_DichtSysBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
-};
+PX_NAMED_PAGE(T_Pac_ALU_DichtSysBearbeiten, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysBearbeiten, T_Pac_Ctrl_ALU_DichtSysBearbeiten);
 
-class T_Pac_View_ALU_DichtSysAnlegen : public T_ALU_DichtSysAllgView {
-    PX_CLASS(T_Pac_View_ALU_DichtSysAnlegen)
-public:
-    T_Pac_View_ALU_DichtSysAnlegen(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)
-        : T_ALU_DichtSysAllgView(pac, model, base, true) {}
-};
+PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysAnlegen, T_ALU_DichtSysAllgView, true);
 class T_Pac_Ctrl_ALU_DichtSysAnlegen : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
     PX_CLASS(T_Pac_Ctrl_ALU_DichtSysAnlegen)
 public:
@@ -138,16 +98,8 @@ private:
 
 // ---- save as
 
-class T_Pac_View_ALU_DichtsysSaveAs : public T_ALU_SaveAsView {
-    PX_CLASS(T_Pac_View_ALU_DichtsysSaveAs)
-public:
-    using T_ALU_SaveAsView::T_ALU_SaveAsView;
-};
-class T_Pac_Ctrl_ALU_DichtsysSaveAs : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_DichtsysSaveAs)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
+PX_NAMED(T_Pac_View_ALU_DichtsysSaveAs, T_ALU_SaveAsView);
+PX_NAMED(T_Pac_Ctrl_ALU_DichtsysSaveAs, T_ALU_SaveAsCtrl);
 class T_Pac_ALU_DichtsysSaveAs : public T_ALU_SaveAsAgent<T_Pac_View_ALU_DichtsysSaveAs, T_Pac_Ctrl_ALU_DichtsysSaveAs> {
     PX_CLASS(T_Pac_ALU_DichtsysSaveAs)
 public:
@@ -183,13 +135,7 @@ public:
     // shown and keeps the dialog open.
     bool SerFlgZulSystemUpdaten();
 };
-class T_Pac_ALU_DichtSysAktivieren
-    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysAktivieren, T_Pac_Ctrl_ALU_DichtSysAktivieren, 0> {
-    PX_CLASS(T_Pac_ALU_DichtSysAktivieren)
-public:
-    T_Pac_ALU_DichtSysAktivieren(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
-    ~T_Pac_ALU_DichtSysAktivieren() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_DichtSysAktivieren, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysAktivieren, T_Pac_Ctrl_ALU_DichtSysAktivieren, 0);
 
 // ---- frame and sash seal tabs (twins) and their dialogs
 
@@ -252,26 +198,12 @@ private:
     T_ALU_DichtSysTabView* m_sicht;
 };
 
-#define PX_ALU_DICHT_TAB(Agent, View, Ctrl, ArtFn)                                                          \
-    class View : public T_ALU_DichtSysTabView {                                                             \
-        PX_CLASS(View)                                                                                      \
-    public:                                                                                                 \
-        View(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)                             \
-            : T_ALU_DichtSysTabView(pac, model, base, T_ALU_DichtArt::ArtFn()) {}                           \
-    };                                                                                                      \
-    class Ctrl : public T_ALU_DichtSysTabCtrl {                                                             \
-        PX_CLASS(Ctrl)                                                                                      \
-    public:                                                                                                 \
-        using T_ALU_DichtSysTabCtrl::T_ALU_DichtSysTabCtrl;                                                 \
-    };                                                                                                      \
-    class Agent : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, View, Ctrl, ALU_Agent::Menue | ALU_Agent::StopLeer> { \
-        PX_CLASS(Agent)                                                                                     \
-    public:                                                                                                 \
-        Agent(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); } \
-    };
-PX_ALU_DICHT_TAB(T_Pac_ALU_DichtSysRahmen, T_Pac_View_ALU_DichtSysRahmen, T_Pac_Ctrl_ALU_DichtSysRahmen, Rahmen)
-PX_ALU_DICHT_TAB(T_Pac_ALU_DichtSysFluegel, T_Pac_View_ALU_DichtSysFluegel, T_Pac_Ctrl_ALU_DichtSysFluegel, Fluegel)
-#undef PX_ALU_DICHT_TAB
+PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysRahmen, T_ALU_DichtSysTabView, T_ALU_DichtArt::Rahmen());
+PX_NAMED(T_Pac_Ctrl_ALU_DichtSysRahmen, T_ALU_DichtSysTabCtrl);
+PX_NAMED_PAGE(T_Pac_ALU_DichtSysRahmen, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysRahmen, T_Pac_Ctrl_ALU_DichtSysRahmen);
+PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysFluegel, T_ALU_DichtSysTabView, T_ALU_DichtArt::Fluegel());
+PX_NAMED(T_Pac_Ctrl_ALU_DichtSysFluegel, T_ALU_DichtSysTabCtrl);
+PX_NAMED_PAGE(T_Pac_ALU_DichtSysFluegel, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysFluegel, T_Pac_Ctrl_ALU_DichtSysFluegel);
 
 // The seal dialog of one row: corner connection (chooser), delivery form, active.
 class T_ALU_DichtSysDichtView : public T_ALU_RowDialogView {
@@ -307,27 +239,12 @@ private:
     T_ALU_DichtSysDichtView* m_sicht;
 };
 
-#define PX_ALU_DICHT_DLG(Agent, View, Ctrl, ArtFn)                                                          \
-    class View : public T_ALU_DichtSysDichtView {                                                           \
-        PX_CLASS(View)                                                                                      \
-    public:                                                                                                 \
-        View(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)                             \
-            : T_ALU_DichtSysDichtView(pac, model, base, T_ALU_DichtArt::ArtFn()) {}                         \
-    };                                                                                                      \
-    class Ctrl : public T_ALU_DichtSysDichtCtrl {                                                           \
-        PX_CLASS(Ctrl)                                                                                      \
-    public:                                                                                                 \
-        using T_ALU_DichtSysDichtCtrl::T_ALU_DichtSysDichtCtrl;                                             \
-    };                                                                                                      \
-    class Agent : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, View, Ctrl, 0> {                             \
-        PX_CLASS(Agent)                                                                                     \
-    public:                                                                                                 \
-        Agent(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); } \
-        ~Agent() override { InstallViewAndCtrl(nullptr, nullptr); }                                         \
-    };
-PX_ALU_DICHT_DLG(T_Pac_ALU_DichtSysRahmenDicht, T_Pac_View_ALU_DichtSysRahmenDicht, T_Pac_Ctrl_ALU_DichtSysRahmenDicht, Rahmen)
-PX_ALU_DICHT_DLG(T_Pac_ALU_DichtSysFluegelDicht, T_Pac_View_ALU_DichtSysFluegelDicht, T_Pac_Ctrl_ALU_DichtSysFluegelDicht, Fluegel)
-#undef PX_ALU_DICHT_DLG
+PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysRahmenDicht, T_ALU_DichtSysDichtView, T_ALU_DichtArt::Rahmen());
+PX_NAMED(T_Pac_Ctrl_ALU_DichtSysRahmenDicht, T_ALU_DichtSysDichtCtrl);
+PX_NAMED_AGENT(T_Pac_ALU_DichtSysRahmenDicht, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysRahmenDicht, T_Pac_Ctrl_ALU_DichtSysRahmenDicht, 0);
+PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysFluegelDicht, T_ALU_DichtSysDichtView, T_ALU_DichtArt::Fluegel());
+PX_NAMED(T_Pac_Ctrl_ALU_DichtSysFluegelDicht, T_ALU_DichtSysDichtCtrl);
+PX_NAMED_AGENT(T_Pac_ALU_DichtSysFluegelDicht, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysFluegelDicht, T_Pac_Ctrl_ALU_DichtSysFluegelDicht, 0);
 
 // ---- glass seal tab and dialog
 
@@ -372,12 +289,7 @@ public:
 private:
     T_Pac_View_ALU_DichtSysGlas* m_sicht;
 };
-class T_Pac_ALU_DichtSysGlas
-    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysGlas, T_Pac_Ctrl_ALU_DichtSysGlas> {
-    PX_CLASS(T_Pac_ALU_DichtSysGlas)
-public:
-    T_Pac_ALU_DichtSysGlas(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
-};
+PX_NAMED_PAGE(T_Pac_ALU_DichtSysGlas, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysGlas, T_Pac_Ctrl_ALU_DichtSysGlas);
 
 class T_Pac_View_ALU_DichtSysGlasDicht : public T_ALU_RowDialogView {
     PX_CLASS(T_Pac_View_ALU_DichtSysGlasDicht)
@@ -410,14 +322,7 @@ public:
 private:
     T_Pac_View_ALU_DichtSysGlasDicht* m_sicht;
 };
-class T_Pac_ALU_DichtSysGlasDicht
-    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysGlasDicht, T_Pac_Ctrl_ALU_DichtSysGlasDicht, 0> {
-    PX_CLASS(T_Pac_ALU_DichtSysGlasDicht)
-public:
-    T_Pac_ALU_DichtSysGlasDicht(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent(runMode, parent) { Installiere(); }
-    ~T_Pac_ALU_DichtSysGlasDicht() override { InstallViewAndCtrl(nullptr, nullptr); }
-};
-
+PX_NAMED_AGENT(T_Pac_ALU_DichtSysGlasDicht, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysGlasDicht, T_Pac_Ctrl_ALU_DichtSysGlasDicht, 0);
 
 T_Pac_Basis* ALU_CreateDichtungsSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
 T_Pac_Basis* ALU_CreateDichtSysDetail(T_PacRunMode* runMode, T_Pac_Basis* parent);
