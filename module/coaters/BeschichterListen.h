@@ -271,7 +271,7 @@ public:
 class T_Pac_View_ALU_AusfVarianten_Beschichter;
 class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter;
 
-PX_NAMED_DIALOG(T_Pac_ALU_AusfVarianten_Beschichter, T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfVarianten_Beschichter,
+PX_NAMED_OWN_DIALOG(T_Pac_ALU_AusfVarianten_Beschichter, T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfVarianten_Beschichter,
                 T_Pac_Ctrl_ALU_AusfVarianten_Beschichter, ALU_Agent::Befehle);
 
 class T_Pac_View_ALU_AusfVarianten_Beschichter : public T_ALU_ViewBasis {
@@ -339,7 +339,7 @@ private:
 // The price-group and discount-group pair of a variant: two combo boxes of the coater's groups.
 class T_Pac_View_ALU_AusfPreisgr_Beschichter;
 class T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter;
-PX_NAMED_DIALOG(T_Pac_ALU_AusfPreisgr_Beschichter, T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfPreisgr_Beschichter,
+PX_NAMED_OWN_DIALOG(T_Pac_ALU_AusfPreisgr_Beschichter, T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfPreisgr_Beschichter,
                 T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter, 0);
 
 class T_Pac_View_ALU_AusfPreisgr_Beschichter : public T_ALU_ViewBasis {

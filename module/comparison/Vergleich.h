@@ -189,7 +189,7 @@ public:
     bool Print();
 };
 
-PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffViewerTree, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerTree, T_Pac_Ctrl_VelmarDiffViewerTree,
+PX_NAMED_PAGE(T_Pac_VelmarDiffViewerTree, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerTree, T_Pac_Ctrl_VelmarDiffViewerTree,
                      ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // Tree data action
@@ -208,7 +208,7 @@ public:
 
 PX_NAMED(T_Pac_Ctrl_VelmarDiffTreeDataAction, T_ALU_DiffLeerCtrl);
 
-PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffTreeDataAction, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffTreeDataAction,
+PX_NAMED_PAGE(T_Pac_VelmarDiffTreeDataAction, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffTreeDataAction,
                      T_Pac_Ctrl_VelmarDiffTreeDataAction, ALU_Agent::StopLeer);
 
 // Entry list
@@ -259,7 +259,7 @@ public:
     bool ResetFilter();
 };
 
-PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffViewerListe, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerListe, T_Pac_Ctrl_VelmarDiffViewerListe,
+PX_NAMED_PAGE(T_Pac_VelmarDiffViewerListe, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerListe, T_Pac_Ctrl_VelmarDiffViewerListe,
                      ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // Detail
@@ -298,7 +298,7 @@ public:
     bool TableReport();
 };
 
-PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffViewerDetail, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerDetail, T_Pac_Ctrl_VelmarDiffViewerDetail,
+PX_NAMED_PAGE(T_Pac_VelmarDiffViewerDetail, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerDetail, T_Pac_Ctrl_VelmarDiffViewerDetail,
                      ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // ---- search filter
@@ -335,7 +335,7 @@ public:
     bool RefreshData() override { return !IsInValid(); }
 };
 
-PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffViewerFilter, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerFilter, T_Pac_Ctrl_VelmarDiffViewerFilter,
+PX_NAMED_PAGE(T_Pac_VelmarDiffViewerFilter, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerFilter, T_Pac_Ctrl_VelmarDiffViewerFilter,
                      ALU_Agent::Befehle | ALU_Agent::StopLeer);
 
 // ---- panes of rows the user gives an action (import presets, bulk item actions)
@@ -414,7 +414,7 @@ public:
     bool RejectData() override;
 };
 
-PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffImportVorgaben, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffImportVorgaben,
+PX_NAMED_PAGE(T_Pac_VelmarDiffImportVorgaben, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffImportVorgaben,
                      T_Pac_Ctrl_VelmarDiffImportVorgaben, ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // ---- bulk item actions
@@ -435,5 +435,5 @@ public:
         : T_ALU_DiffAktionsCtrl(uc, m, v, pac) {}
 };
 
-PX_NAMED_AGENT_KEEPS(T_Pac_VelmarDiffViewerMassData, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerMassData,
+PX_NAMED_PAGE(T_Pac_VelmarDiffViewerMassData, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerMassData,
                      T_Pac_Ctrl_VelmarDiffViewerMassData, ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);

@@ -13,7 +13,7 @@
 class T_Pac_View_ALU_ListeEckVbHauptprofil;
 class T_Pac_Ctrl_ALU_ListeEckVbHauptprofil;
 
-PX_NAMED_AGENT_KEEPS(T_Pac_ALU_ListeEckVbHauptprofil, T_Uc_ALU_EckVbHauptprofil, T_Pac_View_ALU_ListeEckVbHauptprofil,
+PX_NAMED_PAGE(T_Pac_ALU_ListeEckVbHauptprofil, T_Uc_ALU_EckVbHauptprofil, T_Pac_View_ALU_ListeEckVbHauptprofil,
                      T_Pac_Ctrl_ALU_ListeEckVbHauptprofil, ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 class T_Pac_View_ALU_ListeEckVbHauptprofil : public T_ALU_ViewBasis {
@@ -114,7 +114,7 @@ public:
 class T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen;
 class T_Pac_Ctrl_ALU_ListeEckVbGlasleistenDichtungen;
 
-PX_NAMED_AGENT_KEEPS(T_Pac_ALU_ListeEckVbGlasleistenDichtungen, T_Uc_ALU_EckVbGlasleistenDichtungen,
+PX_NAMED_PAGE(T_Pac_ALU_ListeEckVbGlasleistenDichtungen, T_Uc_ALU_EckVbGlasleistenDichtungen,
                      T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen, T_Pac_Ctrl_ALU_ListeEckVbGlasleistenDichtungen,
                      ALU_Agent::Menue | ALU_Agent::StopLeer);
 

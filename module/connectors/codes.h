@@ -144,7 +144,7 @@ class T_Pac_Ctrl_ALU_VerbindKz_Bedingung;
 // Edits the condition the model names (its index, or -1 for its temporary one) as a working copy:
 // name, text, the operator and value of each attribute and the connector profiles. Only a
 // confirmation writes the copy into the code in memory; a cancel leaves the code as it was.
-PX_NAMED_DIALOG(T_Pac_ALU_VerbindKz_Bedingung, T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbindKz_Bedingung,
+PX_NAMED_OWN_DIALOG(T_Pac_ALU_VerbindKz_Bedingung, T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbindKz_Bedingung,
                 T_Pac_Ctrl_ALU_VerbindKz_Bedingung, ALU_Agent::Befehle | ALU_Agent::Menue);
 
 class T_Pac_View_ALU_VerbindKz_Bedingung : public T_ALU_ViewBasis {
@@ -238,7 +238,7 @@ class T_Pac_Ctrl_ALU_VerbindKz_Profil;
 // -1 for a new one), as a working copy written into the condition only on confirmation.
 // Made with the profile group and the condition's connector profiles (the condition dialog's
 // working copy).
-PX_NAMED_DIALOG(T_Pac_ALU_VerbindKz_Profil, T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbindKz_Profil,
+PX_NAMED_OWN_DIALOG(T_Pac_ALU_VerbindKz_Profil, T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbindKz_Profil,
                 T_Pac_Ctrl_ALU_VerbindKz_Profil);
 
 class T_Pac_View_ALU_VerbindKz_Profil : public T_ALU_ViewBasis {

@@ -107,7 +107,7 @@ class T_Pac_Ctrl_ALU_VerbinderSet_Profil;
 
 // Edits one entry (profile and count) of the list of its kind: the model's entry index, -1 for
 // its temporary entry; a working copy written into the list only on confirmation.
-PX_NAMED_DIALOG(T_Pac_ALU_VerbinderSet_Profil, T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet_Profil,
+PX_NAMED_OWN_DIALOG(T_Pac_ALU_VerbinderSet_Profil, T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet_Profil,
                 T_Pac_Ctrl_ALU_VerbinderSet_Profil);
 
 class T_Pac_View_ALU_VerbinderSet_Profil : public T_ALU_ViewBasis {

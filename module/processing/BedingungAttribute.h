@@ -76,7 +76,7 @@ class T_Pac_Ctrl_ALU_BedingungWert;
 using T_ALU_BedingungWertElement = T_ALU_Element<T_Velmar_BedingungWert>;
 
 // Made with the value, whether it is new and its place in the list.
-PX_NAMED_DIALOG(T_Pac_ALU_BedingungWert, T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_BedingungWert, T_Pac_Ctrl_ALU_BedingungWert, 0);
+PX_NAMED_OWN_DIALOG(T_Pac_ALU_BedingungWert, T_Uc_ALU_BedingungsAttribut, T_Pac_View_ALU_BedingungWert, T_Pac_Ctrl_ALU_BedingungWert, 0);
 
 class T_Pac_View_ALU_BedingungWert : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_BedingungWert)

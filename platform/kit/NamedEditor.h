@@ -5,9 +5,7 @@
 // The named pieces of a record editor and its list page, beside the ones in Named.h.
 //   PX_NAMED_LIST_PAGE(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, ArtFn, CreateFn);
 //       a list page of the kit under its names: its art and its maker are defined by the area
-//   PX_NAMED_AGENT_KEEPS(T_Pac_X, Uc, View, Ctrl[, art...]);
-//       installs when made and leaves its view and controller to the base when it goes
-//   PX_NAMED_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);
+//   PX_NAMED_OWN_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);
 //       installs with what it is made with (after the agent and its parent, handed to the view)
 //       and uninstalls when it goes
 //   PX_NAMED_EDITOR(T_Pac_X, Uc, View, Ctrl, art);
@@ -19,14 +17,7 @@
     using View = T_ALU_ListPageView;                                                         \
     using Ctrl = T_ALU_ListPageCtrl
 
-#define PX_NAMED_AGENT_KEEPS(Name, ...)                                                      \
-    class Name : public T_ALU_Agent<__VA_ARGS__> {                                           \
-        PX_CLASS(Name)                                                                       \
-    public:                                                                                  \
-        Name(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_Agent<__VA_ARGS__>(r, p) { this->Installiere(); } \
-    }
-
-#define PX_NAMED_DIALOG(Name, ...)                                                           \
+#define PX_NAMED_OWN_DIALOG(Name, ...)                                                           \
     class Name : public T_ALU_EigenAgent<__VA_ARGS__> {                                      \
         PX_CLASS(Name)                                                                       \
     public:                                                                                  \
