@@ -44,6 +44,20 @@ std::unique_ptr<T_PopupMenu> Menue(std::initializer_list<int> ids) {
     }
     return menu;
 }
+
+// The wind-load row dialog on the model's row in work; true when it was confirmed.
+bool WindlastDialog(T_Pac_Basis* pac, M* modell, bool neu) {
+    T_Pac_ALU_VorbelVstRahmendurchbiegung dlg(new T_PacRunAsDlg(L"TST_EINSTELLUNG_WINDLASTBERECHNUNG", L"TST_EINSTELLUNG_WINDLASTBERECHNUNG"),
+                                              pac, modell, neu);
+    return dlg.Start();
+}
+
+// A wind-load row taken over: shown at its index, the tab changed.
+void ZeileGeaendert(View& sicht, int index, bool& changed) {
+    sicht.RefreshListeRahmendurchbiegung(index);
+    changed = true;
+    sicht.SetContentChanged(true);
+}
 }  // namespace
 
 // ---- statics tab
@@ -264,15 +278,9 @@ bool Ctrl::RejectData() {
 void Ctrl::OnCmd_NewRahmenDurchbiegung(bool& changed) {
     if (!m_modell) return;
     m_modell->CreateItemListeWindlastBerechnung();
-    T_Pac_ALU_VorbelVstRahmendurchbiegung dlg(new T_PacRunAsDlg(L"TST_EINSTELLUNG_WINDLASTBERECHNUNG", L"TST_EINSTELLUNG_WINDLASTBERECHNUNG"),
-                                              m_pac, m_modell, true);
-    if (dlg.Start()) {
+    if (WindlastDialog(m_pac, m_modell, true)) {
         int index = 0;
-        if (m_modell->AddItemListeWindlastBerechnung(index)) {
-            m_sicht->RefreshListeRahmendurchbiegung(index);
-            changed = true;
-            m_sicht->SetContentChanged(true);
-        }
+        if (m_modell->AddItemListeWindlastBerechnung(index)) ZeileGeaendert(*m_sicht, index, changed);
     } else {
         m_modell->ResetItemListeWindlastBerechnung();
     }
@@ -282,14 +290,10 @@ void Ctrl::OnCmd_EditRahmenDurchbiegung(bool& changed) {
     if (!m_modell) return;
     int index = m_sicht->GetSelectedIdx();
     if (!m_modell->SetItemListeWindlastBerechnung(index)) return;
-    T_Pac_ALU_VorbelVstRahmendurchbiegung dlg(new T_PacRunAsDlg(L"TST_EINSTELLUNG_WINDLASTBERECHNUNG", L"TST_EINSTELLUNG_WINDLASTBERECHNUNG"),
-                                              m_pac, m_modell, false);
     // Without the exclusive access the dialog only shows the row: nothing it holds is taken over.
-    if (dlg.Start() && US().IsUserExclusiv() && m_sicht->GetAccessState() == 0) {
+    if (WindlastDialog(m_pac, m_modell, false) && US().IsUserExclusiv() && m_sicht->GetAccessState() == 0) {
         m_modell->UpdateItemListeWindlastBerechnung(index);
-        m_sicht->RefreshListeRahmendurchbiegung(index);
-        changed = true;
-        m_sicht->SetContentChanged(true);
+        ZeileGeaendert(*m_sicht, index, changed);
     } else {
         m_modell->ResetItemListeWindlastBerechnung();
     }

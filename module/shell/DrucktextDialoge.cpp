@@ -224,12 +224,12 @@ void T_Pac_Ctrl_ALU_Expcsv::DispatchCommand(int id, bool& handled, bool) {
 void T_Pac_Ctrl_ALU_Expcsv::WaehleDatei() {
     if (IsInValid()) return;
     T_LStringW chosen;
-    if (T_FileDialog(T_LStringW(), Filter()).GetSaveFileName(chosen) && !chosen.empty()) m_expView->SetDateiname(chosen);
+    if (T_FileDialog(T_LStringW(), Filter()).GetSaveFileName(chosen) && !chosen.empty()) m_dialog->SetDateiname(chosen);
 }
 
 bool T_Pac_Ctrl_ALU_Expcsv::ValidateData() {
     if (IsInValid()) return false;
-    if (m_expView->GetDateiname().empty()) {
+    if (m_dialog->GetDateiname().empty()) {
         Melde(L"STDRU_CHOOSE_FILENAME");
         return false;
     }
@@ -352,13 +352,13 @@ void T_Pac_Ctrl_ALU_Impcsv::WaehleDatei() {
     if (IsInValid()) return;
     T_LStringW chosen;
     if (!T_FileDialog(T_LStringW(), Filter()).GetOpenFileName(chosen) || chosen.empty()) return;
-    m_impView->SetDateiname(chosen);
-    m_impView->ErneuereSpaltenwahl();
+    m_dialog->SetDateiname(chosen);
+    m_dialog->ErneuereSpaltenwahl();
 }
 
 void T_Pac_Ctrl_ALU_Impcsv::ZeigeVorschau() {
     if (IsInValid()) return;
-    const T_LStringW datei = m_impView->GetDateiname();
+    const T_LStringW datei = m_dialog->GetDateiname();
     if (datei.empty()) return;
     m_modell->SetCSV_Datei(datei);
     auto dlg = std::make_unique<T_Pac_TstImport_Vorschau>(new T_PacRunAsDlg(L"VORSCHAU", L"VORSCHAU"), m_pac);
@@ -379,7 +379,7 @@ bool T_Pac_Ctrl_ALU_Impcsv::ValidateData() {
         return false;
     }
     // An emptied file field would start a run that can only fail.
-    if (m_impView->GetDateiname().empty()) {
+    if (m_dialog->GetDateiname().empty()) {
         Melde(L"STDRU_IMPORTDATEI_FEHLT");
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/business/shell/MainModel.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/widgets/Grid.h"
 
 // The print-text exchange's dialogs. They write no file and read no record: each leaves its
@@ -12,6 +12,18 @@ enum : int { CMD_DATEI = 4803, CMD_VORSCHAU = 4804 };
 // The entries of a mapping cell: none, then "Column 1" up to the file's count.
 T_ListItemList Spaltenwahl(int spalten);
 }  // namespace ALU_Drucktext
+
+// The export's and the import's controller: the dialog's own commands on its view's file field.
+template <class View> class T_ALU_DrucktextCtrl : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
+public:
+    T_ALU_DrucktextCtrl(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, View* view, T_Pac_Basis* pac)
+        : T_ALU_ModelCtrl(uc, model, view, pac), m_dialog(view) {}
+    bool PreDispatchCommand(int) override { return true; }
+    bool SaveData() override { return !IsInValid(); }
+
+protected:
+    View* m_dialog;
+};
 
 // ---- export
 
@@ -43,27 +55,17 @@ private:
     T_Pac_Model_ALU_Pexum* m_main;
 };
 
-class T_Pac_Ctrl_ALU_Expcsv : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
+class T_Pac_Ctrl_ALU_Expcsv : public T_ALU_DrucktextCtrl<T_Pac_View_ALU_Expcsv> {
     PX_CLASS(T_Pac_Ctrl_ALU_Expcsv)
 public:
-    T_Pac_Ctrl_ALU_Expcsv(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_Pac_View_ALU_Expcsv* view, T_Pac_Basis* pac)
-        : T_ALU_ModelCtrl(uc, model, view, pac), m_expView(view) {}
-    bool PreDispatchCommand(int) override { return true; }
+    using T_ALU_DrucktextCtrl::T_ALU_DrucktextCtrl;
     void DispatchCommand(int id, bool& handled, bool changed) override;
     bool ValidateData() override;
-    bool SaveData() override { return !IsInValid(); }
     // Command 4803: the file to write, chosen in the file dialog.
     void WaehleDatei();
-private:
-    T_Pac_View_ALU_Expcsv* m_expView;
 };
 
-class T_Pac_Tst_Expcsv
-    : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_ALU_Expcsv, T_Pac_Ctrl_ALU_Expcsv, ALU_Agent::Befehle | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_Tst_Expcsv)
-public:
-    T_Pac_Tst_Expcsv(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) { Installiere(); }
-};
+PX_NAMED_AGENT(T_Pac_Tst_Expcsv, T_Uc_ALU_Pexum, T_Pac_View_ALU_Expcsv, T_Pac_Ctrl_ALU_Expcsv, ALU_Agent::Befehle | ALU_Agent::StopLeer);
 
 // ---- import
 
@@ -96,29 +98,19 @@ private:
     int m_zeilen = 0;
 };
 
-class T_Pac_Ctrl_ALU_Impcsv : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
+class T_Pac_Ctrl_ALU_Impcsv : public T_ALU_DrucktextCtrl<T_Pac_View_ALU_Impcsv> {
     PX_CLASS(T_Pac_Ctrl_ALU_Impcsv)
 public:
-    T_Pac_Ctrl_ALU_Impcsv(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_Pac_View_ALU_Impcsv* view, T_Pac_Basis* pac)
-        : T_ALU_ModelCtrl(uc, model, view, pac), m_impView(view) {}
-    bool PreDispatchCommand(int) override { return true; }
+    using T_ALU_DrucktextCtrl::T_ALU_DrucktextCtrl;
     void DispatchCommand(int id, bool& handled, bool changed) override;
     bool ValidateData() override;
-    bool SaveData() override { return !IsInValid(); }
     // Command 4803: the file to read, chosen in the file dialog; the mapping starts anew.
     void WaehleDatei();
     // Command 4804: the file's first lines, split into columns.
     void ZeigeVorschau();
-private:
-    T_Pac_View_ALU_Impcsv* m_impView;
 };
 
-class T_Pac_Tst_Impcsv
-    : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_ALU_Impcsv, T_Pac_Ctrl_ALU_Impcsv, ALU_Agent::Befehle | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_Tst_Impcsv)
-public:
-    T_Pac_Tst_Impcsv(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) { Installiere(); }
-};
+PX_NAMED_AGENT(T_Pac_Tst_Impcsv, T_Uc_ALU_Pexum, T_Pac_View_ALU_Impcsv, T_Pac_Ctrl_ALU_Impcsv, ALU_Agent::Befehle | ALU_Agent::StopLeer);
 
 // ---- preview of the import file
 
@@ -146,9 +138,4 @@ public:
     bool SaveData() override { return !IsInValid(); }
 };
 
-class T_Pac_TstImport_Vorschau
-    : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_TstImport_Vorschau, T_Pac_Ctrl_TstImport_Vorschau, ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_TstImport_Vorschau)
-public:
-    T_Pac_TstImport_Vorschau(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) { Installiere(); }
-};
+PX_NAMED_AGENT(T_Pac_TstImport_Vorschau, T_Uc_ALU_Pexum, T_Pac_View_TstImport_Vorschau, T_Pac_Ctrl_TstImport_Vorschau, ALU_Agent::StopLeer);
