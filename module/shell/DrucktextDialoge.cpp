@@ -60,13 +60,18 @@ T_ListItemList ALU_Drucktext::Spaltenwahl(int spalten) {
 
 // ---------------------------------------------------------------- export
 
-T_Pac_View_ALU_Expcsv::T_Pac_View_ALU_Expcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
-    : T_View_Basis(pac, model, base), m_main(model) {
+T_ALU_DrucktextView::T_ALU_DrucktextView(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, int dateiFeld)
+    : T_View_Basis(pac, model, base), m_main(model), m_dateiFeld(dateiFeld) {
     if (m_main) m_main->AddObserver(this);
 }
 
-T_Pac_View_ALU_Expcsv::~T_Pac_View_ALU_Expcsv() {
+T_ALU_DrucktextView::~T_ALU_DrucktextView() {
     if (m_main) m_main->RemoveObserver(this);
+}
+
+T_LStringW T_ALU_DrucktextView::GetDateiname() const { return Datei() ? Datei()->GetText().Trimmed() : T_LStringW(); }
+void T_ALU_DrucktextView::SetDateiname(const T_LStringW& datei) {
+    if (Datei()) Datei()->SetText(datei);
 }
 
 bool T_Pac_View_ALU_Expcsv::Create() {
@@ -88,10 +93,6 @@ void T_Pac_View_ALU_Expcsv::Update(T_Observable* source, IMvcMsg*) {
     if (source == m_main) Redraw(false);
 }
 
-T_LStringW T_Pac_View_ALU_Expcsv::GetDateiname() const { return Datei() ? Datei()->GetText().Trimmed() : T_LStringW(); }
-void T_Pac_View_ALU_Expcsv::SetDateiname(const T_LStringW& datei) {
-    if (Datei()) Datei()->SetText(datei);
-}
 
 void T_Pac_View_ALU_Expcsv::InitEnumData() {
     BaueKategorien();
@@ -242,15 +243,6 @@ bool T_Pac_Ctrl_ALU_Expcsv::ValidateData() {
 
 // ---------------------------------------------------------------- import
 
-T_Pac_View_ALU_Impcsv::T_Pac_View_ALU_Impcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
-    : T_View_Basis(pac, model, base), m_main(model) {
-    if (m_main) m_main->AddObserver(this);
-}
-
-T_Pac_View_ALU_Impcsv::~T_Pac_View_ALU_Impcsv() {
-    if (m_main) m_main->RemoveObserver(this);
-}
-
 bool T_Pac_View_ALU_Impcsv::Create() {
     if (!m_base) return false;
     TGetTUIFactory().CreatePACPanel(m_base, GetModuleProcessName(), L"STDDRU_TEXTIMPORT", ClassName(), L"STD");
@@ -272,10 +264,6 @@ void T_Pac_View_ALU_Impcsv::Update(T_Observable* source, IMvcMsg*) {
     if (source == m_main) Redraw(false);
 }
 
-T_LStringW T_Pac_View_ALU_Impcsv::GetDateiname() const { return Datei() ? Datei()->GetText().Trimmed() : T_LStringW(); }
-void T_Pac_View_ALU_Impcsv::SetDateiname(const T_LStringW& datei) {
-    if (Datei()) Datei()->SetText(datei);
-}
 
 void T_Pac_View_ALU_Impcsv::InitEnumData() {
     T_Grid* g = Raster();
