@@ -45,6 +45,17 @@ std::unique_ptr<T_PopupMenu> Menue(std::initializer_list<int> ids) {
     return menu;
 }
 
+// The support-distance grid's rows, one distance each.
+T_ListItemList RasterZeilen(const T_SortInt32Array& grid) {
+    T_ListItemList rows;
+    for (int i = 0; i < grid.GetCount(); ++i) {
+        T_ListItem row({T_TSTFormatFactory::GetMass_IntFormat().FormatInt(grid.GetAt(i))});
+        row.SetIndex(i);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 // The wind-load row dialog on the model's row in work; true when it was confirmed.
 bool WindlastDialog(T_Pac_Basis* pac, M* modell, bool neu) {
     T_Pac_ALU_VorbelVstRahmendurchbiegung dlg(new T_PacRunAsDlg(L"TST_EINSTELLUNG_WINDLASTBERECHNUNG", L"TST_EINSTELLUNG_WINDLASTBERECHNUNG"),
@@ -181,14 +192,7 @@ void View::ListenFuellen() {
         l->SetSelection(l->GetRowCount() > 0 ? std::vector<int>{0} : std::vector<int>{});
     }
     if (T_ListView* l = GetRasterListe()) {
-        T_ListItemList rows;
-        const T_SortInt32Array& grid = m_modell->GetStuetzweitenraster();
-        for (int i = 0; i < grid.GetCount(); ++i) {
-            T_ListItem row({T_TSTFormatFactory::GetMass_IntFormat().FormatInt(grid.GetAt(i))});
-            row.SetIndex(i);
-            rows.push_back(std::move(row));
-        }
-        l->SetRows(std::move(rows));
+        l->SetRows(RasterZeilen(m_modell->GetStuetzweitenraster()));
         l->SetSelection(l->GetRowCount() > 0 ? std::vector<int>{0} : std::vector<int>{});
     }
 }
@@ -209,14 +213,8 @@ void View::RefreshListeRahmendurchbiegung(int index) {
 void View::RefreshListeStuetzweitenraster() {
     T_ListView* l = GetRasterListe();
     if (!l || !m_modell) return;
-    T_ListItemList rows;
     const T_SortInt32Array& grid = m_modell->GetStuetzweitenraster();
-    for (int i = 0; i < grid.GetCount(); ++i) {
-        T_ListItem row({T_TSTFormatFactory::GetMass_IntFormat().FormatInt(grid.GetAt(i))});
-        row.SetIndex(i);
-        rows.push_back(std::move(row));
-    }
-    l->SetRows(std::move(rows));
+    l->SetRows(RasterZeilen(grid));
     const int at = grid.IndexOf(m_modell->AktuelleStuetzweite);
     l->SetSelection(at >= 0 ? std::vector<int>{at} : std::vector<int>{});
 }
