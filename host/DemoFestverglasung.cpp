@@ -12,17 +12,15 @@ bool CreateDemoFestverglasung(IWorkSpace& ws, const std::map<std::wstring, T_ID>
     const T_DemoFlgSystem fib{
         3, L"FV-65", L"Festverglasung 65", 2500, 2500, 5.0, 1.2,
         {{L"FV-65", L"Festverglasung 65"}, {L"FV-65-STEG", L"Festverglasung 65 mit Steg"}},
-        [&](const T_ID& system, const T_ID& variante, int nummer, int lage) {
+        [&](const T_DemoKante& k) {
             T_VelmarBO_SerFlgRahmenEinleger r;
-            r.Rec().SetSerFlg(system);
-            r.Rec().SetVariante(variante);
-            r.Rec().SetLage(lage);
+            k.Setze(r);
             r.Rec().SetProfil(profil(L"AT65-100"));
             if (!r.InsertBase(ws, err)) return false;
-            if (lage != 2 && nummer != 2) return true;
+            if (k.lage != 2 && k.nummer != 2) return true;
             T_VelmarBO_SerFlgEinlegerZeile z;
-            z.Rec().SetSerFlg(system);
-            z.Rec().SetVariante(variante);
+            z.Rec().SetSerFlg(k.system);
+            z.Rec().SetVariante(k.variante);
             z.Rec().SetRahmenEinleger(r.GetKid());
             z.Rec().SetProfil(profil(L"VK-STEG"));
             z.Rec().SetAktiv(1);

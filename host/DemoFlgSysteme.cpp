@@ -146,7 +146,7 @@ bool CreateDemoFlgSystem(IWorkSpace& ws, const T_DemoFlgSystem& s, T_ID& system,
         v.Rec().SetBezeichnung(name);
         if (!v.InsertBase(ws, err)) return false;
         for (int lage = 1; lage <= 4; ++lage)
-            if (!s.kante(sys.GetKid(), v.GetKid(), reihe, lage)) return false;
+            if (!s.kante(T_DemoKante{sys.GetKid(), v.GetKid(), reihe, lage})) return false;
     }
     system = sys.GetKid();
     return true;

@@ -11,19 +11,15 @@ bool CreateDemoVerbundfluegel(IWorkSpace& ws, const std::map<std::wstring, T_ID>
     const T_DemoFlgSystem vb{
         2, L"VB-65", L"Verbundflügel 65", 1600, 2400, 3.5, 1.4,
         {{L"VB-65", L"Verbundflügel 65"}, {L"VB-65-J", L"Verbundflügel 65 mit Jalousie"}},
-        [&](const T_ID& system, const T_ID& variante, int nummer, int lage) {
+        [&](const T_DemoKante& k) {
             T_VelmarBO_SerFlgLage l;
-            l.Rec().SetSerFlg(system);
-            l.Rec().SetVariante(variante);
-            l.Rec().SetLage(lage);
+            k.Setze(l);
             l.Rec().SetProfil(fluegel);
             l.Rec().SetProfilAussen(fluegel);
-            l.Rec().SetRandwert(nummer == 2 ? 12.5 : 0.0);
+            l.Rec().SetRandwert(k.nummer == 2 ? 12.5 : 0.0);
             if (!l.InsertBase(ws, err)) return false;
             T_VelmarBO_SerFlgRahmenEinleger r;
-            r.Rec().SetSerFlg(system);
-            r.Rec().SetVariante(variante);
-            r.Rec().SetLage(lage);
+            k.Setze(r);
             return r.InsertBase(ws, err);
         }};
     T_ID system;
