@@ -2,8 +2,7 @@
 // palette entries with their variants and pairs: the copy job of the tree's save-as, new keys,
 // references to the copied groups pointed at the copies, one transaction), beside a bare
 // prepared insert of the same rows in one transaction.
-#include "bench/BenchSupport.h"
-#include "bench/Catalogue.h"
+#include "bench/WriteBench.h"
 #include "module/shell/TreeRecords.h"
 #include <sqlite3.h>
 #include <climits>
@@ -25,10 +24,8 @@ template <class Uc> void Register(IWorkSpace* ws) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    T_Options options = ParseOptions(argc, argv);
-    T_BenchFolder folder("coatercopy");
-    T_OneGroupRows unused;
-    T_SqliteWorkSpace* ws = OpenOneGroup(folder, 1, unused);
+    T_WriteBench b(argc, argv, "coatercopy");
+    T_SqliteWorkSpace* ws = b.Open(1, T_WriteBench::kRows);
     if (!ws) return 2;
     Register<T_Uc_ALU_Beschichter>(ws);
     Register<T_Uc_ALU_BeschichterRabatt>(ws);
@@ -36,7 +33,7 @@ int main(int argc, char** argv) {
     Register<T_Uc_ALU_BeschichterAusfpal>(ws);
     // 100 discount groups, 100 price groups with 8 prices each, 1,000 palette entries with 4
     // variants each, every variant with one pair: 10,000 rows below the coater.
-    const int gruppen = Scaled(100, options.scale), eintraege = Scaled(1000, options.scale);
+    const int gruppen = b.Scaled(100), eintraege = b.Scaled(1000);
     T_Error err;
     T_LockList locks;
     ws->Begin(locks, err);
@@ -98,9 +95,8 @@ int main(int argc, char** argv) {
     }
     int bare = 0;
     g.baseline = [&] {
-        auto lock = ws->Lock();
-        sqlite3* db = ws->Handle();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        T_BareTransaction t(*ws);
+        sqlite3* db = t.db;
         ++bare;
         // Source key -> copy key: owners and references of the copied rows point at the copies,
         // as the copy job's do.
@@ -136,9 +132,8 @@ int main(int argc, char** argv) {
             sqlite3_finalize(sel);
             sqlite3_finalize(ins);
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     };
-    int rc = RunAll({g}, options);
+    int rc = RunAll({g}, b.options);
     // The last copy holds every row of the source.
     int64_t paare = 0;
     const T_ID letzte = T_Uc_ALU_Beschichter::BeschichterKey(*ws, L"KOPIE" + T_LStringW::Number(static_cast<long long>(copies)), e2);
@@ -152,6 +147,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the copies are incomplete (%lld pairs in the last copy)\n", static_cast<long long>(paare));
         rc = 2;
     }
-    CloseWritableCatalogue();
     return rc;
 }

@@ -1,13 +1,8 @@
 // Saving a compound-sash system with 1,000 variants under a new name (the save-as job on the job
 // runner: the system with every row it owns, new keys, one transaction), beside bare prepared
 // reads and inserts of the same rows in one transaction.
-#include "bench/BenchDriver.h"
-#include "bench/BenchSupport.h"
-#include "bench/BareCopy.h"
-#include "bench/Catalogue.h"
+#include "bench/SaveAsBench.h"
 #include "platform/business/systems/SerFluegelrahmen.h"
-#include "platform/widgets/Modal.h"
-#include <sqlite3.h>
 #include <string_view>
 
 using namespace pexum_bench;
@@ -28,14 +23,11 @@ std::vector<const T_TableDef*> Tabellen() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    T_Options options = ParseOptions(argc, argv);
-    T_BenchFolder folder("compoundsash");
-    const int varianten = Scaled(1000, options.scale);
-    T_OneGroupRows source;
-    T_SqliteWorkSpace* ws = OpenOneGroup(folder, 20, source);
+    T_WriteBench b(argc, argv, "compoundsash");
+    const int varianten = b.Scaled(1000);
+    T_SqliteWorkSpace* ws = b.Open(20, T_WriteBench::kRows | T_WriteBench::kDriven);
     if (!ws) return 2;
-    T_BenchDriver driver;
-    T_ModalDriver::SetActive(&driver);
+    const T_OneGroupRows& source = b.rows;
     T_Uc_ALU_SerFluegelrahmen uc(ws);
     uc.SetzeIDProfilgruppe(source.groups.front()->GetKid());
     uc.SetzeIDSerie(source.series.front()->GetKid());
@@ -66,37 +58,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the variants could not be written\n");
         return 2;
     }
-    T_Error err;
-    const T_ID quelle = m.GibIDSerFlg();
     T_BareCopy kopie{Tabellen(), "SERFLG_ID", "SerFlg"};
-    const int64_t zeilen = kopie.Zeilen(*ws, quelle, err);
-
-    int copies = 0;
-    bool copied = true;
-    T_Goal g;
-    g.name = "compound-sash save-as, " + std::to_string(varianten) + " variants (" + std::to_string(zeilen) +
-             " rows) / bare prepared reads and inserts in one transaction";
-    g.ratioLimit = 3.0;
-    g.subject = [&] {
-        const T_LStringW neu = L"KOPIE" + T_LStringW::Number(static_cast<long long>(++copies));
-        copied = m.SpeichernUnter_VB(neu, false, {}) && copied;
-    };
-    g.baseline = [&] {
-        auto lock = ws->Lock();
-        kopie.Kopiere(ws->Handle(), quelle.GetValue());
-    };
-    int rc = RunAll({g}, options);
-    // The source, every copy and every bare copy (one untimed run of each side first).
-    const int64_t runs = 2 * options.reps + 2;
-    int64_t systeme = 0, variantenGesamt = 0;
-    T_RecordStore::Count(*ws, T_Velmar_SerFlg::StaticDef(), {}, systeme, err);
-    T_RecordStore::Count(*ws, T_Velmar_FluegelrahmenVariante::StaticDef(), {}, variantenGesamt, err);
-    if (!copied || systeme != runs + 1 || variantenGesamt != static_cast<int64_t>(varianten) * (runs + 1)) {
-        std::fprintf(stderr, "the copies are incomplete (%lld systems, %lld variants)\n", static_cast<long long>(systeme),
-                     static_cast<long long>(variantenGesamt));
-        rc = 2;
-    }
-    T_ModalDriver::SetActive(nullptr);
-    CloseWritableCatalogue();
-    return rc;
+    return RunSaveAs(
+        b, "compound-sash", varianten, m.GibIDSerFlg(), kopie, [&](const T_LStringW& neu) { return m.SpeichernUnter_VB(neu, false, {}); },
+        T_Velmar_SerFlg::StaticDef(), T_Velmar_FluegelrahmenVariante::StaticDef());
 }

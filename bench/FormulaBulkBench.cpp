@@ -1,32 +1,20 @@
 // The bulk change of one formula field over many main profiles on the job runner (worker thread,
 // one transaction, the log file), beside a bare prepared update of the same rows in one
 // transaction that writes the same log: heading, parameters, a line per changed row, the end.
-#include "bench/BenchDriver.h"
-#include "bench/BenchSupport.h"
-#include "bench/Catalogue.h"
+#include "bench/BareLog.h"
+#include "bench/WriteBench.h"
 #include "module/formulas/FormelnAendern.h"
-#include "platform/core/UserManager.h"
-#include "platform/data/BoFactory.h"
 #include "platform/data/Records.h"
-#include "platform/settings/UserSettings.h"
-#include "platform/widgets/Modal.h"
-#include "platform/widgets/Resource.h"
-#include <sqlite3.h>
-#include <fstream>
-#include <thread>
 
 using namespace pexum_bench;
 
 int main(int argc, char** argv) {
-    T_Options options = ParseOptions(argc, argv);
-    T_BenchFolder folder("formulas");
+    T_WriteBench b(argc, argv, "formulas");
     T_CatalogueSize size;
-    size.profile = Scaled(10000, options.scale);
-    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, size.profile);
+    size.profile = b.Scaled(10000);
+    T_SqliteWorkSpace* ws = b.Open(size.profile, T_WriteBench::kDriven);
     if (!ws) return 2;
     T_Error err;
-    T_BenchDriver driver;
-    T_ModalDriver::SetActive(&driver);
 
     // Every profile gets a formula row for each corner connection.
     const int verbindungen = T_Pac_Model_ALU_ProfAllg::GibAnzahlEckverbindungen();
@@ -59,23 +47,11 @@ int main(int argc, char** argv) {
     g.name = "bulk formula change, 1 field of " + std::to_string(size.profile * verbindungen) + " rows (" +
              std::to_string(size.profile) + " profiles) / bare prepared update writing the same log";
     // The log's fixed texts, as the bare side has them at hand.
-    auto text = [](const wchar_t* key) { return TGetResource().GetText(key).ToUtf8(); };
     std::vector<std::string> codes;
     for (int n = 1; n <= verbindungen; ++n) codes.push_back(T_Pac_Model_ALU_ProfAllg::GibCodeEckverbindung(n).ToUtf8());
-    const std::string heading = text(L"TST_FORMEL_DATEN_AENDERN"), zuAendern = text(L"TST_FORMEL_DATEN_ZU_AENDERN"),
-                      feld = text(L"TST_ANSCHNITT") + text(L"TST_AENDERN_NACH") + " ", geaendert = " " + text(L"TST_DATEN_GEAENDERT"),
-                      commit = text(L"TST_DATENBANKCOMMIT");
-    auto escape = [](const std::string& t) {
-        std::string out;
-        for (char c : t) {
-            if (c == '&') out += "&amp;";
-            else if (c == '<') out += "&lt;";
-            else if (c == '>') out += "&gt;";
-            else if (c == '"') out += "&quot;";
-            else out += c;
-        }
-        return out;
-    };
+    const std::string heading = LogText(L"TST_FORMEL_DATEN_AENDERN"), zuAendern = LogText(L"TST_FORMEL_DATEN_ZU_AENDERN"),
+                      feld = LogText(L"TST_ANSCHNITT") + LogText(L"TST_AENDERN_NACH") + " ",
+                      geaendert = " " + LogText(L"TST_DATEN_GEAENDERT"), commit = LogText(L"TST_DATENBANKCOMMIT");
     size_t bareLines = 0;
     g.ratioLimit = 3.0;
     g.prepare = [&] { aenderung.anschnitt = L"45/" + T_LStringW::Number(static_cast<long long>(++lauf)); };
@@ -85,43 +61,36 @@ int main(int argc, char** argv) {
         ok = ok && static_cast<int>(res.lines.size()) == size.profile * verbindungen + 6;
     };
     g.baseline = [&] {
-        auto lock = ws->Lock();
-        sqlite3* db = ws->Handle();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* up = nullptr;
-        sqlite3_stmt* name = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE ALU_PROFFORMELHP SET ANSCHNITT = ?1, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) WHERE PROFIL_ID = ?2 AND VERBINDUNG_INDEX = ?3", -1, &up,
-                           nullptr);
-        sqlite3_prepare_v2(db, "SELECT KURZBEZ FROM ALU_PROFILEALLG WHERE ID = ?1", -1, &name, nullptr);
         const std::string wert = aenderung.anschnitt.ToUtf8();
-        std::string log = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + escape(heading) +
-                          "</title></head><body>\n<h1>" + escape(heading) + "</h1>\n<p>" + escape(zuAendern) + "</p>\n<p>" +
-                          escape(feld + wert) + "</p>\n<p>&nbsp;</p>\n";
+        T_BareLog log(heading, {zuAendern, feld + wert});
         bareLines = 4;
-        for (const T_ID& p : profile) {
-            sqlite3_bind_int64(name, 1, p.GetValue());
-            std::string kurz;
-            if (sqlite3_step(name) == SQLITE_ROW)
-                kurz.assign(reinterpret_cast<const char*>(sqlite3_column_text(name, 0)), sqlite3_column_bytes(name, 0));
-            sqlite3_reset(name);
-            for (int i = 0; i < verbindungen; ++i) {
-                sqlite3_bind_text(up, 1, wert.c_str(), -1, SQLITE_STATIC);
-                sqlite3_bind_int64(up, 2, p.GetValue());
-                sqlite3_bind_int(up, 3, i);
-                sqlite3_step(up);
-                sqlite3_reset(up);
-                log += "<p>" + escape(kurz + "/" + codes[static_cast<size_t>(i)] + geaendert) + "</p>\n";
-                ++bareLines;
+        {
+            T_BareTransaction t(*ws);
+            T_BareStmt up(t.db,
+                          "UPDATE ALU_PROFFORMELHP SET ANSCHNITT = ?1, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) WHERE PROFIL_ID = ?2 "
+                          "AND VERBINDUNG_INDEX = ?3");
+            T_BareStmt name(t.db, "SELECT KURZBEZ FROM ALU_PROFILEALLG WHERE ID = ?1");
+            for (const T_ID& p : profile) {
+                sqlite3_bind_int64(name, 1, p.GetValue());
+                std::string kurz;
+                if (sqlite3_step(name) == SQLITE_ROW)
+                    kurz.assign(reinterpret_cast<const char*>(sqlite3_column_text(name, 0)), sqlite3_column_bytes(name, 0));
+                sqlite3_reset(name);
+                for (int i = 0; i < verbindungen; ++i) {
+                    sqlite3_bind_text(up, 1, wert.c_str(), -1, SQLITE_STATIC);
+                    sqlite3_bind_int64(up, 2, p.GetValue());
+                    sqlite3_bind_int(up, 3, i);
+                    sqlite3_step(up);
+                    sqlite3_reset(up);
+                    log.Zeile(kurz + "/" + codes[static_cast<size_t>(i)] + geaendert);
+                    ++bareLines;
+                }
             }
         }
-        sqlite3_finalize(up);
-        sqlite3_finalize(name);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        log += "<p>&nbsp;</p>\n<p>" + escape(commit) + "</p>\n</body></html>\n";
+        log.Ende(commit, b.folder.File("bare-log.html"));
         bareLines += 2;
-        std::ofstream(folder.File("bare-log.html"), std::ios::binary | std::ios::trunc) << log;
     };
-    int rc = RunAll({g}, options);
+    int rc = RunAll({g}, b.options);
     // The last run's value is in every row.
     int64_t rows = 0;
     T_RecordStore::Count(*ws, T_Velmar_ProfFormelHp::StaticDef(), {{"Ansch", aenderung.anschnitt}}, rows, err);
@@ -130,9 +99,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the change is incomplete (%lld rows hold the last value)\n", static_cast<long long>(rows));
         rc = 2;
     }
-    T_ModalDriver::SetActive(nullptr);
-    T_ALUBoFactory::GetBoFactory().Release();
-    TGetProfUserManager().Reset();
-    TGetProfApplication().SetWorkSpace(nullptr);
     return rc;
 }

@@ -1,14 +1,8 @@
 // Saving an outer-frame system with 1,000 frame variants under a new name (the save-as job on the
 // job runner: the system with every row it owns, new keys, one transaction), beside bare prepared
 // reads and inserts of the same rows in one transaction.
-#include "bench/BenchDriver.h"
-#include "bench/BenchSupport.h"
-#include "bench/BareCopy.h"
-#include "bench/Catalogue.h"
+#include "bench/SaveAsBench.h"
 #include "platform/business/systems/BlendrahmenBerechtigungen.h"
-#include "platform/widgets/Modal.h"
-#include <sqlite3.h>
-#include <thread>
 
 using namespace pexum_bench;
 
@@ -24,14 +18,11 @@ std::vector<const T_TableDef*> Tabellen() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    T_Options options = ParseOptions(argc, argv);
-    T_BenchFolder folder("outerframe");
-    const int varianten = Scaled(1000, options.scale);
-    T_OneGroupRows source;
-    T_SqliteWorkSpace* ws = OpenOneGroup(folder, 20, source);
+    T_WriteBench b(argc, argv, "outerframe");
+    const int varianten = b.Scaled(1000);
+    T_SqliteWorkSpace* ws = b.Open(20, T_WriteBench::kRows | T_WriteBench::kDriven);
     if (!ws) return 2;
-    T_BenchDriver driver;
-    T_ModalDriver::SetActive(&driver);
+    const T_OneGroupRows& source = b.rows;
     T_Uc_ALU_SerBlendrahmenSystem uc(ws);
     uc.SetzeIDProfilgruppe(source.groups.front()->GetKid());
     uc.SetzeIDSerie(source.series.front()->GetKid());
@@ -59,42 +50,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the variants could not be written\n");
         return 2;
     }
-    T_Error err;
     for (int i = 0; i < 4; ++i) {
         T_ALU_SchaltBericht bericht;
         bool abgelehnt = false;
         ALU_SerBld::SysZulProfSwitchAktiv(m, {}, source.profiles.at(static_cast<size_t>(i))->GetKid(), 1, bericht, abgelehnt, true);
     }
-    const T_ID quelle = m.GibIDSerBld();
     T_BareCopy kopie{Tabellen(), "SERBLD_ID", "SerBld"};
-    const int64_t zeilen = kopie.Zeilen(*ws, quelle, err);
-
-    int copies = 0;
-    bool copied = true;
-    T_Goal g;
-    g.name = "outer-frame save-as, " + std::to_string(varianten) + " variants (" + std::to_string(zeilen) +
-             " rows) / bare prepared reads and inserts in one transaction";
-    g.ratioLimit = 3.0;
-    g.subject = [&] {
-        const T_LStringW neu = L"KOPIE" + T_LStringW::Number(static_cast<long long>(++copies));
-        copied = ALU_SerBld::SpeichernUnter(m, neu, false, {}) && copied;
-    };
-    g.baseline = [&] {
-        auto lock = ws->Lock();
-        kopie.Kopiere(ws->Handle(), quelle.GetValue());
-    };
-    int rc = RunAll({g}, options);
-    // The source, every copy and every bare copy (one untimed run of each side first).
-    const int64_t runs = 2 * options.reps + 2;
-    int64_t systeme = 0, variantenGesamt = 0;
-    T_RecordStore::Count(*ws, T_Velmar_SerBld::StaticDef(), {}, systeme, err);
-    T_RecordStore::Count(*ws, T_Velmar_SerBldVariante::StaticDef(), {}, variantenGesamt, err);
-    if (!copied || systeme != runs + 1 || variantenGesamt != static_cast<int64_t>(varianten) * (runs + 1)) {
-        std::fprintf(stderr, "the copies are incomplete (%lld systems, %lld variants)\n", static_cast<long long>(systeme),
-                     static_cast<long long>(variantenGesamt));
-        rc = 2;
-    }
-    T_ModalDriver::SetActive(nullptr);
-    CloseWritableCatalogue();
-    return rc;
+    return RunSaveAs(
+        b, "outer-frame", varianten, m.GibIDSerBld(), kopie, [&](const T_LStringW& neu) { return ALU_SerBld::SpeichernUnter(m, neu, false, {}); },
+        T_Velmar_SerBld::StaticDef(), T_Velmar_SerBldVariante::StaticDef());
 }

@@ -3,8 +3,7 @@
 // a bare import of the same file: the lines parsed, the profiles' and price groups' names
 // resolved through the group's rows read once, the prices inserted by a prepared statement in
 // one transaction. Before every run of either side the group holds no price, so both write every row.
-#include "bench/BenchSupport.h"
-#include "bench/Catalogue.h"
+#include "bench/WriteBench.h"
 #include "platform/business/prices/ProfilPreise.h"
 #include "platform/core/UserManager.h"
 #include "platform/data/BoFactory.h"
@@ -18,13 +17,13 @@
 using namespace pexum_bench;
 
 int main(int argc, char** argv) {
-    T_Options options = ParseOptions(argc, argv);
-    T_BenchFolder folder("prices");
+    T_WriteBench b(argc, argv, "prices");
     T_CatalogueSize size;
-    size.profile = Scaled(10000, options.scale);
+    size.profile = b.Scaled(10000);
     constexpr int kGruppen = 10;
-    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, size.profile);
+    T_SqliteWorkSpace* ws = b.Open(size.profile);
     if (!ws) return 2;
+    const T_BenchFolder& folder = b.folder;
     T_Error err;
     auto groups = T_VelmarBO_Profilgruppen::Select(*ws, {}, {}, err);
     auto profiles = T_VelmarBO_ProfileAllg::Select(*ws, {}, {{"Kurzbezeichnung"}}, err);
@@ -126,13 +125,12 @@ int main(int argc, char** argv) {
         sqlite3_finalize(ins);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     };
-    int rc = RunAll({g}, options);
+    int rc = RunAll({g}, b.options);
     int64_t rows = 0;
     T_RecordStore::Count(*ws, def, {}, rows, err);
     if (!importiert || rows != static_cast<int64_t>(zeilen.size()) || bareRows != zeilen.size()) {
         std::fprintf(stderr, "the import is incomplete (%lld price rows)\n", static_cast<long long>(rows));
         rc = 2;
     }
-    CloseWritableCatalogue();
     return rc;
 }

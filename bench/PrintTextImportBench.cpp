@@ -2,30 +2,22 @@
 // job runner (the whole file read and checked, then every line written in one transaction),
 // beside a bare read of the same file and a prepared read and update of the same rows in one
 // transaction that writes the same values.
-#include "bench/BenchDriver.h"
-#include "bench/BenchSupport.h"
-#include "bench/Catalogue.h"
+#include "bench/WriteBench.h"
 #include "platform/business/shell/Drucktexte.h"
-#include "platform/core/ProfApplication.h"
-#include "platform/core/UserManager.h"
-#include "platform/data/BoFactory.h"
 #include "platform/data/Records.h"
 #include "platform/widgets/MultiLanguageText.h"
-#include <sqlite3.h>
 #include <fstream>
 #include <iterator>
 
 using namespace pexum_bench;
 
 int main(int argc, char** argv) {
-    T_Options options = ParseOptions(argc, argv);
-    T_BenchFolder folder("printtextimport");
-    const int anzahl = Scaled(100000, options.scale);
-    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, anzahl);
+    T_WriteBench b(argc, argv, "printtextimport");
+    const int anzahl = b.Scaled(100000);
+    T_SqliteWorkSpace* ws = b.Open(anzahl, T_WriteBench::kDriven);
     if (!ws) return 2;
+    const T_BenchFolder& folder = b.folder;
     T_Error err;
-    T_BenchDriver driver;
-    T_ModalDriver::SetActive(&driver);
     std::vector<int64_t> ids;
     for (auto& p : T_VelmarBO_ProfileAllg::Select(*ws, {}, {{"ID"}}, err, {{"ID"}})) ids.push_back(p->GetKid().GetValue());
     if (static_cast<int>(ids.size()) < anzahl) {
@@ -62,16 +54,11 @@ int main(int argc, char** argv) {
     g.baseline = [&] {
         std::ifstream in(folder.File("drucktexte.txt"), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        auto lock = ws->Lock();
-        sqlite3* db = ws->Handle();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* read = nullptr;
-        sqlite3_stmt* up = nullptr;
-        sqlite3_prepare_v2(db, "SELECT BEZEICHNUNG, DRUCKTEXT FROM ALU_PROFILEALLG WHERE ID = ?1", -1, &read, nullptr);
-        sqlite3_prepare_v2(db,
-                           "UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = ?1, DRUCKTEXT = ?2, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) "
-                           "WHERE ID = ?3",
-                           -1, &up, nullptr);
+        T_BareTransaction t(*ws);
+        T_BareStmt read(t.db, "SELECT BEZEICHNUNG, DRUCKTEXT FROM ALU_PROFILEALLG WHERE ID = ?1");
+        T_BareStmt up(t.db,
+                      "UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = ?1, DRUCKTEXT = ?2, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) "
+                      "WHERE ID = ?3");
         size_t pos = bytes.find('\n') + 1;
         while (pos < bytes.size()) {
             const size_t end = bytes.find('\n', pos);
@@ -96,21 +83,10 @@ int main(int argc, char** argv) {
             sqlite3_step(up);
             sqlite3_reset(up);
         }
-        sqlite3_finalize(read);
-        sqlite3_finalize(up);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     };
-    int rc = RunAll({g}, options);
+    int rc = RunAll({g}, b.options);
     // The last run's texts are in every row.
     int64_t rows = 0;
     T_RecordStore::Count(*ws, T_Velmar_ProfileAllg::StaticDef(), {{"Bezeichnung", T_LStringW::FromUtf8(letzte)}}, rows, err);
-    if (!ok || rows != 1) {
-        std::fprintf(stderr, "an import did not take every line\n");
-        rc = 2;
-    }
-    T_ModalDriver::SetActive(nullptr);
-    T_ALUBoFactory::GetBoFactory().Release();
-    TGetProfUserManager().Reset();
-    TGetProfApplication().SetWorkSpace(nullptr);
-    return rc;
+    return T_WriteBench::Checked(rc, ok && rows == 1, "an import did not take every line");
 }

@@ -3,8 +3,7 @@
 // activation dialog and the list row appended), beside the bare statements of the same work: the
 // same check, the same rows and the same three transactions.
 #include "bench/BenchSupport.h"
-#include "bench/Catalogue.h"
-#include "host/HostApp.h"
+#include "bench/HostBench.h"
 #include "module/shell/Pexum.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/profiles/Vorlage3D.h"
@@ -69,11 +68,7 @@ int main(int argc, char** argv) {
         }
     }
     T_PexumHost host;
-    std::string error;
-    if (!host.Open({folder.File("bench.db"), folder.File("settings.db"), {}}, error) || !host.StartModule()) {
-        std::fprintf(stderr, "the module did not start: %s\n", error.c_str());
-        return 2;
-    }
+    if (!StartHost(host, folder)) return 2;
     TGetProfUserManager().SetExclusiveAccess(true);
     T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
     T_CreateDriver driver;

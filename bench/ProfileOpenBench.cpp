@@ -6,8 +6,7 @@
 // editor keeps its rows while nothing changed, so the system reads no more than that.
 #include "bench/BareRead.h"
 #include "bench/BenchSupport.h"
-#include "bench/Catalogue.h"
-#include "host/HostApp.h"
+#include "bench/HostBench.h"
 #include "module/shell/AuswahlBaum.h"
 #include "module/shell/Pexum.h"
 #include "platform/business/profiles/ProfileAllg.h"
@@ -27,11 +26,7 @@ int main(int argc, char** argv) {
         }
     }
     T_PexumHost host;
-    std::string error;
-    if (!host.Open({folder.File("bench.db"), folder.File("settings.db"), {}}, error) || !host.StartModule()) {
-        std::fprintf(stderr, "the module did not start: %s\n", error.c_str());
-        return 2;
-    }
+    if (!StartHost(host, folder)) return 2;
     T_Pac_ALU_Pexum* main = host.GetMain();
     const T_MainProfileList page = OpenMainProfileList(*main);
     T_Pac_View_ALU_AuswahlBaum* tree = page.tree;

@@ -1,8 +1,7 @@
 // Saving a series under a new name with 10,000 permitted-profile rows (the save-as's copy job:
 // read the series and its rows, new keys, one transaction), beside a bare prepared read of the same
 // rows and a prepared insert of their copies in one transaction.
-#include "bench/BenchSupport.h"
-#include "bench/Catalogue.h"
+#include "bench/WriteBench.h"
 #include "module/shell/TreeRecords.h"
 #include "platform/business/profiles/ProfilPlatzierung.h"
 #include <sqlite3.h>
@@ -17,17 +16,14 @@ void CopyColumns(sqlite3_stmt* sel, sqlite3_stmt* ins) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    T_Options options = ParseOptions(argc, argv);
-    T_BenchFolder folder("seriescopy");
-    T_CatalogueSize size;
-    size.profile = Scaled(10000, options.scale);
-    T_OneGroupRows source;
-    T_SqliteWorkSpace* ws = OpenOneGroup(folder, size.profile, source);
+    T_WriteBench b(argc, argv, "seriescopy");
+    const int profile = b.Scaled(10000);
+    T_SqliteWorkSpace* ws = b.Open(profile, T_WriteBench::kRows);
     if (!ws) return 2;
     T_Error err;
-    const auto& profiles = source.profiles;
-    const T_ID group = source.groups.front()->GetKid();
-    const T_ID serie = source.series.front()->GetKid();
+    const auto& profiles = b.rows.profiles;
+    const T_ID group = b.rows.groups.front()->GetKid();
+    const T_ID serie = b.rows.series.front()->GetKid();
     // Every profile permitted in the series, main and additional kinds alike.
     T_LockList locks;
     ws->Begin(locks, err);
@@ -47,7 +43,7 @@ int main(int argc, char** argv) {
     int copies = 0;
     bool copied = true;
     T_Goal g;
-    g.name = "series save-as, " + std::to_string(size.profile) + " permitted profiles / bare read and prepared insert";
+    g.name = "series save-as, " + std::to_string(profile) + " permitted profiles / bare read and prepared insert";
     g.ratioLimit = 3.0;
     g.subject = [&] {
         const T_LStringW neu = L"KOPIE" + T_LStringW::Number(static_cast<long long>(++copies));
@@ -58,9 +54,8 @@ int main(int argc, char** argv) {
     int64_t key = 4000000000;
     int bare = 0;
     g.baseline = [&] {
-        auto lock = ws->Lock();
-        sqlite3* db = ws->Handle();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        T_BareTransaction t(*ws);
+        sqlite3* db = t.db;
         sqlite3_stmt* sel = nullptr;
         sqlite3_stmt* ins = nullptr;
         const std::string selSerie = "SELECT " + serieDef.columnList + " FROM " + QuoteName(serieDef.table) + " WHERE " +
@@ -94,19 +89,17 @@ int main(int argc, char** argv) {
         }
         sqlite3_finalize(sel);
         sqlite3_finalize(ins);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     };
-    int rc = RunAll({g}, options);
+    int rc = RunAll({g}, b.options);
     int64_t rows = 0, serien = 0;
     T_RecordStore::Count(*ws, zulDef, {}, rows, err);
     T_RecordStore::Count(*ws, serieDef, {}, serien, err);
     // The source, every copy and every bare insert (one untimed run of each side first).
-    const int64_t runs = 2 * options.reps + 2;
-    if (!copied || rows != static_cast<int64_t>(size.profile) * (runs + 1) || serien != runs + 1) {
+    const int64_t runs = 2 * b.options.reps + 2;
+    if (!copied || rows != static_cast<int64_t>(profile) * (runs + 1) || serien != runs + 1) {
         std::fprintf(stderr, "the copies are incomplete (%lld rows, %lld series)\n", static_cast<long long>(rows),
                      static_cast<long long>(serien));
         rc = 2;
     }
-    CloseWritableCatalogue();
     return rc;
 }

@@ -1,3 +1,4 @@
+#include "host/DemoFlgSystem.h"
 #include "host/HostApp.h"
 #include "platform/data/Records.h"
 
@@ -119,4 +120,34 @@ bool CreateDemoFlgSystemDaten(IWorkSpace& ws, const std::map<std::wstring, T_ID>
         }
     }
     return !err.HasErrors();
+}
+
+bool CreateDemoFlgSystem(IWorkSpace& ws, const T_DemoFlgSystem& s, T_ID& system, T_Error& err) {
+    auto series = T_VelmarBO_SerienAllg::Select(ws, {{"Kurzbezeichnung", T_LStringW(L"AT 65")}}, {}, err);
+    if (err.HasErrors() || series.empty()) return !err.HasErrors();
+    T_VelmarBO_SerFlg sys;
+    sys.Rec().SetSerie(series.front()->GetKid());
+    sys.Rec().SetArt(s.art);
+    sys.Rec().SetKurzbezeichnung(s.kurz);
+    sys.Rec().SetBezeichnung(s.name);
+    sys.Rec().SetAktiv(1);
+    sys.Rec().SetMaxRahmenBreite(s.maxBreite);
+    sys.Rec().SetMaxRahmenHoehe(s.maxHoehe);
+    sys.Rec().SetMaxFlaeche(s.maxFlaeche);
+    sys.Rec().SetGehrungKleinsterWinkel(45);
+    sys.Rec().SetUFWert(s.ufWert);
+    if (!sys.InsertBase(ws, err)) return false;
+    int reihe = 0;
+    for (const auto& [kurz, name] : s.varianten) {
+        T_VelmarBO_FluegelrahmenVariante v;
+        v.Rec().SetSerFlg(sys.GetKid());
+        v.Rec().SetReihenfolge(reihe++);
+        v.Rec().SetKurzBez(kurz);
+        v.Rec().SetBezeichnung(name);
+        if (!v.InsertBase(ws, err)) return false;
+        for (int lage = 1; lage <= 4; ++lage)
+            if (!s.kante(T_DemoKante{sys.GetKid(), v.GetKid(), reihe, lage})) return false;
+    }
+    system = sys.GetKid();
+    return true;
 }

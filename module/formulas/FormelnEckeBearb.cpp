@@ -138,22 +138,9 @@ void T_ALU_EckeDialogView::SetzeFormel(const T_LStringW& formel) {
 
 void T_ALU_EckeDialogView::UpdateModelData() { m_bind->UpdateModelData(); }
 
-// A formula typed or chosen here is checked; one stored before is kept as it is.
-bool T_ALU_EckeDialogCtrl::ValidateData() {
-    return !IsInValid() && (!m_dlg->FormelGeaendert() || ALU_FormelEditor::PruefeSyntax(m_dlg->GetFormel()));
-}
-
 bool T_ALU_EckeDialogCtrl::SaveData() {
-    if (IsInValid()) return false;
-    if (m_dlg->GetArt().profilArt == 3 ? m_profil->UpdateProfilFormelDichtung() : m_profil->UpdateProfilFormelGlas()) return true;
-    m_profil->ShowErrors();
-    return false;
-}
-
-bool T_ALU_EckeDialogCtrl::RejectData() {
-    if (IsInValid()) return false;
-    m_profil->RefreshData();
-    return true;
+    return !IsInValid() &&
+           Geschrieben(m_dlg->GetArt().profilArt == 3 ? m_profil->UpdateProfilFormelDichtung() : m_profil->UpdateProfilFormelGlas());
 }
 
 void T_ALU_EckeDialogCtrl::OnButtonSelectFormel() {

@@ -1,6 +1,5 @@
 #pragma once
-#include "platform/business/profiles/ProfileAllg.h"
-#include "platform/kit/Agent.h"
+#include "module/formulas/FormelDialogCtrl.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
@@ -79,22 +78,14 @@ private:
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
 };
 
-class T_ALU_EckeDialogCtrl : public T_Ctrl_Basis {
+class T_ALU_EckeDialogCtrl : public T_ALU_FormelDialogCtrl<T_ALU_EckeDialogView> {
     PX_CLASS(T_ALU_EckeDialogCtrl)
 public:
-    T_ALU_EckeDialogCtrl(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_ALU_EckeDialogView* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {}
-    bool ValidateData() override;
+    using T_ALU_FormelDialogCtrl::T_ALU_FormelDialogCtrl;
     bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
-    bool IsInValid() const { return !m_uc || !m_view; }
     void OnButtonSelectFormel();
     void OnButtonSelectEcke();
     void OnButtonSelectDichtecke() { OnButtonSelectEcke(); }
-private:
-    T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_ALU_EckeDialogView* m_dlg;
 };
 
 // Both dialogs are the corner dialog's view and controller; their kind makes them.

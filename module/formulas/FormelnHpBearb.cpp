@@ -91,21 +91,7 @@ T_LStringW View::GetFormel() const {
     return w ? w->GetText() : T_LStringW();
 }
 
-// A formula typed or chosen here is checked; one stored before is kept as it is.
-bool Ctrl::ValidateData() { return !IsInValid() && (!m_dlg->FormelGeaendert() || ALU_FormelEditor::PruefeSyntax(m_dlg->GetFormel())); }
-
-bool Ctrl::SaveData() {
-    if (IsInValid()) return false;
-    if (m_profil->UpdateProfilFormelHauptprofil()) return true;
-    m_profil->ShowErrors();
-    return false;
-}
-
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_profil->RefreshData();
-    return true;
-}
+bool Ctrl::SaveData() { return !IsInValid() && Geschrieben(m_profil->UpdateProfilFormelHauptprofil()); }
 
 void Ctrl::OnButtonSelectFormel(T_Event&) {
     if (IsInValid()) return;

@@ -1,6 +1,5 @@
 #pragma once
-#include "platform/business/profiles/ProfileAllg.h"
-#include "platform/kit/Agent.h"
+#include "module/formulas/FormelDialogCtrl.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <memory>
@@ -50,19 +49,10 @@ private:
     std::unique_ptr<T_PageBindings<T_Pac_Model_ALU_ProfAllg>> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_DialogFormelnHpBearb : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_DialogFormelnHpBearb : public T_ALU_FormelDialogCtrl<T_Pac_View_ALU_DialogFormelnHpBearb> {
     PX_CLASS(T_Pac_Ctrl_ALU_DialogFormelnHpBearb)
 public:
-    T_Pac_Ctrl_ALU_DialogFormelnHpBearb(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
-                                        T_Pac_View_ALU_DialogFormelnHpBearb* view, T_Pac_Basis* pac)
-        : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view) {}
-    bool ValidateData() override;
+    using T_ALU_FormelDialogCtrl::T_ALU_FormelDialogCtrl;
     bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
-    bool IsInValid() const { return !m_uc || !m_view; }
     void OnButtonSelectFormel(T_Event& e);
-private:
-    T_Pac_Model_ALU_ProfAllg* m_profil;
-    T_Pac_View_ALU_DialogFormelnHpBearb* m_dlg;
 };

@@ -2,6 +2,7 @@
 #include "module/muntins/SprossenSeiten.h"
 #include "module/muntins/Sprossenvarianten.h"
 #include "platform/kit/Aktivierung.h"
+#include "platform/kit/Named.h"
 #include "platform/kit/PermissionTab.h"
 #include "platform/kit/SystemEditor.h"
 
@@ -47,11 +48,7 @@ public:
     // The pages by the opened variant's muntin type.
     void SchalteTabseitennachSprossentyp() { SchalteTabseiten(); }
 };
-class T_Pac_Ctrl_ALU_Sprossenvariante : public T_ALU_SystemEditorCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_Sprossenvariante)
-public:
-    using T_ALU_SystemEditorCtrl::T_ALU_SystemEditorCtrl;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_Sprossenvariante, T_ALU_SystemEditorCtrl);
 class T_Pac_ALU_Sprossenvariante : public T_ALU_SystemEditor {
     PX_CLASS(T_Pac_ALU_Sprossenvariante)
 public:

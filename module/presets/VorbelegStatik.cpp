@@ -44,6 +44,31 @@ std::unique_ptr<T_PopupMenu> Menue(std::initializer_list<int> ids) {
     }
     return menu;
 }
+
+// The support-distance grid's rows, one distance each.
+T_ListItemList RasterZeilen(const T_SortInt32Array& grid) {
+    T_ListItemList rows;
+    for (int i = 0; i < grid.GetCount(); ++i) {
+        T_ListItem row({T_TSTFormatFactory::GetMass_IntFormat().FormatInt(grid.GetAt(i))});
+        row.SetIndex(i);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The wind-load row dialog on the model's row in work; true when it was confirmed.
+bool WindlastDialog(T_Pac_Basis* pac, M* modell, bool neu) {
+    T_Pac_ALU_VorbelVstRahmendurchbiegung dlg(new T_PacRunAsDlg(L"TST_EINSTELLUNG_WINDLASTBERECHNUNG", L"TST_EINSTELLUNG_WINDLASTBERECHNUNG"),
+                                              pac, modell, neu);
+    return dlg.Start();
+}
+
+// A wind-load row taken over: shown at its index, the tab changed.
+void ZeileGeaendert(View& sicht, int index, bool& changed) {
+    sicht.RefreshListeRahmendurchbiegung(index);
+    changed = true;
+    sicht.SetContentChanged(true);
+}
 }  // namespace
 
 // ---- statics tab
@@ -167,14 +192,7 @@ void View::ListenFuellen() {
         l->SetSelection(l->GetRowCount() > 0 ? std::vector<int>{0} : std::vector<int>{});
     }
     if (T_ListView* l = GetRasterListe()) {
-        T_ListItemList rows;
-        const T_SortInt32Array& grid = m_modell->GetStuetzweitenraster();
-        for (int i = 0; i < grid.GetCount(); ++i) {
-            T_ListItem row({T_TSTFormatFactory::GetMass_IntFormat().FormatInt(grid.GetAt(i))});
-            row.SetIndex(i);
-            rows.push_back(std::move(row));
-        }
-        l->SetRows(std::move(rows));
+        l->SetRows(RasterZeilen(m_modell->GetStuetzweitenraster()));
         l->SetSelection(l->GetRowCount() > 0 ? std::vector<int>{0} : std::vector<int>{});
     }
 }
@@ -195,14 +213,8 @@ void View::RefreshListeRahmendurchbiegung(int index) {
 void View::RefreshListeStuetzweitenraster() {
     T_ListView* l = GetRasterListe();
     if (!l || !m_modell) return;
-    T_ListItemList rows;
     const T_SortInt32Array& grid = m_modell->GetStuetzweitenraster();
-    for (int i = 0; i < grid.GetCount(); ++i) {
-        T_ListItem row({T_TSTFormatFactory::GetMass_IntFormat().FormatInt(grid.GetAt(i))});
-        row.SetIndex(i);
-        rows.push_back(std::move(row));
-    }
-    l->SetRows(std::move(rows));
+    l->SetRows(RasterZeilen(grid));
     const int at = grid.IndexOf(m_modell->AktuelleStuetzweite);
     l->SetSelection(at >= 0 ? std::vector<int>{at} : std::vector<int>{});
 }
@@ -264,15 +276,9 @@ bool Ctrl::RejectData() {
 void Ctrl::OnCmd_NewRahmenDurchbiegung(bool& changed) {
     if (!m_modell) return;
     m_modell->CreateItemListeWindlastBerechnung();
-    T_Pac_ALU_VorbelVstRahmendurchbiegung dlg(new T_PacRunAsDlg(L"TST_EINSTELLUNG_WINDLASTBERECHNUNG", L"TST_EINSTELLUNG_WINDLASTBERECHNUNG"),
-                                              m_pac, m_modell, true);
-    if (dlg.Start()) {
+    if (WindlastDialog(m_pac, m_modell, true)) {
         int index = 0;
-        if (m_modell->AddItemListeWindlastBerechnung(index)) {
-            m_sicht->RefreshListeRahmendurchbiegung(index);
-            changed = true;
-            m_sicht->SetContentChanged(true);
-        }
+        if (m_modell->AddItemListeWindlastBerechnung(index)) ZeileGeaendert(*m_sicht, index, changed);
     } else {
         m_modell->ResetItemListeWindlastBerechnung();
     }
@@ -282,14 +288,10 @@ void Ctrl::OnCmd_EditRahmenDurchbiegung(bool& changed) {
     if (!m_modell) return;
     int index = m_sicht->GetSelectedIdx();
     if (!m_modell->SetItemListeWindlastBerechnung(index)) return;
-    T_Pac_ALU_VorbelVstRahmendurchbiegung dlg(new T_PacRunAsDlg(L"TST_EINSTELLUNG_WINDLASTBERECHNUNG", L"TST_EINSTELLUNG_WINDLASTBERECHNUNG"),
-                                              m_pac, m_modell, false);
     // Without the exclusive access the dialog only shows the row: nothing it holds is taken over.
-    if (dlg.Start() && US().IsUserExclusiv() && m_sicht->GetAccessState() == 0) {
+    if (WindlastDialog(m_pac, m_modell, false) && US().IsUserExclusiv() && m_sicht->GetAccessState() == 0) {
         m_modell->UpdateItemListeWindlastBerechnung(index);
-        m_sicht->RefreshListeRahmendurchbiegung(index);
-        changed = true;
-        m_sicht->SetContentChanged(true);
+        ZeileGeaendert(*m_sicht, index, changed);
     } else {
         m_modell->ResetItemListeWindlastBerechnung();
     }

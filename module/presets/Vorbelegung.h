@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/business/presets/Vorbelegung.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
 #include <vector>
@@ -130,18 +130,8 @@ public:
     T_Pac_View_ALU_VorbelegungBogen(T_Pac_Basis* pac, T_ALU_VorbelegModel* model, T_WidgetContainer* base);
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_TOLERANZWINKEL); }
 };
-class T_Pac_Ctrl_ALU_VorbelegungBogen : public T_ALU_VorbelegCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_VorbelegungBogen)
-public:
-    T_Pac_Ctrl_ALU_VorbelegungBogen(T_Uc_ALU_Vorbelegung* uc, T_ALU_VorbelegModel* m, T_Pac_View_ALU_VorbelegungBogen* v, T_Pac_Basis* p)
-        : T_ALU_VorbelegCtrl(uc, m, v, p, &T_ALU_VorbelegModel::UpdateVorbelegungBogen) {}
-};
-class T_Pac_ALU_VorbelegungBogen
-    : public T_ALU_Agent<T_Uc_ALU_Vorbelegung, T_Pac_View_ALU_VorbelegungBogen, T_Pac_Ctrl_ALU_VorbelegungBogen> {
-    PX_CLASS(T_Pac_ALU_VorbelegungBogen)
-public:
-    T_Pac_ALU_VorbelegungBogen(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_Agent(r, p) { Installiere(); }
-};
+PX_NAMED_CTRL(T_Pac_Ctrl_ALU_VorbelegungBogen, T_ALU_VorbelegCtrl, &T_ALU_VorbelegModel::UpdateVorbelegungBogen);
+PX_NAMED_AGENT(T_Pac_ALU_VorbelegungBogen, T_Uc_ALU_Vorbelegung, T_Pac_View_ALU_VorbelegungBogen, T_Pac_Ctrl_ALU_VorbelegungBogen);
 
 // ---- other values
 
@@ -163,18 +153,8 @@ private:
     int m_panelId = 0;
     T_PictureViewer* m_bild = nullptr;
 };
-class T_Pac_Ctrl_ALU_VorbelegungSonst : public T_ALU_VorbelegCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_VorbelegungSonst)
-public:
-    T_Pac_Ctrl_ALU_VorbelegungSonst(T_Uc_ALU_Vorbelegung* uc, T_ALU_VorbelegModel* m, T_Pac_View_ALU_VorbelegungSonst* v, T_Pac_Basis* p)
-        : T_ALU_VorbelegCtrl(uc, m, v, p, &T_ALU_VorbelegModel::UpdateVorbelegungSonst) {}
-};
-class T_Pac_ALU_VorbelegungSonst
-    : public T_ALU_Agent<T_Uc_ALU_Vorbelegung, T_Pac_View_ALU_VorbelegungSonst, T_Pac_Ctrl_ALU_VorbelegungSonst> {
-    PX_CLASS(T_Pac_ALU_VorbelegungSonst)
-public:
-    T_Pac_ALU_VorbelegungSonst(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_Agent(r, p) { Installiere(); }
-};
+PX_NAMED_CTRL(T_Pac_Ctrl_ALU_VorbelegungSonst, T_ALU_VorbelegCtrl, &T_ALU_VorbelegModel::UpdateVorbelegungSonst);
+PX_NAMED_AGENT(T_Pac_ALU_VorbelegungSonst, T_Uc_ALU_Vorbelegung, T_Pac_View_ALU_VorbelegungSonst, T_Pac_Ctrl_ALU_VorbelegungSonst);
 
 // ---- connections
 
@@ -214,12 +194,8 @@ public:
 private:
     T_Pac_View_ALU_VorbelegungAnschluss* m_sicht;
 };
-class T_Pac_ALU_VorbelegungAnschluss
-    : public T_ALU_Agent<T_Uc_ALU_Vorbelegung, T_Pac_View_ALU_VorbelegungAnschluss, T_Pac_Ctrl_ALU_VorbelegungAnschluss> {
-    PX_CLASS(T_Pac_ALU_VorbelegungAnschluss)
-public:
-    T_Pac_ALU_VorbelegungAnschluss(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_Agent(r, p) { Installiere(); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_VorbelegungAnschluss, T_Uc_ALU_Vorbelegung, T_Pac_View_ALU_VorbelegungAnschluss,
+    T_Pac_Ctrl_ALU_VorbelegungAnschluss);
 
 // ---- finishes
 
@@ -333,13 +309,8 @@ public:
 private:
     T_Pac_View_ALU_VorbelegungStatik* m_sicht;
 };
-class T_Pac_ALU_VorbelegungStatik
-    : public T_ALU_Agent<T_Uc_ALU_Vorbelegung, T_Pac_View_ALU_VorbelegungStatik, T_Pac_Ctrl_ALU_VorbelegungStatik,
-                         ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_ALU_VorbelegungStatik)
-public:
-    T_Pac_ALU_VorbelegungStatik(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_Agent(r, p) { Installiere(); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_VorbelegungStatik, T_Uc_ALU_Vorbelegung, T_Pac_View_ALU_VorbelegungStatik, T_Pac_Ctrl_ALU_VorbelegungStatik,
+    ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // ---- support-distance grid dialog
 

@@ -1,15 +1,12 @@
 #pragma once
 #include "platform/kit/InhaltListe.h"
+#include "platform/kit/Named.h"
 
 // The content lists of a series (outer-frame systems, panel 3900; sash-type systems, panel 3950)
 // and of a profile group (seal and window coupling systems, panel 3800): one list class, three
 // rows of parameters.
 
-class T_Pac_View_ALU_ListeSerieBlendr : public T_ALU_InhaltListeView {
-    PX_CLASS(T_Pac_View_ALU_ListeSerieBlendr)
-public:
-    using T_ALU_InhaltListeView::T_ALU_InhaltListeView;
-};
+PX_NAMED(T_Pac_View_ALU_ListeSerieBlendr, T_ALU_InhaltListeView);
 
 class T_Pac_Ctrl_ALU_ListeSerieBlendr : public T_ALU_InhaltListeCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ListeSerieBlendr)
@@ -58,11 +55,7 @@ public:
     static const T_ALU_InhaltListeArt& Art();
 };
 
-class T_Pac_View_ALU_ListeSysteme : public T_ALU_InhaltListeView {
-    PX_CLASS(T_Pac_View_ALU_ListeSysteme)
-public:
-    using T_ALU_InhaltListeView::T_ALU_InhaltListeView;
-};
+PX_NAMED(T_Pac_View_ALU_ListeSysteme, T_ALU_InhaltListeView);
 
 class T_Pac_Ctrl_ALU_ListeSysteme : public T_ALU_InhaltListeCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ListeSysteme)

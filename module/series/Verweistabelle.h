@@ -2,7 +2,7 @@
 #include "module/muntins/Choosers.h"
 #include "platform/business/series/SerVerweisTabelle.h"
 #include "platform/business/shell/MainModel.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/settings/Auswaehler.h"
 #include "platform/settings/UserSettings.h"
 #include <array>
@@ -13,12 +13,8 @@
 class T_Pac_View_ALU_ListeVerweistab;
 class T_Pac_Ctrl_ALU_ListeVerweistab;
 
-class T_Pac_ALU_ListeVerweistab : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_ALU_ListeVerweistab, T_Pac_Ctrl_ALU_ListeVerweistab,
-                                                     ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_ALU_ListeVerweistab)
-public:
-    T_Pac_ALU_ListeVerweistab(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_Agent(r, p) { Installiere(); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_ListeVerweistab, T_Uc_ALU_Pexum, T_Pac_View_ALU_ListeVerweistab, T_Pac_Ctrl_ALU_ListeVerweistab,
+    ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 class T_Pac_View_ALU_ListeVerweistab : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_ListeVerweistab)
@@ -78,12 +74,8 @@ private:
 class T_Pac_View_ALU_SerVerweisTabelleDetail;
 class T_Pac_Ctrl_ALU_SerVerweisTabelleDetail;
 
-class T_Pac_ALU_SerVerweisTabelleDetail
-    : public T_ALU_Agent<T_Uc_ALU_SerVerweisTabelle, T_Pac_View_ALU_SerVerweisTabelleDetail, T_Pac_Ctrl_ALU_SerVerweisTabelleDetail> {
-    PX_CLASS(T_Pac_ALU_SerVerweisTabelleDetail)
-public:
-    T_Pac_ALU_SerVerweisTabelleDetail(T_PacRunMode* r, T_Pac_Basis* p) : T_ALU_Agent(r, p) { Installiere(); }
-};
+PX_NAMED_AGENT(T_Pac_ALU_SerVerweisTabelleDetail, T_Uc_ALU_SerVerweisTabelle, T_Pac_View_ALU_SerVerweisTabelleDetail,
+    T_Pac_Ctrl_ALU_SerVerweisTabelleDetail);
 
 class T_Pac_View_ALU_SerVerweisTabelleDetail : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_SerVerweisTabelleDetail)

@@ -60,13 +60,18 @@ T_ListItemList ALU_Drucktext::Spaltenwahl(int spalten) {
 
 // ---------------------------------------------------------------- export
 
-T_Pac_View_ALU_Expcsv::T_Pac_View_ALU_Expcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
-    : T_View_Basis(pac, model, base), m_main(model) {
+T_ALU_DrucktextView::T_ALU_DrucktextView(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, int dateiFeld)
+    : T_View_Basis(pac, model, base), m_main(model), m_dateiFeld(dateiFeld) {
     if (m_main) m_main->AddObserver(this);
 }
 
-T_Pac_View_ALU_Expcsv::~T_Pac_View_ALU_Expcsv() {
+T_ALU_DrucktextView::~T_ALU_DrucktextView() {
     if (m_main) m_main->RemoveObserver(this);
+}
+
+T_LStringW T_ALU_DrucktextView::GetDateiname() const { return Datei() ? Datei()->GetText().Trimmed() : T_LStringW(); }
+void T_ALU_DrucktextView::SetDateiname(const T_LStringW& datei) {
+    if (Datei()) Datei()->SetText(datei);
 }
 
 bool T_Pac_View_ALU_Expcsv::Create() {
@@ -88,10 +93,6 @@ void T_Pac_View_ALU_Expcsv::Update(T_Observable* source, IMvcMsg*) {
     if (source == m_main) Redraw(false);
 }
 
-T_LStringW T_Pac_View_ALU_Expcsv::GetDateiname() const { return Datei() ? Datei()->GetText().Trimmed() : T_LStringW(); }
-void T_Pac_View_ALU_Expcsv::SetDateiname(const T_LStringW& datei) {
-    if (Datei()) Datei()->SetText(datei);
-}
 
 void T_Pac_View_ALU_Expcsv::InitEnumData() {
     BaueKategorien();
@@ -224,12 +225,12 @@ void T_Pac_Ctrl_ALU_Expcsv::DispatchCommand(int id, bool& handled, bool) {
 void T_Pac_Ctrl_ALU_Expcsv::WaehleDatei() {
     if (IsInValid()) return;
     T_LStringW chosen;
-    if (T_FileDialog(T_LStringW(), Filter()).GetSaveFileName(chosen) && !chosen.empty()) m_expView->SetDateiname(chosen);
+    if (T_FileDialog(T_LStringW(), Filter()).GetSaveFileName(chosen) && !chosen.empty()) m_dialog->SetDateiname(chosen);
 }
 
 bool T_Pac_Ctrl_ALU_Expcsv::ValidateData() {
     if (IsInValid()) return false;
-    if (m_expView->GetDateiname().empty()) {
+    if (m_dialog->GetDateiname().empty()) {
         Melde(L"STDRU_CHOOSE_FILENAME");
         return false;
     }
@@ -241,15 +242,6 @@ bool T_Pac_Ctrl_ALU_Expcsv::ValidateData() {
 }
 
 // ---------------------------------------------------------------- import
-
-T_Pac_View_ALU_Impcsv::T_Pac_View_ALU_Impcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
-    : T_View_Basis(pac, model, base), m_main(model) {
-    if (m_main) m_main->AddObserver(this);
-}
-
-T_Pac_View_ALU_Impcsv::~T_Pac_View_ALU_Impcsv() {
-    if (m_main) m_main->RemoveObserver(this);
-}
 
 bool T_Pac_View_ALU_Impcsv::Create() {
     if (!m_base) return false;
@@ -272,10 +264,6 @@ void T_Pac_View_ALU_Impcsv::Update(T_Observable* source, IMvcMsg*) {
     if (source == m_main) Redraw(false);
 }
 
-T_LStringW T_Pac_View_ALU_Impcsv::GetDateiname() const { return Datei() ? Datei()->GetText().Trimmed() : T_LStringW(); }
-void T_Pac_View_ALU_Impcsv::SetDateiname(const T_LStringW& datei) {
-    if (Datei()) Datei()->SetText(datei);
-}
 
 void T_Pac_View_ALU_Impcsv::InitEnumData() {
     T_Grid* g = Raster();
@@ -352,13 +340,13 @@ void T_Pac_Ctrl_ALU_Impcsv::WaehleDatei() {
     if (IsInValid()) return;
     T_LStringW chosen;
     if (!T_FileDialog(T_LStringW(), Filter()).GetOpenFileName(chosen) || chosen.empty()) return;
-    m_impView->SetDateiname(chosen);
-    m_impView->ErneuereSpaltenwahl();
+    m_dialog->SetDateiname(chosen);
+    m_dialog->ErneuereSpaltenwahl();
 }
 
 void T_Pac_Ctrl_ALU_Impcsv::ZeigeVorschau() {
     if (IsInValid()) return;
-    const T_LStringW datei = m_impView->GetDateiname();
+    const T_LStringW datei = m_dialog->GetDateiname();
     if (datei.empty()) return;
     m_modell->SetCSV_Datei(datei);
     auto dlg = std::make_unique<T_Pac_TstImport_Vorschau>(new T_PacRunAsDlg(L"VORSCHAU", L"VORSCHAU"), m_pac);
@@ -379,7 +367,7 @@ bool T_Pac_Ctrl_ALU_Impcsv::ValidateData() {
         return false;
     }
     // An emptied file field would start a run that can only fail.
-    if (m_impView->GetDateiname().empty()) {
+    if (m_dialog->GetDateiname().empty()) {
         Melde(L"STDRU_IMPORTDATEI_FEHLT");
         return false;
     }

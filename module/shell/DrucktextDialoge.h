@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/business/shell/MainModel.h"
-#include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/widgets/Grid.h"
 
 // The print-text exchange's dialogs. They write no file and read no record: each leaves its
@@ -13,112 +13,113 @@ enum : int { CMD_DATEI = 4803, CMD_VORSCHAU = 4804 };
 T_ListItemList Spaltenwahl(int spalten);
 }  // namespace ALU_Drucktext
 
+// The export's and the import's view: on the main model, which it watches while it lives, with
+// the field of the file's name.
+class T_ALU_DrucktextView : public T_View_Basis {
+    PX_CLASS(T_ALU_DrucktextView)
+public:
+    T_ALU_DrucktextView(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, int dateiFeld);
+    ~T_ALU_DrucktextView() override;
+    void SetFocusOnPacWidget() override { SetInitialFocus(m_dateiFeld); }
+    T_Edit* Datei() const { return Get<T_Edit>(m_dateiFeld); }
+    T_LStringW GetDateiname() const;
+    void SetDateiname(const T_LStringW& datei);
+
+protected:
+    T_Pac_Model_ALU_Pexum* m_main;
+
+private:
+    int m_dateiFeld;
+};
+
+// The export's and the import's controller: the dialog's own commands on its view's file field.
+template <class View> class T_ALU_DrucktextCtrl : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
+public:
+    T_ALU_DrucktextCtrl(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, View* view, T_Pac_Basis* pac)
+        : T_ALU_ModelCtrl(uc, model, view, pac), m_dialog(view) {}
+    bool PreDispatchCommand(int) override { return true; }
+    bool SaveData() override { return !IsInValid(); }
+
+protected:
+    View* m_dialog;
+};
+
 // ---- export
 
-class T_Pac_View_ALU_Expcsv : public T_View_Basis {
+class T_Pac_View_ALU_Expcsv : public T_ALU_DrucktextView {
     PX_CLASS(T_Pac_View_ALU_Expcsv)
 public:
     enum { ID_KATEGORIEN = 1, ID_SPRACHEN = 3, ID_DATEI = 6, ID_WAEHLEN = 7 };
     // The language tree's description node carries this.
     static constexpr const wchar_t* kBezeichnung = L"#B#";
-    T_Pac_View_ALU_Expcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_Expcsv() override;
+    T_Pac_View_ALU_Expcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
+        : T_ALU_DrucktextView(pac, model, base, ID_DATEI) {}
     bool Create() override;
     void CreatePacCommands() override;
     void InitEnumData() override;
     void UpdateModelData() override;
-    void SetFocusOnPacWidget() override { SetInitialFocus(ID_DATEI); }
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void LoadUserData() override;
     void SaveUserData() override;
     T_TreeView* Kategorien() const { return Get<T_TreeView>(ID_KATEGORIEN); }
     T_TreeView* Sprachen() const { return Get<T_TreeView>(ID_SPRACHEN); }
-    T_Edit* Datei() const { return Get<T_Edit>(ID_DATEI); }
-    T_LStringW GetDateiname() const;
-    void SetDateiname(const T_LStringW& datei);
 private:
     void BaueKategorien();
     void BaueSprachen();
-    T_Pac_Model_ALU_Pexum* m_main;
 };
 
-class T_Pac_Ctrl_ALU_Expcsv : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
+class T_Pac_Ctrl_ALU_Expcsv : public T_ALU_DrucktextCtrl<T_Pac_View_ALU_Expcsv> {
     PX_CLASS(T_Pac_Ctrl_ALU_Expcsv)
 public:
-    T_Pac_Ctrl_ALU_Expcsv(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_Pac_View_ALU_Expcsv* view, T_Pac_Basis* pac)
-        : T_ALU_ModelCtrl(uc, model, view, pac), m_expView(view) {}
-    bool PreDispatchCommand(int) override { return true; }
+    using T_ALU_DrucktextCtrl::T_ALU_DrucktextCtrl;
     void DispatchCommand(int id, bool& handled, bool changed) override;
     bool ValidateData() override;
-    bool SaveData() override { return !IsInValid(); }
     // Command 4803: the file to write, chosen in the file dialog.
     void WaehleDatei();
-private:
-    T_Pac_View_ALU_Expcsv* m_expView;
 };
 
-class T_Pac_Tst_Expcsv
-    : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_ALU_Expcsv, T_Pac_Ctrl_ALU_Expcsv, ALU_Agent::Befehle | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_Tst_Expcsv)
-public:
-    T_Pac_Tst_Expcsv(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) { Installiere(); }
-};
+PX_NAMED_AGENT(T_Pac_Tst_Expcsv, T_Uc_ALU_Pexum, T_Pac_View_ALU_Expcsv, T_Pac_Ctrl_ALU_Expcsv, ALU_Agent::Befehle | ALU_Agent::StopLeer);
 
 // ---- import
 
-class T_Pac_View_ALU_Impcsv : public T_View_Basis {
+class T_Pac_View_ALU_Impcsv : public T_ALU_DrucktextView {
     PX_CLASS(T_Pac_View_ALU_Impcsv)
 public:
     enum { ID_DATEI = 3, ID_RASTER = 4, ID_VORSCHAU = 5, ID_WAEHLEN = 7 };
     // Mapping grid rows: the key, the description, then one per language.
     enum { ZEILE_KENNUNG = 1, ZEILE_BEZEICHNUNG = 2, ZEILE_SPRACHE = 3 };
-    T_Pac_View_ALU_Impcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_Impcsv() override;
+    T_Pac_View_ALU_Impcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
+        : T_ALU_DrucktextView(pac, model, base, ID_DATEI) {}
     bool Create() override;
     void CreatePacCommands() override;
     void InitEnumData() override;
     void UpdateModelData() override;
-    void SetFocusOnPacWidget() override { SetInitialFocus(ID_DATEI); }
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void LoadUserData() override;
     void SaveUserData() override;
     T_Grid* Raster() const { return GetGridWidget(ID_RASTER); }
-    T_Edit* Datei() const { return Get<T_Edit>(ID_DATEI); }
-    T_LStringW GetDateiname() const;
-    void SetDateiname(const T_LStringW& datei);
     int GetZeilen() const { return m_zeilen; }
     // Every mapping cell offers none and the file's columns again, each set to none.
     void ErneuereSpaltenwahl();
 private:
-    T_Pac_Model_ALU_Pexum* m_main;
     int m_zeilen = 0;
 };
 
-class T_Pac_Ctrl_ALU_Impcsv : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
+class T_Pac_Ctrl_ALU_Impcsv : public T_ALU_DrucktextCtrl<T_Pac_View_ALU_Impcsv> {
     PX_CLASS(T_Pac_Ctrl_ALU_Impcsv)
 public:
-    T_Pac_Ctrl_ALU_Impcsv(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_Pac_View_ALU_Impcsv* view, T_Pac_Basis* pac)
-        : T_ALU_ModelCtrl(uc, model, view, pac), m_impView(view) {}
-    bool PreDispatchCommand(int) override { return true; }
+    using T_ALU_DrucktextCtrl::T_ALU_DrucktextCtrl;
     void DispatchCommand(int id, bool& handled, bool changed) override;
     bool ValidateData() override;
-    bool SaveData() override { return !IsInValid(); }
     // Command 4803: the file to read, chosen in the file dialog; the mapping starts anew.
     void WaehleDatei();
     // Command 4804: the file's first lines, split into columns.
     void ZeigeVorschau();
-private:
-    T_Pac_View_ALU_Impcsv* m_impView;
 };
 
-class T_Pac_Tst_Impcsv
-    : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_ALU_Impcsv, T_Pac_Ctrl_ALU_Impcsv, ALU_Agent::Befehle | ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_Tst_Impcsv)
-public:
-    T_Pac_Tst_Impcsv(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) { Installiere(); }
-};
+PX_NAMED_AGENT(T_Pac_Tst_Impcsv, T_Uc_ALU_Pexum, T_Pac_View_ALU_Impcsv, T_Pac_Ctrl_ALU_Impcsv, ALU_Agent::Befehle | ALU_Agent::StopLeer);
 
 // ---- preview of the import file
 
@@ -146,9 +147,4 @@ public:
     bool SaveData() override { return !IsInValid(); }
 };
 
-class T_Pac_TstImport_Vorschau
-    : public T_ALU_Agent<T_Uc_ALU_Pexum, T_Pac_View_TstImport_Vorschau, T_Pac_Ctrl_TstImport_Vorschau, ALU_Agent::StopLeer> {
-    PX_CLASS(T_Pac_TstImport_Vorschau)
-public:
-    T_Pac_TstImport_Vorschau(T_PacRunMode* mode, T_Pac_Basis* parent) : T_ALU_Agent(mode, parent) { Installiere(); }
-};
+PX_NAMED_AGENT(T_Pac_TstImport_Vorschau, T_Uc_ALU_Pexum, T_Pac_View_TstImport_Vorschau, T_Pac_Ctrl_TstImport_Vorschau, ALU_Agent::StopLeer);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/data/BusinessObject.h"
 #include "platform/framework/BackgroundJob.h"
+#include "platform/kit/Named.h"
 #include "platform/runtime/Containers.h"
 #include <functional>
 #include <memory>
@@ -48,11 +49,7 @@ private:
     std::vector<std::unique_ptr<TST_SaveAsComp>> m_children;
 };
 
-class TST_SaveAsCompItem : public TST_SaveAsComp {
-    PX_CLASS(TST_SaveAsCompItem)
-public:
-    using TST_SaveAsComp::TST_SaveAsComp;
-};
+PX_NAMED(TST_SaveAsCompItem, TST_SaveAsComp);
 
 // The copy protocol the series and coater copies share, run as a background job: in one
 // transaction, build the tree, copy every distinct row once, give every copy a new key, point

@@ -52,6 +52,20 @@ template <class BO> bool KurzbezVergeben(const T_LStringW& kurzbez, T_Error& err
     return false;
 }
 
+// A taken short name is refused with its message; a read that fails is shown, counts as not
+// taken and stops the copy (gescheitert).
+template <class BO> bool KurzbezSchonVergeben(const T_LStringW& kurzbez, bool& gescheitert) {
+    T_Error err;
+    const bool vergeben = KurzbezVergeben<BO>(kurzbez.Trimmed(), err);
+    if (err.HasErrors()) {
+        ShowErrors(err);
+        gescheitert = true;
+        return false;
+    }
+    if (vergeben) Refuse(L"TST_MSG_vorhanden", kurzbez.Trimmed());
+    return vergeben;
+}
+
 // The save-as dialog's check of a copy's short name: not empty, not taken (the dialog stays open).
 // A read that fails is shown and closes the dialog: the copy stops (gescheitert).
 template <class BO> std::function<bool(const T_LStringW&)> NeueKurzbez(const wchar_t* fehltKey, bool& gescheitert) {
@@ -159,15 +173,7 @@ T_ALU_BeschichterSaveAsControler& T_ALU_BeschichterSaveAsControler::Instance() {
 }
 
 bool T_ALU_BeschichterSaveAsControler::BeschichterExists(const T_LStringW& kurzbez, bool& gescheitert) {
-    T_Error err;
-    const bool vergeben = KurzbezVergeben<T_VelmarBO_Beschichter>(kurzbez.Trimmed(), err);
-    if (err.HasErrors()) {
-        ShowErrors(err);
-        gescheitert = true;
-        return false;
-    }
-    if (vergeben) Refuse(L"TST_MSG_vorhanden", kurzbez.Trimmed());
-    return vergeben;
+    return KurzbezSchonVergeben<T_VelmarBO_Beschichter>(kurzbez, gescheitert);
 }
 
 bool T_ALU_BeschichterSaveAsControler::BeschichterIsValid(const T_LStringW& kurzbez, bool& gescheitert) {
@@ -339,15 +345,7 @@ bool T_ALU_SerieSaveAsControler::SeriePruefenOK(const T_ID& profilgruppe, const 
 
 // A series short name is unique over every profile group.
 bool T_ALU_SerieSaveAsControler::SerieSchonVorhanden(const T_ID&, const T_LStringW& kurzbez, bool& gescheitert) {
-    T_Error err;
-    const bool vergeben = KurzbezVergeben<T_VelmarBO_SerienAllg>(kurzbez.Trimmed(), err);
-    if (err.HasErrors()) {
-        ShowErrors(err);
-        gescheitert = true;
-        return false;
-    }
-    if (vergeben) Refuse(L"TST_MSG_vorhanden", kurzbez.Trimmed());
-    return vergeben;
+    return KurzbezSchonVergeben<T_VelmarBO_SerienAllg>(kurzbez, gescheitert);
 }
 
 bool T_ALU_SerieSaveAsControler::SerieSaveAs(const T_ID& profilgruppe, const T_ID& serie, const T_LStringW& kurzbez,

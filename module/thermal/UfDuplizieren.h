@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/thermal/BtBDiagramm.h"
 #include "platform/framework/Component.h"
+#include "platform/kit/Named.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Modal.h"
 #include "platform/business/thermal/UfProfilkombination.h"
@@ -171,40 +172,14 @@ private:
 
 // The Bt/B diagram's dialog.
 const T_ALU_UfDuplizierArt<T_Uc_ALU_UfBtBDiagramm>& ALU_BtBDuplizierArt();
-class T_Pac_View_UfBtBDiagramm_Duplizieren : public T_ALU_UfDuplizierView<T_Uc_ALU_UfBtBDiagramm> {
-    PX_CLASS(T_Pac_View_UfBtBDiagramm_Duplizieren)
-public:
-    using T_ALU_UfDuplizierView::T_ALU_UfDuplizierView;
-};
-class T_Pac_Ctrl_UfBtBDiagramm_Duplizieren : public T_ALU_UfDuplizierCtrl<T_Uc_ALU_UfBtBDiagramm> {
-    PX_CLASS(T_Pac_Ctrl_UfBtBDiagramm_Duplizieren)
-public:
-    using T_ALU_UfDuplizierCtrl::T_ALU_UfDuplizierCtrl;
-};
-class T_Pac_UfBtBDiagramm_Duplizieren
-    : public T_ALU_UfDuplizierDialog<T_Uc_ALU_UfBtBDiagramm, &ALU_BtBDuplizierArt, T_Pac_View_UfBtBDiagramm_Duplizieren,
-                                     T_Pac_Ctrl_UfBtBDiagramm_Duplizieren> {
-    PX_CLASS(T_Pac_UfBtBDiagramm_Duplizieren)
-public:
-    using T_ALU_UfDuplizierDialog::T_ALU_UfDuplizierDialog;
-};
+PX_NAMED(T_Pac_View_UfBtBDiagramm_Duplizieren, T_ALU_UfDuplizierView<T_Uc_ALU_UfBtBDiagramm>);
+PX_NAMED(T_Pac_Ctrl_UfBtBDiagramm_Duplizieren, T_ALU_UfDuplizierCtrl<T_Uc_ALU_UfBtBDiagramm>);
+PX_NAMED(T_Pac_UfBtBDiagramm_Duplizieren, T_ALU_UfDuplizierDialog<T_Uc_ALU_UfBtBDiagramm, &ALU_BtBDuplizierArt,
+    T_Pac_View_UfBtBDiagramm_Duplizieren, T_Pac_Ctrl_UfBtBDiagramm_Duplizieren>);
 
 // The Uf profile combination's dialog.
 const T_ALU_UfDuplizierArt<T_Uc_ALU_UfProfilkombination>& ALU_UfDuplizierArt();
-class T_Pac_View_UfProfilkombination_Duplizieren : public T_ALU_UfDuplizierView<T_Uc_ALU_UfProfilkombination> {
-    PX_CLASS(T_Pac_View_UfProfilkombination_Duplizieren)
-public:
-    using T_ALU_UfDuplizierView::T_ALU_UfDuplizierView;
-};
-class T_Pac_Ctrl_UfProfilkombination_Duplizieren : public T_ALU_UfDuplizierCtrl<T_Uc_ALU_UfProfilkombination> {
-    PX_CLASS(T_Pac_Ctrl_UfProfilkombination_Duplizieren)
-public:
-    using T_ALU_UfDuplizierCtrl::T_ALU_UfDuplizierCtrl;
-};
-class T_Pac_UfProfilkombination_Duplizieren
-    : public T_ALU_UfDuplizierDialog<T_Uc_ALU_UfProfilkombination, &ALU_UfDuplizierArt, T_Pac_View_UfProfilkombination_Duplizieren,
-                                     T_Pac_Ctrl_UfProfilkombination_Duplizieren> {
-    PX_CLASS(T_Pac_UfProfilkombination_Duplizieren)
-public:
-    using T_ALU_UfDuplizierDialog::T_ALU_UfDuplizierDialog;
-};
+PX_NAMED(T_Pac_View_UfProfilkombination_Duplizieren, T_ALU_UfDuplizierView<T_Uc_ALU_UfProfilkombination>);
+PX_NAMED(T_Pac_Ctrl_UfProfilkombination_Duplizieren, T_ALU_UfDuplizierCtrl<T_Uc_ALU_UfProfilkombination>);
+PX_NAMED(T_Pac_UfProfilkombination_Duplizieren, T_ALU_UfDuplizierDialog<T_Uc_ALU_UfProfilkombination, &ALU_UfDuplizierArt,
+    T_Pac_View_UfProfilkombination_Duplizieren, T_Pac_Ctrl_UfProfilkombination_Duplizieren>);
