@@ -16,9 +16,17 @@ T_LStringW T_LStringW::FromUtf8(std::string_view s) {
 // continuation byte each become one U+FFFD, so no invalid text enters the program.
 void T_LStringW::AssignUtf8(std::string_view s) {
     static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
-    clear();
-    reserve(s.size());
+    // Most stored text is ASCII: the run of it up front is widened in one pass, without a
+    // capacity check per character.
+    resize(s.size());
+    wchar_t* out = data();
     size_t i = 0;
+    for (; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) break;
+        out[i] = static_cast<wchar_t>(c);
+    }
+    resize(i);
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         // Most stored text is ASCII: one unit per byte.
