@@ -171,23 +171,27 @@ T_LStringW T_LStringW::Trimmed() const {
 }
 
 T_LStringW T_LStringW::EvaluateString(const std::vector<T_LStringW>& values) const {
-    T_LStringW t = *this;
+    if (values.empty()) return *this;
+    T_LStringW t;
     for (size_t i = 0; i < values.size(); ++i)
-        t = t.Replaced(L"@(" + Number(static_cast<long long>(i + 1)) + L")", values[i]);
+        t = (i ? t : *this).Replaced(L"@(" + std::to_wstring(i + 1) + L")", values[i]);
     return t;
 }
 
 T_LStringW T_LStringW::Replaced(const T_LStringW& what, const T_LStringW& with) const {
     if (what.empty()) return *this;
+    size_t f = find(what);
+    if (f == npos) return *this;
+    // The pieces are appended in place: a progress or log line per record is made this way.
     T_LStringW r;
+    r.reserve(size() + with.size());
     size_t pos = 0;
-    for (;;) {
-        size_t f = find(what, pos);
-        if (f == npos) { r.append(substr(pos)); break; }
-        r.append(substr(pos, f - pos));
+    for (; f != npos; f = find(what, pos)) {
+        r.append(*this, pos, f - pos);
         r.append(with);
         pos = f + what.size();
     }
+    r.append(*this, pos, npos);
     return r;
 }
 
