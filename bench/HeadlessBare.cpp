@@ -1,6 +1,6 @@
 // The bare side of `pexum --headless`: a process that reads what the print shows and prints it
 // as the print does, one line a widget or tree node: the main window with its title (the
-// default tenant, the module's name, the user), the right-hand panel and its scrolling area,
+// database's name, the module's name, the user), the right-hand panel and its scrolling area,
 // the navigation bar's tab container and its shown page with the selection tree's panel (its
 // widgets in the panel file's order: the caption label with its text, the tree), the tree's two
 // roots and the coaters and manufacturers below them in short-name order (their own folders are
@@ -197,7 +197,9 @@ int main(int argc, char** argv) {
     if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return 2;
     const char* user = std::getenv("USER");
     const std::string module = Terminal(texts["ALU_STAMMDATEN_ORBALT"]);
-    std::string out = "T_MainWindow 0 \"[1] - " + module + " - [" + Terminal(user && *user ? user : "user") +
+    // The title names the database opened: the settings of a bench run name no tenant.
+    const std::string tenant = Terminal(fs::path(argv[1]).stem().string());
+    std::string out = "T_MainWindow 0 \"[" + tenant + "] - " + module + " - [" + Terminal(user && *user ? user : "user") +
                       "]\"\n  T_Panel 1\n    T_ScrollablePanel 100\n  T_OutlookBar 101\n    T_OutlookTabContainer 2100\n      T_Panel 2150\n";
     for (const auto& w : panel["widgets"]) {
         const std::string type = w.value("type", ""), id = std::to_string(w.value("id", 0));

@@ -1,4 +1,5 @@
 #include "platform/data/RecordStore.h"
+#include "platform/data/RowRead.h"
 #include <algorithm>
 #include <cctype>
 #include "platform/runtime/ExchangeItem.h"
@@ -51,6 +52,20 @@ T_LStringW LikeToGlob(const T_LStringW& like) {
     return glob;
 }
 
+bool FitsComparison(const T_Filter& f, T_Error& err) {
+    bool null = std::holds_alternative<std::monostate>(f.value);
+    if ((null && f.op != T_Filter::Eq && f.op != T_Filter::Ne) ||
+        ((f.op == T_Filter::Like || f.op == T_Filter::SameShortName) && !std::holds_alternative<T_LStringW>(f.value))) {
+        err.AddTailDetailError(L"Filter value does not fit its comparison", T_LStringW::FromUtf8(f.field));
+        return false;
+    }
+    return true;
+}
+
+bool FoldedLookup(const T_TableDef& def, const T_Filter& f, int field) {
+    return f.op == T_Filter::SameShortName && field == def.foldedField;
+}
+
 bool AppendWhere(const T_TableDef& def, const std::vector<T_Filter>& where, std::string& sql,
                  std::vector<T_Value>& params, T_Error& err) {
     static const char* const kOps[] = {" IS ?", " IS NOT ?", " < ?", " <= ?", " > ?", " >= ?", " GLOB ?", ") = PX_FOLD(?)"};
@@ -58,14 +73,9 @@ bool AppendWhere(const T_TableDef& def, const std::vector<T_Filter>& where, std:
         const T_Filter& f = where[i];
         int field = ResolveField(def, f.field, err);
         if (field < 0 && field != kChangeField) return false;
-        bool null = std::holds_alternative<std::monostate>(f.value);
-        if ((null && f.op != T_Filter::Eq && f.op != T_Filter::Ne) ||
-            ((f.op == T_Filter::Like || f.op == T_Filter::SameShortName) && !std::holds_alternative<T_LStringW>(f.value))) {
-            err.AddTailDetailError(L"Filter value does not fit its comparison", T_LStringW::FromUtf8(f.field));
-            return false;
-        }
+        if (!FitsComparison(f, err)) return false;
         sql += i ? " AND " : " WHERE ";
-        if (f.op == T_Filter::SameShortName && field == def.foldedField) {
+        if (FoldedLookup(def, f, field)) {
             // The folded column, or for a row another tool wrote ("" there) the short name itself.
             const std::string fold = Quote(def.foldColumn);
             sql += fold + " IN (PX_FOLD(?), '') AND (" + fold + " <> '' OR PX_FOLD(" + Quote(def.fields[field].column) +
@@ -218,43 +228,104 @@ bool T_RecordStore::ForEach(IWorkSpace& ws, const T_TableDef& def, const std::ve
                 err);
 }
 
-bool T_RecordStore::Read(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
-                         const std::vector<T_Order>& order, const std::vector<std::string>& fields,
-                         const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err) {
-    if (!HasKey(def, err)) return false;
+namespace {
+// The select of a read, built once per thread and shape (table, the conditions' fields and
+// comparisons, order, fields read): a bulk edit reads many rows one key at a time. An entry is
+// taken only while the table declared at its address is still the one it was built for.
+struct T_ReadSql {
+    const T_TableDef* def;
+    std::string table, columnList;
+    std::vector<std::pair<std::string, T_Filter::Op>> where;
+    std::vector<std::pair<std::string, bool>> order;
+    std::vector<std::string> fields;
+    bool withTime;
+    std::string sql;
     std::vector<int> only;
+    std::vector<bool> folded;  // per condition: its value is bound twice
+    bool Fits(const T_TableDef& d, const std::vector<T_Filter>& w, const std::vector<T_Order>& o,
+              const std::vector<std::string>& f, bool time) const {
+        if (def != &d || withTime != time || where.size() != w.size() || order.size() != o.size() || fields != f ||
+            table != d.table || columnList != d.columnList)
+            return false;
+        for (size_t i = 0; i < w.size(); ++i)
+            if (where[i].second != w[i].op || where[i].first != w[i].field) return false;
+        for (size_t i = 0; i < o.size(); ++i)
+            if (order[i].second != o[i].descending || order[i].first != o[i].field) return false;
+        return true;
+    }
+};
+
+// Null when a field, condition or order does not resolve (err says which). Shared: a read that
+// reads again while its rows come keeps its own.
+std::shared_ptr<const T_ReadSql> ReadSql(const T_TableDef& def, const std::vector<T_Filter>& where, const std::vector<T_Order>& order,
+                         const std::vector<std::string>& fields, bool withTime, T_Error& err) {
+    thread_local std::vector<std::shared_ptr<const T_ReadSql>> cache;
+    for (const auto& e : cache)
+        if (e->Fits(def, where, order, fields, withTime)) return e;
+    T_ReadSql e{&def, def.table, def.columnList, {}, {}, fields, withTime, {}, {}, {}};
     std::string columns;
     for (const std::string& f : fields) {
         int i = ResolveField(def, f, err);
         if (i == kChangeField) err.AddTailDetailError(L"Unknown field", T_LStringW::FromUtf8(std::string(def.name) + "." + f));
-        if (i < 0) return false;
-        only.push_back(i);
+        if (i < 0) return nullptr;
+        e.only.push_back(i);
         columns += (columns.empty() ? "" : ", ") + Quote(def.fields[i].column);
     }
-    // A full read brings the time of the last write with it (T_Record::GetChangeDate). A file
-    // opened for reading only was not registered and may be of a version without it.
-    const bool withTime = only.empty() && (!ws.IsReadOnly() || ws.HasColumn(def.table, kChangeColumn).value_or(false));
-    std::string sql = "SELECT " + (only.empty() ? def.columnList : columns) + (withTime ? ", " + Quote(kChangeColumn) : std::string()) +
-                      " FROM " + Quote(def.table);
+    e.sql = "SELECT " + (e.only.empty() ? def.columnList : columns) + (withTime ? ", " + Quote(kChangeColumn) : std::string()) +
+            " FROM " + Quote(def.table);
     std::vector<T_Value> params;
-    if (!AppendWhere(def, where, sql, params, err)) return false;
+    if (!AppendWhere(def, where, e.sql, params, err)) return nullptr;
+    for (const T_Filter& f : where) {
+        e.where.emplace_back(f.field, f.op);
+        e.folded.push_back(FoldedLookup(def, f, def.Resolve(f.field)) && def.foldedField >= 0);
+    }
     // A folded short-name lookup finds a row or two: sorting them beats reading the whole group in
     // key order, which SQLite would otherwise choose to spare the sort.
-    const bool probe = std::any_of(where.begin(), where.end(), [&def](const T_Filter& f) {
-        return f.op == T_Filter::SameShortName && def.Resolve(f.field) == def.foldedField && def.foldedField >= 0;
-    });
+    const bool probe = std::find(e.folded.begin(), e.folded.end(), true) != e.folded.end();
     const char* term = probe ? "+" : "";
-    sql += " ORDER BY ";
+    e.sql += " ORDER BY ";
     for (const T_Order& o : order) {
         int field = ResolveField(def, o.field, err);
-        if (field < 0 && field != kChangeField) return false;
-        sql += term + ColumnOf(def, field) + (o.descending ? " DESC, " : ", ");
+        if (field < 0 && field != kChangeField) return nullptr;
+        e.sql += term + ColumnOf(def, field) + (o.descending ? " DESC, " : ", ");
+        e.order.emplace_back(o.field, o.descending);
     }
-    sql += term + KeyColumn(def);
-    const std::vector<int>* map = only.empty() ? nullptr : &only;
+    e.sql += term + KeyColumn(def);
+    // A few entries serve a run; a long-lived thread does not gather them without end.
+    if (cache.size() >= 64) cache.erase(cache.begin());
+    cache.push_back(std::make_shared<const T_ReadSql>(std::move(e)));
+    return cache.back();
+}
+}  // namespace
+
+bool T_RecordStore::Read(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where,
+                         const std::vector<T_Order>& order, const std::vector<std::string>& fields,
+                         const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err) {
+    return ALU_ReadRows(ws, def, where, order, fields, each, err);
+}
+
+bool ALU_ReadRows(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_Filter>& where, const std::vector<T_Order>& order,
+                  const std::vector<std::string>& fields,
+                  const std::function<T_ReadFault(const IRowReader&, const std::vector<int>*)>& each, T_Error& err) {
+    if (!HasKey(def, err)) return false;
+    // A full read brings the time of the last write with it (T_Record::GetChangeDate). A file
+    // opened for reading only was not registered and may be of a version without it.
+    const bool withTime = fields.empty() && (!ws.IsReadOnly() || ws.HasColumn(def.table, kChangeColumn).value_or(false));
+    const std::shared_ptr<const T_ReadSql> q = ReadSql(def, where, order, fields, withTime, err);
+    if (!q) return false;
+    // The values, bound as the statement's conditions name them.
+    std::vector<T_Value> params;
+    params.reserve(where.size());
+    for (size_t i = 0; i < where.size(); ++i) {
+        const T_Filter& f = where[i];
+        if (!FitsComparison(f, err)) return false;
+        params.push_back(f.op == T_Filter::Like ? T_Value(LikeToGlob(std::get<T_LStringW>(f.value))) : f.value);
+        if (q->folded[i]) params.push_back(f.value);
+    }
+    const std::vector<int>* map = q->only.empty() ? nullptr : &q->only;
     T_ReadFault fault;
     T_LStringW row;
-    const bool ran = ws.QueryRows(sql, params, [&](const IRowReader& r) {
+    const bool ran = ws.QueryRows(q->sql, params, [&](const IRowReader& r) {
         if (fault) return;
         fault = each(r, map);
         if (fault) row = RowKey(def, r, map);

@@ -80,10 +80,14 @@ T_Value Column(sqlite3_stmt* st, int i) {
 
 class T_StatementRow : public IRowReader {
 public:
-    explicit T_StatementRow(sqlite3_stmt* st) : m_st(st), m_columns(sqlite3_column_count(st)) {}
+    explicit T_StatementRow(sqlite3_stmt* st)
+        : m_st(st), m_columns(sqlite3_column_count(st)), m_values(static_cast<size_t>(std::max(m_columns, 0)), nullptr) {}
+    // The statement stepped on: its columns are asked anew. Each column of a row is fetched from
+    // the statement once; the value's own accessors need no lock of the connection's.
+    void Next() { std::fill(m_values.begin(), m_values.end(), nullptr); }
     int Columns() const override { return m_columns; }
     Type TypeOf(int i) const override {
-        switch (sqlite3_column_type(m_st, i)) {
+        switch (sqlite3_value_type(At(i))) {
         case SQLITE_INTEGER: return Integer;
         case SQLITE_FLOAT: return Real;
         case SQLITE_TEXT: return Text;
@@ -91,21 +95,31 @@ public:
         default: return Null;
         }
     }
-    int64_t Int(int i) const override { return sqlite3_column_int64(m_st, i); }
-    double Float(int i) const override { return sqlite3_column_double(m_st, i); }
+    int64_t Int(int i) const override { return sqlite3_value_int64(At(i)); }
+    double Float(int i) const override { return sqlite3_value_double(At(i)); }
     std::string_view Utf8(int i) const override {
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(m_st, i));
-        return text ? std::string_view(text, sqlite3_column_bytes(m_st, i)) : std::string_view();
+        sqlite3_value* v = At(i);
+        auto text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return text ? std::string_view(text, sqlite3_value_bytes(v)) : std::string_view();
     }
     std::basic_string_view<uint8_t> Bytes(int i) const override {
-        auto p = static_cast<const uint8_t*>(sqlite3_column_blob(m_st, i));
-        return p ? std::basic_string_view<uint8_t>(p, sqlite3_column_bytes(m_st, i)) : std::basic_string_view<uint8_t>();
+        sqlite3_value* v = At(i);
+        auto p = static_cast<const uint8_t*>(sqlite3_value_blob(v));
+        return p ? std::basic_string_view<uint8_t>(p, sqlite3_value_bytes(v)) : std::basic_string_view<uint8_t>();
     }
     T_Value Value(int i) const override { return Column(m_st, i); }
 
 private:
+    sqlite3_value* At(int i) const {
+        // A column the statement lacks reads as NULL, as the statement itself answers it.
+        if (i < 0 || i >= m_columns) return sqlite3_column_value(m_st, i);
+        sqlite3_value*& v = m_values[static_cast<size_t>(i)];
+        if (!v) v = sqlite3_column_value(m_st, i);
+        return v;
+    }
     sqlite3_stmt* m_st;
     int m_columns;
+    mutable std::vector<sqlite3_value*> m_values;
 };
 
 // A row of values read as a statement row (for workspaces that only have Query).
@@ -691,8 +705,10 @@ bool T_SqliteWorkSpace::RunEach(const std::string& sql, const std::vector<T_Valu
     for (size_t i = 0; i < params.size() && rc == SQLITE_OK; ++i) rc = Bind(st, static_cast<int>(i + 1), params[i], m_text);
     if (rc == SQLITE_OK) {
         T_StatementRow row(st);
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            row.Next();
             if (each) (*each)(row);
+        }
     }
     if (rc != SQLITE_DONE) AddSqliteError(m_db, sql, err);
     if (m_statementHook) m_statementHook(sql, rc);

@@ -16,9 +16,17 @@ T_LStringW T_LStringW::FromUtf8(std::string_view s) {
 // continuation byte each become one U+FFFD, so no invalid text enters the program.
 void T_LStringW::AssignUtf8(std::string_view s) {
     static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
-    clear();
-    reserve(s.size());
+    // Most stored text is ASCII: the run of it up front is widened in one pass, without a
+    // capacity check per character.
+    resize(s.size());
+    wchar_t* out = data();
     size_t i = 0;
+    for (; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) break;
+        out[i] = static_cast<wchar_t>(c);
+    }
+    resize(i);
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         // Most stored text is ASCII: one unit per byte.
@@ -163,23 +171,27 @@ T_LStringW T_LStringW::Trimmed() const {
 }
 
 T_LStringW T_LStringW::EvaluateString(const std::vector<T_LStringW>& values) const {
-    T_LStringW t = *this;
+    if (values.empty()) return *this;
+    T_LStringW t;
     for (size_t i = 0; i < values.size(); ++i)
-        t = t.Replaced(L"@(" + Number(static_cast<long long>(i + 1)) + L")", values[i]);
+        t = (i ? t : *this).Replaced(L"@(" + std::to_wstring(i + 1) + L")", values[i]);
     return t;
 }
 
 T_LStringW T_LStringW::Replaced(const T_LStringW& what, const T_LStringW& with) const {
     if (what.empty()) return *this;
+    size_t f = find(what);
+    if (f == npos) return *this;
+    // The pieces are appended in place: a progress or log line per record is made this way.
     T_LStringW r;
+    r.reserve(size() + with.size());
     size_t pos = 0;
-    for (;;) {
-        size_t f = find(what, pos);
-        if (f == npos) { r.append(substr(pos)); break; }
-        r.append(substr(pos, f - pos));
+    for (; f != npos; f = find(what, pos)) {
+        r.append(*this, pos, f - pos);
         r.append(with);
         pos = f + what.size();
     }
+    r.append(*this, pos, npos);
     return r;
 }
 

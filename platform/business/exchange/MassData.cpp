@@ -85,6 +85,9 @@ unsigned T_MassDataHelper::Run(T_PtrArray<IMassDataImplementation>& handlers, co
                              return true;
                          }});
     job.items.push_back({headline, [objects, handler, changed](T_JobStep& step) {
+                             // A log line for every record: each text is looked up once a run.
+                             const T_LStringW unveraendert = TGetResource().GetText(L"TST_MASSDATA_UNVERAENDERT");
+                             const T_LStringW geaendert = TGetResource().GetText(L"TST_MASSDATA_GEAENDERT");
                              for (size_t i = 0; i < objects->size(); ++i) {
                                  const auto& obj = (*objects)[i];
                                  if (T_ProgressState::Get().IsAbortRequested()) return true;
@@ -99,7 +102,7 @@ unsigned T_MassDataHelper::Run(T_PtrArray<IMassDataImplementation>& handlers, co
                                      return false;
                                  }
                                  if (r != kGeaendert) {
-                                     step.Message(T_JobStep::Text(L"TST_MASSDATA_UNVERAENDERT", name));
+                                     step.Message(unveraendert.Replaced(L"@(1)", name));
                                      continue;
                                  }
                                  // Only the fields the handler changed are written.
@@ -112,7 +115,7 @@ unsigned T_MassDataHelper::Run(T_PtrArray<IMassDataImplementation>& handlers, co
                                      return false;
                                  }
                                  ++*changed;
-                                 step.Message(T_JobStep::Text(L"TST_MASSDATA_GEAENDERT", name));
+                                 step.Message(geaendert.Replaced(L"@(1)", name));
                              }
                              return true;
                          }});

@@ -3,12 +3,14 @@
 #include "platform/business/shell/MainModel.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
+#include "platform/data/RowRead.h"
 #include "platform/data/TableDef.h"
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <cwchar>
 
 namespace {
 // The lists come by key and are ordered here: a query ordered by short name needs SQLite's
@@ -120,18 +122,48 @@ template <class R, class F> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_
     R rec;
     std::vector<T_FieldOf<R>> fields{T_FieldOf<R>("ID"), T_FieldOf<R>(R::F_Kurzbezeichnung)};
     if (ownerField >= 0) fields.push_back(static_cast<typename R::Field>(ownerField));
+    const std::vector<std::string> names = T_RecordStore::Names(fields);
+    // The columns come as the fields are listed: key, short name, owner. A row of whole-number
+    // keys and a text goes straight into the level; any other row is read as the record reads
+    // it (NULL as the default, a number as text, a value that does not fit refused).
+    const T_TableDef& def = R::StaticDef();
+    const bool direct = def.fields[fields[0]].type == T_FieldType::Id && def.fields[R::F_Kurzbezeichnung].type == T_FieldType::String &&
+                        (ownerField < 0 || def.fields[ownerField].type == T_FieldType::Id);
+    std::vector<wchar_t> text;
     std::optional<T_ID> after;
     for (;;) {
         std::vector<T_FilterOf<R>> from = where;
         if (after) from.push_back({T_FieldOf<R>("ID"), T_Value(*after), T_Filter::Gt});
         std::optional<T_ID> placed = after;
         T_Error e;
-        const bool ok = T_RecordStore::ForEachAs<R>(ws, from, {}, rec, [&](const R& r) {
-            const T_ID id = r.GetID();
+        const bool ok = ALU_ReadRows(ws, def, T_RecordStore::Where(from), {}, names,
+            [&](const IRowReader& row, const std::vector<int>* map) -> T_ReadFault {
+            if (direct && row.TypeOf(0) == IRowReader::Integer && row.TypeOf(1) == IRowReader::Text &&
+                (ownerField < 0 || row.TypeOf(2) == IRowReader::Integer)) {
+                // An ASCII name is widened here; any other (or one holding a NUL) goes the record's way.
+                const std::string_view u = row.Utf8(1);
+                if (text.size() < u.size()) text.resize(u.size());
+                size_t n = 0;
+                for (; n < u.size(); ++n) {
+                    const unsigned char c = static_cast<unsigned char>(u[n]);
+                    if (c == 0 || c >= 0x80) break;
+                    text[n] = static_cast<wchar_t>(c);
+                }
+                if (n == u.size()) {
+                    const T_ID id(row.Int(0));
+                    placed = id;
+                    each(id, ownerField >= 0 ? T_ID(row.Int(2)) : T_ID(), std::wstring_view(text.data(), n));
+                    return {};
+                }
+            }
+            const T_ReadFault fault = rec.ReadRow(row, map);
+            if (fault) return fault;
+            const T_ID id = rec.GetID();
             placed = id;
-            each(id, ownerField >= 0 ? r.template GetAs<T_ID>(ownerField) : T_ID(),
-                 r.template GetAs<T_LStringW>(R::F_Kurzbezeichnung));
-        }, e, fields);
+            each(id, ownerField >= 0 ? rec.template GetAs<T_ID>(ownerField) : T_ID(),
+                 rec.template GetAs<T_LStringW>(R::F_Kurzbezeichnung));
+            return {};
+        }, e);
         if (ok) return true;
         // The refused row is the first one after the last row placed; its key alone still reads.
         std::vector<T_FilterOf<R>> rest = where;
@@ -163,6 +195,8 @@ void NachKurzbez(T_Baumblock& b, uint32_t begin, uint32_t count, std::vector<std
     for (uint32_t i = 1; i < count && gemeinsam > 0; ++i) {
         const T_Baumblock::Zeile& z = b[first[i]];
         uint32_t n = std::min(gemeinsam, z.laenge), k = 0;
+        // Mostly the whole beginning is shared: one comparison of it says so.
+        if (std::wmemcmp(z.text, erste.text, n) == 0) k = n;
         while (k < n && z.text[k] == erste.text[k]) ++k;
         gemeinsam = k;
     }
@@ -215,7 +249,7 @@ template <class R> bool LiesEbene(IWorkSpace& ws, const std::vector<T_FilterOf<R
                                   T_Error& skipped) {
     out = T_Baumebene();
     auto b = std::make_shared<T_Baumblock>();
-    if (!LiesZeilen<R>(ws, where, -1, [&b](const T_ID& id, const T_ID& owner, const T_LStringW& k) { b->Anhaengen(id, owner, k); },
+    if (!LiesZeilen<R>(ws, where, -1, [&b](const T_ID& id, const T_ID& owner, std::wstring_view k) { b->Anhaengen(id, owner, k); },
                        err, skipped))
         return false;
     const auto n = static_cast<uint32_t>(b->size());
@@ -351,7 +385,7 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     auto gruppen = std::make_shared<T_Baumblock>();
     std::vector<T_ID> gruppenKeys;
     ok = ok && LiesZeilen<T_Velmar_Profilgruppen>(*m_ws, {}, T_Velmar_Profilgruppen::F_Hersteller,
-        [&](const T_ID& id, const T_ID& owner, const T_LStringW& k) {
+        [&](const T_ID& id, const T_ID& owner, std::wstring_view k) {
             auto it = gruppenVon.find(owner);
             gruppen->Anhaengen(id, owner, k, it == gruppenVon.end() ? kOhneEbene : it->second);
             gruppenKeys.push_back(id);
@@ -362,7 +396,7 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     T_ID letzte;
     uint32_t in = kOhneEbene;
     ok = ok && LiesZeilen<T_Velmar_SerienAllg>(*m_ws, {}, T_Velmar_SerienAllg::F_Profilgruppe,
-        [&](const T_ID& id, const T_ID& owner, const T_LStringW& k) {
+        [&](const T_ID& id, const T_ID& owner, std::wstring_view k) {
             if (in == kOhneEbene || owner != letzte) {
                 auto it = std::lower_bound(gruppenKeys.begin(), gruppenKeys.end(), owner);
                 in = it != gruppenKeys.end() && *it == owner ? static_cast<uint32_t>(it - gruppenKeys.begin()) : kOhneEbene;
