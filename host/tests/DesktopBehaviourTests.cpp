@@ -420,7 +420,17 @@ TEST(DesktopSignal, ASigtermWhileADialogIsOpenEndsAsQuitDoes) {
     usleep(200 * 1000);
     kill(pid, SIGTERM);
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    pid_t ended = 0;
+    for (int i = 0; i < 600 && ended == 0; ++i) {
+        ended = waitpid(pid, &status, WNOHANG);
+        if (ended == 0) usleep(50 * 1000);
+    }
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the program still runs 30 s after the signal: " << ReadWhole(folder / "stdout.txt");
+    }
+    ASSERT_EQ(ended, pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exit code " + std::to_string(WEXITSTATUS(status)))
         << "\n" << ReadWhole(folder / "stderr.txt");
