@@ -377,21 +377,6 @@ bool RunAsSignalChild() {
     std::_Exit(rc);
 }
 
-bool HoldsSessionOf(const std::string& db, pid_t pid) {
-    sqlite3* h = nullptr;
-    bool found = false;
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(h, 1000);
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, "SELECT 1 FROM PX_MODULE_SESSION WHERE PID = ?1", -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_int64(st, 1, pid);
-            found = sqlite3_step(st) == SQLITE_ROW;
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return found;
-}
 }  // namespace
 
 // A logout or kill while a dialog is open ends the program as Quit does: the dialog goes as
@@ -416,7 +401,7 @@ TEST(DesktopSignal, ASigtermWhileADialogIsOpenEndsAsQuitDoes) {
         out = ReadWhole(folder / "stdout.txt");
     }
     ASSERT_NE(out.find("ready\n"), std::string::npos) << ReadWhole(folder / "stderr.txt");
-    EXPECT_TRUE(HoldsSessionOf(db, pid));
+    EXPECT_TRUE(HoldsSession(db, pid));
     usleep(200 * 1000);
     kill(pid, SIGTERM);
     int status = 0;
@@ -439,7 +424,7 @@ TEST(DesktopSignal, ASigtermWhileADialogIsOpenEndsAsQuitDoes) {
     // The dialog of the command, and nothing after it.
     EXPECT_EQ(shown.rfind("QDialog ", 0), 0u) << shown;
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
-    EXPECT_FALSE(HoldsSessionOf(db, pid));
+    EXPECT_FALSE(HoldsSession(db, pid));
     EXPECT_NE(ReadWhole(folder / "config" / "pexum" / "closed-files").find(fs::absolute(db).string()), std::string::npos)
         << "the clean close is recorded";
 }

@@ -23,6 +23,32 @@ protected:
     // Rows written here, then a plain SQLite connection's updates (earlier: what the file's last
     // writer did to it first, then opened again as a restart would).
     void AnotherToolUpdates(const std::vector<std::string>& earlier);
+    // A manufacturer "ALT", its profile group "G" and the group's profiles, all dated 100: their
+    // keys in that order.
+    std::vector<T_ID> AddDatedCatalogue(const std::vector<const wchar_t*>& profiles) {
+        T_Error err;
+        std::vector<T_ID> keys;
+        T_Velmar_Hersteller h;
+        h.SetKurzbezeichnung(L"ALT");
+        EXPECT_TRUE(T_RecordStore::Insert(*ws, h, err)) << Describe(err);
+        Backdate(T_Velmar_Hersteller::StaticDef(), h.GetID(), 100);
+        keys.push_back(h.GetID());
+        T_Velmar_Profilgruppen g;
+        g.SetHersteller(h.GetID());
+        g.SetKurzbezeichnung(L"G");
+        EXPECT_TRUE(T_RecordStore::Insert(*ws, g, err)) << Describe(err);
+        Backdate(T_Velmar_Profilgruppen::StaticDef(), g.GetID(), 100);
+        keys.push_back(g.GetID());
+        for (const wchar_t* name : profiles) {
+            T_Velmar_ProfileAllg p;
+            p.SetProfilgruppe(g.GetID());
+            p.SetKurzbezeichnung(name);
+            EXPECT_TRUE(T_RecordStore::Insert(*ws, p, err)) << Describe(err);
+            Backdate(T_Velmar_ProfileAllg::StaticDef(), p.GetID(), 100);
+            keys.push_back(p.GetID());
+        }
+        return keys;
+    }
     T_Velmar_Muster AddMuster(const wchar_t* name) {
         T_Velmar_Muster m;
         m.SetName(name);
@@ -238,20 +264,7 @@ TEST_F(ChangeDate, AnUpdateOfListedFieldsWritesTheColumnsOfTheTableDeclaredNow) 
 TEST_F(ChangeDate, RowsAnotherToolWroteAreInTheNextExportFromADate) {
     T_Error err;
     ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, AllTableDefs(), err)) << Describe(err);
-    T_Velmar_Hersteller h;
-    h.SetKurzbezeichnung(L"ALT");
-    ASSERT_TRUE(T_RecordStore::Insert(*ws, h, err)) << Describe(err);
-    Backdate(T_Velmar_Hersteller::StaticDef(), h.GetID(), 100);
-    T_Velmar_Profilgruppen g;
-    g.SetHersteller(h.GetID());
-    g.SetKurzbezeichnung(L"G");
-    ASSERT_TRUE(T_RecordStore::Insert(*ws, g, err)) << Describe(err);
-    Backdate(T_Velmar_Profilgruppen::StaticDef(), g.GetID(), 100);
-    T_Velmar_ProfileAllg p;
-    p.SetProfilgruppe(g.GetID());
-    p.SetKurzbezeichnung(L"HP-1");
-    ASSERT_TRUE(T_RecordStore::Insert(*ws, p, err)) << Describe(err);
-    Backdate(T_Velmar_ProfileAllg::StaticDef(), p.GetID(), 100);
+    AddDatedCatalogue({L"HP-1"});
     const std::string file = ws->GetPath().ToUtf8();
     TearDown();
     const int64_t before = Now();
@@ -294,24 +307,10 @@ void ChangeDate::AnotherToolUpdates(const std::vector<std::string>& earlier) {
         Open();
         T_Error err;
         ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, AllTableDefs(), err)) << Describe(err);
-        T_Velmar_Hersteller h;
-        h.SetKurzbezeichnung(L"ALT");
-        ASSERT_TRUE(T_RecordStore::Insert(*ws, h, err)) << Describe(err);
-        Backdate(T_Velmar_Hersteller::StaticDef(), h.GetID(), 100);
-        T_Velmar_Profilgruppen g;
-        g.SetHersteller(h.GetID());
-        g.SetKurzbezeichnung(L"G");
-        ASSERT_TRUE(T_RecordStore::Insert(*ws, g, err)) << Describe(err);
-        Backdate(T_Velmar_Profilgruppen::StaticDef(), g.GetID(), 100);
-        std::vector<T_ID> profiles;
-        for (const wchar_t* name : {L"HP-1", L"HP-2", L"HP-3"}) {
-            T_Velmar_ProfileAllg p;
-            p.SetProfilgruppe(g.GetID());
-            p.SetKurzbezeichnung(name);
-            ASSERT_TRUE(T_RecordStore::Insert(*ws, p, err)) << Describe(err);
-            Backdate(pDef, p.GetID(), 100);
-            profiles.push_back(p.GetID());
-        }
+        const std::vector<T_ID> keys = AddDatedCatalogue({L"HP-1", L"HP-2", L"HP-3"});
+        ASSERT_EQ(keys.size(), 5u);
+        const T_ID hersteller = keys[0];
+        const std::vector<T_ID> profiles(keys.begin() + 2, keys.end());
         for (const std::string& sql : earlier) ASSERT_TRUE(ws->Execute(sql, {}, err)) << sql << ": " << Describe(err);
         const std::string file = ws->GetPath().ToUtf8();
         if (!earlier.empty()) {
@@ -335,7 +334,7 @@ void ChangeDate::AnotherToolUpdates(const std::vector<std::string>& earlier) {
         EXPECT_GE(Stored(pDef, profiles[0]), before);
         EXPECT_EQ(Stored(pDef, profiles[1]), 300);
         EXPECT_EQ(Stored(pDef, profiles[2]), 100);
-        EXPECT_EQ(Stored(T_Velmar_Hersteller::StaticDef(), h.GetID()), 100);
+        EXPECT_EQ(Stored(T_Velmar_Hersteller::StaticDef(), hersteller), 100);
         T_RecordList rows;
         ASSERT_TRUE(ALU_ReadChangedRows(*ws, T_ChangeWindow{true, false, before - 1, 0}, rows, err)) << Describe(err);
         std::vector<std::wstring> names;
