@@ -343,7 +343,7 @@ void T_Desktop::PrepareApplication() {
     QGuiApplication::setWindowIcon(own);
 }
 
-int RunDesktop(T_PexumHost& host, int argc, char** argv) {
+int RunDesktop(T_PexumHost& host, int argc, char** argv, const std::function<void(T_Desktop&)>& running) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "pexum: no display found; start with --headless to run without a window\n");
         return 1;
@@ -380,6 +380,7 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv) {
                     }
                     app.quit();
                 });
+            if (running) QTimer::singleShot(0, &app, [&] { running(desktop); });
             app.exec();
         } else {
             std::fprintf(stderr, "pexum: the module did not start\n");

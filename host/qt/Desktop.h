@@ -71,4 +71,5 @@ private:
     QString m_lastFind;
 };
 
-int RunDesktop(T_PexumHost& host, int argc, char** argv);
+// running, where given, is called once the event loop runs (tests play the user there).
+int RunDesktop(T_PexumHost& host, int argc, char** argv, const std::function<void(T_Desktop&)>& running = {});

@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/ProgramRun.h"
 #include "module/coaters/BeschichterListen.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/data/SqliteWorkSpace.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <sqlite3.h>
+#include <unistd.h>
 #include <map>
 #include <cstdlib>
 #include <fstream>
@@ -324,6 +327,106 @@ TEST_F(DesktopProgram, AnEndSignalClosesWithoutAskingAndDropsThePagesEdit) {
     EXPECT_FALSE(asked);
     desktop->Finish();
     EXPECT_EQ(StoredProfileDesignation(*env, L"AT65-200"), T_LStringW(L"Flügelrahmen 65 mm"));
+}
+
+namespace {
+// The test's program in a process of its own: this test binary again, started with the one test
+// and PEXUM_SIGNAL_CHILD naming the database. It runs the desktop as the program does, takes the
+// edit access and gives "export from a date" from the menu; once the dialog is up it writes
+// "ready" and the class and title of every modal widget it sees from then on to its output.
+bool RunAsSignalChild() {
+    const char* db = std::getenv("PEXUM_SIGNAL_CHILD");
+    if (!db || !*db) return false;
+    int rc = 3;
+    {
+        T_PexumHost host;
+        T_PexumHost::Options options;
+        options.database = db;
+        std::string error;
+        if (!host.Open(options, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::_Exit(4);
+        }
+        static char name[] = "pexum";
+        static char* argv[] = {name, nullptr};
+        QTimer watch;
+        rc = RunDesktop(host, 1, argv, [&](T_Desktop& desktop) {
+            auto action = [&](int id) -> QAction* {
+                for (QMenu* m : desktop.Window()->menuBar()->findChildren<QMenu*>()) {
+                    emit m->aboutToShow();
+                    for (QAction* a : m->actions())
+                        if (!a->menu() && a->data().toInt() == id) return a;
+                }
+                return nullptr;
+            };
+            if (QAction* access = action(1214)) access->trigger();
+            QObject::connect(&watch, &QTimer::timeout, [seen = QString()]() mutable {
+                QWidget* modal = QApplication::activeModalWidget();
+                const QString shown = modal ? QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(" ") + modal->windowTitle() : QString();
+                if (shown == seen) return;
+                if (seen.isEmpty()) std::printf("ready\n");
+                if (!shown.isEmpty()) std::printf("%s\n", shown.toUtf8().constData());
+                std::fflush(stdout);
+                seen = shown;
+            });
+            watch.start(20);
+            if (QAction* exportFrom = action(1333); exportFrom && exportFrom->isEnabled()) exportFrom->trigger();
+        });
+    }
+    std::fflush(stdout);
+    std::_Exit(rc);
+}
+
+}  // namespace
+
+// A logout or kill while a dialog is open ends the program as Quit does: the dialog goes as
+// cancelled, nothing asks, the exit code is 0, the session is gone and the clean close recorded.
+TEST(DesktopSignal, ASigtermWhileADialogIsOpenEndsAsQuitDoes) {
+    if (RunAsSignalChild()) return;
+    T_TestEnvironment env;
+    const fs::path folder = env.Folder() / "signal";
+    fs::create_directories(folder);
+    const std::string db = (folder / "catalogue.db").string();
+    std::vector<std::string> vars = ProgramEnvironment(
+        {"XDG_DATA_HOME=" + (folder / "data").string(), "XDG_CONFIG_HOME=" + (folder / "config").string(), "LANG=C.UTF-8",
+         "QT_QPA_PLATFORM=offscreen", "PEXUM_SIGNAL_CHILD=" + db},
+        {"XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "LANG=", "PEXUM_SIGNAL_CHILD="});
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const pid_t pid = SpawnProgram({self, "--gtest_filter=DesktopSignal.ASigtermWhileADialogIsOpenEndsAsQuitDoes"}, vars,
+                                   folder / "stdout.txt", folder / "stderr.txt");
+    ASSERT_GT(pid, 0);
+    std::string out;
+    for (int i = 0; i < 1200 && out.find("ready\n") == std::string::npos; ++i) {
+        usleep(50 * 1000);
+        out = ReadWhole(folder / "stdout.txt");
+    }
+    ASSERT_NE(out.find("ready\n"), std::string::npos) << ReadWhole(folder / "stderr.txt");
+    EXPECT_TRUE(HoldsSession(db, pid));
+    usleep(200 * 1000);
+    kill(pid, SIGTERM);
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 600 && ended == 0; ++i) {
+        ended = waitpid(pid, &status, WNOHANG);
+        if (ended == 0) usleep(50 * 1000);
+    }
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the program still runs 30 s after the signal: " << ReadWhole(folder / "stdout.txt");
+    }
+    ASSERT_EQ(ended, pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exit code " + std::to_string(WEXITSTATUS(status)))
+        << "\n" << ReadWhole(folder / "stderr.txt");
+    out = ReadWhole(folder / "stdout.txt");
+    const std::string shown = out.substr(out.find("ready\n") + 6);
+    // The dialog of the command, and nothing after it.
+    EXPECT_EQ(shown.rfind("QDialog ", 0), 0u) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
+    EXPECT_FALSE(HoldsSession(db, pid));
+    EXPECT_NE(ReadWhole(folder / "config" / "pexum" / "closed-files").find(fs::absolute(db).string()), std::string::npos)
+        << "the clean close is recorded";
 }
 
 TEST_F(DesktopProgram, DeleteQuestionsAnswerNoOnEnter) {

@@ -96,24 +96,6 @@ TEST_F(DesktopModule, AModuleThatDoesNotLoadIsNamedWithTheLoadersReason) {
     }
 }
 
-namespace {
-// Whether the database holds a session of process pid (its window is up and the module entered).
-bool HoldsSession(const std::string& db, pid_t pid) {
-    sqlite3* h = nullptr;
-    bool found = false;
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(h, 1000);
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, "SELECT 1 FROM PX_MODULE_SESSION WHERE PID = ?1", -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_int64(st, 1, pid);
-            found = sqlite3_step(st) == SQLITE_ROW;
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return found;
-}
-}  // namespace
 
 // A logout or a kill ends the program as Quit does: the exit code is 0, the session is gone and the
 // file's clean close is recorded (so the next start need not walk it).

@@ -1,6 +1,7 @@
 #pragma once
 // The program started as a user starts it, in a process of its own: its exit code and what it
 // wrote to stdout and stderr.
+#include <sqlite3.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -68,4 +69,21 @@ inline T_Run RunProgram(const std::filesystem::path& folder, std::vector<std::st
     r.out = ReadWhole(out);
     r.err = ReadWhole(err);
     return r;
+}
+
+// Whether the database holds a session of process pid (its window is up and the module entered).
+inline bool HoldsSession(const std::string& db, pid_t pid) {
+    sqlite3* h = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(h, 1000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, "SELECT 1 FROM PX_MODULE_SESSION WHERE PID = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int64(st, 1, pid);
+            found = sqlite3_step(st) == SQLITE_ROW;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return found;
 }

@@ -1,5 +1,5 @@
 #include "platform/data/DatabaseCheck.h"
-#include "platform/data/TableDef.h"
+#include "platform/data/SchemaRegistry.h"
 #include <sqlite3.h>
 #include <algorithm>
 #include <cctype>
@@ -149,7 +149,7 @@ bool OurTrigger(const std::string& sql) {
             if (def->foldedField >= 0) s.insert(FoldTriggerSql(*def));
         return s;
     }();
-    return ours.count(sql) > 0;
+    return ours.count(sql) > 0 || IsChangeTriggerSql(sql);
 }
 
 // quick_check over every page: the first problem it finds goes to the log, the user reads "damaged".

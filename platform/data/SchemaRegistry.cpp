@@ -1,8 +1,68 @@
 #include "platform/data/SchemaRegistry.h"
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
+
+namespace {
+std::string ChangeTriggerName(const T_TableDef& def) { return std::string("TR_") + def.table + "_" + kChangeColumn; }
+
+// The fields another tool's update dates: every field but the key (the folded column follows
+// the short name, and the time is what the trigger writes).
+bool Dated(const T_TableDef& def, size_t i) { return static_cast<int>(i) != def.keyIndex; }
+
+// The trigger over the fields of columns (indexes into def.fields, in their order).
+std::string ChangeTriggerOver(const T_TableDef& def, const std::vector<size_t>& columns) {
+    const std::string table = QuoteName(def.table), change = QuoteName(kChangeColumn), key = QuoteName(def.fields[def.keyIndex].column);
+    std::string of, differ;
+    for (size_t i : columns) {
+        const std::string c = QuoteName(def.fields[i].column);
+        of += (of.empty() ? "" : ", ") + c;
+        differ += (differ.empty() ? "" : " OR ") + ("NEW." + c + " IS NOT OLD." + c);
+    }
+    // Only an update of a field that changes a value and leaves the time as it was: our own
+    // writes set the time themselves (or keep it for the same values), so they never come here.
+    // The time already standing at this second is left alone, so a row is never written twice.
+    // OF keeps the trigger off the folded column's trigger and off its own update.
+    return "CREATE TRIGGER " + QuoteName(ChangeTriggerName(def)) + " AFTER UPDATE OF " + of + " ON " + table + " WHEN NEW." + change +
+           " IS OLD." + change + " AND OLD." + change + " IS NOT " + kChangeNowSql + " AND (" + differ + ") BEGIN UPDATE " +
+           table + " SET " + change + " = " + kChangeNowSql + " WHERE " + key + " = NEW." + key + "; END";
+}
+}  // namespace
+
+std::string ChangeTriggerSql(const T_TableDef& def, bool ifNotExists) {
+    // Only the product's tables: the file check knows no other trigger as ours.
+    const auto& all = AllTableDefs();
+    if (std::find(all.begin(), all.end(), &def) == all.end()) return {};
+    std::vector<size_t> columns;
+    for (size_t i = 0; def.keyIndex >= 0 && i < def.fields.size(); ++i)
+        if (Dated(def, i)) columns.push_back(i);
+    if (columns.empty()) return {};
+    std::string sql = ChangeTriggerOver(def, columns);
+    if (ifNotExists) sql.insert(std::string_view("CREATE TRIGGER ").size(), "IF NOT EXISTS ");
+    return sql;
+}
+
+bool IsChangeTriggerSql(const std::string& sql) {
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0) continue;
+        const std::string head = "CREATE TRIGGER " + QuoteName(ChangeTriggerName(*def)) + " AFTER UPDATE OF ";
+        if (sql.compare(0, head.size(), head) != 0) continue;
+        // A file written before a field was declared holds the trigger over the fields it had.
+        std::vector<size_t> columns;
+        size_t at = head.size();
+        for (size_t i = 0; i < def->fields.size(); ++i) {
+            if (!Dated(*def, i)) continue;
+            const std::string c = (columns.empty() ? "" : ", ") + QuoteName(def->fields[i].column);
+            if (sql.compare(at, c.size(), c) != 0) continue;
+            columns.push_back(i);
+            at += c.size();
+        }
+        return !columns.empty() && sql == ChangeTriggerOver(*def, columns);
+    }
+    return false;
+}
 
 namespace {
 bool IsIdentifier(std::string_view s) {
@@ -97,6 +157,17 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
     std::vector<T_Row> existing;
     if (!ws.Query("SELECT name FROM pragma_table_info(?)", {T_LStringW::FromUtf8(def.table)}, existing, err))
         return false;
+    // The trigger that dates what other tools change stands over the declared fields: one over
+    // fewer (a file of an earlier declaration) goes before the upgrade writes, and comes back
+    // whole after them, so the upgrade dates nothing it copies.
+    const std::string changeTrigger = ChangeTriggerSql(def);
+    std::vector<T_Row> stored;
+    if (!ws.Query("SELECT sql FROM sqlite_schema WHERE type = 'trigger' AND name = ?1", {T_LStringW::FromUtf8(ChangeTriggerName(def))},
+                  stored, err))
+        return false;
+    const T_LStringW* storedSql = stored.empty() || stored[0].empty() ? nullptr : std::get_if<T_LStringW>(&stored[0][0]);
+    const bool triggerStands = storedSql && storedSql->ToUtf8() == changeTrigger;
+    if (!stored.empty() && !triggerStands && !ws.Execute("DROP TRIGGER " + QuoteName(ChangeTriggerName(def)), {}, err)) return false;
     const std::string foldDecl = QuoteName(def.foldColumn) + " TEXT DEFAULT ''";
     const std::string changeDecl = QuoteName(kChangeColumn) + " INTEGER DEFAULT 0";
     if (existing.empty()) {
@@ -151,6 +222,7 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
         if (!ws.Execute(std::string("CREATE INDEX IF NOT EXISTS \"") + ix.name + "\" ON " + table + " (" + ix.columns + ")", {}, err))
             return false;
     }
+    if (!triggerStands && !changeTrigger.empty() && !ws.Execute(changeTrigger, {}, err)) return false;
     if (def.foldedField < 0) return true;
     // Rows another tool wrote or renamed carry "": they are folded here, found through an index of
     // their own, so an open that finds none writes nothing. They are dated now as well: the time
@@ -195,9 +267,13 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
         }
         return columns->count(upper(def.table) + "|" + upper(column)) > 0;
     };
-    if (!ws.Query("SELECT type, name FROM sqlite_schema WHERE type IN ('index', 'trigger')", {}, rows, err)) return false;
+    if (!ws.Query("SELECT type, name, sql FROM sqlite_schema WHERE type IN ('index', 'trigger')", {}, rows, err)) return false;
     std::set<std::string> objects;  // "index|NAME" and "trigger|NAME", names upper case
-    for (const T_Row& row : rows) objects.insert(text(row, 0) + "|" + upper(text(row, 1)));
+    std::map<std::string, std::string> triggers;  // NAME (upper case) -> its text
+    for (const T_Row& row : rows) {
+        objects.insert(text(row, 0) + "|" + upper(text(row, 1)));
+        if (text(row, 0) == "trigger") triggers[upper(text(row, 1))] = text(row, 2);
+    }
     auto has = [&](const char* kind, const std::string& name) { return objects.count(std::string(kind) + "|" + upper(name)) > 0; };
     for (const char* retired : kRetiredIndexes)
         if (has("index", retired)) return false;
@@ -209,6 +285,11 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
         for (const T_ExtraIndex& ix : kExtraIndexes)
             if (std::string_view(ix.table) == def->table && !has("index", ix.name)) return false;
         if (!hasColumn(*def, kChangeColumn)) return false;
+        // A file opened for reading cannot take the trigger, and needs none from this connection.
+        if (const std::string trigger = ChangeTriggerSql(*def); !trigger.empty() && !ws.IsReadOnly()) {
+            auto it = triggers.find(upper(ChangeTriggerName(*def)));
+            if (it == triggers.end() || it->second != trigger) return false;
+        }
         if (def->foldedField < 0) continue;
         if (!hasColumn(*def, def->foldColumn) || !has("trigger", std::string("TR_") + def->table + "_" + def->foldColumn) ||
             !has("index", std::string("IX_") + def->table + "_" + def->foldColumn + "_OFFEN"))

@@ -10,3 +10,11 @@ class T_SchemaRegistry {
 public:
     static bool RegisterTables(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs, T_Error& err);
 };
+
+// The trigger that dates a row another tool changed without setting the time of change: as SQLite
+// keeps it in the schema, or with IF NOT EXISTS to create it. Empty for a table of a key alone
+// and for one the product does not declare (AllTableDefs).
+std::string ChangeTriggerSql(const T_TableDef& def, bool ifNotExists = false);
+// Whether sql is that trigger of a declared table, over all its fields or those a file of an
+// earlier declaration had.
+bool IsChangeTriggerSql(const std::string& sql);

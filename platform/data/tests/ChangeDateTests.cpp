@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <new>
 
@@ -18,6 +19,35 @@ protected:
         T_Error err;
         ASSERT_TRUE(ws->Execute("UPDATE " + QuoteName(def.table) + " SET \"GEAENDERT_AM\" = ?1 WHERE ID = ?2", {when, id}, err))
             << Describe(err);
+    }
+    // Rows written here, then a plain SQLite connection's updates (earlier: what the file's last
+    // writer did to it first, then opened again as a restart would).
+    void AnotherToolUpdates(const std::vector<std::string>& earlier);
+    // A manufacturer "ALT", its profile group "G" and the group's profiles, all dated 100: their
+    // keys in that order.
+    std::vector<T_ID> AddDatedCatalogue(const std::vector<const wchar_t*>& profiles) {
+        T_Error err;
+        std::vector<T_ID> keys;
+        T_Velmar_Hersteller h;
+        h.SetKurzbezeichnung(L"ALT");
+        EXPECT_TRUE(T_RecordStore::Insert(*ws, h, err)) << Describe(err);
+        Backdate(T_Velmar_Hersteller::StaticDef(), h.GetID(), 100);
+        keys.push_back(h.GetID());
+        T_Velmar_Profilgruppen g;
+        g.SetHersteller(h.GetID());
+        g.SetKurzbezeichnung(L"G");
+        EXPECT_TRUE(T_RecordStore::Insert(*ws, g, err)) << Describe(err);
+        Backdate(T_Velmar_Profilgruppen::StaticDef(), g.GetID(), 100);
+        keys.push_back(g.GetID());
+        for (const wchar_t* name : profiles) {
+            T_Velmar_ProfileAllg p;
+            p.SetProfilgruppe(g.GetID());
+            p.SetKurzbezeichnung(name);
+            EXPECT_TRUE(T_RecordStore::Insert(*ws, p, err)) << Describe(err);
+            Backdate(T_Velmar_ProfileAllg::StaticDef(), p.GetID(), 100);
+            keys.push_back(p.GetID());
+        }
+        return keys;
     }
     T_Velmar_Muster AddMuster(const wchar_t* name) {
         T_Velmar_Muster m;
@@ -234,20 +264,7 @@ TEST_F(ChangeDate, AnUpdateOfListedFieldsWritesTheColumnsOfTheTableDeclaredNow) 
 TEST_F(ChangeDate, RowsAnotherToolWroteAreInTheNextExportFromADate) {
     T_Error err;
     ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, AllTableDefs(), err)) << Describe(err);
-    T_Velmar_Hersteller h;
-    h.SetKurzbezeichnung(L"ALT");
-    ASSERT_TRUE(T_RecordStore::Insert(*ws, h, err)) << Describe(err);
-    Backdate(T_Velmar_Hersteller::StaticDef(), h.GetID(), 100);
-    T_Velmar_Profilgruppen g;
-    g.SetHersteller(h.GetID());
-    g.SetKurzbezeichnung(L"G");
-    ASSERT_TRUE(T_RecordStore::Insert(*ws, g, err)) << Describe(err);
-    Backdate(T_Velmar_Profilgruppen::StaticDef(), g.GetID(), 100);
-    T_Velmar_ProfileAllg p;
-    p.SetProfilgruppe(g.GetID());
-    p.SetKurzbezeichnung(L"HP-1");
-    ASSERT_TRUE(T_RecordStore::Insert(*ws, p, err)) << Describe(err);
-    Backdate(T_Velmar_ProfileAllg::StaticDef(), p.GetID(), 100);
+    AddDatedCatalogue({L"HP-1"});
     const std::string file = ws->GetPath().ToUtf8();
     TearDown();
     const int64_t before = Now();
@@ -267,4 +284,82 @@ TEST_F(ChangeDate, RowsAnotherToolWroteAreInTheNextExportFromADate) {
     std::sort(names.begin(), names.end());
     // The renamed profile with its owners, the inserted manufacturer.
     EXPECT_EQ(names, (std::vector<std::wstring>{L"ALT", L"FREMD", L"G", L"HP-1-NEU"}));
+}
+
+// A fix another SQLite tool makes with a plain UPDATE (a price, a designation) is dated by the
+// file itself, in a file made now and in one of an earlier version that gets the dating at its
+// next open; an update that changes nothing or sets the time itself keeps what it has.
+namespace {
+// The dating over one field fewer, as a file of an earlier declaration holds it.
+std::string DatingOfAnEarlierDeclaration() {
+    std::string sql = ChangeTriggerSql(T_Velmar_ProfileAllg::StaticDef());
+    for (const std::string cut : {std::string(", \"BEZEICHNUNG\""), std::string(" OR NEW.\"BEZEICHNUNG\" IS NOT OLD.\"BEZEICHNUNG\"")})
+        if (size_t at = sql.find(cut); at != std::string::npos) sql.erase(at, cut.size());
+    return sql;
+}
+}  // namespace
+
+void ChangeDate::AnotherToolUpdates(const std::vector<std::string>& earlier) {
+    const T_TableDef& pDef = T_Velmar_ProfileAllg::StaticDef();
+    {
+        TearDown();
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(dir.File("tenant.db").ToUtf8() + end);
+        Open();
+        T_Error err;
+        ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, AllTableDefs(), err)) << Describe(err);
+        const std::vector<T_ID> keys = AddDatedCatalogue({L"HP-1", L"HP-2", L"HP-3"});
+        ASSERT_EQ(keys.size(), 5u);
+        const T_ID hersteller = keys[0];
+        const std::vector<T_ID> profiles(keys.begin() + 2, keys.end());
+        for (const std::string& sql : earlier) ASSERT_TRUE(ws->Execute(sql, {}, err)) << sql << ": " << Describe(err);
+        const std::string file = ws->GetPath().ToUtf8();
+        if (!earlier.empty()) {
+            // The next open finds the file as that version left it, and puts the dating in.
+            Reopen();
+            ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, AllTableDefs(), err)) << Describe(err);
+            EXPECT_EQ(Stored(pDef, profiles[0]), 100) << "the open dates no row";
+        }
+        TearDown();
+        const int64_t before = Now();
+        sqlite3* plain = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &plain), SQLITE_OK);
+        for (const char* sql : {"UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = 'Preis korrigiert' WHERE KURZBEZ = 'HP-1'",
+                                "UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = 'selbst datiert', GEAENDERT_AM = 300 WHERE KURZBEZ = 'HP-2'",
+                                "UPDATE ALU_PROFILEALLG SET KURZBEZ = KURZBEZ WHERE KURZBEZ = 'HP-3'",
+                                "UPDATE ALU_HERSTELLER SET KURZBEZ = KURZBEZ, BEZEICHNUNG = BEZEICHNUNG"})
+            EXPECT_EQ(sqlite3_exec(plain, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(plain);
+        sqlite3_close(plain);
+        Open();
+        ASSERT_TRUE(T_SchemaRegistry::RegisterTables(*ws, AllTableDefs(), err)) << Describe(err);
+        EXPECT_GE(Stored(pDef, profiles[0]), before);
+        EXPECT_EQ(Stored(pDef, profiles[1]), 300);
+        EXPECT_EQ(Stored(pDef, profiles[2]), 100);
+        EXPECT_EQ(Stored(T_Velmar_Hersteller::StaticDef(), hersteller), 100);
+        T_RecordList rows;
+        ASSERT_TRUE(ALU_ReadChangedRows(*ws, T_ChangeWindow{true, false, before - 1, 0}, rows, err)) << Describe(err);
+        std::vector<std::wstring> names;
+        for (const auto& r : rows) names.push_back(r->GetAs<T_LStringW>(r->Def().Resolve("Kurzbezeichnung")));
+        std::sort(names.begin(), names.end());
+        // The fixed profile with its owners.
+        EXPECT_EQ(names, (std::vector<std::wstring>{L"ALT", L"G", L"HP-1"}));
+    }
+}
+
+TEST_F(ChangeDate, APlainUpdateByAnotherToolIsInTheNextExportFromADate) {
+    {
+        SCOPED_TRACE("made now");
+        AnotherToolUpdates({});
+    }
+    SCOPED_TRACE("of a version without the dating");
+    AnotherToolUpdates({"DROP TRIGGER IF EXISTS \"TR_ALU_PROFILEALLG_GEAENDERT_AM\"", "DROP TRIGGER IF EXISTS \"TR_ALU_HERSTELLER_GEAENDERT_AM\""});
+}
+
+// The open takes a file whose dating stands over the fields an earlier declaration had, and makes
+// it whole; a trigger that does more than dating is none of ours.
+TEST_F(ChangeDate, TheDatingOfAnEarlierDeclarationIsTakenAndMadeWhole) {
+    const std::string ours = ChangeTriggerSql(T_Velmar_ProfileAllg::StaticDef());
+    EXPECT_TRUE(IsChangeTriggerSql(ours));
+    EXPECT_TRUE(IsChangeTriggerSql(DatingOfAnEarlierDeclaration()));
+    EXPECT_FALSE(IsChangeTriggerSql(std::string(ours).replace(ours.find("; END"), 5, "; DELETE FROM \"ALU_HERSTELLER\"; END")));
+    AnotherToolUpdates({"DROP TRIGGER \"TR_ALU_PROFILEALLG_GEAENDERT_AM\"", DatingOfAnEarlierDeclaration()});
 }

@@ -489,16 +489,20 @@ TEST_F(DataTest, ARegistrationPutsBackWhatTheFileLacksAndLeavesACompleteFileAsIt
         const char* takeAway;
         const char* type;
         const char* name;
+        // What a tool must take away first: the dating trigger names every column.
+        const char* before = nullptr;
     } cases[] = {
         {"an owner's index", "DROP INDEX \"IX_ALU_PROFILEALLG_PROFILGRUPPE_ID\"", "index", "IX_ALU_PROFILEALLG_PROFILGRUPPE_ID"},
         {"a sort index", "DROP INDEX \"IX_ALU_PROFILEALLG_SORT\"", "index", "IX_ALU_PROFILEALLG_SORT"},
         {"the fold trigger", "DROP TRIGGER \"TR_ALU_PROFILEALLG_KURZBEZ_FOLD\"", "trigger", "TR_ALU_PROFILEALLG_KURZBEZ_FOLD"},
         {"the index of rows to fold", "DROP INDEX \"IX_ALU_PROFILEALLG_KURZBEZ_FOLD_OFFEN\"", "index", "IX_ALU_PROFILEALLG_KURZBEZ_FOLD_OFFEN"},
         {"a row to fold", "UPDATE ALU_PROFILEALLG SET KURZBEZ_FOLD = ''", nullptr, nullptr},
-        {"a column", "ALTER TABLE ALU_PROFILEALLG DROP COLUMN BEZEICHNUNG", "column", "BEZEICHNUNG"},
+        {"a column", "ALTER TABLE ALU_PROFILEALLG DROP COLUMN BEZEICHNUNG", "column", "BEZEICHNUNG",
+         "DROP TRIGGER \"TR_ALU_PROFILEALLG_GEAENDERT_AM\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.before) ASSERT_TRUE(ws->Execute(c.before, {}, err)) << Describe(err);
         ASSERT_TRUE(ws->Execute(c.takeAway, {}, err)) << Describe(err);
         if (c.type) {
             ASSERT_EQ(present(c.type, c.name), 0);
