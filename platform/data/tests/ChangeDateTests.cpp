@@ -293,7 +293,7 @@ namespace {
 // The dating over one field fewer, as a file of an earlier declaration holds it.
 std::string DatingOfAnEarlierDeclaration() {
     std::string sql = ChangeTriggerSql(T_Velmar_ProfileAllg::StaticDef());
-    for (const std::string cut : {std::string(", \"BEZEICHNUNG\""), std::string(" OR NEW.\"BEZEICHNUNG\" IS NOT OLD.\"BEZEICHNUNG\"")})
+    for (const std::string& cut : {std::string(", \"BEZEICHNUNG\""), std::string(" OR NEW.\"BEZEICHNUNG\" IS NOT OLD.\"BEZEICHNUNG\"")})
         if (size_t at = sql.find(cut); at != std::string::npos) sql.erase(at, cut.size());
     return sql;
 }
