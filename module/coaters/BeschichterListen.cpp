@@ -562,12 +562,12 @@ void APView::UpdateCommand(int id, bool& handled, bool& enabled) {
 }
 
 void APView::LoadUserData() {
-    LoadDialogPlacement(L"DLG_AUSFPALETTE_BESCH");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"AUSFPALETTE_BESCH", *l);
+    LoadDialogPlacement(L"DLG_AUSFPALBES");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"AUSFPALBES", *l);
 }
 void APView::SaveUserData() {
-    SaveDialogPlacement(L"DLG_AUSFPALETTE_BESCH");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"AUSFPALETTE_BESCH", *l);
+    SaveDialogPlacement(L"DLG_AUSFPALBES");
+    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"AUSFPALBES", *l);
 }
 
 bool APCtrl::ValidateData() {
@@ -601,7 +601,7 @@ void APCtrl::DispatchCommand(int id, bool& handled, bool) {
 bool APCtrl::Variante_Duplizieren() {
     const int i = m_sicht->ListeVarianten().SelectedIndex();
     if (IsInValid() || !Exklusiv() || i < 0) return false;
-    T_Pac_ALU_AusfVarianteSaveAs_Beschichter dlg(RunMode(L"ALU_AUSFVARIANTE_SAVEAS"), m_pac, i);
+    T_Pac_ALU_AusfVarianteSaveAs_Beschichter dlg(RunMode(L"TST_SPEICHERNUNTER"), m_pac, i);
     if (!dlg.Start() || dlg.GetKopie() < 0) return false;
     const T_Velmar_AusfVariantenterm* kopie = m_modell->GetAusfVariantentermListe().At(dlg.GetKopie());
     m_sicht->ListeVarianten().Fill(kopie ? kopie->GetID() : T_ID());

@@ -67,7 +67,7 @@ inline constexpr T_ALU_BeschichterSaveAsArt<T_Uc_ALU_BeschichterRabatt> kALU_Rab
 inline constexpr T_ALU_BeschichterSaveAsArt<T_Uc_ALU_BeschichterPreisgruppe> kALU_PreisGrSaveAs{
     L"DLG_PREISGRSAVEAS_BESCH", L"ALU_PREISGRUPPE_SAVEAS", &M_Preisgruppe::PreisGrSaveAs};
 inline constexpr T_ALU_BeschichterSaveAsArt<T_Uc_ALU_BeschichterAusfpal> kALU_AusfpalSaveAs{
-    L"DLG_AUSFPALSAVEAS_BESCH", L"ALU_AUSFPALETTE_SAVEAS", &M_Ausfpal::AusfpalSaveAs};
+    L"DLG_RABATTGRSAVEAS", L"ALU_AUSFPALETTE_SAVEAS", &M_Ausfpal::AusfpalSaveAs};
 
 PX_NAMED(T_Pac_ALU_RabattGrSaveAs_Beschichter, T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterRabatt, kALU_RabattGrSaveAs>);
 PX_NAMED(T_Pac_ALU_PreisGrSaveAs_Beschichter, T_ALU_BeschichterSaveAs<T_Uc_ALU_BeschichterPreisgruppe, kALU_PreisGrSaveAs>);

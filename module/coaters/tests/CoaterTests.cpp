@@ -370,7 +370,7 @@ TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {
         EXPECT_EQ(w.Find<T_ListView>(VV::ID_LISTE)->GetRowCount(), 0);
         return false;
     });
-    Modal().AnswerDialog(L"ALU_AUSFVARIANTE_SAVEAS", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"V3"); });
+    Modal().AnswerDialog(L"TST_SPEICHERNUNTER", [](T_DialogWindow& w) { return w.Find<T_Edit>(2)->Type(L"V3"); });
     Modal().AnswerMessage(L"TST_selektierte_Zeilenloeschen", T_MessageBox::ResYes);
     Modal().AnswerColor(0x102030);
     {
@@ -378,6 +378,10 @@ TEST_F(Coaters, PaletteEntryVariantsAndPairsRoundTrip) {
         EXPECT_TRUE(dlg.Start());
     }
     EXPECT_TRUE(Modal().AllAnswered());
+    // The dialog keeps its variant list's layout under the palette entry's own keys.
+    T_Archive layout;
+    EXPECT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"SIZEOF_AUSFPALBES", layout));
+    EXPECT_TRUE(TGetSettings().GetUserSettings().ReadArchive(L"VELMAR", L"AUSFPALBES", layout));
     // Read back as stored: V3 (a copy of V1 with its pair) first, then V2 with its one pair.
     T_Pac_Model_BeschichterAusfpal m(&WorkSpace());
     ASSERT_TRUE(m.LoadCurAusfpalette_Beschichter(eintrag));
