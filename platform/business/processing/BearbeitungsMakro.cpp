@@ -98,7 +98,8 @@ bool Model::DeleteBearbeitungsMakro(const T_ID& id, T_Error& err) {
     return ALU_InTransaction(*m_ws, err, [&](IWorkSpace& w, T_Error& e) {
         // A filter that applies the macro would be left without it.
         int64_t n = 0;
-        if (!T_RecordStore::CountAs<T_Velmar_BearbeitungsFilter>(w, {{"Makro", id}}, n, e)) return false;
+        const std::vector<T_FilterOf<T_Velmar_BearbeitungsFilter>> anwender{{T_Velmar_BearbeitungsFilter::F_Makro, id}};
+        if (!T_RecordStore::CountAs<T_Velmar_BearbeitungsFilter>(w, anwender, n, e)) return false;
         if (n > 0) {
             e.AddTailErrKey(L"ALU_MSG_MAKRO_VERWENDET");
             return false;
