@@ -1,12 +1,26 @@
 #pragma once
 #include "platform/kit/Agent.h"
 
+// An agent whose view and controller go when it goes, while it is still the agent they know (a
+// dialog that edits a model it does not own, a named agent of one line).
+template <class Uc, class View, class Ctrl, unsigned art = ALU_Agent::Menue | ALU_Agent::StopLeer>
+class T_ALU_EigenAgent : public T_ALU_Agent<Uc, View, Ctrl, art> {
+public:
+    ~T_ALU_EigenAgent() override { this->InstallViewAndCtrl(nullptr, nullptr); }
+
+protected:
+    // Called by the named agent's constructor, which installs: its view's place is found by its
+    // class name.
+    T_ALU_EigenAgent(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, View, Ctrl, art>(runMode, parent) {}
+};
+
 // The named classes over a shared view, controller or agent, one line each. Each is a real class
 // under its own name: panels, placements and class-name lookups find it, a debugger shows it.
 //   PX_NAMED(T_Pac_Ctrl_X, T_ALU_SharedCtrl);                 takes the base's constructors
 //   PX_NAMED_VIEW(T_Pac_View_X, T_ALU_SharedView, extra...);   (agent, model, base) + what the base takes more
 //   PX_NAMED_CTRL(T_Pac_Ctrl_X, T_ALU_SharedCtrl, extra...);   (use case, model, view, agent) + what the base takes more
 //   PX_NAMED_AGENT(T_Pac_X, Uc, View, Ctrl[, art...]);         installs when made, uninstalls when it goes
+// (on T_ALU_EigenAgent, as every agent form below that uninstalls)
 // A base that is a template with several arguments goes in last (PX_NAMED) or is named by an alias.
 #define PX_NAMED(Name, ...)                                                                  \
     class Name : public __VA_ARGS__ {                                                        \
@@ -34,13 +48,12 @@
     }
 
 #define PX_NAMED_AGENT(Name, ...)                                                            \
-    class Name : public T_ALU_Agent<__VA_ARGS__> {                                           \
+    class Name : public T_ALU_EigenAgent<__VA_ARGS__> {                                      \
         PX_CLASS(Name)                                                                       \
     public:                                                                                  \
-        Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<__VA_ARGS__>(runMode, parent) { \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_EigenAgent<__VA_ARGS__>(runMode, parent) { \
             this->Installiere();                                                             \
         }                                                                                    \
-        ~Name() override { this->InstallViewAndCtrl(nullptr, nullptr); }                     \
     }
 
 // What the agent forms below share: the constructor that installs, and the short name of the
@@ -72,18 +85,26 @@
         PX_NAMED_KURZBEZEICHNUNG                                                             \
     }
 
-// A dialog's agent made with what its view (and controller) take more: installs when made,
-// uninstalls when it goes, and tells the short name of the system in work.
-//   PX_NAMED_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);       made (runMode, parent, extra...)
-#define PX_NAMED_DIALOG(Name, ...)                                                           \
-    class Name : public T_ALU_Agent<__VA_ARGS__> {                                           \
+// A dialog's agent made with what its view (and controller) take more: installs when made and
+// uninstalls when it goes; the second form also tells the short name of the system in work.
+//   PX_NAMED_OWN_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);   made (runMode, parent, extra...)
+//   PX_NAMED_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);       the same, with GebeKurzbezeichnung()
+#define PX_NAMED_DIALOG_MIT(Name, ...)                                                       \
+    template <class... A>                                                                    \
+    Name(T_PacRunMode* runMode, T_Pac_Basis* parent, A&&... extra) : T_ALU_EigenAgent<__VA_ARGS__>(runMode, parent) { \
+        this->Installiere(std::forward<A>(extra)...);                                        \
+    }
+#define PX_NAMED_OWN_DIALOG(Name, ...)                                                       \
+    class Name : public T_ALU_EigenAgent<__VA_ARGS__> {                                      \
         PX_CLASS(Name)                                                                       \
     public:                                                                                  \
-        template <class... A>                                                                \
-        Name(T_PacRunMode* runMode, T_Pac_Basis* parent, A&&... extra) : T_ALU_Agent<__VA_ARGS__>(runMode, parent) { \
-            this->Installiere(std::forward<A>(extra)...);                                    \
-        }                                                                                    \
-        ~Name() override { this->InstallViewAndCtrl(nullptr, nullptr); }                     \
+        PX_NAMED_DIALOG_MIT(Name, __VA_ARGS__)                                               \
+    }
+#define PX_NAMED_DIALOG(Name, ...)                                                           \
+    class Name : public T_ALU_EigenAgent<__VA_ARGS__> {                                      \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        PX_NAMED_DIALOG_MIT(Name, __VA_ARGS__)                                               \
         PX_NAMED_KURZBEZEICHNUNG                                                             \
     }
 

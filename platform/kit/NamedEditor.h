@@ -5,9 +5,6 @@
 // The named pieces of a record editor and its list page, beside the ones in Named.h.
 //   PX_NAMED_LIST_PAGE(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, ArtFn, CreateFn);
 //       a list page of the kit under its names: its art and its maker are defined by the area
-//   PX_NAMED_OWN_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);
-//       installs with what it is made with (after the agent and its parent, handed to the view)
-//       and uninstalls when it goes
 //   PX_NAMED_EDITOR(T_Pac_X, Uc, View, Ctrl, art);
 //       a record editor of a profile group: (profile group, record, neu) on T_ALU_GruppenEditor
 #define PX_NAMED_LIST_PAGE(Agent, View, Ctrl, Art, Create)                                  \
@@ -16,16 +13,6 @@
     using Agent = T_ALU_ListPageOf<&Art>;                                                    \
     using View = T_ALU_ListPageView;                                                         \
     using Ctrl = T_ALU_ListPageCtrl
-
-#define PX_NAMED_OWN_DIALOG(Name, ...)                                                           \
-    class Name : public T_ALU_EigenAgent<__VA_ARGS__> {                                      \
-        PX_CLASS(Name)                                                                       \
-    public:                                                                                  \
-        template <class... A>                                                                \
-        Name(T_PacRunMode* runMode, T_Pac_Basis* parent, A&&... extra) : T_ALU_EigenAgent<__VA_ARGS__>(runMode, parent) { \
-            this->Installiere(std::forward<A>(extra)...);                                    \
-        }                                                                                    \
-    }
 
 #define PX_NAMED_EDITOR(Name, ...)                                                           \
     class Name : public T_ALU_GruppenEditor<__VA_ARGS__> {                                   \
@@ -36,18 +23,6 @@
             this->Oeffne(profilgruppe, id, neu);                                             \
         }                                                                                    \
     }
-
-// An agent whose view and controller go when it goes: a dialog that edits a model it does not own.
-template <class Uc, class View, class Ctrl, unsigned art = ALU_Agent::Menue | ALU_Agent::StopLeer>
-class T_ALU_EigenAgent : public T_ALU_Agent<Uc, View, Ctrl, art> {
-public:
-    ~T_ALU_EigenAgent() override { this->InstallViewAndCtrl(nullptr, nullptr); }
-
-protected:
-    // Called by the named agent's constructor, which installs: its view's place is found by its
-    // class name.
-    T_ALU_EigenAgent(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, View, Ctrl, art>(runMode, parent) {}
-};
 
 // The editor of one record of a profile group: created (no record, neu) or edited; the record's
 // short name once the dialog ends. The view is made with the profile group and the record.
