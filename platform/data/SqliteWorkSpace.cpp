@@ -108,6 +108,20 @@ public:
         return p ? std::basic_string_view<uint8_t>(p, sqlite3_value_bytes(v)) : std::basic_string_view<uint8_t>();
     }
     T_Value Value(int i) const override { return Column(m_st, i); }
+    bool IntsAndText(std::span<const int> ints, int64_t* out, int text, std::string_view& utf8) const override {
+        // Each column is read once here: the statement is asked directly.
+        for (size_t k = 0; k < ints.size(); ++k) {
+            sqlite3_value* v = sqlite3_column_value(m_st, ints[k]);
+            if (sqlite3_value_type(v) != SQLITE_INTEGER) return false;
+            out[k] = sqlite3_value_int64(v);
+        }
+        sqlite3_value* v = sqlite3_column_value(m_st, text);
+        if (sqlite3_value_type(v) != SQLITE_TEXT) return false;
+        auto p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        if (!p) return false;
+        utf8 = std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(v)));
+        return true;
+    }
 
 private:
     sqlite3_value* At(int i) const {

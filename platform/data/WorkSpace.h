@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,18 @@ public:
     virtual std::basic_string_view<uint8_t> Bytes(int i) const = 0;
     // The column as Query gives it.
     virtual T_Value Value(int i) const = 0;
+    // For reads of many narrow rows, in one call: the columns ints as whole numbers into out and
+    // the column text as UTF-8; false where one holds another type (then read the row column by
+    // column).
+    virtual bool IntsAndText(std::span<const int> ints, int64_t* out, int text, std::string_view& utf8) const {
+        for (size_t k = 0; k < ints.size(); ++k) {
+            if (TypeOf(ints[k]) != Integer) return false;
+            out[k] = Int(ints[k]);
+        }
+        if (TypeOf(text) != Text) return false;
+        utf8 = Utf8(text);
+        return true;
+    }
 };
 
 // The database all use cases share. One transaction at a time.

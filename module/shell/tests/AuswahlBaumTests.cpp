@@ -1437,6 +1437,28 @@ TEST_F(LazySelectionTree, AWalkShowsEveryLevelInTheOrderOfItsOwnRead) {
     EXPECT_EQ(Texts(Node(9, L"ALPHA")->GetChildren()), (std::vector<T_LStringW>{L"G1", L"G10", L"G2"}));
 }
 
+// Long names are checked and widened eight characters at a time: a character outside ASCII in
+// any place of a long name, or at the end of its last eight, still shows as it is stored.
+TEST_F(LazySelectionTree, LongNamesWithACharacterOutsideAsciiAnywhereShowAsStored) {
+    const std::vector<T_LStringW> namen{L"ABCDEFGü",         L"ABCDEFGHü",      L"üBCDEFGHIJKLMNOP",
+                                        L"ABCDEFGHIJKLMNOü", L"ABCDEFGHIJKLMNOPü", L"ABCDEFGHIJK😀LMN",
+                                        L"ABCDEFGHIJKLMNOPQRSTU", L"ABCDEFGH",             L"ABCDEFGHIJKLMNOP",
+                                        L"ABCDEFG"};
+    T_LockList locks;
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Begin(locks, err));
+    const T_ID g = AddGruppe(AddHersteller(L"ALPHA"), L"G1");
+    for (const T_LStringW& n : namen) AddSerie(g, n);
+    ASSERT_TRUE(WorkSpace().Commit(err));
+    StartModule();
+    View()->OeffneJedenKnoten();
+    T_TreeItem* folder = Node(60, L"ALPHA", L"G1");
+    ASSERT_NE(folder, nullptr);
+    std::vector<T_LStringW> erwartet = namen;
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(Texts(folder->GetChildren()), erwartet);
+}
+
 // A series row another program stored with a short name its field cannot hold: the tree shows
 // every other record, the rows read after the refused one too, and one message says which row is
 // missing; the lists read again after a write leave out the same row and say so again.

@@ -111,7 +111,13 @@ public:
             uint32_t laenge;
             uint32_t ebene;
         };
-        void Anhaengen(const T_ID& id, const T_ID& owner, std::wstring_view kurzbez, uint32_t ebene = 0);
+        // A short name as the read has it: ASCII bytes, widened as they are kept, or wide text.
+        struct Name {
+            std::string_view ascii;
+            std::wstring_view wide;
+            bool istAscii = false;
+        };
+        void Anhaengen(const T_ID& id, const T_ID& owner, const Name& kurzbez, uint32_t ebene = 0);
         size_t size() const { return m_anzahl; }
         const Zeile& operator[](size_t i) const { return m_zeilen[i / kZeilenJeStueck][i % kZeilenJeStueck]; }
         std::vector<uint32_t> folge;

@@ -7,10 +7,15 @@
 #include "platform/data/TableDef.h"
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <cwchar>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // The lists come by key and are ordered here: a query ordered by short name needs SQLite's
@@ -113,6 +118,29 @@ using T_Baumzeile = T_Pac_Model_ALU_Pexum::T_Baumzeile;
 using T_Baumebene = T_Pac_Model_ALU_Pexum::T_Baumebene;
 using T_Baumblock = T_Pac_Model_ALU_Pexum::T_Baumblock;
 
+using T_Name = T_Pac_Model_ALU_Pexum::T_Baumblock::Name;
+
+// Whether a text is ASCII without a NUL, eight bytes at a time: a byte at or above 0x80 sets its
+// top bit, a zero byte borrows and sets it.
+bool IstAscii(std::string_view u) {
+    constexpr uint64_t eins = 0x0101010101010101u, hoch = 0x8080808080808080u;
+    const char* p = u.data();
+    const size_t n = u.size();
+    auto acht = [p](size_t at) {
+        uint64_t x;
+        std::memcpy(&x, p + at, 8);
+        return ((x | (x - eins)) & hoch) == 0;
+    };
+    if (n < 8) {
+        for (size_t i = 0; i < n; ++i)
+            if (p[i] == 0 || static_cast<unsigned char>(p[i]) >= 0x80) return false;
+        return true;
+    }
+    for (size_t i = 0; i + 8 <= n; i += 8)
+        if (!acht(i)) return false;
+    return acht(n - 8);
+}
+
 // Key, owner and short name of every row in key order (no sort in the database), read row after
 // row into one record: each text is decoded once, no object is made per row. A row whose stored
 // values do not fit their fields (another program wrote them) is left out and named in skipped,
@@ -129,7 +157,8 @@ template <class R, class F> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_
     const T_TableDef& def = R::StaticDef();
     const bool direct = def.fields[fields[0]].type == T_FieldType::Id && def.fields[R::F_Kurzbezeichnung].type == T_FieldType::String &&
                         (ownerField < 0 || def.fields[ownerField].type == T_FieldType::Id);
-    std::vector<wchar_t> text;
+    static constexpr int kSchluessel[] = {0, 2};
+    const std::span<const int> schluessel(kSchluessel, ownerField >= 0 ? 2 : 1);
     std::optional<T_ID> after;
     for (;;) {
         std::vector<T_FilterOf<R>> from = where;
@@ -138,30 +167,21 @@ template <class R, class F> bool LiesZeilen(IWorkSpace& ws, const std::vector<T_
         T_Error e;
         const bool ok = ALU_ReadRows(ws, def, T_RecordStore::Where(from), {}, names,
             [&](const IRowReader& row, const std::vector<int>* map) -> T_ReadFault {
-            if (direct && row.TypeOf(0) == IRowReader::Integer && row.TypeOf(1) == IRowReader::Text &&
-                (ownerField < 0 || row.TypeOf(2) == IRowReader::Integer)) {
-                // An ASCII name is widened here; any other (or one holding a NUL) goes the record's way.
-                const std::string_view u = row.Utf8(1);
-                if (text.size() < u.size()) text.resize(u.size());
-                size_t n = 0;
-                for (; n < u.size(); ++n) {
-                    const unsigned char c = static_cast<unsigned char>(u[n]);
-                    if (c == 0 || c >= 0x80) break;
-                    text[n] = static_cast<wchar_t>(c);
-                }
-                if (n == u.size()) {
-                    const T_ID id(row.Int(0));
-                    placed = id;
-                    each(id, ownerField >= 0 ? T_ID(row.Int(2)) : T_ID(), std::wstring_view(text.data(), n));
-                    return {};
-                }
+            int64_t keys[2] = {0, 0};
+            std::string_view u;
+            // An ASCII name goes straight into the level; any other (or one holding a NUL) goes the record's way.
+            if (direct && row.IntsAndText(schluessel, keys, 1, u) && IstAscii(u)) {
+                const T_ID id(keys[0]);
+                placed = id;
+                each(id, ownerField >= 0 ? T_ID(keys[1]) : T_ID(), T_Name{u, {}, true});
+                return {};
             }
             const T_ReadFault fault = rec.ReadRow(row, map);
             if (fault) return fault;
             const T_ID id = rec.GetID();
             placed = id;
-            each(id, ownerField >= 0 ? rec.template GetAs<T_ID>(ownerField) : T_ID(),
-                 rec.template GetAs<T_LStringW>(R::F_Kurzbezeichnung));
+            const T_LStringW kurz = rec.template GetAs<T_LStringW>(R::F_Kurzbezeichnung);
+            each(id, ownerField >= 0 ? rec.template GetAs<T_ID>(ownerField) : T_ID(), T_Name{{}, kurz, false});
             return {};
         }, e);
         if (ok) return true;
@@ -249,7 +269,7 @@ template <class R> bool LiesEbene(IWorkSpace& ws, const std::vector<T_FilterOf<R
                                   T_Error& skipped) {
     out = T_Baumebene();
     auto b = std::make_shared<T_Baumblock>();
-    if (!LiesZeilen<R>(ws, where, -1, [&b](const T_ID& id, const T_ID& owner, std::wstring_view k) { b->Anhaengen(id, owner, k); },
+    if (!LiesZeilen<R>(ws, where, -1, [&b](const T_ID& id, const T_ID& owner, const T_Name& k) { b->Anhaengen(id, owner, k); },
                        err, skipped))
         return false;
     const auto n = static_cast<uint32_t>(b->size());
@@ -338,20 +358,49 @@ bool T_Pac_Model_ALU_Pexum::BaumdatenGueltig() {
     return m_ws && m_baumdatenVersion >= 0 && m_ws->GetDataVersion() == m_baumdatenVersion;
 }
 
-void T_Pac_Model_ALU_Pexum::T_Baumblock::Anhaengen(const T_ID& id, const T_ID& owner, std::wstring_view kurzbez, uint32_t ebene) {
+namespace {
+// Widens ASCII bytes into wide characters, eight at a time where the processor can.
+void WeiteAscii(std::string_view ascii, wchar_t* out) {
+    const auto* q = reinterpret_cast<const unsigned char*>(ascii.data());
+    const size_t n = ascii.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i null = _mm_setzero_si128();
+    auto acht = [&](size_t at) {
+        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + at)), null);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi16(b, null));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 4), _mm_unpackhi_epi16(b, null));
+    };
+    if (n >= 8) {
+        for (; i + 8 <= n; i += 8) acht(i);
+        // The last eight once more, overlapping what is written.
+        if (i < n) acht(n - 8);
+        return;
+    }
+#endif
+    for (; i < n; ++i) out[i] = q[i];
+}
+}  // namespace
+
+void T_Pac_Model_ALU_Pexum::T_Baumblock::Anhaengen(const T_ID& id, const T_ID& owner, const Name& kurzbez, uint32_t ebene) {
     if (m_anzahl % kZeilenJeStueck == 0) m_zeilen.push_back(std::make_unique_for_overwrite<Zeile[]>(kZeilenJeStueck));
-    if (kurzbez.size() > m_textFrei) {
+    const size_t n = kurzbez.istAscii ? kurzbez.ascii.size() : kurzbez.wide.size();
+    if (n > m_textFrei) {
         // A name longer than a piece gets a piece of its own.
-        const size_t n = std::max(kTextJeStueck, kurzbez.size());
-        m_texte.push_back(std::make_unique_for_overwrite<wchar_t[]>(n));
+        const size_t stueck = std::max(kTextJeStueck, n);
+        m_texte.push_back(std::make_unique_for_overwrite<wchar_t[]>(stueck));
         m_textEnde = m_texte.back().get();
-        m_textFrei = n;
+        m_textFrei = stueck;
     }
     wchar_t* text = m_textEnde;
-    std::copy(kurzbez.begin(), kurzbez.end(), text);
-    m_textEnde += kurzbez.size();
-    m_textFrei -= kurzbez.size();
-    m_zeilen.back()[m_anzahl % kZeilenJeStueck] = {id, owner, text, static_cast<uint32_t>(kurzbez.size()), ebene};
+    if (kurzbez.istAscii)
+        WeiteAscii(kurzbez.ascii, text);
+    else
+        std::copy(kurzbez.wide.begin(), kurzbez.wide.end(), text);
+    m_textEnde += n;
+    m_textFrei -= n;
+    m_zeilen.back()[m_anzahl % kZeilenJeStueck] = {id, owner, text, static_cast<uint32_t>(n), ebene};
     ++m_anzahl;
 }
 
@@ -385,7 +434,7 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     auto gruppen = std::make_shared<T_Baumblock>();
     std::vector<T_ID> gruppenKeys;
     ok = ok && LiesZeilen<T_Velmar_Profilgruppen>(*m_ws, {}, T_Velmar_Profilgruppen::F_Hersteller,
-        [&](const T_ID& id, const T_ID& owner, std::wstring_view k) {
+        [&](const T_ID& id, const T_ID& owner, const T_Name& k) {
             auto it = gruppenVon.find(owner);
             gruppen->Anhaengen(id, owner, k, it == gruppenVon.end() ? kOhneEbene : it->second);
             gruppenKeys.push_back(id);
@@ -396,7 +445,7 @@ void T_Pac_Model_ALU_Pexum::LadeBaumdaten() {
     T_ID letzte;
     uint32_t in = kOhneEbene;
     ok = ok && LiesZeilen<T_Velmar_SerienAllg>(*m_ws, {}, T_Velmar_SerienAllg::F_Profilgruppe,
-        [&](const T_ID& id, const T_ID& owner, std::wstring_view k) {
+        [&](const T_ID& id, const T_ID& owner, const T_Name& k) {
             if (in == kOhneEbene || owner != letzte) {
                 auto it = std::lower_bound(gruppenKeys.begin(), gruppenKeys.end(), owner);
                 in = it != gruppenKeys.end() && *it == owner ? static_cast<uint32_t>(it - gruppenKeys.begin()) : kOhneEbene;
