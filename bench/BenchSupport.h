@@ -4,6 +4,7 @@
 // after repetition, the order swapped every time, so a busy machine slows both alike; the table
 // shows the fastest and the median run of each and their ratios. A goal passes when the
 // median ratio keeps its limit (and the median time its limit in milliseconds, where it has one).
+#include "bench/Trace.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,18 +16,23 @@
 
 namespace pexum_bench {
 
-// --scale F multiplies the catalogue's rows (1: the large catalogue); --reps N the repetitions.
+// --scale F multiplies the catalogue's rows (1: the large catalogue); --reps N the repetitions;
+// --trace prints what each side's first run asked of SQLite (Trace.h).
 struct T_Options {
     double scale = 1.0;
     int reps = 9;
+    bool trace = false;
 };
 
 inline T_Options ParseOptions(int argc, char** argv) {
     T_Options o;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (!std::strcmp(argv[i], "--scale")) o.scale = std::max(0.001, std::atof(argv[++i]));
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--trace")) o.trace = true;
+        else if (i + 1 >= argc) break;
+        else if (!std::strcmp(argv[i], "--scale")) o.scale = std::max(0.001, std::atof(argv[++i]));
         else if (!std::strcmp(argv[i], "--reps")) o.reps = std::max(1, std::atoi(argv[++i]));
     }
+    if (o.trace) InstallTrace();
     return o;
 }
 
@@ -66,10 +72,20 @@ inline bool Run(const T_Goal& g, const T_Options& o) {
     std::vector<double> a, b;
     // One run of each first, untimed: caches and lazily built state as a user meets them
     // after the first use.
-    if (g.prepare) g.prepare();
-    g.subject();
-    if (g.prepare) g.prepare();
-    if (g.baseline) g.baseline();
+    T_TraceCounts traced[2];
+    auto first = [&](const std::function<void()>& side, T_TraceCounts* counts) {
+        if (g.prepare) g.prepare();
+        if (o.trace) TraceTarget() = counts;
+        side();
+        TraceTarget() = nullptr;
+    };
+    first(g.subject, &traced[0]);
+    if (g.baseline) first(g.baseline, &traced[1]);
+    if (o.trace)
+        for (int side = 0; side < (g.baseline ? 2 : 1); ++side)
+            std::printf("TRACE|%s|%s|%lld statements|%lld rows|%lld syncs\n", g.name.c_str(), side ? "bare" : "system",
+                        static_cast<long long>(traced[side].statements.load()), static_cast<long long>(traced[side].rows.load()),
+                        static_cast<long long>(traced[side].syncs.load()));
     auto one = [&](bool subject) {
         if (g.prepare) g.prepare();
         (subject ? a : b).push_back(TimeMs(subject ? g.subject : g.baseline));
