@@ -1,4 +1,5 @@
 #include "platform/data/SchemaRegistry.h"
+#include <unordered_map>
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -45,23 +46,31 @@ std::string ChangeTriggerSql(const T_TableDef& def, bool ifNotExists) {
 }
 
 bool IsChangeTriggerSql(const std::string& sql) {
-    for (const T_TableDef* def : AllTableDefs()) {
-        if (def->keyIndex < 0) continue;
-        const std::string head = "CREATE TRIGGER " + QuoteName(ChangeTriggerName(*def)) + " AFTER UPDATE OF ";
-        if (sql.compare(0, head.size(), head) != 0) continue;
-        // A file written before a field was declared holds the trigger over the fields it had.
-        std::vector<size_t> columns;
-        size_t at = head.size();
-        for (size_t i = 0; i < def->fields.size(); ++i) {
-            if (!Dated(*def, i)) continue;
-            const std::string c = (columns.empty() ? "" : ", ") + QuoteName(def->fields[i].column);
-            if (sql.compare(at, c.size(), c) != 0) continue;
-            columns.push_back(i);
-            at += c.size();
-        }
-        return !columns.empty() && sql == ChangeTriggerOver(*def, columns);
+    // Each table's trigger begins with its own name: the beginning finds the table, once per
+    // trigger (a file holds one for each of its tables).
+    static constexpr std::string_view kOf = " AFTER UPDATE OF ";
+    static const std::unordered_map<std::string, const T_TableDef*> byHead = [] {
+        std::unordered_map<std::string, const T_TableDef*> m;
+        for (const T_TableDef* def : AllTableDefs())
+            if (def->keyIndex >= 0) m.emplace("CREATE TRIGGER " + QuoteName(ChangeTriggerName(*def)) + std::string(kOf), def);
+        return m;
+    }();
+    const size_t of = sql.find(kOf);
+    if (of == std::string::npos) return false;
+    const auto found = byHead.find(sql.substr(0, of + kOf.size()));
+    if (found == byHead.end()) return false;
+    const T_TableDef* def = found->second;
+    // A file written before a field was declared holds the trigger over the fields it had.
+    std::vector<size_t> columns;
+    size_t at = of + kOf.size();
+    for (size_t i = 0; i < def->fields.size(); ++i) {
+        if (!Dated(*def, i)) continue;
+        const std::string c = (columns.empty() ? "" : ", ") + QuoteName(def->fields[i].column);
+        if (sql.compare(at, c.size(), c) != 0) continue;
+        columns.push_back(i);
+        at += c.size();
     }
-    return false;
+    return !columns.empty() && sql == ChangeTriggerOver(*def, columns);
 }
 
 namespace {
