@@ -56,10 +56,11 @@ public:
     // Leaves and forgets everything (the process's manager between tests).
     void Reset();
 
-private:
     // Waits for an entry still opening its connection; never called holding m_mutex (the entry
     // takes it).
     void AwaitEntry();
+
+private:
     T_LStringW CurrentPath() const;
     T_SqliteWorkSpace* Connection();
     T_SqliteWorkSpace* Connection(const T_LStringW& path);

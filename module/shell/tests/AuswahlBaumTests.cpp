@@ -2,6 +2,7 @@
 #include "module/shell/AuswahlBaum.h"
 #include "platform/business/choosers/Hersteller.h"
 #include "platform/business/common/StubUseCases.h"
+#include "platform/core/UserManager.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
 #include "platform/widgets/Resource.h"
@@ -1184,6 +1185,16 @@ TEST_F(SelectionTree, TheListsReadWithTheTreeFollowEveryWriteAfterIt) {
 class LazySelectionTree : public SelectionTree {
 protected:
     static constexpr int kH = 30, kG = 4, kS = 8;
+    // The session row is written beside the start, by a connection of its own: a write of another
+    // connection, which makes the tree read again what it shows. The reads counted here are the
+    // tree's own, so the row is written before the start.
+    void StartModule() {
+        T_ProfUserManager& users = TGetProfUserManager();
+        users.EnterModule();
+        users.AwaitEntry();
+        SelectionTree::StartModule();
+        users.LeaveModule();
+    }
     void LargeCatalogue() {
         T_LockList locks;
         T_Error err;
