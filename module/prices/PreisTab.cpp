@@ -18,7 +18,6 @@ namespace {
 
 using M = T_Pac_Model_ALU_ProfAllg;
 
-T_Uc_ALU_ProfileAllg* UseCase() { return TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg"); }
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
 int Zugriff() { return Exklusiv() ? 0 : 1; }
@@ -30,15 +29,6 @@ std::shared_ptr<T_NumberValidator> PreisValidator() {
 bool Hinweis(const wchar_t* key, const wchar_t* caption) {
     T_MessageBox(key, caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal();
     return false;
-}
-
-// Builds view and controller of an agent on the shared profile model.
-template <class V, class C, class... A> void Aufbauen(T_Pac_Basis* pac, A&&... args) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new V(pac, model, pac->GetBaseWidgetForMyView(pac), args...);
-    pac->InstallViewAndCtrl(view, new C(uc, model, view, pac));
 }
 
 // ---- the tab
@@ -530,11 +520,7 @@ using T_Pac_Ctrl_ALU_ProfilPreisGruppeUebernehmen = UebernahmeCtrl;
 T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen::T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen(T_PacRunMode* runMode,
                                                                                              T_Pac_Basis* parent)
     : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new TabView(this, model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfileBearbeitenLaschePreisgruppen(uc, model, view, this))) {
+    if (auto* view = ALU_Installiere<T_Uc_ALU_ProfileAllg, TabView, TabCtrl>(this)) {
         view->CreatePacCommands();
         view->CreateMenuAndToolBar();
     }
@@ -542,24 +528,17 @@ T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen::T_Pac_ALU_ProfileBearbeitenLasche
 
 T_Pac_ALU_DialogProfPreisGrBearbeiten::T_Pac_ALU_DialogProfPreisGrBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                              const T_ID& id)
-    : T_Pac_Basis(runMode, parent) {
-    Aufbauen<T_Pac_View_ALU_DialogProfPreisGrBearbeiten, T_Pac_Ctrl_ALU_DialogProfPreisGrBearbeiten>(this, id);
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_DialogProfPreisGrBearbeiten, T_Pac_Ctrl_ALU_DialogProfPreisGrBearbeiten>(this, id);
 }
-T_Pac_ALU_DialogProfPreisGrBearbeiten::~T_Pac_ALU_DialogProfPreisGrBearbeiten() { T_Pac_Basis::Stop(); }
 
 T_Pac_ALU_GridPreisgruppen::T_Pac_ALU_GridPreisgruppen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ListItemList& rows)
-    : T_Pac_Basis(runMode, parent) {
-    Aufbauen<T_Pac_View_ALU_GridPreisgruppen, T_Pac_Ctrl_ALU_GridPreisgruppen>(this, rows);
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_GridPreisgruppen, T_Pac_Ctrl_ALU_GridPreisgruppen>(this, rows);
 }
-T_Pac_ALU_GridPreisgruppen::~T_Pac_ALU_GridPreisgruppen() { T_Pac_Basis::Stop(); }
 
 T_Pac_ALU_ProfilPreisGruppeUebernehmen::T_Pac_ALU_ProfilPreisGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                                const T_ListItemList& rows)
-    : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new UebernahmeView(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilPreisGruppeUebernehmen(uc, model, view, this, rows));
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_ProfilPreisGruppeUebernehmen, T_Pac_Ctrl_ALU_ProfilPreisGruppeUebernehmen>(this, rows);
 }
-T_Pac_ALU_ProfilPreisGruppeUebernehmen::~T_Pac_ALU_ProfilPreisGruppeUebernehmen() { T_Pac_Basis::Stop(); }

@@ -194,15 +194,9 @@ using T_Pac_Ctrl_ALU_ChooserRabattgruppe = ChooserCtrl;
 }  // namespace
 
 T_Pac_ALU_ChooserRabattgruppe::T_Pac_ALU_ChooserRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_Version6>(L"T_Uc_ALU_Version6");
-    V6* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new ChooserView(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ChooserRabattgruppe(uc, model, view, this));
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_Version6, ChooserView, T_Pac_Ctrl_ALU_ChooserRabattgruppe>(this);
 }
-
-T_Pac_ALU_ChooserRabattgruppe::~T_Pac_ALU_ChooserRabattgruppe() { T_Pac_Basis::Stop(); }
 
 void T_Pac_ALU_ChooserRabattgruppe::GibRabattGruppenBezeichnungen(T_LStringW& kurzbez, T_LStringW& bezeichnung) const {
     kurzbez = m_kurzbez == TGetResource().GetText(L"TST_KeinEintrag") ? T_LStringW() : m_kurzbez;

@@ -663,36 +663,21 @@ const wchar_t* Fehler(const T_Velmar_ProfilStangenlaengeListe& liste) {
 
 T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen::T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen(T_PacRunMode* runMode, T_Pac_Basis* parent)
     : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen(this, model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfileBearbeitenLascheAusfgruppen(uc, model, view, this))) {
+    if (auto* view = ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen, T_Pac_Ctrl_ALU_ProfileBearbeitenLascheAusfgruppen>(this)) {
         view->CreatePacCommands();
         view->CreateMenuAndToolBar();
     }
 }
 
 T_Pac_ALU_DialogProfAusfGrBearbeiten::T_Pac_ALU_DialogProfAusfGrBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& zeile)
-    : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_Pac_View_ALU_DialogProfAusfGrBearbeiten(this, model, GetBaseWidgetForMyView(this), zeile);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_DialogProfAusfGrBearbeiten(uc, model, view, this));
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_DialogProfAusfGrBearbeiten, T_Pac_Ctrl_ALU_DialogProfAusfGrBearbeiten>(this, zeile);
 }
-T_Pac_ALU_DialogProfAusfGrBearbeiten::~T_Pac_ALU_DialogProfAusfGrBearbeiten() { T_Pac_Basis::Stop(); }
 
-T_Pac_ALU_ProfilAusfGruppeUebernehmen::T_Pac_ALU_ProfilAusfGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent,
-                                                                             const T_ListItemList& rows)
-    : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_Pac_View_ALU_ProfilAusfGruppeUebernehmen(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen(uc, model, view, this, rows));
+T_Pac_ALU_ProfilAusfGruppeUebernehmen::T_Pac_ALU_ProfilAusfGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ListItemList& rows)
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_ProfilAusfGruppeUebernehmen, T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen>(this, rows);
 }
-T_Pac_ALU_ProfilAusfGruppeUebernehmen::~T_Pac_ALU_ProfilAusfGruppeUebernehmen() { T_Pac_Basis::Stop(); }
 
 // ---- finish redirections
 
@@ -989,25 +974,15 @@ private:
 
 }  // namespace
 
-T_Pac_ALU_ProfilAusfUmlenkungListe::T_Pac_ALU_ProfilAusfUmlenkungListe(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_Pac_View_ALU_ProfilAusfUmlenkungListe(this, model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilAusfUmlenkungListe(uc, model, view, this))) {
+T_Pac_ALU_ProfilAusfUmlenkungListe::T_Pac_ALU_ProfilAusfUmlenkungListe(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_ALU_DialogAgent(runMode, parent) {
+    if (auto* view = ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_ProfilAusfUmlenkungListe, T_Pac_Ctrl_ALU_ProfilAusfUmlenkungListe>(this)) {
         view->CreatePacCommands();
         view->CreateMenuAndToolBar();
     }
 }
-T_Pac_ALU_ProfilAusfUmlenkungListe::~T_Pac_ALU_ProfilAusfUmlenkungListe() { T_Pac_Basis::Stop(); }
 
-T_Pac_ALU_ProfilAusfUmlenkungEdit::T_Pac_ALU_ProfilAusfUmlenkungEdit(T_PacRunMode* runMode, T_Pac_Basis* parent, int index,
-                                                                     const T_LStringW& nummer)
-    : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_Pac_View_ALU_ProfilAusfUmlenkungEdit(this, model, GetBaseWidgetForMyView(this), index, nummer);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilAusfUmlenkungEdit(uc, model, view, this));
+T_Pac_ALU_ProfilAusfUmlenkungEdit::T_Pac_ALU_ProfilAusfUmlenkungEdit(T_PacRunMode* runMode, T_Pac_Basis* parent, int index, const T_LStringW& nummer)
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_ProfilAusfUmlenkungEdit, T_Pac_Ctrl_ALU_ProfilAusfUmlenkungEdit>(this, index, nummer);
 }
-T_Pac_ALU_ProfilAusfUmlenkungEdit::~T_Pac_ALU_ProfilAusfUmlenkungEdit() { T_Pac_Basis::Stop(); }
