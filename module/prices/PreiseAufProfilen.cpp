@@ -1,4 +1,5 @@
 #include "module/prices/PreiseAufProfilen.h"
+#include "platform/kit/DialogLayout.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/kit/ProfilCtrl.h"
 #include "module/prices/Rabattgruppen.h"
@@ -89,14 +90,8 @@ public:
         m_agent->SetzeErgebnis(std::move(namen), std::move(ids), std::move(text), alle);
     }
     void SetFocusOnPacWidget() override { m_liste->SetFocus(); }
-    void LoadUserData() override {
-        LoadDialogPlacement(L"DLG_RABATTAENDERN_SELECT_PREISGR");
-        LoadListLayout(L"RABATTAENDERN_SELECT_PREISGR", *m_liste);
-    }
-    void SaveUserData() override {
-        SaveDialogPlacement(L"DLG_RABATTAENDERN_SELECT_PREISGR");
-        SaveListLayout(L"RABATTAENDERN_SELECT_PREISGR", *m_liste);
-    }
+    void LoadUserData() override { ALU_LadeDialogMitListe(*this, L"DLG_RABATTAENDERN_SELECT_PREISGR", L"RABATTAENDERN_SELECT_PREISGR", m_liste); }
+    void SaveUserData() override { ALU_SpeichereDialogMitListe(*this, L"DLG_RABATTAENDERN_SELECT_PREISGR", L"RABATTAENDERN_SELECT_PREISGR", m_liste); }
 
 private:
     void AlleSetzen(bool an) {

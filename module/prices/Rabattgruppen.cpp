@@ -1,4 +1,5 @@
 #include "module/prices/Rabattgruppen.h"
+#include "platform/kit/DialogLayout.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
@@ -165,14 +166,8 @@ public:
         m_agent->SetzeAuswahl(row.Text(0), row.Text(1));
     }
     void SetFocusOnPacWidget() override { m_liste->SetFocus(); }
-    void LoadUserData() override {
-        LoadDialogPlacement(L"DLG_ChooserRabattgruppe");
-        LoadListLayout(L"ChooserRabattgruppe", *m_liste);
-    }
-    void SaveUserData() override {
-        SaveDialogPlacement(L"DLG_ChooserRabattgruppe");
-        SaveListLayout(L"ChooserRabattgruppe", *m_liste);
-    }
+    void LoadUserData() override { ALU_LadeDialogMitListe(*this, L"DLG_ChooserRabattgruppe", L"ChooserRabattgruppe", m_liste); }
+    void SaveUserData() override { ALU_SpeichereDialogMitListe(*this, L"DLG_ChooserRabattgruppe", L"ChooserRabattgruppe", m_liste); }
 
 private:
     V6* m_model;
