@@ -18,14 +18,8 @@ Dialog Gib();
 // The usage tab of the profile editor: the usage categories of the profile's kind, the chosen
 // positions, the colour code, the colour assignment of one-colour main profiles and the unit of
 // additional articles.
-class T_Pac_ALU_ProfileBearbeitenVerwendung
-    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileBearbeitenVerwendung, T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung, ALU_Tab::Befehle> {
-    PX_CLASS(T_Pac_ALU_ProfileBearbeitenVerwendung)
-public:
-    T_Pac_ALU_ProfileBearbeitenVerwendung(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
-        Installiere();
-    }
-};
+PX_PROFIL_TAB(T_Pac_ALU_ProfileBearbeitenVerwendung, T_Pac_View_ALU_ProfileBearbeitenVerwendung,
+              T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung, ALU_Tab::Befehle);
 
 class T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung : public T_Ctrl_Basis {
     PX_CLASS(T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung)
