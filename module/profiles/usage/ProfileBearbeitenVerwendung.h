@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModellView.h"
 #include "module/profiles/editor/TabAgent.h"
 #include "platform/business/profiles/ProfileUsage.h"
 #include "platform/settings/UserSettings.h"
@@ -48,7 +49,7 @@ private:
     std::vector<T_LStringW> m_texte;  // positions 1 to 70
 };
 
-class T_Pac_View_ALU_ProfileBearbeitenVerwendung : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ProfileBearbeitenVerwendung : public T_ALU_ModellView<T_Pac_Model_ALU_ProfAllg> {
     PX_CLASS(T_Pac_View_ALU_ProfileBearbeitenVerwendung)
 public:
     enum {
@@ -56,7 +57,6 @@ public:
         ID_LABEL_ZUORDNUNG = 8, ID_ZUORDNUNG = 9
     };
     T_Pac_View_ALU_ProfileBearbeitenVerwendung(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_ProfileBearbeitenVerwendung() override;
 
     bool Create() override;
     void CreatePacCommands() override;
