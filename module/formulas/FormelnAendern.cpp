@@ -1,4 +1,5 @@
 #include "module/formulas/FormelnAendern.h"
+#include "platform/kit/DialogLayout.h"
 #include "module/formulas/FormelAuswaehlen.h"
 #include "module/formulas/FormelEditor.h"
 #include "platform/business/common/WriteAccess.h"
@@ -321,12 +322,5 @@ void SelView::UpdateModelData() {
     m_text = n == m_liste->GetRowCount() ? Text(L"TST_ALLE") : n == 1 ? m_bezeichnungen.front() : Text(L"TST_SELEKTIERT");
 }
 
-void SelView::LoadUserData() {
-    LoadDialogPlacement(L"DLG_HAUPTPROFILFORMELN_SELECT_VERB");
-    if (m_liste) LoadListLayout(L"HAUPTPROFILFORMELN_SELECT_VERB", *m_liste);
-}
-
-void SelView::SaveUserData() {
-    SaveDialogPlacement(L"DLG_HAUPTPROFILFORMELN_SELECT_VERB");
-    if (m_liste) SaveListLayout(L"HAUPTPROFILFORMELN_SELECT_VERB", *m_liste);
-}
+void SelView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_HAUPTPROFILFORMELN_SELECT_VERB", L"HAUPTPROFILFORMELN_SELECT_VERB", m_liste); }
+void SelView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_HAUPTPROFILFORMELN_SELECT_VERB", L"HAUPTPROFILFORMELN_SELECT_VERB", m_liste); }

@@ -1,4 +1,5 @@
 #include "module/prices/ChooserStangenlaenge.h"
+#include "platform/kit/DialogLayout.h"
 #include "platform/business/prices/Stammsatz.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/CommandManager.h"
@@ -95,15 +96,8 @@ void View::UpdateModelData() {
     }
 }
 
-void View::LoadUserData() {
-    LoadDialogPlacement(L"DLG_CHOOSERSTANGE");
-    if (m_liste) LoadListLayout(L"CHOOSERSTANGELIST", *m_liste);
-}
-
-void View::SaveUserData() {
-    SaveDialogPlacement(L"DLG_CHOOSERSTANGE");
-    if (m_liste) SaveListLayout(L"CHOOSERSTANGELIST", *m_liste);
-}
+void View::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_CHOOSERSTANGE", L"CHOOSERSTANGELIST", m_liste); }
+void View::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_CHOOSERSTANGE", L"CHOOSERSTANGELIST", m_liste); }
 
 void View::SetFocusOnPacWidget() {
     if (m_liste) m_liste->SetFocus();

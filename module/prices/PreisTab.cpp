@@ -2,6 +2,7 @@
 #include "platform/kit/TabSeite.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/kit/ProfilCtrl.h"
+#include "platform/kit/ProfilZeilenTab.h"
 #include "module/prices/Rabattgruppen.h"
 #include "platform/kit/ProfilDialoge.h"
 #include "platform/framework/CommandManager.h"
@@ -18,7 +19,6 @@ namespace {
 
 using M = T_Pac_Model_ALU_ProfAllg;
 
-T_Uc_ALU_ProfileAllg* UseCase() { return TGetUcServer().Get<T_Uc_ALU_ProfileAllg>(L"T_Uc_ALU_ProfileAllg"); }
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
 int Zugriff() { return Exklusiv() ? 0 : 1; }
@@ -32,84 +32,32 @@ bool Hinweis(const wchar_t* key, const wchar_t* caption) {
     return false;
 }
 
-// Builds view and controller of an agent on the shared profile model.
-template <class V, class C, class... A> void Aufbauen(T_Pac_Basis* pac, A&&... args) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new V(pac, model, pac->GetBaseWidgetForMyView(pac), args...);
-    pac->InstallViewAndCtrl(view, new C(uc, model, view, pac));
-}
-
 // ---- the tab
 
-class TabView : public T_ALU_ViewBasis {
+class TabView : public T_ALU_ProfilZeilenTabView {
     PX_CLASS(TabView)
 public:
-    enum { ID_LISTE = 1, ID_BEARBEITEN = 2, ID_UEBERNEHMEN = 5 };
-    TabView(T_Pac_Basis* pac, M* m, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, m, base), m_profil(m) {
-        m_profil->AddObserver(this);
-    }
-    ~TabView() override { m_profil->RemoveObserver(this); }
-    bool Create() override {
-        if (!m_base || !LoadPanel(L"ALU_PROFILE_AUSFGRUPPEN_2")) return false;
-        m_liste = Get<T_ListView>(ID_LISTE);
-        if (!m_liste || !T_ALU_ViewBasis::Create()) return false;
-        m_liste->SetMultiSelect(true);
-        EnableContentChangeReports(false);
-        return true;
-    }
-    void CreatePacCommands() override {
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), 1202, false);
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_UEBERNEHMEN), 1209, false);
-    }
-    void CreateMenuAndToolBar() override {
-        auto menu = std::make_unique<T_PopupMenu>();
-        for (int c : {1202, 1209}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-        m_liste->SetContextMenu(std::move(menu));
-    }
+    using T_ALU_ProfilZeilenTabView::T_ALU_ProfilZeilenTabView;
+    bool Create() override { return ErstelleListe(L"ALU_PROFILE_AUSFGRUPPEN_2"); }
+    void CreatePacCommands() override { BindeKnoepfe(); }
     void InitEnumData() override {
         m_liste->SetColumns({{Text(L"ALU_PROFILVARIANTE"), 100}, {Text(L"TST_PREISGRUPPE"), 100}, {Text(L"TST_BEZEICHNUNG"), 200},
                              {Text(L"TST_PREIS"), 80, true}, {Text(L"TST_RABATTGRUPPE"), 100}});
     }
     void RegisterEvents() override {
-        Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-            if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
-            e.SetProcessed();
-        });
-        Listen(m_liste, EVT_REQUEST, EVC_LIST_BACKGROUND, [this](T_Event& e) { OnListViewBackgroundColor(e); });
-        Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) { OnEventListviewColumnHeaderClicked(e); });
+        HoereListe();
         Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventPreisgruppenContextMenu(e); });
     }
     // The context menu is the list's own; the notification goes no further.
     void OnEventPreisgruppenContextMenu(T_Event& e) { e.SetProcessed(); }
-    // A main profile's own prices stand out from those of its variants.
-    void OnListViewBackgroundColor(T_Event& e) {
-        e.SetProcessed();
-        constexpr uint32_t hellgruen = 0xE1FFE1;
-        if (m_profil->GetProfilArt() != 1 || e.row < 0 || e.row >= m_liste->GetRowCount()) return;
-        if (m_liste->GetRow(e.row).data.value == 0 && e.colour != hellgruen) e.colour = hellgruen;
-    }
-    // The model knows two orders per column: by variant and by price group.
-    void OnEventListviewColumnHeaderClicked(T_Event& e) {
-        e.SetProcessed();
-        if (e.column == 0 || e.column == 1) {
-            m_spalte = e.column;
-            m_auf = m_liste->IsSortAscending();
-        }
-        Fuellen(0);
-    }
     void SetPacWidgetAccessState(int) override {}
     void Update(T_Observable* source, IMvcMsg* msg) override {
-        if (source != m_profil || !msg) return;
-        if (!(msg->Find(L"180") || msg->Find(L"183") || msg->Find(L"TST_Farbkennzeichen_Geaendert"))) return;
-        if (m_profil->GetProfilArt() == 4) return;
+        if (!ZeilenMeldung(source, msg) || m_profil->GetProfilArt() == 4) return;
         m_laden = true;
         Refresh();
     }
     void Refresh() override {
-        if (!m_liste || !GetCtrl() || !m_laden || ALU_TabVerdeckt(*this)) return;
-        m_laden = false;
+        if (!Faellig()) return;
         // The variant column belongs to main profiles.
         auto spalten = m_liste->GetColumns();
         spalten[0].hidden = m_profil->GetProfilArt() != 1;
@@ -124,17 +72,10 @@ public:
     // Refills in the current order and selects the row at index.
     void Fuellen(int index) {
         T_ListItemList rows;
-        FuelleListItemlist(rows, (m_spalte == 0 ? 0 : 10) + (m_auf ? 0 : 1));
+        FuelleListItemlist(rows, Sortierschluessel());
         m_liste->SetRows(std::move(rows));
         m_liste->SortByColumn(m_spalte, m_auf);
-        const int n = m_liste->GetRowCount();
-        m_liste->SetSelection(n > 0 ? std::vector<int>{std::clamp(index, 0, n - 1)} : std::vector<int>{});
-    }
-    // The selected rows; false when there is none.
-    bool GibSelektierteZeilen(T_ListItemList& rows) const {
-        rows.clear();
-        for (int r : m_liste->GetSelection()) rows.push_back(m_liste->GetRow(r));
-        return !rows.empty();
+        Auswaehlen(index);
     }
     int ErsteSelektierte() const { return m_liste->GetFirstSelected(); }
     void UpdateCommand(int id, bool& handled, bool& enabled) override {
@@ -152,40 +93,20 @@ public:
     void LoadUserData() override { LoadListLayout(L"PROFILEBEARBEITEN_PREISGRUPPEN", *m_liste); }
     void SaveUserData() override { SaveListLayout(L"PROFILEBEARBEITEN_PREISGRUPPEN", *m_liste); }
 
-private:
-    M* m_profil;
-    T_ListView* m_liste = nullptr;
-    bool m_laden = false;
-    int m_spalte = 0;
-    bool m_auf = true;
+protected:
+    // A price without a variant is the main profile's own.
+    bool EigeneZeile(const T_ListItem& row) const override { return row.data.value == 0; }
+    void Sortiert() override { Fuellen(0); }
 };
 
-class TabCtrl : public T_ALU_PreisCtrl {
+class TabCtrl : public T_ALU_ProfilZeilenTabCtrl {
     PX_CLASS(TabCtrl)
 public:
-    TabCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, TabView* v, T_Pac_Basis* pac) : T_ALU_PreisCtrl(uc, m, v, pac), m_tab(v) {}
-    void DispatchCommand(int id, bool& handled, bool) override {
-        handled = false;
-        if (!m_uc || !m_view) return;
-        switch (id) {
-        case 50042:
-        case 1202: Bearbeiten(); handled = true; break;
-        case 1209: ProfilPreisGrDatenUebernehmen(); handled = true; break;
-        case 50043:
-        case 1212: {
-            T_LStringW neu;
-            if (auto dialog = ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::SpeichernUnter))
-                dialog(RunMode(L"TST_Profil_Speichern_Unter"), m_pac, neu);
-            // The save as stays for the other receivers of 1212.
-            handled = id == 50043;
-            break;
-        }
-        default: break;
-        }
-    }
-    bool SaveData() override { return m_uc && m_view; }
+    TabCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, TabView* v, T_Pac_Basis* pac) : T_ALU_ProfilZeilenTabCtrl(uc, m, v, pac), m_tab(v) {}
 
 private:
+    void ZeileBearbeiten() override { Bearbeiten(); }
+    void ZeilenUebernehmen() override { ProfilPreisGrDatenUebernehmen(); }
     void Bearbeiten() {
         T_ListItemList rows;
         if (!m_tab->GibSelektierteZeilen(rows)) return;
@@ -530,11 +451,7 @@ using T_Pac_Ctrl_ALU_ProfilPreisGruppeUebernehmen = UebernahmeCtrl;
 T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen::T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen(T_PacRunMode* runMode,
                                                                                              T_Pac_Basis* parent)
     : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new TabView(this, model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfileBearbeitenLaschePreisgruppen(uc, model, view, this))) {
+    if (auto* view = ALU_Installiere<T_Uc_ALU_ProfileAllg, TabView, TabCtrl>(this)) {
         view->CreatePacCommands();
         view->CreateMenuAndToolBar();
     }
@@ -542,24 +459,17 @@ T_Pac_ALU_ProfileBearbeitenLaschePreisgruppen::T_Pac_ALU_ProfileBearbeitenLasche
 
 T_Pac_ALU_DialogProfPreisGrBearbeiten::T_Pac_ALU_DialogProfPreisGrBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                              const T_ID& id)
-    : T_Pac_Basis(runMode, parent) {
-    Aufbauen<T_Pac_View_ALU_DialogProfPreisGrBearbeiten, T_Pac_Ctrl_ALU_DialogProfPreisGrBearbeiten>(this, id);
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_DialogProfPreisGrBearbeiten, T_Pac_Ctrl_ALU_DialogProfPreisGrBearbeiten>(this, id);
 }
-T_Pac_ALU_DialogProfPreisGrBearbeiten::~T_Pac_ALU_DialogProfPreisGrBearbeiten() { T_Pac_Basis::Stop(); }
 
 T_Pac_ALU_GridPreisgruppen::T_Pac_ALU_GridPreisgruppen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ListItemList& rows)
-    : T_Pac_Basis(runMode, parent) {
-    Aufbauen<T_Pac_View_ALU_GridPreisgruppen, T_Pac_Ctrl_ALU_GridPreisgruppen>(this, rows);
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_GridPreisgruppen, T_Pac_Ctrl_ALU_GridPreisgruppen>(this, rows);
 }
-T_Pac_ALU_GridPreisgruppen::~T_Pac_ALU_GridPreisgruppen() { T_Pac_Basis::Stop(); }
 
 T_Pac_ALU_ProfilPreisGruppeUebernehmen::T_Pac_ALU_ProfilPreisGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                                const T_ListItemList& rows)
-    : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new UebernahmeView(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilPreisGruppeUebernehmen(uc, model, view, this, rows));
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_ProfilPreisGruppeUebernehmen, T_Pac_Ctrl_ALU_ProfilPreisGruppeUebernehmen>(this, rows);
 }
-T_Pac_ALU_ProfilPreisGruppeUebernehmen::~T_Pac_ALU_ProfilPreisGruppeUebernehmen() { T_Pac_Basis::Stop(); }

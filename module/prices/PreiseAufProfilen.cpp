@@ -1,4 +1,5 @@
 #include "module/prices/PreiseAufProfilen.h"
+#include "platform/kit/DialogLayout.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/kit/ProfilCtrl.h"
 #include "module/prices/Rabattgruppen.h"
@@ -89,14 +90,8 @@ public:
         m_agent->SetzeErgebnis(std::move(namen), std::move(ids), std::move(text), alle);
     }
     void SetFocusOnPacWidget() override { m_liste->SetFocus(); }
-    void LoadUserData() override {
-        LoadDialogPlacement(L"DLG_RABATTAENDERN_SELECT_PREISGR");
-        LoadListLayout(L"RABATTAENDERN_SELECT_PREISGR", *m_liste);
-    }
-    void SaveUserData() override {
-        SaveDialogPlacement(L"DLG_RABATTAENDERN_SELECT_PREISGR");
-        SaveListLayout(L"RABATTAENDERN_SELECT_PREISGR", *m_liste);
-    }
+    void LoadUserData() override { ALU_LadeDialogMitListe(*this, L"DLG_RABATTAENDERN_SELECT_PREISGR", L"RABATTAENDERN_SELECT_PREISGR", m_liste); }
+    void SaveUserData() override { ALU_SpeichereDialogMitListe(*this, L"DLG_RABATTAENDERN_SELECT_PREISGR", L"RABATTAENDERN_SELECT_PREISGR", m_liste); }
 
 private:
     void AlleSetzen(bool an) {
@@ -443,13 +438,10 @@ void Aufbauen(T_Pac_Basis* pac, Art art, int profilArt, const T_SList<T_ID>& pro
 T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen::T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen(
     T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, const int& farbkz,
     const T_String_Array& namen)
-    : T_Pac_Basis(runMode, parent) {
+    : T_ALU_DialogAgent(runMode, parent) {
     if (!model) return;
     auto* view = new AuswahlView(this, model, GetBaseWidgetForMyView(this), farbkz, namen);
     InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen(uc, model, view, this));
-}
-T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen::~T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen() {
-    T_Pac_Basis::Stop();
 }
 
 T_LStringW T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen::GetSelectPreisgruppen(T_String_Array& namen, T_Kid_Array& ids) const {
@@ -460,30 +452,26 @@ T_LStringW T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen::GetSelectPre
 
 T_Pac_ALU_PreisdatenUebernehmen::T_Pac_ALU_PreisdatenUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt,
                                                                  T_SList<T_ID>& profile)
-    : T_Pac_Basis(runMode, parent) {
+    : T_ALU_DialogAgent(runMode, parent) {
     Aufbauen(this, Art::Uebernahme, profilArt, profile);
 }
-T_Pac_ALU_PreisdatenUebernehmen::~T_Pac_ALU_PreisdatenUebernehmen() { T_Pac_Basis::Stop(); }
 
 T_Pac_ALU_PreiseUmrechnenSelectProfile::T_Pac_ALU_PreiseUmrechnenSelectProfile(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                                int profilArt, T_SList<T_ID>& profile)
-    : T_Pac_Basis(runMode, parent) {
+    : T_ALU_DialogAgent(runMode, parent) {
     Aufbauen(this, Art::Umrechnung, profilArt, profile);
 }
-T_Pac_ALU_PreiseUmrechnenSelectProfile::~T_Pac_ALU_PreiseUmrechnenSelectProfile() { T_Pac_Basis::Stop(); }
 
 T_Pac_ALU_ProfilRabattgruppeErsetzen::T_Pac_ALU_ProfilRabattgruppeErsetzen(T_PacRunMode* runMode, T_Pac_Basis* parent,
                                                                            int profilArt, T_SList<T_ID>& profile)
-    : T_Pac_Basis(runMode, parent) {
+    : T_ALU_DialogAgent(runMode, parent) {
     Aufbauen(this, Art::Ersetzen, profilArt, profile);
 }
-T_Pac_ALU_ProfilRabattgruppeErsetzen::~T_Pac_ALU_ProfilRabattgruppeErsetzen() { T_Pac_Basis::Stop(); }
 
 T_Pac_ALU_ProfilPreiseUmrechnen::T_Pac_ALU_ProfilPreiseUmrechnen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt)
-    : T_Pac_Basis(runMode, parent) {
+    : T_ALU_DialogAgent(runMode, parent) {
     Aufbauen(this, Art::ProfilArt, profilArt, {});
 }
-T_Pac_ALU_ProfilPreiseUmrechnen::~T_Pac_ALU_ProfilPreiseUmrechnen() { T_Pac_Basis::Stop(); }
 
 namespace ALU_PreiseAufProfilen {
 void Uebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, T_SList<T_ID>& profile) {

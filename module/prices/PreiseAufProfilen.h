@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/DialogAgent.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/runtime/Containers.h"
 #include "platform/settings/UserSettings.h"
@@ -6,16 +7,12 @@
 // The checkable list of the price groups of one colour code; gives back the checked groups and a
 // summary ("TST_ALLE" when every row is checked or there is none, the one short name, else
 // "TST_SELEKTIERT").
-class T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen : public T_Pac_Basis {
+class T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen : public T_ALU_DialogAgent {
     PX_CLASS(T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen)
 public:
     T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_ALU_ProfileAllg* uc,
                                                             T_Pac_Model_ALU_ProfAllg* model, const int& farbkz,
                                                             const T_String_Array& namen);
-    ~T_Pac_ALU_ProfilRabattgruppeErsetzen_SelectPreisGruppen() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
     T_LStringW GetSelectPreisgruppen(T_String_Array& namen, T_Kid_Array& ids) const;
     // Every group of the colour code was chosen (not only a group whose name reads so).
     bool AlleGewaehlt() const { return m_alle; }
@@ -37,45 +34,13 @@ private:
 // caller while the dialog runs): take-over between price groups, conversion, replacement of the
 // discount group; and the conversion of a profile kind of the active profile group. Each runs its
 // work as one background job.
-class T_Pac_ALU_PreisdatenUebernehmen : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_PreisdatenUebernehmen)
-public:
-    T_Pac_ALU_PreisdatenUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, T_SList<T_ID>& profile);
-    ~T_Pac_ALU_PreisdatenUebernehmen() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-};
+PX_DIALOG_AGENT(T_Pac_ALU_PreisdatenUebernehmen, int profilArt, T_SList<T_ID>& profile);
 
-class T_Pac_ALU_PreiseUmrechnenSelectProfile : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_PreiseUmrechnenSelectProfile)
-public:
-    T_Pac_ALU_PreiseUmrechnenSelectProfile(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, T_SList<T_ID>& profile);
-    ~T_Pac_ALU_PreiseUmrechnenSelectProfile() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-};
+PX_DIALOG_AGENT(T_Pac_ALU_PreiseUmrechnenSelectProfile, int profilArt, T_SList<T_ID>& profile);
 
-class T_Pac_ALU_ProfilRabattgruppeErsetzen : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_ProfilRabattgruppeErsetzen)
-public:
-    T_Pac_ALU_ProfilRabattgruppeErsetzen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt, T_SList<T_ID>& profile);
-    ~T_Pac_ALU_ProfilRabattgruppeErsetzen() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-};
+PX_DIALOG_AGENT(T_Pac_ALU_ProfilRabattgruppeErsetzen, int profilArt, T_SList<T_ID>& profile);
 
-class T_Pac_ALU_ProfilPreiseUmrechnen : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_ProfilPreiseUmrechnen)
-public:
-    T_Pac_ALU_ProfilPreiseUmrechnen(T_PacRunMode* runMode, T_Pac_Basis* parent, int profilArt);
-    ~T_Pac_ALU_ProfilPreiseUmrechnen() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-};
+PX_DIALOG_AGENT(T_Pac_ALU_ProfilPreiseUmrechnen, int profilArt);
 
 // Starters of the profile lists' bulk commands (1939, 1940, 1235) and the tree's 1231.
 namespace ALU_PreiseAufProfilen {

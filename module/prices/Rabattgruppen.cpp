@@ -1,4 +1,5 @@
 #include "module/prices/Rabattgruppen.h"
+#include "platform/kit/DialogLayout.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
@@ -165,14 +166,8 @@ public:
         m_agent->SetzeAuswahl(row.Text(0), row.Text(1));
     }
     void SetFocusOnPacWidget() override { m_liste->SetFocus(); }
-    void LoadUserData() override {
-        LoadDialogPlacement(L"DLG_ChooserRabattgruppe");
-        LoadListLayout(L"ChooserRabattgruppe", *m_liste);
-    }
-    void SaveUserData() override {
-        SaveDialogPlacement(L"DLG_ChooserRabattgruppe");
-        SaveListLayout(L"ChooserRabattgruppe", *m_liste);
-    }
+    void LoadUserData() override { ALU_LadeDialogMitListe(*this, L"DLG_ChooserRabattgruppe", L"ChooserRabattgruppe", m_liste); }
+    void SaveUserData() override { ALU_SpeichereDialogMitListe(*this, L"DLG_ChooserRabattgruppe", L"ChooserRabattgruppe", m_liste); }
 
 private:
     V6* m_model;
@@ -194,15 +189,9 @@ using T_Pac_Ctrl_ALU_ChooserRabattgruppe = ChooserCtrl;
 }  // namespace
 
 T_Pac_ALU_ChooserRabattgruppe::T_Pac_ALU_ChooserRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_Pac_Basis(runMode, parent) {
-    auto* uc = TGetUcServer().Get<T_Uc_ALU_Version6>(L"T_Uc_ALU_Version6");
-    V6* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new ChooserView(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ChooserRabattgruppe(uc, model, view, this));
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_Version6, ChooserView, T_Pac_Ctrl_ALU_ChooserRabattgruppe>(this);
 }
-
-T_Pac_ALU_ChooserRabattgruppe::~T_Pac_ALU_ChooserRabattgruppe() { T_Pac_Basis::Stop(); }
 
 void T_Pac_ALU_ChooserRabattgruppe::GibRabattGruppenBezeichnungen(T_LStringW& kurzbez, T_LStringW& bezeichnung) const {
     kurzbez = m_kurzbez == TGetResource().GetText(L"TST_KeinEintrag") ? T_LStringW() : m_kurzbez;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/DialogAgent.h"
 #include "platform/kit/ListPage.h"
 #include "platform/business/prices/Rabattgruppe.h"
 #include "platform/kit/RecordDialog.h"
@@ -33,14 +34,10 @@ public:
 
 // The modal chooser of the active profile group's discount groups (short name, designation,
 // rate); the first row stands for no discount group.
-class T_Pac_ALU_ChooserRabattgruppe : public T_Pac_Basis {
+class T_Pac_ALU_ChooserRabattgruppe : public T_ALU_DialogAgent {
     PX_CLASS(T_Pac_ALU_ChooserRabattgruppe)
 public:
     T_Pac_ALU_ChooserRabattgruppe(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_ChooserRabattgruppe() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
     // After a confirmed Start: the chosen row's short name (empty for the no-entry row) and
     // designation; both empty when no single row was selected.
     void GibRabattGruppenBezeichnungen(T_LStringW& kurzbez, T_LStringW& bezeichnung) const;

@@ -16,13 +16,7 @@ T_Pac_ALU_ProfilAktivieren::T_Pac_ALU_ProfilAktivieren(T_PacRunMode* runMode, T_
 }
 
 View::T_Pac_View_ALU_ProfilAktivieren(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_profil(model) {
-    if (m_profil) m_profil->AddObserver(this);
-}
-
-View::~T_Pac_View_ALU_ProfilAktivieren() {
-    if (m_profil) m_profil->RemoveObserver(this);
-}
+    : T_ALU_ModellView(pac, model, base), m_profil(model) {}
 
 bool View::Create() {
     if (!m_base || !LoadPanel(L"ALU_PROFILE_AKTIVIEREN")) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModellView.h"
 #include "platform/business/profiles/ProfilPlatzierung.h"
 #include "platform/settings/UserSettings.h"
 
@@ -12,13 +13,12 @@ public:
     T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
 };
 
-class T_Pac_View_ALU_ProfilAktivieren : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ProfilAktivieren : public T_ALU_ModellView<T_Pac_Model_ALU_ProfAllg> {
     PX_CLASS(T_Pac_View_ALU_ProfilAktivieren)
 public:
     enum { ID_SYSTEME_TEXT = 1, ID_SYSTEME = 3, ID_SERIEN = 4, ID_SYSTEME_IN_SERIEN = 5, ID_SYS_AN = 6, ID_SYS_AUS = 7,
            ID_SERIEN_AN = 8, ID_SERIEN_AUS = 9 };
     T_Pac_View_ALU_ProfilAktivieren(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_ProfilAktivieren() override;
     bool Create() override;
     void InitEnumData() override;
     void RegisterEvents() override;

@@ -1,4 +1,5 @@
 #include "module/profiles/creation/ProfilDatenUebernehmen.h"
+#include "platform/kit/DialogLayout.h"
 #include "platform/business/shell/MainModel.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/widgets/Resource.h"
@@ -635,12 +636,5 @@ void SelView::UpdateModelData() {
         if (m_liste->GetRow(i).checked) m_gewaehlt.push_back(m_liste->GetRow(i).data.id);
 }
 
-void SelView::LoadUserData() {
-    LoadDialogPlacement(L"DLG_PROFILDATENUBERNEHMEN_DETAILZUSATZPROFILE");
-    if (m_liste) LoadListLayout(L"PROFILDATENUBERNEHMEN_DETAILZUSATZPROFILE", *m_liste);
-}
-
-void SelView::SaveUserData() {
-    SaveDialogPlacement(L"DLG_PROFILDATENUBERNEHMEN_DETAILZUSATZPROFILE");
-    if (m_liste) SaveListLayout(L"PROFILDATENUBERNEHMEN_DETAILZUSATZPROFILE", *m_liste);
-}
+void SelView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_PROFILDATENUBERNEHMEN_DETAILZUSATZPROFILE", L"PROFILDATENUBERNEHMEN_DETAILZUSATZPROFILE", m_liste); }
+void SelView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_PROFILDATENUBERNEHMEN_DETAILZUSATZPROFILE", L"PROFILDATENUBERNEHMEN_DETAILZUSATZPROFILE", m_liste); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/Named.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/framework/GridView.h"
 #include "platform/settings/PageBindings.h"
@@ -79,11 +80,7 @@ private:
     T_PageBindings<T_Pac_View_ALU_ProfilSaveAs> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_ProfilSaveAs : public T_ALU_Ctrl_ProfilSaveAs {
-    PX_CLASS(T_Pac_Ctrl_ALU_ProfilSaveAs)
-public:
-    using T_ALU_Ctrl_ProfilSaveAs::T_ALU_Ctrl_ProfilSaveAs;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_ProfilSaveAs, T_ALU_Ctrl_ProfilSaveAs);
 
 class T_Pac_ALU_ProfilSaveAs : public T_ALU_ProfilSaveAsBasis {
     PX_CLASS(T_Pac_ALU_ProfilSaveAs)
@@ -124,11 +121,7 @@ private:
     T_PageBindings<T_Pac_View_ALU_HpProfSaveAs> m_bind;
 };
 
-class T_Pac_Ctrl_ALU_HpProfSaveAs : public T_ALU_Ctrl_ProfilSaveAs {
-    PX_CLASS(T_Pac_Ctrl_ALU_HpProfSaveAs)
-public:
-    using T_ALU_Ctrl_ProfilSaveAs::T_ALU_Ctrl_ProfilSaveAs;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_HpProfSaveAs, T_ALU_Ctrl_ProfilSaveAs);
 
 class T_Pac_ALU_HpProfSaveAs : public T_ALU_ProfilSaveAsBasis {
     PX_CLASS(T_Pac_ALU_HpProfSaveAs)

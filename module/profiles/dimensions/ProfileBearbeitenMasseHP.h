@@ -8,14 +8,8 @@ class T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP;
 // The dimensions tab of main profiles: cross-section, developments, weight, moments of inertia,
 // insulation zone, rebate codes, connector code, the usage variant of asymmetric profiles and the
 // development list.
-class T_Pac_ALU_ProfileBearbeitenMasseHP
-    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileBearbeitenMasseHP, T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP, 0> {
-    PX_CLASS(T_Pac_ALU_ProfileBearbeitenMasseHP)
-public:
-    T_Pac_ALU_ProfileBearbeitenMasseHP(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
-        Installiere();
-    }
-};
+PX_PROFIL_TAB(T_Pac_ALU_ProfileBearbeitenMasseHP, T_Pac_View_ALU_ProfileBearbeitenMasseHP,
+              T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP, 0);
 
 class T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP : public T_ALU_ProfilMasseAsymCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ProfileBearbeitenMasseHP)

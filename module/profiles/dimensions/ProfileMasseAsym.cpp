@@ -191,3 +191,23 @@ void T_ALU_ProfilMasseAsymCtrl::OnButtonSelectVerwendung(T_Event&) {
     }
     if (ok) m_asymView->SetChooseButtonVerwendung(auswahl.GibAuswahlText(), auswahl.GibAuswahlZeile());
 }
+
+void T_ALU_ProfilMasseAsymView::HoereAsymKnoepfe(T_ALU_ProfilMasseAsymCtrl* ctrl) {
+    HoereFokus();
+    for (int id : {m_ids.falzkzInn, m_ids.falzkzAus})
+        Listen(Element(id), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
+            if (ctrl) ctrl->OnButtonSelectFalzkz(e);
+        });
+    Listen(Element(m_ids.verwendung), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
+        if (ctrl) ctrl->OnButtonSelectVerwendung(e);
+    });
+}
+
+void T_ALU_ProfilMasseAsymView::FolgeProfil(T_Observable* source, IMvcMsg* msg) {
+    if (!msg || !m_profil) return;
+    if ((msg->Find(L"180") || msg->Find(L"183") || msg->Find(L"TST_ProfileBearbeitenMasseHP")) && IstFuerProfil()) {
+        m_faellig = true;
+        if (source == m_profil) Redraw(false);
+    }
+    if (msg->Find(L"182")) ZeigeBild(51);
+}

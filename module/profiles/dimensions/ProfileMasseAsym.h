@@ -1,6 +1,8 @@
 #pragma once
 #include "module/profiles/dimensions/ProfileMasseBasis.h"
 
+class T_ALU_ProfilMasseAsymCtrl;
+
 // The twins of main profiles and assemblies: inner and outer rebate code by chooser, the usage
 // variant of mullions, transoms and inserts by the variant dialog with its picture, and the
 // door-hinge and sash overlap dimensions shown for the usages that have them.
@@ -36,6 +38,11 @@ protected:
     std::vector<T_ALU_MassZeile> AsymZeilen(int ersterBild) const;
     // The usage names (texts) and pictures of both lists, once the resources are read.
     void InitVerwendungen();
+    // The focus watch and the rebate-code and usage buttons, answered by the twin's controller.
+    void HoereAsymKnoepfe(T_ALU_ProfilMasseAsymCtrl* ctrl);
+    // The profile's messages: a reload, a kind change or the tab's own message marks the page due
+    // (redrawn at once when the profile model sent it); a new picture is shown.
+    void FolgeProfil(T_Observable* source, IMvcMsg* msg);
     // Fills the usage variant and the rebate codes.
     void ZeigeAsymFelder();
     // Writes usage index and rebate codes back; a button or variant the user did not change

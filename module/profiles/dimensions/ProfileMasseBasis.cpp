@@ -5,13 +5,7 @@
 #include "platform/widgets/Resource.h"
 
 T_ALU_ProfilMasseView::T_ALU_ProfilMasseView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_profil(model) {
-    if (m_profil) m_profil->AddObserver(this);
-}
-
-T_ALU_ProfilMasseView::~T_ALU_ProfilMasseView() {
-    if (m_profil) m_profil->RemoveObserver(this);
-}
+    : T_ALU_ModellView(pac, model, base), m_profil(model) {}
 
 void T_ALU_ProfilMasseView::UpdateCommand(int id, bool& handled, bool& enabled) {
     handled = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModellView.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/settings/UserSettings.h"
@@ -22,11 +23,10 @@ struct T_ALU_MassZeile {
     bool fokus = true;
 };
 
-class T_ALU_ProfilMasseView : public T_ALU_ViewBasis {
+class T_ALU_ProfilMasseView : public T_ALU_ModellView<T_Pac_Model_ALU_ProfAllg> {
     PX_CLASS(T_ALU_ProfilMasseView)
 public:
     T_ALU_ProfilMasseView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    ~T_ALU_ProfilMasseView() override;
 
     // 1200 is known and off, 1214 is on while nothing is unsaved.
     void UpdateCommand(int id, bool& handled, bool& enabled) override;

@@ -46,14 +46,7 @@ class T_Pac_Ctrl_ALU_ProfileBearbMasseRoll;
 
 // The dimensions tab of glazing beads, seals, additional profiles and articles, compound
 // components and connector profiles.
-class T_Pac_ALU_ProfileBearbeitenMasse
-    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileBearbeitenMasse, T_Pac_Ctrl_ALU_ProfileBearbeitenMasse, 0> {
-    PX_CLASS(T_Pac_ALU_ProfileBearbeitenMasse)
-public:
-    T_Pac_ALU_ProfileBearbeitenMasse(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
-        Installiere();
-    }
-};
+PX_PROFIL_TAB(T_Pac_ALU_ProfileBearbeitenMasse, T_Pac_View_ALU_ProfileBearbeitenMasse, T_Pac_Ctrl_ALU_ProfileBearbeitenMasse, 0);
 
 class T_Pac_Ctrl_ALU_ProfileBearbeitenMasse : public T_ALU_ProfilMasseEinfachCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ProfileBearbeitenMasse)
@@ -76,14 +69,7 @@ private:
 };
 
 // The dimensions tab of roller-shutter profiles.
-class T_Pac_ALU_ProfileBearbMasseRoll
-    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileBearbMasseRoll, T_Pac_Ctrl_ALU_ProfileBearbMasseRoll, 0> {
-    PX_CLASS(T_Pac_ALU_ProfileBearbMasseRoll)
-public:
-    T_Pac_ALU_ProfileBearbMasseRoll(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
-        Installiere();
-    }
-};
+PX_PROFIL_TAB(T_Pac_ALU_ProfileBearbMasseRoll, T_Pac_View_ALU_ProfileBearbMasseRoll, T_Pac_Ctrl_ALU_ProfileBearbMasseRoll, 0);
 
 class T_Pac_Ctrl_ALU_ProfileBearbMasseRoll : public T_ALU_ProfilMasseEinfachCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ProfileBearbMasseRoll)

@@ -7,14 +7,7 @@ class T_Pac_Ctrl_ALU_ProfileMasseFuellgen;
 
 // The filling-generator tab of main profiles and assemblies: the sash deductions for sash usages,
 // the frame deduction for frame usages, and the insert and add-on fillings for either.
-class T_Pac_ALU_ProfileMasseFuellgen
-    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileMasseFuellgen, T_Pac_Ctrl_ALU_ProfileMasseFuellgen, 0> {
-    PX_CLASS(T_Pac_ALU_ProfileMasseFuellgen)
-public:
-    T_Pac_ALU_ProfileMasseFuellgen(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
-        Installiere();
-    }
-};
+PX_PROFIL_TAB(T_Pac_ALU_ProfileMasseFuellgen, T_Pac_View_ALU_ProfileMasseFuellgen, T_Pac_Ctrl_ALU_ProfileMasseFuellgen, 0);
 
 class T_Pac_Ctrl_ALU_ProfileMasseFuellgen : public T_ALU_ProfilMasseCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ProfileMasseFuellgen)

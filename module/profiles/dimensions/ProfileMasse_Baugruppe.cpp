@@ -77,27 +77,13 @@ void T_Pac_View_ALU_ProfileMasse_Baugruppe::InitEnumData() {
 
 void T_Pac_View_ALU_ProfileMasse_Baugruppe::RegisterEvents() {
     auto* ctrl = dynamic_cast<T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe*>(GetCtrl());
-    HoereFokus();
-    for (int id : {ID_FALZKZ_INN, ID_FALZKZ_AUS})
-        Listen(Element(id), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
-            if (ctrl) ctrl->OnButtonSelectFalzkz(e);
-        });
+    HoereAsymKnoepfe(ctrl);
     Listen(Element(ID_VGT), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
         if (ctrl) ctrl->OnButtonSelectVGT(e);
     });
-    Listen(Element(ID_VERWENDUNG), EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
-        if (ctrl) ctrl->OnButtonSelectVerwendung(e);
-    });
 }
 
-void T_Pac_View_ALU_ProfileMasse_Baugruppe::Update(T_Observable* source, IMvcMsg* msg) {
-    if (!msg || !m_profil) return;
-    if ((msg->Find(L"180") || msg->Find(L"TST_ProfileBearbeitenMasseHP") || msg->Find(L"183")) && IstFuerProfil()) {
-        m_faellig = true;
-        if (source == m_profil) Redraw(false);
-    }
-    if (msg->Find(L"182")) ZeigeBild(51);
-}
+void T_Pac_View_ALU_ProfileMasse_Baugruppe::Update(T_Observable* source, IMvcMsg* msg) { FolgeProfil(source, msg); }
 
 void T_Pac_View_ALU_ProfileMasse_Baugruppe::ZeigeFelder() {
     if (IsInValid()) return;

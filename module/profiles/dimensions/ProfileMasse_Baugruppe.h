@@ -7,14 +7,7 @@ class T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe;
 
 // The dimensions tab of profile assemblies: the twin of the main-profile tab with a glazing
 // table and without developments, weight, moments of inertia and connector code.
-class T_Pac_ALU_ProfileMasse_Baugruppe
-    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileMasse_Baugruppe, T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe, 0> {
-    PX_CLASS(T_Pac_ALU_ProfileMasse_Baugruppe)
-public:
-    T_Pac_ALU_ProfileMasse_Baugruppe(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
-        Installiere();
-    }
-};
+PX_PROFIL_TAB(T_Pac_ALU_ProfileMasse_Baugruppe, T_Pac_View_ALU_ProfileMasse_Baugruppe, T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe, 0);
 
 class T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe : public T_ALU_ProfilMasseAsymCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ProfileMasse_Baugruppe)

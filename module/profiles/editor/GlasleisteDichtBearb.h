@@ -11,14 +11,7 @@ class T_Pac_Ctrl_ALU_GlasleisteDichtBearb;
 // The general tab of the simple profile kinds (glazing beads, seals, additional profiles and
 // articles, connector and roller-shutter profiles): master fields and the base variant's codes
 // and print text.
-class T_Pac_ALU_GlasleisteDichtBearb
-    : public T_ALU_TabAgent<T_Pac_View_ALU_GlasleisteDichtBearb, T_Pac_Ctrl_ALU_GlasleisteDichtBearb> {
-    PX_CLASS(T_Pac_ALU_GlasleisteDichtBearb)
-public:
-    T_Pac_ALU_GlasleisteDichtBearb(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
-        Installiere();
-    }
-};
+PX_PROFIL_TAB(T_Pac_ALU_GlasleisteDichtBearb, T_Pac_View_ALU_GlasleisteDichtBearb, T_Pac_Ctrl_ALU_GlasleisteDichtBearb);
 
 class T_Pac_Ctrl_ALU_GlasleisteDichtBearb : public T_Ctrl_Basis {
     PX_CLASS(T_Pac_Ctrl_ALU_GlasleisteDichtBearb)

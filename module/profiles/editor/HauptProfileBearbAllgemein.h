@@ -10,15 +10,8 @@ class T_Pac_View_ALU_HauptProfileBearbAllgemein;
 class T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein;
 
 // The general tab of main profiles: master fields, picture, 3D template and the variants.
-class T_Pac_ALU_HauptProfileBearbAllgemein
-    : public T_ALU_TabAgent<T_Pac_View_ALU_HauptProfileBearbAllgemein, T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein,
-                     ALU_Tab::Befehle | ALU_Tab::Menue | ALU_Tab::StopLeer> {
-    PX_CLASS(T_Pac_ALU_HauptProfileBearbAllgemein)
-public:
-    T_Pac_ALU_HauptProfileBearbAllgemein(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
-        Installiere();
-    }
-};
+PX_PROFIL_TAB(T_Pac_ALU_HauptProfileBearbAllgemein, T_Pac_View_ALU_HauptProfileBearbAllgemein,
+              T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein, ALU_Tab::Befehle | ALU_Tab::Menue | ALU_Tab::StopLeer);
 
 class T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein : public T_Ctrl_Basis {
     PX_CLASS(T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein)

@@ -62,13 +62,7 @@ bool T_Pac_Ctrl_ALU_ProfileBearbeitenBasis::RefreshData() {
 
 T_Pac_View_ALU_ProfileBearbeitenBasis::T_Pac_View_ALU_ProfileBearbeitenBasis(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
                                                                              T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modelProfil(model) {
-    if (m_modelProfil) m_modelProfil->AddObserver(this);
-}
-
-T_Pac_View_ALU_ProfileBearbeitenBasis::~T_Pac_View_ALU_ProfileBearbeitenBasis() {
-    if (m_modelProfil) m_modelProfil->RemoveObserver(this);
-}
+    : T_ALU_ModellView(pac, model, base), m_modelProfil(model) {}
 
 bool T_Pac_View_ALU_ProfileBearbeitenBasis::Create() {
     if (!m_base || !LoadPanel(L"ALU_FALZBASIS")) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModellView.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 
@@ -51,12 +52,11 @@ private:
     int m_tabsErzeugt = 0;
 };
 
-class T_Pac_View_ALU_ProfileBearbeitenBasis : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ProfileBearbeitenBasis : public T_ALU_ModellView<T_Pac_Model_ALU_ProfAllg> {
     PX_CLASS(T_Pac_View_ALU_ProfileBearbeitenBasis)
 public:
     enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 4, ID_TABCONTAINER = 30000 };
     T_Pac_View_ALU_ProfileBearbeitenBasis(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_ProfileBearbeitenBasis() override;
 
     bool Create() override;
     void RegisterEvents() override;

@@ -5,6 +5,7 @@
 #include "platform/business/choosers/Listen.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/kit/ProfilCtrl.h"
+#include "platform/kit/ProfilZeilenTab.h"
 #include "platform/kit/ProfilDialoge.h"
 #include "platform/kit/TabSeite.h"
 #include "platform/settings/Formats.h"
@@ -25,34 +26,20 @@ T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSet
 
 // ---- the tab
 
-class T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen : public T_ALU_ProfilZeilenTabView {
     PX_CLASS(T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen)
 public:
-    enum { ID_LISTE = 1, ID_BEARBEITEN = 2, ID_UEBERNEHMEN = 5, ID_UMLENKUNGEN = 6, ID_UMLENKUNGEN_AN = 7 };
+    enum { ID_UMLENKUNGEN = 6, ID_UMLENKUNGEN_AN = 7 };
     enum { SP_VARIANTE = 0, SP_GRUPPE = 1, SP_VGLASTAB = 5, SP_INDEX = 7 };
-    T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen(T_Pac_Basis* pac, M* m, T_WidgetContainer* base)
-        : T_ALU_ViewBasis(pac, m, base), m_profil(m) {
-        m_profil->AddObserver(this);
-    }
-    ~T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen() override { m_profil->RemoveObserver(this); }
+    using T_ALU_ProfilZeilenTabView::T_ALU_ProfilZeilenTabView;
     bool Create() override {
-        if (!m_base || !LoadPanel(L"ALU_PROFILE_AUSFGRUPPEN")) return false;
-        m_liste = Get<T_ListView>(ID_LISTE);
-        if (!m_liste || !T_ALU_ViewBasis::Create()) return false;
-        m_liste->SetMultiSelect(true);
-        EnableContentChangeReports(false);
+        if (!ErstelleListe(L"ALU_PROFILE_AUSFGRUPPEN")) return false;
         SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
         return true;
     }
     void CreatePacCommands() override {
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_BEARBEITEN), 1202, false);
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_UEBERNEHMEN), 1209, false);
+        BindeKnoepfe();
         T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(ID_UMLENKUNGEN), 1953, false);
-    }
-    void CreateMenuAndToolBar() override {
-        auto menu = std::make_unique<T_PopupMenu>();
-        for (int c : {1202, 1209}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-        m_liste->SetContextMenu(std::move(menu));
     }
     void InitEnumData() override {
         m_liste->SetColumns({{Text(L"ALU_PROFILVARIANTE"), 100},
@@ -65,12 +52,7 @@ public:
                              {T_LStringW(L"IDX"), 80, false, true}});
     }
     void RegisterEvents() override {
-        Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-            if (e.key == EVC_LIST_DBLCLICK && m_liste->IsEnabled()) T_TSTCommandFactory::SendCommand(1202);
-            e.SetProcessed();
-        });
-        Listen(m_liste, EVT_REQUEST, EVC_LIST_BACKGROUND, [this](T_Event& e) { OnListViewBackgroundColor(e); });
-        Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) { OnEventListviewColumnHeaderClicked(e); });
+        HoereListe();
         Listen(m_liste, EVT_NOTIFY, EVC_CONTEXTMENU, [this](T_Event& e) { OnEventAusfuehrungContextMenu(e); });
         Listen(ID_UMLENKUNGEN_AN, EVT_NOTIFY, EV_CHECKCHANGED, [this](T_Event& e) {
             e.SetProcessed();
@@ -104,35 +86,17 @@ public:
         m_umlenkungen = false;
     }
     void OnEventAusfuehrungContextMenu(T_Event& e) { e.SetProcessed(); }
-    // A main profile's own rows stand out from those of its variants.
-    void OnListViewBackgroundColor(T_Event& e) {
-        e.SetProcessed();
-        constexpr uint32_t hellgruen = 0xE1FFE1;
-        if (m_profil->GetProfilArt() != 1 || e.row < 0 || e.row >= m_liste->GetRowCount()) return;
-        if (m_liste->GetRow(e.row).Text(SP_INDEX) == L"0" && e.colour != hellgruen) e.colour = hellgruen;
-    }
-    // The model knows an order by variant and one by finish group; other columns keep the order.
-    void OnEventListviewColumnHeaderClicked(T_Event& e) {
-        e.SetProcessed();
-        if (e.column == SP_VARIANTE || e.column == SP_GRUPPE) {
-            m_spalte = e.column;
-            m_auf = m_liste->IsSortAscending();
-        }
-        ListeFuellen(m_liste->GetFirstSelected());
-    }
     void SetPacWidgetAccessState(int state) override {
         for (int id : {ID_UMLENKUNGEN_AN, ID_UMLENKUNGEN})
             if (auto* w = GetWidget(id)) w->SetReadOnly(state == 1);
     }
     void Update(T_Observable* source, IMvcMsg* msg) override {
-        if (source != m_profil || !msg) return;
-        if (!(msg->Find(L"180") || msg->Find(L"TST_Farbkennzeichen_Geaendert") || msg->Find(L"183"))) return;
+        if (!ZeilenMeldung(source, msg)) return;
         m_laden = true;
         Refresh();
     }
     void Refresh() override {
-        if (!m_liste || !GetCtrl() || !m_laden || ALU_TabVerdeckt(*this)) return;
-        m_laden = false;
+        if (!Faellig()) return;
         m_farbkz = m_profil->GetFarbkennzeichen();
         ZeigeListe();
         m_umlenkungen = m_profil->HasProfilAusfuehrungsUmleitungen();
@@ -157,11 +121,10 @@ public:
         if (m_farbkz < 0) return;
         m_profil->LoadProfilAusfuehrungsGruppen();
         T_ListItemList rows;
-        m_profil->GibListeAusfuehrungenGruppen(rows, (m_spalte == SP_VARIANTE ? 0 : 10) + (m_auf ? 0 : 1));
+        m_profil->GibListeAusfuehrungenGruppen(rows, Sortierschluessel());
         m_liste->SetRows(std::move(rows));
         m_liste->SetSortMark(m_spalte, m_auf);
-        const int n = m_liste->GetRowCount();
-        m_liste->SetSelection(n > 0 ? std::vector<int>{std::clamp(index, 0, n - 1)} : std::vector<int>{});
+        Auswaehlen(index);
     }
     // After a dialog: the rows again, the selection kept.
     void ListeUpdaten() {
@@ -174,11 +137,6 @@ public:
         index = sel.front();
         id = m_liste->GetRow(index).data.id;
         return true;
-    }
-    bool GibSelektierteZeilen(T_ListItemList& rows) const {
-        rows.clear();
-        for (int r : m_liste->GetSelection()) rows.push_back(m_liste->GetRow(r));
-        return !rows.empty();
     }
     void UpdateCommand(int id, bool& handled, bool& enabled) override {
         handled = enabled = false;
@@ -199,38 +157,32 @@ public:
     void SaveUserData() override { SaveListLayout(L"PROFILEBEARB2_AUSFGRUPPEN", *m_liste); }
     bool GetUmlenkungen() const { return m_umlenkungen; }
 
+protected:
+    // The row of index 0 is the main profile's own.
+    bool EigeneZeile(const T_ListItem& row) const override { return row.Text(SP_INDEX) == L"0"; }
+    // The selection stays where it was.
+    void Sortiert() override { ListeFuellen(m_liste->GetFirstSelected()); }
+
 private:
-    M* m_profil;
-    T_ListView* m_liste = nullptr;
-    bool m_laden = false;
     bool m_umlenkungen = false;
     int32_t m_farbkz = -1;
-    int m_spalte = SP_VARIANTE;
-    bool m_auf = true;
 };
 
-class T_Pac_Ctrl_ALU_ProfileBearbeitenLascheAusfgruppen : public T_ALU_PreisCtrl {
+class T_Pac_Ctrl_ALU_ProfileBearbeitenLascheAusfgruppen : public T_ALU_ProfilZeilenTabCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ProfileBearbeitenLascheAusfgruppen)
 public:
     T_Pac_Ctrl_ALU_ProfileBearbeitenLascheAusfgruppen(T_Uc_ALU_ProfileAllg* uc, M* m, T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen* v,
                                                       T_Pac_Basis* pac)
-        : T_ALU_PreisCtrl(uc, m, v, pac), m_tab(v) {}
-    void DispatchCommand(int id, bool& handled, bool) override {
-        handled = false;
-        if (!m_uc || !m_view) return;
-        switch (id) {
-        case 50042:
-        case 1202: AusfBearbeiten(); handled = true; break;
-        case 1209: ProfilAusfGrDatenUebernehmen(); handled = true; break;
-        case 1953: OnCmd_AusfUmlenkung_Edit(); handled = true; break;
-        case 50043:
-        case 1212: ProfilSpeichernUnter(); handled = id == 50043; break;
-        default: break;
-        }
-    }
-    bool SaveData() override { return m_uc && m_view; }
+        : T_ALU_ProfilZeilenTabCtrl(uc, m, v, pac), m_tab(v) {}
 
 private:
+    void ZeileBearbeiten() override { AusfBearbeiten(); }
+    void ZeilenUebernehmen() override { ProfilAusfGrDatenUebernehmen(); }
+    bool Befehl(int id) override {
+        if (id != 1953) return false;
+        OnCmd_AusfUmlenkung_Edit();
+        return true;
+    }
     void AusfBearbeiten() {
         T_ID id;
         int index = -1;
@@ -247,12 +199,6 @@ private:
     void OnCmd_AusfUmlenkung_Edit() {
         T_Pac_ALU_ProfilAusfUmlenkungListe dlg(RunMode(L"TST_AUSFUEHRUNGSTABELLEN"), m_pac);
         dlg.Start();
-    }
-    // The save as stays for the other receivers of 1212.
-    void ProfilSpeichernUnter() {
-        T_LStringW neu;
-        if (auto dialog = ALU_ProfilDialoge::Dialog(ALU_ProfilDialoge::Art::SpeichernUnter))
-            dialog(RunMode(L"TST_Profil_Speichern_Unter"), m_pac, neu);
     }
     T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen* m_tab;
 };
@@ -663,36 +609,21 @@ const wchar_t* Fehler(const T_Velmar_ProfilStangenlaengeListe& liste) {
 
 T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen::T_Pac_ALU_ProfileBearbeitenLascheAusfgruppen(T_PacRunMode* runMode, T_Pac_Basis* parent)
     : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen(this, model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfileBearbeitenLascheAusfgruppen(uc, model, view, this))) {
+    if (auto* view = ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_ProfileBearbeitenLascheAusfgruppen, T_Pac_Ctrl_ALU_ProfileBearbeitenLascheAusfgruppen>(this)) {
         view->CreatePacCommands();
         view->CreateMenuAndToolBar();
     }
 }
 
 T_Pac_ALU_DialogProfAusfGrBearbeiten::T_Pac_ALU_DialogProfAusfGrBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& zeile)
-    : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_Pac_View_ALU_DialogProfAusfGrBearbeiten(this, model, GetBaseWidgetForMyView(this), zeile);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_DialogProfAusfGrBearbeiten(uc, model, view, this));
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_DialogProfAusfGrBearbeiten, T_Pac_Ctrl_ALU_DialogProfAusfGrBearbeiten>(this, zeile);
 }
-T_Pac_ALU_DialogProfAusfGrBearbeiten::~T_Pac_ALU_DialogProfAusfGrBearbeiten() { T_Pac_Basis::Stop(); }
 
-T_Pac_ALU_ProfilAusfGruppeUebernehmen::T_Pac_ALU_ProfilAusfGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent,
-                                                                             const T_ListItemList& rows)
-    : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_Pac_View_ALU_ProfilAusfGruppeUebernehmen(this, model, GetBaseWidgetForMyView(this));
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen(uc, model, view, this, rows));
+T_Pac_ALU_ProfilAusfGruppeUebernehmen::T_Pac_ALU_ProfilAusfGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ListItemList& rows)
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_ProfilAusfGruppeUebernehmen, T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen>(this, rows);
 }
-T_Pac_ALU_ProfilAusfGruppeUebernehmen::~T_Pac_ALU_ProfilAusfGruppeUebernehmen() { T_Pac_Basis::Stop(); }
 
 // ---- finish redirections
 
@@ -989,25 +920,15 @@ private:
 
 }  // namespace
 
-T_Pac_ALU_ProfilAusfUmlenkungListe::T_Pac_ALU_ProfilAusfUmlenkungListe(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_Pac_View_ALU_ProfilAusfUmlenkungListe(this, model, GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilAusfUmlenkungListe(uc, model, view, this))) {
+T_Pac_ALU_ProfilAusfUmlenkungListe::T_Pac_ALU_ProfilAusfUmlenkungListe(T_PacRunMode* runMode, T_Pac_Basis* parent)
+    : T_ALU_DialogAgent(runMode, parent) {
+    if (auto* view = ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_ProfilAusfUmlenkungListe, T_Pac_Ctrl_ALU_ProfilAusfUmlenkungListe>(this)) {
         view->CreatePacCommands();
         view->CreateMenuAndToolBar();
     }
 }
-T_Pac_ALU_ProfilAusfUmlenkungListe::~T_Pac_ALU_ProfilAusfUmlenkungListe() { T_Pac_Basis::Stop(); }
 
-T_Pac_ALU_ProfilAusfUmlenkungEdit::T_Pac_ALU_ProfilAusfUmlenkungEdit(T_PacRunMode* runMode, T_Pac_Basis* parent, int index,
-                                                                     const T_LStringW& nummer)
-    : T_Pac_Basis(runMode, parent) {
-    T_Uc_ALU_ProfileAllg* uc = UseCase();
-    M* model = uc ? uc->GetModel() : nullptr;
-    if (!model) return;
-    auto* view = new T_Pac_View_ALU_ProfilAusfUmlenkungEdit(this, model, GetBaseWidgetForMyView(this), index, nummer);
-    InstallViewAndCtrl(view, new T_Pac_Ctrl_ALU_ProfilAusfUmlenkungEdit(uc, model, view, this));
+T_Pac_ALU_ProfilAusfUmlenkungEdit::T_Pac_ALU_ProfilAusfUmlenkungEdit(T_PacRunMode* runMode, T_Pac_Basis* parent, int index, const T_LStringW& nummer)
+    : T_ALU_DialogAgent(runMode, parent) {
+    ALU_Installiere<T_Uc_ALU_ProfileAllg, T_Pac_View_ALU_ProfilAusfUmlenkungEdit, T_Pac_Ctrl_ALU_ProfilAusfUmlenkungEdit>(this, index, nummer);
 }
-T_Pac_ALU_ProfilAusfUmlenkungEdit::~T_Pac_ALU_ProfilAusfUmlenkungEdit() { T_Pac_Basis::Stop(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/DialogAgent.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/settings/UserSettings.h"
 
@@ -13,27 +14,11 @@ public:
 
 // Offcut, glazing table, online data, optimised calculation and bar lengths of one finish-group
 // row of the open profile; written in one go when confirmed.
-class T_Pac_ALU_DialogProfAusfGrBearbeiten : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_DialogProfAusfGrBearbeiten)
-public:
-    T_Pac_ALU_DialogProfAusfGrBearbeiten(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& zeile);
-    ~T_Pac_ALU_DialogProfAusfGrBearbeiten() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-};
+PX_DIALOG_AGENT(T_Pac_ALU_DialogProfAusfGrBearbeiten, const T_ID& zeile);
 
 // Gives a finish-group row of the open profile the data of the rows selected in the tab (the
 // caller keeps them alive while it runs); every copy in one transaction.
-class T_Pac_ALU_ProfilAusfGruppeUebernehmen : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_ProfilAusfGruppeUebernehmen)
-public:
-    T_Pac_ALU_ProfilAusfGruppeUebernehmen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ListItemList& rows);
-    ~T_Pac_ALU_ProfilAusfGruppeUebernehmen() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-};
+PX_DIALOG_AGENT(T_Pac_ALU_ProfilAusfGruppeUebernehmen, const T_ListItemList& rows);
 
 // The rules of a row's bar lengths, kept by the row dialog.
 namespace ALU_AusfStangen {
@@ -49,24 +34,12 @@ const wchar_t* Fehler(const T_Velmar_ProfilStangenlaengeListe& liste);
 // The open profile's finish redirections, in the layout of its colour code; one row at a time
 // is edited in T_Pac_ALU_ProfilAusfUmlenkungEdit. The rows themselves are made and removed by
 // the finish tab's switch.
-class T_Pac_ALU_ProfilAusfUmlenkungListe : public T_Pac_Basis {
+class T_Pac_ALU_ProfilAusfUmlenkungListe : public T_ALU_DialogAgent {
     PX_CLASS(T_Pac_ALU_ProfilAusfUmlenkungListe)
 public:
     T_Pac_ALU_ProfilAusfUmlenkungListe(T_PacRunMode* runMode, T_Pac_Basis* parent);
-    ~T_Pac_ALU_ProfilAusfUmlenkungListe() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
 };
 
 // One redirection of the open profile (the row index of the list, its number for the title):
 // kind, target finish table (kind 1 only), coating kind and coating; written when confirmed.
-class T_Pac_ALU_ProfilAusfUmlenkungEdit : public T_Pac_Basis {
-    PX_CLASS(T_Pac_ALU_ProfilAusfUmlenkungEdit)
-public:
-    T_Pac_ALU_ProfilAusfUmlenkungEdit(T_PacRunMode* runMode, T_Pac_Basis* parent, int index, const T_LStringW& nummer);
-    ~T_Pac_ALU_ProfilAusfUmlenkungEdit() override;
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-    bool Stop() override { return true; }
-};
+PX_DIALOG_AGENT(T_Pac_ALU_ProfilAusfUmlenkungEdit, int index, const T_LStringW& nummer);

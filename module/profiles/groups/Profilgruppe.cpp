@@ -93,13 +93,7 @@ template class T_ALU_ProfilgruppeCtrl<false>;
 
 T_Pac_View_ALU_Profilgruppe_anlegen::T_Pac_View_ALU_Profilgruppe_anlegen(T_Pac_Basis* pac, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model,
                                                                          T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modelGruppe(model) {
-    if (m_modelGruppe) m_modelGruppe->AddObserver(this);
-}
-
-T_Pac_View_ALU_Profilgruppe_anlegen::~T_Pac_View_ALU_Profilgruppe_anlegen() {
-    if (m_modelGruppe) m_modelGruppe->RemoveObserver(this);
-}
+    : T_ALU_ModellView(pac, model, base), m_modelGruppe(model) {}
 
 bool T_Pac_View_ALU_Profilgruppe_anlegen::Create() {
     if (!m_base || !LoadPanel(L"ALU_PROFILGRUPPE_ANLEGEN")) return false;
@@ -150,14 +144,9 @@ T_Pac_ALU_Profilgruppe_bearbeiten::T_Pac_ALU_Profilgruppe_bearbeiten(T_PacRunMod
 T_Pac_View_ALU_Profilgruppe_bearbeiten::T_Pac_View_ALU_Profilgruppe_bearbeiten(T_Pac_Basis* pac,
                                                                                T_Pac_Model_ALU_Profilgruppe_bearbeiten* model,
                                                                                T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modelGruppe(model) {
-    if (m_modelGruppe) m_modelGruppe->AddObserver(this);
+    : T_ALU_ModellView(pac, model, base), m_modelGruppe(model) {
     m_bind = std::make_unique<T_PageBindings<M>>(*this, [this] { return m_modelGruppe; },
                                                  GruppenFelder(false, ID_KURZBEZ, ID_BEZEICHNUNG, ID_AKTIV, ID_ONLINE, ID_BILD, ID_DRUCKTEXT));
-}
-
-T_Pac_View_ALU_Profilgruppe_bearbeiten::~T_Pac_View_ALU_Profilgruppe_bearbeiten() {
-    if (m_modelGruppe) m_modelGruppe->RemoveObserver(this);
 }
 
 bool T_Pac_View_ALU_Profilgruppe_bearbeiten::Create() {

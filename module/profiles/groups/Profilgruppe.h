@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModellView.h"
 #include "platform/settings/PageBindings.h"
 #include "platform/business/profiles/Profilgruppe.h"
 #include "platform/kit/Named.h"
@@ -37,12 +38,11 @@ private:
 
 PX_NAMED(T_Pac_Ctrl_ALU_Profilgruppe_anlegen, T_ALU_ProfilgruppeCtrl<true>);
 
-class T_Pac_View_ALU_Profilgruppe_anlegen : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_Profilgruppe_anlegen : public T_ALU_ModellView<T_Pac_Model_ALU_Profilgruppe_bearbeiten> {
     PX_CLASS(T_Pac_View_ALU_Profilgruppe_anlegen)
 public:
     enum { ID_KURZBEZ = 2, ID_BEZEICHNUNG = 4, ID_AKTIV = 6, ID_ONLINE = 8, ID_DRUCKTEXT = 10, ID_BILD = 14 };
     T_Pac_View_ALU_Profilgruppe_anlegen(T_Pac_Basis* pac, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_Profilgruppe_anlegen() override;
     bool Create() override;
     void Refresh() override;
     void UpdateModelData() override;
@@ -67,12 +67,11 @@ public:
 
 PX_NAMED(T_Pac_Ctrl_ALU_Profilgruppe_bearbeiten, T_ALU_ProfilgruppeCtrl<false>);
 
-class T_Pac_View_ALU_Profilgruppe_bearbeiten : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_Profilgruppe_bearbeiten : public T_ALU_ModellView<T_Pac_Model_ALU_Profilgruppe_bearbeiten> {
     PX_CLASS(T_Pac_View_ALU_Profilgruppe_bearbeiten)
 public:
     enum { ID_AKTIV = 4, ID_KURZBEZ = 5, ID_BEZEICHNUNG = 6, ID_ONLINE = 7, ID_BILD = 8, ID_DRUCKTEXT = 10 };
     T_Pac_View_ALU_Profilgruppe_bearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_Profilgruppe_bearbeiten() override;
     bool Create() override;
     void Refresh() override;
     void UpdateModelData() override;

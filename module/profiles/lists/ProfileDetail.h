@@ -10,11 +10,7 @@ class T_Pac_Ctrl_ALU_ProfileDetail;
 
 // The explorer list beside the profile editor: the profiles of the active kind by short name.
 // Picking one loads it into the shared profile model and opens it in the editor.
-class T_Pac_ALU_ProfileDetail : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileDetail, T_Pac_Ctrl_ALU_ProfileDetail> {
-    PX_CLASS(T_Pac_ALU_ProfileDetail)
-public:
-    T_Pac_ALU_ProfileDetail(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) { Installiere(); }
-};
+PX_PROFIL_TAB(T_Pac_ALU_ProfileDetail, T_Pac_View_ALU_ProfileDetail, T_Pac_Ctrl_ALU_ProfileDetail);
 
 class T_Pac_Ctrl_ALU_ProfileDetail : public T_Ctrl_Basis {
     PX_CLASS(T_Pac_Ctrl_ALU_ProfileDetail)

@@ -172,13 +172,7 @@ bool T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung::RefreshData() {
 T_Pac_View_ALU_ProfileBearbeitenVerwendung::T_Pac_View_ALU_ProfileBearbeitenVerwendung(T_Pac_Basis* pac,
                                                                                      T_Pac_Model_ALU_ProfAllg* model,
                                                                                      T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_profil(model) {
-    if (m_profil) m_profil->AddObserver(this);
-}
-
-T_Pac_View_ALU_ProfileBearbeitenVerwendung::~T_Pac_View_ALU_ProfileBearbeitenVerwendung() {
-    if (m_profil) m_profil->RemoveObserver(this);
-}
+    : T_ALU_ModellView(pac, model, base), m_profil(model) {}
 
 bool T_Pac_View_ALU_ProfileBearbeitenVerwendung::Create() {
     if (!m_base || !LoadPanel(L"ALU_PROFILE_VERWENDUNG")) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModellView.h"
 #include "module/profiles/editor/TabAgent.h"
 #include "platform/business/profiles/ProfileUsage.h"
 #include "platform/settings/UserSettings.h"
@@ -18,14 +19,8 @@ Dialog Gib();
 // The usage tab of the profile editor: the usage categories of the profile's kind, the chosen
 // positions, the colour code, the colour assignment of one-colour main profiles and the unit of
 // additional articles.
-class T_Pac_ALU_ProfileBearbeitenVerwendung
-    : public T_ALU_TabAgent<T_Pac_View_ALU_ProfileBearbeitenVerwendung, T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung, ALU_Tab::Befehle> {
-    PX_CLASS(T_Pac_ALU_ProfileBearbeitenVerwendung)
-public:
-    T_Pac_ALU_ProfileBearbeitenVerwendung(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
-        Installiere();
-    }
-};
+PX_PROFIL_TAB(T_Pac_ALU_ProfileBearbeitenVerwendung, T_Pac_View_ALU_ProfileBearbeitenVerwendung,
+              T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung, ALU_Tab::Befehle);
 
 class T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung : public T_Ctrl_Basis {
     PX_CLASS(T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung)
@@ -54,7 +49,7 @@ private:
     std::vector<T_LStringW> m_texte;  // positions 1 to 70
 };
 
-class T_Pac_View_ALU_ProfileBearbeitenVerwendung : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ProfileBearbeitenVerwendung : public T_ALU_ModellView<T_Pac_Model_ALU_ProfAllg> {
     PX_CLASS(T_Pac_View_ALU_ProfileBearbeitenVerwendung)
 public:
     enum {
@@ -62,7 +57,6 @@ public:
         ID_LABEL_ZUORDNUNG = 8, ID_ZUORDNUNG = 9
     };
     T_Pac_View_ALU_ProfileBearbeitenVerwendung(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_ProfileBearbeitenVerwendung() override;
 
     bool Create() override;
     void CreatePacCommands() override;

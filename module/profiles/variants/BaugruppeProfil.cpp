@@ -1,4 +1,5 @@
 #include "module/profiles/variants/BaugruppeProfil.h"
+#include "platform/kit/DialogLayout.h"
 #include "module/profiles/variants/BaugruppeEckvb.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
@@ -277,12 +278,5 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     m_ecken.UpdateCommand(id, handled, enabled);
 }
 
-void View::LoadUserData() {
-    LoadDialogPlacement(L"DLG_BAUGR_PROFIL");
-    if (m_liste) LoadListLayout(L"BAUGR_PROFIL", *m_liste);
-}
-
-void View::SaveUserData() {
-    SaveDialogPlacement(L"DLG_BAUGR_PROFIL");
-    if (m_liste) SaveListLayout(L"BAUGR_PROFIL", *m_liste);
-}
+void View::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_BAUGR_PROFIL", L"BAUGR_PROFIL", m_liste); }
+void View::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_BAUGR_PROFIL", L"BAUGR_PROFIL", m_liste); }

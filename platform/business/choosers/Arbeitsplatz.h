@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Widgets.h"
@@ -21,13 +22,4 @@ private:
     T_LStringW m_lfdNr, m_bezeichnung;
 };
 
-class T_Uc_ALU_Arbeitsplatz : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Arbeitsplatz)
-    PX_UC_CREATE(T_Uc_ALU_Arbeitsplatz)
-public:
-    explicit T_Uc_ALU_Arbeitsplatz(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_Arbeitsplatz* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_Arbeitsplatz m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_Arbeitsplatz, T_Pac_Model_ALU_Arbeitsplatz);

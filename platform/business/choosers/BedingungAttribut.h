@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -92,16 +93,7 @@ private:
     bool m_neu = false;
 };
 
-class T_Uc_ALU_BedingungsAttribut : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_BedingungsAttribut)
-    PX_UC_CREATE(T_Uc_ALU_BedingungsAttribut)
-public:
-    explicit T_Uc_ALU_BedingungsAttribut(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_BedingungsAttribut* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_BedingungsAttribut m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_BedingungsAttribut, T_Pac_Model_ALU_BedingungsAttribut);
 
 // The condition attributes' model under its other name.
 using T_Pac_Model_BedingungsAttribut = T_Pac_Model_ALU_BedingungsAttribut;

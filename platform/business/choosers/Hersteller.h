@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/choosers/Bestellnummer.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/data/Records.h"
@@ -116,13 +117,4 @@ private:
     bool m_neueBestellinfo = false;
 };
 
-class T_Uc_ALU_Hersteller : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Hersteller)
-    PX_UC_CREATE(T_Uc_ALU_Hersteller)
-public:
-    explicit T_Uc_ALU_Hersteller(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_Hersteller* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_Hersteller m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_Hersteller, T_Pac_Model_ALU_Hersteller);

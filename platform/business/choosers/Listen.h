@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 #include "platform/runtime/Archive.h"
@@ -124,13 +125,4 @@ private:
     bool m_sternGeladen = false;
 };
 
-class T_Uc_ALU_Listen : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Listen)
-    PX_UC_CREATE(T_Uc_ALU_Listen)
-public:
-    explicit T_Uc_ALU_Listen(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_Listen* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_Listen m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_Listen, T_Pac_Model_ALU_Listen);

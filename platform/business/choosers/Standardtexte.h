@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Widgets.h"
@@ -12,16 +13,7 @@ public:
     using T_Model_Basis::T_Model_Basis;
 };
 
-class T_Uc_ALU_Standardtexte : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Standardtexte)
-    PX_UC_CREATE(T_Uc_ALU_Standardtexte)
-public:
-    explicit T_Uc_ALU_Standardtexte(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_Standardtexte* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_Standardtexte m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_Standardtexte, T_Pac_Model_ALU_Standardtexte);
 
 // One text of a profile group's text table: its key (a seal position, a reference code or a
 // glazing identifier) and its text. A row without id is new.
@@ -119,17 +111,5 @@ private:
     std::array<T_Velmar_TextVerglasungskennung, kPositionen> m_pos;
 };
 
-#define PX_ALU_TEXT_USECASE(Uc, Model)                                                     \
-    class Uc : public T_Uc_Basis {                                                         \
-        PX_CLASS(Uc)                                                                       \
-        PX_UC_CREATE(Uc)                                                                   \
-    public:                                                                                \
-        explicit Uc(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}                       \
-        Model* GetModel() { return &m_model; }                                             \
-        T_Model_Basis* GetModelBasis() override { return &m_model; }                       \
-    private:                                                                               \
-        Model m_model;                                                                     \
-    };
-PX_ALU_TEXT_USECASE(T_Uc_ALU_TexteDichtRahmenFlg, T_Pac_Model_ALU_TexteDichtRahmenFlg)
-PX_ALU_TEXT_USECASE(T_Uc_ALU_TextVerglasungskennung, T_Pac_Model_ALU_TextVerglasungskennung)
-#undef PX_ALU_TEXT_USECASE
+PX_MODEL_USECASE(T_Uc_ALU_TexteDichtRahmenFlg, T_Pac_Model_ALU_TexteDichtRahmenFlg);
+PX_MODEL_USECASE(T_Uc_ALU_TextVerglasungskennung, T_Pac_Model_ALU_TextVerglasungskennung);

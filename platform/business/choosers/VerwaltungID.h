@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -46,13 +47,4 @@ private:
     T_ModelParts m_parts{m_hersteller};
 };
 
-class T_Uc_ALU_VerwaltungID : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_VerwaltungID)
-    PX_UC_CREATE(T_Uc_ALU_VerwaltungID)
-public:
-    explicit T_Uc_ALU_VerwaltungID(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_VerwaltungID* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_VerwaltungID m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_VerwaltungID, T_Pac_Model_ALU_VerwaltungID);

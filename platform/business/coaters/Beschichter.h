@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -63,13 +64,8 @@ private:
     bool m_herstellerUnbekannt = false;
 };
 
-class T_Uc_ALU_Beschichter : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Beschichter)
-    PX_UC_CREATE(T_Uc_ALU_Beschichter)
-public:
-    explicit T_Uc_ALU_Beschichter(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_Beschichter* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_Beschichter : public T_ALU_ModelUseCase<T_Pac_Model_Beschichter> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_Beschichter)
     // A coater with that short name exists (compared without regard to case).
     bool Check_Beschichter(const T_LStringW& kurzbez);
     std::unique_ptr<T_VelmarBO_Beschichter> GetBeschichterByKurzbez(const T_LStringW& kurzbez);
@@ -78,7 +74,4 @@ public:
     IWorkSpace* GetWorkSpace() const { return m_ws; }
     // The key of a coater, invalid when none has that short name.
     static T_ID BeschichterKey(IWorkSpace& ws, const T_LStringW& kurzbez, T_Error& err);
-
-private:
-    T_Pac_Model_Beschichter m_model;
 };

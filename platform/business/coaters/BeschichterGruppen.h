@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/coaters/Beschichter.h"
 
 // The groups and palette entries of one coater. Each model works on the coater the coater
@@ -63,17 +64,9 @@ private:
     T_ModelParts m_parts{m_item};
 };
 
-class T_Uc_ALU_BeschichterRabatt : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_BeschichterRabatt)
-    PX_UC_CREATE(T_Uc_ALU_BeschichterRabatt)
-public:
-    explicit T_Uc_ALU_BeschichterRabatt(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_BeschichterRabatt* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_BeschichterRabatt : public T_ALU_ModelUseCase<T_Pac_Model_BeschichterRabatt> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_BeschichterRabatt)
     T_VelmarBO_BeschichterRabattListe GetListeBeschichterRabattgruppen(const T_ID& beschichter);
-
-private:
-    T_Pac_Model_BeschichterRabatt m_model;
 };
 
 // ---- price groups with their prices
@@ -141,17 +134,9 @@ private:
     T_ModelParts m_parts{m_item};
 };
 
-class T_Uc_ALU_BeschichterPreisgruppe : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_BeschichterPreisgruppe)
-    PX_UC_CREATE(T_Uc_ALU_BeschichterPreisgruppe)
-public:
-    explicit T_Uc_ALU_BeschichterPreisgruppe(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_BeschichterPreisgruppe* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_BeschichterPreisgruppe : public T_ALU_ModelUseCase<T_Pac_Model_BeschichterPreisgruppe> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_BeschichterPreisgruppe)
     T_VelmarBO_BeschichterPreisgruppeListe GetListeBeschichterPreisgruppen(const T_ID& beschichter);
-
-private:
-    T_Pac_Model_BeschichterPreisgruppe m_model;
 };
 
 // ---- palette entries with their finish variants
@@ -244,15 +229,7 @@ private:
     T_ModelParts m_parts{m_item};
 };
 
-class T_Uc_ALU_BeschichterAusfpal : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_BeschichterAusfpal)
-    PX_UC_CREATE(T_Uc_ALU_BeschichterAusfpal)
-public:
-    explicit T_Uc_ALU_BeschichterAusfpal(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_BeschichterAusfpal* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_BeschichterAusfpal : public T_ALU_ModelUseCase<T_Pac_Model_BeschichterAusfpal> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_BeschichterAusfpal)
     T_VelmarBO_BeschichterAusfpalListe GetListeBeschichterAusfuehrungsPaletten(const T_ID& beschichter);
-
-private:
-    T_Pac_Model_BeschichterAusfpal m_model;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/comparison/VelmarDiffEngine.h"
 #include "platform/framework/UseCase.h"
 #include "platform/runtime/Report.h"
@@ -232,13 +233,8 @@ private:
     int m_treeActions[5] = {-1, -1, -1, -1, -1};
 };
 
-class T_Uc_VelmarDiff : public T_Uc_Basis {
-    PX_CLASS(T_Uc_VelmarDiff)
-    PX_UC_CREATE(T_Uc_VelmarDiff)
-public:
-    explicit T_Uc_VelmarDiff(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_VelmarDiff* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_VelmarDiff : public T_ALU_ModelUseCase<T_Pac_Model_VelmarDiff> {
+    PX_MODEL_USECASE_OF(T_Uc_VelmarDiff)
     // The kept choice of a comparison by name ("" the last one) into the model; false when
     // none is kept.
     bool GetDiffEntryEinstellungen(const T_LStringW& name);
@@ -259,7 +255,6 @@ public:
 private:
     bool EnsureResult();
     bool Determine(bool keepActions);
-    T_Pac_Model_VelmarDiff m_model;
     T_LStringW m_lastLog;
 };
 

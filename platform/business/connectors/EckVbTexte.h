@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/choosers/Standardtexte.h"
 #include "platform/business/connectors/EckVbKatalog.h"
 #include <memory>
@@ -74,26 +75,10 @@ private:
     std::optional<T_Velmar_TextEckVbGlasleistenDichtungen> m_item;
 };
 
-class T_Uc_ALU_EckVbHauptprofil : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_EckVbHauptprofil)
-    PX_UC_CREATE(T_Uc_ALU_EckVbHauptprofil)
-public:
-    explicit T_Uc_ALU_EckVbHauptprofil(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_EckVbHauptprofil* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_EckVbHauptprofil m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_EckVbHauptprofil, T_Pac_Model_ALU_EckVbHauptprofil);
 
-class T_Uc_ALU_EckVbGlasleistenDichtungen : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_EckVbGlasleistenDichtungen)
-    PX_UC_CREATE(T_Uc_ALU_EckVbGlasleistenDichtungen)
-public:
-    explicit T_Uc_ALU_EckVbGlasleistenDichtungen(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_EckVbGlasleistenDichtungen* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_EckVbGlasleistenDichtungen : public T_ALU_ModelUseCase<T_Pac_Model_ALU_EckVbGlasleistenDichtungen> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_EckVbGlasleistenDichtungen)
     // The tree's command on a profile group: its glazing-bead and seal texts, all references.
     bool EckVbGlasleistenDichtungenAllAnlegen(const T_ID& profilgruppe);
-private:
-    T_Pac_Model_ALU_EckVbGlasleistenDichtungen m_model;
 };

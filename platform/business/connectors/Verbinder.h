@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ElementDialog.h"
 #include "platform/business/common/GruppenModel.h"
 #include "platform/data/Records.h"
@@ -152,17 +153,7 @@ private:
     bool m_duplikat = false;
 };
 
-class T_Uc_ALU_Verbinderkennzeichen : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Verbinderkennzeichen)
-    PX_UC_CREATE(T_Uc_ALU_Verbinderkennzeichen)
-public:
-    explicit T_Uc_ALU_Verbinderkennzeichen(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_Verbinderkennzeichen* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-
-private:
-    T_Pac_Model_Verbinderkennzeichen m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_Verbinderkennzeichen, T_Pac_Model_Verbinderkennzeichen);
 
 // ---- connector sets
 
@@ -236,17 +227,7 @@ private:
     int m_index = -1;
 };
 
-class T_Uc_ALU_VerbinderSets : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_VerbinderSets)
-    PX_UC_CREATE(T_Uc_ALU_VerbinderSets)
-public:
-    explicit T_Uc_ALU_VerbinderSets(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_VerbinderSets* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-
-private:
-    T_Pac_Model_VerbinderSets m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_VerbinderSets, T_Pac_Model_VerbinderSets);
 
 namespace ALU_Verbinder {
 // The group's codes and sets in short-name order (a short name: that one only, any case).

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/runtime/Containers.h"
 #include "platform/business/finishes/Ausfuehrungen.h"
 
@@ -161,13 +162,8 @@ private:
     bool m_neu = true, m_saveAs = false;
 };
 
-class T_Uc_ALU_AusfTabelle : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_AusfTabelle)
-    PX_UC_CREATE(T_Uc_ALU_AusfTabelle)
-public:
-    explicit T_Uc_ALU_AusfTabelle(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_AusfTabelle* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_AusfTabelle : public T_ALU_ModelUseCase<T_Pac_Model_ALU_AusfTabelle> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_AusfTabelle)
     void SetHersteller(const T_ID& h) { m_hersteller = h; }
     const T_ID& GetHersteller() const { return m_hersteller; }
     void SetKennung(int k) { m_art = k; }
@@ -180,7 +176,6 @@ public:
     bool VerweistablleAktualisieren(T_SList<T_ID> tabellen);
 
 private:
-    T_Pac_Model_ALU_AusfTabelle m_model;
     T_ID m_hersteller;
     int m_art = ALU_AUSFTAB_2FARBIG, m_nr = 0;
 };

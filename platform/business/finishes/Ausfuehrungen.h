@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -118,20 +119,14 @@ private:
     bool m_neu = true;
 };
 
-class T_Uc_ALU_AusfPalTech : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_AusfPalTech)
-    PX_UC_CREATE(T_Uc_ALU_AusfPalTech)
-public:
-    explicit T_Uc_ALU_AusfPalTech(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_AusfPalTech* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_AusfPalTech : public T_ALU_ModelUseCase<T_Pac_Model_ALU_AusfPalTech> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_AusfPalTech)
     void SetHersteller(const T_ID& h) { m_hersteller = h; }
     const T_ID& GetHersteller() const { return m_hersteller; }
     void SetAttribut(const T_LStringW& a) { m_attribut = a; }
     const T_LStringW& GetAttribut() const { return m_attribut; }
 
 private:
-    T_Pac_Model_ALU_AusfPalTech m_model;
     T_ID m_hersteller;
     T_LStringW m_attribut;
 };
@@ -195,13 +190,8 @@ private:
     bool m_neu = true;
 };
 
-class T_Uc_ALU_AusfGruppe : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_AusfGruppe)
-    PX_UC_CREATE(T_Uc_ALU_AusfGruppe)
-public:
-    explicit T_Uc_ALU_AusfGruppe(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_AusfGruppe* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_AusfGruppe : public T_ALU_ModelUseCase<T_Pac_Model_ALU_AusfGruppe> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_AusfGruppe)
     void SetHersteller(const T_ID& h) { m_hersteller = h; }
     const T_ID& GetHersteller() const { return m_hersteller; }
     void SetKurzbez(const T_LStringW& k) { m_kurzbez = k; }
@@ -211,7 +201,6 @@ public:
     T_LStringW GibKurzbezAusfuehrungsGruppe(const T_ID& gruppe);
 
 private:
-    T_Pac_Model_ALU_AusfGruppe m_model;
     T_ID m_hersteller;
     T_LStringW m_kurzbez;
 };

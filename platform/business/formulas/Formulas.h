@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/framework/UseCase.h"
 #include "platform/framework/Model.h"
 
@@ -13,13 +14,4 @@ private:
     T_LStringW m_formel;
 };
 
-class T_Uc_ALU_FormelnAuswaehlen : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_FormelnAuswaehlen)
-    PX_UC_CREATE(T_Uc_ALU_FormelnAuswaehlen)
-public:
-    explicit T_Uc_ALU_FormelnAuswaehlen(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_FormelnAuswaehlen* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_FormelnAuswaehlen m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_FormelnAuswaehlen, T_Pac_Model_ALU_FormelnAuswaehlen);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/data/BusinessObject.h"
 #include "platform/data/Records.h"
 #include "platform/framework/BackgroundJob.h"
@@ -185,13 +186,8 @@ private:
     T_LStringW m_neueKurzbez, m_variantenKurzbez;
 };
 
-class T_Uc_ALU_VerglTab : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_VerglTab)
-    PX_UC_CREATE(T_Uc_ALU_VerglTab)
-public:
-    explicit T_Uc_ALU_VerglTab(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_VerglTab* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_VerglTab : public T_ALU_ModelUseCase<T_Pac_Model_ALU_VerglTab> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_VerglTab)
     void SetProfilgruppenID(const T_ID& g) { m_model.SetProfilgruppenID(g); }
     void SetVglasTabAllg(const T_ID& t) { m_model.SetVglasTabAllg(t); }
     void SetVariante(const T_ID& v) { m_model.SetVariante(v); }
@@ -208,7 +204,6 @@ public:
     bool DeleteVerglTabGlasdicke(const T_ID& zeile, const T_ID& tabelle);
 
 private:
-    T_Pac_Model_ALU_VerglTab m_model;
     T_LStringW m_kurzbez;
 };
 
@@ -278,20 +273,12 @@ private:
     const wchar_t* VorhandenKey() const override { return L"TST_MSG_VTab_vorhanden"; }
 };
 
-class T_Uc_ALU_VerglTabAllg : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_VerglTabAllg)
-    PX_UC_CREATE(T_Uc_ALU_VerglTabAllg)
-public:
-    explicit T_Uc_ALU_VerglTabAllg(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_VerglTabAllg* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_VerglTabAllg : public T_ALU_ModelUseCase<T_Pac_Model_ALU_VerglTabAllg> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_VerglTabAllg)
     void SetProfilgruppenID(const T_ID& g) { m_model.SetProfilgruppenID(g); }
     void SetKurzbez(const T_LStringW& k) { m_model.SetKurzbez(k); }
     std::unique_ptr<T_VelmarBO_VglasTabAllg> GibVerglTabAllg(const T_ID& tabelle);
     T_LStringW GibKurzbezVerglTabAllg(const T_ID& tabelle);
-
-private:
-    T_Pac_Model_ALU_VerglTabAllg m_model;
 };
 
 namespace ALU_Verglasung {
@@ -319,13 +306,8 @@ private:
     const wchar_t* VorhandenKey() const override { return L"TST_MSG_VVar_vorhanden"; }
 };
 
-class T_Uc_ALU_VerglVariantenAllg : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_VerglVariantenAllg)
-    PX_UC_CREATE(T_Uc_ALU_VerglVariantenAllg)
-public:
-    explicit T_Uc_ALU_VerglVariantenAllg(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_VerglVariantenAllg* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_VerglVariantenAllg : public T_ALU_ModelUseCase<T_Pac_Model_ALU_VerglVariantenAllg> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_VerglVariantenAllg)
     void SetProfilgruppenID(const T_ID& g) { m_model.SetProfilgruppenID(g); }
     const T_ID& GetProfilgruppenID() const { return m_model.GetProfilgruppenID(); }
     void SetKurzbez(const T_LStringW& k) { m_model.SetKurzbez(k); }
@@ -333,9 +315,6 @@ public:
     T_LStringW GibKurzbezVerglVariantenAllg(const T_ID& variante);
     // Deletes the variant with its rows in every table; one transaction.
     bool LoescheVariante(const T_ID& variante, T_Error& err);
-
-private:
-    T_Pac_Model_ALU_VerglVariantenAllg m_model;
 };
 
 // The bulk change of chosen fields of many glazing rows: the seven choices (ticked or not; the

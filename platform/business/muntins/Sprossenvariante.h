@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/data/BusinessObject.h"
 #include "platform/data/Records.h"
 #include "platform/framework/Model.h"
@@ -179,13 +180,8 @@ private:
     T_SystemSprossen m_systemSprossen;
 };
 
-class T_Uc_ALU_Sprossenvariante : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Sprossenvariante)
-    PX_UC_CREATE(T_Uc_ALU_Sprossenvariante)
-public:
-    explicit T_Uc_ALU_Sprossenvariante(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_Sprossenvariante* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_Sprossenvariante : public T_ALU_ModelUseCase<T_Pac_Model_ALU_Sprossenvariante> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_Sprossenvariante)
     void SetzeVariantenkurzbez(const T_LStringW& k) {
         m_kurzbez = k;
         m_model.SetzeVariantenkurzbez(k);
@@ -202,7 +198,6 @@ public:
     bool LoescheSprossenvariante(const T_ID& variante);
 
 private:
-    T_Pac_Model_ALU_Sprossenvariante m_model;
     T_LStringW m_kurzbez;
     T_ID m_gruppe;
 };

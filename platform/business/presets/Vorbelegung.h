@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -309,14 +310,4 @@ private:
     T_SystemFarbeChooser m_systemFarbe;
 };
 
-class T_Uc_ALU_Vorbelegung : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Vorbelegung)
-    PX_UC_CREATE(T_Uc_ALU_Vorbelegung)
-public:
-    explicit T_Uc_ALU_Vorbelegung(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_Vorbelegung* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-
-private:
-    T_Pac_Model_ALU_Vorbelegung m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_Vorbelegung, T_Pac_Model_ALU_Vorbelegung);

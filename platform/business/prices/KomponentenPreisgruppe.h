@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -70,18 +71,12 @@ private:
     T_KomponentenPreisgruppenAussenMap m_profile, m_oberflaeche, m_profileGeladen, m_oberflaecheGeladen;
 };
 
-class T_Uc_ALU_KomponentenPreisgruppe : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_KomponentenPreisgruppe)
-    PX_UC_CREATE(T_Uc_ALU_KomponentenPreisgruppe)
-public:
-    explicit T_Uc_ALU_KomponentenPreisgruppe(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_KomponentenPreisgruppe* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_KomponentenPreisgruppe : public T_ALU_ModelUseCase<T_Pac_Model_ALU_KomponentenPreisgruppe> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_KomponentenPreisgruppe)
     // The manufacturer the tree made current.
     void SetHersteller(const T_ID& h) { m_hersteller = h; }
     const T_ID& GetHersteller() const { return m_hersteller; }
 
 private:
-    T_Pac_Model_ALU_KomponentenPreisgruppe m_model;
     T_ID m_hersteller;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -86,13 +87,4 @@ private:
     bool m_neu = true;
 };
 
-class T_Uc_ALU_Preisgruppe : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Preisgruppe)
-    PX_UC_CREATE(T_Uc_ALU_Preisgruppe)
-public:
-    explicit T_Uc_ALU_Preisgruppe(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Model_Basis* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_Preisgruppen_bearbeiten m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_Preisgruppe, T_Pac_Model_ALU_Preisgruppen_bearbeiten);

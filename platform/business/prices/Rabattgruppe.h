@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/prices/Preise.h"
 #include "platform/runtime/Containers.h"
@@ -57,18 +58,12 @@ private:
     T_ID m_id;
 };
 
-class T_Uc_ALU_Rabattgruppe : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Rabattgruppe)
-    PX_UC_CREATE(T_Uc_ALU_Rabattgruppe)
-public:
-    explicit T_Uc_ALU_Rabattgruppe(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_Rabattgruppe* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_Rabattgruppe : public T_ALU_ModelUseCase<T_Pac_Model_ALU_Rabattgruppe> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_Rabattgruppe)
     void SetzeIDProfilgruppe(const T_ID& id) { m_profilgruppe = id; }
     const T_ID& GibIDProfilgruppe() const { return m_profilgruppe; }
 
 private:
-    T_Pac_Model_ALU_Rabattgruppe m_model;
     T_ID m_profilgruppe;
 };
 
@@ -91,14 +86,4 @@ public:
     void GetListeAusfuehrungRolladenKasten(T_DList<T_ParamContainer>& rows, const T_LStringW& kennung) const;
 };
 
-class T_Uc_ALU_Version6 : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Version6)
-    PX_UC_CREATE(T_Uc_ALU_Version6)
-public:
-    explicit T_Uc_ALU_Version6(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_Version6* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-
-private:
-    T_Pac_Model_ALU_Version6 m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_Version6, T_Pac_Model_ALU_Version6);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -173,17 +174,7 @@ using T_VelmarBO_ProfilDaemmzoneListe = T_VelmarBOList<T_VelmarBO_ProfilDaemmzon
 
 // The use case of each kind: it holds the kind's model.
 #define PX_STAMMSATZ_UC(Name)                                                                  \
-    class T_Uc_ALU_##Name : public T_Uc_Basis {                                                \
-        PX_CLASS(T_Uc_ALU_##Name)                                                              \
-        PX_UC_CREATE(T_Uc_ALU_##Name)                                                          \
-    public:                                                                                    \
-        explicit T_Uc_ALU_##Name(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}              \
-        T_Pac_Model_##Name* GetModel() { return &m_model; }                                    \
-        T_Model_Basis* GetModelBasis() override { return &m_model; }                           \
-                                                                                               \
-    private:                                                                                   \
-        T_Pac_Model_##Name m_model;                                                            \
-    };
+    PX_MODEL_USECASE(T_Uc_ALU_##Name, T_Pac_Model_##Name);
 PX_STAMMSATZ_UC(Stangenlaenge)
 PX_STAMMSATZ_UC(Liefervarianten)
 PX_STAMMSATZ_UC(ProfilGewichtsKlasse)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/GruppenModel.h"
 #include "platform/framework/UseCase.h"
 
@@ -102,17 +103,7 @@ private:
     bool Vorlage(const BearbeitungsMakroImport3D& import);
 };
 
-class T_Uc_ALU_BearbeitungsMakro : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_BearbeitungsMakro)
-    PX_UC_CREATE(T_Uc_ALU_BearbeitungsMakro)
-public:
-    explicit T_Uc_ALU_BearbeitungsMakro(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_BearbeitungsMakro_Bearbeiten* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-
-private:
-    T_Pac_Model_ALU_BearbeitungsMakro_Bearbeiten m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_BearbeitungsMakro, T_Pac_Model_ALU_BearbeitungsMakro_Bearbeiten);
 
 namespace ALU_Bearbeitung {
 // The template kind of processing macros in the store of 3D templates.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/processing/BearbeitungsMakro.h"
 #include "platform/framework/QueryObject.h"
@@ -95,17 +96,7 @@ private:
     T_Velmar_BearbeitungsFilterListe m_filter{T_Velmar_BearbeitungsFilter::F_System, T_Velmar_BearbeitungsFilter::F_Reihenfolge};
 };
 
-class T_Uc_ALU_BearbeitungsSystem : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_BearbeitungsSystem)
-    PX_UC_CREATE(T_Uc_ALU_BearbeitungsSystem)
-public:
-    explicit T_Uc_ALU_BearbeitungsSystem(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-
-private:
-    T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_BearbeitungsSystem, T_Pac_Model_ALU_BearbeitungsSystem_Bearbeiten);
 
 namespace ALU_Bearbeitung {
 inline T_VelmarBO_BearbeitungsSystemListe Systeme(IWorkSpace& ws, const T_ID& profilgruppe, const T_LStringW& kurzbez = {}) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfilBaugruppe.h"
@@ -367,13 +368,8 @@ private:
     std::unique_ptr<T_MerkerStangenOptimierungListe> m_stangenMerker;
 };
 
-class T_Uc_ALU_ProfileAllg : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_ProfileAllg)
-    PX_UC_CREATE(T_Uc_ALU_ProfileAllg)
-public:
-    explicit T_Uc_ALU_ProfileAllg(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_ProfAllg* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_ProfileAllg : public T_ALU_ModelUseCase<T_Pac_Model_ALU_ProfAllg> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_ProfileAllg)
     // The profile of that short name in the group (compared without case); null when none.
     std::unique_ptr<T_VelmarBO_ProfileAllg> GibProfilNachKurzbez(const T_ID& profilgruppe, const T_LStringW& kurzbez);
     // The profile of that key; null when there is none (or it could not be read: see err).
@@ -383,8 +379,6 @@ public:
     // The profile's row of that finish group (its own, not a variant's); null when none.
     std::unique_ptr<T_VelmarBO_ProfAusfuehrungGruppenTab> GetProfilAusfuehrungGruppe(const T_ID& profilgruppe, const T_ID& profil,
                                                                                      const T_ID& gruppe, int farbkz);
-private:
-    T_Pac_Model_ALU_ProfAllg m_model;
 };
 
 // Deletes a profile with what it owns in the caller's transaction; references to it are cleared.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -145,13 +146,8 @@ private:
 // A row of a series' finish reference table as the series copy takes it.
 using T_VelmarBO_SerVerweisTab = T_VelmarBO_SerVerweisTabelle;
 
-class T_Uc_ALU_SerVerweisTabelle : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_SerVerweisTabelle)
-    PX_UC_CREATE(T_Uc_ALU_SerVerweisTabelle)
-public:
-    explicit T_Uc_ALU_SerVerweisTabelle(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_SerVerweisTabelle* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_SerVerweisTabelle : public T_ALU_ModelUseCase<T_Pac_Model_ALU_SerVerweisTabelle> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_SerVerweisTabelle)
     void SetProfilGrID(const T_ID& id) { m_model.SetProfilGrID(id); }
     void SetSerienID(const T_ID& id) { m_model.SetSerienID(id); }
     void SetAusfID(const T_ID& id) { m_model.SetAusfID(id); }
@@ -161,7 +157,4 @@ public:
     // The series' entries with their references, for the series copy.
     static bool GibListeAllerSerienVerweisTab(IWorkSpace& ws, const T_ID& serie, std::vector<std::unique_ptr<T_VelmarBOBase>>& out,
                                       T_Error& err);
-
-private:
-    T_Pac_Model_ALU_SerVerweisTabelle m_model;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -67,20 +68,12 @@ private:
     static std::vector<T_FieldOf<T_Velmar_SerZulProf>> AktivFelderListe();
 };
 
-class T_Uc_ALU_SerieZulProfile : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_SerieZulProfile)
-    PX_UC_CREATE(T_Uc_ALU_SerieZulProfile)
-public:
-    explicit T_Uc_ALU_SerieZulProfile(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_SerieZulProfile* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_SerieZulProfile : public T_ALU_ModelUseCase<T_Pac_Model_ALU_SerieZulProfile> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_SerieZulProfile)
     // Every permitted-profile row of a series.
     static T_VelmarBOList<T_VelmarBO_SerZulProf> GibListeAllerSerieZulProfile(IWorkSpace& ws, const T_ID& serie, T_Error& err) {
         return T_VelmarBO_SerZulProf::Select(ws, {{"Serie", serie}}, {}, err);
     }
-
-private:
-    T_Pac_Model_ALU_SerieZulProfile m_model;
 };
 
 // The tab container of the permitted main profiles: its model carries only the tree's code.
@@ -90,14 +83,4 @@ public:
     explicit T_Pac_Model_ALU_SerieZulHauptProfile(IWorkSpace* ws) : T_Model_Basis(ws) {}
 };
 
-class T_Uc_ALU_SerieZulHauptProfile : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_SerieZulHauptProfile)
-    PX_UC_CREATE(T_Uc_ALU_SerieZulHauptProfile)
-public:
-    explicit T_Uc_ALU_SerieZulHauptProfile(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_SerieZulHauptProfile* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-
-private:
-    T_Pac_Model_ALU_SerieZulHauptProfile m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_SerieZulHauptProfile, T_Pac_Model_ALU_SerieZulHauptProfile);

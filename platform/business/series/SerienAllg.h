@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/Records.h"
 #include "platform/framework/UseCase.h"
@@ -56,13 +57,8 @@ private:
     T_ModelParts m_parts{m_serie};
 };
 
-class T_Uc_ALU_SerienAllg : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_SerienAllg)
-    PX_UC_CREATE(T_Uc_ALU_SerienAllg)
-public:
-    explicit T_Uc_ALU_SerienAllg(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_SerienAllg* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_SerienAllg : public T_ALU_ModelUseCase<T_Pac_Model_ALU_SerienAllg> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_SerienAllg)
     void SetProfilgruppenID(const T_ID& id) { m_profilgruppe = id; }
     const T_ID& GetProfilgruppenID() const { return m_profilgruppe; }
     // The series of that key; null when there is none (or it could not be read: see err).
@@ -71,6 +67,5 @@ public:
     }
 
 private:
-    T_Pac_Model_ALU_SerienAllg m_model;
     T_ID m_profilgruppe;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/framework/UseCase.h"
 #include "platform/business/shell/ExpListItemData.h"
 #include "platform/business/shell/Drucktexte.h"
@@ -286,13 +287,8 @@ private:
     std::shared_ptr<void> m_eckvbListe, m_eckvbGlasListe;
 };
 
-class T_Uc_ALU_Pexum : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Pexum)
-    PX_UC_CREATE(T_Uc_ALU_Pexum)
-public:
-    explicit T_Uc_ALU_Pexum(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_Pexum* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_Pexum : public T_ALU_ModelUseCase<T_Pac_Model_ALU_Pexum> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_Pexum)
     const T_LStringW& GibAktivenHersteller() const { return m_model.GibAktivenHersteller(); }
     const T_LStringW& GibAktiveProfilgruppe() const { return m_model.GibAktiveProfilgruppe(); }
     const T_LStringW& GibAktiveSerie() const { return m_model.GibAktiveSerie(); }
@@ -334,7 +330,6 @@ public:
     bool DeleteVerbinderKz(const T_ID& id, T_Error& err);
     bool DeleteVerbinderSet(const T_ID& id, T_Error& err);
 private:
-    T_Pac_Model_ALU_Pexum m_model;
     T_LStringW m_kurzbezProfil;
 
     // ---- main commands

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/BusinessObject.h"
 #include "platform/data/Records.h"
@@ -199,19 +200,11 @@ private:
     bool m_neu = false;
 };
 
-class T_Uc_ALU_UfProfilkombination : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_UfProfilkombination)
-    PX_UC_CREATE(T_Uc_ALU_UfProfilkombination)
-public:
-    explicit T_Uc_ALU_UfProfilkombination(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_UfProfilkombination* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_UfProfilkombination : public T_ALU_ModelUseCase<T_Pac_Model_ALU_UfProfilkombination> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_UfProfilkombination)
     void SetzeIDProfilgruppe(const T_ID& g) { m_model.SetzeKontext(g, m_model.GibIDSerie()); }
     void SetzeIDSerie(const T_ID& s) { m_model.SetzeKontext(m_model.GibIDProfilgruppe(), s); }
     const T_ID& GibIDProfilgruppe() const { return m_model.GibIDProfilgruppe(); }
     const T_ID& GibIDSerie() const { return m_model.GibIDSerie(); }
     bool DeleteUfProfilkombination(const T_ID& id) { return m_model.DeleteUfProfilkombination(id); }
-
-private:
-    T_Pac_Model_ALU_UfProfilkombination m_model;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/comparison/VelmarDiff.h"
 #include "platform/business/tools/Translation.h"
 #include "platform/data/Records.h"
@@ -7,13 +8,8 @@
 
 // ---- backup of the database before an import or a data check
 
-class T_Uc_ALU_DBBackup : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_DBBackup)
-    PX_UC_CREATE(T_Uc_ALU_DBBackup)
-public:
-    explicit T_Uc_ALU_DBBackup(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Model_Basis* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
+class T_Uc_ALU_DBBackup : public T_ALU_ModelUseCase<T_Model_Basis> {
+    PX_MODEL_USECASE_OF(T_Uc_ALU_DBBackup)
     // Asks whether to back the database up first: 1 abandon, 2 back up, 3 go on without.
     int MakeBackupBeforeImport();
     // A copy of the whole database in the user-data folder ("Sicherung"); the user is told where.
@@ -21,7 +17,6 @@ public:
     // The file the last backup went to.
     const T_LStringW& GetLastBackup() const { return m_last; }
 private:
-    T_Model_Basis m_model;
     T_LStringW m_last;
 };
 
@@ -70,16 +65,7 @@ public:
     T_VelmarBO_SystemFarbeList GibListe();
 };
 
-class T_Uc_ALU_SystemFarbe : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_SystemFarbe)
-    PX_UC_CREATE(T_Uc_ALU_SystemFarbe)
-public:
-    explicit T_Uc_ALU_SystemFarbe(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_SystemFarbe* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_SystemFarbe m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_SystemFarbe, T_Pac_Model_ALU_SystemFarbe);
 
 // One kind of system entries, named by its business-object class name ("VORBEHANDLUNG", ...).
 class T_Pac_Model_ALU_SystemVorPalOb : public T_Model_Basis {
@@ -93,13 +79,4 @@ private:
     T_LStringW m_art;
 };
 
-class T_Uc_ALU_SystemVorPalOb : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_SystemVorPalOb)
-    PX_UC_CREATE(T_Uc_ALU_SystemVorPalOb)
-public:
-    explicit T_Uc_ALU_SystemVorPalOb(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_ALU_SystemVorPalOb* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-private:
-    T_Pac_Model_ALU_SystemVorPalOb m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_SystemVorPalOb, T_Pac_Model_ALU_SystemVorPalOb);

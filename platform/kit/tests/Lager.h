@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/common/PartsModel.h"
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/business/common/tests/TestGeraetModel.h"
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Widgets.h"
@@ -43,14 +44,4 @@ private:
     T_ChildPart<T_LagerFach> m_faecher{T_LagerFach::F_Lager, T_LagerFach::F_Reihenfolge};
 };
 
-class T_Uc_ALU_Lager : public T_Uc_Basis {
-    PX_CLASS(T_Uc_ALU_Lager)
-    PX_UC_CREATE(T_Uc_ALU_Lager)
-public:
-    explicit T_Uc_ALU_Lager(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_Pac_Model_Lager* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-
-private:
-    T_Pac_Model_Lager m_model;
-};
+PX_MODEL_USECASE(T_Uc_ALU_Lager, T_Pac_Model_Lager);

@@ -1,4 +1,5 @@
 #include "platform/business/common/tests/TestGeraetModel.h"
+#include "platform/business/common/ModelUseCase.h"
 #include "platform/kit/RecordDialog.h"
 #include "platform/settings/Validators.h"
 
@@ -37,17 +38,7 @@ private:
     T_ModelParts m_parts{m_geraet};
 };
 
-class T_Uc_KitGeraet : public T_Uc_Basis {
-    PX_CLASS(T_Uc_KitGeraet)
-    PX_UC_CREATE(T_Uc_KitGeraet)
-public:
-    explicit T_Uc_KitGeraet(IWorkSpace* ws) : T_Uc_Basis(ws), m_model(ws) {}
-    T_KitGeraetModel* GetModel() { return &m_model; }
-    T_Model_Basis* GetModelBasis() override { return &m_model; }
-
-private:
-    T_KitGeraetModel m_model;
-};
+PX_MODEL_USECASE(T_Uc_KitGeraet, T_KitGeraetModel);
 
 using M = T_KitGeraetModel;
 
