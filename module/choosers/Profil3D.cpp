@@ -1,6 +1,7 @@
 #include "module/choosers/Profil3D.h"
 #include "module/choosers/ChooserSupport.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/kit/Doppelklick.h"
@@ -168,11 +169,7 @@ void T_Pac_View_ALU_Profil3DAuswahl::CreatePacCommands() {
 }
 
 void T_Pac_View_ALU_Profil3DAuswahl::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_HINZU);
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_ENTFERNEN);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_HINZU, CMD_ENTFERNEN});
 }
 
 void T_Pac_View_ALU_Profil3DAuswahl::SetFocusOnPacWidget() {

@@ -1,5 +1,6 @@
 #include "module/coaters/BeschichterListen.h"
 #include "module/choosers/ListenSplitbar.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Modal.h"
@@ -665,9 +666,7 @@ bool AVView::Create() {
     if (!l) return false;
     if (auto* e = GetEdit(ID_BEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
     l->SetColumns({{Text(L"TST_PREISGRUPPE"), 100}, {Text(L"TST_RABATTGRUPPE"), 100}});
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
-    l->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(l, {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN});
     SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
     return true;
 }

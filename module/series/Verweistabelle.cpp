@@ -4,6 +4,8 @@
 #include "platform/kit/InhaltListe.h"
 #include "platform/data/RecordStore.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Doppelklick.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
 #include "platform/widgets/Resource.h"
@@ -68,12 +70,7 @@ void LView::CreatePacCommands() {
 }
 
 void LView::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : {CMD_BEARBEITEN, CMD_FARBEN, CMD_UEBERNEHMEN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    menu->AppendSeparator();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_BEARBEITEN, CMD_FARBEN, CMD_UEBERNEHMEN, 0, CMD_BERICHT});
 }
 
 void LView::InitEnumData() {
@@ -88,9 +85,7 @@ void LView::RegisterEvents() {
 }
 
 void LView::OnListviewDblClicked(T_Event& e) {
-    if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-    e.SetProcessed();
-    if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+    ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN);
 }
 
 void LView::LoadUserData() {
@@ -397,10 +392,7 @@ void EView::CreatePacCommands() {
 }
 
 void EView::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN});
 }
 
 void EView::InitEnumData() {
@@ -432,9 +424,7 @@ void EView::RegisterEvents() {
 }
 
 void EView::OnListviewDblClicked(T_Event& e) {
-    if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-    e.SetProcessed();
-    if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+    ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN);
 }
 
 void EView::Update(T_Observable* source, IMvcMsg* msg) {
