@@ -69,14 +69,7 @@ void T_Pac_View_ALU_Auswahl3DProfil::LoadUserData() {
 }
 
 void T_Pac_View_ALU_Auswahl3DProfil::Update(T_Observable* source, IMvcMsg* msg) {
-    if (source != m_listenModel || !msg) return;
-    if (msg->Find(L"300")) {
-        UpdateModelData();
-        return;
-    }
-    if (msg->Find(L"IF")) return;
-    m_suchmuster = m_listenModel->GetSuchmuster();
-    ListeFuellen();
+    if (ALU_Chooser::NeuesSuchmuster(*this, m_listenModel, source, msg, m_suchmuster)) ListeFuellen();
 }
 
 void T_Pac_View_ALU_Auswahl3DProfil::ListeFuellen() {

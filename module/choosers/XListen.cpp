@@ -141,13 +141,7 @@ void T_Pac_View_ALU_XListen::LoadUserData() {
 }
 
 void T_Pac_View_ALU_XListen::Update(T_Observable* source, IMvcMsg* msg) {
-    if (source != m_listenModel || !msg) return;
-    if (msg->Find(L"300")) {
-        UpdateModelData();
-        return;
-    }
-    if (msg->Find(L"IF")) return;
-    m_suchmuster = m_listenModel->GetSuchmuster();
+    if (!ALU_Chooser::NeuesSuchmuster(*this, m_listenModel, source, msg, m_suchmuster)) return;
     // A new pattern filters the rows the model gave; anything else reads them again.
     if (!msg->Find(L"SUCH")) m_quelleGeladen = false;
     ListeFuellen();
