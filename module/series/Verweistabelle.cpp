@@ -347,21 +347,9 @@ T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll::T_Pac_ALU_SerVerweisTabelleBearbe
     // outside and inside texts of the muntin inside the glass stay what the page holds.
     if (auto* m = Modell())
         m->SetSystemFarbeChooser([this](T_LStringW& name, T_LStringW&, T_LStringW&, bool) {
-            T_ListItemList rows;
             auto* uc = UseCase();
-            IWorkSpace* ws = uc ? uc->GetWorkSpace() : nullptr;
-            T_Error err;
-            if (ws)
-                for (auto& f : T_RecordStore::SelectAs<T_Velmar_SystemFarbe>(*ws, {}, {{"KurzBez"}}, err))
-                    rows.emplace_back(std::vector<T_LStringW>{f->GetKurzBez(), f->GetLangBez()});
-            int select = 0;
-            for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-                if (rows[i].Text(0) == name) select = i;
-            T_ALU_ListenAuswahl dlg(US().GetDlgRunMode(L"TST_SYSTEMFARBEN"), this, {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
-                                    std::move(rows), select);
-            if (!dlg.Start() || !dlg.Gewaehlt()) return false;
-            name = dlg.Gewaehlt()->Text(0);
-            return true;
+            T_LStringW text;
+            return ALU_WaehleSystemFarbe(this, uc ? uc->GetWorkSpace() : nullptr, name, text);
         });
 }
 
