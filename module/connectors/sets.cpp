@@ -291,26 +291,15 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     }
 }
 
-bool Ctrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_modell->Validate()) return true;
-    ShowErrors(m_modell->GetErrors(), L"ALU_VERBINDERSET", T_MessageBox::Information);
-    return false;
-}
+bool Ctrl::ValidateData() { return !IsInValid() && Gemeldet(m_modell->Validate(), L"ALU_VERBINDERSET"); }
 
 bool Ctrl::SaveData() {
     if (IsInValid()) return false;
     m_modell->SaveVerbinderForSelectStatement();
-    const bool ok = m_modell->IstNeuAnlegen() ? m_modell->InsertVerbinderSet() : m_modell->UpdateVerbinderSet();
-    if (!ok) ShowErrors(m_modell->GetErrors(), L"ALU_VERBINDERSET", T_MessageBox::Information);
-    return ok;
+    return Gemeldet(m_modell->IstNeuAnlegen() ? m_modell->InsertVerbinderSet() : m_modell->UpdateVerbinderSet(), L"ALU_VERBINDERSET");
 }
 
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
+bool Ctrl::RejectData() { return Verworfen(); }
 
 bool Ctrl::EintragDialog(int art) {
     T_Pac_ALU_VerbinderSet_Profil dlg(RunMode(art == 7 ? L"ALU_VERBINDERSET_EDIT_VERBINDER" : L"ALU_VERBINDERSET_EDIT_ZUSATZPROFIL"), m_pac,

@@ -135,26 +135,16 @@ void View::SetChooseButton_Vorlage(const T_LStringW& text) {
     if (auto* b = Get<T_PushButton>(ID_VORLAGE)) b->SetText(text);
 }
 
-bool Ctrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_modell->Pruefen()) return true;
-    ShowErrors(m_modell->GetErrors(), L"ALU_BEARBEITUNGSMAKRO", T_MessageBox::Information);
-    return false;
-}
+bool Ctrl::ValidateData() { return !IsInValid() && Gemeldet(m_modell->Pruefen(), L"ALU_BEARBEITUNGSMAKRO"); }
 
 bool Ctrl::SaveData() {
     if (IsInValid()) return false;
     BearbeitungsMakroImport3D& import = m_sicht->GetBearbeitungsMakroImport3D();
-    const bool ok = m_modell->IstNeuAnlegen() ? m_modell->InsertBearbeitungsMakro(import) : m_modell->UpdateBearbeitungsMakro(import);
-    if (!ok) ShowErrors(m_modell->GetErrors(), L"ALU_BEARBEITUNGSMAKRO", T_MessageBox::Information);
-    return ok;
+    return Gemeldet(m_modell->IstNeuAnlegen() ? m_modell->InsertBearbeitungsMakro(import) : m_modell->UpdateBearbeitungsMakro(import),
+                    L"ALU_BEARBEITUNGSMAKRO");
 }
 
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
+bool Ctrl::RejectData() { return Verworfen(); }
 
 void Ctrl::OnButtonSelectSystemBearbKennung() {
     if (IsInValid() || !Exklusiv()) return;

@@ -4,6 +4,7 @@
 #include "platform/framework/ChooseList.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/QueryObjectEditor.h"
+#include "platform/kit/Fensterlayout.h"
 #include "platform/kit/Module.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
@@ -159,15 +160,9 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     if (handled && (id == CMD_HOCH || id == CMD_RUNTER) && !(GetListe() && GetListe()->HasFocus())) enabled = false;
 }
 
-void View::LoadUserData() {
-    LoadDialogPlacement(L"DLG_BEARBEITUNGSSYSTEM");
-    if (auto* l = GetListe()) LoadListLayout(L"BEARBEITUNGSSYSTEM_FILTER", *l);
-}
+void View::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_BEARBEITUNGSSYSTEM", L"BEARBEITUNGSSYSTEM_FILTER", GetListe()); }
 
-void View::SaveUserData() {
-    SaveDialogPlacement(L"DLG_BEARBEITUNGSSYSTEM");
-    if (auto* l = GetListe()) SaveListLayout(L"BEARBEITUNGSSYSTEM_FILTER", *l);
-}
+void View::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_BEARBEITUNGSSYSTEM", L"BEARBEITUNGSSYSTEM_FILTER", GetListe()); }
 
 bool View::SetFocusOnSelectedItem(const T_ID& id) {
     T_ListView* l = GetListe();
@@ -185,25 +180,14 @@ void View::SetButtonSystemBearbKennung(const T_LStringW& text) {
     if (auto* b = Get<T_PushButton>(ID_KENNUNG)) b->SetText(text);
 }
 
-bool Ctrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_modell->Pruefen()) return true;
-    ShowErrors(m_modell->GetErrors(), L"ALU_BEARBEITUNGSSYSTEM", T_MessageBox::Information);
-    return false;
-}
+bool Ctrl::ValidateData() { return !IsInValid() && Gemeldet(m_modell->Pruefen(), L"ALU_BEARBEITUNGSSYSTEM"); }
 
 bool Ctrl::SaveData() {
-    if (IsInValid()) return false;
-    const bool ok = m_modell->IstNeuAnlegen() ? m_modell->InsertBearbeitungsSystem() : m_modell->UpdateBearbeitungsSystem();
-    if (!ok) ShowErrors(m_modell->GetErrors(), L"ALU_BEARBEITUNGSSYSTEM", T_MessageBox::Information);
-    return ok;
+    return !IsInValid() && Gemeldet(m_modell->IstNeuAnlegen() ? m_modell->InsertBearbeitungsSystem() : m_modell->UpdateBearbeitungsSystem(),
+                                    L"ALU_BEARBEITUNGSSYSTEM");
 }
 
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
+bool Ctrl::RejectData() { return Verworfen(); }
 
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     handled = false;
@@ -416,15 +400,9 @@ void FView::UpdateCommand(int id, bool& handled, bool& enabled) {
     }
 }
 
-void FView::LoadUserData() {
-    LoadDialogPlacement(L"VALIDATOREDIT_STATES");
-    if (auto* l = GetListe()) LoadListLayout(L"VALIDATOREDIT_LISTE", *l);
-}
+void FView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"VALIDATOREDIT_STATES", L"VALIDATOREDIT_LISTE", GetListe()); }
 
-void FView::SaveUserData() {
-    SaveDialogPlacement(L"VALIDATOREDIT_STATES");
-    if (auto* l = GetListe()) SaveListLayout(L"VALIDATOREDIT_LISTE", *l);
-}
+void FView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"VALIDATOREDIT_STATES", L"VALIDATOREDIT_LISTE", GetListe()); }
 
 int FView::GetSelected_Filter() const {
     T_ListView* l = GetListe();
