@@ -277,21 +277,8 @@ T_Uc_ALU_UfProfilkombination* Ctrl::KontextSetzen() {
     return uc;
 }
 
-void Ctrl::OnCmd_NewUfProfilkombination() {
-    switch (m_liste->GetUfProfilkombinationArt()) {
-    case 0: OnCmd_New_Rahmen_FIB(); break;
-    case 1: OnCmd_New_Rahmen_Fluegel(); break;
-    case 2: OnCmd_New_Aufd_Rahmen_FIB(); break;
-    case 3: OnCmd_New_Aufd_Rahmen_Fluegel(); break;
-    case 4: OnCmd_New_Fluegel_PfoRieg_Fluegel(); break;
-    case 5: OnCmd_New_FIB_PfoRieg_FIB(); break;
-    case 6: OnCmd_New_FIB_PfoRieg_Fluegel(); break;
-    case 7: OnCmd_New_Fluegel_Stulp_Fluegel(); break;
-    case 8: OnCmd_New_Sprosse(); break;
-    case 9: OnCmd_New_Kopplung(); break;
-    default: break;
-    }
-}
+// The kinds' own commands (OnCmd_New_Rahmen_FIB and the rest) do the same for their kinds.
+void Ctrl::OnCmd_NewUfProfilkombination() { Neu(m_liste->GetUfProfilkombinationArt()); }
 
 void Ctrl::Neu(int kind) {
     if (!ALU_UfKombi::ArtVon(kind) || !Exklusiv() || !KontextSetzen()) return;
@@ -300,19 +287,8 @@ void Ctrl::Neu(int kind) {
 }
 
 void Ctrl::OnCmd_EditUfProfilkombination() {
-    switch (m_liste->GetUfProfilkombinationArt()) {
-    case 0: OnCmd_Edit_Rahmen_FIB(); break;
-    case 1: OnCmd_Edit_Rahmen_Fluegel(); break;
-    case 2: OnCmd_Edit_Aufd_Rahmen_FIB(); break;
-    case 3: OnCmd_Edit_Aufd_Rahmen_Fluegel(); break;
-    case 4: OnCmd_Edit_Fluegel_PfoRieg_Fluegel(); break;
-    case 5: OnCmd_Edit_FIB_PfoRieg_FIB(); break;
-    case 6: OnCmd_Edit_FIB_PfoRieg_Fluegel(); break;
-    case 7: OnCmd_Edit_Fluegel_Stulp_Fluegel(); break;
-    case 8: OnCmd_Edit_Sprosse(); break;
-    case 9: OnCmd_Edit_Kopplung(); break;
-    default: break;
-    }
+    const int art = m_liste->GetUfProfilkombinationArt();
+    if (ALU_UfKombi::ArtVon(art)) Bearbeiten(art);
 }
 
 void Ctrl::Bearbeiten(int kind) {
