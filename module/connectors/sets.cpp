@@ -196,20 +196,21 @@ void View::SaveUserData() {
     SaveUserDataListView();
 }
 
+// The set's two lists with their layout keys, connectors first; neither without both.
+template <class F> static void BeideListen(View& v, F f) {
+    auto* verbinder = v.Get<T_ListView>(View::ID_VERBINDER);
+    auto* zusatz = v.Get<T_ListView>(View::ID_ZUSATZ);
+    if (!verbinder || !zusatz) return;
+    f(L"VERBINDERSET_VERBINDER", *verbinder);
+    f(L"VERBINDERSET_ZUSATZPROFILE", *zusatz);
+}
+
 void View::LoadUserDataListView() {
-    auto* v = Get<T_ListView>(ID_VERBINDER);
-    auto* z = Get<T_ListView>(ID_ZUSATZ);
-    if (!v || !z) return;
-    LoadListLayout(L"VERBINDERSET_VERBINDER", *v);
-    LoadListLayout(L"VERBINDERSET_ZUSATZPROFILE", *z);
+    BeideListen(*this, [this](const wchar_t* key, T_ListView& l) { LoadListLayout(key, l); });
 }
 
 void View::SaveUserDataListView() {
-    auto* v = Get<T_ListView>(ID_VERBINDER);
-    auto* z = Get<T_ListView>(ID_ZUSATZ);
-    if (!v || !z) return;
-    SaveListLayout(L"VERBINDERSET_VERBINDER", *v);
-    SaveListLayout(L"VERBINDERSET_ZUSATZPROFILE", *z);
+    BeideListen(*this, [this](const wchar_t* key, T_ListView& l) { SaveListLayout(key, l); });
 }
 
 void View::SetzeChooseButton_Rabattgruppe(const T_LStringW& kurzbez) {
