@@ -252,14 +252,17 @@ std::unique_ptr<T_SqliteWorkSpace> OpenCatalogueFile(const std::filesystem::path
     return ws;
 }
 
-T_SqliteWorkSpace* OpenWritableCatalogue(const T_BenchFolder& folder, const T_CatalogueSize& size) {
+T_SqliteWorkSpace* OpenCatalogue(const T_BenchFolder& folder, const T_CatalogueSize& size) {
     T_Error err;
     TGetProfApplication().SetWorkSpace(OpenCatalogueFile(folder.File("bench.db"), size, err));
     auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    if (!ws) {
-        std::fprintf(stderr, "the catalogue could not be written\n");
-        return nullptr;
-    }
+    if (!ws) std::fprintf(stderr, "the catalogue could not be written\n");
+    return ws;
+}
+
+T_SqliteWorkSpace* OpenWritableCatalogue(const T_BenchFolder& folder, const T_CatalogueSize& size) {
+    T_SqliteWorkSpace* ws = OpenCatalogue(folder, size);
+    if (!ws) return nullptr;
     TGetProfUserManager().SetExclusiveAccess(true);
     T_TSTUserSettings::GetUserSettings().SetUserExclusiv(true);
     return ws;

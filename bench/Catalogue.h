@@ -43,7 +43,9 @@ std::unique_ptr<T_SqliteWorkSpace> OpenCatalogueFile(const std::filesystem::path
 class T_BenchFolder;
 
 // A new database "bench.db" in the folder with the catalogue written, installed as the
-// application's workspace, the exclusive edit access taken (goals that write master data need
+// application's workspace. Null, with a line on stderr, when the catalogue could not be written.
+T_SqliteWorkSpace* OpenCatalogue(const T_BenchFolder& folder, const T_CatalogueSize& size);
+// The same with the exclusive edit access taken (goals that write master data need
 // it). Null, with a line on stderr, when the catalogue could not be written.
 T_SqliteWorkSpace* OpenWritableCatalogue(const T_BenchFolder& folder, const T_CatalogueSize& size);
 // Releases what OpenWritableCatalogue set up.

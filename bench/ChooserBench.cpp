@@ -21,13 +21,8 @@ int main(int argc, char** argv) {
     T_BenchFolder folder("chooser");
     T_CatalogueSize size = CatalogueSize(options.scale);
     size.hersteller = size.gruppen = size.serien = 1;
-    T_Error err;
-    TGetProfApplication().SetWorkSpace(OpenCatalogueFile(folder.File("bench.db"), size, err));
-    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    if (!ws) {
-        std::fprintf(stderr, "the catalogue could not be written\n");
-        return 2;
-    }
+    T_SqliteWorkSpace* ws = OpenCatalogue(folder, size);
+    if (!ws) return 2;
     TGetUcServer().RegisterUseCase(L"T_Uc_ALU_Listen", &T_Uc_ALU_Listen::Create, ws);
     ICommandTarget::SetActive(&TGetCommandManager());
 

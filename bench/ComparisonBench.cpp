@@ -2,8 +2,7 @@
 // each, in two databases, one in ten profiles changed: every kind of the manufacturer's data read
 // on both sides, rows matched by their short-name path, fields compared. Beside it the same
 // matching and comparison in plain SQL and C++, with the same result rows.
-#include "bench/BenchSupport.h"
-#include "bench/Catalogue.h"
+#include "bench/WriteBench.h"
 #include "platform/business/comparison/VelmarDiffEngine.h"
 #include "platform/data/DataTools.h"
 #include <sqlite3.h>
@@ -94,13 +93,12 @@ struct T_BareEntry {
 }  // namespace
 
 int main(int argc, char** argv) {
-    T_Options options = ParseOptions(argc, argv);
-    T_BenchFolder folder("comparison");
-    const int profiles = Scaled(10000, options.scale);
-    T_SqliteWorkSpace* ws = OpenOneGroupCatalogue(folder, profiles);
+    T_WriteBench b(argc, argv, "comparison");
+    const int profiles = b.Scaled(10000);
+    T_SqliteWorkSpace* ws = b.Open(profiles);
     if (!ws) return 2;
     T_Error err;
-    const T_LStringW path = folder.WFile("lieferant.db");
+    const T_LStringW path = b.folder.WFile("lieferant.db");
     if (!ALU_BackupDatabase(*ws, path, err)) return 2;
     auto second = T_SqliteWorkSpace::Open(path, err);
     if (!second || !second->Execute("UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = BEZEICHNUNG || ' neu' WHERE ID % 10 = 0", {}, err))
@@ -124,7 +122,7 @@ int main(int argc, char** argv) {
     // threads, as the program), each row's columns kept as bytes, rows matched by their
     // short-name path, the fields compared byte by byte (references by the path or short name of
     // what they name), the same result rows.
-    const std::string workingFile = folder.File("bench.db"), secondFile = path.ToUtf8();
+    const std::string workingFile = b.folder.File("bench.db"), secondFile = path.ToUtf8();
     struct T_Bare {
         std::vector<std::vector<T_BareCells>> rows;  // per kind
         std::vector<std::vector<std::string>> keys;
@@ -265,7 +263,7 @@ int main(int argc, char** argv) {
         systemEntries.clear();
         for (const T_DiffEntry& x : r.entries) systemEntries.push_back({x.kind, x.path.ToUtf8(), x.db, x.fields});
     };
-    int rc = RunAll({g}, options);
+    int rc = RunAll({g}, b.options);
     sqlite3_close(wdb);
     sqlite3_close(sdb);
     // Both sides found the same: the same rows in the same order, each with its state and fields.
@@ -281,6 +279,5 @@ int main(int argc, char** argv) {
         rc = 2;
     }
     second.reset();
-    CloseWritableCatalogue();
     return rc;
 }

@@ -18,13 +18,8 @@ int main(int argc, char** argv) {
     T_BenchFolder folder("tree");
     T_CatalogueSize size = CatalogueSize(options.scale);
     size.profile = 1;  // the tree does not read profiles
-    T_Error err;
-    TGetProfApplication().SetWorkSpace(OpenCatalogueFile(folder.File("bench.db"), size, err));
-    auto* ws = static_cast<T_SqliteWorkSpace*>(TGetProfApplication().GetWorkSpace());
-    if (!ws) {
-        std::fprintf(stderr, "the catalogue could not be written\n");
-        return 2;
-    }
+    T_SqliteWorkSpace* ws = OpenCatalogue(folder, size);
+    if (!ws) return 2;
     // The module as the host starts it; the tree builds once here.
     ICommandTarget::SetActive(&TGetCommandManager());
     auto main = std::make_unique<T_Pac_ALU_Pexum>(new T_PacRunAsMainPac, nullptr);

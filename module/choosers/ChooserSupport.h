@@ -18,6 +18,20 @@ inline void SuchmusterAlsText(const T_LStringW& pattern) {
         .RunModal();
 }
 
+// A chooser list's answer to its model: "300" (confirm) takes the input into the model, "IF" is
+// the search half's focus; any other message brings the model's search pattern, and true: the
+// list is filled again.
+template <class V, class M> bool NeuesSuchmuster(V& view, const M* model, T_Observable* source, IMvcMsg* msg, T_LStringW& muster) {
+    if (source != model || !msg) return false;
+    if (msg->Find(L"300")) {
+        view.UpdateModelData();
+        return false;
+    }
+    if (msg->Find(L"IF")) return false;
+    muster = model->GetSuchmuster();
+    return true;
+}
+
 inline bool WriteArchive(const T_LStringW& key, const T_Archive& a) {
     return TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", key, a);
 }

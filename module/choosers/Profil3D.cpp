@@ -1,6 +1,7 @@
 #include "module/choosers/Profil3D.h"
 #include "module/choosers/ChooserSupport.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/kit/Doppelklick.h"
@@ -68,14 +69,7 @@ void T_Pac_View_ALU_Auswahl3DProfil::LoadUserData() {
 }
 
 void T_Pac_View_ALU_Auswahl3DProfil::Update(T_Observable* source, IMvcMsg* msg) {
-    if (source != m_listenModel || !msg) return;
-    if (msg->Find(L"300")) {
-        UpdateModelData();
-        return;
-    }
-    if (msg->Find(L"IF")) return;
-    m_suchmuster = m_listenModel->GetSuchmuster();
-    ListeFuellen();
+    if (ALU_Chooser::NeuesSuchmuster(*this, m_listenModel, source, msg, m_suchmuster)) ListeFuellen();
 }
 
 void T_Pac_View_ALU_Auswahl3DProfil::ListeFuellen() {
@@ -168,11 +162,7 @@ void T_Pac_View_ALU_Profil3DAuswahl::CreatePacCommands() {
 }
 
 void T_Pac_View_ALU_Profil3DAuswahl::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_HINZU);
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_ENTFERNEN);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_HINZU, CMD_ENTFERNEN});
 }
 
 void T_Pac_View_ALU_Profil3DAuswahl::SetFocusOnPacWidget() {

@@ -1,6 +1,7 @@
 #include "module/choosers/XListen.h"
 #include "module/choosers/ChooserSupport.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Report.h"
@@ -97,9 +98,7 @@ void T_Pac_View_ALU_XListen::InitEnumData() {
 
 void T_Pac_View_ALU_XListen::CreateMenuAndToolBar() {
     if (!m_aktiv || !m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_REPORT);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_REPORT});
 }
 
 void T_Pac_View_ALU_XListen::RegisterEvents() {
@@ -142,13 +141,7 @@ void T_Pac_View_ALU_XListen::LoadUserData() {
 }
 
 void T_Pac_View_ALU_XListen::Update(T_Observable* source, IMvcMsg* msg) {
-    if (source != m_listenModel || !msg) return;
-    if (msg->Find(L"300")) {
-        UpdateModelData();
-        return;
-    }
-    if (msg->Find(L"IF")) return;
-    m_suchmuster = m_listenModel->GetSuchmuster();
+    if (!ALU_Chooser::NeuesSuchmuster(*this, m_listenModel, source, msg, m_suchmuster)) return;
     // A new pattern filters the rows the model gave; anything else reads them again.
     if (!msg->Find(L"SUCH")) m_quelleGeladen = false;
     ListeFuellen();

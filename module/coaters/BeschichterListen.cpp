@@ -1,5 +1,7 @@
 #include "module/coaters/BeschichterListen.h"
 #include "module/choosers/ListenSplitbar.h"
+#include "platform/kit/Fensterlayout.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Modal.h"
@@ -10,8 +12,10 @@ namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
 bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
-void Ablehnung(T_Model_Basis& m, const wchar_t* caption) {
-    if (m.GetErrors().HasErrors()) ShowErrors(m.GetErrors(), caption, T_MessageBox::Information);
+// ok, or false with the model's reasons (where it gives any) shown under the caption.
+bool Angenommen(T_Model_Basis& m, bool ok, const wchar_t* caption) {
+    if (!ok && m.GetErrors().HasErrors()) ShowErrors(m.GetErrors(), caption, T_MessageBox::Information);
+    return ok;
 }
 
 // A list page's rows from a model's row list, those of one short name when kurz is not empty.
@@ -269,34 +273,17 @@ void PGView::UpdateCommand(int id, bool& handled, bool& enabled) {
     m_preise.UpdateCommand(id, handled, enabled);
 }
 
-void PGView::LoadUserData() {
-    LoadDialogPlacement(L"DLG_PREISGRUPPE_BESCH");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"PREISGRUPPE_BESCH", *l);
-}
-void PGView::SaveUserData() {
-    SaveDialogPlacement(L"DLG_PREISGRUPPE_BESCH");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"PREISGRUPPE_BESCH", *l);
-}
+void PGView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH", Get<T_ListView>(ID_LISTE)); }
+void PGView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH", Get<T_ListView>(ID_LISTE)); }
 
-bool PGCtrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_modell->ValidateBeschichter()) return true;
-    Ablehnung(*m_modell, L"TST_PREISGRUPPE_BEARBEITEN");
-    return false;
-}
+bool PGCtrl::ValidateData() { return !IsInValid() && Angenommen(*m_modell, m_modell->ValidateBeschichter(), L"TST_PREISGRUPPE_BEARBEITEN"); }
 
 bool PGCtrl::SaveData() {
-    if (IsInValid()) return false;
-    const bool ok = m_modell->m_neueGruppe ? m_modell->InsertPreisGr_Beschichter() : m_modell->UpdatePreisGr_Beschichter();
-    if (!ok) Ablehnung(*m_modell, L"TST_PREISGRUPPE_BEARBEITEN");
-    return ok;
+    return !IsInValid() && Angenommen(*m_modell, m_modell->m_neueGruppe ? m_modell->InsertPreisGr_Beschichter() : m_modell->UpdatePreisGr_Beschichter(),
+                                      L"TST_PREISGRUPPE_BEARBEITEN");
 }
 
-bool PGCtrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
+bool PGCtrl::RejectData() { return Verworfen(); }
 
 void PGCtrl::DispatchCommand(int id, bool& handled, bool) {
     handled = !IsInValid();
@@ -561,34 +548,18 @@ void APView::UpdateCommand(int id, bool& handled, bool& enabled) {
     m_varianten.UpdateCommand(id, handled, enabled);
 }
 
-void APView::LoadUserData() {
-    LoadDialogPlacement(L"DLG_AUSFPALBES");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"AUSFPALBES", *l);
-}
-void APView::SaveUserData() {
-    SaveDialogPlacement(L"DLG_AUSFPALBES");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"AUSFPALBES", *l);
-}
+void APView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_AUSFPALBES", L"AUSFPALBES", Get<T_ListView>(ID_LISTE)); }
+void APView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_AUSFPALBES", L"AUSFPALBES", Get<T_ListView>(ID_LISTE)); }
 
-bool APCtrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_modell->ValidateBeschichter()) return true;
-    Ablehnung(*m_modell, L"TST_AUSFUEHRUNGSPALETTE");
-    return false;
-}
+bool APCtrl::ValidateData() { return !IsInValid() && Angenommen(*m_modell, m_modell->ValidateBeschichter(), L"TST_AUSFUEHRUNGSPALETTE"); }
 
 bool APCtrl::SaveData() {
-    if (IsInValid()) return false;
-    const bool ok = m_modell->m_neuerEintrag ? m_modell->InsertAusfpalette_Beschichter() : m_modell->UpdateAusfpalette_Beschichter();
-    if (!ok) Ablehnung(*m_modell, L"TST_AUSFUEHRUNGSPALETTE");
-    return ok;
+    return !IsInValid() &&
+           Angenommen(*m_modell, m_modell->m_neuerEintrag ? m_modell->InsertAusfpalette_Beschichter() : m_modell->UpdateAusfpalette_Beschichter(),
+                      L"TST_AUSFUEHRUNGSPALETTE");
 }
 
-bool APCtrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
+bool APCtrl::RejectData() { return Verworfen(); }
 
 void APCtrl::DispatchCommand(int id, bool& handled, bool) {
     handled = !IsInValid();
@@ -665,9 +636,7 @@ bool AVView::Create() {
     if (!l) return false;
     if (auto* e = GetEdit(ID_BEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
     l->SetColumns({{Text(L"TST_PREISGRUPPE"), 100}, {Text(L"TST_RABATTGRUPPE"), 100}});
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
-    l->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(l, {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN});
     SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
     return true;
 }
@@ -810,20 +779,12 @@ void AVView::UpdateCommand(int id, bool& handled, bool& enabled) {
     }
 }
 
-void AVView::LoadUserData() {
-    LoadDialogPlacement(L"DLG_AUSFVARIANTEBES");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"AUSFVARIANTEBES", *l);
-}
-void AVView::SaveUserData() {
-    SaveDialogPlacement(L"DLG_AUSFVARIANTEBES");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"AUSFVARIANTEBES", *l);
-}
+void AVView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_AUSFVARIANTEBES", L"AUSFVARIANTEBES", Get<T_ListView>(ID_LISTE)); }
+void AVView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_AUSFVARIANTEBES", L"AUSFVARIANTEBES", Get<T_ListView>(ID_LISTE)); }
 
 bool AVCtrl::CheckBezeichnung() {
     const int self = m_sicht->Variante().IsNew() ? -1 : m_sicht->Variante().IndexIn(m_modell->GetAusfVariantentermListe());
-    if (m_modell->VarianteGeht(m_sicht->GetVariantenTerm(), self)) return true;
-    Ablehnung(*m_modell, L"ALU_AUSF_VARIANTE");
-    return false;
+    return Angenommen(*m_modell, m_modell->VarianteGeht(m_sicht->GetVariantenTerm(), self), L"ALU_AUSF_VARIANTE");
 }
 
 bool AVCtrl::CheckBedingung(int i) {

@@ -1,6 +1,7 @@
 #include "module/connectors/EckVbTexte.h"
 #include "module/choosers/Standardtexte.h"
 #include "platform/core/UserManager.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -57,11 +58,7 @@ bool HLView::Create() {
     return true;
 }
 
-void HLView::CreateMenuAndToolBar() {
-    auto menu = std::make_unique<T_PopupMenu>();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BEARBEITEN);
-    if (auto* l = GetListe()) l->SetContextMenu(std::move(menu));
-}
+void HLView::CreateMenuAndToolBar() { ALU_Kontextmenue(GetListe(), {CMD_BEARBEITEN}); }
 
 void HLView::InitEnumData() {
     if (auto* l = GetListe()) Spalten(l, true);
@@ -244,11 +241,8 @@ bool GLView::Create() {
 
 void GLView::CreateMenuAndToolBar() {
     // Each list's menu edits an entry of that list.
-    for (auto [liste, befehl] : {std::pair{GetGlasleisten(), int(CMD_GLASLEISTE)}, std::pair{GetDichtungen(), int(CMD_DICHTUNG)}}) {
-        auto menu = std::make_unique<T_PopupMenu>();
-        T_TSTCommandFactory::AddCommandToPopupmenu(*menu, befehl);
-        if (liste) liste->SetContextMenu(std::move(menu));
-    }
+    ALU_Kontextmenue(GetGlasleisten(), {CMD_GLASLEISTE});
+    ALU_Kontextmenue(GetDichtungen(), {CMD_DICHTUNG});
 }
 
 void GLView::InitEnumData() {

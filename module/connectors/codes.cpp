@@ -5,6 +5,7 @@
 #include "platform/framework/ChooseMemberList.h"
 #include "platform/framework/Settings.h"
 #include "platform/framework/RunMode.h"
+#include "platform/kit/Fensterlayout.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Menu.h"
@@ -237,10 +238,7 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 
 void View::LoadUserData() { LoadDialogPlacement(L"DLG_VERBINDERKENNZ"); }
 
-void View::SaveUserData() {
-    SaveDialogPlacement(L"DLG_VERBINDERKENNZ");
-    if (auto* l = Liste()) SaveListLayout(L"VERBINDERKENNZ", *l);
-}
+void View::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_VERBINDERKENNZ", L"VERBINDERKENNZ", Liste()); }
 
 void View::ListeFuellen(bool layoutLaden) {
     T_ListView* l = Liste();
@@ -322,25 +320,14 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     }
 }
 
-bool Ctrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_modell->Validate()) return true;
-    ShowErrors(m_modell->GetErrors(), L"ALU_VERBINDERKZ", T_MessageBox::Information);
-    return false;
-}
+bool Ctrl::ValidateData() { return !IsInValid() && Gemeldet(m_modell->Validate(), L"ALU_VERBINDERKZ"); }
 
 bool Ctrl::SaveData() {
-    if (IsInValid()) return false;
-    const bool ok = m_modell->IstNeuAnlegen() ? m_modell->InsertVerbinderKz() : m_modell->UpdateVerbinderKz();
-    if (!ok) ShowErrors(m_modell->GetErrors(), L"ALU_VERBINDERKZ", T_MessageBox::Information);
-    return ok;
+    return !IsInValid() &&
+           Gemeldet(m_modell->IstNeuAnlegen() ? m_modell->InsertVerbinderKz() : m_modell->UpdateVerbinderKz(), L"ALU_VERBINDERKZ");
 }
 
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
+bool Ctrl::RejectData() { return Verworfen(); }
 
 bool Ctrl::BedingungsDialog() {
     T_Pac_ALU_VerbindKz_Bedingung dlg(RunMode(L"ALU_PROIFLVERBINDERVARIANTE_BEARBEITEN"), m_pac, m_sicht->GetProfilgruppeID());
@@ -578,15 +565,9 @@ void BView::UpdateCommand(int id, bool& handled, bool& enabled) {
     }
 }
 
-void BView::LoadUserData() {
-    LoadDialogPlacement(L"DLG_VERBINDERBEDING");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) LoadListLayout(L"VERBINDERBEDING", *l);
-}
+void BView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_VERBINDERBEDING", L"VERBINDERBEDING", Get<T_ListView>(ID_LISTE)); }
 
-void BView::SaveUserData() {
-    SaveDialogPlacement(L"DLG_VERBINDERBEDING");
-    if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"VERBINDERBEDING", *l);
-}
+void BView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_VERBINDERBEDING", L"VERBINDERBEDING", Get<T_ListView>(ID_LISTE)); }
 
 T_LStringW BView::GetText_LageProfil(int lage) const {
     return lage >= 0 && lage < T_Pac_View_ALU_VerbindKz_Profil::kLagen ? Text(T_Pac_View_ALU_VerbindKz_Profil::kLageText[lage]) : T_LStringW();

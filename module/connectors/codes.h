@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/connectors/Verbinder.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/kit/NamedEditor.h"
 #include "platform/framework/RunMode.h"
 #include "platform/framework/Settings.h"
@@ -21,12 +22,7 @@ inline T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::Get
 inline bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
 inline T_LStringW Sprache() { return TGetSettings().GetSystemSetting().GetLanguage(); }
 inline void Knopf(T_View_Basis& v, int id, int command) { T_TSTCommandFactory::CreatePushButtonCommand(v.Get<T_PushButton>(id), command, false); }
-inline void Menue(T_ListView* l, std::initializer_list<int> commands) {
-    if (!l) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : commands) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    l->SetContextMenu(std::move(menu));
-}
+inline void Menue(T_ListView* l, std::initializer_list<int> commands) { ALU_Kontextmenue(l, commands); }
 // A message of one key, for information.
 inline void Melde(const wchar_t* key) {
     T_Error err;

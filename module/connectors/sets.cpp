@@ -196,20 +196,21 @@ void View::SaveUserData() {
     SaveUserDataListView();
 }
 
+// The set's two lists with their layout keys, connectors first; neither without both.
+template <class F> static void BeideListen(View& v, F f) {
+    auto* verbinder = v.Get<T_ListView>(View::ID_VERBINDER);
+    auto* zusatz = v.Get<T_ListView>(View::ID_ZUSATZ);
+    if (!verbinder || !zusatz) return;
+    f(L"VERBINDERSET_VERBINDER", *verbinder);
+    f(L"VERBINDERSET_ZUSATZPROFILE", *zusatz);
+}
+
 void View::LoadUserDataListView() {
-    auto* v = Get<T_ListView>(ID_VERBINDER);
-    auto* z = Get<T_ListView>(ID_ZUSATZ);
-    if (!v || !z) return;
-    LoadListLayout(L"VERBINDERSET_VERBINDER", *v);
-    LoadListLayout(L"VERBINDERSET_ZUSATZPROFILE", *z);
+    BeideListen(*this, [this](const wchar_t* key, T_ListView& l) { LoadListLayout(key, l); });
 }
 
 void View::SaveUserDataListView() {
-    auto* v = Get<T_ListView>(ID_VERBINDER);
-    auto* z = Get<T_ListView>(ID_ZUSATZ);
-    if (!v || !z) return;
-    SaveListLayout(L"VERBINDERSET_VERBINDER", *v);
-    SaveListLayout(L"VERBINDERSET_ZUSATZPROFILE", *z);
+    BeideListen(*this, [this](const wchar_t* key, T_ListView& l) { SaveListLayout(key, l); });
 }
 
 void View::SetzeChooseButton_Rabattgruppe(const T_LStringW& kurzbez) {
@@ -291,26 +292,15 @@ void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     }
 }
 
-bool Ctrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_modell->Validate()) return true;
-    ShowErrors(m_modell->GetErrors(), L"ALU_VERBINDERSET", T_MessageBox::Information);
-    return false;
-}
+bool Ctrl::ValidateData() { return !IsInValid() && Gemeldet(m_modell->Validate(), L"ALU_VERBINDERSET"); }
 
 bool Ctrl::SaveData() {
     if (IsInValid()) return false;
     m_modell->SaveVerbinderForSelectStatement();
-    const bool ok = m_modell->IstNeuAnlegen() ? m_modell->InsertVerbinderSet() : m_modell->UpdateVerbinderSet();
-    if (!ok) ShowErrors(m_modell->GetErrors(), L"ALU_VERBINDERSET", T_MessageBox::Information);
-    return ok;
+    return Gemeldet(m_modell->IstNeuAnlegen() ? m_modell->InsertVerbinderSet() : m_modell->UpdateVerbinderSet(), L"ALU_VERBINDERSET");
 }
 
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
+bool Ctrl::RejectData() { return Verworfen(); }
 
 bool Ctrl::EintragDialog(int art) {
     T_Pac_ALU_VerbinderSet_Profil dlg(RunMode(art == 7 ? L"ALU_VERBINDERSET_EDIT_VERBINDER" : L"ALU_VERBINDERSET_EDIT_ZUSATZPROFIL"), m_pac,

@@ -2,6 +2,8 @@
 #include "module/choosers/ChooserSupport.h"
 #include "module/glazing/VerglTabDatenAendern.h"
 #include "module/glazing/Verglasungstabellen.h"
+#include "platform/kit/Doppelklick.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/widgets/Modal.h"
 
 using View = T_Pac_View_ALU_VerglTab;
@@ -51,11 +53,7 @@ void View::InitEnumData() {
 }
 
 void View::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-        e.SetProcessed();
-        if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
-    });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN); });
     Listen(m_liste, EVT_NOTIFY, EV_SORTCHANGED, [this](T_Event& e) { OnEventListviewColumnHeaderClicked(e); });
 }
 
@@ -71,14 +69,7 @@ void View::OnEventListviewColumnHeaderClicked(T_Event& e) {
 }
 
 void View::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_DUPLIZIEREN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
-    menu->AppendSeparator();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_AENDERN);
-    menu->AppendSeparator();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_DUPLIZIEREN, 0, CMD_AENDERN, 0, CMD_BERICHT});
 }
 
 void View::LoadUserData() {

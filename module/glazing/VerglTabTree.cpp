@@ -1,5 +1,6 @@
 #include "module/glazing/VerglTabTree.h"
 #include "platform/framework/Host.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -66,10 +67,7 @@ bool View::Create() {
 }
 
 void View::CreateMenuAndToolBar() {
-    if (!m_baum) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int id : {1200, 1202, 1201, 1212, 1245}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
-    m_baum->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_baum, {1200, 1202, 1201, 1212, 1245});
 }
 
 void View::RegisterEvents() {

@@ -144,51 +144,50 @@ bool OnButtonSelectVerglasungsvariante(RowM&, T_Pac_Basis* pac, T_Value& wert, T
 
 }  // namespace
 
-static const std::vector<T_ALU_ListPageArt::Spalte>& Spalten() {
-    static const std::vector<T_ALU_ListPageArt::Spalte> s{
-        {L"TST_Kurzbezeichnung", 150}, {L"TST_Aktiv", 150}, {L"TST_Bezeichnung", 150}, {L"TST_Onlinefeld", 150}};
-    return s;
+// A dialog's model on the record of that short name in the profile group.
+template <class M> static void Oeffne(M& m, const T_ID& profilgruppe, const T_LStringW& kurzbez) {
+    m.Init();
+    m.SetProfilgruppenID(profilgruppe);
+    m.SetKurzbez(kurzbez);
+}
+
+// The rows' model on a table's variant, its short name still to be named.
+static void OeffneVariante(RowM& m, const T_ID& profilgruppe, const T_ID& tabelle, const T_ID& variante) {
+    m.Init();
+    m.SetProfilgruppenID(profilgruppe);
+    m.SetVglasTabAllg(tabelle);
+    m.SetVariante(variante);
+    m.SetVariantenKurzbez(T_LStringW());
+}
+
+// Both glazing lists show the same columns on the panel with the print-text button.
+static T_ALU_ListPageArt GlasListe(T_ALU_ListPageArt a, void (*drucktexte)(T_Pac_Basis*, T_Uc_ALU_Pexum&, const T_SList<T_ID>&)) {
+    a.spalten = {{L"TST_Kurzbezeichnung", 150}, {L"TST_Aktiv", 150}, {L"TST_Bezeichnung", 150}, {L"TST_Onlinefeld", 150}};
+    a.befehle = {{T_ALU_ListPageView::CMD_DRUCKTEXTE, true, drucktexte}};
+    a.panel = L"ALU_ALLELISTENRECHTS_DRU";
+    return a;
 }
 
 const T_ALU_ListPageArt& ALU_ListeVglastabelleArt() {
     static const T_ALU_ListPageArt art = [] {
-        T_ALU_ListPageArt a{
-            L"T_Pac_ALU_ListeVglastabelle", L"VGLASTABELLE", L"100", L"102", L"TST_VERGLASUNGSTABELLEN", L"TST_VerglTab_loeschen",
-            Spalten(),
-            [](T_Pac_Model_ALU_Pexum&) { return L"Verglasungstabellen"; },
-            &GibListeVGlasTabelle,
-            ALU_EineZeile(&GibVGlasTabelleNachKurzbez),
-            &NeueVglastabAnlegen,
-            &VglastabBearbeiten,
-            nullptr,
-            &LoescheVGlasTabelle,
-            {{T_ALU_ListPageView::CMD_DRUCKTEXTE, true, &SyncDruckTextWithBezeichnung_VGlasTabelle}},
-        };
+        T_ALU_ListPageArt a = GlasListe(
+            {L"T_Pac_ALU_ListeVglastabelle", L"VGLASTABELLE", L"100", L"102", L"TST_VERGLASUNGSTABELLEN", L"TST_VerglTab_loeschen", {},
+             [](T_Pac_Model_ALU_Pexum&) { return L"Verglasungstabellen"; }, &GibListeVGlasTabelle, ALU_EineZeile(&GibVGlasTabelleNachKurzbez),
+             &NeueVglastabAnlegen, &VglastabBearbeiten, nullptr, &LoescheVGlasTabelle},
+            &SyncDruckTextWithBezeichnung_VGlasTabelle);
         // A table opens in its tree on the detail page.
         a.editor = {nullptr, L"104", &VglastabBearbeiten2};
-        a.panel = L"ALU_ALLELISTENRECHTS_DRU";
         return a;
     }();
     return art;
 }
 
 const T_ALU_ListPageArt& ALU_ListeVglasvarArt() {
-    static const T_ALU_ListPageArt art = [] {
-        T_ALU_ListPageArt a{
-            L"T_Pac_ALU_ListeVglasvar", L"VGLASVAR", L"90", L"92", L"TST_VERGLASUNGSVARIANTEN", L"TST_VerglVar_loeschen",
-            Spalten(),
-            [](T_Pac_Model_ALU_Pexum&) { return L"Verglasungsvarianten"; },
-            &GibListeVGlasVar,
-            ALU_EineZeile(&GibVGlasVarNachKurzbez),
-            &NeueVglasvarAnlegen,
-            &Vglasvarbearbeiten,
-            nullptr,
-            &LoescheVglasVar,
-            {{T_ALU_ListPageView::CMD_DRUCKTEXTE, true, &SyncDruckTextWithBezeichnung_VglasVar}},
-        };
-        a.panel = L"ALU_ALLELISTENRECHTS_DRU";
-        return a;
-    }();
+    static const T_ALU_ListPageArt art = GlasListe(
+        {L"T_Pac_ALU_ListeVglasvar", L"VGLASVAR", L"90", L"92", L"TST_VERGLASUNGSVARIANTEN", L"TST_VerglVar_loeschen", {},
+         [](T_Pac_Model_ALU_Pexum&) { return L"Verglasungsvarianten"; }, &GibListeVGlasVar, ALU_EineZeile(&GibVGlasVarNachKurzbez),
+         &NeueVglasvarAnlegen, &Vglasvarbearbeiten, nullptr, &LoescheVglasVar},
+        &SyncDruckTextWithBezeichnung_VglasVar);
     return art;
 }
 
@@ -212,9 +211,7 @@ T_Pac_ALU_VerglTabAllgBearbeiten::T_Pac_ALU_VerglTabAllgBearbeiten(T_PacRunMode*
     : T_ALU_RecordDialog(runMode, parent) {
     TabM* m = Modell();
     if (!m) return;
-    m->Init();
-    m->SetProfilgruppenID(profilgruppe);
-    m->SetKurzbez(kurzbez);
+    Oeffne(*m, profilgruppe, kurzbez);
     // The page starts without a table: the tree names one ("1").
     if (profilgruppe.IsValid() && !kurzbez.empty()) m->SetTabelle();
     if (IsDialog()) {
@@ -241,9 +238,7 @@ T_Pac_ALU_VglTabSaveAs::T_Pac_ALU_VglTabSaveAs(T_PacRunMode* runMode, T_Pac_Basi
     : T_ALU_RecordDialog(runMode, parent) {
     TabM* m = Modell();
     if (!m) return;
-    m->Init();
-    m->SetProfilgruppenID(profilgruppe);
-    m->SetKurzbez(quelle);
+    Oeffne(*m, profilgruppe, quelle);
     m->SetTabelle();
     Installiere(m, {{L"ALU_VERGLTAB_SAVEAS", L"DLG_VERGLTABSAVEAS", 1, 1, L"TST_VERGLTAB_SAVEAS"},
                     {ALU_Bind::Text<TabM>(1, GetSetOf<TabM>(&TabM::GetNewKurzbez, &TabM::SetNewKurzbez))},
@@ -256,9 +251,7 @@ T_Pac_ALU_VerglVariantenAllg::T_Pac_ALU_VerglVariantenAllg(T_PacRunMode* runMode
     : T_ALU_RecordDialog(runMode, parent) {
     VarM* m = Modell();
     if (!m) return;
-    m->Init();
-    m->SetProfilgruppenID(profilgruppe);
-    m->SetKurzbez(kurzbez);
+    Oeffne(*m, profilgruppe, kurzbez);
     m->SetNew(kurzbez.empty());
     if (!kurzbez.empty()) m->SetTabelle();
     // The identifier and print texts change only with the exclusive access (the binding's rule).
@@ -361,11 +354,7 @@ T_Pac_ALU_VglVarSaveAs::T_Pac_ALU_VglVarSaveAs(T_PacRunMode* runMode, T_Pac_Basi
     : T_ALU_RecordDialog(runMode, parent) {
     RowM* m = Modell();
     if (!m) return;
-    m->Init();
-    m->SetProfilgruppenID(profilgruppe);
-    m->SetVglasTabAllg(tabelle);
-    m->SetVariante(quelle);
-    m->SetVariantenKurzbez(T_LStringW());
+    OeffneVariante(*m, profilgruppe, tabelle, quelle);
     // The target is one of the group's active variants, chosen on button 2.
     auto ziel = ALU_Bind::Choose<RowM>(ID_ZIEL, GetSetOf<RowM>(&RowM::GetVariantenKurzbez, &RowM::SetVariantenKurzbez),
                                        [](RowM&, const T_Value& v) { return ALU_Bind::As<T_LStringW>(v); });
@@ -400,11 +389,7 @@ T_Pac_ALU_VerglVarZuordnen::T_Pac_ALU_VerglVarZuordnen(T_PacRunMode* runMode, T_
     : T_ALU_RecordDialog(runMode, parent) {
     RowM* m = Modell();
     if (!m) return;
-    m->Init();
-    m->SetProfilgruppenID(profilgruppe);
-    m->SetVglasTabAllg(tabelle);
-    m->SetVariante(T_ID());
-    m->SetVariantenKurzbez(T_LStringW());
+    OeffneVariante(*m, profilgruppe, tabelle, T_ID());
     // The table is shown, not written; the variant is one of the group's active ones.
     auto tabelleText = [](bool kurz) {
         return T_BindValue<RowM>{[kurz](RowM& r) {

@@ -171,6 +171,26 @@ bool SprossenvarianteLoeschen(T_Uc_ALU_Pexum&, const T_ID& id, T_Error& err) {
     return false;
 }
 
+// The number field of the dialog D.
+template <class D> T_Binding<M> Nummer() {
+    return ALU_Bind::Text<M>(D::ID_NUMMER, ALU_GetSet(&M::GibNeueKurzbezeichnung, &M::SetzeNeueKurzbezeichnung));
+}
+
+// A variant's fields in the dialog D: number, designation, active, type and position; a stored
+// variant's type is fixed and it shows its online field. The position changes only under
+// construction safety.
+template <class D, bool gespeichert> std::vector<T_Binding<M>> VariantenFelder(T_Binding<M> nummer) {
+    auto typ = ALU_Bind::Combo<M>(D::ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false);
+    if (gespeichert) typ.ReadOnly();
+    auto lage = ALU_Bind::Combo<M>(D::ID_LAGE, ALU_GetSet(&M::GetLage_Allg, &M::SetLage_Allg), &Lagen, false);
+    // Without construction safety a new variant runs both ways.
+    lage.ReadOnlyWhen([](M&) { return !Konstruktion(); });
+    std::vector<T_Binding<M>> felder{std::move(nummer), ALU_Bind::Text<M>(D::ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
+                                     ALU_Bind::Check<M>(D::ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)), typ, lage};
+    if constexpr (gespeichert) felder.push_back(ALU_Bind::Text<M>(D::ID_ONLINE, ALU_GetSet(&M::GetOnline_Allg, &M::SetOnline_Allg)));
+    return felder;
+}
+
 }  // namespace
 
 const T_ALU_ListPageArt& ALU_ListeSprossenvarArt() {
@@ -204,15 +224,8 @@ T_Pac_ALU_SprossenvarAnlegen::T_Pac_ALU_SprossenvarAnlegen(T_PacRunMode* runMode
     model->Init();
     model->SetzeProfilgruppenID(profilgruppe);
     model->SetzeNeueKurzbezeichnung(model->HoleNextVariante());
-    auto lage = ALU_Bind::Combo<M>(ID_LAGE, ALU_GetSet(&M::GetLage_Allg, &M::SetLage_Allg), &Lagen, false);
-    // Without construction safety a new variant runs both ways.
-    lage.ReadOnlyWhen([](M&) { return !Konstruktion(); });
     Installiere(std::move(model), {{L"ALU_SPROSSENVARIANTE_ANLEGEN", L"DLG_SPROSSENVARANL", 0, ID_NUMMER, L"TST_Sprossenvariante_anlegen", 1},
-                                   {ALU_Bind::Text<M>(ID_NUMMER, ALU_GetSet(&M::GibNeueKurzbezeichnung, &M::SetzeNeueKurzbezeichnung)),
-                                    ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
-                                    ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
-                                    ALU_Bind::Combo<M>(ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false),
-                                    lage},
+                                   VariantenFelder<T_Pac_ALU_SprossenvarAnlegen, false>(Nummer<T_Pac_ALU_SprossenvarAnlegen>()),
                                    [](M& m) { return NummerFrei(m, L"TST_SPROSVAR_VORHANDEN", T_ID()); },
                                    [](M& m) { return NummerFrei(m, L"TST_SPROSVAR_VORHANDEN", T_ID()) && m.InsertSysSprossenvarAllg(); },
                                    // A new variant starts active.
@@ -246,15 +259,10 @@ T_Pac_ALU_SprossenvarAllgemein::T_Pac_ALU_SprossenvarAllgemein(T_PacRunMode* run
     uc->SetzeProfilgruppenID(profilgruppe);
     uc->SetzeVariantenkurzbez(kurzbez);
     m->LoadSprossenVarAllg();
-    auto nummer = ALU_Bind::Text<M>(ID_NUMMER, ALU_GetSet(&M::GibNeueKurzbezeichnung, &M::SetzeNeueKurzbezeichnung));
+    auto nummer = Nummer<T_Pac_ALU_SprossenvarAllgemein>();
     if (!Intern()) nummer.ReadOnly();
-    auto lage = ALU_Bind::Combo<M>(ID_LAGE, ALU_GetSet(&M::GetLage_Allg, &M::SetLage_Allg), &Lagen, false);
-    lage.ReadOnlyWhen([](M&) { return !Konstruktion(); });
     Installiere(m, {{L"ALU_SPROSSENVARIANTE_ALLGEMEIN", L"DLG_SPROSSENVARALLG", 0, ID_BEZEICHNUNG, L"TST_Sprossenvariante_anlegen", 1},
-                    {nummer, ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
-                     ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
-                     ALU_Bind::Combo<M>(ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false).ReadOnly(), lage,
-                     ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet(&M::GetOnline_Allg, &M::SetOnline_Allg))},
+                    VariantenFelder<T_Pac_ALU_SprossenvarAllgemein, true>(nummer),
                     // The whole number is compared, not its last three digits.
                     [](M& v) { return NummerFrei(v, L"TST_SPROSVAR_VORHANDEN", v.GibVariantenID()); },
                     [](M& v) { return NummerFrei(v, L"TST_SPROSVAR_VORHANDEN", v.GibVariantenID()) && v.UpdateSprossenVarAllg(); }});
@@ -263,15 +271,10 @@ T_Pac_ALU_SprossenvarAllgemein::T_Pac_ALU_SprossenvarAllgemein(T_PacRunMode* run
 T_Pac_ALU_SprossenvarAllg::T_Pac_ALU_SprossenvarAllg(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_RecordDialog(runMode, parent) {
     M* m = Modell();
     if (!m) return;
-    auto nummer = ALU_Bind::Text<M>(ID_NUMMER, ALU_GetSet(&M::GibNeueKurzbezeichnung, &M::SetzeNeueKurzbezeichnung));
+    auto nummer = Nummer<T_Pac_ALU_SprossenvarAllg>();
     nummer.ReadOnlyWhen([](M&) { return !Intern(); });
-    auto lage = ALU_Bind::Combo<M>(ID_LAGE, ALU_GetSet(&M::GetLage_Allg, &M::SetLage_Allg), &Lagen, false);
-    lage.ReadOnlyWhen([](M&) { return !Konstruktion(); });
     Installiere(m, {{L"ALU_SPROSSENVARIANTE_ALLGEMEIN", L"DLG_SPROSSENVARALLG", 0, ID_BEZEICHNUNG, L"TST_Sprossenvariante_anlegen", 1},
-                    {nummer, ALU_Bind::Text<M>(ID_BEZEICHNUNG, ALU_GetSet(&M::GetBezeichnung_Allg, &M::SetBezeichnung_Allg)),
-                     ALU_Bind::Check<M>(ID_AKTIV, ALU_GetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
-                     ALU_Bind::Combo<M>(ID_TYP, ALU_GetSet(&M::GetSprossenTyp_Allg, &M::SetSprossenTyp_Allg), &Typen, false).ReadOnly(), lage,
-                     ALU_Bind::Text<M>(ID_ONLINE, ALU_GetSet(&M::GetOnline_Allg, &M::SetOnline_Allg))},
+                    VariantenFelder<T_Pac_ALU_SprossenvarAllg, true>(nummer),
                     [](M& v) { return NummerFrei(v, L"TST_SPROSVAR_VORHANDEN", v.GibVariantenID()); },
                     [](M& v) {
                         if (!NummerFrei(v, L"TST_SPROSVAR_VORHANDEN", v.GibVariantenID()) || !v.UpdateSprossenVarAllg()) return false;

@@ -1,6 +1,7 @@
 #include "module/presets/Vorbelegung.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "module/muntins/Choosers.h"
+#include "module/series/Farbwerkzeuge.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
 #include "module/systems/seal/DichtungsSystem.h"
 #include "platform/settings/Auswaehler.h"
@@ -175,18 +176,12 @@ T_Pac_ALU_VorbelegungAusf::T_Pac_ALU_VorbelegungAusf(T_PacRunMode* r, T_Pac_Basi
     // In glass-product mode a muntin takes a system colour: the model asks this chooser.
     if (M* m = Modell())
         m->SetSystemFarbeChooser([this](T_LStringW& name, T_LStringW& text) {
-            T_ListItemList rows;
             auto* uc = UseCase();
-            IWorkSpace* ws = uc ? uc->GetWorkSpace() : nullptr;
-            T_Error err;
-            if (ws)
-                for (auto& f : T_RecordStore::SelectAs<T_Velmar_SystemFarbe>(*ws, {}, {{"KurzBez"}}, err))
-                    rows.emplace_back(std::vector<T_LStringW>{f->GetKurzBez(), f->GetLangBez()});
-            T_ALU_ListenAuswahl dlg(US().GetDlgRunMode(L"TST_SYSTEMFARBEN"), this, {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
-                                    std::move(rows), 0);
-            if (!dlg.Start() || !dlg.Gewaehlt()) return false;
-            name = dlg.Gewaehlt()->Text(0);
-            text = dlg.Gewaehlt()->Text(1);
+            // The chooser starts on the first colour, whatever the field holds.
+            T_LStringW gewaehlt, bez;
+            if (!ALU_WaehleSystemFarbe(this, uc ? uc->GetWorkSpace() : nullptr, gewaehlt, bez)) return false;
+            name = gewaehlt;
+            text = bez;
             return true;
         });
 }

@@ -1,5 +1,6 @@
 #include "module/presets/Vorbelegung.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Menu.h"
@@ -34,15 +35,6 @@ std::vector<T_Binding<M>> StatikFelder() {
                             VF::GetMass_IntValidator(0, kMaxInt)),
         ALU_Bind::Check<M>(View::ID_KEINE_IY, ALU_GetSet(&M::GetKeineIyBerechnungFib, &M::SetKeineIyBerechnungFib)),
     };
-}
-
-std::unique_ptr<T_PopupMenu> Menue(std::initializer_list<int> ids) {
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int id : ids) {
-        if (id == 0) menu->AppendSeparator();
-        else T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
-    }
-    return menu;
 }
 
 // The support-distance grid's rows, one distance each.
@@ -91,8 +83,8 @@ void View::InitEnumData() {
 }
 
 void View::CreateMenuAndToolBar() {
-    if (auto* l = GetWindlastListe()) l->SetContextMenu(Menue({CMD_NEW, CMD_EDIT, CMD_KILL, 0, CMD_REPORT}));
-    if (auto* l = GetRasterListe()) l->SetContextMenu(Menue({CMD_RASTER_NEU, CMD_RASTER_KILL, 0, CMD_REPORT}));
+    ALU_Kontextmenue(GetWindlastListe(), {CMD_NEW, CMD_EDIT, CMD_KILL, 0, CMD_REPORT});
+    ALU_Kontextmenue(GetRasterListe(), {CMD_RASTER_NEU, CMD_RASTER_KILL, 0, CMD_REPORT});
 }
 
 void View::CreatePacCommands() {

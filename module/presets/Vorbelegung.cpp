@@ -1,5 +1,6 @@
 #include "module/presets/Vorbelegung.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/TabSeite.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Menu.h"
@@ -169,20 +170,16 @@ T_WidgetContainer* T_Pac_View_ALU_Vorbelegung::GetTabBaseWidget(int tab) const {
 }
 
 void T_Pac_View_ALU_Vorbelegung::OnEventTabChangeRequest(T_Event& e) {
-    e.SetProcessed();
-    T_TabContainer* tabs = GetTabContainer();
-    T_WidgetContainer* page = tabs ? GetTabBaseWidget(tabs->GetActiveTab()) : nullptr;
-    if (!page || e.GetSource() == page) return;
+    T_WidgetContainer* page = ALU_AktiveSeite(*this, e);
+    if (!page) return;
     T_RequestEvent ask(page, EVC_TABCHANGE);
     page->HandleEvent(ask);
     if (auto* request = dynamic_cast<T_RequestEvent*>(&e); request && ask.IsEventBlocked()) request->BlockEvent();
 }
 
 void T_Pac_View_ALU_Vorbelegung::OnEventTabChange(T_Event& e) {
-    e.SetProcessed();
-    T_TabContainer* tabs = GetTabContainer();
-    T_WidgetContainer* page = tabs ? GetTabBaseWidget(tabs->GetActiveTab()) : nullptr;
-    if (!page || e.GetSource() == page) return;
+    T_WidgetContainer* page = ALU_AktiveSeite(*this, e);
+    if (!page) return;
     T_NotifyEvent tell(page, EVC_TABCHANGE);
     page->HandleEvent(tell);
     OnNotifyTabChanged(e);

@@ -1,10 +1,10 @@
 #include "module/processing/BearbeitungsMakro.h"
 #include "module/choosers/ListenSplitbar.h"
+#include "module/processing/BearbeitungsListe.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
 namespace {
-T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
 bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
 M_Makro* Modell() {
@@ -13,20 +13,7 @@ M_Makro* Modell() {
 }
 
 T_ListItemList Makros(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
-    T_ListItemList rows;
-    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
-    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
-    M_Makro* m = Modell();
-    if (!ws || !gruppe.IsValid() || !m) return rows;
-    const T_LStringW ja = Text(L"TST_JA"), nein = Text(L"TST_NEIN");
-    for (const auto& bo : ALU_Bearbeitung::Makros(*ws, gruppe, kurzbez)) {
-        const T_Velmar_BearbeitungsMakro& r = bo->GetRecord();
-        rows.push_back(ALU_ListenZeile(bo->GetKid(),
-                                       {r.GetKurzBez(), r.GetBezeichnung(), m->GetSystemBearbKennungKey_ByKid(r.GetBearbKennung()),
-                                        r.GetAktiv() == 1 ? ja : nein},
-                                       static_cast<int>(rows.size())));
-    }
-    return rows;
+    return ALU_BearbeitungsListe::Zeilen(uc, Modell(), &ALU_Bearbeitung::Makros, kurzbez);
 }
 
 using D = T_Pac_ALU_BearbeitungsMakro_Bearbeiten;
@@ -41,11 +28,7 @@ bool BearbeitungsMakro_Bearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_
     return gruppe.IsValid() && ALU_ListenDialog<D>(L"ALU_BEARBEITUNGSMAKRO", pac, neu, nullptr, gruppe, row.data.GetKIDData(), false);
 }
 bool BearbeitungsMakro_Kopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    M_Makro* m = Modell();
-    if (!m) return false;
-    m->m_IDProfilgruppe = uc.GibIDAktiveProfilgruppe();
-    m->m_IDQuelle = row.data.GetKIDData();
-    return ALU_ListenDialog<K>(L"TST_Speichernunter", pac, neu, &K::GibKurzbezeichnung);
+    return ALU_BearbeitungsListe::Kopieren<K>(Modell(), pac, uc, row, neu);
 }
 bool BearbeitungsMakro_Loeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return uc.DeleteBearbeitungsMakro(id, err); }
 }  // namespace
@@ -56,17 +39,9 @@ bool T_Uc_ALU_Pexum::DeleteBearbeitungsMakro(const T_ID& id, T_Error& err) {
 }
 
 const T_ALU_ListPageArt& ALU_ListeBearbeitungsMakroArt() {
-    static const T_ALU_ListPageArt art{
-        L"T_Pac_ALU_ListeBearbeitungsMakro", L"BEARBEITUNGSMAKRO", L"110", L"110N", L"ALU_BEARBEITUNGSMAKRO", L"ALU_BEARBEITUNGSMAKRO",
-        {{L"ALU_KURZBEZEICHNUNG", 150}, {L"ALU_BEZEICHNUNG", 250}, {L"ALU_BEARBEITUNGSKENNUNG", 150}, {L"ALU_AKTIV", 100}},
-        [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_BEARBEITUNGSMAKROS"; },
-        [](T_Uc_ALU_Pexum& uc) { return Makros(uc, {}); },
-        ALU_EineZeile(&Makros),
-        &BearbeitungsMakro_Anlegen,
-        &BearbeitungsMakro_Bearbeiten,
-        &BearbeitungsMakro_Kopieren,
-        &BearbeitungsMakro_Loeschen,
-    };
+    static const T_ALU_ListPageArt art = ALU_BearbeitungsListe::Art(
+        L"T_Pac_ALU_ListeBearbeitungsMakro", L"BEARBEITUNGSMAKRO", L"110", L"110N", L"ALU_BEARBEITUNGSMAKRO", L"ALU_INHALT_BEARBEITUNGSMAKROS",
+        &Makros, &BearbeitungsMakro_Anlegen, &BearbeitungsMakro_Bearbeiten, &BearbeitungsMakro_Kopieren, &BearbeitungsMakro_Loeschen);
     return art;
 }
 
@@ -160,26 +135,16 @@ void View::SetChooseButton_Vorlage(const T_LStringW& text) {
     if (auto* b = Get<T_PushButton>(ID_VORLAGE)) b->SetText(text);
 }
 
-bool Ctrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_modell->Pruefen()) return true;
-    ShowErrors(m_modell->GetErrors(), L"ALU_BEARBEITUNGSMAKRO", T_MessageBox::Information);
-    return false;
-}
+bool Ctrl::ValidateData() { return !IsInValid() && Gemeldet(m_modell->Pruefen(), L"ALU_BEARBEITUNGSMAKRO"); }
 
 bool Ctrl::SaveData() {
     if (IsInValid()) return false;
     BearbeitungsMakroImport3D& import = m_sicht->GetBearbeitungsMakroImport3D();
-    const bool ok = m_modell->IstNeuAnlegen() ? m_modell->InsertBearbeitungsMakro(import) : m_modell->UpdateBearbeitungsMakro(import);
-    if (!ok) ShowErrors(m_modell->GetErrors(), L"ALU_BEARBEITUNGSMAKRO", T_MessageBox::Information);
-    return ok;
+    return Gemeldet(m_modell->IstNeuAnlegen() ? m_modell->InsertBearbeitungsMakro(import) : m_modell->UpdateBearbeitungsMakro(import),
+                    L"ALU_BEARBEITUNGSMAKRO");
 }
 
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
+bool Ctrl::RejectData() { return Verworfen(); }
 
 void Ctrl::OnButtonSelectSystemBearbKennung() {
     if (IsInValid() || !Exklusiv()) return;

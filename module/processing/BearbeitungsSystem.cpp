@@ -1,15 +1,16 @@
 #include "module/processing/BearbeitungsSystem.h"
 #include "module/choosers/ListenSplitbar.h"
+#include "module/processing/BearbeitungsListe.h"
 #include "platform/framework/ChooseList.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/QueryObjectEditor.h"
+#include "platform/kit/Fensterlayout.h"
 #include "platform/kit/Module.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
 namespace {
-T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
 bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
 M_System* Modell() {
@@ -23,20 +24,7 @@ T_LStringW Verbunden(const std::vector<T_LStringW>& werte) {
 }
 
 T_ListItemList Systeme(T_Uc_ALU_Pexum& uc, const T_LStringW& kurzbez) {
-    T_ListItemList rows;
-    IWorkSpace* ws = uc.GetModel()->GetWorkSpace();
-    const T_ID gruppe = uc.GibIDAktiveProfilgruppe();
-    M_System* m = Modell();
-    if (!ws || !gruppe.IsValid() || !m) return rows;
-    const T_LStringW ja = Text(L"TST_JA"), nein = Text(L"TST_NEIN");
-    for (const auto& bo : ALU_Bearbeitung::Systeme(*ws, gruppe, kurzbez)) {
-        const T_Velmar_BearbeitungsSystem& r = bo->GetRecord();
-        rows.push_back(ALU_ListenZeile(bo->GetKid(),
-                                       {r.GetKurzBez(), r.GetBezeichnung(), m->GetSystemBearbKennungKey_ByKid(r.GetBearbKennung()),
-                                        r.GetAktiv() == 1 ? ja : nein},
-                                       static_cast<int>(rows.size())));
-    }
-    return rows;
+    return ALU_BearbeitungsListe::Zeilen(uc, Modell(), &ALU_Bearbeitung::Systeme, kurzbez);
 }
 
 using D = T_Pac_ALU_BearbeitungsSystem_Bearbeiten;
@@ -50,11 +38,7 @@ bool BearbeitungsSystem_Bearbeiten(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T
     return ALU_ListenDialog<D>(L"ALU_BEARBEITUNGSSYSTEM", pac, neu, nullptr, uc.GibIDAktiveProfilgruppe(), row.data.GetKIDData(), false);
 }
 bool BearbeitungsSystem_Kopieren(T_Pac_Basis* pac, T_Uc_ALU_Pexum& uc, const T_ListItem& row, T_LStringW& neu) {
-    M_System* m = Modell();
-    if (!m) return false;
-    m->m_IDProfilgruppe = uc.GibIDAktiveProfilgruppe();
-    m->m_IDQuelle = row.data.GetKIDData();
-    return ALU_ListenDialog<K>(L"TST_Speichernunter", pac, neu, &K::GibKurzbezeichnung);
+    return ALU_BearbeitungsListe::Kopieren<K>(Modell(), pac, uc, row, neu);
 }
 bool BearbeitungsSystem_Loeschen(T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return uc.DeleteBearbeitungsSystem(id, err); }
 }  // namespace
@@ -65,17 +49,9 @@ bool T_Uc_ALU_Pexum::DeleteBearbeitungsSystem(const T_ID& id, T_Error& err) {
 }
 
 const T_ALU_ListPageArt& ALU_ListeBearbeitungsSystemArt() {
-    static const T_ALU_ListPageArt art{
-        L"T_Pac_ALU_ListeBearbeitungsSystem", L"BEARBEITUNGSSYSTEM", L"111", L"111N", L"ALU_BEARBEITUNGSSYSTEM", L"ALU_BEARBEITUNGSSYSTEM",
-        {{L"ALU_KURZBEZEICHNUNG", 150}, {L"ALU_BEZEICHNUNG", 250}, {L"ALU_BEARBEITUNGSKENNUNG", 150}, {L"ALU_AKTIV", 100}},
-        [](T_Pac_Model_ALU_Pexum&) { return L"ALU_INHALT_BEARBEITUNGSSYSTEME"; },
-        [](T_Uc_ALU_Pexum& uc) { return Systeme(uc, {}); },
-        ALU_EineZeile(&Systeme),
-        &BearbeitungsSystem_Anlegen,
-        &BearbeitungsSystem_Bearbeiten,
-        &BearbeitungsSystem_Kopieren,
-        &BearbeitungsSystem_Loeschen,
-    };
+    static const T_ALU_ListPageArt art = ALU_BearbeitungsListe::Art(
+        L"T_Pac_ALU_ListeBearbeitungsSystem", L"BEARBEITUNGSSYSTEM", L"111", L"111N", L"ALU_BEARBEITUNGSSYSTEM", L"ALU_INHALT_BEARBEITUNGSSYSTEME",
+        &Systeme, &BearbeitungsSystem_Anlegen, &BearbeitungsSystem_Bearbeiten, &BearbeitungsSystem_Kopieren, &BearbeitungsSystem_Loeschen);
     return art;
 }
 
@@ -184,15 +160,9 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     if (handled && (id == CMD_HOCH || id == CMD_RUNTER) && !(GetListe() && GetListe()->HasFocus())) enabled = false;
 }
 
-void View::LoadUserData() {
-    LoadDialogPlacement(L"DLG_BEARBEITUNGSSYSTEM");
-    if (auto* l = GetListe()) LoadListLayout(L"BEARBEITUNGSSYSTEM_FILTER", *l);
-}
+void View::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_BEARBEITUNGSSYSTEM", L"BEARBEITUNGSSYSTEM_FILTER", GetListe()); }
 
-void View::SaveUserData() {
-    SaveDialogPlacement(L"DLG_BEARBEITUNGSSYSTEM");
-    if (auto* l = GetListe()) SaveListLayout(L"BEARBEITUNGSSYSTEM_FILTER", *l);
-}
+void View::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_BEARBEITUNGSSYSTEM", L"BEARBEITUNGSSYSTEM_FILTER", GetListe()); }
 
 bool View::SetFocusOnSelectedItem(const T_ID& id) {
     T_ListView* l = GetListe();
@@ -210,25 +180,14 @@ void View::SetButtonSystemBearbKennung(const T_LStringW& text) {
     if (auto* b = Get<T_PushButton>(ID_KENNUNG)) b->SetText(text);
 }
 
-bool Ctrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_modell->Pruefen()) return true;
-    ShowErrors(m_modell->GetErrors(), L"ALU_BEARBEITUNGSSYSTEM", T_MessageBox::Information);
-    return false;
-}
+bool Ctrl::ValidateData() { return !IsInValid() && Gemeldet(m_modell->Pruefen(), L"ALU_BEARBEITUNGSSYSTEM"); }
 
 bool Ctrl::SaveData() {
-    if (IsInValid()) return false;
-    const bool ok = m_modell->IstNeuAnlegen() ? m_modell->InsertBearbeitungsSystem() : m_modell->UpdateBearbeitungsSystem();
-    if (!ok) ShowErrors(m_modell->GetErrors(), L"ALU_BEARBEITUNGSSYSTEM", T_MessageBox::Information);
-    return ok;
+    return !IsInValid() && Gemeldet(m_modell->IstNeuAnlegen() ? m_modell->InsertBearbeitungsSystem() : m_modell->UpdateBearbeitungsSystem(),
+                                    L"ALU_BEARBEITUNGSSYSTEM");
 }
 
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
+bool Ctrl::RejectData() { return Verworfen(); }
 
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     handled = false;
@@ -441,15 +400,9 @@ void FView::UpdateCommand(int id, bool& handled, bool& enabled) {
     }
 }
 
-void FView::LoadUserData() {
-    LoadDialogPlacement(L"VALIDATOREDIT_STATES");
-    if (auto* l = GetListe()) LoadListLayout(L"VALIDATOREDIT_LISTE", *l);
-}
+void FView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"VALIDATOREDIT_STATES", L"VALIDATOREDIT_LISTE", GetListe()); }
 
-void FView::SaveUserData() {
-    SaveDialogPlacement(L"VALIDATOREDIT_STATES");
-    if (auto* l = GetListe()) SaveListLayout(L"VALIDATOREDIT_LISTE", *l);
-}
+void FView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"VALIDATOREDIT_STATES", L"VALIDATOREDIT_LISTE", GetListe()); }
 
 int FView::GetSelected_Filter() const {
     T_ListView* l = GetListe();

@@ -1,6 +1,7 @@
 #include "module/processing/BedingungAttribute.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Fensterlayout.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include "platform/kit/Doppelklick.h"
@@ -184,36 +185,19 @@ void AView::UpdateCommand(int id, bool& handled, bool& enabled) {
     m_werte.UpdateCommand(id, handled, enabled);
 }
 
-void AView::LoadUserData() {
-    LoadDialogPlacement(L"DLG_BEDINGUNGATT");
-    if (auto* l = GetListe()) LoadListLayout(L"BEDINGUNGATT", *l);
-}
+void AView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_BEDINGUNGATT", L"BEDINGUNGATT", GetListe()); }
 
-void AView::SaveUserData() {
-    SaveDialogPlacement(L"DLG_BEDINGUNGATT");
-    if (auto* l = GetListe()) SaveListLayout(L"BEDINGUNGATT", *l);
-}
+void AView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_BEDINGUNGATT", L"BEDINGUNGATT", GetListe()); }
 
-bool ACtrl::ValidateData() {
-    if (IsInValid()) return false;
-    if (m_modell->Validate()) return true;
-    ShowErrors(m_modell->GetErrors(), L"ALU_BEDINGUNGSATTRIBUT", T_MessageBox::Information);
-    return false;
-}
+bool ACtrl::ValidateData() { return !IsInValid() && Gemeldet(m_modell->Validate(), L"ALU_BEDINGUNGSATTRIBUT"); }
 
 // A refused write keeps the dialog open with the input, new or not.
 bool ACtrl::SaveData() {
-    if (IsInValid()) return false;
-    const bool ok = m_modell->IstNeuAnlegen() ? m_modell->InsertBedingungsAttribut() : m_modell->UpdateBedingungsAttribut();
-    if (!ok) ShowErrors(m_modell->GetErrors(), L"ALU_BEDINGUNGSATTRIBUT", T_MessageBox::Information);
-    return ok;
+    return !IsInValid() && Gemeldet(m_modell->IstNeuAnlegen() ? m_modell->InsertBedingungsAttribut() : m_modell->UpdateBedingungsAttribut(),
+                                    L"ALU_BEDINGUNGSATTRIBUT");
 }
 
-bool ACtrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
+bool ACtrl::RejectData() { return Verworfen(); }
 
 void ACtrl::OnButtonSelectKey() {
     if (IsInValid() || !m_modell->IstNeuAnlegen()) return;
@@ -364,12 +348,6 @@ void KView::SetFocusOnPacWidget() {
     if (auto* box = Get<T_ComboBox>(ID_BEREICH)) box->SetFocus();
 }
 
-void KView::LoadUserData() {
-    LoadDialogPlacement(L"DLG_BEDINGUNGKEY");
-    if (auto* l = GetListe()) LoadListLayout(L"BEDINGUNGKEY", *l);
-}
+void KView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_BEDINGUNGKEY", L"BEDINGUNGKEY", GetListe()); }
 
-void KView::SaveUserData() {
-    SaveDialogPlacement(L"DLG_BEDINGUNGKEY");
-    if (auto* l = GetListe()) SaveListLayout(L"BEDINGUNGKEY", *l);
-}
+void KView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_BEDINGUNGKEY", L"BEDINGUNGKEY", GetListe()); }

@@ -2,7 +2,9 @@
 #include "module/choosers/ListenSplitbar.h"
 #include "module/muntins/Choosers.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/data/RecordStore.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/settings/Auswaehler.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include <array>
@@ -430,4 +432,21 @@ bool T_ALU_AusfuehrungAusSerieUebernehmen::AusfuehrungAusSerieUebernehmen(const 
     if (m_ctrl.GetRows().empty()) return true;
     return m->EintraegeAendern(Eintraege(m_ctrl.GetRows()),
                                [&](T_Pac_Model_ALU_SerVerweisTabelle& e) { return e.AusfuehrungAusSerieUebernehmen(quellSerie); });
+}
+
+bool ALU_WaehleSystemFarbe(T_Pac_Basis* pac, IWorkSpace* ws, T_LStringW& name, T_LStringW& text) {
+    T_ListItemList rows;
+    T_Error err;
+    if (ws)
+        for (auto& f : T_RecordStore::SelectAs<T_Velmar_SystemFarbe>(*ws, {}, {{"KurzBez"}}, err))
+            rows.emplace_back(std::vector<T_LStringW>{f->GetKurzBez(), f->GetLangBez()});
+    int select = 0;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        if (!name.empty() && rows[i].Text(0) == name) select = i;
+    T_ALU_ListenAuswahl dlg(US().GetDlgRunMode(L"TST_SYSTEMFARBEN"), pac, {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
+                            std::move(rows), select);
+    if (!dlg.Start() || !dlg.Gewaehlt()) return false;
+    name = dlg.Gewaehlt()->Text(0);
+    text = dlg.Gewaehlt()->Text(1);
+    return true;
 }

@@ -1,4 +1,5 @@
 #include "module/series/SerieZulProfile.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -92,10 +93,7 @@ bool Seite::Create() {
 }
 
 void Seite::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : {CMD_AKTIVIEREN, CMD_DEAKTIVIEREN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_AKTIVIEREN, CMD_DEAKTIVIEREN});
 }
 
 void Seite::InitEnumData() {

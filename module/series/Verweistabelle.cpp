@@ -4,6 +4,8 @@
 #include "platform/kit/InhaltListe.h"
 #include "platform/data/RecordStore.h"
 #include "platform/framework/CommandManager.h"
+#include "platform/kit/Doppelklick.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
 #include "platform/widgets/Resource.h"
@@ -68,12 +70,7 @@ void LView::CreatePacCommands() {
 }
 
 void LView::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : {CMD_BEARBEITEN, CMD_FARBEN, CMD_UEBERNEHMEN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    menu->AppendSeparator();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_BEARBEITEN, CMD_FARBEN, CMD_UEBERNEHMEN, 0, CMD_BERICHT});
 }
 
 void LView::InitEnumData() {
@@ -88,9 +85,7 @@ void LView::RegisterEvents() {
 }
 
 void LView::OnListviewDblClicked(T_Event& e) {
-    if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-    e.SetProcessed();
-    if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+    ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN);
 }
 
 void LView::LoadUserData() {
@@ -352,21 +347,9 @@ T_Pac_ALU_SerVerweisTabelleBearbeitenNewRolll::T_Pac_ALU_SerVerweisTabelleBearbe
     // outside and inside texts of the muntin inside the glass stay what the page holds.
     if (auto* m = Modell())
         m->SetSystemFarbeChooser([this](T_LStringW& name, T_LStringW&, T_LStringW&, bool) {
-            T_ListItemList rows;
             auto* uc = UseCase();
-            IWorkSpace* ws = uc ? uc->GetWorkSpace() : nullptr;
-            T_Error err;
-            if (ws)
-                for (auto& f : T_RecordStore::SelectAs<T_Velmar_SystemFarbe>(*ws, {}, {{"KurzBez"}}, err))
-                    rows.emplace_back(std::vector<T_LStringW>{f->GetKurzBez(), f->GetLangBez()});
-            int select = 0;
-            for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-                if (rows[i].Text(0) == name) select = i;
-            T_ALU_ListenAuswahl dlg(US().GetDlgRunMode(L"TST_SYSTEMFARBEN"), this, {{L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 250}},
-                                    std::move(rows), select);
-            if (!dlg.Start() || !dlg.Gewaehlt()) return false;
-            name = dlg.Gewaehlt()->Text(0);
-            return true;
+            T_LStringW text;
+            return ALU_WaehleSystemFarbe(this, uc ? uc->GetWorkSpace() : nullptr, name, text);
         });
 }
 
@@ -397,10 +380,7 @@ void EView::CreatePacCommands() {
 }
 
 void EView::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int c : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, c);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN});
 }
 
 void EView::InitEnumData() {
@@ -432,9 +412,7 @@ void EView::RegisterEvents() {
 }
 
 void EView::OnListviewDblClicked(T_Event& e) {
-    if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-    e.SetProcessed();
-    if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+    ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN);
 }
 
 void EView::Update(T_Observable* source, IMvcMsg* msg) {

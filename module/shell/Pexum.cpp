@@ -12,6 +12,7 @@
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
+#include "platform/kit/TabSeite.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Resource.h"
 
@@ -220,25 +221,19 @@ void T_Pac_View_ALU_Pexum::RegisterEvents() {
 }
 
 void T_Pac_View_ALU_Pexum::OnEventTabChangeRequest(T_Event& e) {
-    e.SetProcessed();
-    T_TabContainer* tabs = GetTabContainer();
-    if (!tabs) return;
-    T_WidgetContainer* page = GetTabBaseWidget(tabs->GetActiveTab());
-    if (!page || e.GetSource() == page) return;
+    T_WidgetContainer* page = ALU_AktiveSeite(*this, e);
+    if (!page) return;
     // Raised by the tab container, delivered to the page: the page's own events are ignored.
-    T_RequestEvent ask(tabs, ID_TABCHANGED);
+    T_RequestEvent ask(GetTabContainer(), ID_TABCHANGED);
     page->HandleEvent(ask);
     if (ask.IsEventBlocked())
         if (auto* req = dynamic_cast<T_RequestEvent*>(&e)) req->BlockEvent();
 }
 
 void T_Pac_View_ALU_Pexum::OnEventTabChange(T_Event& e) {
-    e.SetProcessed();
-    T_TabContainer* tabs = GetTabContainer();
-    if (!tabs) return;
-    T_WidgetContainer* page = GetTabBaseWidget(tabs->GetActiveTab());
-    if (!page || e.GetSource() == page) return;
-    T_NotifyEvent tell(tabs, ID_TABCHANGED);
+    T_WidgetContainer* page = ALU_AktiveSeite(*this, e);
+    if (!page) return;
+    T_NotifyEvent tell(GetTabContainer(), ID_TABCHANGED);
     page->HandleEvent(tell);
 }
 

@@ -2,6 +2,8 @@
 #include "module/thermal/BtBEditor.h"
 #include "module/thermal/UfDuplizieren.h"
 #include "platform/kit/InhaltListe.h"
+#include "platform/kit/Doppelklick.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 
@@ -97,22 +99,13 @@ void View::ListViewSpaltenAnpassen() {
 }
 
 void View::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-        e.SetProcessed();
-        if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
-    });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN); });
 }
 
 void View::CreateMenuAndToolBar() { CreateContextMenu(); }
 
 void View::CreateContextMenu() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_DUPLIZIEREN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
-    menu->AppendSeparator();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_DUPLIZIEREN, 0, CMD_BERICHT});
 }
 
 void View::LoadUserData() {

@@ -1,6 +1,8 @@
 #include "module/thermal/UfKombiListe.h"
 #include "module/thermal/UfKombiEditor.h"
 #include "platform/kit/InhaltListe.h"
+#include "platform/kit/Doppelklick.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -173,20 +175,11 @@ void View::EntferneItem(const T_ID& id) {
 bool View::ContentToReport() const { return ALU_ListenBericht(m_liste, L"ALU_UF_PROFILKOMBINATION"); }
 
 void View::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) {
-        if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-        e.SetProcessed();
-        if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
-    });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN); });
 }
 
 void View::CreateMenuAndToolBar() {
-    if (!m_liste) return;
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int command : {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_DUPLIZIEREN}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, command);
-    menu->AppendSeparator();
-    T_TSTCommandFactory::AddCommandToPopupmenu(*menu, CMD_BERICHT);
-    m_liste->SetContextMenu(std::move(menu));
+    ALU_Kontextmenue(m_liste, {CMD_NEU, CMD_BEARBEITEN, CMD_LOESCHEN, CMD_DUPLIZIEREN, 0, CMD_BERICHT});
 }
 
 void View::LoadUserData() {
@@ -284,21 +277,8 @@ T_Uc_ALU_UfProfilkombination* Ctrl::KontextSetzen() {
     return uc;
 }
 
-void Ctrl::OnCmd_NewUfProfilkombination() {
-    switch (m_liste->GetUfProfilkombinationArt()) {
-    case 0: OnCmd_New_Rahmen_FIB(); break;
-    case 1: OnCmd_New_Rahmen_Fluegel(); break;
-    case 2: OnCmd_New_Aufd_Rahmen_FIB(); break;
-    case 3: OnCmd_New_Aufd_Rahmen_Fluegel(); break;
-    case 4: OnCmd_New_Fluegel_PfoRieg_Fluegel(); break;
-    case 5: OnCmd_New_FIB_PfoRieg_FIB(); break;
-    case 6: OnCmd_New_FIB_PfoRieg_Fluegel(); break;
-    case 7: OnCmd_New_Fluegel_Stulp_Fluegel(); break;
-    case 8: OnCmd_New_Sprosse(); break;
-    case 9: OnCmd_New_Kopplung(); break;
-    default: break;
-    }
-}
+// The kinds' own commands (OnCmd_New_Rahmen_FIB and the rest) do the same for their kinds.
+void Ctrl::OnCmd_NewUfProfilkombination() { Neu(m_liste->GetUfProfilkombinationArt()); }
 
 void Ctrl::Neu(int kind) {
     if (!ALU_UfKombi::ArtVon(kind) || !Exklusiv() || !KontextSetzen()) return;
@@ -307,19 +287,8 @@ void Ctrl::Neu(int kind) {
 }
 
 void Ctrl::OnCmd_EditUfProfilkombination() {
-    switch (m_liste->GetUfProfilkombinationArt()) {
-    case 0: OnCmd_Edit_Rahmen_FIB(); break;
-    case 1: OnCmd_Edit_Rahmen_Fluegel(); break;
-    case 2: OnCmd_Edit_Aufd_Rahmen_FIB(); break;
-    case 3: OnCmd_Edit_Aufd_Rahmen_Fluegel(); break;
-    case 4: OnCmd_Edit_Fluegel_PfoRieg_Fluegel(); break;
-    case 5: OnCmd_Edit_FIB_PfoRieg_FIB(); break;
-    case 6: OnCmd_Edit_FIB_PfoRieg_Fluegel(); break;
-    case 7: OnCmd_Edit_Fluegel_Stulp_Fluegel(); break;
-    case 8: OnCmd_Edit_Sprosse(); break;
-    case 9: OnCmd_Edit_Kopplung(); break;
-    default: break;
-    }
+    const int art = m_liste->GetUfProfilkombinationArt();
+    if (ALU_UfKombi::ArtVon(art)) Bearbeiten(art);
 }
 
 void Ctrl::Bearbeiten(int kind) {

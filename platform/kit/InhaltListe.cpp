@@ -1,4 +1,5 @@
 #include "platform/kit/InhaltListe.h"
+#include "platform/kit/Doppelklick.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
@@ -46,10 +47,8 @@ bool T_ALU_ListenView::NimmListe() {
 }
 
 void T_ALU_ListenView::OnListviewDblClicked(T_Event& e) {
-    if (e.key != EVC_LIST_DBLCLICK || !m_liste) return;
-    e.SetProcessed();
     // Only a double click on a row opens it.
-    if (e.row >= 0 && e.row < m_liste->GetRowCount()) T_TSTCommandFactory::SendCommand(CMD_BEARBEITEN);
+    ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN);
 }
 
 void T_ALU_ListenView::SaveUserData() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/kit/ListPage.h"
 #include "platform/kit/Named.h"
+#include "platform/widgets/Modal.h"
 
 // The named pieces of a record editor and its list page, beside the ones in Named.h.
 //   PX_NAMED_LIST_PAGE(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, ArtFn, CreateFn);
@@ -54,6 +55,18 @@ public:
     T_ALU_SichtCtrl(Uc* uc, M* m, View* v, T_Pac_Basis* pac) : T_ALU_Ctrl<M, Uc>(uc, m, v, pac), m_sicht(v) {}
 
 protected:
+    // A record editor's check or write: false, with the model's errors shown under the caption
+    // key, when the model refused it.
+    bool Gemeldet(bool ok, const wchar_t* titel) const {
+        if (!ok) ShowErrors(this->m_modell->GetErrors(), titel, T_MessageBox::Information);
+        return ok;
+    }
+    // Cancel: the model reads its record again.
+    bool Verworfen() {
+        if (this->IsInValid()) return false;
+        this->m_modell->RefreshData();
+        return true;
+    }
     View* m_sicht;
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/settings/UserSettings.h"
+#include "platform/widgets/Menu.h"
+#include <initializer_list>
+#include <memory>
+
+// A context menu of commands with their texts, in order; 0 stands for a separator.
+inline std::unique_ptr<T_PopupMenu> ALU_Befehlsmenue(std::initializer_list<int> befehle) {
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (int id : befehle) {
+        if (id == 0) menu->AppendSeparator();
+        else T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+    }
+    return menu;
+}
+
+// The same menu given to a list or tree; nothing without one.
+inline void ALU_Kontextmenue(T_Widget* w, std::initializer_list<int> befehle) {
+    if (w) w->SetContextMenu(ALU_Befehlsmenue(befehle));
+}
