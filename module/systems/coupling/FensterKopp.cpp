@@ -1028,48 +1028,9 @@ T_Pac_ALU_KoppUebernehmen::T_Pac_ALU_KoppUebernehmen(T_PacRunMode* runMode, T_Pa
     Installiere(ziele);
 }
 
-bool T_Pac_View_ALU_KoppUebernehmen::Create() { return m_base && LoadPanel(L"ALU_KOPPSYS_UEBERNEHMEN") && T_ALU_ViewBasis::Create(); }
-
-void T_Pac_View_ALU_KoppUebernehmen::RegisterEvents() {
-    auto* ctrl = dynamic_cast<T_Pac_Ctrl_ALU_KoppUebernehmen*>(GetCtrl());
-    Listen(ID_SYSTEM, EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
-        e.SetProcessed();
-        if (ctrl) ctrl->OnButtonSelectSystem();
-    });
-}
-
-// Shown once: a refused confirmation keeps what the user chose.
-void T_Pac_View_ALU_KoppUebernehmen::Refresh() {
-    if (!GetCtrl() || m_gezeigt) return;
-    m_gezeigt = true;
-    SetzeChooseButton_VonSystem(T_LStringW());
-    if (auto* c = GetCheckBox(ID_ZULPROF)) {
-        // Without construction safety the permitted profiles always go along.
-        const bool ks = US().IsKonstruktionsicherheit();
-        c->SetChecked(!ks);
-        c->SetReadOnly(!ks);
-    }
-    if (auto* c = GetCheckBox(ID_ZUSATZ)) c->SetChecked(false);
-}
-
-void T_Pac_View_ALU_KoppUebernehmen::UpdateModelData() {
-    auto tick = [this](int id) {
-        auto* c = GetCheckBox(id);
-        return c && c->IsChecked();
-    };
-    m_zulProfil = tick(ID_ZULPROF);
-    m_zusatz = tick(ID_ZUSATZ);
-    auto* b = Get<T_PushButton>(ID_SYSTEM);
-    m_system = b ? b->GetText() : T_LStringW();
-}
-
-void T_Pac_View_ALU_KoppUebernehmen::SetFocusOnPacWidget() {
-    if (T_Widget* w = GetWidget(ID_SYSTEM)) w->SetFocus();
-}
-
-void T_Pac_View_ALU_KoppUebernehmen::SetzeChooseButton_VonSystem(const T_LStringW& kurz) {
-    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) b->SetText(kurz);
-}
+// Without construction safety the permitted profiles always go along.
+T_Pac_View_ALU_KoppUebernehmen::T_Pac_View_ALU_KoppUebernehmen(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, const T_SList<T_ID>&)
+    : T_ALU_UebernahmeView(pac, model, base, {L"ALU_KOPPSYS_UEBERNEHMEN", L"DLG_KOPPUEB", {ID_ZULPROF}, {ID_ZUSATZ}, true}) {}
 
 void T_Pac_Ctrl_ALU_KoppUebernehmen::OnButtonSelectSystem() {
     if (IsInValid()) return;
@@ -1084,13 +1045,7 @@ void T_Pac_Ctrl_ALU_KoppUebernehmen::OnButtonSelectSystem() {
 
 bool T_Pac_Ctrl_ALU_KoppUebernehmen::ValidateData() {
     if (IsInValid()) return false;
-    const wchar_t* refused = nullptr;
-    if (m_dlg->GetSystem().empty()) refused = L"TST_MSG_LeereingabeNichtErlaubt";
-    else if (!m_dlg->GetCheckZulProfil() && !m_dlg->GetCheckZusatzProfil()) refused = L"TST_KEINE_AUSWAHL";
-    if (!refused) return true;
-    Hinweis(refused, L"TST_DATENUEBERNEHMEN");
-    m_dlg->SetFocusOnPacWidget();
-    return false;
+    return ALU_UebernahmeDialog::Pruefe(*m_dlg, m_dlg->GetCheckZulProfil() || m_dlg->GetCheckZusatzProfil());
 }
 
 bool T_Pac_Ctrl_ALU_KoppUebernehmen::SaveData() {
@@ -1099,18 +1054,11 @@ bool T_Pac_Ctrl_ALU_KoppUebernehmen::SaveData() {
     if (!uc) return false;
     T_BackgroundJob job = uc->CreateWorkerThread_KopplungsSystem_uebernehmen(m_ziele, m_dlg->GetSystem(), m_dlg->GetCheckZulProfil(),
                                                                               m_dlg->GetCheckZusatzProfil());
-    T_JobResult res;
-    if (T_BackgroundJobRunner::Run(job, uc->GetWorkSpace(), &res)) {
-        // The open system may be one of the targets.
-        m_modell->ReloadData();
-        m_modell->SetChanged(new IMvcMsg(L"222"));
-        return true;
-    }
-    if (!res.cancelled) {
-        if (res.errors.IsEmpty()) res.errors.AddTailErrKey(L"TST_JOB_ZURUECKGESETZT");
-        ShowErrors(res.errors, L"TST_DATENUEBERNEHMEN");
-    }
-    return false;
+    if (!ALU_UebernahmeDialog::Laufe(job, uc->GetWorkSpace())) return false;
+    // The open system may be one of the targets.
+    m_modell->ReloadData();
+    m_modell->SetChanged(new IMvcMsg(L"222"));
+    return true;
 }
 
 T_Pac_Basis* ALU_CreateFensterKopp(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FensterKopp(runMode, parent); }

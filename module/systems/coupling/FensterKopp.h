@@ -7,6 +7,7 @@
 #include "platform/kit/PermissionTab.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
+#include "platform/kit/UebernahmeDialog.h"
 
 // The window coupling systems of a profile group: explorer list and editor frame (the kit's
 // system editor), general tab and create dialog, coupling table with its two row dialogs,
@@ -314,29 +315,15 @@ PX_NAMED_BUILT(T_Pac_ALU_FennKoppAktivieren, T_ALU_Aktivieren<T_Uc_ALU_FensterKo
 
 // ---- take-over
 
-class T_Pac_View_ALU_KoppUebernehmen : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_KoppUebernehmen : public T_ALU_UebernahmeView {
     PX_CLASS(T_Pac_View_ALU_KoppUebernehmen)
 public:
-    enum { ID_SYSTEM = 2, ID_ZULPROF = 4, ID_ZUSATZ = 5 };
-    T_Pac_View_ALU_KoppUebernehmen(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, const T_SList<T_ID>&)
-        : T_ALU_ViewBasis(pac, model, base) {}
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_KOPPUEB"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_KOPPUEB"); }
-    const T_LStringW& GetSystem() const { return m_system; }
-    bool GetCheckZulProfil() const { return m_zulProfil; }
-    bool GetCheckZusatzProfil() const { return m_zusatz; }
-    void SetzeChooseButton_VonSystem(const T_LStringW& kurz);
-
-private:
-    T_LStringW m_system;
-    bool m_zulProfil = false, m_zusatz = false, m_gezeigt = false;
+    enum { ID_ZULPROF = 4, ID_ZUSATZ = 5 };
+    T_Pac_View_ALU_KoppUebernehmen(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, const T_SList<T_ID>&);
+    bool GetCheckZulProfil() const { return Gewaehlt(ID_ZULPROF); }
+    bool GetCheckZusatzProfil() const { return Gewaehlt(ID_ZUSATZ); }
 };
-class T_Pac_Ctrl_ALU_KoppUebernehmen : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+class T_Pac_Ctrl_ALU_KoppUebernehmen : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp>, public I_ALU_QuellWahl {
     PX_CLASS(T_Pac_Ctrl_ALU_KoppUebernehmen)
 public:
     T_Pac_Ctrl_ALU_KoppUebernehmen(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_KoppUebernehmen* v, T_Pac_Basis* pac,
@@ -344,7 +331,7 @@ public:
         : T_ALU_ModelCtrl(uc, m, v, pac), m_dlg(v), m_ziele(ziele) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    void OnButtonSelectSystem();
+    void OnButtonSelectSystem() override;
     bool ValidateData() override;
     // The job's result is looked at: a failure or a cancel keeps the dialog open, with the
     // reasons shown, and every target as it was.

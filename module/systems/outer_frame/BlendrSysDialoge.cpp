@@ -119,50 +119,9 @@ T_Pac_ALU_SerBldUebernehmen::T_Pac_ALU_SerBldUebernehmen(T_PacRunMode* runMode, 
     }
 }
 
-T_Pac_View_ALU_SerBldUebernehmen::T_Pac_View_ALU_SerBldUebernehmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base) {}
-
-bool T_Pac_View_ALU_SerBldUebernehmen::Create() { return m_base && LoadPanel(L"ALU_SERBLD_UEBERNEHMEN"); }
-
-void T_Pac_View_ALU_SerBldUebernehmen::RegisterEvents() {
-    Listen(ID_SYSTEM, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
-        e.SetProcessed();
-        if (auto* c = dynamic_cast<T_Pac_Ctrl_ALU_SerBldUebernehmen*>(GetCtrl())) c->OnButtonSelectSystem();
-    });
-}
-
 // Without construction safety every take-over carries all three kinds.
-void T_Pac_View_ALU_SerBldUebernehmen::Refresh() {
-    if (m_gezeigt) return;
-    m_gezeigt = true;
-    SetzeChooseButton_VonSystem(T_LStringW());
-    const bool ks = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
-    for (int id : {ID_PROFILE, ID_KOPPLUNG, ID_ROLLADEN})
-        if (auto* c = Get<T_CheckBox>(id)) {
-            c->SetChecked(!ks);
-            c->SetReadOnly(!ks);
-        }
-}
-
-void T_Pac_View_ALU_SerBldUebernehmen::UpdateModelData() {
-    m_zulProfil = m_zusatzProfil = m_kopplung = m_rolladen = m_fluegelsys = false;
-    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) m_system = b->GetText();
-    auto tick = [this](int id) {
-        auto* c = Get<T_CheckBox>(id);
-        return c && c->IsChecked();
-    };
-    m_zulProfil = tick(ID_PROFILE);
-    m_kopplung = tick(ID_KOPPLUNG);
-    m_rolladen = tick(ID_ROLLADEN);
-}
-
-void T_Pac_View_ALU_SerBldUebernehmen::SetFocusOnPacWidget() {
-    if (T_Widget* w = GetWidget(ID_SYSTEM)) w->SetFocus();
-}
-
-void T_Pac_View_ALU_SerBldUebernehmen::SetzeChooseButton_VonSystem(const T_LStringW& kurz) {
-    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) b->SetText(kurz);
-}
+T_Pac_View_ALU_SerBldUebernehmen::T_Pac_View_ALU_SerBldUebernehmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+    : T_ALU_UebernahmeView(pac, model, base, {L"ALU_SERBLD_UEBERNEHMEN", L"DLG_SERBLDUEB", {ID_PROFILE, ID_KOPPLUNG, ID_ROLLADEN}, {}}) {}
 
 void T_Pac_Ctrl_ALU_SerBldUebernehmen::OnButtonSelectSystem() {
     T_LStringW kurz;
@@ -171,18 +130,10 @@ void T_Pac_Ctrl_ALU_SerBldUebernehmen::OnButtonSelectSystem() {
 
 bool T_Pac_Ctrl_ALU_SerBldUebernehmen::ValidateData() {
     if (IsInValid()) return false;
-    const wchar_t* refused = nullptr;
-    if (m_dlg->GetSystem().empty()) refused = L"TST_MSG_LeereingabeNichtErlaubt";
-    else if (!m_dlg->GetCheckZulProfil() && !m_dlg->GetCheckKopplung() && !m_dlg->GetCheckRolladen() && !m_dlg->GetCheckFluegelsys() &&
-             !m_dlg->GetCheckZusatzProfil())
-        refused = L"TST_KEINE_AUSWAHL";
-    if (!refused) return true;
-    T_MessageBox(refused, L"TST_DATENUEBERNEHMEN", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
-    m_dlg->SetFocusOnPacWidget();
-    return false;
+    return ALU_UebernahmeDialog::Pruefe(*m_dlg, m_dlg->GetCheckZulProfil() || m_dlg->GetCheckKopplung() || m_dlg->GetCheckRolladen() ||
+                                                    m_dlg->GetCheckFluegelsys() || m_dlg->GetCheckZusatzProfil());
 }
 
-// The job's failure is no success: its reasons are shown and the dialog stays open.
 bool T_Pac_Ctrl_ALU_SerBldUebernehmen::SaveData() {
     if (IsInValid()) return false;
     auto* uc = dynamic_cast<T_Uc_ALU_SerBlendrahmenSystem*>(m_uc);
@@ -190,17 +141,10 @@ bool T_Pac_Ctrl_ALU_SerBldUebernehmen::SaveData() {
     T_BackgroundJob job = ALU_SerBld::CreateWorkerThread_SerRahmen_Uebernehmen(*uc, m_ziele, m_dlg->GetSystem(), m_dlg->GetCheckZulProfil(),
                                                                                m_dlg->GetCheckKopplung(), m_dlg->GetCheckRolladen(),
                                                                                m_dlg->GetCheckFluegelsys(), m_dlg->GetCheckZusatzProfil());
-    T_JobResult res;
-    if (T_BackgroundJobRunner::Run(job, uc->GetWorkSpace(), &res)) {
-        // The open system may be one of the targets.
-        m_modell->ReloadData();
-        return true;
-    }
-    if (!res.cancelled) {
-        if (res.errors.IsEmpty()) res.errors.AddTailErrKey(L"TST_JOB_ZURUECKGESETZT");
-        ShowErrors(res.errors, L"TST_DATENUEBERNEHMEN");
-    }
-    return false;
+    if (!ALU_UebernahmeDialog::Laufe(job, uc->GetWorkSpace())) return false;
+    // The open system may be one of the targets.
+    m_modell->ReloadData();
+    return true;
 }
 
 namespace ALU_SerBld {

@@ -3,6 +3,7 @@
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/kit/Named.h"
 #include "platform/kit/PermissionTab.h"
+#include "platform/kit/UebernahmeDialog.h"
 
 // A dialog's controller on the caller's working copy: nothing is changed before the confirmation,
 // so a cancel restores nothing, and a refresh does not read again (that would drop the copy).
@@ -613,20 +614,12 @@ public:
 
 // ======== take-over from another system of the series
 
-class T_Pac_View_ALU_SerFlgUebernehmen : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerFlgUebernehmen : public T_ALU_UebernahmeView {
     PX_CLASS(T_Pac_View_ALU_SerFlgUebernehmen)
 public:
-    enum { ID_SYSTEM = 2, ID_PROFILE = 4, ID_DICHT = 5, ID_SPROSS = 6, ID_VGLAS = 7, ID_BESCHLAG = 8 };
+    enum { ID_PROFILE = 4, ID_DICHT = 5, ID_SPROSS = 6, ID_VGLAS = 7, ID_BESCHLAG = 8 };
     T_Pac_View_ALU_SerFlgUebernehmen(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
     void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_SERFLGUEB"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_SERFLGUEB"); }
-    const T_LStringW& GetSystem() const { return m_system; }
     bool GetCheckZulProfil() const { return m_wahl.zulProfil; }
     bool GetCheckDichtsys() const { return m_wahl.dichtsys; }
     bool GetCheckSprossvar() const { return m_wahl.sprossvar; }
@@ -635,15 +628,12 @@ public:
     // No widget sets it: additional profiles name their source's variants.
     bool GetCheckZusatzProfil() const { return m_wahl.zusatzProfil; }
     const ALU_SerFlg::T_UebernahmeWahl& Wahl() const { return m_wahl; }
-    void SetzeChooseButton_VonSystem(const T_LStringW& kurz);
 
 private:
-    T_LStringW m_system;
     ALU_SerFlg::T_UebernahmeWahl m_wahl;
-    bool m_gezeigt = false;
 };
 
-class T_Pac_Ctrl_ALU_SerFlgUebernehmen : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_Pac_Ctrl_ALU_SerFlgUebernehmen : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis>, public I_ALU_QuellWahl {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFlgUebernehmen)
 public:
     T_Pac_Ctrl_ALU_SerFlgUebernehmen(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_SerFlgUebernehmen* view, T_Pac_Basis* pac,
@@ -656,7 +646,7 @@ public:
     // Nothing was changed before the confirmation: a cancel restores nothing.
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
-    void OnButtonSelectSystem();
+    void OnButtonSelectSystem() override;
 
 private:
     T_Pac_View_ALU_SerFlgUebernehmen* m_dlg;
