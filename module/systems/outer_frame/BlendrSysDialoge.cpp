@@ -7,6 +7,7 @@
 #include "platform/settings/Auswaehler.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Resource.h"
+#include "platform/kit/VariantenSeite.h"
 #include <limits>
 
 using M = T_ALU_BldModel;
@@ -15,15 +16,6 @@ namespace {
 constexpr const wchar_t* kCaption = L"TST_Blendrahmensystem_anlegen";
 
 T_Uc_ALU_SerBlendrahmenSystem* BldUc() { return TGetUcServer().Get<T_Uc_ALU_SerBlendrahmenSystem>(L"T_Uc_ALU_SerBlendrahmenSystem"); }
-
-std::function<T_ListItemList(M&)> Eintraege(std::vector<const wchar_t*> (*liste)()) {
-    return [liste](M&) {
-        T_ListItemList rows;
-        int i = 0;
-        for (const wchar_t* key : liste()) rows.push_back(T_ListItem({TGetResource().GetText(key)}, {T_ID(), i++}));
-        return rows;
-    };
-}
 
 bool OhneKS(M&) { return !T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
 }  // namespace
@@ -56,12 +48,12 @@ T_Pac_ALU_SerBlendrSysAnlegen::T_Pac_ALU_SerBlendrSysAnlegen(T_PacRunMode* runMo
                                       T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi))
                       .ReadOnlyWhen(OhneKS),
                   ALU_Bind::Combo<M>(ID_STANDARD, ALU_GetSet(&M::GetStandardverwendung_Allg, &M::SetStandardverwendung_Allg),
-                                     Eintraege(&M::GetListeStandardVerwendung), false),
+                                     [](M&) { return ALU_VariantenSeite::Eintraege(M::GetListeStandardVerwendung()); }, false),
                   ALU_Bind::Check<M>(ID_GEHRUNG, ALU_GetSet(&M::GetGehrungFalz_Allg, &M::SetGehrungFalz_Allg)),
                   ALU_Bind::Number<M>(ID_WINKEL, ALU_GetSet(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel),
                                       T_TSTValidatorFactory::GetWinkel_DoubleValidator(0, 100000)),
                   ALU_Bind::Combo<M>(ID_ZUSATZPROFIL, ALU_GetSet(&M::GetZusatzprofilVerwendungAls, &M::SetZusatzprofilVerwendungAls),
-                                     Eintraege(&M::GetListeZusatzprofilVerwendungAls), false)},
+                                     [](M&) { return ALU_VariantenSeite::Eintraege(M::GetListeZusatzprofilVerwendungAls()); }, false)},
                  [](M& m) {
                      return ALU_PruefeNeueKurzbez(m.GetKurzbezeichnung_Allg(), [&m](const T_LStringW& k) { return ALU_SerBld::SerBlendrKurzbezVorhanden(m, k); },
                                                   kCaption);
