@@ -47,21 +47,13 @@ void Aktivieren(T_Pac_Basis* parent) {
 }
 
 T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe) {
-    T_LStringW neu;
-    {
-        T_Pac_ALU_FensterKoppAnlegen dlg(runMode, parent, gruppe);
-        if (dlg.Start()) neu = dlg.GebeKurzbezeichnung();
-    }
+    const T_LStringW neu = ALU_SystemArt::Angelegt<T_Pac_ALU_FensterKoppAnlegen>(runMode, parent, gruppe);
     if (!neu.empty()) Aktivieren(parent);
     return neu;
 }
 
 T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    T_LStringW neu;
-    {
-        T_Pac_ALU_FensterKoppSaveAs dlg(runMode, parent);
-        if (dlg.Start()) neu = dlg.GibKurzbezeichnung();
-    }
+    const T_LStringW neu = ALU_SystemArt::Kopiert<T_Pac_ALU_FensterKoppSaveAs>(runMode, parent);
     if (!neu.empty()) Aktivieren(parent);
     return neu;
 }

@@ -180,17 +180,13 @@ void RegistriereSystemListe() {
 // ======== the editor's plugs: its permission and additional-profile tabs, create and save as
 
 namespace {
-template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+using ALU_SystemArt::Neu;
 
 T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe, const T_ID& serie) {
-    T_Pac_ALU_SerBlendrSysAnlegen dlg(runMode, parent, gruppe, serie);
-    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+    return ALU_SystemArt::Angelegt<T_Pac_ALU_SerBlendrSysAnlegen>(runMode, parent, gruppe, serie);
 }
 
-T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    T_Pac_ALU_BlendrSysSaveAS dlg(runMode, parent);
-    return dlg.Start() ? dlg.GibKurzbezeichnung().Trimmed() : T_LStringW();
-}
+T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent) { return ALU_SystemArt::Kopiert<T_Pac_ALU_BlendrSysSaveAS>(runMode, parent).Trimmed(); }
 
 // Adding a permitted roller-shutter system: the user names it by its maker in the
 // roller-shutter catalogue, its number and description.

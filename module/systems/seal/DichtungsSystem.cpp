@@ -26,21 +26,13 @@ void Aktivieren(T_Pac_Basis* parent) {
 }
 
 T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe) {
-    T_LStringW neu;
-    {
-        T_Pac_ALU_DichtSysAnlegen dlg(runMode, parent, gruppe);
-        if (dlg.Start()) neu = dlg.GebeKurzbezeichnung();
-    }
+    const T_LStringW neu = ALU_SystemArt::Angelegt<T_Pac_ALU_DichtSysAnlegen>(runMode, parent, gruppe);
     if (!neu.empty()) Aktivieren(parent);
     return neu;
 }
 
 T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    T_LStringW neu;
-    {
-        T_Pac_ALU_DichtsysSaveAs dlg(runMode, parent);
-        if (dlg.Start()) neu = dlg.GibKurzbezeichnung();
-    }
+    const T_LStringW neu = ALU_SystemArt::Kopiert<T_Pac_ALU_DichtsysSaveAs>(runMode, parent);
     if (!neu.empty()) Aktivieren(parent);
     return neu;
 }
@@ -51,7 +43,7 @@ using M = T_Pac_Model_ALU_DichtungsSystem;
 
 namespace {
 T_TSTUserSettings& US() { return T_TSTUserSettings::GetUserSettings(); }
-template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+using ALU_SystemArt::Neu;
 bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 }  // namespace
 
