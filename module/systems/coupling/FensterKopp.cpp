@@ -22,12 +22,9 @@ using KR = T_Velmar_KoppTab_Kopplung;
 
 namespace {
 T_TSTUserSettings& US() { return T_TSTUserSettings::GetUserSettings(); }
-template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+using ALU_SystemArt::Neu;
 bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
-std::function<T_LStringW()> Key(const wchar_t* key) {
-    return [key] { return TGetResource().GetText(key); };
-}
 void Hinweis(const wchar_t* text, const wchar_t* caption) { T_MessageBox(text, caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal(); }
 T_LStringW JaNein(int v) { return Text(v ? L"TST_JA" : L"TST_NEIN"); }
 }  // namespace
@@ -835,25 +832,11 @@ void T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::OnButtonSelectEckvbRO() {
 // ======== permitted profiles, add-on profiles, activation
 
 namespace {
-template <class T> T Feld(const T_DynamicDataObject& o, const char* name, T vorgabe) {
-    T_Value v;
-    if (!o.GetValue(name, v) || !std::holds_alternative<T>(v)) return vorgabe;
-    return std::get<T>(v);
-}
-
 T_ListItemList ZulProfZeilen(M& m) {
     T_ListItemList rows;
     auto seq = m.GibDynamicListeSystemZulProf();
-    for (int i = 0; seq && i < seq->GetCount(); ++i) {
-        const T_DynamicDataObject& o = seq->GetElement(i);
-        const T_LStringW kurz = Feld<T_LStringW>(o, "P01_KURZBEZEICHNUNG", {});
-        T_ListItem row({kurz, T_TSTFormatFactory::GetMass_DoubleFormat().Format(Feld<double>(o, "PR2_PROFBREITE", 0.0)),
-                        Feld<int32_t>(o, "P02_MENGENEINHEIT", 0) == 0 ? T_TSTFormatFactory::GibMasseinheit_Meter() : T_TSTFormatFactory::GibMasseinheit_Stueck(),
-                        Feld<T_LStringW>(o, "P01_BEZEICHNUNG", {}), T_TSTFormatFactory::GibAktivText(m.GibAktiveZulProf(kurz))});
-        row.data.id = Feld<T_ID>(o, "P01_ID", {});
-        row.SetIndex(i);
-        rows.push_back(std::move(row));
-    }
+    for (int i = 0; seq && i < seq->GetCount(); ++i)
+        rows.push_back(ALU_Permission::ProfilZeile(seq->GetElement(i), i, [&m](const T_ID&, const T_LStringW& kurz) { return m.GibAktiveZulProf(kurz); }));
     return rows;
 }
 
@@ -923,14 +906,7 @@ private:
 namespace ALU_Kopp {
 const T_ALU_PermissionArt<M>& ZulProfArt() {
     static const T_ALU_PermissionArt<M> a = [] {
-        T_ALU_PermissionArt<M> a;
-        a.panel = L"ALU_ZULAESSIGE_PROFILE";
-        a.layout = L"FENKOPPZULPROF";
-        a.spalten = {{Key(L"TST_Profil"), 100}, {Key(L"TST_Breite"), 100, true}, {Key(L"TST_Einheit"), 100}, {Key(L"TST_Bezeichnung"), 150},
-                     {Key(L"TST_Aktiv"), 150}};
-        a.aktivSpalte = 4;
-        a.knoepfe = {{1, 4713}, {3, 4712}};
-        a.kontextmenue = {4712, 4713};
+        auto a = ALU_Permission::Profile<M>(L"FENKOPPZULPROF");
         a.umschalten = 1219;
         a.umschaltenFreigeben = true;
         a.generisch = {1200, 1201, 1219, 1212};

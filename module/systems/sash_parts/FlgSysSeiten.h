@@ -51,12 +51,8 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
         return [key] { return TGetResource().GetText(key); };
     }
     static Art Basis(const wchar_t* layout, int aktivSpalte) {
-        Art a;
-        a.panel = L"ALU_ZULAESSIGE_PROFILE";
-        a.layout = layout;
+        Art a = ALU_Permission::Liste<M>(layout);
         a.aktivSpalte = aktivSpalte;
-        a.knoepfe = {{1, 4713}, {3, 4712}};
-        a.kontextmenue = {4712, 4713};
         a.generisch = {0, 0, 0, 1212};
         a.ladeCode = C().lade;
         a.tabCode = C().tab;
@@ -72,8 +68,7 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
     static const Art& Profile() {
         static const Art a = [] {
             Art a = Basis(C().zulProf, 4);
-            a.spalten = {{Key(L"TST_Profil"), 100}, {Key(L"TST_Breite"), 100, true}, {Key(L"TST_Einheit"), 100}, {Key(L"TST_Bezeichnung"), 150},
-                         {Key(L"TST_Aktiv"), 150}};
+            a.spalten = ALU_Permission::ProfilSpalten<M>();
             a.nachher = Art::Nachher::NeueZeilen;
             a.warten = true;
             a.zeilen = [](M& m) {
@@ -102,24 +97,7 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
         return a;
     }
     static T_ListItem SetzeInhalt(T_ALU_FlgSysZusatzdaten& d, const T_DynamicDataObject& o, int index) {
-        auto feld = [&](const char* name) {
-            T_Value v;
-            o.GetValue(name, v);
-            return v;
-        };
-        const T_Value id = feld("P01_ID"), kurz = feld("P01_KURZBEZEICHNUNG"), breite = feld("PR2_PROFBREITE"), einheit = feld("P02_MENGENEINHEIT"),
-                      bez = feld("P01_BEZEICHNUNG");
-        const T_ID profil = std::holds_alternative<T_ID>(id) ? std::get<T_ID>(id) : T_ID();
-        T_ListItem row({std::holds_alternative<T_LStringW>(kurz) ? std::get<T_LStringW>(kurz) : T_LStringW(),
-                        T_TSTFormatFactory::GetMass_DoubleFormat().Format(std::holds_alternative<double>(breite) ? std::get<double>(breite) : 0.0),
-                        !std::holds_alternative<int32_t>(einheit) ? T_LStringW()
-                        : std::get<int32_t>(einheit) == 0        ? T_TSTFormatFactory::GibMasseinheit_Meter()
-                                                                  : T_TSTFormatFactory::GibMasseinheit_Stueck(),
-                        std::holds_alternative<T_LStringW>(bez) ? std::get<T_LStringW>(bez) : T_LStringW(),
-                        T_TSTFormatFactory::GibAktivText(d.GibAktivSysZulProf(profil))});
-        row.data.id = profil;
-        row.data.value = index;
-        return row;
+        return ALU_Permission::ProfilZeile(o, index, [&d](const T_ID& profil, const T_LStringW&) { return d.GibAktivSysZulProf(profil); });
     }
     using D = T_ALU_FlgSysZusatzdaten;
     // A row is switched by its key in the data, which also tells its active text.
