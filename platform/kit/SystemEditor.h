@@ -155,6 +155,7 @@ struct T_ALU_SystemExplorerArt {
     std::vector<const wchar_t*> geoeffnet = {L"252", L"204"};  // sent after a system was loaded
     const wchar_t* speichernUnter = L"250SAVE";
     const wchar_t* anlegenKey = L"";   // run-mode key of the create dialog
+    const wchar_t* titel = nullptr;    // text key of the list's heading (label 1); null: the panel's
     std::function<std::vector<std::pair<T_ID, T_LStringW>>()> zeilen;
     std::function<T_LStringW()> aktuelleKurzbez;
     std::function<T_LStringW()> neueKurzbez;

@@ -112,6 +112,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FensterKoppDetail::Art() {
         a.anhaengen = L"203";
         a.geoeffnet = {L"222", L"223T"};
         a.speichernUnter = L"221SAVE";
+        a.titel = L"TST_Kopplungssysteme_Fenster";
         a.anlegenKey = L"TST_FensterKopplungssystem_anlegen";
         ALU_SystemArt::Explorer<&UseCase, &Modell, &M::GibListeFensterKoppSystem, &M::GibIDSystemAllg, &M::LoadFensterKoppSysAllg, &Anlegen>(a);
         // The opened system's short name is also the user's current one.
@@ -125,12 +126,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FensterKoppDetail::Art() {
         return a;
     }();
     return art;
-}
-
-bool T_Pac_View_ALU_FensterKoppDetail::Create() {
-    if (!T_ALU_SystemExplorerView::Create()) return false;
-    if (auto* l = Get<T_Label>(1)) l->SetText(Text(L"TST_Kopplungssysteme_Fenster"));
-    return true;
 }
 
 // ======== general tab and create dialog

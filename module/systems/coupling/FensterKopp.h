@@ -42,12 +42,7 @@ PX_NAMED(T_Pac_View_ALU_FensterKopp, T_ALU_SystemEditorView);
 PX_NAMED(T_Pac_Ctrl_ALU_FensterKopp, T_ALU_SystemEditorCtrl);
 PX_NAMED_SYSTEM(T_Pac_ALU_FensterKopp, T_ALU_SystemEditor, T_Pac_View_ALU_FensterKopp, T_Pac_Ctrl_ALU_FensterKopp, ALU_Kopp);
 
-class T_Pac_View_ALU_FensterKoppDetail : public T_ALU_SystemExplorerView {
-    PX_CLASS(T_Pac_View_ALU_FensterKoppDetail)
-public:
-    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
-    bool Create() override;
-};
+PX_NAMED(T_Pac_View_ALU_FensterKoppDetail, T_ALU_SystemExplorerView);
 PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_FensterKoppDetail, NeuSystemAllgAnlegen, SystemBearbeiten, SystemLoeschen);
 PX_NAMED_SYSTEM(T_Pac_ALU_FensterKoppDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FensterKoppDetail, T_Pac_Ctrl_ALU_FensterKoppDetail, ALU_Kopp);
 

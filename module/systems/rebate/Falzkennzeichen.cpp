@@ -62,6 +62,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FalzkzDetail::Art() {
         a.anhaengen = L"83";
         a.geoeffnet = {L"86", L"85"};
         a.speichernUnter = L"80SAVE";
+        a.titel = L"TST_FALZKENNZEICHEN";
         a.anlegenKey = L"TST_Falzkennzeichenanlegen";
         ALU_SystemArt::Explorer<&UseCase, &Modell, &M::GibListeFalzkennzeichen, static_cast<bool (M::*)(const T_LStringW&, T_ID&)>(&M::GibIDFalzkz),
                                 &M::LoadFalzkz, &Anlegen>(a);
@@ -70,12 +71,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FalzkzDetail::Art() {
         return a;
     }();
     return art;
-}
-
-bool T_Pac_View_ALU_FalzkzDetail::Create() {
-    if (!T_ALU_SystemExplorerView::Create()) return false;
-    if (auto* l = Get<T_Label>(1)) l->SetText(TGetResource().GetText(L"TST_FALZKENNZEICHEN"));
-    return true;
 }
 
 // ======== general tab and create dialog

@@ -24,12 +24,7 @@ PX_NAMED(T_Pac_View_ALU_Falzkennzeichen, T_ALU_SystemEditorView);
 PX_NAMED(T_Pac_Ctrl_ALU_Falzkennzeichen, T_ALU_SystemEditorCtrl);
 PX_NAMED_SYSTEM(T_Pac_ALU_Falzkennzeichen, T_ALU_SystemEditor, T_Pac_View_ALU_Falzkennzeichen, T_Pac_Ctrl_ALU_Falzkennzeichen, ALU_Falzkz);
 
-class T_Pac_View_ALU_FalzkzDetail : public T_ALU_SystemExplorerView {
-    PX_CLASS(T_Pac_View_ALU_FalzkzDetail)
-public:
-    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
-    bool Create() override;
-};
+PX_NAMED(T_Pac_View_ALU_FalzkzDetail, T_ALU_SystemExplorerView);
 PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_FalzkzDetail, NeuFalzkzAnlegen, FalzkzBearbeiten, FalzkzLoeschen);
 PX_NAMED_SYSTEM(T_Pac_ALU_FalzkzDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FalzkzDetail, T_Pac_Ctrl_ALU_FalzkzDetail, ALU_Falzkz);
 

@@ -79,6 +79,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_DichtSysDetail::Art() {
         a.anhaengen = L"203";
         a.geoeffnet = {L"205", L"204"};
         a.speichernUnter = L"101SAVE";
+        a.titel = L"TST_Dichtungssysteme";
         a.anlegenKey = L"TST_Dichtungssystem_anlegen";
         ALU_SystemArt::Explorer<&UseCase, &Modell, &M::GibListeDichtungsSystem, &M::GibIDSystemAllg, &M::LoadDichtSysAllg, &Anlegen>(a);
         a.loeschen = [](const T_ID& id) {
@@ -93,12 +94,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_DichtSysDetail::Art() {
         return a;
     }();
     return art;
-}
-
-bool T_Pac_View_ALU_DichtSysDetail::Create() {
-    if (!T_ALU_SystemExplorerView::Create()) return false;
-    if (auto* l = Get<T_Label>(1)) l->SetText(TGetResource().GetText(L"TST_Dichtungssysteme"));
-    return true;
 }
 
 // ======== general tab and create dialog
