@@ -38,13 +38,10 @@ using T_ALU_KoppModel = T_Pac_Model_ALU_FensterKopp;
 
 // ---- editor frame and explorer
 
-PX_NAMED(T_Pac_View_ALU_FensterKopp, T_ALU_SystemEditorView);
-PX_NAMED(T_Pac_Ctrl_ALU_FensterKopp, T_ALU_SystemEditorCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_FensterKopp, T_ALU_SystemEditor, T_Pac_View_ALU_FensterKopp, T_Pac_Ctrl_ALU_FensterKopp, ALU_Kopp);
+PX_NAMED_SYSTEM_EDITOR(T_Pac_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp, T_Pac_Ctrl_ALU_FensterKopp, ALU_Kopp);
 
-PX_NAMED(T_Pac_View_ALU_FensterKoppDetail, T_ALU_SystemExplorerView);
 PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_FensterKoppDetail, NeuSystemAllgAnlegen, SystemBearbeiten, SystemLoeschen);
-PX_NAMED_SYSTEM(T_Pac_ALU_FensterKoppDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FensterKoppDetail, T_Pac_Ctrl_ALU_FensterKoppDetail, ALU_Kopp);
+PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_FensterKoppDetail, T_Pac_View_ALU_FensterKoppDetail, T_Pac_Ctrl_ALU_FensterKoppDetail, ALU_Kopp);
 
 // ---- general tab and create dialog: the same fields
 
