@@ -855,15 +855,7 @@ public:
         return Kopie();
     }
     void Setze(const T_ALU_ZusProfZeile& z) override {
-        m_m.SetProfile_ZusProf(z.profil);
-        m_m.SetFormel_ZusProf(z.formel);
-        m_m.SetOnline_ZusProf(z.online);
-        m_m.SetWinkel_ZusProf(z.winkel);
-        m_m.SetZuordnungIf_ZusProf(z.zuordnung);
-        m_m.SetAktiv_ZusProf(z.aktiv);
-        m_m.SetMontageart_ZusProf(z.montageart);
-        m_m.SetEigenschaftKey(z.eigenschaftKey);
-        m_m.SetWertKey(z.wertKey);
+        ALU_ZusProf::Setze(m_m, z);
         m_m.SetOperator(z.op == 1 ? 1 : 0);
     }
     T_ALU_ZusProfZeile Kopie() const override {

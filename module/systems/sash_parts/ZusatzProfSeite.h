@@ -41,6 +41,21 @@ template <class R> T_ALU_ZusProfZeile Felder(const R& r) {
         z.op = r.GetOperator();
         return z;
 }
+// A row into a working copy's setters, all but the operator. A copy of a kind without variants
+// has no variant setter; the sash data names the assignment's setter its own way.
+template <class W> void Setze(W& w, const T_ALU_ZusProfZeile& z) {
+    w.SetProfile_ZusProf(z.profil);
+    if constexpr (requires { w.SetVariante_ZusProf(z.variante); }) w.SetVariante_ZusProf(z.variante);
+    w.SetFormel_ZusProf(z.formel);
+    w.SetOnline_ZusProf(z.online);
+    w.SetWinkel_ZusProf(z.winkel);
+    if constexpr (requires { w.SetZuordnungIf_ZusProf(z.zuordnung); }) w.SetZuordnungIf_ZusProf(z.zuordnung);
+    else w.SetZuordnungaif_ZusProf(z.zuordnung);
+    w.SetAktiv_ZusProf(z.aktiv);
+    w.SetMontageart_ZusProf(z.montageart);
+    w.SetEigenschaftKey(z.eigenschaftKey);
+    w.SetWertKey(z.wertKey);
+}
 template <class M> void Texte(M& m, const T_ID& profil, T_LStringW& kurz, T_LStringW& bez, double& breite, T_LStringW& einheit) {
     m.GibBezeichnungenProfileAllg(profil, kurz, bez);
     breite = profil.IsValid() ? m.GibBreiteProfileAllg(profil) : 0.0;
