@@ -276,13 +276,10 @@ PX_NAMED_BUILT(T_Pac_ALU_FensterKoppZulProf, T_ALU_PermissionTab<T_Uc_ALU_Fenste
 
 // ---- add-on profiles: the systems' add-on pages on the coupling rows
 
-PX_NAMED_VIEW(T_Pac_View_ALU_FenKoppZusatzProf, T_ALU_ZusProfTabView, ALU_Kopp::ZusatzprofilArt());
-PX_NAMED(T_Pac_Ctrl_ALU_FenKoppZusatzProf, T_ALU_ZusProfTabCtrl);
-PX_NAMED_BUILT(T_Pac_ALU_FenKoppZusatzProf, T_ALU_ZusProfTab<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FenKoppZusatzProf, T_Pac_Ctrl_ALU_FenKoppZusatzProf>);
-
-PX_NAMED_VIEW(T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten, T_ALU_ZusProfDlgView, ALU_Kopp::ZusatzprofilArt());
-PX_NAMED(T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten, T_ALU_ZusProfDlgCtrl);
-PX_NAMED_BUILT(T_Pac_ALU_FenkoppZusatzProfilBearbeiten, T_ALU_ZusProfDialog<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten>);
+PX_NAMED_ZUSPROF_TAB(T_Pac_ALU_FenKoppZusatzProf, T_Pac_View_ALU_FenKoppZusatzProf, T_Pac_Ctrl_ALU_FenKoppZusatzProf, T_Uc_ALU_FensterKopp,
+                     ALU_Kopp::ZusatzprofilArt());
+PX_NAMED_ZUSPROF_DIALOG(T_Pac_ALU_FenkoppZusatzProfilBearbeiten, T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten,
+                        T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten, T_Uc_ALU_FensterKopp, ALU_Kopp::ZusatzprofilArt());
 
 // ---- save as
 

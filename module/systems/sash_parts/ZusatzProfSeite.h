@@ -286,6 +286,18 @@ protected:
     template <class... A> bool Baue(A&&... extra) { return this->Installiere(std::forward<A>(extra)...); }
 };
 
+// An editor's add-on profiles tab and its row dialog, named over the shared pages on its art.
+//   PX_NAMED_ZUSPROF_TAB(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, Uc, art);
+//   PX_NAMED_ZUSPROF_DIALOG(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, Uc, art);
+#define PX_NAMED_ZUSPROF_TAB(Name, View, Ctrl, Uc, art)                                      \
+    PX_NAMED_VIEW(View, T_ALU_ZusProfTabView, art);                                          \
+    PX_NAMED(Ctrl, T_ALU_ZusProfTabCtrl);                                                    \
+    PX_NAMED_BUILT(Name, T_ALU_ZusProfTab<Uc, View, Ctrl>)
+#define PX_NAMED_ZUSPROF_DIALOG(Name, View, Ctrl, Uc, art)                                   \
+    PX_NAMED_VIEW(View, T_ALU_ZusProfDlgView, art);                                          \
+    PX_NAMED(Ctrl, T_ALU_ZusProfDlgCtrl);                                                    \
+    PX_NAMED_BUILT(Name, T_ALU_ZusProfDialog<Uc, View, Ctrl>)
+
 // ---- the sash-type systems' names: the compound-sash flag (or the kind) chooses the codes
 
 class T_Pac_View_ALU_FlgSysZusatzProf : public T_ALU_ZusProfTabView {
