@@ -140,6 +140,18 @@ protected:
         static const Base##Art& Art();                                                       \
     }
 
+// A system editor and its explorer list, named: the view (and the editor's controller) over the
+// kit's, and the agent as above; the explorer's controller is named before, with its kind's names.
+//   PX_NAMED_SYSTEM_EDITOR(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, Ns);
+//   PX_NAMED_SYSTEM_EXPLORER(T_Pac_XDetail, T_Pac_View_XDetail, T_Pac_Ctrl_XDetail, Ns);
+#define PX_NAMED_SYSTEM_EDITOR(Name, View, Ctrl, Ns)                                         \
+    PX_NAMED(View, T_ALU_SystemEditorView);                                                  \
+    PX_NAMED(Ctrl, T_ALU_SystemEditorCtrl);                                                  \
+    PX_NAMED_SYSTEM(Name, T_ALU_SystemEditor, View, Ctrl, Ns)
+#define PX_NAMED_SYSTEM_EXPLORER(Name, View, Ctrl, Ns)                                       \
+    PX_NAMED(View, T_ALU_SystemExplorerView);                                                \
+    PX_NAMED_SYSTEM(Name, T_ALU_SystemExplorer, View, Ctrl, Ns)
+
 // A named agent over a kit base that builds its view and controller by Baue(), called from the
 // named constructor (the class name places the view).
 //   PX_NAMED_BUILT(T_Pac_X, Base...);                              made (runMode, parent)

@@ -29,4 +29,23 @@ void ZeileAmPlatz(T_ListView& liste, int row, int spalte, const T_LStringW& text
         if (int r = liste.FindRowById(id); r >= 0) rows.push_back(r);
     liste.SetSelection(rows);
 }
+
+std::function<T_LStringW()> Titel(const wchar_t* key) {
+    return [key] { return TGetResource().GetText(key); };
+}
+
+T_ListItem ProfilZeile(const T_DynamicDataObject& o, int index, const std::function<int(const T_ID&, const T_LStringW&)>& aktiv) {
+    auto feld = [&o]<class T>(const char* name, T vorgabe) {
+        T_Value v;
+        return o.GetValue(name, v) && std::holds_alternative<T>(v) ? std::get<T>(v) : vorgabe;
+    };
+    const T_ID profil = feld("P01_ID", T_ID());
+    const T_LStringW kurz = feld("P01_KURZBEZEICHNUNG", T_LStringW());
+    T_ListItem row({kurz, T_TSTFormatFactory::GetMass_DoubleFormat().Format(feld("PR2_PROFBREITE", 0.0)),
+                    feld("P02_MENGENEINHEIT", int32_t{0}) == 0 ? T_TSTFormatFactory::GibMasseinheit_Meter() : T_TSTFormatFactory::GibMasseinheit_Stueck(),
+                    feld("P01_BEZEICHNUNG", T_LStringW()), T_TSTFormatFactory::GibAktivText(aktiv(profil, kurz))});
+    row.data.id = profil;
+    row.data.value = index;
+    return row;
+}
 }  // namespace ALU_Permission

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/business/common/AktivPassiv.h"
+#include "platform/data/DynamicData.h"
 #include "platform/kit/Agent.h"
 #include "platform/runtime/Report.h"
 #include "platform/settings/Formats.h"
@@ -81,6 +82,35 @@ bool KonstruktionsSicherheit();
 void ZeigeAbgelehnt(const T_ALU_SchaltBericht& bericht, const wchar_t* titel, const wchar_t* text, const wchar_t* caption);
 // The active column of the row with that data key, keeping sort state and selection.
 void ZeileAmPlatz(T_ListView& liste, int row, int spalte, const T_LStringW& text, bool auswahl);
+
+// A column title in the user's language, read when the list is built.
+std::function<T_LStringW()> Titel(const wchar_t* key);
+// A tab over the shared list panel ("ALU_ZULAESSIGE_PROFILE"): activate and deactivate on its
+// buttons 1 and 3 and in the context menu, the active state in column 4.
+template <class M> T_ALU_PermissionArt<M> Liste(const wchar_t* layout) {
+    T_ALU_PermissionArt<M> a;
+    a.panel = L"ALU_ZULAESSIGE_PROFILE";
+    a.layout = layout;
+    a.aktivSpalte = 4;
+    a.knoepfe = {{1, 4713}, {3, 4712}};
+    a.kontextmenue = {4712, 4713};
+    return a;
+}
+// The columns of permitted profiles: short name, width, unit, name, active.
+template <class M> std::vector<typename T_ALU_PermissionArt<M>::Spalte> ProfilSpalten() {
+    return {{Titel(L"TST_Profil"), 100}, {Titel(L"TST_Breite"), 100, true}, {Titel(L"TST_Einheit"), 100}, {Titel(L"TST_Bezeichnung"), 150},
+            {Titel(L"TST_Aktiv"), 150}};
+}
+// The permitted profiles on that panel.
+template <class M> T_ALU_PermissionArt<M> Profile(const wchar_t* layout) {
+    T_ALU_PermissionArt<M> a = Liste<M>(layout);
+    a.spalten = ProfilSpalten<M>();
+    return a;
+}
+// One permitted profile's row of a query row ("P01_ID", "P01_KURZBEZEICHNUNG", "PR2_PROFBREITE",
+// "P02_MENGENEINHEIT", "P01_BEZEICHNUNG"), its active state given by profile and short name;
+// data the profile and the row's index.
+T_ListItem ProfilZeile(const T_DynamicDataObject& o, int index, const std::function<int(const T_ID& profil, const T_LStringW& kurz)>& aktiv);
 }  // namespace ALU_Permission
 
 template <class M> class T_ALU_PermissionView : public T_ALU_ViewBasis {

@@ -258,6 +258,8 @@ bool T_ALU_SystemExplorerView::Create() {
         for (const auto& [key, breite] : m_art.spalten) cols.push_back({TGetResource().GetText(key), breite});
         m_liste->SetColumns(std::move(cols));
     }
+    if (m_art.titel)
+        if (auto* l = Get<T_Label>(1)) l->SetText(TGetResource().GetText(m_art.titel));
     return true;
 }
 

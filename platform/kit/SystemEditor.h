@@ -155,6 +155,7 @@ struct T_ALU_SystemExplorerArt {
     std::vector<const wchar_t*> geoeffnet = {L"252", L"204"};  // sent after a system was loaded
     const wchar_t* speichernUnter = L"250SAVE";
     const wchar_t* anlegenKey = L"";   // run-mode key of the create dialog
+    const wchar_t* titel = nullptr;    // text key of the list's heading (label 1); null: the panel's
     std::function<std::vector<std::pair<T_ID, T_LStringW>>()> zeilen;
     std::function<T_LStringW()> aktuelleKurzbez;
     std::function<T_LStringW()> neueKurzbez;
@@ -258,6 +259,20 @@ protected:
 // find them (null when absent), the rest are the model's members for what differs. The editor's
 // own codes, tabs and deletion stay in its row.
 namespace ALU_SystemArt {
+// A tab's page, made when the frame first shows the tab.
+template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+// A create dialog run (its arguments after run mode and parent); the new short name, empty when
+// cancelled or refused. The dialog is gone when it returns.
+template <class D, class... A> T_LStringW Angelegt(T_PacRunMode* runMode, T_Pac_Basis* parent, const A&... args) {
+    D dlg(runMode, parent, args...);
+    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+}
+// The same for a save-as dialog: the copy's short name.
+template <class D> T_LStringW Kopiert(T_PacRunMode* runMode, T_Pac_Basis* parent) {
+    D dlg(runMode, parent);
+    return dlg.Start() ? dlg.GibKurzbezeichnung() : T_LStringW();
+}
+
 // The header shows the model's names; save-as runs kopieren as "TST_Speichernunter" and hands
 // the new short name back to the model.
 template <auto modell, auto kurz, auto lang, auto kopieren> void Kopf(T_ALU_SystemEditorArt& a) {

@@ -22,12 +22,9 @@ using KR = T_Velmar_KoppTab_Kopplung;
 
 namespace {
 T_TSTUserSettings& US() { return T_TSTUserSettings::GetUserSettings(); }
-template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+using ALU_SystemArt::Neu;
 bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
-std::function<T_LStringW()> Key(const wchar_t* key) {
-    return [key] { return TGetResource().GetText(key); };
-}
 void Hinweis(const wchar_t* text, const wchar_t* caption) { T_MessageBox(text, caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal(); }
 T_LStringW JaNein(int v) { return Text(v ? L"TST_JA" : L"TST_NEIN"); }
 }  // namespace
@@ -47,21 +44,13 @@ void Aktivieren(T_Pac_Basis* parent) {
 }
 
 T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe) {
-    T_LStringW neu;
-    {
-        T_Pac_ALU_FensterKoppAnlegen dlg(runMode, parent, gruppe);
-        if (dlg.Start()) neu = dlg.GebeKurzbezeichnung();
-    }
+    const T_LStringW neu = ALU_SystemArt::Angelegt<T_Pac_ALU_FensterKoppAnlegen>(runMode, parent, gruppe);
     if (!neu.empty()) Aktivieren(parent);
     return neu;
 }
 
 T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    T_LStringW neu;
-    {
-        T_Pac_ALU_FensterKoppSaveAs dlg(runMode, parent);
-        if (dlg.Start()) neu = dlg.GibKurzbezeichnung();
-    }
+    const T_LStringW neu = ALU_SystemArt::Kopiert<T_Pac_ALU_FensterKoppSaveAs>(runMode, parent);
     if (!neu.empty()) Aktivieren(parent);
     return neu;
 }
@@ -123,6 +112,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FensterKoppDetail::Art() {
         a.anhaengen = L"203";
         a.geoeffnet = {L"222", L"223T"};
         a.speichernUnter = L"221SAVE";
+        a.titel = L"TST_Kopplungssysteme_Fenster";
         a.anlegenKey = L"TST_FensterKopplungssystem_anlegen";
         ALU_SystemArt::Explorer<&UseCase, &Modell, &M::GibListeFensterKoppSystem, &M::GibIDSystemAllg, &M::LoadFensterKoppSysAllg, &Anlegen>(a);
         // The opened system's short name is also the user's current one.
@@ -136,12 +126,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FensterKoppDetail::Art() {
         return a;
     }();
     return art;
-}
-
-bool T_Pac_View_ALU_FensterKoppDetail::Create() {
-    if (!T_ALU_SystemExplorerView::Create()) return false;
-    if (auto* l = Get<T_Label>(1)) l->SetText(Text(L"TST_Kopplungssysteme_Fenster"));
-    return true;
 }
 
 // ======== general tab and create dialog
@@ -843,25 +827,11 @@ void T_Pac_Ctrl_ALU_FensterKopp_KopplungBearb::OnButtonSelectEckvbRO() {
 // ======== permitted profiles, add-on profiles, activation
 
 namespace {
-template <class T> T Feld(const T_DynamicDataObject& o, const char* name, T vorgabe) {
-    T_Value v;
-    if (!o.GetValue(name, v) || !std::holds_alternative<T>(v)) return vorgabe;
-    return std::get<T>(v);
-}
-
 T_ListItemList ZulProfZeilen(M& m) {
     T_ListItemList rows;
     auto seq = m.GibDynamicListeSystemZulProf();
-    for (int i = 0; seq && i < seq->GetCount(); ++i) {
-        const T_DynamicDataObject& o = seq->GetElement(i);
-        const T_LStringW kurz = Feld<T_LStringW>(o, "P01_KURZBEZEICHNUNG", {});
-        T_ListItem row({kurz, T_TSTFormatFactory::GetMass_DoubleFormat().Format(Feld<double>(o, "PR2_PROFBREITE", 0.0)),
-                        Feld<int32_t>(o, "P02_MENGENEINHEIT", 0) == 0 ? T_TSTFormatFactory::GibMasseinheit_Meter() : T_TSTFormatFactory::GibMasseinheit_Stueck(),
-                        Feld<T_LStringW>(o, "P01_BEZEICHNUNG", {}), T_TSTFormatFactory::GibAktivText(m.GibAktiveZulProf(kurz))});
-        row.data.id = Feld<T_ID>(o, "P01_ID", {});
-        row.SetIndex(i);
-        rows.push_back(std::move(row));
-    }
+    for (int i = 0; seq && i < seq->GetCount(); ++i)
+        rows.push_back(ALU_Permission::ProfilZeile(seq->GetElement(i), i, [&m](const T_ID&, const T_LStringW& kurz) { return m.GibAktiveZulProf(kurz); }));
     return rows;
 }
 
@@ -885,15 +855,7 @@ public:
         return Kopie();
     }
     void Setze(const T_ALU_ZusProfZeile& z) override {
-        m_m.SetProfile_ZusProf(z.profil);
-        m_m.SetFormel_ZusProf(z.formel);
-        m_m.SetOnline_ZusProf(z.online);
-        m_m.SetWinkel_ZusProf(z.winkel);
-        m_m.SetZuordnungIf_ZusProf(z.zuordnung);
-        m_m.SetAktiv_ZusProf(z.aktiv);
-        m_m.SetMontageart_ZusProf(z.montageart);
-        m_m.SetEigenschaftKey(z.eigenschaftKey);
-        m_m.SetWertKey(z.wertKey);
+        ALU_ZusProf::Setze(m_m, z);
         m_m.SetOperator(z.op == 1 ? 1 : 0);
     }
     T_ALU_ZusProfZeile Kopie() const override {
@@ -931,14 +893,7 @@ private:
 namespace ALU_Kopp {
 const T_ALU_PermissionArt<M>& ZulProfArt() {
     static const T_ALU_PermissionArt<M> a = [] {
-        T_ALU_PermissionArt<M> a;
-        a.panel = L"ALU_ZULAESSIGE_PROFILE";
-        a.layout = L"FENKOPPZULPROF";
-        a.spalten = {{Key(L"TST_Profil"), 100}, {Key(L"TST_Breite"), 100, true}, {Key(L"TST_Einheit"), 100}, {Key(L"TST_Bezeichnung"), 150},
-                     {Key(L"TST_Aktiv"), 150}};
-        a.aktivSpalte = 4;
-        a.knoepfe = {{1, 4713}, {3, 4712}};
-        a.kontextmenue = {4712, 4713};
+        auto a = ALU_Permission::Profile<M>(L"FENKOPPZULPROF");
         a.umschalten = 1219;
         a.umschaltenFreigeben = true;
         a.generisch = {1200, 1201, 1219, 1212};
@@ -1028,48 +983,9 @@ T_Pac_ALU_KoppUebernehmen::T_Pac_ALU_KoppUebernehmen(T_PacRunMode* runMode, T_Pa
     Installiere(ziele);
 }
 
-bool T_Pac_View_ALU_KoppUebernehmen::Create() { return m_base && LoadPanel(L"ALU_KOPPSYS_UEBERNEHMEN") && T_ALU_ViewBasis::Create(); }
-
-void T_Pac_View_ALU_KoppUebernehmen::RegisterEvents() {
-    auto* ctrl = dynamic_cast<T_Pac_Ctrl_ALU_KoppUebernehmen*>(GetCtrl());
-    Listen(ID_SYSTEM, EVT_NOTIFY, EVC_BUTTON, [ctrl](T_Event& e) {
-        e.SetProcessed();
-        if (ctrl) ctrl->OnButtonSelectSystem();
-    });
-}
-
-// Shown once: a refused confirmation keeps what the user chose.
-void T_Pac_View_ALU_KoppUebernehmen::Refresh() {
-    if (!GetCtrl() || m_gezeigt) return;
-    m_gezeigt = true;
-    SetzeChooseButton_VonSystem(T_LStringW());
-    if (auto* c = GetCheckBox(ID_ZULPROF)) {
-        // Without construction safety the permitted profiles always go along.
-        const bool ks = US().IsKonstruktionsicherheit();
-        c->SetChecked(!ks);
-        c->SetReadOnly(!ks);
-    }
-    if (auto* c = GetCheckBox(ID_ZUSATZ)) c->SetChecked(false);
-}
-
-void T_Pac_View_ALU_KoppUebernehmen::UpdateModelData() {
-    auto tick = [this](int id) {
-        auto* c = GetCheckBox(id);
-        return c && c->IsChecked();
-    };
-    m_zulProfil = tick(ID_ZULPROF);
-    m_zusatz = tick(ID_ZUSATZ);
-    auto* b = Get<T_PushButton>(ID_SYSTEM);
-    m_system = b ? b->GetText() : T_LStringW();
-}
-
-void T_Pac_View_ALU_KoppUebernehmen::SetFocusOnPacWidget() {
-    if (T_Widget* w = GetWidget(ID_SYSTEM)) w->SetFocus();
-}
-
-void T_Pac_View_ALU_KoppUebernehmen::SetzeChooseButton_VonSystem(const T_LStringW& kurz) {
-    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) b->SetText(kurz);
-}
+// Without construction safety the permitted profiles always go along.
+T_Pac_View_ALU_KoppUebernehmen::T_Pac_View_ALU_KoppUebernehmen(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, const T_SList<T_ID>&)
+    : T_ALU_UebernahmeView(pac, model, base, {L"ALU_KOPPSYS_UEBERNEHMEN", L"DLG_KOPPUEB", {ID_ZULPROF}, {ID_ZUSATZ}, true}) {}
 
 void T_Pac_Ctrl_ALU_KoppUebernehmen::OnButtonSelectSystem() {
     if (IsInValid()) return;
@@ -1084,13 +1000,7 @@ void T_Pac_Ctrl_ALU_KoppUebernehmen::OnButtonSelectSystem() {
 
 bool T_Pac_Ctrl_ALU_KoppUebernehmen::ValidateData() {
     if (IsInValid()) return false;
-    const wchar_t* refused = nullptr;
-    if (m_dlg->GetSystem().empty()) refused = L"TST_MSG_LeereingabeNichtErlaubt";
-    else if (!m_dlg->GetCheckZulProfil() && !m_dlg->GetCheckZusatzProfil()) refused = L"TST_KEINE_AUSWAHL";
-    if (!refused) return true;
-    Hinweis(refused, L"TST_DATENUEBERNEHMEN");
-    m_dlg->SetFocusOnPacWidget();
-    return false;
+    return ALU_UebernahmeDialog::Pruefe(*m_dlg, m_dlg->GetCheckZulProfil() || m_dlg->GetCheckZusatzProfil());
 }
 
 bool T_Pac_Ctrl_ALU_KoppUebernehmen::SaveData() {
@@ -1099,18 +1009,11 @@ bool T_Pac_Ctrl_ALU_KoppUebernehmen::SaveData() {
     if (!uc) return false;
     T_BackgroundJob job = uc->CreateWorkerThread_KopplungsSystem_uebernehmen(m_ziele, m_dlg->GetSystem(), m_dlg->GetCheckZulProfil(),
                                                                               m_dlg->GetCheckZusatzProfil());
-    T_JobResult res;
-    if (T_BackgroundJobRunner::Run(job, uc->GetWorkSpace(), &res)) {
-        // The open system may be one of the targets.
-        m_modell->ReloadData();
-        m_modell->SetChanged(new IMvcMsg(L"222"));
-        return true;
-    }
-    if (!res.cancelled) {
-        if (res.errors.IsEmpty()) res.errors.AddTailErrKey(L"TST_JOB_ZURUECKGESETZT");
-        ShowErrors(res.errors, L"TST_DATENUEBERNEHMEN");
-    }
-    return false;
+    if (!ALU_UebernahmeDialog::Laufe(job, uc->GetWorkSpace())) return false;
+    // The open system may be one of the targets.
+    m_modell->ReloadData();
+    m_modell->SetChanged(new IMvcMsg(L"222"));
+    return true;
 }
 
 T_Pac_Basis* ALU_CreateFensterKopp(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new T_Pac_ALU_FensterKopp(runMode, parent); }

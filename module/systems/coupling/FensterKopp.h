@@ -7,6 +7,7 @@
 #include "platform/kit/PermissionTab.h"
 #include "platform/kit/SaveAsDialog.h"
 #include "platform/kit/SystemEditor.h"
+#include "platform/kit/UebernahmeDialog.h"
 
 // The window coupling systems of a profile group: explorer list and editor frame (the kit's
 // system editor), general tab and create dialog, coupling table with its two row dialogs,
@@ -37,18 +38,10 @@ using T_ALU_KoppModel = T_Pac_Model_ALU_FensterKopp;
 
 // ---- editor frame and explorer
 
-PX_NAMED(T_Pac_View_ALU_FensterKopp, T_ALU_SystemEditorView);
-PX_NAMED(T_Pac_Ctrl_ALU_FensterKopp, T_ALU_SystemEditorCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_FensterKopp, T_ALU_SystemEditor, T_Pac_View_ALU_FensterKopp, T_Pac_Ctrl_ALU_FensterKopp, ALU_Kopp);
+PX_NAMED_SYSTEM_EDITOR(T_Pac_ALU_FensterKopp, T_Pac_View_ALU_FensterKopp, T_Pac_Ctrl_ALU_FensterKopp, ALU_Kopp);
 
-class T_Pac_View_ALU_FensterKoppDetail : public T_ALU_SystemExplorerView {
-    PX_CLASS(T_Pac_View_ALU_FensterKoppDetail)
-public:
-    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
-    bool Create() override;
-};
 PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_FensterKoppDetail, NeuSystemAllgAnlegen, SystemBearbeiten, SystemLoeschen);
-PX_NAMED_SYSTEM(T_Pac_ALU_FensterKoppDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FensterKoppDetail, T_Pac_Ctrl_ALU_FensterKoppDetail, ALU_Kopp);
+PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_FensterKoppDetail, T_Pac_View_ALU_FensterKoppDetail, T_Pac_Ctrl_ALU_FensterKoppDetail, ALU_Kopp);
 
 // ---- general tab and create dialog: the same fields
 
@@ -283,13 +276,10 @@ PX_NAMED_BUILT(T_Pac_ALU_FensterKoppZulProf, T_ALU_PermissionTab<T_Uc_ALU_Fenste
 
 // ---- add-on profiles: the systems' add-on pages on the coupling rows
 
-PX_NAMED_VIEW(T_Pac_View_ALU_FenKoppZusatzProf, T_ALU_ZusProfTabView, ALU_Kopp::ZusatzprofilArt());
-PX_NAMED(T_Pac_Ctrl_ALU_FenKoppZusatzProf, T_ALU_ZusProfTabCtrl);
-PX_NAMED_BUILT(T_Pac_ALU_FenKoppZusatzProf, T_ALU_ZusProfTab<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FenKoppZusatzProf, T_Pac_Ctrl_ALU_FenKoppZusatzProf>);
-
-PX_NAMED_VIEW(T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten, T_ALU_ZusProfDlgView, ALU_Kopp::ZusatzprofilArt());
-PX_NAMED(T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten, T_ALU_ZusProfDlgCtrl);
-PX_NAMED_BUILT(T_Pac_ALU_FenkoppZusatzProfilBearbeiten, T_ALU_ZusProfDialog<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten>);
+PX_NAMED_ZUSPROF_TAB(T_Pac_ALU_FenKoppZusatzProf, T_Pac_View_ALU_FenKoppZusatzProf, T_Pac_Ctrl_ALU_FenKoppZusatzProf, T_Uc_ALU_FensterKopp,
+                     ALU_Kopp::ZusatzprofilArt());
+PX_NAMED_ZUSPROF_DIALOG(T_Pac_ALU_FenkoppZusatzProfilBearbeiten, T_Pac_View_ALU_FenkoppZusatzProfilBearbeiten,
+                        T_Pac_Ctrl_ALU_FenkoppZusatzProfilBearbeiten, T_Uc_ALU_FensterKopp, ALU_Kopp::ZusatzprofilArt());
 
 // ---- save as
 
@@ -314,29 +304,15 @@ PX_NAMED_BUILT(T_Pac_ALU_FennKoppAktivieren, T_ALU_Aktivieren<T_Uc_ALU_FensterKo
 
 // ---- take-over
 
-class T_Pac_View_ALU_KoppUebernehmen : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_KoppUebernehmen : public T_ALU_UebernahmeView {
     PX_CLASS(T_Pac_View_ALU_KoppUebernehmen)
 public:
-    enum { ID_SYSTEM = 2, ID_ZULPROF = 4, ID_ZUSATZ = 5 };
-    T_Pac_View_ALU_KoppUebernehmen(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, const T_SList<T_ID>&)
-        : T_ALU_ViewBasis(pac, model, base) {}
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_KOPPUEB"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_KOPPUEB"); }
-    const T_LStringW& GetSystem() const { return m_system; }
-    bool GetCheckZulProfil() const { return m_zulProfil; }
-    bool GetCheckZusatzProfil() const { return m_zusatz; }
-    void SetzeChooseButton_VonSystem(const T_LStringW& kurz);
-
-private:
-    T_LStringW m_system;
-    bool m_zulProfil = false, m_zusatz = false, m_gezeigt = false;
+    enum { ID_ZULPROF = 4, ID_ZUSATZ = 5 };
+    T_Pac_View_ALU_KoppUebernehmen(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, const T_SList<T_ID>&);
+    bool GetCheckZulProfil() const { return Gewaehlt(ID_ZULPROF); }
+    bool GetCheckZusatzProfil() const { return Gewaehlt(ID_ZUSATZ); }
 };
-class T_Pac_Ctrl_ALU_KoppUebernehmen : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+class T_Pac_Ctrl_ALU_KoppUebernehmen : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp>, public I_ALU_QuellWahl {
     PX_CLASS(T_Pac_Ctrl_ALU_KoppUebernehmen)
 public:
     T_Pac_Ctrl_ALU_KoppUebernehmen(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_KoppUebernehmen* v, T_Pac_Basis* pac,
@@ -344,7 +320,7 @@ public:
         : T_ALU_ModelCtrl(uc, m, v, pac), m_dlg(v), m_ziele(ziele) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    void OnButtonSelectSystem();
+    void OnButtonSelectSystem() override;
     bool ValidateData() override;
     // The job's result is looked at: a failure or a cancel keeps the dialog open, with the
     // reasons shown, and every target as it was.

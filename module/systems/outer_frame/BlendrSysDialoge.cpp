@@ -7,6 +7,7 @@
 #include "platform/settings/Auswaehler.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Resource.h"
+#include "platform/kit/VariantenSeite.h"
 #include <limits>
 
 using M = T_ALU_BldModel;
@@ -15,15 +16,6 @@ namespace {
 constexpr const wchar_t* kCaption = L"TST_Blendrahmensystem_anlegen";
 
 T_Uc_ALU_SerBlendrahmenSystem* BldUc() { return TGetUcServer().Get<T_Uc_ALU_SerBlendrahmenSystem>(L"T_Uc_ALU_SerBlendrahmenSystem"); }
-
-std::function<T_ListItemList(M&)> Eintraege(std::vector<const wchar_t*> (*liste)()) {
-    return [liste](M&) {
-        T_ListItemList rows;
-        int i = 0;
-        for (const wchar_t* key : liste()) rows.push_back(T_ListItem({TGetResource().GetText(key)}, {T_ID(), i++}));
-        return rows;
-    };
-}
 
 bool OhneKS(M&) { return !T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(); }
 }  // namespace
@@ -56,12 +48,12 @@ T_Pac_ALU_SerBlendrSysAnlegen::T_Pac_ALU_SerBlendrSysAnlegen(T_PacRunMode* runMo
                                       T_TSTValidatorFactory::GetMass_DoubleValidator(lo, hi))
                       .ReadOnlyWhen(OhneKS),
                   ALU_Bind::Combo<M>(ID_STANDARD, ALU_GetSet(&M::GetStandardverwendung_Allg, &M::SetStandardverwendung_Allg),
-                                     Eintraege(&M::GetListeStandardVerwendung), false),
+                                     [](M&) { return ALU_VariantenSeite::Eintraege(M::GetListeStandardVerwendung()); }, false),
                   ALU_Bind::Check<M>(ID_GEHRUNG, ALU_GetSet(&M::GetGehrungFalz_Allg, &M::SetGehrungFalz_Allg)),
                   ALU_Bind::Number<M>(ID_WINKEL, ALU_GetSet(&M::GetGehrungKleinsterWinkel, &M::SetGehrungKleinsterWinkel),
                                       T_TSTValidatorFactory::GetWinkel_DoubleValidator(0, 100000)),
                   ALU_Bind::Combo<M>(ID_ZUSATZPROFIL, ALU_GetSet(&M::GetZusatzprofilVerwendungAls, &M::SetZusatzprofilVerwendungAls),
-                                     Eintraege(&M::GetListeZusatzprofilVerwendungAls), false)},
+                                     [](M&) { return ALU_VariantenSeite::Eintraege(M::GetListeZusatzprofilVerwendungAls()); }, false)},
                  [](M& m) {
                      return ALU_PruefeNeueKurzbez(m.GetKurzbezeichnung_Allg(), [&m](const T_LStringW& k) { return ALU_SerBld::SerBlendrKurzbezVorhanden(m, k); },
                                                   kCaption);
@@ -119,50 +111,9 @@ T_Pac_ALU_SerBldUebernehmen::T_Pac_ALU_SerBldUebernehmen(T_PacRunMode* runMode, 
     }
 }
 
-T_Pac_View_ALU_SerBldUebernehmen::T_Pac_View_ALU_SerBldUebernehmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base) {}
-
-bool T_Pac_View_ALU_SerBldUebernehmen::Create() { return m_base && LoadPanel(L"ALU_SERBLD_UEBERNEHMEN"); }
-
-void T_Pac_View_ALU_SerBldUebernehmen::RegisterEvents() {
-    Listen(ID_SYSTEM, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
-        e.SetProcessed();
-        if (auto* c = dynamic_cast<T_Pac_Ctrl_ALU_SerBldUebernehmen*>(GetCtrl())) c->OnButtonSelectSystem();
-    });
-}
-
 // Without construction safety every take-over carries all three kinds.
-void T_Pac_View_ALU_SerBldUebernehmen::Refresh() {
-    if (m_gezeigt) return;
-    m_gezeigt = true;
-    SetzeChooseButton_VonSystem(T_LStringW());
-    const bool ks = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
-    for (int id : {ID_PROFILE, ID_KOPPLUNG, ID_ROLLADEN})
-        if (auto* c = Get<T_CheckBox>(id)) {
-            c->SetChecked(!ks);
-            c->SetReadOnly(!ks);
-        }
-}
-
-void T_Pac_View_ALU_SerBldUebernehmen::UpdateModelData() {
-    m_zulProfil = m_zusatzProfil = m_kopplung = m_rolladen = m_fluegelsys = false;
-    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) m_system = b->GetText();
-    auto tick = [this](int id) {
-        auto* c = Get<T_CheckBox>(id);
-        return c && c->IsChecked();
-    };
-    m_zulProfil = tick(ID_PROFILE);
-    m_kopplung = tick(ID_KOPPLUNG);
-    m_rolladen = tick(ID_ROLLADEN);
-}
-
-void T_Pac_View_ALU_SerBldUebernehmen::SetFocusOnPacWidget() {
-    if (T_Widget* w = GetWidget(ID_SYSTEM)) w->SetFocus();
-}
-
-void T_Pac_View_ALU_SerBldUebernehmen::SetzeChooseButton_VonSystem(const T_LStringW& kurz) {
-    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) b->SetText(kurz);
-}
+T_Pac_View_ALU_SerBldUebernehmen::T_Pac_View_ALU_SerBldUebernehmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
+    : T_ALU_UebernahmeView(pac, model, base, {L"ALU_SERBLD_UEBERNEHMEN", L"DLG_SERBLDUEB", {ID_PROFILE, ID_KOPPLUNG, ID_ROLLADEN}, {}}) {}
 
 void T_Pac_Ctrl_ALU_SerBldUebernehmen::OnButtonSelectSystem() {
     T_LStringW kurz;
@@ -171,18 +122,10 @@ void T_Pac_Ctrl_ALU_SerBldUebernehmen::OnButtonSelectSystem() {
 
 bool T_Pac_Ctrl_ALU_SerBldUebernehmen::ValidateData() {
     if (IsInValid()) return false;
-    const wchar_t* refused = nullptr;
-    if (m_dlg->GetSystem().empty()) refused = L"TST_MSG_LeereingabeNichtErlaubt";
-    else if (!m_dlg->GetCheckZulProfil() && !m_dlg->GetCheckKopplung() && !m_dlg->GetCheckRolladen() && !m_dlg->GetCheckFluegelsys() &&
-             !m_dlg->GetCheckZusatzProfil())
-        refused = L"TST_KEINE_AUSWAHL";
-    if (!refused) return true;
-    T_MessageBox(refused, L"TST_DATENUEBERNEHMEN", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
-    m_dlg->SetFocusOnPacWidget();
-    return false;
+    return ALU_UebernahmeDialog::Pruefe(*m_dlg, m_dlg->GetCheckZulProfil() || m_dlg->GetCheckKopplung() || m_dlg->GetCheckRolladen() ||
+                                                    m_dlg->GetCheckFluegelsys() || m_dlg->GetCheckZusatzProfil());
 }
 
-// The job's failure is no success: its reasons are shown and the dialog stays open.
 bool T_Pac_Ctrl_ALU_SerBldUebernehmen::SaveData() {
     if (IsInValid()) return false;
     auto* uc = dynamic_cast<T_Uc_ALU_SerBlendrahmenSystem*>(m_uc);
@@ -190,17 +133,10 @@ bool T_Pac_Ctrl_ALU_SerBldUebernehmen::SaveData() {
     T_BackgroundJob job = ALU_SerBld::CreateWorkerThread_SerRahmen_Uebernehmen(*uc, m_ziele, m_dlg->GetSystem(), m_dlg->GetCheckZulProfil(),
                                                                                m_dlg->GetCheckKopplung(), m_dlg->GetCheckRolladen(),
                                                                                m_dlg->GetCheckFluegelsys(), m_dlg->GetCheckZusatzProfil());
-    T_JobResult res;
-    if (T_BackgroundJobRunner::Run(job, uc->GetWorkSpace(), &res)) {
-        // The open system may be one of the targets.
-        m_modell->ReloadData();
-        return true;
-    }
-    if (!res.cancelled) {
-        if (res.errors.IsEmpty()) res.errors.AddTailErrKey(L"TST_JOB_ZURUECKGESETZT");
-        ShowErrors(res.errors, L"TST_DATENUEBERNEHMEN");
-    }
-    return false;
+    if (!ALU_UebernahmeDialog::Laufe(job, uc->GetWorkSpace())) return false;
+    // The open system may be one of the targets.
+    m_modell->ReloadData();
+    return true;
 }
 
 namespace ALU_SerBld {
@@ -244,17 +180,13 @@ void RegistriereSystemListe() {
 // ======== the editor's plugs: its permission and additional-profile tabs, create and save as
 
 namespace {
-template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+using ALU_SystemArt::Neu;
 
 T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe, const T_ID& serie) {
-    T_Pac_ALU_SerBlendrSysAnlegen dlg(runMode, parent, gruppe, serie);
-    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+    return ALU_SystemArt::Angelegt<T_Pac_ALU_SerBlendrSysAnlegen>(runMode, parent, gruppe, serie);
 }
 
-T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    T_Pac_ALU_BlendrSysSaveAS dlg(runMode, parent);
-    return dlg.Start() ? dlg.GibKurzbezeichnung().Trimmed() : T_LStringW();
-}
+T_LStringW SpeichernUnter(T_PacRunMode* runMode, T_Pac_Basis* parent) { return ALU_SystemArt::Kopiert<T_Pac_ALU_BlendrSysSaveAS>(runMode, parent).Trimmed(); }
 
 // Adding a permitted roller-shutter system: the user names it by its maker in the
 // roller-shutter catalogue, its number and description.

@@ -5,6 +5,7 @@
 #include "platform/framework/BackgroundJob.h"
 #include "platform/kit/RecordDialog.h"
 #include "platform/kit/SaveAsDialog.h"
+#include "platform/kit/UebernahmeDialog.h"
 #include <vector>
 
 using T_ALU_BldModel = T_Pac_Model_ALU_SerBlendrahmenSystem;
@@ -50,34 +51,20 @@ private:
 
 // ---- take over: the chosen permissions of a source system of the active series replace
 // those of the target systems, as one job with progress, cancel and an HTML log.
-class T_Pac_View_ALU_SerBldUebernehmen : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerBldUebernehmen : public T_ALU_UebernahmeView {
     PX_CLASS(T_Pac_View_ALU_SerBldUebernehmen)
 public:
-    enum { ID_SYSTEM = 2, ID_PROFILE = 4, ID_KOPPLUNG = 5, ID_ROLLADEN = 6 };
+    enum { ID_PROFILE = 4, ID_KOPPLUNG = 5, ID_ROLLADEN = 6 };
     T_Pac_View_ALU_SerBldUebernehmen(T_Pac_Basis* pac, T_ALU_BldModel* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_SERBLDUEB"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_SERBLDUEB"); }
-    const T_LStringW& GetSystem() const { return m_system; }
-    bool GetCheckZulProfil() const { return m_zulProfil; }
-    bool GetCheckZusatzProfil() const { return m_zusatzProfil; }
-    bool GetCheckKopplung() const { return m_kopplung; }
-    bool GetCheckRolladen() const { return m_rolladen; }
-    bool GetCheckFluegelsys() const { return m_fluegelsys; }
-    void SetzeChooseButton_VonSystem(const T_LStringW& kurz);
-
-private:
-    T_LStringW m_system;
-    bool m_zulProfil = false, m_zusatzProfil = false, m_kopplung = false, m_rolladen = false, m_fluegelsys = false;
-    bool m_gezeigt = false;
+    bool GetCheckZulProfil() const { return Gewaehlt(ID_PROFILE); }
+    bool GetCheckKopplung() const { return Gewaehlt(ID_KOPPLUNG); }
+    bool GetCheckRolladen() const { return Gewaehlt(ID_ROLLADEN); }
+    // No widget sets these: the dialog has no rows of the kinds to carry.
+    bool GetCheckZusatzProfil() const { return false; }
+    bool GetCheckFluegelsys() const { return false; }
 };
 
-class T_Pac_Ctrl_ALU_SerBldUebernehmen : public T_ALU_ModelCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_SerBldUebernehmen : public T_ALU_ModelCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>, public I_ALU_QuellWahl {
     PX_CLASS(T_Pac_Ctrl_ALU_SerBldUebernehmen)
 public:
     T_Pac_Ctrl_ALU_SerBldUebernehmen(T_Uc_ALU_SerBlendrahmenSystem* uc, T_ALU_BldModel* model, T_Pac_View_ALU_SerBldUebernehmen* view,
@@ -87,7 +74,7 @@ public:
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool ValidateData() override;
     bool SaveData() override;
-    void OnButtonSelectSystem();
+    void OnButtonSelectSystem() override;
 
 private:
     T_Pac_View_ALU_SerBldUebernehmen* m_dlg;

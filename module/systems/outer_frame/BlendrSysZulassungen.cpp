@@ -9,12 +9,6 @@ std::function<T_LStringW()> Key(const wchar_t* key) {
 }
 T_LStringW AktivText(int aktiv) { return T_TSTFormatFactory::GibAktivText(aktiv); }
 
-template <class T> T Feld(const T_DynamicDataObject& o, const char* name, T vorgabe) {
-    T_Value v;
-    if (!o.GetValue(name, v) || !std::holds_alternative<T>(v)) return vorgabe;
-    return std::get<T>(v);
-}
-
 T_ListItemList ProfilZeilen(M& m) {
     T_ListItemList rows;
     auto seq = ALU_SerBld::GibDynamicListeSerBlendrahmenZulaessigeProf(m);
@@ -84,14 +78,7 @@ T_ListItemList RollZeilen(M& m) {
 }
 
 Art MachProfile() {
-    Art a;
-    a.panel = L"ALU_ZULAESSIGE_PROFILE";
-    a.layout = L"SERBLENDZULPROF";
-    a.spalten = {{Key(L"TST_Profil"), 100}, {Key(L"TST_Breite"), 100, true}, {Key(L"TST_Einheit"), 100}, {Key(L"TST_Bezeichnung"), 150},
-                 {Key(L"TST_Aktiv"), 150}};
-    a.aktivSpalte = 4;
-    a.knoepfe = {{1, 4713}, {3, 4712}};
-    a.kontextmenue = {4712, 4713};
+    Art a = ALU_Permission::Profile<M>(L"SERBLENDZULPROF");
     a.umschalten = 1219;
     a.umschaltenFreigeben = true;
     // Deleting and creating permissions are not this tab's: the generic ids stand for
@@ -113,14 +100,9 @@ Art MachProfile() {
 }
 
 Art MachKopplungen() {
-    Art a;
-    a.panel = L"ALU_ZULAESSIGE_PROFILE";
-    a.layout = L"SERBLENDZULKOPP";
+    Art a = ALU_Permission::Liste<M>(L"SERBLENDZULKOPP");
     a.spalten = {{Key(L"TST_SystemNr"), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Verwendung"), 100}, {Key(L"TST_Lage"), 150},
                  {Key(L"TST_Aktiv"), 150}};
-    a.aktivSpalte = 4;
-    a.knoepfe = {{1, 4713}, {3, 4712}};
-    a.kontextmenue = {4712, 4713};
     a.umschalten = 1202;
     a.generisch = {1200, 1201, 1202, 1212};
     a.nachher = Art::Nachher::AmPlatz;
@@ -215,14 +197,7 @@ const Art& Rolladensysteme() {
 }
 
 T_ListItem SetzeInhalt(M& m, const T_DynamicDataObject& o, int index) {
-    const T_LStringW kurz = Feld<T_LStringW>(o, "P01_KURZBEZEICHNUNG", {});
-    const T_ID id = Feld<T_ID>(o, "P01_ID", {});
-    T_ListItem row({kurz, T_TSTFormatFactory::GetMass_DoubleFormat().Format(Feld<double>(o, "PR2_PROFBREITE", 0.0)),
-                    Feld<int32_t>(o, "P02_MENGENEINHEIT", 0) == 0 ? T_TSTFormatFactory::GibMasseinheit_Meter() : T_TSTFormatFactory::GibMasseinheit_Stueck(),
-                    Feld<T_LStringW>(o, "P01_BEZEICHNUNG", {}), AktivText(ALU_SerBld::GibAktivSysZulProf(m, id))});
-    row.data.id = id;
-    row.data.value = index;
-    return row;
+    return ALU_Permission::ProfilZeile(o, index, [&m](const T_ID& profil, const T_LStringW&) { return ALU_SerBld::GibAktivSysZulProf(m, profil); });
 }
 
 T_LStringW FlgsysKey(const T_LStringW& system, const T_LStringW& variante) { return system + L"|" + variante; }

@@ -27,16 +27,7 @@ public:
         return Kopie();
     }
     void Setze(const T_ALU_ZusProfZeile& z) override {
-        m_z.SetProfile_ZusProf(z.profil);
-        m_z.SetVariante_ZusProf(z.variante);
-        m_z.SetFormel_ZusProf(z.formel);
-        m_z.SetOnline_ZusProf(z.online);
-        m_z.SetWinkel_ZusProf(z.winkel);
-        m_z.SetZuordnungIf_ZusProf(z.zuordnung);
-        m_z.SetAktiv_ZusProf(z.aktiv);
-        m_z.SetMontageart_ZusProf(z.montageart);
-        m_z.SetEigenschaftKey(z.eigenschaftKey);
-        m_z.SetWertKey(z.wertKey);
+        ALU_ZusProf::Setze(m_z, z);
         m_z.SetOperator(z.op);
     }
     T_ALU_ZusProfZeile Kopie() const override {

@@ -10,14 +10,7 @@ namespace ALU_SerBld {
 const T_ALU_ZusProfArt& ZusatzprofilArt();
 }
 
-PX_NAMED_VIEW(T_Pac_View_ALU_BlendrSysZusatzProf, T_ALU_ZusProfTabView, ALU_SerBld::ZusatzprofilArt());
-
-PX_NAMED(T_Pac_Ctrl_ALU_BlendrSysZusatzProf, T_ALU_ZusProfTabCtrl);
-
-PX_NAMED_BUILT(T_Pac_ALU_BlendrSysZusatzProf, T_ALU_ZusProfTab<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysZusatzProf, T_Pac_Ctrl_ALU_BlendrSysZusatzProf>);
-
-PX_NAMED_VIEW(T_Pac_View_ALU_BldsysZusatzProfilBearbeiten, T_ALU_ZusProfDlgView, ALU_SerBld::ZusatzprofilArt());
-
-PX_NAMED(T_Pac_Ctrl_ALU_BldsysZusatzProfilBearbeiten, T_ALU_ZusProfDlgCtrl);
-
-PX_NAMED_BUILT(T_Pac_ALU_BldsysZusatzProfilBearbeiten, T_ALU_ZusProfDialog<T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BldsysZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_BldsysZusatzProfilBearbeiten>);
+PX_NAMED_ZUSPROF_TAB(T_Pac_ALU_BlendrSysZusatzProf, T_Pac_View_ALU_BlendrSysZusatzProf, T_Pac_Ctrl_ALU_BlendrSysZusatzProf, T_Uc_ALU_SerBlendrahmenSystem,
+                     ALU_SerBld::ZusatzprofilArt());
+PX_NAMED_ZUSPROF_DIALOG(T_Pac_ALU_BldsysZusatzProfilBearbeiten, T_Pac_View_ALU_BldsysZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_BldsysZusatzProfilBearbeiten,
+                        T_Uc_ALU_SerBlendrahmenSystem, ALU_SerBld::ZusatzprofilArt());

@@ -16,7 +16,7 @@ T_Pac_Model_ALU_SerBlendrahmenSystem* Modell() {
 using namespace ALU_Blendrahmen;
 
 namespace {
-template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+using ALU_SystemArt::Neu;
 // A tab built elsewhere, reached through its plug; none yet: the tab stays away.
 std::function<T_Pac_Basis*(T_PacRunMode*, T_Pac_Basis*)> Steckplatz(Erzeuger Erweiterungen::*slot) {
     return [slot](T_PacRunMode* runMode, T_Pac_Basis* parent) -> T_Pac_Basis* {

@@ -28,14 +28,11 @@ T_Uc_ALU_SerBlendrahmenSystem* UseCase();
 }  // namespace ALU_Blendrahmen
 
 // The outer-frame system editor: header and tabs over the shared frame-system model.
-PX_NAMED(T_Pac_View_ALU_BlendrahmenSystem, T_ALU_SystemEditorView);
-PX_NAMED(T_Pac_Ctrl_ALU_BlendrahmenSystem, T_ALU_SystemEditorCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_BlendrahmenSystem, T_ALU_SystemEditor, T_Pac_View_ALU_BlendrahmenSystem, T_Pac_Ctrl_ALU_BlendrahmenSystem, ALU_Blendrahmen);
+PX_NAMED_SYSTEM_EDITOR(T_Pac_ALU_BlendrahmenSystem, T_Pac_View_ALU_BlendrahmenSystem, T_Pac_Ctrl_ALU_BlendrahmenSystem, ALU_Blendrahmen);
 
 // The explorer list of the series' outer-frame systems beside the editor.
-PX_NAMED(T_Pac_View_ALU_BlendrahmenSysDetail, T_ALU_SystemExplorerView);
 PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_BlendrahmenSysDetail, NeuSerBlendrahmenAnlegen, SerBlendrahmenBearbeiten, SerBlendrahmenLoeschen);
-PX_NAMED_SYSTEM(T_Pac_ALU_BlendrahmenSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_BlendrahmenSysDetail, T_Pac_Ctrl_ALU_BlendrahmenSysDetail, ALU_Blendrahmen);
+PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_BlendrahmenSysDetail, T_Pac_View_ALU_BlendrahmenSysDetail, T_Pac_Ctrl_ALU_BlendrahmenSysDetail, ALU_Blendrahmen);
 
 // ---- the general tab with the frame-variant list
 

@@ -14,14 +14,10 @@ T_Pac_Model_ALU_Falzkennzeichen* Modell() {
 }
 
 T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe) {
-    T_Pac_ALU_FalzkzAnlegen dlg(runMode, parent, gruppe);
-    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
+    return ALU_SystemArt::Angelegt<T_Pac_ALU_FalzkzAnlegen>(runMode, parent, gruppe);
 }
 
-T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    T_Pac_ALU_FalzkzSaveAs dlg(runMode, parent);
-    return dlg.Start() ? dlg.GibKurzbezeichnung() : T_LStringW();
-}
+T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent) { return ALU_SystemArt::Kopiert<T_Pac_ALU_FalzkzSaveAs>(runMode, parent); }
 }  // namespace ALU_Falzkz
 
 using namespace ALU_Falzkz;
@@ -29,7 +25,7 @@ using M = T_Pac_Model_ALU_Falzkennzeichen;
 
 namespace {
 T_TSTUserSettings& US() { return T_TSTUserSettings::GetUserSettings(); }
-template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+using ALU_SystemArt::Neu;
 bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 }  // namespace
 
@@ -66,6 +62,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FalzkzDetail::Art() {
         a.anhaengen = L"83";
         a.geoeffnet = {L"86", L"85"};
         a.speichernUnter = L"80SAVE";
+        a.titel = L"TST_FALZKENNZEICHEN";
         a.anlegenKey = L"TST_Falzkennzeichenanlegen";
         ALU_SystemArt::Explorer<&UseCase, &Modell, &M::GibListeFalzkennzeichen, static_cast<bool (M::*)(const T_LStringW&, T_ID&)>(&M::GibIDFalzkz),
                                 &M::LoadFalzkz, &Anlegen>(a);
@@ -74,12 +71,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_FalzkzDetail::Art() {
         return a;
     }();
     return art;
-}
-
-bool T_Pac_View_ALU_FalzkzDetail::Create() {
-    if (!T_ALU_SystemExplorerView::Create()) return false;
-    if (auto* l = Get<T_Label>(1)) l->SetText(TGetResource().GetText(L"TST_FALZKENNZEICHEN"));
-    return true;
 }
 
 // ======== general tab and create dialog

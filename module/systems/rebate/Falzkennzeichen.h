@@ -20,18 +20,10 @@ using T_ALU_FalzModel = T_Pac_Model_ALU_Falzkennzeichen;
 
 // ---- editor frame and explorer
 
-PX_NAMED(T_Pac_View_ALU_Falzkennzeichen, T_ALU_SystemEditorView);
-PX_NAMED(T_Pac_Ctrl_ALU_Falzkennzeichen, T_ALU_SystemEditorCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_Falzkennzeichen, T_ALU_SystemEditor, T_Pac_View_ALU_Falzkennzeichen, T_Pac_Ctrl_ALU_Falzkennzeichen, ALU_Falzkz);
+PX_NAMED_SYSTEM_EDITOR(T_Pac_ALU_Falzkennzeichen, T_Pac_View_ALU_Falzkennzeichen, T_Pac_Ctrl_ALU_Falzkennzeichen, ALU_Falzkz);
 
-class T_Pac_View_ALU_FalzkzDetail : public T_ALU_SystemExplorerView {
-    PX_CLASS(T_Pac_View_ALU_FalzkzDetail)
-public:
-    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
-    bool Create() override;
-};
 PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_FalzkzDetail, NeuFalzkzAnlegen, FalzkzBearbeiten, FalzkzLoeschen);
-PX_NAMED_SYSTEM(T_Pac_ALU_FalzkzDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FalzkzDetail, T_Pac_Ctrl_ALU_FalzkzDetail, ALU_Falzkz);
+PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_FalzkzDetail, T_Pac_View_ALU_FalzkzDetail, T_Pac_Ctrl_ALU_FalzkzDetail, ALU_Falzkz);
 
 // ---- general tab and create dialog: the same fields, the create dialog choosing the template
 

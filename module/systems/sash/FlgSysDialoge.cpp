@@ -1,6 +1,7 @@
 #include "module/systems/sash/FluegelrahmenSystem.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Resource.h"
+#include "platform/kit/VariantenSeite.h"
 #include <limits>
 
 using M = T_ALU_FlgModel;
@@ -9,15 +10,6 @@ namespace {
 constexpr const wchar_t* kCaption = L"TST_Fluegelsystem_anlegen";
 
 T_Uc_ALU_SerFluegelrahmen* FlgUc() { return ALU_Fluegelrahmen::UseCase(); }
-
-std::function<T_ListItemList(M&)> Eintraege(std::vector<const wchar_t*> (*liste)()) {
-    return [liste](M&) {
-        T_ListItemList rows;
-        int i = 0;
-        for (const wchar_t* key : liste()) rows.push_back(T_ListItem({TGetResource().GetText(key)}, {T_ID(), i++}));
-        return rows;
-    };
-}
 
 // A new fixed-glazing system: the model inserts the kind its use case names, which the create
 // dialog set.
@@ -46,7 +38,7 @@ T_Pac_ALU_SerFlgSysAnlegen::T_Pac_ALU_SerFlgSysAnlegen(T_PacRunMode* runMode, T_
                   ALU_Bind::Check<M>(ID_AKTIV, ALU_FlgGetSet(&M::GetAktiv_Allg, &M::SetAktiv_Allg)),
                   ALU_Bind::Text<M>(ID_ONLINE, ALU_FlgGetSet(&M::GetOnline_Allg, &M::SetOnline_Allg)),
                   ALU_Bind::Combo<M>(ID_OEFFNUNG, ALU_FlgGetSet(&M::GetStandardverwendung_Allg, &M::SetStandardverwendung_Allg),
-                                     Eintraege(&M::GetListeOeffnungsrichtung), false),
+                                     [](M&) { return ALU_VariantenSeite::Eintraege(M::GetListeOeffnungsrichtung()); }, false),
                   ALU_Bind::Number<M>(ID_MINBREITE, ALU_FlgGetSet(&M::GetMinRahmenBreite_Allg, &M::SetMinRahmenBreite_Allg), VF::GetMass_DoubleValidator(lo, hi)),
                   ALU_Bind::Number<M>(ID_MINHOEHE, ALU_FlgGetSet(&M::GetMinRahmenHoehe_Allg, &M::SetMinRahmenHoehe_Allg), VF::GetMass_DoubleValidator(lo, hi)),
                   ALU_Bind::Number<M>(ID_MAXFLAECHE, ALU_FlgGetSet(&M::GetMaxFlaeche_Allg, &M::SetMaxFlaeche_Allg), VF::GetFlaeche_DoubleValidator(lo, hi)),

@@ -2,17 +2,8 @@
 #include "module/systems/sash/VbFluegelrahmenSystem.h"
 #include "platform/framework/UseCase.h"
 
-namespace {
-// The create and save-as dialogs of a kind: the new short name, empty when cancelled or failed.
-template <class D> T_LStringW Angelegt(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe, const T_ID& serie) {
-    D dlg(runMode, parent, profilgruppe, serie);
-    return dlg.Start() ? dlg.GebeKurzbezeichnung() : T_LStringW();
-}
-template <class D> T_LStringW Kopiert(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    D dlg(runMode, parent);
-    return dlg.Start() ? dlg.GibKurzbezeichnung() : T_LStringW();
-}
-}  // namespace
+using ALU_SystemArt::Angelegt;
+using ALU_SystemArt::Kopiert;
 
 namespace ALU_Fluegelrahmen {
 namespace {
@@ -49,9 +40,7 @@ T_LStringW SpeichernUnterVb(T_PacRunMode* runMode, T_Pac_Basis* parent) { return
 
 using namespace ALU_Fluegelrahmen;
 
-namespace {
-template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
-}  // namespace
+using ALU_SystemArt::Neu;
 
 namespace {
 // A sash-type editor's kind: its messages carry the kind's suffix, the sash editor's none.

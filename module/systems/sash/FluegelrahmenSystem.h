@@ -49,16 +49,13 @@ const T_ALU_SystemExplorerArt& ExplorerArt(int kennung);
 }  // namespace ALU_Fluegelrahmen
 
 // The sash-system editor: header and tabs over the shared sash-system model.
-PX_NAMED(T_Pac_View_ALU_FluegelrahmenSystem, T_ALU_SystemEditorView);
-PX_NAMED(T_Pac_Ctrl_ALU_FluegelrahmenSystem, T_ALU_SystemEditorCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_FluegelrahmenSystem, T_ALU_SystemEditor, T_Pac_View_ALU_FluegelrahmenSystem, T_Pac_Ctrl_ALU_FluegelrahmenSystem, ALU_Fluegelrahmen);
+PX_NAMED_SYSTEM_EDITOR(T_Pac_ALU_FluegelrahmenSystem, T_Pac_View_ALU_FluegelrahmenSystem, T_Pac_Ctrl_ALU_FluegelrahmenSystem, ALU_Fluegelrahmen);
 
 // The explorer list of the series' sash systems (kind 1) beside the editor.
-PX_NAMED(T_Pac_View_ALU_FlgrahmenSysDetail, T_ALU_SystemExplorerView);
 // The sash-type explorers' list commands (sash, fixed glazing, compound sash alike).
 PX_NAMED_EXPLORER_CTRL(T_ALU_FlgExplorerCtrl, NeuSerFlgrahmenAnlegen, SerFlgrahmenBearbeiten, SerFlgrahmenLoeschen);
 PX_NAMED(T_Pac_Ctrl_ALU_FlgrahmenSysDetail, T_ALU_FlgExplorerCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_FlgrahmenSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FlgrahmenSysDetail, T_Pac_Ctrl_ALU_FlgrahmenSysDetail, ALU_Fluegelrahmen);
+PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_FlgrahmenSysDetail, T_Pac_View_ALU_FlgrahmenSysDetail, T_Pac_Ctrl_ALU_FlgrahmenSysDetail, ALU_Fluegelrahmen);
 
 // ---- the general tab with the variant list
 
@@ -456,13 +453,10 @@ T_Pac_Basis* ALU_CreateFlgrahmenSysDetail(T_PacRunMode* runMode, T_Pac_Basis* pa
 
 // ======== fixed-glazing systems: the sash-type parts with the kind 3 and its own rows
 
-PX_NAMED(T_Pac_View_ALU_FibrahmenSystem, T_ALU_SystemEditorView);
-PX_NAMED(T_Pac_Ctrl_ALU_FibrahmenSystem, T_ALU_SystemEditorCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_FibrahmenSystem, T_ALU_SystemEditor, T_Pac_View_ALU_FibrahmenSystem, T_Pac_Ctrl_ALU_FibrahmenSystem, ALU_Fluegelrahmen);
+PX_NAMED_SYSTEM_EDITOR(T_Pac_ALU_FibrahmenSystem, T_Pac_View_ALU_FibrahmenSystem, T_Pac_Ctrl_ALU_FibrahmenSystem, ALU_Fluegelrahmen);
 
-PX_NAMED(T_Pac_View_ALU_FibrahmenSysDetail, T_ALU_SystemExplorerView);
 PX_NAMED(T_Pac_Ctrl_ALU_FibrahmenSysDetail, T_ALU_FlgExplorerCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_FibrahmenSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_FibrahmenSysDetail, T_Pac_Ctrl_ALU_FibrahmenSysDetail, ALU_Fluegelrahmen);
+PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_FibrahmenSysDetail, T_Pac_View_ALU_FibrahmenSysDetail, T_Pac_Ctrl_ALU_FibrahmenSysDetail, ALU_Fluegelrahmen);
 
 // The general tab.
 PX_NAMED_VIEW(T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_View_ALU_SerFlgSysBearbeiten, T_ALU_FlgAllgArt::Festverglasung());

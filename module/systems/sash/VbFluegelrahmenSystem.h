@@ -5,13 +5,10 @@
 // ======== compound-sash systems: the sash-type parts with the kind 2 and its own rows. A
 // compound sash has an inner and an outer sash on every edge.
 
-PX_NAMED(T_Pac_View_ALU_VbFluegelrahmenSystem, T_ALU_SystemEditorView);
-PX_NAMED(T_Pac_Ctrl_ALU_VbFluegelrahmenSystem, T_ALU_SystemEditorCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_VbFluegelrahmenSystem, T_ALU_SystemEditor, T_Pac_View_ALU_VbFluegelrahmenSystem, T_Pac_Ctrl_ALU_VbFluegelrahmenSystem, ALU_Fluegelrahmen);
+PX_NAMED_SYSTEM_EDITOR(T_Pac_ALU_VbFluegelrahmenSystem, T_Pac_View_ALU_VbFluegelrahmenSystem, T_Pac_Ctrl_ALU_VbFluegelrahmenSystem, ALU_Fluegelrahmen);
 
-PX_NAMED(T_Pac_View_ALU_VbFlgrahmenSysDetail, T_ALU_SystemExplorerView);
 PX_NAMED(T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail, T_ALU_FlgExplorerCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_VbFlgrahmenSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_VbFlgrahmenSysDetail, T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail, ALU_Fluegelrahmen);
+PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_VbFlgrahmenSysDetail, T_Pac_View_ALU_VbFlgrahmenSysDetail, T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail, ALU_Fluegelrahmen);
 
 // The general tab: the variant list tells whether a variant's sash positions carry a sash profile.
 PX_NAMED_VIEW(T_Pac_View_ALU_SerVbFlgSysBearbeiten, T_Pac_View_ALU_SerFlgSysBearbeiten, T_ALU_FlgAllgArt::Verbund());

@@ -9,6 +9,5 @@ PX_NAMED_VIEW(T_Pac_View_ALU_FibSysZusatzProf, T_Pac_View_ALU_FlgSysZusatzProf, 
 PX_NAMED(T_Pac_Ctrl_ALU_FibSysZusatzProf, T_ALU_ZusProfTabCtrl);
 PX_NAMED_BUILT(T_Pac_ALU_FibSysZusatzProf, T_ALU_ZusProfTab<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysZusatzProf, T_Pac_Ctrl_ALU_FibSysZusatzProf>);
 
-PX_NAMED_VIEW(T_Pac_View_ALU_FibsysZusatzProfilBearbeiten, T_ALU_ZusProfDlgView, T_ALU_ZusProfArt::Fluegelsystem(ALU_FLGSYS_FESTVERGLASUNG));
-PX_NAMED(T_Pac_Ctrl_ALU_FibsysZusatzProfilBearbeiten, T_ALU_ZusProfDlgCtrl);
-PX_NAMED_BUILT(T_Pac_ALU_FibsysZusatzProfilBearbeiten, T_ALU_ZusProfDialog<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibsysZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_FibsysZusatzProfilBearbeiten>);
+PX_NAMED_ZUSPROF_DIALOG(T_Pac_ALU_FibsysZusatzProfilBearbeiten, T_Pac_View_ALU_FibsysZusatzProfilBearbeiten, T_Pac_Ctrl_ALU_FibsysZusatzProfilBearbeiten,
+                        T_Uc_ALU_SerFluegelrahmen, T_ALU_ZusProfArt::Fluegelsystem(ALU_FLGSYS_FESTVERGLASUNG));

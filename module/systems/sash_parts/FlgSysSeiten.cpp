@@ -1218,51 +1218,18 @@ T_Pac_ALU_SerFlgUebernehmen::T_Pac_ALU_SerFlgUebernehmen(T_PacRunMode* runMode, 
 
 using UebDlg = T_Pac_View_ALU_SerFlgUebernehmen;
 
-UebDlg::T_Pac_View_ALU_SerFlgUebernehmen(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, model, base) {}
-
-bool UebDlg::Create() { return m_base && LoadPanel(L"ALU_SERFLG_UEBERNEHMEN"); }
-
-void UebDlg::RegisterEvents() {
-    Listen(ID_SYSTEM, EVT_NOTIFY, EVC_BUTTON, [this](T_Event& e) {
-        e.SetProcessed();
-        if (auto* c = dynamic_cast<T_Pac_Ctrl_ALU_SerFlgUebernehmen*>(GetCtrl())) c->OnButtonSelectSystem();
-    });
-}
-
 // Without construction safety the four permissions are always carried.
-void UebDlg::Refresh() {
-    if (m_gezeigt) return;
-    m_gezeigt = true;
-    SetzeChooseButton_VonSystem(T_LStringW());
-    const bool ks = T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit();
-    for (int id : {ID_PROFILE, ID_DICHT, ID_SPROSS, ID_VGLAS})
-        if (auto* c = Get<T_CheckBox>(id)) {
-            c->SetChecked(!ks);
-            c->SetReadOnly(!ks);
-        }
-    if (auto* c = Get<T_CheckBox>(ID_BESCHLAG)) c->SetChecked(false);
-}
+UebDlg::T_Pac_View_ALU_SerFlgUebernehmen(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base)
+    : T_ALU_UebernahmeView(pac, model, base, {L"ALU_SERFLG_UEBERNEHMEN", L"DLG_SERFLGUEB", {ID_PROFILE, ID_DICHT, ID_SPROSS, ID_VGLAS}, {ID_BESCHLAG}}) {}
 
 void UebDlg::UpdateModelData() {
+    T_ALU_UebernahmeView::UpdateModelData();
     m_wahl = ALU_SerFlg::T_UebernahmeWahl();
-    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) m_system = b->GetText();
-    auto tick = [this](int id) {
-        auto* c = Get<T_CheckBox>(id);
-        return c && c->IsChecked();
-    };
-    m_wahl.zulProfil = tick(ID_PROFILE);
-    m_wahl.dichtsys = tick(ID_DICHT);
-    m_wahl.sprossvar = tick(ID_SPROSS);
-    m_wahl.verglasvar = tick(ID_VGLAS);
-    m_wahl.beschlag = tick(ID_BESCHLAG);
-}
-
-void UebDlg::SetFocusOnPacWidget() {
-    if (T_Widget* w = GetWidget(ID_SYSTEM)) w->SetFocus();
-}
-
-void UebDlg::SetzeChooseButton_VonSystem(const T_LStringW& kurz) {
-    if (auto* b = Get<T_PushButton>(ID_SYSTEM)) b->SetText(kurz);
+    m_wahl.zulProfil = Gewaehlt(ID_PROFILE);
+    m_wahl.dichtsys = Gewaehlt(ID_DICHT);
+    m_wahl.sprossvar = Gewaehlt(ID_SPROSS);
+    m_wahl.verglasvar = Gewaehlt(ID_VGLAS);
+    m_wahl.beschlag = Gewaehlt(ID_BESCHLAG);
 }
 
 void T_Pac_Ctrl_ALU_SerFlgUebernehmen::OnButtonSelectSystem() {
@@ -1273,31 +1240,17 @@ void T_Pac_Ctrl_ALU_SerFlgUebernehmen::OnButtonSelectSystem() {
 bool T_Pac_Ctrl_ALU_SerFlgUebernehmen::ValidateData() {
     if (IsInValid()) return false;
     const auto& w = m_dlg->Wahl();
-    const wchar_t* refused = nullptr;
-    if (m_dlg->GetSystem().empty()) refused = L"TST_MSG_LeereingabeNichtErlaubt";
-    else if (!w.zulProfil && !w.dichtsys && !w.sprossvar && !w.verglasvar && !w.beschlag && !w.zusatzProfil) refused = L"TST_KEINE_AUSWAHL";
-    if (!refused) return true;
-    T_MessageBox(refused, L"TST_DATENUEBERNEHMEN", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
-    m_dlg->SetFocusOnPacWidget();
-    return false;
+    return ALU_UebernahmeDialog::Pruefe(*m_dlg, w.zulProfil || w.dichtsys || w.sprossvar || w.verglasvar || w.beschlag || w.zusatzProfil);
 }
 
-// The job's failure is no success: its reasons are shown and the dialog stays open.
 bool T_Pac_Ctrl_ALU_SerFlgUebernehmen::SaveData() {
     auto* uc = dynamic_cast<T_Uc_ALU_SerFlgSysBasis*>(m_uc);
     if (IsInValid() || !uc || !uc->GetWorkSpace()) return false;
     std::vector<T_ID> ziele(m_ziele.begin(), m_ziele.end());
     T_BackgroundJob job = ALU_SerFlg::CreateWorkerThread_SerFluegelsystem_Uebernehmen(*uc->GetWorkSpace(), ziele, uc->GibIDSerie(), m_dlg->GetSystem(),
                                                                                      m_art, m_dlg->Wahl());
-    T_JobResult res;
-    if (T_BackgroundJobRunner::Run(job, uc->GetWorkSpace(), &res)) {
-        // The open system may be one of the targets.
-        m_modell->ReloadData();
-        return true;
-    }
-    if (!res.cancelled) {
-        if (res.errors.IsEmpty()) res.errors.AddTailErrKey(L"TST_JOB_ZURUECKGESETZT");
-        ShowErrors(res.errors, L"TST_DATENUEBERNEHMEN");
-    }
-    return false;
+    if (!ALU_UebernahmeDialog::Laufe(job, uc->GetWorkSpace())) return false;
+    // The open system may be one of the targets.
+    m_modell->ReloadData();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/kit/Named.h"
 #include "platform/kit/PermissionTab.h"
+#include "platform/kit/UebernahmeDialog.h"
 
 // A dialog's controller on the caller's working copy: nothing is changed before the confirmation,
 // so a cancel restores nothing, and a refresh does not read again (that would drop the copy).
@@ -50,12 +51,8 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
         return [key] { return TGetResource().GetText(key); };
     }
     static Art Basis(const wchar_t* layout, int aktivSpalte) {
-        Art a;
-        a.panel = L"ALU_ZULAESSIGE_PROFILE";
-        a.layout = layout;
+        Art a = ALU_Permission::Liste<M>(layout);
         a.aktivSpalte = aktivSpalte;
-        a.knoepfe = {{1, 4713}, {3, 4712}};
-        a.kontextmenue = {4712, 4713};
         a.generisch = {0, 0, 0, 1212};
         a.ladeCode = C().lade;
         a.tabCode = C().tab;
@@ -71,8 +68,7 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
     static const Art& Profile() {
         static const Art a = [] {
             Art a = Basis(C().zulProf, 4);
-            a.spalten = {{Key(L"TST_Profil"), 100}, {Key(L"TST_Breite"), 100, true}, {Key(L"TST_Einheit"), 100}, {Key(L"TST_Bezeichnung"), 150},
-                         {Key(L"TST_Aktiv"), 150}};
+            a.spalten = ALU_Permission::ProfilSpalten<M>();
             a.nachher = Art::Nachher::NeueZeilen;
             a.warten = true;
             a.zeilen = [](M& m) {
@@ -101,24 +97,7 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
         return a;
     }
     static T_ListItem SetzeInhalt(T_ALU_FlgSysZusatzdaten& d, const T_DynamicDataObject& o, int index) {
-        auto feld = [&](const char* name) {
-            T_Value v;
-            o.GetValue(name, v);
-            return v;
-        };
-        const T_Value id = feld("P01_ID"), kurz = feld("P01_KURZBEZEICHNUNG"), breite = feld("PR2_PROFBREITE"), einheit = feld("P02_MENGENEINHEIT"),
-                      bez = feld("P01_BEZEICHNUNG");
-        const T_ID profil = std::holds_alternative<T_ID>(id) ? std::get<T_ID>(id) : T_ID();
-        T_ListItem row({std::holds_alternative<T_LStringW>(kurz) ? std::get<T_LStringW>(kurz) : T_LStringW(),
-                        T_TSTFormatFactory::GetMass_DoubleFormat().Format(std::holds_alternative<double>(breite) ? std::get<double>(breite) : 0.0),
-                        !std::holds_alternative<int32_t>(einheit) ? T_LStringW()
-                        : std::get<int32_t>(einheit) == 0        ? T_TSTFormatFactory::GibMasseinheit_Meter()
-                                                                  : T_TSTFormatFactory::GibMasseinheit_Stueck(),
-                        std::holds_alternative<T_LStringW>(bez) ? std::get<T_LStringW>(bez) : T_LStringW(),
-                        T_TSTFormatFactory::GibAktivText(d.GibAktivSysZulProf(profil))});
-        row.data.id = profil;
-        row.data.value = index;
-        return row;
+        return ALU_Permission::ProfilZeile(o, index, [&d](const T_ID& profil, const T_LStringW&) { return d.GibAktivSysZulProf(profil); });
     }
     using D = T_ALU_FlgSysZusatzdaten;
     // A row is switched by its key in the data, which also tells its active text.
@@ -613,20 +592,12 @@ public:
 
 // ======== take-over from another system of the series
 
-class T_Pac_View_ALU_SerFlgUebernehmen : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_SerFlgUebernehmen : public T_ALU_UebernahmeView {
     PX_CLASS(T_Pac_View_ALU_SerFlgUebernehmen)
 public:
-    enum { ID_SYSTEM = 2, ID_PROFILE = 4, ID_DICHT = 5, ID_SPROSS = 6, ID_VGLAS = 7, ID_BESCHLAG = 8 };
+    enum { ID_PROFILE = 4, ID_DICHT = 5, ID_SPROSS = 6, ID_VGLAS = 7, ID_BESCHLAG = 8 };
     T_Pac_View_ALU_SerFlgUebernehmen(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
     void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int) override {}
-    void LoadUserData() override { LoadDialogPlacement(L"DLG_SERFLGUEB"); }
-    void SaveUserData() override { SaveDialogPlacement(L"DLG_SERFLGUEB"); }
-    const T_LStringW& GetSystem() const { return m_system; }
     bool GetCheckZulProfil() const { return m_wahl.zulProfil; }
     bool GetCheckDichtsys() const { return m_wahl.dichtsys; }
     bool GetCheckSprossvar() const { return m_wahl.sprossvar; }
@@ -635,15 +606,12 @@ public:
     // No widget sets it: additional profiles name their source's variants.
     bool GetCheckZusatzProfil() const { return m_wahl.zusatzProfil; }
     const ALU_SerFlg::T_UebernahmeWahl& Wahl() const { return m_wahl; }
-    void SetzeChooseButton_VonSystem(const T_LStringW& kurz);
 
 private:
-    T_LStringW m_system;
     ALU_SerFlg::T_UebernahmeWahl m_wahl;
-    bool m_gezeigt = false;
 };
 
-class T_Pac_Ctrl_ALU_SerFlgUebernehmen : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_Pac_Ctrl_ALU_SerFlgUebernehmen : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis>, public I_ALU_QuellWahl {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFlgUebernehmen)
 public:
     T_Pac_Ctrl_ALU_SerFlgUebernehmen(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_SerFlgUebernehmen* view, T_Pac_Basis* pac,
@@ -656,7 +624,7 @@ public:
     // Nothing was changed before the confirmation: a cancel restores nothing.
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
-    void OnButtonSelectSystem();
+    void OnButtonSelectSystem() override;
 
 private:
     T_Pac_View_ALU_SerFlgUebernehmen* m_dlg;

@@ -69,16 +69,7 @@ public:
         return Kopie();
     }
     void Setze(const T_ALU_ZusProfZeile& z) override {
-        m_d.SetProfile_ZusProf(z.profil);
-        m_d.SetVariante_ZusProf(z.variante);
-        m_d.SetFormel_ZusProf(z.formel);
-        m_d.SetOnline_ZusProf(z.online);
-        m_d.SetWinkel_ZusProf(z.winkel);
-        m_d.SetZuordnungaif_ZusProf(z.zuordnung);
-        m_d.SetAktiv_ZusProf(z.aktiv);
-        m_d.SetMontageart_ZusProf(z.montageart);
-        m_d.SetEigenschaftKey(z.eigenschaftKey);
-        m_d.SetWertKey(z.wertKey);
+        ALU_ZusProf::Setze(m_d, z);
         m_d.SetOperator(z.op);
     }
     T_ALU_ZusProfZeile Kopie() const override {

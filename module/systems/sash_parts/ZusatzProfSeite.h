@@ -41,6 +41,21 @@ template <class R> T_ALU_ZusProfZeile Felder(const R& r) {
         z.op = r.GetOperator();
         return z;
 }
+// A row into a working copy's setters, all but the operator. A copy of a kind without variants
+// has no variant setter; the sash data names the assignment's setter its own way.
+template <class W> void Setze(W& w, const T_ALU_ZusProfZeile& z) {
+    w.SetProfile_ZusProf(z.profil);
+    if constexpr (requires { w.SetVariante_ZusProf(z.variante); }) w.SetVariante_ZusProf(z.variante);
+    w.SetFormel_ZusProf(z.formel);
+    w.SetOnline_ZusProf(z.online);
+    w.SetWinkel_ZusProf(z.winkel);
+    if constexpr (requires { w.SetZuordnungIf_ZusProf(z.zuordnung); }) w.SetZuordnungIf_ZusProf(z.zuordnung);
+    else w.SetZuordnungaif_ZusProf(z.zuordnung);
+    w.SetAktiv_ZusProf(z.aktiv);
+    w.SetMontageart_ZusProf(z.montageart);
+    w.SetEigenschaftKey(z.eigenschaftKey);
+    w.SetWertKey(z.wertKey);
+}
 template <class M> void Texte(M& m, const T_ID& profil, T_LStringW& kurz, T_LStringW& bez, double& breite, T_LStringW& einheit) {
     m.GibBezeichnungenProfileAllg(profil, kurz, bez);
     breite = profil.IsValid() ? m.GibBreiteProfileAllg(profil) : 0.0;
@@ -270,6 +285,18 @@ public:
 protected:
     template <class... A> bool Baue(A&&... extra) { return this->Installiere(std::forward<A>(extra)...); }
 };
+
+// An editor's add-on profiles tab and its row dialog, named over the shared pages on its art.
+//   PX_NAMED_ZUSPROF_TAB(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, Uc, art);
+//   PX_NAMED_ZUSPROF_DIALOG(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, Uc, art);
+#define PX_NAMED_ZUSPROF_TAB(Name, View, Ctrl, Uc, art)                                      \
+    PX_NAMED_VIEW(View, T_ALU_ZusProfTabView, art);                                          \
+    PX_NAMED(Ctrl, T_ALU_ZusProfTabCtrl);                                                    \
+    PX_NAMED_BUILT(Name, T_ALU_ZusProfTab<Uc, View, Ctrl>)
+#define PX_NAMED_ZUSPROF_DIALOG(Name, View, Ctrl, Uc, art)                                   \
+    PX_NAMED_VIEW(View, T_ALU_ZusProfDlgView, art);                                          \
+    PX_NAMED(Ctrl, T_ALU_ZusProfDlgCtrl);                                                    \
+    PX_NAMED_BUILT(Name, T_ALU_ZusProfDialog<Uc, View, Ctrl>)
 
 // ---- the sash-type systems' names: the compound-sash flag (or the kind) chooses the codes
 

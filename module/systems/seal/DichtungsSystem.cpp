@@ -26,21 +26,13 @@ void Aktivieren(T_Pac_Basis* parent) {
 }
 
 T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe) {
-    T_LStringW neu;
-    {
-        T_Pac_ALU_DichtSysAnlegen dlg(runMode, parent, gruppe);
-        if (dlg.Start()) neu = dlg.GebeKurzbezeichnung();
-    }
+    const T_LStringW neu = ALU_SystemArt::Angelegt<T_Pac_ALU_DichtSysAnlegen>(runMode, parent, gruppe);
     if (!neu.empty()) Aktivieren(parent);
     return neu;
 }
 
 T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent) {
-    T_LStringW neu;
-    {
-        T_Pac_ALU_DichtsysSaveAs dlg(runMode, parent);
-        if (dlg.Start()) neu = dlg.GibKurzbezeichnung();
-    }
+    const T_LStringW neu = ALU_SystemArt::Kopiert<T_Pac_ALU_DichtsysSaveAs>(runMode, parent);
     if (!neu.empty()) Aktivieren(parent);
     return neu;
 }
@@ -51,7 +43,7 @@ using M = T_Pac_Model_ALU_DichtungsSystem;
 
 namespace {
 T_TSTUserSettings& US() { return T_TSTUserSettings::GetUserSettings(); }
-template <class C> T_Pac_Basis* Neu(T_PacRunMode* runMode, T_Pac_Basis* parent) { return new C(runMode, parent); }
+using ALU_SystemArt::Neu;
 bool Intern() { return TGetSettings().GetBool(L"VERSION", L"TSTINTERN"); }
 }  // namespace
 
@@ -87,6 +79,7 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_DichtSysDetail::Art() {
         a.anhaengen = L"203";
         a.geoeffnet = {L"205", L"204"};
         a.speichernUnter = L"101SAVE";
+        a.titel = L"TST_Dichtungssysteme";
         a.anlegenKey = L"TST_Dichtungssystem_anlegen";
         ALU_SystemArt::Explorer<&UseCase, &Modell, &M::GibListeDichtungsSystem, &M::GibIDSystemAllg, &M::LoadDichtSysAllg, &Anlegen>(a);
         a.loeschen = [](const T_ID& id) {
@@ -101,12 +94,6 @@ const T_ALU_SystemExplorerArt& T_Pac_ALU_DichtSysDetail::Art() {
         return a;
     }();
     return art;
-}
-
-bool T_Pac_View_ALU_DichtSysDetail::Create() {
-    if (!T_ALU_SystemExplorerView::Create()) return false;
-    if (auto* l = Get<T_Label>(1)) l->SetText(TGetResource().GetText(L"TST_Dichtungssysteme"));
-    return true;
 }
 
 // ======== general tab and create dialog

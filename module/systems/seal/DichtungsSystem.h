@@ -32,18 +32,10 @@ using T_ALU_DichtModel = T_Pac_Model_ALU_DichtungsSystem;
 
 // ---- editor frame and explorer
 
-PX_NAMED(T_Pac_View_ALU_DichtungsSystem, T_ALU_SystemEditorView);
-PX_NAMED(T_Pac_Ctrl_ALU_DichtungsSystem, T_ALU_SystemEditorCtrl);
-PX_NAMED_SYSTEM(T_Pac_ALU_DichtungsSystem, T_ALU_SystemEditor, T_Pac_View_ALU_DichtungsSystem, T_Pac_Ctrl_ALU_DichtungsSystem, ALU_DichtSys);
+PX_NAMED_SYSTEM_EDITOR(T_Pac_ALU_DichtungsSystem, T_Pac_View_ALU_DichtungsSystem, T_Pac_Ctrl_ALU_DichtungsSystem, ALU_DichtSys);
 
-class T_Pac_View_ALU_DichtSysDetail : public T_ALU_SystemExplorerView {
-    PX_CLASS(T_Pac_View_ALU_DichtSysDetail)
-public:
-    using T_ALU_SystemExplorerView::T_ALU_SystemExplorerView;
-    bool Create() override;
-};
 PX_NAMED_EXPLORER_CTRL(T_Pac_Ctrl_ALU_DichtSysDetail, NeuSystemAllgAnlegen, SystemDichtBearbeiten, DichtungssystemLoeschen);
-PX_NAMED_SYSTEM(T_Pac_ALU_DichtSysDetail, T_ALU_SystemExplorer, T_Pac_View_ALU_DichtSysDetail, T_Pac_Ctrl_ALU_DichtSysDetail, ALU_DichtSys);
+PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_DichtSysDetail, T_Pac_View_ALU_DichtSysDetail, T_Pac_Ctrl_ALU_DichtSysDetail, ALU_DichtSys);
 
 // ---- general tab and create dialog: the same fields
 

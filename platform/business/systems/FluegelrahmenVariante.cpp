@@ -188,16 +188,8 @@ T_ALU_FluegelrahmenVariante::T_ALU_FluegelrahmenVariante() { Vervollstaendigen()
 
 void T_ALU_FluegelrahmenVariante::Vervollstaendigen() {
     // By edge, one each; rows of edges outside the range or twice are not the variant's.
-    T_Velmar_FlgRahmenLageListe lagen;
-    T_Velmar_RahmenEinlegerListe einleger;
-    for (int code = T_Velmar_FlgRahmenLage::OBEN; code <= T_Velmar_FlgRahmenLage::RECHTS; ++code) {
-        auto it = std::find_if(m_lagen.begin(), m_lagen.end(), [code](const auto& l) { return l.GetLage() == code; });
-        lagen.push_back(it != m_lagen.end() ? *it : T_Velmar_FlgRahmenLage(code));
-        auto jt = std::find_if(m_einleger.begin(), m_einleger.end(), [code](const auto& e) { return e.GetLage() == code; });
-        einleger.push_back(jt != m_einleger.end() ? *jt : T_Velmar_RahmenEinleger(code));
-    }
-    m_lagen = std::move(lagen);
-    m_einleger = std::move(einleger);
+    NachCode(m_lagen, T_Velmar_FlgRahmenLage::OBEN, T_Velmar_FlgRahmenLage::RECHTS);
+    NachCode(m_einleger, T_Velmar_FlgRahmenLage::OBEN, T_Velmar_FlgRahmenLage::RECHTS);
 }
 
 T_MultiLanguageRTFText T_ALU_FluegelrahmenVariante::GetDrucktext() const {

@@ -187,18 +187,8 @@ T_Velmar_RahmenVariante::T_Velmar_RahmenVariante() { Vervollstaendigen(); }
 
 void T_Velmar_RahmenVariante::Vervollstaendigen() {
     // By code, one each; rows of codes outside the range or twice are not the variant's edges.
-    T_Velmar_RahmenLageListe lagen;
-    for (int code = T_Velmar_RahmenLage::OBEN; code <= T_Velmar_RahmenLage::RECHTS; ++code) {
-        auto it = std::find_if(m_lagen.begin(), m_lagen.end(), [code](const auto& l) { return l.GetLage() == code; });
-        lagen.push_back(it != m_lagen.end() ? *it : T_Velmar_RahmenLage(code));
-    }
-    m_lagen = std::move(lagen);
-    T_Velmar_PfostenRiegelListe pr;
-    for (int code = T_Velmar_PfostenRiegel::PFOSTEN; code <= T_Velmar_PfostenRiegel::RIEGEL; ++code) {
-        auto it = std::find_if(m_pfostenRiegel.begin(), m_pfostenRiegel.end(), [code](const auto& p) { return p.GetLage() == code; });
-        pr.push_back(it != m_pfostenRiegel.end() ? *it : T_Velmar_PfostenRiegel(code));
-    }
-    m_pfostenRiegel = std::move(pr);
+    NachCode(m_lagen, T_Velmar_RahmenLage::OBEN, T_Velmar_RahmenLage::RECHTS);
+    NachCode(m_pfostenRiegel, T_Velmar_PfostenRiegel::PFOSTEN, T_Velmar_PfostenRiegel::RIEGEL);
 }
 
 bool T_Velmar_RahmenVariante::GetZulFlgsytem(const T_ALU_FlgVarianteKey& key) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/profiles/ProfilVariante.h"
 #include "platform/runtime/Archive.h"
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,17 @@ template <class T> void StoreEach(const std::vector<T>& list, T_Archive& a) {
 }
 template <class T> bool LoadEach(std::vector<T>& list, T_Archive& a) {
     return LoadCounted(list, a, [](T& t, T_Archive& from) { return t.LoadFromArchive(from); });
+}
+
+// One row per code from von to bis, in code order: the list's first row of the code, or a new
+// row of it. Rows of codes outside the range or twice are dropped.
+template <class List> void NachCode(List& list, int von, int bis) {
+    List neu;
+    for (int code = von; code <= bis; ++code) {
+        auto it = std::find_if(list.begin(), list.end(), [code](const auto& r) { return r.GetLage() == code; });
+        neu.push_back(it != list.end() ? *it : typename List::value_type(code));
+    }
+    list = std::move(neu);
 }
 
 // Moves the row at index one place (up: towards the start); index follows it.
