@@ -29,12 +29,7 @@ class T_Pac_View_Arbeitsplatz : public T_ALU_ViewBasis {
 public:
     enum { ID_LISTE = 1 };
     T_Pac_View_Arbeitsplatz(T_Pac_Model_ALU_Arbeitsplatz* model, T_WidgetContainer* base, T_Pac_Basis* pac);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void UnRegisterEvents() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, UnRegisterEvents, UpdateModelData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void ListeFuellen();

@@ -20,14 +20,7 @@ public:
     };
     T_ALU_EinListenChooserView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, Art art)
         : T_ALU_ViewBasis(pac, model, base), m_art(std::move(art)) {}
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, LoadUserData, SaveUserData)
     // Choosing is no editing: the list takes input whatever the access state.
     void SetPacWidgetAccessState(int) override {}
     T_ListView* GetListe() const { return m_liste; }

@@ -56,17 +56,7 @@ public:
     T_Pac_View_ALU_Hersteller_bearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base);
     bool Create() override;
     void CreateMenuAndToolBar() override { CreateContextMenu(); }
-    void CreateContextMenu() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(CreateContextMenu, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData, SetFocusOnPacWidget, Update)
 
     // The manufacturer's order-number tables as stored (new, edit, delete, the double click and
     // the context menu; the selection follows its table).
@@ -138,18 +128,7 @@ public:
         CMD_HOCH = 1203, CMD_RUNTER = 1204, CMD_NEU = 1206, CMD_LOESCHEN = 1207, CMD_BEARBEITEN = 1210
     };
     T_Pac_View_ALU_Bestelltabelle(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base);
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, CreateMenuAndToolBar, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState, UpdateCommand, SetFocusOnPacWidget, LoadUserData, SaveUserData, Update)
 
     void ListeFuellen();
     // The index of the selected row; -1 unless exactly one row is selected.
@@ -174,9 +153,7 @@ public:
                                   T_Pac_Basis* pac)
         : T_ALU_Ctrl(uc, model, view, pac), m_herstellerModel(model), m_viewB(view) {}
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(DispatchCommand, ValidateData, SaveData)
     bool RefreshData() override { return !IsInValid(); }
     // A cancelled dialog leaves the shared model's table as it was opened.
     bool RejectData() override;
@@ -223,14 +200,7 @@ public:
     enum { ID_LAENGE = 7, ID_HINTERGRUNDTEXT = 8, ID_VON = 9, ID_BIS = 10, ID_AUSRICHTUNG = 11, ID_MARKE = 12 };
     T_Pac_View_ALU_BestellSegment(T_Pac_Basis* pac, T_Pac_Model_ALU_Hersteller* model, T_WidgetContainer* base,
                                   T_ALU_Element<T_BestellSegment>* element = nullptr);
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, SetFocusOnPacWidget, LoadUserData, SaveUserData, Update)
     T_ALU_SegmentEntwurf& Entwurf() { return m_entwurf; }
     bool IsInValid() const { return !m_herstellerModel || !GetCtrl(); }
 private:
@@ -246,8 +216,7 @@ public:
                                   T_Pac_Basis* pac)
         : T_ALU_Ctrl(uc, model, view, pac), m_herstellerModel(model), m_viewS(view) {}
     bool PreDispatchCommand(int) override { return true; }
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     bool RefreshData() override { return !IsInValid(); }
     bool RejectData() override { return !IsInValid(); }
 private:

@@ -27,9 +27,7 @@ class T_Pac_View_ALU_ListenQuery : public T_ALU_ViewBasis {
 public:
     enum { ID_SUCHEN = 2, ID_SUCHMUSTER = 3, CMD_SUCHEN = 1284 };
     T_Pac_View_ALU_ListenQuery(T_Pac_Model_ALU_Listen* model, T_WidgetContainer* base, T_Pac_Basis* pac);
-    bool Create() override;
-    void CreatePacCommands() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, CreatePacCommands, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     void Update(T_Observable* source, IMvcMsg* msg) override;
     // The pattern as typed, without blanks around it.
@@ -130,13 +128,9 @@ class T_Pac_View_ALU_ListenSplitbar : public T_ALU_ViewBasis {
 public:
     enum { ID_SPLITBAR = 100000, ID_LINKS = 20000, ID_RECHTS = 30000, ID_QUERY = 2000, ID_LISTE = 2100 };
     T_Pac_View_ALU_ListenSplitbar(T_Pac_Model_ALU_Listen* model, T_WidgetContainer* base, T_Pac_Basis* pac);
-    bool Create() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, UpdateModelData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(LoadUserData, SaveUserData, UpdateCommand)
     void Update(T_Observable*, IMvcMsg*) override {}
     T_SplitBar* GetSplitBar() const { return Get<T_SplitBar>(ID_SPLITBAR); }
     T_LStringW GetProcessName() const { return m_processName; }

@@ -26,14 +26,7 @@ class T_Pac_View_ALU_Auswahl3DProfil : public T_ALU_ViewBasis {
 public:
     enum { ID_LISTE = 1 };
     T_Pac_View_ALU_Auswahl3DProfil(T_Pac_Model_ALU_Listen* model, T_WidgetContainer* base, int auswahl, T_Pac_Basis* pac);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void UnRegisterEvents() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, UnRegisterEvents, LoadUserData, SaveUserData, UpdateModelData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void ListeFuellen();
@@ -111,14 +104,7 @@ class T_Pac_View_ALU_Profil3DAuswahl : public T_ALU_ViewBasis {
 public:
     enum { ID_LISTE = 1, ID_HINZU = 2, ID_ENTFERNEN = 3, CMD_HINZU = 1206, CMD_ENTFERNEN = 1207 };
     T_Pac_View_ALU_Profil3DAuswahl(T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, T_Pac_Basis* pac);
-    bool Create() override;
-    void InitEnumData() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, InitEnumData, CreatePacCommands, CreateMenuAndToolBar, LoadUserData, SaveUserData, SetFocusOnPacWidget, UpdateCommand)
     void Items_Hinzufuegen(const T_Kid_Array& ids);
     void Items_Entfernen();
     T_ListView* GetListView() const { return m_liste; }

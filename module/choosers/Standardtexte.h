@@ -36,12 +36,9 @@ class T_Pac_View_ALU_Standardtexte : public T_ALU_ViewBasis {
 public:
     enum { ID_TABS = 10000, ID_TAB1 = 11000, ID_TAB2 = 12000, ID_TAB3 = 13000, ID_TAB4 = 14000, ID_TAB5 = 15000 };
     T_Pac_View_ALU_Standardtexte(T_Pac_Model_ALU_Standardtexte* model, T_WidgetContainer* base, T_Pac_Basis* pac);
-    bool Create() override;
-    void RegisterEvents() override;
-    void UnRegisterEvents() override;
+    PX_HOOKS(Create, RegisterEvents, UnRegisterEvents)
     void SetPacWidgetAccessState(int) override {}
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(UpdateCommand, Update)
     T_TabContainer* GetTabContainer() const { return Get<T_TabContainer>(ID_TABS); }
     T_WidgetContainer* GetTabBaseWidget(int tab) const;
     void SwitchTabViewTo(int tab);
@@ -71,12 +68,7 @@ public:
     using M = T_Pac_Model_ALU_TextVerglasungskennung;
     T_Pac_View_ALU_Verglasungskennung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_Verglasungskennung() override;
-    bool Create() override;
-    void SetPacWidgetAccessState(int state) override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, SetPacWidgetAccessState, Refresh, UpdateModelData, Update, UpdateCommand)
     // Loads the active profile group's texts and shows them.
     void Laden();
 
@@ -91,8 +83,7 @@ class T_Pac_Ctrl_ALU_Verglasungskennung
 public:
     using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     void DispatchCommand(int, bool&, bool) override {}
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
 };
 
@@ -125,13 +116,7 @@ public:
     using M = T_Pac_Model_ALU_TexteDichtRahmenFlg;
     T_ALU_DichtTextView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ALU_DichtTextArt& art);
     ~T_ALU_DichtTextView() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, SetPacWidgetAccessState, Update, UpdateCommand)
     // Loads the kind of the active profile group and shows it.
     void Laden();
     const T_ALU_DichtTextArt& Art() const { return m_art; }
@@ -148,8 +133,7 @@ class T_ALU_DichtTextCtrl : public T_ALU_SichtCtrl<T_Pac_Model_ALU_TexteDichtRah
     PX_CLASS(T_ALU_DichtTextCtrl)
 public:
     using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
 };
 

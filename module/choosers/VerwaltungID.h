@@ -26,16 +26,10 @@ class T_Pac_View_ALU_VerwaltungID : public T_GridView_Basis {
 public:
     enum { ID_HERSTELLER = 2, ID_GRID = 3, COL_SERIE = 1, COL_BEZEICHNUNG = 2, COL_ID = 3, MAX_ID = 20 };
     T_Pac_View_ALU_VerwaltungID(T_Pac_Model_ALU_VerwaltungID* model, T_WidgetContainer* base, T_Pac_Basis* pac);
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void RegisterEvents() override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, RegisterEvents)
     // A cell's change is never refused.
     void OnGridChange(T_Event& e) { e.SetProcessed(); }
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(SetFocusOnPacWidget, LoadUserData, SaveUserData)
     void Add_Rows(int first, int last);
     T_Grid* GetGrid() const { return Get<T_Grid>(ID_GRID); }
     int GetColIdxLast() const override { return 1; }
@@ -51,8 +45,7 @@ public:
     T_Pac_Ctrl_ALU_VerwaltungID(T_Uc_ALU_VerwaltungID* uc, T_Pac_Model_ALU_VerwaltungID* model, T_View_Basis* view, T_Pac_Basis* pac,
                                 const T_ID& hersteller)
         : T_Ctrl_Basis(uc, model, view, pac), m_idModel(model), m_hersteller(hersteller) {}
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     bool RefreshData() override { return !IsInValid() && m_idModel->ReloadData(); }
     bool RejectData() override { m_idModel->RefreshData(); return true; }
     bool IsInValid() const { return !m_uc || !m_view; }

@@ -39,21 +39,13 @@ public:
     enum { ID_LISTE = 1, CMD_REPORT = 50450 };
     T_Pac_View_ALU_XListen(T_Pac_Model_ALU_Listen* model, T_WidgetContainer* base, int filter, int listenart, const T_ID& id1,
                            const T_ID& id2, const T_LStringW& text, const bool& aktiv, T_Pac_Basis* pac);
-    bool Create() override;
-    void InitEnumData() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
+    PX_HOOKS(Create, InitEnumData, CreateMenuAndToolBar, RegisterEvents)
     // The list's context menu is taken and offers nothing.
     void OnEventItKontaktContextMenu(T_Event& e) { e.SetProcessed(); }
-    void UnRegisterEvents() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(UnRegisterEvents, LoadUserData, SaveUserData, UpdateModelData, SetFocusOnPacWidget)
     // Choosing is no editing: the list takes input whatever the access state.
     void SetPacWidgetAccessState(int) override {}
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(UpdateCommand, Update)
     bool CreateTableViewColumnDef() const { return !IsInValid(); }
     bool ContentToReport();
     void ListeFuellen();

@@ -57,11 +57,7 @@ public:
     enum { ID_KURZBEZ = 4, ID_BEZ = 3, ID_ART = 7, ID_HERSTELLER = 8 };
     T_Pac_View_ALU_Beschichter_anlegen(T_Pac_Basis* pac, T_Pac_Model_Beschichter* model, T_WidgetContainer* base)
         : T_ALU_BeschichterSicht(pac, model, base, ID_ART, ID_HERSTELLER) {}
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, SetFocusOnPacWidget)
 };
 
 class T_Pac_Ctrl_ALU_Beschichter_anlegen : public T_ALU_Ctrl<T_Pac_Model_Beschichter> {
@@ -71,8 +67,7 @@ public:
         : T_ALU_Ctrl(uc, m, v, pac) {}
     bool ValidateData() override;
     // A refused insert is shown and keeps the dialog open.
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
 };
 
@@ -95,14 +90,9 @@ public:
     T_Pac_View_ALU_Beschichter_Bearbeiten(T_Pac_Basis* pac, T_Pac_Model_Beschichter* model, T_WidgetContainer* base)
         : T_ALU_BeschichterSicht(pac, model, base, ID_ART, ID_HERSTELLER) {}
     ~T_Pac_View_ALU_Beschichter_Bearbeiten() override;
-    bool Create() override;
-    void InitEnumData() override;
+    PX_HOOKS(Create, InitEnumData)
     void InitComboHersteller();
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Update, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState)
     const T_LStringW& GetAktuellenBeschichter() const { return m_aktuell; }
 
 private:

@@ -101,15 +101,7 @@ public:
     enum { ID_KURZBEZ = 2, ID_BEZ = 4, ID_LISTE = 5, ID_ABWICKLUNG = 6, ID_LAENGE = 7, ID_BEARBEITEN = 8, ID_LOESCHEN = 9 };
     enum { CMD_ABWICKLUNG = 1357, CMD_LAENGE = 1358, CMD_BEARBEITEN = 1202, CMD_LOESCHEN = 1201 };
     T_Pac_View_ALU_Preisgruppe_Beschichter(T_Pac_Basis* pac, M_Preisgruppe* model, T_WidgetContainer* base, const T_ID& gruppe);
-    bool Create() override;
-    void CreatePacCommands() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
     T_ALU_ChildList<T_Velmar_PreisgestaltungEntry>& ListePreise() { return m_preise; }
 
 private:
@@ -125,8 +117,7 @@ public:
     using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     // A refused write is shown and keeps the dialog open.
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(SaveData, RejectData)
     bool RefreshData() override { return !IsInValid(); }
     void DispatchCommand(int id, bool& handled, bool) override;
     bool AbwicklungsPreisAnlegen();
@@ -146,11 +137,7 @@ class T_ALU_PreisEintragView : public T_ALU_ViewBasis {
 public:
     enum { ID_BEZ = 2, ID_PREIS = 3, ID_MIN_ABWICKLUNG = 4, ID_WEITERE_LAENGE = 5, ID_PROZENT = 6, ID_ABWICKLUNGSART = 9 };
     T_ALU_PreisEintragView(T_Pac_Basis* pac, M_Preisgruppe* model, T_WidgetContainer* base, T_ALU_PreisElement& preis, bool laenge);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(m_laenge ? L"DLG_LAENGENPREIS" : L"DLG_ABWICKLUNGSPREIS"); }
     void SaveUserData() override { SaveDialogPlacement(m_laenge ? L"DLG_LAENGENPREIS" : L"DLG_ABWICKLUNGSPREIS"); }
     T_ALU_PreisElement& Preis() { return m_preis; }
@@ -221,16 +208,7 @@ public:
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_DUPLIZIEREN = 1288, CMD_HOCH = 1213, CMD_RUNTER = 1214,
            CMD_FARBE = 1242 };
     T_Pac_View_ALU_Ausfpalette_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, const T_ID& eintrag);
-    bool Create() override;
-    void CreatePacCommands() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
     // The colour fields as the model holds them.
     void RefreshRGBFarbe();
     void OnRGBFarbeChanged();
@@ -251,8 +229,7 @@ public:
     using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     // A refused write is shown and keeps the dialog open.
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(SaveData, RejectData)
     bool RefreshData() override { return !IsInValid(); }
     void DispatchCommand(int id, bool& handled, bool) override;
     bool NeuAusfVariante() { return m_sicht->ListeVarianten().Neu(); }
@@ -281,17 +258,7 @@ public:
            ID_BESTELLCODE = 28, ID_NEU = 29, ID_BEARBEITEN = 30, ID_LOESCHEN = 31, ID_LISTE = 34, ID_PREISGRUPPE = 38 };
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202 };
     T_Pac_View_ALU_AusfVarianten_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, T_ALU_VarianteElement& variante);
-    bool Create() override;
-    void InitEnumData() override;
-    void CreatePacCommands() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, InitEnumData, CreatePacCommands, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
     void ListePreisgruppen();
     void SetButtonSystemVorbehandlung(const T_LStringW& kurz, const T_LStringW& key) { SetzeBedingung(0, kurz, key); }
     void SetButtonSystemPalette(const T_LStringW& kurz, const T_LStringW& key) { SetzeBedingung(1, kurz, key); }
@@ -347,11 +314,7 @@ class T_Pac_View_ALU_AusfPreisgr_Beschichter : public T_ALU_ViewBasis {
 public:
     enum { ID_PREISGRUPPE = 2, ID_RABATTGRUPPE = 3 };
     T_Pac_View_ALU_AusfPreisgr_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, T_Velmar_AusfPreisgruppenEntry& paar);
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_AUSFPREISGR"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_AUSFPREISGR"); }
     T_Velmar_AusfPreisgruppenEntry& Paar() { return m_paar; }

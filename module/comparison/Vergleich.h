@@ -37,8 +37,7 @@ class T_ALU_DiffView : public T_View_Basis {
 public:
     T_ALU_DiffView(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base, const wchar_t* panel, int mode);
     ~T_ALU_DiffView() override;
-    bool Create() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, Update)
     bool IsBlocked() const { return !m_diff || !m_ctrl; }
     T_DiffModel* Diff() const { return m_diff; }
     void Send(const wchar_t* code) const {
@@ -83,12 +82,7 @@ public:
     enum { ID_HERSTELLER = 4, ID_MANDANT = 2, ID_HERSTELLER2 = 10, ID_DATENBANK = 8, ID_RAHMEN = 9, ID_OPTION1 = 11, ID_OPTION2 = 12 };
     T_Pac_View_VelmarDiff_SelectData(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base);
     ~T_Pac_View_VelmarDiff_SelectData() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void RegisterEvents() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, RegisterEvents, SetPacWidgetAccessState)
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_MANDANT); }
     void Update(T_Observable* source, IMvcMsg*) override {
         if (source == m_diff) Refresh();
@@ -125,9 +119,7 @@ public:
     enum { ID_SPLIT1 = 30001, ID_BAUM = 101000, ID_RECHTS = 101500, ID_SPLIT2 = 30002, ID_LISTE = 102000, ID_DETAIL = 103000 };
     T_Pac_View_VelmarDiffViewer(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
         : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_PANEL", 0) {}
-    bool Create() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, LoadUserData, SaveUserData)
 };
 
 class T_Pac_Ctrl_VelmarDiffViewer : public T_ALU_DiffLeerCtrl {
@@ -155,17 +147,7 @@ public:
     enum { ID_LABEL = 1, ID_BAUM = 2 };
     T_Pac_View_VelmarDiffViewerTree(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
         : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_TREE", 0) {}
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, InitEnumData, Refresh, UpdateModelData, SetFocusOnPacWidget, UpdateCommand, LoadUserData, SaveUserData)
     T_ID SelectedNode() const;
     // The headline: a blank, then the node's path with "\" between its levels.
     void SetHeadline();
@@ -201,8 +183,7 @@ public:
     static constexpr int kDBActions[5] = {1, 2, 10, 11, 12};
     T_Pac_View_VelmarDiffTreeDataAction(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
         : T_ALU_DiffView(pac, model, base, L"TST_DIFF_TREEDATAACTION", 0) {}
-    void InitEnumData() override;
-    void UpdateModelData() override;
+    PX_HOOKS(InitEnumData, UpdateModelData)
     void SetFocusOnPacWidget() override { SetInitialFocus(4); }
 };
 
@@ -218,16 +199,7 @@ public:
     enum { ID_LABEL = 1, ID_FILTER = 2, ID_RESET = 3, ID_LISTE = 4, ID_KNOPF5 = 5 };
     T_Pac_View_VelmarDiffViewerListe(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
         : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_LIST", 0) {}
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, InitEnumData, Refresh, SetFocusOnPacWidget, UpdateCommand, LoadUserData, SaveUserData)
     void BlockDataRequest(bool block) override { m_blocked = block; }
     T_VirtualListView* Liste() const { return Get<T_VirtualListView>(ID_LISTE); }
     std::vector<int> SelectedRows() const;
@@ -269,15 +241,7 @@ public:
     enum { ID_LABEL = 1, ID_LISTE = 2 };
     T_Pac_View_VelmarDiffViewerDetail(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
         : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_DETAILS", 0) {}
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, Refresh, SetFocusOnPacWidget, UpdateCommand, LoadUserData, SaveUserData)
     T_ListView* Liste() const { return Get<T_ListView>(ID_LISTE); }
     bool IsListRow() const;
     bool IsTableRow() const;
@@ -309,11 +273,7 @@ public:
     enum { ID_FILTER1 = 4, ID_FILTER2 = 5, ID_FILTER3 = 6, ID_DBAKTION = 10, ID_DATENAKTION = 11, ID_ERSTE_MARKE = 13, ID_MARKIEREN = 24 };
     T_Pac_View_VelmarDiffViewerFilter(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
         : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_FILTER", 1) {}
-    bool Create() override;
-    void CreatePacCommands() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, CreatePacCommands, InitEnumData, Refresh, UpdateModelData)
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_FILTER1); }
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
     void ToggleMarks();
@@ -360,14 +320,9 @@ class T_ALU_DiffAktionsView : public T_ALU_DiffView {
 public:
     T_ALU_DiffAktionsView(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base, const wchar_t* panel, const T_ALU_DiffAktionsArt& art)
         : T_ALU_DiffView(pac, model, base, panel, 0), m_art(art) {}
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void Refresh() override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, Refresh)
     void SetFocusOnPacWidget() override { SetInitialFocus(m_art.liste); }
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(UpdateCommand, LoadUserData, SaveUserData)
     T_ListView* Liste() const { return Get<T_ListView>(m_art.liste); }
     const T_ALU_DiffAktionsArt& Aktionen() const { return m_art; }
     bool IstAktion(int id) const;

@@ -16,12 +16,7 @@ public:
     T_ALU_EckVbListeView(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, const wchar_t* platzierung,
                          const wchar_t* layout);
     ~T_ALU_EckVbListeView() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     void Update(T_Observable* source, IMvcMsg* msg) override;
     void ListeFuellen();

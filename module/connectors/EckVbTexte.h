@@ -23,16 +23,10 @@ public:
     using M = T_Pac_Model_ALU_EckVbHauptprofil;
     T_Pac_View_ALU_ListeEckVbHauptprofil(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_ListeEckVbHauptprofil() override;
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreateMenuAndToolBar, InitEnumData, RegisterEvents, LoadUserData, SaveUserData)
     // The page follows no access state: the dialog decides what may be changed.
     void SetPacWidgetAccessState(int) override {}
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(UpdateCommand, Update)
     // Fills the list from the model; select: the first row is selected.
     void ListeFuellen(bool select);
     void ListeUpdaten(int lfdNr);
@@ -82,13 +76,7 @@ public:
     using M = T_Pac_Model_ALU_EckVbHauptprofil;
     T_Pac_View_ALU_EckVbHauptprofil(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_EckVbHauptprofil() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, SetPacWidgetAccessState, SetFocusOnPacWidget, Update)
     void UpdateCommand(int, bool&, bool&) override {}
     void LoadUserData() override { LoadDialogPlacement(L"DLG_ECKVERBINDUNGEN"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_ECKVERBINDUNGEN"); }
@@ -125,13 +113,9 @@ public:
     using M = T_Pac_Model_ALU_EckVbGlasleistenDichtungen;
     T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_ListeEckVbGlasleistenDichtungen() override;
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
+    PX_HOOKS(Create, CreateMenuAndToolBar, InitEnumData, RegisterEvents)
     void SetPacWidgetAccessState(int) override {}
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(UpdateCommand, Update)
     void ListeFuellen(bool select);
     void ListeUpdaten(AT_EckVbGDBezugGlasleisten) { ListeFuellen(false); }
     void ListeUpdaten(AT_EckVbGDBezugDichtungen) { ListeFuellen(false); }
@@ -189,13 +173,9 @@ public:
     T_Pac_View_ALU_EckVbGlasleistenDichtungen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ID& profilgruppe,
                                               int glasleiste, int dichtung);
     ~T_Pac_View_ALU_EckVbGlasleistenDichtungen() override;
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, Refresh, UpdateModelData)
     // Only the designation can be changed, and only with the exclusive edit access.
-    void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(SetPacWidgetAccessState, SetFocusOnPacWidget, Update)
     void UpdateCommand(int, bool&, bool&) override {}
     void LoadUserData() override { LoadDialogPlacement(L"DLG_ECKVBGD_EDIT"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_ECKVBGD_EDIT"); }
@@ -216,8 +196,7 @@ public:
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool PreDispatchCommand(int) override { return true; }
     bool Start() const { return true; }
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     bool RejectData() override { return RefreshData(); }
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
 };

@@ -72,18 +72,7 @@ public:
            CMD_ATTRIBUTE = 1298, CMD_BILD = 1351 };
     T_Pac_View_ALU_Verbinderkz(T_Pac_Basis* pac, M_Verbinderkz* model, T_WidgetContainer* base, const T_ID& profilgruppe, const T_ID& code);
     ~T_Pac_View_ALU_Verbinderkz() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreatePacCommands, CreateMenuAndToolBar, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
 
     void ListeFuellen(bool layoutLaden);
     void SelektNeuesItem();
@@ -109,11 +98,9 @@ class T_Pac_Ctrl_ALU_Verbinderkz : public T_ALU_SichtCtrl<M_Verbinderkz, T_Pac_V
 public:
     using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool) override;
-    bool ValidateData() override;
+    PX_HOOKS(DispatchCommand, ValidateData)
     // A refused insert or update is shown and keeps the dialog open with the input.
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
 
     void Bedingung_Anlegen();
@@ -151,18 +138,9 @@ public:
     static constexpr int kZeilen = kALU_MaxVerbinderAttribute;
     static const int kLabel[kZeilen], kOperator[kZeilen], kWert[kZeilen];
     T_Pac_View_ALU_VerbindKz_Bedingung(T_Pac_Basis* pac, M_Verbinderkz* model, T_WidgetContainer* base, const T_ID& profilgruppe);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void Refresh() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreatePacCommands, CreateMenuAndToolBar, Refresh)
     void UpdateModelData() override {}
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
 
     void ListeFuellen();
     T_LStringW GetText_LageProfil(int lage) const;
@@ -197,8 +175,7 @@ class T_Pac_Ctrl_ALU_VerbindKz_Bedingung : public T_ALU_VerbinderEintragCtrl<M_V
 public:
     using T_ALU_VerbinderEintragCtrl::T_ALU_VerbinderEintragCtrl;
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool) override;
-    bool ValidateData() override;
+    PX_HOOKS(DispatchCommand, ValidateData)
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
     void OnChooseWert(int zeile);
@@ -246,13 +223,9 @@ public:
     static const wchar_t* const kLageText[kLagen];
     T_Pac_View_ALU_VerbindKz_Profil(T_Pac_Basis* pac, M_Verbinderkz* model, T_WidgetContainer* base, const T_ID& profilgruppe,
                                     T_Velmar_VerbinderZusatzprofilEntryListe& profile);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh)
     void UpdateModelData() override {}
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_VERBINDERPROFIL"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_VERBINDERPROFIL"); }
 

@@ -28,18 +28,7 @@ public:
     enum { CMD_V_NEU = 1200, CMD_V_LOESCHEN = 1201, CMD_V_BEARBEITEN = 1202, CMD_Z_NEU = 1363, CMD_Z_BEARBEITEN = 1210,
            CMD_Z_LOESCHEN = 1364 };
     T_Pac_View_ALU_VerbinderSet(T_Pac_Basis* pac, M_VerbinderSets* model, T_WidgetContainer* base, const T_ID& profilgruppe, const T_ID& set);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreatePacCommands, CreateMenuAndToolBar, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
     void LoadUserDataListView();
     void SaveUserDataListView();
     void SetFormatAndValidator();
@@ -79,11 +68,9 @@ class T_Pac_Ctrl_ALU_VerbinderSet : public T_ALU_SichtCtrl<M_VerbinderSets, T_Pa
 public:
     using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool) override;
-    bool ValidateData() override;
+    PX_HOOKS(DispatchCommand, ValidateData)
     // A refused insert or update is shown and keeps the dialog open with the input.
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
     void OnCmd_VerbinderNew() { Neu(7); }
     void OnCmd_VerbinderKill() { Loeschen(7); }
@@ -116,12 +103,9 @@ public:
     enum { ID_PROFIL = 4, ID_BEZ = 3, ID_ANZAHL = 6 };
     T_Pac_View_ALU_VerbinderSet_Profil(T_Pac_Basis* pac, M_VerbinderSets* model, T_WidgetContainer* base, const T_ID& profilgruppe,
                                        const int& art);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh)
     void UpdateModelData() override {}
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_VERBINDERSETPROFIL"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_VERBINDERSETPROFIL"); }
     void SetzeProfil(const T_LStringW& kurzbez, const T_ID& profil);

@@ -59,13 +59,7 @@ public:
     enum { ID_GRID = 1, COL_FORMEL = 1, COL_SKIZZE = 2 };
     T_Pac_View_ALU_FormelAuswaehlen(T_Pac_Basis* pac, T_Pac_Model_ALU_FormelnAuswaehlen* model, T_WidgetContainer* base,
                                     int verbindung, int formelArt, int stulp, bool ausschluss);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, LoadUserData, SaveUserData)
     int GetColIdxLast() const override { return COL_SKIZZE; }
     int Anzahl() const { return m_gefuellt; }
     bool IsEmpty() const { return m_gefuellt < 1; }

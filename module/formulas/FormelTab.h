@@ -54,16 +54,7 @@ public:
     enum { ID_LISTE = 1, ID_BEARBEITEN = 2 };
     T_ALU_FormelTabView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, const T_ALU_FormelTabArt& art);
     ~T_ALU_FormelTabView() override;
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, InitEnumData, RegisterEvents, Refresh, Update, UpdateCommand, LoadUserData, SaveUserData)
     void SetPacWidgetAccessState(int) override {}
     // Refills the list; the selected row stays selected by its key (rows without one by place).
     void ListeFuellen();
@@ -121,8 +112,7 @@ public:
         bool (M::*einfuegen)();
         bool (M::*einfuegenAlle)();
     };
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
     bool IsInValid() const { return !m_uc || !m_view || !m_profil; }
 protected:

@@ -72,12 +72,7 @@ public:
         ID_VERBINDUNGEN_WAEHLEN = 116
     };
     T_Pac_View_ALU_HauptprofilFormelnAendern(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     // What the dialog collected (complete after UpdateModelData).
     const T_ALU_FormelAenderung& GetAenderung() const { return m_aenderung; }
@@ -117,8 +112,7 @@ public:
                                              T_Pac_View_ALU_HauptprofilFormelnAendern* view, T_Pac_Basis* pac,
                                              T_SList<T_ID>& profile)
         : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view), m_profile(profile) {}
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }
     bool IsInValid() const { return !m_uc || !m_view; }
@@ -149,10 +143,7 @@ class T_Pac_View_ALU_HauptprofilFormelnAendern_SelectVerbindung : public T_ALU_H
 public:
     T_Pac_View_ALU_HauptprofilFormelnAendern_SelectVerbindung(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
                                                               T_WidgetContainer* base, const T_String_Array& vorauswahl);
-    void InitEnumData() override;
-    void UpdateModelData() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(InitEnumData, UpdateModelData, LoadUserData, SaveUserData)
     T_ListView* GetListe() const { return m_liste; }
     T_String_Array m_bezeichnungen;
     std::vector<int> m_nummern;

@@ -50,12 +50,7 @@ public:
     enum { ID_VERBINDUNG = 7, ID_CODE = 8, ID_FORMEL = 9, ID_FORMEL_WAEHLEN = 109 };
     T_ALU_EckeDialogView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, const T_ALU_EckeDialogArt& art,
                          const T_LStringW& verbindung, const T_LStringW& code, const T_ID& id, int index);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(m_art.layout); }
     void SaveUserData() override { SaveDialogPlacement(m_art.layout); }
     void SetzeFormel(const T_LStringW& formel);

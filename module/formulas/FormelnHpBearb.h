@@ -28,12 +28,7 @@ public:
     T_Pac_View_ALU_DialogFormelnHpBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base,
                                         const T_LStringW& bezeichnung, const T_LStringW& code, int index);
     ~T_Pac_View_ALU_DialogFormelnHpBearb() override;
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_FROMELNHPBEARB"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_FROMELNHPBEARB"); }
     void FormelUebernhemen(const T_LStringW& formel);

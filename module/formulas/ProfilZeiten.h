@@ -30,13 +30,7 @@ public:
     enum { ID_ZEIT = 4, ID_FORMEL = 5, ID_PLATZ = 6, ID_VARIANTE_LABEL = 7, ID_VARIANTE = 8, ID_ALLE = 10, ID_FORMEL_EDITOR = 105 };
     T_Pac_View_ALU_DialogProfilZeitenBearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, T_ID id, bool neu);
     ~T_Pac_View_ALU_DialogProfilZeitenBearbeiten() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_PROFILZEITENBEARB"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_PROFILZEITENBEARB"); }
     void FormelUebernhemen(const T_LStringW& formel);

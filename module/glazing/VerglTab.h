@@ -22,16 +22,9 @@ public:
     enum { CMD_NEU = 1206, CMD_BEARBEITEN = 1202, CMD_LOESCHEN = 1207, CMD_DUPLIZIEREN = 1212, CMD_AENDERN = 1246, CMD_BERICHT = 50450 };
     T_Pac_View_ALU_VerglTab(T_Pac_Basis* pac, T_Pac_Model_ALU_VerglTab* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_VerglTab() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void CreateMenuAndToolBar() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreateMenuAndToolBar, LoadUserData, SaveUserData)
     void SetPacWidgetAccessState(int) override {}
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Refresh() override;
+    PX_HOOKS(Update, UpdateCommand, Refresh)
     void ListeFuellen();
     // Selects the first row of that thickness text.
     void ListeUpdaten(const T_LStringW& dicke);

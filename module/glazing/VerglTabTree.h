@@ -30,11 +30,7 @@ public:
     enum { PANEL_LISTE = 3550, PANEL_ALLGEMEIN = 5900, PANEL_ZEILEN = 6000 };
     T_Pac_View_ALU_VerglTabTree(T_Pac_Basis* pac, T_Pac_Model_ALU_VerglTab* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_VerglTabTree() override;
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, CreateMenuAndToolBar, RegisterEvents, Update, UpdateCommand)
     void SetPacWidgetAccessState(int) override {}
 
     void ErstelleBaum();

@@ -20,14 +20,9 @@ public:
     T_ALU_VorbelegSeite(T_Pac_Basis* pac, T_ALU_VorbelegModel* model, T_WidgetContainer* base, const wchar_t* panel,
                         bool (T_ALU_VorbelegModel::*laden)(), std::vector<T_Binding<T_ALU_VorbelegModel>> table);
     ~T_ALU_VorbelegSeite() override;
-    bool Create() override;
-    void RegisterEvents() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, RegisterEvents, Update)
     void Update(T_Observable* source);
-    void Refresh() override;
-    void UpdateModelData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Refresh, UpdateModelData, UpdateCommand, SetPacWidgetAccessState)
     // What a chooser gave for a button: shown, written back, and the tab counts as changed.
     void OnEnterDataChangedState() { SetContentChanged(true); }
     bool IsInValid() const { return !m_modell || !GetCtrl(); }
@@ -58,9 +53,7 @@ public:
                        bool (T_ALU_VorbelegModel::*update)());
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(SaveData, RejectData, RefreshData)
 
 private:
     bool (T_ALU_VorbelegModel::*m_update)();
@@ -74,10 +67,7 @@ public:
     enum { ID_TABS = 9300 };
     T_Pac_View_ALU_Vorbelegung(T_Pac_Basis* pac, T_ALU_VorbelegModel* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_Vorbelegung() override;
-    bool Create() override;
-    void RegisterEvents() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, RegisterEvents, Update, UpdateCommand)
     void SetPacWidgetAccessState(int) override {}
     T_TabContainer* GetTabContainer() const;
     // Tab 1 to 5: its page; null for any other number.
@@ -97,8 +87,7 @@ public:
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
 };
 
 class T_Pac_ALU_Vorbelegung : public T_Pac_Basis {
@@ -141,9 +130,7 @@ public:
     enum { ID_GRENZWINKEL = 4, ID_KLINKSCHNITT = 5, ID_MINRESTBREITE = 7, ID_BESCHLAGFALZ = 9, ID_PROFILSTAERKE = 10,
            ID_ZUSCHLAG = 15, ID_KORR_EBENE = 16, ID_KORR_BESCHLAG = 17, ID_BILD = 21 };
     T_Pac_View_ALU_VorbelegungSonst(T_Pac_Basis* pac, T_ALU_VorbelegModel* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, RegisterEvents, Update)
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_GRENZWINKEL); }
     void OnEditGetFocus(T_Event& e);
     void OnKeinEditfeld(T_Event& e);
@@ -163,8 +150,7 @@ class T_Pac_View_ALU_VorbelegungAnschluss : public T_ALU_VorbelegSeite {
 public:
     enum { ID_BILD_ERSTES = 77, ANZAHL_BILDER = 21 };
     T_Pac_View_ALU_VorbelegungAnschluss(T_Pac_Basis* pac, T_ALU_VorbelegModel* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
+    PX_HOOKS(Create, RegisterEvents)
     void SetFocusOnPacWidget() override { SetInitialFocus(7); }
     // False when the button may not take a choice now (read-only, not shown).
     bool SetzeTextChooseButton(const T_LStringW& text, int button);
@@ -264,14 +250,7 @@ public:
     enum { CMD_EDIT = 1202, CMD_NEW = 1206, CMD_KILL = 1207, CMD_RASTER_NEU = 1363, CMD_RASTER_KILL = 1364,
            CMD_REPORT = 50450, CMD_ZUGRIFF = 1214 };
     T_Pac_View_ALU_VorbelegungStatik(T_Pac_Basis* pac, T_ALU_VorbelegModel* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void CreateMenuAndToolBar() override;
-    void CreatePacCommands() override;
-    void RegisterEvents() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, InitEnumData, CreateMenuAndToolBar, CreatePacCommands, RegisterEvents, LoadUserData, SaveUserData, UpdateCommand)
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_AKTIV); }
     int GetSelectedIdx() const;
     void GetIdxOfSelectedListItems(T_Int32_Array& out) const;
@@ -296,8 +275,7 @@ class T_Pac_Ctrl_ALU_VorbelegungStatik : public T_ALU_VorbelegCtrl {
 public:
     T_Pac_Ctrl_ALU_VorbelegungStatik(T_Uc_ALU_Vorbelegung* uc, T_ALU_VorbelegModel* m, T_Pac_View_ALU_VorbelegungStatik* v, T_Pac_Basis* p)
         : T_ALU_VorbelegCtrl(uc, m, v, p, &T_ALU_VorbelegModel::UpdateVorbelegungStatik), m_sicht(v) {}
-    void DispatchCommand(int id, bool& handled, bool changed) override;
-    bool RejectData() override;
+    PX_HOOKS(DispatchCommand, RejectData)
     void OnCmd_NewRahmenDurchbiegung(bool& changed);
     void OnCmd_EditRahmenDurchbiegung(bool& changed);
     void OnCmd_KillRahmenDurchbiegung(bool& changed);
@@ -320,12 +298,9 @@ public:
     enum { ID_STUETZWEITE = 2 };
     T_Pac_View_ALU_VorbelegStuetzweitenraster_Bearbeiten(T_Pac_Basis* pac, T_ALU_VorbelegModel* model, T_WidgetContainer* base,
                                                          const bool& neu);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, Refresh, UpdateModelData)
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_STUETZWEITE); }
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(LoadUserData, SaveUserData)
     void SetPacWidgetAccessState(int) override {}
 
 private:
@@ -336,9 +311,7 @@ class T_Pac_Ctrl_ALU_VorbelegStuetzweitenraster_Bearbeiten : public T_ALU_Ctrl<T
     PX_CLASS(T_Pac_Ctrl_ALU_VorbelegStuetzweitenraster_Bearbeiten)
 public:
     using T_ALU_Ctrl::T_ALU_Ctrl;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData)
     // The dialog works on the grid in memory: reading storage would drop the unsaved values.
     bool RefreshData() override { return !IsInValid(); }
 };
@@ -360,15 +333,9 @@ class T_Pac_View_ALU_VorbelVstRahmendurchbiegung : public T_ALU_ViewBasis {
 public:
     enum { ID_KENNUNG = 3, ID_DURCHBIEGUNG = 4, ID_WINDLAST = 6, ID_KLASSE = 8 };
     T_Pac_View_ALU_VorbelVstRahmendurchbiegung(T_Pac_Basis* pac, T_ALU_VorbelegModel* model, T_WidgetContainer* base, const bool& neu);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState)
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_KENNUNG); }
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(LoadUserData, SaveUserData)
     void OnWindlastChanged(T_Event& e);
     T_LStringW GetWindlastKennung() const;
     bool IsNew() const { return m_neu; }

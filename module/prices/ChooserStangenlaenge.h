@@ -31,14 +31,7 @@ class T_Pac_View_ALU_ChooserStangenlaenge : public T_ALU_ViewBasis {
 public:
     enum { ID_LISTE = 1 };
     T_Pac_View_ALU_ChooserStangenlaenge(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, T_StangenlaengeAuswahl& auswahl);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void ListeFuellen();
     T_ListView* GetListe() const { return m_liste; }
 

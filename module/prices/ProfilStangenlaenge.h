@@ -57,15 +57,12 @@ class T_Pac_View_ALU_GridStangenlaenge : public T_ALU_ViewBasis {
 public:
     enum { ID_GRID = 2, SP_UEBERNEHMEN = 1, SP_LAENGE = 2, SP_BESTELLCODE = 3, SP_AKTIV = 4, SP_STANDARD = 5, SP_FIX = 6 };
     T_Pac_View_ALU_GridStangenlaenge(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents)
     // A cell's change is never refused.
     void OnGridChange(T_Event& e) { e.SetProcessed(); }
     void UpdateModelData() override {}
     void SetPacWidgetAccessState(int) override {}
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(LoadUserData, SaveUserData)
     // The rules of a finish group's list over the rows taken over; a broken one is shown.
     bool Validate();
     // Writes the rows taken over into the model's list and every row into its memo.

@@ -25,12 +25,7 @@ public:
     enum { ID_KURZBEZ = 4, ID_BEZ = 5, ID_AKTIV = 6, ID_VORLAGE = 9, ID_KENNUNG = 11, ID_VORLAGE_BEARBEITEN = 12 };
     T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten(T_Pac_Basis* pac, M_Makro* model, T_WidgetContainer* base, const T_ID& profilgruppe,
                                                 const T_ID& makro);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_BEARBEITUNGSMAKRO"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_BEARBEITUNGSMAKRO"); }
 
@@ -54,8 +49,7 @@ public:
     using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool ValidateData() override;
     // A refused write keeps the dialog open with the input.
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
     void OnButtonSelectSystemBearbKennung();
     void OnChoose_3DVorlage();

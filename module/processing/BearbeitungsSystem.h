@@ -32,16 +32,7 @@ public:
            ID_HOCH = 16, ID_RUNTER = 17, ID_LISTE = 20, ID_AKTIV = 21, ID_PROFILTYPEN = 23 };
     enum { CMD_NEU = 7140, CMD_BEARBEITEN = 7141, CMD_LOESCHEN = 7142, CMD_DUPLIZIEREN = 7143, CMD_HOCH = 7144, CMD_RUNTER = 7145 };
     T_Pac_View_ALU_BearbeitungsSystem_Bearbeiten(T_Pac_Basis* pac, M_System* model, T_WidgetContainer* base, const T_ID& profilgruppe);
-    bool Create() override;
-    void CreatePacCommands() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
     void SetButtonProfilTypen(const T_LStringW& text);
     void SetButtonSystemBearbKennung(const T_LStringW& text);
     // The filter of the first selected row; none when no row is selected.
@@ -124,17 +115,7 @@ public:
     enum { CMD_NEU = 7150, CMD_BEARBEITEN = 7151, CMD_LOESCHEN = 7152, CMD_HOCH = 7153, CMD_RUNTER = 7154, CMD_NEU_WERT = 52608,
            CMD_NEU_TERM = 52609, CMD_NEU_FELD = 52610 };
     T_Pac_View_ALU_BearbeitungsFilterEdit(T_Pac_Basis* pac, M_System* model, T_WidgetContainer* base, T_ALU_FilterElement& filter);
-    bool Create() override;
-    void CreatePacCommands() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
     int GetSelected_Filter() const;
     void SetSelected_FilterIdx(int i);
     void SetButtonBearbeitungsMakro(const T_LStringW& text);

@@ -26,17 +26,7 @@ public:
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202 };
     T_Pac_View_ALU_BedingungAttribut(T_Pac_Basis* pac, M_Bedingung* model, T_WidgetContainer* base, const T_ID& profilgruppe,
                                      const T_ID& attribut);
-    bool Create() override;
-    void InitEnumData() override;
-    void CreatePacCommands() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, InitEnumData, CreatePacCommands, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
 
     const T_ID& GetProfilgruppeID() const { return m_profilgruppe; }
     void SetzeChooseButton_Schluessel(const T_LStringW& bereich, int nummer);
@@ -57,9 +47,7 @@ class T_Pac_Ctrl_ALU_BedingungAttribut : public T_ALU_SichtCtrl<M_Bedingung, T_P
     PX_CLASS(T_Pac_Ctrl_ALU_BedingungAttribut)
 public:
     using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
     void DispatchCommand(int id, bool& handled, bool) override { handled = !IsInValid() && m_sicht->Werte().DispatchCommand(id); }
     void OnButtonSelectKey();
@@ -84,12 +72,7 @@ public:
     enum { ID_WERT = 3, ID_DEFINITION = 4 };
     T_Pac_View_ALU_BedingungWert(T_Pac_Basis* pac, M_Bedingung* model, T_WidgetContainer* base, T_ALU_BedingungWertElement& wert,
                                  bool neu, int index);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_BEDINGUNGWERT"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_BEDINGUNGWERT"); }
     int GetIndex() const { return m_index; }
@@ -131,16 +114,10 @@ class T_Pac_View_ALU_ChooseBedingungKey : public T_ALU_ViewBasis {
 public:
     enum { ID_BEREICH = 2, ID_LISTE = 3 };
     T_Pac_View_ALU_ChooseBedingungKey(T_Pac_Basis* pac, M_Bedingung* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget)
     // Choosing is no editing.
     void SetPacWidgetAccessState(int) override {}
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(LoadUserData, SaveUserData)
     void ListeFuellen(int bereich);
     void OnChangeCombo();
     T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }

@@ -33,13 +33,7 @@ public:
     enum { ID_LISTE = 2 };
     T_Pac_View_ALU_AusfuehrungRolladen(T_Pac_Basis* pac, T_Pac_Model_ALU_Version6* model, T_WidgetContainer* base)
         : T_ALU_ViewBasis(pac, model, base), m_model(model) {}
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void UpdateCommand(int, bool& handled, bool& enabled) override { handled = enabled = false; }
     void SetPacWidgetAccessState(int) override {}
     void Update(T_Observable* source, IMvcMsg*) override {
@@ -91,11 +85,7 @@ public:
     T_Pac_View_ALU_FarbZuordnungAendern(T_Pac_Basis* pac, T_Pac_Model_ALU_SerVerweisTabelle* model, T_WidgetContainer* base,
                                         const T_ListItemList&)
         : T_ALU_ViewBasis(pac, model, base), m_model(model) {}
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_FARBEAENDERN"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_FARBEAENDERN"); }
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_BEREICH); }
@@ -121,8 +111,7 @@ public:
         : T_ALU_ModelCtrl(uc, m, v, pac), m_dlg(v), m_rows(rows) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     void OnChooseButtonAusfuehrung();
     const T_ListItemList& GetRows() const { return m_rows; }
     T_Pac_Model_ALU_SerVerweisTabelle* GetModell() const { return m_modell; }
@@ -169,10 +158,7 @@ public:
     T_Pac_View_ALU_AusfuehrungAusSerieUebernehmen(T_Pac_Basis* pac, T_Pac_Model_ALU_SerVerweisTabelle* model, T_WidgetContainer* base,
                                                   const T_ListItemList&)
         : T_ALU_ViewBasis(pac, model, base), m_model(model) {}
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_VERWTABUEBER"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_VERWTABUEBER"); }
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_SERIE); }
@@ -196,8 +182,7 @@ public:
         : T_ALU_ModelCtrl(uc, m, v, pac), m_dlg(v), m_rows(rows) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     void OnChooseButtonSerie();
     const T_ListItemList& GetRows() const { return m_rows; }
     T_Pac_Model_ALU_SerVerweisTabelle* GetModell() const { return m_modell; }

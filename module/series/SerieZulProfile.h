@@ -60,16 +60,7 @@ public:
     T_Pac_View_ALU_SerZulProfile(T_Pac_Basis* pac, T_Pac_Model_ALU_SerieZulProfile* model, T_WidgetContainer* base,
                                  const T_ALU_SerZulArt& art);
     ~T_Pac_View_ALU_SerZulProfile() override;
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, CreateMenuAndToolBar, InitEnumData, RegisterEvents, Refresh, Update, UpdateCommand, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
 
     void ListeFuellen();
@@ -156,9 +147,7 @@ public:
     enum { ID_TABS = 1001000 };
     T_Pac_View_ALU_SerieZulHauptProfile(T_Pac_Basis* pac, T_Pac_Model_ALU_SerieZulHauptProfile* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_SerieZulHauptProfile() override;
-    bool Create() override;
-    void RegisterEvents() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, RegisterEvents, Update)
     void SetPacWidgetAccessState(int) override {}
     T_TabContainer* GetTabContainer() const { return Get<T_TabContainer>(ID_TABS); }
     // The page of tab 1 to 10; null for any other number.
@@ -181,8 +170,7 @@ class T_Pac_Ctrl_ALU_SerieZulHauptProfile : public T_Ctrl_Basis {
 public:
     using T_Ctrl_Basis::T_Ctrl_Basis;
     bool SaveData() override { return m_uc && m_view; }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
 };
 
 T_Pac_Basis* ALU_CreateSerieZulHauptProfile(T_PacRunMode* runMode, T_Pac_Basis* parent);

@@ -27,15 +27,7 @@ public:
     enum { ID_AKTIV = 4, ID_KURZBEZ = 5, ID_BEZEICHNUNG = 6, ID_ONLINE = 7, ID_BILD = 8, ID_DRUCKTEXT = 10 };
     T_Pac_View_ALU_SerienAllg(T_Pac_Basis* pac, T_Pac_Model_ALU_SerienAllg* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_SerienAllg() override;
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetPacWidgetAccessState, SetFocusOnPacWidget, LoadUserData, SaveUserData, UpdateCommand, Update)
 
 private:
     T_Pac_Model_ALU_SerienAllg* m_model;

@@ -23,17 +23,9 @@ public:
     enum { CMD_BEARBEITEN = 1202, CMD_FARBEN = 1242, CMD_UEBERNEHMEN = 1243, CMD_BERICHT = 50450 };
     T_Pac_View_ALU_ListeVerweistab(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_ListeVerweistab() override;
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, InitEnumData, RegisterEvents, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Update, UpdateCommand)
 
     void ListeFuellen();
     bool GibKIDFuerSelektItem(T_ID& id) const;
@@ -85,10 +77,7 @@ public:
     ~T_Pac_View_ALU_SerVerweisTabelleDetail() override;
     bool Create() override;
     bool InitEnumDataOk() const { return m_liste != nullptr; }
-    void RegisterEvents() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(RegisterEvents, Update, UpdateCommand, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
 
     void ListeFuellen();
@@ -152,21 +141,11 @@ public:
     T_Pac_View_ALU_SerVerweisTabelleBearbeitenNewRolll(T_Pac_Basis* pac, T_Pac_Model_ALU_SerVerweisTabelle* model,
                                                       T_WidgetContainer* base);
     ~T_Pac_View_ALU_SerVerweisTabelleBearbeitenNewRolll() override;
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, InitEnumData, RegisterEvents)
     bool UnRegisterEventsOk() { return true; }
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Update, Refresh, UpdateModelData)
     void Reload();
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData, SetFocusOnPacWidget)
 
     void SetChooseButtonSelect(const T_ID& id, const T_LStringW& text, int button);
     void SetChooseButtonLeer(int button);
@@ -206,8 +185,7 @@ public:
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool PreDispatchCommand(int) override { return true; }
     bool ValidateData() override { return !IsInValid(); }
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
 
     void OnChooseButtonSelect(int button);
@@ -241,11 +219,7 @@ public:
     enum { ID_HERSTELLER = 5, ID_FUEHRUNG = 6, ID_KASTEN = 7, ID_BLENDE = 8 };
     T_Pac_View_ALU_SerVerweistabelleBearbeitenEditRollladen(T_Pac_Basis* pac, T_Pac_Model_ALU_SerVerweisTabelle* model,
                                                            T_WidgetContainer* base, int& index);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_VERWEISTABROLLLADEN_BEARBEITEN"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_VERWEISTABROLLLADEN_BEARBEITEN"); }
     void SetFocusOnPacWidget() override;
@@ -276,9 +250,7 @@ public:
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool PreDispatchCommand(int) override { return true; }
     bool RefreshData() override { return true; }
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData)
     void OnChooseButtonSelectHersteller();
     void OnChooseButtonSelectFarbe(int button);
 

@@ -44,16 +44,11 @@ public:
 
     bool Create() override;
     void CreateMenuAndToolBar() override { CreateContextMenu(); }
-    void CreateContextMenu() override;
-    void RegisterEvents() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(CreateContextMenu, RegisterEvents, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     // The tree stays usable in every access state.
     void SetPacWidgetAccessState(int) override {}
     void BlockDataRequest(bool) override {}
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(UpdateCommand, Update)
     bool IsInValid() const { return !m_base || !m_mainModel || !GetCtrl(); }
 
     T_TreeView* GetTreeView() const { return m_tree; }
@@ -169,8 +164,7 @@ public:
     // Carries out the command on the node selected last; see Befehle() for what runs where.
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
     bool IsInValid() const { return !m_pac || !m_mainUc || !m_treeView || !m_mainModel; }
 
     // One row of the command table: the kinds from..to, the command, what it does, and whether

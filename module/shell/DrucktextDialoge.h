@@ -54,14 +54,7 @@ public:
     static constexpr const wchar_t* kBezeichnung = L"#B#";
     T_Pac_View_ALU_Expcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
         : T_ALU_DrucktextView(pac, model, base, ID_DATEI) {}
-    bool Create() override;
-    void CreatePacCommands() override;
-    void InitEnumData() override;
-    void UpdateModelData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, InitEnumData, UpdateModelData, UpdateCommand, Update, LoadUserData, SaveUserData)
     T_TreeView* Kategorien() const { return Get<T_TreeView>(ID_KATEGORIEN); }
     T_TreeView* Sprachen() const { return Get<T_TreeView>(ID_SPRACHEN); }
 private:
@@ -73,8 +66,7 @@ class T_Pac_Ctrl_ALU_Expcsv : public T_ALU_DrucktextCtrl<T_Pac_View_ALU_Expcsv> 
     PX_CLASS(T_Pac_Ctrl_ALU_Expcsv)
 public:
     using T_ALU_DrucktextCtrl::T_ALU_DrucktextCtrl;
-    void DispatchCommand(int id, bool& handled, bool changed) override;
-    bool ValidateData() override;
+    PX_HOOKS(DispatchCommand, ValidateData)
     // Command 4803: the file to write, chosen in the file dialog.
     void WaehleDatei();
 };
@@ -91,14 +83,7 @@ public:
     enum { ZEILE_KENNUNG = 1, ZEILE_BEZEICHNUNG = 2, ZEILE_SPRACHE = 3 };
     T_Pac_View_ALU_Impcsv(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
         : T_ALU_DrucktextView(pac, model, base, ID_DATEI) {}
-    bool Create() override;
-    void CreatePacCommands() override;
-    void InitEnumData() override;
-    void UpdateModelData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, InitEnumData, UpdateModelData, UpdateCommand, Update, LoadUserData, SaveUserData)
     T_Grid* Raster() const { return GetGridWidget(ID_RASTER); }
     int GetZeilen() const { return m_zeilen; }
     // Every mapping cell offers none and the file's columns again, each set to none.
@@ -111,8 +96,7 @@ class T_Pac_Ctrl_ALU_Impcsv : public T_ALU_DrucktextCtrl<T_Pac_View_ALU_Impcsv> 
     PX_CLASS(T_Pac_Ctrl_ALU_Impcsv)
 public:
     using T_ALU_DrucktextCtrl::T_ALU_DrucktextCtrl;
-    void DispatchCommand(int id, bool& handled, bool changed) override;
-    bool ValidateData() override;
+    PX_HOOKS(DispatchCommand, ValidateData)
     // Command 4803: the file to read, chosen in the file dialog; the mapping starts anew.
     void WaehleDatei();
     // Command 4804: the file's first lines, split into columns.
@@ -129,11 +113,9 @@ public:
     enum { ID_LISTE = 1 };
     T_Pac_View_TstImport_Vorschau(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
         : T_View_Basis(pac, model, base), m_main(model) {}
-    bool Create() override;
-    void InitEnumData() override;
+    PX_HOOKS(Create, InitEnumData)
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_LISTE); }
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(LoadUserData, SaveUserData)
     T_ListView* Liste() const { return Get<T_ListView>(ID_LISTE); }
 private:
     T_Pac_Model_ALU_Pexum* m_main;

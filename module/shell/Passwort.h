@@ -23,11 +23,7 @@ class T_Pac_View_ALU_Passwort : public T_ALU_ViewBasis {
 public:
     enum { ID_PASSWORT = 2, ID_LABEL_B = 3, ID_PASSWORT_B = 4 };
     T_Pac_View_ALU_Passwort(T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, bool lock, T_Pac_Basis* pac);
-    bool Create() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, UpdateModelData, SetFocusOnPacWidget, LoadUserData, SaveUserData)
     // The dialog's own fields never keep a password once it has been handed on.
     void ClearFields();
     bool IsLockMode() const { return m_lock; }

@@ -54,8 +54,7 @@ public:
     enum { ID_TOOLBAR = 1300, EV_HELP = 802 };
     T_Pac_View_ALU_Pexum(T_Pac_ALU_Pexum* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_Pexum() override;
-    bool Create() override;
-    void RegisterEvents() override;
+    PX_HOOKS(Create, RegisterEvents)
     void SetPacWidgetAccessState(int) override {}  // the pages follow the access state themselves
 
     // ---- main commands: registration, menu bar, tool bar, enabling
@@ -71,11 +70,7 @@ public:
     enum class T_PendingWork { Comparison, NoOperation };
     static void SetWorkBuilt(T_PendingWork work, bool built);
     static bool IsWorkBuilt(T_PendingWork work);
-    void InitEnumData() override;
-    void Refresh() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(InitEnumData, Refresh, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     bool IsUpdateWarningShown() const { return m_updateWarningShown; }
 
     T_TabContainer* GetTabContainer() const;
@@ -113,8 +108,7 @@ public:
     // Both flags start false; handled tells whether the command was carried out here.
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
     void ShowView(bool show);
     // The framework's start and stop hooks.
     bool DoAfterStart() override;

@@ -25,13 +25,7 @@ class T_Pac_View_ALU_SaveAs : public T_ALU_ViewBasis {
 public:
     enum { ID_KURZBEZ = 3, ID_BEZ = 4 };
     T_Pac_View_ALU_SaveAs(T_Pac_Model_ALU_SaveAs* model, T_WidgetContainer* base, T_Pac_Basis* pac);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetFocusOnPacWidget, LoadUserData, SaveUserData, Update)
     bool IsInValid() const { return !m_base || !m_saveAsModel || !GetCtrl(); }
 private:
     T_Pac_Model_ALU_SaveAs* m_saveAsModel;

@@ -32,14 +32,10 @@ public:
     };
     T_Pac_View_ALU_UfBtbDiagrammEdit(T_Pac_Basis* pac, T_Pac_Model_ALU_UfBtBDiagramm* model, T_WidgetContainer* base, const T_ID& id,
                                      const bool& isNew, const int& art);
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_UFBTBDIAGRAMM"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_UFBTBDIAGRAMM"); }
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(SetFocusOnPacWidget, SetPacWidgetAccessState)
     void UpdateCommand(int, bool& handled, bool& enabled) override { handled = enabled = false; }
     bool SetFormatAndValidator();
     void SetValidator(std::shared_ptr<T_Validator> validator, T_Edit* edit);
@@ -71,9 +67,7 @@ public:
         : T_ALU_Ctrl(uc, model, view, pac), m_sicht(view), m_neu(isNew), m_art(art) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
 
 private:

@@ -29,17 +29,9 @@ public:
 
     T_Pac_View_ALU_ListeUfBtBDiagramm(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_ListeUfBtBDiagramm() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void CreateMenuAndToolBar() override;
-    void CreateContextMenu() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreateMenuAndToolBar, CreateContextMenu, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Update, UpdateCommand)
 
     void ListViewSpaltenAnpassen();
     // Reads the kind's diagrams again and selects the row of id (empty: the first row).
@@ -69,8 +61,7 @@ public:
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
     bool IsInValid() const { return !m_uc || !m_liste; }
 
     void OnCmd_NewUfBtBDiagramm();

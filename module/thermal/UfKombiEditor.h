@@ -15,17 +15,9 @@ class T_ALU_UfKombiView : public T_ALU_ViewBasis {
 public:
     T_ALU_UfKombiView(T_Pac_Basis* pac, T_Pac_Model_ALU_UfProfilkombination* model, T_WidgetContainer* base, const int& kind,
                       const bool& isNew, const T_ID& id);
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateContextMenu() override;
+    PX_HOOKS(Create, CreatePacCommands, CreateContextMenu)
     void CreateMenuAndToolBar() override { CreateContextMenu(); }
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(InitEnumData, Refresh, UpdateModelData, LoadUserData, SaveUserData, SetFocusOnPacWidget, UpdateCommand)
 
     // The list commands the controller hands on; a command of no list of the kind does nothing.
     void SetBeliebig(const int& befehl);

@@ -16,16 +16,9 @@ public:
 
     T_Pac_View_ALU_ListeUfProfilkombination(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_ListeUfProfilkombination() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void CreateMenuAndToolBar() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreateMenuAndToolBar, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Update, UpdateCommand)
 
     // The kind shown; -1 until the tree first names one.
     int GetUfProfilkombinationArt() const { return m_kind; }
@@ -57,11 +50,9 @@ public:
     T_Pac_Ctrl_ALU_ListeUfProfilkombination(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_Pac_View_ALU_ListeUfProfilkombination* view,
                                             T_Pac_Basis* pac);
     ~T_Pac_Ctrl_ALU_ListeUfProfilkombination() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void DispatchCommand(int id, bool& handled, bool flag) override;
+    PX_HOOKS(Update, DispatchCommand)
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
     bool IsInValid() const { return !m_uc || !m_liste; }
 
     void OnCmd_NewUfProfilkombination();

@@ -34,10 +34,7 @@ public:
     enum { ID_SERIE = 2 };
     enum { EVT_WAEHLEN = 12001 };
     T_Pac_View_ALU_UfProfilkombinationenUebernehmen(T_Pac_Basis* pac, T_Pac_Model_ALU_UfProfilkombination* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, RegisterEvents, SetPacWidgetAccessState, SetFocusOnPacWidget)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_UFPROFILKOMBINATIONENUEBERNEHMEN"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_UFPROFILKOMBINATIONENUEBERNEHMEN"); }
     const T_LStringW& GetVonSerie() const { return m_vonSerie; }
@@ -62,10 +59,7 @@ public:
     bool IsInValid() const { return !m_uc || !m_sicht || !m_modell; }
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData, RefreshData)
     void OnChooseButtonSerie(T_Event* e);
     int GetArt() const { return m_art; }
 

@@ -21,11 +21,7 @@ class T_Pac_View_ALU_SplitSystemVar : public T_ALU_ViewBasis {
 public:
     enum { ID_LISTE = 1 };
     T_Pac_View_ALU_SplitSystemVar(T_Pac_Basis* pac, T_Pac_Model_ALU_KurzbChooser* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     T_ListView* GetListe() const { return m_liste; }
 

@@ -39,9 +39,7 @@ class T_Pac_View_ChooseList : public T_View_Basis {
 public:
     enum { ID_LISTE = 1 };
     T_Pac_View_ChooseList(T_Pac_Basis* pac, T_Pac_Model_ChooseList* model, T_WidgetContainer* base);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, Refresh, UpdateModelData)
     T_ListView* GetListe() const { return Get<T_ListView>(ID_LISTE); }
 
 private:

@@ -33,10 +33,7 @@ class T_Pac_View_ChooseMemberList : public T_View_Basis {
 public:
     enum { ID_POOL = 1, ID_SET = 2, ID_ADD = 3, ID_REMOVE = 4, ID_ADD_ALL = 5, ID_REMOVE_ALL = 6 };
     T_Pac_View_ChooseMemberList(T_Pac_Basis* pac, T_Pac_Model_ChooseMemberList* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData)
     T_ListView* GetPoolList() const { return Get<T_ListView>(ID_POOL); }
     T_ListView* GetSetList() const { return Get<T_ListView>(ID_SET); }
     // Moves the selected rows (all rows) from one list to the other.

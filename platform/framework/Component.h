@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/framework/Hooks.h"
 #include "platform/framework/RunMode.h"
 #include "platform/framework/UseCase.h"
 #include "platform/widgets/Grid.h"

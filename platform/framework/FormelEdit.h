@@ -45,14 +45,7 @@ class T_Pac_View_FormelEdit : public T_View_Basis {
 public:
     enum { ID_FORMEL = 1, ID_ELEMENTE = 2, ID_OPERATOREN = 3, ID_FUNKTIONEN = 4 };
     T_Pac_View_FormelEdit(T_Pac_Basis* pac, T_Pac_Model_FormelEdit* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, LoadUserData, SaveUserData)
     // Puts an element at the end of the text.
     void Einfuegen(const T_LStringW& element);
 private:

@@ -39,9 +39,7 @@ public:
     enum { ID_FELD = 1, ID_OPERATOR = 2, ID_WERT = 3, ID_FELD2 = 4 };
     T_Pac_View_QueryObjectEntry(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, T_QueryObjectEntryBase& entry,
                                 const T_FieldContainerDef& def);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, Refresh, UpdateModelData)
 
 private:
     T_QueryObjectEntryBase& m_entry;

@@ -98,8 +98,7 @@ public:
     enum { CMD_BEARBEITEN = 1202 };
     T_ALU_ListenView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const wchar_t* layout, const wchar_t* berichtTitel);
     ~T_ALU_ListenView() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(SaveUserData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     void OnListviewDblClicked(T_Event& e);
     // Takes the row of a deleted record out of the list.
@@ -127,13 +126,7 @@ public:
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_UEBERNEHMEN = 1209, CMD_KOPIEREN = 1212,
            CMD_DRUCKTEXT = 1247, CMD_MASSEN = 1299, CMD_BERICHT = 50450 };
     T_ALU_InhaltListeView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_InhaltListeArt& art);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void CreateMenuAndToolBar() override;
-    void LoadUserData() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreateMenuAndToolBar, LoadUserData, Update, UpdateCommand)
 
     void ListeFuellen();
     void ListeUpdaten(const T_LStringW&) {}

@@ -119,13 +119,7 @@ public:
 
     T_ALU_ListPageView(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base, const T_ALU_ListPageArt& art);
     ~T_ALU_ListPageView() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void CreateMenuAndToolBar() override;
-    void LoadUserData() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreateMenuAndToolBar, LoadUserData, Update, UpdateCommand)
 
     void TitelUpdaten();
     void ListeFuellen();
@@ -160,8 +154,7 @@ public:
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
 
     void Neu();
     void Bearbeiten();

@@ -24,14 +24,9 @@ public:
     enum { ID_LISTE = 2 };
     T_ALU_QuellePositionView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, T_ALU_QuellePositionArt art)
         : T_ALU_ViewBasis(pac, model, base), m_art(std::move(art)) {}
-    bool Create() override;
-    void InitEnumData() override;
+    PX_HOOKS(Create, InitEnumData)
     // The variant as it is in memory now, with the dialog's unsaved changes.
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Refresh, UpdateModelData, SetFocusOnPacWidget, LoadUserData, SaveUserData)
     const T_ALU_QuellePositionArt& Art() const { return m_art; }
 
 private:

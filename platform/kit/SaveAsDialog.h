@@ -29,10 +29,7 @@ public:
     enum { ID_KURZBEZ = 2 };
     T_ALU_SaveAsView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const T_ALU_SaveAsArt& art)
         : T_ALU_ViewBasis(pac, model, base), m_art(art) {}
-    bool Create() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, SetPacWidgetAccessState, UpdateModelData, SetFocusOnPacWidget)
     void LoadUserData() override { LoadDialogPlacement(m_art.geometrie); }
     void SaveUserData() override { SaveDialogPlacement(m_art.geometrie); }
     const T_LStringW& GibBezeichnung() const { return m_neu; }
@@ -56,10 +53,7 @@ public:
         : T_Ctrl_Basis(uc, model, view, pac), m_eingabe(view) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData, RefreshData)
     bool IsInValid() const { return !m_uc || !m_view || !m_model; }
 
 private:

@@ -51,9 +51,7 @@ public:
     enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 4 };
     T_ALU_SystemEditorView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const T_ALU_SystemEditorArt& art);
     ~T_ALU_SystemEditorView() override;
-    bool Create() override;
-    void RegisterEvents() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, RegisterEvents, UpdateCommand)
     void SetPacWidgetAccessState(int state) override { m_accessState = state; }
     void Update(T_Observable* source, IMvcMsg* msg) override;
     T_TabContainer* GetTabContainer() const;
@@ -92,8 +90,7 @@ public:
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
     // The first call creates the tabs and hands the access state to the user settings.
     void InitSubPacsOnDemand(const int& accessState);
     bool TabsErzeugt() const { return m_tabsErzeugt; }
@@ -193,12 +190,7 @@ public:
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_SPEICHERN_UNTER = 1212 };
     T_ALU_SystemExplorerView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const T_ALU_SystemExplorerArt& art);
     ~T_ALU_SystemExplorerView() override;
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, CreateMenuAndToolBar, RegisterEvents, SetFocusOnPacWidget, UpdateCommand, Update)
 
     void ListeFuellen();
     void AnListeAnhaengen();
@@ -229,8 +221,7 @@ public:
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool) override;
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
     void Neu();
     void Bearbeiten();
     void Loeschen();

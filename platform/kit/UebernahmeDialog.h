@@ -32,12 +32,7 @@ public:
     enum { ID_SYSTEM = 2 };
     T_ALU_UebernahmeView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, T_ALU_UebernahmeDialogArt art)
         : T_ALU_ViewBasis(pac, model, base), m_art(std::move(art)) {}
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(m_art.geometrie); }
     void SaveUserData() override { SaveDialogPlacement(m_art.geometrie); }
     const T_LStringW& GetSystem() const { return m_system; }

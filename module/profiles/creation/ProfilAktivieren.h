@@ -19,12 +19,7 @@ public:
     enum { ID_SYSTEME_TEXT = 1, ID_SYSTEME = 3, ID_SERIEN = 4, ID_SYSTEME_IN_SERIEN = 5, ID_SYS_AN = 6, ID_SYS_AUS = 7,
            ID_SERIEN_AN = 8, ID_SERIEN_AUS = 9 };
     T_Pac_View_ALU_ProfilAktivieren(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void SetPacWidgetAccessState(int state) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, SetPacWidgetAccessState, Update)
     T_ListView* GetListViewSerienAktivieren() const { return Get<T_ListView>(ID_SERIEN); }
     T_ListView* GetListViewSystemeAktivieren() const { return Get<T_ListView>(ID_SYSTEME); }
     // Refills the series; a series listed before keeps the user's tick.

@@ -64,12 +64,7 @@ class T_Pac_View_ALU_ProfilAnlegen : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_ProfilAnlegen)
 public:
     T_Pac_View_ALU_ProfilAnlegen(T_ALU_ProfilAnlegen* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     void LoadUserData() override { LoadDialogPlacement(m_tab.geometrie); }
     void SaveUserData() override { SaveDialogPlacement(m_tab.geometrie); }
@@ -103,9 +98,7 @@ public:
                                  T_Pac_View_ALU_ProfilAnlegen* view, T_ALU_ProfilAnlegen* pac)
         : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_view(view), m_dialog(pac) {}
     void OnChoose_3DVorlage();
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData)
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
 private:
     T_Pac_Model_ALU_ProfAllg* m_profil;

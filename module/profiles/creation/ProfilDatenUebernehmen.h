@@ -97,14 +97,7 @@ public:
     static constexpr int CMD_DETAIL = 4739, CMD_GESPERRT = 4738;
     T_Pac_View_ALU_ProfilDatenUebernehmen(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base,
                                           int profilArt);
-    bool Create() override;
-    void CreatePacCommands() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, CreatePacCommands, InitEnumData, RegisterEvents, Refresh, UpdateModelData, UpdateCommand, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     // Whether the box (or the detail button) is offered for the profile kind.
     static bool Angeboten(int profilArt, int id);
@@ -145,9 +138,7 @@ public:
                                           T_Pac_View_ALU_ProfilDatenUebernehmen* view, T_Pac_Basis* pac, T_SList<T_ID>& ziele,
                                           int profilArt)
         : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_dlg(view), m_ziele(ziele), m_profilArt(profilArt) {}
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData)
     bool RefreshData() override { return !IsInValid(); }
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool IsInValid() const { return !m_uc || !m_view; }
@@ -183,10 +174,7 @@ public:
     T_Pac_View_ALU_ProfilDatenUebernehmen_Select_DetailZusatzprofile(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model,
                                                                      T_WidgetContainer* base, const T_Kid_Array& gewaehlt,
                                                                      const T_ID& quelle);
-    void InitEnumData() override;
-    void UpdateModelData() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(InitEnumData, UpdateModelData, LoadUserData, SaveUserData)
     bool IsZusatzprofilSelektiert(const T_ID& id) const;
     T_Kid_Array GetSelectZusatzprofile() const { return m_gewaehlt; }
     T_ListView* GibListView() const { return m_liste; }

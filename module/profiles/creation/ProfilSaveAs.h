@@ -49,10 +49,7 @@ public:
     T_ALU_Ctrl_ProfilSaveAs(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_View_Basis* view,
                             T_ALU_SaveAsEingabe* eingabe, T_Pac_Basis* pac)
         : T_Ctrl_Basis(uc, model, view, pac), m_profil(model), m_eingabe(eingabe) {}
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData, RefreshData)
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool IsInValid() const { return !m_uc || !m_view || !m_profil || !m_eingabe; }
     // The copy in the series of its group, then the activation dialog.
@@ -68,8 +65,7 @@ class T_Pac_View_ALU_ProfilSaveAs : public T_ALU_ViewBasis, public T_ALU_SaveAsE
 public:
     enum { ID_KURZBEZ = 2 };
     T_Pac_View_ALU_ProfilSaveAs(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, UpdateModelData)
     void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
     void SetFocusOnPacWidget() override;
     void LoadUserData() override { LoadDialogPlacement(L"DLG_PROFILSAVEAS"); }
@@ -96,16 +92,10 @@ class T_Pac_View_ALU_HpProfSaveAs : public T_GridView_Basis, public T_ALU_SaveAs
 public:
     enum { ID_KURZBEZ = 2, ID_GRID = 3, COL_ALT = 1, COL_NEU = 2, MAX_KURZBEZ = 20 };
     T_Pac_View_ALU_HpProfSaveAs(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData)
     // The dialog does not depend on the exclusive edit access.
     void SetPacWidgetAccessState(int state) override { m_bind.SetAccessState(state); }
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(SetFocusOnPacWidget, LoadUserData, SaveUserData)
     void GridFuellen();
     void Add_Rows(int first, int last);
     void OnEdit_Kurzbezeichnung();

@@ -32,14 +32,7 @@ public:
         ID_IX = 26, ID_IY = 28, ID_VERBINDERKZ = 30, ID_DAEMMZONE = 32
     };
     T_Pac_View_ALU_ProfileBearbeitenMasseHP(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void UpdateModelData() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, UpdateModelData, LoadUserData, SaveUserData, SetFocusOnPacWidget, Update)
     bool IstFuerProfil() const override { return m_profil && m_profil->GetProfilArt() == 1; }
     void ZeigeFelder() override;
     void ListeFuellen() override;

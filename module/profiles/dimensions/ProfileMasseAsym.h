@@ -69,8 +69,7 @@ public:
     // 1202, 1206, 1207 claimed, 50040 to 50043 handed on, 50450 the report, 1212 save as.
     void DispatchCommand(int id, bool& handled, bool flag) override;
     // Equal rebate codes for symmetric mullions and transoms (usage 0 or 4) and for muntins.
-    bool ValidateData() override;
-    bool RejectData() override;
+    PX_HOOKS(ValidateData, RejectData)
     void OnButtonSelectFalzkz(T_Event& e);
     void OnButtonSelectVerwendung(T_Event& e);
     virtual bool OnCmd_GenerateReport(bool& flag) { flag = true; return true; }

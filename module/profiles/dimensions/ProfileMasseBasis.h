@@ -31,8 +31,7 @@ public:
     // 1200 is known and off, 1214 is on while nothing is unsaved.
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
     // A reload message for the tab: the next Refresh redisplays every field.
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void Refresh() override;
+    PX_HOOKS(Update, Refresh)
     bool IsInValid() const { return !m_profil || !GetCtrl(); }
 
     // The panel's widgets carry their small ids; events are told apart by them.
@@ -125,8 +124,7 @@ public:
     // 1212 save as; any other command is not this tab's.
     void DispatchCommand(int id, bool& handled, bool flag) override;
     // Writes the dimension record; a refusal shows the model's errors.
-    bool SaveData() override;
-    bool RefreshData() override;
+    PX_HOOKS(SaveData, RefreshData)
     void ProfilSpeichernUnter();
     bool IsInValid() const { return !m_ucProfil || !m_viewM || !m_profil; }
 protected:

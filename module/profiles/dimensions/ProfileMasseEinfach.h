@@ -16,9 +16,7 @@ public:
         return m_profil && m_profil->GetProfilArt() != 1 && m_profil->GetProfilArt() != 4;
     }
     void ListeFuellen() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(LoadUserData, SaveUserData, SetFocusOnPacWidget)
     T_ListView* GetAbwicklungen() const { return Get<T_ListView>(m_baseId + ID_ABWICKLUNGEN); }
     // Exported for callers that set a chooser's text; nothing here has a chooser.
     void SetChooseButtonText(int id, const T_LStringW& text);
@@ -58,10 +56,7 @@ class T_Pac_View_ALU_ProfileBearbeitenMasse : public T_ALU_ProfilMasseEinfachVie
     PX_CLASS(T_Pac_View_ALU_ProfileBearbeitenMasse)
 public:
     T_Pac_View_ALU_ProfileBearbeitenMasse(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, UpdateModelData)
     void ZeigeFelder() override;
 private:
     void OnEditGetFocus(T_Event& e);
@@ -81,10 +76,7 @@ class T_Pac_View_ALU_ProfileBearbMasseRoll : public T_ALU_ProfilMasseEinfachView
     PX_CLASS(T_Pac_View_ALU_ProfileBearbMasseRoll)
 public:
     T_Pac_View_ALU_ProfileBearbMasseRoll(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, UpdateModelData)
     void ZeigeFelder() override;
 protected:
     bool MitAussen() const override { return false; }

@@ -22,10 +22,7 @@ class T_Pac_View_ALU_ProfileMasseFuellgen : public T_ALU_ProfilMasseView {
 public:
     enum { ID_EINSATZ = 17, ID_AUFSATZ1 = 18, ID_AUFSATZ2 = 19, ID_ABZUG_BLD = 28, ID_BILD = 29 };
     T_Pac_View_ALU_ProfileMasseFuellgen(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, RegisterEvents, UpdateModelData, SetFocusOnPacWidget)
     void ZeigeFelder() override;
     void Refresh() override;
     T_PictureViewer* GetBild() const { return Get<T_PictureViewer>(m_baseId + ID_BILD); }

@@ -28,12 +28,7 @@ public:
         ID_DAEMMZONE = 19
     };
     T_Pac_View_ALU_ProfileMasse_Baugruppe(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, UpdateModelData, SetFocusOnPacWidget, Update)
     bool IstFuerProfil() const override { return m_profil && m_profil->GetProfilArt() == 4; }
     void ZeigeFelder() override;
     // The glazing table a chooser gave: kept by key, its short name on the button.

@@ -36,10 +36,7 @@ class T_Pac_View_ALU_VerwAsymProfil : public T_View_Basis {
 public:
     enum { ID_GRID = 1 };
     T_Pac_View_ALU_VerwAsymProfil(T_Pac_Basis* pac, T_Pac_Model_ALU_VerwAsymProfil* model, T_WidgetContainer* base, bool kaempfer);
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void UpdateModelData() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, UpdateModelData)
     void Update(T_Observable* source, IMvcMsg*) override {
         if (source == m_asym) Refresh();
     }

@@ -19,10 +19,7 @@ public:
     T_Pac_Ctrl_ALU_GlasleisteDichtBearb(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
                                         T_Pac_View_ALU_GlasleisteDichtBearb* view, T_Pac_Basis* pac);
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData, RefreshData)
     void OnEdit_3DVorlage(T_Event& e);
     bool IsInValid() const { return !m_ucProfil || !m_viewEinfach || !m_modelProfil; }
     void Destroy() { m_ucProfil = nullptr; m_viewEinfach = nullptr; m_modelProfil = nullptr; }
@@ -44,16 +41,7 @@ public:
     T_Pac_View_ALU_GlasleisteDichtBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_GlasleisteDichtBearb() override;
 
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void UpdateModelData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, CreateMenuAndToolBar, RegisterEvents, InitEnumData, UpdateModelData, Refresh, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, Update)
 
     void ZeigeFelder();
     void ZeigeBild();

@@ -24,10 +24,7 @@ public:
     T_Pac_Ctrl_ALU_HauptProfileBearbAllgemein(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
                                               T_Pac_View_ALU_HauptProfileBearbAllgemein* view, T_Pac_Basis* pac);
 
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(DispatchCommand, ValidateData, SaveData, RejectData)
     // The page read again (after a refused save): the fields as the model holds them.
     bool RefreshData() override;
 
@@ -73,16 +70,7 @@ public:
     T_Pac_View_ALU_HauptProfileBearbAllgemein(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_HauptProfileBearbAllgemein() override;
 
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void UpdateModelData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, UpdateModelData, Refresh, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, Update)
 
     void ZeigeFelder();
     void ZeigeBild();

@@ -41,8 +41,7 @@ public:
     bool TabsErzeugt() const { return m_tabsErzeugt != 0; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
     bool IsInValid() const { return !m_ucProfil || !m_view; }
     void Destroy() { m_ucProfil = nullptr; m_view = nullptr; m_modelProfil = nullptr; }
 
@@ -58,9 +57,7 @@ public:
     enum { ID_KURZBEZ = 3, ID_BEZEICHNUNG = 4, ID_TABCONTAINER = 30000 };
     T_Pac_View_ALU_ProfileBearbeitenBasis(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
 
-    bool Create() override;
-    void RegisterEvents() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, RegisterEvents, UpdateCommand)
     // The frame only remembers the state; the tabs follow it themselves.
     void SetPacWidgetAccessState(int state) override { m_accessState = state; }
     int GetAccessState() const { return m_accessState; }

@@ -11,10 +11,7 @@ template <bool anlegen> class T_ALU_ProfilgruppeCtrl : public T_Ctrl_Basis {
 public:
     T_ALU_ProfilgruppeCtrl(T_Uc_ALU_Profilgruppe* uc, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model, T_View_Basis* view, T_Pac_Basis* pac)
         : T_Ctrl_Basis(uc, model, view, pac), m_modelGruppe(model) {}
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData, RefreshData)
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool IsInValid() const { return !m_uc || !m_view || !m_modelGruppe; }
 
@@ -43,10 +40,7 @@ class T_Pac_View_ALU_Profilgruppe_anlegen : public T_ALU_ModellView<T_Pac_Model_
 public:
     enum { ID_KURZBEZ = 2, ID_BEZEICHNUNG = 4, ID_AKTIV = 6, ID_ONLINE = 8, ID_DRUCKTEXT = 10, ID_BILD = 14 };
     T_Pac_View_ALU_Profilgruppe_anlegen(T_Pac_Basis* pac, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model, T_WidgetContainer* base);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetFocusOnPacWidget)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_PROFILGRUPPE_ANL"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_PROFILGRUPPE_ANL"); }
     void Update(T_Observable* source, IMvcMsg* msg) override;
@@ -72,12 +66,7 @@ class T_Pac_View_ALU_Profilgruppe_bearbeiten : public T_ALU_ModellView<T_Pac_Mod
 public:
     enum { ID_AKTIV = 4, ID_KURZBEZ = 5, ID_BEZEICHNUNG = 6, ID_ONLINE = 7, ID_BILD = 8, ID_DRUCKTEXT = 10 };
     T_Pac_View_ALU_Profilgruppe_bearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_Profilgruppe_bearbeiten* model, T_WidgetContainer* base);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetPacWidgetAccessState, UpdateCommand, Update)
     bool IsInValid() const { return !m_base || !m_modelGruppe || !GetCtrl(); }
 private:
     T_Pac_Model_ALU_Profilgruppe_bearbeiten* m_modelGruppe;

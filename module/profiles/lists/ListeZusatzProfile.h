@@ -41,10 +41,7 @@ public:
     };
     T_Pac_View_ALU_ListeZusatzProfile(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
 
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, Update)
 
 protected:
     std::pair<bool, bool> Befehlszustand(int id, const Lage& lage) const override;

@@ -30,8 +30,7 @@ public:
     T_Pac_Ctrl_ALU_ProfilNameDialog(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_View_Basis* view,
                                     T_ALU_ProfilNameDialog* pac)
         : T_Ctrl_Basis(uc, model, view, pac), m_modelProfil(model), m_dialog(pac) {}
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     T_LStringW m_kurzbez, m_bezeichnung;
 private:
@@ -44,8 +43,6 @@ class T_Pac_View_ALU_ProfilNameDialog : public T_ALU_ViewBasis {
 public:
     enum { ID_KURZBEZ = 2, ID_BEZEICHNUNG = 4 };
     using T_ALU_ViewBasis::T_ALU_ViewBasis;
-    bool Create() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, UpdateModelData, SetFocusOnPacWidget)
 };
 

@@ -20,8 +20,7 @@ public:
                                  T_Pac_Basis* pac);
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
 
     void NeuesProfilAnlegen();
     void HauptProfilAnlegen();
@@ -59,15 +58,10 @@ public:
     enum { ID_UEBERSCHRIFT = 1, ID_LISTE = 2 };
     T_Pac_View_ALU_ProfileDetail(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
 
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, CreateMenuAndToolBar, RegisterEvents, InitEnumData, SetFocusOnPacWidget)
     // The explorer follows no access state: picking a profile is no edit.
     void SetPacWidgetAccessState(int) override {}
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(UpdateCommand, Update)
 
     bool GibKurzbezeichnungFuerSelektItem(T_LStringW& kurzbez) const;
     T_ListView* GibProfilListe() const { return m_liste; }

@@ -58,11 +58,9 @@ public:
     T_ALU_ProfilListeCtrl(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_ALU_ProfilListeView* view, T_Pac_Basis* pac,
                           Codes codes);
     ~T_ALU_ProfilListeCtrl() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void DispatchCommand(int id, bool& handled, bool flag) override;
+    PX_HOOKS(Update, DispatchCommand)
     bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(RejectData, RefreshData)
 
     void ProfilLoeschen();
     void ProfileBearbeiten();
@@ -109,11 +107,7 @@ public:
     T_ALU_ProfilListeView(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base, const wchar_t* layoutKey,
                           bool mitLaenge);
 
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void SaveUserData() override;
-    void LoadUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(RegisterEvents, InitEnumData, SaveUserData, LoadUserData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
 

@@ -29,11 +29,7 @@ public:
     T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
                                                T_Pac_View_ALU_ProfileBearbeitenVerwendung* view, T_Pac_Basis* pac);
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
-    bool RefreshData() override;
+    PX_HOOKS(DispatchCommand, ValidateData, SaveData, RejectData, RefreshData)
     // The choose dialog of single positions; changed says whether the user confirmed.
     void ProfilArtenAuswaehlen(bool& changed);
     void ProfilSpeichernUnter();
@@ -58,16 +54,7 @@ public:
     };
     T_Pac_View_ALU_ProfileBearbeitenVerwendung(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
 
-    bool Create() override;
-    void CreatePacCommands() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void UpdateModelData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void SetPacWidgetAccessState(int state) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, CreatePacCommands, RegisterEvents, InitEnumData, UpdateModelData, Refresh, SetFocusOnPacWidget, UpdateCommand, SetPacWidgetAccessState, Update)
 
     // Reloads usage and dimension record and fills every field.
     void ZeigeFelder();

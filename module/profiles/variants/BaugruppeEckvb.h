@@ -32,12 +32,7 @@ public:
         ID_KENNZ1 = 36, ID_KENNZ2 = 37
     };
     T_Pac_View_ALU_Baugruppe_Eckvb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, R* eckverbindung);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_PROILBAUGR_ECKVB"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_PROILBAUGR_ECKVB"); }
     // The number the formula chooser knows the kind of that choose button by; -1 for none.
@@ -70,8 +65,7 @@ public:
     bool IsInValid() const { return !m_uc || !m_dlg; }
     void OnButtonSelectEckVerbGruppenProfile(T_Event* e);
     void OnButtonSelectFormel(T_Event* e);
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     bool RejectData() override { return true; }
     bool RefreshData() override { return true; }
 private:

@@ -39,18 +39,9 @@ public:
     };
     T_Pac_View_ALU_Baugruppe_ProfilBearb(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, int index);
     ~T_Pac_View_ALU_Baugruppe_ProfilBearb() override;
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(UpdateCommand, LoadUserData, SaveUserData)
 
     // The member as the dialog edits it (a copy; the model's member is found by its key).
     T_Velmar_Baugruppen_Profil& GetBaugruppenProfil() { return m_glied.Draft(); }
@@ -88,10 +79,7 @@ class T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb : public T_Ctrl_Basis {
 public:
     T_Pac_Ctrl_ALU_Baugruppe_ProfilBearb(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model,
                                          T_Pac_View_ALU_Baugruppe_ProfilBearb* view, T_Pac_Basis* pac);
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(DispatchCommand, ValidateData, SaveData, RejectData)
     bool RefreshData() override { return !IsInValid(); }
     bool IsInValid() const { return !m_uc || !m_dlg || !m_profil; }
     bool IsGeschrieben() const { return m_geschrieben; }

@@ -47,10 +47,7 @@ class T_ALU_ProfilAllgTabCtrl : public T_Ctrl_Basis {
 public:
     T_ALU_ProfilAllgTabCtrl(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_ALU_ProfilAllgTabView* view,
                             T_Pac_Basis* pac, const T_ALU_ProfilAllgTabArt& art);
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(DispatchCommand, ValidateData, SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_profil->ReloadData(); }
     bool IsInValid() const { return !m_ucProfil || !m_tab || !m_profil; }
     void OnEdit_3DVorlage();
@@ -68,19 +65,7 @@ class T_ALU_ProfilAllgTabView : public T_ALU_ViewBasis, public T_ALU_AllgTabVorl
 public:
     T_ALU_ProfilAllgTabView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base, const T_ALU_ProfilAllgTabArt& art);
     ~T_ALU_ProfilAllgTabView() override;
-    bool Create() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void UpdateModelData() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, InitEnumData, UpdateModelData, Refresh, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, Update, LoadUserData, SaveUserData)
 
     void ZeigeFelder();
     void ZeigeBild();

@@ -47,9 +47,7 @@ public:
     };
     T_Pac_Ctrl_ALU_Profilvariante(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* model, T_Pac_View_ALU_Profilvariante* view,
                                   T_Pac_ALU_Profilvariante* pac);
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData)
     bool RefreshData() override { return !IsInValid(); }
     void DispatchCommand(int id, bool& handled, bool changed) override;
     bool IsGeschrieben() const { return m_geschrieben; }
@@ -100,19 +98,10 @@ public:
                          kWert[kZeilen] = {40, 41, 42, 43};
 
     T_Pac_View_ALU_Profilvariante(T_Pac_ALU_Profilvariante* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void Refresh() override;
+    PX_HOOKS(Create, InitEnumData, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, Refresh)
     // The fields go into the variant only when the dialog is saved (UpdateCheckModelData).
     void UpdateModelData() override {}
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
 
     T_LStringW GetKurzBezeichnung() const;
     const T_LStringW& GetOrigKurzBez() const { return m_origKurzbez; }

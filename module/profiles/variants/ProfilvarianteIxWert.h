@@ -37,9 +37,7 @@ public:
     T_Pac_Ctrl_ALU_ProfilvarianteIxWert_Bearbeiten(T_Uc_Basis* uc, T_Pac_Model_ALU_ProfAllg* model,
                                                    T_Pac_View_ALU_ProfilvarianteIxWert_Bearbeiten* view,
                                                    T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten* pac);
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData)
     // Reading the model again here would drop the open variant dialog's edits: nothing is read.
     bool RefreshData() override { return !IsInValid(); }
     bool IsInValid() const { return !m_modelProfil || !m_viewIx; }
@@ -56,10 +54,7 @@ public:
     enum { ID_STUETZWEITE = 3, ID_IXWERT = 4 };
     T_Pac_View_ALU_ProfilvarianteIxWert_Bearbeiten(T_Pac_ALU_ProfilvarianteIxWert_Bearbeiten* pac, T_Pac_Model_ALU_ProfAllg* model,
                                                    T_WidgetContainer* base);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetFocusOnPacWidget)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_PROFILDAEMMZONE"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_PROFILDAEMMZONE"); }
     int GetMass() const { return m_stuetzweite; }

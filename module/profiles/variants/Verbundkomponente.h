@@ -31,8 +31,7 @@ class T_Pac_Ctrl_ALU_Verbundkomponente : public T_Ctrl_Basis {
 public:
     T_Pac_Ctrl_ALU_Verbundkomponente(T_Uc_Basis* uc, T_Pac_Model_ALU_ProfAllg* model, T_Pac_View_ALU_Verbundkomponente* view,
                                      T_Pac_ALU_Verbundkomponente* pac);
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     bool IsInValid() const { return !m_modelProfil || !m_viewVk; }
     void OnButtonSelectProfil();
 
@@ -47,9 +46,7 @@ class T_Pac_View_ALU_Verbundkomponente : public T_ALU_ViewBasis {
 public:
     enum { ID_BEZEICHNUNG = 4, ID_PROFIL = 5, ID_LAGE = 7 };
     T_Pac_View_ALU_Verbundkomponente(T_Pac_ALU_Verbundkomponente* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh)
     void UpdateModelData() override {}
     void SetFocusOnPacWidget() override;
     void SetPacWidgetAccessState(int) override {}

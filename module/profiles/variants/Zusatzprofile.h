@@ -41,12 +41,7 @@ public:
     T_Pac_View_ALU_DialogZusatzProfilBearbeiten(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base,
                                                 const T_ID& id, bool neu);
     ~T_Pac_View_ALU_DialogZusatzProfilBearbeiten() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget)
     // Every field stays editable whatever the access (the table says so).
     void SetPacWidgetAccessState(int) override {}
     // The clear command of the condition's choose buttons, while one of them has the focus.
@@ -85,8 +80,7 @@ public:
         : T_ALU_ZeilenDialogCtrl(uc, model, view, pac,
                                  {&M::UpdateProfilZusatzProfil, &M::InsertProfilZusatzProfil, &M::InsertProfilZusatzProfilAlleVarianten}),
           m_dlg(view) {}
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
+    PX_HOOKS(DispatchCommand, ValidateData)
     void OnButtonSelectZusatzprofil();
     void OnButtonSelectFormel();
 private:

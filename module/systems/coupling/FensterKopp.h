@@ -51,12 +51,7 @@ public:
     enum { ID_KURZBEZ = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_ONLINE = 7, ID_VORLAGE = 8, ID_LAGE = 9, ID_DRUCKTEXT = 11, ID_LAGE_NEU = 11 };
     T_ALU_KoppAllgView(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, bool anlegen);
     static const T_ALU_AllgTabArt& TabArt();
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void RegisterEvents() override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetPacWidgetAccessState, Update, RegisterEvents)
     KoppsysImport3D* GetKoppsysImport3D() { return &m_vorlage; }
     void SetChooseButton_Vorlage(const T_LStringW& text);
 
@@ -71,9 +66,7 @@ class T_Pac_Ctrl_ALU_FensterKoppBearbeiten : public T_ALU_ModelCtrl<T_ALU_KoppMo
     PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppBearbeiten)
 public:
     using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
-    void DispatchCommand(int id, bool& handled, bool) override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(DispatchCommand, SaveData, RejectData)
 };
 PX_NAMED_PAGE(T_Pac_ALU_FensterKoppBearbeiten, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppBearbeiten, T_Pac_Ctrl_ALU_FensterKoppBearbeiten);
 
@@ -83,8 +76,7 @@ class T_Pac_Ctrl_ALU_FensterKoppAnlegen : public T_ALU_ModelCtrl<T_ALU_KoppModel
 public:
     T_Pac_Ctrl_ALU_FensterKoppAnlegen(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKoppAnlegen* v, T_Pac_Basis* pac)
         : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     void OnChoose_3DVorlage();
 
 private:
@@ -115,19 +107,7 @@ public:
     enum { CMD_RAHMEN = 1210, CMD_KOPPLUNG = 1218 };
     T_Pac_View_ALU_FensterKoppTabelle(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_FensterKoppTabelle() override;
-    bool Create() override;
-    void InitEnumData() override;
-    void CreatePacCommands() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, InitEnumData, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, Refresh, UpdateModelData, Update, UpdateCommand, SetPacWidgetAccessState, SetFocusOnPacWidget, LoadUserData, SaveUserData)
 
     void ListeFuellen();
     void ListeFuellen_Rahmen();
@@ -161,9 +141,7 @@ public:
     T_Pac_Ctrl_ALU_FensterKoppTabelle(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKoppTabelle* v, T_Pac_Basis* pac)
         : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool changed) override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(DispatchCommand, SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
     void TabelleBearbeiten(bool& changed);
     void TabelleBearbeitenKopp(bool& changed);
@@ -204,11 +182,7 @@ public:
     enum { ID_PROFIL_BEZ = 3, ID_PROFIL = 4, ID_AUSWERTUNG = 6, ID_VERWENDUNG = 8 };
     T_Pac_View_ALU_FensterKopp_RahmenBearb(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, T_Velmar_KoppTab_Rahmen* rec)
         : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_rec(rec) {}
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetPacWidgetAccessState, SetFocusOnPacWidget)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_FENSTERKOPPTABBEARB"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_FENSTERKOPPTABBEARB"); }
     T_ID GibProfilID() const;
@@ -230,12 +204,7 @@ public:
     enum { ID_PROFIL_BEZ = 3, ID_PROFIL = 4, ID_ART = 7, ID_LU = 9, ID_RO = 10, ID_AKTIV = 12, ID_LOSE = 16, ID_MASSGEBEND = 17, ID_VARBREITE = 18 };
     T_Pac_View_ALU_FensterKopp_KopplungBearb(T_Pac_Basis* pac, T_ALU_KoppModel* model, T_WidgetContainer* base, T_Velmar_KoppTab_Kopplung* rec)
         : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_rec(rec) {}
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState, SetFocusOnPacWidget)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_FENSTERKOPPTABBEARB"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_FENSTERKOPPTABBEARB"); }
     void SetzeProfilbezeichnung(const T_LStringW& kurz);

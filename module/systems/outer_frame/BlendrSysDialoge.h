@@ -72,8 +72,7 @@ public:
         : T_ALU_ModelCtrl(uc, model, view, pac), m_dlg(view), m_ziele(ziele) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     void OnButtonSelectSystem() override;
 
 private:

@@ -47,10 +47,7 @@ public:
            ID_MINHOEHE = 23, ID_STDVERWENDUNG = 25, ID_GEHRUNGFALZ = 27, ID_MEHRLAEUFIG = 28, ID_LAUFSPUREN = 31,
            ID_ZUSPROFVERWENDUNG = 33, ID_MINWINKEL = 36 };
     T_Pac_View_ALU_SerBlendrSysBearbeiten(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
-    void RegisterEvents() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(RegisterEvents, UpdateModelData, SetPacWidgetAccessState, Update)
     void OnRahmenmehrlaeufig();
 
 protected:
@@ -166,12 +163,7 @@ public:
     using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
     enum { ID_LISTE = 7, ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19, ID_WAAGRECHT = 22 };
     T_Pac_View_ALU_BlendrSysLageRahmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, LoadUserData, SaveUserData, UpdateCommand)
     T_Velmar_RahmenLage* GetAlu_RahmenLage() const { return m_lage; }
     void ListeFuellen();
     bool GibIndexFuerSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(Get<T_ListView>(ID_LISTE), index); }
@@ -192,8 +184,7 @@ public:
     T_Pac_Ctrl_ALU_BlendrSysLageRahmen(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
                                        T_Pac_View_ALU_BlendrSysLageRahmen* v, T_Pac_Basis* pac);
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool RejectData() override;
+    PX_HOOKS(DispatchCommand, RejectData)
     void Aufdopplung_Anlegen();
     void Aufdopplung_Bearbeiten();
     void Aufdopplung_Duplizieren();
@@ -218,11 +209,7 @@ public:
     enum { ID_PROFIL = 4, ID_PROFILBEZ = 5, ID_BREITE = 6, ID_LABEL_PB = 8, ID_LABEL_PR = 20, ID_LABEL_PK = 21 };
     static constexpr int kKnoepfe[12] = {9, 10, 11, 12, 22, 23, 24, 25, 26, 27, 28, 29};
     T_Pac_View_ALU_BlendrSysLagePfoRieg(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, LoadUserData, SaveUserData)
     void SetzeVerbindung(int slot, const T_LStringW& code) { SetzeTextChooseButtonEckvb(slot, code); }
     void SetzeTextChooseButtonEckvb(int slot, const T_LStringW& code);
     void UpdateCheckModelData();
@@ -265,12 +252,7 @@ public:
     using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
     enum { ID_PROFIL = 2, ID_PROFILBEZ = 4, ID_BREITE = 6, ID_AKTIV = 9, ID_MONTAGE = 11, ID_LU = 13, ID_RO = 15 };
     T_Pac_View_ALU_BlendrSysAufdopplung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, RegisterEvents, InitEnumData, Refresh, LoadUserData, SaveUserData)
     // The dialog's values into the doubling (a new one is appended to the edge's list).
     void UpdateCheckModelData();
 

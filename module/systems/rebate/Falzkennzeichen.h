@@ -33,12 +33,7 @@ public:
     enum { ID_KURZBEZ = 4, ID_BEZEICHNUNG = 5, ID_AKTIV = 6, ID_ONLINE = 8, ID_VORLAGE = 10, ID_BILD = 11, ID_VORLAGE_BEARBEITEN = 12 };
     T_ALU_FalzkzAllgView(T_Pac_Basis* pac, T_ALU_FalzModel* model, T_WidgetContainer* base, bool anlegen);
     static const T_ALU_AllgTabArt& TabArt();
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState, Update)
     FalzkzImport3D& GetFalzkzImport3D() { return m_import; }
     void SetChooseButton_Vorlage(const T_LStringW& text);
     // Input still being typed counts as a change, so the exclusive access is not given up
@@ -66,9 +61,7 @@ public:
     using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
     void DispatchCommand(int id, bool& handled, bool) override;
     bool PreDispatchCommand(int id) override;
-    bool ValidateData() override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(ValidateData, SaveData, RejectData)
 };
 PX_NAMED_PAGE(T_Pac_ALU_FalzkzBearbeiten, T_Uc_ALU_Falzkennzeichen, T_Pac_View_ALU_FalzkzBearbeiten, T_Pac_Ctrl_ALU_FalzkzBearbeiten);
 
@@ -77,8 +70,7 @@ class T_Pac_Ctrl_ALU_FalzkzAnlegen : public T_ALU_ModelCtrl<T_ALU_FalzModel, T_U
     PX_CLASS(T_Pac_Ctrl_ALU_FalzkzAnlegen)
 public:
     using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     void OnChoose_3DVorlage();
 };
 class T_Pac_ALU_FalzkzAnlegen

@@ -39,14 +39,7 @@ class T_ALU_FalzkzTabView : public T_ALU_ViewBasis {
 public:
     T_ALU_FalzkzTabView(T_Pac_Basis* pac, T_ALU_FalzModel* model, T_WidgetContainer* base, const T_ALU_FalzkzTabArt& art);
     ~T_ALU_FalzkzTabView() override;
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState, SetFocusOnPacWidget, Update, UpdateCommand)
     bool IsInValid() const { return !m_modell || !GetCtrl(); }
     const T_ALU_FalzkzTabArt& Art() const { return m_art; }
     T_ALU_HilfsBilder& Bilder() { return m_bilder; }
@@ -71,9 +64,7 @@ class T_ALU_FalzkzTabCtrl : public T_ALU_Ctrl<T_ALU_FalzModel, T_Uc_ALU_Falzkenn
 public:
     T_ALU_FalzkzTabCtrl(T_Uc_ALU_Falzkennzeichen* uc, T_ALU_FalzModel* m, T_ALU_FalzkzTabView* v, T_Pac_Basis* pac)
         : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
-    void DispatchCommand(int id, bool& handled, bool) override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(DispatchCommand, SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
 
 protected:
@@ -91,10 +82,7 @@ public:
     bool Create() override;
     void CreateMenuAndToolBar() override { CreateContextMenu(); }
     void CreateContextMenu() override { m_zeilen.KontextMenue(); }
-    void RegisterEvents() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(RegisterEvents, UpdateCommand, LoadUserData, SaveUserData)
     void ListeFuellen();
     bool GibIndexFuerSelektItem(int& index) const { return m_zeilen.GibIndexFuerSelektItem(index); }
     bool GibTexteFuerSelektItem(T_LStringW& bezeichnung, T_LStringW& zuordnung) const;
@@ -125,13 +113,7 @@ public:
     static const T_ALU_FalzkzTabArt& TabArt();
     bool Create() override;
     void CreateMenuAndToolBar() override { CreateContextMenu(); }
-    void CreateContextMenu() override;
-    void RegisterEvents() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(CreateContextMenu, RegisterEvents, UpdateModelData, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
     void ListeFuellen();
     // Refills the corrections and selects the row of that index (none past the end).
     void RefreshListeFalzkzFluegelEinstKorretur(const int& index);
@@ -209,10 +191,7 @@ public:
     // Whether new or edited, it shows the model's current correction, which the tab made.
     T_Pac_View_ALU_FalzkzFluegelEinstandKorrekturEdit(T_Pac_Basis* pac, T_ALU_FalzModel* model, T_WidgetContainer* base, const int& index,
                                                      const bool& neu);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetPacWidgetAccessState)
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_FELDMASS); }
     void LoadUserData() override { LoadDialogPlacement(L"DLG_FALZKZFLUEGLEINSTKORREKTUR"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_FALZKZFLUEGLEINSTKORREKTUR"); }
@@ -257,11 +236,7 @@ public:
     // nr: the seal position counted from 1.
     T_ALU_FalzkzDichtView(T_Pac_Basis* pac, T_ALU_FalzModel* model, T_WidgetContainer* base, const T_LStringW& bezeichnung,
                           const T_LStringW& zuordnung, int nr, const T_ALU_FalzkzDichtArt& art);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState)
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_EINSTAND); }
     void LoadUserData() override { LoadDialogPlacement(m_art.geometrie); }
     void SaveUserData() override { SaveDialogPlacement(m_art.geometrie); }

@@ -252,13 +252,7 @@ public:
     enum { ID_LISTE = 7, ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19, ID_PROFIL_AUSSEN = 22, ID_PROFILBEZ_AUSSEN = 23,
            ID_BREITE_AUSSEN = 24, ID_LU_AUSSEN = 29, ID_RO_AUSSEN = 30, ID_RANDWERT = 32 };
     T_ALU_FlgLageView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art);
-    bool Create() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
+    PX_HOOKS(Create, RegisterEvents, InitEnumData, Refresh, LoadUserData, SaveUserData, UpdateCommand)
     void SetPacWidgetAccessState(int) override {}
 
     ALU_FlgPosition::Art Art() const { return m_art; }
@@ -300,9 +294,7 @@ class T_ALU_FlgLageCtrl : public T_ALU_ProfilDialogCtrl<T_ALU_FlgModel, T_Uc_ALU
 public:
     T_ALU_FlgLageCtrl(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_ALU_FlgLageView* v, T_Pac_Basis* pac);
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool RejectData() override;
+    PX_HOOKS(DispatchCommand, ValidateData, RejectData)
     void Einleger_Anlegen(bool = false);
     void Einleger_Bearbeiten(bool = false);
     void Einleger_Duplizieren(bool = false);
@@ -345,12 +337,7 @@ public:
     using M = T_ALU_FlgModel;
     enum { ID_PROFIL = 2, ID_PROFILBEZ = 4, ID_BREITE = 6, ID_AKTIV = 9, ID_LABEL = 10, ID_SEITE = 11, ID_LU = 13, ID_RO = 15, ID_SEITE2 = 16 };
     T_ALU_FlgEinlegerView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art);
-    bool Create() override;
-    void RegisterEvents() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, RegisterEvents, InitEnumData, Refresh, LoadUserData, SaveUserData)
     void SetPacWidgetAccessState(int) override {}
     // The dialog's values into the insert (a new one is appended to the position's list).
     bool UpdateCheckModelData();

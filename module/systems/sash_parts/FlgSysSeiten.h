@@ -194,16 +194,7 @@ public:
                                      const ALU_FlgSeiten::T_Codes& codes = ALU_FlgSeiten::Codes());
     ~T_Pac_View_ALU_FlgSysZulBeschlag() override;
     const ALU_FlgSeiten::T_Codes& Codes() const { return m_codes; }
-    bool Create() override;
-    void InitEnumData() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void Refresh() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, InitEnumData, CreateMenuAndToolBar, RegisterEvents, Update, Refresh, UpdateCommand, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
 
     void ListeFuellen();
@@ -265,13 +256,7 @@ class T_Pac_View_ALU_FlgZulBeschlagAufnehmen : public T_ALU_ViewBasis {
 public:
     enum { ID_HERSTELLER = 2, ID_LISTE = 3, ID_ALLE_AN = 4, ID_ALLE_AUS = 5 };
     T_Pac_View_ALU_FlgZulBeschlagAufnehmen(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, SetFocusOnPacWidget, SetPacWidgetAccessState, LoadUserData, SaveUserData)
     void OnButtonSelectHersteller();
     void SetCheck(bool an);
     T_ListView* GibListView() const { return m_liste; }
@@ -309,10 +294,7 @@ class T_Pac_View_ALU_FlgsysBeschlagVerknuepf : public T_ALU_ViewBasis {
 public:
     enum { ID_VERKNUEPFUNG = 5, ID_OPERATOR = 6, ID_ATTRIBUT = 7, ID_WERT = 8 };
     T_Pac_View_ALU_FlgsysBeschlagVerknuepf(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
-    bool Create() override;
-    void Refresh() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, Refresh, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_FLGSYSBESCHLAGVERKNPF"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_FLGSYSBESCHLAGVERKNPF"); }
     bool IsAttributEingabe_Leer() const;
@@ -346,15 +328,7 @@ public:
     enum { ID_LABEL = 1, ID_LOESCHEN = 3, ID_BEARBEITEN = 4, ID_NEU = 5, ID_LISTE = 6, ID_KOPIE = 7, ID_AKTIV = 8, ID_PASSIV = 9 };
     T_Pac_View_ALU_FlgSysStulp(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
     ~T_Pac_View_ALU_FlgSysStulp() override;
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void Refresh() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, CreateMenuAndToolBar, RegisterEvents, Update, Refresh, UpdateCommand, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
     void ListeFuellen();
     void AktualisiereItem();
@@ -430,15 +404,7 @@ public:
     };
     static const Maske kFluegel;
     T_Pac_View_ALU_FlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const Maske& maske = kFluegel);
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, UpdateCommand, SetFocusOnPacWidget, SetPacWidgetAccessState, LoadUserData, SaveUserData)
     void VerwendungenFuellen();
     T_ListItemList VerbundVerwendungen(const T_ALU_FlgSysZusatzdaten& d, const T_ALU_SystemModelBasis* p) const;
     void AktualisiereListe() { VerwendungenFuellen(); }
@@ -461,9 +427,7 @@ class T_Pac_Ctrl_ALU_FlgsysStulpmasse : public T_ALU_KopieCtrl<T_Pac_View_ALU_Fl
 public:
     using T_ALU_KopieCtrl::T_ALU_KopieCtrl;
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(DispatchCommand, ValidateData, SaveData)
     void StulpVerwendungBearbeiten();
 };
 
@@ -476,12 +440,7 @@ class T_Pac_View_ALU_FlgStulpVerwendung : public T_ALU_ViewBasis {
 public:
     enum { ID_PROFIL = 2, ID_BEZEICHNUNG = 4, ID_BREITE = 6, ID_DICHTUNG = 9, ID_LU90 = 11, ID_RO90 = 13, ID_LU = 14, ID_RO = 15, ID_ZUORDNUNG = 17 };
     T_Pac_View_ALU_FlgStulpVerwendung(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, int zeile);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void RegisterEvents() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, RegisterEvents, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void SetzeProfilbezeichnung(const T_LStringW& kurzbez);
     // The chosen profile by its key, never looked up again by its text.
     void SetzeProfil(const T_ID& p) { m_profil = p; }
@@ -619,8 +578,7 @@ public:
         : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view), m_ziele(ziele), m_art(art) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
     // Nothing was changed before the confirmation: a cancel restores nothing.
     bool RejectData() override { return !IsInValid(); }
     bool RefreshData() override { return !IsInValid(); }

@@ -92,13 +92,7 @@ public:
     enum { ID_PROFIL = 2, ID_UEBERWEG = 3, ID_BREITE = 7, ID_EINHEIT = 8, ID_BEZEICHNUNG = 9, ID_PROFIL_AUSSEN = 10, ID_BREITE_AUSSEN = 11,
            ID_EINHEIT_AUSSEN = 12, ID_BEZEICHNUNG_AUSSEN = 13, ID_UEBERWEG_AUSSEN = 17, ID_DICHTUNG = 19, ID_DICHTUNG_AUSSEN = 20 };
     T_Pac_View_ALU_VbFlgVerbundStulpVW(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
-    bool Create() override;
-    void InitEnumData() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void RegisterEvents() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, InitEnumData, Refresh, UpdateModelData, RegisterEvents, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_VBFLGVERBUNDSTULPVW"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_VBFLGVERBUNDSTULPVW"); }
     // 1 the inner sash, else the outer.
@@ -128,12 +122,7 @@ class T_Pac_View_ALU_VbFlgStulpvwFluegel : public T_ALU_ViewBasis {
 public:
     enum { ID_PROFIL = 2, ID_UEBERWEG = 3, ID_BREITE = 7, ID_EINHEIT = 8, ID_BEZEICHNUNG = 9, ID_LABEL = 10, ID_DICHTUNG = 11 };
     T_Pac_View_ALU_VbFlgStulpvwFluegel(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base);
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void RegisterEvents() override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, RegisterEvents, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_VBFLGSTULPVWFLUEGEL"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_VBFLGSTULPVWFLUEGEL"); }
     const T_ID& GibProfilID() const { return m_profil; }

@@ -137,15 +137,7 @@ public:
     T_ALU_ZusProfTabView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const T_ALU_ZusProfArt& art);
     ~T_ALU_ZusProfTabView() override;
     const T_ALU_ZusProfArt& Art() const { return m_art; }
-    bool Create() override;
-    void CreateMenuAndToolBar() override;
-    void RegisterEvents() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void Refresh() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, CreateMenuAndToolBar, RegisterEvents, Update, Refresh, UpdateCommand, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void SetPacWidgetAccessState(int) override {}
 
     void ListeFuellen(bool ersteWaehlen);
@@ -219,15 +211,7 @@ public:
     ~T_ALU_ZusProfDlgView() override;
     const T_ALU_ZusProfArt& Art() const { return m_art; }
     I_ALU_ZusProfDaten& Daten() { return *m_daten; }
-    bool Create() override;
-    void InitEnumData() override;
-    void RegisterEvents() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void SetFocusOnPacWidget() override;
-    void SetPacWidgetAccessState(int state) override;
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, Update, Refresh, UpdateModelData, UpdateCommand, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void LoadUserData() override { LoadDialogPlacement(m_art.dialogLayout); }
     void SaveUserData() override { SaveDialogPlacement(m_art.dialogLayout); }
 
@@ -260,9 +244,7 @@ public:
     T_ALU_ZusProfDlgCtrl(T_Uc_Basis* uc, T_Model_Basis* model, T_ALU_ZusProfDlgView* view, T_Pac_Basis* pac)
         : T_ALU_ModelCtrl(uc, model, view, pac), m_dlg(view) {}
     bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(DispatchCommand, ValidateData, SaveData)
     void OnButtonSelectProfile();
     void OnButtonSelectFormel();
     void OnButtonSelectAttribut() { m_dlg->Bedingung().OnButtonSelectAttribut(m_pac); }

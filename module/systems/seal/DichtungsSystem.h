@@ -45,11 +45,7 @@ public:
     enum { ID_KURZBEZ = 2, ID_BEZEICHNUNG = 4, ID_AKTIV = 6, ID_ONLINE = 8, ID_DRUCKTEXT = 10 };
     T_ALU_DichtSysAllgView(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base, bool anlegen);
     static const T_ALU_AllgTabArt& TabArt();
-    bool Create() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    PX_HOOKS(Create, Refresh, UpdateModelData, SetPacWidgetAccessState, Update)
 
 protected:
     void ZeigeDruckText();
@@ -61,9 +57,7 @@ class T_Pac_Ctrl_ALU_DichtSysBearbeiten : public T_ALU_ModelCtrl<T_ALU_DichtMode
     PX_CLASS(T_Pac_Ctrl_ALU_DichtSysBearbeiten)
 public:
     using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
-    void DispatchCommand(int id, bool& handled, bool) override;
-    bool SaveData() override;
-    bool RejectData() override;
+    PX_HOOKS(DispatchCommand, SaveData, RejectData)
 };
 PX_NAMED_PAGE(T_Pac_ALU_DichtSysBearbeiten, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysBearbeiten, T_Pac_Ctrl_ALU_DichtSysBearbeiten);
 
@@ -72,8 +66,7 @@ class T_Pac_Ctrl_ALU_DichtSysAnlegen : public T_ALU_ModelCtrl<T_ALU_DichtModel, 
     PX_CLASS(T_Pac_Ctrl_ALU_DichtSysAnlegen)
 public:
     using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
-    bool ValidateData() override;
-    bool SaveData() override;
+    PX_HOOKS(ValidateData, SaveData)
 };
 class T_Pac_ALU_DichtSysAnlegen
     : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysAnlegen, T_Pac_Ctrl_ALU_DichtSysAnlegen, 0> {
@@ -106,12 +99,9 @@ public:
     enum { ID_LISTE = 2 };
     T_Pac_View_ALU_DichtSysAktivieren(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)
         : T_ALU_ViewBasis(pac, model, base), m_modell(model) {}
-    bool Create() override;
-    void InitEnumData() override;
+    PX_HOOKS(Create, InitEnumData)
     void Refresh() override { Listefuellen(); }
-    void SetFocusOnPacWidget() override;
-    void LoadUserData() override;
-    void SaveUserData() override;
+    PX_HOOKS(SetFocusOnPacWidget, LoadUserData, SaveUserData)
     void Listefuellen();
     T_ListView* GibListView() const { return Get<T_ListView>(ID_LISTE); }
 
@@ -151,14 +141,7 @@ public:
     ~T_ALU_DichtSysTabView() override;
     bool Create() override;
     void CreateMenuAndToolBar() override { CreateContextMenu(); }
-    void CreateContextMenu() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(CreateContextMenu, RegisterEvents, Refresh, Update, UpdateCommand, LoadUserData, SaveUserData, SetFocusOnPacWidget)
 
     void ListeFuellen();
     static void SetzeInhalt(const T_VelmarBO_SysDichtRahmen* row, T_ListItem& item, T_ALU_DichtModel& m);
@@ -203,12 +186,7 @@ class T_ALU_DichtSysDichtView : public T_ALU_RowDialogView {
 public:
     enum { ID_POSTEXT = 5, ID_ZUORDNUNG = 6, ID_ECKVB = 7, ID_BEZEICHNUNG = 8, ID_AKTIV = 9, ID_LIEFERFORM = 11 };
     T_ALU_DichtSysDichtView(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base, const T_ALU_DichtArt& art);
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState, SetFocusOnPacWidget)
     void LoadUserData() override { LoadDialogPlacement(m_art.geometrie); }
     void SaveUserData() override { SaveDialogPlacement(m_art.geometrie); }
     void SetzeTextChooseButton(const T_LStringW& text);
@@ -248,14 +226,7 @@ public:
     ~T_Pac_View_ALU_DichtSysGlas() override;
     bool Create() override;
     void CreateMenuAndToolBar() override { CreateContextMenu(); }
-    void CreateContextMenu() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
-    void UpdateCommand(int id, bool& handled, bool& enabled) override;
-    void LoadUserData() override;
-    void SaveUserData() override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(CreateContextMenu, RegisterEvents, Refresh, Update, UpdateCommand, LoadUserData, SaveUserData, SetFocusOnPacWidget)
     void ListeFuellen();
     void UpdateListe();
     void FuelleListItem(T_ListItemList& rows);
@@ -289,12 +260,7 @@ public:
     enum { ID_SEITE = 5, ID_ZUORDNUNG = 6, ID_ECKVB = 7, ID_BEZEICHNUNG = 8, ID_LIEFERFORM = 10, ID_RAHMEN = 12 };
     T_Pac_View_ALU_DichtSysGlasDicht(T_Pac_Basis* pac, T_ALU_DichtModel* model, T_WidgetContainer* base)
         : T_ALU_RowDialogView(pac, model, base), m_modell(model) {}
-    bool Create() override;
-    void RegisterEvents() override;
-    void Refresh() override;
-    void UpdateModelData() override;
-    void SetPacWidgetAccessState(int state) override;
-    void SetFocusOnPacWidget() override;
+    PX_HOOKS(Create, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState, SetFocusOnPacWidget)
     void LoadUserData() override { LoadDialogPlacement(L"DLG_DICHTSYSGLASDICHT"); }
     void SaveUserData() override { SaveDialogPlacement(L"DLG_DICHTSYSGLASDICHT"); }
     void SetzeTextChooseButton(const T_LStringW& text);
