@@ -1,6 +1,6 @@
 #include "module/coaters/BeschichterListen.h"
 #include "module/choosers/ListenSplitbar.h"
-#include "platform/kit/Fensterlayout.h"
+#include "platform/kit/DialogLayout.h"
 #include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
@@ -273,8 +273,8 @@ void PGView::UpdateCommand(int id, bool& handled, bool& enabled) {
     m_preise.UpdateCommand(id, handled, enabled);
 }
 
-void PGView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH", Get<T_ListView>(ID_LISTE)); }
-void PGView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH", Get<T_ListView>(ID_LISTE)); }
+void PGView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH", Get<T_ListView>(ID_LISTE)); }
+void PGView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH", Get<T_ListView>(ID_LISTE)); }
 
 bool PGCtrl::ValidateData() { return !IsInValid() && Angenommen(*m_modell, m_modell->ValidateBeschichter(), L"TST_PREISGRUPPE_BEARBEITEN"); }
 
@@ -548,8 +548,8 @@ void APView::UpdateCommand(int id, bool& handled, bool& enabled) {
     m_varianten.UpdateCommand(id, handled, enabled);
 }
 
-void APView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_AUSFPALBES", L"AUSFPALBES", Get<T_ListView>(ID_LISTE)); }
-void APView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_AUSFPALBES", L"AUSFPALBES", Get<T_ListView>(ID_LISTE)); }
+void APView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_AUSFPALBES", L"AUSFPALBES", Get<T_ListView>(ID_LISTE)); }
+void APView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_AUSFPALBES", L"AUSFPALBES", Get<T_ListView>(ID_LISTE)); }
 
 bool APCtrl::ValidateData() { return !IsInValid() && Angenommen(*m_modell, m_modell->ValidateBeschichter(), L"TST_AUSFUEHRUNGSPALETTE"); }
 
@@ -779,8 +779,8 @@ void AVView::UpdateCommand(int id, bool& handled, bool& enabled) {
     }
 }
 
-void AVView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_AUSFVARIANTEBES", L"AUSFVARIANTEBES", Get<T_ListView>(ID_LISTE)); }
-void AVView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_AUSFVARIANTEBES", L"AUSFVARIANTEBES", Get<T_ListView>(ID_LISTE)); }
+void AVView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_AUSFVARIANTEBES", L"AUSFVARIANTEBES", Get<T_ListView>(ID_LISTE)); }
+void AVView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_AUSFVARIANTEBES", L"AUSFVARIANTEBES", Get<T_ListView>(ID_LISTE)); }
 
 bool AVCtrl::CheckBezeichnung() {
     const int self = m_sicht->Variante().IsNew() ? -1 : m_sicht->Variante().IndexIn(m_modell->GetAusfVariantentermListe());

@@ -5,7 +5,7 @@
 #include "platform/framework/ChooseMemberList.h"
 #include "platform/framework/Settings.h"
 #include "platform/framework/RunMode.h"
-#include "platform/kit/Fensterlayout.h"
+#include "platform/kit/DialogLayout.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Menu.h"
@@ -238,7 +238,7 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 
 void View::LoadUserData() { LoadDialogPlacement(L"DLG_VERBINDERKENNZ"); }
 
-void View::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_VERBINDERKENNZ", L"VERBINDERKENNZ", Liste()); }
+void View::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_VERBINDERKENNZ", L"VERBINDERKENNZ", Liste()); }
 
 void View::ListeFuellen(bool layoutLaden) {
     T_ListView* l = Liste();
@@ -565,9 +565,9 @@ void BView::UpdateCommand(int id, bool& handled, bool& enabled) {
     }
 }
 
-void BView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_VERBINDERBEDING", L"VERBINDERBEDING", Get<T_ListView>(ID_LISTE)); }
+void BView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_VERBINDERBEDING", L"VERBINDERBEDING", Get<T_ListView>(ID_LISTE)); }
 
-void BView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_VERBINDERBEDING", L"VERBINDERBEDING", Get<T_ListView>(ID_LISTE)); }
+void BView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_VERBINDERBEDING", L"VERBINDERBEDING", Get<T_ListView>(ID_LISTE)); }
 
 T_LStringW BView::GetText_LageProfil(int lage) const {
     return lage >= 0 && lage < T_Pac_View_ALU_VerbindKz_Profil::kLagen ? Text(T_Pac_View_ALU_VerbindKz_Profil::kLageText[lage]) : T_LStringW();

@@ -4,7 +4,7 @@
 #include "platform/framework/ChooseList.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/QueryObjectEditor.h"
-#include "platform/kit/Fensterlayout.h"
+#include "platform/kit/DialogLayout.h"
 #include "platform/kit/Module.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
@@ -160,9 +160,9 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
     if (handled && (id == CMD_HOCH || id == CMD_RUNTER) && !(GetListe() && GetListe()->HasFocus())) enabled = false;
 }
 
-void View::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_BEARBEITUNGSSYSTEM", L"BEARBEITUNGSSYSTEM_FILTER", GetListe()); }
+void View::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_BEARBEITUNGSSYSTEM", L"BEARBEITUNGSSYSTEM_FILTER", GetListe()); }
 
-void View::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_BEARBEITUNGSSYSTEM", L"BEARBEITUNGSSYSTEM_FILTER", GetListe()); }
+void View::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_BEARBEITUNGSSYSTEM", L"BEARBEITUNGSSYSTEM_FILTER", GetListe()); }
 
 bool View::SetFocusOnSelectedItem(const T_ID& id) {
     T_ListView* l = GetListe();
@@ -400,9 +400,9 @@ void FView::UpdateCommand(int id, bool& handled, bool& enabled) {
     }
 }
 
-void FView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"VALIDATOREDIT_STATES", L"VALIDATOREDIT_LISTE", GetListe()); }
+void FView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"VALIDATOREDIT_STATES", L"VALIDATOREDIT_LISTE", GetListe()); }
 
-void FView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"VALIDATOREDIT_STATES", L"VALIDATOREDIT_LISTE", GetListe()); }
+void FView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"VALIDATOREDIT_STATES", L"VALIDATOREDIT_LISTE", GetListe()); }
 
 int FView::GetSelected_Filter() const {
     T_ListView* l = GetListe();

@@ -1,7 +1,7 @@
 #include "module/processing/BedingungAttribute.h"
 #include "module/choosers/ListenSplitbar.h"
 #include "platform/framework/CommandManager.h"
-#include "platform/kit/Fensterlayout.h"
+#include "platform/kit/DialogLayout.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
 #include "platform/kit/Doppelklick.h"
@@ -185,9 +185,9 @@ void AView::UpdateCommand(int id, bool& handled, bool& enabled) {
     m_werte.UpdateCommand(id, handled, enabled);
 }
 
-void AView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_BEDINGUNGATT", L"BEDINGUNGATT", GetListe()); }
+void AView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_BEDINGUNGATT", L"BEDINGUNGATT", GetListe()); }
 
-void AView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_BEDINGUNGATT", L"BEDINGUNGATT", GetListe()); }
+void AView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_BEDINGUNGATT", L"BEDINGUNGATT", GetListe()); }
 
 bool ACtrl::ValidateData() { return !IsInValid() && Gemeldet(m_modell->Validate(), L"ALU_BEDINGUNGSATTRIBUT"); }
 
@@ -348,6 +348,6 @@ void KView::SetFocusOnPacWidget() {
     if (auto* box = Get<T_ComboBox>(ID_BEREICH)) box->SetFocus();
 }
 
-void KView::LoadUserData() { ALU_LadeFensterUndListe(*this, L"DLG_BEDINGUNGKEY", L"BEDINGUNGKEY", GetListe()); }
+void KView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_BEDINGUNGKEY", L"BEDINGUNGKEY", GetListe()); }
 
-void KView::SaveUserData() { ALU_SpeichereFensterUndListe(*this, L"DLG_BEDINGUNGKEY", L"BEDINGUNGKEY", GetListe()); }
+void KView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_BEDINGUNGKEY", L"BEDINGUNGKEY", GetListe()); }
