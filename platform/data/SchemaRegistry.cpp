@@ -5,9 +5,16 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 std::string ChangeTriggerName(const T_TableDef& def) { return std::string("TR_") + def.table + "_" + kChangeColumn; }
+
+// A table's change trigger begins with its name and ends its beginning with this; the fields follow.
+constexpr std::string_view kAfterUpdateOf = " AFTER UPDATE OF ";
+std::string ChangeTriggerHead(const T_TableDef& def) {
+    return "CREATE TRIGGER " + QuoteName(ChangeTriggerName(def)) + std::string(kAfterUpdateOf);
+}
 
 // The fields another tool's update dates: every field but the key (the folded column follows
 // the short name, and the time is what the trigger writes).
@@ -26,7 +33,7 @@ std::string ChangeTriggerOver(const T_TableDef& def, const std::vector<size_t>& 
     // writes set the time themselves (or keep it for the same values), so they never come here.
     // The time already standing at this second is left alone, so a row is never written twice.
     // OF keeps the trigger off the folded column's trigger and off its own update.
-    return "CREATE TRIGGER " + QuoteName(ChangeTriggerName(def)) + " AFTER UPDATE OF " + of + " ON " + table + " WHEN NEW." + change +
+    return ChangeTriggerHead(def) + of + " ON " + table + " WHEN NEW." + change +
            " IS OLD." + change + " AND OLD." + change + " IS NOT " + kChangeNowSql + " AND (" + differ + ") BEGIN UPDATE " +
            table + " SET " + change + " = " + kChangeNowSql + " WHERE " + key + " = NEW." + key + "; END";
 }
@@ -48,21 +55,20 @@ std::string ChangeTriggerSql(const T_TableDef& def, bool ifNotExists) {
 bool IsChangeTriggerSql(const std::string& sql) {
     // Each table's trigger begins with its own name: the beginning finds the table, once per
     // trigger (a file holds one for each of its tables).
-    static constexpr std::string_view kOf = " AFTER UPDATE OF ";
     static const std::unordered_map<std::string, const T_TableDef*> byHead = [] {
         std::unordered_map<std::string, const T_TableDef*> m;
         for (const T_TableDef* def : AllTableDefs())
-            if (def->keyIndex >= 0) m.emplace("CREATE TRIGGER " + QuoteName(ChangeTriggerName(*def)) + std::string(kOf), def);
+            if (def->keyIndex >= 0) m.emplace(ChangeTriggerHead(*def), def);
         return m;
     }();
-    const size_t of = sql.find(kOf);
+    const size_t of = sql.find(kAfterUpdateOf);
     if (of == std::string::npos) return false;
-    const auto found = byHead.find(sql.substr(0, of + kOf.size()));
+    const auto found = byHead.find(sql.substr(0, of + kAfterUpdateOf.size()));
     if (found == byHead.end()) return false;
     const T_TableDef* def = found->second;
     // A file written before a field was declared holds the trigger over the fields it had.
     std::vector<size_t> columns;
-    size_t at = of + kOf.size();
+    size_t at = of + kAfterUpdateOf.size();
     for (size_t i = 0; i < def->fields.size(); ++i) {
         if (!Dated(*def, i)) continue;
         const std::string c = (columns.empty() ? "" : ", ") + QuoteName(def->fields[i].column);
