@@ -8,7 +8,14 @@
 #include <sstream>
 #include <system_error>
 
-T_DateTime T_DateTime::Now() { return FromSeconds(static_cast<int64_t>(std::time(nullptr))); }
+// The clock SQLite's 'now' reads: time() counts by the kernel's tick and can still show the
+// second before for a few milliseconds after it began, so a row the file dates then would lie
+// after a window the program closes at once.
+T_DateTime T_DateTime::Now() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return FromSeconds(static_cast<int64_t>(t.tv_sec));
+}
 
 T_DateTime T_DateTime::FromIso(const T_LStringW& text) {
     std::string s = text.Trimmed().ToUtf8();

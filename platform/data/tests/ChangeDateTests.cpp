@@ -1,6 +1,7 @@
 #include "TestDb.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/RecordStore.h"
+#include "platform/runtime/ExchangeItem.h"
 #include <sqlite3.h>
 #include <algorithm>
 #include <ctime>
@@ -362,4 +363,16 @@ TEST_F(ChangeDate, TheDatingOfAnEarlierDeclarationIsTakenAndMadeWhole) {
     EXPECT_TRUE(IsChangeTriggerSql(DatingOfAnEarlierDeclaration()));
     EXPECT_FALSE(IsChangeTriggerSql(std::string(ours).replace(ours.find("; END"), 5, "; DELETE FROM \"ALU_HERSTELLER\"; END")));
     AnotherToolUpdates({"DROP TRIGGER \"TR_ALU_PROFILEALLG_GEAENDERT_AM\"", DatingOfAnEarlierDeclaration()});
+}
+
+// The program dates a window of changes by its own clock and the file dates rows by SQLite's: at
+// the turn of a second both must already show the new one, or a row written just then falls out
+// of the window that was taken after it.
+TEST_F(ChangeDate, TheProgramsClockAndTheFilesShowTheSameSecondAtItsTurn) {
+    const std::string now = std::string("SELECT ") + kChangeNowSql;
+    const int64_t first = Scalar(now);
+    int64_t turned = first;
+    for (int i = 0; turned == first && i < 5'000'000; ++i) turned = Scalar(now);
+    ASSERT_NE(turned, first) << "the file's clock did not move";
+    EXPECT_GE(T_DateTime::Now().GetSeconds(), turned);
 }
