@@ -37,7 +37,7 @@ public:
     T_Pac_Ctrl_ALU_SaveAs(T_Pac_Model_ALU_SaveAs* model, T_Pac_View_ALU_SaveAs* view, T_Pac_Basis* pac)
         : T_Ctrl_Basis(nullptr, model, view, pac), m_saveAsModel(model) {}
     // Shows the description the caller set.
-    bool DoAfterStart();
+    bool DoAfterStart() override;
     // The caller's check of the trimmed short name (it tells the user why it refuses): a refused
     // name keeps the dialog open with the short name focused.
     void SetCheck(std::function<bool(const T_LStringW&)> check) { m_check = std::move(check); }
