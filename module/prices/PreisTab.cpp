@@ -408,11 +408,10 @@ private:
     T_LStringW m_kurz;
 };
 
-class UebernahmeCtrl : public T_ALU_PreisCtrl {
+class UebernahmeCtrl : public T_ALU_ZeilenUebernahmeCtrl<UebernahmeView, &M::ProfilPreisGruppeUebernehmen, &UebernahmeView::GibNeuePreisGrID> {
     PX_CLASS(UebernahmeCtrl)
 public:
-    UebernahmeCtrl(T_Uc_ALU_ProfileAllg* uc, M* m, UebernahmeView* v, T_Pac_Basis* pac, const T_ListItemList& rows)
-        : T_ALU_PreisCtrl(uc, m, v, pac), m_dlg(v), m_rows(rows) {}
+    using T_ALU_ZeilenUebernahmeCtrl::T_ALU_ZeilenUebernahmeCtrl;
     bool ValidateData() override {
         const wchar_t* caption = L"TST_PREISGRUPPE_UEBERNEHMEN";
         if (m_dlg->GibNeuePreisGrBez().Trimmed().empty()) return Hinweis(L"TST_MSG_Kurzbez_Fehlt", caption);
@@ -422,19 +421,6 @@ public:
         if (eigen.IsNull()) return Hinweis(L"TST_MSG_PREISGR_FALSCH", caption);
         return true;
     }
-    // Every selected price in one transaction: a refusal leaves all of them as they were.
-    bool SaveData() override {
-        if (!m_uc || !m_view) return false;
-        std::vector<T_ID> ids;
-        for (const T_ListItem& r : m_rows) ids.push_back(r.data.id);
-        if (m_modell->ProfilPreisGruppeUebernehmen(ids, m_dlg->GibNeuePreisGrID(), m_dlg->GibVariantenID())) return true;
-        m_modell->ShowErrors();
-        return false;
-    }
-
-private:
-    UebernahmeView* m_dlg;
-    const T_ListItemList& m_rows;
 };
 
 using T_Pac_View_ALU_ProfileBearbeitenLaschePreisgruppen = TabView;

@@ -127,3 +127,29 @@ protected:
             dialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_Profil_Speichern_Unter"), m_pac, neu);
     }
 };
+
+// The controller of a tab's take-over dialog: the selected rows go into the group and variant the
+// dialog holds, all in one transaction; a refusal leaves the target as it was and is shown.
+using T_ALU_ZeilenUebernahme = bool (T_Pac_Model_ALU_ProfAllg::*)(const std::vector<T_ID>&, const T_ID&, const T_ID&);
+template <class V, T_ALU_ZeilenUebernahme Uebernimm, const T_ID& (V::*Ziel)() const>
+class T_ALU_ZeilenUebernahmeCtrl : public T_ALU_PreisCtrl {
+public:
+    T_ALU_ZeilenUebernahmeCtrl(T_Uc_ALU_ProfileAllg* uc, T_Pac_Model_ALU_ProfAllg* m, V* v, T_Pac_Basis* pac, const T_ListItemList& rows)
+        : T_ALU_PreisCtrl(uc, m, v, pac), m_dlg(v), m_rows(rows) {}
+    bool SaveData() override {
+        if (!m_uc || !m_view) return false;
+        std::vector<T_ID> ids;
+        for (const T_ListItem& r : m_rows) ids.push_back(r.data.id);
+        if ((m_modell->*Uebernimm)(ids, (m_dlg->*Ziel)(), m_dlg->GibVariantenID())) return true;
+        m_modell->ShowErrors();
+        return false;
+    }
+
+protected:
+    static bool Hinweis(const wchar_t* key, const wchar_t* caption) {
+        T_MessageBox(key, caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
+    V* m_dlg;
+    const T_ListItemList& m_rows;
+};

@@ -538,12 +538,12 @@ private:
     bool m_gefuellt = false;
 };
 
-class T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen : public T_ALU_PreisCtrl {
+class T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen
+    : public T_ALU_ZeilenUebernahmeCtrl<T_Pac_View_ALU_ProfilAusfGruppeUebernehmen, &M::ProfilAusfGruppeUebernehmen,
+                                        &T_Pac_View_ALU_ProfilAusfGruppeUebernehmen::GibNeueAusfGrID> {
     PX_CLASS(T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen)
 public:
-    T_Pac_Ctrl_ALU_ProfilAusfGruppeUebernehmen(T_Uc_ALU_ProfileAllg* uc, M* m, T_Pac_View_ALU_ProfilAusfGruppeUebernehmen* v, T_Pac_Basis* pac,
-                                               const T_ListItemList& rows)
-        : T_ALU_PreisCtrl(uc, m, v, pac), m_dlg(v), m_rows(rows) {}
+    using T_ALU_ZeilenUebernahmeCtrl::T_ALU_ZeilenUebernahmeCtrl;
     bool ValidateData() override {
         if (!m_uc || !m_view) return false;
         const wchar_t* caption = L"TST_AUSFGR_UEBERNEHMEN";
@@ -555,23 +555,6 @@ public:
             return Hinweis(L"TST_MSG_AUSFGR_FALSCH", caption);
         return true;
     }
-    // Every selected row in one transaction: a refusal leaves the target as it was.
-    bool SaveData() override {
-        if (!m_uc || !m_view) return false;
-        std::vector<T_ID> ids;
-        for (const T_ListItem& r : m_rows) ids.push_back(r.data.id);
-        if (m_modell->ProfilAusfGruppeUebernehmen(ids, m_dlg->GibNeueAusfGrID(), m_dlg->GibVariantenID())) return true;
-        m_modell->ShowErrors();
-        return false;
-    }
-
-private:
-    static bool Hinweis(const wchar_t* key, const wchar_t* caption) {
-        T_MessageBox(key, caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal();
-        return false;
-    }
-    T_Pac_View_ALU_ProfilAusfGruppeUebernehmen* m_dlg;
-    const T_ListItemList& m_rows;
 };
 
 }  // namespace
