@@ -117,8 +117,8 @@ void T_ALU_ViewBasis::LoadDialogPlacement(const T_LStringW& key) {
     w->geometryHeight = height;
 }
 
-void T_ALU_ViewBasis::UpdateCommandDatenseite(int id, bool& handled, bool& enabled) const {
-    handled = id == 1200 || id == 1212 || id == 1214;
+void T_ALU_ViewBasis::UpdateCommandDatenseite(int id, bool& handled, bool& enabled, bool speichernUnter) const {
+    handled = id == 1200 || (speichernUnter && id == 1212) || id == 1214;
     enabled = id == 1214 && !IsContentChanged();
 }
 

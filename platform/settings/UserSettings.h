@@ -94,8 +94,9 @@ public:
     // gives false; true when nothing is pending.
     bool AskUserForSaveChanges();
     // The commands of a record's page: new and save as are answered and stay disabled; giving
-    // the exclusive access up waits until the page's changes are saved or dropped.
-    void UpdateCommandDatenseite(int id, bool& handled, bool& enabled) const;
+    // the exclusive access up waits until the page's changes are saved or dropped. A tab of the
+    // profile editor leaves save as to the editor (speichernUnter false).
+    void UpdateCommandDatenseite(int id, bool& handled, bool& enabled, bool speichernUnter = true) const;
     // Rows of a list view found by a column's text (exact) or by their key: selected (no event),
     // listed, removed. False when there is no such row or none is selected.
     bool SelektiereItemByStringColumn(const T_LStringW& text, T_ListView& list, int column = 0);

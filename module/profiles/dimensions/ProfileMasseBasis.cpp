@@ -7,15 +7,7 @@
 T_ALU_ProfilMasseView::T_ALU_ProfilMasseView(T_Pac_Basis* pac, T_Pac_Model_ALU_ProfAllg* model, T_WidgetContainer* base)
     : T_ALU_ModellView(pac, model, base), m_profil(model) {}
 
-void T_ALU_ProfilMasseView::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    if (id == 1200) handled = true;
-    if (id == 1214) {
-        handled = true;
-        enabled = !IsContentChanged();
-    }
-}
+void T_ALU_ProfilMasseView::UpdateCommand(int id, bool& handled, bool& enabled)  { UpdateCommandDatenseite(id, handled, enabled, false); }
 
 void T_ALU_ProfilMasseView::Update(T_Observable* source, IMvcMsg* msg) {
     if (!msg || !(msg->Find(L"180") || msg->Find(L"183"))) return;

@@ -181,15 +181,7 @@ void View::UpdateModelData() {
     VorlageInsModell(*m_modelProfil);
 }
 
-void View::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    if (id == 1200) handled = true;
-    if (id == 1214) {
-        handled = true;
-        enabled = !IsContentChanged();
-    }
-}
+void View::UpdateCommand(int id, bool& handled, bool& enabled)  { UpdateCommandDatenseite(id, handled, enabled, false); }
 
 void View::OnChangeCheckBoxOptimierteKalkulation(T_Event&) {
     if (!IstVerbinder()) return;

@@ -399,14 +399,9 @@ void T_Pac_View_ALU_ProfileBearbeitenVerwendung::SetFocusOnPacWidget() {
 }
 
 void T_Pac_View_ALU_ProfileBearbeitenVerwendung::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    if (id == 1200) {
-        handled = true;
-    } else if (id == 1214) {
-        handled = true;
-        enabled = !IsContentChanged();
-    } else if (id == T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung::CMD_AUSWAEHLEN) {
+    UpdateCommandDatenseite(id, handled, enabled, false);
+    if (handled) return;
+    if (id == T_Pac_Ctrl_ALU_ProfileBearbeitenVerwendung::CMD_AUSWAEHLEN) {
         // The choose button's command runs while the button takes input.
         auto* b = Get<T_PushButton>(ID_AUSWAEHLEN);
         handled = b != nullptr;
