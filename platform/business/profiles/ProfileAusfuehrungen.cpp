@@ -239,14 +239,28 @@ bool Model::UpdateProfilAusfuehrung() {
     return m_parts.Write(m_ws, m_profil, {&m_umleitungPart}, false, m_errors);
 }
 
-bool Model::InsertProfilAusfuehrungsUmleitungen(int farbkennzeichen) {
+// The redirections as stored, before a change of all of them.
+bool Model::UmleitungenGelesen() {
     m_errors.Clear();
     if (!MayWrite()) return false;
     if (!HatProfil()) {
         m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
-    if (!m_parts.LoadPart(m_ws, m_umleitungPart, m_profilID, m_errors)) return false;
+    return m_parts.LoadPart(m_ws, m_umleitungPart, m_profilID, m_errors);
+}
+
+// A refused write puts the stored rows back and keeps its errors.
+bool Model::UmleitungenGeschrieben() {
+    if (m_parts.Write(m_ws, m_profil, {&m_umleitungPart}, false, m_errors)) return true;
+    T_Error keep = m_errors;
+    m_parts.LoadPart(m_ws, m_umleitungPart, m_profilID, m_errors);
+    m_errors = keep;
+    return false;
+}
+
+bool Model::InsertProfilAusfuehrungsUmleitungen(int farbkennzeichen) {
+    if (!UmleitungenGelesen()) return false;
     if (!m_umleitungPart.IsEmpty()) return true;
     T_Error err;
     auto gruppe = Lade<T_Velmar_Profilgruppen>(m_ws, m_profil.GetProfilgruppe());
@@ -269,26 +283,11 @@ bool Model::InsertProfilAusfuehrungsUmleitungen(int farbkennzeichen) {
         u.SetBeschichtung(0);
         m_umleitungPart.Add(std::move(u));
     }
-    if (m_umleitungPart.IsEmpty()) return true;
-    if (m_parts.Write(m_ws, m_profil, {&m_umleitungPart}, false, m_errors)) return true;
-    T_Error keep = m_errors;
-    m_parts.LoadPart(m_ws, m_umleitungPart, m_profilID, m_errors);
-    m_errors = keep;
-    return false;
+    return m_umleitungPart.IsEmpty() || UmleitungenGeschrieben();
 }
 
 bool Model::DeleteProfilAusfuehrungsUmleitungen(int) {
-    m_errors.Clear();
-    if (!MayWrite()) return false;
-    if (!HatProfil()) {
-        m_errors.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
-        return false;
-    }
-    if (!m_parts.LoadPart(m_ws, m_umleitungPart, m_profilID, m_errors)) return false;
+    if (!UmleitungenGelesen()) return false;
     m_umleitungPart.RemoveAll();
-    if (m_parts.Write(m_ws, m_profil, {&m_umleitungPart}, false, m_errors)) return true;
-    T_Error keep = m_errors;
-    m_parts.LoadPart(m_ws, m_umleitungPart, m_profilID, m_errors);
-    m_errors = keep;
-    return false;
+    return UmleitungenGeschrieben();
 }
