@@ -73,18 +73,31 @@ bool RefuseOtherRoot(const T_TableDef& def, T_Error& err);
 bool CollectOwned(IWorkSpace& ws, const T_TableDef& def, int ownerField, const T_ID& owner, T_RecordList& out, T_Error& err);
 }  // namespace ALU_Parts
 
-// The root record of a model: one row, found by its key. With fields, only those are written,
-// onto the stored row (a dialog that edits a few fields of a record other pages edit); such a
-// root is never inserted.
-template <class R> class T_RootPart : public T_ModelPart {
+// A part of one record: the record as edited and as it was read (its snapshot).
+template <class R> class T_RecordPart : public T_ModelPart {
 public:
-    explicit T_RootPart(std::vector<T_FieldOf<R>> fields = {}) : m_fields(fields.begin(), fields.end()) {}
     const T_TableDef& Def() const override { return R::StaticDef(); }
     R& Rec() { return m_rec; }
     const R& Rec() const { return m_rec; }
     const R& Loaded() const { return m_loaded; }
     // The snapshot itself, for a write of some of its fields only.
     R& Snapshot() { return m_loaded; }
+    bool IsChanged() const override { return !(m_rec == m_loaded); }
+
+protected:
+    R m_rec, m_loaded;
+};
+
+// The root record of a model: one row, found by its key. With fields, only those are written,
+// onto the stored row (a dialog that edits a few fields of a record other pages edit); such a
+// root is never inserted.
+template <class R> class T_RootPart : public T_RecordPart<R> {
+    using T_RecordPart<R>::m_rec;
+    using T_RecordPart<R>::m_loaded;
+
+public:
+    using T_RecordPart<R>::Def;
+    explicit T_RootPart(std::vector<T_FieldOf<R>> fields = {}) : m_fields(fields.begin(), fields.end()) {}
     bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         auto rec = root.IsValid() ? T_RecordStore::LoadAs<R>(ws, root, err) : nullptr;
         if (!rec) {
@@ -102,25 +115,22 @@ public:
     void Clear() override { m_rec = R(); }
     void TakeSnapshot() override { m_loaded = m_rec; }
     void Restore() override { m_rec = m_loaded; }
-    bool IsChanged() const override { return !(m_rec == m_loaded); }
     void ForgetKeys() override { m_rec.SetID(T_ID()); }
     bool Collect(IWorkSpace& ws, const T_ID& root, T_RecordList& out, T_Error& err) const override {
         return ALU_CollectWithOwned(ws, Def(), {root}, out, err);
     }
 private:
     std::vector<int> m_fields;
-    R m_rec, m_loaded;
 };
 
 // A record of at most one row per root, linked by its owner field.
-template <class R> class T_OnePart : public T_ModelPart {
+template <class R> class T_OnePart : public T_RecordPart<R> {
+    using T_RecordPart<R>::m_rec;
+    using T_RecordPart<R>::m_loaded;
+
 public:
+    using T_RecordPart<R>::Def;
     explicit T_OnePart(T_FieldOf<R> ownerField) : m_owner(ownerField) {}
-    const T_TableDef& Def() const override { return R::StaticDef(); }
-    R& Rec() { return m_rec; }
-    const R& Rec() const { return m_rec; }
-    const R& Loaded() const { return m_loaded; }
-    R& Snapshot() { return m_loaded; }
     bool Load(IWorkSpace& ws, const T_ID& root, T_Error& err) override {
         R rec;
         rec.Set(m_owner, T_Value(root));
@@ -165,7 +175,6 @@ public:
         m_rec = m_loaded;
         m_for = m_loadedFor;
     }
-    bool IsChanged() const override { return !(m_rec == m_loaded); }
     void ForgetKeys() override {
         m_rec.SetID(T_ID());
         m_for = T_ID();
@@ -175,7 +184,6 @@ public:
     }
 private:
     T_FieldOf<R> m_owner;
-    R m_rec, m_loaded;
     // The root the record was read or written for (null: none).
     T_ID m_for, m_loadedFor;
 };
