@@ -256,17 +256,6 @@ public:
 
 // ---- save as
 
-// The copy of the code the model's m_IDQuelle names, on the kit's save-as dialog.
-class T_Pac_View_ALU_VerbinderkzSaveAs : public T_ALU_SaveAsView {
-    PX_CLASS(T_Pac_View_ALU_VerbinderkzSaveAs)
-public:
-    using T_ALU_SaveAsView::T_ALU_SaveAsView;
-};
-class T_Pac_Ctrl_ALU_VerbinderkzSaveAs : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_VerbinderkzSaveAs)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
 // The save-as agent of a connector record (code or set): the copy of the record its model's
 // m_IDQuelle names, on the kit's save-as dialog under the given caption.
 template <class Uc, class View, class Ctrl> class T_ALU_VerbinderSaveAs : public T_ALU_SaveAsAgent<View, Ctrl> {
@@ -276,14 +265,23 @@ protected:
     void Installiere(const wchar_t* caption);
 };
 
-class T_Pac_ALU_VerbinderkzSaveAs
-    : public T_ALU_VerbinderSaveAs<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbinderkzSaveAs, T_Pac_Ctrl_ALU_VerbinderkzSaveAs> {
-    PX_CLASS(T_Pac_ALU_VerbinderkzSaveAs)
-public:
-    T_Pac_ALU_VerbinderkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_VerbinderSaveAs(runMode, parent) {
-        Installiere(L"ALU_VERBINDERKZ_ANLEGEN");
+// A connector record's save-as dialog under its names: the view and controller over the kit's,
+// the agent on the record's use case under the caption key.
+//   PX_VERBINDER_SAVE_AS(T_Pac_X, Uc, T_Pac_View_X, T_Pac_Ctrl_X, caption);
+#define PX_VERBINDER_SAVE_AS(Name, Uc, View, Ctrl, caption)                                    \
+    PX_NAMED(View, T_ALU_SaveAsView);                                                          \
+    PX_NAMED(Ctrl, T_ALU_SaveAsCtrl);                                                          \
+    class Name : public T_ALU_VerbinderSaveAs<Uc, View, Ctrl> {                                \
+        PX_CLASS(Name)                                                                         \
+    public:                                                                                    \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_VerbinderSaveAs<Uc, View, Ctrl>(runMode, parent) { \
+            this->Installiere(caption);                                                        \
+        }                                                                                      \
     }
-};
+
+// The copy of the code the model's m_IDQuelle names.
+PX_VERBINDER_SAVE_AS(T_Pac_ALU_VerbinderkzSaveAs, T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbinderkzSaveAs,
+                     T_Pac_Ctrl_ALU_VerbinderkzSaveAs, L"ALU_VERBINDERKZ_ANLEGEN");
 
 // The save-as art of the connector dialogs (they share the geometry key): its caption, the
 // uniqueness test and the copy of a model with SpeichernUnter.

@@ -125,22 +125,6 @@ public:
 
 // ---- save as
 
-class T_Pac_View_ALU_VerbinderSetSaveAs : public T_ALU_SaveAsView {
-    PX_CLASS(T_Pac_View_ALU_VerbinderSetSaveAs)
-public:
-    using T_ALU_SaveAsView::T_ALU_SaveAsView;
-};
-class T_Pac_Ctrl_ALU_VerbinderSetSaveAs : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_VerbinderSetSaveAs)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
-// The copy of the set the model's m_IDQuelle names, on the kit's save-as dialog.
-class T_Pac_ALU_VerbinderSetSaveAs
-    : public T_ALU_VerbinderSaveAs<T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSetSaveAs, T_Pac_Ctrl_ALU_VerbinderSetSaveAs> {
-    PX_CLASS(T_Pac_ALU_VerbinderSetSaveAs)
-public:
-    T_Pac_ALU_VerbinderSetSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_VerbinderSaveAs(runMode, parent) {
-        Installiere(L"ALU_VERBINDERSET");
-    }
-};
+// The copy of the set the model's m_IDQuelle names.
+PX_VERBINDER_SAVE_AS(T_Pac_ALU_VerbinderSetSaveAs, T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSetSaveAs, T_Pac_Ctrl_ALU_VerbinderSetSaveAs,
+                     L"ALU_VERBINDERSET");
