@@ -233,6 +233,17 @@ private:
     int m_neueArt = 1;
 };
 
+// The controller of a dialog over one entry of the record being edited, a working copy its view
+// holds (element): a save commits the copy into the record's list; a cancel or a refresh leaves
+// the list as it is.
+template <class M, class View, auto element> class T_ALU_EntwurfCtrl : public T_ALU_SichtCtrl<M, View> {
+public:
+    using T_ALU_SichtCtrl<M, View>::T_ALU_SichtCtrl;
+    bool SaveData() override { return !this->IsInValid() && (this->m_sicht->*element)().Commit() != nullptr; }
+    bool RejectData() override { return !this->IsInValid(); }
+    bool RefreshData() override { return !this->IsInValid(); }
+};
+
 // One price of the group being edited, in memory: a length price (Laenge) or a girth price.
 class T_ALU_PreisEintragView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_PreisEintragView)
@@ -250,14 +261,11 @@ private:
     bool m_geladen = false;
 };
 
-class T_ALU_PreisEintragCtrl : public T_ALU_SichtCtrl<M_Preisgruppe, T_ALU_PreisEintragView> {
+class T_ALU_PreisEintragCtrl : public T_ALU_EntwurfCtrl<M_Preisgruppe, T_ALU_PreisEintragView, &T_ALU_PreisEintragView::Preis> {
     PX_CLASS(T_ALU_PreisEintragCtrl)
 public:
-    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
+    using T_ALU_EntwurfCtrl::T_ALU_EntwurfCtrl;
     bool ValidateData() override;
-    bool SaveData() override { return !IsInValid() && m_sicht->Preis().Commit() != nullptr; }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
 };
 
 template <bool Laenge>
@@ -267,12 +275,13 @@ public:
         Installiere(preis, Laenge);
     }
 };
-PX_NAMED(T_Pac_ALU_Laengenpreis, T_ALU_PreisEintrag<true>);
-PX_NAMED(T_Pac_ALU_Abwicklungspreis, T_ALU_PreisEintrag<false>);
-using T_Pac_View_ALU_Laengenpreis = T_ALU_PreisEintragView;
-using T_Pac_Ctrl_ALU_Laengenpreis = T_ALU_PreisEintragCtrl;
-using T_Pac_View_ALU_Abwicklungspreis = T_ALU_PreisEintragView;
-using T_Pac_Ctrl_ALU_Abwicklungspreis = T_ALU_PreisEintragCtrl;
+// A price dialog under its names: the agent of its kind, the view and controller the shared ones.
+#define PX_BESCHICHTER_PREIS(Name, View, Ctrl, laenge) \
+    PX_NAMED(Name, T_ALU_PreisEintrag<laenge>);        \
+    using View = T_ALU_PreisEintragView;               \
+    using Ctrl = T_ALU_PreisEintragCtrl
+PX_BESCHICHTER_PREIS(T_Pac_ALU_Laengenpreis, T_Pac_View_ALU_Laengenpreis, T_Pac_Ctrl_ALU_Laengenpreis, true);
+PX_BESCHICHTER_PREIS(T_Pac_ALU_Abwicklungspreis, T_Pac_View_ALU_Abwicklungspreis, T_Pac_Ctrl_ALU_Abwicklungspreis, false);
 
 // ---- palette entries with their finish variants
 
@@ -360,15 +369,14 @@ private:
     T_LStringW m_systemWerte[3];
 };
 
-class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter : public T_ALU_SichtCtrl<M_Ausfpal, T_Pac_View_ALU_AusfVarianten_Beschichter> {
+// A variant's controller: a save writes into the entry's variant list; a cancelled dialog leaves
+// the variant as it was.
+class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter
+    : public T_ALU_EntwurfCtrl<M_Ausfpal, T_Pac_View_ALU_AusfVarianten_Beschichter, &T_Pac_View_ALU_AusfVarianten_Beschichter::Variante> {
     PX_CLASS(T_Pac_Ctrl_ALU_AusfVarianten_Beschichter)
 public:
-    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
+    using T_ALU_EntwurfCtrl::T_ALU_EntwurfCtrl;
     bool ValidateData() override;
-    // Into the entry's variant list; a cancelled dialog leaves the variant as it was.
-    bool SaveData() override { return !IsInValid() && m_sicht->Variante().Commit() != nullptr; }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
     void DispatchCommand(int id, bool& handled, bool) override;
     bool PreisAnlegen();
     bool PreisBearbeiten();
