@@ -11,12 +11,8 @@
 namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
 T_PacRunMode* RunMode(const wchar_t* key) { return T_TSTUserSettings::GetUserSettings().GetDlgRunMode(key); }
-bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
-// ok, or false with the model's reasons (where it gives any) shown under the caption.
-bool Angenommen(T_Model_Basis& m, bool ok, const wchar_t* caption) {
-    if (!ok && m.GetErrors().HasErrors()) ShowErrors(m.GetErrors(), caption, T_MessageBox::Information);
-    return ok;
-}
+using ALU_Beschichter::Angenommen;
+using ALU_Beschichter::Exklusiv;
 
 // A list page's rows from a model's row list, those of one short name when kurz is not empty.
 template <class M> T_ListItemList Zeilen(M* m, void (M::*liste)(T_ListItemList&) const, const T_LStringW& kurz) {
@@ -187,23 +183,11 @@ const wchar_t* const kAbwicklungsarten[] = {L"ALU_PROFIL_TECHN_ABWICKLUNG", L"AL
 T_LStringW Abwicklungsart(int art) { return art >= 0 && art < 5 ? Text(kAbwicklungsarten[art]) : T_LStringW(); }
 }  // namespace
 
-T_Pac_ALU_Preisgruppe_Beschichter::T_Pac_ALU_Preisgruppe_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe, bool neu)
-    : T_ALU_Agent(runMode, parent) {
-    if (M_Preisgruppe* m = Modell()) m->m_neueGruppe = neu;
-    Installiere(gruppe);
-}
-
-T_LStringW T_Pac_ALU_Preisgruppe_Beschichter::GibKurzbezeichnung() const {
-    M_Preisgruppe* m = Modell();
-    return m ? m->GetCurItemKurzBez() : T_LStringW();
-}
-
 using PGView = T_Pac_View_ALU_Preisgruppe_Beschichter;
 using PGCtrl = T_Pac_Ctrl_ALU_Preisgruppe_Beschichter;
 
 PGView::T_Pac_View_ALU_Preisgruppe_Beschichter(T_Pac_Basis* pac, M_Preisgruppe* model, T_WidgetContainer* base, const T_ID& gruppe)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_gruppe(gruppe),
-      m_preise(*this, ID_LISTE, [model] { return &model->GetPreisgestaltungListe(); },
+    : T_ALU_BeschichterSatzView(pac, model, base, gruppe, [model] { return &model->GetPreisgestaltungListe(); },
                {{L"TST_BEZEICHNUNG", [](const T_Velmar_PreisgestaltungEntry& p) { return p.GetBezeichnung(); }, 150},
                 {L"ALU_PREISBASIS",
                  [](const T_Velmar_PreisgestaltungEntry& p) { return Text(p.IstLaengenpreis() ? L"ALU_LAENGENPREIS" : L"ALU_ABWICKLUNGSPREIS"); }, 120},
@@ -222,15 +206,6 @@ PGView::T_Pac_View_ALU_Preisgruppe_Beschichter(T_Pac_Basis* pac, M_Preisgruppe* 
                },
                L"TST_selektierte_Zeilenloeschen") {}
 
-bool PGView::Create() {
-    if (!m_base || !LoadPanel(L"ALU_BESCHICHTER_PREISGRUPPE") || !T_ALU_ViewBasis::Create()) return false;
-    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
-    if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetMultiSelect(true);
-    m_preise.Create();
-    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
-    return Get<T_ListView>(ID_LISTE) != nullptr;
-}
-
 void PGView::CreatePacCommands() {
     for (auto [button, command] : {std::pair{ID_ABWICKLUNG, CMD_ABWICKLUNG}, {ID_LAENGE, CMD_LAENGE}, {ID_BEARBEITEN, CMD_BEARBEITEN},
                                    {ID_LOESCHEN, CMD_LOESCHEN}})
@@ -238,27 +213,20 @@ void PGView::CreatePacCommands() {
 }
 
 void PGView::Refresh() {
-    if (m_geladen) return;
-    m_geladen = true;
-    if (m_modell->m_neueGruppe) m_modell->CreateBeschichterItem();
-    else m_modell->LoadBeschichterPreisGr_ByKid(m_gruppe);
+    if (!Lade()) return;
     if (auto* e = GetEdit(ID_KURZBEZ)) e->SetText(m_modell->GetCurItemKurzBez());
     if (auto* e = GetEdit(ID_BEZ)) e->SetText(m_modell->GetCurItemLangBez());
-    m_preise.Fill();
+    m_liste.Fill();
 }
 
 // The checks and limits have no field here: what is stored stays.
 void PGView::UpdateModelData() {
-    if (auto* e = GetEdit(ID_KURZBEZ); e && m_modell->m_neueGruppe) m_modell->SetCurItemKurzBez(e->GetText());
+    if (auto* e = GetEdit(ID_KURZBEZ); e && IstNeu()) m_modell->SetCurItemKurzBez(e->GetText());
     if (auto* e = GetEdit(ID_BEZ)) m_modell->SetCurItemLangBez(e->GetText());
 }
 
-void PGView::SetFocusOnPacWidget() {
-    if (auto* e = GetEdit(m_modell->m_neueGruppe ? ID_KURZBEZ : ID_BEZ)) e->SetFocus();
-}
-
 void PGView::SetPacWidgetAccessState(int state) {
-    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetReadOnly(state != 0 || !m_modell->m_neueGruppe);
+    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetReadOnly(state != 0 || !IstNeu());
     if (auto* e = GetEdit(ID_BEZ)) e->SetReadOnly(state != 0);
 }
 
@@ -270,20 +238,8 @@ void PGView::UpdateCommand(int id, bool& handled, bool& enabled) {
         enabled = Exklusiv();
         return;
     }
-    m_preise.UpdateCommand(id, handled, enabled);
+    m_liste.UpdateCommand(id, handled, enabled);
 }
-
-void PGView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH", Get<T_ListView>(ID_LISTE)); }
-void PGView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH", Get<T_ListView>(ID_LISTE)); }
-
-bool PGCtrl::ValidateData() { return !IsInValid() && Angenommen(*m_modell, m_modell->ValidateBeschichter(), L"TST_PREISGRUPPE_BEARBEITEN"); }
-
-bool PGCtrl::SaveData() {
-    return !IsInValid() && Angenommen(*m_modell, m_modell->m_neueGruppe ? m_modell->InsertPreisGr_Beschichter() : m_modell->UpdatePreisGr_Beschichter(),
-                                      L"TST_PREISGRUPPE_BEARBEITEN");
-}
-
-bool PGCtrl::RejectData() { return Verworfen(); }
 
 void PGCtrl::DispatchCommand(int id, bool& handled, bool) {
     handled = !IsInValid();
@@ -412,23 +368,11 @@ bool T_ALU_PreisEintragCtrl::ValidateData() {
 
 // ---- palette entries
 
-T_Pac_ALU_Ausfpalette_Beschichter::T_Pac_ALU_Ausfpalette_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& eintrag, bool neu)
-    : T_ALU_Agent(runMode, parent) {
-    if (M_Ausfpal* m = Modell()) m->m_neuerEintrag = neu;
-    Installiere(eintrag);
-}
-
-T_LStringW T_Pac_ALU_Ausfpalette_Beschichter::GibKurzbezeichnung() const {
-    M_Ausfpal* m = Modell();
-    return m ? m->GetCurItemKurzBez() : T_LStringW();
-}
-
 using APView = T_Pac_View_ALU_Ausfpalette_Beschichter;
 using APCtrl = T_Pac_Ctrl_ALU_Ausfpalette_Beschichter;
 
 APView::T_Pac_View_ALU_Ausfpalette_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, const T_ID& eintrag)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_eintrag(eintrag),
-      m_varianten(*this, ID_LISTE, [model] { return &model->GetAusfVariantentermListe(); },
+    : T_ALU_BeschichterSatzView(pac, model, base, eintrag, [model] { return &model->GetAusfVariantentermListe(); },
                   {{L"TST_BEZEICHNUNG", [](const T_Velmar_AusfVariantenterm& v) { return v.GetBezeichnung(); }, 150},
                    {L"ALU_SYSTEMVORBEHANDLUNG", [](const T_Velmar_AusfVariantenterm& v) { return v.GetVorbehandlung(); }, 100},
                    {L"ALU_SYSTEMPALETTE", [](const T_Velmar_AusfVariantenterm& v) { return v.GetPalette(); }, 100},
@@ -444,14 +388,10 @@ APView::T_Pac_View_ALU_Ausfpalette_Beschichter(T_Pac_Basis* pac, M_Ausfpal* mode
                   L"TST_selektierte_Zeilenloeschen") {}
 
 bool APView::Create() {
-    if (!m_base || !LoadPanel(L"ALU_BESCHICHTER_AUSFPALETTE") || !T_ALU_ViewBasis::Create()) return false;
-    if (auto* e = GetEdit(ID_KURZBEZ)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+    if (!T_ALU_BeschichterSatzView::Create()) return false;
     for (int id : {ID_ROT, ID_GRUEN, ID_BLAU})
         if (auto* e = GetEdit(id)) e->SetValidator(T_TSTValidatorFactory::GetDoubleValidator(0, 255));
-    if (auto* l = Get<T_ListView>(ID_LISTE)) l->SetMultiSelect(true);
-    m_varianten.Create();
-    SetPacWidgetAccessState(Exklusiv() ? 0 : 1);
-    return Get<T_ListView>(ID_LISTE) != nullptr;
+    return true;
 }
 
 void APView::CreatePacCommands() {
@@ -470,12 +410,9 @@ void APView::RegisterEvents() {
 }
 
 void APView::Refresh() {
-    if (m_geladen) return;
-    m_geladen = true;
-    if (m_modell->m_neuerEintrag) m_modell->CreateBeschichterItem();
-    else m_modell->LoadCurAusfpalette_Beschichter(m_eintrag);
+    if (!Lade()) return;
     SetzeWerte();
-    m_varianten.Fill();
+    m_liste.Fill();
 }
 
 void APView::SetzeWerte() {
@@ -521,10 +458,6 @@ void APView::UpdateModelData() {
     if (auto* cb = GetCheckBox(ID_ELOXAL)) m_modell->SetEloxal(cb->IsChecked());
 }
 
-void APView::SetFocusOnPacWidget() {
-    if (auto* e = GetEdit(m_modell->m_neuerEintrag ? ID_KURZBEZ : ID_BEZ)) e->SetFocus();
-}
-
 void APView::SetPacWidgetAccessState(int state) {
     for (int id : {ID_KURZBEZ, ID_BEZ, ID_RAL, ID_ROT, ID_GRUEN, ID_BLAU})
         if (auto* e = GetEdit(id)) e->SetReadOnly(state != 0);
@@ -537,7 +470,7 @@ void APView::UpdateCommand(int id, bool& handled, bool& enabled) {
     enabled = false;
     if (id == CMD_DUPLIZIEREN) {
         handled = true;
-        enabled = Exklusiv() && m_varianten.SelectedIndex() >= 0;
+        enabled = Exklusiv() && m_liste.SelectedIndex() >= 0;
         return;
     }
     if (id == CMD_FARBE) {
@@ -545,21 +478,8 @@ void APView::UpdateCommand(int id, bool& handled, bool& enabled) {
         enabled = Exklusiv();
         return;
     }
-    m_varianten.UpdateCommand(id, handled, enabled);
+    m_liste.UpdateCommand(id, handled, enabled);
 }
-
-void APView::LoadUserData() { ALU_LadeDialogMitListe(*this, L"DLG_AUSFPALBES", L"AUSFPALBES", Get<T_ListView>(ID_LISTE)); }
-void APView::SaveUserData() { ALU_SpeichereDialogMitListe(*this, L"DLG_AUSFPALBES", L"AUSFPALBES", Get<T_ListView>(ID_LISTE)); }
-
-bool APCtrl::ValidateData() { return !IsInValid() && Angenommen(*m_modell, m_modell->ValidateBeschichter(), L"TST_AUSFUEHRUNGSPALETTE"); }
-
-bool APCtrl::SaveData() {
-    return !IsInValid() &&
-           Angenommen(*m_modell, m_modell->m_neuerEintrag ? m_modell->InsertAusfpalette_Beschichter() : m_modell->UpdateAusfpalette_Beschichter(),
-                      L"TST_AUSFUEHRUNGSPALETTE");
-}
-
-bool APCtrl::RejectData() { return Verworfen(); }
 
 void APCtrl::DispatchCommand(int id, bool& handled, bool) {
     handled = !IsInValid();

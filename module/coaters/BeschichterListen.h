@@ -79,46 +79,148 @@ using T_Pac_Ctrl_ALU_PreisGrSaveAs_Beschichter = T_ALU_RecordCtrl<M_Preisgruppe>
 using T_Pac_View_ALU_AusfpalSaveAs_Beschichter = T_ALU_RecordView<M_Ausfpal>;
 using T_Pac_Ctrl_ALU_AusfpalSaveAs_Beschichter = T_ALU_RecordCtrl<M_Ausfpal>;
 
-// ---- price groups with their length and girth prices
+// ---- a coater's record with a list of entries: a price group, a palette entry
 
-class T_Pac_View_ALU_Preisgruppe_Beschichter;
-class T_Pac_Ctrl_ALU_Preisgruppe_Beschichter;
-using T_ALU_PreisElement = T_ALU_Element<T_Velmar_PreisgestaltungEntry>;
+namespace ALU_Beschichter {
+inline bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); }
+// ok, or false with the model's reasons (where it gives any) shown under the caption.
+inline bool Angenommen(T_Model_Basis& m, bool ok, const wchar_t* caption) {
+    if (!ok && m.GetErrors().HasErrors()) ShowErrors(m.GetErrors(), caption, T_MessageBox::Information);
+    return ok;
+}
+}  // namespace ALU_Beschichter
 
-class T_Pac_ALU_Preisgruppe_Beschichter
-    : public T_ALU_Agent<T_Uc_ALU_BeschichterPreisgruppe, T_Pac_View_ALU_Preisgruppe_Beschichter, T_Pac_Ctrl_ALU_Preisgruppe_Beschichter,
-                         ALU_Agent::Befehle> {
-    PX_CLASS(T_Pac_ALU_Preisgruppe_Beschichter)
-public:
-    T_Pac_ALU_Preisgruppe_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe, bool neu);
-    ~T_Pac_ALU_Preisgruppe_Beschichter() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GibKurzbezeichnung() const;
+// What tells one such record from the other: the model's mark of a new record and how it reads,
+// inserts and updates the record; the panel, the widgets of short name, designation and list, the
+// caption of its messages and the keys of the dialog's placement and of the list's layout.
+template <class M> struct T_ALU_BeschichterSatzArt {
+    bool M::*neu;
+    bool (M::*laden)(const T_ID&);
+    bool (M::*einfuegen)();
+    bool (M::*aendern)();
+    const wchar_t* panel;
+    int kurzbez, bez, liste;
+    const wchar_t* titel;
+    const wchar_t* dialog;
+    const wchar_t* layout;
 };
 
-class T_Pac_View_ALU_Preisgruppe_Beschichter : public T_ALU_ViewBasis {
+// The record's view: made with its key (none for a new record); the record is read once, the
+// short name is given only to a new one.
+template <class M, class R, const T_ALU_BeschichterSatzArt<M>& art> class T_ALU_BeschichterSatzView : public T_ALU_ViewBasis {
+public:
+    bool Create() override {
+        if (!m_base || !LoadPanel(art.panel) || !T_ALU_ViewBasis::Create()) return false;
+        if (auto* e = GetEdit(art.kurzbez)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
+        if (auto* l = Get<T_ListView>(art.liste)) l->SetMultiSelect(true);
+        m_liste.Create();
+        SetPacWidgetAccessState(ALU_Beschichter::Exklusiv() ? 0 : 1);
+        return Get<T_ListView>(art.liste) != nullptr;
+    }
+    void SetFocusOnPacWidget() override {
+        if (auto* e = GetEdit(IstNeu() ? art.kurzbez : art.bez)) e->SetFocus();
+    }
+    void LoadUserData() override { ALU_LadeDialogMitListe(*this, art.dialog, art.layout, Get<T_ListView>(art.liste)); }
+    void SaveUserData() override { ALU_SpeichereDialogMitListe(*this, art.dialog, art.layout, Get<T_ListView>(art.liste)); }
+
+protected:
+    using Liste = T_ALU_ChildList<R>;
+    // The list's entries, columns, commands, row dialog and delete question.
+    T_ALU_BeschichterSatzView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ID& satz, std::function<T_ChildPart<R>*()> part,
+                              std::vector<typename Liste::Column> spalten, typename Liste::Commands befehle,
+                              typename Liste::RowDialog dialog, const wchar_t* frage)
+        : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_satz(satz),
+          m_liste(*this, art.liste, std::move(part), std::move(spalten), std::move(befehle), std::move(dialog), frage) {}
+    bool IstNeu() const { return m_modell->*art.neu; }
+    // False once it was read: a refresh leaves what the user typed.
+    bool Lade() {
+        if (m_geladen) return false;
+        m_geladen = true;
+        if (IstNeu()) m_modell->CreateBeschichterItem();
+        else (m_modell->*art.laden)(m_satz);
+        return true;
+    }
+    M* m_modell;
+    T_ID m_satz;
+    bool m_geladen = false;
+    Liste m_liste;
+};
+
+// The record's controller: the model's check and its insert or update, a refused one shown under
+// the caption and keeping the dialog open; cancel reads the record again.
+template <class M, class View, const T_ALU_BeschichterSatzArt<M>& art> class T_ALU_BeschichterSatzCtrl : public T_ALU_SichtCtrl<M, View> {
+public:
+    using T_ALU_SichtCtrl<M, View>::T_ALU_SichtCtrl;
+    bool ValidateData() override {
+        return !this->IsInValid() && ALU_Beschichter::Angenommen(*this->m_modell, this->m_modell->ValidateBeschichter(), art.titel);
+    }
+    bool SaveData() override {
+        if (this->IsInValid()) return false;
+        M& m = *this->m_modell;
+        return ALU_Beschichter::Angenommen(m, (m.*(m.*art.neu ? art.einfuegen : art.aendern))(), art.titel);
+    }
+    bool RejectData() override { return this->Verworfen(); }
+    bool RefreshData() override { return !this->IsInValid(); }
+};
+
+// The record's agent: made for a new record or the record of that key; the record's short name
+// once the dialog ends.
+template <class Uc, class View, class Ctrl, const T_ALU_BeschichterSatzArt<T_ALU_ModelOf<Uc>>& art>
+class T_ALU_BeschichterSatz : public T_ALU_EigenAgent<Uc, View, Ctrl, ALU_Agent::Befehle> {
+public:
+    T_LStringW GibKurzbezeichnung() const {
+        auto* m = this->Modell();
+        return m ? m->GetCurItemKurzBez() : T_LStringW();
+    }
+
+protected:
+    using T_ALU_EigenAgent<Uc, View, Ctrl, ALU_Agent::Befehle>::T_ALU_EigenAgent;
+    // Called by the named agent's constructor: the view's place is found by its class name.
+    void Oeffne(const T_ID& satz, bool neu) {
+        if (auto* m = this->Modell()) m->*art.neu = neu;
+        this->Installiere(satz);
+    }
+};
+
+// The named agent; it declares its view and controller.
+//   PX_BESCHICHTER_SATZ(T_Pac_X, Uc, T_Pac_View_X, T_Pac_Ctrl_X, art);   made (runMode, parent, key, neu)
+#define PX_BESCHICHTER_SATZ(Name, Uc, View, Ctrl, art)                                       \
+    PX_NAMED_DECLARES(Uc, View, Ctrl);                                                        \
+    class Name : public T_ALU_BeschichterSatz<Uc, View, Ctrl, art> {                          \
+        PX_CLASS(Name)                                                                        \
+    public:                                                                                   \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& satz, bool neu)          \
+            : T_ALU_BeschichterSatz<Uc, View, Ctrl, art>(runMode, parent) {                   \
+            this->Oeffne(satz, neu);                                                          \
+        }                                                                                     \
+    }
+
+// ---- price groups with their length and girth prices
+
+using T_ALU_PreisElement = T_ALU_Element<T_Velmar_PreisgestaltungEntry>;
+inline constexpr T_ALU_BeschichterSatzArt<M_Preisgruppe> kALU_PreisgruppeSatz{
+    &M_Preisgruppe::m_neueGruppe, &M_Preisgruppe::LoadBeschichterPreisGr_ByKid, &M_Preisgruppe::InsertPreisGr_Beschichter,
+    &M_Preisgruppe::UpdatePreisGr_Beschichter, L"ALU_BESCHICHTER_PREISGRUPPE", 2, 4, 5, L"TST_PREISGRUPPE_BEARBEITEN",
+    L"DLG_PREISGRUPPE_BESCH", L"PREISGRUPPE_BESCH"};
+
+PX_BESCHICHTER_SATZ(T_Pac_ALU_Preisgruppe_Beschichter, T_Uc_ALU_BeschichterPreisgruppe, T_Pac_View_ALU_Preisgruppe_Beschichter,
+                    T_Pac_Ctrl_ALU_Preisgruppe_Beschichter, kALU_PreisgruppeSatz);
+
+class T_Pac_View_ALU_Preisgruppe_Beschichter
+    : public T_ALU_BeschichterSatzView<M_Preisgruppe, T_Velmar_PreisgestaltungEntry, kALU_PreisgruppeSatz> {
     PX_CLASS(T_Pac_View_ALU_Preisgruppe_Beschichter)
 public:
     enum { ID_KURZBEZ = 2, ID_BEZ = 4, ID_LISTE = 5, ID_ABWICKLUNG = 6, ID_LAENGE = 7, ID_BEARBEITEN = 8, ID_LOESCHEN = 9 };
     enum { CMD_ABWICKLUNG = 1357, CMD_LAENGE = 1358, CMD_BEARBEITEN = 1202, CMD_LOESCHEN = 1201 };
     T_Pac_View_ALU_Preisgruppe_Beschichter(T_Pac_Basis* pac, M_Preisgruppe* model, T_WidgetContainer* base, const T_ID& gruppe);
-    PX_HOOKS(Create, CreatePacCommands, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
-    T_ALU_ChildList<T_Velmar_PreisgestaltungEntry>& ListePreise() { return m_preise; }
-
-private:
-    M_Preisgruppe* m_modell;
-    T_ID m_gruppe;
-    bool m_geladen = false;
-    T_ALU_ChildList<T_Velmar_PreisgestaltungEntry> m_preise;
+    PX_HOOKS(CreatePacCommands, Refresh, UpdateModelData, SetPacWidgetAccessState, UpdateCommand)
+    T_ALU_ChildList<T_Velmar_PreisgestaltungEntry>& ListePreise() { return m_liste; }
 };
 
-class T_Pac_Ctrl_ALU_Preisgruppe_Beschichter : public T_ALU_SichtCtrl<M_Preisgruppe, T_Pac_View_ALU_Preisgruppe_Beschichter> {
+class T_Pac_Ctrl_ALU_Preisgruppe_Beschichter : public T_ALU_BeschichterSatzCtrl<M_Preisgruppe, T_Pac_View_ALU_Preisgruppe_Beschichter, kALU_PreisgruppeSatz> {
     PX_CLASS(T_Pac_Ctrl_ALU_Preisgruppe_Beschichter)
 public:
-    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
-    bool ValidateData() override;
-    // A refused write is shown and keeps the dialog open.
-    PX_HOOKS(SaveData, RejectData)
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_BeschichterSatzCtrl::T_ALU_BeschichterSatzCtrl;
     void DispatchCommand(int id, bool& handled, bool) override;
     bool AbwicklungsPreisAnlegen();
     bool LaengenPreisAnlegen();
@@ -129,6 +231,17 @@ public:
 
 private:
     int m_neueArt = 1;
+};
+
+// The controller of a dialog over one entry of the record being edited, a working copy its view
+// holds (element): a save commits the copy into the record's list; a cancel or a refresh leaves
+// the list as it is.
+template <class M, class View, auto element> class T_ALU_EntwurfCtrl : public T_ALU_SichtCtrl<M, View> {
+public:
+    using T_ALU_SichtCtrl<M, View>::T_ALU_SichtCtrl;
+    bool SaveData() override { return !this->IsInValid() && (this->m_sicht->*element)().Commit() != nullptr; }
+    bool RejectData() override { return !this->IsInValid(); }
+    bool RefreshData() override { return !this->IsInValid(); }
 };
 
 // One price of the group being edited, in memory: a length price (Laenge) or a girth price.
@@ -148,14 +261,11 @@ private:
     bool m_geladen = false;
 };
 
-class T_ALU_PreisEintragCtrl : public T_ALU_SichtCtrl<M_Preisgruppe, T_ALU_PreisEintragView> {
+class T_ALU_PreisEintragCtrl : public T_ALU_EntwurfCtrl<M_Preisgruppe, T_ALU_PreisEintragView, &T_ALU_PreisEintragView::Preis> {
     PX_CLASS(T_ALU_PreisEintragCtrl)
 public:
-    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
+    using T_ALU_EntwurfCtrl::T_ALU_EntwurfCtrl;
     bool ValidateData() override;
-    bool SaveData() override { return !IsInValid() && m_sicht->Preis().Commit() != nullptr; }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
 };
 
 template <bool Laenge>
@@ -165,17 +275,16 @@ public:
         Installiere(preis, Laenge);
     }
 };
-PX_NAMED(T_Pac_ALU_Laengenpreis, T_ALU_PreisEintrag<true>);
-PX_NAMED(T_Pac_ALU_Abwicklungspreis, T_ALU_PreisEintrag<false>);
-using T_Pac_View_ALU_Laengenpreis = T_ALU_PreisEintragView;
-using T_Pac_Ctrl_ALU_Laengenpreis = T_ALU_PreisEintragCtrl;
-using T_Pac_View_ALU_Abwicklungspreis = T_ALU_PreisEintragView;
-using T_Pac_Ctrl_ALU_Abwicklungspreis = T_ALU_PreisEintragCtrl;
+// A price dialog under its names: the agent of its kind, the view and controller the shared ones.
+#define PX_BESCHICHTER_PREIS(Name, View, Ctrl, laenge) \
+    PX_NAMED(Name, T_ALU_PreisEintrag<laenge>);        \
+    using View = T_ALU_PreisEintragView;               \
+    using Ctrl = T_ALU_PreisEintragCtrl
+PX_BESCHICHTER_PREIS(T_Pac_ALU_Laengenpreis, T_Pac_View_ALU_Laengenpreis, T_Pac_Ctrl_ALU_Laengenpreis, true);
+PX_BESCHICHTER_PREIS(T_Pac_ALU_Abwicklungspreis, T_Pac_View_ALU_Abwicklungspreis, T_Pac_Ctrl_ALU_Abwicklungspreis, false);
 
 // ---- palette entries with their finish variants
 
-class T_Pac_View_ALU_Ausfpalette_Beschichter;
-class T_Pac_Ctrl_ALU_Ausfpalette_Beschichter;
 using T_ALU_VarianteElement = T_ALU_Element<T_Velmar_AusfVariantenterm>;
 
 // A colour as red, green and blue.
@@ -190,17 +299,15 @@ public:
     static bool ChooseColor(T_ColorValue& farbe);
 };
 
-class T_Pac_ALU_Ausfpalette_Beschichter
-    : public T_ALU_Agent<T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_Ausfpalette_Beschichter, T_Pac_Ctrl_ALU_Ausfpalette_Beschichter,
-                         ALU_Agent::Befehle> {
-    PX_CLASS(T_Pac_ALU_Ausfpalette_Beschichter)
-public:
-    T_Pac_ALU_Ausfpalette_Beschichter(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& eintrag, bool neu);
-    ~T_Pac_ALU_Ausfpalette_Beschichter() override { InstallViewAndCtrl(nullptr, nullptr); }
-    T_LStringW GibKurzbezeichnung() const;
-};
+inline constexpr T_ALU_BeschichterSatzArt<M_Ausfpal> kALU_AusfpaletteSatz{
+    &M_Ausfpal::m_neuerEintrag, &M_Ausfpal::LoadCurAusfpalette_Beschichter, &M_Ausfpal::InsertAusfpalette_Beschichter,
+    &M_Ausfpal::UpdateAusfpalette_Beschichter, L"ALU_BESCHICHTER_AUSFPALETTE", 2, 3, 10, L"TST_AUSFUEHRUNGSPALETTE", L"DLG_AUSFPALBES",
+    L"AUSFPALBES"};
 
-class T_Pac_View_ALU_Ausfpalette_Beschichter : public T_ALU_ViewBasis {
+PX_BESCHICHTER_SATZ(T_Pac_ALU_Ausfpalette_Beschichter, T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_Ausfpalette_Beschichter,
+                    T_Pac_Ctrl_ALU_Ausfpalette_Beschichter, kALU_AusfpaletteSatz);
+
+class T_Pac_View_ALU_Ausfpalette_Beschichter : public T_ALU_BeschichterSatzView<M_Ausfpal, T_Velmar_AusfVariantenterm, kALU_AusfpaletteSatz> {
     PX_CLASS(T_Pac_View_ALU_Ausfpalette_Beschichter)
 public:
     enum { ID_KURZBEZ = 2, ID_BEZ = 3, ID_RAL = 4, ID_ROT = 5, ID_GRUEN = 6, ID_BLAU = 7, ID_ELOXAL = 8, ID_SYSTEMFARBE = 9, ID_LISTE = 10,
@@ -208,29 +315,19 @@ public:
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_DUPLIZIEREN = 1288, CMD_HOCH = 1213, CMD_RUNTER = 1214,
            CMD_FARBE = 1242 };
     T_Pac_View_ALU_Ausfpalette_Beschichter(T_Pac_Basis* pac, M_Ausfpal* model, T_WidgetContainer* base, const T_ID& eintrag);
-    PX_HOOKS(Create, CreatePacCommands, RegisterEvents, Refresh, UpdateModelData, SetFocusOnPacWidget, SetPacWidgetAccessState, UpdateCommand, LoadUserData, SaveUserData)
+    PX_HOOKS(Create, CreatePacCommands, RegisterEvents, Refresh, UpdateModelData, SetPacWidgetAccessState, UpdateCommand)
     // The colour fields as the model holds them.
     void RefreshRGBFarbe();
     void OnRGBFarbeChanged();
     T_ColorValue GetFarbe() const;
     void SetzeWerte();
-    T_ALU_ChildList<T_Velmar_AusfVariantenterm>& ListeVarianten() { return m_varianten; }
-
-private:
-    M_Ausfpal* m_modell;
-    T_ID m_eintrag;
-    bool m_geladen = false;
-    T_ALU_ChildList<T_Velmar_AusfVariantenterm> m_varianten;
+    T_ALU_ChildList<T_Velmar_AusfVariantenterm>& ListeVarianten() { return m_liste; }
 };
 
-class T_Pac_Ctrl_ALU_Ausfpalette_Beschichter : public T_ALU_SichtCtrl<M_Ausfpal, T_Pac_View_ALU_Ausfpalette_Beschichter> {
+class T_Pac_Ctrl_ALU_Ausfpalette_Beschichter : public T_ALU_BeschichterSatzCtrl<M_Ausfpal, T_Pac_View_ALU_Ausfpalette_Beschichter, kALU_AusfpaletteSatz> {
     PX_CLASS(T_Pac_Ctrl_ALU_Ausfpalette_Beschichter)
 public:
-    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
-    bool ValidateData() override;
-    // A refused write is shown and keeps the dialog open.
-    PX_HOOKS(SaveData, RejectData)
-    bool RefreshData() override { return !IsInValid(); }
+    using T_ALU_BeschichterSatzCtrl::T_ALU_BeschichterSatzCtrl;
     void DispatchCommand(int id, bool& handled, bool) override;
     bool NeuAusfVariante() { return m_sicht->ListeVarianten().Neu(); }
     bool AusfVarianteBearbeiten() { return m_sicht->ListeVarianten().Bearbeiten(); }
@@ -245,9 +342,6 @@ public:
 };
 
 // One finish variant of the entry being edited, in memory.
-class T_Pac_View_ALU_AusfVarianten_Beschichter;
-class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter;
-
 PX_NAMED_OWN_DIALOG(T_Pac_ALU_AusfVarianten_Beschichter, T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfVarianten_Beschichter,
                 T_Pac_Ctrl_ALU_AusfVarianten_Beschichter, ALU_Agent::Befehle);
 
@@ -275,15 +369,14 @@ private:
     T_LStringW m_systemWerte[3];
 };
 
-class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter : public T_ALU_SichtCtrl<M_Ausfpal, T_Pac_View_ALU_AusfVarianten_Beschichter> {
+// A variant's controller: a save writes into the entry's variant list; a cancelled dialog leaves
+// the variant as it was.
+class T_Pac_Ctrl_ALU_AusfVarianten_Beschichter
+    : public T_ALU_EntwurfCtrl<M_Ausfpal, T_Pac_View_ALU_AusfVarianten_Beschichter, &T_Pac_View_ALU_AusfVarianten_Beschichter::Variante> {
     PX_CLASS(T_Pac_Ctrl_ALU_AusfVarianten_Beschichter)
 public:
-    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
+    using T_ALU_EntwurfCtrl::T_ALU_EntwurfCtrl;
     bool ValidateData() override;
-    // Into the entry's variant list; a cancelled dialog leaves the variant as it was.
-    bool SaveData() override { return !IsInValid() && m_sicht->Variante().Commit() != nullptr; }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
     void DispatchCommand(int id, bool& handled, bool) override;
     bool PreisAnlegen();
     bool PreisBearbeiten();
@@ -304,8 +397,6 @@ private:
 };
 
 // The price-group and discount-group pair of a variant: two combo boxes of the coater's groups.
-class T_Pac_View_ALU_AusfPreisgr_Beschichter;
-class T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter;
 PX_NAMED_OWN_DIALOG(T_Pac_ALU_AusfPreisgr_Beschichter, T_Uc_ALU_BeschichterAusfpal, T_Pac_View_ALU_AusfPreisgr_Beschichter,
                 T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter, 0);
 
@@ -326,15 +417,8 @@ private:
     bool m_geladen = false;
 };
 
-class T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter : public T_ALU_Ctrl<M_Ausfpal> {
-    PX_CLASS(T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter)
-public:
-    using T_ALU_Ctrl::T_ALU_Ctrl;
-    bool ValidateData() override { return !IsInValid(); }
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
-};
+// The dialog writes nothing itself: its caller takes the pair it was made with.
+PX_NAMED(T_Pac_Ctrl_ALU_AusfPreisgr_Beschichter, T_ALU_LeerCtrl<M_Ausfpal>);
 
 // Duplicates a variant in memory under a new designation.
 class T_Pac_ALU_AusfVarianteSaveAs_Beschichter : public T_ALU_RecordDialog<T_Uc_ALU_BeschichterAusfpal> {

@@ -58,6 +58,18 @@ protected:
     int m_panelMode;
 };
 
+// A comparison view's class identity and its constructor, which gives its base what it takes more
+// (the panel's key and mode; the panel and the action art); what follows it is public.
+//   PX_DIFF_VIEW(T_Pac_View_X, T_ALU_DiffView, L"PANEL", mode)
+#define PX_DIFF_VIEW(Name, Base, ...)                                                        \
+    PX_CLASS(Name)                                                                           \
+public:                                                                                      \
+    Name(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base) : Base(pac, model, base, __VA_ARGS__) {}
+
+// A pane's agent on the comparison's use case: it installs when made, and a stop asks nothing.
+//   PX_DIFF_PANE(T_Pac_X, View, Ctrl, art);
+#define PX_DIFF_PANE(Name, View, Ctrl, art) PX_NAMED_PAGE(Name, T_Uc_VelmarDiff, View, Ctrl, art | ALU_Agent::StopLeer)
+
 using T_ALU_DiffCtrl = T_ALU_Ctrl<T_DiffModel, T_Uc_VelmarDiff>;
 // A pane that writes nothing itself.
 using T_ALU_DiffLeerCtrl = T_ALU_LeerCtrl<T_DiffModel, T_Uc_VelmarDiff>;
@@ -142,11 +154,8 @@ public:
 
 // Tree
 class T_Pac_View_VelmarDiffViewerTree : public T_ALU_DiffView {
-    PX_CLASS(T_Pac_View_VelmarDiffViewerTree)
-public:
+    PX_DIFF_VIEW(T_Pac_View_VelmarDiffViewerTree, T_ALU_DiffView, L"TST_DIFFVIEWER_TREE", 0)
     enum { ID_LABEL = 1, ID_BAUM = 2 };
-    T_Pac_View_VelmarDiffViewerTree(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
-        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_TREE", 0) {}
     PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, InitEnumData, Refresh, UpdateModelData, SetFocusOnPacWidget, UpdateCommand, LoadUserData, SaveUserData)
     T_ID SelectedNode() const;
     // The headline: a blank, then the node's path with "\" between its levels.
@@ -171,34 +180,26 @@ public:
     bool Print();
 };
 
-PX_NAMED_PAGE(T_Pac_VelmarDiffViewerTree, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerTree, T_Pac_Ctrl_VelmarDiffViewerTree,
-                     ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_DIFF_PANE(T_Pac_VelmarDiffViewerTree, T_Pac_View_VelmarDiffViewerTree, T_Pac_Ctrl_VelmarDiffViewerTree, ALU_Agent::Befehle | ALU_Agent::Menue);
 
 // Tree data action
 class T_Pac_View_VelmarDiffTreeDataAction : public T_ALU_DiffView {
-    PX_CLASS(T_Pac_View_VelmarDiffTreeDataAction)
-public:
+    PX_DIFF_VIEW(T_Pac_View_VelmarDiffTreeDataAction, T_ALU_DiffView, L"TST_DIFF_TREEDATAACTION", 0)
     // The combo box of each database action, in the order the model takes the keys.
     static constexpr int kBoxes[5] = {4, 2, 6, 8, 10};
     static constexpr int kDBActions[5] = {1, 2, 10, 11, 12};
-    T_Pac_View_VelmarDiffTreeDataAction(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
-        : T_ALU_DiffView(pac, model, base, L"TST_DIFF_TREEDATAACTION", 0) {}
     PX_HOOKS(InitEnumData, UpdateModelData)
     void SetFocusOnPacWidget() override { SetInitialFocus(4); }
 };
 
 PX_NAMED(T_Pac_Ctrl_VelmarDiffTreeDataAction, T_ALU_DiffLeerCtrl);
 
-PX_NAMED_PAGE(T_Pac_VelmarDiffTreeDataAction, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffTreeDataAction,
-                     T_Pac_Ctrl_VelmarDiffTreeDataAction, ALU_Agent::StopLeer);
+PX_DIFF_PANE(T_Pac_VelmarDiffTreeDataAction, T_Pac_View_VelmarDiffTreeDataAction, T_Pac_Ctrl_VelmarDiffTreeDataAction, 0);
 
 // Entry list
 class T_Pac_View_VelmarDiffViewerListe : public T_ALU_DiffView {
-    PX_CLASS(T_Pac_View_VelmarDiffViewerListe)
-public:
+    PX_DIFF_VIEW(T_Pac_View_VelmarDiffViewerListe, T_ALU_DiffView, L"TST_DIFFVIEWER_LIST", 0)
     enum { ID_LABEL = 1, ID_FILTER = 2, ID_RESET = 3, ID_LISTE = 4, ID_KNOPF5 = 5 };
-    T_Pac_View_VelmarDiffViewerListe(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
-        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_LIST", 0) {}
     PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, InitEnumData, Refresh, SetFocusOnPacWidget, UpdateCommand, LoadUserData, SaveUserData)
     void BlockDataRequest(bool block) override { m_blocked = block; }
     T_VirtualListView* Liste() const { return Get<T_VirtualListView>(ID_LISTE); }
@@ -231,16 +232,12 @@ public:
     bool ResetFilter();
 };
 
-PX_NAMED_PAGE(T_Pac_VelmarDiffViewerListe, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerListe, T_Pac_Ctrl_VelmarDiffViewerListe,
-                     ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_DIFF_PANE(T_Pac_VelmarDiffViewerListe, T_Pac_View_VelmarDiffViewerListe, T_Pac_Ctrl_VelmarDiffViewerListe, ALU_Agent::Befehle | ALU_Agent::Menue);
 
 // Detail
 class T_Pac_View_VelmarDiffViewerDetail : public T_ALU_DiffView {
-    PX_CLASS(T_Pac_View_VelmarDiffViewerDetail)
-public:
+    PX_DIFF_VIEW(T_Pac_View_VelmarDiffViewerDetail, T_ALU_DiffView, L"TST_DIFFVIEWER_DETAILS", 0)
     enum { ID_LABEL = 1, ID_LISTE = 2 };
-    T_Pac_View_VelmarDiffViewerDetail(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
-        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_DETAILS", 0) {}
     PX_HOOKS(Create, CreatePacCommands, CreateMenuAndToolBar, RegisterEvents, Refresh, SetFocusOnPacWidget, UpdateCommand, LoadUserData, SaveUserData)
     T_ListView* Liste() const { return Get<T_ListView>(ID_LISTE); }
     bool IsListRow() const;
@@ -262,17 +259,13 @@ public:
     bool TableReport();
 };
 
-PX_NAMED_PAGE(T_Pac_VelmarDiffViewerDetail, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerDetail, T_Pac_Ctrl_VelmarDiffViewerDetail,
-                     ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_DIFF_PANE(T_Pac_VelmarDiffViewerDetail, T_Pac_View_VelmarDiffViewerDetail, T_Pac_Ctrl_VelmarDiffViewerDetail, ALU_Agent::Befehle | ALU_Agent::Menue);
 
 // ---- search filter
 
 class T_Pac_View_VelmarDiffViewerFilter : public T_ALU_DiffView {
-    PX_CLASS(T_Pac_View_VelmarDiffViewerFilter)
-public:
+    PX_DIFF_VIEW(T_Pac_View_VelmarDiffViewerFilter, T_ALU_DiffView, L"TST_DIFFVIEWER_FILTER", 1)
     enum { ID_FILTER1 = 4, ID_FILTER2 = 5, ID_FILTER3 = 6, ID_DBAKTION = 10, ID_DATENAKTION = 11, ID_ERSTE_MARKE = 13, ID_MARKIEREN = 24 };
-    T_Pac_View_VelmarDiffViewerFilter(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
-        : T_ALU_DiffView(pac, model, base, L"TST_DIFFVIEWER_FILTER", 1) {}
     PX_HOOKS(Create, CreatePacCommands, InitEnumData, Refresh, UpdateModelData)
     void SetFocusOnPacWidget() override { SetInitialFocus(ID_FILTER1); }
     void UpdateCommand(int id, bool& handled, bool& enabled) override;
@@ -295,8 +288,7 @@ public:
     bool RefreshData() override { return !IsInValid(); }
 };
 
-PX_NAMED_PAGE(T_Pac_VelmarDiffViewerFilter, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerFilter, T_Pac_Ctrl_VelmarDiffViewerFilter,
-                     ALU_Agent::Befehle | ALU_Agent::StopLeer);
+PX_DIFF_PANE(T_Pac_VelmarDiffViewerFilter, T_Pac_View_VelmarDiffViewerFilter, T_Pac_Ctrl_VelmarDiffViewerFilter, ALU_Agent::Befehle);
 
 // ---- panes of rows the user gives an action (import presets, bulk item actions)
 
@@ -351,44 +343,30 @@ protected:
 // ---- import presets
 
 class T_Pac_View_VelmarDiffImportVorgaben : public T_ALU_DiffAktionsView {
-    PX_CLASS(T_Pac_View_VelmarDiffImportVorgaben)
-public:
+    PX_DIFF_VIEW(T_Pac_View_VelmarDiffImportVorgaben, T_ALU_DiffAktionsView, L"TST_DIFF_IMPORTVORGABEN", Art())
     enum { ID_LISTE = 4, ID_EIN = 2, ID_AUS = 3 };
     static const T_ALU_DiffAktionsArt& Art();
-    T_Pac_View_VelmarDiffImportVorgaben(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
-        : T_ALU_DiffAktionsView(pac, model, base, L"TST_DIFF_IMPORTVORGABEN", Art()) {}
 };
 
 class T_Pac_Ctrl_VelmarDiffImportVorgaben : public T_ALU_DiffAktionsCtrl {
     PX_CLASS(T_Pac_Ctrl_VelmarDiffImportVorgaben)
 public:
-    T_Pac_Ctrl_VelmarDiffImportVorgaben(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffImportVorgaben* v, T_Pac_Basis* pac)
-        : T_ALU_DiffAktionsCtrl(uc, m, v, pac) {}
+    using T_ALU_DiffAktionsCtrl::T_ALU_DiffAktionsCtrl;
     bool DoAfterStart() override;
     bool SaveData() override { return !IsInValid() && m_modell->SaveDiffImportVorgabenItemListe(); }
     bool RejectData() override;
 };
 
-PX_NAMED_PAGE(T_Pac_VelmarDiffImportVorgaben, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffImportVorgaben,
-                     T_Pac_Ctrl_VelmarDiffImportVorgaben, ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_DIFF_PANE(T_Pac_VelmarDiffImportVorgaben, T_Pac_View_VelmarDiffImportVorgaben, T_Pac_Ctrl_VelmarDiffImportVorgaben, ALU_Agent::Befehle | ALU_Agent::Menue);
 
 // ---- bulk item actions
 
 class T_Pac_View_VelmarDiffViewerMassData : public T_ALU_DiffAktionsView {
-    PX_CLASS(T_Pac_View_VelmarDiffViewerMassData)
-public:
+    PX_DIFF_VIEW(T_Pac_View_VelmarDiffViewerMassData, T_ALU_DiffAktionsView, L"TST_DIFFVIEWER_MASSDATA", Art())
     enum { ID_LISTE = 5 };
     static const T_ALU_DiffAktionsArt& Art();
-    T_Pac_View_VelmarDiffViewerMassData(T_Pac_Basis* pac, T_DiffModel* model, T_WidgetContainer* base)
-        : T_ALU_DiffAktionsView(pac, model, base, L"TST_DIFFVIEWER_MASSDATA", Art()) {}
 };
 
-class T_Pac_Ctrl_VelmarDiffViewerMassData : public T_ALU_DiffAktionsCtrl {
-    PX_CLASS(T_Pac_Ctrl_VelmarDiffViewerMassData)
-public:
-    T_Pac_Ctrl_VelmarDiffViewerMassData(T_Uc_VelmarDiff* uc, T_DiffModel* m, T_Pac_View_VelmarDiffViewerMassData* v, T_Pac_Basis* pac)
-        : T_ALU_DiffAktionsCtrl(uc, m, v, pac) {}
-};
+PX_NAMED(T_Pac_Ctrl_VelmarDiffViewerMassData, T_ALU_DiffAktionsCtrl);
 
-PX_NAMED_PAGE(T_Pac_VelmarDiffViewerMassData, T_Uc_VelmarDiff, T_Pac_View_VelmarDiffViewerMassData,
-                     T_Pac_Ctrl_VelmarDiffViewerMassData, ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_DIFF_PANE(T_Pac_VelmarDiffViewerMassData, T_Pac_View_VelmarDiffViewerMassData, T_Pac_Ctrl_VelmarDiffViewerMassData, ALU_Agent::Befehle | ALU_Agent::Menue);

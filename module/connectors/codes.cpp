@@ -327,8 +327,6 @@ bool Ctrl::SaveData() {
            Gemeldet(m_modell->IstNeuAnlegen() ? m_modell->InsertVerbinderKz() : m_modell->UpdateVerbinderKz(), L"ALU_VERBINDERKZ");
 }
 
-bool Ctrl::RejectData() { return Verworfen(); }
-
 bool Ctrl::BedingungsDialog() {
     T_Pac_ALU_VerbindKz_Bedingung dlg(RunMode(L"ALU_PROIFLVERBINDERVARIANTE_BEARBEITEN"), m_pac, m_sicht->GetProfilgruppeID());
     return dlg.Start();

@@ -31,11 +31,23 @@ inline void Melde(const wchar_t* key) {
 }
 }  // namespace ALU_VerbinderDialog
 
+// The controller of a connector record's editor (code or set): a cancel restores the record, a
+// refresh reads it again.
+template <class M, class View> class T_ALU_VerbinderSatzCtrl : public T_ALU_SichtCtrl<M, View> {
+public:
+    using T_ALU_SichtCtrl<M, View>::T_ALU_SichtCtrl;
+    bool RejectData() override { return this->Verworfen(); }
+    bool RefreshData() override { return !this->IsInValid() && this->m_modell->ReloadData(); }
+};
+
 // The controller of an entry dialog of a connector record: the view's working copy goes back into
-// the record's list (UpdateCheckModelData) only with write access.
+// the record's list (UpdateCheckModelData) only with write access; a cancel or a refresh leaves
+// the record's list as it is.
 template <class M, class View> class T_ALU_VerbinderEintragCtrl : public T_ALU_SichtCtrl<M, View> {
 public:
     using T_ALU_SichtCtrl<M, View>::T_ALU_SichtCtrl;
+    bool RejectData() override { return !this->IsInValid(); }
+    bool RefreshData() override { return !this->IsInValid(); }
     bool SaveData() override {
         if (this->IsInValid()) return false;
         if (!ALU_VerbinderDialog::Exklusiv()) {
@@ -52,9 +64,6 @@ PX_NAMED_LIST_PAGE(T_Pac_ALU_ListeVerbinderkennzeichen, T_Pac_View_ALU_ListeVerb
                    ALU_ListeVerbinderkennzeichenArt, ALU_CreateListeVerbinderkennzeichen);
 
 // ---- one connector code
-
-class T_Pac_View_ALU_Verbinderkz;
-class T_Pac_Ctrl_ALU_Verbinderkz;
 
 // Creates (a profile group, no code, neu) or edits one connector code with its conditions.
 PX_NAMED_EDITOR(T_Pac_ALU_Verbinderkz, T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_Verbinderkz, T_Pac_Ctrl_ALU_Verbinderkz,
@@ -93,15 +102,12 @@ private:
     T_LStringW m_bildDatei;
 };
 
-class T_Pac_Ctrl_ALU_Verbinderkz : public T_ALU_SichtCtrl<M_Verbinderkz, T_Pac_View_ALU_Verbinderkz> {
+class T_Pac_Ctrl_ALU_Verbinderkz : public T_ALU_VerbinderSatzCtrl<M_Verbinderkz, T_Pac_View_ALU_Verbinderkz> {
     PX_CLASS(T_Pac_Ctrl_ALU_Verbinderkz)
 public:
-    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
-    bool PreDispatchCommand(int) override { return true; }
-    PX_HOOKS(DispatchCommand, ValidateData)
+    using T_ALU_VerbinderSatzCtrl::T_ALU_VerbinderSatzCtrl;
     // A refused insert or update is shown and keeps the dialog open with the input.
-    PX_HOOKS(SaveData, RejectData)
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    PX_HOOKS(DispatchCommand, ValidateData, SaveData)
 
     void Bedingung_Anlegen();
     void Bedingung_Loeschen();
@@ -120,9 +126,6 @@ private:
 };
 
 // ---- a condition of a code
-
-class T_Pac_View_ALU_VerbindKz_Bedingung;
-class T_Pac_Ctrl_ALU_VerbindKz_Bedingung;
 
 // Edits the condition the model names (its index, or -1 for its temporary one) as a working copy:
 // name, text, the operator and value of each attribute and the connector profiles. Only a
@@ -174,10 +177,7 @@ class T_Pac_Ctrl_ALU_VerbindKz_Bedingung : public T_ALU_VerbinderEintragCtrl<M_V
     PX_CLASS(T_Pac_Ctrl_ALU_VerbindKz_Bedingung)
 public:
     using T_ALU_VerbinderEintragCtrl::T_ALU_VerbinderEintragCtrl;
-    bool PreDispatchCommand(int) override { return true; }
     PX_HOOKS(DispatchCommand, ValidateData)
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
     void OnChooseWert(int zeile);
     void OnChooseEdit0() { OnChooseWert(0); }
     void OnChooseEdit1() { OnChooseWert(1); }
@@ -203,9 +203,6 @@ private:
 };
 
 // ---- a connector profile of a condition
-
-class T_Pac_View_ALU_VerbindKz_Profil;
-class T_Pac_Ctrl_ALU_VerbindKz_Profil;
 
 // Edits one connector profile of the condition being edited (the model's connector-profile index,
 // -1 for a new one), as a working copy written into the condition only on confirmation.
@@ -252,27 +249,13 @@ class T_Pac_Ctrl_ALU_VerbindKz_Profil : public T_ALU_VerbinderEintragCtrl<M_Verb
     PX_CLASS(T_Pac_Ctrl_ALU_VerbindKz_Profil)
 public:
     using T_ALU_VerbinderEintragCtrl::T_ALU_VerbinderEintragCtrl;
-    bool PreDispatchCommand(int) override { return true; }
     bool ValidateData() override;
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
     void OnChooseProfil();
     void OnButtonSelectFormel();
 };
 
 // ---- save as
 
-// The copy of the code the model's m_IDQuelle names, on the kit's save-as dialog.
-class T_Pac_View_ALU_VerbinderkzSaveAs : public T_ALU_SaveAsView {
-    PX_CLASS(T_Pac_View_ALU_VerbinderkzSaveAs)
-public:
-    using T_ALU_SaveAsView::T_ALU_SaveAsView;
-};
-class T_Pac_Ctrl_ALU_VerbinderkzSaveAs : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_VerbinderkzSaveAs)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
 // The save-as agent of a connector record (code or set): the copy of the record its model's
 // m_IDQuelle names, on the kit's save-as dialog under the given caption.
 template <class Uc, class View, class Ctrl> class T_ALU_VerbinderSaveAs : public T_ALU_SaveAsAgent<View, Ctrl> {
@@ -282,14 +265,23 @@ protected:
     void Installiere(const wchar_t* caption);
 };
 
-class T_Pac_ALU_VerbinderkzSaveAs
-    : public T_ALU_VerbinderSaveAs<T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbinderkzSaveAs, T_Pac_Ctrl_ALU_VerbinderkzSaveAs> {
-    PX_CLASS(T_Pac_ALU_VerbinderkzSaveAs)
-public:
-    T_Pac_ALU_VerbinderkzSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_VerbinderSaveAs(runMode, parent) {
-        Installiere(L"ALU_VERBINDERKZ_ANLEGEN");
+// A connector record's save-as dialog under its names: the view and controller over the kit's,
+// the agent on the record's use case under the caption key.
+//   PX_VERBINDER_SAVE_AS(T_Pac_X, Uc, T_Pac_View_X, T_Pac_Ctrl_X, caption);
+#define PX_VERBINDER_SAVE_AS(Name, Uc, View, Ctrl, caption)                                    \
+    PX_NAMED(View, T_ALU_SaveAsView);                                                          \
+    PX_NAMED(Ctrl, T_ALU_SaveAsCtrl);                                                          \
+    class Name : public T_ALU_VerbinderSaveAs<Uc, View, Ctrl> {                                \
+        PX_CLASS(Name)                                                                         \
+    public:                                                                                    \
+        Name(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_VerbinderSaveAs<Uc, View, Ctrl>(runMode, parent) { \
+            this->Installiere(caption);                                                        \
+        }                                                                                      \
     }
-};
+
+// The copy of the code the model's m_IDQuelle names.
+PX_VERBINDER_SAVE_AS(T_Pac_ALU_VerbinderkzSaveAs, T_Uc_ALU_Verbinderkennzeichen, T_Pac_View_ALU_VerbinderkzSaveAs,
+                     T_Pac_Ctrl_ALU_VerbinderkzSaveAs, L"ALU_VERBINDERKZ_ANLEGEN");
 
 // The save-as art of the connector dialogs (they share the geometry key): its caption, the
 // uniqueness test and the copy of a model with SpeichernUnter.

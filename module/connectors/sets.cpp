@@ -300,8 +300,6 @@ bool Ctrl::SaveData() {
     return Gemeldet(m_modell->IstNeuAnlegen() ? m_modell->InsertVerbinderSet() : m_modell->UpdateVerbinderSet(), L"ALU_VERBINDERSET");
 }
 
-bool Ctrl::RejectData() { return Verworfen(); }
-
 bool Ctrl::EintragDialog(int art) {
     T_Pac_ALU_VerbinderSet_Profil dlg(RunMode(art == 7 ? L"ALU_VERBINDERSET_EDIT_VERBINDER" : L"ALU_VERBINDERSET_EDIT_ZUSATZPROFIL"), m_pac,
                                       m_sicht->GetProfilgruppeID(), art);

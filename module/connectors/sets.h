@@ -12,9 +12,6 @@ PX_NAMED_LIST_PAGE(T_Pac_ALU_ListeVerbinderSets, T_Pac_View_ALU_ListeVerbinderSe
 
 // ---- one set
 
-class T_Pac_View_ALU_VerbinderSet;
-class T_Pac_Ctrl_ALU_VerbinderSet;
-
 // Creates (a profile group, no set, neu) or edits one connector set with its connector articles
 // and add-on profiles.
 PX_NAMED_EDITOR(T_Pac_ALU_VerbinderSet, T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSet, T_Pac_Ctrl_ALU_VerbinderSet,
@@ -63,15 +60,12 @@ private:
     bool m_gefuellt = false;
 };
 
-class T_Pac_Ctrl_ALU_VerbinderSet : public T_ALU_SichtCtrl<M_VerbinderSets, T_Pac_View_ALU_VerbinderSet> {
+class T_Pac_Ctrl_ALU_VerbinderSet : public T_ALU_VerbinderSatzCtrl<M_VerbinderSets, T_Pac_View_ALU_VerbinderSet> {
     PX_CLASS(T_Pac_Ctrl_ALU_VerbinderSet)
 public:
-    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
-    bool PreDispatchCommand(int) override { return true; }
-    PX_HOOKS(DispatchCommand, ValidateData)
+    using T_ALU_VerbinderSatzCtrl::T_ALU_VerbinderSatzCtrl;
     // A refused insert or update is shown and keeps the dialog open with the input.
-    PX_HOOKS(SaveData, RejectData)
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    PX_HOOKS(DispatchCommand, ValidateData, SaveData)
     void OnCmd_VerbinderNew() { Neu(7); }
     void OnCmd_VerbinderKill() { Loeschen(7); }
     void OnCmd_VerbinderEdit() { Bearbeiten(7); }
@@ -88,9 +82,6 @@ private:
 };
 
 // ---- an entry of a set
-
-class T_Pac_View_ALU_VerbinderSet_Profil;
-class T_Pac_Ctrl_ALU_VerbinderSet_Profil;
 
 // Edits one entry (profile and count) of the list of its kind: the model's entry index, -1 for
 // its temporary entry; a working copy written into the list only on confirmation.
@@ -129,29 +120,11 @@ public:
     using T_ALU_VerbinderEintragCtrl::T_ALU_VerbinderEintragCtrl;
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool ValidateData() override;
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
     void OnChooseProfil();
 };
 
 // ---- save as
 
-class T_Pac_View_ALU_VerbinderSetSaveAs : public T_ALU_SaveAsView {
-    PX_CLASS(T_Pac_View_ALU_VerbinderSetSaveAs)
-public:
-    using T_ALU_SaveAsView::T_ALU_SaveAsView;
-};
-class T_Pac_Ctrl_ALU_VerbinderSetSaveAs : public T_ALU_SaveAsCtrl {
-    PX_CLASS(T_Pac_Ctrl_ALU_VerbinderSetSaveAs)
-public:
-    using T_ALU_SaveAsCtrl::T_ALU_SaveAsCtrl;
-};
-// The copy of the set the model's m_IDQuelle names, on the kit's save-as dialog.
-class T_Pac_ALU_VerbinderSetSaveAs
-    : public T_ALU_VerbinderSaveAs<T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSetSaveAs, T_Pac_Ctrl_ALU_VerbinderSetSaveAs> {
-    PX_CLASS(T_Pac_ALU_VerbinderSetSaveAs)
-public:
-    T_Pac_ALU_VerbinderSetSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_VerbinderSaveAs(runMode, parent) {
-        Installiere(L"ALU_VERBINDERSET");
-    }
-};
+// The copy of the set the model's m_IDQuelle names.
+PX_VERBINDER_SAVE_AS(T_Pac_ALU_VerbinderSetSaveAs, T_Uc_ALU_VerbinderSets, T_Pac_View_ALU_VerbinderSetSaveAs, T_Pac_Ctrl_ALU_VerbinderSetSaveAs,
+                     L"ALU_VERBINDERSET");

@@ -87,7 +87,7 @@ protected:
 
 // A dialog's agent made with what its view (and controller) take more: installs when made and
 // uninstalls when it goes; the second form also tells the short name of the system in work.
-//   PX_NAMED_OWN_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);   made (runMode, parent, extra...)
+//   PX_NAMED_OWN_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);   made (runMode, parent, extra...); declares View, Ctrl
 //   PX_NAMED_DIALOG(T_Pac_X, Uc, View, Ctrl[, art...]);       the same, with GebeKurzbezeichnung()
 #define PX_NAMED_DIALOG_MIT(Name, ...)                                                       \
     template <class... A>                                                                    \
@@ -95,6 +95,7 @@ protected:
         this->Installiere(std::forward<A>(extra)...);                                        \
     }
 #define PX_NAMED_OWN_DIALOG(Name, ...)                                                       \
+    PX_NAMED_DECLARES(__VA_ARGS__);                                                          \
     class Name : public T_ALU_EigenAgent<__VA_ARGS__> {                                      \
         PX_CLASS(Name)                                                                       \
     public:                                                                                  \
@@ -175,3 +176,9 @@ protected:
         void bearbeiten() { Bearbeiten(); }                                                  \
         void loeschen() { Loeschen(); }                                                      \
     }
+
+// The view and controller classes an agent form is named with, declared by the form, so that the
+// agent can stand before them.
+#define PX_NAMED_DECLARES(Uc, View, Ctrl, ...) \
+    class View;                                \
+    class Ctrl

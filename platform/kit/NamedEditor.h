@@ -7,7 +7,8 @@
 //   PX_NAMED_LIST_PAGE(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, ArtFn, CreateFn);
 //       a list page of the kit under its names: its art and its maker are defined by the area
 //   PX_NAMED_EDITOR(T_Pac_X, Uc, View, Ctrl, art);
-//       a record editor of a profile group: (profile group, record, neu) on T_ALU_GruppenEditor
+//       a record editor of a profile group: (profile group, record, neu) on T_ALU_GruppenEditor;
+//       it declares View and Ctrl
 #define PX_NAMED_LIST_PAGE(Agent, View, Ctrl, Art, Create)                                  \
     const T_ALU_ListPageArt& Art();                                                          \
     T_Pac_Basis* Create(T_PacRunMode* runMode, T_Pac_Basis* parent);                         \
@@ -16,6 +17,7 @@
     using Ctrl = T_ALU_ListPageCtrl
 
 #define PX_NAMED_EDITOR(Name, ...)                                                           \
+    PX_NAMED_DECLARES(__VA_ARGS__);                                                          \
     class Name : public T_ALU_GruppenEditor<__VA_ARGS__> {                                   \
         PX_CLASS(Name)                                                                       \
     public:                                                                                  \
