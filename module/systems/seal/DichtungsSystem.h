@@ -12,13 +12,9 @@
 // general tab, create, save-as and activation dialogs, the frame and sash seal tabs and dialogs
 // (twins), the glass seal tab and dialog.
 namespace ALU_DichtSys {
-T_Uc_ALU_DichtungsSystem* UseCase();
-T_Pac_Model_ALU_DichtungsSystem* Modell();
-// The create dialog on the group, then, with construction safety and sash systems to choose
-// from, the activation; the new short name, empty when none was made.
-T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
-// The save-as of the system the use case names, then the activation as above.
-T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent);
+// Create and save-as run the activation after, when construction safety is on and there are
+// sash systems to choose from.
+PX_SYSTEM_STEPS(T_Uc_ALU_DichtungsSystem, T_Pac_Model_ALU_DichtungsSystem);
 // Runs the activation of the system made last when construction safety is on and there are
 // sash systems to permit it in.
 void Aktivieren(T_Pac_Basis* parent);
@@ -52,33 +48,17 @@ protected:
     T_ALU_DichtModel* m_modell;
 };
 
-PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysBearbeiten, T_ALU_DichtSysAllgView, false);
-class T_Pac_Ctrl_ALU_DichtSysBearbeiten : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
-    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysBearbeiten)
-public:
-    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
-    PX_HOOKS(DispatchCommand, SaveData, RejectData)
-};
-PX_NAMED_PAGE(T_Pac_ALU_DichtSysBearbeiten, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysBearbeiten, T_Pac_Ctrl_ALU_DichtSysBearbeiten);
+PX_NAMED_ALLG_TAB(T_Pac_ALU_DichtSysBearbeiten, T_Pac_View_ALU_DichtSysBearbeiten, T_Pac_Ctrl_ALU_DichtSysBearbeiten, T_ALU_DichtSysAllgView,
+                  T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem, DispatchCommand, SaveData, RejectData);
 
 PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysAnlegen, T_ALU_DichtSysAllgView, true);
-class T_Pac_Ctrl_ALU_DichtSysAnlegen : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
-    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysAnlegen)
-public:
-    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
-    PX_HOOKS(ValidateData, SaveData)
-};
+PX_NAMED_MODEL_CTRL(T_Pac_Ctrl_ALU_DichtSysAnlegen, T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem, ValidateData, SaveData);
 class T_Pac_ALU_DichtSysAnlegen
-    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysAnlegen, T_Pac_Ctrl_ALU_DichtSysAnlegen, 0> {
+    : public T_ALU_AnlegenAgent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysAnlegen, T_Pac_Ctrl_ALU_DichtSysAnlegen, T_ALU_DichtModel> {
     PX_CLASS(T_Pac_ALU_DichtSysAnlegen)
 public:
     T_Pac_ALU_DichtSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
-    ~T_Pac_ALU_DichtSysAnlegen() override;
-    T_LStringW GebeKurzbezeichnung() const { return m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
     bool IsSerFlgVorhanden() const { return m_modell && m_modell->IsSerFlgVorhanden(); }
-
-private:
-    std::unique_ptr<T_ALU_DichtModel> m_modell;
 };
 
 // ---- save as
