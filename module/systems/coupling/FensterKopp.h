@@ -2,6 +2,7 @@
 #include "module/systems/sash_parts/ZusatzProfSeite.h"
 #include "platform/business/systems/KoppSystem.h"
 #include "platform/kit/Named.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/kit/AllgTab.h"
 #include "platform/kit/Aktivierung.h"
 #include "platform/kit/PermissionTab.h"
@@ -124,41 +125,36 @@ private:
     bool m_neuLaden = true;
     X_Blob m_bild, m_blob3D;
 };
-class T_Pac_Ctrl_ALU_FensterKoppTabelle : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+class T_Pac_Ctrl_ALU_FensterKoppTabelle : public T_ALU_SichtCtrl<T_ALU_KoppModel, T_Pac_View_ALU_FensterKoppTabelle, T_Uc_ALU_FensterKopp> {
     PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppTabelle)
 public:
-    T_Pac_Ctrl_ALU_FensterKoppTabelle(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKoppTabelle* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool PreDispatchCommand(int) override { return true; }
     PX_HOOKS(DispatchCommand, SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
     void TabelleBearbeiten(bool& changed);
     void TabelleBearbeitenKopp(bool& changed);
     void OnEdit_3DVorlage();
-
-private:
-    T_Pac_View_ALU_FensterKoppTabelle* m_sicht;
 };
 PX_NAMED_PAGE(T_Pac_ALU_FensterKoppTabelle, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppTabelle, T_Pac_Ctrl_ALU_FensterKoppTabelle, ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // A coupling-table row dialog's controller: the dialog edits the row in place; a cancel puts
 // back the one row it changed, nothing else of the shared model.
-template <class View, class Rec> class T_ALU_KoppZeileCtrl : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+template <class View, class Rec> class T_ALU_KoppZeileCtrl : public T_ALU_SichtCtrl<T_ALU_KoppModel, View, T_Uc_ALU_FensterKopp> {
+    using Basis = T_ALU_SichtCtrl<T_ALU_KoppModel, View, T_Uc_ALU_FensterKopp>;
+
 public:
     T_ALU_KoppZeileCtrl(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, View* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v), m_vorher(v && v->Record() ? *v->Record() : Rec()) {}
+        : Basis(uc, m, v, pac), m_vorher(v && v->Record() ? *v->Record() : Rec()) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override { return !IsInValid(); }
+    bool SaveData() override { return !this->IsInValid(); }
     bool RejectData() override {
-        if (IsInValid()) return false;
-        if (m_sicht->Record()) *m_sicht->Record() = m_vorher;
+        if (this->IsInValid()) return false;
+        if (this->m_sicht->Record()) *this->m_sicht->Record() = m_vorher;
         return true;
     }
-    bool RefreshData() override { return !IsInValid(); }
-
-protected:
-    View* m_sicht;
+    bool RefreshData() override { return !this->IsInValid(); }
 
 private:
     Rec m_vorher;
