@@ -213,6 +213,9 @@ template <class Uc, class View, class Ctrl, class Model> class T_ALU_AnlegenAgen
 public:
     ~T_ALU_AnlegenAgent() override { this->InstallViewAndCtrl(nullptr, nullptr); }
     T_LStringW GebeKurzbezeichnung() const { return m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
+    // Told by the controller once the new system is written (an agent that puts back what the
+    // dialog changed asks it when it goes).
+    void SetzeGespeichert() { m_gespeichert = true; }
 
 protected:
     using PxBase::PxBase;
@@ -223,4 +226,5 @@ protected:
         this->InstalliereAuf(uc, m_modell.get());
     }
     std::unique_ptr<Model> m_modell;
+    bool m_gespeichert = false;
 };

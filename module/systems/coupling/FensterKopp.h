@@ -81,11 +81,9 @@ public:
     ~T_Pac_ALU_FensterKoppAnlegen() override;
     T_LStringW GebeKurzbezeichnung() const { return m_gespeichert ? T_ALU_AnlegenAgent::GebeKurzbezeichnung() : T_LStringW(); }
     bool IsSerieBldvorhanden() const { return m_modell && m_modell->IsSerieBldvorhanden(); }
-    void SetzeGespeichert() { m_gespeichert = true; }
 
 private:
     T_ID m_gruppeVorher;
-    bool m_gespeichert = false;
 };
 
 // ---- coupling table and its row dialogs
