@@ -23,17 +23,13 @@ std::vector<const T_TableDef*> Tabellen() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    T_WriteBench b(argc, argv, "compoundsash");
-    const int varianten = b.Scaled(1000);
-    T_SqliteWorkSpace* ws = b.Open(20, T_WriteBench::kRows | T_WriteBench::kDriven);
-    if (!ws) return 2;
-    const T_OneGroupRows& source = b.rows;
-    T_Uc_ALU_SerFluegelrahmen uc(ws);
-    uc.SetzeIDProfilgruppe(source.groups.front()->GetKid());
-    uc.SetzeIDSerie(source.series.front()->GetKid());
+    T_SystemBench b(argc, argv, "compoundsash", 20, 1000);
+    if (!b.ws) return 2;
+    T_Uc_ALU_SerFluegelrahmen uc(b.ws);
+    b.Setze(uc);
     uc.SetzeKennungFluegelsystem(ALU_FLGSYS_VERBUND);
     {
-        T_Pac_Model_ALU_SerFluegelrahmen m(ws, &uc);
+        T_Pac_Model_ALU_SerFluegelrahmen m(b.ws, &uc);
         m.Init();
         m.SetKurzbezeichnung_Allg(L"VERBUND");
         m.SetBasisRahmenVariante(L"V1", L"V1");
@@ -45,8 +41,8 @@ int main(int argc, char** argv) {
     uc.SetzeKurzbezeichnungKennungsystem(L"VERBUND", ALU_FLGSYS_VERBUND);
     T_Pac_Model_ALU_SerFluegelrahmen& m = *uc.GetModel();
     if (!m.LoadSerFlgAllg(ALU_FLGSYS_VERBUND)) return 2;
-    const T_ID profil = source.profiles.front()->GetKid();
-    for (int v = 2; v <= varianten; ++v) {
+    const T_ID profil = b.rows.profiles.front()->GetKid();
+    for (int v = 2; v <= b.anzahl; ++v) {
         auto& neu = m.GetRahmenVariantenListe().Add(T_ALU_FluegelrahmenVariante());
         neu.SetKurzBez(L"V" + T_LStringW::Number(static_cast<long long>(v)));
         for (auto& lage : neu.GetRahmenLagen()) {
@@ -60,6 +56,6 @@ int main(int argc, char** argv) {
     }
     T_BareCopy kopie{Tabellen(), "SERFLG_ID", "SerFlg"};
     return RunSaveAs(
-        b, "compound-sash", varianten, m.GibIDSerFlg(), kopie, [&](const T_LStringW& neu) { return m.SpeichernUnter_VB(neu, false, {}); },
+        b, "compound-sash", b.anzahl, m.GibIDSerFlg(), kopie, [&](const T_LStringW& neu) { return m.SpeichernUnter_VB(neu, false, {}); },
         T_Velmar_SerFlg::StaticDef(), T_Velmar_FluegelrahmenVariante::StaticDef());
 }

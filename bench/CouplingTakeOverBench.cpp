@@ -8,12 +8,11 @@
 using namespace pexum_bench;
 
 int main(int argc, char** argv) {
-    T_WriteBench b(argc, argv, "couplingtakeover");
-    const int zielZahl = b.Scaled(200);
-    T_SqliteWorkSpace* ws = b.Open(250, T_WriteBench::kRows | T_WriteBench::kDriven);
+    T_SystemBench b(argc, argv, "couplingtakeover", 250, 200);
+    T_SqliteWorkSpace* ws = b.ws;
     const T_OneGroupRows& source = b.rows;
     if (!ws || source.profiles.size() < 250) return 2;
-    const T_ID gruppe = source.groups.front()->GetKid();
+    const T_ID& gruppe = b.gruppe;
     T_Error err;
     auto neuesSystem = [&](const T_LStringW& kurz) {
         T_VelmarBO_SystemeAllg s;
@@ -26,7 +25,7 @@ int main(int argc, char** argv) {
     const T_ID quelle = neuesSystem(L"QUELLE");
     T_SList<T_ID> ziele;
     std::vector<int64_t> zielKeys;
-    for (int i = 0; i < zielZahl; ++i) {
+    for (int i = 0; i < b.anzahl; ++i) {
         ziele.push_back(neuesSystem(L"ZIEL" + T_LStringW::Number(static_cast<long long>(i))));
         zielKeys.push_back(ziele.back().GetValue());
     }
@@ -58,7 +57,7 @@ int main(int argc, char** argv) {
     T_BareTakeOver bare{{&T_Velmar_SysKoppZulProf::StaticDef(), &T_Velmar_SysKoppZusatzprof::StaticDef()}, "SYSTEM_ID", 7000000000};
     return RunTakeOver(
         b,
-        "coupling take-over of 200 permitted and 50 add-on profiles onto " + std::to_string(zielZahl) +
+        "coupling take-over of 200 permitted and 50 add-on profiles onto " + std::to_string(b.anzahl) +
             " systems / bare prepared deletes and inserts in one transaction",
         [&] { return uc.CreateWorkerThread_KopplungsSystem_uebernehmen(ziele, L"QUELLE", true, true); }, bare, quelle, zielKeys, 250);
 }

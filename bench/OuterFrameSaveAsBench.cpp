@@ -18,16 +18,13 @@ std::vector<const T_TableDef*> Tabellen() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    T_WriteBench b(argc, argv, "outerframe");
-    const int varianten = b.Scaled(1000);
-    T_SqliteWorkSpace* ws = b.Open(20, T_WriteBench::kRows | T_WriteBench::kDriven);
-    if (!ws) return 2;
+    T_SystemBench b(argc, argv, "outerframe", 20, 1000);
+    if (!b.ws) return 2;
     const T_OneGroupRows& source = b.rows;
-    T_Uc_ALU_SerBlendrahmenSystem uc(ws);
-    uc.SetzeIDProfilgruppe(source.groups.front()->GetKid());
-    uc.SetzeIDSerie(source.series.front()->GetKid());
+    T_Uc_ALU_SerBlendrahmenSystem uc(b.ws);
+    b.Setze(uc);
     {
-        T_Pac_Model_ALU_SerBlendrahmenSystem m(ws, &uc);
+        T_Pac_Model_ALU_SerBlendrahmenSystem m(b.ws, &uc);
         m.Init();
         m.SetKurzbezeichnung_Allg(L"RAHMEN");
         m.GetRahmenVariantenListe().pElement(0)->SetKurzBez(L"V1");
@@ -40,7 +37,7 @@ int main(int argc, char** argv) {
     T_Pac_Model_ALU_SerBlendrahmenSystem& m = *uc.GetModel();
     if (!m.LadeSerBldAllg()) return 2;
     const T_ID profil = source.profiles.front()->GetKid();
-    for (int v = 2; v <= varianten; ++v) {
+    for (int v = 2; v <= b.anzahl; ++v) {
         auto neu = std::make_unique<T_Velmar_RahmenVariante>();
         neu->SetKurzBez(L"V" + T_LStringW::Number(static_cast<long long>(v)));
         for (auto& lage : neu->GetRahmenLagen()) lage.SetProfil(profil);
@@ -57,6 +54,6 @@ int main(int argc, char** argv) {
     }
     T_BareCopy kopie{Tabellen(), "SERBLD_ID", "SerBld"};
     return RunSaveAs(
-        b, "outer-frame", varianten, m.GibIDSerBld(), kopie, [&](const T_LStringW& neu) { return ALU_SerBld::SpeichernUnter(m, neu, false, {}); },
+        b, "outer-frame", b.anzahl, m.GibIDSerBld(), kopie, [&](const T_LStringW& neu) { return ALU_SerBld::SpeichernUnter(m, neu, false, {}); },
         T_Velmar_SerBld::StaticDef(), T_Velmar_SerBldVariante::StaticDef());
 }

@@ -16,13 +16,11 @@ std::vector<const T_TableDef*> Tabellen() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    T_WriteBench b(argc, argv, "sashtakeover");
-    const int zielZahl = b.Scaled(100);
-    T_SqliteWorkSpace* ws = b.Open(60, T_WriteBench::kRows | T_WriteBench::kDriven);
+    T_SystemBench b(argc, argv, "sashtakeover", 60, 100);
+    T_SqliteWorkSpace* ws = b.ws;
     if (!ws) return 2;
     const T_OneGroupRows& source = b.rows;
-    const T_ID gruppe = source.groups.front()->GetKid();
-    const T_ID serie = source.series.front()->GetKid();
+    const T_ID &gruppe = b.gruppe, &serie = b.serie;
     T_Error err;
     auto neuesSystem = [&](const T_LStringW& kurz) {
         T_VelmarBO_SerFlg s;
@@ -34,7 +32,7 @@ int main(int argc, char** argv) {
     };
     const T_ID quelle = neuesSystem(L"QUELLE");
     std::vector<T_ID> ziele;
-    for (int i = 0; i < zielZahl; ++i) ziele.push_back(neuesSystem(L"ZIEL" + T_LStringW::Number(static_cast<long long>(i))));
+    for (int i = 0; i < b.anzahl; ++i) ziele.push_back(neuesSystem(L"ZIEL" + T_LStringW::Number(static_cast<long long>(i))));
     for (int i = 0; i < 5; ++i) {
         T_VelmarBO_SystemeAllg d;
         d.Rec().SetProfilgruppe(gruppe);
@@ -81,7 +79,7 @@ int main(int argc, char** argv) {
     for (const T_ID& z : ziele) zielKeys.push_back(z.GetValue());
     return RunTakeOver(
         b,
-        "sash take-over of permissions and hardware onto " + std::to_string(zielZahl) + " systems (" + std::to_string(zeilen) +
+        "sash take-over of permissions and hardware onto " + std::to_string(b.anzahl) + " systems (" + std::to_string(zeilen) +
             " source rows each) / bare prepared deletes and inserts in one transaction",
         [&] { return ALU_SerFlg::CreateWorkerThread_SerFluegelsystem_Uebernehmen(*ws, ziele, serie, L"QUELLE", 1, wahl); }, bare, quelle,
         zielKeys, zeilen);

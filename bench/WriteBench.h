@@ -79,4 +79,24 @@ public:
     sqlite3* const db;
 };
 
+// What a bench of one kind of system sets up: the one-group catalogue with its rows and the
+// bench driver; the group and the series its systems go into, and its size (anzahl, scaled).
+// ws is null (a line on stderr) when the catalogue could not be opened.
+class T_SystemBench : public T_WriteBench {
+public:
+    T_SystemBench(int argc, char** argv, const char* name, int profiles, int n) : T_WriteBench(argc, argv, name), anzahl(Scaled(n)) {
+        if (!Open(profiles, kRows | kDriven)) return;
+        gruppe = rows.groups.front()->GetKid();
+        serie = rows.series.front()->GetKid();
+    }
+    // A system's use case on that group and series.
+    template <class Uc> void Setze(Uc& uc) const {
+        uc.SetzeIDProfilgruppe(gruppe);
+        uc.SetzeIDSerie(serie);
+    }
+
+    const int anzahl;
+    T_ID gruppe, serie;
+};
+
 }  // namespace pexum_bench

@@ -2,14 +2,19 @@
 #include "host/HostApp.h"
 #include "platform/data/Records.h"
 
+namespace {
+// A profile of the demo catalogue by its short name; null where there is none.
+T_ID DemoProfil(const std::map<std::wstring, T_ID>& profile, const wchar_t* kurz) {
+    auto it = profile.find(kurz);
+    return it == profile.end() ? T_ID() : it->second;
+}
+}  // namespace
+
 // What the demo's sash systems permit and own besides their variants: the local hardware
 // catalogue, permitted profiles, seal systems and glazing variants, hardware of two makers with
 // a condition, an additional profile and a standard meeting stile; in the caller's transaction.
 bool CreateDemoFlgSystemDaten(IWorkSpace& ws, const std::map<std::wstring, T_ID>& profile, T_Error& err) {
-    auto profil = [&](const wchar_t* kurz) {
-        auto it = profile.find(kurz);
-        return it == profile.end() ? T_ID() : it->second;
-    };
+    auto profil = [&](const wchar_t* kurz) { return DemoProfil(profile, kurz); };
     auto insert = [&](T_VelmarBOBase& bo) { return bo.InsertBase(ws, err); };
     const struct {
         const wchar_t* hersteller;
@@ -122,7 +127,7 @@ bool CreateDemoFlgSystemDaten(IWorkSpace& ws, const std::map<std::wstring, T_ID>
     return !err.HasErrors();
 }
 
-bool CreateDemoFlgSystem(IWorkSpace& ws, const T_DemoFlgSystem& s, T_ID& system, T_Error& err) {
+bool CreateDemoFlgSystem(IWorkSpace& ws, const T_DemoFlgSystem& s, const std::map<std::wstring, T_ID>& profile, T_ID& system, T_Error& err) {
     auto series = T_VelmarBO_SerienAllg::Select(ws, {{"Kurzbezeichnung", T_LStringW(L"AT 65")}}, {}, err);
     if (err.HasErrors() || series.empty()) return !err.HasErrors();
     T_VelmarBO_SerFlg sys;
@@ -145,8 +150,34 @@ bool CreateDemoFlgSystem(IWorkSpace& ws, const T_DemoFlgSystem& s, T_ID& system,
         v.Rec().SetKurzBez(kurz);
         v.Rec().SetBezeichnung(name);
         if (!v.InsertBase(ws, err)) return false;
-        for (int lage = 1; lage <= 4; ++lage)
-            if (!s.kante(T_DemoKante{sys.GetKid(), v.GetKid(), reihe, lage})) return false;
+        for (int lage = 1; lage <= 4; ++lage) {
+            // Every row of an edge carries the system, the variant and the edge.
+            auto kante = [&](auto& bo) {
+                bo.Rec().SetSerFlg(sys.GetKid());
+                bo.Rec().SetVariante(v.GetKid());
+                bo.Rec().SetLage(lage);
+            };
+            if (s.lageProfil) {
+                T_VelmarBO_SerFlgLage l;
+                kante(l);
+                l.Rec().SetProfil(DemoProfil(profile, s.lageProfil));
+                l.Rec().SetProfilAussen(DemoProfil(profile, s.lageProfil));
+                l.Rec().SetRandwert(reihe == 2 ? s.randwert : 0.0);
+                if (!l.InsertBase(ws, err)) return false;
+            }
+            T_VelmarBO_SerFlgRahmenEinleger r;
+            kante(r);
+            if (s.einlegerProfil) r.Rec().SetProfil(DemoProfil(profile, s.einlegerProfil));
+            if (!r.InsertBase(ws, err)) return false;
+            if (!s.steg || (lage != 2 && reihe != 2)) continue;
+            T_VelmarBO_SerFlgEinlegerZeile z;
+            z.Rec().SetSerFlg(sys.GetKid());
+            z.Rec().SetVariante(v.GetKid());
+            z.Rec().SetRahmenEinleger(r.GetKid());
+            z.Rec().SetProfil(DemoProfil(profile, s.steg));
+            z.Rec().SetAktiv(1);
+            if (!z.InsertBase(ws, err)) return false;
+        }
     }
     system = sys.GetKid();
     return true;

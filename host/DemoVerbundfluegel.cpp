@@ -11,19 +11,9 @@ bool CreateDemoVerbundfluegel(IWorkSpace& ws, const std::map<std::wstring, T_ID>
     const T_DemoFlgSystem vb{
         2, L"VB-65", L"Verbundflügel 65", 1600, 2400, 3.5, 1.4,
         {{L"VB-65", L"Verbundflügel 65"}, {L"VB-65-J", L"Verbundflügel 65 mit Jalousie"}},
-        [&](const T_DemoKante& k) {
-            T_VelmarBO_SerFlgLage l;
-            k.Setze(l);
-            l.Rec().SetProfil(fluegel);
-            l.Rec().SetProfilAussen(fluegel);
-            l.Rec().SetRandwert(k.nummer == 2 ? 12.5 : 0.0);
-            if (!l.InsertBase(ws, err)) return false;
-            T_VelmarBO_SerFlgRahmenEinleger r;
-            k.Setze(r);
-            return r.InsertBase(ws, err);
-        }};
+        L"AT65-200", 12.5, nullptr, nullptr};
     T_ID system;
-    if (!CreateDemoFlgSystem(ws, vb, system, err)) return false;
+    if (!CreateDemoFlgSystem(ws, vb, profile, system, err)) return false;
     if (system.IsNull()) return true;
     T_VelmarBO_SerFlgStulp st;
     st.Rec().SetSerFlg(system);

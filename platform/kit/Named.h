@@ -182,3 +182,56 @@ protected:
 #define PX_NAMED_DECLARES(Uc, View, Ctrl, ...) \
     class View;                                \
     class Ctrl
+
+// What a system area's namespace gives, declared in one line inside it: the use case and model
+// its editor works on (those PX_NAMED_SYSTEM calls), the create dialog on a group and the save-as
+// of the system the use case names, each giving the new short name, empty when none was made.
+//   namespace ALU_X { PX_SYSTEM_STEPS(T_Uc_X, T_Pac_Model_X); ... }
+#define PX_SYSTEM_STEPS(Uc, Model)                                                           \
+    Uc* UseCase();                                                                           \
+    Model* Modell();                                                                         \
+    T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);      \
+    T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent)
+
+// A controller on the shared model under its name, with the steps the area defines.
+//   PX_NAMED_MODEL_CTRL(T_Pac_Ctrl_X, Model, Uc, hooks...);
+#define PX_NAMED_MODEL_CTRL(Name, Model, Uc, ...)                                            \
+    class Name : public T_ALU_ModelCtrl<Model, Uc> {                                         \
+        PX_CLASS(Name)                                                                       \
+    public:                                                                                  \
+        using T_ALU_ModelCtrl<Model, Uc>::T_ALU_ModelCtrl;                                   \
+        PX_HOOKS(__VA_ARGS__)                                                                \
+    }
+
+// A system's general tab under its names: the view over the area's general view (the tab, not
+// the create dialog), its controller as above and the page.
+//   PX_NAMED_ALLG_TAB(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, AllgView, Model, Uc, hooks...);
+#define PX_NAMED_ALLG_TAB(Name, View, Ctrl, AllgView, Model, Uc, ...)                        \
+    PX_NAMED_VIEW(View, AllgView, false);                                                    \
+    PX_NAMED_MODEL_CTRL(Ctrl, Model, Uc, __VA_ARGS__);                                       \
+    PX_NAMED_PAGE(Name, Uc, View, Ctrl)
+
+// The agent of a system's create dialog: a model of its own on the shared use case, set to the
+// group the new system goes into; view and controller go before the model. The named agent's
+// constructor calls Oeffne (its view's place is found by its class name).
+template <class Uc, class View, class Ctrl, class Model> class T_ALU_AnlegenAgent : public T_ALU_Agent<Uc, View, Ctrl, 0> {
+    using PxBase = T_ALU_Agent<Uc, View, Ctrl, 0>;
+
+public:
+    ~T_ALU_AnlegenAgent() override { this->InstallViewAndCtrl(nullptr, nullptr); }
+    T_LStringW GebeKurzbezeichnung() const { return m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
+    // Told by the controller once the new system is written (an agent that puts back what the
+    // dialog changed asks it when it goes).
+    void SetzeGespeichert() { m_gespeichert = true; }
+
+protected:
+    using PxBase::PxBase;
+    void Oeffne(Uc* uc, const T_ID& gruppe) {
+        m_modell = std::make_unique<Model>(this, uc);
+        uc->SetzeIDProfilgruppe(gruppe);
+        m_modell->Init();
+        this->InstalliereAuf(uc, m_modell.get());
+    }
+    std::unique_ptr<Model> m_modell;
+    bool m_gespeichert = false;
+};

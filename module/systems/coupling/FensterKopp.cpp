@@ -241,16 +241,13 @@ bool T_Pac_Ctrl_ALU_FensterKoppBearbeiten::RejectData() {
 }
 
 T_Pac_ALU_FensterKoppAnlegen::T_Pac_ALU_FensterKoppAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe)
-    : T_ALU_Agent(runMode, parent) {
+    : T_ALU_AnlegenAgent(runMode, parent) {
     T_Uc_ALU_FensterKopp* uc = UseCase();
     if (!uc) return;
-    m_modell = std::make_unique<M>(this, uc);
     // The group is the dialog's; the shared use case gets it back when the dialog ends without
     // a new system.
     m_gruppeVorher = uc->GibIDProfilgruppe();
-    uc->SetzeIDProfilgruppe(gruppe);
-    m_modell->Init();
-    InstalliereAuf(uc, m_modell.get());
+    Oeffne(uc, gruppe);
 }
 
 T_Pac_ALU_FensterKoppAnlegen::~T_Pac_ALU_FensterKoppAnlegen() {

@@ -2,6 +2,7 @@
 #include "module/systems/sash_parts/ZusatzProfSeite.h"
 #include "platform/business/systems/KoppSystem.h"
 #include "platform/kit/Named.h"
+#include "platform/kit/NamedEditor.h"
 #include "platform/kit/AllgTab.h"
 #include "platform/kit/Aktivierung.h"
 #include "platform/kit/PermissionTab.h"
@@ -14,13 +15,9 @@
 // permitted profiles (the kit's permission tab), add-on profiles (the systems' add-on pages),
 // save-as, activation in outer-frame systems (the kit's activation dialog) and take-over.
 namespace ALU_Kopp {
-T_Uc_ALU_FensterKopp* UseCase();
-T_Pac_Model_ALU_FensterKopp* Modell();
-// The create dialog on the group, then, with construction safety and outer-frame systems to
-// choose from, the activation; the new short name, empty when none was made.
-T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
-// The save-as of the system the use case names, then the activation as above.
-T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent);
+// Create and save-as run the activation after, when construction safety is on and there are
+// outer-frame systems to choose from.
+PX_SYSTEM_STEPS(T_Uc_ALU_FensterKopp, T_Pac_Model_ALU_FensterKopp);
 void Aktivieren(T_Pac_Basis* parent);
 // Runs the take-over dialog onto the systems given (the content list's selected rows).
 void Uebernehmen(T_Pac_Basis* parent, const T_SList<T_ID>& ziele);
@@ -61,14 +58,8 @@ protected:
     KoppsysImport3D m_vorlage;
 };
 
-PX_NAMED_VIEW(T_Pac_View_ALU_FensterKoppBearbeiten, T_ALU_KoppAllgView, false);
-class T_Pac_Ctrl_ALU_FensterKoppBearbeiten : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
-    PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppBearbeiten)
-public:
-    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
-    PX_HOOKS(DispatchCommand, SaveData, RejectData)
-};
-PX_NAMED_PAGE(T_Pac_ALU_FensterKoppBearbeiten, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppBearbeiten, T_Pac_Ctrl_ALU_FensterKoppBearbeiten);
+PX_NAMED_ALLG_TAB(T_Pac_ALU_FensterKoppBearbeiten, T_Pac_View_ALU_FensterKoppBearbeiten, T_Pac_Ctrl_ALU_FensterKoppBearbeiten, T_ALU_KoppAllgView,
+                  T_ALU_KoppModel, T_Uc_ALU_FensterKopp, DispatchCommand, SaveData, RejectData);
 
 PX_NAMED_VIEW(T_Pac_View_ALU_FensterKoppAnlegen, T_ALU_KoppAllgView, true);
 class T_Pac_Ctrl_ALU_FensterKoppAnlegen : public T_ALU_ModelCtrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
@@ -83,19 +74,16 @@ private:
     T_Pac_View_ALU_FensterKoppAnlegen* m_sicht;
 };
 class T_Pac_ALU_FensterKoppAnlegen
-    : public T_ALU_Agent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppAnlegen, T_Pac_Ctrl_ALU_FensterKoppAnlegen, 0> {
+    : public T_ALU_AnlegenAgent<T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppAnlegen, T_Pac_Ctrl_ALU_FensterKoppAnlegen, T_ALU_KoppModel> {
     PX_CLASS(T_Pac_ALU_FensterKoppAnlegen)
 public:
     T_Pac_ALU_FensterKoppAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
     ~T_Pac_ALU_FensterKoppAnlegen() override;
-    T_LStringW GebeKurzbezeichnung() const { return m_gespeichert && m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
+    T_LStringW GebeKurzbezeichnung() const { return m_gespeichert ? T_ALU_AnlegenAgent::GebeKurzbezeichnung() : T_LStringW(); }
     bool IsSerieBldvorhanden() const { return m_modell && m_modell->IsSerieBldvorhanden(); }
-    void SetzeGespeichert() { m_gespeichert = true; }
 
 private:
-    std::unique_ptr<T_ALU_KoppModel> m_modell;
     T_ID m_gruppeVorher;
-    bool m_gespeichert = false;
 };
 
 // ---- coupling table and its row dialogs
@@ -135,41 +123,36 @@ private:
     bool m_neuLaden = true;
     X_Blob m_bild, m_blob3D;
 };
-class T_Pac_Ctrl_ALU_FensterKoppTabelle : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+class T_Pac_Ctrl_ALU_FensterKoppTabelle : public T_ALU_SichtCtrl<T_ALU_KoppModel, T_Pac_View_ALU_FensterKoppTabelle, T_Uc_ALU_FensterKopp> {
     PX_CLASS(T_Pac_Ctrl_ALU_FensterKoppTabelle)
 public:
-    T_Pac_Ctrl_ALU_FensterKoppTabelle(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, T_Pac_View_ALU_FensterKoppTabelle* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
     bool PreDispatchCommand(int) override { return true; }
     PX_HOOKS(DispatchCommand, SaveData, RejectData)
     bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
     void TabelleBearbeiten(bool& changed);
     void TabelleBearbeitenKopp(bool& changed);
     void OnEdit_3DVorlage();
-
-private:
-    T_Pac_View_ALU_FensterKoppTabelle* m_sicht;
 };
 PX_NAMED_PAGE(T_Pac_ALU_FensterKoppTabelle, T_Uc_ALU_FensterKopp, T_Pac_View_ALU_FensterKoppTabelle, T_Pac_Ctrl_ALU_FensterKoppTabelle, ALU_Agent::Befehle | ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 // A coupling-table row dialog's controller: the dialog edits the row in place; a cancel puts
 // back the one row it changed, nothing else of the shared model.
-template <class View, class Rec> class T_ALU_KoppZeileCtrl : public T_ALU_Ctrl<T_ALU_KoppModel, T_Uc_ALU_FensterKopp> {
+template <class View, class Rec> class T_ALU_KoppZeileCtrl : public T_ALU_SichtCtrl<T_ALU_KoppModel, View, T_Uc_ALU_FensterKopp> {
+    using Basis = T_ALU_SichtCtrl<T_ALU_KoppModel, View, T_Uc_ALU_FensterKopp>;
+
 public:
     T_ALU_KoppZeileCtrl(T_Uc_ALU_FensterKopp* uc, T_ALU_KoppModel* m, View* v, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, m, v, pac), m_sicht(v), m_vorher(v && v->Record() ? *v->Record() : Rec()) {}
+        : Basis(uc, m, v, pac), m_vorher(v && v->Record() ? *v->Record() : Rec()) {}
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override { return !IsInValid(); }
+    bool SaveData() override { return !this->IsInValid(); }
     bool RejectData() override {
-        if (IsInValid()) return false;
-        if (m_sicht->Record()) *m_sicht->Record() = m_vorher;
+        if (this->IsInValid()) return false;
+        if (this->m_sicht->Record()) *this->m_sicht->Record() = m_vorher;
         return true;
     }
-    bool RefreshData() override { return !IsInValid(); }
-
-protected:
-    View* m_sicht;
+    bool RefreshData() override { return !this->IsInValid(); }
 
 private:
     Rec m_vorher;

@@ -171,26 +171,24 @@ void T_ALU_DichtSysTabView::SaveUserData() {
     if (auto* l = GetListe()) SaveListLayout(m_art.layout, *l);
 }
 
-void T_ALU_DichtSysTabCtrl::DispatchCommand(int id, bool& handled, bool) {
-    handled = true;
-    switch (id) {
-    case 1202:
-    case 50042: RahmenDichtungBearbeiten(); break;
-    case 1212:
-    case 50043: m_modell->SetChanged(new IMvcMsg(L"101SAVE")); break;
-    default: handled = false;
-    }
-}
-
-void T_ALU_DichtSysTabCtrl::RahmenDichtungBearbeiten() {
+namespace {
+// The frame and sash tabs' edit: the row's dialog of the tab's kind, the list filled again after
+// a save, the row focused again either way.
+void ZeileBearbeiten(T_ALU_DichtSysTabView& sicht, M& m, T_Pac_Basis* pac) {
     T_LStringW a, b, c;
     int index = 0;
-    if (IsInValid() || !m_sicht->GibTexteFuerSelektItem(a, b, c) || !m_sicht->GibIndexFuerSelektItem(index)) return;
-    m_modell->SetzeMerkTexte(a, b, c);
-    m_modell->SetzeZeilenKennung(index + 1);
-    if (m_sicht->Art().dialog(m_pac)) m_sicht->ListeFuellen();
-    m_sicht->SetzeFokusOnListitem(index);
+    if (!sicht.GibTexteFuerSelektItem(a, b, c) || !sicht.GibIndexFuerSelektItem(index)) return;
+    m.SetzeMerkTexte(a, b, c);
+    m.SetzeZeilenKennung(index + 1);
+    if (sicht.Art().dialog(pac)) sicht.ListeFuellen();
+    sicht.SetzeFokusOnListitem(index);
 }
+
+// The frame and sash dialogs' row, of the dialog's kind.
+bool ZeileSchreiben(const T_ALU_DichtSysDichtView& sicht, M& m) {
+    return sicht.Art().kind == 1 ? m.UpdateDichtSysRahmen() : m.UpdateDichtSysFluegel();
+}
+}  // namespace
 
 // ======== frame and sash seal dialogs
 
@@ -265,19 +263,6 @@ void T_ALU_DichtSysDichtView::SetzeTextChooseButton(const T_LStringW& text) {
     if (auto* k = Get<T_PushButton>(ID_ECKVB)) k->SetText(text);
     if (auto* e = GetEdit(ID_BEZEICHNUNG)) e->SetText(m_modell ? m_modell->GibBezeichnungDichtFormel(text) : T_LStringW());
     SetContentChanged(true);
-}
-
-void T_ALU_DichtSysDichtCtrl::OnButtonSelectDichtungsnr() {
-    T_LStringW kurz;
-    if (IsInValid() || m_sicht->GetWidget(T_ALU_DichtSysDichtView::ID_ECKVB)->IsReadOnly()) return;
-    if (WaehleEckverbindung(m_pac, kurz)) m_sicht->SetzeTextChooseButton(kurz);
-}
-
-bool T_ALU_DichtSysDichtCtrl::SaveData() {
-    if (IsInValid()) return false;
-    if (m_sicht->Art().kind == 1 ? m_modell->UpdateDichtSysRahmen() : m_modell->UpdateDichtSysFluegel()) return true;
-    ShowErrors(m_modell->GetErrors(), L"TST_Dichtungsformelnbearbeiten");
-    return false;
 }
 
 // ======== glass seal tab
@@ -407,25 +392,20 @@ void T_Pac_View_ALU_DichtSysGlas::SaveUserData() {
     if (auto* l = GetListe()) SaveListLayout(L"SYSDICHTGLAS", *l);
 }
 
-void T_Pac_Ctrl_ALU_DichtSysGlas::DispatchCommand(int id, bool& handled, bool) {
-    handled = true;
-    switch (id) {
-    case 1202:
-    case 50042: GlasDichtungBearbeiten(); break;
-    case 1212:
-    case 50043: m_modell->SetChanged(new IMvcMsg(L"101SAVE")); break;
-    default: handled = false;
-    }
-}
-
-void T_Pac_Ctrl_ALU_DichtSysGlas::GlasDichtungBearbeiten() {
+namespace {
+// The glass tab's edit: the glass seal dialog on the row, the list brought up to date after a
+// save.
+void ZeileBearbeiten(T_Pac_View_ALU_DichtSysGlas& sicht, M& m, T_Pac_Basis* pac) {
     int kennung = 0;
     T_LStringW a, b, c;
-    if (IsInValid() || !m_sicht->GibKennungFuerSelektItem(kennung) || !m_sicht->GibTexteFuerSelektItem(a, b, c)) return;
-    m_modell->SetzeMerkTexte(a, b, c);
-    m_modell->SetzeZeilenKennung(kennung);
-    if (StarteDialog<T_Pac_ALU_DichtSysGlasDicht>(m_pac)) m_sicht->UpdateListe();
+    if (!sicht.GibKennungFuerSelektItem(kennung) || !sicht.GibTexteFuerSelektItem(a, b, c)) return;
+    m.SetzeMerkTexte(a, b, c);
+    m.SetzeZeilenKennung(kennung);
+    if (StarteDialog<T_Pac_ALU_DichtSysGlasDicht>(pac)) sicht.UpdateListe();
 }
+
+bool ZeileSchreiben(const T_Pac_View_ALU_DichtSysGlasDicht&, M& m) { return m.UpdateDichtSysGlas(); }
+}  // namespace
 
 // ======== glass seal dialog
 
@@ -492,15 +472,38 @@ void T_Pac_View_ALU_DichtSysGlasDicht::SetzeTextChooseButton(const T_LStringW& t
     SetContentChanged(true);
 }
 
-void T_Pac_Ctrl_ALU_DichtSysGlasDicht::OnButtonSelectDichtungsnr() {
+// ======== the seal tabs' and dialogs' controller: both kinds, with the steps above that tell
+// them apart
+
+template <class View> void T_ALU_DichtTabCtrl<View>::DispatchCommand(int id, bool& handled, bool) {
+    handled = true;
+    switch (id) {
+    case 1202:
+    case 50042: Bearbeiten(); break;
+    case 1212:
+    case 50043: m_modell->SetChanged(new IMvcMsg(L"101SAVE")); break;
+    default: handled = false;
+    }
+}
+
+template <class View> void T_ALU_DichtTabCtrl<View>::Bearbeiten() {
+    if (!IsInValid()) ZeileBearbeiten(*m_sicht, *m_modell, m_pac);
+}
+
+template <class View> void T_ALU_DichtDialogCtrl<View>::OnButtonSelectDichtungsnr() {
     T_LStringW kurz;
-    if (IsInValid() || m_sicht->GetWidget(T_Pac_View_ALU_DichtSysGlasDicht::ID_ECKVB)->IsReadOnly()) return;
+    if (IsInValid() || m_sicht->GetWidget(View::ID_ECKVB)->IsReadOnly()) return;
     if (WaehleEckverbindung(m_pac, kurz)) m_sicht->SetzeTextChooseButton(kurz);
 }
 
-bool T_Pac_Ctrl_ALU_DichtSysGlasDicht::SaveData() {
+template <class View> bool T_ALU_DichtDialogCtrl<View>::SaveData() {
     if (IsInValid()) return false;
-    if (m_modell->UpdateDichtSysGlas()) return true;
+    if (ZeileSchreiben(*m_sicht, *m_modell)) return true;
     ShowErrors(m_modell->GetErrors(), L"TST_Dichtungsformelnbearbeiten");
     return false;
 }
+
+template class T_ALU_DichtTabCtrl<T_ALU_DichtSysTabView>;
+template class T_ALU_DichtTabCtrl<T_Pac_View_ALU_DichtSysGlas>;
+template class T_ALU_DichtDialogCtrl<T_ALU_DichtSysDichtView>;
+template class T_ALU_DichtDialogCtrl<T_Pac_View_ALU_DichtSysGlasDicht>;

@@ -185,16 +185,9 @@ bool T_Pac_Ctrl_ALU_DichtSysBearbeiten::RejectData() {
 }
 
 T_Pac_ALU_DichtSysAnlegen::T_Pac_ALU_DichtSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe)
-    : T_ALU_Agent(runMode, parent) {
-    T_Uc_ALU_DichtungsSystem* uc = UseCase();
-    if (!uc) return;
-    m_modell = std::make_unique<M>(this, uc);
-    uc->SetzeIDProfilgruppe(gruppe);
-    m_modell->Init();
-    InstalliereAuf(uc, m_modell.get());
+    : T_ALU_AnlegenAgent(runMode, parent) {
+    if (T_Uc_ALU_DichtungsSystem* uc = UseCase()) Oeffne(uc, gruppe);
 }
-
-T_Pac_ALU_DichtSysAnlegen::~T_Pac_ALU_DichtSysAnlegen() { InstallViewAndCtrl(nullptr, nullptr); }
 
 bool T_Pac_Ctrl_ALU_DichtSysAnlegen::ValidateData() {
     if (IsInValid()) return false;

@@ -12,13 +12,9 @@
 // general tab, create, save-as and activation dialogs, the frame and sash seal tabs and dialogs
 // (twins), the glass seal tab and dialog.
 namespace ALU_DichtSys {
-T_Uc_ALU_DichtungsSystem* UseCase();
-T_Pac_Model_ALU_DichtungsSystem* Modell();
-// The create dialog on the group, then, with construction safety and sash systems to choose
-// from, the activation; the new short name, empty when none was made.
-T_LStringW Anlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
-// The save-as of the system the use case names, then the activation as above.
-T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent);
+// Create and save-as run the activation after, when construction safety is on and there are
+// sash systems to choose from.
+PX_SYSTEM_STEPS(T_Uc_ALU_DichtungsSystem, T_Pac_Model_ALU_DichtungsSystem);
 // Runs the activation of the system made last when construction safety is on and there are
 // sash systems to permit it in.
 void Aktivieren(T_Pac_Basis* parent);
@@ -52,33 +48,17 @@ protected:
     T_ALU_DichtModel* m_modell;
 };
 
-PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysBearbeiten, T_ALU_DichtSysAllgView, false);
-class T_Pac_Ctrl_ALU_DichtSysBearbeiten : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
-    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysBearbeiten)
-public:
-    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
-    PX_HOOKS(DispatchCommand, SaveData, RejectData)
-};
-PX_NAMED_PAGE(T_Pac_ALU_DichtSysBearbeiten, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysBearbeiten, T_Pac_Ctrl_ALU_DichtSysBearbeiten);
+PX_NAMED_ALLG_TAB(T_Pac_ALU_DichtSysBearbeiten, T_Pac_View_ALU_DichtSysBearbeiten, T_Pac_Ctrl_ALU_DichtSysBearbeiten, T_ALU_DichtSysAllgView,
+                  T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem, DispatchCommand, SaveData, RejectData);
 
 PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysAnlegen, T_ALU_DichtSysAllgView, true);
-class T_Pac_Ctrl_ALU_DichtSysAnlegen : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
-    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysAnlegen)
-public:
-    using T_ALU_ModelCtrl::T_ALU_ModelCtrl;
-    PX_HOOKS(ValidateData, SaveData)
-};
+PX_NAMED_MODEL_CTRL(T_Pac_Ctrl_ALU_DichtSysAnlegen, T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem, ValidateData, SaveData);
 class T_Pac_ALU_DichtSysAnlegen
-    : public T_ALU_Agent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysAnlegen, T_Pac_Ctrl_ALU_DichtSysAnlegen, 0> {
+    : public T_ALU_AnlegenAgent<T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysAnlegen, T_Pac_Ctrl_ALU_DichtSysAnlegen, T_ALU_DichtModel> {
     PX_CLASS(T_Pac_ALU_DichtSysAnlegen)
 public:
     T_Pac_ALU_DichtSysAnlegen(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& gruppe);
-    ~T_Pac_ALU_DichtSysAnlegen() override;
-    T_LStringW GebeKurzbezeichnung() const { return m_modell ? m_modell->GetKurzbezeichnung_Allg() : T_LStringW(); }
     bool IsSerFlgVorhanden() const { return m_modell && m_modell->IsSerFlgVorhanden(); }
-
-private:
-    std::unique_ptr<T_ALU_DichtModel> m_modell;
 };
 
 // ---- save as
@@ -159,18 +139,25 @@ private:
     T_ALU_DichtZeilenListe m_zeilen{0, 1};
 };
 
-class T_ALU_DichtSysTabCtrl : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
-    PX_CLASS(T_ALU_DichtSysTabCtrl)
+// The seal tabs' controller (frame, sash and glass): edit opens the selected row's dialog, each
+// tab's own (Bearbeiten); save asks the editor to write. The tab itself writes nothing.
+template <class View> class T_ALU_DichtTabCtrl : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
 public:
-    T_ALU_DichtSysTabCtrl(T_Uc_ALU_DichtungsSystem* uc, T_ALU_DichtModel* m, T_ALU_DichtSysTabView* v, T_Pac_Basis* pac)
-        : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
+    T_ALU_DichtTabCtrl(T_Uc_ALU_DichtungsSystem* uc, T_ALU_DichtModel* m, View* v, T_Pac_Basis* pac) : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
     void DispatchCommand(int id, bool& handled, bool) override;
     bool SaveData() override { return !IsInValid(); }
     bool RejectData() override { return !IsInValid(); }
-    void RahmenDichtungBearbeiten();
 
-private:
-    T_ALU_DichtSysTabView* m_sicht;
+protected:
+    void Bearbeiten();
+    View* m_sicht;
+};
+
+class T_ALU_DichtSysTabCtrl : public T_ALU_DichtTabCtrl<T_ALU_DichtSysTabView> {
+    PX_CLASS(T_ALU_DichtSysTabCtrl)
+public:
+    using T_ALU_DichtTabCtrl::T_ALU_DichtTabCtrl;
+    void RahmenDichtungBearbeiten() { Bearbeiten(); }
 };
 
 PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysRahmen, T_ALU_DichtSysTabView, T_ALU_DichtArt::Rahmen());
@@ -196,18 +183,19 @@ private:
     T_ALU_DichtModel* m_modell;
     const T_ALU_DichtArt& m_art;
 };
-class T_ALU_DichtSysDichtCtrl : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
-    PX_CLASS(T_ALU_DichtSysDichtCtrl)
+// The seal dialogs' controller (frame, sash and glass): the chooser sets the seal, save writes
+// the dialog's row and shows what was refused.
+template <class View> class T_ALU_DichtDialogCtrl : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
 public:
-    T_ALU_DichtSysDichtCtrl(T_Uc_ALU_DichtungsSystem* uc, T_ALU_DichtModel* m, T_ALU_DichtSysDichtView* v, T_Pac_Basis* pac)
-        : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
+    T_ALU_DichtDialogCtrl(T_Uc_ALU_DichtungsSystem* uc, T_ALU_DichtModel* m, View* v, T_Pac_Basis* pac) : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     bool SaveData() override;
     void OnButtonSelectDichtungsnr();
 
-private:
-    T_ALU_DichtSysDichtView* m_sicht;
+protected:
+    View* m_sicht;
 };
+PX_NAMED(T_ALU_DichtSysDichtCtrl, T_ALU_DichtDialogCtrl<T_ALU_DichtSysDichtView>);
 
 PX_NAMED_VIEW(T_Pac_View_ALU_DichtSysRahmenDicht, T_ALU_DichtSysDichtView, T_ALU_DichtArt::Rahmen());
 PX_NAMED(T_Pac_Ctrl_ALU_DichtSysRahmenDicht, T_ALU_DichtSysDichtCtrl);
@@ -239,18 +227,11 @@ private:
     T_ALU_DichtModel* m_modell;
     bool m_neuLaden = true;
 };
-class T_Pac_Ctrl_ALU_DichtSysGlas : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
+class T_Pac_Ctrl_ALU_DichtSysGlas : public T_ALU_DichtTabCtrl<T_Pac_View_ALU_DichtSysGlas> {
     PX_CLASS(T_Pac_Ctrl_ALU_DichtSysGlas)
 public:
-    T_Pac_Ctrl_ALU_DichtSysGlas(T_Uc_ALU_DichtungsSystem* uc, T_ALU_DichtModel* m, T_Pac_View_ALU_DichtSysGlas* v, T_Pac_Basis* pac)
-        : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
-    void DispatchCommand(int id, bool& handled, bool) override;
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return !IsInValid(); }
-    void GlasDichtungBearbeiten();
-
-private:
-    T_Pac_View_ALU_DichtSysGlas* m_sicht;
+    using T_ALU_DichtTabCtrl::T_ALU_DichtTabCtrl;
+    void GlasDichtungBearbeiten() { Bearbeiten(); }
 };
 PX_NAMED_PAGE(T_Pac_ALU_DichtSysGlas, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysGlas, T_Pac_Ctrl_ALU_DichtSysGlas);
 
@@ -268,18 +249,7 @@ public:
 private:
     T_ALU_DichtModel* m_modell;
 };
-class T_Pac_Ctrl_ALU_DichtSysGlasDicht : public T_ALU_ModelCtrl<T_ALU_DichtModel, T_Uc_ALU_DichtungsSystem> {
-    PX_CLASS(T_Pac_Ctrl_ALU_DichtSysGlasDicht)
-public:
-    T_Pac_Ctrl_ALU_DichtSysGlasDicht(T_Uc_ALU_DichtungsSystem* uc, T_ALU_DichtModel* m, T_Pac_View_ALU_DichtSysGlasDicht* v, T_Pac_Basis* pac)
-        : T_ALU_ModelCtrl(uc, m, v, pac), m_sicht(v) {}
-    void DispatchCommand(int, bool& handled, bool) override { handled = false; }
-    bool SaveData() override;
-    void OnButtonSelectDichtungsnr();
-
-private:
-    T_Pac_View_ALU_DichtSysGlasDicht* m_sicht;
-};
+PX_NAMED(T_Pac_Ctrl_ALU_DichtSysGlasDicht, T_ALU_DichtDialogCtrl<T_Pac_View_ALU_DichtSysGlasDicht>);
 PX_NAMED_AGENT(T_Pac_ALU_DichtSysGlasDicht, T_Uc_ALU_DichtungsSystem, T_Pac_View_ALU_DichtSysGlasDicht, T_Pac_Ctrl_ALU_DichtSysGlasDicht, 0);
 
 T_Pac_Basis* ALU_CreateDichtungsSystem(T_PacRunMode* runMode, T_Pac_Basis* parent);
