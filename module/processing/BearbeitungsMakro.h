@@ -12,9 +12,6 @@ PX_NAMED_LIST_PAGE(T_Pac_ALU_ListeBearbeitungsMakro, T_Pac_View_ALU_ListeBearbei
 
 // ---- one macro
 
-class T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten;
-class T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten;
-
 // Creates (a profile group, no macro, neu) or edits (a macro) one processing macro.
 PX_NAMED_EDITOR(T_Pac_ALU_BearbeitungsMakro_Bearbeiten, T_Uc_ALU_BearbeitungsMakro, T_Pac_View_ALU_BearbeitungsMakro_Bearbeiten,
                 T_Pac_Ctrl_ALU_BearbeitungsMakro_Bearbeiten, 0);

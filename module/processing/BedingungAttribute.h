@@ -11,8 +11,6 @@ PX_NAMED_LIST_PAGE(T_Pac_ALU_ListeBedingungAttribut, T_Pac_View_ALU_ListeBedingu
 
 // ---- one condition attribute with its values
 
-class T_Pac_View_ALU_BedingungAttribut;
-class T_Pac_Ctrl_ALU_BedingungAttribut;
 using M_Bedingung = T_Pac_Model_ALU_BedingungsAttribut;
 
 // Creates (a profile group, no attribute, neu) or edits (an attribute) one condition attribute.
@@ -59,8 +57,6 @@ public:
 // ---- one value of the attribute being edited (in memory: it reaches the database with the
 // attribute)
 
-class T_Pac_View_ALU_BedingungWert;
-class T_Pac_Ctrl_ALU_BedingungWert;
 using T_ALU_BedingungWertElement = T_ALU_Element<T_Velmar_BedingungWert>;
 
 // Made with the value, whether it is new and its place in the list.
@@ -87,16 +83,13 @@ private:
     bool m_geladen = false;
 };
 
-class T_Pac_Ctrl_ALU_BedingungWert : public T_ALU_SichtCtrl<M_Bedingung, T_Pac_View_ALU_BedingungWert> {
+// Into the attribute's value list; the draft of a cancelled dialog is dropped.
+class T_Pac_Ctrl_ALU_BedingungWert : public T_ALU_EntwurfCtrl<M_Bedingung, T_Pac_View_ALU_BedingungWert, &T_Pac_View_ALU_BedingungWert::Wert> {
     PX_CLASS(T_Pac_Ctrl_ALU_BedingungWert)
 public:
-    using T_ALU_SichtCtrl::T_ALU_SichtCtrl;
+    using T_ALU_EntwurfCtrl::T_ALU_EntwurfCtrl;
     // The key may be no other value's, whatever the case of its letters.
     bool ValidateData() override;
-    // Into the attribute's value list; the draft of a cancelled dialog is dropped.
-    bool SaveData() override { return !IsInValid() && m_sicht->Wert().Commit() != nullptr; }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
     void SelectEigenschaft();
 };
 

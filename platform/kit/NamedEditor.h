@@ -81,3 +81,14 @@ public:
     bool RejectData() override { return !this->IsInValid(); }
     bool RefreshData() override { return !this->IsInValid(); }
 };
+
+// The controller of a dialog over one entry of the record being edited, a working copy its view
+// holds (element): a save commits the copy into the record's list; a cancel or a refresh leaves
+// the list as it is.
+template <class M, class View, auto element> class T_ALU_EntwurfCtrl : public T_ALU_SichtCtrl<M, View> {
+public:
+    using T_ALU_SichtCtrl<M, View>::T_ALU_SichtCtrl;
+    bool SaveData() override { return !this->IsInValid() && (this->m_sicht->*element)().Commit() != nullptr; }
+    bool RejectData() override { return !this->IsInValid(); }
+    bool RefreshData() override { return !this->IsInValid(); }
+};
