@@ -470,21 +470,11 @@ public:
 
 #include "module/systems/sash/FluegelrahmenSystem.h"
 
-using T_ALU_FlgZulView = T_ALU_PermissionView<T_Pac_Model_ALU_SerFluegelrahmen>;
-using T_ALU_FlgZulCtrl = T_ALU_PermissionCtrl<T_Pac_Model_ALU_SerFluegelrahmen, T_Uc_ALU_SerFluegelrahmen>;
-using T_Pac_View_ALU_FlgSysZulaessigProf = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FlgSysZulaessigProf = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FlgSysZulDicht = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FlgSysZulDicht = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FlgSysZulSprossvar = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FlgSysZulSprossvar = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FlgSysZulVglasvar = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FlgSysZulVglasvar = T_ALU_FlgZulCtrl;
 using T_ALU_FlgZul = ALU_FlgSeiten::Zul<T_Pac_Model_ALU_SerFluegelrahmen>;
-PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulaessigProf, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Profile>);
-PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulDicht, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Dichtsysteme>);
-PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulSprossvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Sprossenvarianten>);
-PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulVglasvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Verglasungsvarianten>);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FlgSysZulaessigProf, T_Pac_View_ALU_FlgSysZulaessigProf, T_Pac_Ctrl_ALU_FlgSysZulaessigProf, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Profile);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FlgSysZulDicht, T_Pac_View_ALU_FlgSysZulDicht, T_Pac_Ctrl_ALU_FlgSysZulDicht, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Dichtsysteme);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FlgSysZulSprossvar, T_Pac_View_ALU_FlgSysZulSprossvar, T_Pac_Ctrl_ALU_FlgSysZulSprossvar, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Sprossenvarianten);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FlgSysZulVglasvar, T_Pac_View_ALU_FlgSysZulVglasvar, T_Pac_Ctrl_ALU_FlgSysZulVglasvar, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Verglasungsvarianten);
 
 PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulBeschlag, T_ALU_FlgZulBeschlagTab<T_Uc_ALU_SerFluegelrahmen>);
 
@@ -492,19 +482,11 @@ PX_NAMED_BUILT(T_Pac_ALU_FlgSysStulp, T_ALU_FlgStulpTab<T_Uc_ALU_SerFluegelrahme
 
 // ======== the named components of the fixed-glazing editor: the sash tabs with its codes
 
-using T_Pac_View_ALU_FibSysZulaessigProf = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FibSysZulaessigProf = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FibSysZulDicht = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FibSysZulDicht = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FibSysZulSprossvar = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FibSysZulSprossvar = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FibSysZulVglasvar = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FibSysZulVglasvar = T_ALU_FlgZulCtrl;
 using T_ALU_FibZul = ALU_FlgSeiten::Zul<T_Pac_Model_ALU_SerFluegelrahmen, &ALU_FlgSeiten::CodesFib>;
-PX_NAMED_BUILT(T_Pac_ALU_FibSysZulaessigProf, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Profile>);
-PX_NAMED_BUILT(T_Pac_ALU_FibSysZulDicht, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Dichtsysteme>);
-PX_NAMED_BUILT(T_Pac_ALU_FibSysZulSprossvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Sprossenvarianten>);
-PX_NAMED_BUILT(T_Pac_ALU_FibSysZulVglasvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Verglasungsvarianten>);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FibSysZulaessigProf, T_Pac_View_ALU_FibSysZulaessigProf, T_Pac_Ctrl_ALU_FibSysZulaessigProf, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Profile);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FibSysZulDicht, T_Pac_View_ALU_FibSysZulDicht, T_Pac_Ctrl_ALU_FibSysZulDicht, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Dichtsysteme);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FibSysZulSprossvar, T_Pac_View_ALU_FibSysZulSprossvar, T_Pac_Ctrl_ALU_FibSysZulSprossvar, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Sprossenvarianten);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FibSysZulVglasvar, T_Pac_View_ALU_FibSysZulVglasvar, T_Pac_Ctrl_ALU_FibSysZulVglasvar, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Verglasungsvarianten);
 
 using T_Pac_View_ALU_FibSysZulBeschlag = T_Pac_View_ALU_FlgSysZulBeschlag;
 using T_Pac_Ctrl_ALU_FibSysZulBeschlag = T_Pac_Ctrl_ALU_FlgSysZulBeschlag;
