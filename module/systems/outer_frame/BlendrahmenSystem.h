@@ -84,60 +84,41 @@ public:
         : T_ALU_VarianteDialogView(pac, model, base, duplikat, Art()) {}
     void LoadUserData() override;
 
-    bool GibIndexForSelektItem_Rahmen(int& index) const { return EinzelnRahmen(index); }
-    bool GibIndexForSelektItem_PfoRiegel(int& index) const { return EinzelnZweite(index); }
-    bool FokusOnPfostenListe() const { return FokusAufZweiter(); }
-    void GibSelektItemListe_Rahmen(T_ListItemList& rows) const;
-    void ListeFuellen_Rahmen() { FuelleRahmen(); }
-    void ListeFuellen_Pfosten() { FuelleZweite(); }
-    void Rahmen_Leersetzen() { LeereRahmen(); }
-    void Pfosten_Leersetzen();
-    void Rahmen_Overtake();
-    void PfostenRiegel_Overtake();
-    void UebernimmRahmen() override { Rahmen_Overtake(); }
-    void UebernimmZweite() override { PfostenRiegel_Overtake(); }
+    PX_VARIANTE_ZWEITE(GibIndexForSelektItem_PfoRiegel, FokusOnPfostenListe, ListeFuellen_Pfosten, Pfosten_Leersetzen, PfostenRiegel_Overtake)
+    void Rahmen_Overtake() override;
 
 protected:
     T_ListItemList RahmenZeilen(Var& v) override;
     T_ListItemList ZweiteZeilen(Var& v) override;
 };
 
-class T_Pac_Ctrl_ALU_SerBlendrSysVariante : public T_ALU_VarianteDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_SerBlendrSysVariante
+    : public T_ALU_VarianteDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysVariante> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerBlendrSysVariante)
 public:
     T_Pac_Ctrl_ALU_SerBlendrSysVariante(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
                                         T_Pac_View_ALU_SerBlendrSysVariante* v, T_Pac_Basis* pac)
-        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, T_Pac_View_ALU_SerBlendrSysVariante::Art()), m_sicht(v) {}
+        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, T_Pac_View_ALU_SerBlendrSysVariante::Art()) {}
     void RahmenLage_Bearbeiten();
-    bool RahmenLage_LeerSetzen() { return Leeren([this] { m_sicht->Rahmen_Leersetzen(); }); }
-    bool Uebernehmen_Rahmen();
+    bool Uebernehmen_Rahmen() override;
     void PfostenRiegelLage_Bearbeiten();
-    bool PfostenLage_LeerSetzen() { return Leeren([this] { m_sicht->Pfosten_Leersetzen(); }); }
-    bool Uebernehmen_Pfosten();
+    PX_VARIANTE_ZWEITE_CTRL(PfostenRiegelLage_Bearbeiten, PfostenLage_LeerSetzen, Uebernehmen_Pfosten, Pfosten_Leersetzen)
 
 protected:
     void RahmenBearbeiten() override { RahmenLage_Bearbeiten(); }
-    void RahmenLeeren() override { RahmenLage_LeerSetzen(); }
-    void RahmenUebernehmen() override { Uebernehmen_Rahmen(); }
-    void ZweiteBearbeiten() override { PfostenRiegelLage_Bearbeiten(); }
-    void ZweiteLeeren() override { PfostenLage_LeerSetzen(); }
-    void ZweiteUebernehmen() override { Uebernehmen_Pfosten(); }
     bool SpeichereVariante(int index) override { return m_modell->UpdateRahmenVariante(index); }
-
-private:
-    T_Pac_View_ALU_SerBlendrSysVariante* m_sicht;
 };
 
 class T_Pac_View_ALU_BldsysRahmenOver;
 class T_Pac_Ctrl_ALU_BldsysRahmenOver;
 PX_NAMED_DIALOG(T_Pac_ALU_BldsysRahmenOver, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BldsysRahmenOver, T_Pac_Ctrl_ALU_BldsysRahmenOver, 0);
 
-class T_Pac_View_ALU_BldsysRahmenOver : public T_ALU_QuellePositionView {
+// The source's lists: the edges (rahmen) or the mullions and transoms of the variant in work.
+T_ALU_QuellePositionArt ALU_BldQuelleArt(T_Pac_Model_ALU_SerBlendrahmenSystem* m, bool rahmen);
+class T_Pac_View_ALU_BldsysRahmenOver : public T_ALU_QuellePositionViewOf<T_Pac_Model_ALU_SerBlendrahmenSystem, &ALU_BldQuelleArt> {
     PX_CLASS(T_Pac_View_ALU_BldsysRahmenOver)
 public:
-    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
-    T_Pac_View_ALU_BldsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen);
-    void ListeFuellenRahmen() { Refresh(); }
+    using T_ALU_QuellePositionViewOf::T_ALU_QuellePositionViewOf;
     void ListeFuellen_Pfosten() { Refresh(); }
 };
 

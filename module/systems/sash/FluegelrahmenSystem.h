@@ -101,20 +101,16 @@ private:
     const T_ALU_FlgAllgArt& m_art;
 };
 
-class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFlgSysBearbeiten> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFlgSysBearbeiten)
 public:
-    T_Pac_Ctrl_ALU_SerFlgSysBearbeiten(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFlgSysBearbeiten* v, T_Pac_Basis* pac)
-        : T_ALU_VariantenTabCtrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_VariantenTabCtrl::T_ALU_VariantenTabCtrl;
     void Befehl(int id, bool& handled, bool& changed) override;
 
 protected:
     bool Speichere() override { return m_modell->UpdateSerFlgAllg(); }
-    bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) override { return m_sicht->Art().variante(laufart, m_pac, duplikat); }
-    bool DuplikatIstNeu() const override { return m_sicht->Art().duplikatNeu; }
-
-private:
-    T_Pac_View_ALU_SerFlgSysBearbeiten* m_sicht;
+    bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) override { return m_tabSicht->Art().variante(laufart, m_pac, duplikat); }
+    bool DuplikatIstNeu() const override { return m_tabSicht->Art().duplikatNeu; }
 };
 
 // ---- the variant dialog
@@ -151,18 +147,8 @@ public:
     // The lists show their own menus; the event goes no further.
     void OnEventContextMenuRahmen(T_Event& e) { e.SetProcessed(); }
     void OnEventContextMenuEinleger(T_Event& e) { e.SetProcessed(); }
-    bool GibIndexForSelektItem_Rahmen(int& index) const { return EinzelnRahmen(index); }
-    bool GibIndexForSelektItem_Einleger(int& index) const { return EinzelnZweite(index); }
-    void GibSelektItemListe_Rahmen(T_ListItemList& rows) const;
-    bool FokusOnEinlegerListe() const { return FokusAufZweiter(); }
-    void ListeFuellen_Rahmen() { FuelleRahmen(); }
-    void ListeFuellen_Einleger() { FuelleZweite(); }
-    void Rahmen_Leersetzen() { LeereRahmen(); }
-    void Einleger_Leersetzen();
-    void Rahmen_Overtake();
-    void Einleger_Overtake();
-    void UebernimmRahmen() override { Rahmen_Overtake(); }
-    void UebernimmZweite() override { Einleger_Overtake(); }
+    PX_VARIANTE_ZWEITE(GibIndexForSelektItem_Einleger, FokusOnEinlegerListe, ListeFuellen_Einleger, Einleger_Leersetzen, Einleger_Overtake)
+    void Rahmen_Overtake() override;
 
 protected:
     T_ListItemList RahmenZeilen(Var& v) override;
@@ -172,25 +158,18 @@ private:
     const T_ALU_FlgVarianteArt& m_art;
 };
 
-class T_Pac_Ctrl_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_Pac_Ctrl_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFluegelSysVariante> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFluegelSysVariante)
 public:
     T_Pac_Ctrl_ALU_SerFluegelSysVariante(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFluegelSysVariante* v, T_Pac_Basis* pac)
-        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, v->Art()), m_sicht(v) {}
+        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, v->Art()) {}
     void RahmenLage_Bearbeiten(bool = false) { Lage(true); }
     void Einleger_Bearbeiten(bool = false) { Lage(false); }
-    bool RahmenLage_LeerSetzen() { return Leeren([this] { m_sicht->Rahmen_Leersetzen(); }); }
-    bool Einleger_LeerSetzen() { return Leeren([this] { m_sicht->Einleger_Leersetzen(); }); }
-    bool Uebernehmen_Rahmen();
-    bool Uebernehmen_Einleger();
+    bool Uebernehmen_Rahmen() override;
+    PX_VARIANTE_ZWEITE_CTRL(Einleger_Bearbeiten, Einleger_LeerSetzen, Uebernehmen_Einleger, Einleger_Leersetzen)
 
 protected:
     void RahmenBearbeiten() override { RahmenLage_Bearbeiten(); }
-    void RahmenLeeren() override { RahmenLage_LeerSetzen(); }
-    void RahmenUebernehmen() override { Uebernehmen_Rahmen(); }
-    void ZweiteBearbeiten() override { Einleger_Bearbeiten(); }
-    void ZweiteLeeren() override { Einleger_LeerSetzen(); }
-    void ZweiteUebernehmen() override { Uebernehmen_Einleger(); }
     bool SpeichereVariante(int index) override { return m_modell->UpdateFlgVariante(index); }
     // The edge dialog of one frame-insert position (the fixed-glazing editor has its own).
     virtual bool EinlegerDialog(T_PacRunMode* laufart);
@@ -199,7 +178,6 @@ protected:
 
 private:
     void Lage(bool rahmen);
-    T_Pac_View_ALU_SerFluegelSysVariante* m_sicht;
 };
 
 // ---- the take-over source: one position of the variant in work (sash or frame-insert)
@@ -208,15 +186,16 @@ class T_Pac_View_ALU_FlgsysRahmenOver;
 class T_Pac_Ctrl_ALU_FlgsysRahmenOver;
 PX_NAMED_DIALOG(T_Pac_ALU_FlgsysRahmenOver, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgsysRahmenOver, T_Pac_Ctrl_ALU_FlgsysRahmenOver, 0);
 
-class T_Pac_View_ALU_FlgsysRahmenOver : public T_ALU_QuellePositionView {
+// The sash positions (rahmen), or the frame-insert positions with their own frame profile; the
+// user data keys by the list.
+T_ALU_QuellePositionArt ALU_FlgQuelleArt(T_ALU_FlgModel* m, bool rahmen);
+class T_Pac_View_ALU_FlgsysRahmenOver : public T_ALU_QuellePositionViewOf<T_ALU_FlgModel, &ALU_FlgQuelleArt> {
     PX_CLASS(T_Pac_View_ALU_FlgsysRahmenOver)
 public:
-    using M = T_ALU_FlgModel;
-    T_Pac_View_ALU_FlgsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen);
+    using T_ALU_QuellePositionViewOf::T_ALU_QuellePositionViewOf;
     // A double click only selects: the dialog is confirmed by its own button, so no command of
     // the dialogs beneath it runs from here.
     void RegisterEvents() override {}
-    void ListeFuellenRahmen() { Refresh(); }
     void ListeFuellen_Einleger() { Refresh(); }
     void LoadUserData_Rahmen() { LoadUserData(); }
     void SaveUserData_Rahmen() { SaveUserData(); }
