@@ -78,9 +78,7 @@ struct T_ALU_FlgAllgArt {
     static const T_ALU_FlgAllgArt& Verbund();
 };
 
-class T_Pac_View_ALU_SerFlgSysBearbeiten;
-class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten;
-PX_NAMED_TAB(T_Pac_ALU_SerFlgSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_NAMED_FIRST(PX_NAMED_TAB, T_Pac_ALU_SerFlgSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 class T_Pac_View_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabView<T_ALU_FlgModel> {
     PX_CLASS(T_Pac_View_ALU_SerFlgSysBearbeiten)
@@ -128,9 +126,7 @@ struct T_ALU_FlgVarianteArt : T_ALU_VarianteDialogArt {
     static const T_ALU_FlgVarianteArt& Verbund();
 };
 
-class T_Pac_View_ALU_SerFluegelSysVariante;
-class T_Pac_Ctrl_ALU_SerFluegelSysVariante;
-PX_NAMED_DIALOG(T_Pac_ALU_SerFluegelSysVariante, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFluegelSysVariante, T_Pac_Ctrl_ALU_SerFluegelSysVariante, 0);
+PX_NAMED_FIRST(PX_NAMED_DIALOG, T_Pac_ALU_SerFluegelSysVariante, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFluegelSysVariante, T_Pac_Ctrl_ALU_SerFluegelSysVariante, 0);
 
 class T_Pac_View_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogView<T_ALU_FlgModel> {
     PX_CLASS(T_Pac_View_ALU_SerFluegelSysVariante)
@@ -182,9 +178,7 @@ private:
 
 // ---- the take-over source: one position of the variant in work (sash or frame-insert)
 
-class T_Pac_View_ALU_FlgsysRahmenOver;
-class T_Pac_Ctrl_ALU_FlgsysRahmenOver;
-PX_NAMED_DIALOG(T_Pac_ALU_FlgsysRahmenOver, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgsysRahmenOver, T_Pac_Ctrl_ALU_FlgsysRahmenOver, 0);
+PX_NAMED_FIRST(PX_NAMED_DIALOG, T_Pac_ALU_FlgsysRahmenOver, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgsysRahmenOver, T_Pac_Ctrl_ALU_FlgsysRahmenOver, 0);
 
 // The sash positions (rahmen), or the frame-insert positions with their own frame profile; the
 // user data keys by the list.
@@ -224,11 +218,10 @@ struct Zeile {
 int ProfilFilter(Art art, bool einleger, int position);
 }  // namespace ALU_FlgPosition
 
-class T_ALU_FlgLageView : public T_ALU_ProfilDialogView {
+class T_ALU_FlgLageView : public T_ALU_ZeilenDialogView<T_ALU_FlgModel> {
     PX_CLASS(T_ALU_FlgLageView)
 public:
-    using M = T_ALU_FlgModel;
-    enum { ID_LISTE = 7, ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19, ID_PROFIL_AUSSEN = 22, ID_PROFILBEZ_AUSSEN = 23,
+    enum { ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19, ID_PROFIL_AUSSEN = 22, ID_PROFILBEZ_AUSSEN = 23,
            ID_BREITE_AUSSEN = 24, ID_LU_AUSSEN = 29, ID_RO_AUSSEN = 30, ID_RANDWERT = 32 };
     T_ALU_FlgLageView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art);
     PX_HOOKS(Create, RegisterEvents, InitEnumData, Refresh, LoadUserData, SaveUserData, UpdateCommand)
@@ -245,10 +238,6 @@ public:
     // The edge value as typed: false when it is no number or below 0.
     bool GibRandwert(double& wert) const;
     void ListeFuellen();
-    bool GibIndexFuerSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(Get<T_ListView>(ID_LISTE), index); }
-    std::vector<int> GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(Get<T_ListView>(ID_LISTE)); }
-    void SelektNeuesItem() { ALU_VariantenSeite::Letzte(Get<T_ListView>(ID_LISTE)); }
-    void SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(Get<T_ListView>(ID_LISTE), index); }
     bool UpdateCheckModelData();
     // The insert list, whichever the position holds.
     int Anzahl() const;
@@ -261,7 +250,6 @@ public:
     void Lade(T_Archive& a);
 
 private:
-    M* m_modell;
     ALU_FlgPosition::Art m_art;
     T_Velmar_FlgRahmenLage* m_lage = nullptr;
     T_Velmar_RahmenEinleger* m_einleger = nullptr;
@@ -299,21 +287,16 @@ private:
 };
 
 // The sash position dialog (profile, inner corner connections, sash inserts).
-PX_NAMED_VIEW(T_Pac_View_ALU_FluegelSysLageRahmen, T_ALU_FlgLageView, ALU_FlgPosition::Fluegel);
-PX_NAMED(T_Pac_Ctrl_ALU_FluegelSysLageRahmen, T_ALU_FlgLageCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_FluegelSysLageRahmen, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageRahmen, T_Pac_Ctrl_ALU_FluegelSysLageRahmen, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_FluegelSysLageRahmen, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageRahmen, T_ALU_FlgLageView, T_Pac_Ctrl_ALU_FluegelSysLageRahmen, T_ALU_FlgLageCtrl, ALU_FlgPosition::Fluegel);
 
 // The frame-insert position dialog (frame profile and insert rows).
-PX_NAMED_VIEW(T_Pac_View_ALU_FluegelSysLageEinleger, T_ALU_FlgLageView, ALU_FlgPosition::Rahmen);
-PX_NAMED(T_Pac_Ctrl_ALU_FluegelSysLageEinleger, T_ALU_FlgLageCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_FluegelSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageEinleger, T_Pac_Ctrl_ALU_FluegelSysLageEinleger, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_FluegelSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageEinleger, T_ALU_FlgLageView, T_Pac_Ctrl_ALU_FluegelSysLageEinleger, T_ALU_FlgLageCtrl, ALU_FlgPosition::Rahmen);
 
 // One insert: a sash position's insert or a frame-insert position's row. It edits the row in its
 // widgets and writes it into the list on confirmation (a new one is appended then).
-class T_ALU_FlgEinlegerView : public T_ALU_ProfilDialogView {
+class T_ALU_FlgEinlegerView : public T_ALU_ProfilDialogViewOf<T_ALU_FlgModel> {
     PX_CLASS(T_ALU_FlgEinlegerView)
 public:
-    using M = T_ALU_FlgModel;
     enum { ID_PROFIL = 2, ID_PROFILBEZ = 4, ID_BREITE = 6, ID_AKTIV = 9, ID_LABEL = 10, ID_SEITE = 11, ID_LU = 13, ID_RO = 15, ID_SEITE2 = 16 };
     T_ALU_FlgEinlegerView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art);
     PX_HOOKS(Create, RegisterEvents, InitEnumData, Refresh, LoadUserData, SaveUserData)
@@ -325,7 +308,6 @@ public:
 
 private:
     bool Verbund() const;
-    M* m_modell;
     ALU_FlgPosition::Art m_art;
     T_Velmar_FlgRahmenLage* m_lage = nullptr;
     T_Velmar_RahmenEinleger* m_einleger = nullptr;
@@ -342,14 +324,10 @@ public:
 };
 
 // The sash insert dialog.
-PX_NAMED_VIEW(T_Pac_View_ALU_FlgSysEinleger, T_ALU_FlgEinlegerView, ALU_FlgPosition::Fluegel);
-PX_NAMED(T_Pac_Ctrl_ALU_FlgSysEinleger, T_ALU_FlgEinlegerCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_FlgSysEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysEinleger, T_Pac_Ctrl_ALU_FlgSysEinleger, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_FlgSysEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysEinleger, T_ALU_FlgEinlegerView, T_Pac_Ctrl_ALU_FlgSysEinleger, T_ALU_FlgEinlegerCtrl, ALU_FlgPosition::Fluegel);
 
 // The frame insert dialog: one row of a frame-insert position.
-PX_NAMED_VIEW(T_Pac_View_ALU_FlgSysBlendrEinleger, T_ALU_FlgEinlegerView, ALU_FlgPosition::Rahmen);
-PX_NAMED(T_Pac_Ctrl_ALU_FlgSysBlendrEinleger, T_ALU_FlgEinlegerCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_FlgSysBlendrEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysBlendrEinleger, T_Pac_Ctrl_ALU_FlgSysBlendrEinleger, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_FlgSysBlendrEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysBlendrEinleger, T_ALU_FlgEinlegerView, T_Pac_Ctrl_ALU_FlgSysBlendrEinleger, T_ALU_FlgEinlegerCtrl, ALU_FlgPosition::Rahmen);
 
 // ---- create and save as
 
@@ -425,9 +403,7 @@ PX_NAMED(T_Pac_Ctrl_ALU_FibrahmenSysDetail, T_ALU_FlgExplorerCtrl);
 PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_FibrahmenSysDetail, T_Pac_View_ALU_FibrahmenSysDetail, T_Pac_Ctrl_ALU_FibrahmenSysDetail, ALU_Fluegelrahmen);
 
 // The general tab.
-PX_NAMED_VIEW(T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_View_ALU_SerFlgSysBearbeiten, T_ALU_FlgAllgArt::Festverglasung());
-PX_NAMED(T_Pac_Ctrl_ALU_SerFibSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten);
-PX_NAMED_TAB(T_Pac_ALU_SerFibSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_Ctrl_ALU_SerFibSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_NAMED_SHARED_TAB(T_Pac_ALU_SerFibSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_View_ALU_SerFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFibSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten, T_ALU_FlgAllgArt::Festverglasung());
 
 // The variant dialog: one list, the four edges with their frame inserts.
 class T_Pac_View_ALU_SerFibSysVariante : public T_Pac_View_ALU_SerFluegelSysVariante {
@@ -460,9 +436,7 @@ protected:
 PX_NAMED_AGENT(T_Pac_ALU_FibSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysLageEinleger, T_Pac_Ctrl_ALU_FibSysLageEinleger, 0);
 
 // The frame insert dialog: one insert of an edge.
-PX_NAMED_VIEW(T_Pac_View_ALU_FibSysBlendrEinleger, T_ALU_FlgEinlegerView, ALU_FlgPosition::Rahmen);
-PX_NAMED(T_Pac_Ctrl_ALU_FibSysBlendrEinleger, T_ALU_FlgEinlegerCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_FibSysBlendrEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysBlendrEinleger, T_Pac_Ctrl_ALU_FibSysBlendrEinleger, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_FibSysBlendrEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysBlendrEinleger, T_ALU_FlgEinlegerView, T_Pac_Ctrl_ALU_FibSysBlendrEinleger, T_ALU_FlgEinlegerCtrl, ALU_FlgPosition::Rahmen);
 
 // Create and save as.
 class T_Pac_ALU_SerFibSysAnlegen : public T_Pac_ALU_SerFlgSysAnlegen {
