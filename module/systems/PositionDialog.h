@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/VariantenSeite.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/widgets/Widgets.h"
 #include <optional>
@@ -47,6 +48,32 @@ protected:
 private:
     T_ALU_SystemModelBasis* m_system;
     T_ALU_ProfilFelder m_felder;
+};
+
+// Such a dialog's view on the model of its kind, which it keeps.
+template <class Model> class T_ALU_ProfilDialogViewOf : public T_ALU_ProfilDialogView {
+public:
+    using M = Model;
+    T_ALU_ProfilDialogViewOf(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, T_ALU_ProfilFelder felder)
+        : T_ALU_ProfilDialogView(pac, model, base, felder), m_modell(model) {}
+
+protected:
+    M* m_modell;
+};
+
+// A position's dialog with its list of rows (doublings, inserts: the panel's list 7), whose
+// selection the row commands work on.
+template <class Model> class T_ALU_ZeilenDialogView : public T_ALU_ProfilDialogViewOf<Model> {
+public:
+    enum { ID_LISTE = 7 };
+    using T_ALU_ProfilDialogViewOf<Model>::T_ALU_ProfilDialogViewOf;
+    bool GibIndexFuerSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(Liste(), index); }
+    std::vector<int> GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(Liste()); }
+    void SelektNeuesItem() { ALU_VariantenSeite::Letzte(Liste()); }
+    void SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(Liste(), index); }
+
+protected:
+    T_ListView* Liste() const { return this->template Get<T_ListView>(ID_LISTE); }
 };
 
 namespace ALU_ProfilDialog {

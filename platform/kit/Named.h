@@ -235,3 +235,32 @@ protected:
     std::unique_ptr<Model> m_modell;
     bool m_gespeichert = false;
 };
+
+// A dialog or an editor tab named whole over a shared view (made with what it takes more) and a
+// shared controller: the three named classes in one line. The dialog's agent is PX_NAMED_AGENT's
+// (art 0), the tab's PX_NAMED_TAB's.
+//   PX_NAMED_SHARED_DIALOG(T_Pac_X, Uc, T_Pac_View_X, T_ALU_SharedView, T_Pac_Ctrl_X, T_ALU_SharedCtrl, extra...);
+//   PX_NAMED_SHARED_TAB(T_Pac_X, Uc, T_Pac_View_X, T_ALU_SharedView, T_Pac_Ctrl_X, T_ALU_SharedCtrl, extra...);
+#define PX_NAMED_SHARED_DIALOG(Name, Uc, View, ViewBase, Ctrl, CtrlBase, ...)                 \
+    PX_NAMED_VIEW(View, ViewBase, __VA_ARGS__);                                              \
+    PX_NAMED(Ctrl, CtrlBase);                                                                \
+    PX_NAMED_AGENT(Name, Uc, View, Ctrl, 0)
+#define PX_NAMED_SHARED_TAB(Name, Uc, View, ViewBase, Ctrl, CtrlBase, ...)                    \
+    PX_NAMED_VIEW(View, ViewBase, __VA_ARGS__);                                              \
+    PX_NAMED(Ctrl, CtrlBase);                                                                \
+    PX_NAMED_TAB(Name, Uc, View, Ctrl)
+
+// A named agent of one of the forms above written before its view and controller, which it
+// declares: PX_NAMED_FIRST(PX_NAMED_AGENT, T_Pac_X, Uc, T_Pac_View_X, T_Pac_Ctrl_X[, art...]);
+#define PX_NAMED_FIRST(Form, Name, Uc, View, Ctrl, ...)                                       \
+    PX_NAMED_DECLARES(Uc, View, Ctrl);                                                       \
+    Form(Name, Uc, View, Ctrl __VA_OPT__(, ) __VA_ARGS__)
+
+// Numbered handlers of a row of like buttons, each handing its number (from 0) to one operation,
+// in one line: PX_SLOTS(OnButtonSelectVerbindung, OnEckvbLU0, OnEckvbLU1, ...) declares
+// void OnEckvbLU0() { OnButtonSelectVerbindung(0); }, void OnEckvbLU1() { ...(1); } and so on.
+#define PX_SLOTS(Target, ...) __VA_OPT__(PX_HOOKS_WEITER(PX_SLOTS_EIN(Target, 0, __VA_ARGS__)))
+#define PX_SLOTS_EIN(Target, n, Name, ...)                                                   \
+    void Name() { Target(n); }                                                               \
+    __VA_OPT__(PX_SLOTS_NOCHMAL PX_HOOKS_KLAMMERN(Target, n + 1, __VA_ARGS__))
+#define PX_SLOTS_NOCHMAL() PX_SLOTS_EIN

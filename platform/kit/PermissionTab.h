@@ -2,6 +2,7 @@
 #include "platform/business/common/AktivPassiv.h"
 #include "platform/data/DynamicData.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/Named.h"
 #include "platform/runtime/Report.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/UserSettings.h"
@@ -351,3 +352,11 @@ public:
 protected:
     bool Baue() { return this->Installiere(ArtFn()); }
 };
+
+// A permission tab named whole in one line: its view and controller are the shared ones under
+// the tab's names, its agent shows the rows ArtFn gives.
+//   PX_NAMED_PERMISSION_TAB(T_Pac_X, T_Pac_View_X, T_Pac_Ctrl_X, Uc, ArtFn);
+#define PX_NAMED_PERMISSION_TAB(Name, View, Ctrl, Uc, ...)                                    \
+    using View = T_ALU_PermissionView<T_ALU_ModelOf<Uc>>;                                    \
+    using Ctrl = T_ALU_PermissionCtrl<T_ALU_ModelOf<Uc>, Uc>;                                \
+    PX_NAMED_BUILT(Name, T_ALU_PermissionTab<Uc, __VA_ARGS__>)

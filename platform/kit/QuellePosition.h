@@ -27,6 +27,8 @@ public:
     PX_HOOKS(Create, InitEnumData)
     // The variant as it is in memory now, with the dialog's unsaved changes.
     PX_HOOKS(Refresh, UpdateModelData, SetFocusOnPacWidget, LoadUserData, SaveUserData)
+    // The positions listed again, whichever list the dialog shows.
+    void ListeFuellenRahmen() { Refresh(); }
     const T_ALU_QuellePositionArt& Art() const { return m_art; }
 
 private:
@@ -48,4 +50,13 @@ public:
     }
     // The dialog works on the variant in memory: reading the model again would drop it.
     bool RefreshData() override { return !this->IsInValid(); }
+};
+
+// Such a dialog's view on the model of a kind, made for one of the variant's two lists (rahmen:
+// the first); the kind gives each list's art: ArtFn(model, rahmen).
+template <class Model, T_ALU_QuellePositionArt (*ArtFn)(Model*, bool)> class T_ALU_QuellePositionViewOf : public T_ALU_QuellePositionView {
+public:
+    using M = Model;
+    T_ALU_QuellePositionViewOf(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen)
+        : T_ALU_QuellePositionView(pac, model, base, ArtFn(model, rahmen)) {}
 };

@@ -215,8 +215,18 @@ public:
         if (Var* v = Variante()) Leere(Rahmenliste(), v->GetRahmenLagen());
         FuelleRahmen();
     }
+    // The first list's operations, alike in every kind: its one selected row, its selected rows,
+    // filled again, its selected positions emptied.
+    bool GibIndexForSelektItem_Rahmen(int& index) const { return EinzelnRahmen(index); }
+    void GibSelektItemListe_Rahmen(T_ListItemList& rows) const {
+        rows.clear();
+        if (auto* l = Rahmenliste())
+            for (int r : l->GetSelection()) rows.push_back(l->GetRow(r));
+    }
+    void ListeFuellen_Rahmen() { FuelleRahmen(); }
+    void Rahmen_Leersetzen() { LeereRahmen(); }
     // The take-over from the position the source dialog chose (the model's take-over index).
-    virtual void UebernimmRahmen() = 0;
+    virtual void Rahmen_Overtake() = 0;
     virtual void UebernimmZweite() = 0;
 
 protected:
@@ -269,12 +279,13 @@ private:
 // to the list with the focus), emptying after a question, the take-over source, the short-name
 // check, save of this variant only and cancel, which puts the variant back with everything the
 // sub-dialogs changed in it.
-template <class M, class Uc> class T_ALU_VarianteDialogCtrl : public T_ALU_Ctrl<M, Uc> {
+// View: the kind's dialog view, which the kind's controller asks for more.
+template <class M, class Uc, class View = T_ALU_VarianteDialogView<M>> class T_ALU_VarianteDialogCtrl : public T_ALU_Ctrl<M, Uc> {
 public:
-    using DialogView = T_ALU_VarianteDialogView<M>;
+    using DialogView = View;
     using Var = typename DialogView::Var;
     T_ALU_VarianteDialogCtrl(Uc* uc, M* m, DialogView* v, T_Pac_Basis* pac, const T_ALU_VarianteDialogArt& dlg)
-        : T_ALU_Ctrl<M, Uc>(uc, m, v, pac), m_dlgSicht(v), m_dlg(dlg) {
+        : T_ALU_Ctrl<M, Uc>(uc, m, v, pac), m_sicht(v), m_dlg(dlg) {
         if (m) m_element = T_ALU_Element<Var>::InPart(m->GetRahmenVariantenListe(), m->GetIndexBldVariante());
     }
     bool PreDispatchCommand(int) override { return true; }
@@ -285,23 +296,23 @@ public:
             if (id == 50040) id = m_dlg.zweiteLeeren;
             if (id == 50042) id = m_dlg.zweiteBearbeiten;
         } else if (id == 50040) {
-            id = m_dlgSicht->FokusAufZweiter() ? m_dlg.zweiteLeeren : 1952;
+            id = m_sicht->FokusAufZweiter() ? m_dlg.zweiteLeeren : 1952;
         } else if (id == 50042) {
-            id = m_dlgSicht->FokusAufZweiter() ? m_dlg.zweiteBearbeiten : 1951;
+            id = m_sicht->FokusAufZweiter() ? m_dlg.zweiteBearbeiten : 1951;
         }
         if (id == m_dlg.zweiteBearbeiten) ZweiteBearbeiten();
         else if (id == m_dlg.zweiteLeeren) ZweiteLeeren();
         else if (id == m_dlg.zweiteUebernehmen) ZweiteUebernehmen();
         else if (m_dlg.idRahmen && id == 1951) RahmenBearbeiten();
-        else if (m_dlg.idRahmen && id == 1952) RahmenLeeren();
-        else if (m_dlg.idRahmen && id == 1943) RahmenUebernehmen();
+        else if (m_dlg.idRahmen && id == 1952) RahmenLage_LeerSetzen();
+        else if (m_dlg.idRahmen && id == 1943) Uebernehmen_Rahmen();
         else handled = false;
     }
-    bool ValidateData() override { return !this->IsInValid() && ALU_VariantenSeite::PruefeKurzbez(*this->m_modell, m_dlgSicht->GetKurzBezeichnung(), Index()); }
+    bool ValidateData() override { return !this->IsInValid() && ALU_VariantenSeite::PruefeKurzbez(*this->m_modell, m_sicht->GetKurzBezeichnung(), Index()); }
     bool SaveData() override {
         if (this->IsInValid()) return false;
         // Nothing the fields could not deliver is stored, nor reported as stored.
-        if (!m_dlgSicht->UpdateCheckModelData()) return false;
+        if (!m_sicht->UpdateCheckModelData()) return false;
         // This variant only: what the general tab holds unsaved (deleted or moved variants, its
         // fields) stays its own to save.
         if (!SpeichereVariante(Index())) {
@@ -317,15 +328,18 @@ public:
     }
     // The dialog works on the variant in memory: reading the model again would drop it.
     bool RefreshData() override { return !this->IsInValid(); }
-
-protected:
-    // The first list's commands and the second's, each the kind's named operation.
-    virtual void RahmenBearbeiten() = 0;
-    virtual void RahmenLeeren() = 0;
-    virtual void RahmenUebernehmen() = 0;
+    // The first list's selected positions emptied, after the user agreed.
+    bool RahmenLage_LeerSetzen() { return Leeren([this] { m_sicht->Rahmen_Leersetzen(); }); }
+    // The take-over into the first list's selected positions, from the source the user chooses.
+    virtual bool Uebernehmen_Rahmen() = 0;
+    // The second list's commands, each the kind's named operation.
     virtual void ZweiteBearbeiten() = 0;
     virtual void ZweiteLeeren() = 0;
     virtual void ZweiteUebernehmen() = 0;
+
+protected:
+    // The first list's edit, the kind's named operation.
+    virtual void RahmenBearbeiten() = 0;
     virtual bool SpeichereVariante(int index) = 0;
     // The variant's index now, wherever a reload moved it; the sub-dialogs find it by the model's
     // index, so it is set before each opens.
@@ -346,15 +360,37 @@ protected:
         this->m_modell->SetIndexOvertakeRahmen(-1);
         Q dlg(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"TST_LEER"), this->m_pac, rahmen);
         if (!dlg.Start()) return false;
-        if (rahmen) m_dlgSicht->UebernimmRahmen();
-        else m_dlgSicht->UebernimmZweite();
+        if (rahmen) m_sicht->Rahmen_Overtake();
+        else m_sicht->UebernimmZweite();
         return true;
     }
+    DialogView* m_sicht;
 
 private:
-    DialogView* m_dlgSicht;
     const T_ALU_VarianteDialogArt& m_dlg;
     // The variant as the dialog found it: cancel puts it back, with everything the sub-dialogs
     // changed in it.
     T_ALU_Element<Var> m_element;
 };
+
+// A kind's names of its variant dialog's second list, in one line of its view:
+//   PX_VARIANTE_ZWEITE(GibIndex, FokusAufListe, ListeFuellen, Leersetzen, Overtake);
+// its one selected row, whether it has the focus, filled again; and the two the kind writes: its
+// selected positions emptied, the take-over into them.
+#define PX_VARIANTE_ZWEITE(Index, Fokus, Fuellen, Leeren, Uebernehmen)                       \
+    bool Index(int& index) const { return EinzelnZweite(index); }                            \
+    bool Fokus() const { return FokusAufZweiter(); }                                         \
+    void Fuellen() { FuelleZweite(); }                                                       \
+    void Leeren();                                                                           \
+    void Uebernehmen();                                                                      \
+    void UebernimmZweite() override { Uebernehmen(); }
+
+// The same for its controller: the names of the second list's edit, its emptying after the user
+// agreed and its take-over, and the view's emptying:
+//   PX_VARIANTE_ZWEITE_CTRL(Bearbeiten, LeerSetzen, Uebernehmen, SichtLeersetzen);
+#define PX_VARIANTE_ZWEITE_CTRL(Bearbeiten, LeerSetzen, Uebernehmen, SichtLeersetzen)         \
+    bool LeerSetzen() { return Leeren([this] { m_sicht->SichtLeersetzen(); }); }            \
+    bool Uebernehmen();                                                                      \
+    void ZweiteBearbeiten() override { Bearbeiten(); }                                       \
+    void ZweiteLeeren() override { LeerSetzen(); }                                           \
+    void ZweiteUebernehmen() override { Uebernehmen(); }

@@ -319,9 +319,10 @@ private:
 
 // The general tab's controller: the variant list's commands, save (the kind's write of general
 // data and variants), cancel (read again) and the variant dialog in its run mode.
-template <class M, class Uc> class T_ALU_VariantenTabCtrl : public T_ALU_Ctrl<M, Uc> {
+// View: the kind's tab view, where the kind's controller asks it for more.
+template <class M, class Uc, class View = T_ALU_VariantenTabView<M>> class T_ALU_VariantenTabCtrl : public T_ALU_Ctrl<M, Uc> {
 public:
-    using TabView = T_ALU_VariantenTabView<M>;
+    using TabView = View;
     T_ALU_VariantenTabCtrl(Uc* uc, M* m, TabView* v, T_Pac_Basis* pac) : T_ALU_Ctrl<M, Uc>(uc, m, v, pac), m_tabSicht(v) {}
     bool PreDispatchCommand(int) override { return true; }
     // changed: the list was changed (deleted or moved rows).
@@ -359,6 +360,7 @@ protected:
     virtual bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) = 0;
     // Whether the kind's variant dialog takes a duplicate as a new variant.
     virtual bool DuplikatIstNeu() const { return false; }
+    TabView* m_tabSicht;
 
 private:
     bool Gueltig() const { return !this->IsInValid() && this->m_modell; }
@@ -368,5 +370,4 @@ private:
             return VarianteDialog(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(L"ALU_RAHMENVARI"), duplikat);
         };
     }
-    TabView* m_tabSicht;
 };

@@ -39,7 +39,7 @@ using LView = T_Pac_View_ALU_BlendrSysLageRahmen;
 using LCtrl = T_Pac_Ctrl_ALU_BlendrSysLageRahmen;
 
 LView::T_Pac_View_ALU_BlendrSysLageRahmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-    : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model),
+    : T_ALU_ZeilenDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}),
       m_lage(model ? model->GetAktuelleRahmenLage() : nullptr) {}
 
 bool LView::Create() {
@@ -203,7 +203,7 @@ using PView = T_Pac_View_ALU_BlendrSysLagePfoRieg;
 using PCtrl = T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg;
 
 PView::T_Pac_View_ALU_BlendrSysLagePfoRieg(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-    : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE}), m_modell(model),
+    : T_ALU_ProfilDialogViewOf(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE}),
       m_lage(model ? model->GetAktuellePfostenRiegelLage() : nullptr) {}
 
 bool PView::Create() {
@@ -267,7 +267,7 @@ using DView = T_Pac_View_ALU_BlendrSysAufdopplung;
 using DCtrl = T_Pac_Ctrl_ALU_BlendrSysAufdopplung;
 
 DView::T_Pac_View_ALU_BlendrSysAufdopplung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base)
-    : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model) {}
+    : T_ALU_ProfilDialogViewOf(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}) {}
 
 bool DView::Create() {
     if (!m_base || !LoadPanel(L"ALU_BLDSYSTEM_AUFDOPPLUNG_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;

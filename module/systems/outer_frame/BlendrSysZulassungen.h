@@ -22,21 +22,10 @@ T_ListItem SetzeInhalt(T_ALU_BldModel& m, const T_DynamicDataObject& o, int inde
 T_LStringW FlgsysKey(const T_LStringW& system, const T_LStringW& variante);
 }  // namespace ALU_BldZul
 
-using T_Pac_View_ALU_BlendrSysZulaessigProf = T_ALU_PermissionView<T_ALU_BldModel>;
-using T_Pac_Ctrl_ALU_BlendrSysZulaessigProf = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
-PX_NAMED_BUILT(T_Pac_ALU_BlendrSysZulaessigProf, T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Profile>);
-
-using T_Pac_View_ALU_BlendrSysZulKopp = T_ALU_PermissionView<T_ALU_BldModel>;
-using T_Pac_Ctrl_ALU_BlendrSysZulKopp = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
-PX_NAMED_BUILT(T_Pac_ALU_BlendrSysZulKopp, T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Kopplungen>);
-
-using T_Pac_View_ALU_BlendrSysZulFlgsys = T_ALU_PermissionView<T_ALU_BldModel>;
-using T_Pac_Ctrl_ALU_BlendrSysZulFlgsys = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
-PX_NAMED_BUILT(T_Pac_ALU_BlendrSysZulFlgsys, T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Fluegelsysteme>);
-
-using T_Pac_View_ALU_BlendrSysZulRolladen = T_ALU_PermissionView<T_ALU_BldModel>;
-using T_Pac_Ctrl_ALU_BlendrSysZulRolladen = T_ALU_PermissionCtrl<T_ALU_BldModel, T_Uc_ALU_SerBlendrahmenSystem>;
-PX_NAMED_BUILT(T_Pac_ALU_BlendrSysZulRolladen, T_ALU_PermissionTab<T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Rolladensysteme>);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_BlendrSysZulaessigProf, T_Pac_View_ALU_BlendrSysZulaessigProf, T_Pac_Ctrl_ALU_BlendrSysZulaessigProf, T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Profile);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_BlendrSysZulKopp, T_Pac_View_ALU_BlendrSysZulKopp, T_Pac_Ctrl_ALU_BlendrSysZulKopp, T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Kopplungen);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_BlendrSysZulFlgsys, T_Pac_View_ALU_BlendrSysZulFlgsys, T_Pac_Ctrl_ALU_BlendrSysZulFlgsys, T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Fluegelsysteme);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_BlendrSysZulRolladen, T_Pac_View_ALU_BlendrSysZulRolladen, T_Pac_Ctrl_ALU_BlendrSysZulRolladen, T_Uc_ALU_SerBlendrahmenSystem, &ALU_BldZul::Rolladensysteme);
 
 // The sash rows' keys (column 2) and frame-variant names (column 1) of the selected rows.
 void GibSelektierteFlgsysVarianten(const T_ListView& liste, std::vector<T_LStringW>& keys, std::vector<T_LStringW>& varianten);

@@ -36,9 +36,7 @@ PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_BlendrahmenSysDetail, T_Pac_View_ALU_Blendrah
 
 // ---- the general tab with the frame-variant list
 
-class T_Pac_View_ALU_SerBlendrSysBearbeiten;
-class T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten;
-PX_NAMED_TAB(T_Pac_ALU_SerBlendrSysBearbeiten, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysBearbeiten, T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_NAMED_FIRST(PX_NAMED_TAB, T_Pac_ALU_SerBlendrSysBearbeiten, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysBearbeiten, T_Pac_Ctrl_ALU_SerBlendrSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 class T_Pac_View_ALU_SerBlendrSysBearbeiten : public T_ALU_VariantenTabView<T_Pac_Model_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_View_ALU_SerBlendrSysBearbeiten)
@@ -71,9 +69,7 @@ protected:
 
 // ---- the frame-variant dialog and its take-over source
 
-class T_Pac_View_ALU_SerBlendrSysVariante;
-class T_Pac_Ctrl_ALU_SerBlendrSysVariante;
-PX_NAMED_DIALOG(T_Pac_ALU_SerBlendrSysVariante, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysVariante, T_Pac_Ctrl_ALU_SerBlendrSysVariante, 0);
+PX_NAMED_FIRST(PX_NAMED_DIALOG, T_Pac_ALU_SerBlendrSysVariante, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysVariante, T_Pac_Ctrl_ALU_SerBlendrSysVariante, 0);
 
 class T_Pac_View_ALU_SerBlendrSysVariante : public T_ALU_VarianteDialogView<T_Pac_Model_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_View_ALU_SerBlendrSysVariante)
@@ -84,60 +80,39 @@ public:
         : T_ALU_VarianteDialogView(pac, model, base, duplikat, Art()) {}
     void LoadUserData() override;
 
-    bool GibIndexForSelektItem_Rahmen(int& index) const { return EinzelnRahmen(index); }
-    bool GibIndexForSelektItem_PfoRiegel(int& index) const { return EinzelnZweite(index); }
-    bool FokusOnPfostenListe() const { return FokusAufZweiter(); }
-    void GibSelektItemListe_Rahmen(T_ListItemList& rows) const;
-    void ListeFuellen_Rahmen() { FuelleRahmen(); }
-    void ListeFuellen_Pfosten() { FuelleZweite(); }
-    void Rahmen_Leersetzen() { LeereRahmen(); }
-    void Pfosten_Leersetzen();
-    void Rahmen_Overtake();
-    void PfostenRiegel_Overtake();
-    void UebernimmRahmen() override { Rahmen_Overtake(); }
-    void UebernimmZweite() override { PfostenRiegel_Overtake(); }
+    PX_VARIANTE_ZWEITE(GibIndexForSelektItem_PfoRiegel, FokusOnPfostenListe, ListeFuellen_Pfosten, Pfosten_Leersetzen, PfostenRiegel_Overtake)
+    void Rahmen_Overtake() override;
 
 protected:
     T_ListItemList RahmenZeilen(Var& v) override;
     T_ListItemList ZweiteZeilen(Var& v) override;
 };
 
-class T_Pac_Ctrl_ALU_SerBlendrSysVariante : public T_ALU_VarianteDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem> {
+class T_Pac_Ctrl_ALU_SerBlendrSysVariante
+    : public T_ALU_VarianteDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_SerBlendrSysVariante> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerBlendrSysVariante)
 public:
     T_Pac_Ctrl_ALU_SerBlendrSysVariante(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
                                         T_Pac_View_ALU_SerBlendrSysVariante* v, T_Pac_Basis* pac)
-        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, T_Pac_View_ALU_SerBlendrSysVariante::Art()), m_sicht(v) {}
+        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, T_Pac_View_ALU_SerBlendrSysVariante::Art()) {}
     void RahmenLage_Bearbeiten();
-    bool RahmenLage_LeerSetzen() { return Leeren([this] { m_sicht->Rahmen_Leersetzen(); }); }
-    bool Uebernehmen_Rahmen();
+    bool Uebernehmen_Rahmen() override;
     void PfostenRiegelLage_Bearbeiten();
-    bool PfostenLage_LeerSetzen() { return Leeren([this] { m_sicht->Pfosten_Leersetzen(); }); }
-    bool Uebernehmen_Pfosten();
+    PX_VARIANTE_ZWEITE_CTRL(PfostenRiegelLage_Bearbeiten, PfostenLage_LeerSetzen, Uebernehmen_Pfosten, Pfosten_Leersetzen)
 
 protected:
     void RahmenBearbeiten() override { RahmenLage_Bearbeiten(); }
-    void RahmenLeeren() override { RahmenLage_LeerSetzen(); }
-    void RahmenUebernehmen() override { Uebernehmen_Rahmen(); }
-    void ZweiteBearbeiten() override { PfostenRiegelLage_Bearbeiten(); }
-    void ZweiteLeeren() override { PfostenLage_LeerSetzen(); }
-    void ZweiteUebernehmen() override { Uebernehmen_Pfosten(); }
     bool SpeichereVariante(int index) override { return m_modell->UpdateRahmenVariante(index); }
-
-private:
-    T_Pac_View_ALU_SerBlendrSysVariante* m_sicht;
 };
 
-class T_Pac_View_ALU_BldsysRahmenOver;
-class T_Pac_Ctrl_ALU_BldsysRahmenOver;
-PX_NAMED_DIALOG(T_Pac_ALU_BldsysRahmenOver, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BldsysRahmenOver, T_Pac_Ctrl_ALU_BldsysRahmenOver, 0);
+PX_NAMED_FIRST(PX_NAMED_DIALOG, T_Pac_ALU_BldsysRahmenOver, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BldsysRahmenOver, T_Pac_Ctrl_ALU_BldsysRahmenOver, 0);
 
-class T_Pac_View_ALU_BldsysRahmenOver : public T_ALU_QuellePositionView {
+// The source's lists: the edges (rahmen) or the mullions and transoms of the variant in work.
+T_ALU_QuellePositionArt ALU_BldQuelleArt(T_Pac_Model_ALU_SerBlendrahmenSystem* m, bool rahmen);
+class T_Pac_View_ALU_BldsysRahmenOver : public T_ALU_QuellePositionViewOf<T_Pac_Model_ALU_SerBlendrahmenSystem, &ALU_BldQuelleArt> {
     PX_CLASS(T_Pac_View_ALU_BldsysRahmenOver)
 public:
-    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
-    T_Pac_View_ALU_BldsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen);
-    void ListeFuellenRahmen() { Refresh(); }
+    using T_ALU_QuellePositionViewOf::T_ALU_QuellePositionViewOf;
     void ListeFuellen_Pfosten() { Refresh(); }
 };
 
@@ -153,32 +128,27 @@ std::vector<T_ListView::Column> KantenSpalten();
 std::vector<T_ListView::Column> PfostenSpalten();
 }  // namespace ALU_RahmenZeilen
 
-class T_Pac_View_ALU_BlendrSysLageRahmen;
-class T_Pac_Ctrl_ALU_BlendrSysLageRahmen;
-PX_NAMED_AGENT(T_Pac_ALU_BlendrSysLageRahmen, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLageRahmen, T_Pac_Ctrl_ALU_BlendrSysLageRahmen, 0);
+// The three dialogs' view and controller over the outer-frame model.
+using T_ALU_BldDialogView = T_ALU_ProfilDialogViewOf<T_Pac_Model_ALU_SerBlendrahmenSystem>;
+template <class V> using T_ALU_BldDialogCtrl = T_ALU_ProfilDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, V>;
 
-class T_Pac_View_ALU_BlendrSysLageRahmen : public T_ALU_ProfilDialogView {
+PX_NAMED_FIRST(PX_NAMED_AGENT, T_Pac_ALU_BlendrSysLageRahmen, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLageRahmen, T_Pac_Ctrl_ALU_BlendrSysLageRahmen, 0);
+
+class T_Pac_View_ALU_BlendrSysLageRahmen : public T_ALU_ZeilenDialogView<T_Pac_Model_ALU_SerBlendrahmenSystem> {
     PX_CLASS(T_Pac_View_ALU_BlendrSysLageRahmen)
 public:
-    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
-    enum { ID_LISTE = 7, ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19, ID_WAAGRECHT = 22 };
+    enum { ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19, ID_WAAGRECHT = 22 };
     T_Pac_View_ALU_BlendrSysLageRahmen(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
     PX_HOOKS(Create, RegisterEvents, Refresh, LoadUserData, SaveUserData, UpdateCommand)
     T_Velmar_RahmenLage* GetAlu_RahmenLage() const { return m_lage; }
     void ListeFuellen();
-    bool GibIndexFuerSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(Get<T_ListView>(ID_LISTE), index); }
-    std::vector<int> GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(Get<T_ListView>(ID_LISTE)); }
-    void SelektNeuesItem() { ALU_VariantenSeite::Letzte(Get<T_ListView>(ID_LISTE)); }
-    void SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(Get<T_ListView>(ID_LISTE), index); }
     void UpdateCheckModelData();
 
 private:
-    M* m_modell;
     T_Velmar_RahmenLage* m_lage = nullptr;
 };
 
-class T_Pac_Ctrl_ALU_BlendrSysLageRahmen
-    : public T_ALU_ProfilDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLageRahmen> {
+class T_Pac_Ctrl_ALU_BlendrSysLageRahmen : public T_ALU_BldDialogCtrl<T_Pac_View_ALU_BlendrSysLageRahmen> {
     PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysLageRahmen)
 public:
     T_Pac_Ctrl_ALU_BlendrSysLageRahmen(T_Uc_ALU_SerBlendrahmenSystem* uc, T_Pac_Model_ALU_SerBlendrahmenSystem* m,
@@ -198,14 +168,11 @@ private:
     T_Archive m_snapshot;
 };
 
-class T_Pac_View_ALU_BlendrSysLagePfoRieg;
-class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg;
-PX_NAMED_AGENT(T_Pac_ALU_BlendrSysLagePfoRieg, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLagePfoRieg, T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg, 0);
+PX_NAMED_FIRST(PX_NAMED_AGENT, T_Pac_ALU_BlendrSysLagePfoRieg, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLagePfoRieg, T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg, 0);
 
-class T_Pac_View_ALU_BlendrSysLagePfoRieg : public T_ALU_ProfilDialogView {
+class T_Pac_View_ALU_BlendrSysLagePfoRieg : public T_ALU_BldDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysLagePfoRieg)
 public:
-    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
     enum { ID_PROFIL = 4, ID_PROFILBEZ = 5, ID_BREITE = 6, ID_LABEL_PB = 8, ID_LABEL_PR = 20, ID_LABEL_PK = 21 };
     static constexpr int kKnoepfe[12] = {9, 10, 11, 12, 22, 23, 24, 25, 26, 27, 28, 29};
     T_Pac_View_ALU_BlendrSysLagePfoRieg(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
@@ -216,52 +183,32 @@ public:
     T_Velmar_PfostenRiegel* GetRecord() const { return m_lage; }
 
 private:
-    M* m_modell;
     T_Velmar_PfostenRiegel* m_lage = nullptr;
 };
 
-class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg
-    : public T_ALU_ProfilDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysLagePfoRieg> {
+class T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg : public T_ALU_BldDialogCtrl<T_Pac_View_ALU_BlendrSysLagePfoRieg> {
     PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysLagePfoRieg)
 public:
     using T_ALU_ProfilDialogCtrl::T_ALU_ProfilDialogCtrl;
     void OnButtonSelectProfile();
     void OnButtonSelectVerbindung(int slot);
     // One handler per connection button, slot 0 to 11.
-    void OnEckvbLU0() { OnButtonSelectVerbindung(0); }
-    void OnEckvbLU1() { OnButtonSelectVerbindung(1); }
-    void OnEckvbLU2() { OnButtonSelectVerbindung(2); }
-    void OnEckvbLU3() { OnButtonSelectVerbindung(3); }
-    void OnEckvbLU4() { OnButtonSelectVerbindung(4); }
-    void OnEckvbLU5() { OnButtonSelectVerbindung(5); }
-    void OnEckvbLU6() { OnButtonSelectVerbindung(6); }
-    void OnEckvbLU7() { OnButtonSelectVerbindung(7); }
-    void OnEckvbLU8() { OnButtonSelectVerbindung(8); }
-    void OnEckvbLU9() { OnButtonSelectVerbindung(9); }
-    void OnEckvbLU10() { OnButtonSelectVerbindung(10); }
-    void OnEckvbLU11() { OnButtonSelectVerbindung(11); }
+    PX_SLOTS(OnButtonSelectVerbindung, OnEckvbLU0, OnEckvbLU1, OnEckvbLU2, OnEckvbLU3, OnEckvbLU4, OnEckvbLU5, OnEckvbLU6, OnEckvbLU7, OnEckvbLU8, OnEckvbLU9, OnEckvbLU10, OnEckvbLU11)
 };
 
-class T_Pac_View_ALU_BlendrSysAufdopplung;
-class T_Pac_Ctrl_ALU_BlendrSysAufdopplung;
-PX_NAMED_AGENT(T_Pac_ALU_BlendrSysAufdopplung, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysAufdopplung, T_Pac_Ctrl_ALU_BlendrSysAufdopplung, 0);
+PX_NAMED_FIRST(PX_NAMED_AGENT, T_Pac_ALU_BlendrSysAufdopplung, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysAufdopplung, T_Pac_Ctrl_ALU_BlendrSysAufdopplung, 0);
 
-class T_Pac_View_ALU_BlendrSysAufdopplung : public T_ALU_ProfilDialogView {
+class T_Pac_View_ALU_BlendrSysAufdopplung : public T_ALU_BldDialogView {
     PX_CLASS(T_Pac_View_ALU_BlendrSysAufdopplung)
 public:
-    using M = T_Pac_Model_ALU_SerBlendrahmenSystem;
     enum { ID_PROFIL = 2, ID_PROFILBEZ = 4, ID_BREITE = 6, ID_AKTIV = 9, ID_MONTAGE = 11, ID_LU = 13, ID_RO = 15 };
     T_Pac_View_ALU_BlendrSysAufdopplung(T_Pac_Basis* pac, M* model, T_WidgetContainer* base);
     PX_HOOKS(Create, RegisterEvents, InitEnumData, Refresh, LoadUserData, SaveUserData)
     // The dialog's values into the doubling (a new one is appended to the edge's list).
     void UpdateCheckModelData();
-
-private:
-    M* m_modell;
 };
 
-class T_Pac_Ctrl_ALU_BlendrSysAufdopplung
-    : public T_ALU_ProfilDialogCtrl<T_Pac_Model_ALU_SerBlendrahmenSystem, T_Uc_ALU_SerBlendrahmenSystem, T_Pac_View_ALU_BlendrSysAufdopplung> {
+class T_Pac_Ctrl_ALU_BlendrSysAufdopplung : public T_ALU_BldDialogCtrl<T_Pac_View_ALU_BlendrSysAufdopplung> {
     PX_CLASS(T_Pac_Ctrl_ALU_BlendrSysAufdopplung)
 public:
     using T_ALU_ProfilDialogCtrl::T_ALU_ProfilDialogCtrl;

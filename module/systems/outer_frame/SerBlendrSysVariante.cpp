@@ -71,12 +71,6 @@ void View::LoadUserData() {
 T_ListItemList View::RahmenZeilen(Var& v) { return ALU_RahmenZeilen::Kanten(*m_modell, v); }
 T_ListItemList View::ZweiteZeilen(Var& v) { return ALU_RahmenZeilen::Pfosten(*m_modell, v); }
 
-void View::GibSelektItemListe_Rahmen(T_ListItemList& rows) const {
-    rows.clear();
-    if (auto* l = Get<T_ListView>(ID_RAHMEN))
-        for (int r : l->GetSelection()) rows.push_back(l->GetRow(r));
-}
-
 void View::Pfosten_Leersetzen() {
     if (T_Velmar_RahmenVariante* v = Variante()) Leere(Zweitliste(), v->GetPfostenRiegel());
     ListeFuellen_Pfosten();
@@ -146,8 +140,7 @@ bool Ctrl::Uebernehmen_Pfosten() { return Uebernahme<T_Pac_ALU_BldsysRahmenOver>
 
 // ---- take-over source
 
-namespace {
-T_ALU_QuellePositionArt RahmenOverArt(M* m, bool rahmen) {
+T_ALU_QuellePositionArt ALU_BldQuelleArt(M* m, bool rahmen) {
     return {rahmen ? L"DLG_BLDRAHMEN_OVER" : L"DLG_BLDPFOSTEN_OVER", rahmen ? L"BLDRAHMEN_OVER" : L"BLDPFOSTEN_OVER",
             rahmen ? &ALU_RahmenZeilen::KantenSpalten : &ALU_RahmenZeilen::PfostenSpalten,
             [m, rahmen] {
@@ -159,7 +152,3 @@ T_ALU_QuellePositionArt RahmenOverArt(M* m, bool rahmen) {
                 if (m) m->SetIndexOvertakeRahmen(i);
             }};
 }
-}  // namespace
-
-T_Pac_View_ALU_BldsysRahmenOver::T_Pac_View_ALU_BldsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen)
-    : T_ALU_QuellePositionView(pac, model, base, RahmenOverArt(model, rahmen)) {}

@@ -82,7 +82,7 @@ using LView = T_ALU_FlgLageView;
 using LCtrl = T_ALU_FlgLageCtrl;
 
 LView::T_ALU_FlgLageView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art)
-    : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model), m_art(art) {
+    : T_ALU_ZeilenDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_art(art) {
     if (!model) return;
     if (art != ALU_FlgPosition::Rahmen) m_lage = model->GetAktuelleRahmenLage();
     else m_einleger = model->GetAktuellenEinleger();
@@ -387,7 +387,7 @@ using EView = T_ALU_FlgEinlegerView;
 using ECtrl = T_ALU_FlgEinlegerCtrl;
 
 EView::T_ALU_FlgEinlegerView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art)
-    : T_ALU_ProfilDialogView(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_modell(model), m_art(art) {
+    : T_ALU_ProfilDialogViewOf(pac, model, base, {ID_PROFIL, ID_PROFILBEZ, ID_BREITE, ID_LU, ID_RO}), m_art(art) {
     if (!model) return;
     if (art == ALU_FlgPosition::Fluegel) m_lage = model->GetRahmenLage();
     else m_einleger = model->GetRahmenEinleger();

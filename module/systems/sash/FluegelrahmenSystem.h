@@ -78,9 +78,7 @@ struct T_ALU_FlgAllgArt {
     static const T_ALU_FlgAllgArt& Verbund();
 };
 
-class T_Pac_View_ALU_SerFlgSysBearbeiten;
-class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten;
-PX_NAMED_TAB(T_Pac_ALU_SerFlgSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_NAMED_FIRST(PX_NAMED_TAB, T_Pac_ALU_SerFlgSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
 
 class T_Pac_View_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabView<T_ALU_FlgModel> {
     PX_CLASS(T_Pac_View_ALU_SerFlgSysBearbeiten)
@@ -101,20 +99,16 @@ private:
     const T_ALU_FlgAllgArt& m_art;
 };
 
-class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_Pac_Ctrl_ALU_SerFlgSysBearbeiten : public T_ALU_VariantenTabCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFlgSysBearbeiten> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFlgSysBearbeiten)
 public:
-    T_Pac_Ctrl_ALU_SerFlgSysBearbeiten(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFlgSysBearbeiten* v, T_Pac_Basis* pac)
-        : T_ALU_VariantenTabCtrl(uc, m, v, pac), m_sicht(v) {}
+    using T_ALU_VariantenTabCtrl::T_ALU_VariantenTabCtrl;
     void Befehl(int id, bool& handled, bool& changed) override;
 
 protected:
     bool Speichere() override { return m_modell->UpdateSerFlgAllg(); }
-    bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) override { return m_sicht->Art().variante(laufart, m_pac, duplikat); }
-    bool DuplikatIstNeu() const override { return m_sicht->Art().duplikatNeu; }
-
-private:
-    T_Pac_View_ALU_SerFlgSysBearbeiten* m_sicht;
+    bool VarianteDialog(T_PacRunMode* laufart, bool duplikat) override { return m_tabSicht->Art().variante(laufart, m_pac, duplikat); }
+    bool DuplikatIstNeu() const override { return m_tabSicht->Art().duplikatNeu; }
 };
 
 // ---- the variant dialog
@@ -132,9 +126,7 @@ struct T_ALU_FlgVarianteArt : T_ALU_VarianteDialogArt {
     static const T_ALU_FlgVarianteArt& Verbund();
 };
 
-class T_Pac_View_ALU_SerFluegelSysVariante;
-class T_Pac_Ctrl_ALU_SerFluegelSysVariante;
-PX_NAMED_DIALOG(T_Pac_ALU_SerFluegelSysVariante, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFluegelSysVariante, T_Pac_Ctrl_ALU_SerFluegelSysVariante, 0);
+PX_NAMED_FIRST(PX_NAMED_DIALOG, T_Pac_ALU_SerFluegelSysVariante, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFluegelSysVariante, T_Pac_Ctrl_ALU_SerFluegelSysVariante, 0);
 
 class T_Pac_View_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogView<T_ALU_FlgModel> {
     PX_CLASS(T_Pac_View_ALU_SerFluegelSysVariante)
@@ -151,18 +143,8 @@ public:
     // The lists show their own menus; the event goes no further.
     void OnEventContextMenuRahmen(T_Event& e) { e.SetProcessed(); }
     void OnEventContextMenuEinleger(T_Event& e) { e.SetProcessed(); }
-    bool GibIndexForSelektItem_Rahmen(int& index) const { return EinzelnRahmen(index); }
-    bool GibIndexForSelektItem_Einleger(int& index) const { return EinzelnZweite(index); }
-    void GibSelektItemListe_Rahmen(T_ListItemList& rows) const;
-    bool FokusOnEinlegerListe() const { return FokusAufZweiter(); }
-    void ListeFuellen_Rahmen() { FuelleRahmen(); }
-    void ListeFuellen_Einleger() { FuelleZweite(); }
-    void Rahmen_Leersetzen() { LeereRahmen(); }
-    void Einleger_Leersetzen();
-    void Rahmen_Overtake();
-    void Einleger_Overtake();
-    void UebernimmRahmen() override { Rahmen_Overtake(); }
-    void UebernimmZweite() override { Einleger_Overtake(); }
+    PX_VARIANTE_ZWEITE(GibIndexForSelektItem_Einleger, FokusOnEinlegerListe, ListeFuellen_Einleger, Einleger_Leersetzen, Einleger_Overtake)
+    void Rahmen_Overtake() override;
 
 protected:
     T_ListItemList RahmenZeilen(Var& v) override;
@@ -172,25 +154,18 @@ private:
     const T_ALU_FlgVarianteArt& m_art;
 };
 
-class T_Pac_Ctrl_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen> {
+class T_Pac_Ctrl_ALU_SerFluegelSysVariante : public T_ALU_VarianteDialogCtrl<T_ALU_FlgModel, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFluegelSysVariante> {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFluegelSysVariante)
 public:
     T_Pac_Ctrl_ALU_SerFluegelSysVariante(T_Uc_ALU_SerFluegelrahmen* uc, T_ALU_FlgModel* m, T_Pac_View_ALU_SerFluegelSysVariante* v, T_Pac_Basis* pac)
-        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, v->Art()), m_sicht(v) {}
+        : T_ALU_VarianteDialogCtrl(uc, m, v, pac, v->Art()) {}
     void RahmenLage_Bearbeiten(bool = false) { Lage(true); }
     void Einleger_Bearbeiten(bool = false) { Lage(false); }
-    bool RahmenLage_LeerSetzen() { return Leeren([this] { m_sicht->Rahmen_Leersetzen(); }); }
-    bool Einleger_LeerSetzen() { return Leeren([this] { m_sicht->Einleger_Leersetzen(); }); }
-    bool Uebernehmen_Rahmen();
-    bool Uebernehmen_Einleger();
+    bool Uebernehmen_Rahmen() override;
+    PX_VARIANTE_ZWEITE_CTRL(Einleger_Bearbeiten, Einleger_LeerSetzen, Uebernehmen_Einleger, Einleger_Leersetzen)
 
 protected:
     void RahmenBearbeiten() override { RahmenLage_Bearbeiten(); }
-    void RahmenLeeren() override { RahmenLage_LeerSetzen(); }
-    void RahmenUebernehmen() override { Uebernehmen_Rahmen(); }
-    void ZweiteBearbeiten() override { Einleger_Bearbeiten(); }
-    void ZweiteLeeren() override { Einleger_LeerSetzen(); }
-    void ZweiteUebernehmen() override { Uebernehmen_Einleger(); }
     bool SpeichereVariante(int index) override { return m_modell->UpdateFlgVariante(index); }
     // The edge dialog of one frame-insert position (the fixed-glazing editor has its own).
     virtual bool EinlegerDialog(T_PacRunMode* laufart);
@@ -199,24 +174,22 @@ protected:
 
 private:
     void Lage(bool rahmen);
-    T_Pac_View_ALU_SerFluegelSysVariante* m_sicht;
 };
 
 // ---- the take-over source: one position of the variant in work (sash or frame-insert)
 
-class T_Pac_View_ALU_FlgsysRahmenOver;
-class T_Pac_Ctrl_ALU_FlgsysRahmenOver;
-PX_NAMED_DIALOG(T_Pac_ALU_FlgsysRahmenOver, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgsysRahmenOver, T_Pac_Ctrl_ALU_FlgsysRahmenOver, 0);
+PX_NAMED_FIRST(PX_NAMED_DIALOG, T_Pac_ALU_FlgsysRahmenOver, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgsysRahmenOver, T_Pac_Ctrl_ALU_FlgsysRahmenOver, 0);
 
-class T_Pac_View_ALU_FlgsysRahmenOver : public T_ALU_QuellePositionView {
+// The sash positions (rahmen), or the frame-insert positions with their own frame profile; the
+// user data keys by the list.
+T_ALU_QuellePositionArt ALU_FlgQuelleArt(T_ALU_FlgModel* m, bool rahmen);
+class T_Pac_View_ALU_FlgsysRahmenOver : public T_ALU_QuellePositionViewOf<T_ALU_FlgModel, &ALU_FlgQuelleArt> {
     PX_CLASS(T_Pac_View_ALU_FlgsysRahmenOver)
 public:
-    using M = T_ALU_FlgModel;
-    T_Pac_View_ALU_FlgsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen);
+    using T_ALU_QuellePositionViewOf::T_ALU_QuellePositionViewOf;
     // A double click only selects: the dialog is confirmed by its own button, so no command of
     // the dialogs beneath it runs from here.
     void RegisterEvents() override {}
-    void ListeFuellenRahmen() { Refresh(); }
     void ListeFuellen_Einleger() { Refresh(); }
     void LoadUserData_Rahmen() { LoadUserData(); }
     void SaveUserData_Rahmen() { SaveUserData(); }
@@ -245,11 +218,10 @@ struct Zeile {
 int ProfilFilter(Art art, bool einleger, int position);
 }  // namespace ALU_FlgPosition
 
-class T_ALU_FlgLageView : public T_ALU_ProfilDialogView {
+class T_ALU_FlgLageView : public T_ALU_ZeilenDialogView<T_ALU_FlgModel> {
     PX_CLASS(T_ALU_FlgLageView)
 public:
-    using M = T_ALU_FlgModel;
-    enum { ID_LISTE = 7, ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19, ID_PROFIL_AUSSEN = 22, ID_PROFILBEZ_AUSSEN = 23,
+    enum { ID_PROFIL = 12, ID_PROFILBEZ = 13, ID_BREITE = 14, ID_LU = 18, ID_RO = 19, ID_PROFIL_AUSSEN = 22, ID_PROFILBEZ_AUSSEN = 23,
            ID_BREITE_AUSSEN = 24, ID_LU_AUSSEN = 29, ID_RO_AUSSEN = 30, ID_RANDWERT = 32 };
     T_ALU_FlgLageView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art);
     PX_HOOKS(Create, RegisterEvents, InitEnumData, Refresh, LoadUserData, SaveUserData, UpdateCommand)
@@ -266,10 +238,6 @@ public:
     // The edge value as typed: false when it is no number or below 0.
     bool GibRandwert(double& wert) const;
     void ListeFuellen();
-    bool GibIndexFuerSelektItem(int& index) const { return ALU_VariantenSeite::Einzeln(Get<T_ListView>(ID_LISTE), index); }
-    std::vector<int> GibSelektItemListe() const { return ALU_VariantenSeite::Auswahl(Get<T_ListView>(ID_LISTE)); }
-    void SelektNeuesItem() { ALU_VariantenSeite::Letzte(Get<T_ListView>(ID_LISTE)); }
-    void SetzeSelektItem(int index) { ALU_VariantenSeite::Waehle(Get<T_ListView>(ID_LISTE), index); }
     bool UpdateCheckModelData();
     // The insert list, whichever the position holds.
     int Anzahl() const;
@@ -282,7 +250,6 @@ public:
     void Lade(T_Archive& a);
 
 private:
-    M* m_modell;
     ALU_FlgPosition::Art m_art;
     T_Velmar_FlgRahmenLage* m_lage = nullptr;
     T_Velmar_RahmenEinleger* m_einleger = nullptr;
@@ -320,21 +287,16 @@ private:
 };
 
 // The sash position dialog (profile, inner corner connections, sash inserts).
-PX_NAMED_VIEW(T_Pac_View_ALU_FluegelSysLageRahmen, T_ALU_FlgLageView, ALU_FlgPosition::Fluegel);
-PX_NAMED(T_Pac_Ctrl_ALU_FluegelSysLageRahmen, T_ALU_FlgLageCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_FluegelSysLageRahmen, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageRahmen, T_Pac_Ctrl_ALU_FluegelSysLageRahmen, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_FluegelSysLageRahmen, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageRahmen, T_ALU_FlgLageView, T_Pac_Ctrl_ALU_FluegelSysLageRahmen, T_ALU_FlgLageCtrl, ALU_FlgPosition::Fluegel);
 
 // The frame-insert position dialog (frame profile and insert rows).
-PX_NAMED_VIEW(T_Pac_View_ALU_FluegelSysLageEinleger, T_ALU_FlgLageView, ALU_FlgPosition::Rahmen);
-PX_NAMED(T_Pac_Ctrl_ALU_FluegelSysLageEinleger, T_ALU_FlgLageCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_FluegelSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageEinleger, T_Pac_Ctrl_ALU_FluegelSysLageEinleger, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_FluegelSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FluegelSysLageEinleger, T_ALU_FlgLageView, T_Pac_Ctrl_ALU_FluegelSysLageEinleger, T_ALU_FlgLageCtrl, ALU_FlgPosition::Rahmen);
 
 // One insert: a sash position's insert or a frame-insert position's row. It edits the row in its
 // widgets and writes it into the list on confirmation (a new one is appended then).
-class T_ALU_FlgEinlegerView : public T_ALU_ProfilDialogView {
+class T_ALU_FlgEinlegerView : public T_ALU_ProfilDialogViewOf<T_ALU_FlgModel> {
     PX_CLASS(T_ALU_FlgEinlegerView)
 public:
-    using M = T_ALU_FlgModel;
     enum { ID_PROFIL = 2, ID_PROFILBEZ = 4, ID_BREITE = 6, ID_AKTIV = 9, ID_LABEL = 10, ID_SEITE = 11, ID_LU = 13, ID_RO = 15, ID_SEITE2 = 16 };
     T_ALU_FlgEinlegerView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, ALU_FlgPosition::Art art);
     PX_HOOKS(Create, RegisterEvents, InitEnumData, Refresh, LoadUserData, SaveUserData)
@@ -346,7 +308,6 @@ public:
 
 private:
     bool Verbund() const;
-    M* m_modell;
     ALU_FlgPosition::Art m_art;
     T_Velmar_FlgRahmenLage* m_lage = nullptr;
     T_Velmar_RahmenEinleger* m_einleger = nullptr;
@@ -363,14 +324,10 @@ public:
 };
 
 // The sash insert dialog.
-PX_NAMED_VIEW(T_Pac_View_ALU_FlgSysEinleger, T_ALU_FlgEinlegerView, ALU_FlgPosition::Fluegel);
-PX_NAMED(T_Pac_Ctrl_ALU_FlgSysEinleger, T_ALU_FlgEinlegerCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_FlgSysEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysEinleger, T_Pac_Ctrl_ALU_FlgSysEinleger, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_FlgSysEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysEinleger, T_ALU_FlgEinlegerView, T_Pac_Ctrl_ALU_FlgSysEinleger, T_ALU_FlgEinlegerCtrl, ALU_FlgPosition::Fluegel);
 
 // The frame insert dialog: one row of a frame-insert position.
-PX_NAMED_VIEW(T_Pac_View_ALU_FlgSysBlendrEinleger, T_ALU_FlgEinlegerView, ALU_FlgPosition::Rahmen);
-PX_NAMED(T_Pac_Ctrl_ALU_FlgSysBlendrEinleger, T_ALU_FlgEinlegerCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_FlgSysBlendrEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysBlendrEinleger, T_Pac_Ctrl_ALU_FlgSysBlendrEinleger, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_FlgSysBlendrEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysBlendrEinleger, T_ALU_FlgEinlegerView, T_Pac_Ctrl_ALU_FlgSysBlendrEinleger, T_ALU_FlgEinlegerCtrl, ALU_FlgPosition::Rahmen);
 
 // ---- create and save as
 
@@ -446,9 +403,7 @@ PX_NAMED(T_Pac_Ctrl_ALU_FibrahmenSysDetail, T_ALU_FlgExplorerCtrl);
 PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_FibrahmenSysDetail, T_Pac_View_ALU_FibrahmenSysDetail, T_Pac_Ctrl_ALU_FibrahmenSysDetail, ALU_Fluegelrahmen);
 
 // The general tab.
-PX_NAMED_VIEW(T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_View_ALU_SerFlgSysBearbeiten, T_ALU_FlgAllgArt::Festverglasung());
-PX_NAMED(T_Pac_Ctrl_ALU_SerFibSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten);
-PX_NAMED_TAB(T_Pac_ALU_SerFibSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_Ctrl_ALU_SerFibSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_NAMED_SHARED_TAB(T_Pac_ALU_SerFibSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerFibSysBearbeiten, T_Pac_View_ALU_SerFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFibSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten, T_ALU_FlgAllgArt::Festverglasung());
 
 // The variant dialog: one list, the four edges with their frame inserts.
 class T_Pac_View_ALU_SerFibSysVariante : public T_Pac_View_ALU_SerFluegelSysVariante {
@@ -481,9 +436,7 @@ protected:
 PX_NAMED_AGENT(T_Pac_ALU_FibSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysLageEinleger, T_Pac_Ctrl_ALU_FibSysLageEinleger, 0);
 
 // The frame insert dialog: one insert of an edge.
-PX_NAMED_VIEW(T_Pac_View_ALU_FibSysBlendrEinleger, T_ALU_FlgEinlegerView, ALU_FlgPosition::Rahmen);
-PX_NAMED(T_Pac_Ctrl_ALU_FibSysBlendrEinleger, T_ALU_FlgEinlegerCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_FibSysBlendrEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysBlendrEinleger, T_Pac_Ctrl_ALU_FibSysBlendrEinleger, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_FibSysBlendrEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FibSysBlendrEinleger, T_ALU_FlgEinlegerView, T_Pac_Ctrl_ALU_FibSysBlendrEinleger, T_ALU_FlgEinlegerCtrl, ALU_FlgPosition::Rahmen);
 
 // Create and save as.
 class T_Pac_ALU_SerFibSysAnlegen : public T_Pac_ALU_SerFlgSysAnlegen {

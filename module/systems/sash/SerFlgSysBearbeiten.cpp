@@ -94,8 +94,8 @@ void Ctrl::Befehl(int id, bool& handled, bool& changed) {
     switch (id) {
     case 1212:
         // The editor runs the save-as of the open system.
-        if (m_sicht->Art().speichernUnter && m_modell) {
-            m_modell->SetChanged(new IMvcMsg(m_sicht->Art().speichernUnter));
+        if (m_tabSicht->Art().speichernUnter && m_modell) {
+            m_modell->SetChanged(new IMvcMsg(m_tabSicht->Art().speichernUnter));
             handled = true;
         }
         break;

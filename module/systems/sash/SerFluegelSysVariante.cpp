@@ -114,12 +114,6 @@ void View::OnListviewDblClickedEinleger(T_Event& e) {
 T_ListItemList View::RahmenZeilen(Var& v) { return ALU_FlgZeilen::Rahmen(*m_modell, v); }
 T_ListItemList View::ZweiteZeilen(Var& v) { return ALU_FlgZeilen::Einleger(*m_modell, v, Art().verbund); }
 
-void View::GibSelektItemListe_Rahmen(T_ListItemList& rows) const {
-    rows.clear();
-    if (auto* l = Rahmenliste())
-        for (int r : l->GetSelection()) rows.push_back(l->GetRow(r));
-}
-
 void View::Einleger_Leersetzen() {
     if (V* v = Variante()) Leere(Zweitliste(), v->GetRahmenEinleger());
     ListeFuellen_Einleger();
@@ -204,10 +198,7 @@ bool Ctrl::Uebernehmen_Einleger() { return Uebernahme<T_Pac_ALU_FlgsysRahmenOver
 
 // ---- take-over source
 
-namespace {
-// The sash positions, or the frame-insert positions with their own frame profile; the user data
-// keys by the mode.
-T_ALU_QuellePositionArt RahmenOverArt(M* m, bool rahmen) {
+T_ALU_QuellePositionArt ALU_FlgQuelleArt(M* m, bool rahmen) {
     return {rahmen ? L"DLG_FLGRAHMEN_OVER" : L"DLG_FLGPFOSTEN_OVER", rahmen ? L"FLGRAHMEN_OVER" : L"FLGPFOSTEN_OVER",
             [rahmen] { return rahmen ? ALU_FlgZeilen::RahmenSpalten(L"TST_AUFDOPPLUNGEN") : ALU_FlgZeilen::EinlegerSpalten(); },
             [m, rahmen] {
@@ -219,7 +210,3 @@ T_ALU_QuellePositionArt RahmenOverArt(M* m, bool rahmen) {
                 if (m) m->SetIndexOvertakeRahmen(i);
             }};
 }
-}  // namespace
-
-T_Pac_View_ALU_FlgsysRahmenOver::T_Pac_View_ALU_FlgsysRahmenOver(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, bool rahmen)
-    : T_ALU_QuellePositionView(pac, model, base, RahmenOverArt(model, rahmen)) {}

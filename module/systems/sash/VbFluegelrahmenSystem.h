@@ -11,9 +11,7 @@ PX_NAMED(T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail, T_ALU_FlgExplorerCtrl);
 PX_NAMED_SYSTEM_EXPLORER(T_Pac_ALU_VbFlgrahmenSysDetail, T_Pac_View_ALU_VbFlgrahmenSysDetail, T_Pac_Ctrl_ALU_VbFlgrahmenSysDetail, ALU_Fluegelrahmen);
 
 // The general tab: the variant list tells whether a variant's sash positions carry a sash profile.
-PX_NAMED_VIEW(T_Pac_View_ALU_SerVbFlgSysBearbeiten, T_Pac_View_ALU_SerFlgSysBearbeiten, T_ALU_FlgAllgArt::Verbund());
-PX_NAMED(T_Pac_Ctrl_ALU_SerVbFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten);
-PX_NAMED_TAB(T_Pac_ALU_SerVbFlgSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerVbFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerVbFlgSysBearbeiten, ALU_Agent::Menue | ALU_Agent::StopLeer);
+PX_NAMED_SHARED_TAB(T_Pac_ALU_SerVbFlgSysBearbeiten, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerVbFlgSysBearbeiten, T_Pac_View_ALU_SerFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerVbFlgSysBearbeiten, T_Pac_Ctrl_ALU_SerFlgSysBearbeiten, T_ALU_FlgAllgArt::Verbund());
 
 // The variant dialog: the sash positions (inner and outer sash) and the frame-insert edges.
 class T_Pac_View_ALU_SerVbFluegelSysVariante : public T_Pac_View_ALU_SerFluegelSysVariante {
@@ -34,9 +32,7 @@ protected:
 PX_NAMED_DIALOG(T_Pac_ALU_SerVbFluegelSysVariante, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_SerVbFluegelSysVariante, T_Pac_Ctrl_ALU_SerVbFluegelSysVariante, 0);
 
 // The edge insert dialog: an edge's frame-insert profile and its insert rows.
-PX_NAMED_VIEW(T_Pac_View_ALU_VbFluegelSysLageEinleger, T_ALU_FlgLageView, ALU_FlgPosition::Rahmen);
-PX_NAMED(T_Pac_Ctrl_ALU_VbFluegelSysLageEinleger, T_ALU_FlgLageCtrl);
-PX_NAMED_AGENT(T_Pac_ALU_VbFluegelSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_VbFluegelSysLageEinleger, T_Pac_Ctrl_ALU_VbFluegelSysLageEinleger, 0);
+PX_NAMED_SHARED_DIALOG(T_Pac_ALU_VbFluegelSysLageEinleger, T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_VbFluegelSysLageEinleger, T_ALU_FlgLageView, T_Pac_Ctrl_ALU_VbFluegelSysLageEinleger, T_ALU_FlgLageCtrl, ALU_FlgPosition::Rahmen);
 
 // The edge dialog: inner and outer sash profile, their four corner connections, the edge value
 // and the sash inserts of one sash position.

@@ -55,7 +55,7 @@ using BTab = T_Pac_View_ALU_FlgSysZulBeschlag;
 using BCtrl = T_Pac_Ctrl_ALU_FlgSysZulBeschlag;
 
 BTab::T_Pac_View_ALU_FlgSysZulBeschlag(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const ALU_FlgSeiten::T_Codes& codes)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_codes(codes) {
+    : T_ALU_FlgListenView(pac, model, base), m_codes(codes) {
     if (m_modell) m_modell->AddObserver(this);
 }
 BTab::~T_Pac_View_ALU_FlgSysZulBeschlag() {
@@ -273,7 +273,7 @@ void BCtrl::OnListviewDblClicked() {
 using ADlg = T_Pac_View_ALU_FlgZulBeschlagAufnehmen;
 
 ADlg::T_Pac_View_ALU_FlgZulBeschlagAufnehmen(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model) {}
+    : T_ALU_FlgListenView(pac, model, base) {}
 
 bool ADlg::Create() {
     if (!m_base || !LoadPanel(L"ALU_ZULBESCHLAG_VOD")) return false;
@@ -517,7 +517,7 @@ bool T_Pac_Ctrl_ALU_FlgsysBeschlagVerknuepf::ValidateData() {
 using STab = T_Pac_View_ALU_FlgSysStulp;
 using SCtrl = T_Pac_Ctrl_ALU_FlgSysStulp;
 
-STab::T_Pac_View_ALU_FlgSysStulp(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, model, base), m_modell(model) {
+STab::T_Pac_View_ALU_FlgSysStulp(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base) : T_ALU_FlgListenView(pac, model, base) {
     if (m_modell) m_modell->AddObserver(this);
 }
 STab::~T_Pac_View_ALU_FlgSysStulp() {
@@ -780,7 +780,7 @@ const MDlg::Maske MDlg::kFluegel{.panel = L"ALU_FLGSYSTEM_STULPVARIANTE_BEARBEIT
                                  .ausfuehrung = ID_AUSFUEHRUNG};
 
 MDlg::T_Pac_View_ALU_FlgsysStulpmasse(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, const Maske& maske)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_maske(maske) {}
+    : T_ALU_FlgListenView(pac, model, base), m_maske(maske) {}
 
 bool MDlg::Create() {
     if (!m_base || !LoadPanel(m_maske.panel)) return false;

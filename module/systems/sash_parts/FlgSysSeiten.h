@@ -3,6 +3,7 @@
 #include "platform/business/systems/SerBlendrahmenSystem.h"
 #include "platform/kit/Named.h"
 #include "platform/kit/PermissionTab.h"
+#include "platform/kit/TabSteuerung.h"
 #include "platform/kit/UebernahmeDialog.h"
 
 // A dialog's controller on the caller's working copy: nothing is changed before the confirmation,
@@ -100,6 +101,20 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
         return ALU_Permission::ProfilZeile(o, index, [&d](const T_ID& profil, const T_LStringW&) { return d.GibAktivSysZulProf(profil); });
     }
     using D = T_ALU_FlgSysZusatzdaten;
+    // The rows of one of the data's lists (liste gives it, zeile makes a row with its key), each
+    // carrying its place in the list.
+    template <class Liste, class Zeile> static T_ListItemList Zeilen(M& m, Liste liste, Zeile zeile) {
+        T_ListItemList rows;
+        auto* d = Daten(&m);
+        if (!d) return rows;
+        int i = 0;
+        for (const auto& s : liste(*d)) {
+            T_ListItem row = zeile(*d, s);
+            row.data.value = i++;
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
     // A row is switched by its key in the data, which also tells its active text.
     template <int (D::*aktiv)(const T_ID&) const, bool (D::*schalte)(const T_ID&, int)> static void Schalter(Art& a) {
         a.schalten = [](M& m, const T_ListItem& row, int modus, T_ALU_SchaltBericht&, bool) {
@@ -115,17 +130,11 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
         a.spalten = {{Key(kurzKey), 100}, {Key(L"TST_Bezeichnung"), 100}, {Key(L"TST_Aktiv"), 150}};
         a.nachher = Art::Nachher::AmPlatz;
         a.zeilen = [](M& m) {
-            T_ListItemList rows;
-            auto* d = Daten(&m);
-            int i = 0;
-            if (d)
-                for (const auto& s : (d->*liste)()) {
-                    T_ListItem row({s.GetKurzbezeichnung(), s.GetBezeichnung(), T_TSTFormatFactory::GibAktivText((d->*aktiv)(s.GetID()))});
-                    row.data.id = s.GetID();
-                    row.data.value = i++;
-                    rows.push_back(std::move(row));
-                }
-            return rows;
+            return Zeilen(m, [](D& d) -> decltype(auto) { return (d.*liste)(); }, [](D& d, const auto& s) {
+                T_ListItem row({s.GetKurzbezeichnung(), s.GetBezeichnung(), T_TSTFormatFactory::GibAktivText((d.*aktiv)(s.GetID()))});
+                row.data.id = s.GetID();
+                return row;
+            });
         };
         Schalter<aktiv, schalte>(a);
         return a;
@@ -142,24 +151,18 @@ template <class M, const T_Codes& (*C)() = &Codes> struct Zul {
                          {Key(L"TST_Lage"), 100}, {Key(L"TST_Aktiv"), 150}};
             a.nachher = Art::Nachher::AmPlatz;
             a.zeilen = [](M& m) {
-                T_ListItemList rows;
-                auto* d = Daten(&m);
-                int i = 0;
-                if (d)
-                    for (const auto& s : d->GibListeSerFlgZulSprossenVar()) {
-                        T_LStringW bez, lage;
-                        int nummer = 0, typ = 0;
-                        d->GibBezeichnungSprossenvarAllg(s.GetSprossenVar(), bez, nummer, typ, lage);
-                        T_ListItem row({T_LStringW::Number(static_cast<long long>(nummer)), T_LStringW::Number(static_cast<long long>(typ)), bez,
-                                        T_TSTFormatFactory::GetMass_DoubleFormat().Format(d->GibBreiteSprossenVar(s.GetSprossenVar())), lage,
-                                        T_TSTFormatFactory::GibAktivText(s.GetAktiv() == 1 ? 1 : 0)});
-                        // Muntin types 1-6 have a picture each.
-                        row.picture = typ >= 1 && typ <= 6 ? typ - 1 : -1;
-                        row.data.id = s.GetSprossenVar();
-                        row.data.value = i++;
-                        rows.push_back(std::move(row));
-                    }
-                return rows;
+                return Zeilen(m, [](D& d) -> decltype(auto) { return d.GibListeSerFlgZulSprossenVar(); }, [](D& d, const auto& s) {
+                    T_LStringW bez, lage;
+                    int nummer = 0, typ = 0;
+                    d.GibBezeichnungSprossenvarAllg(s.GetSprossenVar(), bez, nummer, typ, lage);
+                    T_ListItem row({T_LStringW::Number(static_cast<long long>(nummer)), T_LStringW::Number(static_cast<long long>(typ)), bez,
+                                    T_TSTFormatFactory::GetMass_DoubleFormat().Format(d.GibBreiteSprossenVar(s.GetSprossenVar())), lage,
+                                    T_TSTFormatFactory::GibAktivText(s.GetAktiv() == 1 ? 1 : 0)});
+                    // Muntin types 1-6 have a picture each.
+                    row.picture = typ >= 1 && typ <= 6 ? typ - 1 : -1;
+                    row.data.id = s.GetSprossenVar();
+                    return row;
+                });
             };
             Schalter<&D::GibAktivZulSprossenvar, &D::SysZulSprossenvarSwitchAktiv>(a);
             return a;
@@ -185,7 +188,19 @@ struct ALU_BeschlagListItemData {
     static ALU_BeschlagListItemData Von(const T_ListItem& row) { return {row.data.id, static_cast<int>(row.data.value)}; }
 };
 
-class T_Pac_View_ALU_FlgSysZulBeschlag : public T_ALU_ViewBasis {
+// The view of a page with a list over the system's data (a tab, a dialog on the data's copy).
+class T_ALU_FlgListenView : public T_ALU_ViewBasis {
+public:
+    T_ALU_FlgListenView(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base) : T_ALU_ViewBasis(pac, model, base), m_modell(model) {}
+    T_ListView* GetListe() const { return m_liste; }
+    T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
+
+protected:
+    T_Model_Basis* m_modell;
+    T_ListView* m_liste = nullptr;
+};
+
+class T_Pac_View_ALU_FlgSysZulBeschlag : public T_ALU_FlgListenView {
     PX_CLASS(T_Pac_View_ALU_FlgSysZulBeschlag)
 public:
     enum { ID_LISTE = 1, ID_NEU = 2, ID_LOESCHEN = 3, ID_AKTIV = 5, ID_PASSIV = 6 };
@@ -203,28 +218,19 @@ public:
     // Record key -> the selected entries' positions, ascending; false when none is selected.
     bool GibID_IndexFuerSelektItem(std::map<T_ID, std::vector<int>>& auswahl) const;
     bool GibID_IndexFuerSelektItem(T_ID& kid, int& index) const;
-    T_ListView* GetListe() const { return m_liste; }
-    T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
 
 private:
-    T_Model_Basis* m_modell;
     const ALU_FlgSeiten::T_Codes& m_codes;
-    T_ListView* m_liste = nullptr;
     T_LStringW m_inaktiv, m_aktiv;
     // The list is read once per opened system, and filled for the one open when the tab is made.
     bool m_neuLaden = true;
 };
 
-class T_Pac_Ctrl_ALU_FlgSysZulBeschlag : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_Pac_Ctrl_ALU_FlgSysZulBeschlag : public T_ALU_TabCtrl<T_Pac_View_ALU_FlgSysZulBeschlag> {
     PX_CLASS(T_Pac_Ctrl_ALU_FlgSysZulBeschlag)
 public:
-    T_Pac_Ctrl_ALU_FlgSysZulBeschlag(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgSysZulBeschlag* view, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, model, view, pac), m_tab(view) {}
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    using T_ALU_TabCtrl::T_ALU_TabCtrl;
+    PX_HOOKS(DispatchCommand)
     void BeschlaegeV6_aufnehmen();
     // Opens the condition editor on a new condition of the selected template.
     void BeschlagsBedingungen_bearbeiten();
@@ -237,21 +243,13 @@ protected:
 
 private:
     void Zeige(T_ALU_FlgSysZusatzdaten& d);
-    T_Pac_View_ALU_FlgSysZulBeschlag* m_tab;
 };
 
-template <class Uc>
-class T_ALU_FlgZulBeschlagTab : public T_ALU_Agent<Uc, T_Pac_View_ALU_FlgSysZulBeschlag, T_Pac_Ctrl_ALU_FlgSysZulBeschlag> {
-public:
-    T_ALU_FlgZulBeschlagTab(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, T_Pac_View_ALU_FlgSysZulBeschlag, T_Pac_Ctrl_ALU_FlgSysZulBeschlag>(runMode, parent) {}
-
-protected:
-    bool Baue(const ALU_FlgSeiten::T_Codes& codes = ALU_FlgSeiten::Codes()) { return this->Installiere(codes); }
-};
+template <class Uc> using T_ALU_FlgZulBeschlagTab = T_ALU_TabAgent<Uc, T_Pac_View_ALU_FlgSysZulBeschlag, T_Pac_Ctrl_ALU_FlgSysZulBeschlag>;
 
 // Adds templates of one maker: the service chooses the maker and gives its templates as rows
 // with check boxes; confirming adds the checked ones, one write per maker.
-class T_Pac_View_ALU_FlgZulBeschlagAufnehmen : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_FlgZulBeschlagAufnehmen : public T_ALU_FlgListenView {
     PX_CLASS(T_Pac_View_ALU_FlgZulBeschlagAufnehmen)
 public:
     enum { ID_HERSTELLER = 2, ID_LISTE = 3, ID_ALLE_AN = 4, ID_ALLE_AUS = 5 };
@@ -262,8 +260,6 @@ public:
     T_ListView* GibListView() const { return m_liste; }
 
 private:
-    T_Model_Basis* m_modell;
-    T_ListView* m_liste = nullptr;
     bool m_geladen = false;
 };
 
@@ -322,7 +318,7 @@ PX_NAMED_SUBDIALOG(T_Pac_ALU_FlgsysBeschlagVerknuepf, T_Pac_View_ALU_FlgsysBesch
 
 // ======== meeting stiles (tab, variant dialog)
 
-class T_Pac_View_ALU_FlgSysStulp : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_FlgSysStulp : public T_ALU_FlgListenView {
     PX_CLASS(T_Pac_View_ALU_FlgSysStulp)
 public:
     enum { ID_LABEL = 1, ID_LOESCHEN = 3, ID_BEARBEITEN = 4, ID_NEU = 5, ID_LISTE = 6, ID_KOPIE = 7, ID_AKTIV = 8, ID_PASSIV = 9 };
@@ -339,8 +335,6 @@ public:
     bool GibIndexFuerSelektItem(int& index) const;
     int GibTabnummerFuerIndex(int index) const;
     bool GibAlleTabNummernFuerSelektItem(std::vector<int>& nummern) const;
-    T_ListView* GetListe() const { return m_liste; }
-    T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
     void SetzeCodes(const ALU_FlgSeiten::T_Codes& c) { m_codes = &c; }
     const ALU_FlgSeiten::T_Codes& Codes() const { return *m_codes; }
     void SetzeLayout(const wchar_t* layout) { m_layout = layout; }
@@ -349,21 +343,14 @@ private:
     const ALU_FlgSeiten::T_Codes* m_codes = &ALU_FlgSeiten::Codes();
     const wchar_t* m_layout = L"SERFLGSTULP";
     T_ListItemList Zeilen();
-    T_Model_Basis* m_modell;
-    T_ListView* m_liste = nullptr;
     bool m_neuLaden = true;
 };
 
-class T_Pac_Ctrl_ALU_FlgSysStulp : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_Pac_Ctrl_ALU_FlgSysStulp : public T_ALU_TabCtrl<T_Pac_View_ALU_FlgSysStulp> {
     PX_CLASS(T_Pac_Ctrl_ALU_FlgSysStulp)
 public:
-    T_Pac_Ctrl_ALU_FlgSysStulp(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_FlgSysStulp* view, T_Pac_Basis* pac)
-        : T_ALU_Ctrl(uc, model, view, pac), m_tab(view) {}
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    using T_ALU_TabCtrl::T_ALU_TabCtrl;
+    PX_HOOKS(DispatchCommand)
     void Bearbeiten();
     void NeueZeileAnhaengen();
     void Duplizieren();
@@ -376,20 +363,13 @@ protected:
 
 private:
     bool Dialog();
-    T_Pac_View_ALU_FlgSysStulp* m_tab;
 };
 
-template <class Uc> class T_ALU_FlgStulpTab : public T_ALU_Agent<Uc, T_Pac_View_ALU_FlgSysStulp, T_Pac_Ctrl_ALU_FlgSysStulp> {
-public:
-    T_ALU_FlgStulpTab(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, T_Pac_View_ALU_FlgSysStulp, T_Pac_Ctrl_ALU_FlgSysStulp>(runMode, parent) {}
-
-protected:
-    bool Baue() { return this->Installiere(); }
-};
+template <class Uc> using T_ALU_FlgStulpTab = T_ALU_TabAgent<Uc, T_Pac_View_ALU_FlgSysStulp, T_Pac_Ctrl_ALU_FlgSysStulp>;
 
 // The variant dialog edits the data's current stile variant (a working copy); its usage dialogs
 // edit that copy too, so a cancel of one of them keeps what the variant dialog holds.
-class T_Pac_View_ALU_FlgsysStulpmasse : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_FlgsysStulpmasse : public T_ALU_FlgListenView {
     PX_CLASS(T_Pac_View_ALU_FlgsysStulpmasse)
 public:
     enum { ID_BEARBEITEN = 2, ID_VERWENDUNG = 3, ID_BEZEICHNUNG = 7, ID_NUMMER = 10, ID_AKTIV = 11, ID_STANDARD = 13, ID_MAXBREITE = 15,
@@ -412,13 +392,9 @@ public:
     // of one and two openings.
     bool Verbund() const;
     bool StandardBeimLaden() const { return m_standardBeimLaden; }
-    T_ListView* GetListe() const { return m_liste; }
-    T_ALU_FlgSysZusatzdaten* Daten() const { return ALU_FlgSeiten::Daten(m_modell); }
 
 private:
-    T_Model_Basis* m_modell;
     const Maske& m_maske;
-    T_ListView* m_liste = nullptr;
     bool m_geladen = false, m_standardBeimLaden = false;
 };
 
@@ -471,16 +447,7 @@ public:
     void HoleEckverbindung(int button);
 };
 
-class T_ALU_FlgStulpVerwendungDlg
-    : public T_ALU_Agent<T_Uc_Basis, T_Pac_View_ALU_FlgStulpVerwendung, T_Pac_Ctrl_ALU_FlgStulpVerwendung, 0, T_Pac_Basis, T_Model_Basis> {
-public:
-    T_ALU_FlgStulpVerwendungDlg(T_PacRunMode* runMode, T_Pac_Basis* parent, T_Uc_Basis* uc, T_Model_Basis* model, int zeile)
-        : T_ALU_Agent(runMode, parent) {
-        InstalliereAuf(uc, model, zeile);
-    }
-    ~T_ALU_FlgStulpVerwendungDlg() override { T_Pac_Basis::Stop(); }
-    bool Stop() override { return true; }
-};
+PX_NAMED_SUBDIALOG(T_ALU_FlgStulpVerwendungDlg, T_Pac_View_ALU_FlgStulpVerwendung, T_Pac_Ctrl_ALU_FlgStulpVerwendung, 0);
 using T_Pac_View_ALU_FlgrahmenStulpVW = T_Pac_View_ALU_FlgStulpVerwendung;
 using T_Pac_Ctrl_ALU_FlgrahmenStulpVW = T_Pac_Ctrl_ALU_FlgStulpVerwendung;
 using T_Pac_View_ALU_FlgStulpVWFluegel = T_Pac_View_ALU_FlgStulpVerwendung;
@@ -503,21 +470,11 @@ public:
 
 #include "module/systems/sash/FluegelrahmenSystem.h"
 
-using T_ALU_FlgZulView = T_ALU_PermissionView<T_Pac_Model_ALU_SerFluegelrahmen>;
-using T_ALU_FlgZulCtrl = T_ALU_PermissionCtrl<T_Pac_Model_ALU_SerFluegelrahmen, T_Uc_ALU_SerFluegelrahmen>;
-using T_Pac_View_ALU_FlgSysZulaessigProf = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FlgSysZulaessigProf = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FlgSysZulDicht = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FlgSysZulDicht = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FlgSysZulSprossvar = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FlgSysZulSprossvar = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FlgSysZulVglasvar = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FlgSysZulVglasvar = T_ALU_FlgZulCtrl;
 using T_ALU_FlgZul = ALU_FlgSeiten::Zul<T_Pac_Model_ALU_SerFluegelrahmen>;
-PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulaessigProf, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Profile>);
-PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulDicht, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Dichtsysteme>);
-PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulSprossvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Sprossenvarianten>);
-PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulVglasvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Verglasungsvarianten>);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FlgSysZulaessigProf, T_Pac_View_ALU_FlgSysZulaessigProf, T_Pac_Ctrl_ALU_FlgSysZulaessigProf, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Profile);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FlgSysZulDicht, T_Pac_View_ALU_FlgSysZulDicht, T_Pac_Ctrl_ALU_FlgSysZulDicht, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Dichtsysteme);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FlgSysZulSprossvar, T_Pac_View_ALU_FlgSysZulSprossvar, T_Pac_Ctrl_ALU_FlgSysZulSprossvar, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Sprossenvarianten);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FlgSysZulVglasvar, T_Pac_View_ALU_FlgSysZulVglasvar, T_Pac_Ctrl_ALU_FlgSysZulVglasvar, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FlgZul::Verglasungsvarianten);
 
 PX_NAMED_BUILT(T_Pac_ALU_FlgSysZulBeschlag, T_ALU_FlgZulBeschlagTab<T_Uc_ALU_SerFluegelrahmen>);
 
@@ -525,26 +482,18 @@ PX_NAMED_BUILT(T_Pac_ALU_FlgSysStulp, T_ALU_FlgStulpTab<T_Uc_ALU_SerFluegelrahme
 
 // ======== the named components of the fixed-glazing editor: the sash tabs with its codes
 
-using T_Pac_View_ALU_FibSysZulaessigProf = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FibSysZulaessigProf = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FibSysZulDicht = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FibSysZulDicht = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FibSysZulSprossvar = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FibSysZulSprossvar = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_FibSysZulVglasvar = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_FibSysZulVglasvar = T_ALU_FlgZulCtrl;
 using T_ALU_FibZul = ALU_FlgSeiten::Zul<T_Pac_Model_ALU_SerFluegelrahmen, &ALU_FlgSeiten::CodesFib>;
-PX_NAMED_BUILT(T_Pac_ALU_FibSysZulaessigProf, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Profile>);
-PX_NAMED_BUILT(T_Pac_ALU_FibSysZulDicht, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Dichtsysteme>);
-PX_NAMED_BUILT(T_Pac_ALU_FibSysZulSprossvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Sprossenvarianten>);
-PX_NAMED_BUILT(T_Pac_ALU_FibSysZulVglasvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Verglasungsvarianten>);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FibSysZulaessigProf, T_Pac_View_ALU_FibSysZulaessigProf, T_Pac_Ctrl_ALU_FibSysZulaessigProf, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Profile);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FibSysZulDicht, T_Pac_View_ALU_FibSysZulDicht, T_Pac_Ctrl_ALU_FibSysZulDicht, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Dichtsysteme);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FibSysZulSprossvar, T_Pac_View_ALU_FibSysZulSprossvar, T_Pac_Ctrl_ALU_FibSysZulSprossvar, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Sprossenvarianten);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_FibSysZulVglasvar, T_Pac_View_ALU_FibSysZulVglasvar, T_Pac_Ctrl_ALU_FibSysZulVglasvar, T_Uc_ALU_SerFluegelrahmen, &T_ALU_FibZul::Verglasungsvarianten);
 
 using T_Pac_View_ALU_FibSysZulBeschlag = T_Pac_View_ALU_FlgSysZulBeschlag;
 using T_Pac_Ctrl_ALU_FibSysZulBeschlag = T_Pac_Ctrl_ALU_FlgSysZulBeschlag;
 class T_Pac_ALU_FibSysZulBeschlag : public T_ALU_FlgZulBeschlagTab<T_Uc_ALU_SerFluegelrahmen> {
     PX_CLASS(T_Pac_ALU_FibSysZulBeschlag)
 public:
-    T_Pac_ALU_FibSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_FlgZulBeschlagTab(runMode, parent) {
+    T_Pac_ALU_FibSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
         Baue(ALU_FlgSeiten::CodesFib());
     }
 };
@@ -570,22 +519,18 @@ private:
     ALU_SerFlg::T_UebernahmeWahl m_wahl;
 };
 
-class T_Pac_Ctrl_ALU_SerFlgUebernehmen : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis>, public I_ALU_QuellWahl {
+// Nothing was changed before the confirmation: a cancel restores nothing.
+class T_Pac_Ctrl_ALU_SerFlgUebernehmen : public T_ALU_KopieCtrl<T_Pac_View_ALU_SerFlgUebernehmen>, public I_ALU_QuellWahl {
     PX_CLASS(T_Pac_Ctrl_ALU_SerFlgUebernehmen)
 public:
     T_Pac_Ctrl_ALU_SerFlgUebernehmen(T_Uc_Basis* uc, T_Model_Basis* model, T_Pac_View_ALU_SerFlgUebernehmen* view, T_Pac_Basis* pac,
                                      const T_SList<T_ID>& ziele, int art)
-        : T_ALU_Ctrl(uc, model, view, pac), m_dlg(view), m_ziele(ziele), m_art(art) {}
-    bool PreDispatchCommand(int) override { return true; }
+        : T_ALU_KopieCtrl(uc, model, view, pac), m_ziele(ziele), m_art(art) {}
     void DispatchCommand(int, bool& handled, bool) override { handled = false; }
     PX_HOOKS(ValidateData, SaveData)
-    // Nothing was changed before the confirmation: a cancel restores nothing.
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid(); }
     void OnButtonSelectSystem() override;
 
 private:
-    T_Pac_View_ALU_SerFlgUebernehmen* m_dlg;
     const T_SList<T_ID>& m_ziele;
     int m_art;
 };

@@ -21,19 +21,10 @@ const Art& Verglasungsvarianten();
 
 // ---- permission tabs
 
-using T_Pac_View_ALU_VbFlgSysZulaessigProf = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_VbFlgSysZulaessigProf = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_VbFlgSysZulDicht = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_VbFlgSysZulDicht = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_VbFlgSysZulSprossvar = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_VbFlgSysZulSprossvar = T_ALU_FlgZulCtrl;
-using T_Pac_View_ALU_VbFlgSysZulVglasvar = T_ALU_FlgZulView;
-using T_Pac_Ctrl_ALU_VbFlgSysZulVglasvar = T_ALU_FlgZulCtrl;
-
-PX_NAMED_BUILT(T_Pac_ALU_VbFlgSysZulaessigProf, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Profile>);
-PX_NAMED_BUILT(T_Pac_ALU_VbFlgSysZulDicht, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Dichtsysteme>);
-PX_NAMED_BUILT(T_Pac_ALU_VbFlgSysZulSprossvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Sprossenvarianten>);
-PX_NAMED_BUILT(T_Pac_ALU_VbFlgSysZulVglasvar, T_ALU_PermissionTab<T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Verglasungsvarianten>);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_VbFlgSysZulaessigProf, T_Pac_View_ALU_VbFlgSysZulaessigProf, T_Pac_Ctrl_ALU_VbFlgSysZulaessigProf, T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Profile);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_VbFlgSysZulDicht, T_Pac_View_ALU_VbFlgSysZulDicht, T_Pac_Ctrl_ALU_VbFlgSysZulDicht, T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Dichtsysteme);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_VbFlgSysZulSprossvar, T_Pac_View_ALU_VbFlgSysZulSprossvar, T_Pac_Ctrl_ALU_VbFlgSysZulSprossvar, T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Sprossenvarianten);
+PX_NAMED_PERMISSION_TAB(T_Pac_ALU_VbFlgSysZulVglasvar, T_Pac_View_ALU_VbFlgSysZulVglasvar, T_Pac_Ctrl_ALU_VbFlgSysZulVglasvar, T_Uc_ALU_SerFluegelrahmen, &ALU_VbFlgSeiten::Verglasungsvarianten);
 
 // ---- hardware and meeting stiles
 

@@ -336,7 +336,7 @@ void Tab::SetFocusOnPacWidget() {
 }
 
 TabCtrl::T_ALU_ZusProfTabCtrl(T_Uc_Basis* uc, T_Model_Basis* model, T_ALU_ZusProfTabView* view, T_Pac_Basis* pac)
-    : T_ALU_Ctrl(uc, model, view, pac), m_tab(view), m_daten(view && view->Art().daten ? view->Art().daten(model) : nullptr) {}
+    : T_ALU_TabCtrl(uc, model, view, pac), m_daten(view && view->Art().daten ? view->Art().daten(model) : nullptr) {}
 
 void TabCtrl::DispatchCommand(int id, bool& handled, bool) {
     handled = true;

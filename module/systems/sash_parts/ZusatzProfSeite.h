@@ -2,6 +2,7 @@
 #include "module/profiles/variants/BedingungsBlock.h"
 #include "platform/business/systems/SerFluegelrahmen.h"
 #include "platform/kit/Named.h"
+#include "platform/kit/TabSteuerung.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
 #include <memory>
@@ -161,15 +162,11 @@ private:
     bool m_neuLaden = true;
 };
 
-class T_ALU_ZusProfTabCtrl : public T_ALU_Ctrl<T_Model_Basis, T_Uc_Basis> {
+class T_ALU_ZusProfTabCtrl : public T_ALU_TabCtrl<T_ALU_ZusProfTabView> {
     PX_CLASS(T_ALU_ZusProfTabCtrl)
 public:
     T_ALU_ZusProfTabCtrl(T_Uc_Basis* uc, T_Model_Basis* model, T_ALU_ZusProfTabView* view, T_Pac_Basis* pac);
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool SaveData() override { return !IsInValid(); }
-    bool RejectData() override { return !IsInValid(); }
-    bool RefreshData() override { return !IsInValid() && m_modell->ReloadData(); }
+    PX_HOOKS(DispatchCommand)
     void Bearbeiten();
     void NeueZeileAnhaengen();
     void LoescheZeilen();
@@ -183,19 +180,11 @@ protected:
 private:
     void AktivSetzen(int aktiv);
     bool Dialog();
-    T_ALU_ZusProfTabView* m_tab;
     std::unique_ptr<I_ALU_ZusProfDaten> m_daten;
 };
 
 // The tab's agent on the use case Uc; the named agents give their kind.
-template <class Uc, class View = T_ALU_ZusProfTabView, class Ctrl = T_ALU_ZusProfTabCtrl>
-class T_ALU_ZusProfTab : public T_ALU_Agent<Uc, View, Ctrl> {
-public:
-    T_ALU_ZusProfTab(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, View, Ctrl>(runMode, parent) {}
-
-protected:
-    template <class... A> bool Baue(A&&... extra) { return this->Installiere(std::forward<A>(extra)...); }
-};
+template <class Uc, class View = T_ALU_ZusProfTabView, class Ctrl = T_ALU_ZusProfTabCtrl> using T_ALU_ZusProfTab = T_ALU_TabAgent<Uc, View, Ctrl>;
 
 // ---- the row dialog
 
@@ -294,12 +283,12 @@ PX_NAMED(T_Pac_Ctrl_ALU_FlgSysZusatzProf, T_ALU_ZusProfTabCtrl);
 class T_Pac_ALU_FlgSysZusatzProf : public T_ALU_ZusProfTab<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysZusatzProf, T_Pac_Ctrl_ALU_FlgSysZusatzProf> {
     PX_CLASS(T_Pac_ALU_FlgSysZusatzProf)
 public:
-    T_Pac_ALU_FlgSysZusatzProf(T_PacRunMode* runMode, T_Pac_Basis* parent, bool verbund = false) : T_ALU_ZusProfTab(runMode, parent) { Baue(verbund); }
+    T_Pac_ALU_FlgSysZusatzProf(T_PacRunMode* runMode, T_Pac_Basis* parent, bool verbund = false) : T_ALU_TabAgent(runMode, parent) { Baue(verbund); }
 
 protected:
     // For a named agent of another kind (fixed glazing): its own class name places the page.
     struct Fuer {};
-    T_Pac_ALU_FlgSysZusatzProf(T_PacRunMode* runMode, T_Pac_Basis* parent, Fuer) : T_ALU_ZusProfTab(runMode, parent) {}
+    T_Pac_ALU_FlgSysZusatzProf(T_PacRunMode* runMode, T_Pac_Basis* parent, Fuer) : T_ALU_TabAgent(runMode, parent) {}
 };
 
 class T_Pac_View_ALU_FlgsysZusatzProfilBearbeiten : public T_ALU_ZusProfDlgView {
