@@ -179,16 +179,8 @@ public:
     using T_ALU_VerbinderEintragCtrl::T_ALU_VerbinderEintragCtrl;
     PX_HOOKS(DispatchCommand, ValidateData)
     void OnChooseWert(int zeile);
-    void OnChooseEdit0() { OnChooseWert(0); }
-    void OnChooseEdit1() { OnChooseWert(1); }
-    void OnChooseEdit2() { OnChooseWert(2); }
-    void OnChooseEdit3() { OnChooseWert(3); }
-    void OnChooseEdit4() { OnChooseWert(4); }
-    void OnChooseEdit5() { OnChooseWert(5); }
-    void OnChooseEdit6() { OnChooseWert(6); }
-    void OnChooseEdit7() { OnChooseWert(7); }
-    void OnChooseEdit8() { OnChooseWert(8); }
-    void OnChooseEdit9() { OnChooseWert(9); }
+    PX_SLOTS(OnChooseWert, OnChooseEdit0, OnChooseEdit1, OnChooseEdit2, OnChooseEdit3, OnChooseEdit4, OnChooseEdit5, OnChooseEdit6,
+             OnChooseEdit7, OnChooseEdit8, OnChooseEdit9)
     void Verbinderkzprofil_Anlegen();
     void Verbinderkzprofil_Loeschen();
     void Verbinderkzprofil_Bearbeiten();
