@@ -10,6 +10,7 @@
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -88,16 +89,75 @@ T_Model_Basis* ALU_ListPageMeldeModell(const T_ALU_ListPageArt& art, T_Uc_ALU_Pe
 
 class T_ALU_ListPageView;
 
+// What the kit's list page shares with the other pages of its layout (a title, one list, the push
+// buttons new, edit, delete and save as, and a report of the rows).
+
+// The tool bar's delete, new, edit and save-as commands stand for a page's own.
+int ALU_ListPageBefehl(int id);
+
+// The start of a page's Create: its panel loaded and built, the view registered for the access
+// state and each push button (id, command) bound to its command; false without base or panel.
+bool ALU_ListPageAnlegen(T_ALU_ViewBasis& view, const wchar_t* panel, std::initializer_list<std::pair<int, int>> knoepfe);
+
+// What a page offers of new, edit, delete and save as (it has the dialog, a kind is shown).
+struct T_ALU_ListPageAngebot {
+    bool neu, bearbeiten, loeschen, speichernUnter;
+};
+// The state of the page's four commands and its report (the tool bar's standing for the page's
+// own): the offered ones, a writing one only with the exclusive access, edit and save as on one
+// selected row, delete on at least one. A page answers for all five also where it offers none;
+// false for another id (handled and enabled then false).
+bool ALU_ListPageZustand(int id, const T_ListView* liste, const T_ALU_ListPageAngebot& angebot, bool& handled, bool& enabled);
+
+// What a page's controller shares: the model of the page's codes observed, cancel and refresh on
+// the program model, and the page's commands, each run on its id (or the tool bar's for it).
+class T_ALU_ListenCtrl : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
+public:
+    using Befehle = std::vector<std::pair<int, std::function<void()>>>;
+    T_ALU_ListenCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListenView* view, T_Pac_Basis* pac, T_Model_Basis* melde);
+    ~T_ALU_ListenCtrl() override;
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool IsInValid() const { return !m_uc || !m_seite; }
+
+protected:
+    // The page's commands for DispatchCommand; set by the page's constructor.
+    void SetzeBefehle(Befehle befehle) { m_befehle = std::move(befehle); }
+    T_Uc_ALU_Pexum* m_uc;
+    T_Model_Basis* m_melde;
+
+private:
+    T_ALU_ListenView* m_seite;
+    Befehle m_befehle;
+};
+
+// What a page's agent shares: its view (page agent, program use case, base widget, then extra)
+// and controller (use case, view, page agent) installed on the program's use case.
+class T_ALU_ListenAgent : public T_Pac_Basis {
+public:
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
+
+protected:
+    using T_Pac_Basis::T_Pac_Basis;
+    // Called by the page's constructor; nothing without the program's use case.
+    template <class View, class Ctrl, class... A> void Installiere(A&&... extra) {
+        T_Uc_ALU_Pexum* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+        if (!uc) return;
+        auto* view = new View(this, uc, GetBaseWidgetForMyView(this), std::forward<A>(extra)...);
+        if (InstallViewAndCtrl(view, new Ctrl(uc, view, this))) view->CreateMenuAndToolBar();
+    }
+};
+
 // The agent: one class for every page, named by its row.
-class T_ALU_ListPage : public T_Pac_Basis {
+class T_ALU_ListPage : public T_ALU_ListenAgent {
     PX_CLASS_STATIC(T_ALU_ListPage)
 public:
     T_ALU_ListPage(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_ListPageArt& art);
     // The page's own name: the parent places it by that name.
     const T_LStringW& ClassName() const override { return m_name; }
     const T_LStringW& LowerClassName() const override { return m_lower; }
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     T_ALU_ListPageView* GetView() const;
 
 private:
@@ -145,28 +205,21 @@ private:
     T_Model_Basis* m_melde;
 };
 
-class T_ALU_ListPageCtrl : public T_Ctrl_Basis {
+class T_ALU_ListPageCtrl : public T_ALU_ListenCtrl {
     PX_CLASS(T_ALU_ListPageCtrl)
 public:
     T_ALU_ListPageCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListPageView* view, T_Pac_Basis* pac);
-    ~T_ALU_ListPageCtrl() override;
     void Update(T_Observable* source, IMvcMsg* msg) override;
-    bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool SaveData() override { return !IsInValid(); }
-    PX_HOOKS(RejectData, RefreshData)
 
     void Neu();
     void Bearbeiten();
     void BearbeitenAktualisieren();
     void SpeichernUnter();
     void Loeschen();
-    bool IsInValid() const { return !m_uc || !m_liste; }
 
 private:
-    T_Uc_ALU_Pexum* m_uc;
     T_ALU_ListPageView* m_liste;
-    T_Model_Basis* m_melde;
 };
 
 // The row of a record for these pages: key as data, texts in column order, index its position.
