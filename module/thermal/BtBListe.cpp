@@ -42,13 +42,7 @@ T_Pac_Basis* ALU_CreateListeUfBtBDiagramm(T_PacRunMode* runMode, T_Pac_Basis* pa
 View::T_Pac_View_ALU_ListeUfBtBDiagramm(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base)
     : T_ALU_ListenView(pac, uc, base, L"UFBTBDIAGRAMM", L"ALU_UF_BT/B_DIAGRAMME") {}
 
-bool View::Create() {
-    if (!ALU_ListPageAnlegen(*this, L"ALU_UF_BTBDIAGRAMM_LISTERECHTS",
-                             {{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN}, {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}}))
-        return false;
-    if (auto* l = Get<T_Label>(ID_TITEL)) l->SetText(Text(L"ALU_InhaltUfBtBDiagramm"));
-    return NimmListe();
-}
+bool View::Create() { return ALU_ListPageAnlegen(*this, L"ALU_UF_BTBDIAGRAMM_LISTERECHTS", L"ALU_InhaltUfBtBDiagramm") && NimmListe(); }
 
 void View::InitEnumData() {
     if (!m_liste) return;
@@ -137,14 +131,8 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 
 Ctrl::T_Pac_Ctrl_ALU_ListeUfBtBDiagramm(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
     : T_ALU_ListenCtrl(uc, view, pac, uc->GetModel()), m_liste(view) {
-    SetzeBefehle({{View::CMD_NEU, [this] { OnCmd_NewUfBtBDiagramm(); }},
-                  {View::CMD_LOESCHEN, [this] { OnCmd_KillUfBtBDiagramm(); }},
-                  {View::CMD_BEARBEITEN, [this] { OnCmd_EditUfBtBDiagramm(); }},
-                  {View::CMD_DUPLIZIEREN, [this] { OnCmd_DublicateUfBtBDiagramm(); }},
-                  {View::CMD_BERICHT, [this] {
-                       bool second = false;
-                       OnCmd_GenerateReport(second);
-                   }}});
+    SetzeBefehle(&Ctrl::OnCmd_NewUfBtBDiagramm, &Ctrl::OnCmd_KillUfBtBDiagramm, &Ctrl::OnCmd_EditUfBtBDiagramm,
+                 &Ctrl::OnCmd_DublicateUfBtBDiagramm);
 }
 
 void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {

@@ -44,13 +44,7 @@ T_Pac_Basis* ALU_CreateListeUfProfilkombination(T_PacRunMode* runMode, T_Pac_Bas
 View::T_Pac_View_ALU_ListeUfProfilkombination(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base)
     : T_ALU_ListenView(pac, uc, base, L"UFPROFILKOMBINATION", L"ALU_UF_PROFILKOMBINATION") {}
 
-bool View::Create() {
-    if (!ALU_ListPageAnlegen(*this, L"ALU_UF_PROFILKOMBI_LISTERECHTS",
-                             {{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN}, {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}}))
-        return false;
-    if (auto* l = Get<T_Label>(ID_TITEL)) l->SetText(Text(L"TST_InhaltUfProfilkombination"));
-    return NimmListe();
-}
+bool View::Create() { return ALU_ListPageAnlegen(*this, L"ALU_UF_PROFILKOMBI_LISTERECHTS", L"TST_InhaltUfProfilkombination") && NimmListe(); }
 
 void View::InitEnumData() {
     if (!m_liste) return;
@@ -180,11 +174,8 @@ bool Ctrl::KannDuplizieren() { return static_cast<bool>(DuplizierDialog()); }
 
 Ctrl::T_Pac_Ctrl_ALU_ListeUfProfilkombination(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
     : T_ALU_ListenCtrl(uc, view, pac, uc->GetModel()), m_liste(view) {
-    SetzeBefehle({{View::CMD_NEU, [this] { OnCmd_NewUfProfilkombination(); }},
-                  {View::CMD_LOESCHEN, [this] { OnCmd_KillUfProfilkombination(); }},
-                  {View::CMD_BEARBEITEN, [this] { OnCmd_EditUfProfilkombination(); }},
-                  {View::CMD_DUPLIZIEREN, [this] { OnCmd_DublicateUfProfilkombination(); }},
-                  {View::CMD_BERICHT, [this] { OnCmd_GenerateReport(); }}});
+    SetzeBefehle(&Ctrl::OnCmd_NewUfProfilkombination, &Ctrl::OnCmd_KillUfProfilkombination, &Ctrl::OnCmd_EditUfProfilkombination,
+                 &Ctrl::OnCmd_DublicateUfProfilkombination);
 }
 
 void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {

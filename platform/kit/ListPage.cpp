@@ -30,6 +30,15 @@ bool ALU_ListPageAnlegen(T_ALU_ViewBasis& view, const wchar_t* panel, std::initi
     return true;
 }
 
+bool ALU_ListPageAnlegen(T_ALU_ViewBasis& view, const wchar_t* panel, const wchar_t* titel) {
+    if (!ALU_ListPageAnlegen(view, panel,
+                             {{View::ID_NEU, View::CMD_NEU}, {View::ID_BEARBEITEN, View::CMD_BEARBEITEN}, {View::ID_LOESCHEN, View::CMD_LOESCHEN},
+                              {View::ID_SPEICHERN_UNTER, View::CMD_SPEICHERN_UNTER}}))
+        return false;
+    if (auto* l = view.Get<T_Label>(View::ID_TITEL)) l->SetText(Text(titel));
+    return true;
+}
+
 bool ALU_ListPageZustand(int id, const T_ListView* liste, const T_ALU_ListPageAngebot& angebot, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;

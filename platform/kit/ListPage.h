@@ -98,6 +98,9 @@ int ALU_ListPageBefehl(int id);
 // The start of a page's Create: its panel loaded and built, the view registered for the access
 // state and each push button (id, command) bound to its command; false without base or panel.
 bool ALU_ListPageAnlegen(T_ALU_ViewBasis& view, const wchar_t* panel, std::initializer_list<std::pair<int, int>> knoepfe);
+// The same for a page of this page's own ids: the push buttons new, edit, delete and save as,
+// and the title of that key.
+bool ALU_ListPageAnlegen(T_ALU_ViewBasis& view, const wchar_t* panel, const wchar_t* titel);
 
 // What a page offers of new, edit, delete and save as (it has the dialog, a kind is shown).
 struct T_ALU_ListPageAngebot {
@@ -108,29 +111,6 @@ struct T_ALU_ListPageAngebot {
 // selected row, delete on at least one. A page answers for all five also where it offers none;
 // false for another id (handled and enabled then false).
 bool ALU_ListPageZustand(int id, const T_ListView* liste, const T_ALU_ListPageAngebot& angebot, bool& handled, bool& enabled);
-
-// What a page's controller shares: the model of the page's codes observed, cancel and refresh on
-// the program model, and the page's commands, each run on its id (or the tool bar's for it).
-class T_ALU_ListenCtrl : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
-public:
-    using Befehle = std::vector<std::pair<int, std::function<void()>>>;
-    T_ALU_ListenCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListenView* view, T_Pac_Basis* pac, T_Model_Basis* melde);
-    ~T_ALU_ListenCtrl() override;
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool SaveData() override { return !IsInValid(); }
-    bool IsInValid() const { return !m_uc || !m_seite; }
-
-protected:
-    // The page's commands for DispatchCommand; set by the page's constructor.
-    void SetzeBefehle(Befehle befehle) { m_befehle = std::move(befehle); }
-    T_Uc_ALU_Pexum* m_uc;
-    T_Model_Basis* m_melde;
-
-private:
-    T_ALU_ListenView* m_seite;
-    Befehle m_befehle;
-};
 
 // What a page's agent shares: its view (page agent, program use case, base widget, then extra)
 // and controller (use case, view, page agent) installed on the program's use case.
@@ -203,6 +183,37 @@ public:
 private:
     const T_ALU_ListPageArt& m_art;
     T_Model_Basis* m_melde;
+};
+
+// What a page's controller shares: the model of the page's codes observed, cancel and refresh on
+// the program model, and the page's commands, each run on its id (or the tool bar's for it).
+class T_ALU_ListenCtrl : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
+public:
+    T_ALU_ListenCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListenView* view, T_Pac_Basis* pac, T_Model_Basis* melde);
+    ~T_ALU_ListenCtrl() override;
+    bool PreDispatchCommand(int) override { return true; }
+    void DispatchCommand(int id, bool& handled, bool flag) override;
+    bool SaveData() override { return !IsInValid(); }
+    bool IsInValid() const { return !m_uc || !m_seite; }
+
+protected:
+    // The page's new, delete, edit and save-as handlers for DispatchCommand, set by the page's
+    // constructor; the report shows the page's list.
+    template <class C> void SetzeBefehle(void (C::*neu)(), void (C::*loeschen)(), void (C::*bearbeiten)(), void (C::*speichernUnter)()) {
+        C* c = static_cast<C*>(this);
+        using V = T_ALU_ListPageView;
+        m_befehle = {{V::CMD_NEU, [c, neu] { (c->*neu)(); }},
+                     {V::CMD_LOESCHEN, [c, loeschen] { (c->*loeschen)(); }},
+                     {V::CMD_BEARBEITEN, [c, bearbeiten] { (c->*bearbeiten)(); }},
+                     {V::CMD_SPEICHERN_UNTER, [c, speichernUnter] { (c->*speichernUnter)(); }},
+                     {V::CMD_BERICHT, [this] { m_seite->ContentToReport(); }}};
+    }
+    T_Uc_ALU_Pexum* m_uc;
+    T_Model_Basis* m_melde;
+
+private:
+    T_ALU_ListenView* m_seite;
+    std::vector<std::pair<int, std::function<void()>>> m_befehle;
 };
 
 class T_ALU_ListPageCtrl : public T_ALU_ListenCtrl {
