@@ -28,8 +28,11 @@ void ALU_BtBKontext(T_Pac_Model_ALU_Pexum& main, T_ID& profilgruppe, T_ID& serie
 
 // ---- agent
 
-Pac::T_Pac_ALU_ListeUfBtBDiagramm(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_ListenAgent(runMode, parent) {
-    Installiere<View, Ctrl>();
+Pac::T_Pac_ALU_ListeUfBtBDiagramm(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (!uc) return;
+    auto* view = new View(this, uc, GetBaseWidgetForMyView(this));
+    if (InstallViewAndCtrl(view, new Ctrl(uc, view, this))) view->CreateMenuAndToolBar();
 }
 
 View* Pac::GetView() const { return dynamic_cast<View*>(m_view.get()); }

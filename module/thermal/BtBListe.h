@@ -10,10 +10,12 @@ class T_Pac_Ctrl_ALU_ListeUfBtBDiagramm;
 
 // The Bt/B diagrams of the active series, one kind at a time: the tree's kind codes choose the
 // kind, its header and columns; "236" creates a diagram of the kind shown.
-class T_Pac_ALU_ListeUfBtBDiagramm : public T_ALU_ListenAgent {
+class T_Pac_ALU_ListeUfBtBDiagramm : public T_Pac_Basis {
     PX_CLASS(T_Pac_ALU_ListeUfBtBDiagramm)
 public:
     T_Pac_ALU_ListeUfBtBDiagramm(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     bool Stop() override { return true; }
     T_Pac_View_ALU_ListeUfBtBDiagramm* GetView() const;
     T_Pac_Ctrl_ALU_ListeUfBtBDiagramm* GetCtrl() const;

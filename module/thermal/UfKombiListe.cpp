@@ -28,9 +28,11 @@ bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); 
 
 // ==== agent
 
-T_Pac_ALU_ListeUfProfilkombination::T_Pac_ALU_ListeUfProfilkombination(T_PacRunMode* runMode, T_Pac_Basis* parent)
-    : T_ALU_ListenAgent(runMode, parent) {
-    Installiere<View, Ctrl>();
+T_Pac_ALU_ListeUfProfilkombination::T_Pac_ALU_ListeUfProfilkombination(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
+    auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (!uc) return;
+    auto* view = new View(this, uc, GetBaseWidgetForMyView(this));
+    if (InstallViewAndCtrl(view, new Ctrl(uc, view, this))) view->CreateMenuAndToolBar();
 }
 
 T_Pac_View_ALU_ListeUfProfilkombination* T_Pac_ALU_ListeUfProfilkombination::GetView() const { return dynamic_cast<View*>(m_view.get()); }

@@ -79,10 +79,12 @@ private:
     T_Pac_View_ALU_ListeUfProfilkombination* m_liste;
 };
 
-class T_Pac_ALU_ListeUfProfilkombination : public T_ALU_ListenAgent {
+class T_Pac_ALU_ListeUfProfilkombination : public T_Pac_Basis {
     PX_CLASS(T_Pac_ALU_ListeUfProfilkombination)
 public:
     T_Pac_ALU_ListeUfProfilkombination(T_PacRunMode* runMode, T_Pac_Basis* parent);
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     bool Stop() override { return true; }
     T_Pac_View_ALU_ListeUfProfilkombination* GetView() const;
 };

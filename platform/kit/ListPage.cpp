@@ -108,8 +108,11 @@ T_ListItem ALU_ListenZeile(const T_ID& id, std::vector<T_LStringW> texte, int in
 // ---- agent
 
 T_ALU_ListPage::T_ALU_ListPage(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_ListPageArt& art)
-    : T_ALU_ListenAgent(runMode, parent), m_name(art.klasse), m_lower(m_name.Lower()) {
-    Installiere<View, Ctrl>(art);
+    : T_Pac_Basis(runMode, parent), m_name(art.klasse), m_lower(m_name.Lower()) {
+    T_Uc_ALU_Pexum* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
+    if (!uc) return;
+    auto* view = new View(this, uc, GetBaseWidgetForMyView(this), art);
+    if (InstallViewAndCtrl(view, new Ctrl(uc, view, this))) view->CreateMenuAndToolBar();
 }
 
 View* T_ALU_ListPage::GetView() const { return dynamic_cast<View*>(m_view.get()); }

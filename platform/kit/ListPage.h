@@ -112,32 +112,16 @@ struct T_ALU_ListPageAngebot {
 // false for another id (handled and enabled then false).
 bool ALU_ListPageZustand(int id, const T_ListView* liste, const T_ALU_ListPageAngebot& angebot, bool& handled, bool& enabled);
 
-// What a page's agent shares: its view (page agent, program use case, base widget, then extra)
-// and controller (use case, view, page agent) installed on the program's use case.
-class T_ALU_ListenAgent : public T_Pac_Basis {
-public:
-    using T_Pac_Basis::GetPacBaseWidget;
-    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
-
-protected:
-    using T_Pac_Basis::T_Pac_Basis;
-    // Called by the page's constructor; nothing without the program's use case.
-    template <class View, class Ctrl, class... A> void Installiere(A&&... extra) {
-        T_Uc_ALU_Pexum* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
-        if (!uc) return;
-        auto* view = new View(this, uc, GetBaseWidgetForMyView(this), std::forward<A>(extra)...);
-        if (InstallViewAndCtrl(view, new Ctrl(uc, view, this))) view->CreateMenuAndToolBar();
-    }
-};
-
 // The agent: one class for every page, named by its row.
-class T_ALU_ListPage : public T_ALU_ListenAgent {
+class T_ALU_ListPage : public T_Pac_Basis {
     PX_CLASS_STATIC(T_ALU_ListPage)
 public:
     T_ALU_ListPage(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ALU_ListPageArt& art);
     // The page's own name: the parent places it by that name.
     const T_LStringW& ClassName() const override { return m_name; }
     const T_LStringW& LowerClassName() const override { return m_lower; }
+    using T_Pac_Basis::GetPacBaseWidget;
+    T_WidgetContainer* GetPacBaseWidget(const T_LStringW&) override { return nullptr; }
     T_ALU_ListPageView* GetView() const;
 
 private:
