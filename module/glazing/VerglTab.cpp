@@ -4,6 +4,7 @@
 #include "module/glazing/Verglasungstabellen.h"
 #include "platform/kit/Doppelklick.h"
 #include "platform/kit/Kontextmenue.h"
+#include "platform/kit/ListPage.h"
 #include "platform/widgets/Modal.h"
 
 using View = T_Pac_View_ALU_VerglTab;
@@ -32,11 +33,9 @@ View::~T_Pac_View_ALU_VerglTab() {
 }
 
 bool View::Create() {
-    if (!m_base || !LoadPanel(L"ALU_VERGLTAB_VAR_BEARBEITEN") || !T_ALU_ViewBasis::Create()) return false;
-    T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN},
-                                   {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}})
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
+    if (!ALU_ListPageAnlegen(*this, L"ALU_VERGLTAB_VAR_BEARBEITEN",
+                             {{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN}, {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}}))
+        return false;
     m_liste = Get<T_ListView>(ID_LISTE);
     if (m_liste) m_liste->SetMultiSelect(true);
     return m_liste != nullptr;

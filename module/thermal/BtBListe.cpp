@@ -1,8 +1,6 @@
 #include "module/thermal/BtBListe.h"
 #include "module/thermal/BtBEditor.h"
 #include "module/thermal/UfDuplizieren.h"
-#include "platform/kit/InhaltListe.h"
-#include "platform/kit/Doppelklick.h"
 #include "platform/kit/Kontextmenue.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
@@ -13,17 +11,6 @@ using Ctrl = T_Pac_Ctrl_ALU_ListeUfBtBDiagramm;
 
 namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
-
-// The tool-bar commands stand for the list's own.
-int Eigener(int id) {
-    switch (id) {
-    case 50040: return View::CMD_LOESCHEN;
-    case 50041: return View::CMD_NEU;
-    case 50042: return View::CMD_BEARBEITEN;
-    case 50043: return View::CMD_DUPLIZIEREN;
-    default: return id;
-    }
-}
 
 // A zone's cell: short name and name, "no entry" without a zone, empty for one that is gone.
 T_LStringW ZonenText(T_Uc_ALU_ProfilDaemmzone* zonen, const T_ID& zone) {
@@ -44,8 +31,8 @@ void ALU_BtBKontext(T_Pac_Model_ALU_Pexum& main, T_ID& profilgruppe, T_ID& serie
 Pac::T_Pac_ALU_ListeUfBtBDiagramm(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
     auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
     if (!uc) return;
-    auto* view = new View(this, uc->GetModel(), GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new Ctrl(uc, uc->GetModel(), view, this))) view->CreateMenuAndToolBar();
+    auto* view = new View(this, uc, GetBaseWidgetForMyView(this));
+    if (InstallViewAndCtrl(view, new Ctrl(uc, view, this))) view->CreateMenuAndToolBar();
 }
 
 View* Pac::GetView() const { return dynamic_cast<View*>(m_view.get()); }
@@ -55,28 +42,10 @@ T_Pac_Basis* ALU_CreateListeUfBtBDiagramm(T_PacRunMode* runMode, T_Pac_Basis* pa
 
 // ---- view
 
-View::T_Pac_View_ALU_ListeUfBtBDiagramm(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_modell(model) {
-    if (m_modell) m_modell->AddObserver(this);
-}
+View::T_Pac_View_ALU_ListeUfBtBDiagramm(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base)
+    : T_ALU_ListenView(pac, uc, base, L"UFBTBDIAGRAMM", L"ALU_UF_BT/B_DIAGRAMME") {}
 
-View::~T_Pac_View_ALU_ListeUfBtBDiagramm() {
-    if (m_modell) m_modell->RemoveObserver(this);
-    if (m_liste) m_liste->Clear();
-    m_liste = nullptr;
-}
-
-bool View::Create() {
-    if (!m_base || !LoadPanel(L"ALU_UF_BTBDIAGRAMM_LISTERECHTS") || !T_ALU_ViewBasis::Create()) return false;
-    T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN},
-                                   {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}})
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
-    if (auto* l = Get<T_Label>(ID_TITEL)) l->SetText(Text(L"ALU_InhaltUfBtBDiagramm"));
-    m_liste = Get<T_ListView>(ID_LISTE);
-    if (m_liste) m_liste->SetMultiSelect(true);
-    return m_liste != nullptr;
-}
+bool View::Create() { return ALU_ListPageAnlegen(*this, L"ALU_UF_BTBDIAGRAMM_LISTERECHTS", L"ALU_InhaltUfBtBDiagramm") && NimmListe(); }
 
 void View::InitEnumData() {
     if (!m_liste) return;
@@ -99,7 +68,7 @@ void View::ListViewSpaltenAnpassen() {
 }
 
 void View::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN); });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClicked(e); });
 }
 
 void View::CreateMenuAndToolBar() { CreateContextMenu(); }
@@ -112,16 +81,8 @@ void View::LoadUserData() {
     if (m_liste) LoadListLayout(L"UFBTBDIAGRAMM", *m_liste);
 }
 
-void View::SaveUserData() {
-    if (m_liste) SaveListLayout(L"UFBTBDIAGRAMM", *m_liste);
-}
-
-void View::SetFocusOnPacWidget() {
-    if (m_liste) m_liste->SetFocus();
-}
-
 void View::Update(T_Observable* source, IMvcMsg* msg) {
-    if (!source || source != m_modell || !msg) return;
+    if (!source || source != m_model || !msg) return;
     const int art = ALU_BtB::ArtAusNachricht(*msg);
     if (art < 0) return;
     m_art = art;
@@ -132,11 +93,11 @@ void View::Update(T_Observable* source, IMvcMsg* msg) {
 }
 
 void View::ListeFuellen(T_ID id) {
-    if (!m_liste || !m_modell || !ALU_BtB::GueltigeArt(m_art)) return;
+    if (!m_liste || !m_model || !ALU_BtB::GueltigeArt(m_art)) return;
     auto* zonen = TGetUcServer().Get<T_Uc_ALU_ProfilDaemmzone>(L"T_Uc_ALU_ProfilDaemmzone");
     T_ID gruppe, serie;
-    ALU_BtBKontext(*m_modell, gruppe, serie);
-    std::unique_ptr<T_VelmarBO_UfBtBDiagrammListe> liste = GibListeUfBtBDiagrammListe(*m_modell, gruppe, serie, m_art);
+    ALU_BtBKontext(*m_model, gruppe, serie);
+    std::unique_ptr<T_VelmarBO_UfBtBDiagrammListe> liste = GibListeUfBtBDiagrammListe(*m_model, gruppe, serie, m_art);
     if (!liste) return;
     const bool zweite = ALU_BtB::ArtVon(m_art).zweiteZone;
     T_ListItemList rows;
@@ -144,8 +105,8 @@ void View::ListeFuellen(T_ID id) {
         const T_Velmar_UfBtBDiagramm& r = liste->GetElement(i)->GetDataObject(false);
         T_ListItem row({r.GetKurzbezeichnung(), r.GetBezeichnung(), ZonenText(zonen, r.GetDaemmzone1()),
                         ZonenText(zonen, r.GetDaemmzone2()),
-                        zweite ? GetDichtungsSystem(*m_modell, gruppe, r.GetDichtungsSystem()) : T_LStringW(),
-                        GetVerglasungsKennungBez(*m_modell, gruppe, r.GetVerglasungskennung())});
+                        zweite ? GetDichtungsSystem(*m_model, gruppe, r.GetDichtungsSystem()) : T_LStringW(),
+                        GetVerglasungsKennungBez(*m_model, gruppe, r.GetVerglasungskennung())});
         row.data.id = r.GetID();
         row.SetIndex(i);
         rows.push_back(std::move(row));
@@ -156,8 +117,6 @@ void View::ListeFuellen(T_ID id) {
     if (!id.IsValid() || !SelektiereItemByKid(id, *m_liste)) m_liste->SetSelection({0});
 }
 
-bool View::ContentToReport() const { return m_liste && (ALU_ListenBericht(m_liste, L"ALU_UF_BT/B_DIAGRAMME"), true); }
-
 bool View::GetIDFuerSelektItem(T_ID& id) const {
     if (!m_liste) return false;
     std::vector<int> sel = m_liste->GetSelection();
@@ -166,67 +125,22 @@ bool View::GetIDFuerSelektItem(T_ID& id) const {
     return true;
 }
 
-void View::EntferneItem(const T_ID& id) {
-    if (m_liste) EntferneItemAusListe(id, *m_liste);
-}
-
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
-    const bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
-    const bool art = ALU_BtB::GueltigeArt(m_art);
-    switch (Eigener(id)) {
-    // New writes a diagram: offered, like delete and duplicate, only with the exclusive access
-    // and once a kind is shown.
-    case CMD_NEU: handled = true; enabled = exklusiv && art; break;
-    case CMD_BEARBEITEN: handled = true; enabled = n == 1; break;
-    case CMD_LOESCHEN: handled = true; enabled = exklusiv && n >= 1; break;
-    case CMD_DUPLIZIEREN: handled = true; enabled = exklusiv && n == 1; break;
-    case CMD_BERICHT: handled = enabled = true; break;
-    default: break;
-    }
+    // New writes a diagram of the kind shown: offered once a kind is.
+    ALU_ListPageZustand(id, m_liste, {ALU_BtB::GueltigeArt(m_art), true, true, true}, handled, enabled);
 }
 
 // ---- controller
 
-Ctrl::T_Pac_Ctrl_ALU_ListeUfBtBDiagramm(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, View* view, T_Pac_Basis* pac)
-    : T_Ctrl_Basis(uc, model, view, pac), m_uc(uc), m_liste(view), m_modell(model) {
-    if (m_modell) m_modell->AddObserver(this);
-}
-
-Ctrl::~T_Pac_Ctrl_ALU_ListeUfBtBDiagramm() {
-    if (m_modell) m_modell->RemoveObserver(this);
-    m_uc = nullptr;
-    m_liste = nullptr;
-    m_modell = nullptr;
+Ctrl::T_Pac_Ctrl_ALU_ListeUfBtBDiagramm(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
+    : T_ALU_ListenCtrl(uc, view, pac, uc->GetModel()), m_liste(view) {
+    SetzeBefehle(&Ctrl::OnCmd_NewUfBtBDiagramm, &Ctrl::OnCmd_KillUfBtBDiagramm, &Ctrl::OnCmd_EditUfBtBDiagramm,
+                 &Ctrl::OnCmd_DublicateUfBtBDiagramm);
 }
 
 void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
     if (IsInValid() || !msg || source != m_modell) return;
     if (msg->Find(L"236")) OnCmd_NewUfBtBDiagramm();
-}
-
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_modell->RefreshData();
-    return true;
-}
-
-bool Ctrl::RefreshData() { return !IsInValid() && m_modell->ReloadData(); }
-
-void Ctrl::DispatchCommand(int id, bool& handled, bool) {
-    handled = !IsInValid();
-    if (!handled) return;
-    bool second = false;
-    switch (Eigener(id)) {
-    case View::CMD_NEU: OnCmd_NewUfBtBDiagramm(); break;
-    case View::CMD_LOESCHEN: OnCmd_KillUfBtBDiagramm(); break;
-    case View::CMD_BEARBEITEN: OnCmd_EditUfBtBDiagramm(); break;
-    case View::CMD_DUPLIZIEREN: OnCmd_DublicateUfBtBDiagramm(); break;
-    case View::CMD_BERICHT: OnCmd_GenerateReport(second); break;
-    default: handled = false; break;
-    }
 }
 
 bool Ctrl::OnCmd_GenerateReport(bool& second) {

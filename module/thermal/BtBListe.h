@@ -2,6 +2,7 @@
 #include "platform/business/shell/MainModel.h"
 #include "platform/business/thermal/BtBDiagramm.h"
 #include "platform/framework/Component.h"
+#include "platform/kit/ListPage.h"
 #include "platform/settings/UserSettings.h"
 
 class T_Pac_View_ALU_ListeUfBtBDiagramm;
@@ -20,49 +21,34 @@ public:
     T_Pac_Ctrl_ALU_ListeUfBtBDiagramm* GetCtrl() const;
 };
 
-class T_Pac_View_ALU_ListeUfBtBDiagramm : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ListeUfBtBDiagramm : public T_ALU_ListenView {
     PX_CLASS(T_Pac_View_ALU_ListeUfBtBDiagramm)
 public:
     enum { ID_BEARBEITEN = 1, ID_LOESCHEN = 2, ID_NEU = 3, ID_TITEL = 4, ID_LISTE = 5, ID_DUPLIZIEREN = 6 };
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_DUPLIZIEREN = 1212, CMD_BERICHT = 50450 };
     enum { SP_KURZBEZ, SP_BEZ, SP_ZONE1, SP_ZONE2, SP_DICHTSYS, SP_VERGLKENNUNG };
 
-    T_Pac_View_ALU_ListeUfBtBDiagramm(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_ListeUfBtBDiagramm() override;
-    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreateMenuAndToolBar, CreateContextMenu, LoadUserData, SaveUserData, SetFocusOnPacWidget)
-    void SetPacWidgetAccessState(int) override {}
-    PX_HOOKS(Update, UpdateCommand)
+    T_Pac_View_ALU_ListeUfBtBDiagramm(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base);
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreateMenuAndToolBar, CreateContextMenu, LoadUserData, Update, UpdateCommand)
 
     void ListViewSpaltenAnpassen();
     // Reads the kind's diagrams again and selects the row of id (empty: the first row).
     void ListeFuellen(T_ID id);
-    bool ContentToReport() const;
     // -1 until the first kind code arrived.
     int GetUfBtBDiagrammArt() const { return m_art; }
     bool GetIDFuerSelektItem(T_ID& id) const;
     bool GibSelektItemIDs(T_SList<T_ID>& ids) const { return m_liste && GetIDForSelektItems(ids, *m_liste); }
-    void EntferneItem(const T_ID& id);
-    T_ListView* GetListe() const { return m_liste; }
     bool IsInValid() const { return !m_model || !m_ctrl; }
 
 private:
-    T_ListView* m_liste = nullptr;
     int m_art = -1;
-    T_Pac_Model_ALU_Pexum* m_modell;
 };
 
-class T_Pac_Ctrl_ALU_ListeUfBtBDiagramm : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_ListeUfBtBDiagramm : public T_ALU_ListenCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ListeUfBtBDiagramm)
 public:
-    T_Pac_Ctrl_ALU_ListeUfBtBDiagramm(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_Pac_View_ALU_ListeUfBtBDiagramm* view,
-                                      T_Pac_Basis* pac);
-    ~T_Pac_Ctrl_ALU_ListeUfBtBDiagramm() override;
+    T_Pac_Ctrl_ALU_ListeUfBtBDiagramm(T_Uc_ALU_Pexum* uc, T_Pac_View_ALU_ListeUfBtBDiagramm* view, T_Pac_Basis* pac);
     void Update(T_Observable* source, IMvcMsg* msg) override;
-    bool PreDispatchCommand(int) override { return true; }
-    void DispatchCommand(int id, bool& handled, bool flag) override;
-    bool SaveData() override { return !IsInValid(); }
-    PX_HOOKS(RejectData, RefreshData)
-    bool IsInValid() const { return !m_uc || !m_liste; }
 
     void OnCmd_NewUfBtBDiagramm();
     void OnCmd_EditUfBtBDiagramm();
@@ -73,9 +59,7 @@ public:
 private:
     // Gives the Bt/B use case the active profile group and series.
     T_Uc_ALU_UfBtBDiagramm* UseCaseVorbereiten();
-    T_Uc_ALU_Pexum* m_uc;
     T_Pac_View_ALU_ListeUfBtBDiagramm* m_liste;
-    T_Pac_Model_ALU_Pexum* m_modell;
 };
 
 // The active profile group and series of the main model, as keys.

@@ -1,7 +1,5 @@
 #include "module/thermal/UfKombiListe.h"
 #include "module/thermal/UfKombiEditor.h"
-#include "platform/kit/InhaltListe.h"
-#include "platform/kit/Doppelklick.h"
 #include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Modal.h"
@@ -14,16 +12,6 @@ using View = T_Pac_View_ALU_ListeUfProfilkombination;
 using Ctrl = T_Pac_Ctrl_ALU_ListeUfProfilkombination;
 
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
-
-int Eigener(int id) {
-    switch (id) {
-    case 50040: return View::CMD_LOESCHEN;
-    case 50041: return View::CMD_NEU;
-    case 50042: return View::CMD_BEARBEITEN;
-    case 50043: return View::CMD_DUPLIZIEREN;
-    default: return id;
-    }
-}
 
 Ctrl::Duplizieren& DuplizierDialog() {
     static Ctrl::Duplizieren d;
@@ -43,8 +31,8 @@ bool Exklusiv() { return T_TSTUserSettings::GetUserSettings().IsUserExclusiv(); 
 T_Pac_ALU_ListeUfProfilkombination::T_Pac_ALU_ListeUfProfilkombination(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_Pac_Basis(runMode, parent) {
     auto* uc = TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum");
     if (!uc) return;
-    auto* view = new View(this, uc->GetModel(), GetBaseWidgetForMyView(this));
-    if (InstallViewAndCtrl(view, new Ctrl(uc, uc->GetModel(), view, this))) view->CreateMenuAndToolBar();
+    auto* view = new View(this, uc, GetBaseWidgetForMyView(this));
+    if (InstallViewAndCtrl(view, new Ctrl(uc, view, this))) view->CreateMenuAndToolBar();
 }
 
 T_Pac_View_ALU_ListeUfProfilkombination* T_Pac_ALU_ListeUfProfilkombination::GetView() const { return dynamic_cast<View*>(m_view.get()); }
@@ -55,25 +43,10 @@ T_Pac_Basis* ALU_CreateListeUfProfilkombination(T_PacRunMode* runMode, T_Pac_Bas
 
 // ==== view
 
-View::T_Pac_View_ALU_ListeUfProfilkombination(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base)
-    : T_ALU_ViewBasis(pac, model, base), m_main(model) {
-    if (m_main) m_main->AddObserver(this);
-}
+View::T_Pac_View_ALU_ListeUfProfilkombination(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base)
+    : T_ALU_ListenView(pac, uc, base, L"UFPROFILKOMBINATION", L"ALU_UF_PROFILKOMBINATION") {}
 
-View::~T_Pac_View_ALU_ListeUfProfilkombination() {
-    if (m_main) m_main->RemoveObserver(this);
-}
-
-bool View::Create() {
-    if (!m_base || !LoadPanel(L"ALU_UF_PROFILKOMBI_LISTERECHTS") || !T_ALU_ViewBasis::Create()) return false;
-    T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN}, {ID_DUPLIZIEREN, CMD_DUPLIZIEREN}})
-        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
-    if (auto* l = Get<T_Label>(ID_TITEL)) l->SetText(Text(L"TST_InhaltUfProfilkombination"));
-    m_liste = Get<T_ListView>(ID_LISTE);
-    if (m_liste) m_liste->SetMultiSelect(true);
-    return m_liste != nullptr;
-}
+bool View::Create() { return ALU_ListPageAnlegen(*this, L"ALU_UF_PROFILKOMBI_LISTERECHTS", L"TST_InhaltUfProfilkombination") && NimmListe(); }
 
 void View::InitEnumData() {
     if (!m_liste) return;
@@ -106,8 +79,8 @@ void View::ListViewSpaltenAnpassen() {
 }
 
 void View::Kontext(T_ID& gruppe, T_ID& serie) const {
-    gruppe = m_main->GibIDProfilgruppeKurzbez(m_main->GibAktivenHersteller(), m_main->GibAktiveProfilgruppe());
-    serie = m_main->GibIDSerieKurzbez(gruppe, m_main->GibAktiveSerie());
+    gruppe = m_model->GibIDProfilgruppeKurzbez(m_model->GibAktivenHersteller(), m_model->GibAktiveProfilgruppe());
+    serie = m_model->GibIDSerieKurzbez(gruppe, m_model->GibAktiveSerie());
 }
 
 void View::ListeFuellen(T_ID select) {
@@ -166,16 +139,8 @@ bool View::GetIDFuerSelektItem(T_ID& id) const {
     return id.IsValid();
 }
 
-void View::EntferneItem(const T_ID& id) {
-    if (!m_liste) return;
-    const int row = m_liste->FindRowById(id);
-    if (row >= 0) m_liste->RemoveRow(row);
-}
-
-bool View::ContentToReport() const { return ALU_ListenBericht(m_liste, L"ALU_UF_PROFILKOMBINATION"); }
-
 void View::RegisterEvents() {
-    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { ALU_ZeilenDoppelklick(e, m_liste, CMD_BEARBEITEN); });
+    Listen(m_liste, EVT_NOTIFY, EVC_LIST, [this](T_Event& e) { OnListviewDblClicked(e); });
 }
 
 void View::CreateMenuAndToolBar() {
@@ -186,17 +151,9 @@ void View::LoadUserData() {
     if (m_liste) LoadListLayout(L"UFPROFILKOMBINATION", *m_liste);
 }
 
-void View::SaveUserData() {
-    if (m_liste) SaveListLayout(L"UFPROFILKOMBINATION", *m_liste);
-}
-
-void View::SetFocusOnPacWidget() {
-    if (m_liste) m_liste->SetFocus();
-}
-
 // The tree's code of a kind node: that kind's columns, title and rows.
 void View::Update(T_Observable* source, IMvcMsg* msg) {
-    if (!source || source != m_main || !msg) return;
+    if (!source || source != m_model || !msg) return;
     const int kind = ALU_UfKombi::KennungVonText(msg->GetCode());
     const ALU_UfKombi::Art* art = ALU_UfKombi::ArtVon(kind);
     if (!art) return;
@@ -208,23 +165,8 @@ void View::Update(T_Observable* source, IMvcMsg* msg) {
 }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
-    const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
     const bool art = ALU_UfKombi::ArtVon(m_kind) != nullptr;
-    auto set = [&](bool darf) {
-        handled = true;
-        enabled = darf;
-    };
-    switch (Eigener(id)) {
-    // Creating writes a record: it needs the exclusive access like every other write.
-    case CMD_NEU: set(art && Exklusiv()); break;
-    case CMD_LOESCHEN: set(art && Exklusiv() && n >= 1); break;
-    case CMD_BEARBEITEN: set(art && n == 1); break;
-    case CMD_DUPLIZIEREN: set(art && Exklusiv() && n == 1 && Ctrl::KannDuplizieren()); break;
-    case CMD_BERICHT: set(true); break;
-    default: break;
-    }
+    ALU_ListPageZustand(id, m_liste, {art, art, art, art && Ctrl::KannDuplizieren()}, handled, enabled);
 }
 
 // ==== controller
@@ -232,39 +174,15 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 void Ctrl::SetDuplizieren(Duplizieren d) { DuplizierDialog() = std::move(d); }
 bool Ctrl::KannDuplizieren() { return static_cast<bool>(DuplizierDialog()); }
 
-Ctrl::T_Pac_Ctrl_ALU_ListeUfProfilkombination(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, View* view, T_Pac_Basis* pac)
-    : T_Ctrl_Basis(uc, model, view, pac), m_uc(uc), m_liste(view) {
-    if (model) model->AddObserver(this);
-}
-
-Ctrl::~T_Pac_Ctrl_ALU_ListeUfProfilkombination() {
-    if (m_uc) m_uc->GetModel()->RemoveObserver(this);
+Ctrl::T_Pac_Ctrl_ALU_ListeUfProfilkombination(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
+    : T_ALU_ListenCtrl(uc, view, pac, uc->GetModel()), m_liste(view) {
+    SetzeBefehle(&Ctrl::OnCmd_NewUfProfilkombination, &Ctrl::OnCmd_KillUfProfilkombination, &Ctrl::OnCmd_EditUfProfilkombination,
+                 &Ctrl::OnCmd_DublicateUfProfilkombination);
 }
 
 void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
-    if (IsInValid() || !msg || source != m_uc->GetModel()) return;
+    if (IsInValid() || !msg || source != m_modell) return;
     if (msg->Find(L"235")) OnCmd_NewUfProfilkombination();
-}
-
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_uc->GetModel()->RefreshData();
-    return true;
-}
-
-bool Ctrl::RefreshData() { return !IsInValid() && m_uc->GetModel()->ReloadData(); }
-
-void Ctrl::DispatchCommand(int id, bool& handled, bool) {
-    handled = !IsInValid();
-    if (!handled) return;
-    switch (Eigener(id)) {
-    case View::CMD_NEU: OnCmd_NewUfProfilkombination(); break;
-    case View::CMD_LOESCHEN: OnCmd_KillUfProfilkombination(); break;
-    case View::CMD_BEARBEITEN: OnCmd_EditUfProfilkombination(); break;
-    case View::CMD_DUPLIZIEREN: OnCmd_DublicateUfProfilkombination(); break;
-    case View::CMD_BERICHT: OnCmd_GenerateReport(); break;
-    default: handled = false; break;
-    }
 }
 
 T_Uc_ALU_UfProfilkombination* Ctrl::KontextSetzen() {

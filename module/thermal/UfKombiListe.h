@@ -2,23 +2,21 @@
 #include "module/thermal/UfKombiArten.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/framework/Component.h"
+#include "platform/kit/ListPage.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
 
 // The list of a series' Uf profile combinations of one kind, on the right beside the selection
 // tree: the kind comes with the code the tree sends for its node, the columns follow the kind's
 // lists. New, edit, delete and report; duplicate where a dialog for it is installed.
-class T_Pac_View_ALU_ListeUfProfilkombination : public T_ALU_ViewBasis {
+class T_Pac_View_ALU_ListeUfProfilkombination : public T_ALU_ListenView {
     PX_CLASS(T_Pac_View_ALU_ListeUfProfilkombination)
 public:
     enum { ID_BEARBEITEN = 1, ID_LOESCHEN = 2, ID_NEU = 3, ID_TITEL = 4, ID_LISTE = 5, ID_DUPLIZIEREN = 6 };
     enum { CMD_NEU = 1200, CMD_LOESCHEN = 1201, CMD_BEARBEITEN = 1202, CMD_DUPLIZIEREN = 1212, CMD_BERICHT = 50450 };
 
-    T_Pac_View_ALU_ListeUfProfilkombination(T_Pac_Basis* pac, T_Pac_Model_ALU_Pexum* model, T_WidgetContainer* base);
-    ~T_Pac_View_ALU_ListeUfProfilkombination() override;
-    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreateMenuAndToolBar, LoadUserData, SaveUserData, SetFocusOnPacWidget)
-    void SetPacWidgetAccessState(int) override {}
-    PX_HOOKS(Update, UpdateCommand)
+    T_Pac_View_ALU_ListeUfProfilkombination(T_Pac_Basis* pac, T_Uc_ALU_Pexum* uc, T_WidgetContainer* base);
+    PX_HOOKS(Create, InitEnumData, RegisterEvents, CreateMenuAndToolBar, LoadUserData, Update, UpdateCommand)
 
     // The kind shown; -1 until the tree first names one.
     int GetUfProfilkombinationArt() const { return m_kind; }
@@ -27,19 +25,14 @@ public:
     void ListeFuellen(T_ID select);
     bool GetIDFuerSelektItem(T_ID& id) const;
     bool GibSelektItemIDs(T_SList<T_ID>& ids) const { return m_liste && GetIDForSelektItems(ids, *m_liste); }
-    void EntferneItem(const T_ID& id);
-    bool ContentToReport() const;
-    T_ListView* GetListe() const { return m_liste; }
     // The context of the active series: its profile group and its key.
     void Kontext(T_ID& gruppe, T_ID& serie) const;
 
 private:
-    T_Pac_Model_ALU_Pexum* m_main;
-    T_ListView* m_liste = nullptr;
     int m_kind = -1;
 };
 
-class T_Pac_Ctrl_ALU_ListeUfProfilkombination : public T_Ctrl_Basis {
+class T_Pac_Ctrl_ALU_ListeUfProfilkombination : public T_ALU_ListenCtrl {
     PX_CLASS(T_Pac_Ctrl_ALU_ListeUfProfilkombination)
 public:
     // The duplicate dialog of a combination (kind and source given); true with the copy's key.
@@ -47,13 +40,8 @@ public:
     static void SetDuplizieren(Duplizieren d);
     static bool KannDuplizieren();
 
-    T_Pac_Ctrl_ALU_ListeUfProfilkombination(T_Uc_ALU_Pexum* uc, T_Pac_Model_ALU_Pexum* model, T_Pac_View_ALU_ListeUfProfilkombination* view,
-                                            T_Pac_Basis* pac);
-    ~T_Pac_Ctrl_ALU_ListeUfProfilkombination() override;
-    PX_HOOKS(Update, DispatchCommand)
-    bool SaveData() override { return !IsInValid(); }
-    PX_HOOKS(RejectData, RefreshData)
-    bool IsInValid() const { return !m_uc || !m_liste; }
+    T_Pac_Ctrl_ALU_ListeUfProfilkombination(T_Uc_ALU_Pexum* uc, T_Pac_View_ALU_ListeUfProfilkombination* view, T_Pac_Basis* pac);
+    PX_HOOKS(Update)
 
     void OnCmd_NewUfProfilkombination();
     void OnCmd_EditUfProfilkombination();
@@ -88,7 +76,6 @@ private:
     void Bearbeiten(int kind);
     // Sets the active series' context on the combination use case.
     T_Uc_ALU_UfProfilkombination* KontextSetzen();
-    T_Uc_ALU_Pexum* m_uc;
     T_Pac_View_ALU_ListeUfProfilkombination* m_liste;
 };
 

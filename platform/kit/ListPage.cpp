@@ -11,9 +11,9 @@ using Ctrl = T_ALU_ListPageCtrl;
 
 namespace {
 T_LStringW Text(const wchar_t* key) { return TGetResource().GetText(key); }
+}  // namespace
 
-// The tool-bar commands stand for the page's own.
-int Eigener(int id) {
+int ALU_ListPageBefehl(int id) {
     switch (id) {
     case 50040: return View::CMD_LOESCHEN;
     case 50041: return View::CMD_NEU;
@@ -22,7 +22,61 @@ int Eigener(int id) {
     default: return id;
     }
 }
-}  // namespace
+
+bool ALU_ListPageAnlegen(T_ALU_ViewBasis& view, const wchar_t* panel, std::initializer_list<std::pair<int, int>> knoepfe) {
+    if (!view.GetBaseWidget() || !view.LoadPanel(panel) || !view.T_ALU_ViewBasis::Create()) return false;
+    T_TSTUserSettings::GetUserSettings().RegisterView(&view);
+    for (auto [button, command] : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(view.Get<T_PushButton>(button), command, false);
+    return true;
+}
+
+bool ALU_ListPageAnlegen(T_ALU_ViewBasis& view, const wchar_t* panel, const wchar_t* titel) {
+    if (!ALU_ListPageAnlegen(view, panel,
+                             {{View::ID_NEU, View::CMD_NEU}, {View::ID_BEARBEITEN, View::CMD_BEARBEITEN}, {View::ID_LOESCHEN, View::CMD_LOESCHEN},
+                              {View::ID_SPEICHERN_UNTER, View::CMD_SPEICHERN_UNTER}}))
+        return false;
+    if (auto* l = view.Get<T_Label>(View::ID_TITEL)) l->SetText(Text(titel));
+    return true;
+}
+
+bool ALU_ListPageZustand(int id, const T_ListView* liste, const T_ALU_ListPageAngebot& angebot, bool& handled, bool& enabled) {
+    handled = false;
+    enabled = false;
+    const size_t n = liste ? liste->GetSelection().size() : 0;
+    const bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
+    switch (ALU_ListPageBefehl(id)) {
+    // Creating writes a record: it needs the exclusive access like every other write.
+    case View::CMD_NEU: enabled = angebot.neu && exklusiv; break;
+    case View::CMD_LOESCHEN: enabled = angebot.loeschen && exklusiv && n >= 1; break;
+    case View::CMD_BEARBEITEN: enabled = angebot.bearbeiten && n == 1; break;
+    case View::CMD_SPEICHERN_UNTER: enabled = angebot.speichernUnter && exklusiv && n == 1; break;
+    case View::CMD_BERICHT: enabled = true; break;
+    default: return false;
+    }
+    handled = true;
+    return true;
+}
+
+T_ALU_ListenCtrl::T_ALU_ListenCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListenView* view, T_Pac_Basis* pac, T_Model_Basis* melde)
+    : T_ALU_ModelCtrl(uc, uc->GetModel(), view, pac), m_uc(uc), m_melde(melde), m_seite(view) {
+    if (m_melde) m_melde->AddObserver(this);
+}
+
+T_ALU_ListenCtrl::~T_ALU_ListenCtrl() {
+    if (m_melde) m_melde->RemoveObserver(this);
+}
+
+void T_ALU_ListenCtrl::DispatchCommand(int id, bool& handled, bool) {
+    handled = false;
+    if (IsInValid()) return;
+    const int eigener = ALU_ListPageBefehl(id);
+    for (const auto& [befehl, ausfuehren] : m_befehle)
+        if (befehl == eigener) {
+            handled = true;
+            ausfuehren();
+            return;
+        }
+}
 
 T_Model_Basis* ALU_ListPageMeldeModell(const T_ALU_ListPageArt& art, T_Uc_ALU_Pexum* uc) {
     if (!art.meldeUseCase) return uc ? uc->GetModel() : nullptr;
@@ -75,11 +129,10 @@ View::~T_ALU_ListPageView() {
 }
 
 bool View::Create() {
-    if (!m_base || !LoadPanel(m_art.panel) || !T_ALU_ViewBasis::Create()) return false;
-    T_TSTUserSettings::GetUserSettings().RegisterView(this);
-    for (auto [button, command] : {std::pair{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN},
-                                   {ID_SPEICHERN_UNTER, CMD_SPEICHERN_UNTER}, {ID_DRUCKTEXTE, CMD_DRUCKTEXTE}})
-        if (auto* b = Get<T_PushButton>(button)) T_TSTCommandFactory::CreatePushButtonCommand(b, command, false);
+    if (!ALU_ListPageAnlegen(*this, m_art.panel,
+                             {{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN},
+                              {ID_SPEICHERN_UNTER, CMD_SPEICHERN_UNTER}, {ID_DRUCKTEXTE, CMD_DRUCKTEXTE}}))
+        return false;
     TitelUpdaten();
     return NimmListe();
 }
@@ -193,39 +246,22 @@ bool View::GibBezugFuerSelektItem(int& bezug) const {
 }
 
 void View::UpdateCommand(int id, bool& handled, bool& enabled) {
-    handled = false;
-    enabled = false;
+    const T_ALU_ListPageAngebot angebot{static_cast<bool>(m_art.neu), m_art.bearbeiten || m_art.editor.bearbeiten,
+                                        static_cast<bool>(m_art.loeschen), static_cast<bool>(m_art.kopieren)};
+    if (ALU_ListPageZustand(id, m_liste, angebot, handled, enabled)) return;
     const size_t n = m_liste ? m_liste->GetSelection().size() : 0;
     const bool exklusiv = T_TSTUserSettings::GetUserSettings().IsUserExclusiv();
-    auto set = [&](bool vorhanden, bool darf) {
-        handled = vorhanden;
-        enabled = vorhanden && darf;
-    };
-    // A page answers for its four commands also where it has no dialog: they stay off there.
-    switch (Eigener(id)) {
-    // Creating writes a record: it needs the exclusive access like every other write.
-    case CMD_NEU: set(true, m_art.neu && exklusiv); break;
-    case CMD_LOESCHEN: set(true, m_art.loeschen && exklusiv && n >= 1); break;
-    case CMD_BEARBEITEN: set(true, (m_art.bearbeiten || m_art.editor.bearbeiten) && n == 1); break;
-    case CMD_SPEICHERN_UNTER: set(true, m_art.kopieren && exklusiv && n == 1); break;
-    case CMD_BERICHT: set(true, true); break;
-    default:
-        for (const auto& b : m_art.befehle)
-            if (b.id == id) set(true, n >= 1 && (!b.schreibt || exklusiv));
-        break;
-    }
+    for (const auto& b : m_art.befehle)
+        if (b.id == id) {
+            handled = true;
+            enabled = n >= 1 && (!b.schreibt || exklusiv);
+        }
 }
 
 // ---- controller
 
 Ctrl::T_ALU_ListPageCtrl(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
-    : T_Ctrl_Basis(uc, uc->GetModel(), view, pac), m_uc(uc), m_liste(view), m_melde(ALU_ListPageMeldeModell(view->Art(), uc)) {
-    if (m_melde) m_melde->AddObserver(this);
-}
-
-Ctrl::~T_ALU_ListPageCtrl() {
-    if (m_melde) m_melde->RemoveObserver(this);
-}
+    : T_ALU_ListenCtrl(uc, view, pac, ALU_ListPageMeldeModell(view->Art(), uc)), m_liste(view) {}
 
 void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
     if (IsInValid() || !msg || !source || source != m_melde) return;
@@ -235,19 +271,11 @@ void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {
     if (uebergabe && msg->Find(uebergabe)) BearbeitenAktualisieren();
 }
 
-bool Ctrl::RejectData() {
-    if (IsInValid()) return false;
-    m_uc->GetModel()->RefreshData();
-    return true;
-}
-
-bool Ctrl::RefreshData() { return !IsInValid() && m_uc->GetModel()->ReloadData(); }
-
 void Ctrl::DispatchCommand(int id, bool& handled, bool) {
     handled = !IsInValid();
     if (!handled) return;
     const T_ALU_ListPageArt& art = m_liste->Art();
-    switch (Eigener(id)) {
+    switch (ALU_ListPageBefehl(id)) {
     case View::CMD_NEU: handled = static_cast<bool>(art.neu); if (handled) Neu(); break;
     case View::CMD_LOESCHEN: handled = static_cast<bool>(art.loeschen); if (handled) Loeschen(); break;
     case View::CMD_BEARBEITEN: handled = art.bearbeiten || art.editor.bearbeiten; if (handled) Bearbeiten(); break;

@@ -10,6 +10,7 @@
 #include "platform/framework/Component.h"
 #include "platform/settings/UserSettings.h"
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -88,6 +89,29 @@ T_Model_Basis* ALU_ListPageMeldeModell(const T_ALU_ListPageArt& art, T_Uc_ALU_Pe
 
 class T_ALU_ListPageView;
 
+// What the kit's list page shares with the other pages of its layout (a title, one list, the push
+// buttons new, edit, delete and save as, and a report of the rows).
+
+// The tool bar's delete, new, edit and save-as commands stand for a page's own.
+int ALU_ListPageBefehl(int id);
+
+// The start of a page's Create: its panel loaded and built, the view registered for the access
+// state and each push button (id, command) bound to its command; false without base or panel.
+bool ALU_ListPageAnlegen(T_ALU_ViewBasis& view, const wchar_t* panel, std::initializer_list<std::pair<int, int>> knoepfe);
+// The same for a page of this page's own ids: the push buttons new, edit, delete and save as,
+// and the title of that key.
+bool ALU_ListPageAnlegen(T_ALU_ViewBasis& view, const wchar_t* panel, const wchar_t* titel);
+
+// What a page offers of new, edit, delete and save as (it has the dialog, a kind is shown).
+struct T_ALU_ListPageAngebot {
+    bool neu, bearbeiten, loeschen, speichernUnter;
+};
+// The state of the page's four commands and its report (the tool bar's standing for the page's
+// own): the offered ones, a writing one only with the exclusive access, edit and save as on one
+// selected row, delete on at least one. A page answers for all five also where it offers none;
+// false for another id (handled and enabled then false).
+bool ALU_ListPageZustand(int id, const T_ListView* liste, const T_ALU_ListPageAngebot& angebot, bool& handled, bool& enabled);
+
 // The agent: one class for every page, named by its row.
 class T_ALU_ListPage : public T_Pac_Basis {
     PX_CLASS_STATIC(T_ALU_ListPage)
@@ -145,28 +169,52 @@ private:
     T_Model_Basis* m_melde;
 };
 
-class T_ALU_ListPageCtrl : public T_Ctrl_Basis {
-    PX_CLASS(T_ALU_ListPageCtrl)
+// What a page's controller shares: the model of the page's codes observed, cancel and refresh on
+// the program model, and the page's commands, each run on its id (or the tool bar's for it).
+class T_ALU_ListenCtrl : public T_ALU_ModelCtrl<T_Pac_Model_ALU_Pexum, T_Uc_ALU_Pexum> {
 public:
-    T_ALU_ListPageCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListPageView* view, T_Pac_Basis* pac);
-    ~T_ALU_ListPageCtrl() override;
-    void Update(T_Observable* source, IMvcMsg* msg) override;
+    T_ALU_ListenCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListenView* view, T_Pac_Basis* pac, T_Model_Basis* melde);
+    ~T_ALU_ListenCtrl() override;
     bool PreDispatchCommand(int) override { return true; }
     void DispatchCommand(int id, bool& handled, bool flag) override;
     bool SaveData() override { return !IsInValid(); }
-    PX_HOOKS(RejectData, RefreshData)
+    bool IsInValid() const { return !m_uc || !m_seite; }
+
+protected:
+    // The page's new, delete, edit and save-as handlers for DispatchCommand, set by the page's
+    // constructor; the report shows the page's list.
+    template <class C> void SetzeBefehle(void (C::*neu)(), void (C::*loeschen)(), void (C::*bearbeiten)(), void (C::*speichernUnter)()) {
+        C* c = static_cast<C*>(this);
+        using V = T_ALU_ListPageView;
+        m_befehle = {{V::CMD_NEU, [c, neu] { (c->*neu)(); }},
+                     {V::CMD_LOESCHEN, [c, loeschen] { (c->*loeschen)(); }},
+                     {V::CMD_BEARBEITEN, [c, bearbeiten] { (c->*bearbeiten)(); }},
+                     {V::CMD_SPEICHERN_UNTER, [c, speichernUnter] { (c->*speichernUnter)(); }},
+                     {V::CMD_BERICHT, [this] { m_seite->ContentToReport(); }}};
+    }
+    T_Uc_ALU_Pexum* m_uc;
+    T_Model_Basis* m_melde;
+
+private:
+    T_ALU_ListenView* m_seite;
+    std::vector<std::pair<int, std::function<void()>>> m_befehle;
+};
+
+class T_ALU_ListPageCtrl : public T_ALU_ListenCtrl {
+    PX_CLASS(T_ALU_ListPageCtrl)
+public:
+    T_ALU_ListPageCtrl(T_Uc_ALU_Pexum* uc, T_ALU_ListPageView* view, T_Pac_Basis* pac);
+    void Update(T_Observable* source, IMvcMsg* msg) override;
+    void DispatchCommand(int id, bool& handled, bool flag) override;
 
     void Neu();
     void Bearbeiten();
     void BearbeitenAktualisieren();
     void SpeichernUnter();
     void Loeschen();
-    bool IsInValid() const { return !m_uc || !m_liste; }
 
 private:
-    T_Uc_ALU_Pexum* m_uc;
     T_ALU_ListPageView* m_liste;
-    T_Model_Basis* m_melde;
 };
 
 // The row of a record for these pages: key as data, texts in column order, index its position.
