@@ -435,9 +435,12 @@ void APView::RefreshRGBFarbe() {
     if (auto* e = GetEdit(ID_BLAU)) e->SetText(T_LStringW::Number(static_cast<long long>(r.GetFarbeBlau())));
 }
 
+int APView::Anteil(int id) const { return static_cast<int>(Zahl(GetEdit(id))); }
+
 T_ColorValue APView::GetFarbe() const {
+    auto teil = [this](int id) { return static_cast<uint8_t>(std::clamp(Anteil(id), 0, 255)); };
     T_ColorValue c;
-    c.SetRGB(static_cast<int>(Zahl(GetEdit(ID_ROT))), static_cast<int>(Zahl(GetEdit(ID_GRUEN))), static_cast<int>(Zahl(GetEdit(ID_BLAU))));
+    c.SetRGB(teil(ID_ROT), teil(ID_GRUEN), teil(ID_BLAU));
     return c;
 }
 
@@ -451,10 +454,9 @@ void APView::UpdateModelData() {
     if (auto* e = GetEdit(ID_KURZBEZ)) m_modell->SetCurItemKurzBez(e->GetText());
     if (auto* e = GetEdit(ID_BEZ)) m_modell->SetCurItemLangBez(e->GetText());
     if (auto* e = GetEdit(ID_RAL)) r.SetRalFarbe(e->GetText());
-    const T_ColorValue c = GetFarbe();
-    r.SetFarbeRot(c.rot);
-    r.SetFarbeGruen(c.gruen);
-    r.SetFarbeBlau(c.blau);
+    r.SetFarbeRot(Anteil(ID_ROT));
+    r.SetFarbeGruen(Anteil(ID_GRUEN));
+    r.SetFarbeBlau(Anteil(ID_BLAU));
     if (auto* cb = GetCheckBox(ID_ELOXAL)) m_modell->SetEloxal(cb->IsChecked());
 }
 
@@ -499,20 +501,12 @@ bool APCtrl::Variante_Duplizieren() {
     return true;
 }
 
-bool T_ColorDialog::ChooseColor(T_ColorValue& farbe) {
-    auto teil = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
-    T_ColorDialogData d;
-    d.color = (teil(farbe.rot) << 16) | (teil(farbe.gruen) << 8) | teil(farbe.blau);
-    if (!T_ModalDriver::Active().RunColorDialog(d)) return false;
-    farbe.SetRGB(static_cast<int>((d.color >> 16) & 0xFF), static_cast<int>((d.color >> 8) & 0xFF), static_cast<int>(d.color & 0xFF));
-    return true;
-}
-
 bool APCtrl::FarbeWaehlen() {
     if (IsInValid() || !Exklusiv()) return false;
     m_sicht->UpdateModelData();
-    T_ColorValue farbe = m_sicht->GetFarbe();
-    if (!T_ColorDialog::ChooseColor(farbe)) return false;
+    T_ColorDialog dialog(m_sicht->GetFarbe());
+    if (!dialog.ChooseColor()) return false;
+    const T_ColorValue& farbe = dialog.GetColor();
     m_modell->CurItem().SetFarbeRot(farbe.rot);
     m_modell->CurItem().SetFarbeGruen(farbe.gruen);
     m_modell->CurItem().SetFarbeBlau(farbe.blau);

@@ -3,6 +3,7 @@
 #include "platform/kit/ChildList.h"
 #include "platform/kit/NamedEditor.h"
 #include "platform/kit/RecordDialog.h"
+#include "platform/widgets/ColorDialog.h"
 
 using M_Rabatt = T_Pac_Model_BeschichterRabatt;
 using M_Preisgruppe = T_Pac_Model_BeschichterPreisgruppe;
@@ -276,18 +277,6 @@ PX_BESCHICHTER_PREIS(T_Pac_ALU_Abwicklungspreis, T_Pac_View_ALU_Abwicklungspreis
 
 using T_ALU_VarianteElement = T_ALU_Element<T_Velmar_AusfVariantenterm>;
 
-// A colour as red, green and blue.
-struct T_ColorValue {
-    int rot = 0, gruen = 0, blau = 0;
-    void SetRGB(int r, int g, int b) { rot = r; gruen = g; blau = b; }
-};
-
-// The desktop's colour dialog on a colour; true with the colour the user chose.
-class T_ColorDialog {
-public:
-    static bool ChooseColor(T_ColorValue& farbe);
-};
-
 inline constexpr T_ALU_BeschichterSatzArt<M_Ausfpal> kALU_AusfpaletteSatz{
     &M_Ausfpal::m_neuerEintrag, &M_Ausfpal::LoadCurAusfpalette_Beschichter, &M_Ausfpal::InsertAusfpalette_Beschichter,
     &M_Ausfpal::UpdateAusfpalette_Beschichter, L"ALU_BESCHICHTER_AUSFPALETTE", 2, 3, 10, L"TST_AUSFUEHRUNGSPALETTE", L"DLG_AUSFPALBES",
@@ -308,9 +297,14 @@ public:
     // The colour fields as the model holds them.
     void RefreshRGBFarbe();
     void OnRGBFarbeChanged();
+    // The colour the fields show, each part held to 0..255.
     T_ColorValue GetFarbe() const;
     void SetzeWerte();
     T_ALU_ChildList<T_Velmar_AusfVariantenterm>& ListeVarianten() { return m_liste; }
+
+private:
+    // A colour field's number as typed.
+    int Anteil(int id) const;
 };
 
 class T_Pac_Ctrl_ALU_Ausfpalette_Beschichter : public T_ALU_BeschichterSatzCtrl<M_Ausfpal, T_Pac_View_ALU_Ausfpalette_Beschichter, kALU_AusfpaletteSatz> {

@@ -9,6 +9,11 @@ struct T_ColorValue {
         return {static_cast<uint8_t>((rgb >> 16) & 0xFF), static_cast<uint8_t>((rgb >> 8) & 0xFF), static_cast<uint8_t>(rgb & 0xFF)};
     }
     uint32_t ToRGB() const { return (uint32_t(rot) << 16) | (uint32_t(gruen) << 8) | uint32_t(blau); }
+    void SetRGB(uint8_t r, uint8_t g, uint8_t b) {
+        rot = r;
+        gruen = g;
+        blau = b;
+    }
 };
 
 // The desktop's colour dialog, opened on a colour; the user may choose another.
