@@ -19,9 +19,9 @@ protected:
 
 // The agent of such a tab on the use case Uc: the named agent builds it from its constructor,
 // with what its view takes more (the hosting editor's codes, its kind).
-template <class Uc, class View, class Ctrl> class T_ALU_TabAgent : public T_ALU_Agent<Uc, View, Ctrl> {
+template <class Uc, class View, class Ctrl> class T_ALU_SeitenAgent : public T_ALU_Agent<Uc, View, Ctrl> {
 public:
-    T_ALU_TabAgent(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, View, Ctrl>(runMode, parent) {}
+    T_ALU_SeitenAgent(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_Agent<Uc, View, Ctrl>(runMode, parent) {}
 
 protected:
     template <class... A> bool Baue(A&&... extra) { return this->Installiere(std::forward<A>(extra)...); }

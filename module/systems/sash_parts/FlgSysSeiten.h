@@ -245,7 +245,7 @@ private:
     void Zeige(T_ALU_FlgSysZusatzdaten& d);
 };
 
-template <class Uc> using T_ALU_FlgZulBeschlagTab = T_ALU_TabAgent<Uc, T_Pac_View_ALU_FlgSysZulBeschlag, T_Pac_Ctrl_ALU_FlgSysZulBeschlag>;
+template <class Uc> using T_ALU_FlgZulBeschlagTab = T_ALU_SeitenAgent<Uc, T_Pac_View_ALU_FlgSysZulBeschlag, T_Pac_Ctrl_ALU_FlgSysZulBeschlag>;
 
 // Adds templates of one maker: the service chooses the maker and gives its templates as rows
 // with check boxes; confirming adds the checked ones, one write per maker.
@@ -365,7 +365,7 @@ private:
     bool Dialog();
 };
 
-template <class Uc> using T_ALU_FlgStulpTab = T_ALU_TabAgent<Uc, T_Pac_View_ALU_FlgSysStulp, T_Pac_Ctrl_ALU_FlgSysStulp>;
+template <class Uc> using T_ALU_FlgStulpTab = T_ALU_SeitenAgent<Uc, T_Pac_View_ALU_FlgSysStulp, T_Pac_Ctrl_ALU_FlgSysStulp>;
 
 // The variant dialog edits the data's current stile variant (a working copy); its usage dialogs
 // edit that copy too, so a cancel of one of them keeps what the variant dialog holds.
@@ -493,7 +493,7 @@ using T_Pac_Ctrl_ALU_FibSysZulBeschlag = T_Pac_Ctrl_ALU_FlgSysZulBeschlag;
 class T_Pac_ALU_FibSysZulBeschlag : public T_ALU_FlgZulBeschlagTab<T_Uc_ALU_SerFluegelrahmen> {
     PX_CLASS(T_Pac_ALU_FibSysZulBeschlag)
 public:
-    T_Pac_ALU_FibSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
+    T_Pac_ALU_FibSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SeitenAgent(runMode, parent) {
         Baue(ALU_FlgSeiten::CodesFib());
     }
 };

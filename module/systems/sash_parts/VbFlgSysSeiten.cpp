@@ -83,11 +83,11 @@ bool VerwendungBearbeiten(T_Pac_Basis* parent, T_Model_Basis* model, int zeile) 
 
 // ---- hardware and meeting-stile tabs
 
-T_Pac_ALU_VbFlgSysZulBeschlag::T_Pac_ALU_VbFlgSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
+T_Pac_ALU_VbFlgSysZulBeschlag::T_Pac_ALU_VbFlgSysZulBeschlag(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SeitenAgent(runMode, parent) {
     Baue(ALU_VbFlgSeiten::Codes());
 }
 
-T_Pac_ALU_VbFlgSysStulp::T_Pac_ALU_VbFlgSysStulp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_TabAgent(runMode, parent) {
+T_Pac_ALU_VbFlgSysStulp::T_Pac_ALU_VbFlgSysStulp(T_PacRunMode* runMode, T_Pac_Basis* parent) : T_ALU_SeitenAgent(runMode, parent) {
     Baue();
     if (auto* v = dynamic_cast<T_Pac_View_ALU_FlgSysStulp*>(m_view.get())) {
         v->SetzeCodes(ALU_VbFlgSeiten::Codes());

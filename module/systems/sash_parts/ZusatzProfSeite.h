@@ -184,7 +184,7 @@ private:
 };
 
 // The tab's agent on the use case Uc; the named agents give their kind.
-template <class Uc, class View = T_ALU_ZusProfTabView, class Ctrl = T_ALU_ZusProfTabCtrl> using T_ALU_ZusProfTab = T_ALU_TabAgent<Uc, View, Ctrl>;
+template <class Uc, class View = T_ALU_ZusProfTabView, class Ctrl = T_ALU_ZusProfTabCtrl> using T_ALU_ZusProfTab = T_ALU_SeitenAgent<Uc, View, Ctrl>;
 
 // ---- the row dialog
 
@@ -283,12 +283,12 @@ PX_NAMED(T_Pac_Ctrl_ALU_FlgSysZusatzProf, T_ALU_ZusProfTabCtrl);
 class T_Pac_ALU_FlgSysZusatzProf : public T_ALU_ZusProfTab<T_Uc_ALU_SerFluegelrahmen, T_Pac_View_ALU_FlgSysZusatzProf, T_Pac_Ctrl_ALU_FlgSysZusatzProf> {
     PX_CLASS(T_Pac_ALU_FlgSysZusatzProf)
 public:
-    T_Pac_ALU_FlgSysZusatzProf(T_PacRunMode* runMode, T_Pac_Basis* parent, bool verbund = false) : T_ALU_TabAgent(runMode, parent) { Baue(verbund); }
+    T_Pac_ALU_FlgSysZusatzProf(T_PacRunMode* runMode, T_Pac_Basis* parent, bool verbund = false) : T_ALU_SeitenAgent(runMode, parent) { Baue(verbund); }
 
 protected:
     // For a named agent of another kind (fixed glazing): its own class name places the page.
     struct Fuer {};
-    T_Pac_ALU_FlgSysZusatzProf(T_PacRunMode* runMode, T_Pac_Basis* parent, Fuer) : T_ALU_TabAgent(runMode, parent) {}
+    T_Pac_ALU_FlgSysZusatzProf(T_PacRunMode* runMode, T_Pac_Basis* parent, Fuer) : T_ALU_SeitenAgent(runMode, parent) {}
 };
 
 class T_Pac_View_ALU_FlgsysZusatzProfilBearbeiten : public T_ALU_ZusProfDlgView {
