@@ -3,8 +3,8 @@
 #include "platform/data/SessionStore.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/WorkSpace.h"
+#include "platform/runtime/ExchangeItem.h"
 #include <cerrno>
-#include <ctime>
 #include <random>
 #include <signal.h>
 #include <unistd.h>
@@ -24,7 +24,7 @@ T_LStringW NewToken() {
     return T_LStringW::FromUtf8(t);
 }
 
-int64_t Now(const std::function<int64_t()>& clock) { return clock ? clock() : static_cast<int64_t>(std::time(nullptr)); }
+int64_t Now(const std::function<int64_t()>& clock) { return clock ? clock() : T_DateTime::Now().GetSeconds(); }
 
 // Runs work in one write transaction of the manager's connection.
 template <class F> bool InTransaction(T_SqliteWorkSpace& ws, F&& work) {
