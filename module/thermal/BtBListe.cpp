@@ -135,7 +135,10 @@ void View::UpdateCommand(int id, bool& handled, bool& enabled) {
 Ctrl::T_Pac_Ctrl_ALU_ListeUfBtBDiagramm(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
     : T_ALU_ListenCtrl(uc, view, pac, uc->GetModel()), m_liste(view) {
     SetzeBefehle(&Ctrl::OnCmd_NewUfBtBDiagramm, &Ctrl::OnCmd_KillUfBtBDiagramm, &Ctrl::OnCmd_EditUfBtBDiagramm,
-                 &Ctrl::OnCmd_DublicateUfBtBDiagramm);
+                 &Ctrl::OnCmd_DublicateUfBtBDiagramm, [this] {
+                     bool second = false;
+                     OnCmd_GenerateReport(second);
+                 });
 }
 
 void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {

@@ -177,7 +177,7 @@ bool Ctrl::KannDuplizieren() { return static_cast<bool>(DuplizierDialog()); }
 Ctrl::T_Pac_Ctrl_ALU_ListeUfProfilkombination(T_Uc_ALU_Pexum* uc, View* view, T_Pac_Basis* pac)
     : T_ALU_ListenCtrl(uc, view, pac, uc->GetModel()), m_liste(view) {
     SetzeBefehle(&Ctrl::OnCmd_NewUfProfilkombination, &Ctrl::OnCmd_KillUfProfilkombination, &Ctrl::OnCmd_EditUfProfilkombination,
-                 &Ctrl::OnCmd_DublicateUfProfilkombination);
+                 &Ctrl::OnCmd_DublicateUfProfilkombination, [this] { OnCmd_GenerateReport(); });
 }
 
 void Ctrl::Update(T_Observable* source, IMvcMsg* msg) {

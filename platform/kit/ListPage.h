@@ -181,16 +181,18 @@ public:
     bool IsInValid() const { return !m_uc || !m_seite; }
 
 protected:
-    // The page's new, delete, edit and save-as handlers for DispatchCommand, set by the page's
-    // constructor; the report shows the page's list.
-    template <class C> void SetzeBefehle(void (C::*neu)(), void (C::*loeschen)(), void (C::*bearbeiten)(), void (C::*speichernUnter)()) {
+    // The page's new, delete, edit, save-as and report handlers for DispatchCommand, set by the
+    // page's constructor.
+    template <class C>
+    void SetzeBefehle(void (C::*neu)(), void (C::*loeschen)(), void (C::*bearbeiten)(), void (C::*speichernUnter)(),
+                      std::function<void()> bericht) {
         C* c = static_cast<C*>(this);
         using V = T_ALU_ListPageView;
         m_befehle = {{V::CMD_NEU, [c, neu] { (c->*neu)(); }},
                      {V::CMD_LOESCHEN, [c, loeschen] { (c->*loeschen)(); }},
                      {V::CMD_BEARBEITEN, [c, bearbeiten] { (c->*bearbeiten)(); }},
                      {V::CMD_SPEICHERN_UNTER, [c, speichernUnter] { (c->*speichernUnter)(); }},
-                     {V::CMD_BERICHT, [this] { m_seite->ContentToReport(); }}};
+                     {V::CMD_BERICHT, std::move(bericht)}};
     }
     T_Uc_ALU_Pexum* m_uc;
     T_Model_Basis* m_melde;

@@ -7,6 +7,7 @@
 #include "platform/framework/CommandManager.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/Resource.h"
+#include <fstream>
 
 namespace {
 
@@ -423,3 +424,18 @@ TEST_F(BtBDiagrams, WithoutExclusiveAccessDiagramsAreShownNotChanged) {
 }
 
 }  // namespace
+
+// The report command shows the list as it stands, without the exclusive access.
+TEST_F(BtBDiagrams, TheReportShowsTheListedDiagrams) {
+    Start();
+    Diagramm(s1, 6, L"BERICHT-A");
+    Diagramm(s1, 6, L"BERICHT-B");
+    Knoten(6);
+    ASSERT_TRUE(Enabled(LV::CMD_BERICHT));
+    ASSERT_TRUE(Exec(LV::CMD_BERICHT));
+    ASSERT_EQ(Modal().OpenedDocuments().size(), 1u);
+    std::ifstream in(Modal().OpenedDocuments().front().ToUtf8());
+    const std::string html((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(html.find("BERICHT-A"), std::string::npos);
+    EXPECT_NE(html.find("BERICHT-B"), std::string::npos);
+}
