@@ -6,6 +6,7 @@
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -1051,4 +1052,46 @@ TEST_F(DesktopProgram, ThePalettePageHeadingDialogAndDeleteQuestionNameThePalett
     EXPECT_TRUE(loeschen.Done()) << "the delete question is asked";
     EXPECT_EQ(frage, palette);
     EXPECT_EQ(liste->model()->rowCount(), 1) << "answered no, the entry stays";
+}
+
+// The comparison's import presets name each kind of record by its caption in the user's language,
+// beside the caption of the kind it belongs to, never by its record or table name.
+TEST_F(DesktopInGerman, TheImportPresetsNameEachKindByItsCaption) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    QAction* presets = Action(1800);
+    ASSERT_NE(presets, nullptr);
+    for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+    ASSERT_TRUE(presets->isEnabled());
+    std::map<QString, QString> belongsTo;
+    QStringList headers;
+    T_User user({[&](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg || qobject_cast<QMessageBox*>(w)) return false;
+        for (QTreeView* v : dlg->findChildren<QTreeView*>()) {
+            if (!v->isVisible()) continue;
+            for (int c = 0; c < v->model()->columnCount(); ++c) headers << v->model()->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < v->model()->rowCount(); ++r)
+                belongsTo[v->model()->index(r, 0).data().toString()] = v->model()->index(r, 1).data().toString();
+        }
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    }});
+    presets->trigger();
+    Settle();
+    ASSERT_TRUE(user.Done()) << "the presets dialog opens";
+    EXPECT_EQ(headers.value(1), QStringLiteral("Gehört zu"));
+    ASSERT_GT(belongsTo.size(), 50u);
+    EXPECT_EQ(belongsTo.count("ProfileAllg"), 0u);
+    ASSERT_EQ(belongsTo.count("Profile"), 1u);
+    EXPECT_EQ(belongsTo["Profile"], QStringLiteral("Profilgruppen"));
+    EXPECT_EQ(belongsTo["Hersteller"], QString());
+    EXPECT_EQ(belongsTo["Flügelvarianten"], QStringLiteral("Flügelsysteme"));
+    for (const auto& [kind, owner] : belongsTo) {
+        EXPECT_FALSE(kind.startsWith("ALU_") || owner.startsWith("ALU_")) << kind.toStdString();
+        // A record name is one word joined of capitalised parts ("SerFlgZulProf").
+        EXPECT_FALSE(QRegularExpression("^[A-Z][a-z]+([A-Z_][A-Za-z]*)+$").match(kind).hasMatch()) << kind.toStdString();
+    }
 }

@@ -14,7 +14,7 @@ struct DialogTexts {
     QStringList lines, buttons;
 };
 
-class DesktopGlazing : public DesktopProgram {
+class DesktopGlazing : public DesktopInGerman {
 protected:
     T_ALU_ListPageView* TableList() {
         auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_ListeVglastabelle>();
@@ -117,7 +117,8 @@ TEST_F(DesktopGlazing, ATableOpensFromItsListToItsTreeRowsAndRowDialog) {
         auto* rowsPeer = Peer<QTreeView>(rows->GetListe());
         ASSERT_TRUE(rowsPeer && rowsPeer->isVisible());
         ASSERT_EQ(rowsPeer->model()->rowCount(), 3);
-        EXPECT_EQ(rowsPeer->model()->index(0, 0).data().toString(), ToQt(ALU_Verglasung::Dicke(24)));
+        // The thickness as German writes it, with its one decimal.
+        EXPECT_EQ(rowsPeer->model()->index(0, 0).data().toString(), QString("24,0"));
         EXPECT_EQ(rowsPeer->model()->index(0, 1).data().toString(), QString("GL-24"));
         EXPECT_TRUE(VisibleLines().contains("TROCKEN"));
 
@@ -137,7 +138,7 @@ TEST_F(DesktopGlazing, ATableOpensFromItsListToItsTreeRowsAndRowDialog) {
         DoubleClickRow(rows->GetListe(), 0);
         EXPECT_TRUE(user.Done()) << "the row dialog opens";
         EXPECT_EQ(seen.title, Q(L"TST_VerglasungsProfile_Bearbeiten"));
-        EXPECT_TRUE(seen.lines.contains(ToQt(ALU_Verglasung::Dicke(24)))) << seen.lines.join('|').toStdString();
+        EXPECT_TRUE(seen.lines.contains("24,0")) << seen.lines.join('|').toStdString();
         EXPECT_TRUE(seen.buttons.contains("GL-24")) << seen.buttons.join('|').toStdString();
         EXPECT_TRUE(seen.buttons.contains("DI-AUSSEN")) << seen.buttons.join('|').toStdString();
 

@@ -171,13 +171,7 @@ TEST_F(DesktopProgram, AFileDialogOpensAtHomeAndThenInTheLastFolder) {
 namespace {
 class DesktopInLanguage : public DesktopProgram, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        PrepareFiles();
-        options.language = GetParam();
-        std::string error;
-        ASSERT_TRUE(host.Open(options, error)) << error;
-        desktop = std::make_unique<T_Desktop>(host);
-    }
+    void SetUp() override { OpenIn(GetParam()); }
 };
 
 // Where a button or a tab does not show its whole caption, with the node it was seen on.

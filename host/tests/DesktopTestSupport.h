@@ -177,6 +177,14 @@ protected:
         Settle();
         env.reset();
     }
+    // The program on a fresh demo database with its texts in the language given (a SetUp's).
+    void OpenIn(const std::string& language) {
+        PrepareFiles();
+        options.language = language;
+        std::string error;
+        ASSERT_TRUE(host.Open(options, error)) << error;
+        desktop = std::make_unique<T_Desktop>(host);
+    }
     // The test's folder, and the program's database and settings in it.
     void PrepareFiles() {
         App();
@@ -316,3 +324,8 @@ protected:
     std::unique_ptr<T_Desktop> desktop;
 };
 
+// The program in German: numbers with a decimal comma, the texts a German user reads.
+class DesktopInGerman : public DesktopProgram {
+protected:
+    void SetUp() override { OpenIn("de"); }
+};

@@ -1,6 +1,8 @@
 #include "platform/settings/Formats.h"
 #include "platform/framework/Settings.h"
 #include "platform/widgets/Resource.h"
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +16,23 @@ T_LStringW T_NumberFormat::FormatInt(long long v) const {
     return v < 0 ? L"-" + digits : digits;
 }
 
+namespace {
+// The fewest decimals with which v reads back as v itself.
+int ExactDecimals(double v) {
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (r.ec != std::errc()) return 0;
+    const char* point = std::find(buf, r.ptr, '.');
+    return point == r.ptr ? 0 : static_cast<int>(r.ptr - point - 1);
+}
+}  // namespace
+
 T_LStringW T_NumberFormat::Format(double v) const {
     if (std::isnan(v) || std::isinf(v)) return T_LStringW();
     if (m_minDigits > 0 && m_decimals == 0) return FormatInt(std::llround(v));
-    T_LStringW s = T_LStringW::Number(v, m_decimals);
+    // The format's decimals where the value fits them, more where it holds more: a field shows
+    // what is stored, and its untouched text reads back as the very same number.
+    T_LStringW s = T_LStringW::Number(v, std::max(m_decimals, ExactDecimals(v)));
     if (s == L"-0" || (s.rfind(L"-0.", 0) == 0 && s.find_first_not_of(L"-0.") == T_LStringW::npos)) s.erase(0, 1);
     for (auto& c : s)
         if (c == L'.') c = m_sep;

@@ -3,7 +3,8 @@
 #include <memory>
 
 // A number as the user reads and types it: the decimal separator of the user's language
-// (a comma in German), a fixed number of decimals, no thousands separators.
+// (a comma in German), the format's number of decimals (more where the value holds more, so
+// that a shown number reads back unchanged), no thousands separators.
 class T_NumberFormat {
 public:
     T_NumberFormat(int decimals, wchar_t decimalSeparator, int minDigits = 0)

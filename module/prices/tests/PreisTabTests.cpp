@@ -201,7 +201,7 @@ TEST_F(ProfilePrices, TheGridKeepsTheCellsLeftAloneInAChangedRow) {
     ASSERT_TRUE(list->SelectRows({0, 1}));
     Modal().AnswerDialog(L"TST_Preisgruppe_Bearbeiten", [&](T_DialogWindow& w) {
         T_Grid* g = w.Find<T_Grid>(2);
-        EXPECT_EQ(g->GetCellText(1, 4), Preis(12.35));
+        EXPECT_EQ(g->GetCellText(1, 4), Preis(12.3456)) << "the stored price, whole";
         EXPECT_EQ(g->GetCellText(2, 5), L"R30");
         EXPECT_TRUE(g->EditCell(1, 5, L"R20"));
         EXPECT_TRUE(g->EditCell(2, 4, Preis(15.0)));

@@ -37,6 +37,12 @@ bool Exists(IWorkSpace* ws, const char* table) {
 }
 
 T_LStringW KindName(const T_DiffKind& k) { return T_LStringW::FromUtf8(k.def->name); }
+// What a user reads for a kind: its caption in the user's language (the kind's name where it has
+// none). The name stays the key the presets are kept under.
+T_LStringW KindCaption(const T_DiffKind& k) {
+    const T_LStringW key = L"TST_DIFF_ART_" + KindName(k);
+    return TGetResource().HasText(key) ? Res(key) : KindName(k);
+}
 
 bool HoldsText(const T_LStringW& text, const T_LStringW& filter) {
     return filter.empty() || text.Upper().find(filter.Upper()) != T_LStringW::npos;
@@ -232,7 +238,7 @@ void T_Pac_Model_VelmarDiff::GetDiffViewerTree(T_TreeItemList& rows) {
         bool excluded = std::any_of(m_result.entries.begin(), m_result.entries.end(), [k](const T_DiffEntry& e) {
             return e.kind == static_cast<int>(k) && e.excluded;
         });
-        auto node = std::make_unique<T_TreeItem>(KindName(m_result.kinds[k]) + L" (" + T_LStringW::Number(diff[k]) + L")",
+        auto node = std::make_unique<T_TreeItem>(KindCaption(m_result.kinds[k]) + L" (" + T_LStringW::Number(diff[k]) + L")",
                                                  diff[k] ? 2 : 0);
         node->SetSelectedPicture(excluded ? 4 : diff[k] ? 3 : 1);
         node->SetData(std::make_unique<T_DiffTreeNodeData>(T_ID(kKindNode + static_cast<int64_t>(k))));
@@ -370,7 +376,7 @@ void T_Pac_Model_VelmarDiff::Requery() {
         const T_DiffEntry& e = m_result.entries[i];
         switch (col) {
         case 0: texts[i] = e.kurz; break;
-        case 1: texts[i] = KindName(m_result.kinds[e.kind]); break;
+        case 1: texts[i] = KindCaption(m_result.kinds[e.kind]); break;
         case 2: texts[i] = e.bez; break;
         case 3: texts[i] = DBActionText(e.excluded ? 12 : e.db); break;
         case 4: texts[i] = DataActionText(e.action); break;
@@ -388,7 +394,7 @@ void T_Pac_Model_VelmarDiff::GetTextForVListItem(int row, T_ListItem& item) cons
     const T_DiffEntry& e = m_result.entries[i];
     T_LStringW fields;
     for (int f : e.fields) fields += (fields.empty() ? L"" : L", ") + T_LStringW::FromUtf8(m_result.kinds[e.kind].def->fields[f].name);
-    item.texts = {e.kurz, KindName(m_result.kinds[e.kind]), e.bez, DBActionText(e.excluded ? 12 : e.db),
+    item.texts = {e.kurz, KindCaption(m_result.kinds[e.kind]), e.bez, DBActionText(e.excluded ? 12 : e.db),
                   m_mode == DIFF_VIEW_ERMITTLUNG ? T_LStringW() : DataActionText(e.action), fields};
     item.data = T_ListItemData(T_ID(), i);
 }
@@ -514,7 +520,7 @@ T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
         if (m_drillDownPos < 0 || m_drillDownPos >= static_cast<int>(plain.size())) return plain;
         const T_LStringW child = plain[m_drillDownPos].Text(0);
         for (const auto& c : m_result.entries) {
-            if (c.parent != m_selectedEntry || KindName(m_result.kinds[c.kind]) != child) continue;
+            if (c.parent != m_selectedEntry || KindCaption(m_result.kinds[c.kind]) != child) continue;
             if (!m_drillDownKind && c.db == DIFF_DB_GLEICH) continue;
             rows.push_back(T_ListItem({c.kurz, DBActionText(c.excluded ? 12 : c.db), c.bez}));
         }
@@ -536,7 +542,7 @@ T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
         if (c.parent == m_selectedEntry && std::find(children.begin(), children.end(), c.kind) == children.end())
             children.push_back(c.kind);
     for (int k : children)
-        rows.push_back(T_ListItem({KindName(m_result.kinds[k]), Res(L"TST_DIFF_LISTE"), Res(L"TST_DIFF_LISTE")}, T_ListItemData(T_ID(), -1)));
+        rows.push_back(T_ListItem({KindCaption(m_result.kinds[k]), Res(L"TST_DIFF_LISTE"), Res(L"TST_DIFF_LISTE")}, T_ListItemData(T_ID(), -1)));
     rows.push_back(T_ListItem({Res(L"TST_DIFF_SP_FELDER"), Res(L"TST_DIFF_TABELLE"), T_LStringW()}, T_ListItemData(T_ID(), -2)));
     return rows;
 }
@@ -615,14 +621,16 @@ void T_Pac_Model_VelmarDiff::SetDiffMassDataAction(const std::vector<int>& rows,
 // ---- import presets
 
 std::vector<T_DiffColumn> T_Pac_Model_VelmarDiff::GetDiffImportVorgabenDisplayables() const {
-    return {{L"TST_DIFF_SP_ART", 160}, {L"TST_DIFF_SP_TABELLE", 160}, {L"TST_DIFF_SP_VORGABE", 160}};
+    return {{L"TST_DIFF_SP_ART", 200}, {L"TST_DIFF_SP_GEHOERT_ZU", 160}, {L"TST_DIFF_SP_VORGABE", 120}};
 }
 
 T_ListItemList T_Pac_Model_VelmarDiff::GetDiffImportVorgabenItemListe() const {
     T_ListItemList rows;
     int i = 0;
-    for (const T_DiffKind& k : T_VelmarDiffEngine::Kinds())
-        rows.push_back(T_ListItem({KindName(k), T_LStringW::FromUtf8(k.def->table),
+    const std::vector<T_DiffKind> kinds = T_VelmarDiffEngine::Kinds();
+    // Each kind by its caption, beside the caption of the kind it belongs to.
+    for (const T_DiffKind& k : kinds)
+        rows.push_back(T_ListItem({KindCaption(k), k.parent >= 0 ? KindCaption(kinds[k.parent]) : T_LStringW(),
                                    Res(L"TST_DIFF_IV_" + T_LStringW::Number(GetImportVorgabe(KindName(k))))},
                                   T_ListItemData(T_ID(), i++)));
     return rows;

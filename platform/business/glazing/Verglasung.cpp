@@ -60,7 +60,8 @@ private:
 
 // ==== helpers
 
-T_LStringW ALU_Verglasung::Dicke(double glasdicke) { return T_LStringW::Number(glasdicke, 1); }
+// With one decimal, in the separator of the user's language.
+T_LStringW ALU_Verglasung::Dicke(double glasdicke) { return T_TSTFormatFactory::GetIntFormatWith(1).Format(glasdicke); }
 
 bool ALU_Verglasung::ParseDicke(const T_LStringW& text, double& out) {
     std::wstring s = text.Trimmed();

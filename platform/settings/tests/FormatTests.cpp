@@ -17,7 +17,16 @@ TEST(NumberFormat, TheUsersLanguageDecidesTheDecimalSeparator) {
     }
     TGetSettings().SetLanguage(L"de");
     EXPECT_EQ(T_TSTFormatFactory::GetMass_DoubleFormat().Format(1234.5), T_LStringW(L"1234,50"));
-    EXPECT_EQ(T_TSTFormatFactory::GetMass_DoubleFormat().Format(-0.001), T_LStringW(L"0,00"));
+    EXPECT_EQ(T_TSTFormatFactory::GetMass_DoubleFormat().Format(-0.0), T_LStringW(L"0,00"));
+    // More decimals than the format's where the value holds them: shown whole, read back the same.
+    EXPECT_EQ(T_TSTFormatFactory::GetMass_DoubleFormat().Format(-0.001), T_LStringW(L"-0,001"));
+    EXPECT_EQ(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(0.012), T_LStringW(L"0,012"));
+    EXPECT_EQ(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(3.8), T_LStringW(L"3,80"));
+    for (double v : {0.012, 0.1 + 0.2, 1.0 / 3.0, 6000.25, 1e-7, 123456789.125}) {
+        double back = 0;
+        ASSERT_TRUE(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Parse(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(v), back));
+        EXPECT_EQ(back, v);
+    }
     TGetSettings().SetLanguage(L"en");
     EXPECT_EQ(T_TSTFormatFactory::GetStangenlaenge_DoubleFormat().Format(6500), T_LStringW(L"6500.0"));
     TGetSettings().SetLanguage(L"de");

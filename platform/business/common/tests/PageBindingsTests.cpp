@@ -104,7 +104,7 @@ TEST_F(PageBindingTest, EveryBoundFieldShownWrittenAndReadOnlyWithoutAccess) {
     const std::vector<Fall> faelle = {
         {ID_KURZ, L"G1", [](T_Widget* w) { return static_cast<T_Edit*>(w)->Type(L"NEU"); },
          [](M& m) { return m.Geraet().GetKurzbez() == L"NEU"; }},
-        {ID_BREITE, L"12,35", [](T_Widget* w) { return static_cast<T_Edit*>(w)->Type(L"7,5"); },
+        {ID_BREITE, L"12,345", [](T_Widget* w) { return static_cast<T_Edit*>(w)->Type(L"7,5"); },
          [](M& m) { return m.Geraet().GetBreite() == 7.5; }},
         {ID_STUECK, L"3", [](T_Widget* w) { return static_cast<T_Edit*>(w)->Type(L"1,0"); },
          [](M& m) { return m.Geraet().GetStueck() == 1; }},
@@ -162,8 +162,8 @@ TEST_F(PageBindingTest, EveryBoundFieldShownWrittenAndReadOnlyWithoutAccess) {
 }
 
 // A save refused after the write-back (a taken name) keeps the page open: the user changes the
-// fields back to what they showed and saves again, and the model has the shown values again
-// (digits the field rounded included), not the refused ones.
+// fields back to what they showed and saves again, and the model has the shown values again,
+// not the refused ones.
 TEST_F(PageBindingTest, FieldsChangedBackAfterARefusedSaveGiveTheShownValuesBack) {
     Oeffne();
     const T_ID id = Geraet(1);
@@ -175,7 +175,7 @@ TEST_F(PageBindingTest, FieldsChangedBackAfterARefusedSaveGiveTheShownValuesBack
     EXPECT_EQ(model->Geraet().GetKurzbez(), L"NEU");
     EXPECT_EQ(model->Geraet().GetKlasse(), 2);
     ASSERT_TRUE(Feld(ID_KURZ)->Type(L"G1"));
-    ASSERT_TRUE(Feld(ID_BREITE)->Type(L"12,35"));
+    ASSERT_TRUE(Feld(ID_BREITE)->Type(L"12,345"));
     ASSERT_TRUE(base->Find<T_ComboBox>(ID_KLASSE)->Choose(1));
     ASSERT_TRUE(Speichere()) << ErrorsOf(model->GetErrors());
     const T_Velmar_TestGeraet g = Gespeichert(id);
@@ -186,7 +186,7 @@ TEST_F(PageBindingTest, FieldsChangedBackAfterARefusedSaveGiveTheShownValuesBack
 
 // A device whose stored class has no combo row, opened after one whose class has a row: the
 // combo selects nothing, and saving a change of the short name keeps the stored class. The
-// choose button keeps its stored value too, and the number shown rounded keeps its digits.
+// choose button keeps its stored value too, and the number keeps its digits.
 TEST_F(PageBindingTest, StoredValueWithoutRowSurvivesASave) {
     Oeffne();
     const T_ID mitZeile = Geraet(1);
