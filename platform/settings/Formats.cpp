@@ -17,13 +17,18 @@ T_LStringW T_NumberFormat::FormatInt(long long v) const {
 }
 
 namespace {
-// The fewest decimals with which v reads back as v itself.
+// The fewest decimals with which v reads back as v itself, of v taken to 15 significant digits
+// (all a double holds of a typed number: a computed value's binary rest, 0.1 + 0.2 giving
+// 0.30000000000000004, is not shown), and ten at the most.
 int ExactDecimals(double v) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.15g", v);
+    const double shown = std::strtod(digits, nullptr);
     char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    const auto r = std::to_chars(buf, buf + sizeof buf, shown, std::chars_format::fixed);
     if (r.ec != std::errc()) return 0;
     const char* point = std::find(buf, r.ptr, '.');
-    return point == r.ptr ? 0 : static_cast<int>(r.ptr - point - 1);
+    return point == r.ptr ? 0 : std::min(10, static_cast<int>(r.ptr - point - 1));
 }
 }  // namespace
 

@@ -22,11 +22,15 @@ TEST(NumberFormat, TheUsersLanguageDecidesTheDecimalSeparator) {
     EXPECT_EQ(T_TSTFormatFactory::GetMass_DoubleFormat().Format(-0.001), T_LStringW(L"-0,001"));
     EXPECT_EQ(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(0.012), T_LStringW(L"0,012"));
     EXPECT_EQ(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(3.8), T_LStringW(L"3,80"));
-    for (double v : {0.012, 0.1 + 0.2, 1.0 / 3.0, 6000.25, 1e-7, 123456789.125}) {
+    // A typed number reads back as itself; a computed value's binary rest is not shown.
+    for (double v : {0.012, 0.0125, 6000.25, 1e-7, 123456789.125, 1.4375, 0.0000000001}) {
         double back = 0;
         ASSERT_TRUE(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Parse(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(v), back));
         EXPECT_EQ(back, v);
     }
+    EXPECT_EQ(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(0.1 + 0.2), T_LStringW(L"0,30"));
+    EXPECT_EQ(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(12.345 * 1.0000000000000002), T_LStringW(L"12,345"));
+    EXPECT_EQ(T_TSTFormatFactory::GetWaehrung_DoubleFormat().Format(1.0 / 3.0), T_LStringW(L"0,3333333333"));
     TGetSettings().SetLanguage(L"en");
     EXPECT_EQ(T_TSTFormatFactory::GetStangenlaenge_DoubleFormat().Format(6500), T_LStringW(L"6500.0"));
     TGetSettings().SetLanguage(L"de");
