@@ -200,6 +200,43 @@ bool T_RecordStore::UpdateFields(IWorkSpace& ws, const T_Record& rec, const std:
     return ws.Execute(UpdateFieldsSql(def, used), params, err) && NotFoundIfUntouched(ws, err);
 }
 
+bool T_RecordStore::UpdateFieldsOfKeys(IWorkSpace& ws, const T_TableDef& def, const std::vector<int>& fields,
+                                       const std::vector<T_Value>& values, const std::vector<T_ID>& keys, T_Error& err) {
+    if (!HasKey(def, err)) return false;
+    if (keys.empty()) return true;
+    if (values.size() != fields.size()) {
+        err.AddTailDetailError(L"Field and value lists differ in length", T_LStringW::FromUtf8(def.name));
+        return false;
+    }
+    std::string sets, same;
+    std::vector<T_Value> params;
+    params.reserve(values.size() + keys.size());
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const int f = fields[i];
+        if (f < 0 || f >= static_cast<int>(def.fields.size()) || f == def.keyIndex) {
+            err.AddTailDetailError(L"Unknown field", T_LStringW::FromUtf8(def.name));
+            return false;
+        }
+        const std::string column = QuoteName(def.fields[static_cast<size_t>(f)].column), mark = "?" + std::to_string(i + 1);
+        sets += (sets.empty() ? "" : ", ") + column + " = " + mark;
+        same += (same.empty() ? "" : " AND ") + column + " IS " + mark;
+        if (f == def.foldedField) sets += ", " + QuoteName(def.foldColumn) + " = PX_FOLD(" + mark + ")";
+        params.push_back(values[i]);
+    }
+    const std::string key = QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column);
+    if (sets.empty()) sets = key + " = " + key;
+    std::string in;
+    for (const T_ID& k : keys) {
+        in += (in.empty() ? "?" : ", ?") + std::to_string(params.size() + 1);
+        params.emplace_back(k);
+    }
+    const std::string sql = "UPDATE " + QuoteName(def.table) + " SET " + sets + ", " + ChangeTimeSql(same) + " WHERE " + key + " IN (" + in + ")";
+    if (!ws.Execute(sql, params, err)) return false;
+    if (ws.Changes() == static_cast<int64_t>(keys.size())) return true;
+    err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+    return false;
+}
+
 bool T_RecordStore::Delete(IWorkSpace& ws, const T_Record& rec, T_Error& err) {
     const T_TableDef& def = rec.Def();
     return HasKey(def, err) && ws.Execute(def.deleteSql, {rec.GetID()}, err) && NotFoundIfUntouched(ws, err);
