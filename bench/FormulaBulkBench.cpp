@@ -1,5 +1,5 @@
 // The bulk change of one formula field over many main profiles on the job runner (worker thread,
-// one transaction, the log file), beside a bare prepared update of the same rows in one
+// one transaction, the log file), beside a bare update of each profile's rows in one
 // transaction that writes the same log: heading, parameters, a line per changed row, the end.
 #include "bench/BareLog.h"
 #include "bench/WriteBench.h"
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     T_Goal g;
     g.name = "bulk formula change, 1 field of " + std::to_string(size.profile * verbindungen) + " rows (" +
-             std::to_string(size.profile) + " profiles) / bare prepared update writing the same log";
+             std::to_string(size.profile) + " profiles) / bare update of each profile's rows writing the same log";
     // The log's fixed texts, as the bare side has them at hand.
     std::vector<std::string> codes;
     for (int n = 1; n <= verbindungen; ++n) codes.push_back(T_Pac_Model_ALU_ProfAllg::GibCodeEckverbindung(n).ToUtf8());

@@ -13,10 +13,12 @@
 // compare short names: trimmed, without regard to case (German rules); an index on the column's
 // PX_FOLD key makes it one probe.
 struct T_Filter {
-    enum Op { Eq, Ne, Lt, Le, Gt, Ge, Like, SameShortName };
+    // OneOf: the field holds one of the keys of a list (made by KeysOf), bound as one value.
+    enum Op { Eq, Ne, Lt, Le, Gt, Ge, Like, SameShortName, OneOf };
     std::string field;
     T_Value value;
     Op op = Eq;
+    static T_Filter KeysOf(std::string field, const std::vector<T_ID>& keys);
 };
 
 struct T_Order {
