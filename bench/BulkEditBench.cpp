@@ -1,6 +1,6 @@
 // Bulk editing of one field (the active flag) over 10,000 profiles on the job runner (each
 // record read, changed and written in one transaction, with the log file), beside a bare
-// prepared read and update of the same rows in one transaction that writes the same log.
+// set-based read and update of the same rows in one transaction that writes the same log.
 #include "bench/BenchDriver.h"
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     int lauf = 0;
     T_Goal g;
-    g.name = "bulk edit, active flag of " + std::to_string(ids.size()) + " profiles / bare prepared read and update writing the same log";
+    g.name = "bulk edit, active flag of " + std::to_string(ids.size()) + " profiles / bare set-based read and update writing the same log";
     g.ratioLimit = 2.0;
     g.prepare = [&] { driver.answer = ++lauf % 2 ? 3 : 2; };
     g.subject = [&] {
@@ -54,30 +54,36 @@ int main(int argc, char** argv) {
         ok = ok && runner.GetChangedCount() == static_cast<int>(ids.size());
     };
     const std::string geaendert = TGetResource().GetText(L"TST_MASSDATA_GEAENDERT").ToUtf8();
+    // Set-based: the names of the chosen profiles in their order and one update of the rows whose
+    // flag differs, both over the chosen keys handed as one array.
+    std::string keys = "[";
+    for (const T_ID& id : ids) keys += (keys.size() > 1 ? "," : "") + std::to_string(id.GetValue());
+    keys += "]";
+    bool bareOk = true;
     g.baseline = [&] {
         auto lock = ws->Lock();
         sqlite3* db = ws->Handle();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* read = nullptr;
         sqlite3_stmt* up = nullptr;
-        sqlite3_prepare_v2(db, "SELECT KURZBEZ, AKTIV FROM ALU_PROFILEALLG WHERE ID = ?1", -1, &read, nullptr);
-        sqlite3_prepare_v2(db, "UPDATE ALU_PROFILEALLG SET AKTIV = ?1, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) WHERE ID = ?2", -1, &up, nullptr);
+        sqlite3_prepare_v2(db, "SELECT p.KURZBEZ FROM json_each(?1) AS k JOIN ALU_PROFILEALLG AS p ON p.ID = k.value ORDER BY k.key", -1,
+                           &read, nullptr);
+        sqlite3_prepare_v2(db,
+                           "UPDATE ALU_PROFILEALLG SET AKTIV = ?1, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) "
+                           "WHERE ID IN (SELECT value FROM json_each(?2)) AND AKTIV IS NOT ?1",
+                           -1, &up, nullptr);
         const int wert = driver.answer == 2 ? 1 : 0;
         std::string log = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n";
-        for (const T_ID& id : ids) {
-            sqlite3_bind_int64(read, 1, id.GetValue());
-            if (sqlite3_step(read) == SQLITE_ROW) {
-                const std::string kurz(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)), sqlite3_column_bytes(read, 0));
-                if (sqlite3_column_int(read, 1) != wert) {
-                    sqlite3_bind_int(up, 1, wert);
-                    sqlite3_bind_int64(up, 2, id.GetValue());
-                    sqlite3_step(up);
-                    sqlite3_reset(up);
-                }
-                log += "<p>" + T_LStringW::FromUtf8(geaendert).Replaced(L"@(1)", T_LStringW::FromUtf8(kurz)).ToUtf8() + "</p>\n";
-            }
-            sqlite3_reset(read);
+        sqlite3_bind_text(read, 1, keys.c_str(), static_cast<int>(keys.size()), SQLITE_STATIC);
+        const T_LStringW vorlage = T_LStringW::FromUtf8(geaendert);
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            const std::string kurz(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)), sqlite3_column_bytes(read, 0));
+            log += "<p>" + vorlage.Replaced(L"@(1)", T_LStringW::FromUtf8(kurz)).ToUtf8() + "</p>\n";
         }
+        sqlite3_bind_int(up, 1, wert);
+        sqlite3_bind_text(up, 2, keys.c_str(), static_cast<int>(keys.size()), SQLITE_STATIC);
+        sqlite3_step(up);
+        bareOk = bareOk && sqlite3_changes(db) == static_cast<int>(ids.size());
         sqlite3_finalize(read);
         sqlite3_finalize(up);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -85,7 +91,7 @@ int main(int argc, char** argv) {
         std::ofstream(folder.File("bare-log.html"), std::ios::binary | std::ios::trunc) << log;
     };
     int rc = RunAll({g}, options);
-    if (!ok) {
+    if (!ok || !bareOk) {
         std::fprintf(stderr, "a bulk edit did not change every profile\n");
         rc = 2;
     }

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
         pcre2_match_data* data = pcre2_match_data_create_from_pattern(code, nullptr);
         {
             auto lock = ws->Lock();
-            ReadAll(ws->Handle(), "SELECT ID, KURZBEZ, BEZEICHNUNG, DRUCKTEXT FROM ALU_PROFILEALLG ORDER BY KURZBEZ, ID", rows);
+            // The short names' index gives the order (short name, then key): nothing is sorted.
+            ReadAll(ws->Handle(), "SELECT ID, KURZBEZ, BEZEICHNUNG, DRUCKTEXT FROM ALU_PROFILEALLG INDEXED BY IX_ALU_PROFILEALLG_SORT ORDER BY KURZBEZ, ID", rows);
         }
         for (T_BareRow& r : rows) {
             const std::wstring& n = std::get<std::wstring>(r[1]);

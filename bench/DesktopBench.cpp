@@ -13,6 +13,7 @@
 #include "module/profiles/lists/ListeProfile.h"
 #include "module/shell/AuswahlBaum.h"
 #include "platform/business/shell/ExpListItemData.h"
+#include "platform/settings/Formats.h"
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
@@ -41,6 +42,9 @@ struct T_Step {
     std::function<bool()> run;  // false: the step could not be taken
     // The bare side of the step where it has one: prepare (untimed), then the timed work.
     std::function<void()> barePrepare{}, bare{};
+    std::string bareName = "bare read and show of the same rows";
+    // A cold fill of a large list is held to its bare side only, not to the latency limit.
+    bool latency = true;
 };
 
 // The bare side of showing the folder page again with nothing changed: a tab widget whose
@@ -48,6 +52,8 @@ struct T_Step {
 // of the database (SQLite's own counter) before the rows are kept.
 class T_BareRows : public QAbstractTableModel {
 public:
+    using QAbstractTableModel::beginResetModel;
+    using QAbstractTableModel::endResetModel;
     std::vector<std::vector<QString>> rows;
     int columns = 0;
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(rows.size()); }
@@ -99,8 +105,8 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
         const double rmin = b.min > 0 ? st.min / b.min : 0, rmed = b.median > 0 ? st.median / b.median : 0;
         const bool ok = rmed <= 2.0;
         pass = pass && ok;
-        std::printf("RESULT|desktop on the %s, %s, nothing changed / bare tab switch and data-version check|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|<= 2.0x|%s\n",
-                    catalogue.c_str(), s.name.c_str(), st.min, st.median, b.min, b.median, rmin, rmed, ok ? "PASS" : "FAIL");
+        std::printf("RESULT|desktop on the %s, %s / %s|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|<= 2.0x|%s\n", catalogue.c_str(), s.name.c_str(),
+                    s.bareName.c_str(), st.min, st.median, b.min, b.median, rmin, rmed, ok ? "PASS" : "FAIL");
     }
     std::string slowest;
     T_Stats worst;
@@ -110,7 +116,7 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
         double max = *std::max_element(t.begin(), t.end());
         std::fprintf(stderr, "%-22s %-44s min %8.2f  median %8.2f  max %8.2f ms\n", catalogue.c_str(), s.name.c_str(), st.min, st.median,
                      max);
-        if (st.median > worst.median) {
+        if (s.latency && st.median > worst.median) {
             worst = st;
             slowest = s.name;
         }
@@ -123,8 +129,9 @@ bool Measure(const std::string& catalogue, const std::vector<T_Step>& steps, con
 }
 
 // The user's steps on one catalogue: the group's folders, its main profiles, two profiles.
+// kaltFuellen: the list is also switched to another kind and back (a large catalogue's long lists).
 bool Drive(const std::string& catalogue, const std::filesystem::path& folder, const T_LStringW& hersteller, const T_LStringW& gruppe,
-           int reps, double limit) {
+           int reps, double limit, bool kaltFuellen) {
     T_PexumHost host;
     T_PexumHost::Options options;
     options.database = folder / "desktop.db";
@@ -188,6 +195,67 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
             Settle();
             return tabs->GetActiveTab() != 1;
         };
+        // The bare side of a cold fill: the rows of one kind of the group read with the columns
+        // the list shows (short name, designation, the active text), in the short names' order,
+        // and a plain view shown over them.
+        sqlite3* fillDb = nullptr;
+        sqlite3_open_v2(options.database.c_str(), &fillDb, SQLITE_OPEN_READONLY, nullptr);
+        std::map<int, int> kinds;
+        T_BareRows fillRows;
+        QTreeView fillView;
+        fillView.setRootIsDecorated(false);
+        fillView.setUniformRowHeights(true);
+        fillView.resize(desktop.Window()->size());
+        int fillKind = 0;
+        int64_t fillGroup = 0;
+        const QString ja = QString::fromStdWString(T_TSTFormatFactory::GibAktivText(1)),
+                      nein = QString::fromStdWString(T_TSTFormatFactory::GibAktivText(0));
+        auto bareFill = [&](int kind) {
+            fillKind = kind;
+            fillView.setModel(nullptr);
+            fillView.hide();
+        };
+        auto bareShow = [&] {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(fillDb,
+                               "SELECT KURZBEZ, BEZEICHNUNG, AKTIV FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 AND PROFILART = ?2 "
+                               "ORDER BY KURZBEZ, ID",
+                               -1, &st, nullptr);
+            sqlite3_bind_int64(st, 1, fillGroup);
+            sqlite3_bind_int(st, 2, fillKind);
+            fillRows.beginResetModel();
+            fillRows.rows.clear();
+            fillRows.columns = 3;
+            while (sqlite3_step(st) == SQLITE_ROW)
+                fillRows.rows.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0)),
+                                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1)),
+                                         sqlite3_column_int(st, 2) ? ja : nein});
+            sqlite3_finalize(st);
+            fillRows.endResetModel();
+            fillView.setModel(&fillRows);
+            fillView.show();
+        };
+        // The group's key, looked up once.
+        {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(fillDb,
+                               "SELECT g.ID FROM ALU_PROFILGRUPPEN AS g JOIN ALU_HERSTELLER AS h ON h.ID = g.HERSTELLER_ID "
+                               "WHERE h.KURZBEZ = ?1 AND g.KURZBEZ = ?2",
+                               -1, &st, nullptr);
+            const std::string h = hersteller.ToUtf8(), gr = gruppe.ToUtf8();
+            sqlite3_bind_text(st, 1, h.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 2, gr.c_str(), -1, SQLITE_STATIC);
+            if (sqlite3_step(st) == SQLITE_ROW) fillGroup = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+        // How many rows each kind's list holds.
+        for (int kind : {1, 2}) {
+            bareFill(kind);
+            bareShow();
+            kinds[kind] = static_cast<int>(fillRows.rows.size());
+        }
+        fillView.setModel(nullptr);
+        fillView.hide();
         std::vector<T_Step> steps;
         for (size_t i = 0; i < path.size(); ++i)
             steps.push_back({"open the folder " + path[i]->GetText().ToUtf8(), [&, i] {
@@ -198,6 +266,17 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
                              }});
         steps.push_back({"click the folder " + groupNode->GetText().ToUtf8(), [&] { return click(groupNode); }});
         steps.push_back({"click its main profiles", [&] { return click(node) && list->GetRowCount() > 0; }});
+        // Another kind of the same group fills the list anew, and back: each a cold fill of the
+        // list, beside a bare read of the same rows and columns shown in a plain view.
+        T_TreeItem* beads = treeView->FindeKnoten(ALU_ExpListItemData(44, hersteller, gruppe, {}));
+        if (!beads) {
+            std::fprintf(stderr, "%s: no list of glazing beads in the tree\n", catalogue.c_str());
+            return false;
+        }
+        if (kaltFuellen) steps.push_back({"switch to its glazing beads", [&] { return click(beads) && list->GetRowCount() == kinds[2]; }, [&] { bareFill(2); },
+                         [&] { bareShow(); }, "bare read and show of the same rows", false});
+        if (kaltFuellen) steps.push_back({"switch back to its main profiles", [&] { return click(node) && list->GetRowCount() == kinds[1]; },
+                         [&] { bareFill(1); }, [&] { bareShow(); }, "bare read and show of the same rows", false});
         steps.push_back({"scroll the list to its end", [&] {
                              QTreeView* v = qtList();
                              if (!v) return false;
@@ -231,7 +310,7 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
             sqlite3_finalize(st);
             return v;
         };
-        steps.push_back({"back to the folder page",
+        steps.push_back({"back to the folder page, nothing changed",
                          [&] {
                              desktop.Renderer().Gesture(tabs, [&] { tabs->ChooseTab(1); });
                              Settle();
@@ -253,7 +332,8 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
                          [&] {
                              if (dataVersion() != keptVersion) bareRows.rows.clear();
                              bareTabs.setCurrentIndex(0);
-                         }});
+                         },
+                         "bare tab switch and data-version check"});
         steps.push_back({"open another profile by double click", [&] {
                              if (QTreeView* v = qtList()) v->scrollToTop();
                              Settle();
@@ -272,6 +352,8 @@ bool Drive(const std::string& catalogue, const std::filesystem::path& folder, co
         bareTabs.hide();
         bareView->setModel(nullptr);
         sqlite3_close_v2(bareDb);
+        fillView.setModel(nullptr);
+        sqlite3_close_v2(fillDb);
         desktop.Finish();
     }
     host.StopModule();
@@ -294,7 +376,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) demoOnly = demoOnly || !std::strcmp(argv[i], "--demo");
     if (demoOnly) {
         T_BenchFolder demoFolder("desktop-demo");
-        return Drive("demo catalogue", demoFolder.File(""), L"ALUMUSTER", L"AT-FENSTER", options.reps, 100.0) ? 0 : 1;
+        return Drive("demo catalogue", demoFolder.File(""), L"ALUMUSTER", L"AT-FENSTER", options.reps, 100.0, false) ? 0 : 1;
     }
     T_BenchFolder largeFolder("desktop-large");
     {
@@ -303,10 +385,25 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the catalogue could not be written\n");
             return 2;
         }
+        // A glazing bead for every profile of the group: switching the list between its main
+        // profiles and this long list of beads fills it anew each time. Keys far above the
+        // catalogue's; the open folds the short names, as for rows another tool wrote.
+        sqlite3* db = nullptr;
+        const bool added = sqlite3_open_v2(largeFolder.File("desktop.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                           sqlite3_exec(db,
+                                        "INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV, GEAENDERT_AM) "
+                                        "SELECT ID + 1000000000, PROFILGRUPPE_ID, 'GL' || KURZBEZ, BEZEICHNUNG, 2, AKTIV, GEAENDERT_AM "
+                                        "FROM ALU_PROFILEALLG",
+                                        nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close_v2(db);
+        if (!added) {
+            std::fprintf(stderr, "the glazing beads could not be written\n");
+            return 2;
+        }
     }
     // The large catalogue's steps stay within 100 ms, ten times its rows within 300 ms.
     return Drive("large catalogue", largeFolder.File(""), HerstellerName(0), GruppenName(0, 0), options.reps,
-                 options.scale > 1 ? 300.0 : 100.0)
+                 options.scale > 1 ? 300.0 : 100.0, true)
                ? 0
                : 1;
 }

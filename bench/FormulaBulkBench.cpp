@@ -1,10 +1,12 @@
 // The bulk change of one formula field over many main profiles on the job runner (worker thread,
-// one transaction, the log file), beside a bare prepared update of the same rows in one
+// one transaction, the log file), beside a bare update of each profile's rows in one
 // transaction that writes the same log: heading, parameters, a line per changed row, the end.
 #include "bench/BareLog.h"
 #include "bench/WriteBench.h"
 #include "module/formulas/FormelnAendern.h"
 #include "platform/data/Records.h"
+
+#include <algorithm>
 
 using namespace pexum_bench;
 
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     T_Goal g;
     g.name = "bulk formula change, 1 field of " + std::to_string(size.profile * verbindungen) + " rows (" +
-             std::to_string(size.profile) + " profiles) / bare prepared update writing the same log";
+             std::to_string(size.profile) + " profiles) / bare update of each profile's rows writing the same log";
     // The log's fixed texts, as the bare side has them at hand.
     std::vector<std::string> codes;
     for (int n = 1; n <= verbindungen; ++n) codes.push_back(T_Pac_Model_ALU_ProfAllg::GibCodeEckverbindung(n).ToUtf8());
@@ -66,22 +68,27 @@ int main(int argc, char** argv) {
         bareLines = 4;
         {
             T_BareTransaction t(*ws);
+            // One statement a profile: the rows of every chosen connection are all its rows (all
+            // 22 are chosen), found by the owner's index; RETURNING names the rows it changed.
             T_BareStmt up(t.db,
                           "UPDATE ALU_PROFFORMELHP SET ANSCHNITT = ?1, GEAENDERT_AM = CAST(strftime('%s', 'now') AS INTEGER) WHERE PROFIL_ID = ?2 "
-                          "AND VERBINDUNG_INDEX = ?3");
+                          "RETURNING VERBINDUNG_INDEX");
             T_BareStmt name(t.db, "SELECT KURZBEZ FROM ALU_PROFILEALLG WHERE ID = ?1");
+            std::vector<int> geaenderteZeilen;
             for (const T_ID& p : profile) {
                 sqlite3_bind_int64(name, 1, p.GetValue());
                 std::string kurz;
                 if (sqlite3_step(name) == SQLITE_ROW)
                     kurz.assign(reinterpret_cast<const char*>(sqlite3_column_text(name, 0)), sqlite3_column_bytes(name, 0));
                 sqlite3_reset(name);
-                for (int i = 0; i < verbindungen; ++i) {
-                    sqlite3_bind_text(up, 1, wert.c_str(), -1, SQLITE_STATIC);
-                    sqlite3_bind_int64(up, 2, p.GetValue());
-                    sqlite3_bind_int(up, 3, i);
-                    sqlite3_step(up);
-                    sqlite3_reset(up);
+                geaenderteZeilen.clear();
+                sqlite3_bind_text(up, 1, wert.c_str(), -1, SQLITE_STATIC);
+                sqlite3_bind_int64(up, 2, p.GetValue());
+                while (sqlite3_step(up) == SQLITE_ROW) geaenderteZeilen.push_back(sqlite3_column_int(up, 0));
+                sqlite3_reset(up);
+                // The log goes in the connections' order, as the program writes it.
+                std::sort(geaenderteZeilen.begin(), geaenderteZeilen.end());
+                for (int i : geaenderteZeilen) {
                     log.Zeile(kurz + "/" + codes[static_cast<size_t>(i)] + geaendert);
                     ++bareLines;
                 }

@@ -1,6 +1,6 @@
 // The bulk change of glazing rows (two fields over 100,000 rows of one table variant) on the job
 // runner (worker thread, one transaction, the log file), beside a bare prepared update of the
-// same rows in one transaction that writes the same log lines.
+// same rows, set-based in one transaction, that writes the same log lines.
 #include "bench/BareLog.h"
 #include "bench/WriteBench.h"
 #include "platform/business/common/ModelParts.h"
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     int lauf = 0;
     bool ok = true;
     T_Goal g;
-    g.name = "glazing bulk change, 2 fields of " + std::to_string(anzahl) + " rows / bare prepared update writing the same log";
+    g.name = "glazing bulk change, 2 fields of " + std::to_string(anzahl) + " rows / bare set-based update writing the same log";
     const std::string heading = LogText(L"TST_VERGLTABELLEN_DATEN_AENDERN"), zuAendern = LogText(L"TST_VGLASTAB_DATEN_ZU_AENDERN"),
                       feld1 = LogText(L"TST_GLASLEISTEINNEN") + LogText(L"TST_AENDERN_NACH") + " ",
                       feld2 = LogText(L"TST_DICHTUNGINNEN") + LogText(L"TST_AENDERN_NACH") + " ",
@@ -68,31 +68,33 @@ int main(int argc, char** argv) {
         ok = T_ALU_VerglTabDatenAendern(auswahl, &zeilen).VerglTabDatenAendern(ws, &res) && ok;
         ok = ok && static_cast<int>(res.lines.size()) >= anzahl;
     };
+    // Set-based: the thickness of each chosen row in the order chosen, and one update of them
+    // all, both over the chosen keys handed as one array.
+    std::string keys = "[";
+    for (const T_ID& id : zeilen) keys += (keys.size() > 1 ? "," : "") + std::to_string(id.GetValue());
+    keys += "]";
+    bool bareOk = true;
     g.baseline = [&] {
         const T_ID a = lauf % 2 ? id1 : id2, b2 = lauf % 2 ? id2 : id1;
         const std::string name1 = (lauf % 2 ? leiste1 : leiste2).ToUtf8(), name2 = (lauf % 2 ? leiste2 : leiste1).ToUtf8();
         T_BareLog log(heading, {zuAendern, feld1 + name1, feld2 + name2});
         {
             T_BareTransaction t(*ws);
+            T_BareStmt lies(t.db, "SELECT v.GLASDICKE FROM json_each(?1) AS k JOIN ALU_VGLASTAB AS v ON v.ID = k.value ORDER BY k.key");
             T_BareStmt up(t.db,
                           "UPDATE ALU_VGLASTAB SET GLASLEISTE_INN_ID = ?1, DICHTUNG_INN_ID = ?2, GEAENDERT_AM = CAST(strftime('%s', 'now') AS "
-                          "INTEGER) WHERE ID = ?3");
-            T_BareStmt lies(t.db, "SELECT GLASDICKE FROM ALU_VGLASTAB WHERE ID = ?1");
-            for (const T_ID& id : zeilen) {
-                sqlite3_bind_int64(lies, 1, id.GetValue());
-                double dicke = 0;
-                if (sqlite3_step(lies) == SQLITE_ROW) dicke = sqlite3_column_double(lies, 0);
-                sqlite3_reset(lies);
-                sqlite3_bind_int64(up, 1, a.GetValue());
-                sqlite3_bind_int64(up, 2, b2.GetValue());
-                sqlite3_bind_int64(up, 3, id.GetValue());
-                sqlite3_step(up);
-                sqlite3_reset(up);
-                log.Zeile("BENCH-T/BENCH-V/" + T_LStringW::Number(dicke, 1).ToUtf8() + geaendert);
-            }
+                          "INTEGER) WHERE ID IN (SELECT value FROM json_each(?3))");
+            sqlite3_bind_text(lies, 1, keys.c_str(), static_cast<int>(keys.size()), SQLITE_STATIC);
+            while (sqlite3_step(lies) == SQLITE_ROW)
+                log.Zeile("BENCH-T/BENCH-V/" + T_LStringW::Number(sqlite3_column_double(lies, 0), 1).ToUtf8() + geaendert);
+            sqlite3_bind_int64(up, 1, a.GetValue());
+            sqlite3_bind_int64(up, 2, b2.GetValue());
+            sqlite3_bind_text(up, 3, keys.c_str(), static_cast<int>(keys.size()), SQLITE_STATIC);
+            sqlite3_step(up);
+            bareOk = bareOk && sqlite3_changes(t.db) == anzahl;
         }
         log.Ende(commit, b.folder.File("bare-log.html"));
     };
     int rc = RunAll({g}, b.options);
-    return T_WriteBench::Checked(rc, ok, "the glazing change failed");
+    return T_WriteBench::Checked(rc, ok && bareOk, "the glazing change failed");
 }

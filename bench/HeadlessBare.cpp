@@ -9,6 +9,8 @@
 // page's picture is not shown. Started with the database as its argument.
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <pwd.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -195,7 +197,13 @@ int main(int argc, char** argv) {
 
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return 2;
+    // The login's name as the program takes it: USER, LOGNAME, then the account of the user id.
     const char* user = std::getenv("USER");
+    if (!user || !*user) user = std::getenv("LOGNAME");
+    if (!user || !*user) {
+        const passwd* pw = getpwuid(geteuid());
+        user = pw && pw->pw_name ? pw->pw_name : nullptr;
+    }
     const std::string module = Terminal(texts["ALU_STAMMDATEN_ORBALT"]);
     // The title names the database opened: the settings of a bench run name no tenant.
     const std::string tenant = Terminal(fs::path(argv[1]).stem().string());

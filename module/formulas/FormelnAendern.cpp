@@ -97,36 +97,64 @@ T_WorkerThread_HauptprofilFormelnAendern::T_WorkerThread_HauptprofilFormelnAende
     auto aenderung = std::make_shared<const A>(a);
     const T_LStringW geaendert = L" " + Text(L"TST_DATEN_GEAENDERT");
     prepare = [](T_JobStep& step) { return ALU_CheckWriteAccess(step.Errors()); };
+    // The fields and values the change writes: every chosen connection takes them, but for the
+    // correction on a connection that takes none.
+    using R = T_Velmar_ProfFormelHp;
+    auto felder = std::make_shared<std::vector<int>>(), ohneKorrektur = std::make_shared<std::vector<int>>();
+    auto werte = std::make_shared<std::vector<T_Value>>(), werteOhneKorrektur = std::make_shared<std::vector<T_Value>>();
+    auto feld = [&](bool aendern, T_FieldOf<R> f, T_Value v, bool korrektur = false) {
+        if (!aendern) return;
+        felder->push_back(f.Index());
+        werte->push_back(v);
+        if (korrektur) return;
+        ohneKorrektur->push_back(f.Index());
+        werteOhneKorrektur->push_back(std::move(v));
+    };
+    feld(a.formelAendern, R::F_Formel, a.formel);
+    feld(a.korrekturAendern, R::F_Korrmass, a.korrektur, true);
+    feld(a.anschnittAendern, R::F_Ansch, a.anschnitt);
+    feld(a.abschnittAendern, R::F_Absch, a.abschnitt);
+    feld(a.pskAendern, R::F_MitProfilstaerkenkontrolle, static_cast<int32_t>(a.psk));
+    feld(a.diffMassAendern, R::F_ProfilstaerkenkontrolleDiffMass, a.diffMass);
+    feld(a.gleicheAendern, R::F_MitProfilstaerkenkontrolleNurGleicheAnschluesse, static_cast<int32_t>(a.gleiche));
     for (const T_ID& profil : *t.m_profile) {
-        items.push_back({T_LStringW(), [profil, aenderung, geaendert](T_JobStep& step) {
-            auto bo = T_VelmarBO_ProfileAllg::Load(step.WorkSpace(), profil, step.Errors());
-            if (step.Errors().HasErrors()) return false;
+        items.push_back({T_LStringW(), [profil, aenderung, geaendert, felder, werte, ohneKorrektur, werteOhneKorrektur](T_JobStep& step) {
+            IWorkSpace& ws = step.WorkSpace();
+            T_Velmar_ProfileAllg prof;
+            bool gefunden = false;
+            T_LStringW kurz;
+            if (!T_RecordStore::ForEachAs<T_Velmar_ProfileAllg>(ws, {{"ID", profil}}, {}, prof, [&](const T_Velmar_ProfileAllg& p) {
+                    gefunden = true;
+                    kurz = p.GetKurzbezeichnung();
+                }, step.Errors(), {{"Kurzbezeichnung"}}))
+                return false;
             // A profile deleted meanwhile is left out.
-            if (!bo) return true;
-            const T_LStringW kurz = bo->GetRecord().GetKurzbezeichnung();
+            if (!gefunden) return true;
             step.Progress(kurz);
             const A& a = *aenderung;
-            std::map<int, std::unique_ptr<T_Velmar_ProfFormelHp>> zeilen;
-            for (auto& r : T_RecordStore::SelectAs<T_Velmar_ProfFormelHp>(step.WorkSpace(), {{"Profil", profil}}, {}, step.Errors()))
-                zeilen[r->GetVerbindungIndex()] = std::move(r);
-            if (step.Errors().HasErrors()) return false;
+            // The profile's rows by connection: only their keys are needed.
+            std::map<int, T_ID> zeilen;
+            R zeile;
+            if (!T_RecordStore::ForEachAs<R>(ws, {{"Profil", profil}}, {}, zeile, [&](const R& r) {
+                    zeilen.emplace(r.GetVerbindungIndex(), r.GetID());
+                }, step.Errors(), {{"ID"}, {"VerbindungIndex"}}))
+                return false;
+            // Every chosen row that exists is written and logged, also when a ticked field keeps
+            // its value (the correction on a connection that takes none); a connection without a
+            // row is left alone. Two statements at most: with and without the correction.
+            std::vector<T_ID> mit, ohne;
+            std::vector<int> geschrieben;
             for (int n : a.verbindungen) {
                 auto it = zeilen.find(n - 1);
-                // A connection without a row is left alone.
                 if (it == zeilen.end()) continue;
-                T_Velmar_ProfFormelHp& rec = *it->second;
-                if (a.formelAendern) rec.SetFormel(a.formel);
-                if (a.korrekturAendern && T_ALU_HauptprofilFormelnAendern::MitKorrektur(n)) rec.SetKorrmass(a.korrektur);
-                if (a.anschnittAendern) rec.SetAnsch(a.anschnitt);
-                if (a.abschnittAendern) rec.SetAbsch(a.abschnitt);
-                if (a.pskAendern) rec.SetMitProfilstaerkenkontrolle(a.psk);
-                if (a.diffMassAendern) rec.SetProfilstaerkenkontrolleDiffMass(a.diffMass);
-                if (a.gleicheAendern) rec.SetMitProfilstaerkenkontrolleNurGleicheAnschluesse(a.gleiche);
-                // Every chosen row that exists is written and logged, also when a ticked field
-                // keeps its value (the correction on a connection that takes none).
-                if (!T_RecordStore::Update(step.WorkSpace(), rec, step.Errors())) return false;
-                step.Message(kurz + L"/" + T_Pac_Model_ALU_ProfAllg::GibCodeEckverbindung(n) + geaendert);
+                (T_ALU_HauptprofilFormelnAendern::MitKorrektur(n) ? mit : ohne).push_back(it->second);
+                geschrieben.push_back(n);
             }
+            const T_TableDef& def = R::StaticDef();
+            if (!T_RecordStore::UpdateFieldsOfKeys(ws, def, *felder, *werte, mit, step.Errors()) ||
+                !T_RecordStore::UpdateFieldsOfKeys(ws, def, *ohneKorrektur, *werteOhneKorrektur, ohne, step.Errors()))
+                return false;
+            for (int n : geschrieben) step.Message(kurz + L"/" + T_Pac_Model_ALU_ProfAllg::GibCodeEckverbindung(n) + geaendert);
             return true;
         }});
     }

@@ -54,8 +54,8 @@ T_LStringW LikeToGlob(const T_LStringW& like) {
 
 bool FitsComparison(const T_Filter& f, T_Error& err) {
     bool null = std::holds_alternative<std::monostate>(f.value);
-    if ((null && f.op != T_Filter::Eq && f.op != T_Filter::Ne) ||
-        ((f.op == T_Filter::Like || f.op == T_Filter::SameShortName) && !std::holds_alternative<T_LStringW>(f.value))) {
+    const bool text = f.op == T_Filter::Like || f.op == T_Filter::SameShortName || f.op == T_Filter::OneOf;
+    if ((null && f.op != T_Filter::Eq && f.op != T_Filter::Ne) || (text && !std::holds_alternative<T_LStringW>(f.value))) {
         err.AddTailDetailError(L"Filter value does not fit its comparison", T_LStringW::FromUtf8(f.field));
         return false;
     }
@@ -68,7 +68,8 @@ bool FoldedLookup(const T_TableDef& def, const T_Filter& f, int field) {
 
 bool AppendWhere(const T_TableDef& def, const std::vector<T_Filter>& where, std::string& sql,
                  std::vector<T_Value>& params, T_Error& err) {
-    static const char* const kOps[] = {" IS ?", " IS NOT ?", " < ?", " <= ?", " > ?", " >= ?", " GLOB ?", ") = PX_FOLD(?)"};
+    static const char* const kOps[] = {" IS ?", " IS NOT ?", " < ?", " <= ?", " > ?", " >= ?", " GLOB ?", ") = PX_FOLD(?)",
+                                       " IN (SELECT value FROM json_each(?))"};
     for (size_t i = 0; i < where.size(); ++i) {
         const T_Filter& f = where[i];
         int field = ResolveField(def, f.field, err);
@@ -200,9 +201,61 @@ bool T_RecordStore::UpdateFields(IWorkSpace& ws, const T_Record& rec, const std:
     return ws.Execute(UpdateFieldsSql(def, used), params, err) && NotFoundIfUntouched(ws, err);
 }
 
+bool T_RecordStore::UpdateFieldsOfKeys(IWorkSpace& ws, const T_TableDef& def, const std::vector<int>& fields,
+                                       const std::vector<T_Value>& values, const std::vector<T_ID>& keys, T_Error& err) {
+    if (!HasKey(def, err)) return false;
+    if (keys.empty()) return true;
+    if (values.size() != fields.size()) {
+        err.AddTailDetailError(L"Field and value lists differ in length", T_LStringW::FromUtf8(def.name));
+        return false;
+    }
+    std::string sets, same;
+    std::vector<T_Value> params;
+    params.reserve(values.size() + 1);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const int f = fields[i];
+        if (f < 0 || f >= static_cast<int>(def.fields.size()) || f == def.keyIndex) {
+            err.AddTailDetailError(L"Unknown field", T_LStringW::FromUtf8(def.name));
+            return false;
+        }
+        const std::string column = QuoteName(def.fields[static_cast<size_t>(f)].column), mark = "?" + std::to_string(i + 1);
+        sets += (sets.empty() ? "" : ", ") + column + " = " + mark;
+        same += (same.empty() ? "" : " AND ") + column + " IS " + mark;
+        if (f == def.foldedField) sets += ", " + QuoteName(def.foldColumn) + " = PX_FOLD(" + mark + ")";
+        params.push_back(values[i]);
+    }
+    const std::string key = QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column);
+    if (sets.empty()) sets = key + " = " + key;
+    const T_Filter list = T_Filter::KeysOf(def.fields[static_cast<size_t>(def.keyIndex)].name, keys);
+    params.push_back(list.value);
+    const std::string sql = "UPDATE " + QuoteName(def.table) + " SET " + sets + ", " + ChangeTimeSql(same) + " WHERE " + key +
+                            " IN (SELECT value FROM json_each(?" + std::to_string(params.size()) + "))";
+    if (!ws.Execute(sql, params, err)) return false;
+    // A key listed twice is one row.
+    std::vector<int64_t> distinct;
+    distinct.reserve(keys.size());
+    for (const T_ID& k : keys) distinct.push_back(k.GetValue());
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    if (ws.Changes() == static_cast<int64_t>(distinct.size())) return true;
+    err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
+    return false;
+}
+
 bool T_RecordStore::Delete(IWorkSpace& ws, const T_Record& rec, T_Error& err) {
     const T_TableDef& def = rec.Def();
     return HasKey(def, err) && ws.Execute(def.deleteSql, {rec.GetID()}, err) && NotFoundIfUntouched(ws, err);
+}
+
+T_Filter T_Filter::KeysOf(std::string field, const std::vector<T_ID>& keys) {
+    // A list of numbers SQLite reads as one array: the statement stays the same for any length.
+    std::string list = "[";
+    for (const T_ID& k : keys) {
+        if (list.size() > 1) list += ',';
+        list += std::to_string(k.GetValue());
+    }
+    list += ']';
+    return {std::move(field), T_LStringW::FromUtf8(list), OneOf};
 }
 
 T_Filter T_RecordStore::KeyFilter(const T_TableDef& def, T_ID id) {

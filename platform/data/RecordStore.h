@@ -13,10 +13,12 @@
 // compare short names: trimmed, without regard to case (German rules); an index on the column's
 // PX_FOLD key makes it one probe.
 struct T_Filter {
-    enum Op { Eq, Ne, Lt, Le, Gt, Ge, Like, SameShortName };
+    // OneOf: the field holds one of the keys of a list (made by KeysOf), bound as one value.
+    enum Op { Eq, Ne, Lt, Le, Gt, Ge, Like, SameShortName, OneOf };
     std::string field;
     T_Value value;
     Op op = Eq;
+    static T_Filter KeysOf(std::string field, const std::vector<T_ID>& keys);
 };
 
 struct T_Order {
@@ -35,6 +37,11 @@ public:
     // Writes only the listed fields of the record onto its row (the other columns and their
     // indexes untouched); a short name with a folded column is written whole.
     static bool UpdateFields(IWorkSpace& ws, const T_Record& rec, const std::vector<int>& fields, T_Error& err);
+    // Writes the same values (one for each listed field) onto every row of the listed keys in one
+    // statement: a bulk change of the rows of one owner. A row whose values stay as they were
+    // keeps its time of change; fails with "TDI32_RECORD_NOT_FOUND" when a key names no row.
+    static bool UpdateFieldsOfKeys(IWorkSpace& ws, const T_TableDef& def, const std::vector<int>& fields,
+        const std::vector<T_Value>& values, const std::vector<T_ID>& keys, T_Error& err);
     static bool Delete(IWorkSpace& ws, const T_Record& rec, T_Error& err);
     // Insert and Update set the row's time of change to the time of the write; this keeps the
     // record's own (GetChangeDate; where it has none, the time of the write): putting back rows

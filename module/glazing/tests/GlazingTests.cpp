@@ -360,7 +360,7 @@ TEST_F(GlazingBulk, EachChoiceWritesClearsOrLeavesItsField) {
     }
 }
 
-// A failure at the third of five rows, a cancel, a short name of another group or no profile,
+// A failed write of the five rows, a cancel, a short name of another group or no profile,
 // and a row that is gone: all five rows stay as they were.
 TEST_F(GlazingBulk, AFailureACancelOrABadInputLeavesAllFiveRows) {
     Start();
@@ -371,8 +371,8 @@ TEST_F(GlazingBulk, AFailureACancelOrABadInputLeavesAllFiveRows) {
     aw.aendern[W::GlasleisteInn] = true;
     aw.kurzbez[W::GlasleisteInn] = L"GL-20";
     const T_SList<T_ID> liste = Liste();
-    // The run writes one statement a row, nothing before: the third write is the third row's.
-    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(3), [&] { return W(aw, &liste).VerglTabDatenAendern(&WorkSpace()); }));
+    // The run writes the rows of one group in one statement, nothing before: the first write is theirs.
+    EXPECT_TRUE(FailsAndLeavesDatabaseUnchanged(WorkSpace(), T_Fault::FullDisk(1), [&] { return W(aw, &liste).VerglTabDatenAendern(&WorkSpace()); }));
     Modal().AbortProgress();
     const std::string vorher = DatabaseContent(WorkSpace());
     T_JobResult res;

@@ -34,6 +34,32 @@ public:
     void ReportProgress(const T_LStringW& text, int step, int total, int) override { T_ProgressState::Get().Report(text, step, total); }
 };
 
+// Records of one table changed in the same fields to the same values, still to be written.
+struct T_Gleich {
+    static constexpr size_t kHoechstens = 1000;
+    const T_TableDef* def = nullptr;
+    std::vector<int> felder;
+    std::vector<T_Value> werte;
+    std::vector<T_ID> keys;
+    std::vector<T_LStringW> namen;
+    bool Passt(const T_TableDef& d, const std::vector<int>& f, const std::vector<T_Value>& w) const {
+        return keys.empty() || (def == &d && felder == f && werte == w);
+    }
+    void Dazu(const T_Record& rec, std::vector<int> f, std::vector<T_Value> w, const T_LStringW& name) {
+        if (keys.empty()) {
+            def = &rec.Def();
+            felder = std::move(f);
+            werte = std::move(w);
+        }
+        keys.push_back(rec.GetID());
+        namen.push_back(name);
+    }
+    void Leeren() {
+        keys.clear();
+        namen.clear();
+    }
+};
+
 // The field the user works on: the one handler, or the one picked from the headlines.
 IMassDataImplementation* ChooseHandler(T_PtrArray<IMassDataImplementation>& handlers, T_Pac_Basis* parent) {
     if (handlers.empty()) return nullptr;
@@ -88,6 +114,21 @@ unsigned T_MassDataHelper::Run(T_PtrArray<IMassDataImplementation>& handlers, co
                              // A log line for every record: each text is looked up once a run.
                              const T_LStringW unveraendert = TGetResource().GetText(L"TST_MASSDATA_UNVERAENDERT");
                              const T_LStringW geaendert = TGetResource().GetText(L"TST_MASSDATA_GEAENDERT");
+                             // Records changed alike (the same fields to the same values) are
+                             // written together in one statement; their lines follow the write.
+                             T_Gleich gleich;
+                             auto schreibe = [&]() {
+                                 if (gleich.keys.empty()) return true;
+                                 if (!T_RecordStore::UpdateFieldsOfKeys(step.WorkSpace(), *gleich.def, gleich.felder, gleich.werte, gleich.keys,
+                                                                        step.Errors())) {
+                                     step.Errors().AddTailErrKey(L"TST_MASSDATA_NICHT_GESCHRIEBEN", gleich.namen.front());
+                                     return false;
+                                 }
+                                 *changed += static_cast<int>(gleich.keys.size());
+                                 for (const T_LStringW& n : gleich.namen) step.Message(geaendert.Replaced(L"@(1)", n));
+                                 gleich.Leeren();
+                                 return true;
+                             };
                              for (size_t i = 0; i < objects->size(); ++i) {
                                  const auto& obj = (*objects)[i];
                                  if (T_ProgressState::Get().IsAbortRequested()) return true;
@@ -102,22 +143,26 @@ unsigned T_MassDataHelper::Run(T_PtrArray<IMassDataImplementation>& handlers, co
                                      return false;
                                  }
                                  if (r != kGeaendert) {
+                                     // The lines keep the order of the records.
+                                     if (!schreibe()) return false;
                                      step.Message(unveraendert.Replaced(L"@(1)", name));
                                      continue;
                                  }
                                  // Only the fields the handler changed are written.
+                                 const T_Record& rec = obj->GetRecordBase();
                                  std::vector<int> felder;
-                                 const std::vector<T_Value>& nachher = obj->GetRecordBase().Values();
+                                 std::vector<T_Value> werte;
+                                 const std::vector<T_Value>& nachher = rec.Values();
                                  for (size_t f = 0; f < nachher.size() && f < vorher.size(); ++f)
-                                     if (!(nachher[f] == vorher[f])) felder.push_back(static_cast<int>(f));
-                                 if (!T_RecordStore::UpdateFields(step.WorkSpace(), obj->GetRecordBase(), felder, step.Errors())) {
-                                     step.Errors().AddTailErrKey(L"TST_MASSDATA_NICHT_GESCHRIEBEN", name);
-                                     return false;
-                                 }
-                                 ++*changed;
-                                 step.Message(geaendert.Replaced(L"@(1)", name));
+                                     if (!(nachher[f] == vorher[f])) {
+                                         felder.push_back(static_cast<int>(f));
+                                         werte.push_back(nachher[f]);
+                                     }
+                                 if (!gleich.Passt(rec.Def(), felder, werte) && !schreibe()) return false;
+                                 gleich.Dazu(rec, std::move(felder), std::move(werte), name);
+                                 if (gleich.keys.size() >= T_Gleich::kHoechstens && !schreibe()) return false;
                              }
-                             return true;
+                             return schreibe();
                          }});
     T_JobResult res;
     T_BackgroundJobRunner::Run(job, m_ws, &res);

@@ -5,7 +5,9 @@
 #include "platform/settings/Validators.h"
 #include "platform/widgets/Resource.h"
 #include "platform/widgets/WorkerThread.h"
+#include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 class T_Pac_Basis;
 
@@ -81,22 +83,42 @@ template <class T> class T_MassDataLoader : public IMassDataLoader {
     PX_CLASS(T_MassDataLoader)
 public:
     bool LoadObjects(T_PtrArray<IStorable>& out, const T_Kid_Array& ids, IWorkSpace* ws, IWorkerThread* worker) override {
-        T muster;
         if (worker) worker->ReportProgress(TGetResource().GetText(L"DATEN_LADEN"), 0, 0, 0);
         const T_LStringW vorlage = TGetResource().GetText(L"DATEN_LADEN_PARAM");
-        for (size_t i = 0; i < ids.size(); ++i) {
+        const T_TableDef& def = T::Record::StaticDef();
+        if (!ws || def.keyIndex < 0) return true;
+        const std::string& key = def.fields[static_cast<size_t>(def.keyIndex)].name;
+        std::vector<std::string> fields = m_fields;
+        if (!fields.empty() && std::find(fields.begin(), fields.end(), key) == fields.end()) fields.insert(fields.begin(), key);
+        // A thousand records a statement, handed on in the order chosen.
+        constexpr size_t kJeLesen = 1000;
+        std::vector<std::unique_ptr<T>> gelesen;
+        std::unordered_map<int64_t, std::unique_ptr<T>> nachKey;
+        for (size_t start = 0; start < ids.size(); start += kJeLesen) {
             if (worker && worker->HasToAbort()) return false;
-            muster.SetKid(ids[i]);
-            std::unique_ptr<T> obj = !ws ? nullptr : m_fields.empty() ? T::Load(*ws, muster.GetKid(), m_err)
-                                                                    : T::LoadFields(*ws, muster.GetKid(), m_fields, m_err);
-            if (m_err.HasErrors()) return true;
-            if (!obj) continue;
-            T_LStringW name, second;
-            obj->GetDescription(name, second);
-            if (worker)
-                worker->ReportProgress(vorlage.EvaluateString({name}), static_cast<int>(i),
-                                       static_cast<int>(ids.size()), 0);
-            out.push_back(std::move(obj));
+            const std::vector<T_ID> teil(ids.begin() + static_cast<std::ptrdiff_t>(start),
+                                         ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), start + kJeLesen)));
+            gelesen.clear();
+            nachKey.clear();
+            if (!T_RecordStore::Fetch(*ws, def, {T_Filter::KeysOf(key, teil)}, {},
+                                      [&gelesen]() -> T_Record& { return gelesen.emplace_back(std::make_unique<T>())->Rec(); }, m_err,
+                                      fields))
+                return true;
+            for (auto& o : gelesen) {
+                const int64_t k = o->GetKid().GetValue();
+                nachKey.emplace(k, std::move(o));
+            }
+            for (size_t i = 0; i < teil.size(); ++i) {
+                auto it = nachKey.find(teil[i].GetValue());
+                if (it == nachKey.end()) continue;
+                std::unique_ptr<T> obj = std::move(it->second);
+                nachKey.erase(it);
+                T_LStringW name, second;
+                obj->GetDescription(name, second);
+                if (worker)
+                    worker->ReportProgress(vorlage.EvaluateString({name}), static_cast<int>(start + i), static_cast<int>(ids.size()), 0);
+                out.push_back(std::move(obj));
+            }
         }
         return true;
     }

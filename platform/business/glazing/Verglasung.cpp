@@ -892,16 +892,30 @@ T_BackgroundJob T_ALU_VerglTabDatenAendern::Job(IWorkSpace* ws) const {
         else wert = a.kurzbez[i];
         job.parameterLines.push_back(T_JobStep::Text(kLogLabel[i]) + T_JobStep::Text(L"TST_AENDERN_NACH") + L" " + wert);
     }
-    job.items.reserve(ids.size());
-    for (size_t n = 0; n < ids.size(); ++n) {
-        job.items.push_back({T_LStringW(), [lauf, n, geaendert](T_JobStep& s) {
-                                 VRow& z = *lauf->zeilen[n];
-                                 AenderungenUebernehmen(z, lauf->proGruppe[z.GetProfilgruppe()]);
-                                 // The dialog shows a row's name now and then, not each of many thousands.
-                                 if (n % 64 == 0 || static_cast<int>(n) + 1 == s.Count()) s.Progress(lauf->namen[n]);
-                                 // Only the ticked fields: the row's other columns and their indexes stay.
-                                 if (!T_RecordStore::UpdateFields(s.WorkSpace(), z, lauf->felder, s.Errors())) return false;
-                                 s.Message(lauf->namen[n] + geaendert);
+    // A thousand rows an item: the rows of one profile group take the same values, so each run
+    // of them is one statement.
+    constexpr size_t kJeSchritt = 1000;
+    job.items.reserve(ids.size() / kJeSchritt + 1);
+    for (size_t von = 0; von < ids.size(); von += kJeSchritt) {
+        const size_t bis = std::min(ids.size(), von + kJeSchritt);
+        job.items.push_back({T_LStringW(), [lauf, von, bis, geaendert](T_JobStep& s) {
+                                 s.Progress(lauf->namen[von]);
+                                 for (size_t n = von; n < bis;) {
+                                     VRow& erste = *lauf->zeilen[n];
+                                     const T_ID gruppe = erste.GetProfilgruppe();
+                                     AenderungenUebernehmen(erste, lauf->proGruppe[gruppe]);
+                                     // Only the ticked fields: the rows' other columns and their indexes stay.
+                                     std::vector<T_Value> werte;
+                                     for (int f : lauf->felder) werte.push_back(erste.Get(f));
+                                     std::vector<T_ID> keys;
+                                     size_t ende = n;
+                                     for (; ende < bis && lauf->zeilen[ende]->GetProfilgruppe() == gruppe; ++ende)
+                                         keys.push_back(lauf->zeilen[ende]->GetID());
+                                     if (!T_RecordStore::UpdateFieldsOfKeys(s.WorkSpace(), VRow::StaticDef(), lauf->felder, werte, keys,
+                                                                            s.Errors()))
+                                         return false;
+                                     for (; n < ende; ++n) s.Message(lauf->namen[n] + geaendert);
+                                 }
                                  return true;
                              }});
     }

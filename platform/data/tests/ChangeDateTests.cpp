@@ -94,6 +94,18 @@ TEST_F(ChangeDate, EveryWriteOfTheRecordStoreSetsTheTimeOfChange) {
         {"update of the same values", [this](T_Velmar_Muster& m, T_Error& e) { return T_RecordStore::Update(*ws, m, e); }, false},
         {"update of a listed field to its value",
          [this](T_Velmar_Muster& m, T_Error& e) { return T_RecordStore::UpdateFields(*ws, m, {T_Velmar_Muster::F_Name}, e); }, false},
+        {"update of the rows of listed keys",
+         [this](T_Velmar_Muster& m, T_Error& e) {
+             return T_RecordStore::UpdateFieldsOfKeys(*ws, T_Velmar_Muster::StaticDef(), {T_Velmar_Muster::F_Menge},
+                                                      {T_Value(m.GetMenge() + 1)}, {m.GetID()}, e);
+         },
+         true},
+        {"update of the rows of listed keys to their values",
+         [this](T_Velmar_Muster& m, T_Error& e) {
+             return T_RecordStore::UpdateFieldsOfKeys(*ws, T_Velmar_Muster::StaticDef(), {T_Velmar_Muster::F_Name}, {T_Value(m.GetName())},
+                                                      {m.GetID()}, e);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
