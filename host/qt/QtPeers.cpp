@@ -683,6 +683,16 @@ public:
             if (number == t->GetActiveTab() || !MayLeave()) return;
             Gesture([t, number] { t->ChooseTab(number); });
         });
+        // A click on another tab asks before Qt shows its page: the page the user would leave
+        // stays in sight while asked.
+        m_tabs->tabBar()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (m_tabs && o == m_tabs->tabBar() && e->type() == QEvent::MouseButtonPress && !Quiet()) {
+            const int index = m_tabs->tabBar()->tabAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+            if (index >= 0 && index != m_tabs->currentIndex() && !MayLeave()) return true;
+        }
+        return T_QtPeer::eventFilter(o, e);
     }
     bool PlacesChildren() const override { return true; }
     void Sync() override {
