@@ -103,7 +103,8 @@ inline T_User::Step Answer(QMessageBox::StandardButton button, bool* asked, bool
         if (!box) return false;
         *asked = box->text() == ToQt(TGetResource().GetText(L"TAF_AENDERUNGEN_SPEICHERN")) && box->button(QMessageBox::Cancel);
         if (defaultYes) *defaultYes = box->defaultButton() == box->button(QMessageBox::Yes);
-        if (button == QMessageBox::Escape) QTest::keyClick(box, Qt::Key_Escape);
+        // Another box than the question (it lacks the button): escape, which the test sees.
+        if (button == QMessageBox::Escape || !box->button(button)) QTest::keyClick(box, Qt::Key_Escape);
         else box->button(button)->click();
         return true;
     };
