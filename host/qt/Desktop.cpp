@@ -39,6 +39,10 @@ long PeakKb() {
     return 0;
 }
 T_MainWindowPeer* MainPeer(T_QtRenderer& r) { return dynamic_cast<T_MainWindowPeer*>(r.FindPeer(&TGetMainWindow())); }
+// The user saves, drops or keeps each page's unsaved edits; false: the user stays.
+bool ResolveAsking() {
+    return ALU_Guard::AskShowing([] { return TGetCommandManager().ResolveChangedPages(); }, false);
+}
 }
 
 T_Desktop::T_Desktop(T_PexumHost& host) : m_host(host), m_modal(m_renderer) {}
@@ -75,18 +79,20 @@ bool T_Desktop::Start() {
         };
         // Unsaved edits are never lost without a question: closing asks, cancel keeps the window.
         p->canClose = [this] {
-            return m_endingWithoutAsking || ALU_Guard::AskShowing([] { return TGetCommandManager().ResolveChangedPages(); }, false);
+            return m_endingWithoutAsking || ResolveAsking();
         };
     }
-    // The same on leaving a page through the navigation on the left (not a tree of a dialog or
-    // of a page, which stays where it is).
-    m_renderer.beforeNavigation = [](T_Widget* tree) {
+    // The same on leaving a page through the navigation on the left: a node of its trees, a row
+    // of its lists, one of its tabs (not a tree, list or tab of a dialog or of a page, which
+    // stays where it is), and through a command that is not the page's own.
+    m_renderer.beforeNavigation = [](T_Widget* chooser) {
         if (T_Pac_Basis::RunningDialog()) return true;
-        for (T_Widget* w = tree; w; w = w->GetParent())
-            if (dynamic_cast<T_OutlookBar*>(w))
-                return ALU_Guard::AskShowing([] { return TGetCommandManager().ResolveChangedPages(); }, false);
+        for (T_Widget* w = chooser; w; w = w->GetParent())
+            if (dynamic_cast<T_OutlookBar*>(w)) return ResolveAsking();
         return true;
     };
+    m_previousBeforeLeaving = TGetCommandManager().beforeLeavingPage;
+    TGetCommandManager().beforeLeavingPage = ResolveAsking;
 
     if (!m_host.StartModule()) return false;
     T_MainWindow& main = TGetMainWindow();
@@ -323,6 +329,7 @@ void T_Desktop::Finish() {
     m_host.StopModule();
     if (m_started) {
         TGetCommandManager().afterCommand = m_previousAfterCommand;
+        TGetCommandManager().beforeLeavingPage = m_previousBeforeLeaving;
         m_renderer.afterGesture = nullptr;
         m_renderer.beforeNavigation = nullptr;
         if (m_window) m_window->hide();

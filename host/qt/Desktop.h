@@ -64,6 +64,7 @@ private:
     T_QtModalDriver m_modal;
     T_ModalDriver* m_previousModal = nullptr;
     std::function<void()> m_previousAfterCommand;
+    std::function<bool()> m_previousBeforeLeaving;
     QPointer<QMainWindow> m_window;
     bool m_started = false, m_finished = false, m_endingWithoutAsking = false;
     std::unique_ptr<QSocketNotifier> m_endSignals;

@@ -509,14 +509,13 @@ public:
             if (Quiet()) return;
             std::vector<int> rows = ShownSelection();
             T_ListView* lv = List();
+            // A row of the navigation's lists may open its record: the user may stay.
             if (rows == lv->GetSelection()) return;
+            m_stayed = !MayLeave();
+            if (m_stayed) return;
             Gesture([lv, rows] { lv->SelectRows(rows); });
         });
-        connect(m_tree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-            int row = index.row();
-            T_ListView* lv = List();
-            Gesture([lv, row] { lv->DoubleClickRow(row); });
-        });
+        connect(m_tree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) { Open(index.row()); });
         connect(m_tree, &QTreeView::customContextMenuRequested, this, [this](const QPoint& pos) {
             QModelIndex index = m_tree->indexAt(pos);
             int row = index.isValid() ? index.row() : -1;
@@ -584,9 +583,7 @@ protected:
         if (o == m_widget && e->type() == QEvent::KeyPress && !Quiet()) {
             auto* k = static_cast<QKeyEvent*>(e);
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m_tree->currentIndex().isValid()) {
-                int row = m_tree->currentIndex().row();
-                T_ListView* lv = List();
-                Gesture([lv, row] { lv->DoubleClickRow(row); });
+                Open(m_tree->currentIndex().row());
                 return true;
             }
         }
@@ -595,6 +592,15 @@ protected:
 
 private:
     T_ListView* List() const { return static_cast<T_ListView*>(m_model); }
+    // A double click or Enter on a row. The press before a double click chose the row; when the
+    // user stayed on the record open before, the row is not chosen and nothing opens.
+    bool m_stayed = false;
+    void Open(int row) {
+        T_ListView* lv = List();
+        if (Quiet() || row < 0 || row >= lv->GetRowCount()) return;
+        if ((m_stayed && !lv->IsSelected(row)) || !MayLeave()) return;
+        Gesture([lv, row] { lv->DoubleClickRow(row); });
+    }
     std::vector<int> ShownSelection() const {
         std::vector<int> rows;
         for (const QModelIndex& i : m_tree->selectionModel()->selectedRows()) rows.push_back(i.row());
@@ -672,10 +678,21 @@ public:
             if (Quiet() || index < 0 || index >= static_cast<int>(m_pages.size())) return;
             T_TabContainer* t = Tabs();
             int number = m_pages[index].second;
-            if (number == t->GetActiveTab()) return;
-            // A refused change comes back with the sync after the gesture.
+            // The navigation's tabs show other pages: the user may stay. A refused change comes
+            // back with the sync after the gesture.
+            if (number == t->GetActiveTab() || !MayLeave()) return;
             Gesture([t, number] { t->ChooseTab(number); });
         });
+        // A click on another tab asks before Qt shows its page: the page the user would leave
+        // stays in sight while asked.
+        m_tabs->tabBar()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (m_tabs && o == m_tabs->tabBar() && e->type() == QEvent::MouseButtonPress && !Quiet()) {
+            const int index = m_tabs->tabBar()->tabAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+            if (index >= 0 && index != m_tabs->currentIndex() && !MayLeave()) return true;
+        }
+        return T_QtPeer::eventFilter(o, e);
     }
     bool PlacesChildren() const override { return true; }
     void Sync() override {
@@ -1268,15 +1285,8 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
         if (Quiet() || Tree()->selectedItems().isEmpty()) return;
         T_TreeItem* item = ItemOf(Tree()->selectedItems().first());
         T_TreeView* v = View();
-        if (!item || item == v->GetSelected()) return;
-        if (m_r.beforeNavigation && !m_r.beforeNavigation(v)) {
-            // The user stays: the tree shows the node it had again.
-            if (m_model) {
-                m_r.MarkDirty(m_model);
-                m_r.Flush();
-            }
-            return;
-        }
+        // The user may stay: the tree then shows the node it had again.
+        if (!item || item == v->GetSelected() || !MayLeave()) return;
         Gesture([v, item] { v->SelectItem(item); });
     });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* q, int) {
@@ -1315,6 +1325,8 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
     connect(tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         T_TreeItem* item = ItemOf(Tree()->itemAt(pos));
         T_TreeView* v = View();
+        // A right click on another node chooses it, as a click does.
+        if (item && item != v->GetSelected() && !MayLeave()) return;
         Gesture([v, item] { v->RightClickItem(item); });
     });
 }

@@ -39,6 +39,13 @@ bool T_QtPeer::eventFilter(QObject* o, QEvent* e) {
     return false;
 }
 
+bool T_QtPeer::MayLeave() {
+    if (!m_model || !m_r.beforeNavigation || m_r.beforeNavigation(m_model)) return true;
+    m_r.MarkDirty(m_model);
+    m_r.Flush();
+    return false;
+}
+
 // ---- renderer
 
 T_QtRenderer::T_QtRenderer() = default;

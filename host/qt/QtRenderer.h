@@ -52,8 +52,9 @@ public:
     bool InGesture() const { return m_gestureDepth > 0; }
     // Runs after every gesture (the desktop refreshes the tool bar's enabling).
     std::function<void()> afterGesture;
-    // Asked before a user's choice in a tree changes what is shown; false keeps the selection.
-    std::function<bool(T_Widget* tree)> beforeNavigation;
+    // Asked before a user's choice in a tree, list or tab container changes what is shown;
+    // false keeps what was chosen.
+    std::function<bool(T_Widget* chooser)> beforeNavigation;
     // The user typed into a field that takes no input (a read-only page).
     std::function<void()> readOnlyTyped;
 
@@ -120,6 +121,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void Gesture(const std::function<void()>& f) { if (m_model && !m_r.IsSyncing()) m_r.Gesture(m_model, f); }
     bool Quiet() const { return !m_model || m_r.IsSyncing(); }
+    // Before the user's choice on this peer changes what is shown: false when the user stays,
+    // and the peer shows what its headless widget still has chosen.
+    bool MayLeave();
     T_QtRenderer& m_r;
     T_Widget* m_model;
     QPointer<QWidget> m_widget;

@@ -43,19 +43,6 @@ T_LStringW StoredProfileDesignation(T_TestEnvironment& env, const wchar_t* kurz)
     return s ? *s : T_LStringW();
 }
 
-// The user answers the unsaved-edits question: a button, or escape.
-T_User::Step Answer(QMessageBox::StandardButton button, bool* asked, bool* defaultYes = nullptr) {
-    return [=](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) return false;
-        *asked = box->text() == ToQt(TGetResource().GetText(L"TAF_AENDERUNGEN_SPEICHERN")) && box->button(QMessageBox::Cancel);
-        if (defaultYes) *defaultYes = box->defaultButton() == box->button(QMessageBox::Yes);
-        if (button == QMessageBox::Escape) QTest::keyClick(box, Qt::Key_Escape);
-        else box->button(button)->click();
-        return true;
-    };
-}
-
 // The user closes the window while still typing: the question comes, no drops the edit and the
 // window closes.
 void CloseWhileTypingAndAnswerNo(T_Desktop& desktop) {

@@ -96,6 +96,20 @@ private:
     QTimer m_timer;
 };
 
+// The user answers the unsaved-edits question: a button, or escape.
+inline T_User::Step Answer(QMessageBox::StandardButton button, bool* asked, bool* defaultYes = nullptr) {
+    return [=](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        *asked = box->text() == ToQt(TGetResource().GetText(L"TAF_AENDERUNGEN_SPEICHERN")) && box->button(QMessageBox::Cancel);
+        if (defaultYes) *defaultYes = box->defaultButton() == box->button(QMessageBox::Yes);
+        // Another box than the question (it lacks the button): escape, which the test sees.
+        if (button == QMessageBox::Escape || !box->button(button)) QTest::keyClick(box, Qt::Key_Escape);
+        else box->button(button)->click();
+        return true;
+    };
+}
+
 template <class W> W* FindWidget(T_Widget& root, const std::function<bool(W&)>& pred = {}) {
     if (auto* w = dynamic_cast<W*>(&root); w && (!pred || pred(*w))) return w;
     for (const auto& c : root.GetChildren())

@@ -87,8 +87,6 @@ T_Pac_Basis* T_CommandManager::ChangedPage() const {
     if (found) return found;
     for (T_Pac_Basis* p : T_Pac_Basis::AllPacs()) {
         if (!isPage(p) || !p->HasChangedContent()) continue;
-        T_View_Basis* v = p->GetViewBasis();
-        if (!v || !v->GetBaseWidget() || !v->GetBaseWidget()->IsShown()) continue;
         // The outermost changed page: climb while the parent is a changed page too.
         while (isPage(p->GetParent()) && p->GetParent()->HasChangedContent()) p = p->GetParent();
         return p;
@@ -127,6 +125,11 @@ bool T_CommandManager::ExecuteUnguarded(int id) {
     }
     T_Pac_Basis* enabler = nullptr;
     if (!IsEnabledBy(id, enabler)) return false;
+    // Unsaved edits are settled before a command takes the user elsewhere; cancel stays.
+    if (beforeLeavingPage && LeavesChangedPage(id) && !beforeLeavingPage()) {
+        if (afterCommand) afterCommand();
+        return true;
+    }
     m_lastExecuted = id;
     if (id == CMD_CONFIRM_DIALOG) {
         T_Pac_Basis::RunningDialog()->RequestClose(true);
@@ -156,6 +159,18 @@ bool T_CommandManager::ExecuteUnguarded(int id) {
         }
     if (afterCommand) afterCommand();
     return handled;
+}
+
+bool T_CommandManager::LeavesChangedPage(int id) {
+    if (id == CMD_SAVE_PAGE || id == CMD_REJECT_PAGE || id == CMD_CONFIRM_DIALOG || T_Pac_Basis::RunningDialog()) return false;
+    if (T_Command* c = TGetMainWindow().FindCommand(id); c && c->GetUpdateMethod() == 0) return false;
+    T_Pac_Basis* page = ChangedPage();
+    if (!page) return false;
+    T_Pac_Basis* enabler = nullptr;
+    if (!IsEnabledBy(id, enabler)) return false;
+    for (T_Pac_Basis* p = enabler; p; p = p->GetParent())
+        if (p == page) return false;
+    return true;
 }
 
 bool T_CommandManager::ResolveChangedPages() {

@@ -28,8 +28,13 @@ public:
     // The component whose view holds that widget (deepest), or null.
     static T_Pac_Basis* PacOf(const T_Widget* w);
     // The page the save and reject commands work on: the outermost page around the focus with
-    // unsaved changes, else any shown page with changes; never the main component or a dialog.
+    // unsaved changes, else any page with changes, shown or not (a page the navigation hid keeps
+    // its edits until the user settles them); never the main component or a dialog.
     T_Pac_Basis* ChangedPage() const;
+    // Whether the command leaves a page with unsaved changes: it is not the page's own (the page
+    // or a component within it did not enable it), nor one that is always at hand (help, leaving
+    // the module, which asks on closing), nor the framework's save, reject or confirm.
+    bool LeavesChangedPage(int id);
     // Before the user leaves what is shown (another node of the navigation, the window's close):
     // each changed page is saved (yes), dropped (no) or kept (cancel) as the user answers.
     // False when the user cancelled or a save was refused: the page and its edits stay.
@@ -43,6 +48,9 @@ public:
     int LastExecuted() const { return m_lastExecuted; }
     // Called after each dispatch (the rendering refreshes tool bar states).
     std::function<void()> afterCommand;
+    // Asked before a command that leaves a page with unsaved changes (the desktop asks the user
+    // to save, drop or keep them); false: the command does not run. None: the command runs.
+    std::function<bool()> beforeLeavingPage;
 private:
     bool ExecuteUnguarded(int id);
     // The views of from and its parents are asked first (by default: the focused component's).

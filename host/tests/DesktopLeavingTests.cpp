@@ -1,0 +1,331 @@
+#include "host/tests/DesktopTestSupport.h"
+#include "module/systems/sash/FluegelrahmenSystem.h"
+#include <QTreeView>
+
+// Unsaved edits of an editor are never dropped without a question, however the user leaves it:
+// another row of the list beside it, a tab of the navigation, a command that is not the
+// editor's own, quitting. Cancel keeps the editor, its edits and the marks of the changed state.
+
+namespace {
+
+// How many rows of a table hold a designation (the typed one is found nowhere else).
+int64_t Holding(T_TestEnvironment& env, const char* table, const QString& designation) {
+    std::vector<T_Row> rows;
+    T_Error err;
+    const std::string sql = std::string("SELECT COUNT(*) FROM ") + table + " WHERE BEZEICHNUNG = ?";
+    if (!env.WorkSpace().Query(sql, {T_Value(FromQt(designation))}, rows, err) || rows.empty()) return -1;
+    const int64_t* n = std::get_if<int64_t>(&rows[0][0]);
+    return n ? *n : -1;
+}
+
+// A shown list (not a tree) with a row whose first column reads text: in the navigation on the
+// left, or on the right.
+QTreeView* ShownList(QMainWindow* window, const QString& text, bool navigation, int& row) {
+    for (QTreeView* v : window->findChildren<QTreeView*>()) {
+        if (qobject_cast<QTreeWidget*>(v) || !v->isVisible() || !v->model()) continue;
+        bool docked = false;
+        for (QWidget* p = v; p; p = p->parentWidget())
+            if (qobject_cast<QDockWidget*>(p)) docked = true;
+        if (docked != navigation) continue;
+        for (int r = 0; r < v->model()->rowCount(); ++r)
+            if (v->model()->index(r, 0).data().toString() == text) {
+                row = r;
+                return v;
+            }
+    }
+    return nullptr;
+}
+
+// A double click as the user's mouse makes it: press, release, then the second press, which
+// comes as a double click.
+void DoubleClick(QTreeView* view, int row) {
+    ASSERT_NE(view, nullptr);
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    QWidget* port = view->viewport();
+    QTest::mousePress(port, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), QPointF(port->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(port, &twice);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, at);
+    Settle();
+}
+
+// An editor reached from a node's list: the record opened, another row of the list beside the
+// editor, the designation each shows, and the table that stores it.
+struct Editor {
+    int kind;
+    const wchar_t* group;
+    const wchar_t* series;
+    QString record, other, designation, otherDesignation;
+    const char* table;
+};
+
+// The user adds " Y" to a field's text and leaves the field.
+void AddY(QLineEdit* line) {
+    line->setFocus();
+    line->end(false);
+    QTest::keyClicks(line, QStringLiteral(" Y"));
+    emit line->editingFinished();
+    Settle();
+}
+
+// The user at the keyboard for one gesture: answers the unsaved-edits question and escapes from
+// any further modal, which counts as a fault (one gesture asks once).
+struct T_OneQuestion {
+    explicit T_OneQuestion(QMessageBox::StandardButton answer) : user(Steps(answer)) {}
+    bool asked = false, further = false;
+    T_User user;
+private:
+    std::vector<T_User::Step> Steps(QMessageBox::StandardButton answer) {
+        std::vector<T_User::Step> steps{Answer(answer, &asked)};
+        for (int i = 0; i < 8; ++i)
+            steps.push_back([this](QWidget* w) {
+                further = true;
+                QTest::keyClick(w, Qt::Key_Escape);
+                return true;
+            });
+        return steps;
+    }
+};
+
+}  // namespace
+
+class DesktopLeaving : public DesktopProgram {
+protected:
+    void SetUp() override {
+        DesktopProgram::SetUp();
+        // A second sash system beside FL-65, as another tool or a copy would leave it.
+        T_Error err;
+        ASSERT_TRUE(env->WorkSpace().Execute(
+            "INSERT INTO ALU_SERFLG (ID, SERIE_ID, ART, KURZBEZ, BEZEICHNUNG, AKTIV, ONLINE, DRUCKTEXT, STANDARDVERWENDUNG, "
+            "MIN_RAHMENBREITE, MIN_RAHMENHOEHE, MAX_RAHMENBREITE, MAX_RAHMENHOEHE, MAX_FLAECHE, GEHRUNG_MINWINKEL, UF_WERT, GEAENDERT_AM) "
+            "SELECT 9000001, SERIE_ID, ART, 'FL-65-K', 'Flügelsystem 65 Kipp', AKTIV, ONLINE, DRUCKTEXT, STANDARDVERWENDUNG, "
+            "MIN_RAHMENBREITE, MIN_RAHMENHOEHE, MAX_RAHMENBREITE, MAX_RAHMENHOEHE, MAX_FLAECHE, GEHRUNG_MINWINKEL, UF_WERT, GEAENDERT_AM "
+            "FROM ALU_SERFLG WHERE KURZBEZ = 'FL-65'",
+            {}, err))
+            << (err.HasErrors() ? err.GetEntries().front().text.ToUtf8() : std::string());
+        ASSERT_TRUE(desktop->Start());
+        desktop->Window()->resize(1280, 800);
+        Settle();
+        TakeAccess();
+    }
+    T_TreeItem* NodeOf(const Editor& e) {
+        auto* pac = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+        return pac->GetView()->FindeKnoten(ALU_ExpListItemData(e.kind, L"ALUMUSTER", e.group, e.series));
+    }
+    // The user clicks the node and double-clicks the record in the list it shows.
+    void Open(const Editor& e) {
+        ClickFolders();
+        ClickNode(NodeOf(e));
+        int row = -1;
+        QTreeView* list = ShownList(desktop->Window(), e.record, false, row);
+        ASSERT_NE(list, nullptr) << e.record.toStdString();
+        DoubleClick(list, row);
+    }
+    // The user double-clicks a row of the list beside the editor.
+    void OpenBeside(const QString& record) {
+        int row = -1;
+        QTreeView* list = ShownList(desktop->Window(), record, true, row);
+        ASSERT_NE(list, nullptr) << record.toStdString();
+        DoubleClick(list, row);
+    }
+    bool Marked() { return desktop->Window()->isWindowModified(); }
+    bool Offered(int command) {
+        QAction* a = Action(command);
+        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+        return a && a->isEnabled();
+    }
+    QTabBar* NavigationTabs() {
+        auto* tabs = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        return tabs ? tabs->tabBar() : nullptr;
+    }
+    // The user clicks the tab of the tree, the first of the navigation.
+    void ClickFolders() {
+        QTabBar* bar = NavigationTabs();
+        ASSERT_NE(bar, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        Settle();
+    }
+    bool OnFolders() { return TGetMainWindow().Find<T_TabContainer>(2100)->GetActiveTab() == 1; }
+};
+
+TEST_F(DesktopLeaving, AnotherRowOfTheListBesideAnEditorAsksFirstInEveryEditor) {
+    const Editor editors[] = {
+        {43, L"AT-FENSTER", L"", "AT65-100", "AT65-150", "Blendrahmen 65 mm", "Aufdopplung 65 mm", "ALU_PROFILEALLG"},
+        {82, L"AT-FENSTER", L"AT 65", "BR-65", "BR-65-RENO", "Blendrahmen 65 Standard", "Renovierungsrahmen 65", "ALU_SERBLD"},
+        {83, L"AT-FENSTER", L"AT 65", "FL-65", "FL-65-K", "Flügelsystem 65", "Flügelsystem 65 Kipp", "ALU_SERFLG"},
+        {56, L"AT-FENSTER", L"", "DS-MUSTER", "DS-MUSTER-HI", "Dichtungssystem Muster", "Dichtungssystem Muster hochdämmend", "ALU_SYSTEMEALLG"},
+        {57, L"AT-FENSTER", L"", "KS-MUSTER", "KS-WINKEL", "Fensterkopplung Muster", "Winkelkopplung 90 Grad", "ALU_SYSTEMEALLG"},
+        {27, L"AT-FENSTER", L"", "FZ-20", "FZ-24", "Falz 20 mm", "Falz 24 mm", "ALU_FALZKZALLG"},
+    };
+    for (const Editor& e : editors) {
+        SCOPED_TRACE(e.record.toStdString());
+        Open(e);
+        QLineEdit* line = ShownLine(e.designation);
+        ASSERT_NE(line, nullptr) << "the editor shows the record's designation";
+        const QString typed = e.designation + " Y";
+        AddY(line);
+        ASSERT_EQ(line->text(), typed);
+        ASSERT_TRUE(Marked());
+
+        // Cancel: the editor keeps the record and the edit, the list beside names it still.
+        {
+            T_OneQuestion cancel(QMessageBox::Cancel);
+            OpenBeside(e.other);
+            EXPECT_TRUE(cancel.asked);
+            EXPECT_FALSE(cancel.further) << "one double click, one question";
+        }
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), typed);
+        EXPECT_TRUE(Marked());
+        EXPECT_TRUE(desktop->Window()->windowTitle().startsWith(e.record + "[*]")) << desktop->Window()->windowTitle().toStdString();
+        EXPECT_TRUE(Offered(52560) && Offered(52561)) << "save and discard stay offered";
+
+        // No: the other record opens, nothing is written.
+        {
+            T_OneQuestion no(QMessageBox::No);
+            OpenBeside(e.other);
+            EXPECT_TRUE(no.asked);
+            EXPECT_FALSE(no.further);
+        }
+        EXPECT_NE(ShownLine(e.otherDesignation), nullptr) << "the other record is open";
+        EXPECT_FALSE(Marked());
+        EXPECT_EQ(Holding(*env, e.table, typed), 0);
+
+        // Yes: back on the first record, the edit typed again is stored before the other opens.
+        OpenBeside(e.record);
+        line = ShownLine(e.designation);
+        ASSERT_NE(line, nullptr);
+        AddY(line);
+        {
+            T_OneQuestion yes(QMessageBox::Yes);
+            OpenBeside(e.other);
+            EXPECT_TRUE(yes.asked);
+            EXPECT_FALSE(yes.further);
+        }
+        EXPECT_NE(ShownLine(e.otherDesignation), nullptr);
+        EXPECT_EQ(Holding(*env, e.table, typed), 1);
+        EXPECT_FALSE(Marked());
+    }
+}
+
+// Online text of FL-65 typed, then the tab of the tree: the question comes, and each answer
+// does what it says; the tree's next node asks nothing more.
+TEST_F(DesktopLeaving, TheNavigationsTreeTabAsksBeforeItHidesAnEditor) {
+    const Editor sash{83, L"AT-FENSTER", L"AT 65", "FL-65", "FL-65-K", "Flügelsystem 65", "Flügelsystem 65 Kipp", "ALU_SERFLG"};
+    struct Case { QMessageBox::StandardButton answer; bool leaves; const wchar_t* stored; };
+    for (Case c : {Case{QMessageBox::Cancel, false, L""}, Case{QMessageBox::No, true, L""}, Case{QMessageBox::Yes, true, L"Neu online"}}) {
+        SCOPED_TRACE(c.answer);
+        if (OnFolders()) Open(sash);
+        ASSERT_FALSE(OnFolders());
+        T_View_Basis* general = nullptr;
+        for (T_Pac_Basis* p : T_Pac_Basis::AllPacs())
+            if (auto* v = dynamic_cast<T_Pac_View_ALU_SerFlgSysBearbeiten*>(p->GetViewBasis())) general = v;
+        ASSERT_NE(general, nullptr);
+        auto* online = Peer<QLineEdit>(general->GetWidget(T_Pac_View_ALU_SerFlgSysBearbeiten::ID_ONLINE));
+        ASSERT_TRUE(online && online->isVisible());
+        online->setFocus();
+        online->selectAll();
+        QTest::keyClicks(online, QStringLiteral("Neu online"));
+        QTest::keyClick(online, Qt::Key_Tab);
+        emit online->editingFinished();
+        Settle();
+        ASSERT_TRUE(Marked());
+
+        {
+            T_OneQuestion user(c.answer);
+            ClickFolders();
+            EXPECT_TRUE(user.asked);
+            EXPECT_FALSE(user.further);
+        }
+        EXPECT_EQ(OnFolders(), c.leaves);
+        EXPECT_EQ(Marked(), !c.leaves) << "a cancelled question keeps the changed state";
+        EXPECT_EQ(online->isVisible(), !c.leaves);
+        EXPECT_EQ(Offered(52560), !c.leaves);
+        std::vector<T_Row> rows;
+        T_Error err;
+        ASSERT_TRUE(env->WorkSpace().Query("SELECT ONLINE FROM ALU_SERFLG WHERE KURZBEZ = 'FL-65'", {}, rows, err));
+        ASSERT_EQ(rows.size(), 1u);
+        const T_LStringW* stored = std::get_if<T_LStringW>(&rows[0][0]);
+        EXPECT_EQ(stored ? *stored : T_LStringW(), T_LStringW(c.stored));
+        if (!c.leaves) {
+            // The next case types afresh.
+            TGetCommandManager().ChangedPage()->RejectChanges();
+            Settle();
+            continue;
+        }
+        // Nothing is left to ask about on the tree.
+        T_User none({[&](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); return true; }});
+        ClickNode(NodeOf({82, L"AT-FENSTER", L"AT 65", {}, {}, {}, {}, nullptr}));
+        EXPECT_FALSE(none.Done()) << "no question";
+        EXPECT_FALSE(Marked());
+    }
+}
+
+// The issue of a kept edit: AT65-100's designation changed, the question on AT65-150 cancelled.
+// The tree's tab, a command of the main menu and quitting each ask; cancel keeps the edit, its
+// "*" and its save and discard, and quitting with yes stores it.
+TEST_F(DesktopLeaving, AKeptEditIsAskedAboutByTheNavigationACommandAndQuitting) {
+    bool closed = false;
+    desktop->onClosed = [&] { closed = true; };
+    const Editor profile{43, L"AT-FENSTER", L"", "AT65-100", "AT65-150", "Blendrahmen 65 mm", "Aufdopplung 65 mm", "ALU_PROFILEALLG"};
+    Open(profile);
+    QLineEdit* line = ShownLine(profile.designation);
+    ASSERT_NE(line, nullptr);
+    AddY(line);
+    {
+        T_OneQuestion cancel(QMessageBox::Cancel);
+        OpenBeside(profile.other);
+        ASSERT_TRUE(cancel.asked);
+        EXPECT_FALSE(cancel.further);
+    }
+
+    auto keeps = [&](const T_OneQuestion& user, const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_TRUE(user.asked);
+        EXPECT_FALSE(user.further);
+        EXPECT_FALSE(OnFolders());
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), QStringLiteral("Blendrahmen 65 mm Y"));
+        EXPECT_TRUE(Marked());
+        EXPECT_TRUE(Offered(52560) && Offered(52561)) << "save and discard stay offered";
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(Holding(*env, "ALU_PROFILEALLG", "Blendrahmen 65 mm Y"), 0);
+    };
+    {
+        T_OneQuestion tab(QMessageBox::Cancel);
+        ClickFolders();
+        keeps(tab, "the tree's tab");
+    }
+
+    // Tools > Delete all master data: the edit is settled first; cancel runs nothing of it.
+    QAction* wipe = Action(1895);
+    ASSERT_TRUE(Offered(1895));
+    {
+        T_OneQuestion command(QMessageBox::Cancel);
+        wipe->trigger();
+        Settle();
+        keeps(command, "a command of the main menu");
+    }
+    EXPECT_NE(Holding(*env, "ALU_PROFILEALLG", "Aufdopplung 65 mm"), 0) << "the command did not run";
+
+    // File > Quit (Ctrl+Q where the platform binds it to the same action): cancel keeps the
+    // window; the window's close button then, yes stores the edit and closes.
+    {
+        T_OneQuestion quit(QMessageBox::Cancel);
+        Action(52510)->trigger();
+        Settle();
+        Settle();
+        keeps(quit, "File > Quit");
+        EXPECT_TRUE(desktop->Window()->isVisible());
+    }
+    {
+        T_OneQuestion yes(QMessageBox::Yes);
+        desktop->Window()->close();
+        Settle();
+        EXPECT_TRUE(yes.asked);
+        EXPECT_FALSE(yes.further);
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Holding(*env, "ALU_PROFILEALLG", "Blendrahmen 65 mm Y"), 1);
+}
