@@ -308,13 +308,13 @@ T_SqliteWorkSpace* OpenOneGroup(const T_BenchFolder& folder, int profiles, T_One
     return ws;
 }
 
-T_MainProfileList OpenMainProfileList(T_Pac_ALU_Pexum& main) {
+T_MainProfileList OpenMainProfileList(T_Pac_ALU_Pexum& main, int kind) {
     T_MainProfileList page;
     auto* treePac = main.FindSubPac<T_Pac_ALU_AuswahlBaum>();
     T_Pac_View_ALU_AuswahlBaum* tree = treePac ? treePac->GetView() : nullptr;
-    T_TreeItem* node = tree ? tree->FindeKnoten(ALU_ExpListItemData(43, HerstellerName(0), GruppenName(0, 0), {})) : nullptr;
+    T_TreeItem* node = tree ? tree->FindeKnoten(ALU_ExpListItemData(kind, HerstellerName(0), GruppenName(0, 0), {})) : nullptr;
     if (!node || !tree->GetTreeView()->SelectItem(node)) {
-        std::fprintf(stderr, "no list of main profiles in the tree\n");
+        std::fprintf(stderr, "no profile list of tree kind %d\n", kind);
         return page;
     }
     auto* listPac = main.FindSubPac<T_Pac_ALU_ListeProfile>();

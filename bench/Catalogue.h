@@ -64,14 +64,15 @@ struct T_OneGroupRows {
 // OpenOneGroupCatalogue with its rows read back; null (a line on stderr) when either failed.
 T_SqliteWorkSpace* OpenOneGroup(const T_BenchFolder& folder, int profiles, T_OneGroupRows& rows);
 
-// The list of the first group's main profiles in the started module, opened as the user opens
-// it from the tree; every member null (a line on stderr) when it is not there.
+// The list of the first group's main profiles (or of another profile kind's tree node, 43 to 50)
+// in the started module, opened as the user opens it from the tree; every member null (a line on
+// stderr) when it is not there.
 struct T_MainProfileList {
     T_Pac_View_ALU_AuswahlBaum* tree = nullptr;
     T_ListView* list = nullptr;
     T_Pac_Model_ALU_ProfAllg* profile = nullptr;  // the editor's model
 };
-T_MainProfileList OpenMainProfileList(T_Pac_ALU_Pexum& main);
+T_MainProfileList OpenMainProfileList(T_Pac_ALU_Pexum& main, int kind = 43);
 
 // A private folder for one benchmark's files, removed at the end.
 class T_BenchFolder {

@@ -11,7 +11,15 @@
 // the coaters root, whose page is empty); the status bar with the access text. Commands are
 // enabled as at a start without the exclusive access. Texts in the language the program takes
 // from the locale. Started with the database as its argument; tells "shown" on descriptor
-// PEXUM_FIRST_WINDOW_FD as the program does.
+// PEXUM_FIRST_WINDOW_FD as the program does, with the rows of the lists shown.
+//   pexum_bench_window_bare FILE [--glazing-beads MANUFACTURER GROUP]
+// With a group named: the window of a start whose node chosen last was that group's glazing
+// beads. The title names the list; the tree shows the manufacturers (short names in key order
+// of the name) with the path to the list open: the manufacturer's folders, its groups, the
+// group's folders, the profile kinds, the glazing beads chosen; the details tab beside the
+// folders; on the right the list's page from its panel file (caption, the list, the captioned
+// buttons, disabled) with the glazing beads' short name, designation and active text, read in
+// the order of the short name from the index the group's rows of a kind stand in.
 #include <sqlite3.h>
 #include <QApplication>
 #include <QDir>
@@ -31,13 +39,19 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QGridLayout>
 #include <QVBoxLayout>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,6 +220,45 @@ bool HasRows(sqlite3* db, const char* table) {
     return any;
 }
 
+// A key and short name of a table's rows in the tree's order.
+struct T_Named {
+    sqlite3_int64 id;
+    QString name;
+};
+std::vector<T_Named> Named(sqlite3* db, const char* sql, sqlite3_int64 owner) {
+    std::vector<T_Named> rows;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return rows;
+    if (owner) sqlite3_bind_int64(st, 1, owner);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.push_back({sqlite3_column_int64(st, 0), QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))});
+    sqlite3_finalize(st);
+    return rows;
+}
+
+// The list's rows as the view asks for them: three texts a row, the active texts shared.
+class T_Rows : public QAbstractTableModel {
+public:
+    std::vector<QString> cells;
+    QString headers[3];
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(cells.size() / 3); }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        return role == Qt::DisplayRole ? QVariant(cells[static_cast<size_t>(i.row()) * 3 + i.column()]) : QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        return o == Qt::Horizontal && role == Qt::DisplayRole && section < 3 ? QVariant(headers[section]) : QVariant();
+    }
+};
+
+// The rows of the lists shown, as the views count them.
+long ShownListRows(const QWidget& window) {
+    long rows = 0;
+    for (const QTreeView* v : window.findChildren<QTreeView*>())
+        if (v->isVisible() && !qobject_cast<const QTreeWidget*>(v) && v->model()) rows += v->model()->rowCount();
+    return rows;
+}
+
 QString Locale() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(var); v && *v) return QString::fromLocal8Bit(v);
@@ -228,17 +281,51 @@ int main(int argc, char** argv) {
     texts.shown = ReadTexts(texts.folder, Locale().startsWith("de") ? "de" : "en");
     T_Window ui{texts, resources + "/pictures", {}};
 
+    const bool listed = argc == 5 && QByteArray(argv[2]) == "--glazing-beads";
+    if (argc != 2 && !listed) return 2;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return 2;
     const bool coaters = HasRows(db, "ALU_BESCHICHTER"), makers = HasRows(db, "ALU_HERSTELLER");
+    std::vector<T_Named> makerRows, groupRows;
+    T_Rows rows;
+    if (listed) {
+        // The rows stand all over the file: it is read through the memory map, not copied page by page.
+        sqlite3_exec(db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+        const QString maker = QString::fromUtf8(argv[3]), group = QString::fromUtf8(argv[4]);
+        makerRows = Named(db, "SELECT ID, KURZBEZ FROM ALU_HERSTELLER ORDER BY KURZBEZ, ID", 0);
+        sqlite3_int64 makerId = 0, groupId = 0;
+        for (const T_Named& m : makerRows)
+            if (!makerId && m.name == maker) makerId = m.id;
+        if (makerId) groupRows = Named(db, "SELECT ID, KURZBEZ FROM ALU_PROFILGRUPPEN WHERE HERSTELLER_ID = ? ORDER BY KURZBEZ, ID", makerId);
+        for (const T_Named& g : groupRows)
+            if (!groupId && g.name == group) groupId = g.id;
+        const QString yes = texts("TST_AKTIV_JA"), no = texts("TST_AKTIV_NEIN");
+        sqlite3_stmt* st = nullptr;
+        if (groupId && sqlite3_prepare_v2(db,
+                                          "SELECT KURZBEZ, BEZEICHNUNG, AKTIV FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ? AND PROFILART = 2 "
+                                          "ORDER BY KURZBEZ, ID",
+                                          -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int64(st, 1, groupId);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                rows.cells.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0)));
+                rows.cells.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1)));
+                rows.cells.push_back(sqlite3_column_int(st, 2) ? yes : no);
+            }
+        }
+        sqlite3_finalize(st);
+        rows.headers[0] = texts("TST_Kurzbezeichnung");
+        rows.headers[1] = texts("TST_Bezeichnung");
+        rows.headers[2] = texts("TST_Aktiv");
+    }
     sqlite3_close_v2(db);
 
     QMainWindow window;
-    const QString first = texts("ALU_BESCHICHTER");
+    const QString first = texts(listed ? "TST_Glasleisten" : "ALU_BESCHICHTER");
     const char* user = std::getenv("USER");
-    // The default tenant, "1".
-    window.setWindowTitle(first + "[*] - [1] - " + texts("ALU_STAMMDATEN_ORBALT") + " - [" +
-                          (user && *user ? QString::fromLocal8Bit(user) : QStringLiteral("user")) + "] - Pexum");
+    // The default tenant: the file's name without its extension.
+    window.setWindowTitle(first + "[*] - [" + QFileInfo(QString::fromLocal8Bit(argv[1])).completeBaseName() + "] - " +
+                          texts("ALU_STAMMDATEN_ORBALT") + " - [" + (user && *user ? QString::fromLocal8Bit(user) : QStringLiteral("user")) +
+                          "] - Pexum");
     window.setDockOptions(QMainWindow::AnimatedDocks);
 
     QToolBar* tools = window.addToolBar(texts("TST_STANDARD"));
@@ -289,14 +376,49 @@ int main(int argc, char** argv) {
     pageLayout->addWidget(tree, 1, 0);
     pageLayout->setRowStretch(1, 1);
     tabs->addTab(page, ui.Picture("GP_EXP_TREE"), texts("TST_ORDNER"));
-    for (auto [key, rows] : {std::pair{"ALU_BESCHICHTER", coaters}, std::pair{"TST_Hersteller", makers}}) {
-        const QString text = texts(key);
-        auto* root = new QTreeWidgetItem(tree, {text});
-        root->setToolTip(0, text);
-        root->setChildIndicatorPolicy(rows ? QTreeWidgetItem::ShowIndicator : QTreeWidgetItem::DontShowIndicatorWhenChildless);
-        root->setIcon(0, ui.Picture(tree->topLevelItemCount() == 1 ? "FOLDER_OPEN" : "FOLDER"));
+    const QIcon folderPicture = ui.Picture("FOLDER"), openPicture = ui.Picture("FOLDER_OPEN");
+    auto node = [&](QTreeWidgetItem* parent, const QString& text, bool children) {
+        auto* item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(tree, {text});
+        item->setToolTip(0, text);
+        item->setChildIndicatorPolicy(children ? QTreeWidgetItem::ShowIndicator : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        item->setIcon(0, folderPicture);
+        return item;
+    };
+    QTreeWidgetItem* chosen = node(nullptr, texts("ALU_BESCHICHTER"), coaters);
+    QTreeWidgetItem* makersRoot = node(nullptr, texts("TST_Hersteller"), makers);
+    if (listed) {
+        // The path to the list open, the manufacturers and groups beside it closed.
+        std::vector<QTreeWidgetItem*> open{makersRoot};
+        for (const T_Named& m : makerRows) {
+            QTreeWidgetItem* maker = node(makersRoot, m.name, true);
+            if (open.size() > 1 || m.name != QString::fromUtf8(argv[3])) continue;
+            open.push_back(maker);
+            node(maker, texts("TST_Ausfuehrungsdaten"), true);
+            QTreeWidgetItem* groups = node(maker, texts("TST_Profilgruppen"), !groupRows.empty());
+            open.push_back(groups);
+            for (const T_Named& g : groupRows) {
+                QTreeWidgetItem* group = node(groups, g.name, true);
+                if (open.size() > 3 || g.name != QString::fromUtf8(argv[4])) continue;
+                open.push_back(group);
+                node(group, texts("TST_Allgemeine_Profildaten"), true);
+                QTreeWidgetItem* kinds = node(group, texts("TST_Profile"), true);
+                open.push_back(kinds);
+                for (const char* key : {"TST_Hauptprofile", "ALU_PROFILBAUGRUPPEN", "TST_Glasleisten", "TST_Dichtungen", "TST_Zusatzprofile",
+                                        "ALU_VERBUNDKOMPONENTEN", "ALU_VERBINDER", "GRD_ROLLLADENPROFILE"}) {
+                    QTreeWidgetItem* kind = node(kinds, texts(key), false);
+                    if (!std::strcmp(key, "TST_Glasleisten")) chosen = kind;
+                }
+                node(group, texts("TST_Allgemeine_Systeme"), true);
+                node(group, texts("TST_Serien"), true);
+            }
+        }
+        for (QTreeWidgetItem* item : open) item->setExpanded(true);
     }
-    tree->setCurrentItem(tree->topLevelItem(0));
+    chosen->setIcon(0, openPicture);
+    tree->setCurrentItem(chosen);
+    // Choosing scrolls to the node; the program's tree stays at its top.
+    if (listed) tree->scrollToTop();
+    if (listed) tabs->addTab(new QWidget, ui.Picture("GP_SHEET1"), texts("TST_DETAILS"));
     dock->setWidget(bar);
     window.addDockWidget(Qt::LeftDockWidgetArea, dock);
     window.resizeDocks({dock}, {340}, Qt::Horizontal);
@@ -304,7 +426,36 @@ int main(int argc, char** argv) {
     auto* scroll = new QScrollArea(&window);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(new QWidget);
+    auto* shown = new QWidget;
+    QTreeView* list = nullptr;
+    if (listed) {
+        // The list's page as its panel file lays it out: the caption, the list, the buttons.
+        auto* grid = new QGridLayout(shown);
+        for (const QJsonValue& v : ReadJson(resources + "/panels/STD/ALU_PROFILE_LISTERECHTS.json").value("widgets").toArray()) {
+            const QJsonObject w = v.toObject();
+            const QString type = w.value("type").toString();
+            const int row = w.value("row").toInt(), col = w.value("col").toInt(), span = w.value("colspan").toInt(1);
+            if (type == QLatin1String("Label")) {
+                grid->addWidget(new QLabel(texts("TST_InhaltvonGlasleistenprofile")), row, col, 1, span);
+            } else if (type == QLatin1String("ListView")) {
+                list = new QTreeView;
+                list->setRootIsDecorated(false);
+                list->setUniformRowHeights(true);
+                list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+                list->setModel(&rows);
+                for (int c = 0; c < 3; ++c) list->header()->resizeSection(c, 150);
+                list->header()->setSortIndicatorShown(true);
+                list->header()->setSortIndicator(0, Qt::AscendingOrder);
+                grid->addWidget(list, row, col, 1, span);
+                grid->setRowStretch(row, 1);
+            } else if (type == QLatin1String("PushButton") && w.contains("caption")) {
+                auto* button = new QPushButton(texts(w.value("caption").toString()));
+                button->setEnabled(false);
+                grid->addWidget(button, row, col, 1, span);
+            }
+        }
+    }
+    scroll->setWidget(shown);
     window.setCentralWidget(scroll);
 
     auto* access = new QLabel(texts("TST_STATUS_NUR_LESEN"), window.statusBar());
@@ -317,7 +468,7 @@ int main(int argc, char** argv) {
     place.moveCenter(avail.center());
     window.setGeometry(place);
     window.show();
-    QTimer::singleShot(0, &app, [&app] {
+    QTimer::singleShot(0, &app, [&app, &window] {
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
         struct stat st {};
         if (const char* fd = std::getenv("PEXUM_FIRST_WINDOW_FD"); fd && std::atoi(fd) > 2 && fstat(std::atoi(fd), &st) == 0 &&
@@ -327,7 +478,7 @@ int main(int argc, char** argv) {
             long kb = 0;
             while (status >> key && !(key == "VmHWM:" && status >> kb)) {
             }
-            const std::string line = "shown " + std::to_string(kb) + "\n";
+            const std::string line = "shown " + std::to_string(kb) + " rows " + std::to_string(ShownListRows(window)) + "\n";
             (void)!write(std::atoi(fd), line.data(), line.size());
             close(std::atoi(fd));
         }

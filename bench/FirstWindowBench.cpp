@@ -3,9 +3,16 @@
 // descriptor), and the process's peak memory. Two starts of the program: one without a
 // clean-close record (after a crash, a received file), one after a clean close (a user's second
 // start); beside the bare program that reads and shows only what that window shows. The three
-// run in turn, the order turned round every repetition, after one untimed run of each.
+// run in turn, the order turned round every repetition, after one untimed run of each. Then a
+// second start whose node chosen last was a long list (the first group's glazing beads, a list
+// filled cold at the start) beside the bare program showing the same window with those rows.
 #include "bench/BenchSupport.h"
 #include "bench/Catalogue.h"
+#include "bench/HostBench.h"
+#include "module/shell/AuswahlBaum.h"
+#include "module/shell/Pexum.h"
+#include "platform/widgets/Widgets.h"
+#include <sqlite3.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -25,6 +32,7 @@ namespace {
 struct T_Start {
     double ms = 0;
     double mb = 0;
+    long rows = -1;  // the rows of the lists shown, as the program tells them
     bool ok = false;
 };
 
@@ -65,8 +73,11 @@ T_Start Spawn(const std::vector<std::string>& args, const std::vector<std::strin
     wait4(pid, &status, 0, &ru);
     // The child's own word: its usage figures after a spawn start from this process's peak.
     long kb = 0;
-    if (std::sscanf(buf, "shown %ld", &kb) == 1 && kb > 0) r.mb = static_cast<double>(kb) / 1024.0;
+    long rows = -1;
+    const int said = std::sscanf(buf, "shown %ld rows %ld", &kb, &rows);
+    if (said >= 1 && kb > 0) r.mb = static_cast<double>(kb) / 1024.0;
     else r.mb = static_cast<double>(ru.ru_maxrss) / 1024.0;
+    if (said == 2) r.rows = rows;
     r.ok = n > 0 && std::strncmp(buf, "shown", 5) == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return r;
 }
@@ -78,6 +89,41 @@ void Line(const std::string& goal, const T_Stats& s, const T_Stats& b, double li
     std::printf("RESULT|%s (%s)|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|<= %.1fx|%s\n", goal.c_str(), unit, s.min, s.median, b.min, b.median, rmin,
                 rmed, limit, pass ? "PASS" : "FAIL");
     std::fflush(stdout);
+}
+
+// Every profile again as a glazing bead of its group, under keys far above the catalogue's: the
+// first group's glazing beads become a long list.
+bool AddGlazingBeads(const std::string& db) {
+    sqlite3* h = nullptr;
+    bool ok = sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(h,
+                           "INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV, GEAENDERT_AM) "
+                           "SELECT ID + 1000000000, PROFILGRUPPE_ID, 'GL' || KURZBEZ, BEZEICHNUNG, 2, AKTIV, GEAENDERT_AM FROM ALU_PROFILEALLG",
+                           nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) std::fprintf(stderr, "glazing beads: %s\n", h ? sqlite3_errmsg(h) : "no file");
+    sqlite3_close_v2(h);
+    return ok;
+}
+
+// The state a user leaves: a start on the file (its walk passed) that opens the first group's
+// glazing beads from the tree and stops cleanly, the tree keeping that node in the user settings
+// as the window's close does. The rows the list showed; -1 when it did not get there.
+long LeaveOnGlazingBeads(const std::string& db, const std::filesystem::path& settings) {
+    T_PexumHost host;
+    T_PexumHost::Options o;
+    o.database = db;
+    o.settings = settings;
+    std::string error;
+    if (!host.Open(o, error) || !host.StartModule() || !host.AwaitFileCheck(error)) {
+        std::fprintf(stderr, "the start before the list's starts failed: %s\n", error.c_str());
+        return -1;
+    }
+    const T_MainProfileList page = OpenMainProfileList(*host.GetMain(), 44);
+    if (!page.list) return -1;
+    const long rows = page.list->GetRowCount();
+    page.tree->SaveUserData();
+    host.StopModule();
+    return rows;
 }
 
 }  // namespace
@@ -94,29 +140,47 @@ int main(int argc, char** argv) {
         }
     }
     const std::string db = folder.File("catalogue.db").string();
+    // The list's starts have a file and settings of their own: every start that writes a file
+    // changes what its clean-close record holds of it.
+    const std::string listDb = folder.File("list.db").string();
+    {
+        std::error_code ec;
+        if (!std::filesystem::copy_file(db, listDb, ec) || !AddGlazingBeads(listDb)) {
+            std::fprintf(stderr, "the list's catalogue could not be written\n");
+            return 2;
+        }
+    }
     const std::filesystem::path config = folder.File("config"), record = config / "pexum" / "closed-files";
+    const std::filesystem::path listConfig = folder.File("config-list");
     // A desktop session's own runtime folder, as the user's desktop gives one (the private
     // temporary folder lies below it).
     const std::filesystem::path runtime = folder.File("runtime");
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    std::vector<std::string> env{"XDG_CONFIG_HOME=" + config.string(), "XDG_DATA_HOME=" + folder.File("data").string(),
-                                 "XDG_RUNTIME_DIR=" + runtime.string(),
-                                 "QT_QPA_PLATFORM=offscreen", "PEXUM_FIRST_WINDOW_FD=3", "LANG=C.UTF-8"};
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "XDG_", 4) && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) && std::strncmp(*e, "LANG=", 5) &&
-            std::strncmp(*e, "LC_", 3) && std::strncmp(*e, "PEXUM_FIRST_WINDOW_FD=", 22))
-            env.push_back(*e);
+    auto environment = [&](const std::filesystem::path& configHome, const std::filesystem::path& dataHome) {
+        std::vector<std::string> env{"XDG_CONFIG_HOME=" + configHome.string(), "XDG_DATA_HOME=" + dataHome.string(),
+                                     "XDG_RUNTIME_DIR=" + runtime.string(),
+                                     "QT_QPA_PLATFORM=offscreen", "PEXUM_FIRST_WINDOW_FD=3", "LANG=C.UTF-8"};
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "XDG_", 4) && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) && std::strncmp(*e, "LANG=", 5) &&
+                std::strncmp(*e, "LC_", 3) && std::strncmp(*e, "PEXUM_FIRST_WINDOW_FD=", 22))
+                env.push_back(*e);
+        return env;
+    };
+    const std::vector<std::string> env = environment(config, folder.File("data")),
+                                   listEnv = environment(listConfig, folder.File("data-list"));
     const std::vector<std::string> program{PEXUM_PROGRAM, "--database", db}, bare{PEXUM_FIRST_WINDOW_BARE, db};
+    const std::string maker = HerstellerName(0).ToUtf8(), group = GruppenName(0, 0).ToUtf8();
+    const std::vector<std::string> listProgram{PEXUM_PROGRAM, "--database", listDb},
+        listBare{PEXUM_FIRST_WINDOW_BARE, listDb, "--glazing-beads", maker, group};
     // A second start needs a clean close after a walk that passed: a headless start waits for it.
-    bool recorded = false;
-    auto headless = [&] {
-        std::vector<std::string> args{PEXUM_PROGRAM, "--headless", "--database", db};
+    auto headless = [&](const std::string& file, const std::vector<std::string>& vars) {
+        std::vector<std::string> args{PEXUM_PROGRAM, "--headless", "--database", file};
         pid_t pid = 0;
         std::vector<char*> a, e;
         for (auto& s : args) a.push_back(s.data());
         a.push_back(nullptr);
-        for (auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
+        for (auto& s : vars) e.push_back(const_cast<char*>(s.c_str()));
         e.push_back(nullptr);
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
@@ -124,28 +188,41 @@ int main(int argc, char** argv) {
         int status = 1;
         if (posix_spawn(&pid, a[0], &fa, nullptr, a.data(), e.data()) == 0) waitpid(pid, &status, 0);
         posix_spawn_file_actions_destroy(&fa);
-        recorded = status == 0;
+        return status == 0;
     };
-    enum Side { kFirst, kSecond, kBare };
+    bool recorded = false;
+    // The list's file left as a user leaves it, the list chosen last; its clean close recorded.
+    const long listRows = LeaveOnGlazingBeads(listDb, listConfig / "pexum" / "settings.db");
+    if (listRows <= 0 || (!std::filesystem::exists(listConfig / "pexum" / "closed-files") && !headless(listDb, listEnv))) {
+        std::fprintf(stderr, "the list's start was not prepared (%ld rows)\n", listRows);
+        return 2;
+    }
+    enum Side { kFirst, kSecond, kBare, kList, kListBare };
     std::map<Side, std::vector<double>> ms, mb;
-    bool ok = true;
+    bool ok = true, listShown = true;
     auto run = [&](Side side, bool timed) {
         if (side == kFirst) {
             std::error_code ec;
             std::filesystem::remove(record, ec);
         }
-        if (side == kSecond && !recorded) headless();
-        T_Start s = Spawn(side == kBare ? bare : program, env);
+        if (side == kSecond && !recorded) recorded = headless(db, env);
+        const bool list = side == kList || side == kListBare;
+        T_Start s = Spawn(side == kBare ? bare : side == kList ? listProgram : side == kListBare ? listBare : program, list ? listEnv : env);
         ok = ok && s.ok;
+        if (list && s.rows != listRows) {
+            std::fprintf(stderr, "%s showed %ld rows of the list's %ld\n", side == kList ? "the program" : "the bare program", s.rows,
+                         listRows);
+            listShown = false;
+        }
         if (side == kFirst) recorded = false;  // its walk was left unfinished: nothing recorded
         if (!timed) return;
         ms[side].push_back(s.ms);
         mb[side].push_back(s.mb);
     };
-    for (Side side : {kFirst, kSecond, kBare}) run(side, false);
+    for (Side side : {kFirst, kSecond, kBare, kList, kListBare}) run(side, false);
     for (int r = 0; r < options.reps; ++r) {
-        std::vector<Side> order{kFirst, kBare, kSecond};
-        if (r % 2) order = {kSecond, kBare, kFirst};
+        std::vector<Side> order{kFirst, kBare, kSecond, kListBare, kList};
+        if (r % 2) order = {kList, kListBare, kSecond, kBare, kFirst};
         for (Side side : order) run(side, true);
     }
     bool all = true;
@@ -155,6 +232,13 @@ int main(int argc, char** argv) {
     Line(what + ", start without a clean close", Summarise(mb[kFirst]), bareMb, 2.0, "peak MB", all);
     Line(what + ", second start", Summarise(ms[kSecond]), bareMs, 2.0, "ms", all);
     Line(what + ", second start", Summarise(mb[kSecond]), bareMb, 2.0, "peak MB", all);
+    const std::string listed = "first window, second start on a list of " + std::to_string(listRows) + " glazing beads / bare window and rows";
+    Line(listed, Summarise(ms[kList]), Summarise(ms[kListBare]), 2.0, "ms", all);
+    Line(listed, Summarise(mb[kList]), Summarise(mb[kListBare]), 2.0, "peak MB", all);
+    if (!listShown) {
+        std::fprintf(stderr, "a start on the list did not show its rows\n");
+        return 2;
+    }
     if (!ok) {
         std::fprintf(stderr, "a start did not show its window\n");
         return 2;

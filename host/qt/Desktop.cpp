@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QTreeWidget>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -37,6 +38,14 @@ long PeakKb() {
     while (status >> key)
         if (key == "VmHWM:" && status >> kb) return kb;
     return 0;
+}
+// The rows of the lists the window shows, as their views count them (the navigation tree is no list).
+long ShownListRows(const QWidget* window) {
+    long rows = 0;
+    if (window)
+        for (const QTreeView* v : window->findChildren<QTreeView*>())
+            if (v->isVisible() && !qobject_cast<const QTreeWidget*>(v) && v->model()) rows += v->model()->rowCount();
+    return rows;
 }
 T_MainWindowPeer* MainPeer(T_QtRenderer& r) { return dynamic_cast<T_MainWindowPeer*>(r.FindPeer(&TGetMainWindow())); }
 // The user saves, drops or keeps each page's unsaved edits; false: the user stays.
@@ -374,14 +383,15 @@ int RunDesktop(T_PexumHost& host, int argc, char** argv, const std::function<voi
             // For the benchmarks: once the first window is drawn and nothing is left to do, a
             // line on the descriptor named, and the program ends as if the user closed it.
             if (const char* fd = std::getenv("PEXUM_FIRST_WINDOW_FD"); fd && *fd)
-                QTimer::singleShot(0, &app, [&app, n = std::atoi(fd)] {
+                QTimer::singleShot(0, &app, [&app, &desktop, n = std::atoi(fd)] {
                     for (int i = 0; i < 5; ++i) QApplication::processEvents();
                     // Only a pipe is told: a descriptor named wrongly may be any open file.
                     struct stat st {};
                     if (n > 2 && fstat(n, &st) == 0 && S_ISFIFO(st.st_mode)) {
-                        // With the process's peak memory: a spawned child's own usage figures
-                        // start from its parent's.
-                        const std::string line = "shown " + std::to_string(PeakKb()) + "\n";
+                        // With the process's peak memory (a spawned child's own usage figures
+                        // start from its parent's) and the rows the shown lists hold.
+                        const std::string line =
+                            "shown " + std::to_string(PeakKb()) + " rows " + std::to_string(ShownListRows(desktop.Window())) + "\n";
                         (void)!write(n, line.data(), line.size());
                         close(n);
                     }

@@ -18,10 +18,10 @@ T_Pac_Model_ALU_ProfAllg* ProfilModel() {
 namespace {
 T_LStringW Laenge(double v) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(v); }
 
-T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& bez, int aktiv, double laenge,
-                    bool mitLaenge, int index) {
+// laenge: the length column's text, null for a list without one.
+T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& bez, int aktiv, const T_LStringW* laenge, int index) {
     std::vector<T_LStringW> texts = {kurz, bez, T_TSTFormatFactory::GibAktivText(aktiv)};
-    if (mitLaenge) texts.push_back(Laenge(laenge));
+    if (laenge) texts.push_back(*laenge);
     T_ListItem row(std::move(texts));
     row.data.id = id;
     row.data.value = index;
@@ -32,9 +32,11 @@ T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& be
 T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge) {
     // Straight from the rows into the list's rows: no object per profile on the way.
     T_ListItemList rows;
+    // The length stays at zero until it is read below: formatted once, not once a row.
+    const T_LStringW keineLaenge = mitLaenge ? Laenge(0.0) : T_LStringW();
     model.LiesListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), profilArt, [&](const T_Velmar_ProfileAllg& r) {
         if (r.GetID().IsNull()) return;
-        rows.push_back(ZeileAus(r.GetID(), r.GetKurzbezeichnung(), r.GetBezeichnung(), r.GetAktiv(), 0.0, mitLaenge,
+        rows.push_back(ZeileAus(r.GetID(), r.GetKurzbezeichnung(), r.GetBezeichnung(), r.GetAktiv(), mitLaenge ? &keineLaenge : nullptr,
                                 static_cast<int>(rows.size())));
     });
     // A connector's length is read after the list: no statement runs inside another's read.
@@ -44,8 +46,8 @@ T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaeng
 }
 
 T_ListItem SetzeInhalt(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index) {
-    double laenge = profilArt == 7 ? model.GetLaengeVerbinder(rec.GetID()) : 0.0;
-    return ZeileAus(rec.GetID(), rec.GetKurzbezeichnung(), rec.GetBezeichnung(), rec.GetAktiv(), laenge, mitLaenge, index);
+    const T_LStringW laenge = mitLaenge ? Laenge(profilArt == 7 ? model.GetLaengeVerbinder(rec.GetID()) : 0.0) : T_LStringW();
+    return ZeileAus(rec.GetID(), rec.GetKurzbezeichnung(), rec.GetBezeichnung(), rec.GetAktiv(), mitLaenge ? &laenge : nullptr, index);
 }
 
 void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
