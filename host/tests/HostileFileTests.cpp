@@ -173,19 +173,36 @@ TEST_F(HostileFiles, AnOlderFileOfOursWithoutTheIdIsStillOpenedAndStamped) {
 }
 
 namespace {
-int CountRows(const fs::path& db, const char* table) {
+int64_t Number(const fs::path& db, const std::string& sql) {
     sqlite3* h = nullptr;
-    int n = -1;
+    int64_t n = -1;
     if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        std::string sql = std::string("SELECT count(*) FROM ") + table;
         if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            n = sqlite3_column_int(st, 0);
+            n = sqlite3_column_int64(st, 0);
         sqlite3_finalize(st);
     }
     sqlite3_close(h);
     return n;
 }
+
+// Every row of our declared tables deleted, as another SQLite tool would: the key sequence, the
+// sessions and the mark of the finished first start stay.
+void DeleteEveryCatalogueRow(const fs::path& p) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(p.c_str(), &h), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    std::vector<std::string> tables;
+    sqlite3_prepare_v2(h, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' AND name NOT IN "
+                          "('PX_KID_SEQUENCE', 'PX_MODULE_SESSION', 'PX_FIRST_START')",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const auto& t : tables) EXPECT_EQ(sqlite3_exec(h, ("DELETE FROM \"" + t + "\"").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+}
+
+int CountRows(const fs::path& db, const char* table) { return static_cast<int>(Number(db, std::string("SELECT count(*) FROM ") + table)); }
 
 mode_t Mode(const fs::path& p) {
     struct stat st{};
@@ -239,18 +256,9 @@ TEST_F(HostileFiles, AFirstStartThatRunsOutOfRoomLeavesNoHalfMadeDatabase) {
     EXPECT_GT(CountRows(db, "ALU_HERSTELLER"), 0);
 
     fs::path empty = Variant("halb.db", [](const fs::path& p) {
-        sqlite3* h = nullptr;
-        ASSERT_EQ(sqlite3_open(p.c_str(), &h), SQLITE_OK);
-        sqlite3_stmt* st = nullptr;
-        std::vector<std::string> tables;
-        sqlite3_prepare_v2(h, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT IN ('PX_KID_SEQUENCE', 'PX_MODULE_SESSION') "
-                              "AND name NOT LIKE 'sqlite%'", -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        for (const auto& t : tables) sqlite3_exec(h, ("DELETE FROM " + t).c_str(), nullptr, nullptr, nullptr);
+        DeleteEveryCatalogueRow(p);
         // Such a start of an earlier version never marked its file finished.
-        sqlite3_exec(h, "DROP TABLE PX_FIRST_START", nullptr, nullptr, nullptr);
-        sqlite3_close(h);
+        Sql(p, "DROP TABLE PX_FIRST_START");
     });
     ASSERT_EQ(CountRows(empty, "ALU_HERSTELLER"), 0);
     T_Run made = Start(folder, empty);
@@ -328,37 +336,6 @@ TEST_F(HostileFiles, AFullDiskIsNamedWithItsFolderAndAFailedFirstStartLeavesNoth
     }
 }
 
-namespace {
-int64_t Number(const fs::path& db, const std::string& sql) {
-    sqlite3* h = nullptr;
-    int64_t n = -1;
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            n = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return n;
-}
-
-// Every row of our declared tables deleted, as another SQLite tool would: the key sequence, the
-// sessions and the mark of the finished first start stay.
-void DeleteEveryCatalogueRow(const fs::path& p) {
-    sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open(p.c_str(), &h), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    std::vector<std::string> tables;
-    sqlite3_prepare_v2(h, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' AND name NOT IN "
-                          "('PX_KID_SEQUENCE', 'PX_MODULE_SESSION', 'PX_FIRST_START')",
-                       -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const auto& t : tables) EXPECT_EQ(sqlite3_exec(h, ("DELETE FROM \"" + t + "\"").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(h);
-}
-}  // namespace
-
 // A file of the supplier's name that lies beside a new database is the user's: the first start
 // makes its catalogue and leaves that file as it was.
 TEST_F(HostileFiles, AFileNamedLikeTheSuppliersBesideANewDatabaseIsLeftAsItWas) {
@@ -367,7 +344,7 @@ TEST_F(HostileFiles, AFileNamedLikeTheSuppliersBesideANewDatabaseIsLeftAsItWas) 
     std::ofstream(own / "pexum-lieferant.db") << "Notizen des Benutzers\n";
     T_Run r = Start(folder, own / "katalog.db");
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(ReadWhole(own / "pexum-lieferant.db"), "Notizen des Benutzers\n");
+    EXPECT_TRUE(ReadWhole(own / "pexum-lieferant.db") == "Notizen des Benutzers\n") << "the user's file is left as it was";
     EXPECT_GT(CountRows(own / "katalog.db", "ALU_HERSTELLER"), 0);
     for (const char* companion : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(own / (std::string("pexum-lieferant.db") + companion)));
 }
