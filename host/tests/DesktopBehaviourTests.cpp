@@ -342,6 +342,8 @@ bool RunAsSignalChild() {
         T_PexumHost host;
         T_PexumHost::Options options;
         options.database = db;
+        // An installation of its own without system entries: no question at the start.
+        options.installBase = std::filesystem::path(db).parent_path() / "install";
         std::string error;
         if (!host.Open(options, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
@@ -861,6 +863,7 @@ TEST(HostStart, HostsOneAfterTheOtherEachWorkOnTheirOwnDatabase) {
         T_PexumHost::Options o;
         o.database = db;
         o.settings = env.Folder() / "settings.db";
+        o.installBase = env.Folder() / "install";
         std::string error;
         EXPECT_TRUE(host.Open(o, error)) << error;
         EXPECT_TRUE(host.StartModule());
