@@ -1,5 +1,5 @@
 # The installation: the program, the module library, the run-time libraries and the desktop module
-# where the program looks for them (<bin>/../lib/pexum), the resources and help
+# where the program looks for them (<bin>/../lib/pexum), the resources, help and system entries
 # (<bin>/../share/pexum), and the desktop entry and icon in the XDG folders. Everything is found relative to the program.
 include(GNUInstallDirs)
 set(PEXUM_INSTALL_LIBDIR lib)
@@ -20,6 +20,8 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DAT
 # The manual, where the build made one.
 set(PEXUM_HELP_DIR "${CMAKE_BINARY_DIR}/help" CACHE PATH "The help documents to install")
 install(DIRECTORY ${PEXUM_HELP_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pexum/help OPTIONAL)
+# The system entries the start offers and System › import reads, in the system-data folder below the base.
+install(FILES ${CMAKE_SOURCE_DIR}/host/sysdata/TarvoAluSystem.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/pexum/INSTALL/T2D/VELMAR/SYSDATA)
 install(FILES ${CMAKE_SOURCE_DIR}/host/pexum.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/pictures/pexum.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 if(PEXUM_BUILD_TESTS)

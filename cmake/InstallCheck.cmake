@@ -8,6 +8,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(f bin/pexum lib/libpexum.so lib/pexum/velmar_db32U.DLL lib/pexum/velmar_ie32U.DLL
         share/pexum/resources/texts/de.json share/pexum/resources/menus/ALU_MENU_ORBALT.json
+        share/pexum/INSTALL/T2D/VELMAR/SYSDATA/TarvoAluSystem.xml
         share/applications/pexum.desktop share/icons/hicolor/scalable/apps/pexum.svg)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
@@ -25,6 +26,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PEXUM_RESOURCES XDG_DATA
                 WORKING_DIRECTORY ${PREFIX} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "T_TreeView")
   message(FATAL_ERROR "the installed program did not start (${rc}): ${err}")
+endif()
+# The start offered the system entries shipped with the installation and recorded their stamp.
+if(NOT EXISTS ${PREFIX}/home/config/pexum/LastAluSystemData.xml)
+  message(FATAL_ERROR "the installed program did not offer its system entries: ${err}")
 endif()
 # The texts came from the installation: a key shows itself only where its text is missing.
 if(out MATCHES "ALU_STAMMDATEN_ORBALT")

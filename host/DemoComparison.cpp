@@ -35,37 +35,48 @@ bool RemoveWithOwned(IWorkSpace& ws, const char* kind, int64_t id, T_Error& err)
             if (!ws.Execute(kinds[k].def->deleteSql, {row}, err)) return false;
     return true;
 }
-}  // namespace
 
-bool CreateDemoZweitmandant(IWorkSpace& demo, const T_LStringW& path, T_Error& err) {
-    if (!ALU_BackupDatabase(demo, path, err)) return false;
-    auto ws = T_SqliteWorkSpace::Open(path, err);
-    if (!ws) return false;
+// The supplier's next delivery: a new profile, a changed designation, a series less.
+bool ChangeAsTheSupplier(IWorkSpace& ws, T_Error& err) {
     int64_t maker = 0, group = 0, profile = 0, series = 0, key = 0;
-    if (!One(*ws, "SELECT ID FROM ALU_HERSTELLER WHERE KURZBEZ = ?1", {T_LStringW(L"ALUMUSTER")}, maker, err) ||
-        !One(*ws, "SELECT ID FROM ALU_PROFILGRUPPEN WHERE HERSTELLER_ID = ?1 ORDER BY ID", {maker}, group, err) ||
-        !One(*ws, "SELECT ID FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 ORDER BY ID", {group}, profile, err) ||
-        !One(*ws, "SELECT ID FROM ALU_SERIENALLG WHERE PROFILGRUPPE_ID = ?1 ORDER BY ID DESC", {group}, series, err))
+    if (!One(ws, "SELECT ID FROM ALU_HERSTELLER WHERE KURZBEZ = ?1", {T_LStringW(L"ALUMUSTER")}, maker, err) ||
+        !One(ws, "SELECT ID FROM ALU_PROFILGRUPPEN WHERE HERSTELLER_ID = ?1 ORDER BY ID", {maker}, group, err) ||
+        !One(ws, "SELECT ID FROM ALU_PROFILEALLG WHERE PROFILGRUPPE_ID = ?1 ORDER BY ID", {group}, profile, err) ||
+        !One(ws, "SELECT ID FROM ALU_SERIENALLG WHERE PROFILGRUPPE_ID = ?1 ORDER BY ID DESC", {group}, series, err))
         return false;
     T_LockList locks;
-    if (!ws->Begin(locks, err)) return false;
+    if (!ws.Begin(locks, err)) return false;
     const T_TableDef* def = FindTableDef("ProfileAllg");
     std::vector<T_Row> rows;
-    bool ok = def && ws->ReserveKeys(1, key, err) &&
-              ws->Query("SELECT " + def->columnList + " FROM " + QuoteName(def->table) + " WHERE ID = ?1", {profile}, rows, err) &&
+    bool ok = def && ws.ReserveKeys(1, key, err) &&
+              ws.Query("SELECT " + def->columnList + " FROM " + QuoteName(def->table) + " WHERE ID = ?1", {profile}, rows, err) &&
               !rows.empty();
     if (ok) {
         T_Row neu = rows[0];
         neu[def->keyIndex] = key;
         neu[def->Resolve("KURZBEZ")] = T_LStringW(L"NEU-100");
         neu[def->Resolve("BEZEICHNUNG")] = T_LStringW(L"Neues Profil des Lieferanten");
-        ok = ws->Execute(def->insertSql, neu, err) &&
-             ws->Execute("UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = BEZEICHNUNG || ' (neu)' WHERE ID = ?1", {profile}, err) &&
-             RemoveWithOwned(*ws, "SerienAllg", series, err);
+        ok = ws.Execute(def->insertSql, neu, err) &&
+             ws.Execute("UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = BEZEICHNUNG || ' (neu)' WHERE ID = ?1", {profile}, err) &&
+             RemoveWithOwned(ws, "SerienAllg", series, err);
     }
     if (!ok) {
-        ws->Rollback();
+        ws.Rollback();
         return false;
     }
-    return ws->Commit(err);
+    return ws.Commit(err);
+}
+}  // namespace
+
+bool CreateDemoZweitmandant(IWorkSpace& demo, const T_LStringW& path, T_Error& err) {
+    // Never over a file of that name, not even one put there meanwhile.
+    if (!ALU_BackupDatabase(demo, path, err, false)) return false;
+    auto ws = T_SqliteWorkSpace::Open(path, err);
+    const bool made = ws && ChangeAsTheSupplier(*ws, err);
+    ws.reset();
+    // What this made and could not finish goes again.
+    std::error_code ec;
+    if (!made)
+        for (const char* ext : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path.ToUtf8() + ext, ec);
+    return made;
 }

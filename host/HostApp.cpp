@@ -26,7 +26,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-// No declared table holds a row: a first start that did not finish (the disk ran full), not a catalogue.
+// No declared table holds a row (a read that fails counts as a row).
 bool HoldsNoMasterData(IWorkSpace& ws) {
     for (const T_TableDef* def : AllTableDefs()) {
         T_Error err;
@@ -38,8 +38,23 @@ bool HoldsNoMasterData(IWorkSpace& ws) {
     return true;
 }
 
-// What a start ended midway (killed) left beside target: the demo catalogue it was making
-// ("<target>.<pid>-<n>-<n>.tmp" with SQLite's -wal and -shm) of a process that is gone.
+// What an existing database is to the start: a catalogue whose first start finished (marked so in
+// the file, also when the user emptied it since), one of an earlier version that carries no mark
+// yet (it holds data, or the module has worked on it), or what a first start of an earlier version
+// left half-made (our tables without a row, never opened by the module). Any doubt (a read that
+// fails) makes it a catalogue: never made anew.
+enum class T_FirstStart { Finished, Unmarked, HalfMade };
+T_FirstStart FirstStartOf(IWorkSpace& ws) {
+    T_Error err;
+    bool finished = false, worked = false;
+    if (!ALU_FirstStartFinished(ws, finished, err) || finished) return T_FirstStart::Finished;
+    if (!ALU_TableExists(ws, "PX_MODULE_SESSION", worked, err)) return T_FirstStart::Finished;
+    return !worked && HoldsNoMasterData(ws) ? T_FirstStart::HalfMade : T_FirstStart::Unmarked;
+}
+
+// What a start ended midway (killed) left beside target: the demo catalogue or the supplier's
+// copy it was making ("<target>.<pid>-<n>-<n>.tmp" with SQLite's -wal and -shm, or -journal) of
+// a process that is gone.
 void RemoveLeftoversOfEndedStarts(const fs::path& target) {
     const std::string prefix = target.filename().string() + ".";
     std::error_code ec;
@@ -47,8 +62,8 @@ void RemoveLeftoversOfEndedStarts(const fs::path& target) {
         const std::string name = it->path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
         std::string rest = name.substr(prefix.size());
-        for (const char* companion : {"-wal", "-shm"})
-            if (rest.ends_with(companion)) rest.resize(rest.size() - 4);
+        for (std::string_view companion : {"-wal", "-shm", "-journal"})
+            if (rest.ends_with(companion)) rest.resize(rest.size() - companion.size());
         if (!rest.ends_with(".tmp")) continue;
         rest.resize(rest.size() - 4);
         // pid-random-counter, digits only.
@@ -63,16 +78,21 @@ void RemoveLeftoversOfEndedStarts(const fs::path& target) {
     }
 }
 
+// The demo's second tenant beside the database.
+fs::path SupplierBeside(const fs::path& db) { return db.parent_path() / "pexum-lieferant.db"; }
+
 // The demo catalogue, made in a file beside target and put in its place only when complete, so
 // that a failure leaves no half-made database behind. replace: target is a half-made one of ours.
 bool BuildDemoBeside(const fs::path& target, bool replace, std::string& error) {
-    // The supplier's demo tenant goes with the catalogue: a start that fails takes back the one it made.
-    const fs::path supplier = target.parent_path() / "pexum-lieferant.db";
+    // The supplier's demo tenant goes with the catalogue: a start that fails takes back the one it
+    // made. A file of that name that is there already (the user's) is never replaced.
+    const fs::path supplier = SupplierBeside(target);
     std::error_code there;
     const bool supplierBefore = fs::exists(fs::symlink_status(supplier, there));
+    bool supplierMade = false;
     auto removeSupplier = [&]() {
         std::error_code ec;
-        if (!supplierBefore)
+        if (supplierMade)
             for (const char* ext : {"", "-wal", "-shm"}) fs::remove(supplier.string() + ext, ec);
     };
     fs::path tmp;
@@ -89,11 +109,12 @@ bool BuildDemoBeside(const fs::path& target, bool replace, std::string& error) {
     T_Error err;
     {
         auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(tmp.string()), err);
-        const bool made = ws && T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err) && CreateDemoCatalogue(*ws, err);
+        const bool made = ws && T_ALUBoFactory::GetBoFactory().RegistriereDbTabellen(*ws, err) && CreateDemoCatalogue(*ws, err) &&
+                          ALU_MarkFirstStartFinished(*ws, err);
         // The supplier's tenant is a demo of its own: without it the catalogue is no worse.
-        if (made) {
+        if (made && !supplierBefore) {
             T_Error second;
-            if (!CreateDemoZweitmandant(*ws, T_LStringW::FromUtf8(supplier.string()), second)) removeSupplier();
+            supplierMade = CreateDemoZweitmandant(*ws, T_LStringW::FromUtf8(supplier.string()), second);
         }
         T_ALUBoFactory::GetBoFactory().Release();
         if (!made) {
@@ -272,6 +293,13 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     if (!fs::is_directory(help, ec)) help = PEXUM_BUILD_HELP_DIR;
 #endif
     sys.SetHelpFolder(T_LStringW::FromUtf8(help.string()));
+    // The system entries shipped with it lie below the base as well; the build tree's program,
+    // started on no base of its own, reads the build's copy.
+    fs::path sysdata = base / "INSTALL" / "T2D" / "VELMAR" / "SYSDATA";
+#ifdef PEXUM_BUILD_SYSDATA_DIR
+    if (o.installBase.empty() && !fs::is_directory(sysdata, ec)) sysdata = PEXUM_BUILD_SYSDATA_DIR;
+#endif
+    sys.SetSystemDataFolder(T_LStringW::FromUtf8(sysdata.string()));
     sys.SetUserDataFolder(T_LStringW::FromUtf8(settings.parent_path().string()));
     ALU_CreatePrivateFolders(settings.parent_path(), ec);
     // Beside the user's settings: which files this program closed cleanly (see T_SqliteWorkSpace).
@@ -290,6 +318,7 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
 
     T_Error err;
     RemoveLeftoversOfEndedStarts(db);
+    RemoveLeftoversOfEndedStarts(SupplierBeside(db));
     if (m_created) {
         if (!ALU_CreatePrivateFolders(db.parent_path(), ec)) {
             error = "cannot create the folder " + db.parent_path().string() + ": " + ec.message();
@@ -305,13 +334,20 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
         T_ModalDriver::Active().RunProgress(data);
     });
     auto ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err, true);
-    if (ws && !m_created && !ws->IsReadOnly() && HoldsNoMasterData(*ws)) {
+    const T_FirstStart state = ws && !m_created && !ws->IsReadOnly() ? FirstStartOf(*ws) : T_FirstStart::Finished;
+    if (state == T_FirstStart::HalfMade) {
         std::fprintf(stderr, "pexum: the database %s holds no master data (a first start that did not finish); "
                              "it is made anew with the demo catalogue\n", T_LStringW::FromUtf8(db.string()).ToTerminal().c_str());
         ws.reset();
         if (!BuildDemoBeside(db, true, error)) return false;
         m_created = true;
         ws = T_SqliteWorkSpace::Open(T_LStringW::FromUtf8(db.string()), err, true);
+    } else if (state == T_FirstStart::Unmarked) {
+        // An earlier version's catalogue takes the mark now: emptied later, it stays empty.
+        T_Error marking;
+        if (!ALU_MarkFirstStartFinished(*ws, marking))
+            std::fprintf(stderr, "pexum: the database %s cannot be marked as a finished catalogue: %s\n",
+                         T_LStringW::FromUtf8(db.string()).ToTerminal().c_str(), ErrorText(marking).ToTerminal(true).c_str());
     }
     if (!ws) {
         // The message names the file itself where it can.
@@ -327,8 +363,8 @@ bool T_PexumHost::Open(const Options& o, std::string& error) {
     // The title names the database opened, unless the settings name the tenant.
     if (!sys.IsMandantGiven()) sys.SetMandant(T_LStringW::FromUtf8(db.stem().string()));
     // The demo's supplier is a tenant as long as the settings name none.
-    if (sys.GetMandantDateien().empty() && fs::exists(db.parent_path() / "pexum-lieferant.db", ec))
-        sys.SetMandantDatei(L"LIEFERANT", T_LStringW::FromUtf8((db.parent_path() / "pexum-lieferant.db").string()));
+    if (sys.GetMandantDateien().empty() && fs::exists(SupplierBeside(db), ec))
+        sys.SetMandantDatei(L"LIEFERANT", T_LStringW::FromUtf8(SupplierBeside(db).string()));
     // The hardware-data service of this installation answers from the database's catalogue.
     ALU_Beschlag::SetzeService(std::make_shared<T_ALU_LokalerBeschlagsService>(*m_workSpace));
     TGetProfApplication().SetWorkSpace(std::move(ws));

@@ -23,7 +23,7 @@ const wchar_t* kBinaryFilter = L"Pexum (*.pxdb)";
 const wchar_t* kTextFilter = L"JSON (*.json)";
 
 T_FileName SystemFile() {
-    fs::path p = fs::path(TGetSettings().GetBaseFolder().ToUtf8()) / "INSTALL" / "T2D" / "VELMAR" / "SYSDATA" / "TarvoAluSystem.xml";
+    fs::path p = fs::path(TGetSettings().GetSystemDataFolder().ToUtf8()) / "TarvoAluSystem.xml";
     return T_FileName(p);
 }
 

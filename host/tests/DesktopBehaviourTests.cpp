@@ -330,6 +330,8 @@ bool RunAsSignalChild() {
         T_PexumHost host;
         T_PexumHost::Options options;
         options.database = db;
+        // An installation of its own without system entries: no question at the start.
+        options.installBase = std::filesystem::path(db).parent_path() / "install";
         std::string error;
         if (!host.Open(options, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
@@ -849,6 +851,7 @@ TEST(HostStart, HostsOneAfterTheOtherEachWorkOnTheirOwnDatabase) {
         T_PexumHost::Options o;
         o.database = db;
         o.settings = env.Folder() / "settings.db";
+        o.installBase = env.Folder() / "install";
         std::string error;
         EXPECT_TRUE(host.Open(o, error)) << error;
         EXPECT_TRUE(host.StartModule());
@@ -1081,4 +1084,85 @@ TEST_F(DesktopInGerman, TheImportPresetsNameEachKindByItsCaption) {
         // A record name is one word joined of capitalised parts ("SerFlgZulProf").
         EXPECT_FALSE(QRegularExpression("^[A-Z][a-z]+([A-Z_][A-Za-z]*)+$").match(kind).hasMatch()) << kind.toStdString();
     }
+}
+
+// ---- the system entries shipped with the program and the comparison's configuration file
+
+namespace {
+// The program on its own base, as a user's start has it: it finds what is shipped with it.
+class DesktopShippedData : public DesktopProgram {
+protected:
+    void SetUp() override {
+        PrepareFiles();
+        options.installBase.clear();
+        std::string error;
+        ASSERT_TRUE(host.Open(options, error)) << error;
+        desktop = std::make_unique<T_Desktop>(host);
+    }
+};
+
+// The user presses button in a message box; text gets what it said.
+T_User::Step Press(QMessageBox::StandardButton button, QString* text) {
+    return [=](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->button(button)) return false;
+        *text = box->text();
+        box->button(button)->click();
+        return true;
+    };
+}
+
+int64_t CountWhere(T_TestEnvironment& env, const std::string& sql) {
+    std::vector<T_Row> rows;
+    T_Error err;
+    if (!env.WorkSpace().Query(sql, {}, rows, err) || rows.empty()) return -1;
+    const int64_t* n = std::get_if<int64_t>(&rows[0][0]);
+    return n ? *n : -1;
+}
+}  // namespace
+
+// The first start offers the system entries shipped with the program (answered no, it asks no
+// more), and System › import system entries reads them into the catalogue and says so.
+TEST_F(DesktopShippedData, TheShippedSystemEntriesAreOfferedAtTheFirstStartAndImportedFromTheMenu) {
+    QString offered, imported;
+    T_User no({Press(QMessageBox::No, &offered)});
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    EXPECT_TRUE(no.Done());
+    EXPECT_EQ(offered, ToQt(TGetResource().GetText(L"ALU_NEW_SYSTEMENTRYS_AVAILABLE")));
+    EXPECT_EQ(CountWhere(*env, "SELECT count(*) FROM ALU_SYSTEMFARBE WHERE KURZBEZ = 'SF-SANDBEIGE'"), 0);
+    TakeAccess();
+    QAction* import = Action(1884);
+    ASSERT_NE(import, nullptr);
+    for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+    ASSERT_TRUE(import->isEnabled());
+    T_User ok({Press(QMessageBox::Ok, &imported)});
+    import->trigger();
+    Settle();
+    EXPECT_TRUE(ok.Done());
+    EXPECT_EQ(imported, ToQt(TGetResource().GetText(L"TST_SYSTEMIMPORT_FERTIG")));
+    EXPECT_EQ(CountWhere(*env, "SELECT count(*) FROM ALU_SYSTEMFARBE WHERE KURZBEZ = 'SF-SANDBEIGE'"), 1);
+    EXPECT_EQ(CountWhere(*env, "SELECT count(*) FROM ALU_SYSTEMVORPALOB WHERE KURZBEZ = 'OF-SEIDENGLANZ'"), 1);
+    EXPECT_EQ(CountWhere(*env, "SELECT count(*) FROM ALU_SYSTEMFARBE WHERE KURZBEZ = 'SF-SILBER'"), 1) << "an entry there is kept, not doubled";
+}
+
+// Writing the comparison's configuration file tells the user where it lies.
+TEST_F(DesktopProgram, TheComparisonsConfigurationFileIsWrittenAndItsPlaceIsSaid) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    QAction* create = Action(1776);
+    ASSERT_NE(create, nullptr);
+    for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+    ASSERT_TRUE(create->isEnabled());
+    QString said;
+    T_User ok({Press(QMessageBox::Ok, &said)});
+    create->trigger();
+    Settle();
+    EXPECT_TRUE(ok.Done());
+    const fs::path file = env->Folder() / "VelmarDiff.xml";
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(said.contains(QString::fromStdString(file.string()))) << said.toStdString();
 }

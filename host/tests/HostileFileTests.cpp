@@ -173,19 +173,36 @@ TEST_F(HostileFiles, AnOlderFileOfOursWithoutTheIdIsStillOpenedAndStamped) {
 }
 
 namespace {
-int CountRows(const fs::path& db, const char* table) {
+int64_t Number(const fs::path& db, const std::string& sql) {
     sqlite3* h = nullptr;
-    int n = -1;
+    int64_t n = -1;
     if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        std::string sql = std::string("SELECT count(*) FROM ") + table;
         if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            n = sqlite3_column_int(st, 0);
+            n = sqlite3_column_int64(st, 0);
         sqlite3_finalize(st);
     }
     sqlite3_close(h);
     return n;
 }
+
+// Every row of our declared tables deleted, as another SQLite tool would: the key sequence, the
+// sessions and the mark of the finished first start stay.
+void DeleteEveryCatalogueRow(const fs::path& p) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(p.c_str(), &h), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    std::vector<std::string> tables;
+    sqlite3_prepare_v2(h, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' AND name NOT IN "
+                          "('PX_KID_SEQUENCE', 'PX_MODULE_SESSION', 'PX_FIRST_START')",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const auto& t : tables) EXPECT_EQ(sqlite3_exec(h, ("DELETE FROM \"" + t + "\"").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+}
+
+int CountRows(const fs::path& db, const char* table) { return static_cast<int>(Number(db, std::string("SELECT count(*) FROM ") + table)); }
 
 mode_t Mode(const fs::path& p) {
     struct stat st{};
@@ -215,7 +232,8 @@ TEST_F(HostileFiles, ALinkToNowhereIsRefusedAndNothingIsCreatedWhereItPoints) {
 }
 
 // A first start that runs out of room leaves no half-made database behind: the next start makes
-// the demo catalogue whole. A half-made file an earlier start left (our tables, no rows) is made anew.
+// the demo catalogue whole. A half-made file an earlier version's start left (our tables, no rows,
+// no mark of a finished first start) is made anew.
 TEST_F(HostileFiles, AFirstStartThatRunsOutOfRoomLeavesNoHalfMadeDatabase) {
     const fs::path db = folder / "voll" / "pexum.db";
     fs::create_directories(db.parent_path());
@@ -238,16 +256,9 @@ TEST_F(HostileFiles, AFirstStartThatRunsOutOfRoomLeavesNoHalfMadeDatabase) {
     EXPECT_GT(CountRows(db, "ALU_HERSTELLER"), 0);
 
     fs::path empty = Variant("halb.db", [](const fs::path& p) {
-        sqlite3* h = nullptr;
-        ASSERT_EQ(sqlite3_open(p.c_str(), &h), SQLITE_OK);
-        sqlite3_stmt* st = nullptr;
-        std::vector<std::string> tables;
-        sqlite3_prepare_v2(h, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT IN ('PX_KID_SEQUENCE', 'PX_MODULE_SESSION') "
-                              "AND name NOT LIKE 'sqlite%'", -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        for (const auto& t : tables) sqlite3_exec(h, ("DELETE FROM " + t).c_str(), nullptr, nullptr, nullptr);
-        sqlite3_close(h);
+        DeleteEveryCatalogueRow(p);
+        // Such a start of an earlier version never marked its file finished.
+        Sql(p, "DROP TABLE PX_FIRST_START");
     });
     ASSERT_EQ(CountRows(empty, "ALU_HERSTELLER"), 0);
     T_Run made = Start(folder, empty);
@@ -268,8 +279,8 @@ TEST_F(HostileFiles, AReadOnlyDatabaseWritesNoSessionAndItsLogFilesAreTheUsers) 
         if (fs::exists(db.string() + companion)) EXPECT_EQ(Mode(db.string() + companion), 0600u) << companion;
 }
 
-// A first start killed while it made the demo catalogue leaves it beside the database: the next
-// start removes it; what a start still running makes stays.
+// A first start killed while it made the demo catalogue or the supplier's copy leaves them beside
+// the database: the next start removes them; what a start still running makes stays.
 TEST_F(HostileFiles, WhatAKilledFirstStartLeftIsRemovedByTheNext) {
     const pid_t ended = fork();
     if (ended == 0) _exit(0);
@@ -279,11 +290,15 @@ TEST_F(HostileFiles, WhatAKilledFirstStartLeftIsRemovedByTheNext) {
     fs::create_directories(data);
     const std::string left = (data / ("pexum.db." + std::to_string(ended) + "-42-1.tmp")).string();
     const std::string running = (data / ("pexum.db." + std::to_string(getpid()) + "-42-1.tmp")).string();
-    for (const std::string& f : {left, left + "-wal", left + "-shm", running}) std::ofstream(f) << "halb";
+    const std::string supplier = (data / ("pexum-lieferant.db." + std::to_string(ended) + "-42-3.tmp")).string();
+    const std::string supplierRunning = (data / ("pexum-lieferant.db." + std::to_string(getpid()) + "-42-3.tmp")).string();
+    for (const std::string& f : {left, left + "-wal", left + "-shm", running, supplier, supplier + "-journal", supplierRunning})
+        std::ofstream(f) << "halb";
     T_Run r = Start(folder, fs::path());
     ASSERT_EQ(r.code, 0) << r.err;
-    for (const std::string& f : {left, left + "-wal", left + "-shm"}) EXPECT_FALSE(fs::exists(f)) << f;
+    for (const std::string& f : {left, left + "-wal", left + "-shm", supplier, supplier + "-journal"}) EXPECT_FALSE(fs::exists(f)) << f;
     EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(supplierRunning));
     EXPECT_GT(CountRows(data / "pexum.db", "ALU_HERSTELLER"), 0);
 }
 
@@ -319,4 +334,119 @@ TEST_F(HostileFiles, AFullDiskIsNamedWithItsFolderAndAFailedFirstStartLeavesNoth
         if (r.code == 0) continue;
         for (const auto& e : fs::directory_iterator(disk.folder)) ADD_FAILURE() << "left behind: " << e.path();
     }
+}
+
+// A file of the supplier's name that lies beside a new database is the user's: the first start
+// makes its catalogue and leaves that file as it was.
+TEST_F(HostileFiles, AFileNamedLikeTheSuppliersBesideANewDatabaseIsLeftAsItWas) {
+    const fs::path own = folder / "eigen";
+    fs::create_directories(own);
+    std::ofstream(own / "pexum-lieferant.db") << "Notizen des Benutzers\n";
+    T_Run r = Start(folder, own / "katalog.db");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(ReadWhole(own / "pexum-lieferant.db") == "Notizen des Benutzers\n") << "the user's file is left as it was";
+    EXPECT_GT(CountRows(own / "katalog.db", "ALU_HERSTELLER"), 0);
+    for (const char* companion : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(own / (std::string("pexum-lieferant.db") + companion)));
+}
+
+// A catalogue the user emptied stays empty at the next start, whoever emptied it; only what a
+// first start of an earlier version left half-made (our tables, never a row, no mark, never
+// opened by the module) is made anew with the demo catalogue.
+TEST_F(HostileFiles, AnEmptiedCatalogueStaysEmptyAndOnlyAHalfMadeFirstStartIsMadeAnew) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool madeAnew;
+    };
+    const Case cases[] = {
+        {"emptied by another SQLite tool", DeleteEveryCatalogueRow, false},
+        {"of an earlier version, emptied after the module worked on it", [](const fs::path& p) {
+             DeleteEveryCatalogueRow(p);
+             Sql(p, "DROP TABLE PX_FIRST_START; CREATE TABLE IF NOT EXISTS PX_MODULE_SESSION (TOKEN TEXT PRIMARY KEY, "
+                    "MODULE TEXT NOT NULL, USER_NAME TEXT NOT NULL, HOST TEXT NOT NULL, PID INTEGER NOT NULL, "
+                    "HEARTBEAT INTEGER NOT NULL, EXCLUSIVE INTEGER NOT NULL DEFAULT 0)"); },
+         false},
+        {"half-made by a first start of an earlier version", [](const fs::path& p) {
+             DeleteEveryCatalogueRow(p);
+             Sql(p, "DROP TABLE PX_FIRST_START; DROP TABLE IF EXISTS PX_MODULE_SESSION"); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path db = Variant(std::string(c.what) + ".db", c.make);
+        ASSERT_EQ(CountRows(db, "ALU_HERSTELLER"), 0);
+        T_Run r = Start(folder, db);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(CountRows(db, "ALU_HERSTELLER") > 0, c.madeAnew) << r.err;
+        EXPECT_EQ(r.err.find("made anew") != std::string::npos, c.madeAnew) << r.err;
+        EXPECT_EQ(Number(db, "SELECT count(*) FROM PX_FIRST_START"), 1) << "the file is marked";
+        T_Run again = Start(folder, db);
+        EXPECT_EQ(again.code, 0) << again.err;
+        EXPECT_EQ(CountRows(db, "ALU_HERSTELLER") > 0, c.madeAnew) << again.err;
+    }
+}
+
+// A catalogue of an earlier version carries no mark: it is kept as it is and takes the mark at
+// its first start, so that emptied later it stays empty.
+TEST_F(HostileFiles, AnEarlierVersionsCatalogueIsKeptMarkedAndStaysEmptyWhenEmptied) {
+    const fs::path db = Variant("frueher.db", [](const fs::path& p) { Sql(p, "DROP TABLE PX_FIRST_START"); });
+    const int makers = CountRows(db, "ALU_HERSTELLER");
+    ASSERT_GT(makers, 0);
+    T_Run r = Start(folder, db);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(CountRows(db, "ALU_HERSTELLER"), makers);
+    EXPECT_EQ(Number(db, "SELECT count(*) FROM PX_FIRST_START"), 1);
+    DeleteEveryCatalogueRow(db);
+    T_Run emptied = Start(folder, db);
+    EXPECT_EQ(emptied.code, 0) << emptied.err;
+    EXPECT_EQ(CountRows(db, "ALU_HERSTELLER"), 0) << emptied.err;
+}
+
+// A row another SQLite tool inserts without a time of change is dated as it comes in, also in a
+// file of an earlier version (whose undated rows its next start dates); a row that brings its
+// time keeps it.
+TEST_F(HostileFiles, ARowAnotherToolInsertsIsDatedAndOneThatBringsItsTimeKeepsIt) {
+    const fs::path earlier = Variant("ohne-datierung.db", [](const fs::path& p) {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(p.c_str(), &h), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        std::vector<std::string> triggers;
+        sqlite3_prepare_v2(h, "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND name LIKE '%_NEU'", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) triggers.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        for (const auto& t : triggers) sqlite3_exec(h, ("DROP TRIGGER \"" + t + "\"").c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    });
+    for (const fs::path& db : {ours, earlier}) {
+        SCOPED_TRACE(db.filename().string());
+        const int64_t before = static_cast<int64_t>(time(nullptr));
+        Sql(db, "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ) VALUES (4000001, 'PLAIN-SQL'); "
+                "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, GEAENDERT_AM) VALUES (4000002, 'MIT-NULL', NULL); "
+                "INSERT INTO ALU_HERSTELLER (ID, KURZBEZ, GEAENDERT_AM) VALUES (4000003, 'DATIERT', 1234567)");
+        T_Run r = Start(folder, db);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_GE(Number(db, "SELECT GEAENDERT_AM FROM ALU_HERSTELLER WHERE ID = 4000001"), before);
+        EXPECT_GE(Number(db, "SELECT GEAENDERT_AM FROM ALU_HERSTELLER WHERE ID = 4000002"), before);
+        EXPECT_EQ(Number(db, "SELECT GEAENDERT_AM FROM ALU_HERSTELLER WHERE ID = 4000003"), 1234567);
+        // Now the file dates an insert itself, before any start.
+        Sql(db, "INSERT INTO ALU_BESCHICHTER (ID, KURZBEZ) VALUES (4000004, 'NACH-DEM-START')");
+        EXPECT_GE(Number(db, "SELECT GEAENDERT_AM FROM ALU_BESCHICHTER WHERE ID = 4000004"), before);
+    }
+}
+
+// The build's program offers the system entries shipped with it at its first start (the question
+// goes to the standard error without a window, answered no) and records their stamp, so that the
+// next start asks nothing.
+TEST_F(HostileFiles, TheShippedSystemEntriesAreOfferedOnceAtTheFirstStart) {
+    const fs::path record = folder / "config" / "pexum" / "LastAluSystemData.xml";
+    fs::remove(record);
+    const std::string question = "neue Systemeinträge";
+    T_Run first = Start(folder, ours);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_NE(first.err.find(question), std::string::npos) << first.err;
+    EXPECT_TRUE(fs::exists(record));
+    EXPECT_NE(ReadWhole(record).find("2026-12-01T08:00:00Z"), std::string::npos) << ReadWhole(record);
+    T_Run second = Start(folder, ours);
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(second.err.find(question), std::string::npos) << second.err;
 }

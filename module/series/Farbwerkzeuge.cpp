@@ -313,14 +313,16 @@ bool FCtrl::ValidateData() {
         Hinweis(L"TST_FEHL_EINGABE_AUSFUEHRUNG");
         return false;
     }
+    // Roller-shutter finishes and muntin colours are no matter of sides; every other range changes
+    // only the sides ticked, so without one it would change nothing and still say it was done.
     switch (m_modell->GetFarbBereich()) {
-    case 0: case 1: case 2: case 3: case 4: case 9: case 11:
+    case 5: case 6: case 7: case 12: case 13: break;
+    default:
         if (!m_modell->GetAussen() && !m_modell->GetInnen() && !m_modell->GetFalz()) {
             Hinweis(L"TST_FEHL_EINGABE_ZUORDNUNG");
             return false;
         }
         break;
-    default: break;
     }
     return true;
 }

@@ -388,7 +388,7 @@ bool T_Pac_Ctrl_ALU_Pexum::DoAfterStart() {
 }
 
 bool T_Pac_Ctrl_ALU_Pexum::CheckAndStartSystemEntryImport() {
-    const fs::path shipped = FolderOf(TGetSettings().GetBaseFolder()) / "INSTALL" / "T2D" / "VELMAR" / "SYSDATA" / "TarvoAluSystem.xml";
+    const fs::path shipped = FolderOf(TGetSettings().GetSystemDataFolder()) / "TarvoAluSystem.xml";
     const fs::path record = FolderOf(TGetSettings().GetUserDataFolder()) / "LastAluSystemData.xml";
     const T_DateTime exported = ReadStamp(shipped);
     const T_DateTime recorded = ReadStamp(record);
@@ -692,7 +692,15 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteTransferUpdate() {
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_CreateDiff_ConfigFile() {
     T_Uc_VelmarDiff* diff = DiffUc();
-    if (diff && !diff->CreateDiff_ConfigFile()) diff->GetModel()->ShowErrors();
+    if (!diff) return;
+    if (!diff->CreateDiff_ConfigFile()) {
+        diff->GetModel()->ShowErrors();
+        return;
+    }
+    // The file lies in the user's own folder: the user learns where.
+    T_MessageBox(L"TST_DIFF_KONFIGURATION_GESCHRIEBEN", L"", T_MessageBox::Information, T_MessageBox::Ok)
+        .With(diff->GetConfigFileName())
+        .RunModal();
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteUpdateEinspielen() {

@@ -28,8 +28,9 @@ bool ValidName(const std::string& n, T_Error& err) {
     return ok;
 }
 
-// Copies the main database of src into a new file at target (replaced when it exists).
-bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err) {
+// Copies the main database of src into a new file at target (replaced when it exists, unless
+// replace is false: then a file there, also one put there meanwhile, stays and the copy fails).
+bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err, bool replace = true) {
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     // Made here, exclusively and under a unique name beside the target: never a file or link
@@ -62,7 +63,12 @@ bool CopyInto(sqlite3* src, const fs::path& target, T_Error& err) {
         return false;
     }
     sqlite3_close_v2(dst);
-    fs::rename(tmp, target, ec);
+    if (replace) fs::rename(tmp, target, ec);
+    else if (link(tmp.c_str(), target.c_str()) != 0) ec.assign(errno, std::generic_category());
+    else {
+        std::error_code gone;
+        fs::remove(tmp, gone);
+    }
     if (ec) {
         err.AddTailDetailError(T_LStringW::FromUtf8(ec.message()), T_LStringW::FromUtf8(target.string()));
         fs::remove(tmp, ec);
@@ -82,14 +88,14 @@ bool IsLink(const T_FieldDef& f) { return (f.role == PX_OWNER || f.role == PX_RE
 
 const T_TableDef* ALU_TableOf(const char* logicalName) { return logicalName ? FindTableDef(logicalName) : nullptr; }
 
-bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err) {
+bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err, bool replace) {
     auto* sq = dynamic_cast<T_SqliteWorkSpace*>(&ws);
     if (!sq) {
         err.AddTailDetailError(L"The database cannot be copied", ws.GetPath());
         return false;
     }
     auto lock = sq->Lock();
-    return CopyInto(sq->Handle(), fs::path(target.ToUtf8()), err);
+    return CopyInto(sq->Handle(), fs::path(target.ToUtf8()), err, replace);
 }
 
 std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, const T_LStringW& copyPath, T_Error& err) {
@@ -128,6 +134,23 @@ std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, 
     }
     if (!T_SchemaRegistry::RegisterTables(*copy, AllTableDefs(), err)) return nullptr;
     return copy;
+}
+
+bool ALU_FirstStartFinished(IWorkSpace& ws, bool& finished, T_Error& err) {
+    finished = false;
+    bool exists = false;
+    std::vector<T_Row> rows;
+    if (!ALU_TableExists(ws, "PX_FIRST_START", exists, err)) return false;
+    if (!exists) return true;
+    if (!ws.Query("SELECT count(*) FROM PX_FIRST_START", {}, rows, err)) return false;
+    finished = !rows.empty() && !rows[0].empty() && std::get_if<int64_t>(&rows[0][0]) && std::get<int64_t>(rows[0][0]) > 0;
+    return true;
+}
+
+bool ALU_MarkFirstStartFinished(IWorkSpace& ws, T_Error& err) {
+    return ws.Execute("CREATE TABLE IF NOT EXISTS PX_FIRST_START (ID INTEGER PRIMARY KEY CHECK (ID = 1), FINISHED_AT INTEGER NOT NULL)",
+                      {}, err) &&
+           ws.Execute(std::string("INSERT OR IGNORE INTO PX_FIRST_START (ID, FINISHED_AT) VALUES (1, ") + kChangeNowSql + ")", {}, err);
 }
 
 bool ALU_TableExists(IWorkSpace& ws, const std::string& table, bool& exists, T_Error& err) {

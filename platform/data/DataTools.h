@@ -12,13 +12,20 @@
 using T_RecordList = std::vector<std::unique_ptr<T_Record>>;
 
 // Copies the workspace's database into target through SQLite's backup API. The target is
-// written beside and moved into place, so a failed backup leaves an older file intact.
-bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err);
+// written beside and moved into place, so a failed backup leaves an older file intact. Without
+// replace a file of that name is never replaced: the backup fails instead.
+bool ALU_BackupDatabase(IWorkSpace& ws, const T_LStringW& target, T_Error& err, bool replace = true);
 
 // Opens a private copy (at copyPath, made through the backup API) of a database file and brings
 // its declared tables up to date; the file itself is only read. Fails with
 // "TST_KEINE_STAMMDATENDATEI" when the file holds none of the declared tables.
 std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, const T_LStringW& copyPath, T_Error& err);
+
+// The mark a finished first start leaves in the file it made (the table PX_FIRST_START, one
+// row with the time): a catalogue without a row is then one the user emptied, never a first
+// start to make again. A table the mark is missing from, or a failed read, is no mark.
+bool ALU_FirstStartFinished(IWorkSpace& ws, bool& finished, T_Error& err);
+bool ALU_MarkFirstStartFinished(IWorkSpace& ws, T_Error& err);
 
 // Work tables of tools (not declared master data). Names are letters, digits and '_' only.
 bool ALU_TableExists(IWorkSpace& ws, const std::string& table, bool& exists, T_Error& err);

@@ -44,11 +44,12 @@ std::string Text(sqlite3_stmt* st, int i) {
     return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, i)) : std::string();
 }
 
-// The tables our files hold besides the declared records: the key sequence, the sessions and
-// the comparison tool's work tables.
+// The tables our files hold besides the declared records: the key sequence, the mark of a
+// finished first start, the sessions and the comparison tool's work tables.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& OtherTables() {
     static const std::vector<std::pair<std::string, std::vector<std::string>>> tables = {
         {"PX_KID_SEQUENCE", {"ID", "NEXT_KID"}},
+        {"PX_FIRST_START", {"ID", "FINISHED_AT"}},
         {"PX_MODULE_SESSION", {"TOKEN", "MODULE", "USER_NAME", "HOST", "PID", "HEARTBEAT", "EXCLUSIVE"}},
         {"PX_DIFF_ERGEBNIS", {"TABELLE", "DATENSATZ", "ART"}},
         {"PX_DIFF_TMP", {"TABELLE", "DATENSATZ", "ART"}},

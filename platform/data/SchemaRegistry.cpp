@@ -1,5 +1,6 @@
 #include "platform/data/SchemaRegistry.h"
 #include <unordered_map>
+#include <unordered_set>
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -39,10 +40,34 @@ std::string ChangeTriggerOver(const T_TableDef& def, const std::vector<size_t>& 
 }
 }  // namespace
 
+namespace {
+std::string InsertDatingName(const T_TableDef& def) { return ChangeTriggerName(def) + "_NEU"; }
+
+// A row another tool inserts without a time (0, the column's default, or NULL) is dated as it
+// comes in; a row that brings its time keeps it, and our own inserts always bring one.
+std::string InsertDatingOver(const T_TableDef& def) {
+    const std::string table = QuoteName(def.table), change = QuoteName(kChangeColumn), key = QuoteName(def.fields[def.keyIndex].column);
+    return "CREATE TRIGGER " + QuoteName(InsertDatingName(def)) + " AFTER INSERT ON " + table + " WHEN coalesce(NEW." + change +
+           ", 0) = 0 BEGIN UPDATE " + table + " SET " + change + " = " + kChangeNowSql + " WHERE " + key + " = NEW." + key + "; END";
+}
+
+bool Declared(const T_TableDef& def) {
+    const auto& all = AllTableDefs();
+    return std::find(all.begin(), all.end(), &def) != all.end();
+}
+}  // namespace
+
+std::string InsertDatingSql(const T_TableDef& def, bool ifNotExists) {
+    // Only the product's tables, as the change trigger.
+    if (!Declared(def) || def.keyIndex < 0) return {};
+    std::string sql = InsertDatingOver(def);
+    if (ifNotExists) sql.insert(std::string_view("CREATE TRIGGER ").size(), "IF NOT EXISTS ");
+    return sql;
+}
+
 std::string ChangeTriggerSql(const T_TableDef& def, bool ifNotExists) {
     // Only the product's tables: the file check knows no other trigger as ours.
-    const auto& all = AllTableDefs();
-    if (std::find(all.begin(), all.end(), &def) == all.end()) return {};
+    if (!Declared(def)) return {};
     std::vector<size_t> columns;
     for (size_t i = 0; def.keyIndex >= 0 && i < def.fields.size(); ++i)
         if (Dated(def, i)) columns.push_back(i);
@@ -53,6 +78,13 @@ std::string ChangeTriggerSql(const T_TableDef& def, bool ifNotExists) {
 }
 
 bool IsChangeTriggerSql(const std::string& sql) {
+    static const std::unordered_set<std::string> insertDatings = [] {
+        std::unordered_set<std::string> s;
+        for (const T_TableDef* def : AllTableDefs())
+            if (def->keyIndex >= 0) s.insert(InsertDatingOver(*def));
+        return s;
+    }();
+    if (insertDatings.count(sql)) return true;
     // Each table's trigger begins with its own name: the beginning finds the table, once per
     // trigger (a file holds one for each of its tables).
     static const std::unordered_map<std::string, const T_TableDef*> byHead = [] {
@@ -167,6 +199,16 @@ bool SameColumn(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Whether the trigger of that name stands with the text sql; one of another text goes.
+bool TakeTrigger(IWorkSpace& ws, const std::string& name, const std::string& sql, bool& stands, T_Error& err) {
+    std::vector<T_Row> stored;
+    if (!ws.Query("SELECT sql FROM sqlite_schema WHERE type = 'trigger' AND name = ?1", {T_LStringW::FromUtf8(name)}, stored, err))
+        return false;
+    const T_LStringW* text = stored.empty() || stored[0].empty() ? nullptr : std::get_if<T_LStringW>(&stored[0][0]);
+    stands = text && text->ToUtf8() == sql;
+    return stored.empty() || stands || ws.Execute("DROP TRIGGER " + QuoteName(name), {}, err);
+}
+
 bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
     const std::string table = std::string("\"") + def.table + "\"";
     std::vector<T_Row> existing;
@@ -175,14 +217,11 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
     // The trigger that dates what other tools change stands over the declared fields: one over
     // fewer (a file of an earlier declaration) goes before the upgrade writes, and comes back
     // whole after them, so the upgrade dates nothing it copies.
-    const std::string changeTrigger = ChangeTriggerSql(def);
-    std::vector<T_Row> stored;
-    if (!ws.Query("SELECT sql FROM sqlite_schema WHERE type = 'trigger' AND name = ?1", {T_LStringW::FromUtf8(ChangeTriggerName(def))},
-                  stored, err))
+    const std::string changeTrigger = ChangeTriggerSql(def), insertDating = InsertDatingSql(def);
+    bool triggerStands = false, insertDatingStands = insertDating.empty();
+    if (!TakeTrigger(ws, ChangeTriggerName(def), changeTrigger, triggerStands, err) ||
+        (!insertDating.empty() && !TakeTrigger(ws, InsertDatingName(def), insertDating, insertDatingStands, err)))
         return false;
-    const T_LStringW* storedSql = stored.empty() || stored[0].empty() ? nullptr : std::get_if<T_LStringW>(&stored[0][0]);
-    const bool triggerStands = storedSql && storedSql->ToUtf8() == changeTrigger;
-    if (!stored.empty() && !triggerStands && !ws.Execute("DROP TRIGGER " + QuoteName(ChangeTriggerName(def)), {}, err)) return false;
     const std::string foldDecl = QuoteName(def.foldColumn) + " TEXT DEFAULT ''";
     const std::string changeDecl = QuoteName(kChangeColumn) + " INTEGER DEFAULT 0";
     if (existing.empty()) {
@@ -238,6 +277,14 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
             return false;
     }
     if (!triggerStands && !changeTrigger.empty() && !ws.Execute(changeTrigger, {}, err)) return false;
+    // Rows other tools inserted before the file dated inserts carry no time: they are dated now,
+    // once, as the rows of a file that knew no time at all.
+    if (!insertDatingStands &&
+        !(ws.Execute("UPDATE " + table + " SET " + QuoteName(kChangeColumn) + " = " + kChangeNowSql + " WHERE coalesce(" +
+                         QuoteName(kChangeColumn) + ", 0) = 0",
+                     {}, err) &&
+          ws.Execute(insertDating, {}, err)))
+        return false;
     if (def.foldedField < 0) return true;
     // Rows another tool wrote or renamed carry "": they are folded here, found through an index of
     // their own, so an open that finds none writes nothing. They are dated now as well: the time
@@ -301,8 +348,10 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
             if (std::string_view(ix.table) == def->table && !has("index", ix.name)) return false;
         if (!hasColumn(*def, kChangeColumn)) return false;
         // A file opened for reading cannot take the trigger, and needs none from this connection.
-        if (const std::string trigger = ChangeTriggerSql(*def); !trigger.empty() && !ws.IsReadOnly()) {
-            auto it = triggers.find(upper(ChangeTriggerName(*def)));
+        for (const auto& [name, trigger] : {std::pair{ChangeTriggerName(*def), ChangeTriggerSql(*def)},
+                                            std::pair{InsertDatingName(*def), InsertDatingSql(*def)}}) {
+            if (trigger.empty() || ws.IsReadOnly()) continue;
+            auto it = triggers.find(upper(name));
             if (it == triggers.end() || it->second != trigger) return false;
         }
         if (def->foldedField < 0) continue;

@@ -15,6 +15,9 @@ public:
 // keeps it in the schema, or with IF NOT EXISTS to create it. Empty for a table of a key alone
 // and for one the product does not declare (AllTableDefs).
 std::string ChangeTriggerSql(const T_TableDef& def, bool ifNotExists = false);
-// Whether sql is that trigger of a declared table, over all its fields or those a file of an
-// earlier declaration had.
+// The trigger that dates a row another tool inserted without a time of change, in the same two
+// forms; empty for a table the product does not declare.
+std::string InsertDatingSql(const T_TableDef& def, bool ifNotExists = false);
+// Whether sql is one of these triggers of a declared table: the change trigger over all its
+// fields or those a file of an earlier declaration had, or the insert's dating.
 bool IsChangeTriggerSql(const std::string& sql);

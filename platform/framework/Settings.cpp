@@ -60,6 +60,7 @@ void T_SystemSettings::Reset() {
     m_userData.clear();
     m_libraries.clear();
     m_help.clear();
+    m_systemData.clear();
     m_language = L"de";
     m_mandant = L"1";
     m_mandantGiven = false;

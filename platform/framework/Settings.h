@@ -44,6 +44,9 @@ public:
     virtual T_LStringW GetPictureFolder() const { return GetBaseFolder() + L"/pictures"; }
     // Where the help documents lie, one folder per language; by default "help" below the base.
     virtual T_LStringW GetHelpFolder() const { return GetBaseFolder() + L"/help"; }
+    // Where the system entries shipped with the program lie (the file "TarvoAluSystem.xml"); by
+    // default "INSTALL/T2D/VELMAR/SYSDATA" below the base.
+    virtual T_LStringW GetSystemDataFolder() const { return GetBaseFolder() + L"/INSTALL/T2D/VELMAR/SYSDATA"; }
     // Where the libraries loaded at run time lie; by default "../lib/pexum" beside the program.
     virtual T_LStringW GetLibraryFolder() const = 0;
     // The host's settings hand out both halves: these system settings and the user settings.
@@ -63,6 +66,8 @@ public:
     T_LStringW GetLibraryFolder() const override;
     T_LStringW GetHelpFolder() const override { return m_help.empty() ? ISystemSettings::GetHelpFolder() : m_help; }
     void SetHelpFolder(const T_LStringW& f) { m_help = f; }
+    T_LStringW GetSystemDataFolder() const override { return m_systemData.empty() ? ISystemSettings::GetSystemDataFolder() : m_systemData; }
+    void SetSystemDataFolder(const T_LStringW& f) { m_systemData = f; }
 
     void SetBool(const T_LStringW& key, bool v) { m_flags[key] = v; }
     void SetBool(const T_LStringW& section, const T_LStringW& key, bool v) { m_flags[section + L"." + key] = v; }
@@ -97,7 +102,7 @@ public:
 private:
     std::map<T_LStringW, bool> m_flags;
     std::map<T_LStringW, T_LStringW> m_tenants;
-    T_LStringW m_base, m_userData, m_libraries, m_help, m_language = L"de", m_mandant = L"1";
+    T_LStringW m_base, m_userData, m_libraries, m_help, m_systemData, m_language = L"de", m_mandant = L"1";
     bool m_mandantGiven = false;
     T_UserSettings m_user;
 };

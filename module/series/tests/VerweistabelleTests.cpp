@@ -544,6 +544,38 @@ TEST_F(ReferenceTableColours, TheRangesPresetTheSidesAndTheDialogRefusesWhatIsMi
     EXPECT_EQ(Gespeichert(s1, a1001)->GetAussen9(), T_ID());
 }
 
+// Every range but the roller-shutter finishes and the muntin colours changes only the sides
+// ticked: with none ticked the change would do nothing, so it is refused and never said done.
+TEST_F(ReferenceTableColours, ARangeOfSidesWithNoSideTickedIsRefused) {
+    Start();
+    Exklusiv();
+    Waehle({L"1001"});
+    const auto vorher = Gespeichert(s1, a1001);
+    ASSERT_NE(vorher, nullptr);
+    struct Fall {
+        int bereich;
+        const wchar_t* waehler;
+        const wchar_t* zeile;
+    };
+    for (const Fall& f : {Fall{8, L"TST_AUSFUEHRUNGSTABELLE_2-FARBIG", L"1002"}, Fall{10, L"TST_AUSFUEHRUNGSTABELLE_2-FARBIG", L"1002"},
+                          Fall{14, L"TST_AUSFUEHRUNGSTABELLE_1-FARBIG", L"2002"}}) {
+        SCOPED_TRACE(f.bereich);
+        Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [&f](T_DialogWindow& w) {
+            return Bereich(w, f.bereich) && w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->Click() &&
+                   !w.Find<T_PushButton>(F::ID_AUSFUEHRUNG)->GetText().empty();
+        });
+        Modal().AnswerDialog(f.waehler, Zeile(f.zeile));
+        Modal().AnswerMessage(L"TST_FEHL_EINGABE_ZUORDNUNG", T_MessageBox::ResOk);
+        Modal().AnswerDialog(L"TST_FARBEN_AENDERN", [](T_DialogWindow&) { return false; });
+        ASSERT_TRUE(Exec(1242));
+        EXPECT_TRUE(Modal().AllAnswered());
+    }
+    for (const auto& m : Modal().Messages()) EXPECT_NE(m.textKey, L"FERTIG");
+    const auto nachher = Gespeichert(s1, a1001);
+    ASSERT_NE(nachher, nullptr);
+    for (int i = 0; i < vorher->GetFieldCount(); ++i) EXPECT_TRUE(vorher->Get(i) == nachher->Get(i)) << vorher->Def().fields[i].column;
+}
+
 // A failure in the second entry's write leaves the first as it was: nothing is said done.
 TEST_F(ReferenceTableColours, AFailedWriteLeavesEveryEntryAsItWas) {
     Start();

@@ -124,6 +124,7 @@ TEST_F(Comparison, TheImportPresetsAndTheConfigurationFileAreKept) {
     });
     Exec(1800);
     EXPECT_EQ(TGetUcServer().Get<T_Uc_VelmarDiff>()->GetModel()->GetImportVorgabe(L"Hersteller"), DIFF_IV_NICHT);
+    Modal().AnswerMessage(L"TST_DIFF_KONFIGURATION_GESCHRIEBEN", T_MessageBox::ResOk);
     Exec(1776);
     EXPECT_TRUE(fs::exists(UserData() / "VelmarDiff.xml"));
 }

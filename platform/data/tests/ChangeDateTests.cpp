@@ -374,6 +374,9 @@ TEST_F(ChangeDate, TheDatingOfAnEarlierDeclarationIsTakenAndMadeWhole) {
     EXPECT_TRUE(IsChangeTriggerSql(ours));
     EXPECT_TRUE(IsChangeTriggerSql(DatingOfAnEarlierDeclaration()));
     EXPECT_FALSE(IsChangeTriggerSql(std::string(ours).replace(ours.find("; END"), 5, "; DELETE FROM \"ALU_HERSTELLER\"; END")));
+    const std::string dating = InsertDatingSql(T_Velmar_ProfileAllg::StaticDef());
+    EXPECT_TRUE(IsChangeTriggerSql(dating));
+    EXPECT_FALSE(IsChangeTriggerSql(std::string(dating).replace(dating.find("; END"), 5, "; DELETE FROM \"ALU_HERSTELLER\"; END")));
     AnotherToolUpdates({"DROP TRIGGER \"TR_ALU_PROFILEALLG_GEAENDERT_AM\"", DatingOfAnEarlierDeclaration()});
 }
 
