@@ -159,7 +159,7 @@ TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
     Show();
     auto* table = Peer<QTableWidget>(grid);
     ASSERT_NE(table, nullptr);
-    const QRect cell = table->visualRect(table->model()->index(0, 1));
+    const QRect cell = table->visualRect(table->model()->index(0, 2));
     ASSERT_GT(cell.width(), 20);
 
     // On the cell: a click at its right end presses, one on its text does not.
@@ -169,11 +169,11 @@ TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
     Settle();
     EXPECT_EQ(seen, (std::vector<std::string>{"button A"}));
-    EXPECT_EQ(table->item(0, 1)->text(), QString("B"));
+    EXPECT_EQ(table->item(0, 2)->text(), QString("B"));
 
     // On the editor: the typed text goes with the press, as ended by the button.
     seen.clear();
-    table->editItem(table->item(0, 1));
+    table->editItem(table->item(0, 2));
     auto* line = table->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->maxLength(), 3);
@@ -184,14 +184,14 @@ TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
     Settle();
     EXPECT_EQ(seen, (std::vector<std::string>{"validate 1", "change XY", "button B"}));
     EXPECT_EQ(grid->GetCellText(1, 2), L"B");
-    EXPECT_EQ(table->item(0, 1)->text(), QString("B"));
+    EXPECT_EQ(table->item(0, 2)->text(), QString("B"));
 
     // A text the cell's validator refuses is replaced by the cell's own at once.
     seen.clear();
-    table->item(0, 0)->setText("ab");
+    table->item(0, 1)->setText("ab");
     Settle();
     EXPECT_EQ(grid->GetCellText(1, 1), L"7");
-    EXPECT_EQ(table->item(0, 0)->text(), QString("7"));
+    EXPECT_EQ(table->item(0, 1)->text(), QString("7"));
     EXPECT_TRUE(seen.empty());
 }
 
@@ -520,10 +520,10 @@ TEST_F(QtPeers, GridDropDownCellOffersItsEntriesAndKeepsTheIndexChosen) {
     Show();
     auto* table = Peer<QTableWidget>(grid);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->item(0, 1)->text(), QString("keine"));
-    EXPECT_TRUE(table->item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(table->item(0, 2)->text(), QString("keine"));
+    EXPECT_TRUE(table->item(0, 2)->flags() & Qt::ItemIsEditable);
 
-    table->editItem(table->item(0, 1));
+    table->editItem(table->item(0, 2));
     auto* combo = table->viewport()->findChild<QComboBox*>();
     ASSERT_NE(combo, nullptr);
     ASSERT_EQ(combo->count(), 3);
@@ -533,7 +533,7 @@ TEST_F(QtPeers, GridDropDownCellOffersItsEntriesAndKeepsTheIndexChosen) {
     Settle();
     EXPECT_EQ(grid->GetCellIntValue(1, 2), 2);
     EXPECT_EQ(chosen, std::vector<int>{2});
-    EXPECT_EQ(table->item(0, 1)->text(), QString("Spalte 2"));
+    EXPECT_EQ(table->item(0, 2)->text(), QString("Spalte 2"));
 }
 
 // A gesture elsewhere that changes no item leaves the tree's Qt items alone; an item changed in
