@@ -233,7 +233,11 @@ public:
         T_LStringW typed = FromQt(QtText());
         if (typed == e->GetText()) return;
         bool accepted = false;
-        Gesture([&] { accepted = e->Type(typed); });
+        // Taken by a command while it was typed and refused: the box telling it takes the focus
+        // from here. Told once; the field's own text comes back.
+        QWidget* box = QApplication::activeModalWidget();
+        const bool told = !e->HasPendingInput() && box && box != m_widget->window();
+        if (!told) Gesture([&] { accepted = e->Type(typed); });
         if (!accepted && m_model) {
             m_lastText = Edit()->GetText();
             SetQtText(ToQt(m_lastText));

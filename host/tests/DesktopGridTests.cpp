@@ -46,18 +46,6 @@ void DoubleClickCell(QTableWidget* t, int row, int col) {
 
 class DesktopGrids : public DesktopProgram {
 protected:
-    // The user chooses the tabs of the shown editor until shown() finds what it looks for.
-    bool ChooseTabWhere(const std::function<bool()>& shown) {
-        QTabWidget* tabs = EditorTabs();
-        if (!tabs) return false;
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabVisible(i)) continue;
-            tabs->tabBar()->setCurrentIndex(i);
-            Settle();
-            if (shown()) return true;
-        }
-        return false;
-    }
     QWidget* Editor() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
 };
 
@@ -71,7 +59,7 @@ TEST_F(DesktopGrids, TheAsymmetricUsageDialogShowsItsColumnsAndPicturesAndTakesA
     OpenMainProfile(L"AT65-300");
     const QString first = Text(L"TST_FLG+FIB_FLG+FIB");
     QPushButton* usage = nullptr;
-    ASSERT_TRUE(ChooseTabWhere([&] { return (usage = ShownButton(Editor(), first)) != nullptr; }))
+    ASSERT_TRUE(ChooseEditorTabWhere([&] { return (usage = ShownButton(Editor(), first)) != nullptr; }))
         << "a tab shows the mullion's usage on its button";
     bool seen = false;
     T_User user({[&](QWidget* w) {
@@ -123,7 +111,7 @@ TEST_F(DesktopGrids, TheFormulaChooserDrawsTheSketchOfEveryFormula) {
     TakeAccess();
     OpenMainProfile(L"AT65-100");
     QTreeView* connections = nullptr;
-    ASSERT_TRUE(ChooseTabWhere([&] {
+    ASSERT_TRUE(ChooseEditorTabWhere([&] {
         connections = ListHeaded(Editor(), {Text(L"TST_VERBINDUNG"), Text(L"ALU_VERBINDUNGSKENNUNG"), Text(L"TST_FORMEL")});
         return connections && connections->model()->rowCount() > 0;
     })) << "a tab lists the profile's connections with their formulas";
@@ -173,7 +161,7 @@ TEST_F(DesktopGrids, ThePriceGridHidesTheRecordKeysAndShowsEveryColumn) {
     OpenMainProfile(L"AT65-100");
     const QStringList listHeads{Text(L"ALU_PROFILVARIANTE"), Text(L"TST_PREISGRUPPE")};
     QTreeView* prices = nullptr;
-    ASSERT_TRUE(ChooseTabWhere([&] { return (prices = ListHeaded(Editor(), listHeads)) != nullptr; }));
+    ASSERT_TRUE(ChooseEditorTabWhere([&] { return (prices = ListHeaded(Editor(), listHeads)) != nullptr; }));
     ASSERT_GE(prices->model()->rowCount(), 2);
     QTest::mouseClick(prices->viewport(), Qt::LeftButton, {}, prices->visualRect(prices->model()->index(0, 1)).center());
     QTest::mouseClick(prices->viewport(), Qt::LeftButton, Qt::ControlModifier, prices->visualRect(prices->model()->index(1, 1)).center());
@@ -189,8 +177,9 @@ TEST_F(DesktopGrids, ThePriceGridHidesTheRecordKeysAndShowsEveryColumn) {
                                                 Text(L"TST_PREIS"), Text(L"TST_RABATTGRUPPE")}));
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c)
-                if (!table->isColumnHidden(c) && table->item(r, c))
-                    EXPECT_FALSE(table->item(r, c)->text().startsWith(QStringLiteral("1000"))) << "a record key shows: " << c;
+                if (!table->isColumnHidden(c)) {
+                    EXPECT_FALSE(CellText(table, r, c).startsWith(QStringLiteral("1000"))) << "a record key shows: " << c;
+                }
         ExpectAllColumnsInSight(table);
         QTest::keyClick(w, Qt::Key_Escape);
         return true;
