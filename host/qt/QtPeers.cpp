@@ -352,6 +352,8 @@ public:
         if (file != m_file) {
             m_file = file;
             m_pixmap = file.isEmpty() ? QPixmap() : QPixmap(file);
+            // The file drawn, for whoever reads the screen (none when it does not load).
+            setProperty("pexumPicture", m_pixmap.isNull() ? QString() : file);
         }
         m_mode = mode;
         m_background = background;
