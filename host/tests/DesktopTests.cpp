@@ -718,6 +718,38 @@ TEST_F(QtPeers, MessageBoxesAnswerAsTheModuleExpects) {
     }
 }
 
+// A dialog taller than the screen opens within it: its fields scroll inside, OK and Cancel stay
+// in sight.
+TEST_F(QtPeers, ADialogTallerThanTheScreenScrollsInsideItWithItsButtonsInSight) {
+    T_QtModalDriver driver(renderer);
+    T_DriverScope scope(&driver);
+    T_DialogWindow dialog(L"HOCH", L"HOCH");
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const int rows = avail.height() / 10;
+    dialog.SetLayout(std::make_unique<T_GridLayout>(rows, 2));
+    for (int r = 0; r < rows; ++r) {
+        auto* label = dialog.AddChild(std::make_unique<T_Label>(&dialog, 100 + r));
+        label->SetText(L"Feld " + T_LStringW::Number(static_cast<long long>(r)));
+        dialog.GetLayout()->Add(label, r, 0);
+        dialog.GetLayout()->Add(dialog.AddChild(std::make_unique<T_Edit>(&dialog, 1 + r)), r, 1);
+    }
+    dialog.SetVisible(true);
+    bool seen = false;
+    T_User user({[&](QWidget* w) {
+        if (!qobject_cast<QDialog*>(w)) return false;
+        seen = true;
+        EXPECT_LE(w->frameGeometry().height(), avail.height());
+        auto* area = w->findChild<QScrollArea*>(QStringLiteral("pexumDialogScroll"));
+        EXPECT_TRUE(area && area->verticalScrollBar()->maximum() > 0) << "the fields scroll inside the dialog";
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+        QTest::keyClick(w, Qt::Key_Escape);
+        return true;
+    }});
+    driver.RunDialog(dialog);
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(QtPeers, ComponentDialogClosesOnlyWhenItsComponentAgrees) {
     T_QtModalDriver driver(renderer);
     T_DriverScope scope(&driver);
@@ -1072,6 +1104,21 @@ TEST_F(DesktopProgram, GeometryOfAScreenThatIsGoneComesToTheMiddle) {
     QRect g = desktop->Window()->geometry();
     EXPECT_EQ(g.size(), QSize(760, 600)) << "the size stays";
     EXPECT_TRUE(avail.contains(g.center()));
+}
+
+// Kept on a larger screen: the window overlaps this one's edge and is larger than it; it opens
+// wholly on this screen, as large as the screen holds.
+TEST_F(DesktopProgram, GeometryFromALargerScreenIsMovedOntoThisOne) {
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    T_Archive a;
+    T_Rect{avail.right() - 200, avail.top() + 100, avail.width() + 320, avail.height() + 200}.StoreToArchive(a);
+    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"VELMAR_XMAINPANEL_STATES", a);
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    const QRect g = desktop->Window()->geometry();
+    // Within a window frame's few pixels.
+    EXPECT_TRUE(avail.adjusted(-4, -4, 4, 4).contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " on " << avail.width() << "x"
+                                   << avail.height();
 }
 
 TEST_F(DesktopProgram, TheModulesCloseRequestClosesTheWindow) {
