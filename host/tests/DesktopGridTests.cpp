@@ -52,10 +52,7 @@ protected:
 // A mullion's usage: the dialog shows the usage, both sides and the picture of each variant in
 // rows tall enough for it, all in sight; a double click on a usage's name takes it.
 TEST_F(DesktopGrids, TheAsymmetricUsageDialogShowsItsColumnsAndPicturesAndTakesADoubleClickedName) {
-    ASSERT_TRUE(desktop->Start());
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    TakeAccess();
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     OpenMainProfile(L"AT65-300");
     const QString first = Text(L"TST_FLG+FIB_FLG+FIB");
     QPushButton* usage = nullptr;
@@ -105,10 +102,7 @@ QTreeView* ListHeaded(QWidget* in, const QStringList& heads) {
 // A connection's formula dialog: its chooser shows the formulas with their sketches, the hidden
 // first column stays hidden.
 TEST_F(DesktopGrids, TheFormulaChooserDrawsTheSketchOfEveryFormula) {
-    ASSERT_TRUE(desktop->Start());
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    TakeAccess();
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     OpenMainProfile(L"AT65-100");
     QTreeView* connections = nullptr;
     ASSERT_TRUE(ChooseEditorTabWhere([&] {
@@ -154,10 +148,7 @@ TEST_F(DesktopGrids, TheFormulaChooserDrawsTheSketchOfEveryFormula) {
 // Several price groups edited at once: the grid shows its five columns in sight, never the
 // record keys its rows keep.
 TEST_F(DesktopGrids, ThePriceGridHidesTheRecordKeysAndShowsEveryColumn) {
-    ASSERT_TRUE(desktop->Start());
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    TakeAccess();
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     OpenMainProfile(L"AT65-100");
     const QStringList listHeads{Text(L"ALU_PROFILVARIANTE"), Text(L"TST_PREISGRUPPE")};
     QTreeView* prices = nullptr;

@@ -44,10 +44,7 @@ protected:
 };
 
 TEST_F(DesktopFocusPictures, TheRollerShutterDimensionsShowThePictureOfTheFocusedField) {
-    ASSERT_TRUE(desktop->Start());
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    TakeAccess();
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     ASSERT_NO_FATAL_FAILURE(OpenProfile(50, QStringLiteral("RL-PANZER")));
     ExpectPictures({{L"TST_TECHNABWICKLUNG", "TST_Prf04"}, {L"TST_MECHABWICKLUNG", "TST_Prf05"}, {L"TST_GEWICHT", "TST_PrfGewicht"},
                     {L"ROLL_NUTBREITE", "ROLL_ROLLLEISTEHOLZ_NUTBREITE_HOLZ"}, {L"ROLL_NUTTIEFE", "ROLL_ROLLLEISTEHOLZ_NUTTIEFE_HOLZ"},
@@ -55,10 +52,7 @@ TEST_F(DesktopFocusPictures, TheRollerShutterDimensionsShowThePictureOfTheFocuse
 }
 
 TEST_F(DesktopFocusPictures, TheFillingDeductionsShowThePictureOfTheFocusedField) {
-    ASSERT_TRUE(desktop->Start());
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    TakeAccess();
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     OpenMainProfile(L"AT65-200");
     ExpectPictures({{L"FG_ABZUG_FLG_LOR_AUSSEN", "FG_PEXUM5"}, {L"FG_ABZUG_FLG_U_AUSSEN", "FG_PEXUM6"},
                     {L"FG_ABZUG_STULP1_AUSSEN", "FG_PEXUM1"}, {L"FG_ABZUG_STULP2_AUSSEN", "FG_PEXUM2"},

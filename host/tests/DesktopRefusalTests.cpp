@@ -7,10 +7,7 @@ protected:
     // The user types a text the field refuses and saves with Ctrl+S: the boxes shown, each
     // answered with Enter.
     void RefuseAndSave(const wchar_t* profile, const wchar_t* labelKey, const QString& typed) {
-        ASSERT_TRUE(desktop->Start());
-        desktop->Window()->resize(1280, 800);
-        Settle();
-        TakeAccess();
+        ASSERT_NO_FATAL_FAILURE(StartWithAccess());
         OpenMainProfile(profile);
         const QString label = ToQt(TGetResource().GetText(labelKey));
         QLineEdit* field = nullptr;

@@ -266,6 +266,13 @@ protected:
             f(*tabs, i);
         }
     }
+    // The program started at the default window size, the user holding the edit access.
+    void StartWithAccess() {
+        ASSERT_TRUE(desktop->Start());
+        desktop->Window()->resize(1280, 800);
+        Settle();
+        TakeAccess();
+    }
     // The user chooses the shown editor's tabs until found() finds what it looks for.
     bool ChooseEditorTabWhere(const std::function<bool()>& found) {
         QTabWidget* tabs = EditorTabs();

@@ -119,10 +119,7 @@ protected:
 // Outer-frame and sash systems: on the general tab a variant's Edit and Duplicate open its
 // dialog; in that dialog the edge buttons of both lists open theirs.
 TEST_F(DesktopVariants, EveryVariantButtonOpensItsDialogWhenClickedAfterTheRow) {
-    ASSERT_TRUE(desktop->Start());
-    desktop->Window()->resize(1280, 800);
-    Settle();
-    TakeAccess();
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
     struct Case { const char* name; int kind; };
     for (const Case& c : {Case{"outer frames", 82}, Case{"sashes", 83}}) {
         SCOPED_TRACE(c.name);
