@@ -665,13 +665,13 @@ private:
     }
 };
 
-// Tabs a little narrower than the style's own: every caption shows whole, and the profile
-// editor's many tabs still fit the default window.
+// Tabs narrower than the style's own: every caption shows whole, and the profile editor's many
+// tabs still fit the default window with the longer German captions.
 class T_CompactTabStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         const int v = QProxyStyle::pixelMetric(m, o, w);
-        return m == PM_TabBarTabHSpace ? v / 2 : v;
+        return m == PM_TabBarTabHSpace ? v / 3 : v;
     }
 };
 
