@@ -277,6 +277,14 @@ void T_Desktop::PlaceWindow() {
         // A first start, or the screen it stood on is gone: the stored size, in the middle.
         want.setSize(want.size().boundedTo(avail.size()));
         want.moveCenter(avail.center());
+    } else {
+        // Kept from a larger screen: as much as this one holds, moved wholly onto it.
+        QScreen* on = QGuiApplication::screenAt(want.center());
+        if (!on) on = screen;
+        const QRect room = on ? on->availableGeometry() : avail;
+        want.setSize(want.size().boundedTo(room.size()));
+        want.moveLeft(std::clamp(want.left(), room.left(), room.right() + 1 - want.width()));
+        want.moveTop(std::clamp(want.top(), room.top(), room.bottom() + 1 - want.height()));
     }
     main.SetRect({want.x(), want.y(), want.width(), want.height()});
 }

@@ -8,6 +8,10 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
@@ -158,6 +162,36 @@ int T_QtModalDriver::RunMessageBox(const T_MessageBoxData& data) {
     });
 }
 
+namespace {
+// A dialog opens at the size it asks for (or the one the user left it at) within the screen it
+// opens on. What is taller or wider than the screen scrolls inside the dialog, its buttons
+// staying in sight.
+void FitToScreen(QDialog& dlg, QBoxLayout& layout, QWidget* body, QSize kept) {
+    QScreen* screen = dlg.parentWidget() ? dlg.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    // Room for the window's frame and title.
+    const QSize room = avail.size() - QSize(16, 40);
+    QSize want = dlg.sizeHint();
+    if (body && (dlg.minimumSizeHint().height() > room.height() || dlg.minimumSizeHint().width() > room.width())) {
+        const int bar = dlg.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int index = layout.indexOf(body);
+        layout.removeWidget(body);
+        auto* area = new QScrollArea(&dlg);
+        area->setObjectName(QStringLiteral("pexumDialogScroll"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setWidget(body);
+        layout.insertWidget(index, area, 1);
+        const QMargins m = layout.contentsMargins();
+        const int others = want.height() - body->sizeHint().height();
+        want = QSize(body->sizeHint().width() + bar + m.left() + m.right(), body->sizeHint().height() + others + bar);
+    }
+    if (kept.isValid()) want = kept;
+    want.setWidth(std::max(want.width(), 380));
+    dlg.resize(want.boundedTo(room));
+}
+}  // namespace
+
 bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
     return OnGui([&]() -> bool {
         T_ComponentDialog dlg(Parent());
@@ -228,11 +262,7 @@ bool T_QtModalDriver::RunDialog(T_DialogWindow& d) {
                 }
         });
 
-        if (d.geometryWidth > 0 && d.geometryHeight > 0) dlg.resize(d.geometryWidth, d.geometryHeight);
-        else {
-            dlg.adjustSize();
-            dlg.resize(std::max(dlg.width(), 380), dlg.height());
-        }
+        FitToScreen(dlg, *layout, body, d.geometryWidth > 0 && d.geometryHeight > 0 ? QSize(d.geometryWidth, d.geometryHeight) : QSize());
         dlg.exec();
         d.geometryWidth = dlg.width();
         d.geometryHeight = dlg.height();

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QImageReader>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -232,7 +233,11 @@ public:
         T_LStringW typed = FromQt(QtText());
         if (typed == e->GetText()) return;
         bool accepted = false;
-        Gesture([&] { accepted = e->Type(typed); });
+        // Taken by a command while it was typed and refused: the box telling it takes the focus
+        // from here. Told once; the field's own text comes back.
+        QWidget* box = QApplication::activeModalWidget();
+        const bool told = !e->HasPendingInput() && box && box != m_widget->window();
+        if (!told) Gesture([&] { accepted = e->Type(typed); });
         if (!accepted && m_model) {
             m_lastText = Edit()->GetText();
             SetQtText(ToQt(m_lastText));
@@ -347,6 +352,8 @@ public:
         if (file != m_file) {
             m_file = file;
             m_pixmap = file.isEmpty() ? QPixmap() : QPixmap(file);
+            // The file drawn, for whoever reads the screen (none when it does not load).
+            setProperty("pexumPicture", m_pixmap.isNull() ? QString() : file);
         }
         m_mode = mode;
         m_background = background;
@@ -473,10 +480,28 @@ private:
     int m_rows = 0, m_cols = 1;
 };
 
+// A list or grid asks for the width its columns take (up to what a screen of 1280 leaves a
+// dialog), so a dialog opens showing them all.
+template <class View>
+class T_FittingView : public View {
+public:
+    using View::View;
+    int wantedWidth = 0;
+    // Rows taller than a line (a grid's pictures): the height of the first few of them.
+    int wantedHeight = 0;
+    QSize sizeHint() const override {
+        QSize s = View::sizeHint();
+        const int frame = 2 * this->frameWidth() + this->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+        if (wantedWidth > 0) s.setWidth(std::max(s.width(), std::min(wantedWidth + frame, 1100)));
+        if (wantedHeight > 0) s.setHeight(std::max(s.height(), std::min(wantedHeight + frame, 560)));
+        return s;
+    }
+};
+
 class T_ListPeer : public T_QtPeer {
 public:
     T_ListPeer(T_QtRenderer& r, T_ListView* m, QWidget* parent) : T_QtPeer(r, m) {
-        m_tree = new QTreeView(parent);
+        m_tree = new T_FittingView<QTreeView>(parent);
         m_data = new T_QtListModel(m, m_tree);
         m_tree->setModel(m_data);
         m_tree->setRootIsDecorated(false);
@@ -547,12 +572,18 @@ public:
             m_tree->setHeaderHidden(cols.empty());
             m_first = false;
         }
+        const QFontMetrics fm(m_tree->header()->font());
+        int wanted = 0;
         for (size_t c = 0; c < cols.size(); ++c) {
             int col = static_cast<int>(c);
             if (m_tree->isColumnHidden(col) != cols[c].hidden) m_tree->setColumnHidden(col, cols[c].hidden);
-            if (!cols[c].hidden && cols[c].width > 0 && m_tree->header()->sectionSize(col) != cols[c].width)
-                m_tree->header()->resizeSection(col, cols[c].width);
+            if (cols[c].hidden) continue;
+            // A column is never narrower than its heading (with room for the sort mark).
+            const int width = cols[c].width > 0 ? std::max(cols[c].width, fm.horizontalAdvance(ToQt(cols[c].caption)) + 24) : 0;
+            if (width > 0 && m_tree->header()->sectionSize(col) != width) m_tree->header()->resizeSection(col, width);
+            wanted += width > 0 ? width : m_tree->header()->sectionSize(col);
         }
+        m_tree->wantedWidth = wanted;
         m_tree->setSelectionMode(lv->IsMultiSelect() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
         std::vector<int> sel = lv->GetSelection();
         if (ShownSelection() != sel) {
@@ -607,7 +638,7 @@ private:
         std::sort(rows.begin(), rows.end());
         return rows;
     }
-    QPointer<QTreeView> m_tree;
+    QPointer<T_FittingView<QTreeView>> m_tree;
     QPointer<T_QtListModel> m_data;
     std::vector<T_LStringW> m_captions;
     uint64_t m_revision = 0;
@@ -640,13 +671,13 @@ private:
     }
 };
 
-// Tabs a little narrower than the style's own: every caption shows whole, and the profile
-// editor's many tabs still fit the default window.
+// Tabs narrower than the style's own: every caption shows whole, and the profile editor's many
+// tabs still fit the default window with the longer German captions.
 class T_CompactTabStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         const int v = QProxyStyle::pixelMetric(m, o, w);
-        return m == PM_TabBarTabHSpace ? v / 2 : v;
+        return m == PM_TabBarTabHSpace ? v / 3 : v;
     }
 };
 
@@ -809,7 +840,15 @@ public:
         const int w = std::min(cell.height(), cell.width() / 2);
         return QRect(cell.right() - w + 1, cell.top(), w, cell.height());
     }
+    // The file of a picture cell's picture (empty for other cells).
+    static constexpr int PictureRole = Qt::UserRole + 1;
     void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& i) const override {
+        if (const QString file = i.data(PictureRole).toString(); !file.isEmpty()) {
+            QStyledItemDelegate::paint(p, opt, i);
+            // Drawn at the cell's size, its proportions kept: a sketch stays sharp at any row height.
+            QIcon(file).paint(p, opt.rect.adjusted(3, 3, -3, -3), Qt::AlignCenter);
+            return;
+        }
         if (!HasButton(i)) return QStyledItemDelegate::paint(p, opt, i);
         QStyleOptionViewItem text(opt);
         text.rect.setRight(opt.rect.right() - ButtonRect(opt.rect).width());
@@ -826,21 +865,21 @@ public:
         if (HasButton(i) && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick)) {
             auto* me = static_cast<QMouseEvent*>(e);
             if (me->button() == Qt::LeftButton && ButtonRect(opt.rect).contains(me->position().toPoint())) {
-                if (t == QEvent::MouseButtonRelease && m_press) m_press(i.row() + 1, i.column() + 1, std::nullopt);
+                if (t == QEvent::MouseButtonRelease && m_press) m_press(i.row() + 1, i.column(), std::nullopt);
                 return true;
             }
         }
         return QStyledItemDelegate::editorEvent(e, m, opt, i);
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
-        if (const T_Grid* g = m_grid(); g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column() + 1).widgetStyle == T_Grid::STYLE_DROPDOWN) {
+        if (const T_Grid* g = m_grid(); g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column()).widgetStyle == T_Grid::STYLE_DROPDOWN) {
             // A drop-down offers the cell's entries; the pick goes to the grid, never as a text.
-            const T_Grid::CellStyle& st = g->GetCellStyle(i.row() + 1, i.column() + 1);
+            const T_Grid::CellStyle& st = g->GetCellStyle(i.row() + 1, i.column());
             auto* combo = new QComboBox(parent);
             for (const T_ListItem& e : st.choices) combo->addItem(ToQt(e.Text(0)));
             combo->setCurrentIndex(st.intValue);
             auto* self = const_cast<T_GridCellDelegate*>(this);
-            const int row = i.row() + 1, col = i.column() + 1;
+            const int row = i.row() + 1, col = i.column();
             connect(combo, qOverload<int>(&QComboBox::activated), combo, [self, combo, row, col](int index) {
                 emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
                 if (self->m_choose) self->m_choose(row, col, index);
@@ -850,13 +889,13 @@ public:
         auto* line = new QLineEdit(parent);
         line->setFrame(false);
         auto* self = const_cast<T_GridCellDelegate*>(this);
-        const int row = i.row() + 1, col = i.column() + 1;
+        const int row = i.row() + 1, col = i.column();
         connect(line, &QLineEdit::textEdited, line, [self, row, col](const QString& text) {
             if (self->m_typing) self->m_typing(row, col, text);
         });
         const T_Grid* g = m_grid();
-        if (g && g->GetCellStyle(i.row() + 1, i.column() + 1).maxLength > 0)
-            line->setMaxLength(g->GetCellStyle(i.row() + 1, i.column() + 1).maxLength);
+        if (g && g->GetCellStyle(i.row() + 1, i.column()).maxLength > 0)
+            line->setMaxLength(g->GetCellStyle(i.row() + 1, i.column()).maxLength);
         if (HasButton(i)) {
             auto* b = new QToolButton(line);
             b->setText(QStringLiteral("…"));
@@ -881,7 +920,7 @@ public:
     }
     // An editor that goes without handing its text over (escape) leaves nothing pending.
     void destroyEditor(QWidget* editor, const QModelIndex& i) const override {
-        if (m_typing && i.isValid()) m_typing(i.row() + 1, i.column() + 1, std::nullopt);
+        if (m_typing && i.isValid()) m_typing(i.row() + 1, i.column(), std::nullopt);
         QStyledItemDelegate::destroyEditor(editor, i);
     }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt, const QModelIndex&) const override {
@@ -897,7 +936,7 @@ public:
 private:
     bool HasButton(const QModelIndex& i) const {
         const T_Grid* g = m_grid();
-        return g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column() + 1).widgetStyle == T_Grid::STYLE_CHOOSE;
+        return g && i.isValid() && g->GetCellStyle(i.row() + 1, i.column()).widgetStyle == T_Grid::STYLE_CHOOSE;
     }
     std::function<const T_Grid*()> m_grid;
     Press m_press;
@@ -908,8 +947,10 @@ private:
 class T_GridPeer : public T_QtPeer {
 public:
     T_GridPeer(T_QtRenderer& r, T_Grid* m, QWidget* parent) : T_QtPeer(r, m) {
-        m_table = new QTableWidget(parent);
+        m_table = new T_FittingView<QTableWidget>(parent);
         m_table->setMinimumHeight(120);
+        // Column 0 is a column as the others: its cells are double-clicked and read as theirs.
+        m_table->verticalHeader()->hide();
         SetWidget(m_table);
         // The press runs after Qt is done with the click and the editor: the grid may open a
         // dialog.
@@ -950,7 +991,7 @@ public:
         connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
             if (Quiet()) return;
             T_Grid* g = Grid();
-            int row = item->row() + 1, col = item->column() + 1;
+            int row = item->row() + 1, col = item->column();
             if (g->GetCellStyle(row, col).widgetStyle == T_Grid::STYLE_CHECK) {
                 if ((item->checkState() == Qt::Checked) != g->IsCellChecked(row, col))
                     Gesture([g, row, col] { g->ClickCheckCell(row, col); });
@@ -964,7 +1005,7 @@ public:
             Gesture([g, row, col, text] { g->EditCell(row, col, text); });
         });
         connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
-            if (!Quiet()) Grid()->SetColumnWidth(col + 1, size);
+            if (!Quiet() && !m_table->isColumnHidden(col)) Grid()->SetColumnWidth(col, size);
         });
         // The rows the user selects and the cell double-clicked (a grid dialog chooses by them).
         connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
@@ -985,51 +1026,83 @@ public:
         T_QtPeer::Sync();
         T_Grid* g = Grid();
         if (!m_table || !g) return;
-        int rows = g->GetDataRowCount(), cols = std::max(g->GetColCount() - 1, 0);
+        const int rows = g->GetDataRowCount(), cols = g->GetColCount();
         std::ostringstream sig;
         sig << rows << 'x' << cols << '|' << g->AcceptsInput();
         for (int r = 0; r < g->GetRowCount(); ++r)
             for (int c = 0; c < g->GetColCount(); ++c) {
                 const auto& s = g->GetCellStyle(r, c);
                 sig << g->GetCellText(r, c).ToUtf8() << '\x1f' << s.widgetStyle << s.enabled << s.background << ' '
-                    << s.intValue << ' ' << s.choices.size() << '\x1e';
+                    << s.intValue << ' ' << s.choices.size() << ' ' << s.picture.ToUtf8() << '\x1e';
             }
         sig << g->GetBackground();
         if (sig.str() != m_signature) {
             m_signature = sig.str();
             m_table->setRowCount(rows);
             m_table->setColumnCount(cols);
-            QStringList colHeads, rowHeads;
-            for (int c = 1; c <= cols; ++c) colHeads << ToQt(g->GetCellText(0, c));
-            for (int r = 1; r <= rows; ++r) rowHeads << ToQt(g->GetCellText(r, 0));
+            QStringList colHeads;
+            for (int c = 0; c < cols; ++c) colHeads << ToQt(g->GetCellText(0, c));
             m_table->setHorizontalHeaderLabels(colHeads);
-            m_table->setVerticalHeaderLabels(rowHeads);
             for (int r = 1; r <= rows; ++r)
-                for (int c = 1; c <= cols; ++c) {
-                    const bool box = g->GetCellStyle(r, c).widgetStyle == T_Grid::STYLE_CHECK;
-                    auto* item = new QTableWidgetItem(box ? QString() : ToQt(g->GetCellText(r, c)));
+                for (int c = 0; c < cols; ++c) {
+                    const T_Grid::CellStyle& st = g->GetCellStyle(r, c);
+                    const bool box = st.widgetStyle == T_Grid::STYLE_CHECK;
+                    const bool picture = st.widgetStyle == T_Grid::STYLE_PICTURE;
+                    auto* item = new QTableWidgetItem(box || picture ? QString() : ToQt(g->GetCellText(r, c)));
+                    if (picture) item->setData(T_GridCellDelegate::PictureRole, m_r.PictureFile(st.picture));
                     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
                     if (box) {
                         item->setCheckState(g->IsCellChecked(r, c) ? Qt::Checked : Qt::Unchecked);
                         if (g->IsCellEditable(r, c)) f |= Qt::ItemIsUserCheckable;
                     } else if (g->IsCellEditable(r, c)) f |= Qt::ItemIsEditable;
-                    if (!g->GetCellStyle(r, c).enabled) f &= ~Qt::ItemIsEnabled;
+                    if (!st.enabled) f &= ~Qt::ItemIsEnabled;
                     item->setFlags(f);
-                    uint32_t bg = g->GetCellStyle(r, c).background ? g->GetCellStyle(r, c).background : g->GetBackground();
+                    uint32_t bg = st.background ? st.background : g->GetBackground();
                     if (bg) item->setBackground(QColor::fromRgb(bg));
-                    m_table->setItem(r - 1, c - 1, item);
+                    m_table->setItem(r - 1, c, item);
                 }
         }
-        for (int c = 1; c <= cols; ++c)
-            if (g->GetColumnWidth(c) > 0 && m_table->columnWidth(c - 1) != g->GetColumnWidth(c))
-                m_table->setColumnWidth(c - 1, g->GetColumnWidth(c));
+        const QFontMetrics fm(m_table->horizontalHeader()->font());
+        for (int c = 0; c < cols; ++c) {
+            // A width of 0 hides the column (a record's key the rows keep); so does a row-header
+            // column with nothing in it.
+            bool hidden = g->GetColumnWidth(c) <= 0;
+            if (c == 0 && !hidden) {
+                hidden = true;
+                for (int r = 0; r < g->GetRowCount() && hidden; ++r) hidden = g->GetCellText(r, 0).empty();
+            }
+            if (m_table->isColumnHidden(c) != hidden) m_table->setColumnHidden(c, hidden);
+            // A column is never narrower than its heading.
+            const int width = std::max(g->GetColumnWidth(c), fm.horizontalAdvance(ToQt(g->GetCellText(0, c))) + 16);
+            if (!hidden && m_table->columnWidth(c) != width) m_table->setColumnWidth(c, width);
+        }
+        for (int r = 1; r <= rows; ++r) {
+            // A row of pictures without a height of its own is as tall as its pictures.
+            int height = g->GetRowHeight(r);
+            if (height <= 0)
+                for (int c = 0; c < cols; ++c)
+                    if (const QString file = m_table->model()->index(r - 1, c).data(T_GridCellDelegate::PictureRole).toString(); !file.isEmpty())
+                        height = std::max(height, std::min(PictureSize(file).height() + 6, 120));
+            if (height > 0 && m_table->rowHeight(r - 1) != height) m_table->setRowHeight(r - 1, height);
+        }
+        if (rows > 0 && g->GetRowHeight(0) > 0) m_table->horizontalHeader()->setMinimumHeight(g->GetRowHeight(0));
+        m_table->wantedWidth = m_table->horizontalHeader()->length();
+        int tall = 0;
+        for (int r = 1; r <= rows; ++r) tall += std::max(g->GetRowHeight(r), 0);
+        m_table->wantedHeight = tall > 0 ? m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length() : 0;
     }
     ~T_GridPeer() override {
         if (m_delegate) m_delegate->Detach();
     }
 private:
     T_Grid* Grid() const { return static_cast<T_Grid*>(m_model); }
-    QPointer<QTableWidget> m_table;
+    QSize PictureSize(const QString& file) {
+        auto it = m_pictureSizes.find(file);
+        if (it == m_pictureSizes.end()) it = m_pictureSizes.emplace(file, QImageReader(file).size()).first;
+        return it->second;
+    }
+    std::map<QString, QSize> m_pictureSizes;
+    QPointer<T_FittingView<QTableWidget>> m_table;
     QPointer<T_GridCellDelegate> m_delegate;
     std::string m_signature;
 };

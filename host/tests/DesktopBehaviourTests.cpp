@@ -724,6 +724,30 @@ std::string TextOf(QWidget* w) {
 }
 }  // namespace
 
+// The German captions are longer: the main-profile editor still needs no sideways scrolling
+// in the default window, and every tab shows its whole caption.
+TEST_F(DesktopProgram, TheGermanProfileEditorFitsTheDefaultWindow) {
+    TGetSettings().SetLanguage(L"de");
+    TGetResource().SetLanguage(L"de");
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    OpenMainProfile(L"AT65-100");
+    auto* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->horizontalScrollBar()->maximum(), 0) << "content " << right->widget()->minimumSizeHint().width() << " in "
+                                                          << right->viewport()->width();
+    QTabWidget* tabs = EditorTabs();
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i)) {
+            EXPECT_GE(tabs->tabBar()->tabRect(i).width(), tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(i)))
+                << tabs->tabText(i).toStdString();
+        }
+    TGetSettings().SetLanguage(L"en");
+    TGetResource().SetLanguage(L"en");
+}
+
 // On every tab of the main-profile editor at the default window size the fields sit together:
 // two labels of a column are never further apart than two field heights unless a list or a
 // picture of that column stands between them, and every button shows its whole text.

@@ -163,11 +163,11 @@ TEST_F(DesktopTemplates, AMacrosTemplateIsEditedInTheTemplateEditor) {
             auto* table = w->findChild<QTableWidget*>();
             if (!qobject_cast<QDialog*>(w) || !name || !table) return false;
             editorShown = true;
-            EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("SCHLITZ")) << "the grid shows the template's steps";
+            EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("SCHLITZ")) << "the grid shows the template's steps";
             Retype(name, QStringLiteral("Schlitz 6 x 30"));
             // A third step typed into the first free row.
             table->setFocus();
-            table->setCurrentItem(table->item(2, 0));
+            table->setCurrentItem(table->item(2, 1));
             QTest::keyClick(table, Qt::Key_F2);
             Settle();
             auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());

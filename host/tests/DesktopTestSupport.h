@@ -288,6 +288,40 @@ protected:
             f(*tabs, i);
         }
     }
+    // The program started at the default window size, the user holding the edit access.
+    void StartWithAccess() {
+        ASSERT_TRUE(desktop->Start());
+        desktop->Window()->resize(1280, 800);
+        Settle();
+        TakeAccess();
+    }
+    // The user chooses the shown editor's tabs until found() finds what it looks for.
+    bool ChooseEditorTabWhere(const std::function<bool()>& found) {
+        QTabWidget* tabs = EditorTabs();
+        for (int i = 0; tabs && i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            tabs->tabBar()->setCurrentIndex(i);
+            Settle();
+            if (found()) return true;
+        }
+        return false;
+    }
+    // The field beside the label of that text on the right-hand page, null when none shows.
+    QLineEdit* FieldBesideLabel(const QString& label) {
+        QWidget* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+        for (QLabel* l : right->findChildren<QLabel*>()) {
+            if (!l->isVisible() || QString(l->text()).remove('&') != label) continue;
+            const QRect at(l->mapTo(right, QPoint(0, 0)), l->size());
+            QLineEdit* best = nullptr;
+            for (QLineEdit* e : right->findChildren<QLineEdit*>()) {
+                const QRect r(e->mapTo(right, QPoint(0, 0)), e->size());
+                if (!e->isVisible() || r.left() < at.right() || std::abs(r.center().y() - at.center().y()) > r.height()) continue;
+                if (!best || r.left() < best->mapTo(right, QPoint(0, 0)).x()) best = e;
+            }
+            if (best) return best;
+        }
+        return nullptr;
+    }
     // The menu entry of a command (the one that carries its shortcut).
     QAction* Action(int id) {
         for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>())

@@ -159,7 +159,7 @@ TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
     Show();
     auto* table = Peer<QTableWidget>(grid);
     ASSERT_NE(table, nullptr);
-    const QRect cell = table->visualRect(table->model()->index(0, 1));
+    const QRect cell = table->visualRect(table->model()->index(0, 2));
     ASSERT_GT(cell.width(), 20);
 
     // On the cell: a click at its right end presses, one on its text does not.
@@ -169,11 +169,11 @@ TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
     Settle();
     EXPECT_EQ(seen, (std::vector<std::string>{"button A"}));
-    EXPECT_EQ(table->item(0, 1)->text(), QString("B"));
+    EXPECT_EQ(table->item(0, 2)->text(), QString("B"));
 
     // On the editor: the typed text goes with the press, as ended by the button.
     seen.clear();
-    table->editItem(table->item(0, 1));
+    table->editItem(table->item(0, 2));
     auto* line = table->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->maxLength(), 3);
@@ -184,14 +184,14 @@ TEST_F(QtPeers, GridChooseButtonPressesOnTheCellAndOnItsEditor) {
     Settle();
     EXPECT_EQ(seen, (std::vector<std::string>{"validate 1", "change XY", "button B"}));
     EXPECT_EQ(grid->GetCellText(1, 2), L"B");
-    EXPECT_EQ(table->item(0, 1)->text(), QString("B"));
+    EXPECT_EQ(table->item(0, 2)->text(), QString("B"));
 
     // A text the cell's validator refuses is replaced by the cell's own at once.
     seen.clear();
-    table->item(0, 0)->setText("ab");
+    table->item(0, 1)->setText("ab");
     Settle();
     EXPECT_EQ(grid->GetCellText(1, 1), L"7");
-    EXPECT_EQ(table->item(0, 0)->text(), QString("7"));
+    EXPECT_EQ(table->item(0, 1)->text(), QString("7"));
     EXPECT_TRUE(seen.empty());
 }
 
@@ -520,10 +520,10 @@ TEST_F(QtPeers, GridDropDownCellOffersItsEntriesAndKeepsTheIndexChosen) {
     Show();
     auto* table = Peer<QTableWidget>(grid);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->item(0, 1)->text(), QString("keine"));
-    EXPECT_TRUE(table->item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(table->item(0, 2)->text(), QString("keine"));
+    EXPECT_TRUE(table->item(0, 2)->flags() & Qt::ItemIsEditable);
 
-    table->editItem(table->item(0, 1));
+    table->editItem(table->item(0, 2));
     auto* combo = table->viewport()->findChild<QComboBox*>();
     ASSERT_NE(combo, nullptr);
     ASSERT_EQ(combo->count(), 3);
@@ -533,7 +533,7 @@ TEST_F(QtPeers, GridDropDownCellOffersItsEntriesAndKeepsTheIndexChosen) {
     Settle();
     EXPECT_EQ(grid->GetCellIntValue(1, 2), 2);
     EXPECT_EQ(chosen, std::vector<int>{2});
-    EXPECT_EQ(table->item(0, 1)->text(), QString("Spalte 2"));
+    EXPECT_EQ(table->item(0, 2)->text(), QString("Spalte 2"));
 }
 
 // A gesture elsewhere that changes no item leaves the tree's Qt items alone; an item changed in
@@ -716,6 +716,38 @@ TEST_F(QtPeers, MessageBoxesAnswerAsTheModuleExpects) {
             EXPECT_EQ(buttonText, QString(c.text));
         }
     }
+}
+
+// A dialog taller than the screen opens within it: its fields scroll inside, OK and Cancel stay
+// in sight.
+TEST_F(QtPeers, ADialogTallerThanTheScreenScrollsInsideItWithItsButtonsInSight) {
+    T_QtModalDriver driver(renderer);
+    T_DriverScope scope(&driver);
+    T_DialogWindow dialog(L"HOCH", L"HOCH");
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const int rows = avail.height() / 10;
+    dialog.SetLayout(std::make_unique<T_GridLayout>(rows, 2));
+    for (int r = 0; r < rows; ++r) {
+        auto* label = dialog.AddChild(std::make_unique<T_Label>(&dialog, 100 + r));
+        label->SetText(L"Feld " + T_LStringW::Number(static_cast<long long>(r)));
+        dialog.GetLayout()->Add(label, r, 0);
+        dialog.GetLayout()->Add(dialog.AddChild(std::make_unique<T_Edit>(&dialog, 1 + r)), r, 1);
+    }
+    dialog.SetVisible(true);
+    bool seen = false;
+    T_User user({[&](QWidget* w) {
+        if (!qobject_cast<QDialog*>(w)) return false;
+        seen = true;
+        EXPECT_LE(w->frameGeometry().height(), avail.height());
+        auto* area = w->findChild<QScrollArea*>(QStringLiteral("pexumDialogScroll"));
+        EXPECT_TRUE(area && area->verticalScrollBar()->maximum() > 0) << "the fields scroll inside the dialog";
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+        QTest::keyClick(w, Qt::Key_Escape);
+        return true;
+    }});
+    driver.RunDialog(dialog);
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(QtPeers, ComponentDialogClosesOnlyWhenItsComponentAgrees) {
@@ -1072,6 +1104,21 @@ TEST_F(DesktopProgram, GeometryOfAScreenThatIsGoneComesToTheMiddle) {
     QRect g = desktop->Window()->geometry();
     EXPECT_EQ(g.size(), QSize(760, 600)) << "the size stays";
     EXPECT_TRUE(avail.contains(g.center()));
+}
+
+// Kept on a larger screen: the window overlaps this one's edge and is larger than it; it opens
+// wholly on this screen, as large as the screen holds.
+TEST_F(DesktopProgram, GeometryFromALargerScreenIsMovedOntoThisOne) {
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    T_Archive a;
+    T_Rect{avail.right() - 200, avail.top() + 100, avail.width() + 320, avail.height() + 200}.StoreToArchive(a);
+    TGetSettings().GetUserSettings().WriteArchive(L"VELMAR", L"VELMAR_XMAINPANEL_STATES", a);
+    ASSERT_TRUE(desktop->Start());
+    Settle();
+    const QRect g = desktop->Window()->geometry();
+    // Within a window frame's few pixels.
+    EXPECT_TRUE(avail.adjusted(-4, -4, 4, 4).contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " on " << avail.width() << "x"
+                                   << avail.height();
 }
 
 TEST_F(DesktopProgram, TheModulesCloseRequestClosesTheWindow) {

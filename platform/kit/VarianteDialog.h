@@ -154,11 +154,11 @@ public:
         if (auto* l = Rahmenliste()) SaveListLayout(m_dlg.layoutRahmen, *l);
         if (auto* l = Zweitliste()) SaveListLayout(m_dlg.layoutZweite, *l);
     }
-    // Edit wants one selected row, empty and take over at least one; rows count only while their
-    // list has the focus.
+    // Edit wants one selected row of its list, empty and take over at least one, wherever the
+    // focus is: the button pressed takes it from the list.
     void UpdateCommand(int id, bool& handled, bool& enabled) override {
         auto zahl = [](const T_ListView* l, bool eins) {
-            const size_t n = l && l->HasFocus() ? l->GetSelection().size() : 0;
+            const size_t n = l ? l->GetSelection().size() : 0;
             return eins ? n == 1 : n >= 1;
         };
         if (id == m_dlg.zweiteBearbeiten) {

@@ -3,8 +3,8 @@
 #include "platform/settings/UserSettings.h"
 
 void ALU_VariantenSeite::UpdateCommand(const T_ListView* l, bool seiteGeaendert, int id, bool& handled, bool& enabled) {
-    const bool fokus = l && l->HasFocus();
-    const std::vector<int> sel = fokus ? l->GetSelection() : std::vector<int>{};
+    // The selected rows decide, wherever the focus is: a button pressed takes it from the list.
+    const std::vector<int> sel = l ? l->GetSelection() : std::vector<int>{};
     const bool eins = sel.size() == 1;
     const bool nichtBasis = !sel.empty() && sel.front() != 0;
     const int n = l ? l->GetRowCount() : 0;
