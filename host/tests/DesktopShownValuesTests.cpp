@@ -46,6 +46,39 @@ protected:
         if (auto* button = w ? Peer<QPushButton>(w) : nullptr) return button->text();
         return "<no widget " + QString::number(id) + ">";
     }
+    // The shown push button with a text, null when there is none.
+    QPushButton* ShownButton(const QString& text) {
+        QPushButton* found = nullptr;
+        for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == text) found = b;
+        return found;
+    }
+    // The user opens the menus and chooses an entry, which must be offered.
+    void ChooseMenuEntry(QAction* a) {
+        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        Settle();
+    }
+    // A step of the user: Escape closes the dialog open.
+    static bool Schliessen(QWidget* w) {
+        if (!qobject_cast<QDialog*>(w)) return false;
+        QTest::keyClick(w, Qt::Key_Escape);
+        return true;
+    }
+    // The user clicks the node of a tree kind below the series "AT 65".
+    void ClickSeriesNode(int kind) {
+        auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+        ASSERT_TRUE(baum && baum->GetView());
+        ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(kind, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+    }
+    // ...and opens a system of its list with a double click.
+    void OpenSeriesSystem(int kind, const QString& kurz) {
+        ClickSeriesNode(kind);
+        auto [systems, row] = ShownRow(0, kurz);
+        ASSERT_NE(systems, nullptr) << "the series' list shows " << kurz.toStdString();
+        DoubleClickViewRow(systems, row);
+    }
     // The user opens a muntin variant of AT-FENSTER from its list with a double click.
     void OpenMuntin(const wchar_t* nummer) {
         ClickNode(KindNode(58, L"AT-FENSTER"));
@@ -200,9 +233,7 @@ TEST_F(DesktopShownValuesKS, SwitchingAPermissionKeepsTheUsersSortAndSelection) 
     const int ziel = order.indexOf("AT65-100");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(ziel, 0)).center());
     Settle();
-    QPushButton* aktiv = nullptr;
-    for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
-        if (b->isVisible() && b->text() == Text(L"TST_BEFEHL_4712")) aktiv = b;
+    QPushButton* aktiv = ShownButton(Text(L"TST_BEFEHL_4712"));
     ASSERT_TRUE(aktiv && aktiv->isEnabled()) << "activate is offered for the selected row";
     QTest::mouseClick(aktiv, Qt::LeftButton);
     Settle();
@@ -250,10 +281,7 @@ TEST_F(DesktopShownValues, RenamingAManufacturerRenamesItsNodeInTheTree) {
         QTest::keyClick(lines[1], Qt::Key_Return);
         return true;
     }});
-    for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
-    ASSERT_TRUE(a->isEnabled());
-    a->trigger();
-    Settle();
+    ChooseMenuEntry(a);
     ASSERT_TRUE(user.Done());
     EXPECT_EQ(Node(L"ALUMUSTER"), nullptr) << "the old name is gone from the tree";
     T_TreeItem* neu = Node(L"NEUMUSTER");
@@ -279,9 +307,7 @@ TEST_F(DesktopShownValues, AMasterDataListPageShowsNoSaveAsButton) {
 TEST_F(DesktopShownValues, TheAdditionalProfileListsNewButtonDropsDownItsChoices) {
     TakeAccess();
     ClickNode(KindNode(47, L"AT-FENSTER"));
-    QPushButton* neu = nullptr;
-    for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
-        if (b->isVisible() && b->text() == Text(L"TST_BEFEHL_1200")) neu = b;
+    QPushButton* neu = ShownButton(Text(L"TST_BEFEHL_1200"));
     ASSERT_TRUE(neu && neu->isEnabled());
     QStringList entries;
     T_User user({[&](QWidget* w) {
@@ -345,10 +371,7 @@ TEST_F(DesktopShownValues, TheSystemColourAndPaletteDialogsShowTheirPrintText) {
                          QTest::keyClick(w, Qt::Key_Escape);
                          return true;
                      }});
-        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
-        ASSERT_TRUE(a->isEnabled());
-        a->trigger();
-        Settle();
+        ChooseMenuEntry(a);
         ASSERT_TRUE(user.Done());
         EXPECT_TRUE(labels.contains(Text(L"TST_Drucktext"))) << labels.join("|").toStdString();
         EXPECT_TRUE(feld) << "the print text's field";
@@ -398,12 +421,7 @@ TEST_F(DesktopShownValues, TheInnerMuntinColourChooserKeepsTheColourHeld) {
 // insert buttons say what they work on, not the outer frame's mullions and doublings.
 TEST_F(DesktopShownValues, TheSashDialogsInsertButtonsNameInserts) {
     TakeAccess();
-    auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
-    ASSERT_TRUE(baum && baum->GetView());
-    ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(83, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
-    auto [systems, row] = ShownRow(0, "FL-65");
-    ASSERT_NE(systems, nullptr) << "the sash systems of the series";
-    DoubleClickViewRow(systems, row);
+    OpenSeriesSystem(83, "FL-65");
     ClickTab(Text(L"TST_Allgemein"));
     auto [varianten, v] = ShownRow(0, "FL-DREH");
     ASSERT_NE(varianten, nullptr) << "the sash variants";
@@ -432,11 +450,7 @@ TEST_F(DesktopShownValues, TheSashDialogsInsertButtonsNameInserts) {
                      QTest::keyClick(dlg, Qt::Key_Escape);
                      return true;
                  },
-                 [&](QWidget* w) {
-                     if (!qobject_cast<QDialog*>(w)) return false;
-                     QTest::keyClick(w, Qt::Key_Escape);
-                     return true;
-                 }});
+                 &Schliessen});
     DoubleClickViewRow(varianten, v);
     ASSERT_TRUE(user.Done()) << variante.join("|").toStdString();
     for (const wchar_t* key : {L"TST_RAHMENEINLEGER_BEARBEITEN", L"TST_RAHMENEINLEGER_LEEREN", L"TST_RAHMENEINLEGER_UEBERNEHMEN"})
@@ -450,16 +464,12 @@ TEST_F(DesktopShownValues, TheSashDialogsInsertButtonsNameInserts) {
 // Taking data over into a series' sash system: the dialog is titled for system data.
 TEST_F(DesktopShownValues, TheSystemsTakeOverDialogIsTitledForSystemData) {
     TakeAccess();
-    auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
-    ASSERT_TRUE(baum && baum->GetView());
-    ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(83, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
+    ClickSeriesNode(83);
     auto [systems, row] = ShownRow(0, "FL-65");
     ASSERT_NE(systems, nullptr);
     QTest::mouseClick(systems->viewport(), Qt::LeftButton, {}, systems->visualRect(systems->model()->index(row, 0)).center());
     Settle();
-    QPushButton* daten = nullptr;
-    for (QPushButton* b : desktop->Window()->findChildren<QPushButton*>())
-        if (b->isVisible() && b->text() == Text(L"TST_BEFEHL_1209")) daten = b;
+    QPushButton* daten = ShownButton(Text(L"TST_BEFEHL_1209"));
     ASSERT_TRUE(daten && daten->isEnabled());
     QString titel;
     T_User user({[&](QWidget* w) {
@@ -479,12 +489,7 @@ TEST_F(DesktopShownValues, TheSystemsTakeOverDialogIsTitledForSystemData) {
 // outside), its unit, labelled corner buttons; outside chosen and confirmed is outside again.
 TEST_F(DesktopShownValues, TheFrameStileDialogOffersThreeAssignmentsAndKeepsOutside) {
     TakeAccess();
-    auto* baum = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
-    ASSERT_TRUE(baum && baum->GetView());
-    ClickNode(baum->GetView()->FindeKnoten(ALU_ExpListItemData(84, L"ALUMUSTER", L"AT-FENSTER", L"AT 65")));
-    auto [systems, row] = ShownRow(0, "VB-65");
-    ASSERT_NE(systems, nullptr) << "the compound sashes of the series";
-    DoubleClickViewRow(systems, row);
+    OpenSeriesSystem(84, "VB-65");
     ClickTab(Text(L"TST_Stulp"));
     QTreeView* stulpe = nullptr;
     int stulp = -1;
@@ -540,11 +545,7 @@ TEST_F(DesktopShownValues, TheFrameStileDialogOffersThreeAssignmentsAndKeepsOuts
                      QTest::keyClick(dlg, Qt::Key_Escape);
                      return true;
                  },
-                 [&](QWidget* w) {
-                     if (!qobject_cast<QDialog*>(w)) return false;
-                     QTest::keyClick(w, Qt::Key_Escape);
-                     return true;
-                 }});
+                 &Schliessen});
     DoubleClickViewRow(stulpe, stulp);
     ASSERT_TRUE(user.Done()) << "the frame stile's dialog opened twice";
     EXPECT_EQ(zuordnungen, (QStringList{Text(L"TST_PROFILNUMMER"), Text(L"TST_INNENSEITE"), Text(L"TST_AUSSENSEITE")}));

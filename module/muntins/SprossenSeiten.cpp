@@ -161,7 +161,8 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                            }});
         for (int feld = 0; feld < 3; ++feld)
             felder.push_back(ALU_Bind::Text<M>(ProfilFeldId(art, feld),
-                                               {[a, feld](M& x) { return T_Value(ProfilFeld(x, (x.*a->getProfil)(), feld)); }, nullptr}));
+                                               {[a, feld](M& x) { return T_Value(ProfilFeld(x, (x.*a->getProfil)(), feld)); }, nullptr})
+                                 .ReadOnly());
     }
     for (const A::Verbindung& v : art.verbindungen) {
         const auto get = v.get;
