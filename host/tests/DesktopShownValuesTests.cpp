@@ -554,3 +554,29 @@ TEST_F(DesktopShownValues, TheFrameStileDialogOffersThreeAssignmentsAndKeepsOuts
         EXPECT_TRUE(labels.contains(Text(key))) << labels.join("|").toStdString();
     EXPECT_EQ(danach, Text(L"TST_AUSSENSEITE"));
 }
+
+// A main profile's variant dialog: the button under its compound components duplicates a component.
+TEST_F(DesktopShownValues, TheCompoundComponentsButtonDuplicatesAComponent) {
+    TakeAccess();
+    OpenMainProfile(L"AT65-100");
+    ClickTab(Text(L"TST_Allgemein"));
+    QTreeView* varianten = nullptr;
+    // The variant list: one of its columns tells whether a variant has compound components.
+    for (QTreeView* v : desktop->Window()->findChildren<QTreeView*>())
+        for (int c = 0; v->isVisible() && v->model()->rowCount() > 0 && c < v->model()->columnCount(); ++c)
+            if (v->model()->headerData(c, Qt::Horizontal).toString() == Text(L"ALU_VERBUNDKOMPONENTEN")) varianten = v;
+    QStringList knoepfe;
+    T_User user({[&](QWidget* w) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (!dlg) return false;
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->isVisible()) knoepfe << b->text();
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return true;
+    }});
+    ASSERT_NE(varianten, nullptr) << "the profile's variants";
+    DoubleClickViewRow(varianten, 0);
+    ASSERT_TRUE(user.Done()) << "the variant dialog opened";
+    EXPECT_TRUE(knoepfe.contains(Text(L"TST_VERBUNDKOMPONENTE_DUPLIZIEREN"))) << knoepfe.join("|").toStdString();
+    EXPECT_FALSE(knoepfe.contains(Text(L"TST_BEFEHL_1288"))) << knoepfe.join("|").toStdString();
+}
