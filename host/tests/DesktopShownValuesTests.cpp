@@ -580,3 +580,39 @@ TEST_F(DesktopShownValues, TheCompoundComponentsButtonDuplicatesAComponent) {
     EXPECT_TRUE(knoepfe.contains(Text(L"TST_VERBUNDKOMPONENTE_DUPLIZIEREN"))) << knoepfe.join("|").toStdString();
     EXPECT_FALSE(knoepfe.contains(Text(L"TST_BEFEHL_1288"))) << knoepfe.join("|").toStdString();
 }
+
+// A coupling system saved under a new name is offered for the series' outer-frame systems: the
+// activation's list is headed so.
+TEST_F(DesktopShownValuesKS, TheCouplingActivationHeadsItsListOuterFrameSystems) {
+    TakeAccess();
+    ClickNode(KindNode(57, L"AT-FENSTER"));
+    auto [systems, row] = ShownRow(0, "KS-MUSTER");
+    ASSERT_NE(systems, nullptr);
+    QTest::mouseClick(systems->viewport(), Qt::LeftButton, {}, systems->visualRect(systems->model()->index(row, 0)).center());
+    Settle();
+    QPushButton* speichern = ShownButton(Text(L"TST_BEFEHL_1212"));
+    ASSERT_TRUE(speichern && speichern->isEnabled());
+    QStringList labels;
+    T_User user({[&](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     QLineEdit* name = dlg ? dlg->findChild<QLineEdit*>() : nullptr;
+                     if (!name) return false;
+                     name->setFocus();
+                     name->selectAll();
+                     QTest::keyClicks(name, "KS-NEU");
+                     QTest::keyClick(name, Qt::Key_Return);
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     if (!dlg || !dlg->findChild<QTreeView*>()) return false;
+                     for (QLabel* l : dlg->findChildren<QLabel*>()) labels << l->text();
+                     QTest::keyClick(dlg, Qt::Key_Escape);
+                     return true;
+                 }});
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(user.Done()) << "the copy was offered for activation";
+    EXPECT_TRUE(labels.contains(Text(L"TST_BLENDRAHMENSYSTEME"))) << labels.join("|").toStdString();
+    EXPECT_FALSE(labels.contains(Text(L"TST_Fluegelsysteme")));
+}
