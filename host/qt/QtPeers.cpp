@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QProxyStyle>
@@ -131,10 +132,34 @@ private:
     QPointer<QLabel> m_label;
 };
 
+// A push button with a menu of its own is a drop-down: it shows the style's menu arrow.
+class T_DropDownButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    bool dropDown = false;
+    QSize sizeHint() const override {
+        QSize s = QPushButton::sizeHint();
+        if (dropDown) s.rwidth() += style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this);
+        return s;
+    }
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!dropDown) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.features |= QStyleOptionButton::HasMenu;
+        p.drawControl(QStyle::CE_PushButton, option);
+    }
+};
+
 class T_ButtonPeer : public T_QtPeer {
 public:
     T_ButtonPeer(T_QtRenderer& r, T_PushButton* m, QWidget* parent) : T_QtPeer(r, m) {
-        m_button = new QPushButton(parent);
+        m_button = new T_DropDownButton(parent);
         // Never narrower than its text: a page short of room scrolls instead.
         m_button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         // Enter in a field confirms the dialog, it does not press some button of the panel.
@@ -142,6 +167,13 @@ public:
         SetWidget(m_button);
         connect(m_button, &QPushButton::clicked, this, [this] {
             T_PushButton* b = static_cast<T_PushButton*>(m_model);
+            // A drop-down opens its menu below itself: the user picks what the button does.
+            if (b->GetContextMenu() && !b->GetContextMenu()->items.empty()) {
+                const QPoint unten = m_button->mapToGlobal(QPoint(0, m_button->height()));
+                const T_ContextMenuNotifyInfo at(unten.x(), unten.y());
+                Gesture([b, at] { b->OpenContextMenu(at); });
+                return;
+            }
             Gesture([b] { b->Click(); });
         });
     }
@@ -149,6 +181,12 @@ public:
         T_QtPeer::Sync();
         if (!m_button || !m_model) return;
         m_button->setText(ToQt(static_cast<T_PushButton*>(m_model)->GetShownText()));
+        const bool dropDown = m_model->GetContextMenu() && !m_model->GetContextMenu()->items.empty();
+        if (m_button->dropDown != dropDown) {
+            m_button->dropDown = dropDown;
+            m_button->updateGeometry();
+            m_button->update();
+        }
         m_button->setToolTip(QString(m_button->text()).remove('&'));
         const T_LStringW& picture = static_cast<T_PushButton*>(m_model)->GetPictureKey();
         if (picture != m_picture) {
@@ -168,7 +206,7 @@ public:
         if (m_button->isEnabled() != on) m_button->setEnabled(on);
     }
 private:
-    QPointer<QPushButton> m_button;
+    QPointer<T_DropDownButton> m_button;
     T_LStringW m_picture;
 };
 
@@ -755,6 +793,9 @@ public:
             m_tabs->setTabText(index, ToQt(tab->text));
             m_tabs->setTabIcon(index, pictures ? m_r.Icon(pictures->KeyAt(tab->picture)) : QIcon());
             m_tabs->setTabVisible(index, !tab->hidden);
+            // A page its record does not use is off: its tab looks so and takes no click.
+            const bool an = tab->page && tab->page->IsEnabled();
+            if (m_tabs->isTabEnabled(index) != an) m_tabs->setTabEnabled(index, an);
         }
         for (size_t i = 0; i < m_pages.size(); ++i)
             if (m_pages[i].second == t->GetActiveTab()) m_tabs->setCurrentIndex(static_cast<int>(i));

@@ -8,6 +8,8 @@ namespace {
 using MF = T_Pac_Model_SystemFarbe;
 using MV = T_Pac_Model_SystemVorPalOb;
 enum { E_KURZ = 3, E_LANG = 5, E_KEY = 7, E_SYSTEM = 8, E_AKTIV = 9, E_RAL = 11, E_FARBDIALOG = 13, E_ROT = 14, E_GRUEN = 16, E_BLAU = 18, E_VORSCHAU = 23 };
+// The print text: 20 on the colour's panel, 11 on the other elements'.
+enum { E_FARBE_DRUCKTEXT = 20, E_BASIS_DRUCKTEXT = 11 };
 
 // With "editsystementries" the base key and the system-entry flag of every element may change;
 // without it the flag stays and a system entry keeps its base key.
@@ -17,6 +19,12 @@ bool SystemEintraegeAenderbar() { return TGetSettings().GetBool(L"VELMAR", L"edi
 template <class M, class G, class B, class S> T_BindValue<M> GetSet(G (B::*get)() const, void (B::*set)(S)) {
     return {[=](M& m) { return T_Value(std::in_place_type<std::decay_t<G>>, (m.*get)()); },
             [=](M& m, const T_Value& v) { (m.*set)(ALU_Bind::As<S>(v)); }};
+}
+
+// The print text in the program's language, the other languages' texts kept.
+template <class M> T_Binding<M> DruckText(int id) {
+    return ALU_Bind::Text<M>(id, ALU_LanguageText(GetSet<M>(&M::GetCurItemDruckText, &M::SetCurItemDruckText),
+                                                  [] { return TGetSettings().GetSystemSetting().GetLanguage(); }));
 }
 
 template <class M> std::vector<T_Binding<M>> Basis() {
@@ -38,6 +46,7 @@ std::vector<T_Binding<MF>> FarbFelder() {
     felder.push_back(farbe(E_ROT, &MF::GetCurItemFarbeRot, &MF::SetCurItemFarbeRot));
     felder.push_back(farbe(E_GRUEN, &MF::GetCurItemFarbeGruen, &MF::SetCurItemFarbeGruen));
     felder.push_back(farbe(E_BLAU, &MF::GetCurItemFarbeBlau, &MF::SetCurItemFarbeBlau));
+    felder.push_back(DruckText<MF>(E_FARBE_DRUCKTEXT));
     return felder;
 }
 
@@ -137,7 +146,11 @@ T_Pac_SystemFarbeEdit::T_Pac_SystemFarbeEdit(T_PacRunMode* mode, T_Pac_Basis* pa
 
 T_Pac_SystemVorPalEdit::T_Pac_SystemVorPalEdit(T_PacRunMode* mode, T_Pac_Basis* parent, MV& model) : T_ALU_RecordDialog(mode, parent) {
     Installiere(&model, {{L"ALU_SYSTEMBASIS", L"DLG_SYSTEMBASIS", E_KURZ, E_KURZ, L"ALU_SYSTEMBASIS", T_MessageBox::Information},
-                         Basis<MV>(),
+                         [] {
+                             auto felder = Basis<MV>();
+                             felder.push_back(DruckText<MV>(E_BASIS_DRUCKTEXT));
+                             return felder;
+                         }(),
                          [](MV& m) { return m.ValidateSystemKomponente(); },
                          [](MV& m) { return m.Speichern(); }});
 }

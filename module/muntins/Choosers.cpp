@@ -15,6 +15,14 @@ T_ListItemList Innensprossenfarben() {
     return rows;
 }
 
+// The row of a colour number; the no-entry row for none, no row for a number the list lacks.
+int ZeileDerNummer(const T_ListItemList& rows, const T_LStringW& nummer) {
+    if (nummer.empty()) return 0;
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].Text(0) == nummer) return static_cast<int>(i);
+    return -1;
+}
+
 T_ListItemList SprossenImGlas() {
     T_ListItemList rows;
     if (auto* m = Version6()) m->GetListeSprosseImGlas(rows);
@@ -22,9 +30,13 @@ T_ListItemList SprossenImGlas() {
 }
 }  // namespace
 
-T_Pac_ALU_FarbeInnenliegendeSprosse::T_Pac_ALU_FarbeInnenliegendeSprosse(T_PacRunMode* r, T_Pac_Basis* p)
-    : T_ALU_ListenAuswahl(r, p, {{L"TST_Nummer", 80}, {L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 200}, {L"TST_RALTON", 100}},
-                          Innensprossenfarben()) {}
+T_Pac_ALU_FarbeInnenliegendeSprosse::T_Pac_ALU_FarbeInnenliegendeSprosse(T_PacRunMode* r, T_Pac_Basis* p, const T_LStringW& aktuell)
+    : T_Pac_ALU_FarbeInnenliegendeSprosse(r, p, Innensprossenfarben(), aktuell.Trimmed()) {}
+
+T_Pac_ALU_FarbeInnenliegendeSprosse::T_Pac_ALU_FarbeInnenliegendeSprosse(T_PacRunMode* r, T_Pac_Basis* p, T_ListItemList rows,
+                                                                         const T_LStringW& aktuell)
+    : T_ALU_ListenAuswahl(r, p, {{L"TST_Nummer", 80}, {L"TST_Kurzbezeichnung", 150}, {L"TST_Bezeichnung", 200}, {L"TST_RALTON", 100}}, rows,
+                          ZeileDerNummer(rows, aktuell)) {}
 
 void T_Pac_ALU_FarbeInnenliegendeSprosse::GibFarbennNummer(T_LStringW& nummer, T_LStringW& kurzbez, T_LStringW& bezeichnung,
                                                            T_LStringW& ral) const {

@@ -7,9 +7,14 @@
 class T_Pac_ALU_FarbeInnenliegendeSprosse : public T_ALU_ListenAuswahl {
     PX_CLASS(T_Pac_ALU_FarbeInnenliegendeSprosse)
 public:
-    T_Pac_ALU_FarbeInnenliegendeSprosse(T_PacRunMode* r, T_Pac_Basis* p);
+    // The row of the current colour's number comes selected (no entry for none), so that OK
+    // without a choice keeps it.
+    T_Pac_ALU_FarbeInnenliegendeSprosse(T_PacRunMode* r, T_Pac_Basis* p, const T_LStringW& aktuell = {});
     // The four column texts of the row confirmed: number, short name, designation, RAL tone.
     void GibFarbennNummer(T_LStringW& nummer, T_LStringW& kurzbez, T_LStringW& bezeichnung, T_LStringW& ral) const;
+
+private:
+    T_Pac_ALU_FarbeInnenliegendeSprosse(T_PacRunMode* r, T_Pac_Basis* p, T_ListItemList rows, const T_LStringW& aktuell);
 };
 using T_Pac_View_ALU_FarbeInnenliegendeSprosse = T_ALU_ListenAuswahl;
 using T_Pac_Ctrl_ALU_FarbeInnenliegendeSprosse = T_ALU_ListenAuswahl;

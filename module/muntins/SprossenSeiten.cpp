@@ -3,6 +3,7 @@
 #include "module/choosers/ListenSplitbar.h"
 #include "module/muntins/Choosers.h"
 #include "module/systems/outer_frame/BlendrahmenSystem.h"
+#include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
 
 namespace {
@@ -20,7 +21,20 @@ std::vector<A::Verbindung> Sechs(T_LStringW (M::*g1)() const, void (M::*s1)(cons
     return {{16, g1, s1}, {17, g2, s2}, {18, g3, s3}, {19, g4, s4}, {20, g5, s5}, {21, g6, s6}};
 }
 
-// The profile of a type page from the split-bar chooser of the page's filter.
+// Designation, width and unit of a profile, as the page's display fields show them.
+T_LStringW ProfilFeld(M& x, const T_ID& id, int feld) {
+    if (!id.IsValid()) return {};
+    if (feld == 1) return T_TSTFormatFactory::GetMass_DoubleFormat().Format(x.GibBreiteProfileAllg(id));
+    if (feld == 2) return x.GibMengeneinheitProfileAllg(id);
+    T_LStringW kurz, bez;
+    x.GibBezeichnungenProfileAllg(id, kurz, bez);
+    return bez;
+}
+
+int ProfilFeldId(const A& a, int feld) { return feld == 0 ? a.bezeichnungId : feld == 1 ? a.breiteId : a.einheitId; }
+
+// The profile of a type page from the split-bar chooser of the page's filter; the display fields
+// show the chosen profile at once.
 bool HoleProfil(const A& a, M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
     const bool aus = false;
     T_Pac_ALU_ListenSplitbar chooser(T_TSTUserSettings::GetUserSettings().GetDlgRunMode(a.chooserKey), pac, a.filter, 0, x.GibVariantenID(),
@@ -31,6 +45,9 @@ bool HoleProfil(const A& a, M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& t
     const T_ID id = kurz == Text(L"TST_KeinEintrag") ? T_ID() : x.GibIDProfileAllg(kurz);
     wert = T_Value(std::in_place_type<T_ID>, id);
     text = id.IsValid() ? kurz : T_LStringW();
+    if (T_View_Basis* view = pac ? pac->GetViewBasis() : nullptr)
+        for (int feld = 0; feld < 3; ++feld)
+            if (auto* e = view->Get<T_Edit>(ProfilFeldId(a, feld))) e->SetText(ProfilFeld(x, id, feld));
     return true;
 }
 
@@ -142,6 +159,10 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
         waehlen.push_back({art.profilId, [a](M& x, T_Pac_Basis* pac, T_Value& wert, T_LStringW& text) {
                                return HoleProfil(*a, x, pac, wert, text);
                            }});
+        for (int feld = 0; feld < 3; ++feld)
+            felder.push_back(ALU_Bind::Text<M>(ProfilFeldId(art, feld),
+                                               {[a, feld](M& x) { return T_Value(ProfilFeld(x, (x.*a->getProfil)(), feld)); }, nullptr})
+                                 .ReadOnly());
     }
     for (const A::Verbindung& v : art.verbindungen) {
         const auto get = v.get;
@@ -182,28 +203,32 @@ T_ALU_SprossenSeite::T_ALU_SprossenSeite(T_PacRunMode* runMode, T_Pac_Basis* par
                     std::move(waehlen)});
 }
 
-#define PX_SEITE(Name, Typ, Panel, ProfilId, Get, Set, Filter, Key, Verb, Eck, EckOhne, Einstand, Glas)                      \
+#define PX_SEITE_FELDER(Name, Typ, Panel, ProfilId, Get, Set, Filter, Key, Verb, Eck, EckOhne, Einstand, Glas, Bez, Breite, Einheit) \
     const T_ALU_SprossenSeitenArt& ALU_##Name##Art() {                                                                      \
         static const T_ALU_SprossenSeitenArt art{L"T_Pac_ALU_" #Name, Typ, Panel, ProfilId, Get, Set, Filter, Key, Verb, Eck, EckOhne, \
-                                                 Einstand, Glas, &M::LoadSprossentyp##Typ, &M::UpdateSprossentyp##Typ};     \
+                                                 Einstand, Glas, &M::LoadSprossentyp##Typ, &M::UpdateSprossentyp##Typ, Bez, Breite, Einheit}; \
         return art;                                                                                                         \
     }
+// The pages of the large panel show designation, width and unit in 15, 13 and 14.
+#define PX_SEITE(Name, Typ, Panel, ProfilId, Get, Set, Filter, Key, Verb, Eck, EckOhne, Einstand, Glas) \
+    PX_SEITE_FELDER(Name, Typ, Panel, ProfilId, Get, Set, Filter, Key, Verb, Eck, EckOhne, Einstand, Glas, 15, 13, 14)
 PX_SEITE(SprossenvarT1_Sprosse, 1, L"ALU_SPROSSENVARTYP", 24, &M::GetProfile_Typ1, &M::SetProfile_Typ1, 11, L"TST_Profile",
          Sechs(&M::GetAn90RahmenLU1_Typ1, &M::SetAn90RahmenLU1_Typ1, &M::GetAn90SprossLU1_Typ1, &M::SetAn90SprossLU1_Typ1, &M::GetAn90KreuzLU1_Typ1,
                &M::SetAn90KreuzLU1_Typ1, &M::GetAnRahmenLU1_Typ1, &M::SetAnRahmenLU1_Typ1, &M::GetAnSprossLU1_Typ1, &M::SetAnSprossLU1_Typ1,
                &M::GetAnKreuzLU1_Typ1, &M::SetAnKreuzLU1_Typ1), 3, 4, false, 0)
 PX_SEITE(SprossenvarT2_Sprosse, 2, L"ALU_SPROSSENVARTYP", 24, &M::GetProfilAus_Typ2, &M::SetProfilAus_Typ2, 12, L"TST_Profile", PX_SECHS(Aus_Typ2), 3, 4, false, 0)
 PX_SEITE(SprossenvarT3_Sprosse, 3, L"ALU_SPROSSENVARTYP", 24, &M::GetSprossenProfile_Typ3, &M::SetSprossenProfile_Typ3, 14, L"TST_Profile", PX_SECHS(_Typ3), 3, 4, false, 0)
-PX_SEITE(SprossenvarT3_Rahmen, 3, L"ALU_SPROSSENVARTYP3", 20, &M::GetRahmenProfile_Typ3, &M::SetRahmenProfile_Typ3, 15, L"TST_SONSTIGE_PROFILE",
+PX_SEITE_FELDER(SprossenvarT3_Rahmen, 3, L"ALU_SPROSSENVARTYP3", 20, &M::GetRahmenProfile_Typ3, &M::SetRahmenProfile_Typ3, 15, L"TST_SONSTIGE_PROFILE",
          (std::vector<A::Verbindung>{{14, &M::GetAn90RahmenLU1RahProf_Typ3, &M::SetAn90RahmenLU1RahProf_Typ3},
                                      {15, &M::GetAn90RahmenRO1RahProf_Typ3, &M::SetAn90RahmenRO1RahProf_Typ3},
                                      {16, &M::GetAnRahmenLU1RahProf_Typ3, &M::SetAnRahmenLU1RahProf_Typ3},
                                      {17, &M::GetAnRahmenRO1RahProf_Typ3, &M::SetAnRahmenRO1RahProf_Typ3}}),
-         8, 9, true, 0)
+         8, 9, true, 0, 13, 11, 12)
 PX_SEITE(SprossenvarT4_Sprosse, 4, L"ALU_SPROSSENVARTYP", 24, &M::GetSprossProfAus_Typ4, &M::SetSprossProfAus_Typ4, 16, L"TST_Profile", PX_SECHS(_Typ4), 3, 4, false, 0)
 PX_SEITE(SprossenvarT4_Innen, 4, L"ALU_SPROSSENVARTYP", 24, &M::GetSprossProfInn_Typ4, &M::SetSprossProfInn_Typ4, 16, L"TST_Profile", PX_SECHS(InnProf_Typ4), 3, 4, false, 0)
 PX_SEITE(SprossenvarT5_Sprosse, 5, L"ALU_SPROSSENVARTYP", 24, &M::GetSprossProfAus_Typ5, &M::SetSprossProfAus_Typ5, 17, L"TST_Profile", PX_SECHS(_Typ5), 3, 4, false, 0)
 PX_SEITE(SprossenvarT5_Innen, 5, L"ALU_SPROSSENVARTYP", 24, &M::GetSprossProfInn_Typ5, &M::SetSprossProfInn_Typ5, 17, L"TST_Profile", PX_SECHS(InnProf_Typ5), 3, 4, false, 0)
-PX_SEITE(SprossenvarT6_Sprosse, 6, L"ALU_SPROSSENVARGLAS", 6, &M::GetSprossenProfile_Typ6, &M::SetSprossenProfile_Typ6, 18, L"TST_Profile", {}, 0, 0, false, 0)
-PX_SEITE(SprossenvarT5_Glas, 5, L"ALU_SPROSSENVARGLAS", 0, nullptr, nullptr, 0, L"", {}, 0, 0, false, 6)
-PX_SEITE(SprossenvarT6_Glas, 6, L"ALU_SPROSSENVARGLAS", 0, nullptr, nullptr, 0, L"", {}, 0, 0, false, 6)
+PX_SEITE_FELDER(SprossenvarT6_Sprosse, 6, L"ALU_SPROSSENVARGLAS", 6, &M::GetSprossenProfile_Typ6, &M::SetSprossenProfile_Typ6, 18, L"TST_Profile", {}, 0, 0, false, 0,
+                5, 4, 8)
+PX_SEITE_FELDER(SprossenvarT5_Glas, 5, L"ALU_SPROSSENVARGLAS", 0, nullptr, nullptr, 0, L"", {}, 0, 0, false, 6, 0, 0, 0)
+PX_SEITE_FELDER(SprossenvarT6_Glas, 6, L"ALU_SPROSSENVARGLAS", 0, nullptr, nullptr, 0, L"", {}, 0, 0, false, 6, 0, 0, 0)

@@ -26,6 +26,8 @@ struct T_ALU_SprossenSeitenArt {
     int glasId = 0;                  // the in-glass muntin's button (glass pages)
     bool (M::*laden)() = nullptr;
     bool (M::*speichern)() = nullptr;
+    // The display fields of the profile's designation, width and unit.
+    int bezeichnungId = 0, breiteId = 0, einheitId = 0;
 };
 
 class T_ALU_SprossenSeite : public T_ALU_RecordDialog<T_Uc_ALU_Sprossenvariante, T_Pac_Model_ALU_Sprossenvariante> {

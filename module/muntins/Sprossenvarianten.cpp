@@ -1,6 +1,7 @@
 #include "module/muntins/Sprossenvarianten.h"
 #include "module/muntins/SprossenEditor.h"
 #include "module/choosers/ChooserSupport.h"
+#include "platform/business/common/ProfilBreite.h"
 #include "platform/framework/Settings.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/PageBindings.h"
@@ -98,7 +99,7 @@ T_ALU_View_SysSprossenVarListe Gib_View_ListeSprossenVarNachVariante(T_Uc_ALU_Pe
                 if (auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(*ws, typ.front()->GetProfil1(), err)) {
                     v.profilKurz = p->GetKurzbezeichnung();
                     v.profilBez = p->GetBezeichnung();
-                    v.breite = p->GetBreite();
+                    v.breite = ALU_ProfilBreite(*ws, p->GetID());
                 }
         }
         rows.push_back(std::move(v));
@@ -223,13 +224,19 @@ T_Pac_ALU_SprossenvarAnlegen::T_Pac_ALU_SprossenvarAnlegen(T_PacRunMode* runMode
     auto model = std::make_unique<M>(this, UseCase());
     model->Init();
     model->SetzeProfilgruppenID(profilgruppe);
+    // The variant the use case names (the one last opened) is not this dialog's: a reread of
+    // the model finds none, and the dialog starts empty.
+    model->SetzeVariantenkurzbez(T_LStringW());
     model->SetzeNeueKurzbezeichnung(model->HoleNextVariante());
     Installiere(std::move(model), {{L"ALU_SPROSSENVARIANTE_ANLEGEN", L"DLG_SPROSSENVARANL", 0, ID_NUMMER, L"TST_Sprossenvariante_anlegen", 1},
                                    VariantenFelder<T_Pac_ALU_SprossenvarAnlegen, false>(Nummer<T_Pac_ALU_SprossenvarAnlegen>()),
                                    [](M& m) { return NummerFrei(m, L"TST_SPROSVAR_VORHANDEN", T_ID()); },
                                    [](M& m) { return NummerFrei(m, L"TST_SPROSVAR_VORHANDEN", T_ID()) && m.InsertSysSprossenvarAllg(); },
-                                   // A new variant starts active.
-                                   [](M& m) { m.SetAktiv_Allg(1); }});
+                                   // A new variant starts active, of the first type.
+                                   [](M& m) {
+                                       m.SetAktiv_Allg(1);
+                                       if (m.GetSprossenTyp_Allg() < 1) m.SetSprossenTyp_Allg(1);
+                                   }});
 }
 
 T_Pac_ALU_SprossenvarSaveAs::T_Pac_ALU_SprossenvarSaveAs(T_PacRunMode* runMode, T_Pac_Basis* parent, const T_ID& profilgruppe,

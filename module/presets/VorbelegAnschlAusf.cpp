@@ -331,10 +331,13 @@ void T_Pac_Ctrl_ALU_VorbelegungAusf::Sprosse(bool typ5) {
         if (!m_modell->ChooseSystem_Profilfarbe(nummer, text)) return;
         text.clear();
     } else {
-        T_Pac_ALU_FarbeInnenliegendeSprosse dlg(US().GetDlgRunMode(L"TST_InnenliegendeSprosse"), m_pac);
+        const T_LStringW aktuell = m_sicht->GibSprosse(typ5);
+        T_Pac_ALU_FarbeInnenliegendeSprosse dlg(US().GetDlgRunMode(L"TST_InnenliegendeSprosse"), m_pac, aktuell);
         if (!dlg.Start()) return;
         T_LStringW bez, ral;
         dlg.GibFarbennNummer(nummer, text, bez, ral);
+        // The colour it held: nothing changed.
+        if (nummer == aktuell) return;
         if (text == TGetResource().GetText(L"TST_KeinEintrag")) {
             nummer.clear();
             text.clear();

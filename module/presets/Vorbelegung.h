@@ -200,6 +200,8 @@ public:
     bool SetzeChooseButtonSprosseTyp6(const T_LStringW& nummer, const T_LStringW& text);
     bool SetzeChooseButtonRolladenleiste(const T_LStringW& nummer, const T_LStringW& text);
     bool ChooseButton_SprosseTyp5_HasFocus() const;
+    // The inner-muntin colour number the type-5 or type-6 button holds.
+    const T_LStringW& GibSprosse(bool typ5) const { return typ5 ? m_sprosse5 : m_sprosse6; }
     bool ChooseButton_SprosseTyp6_HasFocus() const;
     // number " | " text; the separator only with a text.
     static T_LStringW ButtonText(const T_LStringW& nummer, const T_LStringW& text);

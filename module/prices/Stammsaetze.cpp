@@ -153,7 +153,7 @@ T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a,
     const wchar_t* dialog = a.dialog;
     const int hoechstens = a.hoechstens;
     const wchar_t* titel = a.titel;
-    return {
+    T_ALU_ListeRechtsArt art{
         a.klasse, a.layout, a.zeigen, a.anlegen, a.bericht, a.dialog, a.spalten,
         [titel](T_Pac_Model_ALU_Pexum&) { return titel; },
         [zeilen](T_Uc_ALU_Pexum& uc) { return zeilen(uc, T_ID()); },
@@ -185,6 +185,9 @@ T_ALU_ListeRechtsArt ListeRechts(const T_ListenArt& a,
         nullptr,
         [loeschen](T_Uc_ALU_Pexum& uc, const T_ID& id, T_Error& err) { return (uc.*loeschen)(id, err); },
     };
+    // These records are not copied: the page shows no save-as button.
+    art.speichernUnterVerborgen = true;
+    return art;
 }
 
 using Spalten = std::vector<T_ALU_ListeRechtsArt::Spalte>;

@@ -260,8 +260,7 @@ void FCtrl::OnChooseButtonAusfuehrung() {
             }
         } else {
             T_LStringW bez, nummer;
-            OnChooseButtonSprosseTyp5oderTyp6(bez, nummer);
-            nummerUebernehmen(nummer, bez);
+            if (OnChooseButtonSprosseTyp5oderTyp6(m.GetAusfKBez(), bez, nummer)) nummerUebernehmen(nummer, bez);
         }
         break;
     default: splitbar(2, L"TST_AUSFUEHRUNGSTABELLE_1-FARBIG"); break;
@@ -293,18 +292,21 @@ void FCtrl::OnChooseButtonRolladenleiste(T_LStringW& bezeichnung, T_LStringW& nu
     RolladenWahl(m_pac, L"TST_AusfRolladenprofile", {}, bezeichnung, nummer);
 }
 
-void FCtrl::OnChooseButtonSprosseTyp5oderTyp6(T_LStringW& bezeichnung, T_LStringW& nummer) {
+bool FCtrl::OnChooseButtonSprosseTyp5oderTyp6(const T_LStringW& aktuell, T_LStringW& bezeichnung, T_LStringW& nummer) {
     bezeichnung.clear();
     nummer.clear();
-    T_Pac_ALU_FarbeInnenliegendeSprosse dlg(US().GetDlgRunMode(L"TST_InnenliegendeSprosse"), m_pac);
-    if (!dlg.Start()) return;
+    T_Pac_ALU_FarbeInnenliegendeSprosse dlg(US().GetDlgRunMode(L"TST_InnenliegendeSprosse"), m_pac, aktuell);
+    if (!dlg.Start()) return false;
     T_LStringW kurz, bez, ral;
     dlg.GibFarbennNummer(nummer, kurz, bez, ral);
+    // The colour it held: nothing to take.
+    if (nummer == aktuell.Trimmed()) return false;
     if (kurz == Text(L"TST_KeinEintrag") || nummer.empty()) {
         nummer.clear();
-        return;
+        return true;
     }
     bezeichnung = kurz;
+    return true;
 }
 
 bool FCtrl::ValidateData() {

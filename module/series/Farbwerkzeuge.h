@@ -119,7 +119,9 @@ public:
 private:
     void OnChooseButtonRolladenKastenProfile(T_LStringW& bezeichnung, T_LStringW& nummer);
     void OnChooseButtonRolladenleiste(T_LStringW& bezeichnung, T_LStringW& nummer);
-    void OnChooseButtonSprosseTyp5oderTyp6(T_LStringW& bezeichnung, T_LStringW& nummer);
+    // The inner-muntin colour chooser on the current number; false when the user cancelled or
+    // kept it (nothing to take).
+    bool OnChooseButtonSprosseTyp5oderTyp6(const T_LStringW& aktuell, T_LStringW& bezeichnung, T_LStringW& nummer);
     T_Pac_View_ALU_FarbZuordnungAendern* m_dlg;
     const T_ListItemList& m_rows;
 };

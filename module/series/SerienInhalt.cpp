@@ -70,7 +70,7 @@ void UebernehmeBlendrahmen(T_Pac_Basis* pac, const LArt::Namen& n, const T_SList
     if (!uc) return;
     uc->SetzeIDProfilgruppe(n.gruppe);
     uc->SetzeIDSerie(n.serie);
-    T_Pac_ALU_SerBldUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_DATENUEBERNEHMEN"), pac, ziele);
+    T_Pac_ALU_SerBldUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_SYSTEMDATENUEBERNEHMEN"), pac, ziele);
     dlg.Start();
 }
 
@@ -124,7 +124,7 @@ void UebernehmeFluegelrahmen(T_Pac_Basis* pac, const LArt::Namen& n, const T_SLi
     if (!uc) return;
     uc->SetzeIDProfilgruppe(n.gruppe);
     uc->SetzeIDSerie(n.serie);
-    T_Pac_ALU_SerFlgUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_DATENUEBERNEHMEN"), pac, ziele, n.art);
+    T_Pac_ALU_SerFlgUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_SYSTEMDATENUEBERNEHMEN"), pac, ziele, n.art);
     dlg.Start();
 }
 

@@ -666,10 +666,13 @@ void ECtrl::OnChooseButtonSprosseTyp5oderTyp6(int button) {
             m_seite->SetChooseButtonSelect_Systemsprosse(name, aussen, innen, button);
         return;
     }
-    T_Pac_ALU_FarbeInnenliegendeSprosse chooser(US().GetDlgRunMode(L"TST_InnenliegendeSprosse"), m_pac);
+    const T_LStringW aktuell = m_seite->GibSprossenNummer(button);
+    T_Pac_ALU_FarbeInnenliegendeSprosse chooser(US().GetDlgRunMode(L"TST_InnenliegendeSprosse"), m_pac, aktuell);
     if (!chooser.Start()) return;
     T_LStringW nummer, kurz, bez, ral;
     chooser.GibFarbennNummer(nummer, kurz, bez, ral);
+    // The colour it held: nothing changed.
+    if (nummer == aktuell.Trimmed()) return;
     if (kurz == Text(L"TST_KeinEintrag")) {
         m_seite->SetChooseButtonLeer(button);
         return;

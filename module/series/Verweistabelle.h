@@ -151,6 +151,8 @@ public:
     void SetChooseButtonLeer(int button);
     void SetChooseButtonSelect_Systemsprosse(const T_LStringW& name, const T_LStringW& aussen, const T_LStringW& innen, int button);
     void GetSprossenSysteme_Typ5(T_LStringW& name, T_LStringW& aussen, T_LStringW& innen) const;
+    // The inner-muntin colour number the type-5 or type-6 button holds.
+    const T_LStringW& GibSprossenNummer(int button) const { return m_sprosseName[button == ID_SPROSSE5 ? 0 : 1]; }
     void GetSprossenSysteme_Typ6(T_LStringW& name, T_LStringW& aussen, T_LStringW& innen) const;
     // The index in the entry's reference list of the one selected row of list 59, found by the
     // reference's key (the user may have sorted the list); -1 unless exactly one row is selected.

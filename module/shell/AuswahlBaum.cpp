@@ -8,6 +8,7 @@
 #include "platform/framework/Settings.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Resource.h"
+#include <optional>
 #include <climits>
 #include <optional>
 #include <filesystem>
@@ -792,7 +793,17 @@ void T_Pac_View_ALU_AuswahlBaum::Update(T_Observable* source, IMvcMsg* msg) {
     } else if (msg->Find(L"STARTSEITE")) {
         SetzeStartseiteNeu();
     } else if (msg->Find(L"ERSTELLEBAUM ")) {
+        const ALU_ExpListItemData* gewaehlt = m_tree ? DataOf(m_tree->GetSelected()) : nullptr;
+        const std::optional<ALU_ExpListItemData> war = gewaehlt ? std::optional<ALU_ExpListItemData>(*gewaehlt) : std::nullopt;
         ErstelleBaum();
+        // The data changed under the right-hand side: it shows the node it showed, read anew, or
+        // the start page when the node is gone (a renamed manufacturer).
+        if (T_TreeItem* item = war ? FindeKnoten(*war) : nullptr) {
+            m_tree->SetSelected(item);
+            ZeigeKnoten(&*war);
+        } else if (war) {
+            SetzeStartseiteNeu();
+        }
     } else if (msg->Find(TGetResource().GetText(L"TST_MSG_SETFOCUS"))) {
         SelectLastBaumItem();
         SetFocusOnPacWidget();

@@ -5,6 +5,8 @@
 #include "platform/business/common/StubUseCases.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/core/UserManager.h"
+#include "platform/data/RecordStore.h"
+#include "platform/data/Records.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Host.h"
 #include "platform/framework/Settings.h"
@@ -523,11 +525,25 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_Import(bool binaer) {
     m_mainModel->SetChanged(L"ERSTELLEBAUM ");
 }
 
+namespace {
+// The manufacturers' short names by record, to tell whether a rename happened.
+std::vector<std::pair<T_ID, T_LStringW>> HerstellerNamen(IWorkSpace* ws) {
+    std::vector<std::pair<T_ID, T_LStringW>> namen;
+    if (!ws) return namen;
+    T_Error err;
+    for (const auto& h : T_RecordStore::SelectAs<T_Velmar_Hersteller>(*ws, {}, {{"ID"}}, err)) namen.emplace_back(h->GetID(), h->GetKurzbezeichnung());
+    return namen;
+}
+}  // namespace
+
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_RenameData() {
     IImportExportController* ie = GibImportExportController();
     if (!ie) return;
     ie->SetOwner(m_pac);
+    const auto vorher = HerstellerNamen(m_mainModel->GetWorkSpace());
     ie->RenameData(T_LStringW());
+    // The tree names the manufacturers: it is built again when one got a new name.
+    if (HerstellerNamen(m_mainModel->GetWorkSpace()) != vorher) m_mainModel->SetChanged(L"ERSTELLEBAUM ");
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_SystemExport() {
@@ -627,8 +643,20 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDifferenzErmittlung() {
     diff->GetModel()->ResetMandantHersteller(T_LStringW());
     if (!RunSelectData(m_pac, 0, L"TST_DIFF_SELECT_DATA")) return;
     // A determination that failed leaves the state where it was.
-    if (diff->StarteDifferenzErmittlung()) m_mainModel->SetDiffStateToSection(2);
-    else diff->GetModel()->ShowErrors();
+    if (!diff->StarteDifferenzErmittlung()) {
+        diff->GetModel()->ShowErrors();
+        return;
+    }
+    m_mainModel->SetDiffStateToSection(2);
+    ZeigeDifferenzenWennGewuenscht();
+}
+
+// The data selection's "show the differences" tick: the viewer opens on what was found, as its
+// own command opens it.
+void T_Pac_Ctrl_ALU_Pexum::ZeigeDifferenzenWennGewuenscht() {
+    T_Uc_VelmarDiff* diff = DiffUc();
+    bool unused = false;
+    if (diff && diff->GetModel()->m_option2) OnCmd_StarteDiffViewer(unused);
 }
 
 bool T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDiffViewer(bool&) {
@@ -649,8 +677,12 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDifferenzAbgleich() {
     diff->GetDiffEntryEinstellungen(T_LStringW());
     if (!RunSelectData(m_pac, 1, L"TST_DIFF_ABGLEICH_DATA")) return;
     SetMaster2D_ActiveDatengeber(diff->GetModel()->GetCurrentHersteller());
-    if (diff->StarteDifferenzAbgleich()) m_mainModel->SetDiffStateToSection(3);
-    else diff->GetModel()->ShowErrors();
+    if (!diff->StarteDifferenzAbgleich()) {
+        diff->GetModel()->ShowErrors();
+        return;
+    }
+    m_mainModel->SetDiffStateToSection(3);
+    ZeigeDifferenzenWennGewuenscht();
 }
 
 bool T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDiffViewerUpdate(bool&) {

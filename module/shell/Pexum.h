@@ -147,6 +147,7 @@ public:
     // Comparison and translation.
     void OnCmd_StarteDifferenzErmittlung();
     bool OnCmd_StarteDiffViewer(bool& unused);
+    void ZeigeDifferenzenWennGewuenscht();
     void OnCmd_StarteDifferenzAbgleich();
     bool OnCmd_StarteDiffViewerUpdate(bool& unused);
     void OnCmd_StarteTransferUpdate();

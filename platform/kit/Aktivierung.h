@@ -21,12 +21,14 @@ template <class M> struct T_ALU_AktivierenArt {
     std::function<std::vector<Zeile>(M&)> zeilen;
     // Permits the record in the ticked rows; false with the reason in the model's errors.
     std::function<bool(M&, const std::vector<T_ID>&)> schreiben;
+    // The heading of the list (label 1) when it is not the panel's own; null: the panel's.
+    const wchar_t* ueberschrift = nullptr;
 };
 
 template <class M> class T_ALU_AktivierenView : public T_ALU_ViewBasis {
     PX_CLASS(T_ALU_AktivierenView)
 public:
-    enum { ID_LISTE = 2 };
+    enum { ID_UEBERSCHRIFT = 1, ID_LISTE = 2 };
     T_ALU_AktivierenView(T_Pac_Basis* pac, M* model, T_WidgetContainer* base, const T_ALU_AktivierenArt<M>& art)
         : T_ALU_ViewBasis(pac, model, base), m_modell(model), m_art(art) {
         if (m_modell) m_modell->AddObserver(this);
@@ -36,6 +38,11 @@ public:
     }
     bool Create() override {
         if (!m_base || !LoadPanel(m_art.panel) || !T_ALU_ViewBasis::Create() || !GibListView()) return false;
+        if (m_art.ueberschrift)
+            if (auto* l = Get<T_Label>(ID_UEBERSCHRIFT)) {
+                l->SetCaptionKey(m_art.ueberschrift);
+                l->SetText(TGetResource().GetText(m_art.ueberschrift));
+            }
         SetPacWidgetAccessState(T_TSTUserSettings::GetUserSettings().IsUserExclusiv() ? 0 : 1);
         return true;
     }

@@ -133,6 +133,8 @@ bool View::Create() {
                              {{ID_NEU, CMD_NEU}, {ID_BEARBEITEN, CMD_BEARBEITEN}, {ID_LOESCHEN, CMD_LOESCHEN},
                               {ID_SPEICHERN_UNTER, CMD_SPEICHERN_UNTER}, {ID_DRUCKTEXTE, CMD_DRUCKTEXTE}}))
         return false;
+    if (m_art.speichernUnterVerborgen)
+        if (T_Widget* w = GetWidget(ID_SPEICHERN_UNTER)) w->SetVisible(false);
     TitelUpdaten();
     return NimmListe();
 }

@@ -72,6 +72,8 @@ struct T_ALU_ListPageArt {
     std::function<std::vector<int>(T_Pac_Model_ALU_Pexum&)> verborgen = {};
     // The page's panel; one with push button 8 binds it to the print texts (1247).
     const wchar_t* panel = L"ALU_ALLELISTENRECHTS";
+    // The page hides its save-as button (6) instead of showing it disabled.
+    bool speichernUnterVerborgen = false;
 };
 
 // Print texts from the names of the records of ids, after the user agreed: each by sync; done

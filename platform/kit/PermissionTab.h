@@ -24,9 +24,9 @@ template <class M> struct T_ALU_PermissionArt {
         int breite;
         bool numerisch = false;
     };
-    // After a switch: the rows built again from the model (in one step, no selection, no
-    // sort), the active column of each switched row updated in place (sort and selection
-    // kept), or the list filled again.
+    // After a switch: the rows built again from the model (in one step, the user's sort and
+    // selection kept), the active column of each switched row updated in place (sort and
+    // selection kept), or the list filled again.
     enum class Nachher { NeueZeilen, AmPlatz, NeuFuellen };
 
     const wchar_t* panel;
@@ -246,13 +246,25 @@ public:
         }
         if (m_art.nachher == Art::Nachher::NeueZeilen && !rows.empty()) {
             T_ListItemList neu = m_art.zeilen(*m_modell);
-            if (!neu.empty()) m_liste->SetRows(std::move(neu));
+            if (!neu.empty()) ZeilenErsetzen(std::move(neu));
         } else if (m_art.nachher == Art::Nachher::NeuFuellen) {
             ListeFuellen();
         }
         if (bericht.abgelehnt && modus != TST::AT_Aktiv && m_art.berichtText)
             ALU_Permission::ZeigeAbgelehnt(bericht, m_art.berichtTitel, m_art.berichtText, m_art.berichtCaption);
         if (fehler.HasErrors()) ShowErrors(fehler);
+    }
+    // The rows read again keep the order the user sorted them in and the selected rows.
+    void ZeilenErsetzen(T_ListItemList neu) {
+        const T_ListViewSortInfo sortierung = m_liste->GetSortInfo();
+        std::vector<T_ID> gewaehlt;
+        for (int r : m_liste->GetSelection()) gewaehlt.push_back(m_liste->GetRow(r).data.id);
+        m_liste->SetRows(std::move(neu));
+        m_liste->SortItems(sortierung);
+        std::vector<int> auswahl;
+        for (const T_ID& id : gewaehlt)
+            if (const int r = id.IsValid() ? m_liste->FindRowById(id) : -1; r >= 0) auswahl.push_back(r);
+        m_liste->SetSelection(auswahl);
     }
     void AktualisiereItem(const T_ListItem& zeile, bool auswahl) {
         const int row = zeile.data.id.IsValid() ? m_liste->FindRowById(zeile.data.id) : -1;

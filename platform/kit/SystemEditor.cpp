@@ -64,7 +64,7 @@ void T_ALU_SystemEditorView::UpdateCommand(int id, bool& handled, bool& enabled)
 
 void T_ALU_SystemEditorView::Update(T_Observable*, IMvcMsg* msg) {
     if (!msg) return;
-    if (m_art.kopfCode && msg->Find(m_art.kopfCode)) ZeigeKopf();
+    if ((m_art.kopfCode && msg->Find(m_art.kopfCode)) || (m_art.kopfNeu && msg->Find(m_art.kopfNeu))) ZeigeKopf();
     if (m_art.ladeCode && msg->Find(m_art.ladeCode)) TabsLaden();
     if (!msg->Find(m_art.oeffnen)) return;
     if (auto* ctrl = dynamic_cast<T_ALU_SystemEditorCtrl*>(GetCtrl())) ctrl->InitSubPacsOnDemand(m_accessState);

@@ -38,6 +38,8 @@ struct T_ALU_SystemEditorArt {
     // null: both come with the opening.
     const wchar_t* kopfCode = nullptr;
     const wchar_t* ladeCode = nullptr;
+    // A code that renews the header besides the opening (a save that changed the names).
+    const wchar_t* kopfNeu = nullptr;
     // Editors whose pages depend on a kind of the opened record (the muntin type): the kind now,
     // and the tab to show for a kind given the tab shown before (0: a kind the editor does not
     // know, which changes no page).

@@ -115,8 +115,9 @@ T_LStringW T_TSTFormatFactory::GibTextfuerZuordnung(int position) {
     }
 }
 
-T_LStringW T_TSTFormatFactory::GibWinkelText(double degrees) {
-    return GetWinkel_DoubleFormat().Format(degrees) + L"°";
+T_LStringW T_TSTFormatFactory::GibWinkelText(int seite) {
+    if (seite < 0 || seite > 6) return T_LStringW();
+    return TGetResource().GetText(L"TST_WINKELSEITE_" + T_LStringW::Number(static_cast<long long>(seite)));
 }
 
 T_NumberFormat T_TSTFormatFactory::GetCm4_DoubleFormat() { return GetIntFormatWith(3); }

@@ -58,7 +58,8 @@ public:
     static T_LStringW GibMasseinheit_Stueck();
     // The side a position refers to: 0 profile number, 1 inside, 2 outside.
     static T_LStringW GibTextfuerZuordnung(int position);
-    static T_LStringW GibWinkelText(double degrees);
+    // The side an angle refers to, codes 0 to 6; empty for any other value.
+    static T_LStringW GibWinkelText(int seite);
     // Where a coupling's frame row takes the outer frame from: 1 the frame system, 2 the coupling
     // system; empty for any other value.
     static T_LStringW GibTextAuswertungFensterKopp(int auswertung);

@@ -94,13 +94,17 @@ protected:
             if (box->GetEntries()[i].text == text) return static_cast<int>(i);
         return -1;
     }
-    // Answers the data-selection dialog with the manufacturers of both sides.
-    void Select(const wchar_t* key) {
-        Modal().AnswerDialog(key, [name = herstellerName](T_DialogWindow& w) {
+    // Answers the data-selection dialog with the manufacturers of both sides; the differences
+    // are not shown at once (the user unticks that) unless zeigen.
+    void Select(const wchar_t* key, bool zeigen = false) {
+        Modal().AnswerDialog(key, [name = herstellerName, zeigen](T_DialogWindow& w) {
             auto* mine = w.Find<T_ComboBox>(T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER);
             auto* theirs = w.Find<T_ComboBox>(T_Pac_View_VelmarDiff_SelectData::ID_HERSTELLER2);
             EXPECT_TRUE(mine && theirs);
             if (!mine || !theirs) return false;
+            if (auto* tick = w.Find<T_CheckBox>(T_Pac_View_VelmarDiff_SelectData::ID_OPTION2)) {
+                EXPECT_TRUE(tick->Check(zeigen));
+            }
             if (mine->IsEnabled()) {
                 EXPECT_TRUE(mine->Choose(Pick(mine, name)));
             }

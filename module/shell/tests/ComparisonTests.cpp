@@ -53,8 +53,12 @@ TEST_F(Comparison, TheStepsLeadFromDeterminationToTheInstall) {
     Exec(1770);
     EXPECT_EQ(State(), 0) << "cancelled: no state";
 
+    // The selection's "show the differences" tick (ticked at start) opens the viewer at once.
     Select(L"TST_DIFF_SELECT_DATA", L"LIEFERANT");
+    bool gezeigt = false;
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [&gezeigt](T_DialogWindow&) { return gezeigt = true, false; });
     Exec(1770);
+    EXPECT_TRUE(gezeigt) << "the viewer opened after the determination";
     EXPECT_EQ(State(), 2);
     EXPECT_EQ(MainModel().GetMaster2D_Mandant2(), T_LStringW(L"2"));
 
@@ -66,7 +70,10 @@ TEST_F(Comparison, TheStepsLeadFromDeterminationToTheInstall) {
     Exec(1771);
 
     Select(L"TST_DIFF_ABGLEICH_DATA", L"LIEFERANT");
+    gezeigt = false;
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [&gezeigt](T_DialogWindow&) { return gezeigt = true, false; });
     Exec(1773);
+    EXPECT_TRUE(gezeigt) << "the viewer opened after the reconciliation";
     EXPECT_EQ(State(), 3);
     T_LStringW supplier;
     EXPECT_TRUE(GetMaster2D_ActiveDatengeber(supplier));

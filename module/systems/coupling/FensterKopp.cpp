@@ -57,7 +57,7 @@ T_LStringW Kopieren(T_PacRunMode* runMode, T_Pac_Basis* parent) {
 
 void Uebernehmen(T_Pac_Basis* parent, const T_SList<T_ID>& ziele) {
     if (ziele.empty()) return;
-    T_Pac_ALU_KoppUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_DATENUEBERNEHMEN"), parent, ziele);
+    T_Pac_ALU_KoppUebernehmen dlg(new T_PacRunAsDlg(L"TST_DATENUEBERNEHMEN", L"TST_SYSTEMDATENUEBERNEHMEN"), parent, ziele);
     dlg.Start();
 }
 
@@ -97,6 +97,7 @@ const T_ALU_SystemEditorArt& T_Pac_ALU_FensterKopp::Art() {
         a.speichernUnter = L"221SAVE";
         a.tabWechsel = L"222TAB";
         a.neu = L"203";
+        a.kopfNeu = L"221KOPF";
         ALU_SystemArt::Kopf<&Modell, &M::GibAktuelleKurzbezeichnung, &M::GibAktuelleLangbezeichnung, &Kopieren>(a);
         return a;
     }();
@@ -227,7 +228,11 @@ void T_Pac_Ctrl_ALU_FensterKoppBearbeiten::DispatchCommand(int id, bool& handled
 
 bool T_Pac_Ctrl_ALU_FensterKoppBearbeiten::SaveData() {
     if (IsInValid()) return false;
-    if (m_modell->UpdateFensterKoppSysAllg()) return true;
+    if (m_modell->UpdateFensterKoppSysAllg()) {
+        // The editor's header shows the names just saved.
+        m_modell->SetChanged(new IMvcMsg(L"221KOPF"));
+        return true;
+    }
     ShowErrors(m_modell->GetErrors(), L"TST_Kopplungssysteme_Fenster");
     return false;
 }
@@ -950,6 +955,8 @@ const T_ALU_AktivierenArt<M>& AktivierenArt() {
             return rows;
         },
         &SerBldZulKoppSystemUpdaten,
+        // The coupling goes into outer-frame systems, not sash systems.
+        L"TST_BLENDRAHMENSYSTEME",
     };
     return a;
 }

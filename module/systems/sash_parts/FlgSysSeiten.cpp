@@ -1044,12 +1044,12 @@ UDlg::T_Pac_View_ALU_FlgStulpVerwendung(T_Pac_Basis* pac, T_Model_Basis* model, 
 
 bool UDlg::Create() {
     if (!m_base || !LoadPanel(m_zeile == 2 ? L"ALU_FLGSYSTEM_STULPPROFIL_BEARBEITEN" : L"ALU_FLGSYSTEM_FLGSTULP_BEARBEITEN")) return false;
-    for (int id : {ID_BEZEICHNUNG, ID_BREITE})
+    for (int id : {ID_BEZEICHNUNG, ID_BREITE, ID_EINHEIT})
         if (auto* e = Get<T_Edit>(id)) e->SetReadOnly(true);
+    // The assignment's three sides: 0 profile number, 1 inside, 2 outside.
     if (auto* c = Get<T_ComboBox>(ID_ZUORDNUNG)) {
         c->Clear();
-        c->AddEntry(Text(L"TST_AUSSENSEITE"), 0);
-        c->AddEntry(Text(L"TST_INNENSEITE"), 1);
+        for (int i = 0; i < 3; ++i) c->AddEntry(T_TSTFormatFactory::GibTextfuerZuordnung(i), i);
     }
     if (auto* c = Get<T_ComboBox>(ID_DICHTUNG)) {
         c->Clear();
@@ -1090,6 +1090,7 @@ void UDlg::SetzeProfilbezeichnung(const T_LStringW& kurzbez) {
     if (p) p->GibBezeichnungenProfileAllg(m_profil, kurz, bez);
     if (auto* e = Get<T_Edit>(ID_BEZEICHNUNG)) e->SetText(bez);
     if (auto* e = Get<T_Edit>(ID_BREITE)) e->SetText(p && m_profil.IsValid() ? T_TSTFormatFactory::GetMass_DoubleFormat().Format(p->GibBreiteProfileAllg(m_profil)) : T_LStringW());
+    if (auto* e = Get<T_Edit>(ID_EINHEIT)) e->SetText(p && m_profil.IsValid() ? p->GibMengeneinheitProfileAllg(m_profil) : T_LStringW());
 }
 
 void UDlg::Refresh() {
@@ -1107,7 +1108,8 @@ void UDlg::Refresh() {
                                                    {ID_RO, d->GetVerbro_P_Stulp()}};
         for (const auto& v : verb)
             if (auto* b = Get<T_PushButton>(v.first)) b->SetText(v.second);
-        if (auto* c = Get<T_ComboBox>(ID_ZUORDNUNG)) c->SetCurrent(d->GetZuordnungaif_P_Stulp() == 1 ? 1 : 0);
+        const int zuordnung = d->GetZuordnungaif_P_Stulp();
+        if (auto* c = Get<T_ComboBox>(ID_ZUORDNUNG)) c->SetCurrent(zuordnung >= 0 && zuordnung <= 2 ? zuordnung : 0);
     }
 }
 
@@ -1133,7 +1135,8 @@ void UDlg::UpdateModelData() {
         d->SetVerblu_P_Stulp(text(ID_LU));
         d->SetVerbro_P_Stulp(text(ID_RO));
         auto* z = Get<T_ComboBox>(ID_ZUORDNUNG);
-        d->SetZuordnungaif_P_Stulp(z && z->GetCurrent() == 1 ? 1 : 0);
+        const int zuordnung = z ? z->GetCurrent() : -1;
+        d->SetZuordnungaif_P_Stulp(zuordnung >= 0 && zuordnung <= 2 ? zuordnung : 0);
     }
 }
 

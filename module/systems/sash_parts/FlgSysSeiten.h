@@ -414,7 +414,8 @@ PX_NAMED_SUBDIALOG(T_Pac_ALU_FlgsysStulpmasse, T_Pac_View_ALU_FlgsysStulpmasse, 
 class T_Pac_View_ALU_FlgStulpVerwendung : public T_ALU_ViewBasis {
     PX_CLASS(T_Pac_View_ALU_FlgStulpVerwendung)
 public:
-    enum { ID_PROFIL = 2, ID_BEZEICHNUNG = 4, ID_BREITE = 6, ID_DICHTUNG = 9, ID_LU90 = 11, ID_RO90 = 13, ID_LU = 14, ID_RO = 15, ID_ZUORDNUNG = 17 };
+    enum { ID_PROFIL = 2, ID_BEZEICHNUNG = 4, ID_BREITE = 6, ID_EINHEIT = 8, ID_DICHTUNG = 9, ID_LU90 = 11, ID_RO90 = 13, ID_LU = 14, ID_RO = 15,
+           ID_ZUORDNUNG = 17 };
     T_Pac_View_ALU_FlgStulpVerwendung(T_Pac_Basis* pac, T_Model_Basis* model, T_WidgetContainer* base, int zeile);
     PX_HOOKS(Create, Refresh, UpdateModelData, RegisterEvents, SetFocusOnPacWidget, SetPacWidgetAccessState)
     void SetzeProfilbezeichnung(const T_LStringW& kurzbez);

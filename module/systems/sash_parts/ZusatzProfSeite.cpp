@@ -144,7 +144,6 @@ T_LStringW GibMontageartText(int code) {
     }
 }
 
-T_LStringW WinkelseiteText(int code) { return Text((L"TST_WINKELSEITE_" + T_LStringW::Number(static_cast<long long>(code))).c_str()); }
 }  // namespace ALU_ZusProf
 
 const T_ALU_ZusProfArt& T_ALU_ZusProfArt::Fluegelsystem(int kennung) {
@@ -243,7 +242,7 @@ void Tab::SetzeInhalt(const T_ALU_ZusProfZeile& z, T_ListItem& item) {
                   einheit,
                   bez,
                   z.formel,
-                  ALU_ZusProf::WinkelseiteText(z.winkel),
+                  T_TSTFormatFactory::GibWinkelText(z.winkel),
                   T_TSTFormatFactory::GibTextfuerZuordnung(z.zuordnung),
                   T_TSTFormatFactory::GibAktivText(z.aktiv == 1 ? 1 : 0),
                   ALU_ZusProf::GibMontageartText(z.montageart)};
@@ -460,7 +459,7 @@ void Dlg::SetPacWidgetAccessState(int state) {
 void Dlg::InitEnumData() {
     if (auto* c = Get<T_ComboBox>(ID_WINKEL)) {
         c->Clear();
-        for (int i = 0; i <= 6; ++i) c->AddEntry(ALU_ZusProf::WinkelseiteText(i), i);
+        for (int i = 0; i <= 6; ++i) c->AddEntry(T_TSTFormatFactory::GibWinkelText(i), i);
     }
     if (auto* c = Get<T_ComboBox>(ID_ZUORDNUNG)) {
         c->Clear();

@@ -126,7 +126,6 @@ namespace ALU_ZusProf {
 // The adapter of a sash-type model (any kind).
 std::unique_ptr<I_ALU_ZusProfDaten> FlgDaten(T_Model_Basis* m);
 T_LStringW GibMontageartText(int code);
-T_LStringW WinkelseiteText(int code);
 }  // namespace ALU_ZusProf
 
 class T_ALU_ZusProfTabView : public T_ALU_ViewBasis {

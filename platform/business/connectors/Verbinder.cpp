@@ -1,4 +1,5 @@
 #include "platform/business/connectors/Verbinder.h"
+#include "platform/business/common/ProfilBreite.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/shell/MainModel.h"
@@ -168,10 +169,7 @@ bool MK::GibBezeichnungenProfileAllg(const T_ID& profil, T_LStringW& kurzbez, T_
     return ProfilBezeichnungen(m_ws, profil, kurzbez, bezeichnung);
 }
 
-double MK::GibBreiteProfileAllg(const T_ID& profil) const {
-    auto p = Profil(m_ws, profil);
-    return p ? p->GetBreite() : 0.0;
-}
+double MK::GibBreiteProfileAllg(const T_ID& profil) const { return m_ws ? ALU_ProfilBreite(*m_ws, profil) : 0.0; }
 
 T_LStringW MK::GibMengeneinheitProfileAllg(const T_ID& profil) const {
     auto p = Profil(m_ws, profil);

@@ -1,4 +1,5 @@
 #include "platform/business/flgsysdaten/FlgSysDaten.h"
+#include "platform/business/common/ProfilBreite.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/runtime/Id.h"
 #include "platform/widgets/Resource.h"
@@ -159,11 +160,10 @@ std::unique_ptr<T_DynamicDataObjectSequence> T_ALU_FlgSysZusatzdaten::GibDynamic
         if (!gesehen.insert(profil).second) continue;
         auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(*m_ws, profil, err);
         if (!p) continue;
-        auto masse = T_RecordStore::SelectAs<T_Velmar_ProfilMasse>(*m_ws, {{T_Velmar_ProfilMasse::F_Profil, profil}}, {}, err);
         T_DynamicDataObject& o = seq->Append();
         o.Set("P01_ID", T_Value(profil));
         o.Set("P01_KURZBEZEICHNUNG", T_Value(p->GetKurzbezeichnung()));
-        o.Set("PR2_PROFBREITE", T_Value(masse.empty() ? p->GetBreite() : masse.front()->GetProfBreite()));
+        o.Set("PR2_PROFBREITE", T_Value(ALU_ProfilBreite(*m_ws, profil)));
         o.Set("P02_MENGENEINHEIT", T_Value(std::in_place_type<int32_t>, p->GetMengeneinheit()));
         o.Set("P01_BEZEICHNUNG", T_Value(p->GetBezeichnung()));
     }
@@ -294,8 +294,7 @@ double T_ALU_FlgSysZusatzdaten::GibBreiteSprossenVar(const T_ID& v) const {
     T_Error err;
     auto typ = T_RecordStore::SelectAs<T_Velmar_SysSprossenVarTyp>(*m_ws, {{T_Velmar_SysSprossenVarTyp::F_Sprossenvariante, v}}, {}, err);
     if (typ.empty() || !typ.front()->GetProfil1().IsValid()) return 0.0;
-    auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(*m_ws, typ.front()->GetProfil1(), err);
-    return p ? p->GetBreite() : 0.0;
+    return ALU_ProfilBreite(*m_ws, typ.front()->GetProfil1());
 }
 
 // ---- additional profiles

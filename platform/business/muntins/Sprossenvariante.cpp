@@ -1,4 +1,5 @@
 #include "platform/business/muntins/Sprossenvariante.h"
+#include "platform/business/common/ProfilBreite.h"
 #include "platform/business/common/ModelParts.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/prices/Rabattgruppe.h"
@@ -252,10 +253,7 @@ bool T_Pac_Model_ALU_Sprossenvariante::GibBezeichnungenProfileAllg(const T_ID& p
 }
 
 double T_Pac_Model_ALU_Sprossenvariante::GibBreiteProfileAllg(const T_ID& profil) const {
-    if (!m_ws || !profil.IsValid()) return 0;
-    T_Error err;
-    auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(*m_ws, profil, err);
-    return p ? p->GetBreite() : 0;
+    return m_ws && profil.IsValid() ? ALU_ProfilBreite(*m_ws, profil) : 0;
 }
 
 T_LStringW T_Pac_Model_ALU_Sprossenvariante::GibMengeneinheitProfileAllg(const T_ID& profil) const {

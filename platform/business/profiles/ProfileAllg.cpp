@@ -1,3 +1,4 @@
+#include "platform/business/common/ProfilBreite.h"
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/business/choosers/BedingungAttribut.h"
@@ -551,10 +552,7 @@ bool T_Pac_Model_ALU_ProfAllg::GetProfilBezeichnArt_byKID(const T_ID& id, T_LStr
 }
 
 double T_Pac_Model_ALU_ProfAllg::GetZusatzprofilBreite(const T_ID& id) {
-    if (!m_ws || id.IsNull()) return 0.0;
-    T_Error err;
-    auto bo = T_VelmarBO_ProfileAllg::Load(*m_ws, id, err);
-    return bo ? bo->GetRecord().GetBreite() : 0.0;
+    return m_ws ? ALU_ProfilBreite(*m_ws, id) : 0.0;
 }
 
 // ---- use case

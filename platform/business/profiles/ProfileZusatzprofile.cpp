@@ -38,7 +38,7 @@ void T_Pac_Model_ALU_ProfAllg::GibListeZusatzprofile(T_ListItemList& out, int so
         T_LStringW variante = v ? v->GetKurzBez() : T_LStringW();
         T_ListItem row({variante, kurz, T_TSTFormatFactory::GetMass_DoubleFormat().Format(GetZusatzprofilBreite(r.GetZusProfil())),
                         GetZusatzprofilEinheit(r.GetZusProfil()), bez, T_Formel::Anzeige(r.GetFormel(), UserDecimalSeparator()),
-                        r.GetWinkel() >= 0 && r.GetWinkel() <= 2 ? T_TSTFormatFactory::GibWinkelText(r.GetWinkel()) : T_LStringW(),
+                        r.GetWinkel() <= 2 ? T_TSTFormatFactory::GibWinkelText(r.GetWinkel()) : T_LStringW(),
                         T_TSTFormatFactory::GibTextfuerZuordnung(r.GetAIF()), Text(r.GetAktiv() == 1 ? L"TST_Ja" : L"TST_Nein"),
                         r.GetOnlineDaten(), MontageartText(r.GetMontageart())});
         row.data.id = r.GetID();

@@ -1,4 +1,5 @@
 #include "platform/business/series/SerieZulProfile.h"
+#include "platform/business/common/ProfilBreite.h"
 #include "platform/business/profiles/ProfilPlatzierung.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/settings/Formats.h"
@@ -104,15 +105,14 @@ void Model::GibDynamicListeSerieZulProfile(T_ListItemList& rows, int profilArt, 
     T_Error& err = m_errors;
     struct Profil {
         T_LStringW kurz, bezeichnung;
-        double breite;
         int einheit;
         bool aktiv;
     };
     std::map<T_ID, Profil> profile;
     for (const auto& p : T_VelmarBO_ProfileAllg::Select(ws, {{"Profilgruppe", m_profilgruppe}, {"ProfilArt", profilArt}}, {}, err,
-                                                          {"ID", "Kurzbezeichnung", "Bezeichnung", "Breite", "Mengeneinheit", "Aktiv"})) {
+                                                          {"ID", "Kurzbezeichnung", "Bezeichnung", "Mengeneinheit", "Aktiv"})) {
         const auto& r = p->GetRecord();
-        profile[r.GetID()] = {r.GetKurzbezeichnung(), r.GetBezeichnung(), r.GetBreite(), r.GetMengeneinheit(), r.GetAktiv() == 1};
+        profile[r.GetID()] = {r.GetKurzbezeichnung(), r.GetBezeichnung(), r.GetMengeneinheit(), r.GetAktiv() == 1};
     }
     const T_NumberFormat mass = T_TSTFormatFactory::GetMass_DoubleFormat();
     for (const auto& z : T_VelmarBO_SerZulProf::Select(ws, {{"Serie", m_serie}, {"ProfilArt", profilArt}}, {}, err)) {
@@ -123,10 +123,7 @@ void Model::GibDynamicListeSerieZulProfile(T_ListItemList& rows, int profilArt, 
             auto vw = T_VelmarBO_ProfilZulVw::Select(ws, {{"Profil", zul.GetProfil()}}, {}, err);
             if (vw.empty() || !ALU_SerieZulProfile::HatVerwendung(vw.front()->GetRecord(), verwendung)) continue;
         }
-        // The width of the dimension record where the profile has one.
-        double breite = p->second.breite;
-        auto masse = T_VelmarBO_ProfilMasse::Select(ws, {{"Profil", zul.GetProfil()}}, {}, err, {"ProfBreite"});
-        if (!masse.empty() && masse.front()->GetRecord().GetProfBreite() != 0) breite = masse.front()->GetRecord().GetProfBreite();
+        const double breite = ALU_ProfilBreite(ws, zul.GetProfil());
         T_ListItem row;
         row.texts = {p->second.kurz, mass.Format(breite),
                      p->second.einheit == 1 ? T_TSTFormatFactory::GibMasseinheit_Stueck() : T_TSTFormatFactory::GibMasseinheit_Meter(),

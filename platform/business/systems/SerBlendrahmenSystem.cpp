@@ -1,4 +1,5 @@
 #include "platform/business/systems/SerBlendrahmenSystem.h"
+#include "platform/business/common/ProfilBreite.h"
 #include "platform/framework/Component.h"
 #include "platform/settings/Formats.h"
 
@@ -16,12 +17,7 @@ void T_ALU_SystemModelBasis::GibBezeichnungenProfileAllg(const T_ID& profil, T_L
 }
 
 double T_ALU_SystemModelBasis::GibBreiteProfileAllg(const T_ID& profil) const {
-    if (!m_ws || profil.IsNull()) return 0.0;
-    T_Error err;
-    auto masse = T_RecordStore::SelectAs<T_Velmar_ProfilMasse>(*m_ws, {{T_Velmar_ProfilMasse::F_Profil, profil}}, {}, err);
-    if (!masse.empty()) return masse.front()->GetProfBreite();
-    auto p = T_RecordStore::LoadAs<T_Velmar_ProfileAllg>(*m_ws, profil, err);
-    return p ? p->GetBreite() : 0.0;
+    return m_ws ? ALU_ProfilBreite(*m_ws, profil) : 0.0;
 }
 
 T_LStringW T_ALU_SystemModelBasis::GibMengeneinheitProfileAllg(const T_ID& profil) const {
