@@ -1,4 +1,5 @@
 #include "module/shell/Pexum.h"
+#include "platform/business/shell/Drucktexte.h"
 #include "module/shell/LibraryProxies.h"
 #include "module/shell/MainDialogs.h"
 #include "module/shell/DrucktextDialoge.h"
@@ -347,6 +348,11 @@ bool T_Pac_Ctrl_ALU_Pexum::RequestExclusiveAccess() {
     if (um.SetExclusiveAccess(true)) return true;
     T_String_Array users;
     um.GetUsersInProgram(users);
+    // Refused with nobody else in the program: another program holds the file locked.
+    if (users.empty()) {
+        T_MessageBox(L"STDPEXUM_MSG_DATEI_GESPERRT", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
     T_MessageBox box(L"STDPEXUM_MSG_USER_IM_PROGRAMM", L"", T_MessageBox::Information, T_MessageBox::Ok);
     for (const auto& u : users) box.Append(L"\n" + u);
     box.RunModal();
@@ -356,11 +362,14 @@ bool T_Pac_Ctrl_ALU_Pexum::RequestExclusiveAccess() {
 void T_Pac_Ctrl_ALU_Pexum::OnChangeData() {
     T_ProfUserManager& um = TGetProfUserManager();
     if (um.IsExclusiveAccess() || US().IsReadOnly()) {
+        const bool asked = !um.IsExclusiveAccess();
         um.SetExclusiveAccess(false);
         SetCheck1214(false);
         US().SetUserExclusiv(false);
         US().SetPacAccess(AT_WS_READONLY);
         um.ReleaseExclusiveAccess();
+        // The read-only working mode of the system settings never grants it: the user learns why.
+        if (asked) T_MessageBox(L"STDPEXUM_MSG_NUR_LESEN_EINSTELLUNG", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
         return;
     }
     SetCheck1214(RequestExclusiveAccess());
@@ -565,8 +574,13 @@ void T_Pac_Ctrl_ALU_Pexum::RunDrucktextWorker(bool exportieren, const T_LStringW
     job.titleKey = titleKey;
     // The run's reasons are shown together afterwards; a cancel says nothing.
     T_JobResult res;
-    T_BackgroundJobRunner::Run(job, m_mainModel->GetWorkSpace(), &res);
+    const bool done = T_BackgroundJobRunner::Run(job, m_mainModel->GetWorkSpace(), &res);
     ShowErrors(res.errors, titleKey);
+    // An export that ran through says so and where the file is.
+    if (exportieren && done && !res.cancelled && !res.errors.HasErrors())
+        T_MessageBox(L"TST_DRUCKTEXTE_EXPORTIERT", titleKey, T_MessageBox::Information, T_MessageBox::Ok)
+            .With(GetDrucktextAuftrag(m_mainModel).datei)
+            .RunModal();
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_Export_Drucktexte() {

@@ -36,7 +36,14 @@ bool Exists(IWorkSpace* ws, const char* table) {
     return ws && ALU_TableExists(*ws, table, exists, err) && exists;
 }
 
+// The kind's name keys what is kept of it (the import presets); the user reads its caption.
 T_LStringW KindName(const T_DiffKind& k) { return T_LStringW::FromUtf8(k.def->name); }
+T_LStringW Caption(const T_LStringW& prefix, const char* name) {
+    const T_LStringW key = prefix + T_LStringW::FromUtf8(name);
+    return TGetResource().HasText(key) ? Res(key) : T_LStringW::FromUtf8(name);
+}
+T_LStringW KindCaption(const T_DiffKind& k) { return Caption(L"TST_DIFF_ART_", k.def->name); }
+T_LStringW FieldCaption(const T_DiffKind& k, int field) { return Caption(L"TST_DIFF_FELD_", k.def->fields[static_cast<size_t>(field)].name); }
 
 bool HoldsText(const T_LStringW& text, const T_LStringW& filter) {
     return filter.empty() || text.Upper().find(filter.Upper()) != T_LStringW::npos;
@@ -232,7 +239,7 @@ void T_Pac_Model_VelmarDiff::GetDiffViewerTree(T_TreeItemList& rows) {
         bool excluded = std::any_of(m_result.entries.begin(), m_result.entries.end(), [k](const T_DiffEntry& e) {
             return e.kind == static_cast<int>(k) && e.excluded;
         });
-        auto node = std::make_unique<T_TreeItem>(KindName(m_result.kinds[k]) + L" (" + T_LStringW::Number(diff[k]) + L")",
+        auto node = std::make_unique<T_TreeItem>(KindCaption(m_result.kinds[k]) + L" (" + T_LStringW::Number(diff[k]) + L")",
                                                  diff[k] ? 2 : 0);
         node->SetSelectedPicture(excluded ? 4 : diff[k] ? 3 : 1);
         node->SetData(std::make_unique<T_DiffTreeNodeData>(T_ID(kKindNode + static_cast<int64_t>(k))));
@@ -346,7 +353,7 @@ bool T_Pac_Model_VelmarDiff::Passes(const T_DiffEntry& e) const {
     if (!HoldsText(e.kurz, m_filter[0]) || !HoldsText(e.bez, m_filter[1])) return false;
     if (m_filter[2].empty()) return true;
     for (int f : e.fields)
-        if (HoldsText(T_LStringW::FromUtf8(m_result.kinds[e.kind].def->fields[f].name), m_filter[2])) return true;
+        if (HoldsText(FieldCaption(m_result.kinds[e.kind], f), m_filter[2])) return true;
     return false;
 }
 
@@ -370,7 +377,7 @@ void T_Pac_Model_VelmarDiff::Requery() {
         const T_DiffEntry& e = m_result.entries[i];
         switch (col) {
         case 0: texts[i] = e.kurz; break;
-        case 1: texts[i] = KindName(m_result.kinds[e.kind]); break;
+        case 1: texts[i] = KindCaption(m_result.kinds[e.kind]); break;
         case 2: texts[i] = e.bez; break;
         case 3: texts[i] = DBActionText(e.excluded ? 12 : e.db); break;
         case 4: texts[i] = DataActionText(e.action); break;
@@ -387,8 +394,8 @@ void T_Pac_Model_VelmarDiff::GetTextForVListItem(int row, T_ListItem& item) cons
     if (i < 0) return;
     const T_DiffEntry& e = m_result.entries[i];
     T_LStringW fields;
-    for (int f : e.fields) fields += (fields.empty() ? L"" : L", ") + T_LStringW::FromUtf8(m_result.kinds[e.kind].def->fields[f].name);
-    item.texts = {e.kurz, KindName(m_result.kinds[e.kind]), e.bez, DBActionText(e.excluded ? 12 : e.db),
+    for (int f : e.fields) fields += (fields.empty() ? L"" : L", ") + FieldCaption(m_result.kinds[e.kind], f);
+    item.texts = {e.kurz, KindCaption(m_result.kinds[e.kind]), e.bez, DBActionText(e.excluded ? 12 : e.db),
                   m_mode == DIFF_VIEW_ERMITTLUNG ? T_LStringW() : DataActionText(e.action), fields};
     item.data = T_ListItemData(T_ID(), i);
 }
@@ -514,7 +521,7 @@ T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
         if (m_drillDownPos < 0 || m_drillDownPos >= static_cast<int>(plain.size())) return plain;
         const T_LStringW child = plain[m_drillDownPos].Text(0);
         for (const auto& c : m_result.entries) {
-            if (c.parent != m_selectedEntry || KindName(m_result.kinds[c.kind]) != child) continue;
+            if (c.parent != m_selectedEntry || KindCaption(m_result.kinds[c.kind]) != child) continue;
             if (!m_drillDownKind && c.db == DIFF_DB_GLEICH) continue;
             rows.push_back(T_ListItem({c.kurz, DBActionText(c.excluded ? 12 : c.db), c.bez}));
         }
@@ -525,9 +532,10 @@ T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
     for (size_t f = 0; f < kind.def->fields.size(); ++f) {
         const T_FieldDef& fd = kind.def->fields[f];
         if (static_cast<int>(f) == kind.def->keyIndex || IsSecret(fd)) continue;
-        T_LStringW a = e->w >= 0 ? T_VelmarDiffEngine::Show(w.rows[e->kind][e->w][f]) : T_LStringW();
-        T_LStringW b = e->s >= 0 ? T_VelmarDiffEngine::Show(s.rows[e->kind][e->s][f]) : T_LStringW();
-        T_ListItem item({T_LStringW::FromUtf8(fd.name), a, b}, T_ListItemData(T_ID(), static_cast<int64_t>(f)));
+        const int fi = static_cast<int>(f);
+        T_LStringW a = e->w >= 0 ? w.Shown(m_result.kinds, e->kind, fi, w.rows[e->kind][e->w][f]) : T_LStringW();
+        T_LStringW b = e->s >= 0 ? s.Shown(m_result.kinds, e->kind, fi, s.rows[e->kind][e->s][f]) : T_LStringW();
+        T_ListItem item({FieldCaption(kind, fi), a, b}, T_ListItemData(T_ID(), static_cast<int64_t>(f)));
         rows.push_back(std::move(item));
     }
     // The kinds the entry owns rows of, each a list to look into.
@@ -536,7 +544,7 @@ T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
         if (c.parent == m_selectedEntry && std::find(children.begin(), children.end(), c.kind) == children.end())
             children.push_back(c.kind);
     for (int k : children)
-        rows.push_back(T_ListItem({KindName(m_result.kinds[k]), Res(L"TST_DIFF_LISTE"), Res(L"TST_DIFF_LISTE")}, T_ListItemData(T_ID(), -1)));
+        rows.push_back(T_ListItem({KindCaption(m_result.kinds[k]), Res(L"TST_DIFF_LISTE"), Res(L"TST_DIFF_LISTE")}, T_ListItemData(T_ID(), -1)));
     rows.push_back(T_ListItem({Res(L"TST_DIFF_SP_FELDER"), Res(L"TST_DIFF_TABELLE"), T_LStringW()}, T_ListItemData(T_ID(), -2)));
     return rows;
 }
@@ -600,9 +608,10 @@ void T_Pac_Model_VelmarDiff::GetDiffMassDataItemListe(T_ListItemList& rows) cons
     const T_DiffEntry& e = m_result.entries[i];
     for (size_t j = 0; j < m_mass.size(); ++j) {
         int f = m_mass[j].field;
-        rows.push_back(T_ListItem({T_LStringW::FromUtf8(m_result.kinds[e.kind].def->fields[f].name),
-                                   T_VelmarDiffEngine::Show(m_result.working->rows[e.kind][e.w][f]),
-                                   T_VelmarDiffEngine::Show(m_result.second->rows[e.kind][e.s][f]), MassActionText(m_mass[j].action)},
+        rows.push_back(T_ListItem({FieldCaption(m_result.kinds[e.kind], f),
+                                   m_result.working->Shown(m_result.kinds, e.kind, f, m_result.working->rows[e.kind][e.w][f]),
+                                   m_result.second->Shown(m_result.kinds, e.kind, f, m_result.second->rows[e.kind][e.s][f]),
+                                   MassActionText(m_mass[j].action)},
                                   T_ListItemData(T_ID(), static_cast<int64_t>(j))));
     }
 }
@@ -622,7 +631,7 @@ T_ListItemList T_Pac_Model_VelmarDiff::GetDiffImportVorgabenItemListe() const {
     T_ListItemList rows;
     int i = 0;
     for (const T_DiffKind& k : T_VelmarDiffEngine::Kinds())
-        rows.push_back(T_ListItem({KindName(k), T_LStringW::FromUtf8(k.def->table),
+        rows.push_back(T_ListItem({KindCaption(k), T_LStringW::FromUtf8(k.def->table),
                                    Res(L"TST_DIFF_IV_" + T_LStringW::Number(GetImportVorgabe(KindName(k))))},
                                   T_ListItemData(T_ID(), i++)));
     return rows;
