@@ -307,3 +307,99 @@ TEST_P(DesktopReadOnlyTexts, TheAccessButtonSaysWhyItGrantsNothing) {
     EXPECT_EQ(said, Q(L"STDPEXUM_MSG_NUR_LESEN_EINSTELLUNG"));
     EXPECT_FALSE(TGetProfUserManager().IsExclusiveAccess());
 }
+
+// A short name already taken is refused by naming it, on the create dialogs of the system kit.
+TEST_P(DesktopTexts, ATakenShortNameIsRefusedByName) {
+    TakeAccess();
+    ClickNode(KindNode(27, L"AT-FENSTER"));
+    T_ListView* list = FindWidget<T_ListView>(*TGetMainWindow().Find<T_ScrollablePanel>(100), [](T_ListView& l) { return l.IsShown(); });
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->GetRowCount(), 0);
+    const QString taken = ToQt(list->GetRow(0).Text(0));
+    QString said, title;
+    T_User user({[&](QWidget* w) {
+                     if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
+                     auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                     if (!name || !w->isAncestorOf(name)) {
+                         w->activateWindow();
+                         return false;
+                     }
+                     title = w->windowTitle();
+                     name->selectAll();
+                     QTest::keyClicks(name, taken);
+                     // Enter after this step, so that the refusal is the next one's.
+                     QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+                     return true;
+                 },
+                 ReadBox(&said), [](QWidget* w) {
+                     if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
+                     QTest::keyClick(w, Qt::Key_Escape);
+                     // Leaving without saving what was typed is asked: no.
+                     QTimer::singleShot(300, [] {
+                         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+                     });
+                     return true;
+                 }});
+    Trigger(1200);
+    EXPECT_TRUE(user.Done()) << title.toStdString();
+    EXPECT_EQ(said, Q(L"TST_MSG_vorhanden").replace(QStringLiteral("@(1)"), taken));
+    EXPECT_FALSE(said.contains(QStringLiteral("@("))) << said.toStdString();
+}
+
+// The new-condition button of a processing filter drops down its three kinds of condition by
+// name.
+TEST_P(DesktopTexts, TheNewConditionDropDownNamesItsKinds) {
+    TakeAccess();
+    ClickNode(KindNode(37, L"AT-FENSTER"));
+    T_ListView* list = FindWidget<T_ListView>(*TGetMainWindow().Find<T_ScrollablePanel>(100), [](T_ListView& l) { return l.IsShown(); });
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->GetRowCount(), 0);
+    QWidget* systemDialog = nullptr;
+    QStringList kinds;
+    auto later = [](QWidget* w, std::function<void()> f) { QTimer::singleShot(0, w, std::move(f)); };
+    auto escape = [](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTimer::singleShot(300, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+        });
+    };
+    T_User user({[&](QWidget* w) {
+                     if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
+                     QTreeView* filters = nullptr;
+                     for (QTreeView* v : w->findChildren<QTreeView*>())
+                         if (v->isVisible() && v->model() && v->model()->rowCount() > 0) filters = v;
+                     if (!filters) return false;
+                     systemDialog = w;
+                     later(w, [filters] { DoubleClickViewRow(filters, 0); });
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     if (!qobject_cast<QDialog*>(w) || w == systemDialog || qobject_cast<QMessageBox*>(w)) return false;
+                     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                         if (b->isVisible() && Plain(b->text()) == Plain(Q(L"TST_BEFEHL_7150"))) {
+                             later(w, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                             return true;
+                         }
+                     return false;
+                 },
+                 [&](QWidget* w) {
+                     if (!qobject_cast<QMenu*>(w)) return false;
+                     kinds = MenuTexts(w);
+                     w->close();
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     if (!qobject_cast<QDialog*>(w) || w == systemDialog || qobject_cast<QMessageBox*>(w)) return false;
+                     escape(w);
+                     return true;
+                 },
+                 [&](QWidget* w) {
+                     if (w != systemDialog) return false;
+                     escape(w);
+                     return true;
+                 }});
+    DoubleClickViewRow(Peer<QTreeView>(list), 0);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(kinds, (QStringList{Plain(Q(L"TST_BEFEHL_52608")), Plain(Q(L"TST_BEFEHL_52609")), Plain(Q(L"TST_BEFEHL_52610"))}));
+    for (const QString& t : kinds) EXPECT_FALSE(IsRawText(t)) << t.toStdString();
+}
