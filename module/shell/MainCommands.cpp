@@ -561,7 +561,10 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_Export_AbDatum() {
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_ExportBinaer_AbDatum() {
-    auto dlg = std::make_unique<T_Pac_ALU_Exportvonbis>(US().GetDlgRunMode(L"TST_LEER"), m_pac);
+    T_PacRunMode* mode = US().GetDlgRunMode(L"TST_LEER");
+    // The run mode has no caption of its own: the dialog says which export it is.
+    if (auto* dlgMode = dynamic_cast<T_PacRunAsDlg*>(mode)) dlgMode->GetWindow()->SetText(TGetResource().GetText(L"TST_EXPORT_BINAER_AB_DATUM"));
+    auto dlg = std::make_unique<T_Pac_ALU_Exportvonbis>(mode, m_pac);
     bool confirmed = dlg->Start();
     dlg.reset();
     if (confirmed) OnCmd_Export(true);
@@ -645,13 +648,21 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDifferenzErmittlung() {
     else diff->GetModel()->ShowErrors();
 }
 
+namespace {
+// One side of a comparison as the viewer's title names it: the manufacturer and its tenant.
+T_LStringW DiffSeite(const T_LStringW& mandant, const T_LStringW& hersteller) {
+    if (hersteller.Trimmed().empty()) return mandant;
+    return TGetResource().GetText(L"TST_DIFF_SEITE", std::vector<T_LStringW>{mandant, hersteller});
+}
+}  // namespace
+
 bool T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDiffViewer(bool&) {
     T_Uc_VelmarDiff* diff = DiffUc();
     if (!diff) return false;
     diff->GetDiffEntryEinstellungen(T_LStringW());
     T_Pac_Model_VelmarDiff* m = diff->GetModel();
-    T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", m->GetBaseMandant() + L"." + m->GetBaseHersteller(),
-                                                          m->GetCurrentMandant() + L"." + m->GetCurrentHersteller());
+    T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", DiffSeite(m->GetBaseMandant(), m->GetBaseHersteller()),
+                                                          DiffSeite(m->GetCurrentMandant(), m->GetCurrentHersteller()));
     auto viewer = std::make_unique<T_Pac_VelmarDiffViewer>(mode, m_pac, 0);
     return viewer->Start();
 }
@@ -679,8 +690,8 @@ bool T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDiffViewerUpdate(bool&) {
         m->ShowErrors();
         return false;
     }
-    T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ABGLEICH_HEADER", m->GetSecondMandant() + L"." + m->GetSecondHersteller(),
-                                                          m->GetCurrentMandant() + L"." + m->GetCurrentHersteller());
+    T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ABGLEICH_HEADER", DiffSeite(m->GetSecondMandant(), m->GetSecondHersteller()),
+                                                          DiffSeite(m->GetCurrentMandant(), m->GetCurrentHersteller()));
     auto viewer = std::make_unique<T_Pac_VelmarDiffViewer>(mode, m_pac, 1);
     return viewer->Start();
 }

@@ -219,7 +219,7 @@ TEST_F(Vergleich, TheViewerShowsTreeListFilterAndDetail) {
     Determine();
     bool seen = false;
     Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [this, &seen](T_DialogWindow& w) {
-        EXPECT_NE(w.GetText().find(L"LIEFERANT.MUSTERALU"), T_LStringW::npos) << w.GetText().ToUtf8();
+        EXPECT_NE(w.GetText().find(L"MUSTERALU (LIEFERANT)"), T_LStringW::npos) << w.GetText().ToUtf8();
         T_TreeView* tree = Tree(w);
         T_ListView* list = List(w);
         T_ListView* detail = Detail(w);

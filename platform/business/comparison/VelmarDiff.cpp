@@ -413,7 +413,11 @@ bool T_Pac_Model_VelmarDiff::GetListeListItemColor(int row, int, uint32_t& colou
 }
 
 T_LStringW T_Pac_Model_VelmarDiff::GetDiffListeHeaderText() const {
-    std::vector<T_LStringW> v = {m_headline.empty() ? T_LStringW(L" ") : m_headline, T_LStringW::Number(GetCountItemListe())};
+    const int count = GetCountItemListe();
+    // Without a chosen node the count stands alone.
+    if (m_headline.Trimmed().empty()) return count ? TGetResource().GetText(L"TST_DIFF_LISTE_ANZAHL", std::vector<T_LStringW>{T_LStringW::Number(count)})
+                                                   : Res(L"TST_DIFF_LISTE_LEER");
+    std::vector<T_LStringW> v = {m_headline, T_LStringW::Number(count)};
     return TGetResource().GetText(L"TST_DIFF_LISTE_KOPF", v);
 }
 
