@@ -403,3 +403,13 @@ TEST_P(DesktopTexts, TheNewConditionDropDownNamesItsKinds) {
     EXPECT_EQ(kinds, (QStringList{Plain(Q(L"TST_BEFEHL_52608")), Plain(Q(L"TST_BEFEHL_52609")), Plain(Q(L"TST_BEFEHL_52610"))}));
     for (const QString& t : kinds) EXPECT_FALSE(IsRawText(t)) << t.toStdString();
 }
+
+// The list pages head their contents as the language says it: "Inhalt von Hauptprofilen".
+TEST_P(DesktopTexts, TheMainProfileListIsHeadedInTheLanguage) {
+    ClickNode(KindNode(43, L"AT-FENSTER"));
+    QStringList labels;
+    for (QLabel* l : desktop->Window()->findChildren<QLabel*>())
+        if (l->isVisible()) labels << l->text();
+    EXPECT_TRUE(labels.contains(German() ? QStringLiteral("Inhalt von Hauptprofilen") : QStringLiteral("Contents of main profiles")))
+        << labels.join('|').toStdString();
+}
