@@ -69,6 +69,19 @@ protected:
         a->trigger();
         Settle();
     }
+    // The user clicks the node of a kind of AT-FENSTER: the list its page shows.
+    T_ListView* ListOfNode(int kind) {
+        ClickNode(KindNode(kind, L"AT-FENSTER"));
+        return FindWidget<T_ListView>(*TGetMainWindow().Find<T_ScrollablePanel>(100), [](T_ListView& l) { return l.IsShown(); });
+    }
+    // The user leaves a dialog with Escape; the question whether to drop what was typed is
+    // answered no.
+    static void EscapeAndDrop(QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTimer::singleShot(300, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+        });
+    }
     // The user says no to the backup before a change of the whole catalogue.
     static T_User::Step NoBackup() {
         return [](QWidget* w) {
@@ -311,10 +324,8 @@ TEST_P(DesktopReadOnlyTexts, TheAccessButtonSaysWhyItGrantsNothing) {
 // A short name already taken is refused by naming it, on the create dialogs of the system kit.
 TEST_P(DesktopTexts, ATakenShortNameIsRefusedByName) {
     TakeAccess();
-    ClickNode(KindNode(27, L"AT-FENSTER"));
-    T_ListView* list = FindWidget<T_ListView>(*TGetMainWindow().Find<T_ScrollablePanel>(100), [](T_ListView& l) { return l.IsShown(); });
-    ASSERT_NE(list, nullptr);
-    ASSERT_GT(list->GetRowCount(), 0);
+    T_ListView* list = ListOfNode(27);
+    ASSERT_TRUE(list && list->GetRowCount() > 0);
     const QString taken = ToQt(list->GetRow(0).Text(0));
     QString said, title;
     T_User user({[&](QWidget* w) {
@@ -333,11 +344,7 @@ TEST_P(DesktopTexts, ATakenShortNameIsRefusedByName) {
                  },
                  ReadBox(&said), [](QWidget* w) {
                      if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
-                     QTest::keyClick(w, Qt::Key_Escape);
-                     // Leaving without saving what was typed is asked: no.
-                     QTimer::singleShot(300, [] {
-                         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
-                     });
+                     EscapeAndDrop(w);
                      return true;
                  }});
     Trigger(1200);
@@ -350,19 +357,11 @@ TEST_P(DesktopTexts, ATakenShortNameIsRefusedByName) {
 // name.
 TEST_P(DesktopTexts, TheNewConditionDropDownNamesItsKinds) {
     TakeAccess();
-    ClickNode(KindNode(37, L"AT-FENSTER"));
-    T_ListView* list = FindWidget<T_ListView>(*TGetMainWindow().Find<T_ScrollablePanel>(100), [](T_ListView& l) { return l.IsShown(); });
-    ASSERT_NE(list, nullptr);
-    ASSERT_GT(list->GetRowCount(), 0);
+    T_ListView* list = ListOfNode(37);
+    ASSERT_TRUE(list && list->GetRowCount() > 0);
     QWidget* systemDialog = nullptr;
     QStringList kinds;
     auto later = [](QWidget* w, std::function<void()> f) { QTimer::singleShot(0, w, std::move(f)); };
-    auto escape = [](QWidget* w) {
-        QTest::keyClick(w, Qt::Key_Escape);
-        QTimer::singleShot(300, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
-        });
-    };
     T_User user({[&](QWidget* w) {
                      if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
                      QTreeView* filters = nullptr;
@@ -390,12 +389,12 @@ TEST_P(DesktopTexts, TheNewConditionDropDownNamesItsKinds) {
                  },
                  [&](QWidget* w) {
                      if (!qobject_cast<QDialog*>(w) || w == systemDialog || qobject_cast<QMessageBox*>(w)) return false;
-                     escape(w);
+                     EscapeAndDrop(w);
                      return true;
                  },
                  [&](QWidget* w) {
                      if (w != systemDialog) return false;
-                     escape(w);
+                     EscapeAndDrop(w);
                      return true;
                  }});
     DoubleClickViewRow(Peer<QTreeView>(list), 0);
