@@ -234,7 +234,10 @@ bool T_PexumHost::ReadSystemSettings(const fs::path& file) {
     std::vector<std::string> problems;
     bool read = sys.LoadFile(file, problems);
     if (!read && fs::exists(file, ec)) std::fprintf(stderr, "pexum: system settings %s cannot be read\n", file.c_str());
-    for (const auto& p : problems) std::fprintf(stderr, "pexum: system settings %s, %s (skipped)\n", file.c_str(), p.c_str());
+    // A line of the file is echoed as other messages are: its control bytes are written out.
+    for (const auto& p : problems)
+        std::fprintf(stderr, "pexum: system settings %s, %s (skipped)\n", T_LStringW::FromUtf8(file.string()).ToTerminal().c_str(),
+                     T_LStringW::FromUtf8(p).ToTerminal().c_str());
     T_TSTUserSettings::GetUserSettings().ReadSystemSettings(sys);
     return read && problems.empty();
 }

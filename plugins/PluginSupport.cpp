@@ -251,7 +251,8 @@ const wchar_t* ParseFailureKey(const std::string& what) {
     if (what.find("number overflow") != std::string::npos) return L"TST_IMPORT_WERT_AUSSER_BEREICH";
     if (what.find("UTF-8") != std::string::npos || what.find("invalid string") != std::string::npos)
         return L"TST_IMPORT_UNGUELTIGE_KODIERUNG";
-    return L"TST_KEINE_STAMMDATENDATEI";
+    // Not readable as such a file at all: cut short, of another program, or another encoding.
+    return L"TST_DATEI_BESCHAEDIGT_ODER_FREMD";
 }
 }  // namespace
 

@@ -7,12 +7,15 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/framework/CommandManager.h"
 #include "platform/framework/Component.h"
+#include "platform/framework/Settings.h"
 #include "platform/framework/Guard.h"
 #include "platform/framework/Host.h"
 #include "platform/widgets/Resource.h"
 #include <QApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTreeWidget>
@@ -61,6 +64,7 @@ T_Desktop::~T_Desktop() { Finish(); }
 bool T_Desktop::Start() {
     if (m_started) return true;
     m_started = true;
+    LoadQtTranslations(ToQt(TGetSettings().GetLanguage()));
     m_window = m_renderer.AttachMainWindow(TGetMainWindow());
     InstallKeys();
     m_modal.SetParentWindow(m_window);
@@ -365,6 +369,22 @@ void T_Desktop::PrepareApplication() {
     QString icon = QString::fromStdString((TGetResource().GetRoot() / "pictures" / "pexum.svg").string());
     QIcon own = QIcon::fromTheme(QStringLiteral("pexum"), QIcon(icon));
     QGuiApplication::setWindowIcon(own);
+}
+
+void T_Desktop::LoadQtTranslations(const QString& language) {
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
+    // English is Qt's own; another language without a translation of Qt's keeps it too.
+    if (language.isEmpty() || language == QLatin1String("en")) return;
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        std::fprintf(stderr, "pexum: Qt's translations for \"%s\" are not installed; Qt's own dialogs stay English\n",
+                     language.toUtf8().constData());
+        return;
+    }
+    QCoreApplication::installTranslator(t.get());
+    installed = std::move(t);
 }
 
 int RunDesktop(T_PexumHost& host, int argc, char** argv, const std::function<void(T_Desktop&)>& running) {

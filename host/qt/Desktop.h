@@ -39,6 +39,9 @@ public:
     void UpdateState(int command);
     // What a QApplication of the program is given before any window (tests too).
     static void PrepareApplication();
+    // Qt's own texts (file dialogs, standard buttons, the edit fields' context menus) in the
+    // language of the program's texts, from Qt's translations; another call replaces them.
+    static void LoadQtTranslations(const QString& language);
 
     // What the navigation's front page has chosen: a tree's node, else a list's one row (the
     // detail list of an open editor). The window title names it; reloading chooses it again.

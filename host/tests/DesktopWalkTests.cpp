@@ -12,10 +12,22 @@
 
 namespace {
 
-// A text that is a resource key shown as itself: the language has no text for it.
+// A text that is a resource key shown as itself (the language has no text for it), or a text
+// whose placeholder was never filled.
 bool IsRawKey(const QString& text) {
-    static const QRegularExpression key(QStringLiteral("^(TST|ALU|TDI32|DLG|GRD|STD|STDMODULE|STDDRU|MSG)_[A-Za-z0-9_./\\-]+$"));
-    return key.match(text.trimmed()).hasMatch();
+    static const QRegularExpression key(QStringLiteral("^(TST|ALU|TDI32|DLG|GRD|STD|STDMODULE|STDDRU|STDPEXUM|STDRU|SYS|MSG)_[A-Za-z0-9_./\\-]+$"));
+    return key.match(text.trimmed()).hasMatch() || text.contains(QStringLiteral("@("));
+}
+
+// A bare number among the words of a choice: a code shown where its name belongs.
+bool IsNumberAmongWords(const QComboBox& c, int i) {
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    if (!number.match(c.itemText(i).trimmed()).hasMatch()) return false;
+    for (int j = 0; j < c.count(); ++j)
+        if (j != i && !c.itemText(j).trimmed().isEmpty() && !number.match(c.itemText(j).trimmed()).hasMatch() &&
+            !c.itemText(j).startsWith('<'))
+            return true;
+    return false;
 }
 
 QString Where(QWidget* w) {
@@ -41,7 +53,10 @@ void ReadScreen(QWidget* root, const QString& place, std::vector<std::string>& f
         if (auto* l = qobject_cast<QLabel*>(w)) check(l->text(), w, "label");
         if (auto* g = qobject_cast<QGroupBox*>(w)) check(g->title(), w, "group title");
         if (auto* c = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < c->count(); ++i) check(c->itemText(i), w, "combo entry");
+            for (int i = 0; i < c->count(); ++i) {
+                check(c->itemText(i), w, "combo entry");
+                if (IsNumberAmongWords(*c, i)) fault(QStringLiteral("number code \"%1\" among the words of %2").arg(c->itemText(i), Where(w)));
+            }
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             check(b->text(), w, "button");
             if (qobject_cast<QPushButton*>(w) && b->text().trimmed().isEmpty() && b->icon().isNull())
@@ -105,17 +120,19 @@ bool ShowsNothing(QWidget* root) {
 
 // Walked once as the demo catalogue starts and once with construction safety, which shows the
 // tabs and fields only it offers.
-class DesktopWalk : public DesktopProgram, public ::testing::WithParamInterface<bool> {
+class DesktopWalk : public DesktopProgram, public ::testing::WithParamInterface<std::tuple<bool, const char*>> {
 protected:
+    bool Safety() const { return std::get<0>(GetParam()); }
     void SetUp() override {
         PrepareFiles();
-        if (GetParam()) {
+        options.language = std::get<1>(GetParam());
+        if (Safety()) {
             std::ofstream conf(options.settings.parent_path() / "system.conf");
             conf << "[module]\nkonstruktionsicherheit = true\n";
         }
         std::string error;
         ASSERT_TRUE(host.Open(options, error)) << error;
-        ASSERT_EQ(T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(), GetParam());
+        ASSERT_EQ(T_TSTUserSettings::GetUserSettings().IsKonstruktionsicherheit(), Safety());
         desktop = std::make_unique<T_Desktop>(host);
     }
     QScrollArea* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
@@ -315,5 +332,7 @@ TEST_P(DesktopWalk, EveryNodeListAndEditorOpensByGesturesAndShowsItsRecord) {
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(ConstructionSafety, DesktopWalk, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WithConstructionSafety" : "AsItStarts"; });
+INSTANTIATE_TEST_SUITE_P(ConstructionSafety, DesktopWalk, ::testing::Combine(::testing::Bool(), ::testing::Values("de", "en")),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, const char*>>& i) {
+                             return std::string(std::get<0>(i.param) ? "WithConstructionSafety_" : "AsItStarts_") + std::get<1>(i.param);
+                         });

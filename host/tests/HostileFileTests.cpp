@@ -450,3 +450,16 @@ TEST_F(HostileFiles, TheShippedSystemEntriesAreOfferedOnceAtTheFirstStart) {
     ASSERT_EQ(second.code, 0) << second.err;
     EXPECT_EQ(second.err.find(question), std::string::npos) << second.err;
 }
+
+// A line of the system settings the program skips is echoed with its control bytes written
+// out: the terminal is not driven by what the file holds.
+TEST_F(HostileFiles, ABadSystemSettingsLineIsEchoedWithoutItsControlBytes) {
+    fs::create_directories(folder / "config" / "pexum");
+    std::ofstream(folder / "config" / "pexum" / "system.conf") << "[module]\n\x1b]0;fremd\x07 = true\n";
+    T_Run r = Start(folder, fs::path());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("(skipped)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "no escape byte reaches the terminal";
+    EXPECT_EQ(r.err.find('\x07'), std::string::npos);
+    EXPECT_NE(r.err.find("\\x1B"), std::string::npos) << r.err;
+}

@@ -82,7 +82,8 @@ TEST_F(SystemSettingsFile, EveryFlagIsReadAtStart) {
     bool systemExport = false;
     for (const auto& i : TGetMainWindow().GetMenuBar().items[3].children) systemExport |= i.commandId == 1885;
     EXPECT_TRUE(systemExport) << "the system export joins the fourth menu";
-    // The read-only working mode never grants the access.
+    // The read-only working mode never grants the access, and says why.
+    env->Modal().AnswerMessage(L"STDPEXUM_MSG_NUR_LESEN_EINSTELLUNG", T_MessageBox::ResOk);
     EXPECT_TRUE(TGetCommandManager().ExecuteCommand(1214));
     EXPECT_FALSE(us.IsUserExclusiv());
     // The maker-internal mode offers the lock on a manufacturer.

@@ -231,8 +231,10 @@ public:
         m_profil->SetProfilArtPreis(m_profilArt);
         m_profil->SetFarbKennzeichenPreis(m_farbkz);
         if (auto* c = m_art.rabattCombo ? Get<T_ComboBox>(m_art.rabattCombo) : nullptr; c && c->GetCurrent() >= 0) {
-            m_profil->SetRabattGruppePreisBez(c->GetEntries()[static_cast<size_t>(c->GetCurrent())].text);
-            m_profil->SetAlleRabattgruppenPreis(c->GetCurrentData() == 1);
+            const bool alle = c->GetCurrentData() == 1;
+            m_profil->SetRabattGruppePreisBez(alle ? T_LStringW(ALU_PreisAenderung::kAlleRabatte)
+                                                   : c->GetEntries()[static_cast<size_t>(c->GetCurrent())].text);
+            m_profil->SetAlleRabattgruppenPreis(alle);
         }
         if (auto* e = m_art.faktor ? Get<T_Edit>(m_art.faktor) : nullptr) {
             double f = 1.0;

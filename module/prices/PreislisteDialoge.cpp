@@ -192,7 +192,14 @@ public:
     bool SaveData() override {
         const Einstellungen& e = m_view->Werte();
         const T_ID gruppe = m_model->GetAktiveProfilgruppe();
-        if (!m_view->IstImport()) return m_model->ExportProfilpreisInCsvDatei(gruppe, m_art, m_view->GetCsvFileName(), e.trennzeichen);
+        if (!m_view->IstImport()) {
+            if (!m_model->ExportProfilpreisInCsvDatei(gruppe, m_art, m_view->GetCsvFileName(), e.trennzeichen)) return false;
+            // The export says it is done and where the file is.
+            T_MessageBox(L"TST_PREISE_EXPORTIERT", m_view->Was().titel, T_MessageBox::Information, T_MessageBox::Ok)
+                .With(m_view->GetCsvFileName().GetFullPath())
+                .RunModal();
+            return true;
+        }
         return m_model->ImportProfilpreisAusCsvDatei(gruppe, m_art, m_view->GetCsvFileName(), m_view->GetEinlesenAbZeile(),
                                                      m_view->GetSpalteProfilnummer(), m_view->GetSpaltePreisgruppe(),
                                                      m_view->GetSpaltePreis(), m_view->GetSpalteRabattgruppe(), e.trennzeichen);

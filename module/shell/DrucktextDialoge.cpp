@@ -272,7 +272,9 @@ void T_Pac_View_ALU_Impcsv::InitEnumData() {
     if (!g || m_zeilen <= 0) return;
     // Row and column 0 are the grid's headers: the target in column 1, its source in column 2.
     g->SetSize(m_zeilen + 1, 3);
-    for (int c = 1; c <= 2; ++c) g->SetColumnWidth(c, 100);
+    // The targets' column is as wide as its longest name in either language.
+    g->SetColumnWidth(1, 220);
+    g->SetColumnWidth(2, 100);
     const T_ListItemList keine = ALU_Drucktext::Spaltenwahl(0);
     for (int r = 1; r <= m_zeilen; ++r) {
         T_GridCellStyle ziel(T_Grid::STYLE_TEXT);
@@ -285,7 +287,7 @@ void T_Pac_View_ALU_Impcsv::InitEnumData() {
         if (r >= ZEILE_SPRACHE && static_cast<size_t>(r - ZEILE_SPRACHE) < codes.size()) quelle.SetStringData(codes[static_cast<size_t>(r - ZEILE_SPRACHE)]);
         g->SetCellStyle(r, 2, quelle);
     }
-    g->SetCellText(ZEILE_KENNUNG, 1, Text(L"TST_KENNUNG") + L"\\" + Text(L"TST_KURZBEZ"));
+    g->SetCellText(ZEILE_KENNUNG, 1, Text(L"TST_KENNUNG_ODER_KURZBEZ"));
     g->SetCellText(ZEILE_BEZEICHNUNG, 1, Text(L"TST_BEZEICHNUNG"));
     for (int r = ZEILE_SPRACHE; r <= m_zeilen; ++r) g->SetCellText(r, 1, names[static_cast<size_t>(r - ZEILE_SPRACHE)]);
     g->SetCellText(0, 1, Text(L"TI_MAPPINGTYPEFIELD"));

@@ -1,4 +1,5 @@
 #include "module/shell/Pexum.h"
+#include "platform/business/shell/Drucktexte.h"
 #include "module/shell/LibraryProxies.h"
 #include "module/shell/MainDialogs.h"
 #include "module/shell/DrucktextDialoge.h"
@@ -349,6 +350,11 @@ bool T_Pac_Ctrl_ALU_Pexum::RequestExclusiveAccess() {
     if (um.SetExclusiveAccess(true)) return true;
     T_String_Array users;
     um.GetUsersInProgram(users);
+    // Refused with nobody else in the program: another program holds the file locked.
+    if (users.empty()) {
+        T_MessageBox(L"STDPEXUM_MSG_DATEI_GESPERRT", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+        return false;
+    }
     T_MessageBox box(L"STDPEXUM_MSG_USER_IM_PROGRAMM", L"", T_MessageBox::Information, T_MessageBox::Ok);
     for (const auto& u : users) box.Append(L"\n" + u);
     box.RunModal();
@@ -358,11 +364,14 @@ bool T_Pac_Ctrl_ALU_Pexum::RequestExclusiveAccess() {
 void T_Pac_Ctrl_ALU_Pexum::OnChangeData() {
     T_ProfUserManager& um = TGetProfUserManager();
     if (um.IsExclusiveAccess() || US().IsReadOnly()) {
+        const bool asked = !um.IsExclusiveAccess();
         um.SetExclusiveAccess(false);
         SetCheck1214(false);
         US().SetUserExclusiv(false);
         US().SetPacAccess(AT_WS_READONLY);
         um.ReleaseExclusiveAccess();
+        // The read-only working mode of the system settings never grants it: the user learns why.
+        if (asked) T_MessageBox(L"STDPEXUM_MSG_NUR_LESEN_EINSTELLUNG", L"", T_MessageBox::Information, T_MessageBox::Ok).RunModal();
         return;
     }
     SetCheck1214(RequestExclusiveAccess());
@@ -568,7 +577,10 @@ void T_Pac_Ctrl_ALU_Pexum::OnCmd_Export_AbDatum() {
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_ExportBinaer_AbDatum() {
-    auto dlg = std::make_unique<T_Pac_ALU_Exportvonbis>(US().GetDlgRunMode(L"TST_LEER"), m_pac);
+    T_PacRunMode* mode = US().GetDlgRunMode(L"TST_LEER");
+    // The run mode has no caption of its own: the dialog says which export it is.
+    if (auto* dlgMode = dynamic_cast<T_PacRunAsDlg*>(mode)) dlgMode->GetWindow()->SetText(TGetResource().GetText(L"TST_EXPORT_BINAER_AB_DATUM"));
+    auto dlg = std::make_unique<T_Pac_ALU_Exportvonbis>(mode, m_pac);
     bool confirmed = dlg->Start();
     dlg.reset();
     if (confirmed) OnCmd_Export(true);
@@ -581,8 +593,13 @@ void T_Pac_Ctrl_ALU_Pexum::RunDrucktextWorker(bool exportieren, const T_LStringW
     job.titleKey = titleKey;
     // The run's reasons are shown together afterwards; a cancel says nothing.
     T_JobResult res;
-    T_BackgroundJobRunner::Run(job, m_mainModel->GetWorkSpace(), &res);
+    const bool done = T_BackgroundJobRunner::Run(job, m_mainModel->GetWorkSpace(), &res);
     ShowErrors(res.errors, titleKey);
+    // An export that ran through says so and where the file is.
+    if (exportieren && done && !res.cancelled && !res.errors.HasErrors())
+        T_MessageBox(L"TST_DRUCKTEXTE_EXPORTIERT", titleKey, T_MessageBox::Information, T_MessageBox::Ok)
+            .With(GetDrucktextAuftrag(m_mainModel).datei)
+            .RunModal();
 }
 
 void T_Pac_Ctrl_ALU_Pexum::OnCmd_Export_Drucktexte() {
@@ -659,13 +676,21 @@ void T_Pac_Ctrl_ALU_Pexum::ZeigeDifferenzenWennGewuenscht() {
     if (diff && diff->GetModel()->m_option2) OnCmd_StarteDiffViewer(unused);
 }
 
+namespace {
+// One side of a comparison as the viewer's title names it: the manufacturer and its tenant.
+T_LStringW DiffSeite(const T_LStringW& mandant, const T_LStringW& hersteller) {
+    if (hersteller.Trimmed().empty()) return mandant;
+    return TGetResource().GetText(L"TST_DIFF_SEITE", std::vector<T_LStringW>{mandant, hersteller});
+}
+}  // namespace
+
 bool T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDiffViewer(bool&) {
     T_Uc_VelmarDiff* diff = DiffUc();
     if (!diff) return false;
     diff->GetDiffEntryEinstellungen(T_LStringW());
     T_Pac_Model_VelmarDiff* m = diff->GetModel();
-    T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", m->GetBaseMandant() + L"." + m->GetBaseHersteller(),
-                                                          m->GetCurrentMandant() + L"." + m->GetCurrentHersteller());
+    T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", DiffSeite(m->GetBaseMandant(), m->GetBaseHersteller()),
+                                                          DiffSeite(m->GetCurrentMandant(), m->GetCurrentHersteller()));
     auto viewer = std::make_unique<T_Pac_VelmarDiffViewer>(mode, m_pac, 0);
     return viewer->Start();
 }
@@ -697,8 +722,8 @@ bool T_Pac_Ctrl_ALU_Pexum::OnCmd_StarteDiffViewerUpdate(bool&) {
         m->ShowErrors();
         return false;
     }
-    T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ABGLEICH_HEADER", m->GetSecondMandant() + L"." + m->GetSecondHersteller(),
-                                                          m->GetCurrentMandant() + L"." + m->GetCurrentHersteller());
+    T_PacRunAsDlg* mode = T_Pac_VelmarDiffViewer::RunMode(L"TST_DIFFVIEW_ABGLEICH_HEADER", DiffSeite(m->GetSecondMandant(), m->GetSecondHersteller()),
+                                                          DiffSeite(m->GetCurrentMandant(), m->GetCurrentHersteller()));
     auto viewer = std::make_unique<T_Pac_VelmarDiffViewer>(mode, m_pac, 1);
     return viewer->Start();
 }

@@ -87,7 +87,7 @@ void View::Update(T_Observable* source, IMvcMsg* msg) {
     if (art < 0) return;
     m_art = art;
     if (auto* l = Get<T_Label>(ID_TITEL))
-        l->SetText(Text(L"ALU_INHALT_VON") + L" " + Text(L"ALU_UF_BT/B_DIAGRAMME") + L" [" + Text(ALU_BtB::ArtVon(art).titel) + L"]");
+        l->SetText(Text(L"ALU_INHALT_BTB_DIAGRAMME") + L" [" + Text(ALU_BtB::ArtVon(art).titel) + L"]");
     ListViewSpaltenAnpassen();
     ListeFuellen(T_ID());
 }

@@ -117,11 +117,21 @@ std::unique_ptr<T_SqliteWorkSpace> ALU_OpenDatabaseCopy(const T_LStringW& file, 
     if (!copied) {
         // A full disk or a failed write of the copy is no fault of the file: say what happened.
         if (inner.ContainsKey(L"TDI32_DISK_FULL") || inner.ContainsKey(L"TDI32_DB_FEHLER")) err.Append(inner);
-        else err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
+        else err.AddTailErrKey(L"TST_DATEI_BESCHAEDIGT_ODER_FREMD", file);
         return nullptr;
     }
-    auto copy = T_SqliteWorkSpace::Open(copyPath, err);
-    if (!copy) return nullptr;
+    T_Error opened;
+    auto copy = T_SqliteWorkSpace::Open(copyPath, opened);
+    if (!copy) {
+        // The user chose the file, not the copy read from it: the refusal names the file.
+        for (const T_Error::Entry& e : opened.GetEntries()) {
+            const auto rename = [&](const T_LStringW& t) { return t.Replaced(copyPath, file); };
+            if (e.kind == T_Error::Kind::Key) err.AddTailErrKey(e.text, rename(e.value));
+            else if (e.kind == T_Error::Kind::Detail) err.AddTailDetailError(e.text, rename(e.detail));
+            else err.AddTailError(e.text);
+        }
+        return nullptr;
+    }
     bool any = false;
     for (const T_TableDef* def : AllTableDefs()) {
         bool exists = false;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -329,6 +330,21 @@ T_LStringW ConstraintWhere(const std::string& text) {
             if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == ',' || c == ' ') where += c;
     return T_LStringW::FromUtf8(where.empty() ? "?" : where);
 }
+
+// The table or column a statement missed ("no such table: X", "table X has no column named Y"),
+// empty when the error is of another kind.
+T_LStringW MissingName(const std::string& text) {
+    for (const char* lead : {"no such table: ", "no such column: ", "has no column named "}) {
+        const size_t at = text.find(lead);
+        if (at == std::string::npos) continue;
+        std::string name;
+        for (char c : text.substr(at + std::strlen(lead)))
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.') name += c;
+            else break;
+        if (!name.empty()) return T_LStringW::FromUtf8(name);
+    }
+    return {};
+}
 }  // namespace
 
 void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_Error& err, sqlite3* db) {
@@ -357,6 +373,15 @@ void ALU_AddSqliteError(int rc, const char* message, const std::string& sql, T_E
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: err.AddTailErrKey(L"TDI32_DB_BESCHAEDIGT", L"Code " + T_LStringW::Number(static_cast<long long>(rc))); break;
     case SQLITE_READONLY: err.AddTailErrKey(L"TDI32_DB_SCHREIBGESCHUETZT"); break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: err.AddTailErrKey(L"TDI32_DB_GESPERRT"); break;
+    case SQLITE_CANTOPEN: err.AddTailErrKey(L"TDI32_DB_NICHT_ZU_OEFFNEN"); break;
+    case SQLITE_ERROR: {
+        const T_LStringW missing = MissingName(text);
+        if (!missing.empty()) err.AddTailErrKey(L"TDI32_DB_TABELLE_FEHLT", missing);
+        else err.AddTailErrKey(L"TDI32_DB_BEFEHL_ABGELEHNT");
+        break;
+    }
     case SQLITE_TOOBIG: err.AddTailErrKey(L"TDI32_ZU_GROSS"); break;
     case SQLITE_MISMATCH: err.AddTailErrKey(L"TDI32_FALSCHER_TYP", L"?"); break;
     default: {

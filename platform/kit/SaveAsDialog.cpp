@@ -7,7 +7,7 @@ bool ALU_PruefeNeueKurzbez(const T_LStringW& kurz, const std::function<bool(cons
     if (kurz.Trimmed().empty()) refused = L"TST_MSG_Kurzbez_Fehlt";
     else if (vorhanden && vorhanden(kurz.Trimmed())) refused = vorhandenText ? vorhandenText : L"TST_MSG_vorhanden";
     if (!refused) return true;
-    T_MessageBox(refused, caption, T_MessageBox::Information, T_MessageBox::Ok).RunModal();
+    T_MessageBox(refused, caption, T_MessageBox::Information, T_MessageBox::Ok).With(kurz.Trimmed()).RunModal();
     return false;
 }
 

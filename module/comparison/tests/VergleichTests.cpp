@@ -223,7 +223,7 @@ TEST_F(Vergleich, TheViewerShowsTreeListFilterAndDetail) {
     Determine();
     bool seen = false;
     Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [this, &seen](T_DialogWindow& w) {
-        EXPECT_NE(w.GetText().find(L"LIEFERANT.MUSTERALU"), T_LStringW::npos) << w.GetText().ToUtf8();
+        EXPECT_NE(w.GetText().find(L"MUSTERALU (LIEFERANT)"), T_LStringW::npos) << w.GetText().ToUtf8();
         T_TreeView* tree = Tree(w);
         T_ListView* list = List(w);
         T_ListView* detail = Detail(w);
@@ -231,13 +231,13 @@ TEST_F(Vergleich, TheViewerShowsTreeListFilterAndDetail) {
             ADD_FAILURE() << "a pane is missing";
             return false;
         }
-        EXPECT_TRUE(tree->SelectItem(Node(tree, L"Profile (")));
+        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_ProfileAllg") + L" (")));
         EXPECT_EQ(list->GetRowCount(), 2) << "the changed and the new profile";
         int p200 = Row(list, L"P200");
         EXPECT_TRUE(list->SelectRows({p200}));
         int bez = -1;
         for (int r = 0; r < detail->GetRowCount(); ++r)
-            if (detail->GetRow(r).Text(0) == L"Bezeichnung") bez = r;
+            if (detail->GetRow(r).Text(0) == TGetResource().GetText(L"TST_DIFF_FELD_Bezeichnung")) bez = r;
         EXPECT_GE(bez, 0);
         if (bez >= 0) {
             EXPECT_EQ(detail->GetRow(bez).Text(1), T_LStringW(L"Fluegel"));
@@ -271,7 +271,7 @@ TEST_F(Vergleich, ActionsPerEntryNodeAndInBulkAreTransferredAndThenNothingDiffer
         T_TreeView* tree = Tree(w);
         T_ListView* list = List(w);
         if (!tree || !list) return false;
-        EXPECT_TRUE(tree->SelectItem(Node(tree, L"Profile (")));
+        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_ProfileAllg") + L" (")));
         // Per entry: the new profile is not inserted, then inserted after all.
         EXPECT_TRUE(list->SelectRows({Row(list, L"P300")}));
         EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1795));
@@ -291,7 +291,7 @@ TEST_F(Vergleich, ActionsPerEntryNodeAndInBulkAreTransferredAndThenNothingDiffer
         EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1787));
         EXPECT_EQ(Entry("ProfileAllg", L"P200")->action, DIFF_DA_ABGLEICHEN);
         // Per node: the series the supplier dropped goes.
-        EXPECT_TRUE(tree->SelectItem(Node(tree, L"Serien (")));
+        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_SerienAllg") + L" (")));
         Modal().AnswerDialog(L"TST_DIFF_FORDATAACTION", [](T_DialogWindow& d) {
             auto* removal = d.Find<T_ComboBox>(6);
             EXPECT_TRUE(removal->Choose(Pick(removal, TGetResource().GetText(L"TST_DIFF_DA_8"))));
@@ -428,7 +428,7 @@ TEST_F(Vergleich, TheFilterKeepsTheHiddenActionsItDoesNotShow) {
     M().SetDisabledAction(hidden);
     Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [this](T_DialogWindow& w) {
         T_TreeView* tree = Tree(w);
-        EXPECT_TRUE(tree->SelectItem(Node(tree, L"Profile (")));
+        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_ProfileAllg") + L" (")));
         Modal().AnswerDialog(L"TST_DIFF_SUCHFILTER", [](T_DialogWindow&) { return true; });
         EXPECT_TRUE(T_TSTCommandFactory::SendCommand(4950));
         return true;
@@ -444,7 +444,7 @@ TEST_F(Vergleich, CancelledImportPresetsKeepThePresetsAsTheyWere) {
             auto* list = w.Find<T_ListView>(T_Pac_View_VelmarDiffImportVorgaben::ID_LISTE);
             int row = -1;
             for (int r = 0; r < list->GetRowCount(); ++r)
-                if (list->GetRow(r).Text(0) == L"Profile") row = r;
+                if (list->GetRow(r).Text(0) == TGetResource().GetText(L"TST_DIFF_ART_ProfileAllg")) row = r;
             EXPECT_TRUE(list->SelectRows({row}));
             EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1802));
             EXPECT_EQ(list->GetRow(row).Text(2), TGetResource().GetText(L"TST_DIFF_IV_0"));

@@ -588,7 +588,8 @@ TEST_F(ProfilePrices, ADiscountGroupNamedAsTheAllKeyIsOnlyItself) {
             auto* r = w.Find<T_ComboBox>(8);
             int zeile = -1;
             for (int i = 0; i < static_cast<int>(r->GetEntries().size()); ++i)
-                if (r->GetEntries()[i].text == L"99" && (zeile < 0 || f.gruppenZeile)) zeile = i;
+                // The row for all reads as the word; the group's own row as its short name.
+                if (r->GetEntries()[i].text == (f.gruppenZeile ? T_LStringW(L"99") : TGetResource().GetText(L"TST_ALLE"))) zeile = i;
             EXPECT_EQ(f.gruppenZeile, zeile > 0);
             EXPECT_TRUE(r->Choose(zeile));
             return w.Find<T_Edit>(5)->Type(L"2");

@@ -76,6 +76,7 @@ TEST_F(PriceFiles, ExportThenImportGivesBackEveryPrice) {
             return w.Find<T_ComboBox>(5)->Choose(trenn);
         });
         Modal().AnswerFile(pfad);
+        Modal().AnswerMessage(L"TST_PREISE_EXPORTIERT", T_MessageBox::ResOk);
         ASSERT_TRUE(Run(1394));
         EXPECT_TRUE(Modal().AllAnswered());
         const char* t = trenn == 0 ? ";" : trenn == 1 ? "," : "\t";
@@ -94,7 +95,8 @@ TEST_F(PriceFiles, ExportThenImportGivesBackEveryPrice) {
         ASSERT_TRUE(Run(1393));
         EXPECT_TRUE(Modal().AllAnswered());
         EXPECT_EQ(Preise(), vorher);
-        EXPECT_TRUE(Modal().Messages().empty());
+        // The export said it was done; nothing else was said.
+        for (const T_MessageBoxData& m : Modal().Messages()) EXPECT_EQ(m.textKey, L"TST_PREISE_EXPORTIERT") << m.text.ToUtf8();
     }
 }
 
@@ -110,6 +112,7 @@ TEST_F(PriceFiles, ExportThenImportKeepsEachColourCodeAndNegativePrices) {
     const T_LStringW pfad = Datei("farben.csv");
     Modal().AnswerDialog(L"ALU_PROFILEPREISE_NACH_CSV_EXPORTIEREN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
     Modal().AnswerFile(pfad);
+    Modal().AnswerMessage(L"TST_PREISE_EXPORTIERT", T_MessageBox::ResOk);
     ASSERT_TRUE(Run(1394));
     const std::string text = Lies(pfad);
     EXPECT_NE(text.find("HP-1;PG-A;12.5;R10;1\nHP-1;PG-A;9.5;R10;2\n"), std::string::npos) << text;
@@ -147,6 +150,7 @@ TEST_F(PriceFiles, ExportReplacesTheChosenFileAndNeverWritesThroughALink) {
     fs::create_symlink(fremd.ToUtf8(), pfad.ToUtf8());
     Modal().AnswerDialog(L"ALU_PROFILEPREISE_NACH_CSV_EXPORTIEREN", [](T_DialogWindow& w) { return w.Find<T_PushButton>(2)->Click(); });
     Modal().AnswerFile(pfad);
+    Modal().AnswerMessage(L"TST_PREISE_EXPORTIERT", T_MessageBox::ResOk);
     ASSERT_TRUE(Run(1394));
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_EQ(Lies(fremd), "not ours\n");

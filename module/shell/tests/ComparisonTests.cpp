@@ -63,8 +63,8 @@ TEST_F(Comparison, TheStepsLeadFromDeterminationToTheInstall) {
     EXPECT_EQ(MainModel().GetMaster2D_Mandant2(), T_LStringW(L"2"));
 
     Modal().AnswerDialog(L"TST_DIFFVIEW_ERMITTLUNG_HEADER", [](T_DialogWindow& w) {
-        EXPECT_NE(w.GetText().find(L"2.LIEFERANT"), T_LStringW::npos) << w.GetText().ToUtf8();
-        EXPECT_NE(w.GetText().find(L"1.LIEFERANT"), T_LStringW::npos) << w.GetText().ToUtf8();
+        EXPECT_NE(w.GetText().find(L"LIEFERANT (2)"), T_LStringW::npos) << w.GetText().ToUtf8();
+        EXPECT_NE(w.GetText().find(L"LIEFERANT (1)"), T_LStringW::npos) << w.GetText().ToUtf8();
         return true;
     });
     Exec(1771);

@@ -124,7 +124,7 @@ TEST_F(DataTools, AnImportOfAFileWithoutMasterDataChangesNothing) {
     std::ofstream(File("kaputt.pxdb")) << "not a database";
     std::ofstream(File("kaputt.json")) << "{\"format\": \"pexum\", \"tables\": {\"Unbekannt\": []}}";
     struct Case { int command; const char* file; const wchar_t* key; };
-    for (Case c : {Case{1293, "kaputt.pxdb", L"TST_KEINE_STAMMDATENDATEI"}, Case{1251, "kaputt.json", L"TST_IMPORT_UNBEKANNTE_TABELLE"},
+    for (Case c : {Case{1293, "kaputt.pxdb", L"TST_DATEI_BESCHAEDIGT_ODER_FREMD"}, Case{1251, "kaputt.json", L"TST_IMPORT_UNBEKANNTE_TABELLE"},
                    Case{1293, "fehlt.pxdb", L"TST_KEINE_STAMMDATENDATEI"}}) {
         NoBackup();
         Modal().AnswerFile(Path(c.file)).AnswerMessage(c.key, T_MessageBox::ResOk);
@@ -250,6 +250,7 @@ TEST_F(DataTools, PrintTextsGoOutAndComeBackAndABadLineTakesNothing) {
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [this](T_DialogWindow& w) {
         return w.Find<T_Edit>(T_Pac_View_ALU_Expcsv::ID_DATEI)->Type(Path("texte.txt"));
     });
+    Modal().AnswerMessage(L"TST_DRUCKTEXTE_EXPORTIERT", T_MessageBox::ResOk);
     Exec(1322);
     EXPECT_EQ(Modal().ProgressRuns(), 1);
     std::ifstream in(File("texte.txt"));
@@ -374,6 +375,7 @@ TEST_F(DataTools, PrintTextExportNeverWritesThroughALink) {
     Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [this](T_DialogWindow& w) {
         return w.Find<T_Edit>(T_Pac_View_ALU_Expcsv::ID_DATEI)->Type(Path("texte.txt"));
     });
+    Modal().AnswerMessage(L"TST_DRUCKTEXTE_EXPORTIERT", T_MessageBox::ResOk);
     Exec(1322);
     std::ifstream fremd(File("fremd.txt")), texte(File("texte.txt"));
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fremd)), {}), "not ours\n");

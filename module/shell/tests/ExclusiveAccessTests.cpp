@@ -150,14 +150,15 @@ TEST_F(ExclusiveAccess, StoppingTheModuleReleasesTheAccess) {
     EXPECT_TRUE(bob->SetExclusiveAccess(true));
 }
 
-TEST_F(ExclusiveAccess, InTheReadOnlyModeTheCommandOnlyGivesUp) {
+TEST_F(ExclusiveAccess, InTheReadOnlyModeTheCommandOnlyGivesUpAndSaysWhy) {
     StartModule();
     US().SetReadOnly(true);
+    Modal().AnswerMessage(L"STDPEXUM_MSG_NUR_LESEN_EINSTELLUNG", T_MessageBox::ResOk);
     Exec(1214);
+    EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_FALSE(US().IsUserExclusiv());
     EXPECT_FALSE(TGetProfUserManager().IsExclusiveAccess());
     EXPECT_EQ(US().GetPacAccess(), 1);
-    EXPECT_TRUE(Modal().Messages().empty());
 }
 
 TEST_F(ExclusiveAccess, MakingTheModuleReadOnlyKeepsTheLeaseWithTheHost) {

@@ -90,6 +90,7 @@ TEST_F(PrintTextDialogs, ChosenCategoriesAndLanguagesGoOutAndComeBackThroughTheD
         return true;
     });
     Modal().AnswerFile(Path("serien.txt"));
+    Modal().AnswerMessage(L"TST_DRUCKTEXTE_EXPORTIERT", T_MessageBox::ResOk);
     Exec(1322);
     ASSERT_TRUE(Modal().AllAnswered());
     const std::string datei = Lies("serien.txt");
@@ -124,6 +125,7 @@ TEST_F(PrintTextDialogs, TheCategoryTreeFollowsTheCatalogueAndAllTickedExportsEv
         EXPECT_TRUE(spr->GetRoots().front()->GetChildren()[1]->IsExpanded()) << "the languages open";
         return w.Find<T_Edit>(Exp::ID_DATEI)->Type(Path("alles.txt"));
     });
+    Modal().AnswerMessage(L"TST_DRUCKTEXTE_EXPORTIERT", T_MessageBox::ResOk);
     Exec(1322);
     const T_DrucktextAuftrag& a = GetDrucktextAuftrag(TGetUcServer().Get<T_Uc_ALU_Pexum>()->GetModel());
     // Every node below the root, headings too: 2 manufacturers x 4, 2 groups x 20, 2 series x 6,

@@ -153,7 +153,7 @@ TEST_F(BtBDiagrams, AKindNodeShowsItsKindsDiagramsWithItsColumns) {
         Knoten(f.art);
         EXPECT_EQ(Liste()->GetUfBtBDiagrammArt(), f.art);
         EXPECT_EQ(Liste()->Get<T_Label>(LV::ID_TITEL)->GetText(),
-                  Text(L"ALU_INHALT_VON") + L" " + Text(L"ALU_UF_BT/B_DIAGRAMME") + L" [" + Text(f.titel) + L"]");
+                  Text(L"ALU_INHALT_BTB_DIAGRAMME") + L" [" + Text(f.titel) + L"]");
         const auto& cols = Zeilen()->GetColumns();
         EXPECT_EQ(cols[LV::SP_ZONE1].caption, Text(f.zone1));
         EXPECT_EQ(cols[LV::SP_ZONE2].hidden, !f.zweite);

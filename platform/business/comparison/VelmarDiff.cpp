@@ -36,13 +36,14 @@ bool Exists(IWorkSpace* ws, const char* table) {
     return ws && ALU_TableExists(*ws, table, exists, err) && exists;
 }
 
+// The kind's name keys what is kept of it (the import presets); the user reads its caption.
 T_LStringW KindName(const T_DiffKind& k) { return T_LStringW::FromUtf8(k.def->name); }
-// What a user reads for a kind: its caption in the user's language (the kind's name where it has
-// none). The name stays the key the presets are kept under.
-T_LStringW KindCaption(const T_DiffKind& k) {
-    const T_LStringW key = L"TST_DIFF_ART_" + KindName(k);
-    return TGetResource().HasText(key) ? Res(key) : KindName(k);
+T_LStringW Caption(const T_LStringW& prefix, const char* name) {
+    const T_LStringW key = prefix + T_LStringW::FromUtf8(name);
+    return TGetResource().HasText(key) ? Res(key) : T_LStringW::FromUtf8(name);
 }
+T_LStringW KindCaption(const T_DiffKind& k) { return Caption(L"TST_DIFF_ART_", k.def->name); }
+T_LStringW FieldCaption(const T_DiffKind& k, int field) { return Caption(L"TST_DIFF_FELD_", k.def->fields[static_cast<size_t>(field)].name); }
 
 bool HoldsText(const T_LStringW& text, const T_LStringW& filter) {
     return filter.empty() || text.Upper().find(filter.Upper()) != T_LStringW::npos;
@@ -352,7 +353,7 @@ bool T_Pac_Model_VelmarDiff::Passes(const T_DiffEntry& e) const {
     if (!HoldsText(e.kurz, m_filter[0]) || !HoldsText(e.bez, m_filter[1])) return false;
     if (m_filter[2].empty()) return true;
     for (int f : e.fields)
-        if (HoldsText(T_LStringW::FromUtf8(m_result.kinds[e.kind].def->fields[f].name), m_filter[2])) return true;
+        if (HoldsText(FieldCaption(m_result.kinds[e.kind], f), m_filter[2])) return true;
     return false;
 }
 
@@ -393,7 +394,7 @@ void T_Pac_Model_VelmarDiff::GetTextForVListItem(int row, T_ListItem& item) cons
     if (i < 0) return;
     const T_DiffEntry& e = m_result.entries[i];
     T_LStringW fields;
-    for (int f : e.fields) fields += (fields.empty() ? L"" : L", ") + T_LStringW::FromUtf8(m_result.kinds[e.kind].def->fields[f].name);
+    for (int f : e.fields) fields += (fields.empty() ? L"" : L", ") + FieldCaption(m_result.kinds[e.kind], f);
     item.texts = {e.kurz, KindCaption(m_result.kinds[e.kind]), e.bez, DBActionText(e.excluded ? 12 : e.db),
                   m_mode == DIFF_VIEW_ERMITTLUNG ? T_LStringW() : DataActionText(e.action), fields};
     item.data = T_ListItemData(T_ID(), i);
@@ -412,7 +413,11 @@ bool T_Pac_Model_VelmarDiff::GetListeListItemColor(int row, int, uint32_t& colou
 }
 
 T_LStringW T_Pac_Model_VelmarDiff::GetDiffListeHeaderText() const {
-    std::vector<T_LStringW> v = {m_headline.empty() ? T_LStringW(L" ") : m_headline, T_LStringW::Number(GetCountItemListe())};
+    const int count = GetCountItemListe();
+    // Without a chosen node the count stands alone.
+    if (m_headline.Trimmed().empty()) return count ? TGetResource().GetText(L"TST_DIFF_LISTE_ANZAHL", std::vector<T_LStringW>{T_LStringW::Number(count)})
+                                                   : Res(L"TST_DIFF_LISTE_LEER");
+    std::vector<T_LStringW> v = {m_headline, T_LStringW::Number(count)};
     return TGetResource().GetText(L"TST_DIFF_LISTE_KOPF", v);
 }
 
@@ -531,9 +536,10 @@ T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
     for (size_t f = 0; f < kind.def->fields.size(); ++f) {
         const T_FieldDef& fd = kind.def->fields[f];
         if (static_cast<int>(f) == kind.def->keyIndex || IsSecret(fd)) continue;
-        T_LStringW a = e->w >= 0 ? T_VelmarDiffEngine::Show(w.rows[e->kind][e->w][f]) : T_LStringW();
-        T_LStringW b = e->s >= 0 ? T_VelmarDiffEngine::Show(s.rows[e->kind][e->s][f]) : T_LStringW();
-        T_ListItem item({T_LStringW::FromUtf8(fd.name), a, b}, T_ListItemData(T_ID(), static_cast<int64_t>(f)));
+        const int fi = static_cast<int>(f);
+        T_LStringW a = e->w >= 0 ? w.Shown(m_result.kinds, e->kind, fi, w.rows[e->kind][e->w][f]) : T_LStringW();
+        T_LStringW b = e->s >= 0 ? s.Shown(m_result.kinds, e->kind, fi, s.rows[e->kind][e->s][f]) : T_LStringW();
+        T_ListItem item({FieldCaption(kind, fi), a, b}, T_ListItemData(T_ID(), static_cast<int64_t>(f)));
         rows.push_back(std::move(item));
     }
     // The kinds the entry owns rows of, each a list to look into.
@@ -606,9 +612,10 @@ void T_Pac_Model_VelmarDiff::GetDiffMassDataItemListe(T_ListItemList& rows) cons
     const T_DiffEntry& e = m_result.entries[i];
     for (size_t j = 0; j < m_mass.size(); ++j) {
         int f = m_mass[j].field;
-        rows.push_back(T_ListItem({T_LStringW::FromUtf8(m_result.kinds[e.kind].def->fields[f].name),
-                                   T_VelmarDiffEngine::Show(m_result.working->rows[e.kind][e.w][f]),
-                                   T_VelmarDiffEngine::Show(m_result.second->rows[e.kind][e.s][f]), MassActionText(m_mass[j].action)},
+        rows.push_back(T_ListItem({FieldCaption(m_result.kinds[e.kind], f),
+                                   m_result.working->Shown(m_result.kinds, e.kind, f, m_result.working->rows[e.kind][e.w][f]),
+                                   m_result.second->Shown(m_result.kinds, e.kind, f, m_result.second->rows[e.kind][e.s][f]),
+                                   MassActionText(m_mass[j].action)},
                                   T_ListItemData(T_ID(), static_cast<int64_t>(j))));
     }
 }

@@ -1,4 +1,7 @@
 #include "platform/business/comparison/VelmarDiffEngine.h"
+#include "platform/framework/Settings.h"
+#include "platform/widgets/MultiLanguageText.h"
+#include "platform/widgets/Resource.h"
 #include <algorithm>
 #include <cstring>
 #include <thread>
@@ -131,7 +134,35 @@ std::string T_DiffSide::Canon(const std::vector<T_DiffKind>& kinds, int kind, in
     return std::visit(V{}, v);
 }
 
-T_LStringW T_VelmarDiffEngine::Show(const T_Value& v) { return Text(v); }
+T_LStringW T_DiffSide::Shown(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const {
+    const T_FieldDef& f = kinds[kind].def->fields[field];
+    if (IsLink(f)) {
+        const int64_t id = AsId(v);
+        if (id == 0) return {};
+        const int target = KindOf(kinds, f.refTable);
+        if (target >= 0) {
+            auto it = byId[target].find(id);
+            if (it != byId[target].end()) {
+                if (kinds[target].kurzField >= 0) return Text(rows[target][it->second][kinds[target].kurzField]);
+                const T_LStringW& key = keys[target][it->second];
+                const size_t colon = key.rfind(L':');
+                return colon == T_LStringW::npos ? key : T_LStringW(key.substr(colon + 1));
+            }
+        } else if (auto o = outside.find(f.refTable); o != outside.end()) {
+            if (auto it = o->second.find(id); it != o->second.end()) return it->second;
+        }
+        // Names a row this side does not hold (another manufacturer's, or none).
+        return TGetResource().GetText(L"TST_DIFF_VERWEIS_UNBEKANNT");
+    }
+    if (auto* b = std::get_if<std::vector<uint8_t>>(&v)) {
+        T_MultiLanguageRTFText text;
+        if (text.SetFromMultiLanguageText(*b)) return text.GetText(TGetSettings().GetLanguage());
+        T_LStringW size = TGetResource().GetText(L"TST_DIFF_BINAERDATEN");
+        return size.Replaced(L"@(1)", T_LStringW::Number(static_cast<long long>(b->size())));
+    }
+    return Text(v);
+}
+
 
 bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>& kinds, int64_t hersteller, T_DiffSide& side,
                                   T_Error& err) {

@@ -31,6 +31,9 @@ struct T_DiffSide {
     std::map<std::string, std::unordered_map<int64_t, T_LStringW>> outside;
     // The canonical value of a field: references by the natural key of what they name.
     std::string Canon(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const;
+    // A field's value as the user reads it: a reference by the short name of what it names, a
+    // print text by its text in the program's language, other binary data by its size.
+    T_LStringW Shown(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const;
 };
 
 struct T_DiffEntry {
@@ -72,8 +75,6 @@ public:
     // log receives one line per change.
     static bool Apply(IWorkSpace& ws, const T_DiffResult& r, T_DiffApplied& done,
                       const std::function<void(const T_LStringW&, bool error)>& log, T_Error& err);
-    // A field's value as the user reads it.
-    static T_LStringW Show(const T_Value& v);
     // The work table of a determination: one row per entry.
     static bool WriteResultTable(IWorkSpace& ws, const char* table, const T_DiffResult& r, T_Error& err);
 };

@@ -68,7 +68,7 @@ IMassDataImplementation* ChooseHandler(T_PtrArray<IMassDataImplementation>& hand
     for (size_t i = 0; i < handlers.size(); ++i)
         rows.emplace_back(std::vector<T_LStringW>{TGetResource().GetText(handlers[i]->GetHeadlineKey())},
                           T_ListItemData{T_ID(), static_cast<int64_t>(i)});
-    T_ALU_ListenAuswahl picker(new T_PacRunAsDlg(L"TST_MASSDATA_FELD", L"TST_MASSDATA_FELD"), parent, {{L"TST_MASSDATA_FELD", 300}}, rows);
+    T_ALU_ListenAuswahl picker(new T_PacRunAsDlg(L"TST_MASSDATA_FELD", L"TST_MASSDATA_FELD_WAEHLEN"), parent, {{L"TST_MASSDATA_FELD", 300}}, rows);
     if (!picker.Start() || !picker.Gewaehlt()) return nullptr;
     const int64_t i = picker.Gewaehlt()->data.value;
     return i >= 0 && i < static_cast<int64_t>(handlers.size()) ? handlers[static_cast<size_t>(i)].get() : nullptr;

@@ -245,7 +245,8 @@ void T_Pac_Model_ALU_ProfAllg::GetComboPreisgruppen(T_ListItemList& rows, int fa
 
 void T_Pac_Model_ALU_ProfAllg::GetComboRabattgruppen(T_ListItemList& rows) const {
     rows.clear();
-    T_ListItem alle({ALU_PreisAenderung::kAlleRabatte});
+    // The row of every discount group reads as a word; its key stays the model's.
+    T_ListItem alle({TGetResource().GetText(L"TST_ALLE")});
     alle.data.value = 1;
     rows.push_back(std::move(alle));
     if (!m_ws) return;

@@ -440,7 +440,9 @@ TEST_F(DataTest, MalformedStatementsAreRefusedWhole) {
         EXPECT_FALSE(ws->Execute(c.sql, c.params, err)) << c.label;
         ASSERT_EQ(err.GetCount(), 1) << c.label;
         EXPECT_EQ(err.GetEntries()[0].kind, T_Error::Kind::Key) << c.label;
-        EXPECT_EQ(err.GetEntries()[0].text, W("TDI32_DB_FEHLER")) << c.label;
+        // Our own misuse is a plain error; a statement SQLite refuses says so in words.
+        EXPECT_TRUE(err.GetEntries()[0].text == W("TDI32_DB_FEHLER") || err.GetEntries()[0].text == W("TDI32_DB_BEFEHL_ABGELEHNT"))
+            << c.label << ": " << err.GetEntries()[0].text.ToUtf8();
         EXPECT_EQ(ErrorText(err).find(L"PX_TEST_MUSTER"), T_LStringW::npos) << c.label << ": the user is not shown the statement";
     }
     EXPECT_EQ(CountMuster(), 0);
