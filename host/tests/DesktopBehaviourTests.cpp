@@ -1,6 +1,7 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "host/tests/ProgramRun.h"
 #include "module/coaters/BeschichterListen.h"
+#include "module/finishes/Ausfuehrungen.h"
 #include "platform/business/profiles/ProfileAllg.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/data/WorkSpace.h"
@@ -1189,4 +1190,65 @@ TEST_F(DesktopProgram, TheComparisonsConfigurationFileIsWrittenAndItsPlaceIsSaid
     const fs::path file = env->Folder() / "VelmarDiff.xml";
     EXPECT_TRUE(fs::exists(file));
     EXPECT_TRUE(said.contains(QString::fromStdString(file.string()))) << said.toStdString();
+}
+
+// Finish groups › STANDARD › Delete: before anything is cleared, the question names what uses the
+// group (the finish-group rows of profiles and the finish tables, with their counts); answered no,
+// the group and every reference to it stay.
+TEST_F(DesktopProgram, DeletingAFinishGroupInUseNamesItsUsesFirst) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    IWorkSpace& ws = *TGetProfApplication().GetWorkSpace();
+    auto zahl = [&](const std::string& sql) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(ws.Query(sql, {}, rows, err)) << sql;
+        return rows.empty() ? -1 : std::stoi(ValueToText(rows[0][0]).ToUtf8());
+    };
+    const std::string gruppe = "(SELECT ID FROM ALU_AUSFGRUPPE WHERE KURZBEZ = 'STANDARD')";
+    const int profilZeilen = zahl("SELECT COUNT(*) FROM ALU_PROFAUSFGRUPPENTAB WHERE AUSFGRUPPE_ID = " + gruppe);
+    const int tabellen = zahl("SELECT COUNT(*) FROM ALU_AUSFUEHRUNGTAB WHERE AUSFGRUPPE_ID = " + gruppe);
+    ASSERT_GT(profilZeilen, 0) << "the demo's profiles carry STANDARD";
+    ASSERT_GT(tabellen, 0) << "the demo's finish tables name STANDARD";
+
+    auto* tree = host.GetMain()->FindSubPac<T_Pac_ALU_AuswahlBaum>();
+    ASSERT_NE(tree, nullptr);
+    ClickNode(tree->GetView()->FindeKnoten(ALU_ExpListItemData(14, L"ALUMUSTER", {}, {})));
+    auto* page = host.GetMain()->FindSubPac<T_Pac_ALU_ListeAusfGruppe>();
+    ASSERT_TRUE(page && page->GetView());
+    auto* liste = Peer<QTreeView>(page->GetView()->GetListe());
+    ASSERT_TRUE(liste && liste->isVisible());
+    int zeile = -1;
+    for (int r = 0; r < liste->model()->rowCount(); ++r)
+        if (liste->model()->index(r, 0).data().toString() == QStringLiteral("STANDARD")) zeile = r;
+    ASSERT_GE(zeile, 0);
+    const int zeilen = liste->model()->rowCount();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(zeile, 0)).center());
+    Settle();
+
+    QString frage;
+    T_User nein({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        frage = box->text();
+        box->button(QMessageBox::No)->click();
+        return true;
+    }});
+    auto* knopf = Peer<QPushButton>(page->GetView()->Get<T_PushButton>(T_ALU_ListPageView::ID_LOESCHEN));
+    ASSERT_TRUE(knopf && knopf->isVisible() && knopf->isEnabled());
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(nein.Done()) << "the delete question is asked";
+    EXPECT_TRUE(frage.contains(ToQt(TGetResource().GetText(L"TST_selektierte_Zeilenloeschen")))) << frage.toStdString();
+    EXPECT_TRUE(frage.contains(ToQt(TGetResource().GetText(L"ALU_LOESCHEN_VERWENDUNGEN")))) << frage.toStdString();
+    EXPECT_TRUE(frage.contains(QString::number(profilZeilen) + " " + ToQt(TGetResource().GetText(L"ALU_VERWENDUNG_ProfAusfuehrungGruppenTab"))))
+        << frage.toStdString();
+    EXPECT_TRUE(frage.contains(QString::number(tabellen) + " " + ToQt(TGetResource().GetText(L"ALU_VERWENDUNG_AusfuehrungTab"))))
+        << frage.toStdString();
+
+    EXPECT_EQ(liste->model()->rowCount(), zeilen) << "answered no, the group stays";
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_PROFAUSFGRUPPENTAB WHERE AUSFGRUPPE_ID = " + gruppe), profilZeilen);
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_AUSFUEHRUNGTAB WHERE AUSFGRUPPE_ID = " + gruppe), tabellen);
 }

@@ -1,4 +1,5 @@
 #include "module/shell/AuswahlBaum.h"
+#include "platform/kit/LoeschFrage.h"
 #include "platform/business/coaters/Beschichter.h"
 #include "platform/business/connectors/EckVbTexte.h"
 #include "module/choosers/Hersteller.h"
@@ -207,6 +208,8 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::Loesche(TST::AT_Auswahlbaum kennung) {
     const T_LStringW serie = m_mainModel->GibAktiveSerie();
     const wchar_t *text = nullptr, *caption = nullptr;
     std::function<bool()> loesche;
+    // The record the delete takes (with what it owns), for the uses the question names.
+    T_ID id;
     switch (kennung) {
     case 1:
         text = L"ALU_BESCHICHTERLOESCHEN", caption = L"ALU_BESCHICHTERLOESCHENTITEL";
@@ -215,19 +218,21 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::Loesche(TST::AT_Auswahlbaum kennung) {
     case 7:
         text = L"TST_Herstellerloeschen", caption = L"TST_HerstellerloeschenTitel";
         loesche = [&] { return m_mainModel->LoescheHersteller(hersteller); };
+        id = m_mainModel->GibIDHerstellerKurzbez(hersteller);
         break;
     case 10:
         text = L"TST_PROFILGRUPPELOESCHEN", caption = L"TST_Profilgruppeloeschentitel";
         loesche = [&] { return m_mainModel->LoescheProfilgruppe(profilgruppe); };
+        id = m_mainModel->GibIDProfilgruppeKurzbez(hersteller, profilgruppe);
         break;
     case 61:
         text = L"TST_SOLLSERIELOESCHEN", caption = L"TST_Serieloeschen";
         loesche = [&] { return m_mainModel->LoescheSerie(serie, hersteller, profilgruppe); };
+        id = m_mainModel->GibIDSerieKurzbez(m_mainModel->GibIDProfilgruppeKurzbez(hersteller, profilgruppe), serie);
         break;
     default: return;
     }
-    if (T_MessageBox(text, caption, T_MessageBox::Question, T_MessageBox::YesNo).RunModal() != T_MessageBox::ResYes)
-        return;
+    if (!ALU_FrageLoeschen(id.IsNull() ? T_SList<T_ID>{} : T_SList<T_ID>{id}, text, caption)) return;
     if (loesche()) m_treeView->EntferneSelektItem();
 }
 

@@ -83,7 +83,7 @@ T_ID IdOf(const T_Value& v) {
     return {};
 }
 
-bool IsLink(const T_FieldDef& f) { return (f.role == PX_OWNER || f.role == PX_REF) && f.refTable && *f.refTable; }
+bool IsLink(const T_FieldDef& f) { return (f.role == PX_OWNER || f.role == PX_REF || f.role == PX_BOUND) && f.refTable && *f.refTable; }
 }  // namespace
 
 const T_TableDef* ALU_TableOf(const char* logicalName) { return logicalName ? FindTableDef(logicalName) : nullptr; }
@@ -196,7 +196,7 @@ bool ALU_FindDanglingReferences(IWorkSpace& ws, std::vector<T_DanglingReference>
             std::string col = "a." + Quote(f.column);
             std::string sql = "SELECT a." + Quote(def->fields[def->keyIndex].column) + ", " + col + " FROM " +
                               Quote(def->table) + " a WHERE " + col + " IS NOT NULL AND " + col +
-                              " <> 0 AND NOT EXISTS (SELECT 1 FROM " + Quote(target->table) + " b WHERE b." +
+                              (f.role == PX_BOUND ? " >= " + std::to_string(kFirstKey) : std::string(" <> 0")) + " AND NOT EXISTS (SELECT 1 FROM " + Quote(target->table) + " b WHERE b." +
                               Quote(target->fields[target->keyIndex].column) + " = " + col + ")";
             std::vector<T_Row> rows;
             if (!ws.Query(sql, {}, rows, err)) return false;
@@ -355,7 +355,7 @@ bool ALU_CleanInvalidRows(IWorkSpace& ws, bool clearReferences, int64_t& changed
         bool any = false;
         for (const auto& d : dangling) {
             const T_TableDef& def = *d.table;
-            if (d.field->role == PX_OWNER) {
+            if (d.field->role == PX_OWNER || d.field->role == PX_BOUND) {
                 int64_t n = 0;
                 if (!T_RecordStore::DeleteWhere(ws, def, {{def.fields[def.keyIndex].name, d.row}}, n, err)) return false;
                 changed += n;

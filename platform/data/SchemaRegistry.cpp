@@ -266,7 +266,7 @@ bool RegisterTable(IWorkSpace& ws, const T_TableDef& def, T_Error& err) {
     for (const char* retired : kRetiredIndexes)
         if (!ws.Execute(std::string("DROP INDEX IF EXISTS ") + QuoteName(retired), {}, err)) return false;
     for (const T_FieldDef& f : def.fields) {
-        if (f.role != PX_OWNER && f.role != PX_REF) continue;
+        if (f.role != PX_OWNER && f.role != PX_REF && f.role != PX_BOUND) continue;
         std::string index = std::string("\"IX_") + def.table + "_" + f.column + "\"";
         if (!ws.Execute("CREATE INDEX IF NOT EXISTS " + index + " ON " + table + " (\"" + f.column + "\")", {}, err))
             return false;
@@ -342,7 +342,7 @@ bool NothingToDo(IWorkSpace& ws, const std::vector<const T_TableDef*>& defs) {
     for (const T_TableDef* def : defs) {
         for (const T_FieldDef& f : def->fields) {
             if (!hasColumn(*def, f.column)) return false;
-            if ((f.role == PX_OWNER || f.role == PX_REF) && !has("index", std::string("IX_") + def->table + "_" + f.column)) return false;
+            if ((f.role == PX_OWNER || f.role == PX_REF || f.role == PX_BOUND) && !has("index", std::string("IX_") + def->table + "_" + f.column)) return false;
         }
         for (const T_ExtraIndex& ix : kExtraIndexes)
             if (std::string_view(ix.table) == def->table && !has("index", ix.name)) return false;

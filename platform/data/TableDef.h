@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
-// What a field is to its table; the .def files name these.
-enum T_FieldRole : int { PX_PLAIN, PX_KEY, PX_OWNER, PX_REF };
+// What a field is to its table; the .def files name these. PX_BOUND: a reference to a row without
+// which the row means nothing (the combination it is for): the row goes when that row is deleted,
+// but is no part of it (a copy leaves it); values below the first key are markers (any, none).
+enum T_FieldRole : int { PX_PLAIN, PX_KEY, PX_OWNER, PX_REF, PX_BOUND };
 
 struct T_FieldDef {
     const char* name;      // C++ name, as in the getters

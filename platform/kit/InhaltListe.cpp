@@ -1,4 +1,5 @@
 #include "platform/kit/InhaltListe.h"
+#include "platform/kit/LoeschFrage.h"
 #include "platform/kit/Doppelklick.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Modal.h"
@@ -269,7 +270,8 @@ void Ctrl::Neu() {
 void Ctrl::Loeschen() {
     T_SList<T_ID> ids;
     if (IsInValid() || !m_liste->Art().loeschen || !m_liste->GibIDFuerSelektItems(ids)) return;
-    if (!Frage(m_liste->Art().loeschenFrage, m_liste->Art().loeschenTitel ? m_liste->Art().loeschenTitel : L"TST_System")) return;
+    if (!ALU_FrageLoeschen(ids, m_liste->Art().loeschenFrage, m_liste->Art().loeschenTitel ? m_liste->Art().loeschenTitel : L"TST_System"))
+        return;
     T_Error verweigert;
     for (const T_ID& id : ids) {
         if (m_liste->Art().loeschen(*m_uc, id)) m_liste->EntferneItem(id);

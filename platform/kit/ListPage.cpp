@@ -1,4 +1,5 @@
 #include "platform/kit/ListPage.h"
+#include "platform/kit/LoeschFrage.h"
 #include "platform/kit/Agent.h"
 #include "platform/kit/InhaltListe.h"
 #include "platform/widgets/Modal.h"
@@ -338,10 +339,7 @@ void Ctrl::SpeichernUnter() {
 void Ctrl::Loeschen() {
     T_SList<T_ID> ids;
     if (IsInValid() || !m_liste->Art().loeschen || !m_liste->GibSelektItemIDs(ids)) return;
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", m_liste->Art().loeschenTitel, T_MessageBox::Question,
-                     T_MessageBox::YesNo)
-            .RunModal() != T_MessageBox::ResYes)
-        return;
+    if (!ALU_FrageLoeschen(ids, L"TST_selektierte_Zeilenloeschen", m_liste->Art().loeschenTitel)) return;
     T_Error verweigert;
     for (const T_ID& id : ids) {
         T_Error err;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "platform/kit/LoeschFrage.h"
 #include "platform/kit/SystemEditor.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/widgets/Modal.h"
@@ -468,9 +469,7 @@ void T_ALU_SystemExplorerCtrl::Loeschen() {
     T_SList<T_ID> ids;
     if (!m_sicht->GibIDFuerSelektItems(ids) || ids.empty()) return;
     const int index = m_sicht->GibIndexFuerSelektItem();
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"TST_System", T_MessageBox::Question, T_MessageBox::YesNo).RunModal() !=
-        T_MessageBox::ResYes)
-        return;
+    if (!ALU_FrageLoeschen(ids, L"TST_selektierte_Zeilenloeschen", L"TST_System")) return;
     bool geloescht = false;
     T_Error verweigert;
     for (const T_ID& id : ids) {

@@ -1,4 +1,5 @@
 #include "module/profiles/lists/ProfilListeSupport.h"
+#include "platform/kit/LoeschFrage.h"
 #include "module/profiles/lists/ProfileDetail.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Modal.h"
@@ -111,9 +112,7 @@ void Loeschen(T_ALU_ViewBasis& view, T_ListView& list) {
     T_SList<T_ID> ids;
     T_Uc_ALU_Pexum* uc = MainUseCase();
     if (!uc || !view.GetIDForSelektItems(ids, list)) return;
-    if (T_MessageBox(L"TST_selektierte_Zeilenloeschen", L"TST_PROFILELOESCHEN", T_MessageBox::Question, T_MessageBox::YesNo)
-            .RunModal() != T_MessageBox::ResYes)
-        return;
+    if (!ALU_FrageLoeschen(ids, L"TST_selektierte_Zeilenloeschen", L"TST_PROFILELOESCHEN")) return;
     T_Error verweigert;
     for (const T_ID& id : ids) {
         T_Pac_Model_ALU_ProfAllg* profil = ProfilModel();

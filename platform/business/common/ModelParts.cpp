@@ -1,4 +1,6 @@
 #include "platform/business/common/ModelParts.h"
+#include "platform/data/DatabaseCheck.h"
+#include "platform/widgets/Resource.h"
 
 bool ALU_InTransaction(IWorkSpace& ws, T_Error& err, const std::function<bool(IWorkSpace&, T_Error&)>& work) {
     T_LockList locks;
@@ -16,11 +18,39 @@ bool ALU_DeleteWithOwned(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, 
     return ALU_DeleteCollected(ws, rows, err);
 }
 
-bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err) {
-    if (rows.empty()) {
+namespace {
+// Adds to rows every row bound to one of them (PX_BOUND), with what it owns, until none is left.
+bool CollectBound(IWorkSpace& ws, T_RecordList& rows, T_Error& err) {
+    for (size_t done = 0; done < rows.size();) {
+        const size_t end = rows.size();
+        std::vector<std::pair<const T_TableDef*, std::vector<T_ID>>> bound;
+        for (; done < end; ++done) {
+            const T_Record& gone = *rows[done];
+            for (const T_TableDef* other : AllTableDefs())
+                for (const T_FieldDef& field : other->fields) {
+                    if (field.role != PX_BOUND || std::string_view(field.refTable) != gone.Def().name) continue;
+                    std::vector<T_ID> ids;
+                    for (const auto& r : T_RecordStore::Select(ws, *other, {{field.name, gone.GetID()}}, {}, err)) ids.push_back(r->GetID());
+                    if (err.HasErrors()) return false;
+                    if (!ids.empty()) bound.push_back({other, std::move(ids)});
+                }
+        }
+        for (const auto& [def, ids] : bound)
+            if (!ALU_CollectWithOwned(ws, *def, ids, rows, err)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& collected, T_Error& err) {
+    if (collected.empty()) {
         err.AddTailErrKey(L"TDI32_RECORD_NOT_FOUND");
         return false;
     }
+    // Rows that mean nothing without a deleted row go with it.
+    T_RecordList rows;
+    for (const auto& r : collected) rows.push_back(std::make_unique<T_Record>(*r));
+    if (!CollectBound(ws, rows, err)) return false;
     // Rows elsewhere that name a deleted row keep no dangling key.
     for (const auto& gone : rows)
         for (const T_TableDef* other : AllTableDefs())
@@ -34,6 +64,72 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err)
                 if (err.HasErrors()) return false;
             }
     return ALU_DeleteRows(ws, rows, err);
+}
+
+bool ALU_Verwendungen(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, std::vector<T_ALU_Verwendung>& out,
+                      T_Error& err) {
+    T_RecordList roots, rows;
+    if (!ALU_CollectWithOwned(ws, def, ids, roots, err)) return false;
+    for (const auto& r : roots) rows.push_back(std::make_unique<T_Record>(*r));
+    if (!CollectBound(ws, rows, err)) return false;
+    std::set<std::pair<const T_TableDef*, T_ID>> gone;
+    std::map<std::string_view, std::set<T_ID>> goneByTable;
+    for (const auto& r : rows) {
+        gone.insert({&r->Def(), r->GetID()});
+        goneByTable[r->Def().name].insert(r->GetID());
+    }
+    auto isGone = [&](const T_FieldDef& field, const T_ID& id) {
+        auto t = goneByTable.find(field.refTable);
+        return t != goneByTable.end() && t->second.count(id);
+    };
+    for (const T_TableDef* other : AllTableDefs()) {
+        std::set<T_ID> using_;
+        // Rows the delete takes along that are also another record's (a permission of a system,
+        // a row bound to the deleted record): that record loses them.
+        for (size_t i = roots.size(); i < rows.size(); ++i) {
+            const auto& r = rows[i];
+            if (&r->Def() != other) continue;
+            for (int f = 0; f < static_cast<int>(other->fields.size()); ++f) {
+                const T_FieldDef& field = other->fields[f];
+                if (field.role != PX_OWNER && field.role != PX_BOUND) continue;
+                const T_ID* owner = std::get_if<T_ID>(&r->Get(f));
+                if (owner && owner->GetValue() >= kFirstKey && !isGone(field, *owner)) using_.insert(r->GetID());
+            }
+        }
+        for (const T_FieldDef& field : other->fields) {
+            if (field.role != PX_REF) continue;
+            auto target = goneByTable.find(field.refTable);
+            if (target == goneByTable.end()) continue;
+            for (const T_ID& id : target->second)
+                for (const auto& r : T_RecordStore::Select(ws, *other, {{field.name, id}}, {}, err))
+                    if (!gone.count({other, r->GetID()})) using_.insert(r->GetID());
+            if (err.HasErrors()) return false;
+        }
+        if (!using_.empty()) out.push_back({other, static_cast<int>(using_.size())});
+    }
+    return true;
+}
+
+bool ALU_Verwendungen(IWorkSpace& ws, const std::vector<T_ID>& ids, std::vector<T_ALU_Verwendung>& out, T_Error& err) {
+    if (ids.empty()) return true;
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0) continue;
+        auto rec = T_RecordStore::Load(ws, *def, ids.front(), err);
+        if (err.HasErrors()) return false;
+        if (rec) return ALU_Verwendungen(ws, *def, ids, out, err);
+    }
+    return true;
+}
+
+T_LStringW ALU_VerwendungenText(const std::vector<T_ALU_Verwendung>& uses) {
+    T_LStringW text;
+    for (const T_ALU_Verwendung& u : uses) {
+        const T_LStringW key = T_LStringW::FromUtf8(std::string("ALU_VERWENDUNG_") + u.tabelle->name);
+        T_LStringW what = TGetResource().HasText(key) ? TGetResource().GetText(key) : T_LStringW::FromUtf8(u.tabelle->table);
+        if (!text.empty()) text += L"\n";
+        text += T_LStringW::Number(static_cast<long long>(u.anzahl)) + L" " + what;
+    }
+    return text;
 }
 
 namespace ALU_Parts {

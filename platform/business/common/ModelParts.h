@@ -26,6 +26,22 @@ bool ALU_DeleteWithOwned(IWorkSpace& ws, const T_TableDef& def, const T_ID& id, 
 // The same for rows already collected (a row and what it owns).
 bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err);
 
+// What uses rows about to be deleted: the rows of one table, outside what the delete takes
+// along, whose reference fields name a deleted row (the delete clears those fields).
+struct T_ALU_Verwendung {
+    const T_TableDef* tabelle;
+    int anzahl;
+};
+// The uses of the rows of def with these keys and of every row they own, by table in
+// declaration order; each using row counted once.
+bool ALU_Verwendungen(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, std::vector<T_ALU_Verwendung>& out,
+                      T_Error& err);
+// The same for keys of the table that holds the first of them (keys are unique over the tables).
+bool ALU_Verwendungen(IWorkSpace& ws, const std::vector<T_ID>& ids, std::vector<T_ALU_Verwendung>& out, T_Error& err);
+// One line a table, "<count> <what the rows are>" (the text of "ALU_VERWENDUNG_<table>", the SQL
+// table's name where it has none); empty without uses.
+T_LStringW ALU_VerwendungenText(const std::vector<T_ALU_Verwendung>& uses);
+
 class T_ModelPart {
 public:
     virtual ~T_ModelPart() = default;

@@ -295,35 +295,12 @@ std::unique_ptr<T_VelmarBOList<T_VelmarBO_Stangenlaenge>> T_Pac_Model_ALU_Pexum:
 }
 
 namespace {
-// Deletes the rows with the given keys and, first, every row they own (the field tables say
-// who owns what); references to a deleted row are cleared. Runs inside the caller's transaction.
+// Deletes the rows with the given keys with every row they own (the field tables say who owns
+// what); references to a deleted row are cleared. Runs inside the caller's transaction.
 bool DeleteWithDependants(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, T_Error& err) {
     if (ids.empty()) return true;
-    for (const T_TableDef* other : AllTableDefs()) {
-        for (int f = 0; f < static_cast<int>(other->fields.size()); ++f) {
-            const T_FieldDef& field = other->fields[f];
-            if ((field.role != PX_OWNER && field.role != PX_REF) || std::string_view(field.refTable) != def.name) continue;
-            for (const T_ID& id : ids) {
-                auto rows = T_RecordStore::Select(ws, *other, {{field.name, id}}, {}, err);
-                if (err.HasErrors()) return false;
-                if (field.role == PX_OWNER) {
-                    std::vector<T_ID> owned;
-                    for (auto& r : rows) owned.push_back(r->GetID());
-                    if (!DeleteWithDependants(ws, *other, owned, err)) return false;
-                    continue;
-                }
-                for (auto& r : rows) {
-                    r->Set(f, T_Value(T_ID()));
-                    if (!T_RecordStore::Update(ws, *r, err)) return false;
-                }
-            }
-        }
-    }
-    for (const T_ID& id : ids) {
-        int64_t deleted = 0;
-        if (!T_RecordStore::DeleteWhere(ws, def, {{def.fields[def.keyIndex].name, id}}, deleted, err)) return false;
-    }
-    return true;
+    T_RecordList rows;
+    return ALU_CollectWithOwned(ws, def, ids, rows, err) && ALU_DeleteCollected(ws, rows, err);
 }
 
 template <class BO> std::vector<T_ID> Keys(const T_VelmarBOList<BO>& list) {
