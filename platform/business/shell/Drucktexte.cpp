@@ -137,7 +137,7 @@ const Art kArten[] = {
     {45, "ProfileAllg", 1, "ProfilArt", 3, false}, {46, "ProfileAllg", 1, "ProfilArt", 4, false},
     {47, "ProfileAllg", 1, "ProfilArt", 5, false}, {48, "ProfileAllg", 1, "ProfilArt", 6, false},
     {49, "ProfileAllg", 1, "ProfilArt", 7, false}, {50, "ProfileAllg", 1, "ProfilArt", 8, false},
-    {56, "SystemeAllg", 1, "Art", 1, false},     {57, "SystemeAllg", 1, "Art", 2, false},
+    {56, "SystemeAllg", 1, "Art", 1, false},     {57, "SystemeAllg", 1, "Art", 3, false},
     {58, "SysSprossenVarAllg", 1, nullptr, 0, false}, {61, "SerienAllg", 1, nullptr, 0, true},
     {82, "SerBld", 2, nullptr, 0, false},        {83, "SerFlg", 2, "Art", 1, false},
     {84, "SerFlg", 2, "Art", 2, false},          {85, "SerFlg", 2, "Art", 3, false},
