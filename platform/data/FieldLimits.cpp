@@ -4,24 +4,25 @@
 #include <vector>
 
 namespace {
-constexpr size_t kShortName = 20, kDesignation = 80, kText = 32000;
-
-T_LStringW Where(const std::string& table, size_t record, const char* field) {
-    return T_LStringW::FromUtf8(table + ", " + std::to_string(record) + ", " + field);
-}
-
-bool Refuse(T_Error& err, const std::string& table, size_t record, const T_FieldDef& f) {
-    err.AddTailErrKey(L"TST_IMPORT_FELD_ZU_LANG",
-                      Where(table, record, f.name) + L", " + T_LStringW::Number(static_cast<long long>(ALU_MaxTextLength(f))));
+bool Refuse(T_Error& err, const std::string& table, const T_LStringW& record, const T_FieldDef& f) {
+    err.AddTailErrKey(L"TST_IMPORT_FELD_ZU_LANG", T_LStringW::FromUtf8(table + ", ") + record + T_LStringW::FromUtf8(std::string(", ") + f.name) +
+                                                      L", " + T_LStringW::Number(static_cast<long long>(ALU_MaxTextLength(f))));
     return false;
+}
+bool Refuse(T_Error& err, const std::string& table, size_t record, const T_FieldDef& f) {
+    return Refuse(err, table, T_LStringW::Number(static_cast<long long>(record)), f);
 }
 }  // namespace
 
 size_t ALU_MaxTextLength(const T_FieldDef& f) {
     const std::string name = f.name;
-    if (name == "Kurzbezeichnung") return kShortName;
-    if (name == "Bezeichnung") return kDesignation;
-    return kText;
+    if (name == "Kurzbezeichnung") return kMaxKurzbezeichnung;
+    if (name == "Bezeichnung") return kMaxBezeichnung;
+    return kMaxText;
+}
+
+bool ALU_CheckTextLength(const T_FieldDef& f, const T_LStringW& text, const std::string& table, const T_LStringW& record, T_Error& err) {
+    return text.size() <= ALU_MaxTextLength(f) || Refuse(err, table, record, f);
 }
 
 bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err) {

@@ -598,3 +598,26 @@ TEST_F(VergleichDemo, TheTransferDoesWhatTheUpdateListShowsAndLeavesNothingNamin
         else if (text.rfind(remove, 0) == 0) EXPECT_TRUE(it == after.end());
     }
 }
+
+// A supplier's text longer than the editor takes is not taken into the comparison: the
+// determination is refused naming table, record and field, and the working catalogue stays.
+TEST_F(Vergleich, ASupplierTextLongerThanItsEditorTakesIsRefused) {
+    {
+        T_Error err;
+        auto ws = T_SqliteWorkSpace::Open(second, err);
+        ASSERT_TRUE(ws);
+        ASSERT_TRUE(ws->Execute("UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = ?1 WHERE KURZBEZ = 'P300'", {T_LStringW(std::wstring(81, L'x'))}, err));
+    }
+    M().CloseSecond();
+    const std::string before = Catalogue(WorkSpace());
+    Select(L"TST_DIFF_SELECT_DATA");
+    Modal().AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
+    Exec(1770);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_NE(MainModel().GetMaster2D_DiffState(), 2);
+    ASSERT_FALSE(Modal().Messages().empty());
+    const std::string said = Modal().Messages().back().text.ToUtf8();
+    EXPECT_NE(said.find("ProfileAllg, "), std::string::npos) << said;
+    EXPECT_NE(said.find(", Bezeichnung, 80"), std::string::npos) << said;
+    EXPECT_EQ(Catalogue(WorkSpace()), before);
+}

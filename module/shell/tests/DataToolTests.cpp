@@ -759,32 +759,57 @@ TEST_F(DataTools, EveryImportRefusesATextLongerThanItsEditorTakes) {
                 << ErrorText(err).ToUtf8();
         };
     };
-    const std::string key = std::to_string(alumuster.GetValue());
+    const std::string key = std::to_string(alumuster.GetValue()), gruppenKey = std::to_string(gruppe.GetValue());
+    auto exported = [this](int command, const wchar_t* done, const std::string& file) {
+        Modal().AnswerFile(Path(file)).AnswerMessage(done, T_MessageBox::ResOk);
+        Exec(command);
+        ASSERT_TRUE(Modal().AllAnswered());
+    };
+    // The file with the over-long text, made as a user gets one: exported here and lengthened.
+    auto whole = [&](int command, const std::string& file, std::function<void(const std::string&)> lengthen, const wchar_t* done = L"TST_EXPORT_FERTIG") {
+        return [=]() {
+            exported(command, done, file);
+            lengthen(file);
+        };
+    };
+    // The import as a user starts it: the file chosen (after the backup question where there is one).
+    auto fileImport = [this](int command, const std::string& file, bool backup) {
+        return [=]() {
+            if (backup) NoBackup();
+            Modal().AnswerFile(Path(file)).AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
+            Exec(command);
+        };
+    };
     struct Case {
         const char* path;
-        int exportCommand, importCommand;
-        const wchar_t* exported;
-        std::string file;
-        std::function<void(const std::string&)> lengthen;
+        std::function<void()> make, import;
         std::string where;
     };
     const std::vector<Case> cases = {
-        {"JSON", 1252, 1251, L"TST_EXPORT_FERTIG", "alles.json", inJson("Bezeichnung", lang81), "Hersteller, 1, Bezeichnung, 80"},
-        {"JSON", 1252, 1251, L"TST_EXPORT_FERTIG", "alles.json", inJson("Kurzbezeichnung", kurz21), "Hersteller, 1, Kurzbezeichnung, 20"},
-        {"binary", 1294, 1293, L"TST_EXPORT_FERTIG", "alles.pxdb", inDatabase("BEZEICHNUNG", lang81), "Hersteller, " + key + ", Bezeichnung, 80"},
-        {"data package", 1274, 1275, L"TST_DATENPAKET_ERSTELLT", "paket.pxpaket", inDatabase("BEZEICHNUNG", lang81),
+        {"JSON", whole(1252, "alles.json", inJson("Bezeichnung", lang81)), fileImport(1251, "alles.json", true),
+         "Hersteller, 1, Bezeichnung, 80"},
+        {"JSON", whole(1252, "alles.json", inJson("Kurzbezeichnung", kurz21)), fileImport(1251, "alles.json", true),
+         "Hersteller, 1, Kurzbezeichnung, 20"},
+        {"binary", whole(1294, "alles.pxdb", inDatabase("BEZEICHNUNG", lang81)), fileImport(1293, "alles.pxdb", true),
          "Hersteller, " + key + ", Bezeichnung, 80"},
+        {"data package", whole(1274, "paket.pxpaket", inDatabase("BEZEICHNUNG", lang81), L"TST_DATENPAKET_ERSTELLT"),
+         fileImport(1275, "paket.pxpaket", false), "Hersteller, " + key + ", Bezeichnung, 80"},
+        {"print text",
+         [&]() {
+             std::ofstream(File("texte.txt"), std::ios::trunc) << "KENNUNG\tBEZEICHNUNG\nProfilgruppen:" << gruppenKey << "\t" << lang81 << "\n";
+         },
+         [this]() {
+             AnswerImport(Modal(), Path("texte.txt"));
+             Modal().AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
+             Exec(1323);
+         },
+         "Profilgruppen, " + gruppenKey + ", Bezeichnung, 80"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.where);
-        Modal().AnswerFile(Path(c.file)).AnswerMessage(c.exported, T_MessageBox::ResOk);
-        Exec(c.exportCommand);
-        ASSERT_TRUE(Modal().AllAnswered());
-        c.lengthen(c.file);
+        c.make();
         const std::string before = DatabaseContent(WorkSpace());
-        if (c.importCommand != 1275) NoBackup();
-        Modal().AnswerFile(Path(c.file)).AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
-        Exec(c.importCommand);
+        c.import();
         EXPECT_TRUE(Modal().AllAnswered());
         ASSERT_FALSE(Modal().Messages().empty());
         const std::string said = Modal().Messages().back().text.ToUtf8();

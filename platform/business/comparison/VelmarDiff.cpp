@@ -1,6 +1,7 @@
 #include "platform/business/comparison/VelmarDiff.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/data/DataTools.h"
+#include "platform/data/FieldLimits.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/BackgroundJob.h"
 #include "platform/framework/Settings.h"
@@ -736,6 +737,8 @@ bool T_Uc_VelmarDiff::Determine(bool keepActions) {
         if (!a) step.Errors().AddTailErrKey(L"TST_DIFF_HERSTELLER_FEHLT", current);
         if (!b) step.Errors().AddTailErrKey(L"TST_DIFF_HERSTELLER_FEHLT", other);
         if (!a || !b) return false;
+        // The supplier's texts are held to what the editors take, measured before a row is read.
+        if (!ALU_CheckStoredFieldLimits(*second, step.Errors())) return false;
         return T_VelmarDiffEngine::ReadBoth(step.WorkSpace(), a, *second, b, *result, step.Errors());
     };
     job.items.push_back({T_LStringW(L"TST_DIFF_ERMITTLUNG"), [result](T_JobStep& step) {

@@ -255,6 +255,16 @@ bool LeseDatei(const std::string& bytes, const T_DrucktextAuftrag& a, std::vecto
         }
         // The header line names the columns.
         if (n == 0 && z.kennung == L"KENNUNG") continue;
+        // A description is held to what the record's editor takes.
+        if (a.bezeichnungSpalte > 0) {
+            const std::string k = z.kennung.ToUtf8();
+            const T_TableDef* def = FindTableDef(k.substr(0, k.find(':')));
+            const int bez = def ? def->Resolve("Bezeichnung") : -1;
+            if (bez >= 0 && !ALU_CheckTextLength(def->fields[static_cast<size_t>(bez)], z.bezeichnung, def->name,
+                                                 T_LStringW::FromUtf8(k.find(':') == std::string::npos ? std::string() : k.substr(k.find(':') + 1)),
+                                                 err))
+                return false;
+        }
         const auto [vorher, neu] = erste.emplace(Datensatz(z.kennung), std::pair{nummer, z.kennung});
         if (!neu) {
             err.AddTailErrKey(L"TST_DRUCKTEXT_DOPPELT", vorher->second.second + L": " + T_LStringW::Number(vorher->second.first) +
