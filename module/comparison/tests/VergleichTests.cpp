@@ -533,7 +533,7 @@ TEST_F(VergleichDemo, TheTransferDoesWhatTheUpdateListShowsAndLeavesNothingNamin
         T_TreeView* tree = Tree(w);
         T_ListView* list = List(w);
         if (!tree || !list) return false;
-        EXPECT_TRUE(tree->SelectItem(Node(tree, L"SerienAllg")));
+        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_SerienAllg") + L" (")));
         EXPECT_TRUE(list->SelectRows({Row(list, entfernt)}));
         EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1799));
         EXPECT_TRUE(tree->SelectItem(tree->FindFirst([](const T_TreeItem&) { return true; })));
