@@ -1,4 +1,6 @@
 #include "plugins/PluginSupport.h"
+#include "platform/data/FieldLimits.h"
+#include <sstream>
 #include "platform/business/common/WriteAccess.h"
 #include "platform/core/ProfApplication.h"
 #include "platform/data/DataTools.h"
@@ -126,7 +128,7 @@ bool ReadDatabaseFile(const T_LStringW& file, T_RecordList& rows, T_Error& err) 
             err.AddTailErrKey(L"TST_IMPORT_TEILEXPORT", file);
             ok = false;
         }
-        ok = ok && ALU_ReadAllRows(*copy, rows, err);
+        ok = ok && ALU_CheckStoredFieldLimits(*copy, err) && ALU_ReadAllRows(*copy, rows, err);
     }
     std::error_code ec;
     for (const char* ext : {"", "-wal", "-shm"}) fs::remove(tmp.ToUtf8() + ext, ec);
@@ -282,10 +284,16 @@ bool ReadJson(const T_LStringW& file, T_RecordList& rows, T_Error& err) {
         err.AddTailErrKey(L"TST_KEINE_STAMMDATENDATEI", file);
         return false;
     }
+    // A text beyond its field is refused as the file streams past, before the file is held.
+    if (!ALU_CheckJsonFieldLimits(f, err)) return false;
+    f.clear();
+    f.seekg(0);
     return ReadJsonText(std::string(std::istreambuf_iterator<char>(f), {}), file, rows, err);
 }
 
 bool ReadJsonText(const std::string& text, const T_LStringW& file, T_RecordList& rows, T_Error& err) {
+    std::istringstream measured(text);
+    if (!ALU_CheckJsonFieldLimits(measured, err)) return false;
     json doc;
     try {
         doc = json::parse(text);

@@ -515,6 +515,8 @@ bool T_Pac_Ctrl_VelmarDiffViewerListe::DataAction(int command) {
     }
     m_modell->RepeatTreeQuery(true);
     m_modell->SetChanged(ALU_Diff::REFRESH_LISTE);
+    // The entry's header names its action: shown anew.
+    m_modell->SetChanged(ALU_Diff::SELECT_DETAIL);
     return ok;
 }
 
@@ -528,6 +530,8 @@ bool T_Pac_Ctrl_VelmarDiffViewerListe::MassData() {
     bool ok = m_modell->SetMassDataToDiffEntryList(rows);
     m_modell->RepeatTreeQuery(true);
     m_modell->SetChanged(ALU_Diff::REFRESH_LISTE);
+    // The entry's header names its action: shown anew.
+    m_modell->SetChanged(ALU_Diff::SELECT_DETAIL);
     return ok;
 }
 

@@ -520,3 +520,108 @@ TEST_F(Vergleich, TheSelectionAndTheViewerAnswerTheirClassNameStrings) {
     Exec(1771);
     EXPECT_EQ(viewer, (std::vector<T_LStringW>{L"T_Pac_VelmarDiffViewer", L"T_Pac_Ctrl_StdTDiffViewer", L"T_Pac_Ctrl_VelmarDiffViewer"}));
 }
+
+// The demo's supplier dropped a series but kept the rows that name it as the series a finish
+// table is valid in. The update viewer shows what the transfer does with every entry: such a row
+// is not inserted (the list says why), what a removed series owns goes with it and is shown so,
+// and afterwards each entry is where the list said it would be, with no row naming nothing.
+TEST_F(VergleichDemo, TheTransferDoesWhatTheUpdateListShowsAndLeavesNothingNamingNothing) {
+    Determine();
+    Select(L"TST_DIFF_ABGLEICH_DATA");
+    Exec(1773);
+    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 3) << LastText().ToUtf8();
+    const T_LStringW entfernt = Kurz("ALU_SERIENALLG", true);
+    // What the list shows per entry (kind and natural key): the action column.
+    std::map<std::pair<int, T_LStringW>, T_LStringW> shown;
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ABGLEICH_HEADER", [&](T_DialogWindow& w) {
+        T_TreeView* tree = Tree(w);
+        T_ListView* list = List(w);
+        if (!tree || !list) return false;
+        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_SerienAllg") + L" (")));
+        EXPECT_TRUE(list->SelectRows({Row(list, entfernt)}));
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1799));
+        EXPECT_TRUE(tree->SelectItem(tree->FindFirst([](const T_TreeItem&) { return true; })));
+        // The action stands beside the entry's name and kind, in sight.
+        if (list->GetColumns().size() < 3) return false;
+        EXPECT_EQ(list->GetColumns()[2].caption, TGetResource().GetText(L"TST_DIFF_SP_DATENAKTION"));
+        for (int r = 0; r < list->GetRowCount(); ++r) {
+            const T_DiffEntry& e = M().GetResult().entries[static_cast<size_t>(list->GetRow(r).data.value)];
+            shown[{e.kind, e.path}] = list->GetRow(r).Text(2);
+        }
+        return true;
+    });
+    Exec(1774);
+    const T_LStringW insert = T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_EINFUEGEN),
+                     notInsert = T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_NICHT_EINFUEGEN),
+                     keep = T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_BEHALTEN),
+                     remove = T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_ENTFERNEN);
+    const T_DiffResult before = M().GetResult();
+    int dangling = 0, owned = 0;
+    for (const auto& [key, text] : shown) {
+        const char* kind = before.kinds[key.first].def->name;
+        if (std::strcmp(kind, "AusfTabSerie") == 0 && text.rfind(notInsert, 0) == 0) {
+            ++dangling;
+            EXPECT_NE(text.find(L"Serie"), T_LStringW::npos) << "the list names the field: " << text.ToUtf8();
+        }
+        if (std::strcmp(kind, "SerienAllg") != 0 && key.second.find(L"SerienAllg:" + entfernt) != T_LStringW::npos) {
+            ++owned;
+            EXPECT_EQ(text.rfind(remove, 0), 0u) << "what the series owns goes with it: " << key.second.ToUtf8() << " " << text.ToUtf8();
+        }
+    }
+    EXPECT_GT(dangling, 0) << "the rows naming the dropped series are not inserted";
+    EXPECT_GT(owned, 0);
+
+    Select(L"TST_DIFF_STDUPDATEUEBERTRAGEN");
+    Exec(1775);
+    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 4) << LastText().ToUtf8();
+    std::ifstream logFile(Uc()->GetLastLog().ToUtf8());
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find(TGetResource().GetText(L"TST_DIFF_UEBERSPRUNGEN", T_LStringW()).ToUtf8()), std::string::npos)
+        << "the log says what was skipped";
+
+    // No row of the working database names a series or finish table that is not there.
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(WorkSpace().Query("SELECT COUNT(*) FROM ALU_SERIEZULAUSFUEHRUNG WHERE SERIE_ID NOT IN (SELECT ID FROM ALU_SERIENALLG) OR "
+                                  "AUSF_ID NOT IN (SELECT ID FROM ALU_AUSFUEHRUNGTAB)",
+                                  {}, rows, err))
+        << ErrorText(err).ToUtf8();
+    EXPECT_EQ(std::get<int64_t>(rows[0][0]), 0);
+
+    // Each entry is where the list said: inserted ones are on both sides now, the ones not
+    // inserted still only in the supplier's, kept ones still here, removed ones gone.
+    Determine();
+    std::map<std::pair<int, T_LStringW>, int> after;
+    for (const auto& e : M().GetResult().entries) after[{e.kind, e.path}] = e.db;
+    for (const auto& [key, text] : shown) {
+        SCOPED_TRACE(before.kinds[key.first].def->name + std::string(" ") + key.second.ToUtf8() + " " + text.ToUtf8());
+        auto it = after.find(key);
+        if (text.rfind(notInsert, 0) == 0) EXPECT_TRUE(it != after.end() && it->second == DIFF_DB_EINFUEGEN);
+        else if (text.rfind(insert, 0) == 0) EXPECT_TRUE(it != after.end() && it->second == DIFF_DB_GLEICH);
+        else if (text.rfind(keep, 0) == 0) EXPECT_TRUE(it != after.end() && it->second == DIFF_DB_LOESCHEN);
+        else if (text.rfind(remove, 0) == 0) EXPECT_TRUE(it == after.end());
+    }
+}
+
+// A supplier's text longer than the editor takes is not taken into the comparison: the
+// determination is refused naming table, record and field, and the working catalogue stays.
+TEST_F(Vergleich, ASupplierTextLongerThanItsEditorTakesIsRefused) {
+    {
+        T_Error err;
+        auto ws = T_SqliteWorkSpace::Open(second, err);
+        ASSERT_TRUE(ws);
+        ASSERT_TRUE(ws->Execute("UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = ?1 WHERE KURZBEZ = 'P300'", {T_LStringW(std::wstring(81, L'x'))}, err));
+    }
+    M().CloseSecond();
+    const std::string before = Catalogue(WorkSpace());
+    Select(L"TST_DIFF_SELECT_DATA");
+    Modal().AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
+    Exec(1770);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_NE(MainModel().GetMaster2D_DiffState(), 2);
+    ASSERT_FALSE(Modal().Messages().empty());
+    const std::string said = Modal().Messages().back().text.ToUtf8();
+    EXPECT_NE(said.find("ProfileAllg, "), std::string::npos) << said;
+    EXPECT_NE(said.find(", Bezeichnung, 80"), std::string::npos) << said;
+    EXPECT_EQ(Catalogue(WorkSpace()), before);
+}

@@ -733,3 +733,112 @@ TEST_F(DataTools, AWholeDatabaseImportRefusesAStoredValueThatDoesNotFit) {
     EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
     EXPECT_FALSE(TreeRebuilt());
 }
+
+// Every import of master data holds each text to what its field takes in the editor (the
+// manufacturer's designation 80 characters, a short name 20): a file with a longer one is refused
+// naming table, record and field, and nothing changes.
+TEST_F(DataTools, EveryImportRefusesATextLongerThanItsEditorTakes) {
+    const std::string lang81(81, 'x'), kurz21(21, 'K');
+    auto inJson = [this](const std::string& field, const std::string& value) {
+        return [this, field, value](const std::string& file) {
+            nlohmann::json doc;
+            {
+                std::ifstream in(File(file));
+                in >> doc;
+            }
+            for (auto& h : doc["tables"]["Hersteller"])
+                if (h["Kurzbezeichnung"] == "ALUMUSTER") h[field] = value;
+            std::ofstream(File(file), std::ios::trunc) << doc.dump();
+        };
+    };
+    auto inDatabase = [this](const std::string& column, const std::string& value) {
+        return [this, column, value](const std::string& file) {
+            T_Error err;
+            auto db = T_SqliteWorkSpace::Open(Path(file), err);
+            ASSERT_TRUE(db) << ErrorText(err).ToUtf8();
+            ASSERT_TRUE(db->Execute("UPDATE ALU_HERSTELLER SET " + column + " = ?1 WHERE KURZBEZ = 'ALUMUSTER'",
+                                    {T_LStringW::FromUtf8(value)}, err))
+                << ErrorText(err).ToUtf8();
+        };
+    };
+    const std::string key = std::to_string(alumuster.GetValue()), gruppenKey = std::to_string(gruppe.GetValue());
+    auto exported = [this](int command, const wchar_t* done, const std::string& file) {
+        Modal().AnswerFile(Path(file)).AnswerMessage(done, T_MessageBox::ResOk);
+        Exec(command);
+        ASSERT_TRUE(Modal().AllAnswered());
+    };
+    // The file with the over-long text, made as a user gets one: exported here and lengthened.
+    auto whole = [&](int command, const std::string& file, std::function<void(const std::string&)> lengthen, const wchar_t* done = L"TST_EXPORT_FERTIG") {
+        return [=]() {
+            exported(command, done, file);
+            lengthen(file);
+        };
+    };
+    // The import as a user starts it: the file chosen (after the backup question where there is one).
+    auto fileImport = [this](int command, const std::string& file, bool backup) {
+        return [=]() {
+            if (backup) NoBackup();
+            Modal().AnswerFile(Path(file)).AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
+            Exec(command);
+        };
+    };
+    struct Case {
+        const char* path;
+        std::function<void()> make, import;
+        std::string where;
+    };
+    const std::vector<Case> cases = {
+        {"JSON", whole(1252, "alles.json", inJson("Bezeichnung", lang81)), fileImport(1251, "alles.json", true),
+         "Hersteller, 1, Bezeichnung, 80"},
+        {"JSON", whole(1252, "alles.json", inJson("Kurzbezeichnung", kurz21)), fileImport(1251, "alles.json", true),
+         "Hersteller, 1, Kurzbezeichnung, 20"},
+        {"binary", whole(1294, "alles.pxdb", inDatabase("BEZEICHNUNG", lang81)), fileImport(1293, "alles.pxdb", true),
+         "Hersteller, " + key + ", Bezeichnung, 80"},
+        {"data package", whole(1274, "paket.pxpaket", inDatabase("BEZEICHNUNG", lang81), L"TST_DATENPAKET_ERSTELLT"),
+         fileImport(1275, "paket.pxpaket", false), "Hersteller, " + key + ", Bezeichnung, 80"},
+        {"print text",
+         [&]() {
+             std::ofstream(File("texte.txt"), std::ios::trunc) << "KENNUNG\tBEZEICHNUNG\nProfilgruppen:" << gruppenKey << "\t" << lang81 << "\n";
+         },
+         [this]() {
+             AnswerImport(Modal(), Path("texte.txt"));
+             Modal().AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
+             Exec(1323);
+         },
+         "Profilgruppen, " + gruppenKey + ", Bezeichnung, 80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.where);
+        c.make();
+        const std::string before = DatabaseContent(WorkSpace());
+        c.import();
+        EXPECT_TRUE(Modal().AllAnswered());
+        ASSERT_FALSE(Modal().Messages().empty());
+        const std::string said = Modal().Messages().back().text.ToUtf8();
+        EXPECT_NE(said.find(c.where), std::string::npos) << said;
+        EXPECT_EQ(DatabaseContent(WorkSpace()), before);
+        EXPECT_FALSE(TreeRebuilt());
+    }
+}
+
+// A designation of 200,000,000 characters is refused as the file streams past: the import holds
+// no more of it than the field takes.
+TEST_F(DataTools, AHugeTextIsRefusedWithoutBeingReadIntoMemory) {
+    {
+        std::ofstream out(File("riesig.json"), std::ios::binary | std::ios::trunc);
+        out << R"({"format": "pexum", "version": 1, "tables": {"Hersteller": [{"ID": 1000001, "Kurzbezeichnung": "NEU", "Bezeichnung": ")";
+        const std::string chunk(1 << 20, 'x');
+        for (int i = 0; i < 190; ++i) out << chunk;
+        out << std::string(200000000 - 190 * (1 << 20), 'x') << "\"}]}}";
+    }
+    struct rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    NoBackup();
+    Modal().AnswerFile(Path("riesig.json")).AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
+    Exec(1251);
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kilobytes more at the peak";
+    EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
+    fs::remove(File("riesig.json"));
+}

@@ -1,9 +1,12 @@
 #include "module/shell/tests/MainCommandFixture.h"
 #include "module/shell/tests/PrintTextDialogDriver.h"
+#include "host/HostApp.h"
 #include "platform/business/common/MultilanguageRTF.h"
 #include "platform/testsupport/FaultInjection.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include <fstream>
+#include <set>
+#include <sstream>
 
 namespace {
 using Exp = T_Pac_View_ALU_Expcsv;
@@ -236,3 +239,113 @@ TEST_F(PrintTextDialogs, ThePreviewShowsTheFileSplitIntoItsColumns) {
     EXPECT_TRUE(Modal().AllAnswered());
 }
 }  // namespace
+
+namespace {
+// The demo catalogue, its print texts in two languages.
+class PrintTextDemo : public PrintTextDialogs {
+protected:
+    void SetUp() override {
+        MainCommandTest::SetUp();
+        ASSERT_TRUE(T_MultilanguageRTF::SetAvailableLanguages({L"de", L"en"}, {L"Deutsch", L"Englisch"}));
+        T_Error err;
+        ASSERT_TRUE(CreateDemoCatalogue(WorkSpace(), err)) << ErrorText(err).ToUtf8();
+        StartModule();
+        TakeAccess();
+    }
+    // Exports through the dialog: every node, or only the one chosen.
+    std::string Export(const std::string& name, std::function<void(T_TreeView*)> choose = {}) {
+        Modal().AnswerDialog(L"STDRU_DRUCKTEXTE_EXPORTIEREN", [&](T_DialogWindow& w) {
+            auto* kat = w.Find<T_TreeView>(Exp::ID_KATEGORIEN);
+            if (choose) {
+                EXPECT_TRUE(kat->CheckItem(kat->GetRoots().front().get(), false));
+                choose(kat);
+            }
+            return w.Find<T_Edit>(Exp::ID_DATEI)->Type(Path(name));
+        });
+        Exec(1322);
+        EXPECT_TRUE(Modal().AllAnswered());
+        return Lies(name);
+    }
+    static std::set<std::string> Keys(const std::string& file) {
+        std::set<std::string> keys;
+        std::istringstream in(file);
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) keys.insert(line.substr(0, line.find('\t')));
+        return keys;
+    }
+    std::set<std::string> Rows(const std::string& name, const std::string& sql) {
+        std::set<std::string> keys;
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(WorkSpace().Query(sql, {}, rows, err)) << sql;
+        for (const auto& r : rows) keys.insert(name + ":" + std::to_string(std::get<int64_t>(r[0])));
+        return keys;
+    }
+};
+}  // namespace
+
+// Everything ticked, the whole demo catalogue's print texts go out: every record of each kind the
+// tree offers. Imported again the file changes nothing, and exported again it is the same file.
+TEST_F(PrintTextDemo, TheWholeCatalogueGoesOutComesBackUnchangedAndGoesOutTheSame) {
+    const std::string erste = Export("alles.txt");
+    std::set<std::string> erwartet;
+    for (const auto& [name, table] : std::vector<std::pair<std::string, std::string>>{
+             {"AusfPalTech", "ALU_AUSFPALTECH"}, {"Profilgruppen", "ALU_PROFILGRUPPEN"}, {"VglasVarAllg", "ALU_VGLASVARALLG"},
+             {"VglasTabAllg", "ALU_VGLASTABALLG"}, {"ProfileAllg", "ALU_PROFILEALLG"}, {"SystemeAllg", "ALU_SYSTEMEALLG"},
+             {"SysSprossenVarAllg", "ALU_SYSSPROSSENVARALLG"}, {"SerienAllg", "ALU_SERIENALLG"}, {"SerBld", "ALU_SERBLD"},
+             {"SerFlg", "ALU_SERFLG"}}) {
+        const std::set<std::string> rows = Rows(name, "SELECT ID FROM " + table);
+        EXPECT_FALSE(rows.empty()) << table;
+        erwartet.insert(rows.begin(), rows.end());
+    }
+    EXPECT_EQ(Keys(erste), erwartet);
+
+    const std::string vorher = DatabaseContent(WorkSpace());
+    AnswerImport(Modal(), Path("alles.txt"));
+    Exec(1323);
+    EXPECT_TRUE(Modal().AllAnswered());
+    EXPECT_EQ(DatabaseContent(WorkSpace()), vorher);
+    EXPECT_EQ(Export("wieder.txt"), erste);
+}
+
+// Each node of the tree alone writes the records its list in the editor shows, no more, no less.
+TEST_F(PrintTextDemo, EachNodeWritesTheRecordsOfItsKind) {
+    const std::string g = "(SELECT ID FROM ALU_PROFILGRUPPEN WHERE KURZBEZ = 'AT-FENSTER')";
+    const std::string s = "(SELECT ID FROM ALU_SERIENALLG WHERE KURZBEZ = 'AT 65')";
+    struct Fall {
+        int kennung;
+        bool serie;
+        std::string name, sql;
+    };
+    const std::vector<Fall> faelle = {
+        {10, false, "Profilgruppen", "SELECT ID FROM ALU_PROFILGRUPPEN WHERE ID = " + g},
+        {39, false, "VglasVarAllg", "SELECT ID FROM ALU_VGLASVARALLG WHERE PROFILGRUPPE_ID = " + g},
+        {40, false, "VglasTabAllg", "SELECT ID FROM ALU_VGLASTABALLG WHERE PROFILGRUPPE_ID = " + g},
+        {43, false, "ProfileAllg", "SELECT ID FROM ALU_PROFILEALLG WHERE PROFILART = 1 AND PROFILGRUPPE_ID = " + g},
+        {44, false, "ProfileAllg", "SELECT ID FROM ALU_PROFILEALLG WHERE PROFILART = 2 AND PROFILGRUPPE_ID = " + g},
+        {45, false, "ProfileAllg", "SELECT ID FROM ALU_PROFILEALLG WHERE PROFILART = 3 AND PROFILGRUPPE_ID = " + g},
+        {46, false, "ProfileAllg", "SELECT ID FROM ALU_PROFILEALLG WHERE PROFILART = 4 AND PROFILGRUPPE_ID = " + g},
+        {47, false, "ProfileAllg", "SELECT ID FROM ALU_PROFILEALLG WHERE PROFILART = 5 AND PROFILGRUPPE_ID = " + g},
+        {48, false, "ProfileAllg", "SELECT ID FROM ALU_PROFILEALLG WHERE PROFILART = 6 AND PROFILGRUPPE_ID = " + g},
+        {49, false, "ProfileAllg", "SELECT ID FROM ALU_PROFILEALLG WHERE PROFILART = 7 AND PROFILGRUPPE_ID = " + g},
+        {50, false, "ProfileAllg", "SELECT ID FROM ALU_PROFILEALLG WHERE PROFILART = 8 AND PROFILGRUPPE_ID = " + g},
+        // Seal systems, then the window coupling systems the coupling list shows.
+        {56, false, "SystemeAllg", "SELECT ID FROM ALU_SYSTEMEALLG WHERE ART = 1 AND PROFILGRUPPE_ID = " + g},
+        {57, false, "SystemeAllg", "SELECT ID FROM ALU_SYSTEMEALLG WHERE ART = 3 AND PROFILGRUPPE_ID = " + g},
+        {58, false, "SysSprossenVarAllg", "SELECT ID FROM ALU_SYSSPROSSENVARALLG WHERE PROFILGRUPPE_ID = " + g},
+        {82, true, "SerBld", "SELECT ID FROM ALU_SERBLD WHERE SERIE_ID = " + s},
+        {83, true, "SerFlg", "SELECT ID FROM ALU_SERFLG WHERE ART = 1 AND SERIE_ID = " + s},
+        {84, true, "SerFlg", "SELECT ID FROM ALU_SERFLG WHERE ART = 2 AND SERIE_ID = " + s},
+        {85, true, "SerFlg", "SELECT ID FROM ALU_SERFLG WHERE ART = 3 AND SERIE_ID = " + s},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kennung);
+        const std::string datei = Export("knoten.txt", [&f](T_TreeView* kat) {
+            T_TreeItem* knoten = Knoten(kat, f.kennung, L"AT-FENSTER", f.serie ? L"AT 65" : L"");
+            ASSERT_NE(knoten, nullptr);
+            EXPECT_TRUE(kat->CheckItem(knoten, true));
+        });
+        EXPECT_EQ(Keys(datei), Rows(f.name, f.sql));
+    }
+}

@@ -1,6 +1,7 @@
 #include "platform/business/comparison/VelmarDiff.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/data/DataTools.h"
+#include "platform/data/FieldLimits.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/BackgroundJob.h"
 #include "platform/framework/Settings.h"
@@ -158,6 +159,7 @@ int T_Pac_Model_VelmarDiff::IsActiveProcessRunning(const T_LStringW& hersteller,
 
 void T_Pac_Model_VelmarDiff::TakeResult(T_DiffResult r) {
     m_result = std::move(r);
+    T_VelmarDiffEngine::Settle(m_result);
     m_hasResult = true;
     m_queriedKind = -2;
     m_shown.clear();
@@ -176,6 +178,7 @@ void T_Pac_Model_VelmarDiff::ApplyImportVorgaben() {
         default: e.action = DIFF_DA_KEINE;
         }
     }
+    T_VelmarDiffEngine::Settle(m_result);
 }
 
 // ---- texts and action lists
@@ -183,6 +186,9 @@ void T_Pac_Model_VelmarDiff::ApplyImportVorgaben() {
 T_LStringW T_Pac_Model_VelmarDiff::DBActionText(int a) { return Res(L"TST_DIFF_DB_" + T_LStringW::Number(a)); }
 T_LStringW T_Pac_Model_VelmarDiff::DataActionText(int a) {
     return a == DIFF_DA_ABGLEICHEN ? Res(L"STDT_DIFF_MASSDATAACTION_MERGE") : Res(L"TST_DIFF_DA_" + T_LStringW::Number(a));
+}
+T_LStringW T_Pac_Model_VelmarDiff::ShownAction(const T_DiffEntry& e) {
+    return e.cause.empty() ? DataActionText(e.effective) : DataActionText(e.effective) + L" (" + e.cause + L")";
 }
 T_LStringW T_Pac_Model_VelmarDiff::MassActionText(int a) { return Res(L"TST_DIFF_MD_" + T_LStringW::Number(a)); }
 
@@ -320,6 +326,7 @@ bool T_Pac_Model_VelmarDiff::ProcessTreeDataAction(T_ID node) {
         auto allowed = DataActionsOf(e.db);
         if (a >= 0 && std::find(allowed.begin(), allowed.end(), a) != allowed.end()) e.action = a;
     }
+    T_VelmarDiffEngine::Settle(m_result);
     Requery();
     return true;
 }
@@ -345,9 +352,9 @@ bool T_Pac_Model_VelmarDiff::Passes(const T_DiffEntry& e) const {
     int db = e.excluded ? DIFF_DB_AUSGESCHLOSSEN : e.db;
     if (m_dbFilter == L"D" ? db == DIFF_DB_GLEICH : !m_dbFilter.empty() && Num(m_dbFilter) != db) return false;
     if (m_mode == DIFF_VIEW_ABGLEICH) {
-        if (!m_daFilter.empty() && Num(m_daFilter) != e.action) return false;
+        if (!m_daFilter.empty() && Num(m_daFilter) != e.effective) return false;
         for (size_t i = 0; i < std::size(kAllActions); ++i)
-            if (m_disabled[i] && kAllActions[i] == e.action) return false;
+            if (m_disabled[i] && kAllActions[i] == e.effective) return false;
     }
     if (!m_searchFilterActive) return true;
     if (!HoldsText(e.kurz, m_filter[0]) || !HoldsText(e.bez, m_filter[1])) return false;
@@ -359,9 +366,22 @@ bool T_Pac_Model_VelmarDiff::Passes(const T_DiffEntry& e) const {
 
 // ---- entry list
 
+namespace {
+// The list's columns: short name, kind, designation, database action, data action, fields.
+// Where the user chooses what the update does, its action stands beside the entry's name, in
+// sight without scrolling.
+const std::vector<int>& ListColumns(int mode) {
+    static const std::vector<int> plain{0, 1, 2, 3, 4, 5}, update{0, 1, 4, 2, 3, 5};
+    return mode == DIFF_VIEW_ERMITTLUNG ? plain : update;
+}
+}  // namespace
+
 std::vector<T_DiffColumn> T_Pac_Model_VelmarDiff::GetDiffListeDisplayables() const {
-    return {{L"TST_DIFF_SP_KURZ", 160}, {L"TST_DIFF_SP_ART", 120}, {L"TST_DIFF_SP_BEZ", 200},
-            {L"TST_DIFF_SP_DBAKTION", 120}, {L"TST_DIFF_SP_DATENAKTION", 140}, {L"TST_DIFF_SP_FELDER", 200}};
+    const T_DiffColumn all[] = {{L"TST_DIFF_SP_KURZ", 140}, {L"TST_DIFF_SP_ART", 110}, {L"TST_DIFF_SP_BEZ", 200},
+                                {L"TST_DIFF_SP_DBAKTION", 120}, {L"TST_DIFF_SP_DATENAKTION", 220}, {L"TST_DIFF_SP_FELDER", 200}};
+    std::vector<T_DiffColumn> cols;
+    for (int c : ListColumns(m_mode)) cols.push_back(all[c]);
+    return cols;
 }
 
 void T_Pac_Model_VelmarDiff::Requery() {
@@ -372,7 +392,7 @@ void T_Pac_Model_VelmarDiff::Requery() {
         if ((m_queriedKind < 0 || e.kind == m_queriedKind) && Passes(e)) m_shown.push_back(static_cast<int>(i));
     }
     std::vector<T_LStringW> texts(m_result.entries.size());
-    const int col = std::clamp(m_sortColumn, 0, 5);
+    const int col = ListColumns(m_mode)[static_cast<size_t>(std::clamp(m_sortColumn, 0, 5))];
     for (int i : m_shown) {
         const T_DiffEntry& e = m_result.entries[i];
         switch (col) {
@@ -380,7 +400,7 @@ void T_Pac_Model_VelmarDiff::Requery() {
         case 1: texts[i] = KindCaption(m_result.kinds[e.kind]); break;
         case 2: texts[i] = e.bez; break;
         case 3: texts[i] = DBActionText(e.excluded ? 12 : e.db); break;
-        case 4: texts[i] = DataActionText(e.action); break;
+        case 4: texts[i] = ShownAction(e); break;
         default: texts[i] = T_LStringW::Number(static_cast<int>(e.fields.size()));
         }
     }
@@ -395,8 +415,10 @@ void T_Pac_Model_VelmarDiff::GetTextForVListItem(int row, T_ListItem& item) cons
     const T_DiffEntry& e = m_result.entries[i];
     T_LStringW fields;
     for (int f : e.fields) fields += (fields.empty() ? L"" : L", ") + FieldCaption(m_result.kinds[e.kind], f);
-    item.texts = {e.kurz, KindCaption(m_result.kinds[e.kind]), e.bez, DBActionText(e.excluded ? 12 : e.db),
-                  m_mode == DIFF_VIEW_ERMITTLUNG ? T_LStringW() : DataActionText(e.action), fields};
+    const T_LStringW texts[] = {e.kurz, KindCaption(m_result.kinds[e.kind]), e.bez, DBActionText(e.excluded ? 12 : e.db),
+                                m_mode == DIFF_VIEW_ERMITTLUNG ? T_LStringW() : ShownAction(e), fields};
+    item.texts.clear();
+    for (int c : ListColumns(m_mode)) item.texts.push_back(texts[c]);
     item.data = T_ListItemData(T_ID(), i);
 }
 
@@ -464,6 +486,7 @@ bool T_Pac_Model_VelmarDiff::SetAction(const std::vector<int>& rows, int action,
         e.action = action;
         any = true;
     }
+    T_VelmarDiffEngine::Settle(m_result);
     return any;
 }
 
@@ -494,6 +517,7 @@ bool T_Pac_Model_VelmarDiff::SetMassDataToDiffEntryList(const std::vector<int>& 
         e.action = DIFF_DA_ABGLEICHEN;
         any = true;
     }
+    T_VelmarDiffEngine::Settle(m_result);
     return any;
 }
 
@@ -720,6 +744,8 @@ bool T_Uc_VelmarDiff::Determine(bool keepActions) {
         if (!a) step.Errors().AddTailErrKey(L"TST_DIFF_HERSTELLER_FEHLT", current);
         if (!b) step.Errors().AddTailErrKey(L"TST_DIFF_HERSTELLER_FEHLT", other);
         if (!a || !b) return false;
+        // The supplier's texts are held to what the editors take, measured before a row is read.
+        if (!ALU_CheckStoredFieldLimits(*second, step.Errors())) return false;
         return T_VelmarDiffEngine::ReadBoth(step.WorkSpace(), a, *second, b, *result, step.Errors());
     };
     job.items.push_back({T_LStringW(L"TST_DIFF_ERMITTLUNG"), [result](T_JobStep& step) {

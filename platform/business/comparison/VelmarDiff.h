@@ -199,6 +199,9 @@ public:
     static T_LStringW DBActionText(int a);
     static T_LStringW DataActionText(int a);
     static T_LStringW MassActionText(int a);
+    // What the update does with an entry, as the list shows it: the effective action and why it
+    // differs from the chosen one.
+    static T_LStringW ShownAction(const T_DiffEntry& e);
     // The data actions the entries choose from, by database action.
     static std::vector<int> DataActionsOf(int dbAction);
     // Every data action, in the order of the filter's disabled-action entries.

@@ -316,97 +316,188 @@ void T_VelmarDiffEngine::Compare(T_DiffResult& r) {
     }
 }
 
-bool T_VelmarDiffEngine::Apply(IWorkSpace& ws, const T_DiffResult& r, T_DiffApplied& done,
-                               const std::function<void(const T_LStringW&, bool)>& log, T_Error& err) {
-    const T_DiffSide& w = *r.working;
-    const T_DiffSide& s = *r.second;
-    const size_t n = r.kinds.size();
-    auto name = [&](const T_DiffEntry& e) { return T_LStringW::FromUtf8(r.kinds[e.kind].def->name) + L" " + e.path; };
-    // Second tenant's key -> working key, per kind: the rows on both sides, then the new ones.
-    std::vector<std::unordered_map<int64_t, int64_t>> map(n);
-    for (const auto& e : r.entries)
-        if (e.w >= 0 && e.s >= 0) {
-            const T_TableDef& def = *r.kinds[e.kind].def;
-            map[e.kind][AsId(s.rows[e.kind][e.s][def.keyIndex])] = AsId(w.rows[e.kind][e.w][def.keyIndex]);
-        }
-    // Which inserts go ahead: their owner is there already or is inserted too (kinds are in
-    // owner order, and so are the entries).
-    std::vector<char> inserting(r.entries.size(), 0);
-    std::vector<int> inserts;
-    for (size_t i = 0; i < r.entries.size(); ++i) {
-        const T_DiffEntry& e = r.entries[i];
-        if (e.db != 1 || e.excluded || e.action != 1) continue;
-        if (e.parent >= 0 && r.entries[e.parent].w < 0 && !inserting[e.parent]) {
-            log(name(e) + L": " + T_LStringW(L"owner not taken over"), true);
-            continue;
-        }
-        inserting[i] = 1;
-        inserts.push_back(static_cast<int>(i));
-    }
-    if (!inserts.empty()) {
-        int64_t first = 0;
-        if (!ws.ReserveKeys(static_cast<int64_t>(inserts.size()), first, err)) return false;
-        for (int i : inserts) {
-            const T_DiffEntry& e = r.entries[i];
-            map[e.kind][AsId(s.rows[e.kind][e.s][r.kinds[e.kind].def->keyIndex])] = first++;
-        }
-    }
-    // A value of the second tenant as the working database names it.
+namespace {
+// How the second tenant's keys are named in the working database: the rows on both sides, the
+// new rows as they go in, and tables outside the manufacturer's data by short name.
+struct T_Naming {
+    const T_DiffResult& r;
+    std::vector<std::unordered_map<int64_t, int64_t>> map;
     std::map<std::string, std::unordered_map<T_LStringW, int64_t, T_LStringWHash>> workingByName;
-    for (const auto& [table, ids] : w.outside)
-        for (const auto& [id, kurz] : ids) workingByName[table].emplace(kurz, id);
-    auto translate = [&](const T_DiffEntry& e, int f, const T_Value& v, T_Value& out) {
-        const T_FieldDef& fd = r.kinds[e.kind].def->fields[f];
+
+    explicit T_Naming(const T_DiffResult& result) : r(result), map(result.kinds.size()) {
+        for (const auto& e : r.entries)
+            if (e.w >= 0 && e.s >= 0) map[e.kind][SecondKey(e)] = AsId(r.working->rows[e.kind][e.w][r.kinds[e.kind].def->keyIndex]);
+        for (const auto& [table, ids] : r.working->outside)
+            for (const auto& [id, kurz] : ids) workingByName[table].emplace(kurz, id);
+    }
+    int64_t SecondKey(const T_DiffEntry& e) const { return AsId(r.second->rows[e.kind][e.s][r.kinds[e.kind].def->keyIndex]); }
+    // A value of the second tenant as the working database names it; false when it names
+    // nothing there.
+    bool Translate(int kind, int f, const T_Value& v, T_Value& out) const {
+        const T_FieldDef& fd = r.kinds[kind].def->fields[f];
         out = v;
         if (!IsLink(fd) || AsId(v) == 0) return true;
         int target = KindOf(r.kinds, fd.refTable);
         if (target >= 0) {
             auto it = map[target].find(AsId(v));
-            if (it != map[target].end()) {
-                out = it->second;
-                return true;
-            }
-        } else {
-            auto o = s.outside.find(fd.refTable);
-            if (o == s.outside.end() || o->second.empty()) return true;  // a table both share by key
-            auto named = o->second.find(AsId(v));
-            if (named != o->second.end()) {
-                auto it = workingByName[fd.refTable].find(named->second);
-                if (it != workingByName[fd.refTable].end()) {
-                    out = it->second;
-                    return true;
-                }
+            if (it == map[target].end()) return false;
+            out = it->second;
+            return true;
+        }
+        auto o = r.second->outside.find(fd.refTable);
+        if (o == r.second->outside.end() || o->second.empty()) return true;  // a table both share by key
+        auto named = o->second.find(AsId(v));
+        if (named == o->second.end()) return false;
+        auto byName = workingByName.find(fd.refTable);
+        if (byName == workingByName.end()) return false;
+        auto it = byName->second.find(named->second);
+        if (it == byName->second.end()) return false;
+        out = it->second;
+        return true;
+    }
+};
+
+T_LStringW NamesNothing(const T_FieldDef& f) {
+    return TGetResource().GetText(L"TST_DIFF_GRUND_VERWEIS", T_LStringW::FromUtf8(f.name));
+}
+
+// The fields of a changed entry the update writes: what its action takes over.
+bool Writes(const T_DiffEntry& e, size_t j, const T_Value& working) {
+    const int item = e.action == 5 ? 1 : (j < e.fieldActions.size() ? e.fieldActions[j] : 1);
+    return item != 2 && (item != 3 || Empty(working));
+}
+}  // namespace
+
+void T_VelmarDiffEngine::Settle(T_DiffResult& r) {
+    if (!r.working || !r.second) return;
+    T_Naming naming(r);
+    for (auto& e : r.entries) {
+        e.effective = e.excluded ? 0 : e.action;
+        e.cause.clear();
+    }
+    // Inserts go ahead only when everything they name is in the working database or goes in
+    // with them; one that cannot takes what names it along, so this runs until nothing changes.
+    std::vector<int> inserts;
+    for (size_t i = 0; i < r.entries.size(); ++i) {
+        const T_DiffEntry& e = r.entries[i];
+        if (e.db != 1 || e.effective != 1) continue;
+        inserts.push_back(static_cast<int>(i));
+        naming.map[e.kind][naming.SecondKey(e)] = 0;
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int i : inserts) {
+            T_DiffEntry& e = r.entries[i];
+            if (e.effective != 1) continue;
+            const T_TableDef& def = *r.kinds[e.kind].def;
+            const T_Row& row = r.second->rows[e.kind][e.s];
+            for (size_t f = 0; f < row.size() && e.effective == 1; ++f) {
+                T_Value out;
+                if (static_cast<int>(f) == def.keyIndex || naming.Translate(e.kind, static_cast<int>(f), row[f], out)) continue;
+                e.effective = 2;
+                e.cause = static_cast<int>(f) == r.kinds[e.kind].ownerField ? TGetResource().GetText(L"TST_DIFF_GRUND_BESITZER")
+                                                                            : NamesNothing(def.fields[f]);
+                naming.map[e.kind].erase(naming.SecondKey(e));
+                changed = true;
             }
         }
-        out = int64_t(0);
-        ++done.references;
-        log(name(e) + L": " + T_LStringW::FromUtf8(fd.name) + L" " + T_LStringW(L"names nothing in the working database"), true);
+    }
+    for (auto& e : r.entries) {
+        if (e.db != 2 || (e.effective != 4 && e.effective != 5)) continue;
+        const T_Row& mine = r.working->rows[e.kind][e.w];
+        const T_Row& theirs = r.second->rows[e.kind][e.s];
+        for (size_t j = 0; j < e.fields.size(); ++j) {
+            T_Value out;
+            const int f = e.fields[j];
+            if (!Writes(e, j, mine[f]) || naming.Translate(e.kind, f, theirs[f], out)) continue;
+            e.cause += (e.cause.empty() ? L"" : L"; ") + NamesNothing(r.kinds[e.kind].def->fields[f]);
+        }
+    }
+    // A removed row takes what it owns with it, by any of its owners, so that nothing is left
+    // naming it as its owner.
+    std::vector<std::vector<int>> ofW(r.kinds.size());
+    for (size_t k = 0; k < r.kinds.size(); ++k) ofW[k].assign(r.working->rows[k].size(), -1);
+    for (size_t i = 0; i < r.entries.size(); ++i)
+        if (r.entries[i].w >= 0) ofW[r.entries[i].kind][r.entries[i].w] = static_cast<int>(i);
+    auto goes = [&](const T_DiffEntry& e) {
+        const T_TableDef& def = *r.kinds[e.kind].def;
+        for (size_t f = 0; f < def.fields.size(); ++f) {
+            if (def.fields[f].role != PX_OWNER || !IsLink(def.fields[f])) continue;
+            const int target = KindOf(r.kinds, def.fields[f].refTable);
+            if (target < 0) continue;
+            auto it = r.working->byId[target].find(AsId(r.working->rows[e.kind][e.w][f]));
+            if (it != r.working->byId[target].end() && ofW[target][it->second] >= 0 && r.entries[ofW[target][it->second]].effective == 8)
+                return true;
+        }
         return false;
     };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto& e : r.entries) {
+            if (e.w < 0 || e.effective == 8 || !goes(e)) continue;
+            e.effective = 8;
+            e.cause = TGetResource().GetText(L"TST_DIFF_GRUND_ENTFERNT");
+            changed = true;
+        }
+    }
+}
+
+bool T_VelmarDiffEngine::Apply(IWorkSpace& ws, const T_DiffResult& r, T_DiffApplied& done,
+                               const std::function<void(const T_LStringW&, bool)>& log, T_Error& err) {
+    const T_DiffSide& w = *r.working;
+    const T_DiffSide& s = *r.second;
+    auto name = [&](const T_DiffEntry& e) { return T_LStringW::FromUtf8(r.kinds[e.kind].def->name) + L" " + e.path; };
+    auto skipped = [&](const T_DiffEntry& e, const T_LStringW& cause) {
+        log(name(e) + L": " + TGetResource().GetText(L"TST_DIFF_UEBERSPRUNGEN", cause), true);
+    };
+    // What goes is what the entries' settled actions say: the list shows the same.
+    T_Naming naming(r);
+    std::vector<int> inserts;
+    for (size_t i = 0; i < r.entries.size(); ++i) {
+        const T_DiffEntry& e = r.entries[i];
+        if (e.db != 1) continue;
+        if (e.effective == 1) inserts.push_back(static_cast<int>(i));
+        else if (!e.excluded && e.action == 1) skipped(e, e.cause);
+    }
+    if (!inserts.empty()) {
+        int64_t first = 0;
+        if (!ws.ReserveKeys(static_cast<int64_t>(inserts.size()), first, err)) return false;
+        for (int i : inserts) naming.map[r.entries[i].kind][naming.SecondKey(r.entries[i])] = first++;
+    }
     for (int i : inserts) {
         const T_DiffEntry& e = r.entries[i];
         const T_TableDef& def = *r.kinds[e.kind].def;
-        T_Row values = s.rows[e.kind][e.s];
-        for (size_t f = 0; f < values.size(); ++f) {
-            if (static_cast<int>(f) == def.keyIndex) values[f] = map[e.kind][AsId(values[f])];
-            else translate(e, static_cast<int>(f), s.rows[e.kind][e.s][f], values[f]);
+        const T_Row& theirs = s.rows[e.kind][e.s];
+        T_Row values = theirs;
+        bool names = true;
+        for (size_t f = 0; f < values.size() && names; ++f)
+            names = static_cast<int>(f) == def.keyIndex ? (values[f] = naming.map[e.kind][AsId(values[f])], true)
+                                                        : naming.Translate(e.kind, static_cast<int>(f), theirs[f], values[f]);
+        if (!names) {
+            // Settled entries name only what goes in; a result not settled does not insert.
+            skipped(e, TGetResource().GetText(L"TST_DIFF_GRUND_BESITZER"));
+            continue;
         }
         if (!ws.Execute(def.insertSql, values, err)) return false;
         ++done.inserted;
         log(L"+ " + name(e), false);
     }
     for (const auto& e : r.entries) {
-        if (e.db != 2 || e.excluded || (e.action != 4 && e.action != 5)) continue;
+        if (e.db != 2 || (e.effective != 4 && e.effective != 5)) continue;
         const T_TableDef& def = *r.kinds[e.kind].def;
         T_Row values = w.rows[e.kind][e.w];
         const T_Row& theirs = s.rows[e.kind][e.s];
         bool changed = false;
         for (size_t j = 0; j < e.fields.size(); ++j) {
-            int f = e.fields[j];
-            int item = e.action == 5 ? 1 : (j < e.fieldActions.size() ? e.fieldActions[j] : 1);
-            if (item == 2 || (item == 3 && !Empty(values[f]))) continue;
+            const int f = e.fields[j];
+            if (!Writes(e, j, values[f])) continue;
             T_Value v;
-            translate(e, f, theirs[f], v);
+            if (!naming.Translate(e.kind, f, theirs[f], v)) {
+                // The field keeps what it names in the working database.
+                ++done.references;
+                skipped(e, NamesNothing(def.fields[f]));
+                continue;
+            }
             values[f] = v;
             changed = true;
         }
@@ -415,18 +506,10 @@ bool T_VelmarDiffEngine::Apply(IWorkSpace& ws, const T_DiffResult& r, T_DiffAppl
         ++done.updated;
         log(L"* " + name(e), false);
     }
-    // Removals, what a removed row owns with it, the deepest first.
-    std::vector<char> removing(r.entries.size(), 0);
-    for (size_t i = 0; i < r.entries.size(); ++i) {
-        const T_DiffEntry& e = r.entries[i];
-        if (e.w < 0) continue;
-        bool own = e.db == 10 && !e.excluded && e.action == 8;
-        bool owned = e.parent >= 0 && removing[e.parent];
-        removing[i] = own || owned;
-    }
+    // Removals, the deepest first.
     for (size_t i = r.entries.size(); i-- > 0;) {
-        if (!removing[i]) continue;
         const T_DiffEntry& e = r.entries[i];
+        if (e.w < 0 || e.effective != 8) continue;
         const T_TableDef& def = *r.kinds[e.kind].def;
         if (!ws.Execute(def.deleteSql, {w.rows[e.kind][e.w][def.keyIndex]}, err)) return false;
         ++done.deleted;

@@ -42,7 +42,12 @@ struct T_DiffEntry {
     T_LStringW kurz, bez;
     int w = -1, s = -1;  // row in the working side, in the second side
     int db = 0;          // AT_VelmarDiffDBActionDef
-    int action = 0;      // AT_VelmarDiffDataActionDef
+    int action = 0;      // AT_VelmarDiffDataActionDef, as chosen
+    // What the update does with the entry (Settle): the chosen action, unless what the row names
+    // is not in the working database (then not inserted) or its owner goes (then it goes too);
+    // cause says why it differs, or which fields an update leaves as they are.
+    int effective = 0;
+    T_LStringW cause;
     bool excluded = false;
     std::vector<int> fields;        // the changed fields
     std::vector<int> fieldActions;  // per changed field, AT_VelmarDiffMassDataActionDef
@@ -70,9 +75,11 @@ public:
     static bool ReadBoth(IWorkSpace& working, int64_t workingHersteller, IWorkSpace& second, int64_t secondHersteller, T_DiffResult& r,
                          T_Error& err);
     static void Compare(T_DiffResult& r);
-    // Applies the entries' data actions in the open transaction of ws (the working database):
-    // new rows get new keys, what they name is named anew as the working database keys it.
-    // log receives one line per change.
+    // Sets each entry's effective action and its cause from the chosen actions.
+    static void Settle(T_DiffResult& r);
+    // Applies the entries' effective actions (a settled result) in the open transaction of ws
+    // (the working database): new rows get new keys, what they name is named anew as the working
+    // database keys it. log receives one line per change and per entry skipped, with its cause.
     static bool Apply(IWorkSpace& ws, const T_DiffResult& r, T_DiffApplied& done,
                       const std::function<void(const T_LStringW&, bool error)>& log, T_Error& err);
     // The work table of a determination: one row per entry.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/data/FieldLimits.h"
 #include "platform/runtime/String.h"
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ struct Angebot {
 const std::vector<Angebot>& Trennzeichenliste();
 
 // The longest short name a field may hold, and the longest price text.
-constexpr size_t MaxKurzbez = 20;
+constexpr size_t MaxKurzbez = kMaxKurzbezeichnung;
 constexpr size_t MaxPreistext = 32;
 
 // Where the import finds its fields: 1-based line and column numbers; a price or discount column

@@ -137,7 +137,7 @@ const Art kArten[] = {
     {45, "ProfileAllg", 1, "ProfilArt", 3, false}, {46, "ProfileAllg", 1, "ProfilArt", 4, false},
     {47, "ProfileAllg", 1, "ProfilArt", 5, false}, {48, "ProfileAllg", 1, "ProfilArt", 6, false},
     {49, "ProfileAllg", 1, "ProfilArt", 7, false}, {50, "ProfileAllg", 1, "ProfilArt", 8, false},
-    {56, "SystemeAllg", 1, "Art", 1, false},     {57, "SystemeAllg", 1, "Art", 2, false},
+    {56, "SystemeAllg", 1, "Art", 1, false},     {57, "SystemeAllg", 1, "Art", 3, false},
     {58, "SysSprossenVarAllg", 1, nullptr, 0, false}, {61, "SerienAllg", 1, nullptr, 0, true},
     {82, "SerBld", 2, nullptr, 0, false},        {83, "SerFlg", 2, "Art", 1, false},
     {84, "SerFlg", 2, "Art", 2, false},          {85, "SerFlg", 2, "Art", 3, false},
@@ -255,6 +255,16 @@ bool LeseDatei(const std::string& bytes, const T_DrucktextAuftrag& a, std::vecto
         }
         // The header line names the columns.
         if (n == 0 && z.kennung == L"KENNUNG") continue;
+        // A description is held to what the record's editor takes.
+        if (a.bezeichnungSpalte > 0) {
+            const std::string k = z.kennung.ToUtf8();
+            const T_TableDef* def = FindTableDef(k.substr(0, k.find(':')));
+            const int bez = def ? def->Resolve("Bezeichnung") : -1;
+            if (bez >= 0 && !ALU_CheckTextLength(def->fields[static_cast<size_t>(bez)], z.bezeichnung, def->name,
+                                                 T_LStringW::FromUtf8(k.find(':') == std::string::npos ? std::string() : k.substr(k.find(':') + 1)),
+                                                 err))
+                return false;
+        }
         const auto [vorher, neu] = erste.emplace(Datensatz(z.kennung), std::pair{nummer, z.kennung});
         if (!neu) {
             err.AddTailErrKey(L"TST_DRUCKTEXT_DOPPELT", vorher->second.second + L": " + T_LStringW::Number(vorher->second.first) +

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/framework/BackgroundJob.h"
 #include "platform/runtime/Error.h"
+#include "platform/data/FieldLimits.h"
 #include "platform/runtime/String.h"
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ int GetAnzahlSpalten_ImportDatei(const T_LStringW& datei);
 bool GetVorschauzeilen_ImportDatei(const T_LStringW& datei, T_String_Array& zeilen);
 
 namespace ALU_Drucktexte {
-constexpr size_t kMaxFeld = 32000;  // characters of one field after unescaping
+constexpr size_t kMaxFeld = kMaxText;  // characters of one field after unescaping
 constexpr size_t kMaxDatei = 256u << 20;
 
 struct Zeile {
