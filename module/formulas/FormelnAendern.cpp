@@ -102,21 +102,30 @@ T_WorkerThread_HauptprofilFormelnAendern::T_WorkerThread_HauptprofilFormelnAende
     using R = T_Velmar_ProfFormelHp;
     auto felder = std::make_shared<std::vector<int>>(), ohneKorrektur = std::make_shared<std::vector<int>>();
     auto werte = std::make_shared<std::vector<T_Value>>(), werteOhneKorrektur = std::make_shared<std::vector<T_Value>>();
-    auto feld = [&](bool aendern, T_FieldOf<R> f, T_Value v, bool korrektur = false) {
+    // The values as a row of the table holds them.
+    R muster;
+    muster.SetFormel(a.formel);
+    muster.SetKorrmass(a.korrektur);
+    muster.SetAnsch(a.anschnitt);
+    muster.SetAbsch(a.abschnitt);
+    muster.SetMitProfilstaerkenkontrolle(a.psk);
+    muster.SetProfilstaerkenkontrolleDiffMass(a.diffMass);
+    muster.SetMitProfilstaerkenkontrolleNurGleicheAnschluesse(a.gleiche);
+    auto feld = [&](bool aendern, T_FieldOf<R> f, bool korrektur = false) {
         if (!aendern) return;
         felder->push_back(f.Index());
-        werte->push_back(v);
+        werte->push_back(muster.Get(f.Index()));
         if (korrektur) return;
         ohneKorrektur->push_back(f.Index());
-        werteOhneKorrektur->push_back(std::move(v));
+        werteOhneKorrektur->push_back(muster.Get(f.Index()));
     };
-    feld(a.formelAendern, R::F_Formel, a.formel);
-    feld(a.korrekturAendern, R::F_Korrmass, a.korrektur, true);
-    feld(a.anschnittAendern, R::F_Ansch, a.anschnitt);
-    feld(a.abschnittAendern, R::F_Absch, a.abschnitt);
-    feld(a.pskAendern, R::F_MitProfilstaerkenkontrolle, static_cast<int32_t>(a.psk));
-    feld(a.diffMassAendern, R::F_ProfilstaerkenkontrolleDiffMass, a.diffMass);
-    feld(a.gleicheAendern, R::F_MitProfilstaerkenkontrolleNurGleicheAnschluesse, static_cast<int32_t>(a.gleiche));
+    feld(a.formelAendern, R::F_Formel);
+    feld(a.korrekturAendern, R::F_Korrmass, true);
+    feld(a.anschnittAendern, R::F_Ansch);
+    feld(a.abschnittAendern, R::F_Absch);
+    feld(a.pskAendern, R::F_MitProfilstaerkenkontrolle);
+    feld(a.diffMassAendern, R::F_ProfilstaerkenkontrolleDiffMass);
+    feld(a.gleicheAendern, R::F_MitProfilstaerkenkontrolleNurGleicheAnschluesse);
     for (const T_ID& profil : *t.m_profile) {
         items.push_back({T_LStringW(), [profil, aenderung, geaendert, felder, werte, ohneKorrektur, werteOhneKorrektur](T_JobStep& step) {
             IWorkSpace& ws = step.WorkSpace();
