@@ -190,7 +190,13 @@ int main(int argc, char** argv) {
         posix_spawn_file_actions_destroy(&fa);
         return status == 0;
     };
-    bool recorded = false;
+    // A first start offers the system entries shipped with the program: a headless start answers
+    // no, and the window's starts are not asked again (the answer is kept in the data folder).
+    bool recorded = headless(db, env);
+    if (!recorded || !headless(listDb, listEnv)) {
+        std::fprintf(stderr, "the first headless starts failed\n");
+        return 2;
+    }
     // The list's file left as a user leaves it, the list chosen last; its clean close recorded.
     const long listRows = LeaveOnGlazingBeads(listDb, listConfig / "pexum" / "settings.db");
     if (listRows <= 0 || (!std::filesystem::exists(listConfig / "pexum" / "closed-files") && !headless(listDb, listEnv))) {
