@@ -262,6 +262,7 @@ protected:
             }
             return w.Find<T_Edit>(Exp::ID_DATEI)->Type(Path(name));
         });
+        Modal().AnswerMessage(L"TST_DRUCKTEXTE_EXPORTIERT", T_MessageBox::ResOk);
         Exec(1322);
         EXPECT_TRUE(Modal().AllAnswered());
         return Lies(name);
