@@ -1229,13 +1229,7 @@ TEST_F(DesktopProgram, DeletingAFinishGroupInUseNamesItsUsesFirst) {
     Settle();
 
     QString frage;
-    T_User nein({[&](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) return false;
-        frage = box->text();
-        box->button(QMessageBox::No)->click();
-        return true;
-    }});
+    T_User nein({Press(QMessageBox::No, &frage)});
     auto* knopf = Peer<QPushButton>(page->GetView()->Get<T_PushButton>(T_ALU_ListPageView::ID_LOESCHEN));
     ASSERT_TRUE(knopf && knopf->isVisible() && knopf->isEnabled());
     QTest::mouseClick(knopf, Qt::LeftButton);
