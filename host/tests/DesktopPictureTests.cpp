@@ -37,7 +37,8 @@ protected:
             QTest::mouseClick(field, Qt::LeftButton);
             Settle();
             const QStringList shown = ShownPictures();
-            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& f) { return f.endsWith(QString(picture) + ".svg"); }))
+            const QString file = QString(picture) + ".svg";
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&file](const QString& f) { return f.endsWith(file); }))
                 << shown.join(QStringLiteral(", ")).toStdString();
         }
     }
