@@ -162,19 +162,25 @@ struct T_UpdateFieldsSql {
     }
 };
 
+// The SET list of the fields (their values bound from ?first on) and the condition that they
+// hold those values already, which keeps the row's time.
+void SetsOfFields(const T_TableDef& def, const std::vector<int>& fields, size_t first, std::string& sets, std::string& same) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string column = QuoteName(def.fields[static_cast<size_t>(fields[i])].column), mark = "?" + std::to_string(i + first);
+        sets += (sets.empty() ? "" : ", ") + column + " = " + mark;
+        same += (same.empty() ? "" : " AND ") + column + " IS " + mark;
+        if (fields[i] == def.foldedField) sets += ", " + QuoteName(def.foldColumn) + " = PX_FOLD(" + mark + ")";
+    }
+}
+
 const std::string& UpdateFieldsSql(const T_TableDef& def, const std::vector<int>& fields) {
     thread_local std::vector<T_UpdateFieldsSql> cache;
     for (const auto& e : cache)
         if (e.Fits(def, fields)) return e.sql;
     T_UpdateFieldsSql e{&def, fields, def.table, {}, {}};
+    for (int f : fields) e.columns.emplace_back(def.fields[static_cast<size_t>(f)].column);
     std::string sets, same;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const char* name = def.fields[static_cast<size_t>(fields[i])].column;
-        e.columns.emplace_back(name);
-        const std::string column = QuoteName(name), mark = "?" + std::to_string(i + 2);
-        sets += (sets.empty() ? "" : ", ") + column + " = " + mark;
-        same += (same.empty() ? "" : " AND ") + column + " IS " + mark;
-    }
+    SetsOfFields(def, fields, 2, sets, same);
     const std::string key = QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column);
     if (sets.empty()) sets = key + " = ?1";
     sets += ", " + ChangeTimeSql(same);
@@ -209,21 +215,14 @@ bool T_RecordStore::UpdateFieldsOfKeys(IWorkSpace& ws, const T_TableDef& def, co
         err.AddTailDetailError(L"Field and value lists differ in length", T_LStringW::FromUtf8(def.name));
         return false;
     }
-    std::string sets, same;
-    std::vector<T_Value> params;
-    params.reserve(values.size() + 1);
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const int f = fields[i];
+    for (int f : fields)
         if (f < 0 || f >= static_cast<int>(def.fields.size()) || f == def.keyIndex) {
             err.AddTailDetailError(L"Unknown field", T_LStringW::FromUtf8(def.name));
             return false;
         }
-        const std::string column = QuoteName(def.fields[static_cast<size_t>(f)].column), mark = "?" + std::to_string(i + 1);
-        sets += (sets.empty() ? "" : ", ") + column + " = " + mark;
-        same += (same.empty() ? "" : " AND ") + column + " IS " + mark;
-        if (f == def.foldedField) sets += ", " + QuoteName(def.foldColumn) + " = PX_FOLD(" + mark + ")";
-        params.push_back(values[i]);
-    }
+    std::string sets, same;
+    SetsOfFields(def, fields, 1, sets, same);
+    std::vector<T_Value> params = values;
     const std::string key = QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column);
     if (sets.empty()) sets = key + " = " + key;
     const T_Filter list = T_Filter::KeysOf(def.fields[static_cast<size_t>(def.keyIndex)].name, keys);
