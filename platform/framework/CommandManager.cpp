@@ -126,7 +126,7 @@ bool T_CommandManager::ExecuteUnguarded(int id) {
     T_Pac_Basis* enabler = nullptr;
     if (!IsEnabledBy(id, enabler)) return false;
     // Unsaved edits are settled before a command takes the user elsewhere; cancel stays.
-    if (beforeLeavingPage && LeavesChangedPage(id) && !beforeLeavingPage()) {
+    if (beforeLeavingPage && LeavesChangedPage(id, enabler) && !beforeLeavingPage()) {
         if (afterCommand) afterCommand();
         return true;
     }
@@ -161,13 +161,11 @@ bool T_CommandManager::ExecuteUnguarded(int id) {
     return handled;
 }
 
-bool T_CommandManager::LeavesChangedPage(int id) {
+bool T_CommandManager::LeavesChangedPage(int id, T_Pac_Basis* enabler) {
     if (id == CMD_SAVE_PAGE || id == CMD_REJECT_PAGE || id == CMD_CONFIRM_DIALOG || T_Pac_Basis::RunningDialog()) return false;
     if (T_Command* c = TGetMainWindow().FindCommand(id); c && c->GetUpdateMethod() == 0) return false;
     T_Pac_Basis* page = ChangedPage();
     if (!page) return false;
-    T_Pac_Basis* enabler = nullptr;
-    if (!IsEnabledBy(id, enabler)) return false;
     for (T_Pac_Basis* p = enabler; p; p = p->GetParent())
         if (p == page) return false;
     return true;

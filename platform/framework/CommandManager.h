@@ -33,8 +33,9 @@ public:
     T_Pac_Basis* ChangedPage() const;
     // Whether the command leaves a page with unsaved changes: it is not the page's own (the page
     // or a component within it did not enable it), nor one that is always at hand (help, leaving
-    // the module, which asks on closing), nor the framework's save, reject or confirm.
-    bool LeavesChangedPage(int id);
+    // the module, which asks on closing), nor the framework's save, reject or confirm. enabler:
+    // the component that enabled it.
+    bool LeavesChangedPage(int id, T_Pac_Basis* enabler);
     // Before the user leaves what is shown (another node of the navigation, the window's close):
     // each changed page is saved (yes), dropped (no) or kept (cancel) as the user answers.
     // False when the user cancelled or a save was refused: the page and its edits stay.
