@@ -165,9 +165,10 @@ TEST_F(DesktopInGerman, ADecimalConfirmedUnchangedIsShownWholeAndStoredAsItWas) 
         EXPECT_EQ(confirmed, static_cast<int>(c.inner.size()) + 1) << "each dialog on the way opens and is confirmed";
         if (!c.shown.isEmpty()) {
             EXPECT_TRUE(fields.contains(c.shown)) << fields.join('|').toStdString();
-            if (c.listed)
+            if (c.listed) {
                 EXPECT_TRUE((c.inner.empty() ? listed : innerListed).contains(c.shown)) << listed.join('|').toStdString() << " / "
                                                                                    << innerListed.join('|').toStdString();
+            }
         }
         EXPECT_EQ(TableRows(c.table), before) << "confirmed unchanged, the rows are as they were";
     }

@@ -596,10 +596,15 @@ TEST_F(VergleichDemo, TheTransferDoesWhatTheUpdateListShowsAndLeavesNothingNamin
     for (const auto& [key, text] : shown) {
         SCOPED_TRACE(before.kinds[key.first].def->name + std::string(" ") + key.second.ToUtf8() + " " + text.ToUtf8());
         auto it = after.find(key);
-        if (text.rfind(notInsert, 0) == 0) EXPECT_TRUE(it != after.end() && it->second == DIFF_DB_EINFUEGEN);
-        else if (text.rfind(insert, 0) == 0) EXPECT_TRUE(it != after.end() && it->second == DIFF_DB_GLEICH);
-        else if (text.rfind(keep, 0) == 0) EXPECT_TRUE(it != after.end() && it->second == DIFF_DB_LOESCHEN);
-        else if (text.rfind(remove, 0) == 0) EXPECT_TRUE(it == after.end());
+        if (text.rfind(notInsert, 0) == 0) {
+            EXPECT_TRUE(it != after.end() && it->second == DIFF_DB_EINFUEGEN);
+        } else if (text.rfind(insert, 0) == 0) {
+            EXPECT_TRUE(it != after.end() && it->second == DIFF_DB_GLEICH);
+        } else if (text.rfind(keep, 0) == 0) {
+            EXPECT_TRUE(it != after.end() && it->second == DIFF_DB_LOESCHEN);
+        } else if (text.rfind(remove, 0) == 0) {
+            EXPECT_TRUE(it == after.end());
+        }
     }
 }
 
