@@ -100,8 +100,11 @@ T_WorkerThread_HauptprofilFormelnAendern::T_WorkerThread_HauptprofilFormelnAende
     // The fields and values the change writes: every chosen connection takes them, but for the
     // correction on a connection that takes none.
     using R = T_Velmar_ProfFormelHp;
-    auto felder = std::make_shared<std::vector<int>>(), ohneKorrektur = std::make_shared<std::vector<int>>();
-    auto werte = std::make_shared<std::vector<T_Value>>(), werteOhneKorrektur = std::make_shared<std::vector<T_Value>>();
+    struct Schreiben {
+        std::vector<int> felder, ohneKorrektur;
+        std::vector<T_Value> werte, werteOhneKorrektur;
+    };
+    auto s = std::make_shared<Schreiben>();
     // The values as a row of the table holds them.
     R muster;
     muster.SetFormel(a.formel);
@@ -113,11 +116,11 @@ T_WorkerThread_HauptprofilFormelnAendern::T_WorkerThread_HauptprofilFormelnAende
     muster.SetMitProfilstaerkenkontrolleNurGleicheAnschluesse(a.gleiche);
     auto feld = [&](bool aendern, T_FieldOf<R> f, bool korrektur = false) {
         if (!aendern) return;
-        felder->push_back(f.Index());
-        werte->push_back(muster.Get(f.Index()));
+        s->felder.push_back(f.Index());
+        s->werte.push_back(muster.Get(f.Index()));
         if (korrektur) return;
-        ohneKorrektur->push_back(f.Index());
-        werteOhneKorrektur->push_back(muster.Get(f.Index()));
+        s->ohneKorrektur.push_back(f.Index());
+        s->werteOhneKorrektur.push_back(muster.Get(f.Index()));
     };
     feld(a.formelAendern, R::F_Formel);
     feld(a.korrekturAendern, R::F_Korrmass, true);
@@ -127,7 +130,7 @@ T_WorkerThread_HauptprofilFormelnAendern::T_WorkerThread_HauptprofilFormelnAende
     feld(a.diffMassAendern, R::F_ProfilstaerkenkontrolleDiffMass);
     feld(a.gleicheAendern, R::F_MitProfilstaerkenkontrolleNurGleicheAnschluesse);
     for (const T_ID& profil : *t.m_profile) {
-        items.push_back({T_LStringW(), [profil, aenderung, geaendert, felder, werte, ohneKorrektur, werteOhneKorrektur](T_JobStep& step) {
+        items.push_back({T_LStringW(), [profil, aenderung, geaendert, s](T_JobStep& step) {
             IWorkSpace& ws = step.WorkSpace();
             T_Velmar_ProfileAllg prof;
             bool gefunden = false;
@@ -160,8 +163,8 @@ T_WorkerThread_HauptprofilFormelnAendern::T_WorkerThread_HauptprofilFormelnAende
                 geschrieben.push_back(n);
             }
             const T_TableDef& def = R::StaticDef();
-            if (!T_RecordStore::UpdateFieldsOfKeys(ws, def, *felder, *werte, mit, step.Errors()) ||
-                !T_RecordStore::UpdateFieldsOfKeys(ws, def, *ohneKorrektur, *werteOhneKorrektur, ohne, step.Errors()))
+            if (!T_RecordStore::UpdateFieldsOfKeys(ws, def, s->felder, s->werte, mit, step.Errors()) ||
+                !T_RecordStore::UpdateFieldsOfKeys(ws, def, s->ohneKorrektur, s->werteOhneKorrektur, ohne, step.Errors()))
                 return false;
             for (int n : geschrieben) step.Message(kurz + L"/" + T_Pac_Model_ALU_ProfAllg::GibCodeEckverbindung(n) + geaendert);
             return true;
