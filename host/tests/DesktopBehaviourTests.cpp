@@ -9,6 +9,7 @@
 #include "platform/settings/UserSettings.h"
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -316,6 +317,11 @@ TEST_F(DesktopProgram, AnEndSignalClosesWithoutAskingAndDropsThePagesEdit) {
     EXPECT_FALSE(asked);
     desktop->Finish();
     EXPECT_EQ(StoredProfileDesignation(*env, L"AT65-200"), T_LStringW(L"Flügelrahmen 65 mm"));
+    // The ending's exit stays pending for any later event loop of this process (every dialog of
+    // the next tests would return at once); one run of the main loop takes it back, as the
+    // program's own main loop does.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 namespace {
