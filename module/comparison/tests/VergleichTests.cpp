@@ -8,6 +8,7 @@
 #include "platform/testsupport/FaultInjection.h"
 #include <cstring>
 #include <fstream>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -624,4 +625,38 @@ TEST_F(Vergleich, ASupplierTextLongerThanItsEditorTakesIsRefused) {
     EXPECT_NE(said.find("ProfileAllg, "), std::string::npos) << said;
     EXPECT_NE(said.find(", Bezeichnung, 80"), std::string::npos) << said;
     EXPECT_EQ(Catalogue(WorkSpace()), before);
+}
+
+// Every field of every kind the comparison shows reads as a word of the user's language in both
+// languages, as its editor names it: never its declared name ("AbzugBld"), a key or a placeholder.
+TEST_F(Vergleich, EveryFieldOfEveryKindHasACaptionInBothLanguages) {
+    const std::wregex keyLike(LR"(^(TST|ALU|TDI32|DLG|FG|ROLL|PRFI)_|_|@\()");
+    // A declared name a caption may equal: one plain word ("Breite", "Online").
+    const std::wregex plainWord(LR"(^[A-Z][a-z]+$)");
+    const T_LStringW before = TGetResource().GetLanguage();
+    std::vector<std::string> faults;
+    size_t fields = 0;
+    for (const T_DiffKind& kind : T_VelmarDiffEngine::Kinds())
+        for (size_t f = 0; f < kind.def->fields.size(); ++f) {
+            const int fi = static_cast<int>(f);
+            if (!T_VelmarDiffEngine::ShowsField(kind, fi)) continue;
+            ++fields;
+            const std::string where = std::string(kind.def->name) + "." + kind.def->fields[f].name;
+            const std::wstring name = T_LStringW::FromUtf8(kind.def->fields[f].name);
+            const T_LStringW key = T_VelmarDiffEngine::FieldCaptionKey(kind, fi);
+            for (const wchar_t* lang : {L"de", L"en"}) {
+                if (!TGetResource().HasText(key, lang)) {
+                    faults.push_back(where + ": no " + T_LStringW(lang).ToUtf8() + " caption");
+                    continue;
+                }
+                TGetResource().SetLanguage(lang);
+                const std::wstring text = TGetResource().GetText(key);
+                if (text.empty() || std::regex_search(text, keyLike) || (text == name && !std::regex_match(name, plainWord)))
+                    faults.push_back(where + " (" + T_LStringW(lang).ToUtf8() + "): \"" + T_LStringW(text).ToUtf8() + "\"");
+            }
+        }
+    TGetResource().SetLanguage(before);
+    EXPECT_GT(fields, 600u) << "the kinds of the comparison are read from the declarations";
+    EXPECT_EQ(faults.size(), 0u) << "fields without a caption of their own; the first of them:";
+    for (size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
 }

@@ -103,6 +103,17 @@ std::vector<T_DiffKind> T_VelmarDiffEngine::Kinds() {
     return kinds;
 }
 
+bool T_VelmarDiffEngine::ShowsField(const T_DiffKind& kind, int field) {
+    return field != kind.def->keyIndex && !std::strstr(kind.def->fields[static_cast<size_t>(field)].column, "PASSWORT");
+}
+
+T_LStringW T_VelmarDiffEngine::FieldCaptionKey(const T_DiffKind& kind, int field) {
+    const T_LStringW name = T_LStringW::FromUtf8(kind.def->fields[static_cast<size_t>(field)].name);
+    const T_LStringW own = L"TST_DIFF_FELD_" + T_LStringW::FromUtf8(kind.def->name) + L"_" + name;
+    if (TGetResource().HasText(own)) return own;
+    return T_LStringW(L"TST_DIFF_FELD_" + name);
+}
+
 std::string T_DiffSide::Canon(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const {
     const T_FieldDef& f = kinds[kind].def->fields[field];
     if (IsLink(f)) {
@@ -267,9 +278,9 @@ void T_VelmarDiffEngine::Compare(T_DiffResult& r) {
                 const T_Row& a = w.rows[k][i];
                 const T_Row& b = s.rows[k][e.s];
                 for (size_t f = 0; f < def.fields.size(); ++f) {
-                    if (static_cast<int>(f) == def.keyIndex || static_cast<int>(f) == kind.ownerField) continue;
-                    // The two manufacturers were chosen, whatever their names; secrets stay where they are.
-                    if ((kind.parent < 0 && static_cast<int>(f) == kind.kurzField) || std::strstr(def.fields[f].column, "PASSWORT")) continue;
+                    if (!ShowsField(kind, static_cast<int>(f)) || static_cast<int>(f) == kind.ownerField) continue;
+                    // The two manufacturers were chosen, whatever their names.
+                    if (kind.parent < 0 && static_cast<int>(f) == kind.kurzField) continue;
                     // Plain values compare as they are; only references by what they name.
                     const bool differs = IsLink(def.fields[f]) ? w.Canon(r.kinds, e.kind, static_cast<int>(f), a[f]) !=
                                                                      s.Canon(r.kinds, e.kind, static_cast<int>(f), b[f])
