@@ -60,15 +60,6 @@ protected:
     }
     virtual void WriteSystemConf() {}
     bool German() const { return std::string(GetParam()) == "de"; }
-    // The user chooses the command from the menu.
-    void Trigger(int id) {
-        QAction* a = Action(id);
-        ASSERT_NE(a, nullptr) << id;
-        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
-        ASSERT_TRUE(a->isEnabled()) << id;
-        a->trigger();
-        Settle();
-    }
     // The user clicks the node of a kind of AT-FENSTER: the list its page shows.
     T_ListView* ListOfNode(int kind) {
         ClickNode(KindNode(kind, L"AT-FENSTER"));
@@ -81,28 +72,6 @@ protected:
         QTimer::singleShot(300, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
         });
-    }
-    // The user says no to the backup before a change of the whole catalogue.
-    static T_User::Step NoBackup() {
-        return [](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (!box || box->text() != Q(L"TST_SICHERUNG_VOR_AENDERUNG")) return false;
-            box->button(QMessageBox::No)->click();
-            return true;
-        };
-    }
-    // The user picks a file in Qt's file dialog.
-    static T_User::Step PickFile(const fs::path& file) {
-        return [file](QWidget* w) {
-            auto* dlg = qobject_cast<QFileDialog*>(w);
-            if (!dlg) return false;
-            // The user types the name and presses Enter.
-            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!name) return false;
-            name->setText(QString::fromStdString(file.string()));
-            QTest::keyClick(name, Qt::Key_Return);
-            return true;
-        };
     }
 };
 
