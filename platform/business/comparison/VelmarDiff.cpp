@@ -525,8 +525,10 @@ const T_DiffEntry* T_Pac_Model_VelmarDiff::SelectedEntry() const {
                                                                                                 : nullptr;
 }
 
+// A field's caption is its editor's label, some of them long: its column takes most of them
+// whole, the values' columns as wide as before in all.
 std::vector<T_DiffColumn> T_Pac_Model_VelmarDiff::GetDiffDetailDisplayables() const {
-    return {{L"TST_DIFF_SP_FELD", 160}, {L"TST_DIFF_SP_ARBEIT", 200}, {L"TST_DIFF_SP_ZWEIT", 200}};
+    return {{L"TST_DIFF_SP_FELD", 240}, {L"TST_DIFF_SP_ARBEIT", 160}, {L"TST_DIFF_SP_ZWEIT", 160}};
 }
 
 T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
@@ -622,7 +624,7 @@ void T_Pac_Model_VelmarDiff::ResetDiffMassDataItemListe() {
 }
 
 std::vector<T_DiffColumn> T_Pac_Model_VelmarDiff::GetDiffMassDataDisplayables() const {
-    return {{L"TST_DIFF_SP_FELD", 160}, {L"TST_DIFF_SP_ARBEIT", 160}, {L"TST_DIFF_SP_ZWEIT", 160}, {L"TST_DIFF_SP_AKTION", 120}};
+    return {{L"TST_DIFF_SP_FELD", 240}, {L"TST_DIFF_SP_ARBEIT", 160}, {L"TST_DIFF_SP_ZWEIT", 160}, {L"TST_DIFF_SP_AKTION", 120}};
 }
 
 void T_Pac_Model_VelmarDiff::GetDiffMassDataItemListe(T_ListItemList& rows) const {
