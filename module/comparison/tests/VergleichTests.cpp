@@ -660,3 +660,35 @@ TEST_F(Vergleich, EveryFieldOfEveryKindHasACaptionInBothLanguages) {
     EXPECT_EQ(faults.size(), 0u) << "fields without a caption of their own; the first of them:";
     for (size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
 }
+
+// Why an entry is not inserted names the field as the user reads it, in the user's language:
+// the rows naming a series the update removes are not inserted "(Series names nothing …)".
+TEST_F(VergleichDemo, ACauseNamesTheFieldByItsCaption) {
+    struct Language {
+        T_LStringW before = TGetResource().GetLanguage();
+        Language() { TGetResource().SetLanguage(L"en"); }
+        ~Language() { TGetResource().SetLanguage(before); }
+    } english;
+    Determine();
+    Select(L"TST_DIFF_ABGLEICH_DATA");
+    Exec(1773);
+    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 3) << LastText().ToUtf8();
+    const T_LStringW entfernt = Kurz("ALU_SERIENALLG", true);
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ABGLEICH_HEADER", [&](T_DialogWindow& w) {
+        T_TreeView* tree = Tree(w);
+        T_ListView* list = List(w);
+        if (!tree || !list) return false;
+        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_SerienAllg") + L" (")));
+        EXPECT_TRUE(list->SelectRows({Row(list, entfernt)}));
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1799));
+        return true;
+    });
+    Exec(1774);
+    int causes = 0;
+    for (const T_DiffEntry& e : M().GetResult().entries) {
+        if (std::strcmp(M().GetResult().kinds[e.kind].def->name, "AusfTabSerie") != 0 || e.effective != DIFF_DA_NICHT_EINFUEGEN) continue;
+        ++causes;
+        EXPECT_EQ(e.cause, T_LStringW(L"Series names nothing in the working database")) << e.path.ToUtf8();
+    }
+    EXPECT_GT(causes, 0);
+}

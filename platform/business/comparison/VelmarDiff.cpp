@@ -41,9 +41,7 @@ bool Exists(IWorkSpace* ws, const char* table) {
 T_LStringW KindName(const T_DiffKind& k) { return T_LStringW::FromUtf8(k.def->name); }
 T_LStringW Caption(const T_LStringW& key, const char* name) { return TGetResource().HasText(key) ? Res(key) : T_LStringW::FromUtf8(name); }
 T_LStringW KindCaption(const T_DiffKind& k) { return Caption(L"TST_DIFF_ART_" + T_LStringW::FromUtf8(k.def->name), k.def->name); }
-T_LStringW FieldCaption(const T_DiffKind& k, int field) {
-    return Caption(T_VelmarDiffEngine::FieldCaptionKey(k, field), k.def->fields[static_cast<size_t>(field)].name);
-}
+T_LStringW FieldCaption(const T_DiffKind& k, int field) { return T_VelmarDiffEngine::FieldCaption(k, field); }
 
 bool HoldsText(const T_LStringW& text, const T_LStringW& filter) {
     return filter.empty() || text.Upper().find(filter.Upper()) != T_LStringW::npos;

@@ -114,6 +114,11 @@ T_LStringW T_VelmarDiffEngine::FieldCaptionKey(const T_DiffKind& kind, int field
     return T_LStringW(L"TST_DIFF_FELD_" + name);
 }
 
+T_LStringW T_VelmarDiffEngine::FieldCaption(const T_DiffKind& kind, int field) {
+    const T_LStringW key = FieldCaptionKey(kind, field);
+    return TGetResource().HasText(key) ? TGetResource().GetText(key) : T_LStringW::FromUtf8(kind.def->fields[static_cast<size_t>(field)].name);
+}
+
 std::string T_DiffSide::Canon(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const {
     const T_FieldDef& f = kinds[kind].def->fields[field];
     if (IsLink(f)) {
@@ -368,8 +373,9 @@ struct T_Naming {
     }
 };
 
-T_LStringW NamesNothing(const T_FieldDef& f) {
-    return TGetResource().GetText(L"TST_DIFF_GRUND_VERWEIS", T_LStringW::FromUtf8(f.name));
+// The cause names the field as the user reads it.
+T_LStringW NamesNothing(const T_DiffResult& r, int kind, int field) {
+    return TGetResource().GetText(L"TST_DIFF_GRUND_VERWEIS", T_VelmarDiffEngine::FieldCaption(r.kinds[kind], field));
 }
 
 // The fields of a changed entry the update writes: what its action takes over.
@@ -407,7 +413,7 @@ void T_VelmarDiffEngine::Settle(T_DiffResult& r) {
                 if (static_cast<int>(f) == def.keyIndex || naming.Translate(e.kind, static_cast<int>(f), row[f], out)) continue;
                 e.effective = 2;
                 e.cause = static_cast<int>(f) == r.kinds[e.kind].ownerField ? TGetResource().GetText(L"TST_DIFF_GRUND_BESITZER")
-                                                                            : NamesNothing(def.fields[f]);
+                                                                            : NamesNothing(r, e.kind, static_cast<int>(f));
                 naming.map[e.kind].erase(naming.SecondKey(e));
                 changed = true;
             }
@@ -421,7 +427,7 @@ void T_VelmarDiffEngine::Settle(T_DiffResult& r) {
             T_Value out;
             const int f = e.fields[j];
             if (!Writes(e, j, mine[f]) || naming.Translate(e.kind, f, theirs[f], out)) continue;
-            e.cause += (e.cause.empty() ? L"" : L"; ") + NamesNothing(r.kinds[e.kind].def->fields[f]);
+            e.cause += (e.cause.empty() ? L"" : L"; ") + NamesNothing(r, e.kind, f);
         }
     }
     // A removed row takes what it owns with it, by any of its owners, so that nothing is left
@@ -506,7 +512,7 @@ bool T_VelmarDiffEngine::Apply(IWorkSpace& ws, const T_DiffResult& r, T_DiffAppl
             if (!naming.Translate(e.kind, f, theirs[f], v)) {
                 // The field keeps what it names in the working database.
                 ++done.references;
-                skipped(e, NamesNothing(def.fields[f]));
+                skipped(e, NamesNothing(r, e.kind, f));
                 continue;
             }
             values[f] = v;
