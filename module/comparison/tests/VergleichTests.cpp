@@ -175,6 +175,24 @@ protected:
         StartModule();
         TakeAccess();
     }
+    // The reconciliation with the supplier, and in its viewer the user sets the series to be
+    // removed (1799); more looks further in the viewer.
+    void ReconcileRemovingSeries(const T_LStringW& serie, std::function<bool(T_DialogWindow&)> more = {}) {
+        Determine();
+        Select(L"TST_DIFF_ABGLEICH_DATA");
+        Exec(1773);
+        ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 3) << LastText().ToUtf8();
+        Modal().AnswerDialog(L"TST_DIFFVIEW_ABGLEICH_HEADER", [serie, more](T_DialogWindow& w) {
+            T_TreeView* tree = Tree(w);
+            T_ListView* list = List(w);
+            if (!tree || !list) return false;
+            EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_SerienAllg") + L" (")));
+            EXPECT_TRUE(list->SelectRows({Row(list, serie)}));
+            EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1799));
+            return !more || more(w);
+        });
+        Exec(1774);
+    }
     // The short name of the first (or last) row of a table in the demo's first profile group.
     T_LStringW Kurz(const char* table, bool letzte) {
         std::vector<T_Row> rows;
@@ -527,20 +545,12 @@ TEST_F(Vergleich, TheSelectionAndTheViewerAnswerTheirClassNameStrings) {
 // is not inserted (the list says why), what a removed series owns goes with it and is shown so,
 // and afterwards each entry is where the list said it would be, with no row naming nothing.
 TEST_F(VergleichDemo, TheTransferDoesWhatTheUpdateListShowsAndLeavesNothingNamingNothing) {
-    Determine();
-    Select(L"TST_DIFF_ABGLEICH_DATA");
-    Exec(1773);
-    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 3) << LastText().ToUtf8();
     const T_LStringW entfernt = Kurz("ALU_SERIENALLG", true);
     // What the list shows per entry (kind and natural key): the action column.
     std::map<std::pair<int, T_LStringW>, T_LStringW> shown;
-    Modal().AnswerDialog(L"TST_DIFFVIEW_ABGLEICH_HEADER", [&](T_DialogWindow& w) {
+    ReconcileRemovingSeries(entfernt, [&](T_DialogWindow& w) {
         T_TreeView* tree = Tree(w);
         T_ListView* list = List(w);
-        if (!tree || !list) return false;
-        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_SerienAllg") + L" (")));
-        EXPECT_TRUE(list->SelectRows({Row(list, entfernt)}));
-        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1799));
         EXPECT_TRUE(tree->SelectItem(tree->FindFirst([](const T_TreeItem&) { return true; })));
         // The action stands beside the entry's name and kind, in sight.
         if (list->GetColumns().size() < 3) return false;
@@ -551,7 +561,7 @@ TEST_F(VergleichDemo, TheTransferDoesWhatTheUpdateListShowsAndLeavesNothingNamin
         }
         return true;
     });
-    Exec(1774);
+    ASSERT_FALSE(HasFatalFailure());
     const T_LStringW insert = T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_EINFUEGEN),
                      notInsert = T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_NICHT_EINFUEGEN),
                      keep = T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_BEHALTEN),
@@ -669,21 +679,8 @@ TEST_F(VergleichDemo, ACauseNamesTheFieldByItsCaption) {
         Language() { TGetResource().SetLanguage(L"en"); }
         ~Language() { TGetResource().SetLanguage(before); }
     } english;
-    Determine();
-    Select(L"TST_DIFF_ABGLEICH_DATA");
-    Exec(1773);
-    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 3) << LastText().ToUtf8();
-    const T_LStringW entfernt = Kurz("ALU_SERIENALLG", true);
-    Modal().AnswerDialog(L"TST_DIFFVIEW_ABGLEICH_HEADER", [&](T_DialogWindow& w) {
-        T_TreeView* tree = Tree(w);
-        T_ListView* list = List(w);
-        if (!tree || !list) return false;
-        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_SerienAllg") + L" (")));
-        EXPECT_TRUE(list->SelectRows({Row(list, entfernt)}));
-        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1799));
-        return true;
-    });
-    Exec(1774);
+    ReconcileRemovingSeries(Kurz("ALU_SERIENALLG", true));
+    ASSERT_FALSE(HasFatalFailure());
     int causes = 0;
     for (const T_DiffEntry& e : M().GetResult().entries) {
         if (std::strcmp(M().GetResult().kinds[e.kind].def->name, "AusfTabSerie") != 0 || e.effective != DIFF_DA_NICHT_EINFUEGEN) continue;
