@@ -1252,3 +1252,45 @@ TEST_F(DesktopProgram, DeletingAFinishGroupInUseNamesItsUsesFirst) {
     EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_PROFAUSFGRUPPENTAB WHERE AUSFGRUPPE_ID = " + gruppe), profilZeilen);
     EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_AUSFUEHRUNGTAB WHERE AUSFGRUPPE_ID = " + gruppe), tabellen);
 }
+
+// An import changes the record whose page is shown: the page shows what was imported, not the
+// record as it was. The user exports the catalogue, the file is changed elsewhere (the
+// manufacturer's designation), and the user imports it while the manufacturer's page is shown.
+TEST_F(DesktopProgram, AfterAnImportTheShownPageShowsTheImportedRecord) {
+    StartWithAccess();
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Query("SELECT BEZEICHNUNG FROM ALU_HERSTELLER WHERE KURZBEZ = 'ALUMUSTER'", {}, rows, err));
+    ASSERT_EQ(rows.size(), 1u);
+    const QString vorher = ToQt(std::get<T_LStringW>(rows[0][0]));
+    const QString danach = QStringLiteral("Alumuster Systeme, importiert");
+    ASSERT_FALSE(vorher.isEmpty());
+
+    const fs::path file = env->Folder() / "katalog.json";
+    QString said;
+    T_User exportieren({PickFile(file), Press(QMessageBox::Ok, &said)});
+    Trigger(1252);
+    ASSERT_TRUE(exportieren.Done()) << "the export asks for its file and says it is done";
+    std::string json;
+    {
+        std::ifstream in(file, std::ios::binary);
+        json.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string alt = "\"" + vorher.toStdString() + "\"";
+    const size_t at = json.find(alt);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(json.find(alt, at + 1), std::string::npos) << "the designation names one record";
+    json.replace(at, alt.size(), "\"" + danach.toStdString() + "\"");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << json;
+
+    ClickNode(Node(L"ALUMUSTER"));
+    ASSERT_NE(ShownLine(vorher), nullptr) << "the manufacturer's page shows its designation";
+
+    QString replaces, done;
+    T_User importieren({NoBackup(), PickFile(file), Press(QMessageBox::Yes, &replaces), Press(QMessageBox::Ok, &done)});
+    Trigger(1251);
+    ASSERT_TRUE(importieren.Done()) << "the import asks, takes the file and says it is done";
+    EXPECT_EQ(done, ToQt(TGetResource().GetText(L"TST_IMPORT_FERTIG", T_LStringW::FromUtf8(file.string()))));
+    EXPECT_NE(ShownLine(danach), nullptr) << "the page shows the imported designation";
+    EXPECT_EQ(ShownLine(vorher), nullptr) << "and no longer the old one";
+}

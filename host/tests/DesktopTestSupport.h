@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -328,6 +329,35 @@ protected:
             for (QAction* a : m->actions())
                 if (!a->menu() && a->data().toInt() == id) return a;
         return nullptr;
+    }
+    // The user chooses the command from the menu.
+    void Trigger(int id) {
+        QAction* a = Action(id);
+        ASSERT_NE(a, nullptr) << id;
+        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
+        ASSERT_TRUE(a->isEnabled()) << id;
+        a->trigger();
+        Settle();
+    }
+    // The user says no to the backup before a change of the whole catalogue.
+    static T_User::Step NoBackup() {
+        return [](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || box->text() != ToQt(TGetResource().GetText(L"TST_SICHERUNG_VOR_AENDERUNG"))) return false;
+            box->button(QMessageBox::No)->click();
+            return true;
+        };
+    }
+    // The user picks a file in Qt's file dialog: types its name and presses Enter.
+    static T_User::Step PickFile(const std::filesystem::path& file) {
+        return [file](QWidget* w) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            auto* name = dlg ? dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name) return false;
+            name->setText(QString::fromStdString(file.string()));
+            QTest::keyClick(name, Qt::Key_Return);
+            return true;
+        };
     }
     // The user takes the exclusive edit access from the menu.
     void TakeAccess() {

@@ -60,15 +60,6 @@ protected:
     }
     virtual void WriteSystemConf() {}
     bool German() const { return std::string(GetParam()) == "de"; }
-    // The user chooses the command from the menu.
-    void Trigger(int id) {
-        QAction* a = Action(id);
-        ASSERT_NE(a, nullptr) << id;
-        for (QMenu* m : desktop->Window()->menuBar()->findChildren<QMenu*>()) emit m->aboutToShow();
-        ASSERT_TRUE(a->isEnabled()) << id;
-        a->trigger();
-        Settle();
-    }
     // The user clicks the node of a kind of AT-FENSTER: the list its page shows.
     T_ListView* ListOfNode(int kind) {
         ClickNode(KindNode(kind, L"AT-FENSTER"));
@@ -81,28 +72,6 @@ protected:
         QTimer::singleShot(300, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
         });
-    }
-    // The user says no to the backup before a change of the whole catalogue.
-    static T_User::Step NoBackup() {
-        return [](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (!box || box->text() != Q(L"TST_SICHERUNG_VOR_AENDERUNG")) return false;
-            box->button(QMessageBox::No)->click();
-            return true;
-        };
-    }
-    // The user picks a file in Qt's file dialog.
-    static T_User::Step PickFile(const fs::path& file) {
-        return [file](QWidget* w) {
-            auto* dlg = qobject_cast<QFileDialog*>(w);
-            if (!dlg) return false;
-            // The user types the name and presses Enter.
-            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!name) return false;
-            name->setText(QString::fromStdString(file.string()));
-            QTest::keyClick(name, Qt::Key_Return);
-            return true;
-        };
     }
 };
 
@@ -411,4 +380,92 @@ TEST_P(DesktopTexts, TheMainProfileListIsHeadedInTheLanguage) {
         if (l->isVisible()) labels << l->text();
     EXPECT_TRUE(labels.contains(German() ? QStringLiteral("Inhalt von Hauptprofilen") : QStringLiteral("Contents of main profiles")))
         << labels.join('|').toStdString();
+}
+
+// The differences viewer names a changed field as its editor does, also one of the rarer ones:
+// the supplier changed a profile's frame deduction (the filling generator's tab), and the detail
+// of that entry reads "Abzug Blendrahmen" / "Frame deduction", never the field's declared name.
+TEST_P(DesktopTexts, TheDifferencesViewerNamesARareChangedFieldAsItsEditorDoes) {
+    TakeAccess();
+    // One profile of ALUMUSTER with dimensions, and its frame deduction changed in the supplier's file.
+    const char* const ofAlumuster =
+        "FROM ALU_PROFILMASSE M JOIN ALU_PROFILEALLG P ON P.ID = M.PROFIL_ID JOIN ALU_PROFILGRUPPEN G ON G.ID = P.PROFILGRUPPE_ID "
+        "JOIN ALU_HERSTELLER H ON H.ID = G.HERSTELLER_ID WHERE H.KURZBEZ = 'ALUMUSTER'";
+    std::vector<T_Row> rows;
+    T_Error err;
+    ASSERT_TRUE(env->WorkSpace().Query(std::string("SELECT G.KURZBEZ, P.KURZBEZ ") + ofAlumuster + " ORDER BY P.ID LIMIT 1", {}, rows, err));
+    ASSERT_EQ(rows.size(), 1u);
+    const std::string gruppe = std::get<T_LStringW>(rows[0][0]).ToUtf8(), profil = std::get<T_LStringW>(rows[0][1]).ToUtf8();
+    sqlite3* supplier = nullptr;
+    ASSERT_EQ(sqlite3_open((env->Folder() / "pexum-lieferant.db").c_str(), &supplier), SQLITE_OK);
+    const std::string change = std::string("UPDATE ALU_PROFILMASSE SET ABZUG_BLD = 12.5 WHERE ID IN (SELECT M.ID ") + ofAlumuster +
+                               " AND G.KURZBEZ = '" + gruppe + "' AND P.KURZBEZ = '" + profil + "')";
+    ASSERT_EQ(sqlite3_exec(supplier, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(supplier);
+    EXPECT_EQ(sqlite3_changes(supplier), 1);
+    sqlite3_close(supplier);
+
+    const QString kind = Q(L"TST_DIFF_ART_ProfilMasse");
+    const QString caption = German() ? QStringLiteral("Abzug Blendrahmen") : QStringLiteral("Frame deduction");
+    QStringList shownFields;
+    QString working, second;
+    T_User user({// The data selection: ALUMUSTER on both sides, the differences shown at once.
+                 [](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     if (!dlg || qobject_cast<QMessageBox*>(w) || dlg->findChild<QTreeView*>()) return false;
+                     for (QComboBox* c : dlg->findChildren<QComboBox*>()) {
+                         const int i = c->findText(QStringLiteral("ALUMUSTER"));
+                         if (i < 0 || !c->isEnabled()) continue;
+                         c->setCurrentIndex(i);
+                         emit c->activated(i);
+                     }
+                     QTest::keyClick(dlg, Qt::Key_Return);
+                     return true;
+                 },
+                 // The viewer: the kind's node in the tree, its one entry in the list, the detail.
+                 [&](QWidget* w) {
+                     auto* dlg = qobject_cast<QDialog*>(w);
+                     auto* tree = dlg ? dlg->findChild<QTreeWidget*>() : nullptr;
+                     if (!tree) return false;
+                     QList<QTreeWidgetItem*> nodes = tree->findItems(kind, Qt::MatchStartsWith | Qt::MatchRecursive);
+                     EXPECT_EQ(nodes.size(), 1) << "the tree has a node for the profiles' dimensions";
+                     if (nodes.isEmpty()) {
+                         QTest::keyClick(dlg, Qt::Key_Escape);
+                         return true;
+                     }
+                     for (QTreeWidgetItem* p = nodes[0]->parent(); p; p = p->parent()) tree->expandItem(p);
+                     Settle();
+                     tree->scrollToItem(nodes[0]);
+                     const QRect r = tree->visualItemRect(nodes[0]);
+                     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(r.left() + std::min(r.width() / 2, 40), r.center().y()));
+                     Settle();
+                     // The entries' list and the detail of the entry chosen (field, working and second value).
+                     QTreeView *entries = nullptr, *detail = nullptr;
+                     for (QTreeView* v : dlg->findChildren<QTreeView*>())
+                         if (!qobject_cast<QTreeWidget*>(v) && v->isVisible()) (v->model()->columnCount() == 3 ? detail : entries) = v;
+                     EXPECT_TRUE(entries && detail);
+                     if (entries && detail && entries->model()->rowCount() > 0) {
+                         EXPECT_EQ(entries->model()->rowCount(), 1) << "the one changed entry";
+                         QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualRect(entries->model()->index(0, 0)).center());
+                         Settle();
+                         for (int r = 0; r < detail->model()->rowCount(); ++r) {
+                             const QString field = detail->model()->index(r, 0).data().toString();
+                             shownFields << field;
+                             if (field != caption) continue;
+                             working = detail->model()->index(r, 1).data().toString();
+                             second = detail->model()->index(r, 2).data().toString();
+                         }
+                     }
+                     QTest::keyClick(dlg, Qt::Key_Escape);
+                     return true;
+                 }});
+    Trigger(1770);
+    EXPECT_TRUE(user.Done()) << "the data selection and the viewer open";
+    EXPECT_TRUE(shownFields.contains(caption)) << shownFields.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(second.startsWith(QStringLiteral("12"))) << second.toStdString();
+    EXPECT_NE(working, second);
+    for (const QString& field : shownFields) {
+        EXPECT_FALSE(IsRawText(field)) << field.toStdString();
+        // A declared name is one word joined of capitalised parts ("AbzugBld", "TuerBandMassLeft").
+        EXPECT_FALSE(QRegularExpression(QStringLiteral("^[A-Z][a-z]+([A-Z_][A-Za-z0-9]*)+$")).match(field).hasMatch()) << field.toStdString();
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/testsupport/FaultInjection.h"
 #include <cstring>
 #include <fstream>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -173,6 +174,24 @@ protected:
         herstellerName = L"ALUMUSTER";
         StartModule();
         TakeAccess();
+    }
+    // The reconciliation with the supplier, and in its viewer the user sets the series to be
+    // removed (1799); more looks further in the viewer.
+    void ReconcileRemovingSeries(const T_LStringW& serie, std::function<bool(T_DialogWindow&)> more = {}) {
+        Determine();
+        Select(L"TST_DIFF_ABGLEICH_DATA");
+        Exec(1773);
+        ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 3) << LastText().ToUtf8();
+        Modal().AnswerDialog(L"TST_DIFFVIEW_ABGLEICH_HEADER", [serie, more](T_DialogWindow& w) {
+            T_TreeView* tree = Tree(w);
+            T_ListView* list = List(w);
+            if (!tree || !list) return false;
+            EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_SerienAllg") + L" (")));
+            EXPECT_TRUE(list->SelectRows({Row(list, serie)}));
+            EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1799));
+            return !more || more(w);
+        });
+        Exec(1774);
     }
     // The short name of the first (or last) row of a table in the demo's first profile group.
     T_LStringW Kurz(const char* table, bool letzte) {
@@ -526,20 +545,12 @@ TEST_F(Vergleich, TheSelectionAndTheViewerAnswerTheirClassNameStrings) {
 // is not inserted (the list says why), what a removed series owns goes with it and is shown so,
 // and afterwards each entry is where the list said it would be, with no row naming nothing.
 TEST_F(VergleichDemo, TheTransferDoesWhatTheUpdateListShowsAndLeavesNothingNamingNothing) {
-    Determine();
-    Select(L"TST_DIFF_ABGLEICH_DATA");
-    Exec(1773);
-    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 3) << LastText().ToUtf8();
     const T_LStringW entfernt = Kurz("ALU_SERIENALLG", true);
     // What the list shows per entry (kind and natural key): the action column.
     std::map<std::pair<int, T_LStringW>, T_LStringW> shown;
-    Modal().AnswerDialog(L"TST_DIFFVIEW_ABGLEICH_HEADER", [&](T_DialogWindow& w) {
+    ReconcileRemovingSeries(entfernt, [&](T_DialogWindow& w) {
         T_TreeView* tree = Tree(w);
         T_ListView* list = List(w);
-        if (!tree || !list) return false;
-        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_SerienAllg") + L" (")));
-        EXPECT_TRUE(list->SelectRows({Row(list, entfernt)}));
-        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1799));
         EXPECT_TRUE(tree->SelectItem(tree->FindFirst([](const T_TreeItem&) { return true; })));
         // The action stands beside the entry's name and kind, in sight.
         if (list->GetColumns().size() < 3) return false;
@@ -550,7 +561,7 @@ TEST_F(VergleichDemo, TheTransferDoesWhatTheUpdateListShowsAndLeavesNothingNamin
         }
         return true;
     });
-    Exec(1774);
+    ASSERT_FALSE(HasFatalFailure());
     const T_LStringW insert = T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_EINFUEGEN),
                      notInsert = T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_NICHT_EINFUEGEN),
                      keep = T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_BEHALTEN),
@@ -629,4 +640,57 @@ TEST_F(Vergleich, ASupplierTextLongerThanItsEditorTakesIsRefused) {
     EXPECT_NE(said.find("ProfileAllg, "), std::string::npos) << said;
     EXPECT_NE(said.find(", Bezeichnung, 80"), std::string::npos) << said;
     EXPECT_EQ(Catalogue(WorkSpace()), before);
+}
+
+// Every field of every kind the comparison shows reads as a word of the user's language in both
+// languages, as its editor names it: never its declared name ("AbzugBld"), a key or a placeholder.
+TEST_F(Vergleich, EveryFieldOfEveryKindHasACaptionInBothLanguages) {
+    const std::wregex keyLike(LR"(^(TST|ALU|TDI32|DLG|FG|ROLL|PRFI)_|_|@\()");
+    // A declared name a caption may equal: one plain word ("Breite", "Online").
+    const std::wregex plainWord(LR"(^[A-Z][a-z]+$)");
+    const T_LStringW before = TGetResource().GetLanguage();
+    std::vector<std::string> faults;
+    size_t fields = 0;
+    for (const T_DiffKind& kind : T_VelmarDiffEngine::Kinds())
+        for (size_t f = 0; f < kind.def->fields.size(); ++f) {
+            const int fi = static_cast<int>(f);
+            if (!T_VelmarDiffEngine::ShowsField(kind, fi)) continue;
+            ++fields;
+            const std::string where = std::string(kind.def->name) + "." + kind.def->fields[f].name;
+            const std::wstring name = T_LStringW::FromUtf8(kind.def->fields[f].name);
+            const T_LStringW key = T_VelmarDiffEngine::FieldCaptionKey(kind, fi);
+            for (const wchar_t* lang : {L"de", L"en"}) {
+                if (!TGetResource().HasText(key, lang)) {
+                    faults.push_back(where + ": no " + T_LStringW(lang).ToUtf8() + " caption");
+                    continue;
+                }
+                TGetResource().SetLanguage(lang);
+                const std::wstring text = TGetResource().GetText(key);
+                if (text.empty() || std::regex_search(text, keyLike) || (text == name && !std::regex_match(name, plainWord)))
+                    faults.push_back(where + " (" + T_LStringW(lang).ToUtf8() + "): \"" + T_LStringW(text).ToUtf8() + "\"");
+            }
+        }
+    TGetResource().SetLanguage(before);
+    EXPECT_GT(fields, 600u) << "the kinds of the comparison are read from the declarations";
+    EXPECT_EQ(faults.size(), 0u) << "fields without a caption of their own; the first of them:";
+    for (size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+}
+
+// Why an entry is not inserted names the field as the user reads it, in the user's language:
+// the rows naming a series the update removes are not inserted "(Series names nothing …)".
+TEST_F(VergleichDemo, ACauseNamesTheFieldByItsCaption) {
+    struct Language {
+        T_LStringW before = TGetResource().GetLanguage();
+        Language() { TGetResource().SetLanguage(L"en"); }
+        ~Language() { TGetResource().SetLanguage(before); }
+    } english;
+    ReconcileRemovingSeries(Kurz("ALU_SERIENALLG", true));
+    ASSERT_FALSE(HasFatalFailure());
+    int causes = 0;
+    for (const T_DiffEntry& e : M().GetResult().entries) {
+        if (std::strcmp(M().GetResult().kinds[e.kind].def->name, "AusfTabSerie") != 0 || e.effective != DIFF_DA_NICHT_EINFUEGEN) continue;
+        ++causes;
+        EXPECT_EQ(e.cause, T_LStringW(L"Series names nothing in the working database")) << e.path.ToUtf8();
+    }
+    EXPECT_GT(causes, 0);
 }

@@ -39,19 +39,14 @@ bool Exists(IWorkSpace* ws, const char* table) {
 
 // The kind's name keys what is kept of it (the import presets); the user reads its caption.
 T_LStringW KindName(const T_DiffKind& k) { return T_LStringW::FromUtf8(k.def->name); }
-T_LStringW Caption(const T_LStringW& prefix, const char* name) {
-    const T_LStringW key = prefix + T_LStringW::FromUtf8(name);
-    return TGetResource().HasText(key) ? Res(key) : T_LStringW::FromUtf8(name);
-}
-T_LStringW KindCaption(const T_DiffKind& k) { return Caption(L"TST_DIFF_ART_", k.def->name); }
-T_LStringW FieldCaption(const T_DiffKind& k, int field) { return Caption(L"TST_DIFF_FELD_", k.def->fields[static_cast<size_t>(field)].name); }
+T_LStringW Caption(const T_LStringW& key, const char* name) { return TGetResource().HasText(key) ? Res(key) : T_LStringW::FromUtf8(name); }
+T_LStringW KindCaption(const T_DiffKind& k) { return Caption(L"TST_DIFF_ART_" + T_LStringW::FromUtf8(k.def->name), k.def->name); }
+T_LStringW FieldCaption(const T_DiffKind& k, int field) { return T_VelmarDiffEngine::FieldCaption(k, field); }
 
 bool HoldsText(const T_LStringW& text, const T_LStringW& filter) {
     return filter.empty() || text.Upper().find(filter.Upper()) != T_LStringW::npos;
 }
 
-// Secrets of a manufacturer stay in their own database: never compared, shown or carried over.
-bool IsSecret(const T_FieldDef& f) { return std::strstr(f.column, "PASSWORT") != nullptr; }
 
 // The choice of a comparison, kept under a name.
 void KeepSettings(const T_LStringW& name, const T_Pac_Model_VelmarDiff& m) {
@@ -528,8 +523,10 @@ const T_DiffEntry* T_Pac_Model_VelmarDiff::SelectedEntry() const {
                                                                                                 : nullptr;
 }
 
+// A field's caption is its editor's label, some of them long: its column takes most of them
+// whole, the values' columns as wide as before in all.
 std::vector<T_DiffColumn> T_Pac_Model_VelmarDiff::GetDiffDetailDisplayables() const {
-    return {{L"TST_DIFF_SP_FELD", 160}, {L"TST_DIFF_SP_ARBEIT", 200}, {L"TST_DIFF_SP_ZWEIT", 200}};
+    return {{L"TST_DIFF_SP_FELD", 240}, {L"TST_DIFF_SP_ARBEIT", 160}, {L"TST_DIFF_SP_ZWEIT", 160}};
 }
 
 T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
@@ -558,9 +555,8 @@ T_ListItemList T_Pac_Model_VelmarDiff::GetDiffDetailItemListe() const {
     const T_DiffSide& w = *m_result.working;
     const T_DiffSide& s = *m_result.second;
     for (size_t f = 0; f < kind.def->fields.size(); ++f) {
-        const T_FieldDef& fd = kind.def->fields[f];
-        if (static_cast<int>(f) == kind.def->keyIndex || IsSecret(fd)) continue;
         const int fi = static_cast<int>(f);
+        if (!T_VelmarDiffEngine::ShowsField(kind, fi)) continue;
         T_LStringW a = e->w >= 0 ? w.Shown(m_result.kinds, e->kind, fi, w.rows[e->kind][e->w][f]) : T_LStringW();
         T_LStringW b = e->s >= 0 ? s.Shown(m_result.kinds, e->kind, fi, s.rows[e->kind][e->s][f]) : T_LStringW();
         T_ListItem item({FieldCaption(kind, fi), a, b}, T_ListItemData(T_ID(), static_cast<int64_t>(f)));
@@ -626,7 +622,7 @@ void T_Pac_Model_VelmarDiff::ResetDiffMassDataItemListe() {
 }
 
 std::vector<T_DiffColumn> T_Pac_Model_VelmarDiff::GetDiffMassDataDisplayables() const {
-    return {{L"TST_DIFF_SP_FELD", 160}, {L"TST_DIFF_SP_ARBEIT", 160}, {L"TST_DIFF_SP_ZWEIT", 160}, {L"TST_DIFF_SP_AKTION", 120}};
+    return {{L"TST_DIFF_SP_FELD", 240}, {L"TST_DIFF_SP_ARBEIT", 160}, {L"TST_DIFF_SP_ZWEIT", 160}, {L"TST_DIFF_SP_AKTION", 120}};
 }
 
 void T_Pac_Model_VelmarDiff::GetDiffMassDataItemListe(T_ListItemList& rows) const {

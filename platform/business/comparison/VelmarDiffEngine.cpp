@@ -103,6 +103,22 @@ std::vector<T_DiffKind> T_VelmarDiffEngine::Kinds() {
     return kinds;
 }
 
+bool T_VelmarDiffEngine::ShowsField(const T_DiffKind& kind, int field) {
+    return field != kind.def->keyIndex && !std::strstr(kind.def->fields[static_cast<size_t>(field)].column, "PASSWORT");
+}
+
+T_LStringW T_VelmarDiffEngine::FieldCaptionKey(const T_DiffKind& kind, int field) {
+    const T_LStringW name = T_LStringW::FromUtf8(kind.def->fields[static_cast<size_t>(field)].name);
+    const T_LStringW own = L"TST_DIFF_FELD_" + T_LStringW::FromUtf8(kind.def->name) + L"_" + name;
+    if (TGetResource().HasText(own)) return own;
+    return T_LStringW(L"TST_DIFF_FELD_" + name);
+}
+
+T_LStringW T_VelmarDiffEngine::FieldCaption(const T_DiffKind& kind, int field) {
+    const T_LStringW key = FieldCaptionKey(kind, field);
+    return TGetResource().HasText(key) ? TGetResource().GetText(key) : T_LStringW::FromUtf8(kind.def->fields[static_cast<size_t>(field)].name);
+}
+
 std::string T_DiffSide::Canon(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const {
     const T_FieldDef& f = kinds[kind].def->fields[field];
     if (IsLink(f)) {
@@ -267,9 +283,9 @@ void T_VelmarDiffEngine::Compare(T_DiffResult& r) {
                 const T_Row& a = w.rows[k][i];
                 const T_Row& b = s.rows[k][e.s];
                 for (size_t f = 0; f < def.fields.size(); ++f) {
-                    if (static_cast<int>(f) == def.keyIndex || static_cast<int>(f) == kind.ownerField) continue;
-                    // The two manufacturers were chosen, whatever their names; secrets stay where they are.
-                    if ((kind.parent < 0 && static_cast<int>(f) == kind.kurzField) || std::strstr(def.fields[f].column, "PASSWORT")) continue;
+                    if (!ShowsField(kind, static_cast<int>(f)) || static_cast<int>(f) == kind.ownerField) continue;
+                    // The two manufacturers were chosen, whatever their names.
+                    if (kind.parent < 0 && static_cast<int>(f) == kind.kurzField) continue;
                     // Plain values compare as they are; only references by what they name.
                     const bool differs = IsLink(def.fields[f]) ? w.Canon(r.kinds, e.kind, static_cast<int>(f), a[f]) !=
                                                                      s.Canon(r.kinds, e.kind, static_cast<int>(f), b[f])
@@ -357,8 +373,9 @@ struct T_Naming {
     }
 };
 
-T_LStringW NamesNothing(const T_FieldDef& f) {
-    return TGetResource().GetText(L"TST_DIFF_GRUND_VERWEIS", T_LStringW::FromUtf8(f.name));
+// The cause names the field as the user reads it.
+T_LStringW NamesNothing(const T_DiffResult& r, int kind, int field) {
+    return TGetResource().GetText(L"TST_DIFF_GRUND_VERWEIS", T_VelmarDiffEngine::FieldCaption(r.kinds[kind], field));
 }
 
 // The fields of a changed entry the update writes: what its action takes over.
@@ -396,7 +413,7 @@ void T_VelmarDiffEngine::Settle(T_DiffResult& r) {
                 if (static_cast<int>(f) == def.keyIndex || naming.Translate(e.kind, static_cast<int>(f), row[f], out)) continue;
                 e.effective = 2;
                 e.cause = static_cast<int>(f) == r.kinds[e.kind].ownerField ? TGetResource().GetText(L"TST_DIFF_GRUND_BESITZER")
-                                                                            : NamesNothing(def.fields[f]);
+                                                                            : NamesNothing(r, e.kind, static_cast<int>(f));
                 naming.map[e.kind].erase(naming.SecondKey(e));
                 changed = true;
             }
@@ -410,7 +427,7 @@ void T_VelmarDiffEngine::Settle(T_DiffResult& r) {
             T_Value out;
             const int f = e.fields[j];
             if (!Writes(e, j, mine[f]) || naming.Translate(e.kind, f, theirs[f], out)) continue;
-            e.cause += (e.cause.empty() ? L"" : L"; ") + NamesNothing(r.kinds[e.kind].def->fields[f]);
+            e.cause += (e.cause.empty() ? L"" : L"; ") + NamesNothing(r, e.kind, f);
         }
     }
     // A removed row takes what it owns with it, by any of its owners, so that nothing is left
@@ -495,7 +512,7 @@ bool T_VelmarDiffEngine::Apply(IWorkSpace& ws, const T_DiffResult& r, T_DiffAppl
             if (!naming.Translate(e.kind, f, theirs[f], v)) {
                 // The field keeps what it names in the working database.
                 ++done.references;
-                skipped(e, NamesNothing(def.fields[f]));
+                skipped(e, NamesNothing(r, e.kind, f));
                 continue;
             }
             values[f] = v;

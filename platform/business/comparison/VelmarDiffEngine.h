@@ -69,6 +69,14 @@ struct T_DiffApplied {
 class T_VelmarDiffEngine {
 public:
     static std::vector<T_DiffKind> Kinds();
+    // Whether the comparison shows and compares a field: every field but the key and secrets (a
+    // manufacturer's secrets stay in their own database).
+    static bool ShowsField(const T_DiffKind& kind, int field);
+    // The text key of a field's caption: the kind's own where the field means something else
+    // there, else the one of every field of that name.
+    static T_LStringW FieldCaptionKey(const T_DiffKind& kind, int field);
+    // The caption the user reads (the declared name where the key has no text).
+    static T_LStringW FieldCaption(const T_DiffKind& kind, int field);
     static bool ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>& kinds, int64_t hersteller, T_DiffSide& side,
                          T_Error& err);
     // Both sides at once, each on its own connection (the second on a thread of its own).
