@@ -776,7 +776,7 @@ TEST_F(DataTools, EveryImportRefusesATextLongerThanItsEditorTakes) {
     };
     // The import as a user starts it: the file chosen (after the backup question where there is one).
     auto fileImport = [this](int command, const std::string& file, bool backup) {
-        return [=]() {
+        return [=, this]() {
             if (backup) NoBackup();
             Modal().AnswerFile(Path(file)).AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
             Exec(command);
