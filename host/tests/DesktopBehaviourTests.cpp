@@ -491,6 +491,37 @@ TEST_F(DesktopProgram, ReadOnlyFieldsAreReadOnlyInQtAndTellHowToGetAccess) {
     EXPECT_NE(line->palette().color(QPalette::Base), line->palette().color(QPalette::Window)) << "editable again";
 }
 
+// A read-only field keeps its look when the user clicks into it: the window's colour, no
+// editing frame, and typing changes nothing (the coater's and the manufacturer's designation).
+TEST_F(DesktopProgram, AClickedReadOnlyFieldStillLooksReadOnly) {
+    ASSERT_TRUE(desktop->Start());
+    QMainWindow* window = desktop->Window();
+    window->resize(1280, 800);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Settle();
+    struct Case { const wchar_t* node; const char* designation; };
+    for (const Case& c : {Case{L"MUSTER-ELOXAL", "Muster Eloxalwerk KG"}, Case{L"BEISPIELPROFIL", "Beispiel Profilsysteme GmbH"}}) {
+        SCOPED_TRACE(c.designation);
+        ClickNode(Node(c.node));
+        QLineEdit* line = ShownLine(QString::fromUtf8(c.designation));
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(line->isReadOnly());
+        const QImage before = line->grab().toImage();
+        QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
+        Settle();
+        // It takes the focus (its text can be copied, typing is told how to get the access) ...
+        EXPECT_TRUE(line->hasFocus());
+        EXPECT_TRUE(line->isReadOnly());
+        EXPECT_EQ(line->palette().color(QPalette::Base), line->palette().color(QPalette::Window));
+        // ... and is drawn as before: no editing frame around it.
+        EXPECT_TRUE(line->grab().toImage() == before) << "the clicked field is drawn as an editable one";
+        QTest::keyClicks(line, "x");
+        Settle();
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.designation)) << "typing changes nothing";
+    }
+}
+
 // ---- keyboard
 
 TEST_F(DesktopProgram, StandardShortcutsTriggerTheirCommands) {
