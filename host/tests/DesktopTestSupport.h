@@ -244,6 +244,34 @@ protected:
         QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
         Settle();
     }
+    // The user opens the folders until a node of the kind shows, and clicks it.
+    void ClickKind(int kind) {
+        // The tree is the navigation's first tab; an editor opened shows another.
+        auto* navigation = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        ASSERT_NE(navigation, nullptr);
+        if (navigation->currentIndex() != 0) {
+            QTest::mouseClick(navigation->tabBar(), Qt::LeftButton, {}, navigation->tabBar()->tabRect(0).center());
+            Settle();
+        }
+        T_TreeView* tree = SelectionTree();
+        auto* qtTree = Peer<QTreeWidget>(tree);
+        auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
+        ASSERT_TRUE(qtTree && treePeer);
+        for (bool opened = true; opened;) {
+            opened = false;
+            for (QTreeWidgetItemIterator it(qtTree); *it; ++it) {
+                T_TreeItem* item = treePeer->ItemOf(*it);
+                if (auto* data = item ? dynamic_cast<ALU_ExpListItemData*>(item->GetData()) : nullptr; data && data->GetKennung() == kind)
+                    return ClickNode(item);
+                if ((*it)->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicator && !(*it)->isExpanded()) {
+                    qtTree->expandItem(*it);
+                    opened = true;
+                }
+            }
+            Settle();
+        }
+        FAIL() << "no node of kind " << kind;
+    }
     // The user double-clicks a row of a list (or a chooser's) in its Qt view.
     static void DoubleClickViewRow(QTreeView* view, int row) {
         ASSERT_NE(view, nullptr);

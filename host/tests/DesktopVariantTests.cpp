@@ -47,34 +47,6 @@ std::string Name(QPushButton* b) { return QString(b->text()).remove('&').toStdSt
 
 class DesktopVariants : public DesktopProgram {
 protected:
-    // The user opens the folders until a node of the kind shows, and clicks it.
-    void ClickKind(int kind) {
-        // The tree is the navigation's first tab; an editor opened shows another.
-        auto* navigation = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
-        ASSERT_NE(navigation, nullptr);
-        if (navigation->currentIndex() != 0) {
-            QTest::mouseClick(navigation->tabBar(), Qt::LeftButton, {}, navigation->tabBar()->tabRect(0).center());
-            Settle();
-        }
-        T_TreeView* tree = SelectionTree();
-        auto* qtTree = Peer<QTreeWidget>(tree);
-        auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
-        ASSERT_TRUE(qtTree && treePeer);
-        for (bool opened = true; opened;) {
-            opened = false;
-            for (QTreeWidgetItemIterator it(qtTree); *it; ++it) {
-                T_TreeItem* item = treePeer->ItemOf(*it);
-                if (auto* data = item ? dynamic_cast<ALU_ExpListItemData*>(item->GetData()) : nullptr; data && data->GetKennung() == kind)
-                    return ClickNode(item);
-                if ((*it)->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicator && !(*it)->isExpanded()) {
-                    qtTree->expandItem(*it);
-                    opened = true;
-                }
-            }
-            Settle();
-        }
-        FAIL() << "no node of kind " << kind;
-    }
     QWidget* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
 
     // In the open variant dialog: for each list, each button a row's click turns on is clicked
