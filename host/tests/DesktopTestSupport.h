@@ -340,11 +340,14 @@ protected:
         for (QLabel* l : right->findChildren<QLabel*>()) {
             if (!l->isVisible() || QString(l->text()).remove('&') != label) continue;
             const QRect at(l->mapTo(right, QPoint(0, 0)), l->size());
+            // The nearest field on the label's row (rows may lie closer than a field is high).
             QLineEdit* best = nullptr;
+            std::pair<int, int> bestAt;
             for (QLineEdit* e : right->findChildren<QLineEdit*>()) {
                 const QRect r(e->mapTo(right, QPoint(0, 0)), e->size());
-                if (!e->isVisible() || r.left() < at.right() || std::abs(r.center().y() - at.center().y()) > r.height()) continue;
-                if (!best || r.left() < best->mapTo(right, QPoint(0, 0)).x()) best = e;
+                const int dy = std::abs(r.center().y() - at.center().y());
+                if (!e->isVisible() || r.left() < at.right() || dy > r.height()) continue;
+                if (!best || std::pair(dy, r.left()) < bestAt) best = e, bestAt = {dy, r.left()};
             }
             if (best) return best;
         }
