@@ -48,6 +48,20 @@ std::string Name(QPushButton* b) { return QString(b->text()).remove('&').toStdSt
 class DesktopVariants : public DesktopProgram {
 protected:
     QWidget* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
+    // The user opens the first system of the tree's node of that kind: its editor's general tab
+    // and list of variants.
+    void OpenFirstSystem(int kind, QTreeView*& variants) {
+        ASSERT_NO_FATAL_FAILURE(ClickKind(kind));
+        std::vector<QTreeView*> systems = Lists(Right());
+        ASSERT_FALSE(systems.empty()) << "the page lists the systems";
+        const QPoint at = systems.front()->visualRect(systems.front()->model()->index(0, 0)).center();
+        QTest::mouseClick(systems.front()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(systems.front()->viewport(), Qt::LeftButton, {}, at);
+        Settle();
+        const std::vector<QTreeView*> lists = Lists(Right());
+        ASSERT_FALSE(lists.empty()) << "the editor lists the variants";
+        variants = lists.front();
+    }
 
     // In the open variant dialog: for each list, each button a row's click turns on is clicked
     // with the mouse and opens a dialog or a question of its own (closed again). The names of the
@@ -95,17 +109,8 @@ TEST_F(DesktopVariants, EveryVariantButtonOpensItsDialogWhenClickedAfterTheRow) 
     struct Case { const char* name; int kind; };
     for (const Case& c : {Case{"outer frames", 82}, Case{"sashes", 83}}) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(ClickKind(c.kind));
-        std::vector<QTreeView*> systems = Lists(Right());
-        ASSERT_FALSE(systems.empty()) << "the page lists the systems";
-        const QPoint at = systems.front()->visualRect(systems.front()->model()->index(0, 0)).center();
-        QTest::mouseClick(systems.front()->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(systems.front()->viewport(), Qt::LeftButton, {}, at);
-        Settle();
-        // The editor's general tab: its list of variants.
-        std::vector<QTreeView*> variants = Lists(Right());
-        ASSERT_FALSE(variants.empty()) << "the editor lists the variants";
-        QTreeView* list = variants.front();
+        QTreeView* list = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenFirstSystem(c.kind, list));
         // The base variant: Edit and Duplicate turn on, nothing else.
         const int row = 0;
         const std::vector<QPushButton*> buttons = ButtonsOfTheRow(Right(), list, row);
@@ -267,16 +272,9 @@ TEST_P(DesktopSashPositions, EveryInsertButtonWorksWithTheMouseAndTheMenusNameIn
     struct Case { const char* name; int kind; };
     for (const Case& c : {Case{"sashes", 83}, Case{"compound sashes", 84}}) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(ClickKind(c.kind));
-        std::vector<QTreeView*> systems = Lists(Right());
-        ASSERT_FALSE(systems.empty()) << "the page lists the systems";
-        const QPoint at = systems.front()->visualRect(systems.front()->model()->index(0, 0)).center();
-        QTest::mouseClick(systems.front()->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(systems.front()->viewport(), Qt::LeftButton, {}, at);
-        Settle();
-        std::vector<QTreeView*> variants = Lists(Right());
-        ASSERT_FALSE(variants.empty()) << "the editor lists the variants";
-        const std::vector<QPushButton*> buttons = ButtonsOfTheRow(Right(), variants.front(), 0);
+        QTreeView* variants = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenFirstSystem(c.kind, variants));
+        const std::vector<QPushButton*> buttons = ButtonsOfTheRow(Right(), variants, 0);
         ASSERT_FALSE(buttons.empty());
         bool opened = false;
         T_User user({[&](QWidget* w) {
