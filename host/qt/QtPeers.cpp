@@ -220,6 +220,18 @@ public:
     }
 };
 
+// A read-only line keeps the focus (its text can be copied; typing is told how to get the
+// access) but is drawn without the frame the style gives a field being edited.
+class T_LineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+protected:
+    void initStyleOption(QStyleOptionFrame* option) const override {
+        QLineEdit::initStyleOption(option);
+        if (isReadOnly()) option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 class T_EditPeer : public T_QtPeer {
 public:
     T_EditPeer(T_QtRenderer& r, T_Edit* m, QWidget* parent) : T_QtPeer(r, m) {
@@ -229,7 +241,7 @@ public:
             SetWidget(m_multi);
             connect(m_multi, &QPlainTextEdit::textChanged, this, [this] { Typing(); });
         } else {
-            m_line = new QLineEdit(parent);
+            m_line = new T_LineEdit(parent);
             SetWidget(m_line);
             connect(m_line, &QLineEdit::editingFinished, this, [this] { Commit(); });
             connect(m_line, &QLineEdit::textEdited, this, [this] { Typing(); });

@@ -497,6 +497,37 @@ TEST_F(DesktopProgram, ReadOnlyFieldsAreReadOnlyInQtAndTellHowToGetAccess) {
     EXPECT_NE(line->palette().color(QPalette::Base), line->palette().color(QPalette::Window)) << "editable again";
 }
 
+// A read-only field keeps its look when the user clicks into it: the window's colour, no
+// editing frame, and typing changes nothing (the coater's and the manufacturer's designation).
+TEST_F(DesktopProgram, AClickedReadOnlyFieldStillLooksReadOnly) {
+    ASSERT_TRUE(desktop->Start());
+    QMainWindow* window = desktop->Window();
+    window->resize(1280, 800);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Settle();
+    struct Case { const wchar_t* node; const char* designation; };
+    for (const Case& c : {Case{L"MUSTER-ELOXAL", "Muster Eloxalwerk KG"}, Case{L"BEISPIELPROFIL", "Beispiel Profilsysteme GmbH"}}) {
+        SCOPED_TRACE(c.designation);
+        ClickNode(Node(c.node));
+        QLineEdit* line = ShownLine(QString::fromUtf8(c.designation));
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(line->isReadOnly());
+        const QImage before = line->grab().toImage();
+        QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
+        Settle();
+        // It takes the focus (its text can be copied, typing is told how to get the access) ...
+        EXPECT_TRUE(line->hasFocus());
+        EXPECT_TRUE(line->isReadOnly());
+        EXPECT_EQ(line->palette().color(QPalette::Base), line->palette().color(QPalette::Window));
+        // ... and is drawn as before: no editing frame around it.
+        EXPECT_TRUE(line->grab().toImage() == before) << "the clicked field is drawn as an editable one";
+        QTest::keyClicks(line, "x");
+        Settle();
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.designation)) << "typing changes nothing";
+    }
+}
+
 // ---- keyboard
 
 TEST_F(DesktopProgram, StandardShortcutsTriggerTheirCommands) {
@@ -1294,3 +1325,78 @@ TEST_F(DesktopProgram, AfterAnImportTheShownPageShowsTheImportedRecord) {
     EXPECT_NE(ShownLine(danach), nullptr) << "the page shows the imported designation";
     EXPECT_EQ(ShownLine(vorher), nullptr) << "and no longer the old one";
 }
+
+// The two-colour finish table editor, taller than a laptop's screen, opened from its list in both
+// languages: it fits the screen, its fields scroll inside, every check box can be scrolled to and
+// clicked, and OK pressed with the mouse closes it.
+class DesktopFinishTable : public DesktopProgram, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override { OpenIn(GetParam()); }
+};
+
+TEST_P(DesktopFinishTable, TheTwoColourTableEditorFitsTheScreenAndItsOkIsPressed) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    // A laptop's window: 1280 x 800, or the whole of a smaller screen.
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    desktop->Window()->setGeometry(QRect(avail.topLeft(), avail.size().boundedTo(QSize(1280, 800))));
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(ClickKind(22));
+    QWidget* right = Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100));
+    QTreeView* tables = nullptr;
+    for (QTreeView* v : right->findChildren<QTreeView*>())
+        if (v->isVisible() && v->model() && !qobject_cast<QTreeWidget*>(v) && v->model()->rowCount() > 0) tables = v;
+    ASSERT_NE(tables, nullptr) << "the page lists the two-colour tables";
+    const QString ok = ToQt(TGetResource().GetText(L"TST_OK")).remove('&');
+    bool seen = false, closed = false;
+    int checks = 0;
+    T_User user({[&](QWidget* w) {
+        if (!qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
+        seen = true;
+        EXPECT_TRUE(avail.contains(w->frameGeometry())) << "the dialog lies within the screen: " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " " << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " in " << avail.width() << "x" << avail.height();
+        auto* area = w->findChild<QScrollArea*>(QStringLiteral("pexumDialogScroll"));
+        EXPECT_NE(area, nullptr) << "the fields scroll inside the dialog";
+        QPushButton* okButton = nullptr;
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (!b->isVisible()) continue;
+            if (QString(b->text()).remove('&') == ok) okButton = b;
+            if (area && area->isAncestorOf(b)) continue;
+            EXPECT_TRUE(avail.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
+        }
+        // Each check box: scrolled to, in sight, and a click ticks or unticks it (clicked back).
+        for (QCheckBox* c : w->findChildren<QCheckBox*>()) {
+            if (!c->isVisible() || !c->isEnabled()) continue;
+            SCOPED_TRACE(c->text().toStdString());
+            if (area) area->ensureWidgetVisible(c);
+            Settle();
+            const QRect at(c->mapToGlobal(QPoint(0, 0)), c->size());
+            EXPECT_TRUE(avail.contains(at) && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(at)) << "the check box is in sight";
+            const bool before = c->isChecked();
+            const QPoint box(8, c->height() / 2);  // on its box
+            QTest::mouseClick(c, Qt::LeftButton, {}, box);
+            Settle();
+            EXPECT_NE(c->isChecked(), before) << "the click ticks it";
+            QTest::mouseClick(c, Qt::LeftButton, {}, box);
+            Settle();
+            ++checks;
+        }
+        EXPECT_NE(okButton, nullptr);
+        if (!okButton) return true;
+        QTest::mouseClick(okButton, Qt::LeftButton);
+        Settle();
+        closed = QApplication::activeModalWidget() != w;
+        return true;
+    }});
+    DoubleClickViewRow(tables, 0);
+    Settle();
+    EXPECT_TRUE(seen) << "the row opens the table's editor";
+    EXPECT_GT(checks, 0) << "the editor's check boxes were reached";
+    EXPECT_TRUE(closed) << "OK closed the editor";
+    for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i) {
+        ADD_FAILURE() << "left open: " << QApplication::activeModalWidget()->windowTitle().toStdString();
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        Settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopFinishTable, ::testing::Values("de", "en"),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });

@@ -245,6 +245,34 @@ protected:
         QTest::mouseClick(qtTree->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
         Settle();
     }
+    // The user opens the folders until a node of the kind shows, and clicks it.
+    void ClickKind(int kind) {
+        // The tree is the navigation's first tab; an editor opened shows another.
+        auto* navigation = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+        ASSERT_NE(navigation, nullptr);
+        if (navigation->currentIndex() != 0) {
+            QTest::mouseClick(navigation->tabBar(), Qt::LeftButton, {}, navigation->tabBar()->tabRect(0).center());
+            Settle();
+        }
+        T_TreeView* tree = SelectionTree();
+        auto* qtTree = Peer<QTreeWidget>(tree);
+        auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
+        ASSERT_TRUE(qtTree && treePeer);
+        for (bool opened = true; opened;) {
+            opened = false;
+            for (QTreeWidgetItemIterator it(qtTree); *it; ++it) {
+                T_TreeItem* item = treePeer->ItemOf(*it);
+                if (auto* data = item ? dynamic_cast<ALU_ExpListItemData*>(item->GetData()) : nullptr; data && data->GetKennung() == kind)
+                    return ClickNode(item);
+                if ((*it)->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicator && !(*it)->isExpanded()) {
+                    qtTree->expandItem(*it);
+                    opened = true;
+                }
+            }
+            Settle();
+        }
+        FAIL() << "no node of kind " << kind;
+    }
     // The user double-clicks a row of a list (or a chooser's) in its Qt view.
     static void DoubleClickViewRow(QTreeView* view, int row) {
         ASSERT_NE(view, nullptr);
@@ -313,11 +341,14 @@ protected:
         for (QLabel* l : right->findChildren<QLabel*>()) {
             if (!l->isVisible() || QString(l->text()).remove('&') != label) continue;
             const QRect at(l->mapTo(right, QPoint(0, 0)), l->size());
+            // The nearest field on the label's row (rows may lie closer than a field is high).
             QLineEdit* best = nullptr;
+            std::pair<int, int> bestAt;
             for (QLineEdit* e : right->findChildren<QLineEdit*>()) {
                 const QRect r(e->mapTo(right, QPoint(0, 0)), e->size());
-                if (!e->isVisible() || r.left() < at.right() || std::abs(r.center().y() - at.center().y()) > r.height()) continue;
-                if (!best || r.left() < best->mapTo(right, QPoint(0, 0)).x()) best = e;
+                const int dy = std::abs(r.center().y() - at.center().y());
+                if (!e->isVisible() || r.left() < at.right() || dy > r.height()) continue;
+                if (!best || std::pair(dy, r.left()) < bestAt) best = e, bestAt = {dy, r.left()};
             }
             if (best) return best;
         }

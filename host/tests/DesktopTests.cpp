@@ -25,6 +25,43 @@ public:
 // ---- widget peers on a tree of their own
 
 
+// Every read-only field, one line or several, is drawn the same before and after the user
+// clicks into it: no editing frame, and typing changes nothing.
+TEST_F(QtPeers, AReadOnlyFieldClickedIntoKeepsItsLook) {
+    auto* line = root->AddChild(std::make_unique<T_Edit>(root.get(), 1));
+    auto* multi = root->AddChild(std::make_unique<T_Edit>(root.get(), 2));
+    multi->SetMultiLine(true);
+    auto grid = std::make_unique<T_GridLayout>(2, 1);
+    grid->Add(line, 0, 0);
+    grid->Add(multi, 1, 0);
+    root->SetLayout(std::move(grid));
+    for (T_Edit* e : {line, multi}) {
+        e->SetText(L"Muster");
+        e->SetReadOnly(true);
+    }
+    Show();
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    for (T_Edit* e : {line, multi}) {
+        QWidget* w = renderer.PeerOf(e);
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->metaObject()->className());
+        // The window gave the focus to its first field: the look before the click is without it.
+        w->clearFocus();
+        Settle();
+        ASSERT_FALSE(w->hasFocus());
+        const QImage before = w->grab().toImage();
+        QWidget* target = qobject_cast<QAbstractScrollArea*>(w) ? qobject_cast<QAbstractScrollArea*>(w)->viewport() : w;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        Settle();
+        EXPECT_TRUE(w->hasFocus());
+        EXPECT_TRUE(w->grab().toImage() == before) << "the clicked field is drawn as an editable one";
+        QTest::keyClicks(w, "x");
+        Settle();
+        EXPECT_EQ(e->GetText(), T_LStringW(L"Muster"));
+    }
+}
+
 TEST_F(QtPeers, EditRefusedByItsValidatorShowsTheFieldsOwnTextAgain) {
     auto* label = root->AddChild(std::make_unique<T_Label>(root.get(), 1));
     auto* edit = root->AddChild(std::make_unique<T_Edit>(root.get(), 2));

@@ -47,35 +47,21 @@ std::string Name(QPushButton* b) { return QString(b->text()).remove('&').toStdSt
 
 class DesktopVariants : public DesktopProgram {
 protected:
-    // The user opens the folders until a node of the kind shows, and clicks it.
-    void ClickKind(int kind) {
-        // The tree is the navigation's first tab; an editor opened shows another.
-        auto* navigation = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
-        ASSERT_NE(navigation, nullptr);
-        if (navigation->currentIndex() != 0) {
-            QTest::mouseClick(navigation->tabBar(), Qt::LeftButton, {}, navigation->tabBar()->tabRect(0).center());
-            Settle();
-        }
-        T_TreeView* tree = SelectionTree();
-        auto* qtTree = Peer<QTreeWidget>(tree);
-        auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(tree));
-        ASSERT_TRUE(qtTree && treePeer);
-        for (bool opened = true; opened;) {
-            opened = false;
-            for (QTreeWidgetItemIterator it(qtTree); *it; ++it) {
-                T_TreeItem* item = treePeer->ItemOf(*it);
-                if (auto* data = item ? dynamic_cast<ALU_ExpListItemData*>(item->GetData()) : nullptr; data && data->GetKennung() == kind)
-                    return ClickNode(item);
-                if ((*it)->childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicator && !(*it)->isExpanded()) {
-                    qtTree->expandItem(*it);
-                    opened = true;
-                }
-            }
-            Settle();
-        }
-        FAIL() << "no node of kind " << kind;
-    }
     QWidget* Right() { return Peer<QScrollArea>(TGetMainWindow().Find<T_ScrollablePanel>(100)); }
+    // The user opens the first system of the tree's node of that kind: its editor's general tab
+    // and list of variants.
+    void OpenFirstSystem(int kind, QTreeView*& variants) {
+        ASSERT_NO_FATAL_FAILURE(ClickKind(kind));
+        std::vector<QTreeView*> systems = Lists(Right());
+        ASSERT_FALSE(systems.empty()) << "the page lists the systems";
+        const QPoint at = systems.front()->visualRect(systems.front()->model()->index(0, 0)).center();
+        QTest::mouseClick(systems.front()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(systems.front()->viewport(), Qt::LeftButton, {}, at);
+        Settle();
+        const std::vector<QTreeView*> lists = Lists(Right());
+        ASSERT_FALSE(lists.empty()) << "the editor lists the variants";
+        variants = lists.front();
+    }
 
     // In the open variant dialog: for each list, each button a row's click turns on is clicked
     // with the mouse and opens a dialog or a question of its own (closed again). The names of the
@@ -123,17 +109,8 @@ TEST_F(DesktopVariants, EveryVariantButtonOpensItsDialogWhenClickedAfterTheRow) 
     struct Case { const char* name; int kind; };
     for (const Case& c : {Case{"outer frames", 82}, Case{"sashes", 83}}) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(ClickKind(c.kind));
-        std::vector<QTreeView*> systems = Lists(Right());
-        ASSERT_FALSE(systems.empty()) << "the page lists the systems";
-        const QPoint at = systems.front()->visualRect(systems.front()->model()->index(0, 0)).center();
-        QTest::mouseClick(systems.front()->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(systems.front()->viewport(), Qt::LeftButton, {}, at);
-        Settle();
-        // The editor's general tab: its list of variants.
-        std::vector<QTreeView*> variants = Lists(Right());
-        ASSERT_FALSE(variants.empty()) << "the editor lists the variants";
-        QTreeView* list = variants.front();
+        QTreeView* list = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenFirstSystem(c.kind, list));
         // The base variant: Edit and Duplicate turn on, nothing else.
         const int row = 0;
         const std::vector<QPushButton*> buttons = ButtonsOfTheRow(Right(), list, row);
@@ -168,3 +145,155 @@ TEST_F(DesktopVariants, EveryVariantButtonOpensItsDialogWhenClickedAfterTheRow) 
         }
     }
 }
+
+// A sash system's positions as the mouse reaches them, in both languages: in the variant dialog
+// and in the position dialog its Edit edge opens, each button a row's click turns on does its
+// work when clicked, and a list's context menu names what its buttons name (inserts, not the
+// outer frame's doublings or mullions).
+class DesktopSashPositions : public DesktopVariants, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override { OpenIn(GetParam()); }
+    static QString Text(const wchar_t* key) { return ToQt(TGetResource().GetText(key)).remove('&'); }
+    static QPushButton* Button(QWidget* in, const QString& text) {
+        for (QPushButton* b : in->findChildren<QPushButton*>())
+            if (b->isVisible() && QString(b->text()).remove('&') == text) return b;
+        return nullptr;
+    }
+    // The list whose row's click turns the button on.
+    static QTreeView* ListOf(QWidget* in, QPushButton* button) {
+        for (QTreeView* l : Lists(in)) {
+            ButtonsOfTheRow(in, l, 0);
+            if (button->isEnabled()) return l;
+        }
+        return nullptr;
+    }
+    // The texts of the context menu the user opens on the list's first row (its middle when it
+    // has none).
+    static QStringList MenuOfRow(QTreeView* list) {
+        const bool rows = list->model()->rowCount() > 0;
+        if (rows) ClickRow(list, 0);
+        QStringList texts;
+        T_User user({[&](QWidget* w) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu) return false;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator()) texts << QString(a->text()).remove('&');
+            menu->close();
+            return true;
+        }});
+        const QRect at = rows ? list->visualRect(list->model()->index(0, 0)) : list->viewport()->rect();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at.center(), list->viewport()->mapToGlobal(at.center()));
+        QApplication::sendEvent(list->viewport(), &e);
+        Settle();
+        EXPECT_TRUE(user.Done()) << "the row offers a context menu";
+        return texts;
+    }
+    // Whatever a gesture left open above the dialog is escaped.
+    static void EscapeAbove(QWidget* dialog) {
+        for (int i = 0; i < 5 && QApplication::activeModalWidget() && QApplication::activeModalWidget() != dialog; ++i) {
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+            Settle();
+        }
+    }
+    // In a position dialog: the buttons and the menu of its list of inserts.
+    void CheckPositionDialog(QWidget* d) {
+        const std::vector<const wchar_t*> keys = {L"TST_EINLEGERZEILE_NEU",       L"TST_EINLEGERZEILE_BEARBEITEN",
+                                                  L"TST_EINLEGERZEILE_LOESCHEN",  L"TST_EINLEGERZEILE_DUPLIZIEREN",
+                                                  L"TST_EINLEGERZEILE_HOCH",      L"TST_EINLEGERZEILE_RUNTER"};
+        QStringList texts;
+        for (const wchar_t* k : keys) texts << Text(k);
+        for (const QString& t : texts) ASSERT_NE(Button(d, t), nullptr) << t.toStdString();
+        std::vector<QTreeView*> lists;
+        for (QTreeView* v : d->findChildren<QTreeView*>())
+            if (v->isVisible() && v->model() && !qobject_cast<QTreeWidget*>(v)) lists.push_back(v);
+        ASSERT_EQ(lists.size(), 1u) << "the position lists its inserts";
+        QTreeView* list = lists.front();
+        EXPECT_EQ(MenuOfRow(list).join('|').toStdString(), texts.join('|').toStdString()) << "the context menu names what the buttons name";
+        EscapeAbove(d);
+        if (list->model()->rowCount() == 0) {
+            // A position without inserts: new is what the user can do.
+            EXPECT_TRUE(OpensSomething([&] { QTest::mouseClick(Button(d, texts.front()), Qt::LeftButton); }, d)) << "new opens nothing";
+            EscapeAbove(d);
+            return;
+        }
+        auto clickAfterRow = [&](const wchar_t* key, int row) {
+            ClickRow(list, row);
+            QPushButton* b = Button(d, Text(key));
+            EXPECT_TRUE(b->isEnabled()) << Text(key).toStdString();
+            QTest::mouseClick(b, Qt::LeftButton);
+            Settle();
+        };
+        // Duplicate adds a row; down and up move the chosen one and keep it chosen.
+        const int n = list->model()->rowCount();
+        clickAfterRow(L"TST_EINLEGERZEILE_DUPLIZIEREN", 0);
+        EXPECT_EQ(list->model()->rowCount(), n + 1) << "duplicate adds a row";
+        clickAfterRow(L"TST_EINLEGERZEILE_RUNTER", 0);
+        EXPECT_EQ(list->currentIndex().row(), 1) << "down moves the row";
+        clickAfterRow(L"TST_EINLEGERZEILE_HOCH", 1);
+        EXPECT_EQ(list->currentIndex().row(), 0) << "up moves the row";
+        // Edit, new and delete open their row dialog or question (escaped: nothing changes).
+        for (const wchar_t* key : {L"TST_EINLEGERZEILE_BEARBEITEN", L"TST_EINLEGERZEILE_NEU", L"TST_EINLEGERZEILE_LOESCHEN"}) {
+            SCOPED_TRACE(Text(key).toStdString());
+            EXPECT_TRUE(OpensSomething([&] { clickAfterRow(key, 0); }, d)) << "the button opens nothing";
+            EscapeAbove(d);
+        }
+        EXPECT_EQ(list->model()->rowCount(), n + 1) << "the escaped question deleted nothing";
+    }
+    // In the variant dialog: the frame inserts' menu, then the position dialog of the first edge.
+    void CheckVariantDialog(QWidget* w) {
+        QPushButton* insert = Button(w, Text(L"TST_RAHMENEINLEGER_BEARBEITEN"));
+        ASSERT_NE(insert, nullptr);
+        if (QTreeView* inserts = ListOf(w, insert))
+            EXPECT_EQ(MenuOfRow(inserts).join('|').toStdString(), QStringList({Text(L"TST_RAHMENEINLEGER_BEARBEITEN"), Text(L"TST_RAHMENEINLEGER_LEEREN"),
+                                                                                Text(L"TST_RAHMENEINLEGER_UEBERNEHMEN")}).join('|').toStdString());
+        EscapeAbove(w);
+        QPushButton* edge = Button(w, Text(L"TST_BEFEHL_1951"));
+        ASSERT_NE(edge, nullptr);
+        QTreeView* edges = ListOf(w, edge);
+        ASSERT_NE(edges, nullptr) << "a row of the edges turns Edit edge on";
+        ClickRow(edges, 0);
+        bool opened = false;
+        T_User user({[&](QWidget* d) {
+            if (d == w || !qobject_cast<QDialog*>(d) || qobject_cast<QMessageBox*>(d)) return false;
+            opened = true;
+            CheckPositionDialog(d);
+            QTimer::singleShot(0, d, [d] { QTest::keyClick(d, Qt::Key_Escape); });
+            return true;
+        }});
+        QTest::mouseClick(edge, Qt::LeftButton);
+        Settle();
+        EXPECT_TRUE(opened) << "Edit edge opens the position dialog";
+        EscapeAbove(w);
+    }
+};
+
+TEST_P(DesktopSashPositions, EveryInsertButtonWorksWithTheMouseAndTheMenusNameInserts) {
+    ASSERT_NO_FATAL_FAILURE(StartWithAccess());
+    struct Case { const char* name; int kind; };
+    for (const Case& c : {Case{"sashes", 83}, Case{"compound sashes", 84}}) {
+        SCOPED_TRACE(c.name);
+        QTreeView* variants = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenFirstSystem(c.kind, variants));
+        const std::vector<QPushButton*> buttons = ButtonsOfTheRow(Right(), variants, 0);
+        ASSERT_FALSE(buttons.empty());
+        bool opened = false;
+        T_User user({[&](QWidget* w) {
+            if (!qobject_cast<QDialog*>(w) || Lists(w).empty()) return false;
+            opened = true;
+            CheckVariantDialog(w);
+            QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+            return true;
+        }});
+        // The variant's Edit: the first button its row turns on.
+        QTest::mouseClick(buttons.front(), Qt::LeftButton);
+        Settle();
+        EXPECT_TRUE(opened) << "the button opens the variant's dialog";
+        for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i) {
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+            Settle();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopSashPositions, ::testing::Values("de", "en"),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });

@@ -3,6 +3,7 @@
 #include "module/choosers/SplitKurzChooser.h"
 #include "platform/business/choosers/KurzbChooser.h"
 #include "platform/business/shell/MainModel.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/settings/Formats.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Modal.h"
@@ -72,10 +73,12 @@ void T_ALU_ProfilDialogView::RichteZeilenlisteEin(T_ListView* l) {
     if (!l) return;
     l->SetMultiSelect(true);
     struct { int button, command; } knoepfe[] = {{4, 1947}, {3, 1941}, {2, 1942}, {8, 1948}, {6, 1949}, {5, 1950}};
-    for (auto k : knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
-    auto menu = std::make_unique<T_PopupMenu>();
-    for (int id : {1947, 1941, 1942, 1948, 1949, 1950}) T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
-    l->SetContextMenu(std::move(menu));
+    std::vector<std::pair<const T_Widget*, int>> menue;
+    for (auto k : knoepfe) {
+        T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(k.button), k.command, false);
+        menue.emplace_back(Get<T_PushButton>(k.button), k.command);
+    }
+    l->SetContextMenu(ALU_Knopfmenue(menue));
 }
 
 std::vector<T_ListView::Column> ALU_ProfilDialog::ZeilenSpalten() {

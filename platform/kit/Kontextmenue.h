@@ -3,6 +3,8 @@
 #include "platform/widgets/Menu.h"
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // A context menu of commands with their texts, in order; 0 stands for a separator.
 inline std::unique_ptr<T_PopupMenu> ALU_Befehlsmenue(std::initializer_list<int> befehle) {
@@ -10,6 +12,17 @@ inline std::unique_ptr<T_PopupMenu> ALU_Befehlsmenue(std::initializer_list<int> 
     for (int id : befehle) {
         if (id == 0) menu->AppendSeparator();
         else T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+    }
+    return menu;
+}
+
+// A context menu of the commands of a panel's buttons, each entry with its button's text: one
+// command serves lists of different things (doublings, inserts), whose buttons say which.
+inline std::unique_ptr<T_PopupMenu> ALU_Knopfmenue(const std::vector<std::pair<const T_Widget*, int>>& knoepfe) {
+    auto menu = std::make_unique<T_PopupMenu>();
+    for (auto [knopf, id] : knoepfe) {
+        T_TSTCommandFactory::AddCommandToPopupmenu(*menu, id);
+        if (knopf && !knopf->GetCaptionKey().empty()) menu->items.back().textKey = knopf->GetCaptionKey();
     }
     return menu;
 }

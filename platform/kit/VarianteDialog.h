@@ -2,6 +2,7 @@
 #include "platform/business/common/ElementDialog.h"
 #include "platform/framework/Settings.h"
 #include "platform/kit/Agent.h"
+#include "platform/kit/Kontextmenue.h"
 #include "platform/kit/VariantenSeite.h"
 #include "platform/settings/Formats.h"
 #include "platform/settings/UserSettings.h"
@@ -96,14 +97,8 @@ public:
         Zweitliste()->SetMultiSelect(true);
         if (auto* e = Get<T_Edit>(m_dlg.idKurzbez)) e->SetValidator(T_Uc_Basis::CreateKeyValidator(20));
         for (auto [button, command] : m_dlg.knoepfe) T_TSTCommandFactory::CreatePushButtonCommand(Get<T_PushButton>(button), command, false);
-        if (auto* l = Rahmenliste()) {
-            auto rahmen = std::make_unique<T_PopupMenu>();
-            for (int id : {1951, 1952, 1943}) T_TSTCommandFactory::AddCommandToPopupmenu(*rahmen, id);
-            l->SetContextMenu(std::move(rahmen));
-        }
-        auto zweite = std::make_unique<T_PopupMenu>();
-        for (int id : {m_dlg.zweiteBearbeiten, m_dlg.zweiteLeeren, m_dlg.zweiteUebernehmen}) T_TSTCommandFactory::AddCommandToPopupmenu(*zweite, id);
-        Zweitliste()->SetContextMenu(std::move(zweite));
+        if (auto* l = Rahmenliste()) l->SetContextMenu(Knopfmenue({1951, 1952, 1943}));
+        Zweitliste()->SetContextMenu(Knopfmenue({m_dlg.zweiteBearbeiten, m_dlg.zweiteLeeren, m_dlg.zweiteUebernehmen}));
         return true;
     }
     // A double click edits the row.
@@ -234,6 +229,17 @@ protected:
     virtual T_ListItemList ZweiteZeilen(Var& v) = 0;
     T_ListView* Rahmenliste() const { return m_dlg.idRahmen ? Get<T_ListView>(m_dlg.idRahmen) : nullptr; }
     T_ListView* Zweitliste() const { return Get<T_ListView>(m_dlg.idZweite); }
+    // The menu of these commands, each entry with the text of the button bound to it.
+    std::unique_ptr<T_PopupMenu> Knopfmenue(std::initializer_list<int> befehle) const {
+        std::vector<std::pair<const T_Widget*, int>> menue;
+        for (int id : befehle) {
+            const T_Widget* knopf = nullptr;
+            for (auto [button, command] : m_dlg.knoepfe)
+                if (command == id) knopf = Get<T_PushButton>(button);
+            menue.emplace_back(knopf, id);
+        }
+        return ALU_Knopfmenue(menue);
+    }
     // The indexes the selected rows carry, those below n.
     static std::vector<size_t> Gewaehlt(const T_ListView* l, size_t n) {
         std::vector<size_t> out;

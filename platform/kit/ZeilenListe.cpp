@@ -19,10 +19,10 @@ void SelektNeues(T_ListView* l) {
 }
 }  // namespace
 
-void ALU_ZeilenListe::UpdateCommand(const T_ListView* l, bool nurMitFokus, int id, bool& handled, bool& enabled) {
+void ALU_ZeilenListe::UpdateCommand(const T_ListView* l, int id, bool& handled, bool& enabled) {
     handled = false;
     enabled = false;
-    const auto sel = l && (!nurMitFokus || l->HasFocus()) ? l->GetSelection() : std::vector<int>{};
+    const auto sel = l ? l->GetSelection() : std::vector<int>{};
     const int n = l ? l->GetRowCount() : 0;
     const bool eins = sel.size() == 1;
     const bool exklusiv = Exklusiv();

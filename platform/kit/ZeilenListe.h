@@ -18,8 +18,8 @@ struct T_ALU_ZeilenListe {
 };
 
 namespace ALU_ZeilenListe {
-// The rows count only while the list has the focus when nurMitFokus is set.
-void UpdateCommand(const T_ListView* l, bool nurMitFokus, int id, bool& handled, bool& enabled);
+// The selected rows count wherever the focus is: the button pressed takes it from the list.
+void UpdateCommand(const T_ListView* l, int id, bool& handled, bool& enabled);
 void Anlegen(const T_ALU_ZeilenListe& z, T_ListView* l);
 void Bearbeiten(const T_ALU_ZeilenListe& z, T_ListView* l);
 void Duplizieren(const T_ALU_ZeilenListe& z, T_ListView* l);

@@ -96,7 +96,7 @@ void LView::SaveUserData() {
     if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(L"SERBLDLAGERAHMEN", *l);
 }
 
-void LView::UpdateCommand(int id, bool& handled, bool& enabled) { ALU_ZeilenListe::UpdateCommand(Get<T_ListView>(ID_LISTE), false, id, handled, enabled); }
+void LView::UpdateCommand(int id, bool& handled, bool& enabled) { ALU_ZeilenListe::UpdateCommand(Get<T_ListView>(ID_LISTE), id, handled, enabled); }
 
 void LView::ListeFuellen() {
     auto* l = Get<T_ListView>(ID_LISTE);

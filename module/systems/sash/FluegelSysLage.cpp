@@ -168,8 +168,7 @@ void LView::SaveUserData() {
     if (auto* l = Get<T_ListView>(ID_LISTE)) SaveListLayout(vb ? L"VBSERFLGLAGERAHMEN" : L"SERFLGLAGERAHMEN", *l);
 }
 
-// Without the focus on the list no row counts as selected.
-void LView::UpdateCommand(int id, bool& handled, bool& enabled) { ALU_ZeilenListe::UpdateCommand(Get<T_ListView>(ID_LISTE), true, id, handled, enabled); }
+void LView::UpdateCommand(int id, bool& handled, bool& enabled) { ALU_ZeilenListe::UpdateCommand(Get<T_ListView>(ID_LISTE), id, handled, enabled); }
 
 void LView::SetzeProfil_Aussen(const T_LStringW& kurzbez, const T_LStringW& bez, const T_ID& id) {
     m_profilAussen = id;
