@@ -243,9 +243,10 @@ protected:
     void CheckVariantDialog(QWidget* w) {
         QPushButton* insert = Button(w, Text(L"TST_RAHMENEINLEGER_BEARBEITEN"));
         ASSERT_NE(insert, nullptr);
-        if (QTreeView* inserts = ListOf(w, insert))
+        if (QTreeView* inserts = ListOf(w, insert)) {
             EXPECT_EQ(MenuOfRow(inserts).join('|').toStdString(), QStringList({Text(L"TST_RAHMENEINLEGER_BEARBEITEN"), Text(L"TST_RAHMENEINLEGER_LEEREN"),
                                                                                 Text(L"TST_RAHMENEINLEGER_UEBERNEHMEN")}).join('|').toStdString());
+        }
         EscapeAbove(w);
         QPushButton* edge = Button(w, Text(L"TST_BEFEHL_1951"));
         ASSERT_NE(edge, nullptr);
