@@ -1330,14 +1330,9 @@ TEST_F(DesktopProgram, TheTreesDeletesAskWithTheRecordsThatUseTheEntry) {
     EXPECT_EQ(DatabaseContent(ws), vorher) << "answered no, nothing changed";
     EXPECT_NE(Node(L"BEISPIELPROFIL"), nullptr);
 
-    auto zahl = [&](const std::string& sql) {
-        std::vector<T_Row> rows;
-        T_Error err;
-        EXPECT_TRUE(ws.Query(sql, {}, rows, err)) << sql;
-        return rows.empty() ? -1 : std::stoi(ValueToText(rows[0][0]).ToUtf8());
-    };
-    const std::string coater = "(SELECT ID FROM ALU_BESCHICHTER WHERE KURZBEZ = 'MUSTER-ELOXAL')";
-    ASSERT_GT(zahl("SELECT COUNT(*) FROM ALU_BESCHICHTER_PREISGRUPPE WHERE BESCHICHTER_ID = " + coater), 0);
+    const std::string coater = std::to_string(CountWhere(*env, "SELECT ID FROM ALU_BESCHICHTER WHERE KURZBEZ = 'MUSTER-ELOXAL'"));
+    const char* const eigene[] = {"ALU_BESCHICHTER_PREISGRUPPE", "ALU_BESCHICHTER_RABATT", "ALU_BESCHICHTER_AUSFPAL"};
+    for (const char* t : eigene) ASSERT_GT(CountWhere(*env, std::string("SELECT COUNT(*) FROM ") + t + " WHERE BESCHICHTER_ID = " + coater), 0) << t;
     T_TreeItem* beschichter = SelectionTree()->FindFirst([](const T_TreeItem& i) { return i.GetText() == L"MUSTER-ELOXAL"; });
     const QString frage2 = loeschen(beschichter, QMessageBox::No);
     EXPECT_TRUE(frage2.contains(ToQt(TGetResource().GetText(L"ALU_BESCHICHTERLOESCHEN")))) << frage2.toStdString();
@@ -1346,7 +1341,8 @@ TEST_F(DesktopProgram, TheTreesDeletesAskWithTheRecordsThatUseTheEntry) {
     const QString frage3 = loeschen(SelectionTree()->FindFirst([](const T_TreeItem& i) { return i.GetText() == L"MUSTER-ELOXAL"; }),
                                     QMessageBox::Yes);
     EXPECT_EQ(frage3, frage2);
-    EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_BESCHICHTER WHERE KURZBEZ = 'MUSTER-ELOXAL'"), 0);
+    EXPECT_EQ(CountWhere(*env, "SELECT COUNT(*) FROM ALU_BESCHICHTER WHERE KURZBEZ = 'MUSTER-ELOXAL'"), 0);
+    for (const char* t : eigene) EXPECT_EQ(CountWhere(*env, std::string("SELECT COUNT(*) FROM ") + t + " WHERE BESCHICHTER_ID = " + coater), 0) << t;
     std::vector<T_DanglingReference> dangling;
     T_Error err;
     ASSERT_TRUE(ALU_FindDanglingReferences(ws, dangling, err));
