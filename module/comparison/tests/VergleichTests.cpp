@@ -627,10 +627,11 @@ TEST_F(Vergleich, ASupplierTextLongerThanItsEditorTakesIsRefused) {
 }
 
 namespace {
-// A finish group only the working database has, named by a finish table the update leaves
-// unchanged and by a profile's finish-group row the update overwrites. Removed through the list,
-// its entry says which references it clears; the transfer clears exactly those (the overwritten
-// row names the supplier's group instead) and leaves no row naming nothing.
+// A finish group only the working database has, with a translated text, named by a finish table
+// the update leaves unchanged and by a profile's finish-group row the update overwrites. Removed
+// through the list, its entry says which references it clears; the transfer clears exactly those
+// (the overwritten row names the supplier's group instead), takes the text along and leaves no row
+// naming nothing.
 TEST_F(VergleichDemo, ARemovedRowsPlainReferencesAreClearedAsTheListSays) {
     T_Error err;
     auto zahl = [&](const std::string& sql) {
@@ -657,6 +658,13 @@ TEST_F(VergleichDemo, ARemovedRowsPlainReferencesAreClearedAsTheListSays) {
     ASSERT_TRUE(tabelle && profilZeile) << "the demo's finish table and profile name STANDARD";
     ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_AUSFUEHRUNGTAB SET AUSFGRUPPE_ID = " + n + " WHERE ID = " + std::to_string(tabelle), {}, err));
     ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_PROFAUSFGRUPPENTAB SET AUSFGRUPPE_ID = " + n + " WHERE ID = " + std::to_string(profilZeile), {}, err));
+    // The group's designation has a translated text; it goes with the group.
+    ASSERT_TRUE(WorkSpace().Execute("INSERT INTO ALU_UEBERSETZUNG (ID, HERSTELLER_ID, TABELLE, DATENSATZ, FELD, SPRACHE, ORIGINAL, TEXT) "
+                                    "SELECT ?1, HERSTELLER_ID, 'AusfGruppe', ID, 'Bezeichnung', 'en', BEZEICHNUNG, 'only here' "
+                                    "FROM ALU_AUSFGRUPPE WHERE ID = ?2",
+                                    {T_KidFactory::GetNewKid().GetValue(), neu}, err))
+        << ErrorText(err).ToUtf8();
+    ASSERT_EQ(zahl("SELECT COUNT(*) FROM ALU_UEBERSETZUNG WHERE DATENSATZ = " + n), 1);
     std::vector<T_Row> bez;
     ASSERT_TRUE(WorkSpace().Query("SELECT CASE WHEN TRIM(IFNULL(BEZEICHNUNG, '')) <> '' THEN BEZEICHNUNG ELSE AUSFNR END FROM ALU_AUSFUEHRUNGTAB WHERE ID = ?1", {tabelle}, bez, err));
     const T_LStringW tabellenName = ValueToText(bez.at(0).at(0));
@@ -701,6 +709,7 @@ TEST_F(VergleichDemo, ARemovedRowsPlainReferencesAreClearedAsTheListSays) {
     Exec(1775);
     ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 4) << LastText().ToUtf8();
     EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_AUSFGRUPPE WHERE ID = " + n), 0) << "the group is removed";
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_UEBERSETZUNG WHERE DATENSATZ = " + n), 0) << "with its translated text";
     EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_AUSFUEHRUNGTAB WHERE ID = " + std::to_string(tabelle)), 1);
     EXPECT_EQ(zahl("SELECT IFNULL(AUSFGRUPPE_ID, 0) FROM ALU_AUSFUEHRUNGTAB WHERE ID = " + std::to_string(tabelle)), 0)
         << "the finish table's reference is cleared";

@@ -448,16 +448,28 @@ void T_VelmarDiffEngine::Settle(T_DiffResult& r) {
         if (r.entries[i].w >= 0) ofW[r.entries[i].kind][r.entries[i].w] = static_cast<int>(i);
     // A row bound to a removed row goes with it as with an owner, as the delete of the working
     // database takes it along.
+    // A row of the translation table names its record by declaration name and key.
+    const int texte = KindOf(r.kinds, "Uebersetzung");
+    const int texteTabelle = texte >= 0 ? r.kinds[texte].def->Resolve("Tabelle") : -1;
+    const int texteDatensatz = texte >= 0 ? r.kinds[texte].def->Resolve("Datensatz") : -1;
+    // The entry of the working row of the kind with this key, when the update removes it.
+    auto removedEntry = [&](int target, int64_t id) -> T_DiffEntry* {
+        if (target < 0) return nullptr;
+        auto it = r.working->byId[target].find(id);
+        if (it == r.working->byId[target].end() || ofW[target][it->second] < 0) return nullptr;
+        T_DiffEntry& gone = r.entries[ofW[target][it->second]];
+        return gone.effective == 8 ? &gone : nullptr;
+    };
     auto goes = [&](const T_DiffEntry& e) {
         const T_TableDef& def = *r.kinds[e.kind].def;
+        if (e.kind == texte && texteTabelle >= 0 && texteDatensatz >= 0) {
+            const T_Row& row = r.working->rows[e.kind][e.w];
+            if (removedEntry(KindOf(r.kinds, Text(row[texteTabelle]).ToUtf8().c_str()), AsId(row[texteDatensatz]))) return true;
+        }
         for (size_t f = 0; f < def.fields.size(); ++f) {
             if ((def.fields[f].role != PX_OWNER && def.fields[f].role != PX_BOUND) || !Names(def.fields[f], r.working->rows[e.kind][e.w][f]))
                 continue;
-            const int target = KindOf(r.kinds, def.fields[f].refTable);
-            if (target < 0) continue;
-            auto it = r.working->byId[target].find(AsId(r.working->rows[e.kind][e.w][f]));
-            if (it != r.working->byId[target].end() && ofW[target][it->second] >= 0 && r.entries[ofW[target][it->second]].effective == 8)
-                return true;
+            if (removedEntry(KindOf(r.kinds, def.fields[f].refTable), AsId(r.working->rows[e.kind][e.w][f]))) return true;
         }
         return false;
     };
@@ -473,14 +485,7 @@ void T_VelmarDiffEngine::Settle(T_DiffResult& r) {
     // What stays and names a removed row by a plain reference has it cleared, as the delete of
     // the working database does; the removal's entry names those rows, so the list shows it.
     for (auto& e : r.entries) e.clears.clear();
-    auto removed = [&](const T_FieldDef& f, int64_t id) -> T_DiffEntry* {
-        const int target = KindOf(r.kinds, f.refTable);
-        if (target < 0) return nullptr;
-        auto it = r.working->byId[target].find(id);
-        if (it == r.working->byId[target].end() || ofW[target][it->second] < 0) return nullptr;
-        T_DiffEntry& gone = r.entries[ofW[target][it->second]];
-        return gone.effective == 8 ? &gone : nullptr;
-    };
+    auto removed = [&](const T_FieldDef& f, int64_t id) { return removedEntry(KindOf(r.kinds, f.refTable), id); };
     // The short name a user knows a row by: its own, else that of the record it belongs to
     // (short of the manufacturer, which owns every record), else its designation.
     auto known = [&](const T_DiffEntry& e) {
