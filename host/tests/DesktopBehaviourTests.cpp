@@ -3,10 +3,14 @@
 #include "module/coaters/BeschichterListen.h"
 #include "module/finishes/Ausfuehrungen.h"
 #include "platform/business/profiles/ProfileAllg.h"
+#include "platform/data/DataTools.h"
 #include "platform/data/SqliteWorkSpace.h"
+#include "platform/testsupport/FaultInjection.h"
 #include "platform/data/WorkSpace.h"
 #include "platform/framework/UseCase.h"
 #include "platform/settings/UserSettings.h"
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
@@ -1279,6 +1283,32 @@ TEST_F(DesktopProgram, DeletingAFinishGroupInUseNamesItsUsesFirst) {
     EXPECT_TRUE(frage.contains(QString::number(tabellen) + " " + ToQt(TGetResource().GetText(L"ALU_VERWENDUNG_AusfuehrungTab"))))
         << frage.toStdString();
 
+    // Each kind of use names the records that use the group: the profiles whose rows name it, the
+    // first three of them, then how many more; the finish tables by their designation, else their number.
+    auto namen = [&](const std::string& sql) {
+        std::vector<T_Row> rows;
+        T_Error err;
+        EXPECT_TRUE(ws.Query(sql, {}, rows, err)) << sql;
+        QStringList out;
+        for (const T_Row& r : rows)
+            if (!out.contains(ToQt(ValueToText(r[0])))) out << ToQt(ValueToText(r[0]));
+        return out;
+    };
+    auto verwendung = [](int n, const wchar_t* was, const QStringList& genannt) {
+        QString line = QString::number(n) + " " + ToQt(TGetResource().GetText(was)) + ": " + genannt.mid(0, 3).join(", ");
+        if (genannt.size() > 3)
+            line += " " + ToQt(TGetResource().GetText(L"ALU_VERWENDUNG_WEITERE", T_LStringW::Number(static_cast<long long>(genannt.size() - 3))));
+        return line;
+    };
+    const QStringList profile = namen("SELECT p.KURZBEZ FROM ALU_PROFAUSFGRUPPENTAB t JOIN ALU_PROFILEALLG p ON p.ID = t.PROFIL_ID WHERE "
+                                      "t.AUSFGRUPPE_ID = " + gruppe + " ORDER BY t.ID");
+    const QStringList ausfTabellen = namen("SELECT CASE WHEN TRIM(IFNULL(BEZEICHNUNG, '')) <> '' THEN BEZEICHNUNG ELSE AUSFNR END FROM ALU_AUSFUEHRUNGTAB "
+                                           "WHERE AUSFGRUPPE_ID = " + gruppe + " ORDER BY ID");
+    ASSERT_GT(profile.size(), 3) << "enough profiles to leave some unnamed";
+    const QStringList teile = frage.split('\n');
+    EXPECT_TRUE(teile.contains(verwendung(profilZeilen, L"ALU_VERWENDUNG_ProfAusfuehrungGruppenTab", profile))) << frage.toStdString();
+    EXPECT_TRUE(teile.contains(verwendung(tabellen, L"ALU_VERWENDUNG_AusfuehrungTab", ausfTabellen))) << frage.toStdString();
+
     EXPECT_EQ(liste->model()->rowCount(), zeilen) << "answered no, the group stays";
     EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_PROFAUSFGRUPPENTAB WHERE AUSFGRUPPE_ID = " + gruppe), profilZeilen);
     EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_AUSFUEHRUNGTAB WHERE AUSFGRUPPE_ID = " + gruppe), tabellen);
@@ -1400,3 +1430,76 @@ TEST_P(DesktopFinishTable, TheTwoColourTableEditorFitsTheScreenAndItsOkIsPressed
 
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopFinishTable, ::testing::Values("de", "en"),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+// The deletes of the selection tree, from a node's context menu: the manufacturer's question names
+// the coater that refers to it; the coater's question is asked the same way, and yes takes the
+// coater with its price groups, discounts and finish entries, leaving nothing that names them.
+TEST_F(DesktopProgram, TheTreesDeletesAskWithTheRecordsThatUseTheEntry) {
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    TakeAccess();
+    IWorkSpace& ws = *TGetProfApplication().GetWorkSpace();
+    auto* qtTree = Peer<QTreeWidget>(SelectionTree());
+    auto* treePeer = dynamic_cast<T_TreePeer*>(desktop->Renderer().FindPeer(SelectionTree()));
+    ASSERT_TRUE(qtTree && treePeer);
+    // Right click on the node, Delete in its menu, the question's text read and answered.
+    auto loeschen = [&](T_TreeItem* node, QMessageBox::StandardButton antwort) {
+        QString frage;
+        ClickNode(node);
+        QTreeWidgetItem* q = node ? treePeer->QtItemOf(node) : nullptr;
+        if (!q) {
+            ADD_FAILURE() << "no node";
+            return frage;
+        }
+        bool angeboten = false;
+        T_User user({[&](QWidget* w) {
+                         auto* menu = qobject_cast<QMenu*>(w);
+                         if (!menu) return false;
+                         for (QAction* a : menu->actions())
+                             if (a->data().toInt() == 1201 && a->isEnabled()) {
+                                 angeboten = true;
+                                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                                 return true;
+                             }
+                         menu->close();
+                         return true;
+                     },
+                     Press(antwort, &frage)});
+        const QRect r = qtTree->visualItemRect(q);
+        const QPoint at(std::clamp(r.left() + 20, 1, qtTree->viewport()->width() - 2), r.center().y());
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, qtTree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(qtTree->viewport(), &e);
+        Settle();
+        EXPECT_TRUE(angeboten) << "the node's menu offers Delete";
+        EXPECT_TRUE(user.Done());
+        return frage;
+    };
+
+    const std::string vorher = DatabaseContent(ws);
+    const QString frage = loeschen(Node(L"BEISPIELPROFIL"), QMessageBox::No);
+    EXPECT_TRUE(frage.contains(ToQt(TGetResource().GetText(L"TST_Herstellerloeschen")))) << frage.toStdString();
+    EXPECT_TRUE(frage.split('\n').contains("1 " + ToQt(TGetResource().GetText(L"ALU_VERWENDUNG_Beschichter")) + ": MUSTER-ELOXAL"))
+        << frage.toStdString();
+    EXPECT_EQ(DatabaseContent(ws), vorher) << "answered no, nothing changed";
+    EXPECT_NE(Node(L"BEISPIELPROFIL"), nullptr);
+
+    const std::string coater = std::to_string(CountWhere(*env, "SELECT ID FROM ALU_BESCHICHTER WHERE KURZBEZ = 'MUSTER-ELOXAL'"));
+    const char* const eigene[] = {"ALU_BESCHICHTER_PREISGRUPPE", "ALU_BESCHICHTER_RABATT", "ALU_BESCHICHTER_AUSFPAL"};
+    for (const char* t : eigene) ASSERT_GT(CountWhere(*env, std::string("SELECT COUNT(*) FROM ") + t + " WHERE BESCHICHTER_ID = " + coater), 0) << t;
+    T_TreeItem* beschichter = SelectionTree()->FindFirst([](const T_TreeItem& i) { return i.GetText() == L"MUSTER-ELOXAL"; });
+    const QString frage2 = loeschen(beschichter, QMessageBox::No);
+    EXPECT_TRUE(frage2.contains(ToQt(TGetResource().GetText(L"ALU_BESCHICHTERLOESCHEN")))) << frage2.toStdString();
+    EXPECT_EQ(DatabaseContent(ws), vorher) << "answered no, nothing changed";
+
+    const QString frage3 = loeschen(SelectionTree()->FindFirst([](const T_TreeItem& i) { return i.GetText() == L"MUSTER-ELOXAL"; }),
+                                    QMessageBox::Yes);
+    EXPECT_EQ(frage3, frage2);
+    EXPECT_EQ(CountWhere(*env, "SELECT COUNT(*) FROM ALU_BESCHICHTER WHERE KURZBEZ = 'MUSTER-ELOXAL'"), 0);
+    for (const char* t : eigene) EXPECT_EQ(CountWhere(*env, std::string("SELECT COUNT(*) FROM ") + t + " WHERE BESCHICHTER_ID = " + coater), 0) << t;
+    std::vector<T_DanglingReference> dangling;
+    T_Error err;
+    ASSERT_TRUE(ALU_FindDanglingReferences(ws, dangling, err));
+    EXPECT_TRUE(dangling.empty()) << (dangling.empty() ? "" : dangling.front().table->name);
+    EXPECT_EQ(SelectionTree()->FindFirst([](const T_TreeItem& i) { return i.GetText() == L"MUSTER-ELOXAL"; }), nullptr);
+}

@@ -214,6 +214,8 @@ void T_Pac_Ctrl_ALU_AuswahlBaum::Loesche(TST::AT_Auswahlbaum kennung) {
     case 1:
         text = L"ALU_BESCHICHTERLOESCHEN", caption = L"ALU_BESCHICHTERLOESCHENTITEL";
         loesche = [&] { return m_mainModel->LoescheBeschichter(hersteller); };
+        // A coater node carries the coater in the manufacturer slot.
+        if (auto* beschichter = TGetUcServer().Get<T_Uc_ALU_Beschichter>()) id = beschichter->GibIDBeschichter(hersteller);
         break;
     case 7:
         text = L"TST_Herstellerloeschen", caption = L"TST_HerstellerloeschenTitel";

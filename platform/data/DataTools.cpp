@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -303,6 +304,38 @@ bool ALU_ReadChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, T_RecordL
     return true;
 }
 
+namespace {
+// The translated texts of the rows go with them: they belong to no other record. The table
+// names the row by its declaration and key, not by a declared reference.
+bool DeleteTranslations(IWorkSpace& ws, const T_RecordList& rows, T_Error& err) {
+    const T_TableDef* texts = FindTableDef("Uebersetzung");
+    if (!texts || rows.empty()) return true;
+    std::vector<T_Row> any;
+    if (!ws.Query("SELECT 1 FROM " + QuoteName(texts->table) + " LIMIT 1", {}, any, err)) return false;
+    if (any.empty()) return true;
+    std::map<std::string_view, std::vector<T_Value>> byTable;
+    for (const auto& r : rows)
+        if (&r->Def() != texts && r->Def().keyIndex >= 0) byTable[r->Def().name].push_back(T_Value(r->GetID()));
+    const int tabelle = texts->Resolve("Tabelle"), datensatz = texts->Resolve("Datensatz");
+    if (tabelle < 0 || datensatz < 0) return true;
+    constexpr size_t kChunk = 500;
+    for (const auto& [table, ids] : byTable)
+        for (size_t from = 0; from < ids.size(); from += kChunk) {
+            const size_t to = std::min(ids.size(), from + kChunk);
+            std::vector<T_Value> params{T_Value(T_LStringW::FromUtf8(std::string(table)))};
+            std::string in;
+            for (size_t i = from; i < to; ++i) {
+                in += (i == from ? "?" : ", ?") + std::to_string(params.size() + 1);
+                params.push_back(ids[i]);
+            }
+            const std::string sql = "DELETE FROM " + QuoteName(texts->table) + " WHERE " + QuoteName(texts->fields[tabelle].column) +
+                                    " = ?1 AND " + QuoteName(texts->fields[datensatz].column) + " IN (" + in + ")";
+            if (!ws.Execute(sql, params, err)) return false;
+        }
+    return true;
+}
+}  // namespace
+
 bool ALU_DeleteRows(IWorkSpace& ws, const T_RecordList& rows, T_Error& err) {
     for (const auto& r : rows) {
         int64_t n = 0;
@@ -310,7 +343,7 @@ bool ALU_DeleteRows(IWorkSpace& ws, const T_RecordList& rows, T_Error& err) {
         if (def.keyIndex < 0) continue;
         if (!T_RecordStore::DeleteWhere(ws, def, {{def.fields[def.keyIndex].name, r->GetID()}}, n, err)) return false;
     }
-    return true;
+    return DeleteTranslations(ws, rows, err);
 }
 
 bool ALU_DeleteAllRows(IWorkSpace& ws, int64_t& deleted, T_Error& err) {

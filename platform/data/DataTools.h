@@ -62,7 +62,7 @@ struct T_ChangeWindow {
 // The rows of every declared table changed inside the window, rows of an unknown time of change
 // (written by another tool), and the owners of all these up to the top, each row once.
 bool ALU_ReadChangedRows(IWorkSpace& ws, const T_ChangeWindow& window, T_RecordList& out, T_Error& err);
-// Deletes the rows by their keys; rows already gone are no error.
+// Deletes the rows by their keys, with their translated texts; rows already gone are no error.
 bool ALU_DeleteRows(IWorkSpace& ws, const T_RecordList& rows, T_Error& err);
 bool ALU_DeleteAllRows(IWorkSpace& ws, int64_t& deleted, T_Error& err);
 // Gives every row a new key, points owner and reference fields among the rows at the new keys

@@ -694,3 +694,98 @@ TEST_F(VergleichDemo, ACauseNamesTheFieldByItsCaption) {
     }
     EXPECT_GT(causes, 0);
 }
+
+namespace {
+// A finish group only the working database has, with a translated text, named by a finish table
+// the update leaves unchanged and by a profile's finish-group row the update overwrites. Removed
+// through the list, its entry says which references it clears; the transfer clears exactly those
+// (the overwritten row names the supplier's group instead), takes the text along and leaves no row
+// naming nothing.
+TEST_F(VergleichDemo, ARemovedRowsPlainReferencesAreClearedAsTheListSays) {
+    T_Error err;
+    auto zahl = [&](const std::string& sql) {
+        std::vector<T_Row> rows;
+        EXPECT_TRUE(WorkSpace().Query(sql, {}, rows, err)) << sql << ErrorText(err).ToUtf8();
+        return rows.empty() || std::holds_alternative<std::monostate>(rows[0][0]) ? int64_t(0) : std::stoll(ValueToText(rows[0][0]).ToUtf8());
+    };
+    const T_TableDef& gruppen = *FindTableDef("AusfGruppe");
+    const int64_t standard = zahl("SELECT G.ID FROM ALU_AUSFGRUPPE G JOIN ALU_HERSTELLER H ON G.HERSTELLER_ID = H.ID WHERE "
+                                  "H.KURZBEZ = 'ALUMUSTER' AND G.KURZBEZ = 'STANDARD'");
+    ASSERT_NE(standard, 0);
+    const int64_t neu = T_KidFactory::GetNewKid().GetValue();
+    std::string spalten;
+    for (const T_FieldDef& f : gruppen.fields)
+        spalten += std::string(spalten.empty() ? "" : ", ") +
+                   (std::strcmp(f.column, "ID") == 0 ? "?1" : std::strcmp(f.column, "KURZBEZ") == 0 ? "'NUR-HIER'" : QuoteName(f.column));
+    ASSERT_TRUE(WorkSpace().Execute("INSERT INTO ALU_AUSFGRUPPE (" + gruppen.columnList + ") SELECT " + spalten +
+                                        " FROM ALU_AUSFGRUPPE WHERE ID = ?2",
+                                    {neu, standard}, err))
+        << ErrorText(err).ToUtf8();
+    const std::string s = std::to_string(standard), n = std::to_string(neu);
+    const int64_t tabelle = zahl("SELECT MIN(ID) FROM ALU_AUSFUEHRUNGTAB WHERE AUSFGRUPPE_ID = " + s);
+    const int64_t profilZeile = zahl("SELECT MIN(ID) FROM ALU_PROFAUSFGRUPPENTAB WHERE AUSFGRUPPE_ID = " + s);
+    ASSERT_TRUE(tabelle && profilZeile) << "the demo's finish table and profile name STANDARD";
+    ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_AUSFUEHRUNGTAB SET AUSFGRUPPE_ID = " + n + " WHERE ID = " + std::to_string(tabelle), {}, err));
+    ASSERT_TRUE(WorkSpace().Execute("UPDATE ALU_PROFAUSFGRUPPENTAB SET AUSFGRUPPE_ID = " + n + " WHERE ID = " + std::to_string(profilZeile), {}, err));
+    // The group's designation has a translated text; it goes with the group.
+    ASSERT_TRUE(WorkSpace().Execute("INSERT INTO ALU_UEBERSETZUNG (ID, HERSTELLER_ID, TABELLE, DATENSATZ, FELD, SPRACHE, ORIGINAL, TEXT) "
+                                    "SELECT ?1, HERSTELLER_ID, 'AusfGruppe', ID, 'Bezeichnung', 'en', BEZEICHNUNG, 'only here' "
+                                    "FROM ALU_AUSFGRUPPE WHERE ID = ?2",
+                                    {T_KidFactory::GetNewKid().GetValue(), neu}, err))
+        << ErrorText(err).ToUtf8();
+    ASSERT_EQ(zahl("SELECT COUNT(*) FROM ALU_UEBERSETZUNG WHERE DATENSATZ = " + n), 1);
+    std::vector<T_Row> bez;
+    ASSERT_TRUE(WorkSpace().Query("SELECT CASE WHEN TRIM(IFNULL(BEZEICHNUNG, '')) <> '' THEN BEZEICHNUNG ELSE AUSFNR END FROM ALU_AUSFUEHRUNGTAB WHERE ID = ?1", {tabelle}, bez, err));
+    const T_LStringW tabellenName = ValueToText(bez.at(0).at(0));
+
+    Determine();
+    Select(L"TST_DIFF_ABGLEICH_DATA");
+    Exec(1773);
+    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 3) << LastText().ToUtf8();
+    T_LStringW shown;
+    Modal().AnswerDialog(L"TST_DIFFVIEW_ABGLEICH_HEADER", [&](T_DialogWindow& w) {
+        T_TreeView* tree = Tree(w);
+        T_ListView* list = List(w);
+        if (!tree || !list) return false;
+        // The finish table keeps its own group: "do not change".
+        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_AusfuehrungTab") + L" (")));
+        int zeile = -1;
+        for (int r = 0; r < list->GetRowCount(); ++r) {
+            const T_DiffEntry& e = M().GetResult().entries[static_cast<size_t>(list->GetRow(r).data.value)];
+            const T_DiffKind& kind = M().GetResult().kinds[e.kind];
+            if (e.w >= 0 && ValueToText(M().GetResult().working->rows[e.kind][e.w][kind.def->keyIndex]).ToUtf8() == std::to_string(tabelle))
+                zeile = r;
+        }
+        EXPECT_GE(zeile, 0);
+        EXPECT_TRUE(list->SelectRows({zeile}));
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1794));
+        // The group goes.
+        EXPECT_TRUE(tree->SelectItem(Node(tree, TGetResource().GetText(L"TST_DIFF_ART_AusfGruppe") + L" (")));
+        EXPECT_TRUE(list->SelectRows({Row(list, L"NUR-HIER")}));
+        EXPECT_TRUE(T_TSTCommandFactory::SendCommand(1799));
+        const int r = Row(list, L"NUR-HIER");
+        if (r < 0 || list->GetColumns().size() < 3) return false;
+        shown = list->GetRow(r).Text(2);
+        return true;
+    });
+    Exec(1774);
+    const T_LStringW uses = L"1 " + TGetResource().GetText(L"ALU_VERWENDUNG_AusfuehrungTab") + L": " + tabellenName;
+    EXPECT_EQ(shown, T_Pac_Model_VelmarDiff::DataActionText(DIFF_DA_ENTFERNEN) + L" (" +
+                         TGetResource().GetText(L"TST_DIFF_GRUND_VERWEISE_LEEREN", uses) + L")")
+        << "the overwritten profile row names the supplier's group, so only the finish table is named: " << shown.ToUtf8();
+
+    Select(L"TST_DIFF_STDUPDATEUEBERTRAGEN");
+    Exec(1775);
+    ASSERT_EQ(MainModel().GetMaster2D_DiffState(), 4) << LastText().ToUtf8();
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_AUSFGRUPPE WHERE ID = " + n), 0) << "the group is removed";
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_UEBERSETZUNG WHERE DATENSATZ = " + n), 0) << "with its translated text";
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM ALU_AUSFUEHRUNGTAB WHERE ID = " + std::to_string(tabelle)), 1);
+    EXPECT_EQ(zahl("SELECT IFNULL(AUSFGRUPPE_ID, 0) FROM ALU_AUSFUEHRUNGTAB WHERE ID = " + std::to_string(tabelle)), 0)
+        << "the finish table's reference is cleared";
+    EXPECT_EQ(zahl("SELECT AUSFGRUPPE_ID FROM ALU_PROFAUSFGRUPPENTAB WHERE ID = " + std::to_string(profilZeile)), standard)
+        << "the overwritten row names the supplier's group";
+    std::vector<T_DanglingReference> dangling;
+    ASSERT_TRUE(ALU_FindDanglingReferences(WorkSpace(), dangling, err));
+    for (const auto& d : dangling) ADD_FAILURE() << d.table->name << "." << d.field->column << " names nothing";
+}
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/business/series/SerienInhalt.h"
 #include "platform/business/shell/MainModel.h"
 #include "platform/business/thermal/BtBDiagramm.h"
+#include "platform/business/tools/Translation.h"
 #include "platform/testsupport/FaultInjection.h"
 
 namespace {
@@ -53,6 +54,15 @@ std::vector<std::string> Verwaist(IWorkSpace& ws) {
         EXPECT_TRUE(ws.Query(sql, {}, rows, err)) << sql;
         if (!rows.empty() && ValueToText(rows[0][0]) != L"0") out.push_back(std::string(v.tabelle) + "." + v.spalte);
     }
+    // A translated text names its record by the declaration's name and the key.
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0) continue;
+        const std::string sql = "SELECT COUNT(*) FROM ALU_UEBERSETZUNG t WHERE t.TABELLE = ?1 AND NOT EXISTS (SELECT 1 FROM " +
+                                QuoteName(def->table) + " b WHERE b." + QuoteName(def->fields[def->keyIndex].column) + " = t.DATENSATZ)";
+        std::vector<T_Row> rows;
+        EXPECT_TRUE(ws.Query(sql, {T_Value(T_LStringW::FromUtf8(def->name))}, rows, err)) << sql;
+        if (!rows.empty() && ValueToText(rows[0][0]) != L"0") out.push_back(std::string("Uebersetzung of ") + def->name);
+    }
     return out;
 }
 
@@ -72,6 +82,17 @@ protected:
         ASSERT_NE(uc, nullptr);
         ASSERT_TRUE(uc->GetModel()->SerFlgZulSprossenvarUpdaten(systeme, Erster(T_Velmar_SysSprossenVarAllg::StaticDef())))
             << ErrorText(uc->GetModel()->GetErrors()).ToUtf8();
+        // Every manufacturer's texts have a row in the translation table, as Translation › Update makes them.
+        for (auto& h : T_RecordStore::SelectAs<T_Velmar_Hersteller>(WorkSpace(), {}, {}, err)) {
+            T_Pac_Model_StdTranslation texte(&WorkSpace());
+            texte.SetHersteller(h->GetID(), h->GetKurzbezeichnung());
+            texte.GetSettingsListe().SetLanguages({L"en"}, {L"English"});
+            texte.GetSettingsListe().Choose(L"en", true);
+            ASSERT_TRUE(texte.DoTranslationUpdate()) << ErrorText(texte.GetErrors()).ToUtf8();
+        }
+        std::vector<T_Row> n;
+        ASSERT_TRUE(WorkSpace().Query("SELECT COUNT(*) FROM ALU_UEBERSETZUNG", {}, n, err));
+        ASSERT_NE(ValueToText(n[0][0]), L"0");
     }
     T_Uc_ALU_Pexum& Main() { return *TGetUcServer().Get<T_Uc_ALU_Pexum>(L"T_Uc_ALU_Pexum"); }
     // The keys of the table's rows (by key).

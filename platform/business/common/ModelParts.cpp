@@ -1,6 +1,7 @@
 #include "platform/business/common/ModelParts.h"
 #include "platform/data/DatabaseCheck.h"
 #include "platform/widgets/Resource.h"
+#include <algorithm>
 
 bool ALU_InTransaction(IWorkSpace& ws, T_Error& err, const std::function<bool(IWorkSpace&, T_Error&)>& work) {
     T_LockList locks;
@@ -66,6 +67,64 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& collected, T_Error&
     return ALU_DeleteRows(ws, rows, err);
 }
 
+T_LStringW ALU_ShortName(const T_TableDef& def, const std::function<const T_Value&(int)>& value) {
+    for (const char* name : {"Kurzbezeichnung", "KurzBez", "Kurzbez"}) {
+        const int f = def.Resolve(name);
+        if (f < 0) continue;
+        const T_LStringW text = ValueToText(value(f)).Trimmed();
+        if (!text.empty()) return text;
+    }
+    return {};
+}
+
+T_LStringW ALU_OwnName(const T_TableDef& def, const std::function<const T_Value&(int)>& value) {
+    if (T_LStringW kurz = ALU_ShortName(def, value); !kurz.empty()) return kurz;
+    if (const int f = def.Resolve("Bezeichnung"); f >= 0)
+        if (T_LStringW text = ValueToText(value(f)).Trimmed(); !text.empty()) return text;
+    // A record of its kind known by its number (a finish table's AusfNr).
+    for (int f = 0; f < static_cast<int>(def.fields.size()); ++f) {
+        const T_FieldDef& field = def.fields[f];
+        const std::string_view name(field.name);
+        const bool number = (name.size() > 2 && name.substr(name.size() - 2) == "Nr") ||
+                            (name.size() > 6 && name.substr(name.size() - 6) == "nummer");
+        if (number && field.role == PX_PLAIN && field.type != T_FieldType::String) return ValueToText(value(f));
+    }
+    return {};
+}
+
+namespace {
+// The short name a user knows a row by: its own, else that of the record it belongs to (up the
+// owners, short of the manufacturer that owns every record), else its designation.
+T_LStringW KnownName(IWorkSpace& ws, const T_Record& row, T_Error& err) {
+    auto ownerOf = [&](const T_Record& r) -> std::unique_ptr<T_Record> {
+        for (int f = 0; f < static_cast<int>(r.Def().fields.size()); ++f) {
+            const T_FieldDef& field = r.Def().fields[f];
+            const T_ID* id = std::get_if<T_ID>(&r.Get(f));
+            const T_TableDef* target = field.role == PX_OWNER && id && id->GetValue() >= kFirstKey ? FindTableDef(field.refTable) : nullptr;
+            if (!target) continue;
+            auto up = T_RecordStore::Load(ws, *target, *id, err);
+            if (up || err.HasErrors()) return up;
+        }
+        return nullptr;
+    };
+    auto isRoot = [](const T_TableDef& def) {
+        return std::none_of(def.fields.begin(), def.fields.end(), [](const T_FieldDef& f) { return f.role == PX_OWNER; });
+    };
+    std::unique_ptr<T_Record> held;
+    const T_Record* r = &row;
+    for (int depth = 0; depth < 16; ++depth) {
+        if (T_LStringW kurz = ALU_ShortName(r->Def(), [&](int f) -> const T_Value& { return r->Get(f); }); !kurz.empty()) return kurz;
+        auto owner = ownerOf(*r);
+        if (err.HasErrors()) return {};
+        if (!owner || isRoot(owner->Def())) break;
+        held = std::move(owner);
+        r = held.get();
+    }
+    const T_LStringW own = ALU_OwnName(r->Def(), [&](int f) -> const T_Value& { return r->Get(f); });
+    return own.empty() ? ValueToText(T_Value(r->GetID())) : own;
+}
+}  // namespace
+
 bool ALU_Verwendungen(IWorkSpace& ws, const T_TableDef& def, const std::vector<T_ID>& ids, std::vector<T_ALU_Verwendung>& out,
                       T_Error& err) {
     T_RecordList roots, rows;
@@ -83,7 +142,12 @@ bool ALU_Verwendungen(IWorkSpace& ws, const T_TableDef& def, const std::vector<T
         return t != goneByTable.end() && t->second.count(id);
     };
     for (const T_TableDef* other : AllTableDefs()) {
-        std::set<T_ID> using_;
+        std::map<T_ID, T_LStringW> using_;
+        auto use = [&](const T_Record& r) {
+            if (using_.count(r.GetID())) return true;
+            using_[r.GetID()] = KnownName(ws, r, err);
+            return !err.HasErrors();
+        };
         // Rows the delete takes along that are also another record's (a permission of a system,
         // a row bound to the deleted record): that record loses them.
         for (size_t i = roots.size(); i < rows.size(); ++i) {
@@ -93,7 +157,7 @@ bool ALU_Verwendungen(IWorkSpace& ws, const T_TableDef& def, const std::vector<T
                 const T_FieldDef& field = other->fields[f];
                 if (field.role != PX_OWNER && field.role != PX_BOUND) continue;
                 const T_ID* owner = std::get_if<T_ID>(&r->Get(f));
-                if (owner && owner->GetValue() >= kFirstKey && !isGone(field, *owner)) using_.insert(r->GetID());
+                if (owner && owner->GetValue() >= kFirstKey && !isGone(field, *owner) && !use(*r)) return false;
             }
         }
         for (const T_FieldDef& field : other->fields) {
@@ -102,10 +166,15 @@ bool ALU_Verwendungen(IWorkSpace& ws, const T_TableDef& def, const std::vector<T
             if (target == goneByTable.end()) continue;
             for (const T_ID& id : target->second)
                 for (const auto& r : T_RecordStore::Select(ws, *other, {{field.name, id}}, {}, err))
-                    if (!gone.count({other, r->GetID()})) using_.insert(r->GetID());
+                    if (!gone.count({other, r->GetID()}) && !use(*r)) return false;
             if (err.HasErrors()) return false;
         }
-        if (!using_.empty()) out.push_back({other, static_cast<int>(using_.size())});
+        if (using_.empty()) continue;
+        T_ALU_Verwendung u{other, static_cast<int>(using_.size()), {}};
+        std::set<T_LStringW> named;
+        for (const auto& [id, name] : using_)
+            if (named.insert(name).second) u.namen.push_back(name);
+        out.push_back(std::move(u));
     }
     return true;
 }
@@ -121,13 +190,18 @@ bool ALU_Verwendungen(IWorkSpace& ws, const std::vector<T_ID>& ids, std::vector<
     return true;
 }
 
-T_LStringW ALU_VerwendungenText(const std::vector<T_ALU_Verwendung>& uses) {
+T_LStringW ALU_VerwendungenText(const std::vector<T_ALU_Verwendung>& uses, const wchar_t* between) {
     T_LStringW text;
     for (const T_ALU_Verwendung& u : uses) {
         const T_LStringW key = T_LStringW::FromUtf8(std::string("ALU_VERWENDUNG_") + u.tabelle->name);
         T_LStringW what = TGetResource().HasText(key) ? TGetResource().GetText(key) : T_LStringW::FromUtf8(u.tabelle->table);
-        if (!text.empty()) text += L"\n";
+        if (!text.empty()) text += between;
         text += T_LStringW::Number(static_cast<long long>(u.anzahl)) + L" " + what;
+        // The first few names tell the user what uses it; the rest only how many there are.
+        constexpr size_t kGenannt = 3;
+        for (size_t i = 0; i < u.namen.size() && i < kGenannt; ++i) text += (i == 0 ? L": " : L", ") + u.namen[i];
+        if (u.namen.size() > kGenannt)
+            text += L" " + TGetResource().GetText(L"ALU_VERWENDUNG_WEITERE", T_LStringW::Number(static_cast<long long>(u.namen.size() - kGenannt)));
     }
     return text;
 }

@@ -31,6 +31,8 @@ bool ALU_DeleteCollected(IWorkSpace& ws, const T_RecordList& rows, T_Error& err)
 struct T_ALU_Verwendung {
     const T_TableDef* tabelle;
     int anzahl;
+    // The short names of the records the using rows are or belong to, each once, by key.
+    std::vector<T_LStringW> namen;
 };
 // The uses of the rows of def with these keys and of every row they own, by table in
 // declaration order; each using row counted once.
@@ -38,9 +40,15 @@ bool ALU_Verwendungen(IWorkSpace& ws, const T_TableDef& def, const std::vector<T
                       T_Error& err);
 // The same for keys of the table that holds the first of them (keys are unique over the tables).
 bool ALU_Verwendungen(IWorkSpace& ws, const std::vector<T_ID>& ids, std::vector<T_ALU_Verwendung>& out, T_Error& err);
-// One line a table, "<count> <what the rows are>" (the text of "ALU_VERWENDUNG_<table>", the SQL
-// table's name where it has none); empty without uses.
-T_LStringW ALU_VerwendungenText(const std::vector<T_ALU_Verwendung>& uses);
+// The short name of a row from its fields (value gives a field's value), empty without one.
+T_LStringW ALU_ShortName(const T_TableDef& def, const std::function<const T_Value&(int)>& value);
+// The name a user knows a row by among its like: its short name, else its designation, else its
+// number; empty when it has none.
+T_LStringW ALU_OwnName(const T_TableDef& def, const std::function<const T_Value&(int)>& value);
+// One line a table, "<count> <what the rows are>: <the first names>" (the text of
+// "ALU_VERWENDUNG_<table>", the SQL table's name where it has none; beyond the first names
+// "ALU_VERWENDUNG_WEITERE" with how many more); empty without uses.
+T_LStringW ALU_VerwendungenText(const std::vector<T_ALU_Verwendung>& uses, const wchar_t* between = L"\n");
 
 class T_ModelPart {
 public:

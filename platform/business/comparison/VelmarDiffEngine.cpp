@@ -1,4 +1,6 @@
 #include "platform/business/comparison/VelmarDiffEngine.h"
+#include "platform/business/common/ModelParts.h"
+#include "platform/data/DatabaseCheck.h"
 #include "platform/framework/Settings.h"
 #include "platform/widgets/MultiLanguageText.h"
 #include "platform/widgets/Resource.h"
@@ -13,7 +15,7 @@ int FieldOfColumn(const T_TableDef& def, const char* column) {
     return -1;
 }
 
-bool IsLink(const T_FieldDef& f) { return (f.role == PX_OWNER || f.role == PX_REF) && f.refTable && *f.refTable; }
+bool IsLink(const T_FieldDef& f) { return (f.role == PX_OWNER || f.role == PX_REF || f.role == PX_BOUND) && f.refTable && *f.refTable; }
 
 int64_t AsId(const T_Value& v) {
     if (auto* i = std::get_if<int64_t>(&v)) return *i;
@@ -21,6 +23,9 @@ int64_t AsId(const T_Value& v) {
     if (auto* i = std::get_if<T_ID>(&v)) return i->GetValue();
     return 0;
 }
+
+// A value that names a row: a bound field's values below the first key are markers (any, none).
+bool Names(const T_FieldDef& f, const T_Value& v) { return IsLink(f) && (f.role != PX_BOUND || AsId(v) >= kFirstKey); }
 
 T_LStringW Text(const T_Value& v) {
     if (auto* t = std::get_if<T_LStringW>(&v)) return *t;
@@ -121,7 +126,7 @@ T_LStringW T_VelmarDiffEngine::FieldCaption(const T_DiffKind& kind, int field) {
 
 std::string T_DiffSide::Canon(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const {
     const T_FieldDef& f = kinds[kind].def->fields[field];
-    if (IsLink(f)) {
+    if (Names(f, v)) {
         int64_t id = AsId(v);
         if (id == 0) return "0";
         int target = KindOf(kinds, f.refTable);
@@ -152,7 +157,7 @@ std::string T_DiffSide::Canon(const std::vector<T_DiffKind>& kinds, int kind, in
 
 T_LStringW T_DiffSide::Shown(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const {
     const T_FieldDef& f = kinds[kind].def->fields[field];
-    if (IsLink(f)) {
+    if (Names(f, v)) {
         const int64_t id = AsId(v);
         if (id == 0) return {};
         const int target = KindOf(kinds, f.refTable);
@@ -211,6 +216,28 @@ bool T_VelmarDiffEngine::ReadSide(IWorkSpace& ws, const std::vector<T_DiffKind>&
                               QuoteName(target->fields[kurz].column) + " FROM " + QuoteName(target->table);
             if (!ws.QueryEach(sql, {}, [&](T_Row& row) { names[AsId(row[0])] = Text(row[1]); }, err)) return false;
         }
+    // Rows outside the manufacturer's data that name rows of it: a removal clears what they name.
+    side.usesFromOutside.clear();
+    for (const T_TableDef* def : AllTableDefs()) {
+        if (def->keyIndex < 0 || KindOf(kinds, def->name) >= 0) continue;
+        if (auto has = ws.HasColumn(def->table, def->fields[def->keyIndex].column); has && !*has) continue;
+        const int kurz = FieldOfColumn(*def, "KURZBEZ");
+        for (size_t f = 0; f < def->fields.size(); ++f) {
+            const T_FieldDef& fd = def->fields[f];
+            const int target = fd.role == PX_REF && fd.refTable ? KindOf(kinds, fd.refTable) : -1;
+            if (target < 0) continue;
+            const std::string sql = "SELECT " + QuoteName(def->fields[def->keyIndex].column) + ", " + QuoteName(fd.column) + ", " +
+                                    (kurz >= 0 ? QuoteName(def->fields[kurz].column) : std::string("''")) + " FROM " + QuoteName(def->table) +
+                                    " WHERE " + QuoteName(fd.column) + " <> 0";
+            if (!ws.QueryEach(sql, {},
+                              [&](T_Row& row) {
+                                  if (side.byId[target].count(AsId(row[1])))
+                                      side.usesFromOutside.push_back({def, static_cast<int>(f), AsId(row[0]), AsId(row[1]), Text(row[2])});
+                              },
+                              err))
+                return false;
+        }
+    }
     // Natural keys, owners first. A row without a short name is known by what else owns it and
     // by its place among its like.
     for (size_t k = 0; k < n; ++k) {
@@ -352,7 +379,7 @@ struct T_Naming {
     bool Translate(int kind, int f, const T_Value& v, T_Value& out) const {
         const T_FieldDef& fd = r.kinds[kind].def->fields[f];
         out = v;
-        if (!IsLink(fd) || AsId(v) == 0) return true;
+        if (!Names(fd, v) || AsId(v) == 0) return true;
         int target = KindOf(r.kinds, fd.refTable);
         if (target >= 0) {
             auto it = map[target].find(AsId(v));
@@ -436,15 +463,30 @@ void T_VelmarDiffEngine::Settle(T_DiffResult& r) {
     for (size_t k = 0; k < r.kinds.size(); ++k) ofW[k].assign(r.working->rows[k].size(), -1);
     for (size_t i = 0; i < r.entries.size(); ++i)
         if (r.entries[i].w >= 0) ofW[r.entries[i].kind][r.entries[i].w] = static_cast<int>(i);
+    // A row bound to a removed row goes with it as with an owner, as the delete of the working
+    // database takes it along.
+    // A row of the translation table names its record by declaration name and key.
+    const int texte = KindOf(r.kinds, "Uebersetzung");
+    const int texteTabelle = texte >= 0 ? r.kinds[texte].def->Resolve("Tabelle") : -1;
+    const int texteDatensatz = texte >= 0 ? r.kinds[texte].def->Resolve("Datensatz") : -1;
+    // The entry of the working row of the kind with this key, when the update removes it.
+    auto removedEntry = [&](int target, int64_t id) -> T_DiffEntry* {
+        if (target < 0) return nullptr;
+        auto it = r.working->byId[target].find(id);
+        if (it == r.working->byId[target].end() || ofW[target][it->second] < 0) return nullptr;
+        T_DiffEntry& gone = r.entries[ofW[target][it->second]];
+        return gone.effective == 8 ? &gone : nullptr;
+    };
     auto goes = [&](const T_DiffEntry& e) {
         const T_TableDef& def = *r.kinds[e.kind].def;
+        if (e.kind == texte && texteTabelle >= 0 && texteDatensatz >= 0) {
+            const T_Row& row = r.working->rows[e.kind][e.w];
+            if (removedEntry(KindOf(r.kinds, Text(row[texteTabelle]).ToUtf8().c_str()), AsId(row[texteDatensatz]))) return true;
+        }
         for (size_t f = 0; f < def.fields.size(); ++f) {
-            if (def.fields[f].role != PX_OWNER || !IsLink(def.fields[f])) continue;
-            const int target = KindOf(r.kinds, def.fields[f].refTable);
-            if (target < 0) continue;
-            auto it = r.working->byId[target].find(AsId(r.working->rows[e.kind][e.w][f]));
-            if (it != r.working->byId[target].end() && ofW[target][it->second] >= 0 && r.entries[ofW[target][it->second]].effective == 8)
-                return true;
+            if ((def.fields[f].role != PX_OWNER && def.fields[f].role != PX_BOUND) || !Names(def.fields[f], r.working->rows[e.kind][e.w][f]))
+                continue;
+            if (removedEntry(KindOf(r.kinds, def.fields[f].refTable), AsId(r.working->rows[e.kind][e.w][f]))) return true;
         }
         return false;
     };
@@ -456,6 +498,53 @@ void T_VelmarDiffEngine::Settle(T_DiffResult& r) {
             e.cause = TGetResource().GetText(L"TST_DIFF_GRUND_ENTFERNT");
             changed = true;
         }
+    }
+    // What stays and names a removed row by a plain reference has it cleared, as the delete of
+    // the working database does; the removal's entry names those rows, so the list shows it.
+    for (auto& e : r.entries) e.clears.clear();
+    auto removed = [&](const T_FieldDef& f, int64_t id) { return removedEntry(KindOf(r.kinds, f.refTable), id); };
+    // The short name a user knows a row by: its own, else that of the record it belongs to
+    // (short of the manufacturer, which owns every record), else its designation.
+    auto known = [&](const T_DiffEntry& e) {
+        const T_DiffEntry* k = &e;
+        auto value = [&](const T_DiffEntry& x) {
+            return [&r, &x](int f) -> const T_Value& { return r.working->rows[x.kind][x.w][f]; };
+        };
+        while (ALU_ShortName(*r.kinds[k->kind].def, value(*k)).empty() && k->parent >= 0 && r.entries[k->parent].w >= 0 &&
+               r.kinds[r.entries[k->parent].kind].parent >= 0)
+            k = &r.entries[k->parent];
+        const T_LStringW own = ALU_OwnName(*r.kinds[k->kind].def, value(*k));
+        return own.empty() ? k->kurz : own;
+    };
+    for (const auto& e : r.entries) {
+        if (e.w < 0 || e.effective == 8) continue;
+        const T_TableDef& def = *r.kinds[e.kind].def;
+        const T_Row& row = r.working->rows[e.kind][e.w];
+        for (size_t f = 0; f < def.fields.size(); ++f) {
+            if (def.fields[f].role != PX_REF || !Names(def.fields[f], row[f])) continue;
+            T_DiffEntry* gone = removed(def.fields[f], AsId(row[f]));
+            if (!gone) continue;
+            // An update that writes the field names what the supplier's row names instead.
+            const auto j = std::find(e.fields.begin(), e.fields.end(), static_cast<int>(f));
+            T_Value out;
+            if ((e.effective == 4 || e.effective == 5) && j != e.fields.end() && Writes(e, j - e.fields.begin(), row[f]) &&
+                naming.Translate(e.kind, static_cast<int>(f), r.second->rows[e.kind][e.s][f], out))
+                continue;
+            gone->clears.push_back({&def, static_cast<int>(f), AsId(row[def.keyIndex]), AsId(row[f]), known(e)});
+        }
+    }
+    for (const T_DiffUse& u : r.working->usesFromOutside)
+        if (T_DiffEntry* gone = removed(u.def->fields[u.field], u.names)) gone->clears.push_back(u);
+    for (auto& e : r.entries) {
+        if (e.clears.empty()) continue;
+        std::vector<T_ALU_Verwendung> uses;
+        for (const T_DiffUse& u : e.clears) {
+            auto it = std::find_if(uses.begin(), uses.end(), [&](const T_ALU_Verwendung& v) { return v.tabelle == u.def; });
+            if (it == uses.end()) it = uses.insert(uses.end(), T_ALU_Verwendung{u.def, 0, {}});
+            ++it->anzahl;
+            if (std::find(it->namen.begin(), it->namen.end(), u.name) == it->namen.end()) it->namen.push_back(u.name);
+        }
+        e.cause += (e.cause.empty() ? L"" : L"; ") + TGetResource().GetText(L"TST_DIFF_GRUND_VERWEISE_LEEREN", ALU_VerwendungenText(uses, L"; "));
     }
 }
 
@@ -522,6 +611,21 @@ bool T_VelmarDiffEngine::Apply(IWorkSpace& ws, const T_DiffResult& r, T_DiffAppl
         if (!ws.Execute(def.updateSql, values, err)) return false;
         ++done.updated;
         log(L"* " + name(e), false);
+    }
+    // What stays and names a removed row no longer names it (after the updates, which write
+    // whole rows).
+    for (const auto& e : r.entries) {
+        if (e.w < 0 || e.effective != 8) continue;
+        for (const T_DiffUse& u : e.clears) {
+            const T_TableDef& def = *u.def;
+            const std::string column = QuoteName(def.fields[u.field].column);
+            if (!ws.Execute("UPDATE " + QuoteName(def.table) + " SET " + column + " = ?1 WHERE " +
+                                QuoteName(def.fields[def.keyIndex].column) + " = ?2 AND " + column + " = ?3",
+                            {T_Value(T_ID()), u.row, u.names}, err))
+                return false;
+            ++done.cleared;
+            log(L"0 " + T_LStringW::FromUtf8(def.name) + L" " + u.name + L"." + T_LStringW::FromUtf8(def.fields[u.field].name), false);
+        }
     }
     // Removals, the deepest first.
     for (size_t i = r.entries.size(); i-- > 0;) {

@@ -19,6 +19,15 @@ struct T_DiffKind {
     int depth = 0;
 };
 
+// A field of a row that names a row of the manufacturer's data.
+struct T_DiffUse {
+    const T_TableDef* def = nullptr;
+    int field = -1;
+    int64_t row = 0;     // the key of the naming row
+    int64_t names = 0;   // the key it names
+    T_LStringW name;     // the naming row's short name, for the list
+};
+
 // The rows of one manufacturer, per kind, with the natural key of each: the short-name path from
 // the manufacturer down, never the record key (that differs between two databases).
 struct T_DiffSide {
@@ -29,6 +38,8 @@ struct T_DiffSide {
     // Rows of tables outside the manufacturer's data, by key: their short name (so that a
     // reference compares by what it names).
     std::map<std::string, std::unordered_map<int64_t, T_LStringW>> outside;
+    // Plain references of rows outside the manufacturer's data to rows of it.
+    std::vector<T_DiffUse> usesFromOutside;
     // The canonical value of a field: references by the natural key of what they name.
     std::string Canon(const std::vector<T_DiffKind>& kinds, int kind, int field, const T_Value& v) const;
     // A field's value as the user reads it: a reference by the short name of what it names, a
@@ -49,6 +60,9 @@ struct T_DiffEntry {
     int effective = 0;
     T_LStringW cause;
     bool excluded = false;
+    // The plain references of rows that stay which a removal clears (Settle), as the delete of
+    // the working database clears them.
+    std::vector<T_DiffUse> clears;
     std::vector<int> fields;        // the changed fields
     std::vector<int> fieldActions;  // per changed field, AT_VelmarDiffMassDataActionDef
     int parent = -1;                // the entry of the owner row
@@ -63,7 +77,7 @@ struct T_DiffResult {
 
 // What a transfer did, for its log.
 struct T_DiffApplied {
-    int inserted = 0, updated = 0, deleted = 0, references = 0;
+    int inserted = 0, updated = 0, deleted = 0, references = 0, cleared = 0;
 };
 
 class T_VelmarDiffEngine {
