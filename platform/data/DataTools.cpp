@@ -322,7 +322,9 @@ bool DeleteTranslations(IWorkSpace& ws, const T_RecordList& rows, T_Error& err) 
     for (const auto& [table, ids] : byTable)
         for (size_t from = 0; from < ids.size(); from += kChunk) {
             const size_t to = std::min(ids.size(), from + kChunk);
-            std::vector<T_Value> params{T_Value(T_LStringW::FromUtf8(std::string(table)))};
+            std::vector<T_Value> params;
+            params.reserve(to - from + 1);
+            params.emplace_back(T_LStringW::FromUtf8(std::string(table)));
             std::string in;
             for (size_t i = from; i < to; ++i) {
                 in += (i == from ? "?" : ", ?") + std::to_string(params.size() + 1);
