@@ -1,5 +1,6 @@
 #include "host/tests/DesktopTestSupport.h"
 #include "module/shell/AuswahlBaumKinds.h"
+#include "platform/settings/PageBindings.h"
 #include <QAbstractItemModel>
 #include <QGroupBox>
 #include <QRegularExpression>
@@ -209,6 +210,7 @@ protected:
 };
 
 TEST_P(DesktopWalk, EveryNodeListAndEditorOpensByGesturesAndShowsItsRecord) {
+    ALU_TakeBindingFaults();  // an earlier test's
     ASSERT_TRUE(desktop->Start());
     desktop->Window()->resize(1280, 800);
     Settle();
@@ -330,6 +332,9 @@ TEST_P(DesktopWalk, EveryNodeListAndEditorOpensByGesturesAndShowsItsRecord) {
         }
     }
     for (const std::string& f : faults) ADD_FAILURE() << f;
+    // Every editor that opened takes what the imports let in, no more and no less.
+    const auto bindings = ALU_TakeBindingFaults();
+    EXPECT_TRUE(bindings.empty()) << ALU_DescribeBindingFaults(bindings);
 }
 
 INSTANTIATE_TEST_SUITE_P(ConstructionSafety, DesktopWalk, ::testing::Combine(::testing::Bool(), ::testing::Values("de", "en")),

@@ -54,7 +54,7 @@ std::vector<T_Binding<M>> Felder(int profilArt) {
     kalk.ShownWhen(stangen);
     return {ALU_Bind::Combo<M>(A_FARBKZ, ALU_GetSet(&M::GetFarbkennzeichen, &M::SetFarbkennzeichen), [](M& m) { return m.GetListeFarbkennzeichen(); }, false),
             check(A_VERSCHNITT_AENDERN, &M::GetVerschnittAendern, &M::SetVerschnittAendern),
-            ALU_Bind::Number<M>(A_VERSCHNITT, ALU_GetSet(&M::GetVerschnitt, &M::SetVerschnitt), T_TSTValidatorFactory::GetPercent_DoubleValidator(0.0, 99.99)),
+            ALU_Bind::Number<M>(A_VERSCHNITT, ALU_GetSet<T_Velmar_ProfAusfuehrungGruppenTab>(&M::GetVerschnitt, &M::SetVerschnitt, T_Velmar_ProfAusfuehrungGruppenTab::F_Verschnitt), T_TSTValidatorFactory::GetPercent_DoubleValidator(0.0, 99.99)),
             vglasAendern, vglas, check(A_ONLINE_AENDERN, &M::GetOnlineDatenAendern, &M::SetOnlineDatenAendern),
             ALU_Bind::Text<M>(A_ONLINE, ALU_GetSet(&M::GetOnlineDaten, &M::SetOnlineDaten)), gruppen, stangenAendern, kalkAendern, kalk};
 }

@@ -1,52 +1,152 @@
 #include "platform/data/FieldLimits.h"
 #include "platform/data/Record.h"
+#include "platform/data/Records.h"
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
-bool Refuse(T_Error& err, const std::string& table, const T_LStringW& record, const T_FieldDef& f) {
-    err.AddTailErrKey(L"TST_IMPORT_FELD_ZU_LANG", T_LStringW::FromUtf8(table + ", ") + record + T_LStringW::FromUtf8(std::string(", ") + f.name) +
-                                                      L", " + T_LStringW::Number(static_cast<long long>(ALU_MaxTextLength(f))));
+struct T_Declared {
+    std::map<std::pair<const T_TableDef*, int>, size_t> text;
+    std::map<std::pair<const T_TableDef*, int>, T_NumberRange> number;
+};
+
+// Made once from tables/FieldLimits.def; a table or field the tables lack does not compile.
+const T_Declared& Declared() {
+    static const T_Declared d = [] {
+        T_Declared out;
+#define PX_TEXT_LIMIT(Table, Field, Chars) \
+    out.text[{&T_Velmar_##Table::StaticDef(), T_Velmar_##Table::F_##Field}] = (Chars);
+#define PX_NUMBER_LIMIT(Table, Field, Min, Max, Whole) \
+    out.number[{&T_Velmar_##Table::StaticDef(), T_Velmar_##Table::F_##Field}] = T_NumberRange{(Min), (Max), (Whole)};
+#include "platform/data/tables/FieldLimits.def"
+#undef PX_TEXT_LIMIT
+#undef PX_NUMBER_LIMIT
+        return out;
+    }();
+    return d;
+}
+
+int IndexOf(const T_TableDef& t, const T_FieldDef& f) { return static_cast<int>(&f - t.fields.data()); }
+
+T_LStringW Plain(double v) {
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? T_LStringW::FromUtf8(std::string(buf, p)) : T_LStringW();
+}
+
+std::function<T_LStringW(const T_NumberRange&)>& Describer() {
+    static std::function<T_LStringW(const T_NumberRange&)> d;
+    return d;
+}
+
+T_LStringW Where(const T_TableDef& t, const T_LStringW& record, const T_FieldDef& f) {
+    return T_LStringW::FromUtf8(std::string(t.name) + ", ") + record + T_LStringW::FromUtf8(std::string(", ") + f.name);
+}
+
+bool RefuseText(T_Error& err, const T_TableDef& t, const T_LStringW& record, const T_FieldDef& f) {
+    err.AddTailErrKey(L"TST_IMPORT_FELD_ZU_LANG", Where(t, record, f) + L", " + T_LStringW::Number(static_cast<long long>(ALU_MaxTextLength(t, f))));
     return false;
 }
-bool Refuse(T_Error& err, const std::string& table, size_t record, const T_FieldDef& f) {
-    return Refuse(err, table, T_LStringW::Number(static_cast<long long>(record)), f);
+
+bool RefuseNumber(T_Error& err, const T_TableDef& t, const T_LStringW& record, const T_FieldDef& f, const T_NumberRange& r) {
+    err.AddTailErrKey(L"TST_IMPORT_ZAHL_AUSSERHALB", Where(t, record, f) + L", " + ALU_DescribeNumberRange(r));
+    return false;
 }
+
+T_LStringW Numbered(size_t record) { return T_LStringW::Number(static_cast<long long>(record)); }
 }  // namespace
 
-size_t ALU_MaxTextLength(const T_FieldDef& f) {
+void ALU_SetNumberRangeDescriber(std::function<T_LStringW(const T_NumberRange&)> describe) { Describer() = std::move(describe); }
+
+T_LStringW ALU_DescribeNumberRange(const T_NumberRange& r) {
+    if (Describer()) return Describer()(r);
+    return Plain(r.min) + L" .. " + Plain(r.max);
+}
+
+size_t ALU_MaxTextLength(const T_TableDef& t, const T_FieldDef& f) {
+    const auto& text = Declared().text;
+    if (auto it = text.find({&t, IndexOf(t, f)}); it != text.end()) return it->second;
     const std::string name = f.name;
     if (name == "Kurzbezeichnung") return kMaxKurzbezeichnung;
     if (name == "Bezeichnung") return kMaxBezeichnung;
     return kMaxText;
 }
 
-bool ALU_CheckTextLength(const T_FieldDef& f, const T_LStringW& text, const std::string& table, const T_LStringW& record, T_Error& err) {
-    return text.size() <= ALU_MaxTextLength(f) || Refuse(err, table, record, f);
+std::optional<T_NumberRange> ALU_NumberRange(const T_TableDef& t, const T_FieldDef& f) {
+    const auto& number = Declared().number;
+    if (auto it = number.find({&t, IndexOf(t, f)}); it != number.end()) return it->second;
+    return std::nullopt;
+}
+
+bool ALU_CheckTextLength(const T_TableDef& t, const T_FieldDef& f, const T_LStringW& text, const T_LStringW& record, T_Error& err) {
+    return text.size() <= ALU_MaxTextLength(t, f) || RefuseText(err, t, record, f);
+}
+
+bool ALU_CheckNumberRange(const T_TableDef& t, const T_FieldDef& f, double value, const T_LStringW& record, T_Error& err) {
+    const auto range = ALU_NumberRange(t, f);
+    return !range || range->Takes(value) || RefuseNumber(err, t, record, f, *range);
+}
+
+bool ALU_CheckRecordLimits(const T_TableDef& t, const std::vector<T_Value>& values, const T_LStringW& record, T_Error& err) {
+    for (size_t i = 0; i < t.fields.size() && i < values.size(); ++i) {
+        const T_FieldDef& f = t.fields[i];
+        const T_Value& v = values[i];
+        if (const auto* s = std::get_if<T_LStringW>(&v)) {
+            if (!ALU_CheckTextLength(t, f, *s, record, err)) return false;
+        } else if (std::holds_alternative<int32_t>(v) || std::holds_alternative<int64_t>(v) || std::holds_alternative<double>(v)) {
+            const double d = std::holds_alternative<double>(v) ? std::get<double>(v)
+                             : std::holds_alternative<int32_t>(v) ? std::get<int32_t>(v)
+                                                                  : static_cast<double>(std::get<int64_t>(v));
+            if (!ALU_CheckNumberRange(t, f, d, record, err)) return false;
+        }
+    }
+    return true;
 }
 
 bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err) {
+    auto first = [&](const T_TableDef& def, const std::string& where, const std::vector<T_Value>& params, T_LStringW& record) {
+        std::vector<T_Row> rows;
+        const std::string sql = "SELECT " + QuoteName(def.fields[static_cast<size_t>(def.keyIndex)].column) + " FROM " +
+                                QuoteName(def.table) + " WHERE " + where + " ORDER BY 1 LIMIT 1";
+        if (!ws.Query(sql, params, rows, err)) return false;
+        record.clear();
+        if (rows.empty()) return true;
+        const T_Value& key = rows[0][0];
+        record = Numbered(static_cast<size_t>(std::holds_alternative<int64_t>(key) ? std::get<int64_t>(key) : 0));
+        return true;
+    };
     for (const T_TableDef* def : AllTableDefs()) {
         if (def->keyIndex < 0) continue;
         for (const T_FieldDef& f : def->fields) {
-            if (f.type != T_FieldType::String) continue;
-            std::vector<T_Row> rows;
-            // SQL measures the text where it is: an over-long one is never read.
-            const std::string sql = "SELECT " + QuoteName(def->fields[static_cast<size_t>(def->keyIndex)].column) + " FROM " +
-                                    QuoteName(def->table) + " WHERE length(" + QuoteName(f.column) + ") > ?1 ORDER BY 1 LIMIT 1";
+            const bool text = f.type == T_FieldType::String;
+            const auto range = text ? std::nullopt : ALU_NumberRange(*def, f);
+            if (!text && !range) continue;
             if (auto has = ws.HasColumn(def->table, f.column); has && !*has) continue;
-            if (!ws.Query(sql, {static_cast<int64_t>(ALU_MaxTextLength(f))}, rows, err)) return false;
-            if (rows.empty()) continue;
-            const T_Value& key = rows[0][0];
-            const long long id = std::holds_alternative<int64_t>(key) ? std::get<int64_t>(key) : 0;
-            return Refuse(err, def->name, static_cast<size_t>(id), f);
+            const std::string c = QuoteName(f.column);
+            T_LStringW record;
+            // SQL measures the value where it is: an over-long text is never read.
+            if (text) {
+                if (!first(*def, "length(" + c + ") > ?1", {static_cast<int64_t>(ALU_MaxTextLength(*def, f))}, record)) return false;
+                if (!record.empty()) return RefuseText(err, *def, record, f);
+                continue;
+            }
+            std::string where = c + " < ?1 OR " + c + " > ?2";
+            if (range->whole) where += " OR " + c + " <> CAST(" + c + " AS INTEGER)";
+            if (!first(*def, where, {range->min, range->max}, record)) return false;
+            if (!record.empty()) return RefuseNumber(err, *def, record, f, *range);
         }
     }
     return true;
 }
 
 // Follows the file's shape {"tables": {"<table>": [{"<field>": value, ...}, ...]}} as it streams
-// past; a string is measured as it comes, in characters, and never kept beyond a key's length.
+// past; a string is measured as it comes, in characters, and never kept beyond a key's length; a
+// number is kept to a length no number of a bounded field needs more than.
 bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
     struct Level {
         bool object;
@@ -60,9 +160,35 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
     size_t chars = 0;    // characters of the string read so far
     size_t limit = 0;    // of the field the string is the value of; 0: none
     const T_FieldDef* field = nullptr;
-    std::string table;
+    const T_TableDef* table = nullptr;
     size_t record = 0;
-    constexpr size_t kKeep = 256;
+    std::string number;  // the number read so far, while it is a field's value
+    bool numberLong = false;
+    constexpr size_t kKeep = 256, kNumber = 64;
+    // The field a value at this place belongs to: tables (1), a table (2), its list (3), a record (4).
+    auto fieldHere = [&]() -> bool {
+        if (levels.size() != 4 || !levels[3].object || levels[0].key != "tables") return false;
+        const T_TableDef* def = FindTableDef(levels[1].key);
+        const int i = def ? def->Resolve(levels[3].key) : -1;
+        if (i < 0 || def->fields[static_cast<size_t>(i)].name != levels[3].key) return false;
+        table = def;
+        field = &def->fields[static_cast<size_t>(i)];
+        record = levels[2].items;  // the records of the table's list so far, this one too
+        return true;
+    };
+    // A number value just ended: held to its field's range.
+    auto endNumber = [&]() {
+        if (number.empty()) return true;
+        const std::string n = std::exchange(number, {});
+        const bool tooLong = std::exchange(numberLong, false);
+        if (!fieldHere()) return true;
+        const auto range = ALU_NumberRange(*table, *field);
+        if (!range) return true;
+        char* end = nullptr;
+        const double v = std::strtod(n.c_str(), &end);
+        if (!tooLong && (end != n.c_str() + n.size() || !std::isfinite(v))) return true;  // not a number: the import says so
+        return (!tooLong && range->Takes(v)) || RefuseNumber(err, *table, Numbered(record), *field, *range);
+    };
     char c = 0;
     while (in.get(c)) {
         const unsigned char u = static_cast<unsigned char>(c);
@@ -85,9 +211,15 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
             // A character starts at every byte that is no UTF-8 continuation.
             if ((u & 0xC0) != 0x80) ++chars;
             if (expectKey && token.size() < kKeep) token += c;
-            if (limit && chars > limit) return Refuse(err, table, record, *field);
+            if (limit && chars > limit) return RefuseText(err, *table, Numbered(record), *field);
             continue;
         }
+        if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E') {
+            if (number.size() < kNumber) number += c;
+            else numberLong = true;
+            continue;
+        }
+        if (!endNumber()) return false;
         switch (c) {
         case '"':
             inString = true;
@@ -95,18 +227,7 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
             token.clear();
             limit = 0;
             expectKey = !levels.empty() && levels.back().object && levels.back().key.empty();
-            // A value of a record's field: tables (1), a table (2), its list (3), a record (4).
-            if (!expectKey && levels.size() == 4 && levels[3].object && levels[0].key == "tables") {
-                const T_TableDef* def = FindTableDef(levels[1].key);
-                const int i = def ? def->Resolve(levels[3].key) : -1;
-                if (i >= 0 && def->fields[static_cast<size_t>(i)].type == T_FieldType::String &&
-                    def->fields[static_cast<size_t>(i)].name == levels[3].key) {
-                    field = &def->fields[static_cast<size_t>(i)];
-                    limit = ALU_MaxTextLength(*field);
-                    table = def->name;
-                    record = levels[2].items;  // the records of the table's list so far, this one too
-                }
-            }
+            if (!expectKey && fieldHere() && field->type == T_FieldType::String) limit = ALU_MaxTextLength(*table, *field);
             break;
         case '{':
         case '[':
@@ -124,5 +245,5 @@ bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err) {
         default: break;
         }
     }
-    return true;
+    return endNumber();
 }

@@ -1,21 +1,42 @@
 #pragma once
 #include "platform/data/DataTools.h"
 #include "platform/data/TableDef.h"
+#include <functional>
 #include <istream>
+#include <optional>
 
-// What a text field takes in the editors, in characters: a short name 20, a designation 80, any
-// other text the most a text field holds. Every import holds its values to these.
+// What a field takes in the editors. Text: a short name 20 characters, a designation 80, a
+// field whose editor takes fewer as tables/FieldLimits.def declares it, any other text the most
+// a text field holds. Numbers: the range tables/FieldLimits.def declares for a field whose
+// editor has bounds; any other number field takes any number of its type. Every import holds
+// its values to these, and the page bindings report an editor that disagrees.
 inline constexpr size_t kMaxKurzbezeichnung = 20, kMaxBezeichnung = 80, kMaxText = 32000;
-size_t ALU_MaxTextLength(const T_FieldDef& f);
+size_t ALU_MaxTextLength(const T_TableDef& t, const T_FieldDef& f);
+
+struct T_NumberRange {
+    double min, max;
+    bool whole;  // whole numbers only
+    bool Takes(double v) const { return v >= min && v <= max && (!whole || v == static_cast<double>(static_cast<long long>(v))); }
+    friend bool operator==(const T_NumberRange&, const T_NumberRange&) = default;
+};
+std::optional<T_NumberRange> ALU_NumberRange(const T_TableDef& t, const T_FieldDef& f);
+// What a range takes as the user reads it ("a number from 0 to 99.99"): the editors' wording,
+// which the settings give; without it the bare bounds.
+T_LStringW ALU_DescribeNumberRange(const T_NumberRange& r);
+void ALU_SetNumberRangeDescriber(std::function<T_LStringW(const T_NumberRange&)> describe);
 
 // Refuses a text longer than its field takes, naming table, record and field.
-bool ALU_CheckTextLength(const T_FieldDef& f, const T_LStringW& text, const std::string& table, const T_LStringW& record, T_Error& err);
+bool ALU_CheckTextLength(const T_TableDef& t, const T_FieldDef& f, const T_LStringW& text, const T_LStringW& record, T_Error& err);
+// Refuses a number outside its field's range, naming table, record, field and the range.
+bool ALU_CheckNumberRange(const T_TableDef& t, const T_FieldDef& f, double value, const T_LStringW& record, T_Error& err);
+// Both, for the values of a record about to be stored (record: how the message names it).
+bool ALU_CheckRecordLimits(const T_TableDef& t, const std::vector<T_Value>& values, const T_LStringW& record, T_Error& err);
 
-// Refuses the first text of a database file's tables (a binary import, a data package) beyond
+// Refuses the first value of a database file's tables (a binary import, a data package) beyond
 // what its field takes, naming table, record (its key) and field; SQL measures it where it is.
 bool ALU_CheckStoredFieldLimits(IWorkSpace& ws, T_Error& err);
 
 // A master-data JSON file read as a stream, before it is parsed: refuses a text value of a field
-// that is longer than the field takes (table, record counted from 1 in its table's list, field)
-// without holding more of it than a key's length.
+// that is longer than the field takes, or a number outside its field's range (table, record
+// counted from 1 in its table's list, field) without holding more of it than a key's length.
 bool ALU_CheckJsonFieldLimits(std::istream& in, T_Error& err);

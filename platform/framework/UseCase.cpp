@@ -11,6 +11,7 @@ public:
             if (c < 0x20 || c == 0x7f) return false;
         return true;
     }
+    int MaxLength() const override { return m_max; }
 private:
     int m_max;
 };

@@ -1,6 +1,10 @@
 #include "platform/settings/PageBindings.h"
+#include "platform/data/FieldLimits.h"
 #include "platform/widgets/PicturePicker.h"
+#include <cmath>
 #include <cxxabi.h>
+#include <limits>
+#include <sstream>
 #include <cstdlib>
 #include <mutex>
 #include <typeinfo>
@@ -55,7 +59,8 @@ std::vector<T_BindingFault> ALU_TakeBindingFaults() {
 
 std::string ALU_DescribeBindingFaults(const std::vector<T_BindingFault>& faults) {
     std::string out;
-    for (const auto& f : faults) out += f.page + ": no widget " + std::to_string(f.id) + "\n";
+    for (const auto& f : faults)
+        out += f.page + (f.what.empty() ? ": no widget " + std::to_string(f.id) : ": widget " + std::to_string(f.id) + ": " + f.what) + "\n";
     return out;
 }
 
@@ -65,7 +70,55 @@ void T_PageBinder::ReportMissingWidgets() {
     m_checked = true;
     std::lock_guard<std::mutex> lock(g_faultsMutex);
     for (const Row& r : m_rows)
-        if (!WidgetOf(r.id)) g_faults.push_back({ClassOf(m_view), m_baseId + r.id});
+        if (!WidgetOf(r.id)) g_faults.push_back({ClassOf(m_view), m_baseId + r.id, {}});
+}
+
+namespace {
+// A bound this far out is the range of the field's type: the widget takes any number.
+bool Bounded(double b) { return std::isfinite(b) && std::fabs(b) < 2e9; }
+bool WholeType(T_FieldType t) { return t == T_FieldType::Int32 || t == T_FieldType::Int64 || t == T_FieldType::Id; }
+std::string RangeText(const std::optional<T_NumberRange>& r) {
+    if (!r) return "any number of its type";
+    auto n = [](double v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    };
+    return (r->whole ? "whole numbers " : "numbers ") + n(r->min) + ".." + n(r->max);
+}
+}  // namespace
+
+// Once per page, when it first shows: every row naming its field whose widget takes other texts
+// or numbers than the field's declared limits (a read-only row takes nothing).
+void T_PageBinder::ReportDisagreeingLimits() {
+    if (m_limitsChecked) return;
+    m_limitsChecked = true;
+    std::lock_guard<std::mutex> lock(g_faultsMutex);
+    for (const Row& r : m_rows) {
+        if (!r.table || r.field < 0 || !r.writable || r.access == T_BindAccess::Never) continue;
+        if (FindTableDef(r.table->name) != r.table) continue;  // a table of the tests' own
+        const T_FieldDef& f = r.table->fields[static_cast<size_t>(r.field)];
+        auto* e = dynamic_cast<T_Edit*>(WidgetOf(r.id));
+        if (!e) continue;
+        const std::string name = std::string(r.table->name) + "." + f.name;
+        if (r.kind == T_BindKind::Text && f.type == T_FieldType::String) {
+            int takes = e->GetMaxLength();
+            if (const T_Validator* v = e->GetValidator(); v && v->MaxLength() > 0 && (takes <= 0 || v->MaxLength() < takes)) takes = v->MaxLength();
+            const size_t widget = takes > 0 ? static_cast<size_t>(takes) : kMaxText, declared = ALU_MaxTextLength(*r.table, f);
+            if (widget != declared)
+                g_faults.push_back({ClassOf(m_view), m_baseId + r.id,
+                                    name + " takes " + std::to_string(widget) + " characters in the widget, " + std::to_string(declared) + " declared"});
+        } else if (r.kind == T_BindKind::Number && r.number) {
+            std::optional<T_NumberRange> widget;
+            const double lo = r.number->GetMin(), hi = r.number->GetMax();
+            if (Bounded(lo) || Bounded(hi) || (r.number->IsInteger() && !WholeType(f.type)))
+                widget = T_NumberRange{Bounded(lo) ? lo : -std::numeric_limits<double>::max(), Bounded(hi) ? hi : std::numeric_limits<double>::max(),
+                                       r.number->IsInteger()};
+            const auto declared = ALU_NumberRange(*r.table, f);
+            if (widget != declared)
+                g_faults.push_back({ClassOf(m_view), m_baseId + r.id, name + " takes " + RangeText(widget) + " in the widget, " + RangeText(declared) + " declared"});
+        }
+    }
 }
 
 T_PageBinder::T_PageBinder(T_View_Basis& view, int baseId, std::vector<Row> rows, Model model)
@@ -81,6 +134,7 @@ void T_PageBinder::Attach() {
 void T_PageBinder::Refresh() {
     m_access = T_TSTUserSettings::GetUserSettings().GetPacAccess();
     ReportMissingWidgets();
+    ReportDisagreeingLimits();
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) ShowRow(i);
     SetAccessState(m_access);
 }

@@ -39,6 +39,10 @@ enum class T_BindAccess {
 template <class M> struct T_BindValue {
     std::function<T_Value(M&)> get;
     std::function<void(M&, const T_Value&)> set;  // null: shown only
+    // The record field the value is (ALU_Field, ALU_FieldIn, or a getter pair that names it):
+    // its declared limits are checked against the widget's (FieldLimits.h).
+    const T_TableDef* table = nullptr;
+    int field = -1;
 };
 
 namespace ALU_Bind {
@@ -64,7 +68,7 @@ template <class T> std::decay_t<T> As(const T_Value& v) {
 // The field is one of that record's own (a field of another record does not compile).
 template <class M, class R> T_BindValue<M> ALU_Field(R& (M::*part)(), std::type_identity_t<T_FieldOf<R>> field) {
     return {[=](M& m) { return static_cast<const T_Record&>((m.*part)()).Get(field); },
-            [=](M& m, const T_Value& v) { static_cast<T_Record&>((m.*part)()).Set(field, v); }};
+            [=](M& m, const T_Value& v) { static_cast<T_Record&>((m.*part)()).Set(field, v); }, &R::StaticDef(), field.Index()};
 }
 // The same on a record the model may lack at the moment (a profile without its base variant):
 // then the field shows empty and nothing is written.
@@ -75,7 +79,8 @@ template <class M, class R> T_BindValue<M> ALU_FieldIn(R* (M::*part)(), std::typ
             },
             [=](M& m, const T_Value& v) {
                 if (R* r = (m.*part)()) static_cast<T_Record&>(*r).Set(field, v);
-            }};
+            },
+            &R::StaticDef(), field.Index()};
 }
 // One language's text of a multi-language text kept as a blob (a print text): the field shows
 // the text of the language asked for, and writing it keeps the other languages' texts.
@@ -96,6 +101,14 @@ template <class M> T_BindValue<M> ALU_LanguageText(T_BindValue<M> blob, std::fun
 template <class M, class G, class S> T_BindValue<M> ALU_GetSet(G (M::*get)() const, void (M::*set)(S)) {
     return {[=](M& m) { return T_Value(std::in_place_type<std::decay_t<G>>, (m.*get)()); },
             [=](M& m, const T_Value& v) { (m.*set)(ALU_Bind::As<S>(v)); }};
+}
+// The same, for a pair that reads and writes the field R's field names: its limits are checked.
+template <class R, class M, class G, class S>
+T_BindValue<M> ALU_GetSet(G (M::*get)() const, void (M::*set)(S), std::type_identity_t<T_FieldOf<R>> field) {
+    T_BindValue<M> v = ALU_GetSet(get, set);
+    v.table = &R::StaticDef();
+    v.field = field.Index();
+    return v;
 }
 template <class M, class G> T_BindValue<M> ALU_Get(G (M::*get)() const) {
     return {[=](M& m) { return T_Value(std::in_place_type<std::decay_t<G>>, (m.*get)()); }, nullptr};
@@ -180,9 +193,13 @@ template <class M> T_Binding<M> Choose(int id, T_BindValue<M> v, std::function<T
 
 // A row of a page's table whose widget id the page's panel lacks (a typo, a widget the panel
 // lost): such a row shows and writes nothing, so it is reported here instead of passing unseen.
+// So is a row whose widget takes other texts or numbers than the field it binds (a length, a
+// range, whole numbers) as tables/FieldLimits.def declares them: the imports hold every value
+// to the declaration, so an editor and the declaration never disagree.
 struct T_BindingFault {
     std::string page;  // the view's class
     int id;            // the widget id, with the page's base id
+    std::string what;  // empty: the panel lacks the widget; else how widget and field disagree
 };
 // Every fault reported since the last call; the list is emptied. Tests fail on any.
 std::vector<T_BindingFault> ALU_TakeBindingFaults();
@@ -200,6 +217,8 @@ public:
         bool byId;
         bool writable;
         bool shownWhen = false;  // the row has a visibility rule (an access row only then shows by it)
+        const T_TableDef* table = nullptr;  // the record field the row binds, if it names one
+        int field = -1;
     };
     struct Model {
         std::function<T_Value(int row)> get;
@@ -240,6 +259,7 @@ private:
     };
     void ShowRow(int i);
     void ReportMissingWidgets();
+    void ReportDisagreeingLimits();
     bool RowChanged(int i) const;
     bool Locked(int i) const;
     T_View_Basis& m_view;
@@ -249,6 +269,7 @@ private:
     std::vector<Shown> m_shown;
     int m_access = 1;
     bool m_checked = false;
+    bool m_limitsChecked = false;
 };
 
 // A page's table over its model M. The model is asked each time (pages whose model comes later).
@@ -270,7 +291,7 @@ private:
         std::vector<T_PageBinder::Row> rows;
         for (const auto& b : table)
             rows.push_back({b.id, b.kind, b.access, b.number, b.byId, b.kind == T_BindKind::Access || b.value.set != nullptr,
-                            b.visible != nullptr});
+                            b.visible != nullptr, b.value.table, b.value.field});
         return rows;
     }
     T_PageBinder::Model Accessors() {

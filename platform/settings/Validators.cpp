@@ -1,4 +1,5 @@
 #include "platform/settings/Validators.h"
+#include "platform/data/FieldLimits.h"
 #include "platform/widgets/Resource.h"
 #include <cmath>
 #include <cwctype>
@@ -104,3 +105,13 @@ std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetIntValidator(long long a,
     return Number(F::GetMass_IntFormat(), static_cast<double>(a), static_cast<double>(b), true);
 }
 std::shared_ptr<T_Validator> T_TSTValidatorFactory::GetMass_IntValidator(long long a, long long b) { return GetIntValidator(a, b); }
+
+namespace {
+// An import's refusal of a number names the range as the editor's field describes it.
+[[maybe_unused]] const bool kImportDescribesAsTheEditor = (ALU_SetNumberRangeDescriber([](const T_NumberRange& r) {
+                                              const T_NumberFormat f = r.whole ? T_TSTFormatFactory::GetMass_IntFormat()
+                                                                               : T_TSTFormatFactory::GetMass_DoubleFormat();
+                                              return T_NumberValidator(f, r.min, r.max, r.whole).Describe();
+                                          }),
+                                          true);
+}  // namespace

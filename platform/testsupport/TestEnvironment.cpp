@@ -71,7 +71,7 @@ T_TestEnvironment::~T_TestEnvironment() {
 
 void ExpectEveryBindingHasItsWidget() {
     const auto faults = ALU_TakeBindingFaults();
-    EXPECT_TRUE(faults.empty()) << "binding rows without a widget on their panel:\n" << ALU_DescribeBindingFaults(faults);
+    EXPECT_TRUE(faults.empty()) << "binding rows without a widget on their panel, or whose widget disagrees with the field's limits:\n" << ALU_DescribeBindingFaults(faults);
 }
 
 bool T_TestEnvironment::GrantExclusiveAccess() {

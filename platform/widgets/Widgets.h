@@ -170,6 +170,8 @@ class T_Validator {
 public:
     virtual ~T_Validator() = default;
     virtual bool IsAcceptable(const T_LStringW& text) const = 0;
+    // The most characters it takes; 0: as many as the field.
+    virtual int MaxLength() const { return 0; }
 };
 
 class T_Edit : public T_Widget {

@@ -619,26 +619,36 @@ TEST_F(VergleichDemo, TheTransferDoesWhatTheUpdateListShowsAndLeavesNothingNamin
     }
 }
 
-// A supplier's text longer than the editor takes is not taken into the comparison: the
-// determination is refused naming table, record and field, and the working catalogue stays.
-TEST_F(Vergleich, ASupplierTextLongerThanItsEditorTakesIsRefused) {
+// A supplier's text longer than the editor takes, or a number outside the editor's range, is not
+// taken into the comparison: the determination is refused naming table, record and field, and the
+// working catalogue stays.
+struct T_SupplierLimitCase {
+    const char* sql;
+    T_Value value;
+    const wchar_t* message;
+    const char *table, *field;
+};
+class VergleichLimits : public Vergleich, public ::testing::WithParamInterface<T_SupplierLimitCase> {};
+
+TEST_P(VergleichLimits, ASupplierValueBeyondWhatItsEditorTakesIsRefused) {
+    const T_SupplierLimitCase& c = GetParam();
     {
         T_Error err;
         auto ws = T_SqliteWorkSpace::Open(second, err);
         ASSERT_TRUE(ws);
-        ASSERT_TRUE(ws->Execute("UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = ?1 WHERE KURZBEZ = 'P300'", {T_LStringW(std::wstring(81, L'x'))}, err));
+        ASSERT_TRUE(ws->Execute(c.sql, {c.value}, err));
     }
     M().CloseSecond();
     const std::string before = Catalogue(WorkSpace());
     Select(L"TST_DIFF_SELECT_DATA");
-    Modal().AnswerMessage(L"TST_IMPORT_FELD_ZU_LANG", T_MessageBox::ResOk);
+    Modal().AnswerMessage(c.message, T_MessageBox::ResOk);
     Exec(1770);
     EXPECT_TRUE(Modal().AllAnswered());
     EXPECT_NE(MainModel().GetMaster2D_DiffState(), 2);
     ASSERT_FALSE(Modal().Messages().empty());
     const std::string said = Modal().Messages().back().text.ToUtf8();
-    EXPECT_NE(said.find("ProfileAllg, "), std::string::npos) << said;
-    EXPECT_NE(said.find(", Bezeichnung, 80"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.table), std::string::npos) << said;
+    EXPECT_NE(said.find(c.field), std::string::npos) << said;
     EXPECT_EQ(Catalogue(WorkSpace()), before);
 }
 
@@ -789,3 +799,15 @@ TEST_F(VergleichDemo, ARemovedRowsPlainReferencesAreClearedAsTheListSays) {
     for (const auto& d : dangling) ADD_FAILURE() << d.table->name << "." << d.field->column << " names nothing";
 }
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Vergleich, VergleichLimits,
+    ::testing::Values(
+        T_SupplierLimitCase{"UPDATE ALU_PROFILEALLG SET BEZEICHNUNG = ?1 WHERE KURZBEZ = 'P300'", T_LStringW(std::wstring(81, L'x')),
+                            L"TST_IMPORT_FELD_ZU_LANG", "ProfileAllg, ", ", Bezeichnung, 80"},
+        // A profile's width: the editor takes a number from 0 to 9999.99.
+        T_SupplierLimitCase{"INSERT INTO ALU_PROFILMASSE (ID, PROFBREITE) VALUES (990001, ?1)", 10000.0, L"TST_IMPORT_ZAHL_AUSSERHALB", "ProfilMasse, ", ", ProfBreite, "},
+        T_SupplierLimitCase{"INSERT INTO ALU_PROFILMASSE (ID, PROFBREITE) VALUES (990001, ?1)", -0.01, L"TST_IMPORT_ZAHL_AUSSERHALB", "ProfilMasse, ", ", ProfBreite, "}),
+    [](const ::testing::TestParamInfo<T_SupplierLimitCase>& i) {
+        return std::string(i.index == 0 ? "TextLongerThan80" : i.index == 1 ? "WidthAbove9999_99" : "WidthBelow0");
+    });

@@ -821,6 +821,94 @@ TEST_F(DataTools, EveryImportRefusesATextLongerThanItsEditorTakes) {
     }
 }
 
+// Every import holds each number to the range its editor takes (a profile finish group's offcut:
+// a number from 0 to 99.99): a value just inside is taken, one just outside refuses the file
+// naming table, record, field and the range, and nothing changes.
+TEST_F(DataTools, EveryImportHoldsANumberToTheRangeItsEditorTakes) {
+    T_Error err;
+    T_VelmarBO_ProfileAllg profil;
+    profil.Rec().SetProfilgruppe(gruppe);
+    profil.Rec().SetKurzbezeichnung(L"HP-1");
+    profil.Rec().SetProfilArt(1);
+    ASSERT_TRUE(profil.Insert(WorkSpace(), err));
+    T_VelmarBO_ProfAusfuehrungGruppenTab zeile;
+    zeile.Rec().SetProfil(profil.GetKid());
+    zeile.Rec().SetVerschnitt(5);
+    ASSERT_TRUE(zeile.Insert(WorkSpace(), err));
+    // The one row, whose key a whole import may give anew.
+    auto row = [&] {
+        auto rows = T_VelmarBO_ProfAusfuehrungGruppenTab::Select(WorkSpace(), {}, {}, err);
+        EXPECT_EQ(rows.size(), 1u);
+        return rows.empty() ? std::pair{std::string(), -1.0}
+                            : std::pair{std::to_string(rows[0]->GetKid().GetValue()), rows[0]->GetRecord().GetVerschnitt()};
+    };
+    auto inJson = [this](double value) {
+        return [this, value](const std::string& file) {
+            nlohmann::json doc;
+            {
+                std::ifstream in(File(file));
+                in >> doc;
+            }
+            for (auto& z : doc["tables"]["ProfAusfuehrungGruppenTab"]) z["Verschnitt"] = value;
+            std::ofstream(File(file), std::ios::trunc) << doc.dump();
+        };
+    };
+    auto inDatabase = [this](double value) {
+        return [this, value](const std::string& file) {
+            T_Error e;
+            auto db = T_SqliteWorkSpace::Open(Path(file), e);
+            ASSERT_TRUE(db) << ErrorText(e).ToUtf8();
+            ASSERT_TRUE(db->Execute("UPDATE ALU_PROFAUSFGRUPPENTAB SET VERSCHNITT = ?1", {value}, e)) << ErrorText(e).ToUtf8();
+        };
+    };
+    struct Path_ {
+        const char* name;
+        int exportCommand, importCommand;
+        const char* file;
+        const wchar_t *exported, *replace, *done;
+        bool backup;
+        std::function<std::function<void(const std::string&)>(double)> change;
+        bool byKey;  // the record named by its key, else counted from 1 in its table's list
+    };
+    const std::vector<Path_> paths = {
+        {"JSON", 1252, 1251, "alles.json", L"TST_EXPORT_FERTIG", L"TST_IMPORT_ERSETZT_ALLES", L"TST_IMPORT_FERTIG", true, inJson, false},
+        {"binary", 1294, 1293, "alles.pxdb", L"TST_EXPORT_FERTIG", L"TST_IMPORT_ERSETZT_ALLES", L"TST_IMPORT_FERTIG", true, inDatabase, true},
+        {"data package", 1274, 1275, "paket.pxpaket", L"TST_DATENPAKET_ERSTELLT", L"TST_DATENPAKET_ERSETZEN", L"TST_DATENPAKET_EINGESPIELT", false,
+         inDatabase, true},
+    };
+    struct Value {
+        double value;
+        bool taken;
+    };
+    for (const Path_& p : paths)
+        for (const Value& v : {Value{99.99, true}, Value{100, false}, Value{-0.01, false}, Value{0, true}}) {
+            SCOPED_TRACE(std::string(p.name) + " " + std::to_string(v.value));
+            Modal().AnswerFile(Path(p.file)).AnswerMessage(p.exported, T_MessageBox::ResOk);
+            Exec(p.exportCommand);
+            ASSERT_TRUE(Modal().AllAnswered());
+            p.change(v.value)(p.file);
+            const std::string record = p.byKey ? row().first : "1";
+            const std::string before = DatabaseContent(WorkSpace());
+            if (p.backup) NoBackup();
+            Modal().AnswerFile(Path(p.file));
+            if (v.taken) Modal().AnswerMessage(p.replace, T_MessageBox::ResYes).AnswerMessage(p.done, T_MessageBox::ResOk);
+            else Modal().AnswerMessage(L"TST_IMPORT_ZAHL_AUSSERHALB", T_MessageBox::ResOk);
+            Exec(p.importCommand);
+            EXPECT_TRUE(Modal().AllAnswered());
+            if (v.taken) {
+                EXPECT_EQ(row().second, v.value);
+                TreeRebuilt();
+                continue;
+            }
+            ASSERT_FALSE(Modal().Messages().empty());
+            const std::string said = Modal().Messages().back().text.ToUtf8();
+            EXPECT_NE(said.find("ProfAusfuehrungGruppenTab, " + record + ", Verschnitt, "), std::string::npos) << said;
+            EXPECT_TRUE(said.find("99.99") != std::string::npos || said.find("99,99") != std::string::npos) << said;
+            EXPECT_EQ(DatabaseContent(WorkSpace()), before);
+            EXPECT_FALSE(TreeRebuilt());
+        }
+}
+
 // A designation of 200,000,000 characters is refused as the file streams past: the import holds
 // no more of it than the field takes.
 TEST_F(DataTools, AHugeTextIsRefusedWithoutBeingReadIntoMemory) {

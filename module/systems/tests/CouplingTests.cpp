@@ -285,6 +285,47 @@ TEST_F(Couplings, TemplatesThatDoNotParseAreRefused) {
     }
 }
 
+// Every value a template gives the coupling system is held to what its field takes in the
+// editors: just inside is read, just outside is refused naming table, place in the template,
+// field and limit, and the template read before stays.
+TEST_F(Couplings, ATemplatesValuesAreHeldToWhatTheirFieldsTake) {
+    struct Fall {
+        const char* name;
+        std::function<void(KoppsysImport3D&)> change;
+        const char* where;  // empty: read
+    };
+    const std::vector<Fall> faelle = {
+        {"name of 60", [](KoppsysImport3D& v) { v.name = T_LStringW(60, L'N'); }, ""},
+        {"name of 61", [](KoppsysImport3D& v) { v.name = T_LStringW(61, L'N'); }, "Vorlage3D, name, Name, 60"},
+        {"frame profile of 20", [](KoppsysImport3D& v) { v.rahmen[0].profil = T_LStringW(20, L'R'); }, ""},
+        {"frame profile of 21", [](KoppsysImport3D& v) { v.rahmen[0].profil = T_LStringW(21, L'R'); }, "ProfileAllg, frames 1, Kurzbezeichnung, 20"},
+        {"slot profile of a megabyte", [](KoppsysImport3D& v) { v.slots[3].profil = T_LStringW(1 << 20, L'K'); },
+         "ProfileAllg, slots 4, Kurzbezeichnung, 20"},
+        {"frame key of 32000", [](KoppsysImport3D& v) { v.rahmen[1].kennung = T_LStringW(32000, L'k'); }, ""},
+        {"frame key of 32001", [](KoppsysImport3D& v) { v.rahmen[1].kennung = T_LStringW(32001, L'k'); },
+         "KoppTab_Rahmen, frames 2, T3Kennung, 32000"},
+        {"slot key of 32001", [](KoppsysImport3D& v) { v.slots[9].kennung = T_LStringW(32001, L'k'); },
+         "KoppTab_Kopplung, slots 10, T3Kennung, 32000"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        KoppsysImport3D geaendert = stoss;
+        f.change(geaendert);
+        KoppsysImport3D v = stoss;
+        T_Error err;
+        const bool gelesen = v.Lesen(geaendert.Dokument(), err);
+        if (!*f.where) {
+            EXPECT_TRUE(gelesen) << ErrorText(err).ToUtf8();
+            continue;
+        }
+        EXPECT_FALSE(gelesen);
+        ASSERT_TRUE(err.ContainsKey(L"TST_IMPORT_FELD_ZU_LANG")) << ErrorText(err).ToUtf8();
+        EXPECT_NE(ErrorText(err).ToUtf8().find(f.where), std::string::npos) << ErrorText(err).ToUtf8();
+        EXPECT_EQ(v.name, L"Stoss");
+        EXPECT_EQ(v.slots[1].profil, L"KP-2");
+    }
+}
+
 // The template editor's widgets: name, width, the grid (rows 1-2 the frames, 3-12 the slots;
 // columns 1 3D code, 2 profile, 3 decisive, 4 variable width) and the file buttons.
 namespace Ed {

@@ -108,13 +108,10 @@ bool KopplungLesen(const json& k, T_ALU_Vorlage3D::Kopplung& out, T_Error& err) 
     neu.breite = k["width"].get<double>();
     if (!std::isfinite(neu.breite) || neu.breite < 0) return Refuse(err, "coupling width");
     neu.breite += 0.0;  // -0 is 0
-    // A profile is named by its short name, which is never longer anywhere else.
-    constexpr size_t kMaxProfilKurzbez = 20;
-    auto profilName = [](const T_LStringW& n) { return n.size() <= kMaxProfilKurzbez; };
     if (!k.contains("frames") || !k["frames"].is_array() || k["frames"].size() != neu.rahmen.size()) return Refuse(err, "coupling frames");
     for (size_t i = 0; i < neu.rahmen.size(); ++i) {
         const json& f = k["frames"][i];
-        if (!f.is_object() || !KoppText(f, "profile", neu.rahmen[i].profil) || !profilName(neu.rahmen[i].profil) ||
+        if (!f.is_object() || !KoppText(f, "profile", neu.rahmen[i].profil) ||
             !KoppText(f, "id", neu.rahmen[i].kennung))
             return Refuse(err, ("coupling frames " + std::to_string(i + 1)).c_str());
     }
@@ -122,7 +119,7 @@ bool KopplungLesen(const json& k, T_ALU_Vorlage3D::Kopplung& out, T_Error& err) 
     for (size_t i = 0; i < neu.plaetze.size(); ++i) {
         const json& s = k["slots"][i];
         K::Zeile& z = neu.plaetze[i];
-        if (!s.is_object() || !KoppText(s, "profile", z.profil) || !profilName(z.profil) || !KoppText(s, "id", z.kennung) ||
+        if (!s.is_object() || !KoppText(s, "profile", z.profil) || !KoppText(s, "id", z.kennung) ||
             !KoppFlag(s, "decisive", z.massgebend) ||
             !KoppFlag(s, "variableWidth", z.varBreite))
             return Refuse(err, ("coupling slots " + std::to_string(i + 1)).c_str());

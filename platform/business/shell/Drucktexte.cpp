@@ -260,7 +260,7 @@ bool LeseDatei(const std::string& bytes, const T_DrucktextAuftrag& a, std::vecto
             const std::string k = z.kennung.ToUtf8();
             const T_TableDef* def = FindTableDef(k.substr(0, k.find(':')));
             const int bez = def ? def->Resolve("Bezeichnung") : -1;
-            if (bez >= 0 && !ALU_CheckTextLength(def->fields[static_cast<size_t>(bez)], z.bezeichnung, def->name,
+            if (bez >= 0 && !ALU_CheckTextLength(*def, def->fields[static_cast<size_t>(bez)], z.bezeichnung,
                                                  T_LStringW::FromUtf8(k.find(':') == std::string::npos ? std::string() : k.substr(k.find(':') + 1)),
                                                  err))
                 return false;

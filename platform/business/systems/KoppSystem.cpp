@@ -5,6 +5,7 @@
 #include "platform/business/common/WriteAccess.h"
 #include "platform/business/systems/SystemAllg.h"
 #include "platform/business/profiles/Vorlage3D.h"
+#include "platform/data/FieldLimits.h"
 #include "platform/data/DataTools.h"
 #include "platform/data/RecordStore.h"
 #include "platform/framework/UseCase.h"
@@ -47,6 +48,32 @@ bool Ungueltig(T_Error& err, const std::string& cause) {
     return false;
 }
 
+// Every value the template gives a coupling system is held to what its field takes in the
+// editors (its name, the width, each frame's and slot's profile and key); the record is named by
+// its place in the template.
+bool HaeltGrenzen(const T_ALU_Vorlage3D& v, T_Error& err) {
+    auto text = [&](const T_TableDef& t, const char* feld, const T_LStringW& wert, const std::string& wo) {
+        return ALU_CheckTextLength(t, t.fields[static_cast<size_t>(t.Resolve(feld))], wert, T_LStringW::FromUtf8(wo), err);
+    };
+    const T_TableDef &daten = T_Velmar_SysKoppDaten::StaticDef(), &profile = T_Velmar_ProfileAllg::StaticDef();
+    if (!text(T_Velmar_Vorlage3D::StaticDef(), "Name", v.name, "name") ||
+        !ALU_CheckNumberRange(daten, daten.fields[T_Velmar_SysKoppDaten::F_Breite], v.kopplung->breite, L"width", err))
+        return false;
+    for (size_t i = 0; i < v.kopplung->rahmen.size(); ++i) {
+        const std::string wo = "frames " + std::to_string(i + 1);
+        if (!text(profile, "Kurzbezeichnung", v.kopplung->rahmen[i].profil, wo) ||
+            !text(T_Velmar_KoppTab_Rahmen::StaticDef(), "T3Kennung", v.kopplung->rahmen[i].kennung, wo))
+            return false;
+    }
+    for (size_t i = 0; i < v.kopplung->plaetze.size(); ++i) {
+        const std::string wo = "slots " + std::to_string(i + 1);
+        if (!text(profile, "Kurzbezeichnung", v.kopplung->plaetze[i].profil, wo) ||
+            !text(T_Velmar_KoppTab_Kopplung::StaticDef(), "T3Kennung", v.kopplung->plaetze[i].kennung, wo))
+            return false;
+    }
+    return true;
+}
+
 // What a coupling system owns besides its general data; a copy takes these, not the outer-frame
 // systems it is permitted in.
 const std::vector<std::pair<const T_TableDef*, int>>& EigeneTeile() {
@@ -77,6 +104,7 @@ bool KoppsysImport3D::Lesen(const X_Blob& dokument, T_Error& err) {
         err.AddTailErrKey(L"ALU_KOPP_BILD_UNGUELTIG");
         return false;
     }
+    if (!HaeltGrenzen(v, err)) return false;
     KoppsysImport3D neu = *this;
     neu.breite = v.kopplung->breite;
     for (size_t i = 0; i < rahmen.size(); ++i) neu.rahmen[i] = {v.kopplung->rahmen[i].profil, v.kopplung->rahmen[i].kennung};
