@@ -276,7 +276,9 @@ TEST_F(HostileFiles, AReadOnlyDatabaseWritesNoSessionAndItsLogFilesAreTheUsers) 
     EXPECT_EQ(r.err.find("readonly"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(db.string() + "-shm"));
     for (const char* companion : {"-wal", "-shm"})
-        if (fs::exists(db.string() + companion)) EXPECT_EQ(Mode(db.string() + companion), 0600u) << companion;
+        if (fs::exists(db.string() + companion)) {
+            EXPECT_EQ(Mode(db.string() + companion), 0600u) << companion;
+        }
 }
 
 // A first start killed while it made the demo catalogue or the supplier's copy leaves them beside

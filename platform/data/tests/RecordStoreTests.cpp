@@ -502,7 +502,9 @@ TEST_F(DataTest, ARegistrationPutsBackWhatTheFileLacksAndLeavesACompleteFileAsIt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.before) ASSERT_TRUE(ws->Execute(c.before, {}, err)) << Describe(err);
+        if (c.before) {
+            ASSERT_TRUE(ws->Execute(c.before, {}, err)) << Describe(err);
+        }
         ASSERT_TRUE(ws->Execute(c.takeAway, {}, err)) << Describe(err);
         if (c.type) {
             ASSERT_EQ(present(c.type, c.name), 0);
