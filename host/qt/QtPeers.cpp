@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -368,17 +369,36 @@ public:
         if (!m_combo || !c) return;
         std::vector<T_LStringW> texts;
         for (const auto& e : c->GetEntries()) texts.push_back(e.text);
-        if (texts != m_texts) {
-            m_texts = texts;
-            m_combo->clear();
-            for (const auto& t : texts) m_combo->addItem(ToQt(t));
+        const bool sized = m_sizeWidth != m_fittedWidth;
+        if (texts != m_texts || sized) {
+            if (texts != m_texts) {
+                m_texts = texts;
+                m_combo->clear();
+                for (const auto& t : texts) m_combo->addItem(ToQt(t));
+            }
+            if (!sized) ApplyPanelSize(*c, m_combo);
+            m_fittedWidth = m_sizeWidth;
+            FitEntries();
         }
         m_combo->setCurrentIndex(c->GetCurrent());
         m_combo->setEnabled(c->IsEnabled() && c->AcceptsInput());
     }
 private:
+    // Never narrower than its widest entry (up to what a dialog has room for): the width the
+    // panel gives in characters is too short for longer words of another language.
+    void FitEntries() {
+        const QFontMetrics fm = m_combo->fontMetrics();
+        int widest = 0;
+        for (int i = 0; i < m_combo->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(m_combo->itemText(i)));
+        QStyleOptionComboBox o;
+        o.initFrom(m_combo);
+        const int needs = std::min(m_combo->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(widest, fm.height()), m_combo).width(), 640);
+        if (m_combo->minimumWidth() < needs) m_combo->setMinimumWidth(needs);
+        if (m_combo->maximumWidth() < needs) m_combo->setMaximumWidth(needs);
+    }
     QPointer<QComboBox> m_combo;
     std::vector<T_LStringW> m_texts;
+    int m_fittedWidth = -1;
 };
 
 // Draws its picture into the room it has: 1 stretched to fill it; otherwise at its own size,
@@ -790,9 +810,11 @@ public:
         for (size_t i = 0; i < m_pages.size(); ++i) {
             const T_TabContainer::Tab* tab = t->GetTab(m_pages[i].second);
             int index = static_cast<int>(i);
-            m_tabs->setTabText(index, ToQt(tab->text));
+            if (m_tabs->tabText(index) != ToQt(tab->text)) m_tabs->setTabText(index, ToQt(tab->text));
             m_tabs->setTabIcon(index, pictures ? m_r.Icon(pictures->KeyAt(tab->picture)) : QIcon());
-            m_tabs->setTabVisible(index, !tab->hidden);
+            // Only a change: Qt's tab bar forgets a layout still to be made when told the
+            // visibility it has, and its tabs keep stale widths (some none at all).
+            if (m_tabs->isTabVisible(index) == tab->hidden) m_tabs->setTabVisible(index, !tab->hidden);
             // A page its record does not use is off: its tab looks so and takes no click.
             const bool an = tab->page && tab->page->IsEnabled();
             if (m_tabs->isTabEnabled(index) != an) m_tabs->setTabEnabled(index, an);
