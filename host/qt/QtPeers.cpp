@@ -1409,6 +1409,7 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
     // Labels are never cut: the column is as wide as its widest shown label, the tree scrolls.
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->setTextElideMode(Qt::ElideNone);
     // ... and never narrower than the tree: a chosen node is marked over the whole row.
     tree->viewport()->installEventFilter(new T_ResizeWatch(tree, [tree] { tree->header()->setMinimumSectionSize(tree->viewport()->width()); }));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -1438,7 +1439,11 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
         T_TreeView* v = View();
         Gesture([v, item, open] { v->ExpandItem(item, open); });
     };
-    connect(tree, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* q) { expand(q, true); });
+    connect(tree, &QTreeWidget::itemExpanded, this, [this, expand](QTreeWidgetItem* q) {
+        expand(q, true);
+        // Once the opened children are drawn and the column knows its width.
+        QTimer::singleShot(0, this, [this] { WantRoom(); });
+    });
     connect(tree, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* q) { expand(q, false); });
     // A tick box the user clicked: the headless item decides, and its branch and parents follow.
     connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* q, int col) {
@@ -1468,6 +1473,14 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
 }
 
 QTreeWidget* T_TreePeer::Tree() const { return static_cast<QTreeWidget*>(m_widget.data()); }
+
+void T_TreePeer::WantRoom() {
+    QTreeWidget* tree = Tree();
+    if (!tree || !tree->isVisible() || !m_r.treeWantsRoom) return;
+    // The column is as wide as its widest shown label, never narrower than the tree.
+    const int extra = tree->header()->sectionSize(0) - tree->viewport()->width();
+    if (extra > 0) m_r.treeWantsRoom(tree, extra);
+}
 
 bool T_TreePeer::Contains(const T_TreeItem* p) const {
     // Walks only what exists: items whose children are still to come are not filled here.
@@ -1630,9 +1643,11 @@ T_MainWindowPeer::T_MainWindowPeer(T_QtRenderer& r, T_MainWindow* model) : T_QtP
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_window->setDockOptions(QMainWindow::AnimatedDocks);
     SetWidget(m_window);
+    r.treeWantsRoom = [this](QWidget* tree, int extra) { FitNavigation(tree, extra); };
 }
 
 T_MainWindowPeer::~T_MainWindowPeer() {
+    m_r.treeWantsRoom = nullptr;
     if (m_window) {
         m_window->m_peer = nullptr;
         m_window->deleteLater();
@@ -1692,7 +1707,20 @@ void T_MainWindowPeer::GeometryChanged() {
 void T_MainWindowPeer::NavigationResized() {
     if (Quiet() || !m_window || !m_window->isVisible() || m_docks.empty() || !m_docks.front()) return;
     m_navigationApplied = m_docks.front()->width();
+    // The program's own widening for the tree is no width the user chose.
+    if (m_navigationApplied == m_navigationFitted) return;
     Main()->SetNavigationWidth(m_navigationApplied);
+}
+
+// The navigation widens to show its tree's labels whole, up to two fifths of the window; beyond
+// that the tree scrolls. A width the user gave it (now or in an earlier session) stays.
+void T_MainWindowPeer::FitNavigation(QWidget* tree, int extra) {
+    if (!m_window || m_docks.empty() || !m_docks.front() || !m_docks.front()->isAncestorOf(tree) || Main()->GetNavigationWidth() > 0) return;
+    QDockWidget* dock = m_docks.front();
+    const int width = std::min(dock->width() + extra + 2, m_window->width() * 2 / 5);
+    if (width <= dock->width()) return;
+    m_navigationFitted = width;
+    m_window->resizeDocks({dock}, {width}, Qt::Horizontal);
 }
 
 void T_MainWindowPeer::Sync() {
@@ -1751,7 +1779,9 @@ void T_MainWindowPeer::Relayout() {
             dock->setWidget(qw);
             m_window->addDockWidget(Qt::LeftDockWidgetArea, dock);
             m_navigationApplied = w->GetNavigationWidth();
-            m_window->resizeDocks({dock}, {m_navigationApplied > 0 ? m_navigationApplied : c->width > 0 ? c->width : 340}, Qt::Horizontal);
+            // Without a width of the user's, the program's own, which its tree may widen.
+            if (m_navigationApplied <= 0) m_navigationFitted = c->width > 0 ? c->width : 340;
+            m_window->resizeDocks({dock}, {m_navigationApplied > 0 ? m_navigationApplied : m_navigationFitted}, Qt::Horizontal);
             dock->installEventFilter(new T_ResizeWatch(dock, [this] { NavigationResized(); }));
             m_docks.push_back(dock);
         } else if (m_centralLayout->indexOf(qw) < 0) {

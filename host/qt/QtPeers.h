@@ -63,6 +63,8 @@ public:
     void GeometryChanged();
     // The user dragged the navigation's edge.
     void NavigationResized();
+    // A tree in the navigation needs extra pixels to show its labels whole.
+    void FitNavigation(QWidget* tree, int extra);
     std::function<void()> onClosed;
     // Asked when the window is to close; false keeps it open.
     std::function<bool()> canClose;
@@ -88,6 +90,7 @@ private:
     QPointer<QToolBar> m_toolBar;
     std::vector<QPointer<QDockWidget>> m_docks;
     int m_navigationApplied = 0;
+    int m_navigationFitted = 0;  // the width the program gave the navigation for its tree
     std::vector<QPointer<QMenu>> m_menus;
     std::vector<std::pair<QPointer<QAction>, int>> m_actions;
     std::string m_menuSignature;
@@ -111,6 +114,8 @@ private:
     T_TreeView* View() const { return static_cast<T_TreeView*>(m_model); }
     void SyncItems(QTreeWidgetItem* parent, const std::vector<std::unique_ptr<T_TreeItem>>& items, bool top);
     void SyncItem(QTreeWidgetItem* q, T_TreeItem& item);
+    // Asks for the room the shown labels need beyond the tree's width.
+    void WantRoom();
     bool Contains(const T_TreeItem* p) const;
     std::map<const T_TreeItem*, QTreeWidgetItem*> m_items;
     // What the last full read saw: a re-read after a gesture that finds all of it unchanged
