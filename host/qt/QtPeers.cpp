@@ -1411,7 +1411,11 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree->setTextElideMode(Qt::ElideNone);
     // ... and never narrower than the tree: a chosen node is marked over the whole row.
-    tree->viewport()->installEventFilter(new T_ResizeWatch(tree, [tree] { tree->header()->setMinimumSectionSize(tree->viewport()->width()); }));
+    tree->viewport()->installEventFilter(new T_ResizeWatch(tree, [this, tree] {
+        tree->header()->setMinimumSectionSize(tree->viewport()->width());
+        // A scroll bar that came takes room from the labels.
+        QTimer::singleShot(0, this, [this] { WantRoom(); });
+    }));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setUniformRowHeights(true);
     tree->setMinimumHeight(120);

@@ -116,15 +116,25 @@ TEST_P(DesktopCaptions, TheNavigationWidensForItsDeepestNodes) {
     auto* dock = qobject_cast<QDockWidget*>(Peer(TGetMainWindow().Find<T_OutlookBar>(101))->parentWidget());
     ASSERT_NE(dock, nullptr);
     const int before = dock->width();
-    T_TreeItem* node = Node(TGetResource().GetText(L"TST_Zulaessige_Hauptprofile"));
-    ASSERT_NE(node, nullptr);
-    ClickNode(node);
+    // The deepest node first, then so many more that the tree scrolls up and down: the bar that
+    // comes takes room from the labels too.
+    for (const wchar_t* key : {L"TST_Zulaessige_Hauptprofile", L"ALU_LIEFERVARIANTEN", L"TST_VERGLASUNGEN"}) {
+        T_TreeItem* node = Node(TGetResource().GetText(key));
+        ASSERT_NE(node, nullptr);
+        ClickNode(node);
+        QTest::qWait(50);
+        Settle();
+    }
+    auto* glazing = Node(TGetResource().GetText(L"TST_VERGLASUNGEN"));
+    ASSERT_FALSE(glazing->GetChildren().empty());
+    ClickNode(glazing->GetChildren().front().get());
     QTest::qWait(50);
     Settle();
     auto* tree = Peer<QTreeWidget>(SelectionTree());
     ASSERT_NE(tree, nullptr);
     EXPECT_GT(dock->width(), before);
     EXPECT_LE(dock->width(), window->width() * 2 / 5);
+    ASSERT_TRUE(tree->verticalScrollBar()->isVisible());
     EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0) << "labels " << tree->header()->sectionSize(0) << " px in "
                                                          << tree->viewport()->width();
     Read(tree, "navigation");
