@@ -72,6 +72,15 @@ bool IsContainer(const T_Widget& w) {
 
 }  // namespace
 
+// A label, tick box or button is at least as wide as its panel says, and never narrower than its
+// caption: a least width set by hand would take the place of the one Qt has from the text.
+void KeepCaptionWhole(QWidget* w) {
+    const QVariant panel = w->property("pexumPanelWidth");
+    if (!panel.isValid()) return;
+    const int want = std::max(panel.toInt(), w->minimumSizeHint().width());
+    if (w->minimumWidth() != want) w->setMinimumWidth(want);
+}
+
 // Widths are given in characters and heights in lines; the least sizes they make stay within
 // what a small screen has room for.
 void ApplyPanelSize(T_Widget& model, QWidget* w) {
@@ -79,12 +88,17 @@ void ApplyPanelSize(T_Widget& model, QWidget* w) {
     QFontMetrics fm = w->fontMetrics();
     bool field = dynamic_cast<T_Edit*>(&model) || dynamic_cast<T_ComboBox*>(&model);
     auto* edit = dynamic_cast<T_Edit*>(&model);
+    const bool caption = dynamic_cast<T_Label*>(&model) || dynamic_cast<T_CheckBox*>(&model) || dynamic_cast<T_PushButton*>(&model);
     if (model.width > 0) {
         int px = std::min(fm.averageCharWidth() * model.width + 16, maxWidth);
         if (field) w->setFixedWidth(px);
-        else w->setMinimumWidth(px);
+        else if (caption) {
+            w->setProperty("pexumPanelWidth", px);
+            KeepCaptionWhole(w);
+        } else w->setMinimumWidth(px);
     } else {
         w->setMinimumWidth(0);
+        w->setProperty("pexumPanelWidth", QVariant());
         if (field) w->setMaximumWidth(QWIDGETSIZE_MAX);
     }
     bool tall = (edit && edit->IsMultiLine()) || !(field || dynamic_cast<T_Label*>(&model) || dynamic_cast<T_CheckBox*>(&model) ||
@@ -127,7 +141,9 @@ public:
     }
     void Sync() override {
         T_QtPeer::Sync();
-        if (m_label && m_model) m_label->setText(ToQt(m_model->GetText()));
+        if (!m_label || !m_model) return;
+        m_label->setText(ToQt(m_model->GetText()));
+        KeepCaptionWhole(m_label);
     }
 private:
     QPointer<QLabel> m_label;
@@ -188,6 +204,7 @@ public:
             m_button->updateGeometry();
             m_button->update();
         }
+        KeepCaptionWhole(m_button);
         m_button->setToolTip(QString(m_button->text()).remove('&'));
         const T_LStringW& picture = static_cast<T_PushButton*>(m_model)->GetPictureKey();
         if (picture != m_picture) {
@@ -344,6 +361,7 @@ public:
         auto* c = static_cast<T_CheckBox*>(m_model);
         if (!m_check || !c) return;
         m_check->setText(ToQt(c->GetText()));
+        KeepCaptionWhole(m_check);
         m_check->setChecked(c->IsChecked());
         m_check->setEnabled(c->IsEnabled() && c->AcceptsInput());
     }
@@ -1393,13 +1411,15 @@ void T_ContainerPeer::Relayout() {
 // a tree's room).
 class T_ResizeWatch : public QObject {
 public:
-    T_ResizeWatch(QObject* parent, std::function<void()> resized) : QObject(parent), m_resized(std::move(resized)) {}
+    T_ResizeWatch(QObject* parent, std::function<void()> resized, QEvent::Type type = QEvent::Resize)
+        : QObject(parent), m_resized(std::move(resized)), m_type(type) {}
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize && m_resized) m_resized();
+        if (e->type() == m_type && m_resized) m_resized();
         return false;
     }
 private:
     std::function<void()> m_resized;
+    QEvent::Type m_type;
 };
 
 
@@ -1711,8 +1731,12 @@ void T_MainWindowPeer::GeometryChanged() {
 void T_MainWindowPeer::NavigationResized() {
     if (Quiet() || !m_window || !m_window->isVisible() || m_docks.empty() || !m_docks.front()) return;
     m_navigationApplied = m_docks.front()->width();
-    // The program's own widening for the tree is no width the user chose.
-    if (m_navigationApplied == m_navigationFitted) return;
+    // The program's own widening for the tree is no width the user chose (the dock's layout may
+    // round it by a few pixels).
+    if (std::abs(m_navigationApplied - m_navigationFitted) <= 8) {
+        m_navigationFitted = m_navigationApplied;
+        return;
+    }
     Main()->SetNavigationWidth(m_navigationApplied);
 }
 
@@ -1721,8 +1745,47 @@ void T_MainWindowPeer::NavigationResized() {
 void T_MainWindowPeer::FitNavigation(QWidget* tree, int extra) {
     if (!m_window || m_docks.empty() || !m_docks.front() || !m_docks.front()->isAncestorOf(tree) || Main()->GetNavigationWidth() > 0) return;
     QDockWidget* dock = m_docks.front();
-    const int width = std::min(dock->width() + extra + 2, m_window->width() * 2 / 5);
+    // Never at the cost of the shown page, which would have to scroll.
+    const int width = std::min({dock->width() + extra + 2, m_window->width() * 2 / 5, dock->width() + std::max(PageSpare(), 0)});
     if (width <= dock->width()) return;
+    m_navigationFitted = width;
+    m_window->resizeDocks({dock}, {width}, Qt::Horizontal);
+    // A page that comes needing more room takes it back.
+    if (QScrollArea* area = PageArea(); area && !area->widget()->property("pexumGivesRoom").toBool()) {
+        area->widget()->setProperty("pexumGivesRoom", true);
+        for (QEvent::Type type : {QEvent::LayoutRequest, QEvent::Resize})
+            area->widget()->installEventFilter(new T_ResizeWatch(area->widget(), [win = m_window] {
+                // The window outlives its peer for a moment: asked only while both are there.
+                QTimer::singleShot(0, win, [win] { if (win && win->m_peer) win->m_peer->GiveRoomToPage(); });
+            }, type));
+    }
+}
+
+// The scrolling area of the central page (the outermost), null when it has none.
+QScrollArea* T_MainWindowPeer::PageArea() const {
+    for (QScrollArea* area : m_central->findChildren<QScrollArea*>()) {
+        bool outer = area->isVisible() && area->widget();
+        for (QWidget* p = area->parentWidget(); outer && p && p != m_central; p = p->parentWidget()) outer = !qobject_cast<QScrollArea*>(p);
+        if (outer) return area;
+    }
+    return nullptr;
+}
+
+// The room the central page has beyond what its content needs (below 0: it scrolls).
+int T_MainWindowPeer::PageSpare() const {
+    if (QScrollArea* area = PageArea()) return area->viewport()->width() - area->widget()->minimumSizeHint().width();
+    return m_central->width() - m_central->minimumSizeHint().width();
+}
+
+void T_MainWindowPeer::GiveRoomToPage() {
+    if (!m_window || m_docks.empty() || !m_docks.front() || m_navigationFitted <= m_navigationBase) return;
+    QDockWidget* dock = m_docks.front();
+    // A width the user gave stays.
+    if (dock->width() != m_navigationFitted || Main()->GetNavigationWidth() > 0) return;
+    const int missing = -PageSpare();
+    if (missing <= 0) return;
+    const int width = std::max(m_navigationBase, dock->width() - missing);
+    if (width >= dock->width()) return;
     m_navigationFitted = width;
     m_window->resizeDocks({dock}, {width}, Qt::Horizontal);
 }
@@ -1784,7 +1847,8 @@ void T_MainWindowPeer::Relayout() {
             m_window->addDockWidget(Qt::LeftDockWidgetArea, dock);
             m_navigationApplied = w->GetNavigationWidth();
             // Without a width of the user's, the program's own, which its tree may widen.
-            if (m_navigationApplied <= 0) m_navigationFitted = c->width > 0 ? c->width : 340;
+            m_navigationBase = c->width > 0 ? c->width : 340;
+            if (m_navigationApplied <= 0) m_navigationFitted = m_navigationBase;
             m_window->resizeDocks({dock}, {m_navigationApplied > 0 ? m_navigationApplied : m_navigationFitted}, Qt::Horizontal);
             dock->installEventFilter(new T_ResizeWatch(dock, [this] { NavigationResized(); }));
             m_docks.push_back(dock);

@@ -6,6 +6,7 @@
 class QAction;
 class QDockWidget;
 class QLabel;
+class QScrollArea;
 class QGridLayout;
 class QMenu;
 class QToolBar;
@@ -19,6 +20,8 @@ std::unique_ptr<T_QtPeer> CreatePeer(T_QtRenderer& r, T_Widget& w, QWidget* pare
 
 // The least size of a widget from its panel attributes (width in characters, height in lines).
 void ApplyPanelSize(T_Widget& model, QWidget* w);
+// A caption's least width after its text changed: its panel's, never less than the text needs.
+void KeepCaptionWhole(QWidget* w);
 
 // Whether a widget wants the room its row or column offers (lists, trees, fields, pages).
 bool ExpandsHorizontally(const T_Widget& w);
@@ -65,6 +68,8 @@ public:
     void NavigationResized();
     // A tree in the navigation needs extra pixels to show its labels whole.
     void FitNavigation(QWidget* tree, int extra);
+    // The shown page needs more room than it has: a widened navigation gives it back.
+    void GiveRoomToPage();
     std::function<void()> onClosed;
     // Asked when the window is to close; false keeps it open.
     std::function<bool()> canClose;
@@ -91,6 +96,9 @@ private:
     std::vector<QPointer<QDockWidget>> m_docks;
     int m_navigationApplied = 0;
     int m_navigationFitted = 0;  // the width the program gave the navigation for its tree
+    int m_navigationBase = 0;    // the navigation's own width, which it never goes below
+    int PageSpare() const;
+    QScrollArea* PageArea() const;
     std::vector<QPointer<QMenu>> m_menus;
     std::vector<std::pair<QPointer<QAction>, int>> m_actions;
     std::string m_menuSignature;

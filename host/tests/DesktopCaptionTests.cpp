@@ -110,12 +110,13 @@ TEST_P(DesktopCaptions, TheProfileEditorAndItsRowDialogsShowEveryCaptionWhole) {
 
 // The user opens the navigation down to its deepest nodes (a series' permitted main profiles):
 // the pane widens to show their whole names, within two fifths of the window, and the tree
-// needs no scrolling to the side; no name is elided.
-TEST_P(DesktopCaptions, TheNavigationWidensForItsDeepestNodes) {
+// needs no scrolling to the side, also once it scrolls up and down; no name is elided. The
+// profile editor opened then takes its room back: it needs no scrolling to the side either.
+TEST_P(DesktopCaptions, TheNavigationShowsItsDeepestNodesWhole) {
     QMainWindow* window = desktop->Window();
     auto* dock = qobject_cast<QDockWidget*>(Peer(TGetMainWindow().Find<T_OutlookBar>(101))->parentWidget());
     ASSERT_NE(dock, nullptr);
-    const int before = dock->width();
+
     // The deepest node first, then so many more that the tree scrolls up and down: the bar that
     // comes takes room from the labels too.
     for (const wchar_t* key : {L"TST_Zulaessige_Hauptprofile", L"ALU_LIEFERVARIANTEN", L"TST_VERGLASUNGEN"}) {
@@ -132,11 +133,18 @@ TEST_P(DesktopCaptions, TheNavigationWidensForItsDeepestNodes) {
     Settle();
     auto* tree = Peer<QTreeWidget>(SelectionTree());
     ASSERT_NE(tree, nullptr);
-    EXPECT_GT(dock->width(), before);
     EXPECT_LE(dock->width(), window->width() * 2 / 5);
     ASSERT_TRUE(tree->verticalScrollBar()->isVisible());
     EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0) << "labels " << tree->header()->sectionSize(0) << " px in "
                                                          << tree->viewport()->width();
+    EXPECT_GT(dock->width(), 340);
     Read(tree, "navigation");
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    auto* left = Peer<QTabWidget>(TGetMainWindow().Find<T_TabContainer>(2100));
+    QTest::mouseClick(left->tabBar(), Qt::LeftButton, {}, left->tabBar()->tabRect(0).center());
+    Settle();
+    OpenMainProfile(L"AT65-100");
+    QTest::qWait(50);
+    Settle();
+    EXPECT_EQ(qobject_cast<QScrollArea*>(Editor())->horizontalScrollBar()->maximum(), 0) << "navigation " << dock->width();
 }
