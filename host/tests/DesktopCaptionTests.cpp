@@ -37,14 +37,6 @@ protected:
             }
         }
     }
-    // The user leaves a dialog with Escape; a question whether to drop what it holds is
-    // answered no.
-    static void Leave(QWidget* w) {
-        QTest::keyClick(w, Qt::Key_Escape);
-        QTimer::singleShot(200, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
-        });
-    }
     // The user double-clicks the first row of a list: the dialog it opens is read, and so is
     // the chooser its "…" button opens.
     void OpenFirstRow(QTreeView* list, const QString& place) {
@@ -59,18 +51,18 @@ protected:
                                  QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
                                  return true;
                              }
-                         Leave(w);
+                         EscapeAndDrop(w);
                          return true;
                      },
                      [&](QWidget* w) {
                          if (w == dialog || !qobject_cast<QDialog*>(w) || qobject_cast<QMessageBox*>(w)) return false;
                          ReadDialog(w, at + " chooser");
-                         Leave(w);
+                         EscapeAndDrop(w);
                          return true;
                      },
                      [&](QWidget* w) {
                          if (w != dialog) return false;
-                         Leave(w);
+                         EscapeAndDrop(w);
                          return true;
                      }});
         const QRect r = list->visualRect(list->model()->index(0, 0));

@@ -51,6 +51,19 @@ inline int InSight(QWidget* w, const QRect& r) {
     return std::max(at.width(), 0);
 }
 
+// A button's style option and the width its caption takes (text and picture).
+inline QStyleOptionButton OptionOf(QAbstractButton* b) {
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    return o;
+}
+inline int CaptionWidth(QAbstractButton* b) {
+    return Advance(b->fontMetrics(), Drawn(b->text())) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+}
+
 inline QString Name(QWidget* w) {
     QString name = w->metaObject()->className();
     if (!w->objectName().isEmpty()) name += "#" + w->objectName();
@@ -77,25 +90,17 @@ inline QStringList CutCaptions(QWidget* root) {
             const QRect at = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(needs, room.height()), room);
             check(w, text, needs, std::min(room.width(), InSight(l, at)), "label");
         } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-            QStyleOptionButton o;
-            o.initFrom(c);
-            o.text = c->text();
-            o.icon = c->icon();
-            o.iconSize = c->iconSize();
+            const QStyleOptionButton o = OptionOf(c);
             const QRect room = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c);
             const QString text = Drawn(c->text());
-            const int needs = Advance(c->fontMetrics(), text) + (c->icon().isNull() ? 0 : c->iconSize().width() + 4);
+            const int needs = CaptionWidth(c);
             check(w, text, needs, std::min(room.width(), InSight(c, QRect(room.topLeft(), QSize(needs, room.height())))), "check box");
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            QStyleOptionButton o;
-            o.initFrom(b);
-            o.text = b->text();
-            o.icon = b->icon();
-            o.iconSize = b->iconSize();
+            QStyleOptionButton o = OptionOf(b);
             if (b->menu()) o.features |= QStyleOptionButton::HasMenu;
             const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
             const QString text = Drawn(b->text());
-            const int needs = Advance(b->fontMetrics(), text) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            const int needs = CaptionWidth(b);
             const QRect at = QStyle::alignedRect(b->layoutDirection(), Qt::AlignCenter, QSize(needs, room.height()), room);
             check(w, text, needs, std::min(room.width(), InSight(b, at)), "button");
         } else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable()) {
