@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -71,6 +72,15 @@ bool IsContainer(const T_Widget& w) {
 
 }  // namespace
 
+// A label, tick box or button is at least as wide as its panel says, and never narrower than its
+// caption: a least width set by hand would take the place of the one Qt has from the text.
+void KeepCaptionWhole(QWidget* w) {
+    const QVariant panel = w->property("pexumPanelWidth");
+    if (!panel.isValid()) return;
+    const int want = std::max(panel.toInt(), w->minimumSizeHint().width());
+    if (w->minimumWidth() != want) w->setMinimumWidth(want);
+}
+
 // Widths are given in characters and heights in lines; the least sizes they make stay within
 // what a small screen has room for.
 void ApplyPanelSize(T_Widget& model, QWidget* w) {
@@ -78,12 +88,17 @@ void ApplyPanelSize(T_Widget& model, QWidget* w) {
     QFontMetrics fm = w->fontMetrics();
     bool field = dynamic_cast<T_Edit*>(&model) || dynamic_cast<T_ComboBox*>(&model);
     auto* edit = dynamic_cast<T_Edit*>(&model);
+    const bool caption = dynamic_cast<T_Label*>(&model) || dynamic_cast<T_CheckBox*>(&model) || dynamic_cast<T_PushButton*>(&model);
     if (model.width > 0) {
         int px = std::min(fm.averageCharWidth() * model.width + 16, maxWidth);
         if (field) w->setFixedWidth(px);
-        else w->setMinimumWidth(px);
+        else if (caption) {
+            w->setProperty("pexumPanelWidth", px);
+            KeepCaptionWhole(w);
+        } else w->setMinimumWidth(px);
     } else {
         w->setMinimumWidth(0);
+        w->setProperty("pexumPanelWidth", QVariant());
         if (field) w->setMaximumWidth(QWIDGETSIZE_MAX);
     }
     bool tall = (edit && edit->IsMultiLine()) || !(field || dynamic_cast<T_Label*>(&model) || dynamic_cast<T_CheckBox*>(&model) ||
@@ -126,7 +141,9 @@ public:
     }
     void Sync() override {
         T_QtPeer::Sync();
-        if (m_label && m_model) m_label->setText(ToQt(m_model->GetText()));
+        if (!m_label || !m_model) return;
+        m_label->setText(ToQt(m_model->GetText()));
+        KeepCaptionWhole(m_label);
     }
 private:
     QPointer<QLabel> m_label;
@@ -187,6 +204,7 @@ public:
             m_button->updateGeometry();
             m_button->update();
         }
+        KeepCaptionWhole(m_button);
         m_button->setToolTip(QString(m_button->text()).remove('&'));
         const T_LStringW& picture = static_cast<T_PushButton*>(m_model)->GetPictureKey();
         if (picture != m_picture) {
@@ -355,6 +373,7 @@ public:
         auto* c = static_cast<T_CheckBox*>(m_model);
         if (!m_check || !c) return;
         m_check->setText(ToQt(c->GetText()));
+        KeepCaptionWhole(m_check);
         m_check->setChecked(c->IsChecked());
         m_check->setEnabled(c->IsEnabled() && c->AcceptsInput());
     }
@@ -380,17 +399,36 @@ public:
         if (!m_combo || !c) return;
         std::vector<T_LStringW> texts;
         for (const auto& e : c->GetEntries()) texts.push_back(e.text);
-        if (texts != m_texts) {
-            m_texts = texts;
-            m_combo->clear();
-            for (const auto& t : texts) m_combo->addItem(ToQt(t));
+        const bool sized = m_sizeWidth != m_fittedWidth;
+        if (texts != m_texts || sized) {
+            if (texts != m_texts) {
+                m_texts = texts;
+                m_combo->clear();
+                for (const auto& t : texts) m_combo->addItem(ToQt(t));
+            }
+            if (!sized) ApplyPanelSize(*c, m_combo);
+            m_fittedWidth = m_sizeWidth;
+            FitEntries();
         }
         m_combo->setCurrentIndex(c->GetCurrent());
         m_combo->setEnabled(c->IsEnabled() && c->AcceptsInput());
     }
 private:
+    // Never narrower than its widest entry (up to what a dialog has room for): the width the
+    // panel gives in characters is too short for longer words of another language.
+    void FitEntries() {
+        const QFontMetrics fm = m_combo->fontMetrics();
+        int widest = 0;
+        for (int i = 0; i < m_combo->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(m_combo->itemText(i)));
+        QStyleOptionComboBox o;
+        o.initFrom(m_combo);
+        const int needs = std::min(m_combo->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(widest, fm.height()), m_combo).width(), 640);
+        if (m_combo->minimumWidth() < needs) m_combo->setMinimumWidth(needs);
+        if (m_combo->maximumWidth() < needs) m_combo->setMaximumWidth(needs);
+    }
     QPointer<QComboBox> m_combo;
     std::vector<T_LStringW> m_texts;
+    int m_fittedWidth = -1;
 };
 
 // Draws its picture into the room it has: 1 stretched to fill it; otherwise at its own size,
@@ -802,9 +840,11 @@ public:
         for (size_t i = 0; i < m_pages.size(); ++i) {
             const T_TabContainer::Tab* tab = t->GetTab(m_pages[i].second);
             int index = static_cast<int>(i);
-            m_tabs->setTabText(index, ToQt(tab->text));
+            if (m_tabs->tabText(index) != ToQt(tab->text)) m_tabs->setTabText(index, ToQt(tab->text));
             m_tabs->setTabIcon(index, pictures ? m_r.Icon(pictures->KeyAt(tab->picture)) : QIcon());
-            m_tabs->setTabVisible(index, !tab->hidden);
+            // Only a change: Qt's tab bar forgets a layout still to be made when told the
+            // visibility it has, and its tabs keep stale widths (some none at all).
+            if (m_tabs->isTabVisible(index) == tab->hidden) m_tabs->setTabVisible(index, !tab->hidden);
             // A page its record does not use is off: its tab looks so and takes no click.
             const bool an = tab->page && tab->page->IsEnabled();
             if (m_tabs->isTabEnabled(index) != an) m_tabs->setTabEnabled(index, an);
@@ -1383,13 +1423,15 @@ void T_ContainerPeer::Relayout() {
 // a tree's room).
 class T_ResizeWatch : public QObject {
 public:
-    T_ResizeWatch(QObject* parent, std::function<void()> resized) : QObject(parent), m_resized(std::move(resized)) {}
+    T_ResizeWatch(QObject* parent, std::function<void()> resized, QEvent::Type type = QEvent::Resize)
+        : QObject(parent), m_resized(std::move(resized)), m_type(type) {}
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize && m_resized) m_resized();
+        if (e->type() == m_type && m_resized) m_resized();
         return false;
     }
 private:
     std::function<void()> m_resized;
+    QEvent::Type m_type;
 };
 
 
@@ -1399,8 +1441,13 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
     // Labels are never cut: the column is as wide as its widest shown label, the tree scrolls.
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->setTextElideMode(Qt::ElideNone);
     // ... and never narrower than the tree: a chosen node is marked over the whole row.
-    tree->viewport()->installEventFilter(new T_ResizeWatch(tree, [tree] { tree->header()->setMinimumSectionSize(tree->viewport()->width()); }));
+    tree->viewport()->installEventFilter(new T_ResizeWatch(tree, [this, tree] {
+        tree->header()->setMinimumSectionSize(tree->viewport()->width());
+        // A scroll bar that came takes room from the labels.
+        QTimer::singleShot(0, this, [this] { WantRoom(); });
+    }));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setUniformRowHeights(true);
     tree->setMinimumHeight(120);
@@ -1428,7 +1475,11 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
         T_TreeView* v = View();
         Gesture([v, item, open] { v->ExpandItem(item, open); });
     };
-    connect(tree, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* q) { expand(q, true); });
+    connect(tree, &QTreeWidget::itemExpanded, this, [this, expand](QTreeWidgetItem* q) {
+        expand(q, true);
+        // Once the opened children are drawn and the column knows its width.
+        QTimer::singleShot(0, this, [this] { WantRoom(); });
+    });
     connect(tree, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* q) { expand(q, false); });
     // A tick box the user clicked: the headless item decides, and its branch and parents follow.
     connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* q, int col) {
@@ -1458,6 +1509,14 @@ T_TreePeer::T_TreePeer(T_QtRenderer& r, T_TreeView* m, QWidget* parent) : T_QtPe
 }
 
 QTreeWidget* T_TreePeer::Tree() const { return static_cast<QTreeWidget*>(m_widget.data()); }
+
+void T_TreePeer::WantRoom() {
+    QTreeWidget* tree = Tree();
+    if (!tree || !tree->isVisible() || !m_r.treeWantsRoom) return;
+    // The column is as wide as its widest shown label, never narrower than the tree.
+    const int extra = tree->header()->sectionSize(0) - tree->viewport()->width();
+    if (extra > 0) m_r.treeWantsRoom(tree, extra);
+}
 
 bool T_TreePeer::Contains(const T_TreeItem* p) const {
     // Walks only what exists: items whose children are still to come are not filled here.
@@ -1620,9 +1679,11 @@ T_MainWindowPeer::T_MainWindowPeer(T_QtRenderer& r, T_MainWindow* model) : T_QtP
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_window->setDockOptions(QMainWindow::AnimatedDocks);
     SetWidget(m_window);
+    r.treeWantsRoom = [this](QWidget* tree, int extra) { FitNavigation(tree, extra); };
 }
 
 T_MainWindowPeer::~T_MainWindowPeer() {
+    m_r.treeWantsRoom = nullptr;
     if (m_window) {
         m_window->m_peer = nullptr;
         m_window->deleteLater();
@@ -1682,7 +1743,63 @@ void T_MainWindowPeer::GeometryChanged() {
 void T_MainWindowPeer::NavigationResized() {
     if (Quiet() || !m_window || !m_window->isVisible() || m_docks.empty() || !m_docks.front()) return;
     m_navigationApplied = m_docks.front()->width();
+    // The program's own widening for the tree is no width the user chose (the dock's layout may
+    // round it by a few pixels).
+    if (std::abs(m_navigationApplied - m_navigationFitted) <= 8) {
+        m_navigationFitted = m_navigationApplied;
+        return;
+    }
     Main()->SetNavigationWidth(m_navigationApplied);
+}
+
+// The navigation widens to show its tree's labels whole, up to two fifths of the window; beyond
+// that the tree scrolls. A width the user gave it (now or in an earlier session) stays.
+void T_MainWindowPeer::FitNavigation(QWidget* tree, int extra) {
+    if (!m_window || m_docks.empty() || !m_docks.front() || !m_docks.front()->isAncestorOf(tree) || Main()->GetNavigationWidth() > 0) return;
+    QDockWidget* dock = m_docks.front();
+    // Never at the cost of the shown page, which would have to scroll.
+    const int width = std::min({dock->width() + extra + 2, m_window->width() * 2 / 5, dock->width() + std::max(PageSpare(), 0)});
+    if (width <= dock->width()) return;
+    m_navigationFitted = width;
+    m_window->resizeDocks({dock}, {width}, Qt::Horizontal);
+    // A page that comes needing more room takes it back.
+    if (QScrollArea* area = PageArea(); area && !area->widget()->property("pexumGivesRoom").toBool()) {
+        area->widget()->setProperty("pexumGivesRoom", true);
+        for (QEvent::Type type : {QEvent::LayoutRequest, QEvent::Resize})
+            area->widget()->installEventFilter(new T_ResizeWatch(area->widget(), [win = m_window] {
+                // The window outlives its peer for a moment: asked only while both are there.
+                QTimer::singleShot(0, win, [win] { if (win && win->m_peer) win->m_peer->GiveRoomToPage(); });
+            }, type));
+    }
+}
+
+// The scrolling area of the central page (the outermost), null when it has none.
+QScrollArea* T_MainWindowPeer::PageArea() const {
+    for (QScrollArea* area : m_central->findChildren<QScrollArea*>()) {
+        bool outer = area->isVisible() && area->widget();
+        for (QWidget* p = area->parentWidget(); outer && p && p != m_central; p = p->parentWidget()) outer = !qobject_cast<QScrollArea*>(p);
+        if (outer) return area;
+    }
+    return nullptr;
+}
+
+// The room the central page has beyond what its content needs (below 0: it scrolls).
+int T_MainWindowPeer::PageSpare() const {
+    if (QScrollArea* area = PageArea()) return area->viewport()->width() - area->widget()->minimumSizeHint().width();
+    return m_central->width() - m_central->minimumSizeHint().width();
+}
+
+void T_MainWindowPeer::GiveRoomToPage() {
+    if (!m_window || m_docks.empty() || !m_docks.front() || m_navigationFitted <= m_navigationBase) return;
+    QDockWidget* dock = m_docks.front();
+    // A width the user gave stays.
+    if (dock->width() != m_navigationFitted || Main()->GetNavigationWidth() > 0) return;
+    const int missing = -PageSpare();
+    if (missing <= 0) return;
+    const int width = std::max(m_navigationBase, dock->width() - missing);
+    if (width >= dock->width()) return;
+    m_navigationFitted = width;
+    m_window->resizeDocks({dock}, {width}, Qt::Horizontal);
 }
 
 void T_MainWindowPeer::Sync() {
@@ -1741,7 +1858,10 @@ void T_MainWindowPeer::Relayout() {
             dock->setWidget(qw);
             m_window->addDockWidget(Qt::LeftDockWidgetArea, dock);
             m_navigationApplied = w->GetNavigationWidth();
-            m_window->resizeDocks({dock}, {m_navigationApplied > 0 ? m_navigationApplied : c->width > 0 ? c->width : 340}, Qt::Horizontal);
+            // Without a width of the user's, the program's own, which its tree may widen.
+            m_navigationBase = c->width > 0 ? c->width : 340;
+            if (m_navigationApplied <= 0) m_navigationFitted = m_navigationBase;
+            m_window->resizeDocks({dock}, {m_navigationApplied > 0 ? m_navigationApplied : m_navigationFitted}, Qt::Horizontal);
             dock->installEventFilter(new T_ResizeWatch(dock, [this] { NavigationResized(); }));
             m_docks.push_back(dock);
         } else if (m_centralLayout->indexOf(qw) < 0) {

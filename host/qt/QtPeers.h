@@ -6,6 +6,7 @@
 class QAction;
 class QDockWidget;
 class QLabel;
+class QScrollArea;
 class QGridLayout;
 class QMenu;
 class QToolBar;
@@ -19,6 +20,8 @@ std::unique_ptr<T_QtPeer> CreatePeer(T_QtRenderer& r, T_Widget& w, QWidget* pare
 
 // The least size of a widget from its panel attributes (width in characters, height in lines).
 void ApplyPanelSize(T_Widget& model, QWidget* w);
+// A caption's least width after its text changed: its panel's, never less than the text needs.
+void KeepCaptionWhole(QWidget* w);
 
 // Whether a widget wants the room its row or column offers (lists, trees, fields, pages).
 bool ExpandsHorizontally(const T_Widget& w);
@@ -63,6 +66,10 @@ public:
     void GeometryChanged();
     // The user dragged the navigation's edge.
     void NavigationResized();
+    // A tree in the navigation needs extra pixels to show its labels whole.
+    void FitNavigation(QWidget* tree, int extra);
+    // The shown page needs more room than it has: a widened navigation gives it back.
+    void GiveRoomToPage();
     std::function<void()> onClosed;
     // Asked when the window is to close; false keeps it open.
     std::function<bool()> canClose;
@@ -88,6 +95,10 @@ private:
     QPointer<QToolBar> m_toolBar;
     std::vector<QPointer<QDockWidget>> m_docks;
     int m_navigationApplied = 0;
+    int m_navigationFitted = 0;  // the width the program gave the navigation for its tree
+    int m_navigationBase = 0;    // the navigation's own width, which it never goes below
+    int PageSpare() const;
+    QScrollArea* PageArea() const;
     std::vector<QPointer<QMenu>> m_menus;
     std::vector<std::pair<QPointer<QAction>, int>> m_actions;
     std::string m_menuSignature;
@@ -111,6 +122,8 @@ private:
     T_TreeView* View() const { return static_cast<T_TreeView*>(m_model); }
     void SyncItems(QTreeWidgetItem* parent, const std::vector<std::unique_ptr<T_TreeItem>>& items, bool top);
     void SyncItem(QTreeWidgetItem* q, T_TreeItem& item);
+    // Asks for the room the shown labels need beyond the tree's width.
+    void WantRoom();
     bool Contains(const T_TreeItem* p) const;
     std::map<const T_TreeItem*, QTreeWidgetItem*> m_items;
     // What the last full read saw: a re-read after a gesture that finds all of it unchanged

@@ -57,6 +57,8 @@ public:
     std::function<bool(T_Widget* chooser)> beforeNavigation;
     // The user typed into a field that takes no input (a read-only page).
     std::function<void()> readOnlyTyped;
+    // A tree whose labels are wider than its room by extra pixels (the navigation may widen).
+    std::function<void(QWidget* tree, int extra)> treeWantsRoom;
 
     QIcon Icon(const T_LStringW& pictureKey);
     // A picture given as a file path or as a resource key; empty when there is none.

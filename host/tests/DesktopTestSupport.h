@@ -111,6 +111,15 @@ inline T_User::Step Answer(QMessageBox::StandardButton button, bool* asked, bool
     };
 }
 
+// The user leaves a dialog with Escape; the question whether to drop what was typed is
+// answered no.
+inline void EscapeAndDrop(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Escape);
+    QTimer::singleShot(300, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+}
+
 template <class W> W* FindWidget(T_Widget& root, const std::function<bool(W&)>& pred = {}) {
     if (auto* w = dynamic_cast<W*>(&root); w && (!pred || pred(*w))) return w;
     for (const auto& c : root.GetChildren())

@@ -65,14 +65,6 @@ protected:
         ClickNode(KindNode(kind, L"AT-FENSTER"));
         return FindWidget<T_ListView>(*TGetMainWindow().Find<T_ScrollablePanel>(100), [](T_ListView& l) { return l.IsShown(); });
     }
-    // The user leaves a dialog with Escape; the question whether to drop what was typed is
-    // answered no.
-    static void EscapeAndDrop(QWidget* w) {
-        QTest::keyClick(w, Qt::Key_Escape);
-        QTimer::singleShot(300, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
-        });
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopTexts, ::testing::Values("de", "en"),

@@ -1,4 +1,5 @@
 #include "host/tests/DesktopTestSupport.h"
+#include "host/tests/ShownWhole.h"
 #include "module/shell/AuswahlBaumKinds.h"
 #include "platform/settings/PageBindings.h"
 #include <QAbstractItemModel>
@@ -37,7 +38,7 @@ QString Where(QWidget* w) {
     return path;
 }
 
-// What the user reads in a window part: raw keys and blank push buttons.
+// What the user reads in a window part: raw keys, blank push buttons and cut captions.
 void ReadScreen(QWidget* root, const QString& place, std::vector<std::string>& faults) {
     const size_t before = faults.size();
     struct Shot { QWidget* root; QString place; const std::vector<std::string>& faults; size_t before;
@@ -47,6 +48,7 @@ void ReadScreen(QWidget* root, const QString& place, std::vector<std::string>& f
         if (IsRawKey(text)) fault(QStringLiteral("raw key \"%1\" as %2 of %3").arg(text, role, Where(w)));
     };
     if (root->isWindow()) check(root->windowTitle(), root, "title");
+    for (const QString& c : shown::CutCaptions(root)) fault("cut " + c);
     QList<QWidget*> all = root->findChildren<QWidget*>();
     all.prepend(root);
     for (QWidget* w : all) {

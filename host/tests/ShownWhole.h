@@ -1,0 +1,171 @@
+#pragma once
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <functional>
+
+// Whether a caption shows whole where the user reads it: the width its text takes (the font's
+// horizontalAdvance) fits the room the widget gives it, and no ancestor clips that room. What
+// lies beyond a scroll area's viewport counts as shown: the user scrolls to it.
+
+namespace shown {
+
+// A caption without its mnemonic marks, as it is drawn.
+inline QString Drawn(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove('&');
+    text.replace(QChar(1), QChar('&'));
+    return text;
+}
+
+// The widest line of a text.
+inline int Advance(const QFontMetrics& fm, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// The width of r (in w's coordinates) that w and its ancestors leave in sight.
+inline int InSight(QWidget* w, const QRect& r) {
+    QWidget* window = w->window();
+    QRect at(w->mapTo(window, r.topLeft()), r.size());
+    at &= QRect(w->mapTo(window, QPoint()), w->size());
+    for (QWidget* p = w->parentWidget(); p && !w->isWindow(); p = p->parentWidget()) {
+        // A scroll area's content may lie beyond its viewport.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p) break;
+        at &= QRect(p->mapTo(window, QPoint()), p->size());
+        if (p->isWindow()) break;
+    }
+    return std::max(at.width(), 0);
+}
+
+// A button's style option and the width its caption takes (text and picture).
+inline QStyleOptionButton OptionOf(QAbstractButton* b) {
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    return o;
+}
+inline int CaptionWidth(QAbstractButton* b) {
+    return Advance(b->fontMetrics(), Drawn(b->text())) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+}
+
+inline QString Name(QWidget* w) {
+    QString name = w->metaObject()->className();
+    if (!w->objectName().isEmpty()) name += "#" + w->objectName();
+    return name;
+}
+
+// The cut captions of the shown labels, check boxes, push buttons, choices, tabs, column headings
+// and tree items below root (root included), each as "what \"text\" (needs n px, has m)".
+inline QStringList CutCaptions(QWidget* root) {
+    QStringList cut;
+    auto check = [&](QWidget* w, const QString& text, int needs, int has, const char* what) {
+        if (text.trimmed().isEmpty() || needs <= has) return;
+        cut << QStringLiteral("%1 \"%2\" of %3 (needs %4 px, has %5)").arg(what, text, Name(w)).arg(needs).arg(has);
+    };
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        if (!w->isVisible()) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
+            const QString text = l->buddy() ? Drawn(l->text()) : l->text();
+            if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) continue;
+            const int needs = Advance(l->fontMetrics(), text);
+            const QRect room = l->contentsRect().adjusted(l->margin(), 0, -l->margin(), 0);
+            const QRect at = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(needs, room.height()), room);
+            check(w, text, needs, std::min(room.width(), InSight(l, at)), "label");
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            const QStyleOptionButton o = OptionOf(c);
+            const QRect room = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c);
+            const QString text = Drawn(c->text());
+            const int needs = CaptionWidth(c);
+            check(w, text, needs, std::min(room.width(), InSight(c, QRect(room.topLeft(), QSize(needs, room.height())))), "check box");
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton o = OptionOf(b);
+            if (b->menu()) o.features |= QStyleOptionButton::HasMenu;
+            const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+            const QString text = Drawn(b->text());
+            const int needs = CaptionWidth(b);
+            const QRect at = QStyle::alignedRect(b->layoutDirection(), Qt::AlignCenter, QSize(needs, room.height()), room);
+            check(w, text, needs, std::min(room.width(), InSight(b, at)), "button");
+        } else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable()) {
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.currentText = c->currentText();
+            const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+            const int needs = Advance(c->fontMetrics(), o.currentText) + (c->itemIcon(c->currentIndex()).isNull() ? 0 : c->iconSize().width() + 4);
+            check(w, o.currentText, needs, std::min(room.width(), InSight(c, QRect(room.topLeft(), QSize(needs, room.height())))), "choice");
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabVisible(i)) continue;
+                const QRect r = t->tabRect(i);
+                const QString text = Drawn(t->tabText(i));
+                // A tab is as wide as its caption and the style's room beside it, else the
+                // caption is elided; and the tab lies within its bar.
+                const int needs = Advance(t->fontMetrics(), text) + (t->tabIcon(i).isNull() ? 0 : t->iconSize().width() + 4) +
+                                  t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+                check(w, text, needs, r.width(), "tab");
+                check(w, text, r.width(), InSight(t, r), "tab in sight");
+            }
+        } else if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal && h->model()) {
+            for (int s = 0; s < h->count(); ++s) {
+                if (h->isSectionHidden(s) || h->sectionSize(s) <= 0) continue;
+                QStyleOptionHeader o;
+                o.initFrom(h);
+                o.rect = QRect(0, 0, h->sectionSize(s), h->height());
+                o.section = s;
+                o.text = h->model()->headerData(s, Qt::Horizontal).toString();
+                o.textAlignment = h->defaultAlignment();
+                if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
+                    o.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+                const QRect room = h->style()->subElementRect(QStyle::SE_HeaderLabel, &o, h);
+                check(w, o.text, Advance(h->fontMetrics(), o.text), room.width(), "column heading");
+            }
+        } else if (auto* v = qobject_cast<QTreeWidget*>(w); v && v->model()) {
+            // A tree's opened items: one whose room is narrower than its text is elided (a
+            // list's cells are the user's to widen).
+            QAbstractItemModel* m = v->model();
+            std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+                for (int r = 0; r < m->rowCount(parent); ++r) {
+                    for (int col = 0; col < m->columnCount(parent); ++col) {
+                        if (v->isColumnHidden(col)) continue;
+                        const QModelIndex i = m->index(r, col, parent);
+                        const QString text = i.data().toString();
+                        if (text.isEmpty()) continue;
+                        QStyleOptionViewItem o;
+                        o.initFrom(v);
+                        o.font = i.data(Qt::FontRole).isValid() ? i.data(Qt::FontRole).value<QFont>() : v->font();
+                        o.fontMetrics = QFontMetrics(o.font);
+                        o.decorationSize = v->iconSize().isValid() ? v->iconSize() : QSize(16, 16);
+                        const int needs = v->itemDelegateForIndex(i)->sizeHint(o, i).width();
+                        const QRect at = v->visualRect(i);
+                        if (!at.isValid()) continue;
+                        check(w, text, needs, at.width(), "item");
+                    }
+                    const QModelIndex first = m->index(r, 0, parent);
+                    if (v->isExpanded(first)) walk(first);
+                }
+            };
+            // Long lists: their first rows stand for the rest.
+            if (m->rowCount() <= 200) walk({});
+        }
+    }
+    return cut;
+}
+
+}  // namespace shown
