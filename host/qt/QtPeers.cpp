@@ -790,9 +790,12 @@ public:
         for (size_t i = 0; i < m_pages.size(); ++i) {
             const T_TabContainer::Tab* tab = t->GetTab(m_pages[i].second);
             int index = static_cast<int>(i);
-            m_tabs->setTabText(index, ToQt(tab->text));
-            m_tabs->setTabIcon(index, pictures ? m_r.Icon(pictures->KeyAt(tab->picture)) : QIcon());
-            m_tabs->setTabVisible(index, !tab->hidden);
+            // Qt lays the tab bar out anew on every text or picture set, changed or not.
+            const QString text = ToQt(tab->text);
+            if (m_tabs->tabText(index) != text) m_tabs->setTabText(index, text);
+            const QIcon icon = pictures ? m_r.Icon(pictures->KeyAt(tab->picture)) : QIcon();
+            if (m_tabs->tabIcon(index).cacheKey() != icon.cacheKey()) m_tabs->setTabIcon(index, icon);
+            if (m_tabs->isTabVisible(index) == tab->hidden) m_tabs->setTabVisible(index, !tab->hidden);
             // A page its record does not use is off: its tab looks so and takes no click.
             const bool an = tab->page && tab->page->IsEnabled();
             if (m_tabs->isTabEnabled(index) != an) m_tabs->setTabEnabled(index, an);
