@@ -840,10 +840,13 @@ public:
         for (size_t i = 0; i < m_pages.size(); ++i) {
             const T_TabContainer::Tab* tab = t->GetTab(m_pages[i].second);
             int index = static_cast<int>(i);
-            if (m_tabs->tabText(index) != ToQt(tab->text)) m_tabs->setTabText(index, ToQt(tab->text));
-            m_tabs->setTabIcon(index, pictures ? m_r.Icon(pictures->KeyAt(tab->picture)) : QIcon());
-            // Only a change: Qt's tab bar forgets a layout still to be made when told the
-            // visibility it has, and its tabs keep stale widths (some none at all).
+            // Only a change: Qt lays the tab bar out anew on every text or picture set, and told
+            // the visibility it has it forgets a layout still to be made (its tabs keep stale
+            // widths, some none at all).
+            const QString text = ToQt(tab->text);
+            if (m_tabs->tabText(index) != text) m_tabs->setTabText(index, text);
+            const QIcon icon = pictures ? m_r.Icon(pictures->KeyAt(tab->picture)) : QIcon();
+            if (m_tabs->tabIcon(index).cacheKey() != icon.cacheKey()) m_tabs->setTabIcon(index, icon);
             if (m_tabs->isTabVisible(index) == tab->hidden) m_tabs->setTabVisible(index, !tab->hidden);
             // A page its record does not use is off: its tab looks so and takes no click.
             const bool an = tab->page && tab->page->IsEnabled();

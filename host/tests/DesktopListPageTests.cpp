@@ -227,3 +227,53 @@ TEST_P(DesktopInLanguage, NoButtonOrTabCaptionIsCut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DesktopInLanguage, ::testing::Values("de", "en"));
+
+// A list of profiles stands in the order of the short names, whatever order their rows were
+// written in: letters of either case side by side (equal ones in the stored order, then by
+// key), an umlaut after the letters; a click on the heading turns the order round, a second
+// click brings it back.
+TEST_F(DesktopProgram, AProfileListStandsInTheOrderOfItsShortNamesAndTurnsOnAClick) {
+    T_Error err;
+    // Keys in another order than the names, as rows of several sessions or tools come.
+    ASSERT_TRUE(env->WorkSpace().Execute(
+        "INSERT INTO ALU_PROFILEALLG (ID, PROFILGRUPPE_ID, KURZBEZ, BEZEICHNUNG, PROFILART, AKTIV) "
+        "SELECT k.column1, g.ID, k.column2, k.column3, 2, 1 FROM ALU_PROFILGRUPPEN g, (VALUES "
+        "(9000010, 'TX-Ä', 'Umlaut'), (9000011, 'tx-b', 'klein b'), (9000012, 'TX-C', 'erste'), "
+        "(9000013, 'TX-a', 'klein a'), (9000014, 'TX-A', 'gross A'), (9000015, 'TX-C', 'zweite')) k "
+        "WHERE g.KURZBEZ = 'AT-FENSTER'",
+        {}, err))
+        << (err.HasErrors() ? err.GetEntries().front().text.ToUtf8() : std::string());
+    ASSERT_TRUE(desktop->Start());
+    desktop->Window()->resize(1280, 800);
+    Settle();
+    ClickNode(KindNode(44, L"AT-FENSTER"));
+    QTreeView* view = nullptr;
+    for (QTreeView* v : desktop->Window()->findChildren<QTreeView*>())
+        if (!qobject_cast<QTreeWidget*>(v) && v->isVisible() && v->model() && v->model()->rowCount() > 0 &&
+            !v->model()->match(v->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("TX-A"), 1, Qt::MatchExactly).isEmpty())
+            view = v;
+    ASSERT_NE(view, nullptr);
+    // The rows of the test as the view shows them, in its order: short name and designation.
+    auto shown = [&] {
+        QStringList rows;
+        for (int r = 0; r < view->model()->rowCount(); ++r) {
+            const QString kurz = view->model()->index(r, 0).data().toString();
+            if (kurz.startsWith(QStringLiteral("TX-"), Qt::CaseInsensitive))
+                rows << kurz + QStringLiteral(" ") + view->model()->index(r, 1).data().toString();
+        }
+        return rows;
+    };
+    const QStringList ascending{"TX-A gross A", "TX-a klein a", "tx-b klein b", "TX-C erste", "TX-C zweite", "TX-Ä Umlaut"};
+    EXPECT_EQ(shown(), ascending);
+    QHeaderView* header = view->header();
+    auto clickHeading = [&] {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 10, header->height() / 2));
+        Settle();
+    };
+    clickHeading();
+    EXPECT_EQ(shown(), (QStringList{"TX-Ä Umlaut", "TX-C erste", "TX-C zweite", "tx-b klein b", "TX-A gross A", "TX-a klein a"}));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    clickHeading();
+    EXPECT_EQ(shown(), ascending);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+}

@@ -1,4 +1,5 @@
 #include "platform/runtime/String.h"
+#include <algorithm>
 #include <cwctype>
 #include <cstdio>
 
@@ -141,6 +142,15 @@ T_LStringW T_LStringW::Upper() const {
     T_LStringW r(*this);
     for (auto& c : r) c = FoldUpperGerman(c);
     return r;
+}
+
+int T_LStringW::CompareUpper(const T_LStringW& other) const {
+    const size_t n = std::min(size(), other.size());
+    for (size_t i = 0; i < n; ++i) {
+        const wchar_t a = FoldUpperGerman((*this)[i]), b = FoldUpperGerman(other[i]);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return size() < other.size() ? -1 : size() > other.size() ? 1 : 0;
 }
 
 T_LStringW T_LStringW::Lower() const {

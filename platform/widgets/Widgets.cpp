@@ -385,33 +385,46 @@ uint32_t T_ListView::GetRowBackground(int row) {
     return ask.colour;
 }
 
+bool T_ListView::InTextOrder(int col, bool ascending) const {
+    for (size_t i = 1; i < m_rows.size(); ++i) {
+        const int c = m_rows[i].Text(col).CompareUpper(m_rows[i - 1].Text(col));
+        if (ascending ? c < 0 : c > 0) return false;
+    }
+    return true;
+}
+
 void T_ListView::SortByColumn(int col, bool ascending) {
     if (col < 0 || col >= static_cast<int>(m_columns.size())) return;
-    // Sort indexes so the selection follows its rows.
-    std::vector<int> order(m_rows.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    bool numeric = m_columns[col].numeric;
-    // Each row's key once: a large list would fold every text at every comparison.
-    std::vector<T_LStringW> texts(numeric ? 0 : m_rows.size());
-    std::vector<double> numbers(numeric ? m_rows.size() : 0);
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (numeric) numbers[i] = std::wcstod(m_rows[i].Text(col).c_str(), nullptr);
-        else texts[i] = m_rows[i].Text(col).Upper();
+    const bool numeric = m_columns[col].numeric;
+    // Rows that stand in the order already (read in the index's order) stay as they are, as the
+    // stable sort would leave them: one pass over neighbours, nothing copied.
+    if (numeric || !InTextOrder(col, ascending)) {
+        // Sort indexes so the selection follows its rows.
+        std::vector<int> order(m_rows.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        // Each row's key once: a large list would fold every text at every comparison.
+        std::vector<T_LStringW> texts(numeric ? 0 : m_rows.size());
+        std::vector<double> numbers(numeric ? m_rows.size() : 0);
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            if (numeric) numbers[i] = std::wcstod(m_rows[i].Text(col).c_str(), nullptr);
+            else texts[i] = m_rows[i].Text(col).Upper();
+        }
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            int c;
+            if (numeric) c = numbers[a] < numbers[b] ? -1 : (numbers[a] > numbers[b] ? 1 : 0);
+            else c = texts[a].compare(texts[b]);
+            return ascending ? c < 0 : c > 0;
+        });
+        T_ListItemList rows;
+        rows.reserve(order.size());
+        std::set<int> sel;
+        for (size_t i = 0; i < order.size(); ++i) {
+            rows.push_back(std::move(m_rows[order[i]]));
+            if (m_selection.count(order[i])) sel.insert(static_cast<int>(i));
+        }
+        m_rows = std::move(rows);
+        m_selection = sel;
     }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        int c;
-        if (numeric) c = numbers[a] < numbers[b] ? -1 : (numbers[a] > numbers[b] ? 1 : 0);
-        else c = texts[a].compare(texts[b]);
-        return ascending ? c < 0 : c > 0;
-    });
-    T_ListItemList rows;
-    std::set<int> sel;
-    for (size_t i = 0; i < order.size(); ++i) {
-        rows.push_back(std::move(m_rows[order[i]]));
-        if (m_selection.count(order[i])) sel.insert(static_cast<int>(i));
-    }
-    m_rows = std::move(rows);
-    m_selection = sel;
     m_sortColumn = col;
     m_sortAscending = ascending;
     ++m_revision;

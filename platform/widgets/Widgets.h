@@ -397,6 +397,8 @@ private:
     };
     mutable TextIndex m_textIndex;
     const T_ListItem& VirtualRow(int row) const;
+    // The rows stand as a sort of that text column would leave them.
+    bool InTextOrder(int col, bool ascending) const;
     T_RowProvider m_provider;
     int m_virtualCount = 0;
     mutable std::unordered_map<int, T_ListItem> m_virtualRows;

@@ -5,6 +5,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/Report.h"
 #include "platform/widgets/Resource.h"
+#include <algorithm>
 #include <set>
 
 namespace ALU_ProfilListe {
@@ -19,11 +20,22 @@ T_Pac_Model_ALU_ProfAllg* ProfilModel() {
 namespace {
 T_LStringW Laenge(double v) { return T_TSTFormatFactory::GetMass_DoubleFormat().Format(v); }
 
-// laenge: the length column's text, null for a list without one.
-T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& bez, int aktiv, const T_LStringW* laenge, int index) {
-    std::vector<T_LStringW> texts = {kurz, bez, T_TSTFormatFactory::GibAktivText(aktiv)};
-    if (laenge) texts.push_back(*laenge);
-    T_ListItem row(std::move(texts));
+// The active column's two texts, taken from the resources once for a whole list.
+struct T_AktivTexte {
+    T_LStringW ja = T_TSTFormatFactory::GibAktivText(1), nein = T_TSTFormatFactory::GibAktivText(0);
+    const T_LStringW& operator()(int aktiv) const { return aktiv ? ja : nein; }
+};
+
+// laenge: the length column's text, null for a list without one. Each cell is copied once
+// into its row.
+T_ListItem ZeileAus(const T_ID& id, const T_LStringW& kurz, const T_LStringW& bez, const T_LStringW& aktiv, const T_LStringW* laenge,
+                    int index) {
+    T_ListItem row;
+    row.texts.reserve(laenge ? 4 : 3);
+    row.texts.push_back(kurz);
+    row.texts.push_back(bez);
+    row.texts.push_back(aktiv);
+    if (laenge) row.texts.push_back(*laenge);
     row.data.id = id;
     row.data.value = index;
     return row;
@@ -35,10 +47,11 @@ T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaeng
     T_ListItemList rows;
     // The length stays at zero until it is read below: formatted once, not once a row.
     const T_LStringW keineLaenge = mitLaenge ? Laenge(0.0) : T_LStringW();
+    const T_AktivTexte aktiv;
     model.LiesListeProfile(model.GibAktivenHersteller(), model.GibAktiveProfilgruppe(), profilArt, [&](const T_Velmar_ProfileAllg& r) {
         if (r.GetID().IsNull()) return;
-        rows.push_back(ZeileAus(r.GetID(), r.GetKurzbezeichnung(), r.GetBezeichnung(), r.GetAktiv(), mitLaenge ? &keineLaenge : nullptr,
-                                static_cast<int>(rows.size())));
+        rows.push_back(ZeileAus(r.GetID(), r.GetKurzbezeichnung(), r.GetBezeichnung(), aktiv(r.GetAktiv()),
+                                mitLaenge ? &keineLaenge : nullptr, static_cast<int>(rows.size())));
     });
     // A connector's length is read after the list: no statement runs inside another's read.
     if (profilArt == 7 && mitLaenge)
@@ -48,7 +61,8 @@ T_ListItemList Zeilen(T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaeng
 
 T_ListItem SetzeInhalt(T_Pac_Model_ALU_Pexum& model, const T_Velmar_ProfileAllg& rec, int profilArt, bool mitLaenge, int index) {
     const T_LStringW laenge = mitLaenge ? Laenge(profilArt == 7 ? model.GetLaengeVerbinder(rec.GetID()) : 0.0) : T_LStringW();
-    return ZeileAus(rec.GetID(), rec.GetKurzbezeichnung(), rec.GetBezeichnung(), rec.GetAktiv(), mitLaenge ? &laenge : nullptr, index);
+    return ZeileAus(rec.GetID(), rec.GetKurzbezeichnung(), rec.GetBezeichnung(), T_TSTFormatFactory::GibAktivText(rec.GetAktiv()),
+                    mitLaenge ? &laenge : nullptr, index);
 }
 
 void Fuellen(T_ALU_ViewBasis& view, T_ListView& list, T_Pac_Model_ALU_Pexum& model, int profilArt, bool mitLaenge,
