@@ -224,6 +224,19 @@ TEST_F(VergleichDemo, TheDemoPairShowsANewAChangedAndARemovedEntry) {
     EXPECT_STREQ(M().GetResult().kinds[changed->kind].def->fields[changed->fields[0]].name, "Bezeichnung");
 }
 
+// An entry of a kind without a short name is listed by what names it to a user (its designation,
+// its number), never by the comparison's own counter ("#0").
+TEST_F(VergleichDemo, AnEntryWithoutAShortNameIsListedByItsNameNotByACounter) {
+    Determine();
+    int listed = 0;
+    for (const T_DiffEntry& e : M().GetResult().entries) {
+        if (M().GetResult().kinds[e.kind].kurzField >= 0) continue;
+        ++listed;
+        EXPECT_NE(e.kurz.rfind(L"#", 0), 0u) << M().GetResult().kinds[e.kind].def->name << ": " << e.kurz.ToUtf8();
+    }
+    EXPECT_GT(listed, 0) << "the demo pair has entries of kinds without a short name";
+}
+
 TEST_F(Vergleich, DeterminationFindsEachKindOfEntryAndChangesNothing) {
     const std::string before = Catalogue(WorkSpace());
     Determine();

@@ -293,7 +293,14 @@ void T_VelmarDiffEngine::Compare(T_DiffResult& r) {
         const T_DiffKind& kind = r.kinds[k];
         const T_TableDef& def = *kind.def;
         auto label = [&](T_DiffEntry& e, const T_Row& row, const T_LStringW& key) {
-            e.kurz = kind.kurzField >= 0 ? Text(row[kind.kurzField]) : key.substr(key.rfind(L':') == T_LStringW::npos ? 0 : key.rfind(L':') + 1);
+            // A row without a short name is listed by what names it to a user, else by its
+            e.kurz = kind.kurzField >= 0 ? Text(row[kind.kurzField]) : ALU_OwnName(def, [&](int f) -> const T_Value& { return row[f]; });
+            // own place among its like where nothing does ("Row 2").
+            if (kind.kurzField < 0 && e.kurz.empty()) {
+                const size_t at = key.rfind(L'#');
+                const long long n = at == T_LStringW::npos ? 0 : std::wcstoll(key.c_str() + at + 1, nullptr, 10);
+                e.kurz = TGetResource().GetText(L"TST_DIFF_ZEILE", T_LStringW::Number(n + 1));
+            }
             if (kind.bezField >= 0) e.bez = Text(row[kind.bezField]);
         };
         for (size_t i = 0; i < w.rows[k].size(); ++i) {
