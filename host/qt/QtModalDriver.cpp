@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QScreen>
+#include <algorithm>
 #include <QScrollArea>
 #include <QStyle>
 #include <QGuiApplication>
@@ -70,6 +71,34 @@ public:
     void reject() override {
         if (onReject) onReject();
         QDialog::reject();
+    }
+protected:
+    // Qt places a dialog over its parent when it is shown; one that grows afterwards (its lists
+    // asking for their columns) would reach past the screen's edge with its buttons.
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        KeepOnScreen();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QDialog::resizeEvent(e);
+        if (isVisible()) KeepOnScreen();
+    }
+private:
+    void KeepOnScreen() {
+        QScreen* s = screen();
+        if (!s) return;
+        const QRect room = s->availableGeometry();
+        // What grew past the screen is taken back to it: its lists scroll inside.
+        const QSize frame = frameGeometry().size() - size();
+        const QSize fits = size().boundedTo(room.size() - frame).expandedTo(minimumSize());
+        if (fits != size()) {
+            resize(fits);
+            return;
+        }
+        const QRect f = frameGeometry();
+        const int x = std::clamp(f.left(), room.left(), std::max(room.left(), room.right() + 1 - f.width()));
+        const int y = std::clamp(f.top(), room.top(), std::max(room.top(), room.bottom() + 1 - f.height()));
+        if (x != f.left() || y != f.top()) move(x, y);
     }
 };
 

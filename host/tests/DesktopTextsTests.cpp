@@ -418,6 +418,13 @@ TEST_P(DesktopTexts, TheDifferencesViewerNamesARareChangedFieldAsItsEditorDoes) 
                      auto* dlg = qobject_cast<QDialog*>(w);
                      auto* tree = dlg ? dlg->findChild<QTreeWidget*>() : nullptr;
                      if (!tree) return false;
+                     // The viewer, as wide as its lists ask, lies as far on the screen as its size lets
+                     // it: its buttons are in reach (the test's screen is narrower than a desktop's).
+                     Settle();
+                     const QRect room = dlg->screen()->availableGeometry(), f = dlg->frameGeometry();
+                     EXPECT_TRUE((f.right() <= room.right() || f.left() == room.left()) && (f.bottom() <= room.bottom() || f.top() == room.top()))
+                         << dlg->frameGeometry().x() << "," << dlg->frameGeometry().y() << " " << dlg->frameGeometry().width() << "x"
+                         << dlg->frameGeometry().height() << " on " << room.width() << "x" << room.height();
                      QList<QTreeWidgetItem*> nodes = tree->findItems(kind, Qt::MatchStartsWith | Qt::MatchRecursive);
                      EXPECT_EQ(nodes.size(), 1) << "the tree has a node for the profiles' dimensions";
                      if (nodes.isEmpty()) {
