@@ -39,13 +39,14 @@ template <class M> std::vector<T_Binding<M>> Basis() {
 
 std::vector<T_Binding<MF>> FarbFelder() {
     auto felder = Basis<MF>();
-    auto farbe = [](int id, int32_t (MF::*get)() const, void (MF::*set)(int32_t)) {
-        return ALU_Bind::Number<MF>(id, ALU_GetSet(get, set), T_TSTValidatorFactory::GetIntValidator(0, 255));
+    using R = T_Velmar_SystemFarbe;
+    auto farbe = [](int id, int32_t (MF::*get)() const, void (MF::*set)(int32_t), T_FieldOf<R> field) {
+        return ALU_Bind::Number<MF>(id, ALU_GetSet<R>(get, set, field), T_TSTValidatorFactory::GetIntValidator(0, 255));
     };
     felder.push_back(ALU_Bind::Text<MF>(E_RAL, ALU_GetSet(&MF::GetCurItemRALFarbe, &MF::SetCurItemRALFarbe)));
-    felder.push_back(farbe(E_ROT, &MF::GetCurItemFarbeRot, &MF::SetCurItemFarbeRot));
-    felder.push_back(farbe(E_GRUEN, &MF::GetCurItemFarbeGruen, &MF::SetCurItemFarbeGruen));
-    felder.push_back(farbe(E_BLAU, &MF::GetCurItemFarbeBlau, &MF::SetCurItemFarbeBlau));
+    felder.push_back(farbe(E_ROT, &MF::GetCurItemFarbeRot, &MF::SetCurItemFarbeRot, R::F_FarbeRot));
+    felder.push_back(farbe(E_GRUEN, &MF::GetCurItemFarbeGruen, &MF::SetCurItemFarbeGruen, R::F_FarbeGruen));
+    felder.push_back(farbe(E_BLAU, &MF::GetCurItemFarbeBlau, &MF::SetCurItemFarbeBlau, R::F_FarbeBlau));
     felder.push_back(DruckText<MF>(E_FARBE_DRUCKTEXT));
     return felder;
 }

@@ -1,6 +1,7 @@
 #include "module/shell/tests/MainCommandFixture.h"
 #include "module/shell/MainDialogs.h"
 #include "module/shell/tests/PrintTextDialogDriver.h"
+#include "platform/data/FieldLimits.h"
 #include "platform/data/RecordStore.h"
 #include "platform/data/SqliteWorkSpace.h"
 #include "platform/framework/Settings.h"
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <csignal>
 #include <sys/resource.h>
@@ -929,4 +931,26 @@ TEST_F(DataTools, AHugeTextIsRefusedWithoutBeingReadIntoMemory) {
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kilobytes more at the peak";
     EXPECT_EQ(ShortNames(), (std::vector<T_LStringW>{L"ALUMUSTER", L"FREMD"}));
     fs::remove(File("riesig.json"));
+}
+
+// A system colour's red, green and blue take 0 to 255 in their editor: a file holding more is
+// refused naming the colour's table and field, as it streams past.
+TEST(FieldLimitsOfAFile, ASystemColoursComponentsAreHeldToWhatTheirEditorTakes) {
+    struct Case {
+        const char* field;
+        int value;
+        bool taken;
+    };
+    for (const Case& c : {Case{"FarbeRot", 255, true}, Case{"FarbeRot", 256, false}, Case{"FarbeGruen", -1, false},
+                          Case{"FarbeBlau", 0, true}, Case{"FarbeBlau", 300, false}}) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+        std::istringstream in(std::string(R"({"tables": {"SystemFarbe": [{"KurzBez": "ROT", ")") + c.field + "\": " + std::to_string(c.value) +
+                              "}]}}");
+        T_Error err;
+        EXPECT_EQ(ALU_CheckJsonFieldLimits(in, err), c.taken);
+        if (c.taken) continue;
+        const std::string said = ErrorText(err).ToUtf8();
+        EXPECT_NE(said.find("SystemFarbe"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.field), std::string::npos) << said;
+    }
 }
